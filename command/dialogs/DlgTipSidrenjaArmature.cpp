@@ -67,25 +67,26 @@ ui::DialogTemplate Sablon()
     S(kOblikNaslov, ZA_PREVOD(L"Oblik sidrenja"), RECT{5, 20, 60, 10});
     t.items.push_back({L"Button", L"", kOblik, tab | BS_PUSHBUTTON, 0, RECT{5, 32, 50, 26}});
     t.items.push_back({L"Button", L"", kObrni, tab | BS_PUSHBUTTON, 0, RECT{58, 32, 16, 16}});
+    t.items.push_back({L"Button", ZA_PREVOD(L"ls = ls1"), kLs1, tab | BS_AUTORADIOBUTTON | WS_GROUP, 0,
+                       RECT{80, 20, 70, 10}});
     t.items.push_back(
-        {L"Button", L"ls = ls1", kLs1, tab | BS_AUTORADIOBUTTON | WS_GROUP, 0, RECT{80, 20, 70, 10}});
-    t.items.push_back({L"Button", L"ls = ls2", kLs2, tab | BS_AUTORADIOBUTTON, 0, RECT{80, 32, 70, 10}});
+        {L"Button", ZA_PREVOD(L"ls = ls2"), kLs2, tab | BS_AUTORADIOBUTTON, 0, RECT{80, 32, 70, 10}});
     t.items.push_back({L"Button", L"", kLsN, tab | BS_AUTORADIOBUTTON, 0, RECT{80, 44, 10, 10}});
     t.items.push_back({L"Static", L"", kLsNOznaka, v | SS_NOTIFY, 0, RECT{92, 44, 60, 10}});
     S(kBetonNaslov, ZA_PREVOD(L"Tip sidrenja"), RECT{5, 78, 50, 10});
     t.items.push_back(
         {L"ComboBox", L"", kBeton, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{60, 76, 95, 80}});
-    S(kNNaslov, L"n = ", RECT{5, 94, 20, 10});
+    S(kNNaslov, ZA_PREVOD(L"n = "), RECT{5, 94, 20, 10});
     t.items.push_back({L"Edit", L"", kN, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{30, 92, 40, 12}});
     t.items.push_back({L"Button", L"", kLsOkvir, v | BS_GROUPBOX, 0, RECT{5, 108, 150, 26}});
-    S(-1, L"ls = ", RECT{10, 119, 20, 10});
+    S(-1, ZA_PREVOD(L"ls = "), RECT{10, 119, 20, 10});
     t.items.push_back({L"Edit", L"", kLs, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{30, 117, 60, 12}});
     S(kLsJedinica, L"", RECT{94, 119, 20, 10});
-    S(kD1Naslov, L"d1 =", RECT{5, 140, 70, 10});
+    S(kD1Naslov, ZA_PREVOD(L"d1 ="), RECT{5, 140, 70, 10});
     t.items.push_back({L"Edit", L"", kD1, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{78, 138, 50, 12}});
     t.items.push_back({L"Edit", L"", kDelovi, WS_CHILD | WS_TABSTOP | WS_BORDER, 0, RECT{78, 138, 50, 12}});
     S(kD1Jedinica, L"", RECT{132, 140, 20, 10});
-    S(kD2Naslov, L"d2 =", RECT{5, 154, 70, 10});
+    S(kD2Naslov, ZA_PREVOD(L"d2 ="), RECT{5, 154, 70, 10});
     t.items.push_back({L"Edit", L"", kD2, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{78, 152, 50, 12}});
     S(kD2Jedinica, L"", RECT{132, 154, 20, 10});
     auto C = [&](int id, const wchar_t* text, RECT r) {
@@ -584,6 +585,14 @@ void CDlgTipSidrenjaArmature::PreuzmiPodelu(int n, double p, double o)
     PisiLinijuDuzine();
 }
 
+bool CDlgTipSidrenjaArmature::PreuzmiKrak(CEditDoubleWithRange const& edit, double& krak)
+{
+    if (!CToler::Razliciti(UJedinice(edit.GetValue()), krak, Tol())) return false;
+    krak = UJedinice(edit.GetValue());
+    m_pregled.SetZoomAllGabarit(1);
+    return true;
+}
+
 void CDlgTipSidrenjaArmature::OnEditNChange(int id)
 {
     const CToler& tol = Tol();
@@ -614,10 +623,7 @@ void CDlgTipSidrenjaArmature::OnEditNChange(int id)
         break;
     }
     case kD1:
-        if (!m_editD1.ValidateAndStoreDataFromGUI()) return;
-        if (!CToler::Razliciti(UJedinice(m_editD1.GetValue()), m_pregled.m_dD1, tol)) return;
-        m_pregled.m_dD1 = UJedinice(m_editD1.GetValue());
-        m_pregled.SetZoomAllGabarit(1);
+        if (!m_editD1.ValidateAndStoreDataFromGUI() || !PreuzmiKrak(m_editD1, m_pregled.m_dD1)) return;
         break;
     case kD2:
         if (!m_editD2.ValidateAndStoreDataFromGUI()) return;
@@ -633,9 +639,7 @@ void CDlgTipSidrenjaArmature::OnEditNChange(int id)
                 m_editD2.SetValue(m_pregled.m_dDuzinaDela * m_dMetaraPoJedinici);
             return;
         }
-        if (!CToler::Razliciti(UJedinice(m_editD2.GetValue()), m_pregled.m_dD2, tol)) return;
-        m_pregled.m_dD2 = UJedinice(m_editD2.GetValue());
-        m_pregled.SetZoomAllGabarit(1);
+        if (!PreuzmiKrak(m_editD2, m_pregled.m_dD2)) return;
         break;
     case kDelovi:
     {

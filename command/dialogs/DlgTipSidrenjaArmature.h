@@ -93,5 +93,7 @@ private:
     void JedanDeo();
     void PreuzmiPodelu(int n, double p, double o);
     void PisiLinijuDuzine();
+    // A changed leg edit into the preview's leg (drawing units); false when unchanged.
+    bool PreuzmiKrak(CEditDoubleWithRange const& edit, double& krak);
     double UJedinice(double m) const { return m / m_dMetaraPoJedinici; }
 };
