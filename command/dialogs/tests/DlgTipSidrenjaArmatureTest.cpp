@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace DlgTipSidrenjaArmatureTests
@@ -395,7 +396,7 @@ TEST_F(DlgTipSidrenjaArmatureTest, ShapeWithoutLength)
     // ls 0: shape 1 is valid but OK stays off; shape 2 is invalid.
     gDefaultSidrenjeData.m_nIzborDuzine = 2;
     gDefaultSidrenjeData.m_dLs = 0;
-    for (int oblik : {1, 2})
+    for (int oblik : {1, 2, 3, 4})
     {
         gDefaultSidrenjeData.m_nOblik = oblik;
         Pokreni(
@@ -407,6 +408,32 @@ TEST_F(DlgTipSidrenjaArmatureTest, ShapeWithoutLength)
                 ui::test::Click(H(d, IDCANCEL));
             });
     }
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, FlipMirrorsTheShape)
+{
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.3;
+    gDefaultSidrenjeData.m_nOblik = 2;
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.m_pregled.IzgradiSidrenje());
+            const CPoliLinija3d prvo = m_data.m_sidrenje;
+            ui::test::Click(H(d, 1173));
+            ASSERT_TRUE(d.m_pregled.IzgradiSidrenje());
+            ASSERT_EQ(prvo.BrojCvorova(), m_data.m_sidrenje.BrojCvorova());
+            const CTacka a = prvo.GetCvor(prvo.BrojCvorova() - 1),
+                         b = m_data.m_sidrenje.GetCvor(m_data.m_sidrenje.BrojCvorova() - 1);
+            // The leg across the bar end, 0.3 m, turns to the other side.
+            EXPECT_NEAR(30, std::hypot(a.GetY(), a.GetZ()), 1e-6);
+            EXPECT_NEAR(a.GetX(), b.GetX(), 1e-6);
+            EXPECT_NEAR(-a.GetY(), b.GetY(), 1e-6);
+            EXPECT_NEAR(-a.GetZ(), b.GetZ(), 1e-6);
+            // The source bar is never changed by the preview.
+            EXPECT_NEAR(1200, m_data.m_geometrija.Duzina(), 1e-6);
+            ui::test::Click(H(d, IDCANCEL));
+        });
 }
 
 TEST_F(DlgTipSidrenjaArmatureTest, ModeTwoDivision)
