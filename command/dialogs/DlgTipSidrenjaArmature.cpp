@@ -244,16 +244,6 @@ void CDlgTipSidrenjaArmature::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPregled, m_pregled);
 }
 
-CPropis const& CDlgTipSidrenjaArmature::Propis() const
-{
-    static CPropis propis;
-    CBaseManager mgr;
-    CDokument* d = CDokument::getR(mgr);
-    propis = d ? d->GetPropis() : CPropis::Ugradjeni();
-    if (d) mgr.closeobj(d);
-    return propis;
-}
-
 bool CDlgTipSidrenjaArmature::Cekirano(int id) const
 {
     return IsDlgButtonChecked(id) == BST_CHECKED;
@@ -325,7 +315,18 @@ BOOL CDlgTipSidrenjaArmature::OnInitDialog()
     gPyLang.TranslateDialog(m_hWnd, 1);
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
     m_defaults = gDefaultSidrenjeData;
-    const CPropis& propis = Propis();
+    m_propis = CPropis::Ugradjeni();
+    {
+        CBaseManager mgr;
+        if (CDokument* d = CDokument::getR(mgr))
+        {
+            m_propis = d->GetPropis();
+            m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+            m_nJedinica = d->GetJedinicaDuzineZaAcu();
+            mgr.closeobj(d);
+        }
+    }
+    const CPropis& propis = m_propis;
     int izabran = 0;
     for (int i = 0; i < propis.m_betonArr.GetSize(); ++i)
     {
@@ -346,15 +347,6 @@ BOOL CDlgTipSidrenjaArmature::OnInitDialog()
         }
     }
     m_dPrecnik = propis.GetOblArm(m_data.m_strCelik, m_data.m_strOblArm).GetPrecnik();
-    {
-        CBaseManager mgr;
-        if (CDokument* d = CDokument::getR(mgr))
-        {
-            m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-            m_nJedinica = d->GetJedinicaDuzineZaAcu();
-            mgr.closeobj(d);
-        }
-    }
     m_pregled.m_dMetaraPoJedinici = m_dMetaraPoJedinici;
     const CComplexUnit jedinica(CMeasurementUnit(m_nJedinica, 0));
     for (CEditDoubleWithRange* e : {&m_editLs, &m_editD1, &m_editD2})
@@ -471,7 +463,7 @@ void CDlgTipSidrenjaArmature::OsveziDuzinu()
     {
         CString beton;
         if (m_cmbBeton.GetCurSel() >= 0) m_cmbBeton.GetLBText(m_cmbBeton.GetCurSel(), beton);
-        ls = DuzinaIzPropisa(Propis(), beton, m_data.m_strCelik, m_data.m_strOblArm, izbor, TraziPreklop());
+        ls = DuzinaIzPropisa(m_propis, beton, m_data.m_strCelik, m_data.m_strOblArm, izbor, TraziPreklop());
     }
     m_editLs.SetValue(ls);
     m_pregled.m_dLs = UJedinice(ls);

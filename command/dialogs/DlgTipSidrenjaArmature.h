@@ -6,14 +6,13 @@
 #include "command/CommandApi.h"
 #include "command/KomandaSidrenje.h"
 #include "command/dialogs/EditWithCmndGCTipSidrenja.h"
+#include "entitystore/Propis.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "ui/CStatic.h"
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditIntegerWithRange.h"
-
-class CPropis;
 
 class COMMAND_API CDlgTipSidrenjaArmature : public CDialog,
                                             public CEditNNotificationHandler,
@@ -59,6 +58,8 @@ public:
     int m_nOblikDugme = 0;
     int m_nPreklopPropisa = 0;
     CString m_strPropis;
+    // The drawing's standard.
+    CPropis m_propis;
 
     CStatic m_txtNaslov;
     CBitmapBtnSTTipSidrenja m_btnOblik;
@@ -74,7 +75,6 @@ protected:
     void OnOK() override;
 
 private:
-    CPropis const& Propis() const;
     bool Cekirano(int id) const;
     void Cekiraj(int id, bool da);
     void Prikazi(int id, bool da);

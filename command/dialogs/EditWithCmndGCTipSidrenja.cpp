@@ -150,7 +150,15 @@ void CEditWithCmndGCTipSidrenja::CrtajPodelu()
     const CPodaciZaDlgTipSidrenja& d = *m_pData;
     const double L = d.m_geometrija.Duzina();
     if (L <= 0) return;
-    const COblikovanjeArmatureItem item = CPropis::Ugradjeni().GetOblArm(d.m_strCelik, d.m_strOblArm);
+    COblikovanjeArmatureItem item = CPropis::Ugradjeni().GetOblArm(d.m_strCelik, d.m_strOblArm);
+    {
+        CBaseManager mgr;
+        if (CDokument* dok = CDokument::getR(mgr))
+        {
+            item = dok->GetPropis().GetOblArm(d.m_strCelik, d.m_strOblArm);
+            mgr.closeobj(dok);
+        }
+    }
     CCrtezSipke crtez;
     crtez.m_olovka = Olovka(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke);
     crtez.m_eZavrsetakPocetka = d.m_nKukaPocetak;
