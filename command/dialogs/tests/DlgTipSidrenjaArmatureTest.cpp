@@ -251,6 +251,19 @@ TEST_F(DlgTipSidrenjaArmatureTest, LengthChoice)
             EXPECT_EQ(0, d.m_editN.GetValue());
             EXPECT_NEAR(50, d.m_pregled.m_dLs, 1e-9);
         });
+    // Another concrete class, then a click on the label of n x diameter.
+    gDefaultSidrenjeData.m_nIzborDuzine = 0;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_FALSE(Omogucen(d, 1124));
+            ui::test::SelectItem(H(d, 1169), 0);
+            EXPECT_NEAR(0.58, d.m_editLs.GetValue(), 1e-9);
+            ui::test::Click(H(d, 1182));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1093));
+            EXPECT_TRUE(Omogucen(d, 1124));
+            EXPECT_FALSE(Omogucen(d, 1169));
+        });
     // A stored choice outside 0 to 2 opens as 0.
     gDefaultSidrenjeData.m_nIzborDuzine = 5;
     Pokreni([&](D& d) { EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1091)); });
