@@ -11,6 +11,7 @@
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/dialogs/DlgPromenaPozicije.h"
+#include "command/dialogs/DlgTipSidrenjaArmature.h"
 #include "command/dialogs/DlgPromenaRazmere.h"
 #include "command/dialogs/DlgSortPozicija.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
@@ -200,6 +201,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgPromenaRazmere::RegistrujResurse(instance);
+        CDlgTipSidrenjaArmature::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
         CDlgPozicijeOplata::RegistrujResurse(instance);
         CDlgVidljivost::RegistrujResurse(instance);

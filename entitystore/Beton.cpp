@@ -38,9 +38,9 @@ bool CBeton::GetDuzineSidrenja(const CString& celik, const CString& oblArm, doub
     }
     else
     {
-        const double najmanje = std::max(10 * d, 0.10);
-        a = NaCentimetre(std::max(lb, najmanje));
-        b = NaCentimetre(std::max(0.7 * lb, najmanje));
+        // The hooked anchorage takes alpha1 = 1.0 as the straight one: 0.7 needs a cover above
+        // three diameters, which slab and wall covers do not reach.
+        a = b = NaCentimetre(std::max({lb, 10 * d, 0.10}));
     }
     return true;
 }

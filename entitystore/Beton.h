@@ -22,10 +22,10 @@ public:
     // The lengths of a bar of the grade and item of the standard (null: the built-in one), in
     // metres rounded up to whole cm, by EN 1992-1-1 with the basic length
     // l_b,rqd = d/4 (f_yk/1.15) / (2.25 eta1 f_ctk,0.05/1.5), eta1 1.0 in good bond (prianjanje
-    // 1) and 0.7 in poor bond (0). Anchorage: a = max(l_b,rqd, 10d, 0.10 m) straight and
-    // b = max(0.7 l_b,rqd, 10d, 0.10 m) hooked. With drugiPar the laps: a = 1.5 l_b,rqd and
-    // b = l_b,rqd, each at least max(15d, 0.20 m). False with a and b unchanged for a grade or
-    // item the standard lacks.
+    // 1) and 0.7 in poor bond (0). Anchorage: a = b = max(l_b,rqd, 10d, 0.10 m), straight and
+    // hooked alike (alpha1 1.0, the cover not above three diameters). With drugiPar the laps: a = 1.5 l_b,rqd
+    // and b = l_b,rqd, each at least max(15d, 0.20 m). False with a and b unchanged for a grade or item the
+    // standard lacks.
     bool GetDuzineSidrenja(const CString& celik, const CString& oblArm, double& a, double& b, int drugiPar,
                            int prianjanje, const CPropis* propis = nullptr) const;
 

@@ -229,11 +229,11 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
         double a, b;
     };
     const Slucaj slucajevi[] = {
-        {"anchorage, good bond", L"B500B", L"12", 0, 1, 0.49, 0.34},
-        {"anchorage, poor bond", L"B500B", L"12", 0, 0, 0.70, 0.49},
+        {"anchorage, good bond: hooked as straight", L"B500B", L"12", 0, 1, 0.49, 0.49},
+        {"anchorage, poor bond", L"B500B", L"12", 0, 0, 0.70, 0.70},
         {"laps, good bond", L"B500B", L"12", 1, 1, 0.73, 0.49},
         {"laps, poor bond", L"B500B", L"12", 1, 0, 1.04, 0.70},
-        {"a short hooked anchorage takes 0.10 m", L"GA240/360", L"6", 0, 1, 0.12, 0.10},
+        {"a short anchorage takes 10 d", L"GA240/360", L"6", 0, 1, 0.12, 0.12},
         {"short laps take 0.20 m", L"GA240/360", L"6", 1, 1, 0.20, 0.20},
     };
     for (const Slucaj& c : slucajevi)
