@@ -1,0 +1,57 @@
+#include "cmdsections/engine/SusediSegmenta.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+
+SSusediSegmenta::SSusediSegmenta(const CPoliLinija3d& poli, int segment, const CToler& tol)
+{
+    const int n = poli.BrojSegmenata();
+    const bool zatvorena = poli.Zatvorena(tol) != 0;
+    const int p = segment > 0 ? segment - 1 : (zatvorena ? n - 1 : -1);
+    const int s = segment + 1 < n ? segment + 1 : (zatvorena ? 0 : -1);
+    if (p >= 0)
+    {
+        imaPre = true;
+        pre = Smer(poli, p, tol);
+    }
+    if (s >= 0)
+    {
+        imaPosle = true;
+        posle = Smer(poli, s, tol);
+    }
+}
+
+CVektor SSusediSegmenta::Jed(const CVektor& v, const CToler& tol)
+{
+    CVektor u = v;
+    u.Normalizuj(tol);
+    return u;
+}
+
+CVektor SSusediSegmenta::Smer(const CPoliLinija3d& poli, int i, const CToler& tol)
+{
+    return Jed(CVektor(poli.GetCvor(i), poli.GetCvor(i + 1)), tol);
+}
+
+bool SSusediSegmenta::NormalaLuka(const CPoliLinija3d& poli, int segment, const CTacka& P, const CToler& tol,
+                                  CVektor& n) const
+{
+    CDuz duz;
+    CLuk luk;
+    poli.GetSegment(segment, duz, luk, tol);
+    const CVektor q = Jed(CVektor(luk.GetTeme1(), luk.GetTeme2()), tol);
+    n = Jed(CVektor(P, luk.GetCentar()), tol);
+    CVektor w = n * q;
+    if (w.IsNull(tol)) return false;
+    w.Normalizuj(tol);
+    if (imaPosle)
+    {
+        if (!CVektor::CrossProductNorm(posle, q).IsEqual(w, tol)) n = -n;
+    }
+    else if (imaPre)
+    {
+        if (!CVektor::CrossProductNorm(q, pre).IsEqual(w, tol)) n = -n;
+    }
+    return true;
+}

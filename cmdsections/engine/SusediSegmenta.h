@@ -1,0 +1,29 @@
+// The unit directions of the segments before and after a segment of a stirrup polyline (the
+// last and the first segment wrap round on a closed stirrup), and the normal towards which the
+// stirrup turns from an arc side.
+#pragma once
+
+#include "geometryzvx/primitives/Vektor.h"
+
+class CPoliLinija3d;
+class CTacka;
+class CToler;
+
+struct SSusediSegmenta
+{
+    SSusediSegmenta(const CPoliLinija3d& poli, int segment, const CToler& tol);
+
+    bool imaPre = false;
+    bool imaPosle = false;
+    CVektor pre;
+    CVektor posle;
+
+    // A unit copy; a null vector stays null.
+    static CVektor Jed(const CVektor& v, const CToler& tol);
+    // From the start to the end of segment i, unit.
+    static CVektor Smer(const CPoliLinija3d& poli, int i, const CToler& tol);
+    // For P on the arc segment of poli: the unit vector from P towards the arc's centre,
+    // reversed unless the stirrup continues that way; false when it cannot be told.
+    bool NormalaLuka(const CPoliLinija3d& poli, int segment, const CTacka& P, const CToler& tol,
+                     CVektor& n) const;
+};
