@@ -54,14 +54,15 @@ public:
                                   const Precnici& precnici, const CToler& tol, int mesto);
     // Moves secondary places that lie on a stirrup side off that side into the stirrup; for
     // all places (-1) the displacement becomes the mean Y change.
-    void PomeranjeSekundarnihTacaka(const Poligoni& prave, const Precnici& precnici, const CToler& tol, int mesto);
+    void PomeranjeSekundarnihTacaka(const Poligoni& prave, const Precnici& precnici, const CToler& tol,
+                                    int mesto);
     // Moves the listed places again, each by itself, with the default tolerance.
     void OsveziPomeranjaTacaka(const CArray<int>& mesta, const Poligoni& prave, const Poligoni& savijene,
                                const OCArray<int>* mape, const Precnici& precnici);
     // Spaces the run of secondary places around mesto evenly between its neighbours; the
     // re-spaced places are listed in preuredjena (left as it was when there is nothing to do).
-    void PreurediDrugostepene(int mesto, const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
-                              const Precnici& precnici, CArray<int>& preuredjena);
+    void PreurediDrugostepene(int mesto, const Poligoni& prave, const Poligoni& savijene,
+                              const OCArray<int>* mape, const Precnici& precnici, CArray<int>& preuredjena);
     void PreurediSveDrugostepene(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
                                  const Precnici& precnici);
     // Drops the empty places, then lists each place's point, position, index and group.

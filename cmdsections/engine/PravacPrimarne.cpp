@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
-#include "geometryzvx/primitives/Ravan.h"
+#include "geometryzvx/primitives/Matrica.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
@@ -51,11 +51,14 @@ std::unique_ptr<ASegment3d> Segment(const CPoliLinija3d& poli, int i)
 // radius and plane; the middle of G when there is none.
 CTacka SredinaPreklopa(const CPoliLinija3d& savijena, int g, const CLuk& G, const CToler& tol)
 {
-    CRavan ravan;
-    G.GetRavan(ravan);
-    const CTransform izRavni(ravan);
-    CTransform uRavan = izRavni;
-    if (!uRavan.InvertujTransformaciju()) return G.SrednjaTacka();
+    // The plane of G: origin at its centre, x towards its start.
+    const CTacka o = G.GetCentar();
+    const CVektor z = G.Normala(tol);
+    const CVektor x = SSusediSegmenta::Jed(CVektor(o, G.GetTeme1()), tol);
+    const CVektor osi[3] = {x, CVektor::CrossProductNorm(z, x), z};
+    CMatrica inverz;
+    if (!CTransform::InverzSistema(osi, o, inverz)) return G.SrednjaTacka();
+    const CTransform uRavan(inverz);
     auto u2d = [&](const CLuk& luk, CLuk2d& out) {
         CLuk l = luk;
         l.Transformisi(uRavan);
@@ -71,7 +74,8 @@ CTacka SredinaPreklopa(const CPoliLinija3d& savijena, int g, const CLuk& G, cons
         CDuz duz;
         CLuk luk;
         if (savijena.GetSegment(j, duz, luk, tol) != ASegment3d::SG_LUK3D) continue;
-        if (!luk.GetCentar().IsEqual(G.GetCentar(), tol) || !CToler::Jednaki(luk.GetRadius(), G.GetRadius(), tol) ||
+        if (!luk.GetCentar().IsEqual(G.GetCentar(), tol) ||
+            !CToler::Jednaki(luk.GetRadius(), G.GetRadius(), tol) ||
             !luk.Normala(tol).Kolinearan(G.Normala(tol), tol))
             continue;
         CLuk2d l2d;
@@ -80,16 +84,15 @@ CTacka SredinaPreklopa(const CPoliLinija3d& savijena, int g, const CLuk& G, cons
         CLuk2d o1, o2, d1, d2, z1, z2;
         g2d.PresekIPreklapanje(l2d, n1, o1, o2, n2, d1, d2, nZajednickih, z1, z2, tol);
         if (nZajednickih != 1) continue;
-        CTacka m(z1.SrednjaTacka().GetX(), z1.SrednjaTacka().GetY(), 0);
-        m.Transformisi(izRavni);
-        return m;
+        const CTacka2d m = z1.SrednjaTacka();
+        return o + osi[0] * m.GetX() + osi[1] * m.GetY();
     }
     return G.SrednjaTacka();
 }
 
 // The corner of a stirrup: into the bend, or into the angle of a sharp corner.
-bool PomeriUgao(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prava, const CPoliLinija3d& savijena,
-                const OCArray<int>& mapa, double pola, const CToler& tol)
+bool PomeriUgao(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prava,
+                const CPoliLinija3d& savijena, const OCArray<int>& mapa, double pola, const CToler& tol)
 {
     const int f1 = pt.m_nPrviSegment, f2 = pt.m_nDrugiSegment;
     const int n = mapa.GetSize();
@@ -160,9 +163,8 @@ void PomeriPresek(CTacka& P, const CPrimarnaTacka& pt, const CPravac::Poligoni& 
     const CVektor g = Jed::Jed(CVektor(P, B.GetCvor(f2 + 1)), tol);
     const SSusediSegmenta s1(A, f1, tol), s2(B, f2, tol);
     const double fiA = precnici[pt.m_nPrvaUzengija], fiBs = precnici[pt.m_nDrugaUzengija];
-    auto isto = [&](const CVektor& x, const CVektor& y, const CVektor& sused, const CVektor& y2) {
-        return CVektor::CrossProductNorm(x, y).IsEqual(CVektor::CrossProductNorm(sused, y2), tol);
-    };
+    auto isto = [&](const CVektor& x, const CVektor& y, const CVektor& sused, const CVektor& y2)
+    { return CVektor::CrossProductNorm(x, y).IsEqual(CVektor::CrossProductNorm(sused, y2), tol); };
 
     CVektor c = Jed::Jed(e + f, tol);
     double beta = CVektor::Ugao(c, f), fiS = fiBs;
@@ -179,7 +181,8 @@ void PomeriPresek(CTacka& P, const CPrimarnaTacka& pt, const CPravac::Poligoni& 
 }
 
 // Off a side by half the two diameters, towards where the stirrup continues.
-bool PomeriStrana(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prava, double pola, const CToler& tol)
+bool PomeriStrana(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prava, double pola,
+                  const CToler& tol)
 {
     const int f1 = pt.m_nPrviSegment;
     const SSusediSegmenta s(prava, f1, tol);
@@ -239,13 +242,15 @@ void CPravac::RasporediPrimarneTacke()
         {
             int komadi = 0;
             const S4Entity* e = m_nizSipki[i].IsNull() ? nullptr : mgr.getentR(m_nizSipki[i]);
-            if (auto* s = dynamic_cast<const ASipka*>(e)) komadi = s->GetKolicina() * (s->GetObostrano() ? 2 : 1);
+            if (auto* s = dynamic_cast<const ASipka*>(e))
+                komadi = s->GetKolicina() * (s->GetObostrano() ? 2 : 1);
             if (e) mgr.closeent(e);
             m_nizPreostalihKomada.Add(komadi);
         }
     }
     CArray<int>& komadi = m_nizPreostalihKomada;
-    auto polozi = [&](int sipka, int mesto) {
+    auto polozi = [&](int sipka, int mesto)
+    {
         m_nizPodatakaTacaka[mesto].m_nSipka = sipka;
         --komadi[sipka];
     };
@@ -287,8 +292,9 @@ void CPravac::RasporediPrimarneTacke()
         m_nizPodatakaTacaka[i].PostaviPomerenuTacku(m_nizPodatakaTacaka[i].DajTacku());
 }
 
-void CPravac::PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
-                                       const Precnici& precnici, const CToler& tol, int mesto)
+void CPravac::PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& savijene,
+                                       const OCArray<int>* mape, const Precnici& precnici, const CToler& tol,
+                                       int mesto)
 {
     int k = -1;
     for (int i = 0; i < m_nizPodatakaTacaka.GetSize(); ++i)
@@ -311,8 +317,11 @@ void CPravac::PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& sa
             PomeriPresek(P, pt, prave, precnici, fiB, tol);
             m_dPomeraj = 5 * tol.GetTackaToler();
             break;
-        case 3: PomeriStrana(P, pt, prave[s], (fiB + precnici[s]) / 2, tol); break;
-        default: break;
+        case 3:
+            PomeriStrana(P, pt, prave[s], (fiB + precnici[s]) / 2, tol);
+            break;
+        default:
+            break;
         }
         if (mesto != -1) P.SetY(P.GetY() + m_dPomak);
         pl.PostaviTacku(P);

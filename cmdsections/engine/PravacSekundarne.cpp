@@ -14,7 +14,8 @@
 namespace
 {
 // The first straight segment of any stirrup that holds P; false when there is none.
-bool NadjiStranu(const CPravac::Poligoni& prave, const CTacka& P, const CToler& tol, int& uzengija, int& segment)
+bool NadjiStranu(const CPravac::Poligoni& prave, const CTacka& P, const CToler& tol, int& uzengija,
+                 int& segment)
 {
     for (int s = 0; s < prave.GetSize(); ++s)
         for (int i = 0; i < prave[s].BrojSegmenata(); ++i)
@@ -73,7 +74,8 @@ void CPravac::PomeranjeSekundarnihTacaka(const Poligoni& prave, const Precnici& 
         const double y0 = P.GetY();
         const double fiB = pl.m_nSipka >= 0 ? GetFiSipke(m_nizSipki[pl.m_nSipka]) : 0;
         int s = -1, segment = -1;
-        if (NadjiStranu(prave, P, tol, s, segment)) Pomeri(P, prave[s], segment, (fiB + precnici[s]) / 2, tol);
+        if (NadjiStranu(prave, P, tol, s, segment))
+            Pomeri(P, prave[s], segment, (fiB + precnici[s]) / 2, tol);
         if (mesto == -1)
         {
             const double dy = P.GetY() - y0;
@@ -100,7 +102,8 @@ void CPravac::OsveziPomeranjaTacaka(const CArray<int>& mesta, const Poligoni& pr
 }
 
 void CPravac::PreurediDrugostepene(int mesto, const Poligoni& prave, const Poligoni& savijene,
-                                   const OCArray<int>* mape, const Precnici& precnici, CArray<int>& preuredjena)
+                                   const OCArray<int>* mape, const Precnici& precnici,
+                                   CArray<int>& preuredjena)
 {
     auto sekundarno = [&](int i) { return m_nizPodatakaTacaka[i].DajTipTacke() == 4; };
     auto polozaj = [&](int i) { return DajPolozajTackeDuzPravca(m_nizPodatakaTacaka[i].DajTacku()); };
@@ -142,8 +145,8 @@ void CPravac::PreurediDrugostepene(int mesto, const Poligoni& prave, const Polig
     if (preuredjena.GetSize() > 0) OsveziPomeranjaTacaka(preuredjena, prave, savijene, mape, precnici);
 }
 
-void CPravac::PreurediSveDrugostepene(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
-                                      const Precnici& precnici)
+void CPravac::PreurediSveDrugostepene(const Poligoni& prave, const Poligoni& savijene,
+                                      const OCArray<int>* mape, const Precnici& precnici)
 {
     const int n = m_nizPodatakaTacaka.GetSize();
     CArray<int> oznaceno;

@@ -29,8 +29,9 @@ public:
 
     // Forward to the row of the given index.
     void ZameniMestaSipkamNaPravcu(int pravac, int a, int b);
-    void PreurediSveDrugostepene(int pravac, const CPravac::Poligoni& prave, const CPravac::Poligoni& savijene,
-                                 const OCArray<int>* mape, const CPravac::Precnici& precnici);
+    void PreurediSveDrugostepene(int pravac, const CPravac::Poligoni& prave,
+                                 const CPravac::Poligoni& savijene, const OCArray<int>* mape,
+                                 const CPravac::Precnici& precnici);
     void ZameniSkupinu(int pravac, int mesto, int skupina);
 
     // 1 when the point is a node of one of the polylines: poli its index, the segments ending

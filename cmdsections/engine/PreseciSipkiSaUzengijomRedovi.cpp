@@ -15,7 +15,8 @@ void CPreseciSipkiSaUzengijom::ZameniMestaSipkamNaPravcu(int pravac, int a, int 
 }
 
 void CPreseciSipkiSaUzengijom::PreurediSveDrugostepene(int pravac, const CPravac::Poligoni& prave,
-                                                       const CPravac::Poligoni& savijene, const OCArray<int>* mape,
+                                                       const CPravac::Poligoni& savijene,
+                                                       const OCArray<int>* mape,
                                                        const CPravac::Precnici& precnici)
 {
     m_nizPravaca[pravac].PreurediSveDrugostepene(prave, savijene, mape, precnici);
