@@ -133,13 +133,14 @@ CPravac Red(const std::vector<CPrimarnaTacka>& tacke, const std::vector<CId>& si
     return r;
 }
 
-#define EXPECT_TACKA(ocekivana, stvarna)                                                                     \
-    do                                                                                                       \
-    {                                                                                                        \
-        const CTacka o_ = (ocekivana), s_ = (stvarna);                                                       \
-        EXPECT_NEAR(o_.GetX(), s_.GetX(), 1e-9) << "x";                                                      \
-        EXPECT_NEAR(o_.GetY(), s_.GetY(), 1e-9) << "y";                                                      \
-    } while (0)
+::testing::AssertionResult Blizu(const CTacka& o, const CTacka& s)
+{
+    if (std::fabs(o.GetX() - s.GetX()) < 1e-9 && std::fabs(o.GetY() - s.GetY()) < 1e-9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << o.GetX() << ", " << o.GetY() << "), got ("
+                                         << s.GetX() << ", " << s.GetY() << ")";
+}
+#define EXPECT_TACKA(ocekivana, stvarna) EXPECT_TRUE(Blizu(ocekivana, stvarna))
 
 class PresekEngineRedoviTest : public PresekFixture
 {
@@ -186,10 +187,14 @@ TEST_F(PresekEngineRedoviTest, BarsLaidOnThePrimaryPointsFromBothEndsInwards)
         std::vector<int> preostalo;
     };
     const Slucaj slucajevi[] = {
-        {"one bar of 4 on 4", 4, {4}, 0, "0000", {0}},       {"A 2, B 2", 4, {2, 2}, 0, "0110", {0, 0}},
-        {"A, B, C of 1", 3, {1, 1, 1}, 0, "021", {0, 0, 0}}, {"A 3, B 2 on 5", 5, {3, 2}, 0, "01010", {0, 0}},
-        {"two-sided, quantity 2", 4, {2}, 1, "0000", {0}},   {"surplus: A pairs the ends, then leads", 3, {4, 1}, 0, "000", {1, 1}},
-        {"fewer pieces than places", 3, {1}, 0, "0--", {0}}, {"no places", 0, {2}, 0, "", {2}},
+        {"one bar of 4 on 4", 4, {4}, 0, "0000", {0}},
+        {"A 2, B 2", 4, {2, 2}, 0, "0110", {0, 0}},
+        {"A, B, C of 1", 3, {1, 1, 1}, 0, "021", {0, 0, 0}},
+        {"A 3, B 2 on 5", 5, {3, 2}, 0, "01010", {0, 0}},
+        {"two-sided, quantity 2", 4, {2}, 1, "0000", {0}},
+        {"surplus: A pairs the ends, then leads", 3, {4, 1}, 0, "000", {1, 1}},
+        {"fewer pieces than places", 3, {1}, 0, "0--", {0}},
+        {"no places", 0, {2}, 0, "", {2}},
     };
     for (const Slucaj& s : slucajevi)
     {
@@ -348,6 +353,233 @@ TEST_F(PresekEngineRedoviTest, ACrossingFollowsTheCandidateOfItsNeighbours)
         EXPECT_TACKA(T(s.c.GetX() * h, s.c.GetY() * h), r.DajNizPodatakaTacaka()[0].DajTacku());
         EXPECT_EQ(5 * CToler::gDefltTol.GetTackaToler(), r.m_dPomeraj);
     }
+}
+
+TEST_F(PresekEngineRedoviTest, SecondaryPlacesMoveOffTheirSideAndGiveTheMeanDisplacement)
+{
+    const Uzengija u(2, true);
+    CPravac::Poligoni prave;
+    prave.Add(u.prava);
+    CPravac::Precnici fi;
+    fi.Add(0.8);
+    CPravac r;
+    r.m_nizSipki.Add(Sipka(m_fi16));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 1, T(0, 0)));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(8.478, 0))); // bottom side: next side runs +y
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(16, 0)));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(12, 20))); // on no side
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(8, 44)));  // top side
+    r.m_dPomeraj = 7;
+    r.m_dPomak = 0.5;
+    r.PomeranjeSekundarnihTacaka(prave, fi, CToler::gDefltTol, -1);
+    const std::vector<CTacka> ocekivane = {T(0, 0), T(8.478, 1.2), T(16, 1.2), T(12, 20), T(8, 42.8)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TACKA(ocekivane[i], r.DajNizPodatakaTacaka()[i].DajTacku()) << i;
+    EXPECT_NEAR((1.2 + 1.2 + 0 - 1.2) / 4, r.m_dPomeraj, 1e-12);
+    // One place again: from its base point, with the row's shift, the displacement kept.
+    r.PomeranjeSekundarnihTacaka(prave, fi, CToler::gDefltTol, 1);
+    EXPECT_TACKA(T(8.478, 1.7), r.DajNizPodatakaTacaka()[1].DajTacku());
+    EXPECT_NEAR(0.3, r.m_dPomeraj, 1e-12);
+}
+
+TEST_F(PresekEngineRedoviTest, RunsOfSecondaryPlacesAreSpacedBetweenTheirNeighbours)
+{
+    const CId a = Sipka(m_pozicija);
+    // Types along the row: 's' secondary, 'p' primary; the points lie on no stirrup.
+    auto red = [&](const char* tipovi, std::vector<double> x)
+    {
+        CPravac r;
+        r.m_nizSipki.Add(a);
+        for (size_t i = 0; i < x.size(); ++i)
+            r.m_nizPodatakaTacaka.Add(Mesto(0, tipovi[i] == 's' ? 4 : 3, T(x[i], 20)));
+        return r;
+    };
+    const CPravac::Poligoni nista;
+    const CPravac::Precnici fi;
+    struct Slucaj
+    {
+        const char* ime;
+        const char* tipovi;
+        std::vector<double> x;
+        int mesto;
+        std::vector<double> posle;
+        std::vector<int> preuredjena;
+    };
+    const Slucaj slucajevi[] = {
+        {"between primaries at 0 and 30", "pssp", {0, 3, 4, 30}, 2, {0, 10, 20, 30}, {1, 2}},
+        {"at the start, before a primary at 30", "ssp", {0, 5, 30}, 0, {0, 15, 30}, {0, 1}},
+        {"at the end, after a primary at 0", "pss", {0, 3, 40}, 1, {0, 20, 40}, {1, 2}},
+        {"the only place: nothing to do", "s", {4}, 0, {4}, {7}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPravac r = red(s.tipovi, s.x);
+        CArray<int> preuredjena;
+        preuredjena.Add(7);
+        r.PreurediDrugostepene(s.mesto, nista, nista, nullptr, fi, preuredjena);
+        for (size_t i = 0; i < s.posle.size(); ++i)
+        {
+            EXPECT_TACKA(T(s.posle[i], 20), r.DajNizPodatakaTacaka()[(int)i].DajTacku()) << i;
+            EXPECT_TACKA(T(s.posle[i], 20), r.DajNizPodatakaTacaka()[(int)i].DajPomerenuTacku()) << i;
+        }
+        ASSERT_EQ((int)s.preuredjena.size(), preuredjena.GetSize());
+        for (size_t i = 0; i < s.preuredjena.size(); ++i)
+            EXPECT_EQ(s.preuredjena[i], preuredjena[(int)i]);
+    }
+
+    // All runs of a row, through the engine's row of that index; a lone secondary row ends.
+    CPreseciSipkiSaUzengijom engine;
+    Proba::Redovi(engine).Add(red("s", {4}));
+    Proba::Redovi(engine).Add(red("sspssp", {0, 1, 30, 31, 32, 60}));
+    engine.PreurediSveDrugostepene(0, nista, nista, nullptr, fi);
+    engine.PreurediSveDrugostepene(1, nista, nista, nullptr, fi);
+    EXPECT_TACKA(T(4, 20), engine.DajNizPravaca()[0].DajNizPodatakaTacaka()[0].DajTacku());
+    const double ocekivane[] = {0, 15, 30, 40, 50, 60};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TACKA(T(ocekivane[i], 20), engine.DajNizPravaca()[1].DajNizPodatakaTacaka()[i].DajTacku())
+            << i;
+}
+
+TEST_F(PresekEngineRedoviTest, PointsForDrawingDropTheEmptyPlacesAndForwardingReachesTheRow)
+{
+    const CId a = Sipka(m_pozicija), b = Sipka(m_fi16);
+    CPravac r;
+    r.m_nizSipki.Add(a);
+    r.m_nizSipki.Add(b);
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 1, T(1, 2)));
+    r.m_nizPodatakaTacaka.Add(Mesto(-1, 1, T(5, 2)));
+    r.m_nizPodatakaTacaka.Add(Mesto(1, 1, T(9, 2)));
+    r.m_nizPodatakaTacaka[2].PostaviIndeksSkupine(3);
+
+    CPreseciSipkiSaUzengijom engine;
+    Proba::Redovi(engine).Add(CPravac());
+    Proba::Redovi(engine).Add(r);
+    engine.ZameniMestaSipkamNaPravcu(1, 0, 2);
+    engine.ZameniSkupinu(1, 1, 5);
+    const CPravac& red = engine.DajNizPravaca()[1];
+    EXPECT_EQ(1, red.DajNizPodatakaTacaka()[0].m_nSipka);
+    EXPECT_EQ(3, red.DajNizPodatakaTacaka()[0].DajIndeksSkupine());
+    EXPECT_EQ(0, red.DajNizPodatakaTacaka()[2].m_nSipka);
+    EXPECT_EQ(5, red.DajNizPodatakaTacaka()[1].DajIndeksSkupine());
+
+    OCArray<CTacka> tacke;
+    OCArray<CId> pozicije;
+    CArray<int> indeksi, skupine;
+    r.DajTackeZaCrtanje(tacke, pozicije, indeksi, skupine, CToler::gDefltTol);
+    ASSERT_EQ(2, r.DajNizPodatakaTacaka().GetSize());
+    ASSERT_EQ(2, tacke.GetSize());
+    ASSERT_EQ(2, pozicije.GetSize());
+    EXPECT_TACKA(T(1, 2), tacke[0]);
+    EXPECT_TACKA(T(9, 2), tacke[1]);
+    EXPECT_EQ(m_pozicija, pozicije[0]);
+    EXPECT_EQ(m_fi16, pozicije[1]);
+    EXPECT_EQ(0, indeksi[0]);
+    EXPECT_EQ(1, indeksi[1]);
+    EXPECT_EQ(0, skupine[0]);
+    EXPECT_EQ(3, skupine[1]);
+}
+
+TEST_F(PresekEngineRedoviTest, RowsWithoutStirrupContactFollowTheNearestMovedRow)
+{
+    // Per row: level, type of its one place (1 corner, 3 side, 4 secondary), displacement.
+    struct Red
+    {
+        double nivo;
+        int tip;
+        double pomeraj;
+    };
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<Red> redovi;
+        std::vector<double> pomaci;
+    };
+    const Slucaj slucajevi[] = {
+        {"the nearer neighbour", {{0, 1, 0.8}, {10, 4, 0}, {40, 1, -0.8}}, {0, 0.8, 0}},
+        {"half-way keeps its place", {{0, 1, 0.8}, {20, 4, 0}, {40, 1, -0.8}}, {0, 0, 0}},
+        {"sides only count as free", {{0, 1, 0.8}, {10, 3, 0}, {40, 4, 0}}, {0, 0.8, 0.8}},
+        {"each pass from the previous list",
+         {{0, 1, 0.8}, {10, 4, 0}, {20, 4, 0}, {30, 1, -0.8}},
+         {0, 0.8, -0.8, 0}},
+        {"a touching row without displacement gets the mark",
+         {{0, 1, 0}, {10, 4, 0}},
+         {0, 5 * CToler::gDefltTol.GetTackaToler()}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPreseciSipkiSaUzengijom engine;
+        for (const Red& z : s.redovi)
+        {
+            CPravac r;
+            r.m_dNivo = z.nivo;
+            r.m_dPomeraj = z.pomeraj;
+            r.m_dPomak = 9;
+            r.m_nizPodatakaTacaka.Add(Mesto(0, z.tip, T(3, z.nivo)));
+            Proba::Redovi(engine).Add(r);
+        }
+        Proba::Popravi(engine);
+        for (size_t i = 0; i < s.redovi.size(); ++i)
+        {
+            const CPravac& r = engine.DajNizPravaca()[(int)i];
+            EXPECT_NEAR(s.pomaci[i], r.m_dPomak, 1e-12) << i;
+            EXPECT_TACKA(T(3, s.redovi[i].nivo + s.pomaci[i]), r.DajNizPodatakaTacaka()[0].DajTacku());
+            EXPECT_TACKA(T(3, s.redovi[i].nivo), r.DajNizPodatakaTacaka()[0].DajPomerenuTacku());
+        }
+    }
+}
+
+TEST_F(PresekEngineRedoviTest, NodesOfPolylinesAndTheGroupsAPositionUses)
+{
+    OCArray<CPoliLinija3d> poli;
+    poli.Add(Poli({T(50, 50), T(60, 50)}));
+    poli.Add(Poli({T(0, 0), T(10, 0), T(10, 10)}));
+    struct Slucaj
+    {
+        CTacka t;
+        int nadjen, prvi, drugi, p;
+    };
+    const Slucaj slucajevi[] = {
+        {T(0, 0), 1, -1, 0, 1},   {T(10, 0), 1, 0, 1, 1},   {T(10, 10), 1, 1, -1, 1},
+        {T(60, 50), 1, 0, -1, 0}, {T(5, 0), 0, -1, -1, -1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        int prvi = 7, drugi = 7, p = 7;
+        EXPECT_EQ(s.nadjen,
+                  CPreseciSipkiSaUzengijom::NagjiCvor(s.t, prvi, drugi, p, poli, CToler::gDefltTol));
+        EXPECT_EQ(s.prvi, prvi);
+        EXPECT_EQ(s.drugi, drugi);
+        EXPECT_EQ(s.p, p);
+    }
+
+    CPreseciSipkiSaUzengijom engine;
+    CPravac r;
+    r.m_nizSipki.Add(Sipka(m_pozicija));
+    r.m_nizSipki.Add(Sipka(m_fi16));
+    const int skupine[][2] = {{0, 0}, {0, 2}, {1, 1}, {0, 2}, {-1, 5}, {0, 0}, {1, 0}, {1, 1}};
+    for (const auto& z : skupine)
+    {
+        r.m_nizPodatakaTacaka.Add(Mesto(z[0], 1, T(0, 0)));
+        r.m_nizPodatakaTacaka[r.m_nizPodatakaTacaka.GetSize() - 1].PostaviIndeksSkupine(z[1]);
+    }
+    Proba::Redovi(engine).Add(r);
+    CArray<int> g, n;
+    engine.DajKoristjeneSkupinePozicije(m_pozicija, g, n);
+    ASSERT_EQ(2, g.GetSize());
+    EXPECT_EQ(0, g[0]);
+    EXPECT_EQ(2, n[0]);
+    EXPECT_EQ(2, g[1]);
+    EXPECT_EQ(2, n[1]);
+    engine.DajKoristjeneSkupinePozicije(m_fi16, g, n); // no gap: every group up to the largest
+    ASSERT_EQ(2, g.GetSize());
+    EXPECT_EQ(0, g[0]);
+    EXPECT_EQ(1, n[0]);
+    EXPECT_EQ(1, g[1]);
+    EXPECT_EQ(2, n[1]);
+    engine.DajKoristjeneSkupinePozicije(m_fi32, g, n);
+    EXPECT_EQ(0, g.GetSize());
 }
 } // namespace
 } // namespace PresekEngineRedoviTests
