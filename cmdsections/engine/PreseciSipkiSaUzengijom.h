@@ -7,6 +7,7 @@
 #include "cmdsections/engine/Pravac.h"
 #include "coresvc/OCArray.h"
 
+class CDuz;
 class CPoliLinija3d;
 class CToler;
 
@@ -41,6 +42,14 @@ public:
     // The label groups the bars of the position use on the rows, with the number of places of
     // each; only the groups in use when one between is unused.
     void DajKoristjeneSkupinePozicije(const CId& pozicija, CArray<int>& skupine, CArray<int>& brojevi) const;
+
+    // The bars and representative bars of model space that cross the cut line inside the
+    // spiral's width (with the relative tolerance) and do not run nearly across the spiral.
+    static void NadjiSipkeKojeSekuSpiralu(const CDuz& linijaPreseka, const CId& spirala, OCArray<CId>& sipke,
+                                          const CToler& tol);
+    // The spiral's section: the circle of its base radius about the origin in XY, as two arcs,
+    // and its bar diameter.
+    static void GetGeometrijuPresekaSpirale(const CId& spirala, CPoliLinija3d& obris, double& precnik);
 
 private:
     friend class PresekEngineRedoviTests::Proba;

@@ -581,5 +581,71 @@ TEST_F(PresekEngineRedoviTest, NodesOfPolylinesAndTheGroupsAPositionUses)
     engine.DajKoristjeneSkupinePozicije(m_fi32, g, n);
     EXPECT_EQ(0, g.GetSize());
 }
+
+TEST_F(PresekEngineRedoviTest, BarsInsideASpiralThatTheCutLineCrosses)
+{
+    ASSERT_NEAR(0.1, CPreseciSipkiSaUzengijom::GetProcTol(), 1e-12);
+    const CVektor z(0, 0, 1);
+    auto spirala = [&](double r)
+    {
+        CGeometrijaSipke g;
+        g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), r, 10, z);
+        return U(Pozicija(L"B500B", L"8", &g), 0, new CSipka);
+    };
+    const CId sp = spirala(15);
+    const CGeometrijaSipke uzduz(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
+    const CId uzduzna = Pozicija(L"B500B", L"16", &uzduz);
+    auto sipka = [&](const CId& pozicija, double x, int kolicina = 1)
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(x, 0, 0));
+        s->SetTransform(t);
+        s->SetKolicina(kolicina);
+        return U(pozicija, 0, s);
+    };
+    // Parameters on the width (15,0) -> (-15,0): p = (15 - x) / 30.
+    const CId unutra = sipka(uzduzna, -12.4);              // p 0.913
+    const CId uTolerancije = sipka(uzduzna, 17);           // p -0.067
+    sipka(uzduzna, 19);                                    // p -0.133
+    sipka(uzduzna, 0, 0);                                  // quantity 0
+    const double d = 30 * std::tan(std::numbers::pi / 18); // 10° to the width
+    const CGeometrijaSipke koso(Poli({CTacka(-30, 150 - d, 0), CTacka(30, 150 + d, 0)}));
+    sipka(Pozicija(L"B500B", L"16", &koso), 0);
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 150, 0), CTacka(5, 150, 0), 0, z));
+    sipka(Pozicija(L"B500B", L"16", &krug), 0);
+
+    const CDuz linija(CTacka(-40, 150, 0), CTacka(40, 150, 0));
+    OCArray<CId> nadjene;
+    nadjene.Add(CId());
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuSpiralu(linija, sp, nadjene, CToler::gDefltTol);
+    ASSERT_EQ(2, nadjene.GetSize());
+    EXPECT_EQ(unutra, nadjene[0]);
+    EXPECT_EQ(uTolerancije, nadjene[1]);
+
+    // A spiral of radius 0 has no width: nothing lies inside it.
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuSpiralu(linija, spirala(0), nadjene, CToler::gDefltTol);
+    EXPECT_EQ(0, nadjene.GetSize());
+    // A cut line without length.
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuSpiralu(CDuz(CTacka(1, 150, 0), CTacka(1, 150, 0)), sp,
+                                                        nadjene, CToler::gDefltTol);
+    EXPECT_EQ(0, nadjene.GetSize());
+
+    CPoliLinija3d obris;
+    double fi = 0;
+    CPreseciSipkiSaUzengijom::GetGeometrijuPresekaSpirale(sp, obris, fi);
+    EXPECT_NEAR(0.8, fi, 1e-12);
+    ASSERT_EQ(2, obris.BrojSegmenata());
+    const CTacka cvorovi[] = {CTacka(15, 0, 0), CTacka(-15, 0, 0), CTacka(15, 0, 0)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TACKA(cvorovi[i], obris.GetCvor(i)) << i;
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, obris.GetSegment(0, duz, luk, CToler::gDefltTol));
+    EXPECT_TACKA(CTacka(0, 15, 0), luk.SrednjaTacka());
+    ASSERT_EQ(ASegment3d::SG_LUK3D, obris.GetSegment(1, duz, luk, CToler::gDefltTol));
+    EXPECT_TACKA(CTacka(0, -15, 0), luk.SrednjaTacka());
+}
 } // namespace
 } // namespace PresekEngineRedoviTests
