@@ -59,7 +59,8 @@ CTacka SredinaPreklopa(const CPoliLinija3d& savijena, int g, const CLuk& G, cons
     CMatrica inverz;
     if (!CTransform::InverzSistema(osi, o, inverz)) return G.SrednjaTacka();
     const CTransform uRavan(inverz);
-    auto u2d = [&](const CLuk& luk, CLuk2d& out) {
+    auto u2d = [&](const CLuk& luk, CLuk2d& out)
+    {
         CLuk l = luk;
         l.Transformisi(uRavan);
         int err = 0;
@@ -211,12 +212,7 @@ bool PomeriStrana(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prav
         {
             const CVektor z = CVektor::CrossProductNorm(X, d);
             n = CVektor::CrossProductNorm(d, z);
-            if (s.imaPosle)
-            {
-                if (!CVektor::CrossProductNorm(s.posle, d).IsEqual(z, tol)) n = -n;
-            }
-            else if (s.imaPre && !CVektor::CrossProductNorm(d, s.pre).IsEqual(z, tol))
-                n = -n;
+            if (s.Obrnuti(d, z, tol)) n = -n;
         }
     }
     P = P + n * pola;

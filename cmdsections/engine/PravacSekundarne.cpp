@@ -50,12 +50,7 @@ bool Pomeri(CTacka& P, const CPoliLinija3d& poli, int segment, double pola, cons
         n = d * Z;
         if (n.IsNull(tol)) return false;
         n.Normalizuj(tol);
-        if (s.imaPosle)
-        {
-            if (!CVektor::CrossProductNorm(s.posle, d).IsEqual(Z, tol)) n = -n;
-        }
-        else if (s.imaPre && !CVektor::CrossProductNorm(d, s.pre).IsEqual(Z, tol))
-            n = -n;
+        if (s.Obrnuti(d, Z, tol)) n = -n;
     }
     P = P + n * pola;
     return true;

@@ -45,13 +45,12 @@ bool SSusediSegmenta::NormalaLuka(const CPoliLinija3d& poli, int segment, const 
     CVektor w = n * q;
     if (w.IsNull(tol)) return false;
     w.Normalizuj(tol);
-    if (imaPosle)
-    {
-        if (!CVektor::CrossProductNorm(posle, q).IsEqual(w, tol)) n = -n;
-    }
-    else if (imaPre)
-    {
-        if (!CVektor::CrossProductNorm(q, pre).IsEqual(w, tol)) n = -n;
-    }
+    if (Obrnuti(q, w, tol)) n = -n;
     return true;
+}
+
+bool SSusediSegmenta::Obrnuti(const CVektor& d, const CVektor& ref, const CToler& tol) const
+{
+    if (imaPosle) return !CVektor::CrossProductNorm(posle, d).IsEqual(ref, tol);
+    return imaPre && !CVektor::CrossProductNorm(d, pre).IsEqual(ref, tol);
 }

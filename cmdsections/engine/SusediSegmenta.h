@@ -22,6 +22,10 @@ struct SSusediSegmenta
     static CVektor Jed(const CVektor& v, const CToler& tol);
     // From the start to the end of segment i, unit.
     static CVektor Smer(const CPoliLinija3d& poli, int i, const CToler& tol);
+    // Whether a normal must be reversed so that the stirrup turns its way from a side of
+    // direction d: with a next segment unit(next x d), else with a previous one unit(d x prev),
+    // must equal ref.
+    bool Obrnuti(const CVektor& d, const CVektor& ref, const CToler& tol) const;
     // For P on the arc segment of poli: the unit vector from P towards the arc's centre,
     // reversed unless the stirrup continues that way; false when it cannot be told.
     bool NormalaLuka(const CPoliLinija3d& poli, int segment, const CTacka& P, const CToler& tol,
