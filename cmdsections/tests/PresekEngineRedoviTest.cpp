@@ -270,6 +270,23 @@ TEST_F(PresekEngineRedoviTest, CornerBarsMoveIntoTheBendsAndTheClosingCorner)
     EXPECT_NEAR(1.293, (preklop + CVektor(1, -1, 0) * (pola12 / kS2)).GetX(), 5e-4);
 }
 
+TEST_F(PresekEngineRedoviTest, PlacesPairWithPrimaryPointsByCountingTheNonSecondaryOnes)
+{
+    const Uzengija u(2, true);
+    CPravac r;
+    r.m_nizSipki.Add(Sipka(m_fi16));
+    r.m_nizPrimarnihTacaka.Add(Pt(1, T(0, 0), 0, 1));
+    r.m_nizPrimarnihTacaka.Add(Pt(1, T(24, 0), 1, 2));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 1, T(0, 0)));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(8, 0)));
+    r.m_nizPodatakaTacaka.Add(Mesto(0, 1, T(24, 0)));
+    Pomeri(r, u);
+    const double d = (2 * kS2 - 2 + 1.2) / kS2;
+    EXPECT_TACKA(T(d, d), r.DajNizPodatakaTacaka()[0].DajTacku());
+    EXPECT_TACKA(T(8, 0), r.DajNizPodatakaTacaka()[1].DajTacku()); // secondary: not moved here
+    EXPECT_TACKA(T(24 - d, d), r.DajNizPodatakaTacaka()[2].DajTacku());
+}
+
 TEST_F(PresekEngineRedoviTest, ABarThickerThanTheBendLandsPastTheArcCentre)
 {
     // Ø32 in a Ø6 stirrup bent with r = 1.5 < (3.2 + 0.6) / 2: kept as the formula gives it.
