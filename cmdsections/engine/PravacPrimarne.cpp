@@ -181,41 +181,21 @@ void PomeriPresek(CTacka& P, const CPrimarnaTacka& pt, const CPravac::Poligoni& 
     P = P + c * (((fiB + fiS) / 2) / std::sin(beta));
 }
 
-// Off a side by half the two diameters, towards where the stirrup continues.
-bool PomeriStrana(CTacka& P, const CPrimarnaTacka& pt, const CPoliLinija3d& prava, double pola,
-                  const CToler& tol)
+// A straight side's normal towards where the stirrup continues, seen from the X axis.
+bool NormalaStrane(const CVektor& d, const SSusediSegmenta& s, const CToler& tol, CVektor& n)
 {
-    const int f1 = pt.m_nPrviSegment;
-    const SSusediSegmenta s(prava, f1, tol);
-    CDuz duz;
-    CLuk luk;
-    CVektor n;
-    if (prava.GetSegment(f1, duz, luk, tol) == ASegment3d::SG_LUK3D)
+    const CVektor X(1, 0, 0);
+    if (d.Kolinearan(X, tol))
     {
-        if (!s.NormalaLuka(prava, f1, P, tol, n)) return false;
+        n = CVektor(0, 1, 0);
+        if (s.imaPosle ? CVektor::SkalarniProizvod(n, s.posle) < 0
+                       : s.imaPre && CVektor::SkalarniProizvod(n, s.pre) > 0)
+            n = -n;
+        return true;
     }
-    else
-    {
-        const CVektor X(1, 0, 0), Y(0, 1, 0);
-        const CVektor d = Jed::Smer(prava, f1, tol);
-        if (d.Kolinearan(X, tol))
-        {
-            n = Y;
-            if (s.imaPosle)
-            {
-                if (CVektor::SkalarniProizvod(n, s.posle) < 0) n = -n;
-            }
-            else if (s.imaPre && CVektor::SkalarniProizvod(n, s.pre) > 0)
-                n = -n;
-        }
-        else
-        {
-            const CVektor z = CVektor::CrossProductNorm(X, d);
-            n = CVektor::CrossProductNorm(d, z);
-            if (s.Obrnuti(d, z, tol)) n = -n;
-        }
-    }
-    P = P + n * pola;
+    const CVektor z = CVektor::CrossProductNorm(X, d);
+    n = CVektor::CrossProductNorm(d, z);
+    if (s.Obrnuti(d, z, tol)) n = -n;
     return true;
 }
 } // namespace
@@ -314,7 +294,8 @@ void CPravac::PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& sa
             m_dPomeraj = 5 * tol.GetTackaToler();
             break;
         case 3:
-            PomeriStrana(P, pt, prave[s], (fiB + precnici[s]) / 2, tol);
+            SSusediSegmenta::PomeriOdStrane(P, prave[s], pt.m_nPrviSegment, (fiB + precnici[s]) / 2, tol,
+                                            NormalaStrane);
             break;
         default:
             break;

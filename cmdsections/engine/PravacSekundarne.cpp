@@ -33,26 +33,14 @@ bool NadjiStranu(const CPravac::Poligoni& prave, const CTacka& P, const CToler& 
     return false;
 }
 
-bool Pomeri(CTacka& P, const CPoliLinija3d& poli, int segment, double pola, const CToler& tol)
+// A straight side's normal in the section plane, towards where the stirrup continues.
+bool NormalaStrane(const CVektor& d, const SSusediSegmenta& s, const CToler& tol, CVektor& n)
 {
-    const SSusediSegmenta s(poli, segment, tol);
-    CDuz duz;
-    CLuk luk;
-    CVektor n;
-    if (poli.GetSegment(segment, duz, luk, tol) == ASegment3d::SG_LUK3D)
-    {
-        if (!s.NormalaLuka(poli, segment, P, tol, n)) return false;
-    }
-    else
-    {
-        const CVektor Z(0, 0, 1);
-        const CVektor d = SSusediSegmenta::Smer(poli, segment, tol);
-        n = d * Z;
-        if (n.IsNull(tol)) return false;
-        n.Normalizuj(tol);
-        if (s.Obrnuti(d, Z, tol)) n = -n;
-    }
-    P = P + n * pola;
+    const CVektor Z(0, 0, 1);
+    n = d * Z;
+    if (n.IsNull(tol)) return false;
+    n.Normalizuj(tol);
+    if (s.Obrnuti(d, Z, tol)) n = -n;
     return true;
 }
 } // namespace
@@ -70,7 +58,8 @@ void CPravac::PomeranjeSekundarnihTacaka(const Poligoni& prave, const Precnici& 
         const double fiB = pl.m_nSipka >= 0 ? GetFiSipke(m_nizSipki[pl.m_nSipka]) : 0;
         int s = -1, segment = -1;
         if (NadjiStranu(prave, P, tol, s, segment))
-            Pomeri(P, prave[s], segment, (fiB + precnici[s]) / 2, tol);
+            SSusediSegmenta::PomeriOdStrane(P, prave[s], segment, (fiB + precnici[s]) / 2, tol,
+                                            NormalaStrane);
         if (mesto == -1)
         {
             const double dy = P.GetY() - y0;

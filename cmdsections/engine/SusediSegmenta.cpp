@@ -54,3 +54,18 @@ bool SSusediSegmenta::Obrnuti(const CVektor& d, const CVektor& ref, const CToler
     if (imaPosle) return !CVektor::CrossProductNorm(posle, d).IsEqual(ref, tol);
     return imaPre && !CVektor::CrossProductNorm(d, pre).IsEqual(ref, tol);
 }
+
+bool SSusediSegmenta::PomeriOdStrane(CTacka& P, const CPoliLinija3d& poli, int segment, double pola,
+                                     const CToler& tol, NormalaDuzi normala)
+{
+    const SSusediSegmenta s(poli, segment, tol);
+    CDuz duz;
+    CLuk luk;
+    CVektor n;
+    const bool ima = poli.GetSegment(segment, duz, luk, tol) == ASegment3d::SG_LUK3D
+                         ? s.NormalaLuka(poli, segment, P, tol, n)
+                         : normala(Smer(poli, segment, tol), s, tol, n);
+    if (!ima) return false;
+    P = P + n * pola;
+    return true;
+}

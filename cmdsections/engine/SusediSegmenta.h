@@ -26,6 +26,12 @@ struct SSusediSegmenta
     // direction d: with a next segment unit(next x d), else with a previous one unit(d x prev),
     // must equal ref.
     bool Obrnuti(const CVektor& d, const CVektor& ref, const CToler& tol) const;
+    // The normal of a straight side of unit direction d; false when it cannot be told.
+    using NormalaDuzi = bool (*)(const CVektor& d, const SSusediSegmenta& s, const CToler& tol, CVektor& n);
+    // Moves P off the side by pola along its normal: an arc side's by NormalaLuka, a straight
+    // side's by normala; false, P unchanged, when there is none.
+    static bool PomeriOdStrane(CTacka& P, const CPoliLinija3d& poli, int segment, double pola,
+                               const CToler& tol, NormalaDuzi normala);
     // For P on the arc segment of poli: the unit vector from P towards the arc's centre,
     // reversed unless the stirrup continues that way; false when it cannot be told.
     bool NormalaLuka(const CPoliLinija3d& poli, int segment, const CTacka& P, const CToler& tol,
