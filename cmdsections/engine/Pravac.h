@@ -14,6 +14,9 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
 
+class CPoliLinija3d;
+class CToler;
+
 class CMDSECTIONS_API CPravac
 {
 public:
@@ -36,6 +39,35 @@ public:
     // Swaps the bars and the groups of the two places; points and types stay with the places.
     void ZameniMestaSipkam(int a, int b);
     void IskushajRedosledTacaka() {}
+
+    // Stirrup data of a section, one entry per stirrup: the straight and the bent polylines,
+    // per bent segment the straight segment it comes from (negative: added by bending), and the
+    // bar diameters in drawing units.
+    using Poligoni = OCArray<CPoliLinija3d>;
+    using Precnici = CArray<double>;
+
+    // Fills the places from the primary points and lays the bars, pairs from both ends first.
+    void RasporediPrimarneTacke();
+    // Moves the occupied primary places (all for mesto -1) from the stirrup axis to where the
+    // bar touches the inside of the stirrup; every move starts again from the base point.
+    void PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
+                                  const Precnici& precnici, const CToler& tol, int mesto);
+    // Moves secondary places that lie on a stirrup side off that side into the stirrup; for
+    // all places (-1) the displacement becomes the mean Y change.
+    void PomeranjeSekundarnihTacaka(const Poligoni& prave, const Precnici& precnici, const CToler& tol,
+                                    int mesto);
+    // Moves the listed places again, each by itself, with the default tolerance.
+    void OsveziPomeranjaTacaka(const CArray<int>& mesta, const Poligoni& prave, const Poligoni& savijene,
+                               const OCArray<int>* mape, const Precnici& precnici);
+    // Spaces the run of secondary places around mesto evenly between its neighbours; the
+    // re-spaced places are listed in preuredjena (left as it was when there is nothing to do).
+    void PreurediDrugostepene(int mesto, const Poligoni& prave, const Poligoni& savijene,
+                              const OCArray<int>* mape, const Precnici& precnici, CArray<int>& preuredjena);
+    void PreurediSveDrugostepene(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,
+                                 const Precnici& precnici);
+    // Drops the empty places, then lists each place's point, position, index and group.
+    void DajTackeZaCrtanje(OCArray<CTacka>& tacke, OCArray<CId>& pozicije, CArray<int>& indeksi,
+                           CArray<int>& skupine, const CToler& tol);
 
     // The diameter of a drawn bar in drawing units; 0 when the id opens as no bar of a position
     // whose steel and shaping the document's standard knows.

@@ -7,6 +7,15 @@
 #include "cmdsections/engine/Pravac.h"
 #include "coresvc/OCArray.h"
 
+class CDuz;
+class CPoliLinija3d;
+class CToler;
+
+namespace PresekEngineRedoviTests
+{
+class Proba;
+}
+
 class CMDSECTIONS_API CPreseciSipkiSaUzengijom
 {
 public:
@@ -19,7 +28,35 @@ public:
     // The relative tolerance of section extraction (the functionality option "Tolerancija").
     static double GetProcTol();
 
+    // Forward to the row of the given index.
+    void ZameniMestaSipkamNaPravcu(int pravac, int a, int b);
+    void PreurediSveDrugostepene(int pravac, const CPravac::Poligoni& prave,
+                                 const CPravac::Poligoni& savijene, const OCArray<int>* mape,
+                                 const CPravac::Precnici& precnici);
+    void ZameniSkupinu(int pravac, int mesto, int skupina);
+
+    // 1 when the point is a node of one of the polylines: poli its index, the segments ending
+    // and starting there (-1 at an open end); 0 with all three -1 otherwise.
+    static int NagjiCvor(const CTacka& tacka, int& prviSegment, int& drugiSegment, int& poli,
+                         const OCArray<CPoliLinija3d>& polilinije, const CToler& tol);
+    // The label groups the bars of the position use on the rows, with the number of places of
+    // each; only the groups in use when one between is unused.
+    void DajKoristjeneSkupinePozicije(const CId& pozicija, CArray<int>& skupine, CArray<int>& brojevi) const;
+
+    // The bars and representative bars of model space that cross the cut line inside the
+    // spiral's width (with the relative tolerance) and do not run nearly across the spiral.
+    static void NadjiSipkeKojeSekuSpiralu(const CDuz& linijaPreseka, const CId& spirala, OCArray<CId>& sipke,
+                                          const CToler& tol);
+    // The spiral's section: the circle of its base radius about the origin in XY, as two arcs,
+    // and its bar diameter.
+    static void GetGeometrijuPresekaSpirale(const CId& spirala, CPoliLinija3d& obris, double& precnik);
+
 private:
+    friend class PresekEngineRedoviTests::Proba;
+
+    // Rows that touch no stirrup follow the displacement of the nearest row that was moved.
+    void PopravkaRastojanjaPravaca(const CToler& tol);
+
     OCArray<CPodaciSerijeZaPresek> m_nizPodatakaSerija;
     OCArray<CPravac> m_nizPravaca;
 };

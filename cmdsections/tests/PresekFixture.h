@@ -29,13 +29,15 @@ protected:
         ASSERT_FALSE(m_pozicija.IsNull());
     }
 
-    CId Pozicija(const wchar_t* celik, const wchar_t* oblik)
+    // Its bars straight from (0,0,0) to (100,0,0) unless a geometry is given.
+    CId Pozicija(const wchar_t* celik, const wchar_t* oblik, const CGeometrijaSipke* geometrija = nullptr)
     {
         auto* p = new CPozicijaSipke;
         p->SetRedniBr(m_nSledeciBroj++);
         p->SetStrCelik(celik);
         p->SetStrOblArm(oblik);
-        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+        p->SetGeometrijuSipke(geometrija ? *geometrija
+                                         : CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
         CBaseManager mgr;
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);

@@ -1,0 +1,94 @@
+// The search for the bars inside a spiral among 50 000 bars of model space (not part of the
+// tests):
+//   cmake --build build --target cmdsections_bench && build/bin/cmdsections_bench
+// One search should stay under half a second.
+#include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "testkit/TestKlase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+constexpr int kSipki = 50000;
+
+CId NovaPozicija(CBaseManager& mgr, const CId& oplata, int broj, const CGeometrijaSipke& g)
+{
+    auto* p = new CPozicijaSipke;
+    p->SetRedniBr(broj);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"16");
+    p->SetGeometrijuSipke(g);
+    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    return id;
+}
+
+CId Sipka(CBaseManager& mgr, const CId& pozicija, double x)
+{
+    auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(x, 0, 0));
+    s->SetTransform(t);
+    const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(s, mgr);
+    mgr.closeobj(poz);
+    return id;
+}
+
+// A spiral of radius 15 along Y and vertical bars spread over x from -500 to 500.
+CId Crtez()
+{
+    static const CId spirala = []
+    {
+        RegistrujKlase();
+        auto* crtez = new AcDbDatabase;
+        acdbHostApplicationServices()->setWorkingDatabase(crtez);
+        CDokument::InitDocument(crtez);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        const CId oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        CGeometrijaSipke g;
+        g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1));
+        const CId sp = Sipka(mgr, NovaPozicija(mgr, oplata, 1, g), 0);
+        CPoliLinija3d poli;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 300, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        const CId uzduzna = NovaPozicija(mgr, oplata, 2, CGeometrijaSipke(poli));
+        for (int i = 0; i < kSipki; ++i)
+            Sipka(mgr, uzduzna, -500 + 1000.0 * i / kSipki);
+        return sp;
+    }();
+    return spirala;
+}
+
+void SipkeUSpirali(benchmark::State& state)
+{
+    const CId spirala = Crtez();
+    const CDuz linija(CTacka(-600, 150, 0), CTacka(600, 150, 0));
+    OCArray<CId> nadjene;
+    for (auto _ : state)
+    {
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuSpiralu(linija, spirala, nadjene, CToler::gDefltTol);
+        benchmark::DoNotOptimize(nadjene.GetSize());
+    }
+    state.counters["found"] = (double)nadjene.GetSize();
+}
+} // namespace
+
+BENCHMARK(SipkeUSpirali)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
