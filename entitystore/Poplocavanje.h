@@ -1,7 +1,7 @@
-// The tiling of a mesh with sheets of its position. Until the tiling is built, the tilings
-// (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and the renewal of cutting
-// indices (CMreza::RegenIdxSecenja, CMrezaUPreseku::GenerisiIndexeSecenja) only record what they
-// were asked, in SUlazPoplocavanja: the last call, and every call in order.
+// The tiling of a mesh with sheets of its position (rule in entitystore/README.md). Every tiling
+// (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and renewal of cutting
+// indices (CMreza::RegenIdxSecenja, CMrezaUPreseku::GenerisiIndexeSecenja) also records what it
+// was asked, in SUlazPoplocavanja: the last call, and every call in order.
 #pragma once
 
 #include "entitystore/Id.h"
@@ -41,15 +41,22 @@ public:
     CPoplocavanje(CMreza& mreza, const CPozicijaMreze& pozicija, double metaraPoJedinici,
                   const double& toler);
 
-    // Tiles the mesh; the lists are optional. Non-zero on success.
+    // Tiles the mesh's area: the sheets go to the mesh and stay here, the mesh takes the state
+    // (1 tiled, 2 no sheets) and the results of the automatic and zig-zag tiling. The lists of a
+    // previous plan are accepted and unused. Non-zero on success.
     int Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c);
+    const OCArray<CTabla>& GetArrTabli() const { return m_tabli; }
 
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
     static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
 private:
+    // The tiling itself: the state.
+    int Poplocaj();
+
     CMreza& m_mreza;
     const CPozicijaMreze& m_pozicija;
     double m_dMetaraPoJedinici;
     double m_dToler;
+    OCArray<CTabla> m_tabli;
 };

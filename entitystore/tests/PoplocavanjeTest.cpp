@@ -1,0 +1,247 @@
+#include "entitystore/Mreza.h"
+#include "entitystore/Poplocavanje.h"
+#include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    return CPoliLinija2d(CGabarit2d(CTacka2d(x0, y0), CTacka2d(x1, y1)));
+}
+
+// Q188, B 2.15 along x, L 6.00 along y, laps 0.15 and 0.30, one metre a unit.
+struct SPloca
+{
+    CMreza mreza;
+    CPozicijaMreze pozicija;
+
+    SPloca(double a, double b, CTacka2d p = CTacka2d(0, 0))
+    {
+        pozicija.SetB(2.15);
+        pozicija.SetL(6.0);
+        int greska = 0;
+        CPovrsina2d oblast(Pravougaonik(0, 0, a, b), greska);
+        mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
+        mreza.GetRefTablaW().SetRefTacka(p);
+        mreza.GetRefTablaW().SetOrijentacija(CVektor(2.15, 0, 0));
+        mreza.GetRefTablaW().SetUpravan(CVektor(0, 6.0, 0));
+        mreza.GetPoplocavanje().SetDB(0.15);
+        mreza.GetPoplocavanje().SetDL(0.30);
+    }
+    void Rupa(double x0, double y0, double x1, double y1)
+    {
+        CPovrsina2d oblast = mreza.GetOblast().GetPovrsinaPO().GetPovrsina2d();
+        oblast.DodajRupu(Pravougaonik(x0, y0, x1, y1));
+        mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
+    }
+    int Poplocaj(double toler = 0.05)
+    {
+        return CPoplocavanje(mreza, pozicija, 1.0, toler).Poplocaj(nullptr, nullptr, nullptr);
+    }
+    // The sheets as "b x l" with "*" for a whole one, in order.
+    std::string Table() const
+    {
+        std::string s;
+        for (int i = 0; i < mreza.GetBrojTabli(); ++i)
+        {
+            const CTabla& t = mreza.GetArrTabli()[i];
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%.3fx%.3f%s", i ? " " : "", t.GetB(), t.GetL(),
+                          t.IsCelaTabla() ? "*" : "");
+            s += buf;
+        }
+        return s;
+    }
+    // The sheets' plan extents along x, as "x0-x1".
+    std::string PlanX() const
+    {
+        std::string s;
+        for (int i = 0; i < mreza.GetBrojTabli(); ++i)
+        {
+            const CGabarit2d g = mreza.GetArrTabli()[i].GetGeometrija(mreza.GetRefTablaR()).GetGabarit();
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%.3f-%.3f", i ? " " : "", g.GetMinTeme().GetX(),
+                          g.GetMaxTeme().GetX());
+            s += buf;
+        }
+        return s;
+    }
+};
+} // namespace
+
+TEST(PoplocavanjeTest, PlainLayoutAndEdgeStrip)
+{
+    const struct
+    {
+        const char* ime;
+        double a, b, px, toler;
+        const char* table;
+    } slucajevi[] = {
+        {"10 x 6", 10, 6, 0, 0, "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.000x6.000"},
+        {"shifted reference point", 10, 6, 1, 0,
+         "1.150x6.000 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 1.000x6.000"},
+        {"two rows", 10, 7.5, 0, 0,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.000x6.000 2.150x1.800 2.150x1.800 "
+         "2.150x1.800 2.150x1.800 2.000x1.800"},
+        {"0.04 beyond: no sheet", 10.19, 6, 0, 0,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000*"},
+        {"exactly 0.05 beyond: no sheet", 10.20, 6, 0, 0,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000*"},
+        {"0.10 beyond: a sheet", 10.25, 6, 0, 0,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 0.250x6.000"},
+        {"tolerance 7 cm", 10.21, 6, 0, 0.07,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000*"},
+        {"tolerance 7 cm, 0.08 beyond", 10.23, 6, 0, 0.07,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 0.230x6.000"},
+        {"first strip of 0.04", 10.04, 6, 0.04, 0,
+         "2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.000x6.000"},
+        {"one sheet narrower than the strip", 0.03, 6, 0, 0, "0.030x6.000"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        SPloca p(s.a, s.b, CTacka2d(s.px, 0));
+        p.mreza.GetPoplocavanje().SetToler(s.toler);
+        EXPECT_EQ(1, p.Poplocaj());
+        EXPECT_EQ(1, p.mreza.GetStanjePoplocanosti());
+        EXPECT_EQ(s.table, p.Table());
+    }
+    SPloca p(10, 6, CTacka2d(1, 0));
+    p.Poplocaj();
+    EXPECT_EQ("0.000-1.150 1.000-3.150 3.000-5.150 5.000-7.150 7.000-9.150 9.000-10.000", p.PlanX());
+    for (int i = 0; i < p.mreza.GetBrojTabli(); ++i)
+    {
+        EXPECT_EQ(-1, p.mreza.GetArrTabli()[i].GetIndexSecenja());
+        EXPECT_EQ(CTabla::edTLD, p.mreza.GetArrTabli()[i].GetDijagonala());
+    }
+    EXPECT_EQ(0, p.mreza.IsAuto());
+    EXPECT_EQ(0, p.mreza.IsCikCak());
+}
+
+TEST(PoplocavanjeTest, OpeningAndSlope)
+{
+    SPloca p(10, 6);
+    p.Rupa(4.5, 2.5, 5.5, 3.5);
+    EXPECT_EQ(1, p.Poplocaj());
+    EXPECT_EQ("2.150x6.000* 2.150x6.000* 2.150x6.000 2.150x6.000* 2.000x6.000", p.Table());
+    EXPECT_EQ(1, p.mreza.GetArrTabli()[2].GetPovrsina().DajPovrsinu2d().BrojRupa());
+
+    // 30 degrees along L: plan pitch 4.936, sheet 5.196; the second row 2.564 in plan, 2.961 true.
+    SPloca n(10, 7.5);
+    n.mreza.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 6);
+    n.mreza.GetRefTablaW().SetPravacNagiba(1);
+    EXPECT_EQ(1, n.Poplocaj());
+    ASSERT_EQ(10, n.mreza.GetBrojTabli());
+    EXPECT_NEAR(6.0, n.mreza.GetArrTabli()[0].GetL(), 1e-9);
+    EXPECT_NEAR(7.5 - 5.7 * std::cos(std::numbers::pi / 6), 2.564, 1e-3);
+    EXPECT_NEAR(2.961, n.mreza.GetArrTabli()[5].GetL(), 1e-3);
+    const CGabarit2d g = n.mreza.GetArrTabli()[5].GetGeometrija(n.mreza.GetRefTablaR()).GetGabarit();
+    EXPECT_NEAR(4.936, g.GetMinTeme().GetY(), 1e-3);
+    EXPECT_NEAR(7.5, g.GetMaxTeme().GetY(), 1e-9);
+}
+
+TEST(PoplocavanjeTest, NoSheets)
+{
+    const struct
+    {
+        const char* ime;
+        double B, dB, ugao;
+        bool prazna, nultaOrijentacija;
+    } slucajevi[] = {
+        {"lap equal to the sheet", 2.15, 2.15, 0, false, false},
+        {"lap beyond the sheet", 2.15, 3.0, 0, false, false},
+        {"empty area", 2.15, 0.15, 0, true, false},
+        {"null orientation", 2.15, 0.15, 0, false, true},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        SPloca p(10, 6);
+        p.Poplocaj();
+        ASSERT_EQ(5, p.mreza.GetBrojTabli());
+        p.mreza.GetPoplocavanje().SetDB(s.dB);
+        if (s.prazna) p.mreza.GetOblast().SetPovrsinaPO(CPovrsina3d());
+        if (s.nultaOrijentacija) p.mreza.GetRefTablaW().SetOrijentacija(CVektor());
+        EXPECT_EQ(0, p.Poplocaj());
+        EXPECT_EQ(2, p.mreza.GetStanjePoplocanosti());
+        EXPECT_EQ(0, p.mreza.GetBrojTabli());
+    }
+}
+
+// Automatic tiling moves a short end sheet inward; the lap it would need decides.
+TEST(PoplocavanjeTest, AutomaticEndSheets)
+{
+    const struct
+    {
+        const char* ime;
+        double a, px;
+        int razlomak, auto_;
+        const char* planX;
+    } slucajevi[] = {
+        {"1/4;1/3: 0.40 below 0.5375 becomes 0.717", 10.40, 0, 1, 1,
+         "0.000-2.150 2.000-4.150 4.000-6.150 6.000-8.150 8.000-10.150 9.683-10.400"},
+        {"1/2: the last 1.00 becomes 1.075, the first 1.15 stays", 10, 1, 5, 1,
+         "0.000-1.150 1.000-3.150 3.000-5.150 5.000-7.150 7.000-9.150 8.925-10.000"},
+        {"1: the first would need a lap of 1.15, plain", 10, 1, 6, 0,
+         "0.000-1.150 1.000-3.150 3.000-5.150 5.000-7.150 7.000-9.150 9.000-10.000"},
+        {"no fraction", 10.40, 0, 0, 1,
+         "0.000-2.150 2.000-4.150 4.000-6.150 6.000-8.150 8.000-10.150 10.000-10.400"},
+        {"one sheet", 1.0, 0, 6, 1, "0.000-1.000"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        SPloca p(s.a, 6, CTacka2d(s.px, 0));
+        p.mreza.GetPoplocavanje().SetAutoPop(1);
+        p.mreza.GetPoplocavanje().SetAutoB(s.razlomak);
+        p.mreza.GetPoplocavanje().SetAutoL(0);
+        EXPECT_EQ(1, p.Poplocaj());
+        EXPECT_EQ(s.auto_, p.mreza.IsAuto());
+        EXPECT_EQ(s.planX, p.PlanX());
+        EXPECT_EQ(0.15, p.mreza.GetPoplocavanje().GetDB());
+    }
+    // The moved sheet is cut by the area like any other.
+    SPloca p(10.40, 6);
+    p.mreza.GetPoplocavanje().SetAutoPop(1);
+    p.mreza.GetPoplocavanje().SetAutoB(1);
+    p.Poplocaj();
+    EXPECT_NEAR(0.7167, p.mreza.GetArrTabli()[5].GetB(), 1e-4);
+}
+
+TEST(PoplocavanjeTest, ZigZag)
+{
+    SPloca p(10, 7.5);
+    p.mreza.GetPoplocavanje().SetCikCakPop(1);
+    p.mreza.GetPoplocavanje().SetCikCakStrana(0);
+    EXPECT_EQ(1, p.Poplocaj());
+    EXPECT_EQ(1, p.mreza.IsCikCak());
+    ASSERT_EQ(11, p.mreza.GetBrojTabli());
+    EXPECT_EQ("2.150x6.000* 2.150x6.000* 2.150x6.000* 2.150x6.000* 2.000x6.000 1.150x1.800 2.150x1.800 "
+              "2.150x1.800 2.150x1.800 2.150x1.800 1.000x1.800",
+              p.Table());
+
+    // Along L every second column has its own rows shifted by 2.85, still listed row by row:
+    // column 1 starts at -2.85 and ends 0.15 beyond 8.85.
+    SPloca l(4, 9);
+    l.mreza.GetPoplocavanje().SetCikCakPop(1);
+    l.mreza.GetPoplocavanje().SetCikCakStrana(1);
+    EXPECT_EQ(1, l.Poplocaj());
+    EXPECT_EQ(1, l.mreza.IsCikCak());
+    EXPECT_EQ("2.000x3.150 2.150x6.000* 2.000x6.000 2.150x3.300 2.000x0.450", l.Table());
+
+    SPloca uska(2, 7.5);
+    uska.mreza.GetPoplocavanje().SetCikCakPop(1);
+    EXPECT_EQ(1, uska.Poplocaj());
+    EXPECT_EQ(0, uska.mreza.IsCikCak());
+    EXPECT_EQ("2.000x6.000 2.000x1.800", uska.Table());
+}
