@@ -1,13 +1,19 @@
+#include "CrtezTest.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -19,25 +25,28 @@ CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
     return CPoliLinija2d(CGabarit2d(CTacka2d(x0, y0), CTacka2d(x1, y1)));
 }
 
-// Q188, B 2.15 along x, L 6.00 along y, laps 0.15 and 0.30, one metre a unit.
+// Q188, B 2.15 along x, L 6.00 along y, laps 0.15 and 0.30, over a x b.
+void Pripremi(CMreza& mreza, CPozicijaMreze& pozicija, double a, double b, CTacka2d p)
+{
+    pozicija.SetB(2.15);
+    pozicija.SetL(6.0);
+    int greska = 0;
+    CPovrsina2d oblast(Pravougaonik(0, 0, a, b), greska);
+    mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
+    mreza.GetRefTablaW().SetRefTacka(p);
+    mreza.GetRefTablaW().SetOrijentacija(CVektor(2.15, 0, 0));
+    mreza.GetRefTablaW().SetUpravan(CVektor(0, 6.0, 0));
+    mreza.GetPoplocavanje().SetDB(0.15);
+    mreza.GetPoplocavanje().SetDL(0.30);
+}
+
+// Tiled at one metre a unit.
 struct SPloca
 {
     CMreza mreza;
     CPozicijaMreze pozicija;
 
-    SPloca(double a, double b, CTacka2d p = CTacka2d(0, 0))
-    {
-        pozicija.SetB(2.15);
-        pozicija.SetL(6.0);
-        int greska = 0;
-        CPovrsina2d oblast(Pravougaonik(0, 0, a, b), greska);
-        mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
-        mreza.GetRefTablaW().SetRefTacka(p);
-        mreza.GetRefTablaW().SetOrijentacija(CVektor(2.15, 0, 0));
-        mreza.GetRefTablaW().SetUpravan(CVektor(0, 6.0, 0));
-        mreza.GetPoplocavanje().SetDB(0.15);
-        mreza.GetPoplocavanje().SetDL(0.30);
-    }
+    SPloca(double a, double b, CTacka2d p = CTacka2d(0, 0)) { Pripremi(mreza, pozicija, a, b, p); }
     void Rupa(double x0, double y0, double x1, double y1)
     {
         CPovrsina2d oblast = mreza.GetOblast().GetPovrsinaPO().GetPovrsina2d();
@@ -244,4 +253,125 @@ TEST(PoplocavanjeTest, ZigZag)
     EXPECT_EQ(1, uska.Poplocaj());
     EXPECT_EQ(0, uska.mreza.IsCikCak());
     EXPECT_EQ("2.000x6.000 2.000x1.800", uska.Table());
+}
+
+TEST(PoplocavanjeTest, Diagonals)
+{
+    SPloca p(10, 6);
+    p.mreza.SetDijagonal(CTabla::edTDD);
+    p.Poplocaj();
+    ASSERT_EQ(5, p.mreza.GetBrojTabli());
+    p.mreza.GetArrTabli()[4].SetDijagonala(CTabla::edNema);
+    const struct
+    {
+        int marker;
+        bool odgovor;
+    } markeri[] = {{8, true}, {24, true}, {40, true}, {48, false}, {7, false}, {12, false}, {0, false}};
+    for (const auto& m : markeri)
+        EXPECT_EQ(m.odgovor, p.mreza.ObrniDijagonalu(m.marker)) << m.marker;
+    auto dijagonale = [&p]
+    {
+        std::string s = std::to_string(p.mreza.GetDijagonala()) + ":";
+        for (int i = 0; i < p.mreza.GetBrojTabli(); ++i)
+            s += std::to_string(p.mreza.GetArrTabli()[i].GetDijagonala());
+        return s;
+    };
+    EXPECT_EQ("1:01010", dijagonale());
+    p.mreza.ObrniGlavnuDijagonalu();
+    EXPECT_EQ("0:10101", dijagonale());
+}
+
+class PoplocavanjeCrtezTest : public CCrtezTest
+{
+protected:
+    // A position of 2.15 x 6.00 with a mesh over 10.00 x 6.00 tiled in five sheets.
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        auto* m = new CMreza;
+        Pripremi(*m, *p, 10, 6, CTacka2d(0, 0));
+        CPoplocavanje(*m, *p, 1.0, 0.05).Poplocaj(nullptr, nullptr, nullptr);
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        m_mreza = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(poz);
+    }
+
+    // The meshes of the position: their sheets' plan extents along x and their areas' x extents.
+    std::vector<std::string> Mreze()
+    {
+        CBaseManager mgr(&m_db);
+        auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjR(m_pozicija));
+        std::unique_ptr<AEntityIdArray> lista(poz->EntityArrayR(0));
+        std::vector<std::string> r;
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+        {
+            auto* m = static_cast<CMreza*>(mgr.getentR(lista->DajId(i)));
+            const CGabarit2d g = m->GetOblast().GetPovrsinaPO().GetPovrsina2d().GetGabarit();
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%d [%.2f-%.2f]", m->GetStanjePoplocanosti(),
+                          g.GetMinTeme().GetX(), g.GetMaxTeme().GetX());
+            std::string s = buf;
+            for (int k = 0; k < m->GetBrojTabli(); ++k)
+            {
+                const CGabarit2d t = m->GetArrTabli()[k].GetGeometrija(m->GetRefTablaR()).GetGabarit();
+                std::snprintf(buf, sizeof buf, " %.2f", t.GetMinTeme().GetX());
+                s += buf;
+            }
+            r.push_back(s);
+            mgr.closeent(m);
+        }
+        mgr.closeobj(poz);
+        return r;
+    }
+
+    CPoliLinija3d Izvadi(std::initializer_list<int> markeri)
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
+        CArray<int, int> niz;
+        for (int k : markeri)
+            niz.Add(k);
+        CPoliLinija3d odgovor = m->ExtractTabli(niz);
+        mgr.closeent(m);
+        return odgovor;
+    }
+
+    CId m_pozicija, m_mreza;
+};
+
+// The middle sheets leave: the area falls into the part before them, which this mesh keeps,
+// and the part after them, a mesh of its own.
+TEST_F(PoplocavanjeCrtezTest, ExtractMiddleSheets)
+{
+    const CPoliLinija3d kontura = Izvadi({16, 24, 24});
+    EXPECT_EQ((std::vector<std::string>{"1 [0.00-2.00] 0.00", "1 [2.00-6.15] 2.00 4.00",
+                                        "1 [6.15-10.00] 6.00 8.00"}),
+              Mreze());
+    ASSERT_GT(kontura.BrojCvorova(), 3);
+    double x0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int i = 0; i < kontura.BrojCvorova(); ++i)
+    {
+        x0 = std::min(x0, kontura.GetCvor(i).GetX());
+        x1 = std::max(x1, kontura.GetCvor(i).GetX());
+        y1 = std::max(y1, kontura.GetCvor(i).GetY());
+    }
+    EXPECT_NEAR(2.0, x0, 1e-9);
+    EXPECT_NEAR(6.15, x1, 1e-9);
+    EXPECT_NEAR(6.0, y1, 1e-9);
+}
+
+TEST_F(PoplocavanjeCrtezTest, ExtractNothingOrEverything)
+{
+    const std::vector<std::string> prije = Mreze();
+    ASSERT_EQ(1u, prije.size());
+    for (auto markeri : {std::initializer_list<int>{}, {8, 16, 24, 32, 40}, {4, 48, 9}})
+    {
+        EXPECT_EQ(0, Izvadi(markeri).BrojCvorova());
+        EXPECT_EQ(prije, Mreze());
+    }
 }
