@@ -3,6 +3,8 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/UdeliRazlomaka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -98,6 +100,18 @@ CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
     return CPoliLinija2d(CGabarit2d(CTacka2d(x0, y0), CTacka2d(x1, y1)));
 }
 } // namespace
+
+void CPoplocavanje::PostaviPoliMrezeUPreseku(const CPoliLinija3d& linija, int upravno)
+{
+    m_bUpravno = upravno ? 1 : 0;
+    m_savijanja.clear();
+    double duzina = 0;
+    for (int i = 1; i + 1 < linija.BrojCvorova(); ++i)
+    {
+        duzina += (linija.GetCvor(i) - linija.GetCvor(i - 1)).Duzina();
+        m_savijanja.push_back(duzina);
+    }
+}
 
 int CPoplocavanje::Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c)
 {
@@ -247,6 +261,27 @@ int CPoplocavanje::Poplocaj()
             }
             CTabla tabla;
             tabla.SetRefTacka(ugao);
+            if (!m_savijanja.empty())
+            {
+                // Across the piece where the line bends, from the area's plane into the sheet's
+                // frame.
+                CPovrsina2d uRavni = delovi[i];
+                uRavni.Transformisi(uRavan);
+                const CGabarit2d gd = uRavni.GetGabarit();
+                CTransform2d nazad = tabla.UOblast(ref);
+                CArray<CDuz2d, CDuz2d const&> duzi;
+                const double e = tol.GetTackaToler();
+                if (nazad.InvertujTransformaciju())
+                    for (double v : m_savijanja)
+                        if (v > gd.GetMinTeme().GetX() + e && v < gd.GetMaxTeme().GetX() - e)
+                        {
+                            CTacka2d d1(v, gd.GetMinTeme().GetY()), d2(v, gd.GetMaxTeme().GetY());
+                            d1.Transformisi(nazad);
+                            d2.Transformisi(nazad);
+                            duzi.Add(CDuz2d(d1, d2));
+                        }
+                komad.PostaviNizDuzijSavijanja2d(duzi);
+            }
             tabla.SetPovrsina(komad);
             tabla.SetCela(cela);
             tabla.SetDijagonala(m_mreza.GetDijagonala());

@@ -10,6 +10,8 @@
 #include <vector>
 
 class CMreza;
+class CMrezaUPreseku;
+class CPoliLinija3d;
 class CPozicijaMreze;
 class CTabla;
 
@@ -46,11 +48,16 @@ public:
     // previous plan are accepted and unused. Non-zero on success.
     int Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c);
     const OCArray<CTabla>& GetArrTabli() const { return m_tabli; }
+    // The developed line of a mesh in section, a pure polyline running along the area's x from
+    // 0: every sheet the tiling lays across one of its inner nodes gets a bend line there. The
+    // flag ("Upravno") is the one the reference sheet was laid with.
+    void PostaviPoliMrezeUPreseku(const CPoliLinija3d& linija, int upravno);
 
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
     static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
 private:
+    friend class CMrezaUPreseku;
     // The tiling itself: the state.
     int Poplocaj();
 
@@ -59,4 +66,7 @@ private:
     double m_dMetaraPoJedinici;
     double m_dToler;
     OCArray<CTabla> m_tabli;
+    // Where the developed line bends, along the area's x.
+    std::vector<double> m_savijanja;
+    int m_bUpravno = 0;
 };

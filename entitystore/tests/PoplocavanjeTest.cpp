@@ -1,6 +1,8 @@
 #include "CrtezTest.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
@@ -374,4 +376,68 @@ TEST_F(PoplocavanjeCrtezTest, ExtractNothingOrEverything)
         EXPECT_EQ(0, Izvadi(markeri).BrojCvorova());
         EXPECT_EQ(prije, Mreze());
     }
+}
+
+// A line of 1.00 + 3.00 + 1.00 and 2.50 across the cut: L runs along the line, B across it.
+TEST(PoplocavanjeTest, MeshInSection)
+{
+    CPozicijaMreze pozicija;
+    pozicija.SetB(2.15);
+    pozicija.SetL(6.0);
+    pozicija.SetDB(0.15);
+    pozicija.SetDL(0.30);
+    CMrezaUPreseku mreza;
+    mreza.SetGeometriju(
+        CGeometrijaSipke(Poli({CTacka(0, 1, 0), CTacka(0, 0, 0), CTacka(3, 0, 0), CTacka(3, 1, 0)})));
+    mreza.SetUpravnuDuzinu(2.5);
+    auto table = [&mreza]
+    {
+        std::string s;
+        for (int i = 0; i < mreza.GetArrayTabli().GetSize(); ++i)
+        {
+            const CTabla& t = mreza.GetArrayTabli()[i];
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%.2fx%.2f", i ? " " : "", t.GetB(), t.GetL());
+            s += buf;
+            for (int k = 0; k < t.DajNizDuzijSavijanja2d().GetSize(); ++k)
+            {
+                const CDuz2d& d = t.DajNizDuzijSavijanja2d()[k];
+                std::snprintf(buf, sizeof buf, " |%.2f,%.2f-%.2f,%.2f", d.GetTeme1().GetX(),
+                              d.GetTeme1().GetY(), d.GetTeme2().GetX(), d.GetTeme2().GetY());
+                s += buf;
+            }
+        }
+        return s;
+    };
+    EXPECT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    // The narrow sheet is the far end of its cell: B runs down from 2.15.
+    EXPECT_EQ("0.50x5.00 |2.15,1.00-1.65,1.00 |2.15,4.00-1.65,4.00 2.15x5.00 |2.15,1.00-0.00,1.00 "
+              "|2.15,4.00-0.00,4.00",
+              table());
+    // Without bending no bend lines; with B along the line and legs of 1.00 and 1.50, reversed,
+    // the bends at 1.50 and 4.50 of one row of three (a bend on a sheet's edge is none).
+    EXPECT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ("0.50x5.00 2.15x5.00", table());
+    mreza.SetGeometriju(
+        CGeometrijaSipke(Poli({CTacka(0, 1, 0), CTacka(0, 0, 0), CTacka(3, 0, 0), CTacka(3, 1.5, 0)})));
+    mreza.SetUpravno(1);
+    EXPECT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    EXPECT_EQ("2.15x2.50 |1.00,0.00-1.00,2.50 2.15x2.50 |2.00,0.00-2.00,2.50 1.50x2.50", table());
+    mreza.SetObrnutiSmer(1);
+    EXPECT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    EXPECT_EQ("2.15x2.50 |1.50,0.00-1.50,2.50 2.15x2.50 1.50x2.50 |0.50,0.00-0.50,2.50", table());
+    // A scale factor of 2 halves the developed line.
+    mreza.SetScaleFactor(2);
+    EXPECT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    EXPECT_EQ("2.15x2.50 |0.75,0.00-0.75,2.50 0.75x2.50 |0.25,0.00-0.25,2.50", table());
+
+    mreza.SetUpravnuDuzinu(0);
+    EXPECT_EQ(
+        0, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    EXPECT_EQ(0, mreza.GetArrayTabli().GetSize());
 }
