@@ -127,6 +127,11 @@ TEST(PoplocavanjeTest, PlainLayoutAndEdgeStrip)
         EXPECT_EQ(1, p.mreza.GetStanjePoplocanosti());
         EXPECT_EQ(s.table, p.Table());
     }
+    // A smallest strip below 0 counts as 0: 0.04 gets a sheet.
+    SPloca bezTrake(10.19, 6);
+    EXPECT_EQ(1, bezTrake.Poplocaj(-0.05));
+    EXPECT_EQ(6, bezTrake.mreza.GetBrojTabli());
+
     SPloca p(10, 6, CTacka2d(1, 0));
     p.Poplocaj();
     EXPECT_EQ("0.000-1.150 1.000-3.150 3.000-5.150 5.000-7.150 7.000-9.150 9.000-10.000", p.PlanX());
