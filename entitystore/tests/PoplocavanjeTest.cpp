@@ -10,6 +10,8 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Transform2d.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 
 #include <gtest/gtest.h>
 
@@ -445,4 +447,34 @@ TEST(PoplocavanjeTest, MeshInSection)
     EXPECT_EQ(
         0, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
     EXPECT_EQ(0, mreza.GetArrayTabli().GetSize());
+}
+
+// The frame follows the reference sheet: the slab and its sheet turned by 30° about (5, 5) and
+// moved tile as before, sheet corners turned with them.
+TEST(PoplocavanjeTest, TurnedFrame)
+{
+    SPloca ravna(10, 6, CTacka2d(1, 0));
+    ravna.Poplocaj();
+    SPloca p(10, 6, CTacka2d(1, 0));
+    CTransform2d t;
+    t.Rotiraj(CTacka2d(5, 5), std::numbers::pi / 6);
+    t.Transliraj(CVektor2d(100, -40));
+    CPovrsina2d oblast = p.mreza.GetOblast().GetPovrsinaPO().GetPovrsina2d();
+    oblast.Transformisi(t);
+    p.mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
+    CTacka2d ref(1, 0);
+    ref.Transformisi(t);
+    p.mreza.GetRefTablaW().SetRefTacka(ref);
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    p.mreza.GetRefTablaW().SetOrijentacija(CVektor(2.15 * c, 2.15 * s, 0));
+    p.mreza.GetRefTablaW().SetUpravan(CVektor(-6 * s, 6 * c, 0));
+    EXPECT_EQ(1, p.Poplocaj());
+    EXPECT_EQ(ravna.Table(), p.Table());
+    ASSERT_EQ(ravna.mreza.GetBrojTabli(), p.mreza.GetBrojTabli());
+    for (int i = 0; i < p.mreza.GetBrojTabli(); ++i)
+    {
+        CTacka2d ugao = ravna.mreza.GetArrTabli()[i].GetRefTacka();
+        ugao.Transformisi(t);
+        EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(ugao, p.mreza.GetArrTabli()[i].GetRefTacka()), 1e-9) << i;
+    }
 }
