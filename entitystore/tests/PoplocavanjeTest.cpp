@@ -9,6 +9,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
@@ -477,4 +478,26 @@ TEST(PoplocavanjeTest, TurnedFrame)
         ugao.Transformisi(t);
         EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(ugao, p.mreza.GetArrTabli()[i].GetRefTacka()), 1e-9) << i;
     }
+}
+
+// A C-shaped slab open to the right between y 2 and 4 from x 3: a cell across both arms gives
+// a sheet for each.
+TEST(PoplocavanjeTest, CellCutInTwo)
+{
+    SPloca p(10, 6);
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 2, 0), CTacka(3, 2, 0), CTacka(3, 4, 0),
+          CTacka(10, 4, 0), CTacka(10, 6, 0), CTacka(0, 6, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    p.mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
+    EXPECT_EQ(1, p.Poplocaj());
+    EXPECT_EQ(
+        "2.150x6.000* 2.150x6.000 2.150x2.000 2.150x2.000 2.150x2.000 2.150x2.000 2.000x2.000 2.000x2.000",
+        p.Table());
+    const CGabarit2d a = p.mreza.GetArrTabli()[2].GetPovrsina().DajPovrsinu2d().GetGabarit();
+    const CGabarit2d b = p.mreza.GetArrTabli()[3].GetPovrsina().DajPovrsinu2d().GetGabarit();
+    // One of the two is the lower arm, the other the upper.
+    EXPECT_NEAR(0.0, std::min(a.GetMinTeme().GetY(), b.GetMinTeme().GetY()), 1e-9);
+    EXPECT_NEAR(6.0, std::max(a.GetMaxTeme().GetY(), b.GetMaxTeme().GetY()), 1e-9);
 }
