@@ -225,13 +225,28 @@ int CPoplocavanje::Poplocaj()
 
     const CToler& tol = CToler::gDefltTol;
     const double najmanja = (0.001 / u) * (0.001 / u);
+    // A cell is cut with the outline and only the holes that reach it.
+    std::vector<CGabarit2d> gabaritiRupa;
+    for (int r = 0; r < uOkviru.BrojRupa(); ++r)
+        gabaritiRupa.push_back(uOkviru.GetRupu(r)->GetGabarit());
+    CPovrsina2d samoKontura = uOkviru;
+    samoKontura.BrisiSveRupe();
+    const double e = tol.GetTackaToler();
     for (const SCelija& c : celije)
     {
         const CPoliLinija2d celija = Pravougaonik(c.x, c.y, c.x + sb.s, c.y + sl.s);
+        CPovrsina2d deoOblasti = samoKontura;
+        for (size_t r = 0; r < gabaritiRupa.size(); ++r)
+        {
+            const CGabarit2d& gr = gabaritiRupa[r];
+            if (gr.GetMaxTeme().GetX() > c.x - e && gr.GetMinTeme().GetX() < c.x + sb.s + e &&
+                gr.GetMaxTeme().GetY() > c.y - e && gr.GetMinTeme().GetY() < c.y + sl.s + e)
+                deoOblasti.DodajRupu(*uOkviru.GetRupu((int)r));
+        }
         OCArray<CPovrsina2d> delovi;
         OdnosPoliLinija odnos;
-        if (!CPovrsina2d::NadjiPresek(uOkviru, celija, delovi, odnos, tol) &&
-            !CPovrsina2d::SafePreseci(uOkviru, celija, delovi, odnos, tol))
+        if (!CPovrsina2d::NadjiPresek(deoOblasti, celija, delovi, odnos, tol) &&
+            !CPovrsina2d::SafePreseci(deoOblasti, celija, delovi, odnos, tol))
             continue;
         // Into the sheet's frame: its corner at the origin, in true size.
         CTransform2d uTablu;
@@ -270,7 +285,6 @@ int CPoplocavanje::Poplocaj()
                 const CGabarit2d gd = uRavni.GetGabarit();
                 CTransform2d nazad = tabla.UOblast(ref);
                 CArray<CDuz2d, CDuz2d const&> duzi;
-                const double e = tol.GetTackaToler();
                 if (nazad.InvertujTransformaciju())
                     for (double v : m_savijanja)
                         if (v > gd.GetMinTeme().GetX() + e && v < gd.GetMaxTeme().GetX() - e)
