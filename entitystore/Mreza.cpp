@@ -1,5 +1,6 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/ArxSadrzalac.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Poplocavanje.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -12,6 +13,7 @@
 #include "host/AcGiWorldDraw.h"
 
 #include <algorithm>
+#include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(CMreza, AInstanca, 0, L"S4MREZA", L"Stavrix7")
 
@@ -60,6 +62,147 @@ void CMreza::IskopirajBitnePodatke(const CMreza& izvor)
     PrekopirajZapis(izvor);
     m_oblast = oblast;
     m_tabli = table;
+}
+
+namespace
+{
+int Obrnuta(int dijagonala)
+{
+    return dijagonala == CTabla::edTLD ? CTabla::edTDD : CTabla::edTLD;
+}
+} // namespace
+
+bool CMreza::ObrniDijagonalu(int marker)
+{
+    const int k = (marker - 8) / 8;
+    if (marker < 8 || (marker - 8) % 8 != 0 || k >= (int)m_tabli.GetSize()) return false;
+    m_tabli[k].SetDijagonala(Obrnuta(m_tabli[k].GetDijagonala()));
+    return true;
+}
+
+void CMreza::ObrniGlavnuDijagonalu()
+{
+    m_nDijagonala = Obrnuta(m_nDijagonala);
+    for (int k = 0; k < (int)m_tabli.GetSize(); ++k)
+        m_tabli[k].SetDijagonala(Obrnuta(m_tabli[k].GetDijagonala()));
+}
+
+CPoliLinija3d CMreza::ExtractTabli(const CArray<int, int>& markeri)
+{
+    const int n = (int)m_tabli.GetSize();
+    std::vector<char> izabrana(n, 0);
+    int brojIzabranih = 0;
+    for (int i = 0; i < markeri.GetSize(); ++i)
+    {
+        const int k = (markeri[i] - 8) / 8;
+        if (markeri[i] >= 8 && (markeri[i] - 8) % 8 == 0 && k < n && !izabrana[k])
+        {
+            izabrana[k] = 1;
+            ++brojIzabranih;
+        }
+    }
+    CPoliLinija3d odgovor;
+    if (brojIzabranih == 0 || brojIzabranih == n || !database() || GetParent().IsNull()) return odgovor;
+    const CToler& tol = CToler::gDefltTol;
+
+    // The chosen sheets' outlines joined into groups that touch.
+    struct SGrupa
+    {
+        CPoliLinija2d kontura;
+        OCArray<CPoliLinija2d> rupe;
+        std::vector<int> table;
+    };
+    std::vector<SGrupa> grupe;
+    for (int k = 0; k < n; ++k)
+    {
+        if (!izabrana[k]) continue;
+        SGrupa nova{*m_tabli[k].GetGeometrija(m_refTabla).GetKontura(), {}, {k}};
+        for (size_t g = 0; g < grupe.size();)
+        {
+            CPoliLinija2d unija;
+            OCArray<CPoliLinija2d> rupe;
+            const OdnosPoliLinija odnos =
+                CPoliLinija2d::UnijaKontura(grupe[g].kontura, nova.kontura, unija, rupe, tol);
+            if (odnos == OPL_DISJUNKTNE || odnos == OPL_NIJE_KONTURA || odnos == OPL_NEMA_REZULTATA)
+            {
+                ++g;
+                continue;
+            }
+            nova.kontura = unija;
+            nova.rupe = rupe;
+            nova.table.insert(nova.table.end(), grupe[g].table.begin(), grupe[g].table.end());
+            grupe.erase(grupe.begin() + (long)g);
+            g = 0;
+        }
+        grupe.push_back(nova);
+    }
+
+    // What is left of the area, and each group's share of it.
+    const CPovrsina2d& oblast = m_oblast.GetPovrsinaPO().GetPovrsina2d();
+    const CTransform& uProstor = m_oblast.GetPovrsinaPO().GetTransform();
+    OCArray<CPoliLinija2d> konture;
+    for (const SGrupa& g : grupe)
+        konture.Add(g.kontura);
+    OCArray<CPovrsina2d> ostatak;
+    CPovrsina2d::DodajRupe(oblast, konture, ostatak, tol);
+    std::vector<CPovrsina2d> delovi;
+    for (const SGrupa& g : grupe)
+    {
+        OCArray<CPovrsina2d> presek;
+        OdnosPoliLinija odnos;
+        CPovrsina2d deo;
+        if (CPovrsina2d::NadjiPresek(oblast, g.kontura, presek, odnos, tol) && presek.GetSize() > 0)
+            deo = presek[0];
+        else
+        {
+            int greska = 0;
+            deo = CPovrsina2d(g.kontura, greska);
+        }
+        delovi.push_back(deo);
+    }
+
+    CBaseManager mgr(database());
+    auto* pozicija = dynamic_cast<AArxSadrzalac*>(mgr.getobjW(GetParent()));
+    if (!pozicija)
+    {
+        if (auto* o = mgr.getobjR(GetParent())) mgr.closeobj(o);
+        return odgovor;
+    }
+    auto dodaj = [&](const CPovrsina2d& povrsina, const OCArray<CTabla>& table)
+    {
+        auto* mreza = new CMreza;
+        mreza->IskopirajBitnePodatke(*this);
+        mreza->SetOblast(CPoplocanaOblast(CPovrsina3d(povrsina, uProstor)));
+        mreza->SetArrTabli(table);
+        mreza->SetStanjePoplocanosti(1);
+        std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(0))->DodajNovi(mreza, mgr);
+    };
+    for (size_t g = 0; g < grupe.size(); ++g)
+    {
+        OCArray<CTabla> table;
+        std::sort(grupe[g].table.begin(), grupe[g].table.end());
+        for (int k : grupe[g].table)
+            table.Add(m_tabli[k]);
+        dodaj(delovi[g], table);
+    }
+    // The sheets left go with the piece that holds their centroid, else with the first.
+    std::vector<OCArray<CTabla>> preostale(std::max<int>(1, (int)ostatak.GetSize()));
+    for (int k = 0; k < n; ++k)
+    {
+        if (izabrana[k]) continue;
+        const CTacka2d t = m_tabli[k].GetGeometrija(m_refTabla).GetTeziste(tol);
+        int d = (int)ostatak.GetSize() - 1;
+        while (d > 0 && !ostatak[d].PripadaTacka(t, tol))
+            --d;
+        preostale[d].Add(m_tabli[k]);
+    }
+    for (int d = 1; d < (int)ostatak.GetSize(); ++d)
+        dodaj(ostatak[d], preostale[d]);
+    mgr.closeobj(dynamic_cast<S4Object*>(pozicija));
+    if (ostatak.GetSize() > 0) m_oblast.SetPovrsinaPO(CPovrsina3d(ostatak[0], uProstor));
+    m_tabli = preostale[0];
+    CPovrsina3d(delovi[0], uProstor).GetKaoPoli3d(-1, odgovor, tol);
+    return odgovor;
 }
 
 void CMreza::GenerisiIndexeSecenja()

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+class CPoliLinija3d;
 struct SUlazPoplocavanja;
 
 // The tiled area of a mesh: a planar area in space.
@@ -159,6 +160,18 @@ public:
     // The selection markers of the area and of sheet k.
     static constexpr int kMarkerOblasti = 2;
     static constexpr int MarkerTable(int k) { return 8 * k + 8; }
+
+    // The diagonal of the sheet under the marker, and the mesh's with every sheet's: 0 becomes
+    // 1, every other kind 0. False for a marker of no sheet.
+    bool ObrniDijagonalu(int marker);
+    void ObrniGlavnuDijagonalu();
+    // Moves the sheets under the markers unchanged into a new mesh of the same position (its
+    // area their union within this area, state 1); this mesh keeps the others and the rest of
+    // its area, further pieces of which become meshes of their own with the sheets on them.
+    // Chosen sheets that do not touch make a new mesh each. The answer is the outer contour of
+    // the first new mesh's area in space; empty, nothing changed, when all sheets or none are
+    // chosen or the mesh is in no position. The mesh is open for writing in a drawing.
+    CPoliLinija3d ExtractTabli(const CArray<int, int>& markeri);
 
     // Numbers the sheets' cutting indices 1, 2, ... in their order.
     void GenerisiIndexeSecenja();

@@ -1,6 +1,9 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Poplocavanje.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
@@ -59,6 +62,41 @@ int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicija
                                                   c);
     gm_poslednjePoplocavanje.nSavijanje = savijanje;
     gm_svaPoplocavanja.push_back(gm_poslednjePoplocavanje);
+    mreza.m_tabli.RemoveAll();
+    const double faktor = mreza.GetScaleFactor() > 0 ? mreza.GetScaleFactor() : 1.0;
+    const double F = mreza.m_dUpravnaDuzina, w = mreza.m_geometrija.Duzina() / faktor;
+    if (!(F > 0) || !(w > 0) || !(metaraPoJedinici > 0)) return 0;
+
+    // The developed line along x, the length across the cut along y; the reference sheet lays
+    // B along the line with "Upravno", else L.
+    CMreza plan;
+    int greska = 0;
+    plan.GetOblast().SetPovrsinaPO(CPovrsina3d(
+        CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(w, F))), greska), CTransform()));
+    const double bb = pozicija.GetB() / metaraPoJedinici, ll = pozicija.GetL() / metaraPoJedinici;
+    CReferentnaTabla& ref = plan.GetRefTablaW();
+    ref.SetRefTacka(mreza.m_bUpravno ? CTacka2d(0, 0) : CTacka2d(0, bb));
+    ref.SetOrijentacija(mreza.m_bUpravno ? CVektor(bb, 0, 0) : CVektor(0, -bb, 0));
+    ref.SetUpravan(mreza.m_bUpravno ? CVektor(0, ll, 0) : CVektor(ll, 0, 0));
+    plan.GetPoplocavanje().SetDB(pozicija.GetDB());
+    plan.GetPoplocavanje().SetDL(pozicija.GetDL());
+    CPoplocavanje poplocavanje(plan, pozicija, metaraPoJedinici, toler);
+    if (savijanje)
+    {
+        CGeometrijaSipke g = mreza.m_geometrija;
+        g.PoliLinearizuj();
+        CPoliLinija3d linija = g.GetPoliLinija3d();
+        if (mreza.m_bObrnutiSmer) linija.Obrni();
+        if (faktor != 1.0)
+        {
+            CTransform t;
+            t.Skaliraj(CTacka(0, 0, 0), 1 / faktor);
+            linija.Transformisi(t);
+        }
+        poplocavanje.PostaviPoliMrezeUPreseku(linija, mreza.m_bUpravno);
+    }
+    if (poplocavanje.Poplocaj() != 1) return 0;
+    mreza.m_tabli = poplocavanje.GetArrTabli();
     return 1;
 }
 

@@ -1,7 +1,7 @@
-// The tiling of a mesh with sheets of its position. Until the tiling is built, the tilings
-// (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and the renewal of cutting
-// indices (CMreza::RegenIdxSecenja, CMrezaUPreseku::GenerisiIndexeSecenja) only record what they
-// were asked, in SUlazPoplocavanja: the last call, and every call in order.
+// The tiling of a mesh with sheets of its position (rule in entitystore/README.md). Every tiling
+// (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and renewal of cutting
+// indices (CMreza::RegenIdxSecenja, CMrezaUPreseku::GenerisiIndexeSecenja) also records what it
+// was asked, in SUlazPoplocavanja: the last call, and every call in order.
 #pragma once
 
 #include "entitystore/Id.h"
@@ -10,6 +10,8 @@
 #include <vector>
 
 class CMreza;
+class CMrezaUPreseku;
+class CPoliLinija3d;
 class CPozicijaMreze;
 class CTabla;
 
@@ -41,15 +43,30 @@ public:
     CPoplocavanje(CMreza& mreza, const CPozicijaMreze& pozicija, double metaraPoJedinici,
                   const double& toler);
 
-    // Tiles the mesh; the lists are optional. Non-zero on success.
+    // Tiles the mesh's area: the sheets go to the mesh and stay here, the mesh takes the state
+    // (1 tiled, 2 no sheets) and the results of the automatic and zig-zag tiling. The lists of a
+    // previous plan are accepted and unused. Non-zero on success.
     int Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c);
+    const OCArray<CTabla>& GetArrTabli() const { return m_tabli; }
+    // The developed line of a mesh in section, a pure polyline running along the area's x from
+    // 0: every sheet the tiling lays across one of its inner nodes gets a bend line there. The
+    // flag ("Upravno") is the one the reference sheet was laid with.
+    void PostaviPoliMrezeUPreseku(const CPoliLinija3d& linija, int upravno);
 
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
     static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
 private:
+    friend class CMrezaUPreseku;
+    // The tiling itself: the state.
+    int Poplocaj();
+
     CMreza& m_mreza;
     const CPozicijaMreze& m_pozicija;
     double m_dMetaraPoJedinici;
     double m_dToler;
+    OCArray<CTabla> m_tabli;
+    // Where the developed line bends, along the area's x.
+    std::vector<double> m_savijanja;
+    int m_bUpravno = 0;
 };

@@ -2,6 +2,7 @@
 // developed length of one segment of a position's bar.
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/UdeliRazlomaka.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
@@ -157,18 +158,6 @@ std::vector<double> Pocetci(const std::vector<double>& p, double l)
     return a;
 }
 
-// The fraction list as the threshold and target share of the stock: denominators outside 1..12
-// are left out and only the first two that remain count. False without one.
-bool Udeli(const CArray<int, int>& razlomci, double Ls, double& t, double& g)
-{
-    int d[2] = {0, 0}, m = 0;
-    for (int i = 0; i < razlomci.GetSize() && m < 2; i++)
-        if (razlomci[i] >= 1 && razlomci[i] <= 12) d[m++] = razlomci[i];
-    if (m == 0) return false;
-    t = Ls / d[0];
-    g = m == 2 ? Ls / d[1] : t;
-    return true;
-}
 } // namespace
 
 int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
@@ -316,7 +305,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     // A cut piece shorter than the first share of the stock grows to the second, when the
     // division stays sound.
     double t = 0, g = 0;
-    if (!sveIste && Udeli(razlomci, Ls, t, g))
+    if (!sveIste && UdeliRazlomaka(razlomci, Ls, t, g))
     {
         SRaspored r2 = r;
         if (ProduziSecene(r2, t, g, tol) &&

@@ -12,6 +12,9 @@
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Sipka.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -106,10 +109,14 @@ protected:
         EXPECT_FALSE(id.IsNull());
         return id;
     }
-    // A mesh of two sheets not yet numbered for cutting.
+    // A mesh over a square of 300 units with two sheets not yet numbered for cutting.
     static CMreza* Mreza(const CVektor& orijentacija, const CVektor& upravan)
     {
         auto* m = new CMreza;
+        int greska = 0;
+        m->GetOblast().SetPovrsinaPO(
+            CPovrsina3d(CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(300, 300))), greska),
+                        CTransform()));
         m->GetRefTablaW().SetOrijentacija(orijentacija);
         m->GetRefTablaW().SetUpravan(upravan);
         m->GetArrTabli().Add(CTabla());
@@ -542,9 +549,9 @@ TEST_F(MrezeTest, MovedMeshesAreTiledWithTheirNewPosition)
         EXPECT_NEAR(o.upravan.GetY(), upravan.GetY(), 1e-9);
         EXPECT_NEAR(o.upravan.GetZ(), upravan.GetZ(), 1e-9);
         // Cutting indices numbered after the tiling.
-        ASSERT_EQ(2, mr->GetArrTabli().GetSize());
-        EXPECT_EQ(1, mr->GetArrTabli()[0].GetIndexSecenja());
-        EXPECT_EQ(2, mr->GetArrTabli()[1].GetIndexSecenja());
+        ASSERT_GT(mr->GetArrTabli().GetSize(), 0);
+        for (int i = 0; i < (int)mr->GetArrTabli().GetSize(); ++i)
+            EXPECT_EQ(i + 1, mr->GetArrTabli()[i].GetIndexSecenja());
         mgr.closeent(mr);
     }
 
