@@ -14,6 +14,7 @@
 #include "command/dialogs/DlgPromenaRazmere.h"
 #include "command/dialogs/DlgSortPozicija.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/typical/DlgTipska.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -200,6 +201,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPromenaRazmere::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
         CDlgPozicijeOplata::RegistrujResurse(instance);
+        CDlgTipska::RegistrujResurse(instance);
     }
     return TRUE;
 }
