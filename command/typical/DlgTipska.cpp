@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <limits>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CDlgTipska, CDialog)
@@ -184,7 +185,8 @@ void CDlgTipska::RegistrujResurse(HINSTANCE module)
 }
 
 CDlgTipska::CDlgTipska(STipskaTrBuffer& buf, CWnd* parent)
-    : CDialog(IDD, parent), m_btnSpojnica1(this), m_btnSpojnica2(this), m_cmbOplata(this), m_pTrBuffer(&buf)
+    : CDialog(IDD, parent), m_btnSpojnica1(this), m_btnSpojnica2(this), m_cmbOplata(this), m_pTrBuffer(&buf),
+      m_radni(buf)
 {
 }
 
@@ -362,7 +364,17 @@ BOOL CDlgTipska::OnInitDialog()
     m_btnKota.SetIcon(CButtonST::hIconStiloviKot);
     m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
 
-    CRegUtility().ReadInt(kSekcija, kFavorit, m_nFavoritKolicina, 0, 1);
+    {
+        // A missing value reads as the marker and is written as 0, for the user too.
+        constexpr int kNema = std::numeric_limits<int>::min();
+        CRegUtility reg;
+        reg.ReadInt(kSekcija, kFavorit, m_nFavoritKolicina, kNema, 1);
+        if (m_nFavoritKolicina == kNema)
+        {
+            m_nFavoritKolicina = 0;
+            reg.WriteInt(kSekcija, kFavorit, 0, 3, 1);
+        }
+    }
 
     CBazaTipskihObjekata baza;
     baza.Load(etoSipka);
@@ -533,6 +545,7 @@ BOOL CDlgTipska::OnInitDialog()
     OnCbnSelchangeComboKota();
     m_bKorisnikIzabraoStil = 0;
     m_pregled.SetZoomAllGabarit(1);
+    ProveriDozvoljenostOK();
     return TRUE;
 }
 
@@ -877,7 +890,7 @@ void CDlgTipska::UspostaviSpisakSlobodnihPozicija(int kratak)
 void CDlgTipska::UpdateTransferBuffer()
 {
     UpdateData(TRUE);
-    STipskaTrBuffer& b = *m_pTrBuffer;
+    STipskaTrBuffer& b = m_radni;
     b.m_nBrojPozicije = BrojIzUnosa(TekstUnosa(m_cmbPozicija, m_cmbPozicija.GetCurSel()));
     b.m_bUzengija = m_chkUzengija.GetCheck() == BST_CHECKED;
     KrajOdOdabira(m_cmbKuka1.GetCurSel(), m_btnObrnut1.GetCheck() == 1, m_nSpojnica1, b.m_eTipKuke1,
@@ -903,6 +916,11 @@ void CDlgTipska::UpdateTransferBuffer()
     b.m_strStilKote = TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel());
 }
 
+void CDlgTipska::OnOK()
+{
+    OnBnClickedOk();
+}
+
 void CDlgTipska::OnBnClickedOk()
 {
     // The steel, form, formwork and position must be chosen; OK stays disabled otherwise.
@@ -922,13 +940,15 @@ void CDlgTipska::OnBnClickedOk()
     m_initTLE = m_pregled.GetTipskiLinEnt();
     m_comboFilterSel = m_cmbFilter.GetCurSel();
     UpdateTransferBuffer();
+    *m_pTrBuffer = m_radni;
     EndDialog(IDOK);
 }
 
 void CDlgTipska::PopuniSavijac(CSavijacGeometrijeSipke& sav, int izDijaloga)
 {
     if (izDijaloga) UpdateTransferBuffer();
-    STipskaTrBuffer& b = *m_pTrBuffer;
+    // The caller's record after OK, the dialog's working copy while it is open.
+    STipskaTrBuffer& b = izDijaloga ? m_radni : *m_pTrBuffer;
     KrajeviUSavijac(b, sav);
     CBaseManager mgr;
     const CDokument* dok = CDokument::getR(mgr);
@@ -981,8 +1001,6 @@ BOOL CDlgTipska::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
     if (kod == BN_CLICKED) switch (id)
         {
-        case IDOK:
-            return OnBnClickedOk(), TRUE;
         case kIdDef:
             return TRUE;
         case kIdUzengija:

@@ -194,6 +194,8 @@ public:
     int m_nSelPoli = -1, m_nSelSegment = -1, m_nSelLabela = -1;
     double m_dA = -1.0;
     STipskaTrBuffer* m_pTrBuffer;
+    // What the controls hold; the caller's record takes it on OK only.
+    STipskaTrBuffer m_radni;
     CPropis m_propis;
     CId m_idOplata;
     CArray<CId, const CId&> m_oplateIdArr;
@@ -239,5 +241,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
     void OnBnClickedOk();
 };
