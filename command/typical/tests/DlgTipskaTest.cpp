@@ -206,16 +206,20 @@ protected:
         ASSERT_EQ(1, b.Save(etoSipka));
     }
     // Runs the dialog with the step; its result.
-    int Pokreni(STipskaTrBuffer& buf, std::function<void(CDlgTipska&)> korak,
-                std::function<void(CDlgTipska&)> priprema = nullptr)
+    static int Pokreni(CDlgTipska& dlg, std::function<void(CDlgTipska&)> korak)
     {
-        CDlgTipska dlg(buf, nullptr);
-        if (priprema) priprema(dlg);
         ui::test::Driver vozac;
         vozac.ExpectDialog(CDlgTipska::IDD, [&](CDialog& d) { korak(static_cast<CDlgTipska&>(d)); });
         const int r = (int)dlg.DoModal();
         EXPECT_TRUE(vozac.Failures().empty());
         return r;
+    }
+    static int Pokreni(STipskaTrBuffer& buf, std::function<void(CDlgTipska&)> korak,
+                       std::function<void(CDlgTipska&)> priprema = nullptr)
+    {
+        CDlgTipska dlg(buf, nullptr);
+        if (priprema) priprema(dlg);
+        return Pokreni(dlg, korak);
     }
     static std::vector<CString> Stavke(CComboBox& k)
     {
@@ -395,21 +399,18 @@ TEST_F(DlgTipskaTest, SavijacPosleOkIIzDijaloga)
     CSavijacGeometrijeSipke posle, izDijaloga;
     double sirina = 0;
     CDlgTipska dlg(buf, nullptr);
-    ui::test::Driver vozac;
-    vozac.ExpectDialog(CDlgTipska::IDD,
-                       [&](CDialog& d)
-                       {
-                           auto& t = static_cast<CDlgTipska&>(d);
-                           t.m_chkSimX.SetCheck(BST_CHECKED);
-                           t.m_cmbKuka1.SetCurSel(0);
-                           t.m_cmbKuka2.SetCurSel(1);
-                           t.PopuniSavijac(izDijaloga, 1);
-                           CGabarit2d g;
-                           t.m_pregled.m_poliZaDijalog[0].GetGabarit(g);
-                           sirina = g.GetDeltaX();
-                           Potvrdi(t);
-                       });
-    ASSERT_EQ(IDOK, dlg.DoModal());
+    ASSERT_EQ(IDOK, Pokreni(dlg,
+                            [&](CDlgTipska& t)
+                            {
+                                t.m_chkSimX.SetCheck(BST_CHECKED);
+                                t.m_cmbKuka1.SetCurSel(0);
+                                t.m_cmbKuka2.SetCurSel(1);
+                                t.PopuniSavijac(izDijaloga, 1);
+                                CGabarit2d g;
+                                t.m_pregled.m_poliZaDijalog[0].GetGabarit(g);
+                                sirina = g.GetDeltaX();
+                                Potvrdi(t);
+                            }));
     // The record's ends as chosen, mirrored by the call about one axis; a second call swaps back.
     dlg.PopuniSavijac(posle, 0);
     const COblikovanjeArmatureItem o = CPropis::Ugradjeni().GetOblArm(L"B500B", L"12");
@@ -434,17 +435,14 @@ TEST_F(DlgTipskaTest, SavijacBezSpojnicaINavoja)
     PostaviRazmeru(50, 0.01);
     STipskaTrBuffer buf;
     CDlgTipska dlg(buf, nullptr);
-    ui::test::Driver vozac;
-    vozac.ExpectDialog(CDlgTipska::IDD,
-                       [&](CDialog& d)
-                       {
-                           auto& t = static_cast<CDlgTipska&>(d);
-                           t.m_cmbKuka1.SetCurSel(6);
-                           t.m_nSpojnica1 = 2;
-                           t.m_cmbKuka2.SetCurSel(7);
-                           Potvrdi(t);
-                       });
-    ASSERT_EQ(IDOK, dlg.DoModal());
+    ASSERT_EQ(IDOK, Pokreni(dlg,
+                            [&](CDlgTipska& t)
+                            {
+                                t.m_cmbKuka1.SetCurSel(6);
+                                t.m_nSpojnica1 = 2;
+                                t.m_cmbKuka2.SetCurSel(7);
+                                Potvrdi(t);
+                            }));
     EXPECT_EQ(etkNavoj, buf.m_eTipKuke1);
     EXPECT_EQ(11, buf.m_eTipPokazivaca1);
     EXPECT_EQ(etkSpojnica, buf.m_eTipKuke2);
@@ -459,17 +457,14 @@ TEST_F(DlgTipskaTest, ObeOseNistaNeMenjaju)
 {
     STipskaTrBuffer buf;
     CDlgTipska dlg(buf, nullptr);
-    ui::test::Driver vozac;
-    vozac.ExpectDialog(CDlgTipska::IDD,
-                       [&](CDialog& d)
-                       {
-                           auto& t = static_cast<CDlgTipska&>(d);
-                           t.m_chkSimX.SetCheck(BST_CHECKED);
-                           t.m_chkSimY.SetCheck(BST_CHECKED);
-                           t.m_cmbKuka1.SetCurSel(0);
-                           Potvrdi(t);
-                       });
-    ASSERT_EQ(IDOK, dlg.DoModal());
+    ASSERT_EQ(IDOK, Pokreni(dlg,
+                            [&](CDlgTipska& t)
+                            {
+                                t.m_chkSimX.SetCheck(BST_CHECKED);
+                                t.m_chkSimY.SetCheck(BST_CHECKED);
+                                t.m_cmbKuka1.SetCurSel(0);
+                                Potvrdi(t);
+                            }));
     CSavijacGeometrijeSipke sav;
     dlg.PopuniSavijac(sav, 0);
     EXPECT_EQ(etkKuka, sav.m_eKukaPocetak);
