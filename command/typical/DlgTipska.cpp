@@ -20,6 +20,8 @@
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfx/CFont.h"
 #include "settings/ConfigList.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/Funkcionalnost.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/DialogTemplate.h"
 
@@ -413,18 +415,9 @@ BOOL CDlgTipska::OnInitDialog()
 
     if (const CDokument* dok = CDokument::getR(mgr))
     {
-        OCArray<CString> korisceni;
-        dok->GetStilKoteR().DajSpisakKoriscenihStilova(0, korisceni);
-        CArray<CString, CString> imena;
-        CArray<int, int> indeksi;
-        int izabran = -1;
-        if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(0))
-            lista->DajPodatkeZaComboBox2(korisceni, dok->GetStilKoteR().DajDefaultNazivStila(0, 0), imena,
-                                         indeksi, izabran);
-        for (int i = 0; i < imena.GetSize(); ++i)
-            m_cmbStilKote.AddString(imena[i]);
-        m_cmbStilKote.SetCurSel(izabran);
+        const CString ime = dok->GetStilKoteR().DajDefaultNazivStila(0, 0);
         mgr.closeobj(dok);
+        PopuniStiloveKote(ime);
     }
     m_bKorisnikIzabraoStil = 0;
     PromenjenaJeUzengija();
@@ -800,7 +793,39 @@ void CDlgTipska::OnCbnSelchangeComboKuka(int kraj)
     if (m_bInicijalizovan) OsveziSavijenu();
 }
 
-void CDlgTipska::PromenjenaJeUzengija() {}
+void CDlgTipska::PopuniStiloveKote(CString const& ime)
+{
+    m_cmbStilKote.ResetContent();
+    CBaseManager mgr;
+    const CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return;
+    OCArray<CString> korisceni;
+    dok->GetStilKoteR().DajSpisakKoriscenihStilova(0, korisceni);
+    CArray<CString, CString> imena;
+    CArray<int, int> indeksi;
+    int izabran = -1;
+    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(0))
+        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
+    mgr.closeobj(dok);
+    for (int i = 0; i < imena.GetSize(); ++i)
+        m_cmbStilKote.AddString(imena[i]);
+    m_cmbStilKote.SetCurSel(izabran);
+}
+
+void CDlgTipska::PromenjenaJeUzengija()
+{
+    if (m_bKorisnikIzabraoStil || !CFunkcionalnost::getR().m_Generalno.DajOdvojenPoslKoriscenUzengija())
+        return;
+    const CString pre = TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel());
+    const int podRazred = m_chkUzengija.GetCheck() == BST_CHECKED ? 1 : 0;
+    PopuniStiloveKote(CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)0,
+                                                              (EPodRazredStilaKotiranja)podRazred));
+    if (TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel()) != pre)
+    {
+        OnCbnSelchangeComboKota();
+        m_bKorisnikIzabraoStil = 0;
+    }
+}
 
 void CDlgTipska::PopuniOplate()
 {

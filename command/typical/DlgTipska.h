@@ -219,6 +219,8 @@ public:
     void PopuniPodatkeLukaOdsecka();
     void SetComboKuka();
     void PromenjenaJeUzengija();
+    // The document's bar styles in use, the named one proposed.
+    void PopuniStiloveKote(CString const& ime);
     void UkloniPoljeZaUnos();
     void UpdateNazivKote() {}
     void PopuniOplate();

@@ -7,6 +7,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
+#include "settings/ConfigList.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/Funkcionalnost.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/DokumentFixture.h"
@@ -549,5 +552,53 @@ TEST_F(DlgTipskaTest, SerijaBezSlobodnogOdredjenjaIzabranaPozicija)
             d.EndDialog(IDCANCEL);
         },
         [&](CDlgTipska& d) { d.SetPozvanaZaSeriju(m_oplata); });
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// Checking "Uzengija" proposes the stirrups' last style only with the option on and until the
+// user picks a style.
+TEST_F(DlgTipskaTest, UzengijaPredlazeStilUzengija)
+{
+    const CPodaciFunkcionalnosti opcije = CFunkcionalnost::getR();
+    const CString stil =
+        CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)0, (EPodRazredStilaKotiranja)1);
+    {
+        // A second bar style beside the document's.
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(0);
+        ASSERT_TRUE(lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Uzengije"));
+        mgr.closeobj(d);
+    }
+    STipskaTrBuffer buf;
+    for (int opcija : {0, 1})
+        for (int korisnik : {0, 1})
+        {
+            CFunkcionalnost::getW().m_Generalno.PostaviOdvojenPoslKoriscenUzengija(opcija);
+            Pokreni(buf,
+                    [&](CDlgTipska& d)
+                    {
+                        const std::vector<CString> imena = Stavke(d.m_cmbStilKote);
+                        ASSERT_GE(imena.size(), 2u);
+                        const int pre = d.m_cmbStilKote.GetCurSel();
+                        const int drugi = pre == 0 ? 1 : 0;
+                        CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)0, imena[drugi],
+                                                                    (EPodRazredStilaKotiranja)1);
+                        d.m_bKorisnikIzabraoStil = korisnik;
+                        d.m_chkUzengija.SetCheck(BST_CHECKED);
+                        ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(CDlgTipska::kIdUzengija, BN_CLICKED),
+                                       (LPARAM)d.m_chkUzengija.m_hWnd);
+                        EXPECT_EQ(opcija && !korisnik ? drugi : pre, d.m_cmbStilKote.GetCurSel())
+                            << opcija << korisnik;
+                        EXPECT_EQ(0, d.m_cmbKuka1.GetCurSel());
+                        d.EndDialog(IDCANCEL);
+                    });
+            CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)0, stil,
+                                                        (EPodRazredStilaKotiranja)1);
+        }
+    CFunkcionalnost::getW() = opcije;
 }
 } // namespace DlgTipskaTests
