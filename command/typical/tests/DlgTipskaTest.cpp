@@ -235,6 +235,21 @@ protected:
         }
         return v;
     }
+    // Positions 1 to 9999 in the formwork.
+    static void Napuni(CId const& oplata)
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(oplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+        for (int broj = 1; broj <= COplata::m_cnMaxPozPoOplati; ++broj)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(broj);
+            ASSERT_FALSE(pozicije->DodajNovi(p, mgr).IsNull());
+        }
+        mgr.closeobj(o);
+    }
     int m_idx = 0;
     CId m_oplata;
 };
@@ -600,5 +615,66 @@ TEST_F(DlgTipskaTest, UzengijaPredlazeStilUzengija)
                                                         (EPodRazredStilaKotiranja)1);
         }
     CFunkcionalnost::getW() = opcije;
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// A full formwork is not offered; the current one when it is, else the first.
+TEST_F(DlgTipskaTest, PuneOplateSeNeNude)
+{
+    CId puna;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        puna = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+    }
+    Napuni(puna);
+    for (const CId& tekuca : {m_oplata, puna})
+    {
+        STipskaTrBuffer buf;
+        Pokreni(
+            buf,
+            [&](CDlgTipska& d)
+            {
+                EXPECT_EQ(std::vector<CString>{L"1 - Oplata"}, Stavke(d.m_cmbOplata));
+                EXPECT_EQ(0, d.m_cmbOplata.GetCurSel());
+                EXPECT_EQ(m_oplata, d.m_idOplata);
+                d.EndDialog(IDCANCEL);
+            },
+            [&](CDlgTipska& d) { d.SetPozvanaZaSeriju(tekuca); });
+    }
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// Every formwork full: nothing to choose and no OK, in either mode.
+TEST_F(DlgTipskaTest, BezOplateNemaPozicijeNiOk)
+{
+    Napuni(m_oplata);
+    for (int serija : {0, 1})
+    {
+        STipskaTrBuffer buf;
+        const int r = Pokreni(
+            buf,
+            [&](CDlgTipska& d)
+            {
+                EXPECT_EQ(0, d.m_cmbOplata.GetCount());
+                EXPECT_EQ(0, d.m_cmbPozicija.GetCount());
+                EXPECT_FALSE(::IsWindowEnabled(d.m_btnOk.m_hWnd));
+                Potvrdi(d);
+            },
+            [&](CDlgTipska& d)
+            {
+                if (serija) d.SetPozvanaZaSeriju(m_oplata);
+            });
+        EXPECT_EQ(IDCANCEL, r);
+        EXPECT_TRUE(buf.m_strCelik.IsEmpty());
+    }
 }
 } // namespace DlgTipskaTests
