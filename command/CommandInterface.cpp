@@ -17,6 +17,7 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgVidljivost.h"
 #include "command/dialogs/DlgIzborPrecnikov.h"
+#include "command/typical/DlgTipska.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -206,6 +207,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPozicijeOplata::RegistrujResurse(instance);
         CDlgVidljivost::RegistrujResurse(instance);
         CDlgIzborPrecnikov::RegistrujResurse(instance);
+        CDlgTipska::RegistrujResurse(instance);
     }
     return TRUE;
 }

@@ -22,6 +22,45 @@ bool APozicijaSipke::SetRedniBr(int redniBroj)
     return true;
 }
 
+int APozicijaSipke::DajVrstuKukeOdOdabira(int odabir, int obrnuto, int)
+{
+    switch (odabir)
+    {
+    case 0:
+        return obrnuto ? etkKukaObrnuta : etkKuka;
+    case 6:
+        return etkNavoj;
+    case 7:
+        return etkSpojnica;
+    default:
+        return etkSlobodan;
+    }
+}
+
+void APozicijaSipke::DajOdabirOdVrsteKukeIPokazivaca(int kuka, int pokazivac, int& odabir, int& obrnuto)
+{
+    obrnuto = kuka == etkKukaObrnuta ||
+              (kuka == etkSlobodan && pokazivac >= 1 && pokazivac <= 8 && pokazivac % 2 == 0);
+    if (kuka == etkKuka || kuka == etkKukaObrnuta)
+        odabir = 0;
+    else if (kuka == etkNavoj)
+        odabir = 6;
+    else if (kuka == etkSpojnica)
+        odabir = 7;
+    else if (pokazivac == 1 || pokazivac == 2)
+        odabir = 1;
+    else if (pokazivac == 5 || pokazivac == 6)
+        odabir = 2;
+    else if (pokazivac == 3 || pokazivac == 4)
+        odabir = 3;
+    else if (pokazivac == 7 || pokazivac == 8)
+        odabir = 4;
+    else if (pokazivac == 9)
+        odabir = 5;
+    else
+        odabir = 8;
+}
+
 int APozicijaSipke::GetTipKuke(int kraj) const
 {
     return kraj == 1 || kraj == 2 ? m_nTipKuke[kraj - 1] : etkSlobodan;

@@ -148,6 +148,14 @@ public:
 
     static bool IspravanTipKuke(int tip) { return tip >= etkSlobodan && tip <= etkSpojnica; }
 
+    // The end choices of the dialogs' hook lists: 0 hook, 1 to 4 the pointers, 5 point, 6 thread,
+    // 7 coupler, 8 free. The hook kind of a choice; reversed only for the hook.
+    static int DajVrstuKukeOdOdabira(int odabir, int obrnuto, int vrstaSpojnice);
+    // The choice of a hook and pointer kind, reversed set for the reversed hook and pointers.
+    static void DajOdabirOdVrsteKukeIPokazivaca(int kuka, int pokazivac, int& odabir, int& obrnuto);
+    // 1 for the choices that have a reversed variant (0 to 4).
+    static int ImaLiObrnutoSmislaZaVrstuKukePok(int odabir) { return odabir >= 0 && odabir <= 4 ? 1 : 0; }
+
     // Bending. The shaping item is the position's own, else the standard's of its drawing (the
     // working drawing's, the built-in one without a document); lengths go into drawing units by
     // the document's metres per unit. ok is 0 when the standard has no item of the position's
