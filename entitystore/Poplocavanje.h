@@ -6,6 +6,7 @@
 
 #include "entitystore/Id.h"
 #include "coresvc/OCArray.h"
+#include "entitystore/Tabla.h"
 
 #include <vector>
 
@@ -13,7 +14,6 @@ class CMreza;
 class CMrezaUPreseku;
 class CPoliLinija3d;
 class CPozicijaMreze;
-class CTabla;
 
 // What a tiling or a renewal of cutting indices was last asked.
 struct ENTITYSTORE_API SUlazPoplocavanja
