@@ -79,28 +79,9 @@ const SKomanda kKomande[] = {
 void RegistrujKomande()
 {
     for (const SKomanda& k : kKomande)
-    {
-        CAcadCmndInfo komanda;
-        komanda.m_strName = k.naziv;
-        komanda.m_strDescription = k.opis;
-        komanda.m_pfnHandler = k.rukovalac;
-        komanda.m_bTransparent = 0;
-
-        CAcadMenuInfo meni;
-        meni.m_strMenu = ZA_PREVOD(L"Serija");
-        meni.m_strItem = k.stavka;
-        meni.m_nOrder = k.redMenija;
-        meni.m_bShowCommandName = 1;
-
-        CAcadToolbarInfo tulbar;
-        tulbar.m_strToolbar = ZA_PREVOD(L"Serija");
-        tulbar.m_strButton = k.stavka;
-        tulbar.m_strSmallImage = k.slika;
-        tulbar.m_strLargeImage = k.slika;
-        tulbar.m_nOrder = k.redTulbara;
-
-        CAcadCmndRegistry::Instance()->Add(k.rukovalac ? &komanda : nullptr, &meni, &tulbar);
-    }
+        CAcadCmndRegistry::Instance()->AddKomandu(
+            ZA_PREVOD(L"Serija"),
+            {k.naziv, k.opis, k.stavka, k.slika, k.rukovalac, k.redMenija, k.redTulbara});
 }
 
 class CCmdBarSeriesInterface : public TvDllInterface

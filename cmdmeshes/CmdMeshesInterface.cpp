@@ -85,33 +85,12 @@ const SKomanda kKomande[] = {
 
 void RegistrujKomande()
 {
+    // A menu separator has no button, a toolbar separator no menu item.
     for (const SKomanda& k : kKomande)
-    {
-        CAcadCmndInfo komanda;
-        komanda.m_strName = k.naziv;
-        komanda.m_strDescription = k.opis;
-        komanda.m_pfnHandler = k.rukovalac;
-        komanda.m_bTransparent = 0;
-
-        CAcadMenuInfo meni;
-        meni.m_strMenu = kMeni;
-        meni.m_strItem = k.stavka;
-        meni.m_nOrder = k.red;
-        meni.m_bShowCommandName = 1;
-
-        CAcadToolbarInfo tulbar;
-        tulbar.m_strToolbar = kMeni;
-        tulbar.m_strButton = k.stavka;
-        tulbar.m_strSmallImage = k.slika;
-        tulbar.m_strLargeImage = k.slika;
-        tulbar.m_nOrder = k.red;
-        tulbar.m_strExtra = k.dodatak;
-
-        const bool jeKomanda = k.vrsta == EZapis::Komanda;
-        CAcadCmndRegistry::Instance()->Add(jeKomanda ? &komanda : nullptr,
-                                           k.vrsta != EZapis::SeparatorTulbara ? &meni : nullptr,
-                                           k.vrsta != EZapis::SeparatorMenija ? &tulbar : nullptr);
-    }
+        CAcadCmndRegistry::Instance()->AddKomandu(
+            kMeni, {k.naziv, k.opis, k.stavka, k.slika, k.vrsta == EZapis::Komanda ? k.rukovalac : nullptr,
+                    k.vrsta != EZapis::SeparatorTulbara ? k.red : 0,
+                    k.vrsta != EZapis::SeparatorMenija ? k.red : 0, k.dodatak});
 }
 
 class CCmdMeshesInterface : public TvDllInterface

@@ -43,28 +43,8 @@ const SKomanda kKomande[] = {
 void RegistrujKomande()
 {
     for (const SKomanda& k : kKomande)
-    {
-        CAcadCmndInfo komanda;
-        komanda.m_strName = k.naziv;
-        komanda.m_strDescription = k.opis;
-        komanda.m_pfnHandler = k.rukovalac;
-        komanda.m_bTransparent = 0;
-
-        CAcadMenuInfo meni;
-        meni.m_strMenu = ZA_PREVOD(L"Poprecni presek");
-        meni.m_strItem = k.stavka;
-        meni.m_nOrder = k.red;
-        meni.m_bShowCommandName = 1;
-
-        CAcadToolbarInfo tulbar;
-        tulbar.m_strToolbar = ZA_PREVOD(L"Poprecni presek");
-        tulbar.m_strButton = k.stavka;
-        tulbar.m_strSmallImage = k.slika;
-        tulbar.m_strLargeImage = k.slika;
-        tulbar.m_nOrder = k.red;
-
-        CAcadCmndRegistry::Instance()->Add(&komanda, &meni, &tulbar);
-    }
+        CAcadCmndRegistry::Instance()->AddKomandu(
+            ZA_PREVOD(L"Poprecni presek"), {k.naziv, k.opis, k.stavka, k.slika, k.rukovalac, k.red, k.red});
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)

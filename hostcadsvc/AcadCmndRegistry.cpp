@@ -65,6 +65,31 @@ CAcadCmndRegistry* CAcadCmndRegistry::Instance()
     return &registry;
 }
 
+void CAcadCmndRegistry::AddKomandu(const wchar_t* meni, const SKomanda& k)
+{
+    CAcadCmndInfo komanda;
+    komanda.m_strName = k.naziv;
+    komanda.m_strDescription = k.opis;
+    komanda.m_pfnHandler = k.rukovalac;
+    komanda.m_bTransparent = 0;
+
+    CAcadMenuInfo stavka;
+    stavka.m_strMenu = meni;
+    stavka.m_strItem = k.stavka;
+    stavka.m_nOrder = k.redMenija;
+    stavka.m_bShowCommandName = 1;
+
+    CAcadToolbarInfo dugme;
+    dugme.m_strToolbar = meni;
+    dugme.m_strButton = k.stavka;
+    dugme.m_strSmallImage = k.slika;
+    dugme.m_strLargeImage = k.slika;
+    dugme.m_nOrder = k.redTulbara;
+    dugme.m_strExtra = k.dodatak;
+
+    Add(k.rukovalac ? &komanda : nullptr, k.redMenija ? &stavka : nullptr, k.redTulbara ? &dugme : nullptr);
+}
+
 void CAcadCmndRegistry::Add(const CAcadCmndInfo* cmnd, const CAcadMenuInfo* menu,
                             const CAcadToolbarInfo* toolbar)
 {

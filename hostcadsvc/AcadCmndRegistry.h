@@ -76,6 +76,22 @@ public:
     // Copies the records that are given (any may be null).
     void Add(const CAcadCmndInfo* cmnd, const CAcadMenuInfo* menu, const CAcadToolbarInfo* toolbar);
 
+    // One row of a module's command table: the command (none without a handler) with its item in
+    // the sub-menu and its button in the toolbar of one name; a row without a menu or toolbar
+    // order (0) adds no record there. The menu shows the command name; nothing is transparent.
+    struct SKomanda
+    {
+        const wchar_t* naziv;
+        const wchar_t* opis;
+        const wchar_t* stavka;
+        const wchar_t* slika;
+        TCmndHandler rukovalac;
+        int32_t redMenija;
+        int32_t redTulbara;
+        const wchar_t* dodatak = L"";
+    };
+    void AddKomandu(const wchar_t* meni, const SKomanda& k);
+
     void Register() override;
     void InvokeSubroutine() override;
     void Unregister() override;
