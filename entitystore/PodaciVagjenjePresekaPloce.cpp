@@ -1,5 +1,8 @@
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
 
+#include "entitystore/DokumentSavijanja.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -102,6 +105,25 @@ int CPodaciVagjenjePresekaPloce::PresekPopreko(std::vector<CPoliLinija3d> const&
     for (double x : xs)
         m_aTacke.Add(CTacka(x, 0.0, 0.0));
     return m_aTacke.GetSize() > 0 ? 1 : 0;
+}
+
+int CPodaciVagjenjePresekaPloce::VagjenjePresekaSipke(CSipka const& sipka, CDuz const& linija)
+{
+    m_idEntiteta = CId(sipka.objectId());
+    m_idPoz = sipka.GetParent();
+    m_bKonstSerija = 0;
+    m_dPrecnik = 0.0;
+    if (APozicijaSipke const* pozicija = sipka.Pozicija())
+    {
+        SDokumentSavijanja const d = SDokumentSavijanja::Procitaj(*pozicija);
+        if (d.metaraPoJedinici > 0) m_dPrecnik = d.Oblikovanje(*pozicija).GetPrecnik() / d.metaraPoJedinici;
+    }
+    CPoliLinija3d osa = sipka.GetGeometrijuSipke().GetPoliLinija3d();
+    osa.Transformisi(sipka.GetTransform());
+    CVektor n(0.0, 0.0, 1.0);
+    n.Transformisi(sipka.GetTransform());
+    CDuz uRavni;
+    return PresekPopreko({osa}, n, linija, kTolUgla, uRavni);
 }
 
 int CPodaciVagjenjePresekaPloce::PresekTabli(std::vector<CPoliLinija3d> const& table, CVektor const& normala,

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+class CSipka;
+
 class ENTITYSTORE_API CPodaciVagjenjePresekaPloce
 {
 public:
@@ -39,6 +41,9 @@ public:
     // projected into the plane.
     int PresekPopreko(std::vector<CPoliLinija3d> const& sipke, CVektor const& normala, CDuz const& linija,
                       double tolUgla, CDuz& linijaUravni);
+    // A single bar cut across, as above, in the plane its transform gives the position's z axis:
+    // the bar and its position become the record's, d the position's diameter in units.
+    int VagjenjePresekaSipke(CSipka const& sipka, CDuz const& linija);
     // A mesh: one cut line per sheet outline (closed, in the plane of normala) the line crosses,
     // from its entry to its exit, at y 0, in the order of the sheets; 0 when none is crossed.
     int PresekTabli(std::vector<CPoliLinija3d> const& table, CVektor const& normala, CDuz const& linija,

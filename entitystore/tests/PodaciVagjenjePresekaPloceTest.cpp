@@ -1,10 +1,16 @@
+#include "CrtezTest.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace PodaciVagjenjePresekaPloceTests
@@ -332,4 +338,46 @@ TEST(PodaciVagjenjePresekaPloceTest, SlopesOfConstantSeriesMustAgree)
 }
 
 } // namespace
+} // namespace PodaciVagjenjePresekaPloceTests
+
+namespace PodaciVagjenjePresekaPloceTests
+{
+class VagjenjeSipkeTest : public CCrtezTest
+{
+};
+
+// Position 3 of the plan example: a bar of 16 mm from (100,250) to (400,250), placed by its
+// transform, cut by the line at x 250 and by one through its end.
+TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
+{
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    auto* p = new CPozicijaSipke;
+    p->SetRedniBr(3);
+    p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)})));
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"00");
+    const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(100, 250, 0));
+    s->SetTransform(t);
+    auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+    const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(s, mgr);
+    mgr.closeobj(w);
+
+    auto* sipka = dynamic_cast<CSipka*>(mgr.getentR(id));
+    ASSERT_TRUE(sipka);
+    Rec r;
+    EXPECT_EQ(r.VagjenjePresekaSipke(*sipka, CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0))), 1);
+    Rec kraj;
+    EXPECT_EQ(kraj.VagjenjePresekaSipke(*sipka, CDuz(CTacka(400, -20, 0), CTacka(400, 520, 0))), 0);
+    mgr.closeent(sipka);
+    EXPECT_TRUE(r.GetIdEntiteta() == id);
+    EXPECT_TRUE(r.GetIdPoz() == poz);
+    OcekujX(Xs(r.GetTacke()), {270});
+    EXPECT_GT(r.GetPrecnik(), 0.0);
+    EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
+}
 } // namespace PodaciVagjenjePresekaPloceTests
