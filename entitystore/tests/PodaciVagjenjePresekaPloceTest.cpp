@@ -20,32 +20,20 @@ namespace
 using Rec = CPodaciVagjenjePresekaPloce;
 const CVektor kZ(0, 0, 1);
 
-CPoliLinija3d Linija(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const CTacka* prethodna = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        prethodna = &t;
-    }
-    return p;
-}
-
 // Bars of the plan example: position 1 along x at y 10..490 (e 15), position 2 along y at
 // x 10..490 (e 20), the single bar of position 3.
 std::vector<CPoliLinija3d> Poz1()
 {
     std::vector<CPoliLinija3d> s;
     for (double y = 10; y <= 490; y += 15)
-        s.push_back(Linija({CTacka(0, y, 0), CTacka(500, y, 0)}));
+        s.push_back(Poli({CTacka(0, y, 0), CTacka(500, y, 0)}));
     return s;
 }
 std::vector<CPoliLinija3d> Poz2()
 {
     std::vector<CPoliLinija3d> s;
     for (double x = 10; x <= 490; x += 20)
-        s.push_back(Linija({CTacka(x, 0, 0), CTacka(x, 500, 0)}));
+        s.push_back(Poli({CTacka(x, 0, 0), CTacka(x, 500, 0)}));
     return s;
 }
 // Bars at 60 degrees to a line along y, 15 apart square to the bars.
@@ -56,7 +44,7 @@ std::vector<CPoliLinija3d> Pod60()
     for (int k = 0; k < 10; ++k)
     {
         const CTacka c = CTacka(250, 100, 0) + n * (15.0 * k);
-        s.push_back(Linija({c - d * 300, c + d * 300}));
+        s.push_back(Poli({c - d * 300, c + d * 300}));
     }
     return s;
 }
@@ -120,7 +108,7 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
         {"position 1", Poz1(), ab, sve1, {30, 45, 495, 510}, true, 15},
         {"position 2 lies along the line", Poz2(), ab, {}, {}, false, 0},
         {"single bar of position 3",
-         {Linija({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
+         {Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
          ab,
          {270},
          {270},
@@ -149,7 +137,7 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
          true,
          15},
         {"line above the plane",
-         {Linija({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
+         {Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
          CDuz(CTacka(250, -20, 7), CTacka(250, 520, 3)),
          {270},
          {270},
@@ -171,14 +159,14 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
          true,
          15},
         {"corner passed through",
-         {Linija({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(260, 200, 0)})},
+         {Poli({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(260, 200, 0)})},
          ab,
          {120},
          {120},
          false,
          0},
         {"corner touching the line",
-         {Linija({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(240, 200, 0)})},
+         {Poli({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(240, 200, 0)})},
          ab,
          {},
          {},
@@ -223,8 +211,8 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
 {
     auto tabla = [](double x0)
     {
-        return Linija({CTacka(x0, 0, 0), CTacka(x0 + 215, 0, 0), CTacka(x0 + 215, 600, 0), CTacka(x0, 600, 0),
-                       CTacka(x0, 0, 0)});
+        return Poli({CTacka(x0, 0, 0), CTacka(x0 + 215, 0, 0), CTacka(x0 + 215, 600, 0), CTacka(x0, 600, 0),
+                     CTacka(x0, 0, 0)});
     };
     struct SSlucaj
     {
@@ -289,13 +277,13 @@ TEST(PodaciVagjenjePresekaPloceTest, ThicknessByKind)
     Rec pravo;
     pravo.SetVrsta(Rec::evPoDuzini);
     pravo.SetPrecnik(1.0);
-    const CPoliLinija3d ravna = Linija({CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    const CPoliLinija3d ravna = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)});
     pravo.SetPoliLinije(ravna, ravna);
     EXPECT_DOUBLE_EQ(pravo.GetDebljinaPloce(), 1.0);
 
     Rec u = pravo;
     const CPoliLinija3d uSipka =
-        Linija({CTacka(20, -15, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -15, 0)});
+        Poli({CTacka(20, -15, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -15, 0)});
     u.SetPoliLinije(ravna, uSipka);
     EXPECT_DOUBLE_EQ(u.GetDebljinaPloce(), 16.0);
 }
