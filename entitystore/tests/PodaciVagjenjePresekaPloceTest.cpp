@@ -1,0 +1,371 @@
+#include "CrtezTest.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PodaciVagjenjePresekaPloce.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace PodaciVagjenjePresekaPloceTests
+{
+namespace
+{
+using Rec = CPodaciVagjenjePresekaPloce;
+const CVektor kZ(0, 0, 1);
+
+// Bars of the plan example: position 1 along x at y 10..490 (e 15), position 2 along y at
+// x 10..490 (e 20), the single bar of position 3.
+std::vector<CPoliLinija3d> Poz1()
+{
+    std::vector<CPoliLinija3d> s;
+    for (double y = 10; y <= 490; y += 15)
+        s.push_back(Poli({CTacka(0, y, 0), CTacka(500, y, 0)}));
+    return s;
+}
+std::vector<CPoliLinija3d> Poz2()
+{
+    std::vector<CPoliLinija3d> s;
+    for (double x = 10; x <= 490; x += 20)
+        s.push_back(Poli({CTacka(x, 0, 0), CTacka(x, 500, 0)}));
+    return s;
+}
+// Bars at 60 degrees to a line along y, 15 apart square to the bars.
+std::vector<CPoliLinija3d> Pod60()
+{
+    std::vector<CPoliLinija3d> s;
+    const CVektor d(std::sin(M_PI / 3), std::cos(M_PI / 3), 0), n(-d.GetY(), d.GetX(), 0);
+    for (int k = 0; k < 10; ++k)
+    {
+        const CTacka c = CTacka(250, 100, 0) + n * (15.0 * k);
+        s.push_back(Poli({c - d * 300, c + d * 300}));
+    }
+    return s;
+}
+
+std::vector<double> Xs(const OCArray<CTacka>& t)
+{
+    std::vector<double> x;
+    for (int i = 0; i < t.GetSize(); ++i)
+        x.push_back(t[i].GetX());
+    return x;
+}
+
+void OcekujX(const std::vector<double>& stvarno, const std::vector<double>& ocekivano)
+{
+    ASSERT_EQ(stvarno.size(), ocekivano.size());
+    for (size_t i = 0; i < stvarno.size(); ++i)
+        EXPECT_NEAR(stvarno[i], ocekivano[i], 1e-6) << i;
+}
+
+std::vector<double> Niz(double od, double korak, int n)
+{
+    std::vector<double> x;
+    for (int i = 0; i < n; ++i)
+        x.push_back(od + korak * i);
+    return x;
+}
+
+TEST(PodaciVagjenjePresekaPloceTest, DefaultsAndZones)
+{
+    Rec r;
+    ASSERT_EQ(r.GetTransformacije().GetSize(), 1);
+    EXPECT_TRUE(r.GetTransformacije()[0].IsEqual(CTransform(), CToler::gDefltTol));
+    EXPECT_EQ(r.GetZona(), 1);
+    EXPECT_EQ(r.GetGlavnaArm(), 0);
+    r.SetObostrano(1);
+    EXPECT_EQ(r.GetZona(), 3);
+    r.SetZona(4);
+    EXPECT_EQ(r.GetZona(), 3);
+    r.SetZona(2);
+    EXPECT_EQ(r.GetZona(), 2);
+    r.SetObostrano(0);
+    EXPECT_EQ(r.GetZona(), 1);
+}
+
+struct SPopreko
+{
+    const char* ime;
+    std::vector<CPoliLinija3d> sipke;
+    CDuz linija;
+    std::vector<double> tacke, delimicne;
+    bool jednakKorak;
+    double korak;
+};
+
+TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTheLine)
+{
+    const CDuz ab(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    const std::vector<double> sve1 = Niz(30, 15, 33);
+    const double k60 = 15 / std::sin(M_PI / 3);
+    const SPopreko slucajevi[] = {
+        {"position 1", Poz1(), ab, sve1, {30, 45, 495, 510}, true, 15},
+        {"position 2 lies along the line", Poz2(), ab, {}, {}, false, 0},
+        {"single bar of position 3",
+         {Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
+         ab,
+         {270},
+         {270},
+         false,
+         0},
+        {"bars at 60 degrees",
+         Pod60(),
+         CDuz(CTacka(250, 0, 0), CTacka(250, 500, 0)),
+         Niz(100, k60, 10),
+         {100, 100 + k60, 100 + 8 * k60, 100 + 9 * k60},
+         true,
+         k60},
+        {"four points are all partial",
+         {Poz1()[0], Poz1()[1], Poz1()[2], Poz1()[3]},
+         ab,
+         {30, 45, 60, 75},
+         {30, 45, 60, 75},
+         true,
+         15},
+        {"uneven steps", {Poz1()[0], Poz1()[1], Poz1()[3]}, ab, {30, 45, 75}, {30, 45, 75}, false, 0},
+        {"line reversed",
+         Poz1(),
+         CDuz(CTacka(250, 520, 0), CTacka(250, -20, 0)),
+         Niz(30, 15, 33),
+         {30, 45, 495, 510},
+         true,
+         15},
+        {"line above the plane",
+         {Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})},
+         CDuz(CTacka(250, -20, 7), CTacka(250, 520, 3)),
+         {270},
+         {270},
+         false,
+         0},
+        {"line through the bar ends",
+         Poz1(),
+         CDuz(CTacka(500, -20, 0), CTacka(500, 520, 0)),
+         {},
+         {},
+         false,
+         0},
+        {"line of no length", Poz1(), CDuz(CTacka(250, 100, 0), CTacka(250, 100, 0)), {}, {}, false, 0},
+        {"line stopping short",
+         Poz1(),
+         CDuz(CTacka(250, -20, 0), CTacka(250, 30, 0)),
+         {30, 45},
+         {30, 45},
+         true,
+         15},
+        {"corner passed through",
+         {Poli({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(260, 200, 0)})},
+         ab,
+         {120},
+         {120},
+         false,
+         0},
+        {"corner touching the line",
+         {Poli({CTacka(240, 0, 0), CTacka(250, 100, 0), CTacka(240, 200, 0)})},
+         ab,
+         {},
+         {},
+         false,
+         0},
+    };
+    for (const SPopreko& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Rec r;
+        CDuz uRavni;
+        EXPECT_EQ(r.PresekPopreko(s.sipke, kZ, s.linija, Rec::kTolUgla, uRavni), s.tacke.empty() ? 0 : 1);
+        EXPECT_EQ(r.GetVrsta(), Rec::evPopreko);
+        OcekujX(Xs(r.GetTacke()), s.tacke);
+        for (int i = 0; i < r.GetTacke().GetSize(); ++i)
+        {
+            EXPECT_DOUBLE_EQ(r.GetTacke()[i].GetY(), 0.0);
+            EXPECT_DOUBLE_EQ(r.GetTacke()[i].GetZ(), 0.0);
+        }
+        OCArray<CTacka> d;
+        r.GetDelimicneTacke(d);
+        OcekujX(Xs(d), s.delimicne);
+        double korak = 0;
+        EXPECT_EQ(r.JednakKorak(korak), s.jednakKorak);
+        if (s.jednakKorak)
+        {
+            EXPECT_NEAR(korak, s.korak, 1e-6);
+        }
+        if (!s.tacke.empty())
+        {
+            for (int k = 0; k < 2; ++k)
+            {
+                EXPECT_NEAR(uRavni.GetTeme(k).GetX(), s.linija.GetTeme(k).GetX(), 1e-9);
+                EXPECT_NEAR(uRavni.GetTeme(k).GetY(), s.linija.GetTeme(k).GetY(), 1e-9);
+                EXPECT_NEAR(uRavni.GetTeme(k).GetZ(), 0.0, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
+{
+    auto tabla = [](double x0)
+    {
+        return Poli({CTacka(x0, 0, 0), CTacka(x0 + 215, 0, 0), CTacka(x0 + 215, 600, 0), CTacka(x0, 600, 0),
+                     CTacka(x0, 0, 0)});
+    };
+    struct SSlucaj
+    {
+        const char* ime;
+        std::vector<CPoliLinija3d> table;
+        CDuz linija;
+        std::vector<double> od, ka;
+        std::vector<int> delimicne;
+    } const slucajevi[] = {
+        {"two sheets overlapped 15",
+         {tabla(0), tabla(200)},
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {235, 435},
+         {0, 1}},
+        {"middle sheet is not partial",
+         {tabla(0), tabla(200), tabla(400)},
+         CDuz(CTacka(-20, 300, 0), CTacka(650, 300, 0)),
+         {20, 220, 420},
+         {235, 435, 635},
+         {0, 2}},
+        {"line starting inside",
+         {tabla(0), tabla(200)},
+         CDuz(CTacka(100, 300, 0), CTacka(300, 300, 0)),
+         {0, 100},
+         {115, 200},
+         {0, 1}},
+        {"line missing the sheets", {tabla(0)}, CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0)), {}, {}, {}},
+        {"line of no length", {tabla(0)}, CDuz(CTacka(50, 300, 0), CTacka(50, 300, 0)), {}, {}, {}},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Rec r;
+        r.SetPrecniciZica(0.8, 0.6);
+        CDuz uRavni;
+        EXPECT_EQ(r.PresekTabli(s.table, kZ, s.linija, uRavni), s.od.empty() ? 0 : 1);
+        EXPECT_EQ(r.GetVrsta(), Rec::evMreza);
+        ASSERT_EQ(r.GetNizDuzi().GetSize(), static_cast<int>(s.od.size()));
+        for (size_t i = 0; i < s.od.size(); ++i)
+        {
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetX(), s.od[i], 1e-6);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetX(), s.ka[i], 1e-6);
+            EXPECT_DOUBLE_EQ(r.GetNizDuzi()[i].GetTeme1().GetY(), 0.0);
+        }
+        OCArray<CDuz> d;
+        r.GetNizDuziDelimicni(d, 0.01);
+        ASSERT_EQ(d.GetSize(), static_cast<int>(s.delimicne.size()));
+        for (size_t i = 0; i < s.delimicne.size(); ++i)
+            EXPECT_NEAR(d[i].GetTeme1().GetX(), s.od[s.delimicne[i]], 1e-6);
+        EXPECT_DOUBLE_EQ(r.GetPrecnik(), 0.8);
+        EXPECT_DOUBLE_EQ(r.GetDebljinaPloce(), 1.4);
+    }
+}
+
+TEST(PodaciVagjenjePresekaPloceTest, ThicknessByKind)
+{
+    Rec popreko;
+    popreko.SetPrecnik(1.2);
+    EXPECT_DOUBLE_EQ(popreko.GetDebljinaPloce(), 1.2);
+
+    Rec pravo;
+    pravo.SetVrsta(Rec::evPoDuzini);
+    pravo.SetPrecnik(1.0);
+    const CPoliLinija3d ravna = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    pravo.SetPoliLinije(ravna, ravna);
+    EXPECT_DOUBLE_EQ(pravo.GetDebljinaPloce(), 1.0);
+
+    Rec u = pravo;
+    const CPoliLinija3d uSipka =
+        Poli({CTacka(20, -15, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -15, 0)});
+    u.SetPoliLinije(ravna, uSipka);
+    EXPECT_DOUBLE_EQ(u.GetDebljinaPloce(), 16.0);
+}
+
+TEST(PodaciVagjenjePresekaPloceTest, SlopesOfConstantSeriesMustAgree)
+{
+    auto zapis = [](double ugaoStepeni, int konst, int vrsta)
+    {
+        Rec r;
+        const double a = ugaoStepeni * M_PI / 180;
+        r.SetNormala(CVektor(std::sin(a), 0, std::cos(a)));
+        r.SetKonstSerija(konst);
+        r.SetVrsta(vrsta);
+        return r;
+    };
+    struct SSlucaj
+    {
+        const char* ime;
+        std::vector<Rec> zapisi;
+        int odgovor;
+    } const slucajevi[] = {
+        {"none", {}, 1},
+        {"one series", {zapis(5, 1, Rec::evPopreko)}, 1},
+        {"same plane", {zapis(0, 1, Rec::evPopreko), zapis(0, 1, Rec::evPoDuzini)}, 1},
+        {"opposite normals", {zapis(0, 1, Rec::evPopreko), zapis(180, 1, Rec::evPopreko)}, 1},
+        {"planes 5 degrees apart", {zapis(0, 1, Rec::evPopreko), zapis(5, 1, Rec::evPoDuzini)}, 0},
+        {"a tilted bar is no series", {zapis(0, 1, Rec::evPopreko), zapis(5, 0, Rec::evPopreko)}, 1},
+        {"a tilted mesh is no series", {zapis(0, 1, Rec::evPopreko), zapis(5, 1, Rec::evMreza)}, 1},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        OCArray<Rec> zapisi;
+        for (const Rec& r : s.zapisi)
+            zapisi.Add(r);
+        EXPECT_EQ(Rec::ProveriModifikujZbogNagibaKSO(zapisi), s.odgovor);
+        for (int i = 0; i < zapisi.GetSize(); ++i)
+            EXPECT_TRUE(zapisi[i].GetNormala().IsEqual(s.zapisi[i].GetNormala(), CToler::gDefltTol));
+    }
+}
+
+} // namespace
+} // namespace PodaciVagjenjePresekaPloceTests
+
+namespace PodaciVagjenjePresekaPloceTests
+{
+class VagjenjeSipkeTest : public CCrtezTest
+{
+};
+
+// Position 3 of the plan example: a bar of 16 mm from (100,250) to (400,250), placed by its
+// transform, cut by the line at x 250 and by one through its end.
+TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
+{
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    auto* p = new CPozicijaSipke;
+    p->SetRedniBr(3);
+    p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)})));
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"00");
+    const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(100, 250, 0));
+    s->SetTransform(t);
+    auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+    const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(s, mgr);
+    mgr.closeobj(w);
+
+    auto* sipka = dynamic_cast<CSipka*>(mgr.getentR(id));
+    ASSERT_TRUE(sipka);
+    Rec r;
+    EXPECT_EQ(r.VagjenjePresekaSipke(*sipka, CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0))), 1);
+    Rec kraj;
+    EXPECT_EQ(kraj.VagjenjePresekaSipke(*sipka, CDuz(CTacka(400, -20, 0), CTacka(400, 520, 0))), 0);
+    mgr.closeent(sipka);
+    EXPECT_TRUE(r.GetIdEntiteta() == id);
+    EXPECT_TRUE(r.GetIdPoz() == poz);
+    OcekujX(Xs(r.GetTacke()), {270});
+    EXPECT_GT(r.GetPrecnik(), 0.0);
+    EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
+}
+} // namespace PodaciVagjenjePresekaPloceTests
