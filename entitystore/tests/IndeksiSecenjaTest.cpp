@@ -184,9 +184,9 @@ TEST_F(IndeksiSecenjaCrtezTest, SecondMeshContinuesAndRenewalRenumbers)
         EXPECT_EQ(Acad::eOk, e->erase());
         mgr.closeent(e);
     }
-    EXPECT_TRUE(CIndeksiSecenja::ObnoviSve(&m_db));
+    EXPECT_EQ(1, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
     EXPECT_EQ((std::vector<int>{3, 2, 1}), Indeksi(druga));
-    EXPECT_FALSE(CIndeksiSecenja::ObnoviSve(&m_db));
+    EXPECT_EQ(0, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
 
     // Only the formwork's positions of that type and size are renewed.
     {
