@@ -212,3 +212,36 @@ TEST(IndeksiSecenja, OutsideAPositionInOrder)
     EXPECT_EQ(1, m.GetArrTabli()[0].GetIndexSecenja());
     EXPECT_EQ(2, m.GetArrTabli()[1].GetIndexSecenja());
 }
+
+// An unscheduled mesh neither counts nor gets numbers; a mesh in section with a length across
+// takes the position's numbers and is recorded.
+TEST_F(IndeksiSecenjaCrtezTest, UnscheduledMeshesAndMeshesInSection)
+{
+    const CId prva = Mreza({Tabla(2.0, 6.0), Tabla(2.15, 1.8)});
+    CBaseManager mgr(&m_db);
+    auto* m = new CMreza;
+    m->SetSpecifikacija(0);
+    m->GetArrTabli().Add(Tabla(2.15, 0.5));
+    auto* s = new CMrezaUPreseku;
+    s->SetUpravnuDuzinu(1.0);
+    s->GetArrayTabli().Add(Tabla(2.15, 1.8, 3, 3));
+    s->GetArrayTabli().Add(Tabla(0.5, 0.5));
+    auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+    const CId neSpec = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+    const CId presek = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    for (const CId& id : {neSpec, presek})
+    {
+        S4Entity* e = mgr.getentW(id);
+        if (auto* mr = dynamic_cast<CMreza*>(e)) mr->GenerisiIndexeSecenja();
+        if (auto* sr = dynamic_cast<CMrezaUPreseku*>(e)) sr->GenerisiIndexeSecenja();
+        mgr.closeent(e);
+    }
+    EXPECT_EQ(std::vector<int>{-1}, Indeksi(neSpec));
+    EXPECT_EQ(presek, CMrezaUPreseku::gm_generisaniIndeksi.back());
+    auto* sr = static_cast<CMrezaUPreseku*>(mgr.getentR(presek));
+    EXPECT_EQ(2, sr->GetArrayTabli()[0].GetIndexSecenja());
+    EXPECT_EQ(3, sr->GetArrayTabli()[1].GetIndexSecenja());
+    mgr.closeent(sr);
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(prva));
+}
