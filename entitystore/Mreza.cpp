@@ -2,6 +2,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Poplocavanje.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -11,6 +12,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/HostAppServices.h"
 
 #include <algorithm>
 #include <memory>
@@ -207,8 +209,7 @@ CPoliLinija3d CMreza::ExtractTabli(const CArray<int, int>& markeri)
 
 void CMreza::GenerisiIndexeSecenja()
 {
-    for (int i = 0; i < (int)m_tabli.GetSize(); ++i)
-        m_tabli[i].SetIndexSecenja(i + 1);
+    CIndeksiSecenja::DodeliMrezi(*this, m_tabli);
 }
 
 void CMreza::RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, double l)
@@ -220,6 +221,7 @@ void CMreza::RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, 
     ulaz.dB = b;
     ulaz.dL = l;
     gm_sviRegeni.push_back(ulaz);
+    CIndeksiSecenja::ObnoviUOplati(acdbHostApplicationServices()->workingDatabase(), oplata, naziv, b, l);
 }
 
 Acad::ErrorStatus CMreza::transformBy(const AcGeMatrix3d& xform)

@@ -173,9 +173,11 @@ public:
     // chosen or the mesh is in no position. The mesh is open for writing in a drawing.
     CPoliLinija3d ExtractTabli(const CArray<int, int>& markeri);
 
-    // Numbers the sheets' cutting indices 1, 2, ... in their order.
+    // Numbers the sheets' cutting indices against the position's other meshes (see
+    // CIndeksiSecenja); outside a position 1, 2, ... in their order.
     void GenerisiIndexeSecenja();
-    // Renews the cutting indices of the meshes of that name and sheet size in the formwork.
+    // Renews the cutting indices of the positions of the formwork whose type 1 has the name and
+    // whose B and L are b and l, in the working drawing; the call is recorded.
     static void RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, double l);
     static SUlazPoplocavanja gm_poslednjiRegen;
     static std::vector<SUlazPoplocavanja> gm_sviRegeni;

@@ -1,5 +1,6 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Poplocavanje.h"
+#include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -18,6 +19,7 @@ std::vector<CId> CMrezaUPreseku::gm_generisaniIndeksi;
 void CMrezaUPreseku::GenerisiIndexeSecenja()
 {
     gm_generisaniIndeksi.push_back(objectId());
+    CIndeksiSecenja::DodeliMrezi(*this, m_tabli);
 }
 
 bool CMrezaUPreseku::SetIndeksSecenja(int indeks)

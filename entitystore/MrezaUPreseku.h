@@ -64,8 +64,8 @@ public:
     const OCArray<CTabla>& GetArrayTabli() const { return m_tabli; }
     OCArray<CTabla>& GetArrayTabli() { return m_tabli; }
 
-    // Renumbers the cutting indices of the mesh's sheets; until the mesh stage builds the
-    // sheets of a section it records the mesh it was asked for.
+    // Numbers the sheets' cutting indices against the position's other meshes (see
+    // CIndeksiSecenja) and records the mesh it was asked for.
     void GenerisiIndexeSecenja();
     static std::vector<CId> gm_generisaniIndeksi;
 

@@ -1,6 +1,8 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/IndeksiSecenja.h"
+#include "host/HostAppServices.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 
@@ -150,4 +152,9 @@ void CPozicijaMreze::PopraviMere()
 bool CPozicijaMreze::ZdraveMere() const
 {
     return m_nKolicina[0] >= 1 && ZdraveVelicine(m_dB, m_dL, m_dDB, m_dDL);
+}
+
+int CPozicijaMreze::ResetSvihIndeksaSecenja(AcDbDatabase* db)
+{
+    return CIndeksiSecenja::ObnoviSve(db ? db : acdbHostApplicationServices()->workingDatabase()) ? 1 : 0;
 }

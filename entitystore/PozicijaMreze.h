@@ -95,6 +95,9 @@ public:
     // The same types (IstiTip) with the same counts, B, L, dB and dL within kTolerancijaMera
     // and the same additional mark.
     bool UporediBitneClanove(const CPozicijaMreze* other) const;
+    // Renumbers the cutting indices of every mesh position of the drawing (the working one for
+    // none) from 1 (see CIndeksiSecenja); 1 when some index changed, else 0.
+    static int ResetSvihIndeksaSecenja(AcDbDatabase* db = nullptr);
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {

@@ -548,10 +548,16 @@ TEST_F(MrezeTest, MovedMeshesAreTiledWithTheirNewPosition)
         EXPECT_NEAR(o.upravan.GetX(), upravan.GetX(), 1e-9);
         EXPECT_NEAR(o.upravan.GetY(), upravan.GetY(), 1e-9);
         EXPECT_NEAR(o.upravan.GetZ(), upravan.GetZ(), 1e-9);
-        // Cutting indices numbered after the tiling.
+        // Cutting indices numbered after the tiling: the pieces get one, whole sheets none.
         ASSERT_GT(mr->GetArrTabli().GetSize(), 0);
         for (int i = 0; i < (int)mr->GetArrTabli().GetSize(); ++i)
-            EXPECT_EQ(i + 1, mr->GetArrTabli()[i].GetIndexSecenja());
+        {
+            const CTabla& t = mr->GetArrTabli()[i];
+            if (t.IsCelaTabla() || t.IsKonturaCela(215, 600, 1))
+                EXPECT_EQ(-1, t.GetIndexSecenja());
+            else
+                EXPECT_GT(t.GetIndexSecenja(), 0);
+        }
         mgr.closeent(mr);
     }
 

@@ -1,0 +1,316 @@
+#include "entitystore/IndeksiSecenja.h"
+#include "entitystore/Tabla.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// a - pa and b - pb within the tolerance.
+bool Blizu(const CTacka2d& a, const CTacka2d& pa, const CTacka2d& b, const CTacka2d& pb, double tol)
+{
+    return std::fabs((a.GetX() - pa.GetX()) - (b.GetX() - pb.GetX())) <= tol &&
+           std::fabs((a.GetY() - pa.GetY()) - (b.GetY() - pb.GetY())) <= tol;
+}
+
+bool IsteLinije(const CPoliLinija2d& a, const CTacka2d& pa, const CPoliLinija2d& b, const CTacka2d& pb,
+                double tol)
+{
+    if (a.BrojCvorova() != b.BrojCvorova()) return false;
+    for (int i = 0; i < a.BrojCvorova(); ++i)
+        if (!Blizu(a.GetCvor(i), pa, b.GetCvor(i), pb, tol)) return false;
+    return true;
+}
+// The scheduled sheets of an entity of a position: a mesh's, a section's with a length across.
+OCArray<CTabla>* TableMreze(S4Entity* e)
+{
+    auto* i = dynamic_cast<AInstanca*>(e);
+    if (!i || !i->GetSpecifikacija()) return nullptr;
+    if (auto* m = dynamic_cast<CMreza*>(e)) return &m->GetArrTabli();
+    if (auto* s = dynamic_cast<CMrezaUPreseku*>(e); s && s->GetImaUpravnuDuzinu()) return &s->GetArrayTabli();
+    return nullptr;
+}
+
+// The sheets' rules of the position in the drawing's units; false outside a drawing.
+bool Pravila(CBaseManager& mgr, const CPozicijaMreze& p, double& b, double& l, int& savijanje, double& tol)
+{
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return false;
+    const double m = d->GetKolikoJeMetaraACADUnit();
+    savijanje = d->DajSavijanjeMrezUPreseku();
+    mgr.closeobj(d);
+    if (!(m > 0)) return false;
+    b = p.GetB() / m;
+    l = p.GetL() / m;
+    tol = 0.001 / m;
+    return true;
+}
+
+// The ids of the position's meshes and meshes in section, in list order.
+std::vector<CId> Mreze(const CPozicijaMreze& p)
+{
+    std::vector<CId> ids;
+    for (int k = 0; k < 2; ++k)
+    {
+        std::unique_ptr<AEntityIdArray> lista(p.EntityArrayR(k));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+            ids.push_back(lista->DajId(i));
+    }
+    return ids;
+}
+} // namespace
+
+void CIndeksiSecenja::DodeliMrezi(const S4Entity& mreza, OCArray<CTabla>& table)
+{
+    std::vector<CTabla*> nove;
+    for (int i = 0; i < (int)table.GetSize(); ++i)
+        nove.push_back(&table[i]);
+    const CPozicijaMreze* p = nullptr;
+    std::unique_ptr<CBaseManager> mgr;
+    if (mreza.database() && !mreza.GetParent().IsNull())
+    {
+        mgr = std::make_unique<CBaseManager>(mreza.database());
+        p = dynamic_cast<const CPozicijaMreze*>(mgr->getobjR(mreza.GetParent()));
+    }
+    double b = 0, l = 0, tol = 0;
+    int savijanje = 0;
+    if (!p || !Pravila(*mgr, *p, b, l, savijanje, tol))
+    {
+        if (p) mgr->closeobj(p);
+        for (int i = 0; i < (int)nove.size(); ++i)
+            nove[i]->SetIndexSecenja(i + 1);
+        return;
+    }
+    std::vector<CTabla> tudje;
+    for (const CId& id : Mreze(*p))
+    {
+        if (id == CId(mreza.objectId())) continue;
+        S4Entity* e = mgr->getentR(id);
+        if (const OCArray<CTabla>* t = TableMreze(e))
+            for (int i = 0; i < (int)t->GetSize(); ++i)
+                tudje.push_back((*t)[i]);
+        if (e) mgr->closeent(e);
+    }
+    mgr->closeobj(p);
+    std::vector<const CTabla*> postojece;
+    for (const CTabla& t : tudje)
+        postojece.push_back(&t);
+    const auto* instanca = dynamic_cast<const AInstanca*>(&mreza);
+    if (instanca && !instanca->GetSpecifikacija())
+        for (CTabla* t : nove)
+            t->SetIndexSecenja(-1);
+    else
+        CIndeksiSecenja(b, l, savijanje, tol).Dodeli(postojece, nove);
+}
+
+bool CIndeksiSecenja::ObnoviPoziciju(CBaseManager& mgr, const CId& pozicija)
+{
+    const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    double b = 0, l = 0, tol = 0;
+    int savijanje = 0;
+    const bool imaPravila = Pravila(mgr, *p, b, l, savijanje, tol);
+    const std::vector<CId> ids = Mreze(*p);
+    mgr.closeobj(p);
+    if (!imaPravila) return false;
+    std::vector<std::pair<CId, OCArray<CTabla>>> mreze;
+    std::vector<CTabla*> sve;
+    for (const CId& id : ids)
+    {
+        S4Entity* e = mgr.getentR(id);
+        if (const OCArray<CTabla>* t = TableMreze(e)) mreze.emplace_back(id, *t);
+        if (e) mgr.closeent(e);
+    }
+    for (auto& [id, t] : mreze)
+        for (int i = 0; i < (int)t.GetSize(); ++i)
+            sve.push_back(&t[i]);
+    if (!CIndeksiSecenja(b, l, savijanje, tol).Numerisi(sve)) return false;
+    bool promenjen = false;
+    for (auto& [id, nove] : mreze)
+    {
+        S4Entity* e = mgr.getentR(id);
+        const OCArray<CTabla>* stare = TableMreze(e);
+        bool razlika = false;
+        for (int i = 0; stare && i < (int)nove.GetSize(); ++i)
+            razlika = razlika || (*stare)[i].GetIndexSecenja() != nove[i].GetIndexSecenja();
+        if (e) mgr.closeent(e);
+        if (!razlika) continue;
+        S4Entity* w = mgr.getentW(id);
+        if (OCArray<CTabla>* t = TableMreze(w))
+        {
+            for (int i = 0; i < (int)nove.GetSize(); ++i)
+                (*t)[i].SetIndexSecenja(nove[i].GetIndexSecenja());
+            promenjen = true;
+        }
+        if (w) mgr.closeent(w);
+    }
+    return promenjen;
+}
+
+namespace
+{
+// Renews the positions of the drawing's formworks that the test accepts.
+template <class F> bool ObnoviPozicije(AcDbDatabase* db, F&& uzmi)
+{
+    if (!db) return false;
+    CBaseManager mgr(db);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return false;
+    std::vector<CId> oplate;
+    {
+        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+            oplate.push_back(lista->DajId(i));
+    }
+    mgr.closeobj(d);
+    std::vector<CId> pozicije;
+    for (const CId& id : oplate)
+    {
+        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+        {
+            const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+            if (p && uzmi(id, *p)) pozicije.push_back(lista->DajId(i));
+            if (p) mgr.closeobj(p);
+        }
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    bool promenjen = false;
+    for (const CId& id : pozicije)
+        promenjen = CIndeksiSecenja::ObnoviPoziciju(mgr, id) || promenjen;
+    return promenjen;
+}
+} // namespace
+
+bool CIndeksiSecenja::ObnoviSve(AcDbDatabase* db)
+{
+    return ObnoviPozicije(db, [](const CId&, const CPozicijaMreze&) { return true; });
+}
+
+bool CIndeksiSecenja::ObnoviUOplati(AcDbDatabase* db, const CId& oplata, const CString& naziv, double b,
+                                    double l)
+{
+    return ObnoviPozicije(db,
+                          [&](const CId& o, const CPozicijaMreze& p)
+                          {
+                              return o == oplata && p.GetKarakteristikeMreze1().GetNaziv() == naziv &&
+                                     std::fabs(p.GetB() - b) <= CPozicijaMreze::kTolerancijaMera &&
+                                     std::fabs(p.GetL() - l) <= CPozicijaMreze::kTolerancijaMera;
+                          });
+}
+
+bool CIndeksiSecenja::JeParce(const CTabla& t) const
+{
+    return !t.IsCelaTabla() && !t.IsKonturaCela(m_dB, m_dL, m_nSavijanje);
+}
+
+bool CIndeksiSecenja::IstoParce(const CTabla& a, const CTabla& b) const
+{
+    if (std::fabs(a.GetB() - b.GetB()) > m_dTol || std::fabs(a.GetL() - b.GetL()) > m_dTol) return false;
+    const CPovrsina2d& pa = a.GetPovrsina().DajPovrsinu2d();
+    const CPovrsina2d& pb = b.GetPovrsina().DajPovrsinu2d();
+    if (pa.BrojRupa() != pb.BrojRupa()) return false;
+    const CTacka2d oa = pa.GetKontura()->BrojCvorova() ? pa.GetGabarit().GetMinTeme() : CTacka2d(0, 0);
+    const CTacka2d ob = pb.GetKontura()->BrojCvorova() ? pb.GetGabarit().GetMinTeme() : CTacka2d(0, 0);
+    if (!IsteLinije(*pa.GetKontura(), oa, *pb.GetKontura(), ob, m_dTol)) return false;
+    for (int r = 0; r < pa.BrojRupa(); ++r)
+        if (!IsteLinije(*pa.GetRupu(r), oa, *pb.GetRupu(r), ob, m_dTol)) return false;
+    const auto& da = a.DajNizDuzijSavijanja2d();
+    const auto& db = b.DajNizDuzijSavijanja2d();
+    if (da.GetSize() != db.GetSize()) return false;
+    for (int i = 0; i < (int)da.GetSize(); ++i)
+        if (!Blizu(da[i].GetTeme1(), oa, db[i].GetTeme1(), ob, m_dTol) ||
+            !Blizu(da[i].GetTeme2(), oa, db[i].GetTeme2(), ob, m_dTol))
+            return false;
+    return true;
+}
+
+std::vector<std::vector<CTabla*>> CIndeksiSecenja::Klase(const std::vector<CTabla*>& parcad) const
+{
+    std::vector<std::vector<CTabla*>> klase;
+    for (CTabla* t : parcad)
+    {
+        auto k =
+            std::find_if(klase.begin(), klase.end(), [&](const auto& c) { return IstoParce(*c[0], *t); });
+        if (k == klase.end())
+            klase.push_back({t});
+        else
+            k->push_back(t);
+    }
+    // Classes are in first appearance, which the stable sort keeps among equal sizes.
+    std::stable_sort(klase.begin(), klase.end(),
+                     [this](const auto& a, const auto& b)
+                     {
+                         const CTabla& x = *a[0];
+                         const CTabla& y = *b[0];
+                         if (std::fabs(x.GetL() - y.GetL()) > m_dTol) return x.GetL() > y.GetL();
+                         if (std::fabs(x.GetB() - y.GetB()) > m_dTol) return x.GetB() > y.GetB();
+                         return false;
+                     });
+    return klase;
+}
+
+bool CIndeksiSecenja::Numerisi(const std::vector<CTabla*>& table) const
+{
+    bool promenjen = false;
+    auto postavi = [&promenjen](CTabla& t, int indeks)
+    {
+        promenjen = promenjen || t.GetIndexSecenja() != indeks;
+        t.SetIndexSecenja(indeks);
+    };
+    std::vector<CTabla*> parcad;
+    for (CTabla* t : table)
+        if (JeParce(*t))
+            parcad.push_back(t);
+        else
+            postavi(*t, -1);
+    const auto klase = Klase(parcad);
+    for (int k = 0; k < (int)klase.size(); ++k)
+        for (CTabla* t : klase[k])
+            postavi(*t, k + 1);
+    return promenjen;
+}
+
+void CIndeksiSecenja::Dodeli(const std::vector<const CTabla*>& postojece,
+                             const std::vector<CTabla*>& nove) const
+{
+    int najveci = 0;
+    std::vector<const CTabla*> parcad;
+    for (const CTabla* t : postojece)
+        if (JeParce(*t) && t->GetIndexSecenja() > 0)
+        {
+            parcad.push_back(t);
+            najveci = std::max(najveci, t->GetIndexSecenja());
+        }
+    std::vector<CTabla*> ostala;
+    for (CTabla* t : nove)
+    {
+        if (!JeParce(*t))
+        {
+            t->SetIndexSecenja(-1);
+            continue;
+        }
+        auto p =
+            std::find_if(parcad.begin(), parcad.end(), [&](const CTabla* q) { return IstoParce(*q, *t); });
+        if (p != parcad.end())
+            t->SetIndexSecenja((*p)->GetIndexSecenja());
+        else
+            ostala.push_back(t);
+    }
+    const auto klase = Klase(ostala);
+    for (int k = 0; k < (int)klase.size(); ++k)
+        for (CTabla* t : klase[k])
+            t->SetIndexSecenja(najveci + k + 1);
+}

@@ -1,0 +1,247 @@
+#include "CrtezTest.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/IndeksiSecenja.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/Tabla.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A b x l sheet (metres) with its outline at the offset, optionally laid whole or with a bend
+// line across at height savijanje.
+CTabla Tabla(double b, double l, double dx = 0, double dy = 0, int cela = 0, double savijanje = -1)
+{
+    int greska = 0;
+    CPovrsina2dSDuzimaSavijanja p;
+    p.PostaviPovrsinu2d(
+        CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(dx, dy), CTacka2d(dx + b, dy + l))), greska));
+    if (savijanje >= 0)
+    {
+        CArray<CDuz2d, CDuz2d const&> duzi;
+        duzi.Add(CDuz2d(CTacka2d(dx, dy + savijanje), CTacka2d(dx + b, dy + savijanje)));
+        p.PostaviNizDuzijSavijanja2d(duzi);
+    }
+    CTabla t;
+    t.SetPovrsina(p);
+    t.SetCela(cela);
+    return t;
+}
+
+std::vector<int> Indeksi(const std::vector<CTabla>& table)
+{
+    std::vector<int> v;
+    for (const CTabla& t : table)
+        v.push_back(t.GetIndexSecenja());
+    return v;
+}
+
+std::vector<CTabla*> Pokazivaci(std::vector<CTabla>& table)
+{
+    std::vector<CTabla*> v;
+    for (CTabla& t : table)
+        v.push_back(&t);
+    return v;
+}
+
+const CIndeksiSecenja kQ188(2.15, 6.0, 0, 0.001);
+} // namespace
+
+// The 10.00 x 7.50 slab of Q188: whole sheets carry none, the pieces are numbered by length,
+// then width, then first appearance, equal ones (moved only) alike.
+TEST(IndeksiSecenja, SlabPiecesNumberedByLengthWidthAndAppearance)
+{
+    std::vector<CTabla> table = {Tabla(2.15, 6.0, 0, 0, 1),  Tabla(2.15, 1.80, 0, 6),
+                                 Tabla(2.0, 6.0, 8.6, 0),    Tabla(2.15, 6.0, 2.15, 0, 1),
+                                 Tabla(2.15, 1.80, 2.15, 6), Tabla(2.0, 1.80, 8.6, 6),
+                                 Tabla(2.15, 1.80, 4.3, 6),  Tabla(2.15, 1.80, 6.45, 6)};
+    EXPECT_TRUE(kQ188.Numerisi(Pokazivaci(table)));
+    EXPECT_EQ((std::vector<int>{-1, 2, 1, -1, 2, 3, 2, 2}), Indeksi(table));
+    EXPECT_FALSE(kQ188.Numerisi(Pokazivaci(table)));
+}
+
+// Which sheets are pieces and which pieces are equal.
+TEST(IndeksiSecenja, PiecesAndEqualPieces)
+{
+    // Whole and unbent is none; the whole outline not laid whole is none unless it is bent
+    // under the bend switch; any smaller outline is a piece.
+    EXPECT_FALSE(kQ188.JeParce(Tabla(2.15, 6.0, 0, 0, 1)));
+    EXPECT_FALSE(kQ188.JeParce(Tabla(2.15, 6.0)));
+    EXPECT_FALSE(kQ188.JeParce(Tabla(2.15, 6.0, 0, 0, 1, 2.0)));
+    EXPECT_TRUE(CIndeksiSecenja(2.15, 6.0, 1, 0.001).JeParce(Tabla(2.15, 6.0, 0, 0, 1, 2.0)));
+    EXPECT_TRUE(kQ188.JeParce(Tabla(2.149, 6.0)));
+
+    struct Slucaj
+    {
+        CTabla a, b;
+        bool iste;
+    };
+    const Slucaj slucajevi[] = {
+        {Tabla(2.0, 1.8), Tabla(2.0, 1.8, 5, 7), true},                        // moved
+        {Tabla(2.0, 1.8), Tabla(2.0009, 1.8, 5, 7), true},                     // within 0.001
+        {Tabla(2.0, 1.8), Tabla(2.0011, 1.8), false},                          // just outside
+        {Tabla(2.0, 1.8), Tabla(1.8, 2.0), false},                             // turned
+        {Tabla(2.0, 1.8, 0, 0, 0, 1.0), Tabla(2.0, 1.8, 3, 3, 0, 1.0), true},  // the same bend
+        {Tabla(2.0, 1.8, 0, 0, 0, 1.0), Tabla(2.0, 1.8, 0, 0, 0, 1.1), false}, // another bend
+        {Tabla(2.0, 1.8, 0, 0, 0, 1.0), Tabla(2.0, 1.8), false},               // bent and flat
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        EXPECT_EQ(s.iste, kQ188.IstoParce(s.a, s.b)) << s.a.GetB() << " " << s.b.GetB();
+        EXPECT_EQ(s.iste, kQ188.IstoParce(s.b, s.a));
+    }
+}
+
+// New pieces take an equal piece's number, else the next ones after the highest, in the
+// numbering order among themselves.
+TEST(IndeksiSecenja, NewPiecesContinueThePosition)
+{
+    std::vector<CTabla> stare = {Tabla(2.0, 6.0), Tabla(2.15, 1.8), Tabla(2.0, 1.8)};
+    kQ188.Numerisi(Pokazivaci(stare));
+    std::vector<const CTabla*> postojece = {&stare[0], &stare[1], &stare[2]};
+    std::vector<CTabla> nove = {Tabla(1.0, 1.0), Tabla(2.15, 6.0, 0, 0, 1), Tabla(2.15, 1.8, 4, 4),
+                                Tabla(2.15, 1.0)};
+    kQ188.Dodeli(postojece, Pokazivaci(nove));
+    EXPECT_EQ((std::vector<int>{5, -1, 2, 4}), Indeksi(nove));
+}
+
+namespace
+{
+class IndeksiSecenjaCrtezTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(1.0));
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze q188;
+        q188.SetNaziv(L"Q188");
+        p->SetKarakteristikeMreze1(q188);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+
+    // A mesh of the position with the sheets, numbered as it is added.
+    CId Mreza(const std::vector<CTabla>& table)
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = new CMreza;
+        for (const CTabla& t : table)
+            m->GetArrTabli().Add(t);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+        auto* w = static_cast<CMreza*>(mgr.getentW(id));
+        w->GenerisiIndexeSecenja();
+        mgr.closeent(w);
+        return id;
+    }
+
+    std::vector<int> Indeksi(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentR(id));
+        std::vector<int> v;
+        for (int i = 0; m && i < m->GetBrojTabli(); ++i)
+            v.push_back(m->GetArrTabli()[i].GetIndexSecenja());
+        if (m) mgr.closeent(m);
+        return v;
+    }
+
+    CId m_pozicija;
+};
+} // namespace
+
+// A second mesh of V continues the position's numbers; with the first erased, renewing every
+// position makes them 1 and 2 and tells so once.
+TEST_F(IndeksiSecenjaCrtezTest, SecondMeshContinuesAndRenewalRenumbers)
+{
+    const CId prva = Mreza({Tabla(2.0, 6.0), Tabla(2.15, 1.8), Tabla(2.15, 1.8, 2.15, 0), Tabla(2.0, 1.8),
+                            Tabla(2.15, 6.0, 0, 0, 1)});
+    EXPECT_EQ((std::vector<int>{1, 2, 2, 3, -1}), Indeksi(prva));
+    const CId druga = Mreza({Tabla(1.0, 1.0), Tabla(2.15, 1.0), Tabla(2.15, 1.8, 9, 9)});
+    EXPECT_EQ((std::vector<int>{5, 4, 2}), Indeksi(druga));
+
+    EXPECT_FALSE(CIndeksiSecenja::ObnoviSve(&m_db));
+    {
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentW(prva);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(Acad::eOk, e->erase());
+        mgr.closeent(e);
+    }
+    EXPECT_EQ(1, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), Indeksi(druga));
+    EXPECT_EQ(0, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
+
+    // Only the formwork's positions of that type and size are renewed.
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(druga));
+        m->GetArrTabli()[0].SetIndexSecenja(7);
+        mgr.closeent(m);
+    }
+    EXPECT_FALSE(CIndeksiSecenja::ObnoviUOplati(&m_db, Oplata(), L"Q131", 2.15, 6.0));
+    EXPECT_FALSE(CIndeksiSecenja::ObnoviUOplati(&m_db, Oplata(), L"Q188", 2.15, 6.5));
+    EXPECT_EQ(7, Indeksi(druga)[0]);
+    EXPECT_TRUE(CIndeksiSecenja::ObnoviUOplati(&m_db, Oplata(), L"Q188", 2.15, 6.0));
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), Indeksi(druga));
+}
+
+// Outside a position the sheets are numbered in their order.
+TEST(IndeksiSecenja, OutsideAPositionInOrder)
+{
+    CMreza m;
+    m.GetArrTabli().Add(Tabla(2.15, 6.0, 0, 0, 1));
+    m.GetArrTabli().Add(Tabla(1.0, 1.0));
+    m.GenerisiIndexeSecenja();
+    EXPECT_EQ(1, m.GetArrTabli()[0].GetIndexSecenja());
+    EXPECT_EQ(2, m.GetArrTabli()[1].GetIndexSecenja());
+}
+
+// An unscheduled mesh neither counts nor gets numbers; a mesh in section with a length across
+// takes the position's numbers and is recorded.
+TEST_F(IndeksiSecenjaCrtezTest, UnscheduledMeshesAndMeshesInSection)
+{
+    const CId prva = Mreza({Tabla(2.0, 6.0), Tabla(2.15, 1.8)});
+    CBaseManager mgr(&m_db);
+    auto* m = new CMreza;
+    m->SetSpecifikacija(0);
+    m->GetArrTabli().Add(Tabla(2.15, 0.5));
+    auto* s = new CMrezaUPreseku;
+    s->SetUpravnuDuzinu(1.0);
+    s->GetArrayTabli().Add(Tabla(2.15, 1.8, 3, 3));
+    s->GetArrayTabli().Add(Tabla(0.5, 0.5));
+    auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+    const CId neSpec = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+    const CId presek = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    for (const CId& id : {neSpec, presek})
+    {
+        S4Entity* e = mgr.getentW(id);
+        if (auto* mr = dynamic_cast<CMreza*>(e)) mr->GenerisiIndexeSecenja();
+        if (auto* sr = dynamic_cast<CMrezaUPreseku*>(e)) sr->GenerisiIndexeSecenja();
+        mgr.closeent(e);
+    }
+    EXPECT_EQ(std::vector<int>{-1}, Indeksi(neSpec));
+    EXPECT_EQ(presek, CMrezaUPreseku::gm_generisaniIndeksi.back());
+    auto* sr = static_cast<CMrezaUPreseku*>(mgr.getentR(presek));
+    EXPECT_EQ(2, sr->GetArrayTabli()[0].GetIndexSecenja());
+    EXPECT_EQ(3, sr->GetArrayTabli()[1].GetIndexSecenja());
+    mgr.closeent(sr);
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(prva));
+}
