@@ -1,5 +1,6 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/BaseManager.h"
+#include "host/DbDatabase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/Oplata.h"
