@@ -450,7 +450,13 @@ TEST_F(CmndGraphicThreadTest, CtrlLeftZoomsAWindowFromTheClickAndCtrlRightZoomsB
     // The second corner: a plain click that the command bar hands to the zoom window.
     ui::test::MouseClick(window.m_hWnd, b);
     EXPECT_FALSE(manager.IsCommandActive());
-    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() >= 2; }));
+    // A loaded machine may run another pass first: waited for is the one in the new window.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return thread->Passes().size() >= 2 &&
+                   gc->GetWorldWindow().GetMaxTeme().GetX() != before.GetMaxTeme().GetX();
+        }));
     CGabarit2d const& zoomed = gc->GetWorldWindow();
     EXPECT_DOUBLE_EQ(zoomed.GetMinTeme().GetX(), worldA.GetX());
     EXPECT_DOUBLE_EQ(zoomed.GetMaxTeme().GetY(), worldA.GetY());
@@ -459,7 +465,12 @@ TEST_F(CmndGraphicThreadTest, CtrlLeftZoomsAWindowFromTheClickAndCtrlRightZoomsB
 
     ui::test::MouseClick(window.m_hWnd, b, ui::test::Button::Right, MK_CONTROL);
     EXPECT_FALSE(manager.IsCommandActive());
-    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() >= 3; }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return thread->Passes().size() >= 3 &&
+                   gc->GetWorldWindow().GetMaxTeme().GetX() == before.GetMaxTeme().GetX();
+        }));
     EXPECT_DOUBLE_EQ(gc->GetWorldWindow().GetMaxTeme().GetX(), before.GetMaxTeme().GetX());
     EXPECT_DOUBLE_EQ(gc->GetWorldWindow().GetMinTeme().GetY(), before.GetMinTeme().GetY());
 }
