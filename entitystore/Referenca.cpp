@@ -13,7 +13,12 @@
 #include "host/DbDatabase.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 ACRX_DEFINE_MEMBERS(AReferenca)
 ACRX_DXF_DEFINE_MEMBERS(CKota, AReferenca, 0, L"S4KOTA", L"Stavrix7")
@@ -135,14 +140,168 @@ int Podrazred(int klasa, ETipInstance tip)
 }
 } // namespace ReferencaDetalji
 
+namespace
+{
+// The labelled entities of every reference in memory. A reference whose list may have changed
+// is marked and taken again at the next look-up; one still open for write or outside a drawing
+// stays marked. The index may name entities a reference no longer labels, never miss one.
+class CIndeksReferenci
+{
+public:
+    static CIndeksReferenci& Get()
+    {
+        static CIndeksReferenci indeks;
+        return indeks;
+    }
+
+    void Oznaci(const AReferenca* r)
+    {
+        std::lock_guard lock(m_mutex);
+        m_oznaceni.insert(r);
+    }
+
+    void Izbaci(const AReferenca* r)
+    {
+        std::lock_guard lock(m_mutex);
+        m_oznaceni.erase(r);
+        IzbaciKljuceve(r);
+    }
+
+    // The references that may label the entity, in the order they were made.
+    std::vector<AReferenca*> Kandidati(const AcDbObjectId& entitet)
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_oznaceni.begin(); it != m_oznaceni.end();)
+        {
+            const AReferenca* r = *it;
+            IzbaciKljuceve(r);
+            std::vector<AcDbObjectId>& kljucevi = m_kljucevi[r];
+            for (int i = 0; i < r->CountEntities(); ++i)
+            {
+                const AcDbObjectId id = r->GetEntity(i).GetObjectId();
+                if (id.isNull()) continue;
+                kljucevi.push_back(id);
+                m_indeks.emplace(id, r);
+            }
+            if (kljucevi.empty()) m_kljucevi.erase(r);
+            it = r->database() && !r->isWriteEnabled() ? m_oznaceni.erase(it) : std::next(it);
+        }
+        std::vector<AReferenca*> kandidati;
+        for (auto [it, kraj] = m_indeks.equal_range(entitet); it != kraj; ++it)
+            kandidati.push_back(const_cast<AReferenca*>(it->second));
+        std::sort(kandidati.begin(), kandidati.end(),
+                  [](const AReferenca* a, const AReferenca* b)
+                  { return a->objectId().handle().value() < b->objectId().handle().value(); });
+        kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
+        return kandidati;
+    }
+
+private:
+    void IzbaciKljuceve(const AReferenca* r)
+    {
+        auto k = m_kljucevi.find(r);
+        if (k == m_kljucevi.end()) return;
+        for (const AcDbObjectId& id : k->second)
+            for (auto [it, kraj] = m_indeks.equal_range(id); it != kraj; ++it)
+                if (it->second == r)
+                {
+                    m_indeks.erase(it);
+                    break;
+                }
+        m_kljucevi.erase(k);
+    }
+
+    std::mutex m_mutex;
+    std::unordered_set<const AReferenca*> m_oznaceni;
+    std::unordered_map<const AReferenca*, std::vector<AcDbObjectId>> m_kljucevi;
+    std::multimap<AcDbObjectId, const AReferenca*> m_indeks;
+};
+
+AcDbObjectId ModelSpace(AcDbDatabase* db)
+{
+    AcDbBlockTable* blocks = nullptr;
+    AcDbObjectId id;
+    if (db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return id;
+    blocks->getAt(ACDB_MODEL_SPACE, id);
+    blocks->close();
+    return id;
+}
+} // namespace
+
+AReferenca::AReferenca()
+{
+    PromenjeniEntiteti();
+}
+
+AReferenca::AReferenca(const AReferenca& other)
+    : S4Entity(other), m_strStilKotiranja(other.m_strStilKotiranja)
+{
+    PromenjeniEntiteti();
+}
+
+AReferenca& AReferenca::operator=(const AReferenca& other)
+{
+    S4Entity::operator=(other);
+    m_strStilKotiranja = other.m_strStilKotiranja;
+    PromenjeniEntiteti();
+    return *this;
+}
+
+AReferenca::~AReferenca()
+{
+    CIndeksReferenci::Get().Izbaci(this);
+}
+
+void AReferenca::PromenjeniEntiteti() const
+{
+    CIndeksReferenci::Get().Oznaci(this);
+}
+
+Acad::ErrorStatus AReferenca::writeOpenRefusal() const
+{
+    Acad::ErrorStatus es = S4Entity::writeOpenRefusal();
+    if (es == Acad::eOk) PromenjeniEntiteti();
+    return es;
+}
+
+Acad::ErrorStatus AReferenca::UpisiPolja(AcDbDwgFiler* filer) const
+{
+    if (Acad::ErrorStatus es = S4Entity::UpisiPolja(filer)) return es;
+    return NivoKlase::Upisi<AReferenca>(*this, filer);
+}
+
+Acad::ErrorStatus AReferenca::CitajPolja(AcDbDwgFiler* filer)
+{
+    PromenjeniEntiteti();
+    if (Acad::ErrorStatus es = S4Entity::CitajPolja(filer)) return es;
+    return NivoKlase::Citaj<AReferenca>(*this, filer);
+}
+
+Acad::ErrorStatus AReferenca::UpisiPolja(AcDbDxfFiler* filer) const
+{
+    if (Acad::ErrorStatus es = S4Entity::UpisiPolja(filer)) return es;
+    return NivoKlase::Upisi<AReferenca>(*this, filer);
+}
+
+Acad::ErrorStatus AReferenca::CitajPolja(AcDbDxfFiler* filer)
+{
+    PromenjeniEntiteti();
+    if (Acad::ErrorStatus es = S4Entity::CitajPolja(filer)) return es;
+    return NivoKlase::Citaj<AReferenca>(*this, filer);
+}
+
 void AReferenca::PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet)
 {
     if (!db || entitet.IsNull()) return;
-    for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    const std::vector<AReferenca*> kandidati = CIndeksReferenci::Get().Kandidati(entitet.GetObjectId());
+    if (kandidati.empty()) return;
+    const AcDbObjectId modelSpace = ModelSpace(db);
+    for (AReferenca* r : kandidati)
     {
-        // Looked at in memory first: most entities are no references of this one.
-        auto* r = dynamic_cast<AReferenca*>(it.getId().GetObjectId().object());
-        if (!r || r->isErased() || it.getId() == entitet) continue;
+        // An erase below may erase a later candidate or take its entity out.
+        if (r->database() != db || r->ownerId() != modelSpace || r->isErased() ||
+            r->objectId() == entitet.GetObjectId())
+            continue;
         bool labels = false;
         for (int i = 0; i < r->CountEntities() && !labels; ++i)
             labels = r->GetEntity(i) == entitet;
@@ -151,7 +310,7 @@ void AReferenca::PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet)
         if (!r->isWriteEnabled())
         {
             AcDbObject* opening = nullptr;
-            opened = acdbOpenObject(opening, it.getId().GetObjectId(), AcDb::kForWrite) == Acad::eOk;
+            opened = acdbOpenObject(opening, r->objectId(), AcDb::kForWrite) == Acad::eOk;
             if (!opened) continue;
         }
         r->IzbaciEntitet(entitet);
@@ -162,7 +321,15 @@ void AReferenca::PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet)
 
 void CKota::AddEntity(const CId& id, const AcGePoint3d& tacka)
 {
-    if (!id.IsNull()) m_entiteti.Add(SEntitet{id, tacka});
+    if (id.IsNull()) return;
+    m_entiteti.Add(SEntitet{id, tacka});
+    PromenjeniEntiteti();
+}
+
+void CKota::RemoveAllEntities()
+{
+    m_entiteti.RemoveAll();
+    PromenjeniEntiteti();
 }
 
 CId CKota::GetEntity(int i) const
@@ -279,6 +446,12 @@ int CSpecifikator::GetRefEntityType() const
     const int tip = e ? e->TipEntiteta() : 0;
     mgr.closeent(e);
     return tip;
+}
+
+void CSpecifikator::SetEntity(const CId& id)
+{
+    m_idEntitet = id;
+    PromenjeniEntiteti();
 }
 
 bool CSpecifikator::IzbaciEntitet(const CId& id)

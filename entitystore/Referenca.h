@@ -1,7 +1,8 @@
 // References: entities that label other entities of the drawing under a dimension style name.
 // A dimension (CKota) labels a list of entities, each with the point it was picked at; a
 // specifier labels one entity, with or without a table; a table check labels none. A dimension
-// or specifier whose last entity is erased is erased with it (AReferenca::PosleBrisanjaEntiteta).
+// or specifier whose last entity is erased is erased with it (AReferenca::PosleBrisanjaEntiteta),
+// which finds them through an index of labelled entities kept for every reference in memory.
 #pragma once
 
 #include "entitystore/S4Entity.h"
@@ -31,20 +32,31 @@ public:
     // The null id outside the list.
     virtual CId GetEntity(int) const { return CId(); }
 
-    // The erase hook of entities: takes the erased entity out of every reference of the drawing
-    // that labels it and erases those left with no entity.
+    // The erase hook of entities: takes the erased entity out of every reference of the
+    // drawing's model space that labels it and erases those left with no entity.
     static void PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet);
+
+    ~AReferenca() override;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_strStilKotiranja); }
 
 protected:
-    AReferenca() = default;
+    AReferenca();
+    AReferenca(const AReferenca& other);
+    AReferenca& operator=(const AReferenca& other);
 
     // Takes the entity out of the list; false when it was not in it. A reference that labels
     // nothing keeps living.
     virtual bool IzbaciEntitet(const CId&) { return false; }
+    // The labelled entities may have changed: the index takes them again at its next use.
+    void PromenjeniEntiteti() const;
+    // A write open may change the list.
+    Acad::ErrorStatus writeOpenRefusal() const override;
 
-    ZAPIS_NIVOA(AReferenca, S4Entity)
+    Acad::ErrorStatus UpisiPolja(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus CitajPolja(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus UpisiPolja(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus CitajPolja(AcDbDxfFiler* filer) override;
 
 private:
     CString m_strStilKotiranja;
@@ -73,7 +85,7 @@ public:
     CId GetEntity(int i) const override;
     // The origin outside the list.
     AcGePoint3d GetTacka(int i) const;
-    void RemoveAllEntities() { m_entiteti.RemoveAll(); }
+    void RemoveAllEntities();
 
     const AcGePoint3d& GetPolozajTeksta() const { return m_polozajTeksta; }
     void SetPolozajTeksta(const AcGePoint3d& p) { m_polozajTeksta = p; }
@@ -143,7 +155,7 @@ public:
     int TipEntiteta() const override { return 14; }
 
     CId GetEntity() const { return m_idEntitet; }
-    void SetEntity(const CId& id) { m_idEntitet = id; }
+    void SetEntity(const CId& id);
     int CountEntities() const override { return m_idEntitet.IsNull() ? 0 : 1; }
     CId GetEntity(int i) const override { return i == 0 ? m_idEntitet : CId(); }
     int DajSaTablicom() const { return m_bSaTablicom; }

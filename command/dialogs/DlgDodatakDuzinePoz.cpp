@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgDodatakDuzinePoz.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
@@ -58,8 +59,7 @@ ui::DialogTemplate Sablon()
                        RECT{10, 8, 200, 10}});
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Automatsko odredjivanje"), 1283, tab | BS_3STATE, 0, RECT{15, 34, 150, 10}});
-    t.items.push_back(
-        {L"ComboBox", L"", 1282, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{15, 50, 60, 12}});
+    t.items.push_back({L"ComboBox", L"", 1282, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{15, 50, 60, 12}});
     t.items.push_back({L"Static", L"", 1290, v | SS_BITMAP, 0, RECT{140, 46, 140, 93}});
     S(-1, ZA_PREVOD(L"Kr - Mnozilac poluprecnika povijanja"), 15, 146, 180);
     t.items.push_back({L"Edit", L"", 1280, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{200, 144, 50, 12}});
@@ -202,11 +202,7 @@ void CDlgDodatakDuzinePoz::PostaviPozicije(const OCArray<CId>& pozicije)
 
 BOOL CDlgDodatakDuzinePoz::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     for (CEditDoubleWithRange* e : {&m_editKr, &m_editKd})
     {
         e->SetFormat(CEditDoubleWithRange::Fixed, 3);

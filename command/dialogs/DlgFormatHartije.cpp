@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgFormatHartije.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Format.h"
@@ -254,11 +255,7 @@ void CDlgFormatHartije::UcitajIzRegistra()
 
 BOOL CDlgFormatHartije::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_Slika.Invalidate();
 
     UcitajIzRegistra();

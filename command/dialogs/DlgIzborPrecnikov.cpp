@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgIzborPrecnikov.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "ui/CMenu.h"
@@ -46,11 +47,7 @@ void CDlgIzborPrecnikov::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgIzborPrecnikov::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
 
     m_grid.CreateInPlaceOf(this, kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     m_grid.SetColumnCount(3);

@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgOblikovanjeSipki.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
@@ -100,11 +101,7 @@ void CDlgOblikovanjeSipki::DoDataExchange(CDataExchange* dx)
 BOOL CDlgOblikovanjeSipki::OnInitDialog()
 {
     m_bPunjenje = true;
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_btnSnimi.SetIcon(CButtonST::hIconSnimi);
     m_btnBrisi.SetIcon(CButtonST::hIconBrisi);
     for (int i = 0; i < 7; ++i)

@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "command/StrogoOtvaranje.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/OCArray.h"
@@ -125,11 +126,7 @@ void CDlgPozicijeOplata::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgPozicijeOplata::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_btnGore.SetIcon(CButtonST::hIconGore);
     m_btnDole.SetIcon(CButtonST::hIconDole);
     m_btnDodaj.SetIcon(CButtonST::hIconDodaj);

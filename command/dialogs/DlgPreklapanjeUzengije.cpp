@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPreklapanjeUzengije.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -73,11 +74,7 @@ void CDlgPreklapanjeUzengije::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgPreklapanjeUzengije::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     for (CEditWithCmndGCPreklapanjeUzengije& pregled : m_pregledi)
         pregled.SetZoomAllGabarit(1);
     return TRUE;

@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPrikazEntiteta.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "command/CommandHandlers.h"
 
 #include "coresvc/Translator.h"
@@ -324,11 +325,7 @@ void CDlgPrikazEntiteta::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgPrikazEntiteta::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_btnBrisi.SetIcon(CButtonST::hIconBrisi);
     m_btnSnimi.SetIcon(CButtonST::hIconSnimi);
     for (const wchar_t* d :

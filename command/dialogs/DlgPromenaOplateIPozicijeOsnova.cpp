@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPromenaOplateIPozicijeOsnova.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -60,9 +61,7 @@ void CDlgPromenaOplateIPozicijeOsnova::DoDataExchange(CDataExchange* dx)
 void CDlgPromenaOplateIPozicijeOsnova::Pripremi(int slike, const wchar_t* preuzima, const wchar_t* menja)
 {
     gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Ikone(*this, true, m_btnOk, m_btnCancel);
     m_imageList.Create(slike, 14, 1, RGB(192, 192, 192));
     m_comboPozicije.SetImageList(&m_imageList);
     SetDlgItemText(1165, gPyLang.Do(preuzima));

@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPromenaPozicije.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/StrogoOtvaranje.h"
 #include "coresvc/Assert.h"
@@ -57,11 +58,7 @@ void CDlgPromenaPozicije::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgPromenaPozicije::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     PopuniOplate();
     if (m_arrOplata.GetSize() == 0)
     {

@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPromenaRazmere.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -207,11 +208,7 @@ void CDlgPromenaRazmere::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgPromenaRazmere::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     {
         CBaseManager mgr;
         if (const CDokument* d = CDokument::getR(mgr))

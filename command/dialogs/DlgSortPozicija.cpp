@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgSortPozicija.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/positions/OperacijeNadPozicijama.h"
 #include "coresvc/Assert.h"
@@ -119,11 +120,7 @@ void CDlgSortPozicija::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgSortPozicija::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_btnGore.SetIcon(CButtonST::hIconGore);
     m_btnDole.SetIcon(CButtonST::hIconDole);
     m_grid.CreateInPlaceOf(this, 10001, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);

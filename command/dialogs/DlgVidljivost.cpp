@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgVidljivost.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/GridCellOblikPoz.h"
 #include "coresvc/Format.h"
 #include "coresvc/RegUtility.h"
@@ -184,8 +185,7 @@ BOOL CDlgVidljivost::OnInitDialog()
     CRegUtility().ReadDouble(L"Init", L"maxL", L, 1, 1);
     m_editDuzina.SetValue(L, true);
 
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Ikone(*this, false, m_btnOk, m_btnCancel);
     CheckRadioButton(kSipke, kMreze, kSipke + gm_nSipkeIliMreze);
     PopuniOpseg(gm_nSipkeIliMreze == 1);
     m_cmbOpseg.SetCurSel(1);

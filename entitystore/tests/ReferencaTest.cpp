@@ -271,6 +271,47 @@ TEST_F(ReferencaCrtezTest, UndoBringsTheDimensionBackWithItsEntities)
     mgr.closeent(k);
 }
 
+// The erase hook finds a dimension after every way its list can change: an entity added under
+// a write open after an earlier look-up, and a list brought back by undo (the dimension itself
+// not erased, and erased).
+TEST_F(ReferencaCrtezTest, TheEraseHookFollowsEveryChangeOfADimensionsList)
+{
+    CId kota = DodajKotu({m_sipke[0]});
+    AReferenca::PosleBrisanjaEntiteta(&m_db, m_pozicija);
+    auto broj = [&]
+    {
+        CBaseManager mgr(&m_db);
+        auto* k = static_cast<CKota*>(mgr.getentR(kota));
+        const int n = k ? k->CountEntities() : -1;
+        if (k) mgr.closeent(k);
+        return n;
+    };
+    {
+        CBaseManager mgr(&m_db);
+        auto* k = static_cast<CKota*>(mgr.getentW(kota));
+        ASSERT_TRUE(k);
+        k->AddEntity(m_sipke[1], AcGePoint3d());
+        mgr.closeent(k);
+    }
+    for (const std::vector<CId>& sipke : {std::vector<CId>{m_sipke[1]}, m_sipke})
+    {
+        {
+            CBaseManager mgr(&m_db, etlLevel3);
+            for (const CId& sipka : sipke)
+                ASSERT_TRUE(mgr.removeent(sipka));
+            AReferenca::PosleBrisanjaEntiteta(&m_db, m_pozicija);
+            EXPECT_EQ(sipke.size() == 1, Postoji(kota));
+            mgr.commit(false);
+        }
+        ASSERT_EQ(2, broj());
+    }
+    CBaseManager mgr(&m_db);
+    ASSERT_TRUE(mgr.removeent(m_sipke[1]));
+    EXPECT_EQ(1, broj());
+    ASSERT_TRUE(mgr.removeent(m_sipke[0]));
+    EXPECT_FALSE(Postoji(kota));
+}
+
 TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntity)
 {
     CBaseManager mgr(&m_db);
