@@ -14,6 +14,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
 
+class CGabarit;
 class CPoliLinija3d;
 class CToler;
 
@@ -48,6 +49,20 @@ public:
 
     // Fills the places from the primary points and lays the bars, pairs from both ends first.
     void RasporediPrimarneTacke();
+    // Gives the free places bars from the pieces left: pairs of one bar from both ends, then
+    // pairs of two bars, then single bars from the left.
+    void PopuniSlobodnaMesta();
+    // Spreads the bars still to be laid as secondary places over the gaps between the placed
+    // primary places in proportion to the gaps' widths (beside a single primary place, towards
+    // the far side of the stirrup extents), then fills the free places.
+    void NalazenjeIPopunjavanjeSekundarnihTacaka(const CGabarit& gabarit);
+    // Lays all bars of the row evenly on the circle inside a circular stirrup or a spiral (the
+    // first segment of krug is its arc), the positions interleaved. With the hook flag, and not
+    // for a spiral, the first bar sits inside the bend that bending added at the start of
+    // savijena. a: the stirrup bar's diameter; b: the lap length of the circular bar.
+    void RasporediTackeNaKrugu(const CPoliLinija3d& krug, const CPoliLinija3d& savijena,
+                               const OCArray<int>& mapa, double a, double b, int kuka, int spirala,
+                               const CToler& tol);
     // Moves the occupied primary places (all for mesto -1) from the stirrup axis to where the
     // bar touches the inside of the stirrup; every move starts again from the base point.
     void PomeranjePrimarnihTacaka(const Poligoni& prave, const Poligoni& savijene, const OCArray<int>* mape,

@@ -200,30 +200,8 @@ bool NormalaStrane(const CVektor& d, const SSusediSegmenta& s, const CToler& tol
 }
 } // namespace
 
-void CPravac::RasporediPrimarneTacke()
+void CPravac::PopuniSlobodnaMesta()
 {
-    const int n = m_nizPrimarnihTacaka.GetSize();
-    m_nizPodatakaTacaka.SetSize(n);
-    for (int i = 0; i < n; ++i)
-    {
-        CPodaciTackePravca mesto;
-        mesto.PostaviTacku(m_nizPrimarnihTacaka[i].m_tacka);
-        mesto.PostaviTipTacke(m_nizPrimarnihTacaka[i].m_nTip);
-        m_nizPodatakaTacaka[i] = mesto;
-    }
-    m_nizPreostalihKomada.RemoveAll();
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        for (int i = 0; i < m_nizSipki.GetSize(); ++i)
-        {
-            int komadi = 0;
-            const S4Entity* e = m_nizSipki[i].IsNull() ? nullptr : mgr.getentR(m_nizSipki[i]);
-            if (auto* s = dynamic_cast<const ASipka*>(e))
-                komadi = s->GetKolicina() * (s->GetObostrano() ? 2 : 1);
-            if (e) mgr.closeent(e);
-            m_nizPreostalihKomada.Add(komadi);
-        }
-    }
     CArray<int>& komadi = m_nizPreostalihKomada;
     auto polozi = [&](int sipka, int mesto)
     {
@@ -264,6 +242,33 @@ void CPravac::RasporediPrimarneTacke()
             polozeno = true;
         }
     }
+}
+
+void CPravac::RasporediPrimarneTacke()
+{
+    const int n = m_nizPrimarnihTacaka.GetSize();
+    m_nizPodatakaTacaka.SetSize(n);
+    for (int i = 0; i < n; ++i)
+    {
+        CPodaciTackePravca mesto;
+        mesto.PostaviTacku(m_nizPrimarnihTacaka[i].m_tacka);
+        mesto.PostaviTipTacke(m_nizPrimarnihTacaka[i].m_nTip);
+        m_nizPodatakaTacaka[i] = mesto;
+    }
+    m_nizPreostalihKomada.RemoveAll();
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        for (int i = 0; i < m_nizSipki.GetSize(); ++i)
+        {
+            int komadi = 0;
+            const S4Entity* e = m_nizSipki[i].IsNull() ? nullptr : mgr.getentR(m_nizSipki[i]);
+            if (auto* s = dynamic_cast<const ASipka*>(e))
+                komadi = s->GetKolicina() * (s->GetObostrano() ? 2 : 1);
+            if (e) mgr.closeent(e);
+            m_nizPreostalihKomada.Add(komadi);
+        }
+    }
+    PopuniSlobodnaMesta();
     for (int i = 0; i < n; ++i)
         m_nizPodatakaTacaka[i].PostaviPomerenuTacku(m_nizPodatakaTacaka[i].DajTacku());
 }

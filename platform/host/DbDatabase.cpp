@@ -8,8 +8,14 @@
 #include "host/AcGiPaths.h"
 
 #include <algorithm>
+#include <atomic>
 
-AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
+namespace
+{
+std::atomic<uint64_t> gPoslednjiSerijskiBroj{0};
+} // namespace
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing) : m_serial(++gPoslednjiSerijskiBroj)
 {
     if (!buildDefaultDrawing) return;
     AcDbSymbolTable* tables[kTableCount] = {

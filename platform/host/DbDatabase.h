@@ -39,6 +39,10 @@ public:
     void removeReactor(AcDbDatabaseReactor* reactor);
     const std::vector<AcDbDatabaseReactor*>& reactors() const { return m_reactors; }
 
+    // A number of this database that no other database of the process has had or will have
+    // (from 1); it stays when dxfIn takes another drawing's content.
+    uint64_t serial() const { return m_serial; }
+
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
@@ -192,4 +196,5 @@ private:
     bool m_productVisible = true;
     bool m_orthomode = false;
     std::vector<AcDbDatabaseReactor*> m_reactors;
+    const uint64_t m_serial;
 };

@@ -1,4 +1,5 @@
 #include "host/HostAppServices.h"
+#include "host/DbDatabase.h"
 #include "os/CodePage.h"
 #include "os/System.h"
 
@@ -57,6 +58,11 @@ Acad::ErrorStatus AcDbHostApplicationServices::findFile(wchar_t* fullPathOut, in
         return Acad::eOk;
     }
     return Acad::eFileNotFound;
+}
+
+uint64_t AcDbHostApplicationServices::workingDatabaseSerial() const
+{
+    return m_workingDatabase ? m_workingDatabase->serial() : 0;
 }
 
 AcDbHostApplicationServices* acdbHostApplicationServices()

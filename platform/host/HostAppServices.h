@@ -4,6 +4,8 @@
 
 #include "host/AcDb.h"
 
+#include <cstdint>
+
 class AcDbDatabase;
 
 class AcDbHostApplicationServices
@@ -29,6 +31,8 @@ public:
     // The database of the current document; null when no drawing is open.
     AcDbDatabase* workingDatabase() const { return m_workingDatabase; }
     void setWorkingDatabase(AcDbDatabase* database) { m_workingDatabase = database; }
+    // The serial of the working database (AcDbDatabase::serial); 0 when no drawing is open.
+    uint64_t workingDatabaseSerial() const;
 
 private:
     AcDbDatabase* m_workingDatabase = nullptr;

@@ -5,6 +5,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
+#include "host/HostAppServices.h"
 #include "os/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -365,6 +367,24 @@ TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
     copy.worldDraw(&wd);
     ASSERT_EQ(1u, wd.geometry().primitives().size());
     EXPECT_EQ(2u, wd.geometry().primitives()[0].points.size());
+}
+
+// A drawing opened where a closed one lay may get its address; its serial is new all the same.
+TEST(DrawingDatabaseTest, SerialsAreNeverReusedAndNameTheWorkingDrawing)
+{
+    AcDbHostApplicationServices* host = acdbHostApplicationServices();
+    EXPECT_EQ(0u, host->workingDatabaseSerial());
+    std::set<uint64_t> serials;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto db = std::make_unique<AcDbDatabase>(i != 1);
+        EXPECT_GT(db->serial(), 0u);
+        EXPECT_TRUE(serials.insert(db->serial()).second);
+        host->setWorkingDatabase(db.get());
+        EXPECT_EQ(db->serial(), host->workingDatabaseSerial());
+        host->setWorkingDatabase(nullptr);
+    }
+    EXPECT_EQ(0u, host->workingDatabaseSerial());
 }
 } // namespace
 
