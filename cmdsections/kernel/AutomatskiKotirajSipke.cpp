@@ -1,0 +1,7 @@
+#include "cmdsections/kernel/AutomatskiKotirajSipke.h"
+#include "cmdsections/engine/KotirajEntitete.h"
+
+void AutomatskiKotirajSipke(const OCArray<AcDbObjectId>& entiteti, int postujOpciju)
+{
+    KotirajEntitete(entiteti, postujOpciju);
+}
