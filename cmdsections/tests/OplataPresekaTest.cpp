@@ -55,11 +55,13 @@ bool Ima(OCArray<CPoliLinija3d> const& oplate, std::vector<CTacka2d> cvorovi)
     return false;
 }
 
-CArray<double, double> Niz(std::vector<double> const& v)
+// One extra cover per segment, the given ones first and the rest 0.
+CArray<double, double> Ofseti(int n, std::vector<double> const& v)
 {
     CArray<double, double> a;
-    for (double x : v)
-        a.Add(x);
+    a.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        a[i] = i < static_cast<int>(v.size()) ? v[i] : 0;
     return a;
 }
 } // namespace
@@ -203,7 +205,9 @@ TEST(OplataPreseka, ExtraCoverMovesOnlyItsSegment)
     {
         OCArray<CPoliLinija3d> o;
         o.Add(s.oplata);
-        ASSERT_EQ(s.uspeh, PrimeniOfsetSegmenata(o, Niz(s.ofseti), kTol)) << s.ime;
+        ASSERT_EQ(s.uspeh,
+                  PrimeniOfsetSegmenata(o, Ofseti(static_cast<int>(s.ofseti.size()), s.ofseti), kTol))
+            << s.ime;
         if (!s.uspeh) continue;
         ASSERT_EQ(1, o.GetSize()) << s.ime;
         CPoliLinija2d r;
@@ -225,11 +229,11 @@ TEST(OplataPreseka, ExtraCoverMovesOnlyItsSegment)
     OCArray<CPoliLinija3d> dve;
     dve.Add(Pravougaonik(0, 0, 30, 50));
     dve.Add(Pravougaonik(100, 0, 130, 50));
-    ASSERT_TRUE(PrimeniOfsetSegmenata(dve, Niz({0, 0, 0, 0, 2, 0, 0, 0}), kTol));
+    ASSERT_TRUE(PrimeniOfsetSegmenata(dve, Ofseti(8, {0, 0, 0, 0, 2}), kTol));
     EXPECT_TRUE(Isti(Cvorovi(Pravougaonik(0, 0, 30, 50)), Cvorovi(dve[0])));
     EXPECT_TRUE(dve[1].GetGabarit().IsEqual(CGabarit(CTacka(100, -2, 0), CTacka(130, 50, 0)), kTol));
     OCArray<CPoliLinija3d> prazno;
-    EXPECT_TRUE(PrimeniOfsetSegmenata(prazno, Niz({}), kTol));
+    EXPECT_TRUE(PrimeniOfsetSegmenata(prazno, Ofseti(0, {}), kTol));
 }
 
 TEST(OplataPreseka, HostCurvesAreReleased)
