@@ -18,7 +18,7 @@ CTacka2d Blizi(int n, CTacka2d const& p1, CTacka2d const& p2, CTacka2d const& p,
     return CTacka2d::OdstojanjeTacaka(p2, p) < CTacka2d::OdstojanjeTacaka(p1, p) ? p2 : p1;
 }
 
-// The line from a to b at the start of poli, unless it is empty.
+// The line from a to b joined to poli where it touches (an open stirrup: its start), unless empty.
 void DodajDuzNaPocetak(CPoliLinija2d& poli, CTacka2d const& a, CTacka2d const& b, CToler const& tol)
 {
     CDuz2d const d(a, b);
