@@ -195,7 +195,6 @@ void CPravljenjeObvojniceZatvPoli::_ObidjiKonture()
     std::vector<char> A(n, 0);
     std::vector<char> B(n, 0);
     int preostalo = 2 * n;
-    double const vt = m_Toler.GetVektorToler();
     int prvi = 0; // every segment below has both marks set
     CPoliLinija2d poli;
     while (preostalo > 0)
@@ -213,28 +212,8 @@ void CPravljenjeObvojniceZatvPoli::_ObidjiKonture()
         for (;;)
         {
             int const dolazak = napred ? -(tekuci + 1) : tekuci;
-            int teme = -1;
-            if (!m_mapKrajTeme.Lookup(dolazak, teme)) break;
-            CArray<int, int> const& krajevi = m_aTemena[teme].GetIdoveTemenaSeg();
-            double najboljiUgao = 1e30;
             int najbolji = 0;
-            bool izabran = false;
-            for (int i = 0; i < krajevi.GetSize(); ++i)
-            {
-                int const s = krajevi[i];
-                if (s == dolazak) continue;
-                double const ugao = _Ugao(tekuci, napred, s, levo);
-                bool bolji = ugao < najboljiUgao - vt;
-                if (!bolji && izabran && std::fabs(ugao - najboljiUgao) <= vt)
-                    bolji = _PobedjujeNaJednakom(najbolji, s, levo);
-                if (bolji)
-                {
-                    najboljiUgao = ugao;
-                    najbolji = s;
-                    izabran = true;
-                }
-            }
-            if (!izabran) break;
+            if (!_Izaberi(tekuci, napred, dolazak, levo, najbolji)) break;
             tekuci = SegmentKoda(najbolji);
             napred = Pocetni(najbolji);
             std::vector<char>& oznaka = (napred == levo) ? A : B;
@@ -246,4 +225,30 @@ void CPravljenjeObvojniceZatvPoli::_ObidjiKonture()
         poli.Peglanje(CToler::gDefltTol);
         if (poli.Zatvoren(m_Toler)) m_aKonture.Add(poli);
     }
+}
+
+bool CPravljenjeObvojniceZatvPoli::_Izaberi(int tekuci, bool napred, int dolazak, bool levo, int& izbor) const
+{
+    int teme = -1;
+    if (!m_mapKrajTeme.Lookup(dolazak, teme)) return false;
+    CArray<int, int> const& krajevi = m_aTemena[teme].GetIdoveTemenaSeg();
+    double const vt = m_Toler.GetVektorToler();
+    double najboljiUgao = 1e30;
+    bool izabran = false;
+    for (int i = 0; i < krajevi.GetSize(); ++i)
+    {
+        int const s = krajevi[i];
+        if (s == dolazak) continue;
+        double const ugao = _Ugao(tekuci, napred, s, levo);
+        bool bolji = ugao < najboljiUgao - vt;
+        if (!bolji && izabran && std::fabs(ugao - najboljiUgao) <= vt)
+            bolji = _PobedjujeNaJednakom(izbor, s, levo);
+        if (bolji)
+        {
+            najboljiUgao = ugao;
+            izbor = s;
+            izabran = true;
+        }
+    }
+    return izabran;
 }

@@ -15,6 +15,11 @@ class CPoliLinija3d;
 class CSegment2d;
 class CVektor2d;
 
+namespace ObvojnicaTests
+{
+class Proba;
+}
+
 class CMDSECTIONS_API CPravljenjeObvojniceZatvPoli
 {
 public:
@@ -31,11 +36,18 @@ public:
     static void TangentaNaKraju(CSegment2d const& seg, bool dolazakNaPocetak, CVektor2d& out,
                                 CToler const& tol);
 
+    // savijena, the stirrup after its bends and hooks, gets its start extended back to the
+    // second node of osnovna, the stirrup as drawn, and then begins there.
+    static void ZatvoriPocetakUzengije(CPoliLinija3d const& osnovna, CPoliLinija3d& savijena,
+                                       CToler const& tol);
+
     int BrojSegmenata() const { return m_aSegmenti.GetSize(); }
 
     OCArray<CPoliLinija2d> m_aKonture;
 
 private:
+    friend class ObvojnicaTests::Proba;
+
     void _NapraviTemena();
     void _ObidjiKonture();
     void _ObrisiSegmente();
@@ -43,6 +55,8 @@ private:
     double _Ugao(int tekuci, bool tekuciNapred, int s, bool levo) const;
     // Whether candidate code s beats the best code at a tie.
     bool _PobedjujeNaJednakom(int najbolji, int s, bool levo) const;
+    // The code to leave by after arriving with code dolazak on segment tekuci; false at a free end.
+    bool _Izaberi(int tekuci, bool napred, int dolazak, bool levo, int& izbor) const;
 
     CToler m_Toler;
     CArray<CSegment2d*, CSegment2d*> m_aSegmenti;

@@ -4,14 +4,17 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -152,5 +155,190 @@ TEST(PravljenjeObvojnice, ArrivalTangentOfLinesAndArcs)
         EXPECT_NEAR(t.smer.GetX(), v.GetX(), 1e-12);
         EXPECT_NEAR(t.smer.GetY(), v.GetY(), 1e-12);
     }
+}
+
+// The choice of the walk at one vertex, on segments set up by hand: the preparation would cut
+// and merge lines lying on each other before the walk could see them.
+class Proba
+{
+public:
+    explicit Proba(std::vector<CSegment2d*> const& segmenti) : m_o(OCArray<CPoliLinija3d>(), kTol)
+    {
+        for (CSegment2d* s : segmenti)
+            m_o.m_aSegmenti.Add(s);
+        m_o._NapraviTemena();
+    }
+    // The code leaving the end of segment 0, run forward; 0 at a free end (a code never chosen).
+    int Izbor(bool levo) const
+    {
+        int izbor = 0;
+        return m_o._Izaberi(0, true, -1, levo, izbor) ? izbor : 0;
+    }
+    double Ugao(int s, bool levo) const { return m_o._Ugao(0, true, s, levo); }
+
+private:
+    CPravljenjeObvojniceZatvPoli m_o;
+};
+
+namespace
+{
+CDuz2d* D(double x0, double y0, double x1, double y1)
+{
+    return new CDuz2d(CTacka2d(x0, y0), CTacka2d(x1, y1));
+}
+} // namespace
+
+TEST(PravljenjeObvojnice, LinesLeavingAtOneAngleFirstEnteredWins)
+{
+    // Segment 0 arrives at (0,0) heading +x; the others leave it. Left turns as far
+    // counter-clockwise as it can, right as far clockwise.
+    struct Slucaj
+    {
+        char const* ime;
+        std::vector<CSegment2d*> segmenti;
+        bool levo;
+        int izbor;
+    };
+    std::vector<Slucaj> const slucajevi = {
+        {"left, long first", {D(-10, 0, 0, 0), D(0, 0, 10, 10), D(0, 0, 5, 5), D(0, 0, 0, -10)}, true, 1},
+        {"left, short first", {D(-10, 0, 0, 0), D(0, 0, 5, 5), D(0, 0, 10, 10), D(0, 0, 0, -10)}, true, 1},
+        {"left, later better", {D(-10, 0, 0, 0), D(0, 0, 0, -10), D(0, 0, 5, 5), D(0, 0, 10, 10)}, true, 2},
+        {"left, backward run first", {D(-10, 0, 0, 0), D(5, 5, 0, 0), D(0, 0, 10, 10)}, true, -2},
+        {"right, long first", {D(-10, 0, 0, 0), D(0, 0, 10, -10), D(0, 0, 5, -5), D(0, 0, 0, 10)}, false, 1},
+        {"right, short first", {D(-10, 0, 0, 0), D(0, 0, 0, 10), D(0, 0, 5, -5), D(0, 0, 10, -10)}, false, 2},
+        {"free end", {D(-10, 0, 0, 0), D(5, 5, 10, 10)}, true, 0},
+    };
+    for (Slucaj const& s : slucajevi)
+        EXPECT_EQ(s.izbor, Proba(s.segmenti).Izbor(s.levo)) << s.ime;
+}
+
+TEST(PravljenjeObvojnice, LineBackOnTheIncomingLineIsPlusPiLeftMinusPiRight)
+{
+    double const pi = std::numbers::pi;
+    struct Slucaj
+    {
+        char const* ime;
+        CSegment2d* nazad;
+        int kod;
+    };
+    for (Slucaj const& s :
+         {Slucaj{"run forward", D(0, 0, -5, 0), 1}, Slucaj{"run backward", D(-5, 0, 0, 0), -2},
+          Slucaj{"longer than the incoming", D(0, 0, -20, 0), 1}})
+    {
+        Proba const p({D(-10, 0, 0, 0), s.nazad});
+        EXPECT_DOUBLE_EQ(pi, p.Ugao(s.kod, true)) << s.ime;
+        EXPECT_DOUBLE_EQ(-pi, p.Ugao(s.kod, false)) << s.ime;
+    }
+    // Only a turn that is exactly back counts as the U-turn.
+    Proba const skoro({D(-10, 0, 0, 0), D(0, 0, -10, 1e-6)});
+    EXPECT_GT(pi - 1e-9, std::fabs(skoro.Ugao(1, true)));
+}
+
+namespace
+{
+CPoliLinija3d Poli3(std::vector<CSegment2d*> const& segmenti)
+{
+    CPoliLinija2d p;
+    for (CSegment2d* s : segmenti)
+    {
+        EXPECT_TRUE(p.DodajSegmentBezProvereSamopresec(*s, kTol, false));
+        delete s;
+    }
+    return CPoliLinija3d(p, kTol);
+}
+
+CLuk2d* L(CTacka2d a, CTacka2d m, CTacka2d b)
+{
+    int status = -1;
+    auto* l = new CLuk2d(a, m, b, status);
+    EXPECT_EQ(0, status);
+    return l;
+}
+
+CTacka2d Polarna(double r, double stepeni)
+{
+    double const u = stepeni * std::numbers::pi / 180;
+    return CTacka2d(r * std::cos(u), r * std::sin(u));
+}
+} // namespace
+
+TEST(PravljenjeObvojnice, ClosingTheHookedStartReachesTheDrawnSecondNode)
+{
+    // The hook's tail (20,10)-(10,0) lies on y = x - 10; the drawn stirrup turns at T1 (30,0).
+    auto kukaPravo = [] { return Poli3({D(20, 10, 10, 0), D(10, 0, 35, 0)}); };
+    // A bent ring of radius 9 whose start arc ends at (9,0); T1 (0,10) lies on its last leg.
+    auto kukaLuk = []
+    {
+        return Poli3(
+            {L(Polarna(9, 53.13), Polarna(9, 26.57), CTacka2d(9, 0)), D(9, 0, 9, 10), D(9, 10, -5, 10)});
+    };
+    struct Slucaj
+    {
+        char const* ime;
+        CPoliLinija3d osnovna;
+        CPoliLinija3d savijena;
+        std::vector<CTacka2d> cvorovi;
+        int luk; // the segment that must be an arc, -1 none
+    };
+    CTacka2d const t1(30, 0);
+    std::vector<Slucaj> const slucajevi = {
+        {"second leg a line",
+         Poli({CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0)}),
+         kukaPravo(),
+         {t1, CTacka2d(30, 20), CTacka2d(20, 10), CTacka2d(10, 0), CTacka2d(35, 0)},
+         -1},
+        {"no second leg: the foot of T1, which is the hook's end",
+         Poli({CTacka(0, 0, 0), CTacka(30, 0, 0)}),
+         kukaPravo(),
+         {t1, CTacka2d(20, 10), CTacka2d(10, 0), CTacka2d(35, 0)},
+         -1},
+        {"second leg an arc",
+         Poli3({D(0, 0, 30, 0), L(CTacka2d(30, 0), CTacka2d(55, 25), CTacka2d(30, 50))}),
+         kukaPravo(),
+         {t1, CTacka2d(50, 40), CTacka2d(20, 10), CTacka2d(10, 0), CTacka2d(35, 0)},
+         -1},
+        {"arc start, one segment",
+         Poli3({L(CTacka2d(10, 0), Polarna(10, 45), CTacka2d(0, 10))}),
+         kukaLuk(),
+         {CTacka2d(0, 10), CTacka2d(0, 9), CTacka2d(9, 0), CTacka2d(9, 10), CTacka2d(-5, 10)},
+         1},
+        {"arc start, second leg crossing the circle twice",
+         Poli3({L(CTacka2d(10, 0), Polarna(10, 45), CTacka2d(0, 10)), D(0, 10, 0, -10)}),
+         kukaLuk(),
+         {CTacka2d(0, 10), CTacka2d(0, 9), CTacka2d(9, 0), CTacka2d(9, 10), CTacka2d(-5, 10)},
+         1},
+    };
+    for (Slucaj const& s : slucajevi)
+    {
+        CPoliLinija3d b(s.savijena);
+        CPravljenjeObvojniceZatvPoli::ZatvoriPocetakUzengije(s.osnovna, b, kTol);
+        ASSERT_EQ(static_cast<int>(s.cvorovi.size()), b.BrojCvorova()) << s.ime;
+        for (int i = 0; i < b.BrojCvorova(); ++i)
+        {
+            EXPECT_NEAR(s.cvorovi[i].GetX(), b.GetCvor(i).GetX(), 1e-9) << s.ime << " node " << i;
+            EXPECT_NEAR(s.cvorovi[i].GetY(), b.GetCvor(i).GetY(), 1e-9) << s.ime << " node " << i;
+        }
+        EXPECT_TRUE(b.ZatvorenaNaPocetku(kTol)) << s.ime;
+        for (int i = 0; i < b.BrojSegmenata(); ++i)
+            EXPECT_EQ(i == s.luk, b.GetTipSegmenta(i) == ASegment3d::SG_LUK3D) << s.ime << " segment " << i;
+        if (s.luk >= 0)
+        {
+            // The start arc now runs on its circle from (9,0) to (0,9).
+            CDuz duz;
+            CLuk luk;
+            ASSERT_EQ(ASegment3d::SG_LUK3D, b.GetSegment(s.luk, duz, luk, kTol)) << s.ime;
+            EXPECT_NEAR(9, CVektor(luk.SrednjaTacka()).Duzina(), 1e-9) << s.ime;
+        }
+    }
+}
+
+TEST(PravljenjeObvojnice, ClosingLeavesAStartArcOfAnotherKindAlone)
+{
+    // The drawn stirrup starts with an arc, the bent one with a line: nothing to extend.
+    CPoliLinija3d const osnovna = Poli3({L(CTacka2d(10, 0), Polarna(10, 45), CTacka2d(0, 10))});
+    CPoliLinija3d b = Poli({CTacka(9, 5, 0), CTacka(9, 0, 0), CTacka(20, 0, 0)});
+    CPoliLinija3d const pre(b);
+    CPravljenjeObvojniceZatvPoli::ZatvoriPocetakUzengije(osnovna, b, kTol);
+    EXPECT_TRUE(pre.PodudarniCvorovi(b, kTol));
 }
 } // namespace ObvojnicaTests
