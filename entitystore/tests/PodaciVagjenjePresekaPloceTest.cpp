@@ -369,3 +369,128 @@ TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
     EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
 }
 } // namespace PodaciVagjenjePresekaPloceTests
+
+namespace PodaciVagjenjePresekaPloceTests
+{
+namespace
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The plan example at 0.01 m a unit: positions of bars 500 long, each in one constant series
+// in plan whose line is lin with bars at its spacing across it.
+class VagjenjeSerijeTest : public CCrtezTest
+{
+protected:
+    CId Pozicija(int rb, const wchar_t* oblArm, const CPoliLinija3d& sipka)
+    {
+        const CId id = NovaPozicija(rb, L"B500B", oblArm);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(id));
+        p->SetGeometrijuSipke(CGeometrijaSipke(sipka));
+        mgr.closeobj(p);
+        return id;
+    }
+    CId Serija(const CId& pozicija, const CDuz& lin, double razmak)
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(lin, CVektor::zVektor, Tol());
+        linija.SetUgao(M_PI / 2, -1, Tol(), 0);
+        linija.SetRazmakNaSegmentu(0, razmak);
+        linija.SetParamPresekaLS(0.5);
+        linija.PostaviRedakPrikazNaPodrazumevano(0);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        const CPoliLinija3d ravna = Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)});
+        m_poz1 = Pozicija(1, L"12", ravna);
+        m_ser1 = Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+        m_poz2 = Pozicija(2, L"10", ravna);
+        m_ser2 = Serija(m_poz2, CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+    }
+    // The series' cut by the line; -1 when it is no constant plan series.
+    int Vagjenje(const CId& serija, const CDuz& linija, Rec& r, CDuz* uRavni = nullptr)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        if (!s) return -1;
+        CDuz u;
+        const int n = s->VagjenjePreseka(linija, Rec::kTolUgla, uRavni ? *uRavni : u, r);
+        mgr.closeent(s);
+        return n;
+    }
+    static CDuz Linija(double x) { return CDuz(CTacka(x, -20, 0), CTacka(x, 520, 0)); }
+
+    CId m_poz1, m_ser1, m_poz2, m_ser2;
+};
+
+void OcekujPoli(const CPoliLinija3d& p, const std::vector<CTacka>& cvorovi)
+{
+    ASSERT_EQ(p.BrojCvorova(), static_cast<int>(cvorovi.size()));
+    for (size_t i = 0; i < cvorovi.size(); ++i)
+    {
+        EXPECT_NEAR(p.GetCvor((int)i).GetX(), cvorovi[i].GetX(), 1e-6) << i;
+        EXPECT_NEAR(p.GetCvor((int)i).GetY(), cvorovi[i].GetY(), 1e-6) << i;
+        EXPECT_NEAR(p.GetCvor((int)i).GetZ(), 0.0, 1e-6) << i;
+    }
+}
+
+// Position 1 is cut across at every bar, position 2 along its bar nearest the line when that
+// lies within half the spacing.
+TEST_F(VagjenjeSerijeTest, ThePlanExample)
+{
+    Rec r1;
+    CDuz uRavni;
+    ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1, &uRavni), 1);
+    EXPECT_EQ(r1.GetVrsta(), Rec::evPopreko);
+    OcekujX(Xs(r1.GetTacke()), Niz(30, 15, 33));
+    EXPECT_NEAR(r1.GetPrecnik(), 1.2, 1e-9);
+    EXPECT_NEAR(r1.GetRazmak(), 15, 1e-9);
+    EXPECT_TRUE(r1.GetIdEntiteta() == m_ser1);
+    EXPECT_TRUE(r1.GetIdPoz() == m_poz1);
+    EXPECT_EQ(r1.GetKonstSerija(), 1);
+    EXPECT_EQ(r1.GetZona(), 1);
+    EXPECT_EQ(r1.GetGlavnaArm(), 0);
+    EXPECT_TRUE(uRavni.GetTeme1().IsEqual(CTacka(250, -20, 0), Tol()));
+    EXPECT_TRUE(uRavni.GetTeme2().IsEqual(CTacka(250, 520, 0), Tol()));
+    OCArray<CTacka> d;
+    r1.GetDelimicneTacke(d);
+    OcekujX(Xs(d), {30, 45, 495, 510});
+
+    // The bars at x 10, 30, ..., 490 (e 20): the line at 255 takes the bar at 250, at 261 the
+    // one at 270, at 505 and at -5 none lies within 10. Each bar gives the same record.
+    struct SPoDuzini
+    {
+        double x;
+        bool presecena;
+    } const slucajevi[] = {{250, true}, {255, true},  {261, true}, {260, true},   {10, true},
+                           {500, true}, {505, false}, {-5, false}, {-0.01, false}};
+    for (const SPoDuzini& s : slucajevi)
+    {
+        SCOPED_TRACE(s.x);
+        Rec r;
+        EXPECT_EQ(Vagjenje(m_ser2, Linija(s.x), r), s.presecena ? 1 : 0);
+        if (!s.presecena) continue;
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        OcekujPoli(r.GetPoliLinija3d(), {CTacka(20, 0, 0), CTacka(520, 0, 0)});
+        EXPECT_NEAR(r.GetPrecnik(), 1.0, 1e-9);
+        EXPECT_NEAR(r.GetRazmak(), 20, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.0, 1e-9);
+        ASSERT_EQ(r.GetDelimicnePoliLinije().GetSize(), 2);
+        OcekujPoli(r.GetDelimicnePoliLinije()[0], {CTacka(20, 0, 0), CTacka(70, 0, 0)});
+        OcekujPoli(r.GetDelimicnePoliLinije()[1], {CTacka(470, 0, 0), CTacka(520, 0, 0)});
+        EXPECT_EQ(r.GetDelimicnePoliLinijeSav().GetSize(), 2);
+    }
+}
+} // namespace
+} // namespace PodaciVagjenjePresekaPloceTests
