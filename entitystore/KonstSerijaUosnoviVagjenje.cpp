@@ -32,7 +32,7 @@ int CKonstSerijaUosnovi::VagjenjePreseka(const CDuz& linija, double tolUgla, CDu
                                pozicija ? pozicija->GetTipKuke(2) : 0, metaraPoJedinici, linijaUravni);
 }
 
-bool AKonstSerijaPresek::NapraviIzPreseka(int delimicno, const CId& pozicija,
+bool AKonstSerijaPresek::NapraviIzPreseka(int delimicno, const ASerija& serija,
                                           const CPodaciVagjenjePresekaPloce& podaci,
                                           OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli)
 {
@@ -62,9 +62,9 @@ bool AKonstSerijaPresek::NapraviIzPreseka(int delimicno, const CId& pozicija,
                                   1, tol);
     SetLinijaSerije(linija);
     PostaviRucnoPodesavanjePrikaza(delimicno);
-    SetParent(pozicija);
+    SetParent(serija.GetParent());
     CString stil;
-    CBaseManager mgr(nullptr);
+    CBaseManager mgr(serija.database());
     if (CDokument* d = CDokument::getR(mgr))
     {
         stil = d->GetStilKoteR().DajDefaultNazivStila(EKlasaStilaKotiranja::SerijaUPoprecnomPreseku, 0);
@@ -80,5 +80,5 @@ bool CKonstSerijaUpoprecnomPreseku::NapraviKSPop(int delimicno, const CKonstSeri
                                                  const CPodaciVagjenjePresekaPloce& podaci,
                                                  OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli)
 {
-    return NapraviIzPreseka(delimicno, serija.GetParent(), podaci, gabariti, poli);
+    return NapraviIzPreseka(delimicno, serija, podaci, gabariti, poli);
 }

@@ -43,5 +43,5 @@ bool CPromSerijaUpoprecnomPreseku::NapraviPSPop(int delimicno, const CPromSerija
                                                 const CPodaciVagjenjePresekaPloce& podaci,
                                                 OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli)
 {
-    return NapraviIzPreseka(delimicno, serija.GetParent(), podaci, gabariti, poli);
+    return NapraviIzPreseka(delimicno, serija, podaci, gabariti, poli);
 }

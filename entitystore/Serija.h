@@ -296,12 +296,12 @@ public:
 
 protected:
     AKonstSerijaPresek() = default;
-    // The series of a record cut across whose points stand at one step (within 1 %): the straight
-    // line from the first to the last point at y 0, one segment of as many bars, the position,
-    // the default style of class 3 and, with delimicno, only the partial points drawn. The line's
-    // extents widened by d/2 join gabariti and its dimension line goes one VertGabKote below the
-    // lowest of them; poli gets the line. False, nothing changed, otherwise.
-    bool NapraviIzPreseka(int delimicno, const CId& pozicija, const CPodaciVagjenjePresekaPloce& podaci,
+    // The series of a record of the plan series cut across whose points stand at one step (within
+    // 1 %): the straight line from the first to the last point at y 0, one segment of as many
+    // bars, the plan series' position, the default style of class 3 of its drawing and, with delimicno, only
+    // the partial points drawn. The line's extents widened by d/2 join gabariti and its dimension line goes
+    // one VertGabKote below the lowest of them; poli gets the line. False, nothing changed, otherwise.
+    bool NapraviIzPreseka(int delimicno, const ASerija& serija, const CPodaciVagjenjePresekaPloce& podaci,
                           OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli);
     // The segments the line draws across it, all or the sparse ones.
     void Preseci(OCArray<CDuz>& duzi, int redak) const;
@@ -444,8 +444,9 @@ public:
     // The centres of the discs and their radius in drawing units.
     void DajKruzice(std::vector<CTacka>& centri, double& r) const;
     // Made from the record of a constant plan series cut across (NapraviIzPreseka).
-    bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija, const CPodaciVagjenjePresekaPloce& podaci,
-                      OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli);
+    bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,
+                      const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,
+                      CPoliLinija3d& poli);
     // Each bar from its point along the plane normal, the position's bar length.
     void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
@@ -545,8 +546,9 @@ public:
     // the line's plane normal; none without such a parent.
     void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
     // Made from the record of a variable plan series cut across (NapraviIzPreseka).
-    bool NapraviPSPop(int delimicno, const CPromSerijaUosnovi& serija, const CPodaciVagjenjePresekaPloce& podaci,
-                      OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli);
+    bool NapraviPSPop(int delimicno, const CPromSerijaUosnovi& serija,
+                      const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,
+                      CPoliLinija3d& poli);
 
     int GetOriginalna() const { return m_bOriginalna; }
     void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }

@@ -3,7 +3,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,14 @@ void OcekujX(const std::vector<double>& stvarno, const std::vector<double>& ocek
     ASSERT_EQ(stvarno.size(), ocekivano.size());
     for (size_t i = 0; i < stvarno.size(); ++i)
         EXPECT_NEAR(stvarno[i], ocekivano[i], 1e-6) << i;
+}
+
+std::vector<int> Niz0(int n)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(i);
+    return v;
 }
 
 std::vector<double> Niz(double od, double korak, int n)
@@ -491,6 +501,144 @@ TEST_F(VagjenjeSerijeTest, ThePlanExample)
         OcekujPoli(r.GetDelimicnePoliLinije()[1], {CTacka(470, 0, 0), CTacka(520, 0, 0)});
         EXPECT_EQ(r.GetDelimicnePoliLinijeSav().GetSize(), 2);
     }
+}
+
+// The hooks of the position's ends are those at the line's start and end; a line drawn the other
+// way lays the bar reversed and its partial pieces still run along x.
+TEST_F(VagjenjeSerijeTest, HooksAndPiecesFollowTheLine)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poz2));
+        p->SetTipKuke(1, etkNavoj);
+        p->SetTipKuke(2, etkSpojnica);
+        mgr.closeobj(p);
+    }
+    Rec napred, nazad;
+    ASSERT_EQ(Vagjenje(m_ser2, Linija(250), napred), 1);
+    ASSERT_EQ(Vagjenje(m_ser2, CDuz(CTacka(250, 520, 0), CTacka(250, -20, 0)), nazad), 1);
+    EXPECT_EQ(napred.GetKukaPoc(), etkNavoj);
+    EXPECT_EQ(napred.GetKukaKraj(), etkSpojnica);
+    EXPECT_EQ(nazad.GetKukaPoc(), etkSpojnica);
+    EXPECT_EQ(nazad.GetKukaKraj(), etkNavoj);
+    // The bar keeps its own start: (250,0) lies 520 from the reversed line's start.
+    OcekujPoli(nazad.GetPoliLinija3d(), {CTacka(520, 0, 0), CTacka(20, 0, 0)});
+    ASSERT_EQ(nazad.GetDelimicnePoliLinije().GetSize(), 2);
+    OcekujPoli(nazad.GetDelimicnePoliLinije()[0], {CTacka(20, 0, 0), CTacka(70, 0, 0)});
+    OcekujPoli(nazad.GetDelimicnePoliLinije()[1], {CTacka(470, 0, 0), CTacka(520, 0, 0)});
+}
+
+// A bar of 1.5 m or less is one partial piece, laid where the bar lies along the line; a U-bar
+// with 15 legs stands on the side its legs are bent to: up as drawn, down turned over.
+TEST_F(VagjenjeSerijeTest, ShortBarsAndBentLegs)
+{
+    const CPoliLinija3d u =
+        Poli({CTacka(0, -15, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, -15, 0)});
+    struct SSlucaj
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+        int obrnuto;
+        int komada;
+        double od, debljina, najnizeY, najviseY;
+    } const slucajevi[] = {
+        {"150 long", Poli({CTacka(0, 0, 0), CTacka(150, 0, 0)}), 0, 1, 195, 1.0, 0.0, 0.0},
+        {"151 long", Poli({CTacka(0, 0, 0), CTacka(151, 0, 0)}), 0, 2, 194.5, 1.0, 0.0, 0.0},
+        {"U-bar, legs up", u, 0, 2, 20, 16.0, 0.0, 15.0},
+        {"U-bar, legs bent down", u, 1, 2, 20, 16.0, -15.0, 0.0},
+    };
+    int rb = 10;
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId serija =
+            Serija(Pozicija(++rb, L"10", s.sipka), CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+        {
+            CBaseManager mgr(&m_db);
+            auto* ks = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+            ASSERT_TRUE(ks);
+            ks->SetObrnutoKanonskoZ(s.obrnuto);
+            mgr.closeent(ks);
+        }
+        Rec r;
+        ASSERT_EQ(Vagjenje(serija, Linija(250), r), 1);
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        EXPECT_EQ(r.GetDelimicnePoliLinije().GetSize(), s.komada);
+        EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-6);
+        const CGabarit& g = r.GetPoliLinija3d().GetGabarit();
+        EXPECT_NEAR(g.GetMinTeme().GetX(), s.od, 1e-6);
+        EXPECT_NEAR(g.GetMinTeme().GetY(), s.najnizeY, 1e-6);
+        EXPECT_NEAR(g.GetMaxTeme().GetY(), s.najviseY, 1e-6);
+    }
+}
+
+// The section series of a cut across: the line from the first to the last point with as many
+// bars at the step; its extents join the list and its dimension line goes below the lowest.
+TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
+{
+    Rec r1;
+    ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1), 1);
+    const double g = ASerija::VertGabKote(eKonstSerijaUPoprecnomPreseku, 1.0);
+    CString stil;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        stil = d->GetStilKoteR().DajDefaultNazivStila(3, 0);
+        mgr.closeobj(d);
+    }
+    CBaseManager mgr(&m_db);
+    auto* plan = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_ser1));
+    ASSERT_TRUE(plan);
+    for (int delimicno : {0, 1})
+    {
+        SCOPED_TRACE(delimicno);
+        CKonstSerijaUpoprecnomPreseku s;
+        OCArray<CGabarit2d> gabariti;
+        gabariti.Add(CGabarit2d(CTacka2d(0, -50), CTacka2d(10, -40)));
+        CPoliLinija3d poli;
+        ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
+        OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+        OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+        ASSERT_EQ(s.GetLinijaSerije().GetSegmenteLS().GetSize(), 1);
+        EXPECT_NEAR(s.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
+        std::vector<CPoliLinija3d> sipke;
+        s.DajSipke(sipke);
+        EXPECT_EQ(sipke.size(), 33u);
+        std::vector<int> prikazane;
+        s.DajPrikazaneSipke(prikazane);
+        EXPECT_EQ(prikazane, delimicno ? std::vector<int>({0, 1, 31, 32}) : Niz0(33));
+        EXPECT_TRUE(s.GetParent() == m_poz1);
+        EXPECT_EQ(s.GetStilKotiranja(), stil);
+        ASSERT_EQ(gabariti.GetSize(), 2);
+        EXPECT_NEAR(gabariti[1].GetMinTeme().GetX(), 29.4, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMinTeme().GetY(), -0.6, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetX(), 510.6, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetY(), 0.6, 1e-9);
+        EXPECT_NEAR(s.GetLinijaSerije().GetRefTackuKotneLinije(Tol()).GetY(), -50 - g, 1e-6);
+    }
+
+    // Refused: one point, uneven steps, a cut along; nothing changes.
+    Rec jedna;
+    jedna.PresekPopreko({Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})}, kZ, Linija(250), Rec::kTolUgla,
+                        *std::make_unique<CDuz>());
+    Rec neravni;
+    neravni.PresekPopreko({Poz1()[0], Poz1()[1], Poz1()[3]}, kZ, Linija(250), Rec::kTolUgla,
+                          *std::make_unique<CDuz>());
+    Rec poDuzini;
+    ASSERT_EQ(Vagjenje(m_ser2, Linija(250), poDuzini), 1);
+    for (const Rec* r : {&jedna, &neravni, &poDuzini})
+    {
+        CKonstSerijaUpoprecnomPreseku s;
+        OCArray<CGabarit2d> gabariti;
+        CPoliLinija3d poli;
+        EXPECT_FALSE(s.NapraviKSPop(0, *plan, *r, gabariti, poli));
+        EXPECT_EQ(gabariti.GetSize(), 0);
+        EXPECT_EQ(poli.BrojCvorova(), 0);
+        EXPECT_TRUE(s.GetLinijaSerije().Jednake(CKonstSerijaUpoprecnomPreseku().GetLinijaSerije(), Tol()));
+        EXPECT_TRUE(s.GetParent() == CId());
+    }
+    mgr.closeent(plan);
 }
 } // namespace
 } // namespace PodaciVagjenjePresekaPloceTests
