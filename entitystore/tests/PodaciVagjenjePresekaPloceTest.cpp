@@ -1,7 +1,9 @@
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
@@ -639,6 +641,121 @@ TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
         EXPECT_TRUE(s.GetParent() == CId());
     }
     mgr.closeent(plan);
+}
+
+CPovrsina2d Pravougaonik(double a, double b)
+{
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, Tol());
+    int greska = 0;
+    return CPovrsina2d(kontura, greska);
+}
+
+// A mesh of Q188-like sheets (wires 8 and 6 mm) 2.15 x 6.00 m, two of them overlapped 0.15 m,
+// its area in the plane the transform gives; the line across the sheets at y 300 gives a cut
+// line per sheet, the two overlapping by 15.
+TEST_F(VagjenjeSipkeTest, AMeshGivesOneCutLinePerSheet)
+{
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    auto* p = new CPozicijaMreze;
+    CKarakteristikeMreze q;
+    q.SetSipke1(0.008, 0.15);
+    q.SetSipke2(0.006, 0.15);
+    p->SetKarakteristikeMreze1(q);
+    const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    struct SSlucaj
+    {
+        const char* ime;
+        CVektor pomak;
+        CDuz linija;
+        std::vector<double> od, ka;
+    } const slucajevi[] = {
+        {"in the plane",
+         CVektor(0, 0, 0),
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {235, 435}},
+        {"a mesh 30 above the line",
+         CVektor(0, 0, 30),
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {235, 435}},
+        {"a line missing the sheets",
+         CVektor(0, 0, 0),
+         CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0)),
+         {},
+         {}},
+        {"a line of no length", CVektor(0, 0, 0), CDuz(CTacka(50, 300, 0), CTacka(50, 300, 0)), {}, {}},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        auto* m = new CMreza;
+        CTransform t;
+        t.Transliraj(s.pomak);
+        m->SetOblast(CPovrsina3d(Pravougaonik(415, 600), t));
+        for (double x : {0.0, 200.0})
+        {
+            CTabla tabla;
+            CPovrsina2dSDuzimaSavijanja povrsina;
+            povrsina.PostaviPovrsinu2d(Pravougaonik(215, 600));
+            tabla.SetPovrsina(povrsina);
+            tabla.SetRefTacka(CTacka2d(x, 0));
+            m->GetArrTabli().Add(tabla);
+        }
+        auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+        const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(w);
+        auto* mreza = dynamic_cast<CMreza*>(mgr.getentR(id));
+        ASSERT_TRUE(mreza);
+        Rec r;
+        EXPECT_EQ(r.VagjenjePresekaMreze(*mreza, s.linija, Rec::kTolUgla), s.od.empty() ? 0 : 1);
+        mgr.closeent(mreza);
+        EXPECT_EQ(r.GetVrsta(), Rec::evMreza);
+        EXPECT_TRUE(r.GetIdEntiteta() == id);
+        EXPECT_TRUE(r.GetIdPoz() == poz);
+        EXPECT_NEAR(r.GetPrecnik(), 0.8, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.4, 1e-9);
+        ASSERT_EQ(r.GetNizDuzi().GetSize(), static_cast<int>(s.od.size()));
+        for (size_t i = 0; i < s.od.size(); ++i)
+        {
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetX(), s.od[i], 1e-6);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetX(), s.ka[i], 1e-6);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetY(), 0.0, 1e-9);
+        }
+    }
+}
+
+// Two constant series cut in planes 5 degrees apart cannot make one section; in one plane they
+// can.
+TEST_F(VagjenjeSerijeTest, SeriesInPlanesFiveDegreesApart)
+{
+    for (double ugao : {0.0, 5.0})
+    {
+        SCOPED_TRACE(ugao);
+        const CId serija = Serija(m_poz2, CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+        {
+            CBaseManager mgr(&m_db);
+            auto* ks = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+            ASSERT_TRUE(ks);
+            CLinijaSerije linija = ks->GetLinijaSerije();
+            CTransform t;
+            t.Rotiraj(CTacka(0, 250, 0), CVektor(0, 1, 0), ugao * M_PI / 180);
+            linija.Transformisi(t);
+            ks->SetLinijaSerije(linija);
+            mgr.closeent(ks);
+        }
+        OCArray<Rec> zapisi;
+        Rec r1, r2;
+        ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1), 1);
+        ASSERT_EQ(Vagjenje(serija, Linija(250), r2), 1);
+        zapisi.Add(r1);
+        zapisi.Add(r2);
+        EXPECT_EQ(Rec::ProveriModifikujZbogNagibaKSO(zapisi), ugao == 0.0 ? 1 : 0);
+    }
 }
 } // namespace
 } // namespace PodaciVagjenjePresekaPloceTests
