@@ -7,6 +7,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -756,6 +757,73 @@ TEST_F(VagjenjeSerijeTest, SeriesInPlanesFiveDegreesApart)
         zapisi.Add(r2);
         EXPECT_EQ(Rec::ProveriModifikujZbogNagibaKSO(zapisi), ugao == 0.0 ? 1 : 0);
     }
+}
+
+// A variable plan series with laws that keep its bar, over the square 0..500 x 10..490: bars
+// along y at x 0, 20, ..., 500. A line along x cuts it across, one along y its nearest bar; the
+// section series of the cut across is made as for a constant one.
+TEST_F(VagjenjeSerijeTest, AVariableSeriesIsCutAsItsBarsLie)
+{
+    COblastSerije oblast;
+    ASSERT_EQ(oblast.Init(Poli({CTacka(0, 10, 0), CTacka(500, 10, 0), CTacka(500, 490, 0), CTacka(0, 490, 0),
+                                CTacka(0, 10, 0)}),
+                          1, Tol()),
+              1);
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), CVektor::zVektor, Tol());
+    ASSERT_EQ(oblast.NapraviLinijuSerije(linija, -1, Tol(), 0), 1);
+    ASSERT_EQ(linija.SetRazmakNaSegmentu(0, 20), 1);
+    auto* v = new CVarPozicijaSipke;
+    v->SetRedniBr(7);
+    v->SetStrCelik(L"B500B");
+    v->SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}), Tol());
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+    v->SetGeometrijuSipke(g);
+    v->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    const CId var = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(v, mgr);
+    mgr.closeobj(o);
+    auto* s = new CPromSerijaUosnovi;
+    s->SetLinijaSerije(linija);
+    s->SetOblastSerije(oblast);
+    s->SetOriginalna(1);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(var));
+    const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    auto* pso = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(id));
+    ASSERT_TRUE(pso);
+    Rec popreko, poDuzini;
+    CDuz uRavni;
+    EXPECT_EQ(
+        pso->VagjenjePreseka(CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), Rec::kTolUgla, uRavni, popreko),
+        1);
+    EXPECT_EQ(
+        pso->VagjenjePreseka(CDuz(CTacka(261, -20, 0), CTacka(261, 520, 0)), Rec::kTolUgla, uRavni, poDuzini),
+        1);
+    EXPECT_EQ(popreko.GetVrsta(), Rec::evPopreko);
+    OcekujX(Xs(popreko.GetTacke()), Niz(20, 20, 26));
+    EXPECT_NEAR(popreko.GetPrecnik(), 1.2, 1e-9);
+    EXPECT_NEAR(popreko.GetRazmak(), 20, 1e-9);
+    EXPECT_EQ(popreko.GetKonstSerija(), 0);
+    EXPECT_TRUE(popreko.GetIdPoz() == var);
+    EXPECT_TRUE(popreko.GetIdEntiteta() == id);
+    EXPECT_EQ(poDuzini.GetVrsta(), Rec::evPoDuzini);
+    OcekujPoli(poDuzini.GetPoliLinija3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+    EXPECT_NEAR(poDuzini.GetRazmak(), 20, 1e-9);
+
+    CPromSerijaUpoprecnomPreseku presek;
+    OCArray<CGabarit2d> gabariti;
+    CPoliLinija3d poli;
+    ASSERT_TRUE(presek.NapraviPSPop(0, *pso, popreko, gabariti, poli));
+    EXPECT_FALSE(presek.NapraviPSPop(0, *pso, poDuzini, gabariti, poli));
+    mgr.closeent(pso);
+    OcekujPoli(poli, {CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    EXPECT_NEAR(presek.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 20, 1e-9);
+    EXPECT_TRUE(presek.GetParent() == var);
+    EXPECT_EQ(gabariti.GetSize(), 1);
 }
 } // namespace
 } // namespace PodaciVagjenjePresekaPloceTests
