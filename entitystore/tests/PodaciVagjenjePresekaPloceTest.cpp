@@ -345,6 +345,20 @@ namespace PodaciVagjenjePresekaPloceTests
 {
 class VagjenjeSipkeTest : public CCrtezTest
 {
+protected:
+    // A bar of the position (Ø16, its geometry gp) placed by t.
+    CId Sipka(const CPoliLinija3d& gp, const CTransform& t)
+    {
+        const CId poz = NovaPozicija(4, L"B500B", L"16");
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(poz));
+        p->SetGeometrijuSipke(CGeometrijaSipke(gp));
+        auto* s = new CSipka;
+        s->SetTransform(t);
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
 };
 
 // Position 3 of the plan example: a bar of 16 mm from (100,250) to (400,250), placed by its
@@ -380,6 +394,54 @@ TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
     OcekujX(Xs(r.GetTacke()), {270});
     EXPECT_GT(r.GetPrecnik(), 0.0);
     EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
+}
+
+// The bar of position 3 lies along a line within 0.05 m of it: cut along, laid from the
+// projection of its start.
+TEST_F(VagjenjeSipkeTest, ASingleBarAlongTheLine)
+{
+    CTransform t;
+    t.Transliraj(CVektor(100, 250, 0));
+    const CId id = Sipka(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)}), t);
+    struct SSlucaj
+    {
+        const char* ime;
+        CDuz linija;
+        std::vector<CTacka> poli; // none: not cut
+    } const slucajevi[] = {
+        {"on the bar", CDuz(CTacka(0, 250, 0), CTacka(500, 250, 0)), {CTacka(100, 0, 0), CTacka(400, 0, 0)}},
+        {"0.05 m beside",
+         CDuz(CTacka(0, 255, 0), CTacka(500, 255, 0)),
+         {CTacka(100, 0, 0), CTacka(400, 0, 0)}},
+        {"further", CDuz(CTacka(0, 255.1, 0), CTacka(500, 255.1, 0)), {}},
+        {"reversed", CDuz(CTacka(500, 250, 0), CTacka(0, 250, 0)), {CTacka(400, 0, 0), CTacka(100, 0, 0)}},
+        {"4 degrees off, 17 from its middle",
+         CDuz(CTacka(0, 250, 0), CTacka(500, 250 + 500 * std::tan(M_PI / 45), 0)),
+         {}},
+        {"short of the bar", CDuz(CTacka(0, 250, 0), CTacka(90, 250, 0)), {}},
+        {"of no length", CDuz(CTacka(200, 250, 0), CTacka(200, 250, 0)), {}},
+    };
+    CBaseManager mgr(&m_db);
+    auto* sipka = dynamic_cast<CSipka*>(mgr.getentR(id));
+    ASSERT_TRUE(sipka);
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Rec r;
+        EXPECT_EQ(r.VagjenjePresekaSipke(*sipka, s.linija), s.poli.empty() ? 0 : 1);
+        if (s.poli.empty()) continue;
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        ASSERT_EQ(r.GetPoliLinija3d().BrojCvorova(), 2);
+        for (int k = 0; k < 2; ++k)
+        {
+            EXPECT_NEAR(r.GetPoliLinija3d().GetCvor(k).GetX(), s.poli[k].GetX(), 1e-6);
+            EXPECT_NEAR(r.GetPoliLinija3d().GetCvor(k).GetY(), 0.0, 1e-6);
+        }
+        EXPECT_NEAR(r.GetPrecnik(), 1.6, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.6, 1e-9);
+        EXPECT_EQ(r.GetDelimicnePoliLinije().GetSize(), 2) << "3 m: two pieces";
+    }
+    mgr.closeent(sipka);
 }
 } // namespace PodaciVagjenjePresekaPloceTests
 
