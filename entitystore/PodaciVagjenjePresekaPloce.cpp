@@ -256,27 +256,44 @@ int CPodaciVagjenjePresekaPloce::PresekSerije(std::vector<CPoliLinija3d> const& 
                                               CDuz& linijaUravni)
 {
     m_dRazmak = 0.0;
-    if (PresekPopreko(sipke, normala, linija, tolUgla, linijaUravni))
+    m_aTacke.RemoveAll();
+    if (!Okvir(sipke, normala, linija, linijaUravni)) return 0;
+    // A bar whose axis (its longest piece) lies within the tolerance of the line is cut along
+    // only, whatever its legs cross; the others across.
+    double const sinTol = std::sin(tolUgla);
+    std::vector<CPoliLinija3d> popreko;
+    std::vector<double> razmaciPopreko, granice(sipke.size(), -1.0);
+    for (size_t i = 0; i < sipke.size() && i < razmaci.size(); ++i)
+    {
+        int const j = NajduziKomad(sipke[i]);
+        if (j < 0) continue;
+        CVektor const d(sipke[i].GetCvor(j), sipke[i].GetCvor(j + 1));
+        double const du = CVektor::SkalarniProizvod(d, m_u), dv = CVektor::SkalarniProizvod(d, m_v);
+        double const len = std::hypot(du, dv);
+        if (len < kEps) continue;
+        if (std::fabs(dv) / len <= sinTol)
+            granice[i] = 0.5 * razmaci[i];
+        else
+            popreko.push_back(sipke[i]), razmaciPopreko.push_back(razmaci[i]);
+    }
+    if (!popreko.empty() && PresekPopreko(popreko, normala, linija, tolUgla, linijaUravni))
     {
         // The bar whose crossing is the middle point gives the spacing.
         double const x = m_aTacke[m_aTacke.GetSize() / 2].GetX();
-        for (size_t i = 0; i < sipke.size() && i < razmaci.size(); ++i)
+        for (size_t i = 0; i < popreko.size(); ++i)
         {
             CPodaciVagjenjePresekaPloce jedna;
             CDuz uRavni;
-            if (!jedna.PresekPopreko({sipke[i]}, normala, linija, tolUgla, uRavni)) continue;
+            if (!jedna.PresekPopreko({popreko[i]}, normala, linija, tolUgla, uRavni)) continue;
             bool nadjena = false;
             for (int k = 0; k < jedna.m_aTacke.GetSize() && !nadjena; ++k)
                 nadjena = std::fabs(jedna.m_aTacke[k].GetX() - x) <= kEps;
             if (!nadjena) continue;
-            m_dRazmak = razmaci[i];
+            m_dRazmak = razmaciPopreko[i];
             break;
         }
         return 1;
     }
-    std::vector<double> granice;
-    for (double e : razmaci)
-        granice.push_back(0.5 * e);
     int const k = NajblizaSipkaUzLiniju(sipke, granice, normala, linija, tolUgla, linijaUravni);
     CPoliLinija3d savijena, nesavijena;
     CVektor osa;

@@ -604,13 +604,17 @@ TEST_F(VagjenjeSerijeTest, ShortBarsAndBentLegs)
         const char* ime;
         CPoliLinija3d sipka;
         int obrnuto;
+        double x; // the line
         int komada;
         double od, debljina, najnizeY, najviseY;
     } const slucajevi[] = {
-        {"150 long", Poli({CTacka(0, 0, 0), CTacka(150, 0, 0)}), 0, 1, 195, 1.0, 0.0, 0.0},
-        {"151 long", Poli({CTacka(0, 0, 0), CTacka(151, 0, 0)}), 0, 2, 194.5, 1.0, 0.0, 0.0},
-        {"U-bar, legs up", u, 0, 2, 20, 16.0, 0.0, 15.0},
-        {"U-bar, legs bent down", u, 1, 2, 20, 16.0, -15.0, 0.0},
+        {"150 long", Poli({CTacka(0, 0, 0), CTacka(150, 0, 0)}), 0, 250, 1, 195, 1.0, 0.0, 0.0},
+        {"151 long", Poli({CTacka(0, 0, 0), CTacka(151, 0, 0)}), 0, 250, 2, 194.5, 1.0, 0.0, 0.0},
+        {"U-bar, legs up", u, 0, 250, 2, 20, 16.0, 0.0, 15.0},
+        {"U-bar, legs bent down", u, 1, 250, 2, 20, 16.0, -15.0, 0.0},
+        // The legs drawn in plan cross the line: the bars still lie along it.
+        {"U-bar, the line over its legs", u, 0, 245, 2, 20, 16.0, 0.0, 15.0},
+        {"U-bar turned over, the line over its legs", u, 1, 255, 2, 20, 16.0, -15.0, 0.0},
     };
     int rb = 10;
     for (const SSlucaj& s : slucajevi)
@@ -626,7 +630,7 @@ TEST_F(VagjenjeSerijeTest, ShortBarsAndBentLegs)
             mgr.closeent(ks);
         }
         Rec r;
-        ASSERT_EQ(Vagjenje(serija, Linija(250), r), 1);
+        ASSERT_EQ(Vagjenje(serija, Linija(s.x), r), 1);
         EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
         EXPECT_EQ(r.GetDelimicnePoliLinije().GetSize(), s.komada);
         EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-6);
