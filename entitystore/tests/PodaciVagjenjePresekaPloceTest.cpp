@@ -542,6 +542,15 @@ TEST_F(VagjenjeSerijeTest, ThePlanExample)
     r1.GetDelimicneTacke(d);
     OcekujX(Xs(d), {30, 45, 495, 510});
 
+    // No record from a line of no length or one meeting the bars only at their ends.
+    for (const CDuz& l : {CDuz(CTacka(250, 100, 0), CTacka(250, 100, 0)), Linija(500), Linija(0)})
+    {
+        Rec r;
+        EXPECT_EQ(Vagjenje(m_ser1, l, r), 0);
+        EXPECT_EQ(r.GetTacke().GetSize(), 0);
+        EXPECT_EQ(Vagjenje(m_ser2, CDuz(CTacka(250, 100, 0), CTacka(250, 100, 0)), r), 0);
+    }
+
     // The bars at x 10, 30, ..., 490 (e 20): the line at 255 takes the bar at 250, at 261 the
     // one at 270, at 505 and at -5 none lies within 10. Each bar gives the same record.
     struct SPoDuzini
