@@ -52,11 +52,12 @@ public:
                               std::vector<double> const& granice, CVektor const& normala, CDuz const& linija,
                               double tolUgla, CDuz& linijaUravni);
     // Kind 0 from the bar NajblizaSipkaUzLiniju found: both polylines laid along x from the
-    // projection of the unbent start, reversed when osa (the bar's axis, from its start towards
-    // its end) runs against the line, their bends in y (y = the side of normala x osa). The hooks
-    // kukaPoc and kukaKraj of the bar's start and end become those at the line's start and end;
-    // the partial pieces are the parts within 0.5 m of each end when the unbent bar is longer than
-    // 1.5 m, else the whole polylines.
+    // projection of the unbent start, turned about y when osa (the bar's axis, positive along its
+    // canonical axis) runs against the line, their bends in y on the side of normala x osa; the
+    // node order stays the bar's. The hooks kukaPoc and kukaKraj of the bar's start and end
+    // become those at the line's start and end. The partial pieces are the parts within 0.5 m of
+    // each end when the unbent bar is longer than 1.5 m, else the whole polylines, in order along
+    // x and each running along it.
     void PostaviPoDuzini(CPoliLinija3d const& savijena, CPoliLinija3d const& nesavijena, CVektor const& osa,
                          int kukaPoc, int kukaKraj, double metaraPoJedinici);
     // The bar supplied for the along cut: bent and unbent in the world and its axis (positive
@@ -64,8 +65,9 @@ public:
     using PoDuzini =
         std::function<bool(int k, CPoliLinija3d& savijena, CPoliLinija3d& nesavijena, CVektor& osa)>;
     // A plan series: sipke its bars in the world in the order of its line (bent as drawn),
-    // razmaci the spacing at each. Cut across, the spacing that of the bar crossed in the middle;
-    // else along, the nearest bar within half its spacing (poDuzini gives it) laid by
+    // razmaci the spacing at each. The bars whose axis (longest piece) makes more than tolUgla
+    // with the line are cut across, the spacing that of the bar crossed in the middle; else the
+    // others along: the nearest within half its spacing (poDuzini gives it) laid by
     // PostaviPoDuzini with the position's hooks kuka1 and kuka2, the spacing its own. 0 when
     // neither cuts.
     int PresekSerije(std::vector<CPoliLinija3d> const& sipke, std::vector<double> const& razmaci,
