@@ -3,6 +3,7 @@
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -16,6 +17,48 @@ constexpr double kEps = 1e-9;
 int Znak(double v)
 {
     return v > kEps ? 1 : (v < -kEps ? -1 : 0);
+}
+
+// The index of the first node of the longest piece (its chord), -1 for a polyline of no length.
+int NajduziKomad(CPoliLinija3d const& s)
+{
+    int j = -1;
+    double najduzi = kEps;
+    for (int k = 0; k + 1 < s.BrojCvorova(); ++k)
+    {
+        double const l = CVektor(s.GetCvor(k), s.GetCvor(k + 1)).Duzina();
+        if (l > najduzi) najduzi = l, j = k;
+    }
+    return j;
+}
+
+// The parts of p within kraj of either end (dva), else p; in order along x and each running
+// along it (p runs against x when obrnuto).
+void DelimicniKomadi(CPoliLinija3d const& p, double kraj, bool dva, bool obrnuto, OCArray<CPoliLinija3d>& out)
+{
+    out.RemoveAll();
+    if (p.BrojCvorova() < 2) return;
+    double const L = p.Duzina();
+    std::vector<CPoliLinija3d> komadi;
+    if (dva && L > 2 * kraj)
+    {
+        for (double od : {0.0, L - kraj})
+        {
+            CPoliLinija3d deo;
+            if (p.DajPodPoliLiniju3d(od, od + kraj, deo, CToler::gDefltTol) && deo.BrojCvorova() > 1)
+                komadi.push_back(deo);
+        }
+    }
+    else
+        komadi.push_back(p);
+    if (obrnuto)
+    {
+        std::reverse(komadi.begin(), komadi.end());
+        for (CPoliLinija3d& k : komadi)
+            k.Obrni();
+    }
+    for (CPoliLinija3d const& k : komadi)
+        out.Add(k);
 }
 } // namespace
 
@@ -107,23 +150,181 @@ int CPodaciVagjenjePresekaPloce::PresekPopreko(std::vector<CPoliLinija3d> const&
     return m_aTacke.GetSize() > 0 ? 1 : 0;
 }
 
+int CPodaciVagjenjePresekaPloce::NajblizaSipkaUzLiniju(std::vector<CPoliLinija3d> const& nesavijene,
+                                                       std::vector<double> const& granice,
+                                                       CVektor const& normala, CDuz const& linija,
+                                                       double tolUgla, CDuz& linijaUravni)
+{
+    if (!Okvir(nesavijene, normala, linija, linijaUravni)) return -1;
+    double const L = linijaUravni.Duzina();
+    double const sinTol = std::sin(tolUgla);
+    int najbliza = -1;
+    double najmanje = 0.0;
+    for (size_t i = 0; i < nesavijene.size() && i < granice.size(); ++i)
+    {
+        CPoliLinija3d const& s = nesavijene[i];
+        int const j = NajduziKomad(s);
+        if (j < 0) continue;
+        CVektor const d(s.GetCvor(j), s.GetCvor(j + 1));
+        double const du = CVektor::SkalarniProizvod(d, m_u), dv = CVektor::SkalarniProizvod(d, m_v);
+        double const len = std::hypot(du, dv);
+        if (len < kEps || std::fabs(dv) / len > sinTol) continue;
+        // Only a bar that reaches over the line's stretch.
+        double lo = 1e300, hi = -1e300;
+        for (int k = 0; k < s.BrojCvorova(); ++k)
+        {
+            double const x = CVektor::SkalarniProizvod(CVektor(m_O, s.GetCvor(k)), m_u);
+            lo = std::min(lo, x), hi = std::max(hi, x);
+        }
+        if (hi < -kEps || lo > L + kEps) continue;
+        CTacka const sredina = s.GetCvor(j) + d * 0.5;
+        double const rastojanje = std::fabs(CVektor::SkalarniProizvod(CVektor(m_O, sredina), m_v));
+        if (rastojanje > granice[i] + kEps) continue;
+        if (najbliza < 0 || rastojanje < najmanje - kEps)
+            najbliza = static_cast<int>(i), najmanje = rastojanje;
+    }
+    return najbliza;
+}
+
+void CPodaciVagjenjePresekaPloce::PostaviPoDuzini(CPoliLinija3d const& savijena,
+                                                  CPoliLinija3d const& nesavijena, CVektor const& osa,
+                                                  int kukaPoc, int kukaKraj, double metaraPoJedinici)
+{
+    m_nVrsta = evPoDuzini;
+    m_aDelimicne.RemoveAll();
+    m_aDelimicneSav.RemoveAll();
+    if (nesavijena.BrojCvorova() == 0) return;
+    CVektor d = osa - m_normala * CVektor::SkalarniProizvod(osa, m_normala);
+    if (d.Duzina() < kEps) d = m_u;
+    d = d / d.Duzina();
+    double const smer = CVektor::SkalarniProizvod(d, m_u) >= 0 ? 1.0 : -1.0;
+    CTacka const W0 = nesavijena.GetCvor(0);
+    double const x0 = CVektor::SkalarniProizvod(CVektor(m_O, W0), m_u);
+    // The bar's frame (axis, its bend side, the normal) onto the section's, turned about y when
+    // the bar runs against the line.
+    CVektor const uSipki[3] = {d, m_normala * d, m_normala};
+    CVektor const uPreseku[3] = {CVektor(smer, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, smer)};
+    CTransform T;
+    T.SetJed();
+    T.PrevediSistemUSistem(uPreseku, CTacka(x0, 0, 0), uSipki, W0);
+    m_poliLinija = nesavijena;
+    m_poliLinija.Transformisi(T);
+    m_poliLinijaSav = savijena.BrojCvorova() ? savijena : nesavijena;
+    m_poliLinijaSav.Transformisi(T);
+    bool const obrnuto =
+        m_poliLinija.GetCvor(m_poliLinija.BrojCvorova() - 1).GetX() < m_poliLinija.GetCvor(0).GetX();
+    m_nKukaPoc = obrnuto ? kukaKraj : kukaPoc;
+    m_nKukaKraj = obrnuto ? kukaPoc : kukaKraj;
+    double const kraj = metaraPoJedinici > 0 ? 0.5 / metaraPoJedinici : 0.0;
+    bool const dva = metaraPoJedinici > 0 && m_poliLinija.Duzina() > 1.5 / metaraPoJedinici;
+    DelimicniKomadi(m_poliLinija, kraj, dva, obrnuto, m_aDelimicne);
+    DelimicniKomadi(m_poliLinijaSav, kraj, dva, obrnuto, m_aDelimicneSav);
+}
+
+double CPodaciVagjenjePresekaPloce::PostaviObjekat(CId const& entitet, CId const& pozicija,
+                                                   APozicijaSipke const* p, int konstSerija)
+{
+    m_idEntiteta = entitet;
+    m_idPoz = pozicija;
+    m_bKonstSerija = konstSerija ? 1 : 0;
+    m_dPrecnik = 0.0;
+    if (!p) return 0.0;
+    SDokumentSavijanja const d = SDokumentSavijanja::Procitaj(*p);
+    if (d.metaraPoJedinici <= 0) return 0.0;
+    m_dPrecnik = d.Oblikovanje(*p).GetPrecnik() / d.metaraPoJedinici;
+    return d.metaraPoJedinici;
+}
+
+void CPodaciVagjenjePresekaPloce::RazmaciSipki(CLinijaSerije const& linija, std::vector<double>& razmaci)
+{
+    razmaci.clear();
+    CArray<double, double> ls, poli;
+    linija.GetParametrePresekaZaCrtanje(ls, 0, nullptr, 0);
+    linija.ConvertParamLS_toParamPoli(ls, poli, CToler::gDefltTol);
+    OCArray<CSegmentLinijeSerije> const& segmenti = linija.GetSegmenteLS();
+    for (int i = 0; i < poli.GetSize(); ++i)
+    {
+        int const s = linija.NadjiSegmentOdParamPoli(poli[i], CToler::gDefltTol);
+        razmaci.push_back(s >= 0 && s < segmenti.GetSize() ? segmenti[s].GetRazmak() : 0.0);
+    }
+}
+
+int CPodaciVagjenjePresekaPloce::PresekSerije(std::vector<CPoliLinija3d> const& sipke,
+                                              std::vector<double> const& razmaci, CVektor const& normala,
+                                              CDuz const& linija, double tolUgla, PoDuzini const& poDuzini,
+                                              int kuka1, int kuka2, double metaraPoJedinici,
+                                              CDuz& linijaUravni)
+{
+    m_dRazmak = 0.0;
+    m_aTacke.RemoveAll();
+    if (!Okvir(sipke, normala, linija, linijaUravni)) return 0;
+    // A bar whose axis (its longest piece) lies within the tolerance of the line is cut along
+    // only, whatever its legs cross; the others across.
+    double const sinTol = std::sin(tolUgla);
+    std::vector<CPoliLinija3d> popreko;
+    std::vector<double> razmaciPopreko, granice(sipke.size(), -1.0);
+    for (size_t i = 0; i < sipke.size() && i < razmaci.size(); ++i)
+    {
+        int const j = NajduziKomad(sipke[i]);
+        if (j < 0) continue;
+        CVektor const d(sipke[i].GetCvor(j), sipke[i].GetCvor(j + 1));
+        double const du = CVektor::SkalarniProizvod(d, m_u), dv = CVektor::SkalarniProizvod(d, m_v);
+        double const len = std::hypot(du, dv);
+        if (len < kEps) continue;
+        if (std::fabs(dv) / len <= sinTol)
+            granice[i] = 0.5 * razmaci[i];
+        else
+            popreko.push_back(sipke[i]), razmaciPopreko.push_back(razmaci[i]);
+    }
+    if (!popreko.empty() && PresekPopreko(popreko, normala, linija, tolUgla, linijaUravni))
+    {
+        // The bar whose crossing is the middle point gives the spacing.
+        double const x = m_aTacke[m_aTacke.GetSize() / 2].GetX();
+        for (size_t i = 0; i < popreko.size(); ++i)
+        {
+            CPodaciVagjenjePresekaPloce jedna;
+            CDuz uRavni;
+            if (!jedna.PresekPopreko({popreko[i]}, normala, linija, tolUgla, uRavni)) continue;
+            bool nadjena = false;
+            for (int k = 0; k < jedna.m_aTacke.GetSize() && !nadjena; ++k)
+                nadjena = std::fabs(jedna.m_aTacke[k].GetX() - x) <= kEps;
+            if (!nadjena) continue;
+            m_dRazmak = razmaciPopreko[i];
+            break;
+        }
+        return 1;
+    }
+    int const k = NajblizaSipkaUzLiniju(sipke, granice, normala, linija, tolUgla, linijaUravni);
+    CPoliLinija3d savijena, nesavijena;
+    CVektor osa;
+    if (k < 0 || !poDuzini || !poDuzini(k, savijena, nesavijena, osa)) return 0;
+    PostaviPoDuzini(savijena, nesavijena, osa, kuka1, kuka2, metaraPoJedinici);
+    m_dRazmak = razmaci[k];
+    return 1;
+}
+
 int CPodaciVagjenjePresekaPloce::VagjenjePresekaSipke(CSipka const& sipka, CDuz const& linija)
 {
-    m_idEntiteta = CId(sipka.objectId());
-    m_idPoz = sipka.GetParent();
-    m_bKonstSerija = 0;
-    m_dPrecnik = 0.0;
-    if (APozicijaSipke const* pozicija = sipka.Pozicija())
-    {
-        SDokumentSavijanja const d = SDokumentSavijanja::Procitaj(*pozicija);
-        if (d.metaraPoJedinici > 0) m_dPrecnik = d.Oblikovanje(*pozicija).GetPrecnik() / d.metaraPoJedinici;
-    }
+    APozicijaSipke const* pozicija = sipka.Pozicija();
+    double const metaraPoJedinici = PostaviObjekat(CId(sipka.objectId()), sipka.GetParent(), pozicija, 0);
     CPoliLinija3d osa = sipka.GetGeometrijuSipke().GetPoliLinija3d();
     osa.Transformisi(sipka.GetTransform());
     CVektor n(0.0, 0.0, 1.0);
     n.Transformisi(sipka.GetTransform());
     CDuz uRavni;
-    return PresekPopreko({osa}, n, linija, kTolUgla, uRavni);
+    if (PresekPopreko({osa}, n, linija, kTolUgla, uRavni)) return 1;
+    if (metaraPoJedinici <= 0 ||
+        NajblizaSipkaUzLiniju({osa}, {0.05 / metaraPoJedinici}, n, linija, kTolUgla, uRavni) < 0)
+        return 0;
+    CPoliLinija3d savijena;
+    if (pozicija)
+        pozicija->DajSavijenuPoliliniju(sipka.GetGeometrijuSipke(), savijena, nullptr, true, true, nullptr);
+    savijena.Transformisi(sipka.GetTransform());
+    int const j = NajduziKomad(osa);
+    PostaviPoDuzini(savijena, osa, CVektor(osa.GetCvor(j), osa.GetCvor(j + 1)),
+                    pozicija ? pozicija->GetTipKuke(1) : 0, pozicija ? pozicija->GetTipKuke(2) : 0,
+                    metaraPoJedinici);
+    return 1;
 }
 
 int CPodaciVagjenjePresekaPloce::PresekTabli(std::vector<CPoliLinija3d> const& table, CVektor const& normala,

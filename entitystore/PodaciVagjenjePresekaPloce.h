@@ -13,8 +13,12 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <functional>
 #include <vector>
 
+class APozicijaSipke;
+class CLinijaSerije;
+class CMreza;
 class CSipka;
 
 class ENTITYSTORE_API CPodaciVagjenjePresekaPloce
@@ -41,9 +45,48 @@ public:
     // projected into the plane.
     int PresekPopreko(std::vector<CPoliLinija3d> const& sipke, CVektor const& normala, CDuz const& linija,
                       double tolUgla, CDuz& linijaUravni);
-    // A single bar cut across, as above, in the plane its transform gives the position's z axis:
-    // the bar and its position become the record's, d the position's diameter in units.
+    // The bar along the line: of the unbent bar axes (in the plane of normala) within tolUgla of
+    // the line, the one nearest it whose distance is not above granice[i]; -1 when none (or for
+    // a line of no length in the plane). linijaUravni as above.
+    int NajblizaSipkaUzLiniju(std::vector<CPoliLinija3d> const& nesavijene,
+                              std::vector<double> const& granice, CVektor const& normala, CDuz const& linija,
+                              double tolUgla, CDuz& linijaUravni);
+    // Kind 0 from the bar NajblizaSipkaUzLiniju found: both polylines laid along x from the
+    // projection of the unbent start, turned about y when osa (the bar's axis, positive along its
+    // canonical axis) runs against the line, their bends in y on the side of normala x osa; the
+    // node order stays the bar's. The hooks kukaPoc and kukaKraj of the bar's start and end
+    // become those at the line's start and end. The partial pieces are the parts within 0.5 m of
+    // each end when the unbent bar is longer than 1.5 m, else the whole polylines, in order along
+    // x and each running along it.
+    void PostaviPoDuzini(CPoliLinija3d const& savijena, CPoliLinija3d const& nesavijena, CVektor const& osa,
+                         int kukaPoc, int kukaKraj, double metaraPoJedinici);
+    // The bar supplied for the along cut: bent and unbent in the world and its axis (positive
+    // along the canonical bar); false when there is none.
+    using PoDuzini =
+        std::function<bool(int k, CPoliLinija3d& savijena, CPoliLinija3d& nesavijena, CVektor& osa)>;
+    // A plan series: sipke its bars in the world in the order of its line (bent as drawn),
+    // razmaci the spacing at each. The bars whose axis (longest piece) makes more than tolUgla
+    // with the line are cut across, the spacing that of the bar crossed in the middle; else the
+    // others along: the nearest within half its spacing (poDuzini gives it) laid by
+    // PostaviPoDuzini with the position's hooks kuka1 and kuka2, the spacing its own. 0 when
+    // neither cuts.
+    int PresekSerije(std::vector<CPoliLinija3d> const& sipke, std::vector<double> const& razmaci,
+                     CVektor const& normala, CDuz const& linija, double tolUgla, PoDuzini const& poDuzini,
+                     int kuka1, int kuka2, double metaraPoJedinici, CDuz& linijaUravni);
+    // The spacing of the line's segment at each of its bars.
+    static void RazmaciSipki(CLinijaSerije const& linija, std::vector<double>& razmaci);
+    // The cut entity, the position (its parent), whether it is a constant series and d, the
+    // position's diameter in units (0 without a position); answers the metres per unit of the
+    // position's drawing, 0 without a position.
+    double PostaviObjekat(CId const& entitet, CId const& pozicija, APozicijaSipke const* p, int konstSerija);
+    // A single bar, in the plane its transform gives the position's z axis: cut across as above,
+    // else along the line when it lies within 0.05 m of it. The bar and its position become the
+    // record's, d the position's diameter in units.
     int VagjenjePresekaSipke(CSipka const& sipka, CDuz const& linija);
+    // A mesh: its sheets cut by PresekTabli in the plane of its area; d the thicker wire of its
+    // position's mesh type, the thickness both wires. tolUgla is not used: a mesh has no
+    // direction to lie along.
+    int VagjenjePresekaMreze(CMreza const& mreza, CDuz const& linija, double tolUgla);
     // A mesh: one cut line per sheet outline (closed, in the plane of normala) the line crosses,
     // from its entry to its exit, at y 0, in the order of the sheets; 0 when none is crossed.
     int PresekTabli(std::vector<CPoliLinija3d> const& table, CVektor const& normala, CDuz const& linija,
@@ -102,6 +145,9 @@ public:
     CPoliLinija3d const& GetPoliLinija3d() const { return m_poliLinija; }
     CPoliLinija3d const& GetPoliLinija3dSav() const { return m_poliLinijaSav; }
     void SetPoliLinije(CPoliLinija3d const& nesavijena, CPoliLinija3d const& savijena);
+    // The pieces of a partial section, unbent and bent (one or two, in order along x).
+    OCArray<CPoliLinija3d> const& GetDelimicnePoliLinije() const { return m_aDelimicne; }
+    OCArray<CPoliLinija3d> const& GetDelimicnePoliLinijeSav() const { return m_aDelimicneSav; }
 
     // Kind 0 the y extent of the bent polyline plus d, kind 1 d (the two wires), kind 2 d.
     double GetDebljinaPloce() const;
@@ -132,6 +178,8 @@ private:
     OCArray<CDuz> m_aDuzi;
     CPoliLinija3d m_poliLinija;
     CPoliLinija3d m_poliLinijaSav;
+    OCArray<CPoliLinija3d> m_aDelimicne;
+    OCArray<CPoliLinija3d> m_aDelimicneSav;
     // The frame of the last cut.
     CTacka m_O;
     CVektor m_u;

@@ -20,6 +20,8 @@
 class CDC;
 class CGfxContext;
 class CDuz;
+class CGabarit2d;
+class CPodaciVagjenjePresekaPloce;
 class CTransform;
 
 class ENTITYSTORE_API ASerija : public AInstanca
@@ -192,6 +194,11 @@ public:
 
     void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
     void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // The cut of a slab section through the series (CPodaciVagjenjePresekaPloce::PresekSerije):
+    // podaci gets the series, its position and the cut, linijaUravni the line in the series'
+    // plane. 0 when the line cuts no bar.
+    int VagjenjePreseka(const CDuz& linija, double tolUgla, CDuz& linijaUravni,
+                        CPodaciVagjenjePresekaPloce& podaci) const;
     // The length of a bar along its axis, scaled.
     double GetDuzinaReprezenta() const;
     // Bar k (k beyond the last: the representative) of the position (null: the parent's or the
@@ -289,6 +296,13 @@ public:
 
 protected:
     AKonstSerijaPresek() = default;
+    // The series of a record of the plan series cut across whose points stand at one step (within
+    // 1 %): the straight line from the first to the last point at y 0, one segment of as many
+    // bars, the plan series' position, the default style of class 3 of its drawing and, with delimicno, only
+    // the partial points drawn. The line's extents widened by d/2 join gabariti and its dimension line goes
+    // one VertGabKote below the lowest of them; poli gets the line. False, nothing changed, otherwise.
+    bool NapraviIzPreseka(int delimicno, const ASerija& serija, const CPodaciVagjenjePresekaPloce& podaci,
+                          OCArray<CGabarit2d>& gabariti, CPoliLinija3d& poli);
     // The segments the line draws across it, all or the sparse ones.
     void Preseci(OCArray<CDuz>& duzi, int redak) const;
     // The bar diameter of the parent position in drawing units; 0 without one.
@@ -429,6 +443,10 @@ public:
     }
     // The centres of the discs and their radius in drawing units.
     void DajKruzice(std::vector<CTacka>& centri, double& r) const;
+    // Made from the record of a constant plan series cut across (NapraviIzPreseka).
+    bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,
+                      const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,
+                      CPoliLinija3d& poli);
     // Each bar from its point along the plane normal, the position's bar length.
     void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
@@ -461,6 +479,10 @@ public:
     void GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar, const CToler& tol) const;
     // Every member but the parent.
     void PrekopirajBitneClanove(const CPromSerijaUosnovi* izvor);
+    // The cut of a slab section, as CKonstSerijaUosnovi::VagjenjePreseka, with the bars of the
+    // parent variable position; 0 without one.
+    int VagjenjePreseka(const CDuz& linija, double tolUgla, CDuz& linijaUravni,
+                        CPodaciVagjenjePresekaPloce& podaci) const;
 
     // A first-version record has none of the switches: they take their defaults.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
@@ -523,6 +545,10 @@ public:
     // The bars of the parent variable position at the stations of the line, each standing along
     // the line's plane normal; none without such a parent.
     void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
+    // Made from the record of a variable plan series cut across (NapraviIzPreseka).
+    bool NapraviPSPop(int delimicno, const CPromSerijaUosnovi& serija,
+                      const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,
+                      CPoliLinija3d& poli);
 
     int GetOriginalna() const { return m_bOriginalna; }
     void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }

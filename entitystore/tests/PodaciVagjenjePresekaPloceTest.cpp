@@ -1,9 +1,14 @@
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +67,14 @@ void OcekujX(const std::vector<double>& stvarno, const std::vector<double>& ocek
     ASSERT_EQ(stvarno.size(), ocekivano.size());
     for (size_t i = 0; i < stvarno.size(); ++i)
         EXPECT_NEAR(stvarno[i], ocekivano[i], 1e-6) << i;
+}
+
+std::vector<int> Niz0(int n)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(i);
+    return v;
 }
 
 std::vector<double> Niz(double od, double korak, int n)
@@ -332,6 +345,20 @@ namespace PodaciVagjenjePresekaPloceTests
 {
 class VagjenjeSipkeTest : public CCrtezTest
 {
+protected:
+    // A bar of the position (Ø16, its geometry gp) placed by t.
+    CId Sipka(const CPoliLinija3d& gp, const CTransform& t)
+    {
+        const CId poz = NovaPozicija(4, L"B500B", L"16");
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(poz));
+        p->SetGeometrijuSipke(CGeometrijaSipke(gp));
+        auto* s = new CSipka;
+        s->SetTransform(t);
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
 };
 
 // Position 3 of the plan example: a bar of 16 mm from (100,250) to (400,250), placed by its
@@ -368,4 +395,510 @@ TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
     EXPECT_GT(r.GetPrecnik(), 0.0);
     EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
 }
+
+// The bar of position 3 lies along a line within 0.05 m of it: cut along, laid from the
+// projection of its start.
+TEST_F(VagjenjeSipkeTest, ASingleBarAlongTheLine)
+{
+    CTransform t;
+    t.Transliraj(CVektor(100, 250, 0));
+    const CId id = Sipka(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)}), t);
+    struct SSlucaj
+    {
+        const char* ime;
+        CDuz linija;
+        std::vector<CTacka> poli; // none: not cut
+    } const slucajevi[] = {
+        {"on the bar", CDuz(CTacka(0, 250, 0), CTacka(500, 250, 0)), {CTacka(100, 0, 0), CTacka(400, 0, 0)}},
+        {"0.05 m beside",
+         CDuz(CTacka(0, 255, 0), CTacka(500, 255, 0)),
+         {CTacka(100, 0, 0), CTacka(400, 0, 0)}},
+        {"further", CDuz(CTacka(0, 255.1, 0), CTacka(500, 255.1, 0)), {}},
+        {"reversed", CDuz(CTacka(500, 250, 0), CTacka(0, 250, 0)), {CTacka(400, 0, 0), CTacka(100, 0, 0)}},
+        {"4 degrees off, 17 from its middle",
+         CDuz(CTacka(0, 250, 0), CTacka(500, 250 + 500 * std::tan(M_PI / 45), 0)),
+         {}},
+        {"short of the bar", CDuz(CTacka(0, 250, 0), CTacka(90, 250, 0)), {}},
+        {"of no length", CDuz(CTacka(200, 250, 0), CTacka(200, 250, 0)), {}},
+    };
+    CBaseManager mgr(&m_db);
+    auto* sipka = dynamic_cast<CSipka*>(mgr.getentR(id));
+    ASSERT_TRUE(sipka);
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Rec r;
+        EXPECT_EQ(r.VagjenjePresekaSipke(*sipka, s.linija), s.poli.empty() ? 0 : 1);
+        if (s.poli.empty()) continue;
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        ASSERT_EQ(r.GetPoliLinija3d().BrojCvorova(), 2);
+        for (int k = 0; k < 2; ++k)
+        {
+            EXPECT_NEAR(r.GetPoliLinija3d().GetCvor(k).GetX(), s.poli[k].GetX(), 1e-6);
+            EXPECT_NEAR(r.GetPoliLinija3d().GetCvor(k).GetY(), 0.0, 1e-6);
+        }
+        EXPECT_NEAR(r.GetPrecnik(), 1.6, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.6, 1e-9);
+        EXPECT_EQ(r.GetDelimicnePoliLinije().GetSize(), 2) << "3 m: two pieces";
+    }
+    mgr.closeent(sipka);
+}
+} // namespace PodaciVagjenjePresekaPloceTests
+
+namespace PodaciVagjenjePresekaPloceTests
+{
+namespace
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The plan example at 0.01 m a unit: positions of bars 500 long, each in one constant series
+// in plan whose line is lin with bars at its spacing across it.
+class VagjenjeSerijeTest : public CCrtezTest
+{
+protected:
+    CId Pozicija(int rb, const wchar_t* oblArm, const CPoliLinija3d& sipka)
+    {
+        const CId id = NovaPozicija(rb, L"B500B", oblArm);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(id));
+        p->SetGeometrijuSipke(CGeometrijaSipke(sipka));
+        mgr.closeobj(p);
+        return id;
+    }
+    CId Serija(const CId& pozicija, const CDuz& lin, double razmak)
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(lin, CVektor::zVektor, Tol());
+        linija.SetUgao(M_PI / 2, -1, Tol(), 0);
+        linija.SetRazmakNaSegmentu(0, razmak);
+        linija.SetParamPresekaLS(0.5);
+        linija.PostaviRedakPrikazNaPodrazumevano(0);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        const CPoliLinija3d ravna = Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)});
+        m_poz1 = Pozicija(1, L"12", ravna);
+        m_ser1 = Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+        m_poz2 = Pozicija(2, L"10", ravna);
+        m_ser2 = Serija(m_poz2, CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+    }
+    // The series' cut by the line; -1 when it is no constant plan series.
+    int Vagjenje(const CId& serija, const CDuz& linija, Rec& r, CDuz* uRavni = nullptr)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        if (!s) return -1;
+        CDuz u;
+        const int n = s->VagjenjePreseka(linija, Rec::kTolUgla, uRavni ? *uRavni : u, r);
+        mgr.closeent(s);
+        return n;
+    }
+    static CDuz Linija(double x) { return CDuz(CTacka(x, -20, 0), CTacka(x, 520, 0)); }
+
+    CId m_poz1, m_ser1, m_poz2, m_ser2;
+};
+
+void OcekujPoli(const CPoliLinija3d& p, const std::vector<CTacka>& cvorovi)
+{
+    ASSERT_EQ(p.BrojCvorova(), static_cast<int>(cvorovi.size()));
+    for (size_t i = 0; i < cvorovi.size(); ++i)
+    {
+        EXPECT_NEAR(p.GetCvor((int)i).GetX(), cvorovi[i].GetX(), 1e-6) << i;
+        EXPECT_NEAR(p.GetCvor((int)i).GetY(), cvorovi[i].GetY(), 1e-6) << i;
+        EXPECT_NEAR(p.GetCvor((int)i).GetZ(), 0.0, 1e-6) << i;
+    }
+}
+
+// Position 1 is cut across at every bar, position 2 along its bar nearest the line when that
+// lies within half the spacing.
+TEST_F(VagjenjeSerijeTest, ThePlanExample)
+{
+    Rec r1;
+    CDuz uRavni;
+    ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1, &uRavni), 1);
+    EXPECT_EQ(r1.GetVrsta(), Rec::evPopreko);
+    OcekujX(Xs(r1.GetTacke()), Niz(30, 15, 33));
+    EXPECT_NEAR(r1.GetPrecnik(), 1.2, 1e-9);
+    EXPECT_NEAR(r1.GetRazmak(), 15, 1e-9);
+    EXPECT_TRUE(r1.GetIdEntiteta() == m_ser1);
+    EXPECT_TRUE(r1.GetIdPoz() == m_poz1);
+    EXPECT_EQ(r1.GetKonstSerija(), 1);
+    EXPECT_EQ(r1.GetZona(), 1);
+    EXPECT_EQ(r1.GetGlavnaArm(), 0);
+    EXPECT_TRUE(uRavni.GetTeme1().IsEqual(CTacka(250, -20, 0), Tol()));
+    EXPECT_TRUE(uRavni.GetTeme2().IsEqual(CTacka(250, 520, 0), Tol()));
+    OCArray<CTacka> d;
+    r1.GetDelimicneTacke(d);
+    OcekujX(Xs(d), {30, 45, 495, 510});
+
+    // No record from a line of no length or one meeting the bars only at their ends.
+    for (const CDuz& l : {CDuz(CTacka(250, 100, 0), CTacka(250, 100, 0)), Linija(500), Linija(0)})
+    {
+        Rec r;
+        EXPECT_EQ(Vagjenje(m_ser1, l, r), 0);
+        EXPECT_EQ(r.GetTacke().GetSize(), 0);
+        EXPECT_EQ(Vagjenje(m_ser2, CDuz(CTacka(250, 100, 0), CTacka(250, 100, 0)), r), 0);
+    }
+
+    // The bars at x 10, 30, ..., 490 (e 20): the line at 255 takes the bar at 250, at 261 the
+    // one at 270, at 505 and at -5 none lies within 10. Each bar gives the same record.
+    struct SPoDuzini
+    {
+        double x;
+        bool presecena;
+    } const slucajevi[] = {{250, true}, {255, true},  {261, true}, {260, true},   {10, true},
+                           {500, true}, {505, false}, {-5, false}, {-0.01, false}};
+    for (const SPoDuzini& s : slucajevi)
+    {
+        SCOPED_TRACE(s.x);
+        Rec r;
+        EXPECT_EQ(Vagjenje(m_ser2, Linija(s.x), r), s.presecena ? 1 : 0);
+        if (!s.presecena) continue;
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        OcekujPoli(r.GetPoliLinija3d(), {CTacka(20, 0, 0), CTacka(520, 0, 0)});
+        EXPECT_NEAR(r.GetPrecnik(), 1.0, 1e-9);
+        EXPECT_NEAR(r.GetRazmak(), 20, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.0, 1e-9);
+        ASSERT_EQ(r.GetDelimicnePoliLinije().GetSize(), 2);
+        OcekujPoli(r.GetDelimicnePoliLinije()[0], {CTacka(20, 0, 0), CTacka(70, 0, 0)});
+        OcekujPoli(r.GetDelimicnePoliLinije()[1], {CTacka(470, 0, 0), CTacka(520, 0, 0)});
+        EXPECT_EQ(r.GetDelimicnePoliLinijeSav().GetSize(), 2);
+    }
+}
+
+// The hooks of the position's ends are those at the line's start and end; a line drawn the other
+// way lays the bar reversed and its partial pieces still run along x.
+TEST_F(VagjenjeSerijeTest, HooksAndPiecesFollowTheLine)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poz2));
+        p->SetTipKuke(1, etkNavoj);
+        p->SetTipKuke(2, etkSpojnica);
+        mgr.closeobj(p);
+    }
+    Rec napred, nazad;
+    ASSERT_EQ(Vagjenje(m_ser2, Linija(250), napred), 1);
+    ASSERT_EQ(Vagjenje(m_ser2, CDuz(CTacka(250, 520, 0), CTacka(250, -20, 0)), nazad), 1);
+    EXPECT_EQ(napred.GetKukaPoc(), etkNavoj);
+    EXPECT_EQ(napred.GetKukaKraj(), etkSpojnica);
+    EXPECT_EQ(nazad.GetKukaPoc(), etkSpojnica);
+    EXPECT_EQ(nazad.GetKukaKraj(), etkNavoj);
+    // The bar keeps its own start: (250,0) lies 520 from the reversed line's start.
+    OcekujPoli(nazad.GetPoliLinija3d(), {CTacka(520, 0, 0), CTacka(20, 0, 0)});
+    ASSERT_EQ(nazad.GetDelimicnePoliLinije().GetSize(), 2);
+    OcekujPoli(nazad.GetDelimicnePoliLinije()[0], {CTacka(20, 0, 0), CTacka(70, 0, 0)});
+    OcekujPoli(nazad.GetDelimicnePoliLinije()[1], {CTacka(470, 0, 0), CTacka(520, 0, 0)});
+}
+
+// A bar of 1.5 m or less is one partial piece, laid where the bar lies along the line; a U-bar
+// with 15 legs stands on the side its legs are bent to: up as drawn, down turned over.
+TEST_F(VagjenjeSerijeTest, ShortBarsAndBentLegs)
+{
+    const CPoliLinija3d u =
+        Poli({CTacka(0, -15, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, -15, 0)});
+    struct SSlucaj
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+        int obrnuto;
+        double x; // the line
+        int komada;
+        double od, debljina, najnizeY, najviseY;
+    } const slucajevi[] = {
+        {"150 long", Poli({CTacka(0, 0, 0), CTacka(150, 0, 0)}), 0, 250, 1, 195, 1.0, 0.0, 0.0},
+        {"151 long", Poli({CTacka(0, 0, 0), CTacka(151, 0, 0)}), 0, 250, 2, 194.5, 1.0, 0.0, 0.0},
+        {"U-bar, legs up", u, 0, 250, 2, 20, 16.0, 0.0, 15.0},
+        {"U-bar, legs bent down", u, 1, 250, 2, 20, 16.0, -15.0, 0.0},
+        // The legs drawn in plan cross the line: the bars still lie along it.
+        {"U-bar, the line over its legs", u, 0, 245, 2, 20, 16.0, 0.0, 15.0},
+        {"U-bar turned over, the line over its legs", u, 1, 255, 2, 20, 16.0, -15.0, 0.0},
+    };
+    int rb = 10;
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId serija =
+            Serija(Pozicija(++rb, L"10", s.sipka), CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+        {
+            CBaseManager mgr(&m_db);
+            auto* ks = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+            ASSERT_TRUE(ks);
+            ks->SetObrnutoKanonskoZ(s.obrnuto);
+            mgr.closeent(ks);
+        }
+        Rec r;
+        ASSERT_EQ(Vagjenje(serija, Linija(s.x), r), 1);
+        EXPECT_EQ(r.GetVrsta(), Rec::evPoDuzini);
+        EXPECT_EQ(r.GetDelimicnePoliLinije().GetSize(), s.komada);
+        EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-6);
+        const CGabarit& g = r.GetPoliLinija3d().GetGabarit();
+        EXPECT_NEAR(g.GetMinTeme().GetX(), s.od, 1e-6);
+        EXPECT_NEAR(g.GetMinTeme().GetY(), s.najnizeY, 1e-6);
+        EXPECT_NEAR(g.GetMaxTeme().GetY(), s.najviseY, 1e-6);
+    }
+}
+
+// The section series of a cut across: the line from the first to the last point with as many
+// bars at the step; its extents join the list and its dimension line goes below the lowest.
+TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
+{
+    Rec r1;
+    ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1), 1);
+    const double g = ASerija::VertGabKote(eKonstSerijaUPoprecnomPreseku, 1.0);
+    CString stil;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        stil = d->GetStilKoteR().DajDefaultNazivStila(3, 0);
+        mgr.closeobj(d);
+    }
+    CBaseManager mgr(&m_db);
+    auto* plan = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_ser1));
+    ASSERT_TRUE(plan);
+    for (int delimicno : {0, 1})
+    {
+        SCOPED_TRACE(delimicno);
+        CKonstSerijaUpoprecnomPreseku s;
+        OCArray<CGabarit2d> gabariti;
+        gabariti.Add(CGabarit2d(CTacka2d(0, -50), CTacka2d(10, -40)));
+        CPoliLinija3d poli;
+        ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
+        OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+        OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+        ASSERT_EQ(s.GetLinijaSerije().GetSegmenteLS().GetSize(), 1);
+        EXPECT_NEAR(s.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
+        std::vector<CPoliLinija3d> sipke;
+        s.DajSipke(sipke);
+        EXPECT_EQ(sipke.size(), 33u);
+        std::vector<int> prikazane;
+        s.DajPrikazaneSipke(prikazane);
+        EXPECT_EQ(prikazane, delimicno ? std::vector<int>({0, 1, 31, 32}) : Niz0(33));
+        EXPECT_TRUE(s.GetParent() == m_poz1);
+        EXPECT_EQ(s.GetStilKotiranja(), stil);
+        ASSERT_EQ(gabariti.GetSize(), 2);
+        EXPECT_NEAR(gabariti[1].GetMinTeme().GetX(), 29.4, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMinTeme().GetY(), -0.6, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetX(), 510.6, 1e-9);
+        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetY(), 0.6, 1e-9);
+        EXPECT_NEAR(s.GetLinijaSerije().GetRefTackuKotneLinije(Tol()).GetY(), -50 - g, 1e-6);
+    }
+
+    // Refused: one point, uneven steps, a cut along; nothing changes.
+    Rec jedna;
+    jedna.PresekPopreko({Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})}, kZ, Linija(250), Rec::kTolUgla,
+                        *std::make_unique<CDuz>());
+    Rec neravni;
+    neravni.PresekPopreko({Poz1()[0], Poz1()[1], Poz1()[3]}, kZ, Linija(250), Rec::kTolUgla,
+                          *std::make_unique<CDuz>());
+    Rec poDuzini;
+    ASSERT_EQ(Vagjenje(m_ser2, Linija(250), poDuzini), 1);
+    for (const Rec* r : {&jedna, &neravni, &poDuzini})
+    {
+        CKonstSerijaUpoprecnomPreseku s;
+        OCArray<CGabarit2d> gabariti;
+        CPoliLinija3d poli;
+        EXPECT_FALSE(s.NapraviKSPop(0, *plan, *r, gabariti, poli));
+        EXPECT_EQ(gabariti.GetSize(), 0);
+        EXPECT_EQ(poli.BrojCvorova(), 0);
+        EXPECT_TRUE(s.GetLinijaSerije().Jednake(CKonstSerijaUpoprecnomPreseku().GetLinijaSerije(), Tol()));
+        EXPECT_TRUE(s.GetParent() == CId());
+    }
+    mgr.closeent(plan);
+}
+
+CPovrsina2d Pravougaonik(double a, double b)
+{
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, Tol());
+    int greska = 0;
+    return CPovrsina2d(kontura, greska);
+}
+
+// A mesh of Q188-like sheets (wires 8 and 6 mm) 2.15 x 6.00 m, two of them overlapped 0.15 m,
+// its area in the plane the transform gives; the line across the sheets at y 300 gives a cut
+// line per sheet, the two overlapping by 15.
+TEST_F(VagjenjeSipkeTest, AMeshGivesOneCutLinePerSheet)
+{
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    auto* p = new CPozicijaMreze;
+    CKarakteristikeMreze q;
+    q.SetSipke1(0.008, 0.15);
+    q.SetSipke2(0.006, 0.15);
+    p->SetKarakteristikeMreze1(q);
+    const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    struct SSlucaj
+    {
+        const char* ime;
+        CVektor pomak;
+        CDuz linija;
+        std::vector<double> od, ka;
+    } const slucajevi[] = {
+        {"in the plane",
+         CVektor(0, 0, 0),
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {235, 435}},
+        {"a mesh 30 above the line",
+         CVektor(0, 0, 30),
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {235, 435}},
+        {"a line missing the sheets",
+         CVektor(0, 0, 0),
+         CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0)),
+         {},
+         {}},
+        {"a line of no length", CVektor(0, 0, 0), CDuz(CTacka(50, 300, 0), CTacka(50, 300, 0)), {}, {}},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        auto* m = new CMreza;
+        CTransform t;
+        t.Transliraj(s.pomak);
+        m->SetOblast(CPovrsina3d(Pravougaonik(415, 600), t));
+        for (double x : {0.0, 200.0})
+        {
+            CTabla tabla;
+            CPovrsina2dSDuzimaSavijanja povrsina;
+            povrsina.PostaviPovrsinu2d(Pravougaonik(215, 600));
+            tabla.SetPovrsina(povrsina);
+            tabla.SetRefTacka(CTacka2d(x, 0));
+            m->GetArrTabli().Add(tabla);
+        }
+        auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+        const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(w);
+        auto* mreza = dynamic_cast<CMreza*>(mgr.getentR(id));
+        ASSERT_TRUE(mreza);
+        Rec r;
+        EXPECT_EQ(r.VagjenjePresekaMreze(*mreza, s.linija, Rec::kTolUgla), s.od.empty() ? 0 : 1);
+        mgr.closeent(mreza);
+        EXPECT_EQ(r.GetVrsta(), Rec::evMreza);
+        EXPECT_TRUE(r.GetIdEntiteta() == id);
+        EXPECT_TRUE(r.GetIdPoz() == poz);
+        EXPECT_NEAR(r.GetPrecnik(), 0.8, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), 1.4, 1e-9);
+        ASSERT_EQ(r.GetNizDuzi().GetSize(), static_cast<int>(s.od.size()));
+        for (size_t i = 0; i < s.od.size(); ++i)
+        {
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetX(), s.od[i], 1e-6);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetX(), s.ka[i], 1e-6);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetY(), 0.0, 1e-9);
+        }
+    }
+}
+
+// Two constant series cut in planes 5 degrees apart cannot make one section; in one plane they
+// can.
+TEST_F(VagjenjeSerijeTest, SeriesInPlanesFiveDegreesApart)
+{
+    for (double ugao : {0.0, 5.0})
+    {
+        SCOPED_TRACE(ugao);
+        const CId serija = Serija(m_poz2, CDuz(CTacka(10, 250, 0), CTacka(490, 250, 0)), 20);
+        {
+            CBaseManager mgr(&m_db);
+            auto* ks = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+            ASSERT_TRUE(ks);
+            CLinijaSerije linija = ks->GetLinijaSerije();
+            CTransform t;
+            t.Rotiraj(CTacka(0, 250, 0), CVektor(0, 1, 0), ugao * M_PI / 180);
+            linija.Transformisi(t);
+            ks->SetLinijaSerije(linija);
+            mgr.closeent(ks);
+        }
+        OCArray<Rec> zapisi;
+        Rec r1, r2;
+        ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1), 1);
+        ASSERT_EQ(Vagjenje(serija, Linija(250), r2), 1);
+        zapisi.Add(r1);
+        zapisi.Add(r2);
+        EXPECT_EQ(Rec::ProveriModifikujZbogNagibaKSO(zapisi), ugao == 0.0 ? 1 : 0);
+    }
+}
+
+// A variable plan series with laws that keep its bar, over the square 0..500 x 10..490: bars
+// along y at x 0, 20, ..., 500. A line along x cuts it across, one along y its nearest bar; the
+// section series of the cut across is made as for a constant one.
+TEST_F(VagjenjeSerijeTest, AVariableSeriesIsCutAsItsBarsLie)
+{
+    COblastSerije oblast;
+    ASSERT_EQ(oblast.Init(Poli({CTacka(0, 10, 0), CTacka(500, 10, 0), CTacka(500, 490, 0), CTacka(0, 490, 0),
+                                CTacka(0, 10, 0)}),
+                          1, Tol()),
+              1);
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), CVektor::zVektor, Tol());
+    ASSERT_EQ(oblast.NapraviLinijuSerije(linija, -1, Tol(), 0), 1);
+    ASSERT_EQ(linija.SetRazmakNaSegmentu(0, 20), 1);
+    auto* v = new CVarPozicijaSipke;
+    v->SetRedniBr(7);
+    v->SetStrCelik(L"B500B");
+    v->SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}), Tol());
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+    v->SetGeometrijuSipke(g);
+    v->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    const CId var = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(v, mgr);
+    mgr.closeobj(o);
+    auto* s = new CPromSerijaUosnovi;
+    s->SetLinijaSerije(linija);
+    s->SetOblastSerije(oblast);
+    s->SetOriginalna(1);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(var));
+    const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    auto* pso = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(id));
+    ASSERT_TRUE(pso);
+    Rec popreko, poDuzini;
+    CDuz uRavni;
+    EXPECT_EQ(
+        pso->VagjenjePreseka(CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), Rec::kTolUgla, uRavni, popreko),
+        1);
+    EXPECT_EQ(
+        pso->VagjenjePreseka(CDuz(CTacka(261, -20, 0), CTacka(261, 520, 0)), Rec::kTolUgla, uRavni, poDuzini),
+        1);
+    EXPECT_EQ(popreko.GetVrsta(), Rec::evPopreko);
+    OcekujX(Xs(popreko.GetTacke()), Niz(20, 20, 26));
+    EXPECT_NEAR(popreko.GetPrecnik(), 1.2, 1e-9);
+    EXPECT_NEAR(popreko.GetRazmak(), 20, 1e-9);
+    EXPECT_EQ(popreko.GetKonstSerija(), 0);
+    EXPECT_TRUE(popreko.GetIdPoz() == var);
+    EXPECT_TRUE(popreko.GetIdEntiteta() == id);
+    EXPECT_EQ(poDuzini.GetVrsta(), Rec::evPoDuzini);
+    OcekujPoli(poDuzini.GetPoliLinija3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+    EXPECT_NEAR(poDuzini.GetRazmak(), 20, 1e-9);
+
+    CPromSerijaUpoprecnomPreseku presek;
+    OCArray<CGabarit2d> gabariti;
+    CPoliLinija3d poli;
+    ASSERT_TRUE(presek.NapraviPSPop(0, *pso, popreko, gabariti, poli));
+    EXPECT_FALSE(presek.NapraviPSPop(0, *pso, poDuzini, gabariti, poli));
+    mgr.closeent(pso);
+    OcekujPoli(poli, {CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    EXPECT_NEAR(presek.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 20, 1e-9);
+    EXPECT_TRUE(presek.GetParent() == var);
+    EXPECT_EQ(gabariti.GetSize(), 1);
+}
+} // namespace
 } // namespace PodaciVagjenjePresekaPloceTests
