@@ -3,6 +3,7 @@
 #include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Tabla.h"
@@ -183,4 +184,40 @@ TEST_F(IndeksiSecenjaCrtezTest, UnscheduledMeshesAndMeshesInSection)
     EXPECT_EQ(3, sr->GetArrayTabli()[1].GetIndexSecenja());
     mgr.closeent(sr);
     EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(prva));
+}
+
+// The meshes in section with a length across are tiled again under the document's bend switch
+// with the tolerance of the tilings, and numbered; one without is left alone.
+TEST_F(IndeksiSecenjaCrtezTest, MeshesInSectionTiledAgainForThePlan)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(1);
+        mgr.closeobj(d);
+    }
+    CId preseci[2];
+    for (int i : {0, 1})
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = new CMrezaUPreseku;
+        s->SetUpravnuDuzinu(i == 0 ? 1.0 : 0.0);
+        s->GetArrayTabli().Add(Tabla(0.5, 0.5));
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        preseci[i] = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+    }
+    CMrezaUPreseku::gm_svaPoplocavanja.clear();
+    CMrezaUPreseku::gm_generisaniIndeksi.clear();
+    CPozicijaMreze::ObrishiTableMrezaUPreseku(&m_db);
+    ASSERT_EQ(1u, CMrezaUPreseku::gm_svaPoplocavanja.size());
+    const SUlazPoplocavanja& u = CMrezaUPreseku::gm_svaPoplocavanja[0];
+    EXPECT_EQ(preseci[0], u.idMreze);
+    EXPECT_EQ(1, u.nSavijanje);
+    EXPECT_EQ(CPozicijaMreze::kTolerancijaPoplocavanja, u.dToler);
+    EXPECT_EQ(std::vector<CId>{preseci[0]}, CMrezaUPreseku::gm_generisaniIndeksi);
+    CBaseManager mgr(&m_db);
+    auto* ostao = static_cast<CMrezaUPreseku*>(mgr.getentR(preseci[1]));
+    ASSERT_EQ(1, ostao->GetArrayTabli().GetSize());
+    mgr.closeent(ostao);
 }

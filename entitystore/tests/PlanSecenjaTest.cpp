@@ -196,3 +196,121 @@ TEST_F(PlanSecenjaTest, StripsShelvesTurnsAndPiecesTooLarge)
         EXPECT_EQ(s.sheme, sheme);
     }
 }
+
+// Positions 1 (2.15 x 2.50) and 2 (2.15 x 3.00): each on its own stock sheet, or both on one when
+// the pieces may share within the formwork, or within the drawing (one entry, no id) even
+// across formworks; across formworks sharing in the formwork does not join them. The position's
+// cut sheets only, when it is asked for.
+TEST_F(PlanSecenjaTest, SharingScopesAndOnePosition)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int jedinstven, iskoristi;
+        bool drugaOplata;
+        int tabli;
+        size_t unosa;
+    };
+    const Slucaj slucajevi[] = {
+        {"within a position", 0, 0, false, 2, 1}, {"within the formwork", 0, 1, false, 1, 1},
+        {"within the drawing", 1, 0, true, 1, 1}, {"both switches", 1, 1, true, 1, 1},
+        {"formworks apart", 0, 1, true, 2, 2},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId prva = NovaOplata();
+        const CId druga = s.drugaOplata ? NovaOplata() : prva;
+        const CId p1 = Pozicija(1, prva), p2 = Pozicija(2, druga);
+        Mreza({Tabla(2.15, 2.5)}, p1);
+        Mreza({Tabla(2.15, 3.0)}, p2);
+        Postavi(s.jedinstven, s.iskoristi);
+        const CPlanSecenja plan = Plan(0, CId(), s.drugaOplata && !s.jedinstven ? CId() : prva);
+        // Without a formwork asked for, the formworks of the earlier cases answer empty.
+        int tabli = 0;
+        size_t unosa = 0;
+        for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+        {
+            unosa += o.GetArrMreza().empty() ? 0 : 1;
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+                tabli += m.BrojTabli();
+        }
+        EXPECT_EQ(s.tabli, tabli);
+        EXPECT_EQ(s.unosa, unosa);
+        if (s.jedinstven)
+        {
+            EXPECT_TRUE(plan.GetArrOplata()[0].GetId().IsNull());
+        }
+        // Position 2's cut sheets: its own, or the shared one with both pieces.
+        const CPlanSecenja samoDruga = Plan(0, CId(), CId(), p2);
+        int komada = 0;
+        for (const CPlanSecenjaOplate& o : samoDruga.GetArrOplata())
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+                for (const CTablaIsecenaNaParcad& t : m.aTable)
+                    komada += (int)t.DajNizIdovaIsecenihParcadi().size();
+        EXPECT_EQ(s.tabli == 1 ? 2 : 1, komada);
+        // Clear the drawing's plan for the next case.
+        Kolicina(0, prva);
+        Kolicina(0, druga);
+    }
+}
+
+// Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00, sharing in the
+// formwork: the ordinals need 3 stock sheets, the order 3, 2, 4, 1 two; an order that cannot
+// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals.
+TEST_F(PlanSecenjaTest, ArrangementSearch)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> redniBrojevi;
+        std::vector<double> duzine;
+        int tekuci, najbolji;
+        std::vector<int> raspored;
+    };
+    const Slucaj slucajevi[] = {
+        {"fewer sheets", {1, 2, 3, 4}, {2.5, 3.0, 3.5, 3.0}, 3, 2, {2, 1, 3, 0}},
+        {"list not in ordinal order", {3, 1, 4, 2}, {3.5, 2.5, 3.0, 3.0}, 3, 2, {0, 3, 2, 1}},
+        {"a tie keeps the order", {1, 2}, {3.0, 3.0}, 1, 1, {0, 1}},
+        {"no pieces", {5, 4}, {0, 0}, 0, 0, {1, 0}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId oplata = NovaOplata();
+        for (size_t i = 0; i < s.redniBrojevi.size(); ++i)
+        {
+            const CId p = Pozicija(s.redniBrojevi[i], oplata);
+            if (s.duzine[i] > 0) Mreza({Tabla(2.15, s.duzine[i])}, p);
+        }
+        const CPlanSecenja plan = Plan(0, oplata);
+        EXPECT_EQ(s.tekuci, plan.DajBrojTabliTekuciRaspored());
+        EXPECT_EQ(s.najbolji, plan.DajBrojTabliNajboljiRaspored());
+        CArray<int, int> raspored;
+        plan.DajNajboljiRaspored(raspored);
+        std::vector<int> v;
+        for (int i = 0; i < raspored.GetSize(); ++i)
+            v.push_back(raspored[i]);
+        EXPECT_EQ(s.raspored, v);
+    }
+}
+
+// Built with every id empty the plan renews the cutting indices first; built for a formwork it
+// leaves them as they are.
+TEST_F(PlanSecenjaTest, RenewsTheIndicesOnlyForTheWholeDrawing)
+{
+    const CId mreza = Mreza({Tabla(2.15, 1.0), Tabla(1.0, 1.0)});
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(mreza));
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+        m->GetArrTabli()[0].SetIndexSecenja(4);
+        mgr.closeent(m);
+    }
+    Plan(0, CId(), Oplata());
+    EXPECT_EQ((std::vector<int>{4, 2}), Indeksi(mreza));
+    const CPlanSecenja plan = Plan();
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(mreza));
+    EXPECT_EQ((std::vector<std::string>{"1 2 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
+    EXPECT_EQ(0, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
+}
