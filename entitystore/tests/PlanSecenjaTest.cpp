@@ -314,3 +314,24 @@ TEST_F(PlanSecenjaTest, RenewsTheIndicesOnlyForTheWholeDrawing)
     EXPECT_EQ((std::vector<std::string>{"1 2 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
     EXPECT_EQ(0, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
 }
+
+// A mesh that cannot be opened for writing while the plan renews the indices keeps its index;
+// the plan still answers with its pieces.
+TEST_F(PlanSecenjaTest, AMeshHeldOpenKeepsItsIndexAndThePlanAnswers)
+{
+    const CId mreza = Mreza({Tabla(2.15, 1.0)});
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+        m->GetArrTabli()[0].SetIndexSecenja(3);
+        mgr.closeent(m);
+    }
+    CBaseManager drugi(&m_db);
+    S4Entity* otvoren = drugi.getentR(mreza);
+    ASSERT_TRUE(otvoren);
+    const CPlanSecenja plan = Plan();
+    drugi.closeent(otvoren);
+    EXPECT_EQ(std::vector<int>{3}, Indeksi(mreza));
+    ASSERT_EQ(1u, plan.GetArrOplata()[0].GetArrMreza().size());
+    EXPECT_EQ((std::vector<std::string>{"3 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
+}
