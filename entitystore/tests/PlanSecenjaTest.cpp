@@ -36,11 +36,13 @@ protected:
         mgr.closeobj(o);
     }
 
-    CId NovaOplata()
+    CId NovaOplata(int kolicina = 1)
     {
+        auto* o = new COplata;
+        o->SetKolicina(kolicina);
         CBaseManager mgr(&m_db);
         CDokument* d = CDokument::getW(mgr);
-        const CId id = d->DodajOplatu(mgr, new COplata);
+        const CId id = d->DodajOplatu(mgr, o);
         mgr.closeobj(d);
         return id;
     }
@@ -143,10 +145,9 @@ TEST_F(PlanSecenjaTest, QuantityAndTwoSidedMeshes)
          {Slucaj{1, 0, 3}, Slucaj{2, 0, 6}, Slucaj{0, 0, 0}, Slucaj{1, 1, 6}, Slucaj{2, 1, 11}})
     {
         SCOPED_TRACE(s.kolicina * 10 + s.obostrano);
-        const CId oplata = NovaOplata();
+        const CId oplata = NovaOplata(s.kolicina);
         m_pozicija = Pozicija(1, oplata);
         Ploca(s.obostrano);
-        Kolicina(s.kolicina, oplata);
         const CPlanSecenja plan = Plan(0, CId(), oplata);
         ASSERT_EQ(1u, plan.GetArrOplata().size());
         EXPECT_EQ(s.tabli, BrojTabli(plan));
