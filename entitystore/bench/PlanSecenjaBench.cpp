@@ -1,5 +1,5 @@
 // The mesh cutting plan of a drawing of 5 000 sheets in 60 positions, in strips and in shelves,
-// and the arrangement search over a formwork of 50 positions (not part of the tests):
+// and the arrangement search over a formwork of 50 positions of 20 pieces (not part of the tests):
 //   cmake --build build --target entitystore_bench && build/bin/entitystore_bench --benchmark_filter=Plan
 // Strips should take under 100 ms, shelves under 500 ms, the search under 5 s.
 #include "entitystore/BaseManager.h"
@@ -94,7 +94,7 @@ void Plan(benchmark::State& state, int algoritam)
 void PlanPretraga(benchmark::State& state)
 {
     static CId oplata;
-    static AcDbDatabase* db = Crtez(50, 4, oplata);
+    static AcDbDatabase* db = Crtez(50, 20, oplata);
     for (auto _ : state)
     {
         CPlanSecenja plan(oplata, CPlanSecenja::eaTrake, 0, 0, oplata, CId(), db);
