@@ -199,17 +199,22 @@ public:
         for (k /= 2; k > 0; k /= 2)
             m_drvo[k] = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
     }
-    // −1 when none.
-    int Prvi(double najmanje) const
+    // The first index from od on holding at least najmanje; −1 when none.
+    int Prvi(double najmanje, int od = 0) const
     {
-        if (m_n == 0 || m_drvo[1] < najmanje) return -1;
-        int k = 1;
-        while (k < m_kapacitet)
-            k = m_drvo[2 * k] >= najmanje ? 2 * k : 2 * k + 1;
-        return k - m_kapacitet;
+        return od < m_n ? Trazi(1, 0, m_kapacitet, najmanje, od) : -1;
     }
 
 private:
+    int Trazi(int k, int od, int do_, double najmanje, int prvi) const
+    {
+        if (do_ <= prvi || m_drvo[k] < najmanje) return -1;
+        if (do_ - od == 1) return od;
+        const int sredina = (od + do_) / 2;
+        const int i = Trazi(2 * k, od, sredina, najmanje, prvi);
+        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi);
+    }
+
     int m_n = 0;
     int m_kapacitet = 0;
     std::vector<double> m_drvo;
@@ -277,10 +282,27 @@ public:
             m_slobodno.Postavi(i, m_dL - t.zauzeto);
             return;
         }
-        for (int i = 0; i < (int)m_table.size(); ++i)
-            if (NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto)) return;
+        // The candidates in order: a sheet with room for a new shelf either way, or with a
+        // shelf wide enough; the first that takes the piece.
+        for (int od = 0;;)
+        {
+            int i = -1;
+            for (int k : {stajeUspravno ? m_slobodno.Prvi(l - m_dTol, od) : -1,
+                          stajeOkrenuto ? m_slobodno.Prvi(b - m_dTol, od) : -1,
+                          stajeUspravno ? m_siriPolice.Prvi(b - m_dTol, od) : -1,
+                          stajeOkrenuto ? m_siriPolice.Prvi(l - m_dTol, od) : -1})
+                if (k >= 0 && (i < 0 || k < i)) i = k;
+            if (i < 0) break;
+            if (NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
+            {
+                Osvezi(i);
+                return;
+            }
+            od = i + 1;
+        }
         Nova(SStokTabla());
         NaPolicu(m_table.back(), parce, b, l, stajeUspravno, stajeOkrenuto);
+        Osvezi((int)m_table.size() - 1);
     }
 
     const std::vector<SStokTabla>& Table() const { return m_table; }
@@ -289,7 +311,18 @@ private:
     void Nova(SStokTabla t)
     {
         m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
+        m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
         m_table.push_back(std::move(t));
+    }
+    // The free length and the room left on the widest shelf of a sheet of shelves.
+    void Osvezi(int i)
+    {
+        const SStokTabla& t = m_table[i];
+        double soba = -std::numeric_limits<double>::infinity();
+        for (const SPolica& p : t.police)
+            soba = std::max(soba, m_dB - p.sirina);
+        m_slobodno.Postavi(i, m_dL - t.zauzeto);
+        m_siriPolice.Postavi(i, soba);
     }
     bool NaPolicu(SStokTabla& t, int parce, double b, double l, bool uspravno, bool okrenuto)
     {
@@ -319,6 +352,7 @@ private:
     double m_dTol;
     std::vector<SStokTabla> m_table;
     CNajveci m_slobodno;
+    CNajveci m_siriPolice;
 };
 
 // The stock sheets of every scope and stock type, in the order they were first needed.
