@@ -17,7 +17,7 @@ class ENTITYSTORE_API CDokument : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CDokument)
     static constexpr wchar_t kPodklasa[] = L"CDokument";
-    static constexpr unsigned short kVerzija = 1;
+    static constexpr unsigned short kVerzija = 2;
     static constexpr int kBrojFontova = 4;
 
     CDokument();
@@ -66,6 +66,14 @@ public:
 
     int DajSavijanjeMrezUPreseku() const { return m_nSavijanjeMrezUPreseku; }
     void PostaviSavijanjeMrezUPreseku(int savijanje) { m_nSavijanjeMrezUPreseku = savijanje; }
+    // The mesh cutting plan: one for the whole drawing, the pieces of one position sharing stock
+    // sheets with the other positions of the formwork, the shelf algorithm in place of strips.
+    int GetJedinstvenPlanSecenjaMreza() const { return m_nJedinstvenPlanSecenjaMreza; }
+    void SetJedinstvenPlanSecenjaMreza(int jedinstven) { m_nJedinstvenPlanSecenjaMreza = jedinstven; }
+    int GetIskoristiParcadUDrugojPoziciji() const { return m_nIskoristiParcadUDrugojPoziciji; }
+    void SetIskoristiParcadUDrugojPoziciji(int iskoristi) { m_nIskoristiParcadUDrugojPoziciji = iskoristi; }
+    int DajBoljiAliSporAlgZaPlanSec() const { return m_nBoljiAliSporAlgZaPlanSec; }
+    void PostaviBoljiAliSporAlgZaPlanSec(int bolji) { m_nBoljiAliSporAlgZaPlanSec = bolji; }
 
     // Fonts 0 to 3; the default font for another index, which SetFont ignores.
     epgFont GetFont(int indeks) const;
@@ -78,7 +86,8 @@ public:
     // current one, ordinal 0 becomes current. False when it is not a formwork of the document.
     bool UkloniOplatu(CBaseManager& manager, const CId& id);
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    // Version 2 added the three switches of the mesh cutting plan.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
                      op(o.m_idTekucaOplata) && op(o.m_idTekucaPozicija) && op(o.m_idTekucaPozicijaMreze) &&
@@ -89,6 +98,9 @@ public:
         for (auto& f : o.m_fontovi)
             dalje = dalje && op(f.m_strImeFonta) && op(f.m_dVisina) && op(f.m_nBoja) && op(f.m_bPodebljan) &&
                     op(f.m_bKurziv) && op(f.m_bPodvucen) && op(f.m_nKlasaFonta) && op(f.m_dFaktorSirine);
+        dalje = dalje && (verzija < 2 ||
+                          (op(o.m_nJedinstvenPlanSecenjaMreza) && op(o.m_nIskoristiParcadUDrugojPoziciji) &&
+                           op(o.m_nBoljiAliSporAlgZaPlanSec)));
     }
 
 protected:
@@ -110,5 +122,8 @@ private:
     CDokumentStilKote m_stilKote;
     CPodaciSipkiPlanaSecenja m_planSecenja;
     int m_nSavijanjeMrezUPreseku = 0;
+    int m_nJedinstvenPlanSecenjaMreza = 0;
+    int m_nIskoristiParcadUDrugojPoziciji = 0;
+    int m_nBoljiAliSporAlgZaPlanSec = 0;
     epgFont m_fontovi[kBrojFontova];
 };

@@ -30,14 +30,11 @@ bool IsteLinije(const CPoliLinija2d& a, const CTacka2d& pa, const CPoliLinija2d&
         if (!Blizu(a.GetCvor(i), pa, b.GetCvor(i), pb, tol)) return false;
     return true;
 }
-// The scheduled sheets of an entity of a position: a mesh's, a section's with a length across.
-OCArray<CTabla>* TableMreze(S4Entity* e)
+
+// The sheets that count of an entity the caller holds as it opened it.
+OCArray<CTabla>* TableZaUpis(S4Entity* e)
 {
-    auto* i = dynamic_cast<AInstanca*>(e);
-    if (!i || !i->GetSpecifikacija()) return nullptr;
-    if (auto* m = dynamic_cast<CMreza*>(e)) return &m->GetArrTabli();
-    if (auto* s = dynamic_cast<CMrezaUPreseku*>(e); s && s->GetImaUpravnuDuzinu()) return &s->GetArrayTabli();
-    return nullptr;
+    return const_cast<OCArray<CTabla>*>(CIndeksiSecenja::TableMreze(e));
 }
 
 // The sheets' rules of the position in the drawing's units; false outside a drawing.
@@ -55,8 +52,19 @@ bool Pravila(CBaseManager& mgr, const CPozicijaMreze& p, double& b, double& l, i
     return true;
 }
 
-// The ids of the position's meshes and meshes in section, in list order.
-std::vector<CId> Mreze(const CPozicijaMreze& p)
+} // namespace
+
+const OCArray<CTabla>* CIndeksiSecenja::TableMreze(const S4Entity* e)
+{
+    const auto* i = dynamic_cast<const AInstanca*>(e);
+    if (!i || !i->GetSpecifikacija()) return nullptr;
+    if (const auto* m = dynamic_cast<const CMreza*>(e)) return &m->GetArrTabli();
+    if (const auto* s = dynamic_cast<const CMrezaUPreseku*>(e); s && s->GetImaUpravnuDuzinu())
+        return &s->GetArrayTabli();
+    return nullptr;
+}
+
+std::vector<CId> CIndeksiSecenja::MrezePozicije(const CPozicijaMreze& p)
 {
     std::vector<CId> ids;
     for (int k = 0; k < 2; ++k)
@@ -67,7 +75,45 @@ std::vector<CId> Mreze(const CPozicijaMreze& p)
     }
     return ids;
 }
-} // namespace
+
+std::optional<CIndeksiSecenja> CIndeksiSecenja::ZaPoziciju(CBaseManager& mgr, const CPozicijaMreze& p)
+{
+    double b = 0, l = 0, tol = 0;
+    int savijanje = 0;
+    if (!Pravila(mgr, p, b, l, savijanje, tol)) return std::nullopt;
+    return CIndeksiSecenja(b, l, savijanje, tol);
+}
+
+std::vector<CId> CIndeksiSecenja::OplateCrteza(CBaseManager& mgr)
+{
+    std::vector<CId> oplate;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return oplate;
+    {
+        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+            oplate.push_back(lista->DajId(i));
+    }
+    mgr.closeobj(d);
+    return oplate;
+}
+
+std::vector<std::pair<CId, CId>> CIndeksiSecenja::PozicijeCrteza(CBaseManager& mgr)
+{
+    std::vector<std::pair<CId, CId>> pozicije;
+    for (const CId& id : OplateCrteza(mgr))
+    {
+        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
+        if (!o) continue;
+        {
+            std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+            for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+                pozicije.emplace_back(id, lista->DajId(i));
+        }
+        mgr.closeobj(o);
+    }
+    return pozicije;
+}
 
 void CIndeksiSecenja::DodeliMrezi(const S4Entity& mreza, OCArray<CTabla>& table)
 {
@@ -91,7 +137,7 @@ void CIndeksiSecenja::DodeliMrezi(const S4Entity& mreza, OCArray<CTabla>& table)
         return;
     }
     std::vector<CTabla> tudje;
-    for (const CId& id : Mreze(*p))
+    for (const CId& id : MrezePozicije(*p))
     {
         if (id == CId(mreza.objectId())) continue;
         S4Entity* e = mgr->getentR(id);
@@ -119,7 +165,7 @@ bool CIndeksiSecenja::ObnoviPoziciju(CBaseManager& mgr, const CId& pozicija)
     double b = 0, l = 0, tol = 0;
     int savijanje = 0;
     const bool imaPravila = Pravila(mgr, *p, b, l, savijanje, tol);
-    const std::vector<CId> ids = Mreze(*p);
+    const std::vector<CId> ids = MrezePozicije(*p);
     mgr.closeobj(p);
     if (!imaPravila) return false;
     std::vector<std::pair<CId, OCArray<CTabla>>> mreze;
@@ -145,7 +191,7 @@ bool CIndeksiSecenja::ObnoviPoziciju(CBaseManager& mgr, const CId& pozicija)
         if (e) mgr.closeent(e);
         if (!razlika) continue;
         S4Entity* w = mgr.getentW(id);
-        if (OCArray<CTabla>* t = TableMreze(w))
+        if (OCArray<CTabla>* t = TableZaUpis(w))
         {
             for (int i = 0; i < (int)nove.GetSize(); ++i)
                 (*t)[i].SetIndexSecenja(nove[i].GetIndexSecenja());
@@ -163,29 +209,12 @@ template <class F> bool ObnoviPozicije(AcDbDatabase* db, F&& uzmi)
 {
     if (!db) return false;
     CBaseManager mgr(db);
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return false;
-    std::vector<CId> oplate;
-    {
-        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-            oplate.push_back(lista->DajId(i));
-    }
-    mgr.closeobj(d);
     std::vector<CId> pozicije;
-    for (const CId& id : oplate)
+    for (const auto& [oplata, id] : CIndeksiSecenja::PozicijeCrteza(mgr))
     {
-        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
-        if (!o) continue;
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
-        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-        {
-            const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
-            if (p && uzmi(id, *p)) pozicije.push_back(lista->DajId(i));
-            if (p) mgr.closeobj(p);
-        }
-        lista.reset();
-        mgr.closeobj(o);
+        const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+        if (p && uzmi(oplata, *p)) pozicije.push_back(id);
+        if (p) mgr.closeobj(p);
     }
     bool promenjen = false;
     for (const CId& id : pozicije)

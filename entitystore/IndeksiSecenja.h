@@ -6,11 +6,14 @@
 
 #include "entitystore/EntityStoreApi.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class AcDbDatabase;
 class CBaseManager;
 class CId;
+class CPozicijaMreze;
 class CString;
 class CTabla;
 class S4Entity;
@@ -44,6 +47,19 @@ public:
     // and whose B and L are b and l (metres).
     static bool ObnoviSve(AcDbDatabase* db);
     static bool ObnoviUOplati(AcDbDatabase* db, const CId& oplata, const CString& naziv, double b, double l);
+
+    // The rules of the position's sheets in the drawing's units; none outside a drawing.
+    static std::optional<CIndeksiSecenja> ZaPoziciju(CBaseManager& mgr, const CPozicijaMreze& p);
+    // The drawing's formworks in the document's list order.
+    static std::vector<CId> OplateCrteza(CBaseManager& mgr);
+    // The drawing's mesh positions with their formworks: formworks in the document's list order,
+    // each one's positions in its list order.
+    static std::vector<std::pair<CId, CId>> PozicijeCrteza(CBaseManager& mgr);
+    // The ids of the position's meshes and meshes in section, in list order.
+    static std::vector<CId> MrezePozicije(const CPozicijaMreze& p);
+    // The sheets of an entity of a position that count: a scheduled mesh's, a scheduled mesh in
+    // section's with a length across; null for any other.
+    static const OCArray<CTabla>* TableMreze(const S4Entity* e);
 
 private:
     // The pieces' classes of equal pieces, each by its members, in numbering order.

@@ -1,13 +1,17 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/IndeksiSecenja.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "host/HostAppServices.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(CPozicijaMreze, S4Object, 0, L"S4POZICIJAMREZE", L"Stavrix7")
 
@@ -157,4 +161,39 @@ bool CPozicijaMreze::ZdraveMere() const
 int CPozicijaMreze::ResetSvihIndeksaSecenja(AcDbDatabase* db)
 {
     return CIndeksiSecenja::ObnoviSve(db ? db : acdbHostApplicationServices()->workingDatabase()) ? 1 : 0;
+}
+
+void CPozicijaMreze::ObrishiTableMrezaUPreseku(AcDbDatabase* db)
+{
+    db = db ? db : acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    CBaseManager mgr(db);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    const double metaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+    const int savijanje = d->DajSavijanjeMrezUPreseku();
+    mgr.closeobj(d);
+    for (const auto& [oplata, id] : CIndeksiSecenja::PozicijeCrteza(mgr))
+    {
+        const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+        if (!p) continue;
+        std::vector<CId> preseci;
+        {
+            std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(1));
+            for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+                preseci.push_back(lista->DajId(i));
+        }
+        for (const CId& idPreseka : preseci)
+        {
+            S4Entity* e = mgr.getentW(idPreseka);
+            if (auto* s = dynamic_cast<CMrezaUPreseku*>(e); s && s->GetImaUpravnuDuzinu())
+            {
+                CMrezaUPreseku::PoplocajMrezuUPreseku(*s, *p, metaraPoJedinici, kTolerancijaPoplocavanja,
+                                                      nullptr, nullptr, nullptr, savijanje);
+                s->GenerisiIndexeSecenja();
+            }
+            if (e) mgr.closeent(e);
+        }
+        mgr.closeobj(p);
+    }
 }

@@ -22,6 +22,8 @@ public:
     static constexpr double kNajmanjaTabla = 0.1;
     // Sizes equal within this (metres) for UporediBitneClanove.
     static constexpr double kTolerancijaMera = 1e-6;
+    // The tolerance the tilings of a position's meshes are given.
+    static constexpr double kTolerancijaPoplocavanja = 0.05;
 
     CPozicijaMreze();
 
@@ -98,6 +100,10 @@ public:
     // Renumbers the cutting indices of every mesh position of the drawing (the working one for
     // none) from 1 (see CIndeksiSecenja); 1 when some index changed, else 0.
     static int ResetSvihIndeksaSecenja(AcDbDatabase* db = nullptr);
+    // Tiles again, under the document's bend switch, every mesh in section of the drawing's
+    // positions that has a length across the cut, and renumbers its sheets; a mesh that cannot
+    // be opened for writing is left as it is.
+    static void ObrishiTableMrezaUPreseku(AcDbDatabase* db = nullptr);
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {

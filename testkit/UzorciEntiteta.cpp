@@ -123,7 +123,14 @@ CUzorci::CUzorci()
     CPodaciSipkiPlanaSecenja saDuzinom = plan;
     saDuzinom.PostaviDuzinu(L"B500B", L"12", 14);
     dokument->PostaviPodatkePlanaSecenja(saDuzinom);
+    // And the switches of the mesh cutting plan on.
+    dokument->SetJedinstvenPlanSecenjaMreza(1);
+    dokument->SetIskoristiParcadUDrugojPoziciji(1);
+    dokument->PostaviBoljiAliSporAlgZaPlanSec(1);
     zapisi.push_back({"document.dwg", 4, &db, Dwg(dokument, db)});
+    dokument->SetJedinstvenPlanSecenjaMreza(0);
+    dokument->SetIskoristiParcadUDrugojPoziciji(0);
+    dokument->PostaviBoljiAliSporAlgZaPlanSec(0);
     dokument->PostaviPodatkePlanaSecenja(plan);
     uDokumentu.closeobj(dokument);
     COplata oplata;

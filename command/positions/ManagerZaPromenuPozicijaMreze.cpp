@@ -25,8 +25,6 @@ namespace
 constexpr int kNizMreza = 0;
 constexpr int kNizMrezaUPreseku = 1;
 constexpr int kNizPozicijaMreza = 1;
-// The tolerance the tilings of a changed position are given.
-constexpr double kTolerPoplocavanja = 0.05;
 
 #define OTVORI_R(manager, id, p) Strict_OpenObjectR(manager, id, p, __FILE__, __LINE__)
 #define OTVORI_W(manager, id, p) Strict_OpenObjectW(manager, id, p, __FILE__, __LINE__)
@@ -294,7 +292,7 @@ void CManagerZaPromenuPozicijaMreze::PoplocajPromenjene()
         savijanje = d->DajSavijanjeMrezUPreseku();
         manager.closeobj(d);
     }
-    const double toler = kTolerPoplocavanja;
+    const double toler = CPozicijaMreze::kTolerancijaPoplocavanja;
     for (const CId& idPozicije : m_mapZaPoplocavanje)
     {
         const std::vector<CId> mreze = Lista(manager, idPozicije, kNizMreza);

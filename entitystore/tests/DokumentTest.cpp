@@ -426,7 +426,7 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, Tekst(izvor),
         {
-            {"scale 0", "CDokument\n 70\n1\n 40\n75\n", "CDokument\n 70\n1\n 40\n0\n"},
+            {"scale 0", "CDokument\n 70\n2\n 40\n75\n", "CDokument\n 70\n2\n 40\n0\n"},
             {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
             {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
              "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},

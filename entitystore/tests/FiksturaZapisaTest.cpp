@@ -5,6 +5,7 @@
 #include "testkit/TempFolderTest.h"
 #include "testkit/UzorciEntiteta.h"
 #include "CrtezTest.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
@@ -180,4 +181,35 @@ TEST_F(FiksturaZapisaTest, OlderSectionSymbolsStillRead)
     EXPECT_EQ(2, procitano);
 }
 } // namespace
+
+// A document of version 1 still reads: its fields are taken, the switches of the mesh cutting
+// plan, which came later, are off; the sample of today's version has them on.
+TEST_F(FiksturaZapisaTest, OlderDocumentReadsWithThePlanSwitchesOff)
+{
+    auto prekidaci = [](const CDokument& d)
+    {
+        return std::vector<int>{d.GetJedinstvenPlanSecenjaMreza(), d.GetIskoristiParcadUDrugojPoziciji(),
+                                d.DajBoljiAliSporAlgZaPlanSec()};
+    };
+    auto duzina = [](const CDokument& d)
+    {
+        double l = 0;
+        d.DajPodatkePlanaSecenja().NagjiDuzinu(L"B500B", L"12", l);
+        return l;
+    };
+    CUzorci uzorci;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "document.dwg")
+        {
+            CDokument stari;
+            ASSERT_TRUE(CitajDwg(&stari, *z.db, Seme("document-v1.dwg").substr(2)));
+            EXPECT_EQ((std::vector<int>{0, 0, 0}), prekidaci(stari));
+            EXPECT_EQ(50, stari.GetRazmera());
+            EXPECT_EQ(14, duzina(stari));
+            CDokument novi;
+            ASSERT_TRUE(CitajDwg(&novi, *z.db, z.bajtovi));
+            EXPECT_EQ((std::vector<int>{1, 1, 1}), prekidaci(novi));
+            EXPECT_EQ(14, duzina(novi));
+        }
+}
 } // namespace FiksturaZapisaTests

@@ -1,8 +1,9 @@
-#include "CrtezTest.h"
+#include "MrezeCrtezTest.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Tabla.h"
@@ -15,26 +16,6 @@
 
 namespace
 {
-// A b x l sheet (metres) with its outline at the offset, optionally laid whole or with a bend
-// line across at height savijanje.
-CTabla Tabla(double b, double l, double dx = 0, double dy = 0, int cela = 0, double savijanje = -1)
-{
-    int greska = 0;
-    CPovrsina2dSDuzimaSavijanja p;
-    p.PostaviPovrsinu2d(
-        CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(dx, dy), CTacka2d(dx + b, dy + l))), greska));
-    if (savijanje >= 0)
-    {
-        CArray<CDuz2d, CDuz2d const&> duzi;
-        duzi.Add(CDuz2d(CTacka2d(dx, dy + savijanje), CTacka2d(dx + b, dy + savijanje)));
-        p.PostaviNizDuzijSavijanja2d(duzi);
-    }
-    CTabla t;
-    t.SetPovrsina(p);
-    t.SetCela(cela);
-    return t;
-}
-
 std::vector<int> Indeksi(const std::vector<CTabla>& table)
 {
     std::vector<int> v;
@@ -114,55 +95,14 @@ TEST(IndeksiSecenja, NewPiecesContinueThePosition)
 
 namespace
 {
-class IndeksiSecenjaCrtezTest : public CCrtezTest
+class IndeksiSecenjaCrtezTest : public CMrezeCrtezTest
 {
 protected:
     void SetUp() override
     {
-        CCrtezTest::SetUp();
-        CBaseManager mgr(&m_db);
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(1.0));
-        mgr.closeobj(d);
-        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
-        auto* p = new CPozicijaMreze;
-        CKarakteristikeMreze q188;
-        q188.SetNaziv(L"Q188");
-        p->SetKarakteristikeMreze1(q188);
-        p->SetB(2.15);
-        p->SetL(6.0);
-        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
+        CMrezeCrtezTest::SetUp();
+        m_pozicija = Pozicija();
     }
-
-    // A mesh of the position with the sheets, numbered as it is added.
-    CId Mreza(const std::vector<CTabla>& table)
-    {
-        CBaseManager mgr(&m_db);
-        auto* m = new CMreza;
-        for (const CTabla& t : table)
-            m->GetArrTabli().Add(t);
-        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
-        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
-        mgr.closeobj(p);
-        auto* w = static_cast<CMreza*>(mgr.getentW(id));
-        w->GenerisiIndexeSecenja();
-        mgr.closeent(w);
-        return id;
-    }
-
-    std::vector<int> Indeksi(const CId& id)
-    {
-        CBaseManager mgr(&m_db);
-        auto* m = static_cast<CMreza*>(mgr.getentR(id));
-        std::vector<int> v;
-        for (int i = 0; m && i < m->GetBrojTabli(); ++i)
-            v.push_back(m->GetArrTabli()[i].GetIndexSecenja());
-        if (m) mgr.closeent(m);
-        return v;
-    }
-
-    CId m_pozicija;
 };
 } // namespace
 
@@ -244,4 +184,40 @@ TEST_F(IndeksiSecenjaCrtezTest, UnscheduledMeshesAndMeshesInSection)
     EXPECT_EQ(3, sr->GetArrayTabli()[1].GetIndexSecenja());
     mgr.closeent(sr);
     EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(prva));
+}
+
+// The meshes in section with a length across are tiled again under the document's bend switch
+// with the tolerance of the tilings, and numbered; one without is left alone.
+TEST_F(IndeksiSecenjaCrtezTest, MeshesInSectionTiledAgainForThePlan)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(1);
+        mgr.closeobj(d);
+    }
+    CId preseci[2];
+    for (int i : {0, 1})
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = new CMrezaUPreseku;
+        s->SetUpravnuDuzinu(i == 0 ? 1.0 : 0.0);
+        s->GetArrayTabli().Add(Tabla(0.5, 0.5));
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        preseci[i] = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+    }
+    CMrezaUPreseku::gm_svaPoplocavanja.clear();
+    CMrezaUPreseku::gm_generisaniIndeksi.clear();
+    CPozicijaMreze::ObrishiTableMrezaUPreseku(&m_db);
+    ASSERT_EQ(1u, CMrezaUPreseku::gm_svaPoplocavanja.size());
+    const SUlazPoplocavanja& u = CMrezaUPreseku::gm_svaPoplocavanja[0];
+    EXPECT_EQ(preseci[0], u.idMreze);
+    EXPECT_EQ(1, u.nSavijanje);
+    EXPECT_EQ(CPozicijaMreze::kTolerancijaPoplocavanja, u.dToler);
+    EXPECT_EQ(std::vector<CId>{preseci[0]}, CMrezaUPreseku::gm_generisaniIndeksi);
+    CBaseManager mgr(&m_db);
+    auto* ostao = static_cast<CMrezaUPreseku*>(mgr.getentR(preseci[1]));
+    ASSERT_EQ(1, ostao->GetArrayTabli().GetSize());
+    mgr.closeent(ostao);
 }

@@ -1,0 +1,636 @@
+#include "entitystore/PlanSecenja.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/IndeksiSecenja.h"
+#include "entitystore/Instanca.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/Tabla.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Transform2d.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+#include "host/HostAppServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numeric>
+
+int SPlanSecenjaMreze::BrojTabli() const
+{
+    int n = 0;
+    for (const CTablaIsecenaNaParcad& t : aTable)
+        n += t.GetBrojTabli();
+    return n;
+}
+
+namespace
+{
+// The tolerance of fitting, metres.
+constexpr double kTolerancija = 0.001;
+
+// A stock type: the typical mesh on B x L stock sheets (metres).
+struct SVrsta
+{
+    CKarakteristikeMreze mreza;
+    double b = 0;
+    double l = 0;
+};
+
+struct SOplata
+{
+    CId id;
+    CString naziv;
+    int kolicina = 0;
+};
+
+struct SPozicija
+{
+    CId id;
+    int oplata = 0; // index into the formworks
+    int redniBroj = 0;
+    CString oznaka;
+    // The stock type and count of each typical mesh of the position.
+    std::vector<std::pair<int, int>> vrste;
+    // Its pieces in index order (indices into the pieces).
+    std::vector<int> parcad;
+};
+
+// A piece drawn once: its outline in its sheet's frame, its extents b x l (drawing units), how
+// many times each typical mesh of the position needs it (two-sided meshes and the formwork's
+// quantity in).
+struct SParce
+{
+    int pozicija = 0;
+    int indeks = 0;
+    double b = 0;
+    double l = 0;
+    bool savijeno = false;
+    int puta = 0;
+    CPovrsina2dSDuzimaSavijanja povrsina;
+};
+
+struct SPodaci
+{
+    double u = 1;
+    int jedinstven = 0;
+    int iskoristi = 0;
+    std::vector<SVrsta> vrste;
+    std::vector<SOplata> oplate;
+    std::vector<SPozicija> pozicije;
+    std::vector<SParce> parcad;
+};
+
+int Vrsta(std::vector<SVrsta>& vrste, const CKarakteristikeMreze& mreza, double b, double l)
+{
+    for (int i = 0; i < (int)vrste.size(); ++i)
+        if (vrste[i].mreza.IstiTip(mreza) && std::fabs(vrste[i].b - b) <= CPozicijaMreze::kTolerancijaMera &&
+            std::fabs(vrste[i].l - l) <= CPozicijaMreze::kTolerancijaMera)
+            return i;
+    vrste.push_back({mreza, b, l});
+    return (int)vrste.size() - 1;
+}
+
+void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int kolicina, SPodaci& podaci)
+{
+    SPozicija poz;
+    poz.id = p.objectId();
+    poz.oplata = oplata;
+    poz.redniBroj = p.GetRedniBroj();
+    poz.oznaka = p.DajStrDodatnuOznaku();
+    const CKarakteristikeMreze* mreze[3] = {&p.GetKarakteristikeMreze1(), p.GetKarakteristikeMreze2(),
+                                            p.GetKarakteristikeMreze3()};
+    const int broj[3] = {p.GetKolicina1(), p.GetKolicina2(), p.GetKolicina3()};
+    for (int k = 0; k < 3; ++k)
+        if (mreze[k] && broj[k] > 0)
+            poz.vrste.emplace_back(Vrsta(podaci.vrste, *mreze[k], p.GetB(), p.GetL()), broj[k]);
+    const std::optional<CIndeksiSecenja> pravila = CIndeksiSecenja::ZaPoziciju(mgr, p);
+    const int broj0 = (int)podaci.parcad.size();
+    for (const CId& id : CIndeksiSecenja::MrezePozicije(p))
+    {
+        if (!pravila || kolicina <= 0) break;
+        S4Entity* e = mgr.getentR(id);
+        const OCArray<CTabla>* table = CIndeksiSecenja::TableMreze(e);
+        const auto* instanca = dynamic_cast<const AInstanca*>(e);
+        for (int i = 0; table && i < (int)table->GetSize(); ++i)
+        {
+            const CTabla& t = (*table)[i];
+            if (!pravila->JeParce(t)) continue;
+            SParce parce;
+            parce.pozicija = (int)podaci.pozicije.size();
+            parce.indeks = t.GetIndexSecenja();
+            parce.b = t.GetB();
+            parce.l = t.GetL();
+            parce.savijeno = t.DajNizDuzijSavijanja2d().GetSize() > 0;
+            parce.puta = kolicina * (instanca->GetObostrano() ? 2 : 1);
+            parce.povrsina = t.GetPovrsina();
+            podaci.parcad.push_back(std::move(parce));
+        }
+        if (e) mgr.closeent(e);
+    }
+    for (int i = broj0; i < (int)podaci.parcad.size(); ++i)
+        poz.parcad.push_back(i);
+    std::stable_sort(poz.parcad.begin(), poz.parcad.end(),
+                     [&](int a, int b) { return podaci.parcad[a].indeks < podaci.parcad[b].indeks; });
+    podaci.pozicije.push_back(std::move(poz));
+}
+
+SPodaci Citaj(AcDbDatabase* db)
+{
+    SPodaci podaci;
+    CBaseManager mgr(db);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return podaci;
+    podaci.u = d->GetKolikoJeMetaraACADUnit();
+    podaci.jedinstven = d->GetJedinstvenPlanSecenjaMreza();
+    podaci.iskoristi = d->GetIskoristiParcadUDrugojPoziciji();
+    mgr.closeobj(d);
+    if (!(podaci.u > 0)) return podaci;
+    for (const CId& idOplate : CIndeksiSecenja::OplateCrteza(mgr))
+    {
+        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        podaci.oplate.push_back({idOplate, o->GetNaziv(), o->GetKolicina()});
+        std::vector<CId> pozicije;
+        {
+            std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+            for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+                pozicije.push_back(lista->DajId(i));
+        }
+        mgr.closeobj(o);
+        for (const CId& id : pozicije)
+        {
+            const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+            if (!p) continue;
+            CitajPoziciju(mgr, *p, (int)podaci.oplate.size() - 1, podaci.oplate.back().kolicina, podaci);
+            mgr.closeobj(p);
+        }
+    }
+    return podaci;
+}
+
+// The largest of a growing row of numbers, and the first index holding at least a value.
+class CNajveci
+{
+public:
+    void Dodaj(double v)
+    {
+        if (m_n == m_kapacitet)
+        {
+            std::vector<double> stari(m_drvo.begin() + m_kapacitet, m_drvo.begin() + m_kapacitet + m_n);
+            m_kapacitet = std::max(1, 2 * m_kapacitet);
+            m_drvo.assign(2 * m_kapacitet, -std::numeric_limits<double>::infinity());
+            for (int i = 0; i < m_n; ++i)
+                m_drvo[m_kapacitet + i] = stari[i];
+            for (int i = m_kapacitet - 1; i > 0; --i)
+                m_drvo[i] = std::max(m_drvo[2 * i], m_drvo[2 * i + 1]);
+        }
+        Postavi(m_n++, v);
+    }
+    void Postavi(int i, double v)
+    {
+        int k = m_kapacitet + i;
+        m_drvo[k] = v;
+        for (k /= 2; k > 0; k /= 2)
+            m_drvo[k] = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
+    }
+    // The first index from od on holding at least najmanje; −1 when none.
+    int Prvi(double najmanje, int od = 0) const
+    {
+        return od < m_n ? Trazi(1, 0, m_kapacitet, najmanje, od) : -1;
+    }
+
+private:
+    int Trazi(int k, int od, int do_, double najmanje, int prvi) const
+    {
+        if (do_ <= prvi || m_drvo[k] < najmanje) return -1;
+        if (do_ - od == 1) return od;
+        const int sredina = (od + do_) / 2;
+        const int i = Trazi(2 * k, od, sredina, najmanje, prvi);
+        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi);
+    }
+
+    int m_n = 0;
+    int m_kapacitet = 0;
+    std::vector<double> m_drvo;
+};
+
+// A piece laid on a stock sheet: its corner there and whether it was turned by 90°.
+struct SMesto
+{
+    int parce = 0;
+    double x = 0;
+    double y = 0;
+    bool okrenuto = false;
+};
+
+struct SPolica
+{
+    double y = 0;
+    double duzina = 0;
+    double sirina = 0;
+};
+
+struct SStokTabla
+{
+    double zauzeto = 0;
+    std::vector<SPolica> police;
+    std::vector<SMesto> mesta;
+    bool preveliko = false;
+};
+
+// The stock sheets of one stock type in one scope, filled piece by piece (drawing units).
+class CStokTable
+{
+public:
+    CStokTable(int algoritam, double b, double l, bool izotropna, double tol)
+        : m_nAlgoritam(algoritam), m_dB(b), m_dL(l), m_bIzotropna(izotropna), m_dTol(tol)
+    {
+    }
+
+    void Postavi(int parce, double b, double l, bool savijeno)
+    {
+        const bool okretanje = m_nAlgoritam == CPlanSecenja::eaPolice && m_bIzotropna && !savijeno;
+        const bool stajeUspravno = b <= m_dB + m_dTol && l <= m_dL + m_dTol;
+        const bool stajeOkrenuto = okretanje && l <= m_dB + m_dTol && b <= m_dL + m_dTol;
+        if (!stajeUspravno && !stajeOkrenuto)
+        {
+            // Larger than the stock sheet: a sheet of its own, closed to the others.
+            SStokTabla t;
+            t.preveliko = true;
+            t.zauzeto = m_dL;
+            t.mesta.push_back({parce, 0, 0, false});
+            Nova(std::move(t));
+            return;
+        }
+        if (m_nAlgoritam != CPlanSecenja::eaPolice)
+        {
+            int i = m_slobodno.Prvi(l - m_dTol);
+            if (i < 0)
+            {
+                Nova(SStokTabla());
+                i = (int)m_table.size() - 1;
+            }
+            SStokTabla& t = m_table[i];
+            t.mesta.push_back({parce, 0, t.zauzeto, false});
+            t.zauzeto += l;
+            m_slobodno.Postavi(i, m_dL - t.zauzeto);
+            return;
+        }
+        // The candidates in order: a sheet with room for a new shelf either way, or with a
+        // shelf wide enough; the first that takes the piece.
+        for (int od = 0;;)
+        {
+            int i = -1;
+            for (int k : {stajeUspravno ? m_slobodno.Prvi(l - m_dTol, od) : -1,
+                          stajeOkrenuto ? m_slobodno.Prvi(b - m_dTol, od) : -1,
+                          stajeUspravno ? m_siriPolice.Prvi(b - m_dTol, od) : -1,
+                          stajeOkrenuto ? m_siriPolice.Prvi(l - m_dTol, od) : -1})
+                if (k >= 0 && (i < 0 || k < i)) i = k;
+            if (i < 0) break;
+            if (NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
+            {
+                Osvezi(i);
+                return;
+            }
+            od = i + 1;
+        }
+        Nova(SStokTabla());
+        NaPolicu(m_table.back(), parce, b, l, stajeUspravno, stajeOkrenuto);
+        Osvezi((int)m_table.size() - 1);
+    }
+
+    const std::vector<SStokTabla>& Table() const { return m_table; }
+
+private:
+    void Nova(SStokTabla t)
+    {
+        m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
+        m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
+        m_table.push_back(std::move(t));
+    }
+    // The free length and the room left on the widest shelf of a sheet of shelves.
+    void Osvezi(int i)
+    {
+        const SStokTabla& t = m_table[i];
+        double soba = -std::numeric_limits<double>::infinity();
+        for (const SPolica& p : t.police)
+            soba = std::max(soba, m_dB - p.sirina);
+        m_slobodno.Postavi(i, m_dL - t.zauzeto);
+        m_siriPolice.Postavi(i, soba);
+    }
+    bool NaPolicu(SStokTabla& t, int parce, double b, double l, bool uspravno, bool okrenuto)
+    {
+        if (t.preveliko) return false;
+        return (uspravno && UPolicu(t, parce, b, l, false)) || (okrenuto && UPolicu(t, parce, l, b, true));
+    }
+    bool UPolicu(SStokTabla& t, int parce, double b, double l, bool okrenuto)
+    {
+        for (SPolica& p : t.police)
+            if (l <= p.duzina + m_dTol && p.sirina + b <= m_dB + m_dTol)
+            {
+                t.mesta.push_back({parce, p.sirina, p.y, okrenuto});
+                p.sirina += b;
+                return true;
+            }
+        if (m_dL - t.zauzeto < l - m_dTol) return false;
+        t.police.push_back({t.zauzeto, l, b});
+        t.mesta.push_back({parce, 0, t.zauzeto, okrenuto});
+        t.zauzeto += l;
+        return true;
+    }
+
+    int m_nAlgoritam;
+    double m_dB;
+    double m_dL;
+    bool m_bIzotropna;
+    double m_dTol;
+    std::vector<SStokTabla> m_table;
+    CNajveci m_slobodno;
+    CNajveci m_siriPolice;
+};
+
+// The stock sheets of every scope and stock type, in the order they were first needed.
+struct SRaspored
+{
+    std::vector<std::pair<std::pair<int, int>, CStokTable>> liste;
+    std::map<std::pair<int, int>, int> indeksi;
+
+    int BrojTabli() const
+    {
+        int n = 0;
+        for (const auto& [kljuc, l] : liste)
+            n += (int)l.Table().size();
+        return n;
+    }
+};
+
+// Lays the pieces of the positions, in this order, on stock sheets; oblast gives a position's
+// scope of sharing.
+template <class F>
+SRaspored Rasporedi(const SPodaci& podaci, const std::vector<int>& redosled, int algoritam, F oblast)
+{
+    SRaspored r;
+    const double tol = kTolerancija / podaci.u;
+    for (int ip : redosled)
+    {
+        const SPozicija& p = podaci.pozicije[ip];
+        for (const auto& [vrsta, broj] : p.vrste)
+        {
+            const std::pair<int, int> kljuc(oblast(ip), vrsta);
+            auto [it, nova] = r.indeksi.try_emplace(kljuc, (int)r.liste.size());
+            if (nova)
+            {
+                const SVrsta& v = podaci.vrste[vrsta];
+                r.liste.emplace_back(
+                    kljuc, CStokTable(algoritam, v.b / podaci.u, v.l / podaci.u, v.mreza.IsIzotropna(), tol));
+            }
+            CStokTable& lista = r.liste[it->second].second;
+            for (int i : p.parcad)
+            {
+                const SParce& parce = podaci.parcad[i];
+                for (int n = 0; n < broj * parce.puta; ++n)
+                    lista.Postavi(i, parce.b, parce.l, parce.savijeno);
+            }
+        }
+    }
+    return r;
+}
+
+std::vector<int> PoRednimBrojevima(const SPodaci& podaci)
+{
+    std::vector<int> redosled(podaci.pozicije.size());
+    std::iota(redosled.begin(), redosled.end(), 0);
+    std::stable_sort(redosled.begin(), redosled.end(),
+                     [&](int a, int b)
+                     {
+                         const SPozicija& x = podaci.pozicije[a];
+                         const SPozicija& y = podaci.pozicije[b];
+                         return x.oplata != y.oplata ? x.oplata < y.oplata : x.redniBroj < y.redniBroj;
+                     });
+    return redosled;
+}
+
+int Kljuc(const CString& naziv)
+{
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        if (gBazaTipskihMreza.Get(i).GetNaziv() == naziv) return i;
+    return SPlanSecenjaMreze::kNemaUBazi;
+}
+
+// The piece's outline moved (and turned) to its place on the stock sheet.
+CPovrsina2dSDuzimaSavijanja NaMestu(const SParce& parce, const SMesto& m)
+{
+    CPovrsina2dSDuzimaSavijanja p = parce.povrsina;
+    auto pomeri = [&p](const CTacka2d& u)
+    {
+        const CTacka2d d = p.DajPovrsinu2d().GetGabarit().GetMinTeme();
+        CTransform2d t;
+        t.Transliraj(CVektor2d(u.GetX() - d.GetX(), u.GetY() - d.GetY()));
+        p.Transformisi(t);
+    };
+    if (m.okrenuto)
+    {
+        CTransform2d t;
+        t.Rotiraj(CTacka2d(0, 0), std::acos(-1.0) / 2);
+        p.Transformisi(t);
+    }
+    if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
+    return p;
+}
+
+// A sheet type of the answer while it is filled: its piece entries by position and index, its
+// cut sheets by their pieces' places.
+struct SUnosi
+{
+    int mreza = 0;
+    std::map<std::pair<int, int>, int> parcad;
+    std::map<std::vector<long long>, int> table;
+};
+
+// The answer's entries from the laid sheets: one per formwork, or one for the drawing.
+std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
+{
+    std::vector<CPlanSecenjaOplate> oplate;
+    if (podaci.jedinstven)
+        oplate.emplace_back(CId(), CString());
+    else
+        for (const SOplata& o : podaci.oplate)
+            oplate.emplace_back(o.id, o.naziv);
+    const double tol = kTolerancija / podaci.u;
+    std::map<std::pair<int, int>, SUnosi> unosi; // by entry and stock type
+    for (const auto& [kljuc, lista] : r.liste)
+    {
+        if (lista.Table().empty()) continue;
+        const int prvo = lista.Table()[0].mesta[0].parce;
+        const int io = podaci.jedinstven ? 0 : podaci.pozicije[podaci.parcad[prvo].pozicija].oplata;
+        auto& mreze = oplate[io].GetArrMreza();
+        auto [it, nova] = unosi.try_emplace({io, kljuc.second});
+        SUnosi& u = it->second;
+        if (nova)
+        {
+            const SVrsta& v = podaci.vrste[kljuc.second];
+            SPlanSecenjaMreze m;
+            m.strNaziv = v.mreza.GetNaziv();
+            m.dB = v.b;
+            m.dL = v.l;
+            m.dTezina = v.mreza.GetTezina();
+            m.nKljuc = Kljuc(v.mreza.GetNaziv());
+            m.dMetaraPoJedinici = podaci.u;
+            u.mreza = (int)mreze.size();
+            mreze.push_back(std::move(m));
+        }
+        SPlanSecenjaMreze& m = mreze[u.mreza];
+        for (const SStokTabla& t : lista.Table())
+        {
+            std::vector<long long> opis = {t.preveliko ? 1 : 0};
+            std::vector<int> ids;
+            for (const SMesto& mesto : t.mesta)
+            {
+                const SParce& parce = podaci.parcad[mesto.parce];
+                const SPozicija& poz = podaci.pozicije[parce.pozicija];
+                auto [e, nov] = u.parcad.try_emplace({parce.pozicija, parce.indeks}, (int)m.aParcad.size());
+                if (nov)
+                    m.aParcad.push_back({parce.b * podaci.u, parce.l * podaci.u, poz.redniBroj, poz.oznaka,
+                                         parce.indeks, poz.id});
+                ids.push_back(e->second);
+                opis.insert(opis.end(), {e->second, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
+                                         mesto.okrenuto ? 1 : 0});
+            }
+            auto [isti, prva] = u.table.try_emplace(opis, (int)m.aTable.size());
+            if (!prva)
+            {
+                m.aTable[isti->second].SetBrojTabli(m.aTable[isti->second].GetBrojTabli() + 1);
+                continue;
+            }
+            CTablaIsecenaNaParcad cut;
+            cut.SetPrevelikoParce(t.preveliko);
+            for (size_t k = 0; k < t.mesta.size(); ++k)
+                cut.DodajParce(NaMestu(podaci.parcad[t.mesta[k].parce], t.mesta[k]), ids[k]);
+            m.aTable.push_back(std::move(cut));
+        }
+    }
+    return oplate;
+}
+
+// Keeps the cut sheets holding a piece that the test accepts, and the sheet types left with any.
+template <class F> void Zadrzi(std::vector<CPlanSecenjaOplate>& oplate, F uzmi)
+{
+    for (CPlanSecenjaOplate& o : oplate)
+    {
+        auto& mreze = o.GetArrMreza();
+        for (SPlanSecenjaMreze& m : mreze)
+            std::erase_if(m.aTable,
+                          [&](const CTablaIsecenaNaParcad& t)
+                          {
+                              const auto& ids = t.DajNizIdovaIsecenihParcadi();
+                              return std::none_of(ids.begin(), ids.end(),
+                                                  [&](int id) { return uzmi(m.aParcad[id]); });
+                          });
+        std::erase_if(mreze, [](const SPlanSecenjaMreze& m) { return m.aTable.empty(); });
+    }
+}
+
+// The search over one formwork's positions: the list indices in ordinal order, the best order
+// found and their counts of stock sheets.
+void Pretrazi(const SPodaci& podaci, int oplata, int algoritam, int& tekuci, int& najbolji,
+              std::vector<int>& raspored)
+{
+    std::vector<int> lista; // the formwork's positions, in list order
+    for (int i = 0; i < (int)podaci.pozicije.size(); ++i)
+        if (podaci.pozicije[i].oplata == oplata) lista.push_back(i);
+    std::vector<int> redosled(lista.size());
+    std::iota(redosled.begin(), redosled.end(), 0);
+    std::stable_sort(redosled.begin(), redosled.end(),
+                     [&](int a, int b)
+                     { return podaci.pozicije[lista[a]].redniBroj < podaci.pozicije[lista[b]].redniBroj; });
+    int planova = 0;
+    auto broj = [&](const std::vector<int>& r)
+    {
+        ++planova;
+        std::vector<int> pozicije;
+        for (int i : r)
+            pozicije.push_back(lista[i]);
+        return Rasporedi(podaci, pozicije, algoritam, [](int) { return 0; }).BrojTabli();
+    };
+    tekuci = najbolji = broj(redosled);
+    std::vector<int> duzi = redosled;
+    auto najduze = [&](int i)
+    {
+        double d = 0;
+        for (int k : podaci.pozicije[lista[i]].parcad)
+            d = std::max(d, podaci.parcad[k].l);
+        return d;
+    };
+    std::stable_sort(duzi.begin(), duzi.end(), [&](int a, int b) { return najduze(a) > najduze(b); });
+    raspored = redosled;
+    if (const int n = broj(duzi); n < najbolji)
+    {
+        najbolji = n;
+        raspored = duzi;
+    }
+    for (bool bolje = true; bolje && planova < CPlanSecenja::kNajviseRasporeda;)
+    {
+        bolje = false;
+        for (int i = 0; !bolje && i < (int)raspored.size(); ++i)
+            for (int j = 0; !bolje && j < (int)raspored.size() && planova < CPlanSecenja::kNajviseRasporeda;
+                 ++j)
+            {
+                if (i == j) continue;
+                std::vector<int> r = raspored;
+                const int pomeren = r[i];
+                r.erase(r.begin() + i);
+                r.insert(r.begin() + j, pomeren);
+                if (const int n = broj(r); n < najbolji)
+                {
+                    najbolji = n;
+                    raspored = std::move(r);
+                    bolje = true;
+                }
+            }
+    }
+}
+} // namespace
+
+CPlanSecenja::CPlanSecenja(const CId& idPretrage, int algoritam, int, int, const CId& idOplate,
+                           const CId& idPozicije, AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    if (idPretrage.IsNull() && idOplate.IsNull() && idPozicije.IsNull()) CIndeksiSecenja::ObnoviSve(db);
+    algoritam = algoritam == eaPolice ? eaPolice : eaTrake;
+    const SPodaci podaci = Citaj(db);
+    if (!(podaci.u > 0)) return;
+    const SRaspored r = Rasporedi(podaci, PoRednimBrojevima(podaci), algoritam,
+                                  [&](int p)
+                                  {
+                                      if (podaci.jedinstven) return 0;
+                                      if (podaci.iskoristi) return podaci.pozicije[p].oplata;
+                                      return p;
+                                  });
+    m_oplate = Plan(podaci, r);
+    if (!idOplate.IsNull())
+    {
+        if (podaci.jedinstven)
+            Zadrzi(m_oplate,
+                   [&](const SParceMreze& p)
+                   {
+                       auto it = std::find_if(podaci.pozicije.begin(), podaci.pozicije.end(),
+                                              [&](const SPozicija& x) { return x.id == p.idPozicije; });
+                       return it != podaci.pozicije.end() && podaci.oplate[it->oplata].id == idOplate;
+                   });
+        else
+            std::erase_if(m_oplate, [&](const CPlanSecenjaOplate& o) { return !(o.GetId() == idOplate); });
+    }
+    if (!idPozicije.IsNull())
+        Zadrzi(m_oplate, [&](const SParceMreze& p) { return p.idPozicije == idPozicije; });
+    if (idPretrage.IsNull()) return;
+    for (int i = 0; i < (int)podaci.oplate.size(); ++i)
+        if (podaci.oplate[i].id == idPretrage)
+            Pretrazi(podaci, i, algoritam, m_nTekuci, m_nNajbolji, m_raspored);
+}

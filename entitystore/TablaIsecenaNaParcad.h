@@ -1,0 +1,33 @@
+// One way of cutting a stock sheet of the mesh cutting plan: the pieces as they lie on the
+// stock sheet (x across its width B, y along its length L, drawing units from its corner), each
+// with the index of its piece entry in its sheet type, and how many stock sheets are cut alike.
+#pragma once
+
+#include "entitystore/EntityStoreApi.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
+
+#include <vector>
+
+class ENTITYSTORE_API CTablaIsecenaNaParcad
+{
+public:
+    int GetBrojTabli() const { return m_nBrojTabli; }
+    void SetBrojTabli(int broj) { m_nBrojTabli = broj; }
+    const OCArray<CPovrsina2dSDuzimaSavijanja>& DajNizIsecenihParcadi() const { return m_parcad; }
+    const std::vector<int>& DajNizIdovaIsecenihParcadi() const { return m_idovi; }
+    void DodajParce(const CPovrsina2dSDuzimaSavijanja& parce, int id)
+    {
+        m_parcad.Add(parce);
+        m_idovi.push_back(id);
+    }
+    // A piece larger than the stock sheet, given a stock sheet of its own.
+    bool GetPrevelikoParce() const { return m_bPrevelikoParce; }
+    void SetPrevelikoParce(bool preveliko) { m_bPrevelikoParce = preveliko; }
+
+private:
+    int m_nBrojTabli = 1;
+    OCArray<CPovrsina2dSDuzimaSavijanja> m_parcad;
+    std::vector<int> m_idovi;
+    bool m_bPrevelikoParce = false;
+};

@@ -1,0 +1,108 @@
+// The mesh cutting plan of a drawing of 5 000 sheets in 60 positions, in strips and in shelves,
+// and the arrangement search over a formwork of 50 positions of 20 pieces (not part of the tests):
+//   cmake --build build --target entitystore_bench && build/bin/entitystore_bench --benchmark_filter=Plan
+// Strips should take under 100 ms, shelves under 500 ms, the search under 5 s.
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PlanSecenja.h"
+#include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "host/DbDatabase.h"
+#include "tvdll/TvDllInterface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <memory>
+#include <random>
+
+namespace
+{
+CTabla Parce(double b, double l)
+{
+    int greska = 0;
+    CPovrsina2dSDuzimaSavijanja p;
+    p.PostaviPovrsinu2d(CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(b, l))), greska));
+    CTabla t;
+    t.SetPovrsina(p);
+    return t;
+}
+
+// Q188 positions of the formwork, each with one mesh of so many pieces of random sizes (metres).
+void Pozicije(CBaseManager& mgr, const CId& oplata, int pozicija, int parcadi, std::mt19937& slucaj)
+{
+    std::uniform_real_distribution<double> sirina(0.3, 2.1), duzina(0.5, 5.9);
+    CKarakteristikeMreze q188;
+    gBazaTipskihMreza.Get(L"Q188", q188);
+    for (int i = 0; i < pozicija; ++i)
+    {
+        auto* p = new CPozicijaMreze;
+        p->SetKarakteristikeMreze1(q188);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        p->SetRedniBroj(i + 1);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* m = new CMreza;
+        for (int k = 0; k < parcadi; ++k)
+            m->GetArrTabli().Add(Parce(sirina(slucaj), duzina(slucaj)));
+        auto* pw = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
+        const CId idMreze = std::unique_ptr<AEntityIdArray>(pw->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(pw);
+        auto* mw = static_cast<CMreza*>(mgr.getentW(idMreze));
+        mw->GenerisiIndexeSecenja();
+        mgr.closeent(mw);
+    }
+}
+
+// A drawing in metres whose current formwork holds the positions.
+AcDbDatabase* Crtez(int pozicija, int parcadi, CId& oplata)
+{
+    if (void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD))
+        if (auto fn = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface")) fn()->Setup(nullptr);
+    auto* db = new AcDbDatabase;
+    CDokument::InitDocument(db);
+    CBaseManager mgr(db);
+    CDokument* d = CDokument::getW(mgr);
+    d->SetKolikoJeMetaraACADUnit(1.0);
+    d->SetIskoristiParcadUDrugojPoziciji(1);
+    oplata = d->GetTekucaOplata();
+    mgr.closeobj(d);
+    std::mt19937 slucaj(7);
+    Pozicije(mgr, oplata, pozicija, parcadi, slucaj);
+    return db;
+}
+
+void Plan(benchmark::State& state, int algoritam)
+{
+    static CId oplata;
+    static AcDbDatabase* db = Crtez(60, 84, oplata);
+    for (auto _ : state)
+    {
+        CPlanSecenja plan(CId(), algoritam, 0, 0, CId(), CId(), db);
+        benchmark::DoNotOptimize(plan.GetArrOplata().data());
+    }
+}
+
+void PlanPretraga(benchmark::State& state)
+{
+    static CId oplata;
+    static AcDbDatabase* db = Crtez(50, 20, oplata);
+    for (auto _ : state)
+    {
+        CPlanSecenja plan(oplata, CPlanSecenja::eaTrake, 0, 0, oplata, CId(), db);
+        benchmark::DoNotOptimize(plan.DajBrojTabliNajboljiRaspored());
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE(Plan, PlanTrake, CPlanSecenja::eaTrake)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plan, PlanPolice, CPlanSecenja::eaPolice)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanPretraga)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,338 @@
+#include "MrezeCrtezTest.h"
+#include "entitystore/PlanSecenja.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+class PlanSecenjaTest : public CMrezeCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CMrezeCrtezTest::SetUp();
+        m_pozicija = Pozicija();
+    }
+
+    void Postavi(int jedinstven, int iskoristi)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetJedinstvenPlanSecenjaMreza(jedinstven);
+        d->SetIskoristiParcadUDrugojPoziciji(iskoristi);
+        mgr.closeobj(d);
+    }
+
+    void Kolicina(int kolicina, CId oplata = CId())
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata.IsNull() ? Oplata() : oplata));
+        o->SetKolicina(kolicina);
+        mgr.closeobj(o);
+    }
+
+    CId NovaOplata(int kolicina = 1)
+    {
+        auto* o = new COplata;
+        o->SetKolicina(kolicina);
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        const CId id = d->DodajOplatu(mgr, o);
+        mgr.closeobj(d);
+        return id;
+    }
+
+    // The 10.00 x 7.50 slab: four whole sheets, one 2.00 x 6.00, four 2.15 x 1.80, one 2.00 x 1.80.
+    CId Ploca(int obostrano = 0)
+    {
+        return Mreza({Tabla(2.15, 6.0, 0, 0, 1), Tabla(2.15, 6.0, 2.15, 0, 1), Tabla(2.15, 6.0, 4.3, 0, 1),
+                      Tabla(2.15, 6.0, 6.45, 0, 1), Tabla(2.0, 6.0, 8.6, 0), Tabla(2.15, 1.8, 0, 6),
+                      Tabla(2.15, 1.8, 2.15, 6), Tabla(2.15, 1.8, 4.3, 6), Tabla(2.15, 1.8, 6.45, 6),
+                      Tabla(2.0, 1.8, 8.6, 6)},
+                     m_pozicija, obostrano);
+    }
+
+    CPlanSecenja Plan(int algoritam = 0, const CId& pretraga = CId(), const CId& oplata = CId(),
+                      const CId& pozicija = CId())
+    {
+        return CPlanSecenja(pretraga, algoritam, 0, 0, oplata, pozicija, &m_db);
+    }
+};
+
+int BrojTabli(const CPlanSecenja& plan)
+{
+    int n = 0;
+    for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+        for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+            n += m.BrojTabli();
+    return n;
+}
+
+// Each cut sheet as its pieces' lengths along the stock sheet, "x" and the count after it.
+std::vector<std::string> Sheme(const SPlanSecenjaMreze& m)
+{
+    std::vector<std::string> v;
+    for (const CTablaIsecenaNaParcad& t : m.aTable)
+    {
+        std::string s;
+        for (int id : t.DajNizIdovaIsecenihParcadi())
+            s += (s.empty() ? "" : " ") + std::to_string(m.aParcad[id].nPodbroj);
+        v.push_back(s + " x" + std::to_string(t.GetBrojTabli()) + (t.GetPrevelikoParce() ? " !" : ""));
+    }
+    return v;
+}
+
+double Povrsina(const CPovrsina2dSDuzimaSavijanja& p)
+{
+    return p.DajPovrsinu2d().Povrsina(CToler::gDefltTol);
+}
+} // namespace
+
+// The slab of Q188 cut in strips: [V-1], [V-2 x3], [V-2, V-3]; the pieces lie on their stock
+// sheets one after another along the length; the pieces' area and the waste.
+TEST_F(PlanSecenjaTest, SlabInStrips)
+{
+    Ploca();
+    const CPlanSecenja plan = Plan();
+    ASSERT_EQ(1u, plan.GetArrOplata().size());
+    const CPlanSecenjaOplate& o = plan.GetArrOplata()[0];
+    EXPECT_EQ(Oplata(), o.GetId());
+    ASSERT_EQ(1u, o.GetArrMreza().size());
+    const SPlanSecenjaMreze& m = o.GetArrMreza()[0];
+    EXPECT_EQ(L"Q188", m.strNaziv);
+    EXPECT_EQ((std::vector<double>{2.15, 6.0}), (std::vector<double>{m.dB, m.dL}));
+    EXPECT_NEAR(2.959, m.dTezina, 0.0005);
+    CKarakteristikeMreze q188;
+    ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", q188));
+    EXPECT_EQ(L"Q188", gBazaTipskihMreza.Get(m.nKljuc).GetNaziv());
+    EXPECT_EQ((std::vector<std::string>{"1 x1", "2 2 2 x1", "2 3 x1"}), Sheme(m));
+    ASSERT_EQ(3u, m.aParcad.size());
+    std::vector<double> mere;
+    for (const SParceMreze& p : m.aParcad)
+        mere.insert(mere.end(),
+                    {std::round(p.dDimenzija1 * 1e6) / 1e6, std::round(p.dDimenzija2 * 1e6) / 1e6});
+    EXPECT_EQ((std::vector<double>{2.0, 6.0, 2.15, 1.8, 2.0, 1.8}), mere);
+    EXPECT_EQ(1, m.aParcad[0].nBrojPozicije);
+    EXPECT_EQ(m_pozicija, m.aParcad[0].idPozicije);
+
+    // The third piece of the second sheet lies from 3.60 to 5.40 along the stock sheet.
+    const CGabarit2d g = m.aTable[1].DajNizIsecenihParcadi()[2].DajPovrsinu2d().GetGabarit();
+    EXPECT_NEAR(0, g.GetMinTeme().GetX(), 1e-9);
+    EXPECT_NEAR(3.6, g.GetMinTeme().GetY(), 1e-9);
+    EXPECT_NEAR(5.4, g.GetMaxTeme().GetY(), 1e-9);
+    double parcad = 0;
+    for (const CTablaIsecenaNaParcad& t : m.aTable)
+        for (int i = 0; i < (int)t.DajNizIsecenihParcadi().GetSize(); ++i)
+            parcad += Povrsina(t.DajNizIsecenihParcadi()[i]) * t.GetBrojTabli();
+    EXPECT_NEAR(31.08, parcad, 1e-6);
+    EXPECT_NEAR(7.62, m.BrojTabli() * m.dB * m.dL - parcad, 1e-6);
+}
+
+// The pieces are needed the formwork's quantity times, twice for a two-sided mesh; a formwork
+// of quantity 0 needs none.
+TEST_F(PlanSecenjaTest, QuantityAndTwoSidedMeshes)
+{
+    struct Slucaj
+    {
+        int kolicina, obostrano, tabli;
+    };
+    for (const Slucaj& s :
+         {Slucaj{1, 0, 3}, Slucaj{2, 0, 6}, Slucaj{0, 0, 0}, Slucaj{1, 1, 6}, Slucaj{2, 1, 11}})
+    {
+        SCOPED_TRACE(s.kolicina * 10 + s.obostrano);
+        const CId oplata = NovaOplata(s.kolicina);
+        m_pozicija = Pozicija(1, oplata);
+        Ploca(s.obostrano);
+        const CPlanSecenja plan = Plan(0, CId(), oplata);
+        ASSERT_EQ(1u, plan.GetArrOplata().size());
+        EXPECT_EQ(s.tabli, BrojTabli(plan));
+    }
+}
+
+// Two narrow long pieces: a strip each, or side by side on one shelf; a piece wider than the
+// sheet stands turned on a shelf of an isotropic mesh, unless it is bent or the mesh is not
+// isotropic; a piece larger than its stock sheet gets one of its own, flagged, and no other
+// piece joins it.
+TEST_F(PlanSecenjaTest, StripsShelvesTurnsAndPiecesTooLarge)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        const wchar_t* mreza;
+        std::vector<CTabla> table;
+        int algoritam;
+        std::vector<std::string> sheme;
+    };
+    const Slucaj slucajevi[] = {
+        {"strips", L"Q188", {Tabla(0.8, 6.0), Tabla(0.8, 6.0, 1, 0)}, 0, {"1 x2"}},
+        {"shelves", L"Q188", {Tabla(0.8, 6.0), Tabla(0.8, 6.0, 1, 0)}, 1, {"1 1 x1"}},
+        {"side by side, then a new shelf",
+         L"Q188",
+         {Tabla(1.0, 3.0), Tabla(1.0, 2.0), Tabla(0.5, 3.1)},
+         1,
+         {"1 2 3 x1"}},
+        {"turned on a shelf", L"Q188", {Tabla(3.0, 1.0)}, 1, {"1 x1"}},
+        {"not turned in strips", L"Q188", {Tabla(3.0, 1.0)}, 0, {"1 x1 !"}},
+        {"bent is not turned", L"Q188", {Tabla(3.0, 1.0, 0, 0, 0, 0.5)}, 1, {"1 x1 !"}},
+        {"too long", L"Q188", {Tabla(1.0, 6.5), Tabla(1.0, 1.0)}, 1, {"1 x1 !", "2 x1"}},
+        {"too long in strips", L"Q188", {Tabla(2.15, 6.002), Tabla(2.15, 1.0)}, 0, {"1 x1 !", "2 x1"}},
+        {"within the tolerance", L"Q188", {Tabla(2.1505, 5.0), Tabla(2.1505, 1.0009)}, 0, {"1 2 x1"}},
+        {"not isotropic", L"R188", {Tabla(3.0, 1.0)}, 1, {"1 x1 !"}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId oplata = NovaOplata();
+        m_pozicija = Pozicija(1, oplata, s.mreza);
+        Mreza(s.table);
+        const CPlanSecenja plan = Plan(s.algoritam, CId(), oplata);
+        ASSERT_EQ(1u, plan.GetArrOplata().size());
+        ASSERT_EQ(1u, plan.GetArrOplata()[0].GetArrMreza().size());
+        std::vector<std::string> sheme = Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]);
+        EXPECT_EQ(s.sheme, sheme);
+    }
+}
+
+// Positions 1 (2.15 x 2.50) and 2 (2.15 x 3.00): each on its own stock sheet, or both on one when
+// the pieces may share within the formwork, or within the drawing (one entry, no id) even
+// across formworks; across formworks sharing in the formwork does not join them. The position's
+// cut sheets only, when it is asked for.
+TEST_F(PlanSecenjaTest, SharingScopesAndOnePosition)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int jedinstven, iskoristi;
+        bool drugaOplata;
+        int tabli;
+        size_t unosa;
+    };
+    const Slucaj slucajevi[] = {
+        {"within a position", 0, 0, false, 2, 1}, {"within the formwork", 0, 1, false, 1, 1},
+        {"within the drawing", 1, 0, true, 1, 1}, {"both switches", 1, 1, true, 1, 1},
+        {"formworks apart", 0, 1, true, 2, 2},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId prva = NovaOplata();
+        const CId druga = s.drugaOplata ? NovaOplata() : prva;
+        const CId p1 = Pozicija(1, prva), p2 = Pozicija(2, druga);
+        Mreza({Tabla(2.15, 2.5)}, p1);
+        Mreza({Tabla(2.15, 3.0)}, p2);
+        Postavi(s.jedinstven, s.iskoristi);
+        const CPlanSecenja plan = Plan(0, CId(), s.drugaOplata && !s.jedinstven ? CId() : prva);
+        // Without a formwork asked for, the formworks of the earlier cases answer empty.
+        int tabli = 0;
+        size_t unosa = 0;
+        for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+        {
+            unosa += o.GetArrMreza().empty() ? 0 : 1;
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+                tabli += m.BrojTabli();
+        }
+        EXPECT_EQ(s.tabli, tabli);
+        EXPECT_EQ(s.unosa, unosa);
+        if (s.jedinstven)
+        {
+            EXPECT_TRUE(plan.GetArrOplata()[0].GetId().IsNull());
+        }
+        // Position 2's cut sheets: its own, or the shared one with both pieces.
+        const CPlanSecenja samoDruga = Plan(0, CId(), CId(), p2);
+        int komada = 0;
+        for (const CPlanSecenjaOplate& o : samoDruga.GetArrOplata())
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+                for (const CTablaIsecenaNaParcad& t : m.aTable)
+                    komada += (int)t.DajNizIdovaIsecenihParcadi().size();
+        EXPECT_EQ(s.tabli == 1 ? 2 : 1, komada);
+        // Clear the drawing's plan for the next case.
+        Kolicina(0, prva);
+        Kolicina(0, druga);
+    }
+}
+
+// Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00, sharing in the
+// formwork: the ordinals need 3 stock sheets, the order 3, 2, 4, 1 two; an order that cannot
+// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals.
+TEST_F(PlanSecenjaTest, ArrangementSearch)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> redniBrojevi;
+        std::vector<double> duzine;
+        int tekuci, najbolji;
+        std::vector<int> raspored;
+    };
+    const Slucaj slucajevi[] = {
+        {"fewer sheets", {1, 2, 3, 4}, {2.5, 3.0, 3.5, 3.0}, 3, 2, {2, 1, 3, 0}},
+        {"list not in ordinal order", {3, 1, 4, 2}, {3.5, 2.5, 3.0, 3.0}, 3, 2, {0, 3, 2, 1}},
+        {"a tie keeps the order", {1, 2}, {3.0, 3.0}, 1, 1, {0, 1}},
+        {"no pieces", {5, 4}, {0, 0}, 0, 0, {1, 0}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId oplata = NovaOplata();
+        for (size_t i = 0; i < s.redniBrojevi.size(); ++i)
+        {
+            const CId p = Pozicija(s.redniBrojevi[i], oplata);
+            if (s.duzine[i] > 0) Mreza({Tabla(2.15, s.duzine[i])}, p);
+        }
+        const CPlanSecenja plan = Plan(0, oplata);
+        EXPECT_EQ(s.tekuci, plan.DajBrojTabliTekuciRaspored());
+        EXPECT_EQ(s.najbolji, plan.DajBrojTabliNajboljiRaspored());
+        CArray<int, int> raspored;
+        plan.DajNajboljiRaspored(raspored);
+        std::vector<int> v;
+        for (int i = 0; i < raspored.GetSize(); ++i)
+            v.push_back(raspored[i]);
+        EXPECT_EQ(s.raspored, v);
+    }
+}
+
+// Built with every id empty the plan renews the cutting indices first; built for a formwork it
+// leaves them as they are.
+TEST_F(PlanSecenjaTest, RenewsTheIndicesOnlyForTheWholeDrawing)
+{
+    const CId mreza = Mreza({Tabla(2.15, 1.0), Tabla(1.0, 1.0)});
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(mreza));
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+        m->GetArrTabli()[0].SetIndexSecenja(4);
+        mgr.closeent(m);
+    }
+    Plan(0, CId(), Oplata());
+    EXPECT_EQ((std::vector<int>{4, 2}), Indeksi(mreza));
+    const CPlanSecenja plan = Plan();
+    EXPECT_EQ((std::vector<int>{1, 2}), Indeksi(mreza));
+    EXPECT_EQ((std::vector<std::string>{"1 2 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
+    EXPECT_EQ(0, CPozicijaMreze::ResetSvihIndeksaSecenja(&m_db));
+}
+
+// A mesh that cannot be opened for writing while the plan renews the indices keeps its index;
+// the plan still answers with its pieces.
+TEST_F(PlanSecenjaTest, AMeshHeldOpenKeepsItsIndexAndThePlanAnswers)
+{
+    const CId mreza = Mreza({Tabla(2.15, 1.0)});
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+        m->GetArrTabli()[0].SetIndexSecenja(3);
+        mgr.closeent(m);
+    }
+    CBaseManager drugi(&m_db);
+    S4Entity* otvoren = drugi.getentR(mreza);
+    ASSERT_TRUE(otvoren);
+    const CPlanSecenja plan = Plan();
+    drugi.closeent(otvoren);
+    EXPECT_EQ(std::vector<int>{3}, Indeksi(mreza));
+    ASSERT_EQ(1u, plan.GetArrOplata()[0].GetArrMreza().size());
+    EXPECT_EQ((std::vector<std::string>{"3 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
+}
