@@ -103,17 +103,7 @@ int CNastavljanjeArmature::PodeliCeluPozicijuZaNastavljanje(const CPodaciZaDlgNa
                                                             CArray<int, int> const& mapa)
 {
     std::vector<CId> ids[2];
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(idPozicije));
-        for (int lista = 0; poz && lista < 2; lista++)
-        {
-            std::unique_ptr<AEntityIdArray> a(poz->EntityArrayR(lista));
-            for (int i = 0; a && i < a->BrojElemenata(); i++)
-                ids[lista].push_back(a->DajId(i));
-        }
-        mgr.closeobj(poz);
-    }
+    PomocNastavljanja::InstancePozicije(idPozicije, ids);
     int rezultat = 0;
     CId pozicija = idPozicije;
     // The first refusal counts; a cut that takes the position with its last instance clears the id.

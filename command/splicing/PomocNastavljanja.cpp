@@ -35,6 +35,19 @@ void ObrisiInstancu(CBaseManager& mgr, const CId& id, int lista, CId& idPozicije
     idPozicije = CId();
 }
 
+void InstancePozicije(const CId& idPozicije, std::vector<CId> ids[2])
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(idPozicije));
+    for (int lista = 0; poz && lista < 2; lista++)
+    {
+        std::unique_ptr<AEntityIdArray> a(poz->EntityArrayR(lista));
+        for (int i = 0; a && i < a->BrojElemenata(); i++)
+            ids[lista].push_back(a->DajId(i));
+    }
+    mgr.closeobj(poz);
+}
+
 CTransform BezRazmere(const CTransform& T, double& razmera)
 {
     razmera = T.GetScale();

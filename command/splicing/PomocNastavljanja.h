@@ -7,6 +7,8 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <vector>
+
 class CBaseManager;
 class CLinijaSerije;
 class CPoliLinija3d;
@@ -16,6 +18,8 @@ namespace PomocNastavljanja
 // Erases the instance of list lista; the position goes with its last instance (brojInstanci 1)
 // and idPozicije is cleared.
 void ObrisiInstancu(CBaseManager& mgr, const CId& id, int lista, CId& idPozicije, int brojInstanci);
+// The ids of the position's drawn bars (ids[0]) and series (ids[1]); none for another object.
+void InstancePozicije(const CId& idPozicije, std::vector<CId> ids[2]);
 // The placement without its uniform scale, and the scale.
 CTransform BezRazmere(const CTransform& T, double& razmera);
 // The x axis of the canonical placement of p, in p's frame.

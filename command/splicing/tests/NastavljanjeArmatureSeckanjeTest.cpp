@@ -83,6 +83,33 @@ protected:
         f(*s);
         mgr.closeent(s);
     }
+    // A cut on the drawing: the result, the code, the position and the new series and positions.
+    struct SRez
+    {
+        int r = -2, greska = -1;
+        CId poz;
+        OCArray<CId> serije, pozicije;
+    };
+    SRez Seci(const CId& serija, const CPodaciZaDlgNastavljanjeArm& P, bool cikCak = false)
+    {
+        SRez z;
+        z.r = cikCak
+                  ? N::SeckanjeSerijeZaNastavljanjeCikCak(serija, P, z.serije, z.pozicije, z.poz,
+                                                          m_reprezenti, m_mapa, z.greska, nullptr, nullptr, 1)
+                  : N::SeckanjeSerijeZaNastavljanje(serija, P, z.greska, z.poz, z.serije, z.pozicije,
+                                                    m_reprezenti, m_mapa, nullptr, nullptr, 1);
+        return z;
+    }
+    // The start and end crossings of the series.
+    void Krajevi(const CId& serija, double poc, double kraj)
+    {
+        Menjaj(serija,
+               [&](CKonstSerijaUosnovi& s)
+               {
+                   s.SetParamPresekRepPoc(poc);
+                   s.SetParamPresekRepKraj(kraj);
+               });
+    }
     CId m_poz;
     CArray<int, int> m_reprezenti, m_mapa;
 };
@@ -93,21 +120,18 @@ TEST_F(SeckanjeTest, AStraightCutGivesASeriesPerPartOnTheLineMovedToThePart)
     const CId serija = Serija11(P);
     ASSERT_EQ((std::vector<double>{173, 200}), Duzine(P.m_geomDelova));
     const double ls = Opis(serija).ls;
-    int greska = -1;
-    CId poz;
-    OCArray<CId> noveSerije, novePozicije;
-    ASSERT_EQ(1, N::SeckanjeSerijeZaNastavljanje(serija, P, greska, poz, noveSerije, novePozicije,
-                                                 m_reprezenti, m_mapa, nullptr, nullptr, 1));
-    EXPECT_EQ(-1, greska);
-    EXPECT_EQ(m_poz, poz);
+    const SRez z = Seci(serija, P);
+    ASSERT_EQ(1, z.r) << z.greska;
+    EXPECT_EQ(-1, z.greska);
+    EXPECT_EQ(m_poz, z.poz);
     EXPECT_FALSE(Postoji(serija));
-    ASSERT_EQ(2, noveSerije.GetSize());
-    ASSERT_EQ(2, novePozicije.GetSize());
+    ASSERT_EQ(2, z.serije.GetSize());
+    ASSERT_EQ(2, z.pozicije.GetSize());
     const double duzina[] = {173, 200}, x[] = {86.5, 200}, pomak[] = {500.0 / 8, 0};
     for (int j = 0; j < 2; j++)
     {
-        EXPECT_EQ(std::vector<CId>{noveSerije[j]}, Ids(novePozicije[j], 1));
-        const SNova n = Opis(noveSerije[j]);
+        EXPECT_EQ(std::vector<CId>{z.serije[j]}, Ids(z.pozicije[j], 1));
+        const SNova n = Opis(z.serije[j]);
         EXPECT_EQ(11u, n.sipki) << j;
         EXPECT_NEAR(duzina[j], n.duzina, 1e-6) << j;
         EXPECT_NEAR(x[j], n.x, 1e-6) << j;
@@ -148,22 +172,19 @@ TEST_F(SeckanjeTest, APartRunningAgainstTheBarGetsMirroredParametersAndATurnedAn
     const SNova izvor = Opis(serija);
     ASSERT_NEAR(0.4, izvor.poc, 1e-9);
     ASSERT_NEAR(0.6, izvor.kraj, 1e-9);
-    int greska = -1;
-    CId poz;
-    OCArray<CId> noveSerije, novePozicije;
-    ASSERT_EQ(1, N::SeckanjeSerijeZaNastavljanje(serija, P, greska, poz, noveSerije, novePozicije,
-                                                 m_reprezenti, m_mapa, nullptr, nullptr, 1));
-    ASSERT_EQ(2, noveSerije.GetSize());
+    const SRez z = Seci(serija, P);
+    ASSERT_EQ(1, z.r) << z.greska;
+    ASSERT_EQ(2, z.serije.GetSize());
     // The band 120..180 of the bar centred on the part 100..300: 0.35, 0.5, 0.65, mirrored; the
     // line still crosses the middle one at 200.
-    const SNova n = Opis(noveSerije[1]);
+    const SNova n = Opis(z.serije[1]);
     EXPECT_NEAR(200, n.x, 1e-6);
     EXPECT_NEAR(0.65, n.poc, 1e-9);
     EXPECT_NEAR(0.5, n.sred, 1e-9);
     EXPECT_NEAR(0.35, n.kraj, 1e-9);
     EXPECT_NEAR(-1, std::cos(n.ugao - izvor.ugao), 1e-9);
     // The first part, along the bar: 0.5 -+ 30 / 173.
-    const SNova m = Opis(noveSerije[0]);
+    const SNova m = Opis(z.serije[0]);
     EXPECT_NEAR(0.5 - 30 / 173.0, m.poc, 1e-9);
     EXPECT_NEAR(0.5 + 30 / 173.0, m.kraj, 1e-9);
     EXPECT_NEAR(1, std::cos(m.ugao - izvor.ugao), 1e-9);
@@ -254,14 +275,9 @@ TEST_F(SeckanjeTest, ARefusedSeriesLeavesTheDrawingAsItWas)
             mgr.closeobj(o);
         }
         const std::string pre = Dxf();
-        int greska = -1;
-        CId poz;
-        OCArray<CId> noveSerije, novePozicije;
-        EXPECT_EQ(c.rezultat,
-                  N::SeckanjeSerijeZaNastavljanje(serija, P, greska, poz, noveSerije, novePozicije,
-                                                  m_reprezenti, m_mapa, nullptr, nullptr, 1))
-            << c.sta;
-        EXPECT_EQ(c.greska, greska) << c.sta;
+        const SRez z = Seci(serija, P);
+        EXPECT_EQ(c.rezultat, z.r) << c.sta;
+        EXPECT_EQ(c.greska, z.greska) << c.sta;
         if (c.sta == bezMesta)
         {
             CBaseManager mgr;
@@ -271,7 +287,7 @@ TEST_F(SeckanjeTest, ARefusedSeriesLeavesTheDrawingAsItWas)
         }
         if (c.rezultat == 1) continue;
         EXPECT_TRUE(Postoji(serija)) << c.sta;
-        EXPECT_EQ(0, noveSerije.GetSize()) << c.sta;
+        EXPECT_EQ(0, z.serije.GetSize()) << c.sta;
         EXPECT_TRUE(pre == Dxf()) << c.sta;
     }
 }
@@ -318,14 +334,11 @@ TEST_F(SeckanjeTest, AStaggeredCutGivesEachLineItsOwnVariant)
         ASSERT_TRUE(s->GetLinijaSerije().PodeliLinijuSerijeNaCikCak(A, B, io, 300, Tol()));
         mgr.closeent(s);
     }
-    int greska = -1;
-    CId poz;
-    OCArray<CId> noveSerije, novePozicije;
-    ASSERT_EQ(1, N::SeckanjeSerijeZaNastavljanjeCikCak(serija, P, noveSerije, novePozicije, poz, m_reprezenti,
-                                                       m_mapa, greska, nullptr, nullptr, 1));
+    const SRez z = Seci(serija, P, true);
+    ASSERT_EQ(1, z.r) << z.greska;
     EXPECT_FALSE(Postoji(serija));
-    ASSERT_EQ(4, noveSerije.GetSize());
-    ASSERT_EQ(2, novePozicije.GetSize());
+    ASSERT_EQ(4, z.serije.GetSize());
+    ASSERT_EQ(2, z.pozicije.GetSize());
     struct
     {
         size_t sipki;
@@ -336,15 +349,15 @@ TEST_F(SeckanjeTest, AStaggeredCutGivesEachLineItsOwnVariant)
     for (int j = 0; j < 4; j++)
     {
         const auto& o = ocekivano[j];
-        const SNova n = Opis(noveSerije[j]);
+        const SNova n = Opis(z.serije[j]);
         EXPECT_EQ(o.sipki, n.sipki) << j;
         EXPECT_NEAR(o.duzina, n.duzina, 1e-6) << j;
         EXPECT_NEAR(o.x, n.x, 1e-6) << j;
         // Eighths of the line by which the representative moved.
         const double ls = (j < 2 ? A : B).GetParamPresekaLS();
         EXPECT_NEAR(o.pomak, std::fabs(n.ls - ls) * 8, 1e-6) << j;
-        const std::vector<CId> u = Ids(novePozicije[o.pozicija], 1);
-        EXPECT_NE(u.end(), std::find(u.begin(), u.end(), noveSerije[j])) << j;
+        const std::vector<CId> u = Ids(z.pozicije[o.pozicija], 1);
+        EXPECT_NE(u.end(), std::find(u.begin(), u.end(), z.serije[j])) << j;
     }
     // The laps of neighbouring bars, [100, 173] and [127, 200], 27 apart.
     EXPECT_NEAR(27, ((127 + 200) - (100 + 173)) / 2.0, 1e-9);
@@ -359,16 +372,13 @@ TEST_F(SeckanjeTest, ThreeBarsOnOneSegmentAreCutStraight)
     Podeli(P, Bar300(), 200, 2);
     Podeli(P, Bar300(), 200, 1, 0, 0, 1);
     P.OdrediBrojNovihPozicija(1, m_reprezenti, m_mapa);
-    int greska = -1;
-    CId poz;
-    OCArray<CId> noveSerije, novePozicije;
-    ASSERT_EQ(1, N::SeckanjeSerijeZaNastavljanjeCikCak(serija, P, noveSerije, novePozicije, poz, m_reprezenti,
-                                                       m_mapa, greska, nullptr, nullptr, 1));
-    ASSERT_EQ(2, noveSerije.GetSize());
-    EXPECT_TRUE(poz.IsNull());
+    const SRez z = Seci(serija, P, true);
+    ASSERT_EQ(1, z.r) << z.greska;
+    ASSERT_EQ(2, z.serije.GetSize());
+    EXPECT_TRUE(z.poz.IsNull());
     EXPECT_FALSE(Postoji(m_poz));
     for (int j = 0; j < 2; j++)
-        EXPECT_EQ(3u, Opis(noveSerije[j]).sipki);
+        EXPECT_EQ(3u, Opis(z.serije[j]).sipki);
 }
 
 TEST_F(SeckanjeTest, ABandTooWideForTheSecondVariantAloneRefusesTheWholeSeries)
@@ -386,19 +396,11 @@ TEST_F(SeckanjeTest, ABandTooWideForTheSecondVariantAloneRefusesTheWholeSeries)
         P.m_trDelova2.Add(T);
     }
     P.OdrediBrojNovihPozicija(1, m_reprezenti, m_mapa);
-    Menjaj(serija,
-           [](CKonstSerijaUosnovi& s)
-           {
-               s.SetParamPresekRepPoc(0.22);
-               s.SetParamPresekRepKraj(0.78);
-           });
+    Krajevi(serija, 0.22, 0.78);
     const std::string pre = Dxf();
-    int greska = -1;
-    CId poz;
-    OCArray<CId> noveSerije, novePozicije;
-    EXPECT_EQ(0, N::SeckanjeSerijeZaNastavljanjeCikCak(serija, P, noveSerije, novePozicije, poz, m_reprezenti,
-                                                       m_mapa, greska, nullptr, nullptr, 1));
-    EXPECT_EQ(15, greska);
+    const SRez z = Seci(serija, P, true);
+    EXPECT_EQ(0, z.r) << z.greska;
+    EXPECT_EQ(15, z.greska);
     EXPECT_TRUE(pre == Dxf());
 }
 } // namespace NastavljanjeArmatureSeckanjeTests
