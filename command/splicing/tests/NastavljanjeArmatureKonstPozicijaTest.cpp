@@ -1,6 +1,7 @@
 // A whole constant position spliced by one division of its bar: the parts grouped into new
 // positions, the positions made, the bars replaced by their parts and the series cut.
 #include "command/splicing/tests/NastavljanjeFixture.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"
 
 #include <gtest/gtest.h>
@@ -351,5 +352,30 @@ TEST_F(KonstPozicijaTest, WithoutRoomTheBarStaysAndTheCodeIsAnswered)
     EXPECT_EQ(std::vector<CId>{serija}, Ids(poz, 1));
     EXPECT_EQ(0, novePozicije.GetSize());
     EXPECT_EQ(1u, Ids(m_idOplata, 0).size());
+}
+
+TEST_F(KonstPozicijaTest, ARefusedSeriesIsAnsweredAndKeepsThePositionWhileTheBarIsCut)
+{
+    const CId poz = Pozicija1(1);
+    const CId serija = Serija(poz, 2996, 500, 50);
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+        s->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju());
+        mgr.closeent(s);
+    }
+    CPodaciZaDlgNastavljanjeArm P;
+    P.m_idPozicije = poz;
+    Podeli(P, Bar2996(), 1200, 0);
+    CArray<int, int> reprezenti, mapa;
+    P.OdrediBrojNovihPozicija(0, reprezenti, mapa);
+    OCArray<CId> noveSerije, novePozicije;
+    CId id = poz;
+    EXPECT_EQ(14, N::PodeliCeluPozicijuZaNastavljanje(P, noveSerije, novePozicije, id, reprezenti, mapa));
+    EXPECT_EQ(poz, id);
+    EXPECT_TRUE(Ids(poz, 0).empty());
+    EXPECT_EQ(std::vector<CId>{serija}, Ids(poz, 1));
+    EXPECT_EQ(2, novePozicije.GetSize());
+    EXPECT_EQ(0, noveSerije.GetSize());
 }
 } // namespace NastavljanjeArmatureKonstPozicijaTests
