@@ -3,13 +3,11 @@
 #include "command/splicing/PomocNastavljanja.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "uicontrols/StavrixMessageBox.h"
 
-#include <memory>
 #include <vector>
 
 namespace

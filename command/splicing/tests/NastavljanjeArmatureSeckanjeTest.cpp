@@ -42,6 +42,8 @@ protected:
     {
         double duzina = 0, x = 0;
         double poc = 0, sred = 0, kraj = 0, ls = 0, ugao = 0;
+        // Where the line's sections cut the bar: at the representative, the first and last bar.
+        double presekSred = 0, presekPoc = 0, presekKraj = 0;
         size_t sipki = 0;
     };
     static SNova Opis(const CKonstSerijaUosnovi& s, const APozicijaSipke* poz)
@@ -54,6 +56,9 @@ protected:
         n.kraj = s.GetParamPresekRepKraj();
         n.ls = s.GetLinijaSerije().GetParamPresekaLS();
         n.ugao = s.GetLinijaSerije().GetUgao();
+        n.presekSred = s.GetLinijaSerije().GetParamPresekaSipkeSred();
+        n.presekPoc = s.GetLinijaSerije().GetParamPresekaSipkePoc();
+        n.presekKraj = s.GetLinijaSerije().GetParamPresekaSipkeKraj();
         std::vector<CPoliLinija3d> sipke;
         s.DajSipke(sipke);
         n.sipki = sipke.size();
@@ -188,6 +193,13 @@ TEST_F(SeckanjeTest, APartRunningAgainstTheBarGetsMirroredParametersAndATurnedAn
     EXPECT_NEAR(0.5 - 30 / 173.0, m.poc, 1e-9);
     EXPECT_NEAR(0.5 + 30 / 173.0, m.kraj, 1e-9);
     EXPECT_NEAR(1, std::cos(m.ugao - izvor.ugao), 1e-9);
+    // The sections of the first and last bar: the start one at the start crossing, the end one
+    // at the middle crossing as well.
+    for (const SNova* s : {&n, &m})
+    {
+        EXPECT_GT(std::fabs(s->presekPoc - s->presekSred), 0.1);
+        EXPECT_NEAR(s->presekSred, s->presekKraj, 1e-9);
+    }
 }
 
 TEST_F(SeckanjeTest, ARefusedSeriesLeavesTheDrawingAsItWas)
