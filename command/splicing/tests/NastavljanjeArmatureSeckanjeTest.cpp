@@ -148,6 +148,25 @@ TEST_F(SeckanjeTest, AStraightCutGivesASeriesPerPartOnTheLineMovedToThePart)
     }
 }
 
+TEST_F(SeckanjeTest, ASeriesShowingItsTrueGeometryKeepsTheLinesAndAngleOfStraightParts)
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    const CId serija = Serija11(P);
+    Menjaj(serija, [](CKonstSerijaUosnovi& s) { s.PostaviJeLiPravaGeometrijaReprezenta(1); });
+    const double ugao = Opis(serija).ugao;
+    const SRez z = Seci(serija, P);
+    ASSERT_EQ(1, z.r) << z.greska;
+    ASSERT_EQ(2, z.serije.GetSize());
+    const double x[] = {86.5, 200};
+    for (int j = 0; j < 2; j++)
+    {
+        const SNova n = Opis(z.serije[j]);
+        EXPECT_NEAR(x[j], n.x, 1e-6) << j;
+        EXPECT_NEAR(ugao, n.ugao, 1e-9) << j;
+        EXPECT_EQ(11u, n.sipki) << j;
+    }
+}
+
 TEST_F(SeckanjeTest, APartRunningAgainstTheBarGetsMirroredParametersAndATurnedAngle)
 {
     CPodaciZaDlgNastavljanjeArm P;
