@@ -82,6 +82,27 @@ protected:
         mgr.closeent(s);
         return r;
     }
+    // The whole position spliced in mode 0 with Ls 12 m: the result, the caller's id after, the
+    // new series and positions.
+    struct SCela
+    {
+        int r = -1;
+        CId id;
+        OCArray<CId> serije, pozicije;
+    };
+    SCela Cela(const CId& poz, int pokazivacNastavka = 0)
+    {
+        CPodaciZaDlgNastavljanjeArm P;
+        P.m_idPozicije = poz;
+        P.m_tipPokazivacaNastavka = pokazivacNastavka;
+        Podeli(P, Bar2996(), 1200, 0);
+        CArray<int, int> reprezenti, mapa;
+        EXPECT_EQ(2, P.OdrediBrojNovihPozicija(0, reprezenti, mapa));
+        SCela c;
+        c.id = poz;
+        c.r = N::PodeliCeluPozicijuZaNastavljanje(P, c.serije, c.pozicije, c.id, reprezenti, mapa);
+        return c;
+    }
     void Dodaj(const CId& poz, int lista, S4Entity* e)
     {
         CBaseManager mgr;
@@ -242,24 +263,17 @@ TEST_F(KonstPozicijaTest, EveryBarAndPlanSeriesOfThePositionIsReplacedByItsParts
     }
     const std::vector<CId> ostaju0 = {Ids(poz, 0)[2]}, ostaju1 = {Ids(poz, 1)[1], Ids(poz, 1)[2], poSegmentu};
 
-    CPodaciZaDlgNastavljanjeArm P;
-    P.m_idPozicije = poz;
-    P.m_tipPokazivacaNastavka = 1;
-    Podeli(P, Bar2996(), 1200, 0);
-    CArray<int, int> reprezenti, mapa;
-    ASSERT_EQ(2, P.OdrediBrojNovihPozicija(0, reprezenti, mapa));
-    OCArray<CId> noveSerije, novePozicije;
-    CId id = poz;
-    EXPECT_EQ(0, N::PodeliCeluPozicijuZaNastavljanje(P, noveSerije, novePozicije, id, reprezenti, mapa));
-    EXPECT_EQ(poz, id);
-    ASSERT_EQ(2, novePozicije.GetSize());
+    const SCela c = Cela(poz, 1);
+    EXPECT_EQ(0, c.r);
+    EXPECT_EQ(poz, c.id);
+    ASSERT_EQ(2, c.pozicije.GetSize());
     EXPECT_EQ(ostaju0, Ids(poz, 0));
     EXPECT_EQ(ostaju1, Ids(poz, 1));
     EXPECT_FALSE(Postoji(serija));
-    EXPECT_EQ(3, noveSerije.GetSize());
+    EXPECT_EQ(3, c.serije.GetSize());
 
     // Bar 0 of each new position: part 0; bars 0, 1 of the second: parts 1 and 2 of bar 0.
-    const std::vector<CId> prva = Ids(novePozicije[0], 0), druga = Ids(novePozicije[1], 0);
+    const std::vector<CId> prva = Ids(c.pozicije[0], 0), druga = Ids(c.pozicije[1], 0);
     ASSERT_EQ(2u, prva.size());
     ASSERT_EQ(4u, druga.size());
     const SSipka delovi[] = {Sipka_(prva[0]), Sipka_(druga[0]), Sipka_(druga[1]),
@@ -272,22 +286,17 @@ TEST_F(KonstPozicijaTest, EveryBarAndPlanSeriesOfThePositionIsReplacedByItsParts
         EXPECT_NEAR(i < 3 ? 0 : 100, delovi[i].y, 1e-6) << i;
         EXPECT_EQ(3, delovi[i].kolicina);
     }
-    EXPECT_EQ(3u, Ids(novePozicije[0], 1).size() + Ids(novePozicije[1], 1).size());
+    EXPECT_EQ(3u, Ids(c.pozicije[0], 1).size() + Ids(c.pozicije[1], 1).size());
 }
 
 TEST_F(KonstPozicijaTest, TheOnlyBarTakesItsPositionAlong)
 {
     const CId poz = Pozicija1(1);
-    CPodaciZaDlgNastavljanjeArm P;
-    Podeli(P, Bar2996(), 1200, 0);
-    CArray<int, int> reprezenti, mapa;
-    P.OdrediBrojNovihPozicija(0, reprezenti, mapa);
-    OCArray<CId> noveSerije, novePozicije;
-    CId id = poz;
-    EXPECT_EQ(0, N::PodeliCeluPozicijuZaNastavljanje(P, noveSerije, novePozicije, id, reprezenti, mapa));
-    EXPECT_TRUE(id.IsNull());
+    const SCela c = Cela(poz);
+    EXPECT_EQ(0, c.r);
+    EXPECT_TRUE(c.id.IsNull());
     EXPECT_FALSE(Postoji(poz));
-    EXPECT_EQ(Niz(novePozicije), Ids(m_idOplata, 0));
+    EXPECT_EQ(Niz(c.pozicije), Ids(m_idOplata, 0));
 }
 
 TEST_F(KonstPozicijaTest, CutEndsTakeTheirPointerFromTheEndKindThere)
@@ -338,19 +347,13 @@ TEST_F(KonstPozicijaTest, WithoutRoomTheBarStaysAndTheCodeIsAnswered)
         std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(2);
         mgr.closeobj(o);
     }
-    CPodaciZaDlgNastavljanjeArm P;
-    P.m_idPozicije = poz;
-    Podeli(P, Bar2996(), 1200, 0);
-    CArray<int, int> reprezenti, mapa;
-    P.OdrediBrojNovihPozicija(0, reprezenti, mapa);
     const std::vector<CId> sipke = Ids(poz, 0);
-    OCArray<CId> noveSerije, novePozicije;
-    CId id = poz;
-    EXPECT_EQ(10, N::PodeliCeluPozicijuZaNastavljanje(P, noveSerije, novePozicije, id, reprezenti, mapa));
-    EXPECT_EQ(poz, id);
+    const SCela c = Cela(poz);
+    EXPECT_EQ(10, c.r);
+    EXPECT_EQ(poz, c.id);
     EXPECT_EQ(sipke, Ids(poz, 0));
     EXPECT_EQ(std::vector<CId>{serija}, Ids(poz, 1));
-    EXPECT_EQ(0, novePozicije.GetSize());
+    EXPECT_EQ(0, c.pozicije.GetSize());
     EXPECT_EQ(1u, Ids(m_idOplata, 0).size());
 }
 
@@ -364,18 +367,12 @@ TEST_F(KonstPozicijaTest, ARefusedSeriesIsAnsweredAndKeepsThePositionWhileTheBar
         s->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju());
         mgr.closeent(s);
     }
-    CPodaciZaDlgNastavljanjeArm P;
-    P.m_idPozicije = poz;
-    Podeli(P, Bar2996(), 1200, 0);
-    CArray<int, int> reprezenti, mapa;
-    P.OdrediBrojNovihPozicija(0, reprezenti, mapa);
-    OCArray<CId> noveSerije, novePozicije;
-    CId id = poz;
-    EXPECT_EQ(14, N::PodeliCeluPozicijuZaNastavljanje(P, noveSerije, novePozicije, id, reprezenti, mapa));
-    EXPECT_EQ(poz, id);
+    const SCela c = Cela(poz);
+    EXPECT_EQ(14, c.r);
+    EXPECT_EQ(poz, c.id);
     EXPECT_TRUE(Ids(poz, 0).empty());
     EXPECT_EQ(std::vector<CId>{serija}, Ids(poz, 1));
-    EXPECT_EQ(2, novePozicije.GetSize());
-    EXPECT_EQ(0, noveSerije.GetSize());
+    EXPECT_EQ(2, c.pozicije.GetSize());
+    EXPECT_EQ(0, c.serije.GetSize());
 }
 } // namespace NastavljanjeArmatureKonstPozicijaTests
