@@ -2,17 +2,21 @@
 // (0.01 m units) cut three times into 9 m pieces, each cut on the remainder of the one before.
 #include "command/bench/PostaviCrtez.h"
 #include "command/splicing/NastavljanjeArmature.h"
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numbers>
 
 namespace
 {
@@ -74,3 +78,75 @@ void NastavljanjeCelePozicije(benchmark::State& st)
     st.counters["odbijeni"] = kodovi;
 }
 BENCHMARK(NastavljanjeCelePozicije)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same position in mode 2 ("Naizmenicno na pocetku i kraju", stock 12 m) with 10 series in plan
+// of 50 bars each besides its 1000 drawn bars: every bar and series replaced by its parts.
+namespace
+{
+void SerijeUOsnovi(const CId& pozicija, int brojSerija, int brojSipki)
+{
+    CBaseManager mgr;
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+    if (!poz) return;
+    std::unique_ptr<AEntityIdArray> serije(poz->EntityArrayW(1));
+    for (int k = 0; k < brojSerija; k++)
+    {
+        const double y = 20000.0 + 1000.0 * k;
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(1498, y + 15.0 * (brojSipki - 1), 0), CTacka(1498, y, 0)), CVektor(0, 0, 1),
+                      CToler::gDefltTol);
+        linija.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+        linija.SetRazmakNaSegmentu(0, 15);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        serije->DodajNovi(s, mgr);
+    }
+    serije.reset();
+    mgr.closeobj(poz);
+}
+
+// The parts of a 29.96 m bar with a lap of 0.73 m: cut ones first, or (druga) last.
+void Delovi(CPodaciZaDlgNastavljanjeArm& P, int druga)
+{
+    const double duzine[2][3] = {{742, 1200, 1200}, {1200, 1200, 742}};
+    double od = 0;
+    for (double d : duzine[druga])
+    {
+        CTransform T;
+        T.Transliraj(CVektor(od, 0, 0));
+        (druga ? P.m_geomDelova2 : P.m_geomDelova)
+            .Add(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(d, 0, 0)})));
+        (druga ? P.m_trDelova2 : P.m_trDelova).Add(T);
+        (druga ? P.m_kukePocetka2 : P.m_kukePocetka).Add(etkSlobodan);
+        (druga ? P.m_kukeKraja2 : P.m_kukeKraja).Add(etkSlobodan);
+        od += d - 73;
+    }
+}
+} // namespace
+
+void PodeliCeluPozicijuNaizmenicno(benchmark::State& st)
+{
+    int kod = 0;
+    UNovomCrtezu(st,
+                 [&](AcDbDatabase&)
+                 {
+                     CId pozicija = PozicijaSaSipkama((int)st.range(0), 2996);
+                     SerijeUOsnovi(pozicija, 10, 50);
+                     CPodaciZaDlgNastavljanjeArm P;
+                     P.m_idPozicije = pozicija;
+                     P.m_eNacinNastavljanja = APozicijaSipke::ennNaizmenicnoPocetakKraj;
+                     Delovi(P, 0);
+                     Delovi(P, 1);
+                     CArray<int, int> reprezenti, mapa;
+                     P.OdrediBrojNovihPozicija(1, reprezenti, mapa);
+                     OCArray<CId> noveSerije, novePozicije;
+                     st.ResumeTiming();
+                     kod = CNastavljanjeArmature::PodeliCeluPozicijuZaNastavljanje(
+                         P, noveSerije, novePozicije, pozicija, reprezenti, mapa);
+                     st.PauseTiming();
+                     st.counters["serija"] = noveSerije.GetSize();
+                     return true;
+                 });
+    st.counters["kod"] = kod;
+}
+BENCHMARK(PodeliCeluPozicijuNaizmenicno)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 class CComboBox;
 class CKonstSerijaUosnovi;
 class CLinijaSerije;
+class CPodaciZaDlgNastavljanjeArm;
 class CPoliLinija3d;
 class CTacka;
 class CPozicijaSipke;
@@ -57,6 +58,46 @@ public:
     // the series), with poruka the message says so. 0 when everything was cut, else the code of
     // the first refusal (-1 for a point off a bar).
     static int NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par, int poruka);
+
+    // Replaces every drawn bar and every constant series in plan of the position (drawn from
+    // no representative segment) by the parts of the division in p, staggered for the
+    // alternating modes; the new positions (by the plan reprezenti / mapa) are made on the first
+    // need and shared. idPozicije is cleared once the position goes with its last instance.
+    // Refusals do not stop the pass: 0 when everything was cut, else the first code (10 no room,
+    // a series' refusal code).
+    static int PodeliCeluPozicijuZaNastavljanje(const CPodaciZaDlgNastavljanjeArm& p,
+                                                OCArray<CId>& noveSerije, OCArray<CId>& novePozicije,
+                                                CId& idPozicije, CArray<int, int> const& reprezenti,
+                                                CArray<int, int> const& mapa);
+    // The drawn bar replaced by the parts of the main variant, each in its new position (made
+    // when novePozicije is empty). idPozicije gets the bar's position, cleared when it goes with
+    // its last instance. 0, or 10 with nothing changed when the formwork has no room.
+    static int PodeliSipkuZaNastavljanje(CId idSipke, const CPodaciZaDlgNastavljanjeArm& p,
+                                         OCArray<CId>& neKoristi, OCArray<CId>& novePozicije, CId& idPozicije,
+                                         CArray<int, int> const& reprezenti, CArray<int, int> const& mapa);
+    // A constant series in plan cut straight across into one series per part of the main
+    // variant, each on the source line moved to where its part lies. 1 cut; 0 refused with
+    // greska (14 representative data of its own, 13 no constant position, 10 no room for the
+    // plan, 11 a radial line, 15 the representative crossings spread over a part), nothing
+    // changed; 10 when the new positions are not made, the series kept. With uMemorijiPoz
+    // nothing enters the drawing and the new objects are appended to the two lists, the
+    // caller's to delete. obrisiIzvor erases the source series (on the drawing).
+    static int SeckanjeSerijeZaNastavljanje(CId idSerije, const CPodaciZaDlgNastavljanjeArm& p, int& greska,
+                                            CId& idPozicije, OCArray<CId>& noveSerije,
+                                            OCArray<CId>& novePozicije, CArray<int, int> const& reprezenti,
+                                            CArray<int, int> const& mapa,
+                                            OCArray<CPozicijaSipke*>* uMemorijiPoz,
+                                            OCArray<CKonstSerijaUosnovi*>* uMemorijiSer, int obrisiIzvor);
+    // The same with the bars split alternately onto two lines, the first cut by the main
+    // variant and the second by the second variant (plan over both); a series that does not
+    // split is cut straight.
+    static int SeckanjeSerijeZaNastavljanjeCikCak(CId idSerije, const CPodaciZaDlgNastavljanjeArm& p,
+                                                  OCArray<CId>& noveSerije, OCArray<CId>& novePozicije,
+                                                  CId& idPozicije, CArray<int, int> const& reprezenti,
+                                                  CArray<int, int> const& mapa, int& greska,
+                                                  OCArray<CPozicijaSipke*>* uMemorijiPoz,
+                                                  OCArray<CKonstSerijaUosnovi*>* uMemorijiSer,
+                                                  int obrisiIzvor);
 
     // A drawn bar of the piece (pointer 0 at an end with an end kind; at the splice end the given
     // pointer, else 2 beside a slanted pointer, else 1), placed by the inverse of the piece's

@@ -1,14 +1,13 @@
 // Splicing of a whole constant position: its bars and constant series in plan cut at one place.
 #include "command/splicing/NastavljanjeArmature.h"
+#include "command/splicing/PomocNastavljanja.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "uicontrols/StavrixMessageBox.h"
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -37,17 +36,7 @@ int CNastavljanjeArmature::NastavljanjeCelePozicije(double t, CId idPozicije, do
                                                     int poruka)
 {
     std::vector<CId> ids[2];
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(idPozicije));
-        for (int lista = 0; poz && lista < 2; lista++)
-        {
-            std::unique_ptr<AEntityIdArray> a(poz->EntityArrayR(lista));
-            for (int i = 0; a && i < a->BrojElemenata(); i++)
-                ids[lista].push_back(a->DajId(i));
-        }
-        mgr.closeobj(poz);
-    }
+    PomocNastavljanja::InstancePozicije(idPozicije, ids);
 
     int rezultat = 0;
     for (int lista = 0; lista < 2; lista++)

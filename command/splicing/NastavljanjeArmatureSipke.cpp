@@ -1,5 +1,6 @@
 // Splicing of a single drawn bar at a point, and its division into lapped parts.
 #include "command/splicing/NastavljanjeArmature.h"
+#include "command/splicing/PomocNastavljanja.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -17,6 +18,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+using namespace PomocNastavljanja;
 
 namespace
 {
@@ -55,15 +58,6 @@ void Procitaj(const CPozicijaSipke& poz, const CSipka& s, SPodaciSipke& d)
     d.boja = s.GetSopstvenaBoja();
 }
 
-// The bar's placement without its uniform scale, and the scale.
-CTransform BezRazmere(const CTransform& T, double& razmera)
-{
-    razmera = T.GetScale();
-    CTransform bez = T;
-    if (razmera > 0 && razmera != 1) bez.Skaliraj(CTacka(0, 0, 0), 1 / razmera);
-    return bez;
-}
-
 // The positions in use and the room of the formwork (0 when it is none).
 void Mesto(CBaseManager& mgr, const CId& idOplate, int& u, int& kapacitet, int* prviBroj = nullptr)
 {
@@ -85,28 +79,6 @@ int BrojNovihPozicija(const CId* par, int brojInstanci)
 {
     const int nove = (par[0].IsNull() ? 1 : 0) + (par[1].IsNull() ? 1 : 0);
     return nove - (brojInstanci == 1 ? 1 : 0);
-}
-
-// Erases the instance of list lista; the position goes with its last instance.
-void ObrisiInstancu(CBaseManager& mgr, const CId& id, int lista, CId& idPozicije, int brojInstanci)
-{
-    if (auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije)))
-    {
-        std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(lista))->UkloniId(id, mgr);
-        mgr.closeobj(poz);
-    }
-    mgr.removeent(id);
-    if (brojInstanci != 1) return;
-    S4Object* o = mgr.getobjR(idPozicije);
-    const CId idOplate = o ? o->GetParent() : CId();
-    mgr.closeobj(o);
-    if (auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate)))
-    {
-        std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->UkloniId(idPozicije, mgr);
-        mgr.closeobj(oplata);
-    }
-    mgr.removeobj(idPozicije);
-    idPozicije = CId();
 }
 
 } // namespace
@@ -313,17 +285,6 @@ int CNastavljanjeArmature::MozeLiSeNastavitiCelaPozicija(const APozicijaSipke* p
 
 namespace
 {
-// The x axis of the canonical placement of p, in p's frame.
-CVektor KanonskaOsa(const CPoliLinija3d& p)
-{
-    CTransform K;
-    p.GetTransformacijuUkanonskiPolozaj(K, Tol(), nullptr);
-    K.InvertujTransformaciju();
-    CVektor x(1, 0, 0);
-    x.Transformisi(K);
-    return x;
-}
-
 // The extents of p moved by K: along the representative direction and across it.
 void Opsezi(CPoliLinija3d p, const CTransform& K, int poX, double& duz, double& popreko)
 {
@@ -430,16 +391,11 @@ int CNastavljanjeArmature::NastavljanjeSerije(const CTacka& tacka, double preklo
     const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm();
     const CKonstSerijaUosnovi sablon = *serija;
     const double L = serija->GetDuzinaReprezenta();
-    const double x[3] = {serija->GetParamPresekRepPoc() * L, serija->GetParamPresekRepSred() * L,
-                         serija->GetParamPresekRepKraj() * L};
-    const double lo = std::min({x[0], x[1], x[2]}), hi = std::max({x[0], x[1], x[2]});
-    OCArray<CDuz> kljucne;
-    linija.GetKljucneReprezente(L, 0.5, 0.5, 0.5, kljucne, Tol());
-    CVektor pravac =
-        kljucne.GetSize() > 0 ? CVektor(kljucne[0].GetTeme1(), kljucne[0].GetTeme2()) : CVektor();
-    pravac.Normalizuj(Tol());
+    const SPojasPreseka pojas(L, serija->GetParamPresekRepPoc(), serija->GetParamPresekRepSred(),
+                              serija->GetParamPresekRepKraj());
+    const CVektor pravac = PravacSipki(linija, L);
     for (double d : duz)
-        if (CToler::VeciJednak(hi - lo, d, Tol())) return Odbij(mgr, poz, serija, greska, 15);
+        if (!pojas.StajeU(d)) return Odbij(mgr, poz, serija, greska, 15);
     mgr.closeobj(poz);
     mgr.closeent(serija);
     ObrisiInstancu(mgr, idSerije, 1, idPozicije, n);
@@ -447,17 +403,17 @@ int CNastavljanjeArmature::NastavljanjeSerije(const CTacka& tacka, double preklo
     int pomeren = 0;
     for (int j = 0; j < 2; j++)
     {
-        const double D = duz[j], Y = (D - (hi - lo)) / 2;
+        const double D = duz[j];
         CLinijaSerije nova = linija;
         CTransform pomak;
-        pomak.Transliraj(pravac * (Y - lo + (j == 0 ? 0 : L - D)));
+        pomak.Transliraj(pravac * (pojas.Pomak(D) + (j == 0 ? 0 : L - D)));
         nova.Transformisi(pomak);
-        const double prvi = x[0] - lo + Y, sred = x[1] - lo + Y, kraj = x[2] - lo + Y;
+        double r[3];
+        pojas.Relativni(D, r);
         const bool prav = delovi[j].BrojSegmenata() == 1 && delovi[j].DaLiJeLinija(Tol());
         CId id;
-        NapraviSerijuIpoziciju(&sablon, nova, prvi / D, sred / D, kraj / D, delovi[j], j == 0, sirina[j],
-                               pomeren, idOplate, uzengija, (ETipKuke)t1, (ETipKuke)t2, celik, oblArm, par[j],
-                               id, 1);
+        NapraviSerijuIpoziciju(&sablon, nova, r[0], r[1], r[2], delovi[j], j == 0, sirina[j], pomeren,
+                               idOplate, uzengija, (ETipKuke)t1, (ETipKuke)t2, celik, oblArm, par[j], id, 1);
         if (prav && !id.IsNull() && (j == 0 ? t1 : t2)) PrilagodiKukuKSO(kaKuki[j], id, j == 0);
     }
     return 1;

@@ -1,4 +1,5 @@
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -523,4 +524,125 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         Zabelezi(mgr, id, sloj, nove);
     }
     return 1;
+}
+
+namespace
+{
+// A part of the division or of the needed constant series: its geometry and end kinds.
+struct SDeo
+{
+    const CGeometrijaSipke* g;
+    int k1, k2;
+};
+
+std::vector<SDeo> DeloviIzvora(CPodaciZaDlgNastavljanjeArm const& p, int izvor)
+{
+    std::vector<SDeo> d;
+    if (izvor == 0)
+    {
+        for (int i = 0; i < p.m_geomDelova.GetSize(); i++)
+            d.push_back({&p.m_geomDelova[i], p.m_kukePocetka[i], p.m_kukeKraja[i]});
+        for (int i = 0; i < p.m_geomDelova2.GetSize(); i++)
+            d.push_back({&p.m_geomDelova2[i], p.m_kukePocetka2[i], p.m_kukeKraja2[i]});
+        return d;
+    }
+    if (izvor == 1)
+        for (int i = 0; i < p.m_potrebneKonstSerije.GetSize(); i++)
+        {
+            const CPodaciZaPotrebnuKonstSeriju& r = p.m_potrebneKonstSerije[i];
+            d.push_back({&r.m_Geometrija, r.m_eKuka1, r.m_eKuka2});
+        }
+    for (int i = 0; i < p.m_potrebneKonstSerije2.GetSize(); i++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& r = p.m_potrebneKonstSerije2[i];
+        d.push_back({&r.m_Geometrija, r.m_eKuka1, r.m_eKuka2});
+    }
+    return d;
+}
+} // namespace
+
+int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozicija(int drugu, CArray<int, int>& reprezenti,
+                                                         CArray<int, int>& mapa) const
+{
+    reprezenti.RemoveAll();
+    mapa.RemoveAll();
+    std::vector<SDeo> delovi = DeloviIzvora(*this, 0);
+    const int n1 = m_geomDelova.GetSize();
+    delovi.resize(drugu ? delovi.size() : n1);
+    mapa.SetSize(static_cast<int>(delovi.size()));
+    for (int k = 0; k < static_cast<int>(delovi.size()); k++)
+    {
+        const SDeo& d = delovi[k];
+        int r = 0;
+        while (r < reprezenti.GetSize())
+        {
+            const SDeo& e = delovi[reprezenti[r]];
+            if (e.k1 == d.k1 && e.k2 == d.k2 && e.g->GetPoliLinija3d() == d.g->GetPoliLinija3d()) break;
+            r++;
+        }
+        if (r == reprezenti.GetSize()) reprezenti.Add(k);
+        mapa[k] = r;
+    }
+    return reprezenti.GetSize();
+}
+
+int CPodaciZaDlgNastavljanjeArm::NapraviNoveKonstPozicije(const CId& idOplate, const APozicijaSipke* izvor,
+                                                          CArray<int, int> const& reprezenti,
+                                                          CArray<int, int> const& /*mapa*/,
+                                                          OCArray<CId>& pozicije, int izvorDelova,
+                                                          OCArray<CPozicijaSipke*>* uMemoriji,
+                                                          int tekucaOplata) const
+{
+    pozicije.RemoveAll();
+    const std::vector<SDeo> delovi = DeloviIzvora(*this, izvorDelova);
+    const int n = reprezenti.GetSize();
+    for (int k = 0; k < n; k++)
+        S4_ASSERT(reprezenti[k] >= 0 && reprezenti[k] < static_cast<int>(delovi.size()));
+    auto napravi = [&](int k, int broj)
+    {
+        const SDeo& d = delovi[reprezenti[k]];
+        CGeometrijaSipke g = *d.g;
+        if (izvorDelova == 1)
+        {
+            CTransform K;
+            g.GetPoliLinija3d().GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+            g.Transformisi(K);
+        }
+        auto* nova = new CPozicijaSipke;
+        nova->SetGeometrijuSipke(g);
+        nova->SetRedniBr(broj);
+        nova->SetUzengija(izvor ? izvor->GetUzengija() : 0);
+        nova->SetTipKuke(1, d.k1);
+        nova->SetTipKuke(2, d.k2);
+        if (izvor)
+        {
+            nova->SetStrCelik(izvor->GetStrCelik());
+            nova->SetStrOblArm(izvor->GetStrOblArm());
+        }
+        return nova;
+    };
+    CBaseManager mgr(nullptr, etlLevel1);
+    if (!uMemoriji)
+    {
+        auto postaviTekucu = [&]
+        {
+            if (!tekucaOplata) return;
+            if (CDokument* d = CDokument::getW(mgr))
+            {
+                d->SetTekucaOplata(idOplate);
+                mgr.closeobj(d);
+            }
+        };
+        int greska = 0;
+        return n == 0 || NovePozicije(mgr, idOplate, n, pozicije, greska, postaviTekucu, napravi) ? 0
+                                                                                                  : greska;
+    }
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+    CArray<int, int> brojevi;
+    const bool ima = ImaMesta(oplata, n, brojevi);
+    mgr.closeobj(oplata);
+    if (!ima) return kNemaMestaZaPozicije;
+    for (int k = 0; k < n; k++)
+        uMemoriji->Add(napravi(k, brojevi[k]));
+    return 0;
 }

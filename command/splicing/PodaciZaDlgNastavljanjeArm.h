@@ -65,6 +65,20 @@ public:
                           CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T,
                           int globalniPrikaz, int tekucaOplata) const;
 
+    // Groups the parts (main variant, then with drugu the second one, numbered after it):
+    // equal end kinds and equal polylines share a new position. reprezenti gets the part each
+    // position takes, mapa the position of each part. The number of positions.
+    int OdrediBrojNovihPozicija(int drugu, CArray<int, int>& reprezenti, CArray<int, int>& mapa) const;
+    // One constant position per entry of reprezenti under the formwork's first free numbers,
+    // with the grade, item and stirrup flag of izvor; the parts of the division (izvorDelova 0),
+    // of both lists of needed constant series (1, moved into canonical position) or of the
+    // second list (2). pozicije gets the ids in order; with uMemoriji the objects go there
+    // instead and nothing is stored. 0, or 10 with nothing made when the formwork has no room.
+    int NapraviNoveKonstPozicije(const CId& idOplate, const APozicijaSipke* izvor,
+                                 CArray<int, int> const& reprezenti, CArray<int, int> const& mapa,
+                                 OCArray<CId>& pozicije, int izvorDelova, OCArray<CPozicijaSipke*>* uMemoriji,
+                                 int tekucaOplata) const;
+
     // 1 when some part of the variant (main when glavna) has no segment along the canonical x
     // direction of the position's bar.
     int ImaPromeneUglaKanonskogaPolozaja(int glavna) const;
