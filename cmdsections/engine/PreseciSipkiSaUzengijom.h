@@ -19,6 +19,9 @@ class Proba;
 class CMDSECTIONS_API CPreseciSipkiSaUzengijom
 {
 public:
+    // Covers are measured from bar axes.
+    static constexpr int m_bOsniOfset = 1;
+
     const OCArray<CPodaciSerijeZaPresek>& DajPodatkeSerijaZaPresek() const { return m_nizPodatakaSerija; }
     const OCArray<CPravac>& DajNizPravaca() const { return m_nizPravaca; }
 
