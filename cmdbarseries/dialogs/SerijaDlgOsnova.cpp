@@ -1,5 +1,5 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
-#include "cmdbarseries/dialogs/IkoneDijaloga.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"

@@ -1,4 +1,4 @@
-#include "cmdbarseries/dialogs/IkoneDijaloga.h"
+#include "command/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"

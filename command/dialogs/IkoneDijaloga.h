@@ -1,12 +1,14 @@
-// The opening the dialogs of the module share: the class library's initialisation, the
+// The opening the series and mesh dialogs share: the class library's initialisation, the
 // translation and the icons of the window and of the buttons most of them have.
 #pragma once
+
+#include "command/CommandApi.h"
 
 class CButtonST;
 class CDialog;
 class CWnd;
 
-class CIkoneDijaloga
+class COMMAND_API CIkoneDijaloga
 {
 public:
     // The dialog initialised and translated (prevod as CTranslator::TranslateDialog takes it), then
