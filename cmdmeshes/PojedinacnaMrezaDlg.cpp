@@ -1,11 +1,13 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
+#include "command/dialogs/SablonDijaloga.h"
 #include "cmdmeshes/KomandaPojedinacneMreze.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
+#include "command/dialogs/SablonDijaloga.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -26,7 +28,6 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
-#include "ui/DialogTemplate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,96 +42,62 @@ const int kSirinaSlike = 14;
 // The groups of the mesh display parameters the appearance dialog offers.
 const int kMaskaIzgleda = 0x780;
 
-ui::DialogTemplate Sablon()
+void Sablon(HINSTANCE module)
 {
-    ui::DialogTemplate t;
-    t.id = CPojedinacnaMrezaDlg::IDD;
-    t.caption = ZA_PREVOD(L"Pojedinacno postavljanje mreza");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 470, 290};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
-        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    auto E = [&](int id, int x, int y, int w) {
-        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_AUTOCHECKBOX) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
+    CSablonDijaloga s(CPojedinacnaMrezaDlg::IDD, ZA_PREVOD(L"Pojedinacno postavljanje mreza"), 470, 290, 80);
+    const DWORD kvadrat = BS_AUTOCHECKBOX;
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.K(1096, 10, 12, 130);
+    s.D(22012, L"", 146, 11, 24);
+    s.G(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
+    s.K(2088, 10, 42, 60);
+    s.E(1005, 76, 42, 94);
+    s.C(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80, kvadrat);
+    s.C(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80, kvadrat);
+    s.G(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
+    s.K(1033, 10, 86, 110, CBS_DROPDOWN);
+    s.G(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
+    s.D(2028, L"", 138, 85, 28);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
+    s.K(1032, 10, 116, 130);
+    s.D(22011, L"", 146, 115, 24);
+    s.P(1026, 10, 132, 160, 44);
 
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    K(1096, 10, 12, 130);
-    D(22012, L"", 146, 11, 24);
-    G(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
-    K(2088, 10, 42, 60);
-    E(1005, 76, 42, 94);
-    C(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80);
-    C(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80);
-    G(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
-    K(1033, 10, 86, 110, CBS_DROPDOWN);
-    G(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
-    D(2028, L"", 138, 85, 28);
-    G(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
-    K(1032, 10, 116, 130);
-    D(22011, L"", 146, 115, 24);
-    t.items.push_back({L"Edit", L"", 1026, v | WS_BORDER, 0, RECT{10, 132, 160, 44}});
-
-    G(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
-    S(-1, ZA_PREVOD(L"M1"), 185, 14, 14);
-    K(2055, 200, 12, 60);
-    S(-1, ZA_PREVOD(L"n1 ="), 264, 14, 16);
-    E(1148, 282, 12, 32);
-    S(-1, ZA_PREVOD(L"M2"), 185, 30, 14);
-    K(2056, 200, 28, 60);
-    S(-1, ZA_PREVOD(L"n2 ="), 264, 30, 16);
-    E(1149, 282, 28, 32);
-    S(-1, ZA_PREVOD(L"M3"), 185, 46, 14);
-    K(2057, 200, 44, 60);
-    S(-1, ZA_PREVOD(L"n3 ="), 264, 46, 16);
-    E(1150, 282, 44, 32);
-    G(ZA_PREVOD(L"Stranice table"), 180, 66, 140, 44);
-    S(-1, L"$$B =", 185, 78, 18);
-    E(2040, 205, 76, 80);
-    D(2085, L"$$! ", 290, 75, 14);
-    S(-1, L"$$L =", 185, 94, 18);
-    E(2018, 205, 92, 80);
-    D(2087, L"$$! ", 290, 91, 14);
-    G(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
-    S(-1, L"$$dB =", 185, 124, 18);
-    E(2073, 205, 122, 80);
-    D(2077, L"$$! ", 290, 121, 14);
-    S(-1, L"$$dL =", 185, 140, 18);
-    E(2074, 205, 138, 80);
-    D(2078, L"$$! ", 290, 137, 14);
-    G(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
-    S(2093, L"", 185, 170, 18);
-    E(2092, 205, 168, 50);
-    C(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
-    C(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
-    C(2071, ZA_PREVOD(L"Pravac nosenja"), 185, 190, 100);
-    t.items.back().style &= ~WS_VISIBLE;
-    D(2081, ZA_PREVOD(L"Dijagonala"), 180, 190, 60);
-
-    t.items.push_back({L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{326, 5, 138, 250}});
-
-    D(2106, L"Def", 0, 0, 10, 10);
-    t.items.back().style = (t.items.back().style & ~(WS_VISIBLE | BS_PUSHBUTTON)) | BS_DEFPUSHBUTTON;
-    D(IDOK, L"OK", 350, 268, 50, 16);
-    D(IDCANCEL, L"Cancel", 410, 268, 50, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
+    s.G(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
+    for (int i = 0; i < 3; ++i)
+    {
+        const int y = 12 + 16 * i;
+        const wchar_t* const mreze[] = {ZA_PREVOD(L"M1"), ZA_PREVOD(L"M2"), ZA_PREVOD(L"M3")};
+        const wchar_t* const kolicine[] = {ZA_PREVOD(L"n1 ="), ZA_PREVOD(L"n2 ="), ZA_PREVOD(L"n3 =")};
+        s.S(-1, mreze[i], 185, y + 2, 14);
+        s.K(2055 + i, 200, y, 60);
+        s.S(-1, kolicine[i], 264, y + 2, 16);
+        s.E(1148 + i, 282, y, 32);
+    }
+    // The sides and the overlaps: label, edit and pick button on each row.
+    struct SRed
+    {
+        const wchar_t* oznaka;
+        int edit, dugme, y;
+    };
+    s.G(ZA_PREVOD(L"Stranice table"), 180, 66, 140, 44);
+    s.G(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
+    for (const SRed& r : {SRed{L"$$B =", 2040, 2085, 76}, SRed{L"$$L =", 2018, 2087, 92},
+                          SRed{L"$$dB =", 2073, 2077, 122}, SRed{L"$$dL =", 2074, 2078, 138}})
+    {
+        s.S(-1, r.oznaka, 185, r.y + 2, 18);
+        s.E(r.edit, 205, r.y);
+        s.D(r.dugme, L"$$! ", 290, r.y - 1, 14);
+    }
+    s.G(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
+    s.S(2093, L"", 185, 170, 18);
+    s.E(2092, 205, 168, 50);
+    s.C(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.C(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
+    s.C(2071, ZA_PREVOD(L"Pravac nosenja"), 185, 190, 100, kvadrat);
+    s.D(2081, ZA_PREVOD(L"Dijagonala"), 180, 190, 60);
+    s.P(1016, 326, 5, 138, 250);
+    s.Registruj(module, 350, 268, 2106, L"Def");
 }
 
 // Both lists of a mesh label from the style's two templates.
@@ -138,6 +105,16 @@ void Redovi(ATumacJezikaKote& tumac, const CDvaFormataTekstaKote& par, ACrtezKot
 {
     tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
     tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
+}
+
+// The names of a mesh list, redrawn once.
+void PopuniListu(CComboBox& kombo, const OCArray<CPodaciMreze>& lista)
+{
+    kombo.SetRedraw(FALSE);
+    kombo.ResetContent();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        kombo.AddString(lista[i].m_strNaziv);
+    kombo.SetRedraw(TRUE);
 }
 
 CString Celobrojno(int n)
@@ -150,8 +127,7 @@ CString Celobrojno(int n)
 
 void CPojedinacnaMrezaDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    Sablon(module);
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikePozicija);
 }
 
@@ -349,6 +325,8 @@ BOOL CPojedinacnaMrezaDlg::OnInitDialog()
     m_chkSpecifikacija.SetCheck(BST_CHECKED);
 
     const double u = Mpj();
+    // The check box of the bearing direction is kept hidden; its state is handed on.
+    m_chkPravacNosenja.ShowWindow(SW_HIDE);
     for (CEditDoubleWithRange* e : {&m_edB, &m_edL})
     {
         e->SetFormat(CEditDoubleWithRange::Fixed, d);
@@ -507,22 +485,12 @@ void CPojedinacnaMrezaDlg::PromenaPozicije()
 
 void CPojedinacnaMrezaDlg::FillM1List()
 {
-    m_cbM1.SetRedraw(FALSE);
-    m_cbM1.ResetContent();
-    const OCArray<CPodaciMreze>& m1 = m_menadzerPozicija.GetM1Data();
-    for (int i = 0; i < m1.GetSize(); ++i)
-        m_cbM1.AddString(m1[i].m_strNaziv);
-    m_cbM1.SetRedraw(TRUE);
+    PopuniListu(m_cbM1, m_menadzerPozicija.GetM1Data());
 }
 
 void CPojedinacnaMrezaDlg::FillM2List()
 {
-    m_cbM2.SetRedraw(FALSE);
-    m_cbM2.ResetContent();
-    const OCArray<CPodaciMreze>& m2 = m_menadzerPozicija.GetM2Data();
-    for (int i = 0; i < m2.GetSize(); ++i)
-        m_cbM2.AddString(m2[i].m_strNaziv);
-    m_cbM2.SetRedraw(TRUE);
+    PopuniListu(m_cbM2, m_menadzerPozicija.GetM2Data());
     m_cbM2.SetCurSel(m_menadzerPozicija.FindData(2, IzabranaMreza(2)));
     const bool druga = !IzabranaMreza(2).IsEmpty();
     if (!druga) m_edN2.SetEmpty();
@@ -532,12 +500,7 @@ void CPojedinacnaMrezaDlg::FillM2List()
 
 void CPojedinacnaMrezaDlg::FillM3List()
 {
-    m_cbM3.SetRedraw(FALSE);
-    m_cbM3.ResetContent();
-    const OCArray<CPodaciMreze>& m3 = m_menadzerPozicija.GetM3Data();
-    for (int i = 0; i < m3.GetSize(); ++i)
-        m_cbM3.AddString(m3[i].m_strNaziv);
-    m_cbM3.SetRedraw(TRUE);
+    PopuniListu(m_cbM3, m_menadzerPozicija.GetM3Data());
     m_cbM3.SetCurSel(m_menadzerPozicija.FindData(3, IzabranaMreza(3)));
     const bool treca = !IzabranaMreza(3).IsEmpty();
     if (!treca)
