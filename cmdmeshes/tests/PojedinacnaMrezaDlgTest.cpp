@@ -437,6 +437,47 @@ TEST_F(PojedinacnaMrezaDlgTest, AFormworkChangeKeepsTheQuantitiesTyped)
         });
 }
 
+// The formwork, style and appearance dialogs close here without a change: the formwork list
+// comes back on the document's current formwork, the quantities stay, nothing else changes.
+TEST_F(PojedinacnaMrezaDlgTest, TheFormworkStyleAndAppearanceButtonsKeepTheInput)
+{
+    NovaOplata();
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, 1096, 1);
+            Kucaj(d, 1148, L"5");
+            const int stil = d.m_cbStil.GetCurSel();
+            Klik(d, 22012);
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            EXPECT_EQ(5, d.m_edN1.GetValue());
+            Klik(d, 22011);
+            EXPECT_EQ(stil, d.m_cbStil.GetCurSel());
+            Klik(d, 2028);
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A remembered style that the drawing no longer has leaves the list without a selection and is
+// saved as no style.
+TEST_F(PojedinacnaMrezaDlgTest, AStyleNoLongerListedIsSavedAsNone)
+{
+    Novi();
+    EXPECT_EQ(9, Prikazi([&](Dlg& d) { Klik(d, 2078); }));
+    gZadnjiUnosPojedinacneMreze.m_strStilKotiranja = L"Nepostojeci";
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(CB_ERR, d.m_cbStil.GetCurSel());
+                         Klik(d, IDOK);
+                     }));
+    EXPECT_EQ(L"", std::wstring(gZadnjiUnosPojedinacneMreze.m_strStilKotiranja.GetString()));
+}
+
 // A damaged drawing without formworks: nothing to choose a position in, and no OK.
 TEST_F(PojedinacnaMrezaDlgTest, WithoutFormworksThereIsNoPositionAndNoOK)
 {
