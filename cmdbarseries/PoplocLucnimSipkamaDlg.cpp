@@ -1,6 +1,6 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "command/dialogs/IkoneDijaloga.h"
-#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Assert.h"

@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -118,6 +119,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         {
             ghCmdMeshesInstance = gCmdMeshesDLL.hModule;
             new CDynLinkLibrary(gCmdMeshesDLL);
+            CPojedinacnaMrezaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

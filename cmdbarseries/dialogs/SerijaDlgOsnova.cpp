@@ -22,54 +22,7 @@
 namespace
 {
 constexpr DWORD kVidljiv = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kTab = kVidljiv | WS_TABSTOP;
-constexpr DWORD kDugme = kTab | BS_PUSHBUTTON;
-constexpr DWORD kPolje = kTab | WS_BORDER | ES_AUTOHSCROLL;
 } // namespace
-
-CSerijaDlgOsnova::CSablon::CSablon(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja)
-    : m_nSirinaPolja(sirinaPolja)
-{
-    m_sablon.id = id;
-    m_sablon.caption = naslov;
-    m_sablon.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    m_sablon.rect = {0, 0, sirina, visina};
-}
-
-void CSerijaDlgOsnova::CSablon::G(wchar_t const* tekst, int x, int y, int w, int h)
-{
-    m_grupe.push_back({L"Button", tekst, -1, kVidljiv | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-}
-
-void CSerijaDlgOsnova::CSablon::D(int id, wchar_t const* tekst, int x, int y, int w, int h, DWORD vidljiv)
-{
-    Dodaj({L"Button", tekst, id, (kDugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
-}
-
-void CSerijaDlgOsnova::CSablon::C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil)
-{
-    Dodaj({L"Button", tekst, id, kTab | stil, 0, RECT{x, y, w, 10}});
-}
-
-void CSerijaDlgOsnova::CSablon::E(int id, int x, int y, int w, DWORD vidljiv)
-{
-    Dodaj({L"Edit", L"", id, (kPolje & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w ? w : m_nSirinaPolja, 12}});
-}
-
-void CSerijaDlgOsnova::CSablon::S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv)
-{
-    Dodaj({L"Static", tekst, id, WS_CHILD | vidljiv, 0, RECT{x, y, w, 9}});
-}
-
-void CSerijaDlgOsnova::CSablon::K(int id, int x, int y, int w, DWORD stil)
-{
-    Dodaj({L"ComboBox", L"", id, kTab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-}
-
-void CSerijaDlgOsnova::CSablon::P(int id, int x, int y, int w, int h)
-{
-    Dodaj({L"Edit", L"", id, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
-}
 
 void CSerijaDlgOsnova::CSablon::Zakon(int x, int y, int sirinaOznake, int sirinaPolja)
 {
@@ -260,15 +213,6 @@ void CSerijaDlgOsnova::CSablon::FunkcijaPromeneOblasti(int visina, int sirinaOzn
     Zakon(515, 14, sirinaOznake, 50);
     C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, yProcenta, 130, BS_AUTOCHECKBOX);
     C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, yPreuzmi, 130, BS_AUTOCHECKBOX);
-}
-
-void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
-{
-    Dodaj({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", x, y, 54, 16);
-    D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
-    m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
-    ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
 
 CSerijaDlgOsnova::CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta,

@@ -9,6 +9,7 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "entitystore/Serija.h"
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/dialogs/SablonDijaloga.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -106,22 +107,12 @@ public:
     OCArray<CUgaoSimY> m_nizUglova;
     int m_nUgao = 0;
 
-    // A series dialog's template: the controls in the order they are added, the group boxes
-    // after them.
-    class CSablon
+    // A series dialog's template, with the groups of controls the series dialogs share.
+    class CSablon : public CSablonDijaloga
     {
     public:
-        // sirinaPolja is the width of an edit that gives none.
-        CSablon(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja);
+        using CSablonDijaloga::CSablonDijaloga;
 
-        void G(wchar_t const* tekst, int x, int y, int w, int h);
-        void D(int id, wchar_t const* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE);
-        void C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil = BS_3STATE);
-        void E(int id, int x, int y, int w = 0, DWORD vidljiv = WS_VISIBLE);
-        void S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv = WS_VISIBLE);
-        void K(int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST);
-        // A bordered edit in which a preview draws.
-        void P(int id, int x, int y, int w, int h);
         // The rows Dsp, Dsk, Fna, Fnb of the law of change from y down, 16 apart: the label at x,
         // the edit after it and its pick button.
         void Zakon(int x, int y, int sirinaOznake, int sirinaPolja);
@@ -170,17 +161,6 @@ public:
         // "Funkcija promene" of the area dialogs at 510, 2: the law, "Procenat od Dp" 1015 and
         // "Preuzmi sa crteza" 1013 on their rows.
         void FunkcijaPromeneOblasti(int visina, int sirinaOznake, int yProcenta, int yPreuzmi);
-        // Any other control.
-        void Dodaj(ui::DialogItem const& stavka) { m_sablon.items.push_back(stavka); }
-
-        // The hidden default button 1025, OK at x, y and Cancel beside it, then the group boxes;
-        // the template registered in the module.
-        void Registruj(HINSTANCE module, int x, int y);
-
-    private:
-        ui::DialogTemplate m_sablon;
-        std::vector<ui::DialogItem> m_grupe;
-        int m_nSirinaPolja;
     };
 
 protected:

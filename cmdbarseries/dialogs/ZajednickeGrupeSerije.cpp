@@ -2,7 +2,7 @@
 
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"

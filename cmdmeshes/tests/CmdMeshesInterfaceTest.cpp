@@ -13,6 +13,8 @@
 #include "host/Arx.h"
 #include "os/System.h"
 
+#include "ui/DialogTemplate.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -71,6 +73,8 @@ TEST(CmdMeshesInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
     const CDynLinkLibrary* biblioteka = CDynLinkLibrary::Find(modul);
     ASSERT_NE(nullptr, biblioteka);
     EXPECT_EQ(modul, biblioteka->m_hResource);
+    // The single sheet dialog is the module's own resource.
+    EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, 2004));
 }
 
 TEST(CmdMeshesInterfaceTest, SetupAddsTheNineteenRecordsOfTheTable)

@@ -59,6 +59,13 @@ enum FilerType
     kCopyFiler = 1,
     kUndoFiler = 2,
 };
+// Whether an entity lies in one plane, or on one line.
+enum Planarity
+{
+    kNonPlanar = 0,
+    kPlanar = 1,
+    kLinear = 2,
+};
 } // namespace AcDb
 
 namespace Adesk

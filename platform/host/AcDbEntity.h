@@ -10,6 +10,7 @@
 #include <string>
 
 class AcGeMatrix3d;
+class AcGePlane;
 class AcGiWorldDraw;
 
 class AcDbEntity : public AcDbObject
@@ -58,6 +59,10 @@ public:
         return Acad::eOk;
     }
     bool isHighlighted() const { return m_highlighted; }
+
+    // The host's defaults: not planar, and no plane (eNotApplicable).
+    virtual Adesk::Boolean isPlanar() const { return false; }
+    virtual Acad::ErrorStatus getPlane(AcGePlane&, AcDb::Planarity&) const { return Acad::eNotApplicable; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

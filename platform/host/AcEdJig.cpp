@@ -34,7 +34,7 @@ AcEdJig::DragStatus AcEdJig::drag()
     DragStatus status = kCancel;
     for (;;)
     {
-        m_took = m_final = false;
+        m_took = m_final = m_answered = false;
         status = sampler();
         if (!m_took)
         {
@@ -43,7 +43,8 @@ AcEdJig::DragStatus AcEdJig::drag()
             double value = 0;
             status = Acquire(EAcquire::Point, nullptr, point, value);
         }
-        if (status != kNormal && status != kNoChange) break;
+        // A keyword or an empty answer ends the drag, whatever the sampler made of it.
+        if (m_answered || (status != kNormal && status != kNoChange)) break;
         if (status == kNormal)
         {
             update();
@@ -145,6 +146,7 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
         },
         !m_dragging);
     if (rc == RTCAN) return kCancel;
+    m_answered = rc == kNull || (rc >= kKW1 && rc <= kKW30);
     if (rc != kNormal) return static_cast<DragStatus>(rc);
     m_final = final;
     if (isPoint && kind == EAcquire::Point) point = world;

@@ -49,7 +49,8 @@ public:
 
     // Runs the drag: kNormal for an accepted input, kKW1 + i for keyword i of the list, kNull
     // for Enter (only with kNullResponseAccepted), kCancel for Esc or the end of the script,
-    // kOther for any other text.
+    // kOther for any other text. A keyword or an empty answer ends the drag with what the
+    // sampler returned for it.
     DragStatus drag();
     virtual DragStatus sampler() { return kNoChange; }
     virtual Adesk::Boolean update() { return true; }
@@ -94,6 +95,8 @@ private:
     bool m_dragging = false;
     bool m_took = false;
     bool m_final = false;
+    // The sampler took a keyword or an empty answer.
+    bool m_answered = false;
 };
 
 namespace host

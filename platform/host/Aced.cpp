@@ -70,6 +70,25 @@ int acedGetVar(const wchar_t* name, resbuf* result)
     return RTNORM;
 }
 
+int acedSetVar(const wchar_t* name, const resbuf* value)
+{
+    if (!value) return RTERROR;
+    switch (value->restype)
+    {
+    case RTSHORT:
+        host::SetSystemVariableInt(name, value->resval.rint);
+        return RTNORM;
+    case RTLONG:
+        host::SetSystemVariableInt(name, static_cast<int>(value->resval.rlong));
+        return RTNORM;
+    case RTSTR:
+        host::SetSystemVariable(name, value->resval.rstring ? value->resval.rstring : L"");
+        return RTNORM;
+    default:
+        return RTERROR;
+    }
+}
+
 bool acedCoordFromPixelToWorld(const CPoint& in, AcGePoint3d& out)
 {
     out = AcGePoint3d(in.x, -in.y, 0);

@@ -102,6 +102,30 @@ TEST_F(AcEdJigTest, DragSamplesUntilAnAnswerEndsIt)
     }
 }
 
+// A sampler that takes a keyword or an empty answer as no change (a step back of its own):
+// the answer still ends the drag, with what the sampler returned.
+TEST_F(AcEdJigTest, AKeywordOrAnEmptyAnswerEndsTheDragWhateverTheSamplerMakesOfIt)
+{
+    struct CBackJig : CRubberJig
+    {
+        DragStatus sampler() override
+        {
+            const DragStatus status = CRubberJig::sampler();
+            return status == kKW1 || status == kNull ? kNoChange : status;
+        }
+    };
+    for (const wchar_t* answer : {L"kw luk", L"enter"})
+    {
+        SetUp();
+        Answer({answer, L"pt 2,2"});
+        CBackJig jig;
+        jig.setUserInputControls(AcEdJig::kNullResponseAccepted);
+        EXPECT_EQ(AcEdJig::kNoChange, jig.drag());
+        EXPECT_EQ(1, jig.m_samples);
+        EXPECT_FALSE(host::Input().Empty());
+    }
+}
+
 TEST_F(AcEdJigTest, SamplesThatChangeUpdateAndDrawTheEntity)
 {
     Answer({L"drag 4,1", L"drag 4,1", L"drag 4,5", L"pt 7,1"});

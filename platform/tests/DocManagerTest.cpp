@@ -68,6 +68,34 @@ TEST(DocManagerTest, SystemVariablesAndMenuGroups)
     host::SetSystemVariable(L"CPROFILE", nullptr);
     EXPECT_EQ(acedGetVar(L"CPROFILE", &rb), RTERROR);
 
+    // Set through a buffer: whole numbers of either width and texts; other types refused.
+    resbuf value{};
+    value.restype = RTSHORT;
+    value.resval.rint = 4133;
+    EXPECT_EQ(acedSetVar(L"osmode", &value), RTNORM);
+    ASSERT_EQ(acedGetVar(L"OSMODE", &rb), RTNORM);
+    EXPECT_EQ(rb.restype, RTSHORT);
+    EXPECT_EQ(rb.resval.rint, 4133);
+    value.restype = RTLONG;
+    value.resval.rlong = 7;
+    EXPECT_EQ(acedSetVar(L"OSMODE", &value), RTNORM);
+    ASSERT_EQ(acedGetVar(L"OSMODE", &rb), RTNORM);
+    EXPECT_EQ(rb.resval.rint, 7);
+    value.restype = RTREAL;
+    EXPECT_EQ(acedSetVar(L"OSMODE", &value), RTERROR);
+    EXPECT_EQ(acedSetVar(L"OSMODE", nullptr), RTERROR);
+    ASSERT_EQ(acedGetVar(L"OSMODE", &rb), RTNORM);
+    EXPECT_EQ(rb.resval.rint, 7);
+    wchar_t text[] = L"Mine";
+    value.restype = RTSTR;
+    value.resval.rstring = text;
+    EXPECT_EQ(acedSetVar(L"CPROFILE", &value), RTNORM);
+    ASSERT_EQ(acedGetVar(L"CPROFILE", &rb), RTNORM);
+    EXPECT_STREQ(rb.resval.rstring, L"Mine");
+    acutDelBuffer(rb.resval.rstring);
+    host::SetSystemVariable(L"CPROFILE", nullptr);
+    host::SetSystemVariable(L"OSMODE", nullptr);
+
     EXPECT_FALSE(acedIsMenuGroupLoaded(L"STAVRIX7"));
     host::LoadMenuGroup(L"Stavrix7");
     EXPECT_TRUE(acedIsMenuGroupLoaded(L"STAVRIX7"));

@@ -1,6 +1,8 @@
-// The formwork and dimension style combos of the series dialogs: the document's formworks, the
+// The formwork and dimension style combos of the series and mesh dialogs: the document's formworks, the
 // styles of a dimensioning class in use, the name of a style by its index, and a combo's text.
 #pragma once
+
+#include "command/CommandApi.h"
 
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
@@ -8,7 +10,7 @@
 
 class CComboBox;
 
-class CKomboOplataIStilova
+class COMMAND_API CKomboOplataIStilova
 {
 public:
     // Refills the combo with the names of the document's formworks and oplate with their ids,

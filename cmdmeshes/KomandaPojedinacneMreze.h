@@ -1,0 +1,31 @@
+// The run record of one placement of a single mesh sheet: metres per drawing unit, the step
+// the run is at (its dialog writes the next one when it closes) and the reference sheet input.
+#pragma once
+
+#include "cmdmeshes/JigRefTabla.h"
+
+struct SKomandaPojedinacneMreze
+{
+    // The dialog's exits and the steps of the run.
+    enum EKorak
+    {
+        ekPocetak = 0,
+        ekOK = 1,
+        ekOdustani = 2,
+        ekDijalog = 6,
+        ekUzmiL = 7,
+        ekUzmiB = 8,
+        ekUzmiDL = 9,
+        ekUzmiDB = 10,
+    };
+
+    // ravanUProstor: from the plane of the current coordinate system to space.
+    SKomandaPojedinacneMreze(const CTransform& ravanUProstor, double metaraPoJedinici)
+        : m_dMetaraPoJedinici(metaraPoJedinici), m_jig(ravanUProstor, metaraPoJedinici)
+    {
+    }
+
+    double m_dMetaraPoJedinici;
+    int m_nKorak = ekPocetak;
+    CJigRefTabla m_jig;
+};

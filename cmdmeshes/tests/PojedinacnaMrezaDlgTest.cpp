@@ -1,0 +1,501 @@
+// The single mesh sheet dialog run headless in a centimetre drawing (0.01 m per unit) with the
+// built-in standard, three typical meshes and a formwork holding positions 1 to 3: the lists,
+// a stored position, the second and third mesh, the overlap ranges, the label data, the slope,
+// the mark, the exits and the reopening, and a change of formwork.
+#include "cmdmeshes/KomandaPojedinacneMreze.h"
+#include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/ZadnjiUnosMreza.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+namespace PojedinacnaMrezaDlgTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CPojedinacnaMrezaDlg Dlg;
+typedef TVozac<Dlg>::Koraci Koraci;
+
+const int kModul = 0;
+const double kU = 0.01;
+const CKarakteristikeMreze kQ188(L"Q188", 2.15, 6.0, 0.3, 0.25);
+const CKarakteristikeMreze kR131(L"R131", 2.0, 5.0, 0.2, 0.15);
+const CKarakteristikeMreze kQ257(L"Q257", 2.3, 6.5, 0.35, 0.3);
+
+struct Vozac : TVozac<Dlg>
+{
+    Vozac() : TVozac<Dlg>(true) {}
+};
+
+// The text as the control gives it (a mixed-font static keeps its own).
+std::wstring Tekst(Dlg& d, int id)
+{
+    CWnd* w = d.GetDlgItem(id);
+    const int n = (int)w->SendMessage(WM_GETTEXTLENGTH);
+    std::wstring t(n + 1, L'\0');
+    w->SendMessage(WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)t.data());
+    t.resize(n);
+    return t;
+}
+
+// Types the text into the edit and leaves it, so that it commits.
+void Kucaj(Dlg& d, int id, const wchar_t* tekst)
+{
+    uit::Focus(Item(d, id));
+    uit::ReplaceText(Item(d, id), tekst);
+    uit::Focus(Item(d, 2081));
+}
+
+void Izaberi(Dlg& d, int id, int indeks)
+{
+    uit::SelectItem(Item(d, id), indeks);
+}
+
+class PojedinacnaMrezaDlgTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_baza = gBazaTipskihMreza;
+        m_komentari = gBazaKomentara;
+        m_prikaz = g_parametriIzgledaMreze;
+        gBazaTipskihMreza.BrisiSve();
+        for (const CKarakteristikeMreze& m : {kQ188, kR131, kQ257})
+            gBazaTipskihMreza.DodajNaKraj(m);
+        gBazaTipskihMreza.SetZadnjiIzabraniStr(L"Q188");
+        gBazaTipskihMreza.SetZadnjiIzabraniStr2(L"");
+        gBazaTipskihMreza.SetZadnjiIzabraniStr3(L"");
+        gBazaKomentara.RemoveAll();
+        gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
+        gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(kU));
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        Pozicija(m_oplata, 1, kQ188, 2.15, 6.0, 0.3, 0.25);
+        Pozicija(m_oplata, 2, kR131, 2.5, 5.5, 0.25, 0.2);
+        Pozicija(m_oplata, 3, kQ257, 2.3, 6.5, 0.35, 0.3);
+    }
+    void TearDown() override
+    {
+        m_dlg.reset();
+        gBazaTipskihMreza = m_baza;
+        gBazaKomentara = m_komentari;
+        g_parametriIzgledaMreze = m_prikaz;
+        gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
+        CrtezFixture::TearDown();
+    }
+
+    void Pozicija(const CId& oplata, int rb, const CKarakteristikeMreze& m, double B, double L, double dB,
+                  double dL)
+    {
+        CBaseManager mgr;
+        auto* p = new CPozicijaMreze;
+        ASSERT_TRUE(p->SetRedniBroj(rb));
+        p->SetKarakteristikeMreze1(m);
+        p->SetB(B);
+        p->SetL(L);
+        p->SetDB(dB);
+        p->SetDL(dL);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    CId NovaOplata()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        const CId id = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+        return id;
+    }
+
+    Dlg& Novi(double u = kU)
+    {
+        m_komanda = std::make_unique<SKomandaPojedinacneMreze>(CTransform(), u);
+        m_dlg = std::make_unique<Dlg>(m_komanda.get());
+        return *m_dlg;
+    }
+    // Shows the dialog with the steps; the step it left.
+    int Prikazi(Koraci k)
+    {
+        m_vozac.m_koraci.push_back(k);
+        m_dlg->DoModal();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return m_komanda->m_nKorak;
+    }
+
+    Vozac m_vozac;
+    std::unique_ptr<SKomandaPojedinacneMreze> m_komanda;
+    std::unique_ptr<Dlg> m_dlg;
+    CId m_oplata;
+    CBazaTipskihMreza m_baza;
+    OCArray<CString> m_komentari;
+    CParametriPrikazaEntiteta m_prikaz;
+};
+
+TEST_F(PojedinacnaMrezaDlgTest, TitleAndThePositionListWithTheFirstFreeOrdinalSelected)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Pojedinacno postavljanje mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            ASSERT_EQ(500, d.m_cbPozicija.GetCount());
+            for (int i = 0; i < 500; ++i)
+            {
+                COMBOBOXEXITEM item{};
+                item.mask = CBEIF_IMAGE | CBEIF_SELECTEDIMAGE;
+                item.iItem = i;
+                ASSERT_TRUE(d.m_cbPozicija.GetItem(&item));
+                EXPECT_EQ(i < 3 ? 0 : 1, item.iImage) << i;
+                EXPECT_EQ(item.iImage, item.iSelectedImage) << i;
+            }
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            CString tekst;
+            d.m_cbPozicija.GetLBText(3, tekst);
+            EXPECT_EQ(L"4", std::wstring(tekst.GetString()));
+            // A free position takes the last chosen mesh and its sides.
+            EXPECT_EQ(L"Q188", Tekst(d, 2055));
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_FALSE(Vidljiv(d, 2071));
+            EXPECT_EQ(L"#ga#g =", Tekst(d, 2093));
+            Klik(d, IDCANCEL);
+        });
+}
+TEST_F(PojedinacnaMrezaDlgTest, AStoredPositionShowsItsSidesAndLocksAllButTheOverlaps)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, 2088, 1);
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(25, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_EQ(L"R131", Tekst(d, 2055));
+            for (int id : {2055, 2056, 2057, 1148, 1149, 1150, 2040, 2018, 2085, 2087})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            for (int id : {2073, 2074, 2077, 2078})
+                EXPECT_TRUE(Omogucen(d, id)) << id;
+            // Back on a free ordinal everything opens again.
+            Izaberi(d, 2088, 10);
+            for (int id : {2055, 2056, 1148, 2040, 2018, 2085, 2087})
+                EXPECT_TRUE(Omogucen(d, id)) << id;
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(PojedinacnaMrezaDlgTest, AThirdMeshNeedsASecondOne)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 2056));
+            EXPECT_FALSE(Omogucen(d, 1149));
+            EXPECT_FALSE(Omogucen(d, 2057));
+            EXPECT_TRUE(d.m_edN2.IsEmpty());
+            EXPECT_EQ(L"", Tekst(d, 1149));
+            // M2: "", Q188, R131, Q257.
+            ASSERT_EQ(4, d.m_cbM2.GetCount());
+            Izaberi(d, 2056, 2);
+            EXPECT_EQ(L"R131", Tekst(d, 2056));
+            EXPECT_TRUE(Omogucen(d, 1149));
+            EXPECT_TRUE(Omogucen(d, 2057));
+            EXPECT_FALSE(d.m_edN2.IsEmpty());
+            EXPECT_EQ(1, d.m_edN2.GetValue());
+            EXPECT_FALSE(Omogucen(d, 1150));
+            Izaberi(d, 2057, 3);
+            EXPECT_EQ(L"Q257", Tekst(d, 2057));
+            EXPECT_TRUE(Omogucen(d, 1150));
+            EXPECT_EQ(3, d.m_cbM2.GetCount());
+            EXPECT_EQ(CB_ERR, d.m_cbM2.FindStringExact(-1, L""));
+            EXPECT_EQ(L"R131", Tekst(d, 2056));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The overlap keeps a margin of a millimetre below half the side, in any drawing unit; B keeps
+// at least 0.1 m.
+TEST_F(PojedinacnaMrezaDlgTest, OverlapRangesFollowTheSidesWithAMillimetreMargin)
+{
+    struct Slucaj
+    {
+        double u;
+        const wchar_t* B;
+        double margina, najveciDB, najmanjiB;
+    };
+    const Slucaj slucajevi[] = {
+        {0.01, L"200", 0.1, 99.9, 10},
+        {1.0, L"2", 0.001, 0.999, 0.1},
+        {0.001, L"2000", 1, 999, 100},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.u);
+        Novi(s.u);
+        Prikazi(
+            [&](Dlg& d)
+            {
+                EXPECT_NEAR(s.margina, gZadnjiUnosPojedinacneMreze.m_dKorakPreklopa, 1e-12);
+                Kucaj(d, 2040, s.B);
+                Kucaj(d, 2073, L"100000");
+                EXPECT_NEAR(s.najveciDB, d.m_edDB.GetValue(), 1e-9);
+                Kucaj(d, 2073, L"0");
+                EXPECT_NEAR(0, d.m_edDB.GetValue(), 1e-12);
+                Kucaj(d, 2040, L"0.00001");
+                EXPECT_NEAR(s.najmanjiB, d.m_edB.GetValue(), 1e-9);
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+TEST_F(PojedinacnaMrezaDlgTest, TheLabelPreviewGetsTheCompositeNameAndTheCount)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const CTumacJezikaKote_Mreza& osnova = d.m_previewKota.PodaciMreza();
+            const CTumacJezikaKote_MrezaUPoprecnomPreseku& presek =
+                d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
+            EXPECT_EQ(L"Q188", std::wstring(osnova.m_sOznakaMreze.GetString()));
+            EXPECT_EQ(1, osnova.m_nBrojKomada);
+            Kucaj(d, 1148, L"2");
+            Izaberi(d, 2056, 2);
+            Kucaj(d, 1149, L"1");
+            EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));
+            EXPECT_EQ(L"2Q188+R131", std::wstring(presek.m_sOznakaMreze.GetString()));
+            EXPECT_EQ(3, osnova.m_nBrojKomada);
+            EXPECT_EQ(0, presek.m_nBrojKomada);
+            EXPECT_TRUE(osnova.m_bOznakaUZagradi);
+            Kucaj(d, 1005, L"A1");
+            d.m_cbKomentar.SetWindowText(L"ploca");
+            Klik(d, 2067);
+            for (const SPoljaTable* t : {(const SPoljaTable*)&osnova, (const SPoljaTable*)&presek})
+            {
+                EXPECT_EQ(4, t->m_nPozicija);
+                EXPECT_EQ(L"A1", std::wstring(t->m_sTekstPozicije.GetString()));
+                EXPECT_EQ(L"ploca", std::wstring(t->m_sKomentar.GetString()));
+                EXPECT_NEAR(2.15, t->m_dSirinaTable, 1e-9);
+                EXPECT_NEAR(6.0, t->m_dDuzinaTable, 1e-9);
+                EXPECT_NEAR(0.3, t->m_dPreklopPoSirini, 1e-9);
+                EXPECT_NEAR(0.25, t->m_dPreklopPoDuzini, 1e-9);
+            }
+            EXPECT_TRUE(osnova.m_bObostrano);
+            EXPECT_EQ(-1, osnova.m_nPodbroj);
+            // The chosen style writes the label rows; without one only the data change.
+            const bool saStilom = d.m_cbStil.GetCurSel() >= 0;
+            EXPECT_EQ(saStilom, !d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
+            d.m_cbStil.SetCurSel(-1);
+            d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.RemoveAll();
+            Izaberi(d, 2056, 0);
+            EXPECT_EQ(L"2Q188", std::wstring(osnova.m_sOznakaMreze.GetString()));
+            EXPECT_EQ(2, osnova.m_nBrojKomada);
+            EXPECT_TRUE(d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(PojedinacnaMrezaDlgTest, SlopeMarkAndTheSavedInput)
+{
+    Novi();
+    EXPECT_EQ(SKomandaPojedinacneMreze::ekOK, Prikazi(
+                                                  [&](Dlg& d)
+                                                  {
+                                                      Kucaj(d, 2092, L"30");
+                                                      Klik(d, 2083);
+                                                      Kucaj(d, 1005, L"ABCDEFGHIJKL");
+                                                      EXPECT_EQ(L"ABCDEFGH", Tekst(d, 1005));
+                                                      Klik(d, IDOK);
+                                                  }));
+    const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
+    EXPECT_NEAR(std::numbers::pi / 6, z.m_dUgaoNagiba, 1e-9);
+    EXPECT_NEAR(0.5236, z.m_dUgaoNagiba, 1e-4);
+    EXPECT_EQ(1, z.m_nPravacNagiba);
+    EXPECT_EQ(L"ABCDEFGH", std::wstring(z.m_strDodatnaOznaka.GetString()));
+    EXPECT_TRUE(z.m_bPonovoOtvoren);
+    EXPECT_EQ(4, z.m_nRedniBroj);
+    EXPECT_EQ(3, z.m_nPozicija);
+    EXPECT_EQ(L"Q188", std::wstring(z.m_strMreza1.GetString()));
+    EXPECT_EQ(L"", std::wstring(z.m_strMreza2.GetString()));
+    EXPECT_NEAR(2.15, z.m_dB, 1e-9);
+    EXPECT_NEAR(6.0, z.m_dL, 1e-9);
+    EXPECT_NEAR(0.3, z.m_dDB, 1e-9);
+    EXPECT_NEAR(0.25, z.m_dDL, 1e-9);
+    EXPECT_TRUE(z.m_bSpecifikacija);
+}
+
+TEST_F(PojedinacnaMrezaDlgTest, ExitsAndTheReopeningAfterAPick)
+{
+    struct Slucaj
+    {
+        int dugme, korak;
+        bool ponovo;
+    };
+    const Slucaj slucajevi[] = {{IDOK, 1, true}, {IDCANCEL, 2, false}, {2087, 7, true},
+                                {2085, 8, true}, {2078, 9, true},      {2077, 10, true}};
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.dugme);
+        gZadnjiUnosPojedinacneMreze.m_bPonovoOtvoren = false;
+        Novi();
+        EXPECT_EQ(s.korak, Prikazi([&](Dlg& d) { Klik(d, s.dugme); }));
+        EXPECT_EQ(s.ponovo, gZadnjiUnosPojedinacneMreze.m_bPonovoOtvoren);
+    }
+
+    // The pick of B keeps every value; the dialog comes back with the picked length. A new
+    // run starts with the switch cleared, as the command leaves it.
+    gZadnjiUnosPojedinacneMreze.m_bPonovoOtvoren = false;
+    Novi();
+    EXPECT_EQ(8, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 2088, 7);
+                         Kucaj(d, 1148, L"3");
+                         Izaberi(d, 2056, 2);
+                         Kucaj(d, 1149, L"2");
+                         Kucaj(d, 2073, L"20");
+                         Kucaj(d, 2092, L"15");
+                         Klik(d, 2083);
+                         Kucaj(d, 1005, L"X1");
+                         Klik(d, 2067);
+                         Klik(d, 2081);
+                         Klik(d, 2085);
+                     }));
+    gZadnjiUnosPojedinacneMreze.m_dB = 2.4;
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(7, d.m_cbPozicija.GetCurSel());
+                         EXPECT_EQ(L"Q188", Tekst(d, 2055));
+                         EXPECT_EQ(3, d.m_edN1.GetValue());
+                         EXPECT_EQ(L"R131", Tekst(d, 2056));
+                         EXPECT_EQ(2, d.m_edN2.GetValue());
+                         EXPECT_NEAR(240, d.m_edB.GetValue(), 1e-9);
+                         EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+                         EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+                         EXPECT_NEAR(15, d.m_edUgao.GetValue(), 1e-9);
+                         EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
+                         EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
+                         EXPECT_EQ(L"X1", Tekst(d, 1005));
+                         EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+                         EXPECT_EQ(1, d.m_nDijagonala);
+                         EXPECT_EQ(1, d.m_previewTable.m_crtez.m_nDijagonala);
+                         EXPECT_NEAR(2.4, d.m_previewTable.m_crtez.m_dSirina, 1e-9);
+                         // The overlap range follows the picked side.
+                         Kucaj(d, 2073, L"500");
+                         EXPECT_NEAR(119.9, d.m_edDB.GetValue(), 1e-9);
+                         Klik(d, IDOK);
+                     }));
+}
+
+TEST_F(PojedinacnaMrezaDlgTest, AFormworkChangeKeepsTheQuantitiesTyped)
+{
+    NovaOplata();
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            Kucaj(d, 1148, L"7");
+            Izaberi(d, 1096, 1);
+            EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(7, d.m_edN1.GetValue());
+            // The new formwork has no positions: ordinal 1 is free.
+            EXPECT_EQ(0, d.m_cbPozicija.GetCurSel());
+            EXPECT_TRUE(Omogucen(d, 2040));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The formwork, style and appearance dialogs close here without a change: the formwork list
+// comes back on the document's current formwork, the quantities stay, nothing else changes.
+TEST_F(PojedinacnaMrezaDlgTest, TheFormworkStyleAndAppearanceButtonsKeepTheInput)
+{
+    NovaOplata();
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, 1096, 1);
+            Kucaj(d, 1148, L"5");
+            const int stil = d.m_cbStil.GetCurSel();
+            Klik(d, 22012);
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            EXPECT_EQ(5, d.m_edN1.GetValue());
+            Klik(d, 22011);
+            EXPECT_EQ(stil, d.m_cbStil.GetCurSel());
+            Klik(d, 2028);
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A remembered style that the drawing no longer has leaves the list without a selection and is
+// saved as no style.
+TEST_F(PojedinacnaMrezaDlgTest, AStyleNoLongerListedIsSavedAsNone)
+{
+    Novi();
+    EXPECT_EQ(9, Prikazi([&](Dlg& d) { Klik(d, 2078); }));
+    gZadnjiUnosPojedinacneMreze.m_strStilKotiranja = L"Nepostojeci";
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(CB_ERR, d.m_cbStil.GetCurSel());
+                         Klik(d, IDOK);
+                     }));
+    EXPECT_EQ(L"", std::wstring(gZadnjiUnosPojedinacneMreze.m_strStilKotiranja.GetString()));
+}
+
+// A damaged drawing without formworks: nothing to choose a position in, and no OK.
+TEST_F(PojedinacnaMrezaDlgTest, WithoutFormworksThereIsNoPositionAndNoOK)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->UkloniId(m_oplata, mgr);
+        mgr.closeobj(d);
+    }
+    Novi();
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(0, d.m_cbOplata.GetCount());
+                         EXPECT_EQ(0, d.m_cbPozicija.GetCount());
+                         EXPECT_FALSE(Omogucen(d, IDOK));
+                         Klik(d, IDCANCEL);
+                     }));
+}
+} // namespace
+} // namespace PojedinacnaMrezaDlgTests
