@@ -3,6 +3,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "ui/Controls.h"
 #include "ui/DialogTemplate.h"
 
 #include <vector>
