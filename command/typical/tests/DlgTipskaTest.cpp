@@ -4,6 +4,7 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgPrikazEntiteta.h"
 #include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "settings/EntityDrawSettings.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 
 #include "coresvc/RegUtility.h"
@@ -19,6 +20,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/ScratchFolder.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,12 @@ protected:
         CDlgTipska::m_bInitSimX = CDlgTipska::m_bInitSimY = 0;
         CDlgTipska::m_initTLE = CTipskiLinEnt();
         CDlgTipska::m_comboFilterSel = 3;
+        // The databases in a folder of this test: the local folder may be another test's.
+        wchar_t lokalni[260];
+        CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
+        m_strLokalni = lokalni;
+        const std::wstring folder = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", folder.c_str(), 2, 1));
         Baza(20);
         CBaseManager mgr;
         CDokument* d = CDokument::getR(mgr);
@@ -199,6 +207,7 @@ protected:
     }
     void TearDown() override
     {
+        CRegUtility().WriteText(L"Path", L"LocalPath", m_strLokalni, 2, 1);
         CBazaTipskihObjekata::idxActiveSipka = m_idx;
         DokumentFixture::TearDown();
     }
@@ -259,6 +268,8 @@ protected:
     }
     int m_idx = 0;
     CId m_oplata;
+    CScratchFolder m_folder;
+    CString m_strLokalni;
     // The driver of the running dialog, for the dialogs it opens.
     static inline ui::test::Driver* s_vozac = nullptr;
 };
@@ -1409,6 +1420,8 @@ TEST_F(DlgTipskaTest, JosPunSpisak)
 // writes the count.
 TEST_F(DlgTipskaTest, KolicinaIFavorit)
 {
+    int bio = 0;
+    CRegUtility().ReadInt(L"Sipka", L"TipskaFavoritKolicina", bio, 0, 1);
     CRegUtility().WriteInt(L"Sipka", L"TipskaFavoritKolicina", 12, 3, 1);
     STipskaTrBuffer buf;
     Pokreni(buf,
@@ -1430,6 +1443,7 @@ TEST_F(DlgTipskaTest, KolicinaIFavorit)
                 EXPECT_TRUE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
                 d.EndDialog(IDCANCEL);
             });
+    CRegUtility().WriteInt(L"Sipka", L"TipskaFavoritKolicina", bio, 3, 1);
 }
 
 // The additional mark is cut to 8 characters when it loses the focus; a grade change keeps the
@@ -1520,6 +1534,9 @@ TEST_F(DlgTipskaTest, PregledNazivaKote)
     gBazaKomentara.RemoveAll();
     gBazaKomentara.Add(L"K0");
     gBazaKomentara.Add(L"K1");
+    const CEntityPropertyDataSet podesavanja = gEntDrawSett.getR();
+    gEntDrawSett.getW().m_Sipka.m_TekstKote.m_FormatPozicije.m_bRimskiBrojevi = 1;
+    gEntDrawSett.getW().m_Sipka.m_TekstKote.m_FormatPozicije.m_strSeparator = L"/";
     STipskaTrBuffer buf;
     Pokreni(buf,
             [&](CDlgTipska& d)
@@ -1542,6 +1559,8 @@ TEST_F(DlgTipskaTest, PregledNazivaKote)
                 EXPECT_EQ(d.m_propis.GetCelikOznakaZaUzengijuUKotiStr(), t.m_sOznakaUzengije);
                 EXPECT_EQ(d.m_stilKote.m_strObostrano, t.m_sOznakaObostrano);
                 EXPECT_EQ(d.m_stilKote.m_bNx1UN != 0, t.m_bNx1KaoN);
+                EXPECT_EQ(1, t.m_FormatPozicije.m_bRimskiBrojevi);
+                EXPECT_EQ(CString(L"/"), t.m_FormatPozicije.m_strSeparator);
                 OCArray<COznaceniTekst> gore, dole;
                 t.DajNizOznacenihTekstova(d.m_stilKote.m_kota.m_prviFormat, gore, nullptr);
                 t.DajNizOznacenihTekstova(d.m_stilKote.m_kota.m_drugiFormat, dole, nullptr);
@@ -1560,6 +1579,7 @@ TEST_F(DlgTipskaTest, PregledNazivaKote)
                 EXPECT_TRUE(t.m_bUzengija);
                 d.EndDialog(IDCANCEL);
             });
+    gEntDrawSett.getW() = podesavanja;
 }
 
 // "Izgled" adds the mask bits 7 to 10 before the dialog opens; OK stores the parameters.
