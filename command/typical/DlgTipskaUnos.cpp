@@ -13,17 +13,6 @@
 
 namespace
 {
-enum EKljuc : unsigned long long
-{
-    kPageUp = 0x21,
-    kPageDown = 0x22,
-    kEnd = 0x23,
-    kHome = 0x24,
-    kLeft = 0x25,
-    kUp = 0x26,
-    kRight = 0x27,
-    kDown = 0x28,
-};
 constexpr int kNajduziUnos = 32;
 constexpr int kNajviseCifara = 15;
 constexpr double kPi = 3.14159265358979323846;
@@ -75,37 +64,37 @@ void CDlgTipska::GCNotify_OnKeyPressed(int, unsigned long long key)
     int strana = p, celija = s;
     switch (key)
     {
-    case kPageUp:
+    case VK_PRIOR:
         if (p > 0) strana = p - kBrojCelija;
         break;
-    case kPageDown:
+    case VK_NEXT:
         if (p + kBrojCelija < n) strana = p + kBrojCelija;
         break;
-    case kEnd:
+    case VK_END:
         if (n > 0) strana = kBrojCelija * ((n - 1) / kBrojCelija);
         break;
-    case kHome:
+    case VK_HOME:
         if (s != 0 || p != 0) strana = 0, celija = 0;
         break;
-    case kLeft:
+    case VK_LEFT:
         if (s > 0)
             celija = s - 1;
         else if (p > 0)
             strana = p - kBrojCelija, celija = kBrojCelija - 1;
         break;
-    case kUp:
+    case VK_UP:
         if (s >= nMatrixCols)
             celija = s - nMatrixCols;
         else if (p > 0)
             strana = p - kBrojCelija, celija = s + nMatrixCols;
         break;
-    case kRight:
+    case VK_RIGHT:
         if (s < kBrojCelija - 1)
             celija = s + 1;
         else if (p + kBrojCelija < n)
             strana = p + kBrojCelija, celija = 0;
         break;
-    case kDown:
+    case VK_DOWN:
         if (s < nMatrixCols)
             celija = s + nMatrixCols;
         else if (p + kBrojCelija < n)
@@ -125,7 +114,7 @@ void CDlgTipska::GCNotify_OnKeyPressed(int, unsigned long long key)
 
 void CDlgTipska::OnStrana(int pomak)
 {
-    GCNotify_OnKeyPressed(m_idxActive, pomak < 0 ? kPageUp : kPageDown);
+    GCNotify_OnKeyPressed(m_idxActive, pomak < 0 ? VK_PRIOR : VK_NEXT);
     m_celije[m_idxActive].SetFocus();
 }
 

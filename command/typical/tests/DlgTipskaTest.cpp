@@ -739,20 +739,6 @@ void Upisi(CDlgTipska& d, CWnd& edit, const wchar_t* tekst)
     d.GetDlgItem(IDCANCEL)->SetFocus();
 }
 
-enum : unsigned long long
-{
-    kPgUp = 0x21,
-    kPgDn = 0x22,
-    kEnd = 0x23,
-    kHome = 0x24,
-    kLevo = 0x25,
-    kGore = 0x26,
-    kDesno = 0x27,
-    kDole = 0x28,
-    kIns = 0x2D,
-    kDel = 0x2E,
-};
-
 // n shapes, page start p and cell s; a key pressed on the cell gives page start and cell.
 TEST_F(DlgTipskaTest, StraniceIKljuceviMatrice)
 {
@@ -762,14 +748,14 @@ TEST_F(DlgTipskaTest, StraniceIKljuceviMatrice)
         unsigned long long kljuc;
         int p2, s2;
     } slucajevi[] = {
-        {16, 0, 0, kEnd, 0, 0},     {16, 0, 3, kPgDn, 0, 3},     {32, 0, 3, kEnd, 16, 3},
-        {33, 0, 3, kEnd, 32, 3},    {33, 16, 5, kPgDn, 32, 5},   {33, 32, 5, kPgDn, 32, 5},
-        {33, 16, 5, kPgUp, 0, 5},   {32, 0, 5, kPgUp, 0, 5},     {32, 16, 15, kDesno, 16, 15},
-        {32, 16, 9, kDole, 16, 9},  {33, 16, 15, kDesno, 32, 0}, {33, 16, 9, kDole, 32, 1},
-        {32, 0, 14, kDesno, 0, 15}, {32, 0, 7, kDole, 0, 15},    {32, 16, 0, kLevo, 0, 15},
-        {32, 0, 0, kLevo, 0, 0},    {32, 16, 1, kLevo, 16, 0},   {32, 16, 3, kGore, 0, 11},
-        {32, 16, 8, kGore, 16, 0},  {32, 0, 3, kGore, 0, 3},     {32, 16, 5, kHome, 0, 0},
-        {32, 0, 0, kHome, 0, 0},    {32, 16, 5, kIns, 16, 5},    {32, 16, 5, kDel, 16, 5},
+        {16, 0, 0, VK_END, 0, 0},     {16, 0, 3, VK_NEXT, 0, 3},     {32, 0, 3, VK_END, 16, 3},
+        {33, 0, 3, VK_END, 32, 3},    {33, 16, 5, VK_NEXT, 32, 5},   {33, 32, 5, VK_NEXT, 32, 5},
+        {33, 16, 5, VK_PRIOR, 0, 5},  {32, 0, 5, VK_PRIOR, 0, 5},    {32, 16, 15, VK_RIGHT, 16, 15},
+        {32, 16, 9, VK_DOWN, 16, 9},  {33, 16, 15, VK_RIGHT, 32, 0}, {33, 16, 9, VK_DOWN, 32, 1},
+        {32, 0, 14, VK_RIGHT, 0, 15}, {32, 0, 7, VK_DOWN, 0, 15},    {32, 16, 0, VK_LEFT, 0, 15},
+        {32, 0, 0, VK_LEFT, 0, 0},    {32, 16, 1, VK_LEFT, 16, 0},   {32, 16, 3, VK_UP, 0, 11},
+        {32, 16, 8, VK_UP, 16, 0},    {32, 0, 3, VK_UP, 0, 3},       {32, 16, 5, VK_HOME, 0, 0},
+        {32, 0, 0, VK_HOME, 0, 0},    {32, 16, 5, VK_INSERT, 16, 5}, {32, 16, 5, VK_DELETE, 16, 5},
     };
     for (const Slucaj& k : slucajevi)
     {
