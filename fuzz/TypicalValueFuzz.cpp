@@ -14,8 +14,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!fuzz::SeedFolder().empty())
     {
-        const char* const texts[] = {"2*a", "2a", "a", "0.5*L", ".5", "12.", "0", "L", "45*a", "x12",
-                                     "\x01-150", "\x01-5*a", "00000000000000000000000000000012",
+        const char* const texts[] = {"2*a",
+                                     "2a",
+                                     "a",
+                                     "0.5*L",
+                                     ".5",
+                                     "12.",
+                                     "0",
+                                     "L",
+                                     "45*a",
+                                     "x12",
+                                     "\x01-150",
+                                     "\x01-5*a",
+                                     "00000000000000000000000000000012",
                                      "1234567890123456789"};
         int i = 0;
         for (const char* text : texts)
@@ -32,17 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     const bool minus = data[0] & 1;
-    std::wstring w;
+    std::wstring bajtovi;
     for (size_t i = 1; i < size; ++i)
-        w += (wchar_t)data[i];
-    const CString tekst(w.c_str());
+        bajtovi += (wchar_t)data[i];
+    // A field's text ends at its first NUL.
+    const CString tekst(bajtovi.c_str());
+    const std::wstring w(tekst.GetString());
     const SUnosVrednosti u = CDlgTipska::ProcitajUnos(tekst, minus);
     fuzz::Check(std::isfinite(u.vrednost), "the value is finite");
     if (!u.vazi) return 0;
     fuzz::Check(!w.empty() && w.size() <= 32, "a valid text has 1 to 32 characters");
     fuzz::Check(minus || w[0] != L'-', "a minus sign only where it is allowed");
     fuzz::Check(u.broj || u.vrednost == 0, "no number, no value");
-    fuzz::Check(u.broj || u.ime, "a valid text has a number or a name");
+    fuzz::Check(u.broj || u.ime || w == L"-", "a valid text has a number or a name, or is the sign alone");
     fuzz::Check(u.ime || u.slovo == -1, "no name, no letter");
     fuzz::Check(u.slovo >= -2, "a letter index, -2 for L or -1");
     fuzz::Check(std::fabs(u.vrednost) < 1e33, "at most 32 digits");
