@@ -65,7 +65,7 @@ ui::DialogTemplate Sablon()
         t.items.push_back({klasa, tekst, id, stil, 0, r});
     };
     auto Labela = [&](const wchar_t* tekst, int x, int y) {
-        Dodaj(L"Static", tekst, -1, v | SS_RIGHT, {x, y, 34, 9});
+        Dodaj(L"Static", tekst, -1, v | SS_RIGHT, {x - 6, y, 40, 9});
     };
     auto Broj = [&](int id, int x, int y) {
         Dodaj(L"Edit", L"", id, tab | WS_BORDER | ES_AUTOHSCROLL, {x, y, 40, 13});
