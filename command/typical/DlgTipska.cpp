@@ -23,6 +23,7 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/Funkcionalnost.h"
 #include "settings/EntityDrawSettings.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ int CDlgTipska::m_bInitSimX = 0;
 int CDlgTipska::m_bInitSimY = 0;
 CTipskiLinEnt CDlgTipska::m_initTLE;
 int CDlgTipska::m_comboFilterSel = 3;
+int (*CDlgTipska::m_pfnStilKoteIzDijaloga)(EKlasaStilaKotiranja,
+                                           CString const&) = gfnStartDlgStilKoteIzDijaloga;
 
 namespace
 {
@@ -62,7 +65,7 @@ ui::DialogTemplate Sablon()
         t.items.push_back({klasa, tekst, id, stil, 0, r});
     };
     auto Labela = [&](const wchar_t* tekst, int x, int y) {
-        Dodaj(L"Static", tekst, -1, v | SS_RIGHT, {x, y, 34, 9});
+        Dodaj(L"Static", tekst, -1, v | SS_RIGHT, {x - 6, y, 40, 9});
     };
     auto Broj = [&](int id, int x, int y) {
         Dodaj(L"Edit", L"", id, tab | WS_BORDER | ES_AUTOHSCROLL, {x, y, 40, 13});
@@ -126,7 +129,7 @@ ui::DialogTemplate Sablon()
     Lista(D::kIdOblArm, 485, 250, 60);
     Lista(D::kIdStilKote, 420, 268, 110);
     Dugme(D::kIdDugmeKota, L"", 535, 268);
-    Dodaj(L"Static", L"", D::kIdPregledKote, v | WS_BORDER, {420, 286, 130, 20});
+    Dodaj(L"Edit", L"", D::kIdPregledKote, v | WS_BORDER, {420, 286, 130, 20});
     Lista(D::kIdKomentar, 420, 310, 110, CBS_DROPDOWN);
     Dugme(D::kIdIzgled, L"", 535, 310);
     Dodaj(L"Button", L"OK", IDOK, tab | BS_PUSHBUTTON, {480, 326, 54, 16});
@@ -136,13 +139,6 @@ ui::DialogTemplate Sablon()
     Dodaj(L"Button", ZA_PREVOD(L"Tip segmenta"), -1, v | BS_GROUPBOX, {312, 222, 100, 44});
     Dodaj(L"Button", ZA_PREVOD(L"Krajevi"), -1, v | BS_GROUPBOX, {416, 130, 128, 46});
     return t;
-}
-
-CString TekstUnosa(const CComboBox& kombo, int i)
-{
-    CString s;
-    if (i >= 0 && i < kombo.GetCount()) kombo.GetLBText(i, s);
-    return s;
 }
 
 // The hook kind of a choice and the pointer kind, as the record and the preview keep them.
@@ -187,7 +183,8 @@ void CDlgTipska::RegistrujResurse(HINSTANCE module)
 }
 
 CDlgTipska::CDlgTipska(STipskaTrBuffer& buf, CWnd* parent)
-    : CDialog(IDD, parent), m_btnSpojnica1(this), m_btnSpojnica2(this), m_cmbOplata(this), m_pTrBuffer(&buf),
+    : CDialog(IDD, parent), m_btnSpojnica1(this), m_btnSpojnica2(this),
+      m_pregledKote((EKlasaStilaKotiranja)0, tiSipka, tgsPoli), m_cmbOplata(this), m_pTrBuffer(&buf),
       m_radni(buf)
 {
 }
@@ -239,6 +236,13 @@ SSpisakPozicija CDlgTipska::SpisakSlobodnihPozicija(std::vector<int> const& zauz
         s.brojevi.push_back(b);
     }
     if (s.izabran < 0 && !s.brojevi.empty()) s.izabran = 0;
+    return s;
+}
+
+CString CDlgTipska::TekstStavke(CComboBox const& kombo, int i)
+{
+    CString s;
+    if (i >= 0 && i < kombo.GetCount()) kombo.GetLBText(i, s);
     return s;
 }
 
@@ -306,6 +310,7 @@ void CDlgTipska::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDOK, m_btnOk);
     DDX_Control(dx, IDCANCEL, m_btnCancel);
     DDX_Control(dx, kIdPregled, m_pregled);
+    DDX_Control(dx, kIdPregledKote, m_pregledKote);
     DDX_Control(dx, kIdMatrica, m_stMatrica);
     DDX_Control(dx, kIdPrethodna, m_btnPrethodna);
     DDX_Control(dx, kIdSledeca, m_btnSledeca);
@@ -666,14 +671,6 @@ void CDlgTipska::UkloniPoljeZaUnos()
     PopuniPodatkeLukaOdsecka();
 }
 
-void CDlgTipska::InitPoljeZaUnos()
-{
-    m_nSelPoli = m_pregled.m_nSelPoli;
-    m_nSelSegment = m_pregled.m_nSelSegment;
-    m_nSelLabela = m_pregled.m_nSelLabela;
-    PopuniPodatkeLukaOdsecka();
-}
-
 void CDlgTipska::UpdateEditA()
 {
     const double g = m_edAGore.GetValue(), d = m_edADole.GetValue(), l = m_edALevo.GetValue(),
@@ -692,62 +689,6 @@ void CDlgTipska::UpdateEditA()
         m_edA.SetEmpty(true);
         m_dA = 1000000.0;
     }
-}
-
-void CDlgTipska::PopuniPodatkeLukaOdsecka()
-{
-    auto Sakrij = [this]
-    {
-        m_edLuk.SetEmpty(true);
-        m_edLuk.EnableWindow(FALSE);
-        m_edLuk.ShowWindow(SW_HIDE);
-        m_stLabelaLuka.ShowWindow(SW_HIDE);
-    };
-    const CTipskiLinEnt& t = m_pregled.GetTipskiLinEnt();
-    if (m_nSelPoli < 0 || m_nSelSegment < 0)
-    {
-        Sakrij();
-        m_cmbVrstaOdsecka.EnableWindow(FALSE);
-        m_cmbVrstaOdsecka.SetCurSel(-1);
-        return;
-    }
-    if (m_nSelPoli >= t.DajBrojPoliLinija())
-    {
-        Sakrij();
-        return;
-    }
-    int seg = m_nSelSegment;
-    const int brojSegmenata = t.DajBrojSegmenataPoliLinije(m_nSelPoli);
-    if (t.GetSpecijalna())
-    {
-        if (seg == 0 || seg == brojSegmenata + 1)
-        {
-            Sakrij();
-            return;
-        }
-        --seg;
-    }
-    if (seg >= brojSegmenata)
-    {
-        Sakrij();
-        return;
-    }
-    const CSegmentTLE* s = &t.GetSegmentTLE(m_nSelPoli, seg);
-    const int vrsta = s->DajVrstuSegmenta();
-    m_cmbVrstaOdsecka.EnableWindow(TRUE);
-    m_cmbVrstaOdsecka.SetCurSel(vrsta);
-    if (vrsta == 1 || vrsta == 2)
-    {
-        CString labela;
-        labela.Format(vrsta == 1 ? L"%s (f) =" : L"%s (r) =", gPyLang.Do(ZA_PREVOD(L"Luk")));
-        m_stLabelaLuka.SetWindowText(labela);
-        m_stLabelaLuka.ShowWindow(SW_SHOW);
-        m_edLuk.ShowWindow(SW_SHOW);
-        m_edLuk.EnableWindow(TRUE);
-        m_edLuk.SetValue(s->DajPodatakLuka(), true);
-    }
-    else
-        Sakrij();
 }
 
 void CDlgTipska::SetComboKuka()
@@ -816,11 +757,11 @@ void CDlgTipska::PromenjenaJeUzengija()
 {
     if (m_bKorisnikIzabraoStil || !CFunkcionalnost::getR().m_Generalno.DajOdvojenPoslKoriscenUzengija())
         return;
-    const CString pre = TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel());
+    const CString pre = TekstStavke(m_cmbStilKote, m_cmbStilKote.GetCurSel());
     const int podRazred = m_chkUzengija.GetCheck() == BST_CHECKED ? 1 : 0;
     PopuniStiloveKote(CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)0,
                                                               (EPodRazredStilaKotiranja)podRazred));
-    if (TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel()) != pre)
+    if (TekstStavke(m_cmbStilKote, m_cmbStilKote.GetCurSel()) != pre)
     {
         OnCbnSelchangeComboKota();
         m_bKorisnikIzabraoStil = 0;
@@ -916,7 +857,7 @@ void CDlgTipska::UpdateTransferBuffer()
 {
     UpdateData(TRUE);
     STipskaTrBuffer& b = m_radni;
-    b.m_nBrojPozicije = BrojIzUnosa(TekstUnosa(m_cmbPozicija, m_cmbPozicija.GetCurSel()));
+    b.m_nBrojPozicije = BrojIzUnosa(TekstStavke(m_cmbPozicija, m_cmbPozicija.GetCurSel()));
     b.m_bUzengija = m_chkUzengija.GetCheck() == BST_CHECKED;
     KrajOdOdabira(m_cmbKuka1.GetCurSel(), m_btnObrnut1.GetCheck() == 1, m_nSpojnica1, b.m_eTipKuke1,
                   b.m_eTipPokazivaca1);
@@ -938,7 +879,7 @@ void CDlgTipska::UpdateTransferBuffer()
     b.m_bSpecifikacija = m_chkSpecifikacija.GetCheck() == BST_CHECKED;
     b.m_parametriPrikaza = g_parametriIzgledaSipke;
     b.m_idOplata = m_idOplata;
-    b.m_strStilKote = TekstUnosa(m_cmbStilKote, m_cmbStilKote.GetCurSel());
+    b.m_strStilKote = TekstStavke(m_cmbStilKote, m_cmbStilKote.GetCurSel());
 }
 
 void CDlgTipska::OnOK()
@@ -953,8 +894,8 @@ void CDlgTipska::OnBnClickedOk()
         m_cmbOplata.GetCurSel() < 0)
         return;
     CBazaTipskihObjekata::idxActiveSipka = GetLastActive();
-    CPropis::SetTekuciCelikIOblArm(TekstUnosa(m_cmbCelik, m_cmbCelik.GetCurSel()),
-                                   TekstUnosa(m_cmbOblArm, m_cmbOblArm.GetCurSel()));
+    CPropis::SetTekuciCelikIOblArm(TekstStavke(m_cmbCelik, m_cmbCelik.GetCurSel()),
+                                   TekstStavke(m_cmbOblArm, m_cmbOblArm.GetCurSel()));
     m_dInitA = m_edA.GetValue();
     m_dInitAGore = m_edAGore.GetValue();
     m_dInitADole = m_edADole.GetValue();
@@ -1043,10 +984,68 @@ BOOL CDlgTipska::OnCommand(WPARAM wParam, LPARAM lParam)
             OnCbnSelchangeComboKuka(id == kIdObrnut1 ? 1 : 2);
             if (m_bInicijalizovan) OsveziSavijenu();
             return TRUE;
+        case kIdPrethodna:
+        case kIdSledeca:
+            OnStrana(id == kIdPrethodna ? -1 : 1);
+            return TRUE;
+        case kIdSidrenjeGore:
+        case kIdSidrenjeDole:
+        case kIdSidrenjeLevo:
+        case kIdSidrenjeDesno:
+            OnSidrenje(id - kIdSidrenjeGore);
+            return TRUE;
+        case kIdSimetrijaX:
+        case kIdSimetrijaY:
+            OnSimetrija(id == kIdSimetrijaX);
+            return TRUE;
+        case kIdDugmeOplata:
+            OnBnClickedButtonOplata();
+            return TRUE;
+        case kIdFavorit:
+            OnBnClickedButtonFavorit();
+            return TRUE;
+        case kIdDugmeKota:
+            OnBnClickedButtonKota();
+            return TRUE;
+        case kIdIzgled:
+            OnBnClickedButtonIzgled();
+            return TRUE;
+        case kIdObostrano:
+            UpdateNazivKote();
+            return TRUE;
         default:
             break;
         }
-    if (kod == CBN_SELCHANGE && (id == kIdKuka1 || id == kIdKuka2))
-        return OnCbnSelchangeComboKuka(id == kIdKuka1 ? 1 : 2), TRUE;
+    if (kod == CBN_SELCHANGE) switch (id)
+        {
+        case kIdKuka1:
+        case kIdKuka2:
+            OnCbnSelchangeComboKuka(id == kIdKuka1 ? 1 : 2);
+            return TRUE;
+        case kIdFilter:
+            FiltrirajTipske(0);
+            return TRUE;
+        case kIdVrstaOdsecka:
+            OnCbnSelchangeComboVrstaOdsecka();
+            return TRUE;
+        case kIdPozicija:
+            OnCbnSelchangeComboPoz();
+            return TRUE;
+        case kIdCelik:
+            OnCbnSelchangeComboCelik();
+            return TRUE;
+        case kIdOblArm:
+            OnCbnSelchangeComboOblarm();
+            return TRUE;
+        case kIdStilKote:
+            OnCbnSelchangeComboKota();
+            return TRUE;
+        case kIdKomentar:
+            UpdateNazivKote();
+            return TRUE;
+        default:
+            break;
+        }
+    if (kod == CBN_KILLFOCUS && id == kIdKomentar) return UpdateNazivKote(), TRUE;
     return CDialog::OnCommand(wParam, lParam);
 }

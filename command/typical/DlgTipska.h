@@ -5,6 +5,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "command/EditWithCmndGCPreviewKota.h"
 #include "command/typical/EditWithCmndGCTipska.h"
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
 #include "command/typical/GCMatrixNotifier.h"
@@ -15,6 +16,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/bars/TipskiLinEnt.h"
+#include "settings/PodaciStilaKote_Sipka.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
@@ -64,6 +66,20 @@ struct SSpisakPozicija
     bool jos = false;
     // Index into brojevi, -1 for none.
     int izabran = -1;
+};
+
+// A text of the value field read by its small grammar: [-]number[*]name.
+struct SUnosVrednosti
+{
+    // False: the text is to be ignored.
+    bool vazi = false;
+    bool broj = false;
+    // The number with its sign; 0 without a number.
+    double vrednost = 0.0;
+    // Something follows the number.
+    bool ime = false;
+    // The name's letter index, -2 for "L", -1 for none or another text.
+    int slovo = -1;
 };
 
 class COMMAND_API CDlgTipska : public CDialog,
@@ -149,8 +165,17 @@ public:
     // number of the position the record names (0 for none), listed only in the full list.
     static SSpisakPozicija SpisakSlobodnihPozicija(std::vector<int> const& zauzeti, int sopstveni,
                                                    int kratak);
+    // The text of an entry, empty outside the list.
+    static CString TekstStavke(CComboBox const& kombo, int i);
     // The number of an entry "    %d" (leading blanks skipped); 0 for another text.
     static int BrojIzUnosa(CString const& tekst);
+
+    // The value field's text; a minus sign only where minus is allowed. A text longer than 32
+    // characters, or a number that is not finite, is ignored; at most 15 significant digits count.
+    static SUnosVrednosti ProcitajUnos(CString const& tekst, bool minus);
+
+    // The dimension style dialog, replaceable by tests.
+    static int (*m_pfnStilKoteIzDijaloga)(EKlasaStilaKotiranja klasa, CString const& tekuci);
 
     // Whether the filter entry keeps the shape.
     static bool FilterZadrzava(int filter, CTipskiLinEnt const& tle);
@@ -174,6 +199,7 @@ public:
     CButtonST m_btnOplata, m_btnFavorit, m_btnKota, m_btnIzgled;
     CBitmapBtnSTSpojnica m_btnSpojnica1, m_btnSpojnica2;
     CEditWithCmndGCTipska m_pregled;
+    CEditWithCmndGCPreviewKota m_pregledKote;
     CStatic m_stMatrica, m_stLabelaUnosa, m_stLabelaLuka;
     CComboBox m_cmbFilter, m_cmbVrstaOdsecka, m_cmbKuka1, m_cmbKuka2, m_cmbPozicija, m_cmbCelik, m_cmbOblArm,
         m_cmbStilKote, m_cmbKomentar;
@@ -205,6 +231,8 @@ public:
     int m_nJosIndex = -1;
     int m_bInicijalizovan = 0;
     int m_bKorisnikIzabraoStil = 0;
+    // The chosen bar dimension style.
+    CPodaciStilaKote_Sipka m_stilKote;
 
     // Internals.
     void CreateGCMatrix();
@@ -222,20 +250,46 @@ public:
     // The document's bar styles in use, the named one proposed.
     void PopuniStiloveKote(CString const& ime);
     void UkloniPoljeZaUnos();
-    void UpdateNazivKote() {}
+    void UpdateNazivKote();
     void PopuniOplate();
     void UspostaviSpisakSlobodnihPozicija(int kratak);
     void OnCbnSelchangeComboOplata();
     void OnCbnSelchangeComboKuka(int kraj);
-    void OnCbnSelchangeComboKota() {}
+    void OnCbnSelchangeComboKota();
+    // What the picked place of the large preview stands for.
+    enum EOdabrano
+    {
+        eoNista,
+        eoSegment,
+        eoPocetnaVisina,
+        eoKrajnjaVisina
+    };
+    // The segment index of the shape for eoSegment.
+    EOdabrano Odabrano(int& segment) const;
+    void PromenaSelektovanog(int celija);
+    void OnStrana(int pomak);
+    void OnEditUnosKillFocus();
+    void OnSidrenje(int strana);
+    void OnCbnSelchangeComboVrstaOdsecka();
+    void OnSimetrija(int x);
+    void OnBnClickedButtonOplata();
+    void OnCbnSelchangeComboPoz();
+    void OnBnClickedButtonFavorit();
+    void OnCbnSelchangeComboCelik();
+    void OnCbnSelchangeComboOblarm();
+    void OnBnClickedButtonKota();
+    void OnBnClickedButtonIzgled();
+    // The dialog polylines of the large preview, its bent geometry and its extents.
+    void OsveziPregled();
     void OsveziSavijenu();
 
     // IParentTipskaDlg, CGCMatrixNotifier, ABitmapBtnSTNotificationHandler, AExtComboBoxNotificationHandler.
     void InitPoljeZaUnos() override;
-    void GCNotify_OnLeftMouseButton(int) override {}
-    void GCNotify_OnKeyPressed(int, unsigned long long) override {}
-    void GCNotify_OnSetFocus(int) override {}
-    void GCNotify_OnLButtonDblClk(int) override {}
+    void GCNotify_OnLeftMouseButton(int celija) override;
+    void GCNotify_OnKeyPressed(int celija, unsigned long long key) override;
+    void GCNotify_OnSetFocus(int celija) override;
+    void GCNotify_OnLButtonDblClk(int celija) override;
+    void OnEditNKillFocus(int id) override;
     void OnEnumChosen(int id, int value) override;
     void OnExtComboBoxSelChanged(int id, int index) override;
 

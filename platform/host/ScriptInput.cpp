@@ -328,18 +328,21 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
             const wchar_t* name;
             int vk;
             bool shift;
-        } kKeys[] = {{L"tab", VK_TAB, false},
-                     {L"shift+tab", VK_TAB, true},
-                     {L"enter", VK_RETURN, false},
-                     {L"esc", VK_ESCAPE, false},
-                     {L"space", VK_SPACE, false}};
+        } kKeys[] = {
+            {L"tab", VK_TAB, false},    {L"shift+tab", VK_TAB, true},  {L"enter", VK_RETURN, false},
+            {L"esc", VK_ESCAPE, false}, {L"space", VK_SPACE, false},   {L"pgup", VK_PRIOR, false},
+            {L"pgdn", VK_NEXT, false},  {L"home", VK_HOME, false},     {L"end", VK_END, false},
+            {L"left", VK_LEFT, false},  {L"right", VK_RIGHT, false},   {L"up", VK_UP, false},
+            {L"down", VK_DOWN, false},  {L"insert", VK_INSERT, false}, {L"delete", VK_DELETE, false}};
         for (const auto& k : kKeys)
             if (words.size() == 2 && Lower(words[1]) == k.name)
             {
                 ui::test::Key(k.vk, k.shift);
                 return true;
             }
-        return fail(L"\"key\" takes tab, shift+tab, enter, esc or space");
+        return fail(
+            L"\"key\" takes tab, shift+tab, enter, esc, space, pgup, pgdn, home, end, left, right, up, "
+            L"down, insert or delete");
     }
     else if (verb == L"ok" || verb == L"cancel")
     {

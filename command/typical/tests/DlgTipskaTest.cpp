@@ -1,5 +1,12 @@
 #include "command/typical/DlgTipska.h"
 
+#include "command/KomandaSidrenje.h"
+#include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/DlgPrikazEntiteta.h"
+#include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/TumacJezikaKote_Sipka.h"
+
 #include "coresvc/RegUtility.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/BazaTipskihObjekata.h"
@@ -13,6 +20,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/ScratchFolder.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +193,12 @@ protected:
         CDlgTipska::m_bInitSimX = CDlgTipska::m_bInitSimY = 0;
         CDlgTipska::m_initTLE = CTipskiLinEnt();
         CDlgTipska::m_comboFilterSel = 3;
+        // The databases in a folder of this test: the local folder may be another test's.
+        wchar_t lokalni[260];
+        CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
+        m_strLokalni = lokalni;
+        const std::wstring folder = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", folder.c_str(), 2, 1));
         Baza(20);
         CBaseManager mgr;
         CDokument* d = CDokument::getR(mgr);
@@ -193,6 +207,7 @@ protected:
     }
     void TearDown() override
     {
+        CRegUtility().WriteText(L"Path", L"LocalPath", m_strLokalni, 2, 1);
         CBazaTipskihObjekata::idxActiveSipka = m_idx;
         DokumentFixture::TearDown();
     }
@@ -212,6 +227,7 @@ protected:
     static int Pokreni(CDlgTipska& dlg, std::function<void(CDlgTipska&)> korak)
     {
         ui::test::Driver vozac;
+        s_vozac = &vozac;
         vozac.ExpectDialog(CDlgTipska::IDD, [&](CDialog& d) { korak(static_cast<CDlgTipska&>(d)); });
         const int r = (int)dlg.DoModal();
         EXPECT_TRUE(vozac.Failures().empty());
@@ -252,6 +268,10 @@ protected:
     }
     int m_idx = 0;
     CId m_oplata;
+    CScratchFolder m_folder;
+    CString m_strLokalni;
+    // The driver of the running dialog, for the dialogs it opens.
+    static inline ui::test::Driver* s_vozac = nullptr;
 };
 
 TEST_F(DlgTipskaTest, PrvoOtvaranje)
@@ -676,5 +696,910 @@ TEST_F(DlgTipskaTest, BezOplateNemaPozicijeNiOk)
         EXPECT_EQ(IDCANCEL, r);
         EXPECT_TRUE(buf.m_strCelik.IsEmpty());
     }
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// An ASCII text for a failure message.
+std::string Uzak(const wchar_t* s)
+{
+    const std::wstring w(s);
+    return std::string(w.begin(), w.end());
+}
+// A notification as the control sends it.
+void Posalji(CDialog& d, int id, int kod)
+{
+    ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(id, kod), (LPARAM)d.GetDlgItem(id)->m_hWnd);
+}
+void Izbor(CDialog& d, CComboBox& kombo, int i)
+{
+    kombo.SetCurSel(i);
+    Posalji(d, kombo.GetDlgCtrlID(), CBN_SELCHANGE);
+}
+CString Tekst(CWnd& w)
+{
+    CString s;
+    w.GetWindowText(s);
+    return s;
+}
+// A place of the large preview picked as a click picks it.
+void Izaberi(CDlgTipska& d, int poli, int segment, int labela)
+{
+    d.m_pregled.m_nSelPoli = poli;
+    d.m_pregled.m_nSelSegment = segment;
+    d.m_pregled.m_nSelLabela = labela;
+    d.InitPoljeZaUnos();
+}
+// The user types into the edit, then the focus moves on.
+void Upisi(CDlgTipska& d, CWnd& edit, const wchar_t* tekst)
+{
+    edit.SetFocus();
+    edit.SetWindowText(tekst);
+    d.GetDlgItem(IDCANCEL)->SetFocus();
+}
+
+// n shapes, page start p and cell s; a key pressed on the cell gives page start and cell.
+TEST_F(DlgTipskaTest, StraniceIKljuceviMatrice)
+{
+    struct Slucaj
+    {
+        int n, p, s;
+        unsigned long long kljuc;
+        int p2, s2;
+    } slucajevi[] = {
+        {16, 0, 0, VK_END, 0, 0},     {16, 0, 3, VK_NEXT, 0, 3},     {32, 0, 3, VK_END, 16, 3},
+        {33, 0, 3, VK_END, 32, 3},    {33, 16, 5, VK_NEXT, 32, 5},   {33, 32, 5, VK_NEXT, 32, 5},
+        {33, 16, 5, VK_PRIOR, 0, 5},  {32, 0, 5, VK_PRIOR, 0, 5},    {32, 16, 15, VK_RIGHT, 16, 15},
+        {32, 16, 9, VK_DOWN, 16, 9},  {33, 16, 15, VK_RIGHT, 32, 0}, {33, 16, 9, VK_DOWN, 32, 1},
+        {32, 0, 14, VK_RIGHT, 0, 15}, {32, 0, 7, VK_DOWN, 0, 15},    {32, 16, 0, VK_LEFT, 0, 15},
+        {32, 0, 0, VK_LEFT, 0, 0},    {32, 16, 1, VK_LEFT, 16, 0},   {32, 16, 3, VK_UP, 0, 11},
+        {32, 16, 8, VK_UP, 16, 0},    {32, 0, 3, VK_UP, 0, 3},       {32, 16, 5, VK_HOME, 0, 0},
+        {32, 0, 0, VK_HOME, 0, 0},    {32, 16, 5, VK_INSERT, 16, 5}, {32, 16, 5, VK_DELETE, 16, 5},
+    };
+    for (const Slucaj& k : slucajevi)
+    {
+        Baza(k.n);
+        STipskaTrBuffer buf;
+        Pokreni(buf,
+                [&](CDlgTipska& d)
+                {
+                    d.m_nPocetakStrane = k.p;
+                    d.InitGCMatrix();
+                    d.PromenaSelektovanog(k.s);
+                    ::SendMessageW(d.m_celije[k.s].m_hWnd, WM_KEYDOWN, (WPARAM)k.kljuc, 0);
+                    const std::string opis = std::to_string(k.n) + " " + std::to_string(k.p) + " " +
+                                             std::to_string(k.s) + " key " + std::to_string(k.kljuc);
+                    EXPECT_EQ(k.p2, d.m_nPocetakStrane) << opis;
+                    EXPECT_EQ(k.s2, d.m_idxActive) << opis;
+                    EXPECT_EQ(1, d.m_celije[k.s2].m_bAktivna) << opis;
+                    if (k.s2 != k.s)
+                    {
+                        EXPECT_EQ(0, d.m_celije[k.s].m_bAktivna) << opis;
+                    }
+                    EXPECT_EQ(d.m_celije[k.s2].m_hWnd, ::GetFocus()) << opis;
+                    CString prvi;
+                    prvi.Format(L"S%d", k.p2);
+                    EXPECT_EQ(prvi, d.m_celije[0].m_strNaziv) << opis;
+                    EXPECT_EQ(k.p2 > 0, ::IsWindowEnabled(d.m_btnPrethodna.m_hWnd) != 0) << opis;
+                    EXPECT_EQ(k.p2 + 16 < k.n, ::IsWindowEnabled(d.m_btnSledeca.m_hWnd) != 0) << opis;
+                    d.EndDialog(IDCANCEL);
+                });
+    }
+}
+
+// The page buttons act as Page Up and Page Down and focus the selected cell.
+TEST_F(DlgTipskaTest, DugmadStranica)
+{
+    Baza(33);
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PromenaSelektovanog(4);
+                Posalji(d, CDlgTipska::kIdSledeca, BN_CLICKED);
+                EXPECT_EQ(16, d.m_nPocetakStrane);
+                Posalji(d, CDlgTipska::kIdSledeca, BN_CLICKED);
+                EXPECT_EQ(32, d.m_nPocetakStrane);
+                EXPECT_EQ(1, d.m_celije[1].m_poliLinije.GetSize() == 0);
+                EXPECT_FALSE(::IsWindowEnabled(d.m_btnSledeca.m_hWnd));
+                Posalji(d, CDlgTipska::kIdPrethodna, BN_CLICKED);
+                EXPECT_EQ(16, d.m_nPocetakStrane);
+                EXPECT_EQ(4, d.m_idxActive);
+                EXPECT_EQ(d.m_celije[4].m_hWnd, ::GetFocus());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// A filter change goes to the first page and keeps the cell; a double click on an empty cell
+// does nothing, on a shape it clears both mirror boxes and adopts the shape.
+TEST_F(DlgTipskaTest, FilterIDvostrukiKlik)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.m_nPocetakStrane = 16;
+                d.InitGCMatrix();
+                d.PromenaSelektovanog(10);
+                Izbor(d, d.m_cmbFilter, 1);
+                EXPECT_EQ(0, d.m_nPocetakStrane);
+                EXPECT_EQ(10, d.m_idxActive);
+                ASSERT_EQ(5, d.GetArr().GetSize());
+                EXPECT_EQ(CString(L"S3"), d.m_celije[0].m_strNaziv);
+                EXPECT_EQ(0, d.m_celije[10].m_poliLinije.GetSize());
+                d.m_chkSimX.SetCheck(BST_CHECKED);
+                ::SendMessageW(d.m_celije[10].m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+                EXPECT_EQ(CString(L"S0"), d.GetTipskiLinEnt().GetIme());
+                EXPECT_EQ(BST_CHECKED, d.m_chkSimX.GetCheck());
+
+                d.PromenaSelektovanog(2);
+                d.m_chkSimY.SetCheck(BST_CHECKED);
+                CDlgTipska::m_bInitSimX = CDlgTipska::m_bInitSimY = 1;
+                ::SendMessageW(d.m_celije[2].m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+                EXPECT_EQ(CString(L"S11"), d.GetTipskiLinEnt().GetIme());
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkSimX.GetCheck());
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkSimY.GetCheck());
+                EXPECT_EQ(0, CDlgTipska::m_bInitSimX + CDlgTipska::m_bInitSimY);
+                // Not mirrored: the database's positions.
+                EXPECT_EQ(d.GetArr()[2].GetNizPozX()[1], d.GetTipskiLinEnt().GetNizPozX()[1]);
+                EXPECT_EQ(BST_CHECKED, d.m_chkUzengija.GetCheck());
+                EXPECT_EQ(0, d.m_cmbKuka1.GetCurSel());
+                d.EndDialog(IDCANCEL);
+            });
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// A horizontal and an oblique segment; two X projections and one Y projection.
+CTipskiLinEnt OblikZaUnos()
+{
+    CTipskiLinEnt t = Oblik(L"V", {{0, 0}, {100, 0}, {150, 50}});
+    EXPECT_EQ(1, t.DodeliProjekcijiKonstVrednost(0, 77));
+    return t;
+}
+// A special shape: start leg 100, end leg 50 (its dialog polyline: leg, segment, leg).
+CTipskiLinEnt SpecijalniOblik(double pocZ, double krajZ)
+{
+    CTipskiLinEnt t = Oblik(L"Z", {{0, 0}, {100, 0}}, 0, 1);
+    t.SetPocZ(pocZ);
+    t.SetKrajZ(krajZ);
+    return t;
+}
+
+enum EMesto
+{
+    emProjekcija,
+    emDuzina,
+    // The only segment of a straight bar.
+    emDuzinaJedina,
+    emUgao,
+    emPocetnaVisina,
+    emKrajnjaVisina,
+};
+
+// The value field: what each text does on each kind of picked place.
+TEST_F(DlgTipskaTest, PoljeZaUnosVrednosti)
+{
+    constexpr double kUgao45 = 45 * 3.14159265358979323846 / 180;
+    const double kStepen = 3.14159265358979323846 / 180;
+    struct Slucaj
+    {
+        EMesto mesto;
+        const wchar_t* tekst;
+        bool prihvacen;
+        // A projection: its type, letter and coefficient or value; a segment: the kind of its
+        // datum and the datum; a height: the height.
+        int tip;
+        int slovo;
+        double vrednost;
+    } slucajevi[] = {
+        {emProjekcija, L"2*a", true, tvpPromenljiva, 0, 2},
+        {emProjekcija, L"2a", true, tvpPromenljiva, 0, 2},
+        {emProjekcija, L"a", true, tvpPromenljiva, 0, 1},
+        {emProjekcija, L"B", true, tvpPromenljiva, 1, 1},
+        {emProjekcija, L"0.5*L", true, tvpProcL, -1, 0.5},
+        {emProjekcija, L".5", true, tvpKonstanta, -1, 0.5},
+        {emProjekcija, L"12.", true, tvpKonstanta, -1, 12},
+        {emProjekcija, L"250", true, tvpKonstanta, -1, 250},
+        {emProjekcija, L"0", false, 0, -1, 0},
+        {emProjekcija, L"0.0001*a", false, 0, -1, 0},
+        {emProjekcija, L"0.001*a", true, tvpPromenljiva, 0, 0.001},
+        {emProjekcija, L"0.001*L", true, tvpProcL, -1, 0.001},
+        {emProjekcija, L"0.0009L", false, 0, -1, 0},
+        {emProjekcija, L"-5", false, 0, -1, 0},
+        {emProjekcija, L"-5*a", false, 0, -1, 0},
+        {emProjekcija, L"L", false, 0, -1, 0},
+        {emProjekcija, L"5?", false, 0, -1, 0},
+        {emProjekcija, L"2*", false, 0, -1, 0},
+        // At most 15 significant digits; no text longer than 32 characters.
+        {emProjekcija, L"1234567890123456789", true, tvpKonstanta, -1, 1234567890123450000.0},
+        {emProjekcija, L"00000000000000000000000000000012", true, tvpKonstanta, -1, 12},
+        {emProjekcija, L"000000000000000000000000000000012", false, 0, -1, 0},
+        {emDuzina, L"150", true, spsDuzina, -1, 150},
+        {emDuzinaJedina, L"L", true, spsProcL, -1, 1},
+        {emDuzinaJedina, L"2*L", false, 0, -1, 0},
+        {emDuzina, L"0.5L", true, spsProcL, -1, 0.5},
+        {emDuzina, L"0", true, spsNista, -1, 0},
+        {emDuzina, L"-5", false, 0, -1, 0},
+        {emDuzina, L"a", false, 0, -1, 0},
+        {emDuzina, L"2*a", false, 0, -1, 0},
+        {emUgao, L"45", true, spsUgao, -1, kUgao45},
+        {emUgao, L"1", true, spsUgao, -1, kStepen},
+        {emUgao, L"89", true, spsUgao, -1, 89 * kStepen},
+        {emUgao, L"0.99", false, 0, -1, 0},
+        {emUgao, L"89.5", false, 0, -1, 0},
+        {emUgao, L"90", false, 0, -1, 0},
+        {emUgao, L"0.5", false, 0, -1, 0},
+        {emUgao, L"45*a", false, 0, -1, 0},
+        {emUgao, L"-45", false, 0, -1, 0},
+        {emPocetnaVisina, L"-150", true, 0, -1, -150},
+        {emPocetnaVisina, L"30", true, 0, -1, 30},
+        {emKrajnjaVisina, L"-5", true, 0, -1, -5},
+        {emPocetnaVisina, L"-5*a", false, 0, -1, 0},
+    };
+    STipskaTrBuffer buf;
+    Pokreni(
+        buf,
+        [&](CDlgTipska& d)
+        {
+            for (const Slucaj& k : slucajevi)
+            {
+                const std::string opis = Uzak(k.tekst) + std::string(" on ") + std::to_string((int)k.mesto);
+                const bool visina = k.mesto == emPocetnaVisina || k.mesto == emKrajnjaVisina;
+                const CTipskiLinEnt pre = visina                      ? SpecijalniOblik(100, 50)
+                                          : k.mesto == emDuzinaJedina ? Oblik(L"I", {{0, 0}, {100, 0}})
+                                                                      : OblikZaUnos();
+                d.PostaviLinEnt(pre);
+                switch (k.mesto)
+                {
+                case emProjekcija:
+                    Izaberi(d, -1, -1, 0);
+                    break;
+                case emDuzina:
+                case emDuzinaJedina:
+                    Izaberi(d, 0, 0, -1);
+                    break;
+                case emUgao:
+                    Izaberi(d, 0, 1, -1);
+                    break;
+                case emPocetnaVisina:
+                    Izaberi(d, 0, 0, -1);
+                    break;
+                case emKrajnjaVisina:
+                    Izaberi(d, 0, 2, -1);
+                    break;
+                }
+                ASSERT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd)) << opis;
+                Upisi(d, d.m_edUnos, k.tekst);
+                const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                if (!k.prihvacen)
+                {
+                    // Nothing changes; the text stays in the open field.
+                    EXPECT_EQ(pre.GetNizVrednostiProjX()[0].GetTip(), t.GetNizVrednostiProjX()[0].GetTip())
+                        << opis;
+                    EXPECT_EQ(pre.GetNizVrednostiProjX()[0].GetConst(),
+                              t.GetNizVrednostiProjX()[0].GetConst())
+                        << opis;
+                    for (int j = 0; j < pre.DajBrojSegmenataPoliLinije(0); ++j)
+                        EXPECT_EQ(pre.GetSegmentTLE(0, j).GetTipSetovanogPodatka(),
+                                  t.GetSegmentTLE(0, j).GetTipSetovanogPodatka())
+                            << opis;
+                    EXPECT_EQ(pre.GetPocZ(), t.GetPocZ()) << opis;
+                    EXPECT_EQ(pre.GetKrajZ(), t.GetKrajZ()) << opis;
+                    EXPECT_EQ(CString(k.tekst), Tekst(d.m_edUnos)) << opis;
+                    EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd)) << opis;
+                    continue;
+                }
+                switch (k.mesto)
+                {
+                case emProjekcija:
+                {
+                    const CVrednostProjekcije& p = t.GetNizVrednostiProjX()[0];
+                    EXPECT_EQ(k.tip, p.GetTip()) << opis;
+                    if (k.tip == tvpPromenljiva)
+                    {
+                        EXPECT_EQ(k.slovo, p.GetIndexSlova()) << opis;
+                        EXPECT_DOUBLE_EQ(k.vrednost, p.GetKoef()) << opis;
+                    }
+                    else
+                    {
+                        EXPECT_DOUBLE_EQ(k.vrednost, p.GetConst()) << opis;
+                    }
+                    // An accepted projection ends the input.
+                    EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd)) << opis;
+                    EXPECT_EQ(CString(), Tekst(d.m_edUnos)) << opis;
+                    EXPECT_EQ(-1, d.m_pregled.m_nSelLabela) << opis;
+                    break;
+                }
+                case emDuzina:
+                case emDuzinaJedina:
+
+                case emUgao:
+                {
+                    const CSegmentTLE& s = t.GetSegmentTLE(0, k.mesto == emUgao ? 1 : 0);
+                    EXPECT_EQ(k.tip, s.GetTipSetovanogPodatka()) << opis;
+                    if (k.tip != spsNista)
+                    {
+                        EXPECT_NEAR(k.vrednost, s.GetSetedValue(), 1e-12) << opis;
+                    }
+                    // An accepted segment keeps the input open.
+                    EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd)) << opis;
+                    EXPECT_EQ(0, d.m_nSelPoli) << opis;
+                    break;
+                }
+                default:
+                    EXPECT_EQ(k.vrednost, k.mesto == emPocetnaVisina ? t.GetPocZ() : t.GetKrajZ()) << opis;
+                    // The legs follow the heights.
+                    EXPECT_EQ(3, d.m_pregled.m_poliZaDijalog[0].BrojSegmenata()) << opis;
+                    EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd)) << opis;
+                    break;
+                }
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The labels of the picked places; a height of 0 shows the height again.
+TEST_F(DlgTipskaTest, LabelePoljaZaUnos)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PostaviLinEnt(OblikZaUnos());
+                // A projection's label, with " =" when it has one.
+                auto Labela = [](CVrednostProjekcije const& p)
+                { return p.GetStringZaLabelu().IsEmpty() ? CString() : p.GetStringZaLabelu() + L" ="; };
+                const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                for (int i : {0, 1, 2})
+                {
+                    Izaberi(d, -1, -1, i);
+                    const CVrednostProjekcije& p =
+                        i < 2 ? t.GetNizVrednostiProjX()[i] : t.GetNizVrednostiProjY()[i - 2];
+                    EXPECT_EQ(Labela(p), Tekst(d.m_stLabelaUnosa)) << i;
+                    EXPECT_EQ(p.GetStringZaEdit(), Tekst(d.m_edUnos)) << i;
+                    EXPECT_EQ(d.m_edUnos.m_hWnd, ::GetFocus()) << i;
+                }
+                Izaberi(d, 0, 0, -1);
+                EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+                Izaberi(d, 0, 1, -1);
+                EXPECT_EQ(CString(L"Ugao ="), Tekst(d.m_stLabelaUnosa));
+                Izaberi(d, -1, -1, -1);
+                EXPECT_EQ(CString(), Tekst(d.m_stLabelaUnosa));
+                EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+
+                d.PostaviLinEnt(SpecijalniOblik(100, 50));
+                Izaberi(d, 0, 0, -1);
+                EXPECT_EQ(CString(L"Z ="), Tekst(d.m_stLabelaUnosa));
+                EXPECT_EQ(CString(L"100"), Tekst(d.m_edUnos));
+                for (const wchar_t* malo : {L"0", L"-0.0000001", L"a"})
+                {
+                    Izaberi(d, 0, 0, -1);
+                    Upisi(d, d.m_edUnos, malo);
+                    EXPECT_EQ(CString(L"100"), Tekst(d.m_edUnos)) << Uzak(malo);
+                    EXPECT_EQ(100, d.GetTipskiLinEnt().GetPocZ()) << Uzak(malo);
+                }
+                // The name after a height's number is not read.
+                Izaberi(d, 0, 0, -1);
+                Upisi(d, d.m_edUnos, L"70a");
+                EXPECT_EQ(70, d.GetTipskiLinEnt().GetPocZ());
+                Izaberi(d, 0, 1, -1);
+                EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+                Izaberi(d, 0, 2, -1);
+                EXPECT_EQ(CString(L"Z ="), Tekst(d.m_stLabelaUnosa));
+                EXPECT_EQ(CString(L"50"), Tekst(d.m_edUnos));
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Without a start leg the first pick is the first segment, and without an end leg the last
+// pick is the last segment; no height is edited then.
+TEST_F(DlgTipskaTest, SpecijalniOblikBezKraka)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PostaviLinEnt(SpecijalniOblik(0, 50));
+                ASSERT_EQ(2, d.m_pregled.m_poliZaDijalog[0].BrojSegmenata());
+                Izaberi(d, 0, 0, -1);
+                EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+                Upisi(d, d.m_edUnos, L"150");
+                EXPECT_EQ(spsDuzina, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).GetTipSetovanogPodatka());
+                EXPECT_EQ(0, d.GetTipskiLinEnt().GetPocZ());
+                EXPECT_TRUE(::IsWindowEnabled(d.m_cmbVrstaOdsecka.m_hWnd));
+                Izaberi(d, 0, 1, -1);
+                EXPECT_EQ(CString(L"Z ="), Tekst(d.m_stLabelaUnosa));
+                Upisi(d, d.m_edUnos, L"-20");
+                EXPECT_EQ(-20, d.GetTipskiLinEnt().GetKrajZ());
+
+                d.PostaviLinEnt(SpecijalniOblik(100, 0));
+                ASSERT_EQ(2, d.m_pregled.m_poliZaDijalog[0].BrojSegmenata());
+                Izaberi(d, 0, 1, -1);
+                EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+                Upisi(d, d.m_edUnos, L"-5");
+                EXPECT_EQ(0, d.GetTipskiLinEnt().GetKrajZ());
+                d.EndDialog(IDCANCEL);
+            });
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// "a =" sets the four sides; a side that differs empties it; the same value again leaves the
+// shape and the preview alone.
+TEST_F(DlgTipskaTest, OfsetiStrana)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                Upisi(d, d.m_edA, L"5");
+                for (CEditDoubleWithRange* e : {&d.m_edAGore, &d.m_edADole, &d.m_edALevo, &d.m_edADesno})
+                    EXPECT_EQ(5.0, e->GetValue());
+                EXPECT_EQ(5.0, t.GetOfsetGore());
+                EXPECT_EQ(5.0, t.GetOfsetDole());
+                EXPECT_EQ(5.0, t.GetOfsetLevo());
+                EXPECT_EQ(5.0, t.GetOfsetDesno());
+                Upisi(d, d.m_edAGore, L"6");
+                EXPECT_TRUE(d.m_edA.IsEmpty());
+                EXPECT_EQ(1000000.0, d.m_dA);
+                EXPECT_EQ(6.0, t.GetOfsetGore());
+                EXPECT_EQ(5.0, t.GetOfsetDole());
+                Upisi(d, d.m_edAGore, L"5");
+                EXPECT_FALSE(d.m_edA.IsEmpty());
+                EXPECT_EQ(5.0, d.m_edA.GetValue());
+                EXPECT_EQ(5.0, t.GetOfsetGore());
+                // The highlighted marker shows whether the preview was touched.
+                d.m_pregled.m_nMarkerPodMisemX = 3;
+                Upisi(d, d.m_edA, L"5");
+                EXPECT_EQ(3, d.m_pregled.m_nMarkerPodMisemX);
+                Upisi(d, d.m_edA, L"7");
+                EXPECT_EQ(-2, d.m_pregled.m_nMarkerPodMisemX);
+                EXPECT_EQ(7.0, t.GetOfsetLevo());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// The anchorage dialog's length, negated, becomes the side's offset; Cancel changes nothing.
+TEST_F(DlgTipskaTest, SidrenjeStrane)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                d.m_chkUzengija.SetCheck(BST_CHECKED);
+                s_vozac->ExpectDialog(CDlgTipSidrenjaArmature::IDD,
+                                      [](CDialog& s)
+                                      {
+                                          auto& sid = static_cast<CDlgTipSidrenjaArmature&>(s);
+                                          EXPECT_EQ(CPodaciZaDlgTipSidrenja::kDuzina, sid.m_data.m_nMod);
+                                          EXPECT_EQ(CString(L"B500B"), sid.m_data.m_strCelik);
+                                          EXPECT_EQ(CString(L"12"), sid.m_data.m_strOblArm);
+                                          EXPECT_EQ(1, sid.m_data.m_bUzengija);
+                                          sid.m_data.m_dDuzina = 0.4;
+                                          sid.EndDialog(IDOK);
+                                      });
+                Posalji(d, CDlgTipska::kIdSidrenjeGore, BN_CLICKED);
+                EXPECT_EQ(-0.4, d.m_edAGore.GetValue());
+                EXPECT_EQ(-0.4, t.GetOfsetGore());
+                EXPECT_EQ(0.0, t.GetOfsetDole());
+                EXPECT_TRUE(d.m_edA.IsEmpty());
+                s_vozac->ExpectDialog(CDlgTipSidrenjaArmature::IDD,
+                                      [](CDialog& s)
+                                      {
+                                          static_cast<CDlgTipSidrenjaArmature&>(s).m_data.m_dDuzina = 0.9;
+                                          s.EndDialog(IDCANCEL);
+                                      });
+                Posalji(d, CDlgTipska::kIdSidrenjeDesno, BN_CLICKED);
+                EXPECT_EQ(0.0, d.m_edADesno.GetValue());
+                EXPECT_EQ(0.0, t.GetOfsetDesno());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// The kind of a picked segment with its arc value; nothing for a special shape's height.
+TEST_F(DlgTipskaTest, VrstaOdsecka)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PostaviLinEnt(OblikZaUnos());
+                EXPECT_FALSE(::IsWindowEnabled(d.m_cmbVrstaOdsecka.m_hWnd));
+                d.m_pregled.m_tipskiLinEnt.GetSegmentTLE_W(0, 0).PostaviPodatakLuka(12);
+                Izaberi(d, 0, 0, -1);
+                EXPECT_TRUE(::IsWindowEnabled(d.m_cmbVrstaOdsecka.m_hWnd));
+                EXPECT_EQ(0, d.m_cmbVrstaOdsecka.GetCurSel());
+                EXPECT_FALSE(::IsWindowVisible(d.m_edLuk.m_hWnd));
+                Izbor(d, d.m_cmbVrstaOdsecka, 2);
+                EXPECT_EQ(2, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).DajVrstuSegmenta());
+                EXPECT_EQ(CString(L"Luk (r) ="), Tekst(d.m_stLabelaLuka));
+                EXPECT_TRUE(::IsWindowVisible(d.m_edLuk.m_hWnd));
+                EXPECT_EQ(12.0, d.m_edLuk.GetValue());
+                Izbor(d, d.m_cmbVrstaOdsecka, 1);
+                EXPECT_EQ(CString(L"Luk (f) ="), Tekst(d.m_stLabelaLuka));
+                Upisi(d, d.m_edLuk, L"20");
+                EXPECT_EQ(20.0, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).DajPodatakLuka());
+                Izbor(d, d.m_cmbVrstaOdsecka, 0);
+                EXPECT_FALSE(::IsWindowVisible(d.m_edLuk.m_hWnd));
+                EXPECT_FALSE(::IsWindowVisible(d.m_stLabelaLuka.m_hWnd));
+                Izbor(d, d.m_cmbVrstaOdsecka, 3);
+                EXPECT_FALSE(::IsWindowVisible(d.m_edLuk.m_hWnd));
+                EXPECT_EQ(3, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).DajVrstuSegmenta());
+
+                d.PostaviLinEnt(SpecijalniOblik(100, 50));
+                Izaberi(d, 0, 0, -1);
+                EXPECT_FALSE(::IsWindowVisible(d.m_edLuk.m_hWnd));
+                Izbor(d, d.m_cmbVrstaOdsecka, 2);
+                EXPECT_EQ(0, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).DajVrstuSegmenta());
+                Upisi(d, d.m_edLuk, L"20");
+                EXPECT_EQ(0.0, d.GetTipskiLinEnt().GetSegmentTLE(0, 0).DajPodatakLuka());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Mirroring about X swaps the upper and lower offsets and ends the input; twice gives the
+// shape back.
+TEST_F(DlgTipskaTest, Simetrija)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const CTipskiLinEnt oblik = Oblik(L"U", {{0, 100}, {0, 0}, {100, 0}, {100, 50}});
+                d.m_edAGore.SetValue(1, true);
+                d.m_edADole.SetValue(2, true);
+                d.m_edALevo.SetValue(3, true);
+                d.m_edADesno.SetValue(4, true);
+                d.PostaviLinEnt(oblik);
+                const CTipskiLinEnt pre = d.GetTipskiLinEnt();
+                for (int id : {CDlgTipska::kIdSimetrijaX, CDlgTipska::kIdSimetrijaY})
+                {
+                    const bool x = id == CDlgTipska::kIdSimetrijaX;
+                    Izaberi(d, 0, 0, -1);
+                    d.m_chkSimX.SetCheck(x ? BST_CHECKED : BST_UNCHECKED);
+                    d.m_chkSimY.SetCheck(x ? BST_UNCHECKED : BST_CHECKED);
+                    Posalji(d, id, BN_CLICKED);
+                    EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+                    EXPECT_EQ(-1, d.m_pregled.m_nSelPoli);
+                    const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                    EXPECT_EQ(x ? 2.0 : 1.0, d.m_edAGore.GetValue());
+                    EXPECT_EQ(x ? 1.0 : 2.0, d.m_edADole.GetValue());
+                    EXPECT_EQ(x ? 3.0 : 4.0, d.m_edALevo.GetValue());
+                    EXPECT_EQ(x ? 4.0 : 3.0, d.m_edADesno.GetValue());
+                    EXPECT_EQ(d.m_edAGore.GetValue(), t.GetOfsetGore());
+                    EXPECT_EQ(d.m_edALevo.GetValue(), t.GetOfsetLevo());
+                    EXPECT_NE(pre.GetSegmentTLE(0, 0).GetDuz().GetTeme1(),
+                              t.GetSegmentTLE(0, 0).GetDuz().GetTeme1());
+                    d.m_chkSimX.SetCheck(BST_UNCHECKED);
+                    d.m_chkSimY.SetCheck(BST_UNCHECKED);
+                    Posalji(d, id, BN_CLICKED);
+                    for (int j = 0; j < 3; ++j)
+                        EXPECT_EQ(pre.GetSegmentTLE(0, j).GetDuz().GetTeme1(),
+                                  t.GetSegmentTLE(0, j).GetDuz().GetTeme1())
+                            << j;
+                    EXPECT_EQ(pre.GetOfsetGore(), t.GetOfsetGore());
+                    EXPECT_EQ(pre.GetOfsetDole(), t.GetOfsetDole());
+                    EXPECT_EQ(pre.GetOfsetLevo(), t.GetOfsetLevo());
+                    EXPECT_EQ(1.0, d.m_edAGore.GetValue());
+                    EXPECT_EQ(3.0, d.m_edALevo.GetValue());
+                }
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Choices 5 to 8 cannot be reversed; the thread's coupler kind reaches the preview without a
+// new bending; the stirrup has hooks under any grade.
+TEST_F(DlgTipskaTest, KukeObrnutoISpojnica)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                for (int izbor = 0; izbor < 9; ++izbor)
+                {
+                    d.m_btnObrnut1.SetCheck(1);
+                    Izbor(d, d.m_cmbKuka1, izbor);
+                    const bool moze = izbor <= 4;
+                    EXPECT_EQ(moze, ::IsWindowEnabled(d.m_btnObrnut1.m_hWnd) != 0) << izbor;
+                    EXPECT_EQ(moze ? 1 : 0, d.m_btnObrnut1.GetCheck()) << izbor;
+                    EXPECT_EQ(izbor == 6, ::IsWindowVisible(d.m_btnSpojnica1.m_hWnd) != 0) << izbor;
+                }
+                Izbor(d, d.m_cmbKuka2, 6);
+                ASSERT_TRUE(::IsWindowVisible(d.m_btnSpojnica2.m_hWnd));
+                d.m_pregled.m_savijenePoli.RemoveAll();
+                d.m_nSpojnica2 = 2;
+                d.OnEnumChosen(CDlgTipska::kIdSpojnica2, 2);
+                EXPECT_EQ(11, d.m_pregled.m_eTipPokazivaca2);
+                EXPECT_EQ(etkNavoj, d.m_pregled.m_eTipKuke2);
+                EXPECT_EQ(0, d.m_pregled.m_savijenePoli.GetSize());
+                for (const wchar_t* celik : {L"B500B", L"GA240/360"})
+                {
+                    d.m_cmbCelik.SelectString(-1, celik);
+                    d.m_chkUzengija.SetCheck(BST_CHECKED);
+                    Posalji(d, CDlgTipska::kIdUzengija, BN_CLICKED);
+                    EXPECT_EQ(0, d.m_cmbKuka1.GetCurSel()) << Uzak(celik);
+                    EXPECT_EQ(0, d.m_cmbKuka2.GetCurSel()) << Uzak(celik);
+                    EXPECT_EQ(1, d.GetTipskiLinEnt().GetUzengija());
+                    d.m_chkUzengija.SetCheck(BST_UNCHECKED);
+                    Posalji(d, CDlgTipska::kIdUzengija, BN_CLICKED);
+                }
+                d.EndDialog(IDCANCEL);
+            });
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// The formwork list dialog's new formwork "B", the focus on it, becomes the current one; the
+// combo is rebuilt with B and its free numbers.
+TEST_F(DlgTipskaTest, DugmeOplata)
+{
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(1);
+        ASSERT_FALSE(std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr).IsNull());
+        mgr.closeobj(o);
+    }
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                EXPECT_EQ(CString(L"    2"), Stavke(d.m_cmbPozicija)[d.m_cmbPozicija.GetCurSel()]);
+                s_vozac->ExpectDialog(CDlgPozicijeOplata::IDD,
+                                      [](CDialog& o)
+                                      {
+                                          auto& dlg = static_cast<CDlgPozicijeOplata&>(o);
+                                          dlg.m_grid.SetFocusCell(1, 2);
+                                          ui::test::Click(dlg.GetDlgItem(CDlgPozicijeOplata::kDodaj)->m_hWnd);
+                                          EXPECT_TRUE(ui::test::EditCell(dlg.m_grid.m_hWnd, 2, 2, L"B"));
+                                          dlg.m_grid.SetFocusCell(2, 2);
+                                          ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
+                                      });
+                Posalji(d, CDlgTipska::kIdDugmeOplata, BN_CLICKED);
+                EXPECT_EQ(0u, s_vozac->Pending());
+                const std::vector<CString> oplate = Stavke(d.m_cmbOplata);
+                ASSERT_EQ(2u, oplate.size());
+                EXPECT_NE(-1, oplate[d.m_cmbOplata.GetCurSel()].Find(L"B"));
+                EXPECT_NE(m_oplata, d.m_idOplata);
+                CBaseManager mgr;
+                const CDokument* dok = CDokument::getR(mgr);
+                EXPECT_EQ(dok->GetTekucaOplata(), d.m_idOplata);
+                mgr.closeobj(dok);
+                // B is empty: 1 to 101 and "Jos...".
+                EXPECT_EQ(102, d.m_cmbPozicija.GetCount());
+                EXPECT_EQ(CString(L"    1"), Stavke(d.m_cmbPozicija)[d.m_cmbPozicija.GetCurSel()]);
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// "Jos..." opens the full list dropped down at the first number past the short list; the label
+// preview stays as it was while "Jos..." is selected.
+TEST_F(DlgTipskaTest, JosPunSpisak)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                ASSERT_EQ(101, d.m_nJosIndex);
+                d.m_pregledKote.PodaciSipka().m_nPozicija = -7;
+                d.m_cmbPozicija.SetCurSel(101);
+                d.UpdateNazivKote();
+                EXPECT_EQ(-7, d.m_pregledKote.PodaciSipka().m_nPozicija);
+                Posalji(d, CDlgTipska::kIdPozicija, CBN_SELCHANGE);
+                EXPECT_EQ(9999, d.m_cmbPozicija.GetCount());
+                EXPECT_TRUE(d.m_cmbPozicija.GetDroppedState());
+                EXPECT_EQ(101, d.m_cmbPozicija.GetCurSel());
+                EXPECT_EQ(CString(L"    102"), Stavke(d.m_cmbPozicija)[101]);
+                EXPECT_EQ(-1, d.m_nJosIndex);
+                Izbor(d, d.m_cmbPozicija, 101);
+                EXPECT_EQ(102, d.m_pregledKote.PodaciSipka().m_nPozicija);
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// The favourite button is enabled while the count differs from the favourite; pressing it
+// writes the count.
+TEST_F(DlgTipskaTest, KolicinaIFavorit)
+{
+    int bio = 0;
+    CRegUtility().ReadInt(L"Sipka", L"TipskaFavoritKolicina", bio, 0, 1);
+    CRegUtility().WriteInt(L"Sipka", L"TipskaFavoritKolicina", 12, 3, 1);
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                EXPECT_EQ(12, d.m_edKolicina.GetValue());
+                EXPECT_FALSE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
+                Upisi(d, d.m_edKolicina, L"12");
+                EXPECT_FALSE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
+                Upisi(d, d.m_edKolicina, L"13");
+                EXPECT_TRUE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
+                EXPECT_EQ(13, d.m_pregledKote.PodaciSipka().m_BrojKomadaSipki.DajUkupanBrojKomada());
+                Posalji(d, CDlgTipska::kIdFavorit, BN_CLICKED);
+                EXPECT_FALSE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
+                int favorit = 0;
+                CRegUtility().ReadInt(L"Sipka", L"TipskaFavoritKolicina", favorit, 0, 1);
+                EXPECT_EQ(13, favorit);
+                Upisi(d, d.m_edKolicina, L"12");
+                EXPECT_TRUE(::IsWindowEnabled(d.m_btnFavorit.m_hWnd));
+                d.EndDialog(IDCANCEL);
+            });
+    CRegUtility().WriteInt(L"Sipka", L"TipskaFavoritKolicina", bio, 3, 1);
+}
+
+// The additional mark is cut to 8 characters when it loses the focus; a grade change keeps the
+// diameter and sets the grade's hooks.
+TEST_F(DlgTipskaTest, DodatnaOznakaICelik)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                Upisi(d, d.m_edDodatnaOznaka, L"12345678");
+                EXPECT_EQ(CString(L"12345678"), Tekst(d.m_edDodatnaOznaka));
+                Upisi(d, d.m_edDodatnaOznaka, L"ABCDEFGHIJKL");
+                EXPECT_EQ(CString(L"ABCDEFGH"), Tekst(d.m_edDodatnaOznaka));
+                ASSERT_EQ(CString(L"12"), Stavke(d.m_cmbOblArm)[d.m_cmbOblArm.GetCurSel()]);
+                EXPECT_EQ(8, d.m_cmbKuka1.GetCurSel());
+                Izbor(d, d.m_cmbCelik, d.m_cmbCelik.FindStringExact(-1, L"GA240/360"));
+                EXPECT_EQ(CString(L"12"), Stavke(d.m_cmbOblArm)[d.m_cmbOblArm.GetCurSel()]);
+                EXPECT_EQ(0, d.m_cmbKuka1.GetCurSel());
+                EXPECT_EQ(0, d.m_cmbKuka2.GetCurSel());
+                EXPECT_EQ(CString(L"GA240/360"), d.m_pregledKote.PodaciSipka().m_sVrstaArmature);
+                Izbor(d, d.m_cmbOblArm, 0);
+                EXPECT_EQ(Stavke(d.m_cmbOblArm)[0], d.m_pregledKote.PodaciSipka().m_sPrecnik);
+                Izbor(d, d.m_cmbCelik, d.m_cmbCelik.FindStringExact(-1, L"B500B"));
+                EXPECT_EQ(Stavke(d.m_cmbOblArm)[0], d.m_pregledKote.PodaciSipka().m_sPrecnik);
+                EXPECT_EQ(8, d.m_cmbKuka1.GetCurSel());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+int StilIndeks1(EKlasaStilaKotiranja, CString const&)
+{
+    return 1;
+}
+int StilNista(EKlasaStilaKotiranja, CString const&)
+{
+    return -1;
+}
+
+// A chosen style is copied and marks the choice as the user's; the style dialog's answer
+// refills the combo, a negative one changes nothing.
+TEST_F(DlgTipskaTest, StilKote)
+{
+    CString drugi;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(0);
+        ASSERT_TRUE(lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Drugi"));
+        auto* stil = dynamic_cast<CPodaciStilaKote_Sipka*>(lista->DataW(lista->Count() - 1));
+        ASSERT_TRUE(stil);
+        stil->m_strObostrano = L"OB";
+        drugi = lista->Name(1);
+        mgr.closeobj(d);
+    }
+    auto* const staro = CDlgTipska::m_pfnStilKoteIzDijaloga;
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                EXPECT_EQ(0, d.m_bKorisnikIzabraoStil);
+                const int i = d.m_cmbStilKote.FindStringExact(-1, L"Drugi");
+                ASSERT_GE(i, 0);
+                Izbor(d, d.m_cmbStilKote, i);
+                EXPECT_EQ(1, d.m_bKorisnikIzabraoStil);
+                EXPECT_EQ(CString(L"OB"), d.m_stilKote.m_strObostrano);
+                EXPECT_EQ(CString(L"OB"), d.m_pregledKote.PodaciSipka().m_sOznakaObostrano);
+
+                CDlgTipska::m_pfnStilKoteIzDijaloga = StilNista;
+                d.m_bKorisnikIzabraoStil = 0;
+                Posalji(d, CDlgTipska::kIdDugmeKota, BN_CLICKED);
+                EXPECT_EQ(i, d.m_cmbStilKote.GetCurSel());
+                EXPECT_EQ(0, d.m_bKorisnikIzabraoStil);
+                CDlgTipska::m_pfnStilKoteIzDijaloga = StilIndeks1;
+                Izbor(d, d.m_cmbStilKote, i == 0 ? 1 : 0);
+                Posalji(d, CDlgTipska::kIdDugmeKota, BN_CLICKED);
+                EXPECT_EQ(drugi, Stavke(d.m_cmbStilKote)[d.m_cmbStilKote.GetCurSel()]);
+                EXPECT_EQ(1, d.m_bKorisnikIzabraoStil);
+                d.EndDialog(IDCANCEL);
+            });
+    CDlgTipska::m_pfnStilKoteIzDijaloga = staro;
+}
+
+// What the label interpreter receives, and the two rows it gives for the style.
+TEST_F(DlgTipskaTest, PregledNazivaKote)
+{
+    gBazaKomentara.RemoveAll();
+    gBazaKomentara.Add(L"K0");
+    gBazaKomentara.Add(L"K1");
+    const CEntityPropertyDataSet podesavanja = gEntDrawSett.getR();
+    gEntDrawSett.getW().m_Sipka.m_TekstKote.m_FormatPozicije.m_bRimskiBrojevi = 1;
+    gEntDrawSett.getW().m_Sipka.m_TekstKote.m_FormatPozicije.m_strSeparator = L"/";
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                Izbor(d, d.m_cmbKomentar, 1);
+                d.m_chkObostrano.SetCheck(BST_CHECKED);
+                Posalji(d, CDlgTipska::kIdObostrano, BN_CLICKED);
+                Upisi(d, d.m_edKolicina, L"4");
+                Izbor(d, d.m_cmbPozicija, 2);
+                const CTumacJezikaKote_Sipka& t = d.m_pregledKote.PodaciSipka();
+                EXPECT_EQ(3, t.m_nPozicija);
+                EXPECT_EQ(4, t.m_BrojKomadaSipki.DajUkupanBrojKomada());
+                EXPECT_TRUE(t.m_bObostrano);
+                EXPECT_FALSE(t.m_bUzengija);
+                EXPECT_EQ(CString(L"K1"), t.m_sKomentar);
+                EXPECT_EQ(SZakonPromene::etKonstanta, t.m_ZakonDuzine.m_nTip);
+                EXPECT_EQ(1, t.m_BrojKomadaSipki.m_arrBrojKomada.GetSize());
+                EXPECT_EQ(CString(L"12"), t.m_sPrecnik);
+                EXPECT_EQ(CString(L"B500B"), t.m_sVrstaArmature);
+                EXPECT_EQ(d.m_propis.GetCelikOznakaZaUzengijuUKotiStr(), t.m_sOznakaUzengije);
+                EXPECT_EQ(d.m_stilKote.m_strObostrano, t.m_sOznakaObostrano);
+                EXPECT_EQ(d.m_stilKote.m_bNx1UN != 0, t.m_bNx1KaoN);
+                EXPECT_EQ(1, t.m_FormatPozicije.m_bRimskiBrojevi);
+                EXPECT_EQ(CString(L"/"), t.m_FormatPozicije.m_strSeparator);
+                OCArray<COznaceniTekst> gore, dole;
+                t.DajNizOznacenihTekstova(d.m_stilKote.m_kota.m_prviFormat, gore, nullptr);
+                t.DajNizOznacenihTekstova(d.m_stilKote.m_kota.m_drugiFormat, dole, nullptr);
+                ASSERT_GT(gore.GetSize() + dole.GetSize(), 0);
+                ASSERT_EQ(gore.GetSize(), d.m_pregledKote.m_kota.m_nizTekstovaGore.GetSize());
+                ASSERT_EQ(dole.GetSize(), d.m_pregledKote.m_kota.m_nizTekstovaDole.GetSize());
+                for (int i = 0; i < gore.GetSize(); ++i)
+                    EXPECT_EQ(gore[i].m_sTekst, d.m_pregledKote.m_kota.m_nizTekstovaGore[i].m_sTekst);
+                // A typed comment that is no entry.
+                d.m_cmbKomentar.SetCurSel(-1);
+                d.m_cmbKomentar.SetWindowText(L"rucno");
+                Posalji(d, CDlgTipska::kIdKomentar, CBN_KILLFOCUS);
+                EXPECT_EQ(CString(L"rucno"), t.m_sKomentar);
+                d.m_chkUzengija.SetCheck(BST_CHECKED);
+                Posalji(d, CDlgTipska::kIdUzengija, BN_CLICKED);
+                EXPECT_TRUE(t.m_bUzengija);
+                d.EndDialog(IDCANCEL);
+            });
+    gEntDrawSett.getW() = podesavanja;
+}
+
+// "Izgled" adds the mask bits 7 to 10 before the dialog opens; OK stores the parameters.
+TEST_F(DlgTipskaTest, IzgledSipke)
+{
+    const CParametriPrikazaEntiteta pre = g_parametriIzgledaSipke;
+    g_parametriIzgledaSipke.m_nImaPodatke &= ~0x780;
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                g_parametriIzgledaSipke.m_dKoefVelKote = 1.3;
+                s_vozac->ExpectDialog(CDlgPrikazEntiteta::IDD, [](CDialog& i) { i.EndDialog(IDCANCEL); });
+                Posalji(d, CDlgTipska::kIdIzgled, BN_CLICKED);
+                EXPECT_EQ(0x780, g_parametriIzgledaSipke.m_nImaPodatke & 0x780);
+                g_parametriIzgledaSipke.m_dKoefVelKote = 5;
+                CParametriPrikazaEntiteta::UcitajIzRegistra();
+                EXPECT_NE(1.3, g_parametriIzgledaSipke.m_dKoefVelKote);
+
+                g_parametriIzgledaSipke.m_dKoefVelKote = 1.7;
+                s_vozac->ExpectDialog(CDlgPrikazEntiteta::IDD,
+                                      [](CDialog& i) { ui::test::Click(i.GetDlgItem(IDOK)->m_hWnd); });
+                Posalji(d, CDlgTipska::kIdIzgled, BN_CLICKED);
+                EXPECT_EQ(0u, s_vozac->Pending());
+                const double sacuvano = g_parametriIzgledaSipke.m_dKoefVelKote;
+                g_parametriIzgledaSipke.m_dKoefVelKote = 5;
+                CParametriPrikazaEntiteta::UcitajIzRegistra();
+                EXPECT_EQ(sacuvano, g_parametriIzgledaSipke.m_dKoefVelKote);
+                d.EndDialog(IDCANCEL);
+            });
+    g_parametriIzgledaSipke = pre;
+    CParametriPrikazaEntiteta::SnimiUReg(0);
 }
 } // namespace DlgTipskaTests

@@ -61,6 +61,18 @@ TEST_F(ScriptDialogTest, OtherWordsMatchingAndLinesLeftForTheCommandLoop)
     EXPECT_NE(std::string::npos, out.find("Command: NOSUCH\nUnknown command \"NOSUCH\".\n")) << out;
 }
 
+// The navigation keys reach the focused control: the list steps on with Down and back with Up;
+// the edit's text stays under the keys that only move its caret.
+TEST_F(ScriptDialogTest, NavigationKeysGoToTheFocusedControl)
+{
+    std::string out = Run("UIDEMO\ndialog 100\nitem 1003 0\nfocus 1003\nkey down\nkey down\nkey up\nok\n"
+                          "UIDEMO\ndialog 100\nset 1001 \"ab\"\nfocus 1001\nkey pgup\nkey pgdn\nkey home\n"
+                          "key end\nkey insert\nok\n");
+    EXPECT_EQ(0, exitCode) << err;
+    EXPECT_EQ(1u, Count(out, ", check 0, item 1\n")) << out;
+    EXPECT_EQ(1u, Count(out, "Text \"ab\", check 0, item")) << out;
+}
+
 TEST_F(ScriptDialogTest, BadLinesStopTheScript)
 {
     struct
