@@ -119,11 +119,11 @@ void COblastZaPravljenjeBamTecProstiraka::PrebaciBitneClanove(const COblastZaPra
     PrekopirajZapis(o);
 }
 
-CTransform2d COblastZaPravljenjeBamTecProstiraka::UOkvirPravca(int prvi) const
+CTransform2d COblastZaPravljenjeBamTecProstiraka::DajTransformZaPrelazUPov2dOsnove(int pravac) const
 {
-    const CVektor2d& pravac = prvi ? m_vX : m_vY;
+    const CVektor2d& smer = pravac % 2 == 0 ? m_vX : m_vY;
     CTransform2d t;
-    t.Rotiraj(CTacka2d(0, 0), -std::atan2(pravac.GetY(), pravac.GetX()));
+    t.Rotiraj(CTacka2d(0, 0), -std::atan2(smer.GetY(), smer.GetX()));
     return t;
 }
 
@@ -132,7 +132,7 @@ double COblastZaPravljenjeBamTecProstiraka::DajOpsegGabaritaUpravnoNaPravac(int 
     const CVektor2d& popreko = prvi ? m_vY : m_vX;
     osa = CVektor(popreko.GetX(), popreko.GetY(), 0);
     CPovrsina2d u = m_oblast.GetPovrsina2d();
-    u.Transformisi(UOkvirPravca(prvi));
+    u.Transformisi(DajTransformZaPrelazUPov2dOsnove(prvi ? 0 : 1));
     const CGabarit2d g = u.GetGabarit();
     return g.IsEmptyPoY() ? 0 : g.GetDeltaY();
 }
@@ -235,8 +235,7 @@ bool COblastZaPravljenjeBamTecProstiraka::OdrediDobSipkePravca(int pravac, const
                                                                const CToler& tol)
 {
     if (!DobarPravac(pravac) || !(u > 0)) return false;
-    const int prvi = pravac % 2 == 0;
-    const CTransform2d uOkvir = UOkvirPravca(prvi);
+    const CTransform2d uOkvir = DajTransformZaPrelazUPov2dOsnove(pravac);
     CTransform2d nazad(uOkvir);
     nazad.InvertujTransformaciju();
     CPovrsina2d oblast = m_oblast.GetPovrsina2d();

@@ -107,6 +107,9 @@ public:
     // The extent of the area across the bars (drawing units) of direction 1 (prvi) or 2, and
     // the axis it is measured along (Y for direction 1, X for 2).
     double DajOpsegGabaritaUpravnoNaPravac(int prvi, CVektor& osa) const;
+    // Carries the area's plane into the 2D base plane of a direction (0 to 3), where its bars
+    // run along the x axis.
+    CTransform2d DajTransformZaPrelazUPov2dOsnove(int pravac) const;
     // Lays the bars of a direction: each band's bar lines, parallel to the direction at the
     // band's coordinates from the start of the extent, are cut with the band's own boundary and
     // the area, then at the obstacles selected for the direction; pieces under 0.10 m are
@@ -158,8 +161,6 @@ private:
         return dalje &&
                NivoKlase::Niz(op, o.m_prepreke, [&op](auto& p) { return CKonturaPrepreke::Polja(p, op); });
     }
-    // Carries the area's plane so that direction 1 (prvi) or 2 runs along the x axis.
-    CTransform2d UOkvirPravca(int prvi) const;
 
     CPovrsina3d m_oblast;
     CVektor2d m_vX{1, 0};

@@ -273,6 +273,15 @@ TEST_F(BamTecPodaciZaIspisTest, TheFileOfNamedSets)
     EXPECT_FALSE(host::CommandLineOutput().empty());
     ASSERT_TRUE(CBamTecPodaciZaIspis::Snimi(lista, put));
     EXPECT_EQ(ispravan, ReadFile(Path("Stavrix7.$btc")));
+
+    // A damaged file that cannot be set aside (its new name would be too long) is never saved
+    // over; other files still are.
+    const std::string dugo(250, 'x');
+    WriteFile(Path(dugo), "damaged");
+    EXPECT_FALSE(CBamTecPodaciZaIspis::Ucitaj(procitana, WidePath(dugo)));
+    EXPECT_FALSE(CBamTecPodaciZaIspis::Snimi(lista, WidePath(dugo)));
+    EXPECT_EQ("damaged", ReadFile(Path(dugo)));
+    EXPECT_TRUE(CBamTecPodaciZaIspis::Snimi(lista, put));
 }
 } // namespace
 } // namespace OblastZaBamTecZapisTests
