@@ -109,6 +109,26 @@ TEST_F(OblastZaBamTecZapisTest, AFullAreaSavesTheSameBytesAfterOpening)
     mgr.closeent(o);
 }
 
+// The important members of another area are copied into one of the drawing; its id and
+// parent stay.
+TEST_F(OblastZaBamTecZapisTest, ImportantMembersAreCopiedButNotTheIdAndParent)
+{
+    const CId id = DodajPunuOblast();
+    std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> izvor(PunaOblastZaBamTec());
+    izvor->SetKomentar(L"druga");
+    izvor->PostaviDebljinuPloceM(0.3);
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(id));
+    ASSERT_TRUE(o);
+    o->PostaviPrepreke(OCArray<CKonturaPrepreke>());
+    o->PrebaciBitneClanove(*izvor);
+    OcekujIsteClanove(*izvor, *o);
+    EXPECT_EQ(L"druga", o->GetKomentar());
+    EXPECT_EQ(Oplata(), o->GetParent());
+    EXPECT_EQ(id.GetObjectId(), o->objectId());
+    mgr.closeent(o);
+}
+
 // A formwork and an area of their first versions still read: the formwork with no areas, the
 // area with its 3D area and today's defaults for the rest.
 TEST_F(OblastZaBamTecZapisTest, OlderRecordsStillRead)
