@@ -105,6 +105,7 @@ TEST_F(OblastZaBamTecZapisTest, AFullAreaSavesTheSameBytesAfterOpening)
     ASSERT_EQ(1, oblasti->BrojElemenata());
     EXPECT_EQ(o->objectId(), oblasti->DajId(0).GetObjectId());
     EXPECT_EQ(0, std::unique_ptr<AEntityIdArray>(oplata->EntityArrayR(0))->BrojElemenata());
+    EXPECT_EQ(1, oplata->EntityClassIndex(COblastZaPravljenjeBamTecProstiraka::desc()));
     mgr.closeobj(oplata);
     mgr.closeent(o);
 }
