@@ -46,8 +46,8 @@ COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec()
     const CToler& tol = CToler::gDefltTol;
     auto* o = new COblastZaPravljenjeBamTecProstiraka;
     int greska = 0;
-    CPovrsina2d povrsina(Pravougaonik(0, 0, 600, 400), greska);
-    povrsina.DodajRupu(Pravougaonik(20, 20, 60, 60));
+    CPovrsina2d povrsina(Pravougaonik(0, 0, 6, 4), greska);
+    povrsina.DodajRupu(Pravougaonik(0.2, 0.2, 0.6, 0.6));
     o->SetOblast(CPovrsina3d(povrsina, CTransform()));
     o->SetKomentar(L"ploca");
     o->PostaviXPravacJeDonjiUGornjojZoni(1);
@@ -76,7 +76,7 @@ COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec()
         nizka.PostaviRazmakM(0.15, E);
         if (d == 1) nizka.PostaviBrojKomada(12, E);
         if (d == 2) nizka.PostaviDuzinuM(2.0, E);
-        if (d == 0) nizka.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(0, 0, 300, 400), greska));
+        if (d == 0) nizka.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(0, 0, 3, 4), greska));
         CPodaciPravcaZaOblastBamTeca pravac;
         pravac.DodajNizku(nizka);
         o->PostaviPodatkePravca(d, pravac);
@@ -86,24 +86,24 @@ COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec()
     auto prepreka = [&](const CPoliLinija2d& obris, int vrsta, const wchar_t* sidrenje, int pravac)
     {
         CKonturaPrepreke p;
-        p.PokusajDodatiPrepreku(obris, CTransform(), o->DajPovrsinu3d(), 0.0, 0.01, tol);
+        p.PokusajDodatiPrepreku(obris, CTransform(), o->DajPovrsinu3d(), 0.0, 1.0, tol);
         p.PostaviVrstuPrepreke(vrsta);
         p.PostaviStrOpis(L"prepreka");
-        p.ProtumaciZapisPodatkaSidrenja(sidrenje, propis, 0.01);
+        p.ProtumaciZapisPodatkaSidrenja(sidrenje, propis, 1.0);
         p.PostaviPostotakDeltaL(25);
         p.PostaviOdabranPravac(pravac);
         p.PostaviOdabranPravac(2);
         CKonturaPrepreke::Dodaj(prepreke, p);
     };
-    prepreka(Pravougaonik(280, 180, 320, 220), CKonturaPrepreke::evpPrepreka, L"10", 0);
-    prepreka(Pravougaonik(400, 250, 450, 300), CKonturaPrepreke::evpRupa, L"", 1);
-    prepreka(Pravougaonik(100, 250, 150, 300), CKonturaPrepreke::evpPreprekaDeltaL, L"12d", 3);
+    prepreka(Pravougaonik(2.8, 1.8, 3.2, 2.2), CKonturaPrepreke::evpPrepreka, L"0.1", 0);
+    prepreka(Pravougaonik(4, 2.5, 4.5, 3), CKonturaPrepreke::evpRupa, L"", 1);
+    prepreka(Pravougaonik(1, 2.5, 1.5, 3), CKonturaPrepreke::evpPreprekaDeltaL, L"12d", 3);
     CPoliLinija2d linija;
-    linija.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(500, 10), CTacka2d(500, 390)), tol, false);
+    linija.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(5, 0.1), CTacka2d(5, 3.9)), tol, false);
     prepreka(linija, CKonturaPrepreke::evpPrepreka, L"lb", 0);
     o->PostaviPrepreke(prepreke);
     for (int d = 0; d < eppBrojPravaca; ++d)
-        o->OdrediDobSipkePravca(d, propis, 0.01, tol);
+        o->OdrediDobSipkePravca(d, propis, 1.0, tol);
     CDobijeneSipkePravca sipke = o->DajPodatkeDobijenihSipaka(0);
     sipke.PostaviSracunatiBamTeci(1);
     o->PostaviPodatkeDobijenihSipaka(0, sipke);

@@ -26,7 +26,7 @@ constexpr int kMrezaUPreseku = kPoprecniPresek + 3;
 constexpr int kOblastZaBamTec = kPoprecniPresek + 4;
 constexpr int kBrojVrsta = kPoprecniPresek + 5;
 
-// A BAMTEC area of 600 x 400 drawing units (0.01 m each) with a hole, bands in all four
+// A BAMTEC area of 6 x 4 m (drawing units of 1 m) with a hole, bands in all four
 // directions (that of direction 1 with its own boundary), an obstacle of each closed kind and an
 // edge line, output data with codes up to 255 and the bars of every direction.
 COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec();

@@ -200,11 +200,11 @@ TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItselfIntoAPreview)
     {
         CDC prozor;
         prozor.Attach(gfx::CreateSurfaceDC(350, 250));
-        CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(650, 450)), CGfxContext::OffScreen,
+        CGfxContext gc(CGabarit2d(CTacka2d(-0.5, -0.5), CTacka2d(6.5, 4.5)), CGfxContext::OffScreen,
                        CGraphicDevice(CRect(0, 0, 350, 250)), 0);
         gc.SetBackgroundColor(RGB(255, 255, 255));
         gc.InitializePaintDC(&prozor, 1.0);
-        o->CrtajSeURazgovoru(&gc, podaci, prepreka, eppDonjaZonaPravac1, nizka, -1, 0.01, 1.0,
+        o->CrtajSeURazgovoru(&gc, podaci, prepreka, eppDonjaZonaPravac1, nizka, -1, 1.0, 1.0,
                              CPropis::Ugradjeni(), 0, CToler::gDefltTol);
         std::vector<COLORREF> b;
         for (const CTacka2d& t : tacke)
@@ -215,7 +215,7 @@ TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItselfIntoAPreview)
     };
     // The contour's lower edge, the hole's right edge, the first obstacle's lower edge, a bar
     // at 0.20 m and empty space between bars.
-    const std::vector<CTacka2d> tacke{{200, 0}, {60, 40}, {300, 180}, {450, 20}, {450, 212}};
+    const std::vector<CTacka2d> tacke{{2, 0}, {0.6, 0.4}, {3, 1.8}, {4.5, 0.2}, {4.5, 2.12}};
     const COLORREF bela = RGB(255, 255, 255);
     EXPECT_EQ(
         (std::vector<COLORREF>{RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0), RGB(0, 255, 255), bela}),
