@@ -4,6 +4,7 @@
 #include "testkit/UzorciEntiteta.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PodaciZaDCCrtanjeBamTecOblasti.h"
 #include "entitystore/Propis.h"
@@ -12,6 +13,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,40 @@ TEST_F(OblastZaBamTecZapisTest, ImportantMembersAreCopiedButNotTheIdAndParent)
     EXPECT_EQ(Oplata(), o->GetParent());
     EXPECT_EQ(id.GetObjectId(), o->objectId());
     mgr.closeent(o);
+}
+
+// The working drawing's standard has usable reinforcement while one of its grades has no hook
+// flag and an item of 8 to 20 mm.
+TEST_F(OblastZaBamTecZapisTest, TheWorkingDrawingsStandardDecidesWhetherAreasCanBeMade)
+{
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* bio = servisi->workingDatabase();
+    servisi->setWorkingDatabase(&m_db);
+    EXPECT_EQ(1, COblastZaPravljenjeBamTecProstiraka::ProveraPostojanjaPogodneArmZaBamTec());
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        CPropis propis = d->GetPropis();
+        for (int i = 0; i < propis.m_celikItemArr.GetSize(); ++i)
+            propis.m_celikItemArr[i].m_nKuka = propis.m_celikItemArr[i].GetNaziv() != L"B500B";
+        CCelikItem& b500 = *const_cast<CCelikItem*>(propis.GetCelik(L"B500B"));
+        for (int i = b500.m_oaiArr.GetSize() - 1; i >= 0; --i)
+            if (b500.m_oaiArr[i].GetPrecnik() < 0.008 || b500.m_oaiArr[i].GetPrecnik() > 0.020)
+                b500.m_oaiArr.RemoveAt(i);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(1, COblastZaPravljenjeBamTecProstiraka::ProveraPostojanjaPogodneArmZaBamTec());
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        CPropis propis = d->GetPropis();
+        propis.m_celikItemArr[0].m_nKuka = 1;
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(0, COblastZaPravljenjeBamTecProstiraka::ProveraPostojanjaPogodneArmZaBamTec());
+    servisi->setWorkingDatabase(bio);
 }
 
 // A formwork and an area of their first versions still read: the formwork with no areas, the
