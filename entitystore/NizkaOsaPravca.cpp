@@ -13,7 +13,8 @@ void CNizkaOsaPravca::DajSracunatePomerajeL(double E, double& a0, double& duzina
                                             int& brojKomada) const
 {
     CNizkaOsaPravca n(*this);
-    n.OsveziZbogPromeneDuzineOpsega(E, 0);
+    n.Izracunaj(E);
+    n.m_nBrojKomada = std::clamp(n.m_nBrojKomada, 1, kNajveciBrojKomada);
     a0 = n.m_dA0;
     duzina = n.m_dDuzina;
     a1 = n.m_dA1;

@@ -55,7 +55,7 @@ public:
     double DajRazmakM() const { return m_dRazmak; }
     int DajBrojKomada() const { return m_nBrojKomada; }
 
-    // The values in force for the extent E (metres).
+    // The values in force for the extent E (metres); at most 500 bars.
     void DajSracunatePomerajeL(double E, double& a0, double& duzina, double& a1, double& razmak,
                                int& brojKomada) const;
     // The bars' coordinates from the start of E (metres), for the extent E.

@@ -207,6 +207,12 @@ TEST(NizkaOsaPravcaTest, ANewExtentRecomputesTheDerivedValues)
     const CNizkaOsaPravca& b = pravac.DajNizNizkiOsa()[1];
     EXPECT_EQ(14, b.DajBrojKomada());
     EXPECT_NEAR(4.90 / 13, b.DajRazmakM(), 1e-9);
+    // An extent too short for the count: the bars keep within the length, the stored spacing
+    // within its limit.
+    CNizkaOsaPravca kratka(broj);
+    kratka.OsveziZbogPromeneDuzineOpsega(0.5, 1e-9);
+    EXPECT_NEAR(0.05, kratka.DajRazmakM(), 1e-12);
+    EXPECT_NEAR(0.45, kratka.DajKoordinateSipaka(0.5).back(), 1e-9);
     EXPECT_FALSE(pravac.PostaviNizku(2, razmak));
     EXPECT_FALSE(pravac.ObrisiNizku(-1));
     ASSERT_TRUE(pravac.ObrisiNizku(0));
