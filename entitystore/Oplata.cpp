@@ -10,8 +10,10 @@
 
 ACRX_DXF_DEFINE_MEMBERS(COplata, S4Object, 0, L"S4OPLATA", L"Stavrix7")
 
-COplata::COplata() : CS4Sadrzalac({L"APozicijaSipke", L"CPozicijaMreze"}, {nullptr})
+COplata::COplata()
+    : CS4Sadrzalac({L"APozicijaSipke", L"CPozicijaMreze"}, {nullptr, L"COblastZaPravljenjeBamTecProstiraka"})
 {
+    OstaviEntitetaUZapisu(1);
     PostaviKapacitet(0, m_cnMaxPozPoOplati);
     PostaviKapacitet(1, m_cnMaxPozMrezaPoOplati);
 }

@@ -1,11 +1,13 @@
 // A formwork of the drawing: its name, ordinal among the document's formworks (from 0),
 // quantity, group, description, mark and volume. Object list 0 holds its bar positions,
-// list 1 its mesh positions, entity list 0 its assembly reinforcement.
+// list 1 its mesh positions, entity list 0 its assembly reinforcement, entity list 1 its BAMTEC
+// areas (stored by the formwork's own record since version 2).
 #pragma once
 
 #include "entitystore/S4Sadrzalac.h"
 #include "classlib/CArray.h"
 
+#include <type_traits>
 #include <vector>
 
 class APozicijaSipke;
@@ -20,7 +22,8 @@ class ENTITYSTORE_API COplata : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(COplata)
     static constexpr wchar_t kPodklasa[] = L"COplata";
-    static constexpr unsigned short kVerzija = 1;
+    // 1: without the BAMTEC areas (read as none).
+    static constexpr unsigned short kVerzija = 2;
     static constexpr int m_cnMaxPozPoOplati = 9999;
     static constexpr int m_cnMaxPozMrezaPoOplati = 500;
 
@@ -104,17 +107,23 @@ public:
     // The n smallest free numbers in rising order; false (out empty) when fewer are free.
     static bool PrvihNSlobodnih(const std::vector<int>& korisceni, int najvise, int n, std::vector<int>& out);
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
             op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
-            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0);
+            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0) && PoljeOblastiBamTec(o, op, verzija);
     }
 
 protected:
     ZAPIS_NIVOA(COplata, CS4Sadrzalac)
 
 private:
+    template <class O, class Op> static bool PoljeOblastiBamTec(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2) return op(o.IdoviEntiteta(1));
+        if constexpr (!std::is_const_v<O>) o.IdoviEntiteta(1).UkloniSve();
+        return true;
+    }
     int BrojUListi(int k) const;
     // The numbers of the bar positions of list 0.
     std::vector<int> BrojeviPozicijaSipki() const;

@@ -38,13 +38,17 @@ AEntityIdArray* CS4Sadrzalac::EntityArrayR(int k) const
     return new AEntityIdArray(self, &self->m_entiteti[k].ids, false, m_entiteti[k].klasa);
 }
 
+// A list of the class (or a base) before a list of any class.
 int CS4Sadrzalac::IndeksKlase(const std::vector<SLista>& liste, const AcRxClass* cls)
 {
+    if (!cls) return -1;
     for (size_t k = 0; k < liste.size(); ++k)
     {
         AcRxClass* klasa = liste[k].klasa ? acrxFindClass(liste[k].klasa) : nullptr;
-        if (cls && (!liste[k].klasa || (klasa && cls->isDerivedFrom(klasa)))) return (int)k;
+        if (klasa && cls->isDerivedFrom(klasa)) return (int)k;
     }
+    for (size_t k = 0; k < liste.size(); ++k)
+        if (!liste[k].klasa) return (int)k;
     return -1;
 }
 

@@ -36,8 +36,8 @@ public:
         bool dalje = true;
         for (auto& lista : o.m_objekti)
             dalje = dalje && op(lista.ids);
-        for (auto& lista : o.m_entiteti)
-            dalje = dalje && op(lista.ids);
+        for (size_t k = 0; k < o.m_entiteti.size() && k < o.m_nEntitetaUZapisu; ++k)
+            dalje = dalje && op(o.m_entiteti[k].ids);
     }
 
 protected:
@@ -50,6 +50,10 @@ protected:
     void InstanceUSpecifikaciji(int brojLista, int& instanci, int& komada) const;
     // The room limit of object list k.
     void PostaviKapacitet(int k, int kapacitet) { m_objekti[k].ids.PostaviKapacitet(kapacitet); }
+    // Only the first n entity lists are stored here; a derived level stores the others itself.
+    void OstaviEntitetaUZapisu(size_t n) { m_nEntitetaUZapisu = n; }
+    CIdLista& IdoviEntiteta(int k) { return m_entiteti[k].ids; }
+    const CIdLista& IdoviEntiteta(int k) const { return m_entiteti[k].ids; }
 
     ZAPIS_NIVOA(CS4Sadrzalac, S4Object)
 
@@ -63,4 +67,5 @@ private:
 
     std::vector<SLista> m_objekti;
     std::vector<SLista> m_entiteti;
+    size_t m_nEntitetaUZapisu = (size_t)-1;
 };

@@ -1,11 +1,15 @@
 // The rows of the entity model's records (object, entity, container with id lists, document,
 // formwork, bar positions, bars, series, references, symbols, assembly reinforcement, cross
-// sections, meshes): row 0 a DXF drawing that holds such records, else the DWG record of the
+// sections, meshes, BAMTEC areas): row 0 a DXF drawing that holds such records, else the DWG record of the
 // kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write, read back and write
-// the same text; a DWG record is checked as every stored record is. Assembly reinforcement that
-// reads also lays out its bars.
+// the same text; a DWG record is checked as every stored record is. Assembly reinforcement and
+// BAMTEC areas that read also lay out their bars.
 #include "fuzz/Records.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
+#include "entitystore/Propis.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "testkit/UzorciEntiteta.h"
@@ -31,8 +35,21 @@ void Drawing(const std::string& text)
     fuzz::CheckEqual(Tekst(again), written, "the drawing read back writes other text");
 }
 
+// A BAMTEC area that reads lays the bars of every direction and measures its extents.
+void LayOutArea(COblastZaPravljenjeBamTecProstiraka& oblast)
+{
+    CVektor osa;
+    oblast.DajOpsegGabaritaUpravnoNaPravac(1, osa);
+    oblast.DajOpsegGabaritaUpravnoNaPravac(0, osa);
+    for (int d = 0; d < eppBrojPravaca; ++d)
+        fuzz::Check(oblast.OdrediDobSipkePravca(d, CPropis::Ugradjeni(), 0.01, CToler::gDefltTol),
+                    "a direction's bars are not laid");
+    oblast.OdbaciSuvisnePrepreke(CToler::gDefltTol);
+}
+
 void LayOut(Object& object)
 {
+    if (auto* oblast = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(object.get())) LayOutArea(*oblast);
     auto* montazna = dynamic_cast<CMontaznaArmatura*>(object.get());
     if (!montazna) return;
     std::vector<CDuz> sipke;

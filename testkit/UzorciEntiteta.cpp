@@ -14,7 +14,9 @@
 #include "entitystore/Simbol.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "host/DxfDrawingWriter.h"
@@ -24,6 +26,90 @@
 
 namespace UzorciEntiteta
 {
+namespace
+{
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    CPoliLinija3d p;
+    const CTacka t[] = {CTacka(x0, y0, 0), CTacka(x1, y0, 0), CTacka(x1, y1, 0), CTacka(x0, y1, 0),
+                        CTacka(x0, y0, 0)};
+    for (int i = 0; i < 4; ++i)
+        p.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+    CPoliLinija2d p2;
+    p.GetProjektovanuPoli2d(p2, CToler::gDefltTol);
+    return p2;
+}
+} // namespace
+
+COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec()
+{
+    const CToler& tol = CToler::gDefltTol;
+    auto* o = new COblastZaPravljenjeBamTecProstiraka;
+    int greska = 0;
+    CPovrsina2d povrsina(Pravougaonik(0, 0, 6, 4), greska);
+    povrsina.DodajRupu(Pravougaonik(0.2, 0.2, 0.6, 0.6));
+    o->SetOblast(CPovrsina3d(povrsina, CTransform()));
+    o->SetKomentar(L"ploca");
+    o->PostaviXPravacJeDonjiUGornjojZoni(1);
+    o->PostaviDebljinuPloceM(0.25);
+    o->PostaviStrBeton(L"C25/30");
+    o->PostaviStaSeRazvlaci(2);
+    o->PostaviRedniBrojZaVishiPravac(3);
+    o->PostaviRedniBrojZaNizhiPravac(4);
+    CBamTecPodaciZaIspis ispis;
+    ispis.PostaviNaziv(L"Projekat \u010d");
+    for (int g = 0; g < 5; ++g)
+        for (int i = 0; i < CBamTecPodaciZaIspis::BrojStavki(g); ++i)
+        {
+            CString tekst;
+            tekst.Format(L"%d.%d \u00e9\u00ff", g, i);
+            ispis.PostaviPodatak(g, i, tekst);
+        }
+    o->PostaviPodatkeZaIspis(ispis);
+    for (int d = 0; d < eppBrojPravaca; ++d)
+    {
+        const double E = d % 2 == 0 ? 4.0 : 6.0;
+        CNizkaOsaPravca nizka;
+        nizka.PostaviStrOpis(L"nizka");
+        nizka.PostaviStrCelik(L"B500B");
+        nizka.PostaviStrFiArm(d < 2 ? L"12" : L"10");
+        nizka.PostaviRazmakM(0.15, E);
+        if (d == 1) nizka.PostaviBrojKomada(12, E);
+        if (d == 2) nizka.PostaviDuzinuM(2.0, E);
+        if (d == 0) nizka.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(0, 0, 3, 4), greska));
+        CPodaciPravcaZaOblastBamTeca pravac;
+        pravac.DodajNizku(nizka);
+        o->PostaviPodatkePravca(d, pravac);
+    }
+    OCArray<CKonturaPrepreke> prepreke;
+    const CPropis& propis = CPropis::Ugradjeni();
+    auto prepreka = [&](const CPoliLinija2d& obris, int vrsta, const wchar_t* sidrenje, int pravac)
+    {
+        CKonturaPrepreke p;
+        p.PokusajDodatiPrepreku(obris, CTransform(), o->DajPovrsinu3d(), 0.0, 1.0, tol);
+        p.PostaviVrstuPrepreke(vrsta);
+        p.PostaviStrOpis(L"prepreka");
+        p.ProtumaciZapisPodatkaSidrenja(sidrenje, propis, 1.0);
+        p.PostaviPostotakDeltaL(25);
+        p.PostaviOdabranPravac(pravac);
+        p.PostaviOdabranPravac(2);
+        CKonturaPrepreke::Dodaj(prepreke, p);
+    };
+    prepreka(Pravougaonik(2.8, 1.8, 3.2, 2.2), CKonturaPrepreke::evpPrepreka, L"0.1", 0);
+    prepreka(Pravougaonik(4, 2.5, 4.5, 3), CKonturaPrepreke::evpRupa, L"", 1);
+    prepreka(Pravougaonik(1, 2.5, 1.5, 3), CKonturaPrepreke::evpPreprekaDeltaL, L"12d", 3);
+    CPoliLinija2d linija;
+    linija.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(5, 0.1), CTacka2d(5, 3.9)), tol, false);
+    prepreka(linija, CKonturaPrepreke::evpPrepreka, L"lb", 0);
+    o->PostaviPrepreke(prepreke);
+    for (int d = 0; d < eppBrojPravaca; ++d)
+        o->OdrediDobSipkePravca(d, propis, 1.0, tol);
+    CDobijeneSipkePravca sipke = o->DajPodatkeDobijenihSipaka(0);
+    sipke.PostaviSracunatiBamTeci(1);
+    o->PostaviPodatkeDobijenihSipaka(0, sipke);
+    return o;
+}
+
 AcDbObject* Napravi(int vrsta)
 {
     switch (vrsta)
@@ -368,10 +454,9 @@ CUzorci::CUzorci()
     CId idUPreseku = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(1))->DodajNovi(uPreseku, uDokumentu);
     uDokumentu.closeobj(pm);
     // A BAMTEC area of the formwork.
-    auto* bamTec = new COblastZaPravljenjeBamTecProstiraka;
-    bamTec->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
-    CId idBamTec = std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(bamTec, uDokumentu);
+    CId idBamTec =
+        std::unique_ptr<AEntityIdArray>(o->EntityArrayW(1))->DodajNovi(PunaOblastZaBamTec(), uDokumentu);
     uDokumentu.closeobj(o);
     zapisi.push_back({"positions.dxf", 0, &db, Tekst(db)});
     for (auto [kind, id, name] :

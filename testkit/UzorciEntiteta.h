@@ -10,6 +10,8 @@
 
 #include "testkit/TestKlase.h"
 
+class COblastZaPravljenjeBamTecProstiraka;
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ constexpr int kMreza = kPoprecniPresek + 2;
 constexpr int kMrezaUPreseku = kPoprecniPresek + 3;
 constexpr int kOblastZaBamTec = kPoprecniPresek + 4;
 constexpr int kBrojVrsta = kPoprecniPresek + 5;
+
+// A BAMTEC area of 6 x 4 m (drawing units of 1 m) with a hole, bands in all four
+// directions (that of direction 1 with its own boundary), an obstacle of each closed kind and an
+// edge line, output data with codes up to 255 and the bars of every direction.
+COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec();
 
 // A new object of kind 1 to kBrojVrsta - 1 (the entity of the test classes otherwise).
 AcDbObject* Napravi(int vrsta);

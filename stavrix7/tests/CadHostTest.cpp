@@ -176,7 +176,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The formwork list added "B" as the second formwork.
     std::ifstream oplate(folder / "start" / "demo-formworks.dxf");
     const std::string saOplatama((std::istreambuf_iterator<char>(oplate)), std::istreambuf_iterator<char>());
-    EXPECT_NE(saOplatama.find("COplata\n 70\n1\n  1\nB\n 90\n1\n"), std::string::npos);
+    EXPECT_NE(saOplatama.find("COplata\n 70\n2\n  1\nB\n 90\n1\n"), std::string::npos);
     // Vident hid every formwork: each formwork record holds visible 0, the first 90 after its
     // parent.
     std::ifstream vidljivost(folder / "start" / "demo-visibility.dxf");
