@@ -7,6 +7,7 @@
 #include "entitystore/Sipka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
 #include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>
@@ -333,5 +334,319 @@ TEST_F(PresekEngineTokTest, RowsMeetingNoStirrupAreDropped)
     ProcTol() = 0;
     const OCArray<CPravac> r = Redovi({kPravougaonik}, {-0.5, 0.5, 1.5}, Pozicija(L"B500B", L"20"));
     OcekujNivoe({22}, Nivoi(r));
+}
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+namespace
+{
+// The beam of 30 x 50 at 0.01 m per unit: stirrups of position 3, Ø8 with 135° hooks, axis
+// rectangle 24 x 44, in a constant longitudinal series; bars of positions 1 (4Ø16), 2 (2Ø12)
+// and 4 (2Ø14).
+class GredaTest : public PresekEngineTokTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekEngineTokTest::SetUp());
+        const CGeometrijaSipke pravougaonik(kPravougaonik);
+        m_uzengija = Pozicija(L"B500B", L"8", &pravougaonik);
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_uzengija));
+            p->SetTipKuke(1, m_nKuka);
+            p->SetTipKuke(2, m_nKuka);
+            mgr.closeobj(p);
+        }
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetUgao(m_dUgao);
+        m_serija = U(m_uzengija, 1, s);
+        m_fi16 = Sipka(Pozicija(L"B500B", L"16"), 4);
+        m_fi12 = Sipka(Pozicija(L"B500B", L"12"), 2);
+        m_fi14 = Sipka(Pozicija(L"B500B", L"14"), 2);
+    }
+
+    OCArray<CPodaciSerijeZaPresek> Serije() const
+    {
+        OCArray<CPodaciSerijeZaPresek> s;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = m_serija;
+        s.Add(r);
+        return s;
+    }
+
+    int m_nKuka = etkKuka;
+    double m_dUgao = -std::numbers::pi / 2;
+    CId m_uzengija, m_serija, m_fi16, m_fi12, m_fi14;
+};
+} // namespace
+
+// The section of the bars at the heights, arranged with grouping 0.
+struct SPresek
+{
+    CPreseciSipkiSaUzengijom engine;
+
+    SPresek(const OCArray<CPodaciSerijeZaPresek>& serije, std::vector<CId> sipke, std::vector<double> visine)
+    {
+        OCArray<CId> s;
+        CArray<double> h;
+        for (const CId& id : sipke)
+            s.Add(id);
+        for (double v : visine)
+            h.Add(v);
+        engine.Vaspostavi(serije, s, h, 0, CToler::gDefltTol);
+        Proba::Rasporedi(engine);
+    }
+};
+
+struct SMesto
+{
+    CId sipka;
+    double x, y;
+};
+
+void OcekujMesta(const std::vector<SMesto>& ocekivana, const CPravac& r)
+{
+    const OCArray<CPodaciTackePravca>& m = r.DajNizPodatakaTacaka();
+    ASSERT_EQ(static_cast<int>(ocekivana.size()), m.GetSize());
+    for (int i = 0; i < m.GetSize(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_GE(m[i].m_nSipka, 0);
+        EXPECT_EQ(ocekivana[i].sipka, r.m_nizSipki[m[i].m_nSipka]);
+        EXPECT_NEAR(ocekivana[i].x, m[i].DajTacku().GetX(), 1e-6);
+        EXPECT_NEAR(ocekivana[i].y, m[i].DajTacku().GetY(), 1e-6);
+        EXPECT_EQ(0, m[i].DajIndeksSkupine());
+    }
+}
+
+// The bend of the Ø8 stirrup has an axis radius of 2 (centres 2 from the corner along both
+// sides): a bar of Ø d in a bend touches the stirrup's inside at 2 - (0.8 + d) / 2 from the
+// bend's centre, on the bend's bisector.
+double UUglu(double d)
+{
+    return 2 - (2 - (0.8 + d) / 2) / std::numbers::sqrt2;
+}
+
+const double kDno = 1.2 / 44, kVrh = 43.0 / 44;
+
+// Cut at x = 150: rows at 1.2 and 43.0 pulled by p = 0.1 to 0 and 44 (4.4 >= 1.2, 4.4 >= 1.0); the
+// Ø16 bars take the bottom corners and two more share the gap evenly, lifted off the side by
+// (0.8 + 1.6) / 2; the Ø12 bars take the top corners, the left one in the hooks' closing bend.
+TEST_F(GredaTest, CutAt150)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    EXPECT_NEAR(0, r[0].m_dNivo, 1e-9);
+    EXPECT_NEAR(44, r[1].m_dNivo, 1e-9);
+    const double a = UUglu(1.6), korak = (24 - 2 * a) / 3;
+    EXPECT_NEAR(1.434, a, 5e-4);
+    EXPECT_NEAR(7.044, korak, 5e-4);
+    OcekujMesta({{m_fi16, a, a}, {m_fi16, a + korak, 1.2}, {m_fi16, a + 2 * korak, 1.2}, {m_fi16, 24 - a, a}},
+                r[0]);
+    const double b = UUglu(1.2);
+    EXPECT_NEAR(1.293, b, 5e-4);
+    OcekujMesta({{m_fi12, b, 44 - b}, {m_fi12, 24 - b, 44 - b}}, r[1]);
+}
+
+// Cut at x = 60: position 4 joins the top row; Ø14 comes first and takes the corners, the Ø12
+// bars go between them, spaced evenly and 1.0 below the top side.
+TEST_F(GredaTest, CutAt60)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    ASSERT_EQ(2, r[1].m_nizSipki.GetSize());
+    EXPECT_EQ(m_fi14, r[1].m_nizSipki[0]);
+    const double c = UUglu(1.4), korak = (24 - 2 * c) / 3;
+    EXPECT_NEAR(1.364, c, 5e-4);
+    EXPECT_NEAR(8.455, c + korak, 5e-4);
+    OcekujMesta(
+        {{m_fi14, c, 44 - c}, {m_fi12, c + korak, 43}, {m_fi12, c + 2 * korak, 43}, {m_fi14, 24 - c, 44 - c}},
+        r[1]);
+}
+
+// With "Tolerancija" 0 the rows stay at 1.2 and 43.0 and meet the sides: each bar moves off its
+// side by half the sum of the diameters, the middle ones spaced evenly between.
+TEST_F(GredaTest, CutAt150WithoutRelativeTolerance)
+{
+    ProcTol() = 0;
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    EXPECT_NEAR(1.2, r[0].m_dNivo, 1e-9);
+    EXPECT_NEAR(43, r[1].m_dNivo, 1e-9);
+    const double a = (0.8 + 1.6) / 2, korak = (24 - 2 * a) / 3;
+    OcekujMesta(
+        {{m_fi16, a, 1.2}, {m_fi16, a + korak, 1.2}, {m_fi16, a + 2 * korak, 1.2}, {m_fi16, 24 - a, 1.2}},
+        r[0]);
+    const double b = (0.8 + 1.2) / 2;
+    OcekujMesta({{m_fi12, b, 43}, {m_fi12, 24 - b, 43}}, r[1]);
+}
+
+// Without bars only the spiral flag is stored: no records, no rows, and arranging finds none.
+TEST_F(GredaTest, NoBarsStoreOnlyTheSpiralFlag)
+{
+    CPreseciSipkiSaUzengijom e;
+    e.Vaspostavi(Serije(), OCArray<CId>(), CArray<double>(), 1, CToler::gDefltTol);
+    EXPECT_EQ(1, Proba::Spirala(e));
+    EXPECT_EQ(0, e.DajPodatkeSerijaZaPresek().GetSize());
+    EXPECT_EQ(0, e.DajNizPravaca().GetSize());
+    e.Vaspostavi(Serije(), OCArray<CId>(), CArray<double>(), 0, CToler::gDefltTol);
+    Proba::Rasporedi(e);
+    EXPECT_EQ(0, Proba::Spirala(e));
+    EXPECT_EQ(0, e.DajNizPravaca().GetSize());
+}
+
+// Input the engine cannot use builds no rows and says so once; copies keep the rows.
+TEST_F(GredaTest, UnusableInputBuildsNoRows)
+{
+    OCArray<CPodaciSerijeZaPresek> bezSerije = Serije();
+    bezSerije[0].m_idSerije = m_fi16;
+    const struct
+    {
+        const char* ime;
+        OCArray<CPodaciSerijeZaPresek> serije;
+        std::vector<CId> sipke;
+        std::vector<double> visine;
+    } slucajevi[] = {
+        {"fewer heights than bars", Serije(), {m_fi16, m_fi12}, {kDno}},
+        {"a bar that is a series", Serije(), {m_fi16, m_serija}, {kDno, kVrh}},
+        {"a series that is a bar", bezSerije, {m_fi16}, {kDno}},
+        {"no series", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {kDno}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        host::ClearCommandLineOutput();
+        SPresek p(s.serije, s.sipke, s.visine);
+        EXPECT_EQ(0, p.engine.DajNizPravaca().GetSize());
+        EXPECT_EQ(1u, host::CommandLinePrintLengths().size());
+    }
+    host::ClearCommandLineOutput();
+    SPresek dobar(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    EXPECT_TRUE(host::CommandLineOutput().empty());
+    CPreseciSipkiSaUzengijom kopija(dobar.engine);
+    CPreseciSipkiSaUzengijom dodeljen;
+    dodeljen = dobar.engine;
+    dodeljen = dodeljen;
+    for (const CPreseciSipkiSaUzengijom* e : {&kopija, &dodeljen})
+    {
+        ASSERT_EQ(2, e->DajNizPravaca().GetSize());
+        EXPECT_EQ(4, e->DajNizPravaca()[0].DajNizPodatakaTacaka().GetSize());
+        EXPECT_EQ(1, e->DajPodatkeSerijaZaPresek().GetSize());
+    }
+}
+
+// The record's own turns by π about X and about Y, alone and together, and the shift to the
+// origin: the first two nodes of the stirrup (0,44) -> (0,0) -> (24,0) -> (24,44).
+TEST_F(GredaTest, RecordTurnsAboutXThenY)
+{
+    const struct
+    {
+        int x, y;
+        CTacka prvi, drugi;
+    } slucajevi[] = {
+        {0, 0, T(0, 44), T(0, 0)},
+        {1, 0, T(0, 0), T(0, 44)},
+        {0, 1, T(24, 44), T(24, 0)},
+        {1, 1, T(24, 0), T(24, 44)},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.x) + std::to_string(s.y));
+        OCArray<CPodaciSerijeZaPresek> serije = Serije();
+        serije[0].m_bRotiranOkoX = s.x;
+        serije[0].m_bRotiranOkoY = s.y;
+        serije[0].m_translacija = CVektor(5, 7, 0);
+        OCArray<CPoliLinija3d> prave, savijene;
+        ASSERT_EQ(
+            1, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        EXPECT_TRUE(prave[0].GetCvor(0).IsEqual(s.prvi + CVektor(5, 7, 0), CToler::gDefltTol));
+        EXPECT_TRUE(prave[0].GetCvor(1).IsEqual(s.drugi + CVektor(5, 7, 0), CToler::gDefltTol));
+        EXPECT_NEAR(5, savijene[0].GetGabarit().GetMinTeme().GetX(), 1e-9);
+        EXPECT_NEAR(7, savijene[0].GetGabarit().GetMinTeme().GetY(), 1e-9);
+    }
+}
+
+// Two stirrups apart are no chain and, asked to, both start at the origin; touching end to end
+// they are one and stay.
+TEST_F(GredaTest, ConnectedStirrups)
+{
+    OCArray<CPodaciSerijeZaPresek> dve = Serije();
+    dve.Add(dve[0]);
+    dve[1].m_translacija = CVektor(100, 0, 0);
+    OCArray<CPodaciSerijeZaPresek> bez = dve;
+    EXPECT_EQ(0, CPodaciSerijeZaPresek::ProveriPovezanost(bez, 0));
+    EXPECT_TRUE(bez[1].m_translacija.IsEqual(CVektor(100, 0, 0), CToler::gDefltTol));
+    EXPECT_EQ(0, CPodaciSerijeZaPresek::ProveriPovezanost(dve, 1));
+    OCArray<CPoliLinija3d> prave, savijene;
+    CPodaciSerijeZaPresek::GetIzracunatePodatke(dve, prave, savijene, nullptr, nullptr, true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(prave[i].GetCvor(0).IsEqual(T(0, 0), CToler::gDefltTol)) << i;
+
+    OCArray<CPodaciSerijeZaPresek> dodir = Serije();
+    dodir.Add(dodir[0]);
+    dodir[1].m_translacija = CVektor(24, 0, 0);
+    EXPECT_EQ(1, CPodaciSerijeZaPresek::ProveriPovezanost(dodir, 1));
+    EXPECT_TRUE(dodir[0].m_translacija.IsNull(CToler::gDefltTol));
+    EXPECT_TRUE(dodir[1].m_translacija.IsEqual(CVektor(24, 0, 0), CToler::gDefltTol));
+}
+
+// One segment map per record, in an array the caller owns, and each record's stirrup diameter.
+TEST_F(GredaTest, StirrupDataPerRecord)
+{
+    OCArray<CPodaciSerijeZaPresek> dve = Serije();
+    dve.Add(dve[0]);
+    SPresek p(dve, {m_fi16}, {kDno});
+    OCArray<CPoliLinija3d> prave, savijene;
+    OCArray<int>* mape = nullptr;
+    CArray<double> precnici;
+    p.engine.NagjiPoliLinije(prave, savijene, mape, precnici);
+    const std::unique_ptr<OCArray<int>[]> drzac(mape);
+    ASSERT_EQ(2, prave.GetSize());
+    ASSERT_EQ(2, precnici.GetSize());
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_NEAR(0.8, precnici[i], 1e-9);
+        EXPECT_EQ(savijene[i].BrojSegmenata(), mape[i].GetSize());
+    }
+}
+
+// A circular first stirrup: one row of all bars, smallest diameter first, laid on the circle.
+TEST_F(PresekEngineTokTest, CircularStirrupGivesOneRowOnTheCircle)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    const CId prsten = Pozicija(L"B500B", L"8", &krug);
+    OCArray<CPodaciSerijeZaPresek> serije;
+    CPodaciSerijeZaPresek r;
+    r.m_idSerije = U(prsten, 1, new CKonstSerijaUpoduznomPreseku);
+    serije.Add(r);
+    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 3), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
+    OCArray<CId> sipke;
+    sipke.Add(fi20);
+    sipke.Add(fi12);
+    CPreseciSipkiSaUzengijom e;
+    e.Vaspostavi(serije, sipke, CArray<double>(), 0, CToler::gDefltTol);
+    ASSERT_EQ(1, e.DajNizPravaca().GetSize());
+    const CPravac& red = e.DajNizPravaca()[0];
+    ASSERT_EQ(2, red.m_nizSipki.GetSize());
+    EXPECT_EQ(fi12, red.m_nizSipki[0]);
+    EXPECT_EQ(fi20, red.m_nizSipki[1]);
+    Proba::Rasporedi(e);
+    const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
+    ASSERT_EQ(6, m.GetSize());
+    OCArray<CPoliLinija3d> prave, savijene;
+    ASSERT_EQ(1,
+              CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+    const CTacka centar = prave[0].GetGabarit().GetCentar();
+    for (int i = 0; i < m.GetSize(); ++i)
+    {
+        const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
+        EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(centar, m[i].DajTacku()).Duzina(), 1e-6) << i;
+    }
 }
 } // namespace PresekEngineTokTests
