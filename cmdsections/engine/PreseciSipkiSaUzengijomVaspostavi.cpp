@@ -207,6 +207,18 @@ CPrimarnaTacka TackaNaCvoru(const CPoliLinija3d& poli, int u, int h, SKuke kuke,
     return pt;
 }
 
+// Whether a row other than r lies at the level; the rows are ascending by level.
+bool DrugiRedNaNivou(const OCArray<CPravac>& redovi, int r, double y, const CToler& tol)
+{
+    const CPravac* prvi = redovi.GetData();
+    const CPravac* kraj = prvi + redovi.GetSize();
+    const CPravac* i = std::lower_bound(prvi, kraj, y - 2 * tol.GetTackaToler(),
+                                        [](const CPravac& a, double v) { return a.m_dNivo < v; });
+    for (; i != kraj && i->m_dNivo <= y + 2 * tol.GetTackaToler(); ++i)
+        if (i - prvi != r && CToler::Jednaki(i->m_dNivo, y, tol)) return true;
+    return false;
+}
+
 // A row that meets the stirrups at one corner or side point only turns along the adjoining leg
 // of at most 40° when no other row lies at the leg's far end.
 void KosPravac(OCArray<CPravac>& redovi, int r, const OCArray<CPoliLinija3d>& prave,
@@ -226,10 +238,7 @@ void KosPravac(OCArray<CPravac>& redovi, int r, const OCArray<CPoliLinija3d>& pr
         if (seg < 0 || poli.GetTipSegmenta(seg) != ASegment3d::SG_DUZ3D) continue;
         const int h = pokusaj == 0 ? seg : seg + 1;
         const CTacka F = poli.GetCvor(h);
-        bool zauzet = false;
-        for (int i = 0; i < redovi.GetSize(); ++i)
-            zauzet = zauzet || (i != r && CToler::Jednaki(redovi[i].m_dNivo, F.GetY(), tol));
-        if (zauzet) continue;
+        if (DrugiRedNaNivou(redovi, r, F.GetY(), tol)) continue;
         CDuz2d duz(CTacka2d(poli.GetCvor(seg)), CTacka2d(poli.GetCvor(seg + 1)));
         if (duz.GetTeme2().GetX() < duz.GetTeme1().GetX()) duz = CDuz2d(duz.GetTeme2(), duz.GetTeme1());
         if (CToler::Jednaki(duz.GetTeme1().GetY(), duz.GetTeme2().GetY(), tol)) continue;
@@ -425,9 +434,9 @@ void CPreseciSipkiSaUzengijom::NapraviPravce(const OCArray<CPoliLinija3d>& prave
         for (int i = 0; i < redovi.GetSize(); ++i)
         {
             const double y = redovi[i].m_dNivo;
-            int m = 1;
-            while (m <= n && !CToler::Manji(y, nivoi[m], tol))
-                ++m;
+            // The first level above the row (beyond the point tolerance) from the second on.
+            const int m =
+                static_cast<int>(std::upper_bound(nivoi.begin() + 1, nivoi.end(), y + t) - nivoi.begin());
             if (m > n) continue;
             const double d = (nivoi[m] - nivoi[m - 1]) * p;
             if (d >= std::fabs(y - nivoi[m - 1]) && m > 1)

@@ -650,3 +650,37 @@ TEST_F(PresekEngineTokTest, CircularStirrupGivesOneRowOnTheCircle)
     }
 }
 } // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// A spiral section: one row of the bars inside, smallest diameter first, laid on the circle of
+// the spiral; no label groups are formed.
+TEST_F(PresekEngineTokTest, SpiralSectionLaysItsBarsOnTheCircle)
+{
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    OCArray<CPodaciSerijeZaPresek> serije;
+    CPodaciSerijeZaPresek r;
+    r.m_idSerije = Sipka(Pozicija(L"B500B", L"8", &g));
+    serije.Add(r);
+    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 2), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
+    OCArray<CId> sipke;
+    sipke.Add(fi20);
+    sipke.Add(fi12);
+    CPreseciSipkiSaUzengijom e;
+    e.Vaspostavi(serije, sipke, CArray<double>(), 1, CToler::gDefltTol);
+    ASSERT_EQ(1, e.DajNizPravaca().GetSize());
+    const CPravac& red = e.DajNizPravaca()[0];
+    ASSERT_EQ(2, red.m_nizSipki.GetSize());
+    EXPECT_EQ(fi12, red.m_nizSipki[0]);
+    Proba::Rasporedi(e, 1);
+    const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
+    ASSERT_EQ(5, m.GetSize());
+    for (int i = 0; i < m.GetSize(); ++i)
+    {
+        const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
+        EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(CTacka(0, 0, 0), m[i].DajTacku()).Duzina(), 1e-6) << i;
+        EXPECT_EQ(0, m[i].DajIndeksSkupine()) << i;
+    }
+}
+} // namespace PresekEngineTokTests
