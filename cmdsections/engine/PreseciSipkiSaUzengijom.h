@@ -20,6 +20,7 @@ namespace PresekEngineTokTests
 {
 class Proba;
 }
+class PresekEngineBench;
 
 class CMDSECTIONS_API CPreseciSipkiSaUzengijom
 {
@@ -82,6 +83,7 @@ public:
 private:
     friend class PresekEngineRedoviTests::Proba;
     friend class PresekEngineTokTests::Proba;
+    friend class ::PresekEngineBench;
 
     // Lays the bars of every row: on the circle of a spiral or a circular stirrup, else on the
     // primary points and then the secondary places, each moved into the stirrups.
