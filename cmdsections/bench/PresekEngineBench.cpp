@@ -2,6 +2,7 @@
 // 24 x 44 side by side and 8 to 40 bars of Ø16 spread over the height should stay under 20 ms;
 // 6 stirrups and 150 bars are the stress case.
 //   cmake --build build --target cmdsections_bench && build/bin/cmdsections_bench
+#include "BenchCrtez.h"
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -38,20 +39,6 @@ struct SGreda
     OCArray<CId> sipke;
 };
 
-CId NovaPozicija(CBaseManager& mgr, const CId& oplata, int broj, const wchar_t* oblik,
-                 const CGeometrijaSipke& g)
-{
-    auto* p = new CPozicijaSipke;
-    p->SetRedniBr(broj);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(oblik);
-    p->SetGeometrijuSipke(g);
-    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-    mgr.closeobj(o);
-    return id;
-}
-
 CId Dodaj(CBaseManager& mgr, const CId& pozicija, int lista, S4Entity* e)
 {
     auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
@@ -65,18 +52,11 @@ const SGreda& Greda()
 {
     static const SGreda greda = []
     {
-        RegistrujKlase();
-        auto* crtez = new AcDbDatabase;
-        acdbHostApplicationServices()->setWorkingDatabase(crtez);
-        CDokument::InitDocument(crtez);
+        const CId oplata = BenchCrtez::NoviCrtez();
         CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        d->SetKolikoJeMetaraACADUnit(0.01);
-        const CId oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
         const CGeometrijaSipke pravougaonik(
             Poli({CTacka(0, 44, 0), CTacka(0, 0, 0), CTacka(24, 0, 0), CTacka(24, 44, 0), CTacka(0, 44, 0)}));
-        const CId uzengija = NovaPozicija(mgr, oplata, 3, L"8", pravougaonik);
+        const CId uzengija = BenchCrtez::NovaPozicija(mgr, oplata, 3, L"8", pravougaonik);
         auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(uzengija));
         p->SetTipKuke(1, etkKuka);
         p->SetTipKuke(2, etkKuka);
@@ -85,8 +65,8 @@ const SGreda& Greda()
         s->SetUgao(-std::numbers::pi / 2);
         SGreda g;
         g.serija = Dodaj(mgr, uzengija, 1, s);
-        const CId uzduzna =
-            NovaPozicija(mgr, oplata, 1, L"16", CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)})));
+        const CId uzduzna = BenchCrtez::NovaPozicija(
+            mgr, oplata, 1, L"16", CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)})));
         for (int i = 0; i < kNajviseSipki; ++i)
             g.sipke.Add(Dodaj(mgr, uzduzna, 0, new CSipka));
         return g;

@@ -615,72 +615,57 @@ TEST_F(GredaTest, StirrupDataPerRecord)
     }
 }
 
-// A circular first stirrup: one row of all bars, smallest diameter first, laid on the circle.
-TEST_F(PresekEngineTokTest, CircularStirrupGivesOneRowOnTheCircle)
-{
-    CGeometrijaSipke krug;
-    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
-    const CId prsten = Pozicija(L"B500B", L"8", &krug);
-    OCArray<CPodaciSerijeZaPresek> serije;
-    CPodaciSerijeZaPresek r;
-    r.m_idSerije = U(prsten, 1, new CKonstSerijaUpoduznomPreseku);
-    serije.Add(r);
-    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 3), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
-    OCArray<CId> sipke;
-    sipke.Add(fi20);
-    sipke.Add(fi12);
-    CPreseciSipkiSaUzengijom e;
-    e.Vaspostavi(serije, sipke, CArray<double>(), 0, CToler::gDefltTol);
-    ASSERT_EQ(1, e.DajNizPravaca().GetSize());
-    const CPravac& red = e.DajNizPravaca()[0];
-    ASSERT_EQ(2, red.m_nizSipki.GetSize());
-    EXPECT_EQ(fi12, red.m_nizSipki[0]);
-    EXPECT_EQ(fi20, red.m_nizSipki[1]);
-    Proba::Rasporedi(e);
-    const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
-    ASSERT_EQ(6, m.GetSize());
-    OCArray<CPoliLinija3d> prave, savijene;
-    ASSERT_EQ(1,
-              CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
-    const CTacka centar = prave[0].GetGabarit().GetCentar();
-    for (int i = 0; i < m.GetSize(); ++i)
-    {
-        const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
-        EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(centar, m[i].DajTacku()).Duzina(), 1e-6) << i;
-    }
-}
 } // namespace PresekEngineTokTests
 
 namespace PresekEngineTokTests
 {
-// A spiral section: one row of the bars inside, smallest diameter first, laid on the circle of
-// the spiral; no label groups are formed.
-TEST_F(PresekEngineTokTest, SpiralSectionLaysItsBarsOnTheCircle)
+// A circular first stirrup or a spiral: one row of all bars, smallest diameter first, laid on
+// the circle inside the stirrup; no label groups are formed.
+TEST_F(PresekEngineTokTest, CircularStirrupOrSpiralGivesOneRowOnTheCircle)
 {
-    CGeometrijaSipke g;
-    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
-    OCArray<CPodaciSerijeZaPresek> serije;
-    CPodaciSerijeZaPresek r;
-    r.m_idSerije = Sipka(Pozicija(L"B500B", L"8", &g));
-    serije.Add(r);
-    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 2), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
-    OCArray<CId> sipke;
-    sipke.Add(fi20);
-    sipke.Add(fi12);
-    CPreseciSipkiSaUzengijom e;
-    e.Vaspostavi(serije, sipke, CArray<double>(), 1, CToler::gDefltTol);
-    ASSERT_EQ(1, e.DajNizPravaca().GetSize());
-    const CPravac& red = e.DajNizPravaca()[0];
-    ASSERT_EQ(2, red.m_nizSipki.GetSize());
-    EXPECT_EQ(fi12, red.m_nizSipki[0]);
-    Proba::Rasporedi(e, 1);
-    const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
-    ASSERT_EQ(5, m.GetSize());
-    for (int i = 0; i < m.GetSize(); ++i)
+    CGeometrijaSipke krug, spirala;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    const struct
     {
-        const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
-        EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(CTacka(0, 0, 0), m[i].DajTacku()).Duzina(), 1e-6) << i;
-        EXPECT_EQ(0, m[i].DajIndeksSkupine()) << i;
+        const char* ime;
+        CId zapis;
+        int spirala;
+        // The circular stirrup is shifted so that its extents start at the origin; the spiral's
+        // section lies about the origin.
+        CTacka centar;
+    } slucajevi[] = {
+        {"circular stirrup", U(Pozicija(L"B500B", L"8", &krug), 1, new CKonstSerijaUpoduznomPreseku), 0,
+         T(15, 15)},
+        {"spiral", Sipka(Pozicija(L"B500B", L"8", &spirala)), 1, T(0, 0)},
+    };
+    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 2), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        OCArray<CPodaciSerijeZaPresek> serije;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = s.zapis;
+        serije.Add(r);
+        OCArray<CId> sipke;
+        sipke.Add(fi20);
+        sipke.Add(fi12);
+        CPreseciSipkiSaUzengijom e;
+        e.Vaspostavi(serije, sipke, CArray<double>(), s.spirala, CToler::gDefltTol);
+        ASSERT_EQ(1, e.DajNizPravaca().GetSize());
+        const CPravac& red = e.DajNizPravaca()[0];
+        ASSERT_EQ(2, red.m_nizSipki.GetSize());
+        EXPECT_EQ(fi12, red.m_nizSipki[0]);
+        EXPECT_EQ(fi20, red.m_nizSipki[1]);
+        Proba::Rasporedi(e, 1);
+        const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
+        ASSERT_EQ(5, m.GetSize());
+        for (int i = 0; i < m.GetSize(); ++i)
+        {
+            const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
+            EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(s.centar, m[i].DajTacku()).Duzina(), 1e-6) << i;
+            EXPECT_EQ(0, m[i].DajIndeksSkupine()) << i;
+        }
     }
 }
 } // namespace PresekEngineTokTests
