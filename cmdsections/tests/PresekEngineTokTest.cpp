@@ -5,6 +5,8 @@
 #include "PresekFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
@@ -666,6 +668,84 @@ TEST_F(PresekEngineTokTest, CircularStirrupOrSpiralGivesOneRowOnTheCircle)
             EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(s.centar, m[i].DajTacku()).Duzina(), 1e-6) << i;
             EXPECT_EQ(0, m[i].DajIndeksSkupine()) << i;
         }
+    }
+}
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// A variable series: its bar taken back from its placement and turned a quarter about Z; a
+// series turned about its X axis gets a half turn about Z before that.
+TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
+{
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    const CPoliLinija3d kontura =
+        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+    ASSERT_EQ(1, oblast.Init(kontura, 1, CToler::gDefltTol));
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    auto* p = new CVarPozicijaSipke;
+    p->SetRedniBr(m_nSledeciBroj++);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(400, 450, 0)}), CToler::gDefltTol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    OCArray<CPoliLinija3d> sipke;
+    OCArray<CTransform> polozaji;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
+                                    false, nullptr);
+    ASSERT_GT(sipke.GetSize(), 3);
+    CId pozicija;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    // The bar of index 2 in its canonical frame turned by the quarter and moved to the origin,
+    // and its nodes turned further by π (for a series turned about X).
+    CTransform nazad = polozaji[2];
+    ASSERT_TRUE(nazad.InvertujTransformaciju());
+    CPoliLinija3d ocekivana = sipke[2];
+    ocekivana.Transformisi(nazad);
+    for (int okoX : {0, 1})
+    {
+        SCOPED_TRACE(okoX);
+        CPoliLinija3d o = ocekivana;
+        CTransform z;
+        z.SetJed();
+        z.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), (okoX ? 1.5 : 0.5) * std::numbers::pi);
+        o.Transformisi(z);
+        CTransform t;
+        t.SetJed();
+        t.Transliraj(CVektor(o.GetGabarit().GetMinTeme(), CTacka(0, 0, 0)));
+        o.Transformisi(t);
+
+        auto* serija = new CPromSerijaUpoduznomPreseku;
+        serija->SetOkoXose(okoX);
+        OCArray<CPodaciSerijeZaPresek> serije;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = U(pozicija, 1, serija);
+        r.m_nIndeksSipke = 2;
+        serije.Add(r);
+        OCArray<CPoliLinija3d> prave, savijene;
+        ASSERT_EQ(
+            1, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        ASSERT_EQ(o.BrojCvorova(), prave[0].BrojCvorova());
+        for (int i = 0; i < o.BrojCvorova(); ++i)
+            EXPECT_TRUE(o.GetCvor(i).IsEqual(prave[0].GetCvor(i), CToler::gDefltTol)) << i;
+        EXPECT_GT(savijene[0].BrojCvorova(), 0);
+
+        // A bar index the position lacks is input the engine cannot place.
+        serije[0].m_nIndeksSipke = sipke.GetSize();
+        EXPECT_EQ(
+            0, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        EXPECT_EQ(0, prave[0].BrojCvorova());
     }
 }
 } // namespace PresekEngineTokTests
