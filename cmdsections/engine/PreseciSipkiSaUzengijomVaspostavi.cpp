@@ -326,6 +326,8 @@ void CPreseciSipkiSaUzengijom::Vaspostavi(const OCArray<CPodaciSerijeZaPresek>& 
         brojevi[i] = BrojSipki(sipke[i]);
         ispravno = ispravno && brojevi[i] >= 0;
     }
+    // A spiral's record holds the spiral bar.
+    if (ispravno && spirala) ispravno = BrojSipki(serije[0].m_idSerije) >= 0;
     OCArray<CPoliLinija3d> prave, savijene;
     OCArray<CId> pozicije;
     bool krug = false;

@@ -389,7 +389,8 @@ struct SPresek
 {
     CPreseciSipkiSaUzengijom engine;
 
-    SPresek(const OCArray<CPodaciSerijeZaPresek>& serije, std::vector<CId> sipke, std::vector<double> visine)
+    SPresek(const OCArray<CPodaciSerijeZaPresek>& serije, std::vector<CId> sipke, std::vector<double> visine,
+            int spirala = 0)
     {
         OCArray<CId> s;
         CArray<double> h;
@@ -397,7 +398,7 @@ struct SPresek
             s.Add(id);
         for (double v : visine)
             h.Add(v);
-        engine.Vaspostavi(serije, s, h, 0, CToler::gDefltTol);
+        engine.Vaspostavi(serije, s, h, spirala, CToler::gDefltTol);
         Proba::Rasporedi(engine);
     }
 };
@@ -513,17 +514,20 @@ TEST_F(GredaTest, UnusableInputBuildsNoRows)
         OCArray<CPodaciSerijeZaPresek> serije;
         std::vector<CId> sipke;
         std::vector<double> visine;
+        int spirala;
     } slucajevi[] = {
-        {"fewer heights than bars", Serije(), {m_fi16, m_fi12}, {kDno}},
-        {"a bar that is a series", Serije(), {m_fi16, m_serija}, {kDno, kVrh}},
-        {"a series that is a bar", bezSerije, {m_fi16}, {kDno}},
-        {"no series", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {kDno}},
+        {"fewer heights than bars", Serije(), {m_fi16, m_fi12}, {kDno}, 0},
+        {"a bar that is a series", Serije(), {m_fi16, m_serija}, {kDno, kVrh}, 0},
+        {"a series that is a bar", bezSerije, {m_fi16}, {kDno}, 0},
+        {"no series", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {kDno}, 0},
+        {"a spiral that is a series", Serije(), {m_fi16}, {}, 1},
+        {"no spiral", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {}, 1},
     };
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
         host::ClearCommandLineOutput();
-        SPresek p(s.serije, s.sipke, s.visine);
+        SPresek p(s.serije, s.sipke, s.visine, s.spirala);
         EXPECT_EQ(0, p.engine.DajNizPravaca().GetSize());
         EXPECT_EQ(1u, host::CommandLinePrintLengths().size());
     }
