@@ -2,6 +2,7 @@
 // tests):
 //   cmake --build build --target cmdsections_bench && build/bin/cmdsections_bench
 // One search should stay under half a second.
+#include "BenchCrtez.h"
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -24,19 +25,6 @@ namespace
 {
 constexpr int kSipki = 50000;
 
-CId NovaPozicija(CBaseManager& mgr, const CId& oplata, int broj, const CGeometrijaSipke& g)
-{
-    auto* p = new CPozicijaSipke;
-    p->SetRedniBr(broj);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"16");
-    p->SetGeometrijuSipke(g);
-    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-    mgr.closeobj(o);
-    return id;
-}
-
 CId Sipka(CBaseManager& mgr, const CId& pozicija, double x)
 {
     auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
@@ -54,21 +42,14 @@ CId Crtez()
 {
     static const CId spirala = []
     {
-        RegistrujKlase();
-        auto* crtez = new AcDbDatabase;
-        acdbHostApplicationServices()->setWorkingDatabase(crtez);
-        CDokument::InitDocument(crtez);
+        const CId oplata = BenchCrtez::NoviCrtez();
         CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        d->SetKolikoJeMetaraACADUnit(0.01);
-        const CId oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
         CGeometrijaSipke g;
         g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1));
-        const CId sp = Sipka(mgr, NovaPozicija(mgr, oplata, 1, g), 0);
+        const CId sp = Sipka(mgr, BenchCrtez::NovaPozicija(mgr, oplata, 1, L"16", g), 0);
         CPoliLinija3d poli;
         poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 300, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-        const CId uzduzna = NovaPozicija(mgr, oplata, 2, CGeometrijaSipke(poli));
+        const CId uzduzna = BenchCrtez::NovaPozicija(mgr, oplata, 2, L"16", CGeometrijaSipke(poli));
         for (int i = 0; i < kSipki; ++i)
             Sipka(mgr, uzduzna, -500 + 1000.0 * i / kSipki);
         return sp;

@@ -8,6 +8,8 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+class CPoliLinija3d;
+
 class CMDSECTIONS_API CPodaciSerijeZaPresek
 {
 public:
@@ -21,4 +23,17 @@ public:
     // Shifts the translations so that the smallest X and the smallest Y among them are 0; Z
     // stays.
     static void NormalizujTranslacije(OCArray<CPodaciSerijeZaPresek>& podaci);
+
+    // The stirrup of every record in the section plane: the straight polyline (its arcs kept,
+    // a circle as a polyline bar) and the bent one (bends and hooks added when savij), the
+    // bar position of each (may be null) and per record the straight segment of every bent
+    // segment (mape: the first of one array per record, may be null). 0 when a record's id is
+    // no series in longitudinal section or names a bar its variable position lacks; that
+    // record's polylines stay empty.
+    static int GetIzracunatePodatke(const OCArray<CPodaciSerijeZaPresek>& podaci,
+                                    OCArray<CPoliLinija3d>& prave, OCArray<CPoliLinija3d>& savijene,
+                                    OCArray<CId>* pozicije, OCArray<int>* mape, bool savij);
+    // 1 when the straight stirrups form one chain. Otherwise 0 and, with premesti, every
+    // record's translation is set so that its stirrup starts at the origin.
+    static int ProveriPovezanost(OCArray<CPodaciSerijeZaPresek>& podaci, int premesti);
 };

@@ -8,6 +8,7 @@
 #include "coresvc/OCArray.h"
 
 class CDuz;
+class CGabarit;
 class CPoliLinija3d;
 class CToler;
 
@@ -15,12 +16,35 @@ namespace PresekEngineRedoviTests
 {
 class Proba;
 }
+namespace PresekEngineTokTests
+{
+class Proba;
+}
+class PresekEngineBench;
 
 class CMDSECTIONS_API CPreseciSipkiSaUzengijom
 {
 public:
     // Covers are measured from bar axes.
     static constexpr int m_bOsniOfset = 1;
+
+    // Builds the rows of a new engine from the cut bars (relative heights 0 lowest, 1 highest
+    // level of the stirrups): rows with their primary points, or one row of all bars on a
+    // circular stirrup or a spiral. Without bars only the spiral flag is stored. Input it cannot
+    // use (too few heights, a bar or series of another class, a bar index its variable position
+    // lacks) builds no rows and says so on the command line.
+    void Vaspostavi(const OCArray<CPodaciSerijeZaPresek>& serije, const OCArray<CId>& sipke,
+                    const CArray<double>& visine, int spirala, const CToler& tol);
+
+    // The straight and bent stirrups of the records, the caller's array (delete[]) of one
+    // segment map per record, the bar diameter of every record's position and, when asked, the
+    // positions.
+    void NagjiPoliLinije(OCArray<CPoliLinija3d>& prave, OCArray<CPoliLinija3d>& savijene, OCArray<int>*& mape,
+                         CArray<double>& precnici, OCArray<CId>* pozicije = nullptr) const;
+    // Moves the listed places of the row again, then re-spaces its secondary places.
+    void OsveziPomeranjaTacaka(int pravac, const CArray<int>& mesta);
+    // Re-spaces the secondary places of the row around the place.
+    void RasporediDrugostepene(int pravac, int mesto);
 
     const OCArray<CPodaciSerijeZaPresek>& DajPodatkeSerijaZaPresek() const { return m_nizPodatakaSerija; }
     const OCArray<CPravac>& DajNizPravaca() const { return m_nizPravaca; }
@@ -42,6 +66,8 @@ public:
     // and starting there (-1 at an open end); 0 with all three -1 otherwise.
     static int NagjiCvor(const CTacka& tacka, int& prviSegment, int& drugiSegment, int& poli,
                          const OCArray<CPoliLinija3d>& polilinije, const CToler& tol);
+    // The union of the extents of the stirrups (empty ones left out).
+    static CGabarit Gabarit(const OCArray<CPoliLinija3d>& prave);
     // The label groups the bars of the position use on the rows, with the number of places of
     // each; only the groups in use when one between is unused.
     void DajKoristjeneSkupinePozicije(const CId& pozicija, CArray<int>& skupine, CArray<int>& brojevi) const;
@@ -56,10 +82,23 @@ public:
 
 private:
     friend class PresekEngineRedoviTests::Proba;
+    friend class PresekEngineTokTests::Proba;
+    friend class ::PresekEngineBench;
+
+    // Lays the bars of every row: on the circle of a spiral or a circular stirrup, else on the
+    // primary points and then the secondary places, each moved into the stirrups.
+    void Rasporedi(int grupisanje, const CToler& tol);
+    // The rows from the bars' heights and their primary points on polyline stirrups.
+    void NapraviPravce(const OCArray<CPoliLinija3d>& prave, const OCArray<CId>& pozicije,
+                       const OCArray<CId>& sipke, const CArray<double>& visine, const CToler& tol);
+    // The places a drawn bar gives: its quantity, doubled when drawn on both sides; -1 for an
+    // id that is no bar.
+    static int BrojSipki(const CId& sipka);
 
     // Rows that touch no stirrup follow the displacement of the nearest row that was moved.
     void PopravkaRastojanjaPravaca(const CToler& tol);
 
     OCArray<CPodaciSerijeZaPresek> m_nizPodatakaSerija;
     OCArray<CPravac> m_nizPravaca;
+    int m_bSpirala = 0;
 };

@@ -1,0 +1,755 @@
+// The flow of the section engine: rows built from the bars' heights and pulled onto the stirrup
+// corner levels, the primary points where they meet the stirrups, oblique rows, the stirrups
+// placed in the section plane and the arranging of a whole section.
+#include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "PresekFixture.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
+#include "settings/Funkcionalnost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace PresekEngineTokTests
+{
+class Proba
+{
+public:
+    static OCArray<CPravac>& Redovi(CPreseciSipkiSaUzengijom& e) { return e.m_nizPravaca; }
+    static int Spirala(const CPreseciSipkiSaUzengijom& e) { return e.m_bSpirala; }
+    static void Pravci(CPreseciSipkiSaUzengijom& e, const OCArray<CPoliLinija3d>& prave,
+                       const OCArray<CId>& pozicije, const OCArray<CId>& sipke, const CArray<double>& visine)
+    {
+        e.NapraviPravce(prave, pozicije, sipke, visine, CToler::gDefltTol);
+    }
+    static void Rasporedi(CPreseciSipkiSaUzengijom& e, int grupisanje = 0,
+                          const CToler& tol = CToler::gDefltTol)
+    {
+        e.Rasporedi(grupisanje, tol);
+    }
+};
+
+namespace
+{
+CTacka T(double x, double y)
+{
+    return CTacka(x, y, 0);
+}
+
+double& ProcTol()
+{
+    return CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_dTolerancija;
+}
+
+class PresekEngineTokTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        m_staraTol = ProcTol();
+    }
+    void TearDown() override
+    {
+        ProcTol() = m_staraTol;
+        PresekFixture::TearDown();
+    }
+
+    CId Sipka(const CId& pozicija, int kolicina = 1)
+    {
+        auto* s = new CSipka;
+        s->SetKolicina(kolicina);
+        return U(pozicija, 0, s);
+    }
+
+    // The rows of the stirrups (all without hooks unless positions are given) for bars of the
+    // position at the relative heights.
+    OCArray<CPravac> Redovi(const std::vector<CPoliLinija3d>& uzengije, const std::vector<double>& visine,
+                            const CId& pozicijaSipki, std::vector<CId> pozicijeUzengija = {})
+    {
+        OCArray<CPoliLinija3d> prave;
+        OCArray<CId> pozicije;
+        for (size_t i = 0; i < uzengije.size(); ++i)
+        {
+            prave.Add(uzengije[i]);
+            pozicije.Add(i < pozicijeUzengija.size() ? pozicijeUzengija[i] : CId());
+        }
+        OCArray<CId> sipke;
+        CArray<double> h;
+        for (double v : visine)
+        {
+            sipke.Add(Sipka(pozicijaSipki));
+            h.Add(v);
+        }
+        CPreseciSipkiSaUzengijom e;
+        Proba::Pravci(e, prave, pozicije, sipke, h);
+        return Proba::Redovi(e);
+    }
+
+    static std::vector<double> Nivoi(const OCArray<CPravac>& r)
+    {
+        std::vector<double> v;
+        for (int i = 0; i < r.GetSize(); ++i)
+            v.push_back(r[i].m_dNivo);
+        return v;
+    }
+
+    double m_staraTol = 0;
+};
+
+void OcekujNivoe(const std::vector<double>& ocekivani, const std::vector<double>& nivoi)
+{
+    ASSERT_EQ(ocekivani.size(), nivoi.size());
+    for (size_t i = 0; i < nivoi.size(); ++i)
+        EXPECT_NEAR(ocekivani[i], nivoi[i], 1e-9) << i;
+}
+
+const CPoliLinija3d kPravougaonik = Poli({T(0, 44), T(0, 0), T(24, 0), T(24, 44), T(0, 44)});
+} // namespace
+
+// 1-cm units, stirrups 50 high, Ø20 bars (dmax 2): rows merge within 0.95 dmax; with p = 0.1 and
+// corner levels 0, 10 and 40 a row moves only within p of the gap beside it (and the lowest or
+// highest row onto the lowest or highest level when none lies there); with p = 0 rows only snap
+// to a level within 10 t.
+TEST_F(PresekEngineTokTest, RowsMergeAndSnapToCornerLevels)
+{
+    const CId fi20 = Pozicija(L"B500B", L"20");
+    const CPoliLinija3d visoka = Poli({T(0, 0), T(30, 0), T(30, 50), T(0, 50), T(0, 0)});
+    const CPoliLinija3d nivoi = Poli({T(0, 0), T(30, 0), T(30, 10), T(30, 40), T(0, 40), T(0, 0)});
+    const struct
+    {
+        const char* ime;
+        const CPoliLinija3d& uzengija;
+        double p;
+        std::vector<double> visine;
+        std::vector<double> nivoi;
+    } slucajevi[] = {
+        // 25 and 25.5: 0.5 <= 0.95 * 2; 25 and 26.895 still merge, 25 and 27 do not (2 > 1.9).
+        {"0.50 and 0.51 merge", visoka, 0, {0.50, 0.51}, {25}},
+        {"gap 1.895 merges", visoka, 0, {0.50, 0.5379}, {25}},
+        {"gap 2.0 stays apart", visoka, 0, {0.50, 0.54}, {25, 27}},
+        // |12 - 10| = 2 <= 0.1 * 30; 35 lies 25 from 10 and 5 from 40, both above 3.
+        {"12 and 35", nivoi, 0.1, {0.3, 0.875}, {10, 35}},
+        // No row at 40 and |38 - 40| = 2 <= 0.1 * 30: the highest row moves there.
+        {"12 and 38", nivoi, 0.1, {0.3, 0.95}, {10, 40}},
+        // The lowest row moves to 0 only within 0.1 * 10.
+        {"lowest within p", nivoi, 0.1, {1.0 / 40, 0.5}, {0, 20}},
+        {"lowest beyond p", nivoi, 0.1, {1.1 / 40, 0.5}, {1.1, 20}},
+        {"p 0 no proportional step", nivoi, 0, {0.3, 0.95}, {12, 38}},
+        // Within 10 t = 0.001 of the level 10 the row snaps, just beyond it stays.
+        {"p 0 snaps within 10 t", nivoi, 0, {10.0009 / 40, 0.875}, {10, 35}},
+        {"p 0 beyond 10 t", nivoi, 0, {10.0011 / 40, 0.875}, {10.0011, 35}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        ProcTol() = s.p;
+        OcekujNivoe(s.nivoi, Nivoi(Redovi({s.uzengija}, s.visine, fi20)));
+    }
+}
+
+TEST_F(PresekEngineTokTest, BarsOfARowLargestDiameterFirst)
+{
+    ProcTol() = 0;
+    OCArray<CPoliLinija3d> prave;
+    prave.Add(kPravougaonik);
+    OCArray<CId> pozicije;
+    pozicije.Add(CId());
+    const CId fi12 = Sipka(Pozicija(L"B500B", L"12")), fi20 = Sipka(Pozicija(L"B500B", L"20")),
+              fi16 = Sipka(Pozicija(L"B500B", L"16"));
+    OCArray<CId> sipke;
+    sipke.Add(fi12);
+    sipke.Add(fi20);
+    sipke.Add(fi16);
+    CArray<double> h;
+    for (double v : {0.5, 0.51, 0.52})
+        h.Add(v);
+    CPreseciSipkiSaUzengijom e;
+    Proba::Pravci(e, prave, pozicije, sipke, h);
+    ASSERT_EQ(1, e.DajNizPravaca().GetSize());
+    const CPravac& r = e.DajNizPravaca()[0];
+    ASSERT_EQ(3, r.m_nizSipki.GetSize());
+    EXPECT_EQ(fi20, r.m_nizSipki[0]);
+    EXPECT_EQ(fi16, r.m_nizSipki[1]);
+    EXPECT_EQ(fi12, r.m_nizSipki[2]);
+}
+
+struct SOcekivanaTacka
+{
+    double x, y;
+    int tip, prvi, drugi, prvaU, drugaU;
+};
+
+void OcekujTacke(const std::vector<SOcekivanaTacka>& ocekivane, const CPravac& r)
+{
+    ASSERT_EQ(static_cast<int>(ocekivane.size()), r.m_nizPrimarnihTacaka.GetSize());
+    for (size_t i = 0; i < ocekivane.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CPrimarnaTacka& p = r.m_nizPrimarnihTacaka[static_cast<int>(i)];
+        const SOcekivanaTacka& o = ocekivane[i];
+        EXPECT_NEAR(o.x, p.m_tacka.GetX(), 1e-6);
+        EXPECT_NEAR(o.y, p.m_tacka.GetY(), 1e-6);
+        EXPECT_EQ(o.tip, p.m_nTip);
+        EXPECT_EQ(o.prvi, p.m_nPrviSegment);
+        EXPECT_EQ(o.drugi, p.m_nDrugiSegment);
+        EXPECT_EQ(o.prvaU, p.m_nPrvaUzengija);
+        EXPECT_EQ(o.drugaU, p.m_nDrugaUzengija);
+    }
+}
+
+// Where a row meets a closed rectangle: on its sides, at its bottom corners, grazing a corner.
+TEST_F(PresekEngineTokTest, PrimaryPointsOfARectangleAndAGrazedCorner)
+{
+    ProcTol() = 0;
+    const CId fi20 = Pozicija(L"B500B", L"20");
+    {
+        SCOPED_TRACE("middle row: two points on the sides");
+        const OCArray<CPravac> r = Redovi({kPravougaonik}, {0.5}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        OcekujTacke({{0, 22, 3, 0, -1, 0, -1}, {24, 22, 3, 2, -1, 0, -1}}, r[0]);
+        EXPECT_FALSE(r[0].Kos());
+    }
+    {
+        SCOPED_TRACE("bottom row: the two corners with the sides meeting there");
+        const OCArray<CPravac> r = Redovi({kPravougaonik}, {0}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        OcekujTacke({{0, 0, 1, 0, 1, 0, 0}, {24, 0, 1, 1, 2, 0, 0}}, r[0]);
+    }
+    {
+        // Just below the apex the two crossings lie 0.2 apart, below 0.8 dmax = 1.6.
+        SCOPED_TRACE("grazing a corner: the right crossing only");
+        const CPoliLinija3d trougao = Poli({T(0, 0), T(20, 0), T(10, 10), T(0, 0)});
+        const OCArray<CPravac> r = Redovi({trougao}, {0.99}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        OcekujTacke({{10.1, 9.9, 3, 1, -1, 0, -1}}, r[0]);
+        EXPECT_FALSE(r[0].Kos());
+    }
+}
+
+// Bars of no known diameter (dmax 0): a corner of one stirrup and a side of another 5 t apart
+// merge, the corner stays; the point of two stirrups' crossing sides is a crossing.
+TEST_F(PresekEngineTokTest, CornerWinsOverASideCloseByAndCrossingSides)
+{
+    ProcTol() = 0;
+    const CId bezPrecnika = Pozicija(L"B500B", L"99");
+    const CPoliLinija3d romb = Poli({T(5, 0), T(10, 5), T(5, 10), T(0, 5), T(5, 0)});
+    const CPoliLinija3d desni = Poli({T(10.0005, 0), T(20, 0), T(20, 10), T(10.0005, 10), T(10.0005, 0)});
+    const OCArray<CPravac> r = Redovi({romb, desni}, {0.5}, bezPrecnika);
+    ASSERT_EQ(1, r.GetSize());
+    OcekujTacke({{0, 5, 1, 2, 3, 0, 0}, {10, 5, 1, 0, 1, 0, 0}, {20, 5, 3, 1, -1, 1, -1}}, r[0]);
+
+    const CPoliLinija3d kosa = Poli({T(0, 0), T(10, 10)});
+    const CPoliLinija3d druga = Poli({T(10, 0), T(0, 10)});
+    const OCArray<CPravac> x = Redovi({kosa, druga}, {0.5}, bezPrecnika);
+    ASSERT_EQ(1, x.GetSize());
+    OcekujTacke({{5, 5, 2, 0, 0, 0, 1}}, x[0]);
+}
+
+// A triangle with its apex up: a row at the apex alone turns along the leg that ends there and
+// gains a point at the leg's lower corner, unless another row lies at that corner's level or
+// the legs rise more steeply than 40°.
+TEST_F(PresekEngineTokTest, RowAtAnApexTurnsAlongAGentleLeg)
+{
+    ProcTol() = 0;
+    const CId fi20 = Pozicija(L"B500B", L"20");
+    auto trougao = [](double ugao)
+    {
+        const double h = 30 * std::tan(ugao * std::numbers::pi / 180);
+        return Poli({T(0, 0), T(30, h), T(60, 0), T(0, 0)});
+    };
+    {
+        SCOPED_TRACE("30°, apex only");
+        const CPoliLinija3d t30 = trougao(30);
+        const double h = t30.GetCvor(1).GetY();
+        const OCArray<CPravac> r = Redovi({t30}, {1}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        EXPECT_TRUE(r[0].Kos());
+        EXPECT_NEAR(h, r[0].m_dNivo, 1e-9);
+        OcekujTacke({{0, 0, 1, 2, 0, 0, 0}, {30, h, 1, 0, 1, 0, 0}}, r[0]);
+        // Along the leg the two points lie 30 / cos 30° apart.
+        EXPECT_NEAR(30 / std::cos(std::numbers::pi / 6),
+                    r[0].DajPolozajTackeDuzPravca(T(30, h)) - r[0].DajPolozajTackeDuzPravca(T(0, 0)), 1e-6);
+    }
+    {
+        SCOPED_TRACE("30°, another row at the lower corners");
+        const OCArray<CPravac> r = Redovi({trougao(30)}, {0, 1}, fi20);
+        ASSERT_EQ(2, r.GetSize());
+        EXPECT_FALSE(r[1].Kos());
+        EXPECT_EQ(1, r[1].m_nizPrimarnihTacaka.GetSize());
+    }
+    for (double ugao : {40.5, 60.0})
+    {
+        SCOPED_TRACE(ugao);
+        const OCArray<CPravac> r = Redovi({trougao(ugao)}, {1}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        EXPECT_FALSE(r[0].Kos());
+        EXPECT_EQ(1, r[0].m_nizPrimarnihTacaka.GetSize());
+    }
+    {
+        SCOPED_TRACE("39.5° still turns");
+        const OCArray<CPravac> r = Redovi({trougao(39.5)}, {1}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        EXPECT_TRUE(r[0].Kos());
+    }
+}
+
+// An open stirrup whose start lies on a row: a free end without a hook, a corner with one.
+TEST_F(PresekEngineTokTest, FreeEndOfAnOpenStirrup)
+{
+    ProcTol() = 0;
+    const CId fi20 = Pozicija(L"B500B", L"20");
+    const CPoliLinija3d u = Poli({T(0, 10), T(0, 0), T(20, 0), T(20, 10)});
+    {
+        SCOPED_TRACE("no hooks");
+        const OCArray<CPravac> r = Redovi({u}, {1}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        OcekujTacke({{0, 10, 3, 0, -1, 0, -1}, {20, 10, 3, 2, -1, 0, -1}}, r[0]);
+    }
+    {
+        SCOPED_TRACE("hooks at both ends");
+        const CId kuke = Pozicija(L"B500B", L"8");
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(kuke));
+            p->SetTipKuke(1, etkKuka);
+            p->SetTipKuke(2, etkKuka);
+            mgr.closeobj(p);
+        }
+        const OCArray<CPravac> r = Redovi({u}, {1}, fi20, {kuke});
+        ASSERT_EQ(1, r.GetSize());
+        OcekujTacke({{0, 10, 1, -1, 0, 0, 0}, {20, 10, 1, 2, -1, 0, 0}}, r[0]);
+    }
+}
+
+TEST_F(PresekEngineTokTest, RowsMeetingNoStirrupAreDropped)
+{
+    ProcTol() = 0;
+    const OCArray<CPravac> r = Redovi({kPravougaonik}, {-0.5, 0.5, 1.5}, Pozicija(L"B500B", L"20"));
+    OcekujNivoe({22}, Nivoi(r));
+}
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+namespace
+{
+// The beam of 30 x 50 at 0.01 m per unit: stirrups of position 3, Ø8 with 135° hooks, axis
+// rectangle 24 x 44, in a constant longitudinal series; bars of positions 1 (4Ø16), 2 (2Ø12)
+// and 4 (2Ø14).
+class GredaTest : public PresekEngineTokTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekEngineTokTest::SetUp());
+        const CGeometrijaSipke pravougaonik(kPravougaonik);
+        m_uzengija = Pozicija(L"B500B", L"8", &pravougaonik);
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_uzengija));
+            p->SetTipKuke(1, m_nKuka);
+            p->SetTipKuke(2, m_nKuka);
+            mgr.closeobj(p);
+        }
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetUgao(m_dUgao);
+        m_serija = U(m_uzengija, 1, s);
+        m_fi16 = Sipka(Pozicija(L"B500B", L"16"), 4);
+        m_fi12 = Sipka(Pozicija(L"B500B", L"12"), 2);
+        m_fi14 = Sipka(Pozicija(L"B500B", L"14"), 2);
+    }
+
+    OCArray<CPodaciSerijeZaPresek> Serije() const
+    {
+        OCArray<CPodaciSerijeZaPresek> s;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = m_serija;
+        s.Add(r);
+        return s;
+    }
+
+    int m_nKuka = etkKuka;
+    double m_dUgao = -std::numbers::pi / 2;
+    CId m_uzengija, m_serija, m_fi16, m_fi12, m_fi14;
+};
+} // namespace
+
+// The section of the bars at the heights, arranged with grouping 0.
+struct SPresek
+{
+    CPreseciSipkiSaUzengijom engine;
+
+    SPresek(const OCArray<CPodaciSerijeZaPresek>& serije, std::vector<CId> sipke, std::vector<double> visine,
+            int spirala = 0)
+    {
+        OCArray<CId> s;
+        CArray<double> h;
+        for (const CId& id : sipke)
+            s.Add(id);
+        for (double v : visine)
+            h.Add(v);
+        engine.Vaspostavi(serije, s, h, spirala, CToler::gDefltTol);
+        Proba::Rasporedi(engine);
+    }
+};
+
+struct SMesto
+{
+    CId sipka;
+    double x, y;
+};
+
+void OcekujMesta(const std::vector<SMesto>& ocekivana, const CPravac& r)
+{
+    const OCArray<CPodaciTackePravca>& m = r.DajNizPodatakaTacaka();
+    ASSERT_EQ(static_cast<int>(ocekivana.size()), m.GetSize());
+    for (int i = 0; i < m.GetSize(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_GE(m[i].m_nSipka, 0);
+        EXPECT_EQ(ocekivana[i].sipka, r.m_nizSipki[m[i].m_nSipka]);
+        EXPECT_NEAR(ocekivana[i].x, m[i].DajTacku().GetX(), 1e-6);
+        EXPECT_NEAR(ocekivana[i].y, m[i].DajTacku().GetY(), 1e-6);
+        EXPECT_EQ(0, m[i].DajIndeksSkupine());
+    }
+}
+
+// The bend of the Ø8 stirrup has an axis radius of 2 (centres 2 from the corner along both
+// sides): a bar of Ø d in a bend touches the stirrup's inside at 2 - (0.8 + d) / 2 from the
+// bend's centre, on the bend's bisector.
+double UUglu(double d)
+{
+    return 2 - (2 - (0.8 + d) / 2) / std::numbers::sqrt2;
+}
+
+const double kDno = 1.2 / 44, kVrh = 43.0 / 44;
+
+// Cut at x = 150: rows at 1.2 and 43.0 pulled by p = 0.1 to 0 and 44 (4.4 >= 1.2, 4.4 >= 1.0); the
+// Ø16 bars take the bottom corners and two more share the gap evenly, lifted off the side by
+// (0.8 + 1.6) / 2; the Ø12 bars take the top corners, the left one in the hooks' closing bend.
+TEST_F(GredaTest, CutAt150)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    EXPECT_NEAR(0, r[0].m_dNivo, 1e-9);
+    EXPECT_NEAR(44, r[1].m_dNivo, 1e-9);
+    const double a = UUglu(1.6), korak = (24 - 2 * a) / 3;
+    EXPECT_NEAR(1.434, a, 5e-4);
+    EXPECT_NEAR(7.044, korak, 5e-4);
+    OcekujMesta({{m_fi16, a, a}, {m_fi16, a + korak, 1.2}, {m_fi16, a + 2 * korak, 1.2}, {m_fi16, 24 - a, a}},
+                r[0]);
+    const double b = UUglu(1.2);
+    EXPECT_NEAR(1.293, b, 5e-4);
+    OcekujMesta({{m_fi12, b, 44 - b}, {m_fi12, 24 - b, 44 - b}}, r[1]);
+}
+
+// Cut at x = 60: position 4 joins the top row; Ø14 comes first and takes the corners, the Ø12
+// bars go between them, spaced evenly and 1.0 below the top side.
+TEST_F(GredaTest, CutAt60)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    ASSERT_EQ(2, r[1].m_nizSipki.GetSize());
+    EXPECT_EQ(m_fi14, r[1].m_nizSipki[0]);
+    const double c = UUglu(1.4), korak = (24 - 2 * c) / 3;
+    EXPECT_NEAR(1.364, c, 5e-4);
+    EXPECT_NEAR(8.455, c + korak, 5e-4);
+    OcekujMesta(
+        {{m_fi14, c, 44 - c}, {m_fi12, c + korak, 43}, {m_fi12, c + 2 * korak, 43}, {m_fi14, 24 - c, 44 - c}},
+        r[1]);
+}
+
+// With "Tolerancija" 0 the rows stay at 1.2 and 43.0 and meet the sides: each bar moves off its
+// side by half the sum of the diameters, the middle ones spaced evenly between.
+TEST_F(GredaTest, CutAt150WithoutRelativeTolerance)
+{
+    ProcTol() = 0;
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    EXPECT_NEAR(1.2, r[0].m_dNivo, 1e-9);
+    EXPECT_NEAR(43, r[1].m_dNivo, 1e-9);
+    const double a = (0.8 + 1.6) / 2, korak = (24 - 2 * a) / 3;
+    OcekujMesta(
+        {{m_fi16, a, 1.2}, {m_fi16, a + korak, 1.2}, {m_fi16, a + 2 * korak, 1.2}, {m_fi16, 24 - a, 1.2}},
+        r[0]);
+    const double b = (0.8 + 1.2) / 2;
+    OcekujMesta({{m_fi12, b, 43}, {m_fi12, 24 - b, 43}}, r[1]);
+}
+
+// Without bars only the spiral flag is stored: no records, no rows, and arranging finds none.
+TEST_F(GredaTest, NoBarsStoreOnlyTheSpiralFlag)
+{
+    CPreseciSipkiSaUzengijom e;
+    e.Vaspostavi(Serije(), OCArray<CId>(), CArray<double>(), 1, CToler::gDefltTol);
+    EXPECT_EQ(1, Proba::Spirala(e));
+    EXPECT_EQ(0, e.DajPodatkeSerijaZaPresek().GetSize());
+    EXPECT_EQ(0, e.DajNizPravaca().GetSize());
+    e.Vaspostavi(Serije(), OCArray<CId>(), CArray<double>(), 0, CToler::gDefltTol);
+    Proba::Rasporedi(e);
+    EXPECT_EQ(0, Proba::Spirala(e));
+    EXPECT_EQ(0, e.DajNizPravaca().GetSize());
+}
+
+// Input the engine cannot use builds no rows and says so once; copies keep the rows.
+TEST_F(GredaTest, UnusableInputBuildsNoRows)
+{
+    OCArray<CPodaciSerijeZaPresek> bezSerije = Serije();
+    bezSerije[0].m_idSerije = m_fi16;
+    const struct
+    {
+        const char* ime;
+        OCArray<CPodaciSerijeZaPresek> serije;
+        std::vector<CId> sipke;
+        std::vector<double> visine;
+        int spirala;
+    } slucajevi[] = {
+        {"fewer heights than bars", Serije(), {m_fi16, m_fi12}, {kDno}, 0},
+        {"a bar that is a series", Serije(), {m_fi16, m_serija}, {kDno, kVrh}, 0},
+        {"a series that is a bar", bezSerije, {m_fi16}, {kDno}, 0},
+        {"no series", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {kDno}, 0},
+        {"a spiral that is a series", Serije(), {m_fi16}, {}, 1},
+        {"no spiral", OCArray<CPodaciSerijeZaPresek>(), {m_fi16}, {}, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        host::ClearCommandLineOutput();
+        SPresek p(s.serije, s.sipke, s.visine, s.spirala);
+        EXPECT_EQ(0, p.engine.DajNizPravaca().GetSize());
+        EXPECT_EQ(1u, host::CommandLinePrintLengths().size());
+    }
+    host::ClearCommandLineOutput();
+    SPresek dobar(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    EXPECT_TRUE(host::CommandLineOutput().empty());
+    CPreseciSipkiSaUzengijom kopija(dobar.engine);
+    CPreseciSipkiSaUzengijom dodeljen;
+    dodeljen = dobar.engine;
+    dodeljen = dodeljen;
+    for (const CPreseciSipkiSaUzengijom* e : {&kopija, &dodeljen})
+    {
+        ASSERT_EQ(2, e->DajNizPravaca().GetSize());
+        EXPECT_EQ(4, e->DajNizPravaca()[0].DajNizPodatakaTacaka().GetSize());
+        EXPECT_EQ(1, e->DajPodatkeSerijaZaPresek().GetSize());
+    }
+}
+
+// The record's own turns by π about X and about Y, alone and together, and the shift to the
+// origin: the first two nodes of the stirrup (0,44) -> (0,0) -> (24,0) -> (24,44).
+TEST_F(GredaTest, RecordTurnsAboutXThenY)
+{
+    const struct
+    {
+        int x, y;
+        CTacka prvi, drugi;
+    } slucajevi[] = {
+        {0, 0, T(0, 44), T(0, 0)},
+        {1, 0, T(0, 0), T(0, 44)},
+        {0, 1, T(24, 44), T(24, 0)},
+        {1, 1, T(24, 0), T(24, 44)},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.x) + std::to_string(s.y));
+        OCArray<CPodaciSerijeZaPresek> serije = Serije();
+        serije[0].m_bRotiranOkoX = s.x;
+        serije[0].m_bRotiranOkoY = s.y;
+        serije[0].m_translacija = CVektor(5, 7, 0);
+        OCArray<CPoliLinija3d> prave, savijene;
+        ASSERT_EQ(
+            1, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        EXPECT_TRUE(prave[0].GetCvor(0).IsEqual(s.prvi + CVektor(5, 7, 0), CToler::gDefltTol));
+        EXPECT_TRUE(prave[0].GetCvor(1).IsEqual(s.drugi + CVektor(5, 7, 0), CToler::gDefltTol));
+        EXPECT_NEAR(5, savijene[0].GetGabarit().GetMinTeme().GetX(), 1e-9);
+        EXPECT_NEAR(7, savijene[0].GetGabarit().GetMinTeme().GetY(), 1e-9);
+    }
+}
+
+// Two stirrups apart are no chain and, asked to, both start at the origin; touching end to end
+// they are one and stay.
+TEST_F(GredaTest, ConnectedStirrups)
+{
+    OCArray<CPodaciSerijeZaPresek> dve = Serije();
+    dve.Add(dve[0]);
+    dve[1].m_translacija = CVektor(100, 0, 0);
+    OCArray<CPodaciSerijeZaPresek> bez = dve;
+    EXPECT_EQ(0, CPodaciSerijeZaPresek::ProveriPovezanost(bez, 0));
+    EXPECT_TRUE(bez[1].m_translacija.IsEqual(CVektor(100, 0, 0), CToler::gDefltTol));
+    EXPECT_EQ(0, CPodaciSerijeZaPresek::ProveriPovezanost(dve, 1));
+    OCArray<CPoliLinija3d> prave, savijene;
+    CPodaciSerijeZaPresek::GetIzracunatePodatke(dve, prave, savijene, nullptr, nullptr, true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(prave[i].GetCvor(0).IsEqual(T(0, 0), CToler::gDefltTol)) << i;
+
+    OCArray<CPodaciSerijeZaPresek> dodir = Serije();
+    dodir.Add(dodir[0]);
+    dodir[1].m_translacija = CVektor(24, 0, 0);
+    EXPECT_EQ(1, CPodaciSerijeZaPresek::ProveriPovezanost(dodir, 1));
+    EXPECT_TRUE(dodir[0].m_translacija.IsNull(CToler::gDefltTol));
+    EXPECT_TRUE(dodir[1].m_translacija.IsEqual(CVektor(24, 0, 0), CToler::gDefltTol));
+}
+
+// One segment map per record, in an array the caller owns, and each record's stirrup diameter.
+TEST_F(GredaTest, StirrupDataPerRecord)
+{
+    OCArray<CPodaciSerijeZaPresek> dve = Serije();
+    dve.Add(dve[0]);
+    SPresek p(dve, {m_fi16}, {kDno});
+    OCArray<CPoliLinija3d> prave, savijene;
+    OCArray<int>* mape = nullptr;
+    CArray<double> precnici;
+    p.engine.NagjiPoliLinije(prave, savijene, mape, precnici);
+    const std::unique_ptr<OCArray<int>[]> drzac(mape);
+    ASSERT_EQ(2, prave.GetSize());
+    ASSERT_EQ(2, precnici.GetSize());
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_NEAR(0.8, precnici[i], 1e-9);
+        EXPECT_EQ(savijene[i].BrojSegmenata(), mape[i].GetSize());
+    }
+}
+
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// A circular first stirrup or a spiral: one row of all bars, smallest diameter first, laid on
+// the circle inside the stirrup; no label groups are formed.
+TEST_F(PresekEngineTokTest, CircularStirrupOrSpiralGivesOneRowOnTheCircle)
+{
+    CGeometrijaSipke krug, spirala;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    const struct
+    {
+        const char* ime;
+        CId zapis;
+        int spirala;
+        // The circular stirrup is shifted so that its extents start at the origin; the spiral's
+        // section lies about the origin.
+        CTacka centar;
+    } slucajevi[] = {
+        {"circular stirrup", U(Pozicija(L"B500B", L"8", &krug), 1, new CKonstSerijaUpoduznomPreseku), 0,
+         T(15, 15)},
+        {"spiral", Sipka(Pozicija(L"B500B", L"8", &spirala)), 1, T(0, 0)},
+    };
+    const CId fi20 = Sipka(Pozicija(L"B500B", L"20"), 2), fi12 = Sipka(Pozicija(L"B500B", L"12"), 3);
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        OCArray<CPodaciSerijeZaPresek> serije;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = s.zapis;
+        serije.Add(r);
+        OCArray<CId> sipke;
+        sipke.Add(fi20);
+        sipke.Add(fi12);
+        CPreseciSipkiSaUzengijom e;
+        e.Vaspostavi(serije, sipke, CArray<double>(), s.spirala, CToler::gDefltTol);
+        ASSERT_EQ(1, e.DajNizPravaca().GetSize());
+        const CPravac& red = e.DajNizPravaca()[0];
+        ASSERT_EQ(2, red.m_nizSipki.GetSize());
+        EXPECT_EQ(fi12, red.m_nizSipki[0]);
+        EXPECT_EQ(fi20, red.m_nizSipki[1]);
+        Proba::Rasporedi(e, 1);
+        const OCArray<CPodaciTackePravca>& m = red.DajNizPodatakaTacaka();
+        ASSERT_EQ(5, m.GetSize());
+        for (int i = 0; i < m.GetSize(); ++i)
+        {
+            const double d = CPravac::GetFiSipke(red.m_nizSipki[m[i].m_nSipka]);
+            EXPECT_NEAR(15 - (0.8 + d) / 2, CVektor(s.centar, m[i].DajTacku()).Duzina(), 1e-6) << i;
+            EXPECT_EQ(0, m[i].DajIndeksSkupine()) << i;
+        }
+    }
+}
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// A variable series: its bar taken back from its placement and turned a quarter about Z; a
+// series turned about its X axis gets a half turn about Z before that.
+TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
+{
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    const CPoliLinija3d kontura =
+        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+    ASSERT_EQ(1, oblast.Init(kontura, 1, CToler::gDefltTol));
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    auto* p = new CVarPozicijaSipke;
+    p->SetRedniBr(m_nSledeciBroj++);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(400, 450, 0)}), CToler::gDefltTol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    OCArray<CPoliLinija3d> sipke;
+    OCArray<CTransform> polozaji;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
+                                    false, nullptr);
+    ASSERT_GT(sipke.GetSize(), 3);
+    CId pozicija;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    // The bar of index 2 in its canonical frame turned by the quarter and moved to the origin,
+    // and its nodes turned further by π (for a series turned about X).
+    CTransform nazad = polozaji[2];
+    ASSERT_TRUE(nazad.InvertujTransformaciju());
+    CPoliLinija3d ocekivana = sipke[2];
+    ocekivana.Transformisi(nazad);
+    for (int okoX : {0, 1})
+    {
+        SCOPED_TRACE(okoX);
+        CPoliLinija3d o = ocekivana;
+        CTransform z;
+        z.SetJed();
+        z.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), (okoX ? 1.5 : 0.5) * std::numbers::pi);
+        o.Transformisi(z);
+        CTransform t;
+        t.SetJed();
+        t.Transliraj(CVektor(o.GetGabarit().GetMinTeme(), CTacka(0, 0, 0)));
+        o.Transformisi(t);
+
+        auto* serija = new CPromSerijaUpoduznomPreseku;
+        serija->SetOkoXose(okoX);
+        OCArray<CPodaciSerijeZaPresek> serije;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = U(pozicija, 1, serija);
+        r.m_nIndeksSipke = 2;
+        serije.Add(r);
+        OCArray<CPoliLinija3d> prave, savijene;
+        ASSERT_EQ(
+            1, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        ASSERT_EQ(o.BrojCvorova(), prave[0].BrojCvorova());
+        for (int i = 0; i < o.BrojCvorova(); ++i)
+            EXPECT_TRUE(o.GetCvor(i).IsEqual(prave[0].GetCvor(i), CToler::gDefltTol)) << i;
+        EXPECT_GT(savijene[0].BrojCvorova(), 0);
+
+        // A bar index the position lacks is input the engine cannot place.
+        serije[0].m_nIndeksSipke = sipke.GetSize();
+        EXPECT_EQ(
+            0, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
+        EXPECT_EQ(0, prave[0].BrojCvorova());
+    }
+}
+} // namespace PresekEngineTokTests
