@@ -7,6 +7,7 @@
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "command/jigs/DuzinaJig.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
@@ -36,7 +37,7 @@ const UINT kGreska = MB_OK | MB_ICONERROR;
 
 void NemaOplate()
 {
-    CStavrixMessageBox::MessageBoxW(L"Ne postoji ni jedna oplata.", L"Greska", kGreska);
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna oplata."), ZA_PREVOD(L"Greska"), kGreska);
 }
 
 // The x and y axes of the current coordinate system as they lie in the plane: false when
@@ -70,7 +71,7 @@ int RefTabla(K& k)
         poruka += gPyLang.Do(L"Operacija ne moze da se izvrsi.");
         poruka += L"\n";
         poruka += gPyLang.Do(L"Neodgovarajuca transformacija pogleda.");
-        CStavrixMessageBox::MessageBoxW(poruka, L"Greska", kGreska);
+        CStavrixMessageBox::MessageBoxW(poruka, ZA_PREVOD(L"Greska"), kGreska);
         return K::ekKraj;
     }
     const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
@@ -175,7 +176,8 @@ CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata)
             CString pitanje;
             pitanje.Format(L"$$%s %d.\r\n%s", gPyLang.Do(L"Zadata pozicija vec postoji, broj"), broj,
                            gPyLang.Do(L"Da li zelite da iskoristite postojecu poziciju ?"));
-            if (CStavrixMessageBox::MessageBoxW(pitanje, L"Upozorenje", MB_YESNO | MB_ICONQUESTION) == IDYES)
+            if (CStavrixMessageBox::MessageBoxW(pitanje, ZA_PREVOD(L"Upozorenje"),
+                                                MB_YESNO | MB_ICONQUESTION) == IDYES)
                 return jednaka;
         }
     }
@@ -186,7 +188,8 @@ bool Izotropna(const CPozicijaMreze& p)
 {
     const CKarakteristikeMreze* m2 = p.GetKarakteristikeMreze2();
     const CKarakteristikeMreze* m3 = p.GetKarakteristikeMreze3();
-    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) && (!m3 || m3->IsIzotropna());
+    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) &&
+           (!m3 || m3->IsIzotropna());
 }
 
 // The new mesh of the dialog's input on the placed sheet, tiled with the position's sheets.
@@ -332,8 +335,8 @@ void CMreza()
 {
     if (gBazaTipskihMreza.GetSize() == 0)
     {
-        CStavrixMessageBox::MessageBoxW(L"Ne postoji ni jedna tipska mreza u bazi tipskih mreza.", L"Greska",
-                                        kGreska);
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna tipska mreza u bazi tipskih mreza."),
+                                        ZA_PREVOD(L"Greska"), kGreska);
         return;
     }
     CBaseManager mgr(nullptr, etlLevel1);
@@ -346,7 +349,8 @@ void CMreza()
         NemaOplate();
         return;
     }
-    SKomandaPojedinacneMreze komanda(CTransform::GetConvert2dTo3d(), gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici);
+    SKomandaPojedinacneMreze komanda(CTransform::GetConvert2dTo3d(),
+                                     gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici);
     PokreniPojedinacnuMrezu(komanda);
 }
 } // namespace KomandeMreza
