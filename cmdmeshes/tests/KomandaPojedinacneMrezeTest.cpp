@@ -7,7 +7,6 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "entitystore/BazaKomentara.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
@@ -89,16 +88,6 @@ struct Vozac : TVozac<Dlg>
     int m_nOtvaranja = 0;
 };
 
-std::wstring Tekst(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    const int n = (int)w->SendMessage(WM_GETTEXTLENGTH);
-    std::wstring t(n + 1, L'\0');
-    w->SendMessage(WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)t.data());
-    t.resize(n);
-    return t;
-}
-
 void Kucaj(Dlg& d, int id, const wchar_t* tekst)
 {
     uit::Focus(Item(d, id));
@@ -131,54 +120,53 @@ protected:
         m_hModul = ghCmdMeshesInstance;
         ghCmdMeshesInstance = (HINSTANCE)&kModul;
         m_baza = gBazaTipskihMreza;
-        m_komentari = gBazaKomentara;
         m_funkcionalnost = CFunkcionalnost::getR();
         // Position 1 equals a new sheet of Q188: no question unless a test asks for one.
         CFunkcionalnost::getW().m_Mreza.m_bPostojecaPozicija = 0;
-        gBazaTipskihMreza.BrisiSve();
-        for (const CKarakteristikeMreze& m : {kQ188, kR131, kQ257})
-            gBazaTipskihMreza.DodajNaKraj(m);
-        gBazaTipskihMreza.SetZadnjiIzabraniStr(L"Q188");
-        gBazaTipskihMreza.SetZadnjiIzabraniStr2(L"");
-        gBazaTipskihMreza.SetZadnjiIzabraniStr3(L"");
-        gBazaKomentara.RemoveAll();
         gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
         gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        // The base of three meshes, Q188 chosen last, and the formwork's positions 1 to 3 of
+        // sides and overlaps of their own.
+        struct SZadata
+        {
+            CKarakteristikeMreze mreza;
+            double strane[4];
+        };
+        const SZadata zadate[] = {
+            {kQ188, {2.15, 6.0, 0.3, 0.25}}, {kR131, {2.5, 5.5, 0.25, 0.2}}, {kQ257, {2.3, 6.5, 0.35, 0.3}}};
+        gBazaTipskihMreza.BrisiSve();
+        for (const SZadata& z : zadate)
+            gBazaTipskihMreza.DodajNaKraj(z.mreza);
+        gBazaTipskihMreza.SetZadnjiIzabraniStr(kQ188.GetNaziv());
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(kU));
+        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(kU));
         m_oplata = d->GetTekucaOplata();
         mgr.closeobj(d);
-        Pozicija(1, kQ188, 2.15, 6.0, 0.3, 0.25);
-        Pozicija(2, kR131, 2.5, 5.5, 0.25, 0.2);
-        Pozicija(3, kQ257, 2.3, 6.5, 0.35, 0.3);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(1));
+        for (const SZadata& z : zadate)
+        {
+            auto* p = new CPozicijaMreze;
+            p->SetRedniBroj(lista->BrojElemenata() + 1);
+            p->SetKarakteristikeMreze1(z.mreza);
+            p->SetB(z.strane[0]);
+            p->SetL(z.strane[1]);
+            p->SetDB(z.strane[2]);
+            p->SetDL(z.strane[3]);
+            lista->DodajNovi(p, mgr);
+        }
+        mgr.closeobj(o);
         Output();
     }
     void TearDown() override
     {
         host::SetUcsMatrix(AcGeMatrix3d());
         gBazaTipskihMreza = m_baza;
-        gBazaKomentara = m_komentari;
         static_cast<CPodaciFunkcionalnosti&>(CFunkcionalnost::getW()) = m_funkcionalnost;
         gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
         ghCmdMeshesInstance = m_hModul;
         CrtezFixture::TearDown();
-    }
-
-    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL)
-    {
-        CBaseManager mgr;
-        auto* p = new CPozicijaMreze;
-        ASSERT_TRUE(p->SetRedniBroj(rb));
-        p->SetKarakteristikeMreze1(m);
-        p->SetB(B);
-        p->SetL(L);
-        p->SetDB(dB);
-        p->SetDL(dL);
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
     }
 
     // Runs the command with the dialog's steps and the prompt answers.
@@ -257,7 +245,6 @@ protected:
     CId m_oplata;
     HINSTANCE m_hModul = nullptr;
     CBazaTipskihMreza m_baza;
-    OCArray<CString> m_komentari;
     CPodaciFunkcionalnosti m_funkcionalnost;
 };
 
@@ -307,7 +294,6 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(6, pop.GetAutoL());
     EXPECT_EQ(0, pop.GetCikCakPop());
     EXPECT_EQ(0, pop.GetCikCakStrana());
-    EXPECT_EQ(kQ188.IsIzotropna() ? 1 : 0, pop.GetIzotropna());
     const CGabarit g = m->GetOblast().GetPovrsinaPO().GetGabarit();
     EXPECT_NEAR(0, g.GetMinTeme().GetX(), 1e-6);
     EXPECT_NEAR(0, g.GetMinTeme().GetY(), 1e-6);
@@ -355,7 +341,9 @@ TEST_F(KomandaPojedinacneMrezeTest, BackAtTheFirstPointReopensTheDialogAndEscEnd
                  [](Dlg& d)
                  {
                      EXPECT_EQ(6, d.m_cbPozicija.GetCurSel());
-                     EXPECT_EQ(L"Q188", Tekst(d, 2055));
+                     CString m1;
+                     d.m_cbM1.GetLBText(d.m_cbM1.GetCurSel(), m1);
+                     EXPECT_EQ(L"Q188", std::wstring(m1.GetString()));
                      Klik(d, IDCANCEL);
                  }},
                 {nazad});
@@ -528,6 +516,41 @@ TEST_F(KomandaPojedinacneMrezeTest, AFarOutlineWarnsAndTheMeshIsCreated)
               Output().find(L"Upozorenje: koordinate su vece od granice velikih koordinata."));
     EXPECT_EQ(1, BrojMreza());
 }
+TEST_F(KomandaPojedinacneMrezeTest, TheMeshIsIsotropicOnlyWhenEveryMeshOfItsPositionIs)
+{
+    // Q188 with equal bars both ways; R131 with other bars across.
+    CKarakteristikeMreze q188 = kQ188, r131 = kR131;
+    q188.SetSipke1(6, 0.15);
+    q188.SetSipke2(6, 0.15);
+    r131.SetSipke1(5, 0.15);
+    r131.SetSipke2(4, 0.25);
+    struct Slucaj
+    {
+        int m2; // the entry of the list M2, 0 none
+        int izotropna;
+    };
+    for (const Slucaj& s : {Slucaj{0, 1}, Slucaj{2, 0}})
+    {
+        SCOPED_TRACE(s.m2);
+        TearDown();
+        SetUp();
+        gBazaTipskihMreza.BrisiSve();
+        for (const CKarakteristikeMreze& m : {q188, r131, kQ257})
+            gBazaTipskihMreza.DodajNaKraj(m);
+        Pokreni({[&](Dlg& d)
+                 {
+                     uit::SelectItem(Item(d, 2088), 6);
+                     uit::SelectItem(Item(d, 2056), s.m2);
+                     Klik(d, IDOK);
+                 }},
+                {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+        int rb = 0;
+        const auto m = JedinaMreza(rb);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(s.izotropna, m->GetPoplocavanje().GetIzotropna());
+    }
+}
+
 TEST_F(KomandaPojedinacneMrezeTest, ADialogThatCannotOpenEndsTheRun)
 {
     // Every module holding the dialog's template sets its templates aside for the run.
