@@ -1,5 +1,6 @@
 #include "cmdmeshes/JigRefTabla.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -87,7 +88,7 @@ void CJigRefTabla::Unos()
             m_sample.m_vOrijentacija = Duzine(m_sample.m_vOrijentacija, m_sample.m_dB / u);
             m_sample.m_vUpravan = Duzine(m_sample.m_vUpravan, m_sample.m_dL / u);
             m_bImaTacku1 = false;
-            const DragStatus s = Prevuci(L"Referentna tacka");
+            const DragStatus s = Prevuci(ZA_PREVOD(L"Referentna tacka"));
             if (s == kCancel || m_nKorakUnosa == ekOtkazan)
                 m_nKorakUnosa = ekOtkazan;
             else if (m_nKorakUnosa != ekNazad)
@@ -104,7 +105,7 @@ void CJigRefTabla::Unos()
             m_sample.m_vUpravan = Duzine(m_vUpravanPolazni, m_sample.m_dL / u);
             // The sheet as this step shows it is case 1 of the orientation step.
             m_nOrijentacija = 1;
-            const DragStatus s = Prevuci(L"Tacka koja odredjuje ugao");
+            const DragStatus s = Prevuci(ZA_PREVOD(L"Tacka koja odredjuje ugao"));
             if (s == kCancel || m_nKorakUnosa == ekOtkazan)
                 m_nKorakUnosa = ekOtkazan;
             else if (m_nKorakUnosa == ekUgao)
@@ -119,7 +120,7 @@ void CJigRefTabla::Unos()
             DragStatus s;
             {
                 CBezHvatanja bezHvatanja;
-                s = Prevuci(L"Orijentacija");
+                s = Prevuci(ZA_PREVOD(L"Orijentacija"));
             }
             if (s == kCancel || m_nKorakUnosa == ekOtkazan)
                 m_nKorakUnosa = ekOtkazan;

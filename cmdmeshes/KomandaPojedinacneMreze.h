@@ -12,11 +12,15 @@ struct SKomandaPojedinacneMreze
         ekPocetak = 0,
         ekOK = 1,
         ekOdustani = 2,
+        ekKreiraj = 3,
+        ekJigOtkazan = 4,
+        ekKraj = 5,
         ekDijalog = 6,
         ekUzmiL = 7,
         ekUzmiB = 8,
         ekUzmiDL = 9,
         ekUzmiDB = 10,
+        ekRefTabla = 11,
     };
 
     // ravanUProstor: from the plane of the current coordinate system to space.
@@ -29,3 +33,6 @@ struct SKomandaPojedinacneMreze
     int m_nKorak = ekPocetak;
     CJigRefTabla m_jig;
 };
+
+// Runs one placement from the dialog to the created mesh; every way out ends in ekKraj.
+void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& komanda);

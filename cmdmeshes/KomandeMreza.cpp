@@ -1,9 +1,8 @@
-// The commands are not built yet: each handler ends at once.
+// The commands not built yet: each handler ends at once (CMreza is KomandaPojedinacneMreze.cpp).
 #include "cmdmeshes/KomandeMreza.h"
 
 namespace KomandeMreza
 {
-void CMreza() {}
 void SMreza() {}
 void OMreza() {}
 void PozM() {}

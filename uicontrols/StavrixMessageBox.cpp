@@ -268,6 +268,7 @@ int CStavrixMessageBox::MessageBoxW(const CString& text, const CString& caption,
     }
     box.m_pDlg->m_nOdgovor = zatvaranje;
     box.m_pDlg->m_nStilIkone = (int)(flags & 0xF0);
+    box.m_pDlg->m_nStil = flags;
     const int odgovor = (int)box.m_pDlg->DoModal();
     switch (vrsta)
     {
@@ -297,6 +298,7 @@ int CStavrixMessageBox::MessageBoxW(const CString& text, const CString& caption,
             box.m_pDlg->m_nOdgovor = n;
         }
     box.m_pDlg->m_nStilIkone = (int)flags;
+    box.m_pDlg->m_nStil = flags;
     return (int)box.m_pDlg->DoModal();
 }
 

@@ -34,6 +34,8 @@ public:
     HICON m_hIcon = nullptr;
     int m_nBrojDugmadi = 1;
     int m_nStilIkone = 0;
+    // The flags the box was asked with (buttons and icon).
+    UINT m_nStil = 0;
     CString m_strPoruka;
     CString m_strNaslov;
     CString m_strDugme[4];

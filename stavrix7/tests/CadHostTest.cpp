@@ -156,6 +156,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The visibility dialog's picture, the drawing and its plot.
     for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf", "demo-visibility.png"})
         expectedFiles.push_back(file);
+    // The single mesh sheet: the drawing and its plot.
+    for (const char* file : {"demo-mesh.dxf", "demo-mesh.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -191,6 +194,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ("0\n", sakrivene.substr(vidljiv + 5, 2)) << oplata;
     }
     EXPECT_EQ(2, oplata);
+    // CMreza placed one whole sheet of the new position 7, Q188 2.15 x 6.00 m, at the origin.
+    {
+        const auto pozicije = Entiteti(folder / "start" / "demo-mesh.dxf", "S4POZICIJAMREZE");
+        ASSERT_EQ(1u, pozicije.size());
+        const auto broj = std::find(pozicije[0].begin(), pozicije[0].end(), "100 CPozicijaMreze");
+        ASSERT_LT(broj + 2, pozicije[0].end());
+        EXPECT_EQ("90 7", *(broj + 2));
+        EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
+    }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
     const std::string lukovi((std::istreambuf_iterator<char>(luk)), std::istreambuf_iterator<char>());
