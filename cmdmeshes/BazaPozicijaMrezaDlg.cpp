@@ -54,7 +54,7 @@ void Sablon(HINSTANCE module)
     s.D(1103, ZA_PREVOD(L"Sort"), 195, 324, 60, 16);
 
     s.G(ZA_PREVOD(L"Tip mreze"), 260, 2, 350, 62);
-    s.S(2145, L"$$Static", 462, 4, 60);
+    s.S(2145, L"$$Static", 470, 16, 56);
     for (int i = 0; i < 3; ++i)
     {
         const int y = 14 + 16 * i;
@@ -64,27 +64,27 @@ void Sablon(HINSTANCE module)
         s.K(2055 + i, 281, y, 90);
         s.S(-1, kolicine[i], 376, y + 2, 20);
         s.E(1148 + i, 398, y, 40);
-        s.E(kTezine[i], 462, y, 56);
-        s.D(kUpozorenjaTezine[i], L"", 522, y - 1, 18, 14);
+        s.E(kTezine[i], 530, y, 56);
+        s.D(kUpozorenjaTezine[i], L"", 590, y - 1, 18, 14);
     }
-    s.G(ZA_PREVOD(L"Dimenzije table"), 260, 68, 135, 44);
+    s.G(ZA_PREVOD(L"Dimenzije table"), 260, 68, 145, 44);
     s.S(-1, L"$$B = ", 265, 82, 20);
     s.E(2040, 287, 80, 70);
     s.S(-1, L"$$L = ", 265, 97, 20);
     s.E(2018, 287, 95, 70);
     s.D(kUpozorenjeDimenzija, L"", 362, 86, 18, 14);
-    s.G(L"", 260, 114, 135, 28);
-    s.S(2041, ZA_PREVOD(L"Dodata kolicina"), 265, 126, 70);
-    s.E(2042, 340, 124, 50);
-    s.G(ZA_PREVOD(L"Napomena"), 260, 144, 135, 80);
+    s.G(L"", 260, 114, 145, 28);
+    s.S(2041, ZA_PREVOD(L"Dodata kolicina"), 265, 126, 80);
+    s.E(2042, 350, 124, 50);
+    s.G(ZA_PREVOD(L"Napomena"), 260, 144, 145, 80);
     s.Dodaj({L"Edit", L"", 2014, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE, 0,
-             RECT{265, 155, 125, 64}});
-    s.G(ZA_PREVOD(L"Podesavanje plana secenja"), 260, 226, 135, 44);
-    s.S(2144, L"", 265, 240, 100);
-    s.D(2028, L"", 370, 238, 18, 16);
-    s.D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 260, 280, 135, 16);
-    s.K(1106, 400, 68, 210);
-    s.P(1016, 400, 84, 210, 234);
+             RECT{265, 155, 135, 64}});
+    s.G(ZA_PREVOD(L"Podesavanje plana secenja"), 260, 226, 145, 44);
+    s.S(2144, L"", 265, 240, 110);
+    s.D(2028, L"", 380, 238, 18, 16);
+    s.D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 260, 280, 145, 16);
+    s.K(1106, 410, 68, 200);
+    s.P(1016, 410, 84, 200, 234);
     s.Registruj(module, 496, 326, 2106, L"Def");
 }
 
