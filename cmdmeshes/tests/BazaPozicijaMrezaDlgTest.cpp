@@ -192,12 +192,13 @@ protected:
         d->SetTekucaOplata(oplata);
         mgr.closeobj(d);
     }
-    // A tiled mesh of the position: one piece (20, 20)-(180, 80), in the schedule or not.
-    CId Mreza(const CId& pozicija, int specifikacija = 1)
+    // A tiled mesh of the position: one piece (20, 20)-(180, 80) moved by dx, in the schedule or
+    // not.
+    CId Mreza(const CId& pozicija, int specifikacija = 1, double dx = 0)
     {
         int greska = 0;
-        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(CTacka2d(20, 20), CTacka2d(180, 80))),
-                                       greska);
+        const CTacka2d a(20 + dx, 20), b(180 + dx, 80);
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(a, b)), greska);
         auto* mreza = new CMreza;
         mreza->SetOblast(CPovrsina3d(pravougaonik, CTransform()));
         mreza->SetStanjePoplocanosti(1);
@@ -206,8 +207,8 @@ protected:
         CPovrsina2dSDuzimaSavijanja povrsina;
         povrsina.PostaviPovrsinu2d(pravougaonik);
         tabla.SetPovrsina(povrsina);
-        tabla.SetTLD(CTacka2d(20, 20), CTacka2d(180, 80));
-        tabla.SetTDD(CTacka2d(20, 80), CTacka2d(180, 20));
+        tabla.SetTLD(a, b);
+        tabla.SetTDD(CTacka2d(20 + dx, 80), CTacka2d(180 + dx, 20));
         mreza->GetArrTabli().Add(tabla);
         CBaseManager mgr;
         auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
@@ -522,6 +523,61 @@ TEST_F(BazaPozicijaMrezaDlgTest, PreviewDrawsTheSheetInModeZeroAndTheMeshesOther
                 EXPECT_TRUE(p.DajPrekidac()->IsDrawingApplicable());
             }
             EXPECT_TRUE(uit::SavePng(p.m_hWnd, (bin / "cmdmeshes_baza_pozicija_mreza_sve.png").string()));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Mode 1 the formwork's meshes, mode 2 every formwork's; the selected position's in its own
+// colours, the others dimmed.
+TEST_F(BazaPozicijaMrezaDlgTest, MeshModesDrawTheFormworkOrAllWithTheSelectedHighlighted)
+{
+    const COLORREF prigusena = RGB(10, 20, 30);
+    gEntDrawSett.getW().m_Dijalog.m_SekundarnaLinija = prigusena;
+    Mreza(Pozicija(1));
+    Mreza(Pozicija(2), 1, 200);
+    Mreza(Pozicija(NovaOplata(1), SPozicija{1}), 1, 400);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            CEditWithCmndGCBazaPozMreza& p = d.m_pregled;
+            struct SSlika
+            {
+                double omer = 0;
+                bool istaknuta = false, prigusena = false;
+            };
+            auto slika = [&](int rezim)
+            {
+                uit::SelectItem(Item(d, 1106), rezim);
+                uit::Pump();
+                uit::Paint(p.m_hWnd);
+                const SnimakProzora s(p.m_hWnd);
+                CRect klijent;
+                p.GetClientRect(&klijent);
+                SSlika r;
+                int x0 = INT_MAX, x1 = -1, y0 = INT_MAX, y1 = -1;
+                for (int y = 0; y < klijent.Height() - 20; ++y)
+                    for (int x = 0; x < klijent.Width(); ++x)
+                    {
+                        const COLORREF c = s(x, y);
+                        r.istaknuta = r.istaknuta || c == AcedGetRGB(kBojaMreze);
+                        r.prigusena = r.prigusena || c == prigusena;
+                        if (c == AcedGetRGB(kBojaMreze) || c == prigusena)
+                            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                            y1 = std::max(y1, y);
+                    }
+                r.omer = y1 > y0 ? double(x1 - x0) / (y1 - y0) : 0;
+                return r;
+            };
+            const SSlika oplata = slika(1), sve = slika(2);
+            EXPECT_TRUE(oplata.istaknuta);
+            EXPECT_TRUE(oplata.prigusena);
+            EXPECT_TRUE(sve.istaknuta);
+            // The drawn extent: 360 x 60 units in the formwork, 560 x 60 over all.
+            EXPECT_NEAR(6.0, oplata.omer, 0.6);
+            EXPECT_NEAR(560.0 / 60, sve.omer, 0.9);
+            EXPECT_EQ(1, p.m_mapIstaknute.GetCount());
             Klik(d, IDCANCEL);
         });
 }
