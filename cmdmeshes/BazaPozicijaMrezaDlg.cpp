@@ -139,6 +139,24 @@ template <class F> int Izbor(const OCArray<CPodaciMreze>& lista, F izabrana)
     return -1;
 }
 
+// The list's names into the combo, "*" after those of the dialog's own types (the first
+// brojBntm entries after the empty one the list may start with), the manager's selected entry
+// selected; its index.
+template <class F>
+int PopuniKombo(CComboBox& kombo, const OCArray<CPodaciMreze>& lista, int brojBntm, F izabrana)
+{
+    const int e = lista.GetSize() && lista[0].m_strNaziv.IsEmpty() ? 1 : 0;
+    kombo.SetRedraw(FALSE);
+    kombo.ResetContent();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        kombo.AddString(!lista[i].m_strNaziv.IsEmpty() && i < brojBntm + e ? lista[i].m_strNaziv + L"*"
+                                                                           : lista[i].m_strNaziv);
+    const int izbor = Izbor(lista, izabrana);
+    kombo.SetCurSel(izbor);
+    kombo.SetRedraw(TRUE);
+    return izbor;
+}
+
 CString Naziv(const CKarakteristikeMreze* t)
 {
     return t ? t->GetNaziv() : CString();
@@ -171,6 +189,24 @@ int PozicijaIOplataMreze(CBaseManager& mgr, const CId& entitet, CId& pozicija, C
     return 1;
 }
 } // namespace
+
+// Reads the selected positions in a transaction of its own until razlicita answers true for
+// one; false then.
+template <class F> bool NijednaIzabranaRazlicita(const CBazaPozicijaMrezaDlg& dlg, F razlicita)
+{
+    CArray<int, int> redovi;
+    dlg.GetSelectedRows(redovi);
+    CBaseManager citanje;
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        const auto* p = dynamic_cast<const CPozicijaMreze*>(citanje.getobjR(dlg.m_PozIdArr[redovi[i]]));
+        if (!p) continue;
+        const bool jeste = razlicita(*p);
+        citanje.closeobj(p);
+        if (jeste) return false;
+    }
+    return true;
+}
 
 void CBazaPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
 {
@@ -824,31 +860,26 @@ void CBazaPozicijaMrezaDlg::RefreshFromSelection(bool zoom)
 
 void CBazaPozicijaMrezaDlg::FillM1List()
 {
-    const OCArray<CPodaciMreze>& lista = m_menadzerPozicija.GetM1Data();
-    m_cbM1.SetRedraw(FALSE);
-    m_cbM1.ResetContent();
-    for (int i = 0; i < lista.GetSize(); ++i)
-        m_cbM1.AddString(i < m_bntm.GetSize() ? lista[i].m_strNaziv + L"*" : lista[i].m_strNaziv);
-    m_cbM1.SetCurSel(Izbor(lista, [&]() -> const CPodaciMreze& { return m_menadzerPozicija.GetSelM1(); }));
-    m_cbM1.SetRedraw(TRUE);
+    PopuniKombo(m_cbM1, m_menadzerPozicija.GetM1Data(), m_bntm.GetSize(),
+                [&]() -> const CPodaciMreze& { return m_menadzerPozicija.GetSelM1(); });
+}
+
+bool CBazaPozicijaMrezaDlg::PopuniDruguIliTrecu(int k)
+{
+    CMenadzerPozicijaMreza& m = m_menadzerPozicija;
+    const OCArray<CPodaciMreze>& lista = k == 2 ? m.GetM2Data() : m.GetM3Data();
+    const int izbor =
+        PopuniKombo(k == 2 ? m_cbM2 : m_cbM3, lista, m_bntm.GetSize(),
+                    [&]() -> const CPodaciMreze& { return k == 2 ? m.GetSelM2() : m.GetSelM3(); });
+    (k == 2 ? m_nPrethodniM2 : m_nPrethodniM3) = izbor;
+    return izbor >= 0 && !lista[izbor].m_strNaziv.IsEmpty();
 }
 
 void CBazaPozicijaMrezaDlg::FillM2List(bool pravila)
 {
-    const OCArray<CPodaciMreze>& lista = m_menadzerPozicija.GetM2Data();
-    const int e = lista.GetSize() && lista[0].m_strNaziv.IsEmpty() ? 1 : 0;
-    m_cbM2.SetRedraw(FALSE);
-    m_cbM2.ResetContent();
-    for (int i = 0; i < lista.GetSize(); ++i)
-        m_cbM2.AddString(!lista[i].m_strNaziv.IsEmpty() && i < m_bntm.GetSize() + e
-                             ? lista[i].m_strNaziv + L"*"
-                             : lista[i].m_strNaziv);
-    const int izbor = Izbor(lista, [&]() -> const CPodaciMreze& { return m_menadzerPozicija.GetSelM2(); });
-    m_cbM2.SetCurSel(izbor);
-    m_nPrethodniM2 = izbor;
-    m_cbM2.SetRedraw(TRUE);
+    const bool izabrana = PopuniDruguIliTrecu(2);
     if (!pravila) return;
-    if (izbor < 0 || lista[izbor].m_strNaziv.IsEmpty())
+    if (!izabrana)
     {
         const bool sviImaju = m_bVisestrukiIzbor && m_bSviImajuM2;
         m_edN2.EnableWindow(sviImaju);
@@ -864,20 +895,9 @@ void CBazaPozicijaMrezaDlg::FillM2List(bool pravila)
 
 void CBazaPozicijaMrezaDlg::FillM3List(bool pravila)
 {
-    const OCArray<CPodaciMreze>& lista = m_menadzerPozicija.GetM3Data();
-    const int e = lista.GetSize() && lista[0].m_strNaziv.IsEmpty() ? 1 : 0;
-    m_cbM3.SetRedraw(FALSE);
-    m_cbM3.ResetContent();
-    for (int i = 0; i < lista.GetSize(); ++i)
-        m_cbM3.AddString(!lista[i].m_strNaziv.IsEmpty() && i < m_bntm.GetSize() + e
-                             ? lista[i].m_strNaziv + L"*"
-                             : lista[i].m_strNaziv);
-    const int izbor = Izbor(lista, [&]() -> const CPodaciMreze& { return m_menadzerPozicija.GetSelM3(); });
-    m_cbM3.SetCurSel(izbor);
-    m_nPrethodniM3 = izbor;
-    m_cbM3.SetRedraw(TRUE);
+    const bool izabrana = PopuniDruguIliTrecu(3);
     if (!pravila) return;
-    if (izbor < 0 || lista[izbor].m_strNaziv.IsEmpty())
+    if (!izabrana)
     {
         m_edN3.EnableWindow(m_bVisestrukiIzbor && m_bSviImajuM3);
         if (!m_bIstoN3) m_edN3.SetEmpty(true);
@@ -920,20 +940,15 @@ bool CBazaPozicijaMrezaDlg::CompareWeights(const CKarakteristikeMreze& tip, int 
                                            double& prikazana)
 {
     tezinaTipa = prikazana = tip.GetTezina();
-    CArray<int, int> redovi;
-    GetSelectedRows(redovi);
-    CBaseManager citanje;
-    for (int i = 0; i < redovi.GetSize(); ++i)
-    {
-        const auto* p = dynamic_cast<const CPozicijaMreze*>(citanje.getobjR(m_PozIdArr[redovi[i]]));
-        if (!p) continue;
-        const CKarakteristikeMreze* t = Tip(*p, vrsta);
-        const bool razlicit = t && t->IstiTip(tip) && t->GetTezina() != tip.GetTezina();
-        if (razlicit) prikazana = t->GetTezina();
-        citanje.closeobj(p);
-        if (razlicit) return false;
-    }
-    return true;
+    return NijednaIzabranaRazlicita(*this,
+                                    [&](const CPozicijaMreze& p)
+                                    {
+                                        const CKarakteristikeMreze* t = Tip(p, vrsta);
+                                        if (!t || !t->IstiTip(tip) || t->GetTezina() == tip.GetTezina())
+                                            return false;
+                                        prikazana = t->GetTezina();
+                                        return true;
+                                    });
 }
 
 bool CBazaPozicijaMrezaDlg::CompareDimensions(const CKarakteristikeMreze& tip, double& LTipa, double& BTipa,
@@ -941,20 +956,15 @@ bool CBazaPozicijaMrezaDlg::CompareDimensions(const CKarakteristikeMreze& tip, d
 {
     LTipa = L = tip.GetL();
     BTipa = B = tip.GetB();
-    CArray<int, int> redovi;
-    GetSelectedRows(redovi);
-    CBaseManager citanje;
-    for (int i = 0; i < redovi.GetSize(); ++i)
-    {
-        const auto* p = dynamic_cast<const CPozicijaMreze*>(citanje.getobjR(m_PozIdArr[redovi[i]]));
-        if (!p) continue;
-        const bool razlicit =
-            p->GetKarakteristikeMreze1().IstiTip(tip) && (p->GetL() != tip.GetL() || p->GetB() != tip.GetB());
-        if (razlicit) L = p->GetL(), B = p->GetB();
-        citanje.closeobj(p);
-        if (razlicit) return false;
-    }
-    return true;
+    return NijednaIzabranaRazlicita(*this,
+                                    [&](const CPozicijaMreze& p)
+                                    {
+                                        if (!p.GetKarakteristikeMreze1().IstiTip(tip) ||
+                                            (p.GetL() == tip.GetL() && p.GetB() == tip.GetB()))
+                                            return false;
+                                        L = p.GetL(), B = p.GetB();
+                                        return true;
+                                    });
 }
 
 void CBazaPozicijaMrezaDlg::ShowMeshWeight(int tip, int indeks)

@@ -142,6 +142,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Combo M2 (k 2) or M3 filled and m_nPrethodniM2 or M3 renewed; true when an entry other than
+    // the empty one is selected.
+    bool PopuniDruguIliTrecu(int k);
     void FillFormworkCombo();
     void OnFormworkChanged();
     void BuildPositionList();

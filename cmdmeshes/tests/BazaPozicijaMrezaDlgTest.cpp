@@ -673,6 +673,14 @@ TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
     Pozicija(druga, SPozicija{3});
     const CId p7 = Pozicija(druga, SPozicija{7});
     const CId mreza = Mreza(p7);
+    // The second formwork chosen and position 7 alone selected.
+    auto NaPoziciji7 = [&](Dlg& d)
+    {
+        EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+        CArray<int, int> redovi;
+        ASSERT_EQ(1, d.GetSelectedRows(redovi));
+        EXPECT_EQ(p7, d.m_PozIdArr[redovi[0]]);
+    };
     Novi();
     EXPECT_EQ(Dlg::kIzlazSaCrteza, Prikazi(
                                        [&](Dlg& d)
@@ -686,10 +694,7 @@ TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
     EXPECT_EQ(Dlg::kIzlazSaCrteza, Prikazi(
                                        [&](Dlg& d)
                                        {
-                                           EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
-                                           CArray<int, int> redovi;
-                                           ASSERT_EQ(1, d.GetSelectedRows(redovi));
-                                           EXPECT_EQ(p7, d.m_PozIdArr[redovi[0]]);
+                                           NaPoziciji7(d);
                                            EXPECT_EQ(6, Kolicina1(p2));
                                            Klik(d, 1288);
                                        }));
@@ -698,10 +703,7 @@ TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
     EXPECT_EQ(Dlg::kIzlazCancel, Prikazi(
                                      [&](Dlg& d)
                                      {
-                                         EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
-                                         CArray<int, int> redovi;
-                                         ASSERT_EQ(1, d.GetSelectedRows(redovi));
-                                         EXPECT_EQ(p7, d.m_PozIdArr[redovi[0]]);
+                                         NaPoziciji7(d);
                                          Klik(d, IDCANCEL);
                                      }));
     EXPECT_EQ(1, Kolicina1(p2));
