@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -663,6 +665,65 @@ TEST_F(BazaPozicijaMrezaDlgTest, OkKeepsTheEditsAndRenewsWhatTheFlagsAskFor)
             L"skladu sa novim planom secenja mreza."};
         EXPECT_EQ(s.poruka ? ocekivana : std::vector<std::wstring>{}, obavestenja);
     }
+}
+
+// A value moved into the typical-mesh base reaches its file with OK.
+TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    const char* stari = std::getenv("STV_REGISTRY_DIR");
+    const std::string stariRegistar = stari ? stari : "";
+    setenv("STV_REGISTRY_DIR", (folder + "/registry").c_str(), 1);
+    std::filesystem::create_directories(folder + "/registry");
+    std::filesystem::create_directories(folder + "/local");
+    std::ofstream(folder + "/registry/HKEY_CURRENT_USER.reg")
+        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder << "/local/\"\n";
+    const std::string fajl = folder + "/local/Stavrix7.$btm";
+    for (bool promenjena : {false, true})
+    {
+        SCOPED_TRACE(promenjena);
+        Pozicija(1);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                CKarakteristikeMreze t = kQ188;
+                t.SetTezina(3.0);
+                gBazaTipskihMreza.Zameni(0, t);
+                d.m_bPromenjenaBazaTipskihMreza = promenjena;
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(promenjena, std::filesystem::exists(fajl));
+    }
+    CBazaTipskihMreza procitana;
+    EXPECT_TRUE(procitana.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
+    ASSERT_EQ(3, procitana.GetSize());
+    EXPECT_NEAR(3.0, procitana.Get(0).GetTezina(), 1e-12);
+    if (stari)
+        setenv("STV_REGISTRY_DIR", stariRegistar.c_str(), 1);
+    else
+        unsetenv("STV_REGISTRY_DIR");
+    std::error_code greska;
+    std::filesystem::remove_all(folder, greska);
+}
+
+// The grid's selection notice is answered by a posted refresh, not at once.
+TEST_F(BazaPozicijaMrezaDlgTest, TheRefreshWaitsForThePostedMessage)
+{
+    Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0, 3});
+    Pozicija(m_oplata, SPozicija{2, kQ188, nullptr, nullptr, 2.15, 6.0, 8});
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(3, d.m_edN1.GetValue());
+            d.SelectRow(2);
+            EXPECT_EQ(3, d.m_edN1.GetValue());
+            uit::Pump();
+            EXPECT_EQ(8, d.m_edN1.GetValue());
+            Klik(d, IDCANCEL);
+        });
 }
 
 TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
