@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -120,6 +121,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghCmdMeshesInstance = gCmdMeshesDLL.hModule;
             new CDynLinkLibrary(gCmdMeshesDLL);
             CPojedinacnaMrezaDlg::RegistrujResurse(instance);
+            CBazaPozicijaMrezaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

@@ -597,9 +597,12 @@ void Pretrazi(const SPodaci& podaci, int oplata, int algoritam, int& tekuci, int
 }
 } // namespace
 
+int CPlanSecenja::gm_nKonstrukcija = 0;
+
 CPlanSecenja::CPlanSecenja(const CId& idPretrage, int algoritam, int, int, const CId& idOplate,
                            const CId& idPozicije, AcDbDatabase* db)
 {
+    ++gm_nKonstrukcija;
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return;
     if (idPretrage.IsNull() && idOplate.IsNull() && idPozicije.IsNull()) CIndeksiSecenja::ObnoviSve(db);

@@ -29,6 +29,8 @@ public:
     CPlanSecenja(const CId& idPretrage, int algoritam, int sortiranje, int dodavanje, const CId& idOplate,
                  const CId& idPozicije, AcDbDatabase* db = nullptr);
 
+    // How many plans were constructed in this process.
+    static int BrojKonstrukcija() { return gm_nKonstrukcija; }
     const std::vector<CPlanSecenjaOplate>& GetArrOplata() const { return m_oplate; }
 
     // The search: the stock sheets the formwork's pieces need, sharing in the formwork, in the
@@ -44,6 +46,7 @@ public:
     }
 
 private:
+    static int gm_nKonstrukcija;
     std::vector<CPlanSecenjaOplate> m_oplate;
     int m_nTekuci = 0;
     int m_nNajbolji = 0;

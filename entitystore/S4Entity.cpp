@@ -43,8 +43,19 @@ Acad::ErrorStatus S4Entity::subErase(bool erasing)
     return Acad::eOk;
 }
 
+namespace
+{
+int gnBrojRegenerisanja = 0;
+}
+
+int BrojRegenerisanja()
+{
+    return gnBrojRegenerisanja;
+}
+
 void RegenEntities(bool sve)
 {
+    ++gnBrojRegenerisanja;
     CBaseManager manager(nullptr, etlLevel1);
     for (CEntityIterator it(manager.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
     {

@@ -67,3 +67,5 @@ private:
 
 // Regenerates the product's entities of the working drawing (all entities when sve).
 ENTITYSTORE_API void RegenEntities(bool sve);
+// How many times RegenEntities ran in this process.
+ENTITYSTORE_API int BrojRegenerisanja();

@@ -1,0 +1,1091 @@
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
+#include "command/dialogs/IkoneDijaloga.h"
+#include "command/dialogs/SablonDijaloga.h"
+#include "coresvc/Assert.h"
+#include "coresvc/Format.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/KarakteristikeMreze.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PlanSecenja.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/S4Entity.h"
+#include "host/HostAppServices.h"
+#include "ui/Pictures.h"
+#include "ui/System.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const int kGrid = 2035;
+const int kSlika = 16;
+const COLORREF kMaska = RGB(192, 192, 192);
+const int kTezine[3] = {1151, 1152, 1153};
+const int kUpozorenjaTezine[3] = {10007, 10008, 10009};
+const int kUpozorenjeDimenzija = 10010;
+// Items of combo 1106.
+enum
+{
+    kGeometrija,
+    kMrezeOplate,
+    kSveMreze
+};
+
+void Sablon(HINSTANCE module)
+{
+    CSablonDijaloga s(CBazaPozicijaMrezaDlg::IDD, ZA_PREVOD(L"Baza pozicija mreza"), 615, 347, 60);
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 28);
+    s.K(1096, 10, 12, 180);
+    s.S(2116, L"", 196, 14, 54);
+    s.Dodaj({L"Static", L"", kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{5, 34, 250, 284}});
+    s.D(10003, ZA_PREVOD(L"Dodaj"), 5, 324, 42, 16);
+    s.D(10004, ZA_PREVOD(L"Brisi"), 49, 324, 42, 16);
+    s.D(10005, L"", 93, 324, 18, 16);
+    s.D(10006, L"", 113, 324, 18, 16);
+    s.D(1102, ZA_PREVOD(L"Promeni"), 133, 324, 60, 16);
+    s.D(1103, ZA_PREVOD(L"Sort"), 195, 324, 60, 16);
+
+    s.G(ZA_PREVOD(L"Tip mreze"), 260, 2, 350, 62);
+    s.S(2145, L"$$Static", 470, 16, 56);
+    for (int i = 0; i < 3; ++i)
+    {
+        const int y = 14 + 16 * i;
+        const wchar_t* const mreze[] = {L"M1", L"M2", L"M3"};
+        const wchar_t* const kolicine[] = {L"n1 = ", L"n2 = ", L"n3 = "};
+        s.S(-1, mreze[i], 265, y + 2, 14);
+        s.K(2055 + i, 281, y, 90);
+        s.S(-1, kolicine[i], 376, y + 2, 20);
+        s.E(1148 + i, 398, y, 40);
+        s.E(kTezine[i], 530, y, 56);
+        s.D(kUpozorenjaTezine[i], L"", 590, y - 1, 18, 14);
+    }
+    s.G(ZA_PREVOD(L"Dimenzije table"), 260, 68, 145, 44);
+    s.S(-1, L"$$B = ", 265, 82, 20);
+    s.E(2040, 287, 80, 70);
+    s.S(-1, L"$$L = ", 265, 97, 20);
+    s.E(2018, 287, 95, 70);
+    s.D(kUpozorenjeDimenzija, L"", 362, 86, 18, 14);
+    s.G(L"", 260, 114, 145, 28);
+    s.S(2041, ZA_PREVOD(L"Dodata kolicina"), 265, 126, 80);
+    s.E(2042, 350, 124, 50);
+    s.G(ZA_PREVOD(L"Napomena"), 260, 144, 145, 80);
+    s.Dodaj({L"Edit", L"", 2014, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE, 0,
+             RECT{265, 155, 135, 64}});
+    s.G(ZA_PREVOD(L"Podesavanje plana secenja"), 260, 226, 145, 44);
+    s.S(2144, L"", 265, 240, 110);
+    s.D(2028, L"", 380, 238, 18, 16);
+    s.D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 260, 280, 145, 16);
+    s.K(1106, 410, 68, 200);
+    s.P(1016, 410, 84, 200, 234);
+    s.Registruj(module, 496, 326, 2106, L"Def");
+}
+
+// The five row images: 0 a filled box, 1 an open box, 2 a dotted box, 3 the header's grid, 4 a
+// box with an exclamation mark.
+std::vector<BYTE> Slike()
+{
+    const int n = 5, w = n * kSlika;
+    ui::RgbPixels p(w, kSlika, kMaska);
+    auto tacka = [&](int slika, int x, int y, COLORREF c) { p.Dot(slika * kSlika + x, y, c); };
+    const COLORREF zelena = RGB(0, 150, 0), crna = RGB(0, 0, 0), siva = RGB(128, 128, 128),
+                   crvena = RGB(210, 0, 0);
+    for (int k = 3; k <= 12; ++k)
+    {
+        for (int slika : {0, 1, 4})
+        {
+            const COLORREF c = slika == 0 ? zelena : (slika == 1 ? crna : crvena);
+            tacka(slika, k, 3, c), tacka(slika, k, 12, c), tacka(slika, 3, k, c), tacka(slika, 12, k, c);
+        }
+        if (k % 2) tacka(2, k, 3, siva), tacka(2, k, 12, siva), tacka(2, 3, k, siva), tacka(2, 12, k, siva);
+        for (int j = 3; j <= 12; j += 3)
+            tacka(3, k, j, crna), tacka(3, j, k, crna);
+        for (int j = 4; j <= 11; ++j)
+            if (k >= 4 && k <= 11) tacka(0, k, j, zelena);
+        if (k >= 5 && k <= 8) tacka(4, 7, k, crvena), tacka(4, 8, k, crvena);
+    }
+    tacka(4, 7, 10, crvena), tacka(4, 8, 10, crvena);
+    return p.Bits();
+}
+
+CString Celobrojno(int n)
+{
+    CString s;
+    s.Format(L"%d", n);
+    return s;
+}
+
+// The types of a position: M1 always, M2 and M3 null when absent.
+const CKarakteristikeMreze* Tip(const CPozicijaMreze& p, int vrsta)
+{
+    return vrsta == 0 ? &p.GetKarakteristikeMreze1()
+                      : (vrsta == 1 ? p.GetKarakteristikeMreze2() : p.GetKarakteristikeMreze3());
+}
+
+// The index of the manager's selected entry in its list; -1 for an empty list.
+template <class F> int Izbor(const OCArray<CPodaciMreze>& lista, F izabrana)
+{
+    if (lista.GetSize() == 0) return -1;
+    const CPodaciMreze* p = &izabrana();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        if (&lista[i] == p) return i;
+    return -1;
+}
+
+// The list's names into the combo, "*" after those of the dialog's own types (the first
+// brojBntm entries after the empty one the list may start with), the manager's selected entry
+// selected; its index.
+template <class F>
+int PopuniKombo(CComboBox& kombo, const OCArray<CPodaciMreze>& lista, int brojBntm, F izabrana)
+{
+    const int e = lista.GetSize() && lista[0].m_strNaziv.IsEmpty() ? 1 : 0;
+    kombo.SetRedraw(FALSE);
+    kombo.ResetContent();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        kombo.AddString(!lista[i].m_strNaziv.IsEmpty() && i < brojBntm + e ? lista[i].m_strNaziv + L"*"
+                                                                           : lista[i].m_strNaziv);
+    const int izbor = Izbor(lista, izabrana);
+    kombo.SetCurSel(izbor);
+    kombo.SetRedraw(TRUE);
+    return izbor;
+}
+
+CString Naziv(const CKarakteristikeMreze* t)
+{
+    return t ? t->GetNaziv() : CString();
+}
+
+int BrojMreza(const CPozicijaMreze& p)
+{
+    int n = 0;
+    for (int k = 0; k < p.CountEntityArrays(); ++k)
+        if (std::unique_ptr<AEntityIdArray> lista(p.EntityArrayR(k)); lista) n += lista->BrojElemenata();
+    return n;
+}
+
+// The position and formwork of a mesh of the drawing; 0 when the entity belongs to no mesh
+// position.
+int PozicijaIOplataMreze(CBaseManager& mgr, const CId& entitet, CId& pozicija, CId& oplata)
+{
+    pozicija = oplata = CId();
+    if (entitet.IsNull()) return 0;
+    const auto* e = dynamic_cast<const S4Entity*>(entitet.GetObjectId().object());
+    if (!e || e->GetParent().IsNull()) return 0;
+    const CId roditelj = e->GetParent();
+    const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(roditelj));
+    if (!p) return 0;
+    const CId o = p->GetParent();
+    mgr.closeobj(p);
+    if (o.IsNull()) return 0;
+    pozicija = roditelj;
+    oplata = o;
+    return 1;
+}
+} // namespace
+
+// Reads the selected positions in a transaction of its own until razlicita answers true for
+// one; false then.
+template <class F> bool NijednaIzabranaRazlicita(const CBazaPozicijaMrezaDlg& dlg, F razlicita)
+{
+    CArray<int, int> redovi;
+    dlg.GetSelectedRows(redovi);
+    CBaseManager citanje;
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        const auto* p = dynamic_cast<const CPozicijaMreze*>(citanje.getobjR(dlg.m_PozIdArr[redovi[i]]));
+        if (!p) continue;
+        const bool jeste = razlicita(*p);
+        citanje.closeobj(p);
+        if (jeste) return false;
+    }
+    return true;
+}
+
+void CBazaPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
+{
+    Sablon(module);
+    static const std::vector<BYTE> slike = Slike();
+    const ui::SBitmapResource slika{kBitmapaSlika, 5 * kSlika, kSlika, 24, slike.data(), slike.size()};
+    ui::RegisterBitmapResources(module, &slika, 1);
+}
+
+CBazaPozicijaMrezaDlg::CBazaPozicijaMrezaDlg(CWnd* parent)
+    : CDialog(IDD, parent), m_cbOplata(this), m_edN1(this), m_edN2(this), m_edN3(this), m_edDodata(this),
+      m_edB(this), m_edL(this), m_edNapomena(this),
+      m_transakcija(acdbHostApplicationServices()->workingDatabase(), etlLevel3),
+      m_jedinicaTezine(CMeasurementUnit(0, 3), CMeasurementUnit(0, 1)), m_bazaPriOtvaranju(gBazaTipskihMreza)
+{
+}
+
+CBazaPozicijaMrezaDlg::~CBazaPozicijaMrezaDlg() = default;
+
+void CBazaPozicijaMrezaDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, 10003, m_btnDodaj);
+    DDX_Control(dx, 10004, m_btnBrisi);
+    DDX_Control(dx, 10005, m_btnGore);
+    DDX_Control(dx, 10006, m_btnDole);
+    DDX_Control(dx, 1102, m_btnPromeni);
+    DDX_Control(dx, 1103, m_btnSort);
+    for (int i = 0; i < 3; ++i)
+    {
+        DDX_Control(dx, kUpozorenjaTezine[i], m_btnUpozorenje[i]);
+        DDX_Control(dx, kTezine[i], m_edTezina[i]);
+    }
+    DDX_Control(dx, kUpozorenjeDimenzija, m_btnUpozorenje[3]);
+    DDX_Control(dx, 2028, m_btnPodesavanje);
+    DDX_Control(dx, 1288, m_btnSaCrteza);
+    DDX_Control(dx, 1096, m_cbOplata);
+    DDX_Control(dx, 2055, m_cbM1);
+    DDX_Control(dx, 2056, m_cbM2);
+    DDX_Control(dx, 2057, m_cbM3);
+    DDX_Control(dx, 1106, m_cbPrikaz);
+    DDX_Control(dx, 1148, m_edN1);
+    DDX_Control(dx, 1149, m_edN2);
+    DDX_Control(dx, 1150, m_edN3);
+    DDX_Control(dx, 2042, m_edDodata);
+    DDX_Control(dx, 2040, m_edB);
+    DDX_Control(dx, 2018, m_edL);
+    DDX_Control(dx, 2014, m_edNapomena);
+    DDX_Control(dx, 1016, m_pregled);
+}
+
+void CBazaPozicijaMrezaDlg::Prikazi(int id, bool prikazi)
+{
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(prikazi ? SW_SHOW : SW_HIDE);
+}
+
+void CBazaPozicijaMrezaDlg::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci);
+}
+
+BOOL CBazaPozicijaMrezaDlg::OnInitDialog()
+{
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
+    const std::pair<CButtonST*, HICON> ikone[] = {
+        {&m_btnDodaj, CButtonST::hIconDodaj},
+        {&m_btnBrisi, CButtonST::hIconBrisi},
+        {&m_btnGore, CButtonST::hIconGore},
+        {&m_btnDole, CButtonST::hIconDole},
+        {&m_btnPromeni, CButtonST::hIconPromeni},
+        {&m_btnSort, CButtonST::hIconSort},
+        {&m_btnUpozorenje[0], CButtonST::hIconUpozorenje1},
+        {&m_btnUpozorenje[1], CButtonST::hIconUpozorenje1},
+        {&m_btnUpozorenje[2], CButtonST::hIconUpozorenje1},
+        {&m_btnUpozorenje[3], CButtonST::hIconUpozorenje1},
+        {&m_btnPodesavanje, CButtonST::hIconPodesavanje},
+        {&m_btnSaCrteza, CButtonST::hIconPotraga},
+    };
+    for (const auto& [dugme, ikona] : ikone)
+        dugme->SetIcon(ikona);
+
+    // The grid in place of its placeholder, a whole number of rows high plus 5 pixels.
+    m_grid.CreateInPlaceOf(this, kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    CRect r;
+    m_grid.GetWindowRect(&r);
+    ScreenToClient(&r);
+    const int visina = m_grid.GetDefCellHeight();
+    if (visina > 0) m_grid.MoveWindow(r.left, r.top, r.Width(), visina * (r.Height() / visina) + 5);
+    m_grid.SetColumnCount(3);
+    m_grid.SetFixedRowCount(1);
+    m_grid.SetFixedColumnCount(1);
+    CRect klijent;
+    m_grid.GetClientRect(&klijent);
+    m_grid.SetColumnWidth(0, 60);
+    m_grid.SetColumnWidth(1, 40);
+    m_grid.SetColumnWidth(2, klijent.Width() - GetSystemMetrics(SM_CXVSCROLL) - 100);
+    m_slike.DeleteImageList();
+    m_slike.Create(kBitmapaSlika, kSlika, 1, kMaska);
+    m_grid.SetImageList(&m_slike);
+    m_grid.SetItemImage(0, 0, kSlikaZaglavlje);
+    m_grid.SetItemText(0, 1, gPyLang.Do(L"D.o."));
+    m_grid.SetItemText(0, 2, gPyLang.Do(L"Tip mreze"));
+    for (int c = 0; c < 3; ++c)
+        m_grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    m_grid.SetListMode(TRUE);
+    m_grid.SetSingleRowSelection(FALSE);
+    m_grid.SetHandleTabKey(FALSE);
+    m_grid.EnableTitleTips(FALSE);
+    m_grid.SetTrackFocusCell(FALSE);
+    m_grid.SetRowResize(FALSE);
+    m_grid.SetColumnResize(FALSE);
+
+    GetDlgItem(2116)->SetWindowText(L"");
+    if (m_nNacinIzlaza == kIzlazSaCrteza)
+    {
+        CId pozicija, oplata;
+        if (PozicijaIOplataMreze(m_transakcija, m_idEntitetaSaCrteza, pozicija, oplata))
+        {
+            m_pregled.m_idOplate = oplata;
+            CDokument* d = CDokument::getW(m_transakcija);
+            d->SetTekucaOplata(oplata);
+            d->SetTekucaPozicijaMreze(pozicija);
+            m_transakcija.closeobj(d);
+            m_bVisestrukiIzbor = 0;
+        }
+    }
+    FillFormworkCombo();
+
+    m_cbPrikaz.ResetContent();
+    for (const wchar_t* tekst : {ZA_PREVOD(L"Geometrija pozicije mreza"),
+                                 ZA_PREVOD(L"Mreze iz izabrane oplate"), ZA_PREVOD(L"Sve mreze")})
+        m_cbPrikaz.AddString(gPyLang.Do(tekst));
+    m_cbPrikaz.SetCurSel(kGeometrija);
+    m_pregled.m_nRezimPrikaza = kGeometrija;
+    m_pregled.m_bGeometrija = 1;
+
+    CString propis;
+    {
+        const CDokument* d = CDokument::getR(m_transakcija);
+        m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+        m_nAlgoritamPlanaSecenja = d->DajBoljiAliSporAlgZaPlanSec();
+        propis = d->GetPropis().GetNaziv();
+        m_transakcija.closeobj(d);
+    }
+    CString naslov;
+    GetWindowText(naslov);
+    SetWindowText(naslov + L" (" + propis + L")");
+
+    // The types of the drawing's positions that the base lacks.
+    {
+        const CDokument* d = CDokument::getR(m_transakcija);
+        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+        for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
+        {
+            const auto* o = dynamic_cast<const COplata*>(m_transakcija.getobjR(oplate->DajId(i)));
+            if (!o) continue;
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+            for (int j = 0; pozicije && j < pozicije->BrojElemenata(); ++j)
+            {
+                const auto* p =
+                    dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(pozicije->DajId(j)));
+                if (!p) continue;
+                for (int k = 0; k < 3; ++k)
+                    if (const CKarakteristikeMreze* t = Tip(*p, k);
+                        t && !gBazaTipskihMreza.Postoji(t->GetNaziv()) && !m_bntm.Postoji(t->GetNaziv()))
+                        m_bntm.DodajNaKraj(*t);
+                m_transakcija.closeobj(p);
+            }
+            m_transakcija.closeobj(o);
+        }
+        m_transakcija.closeobj(d);
+    }
+
+    CString jedinica;
+    jedinica.Format(L"g(%s)", m_jedinicaTezine.Symbol().GetString());
+    GetDlgItem(2145)->SetWindowText(jedinica);
+    for (CEditDoubleWithRange& t : m_edTezina)
+    {
+        t.EnableWindow(FALSE);
+        t.SetFormat(CEditDoubleWithRange::Fixed, 3);
+    }
+
+    m_menadzerPozicija.ClearMeshTypes();
+    for (int i = 0; i < m_bntm.GetSize(); ++i)
+        m_menadzerPozicija.AddEntry(m_bntm.Get(i));
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        m_menadzerPozicija.AddEntry(gBazaTipskihMreza.Get(i));
+
+    OnFormworkChanged();
+    {
+        const CDokument* d = CDokument::getR(m_transakcija);
+        const CId tekuca = d->GetTekucaPozicijaMreze();
+        m_transakcija.closeobj(d);
+        int red = 1;
+        for (int i = 0; i < m_PozIdArr.GetSize(); ++i)
+            if (m_PozIdArr[i] == tekuca) red = i + 1;
+        SelectRow(red);
+    }
+    RefreshFromSelection(false);
+
+    for (CEditIntegerWithRange* n : {&m_edN1, &m_edN2, &m_edN3})
+        n->SetRange(1, 1000000);
+    const int decimale = gfnAcuEditBrojDecimala(m_dMetaraPoJedinici);
+    const CPodaciMreze* m1 =
+        m_menadzerPozicija.GetM1Data().GetSize() ? &m_menadzerPozicija.GetSelM1() : nullptr;
+    for (CEditDoubleWithRange* e : {&m_edB, &m_edL})
+    {
+        e->SetFormat(CEditDoubleWithRange::Fixed, decimale);
+        e->SetRange(0.1 / m_dMetaraPoJedinici, 1000000);
+    }
+    // Only beside positions: a formwork without them keeps its editing emptied.
+    if (m1 && HasPositions())
+    {
+        m_edB.SetValue(m1->m_dB / m_dMetaraPoJedinici);
+        m_edL.SetValue(m1->m_dL / m_dMetaraPoJedinici);
+    }
+    m_edDodata.SetRange(0, 1000000);
+    m_edDodata.SetValue(0);
+    m_edNapomena.SetWindowText(L"");
+    m_nNacinIzlaza = kIzlazOK;
+    return TRUE;
+}
+
+void CBazaPozicijaMrezaDlg::FillFormworkCombo()
+{
+    std::vector<std::pair<int, CId>> oplate;
+    std::vector<CString> nazivi;
+    CId tekuca;
+    {
+        const CDokument* d = CDokument::getR(m_transakcija);
+        tekuca = d->GetTekucaOplata();
+        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+            if (const auto* o = dynamic_cast<const COplata*>(m_transakcija.getobjR(lista->DajId(i))))
+            {
+                oplate.push_back({o->GetRedniBroj(), lista->DajId(i)});
+                m_transakcija.closeobj(o);
+            }
+        m_transakcija.closeobj(d);
+    }
+    // In the order of the formworks' ordinals; equal ordinals keep the document's order.
+    std::stable_sort(oplate.begin(), oplate.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_cbOplata.SetRedraw(FALSE);
+    m_cbOplata.ResetContent();
+    m_OplateIdArr.RemoveAll();
+    int izbor = 0;
+    for (const auto& [rb, id] : oplate)
+    {
+        const auto* o = static_cast<const COplata*>(m_transakcija.getobjR(id));
+        m_cbOplata.AddString(o->GetNazivSaRbr());
+        m_transakcija.closeobj(o);
+        if (id == tekuca) izbor = (int)m_OplateIdArr.GetSize();
+        m_OplateIdArr.Add(id);
+    }
+    m_cbOplata.SetCurSel(izbor);
+    m_cbOplata.SetRedraw(TRUE);
+    if (m_OplateIdArr.GetSize()) m_pregled.m_idOplate = m_OplateIdArr[izbor];
+}
+
+void CBazaPozicijaMrezaDlg::OnExtComboBoxSelChanged(int id, int)
+{
+    if (id == 1096) OnFormworkChanged();
+}
+
+void CBazaPozicijaMrezaDlg::OnFormworkChanged()
+{
+    const int nSel = m_cbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    m_pregled.m_idOplate = m_OplateIdArr[nSel];
+    const auto* o = dynamic_cast<const COplata*>(m_transakcija.getobjR(m_pregled.m_idOplate));
+    if (!o) return;
+    m_menadzerPozicija.ClearAll();
+    {
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+        for (int j = 0; pozicije && j < pozicije->BrojElemenata(); ++j)
+        {
+            const auto* p = dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(pozicije->DajId(j)));
+            if (!p) continue;
+            if (j == 0) m_menadzerPozicija.SelectPositionByOrdinal(p->GetRedniBroj(), true);
+            m_menadzerPozicija.StorePosition(*p);
+            m_transakcija.closeobj(p);
+        }
+    }
+    GetDlgItem(2116)->SetWindowText(o->GetKolicina() == 1 ? CString() : L"x " + Celobrojno(o->GetKolicina()));
+    m_transakcija.closeobj(o);
+    FillPositionGrid();
+    SelectRow(1);
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::BuildPositionList()
+{
+    m_PozIdArr.RemoveAll();
+    std::vector<std::pair<int, CId>> lista;
+    if (const auto* o = dynamic_cast<const COplata*>(m_transakcija.getobjR(m_pregled.m_idOplate)))
+    {
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+        for (int j = 0; pozicije && j < pozicije->BrojElemenata(); ++j)
+            if (const auto* p =
+                    dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(pozicije->DajId(j))))
+            {
+                lista.push_back({p->GetRedniBroj(), pozicije->DajId(j)});
+                m_transakcija.closeobj(p);
+            }
+        m_transakcija.closeobj(o);
+    }
+    // Ascending ordinals; an equal ordinal after the one already listed.
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rb, id] : lista)
+        m_PozIdArr.Add(id);
+}
+
+bool CBazaPozicijaMrezaDlg::RazlikujeSeOdBaze(const CPozicijaMreze& p) const
+{
+    for (int k = 0; k < 3; ++k)
+    {
+        const CKarakteristikeMreze* t = Tip(p, k);
+        CKarakteristikeMreze b;
+        if (!t || !gBazaTipskihMreza.Get(t->GetNaziv(), b) || !b.IstiTip(*t)) continue;
+        if (b.GetTezina() != t->GetTezina()) return true;
+        if (k == 0 && (b.GetB() != p.GetB() || b.GetL() != p.GetL())) return true;
+    }
+    return false;
+}
+
+void CBazaPozicijaMrezaDlg::FillPositionGrid()
+{
+    CCellID fokus = m_grid.GetFocusCell();
+    if (fokus.row < 1 || fokus.col < 0) fokus = CCellID(1, 1);
+    BuildPositionList();
+    m_grid.SetRedraw(FALSE);
+    m_grid.SetRowCount((int)m_PozIdArr.GetSize() + 1);
+    for (int i = 0; i < m_PozIdArr.GetSize(); ++i)
+    {
+        const int r = i + 1;
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i]));
+        const int mreze = BrojMreza(*p), specifikacija = p->IdeUSpecifikaciju(),
+                  dodata = p->GetDodataKolicina();
+        int slika = kSlikaPrazna;
+        if (mreze || specifikacija || dodata)
+        {
+            if (RazlikujeSeOdBaze(*p))
+                slika = kSlikaRazlikaOdBaze;
+            else
+                slika = specifikacija || dodata ? kSlikaURedu : kSlikaBezSpecifikacije;
+        }
+        m_grid.SetItemText(r, 0, Celobrojno(p->GetRedniBroj()));
+        m_grid.SetItemImage(r, 0, slika);
+        m_grid.SetItemText(r, 1, p->DajStrDodatnuOznaku());
+        m_grid.SetItemText(r, 2, p->GetNazivMreze());
+        m_grid.SetItemState(r, 2, m_grid.GetItemState(r, 2) | GVIS_READONLY);
+        m_transakcija.closeobj(p);
+    }
+    m_grid.SetRedraw(TRUE);
+    if (fokus.row >= m_grid.GetRowCount()) fokus = CCellID(1, fokus.col);
+    if (fokus.row < m_grid.GetRowCount())
+    {
+        m_grid.SetFocusCell(fokus);
+        m_grid.EnsureVisible(fokus.row, fokus.col);
+        if (!m_bVisestrukiIzbor) SelectRow(fokus.row);
+    }
+}
+
+void CBazaPozicijaMrezaDlg::SelectRow(int row)
+{
+    if (row < 1 || row >= m_grid.GetRowCount()) return;
+    m_grid.SetSingleRowSelection(TRUE);
+    m_grid.SetSelectedRange(row, 1, row, 2, FALSE);
+    m_grid.SetSingleRowSelection(FALSE);
+    const int kolona = std::max(m_grid.GetFocusCell().col, 1);
+    m_grid.SetFocusCell(row, kolona);
+}
+
+int CBazaPozicijaMrezaDlg::GetSelectedRows(CArray<int, int>& rows) const
+{
+    rows.RemoveAll();
+    for (int r = 1; r < m_grid.GetRowCount(); ++r)
+        if (m_grid.IsCellSelected(r, 2)) rows.Add(r - 1);
+    return (int)rows.GetSize();
+}
+
+CId CBazaPozicijaMrezaDlg::GetFocusedPositionId() const
+{
+    S4_ASSERT((int)m_PozIdArr.GetSize() > 0);
+    CArray<int, int> redovi;
+    int red = m_grid.GetFocusCell().row;
+    if (GetSelectedRows(redovi) == 1) red = redovi[0] + 1;
+    red = std::clamp(red, 1, (int)m_PozIdArr.GetSize());
+    return m_PozIdArr[red - 1];
+}
+
+BOOL CBazaPozicijaMrezaDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kGrid && hdr->code == GVN_SELCHANGED)
+    {
+        PostMessage(WM_OSVEZI_IZBOR);
+        *result = 1;
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+LRESULT CBazaPozicijaMrezaDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_OSVEZI_IZBOR) RefreshFromSelection(true);
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CBazaPozicijaMrezaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (kod == CBN_SELCHANGE && id == 1106)
+    {
+        OnPreviewModeChanged();
+        return TRUE;
+    }
+    if (kod == BN_CLICKED && id == 1288)
+    {
+        OnTakeFromDrawing();
+        return TRUE;
+    }
+    if (kod == BN_CLICKED && id == 2106) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CBazaPozicijaMrezaDlg::EnableEditing(bool on)
+{
+    for (int id : {2055, 2056, 2057, 1148, 1149, 1150, 2042, 2040, 2018, 2014})
+        Omoguci(id, on);
+    if (on) return;
+    for (CComboBox* k : {&m_cbM1, &m_cbM2, &m_cbM3})
+        k->SetCurSel(-1);
+    for (CEditIntegerWithRange* e : {&m_edN1, &m_edN2, &m_edN3, &m_edDodata})
+        e->SetEmpty(true);
+    m_edB.SetEmpty(true);
+    m_edL.SetEmpty(true);
+    m_edNapomena.SetWindowText(L"");
+}
+
+void CBazaPozicijaMrezaDlg::UpdateButtons()
+{
+    CArray<int, int> redovi;
+    const int b = GetSelectedRows(redovi), n = (int)m_PozIdArr.GetSize();
+    Omoguci(10003, b > 0 && b + n <= MAX_BROJ_POZICIJA_MREZA_U_OPLATI);
+    for (int id : {10004, 1102, 2042, 2014})
+        Omoguci(id, b > 0);
+    Omoguci(10005, b == 1 && redovi[0] > 0);
+    Omoguci(10006, b == 1 && redovi[0] < n - 1);
+    Omoguci(1103, n > 1);
+    Omoguci(1106, n > 0 || b > 1);
+    Omoguci(1096, true);
+    if (b == 0)
+    {
+        m_edDodata.SetValue(0, true);
+        m_edNapomena.SetWindowText(L"");
+    }
+}
+
+int CBazaPozicijaMrezaDlg::PoslednjiIndeks(const CString& naziv) const
+{
+    for (int i = m_bntm.GetSize() - 1; i >= 0; --i)
+        if (m_bntm.Get(i).GetNaziv() == naziv) return i;
+    for (int i = gBazaTipskihMreza.GetSize() - 1; i >= 0; --i)
+        if (gBazaTipskihMreza.Get(i).GetNaziv() == naziv) return m_bntm.GetSize() + i;
+    return -1;
+}
+
+void CBazaPozicijaMrezaDlg::RefreshFromSelection(bool zoom)
+{
+    m_pregled.m_bImaSadrzaj = HasPositions() ? 1 : 0;
+    if (!HasPositions())
+    {
+        m_pregled.RequestRedraw();
+        UpdateButtons();
+        EnableEditing(false);
+        for (int i = 0; i < 3; ++i)
+            Prikazi(kTezine[i], false), Prikazi(kUpozorenjaTezine[i], false);
+        Prikazi(kUpozorenjeDimenzija, false);
+        return;
+    }
+    CArray<int, int> redovi;
+    const int k = GetSelectedRows(redovi);
+    CWnd* const zaustavljeni[] = {&m_cbM2, &m_cbM3, &m_edN1, &m_edN2, &m_edN3};
+    m_grid.SetRedraw(FALSE);
+    for (CWnd* w : zaustavljeni)
+        w->SetRedraw(FALSE);
+    EnableEditing(true);
+    auto nastavi = [&]()
+    {
+        for (CWnd* w : zaustavljeni)
+        {
+            w->SetRedraw(TRUE);
+            w->Invalidate();
+        }
+        m_grid.SetRedraw(TRUE);
+    };
+    if (k == 0) return nastavi();
+
+    if (m_nBrojIzabranih == 1 && k > 1)
+    {
+        m_bVisestrukiIzbor = 1;
+        if (m_cbPrikaz.GetCurSel() == kGeometrija)
+        {
+            m_cbPrikaz.SetCurSel(kMrezeOplate);
+            m_pregled.m_nRezimPrikaza = kMrezeOplate;
+            m_pregled.m_bGeometrija = 0;
+            m_pregled.SetZoomAllGabarit(1);
+        }
+    }
+    else if (k == 1 && m_nBrojIzabranih > 1)
+        m_bVisestrukiIzbor = 0;
+    m_nBrojIzabranih = k;
+
+    m_pregled.m_mapIstaknute.RemoveAll();
+    for (int i = 0; i < k; ++i)
+        m_pregled.m_mapIstaknute.SetAt(m_PozIdArr[redovi[i]].AsInt64(), 1);
+    if (!m_bVisestrukiIzbor && m_grid.GetFocusCell().row != redovi[0] + 1)
+        m_grid.SetFocusCell(redovi[0] + 1, std::max(m_grid.GetFocusCell().col, 1));
+
+    CString m1, m2, m3, napomena;
+    int n1 = 0, n2 = 0, n3 = 0, dodata = 0;
+    double B = 0, L = 0;
+    bool istoM1 = true, istoM2 = true, istoN1 = true, istaDodata = true, istaNapomena = true,
+         isteDimenzije = true;
+    m_bIstaM3 = m_bIstoN2 = m_bIstoN3 = true;
+    for (int i = 0; i < k; ++i)
+    {
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[redovi[i]]));
+        const CString a1 = Naziv(Tip(*p, 0)), a2 = Naziv(Tip(*p, 1)), a3 = Naziv(Tip(*p, 2));
+        if (i == 0)
+        {
+            m_menadzerPozicija.SelectPositionByOrdinal(p->GetRedniBroj(), false);
+            m1 = a1, m2 = a2, m3 = a3;
+            n1 = p->GetKolicina1(), n2 = p->GetKolicina2(), n3 = p->GetKolicina3();
+            dodata = p->GetDodataKolicina();
+            B = p->GetB(), L = p->GetL();
+            napomena = p->GetStrKomentar();
+            m_bSviImajuM2 = Tip(*p, 1) != nullptr;
+            m_bSviImajuM3 = Tip(*p, 2) != nullptr;
+        }
+        else
+        {
+            istoM1 = istoM1 && a1 == m1;
+            istoM2 = istoM2 && a2 == m2;
+            m_bIstaM3 = m_bIstaM3 && a3 == m3;
+            istoN1 = istoN1 && p->GetKolicina1() == n1;
+            m_bIstoN2 = m_bIstoN2 && p->GetKolicina2() == n2;
+            m_bIstoN3 = m_bIstoN3 && p->GetKolicina3() == n3;
+            istaDodata = istaDodata && p->GetDodataKolicina() == dodata;
+            istaNapomena = istaNapomena && p->GetStrKomentar() == napomena;
+            isteDimenzije = isteDimenzije && p->GetB() == B && p->GetL() == L;
+            m_bSviImajuM2 = m_bSviImajuM2 && Tip(*p, 1);
+            m_bSviImajuM3 = m_bSviImajuM3 && Tip(*p, 2);
+        }
+        m_transakcija.closeobj(p);
+    }
+    m_strM1 = m1;
+    m_strM2 = istoM2 ? m2 : CString();
+    m_strM3 = m_bIstaM3 ? m3 : CString();
+
+    FillM1List();
+    if (istoM1)
+    {
+        const int indeks = PoslednjiIndeks(m1);
+        m_menadzerPozicija.SetSelM1(indeks);
+        m_cbM1.SetCurSel(indeks);
+        ShowMeshWeight(0, indeks);
+        ShowDimensionWarning(indeks);
+    }
+    else
+    {
+        m_cbM1.SetCurSel(-1);
+        Prikazi(kTezine[0], false), Prikazi(kUpozorenjaTezine[0], false),
+            Prikazi(kUpozorenjeDimenzija, false);
+    }
+
+    FillM2List(false);
+    int indeksM3 = 0;
+    if (m_bIstaM3)
+    {
+        const int indeks = PoslednjiIndeks(m3);
+        indeksM3 = indeks + 1;
+        ShowMeshWeight(2, indeks);
+    }
+    else
+        Prikazi(kTezine[2], false), Prikazi(kUpozorenjaTezine[2], false);
+    m_menadzerPozicija.SetSelM3(indeksM3);
+    FillM3List(false);
+
+    int indeksM2 = 0;
+    if (istoM2)
+    {
+        const int indeks = PoslednjiIndeks(m2);
+        const bool prazanM3 = m_menadzerPozicija.GetSelM3().m_strNaziv.IsEmpty();
+        indeksM2 = indeks + (prazanM3 ? 1 : 0);
+        ShowMeshWeight(1, indeks);
+    }
+    else
+        Prikazi(kTezine[1], false), Prikazi(kUpozorenjaTezine[1], false);
+    m_menadzerPozicija.SetSelM2(indeksM2);
+    FillM2List(true);
+    FillM3List(true);
+
+    if (istoN1)
+        m_edN1.SetValue(n1, true), m_dPrikazanoN1 = n1;
+    else
+        m_edN1.SetEmpty(true), m_dPrikazanoN1 = kRazliciteVrednosti;
+    const bool prazanM2 = m_menadzerPozicija.GetSelM2().m_strNaziv.IsEmpty();
+    const bool prazanM3 = m_menadzerPozicija.GetSelM3().m_strNaziv.IsEmpty();
+    const bool pokaziN2 = m_bVisestrukiIzbor ? (m_bSviImajuM2 && m_bIstoN2) : !prazanM2;
+    const bool pokaziN3 = m_bVisestrukiIzbor ? (m_bSviImajuM3 && m_bIstoN3) : !prazanM3;
+    if (pokaziN2)
+        m_edN2.SetValue(n2, true), m_dPrikazanoN2 = n2;
+    else
+        m_edN2.SetEmpty(true), m_dPrikazanoN2 = kRazliciteVrednosti;
+    if (pokaziN3)
+        m_edN3.SetValue(n3, true), m_dPrikazanoN3 = n3;
+    else
+        m_edN3.SetEmpty(true), m_dPrikazanoN3 = kRazliciteVrednosti;
+    if (istaDodata)
+        m_edDodata.SetValue(dodata, true), m_dPrikazanaDodataKolicina = dodata;
+    else
+        m_edDodata.SetEmpty(true), m_dPrikazanaDodataKolicina = kRazliciteVrednosti;
+    m_edNapomena.SetWindowText(istaNapomena ? napomena : CString());
+    if (isteDimenzije)
+    {
+        m_edB.SetValue(B / m_dMetaraPoJedinici, true);
+        m_edL.SetValue(L / m_dMetaraPoJedinici, true);
+    }
+    else
+    {
+        m_edB.SetEmpty(true);
+        m_edL.SetEmpty(true);
+    }
+
+    if (const auto* p = dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(GetFocusedPositionId())))
+    {
+        m_pregled.m_crtezMreze.m_dSirina = p->GetKarakteristikeMreze1().GetB();
+        m_pregled.m_crtezMreze.m_dVisina = p->GetKarakteristikeMreze1().GetL();
+        m_transakcija.closeobj(p);
+    }
+    nastavi();
+    UpdatePreview(zoom);
+    UpdateButtons();
+}
+
+void CBazaPozicijaMrezaDlg::FillM1List()
+{
+    PopuniKombo(m_cbM1, m_menadzerPozicija.GetM1Data(), m_bntm.GetSize(),
+                [&]() -> const CPodaciMreze& { return m_menadzerPozicija.GetSelM1(); });
+}
+
+bool CBazaPozicijaMrezaDlg::PopuniDruguIliTrecu(int k)
+{
+    CMenadzerPozicijaMreza& m = m_menadzerPozicija;
+    const OCArray<CPodaciMreze>& lista = k == 2 ? m.GetM2Data() : m.GetM3Data();
+    const int izbor =
+        PopuniKombo(k == 2 ? m_cbM2 : m_cbM3, lista, m_bntm.GetSize(),
+                    [&]() -> const CPodaciMreze& { return k == 2 ? m.GetSelM2() : m.GetSelM3(); });
+    (k == 2 ? m_nPrethodniM2 : m_nPrethodniM3) = izbor;
+    return izbor >= 0 && !lista[izbor].m_strNaziv.IsEmpty();
+}
+
+void CBazaPozicijaMrezaDlg::FillM2List(bool pravila)
+{
+    const bool izabrana = PopuniDruguIliTrecu(2);
+    if (!pravila) return;
+    if (!izabrana)
+    {
+        const bool sviImaju = m_bVisestrukiIzbor && m_bSviImajuM2;
+        m_edN2.EnableWindow(sviImaju);
+        if (!m_bIstoN2) m_edN2.SetEmpty(true);
+        m_cbM3.EnableWindow(sviImaju);
+    }
+    else
+    {
+        m_edN2.EnableWindow(TRUE);
+        m_cbM3.EnableWindow(TRUE);
+    }
+}
+
+void CBazaPozicijaMrezaDlg::FillM3List(bool pravila)
+{
+    const bool izabrana = PopuniDruguIliTrecu(3);
+    if (!pravila) return;
+    if (!izabrana)
+    {
+        m_edN3.EnableWindow(m_bVisestrukiIzbor && m_bSviImajuM3);
+        if (!m_bIstoN3) m_edN3.SetEmpty(true);
+    }
+    else
+    {
+        m_edN3.EnableWindow(TRUE);
+        if (m_edN3.IsEmpty()) m_edN3.SetValue(m_menadzerPozicija.GetSelPozicija().m_nKolicina3, true);
+    }
+}
+
+bool CBazaPozicijaMrezaDlg::GetCombinedType(int indeks, CKarakteristikeMreze& out) const
+{
+    if (indeks >= 0 && indeks < m_bntm.GetSize())
+    {
+        out = m_bntm.Get(indeks);
+        return true;
+    }
+    const int i = indeks - m_bntm.GetSize();
+    if (i >= 0 && i < gBazaTipskihMreza.GetSize()) out = gBazaTipskihMreza.Get(i);
+    return false;
+}
+
+void CBazaPozicijaMrezaDlg::FindTypeByName(const CString& naziv, CKarakteristikeMreze& out, int& indeks) const
+{
+    indeks = -1;
+    for (int i = 0; i < m_bntm.GetSize() && indeks < 0; ++i)
+        if (m_bntm.Get(i).GetNaziv() == naziv) indeks = i;
+    if (indeks >= 0)
+    {
+        m_bntm.Get(naziv, out);
+        return;
+    }
+    for (int i = 0; i < gBazaTipskihMreza.GetSize() && indeks < 0; ++i)
+        if (gBazaTipskihMreza.Get(i).GetNaziv() == naziv) indeks = m_bntm.GetSize() + i;
+    if (indeks >= 0) gBazaTipskihMreza.Get(naziv, out);
+}
+
+bool CBazaPozicijaMrezaDlg::CompareWeights(const CKarakteristikeMreze& tip, int vrsta, double& tezinaTipa,
+                                           double& prikazana)
+{
+    tezinaTipa = prikazana = tip.GetTezina();
+    return NijednaIzabranaRazlicita(*this,
+                                    [&](const CPozicijaMreze& p)
+                                    {
+                                        const CKarakteristikeMreze* t = Tip(p, vrsta);
+                                        if (!t || !t->IstiTip(tip) || t->GetTezina() == tip.GetTezina())
+                                            return false;
+                                        prikazana = t->GetTezina();
+                                        return true;
+                                    });
+}
+
+bool CBazaPozicijaMrezaDlg::CompareDimensions(const CKarakteristikeMreze& tip, double& LTipa, double& BTipa,
+                                              double& L, double& B)
+{
+    LTipa = L = tip.GetL();
+    BTipa = B = tip.GetB();
+    return NijednaIzabranaRazlicita(*this,
+                                    [&](const CPozicijaMreze& p)
+                                    {
+                                        if (!p.GetKarakteristikeMreze1().IstiTip(tip) ||
+                                            (p.GetL() == tip.GetL() && p.GetB() == tip.GetB()))
+                                            return false;
+                                        L = p.GetL(), B = p.GetB();
+                                        return true;
+                                    });
+}
+
+void CBazaPozicijaMrezaDlg::ShowMeshWeight(int tip, int indeks)
+{
+    const CString* imena[3] = {&m_strM1, &m_strM2, &m_strM3};
+    if (tip < 0 || tip > 2) return;
+    if (imena[tip]->IsEmpty())
+    {
+        Prikazi(kTezine[tip], false), Prikazi(kUpozorenjaTezine[tip], false);
+        return;
+    }
+    CKarakteristikeMreze t;
+    GetCombinedType(indeks, t);
+    double tezinaTipa = 0, prikazana = 0;
+    const bool iste = CompareWeights(t, tip, tezinaTipa, prikazana);
+    m_edTezina[tip].SetValue(m_jedinicaTezine.ToLocal(prikazana), true);
+    Prikazi(kTezine[tip], true);
+    Prikazi(kUpozorenjaTezine[tip], !iste);
+}
+
+void CBazaPozicijaMrezaDlg::ShowDimensionWarning(int indeks)
+{
+    if (m_strM1.IsEmpty())
+    {
+        Prikazi(kUpozorenjeDimenzija, false);
+        return;
+    }
+    CKarakteristikeMreze t;
+    GetCombinedType(indeks, t);
+    double LTipa = 0, BTipa = 0, L = 0, B = 0;
+    Prikazi(kUpozorenjeDimenzija, !CompareDimensions(t, LTipa, BTipa, L, B));
+}
+
+void CBazaPozicijaMrezaDlg::UpdatePreview(bool zoom)
+{
+    m_nPrethodniM1 = m_cbM1.GetCurSel();
+    m_nPrethodniM2 = m_cbM2.GetCurSel();
+    m_nPrethodniM3 = m_cbM3.GetCurSel();
+    const int nSelMreza = m_cbM1.GetCurSel();
+    if (nSelMreza >= 0)
+    {
+        S4_ASSERT(nSelMreza >= 0 && nSelMreza < ((int)gBazaTipskihMreza.GetSize() + (int)m_bntm.GetSize()));
+        CKarakteristikeMreze t;
+        GetCombinedType(nSelMreza, t);
+        m_pregled.m_crtezMreze.m_eTip = 0;
+        m_pregled.m_crtezMreze.m_dSirina = t.GetB();
+        m_pregled.m_crtezMreze.m_dVisina = t.GetL();
+    }
+    if (zoom)
+        m_pregled.SetZoomAllGabarit(1);
+    else
+        m_pregled.RequestRedraw();
+}
+
+void CBazaPozicijaMrezaDlg::OnPreviewModeChanged()
+{
+    const int a = m_cbPrikaz.GetCurSel();
+    if (a == kGeometrija && m_bVisestrukiIzbor) SelectRow(1);
+    m_pregled.m_nRezimPrikaza = a;
+    m_pregled.m_bGeometrija = a == kGeometrija ? 1 : 0;
+    m_pregled.SetZoomAllGabarit(1);
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::OnOK()
+{
+    const bool promenjenRedosled = m_bPromenjenRedosled || m_bPromenjenaPodesavanjaPlana;
+    int alg = 0;
+    {
+        CDokument* d = CDokument::getW(m_transakcija);
+        d->SetTekucaOplata(m_pregled.m_idOplate);
+        alg = d->DajBoljiAliSporAlgZaPlanSec();
+        m_transakcija.closeobj(d);
+    }
+    bool regen = false, noviPlan = false;
+    if (promenjenRedosled)
+    {
+        if (CPozicijaMreze::ResetSvihIndeksaSecenja())
+        {
+            CStavrixMessageBox::MessageBoxW(
+                gPyLang.Do(
+                    L"Izazvali ste promenu u planu secenja mreza. Indeksi secenja tabli ce biti azurirani "
+                    L"u skladu sa novim planom secenja mreza."),
+                gPyLang.Do(L"Obavestenje"), MB_ICONEXCLAMATION);
+            // The message promises the new plan: build it.
+            regen = noviPlan = true;
+        }
+    }
+    else if (m_bPromenjenePozicije)
+    {
+        if (CPozicijaMreze::ResetSvihIndeksaSecenja()) regen = noviPlan = true;
+    }
+    else
+        regen = m_bPromenjenaDodatnaOznaka;
+    if (alg != m_nAlgoritamPlanaSecenja || m_bPromenjenaPodesavanjaPlana) regen = noviPlan = true;
+    if (noviPlan)
+    {
+        CPozicijaMreze::ObrishiTableMrezaUPreseku();
+        const CPlanSecenja plan(CId(), alg ? 1 : 0, 0, 0, CId(), CId());
+    }
+    if (regen) RegenEntities(false);
+    if (m_bPromenjenaBazaTipskihMreza)
+        gBazaTipskihMreza.Save(CBazaTipskihMreza::ImeFajlaTrenutnoAktivneBazeTipskihMreza());
+    m_nNacinIzlaza = kIzlazOK;
+    EndDialog(IDOK);
+}
+
+void CBazaPozicijaMrezaDlg::OnCancel()
+{
+    m_transakcija.commit(false);
+    // What was moved into the process-wide base goes back with the positions.
+    gBazaTipskihMreza = m_bazaPriOtvaranju;
+    m_nNacinIzlaza = kIzlazCancel;
+    EndDialog(IDCANCEL);
+}
+
+void CBazaPozicijaMrezaDlg::OnTakeFromDrawing()
+{
+    CDokument* d = CDokument::getW(m_transakcija);
+    d->SetTekucaOplata(m_pregled.m_idOplate);
+    m_transakcija.closeobj(d);
+    m_nNacinIzlaza = kIzlazSaCrteza;
+    EndDialog(IDCANCEL);
+}

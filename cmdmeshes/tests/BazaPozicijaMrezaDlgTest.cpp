@@ -1,0 +1,773 @@
+// The mesh positions dialog run headless in a centimetre drawing (0.01 m per unit) with three
+// typical meshes in the base: the formworks and the grid with its images, the refresh after one
+// and several selected rows, the buttons, the preview, OK with the cutting plan and the
+// regeneration, Cancel over two showings, and the reopening after a pick.
+#include "cmdbarseries/tests/SnimakProzora.h"
+#include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PlanSecenja.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/S4Entity.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+#include "ui/WindowProc.h"
+#include "uicontrols/ResourceScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BazaPozicijaMrezaDlgTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CBazaPozicijaMrezaDlg Dlg;
+typedef TVozac<Dlg>::Koraci Koraci;
+
+const int kModul = 0;
+const double kU = 0.01;
+const int kBojaMreze = 1, kBojaDijagonale = 3;
+
+CKarakteristikeMreze Tip(const wchar_t* naziv, double B, double L, double tezina)
+{
+    CKarakteristikeMreze t(naziv, B, L, 0.3, 0.25);
+    t.SetTezina(tezina);
+    return t;
+}
+const CKarakteristikeMreze kQ188 = Tip(L"Q188", 2.15, 6.0, 2.959);
+const CKarakteristikeMreze kR131 = Tip(L"R131", 2.0, 5.0, 2.1);
+const CKarakteristikeMreze kQ257 = Tip(L"Q257", 2.3, 6.5, 4.0);
+
+struct Vozac : TVozac<Dlg>
+{
+    Vozac() : TVozac<Dlg>(true) {}
+};
+
+CGridCtrl& Grid(Dlg& d)
+{
+    return d.m_grid;
+}
+
+bool Omogucen(Dlg& d, int id)
+{
+    return ::IsWindowEnabled(Item(d, id));
+}
+
+std::wstring Tekst(Dlg& d, int id)
+{
+    CString t;
+    d.GetDlgItem(id)->GetWindowText(t);
+    return t.GetString();
+}
+
+// A click on the row's mesh cell, with Ctrl held for adding it to the selection; the posted
+// refresh is pumped.
+void KlikNaRed(Dlg& d, int red, bool ctrl)
+{
+    CGridCtrl& g = Grid(d);
+    g.EnsureVisible(red, 2);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, 2, &r));
+    CPoint p = r.CenterPoint();
+    g.ClientToScreen(&p);
+    ui::SetKeyDown(VK_CONTROL, ctrl);
+    uit::ClickAt(p, d.m_hWnd);
+    ui::SetKeyDown(VK_CONTROL, false);
+    uit::Pump();
+}
+
+// The rows (1-based) selected: the first alone, the others added.
+void Izaberi(Dlg& d, std::initializer_list<int> redovi)
+{
+    bool prvi = true;
+    for (int r : redovi)
+    {
+        KlikNaRed(d, r, !prvi);
+        prvi = false;
+    }
+}
+
+struct SPozicija
+{
+    int rb = 1;
+    CKarakteristikeMreze m1 = kQ188;
+    const CKarakteristikeMreze* m2 = nullptr;
+    const CKarakteristikeMreze* m3 = nullptr;
+    double B = 2.15, L = 6.0;
+    int n1 = 1, n2 = 1, dodata = 0;
+};
+
+class BazaPozicijaMrezaDlgTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_baza = gBazaTipskihMreza;
+        m_podesavanja = gEntDrawSett.getR();
+        gEntDrawSett.getW().m_Mreza.m_Boja.m_nBojaMreze = kBojaMreze;
+        gEntDrawSett.getW().m_Mreza.m_Boja.m_nBojaDijagonale = kBojaDijagonale;
+        gBazaTipskihMreza.BrisiSve();
+        for (const CKarakteristikeMreze& m : {kQ188, kR131, kQ257})
+            gBazaTipskihMreza.DodajNaKraj(m);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(kU));
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+    void TearDown() override
+    {
+        m_dlg.reset();
+        gBazaTipskihMreza = m_baza;
+        gEntDrawSett.getW() = m_podesavanja;
+        CrtezFixture::TearDown();
+    }
+
+    CId Pozicija(const CId& oplata, const SPozicija& s)
+    {
+        CBaseManager mgr;
+        auto* p = new CPozicijaMreze;
+        EXPECT_TRUE(p->SetRedniBroj(s.rb));
+        p->SetKarakteristikeMreze1(s.m1);
+        p->SetKarakteristikeMreze2(s.m2);
+        p->SetKarakteristikeMreze3(s.m3);
+        p->SetDB(0);
+        p->SetDL(0);
+        p->SetB(s.B);
+        p->SetL(s.L);
+        p->SetDB(0.3);
+        p->SetDL(0.25);
+        p->SetKolicina1(s.n1);
+        p->SetKolicina2(s.m2 ? s.n2 : 0);
+        p->SetDodataKolicina(s.dodata);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+    CId Pozicija(int rb) { return Pozicija(m_oplata, SPozicija{rb}); }
+    // A case of a table in a formwork of its own, made current.
+    void NovaTekuca()
+    {
+        m_oplata = NovaOplata(0);
+        TekucaOplata(m_oplata);
+    }
+    CId NovaOplata(int rb, int kolicina = 1)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetKolicina(kolicina);
+        const CId id = d->DodajOplatu(mgr, o);
+        mgr.closeobj(d);
+        // The document numbers the formwork it adds; the cases give their own ordinals.
+        o = static_cast<COplata*>(mgr.getobjW(id));
+        o->SetRedniBroj(rb);
+        mgr.closeobj(o);
+        return id;
+    }
+    void TekucaOplata(const CId& oplata)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+    // A tiled mesh of the position: one piece (20, 20)-(180, 80) moved by dx, in the schedule or
+    // not.
+    CId Mreza(const CId& pozicija, int specifikacija = 1, double dx = 0)
+    {
+        int greska = 0;
+        const CTacka2d a(20 + dx, 20), b(180 + dx, 80);
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(a, b)), greska);
+        auto* mreza = new CMreza;
+        mreza->SetOblast(CPovrsina3d(pravougaonik, CTransform()));
+        mreza->SetStanjePoplocanosti(1);
+        mreza->SetSpecifikacija(specifikacija);
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(pravougaonik);
+        tabla.SetPovrsina(povrsina);
+        tabla.SetTLD(a, b);
+        tabla.SetTDD(CTacka2d(20 + dx, 80), CTacka2d(180 + dx, 20));
+        mreza->GetArrTabli().Add(tabla);
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(mreza, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    template <class F> void Izmeni(CBaseManager& mgr, const CId& id, F f)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
+        f(*p);
+        mgr.closeobj(p);
+    }
+    int Kolicina1(const CId& id)
+    {
+        CBaseManager mgr;
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+        const int n = p->GetKolicina1();
+        mgr.closeobj(p);
+        return n;
+    }
+
+    Dlg& Novi()
+    {
+        m_dlg = std::make_unique<Dlg>();
+        return *m_dlg;
+    }
+    // Shows the dialog with the steps; how it was left.
+    int Prikazi(Koraci k)
+    {
+        m_vozac.m_koraci.push_back(k);
+        // The module's pictures found first, as the command shows it.
+        CResourceScope resursi((HINSTANCE)&kModul);
+        m_dlg->DoModal();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return m_dlg->m_nNacinIzlaza;
+    }
+
+    Vozac m_vozac;
+    std::unique_ptr<Dlg> m_dlg;
+    CId m_oplata;
+    CBazaTipskihMreza m_baza;
+    CEntityPropertyDataSet m_podesavanja;
+};
+
+TEST_F(BazaPozicijaMrezaDlgTest, FormworksByOrdinalWithTheCurrentOneAndThePositionsAscending)
+{
+    const CId druga = NovaOplata(2), prva = NovaOplata(1, 3);
+    for (int rb : {5, 2, 9})
+        Pozicija(prva, SPozicija{rb});
+    TekucaOplata(prva);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(3, d.m_OplateIdArr.GetSize());
+            EXPECT_EQ(m_oplata, d.m_OplateIdArr[0]);
+            EXPECT_EQ(prva, d.m_OplateIdArr[1]);
+            EXPECT_EQ(druga, d.m_OplateIdArr[2]);
+            EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(L"x 3", Tekst(d, 2116));
+            CGridCtrl& g = Grid(d);
+            ASSERT_EQ(4, g.GetRowCount());
+            EXPECT_EQ(Dlg::kSlikaZaglavlje, g.GetItemImage(0, 0));
+            EXPECT_EQ(L"D.o.", std::wstring(g.GetItemText(0, 1).GetString()));
+            EXPECT_EQ(L"Tip mreze", std::wstring(g.GetItemText(0, 2).GetString()));
+            for (int r = 1; r <= 3; ++r)
+            {
+                EXPECT_EQ(std::to_wstring(r == 1 ? 2 : (r == 2 ? 5 : 9)), g.GetItemText(r, 0).GetString());
+                EXPECT_EQ(L"Q188", std::wstring(g.GetItemText(r, 2).GetString()));
+                EXPECT_TRUE(g.GetItemState(r, 2) & GVIS_READONLY);
+            }
+            // Multiplicity 1 shows nothing; a formwork without positions empties the grid.
+            uit::SelectItem(Item(d, 1096), 0);
+            uit::Pump();
+            EXPECT_EQ(L"", Tekst(d, 2116));
+            EXPECT_EQ(1, g.GetRowCount());
+            uit::SelectItem(Item(d, 1096), 1);
+            uit::Pump();
+            EXPECT_EQ(4, g.GetRowCount());
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, RowImagesAndTheTypesTheBaseLacksFirst)
+{
+    const CKarakteristikeMreze tezi = Tip(L"Q188", 2.15, 6.0, 3.0);
+    const CKarakteristikeMreze strani = Tip(L"X500", 2.0, 4.0, 5.0);
+    Pozicija(1);           // idle
+    Mreza(Pozicija(2), 0); // a mesh outside the schedule
+    Mreza(Pozicija(3));    // in the schedule
+    Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 2}); // added quantity
+    Mreza(Pozicija(m_oplata, SPozicija{5, tezi}));                                 // heavier than the base
+    Mreza(Pozicija(m_oplata, SPozicija{6, kQ188, nullptr, nullptr, 2.15, 5.0}));   // other L than the base
+    Mreza(Pozicija(m_oplata, SPozicija{7, strani}));                               // unknown to the base
+    Pozicija(m_oplata, SPozicija{8, tezi});                                        // heavier, but idle
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const int slike[] = {
+                Dlg::kSlikaPrazna,        Dlg::kSlikaBezSpecifikacije, Dlg::kSlikaURedu, Dlg::kSlikaURedu,
+                Dlg::kSlikaRazlikaOdBaze, Dlg::kSlikaRazlikaOdBaze,    Dlg::kSlikaURedu, Dlg::kSlikaPrazna};
+            for (int r = 1; r <= 8; ++r)
+                EXPECT_EQ(slike[r - 1], Grid(d).GetItemImage(r, 0)) << r;
+            ASSERT_EQ(1, d.m_bntm.GetSize());
+            ASSERT_EQ(4, d.m_cbM1.GetCount());
+            CString tekst;
+            d.m_cbM1.GetLBText(0, tekst);
+            EXPECT_EQ(L"X500*", std::wstring(tekst.GetString()));
+            d.m_cbM1.GetLBText(1, tekst);
+            EXPECT_EQ(L"Q188", std::wstring(tekst.GetString()));
+            CKarakteristikeMreze t;
+            EXPECT_TRUE(d.GetCombinedType(0, t));
+            EXPECT_EQ(L"X500", std::wstring(t.GetNaziv().GetString()));
+            EXPECT_FALSE(d.GetCombinedType(3, t));
+            EXPECT_EQ(L"Q257", std::wstring(t.GetNaziv().GetString()));
+            int indeks = 0;
+            d.FindTypeByName(L"R131", t, indeks);
+            EXPECT_EQ(2, indeks);
+            d.FindTypeByName(L"Z", t, indeks);
+            EXPECT_EQ(-1, indeks);
+            // Position 5: its weight (3.000 against 2.959) with the warning.
+            Izaberi(d, {5});
+            EXPECT_TRUE(Vidljiv(d, 1151));
+            EXPECT_TRUE(Vidljiv(d, 10007));
+            EXPECT_NEAR(3.0, d.m_edTezina[0].GetValue(), 1e-9);
+            EXPECT_FALSE(Vidljiv(d, 10010));
+            Izaberi(d, {6});
+            EXPECT_FALSE(Vidljiv(d, 10007));
+            EXPECT_TRUE(Vidljiv(d, 10010));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, RefreshShowsWhatTheSelectedPositionsShare)
+{
+    Pozicija(m_oplata, SPozicija{1, kQ188, &kR131, nullptr, 2.15, 6.0, 1, 2});
+    Pozicija(m_oplata, SPozicija{2, kQ188, &kR131, nullptr, 2.15, 5.0, 2, 2});
+    Pozicija(m_oplata, SPozicija{3, kQ188, &kR131, &kQ257, 2.15, 6.0, 1, 2});
+    Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 6.0, 1});
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            EXPECT_EQ(0, d.m_bVisestrukiIzbor);
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+            EXPECT_EQ(0, d.m_cbM1.GetCurSel());
+            // R131 with no M3: after the empty entry.
+            EXPECT_EQ(2, d.m_cbM2.GetCurSel());
+            EXPECT_EQ(0, d.m_cbM3.GetCurSel());
+            EXPECT_EQ(2, d.m_edN2.GetValue());
+            EXPECT_TRUE(Omogucen(d, 1149));
+            EXPECT_TRUE(Omogucen(d, 2057));
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+
+            // A second row: equal B, other L and n1.
+            Izaberi(d, {1, 2});
+            EXPECT_EQ(1, d.m_bVisestrukiIzbor);
+            EXPECT_EQ(2, d.m_nBrojIzabranih);
+            EXPECT_TRUE(d.m_edB.IsEmpty());
+            EXPECT_TRUE(d.m_edL.IsEmpty());
+            EXPECT_TRUE(d.m_edN1.IsEmpty());
+            EXPECT_EQ(Dlg::kRazliciteVrednosti, d.m_dPrikazanoN1);
+            EXPECT_EQ(2, d.m_edN2.GetValue());
+            EXPECT_EQ(1, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(0, d.m_pregled.m_bGeometrija);
+            EXPECT_EQ(2, d.m_pregled.m_mapIstaknute.GetCount());
+
+            // Back to one row ends the multi-selection.
+            Izaberi(d, {3});
+            EXPECT_EQ(0, d.m_bVisestrukiIzbor);
+            // With an M3 chosen M2 has no empty entry.
+            EXPECT_EQ(1, d.m_cbM2.GetCurSel());
+            EXPECT_EQ(3, d.m_cbM3.GetCurSel());
+            EXPECT_EQ(L"Q257", std::wstring(d.m_strM3.GetString()));
+
+            // Without M2: n2 empty and disabled, M3 disabled, their weights hidden.
+            Izaberi(d, {4});
+            EXPECT_TRUE(d.m_edN2.IsEmpty());
+            EXPECT_FALSE(Omogucen(d, 1149));
+            EXPECT_FALSE(Omogucen(d, 2057));
+            EXPECT_FALSE(Vidljiv(d, 1152));
+            EXPECT_FALSE(Vidljiv(d, 1153));
+            EXPECT_TRUE(Vidljiv(d, 1151));
+
+            // Mode 0 chosen with several rows selects row 1 alone.
+            Izaberi(d, {2, 3});
+            ASSERT_EQ(1, d.m_bVisestrukiIzbor);
+            uit::SelectItem(Item(d, 1106), 0);
+            uit::Pump();
+            CArray<int, int> redovi;
+            ASSERT_EQ(1, d.GetSelectedRows(redovi));
+            EXPECT_EQ(0, redovi[0]);
+            EXPECT_EQ(1, d.m_pregled.m_bGeometrija);
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, ButtonsFollowTheSelectionAndTheFormworksLimit)
+{
+    struct Slucaj
+    {
+        int pozicija;
+        std::vector<int> redovi;
+        bool dodaj, gore, dole;
+    };
+    const Slucaj slucajevi[] = {
+        {499, {1}, true, false, true},  {499, {1, 2}, false, false, false}, {499, {499}, true, true, false},
+        {500, {1}, false, false, true}, {2, {1, 2}, true, false, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.pozicija);
+        NovaTekuca();
+        for (int rb = 1; rb <= s.pozicija; ++rb)
+            Pozicija(rb);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                bool prvi = true;
+                for (int r : s.redovi)
+                    KlikNaRed(d, r, !prvi), prvi = false;
+                EXPECT_EQ(s.dodaj, Omogucen(d, 10003));
+                EXPECT_TRUE(Omogucen(d, 10004));
+                EXPECT_TRUE(Omogucen(d, 1102));
+                EXPECT_EQ(s.gore, Omogucen(d, 10005));
+                EXPECT_EQ(s.dole, Omogucen(d, 10006));
+                EXPECT_TRUE(Omogucen(d, 1103));
+                EXPECT_TRUE(Omogucen(d, 1106));
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, AFormworkWithoutPositionsDisablesAndEmptiesTheEditing)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(1, Grid(d).GetRowCount());
+            for (int id : {2055, 2056, 2057, 1148, 1149, 1150, 2042, 2040, 2018, 2014, 10003, 10004, 10005,
+                           10006, 1102, 1103, 1106})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_TRUE(Omogucen(d, 1096));
+            for (int id : {1151, 1152, 1153, 10007, 10008, 10009, 10010})
+                EXPECT_FALSE(Vidljiv(d, id)) << id;
+            EXPECT_TRUE(d.m_edN1.IsEmpty());
+            EXPECT_TRUE(d.m_edB.IsEmpty());
+            EXPECT_EQ(-1, d.m_cbM1.GetCurSel());
+            EXPECT_EQ(0, d.m_pregled.m_bImaSadrzaj);
+            EXPECT_FALSE(d.m_pregled.DajPrekidac()->IsDrawingApplicable());
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The sheet of the position's type in mode 0; the meshes and the drawing switch in modes 1, 2.
+TEST_F(BazaPozicijaMrezaDlgTest, PreviewDrawsTheSheetInModeZeroAndTheMeshesOtherwise)
+{
+    Mreza(Pozicija(1));
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCBazaPozMreza& p = d.m_pregled;
+            EXPECT_FALSE(p.DajPrekidac()->IsDrawingApplicable());
+            EXPECT_NEAR(2.15, p.m_crtezMreze.m_dSirina, 1e-12);
+            EXPECT_NEAR(6.0, p.m_crtezMreze.m_dVisina, 1e-12);
+            p.SetZoomAllGabarit(1);
+            uit::Paint(p.m_hWnd);
+            const COLORREF okvir = AcedGetRGB(kBojaMreze), dijagonala = AcedGetRGB(kBojaDijagonale);
+            {
+                const SnimakProzora s(p.m_hWnd);
+                CRect klijent;
+                p.GetClientRect(&klijent);
+                // The outline's extent on the screen, y downwards.
+                int x0 = INT_MAX, x1 = -1, y0 = INT_MAX, y1 = -1;
+                for (int y = 0; y < klijent.Height(); ++y)
+                    for (int x = 0; x < klijent.Width(); ++x)
+                        if (s(x, y) == okvir)
+                            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                            y1 = std::max(y1, y);
+                ASSERT_GT(x1, x0);
+                ASSERT_GT(y1, y0);
+                EXPECT_NEAR(6.0 / 2.15, double(y1 - y0) / (x1 - x0), 0.1);
+                auto ima = [&](int x, int y, COLORREF c)
+                {
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (s(x + dx, y + dy) == c) return true;
+                    return false;
+                };
+                const int w = x1 - x0, h = y1 - y0;
+                // The diagonal runs from the lower left corner to the upper right one.
+                EXPECT_TRUE(ima(x0 + w / 4, y1 - h / 4, dijagonala));
+                EXPECT_TRUE(ima(x0 + 3 * w / 4, y0 + h / 4, dijagonala));
+                EXPECT_FALSE(ima(x0 + w / 4, y0 + h / 4, dijagonala));
+                EXPECT_TRUE(ima(x0, (y0 + y1) / 2, okvir));
+                EXPECT_TRUE(ima((x0 + x1) / 2, y1, okvir));
+            }
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_baza_pozicija_mreza.png").string()));
+            for (int rezim : {1, 2})
+            {
+                uit::SelectItem(Item(d, 1106), rezim);
+                uit::Pump();
+                EXPECT_EQ(rezim, p.m_nRezimPrikaza);
+                EXPECT_TRUE(p.DajPrekidac()->IsDrawingApplicable());
+            }
+            EXPECT_TRUE(uit::SavePng(p.m_hWnd, (bin / "cmdmeshes_baza_pozicija_mreza_sve.png").string()));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Mode 1 the formwork's meshes, mode 2 every formwork's; the selected position's in its own
+// colours, the others dimmed.
+TEST_F(BazaPozicijaMrezaDlgTest, MeshModesDrawTheFormworkOrAllWithTheSelectedHighlighted)
+{
+    const COLORREF prigusena = RGB(10, 20, 30);
+    gEntDrawSett.getW().m_Dijalog.m_SekundarnaLinija = prigusena;
+    Mreza(Pozicija(1));
+    Mreza(Pozicija(2), 1, 200);
+    Mreza(Pozicija(NovaOplata(1), SPozicija{1}), 1, 400);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            CEditWithCmndGCBazaPozMreza& p = d.m_pregled;
+            struct SSlika
+            {
+                double omer = 0;
+                bool istaknuta = false, prigusena = false;
+            };
+            auto slika = [&](int rezim)
+            {
+                uit::SelectItem(Item(d, 1106), rezim);
+                uit::Pump();
+                uit::Paint(p.m_hWnd);
+                const SnimakProzora s(p.m_hWnd);
+                CRect klijent;
+                p.GetClientRect(&klijent);
+                SSlika r;
+                int x0 = INT_MAX, x1 = -1, y0 = INT_MAX, y1 = -1;
+                for (int y = 0; y < klijent.Height() - 20; ++y)
+                    for (int x = 0; x < klijent.Width(); ++x)
+                    {
+                        const COLORREF c = s(x, y);
+                        r.istaknuta = r.istaknuta || c == AcedGetRGB(kBojaMreze);
+                        r.prigusena = r.prigusena || c == prigusena;
+                        if (c == AcedGetRGB(kBojaMreze) || c == prigusena)
+                            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                            y1 = std::max(y1, y);
+                    }
+                r.omer = y1 > y0 ? double(x1 - x0) / (y1 - y0) : 0;
+                return r;
+            };
+            const SSlika oplata = slika(1), sve = slika(2);
+            EXPECT_TRUE(oplata.istaknuta);
+            EXPECT_TRUE(oplata.prigusena);
+            EXPECT_TRUE(sve.istaknuta);
+            // The drawn extent: 360 x 60 units in the formwork, 560 x 60 over all.
+            EXPECT_NEAR(6.0, oplata.omer, 0.6);
+            EXPECT_NEAR(560.0 / 60, sve.omer, 0.9);
+            EXPECT_EQ(1, p.m_mapIstaknute.GetCount());
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, CancelAfterTwoShowingsRollsEveryEditBack)
+{
+    const CId p1 = Pozicija(1), p2 = Pozicija(2);
+    Novi();
+    EXPECT_EQ(Dlg::kIzlazSaCrteza, Prikazi(
+                                       [&](Dlg& d)
+                                       {
+                                           Izmeni(d.m_transakcija, p1,
+                                                  [](CPozicijaMreze& p) { p.SetKolicina1(7); });
+                                           CKarakteristikeMreze t = kQ188;
+                                           t.SetTezina(9);
+                                           gBazaTipskihMreza.Zameni(0, t);
+                                           Klik(d, 1288);
+                                       }));
+    EXPECT_EQ(Dlg::kIzlazCancel, Prikazi(
+                                     [&](Dlg& d)
+                                     {
+                                         EXPECT_EQ(7, Kolicina1(p1));
+                                         Izmeni(d.m_transakcija, p2,
+                                                [](CPozicijaMreze& p) { p.SetKolicina1(5); });
+                                         Klik(d, IDCANCEL);
+                                     }));
+    EXPECT_EQ(1, Kolicina1(p1));
+    EXPECT_EQ(1, Kolicina1(p2));
+    // The value moved into the base does not outlive Cancel.
+    EXPECT_NEAR(2.959, gBazaTipskihMreza.Get(0).GetTezina(), 1e-12);
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, OkKeepsTheEditsAndRenewsWhatTheFlagsAskFor)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        bool oznaka, pozicije, redosled, algoritam;
+        int planova, regeneracija;
+        bool poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"nothing", false, false, false, false, 0, 0, false},
+        {"mark", true, false, false, false, 0, 1, false},
+        {"algorithm", false, false, false, true, 1, 1, false},
+        {"positions", false, true, false, false, 1, 1, false},
+        {"join", false, false, true, false, 1, 1, true},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId p = Pozicija(1);
+        Mreza(p);
+        const int planovi = CPlanSecenja::BrojKonstrukcija(), regeneracije = BrojRegenerisanja();
+        m_vozac.m_poruke.clear();
+        Novi();
+        EXPECT_EQ(Dlg::kIzlazOK, Prikazi(
+                                     [&](Dlg& d)
+                                     {
+                                         Izmeni(d.m_transakcija, p,
+                                                [](CPozicijaMreze& p) { p.SetKolicina1(4); });
+                                         d.m_bPromenjenaDodatnaOznaka = s.oznaka;
+                                         d.m_bPromenjenePozicije = s.pozicije;
+                                         d.m_bPromenjenRedosled = s.redosled;
+                                         if (s.algoritam)
+                                         {
+                                             CDokument* dok = CDokument::getW(d.m_transakcija);
+                                             dok->PostaviBoljiAliSporAlgZaPlanSec(1);
+                                             d.m_transakcija.closeobj(dok);
+                                         }
+                                         Klik(d, IDOK);
+                                     }));
+        m_dlg.reset();
+        EXPECT_EQ(4, Kolicina1(p));
+        EXPECT_EQ(s.planova, CPlanSecenja::BrojKonstrukcija() - planovi);
+        EXPECT_EQ(s.regeneracija, BrojRegenerisanja() - regeneracije);
+        std::vector<std::wstring> obavestenja;
+        for (const auto& [tekst, naslov] : m_vozac.m_poruke)
+            if (naslov == L"Obavestenje") obavestenja.push_back(tekst);
+        const std::vector<std::wstring> ocekivana = {
+            L"Izazvali ste promenu u planu secenja mreza. Indeksi secenja tabli ce biti azurirani u "
+            L"skladu sa novim planom secenja mreza."};
+        EXPECT_EQ(s.poruka ? ocekivana : std::vector<std::wstring>{}, obavestenja);
+    }
+}
+
+// A value moved into the typical-mesh base reaches its file with OK.
+TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    const char* stari = std::getenv("STV_REGISTRY_DIR");
+    const std::string stariRegistar = stari ? stari : "";
+    setenv("STV_REGISTRY_DIR", (folder + "/registry").c_str(), 1);
+    std::filesystem::create_directories(folder + "/registry");
+    std::filesystem::create_directories(folder + "/local");
+    std::ofstream(folder + "/registry/HKEY_CURRENT_USER.reg")
+        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder << "/local/\"\n";
+    const std::string fajl = folder + "/local/Stavrix7.$btm";
+    for (bool promenjena : {false, true})
+    {
+        SCOPED_TRACE(promenjena);
+        Pozicija(1);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                CKarakteristikeMreze t = kQ188;
+                t.SetTezina(3.0);
+                gBazaTipskihMreza.Zameni(0, t);
+                d.m_bPromenjenaBazaTipskihMreza = promenjena;
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(promenjena, std::filesystem::exists(fajl));
+    }
+    CBazaTipskihMreza procitana;
+    EXPECT_TRUE(procitana.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
+    ASSERT_EQ(3, procitana.GetSize());
+    EXPECT_NEAR(3.0, procitana.Get(0).GetTezina(), 1e-12);
+    if (stari)
+        setenv("STV_REGISTRY_DIR", stariRegistar.c_str(), 1);
+    else
+        unsetenv("STV_REGISTRY_DIR");
+    std::error_code greska;
+    std::filesystem::remove_all(folder, greska);
+}
+
+// The grid's selection notice is answered by a posted refresh, not at once.
+TEST_F(BazaPozicijaMrezaDlgTest, TheRefreshWaitsForThePostedMessage)
+{
+    Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0, 3});
+    Pozicija(m_oplata, SPozicija{2, kQ188, nullptr, nullptr, 2.15, 6.0, 8});
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(3, d.m_edN1.GetValue());
+            d.SelectRow(2);
+            EXPECT_EQ(3, d.m_edN1.GetValue());
+            uit::Pump();
+            EXPECT_EQ(8, d.m_edN1.GetValue());
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
+{
+    Pozicija(1);
+    const CId p2 = Pozicija(2);
+    const CId druga = NovaOplata(1);
+    Pozicija(druga, SPozicija{3});
+    const CId p7 = Pozicija(druga, SPozicija{7});
+    const CId mreza = Mreza(p7);
+    // The second formwork chosen and position 7 alone selected.
+    auto NaPoziciji7 = [&](Dlg& d)
+    {
+        EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+        CArray<int, int> redovi;
+        ASSERT_EQ(1, d.GetSelectedRows(redovi));
+        EXPECT_EQ(p7, d.m_PozIdArr[redovi[0]]);
+    };
+    Novi();
+    EXPECT_EQ(Dlg::kIzlazSaCrteza, Prikazi(
+                                       [&](Dlg& d)
+                                       {
+                                           Izaberi(d, {2});
+                                           Izmeni(d.m_transakcija, p2,
+                                                  [](CPozicijaMreze& p) { p.SetKolicina1(6); });
+                                           Klik(d, 1288);
+                                       }));
+    m_dlg->m_idEntitetaSaCrteza = mreza;
+    EXPECT_EQ(Dlg::kIzlazSaCrteza, Prikazi(
+                                       [&](Dlg& d)
+                                       {
+                                           NaPoziciji7(d);
+                                           EXPECT_EQ(6, Kolicina1(p2));
+                                           Klik(d, 1288);
+                                       }));
+    // A pick of nothing: the current formwork and position stay.
+    m_dlg->m_idEntitetaSaCrteza = CId();
+    EXPECT_EQ(Dlg::kIzlazCancel, Prikazi(
+                                     [&](Dlg& d)
+                                     {
+                                         NaPoziciji7(d);
+                                         Klik(d, IDCANCEL);
+                                     }));
+    EXPECT_EQ(1, Kolicina1(p2));
+}
+} // namespace
+} // namespace BazaPozicijaMrezaDlgTests
