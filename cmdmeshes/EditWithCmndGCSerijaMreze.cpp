@@ -507,9 +507,14 @@ void CEditWithCmndGCSerijaMreze::DrawEx()
         NacrtajStrelicu();
         return;
     }
+    // The tiling engine answers 0 for a condition it was not asked to meet as well.
     bool neispunjeno = false;
     for (int i = 0; i < m_mreze.GetSize(); ++i)
-        neispunjeno = neispunjeno || !m_mreze[i].m_bAuto || !m_mreze[i].m_bCikCak;
+    {
+        CEditMrezeData const& m = m_mreze[i];
+        neispunjeno = neispunjeno || (m.m_poplocavanje.GetAutoPop() && !m.m_bAuto) ||
+                      (m.m_poplocavanje.GetCikCakPop() && !m.m_bCikCak);
+    }
     if (neispunjeno) Obavestenje(CString(gPyLang.Do(L"Nije moguce ispunjenje svih zadatih uslova.")), 1);
     if (!m_bIspravnaGeometrija) Obavestenje(CString(gPyLang.Do(L"Promenjena geometrija je neispravna")), 1);
 }
