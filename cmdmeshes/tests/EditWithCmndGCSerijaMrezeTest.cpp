@@ -150,14 +150,6 @@ protected:
         ui::test::Paint(pregled->m_hWnd);
     }
     CPoint Tacka(double x, double y) { return pregled->GetGC()->ToDisplayDevice(CTacka2d(x, y)); }
-    // The colour within a pixel of the point.
-    static bool Ima(const SnimakProzora& s, CPoint p, COLORREF c)
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (s(p.x + dx, p.y + dy) == c) return true;
-        return false;
-    }
     bool Ima(const SnimakProzora& s, double x, double y, COLORREF c) { return Ima(s, Tacka(x, y), c); }
     // Pixels of the colour in the rectangle of the window.
     static int Broj(const SnimakProzora& s, COLORREF c, CRect r = CRect(0, 0, kSirina, kVisina))
@@ -167,6 +159,19 @@ protected:
             for (int x = r.left; x < r.right; ++x)
                 n += s(x, y) == c;
         return n;
+    }
+    // The colour within a pixel of the point.
+    static bool Ima(const SnimakProzora& s, CPoint p, COLORREF c)
+    {
+        return Broj(s, c, CRect(p.x - 1, p.y - 1, p.x + 2, p.y + 2)) > 0;
+    }
+    // The selected side moved by the offset, and the area tiled again.
+    void PomeriIPoplocaj(unsigned kljuc, double ofset)
+    {
+        pregled->m_nIzabraniSegment = kljuc;
+        pregled->m_ofseti[kljuc] = ofset;
+        pregled->ApplySideOffsets();
+        pregled->Retile();
     }
     void Snimi(const char* ime)
     {
@@ -574,13 +579,9 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, SheetsInTheMeshColourDiagonalsInTheSecondA
 {
     const COLORREF mreza = AcedGetRGB(kBojaMreze), dijagonala = AcedGetRGB(kBojaDijagonale);
     Dodaj(Zapis(Oblast(10, 7.5)));
-    pregled->Retile();
     // The initial outline stays where the dialog loaded it when the area grows upwards.
-    pregled->m_nIzabraniSegment = CEditWithCmndGCSerijaMreze::Kljuc(0, 2);
-    pregled->m_ofseti[pregled->m_nIzabraniSegment] = -0.7;
-    pregled->ApplySideOffsets();
+    PomeriIPoplocaj(CEditWithCmndGCSerijaMreze::Kljuc(0, 2), -0.7);
     pregled->m_nIzabraniSegment = CEditWithCmndGCSerijaMreze::Kljuc(0, 1);
-    pregled->Retile();
     Nacrtaj();
     Snimi("cmdmeshes_serija_mreza.png");
     const SnimakProzora s(pregled->m_hWnd);
@@ -610,9 +611,7 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, ACommonDiagonalSpansTheCurrentAreaOnTheFir
     z.m_strStilKotiranja = L"Zajednicka";
     Dodaj(z);
     // The area grown by 2.5 downwards: 10 x 10 from (0, -2.5).
-    pregled->m_ofseti[0] = -2.5;
-    pregled->ApplySideOffsets();
-    pregled->Retile();
+    PomeriIPoplocaj(CEditWithCmndGCSerijaMreze::Kljuc(0, 0), -2.5);
     Nacrtaj();
     Snimi("cmdmeshes_serija_zajednicka.png");
     const SnimakProzora s(pregled->m_hWnd);
