@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -380,6 +381,34 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, RetileTilesEveryMeshOutsideTheDrawingAndSh
     EXPECT_DOUBLE_EQ(1.0, CPoplocavanje::gm_poslednjePoplocavanje.dMetaraPoJedinici);
 }
 
+TEST_F(EditWithCmndGCSerijaMrezeTest, ApplyDiagonalOnlyWithItsFlagIntoEveryMeshAndSheetWithoutTiling)
+{
+    Dodaj(Zapis(Oblast(10, 7.5)));
+    Dodaj(Zapis(Oblast(4, 6)));
+    pregled->Retile();
+    const int poziva = (int)CPoplocavanje::gm_svaPoplocavanja.size();
+    auto dijagonale = [&]
+    {
+        std::string s;
+        for (int i = 0; i < pregled->m_mreze.GetSize(); ++i)
+        {
+            s += std::to_string(pregled->m_mreze[i].m_nDijagonala) + ":";
+            for (int k = 0; k < (int)pregled->m_mreze[i].m_tabli.GetSize(); ++k)
+                s += std::to_string(pregled->m_mreze[i].m_tabli[k].GetDijagonala());
+            s += " ";
+        }
+        return s;
+    };
+    gZadnjiUnosSerijeMreza.m_nDijagonala = 1;
+    pregled->ApplyDiagonal();
+    EXPECT_EQ("0:0000000000 0:00 ", dijagonale());
+    gZadnjiUnosSerijeMreza.m_bPrimeniDijagonala = true;
+    pregled->ApplyDiagonal();
+    EXPECT_EQ("1:1111111111 1:11 ", dijagonale());
+    EXPECT_EQ(poziva, (int)CPoplocavanje::gm_svaPoplocavanja.size());
+    EXPECT_TRUE(pregled->GetShowSheets());
+}
+
 TEST_F(EditWithCmndGCSerijaMrezeTest, ANoticeOverThePictureForAMissedConditionOrAnInvalidContour)
 {
     // The notice's underline is the only pure red of the picture (Obavestenje, at y 18).
@@ -660,7 +689,18 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, TheAnchorageArrowPointsOutOfTheViewTenPixe
         // The tip 10 px inside the border on the ray from the centre, the shaft going back in.
         const CPoint vrh = izbor == 1 ? CPoint(mx.x - 10, c.y) : CPoint(c.x, mx.y + 10);
         EXPECT_TRUE(Ima(s, vrh, crvena));
-        EXPECT_TRUE(Ima(s, izbor == 1 ? CPoint(vrh.x - 20, vrh.y) : CPoint(vrh.x, vrh.y + 20), crvena));
+        // The shaft a quarter of the shorter side of the shrunk view back, the barbs a tenth at 22°.
+        const double u = std::min(mx.x - mn.x, mn.y - mx.y) - 20;
+        const double k = std::cos(22 * std::numbers::pi / 180), z = std::sin(22 * std::numbers::pi / 180);
+        auto nazad = [&](double duz, double popreko)
+        {
+            return izbor == 1 ? CPoint(vrh.x - (int)duz, vrh.y + (int)popreko)
+                              : CPoint(vrh.x + (int)popreko, vrh.y + (int)duz);
+        };
+        EXPECT_TRUE(Ima(s, nazad(0.25 * u - 2, 0), crvena));
+        EXPECT_FALSE(Ima(s, nazad(0.25 * u + 3, 0), crvena));
+        EXPECT_TRUE(Ima(s, nazad(0.1 * u * k, 0.1 * u * z), crvena));
+        EXPECT_TRUE(Ima(s, nazad(0.1 * u * k, -0.1 * u * z), crvena));
         EXPECT_EQ(0,
                   Broj(s, crvena, izbor == 1 ? CRect(0, 0, c.x, kVisina) : CRect(0, c.y, kSirina, kVisina)));
         EXPECT_EQ(0, Broj(s, kIzabrana));
