@@ -1,0 +1,154 @@
+#include "cmdsections/kernel/DodelaPozicija.h"
+
+#include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "cmdsections/kernel/KljucMesta.h"
+#include "cmdsections/kernel/OplataPreseka.h"
+#include "host/HostAppServices.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+CDodelaPozicija::CDodelaPozicija(CDodelaPozicija const& d)
+{
+    *this = d;
+}
+
+CDodelaPozicija& CDodelaPozicija::operator=(CDodelaPozicija const& d)
+{
+    if (this == &d) return *this;
+    m_Mapa.RemoveAll();
+    POSITION p = d.m_Mapa.GetStartPosition();
+    while (p)
+    {
+        int kljuc = 0, unos = 0;
+        d.m_Mapa.GetNextAssoc(p, kljuc, unos);
+        m_Mapa.SetAt(kljuc, unos);
+    }
+    m_aPozicije = d.m_aPozicije;
+    m_aFi.Copy(d.m_aFi);
+    m_aUzengija.Copy(d.m_aUzengija);
+    return *this;
+}
+
+bool CDodelaPozicija::Daj(int kljuc, CId& pozicija, double& fi, int& uzengija) const
+{
+    int unos = -1;
+    if (!m_Mapa.Lookup(kljuc, unos)) return false;
+    pozicija = m_aPozicije[unos];
+    fi = m_aFi[unos];
+    uzengija = m_aUzengija[unos];
+    return true;
+}
+
+void CDodelaPozicija::Postavi(int kljuc, CId const& pozicija, double fi, int uzengija)
+{
+    int unos = -1;
+    if (m_Mapa.Lookup(kljuc, unos))
+    {
+        m_aPozicije[unos] = pozicija;
+        m_aFi[unos] = fi;
+        m_aUzengija[unos] = uzengija;
+        return;
+    }
+    m_Mapa.SetAt(kljuc, m_aPozicije.Add(pozicija));
+    m_aFi.Add(fi);
+    m_aUzengija.Add(uzengija);
+}
+
+bool CDodelaPozicija::Ukloni(int kljuc)
+{
+    int unos = -1;
+    if (!m_Mapa.Lookup(kljuc, unos)) return false;
+    m_Mapa.RemoveKey(kljuc);
+    m_aPozicije.RemoveAt(unos);
+    m_aFi.RemoveAt(unos);
+    m_aUzengija.RemoveAt(unos);
+    std::vector<std::pair<int, int>> pomereni;
+    POSITION p = m_Mapa.GetStartPosition();
+    while (p)
+    {
+        int k = 0, u = 0;
+        m_Mapa.GetNextAssoc(p, k, u);
+        if (u > unos) pomereni.emplace_back(k, u - 1);
+    }
+    for (auto const& [k, u] : pomereni)
+        m_Mapa.SetAt(k, u);
+    return true;
+}
+
+void CDodelaPozicija::KljuceviPoUnosima(CArray<int, int>& kljucevi) const
+{
+    kljucevi.SetSize(GetSize());
+    POSITION p = m_Mapa.GetStartPosition();
+    while (p)
+    {
+        int k = 0, u = 0;
+        m_Mapa.GetNextAssoc(p, k, u);
+        kljucevi[u] = k;
+    }
+}
+
+// Keeps the entries of the given keys, listed in the order of their entries.
+void CDodelaPozicija::Zadrzi(CArray<int, int> const& kljucevi)
+{
+    CDodelaPozicija nova;
+    for (int i = 0; i < kljucevi.GetSize(); ++i)
+    {
+        CId id;
+        double fi = 0;
+        int uz = 0;
+        Daj(kljucevi[i], id, fi, uz);
+        nova.Postavi(kljucevi[i], id, fi, uz);
+    }
+    *this = nova;
+}
+
+void CDodelaPozicija::UkloniRedove(int linija, int prviRed)
+{
+    CArray<int, int> svi, ostaju;
+    KljuceviPoUnosima(svi);
+    for (int i = 0; i < svi.GetSize(); ++i)
+    {
+        int const k = svi[i];
+        if (KljucMesta::Linija(k) != (linija & 0xFF) || KljucMesta::Red(k) < prviRed) ostaju.Add(k);
+    }
+    if (ostaju.GetSize() != svi.GetSize()) Zadrzi(ostaju);
+}
+
+void CDodelaPozicija::Proveri()
+{
+    AcDbDatabase* const crtez = acdbHostApplicationServices()->workingDatabase();
+    CArray<int, int> svi, ostaju;
+    KljuceviPoUnosima(svi);
+    for (int i = 0; i < svi.GetSize(); ++i)
+    {
+        CId const& id = m_aPozicije[i];
+        // The drawing is checked first: an id of another drawing is never opened.
+        if (id.IsNull() || id.database() != crtez || !OtvoriPozicijuSipke(id)) continue;
+        ostaju.Add(svi[i]);
+    }
+    if (ostaju.GetSize() != svi.GetSize()) Zadrzi(ostaju);
+    for (int i = 0; i < m_aPozicije.GetSize(); ++i)
+        m_aFi[i] = CPreseciSipkiSaUzengijom::GetFiPozicije(m_aPozicije[i]);
+}
+
+void CDodelaPozicija::KljuceviLinije(int linija, CArray<int, int>& kljucevi) const
+{
+    kljucevi.RemoveAll();
+    POSITION p = m_Mapa.GetStartPosition();
+    while (p)
+    {
+        int k = 0, u = 0;
+        m_Mapa.GetNextAssoc(p, k, u);
+        if (KljucMesta::Linija(k) == (linija & 0xFF)) kljucevi.Add(k);
+    }
+}
+
+void CDodelaPozicija::Obrisi()
+{
+    m_Mapa.RemoveAll();
+    m_aPozicije.RemoveAll();
+    m_aFi.RemoveAll();
+    m_aUzengija.RemoveAll();
+}
