@@ -62,7 +62,8 @@ bool JednakSegment(CSegment2d const& a, CSegment2d const& b, CToler const& tol)
 }
 } // namespace
 
-bool CRasporedSipkiPreseka::NadjiCvorUzengije(CTacka const& p, int& uzengija, int& cvor, CToler const& tol) const
+bool CRasporedSipkiPreseka::NadjiCvorUzengije(CTacka const& p, int& uzengija, int& cvor,
+                                              CToler const& tol) const
 {
     for (int i = 0; i < m_aUzengije.GetSize(); ++i)
         for (int n = 1; n + 1 < m_aUzengije[i].BrojCvorova(); ++n)
@@ -161,10 +162,11 @@ int CRasporedSipkiPreseka::KrsticUTacki(CTacka const& p, bool* novi, CToler cons
     return DodajKrstic(k, novi);
 }
 
-bool CRasporedSipkiPreseka::NapraviOdUzengija(OCArray<CPoliLinija3d> const& uzengije, OCArray<CId> const& pozicije,
-                                              CToler const& tol)
+bool CRasporedSipkiPreseka::NapraviOdUzengija(OCArray<CPoliLinija3d> const& uzengije,
+                                              OCArray<CId> const& pozicije, CToler const& tol)
 {
-    auto odbaci = [this]() {
+    auto odbaci = [this]()
+    {
         *this = CRasporedSipkiPreseka();
         return false;
     };
@@ -228,8 +230,8 @@ bool CRasporedSipkiPreseka::NapraviOdUzengija(OCArray<CPoliLinija3d> const& uzen
     return true;
 }
 
-void CRasporedSipkiPreseka::OdrediSusedneKrake(CLinijaArm& linija, OCArray<CPoliLinija2d> const& poli, int e, int s,
-                                               CToler const& tol) const
+void CRasporedSipkiPreseka::OdrediSusedneKrake(CLinijaArm& linija, OCArray<CPoliLinija2d> const& poli, int e,
+                                               int s, CToler const& tol) const
 {
     CSegment2d const& seg = *linija.GetSegment();
     CTacka2d const a = seg.GetTeme1(), b = seg.GetTeme2();
@@ -262,16 +264,16 @@ void CRasporedSipkiPreseka::OdrediSusedneKrake(CLinijaArm& linija, OCArray<CPoli
                 if (sused) zeljeni = smer;
             }
         }
-    CVektor2d const e0 = Kolinearni(v, CVektor2d(0, 1), tol)
-                             ? CVektor2d(1, 0)
-                             : (v.GetX() > 0 ? CVektor2d(-v.GetY(), v.GetX()) : CVektor2d(v.GetY(), -v.GetX()));
+    CVektor2d const e0 =
+        Kolinearni(v, CVektor2d(0, 1), tol)
+            ? CVektor2d(1, 0)
+            : (v.GetX() > 0 ? CVektor2d(-v.GetY(), v.GetX()) : CVektor2d(v.GetY(), -v.GetX()));
     CVektor2d strana = zeljeni;
     if (strana.Duzina() == 0) strana = smerPre;
     if (strana.Duzina() == 0) strana = smerPosle;
     if (strana.Duzina() != 0 && CVektor2d::SkalarniProizvod(strana, e0) < 0) linija.SetUnutraPlus(false);
-    auto neOrtogonalan = [&](CDuz2d const& k) {
-        return std::fabs(CVektor2d::SkalarniProizvod(Jedinicni(k.GetVektor()), v)) > tol.GetVektorToler();
-    };
+    auto neOrtogonalan = [&](CDuz2d const& k)
+    { return std::fabs(CVektor2d::SkalarniProizvod(Jedinicni(k.GetVektor()), v)) > tol.GetVektorToler(); };
     if (imaPre && neOrtogonalan(krakPre)) linija.SetKrakPre(krakPre);
     if (imaPosle && neOrtogonalan(krakPosle)) linija.SetKrakPosle(krakPosle);
 }
@@ -348,8 +350,9 @@ void CRasporedSipkiPreseka::PrenesiNaSimetricnu(int linija)
         double const skalar = CVektor2d::SkalarniProizvod(vl, vt);
         if (Kolinearni(vl, CVektor2d(1, 0), tol) || Kolinearni(vl, CVektor2d(0, 1), tol))
         {
-            bool const istaPrava = Kolinearni(vl, CVektor2d(L.GetSegment()->GetTeme1(), t.GetSegment()->GetTeme1()), tol) ||
-                                   L.GetSegment()->GetTeme1().IsEqual(t.GetSegment()->GetTeme1(), tol);
+            bool const istaPrava =
+                Kolinearni(vl, CVektor2d(L.GetSegment()->GetTeme1(), t.GetSegment()->GetTeme1()), tol) ||
+                L.GetSegment()->GetTeme1().IsEqual(t.GetSegment()->GetTeme1(), tol);
             obrnuta = istaPrava ? skalar > 0 : skalar < 0;
         }
         else

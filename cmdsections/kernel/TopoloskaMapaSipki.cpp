@@ -107,7 +107,8 @@ void UgloviUOse(CPoliLinija3d const& p, std::vector<double>& uglovi, CToler cons
 
 bool CTopoloskaMapaSipki::operator==(CTopoloskaMapaSipki const& m) const
 {
-    if (m_nKolona != m.m_nKolona || m_nVrsta != m.m_nVrsta || m_aOkca.GetSize() != m.m_aOkca.GetSize()) return false;
+    if (m_nKolona != m.m_nKolona || m_nVrsta != m.m_nVrsta || m_aOkca.GetSize() != m.m_aOkca.GetSize())
+        return false;
     for (int i = 0; i < m_aOkca.GetSize(); ++i)
         if (m_aOkca[i] != m.m_aOkca[i]) return false;
     return true;
@@ -164,7 +165,8 @@ void CTopoloskaMapaSipki::Preslikaj()
 bool CTopoloskaMapaSipki::DajLiniju(int a, CArray<double, double> const& X, CArray<double, double> const& Y,
                                     CDuz2d& duz, CToler const& tol) const
 {
-    auto tacka = [&](int k, int v, CTacka2d& t) {
+    auto tacka = [&](int k, int v, CTacka2d& t)
+    {
         if (k < 0 || v < 0 || k >= X.GetSize() || v >= Y.GetSize()) return false;
         t = CTacka2d(X[k], Y[v]);
         return true;
@@ -215,7 +217,8 @@ bool CTopoloskaMapaSipki::DajLiniju(int a, CArray<double, double> const& X, CArr
                 for (int k = 1; k < m; ++k)
                 {
                     CTacka2d t;
-                    if (!tacka(i + k, j + k, t) || duz.OdstojanjeDoTacke(t, mreza) > GridToler(tol)) return false;
+                    if (!tacka(i + k, j + k, t) || duz.OdstojanjeDoTacke(t, mreza) > GridToler(tol))
+                        return false;
                 }
                 return true;
             }
@@ -246,7 +249,8 @@ int CTopoloskaMapaSipki::NadjiKoordinatu(CArray<double, double> const& lista, do
     return i < n && std::fabs(lista[i] - v) <= t ? i : -1;
 }
 
-void CTopoloskaMapaSipki::DajRotacijeUOse(CPoliLinija3d const& p, OCArray<CTransform>& izlaz, CToler const& tol)
+void CTopoloskaMapaSipki::DajRotacijeUOse(CPoliLinija3d const& p, OCArray<CTransform>& izlaz,
+                                          CToler const& tol)
 {
     izlaz.RemoveAll();
     std::vector<double> uglovi;
@@ -255,8 +259,9 @@ void CTopoloskaMapaSipki::DajRotacijeUOse(CPoliLinija3d const& p, OCArray<CTrans
         izlaz.Add(Rotacija(u, CVektor(0, 0, 1)));
 }
 
-bool CTopoloskaMapaSipki::NapraviIPrepoznaj(OCArray<CPoliLinija3d> const& uzengije, CRasporedSipkiPreseka& raspored,
-                                            bool samoSaOplatom, CToler const& tol)
+bool CTopoloskaMapaSipki::NapraviIPrepoznaj(OCArray<CPoliLinija3d> const& uzengije,
+                                            CRasporedSipkiPreseka& raspored, bool samoSaOplatom,
+                                            CToler const& tol)
 {
     double const tg = GridToler(tol);
     OCArray<CPoliLinija2d> oplate, radne;
@@ -334,7 +339,8 @@ bool CTopoloskaMapaSipki::NapraviIPrepoznaj(OCArray<CPoliLinija3d> const& uzengi
     CTransform T;
     int sablon = -1;
     CTransform M;
-    auto uzima = [&](int k, bool preslikano, int trazeni) {
+    auto uzima = [&](int k, bool preslikano, int trazeni)
+    {
         if (samoSaOplatom && !gKatalogTopoloskihMapa[k].m_bSaOplatom) return false;
         if (preslikano && trazeni >= 0 && k != trazeni) return false;
         return gKatalogTopoloskihMapa[k] == *this;
@@ -395,7 +401,8 @@ bool CTopoloskaMapaSipki::NapraviIPrepoznaj(OCArray<CPoliLinija3d> const& uzengi
     {
         CLinijaArm& l = raspored.m_aLinije[k];
         CTacka2d const a = l.GetSegment()->GetTeme1(), b = l.GetSegment()->GetTeme2();
-        auto krak = [&](int zavisna, CTacka2d const& tacka, CDuz2d& izlaz) {
+        auto krak = [&](int zavisna, CTacka2d const& tacka, CDuz2d& izlaz)
+        {
             if (zavisna < 0 || zavisna >= raspored.m_aLinije.GetSize()) return false;
             CSegment2d const* s = raspored.m_aLinije[zavisna].GetSegment();
             if (!s || s->tip() != CSegment2d::SG_DUZ2D) return false;
