@@ -3,6 +3,7 @@
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "cmdsections/kernel/KljucMesta.h"
 #include "cmdsections/kernel/OplataPreseka.h"
+#include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ CDodelaPozicija& CDodelaPozicija::operator=(CDodelaPozicija const& d)
     m_aPozicije = d.m_aPozicije;
     m_aFi.Copy(d.m_aFi);
     m_aUzengija.Copy(d.m_aUzengija);
+    m_aCrtez = d.m_aCrtez;
     return *this;
 }
 
@@ -41,6 +43,15 @@ bool CDodelaPozicija::Daj(int kljuc, CId& pozicija, double& fi, int& uzengija) c
     return true;
 }
 
+namespace
+{
+uint64_t Crtez(CId const& id)
+{
+    AcDbDatabase const* db = id.database();
+    return db ? db->serial() : 0;
+}
+} // namespace
+
 void CDodelaPozicija::Postavi(int kljuc, CId const& pozicija, double fi, int uzengija)
 {
     int unos = -1;
@@ -49,11 +60,13 @@ void CDodelaPozicija::Postavi(int kljuc, CId const& pozicija, double fi, int uze
         m_aPozicije[unos] = pozicija;
         m_aFi[unos] = fi;
         m_aUzengija[unos] = uzengija;
+        m_aCrtez[unos] = Crtez(pozicija);
         return;
     }
     m_Mapa.SetAt(kljuc, m_aPozicije.Add(pozicija));
     m_aFi.Add(fi);
     m_aUzengija.Add(uzengija);
+    m_aCrtez.push_back(Crtez(pozicija));
 }
 
 bool CDodelaPozicija::Ukloni(int kljuc)
@@ -64,6 +77,7 @@ bool CDodelaPozicija::Ukloni(int kljuc)
     m_aPozicije.RemoveAt(unos);
     m_aFi.RemoveAt(unos);
     m_aUzengija.RemoveAt(unos);
+    m_aCrtez.erase(m_aCrtez.begin() + unos);
     std::vector<std::pair<int, int>> pomereni;
     POSITION p = m_Mapa.GetStartPosition();
     while (p)
@@ -89,17 +103,19 @@ void CDodelaPozicija::KljuceviPoUnosima(CArray<int, int>& kljucevi) const
     }
 }
 
-// Keeps the entries of the given keys, listed in the order of their entries.
+// Keeps the entries of the given keys, listed in the order of their entries; the ids are only
+// copied.
 void CDodelaPozicija::Zadrzi(CArray<int, int> const& kljucevi)
 {
     CDodelaPozicija nova;
     for (int i = 0; i < kljucevi.GetSize(); ++i)
     {
-        CId id;
-        double fi = 0;
-        int uz = 0;
-        Daj(kljucevi[i], id, fi, uz);
-        nova.Postavi(kljucevi[i], id, fi, uz);
+        int u = -1;
+        if (!m_Mapa.Lookup(kljucevi[i], u)) continue;
+        nova.m_Mapa.SetAt(kljucevi[i], nova.m_aPozicije.Add(m_aPozicije[u]));
+        nova.m_aFi.Add(m_aFi[u]);
+        nova.m_aUzengija.Add(m_aUzengija[u]);
+        nova.m_aCrtez.push_back(m_aCrtez[u]);
     }
     *this = nova;
 }
@@ -118,14 +134,14 @@ void CDodelaPozicija::UkloniRedove(int linija, int prviRed)
 
 void CDodelaPozicija::Proveri()
 {
-    AcDbDatabase* const crtez = acdbHostApplicationServices()->workingDatabase();
+    uint64_t const crtez = acdbHostApplicationServices()->workingDatabaseSerial();
     CArray<int, int> svi, ostaju;
     KljuceviPoUnosima(svi);
     for (int i = 0; i < svi.GetSize(); ++i)
     {
         CId const& id = m_aPozicije[i];
-        // The drawing is checked first: an id of another drawing is never opened.
-        if (id.IsNull() || id.database() != crtez || !OtvoriPozicijuSipke(id)) continue;
+        // The drawing first: an id of another drawing, perhaps closed, is never touched.
+        if (crtez == 0 || m_aCrtez[i] != crtez || id.IsNull() || !OtvoriPozicijuSipke(id)) continue;
         ostaju.Add(svi[i]);
     }
     if (ostaju.GetSize() != svi.GetSize()) Zadrzi(ostaju);
@@ -151,4 +167,5 @@ void CDodelaPozicija::Obrisi()
     m_aPozicije.RemoveAll();
     m_aFi.RemoveAll();
     m_aUzengija.RemoveAll();
+    m_aCrtez.clear();
 }

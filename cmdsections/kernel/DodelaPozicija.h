@@ -7,6 +7,9 @@
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 
+#include <cstdint>
+#include <vector>
+
 class CMDSECTIONS_API CDodelaPozicija
 {
 public:
@@ -23,7 +26,8 @@ public:
     // Drops the entries of the line from row prviRed on; corners only for line 255.
     void UkloniRedove(int linija, int prviRed);
     // Drops the entries whose position is no bar position of the working drawing, then takes
-    // every remaining entry's diameter from its position.
+    // every remaining entry's diameter from its position. An entry's drawing is known by the
+    // serial of its database, so an id of a drawing closed since is never touched.
     void Proveri();
     void KljuceviLinije(int linija, CArray<int, int>& kljucevi) const;
     void Obrisi();
@@ -37,4 +41,5 @@ private:
     OCArray<CId> m_aPozicije;
     CArray<double, double> m_aFi;
     CArray<int, int> m_aUzengija;
+    std::vector<uint64_t> m_aCrtez;
 };

@@ -77,8 +77,8 @@ CTransform Rotacija(double ugao, CVektor const& osa)
     return t;
 }
 
-// The angles that turn each chord parallel to the x and to the y axis, ascending, of every
-// chain of close angles only the largest.
+} // namespace
+
 void UgloviUOse(CPoliLinija3d const& p, std::vector<double>& uglovi, CToler const& tol)
 {
     double const pi = std::numbers::pi;
@@ -103,7 +103,6 @@ void UgloviUOse(CPoliLinija3d const& p, std::vector<double>& uglovi, CToler cons
         if (ostaju.empty() || ostaju.back() - uglovi[i] > tol.GetVektorToler()) ostaju.push_back(uglovi[i]);
     uglovi.assign(ostaju.rbegin(), ostaju.rend());
 }
-} // namespace
 
 bool CTopoloskaMapaSipki::operator==(CTopoloskaMapaSipki const& m) const
 {

@@ -7,6 +7,8 @@
 #include "cmdsections/kernel/LinijaArm.h"
 #include "coresvc/OCArray.h"
 
+#include <vector>
+
 class CDuz2d;
 class CId;
 class CPoliLinija3d;
@@ -97,6 +99,10 @@ public:
     OCArray<CLinijaArm> m_aLinije;
     int m_bSaOplatom = 0;
 };
+
+// The angles that turn each chord of p parallel to the x and to the y axis, ascending; of a
+// chain of angles within the vector tolerance only the largest.
+void UgloviUOse(CPoliLinija3d const& p, std::vector<double>& uglovi, CToler const& tol);
 
 // The templates, filled on first use.
 CMDSECTIONS_API extern OCArray<CTopoloskaMapaSipki> gKatalogTopoloskihMapa;
