@@ -224,6 +224,19 @@ TEST(RasporedSipkiPreseka, CornerCrossPrefersInnerNodesAndTakesCrossingsOfOneSti
     EXPECT_EQ(nadjen, s.m_aLinije[0].GetKrsticKraja());
 }
 
+TEST(RasporedSipkiPreseka, APointOnOneLegOnlyIsNoCorner)
+{
+    CRasporedSipkiPreseka r;
+    ASSERT_TRUE(r.NapraviOdUzengija(Uzengije({Pravougaonik(0, 0, 30, 50)}), Pozicije(1), kTol));
+    int const n = r.m_aKrstici.GetSize();
+    EXPECT_EQ(-1, r.KrsticUTacki(CTacka(15, 0, 0), nullptr, kTol));
+    EXPECT_EQ(-1, r.KrsticUTacki(CTacka(15, 10, 0), nullptr, kTol));
+    bool novi = true;
+    EXPECT_EQ(r.m_aLinije[0].GetKrsticPocetka(), r.KrsticUTacki(r.m_aUzengije[0].GetCvor(0), &novi, kTol));
+    EXPECT_FALSE(novi);
+    EXPECT_EQ(n, r.m_aKrstici.GetSize());
+}
+
 TEST(RasporedSipkiPreseka, InwardSideAndLegsFollowTheNeighbouringLegs)
 {
     // A trapezoid: the bottom line has sloped neighbours, the others too.

@@ -295,34 +295,39 @@ TEST(TopoloskaMapaSipki, MirroredTemplateMatchesTurnedAboutXAndARequestedTemplat
         y.push_back(11.0 * j);
     // Template 12 has one sloped side: its mirror image is no turn of it.
     OCArray<CPoliLinija3d> const sablon = UzengijeSablona(12, Lista(x), Lista(y));
-    OCArray<CPoliLinija3d> ogledalo = sablon;
-    for (int i = 0; i < ogledalo.GetSize(); ++i)
-        ogledalo[i].Transformisi(Orijentacija(4));
+    auto okrenute = [&sablon](int o)
+    {
+        OCArray<CPoliLinija3d> u = sablon;
+        for (int i = 0; i < u.GetSize(); ++i)
+            u[i].Transformisi(Orijentacija(o));
+        return u;
+    };
     struct
     {
-        OCArray<CPoliLinija3d> const* uzengije;
+        int orijentacija;
         int trazeni;
         bool uspeh;
-        bool preslikano;
-    } const slucajevi[] = {{&sablon, -1, true, false},
-                           {&ogledalo, -1, true, true},
-                           {&sablon, 0, true, false},
-                           {&ogledalo, 0, false, true},
-                           {&ogledalo, 12, true, true}};
+    } const slucajevi[] = {{0, -1, true}, {4, -1, true}, {1, -1, true}, {5, -1, true}, {6, -1, true},
+                           {0, 0, true},  {1, 0, true},  {4, 0, false}, {5, 0, false}, {4, 12, true}};
     for (auto const& s : slucajevi)
     {
+        OCArray<CPoliLinija3d> const uzengije = okrenute(s.orijentacija);
         CTopoloskaMapaSipki mapa;
         CRasporedSipkiPreseka r;
         r.m_nTip = s.trazeni;
-        ASSERT_EQ(s.uspeh, mapa.NapraviIPrepoznaj(*s.uzengije, r, true, kTol)) << s.trazeni;
+        ASSERT_EQ(s.uspeh, mapa.NapraviIPrepoznaj(uzengije, r, true, kTol))
+            << s.orijentacija << " " << s.trazeni;
         if (!s.uspeh) continue;
         EXPECT_EQ(12, r.m_nTip);
-        // The record's transform takes the template's frame back: here the mirror itself.
-        CTransform const ocekivana = s.preslikano ? Rotacija(kPi, CVektor(1, 0, 0)) : CTransform();
-        EXPECT_TRUE(r.m_Transform.IsEqual(ocekivana, kTol)) << s.trazeni;
-        CTacka t = r.m_aUzengije[0].GetCvor(0);
-        t.Transformisi(r.m_Transform);
-        EXPECT_TRUE(t.IsEqual((*s.uzengije)[0].GetCvor(0), kTol));
+        // The record's transform takes the template's frame back to the stirrups: a mirrored
+        // match is turned by pi about x.
+        EXPECT_TRUE(r.m_Transform.IsEqual(Orijentacija(s.orijentacija), kTol)) << s.orijentacija;
+        for (int i = 0; i < uzengije.GetSize(); ++i)
+        {
+            CTacka t = r.m_aUzengije[i].GetCvor(0);
+            t.Transformisi(r.m_Transform);
+            EXPECT_TRUE(t.IsEqual(uzengije[i].GetCvor(0), kTol)) << s.orijentacija;
+        }
     }
 }
 
