@@ -537,7 +537,9 @@ TEST_F(GredaTest, UnusableInputBuildsNoRows)
     CPreseciSipkiSaUzengijom kopija(dobar.engine);
     CPreseciSipkiSaUzengijom dodeljen;
     dodeljen = dobar.engine;
-    dodeljen = dodeljen;
+    // Assigned to itself through a reference, which the compiler does not flag.
+    CPreseciSipkiSaUzengijom& isti = dodeljen;
+    dodeljen = isti;
     for (const CPreseciSipkiSaUzengijom* e : {&kopija, &dodeljen})
     {
         ASSERT_EQ(2, e->DajNizPravaca().GetSize());
