@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -53,14 +54,6 @@ protected:
     {
         return P.m_geomDelova2.GetSize() + P.m_trDelova2.GetSize() + P.m_kukePocetka2.GetSize() +
                P.m_kukeKraja2.GetSize() + P.m_prviSegmentDelova2.GetSize();
-    }
-    std::string Dxf()
-    {
-        CScratchFolder folder;
-        const std::filesystem::path f = folder.Path() / "a.dxf";
-        EXPECT_EQ(Acad::eOk, m_db.dxfOut(f.wstring().c_str()));
-        std::ifstream in(f);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
     }
 };
 
@@ -263,6 +256,18 @@ TEST_F(PodelaPromSerijeTest, TheCutBarsAndTheWholeOnesFormSeriesRowByRow)
     EXPECT_EQ(2, P.m_potrebnePromSerije.GetSize());
     EXPECT_EQ(0, P.m_potrebneKonstSerije2.GetSize());
     EXPECT_NEAR(400, P.m_potrebneKonstSerije[0].m_Geometrija.GetPoliLinija3d().Duzina(), 1e-6);
+    // The whole bars of the first row, then the remainders of the second, each varying along
+    // its splice segment.
+    const double promene[2][2] = {{390, 300}, {123, 78}};
+    for (int i = 0; i < P.m_potrebnePromSerije.GetSize(); i++)
+    {
+        const CPodaciZaPotrebnuPromSeriju& z = P.m_potrebnePromSerije[i];
+        ASSERT_EQ(1, z.m_arrFunkcije.GetSize());
+        EXPECT_EQ(0, z.m_nSegmentNastavljanja);
+        const double a = z.m_arrFunkcije[0].GetDsp(), b = z.m_arrFunkcije[0].GetDsk();
+        EXPECT_NEAR(promene[i][0], std::max(a, b), 1e-6) << i;
+        EXPECT_NEAR(promene[i][1], std::min(a, b), 1e-6) << i;
+    }
 
     // The same again from a record that held series: the lists start empty.
     EXPECT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
@@ -347,6 +352,45 @@ TEST(RedoviDelova, InnerPartsTakeTheRowOfTheNeighboursPartTheyOverlapMost)
         for (int b = 0; b < podaci.GetSize(); b++)
             r.push_back(Redovi(podaci[b]));
         EXPECT_EQ(slucajevi[i].redovi, r);
+    }
+}
+
+TEST(OkvirDelova, XRunsAlongTheFirstRepresentativeAndEachShadowLiesAtItsBarsY)
+{
+    // Bars along y at x 500 and 450; the second part of the first bar placed by its transform.
+    OCArray<CDuz> reprezenti;
+    reprezenti.Add(CDuz(CTacka(500, 0, 0), CTacka(500, 450, 0)));
+    reprezenti.Add(CDuz(CTacka(450, 0, 0), CTacka(450, 435, 0)));
+    OCArray<CVraceniPodaciPodeleSipke> podaci;
+    podaci.SetSize(2);
+    auto deo = [](const CPoliLinija3d& p, const CVektor& pomak)
+    {
+        CPodaciDelaPodeljeneSipke d;
+        d.m_Geometrija = CGeometrijaSipke(p);
+        d.m_trPolozaj.Transliraj(pomak);
+        return d;
+    };
+    podaci[0].m_delovi.Add(deo(Poli({CTacka(500, 400, 0), CTacka(500, 0, 0)}), CVektor()));
+    podaci[0].m_delovi.Add(deo(Poli({CTacka(500, 0, 0), CTacka(500, 123, 0)}), CVektor(0, 327, 0)));
+    podaci[1].m_delovi.Add(deo(Poli({CTacka(450, 0, 0), CTacka(450, 435, 0)}), CVektor()));
+    for (int i = 0; i < 2; i++)
+        podaci[i].m_reprezent = reprezenti[i];
+    CTransform tr;
+    CVraceniPodaciPodeleSipke::OdrediNormalizovane2dDuziProjReprezenata(CVektor(0, 0, 1), reprezenti, tr,
+                                                                        podaci, CToler::gDefltTol);
+    CTacka p(450, 10, 0);
+    p.Transformisi(tr);
+    EXPECT_TRUE(p.IsEqual(CTacka(10, 50, 0), CToler::gDefltTol));
+    const double senke[3][3] = {{0, 400, 0}, {327, 450, 0}, {0, 435, 50}};
+    const CDuz2d* s[3] = {&podaci[0].m_delovi[0].m_Senka, &podaci[0].m_delovi[1].m_Senka,
+                          &podaci[1].m_delovi[0].m_Senka};
+    for (int i = 0; i < 3; i++)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(senke[i][0], s[i]->GetTeme1().GetX(), 1e-9);
+        EXPECT_NEAR(senke[i][1], s[i]->GetTeme2().GetX(), 1e-9);
+        EXPECT_NEAR(senke[i][2], s[i]->GetTeme1().GetY(), 1e-9);
+        EXPECT_NEAR(senke[i][2], s[i]->GetTeme2().GetY(), 1e-9);
     }
 }
 
