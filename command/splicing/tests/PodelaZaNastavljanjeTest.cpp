@@ -294,7 +294,25 @@ TEST_F(PodelaPromSerijeTest, AStaggeredModeGroupsTheOddBarsAndTheEvenBarsApart)
     int greska = -1;
     ASSERT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
     EXPECT_EQ(0, greska);
-    EXPECT_GT(P.m_potrebneKonstSerije.GetSize() + P.m_potrebnePromSerije.GetSize(), 2);
+    // The odd bars (mode 1) first: two whole 400 pieces 100 apart, the whole bars 5 to 9
+    // and the two remainders one by one; then the even bars (mode 0), their cut pieces first.
+    ASSERT_EQ(1, P.m_potrebneKonstSerije.GetSize());
+    EXPECT_NEAR(400, P.m_potrebneKonstSerije[0].m_Geometrija.GetPoliLinija3d().Duzina(), 1e-6);
+    EXPECT_NEAR(100, P.m_potrebneKonstSerije[0].m_Linija.GetPoli3d().Duzina(), 1e-6);
+    const double prom[2][3] = {{375, 315, 200}, {390, 300, 300}};
+    ASSERT_EQ(2, P.m_potrebnePromSerije.GetSize());
+    for (int i = 0; i < 2; i++)
+    {
+        const CPodaciZaPotrebnuPromSeriju& z = P.m_potrebnePromSerije[i];
+        const double a = z.m_arrFunkcije[0].GetDsp(), b = z.m_arrFunkcije[0].GetDsk();
+        EXPECT_NEAR(prom[i][0], std::max(a, b), 1e-6) << i;
+        EXPECT_NEAR(prom[i][1], std::min(a, b), 1e-6) << i;
+        EXPECT_NEAR(prom[i][2], z.m_Linija.GetPoli3d().Duzina(), 1e-6) << i;
+    }
+    std::vector<double> pojedinacne;
+    for (int i = 0; i < P.m_potrebneKonstSerije2.GetSize(); i++)
+        pojedinacne.push_back(std::round(P.m_potrebneKonstSerije2[i].m_Geometrija.GetPoliLinija3d().Duzina()));
+    EXPECT_EQ((std::vector<double>{108, 78, 123, 93, 400, 400}), pojedinacne);
 }
 
 // Parts whose shadows run over the given intervals, one bar a list.
