@@ -209,14 +209,16 @@ TEST_F(PodelaSipkeTest, AConstantSeriesIsCutOnTrialWithoutTouchingTheDrawing)
 class PodelaPromSerijeTest : public NastavljanjeFixture
 {
 protected:
-    CPodaciZaDlgNastavljanjeArm Zapis(int nacin, double nabavna = 4.0)
+    CPodaciZaDlgNastavljanjeArm Zapis(int nacin, double nabavna = 4.0, bool naopako = false)
     {
         COblastSerije oblast;
         EXPECT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0),
                                        CTacka(0, 300, 0), CTacka(0, 0, 0)}),
                                  1, Tol()));
         CLinijaSerije linija;
-        linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), Tol());
+        linija.SetDuz(naopako ? CDuz(CTacka(0, 150, 0), CTacka(500, 150, 0))
+                              : CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)),
+                      CVektor(0, 0, 1), Tol());
         EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
         EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
         CPodaciZaDlgNastavljanjeArm P;
@@ -227,7 +229,9 @@ protected:
         p->SetStrCelik(L"B500B");
         p->SetStrOblArm(L"12");
         CGeometrijaSipke g;
-        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), Tol());
+        g.SetPoliLinija3d(naopako ? Poli({CTacka(0, 100, 0), CTacka(0, 0, 0)})
+                                  : Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}),
+                          Tol());
         g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
         p->SetGeometrijuSipke(g);
         p->SetOblastLinijuSerije(oblast, linija, 1, 0);
@@ -248,27 +252,33 @@ protected:
 
 TEST_F(PodelaPromSerijeTest, TheCutBarsAndTheWholeOnesFormSeriesRowByRow)
 {
-    CPodaciZaDlgNastavljanjeArm P = Zapis(1);
+    // The line and the bar drawn either way.
     int greska = -1;
-    ASSERT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
-    EXPECT_EQ(0, greska);
-    ASSERT_EQ(1, P.m_potrebneKonstSerije.GetSize());
-    EXPECT_EQ(2, P.m_potrebnePromSerije.GetSize());
-    EXPECT_EQ(0, P.m_potrebneKonstSerije2.GetSize());
-    EXPECT_NEAR(400, P.m_potrebneKonstSerije[0].m_Geometrija.GetPoliLinija3d().Duzina(), 1e-6);
-    // The whole bars of the first row, then the remainders of the second, each varying along
-    // its splice segment.
-    const double promene[2][2] = {{390, 300}, {123, 78}};
-    for (int i = 0; i < P.m_potrebnePromSerije.GetSize(); i++)
+    for (const bool naopako : {false, true})
     {
-        const CPodaciZaPotrebnuPromSeriju& z = P.m_potrebnePromSerije[i];
-        ASSERT_EQ(1, z.m_arrFunkcije.GetSize());
-        EXPECT_EQ(0, z.m_nSegmentNastavljanja);
-        const double a = z.m_arrFunkcije[0].GetDsp(), b = z.m_arrFunkcije[0].GetDsk();
-        EXPECT_NEAR(promene[i][0], std::max(a, b), 1e-6) << i;
-        EXPECT_NEAR(promene[i][1], std::min(a, b), 1e-6) << i;
+        SCOPED_TRACE(naopako);
+        CPodaciZaDlgNastavljanjeArm P = Zapis(1, 4.0, naopako);
+        ASSERT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
+        EXPECT_EQ(0, greska);
+        ASSERT_EQ(1, P.m_potrebneKonstSerije.GetSize());
+        EXPECT_EQ(2, P.m_potrebnePromSerije.GetSize());
+        EXPECT_EQ(0, P.m_potrebneKonstSerije2.GetSize());
+        EXPECT_NEAR(400, P.m_potrebneKonstSerije[0].m_Geometrija.GetPoliLinija3d().Duzina(), 1e-6);
+        // The whole bars of the first row, then the remainders of the second, each varying along
+        // its splice segment.
+        const double promene[2][2] = {{390, 300}, {123, 78}};
+        for (int i = 0; i < P.m_potrebnePromSerije.GetSize(); i++)
+        {
+            const CPodaciZaPotrebnuPromSeriju& z = P.m_potrebnePromSerije[i];
+            ASSERT_EQ(1, z.m_arrFunkcije.GetSize());
+            EXPECT_EQ(0, z.m_nSegmentNastavljanja);
+            const double a = z.m_arrFunkcije[0].GetDsp(), b = z.m_arrFunkcije[0].GetDsk();
+            EXPECT_NEAR(promene[i][0], std::max(a, b), 1e-6) << i;
+            EXPECT_NEAR(promene[i][1], std::min(a, b), 1e-6) << i;
+        }
     }
-
+    CPodaciZaDlgNastavljanjeArm P = Zapis(1);
+    ASSERT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
     // The same again from a record that held series: the lists start empty.
     EXPECT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
     EXPECT_EQ(1, P.m_potrebneKonstSerije.GetSize());
@@ -311,7 +321,8 @@ TEST_F(PodelaPromSerijeTest, AStaggeredModeGroupsTheOddBarsAndTheEvenBarsApart)
     }
     std::vector<double> pojedinacne;
     for (int i = 0; i < P.m_potrebneKonstSerije2.GetSize(); i++)
-        pojedinacne.push_back(std::round(P.m_potrebneKonstSerije2[i].m_Geometrija.GetPoliLinija3d().Duzina()));
+        pojedinacne.push_back(
+            std::round(P.m_potrebneKonstSerije2[i].m_Geometrija.GetPoliLinija3d().Duzina()));
     EXPECT_EQ((std::vector<double>{108, 78, 123, 93, 400, 400}), pojedinacne);
 }
 
