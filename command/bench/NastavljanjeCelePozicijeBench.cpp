@@ -14,6 +14,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,25 +177,8 @@ CPodaciZaDlgNastavljanjeArm PromSerija(int n)
         return P;
     linija.SetDuz(CDuz(CTacka(w, 1000, 0), CTacka(0, 1000, 0)), CVektor(0, 0, 1), tol);
     if (!oblast.NapraviLinijuSerije(linija, -1, tol, 0) || !linija.SetRazmakNaSegmentu(0, 15)) return P;
-    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-    if (!o) return P;
-    auto* p = new CVarPozicijaSipke;
-    p->SetRedniBr(1);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"12");
-    CGeometrijaSipke g;
-    g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), tol);
-    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
-    p->SetGeometrijuSipke(g);
-    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
-    P.m_idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-    mgr.closeobj(o);
-    auto* s = new CPromSerijaUosnovi;
-    s->SetOblastSerije(oblast);
-    s->SetLinijaSerije(linija);
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(P.m_idPozicije));
-    P.m_idEntiteta = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
-    mgr.closeobj(poz);
+    PromSerijaUCrtezu(idOplate, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), P.m_idPozicije,
+                      P.m_idEntiteta);
     P.m_dDuzinaPreklopa = 73;
     P.m_dNabavnaDuzina = 12;
     P.m_eNacinNastavljanja = APozicijaSipke::ennSeceneKrajCelePocetak;

@@ -5,7 +5,7 @@
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/series/OblastSerije.h"
-#include "testkit/ScratchFolder.h"
+#include "testkit/PromSerijaUCrtezu.h"
 
 #include <gtest/gtest.h>
 
@@ -222,27 +222,10 @@ protected:
         EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
         EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
         CPodaciZaDlgNastavljanjeArm P;
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_idOplata));
-        auto* p = new CVarPozicijaSipke;
-        p->SetRedniBr(1);
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(L"12");
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(naopako ? Poli({CTacka(0, 100, 0), CTacka(0, 0, 0)})
+        PromSerijaUCrtezu(m_idOplata, oblast, linija,
+                          naopako ? Poli({CTacka(0, 100, 0), CTacka(0, 0, 0)})
                                   : Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}),
-                          Tol());
-        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
-        p->SetGeometrijuSipke(g);
-        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
-        P.m_idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        auto* s = new CPromSerijaUosnovi;
-        s->SetOblastSerije(oblast);
-        s->SetLinijaSerije(linija);
-        auto* pp = static_cast<APozicijaSipke*>(mgr.getobjW(P.m_idPozicije));
-        P.m_idEntiteta = std::unique_ptr<AEntityIdArray>(pp->EntityArrayW(1))->DodajNovi(s, mgr);
-        mgr.closeobj(pp);
+                          P.m_idPozicije, P.m_idEntiteta);
         P.m_dDuzinaPreklopa = 73;
         P.m_dNabavnaDuzina = nabavna;
         P.m_eNacinNastavljanja = nacin;
