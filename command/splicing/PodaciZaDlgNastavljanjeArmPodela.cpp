@@ -65,7 +65,7 @@ void CPodaciZaDlgNastavljanjeArm::NapraviPodeluSipke(int& rezultat, int& rezulta
     {
         mgr.closeobj(o);
         greska = -6;
-        rezultat = 1;
+        rezultat = rezultat2 = 1;
         return;
     }
 
