@@ -181,6 +181,30 @@ TEST_F(PodelaSipkeTest, ANullStockLengthIsAnErrorAndDividesNothing)
     EXPECT_EQ(0u, Velicine2(P));
 }
 
+TEST_F(PodelaSipkeTest, AFailureOfEitherVariantIsReportedWithItsCode)
+{
+    // An L-bar (a leg of 4 m, then the long leg) in mode 2: mode 0 for the main variant and
+    // mode 1 for the second; -9 a lap off the splice segment, -5 too much bar before it.
+    struct
+    {
+        double L, Ls;
+        int r, r2, greska;
+    } const slucajevi[] = {{1000, 5, 1, 0, -9}, {300, 5, 0, 1, -9}, {1000, 3, 1, 1, -5}, {1000, 8, 0, 0, 0}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.L * 100 + c.Ls);
+        CPodaciZaDlgNastavljanjeArm P;
+        P.m_idPozicije = Pozicija(Poli({CTacka(0, 0, 0), CTacka(0, 400, 0), CTacka(c.L, 400, 0)}), 1);
+        P.m_dDuzinaPreklopa = 73;
+        P.m_dNabavnaDuzina = c.Ls;
+        P.m_eNacinNastavljanja = 2;
+        const SRez z = Podeli(P);
+        EXPECT_EQ(c.r, z.r);
+        EXPECT_EQ(c.r2, z.r2);
+        EXPECT_EQ(c.greska, z.greska);
+    }
+}
+
 TEST_F(PodelaSipkeTest, AConstantSeriesIsCutOnTrialWithoutTouchingTheDrawing)
 {
     CPodaciZaDlgNastavljanjeArm P = Zapis(2996, 0);
