@@ -4,6 +4,7 @@
 #include "command/splicing/tests/NastavljanjeFixture.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PromSerijaUCrtezu.h"
 
@@ -233,7 +234,7 @@ TEST_F(PodelaSipkeTest, AConstantSeriesIsCutOnTrialWithoutTouchingTheDrawing)
 class PodelaPromSerijeTest : public NastavljanjeFixture
 {
 protected:
-    CPodaciZaDlgNastavljanjeArm Zapis(int nacin, double nabavna = 4.0, bool naopako = false)
+    CPodaciZaDlgNastavljanjeArm Zapis(int nacin, double nabavna = 4.0, bool naopako = false, bool luk = false)
     {
         COblastSerije oblast;
         EXPECT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0),
@@ -245,6 +246,13 @@ protected:
                       CVektor(0, 0, 1), Tol());
         EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
         EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+        if (luk)
+        {
+            int e = 0;
+            EXPECT_EQ(1, linija.SetLuk(CLuk(CTacka(500, 150, 0), CTacka(250, 200, 0), CTacka(0, 150, 0), e),
+                                       Tol()));
+            EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+        }
         CPodaciZaDlgNastavljanjeArm P;
         PromSerijaUCrtezu(m_idOplata, oblast, linija,
                           naopako ? Poli({CTacka(0, 100, 0), CTacka(0, 0, 0)})
@@ -303,6 +311,25 @@ TEST_F(PodelaPromSerijeTest, TheCutBarsAndTheWholeOnesFormSeriesRowByRow)
     EXPECT_EQ(0, N.NapraviPodeluPromSerije(100, greska, 1, Tol()));
     EXPECT_EQ(-6, greska);
     EXPECT_EQ(0, N.m_potrebneKonstSerije.GetSize() + N.m_potrebnePromSerije.GetSize());
+}
+
+TEST_F(PodelaPromSerijeTest, AlongAnArcEveryPartBecomesASingleBar)
+{
+    CPodaciZaDlgNastavljanjeArm P = Zapis(1, 4.0, false, true);
+    int greska = -1;
+    EXPECT_EQ(1, P.NapraviPodeluPromSerije(100, greska, 1, Tol()));
+    EXPECT_EQ(0, greska);
+    EXPECT_EQ(0, P.m_potrebneKonstSerije.GetSize() + P.m_potrebnePromSerije.GetSize());
+    // Bar by bar, the parts in order along each, in place.
+    std::vector<double> duzine;
+    for (int i = 0; i < P.m_potrebneKonstSerije2.GetSize(); i++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& z = P.m_potrebneKonstSerije2[i];
+        duzine.push_back(std::round(z.m_Geometrija.GetPoliLinija3d().Duzina()));
+        EXPECT_GE(z.m_Geometrija.GetPoliLinija3d().GetCvor(0).GetX(), -1e-6);
+    }
+    EXPECT_EQ((std::vector<double>{400, 123, 400, 93, 400, 78, 390, 375, 360, 345, 330, 315, 300}), duzine);
+    EXPECT_NEAR(500, P.m_potrebneKonstSerije2[1].m_Geometrija.GetPoliLinija3d().GetCvor(0).GetX(), 1e-6);
 }
 
 TEST_F(PodelaPromSerijeTest, AStaggeredModeGroupsTheOddBarsAndTheEvenBarsApart)
