@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,87 @@ TEST(RedoviDelova, InnerPartsTakeTheRowOfTheNeighboursPartTheyOverlapMost)
         for (int b = 0; b < podaci.GetSize(); b++)
             r.push_back(Redovi(podaci[b]));
         EXPECT_EQ(slucajevi[i].redovi, r);
+    }
+}
+
+// The rows by passes over all the bars, as the rule reads, for the comparison below.
+std::vector<std::vector<int>> RedoviPoProlazima(std::vector<std::vector<std::pair<double, double>>> const& b)
+{
+    const int m = static_cast<int>(b.size());
+    int a = 0;
+    for (const auto& d : b)
+        a = std::max(a, static_cast<int>(d.size()));
+    std::vector<std::vector<int>> r(m);
+    std::vector<bool> gotov(m);
+    auto n = [&](int i) { return static_cast<int>(b[i].size()); };
+    for (int i = 0; i < m; i++)
+    {
+        r[i].assign(n(i), -1);
+        if (n(i) >= 1) r[i][0] = 0;
+        if (n(i) > 1) r[i][n(i) - 1] = a - 1;
+        if (n(i) == a)
+            for (int j = 1; j < n(i) - 1; j++)
+                r[i][j] = j;
+        gotov[i] = n(i) == a || n(i) <= 2;
+    }
+    auto preklop = [](std::pair<double, double> x, std::pair<double, double> y)
+    { return std::max(0.0, std::min(x.second, y.second) - std::max(x.first, y.first)); };
+    while (std::find(gotov.begin(), gotov.end(), false) != gotov.end())
+    {
+        bool dodeljen = false;
+        for (int i = 0; i < m; i++)
+        {
+            if (gotov[i]) continue;
+            int c = -1;
+            if (i > 0 && gotov[i - 1] && n(i - 1) >= n(i)) c = i - 1;
+            if (i + 1 < m && gotov[i + 1] && n(i + 1) >= n(i) && (c < 0 || n(i + 1) > n(c))) c = i + 1;
+            if (c < 0) continue;
+            int pre = 0;
+            for (int t = 1; t < n(i) - 1; t++)
+            {
+                int izbor = pre + 1;
+                for (int k = pre + 2; k <= t + n(c) - n(i); k++)
+                    if (preklop(b[i][t], b[c][k]) > preklop(b[i][t], b[c][izbor])) izbor = k;
+                r[i][t] = r[c][izbor];
+                pre = izbor;
+            }
+            gotov[i] = dodeljen = true;
+        }
+        if (dodeljen) continue;
+        int v = -1;
+        for (int i = 0; i < m; i++)
+            if (!gotov[i] && (v < 0 || n(i) > n(v))) v = i;
+        for (int j = 1; j < n(v) - 1; j++)
+            r[v][j] = j;
+        gotov[v] = true;
+    }
+    return r;
+}
+
+TEST(RedoviDelova, TheSameRowsAsPassesOverAllTheBars)
+{
+    std::mt19937 gen(185);
+    for (int proba = 0; proba < 300; proba++)
+    {
+        SCOPED_TRACE(proba);
+        std::vector<std::vector<std::pair<double, double>>> b(1 + gen() % 12);
+        for (auto& d : b)
+        {
+            const int n = static_cast<int>(gen() % 6);
+            double x = 0;
+            for (int j = 0; j < n; j++)
+            {
+                const double l = 5 + gen() % 20;
+                d.push_back({x, x + l});
+                x += l - 1 - gen() % 3;
+            }
+        }
+        OCArray<CVraceniPodaciPodeleSipke> podaci = Bars(b);
+        CVraceniPodaciPodeleSipke::OdrediKojimRedovomPripadajuDelici(podaci, CToler::gDefltTol);
+        std::vector<std::vector<int>> r;
+        for (int i = 0; i < podaci.GetSize(); i++)
+            r.push_back(Redovi(podaci[i]));
+        EXPECT_EQ(RedoviPoProlazima(b), r);
     }
 }
 
