@@ -9,9 +9,12 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,3 +153,55 @@ void PodeliCeluPozicijuNaizmenicno(benchmark::State& st)
     st.counters["kod"] = kod;
 }
 BENCHMARK(PodeliCeluPozicijuNaizmenicno)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The division of a variable series for splicing, as the splicing dialog's preview runs it on
+// every edit: n bars along y at e 15 over a trapezoid, 45.00 m down to 40.00 m long, stock 12 m
+// and a lap of 0.73 m, 4 parts each, the cut ones at the end; rows and grouping included.
+namespace
+{
+CPodaciZaDlgNastavljanjeArm PromSerija(int n)
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    d->SetKolikoJeMetaraACADUnit(0.01);
+    const CId idOplate = d->GetTekucaOplata();
+    mgr.closeobj(d);
+    const CToler& tol = CToler::gDefltTol;
+    const double w = 15.0 * (n - 1);
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    if (!oblast.Init(
+            Poli({CTacka(0, 0, 0), CTacka(w, 0, 0), CTacka(w, 4500, 0), CTacka(0, 4000, 0), CTacka(0, 0, 0)}),
+            1, tol))
+        return P;
+    linija.SetDuz(CDuz(CTacka(w, 1000, 0), CTacka(0, 1000, 0)), CVektor(0, 0, 1), tol);
+    if (!oblast.NapraviLinijuSerije(linija, -1, tol, 0) || !linija.SetRazmakNaSegmentu(0, 15)) return P;
+    PromSerijaUCrtezu(idOplate, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), P.m_idPozicije,
+                      P.m_idEntiteta);
+    P.m_dDuzinaPreklopa = 73;
+    P.m_dNabavnaDuzina = 12;
+    P.m_eNacinNastavljanja = APozicijaSipke::ennSeceneKrajCelePocetak;
+    return P;
+}
+} // namespace
+
+void NapraviPodeluPromSerije(benchmark::State& st)
+{
+    int rezultat = 0, serija = 0;
+    UNovomCrtezu(st,
+                 [&](AcDbDatabase&)
+                 {
+                     CPodaciZaDlgNastavljanjeArm P = PromSerija((int)st.range(0));
+                     int greska = 0;
+                     st.ResumeTiming();
+                     rezultat = P.NapraviPodeluPromSerije(100, greska, 1, CToler::gDefltTol);
+                     st.PauseTiming();
+                     serija = P.m_potrebneKonstSerije.GetSize() + P.m_potrebnePromSerije.GetSize() +
+                              P.m_potrebneKonstSerije2.GetSize();
+                     return true;
+                 });
+    st.counters["rezultat"] = rezultat;
+    st.counters["zapisa"] = serija;
+}
+BENCHMARK(NapraviPodeluPromSerije)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -79,6 +79,20 @@ public:
                                  OCArray<CId>& pozicije, int izvorDelova, OCArray<CPozicijaSipke*>* uMemoriji,
                                  int tekucaOplata) const;
 
+    // Divides the position's drawn bar into the main variant and, for the alternating modes,
+    // the second one (rezultat, rezultat2: 0 divided, 1 failed, 2 no second variant, 4 the bar
+    // stays whole); preklopi gets the laps of each. In mode 8 the part length and count come
+    // back in m_dDuzinaDela and m_nBrojDelova. greska keeps the first code of a failure, -20
+    // when a constant series in plan cannot be cut by the parts (tried without touching the
+    // drawing). p1, p2 go to the division.
+    void NapraviPodeluSipke(int& rezultat, int& rezultat2, int& greska, CArray<double, double>& preklopi,
+                            CArray<double, double>& preklopi2, double jedinicaPoMetru, int p1, int p2);
+    // Divides every bar of the variable series m_idEntiteta and groups the parts of neighbouring
+    // bars row by row into the needed constant and variable series (single bars for a series
+    // line that is not straight). 1 when every bar was divided and every part can be joined;
+    // greska keeps the first code of a failed bar.
+    int NapraviPodeluPromSerije(double jedinicaPoMetru, int& greska, int p1, const CToler& tol);
+
     // 1 when some part of the variant (main when glavna) has no segment along the canonical x
     // direction of the position's bar.
     int ImaPromeneUglaKanonskogaPolozaja(int glavna) const;

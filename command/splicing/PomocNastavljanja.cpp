@@ -3,7 +3,10 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PodaciDelaPodeljeneSipke.h"
 #include "entitystore/PozicijaSipke.h"
+#include "geometryzvx/primitives/ASegment3d.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -91,5 +94,108 @@ void SPojasPreseka::Relativni(double e, double out[3]) const
     const double h = (e - (hi - lo)) / 2;
     for (int i = 0; i < 3; i++)
         out[i] = (x[i] - lo + h) / e;
+}
+
+int NacinVarijante(int nacin, int varijanta)
+{
+    typedef APozicijaSipke A;
+    switch (nacin)
+    {
+    case A::ennNaizmenicnoPocetakKraj:
+        return varijanta ? A::ennSeceneKrajCelePocetak : A::ennSecenePocetakCeleKraj;
+    case A::ennNaizmenicnoSredinaKrajevi:
+        return varijanta ? A::ennSeceneKrajeviCeleSredina : A::ennSeceneSredinaCeleKrajevi;
+    case A::ennNaizmenicnoPolaPocetak:
+        return varijanta ? A::ennSeceneKrajCelePocetak : A::ennNaizmenicnoPolaPocetak;
+    case A::ennNaizmenicnoPolaKraj:
+        return varijanta ? A::ennSecenePocetakCeleKraj : A::ennNaizmenicnoPolaKraj;
+    default:
+        return nacin;
+    }
+}
+
+bool Naizmenicno(int nacin)
+{
+    return nacin == APozicijaSipke::ennNaizmenicnoPocetakKraj ||
+           nacin == APozicijaSipke::ennNaizmenicnoSredinaKrajevi ||
+           nacin == APozicijaSipke::ennNaizmenicnoPolaPocetak ||
+           nacin == APozicijaSipke::ennNaizmenicnoPolaKraj;
+}
+
+SPodelaSipki::SPodelaSipki(const APozicijaSipke& pozicija, int tip, double jedinicaPoMetru)
+    : x(jedinicaPoMetru), tip1(pozicija.GetTipKuke(1)), tip2(pozicija.GetTipKuke(2)), tipNastavka(tip)
+{
+    double k1 = 0;
+    pozicija.DuzineKukaZaSpecifikaciju(kuka1, kuka2);
+    pozicija.DuzineKukaZaSpecifikaciju(k1, kukaNastavka, nullptr, &tipNastavka);
+    kuka1 *= x;
+    kuka2 *= x;
+    kukaNastavka *= x;
+}
+
+int PodeliSipkuSerije(const SPodelaSipki& s, const CPoliLinija3d& B, int nacin,
+                      OCArray<CPodaciDelaPodeljeneSipke>& delovi, int& bez)
+{
+    delovi.RemoveAll();
+    CArray<double, double> segmenti, preklopi;
+    double ukupno = s.kuka1 + s.kuka2;
+    for (int i = 0; i < B.BrojSegmenata(); i++)
+    {
+        ASegment3d* seg = nullptr;
+        B.GetSegment(i, seg);
+        const double d = std::unique_ptr<ASegment3d>(seg)->Duzina();
+        segmenti.Add(d / s.x);
+        ukupno += d;
+    }
+    OCArray<CGeometrijaSipke> geometrije;
+    OCArray<CTransform> polozaji;
+    CArray<int, int> kuke1, kuke2, prvi, razlomci;
+    const int r = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
+        s.preklop, s.smanjenje, static_cast<APozicijaSipke::eNacinNastavljanja>(nacin), s.nabavna,
+        s.tipNastavka, CGeometrijaSipke(B), ukupno, segmenti, 0, 2, razlomci, s.kuka1, s.kuka2,
+        s.kukaNastavka, s.tip1, s.tip2, geometrije, polozaji, kuke1, kuke2, prvi, preklopi, s.p1, 0,
+        CToler::gDefltTol);
+    const int n = geometrije.GetSize();
+    for (int k = 0; k < n; k++)
+    {
+        CPodaciDelaPodeljeneSipke deo;
+        deo.m_Geometrija = geometrije[k];
+        deo.m_trPolozaj = polozaji[k];
+        deo.m_eKukaPocetak = static_cast<ETipKuke>(kuke1[k]);
+        deo.m_eKukaKraj = static_cast<ETipKuke>(kuke2[k]);
+        deo.m_nPrviSegment = prvi[k];
+        deo.m_nDeo = k;
+        deo.m_nBrojDelova = n;
+        const int A = geometrije[k].GetPoliLinija3d().BrojSegmenata();
+        if (prvi[k] <= s.f && s.f < prvi[k] + A)
+            deo.m_nSegmentZaNastavljanje = s.f - prvi[k];
+        else
+            deo.m_nSegmentZaNastavljanje = geometrije[k].PogodnaZaNastavljanje2();
+        if (deo.m_nSegmentZaNastavljanje == -1) bez = 1;
+        delovi.Add(deo);
+    }
+    return r;
+}
+
+bool SistemReda(const CVektor& pravac, const CVektor& normala, const CTacka& o, CTransform& T)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CVektor ose[3] = {pravac, CVektor(), normala};
+    ose[0].Normalizuj(tol);
+    ose[2].Normalizuj(tol);
+    ose[1] = ose[2] * ose[0];
+    ose[1].Normalizuj(tol);
+    const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
+    T.SetJed();
+    return T.PrevediSistemUSistem(svet, CTacka(0, 0, 0), ose, o);
+}
+
+void PostaviSenku(CPodaciDelaPodeljeneSipke& deo, const CTransform& T, double y)
+{
+    CPoliLinija3d poli = deo.m_Geometrija.GetPoliLinija3d();
+    poli.Transformisi(deo.m_trPolozaj);
+    poli.Transformisi(T);
+    const CGabarit& g = poli.GetGabarit();
+    deo.m_Senka = CDuz2d(CTacka2d(g.GetMinTeme().GetX(), y), CTacka2d(g.GetMaxTeme().GetX(), y));
 }
 } // namespace PomocNastavljanja

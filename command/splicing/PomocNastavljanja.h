@@ -9,9 +9,13 @@
 
 #include <vector>
 
+class APozicijaSipke;
 class CBaseManager;
 class CLinijaSerije;
+class CPodaciDelaPodeljeneSipke;
+class CTacka;
 class CPoliLinija3d;
+template <class T> class OCArray;
 
 namespace PomocNastavljanja
 {
@@ -42,4 +46,37 @@ struct SPojasPreseka
     double x[3];
     double lo, hi;
 };
+
+// The mode of a variant (0 main, 1 second): the alternating modes pair as 2 (0, 1), 5 (3, 4),
+// 6 (6, 1) and 7 (7, 0); every other mode is its own.
+int NacinVarijante(int nacin, int varijanta);
+// Modes 2, 5, 6 and 7.
+bool Naizmenicno(int nacin);
+
+// What the division of the bars of a position takes besides each bar: lengths in drawing units.
+struct SPodelaSipki
+{
+    // The developed ends of the position's bars, and an end with the splice kind, from the
+    // position at x drawing units per metre.
+    SPodelaSipki(const APozicijaSipke& pozicija, int tipNastavka, double x);
+
+    double x;
+    double kuka1 = 0, kuka2 = 0, kukaNastavka = 0;
+    int tip1 = 0, tip2 = 0, tipNastavka = 0;
+    double preklop = 0, smanjenje = 0, nabavna = 0;
+    int p1 = 0;
+    // The splice segment of the series: that of its first bar.
+    int f = -1;
+};
+// Divides one straight-drawn bar of a series (mode nacin) into delovi, each with its end kinds,
+// the segment of the bar it begins on, its number among the parts and the segment at which it
+// is joined: the series' splice segment when it lies in the part, else the part's own; bez is
+// set when a part has none. The division's result.
+int PodeliSipkuSerije(const SPodelaSipki& s, const CPoliLinija3d& B, int nacin,
+                      OCArray<CPodaciDelaPodeljeneSipke>& delovi, int& bez);
+// T := the map from the world into the frame with x along pravac, z along normala and its origin
+// at o. False when the frame is degenerate.
+bool SistemReda(const CVektor& pravac, const CVektor& normala, const CTacka& o, CTransform& T);
+// The shadow of the placed part in the frame T: its x extent at y.
+void PostaviSenku(CPodaciDelaPodeljeneSipke& deo, const CTransform& T, double y);
 } // namespace PomocNastavljanja

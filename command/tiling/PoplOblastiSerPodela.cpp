@@ -1,12 +1,12 @@
 // The tiling's division of the bars of a series into lapped pieces, for splicing.
 #include "command/splicing/PodelaSipkeSerije.h"
+#include "command/splicing/PomocNastavljanja.h"
 #include "command/tiling/PodaciArmatureSerZaPopl.h"
 #include "command/tiling/PoplOblastiSer.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
-#include "geometryzvx/primitives/ASegment3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -20,32 +20,7 @@ CToler const& Tol()
     return CToler::gDefltTol;
 }
 
-// The mode of the variant: the alternating modes pair two ways, the others have one.
-APozicijaSipke::eNacinNastavljanja NacinVarijante(int nacin, int varijanta)
-{
-    typedef APozicijaSipke A;
-    switch (nacin)
-    {
-    case A::ennNaizmenicnoPocetakKraj:
-        return varijanta ? A::ennSeceneKrajCelePocetak : A::ennSecenePocetakCeleKraj;
-    case A::ennNaizmenicnoSredinaKrajevi:
-        return varijanta ? A::ennSeceneKrajeviCeleSredina : A::ennSeceneSredinaCeleKrajevi;
-    case A::ennNaizmenicnoPolaPocetak:
-        return varijanta ? A::ennSeceneKrajCelePocetak : A::ennNaizmenicnoPolaPocetak;
-    case A::ennNaizmenicnoPolaKraj:
-        return varijanta ? A::ennSecenePocetakCeleKraj : A::ennNaizmenicnoPolaKraj;
-    default:
-        return static_cast<A::eNacinNastavljanja>(nacin);
-    }
-}
-
-bool Naizmenicno(int nacin)
-{
-    return nacin == APozicijaSipke::ennNaizmenicnoPocetakKraj ||
-           nacin == APozicijaSipke::ennNaizmenicnoSredinaKrajevi ||
-           nacin == APozicijaSipke::ennNaizmenicnoPolaPocetak ||
-           nacin == APozicijaSipke::ennNaizmenicnoPolaKraj;
-}
+using PomocNastavljanja::Naizmenicno;
 } // namespace
 
 int CPoplOblastiSer::PodeliSipkeASerije(const CPodaciArmatureSerZaPopl& arm, double x,
@@ -57,64 +32,31 @@ int CPoplOblastiSer::PodeliSipkeASerije(const CPodaciArmatureSerZaPopl& arm, dou
     podeljeno = 0;
     if (sipke.GetSize() == 0) return 1;
 
-    double kuka1 = 0, kuka2 = 0, kukaNastavka1 = 0, kukaNastavka = 0;
-    pozicija->DuzineKukaZaSpecifikaciju(kuka1, kuka2);
-    const int tipNastavka = arm.m_bKuke;
-    pozicija->DuzineKukaZaSpecifikaciju(kukaNastavka1, kukaNastavka, nullptr, &tipNastavka);
-    kuka1 *= x;
-    kuka2 *= x;
-    kukaNastavka *= x;
-    const APozicijaSipke::eNacinNastavljanja nacin = NacinVarijante(arm.m_nNastavljanje, varijanta);
-    const int f = CGeometrijaSipke(sipke[0]).PogodnaZaNastavljanje(0, 0);
+    PomocNastavljanja::SPodelaSipki S(*pozicija, arm.m_bKuke, x);
+    S.preklop = x * arm.m_dSidrenje1A;
+    S.smanjenje = x * arm.m_dSidrenje1A * arm.m_dDozvSmanjenje;
+    S.nabavna = x * arm.m_dNabavnaDuzina;
+    S.f = CGeometrijaSipke(sipke[0]).PogodnaZaNastavljanje(0, 0);
+    const int nacin = PomocNastavljanja::NacinVarijante(arm.m_nNastavljanje, varijanta);
     CVektor smer = reprezenti.GetSize() > 0 ? reprezenti[0].GetVektor() : CVektor(1, 0, 0);
 
     int rezultat = 1;
-    CArray<double, double> preklopi;
     for (int h = 0; h < sipke.GetSize() && h < podele.GetSize(); h++)
     {
-        const CPoliLinija3d& B = sipke[h];
-        CArray<double, double> segmenti;
-        double ukupno = kuka1 + kuka2;
-        for (int i = 0; i < B.BrojSegmenata(); i++)
-        {
-            ASegment3d* s = nullptr;
-            B.GetSegment(i, s);
-            const double d = std::unique_ptr<ASegment3d>(s)->Duzina();
-            segmenti.Add(d / x);
-            ukupno += d;
-        }
-        OCArray<CGeometrijaSipke> delovi;
-        OCArray<CTransform> polozaji;
-        CArray<int, int> kuke1, kuke2, prvi, razlomci;
-        const int r = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
-            x * arm.m_dSidrenje1A, x * arm.m_dSidrenje1A * arm.m_dDozvSmanjenje, nacin,
-            x * arm.m_dNabavnaDuzina, tipNastavka, CGeometrijaSipke(B), ukupno, segmenti, 0, 2, razlomci,
-            kuka1, kuka2, kukaNastavka, pozicija->GetTipKuke(1), pozicija->GetTipKuke(2), delovi, polozaji,
-            kuke1, kuke2, prvi, preklopi, 0, 0, Tol());
-        if (r != 0 && r != -4) rezultat = 0;
+        OCArray<CPodaciDelaPodeljeneSipke> delovi;
+        int bez = 0;
+        const int r = PomocNastavljanja::PodeliSipkuSerije(S, sipke[h], nacin, delovi, bez);
+        if ((r != 0 && r != -4) || bez) rezultat = 0;
         const int n = delovi.GetSize();
         if (n > 1) podeljeno = 1;
         CPodelaSipkeSerije& podela = podele[h];
         for (int k = 0; k < n; k++)
         {
-            CPodaciDelaPodeljeneSipke deo;
-            deo.m_Geometrija = delovi[k];
-            deo.m_trPolozaj = polozaji[k];
-            deo.m_eKukaPocetak = static_cast<ETipKuke>(kuke1[k]);
-            deo.m_eKukaKraj = static_cast<ETipKuke>(kuke2[k]);
-            deo.m_nPrviSegment = prvi[k];
+            CPodaciDelaPodeljeneSipke& deo = delovi[k];
             deo.m_idSerije = idSerije;
             deo.m_nSipka = h;
-            deo.m_nDeo = k;
-            deo.m_nBrojDelova = n;
-            const int A = delovi[k].GetPoliLinija3d().BrojSegmenata();
-            if (prvi[k] <= f && f < prvi[k] + A)
-                deo.m_nSegmentZaNastavljanje = f - prvi[k];
-            else
-                deo.m_nSegmentZaNastavljanje = delovi[k].PogodnaZaNastavljanje2();
-            if (deo.m_nSegmentZaNastavljanje == -1) rezultat = 0;
             CVektor osa(1, 0, 0);
-            osa.Transformisi(polozaji[k]);
+            osa.Transformisi(deo.m_trPolozaj);
             deo.m_bObrnut = osa.Kolinearan(smer, Tol()) && !osa.Istosmeran(smer, Tol()) ? 1 : 0;
             (varijanta == 0 ? podela.m_arrDelovi1 : podela.m_arrDelovi2).Add(deo);
         }

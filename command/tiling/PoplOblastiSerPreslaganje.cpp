@@ -1,6 +1,7 @@
 // The split series of a direction re-arranged into rows of pieces and rebuilt as new series.
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "command/splicing/PomocNastavljanja.h"
 #include "command/tiling/PodaciArmatureSerZaPopl.h"
 #include "command/tiling/PodaciSipakaIstogaPravca.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
@@ -183,22 +184,14 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         if (gi < 0)
         {
             CPodaciSipakaIstogaPravca g;
-            CVektor ose[3];
-            ose[0] = pravac;
-            ose[0].Normalizuj(dt);
-            ose[2] = N;
-            ose[2].Normalizuj(dt);
-            ose[1] = ose[2] * ose[0];
-            ose[1].Normalizuj(dt);
-            const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
-            g.m_trSistem.SetJed();
-            if (!g.m_trSistem.PrevediSistemUSistem(svet, CTacka(0, 0, 0), ose, E[0].m_Reprezent.GetTeme1()))
+            if (!PomocNastavljanja::SistemReda(pravac, N, E[0].m_Reprezent.GetTeme1(), g.m_trSistem))
             {
                 arrOstaju.Add(R[i]);
                 continue;
             }
             g.m_idPozicija = P;
-            g.m_vPravac = ose[0];
+            g.m_vPravac = pravac;
+            g.m_vPravac.Normalizuj(dt);
             grupe.Add(g);
             vrste.push_back(vrsta);
             gi = grupe.GetSize() - 1;

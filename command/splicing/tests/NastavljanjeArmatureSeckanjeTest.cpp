@@ -73,14 +73,6 @@ protected:
         mgr.closeent(s);
         return n;
     }
-    std::string Dxf()
-    {
-        CScratchFolder folder;
-        const std::filesystem::path f = folder.Path() / "a.dxf";
-        EXPECT_EQ(Acad::eOk, m_db.dxfOut(f.wstring().c_str()));
-        std::ifstream in(f);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
     template <class F> void Menjaj(const CId& serija, F&& f)
     {
         CBaseManager mgr;

@@ -6,8 +6,12 @@
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "command/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/ScratchFolder.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 class NastavljanjeFixture : public SerijeUOsnoviFixture
@@ -78,6 +82,15 @@ protected:
         a.reset();
         mgr.closeobj(o);
         return ids;
+    }
+    // The drawing as DXF text, to see that it did not change.
+    std::string Dxf()
+    {
+        CScratchFolder folder;
+        const std::filesystem::path f = folder.Path() / "a.dxf";
+        EXPECT_EQ(Acad::eOk, m_db.dxfOut(f.wstring().c_str()));
+        std::ifstream in(f);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
     }
     static std::vector<CId> Niz(const OCArray<CId>& a)
     {
