@@ -1142,7 +1142,7 @@ void CBazaPozicijaMrezaDlg::OnDodaj()
             if (!zauzet[k]) slobodan = k;
         if (slobodan < 0)
         {
-            // Only a damaged drawing with repeated ordinals gets here: the copies made stay.
+            // Not while the button's limit holds; the copies made stay.
             m_transakcija.closeobj(izvor);
             acutPrintf(L"\n%s", gPyLang.Do(L"Nema slobodnog rednog broja za kopiju pozicije."));
             break;
