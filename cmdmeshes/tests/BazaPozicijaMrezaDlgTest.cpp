@@ -6,10 +6,13 @@
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PlanSecenja.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/S4Entity.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -1003,6 +1006,45 @@ TEST_F(BazaPozicijaMrezaDlgTest, ANewBAdaptsTheOverlapsAndRetilesTheMeshes)
     // d = min(dB, dL) = 0.1667 m: the tolerance above d / (2m) becomes d / (3m).
     EXPECT_NEAR(0.5 / 3 / kU / 3, m->GetPoplocavanje().GetToler(), 1e-9);
     mgr.closeent(m);
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, SectionMeshesAcrossTheCutAreRetiledWithTheBendSwitchAndReindexed)
+{
+    const CId p1 = Pozicija(1);
+    CId preko, bez;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(1);
+        mgr.closeobj(d);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(p1));
+        std::unique_ptr<AEntityIdArray> preseci(p->EntityArrayW(1));
+        auto* a = new CMrezaUPreseku;
+        a->SetUpravnuDuzinu(300);
+        preko = preseci->DodajNovi(a, mgr);
+        bez = preseci->DodajNovi(new CMrezaUPreseku, mgr);
+        preseci.reset();
+        mgr.closeobj(p);
+    }
+    CMrezaUPreseku::gm_svaPoplocavanja.clear();
+    CMrezaUPreseku::gm_generisaniIndeksi.clear();
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            // B unchanged: only the indices of the mesh across the cut are renewed.
+            Kucaj(d, 2040, L"215");
+            EXPECT_TRUE(CMrezaUPreseku::gm_svaPoplocavanja.empty());
+            EXPECT_EQ(std::vector<CId>{preko}, CMrezaUPreseku::gm_generisaniIndeksi);
+            Kucaj(d, 2040, L"200");
+            ASSERT_EQ(1u, CMrezaUPreseku::gm_svaPoplocavanja.size());
+            EXPECT_EQ(preko, CMrezaUPreseku::gm_svaPoplocavanja[0].idMreze);
+            EXPECT_EQ(1, CMrezaUPreseku::gm_svaPoplocavanja[0].nSavijanje);
+            EXPECT_EQ((std::vector<CId>{preko, preko}), CMrezaUPreseku::gm_generisaniIndeksi);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_NE(bez, preko);
 }
 } // namespace
 } // namespace BazaPozicijaMrezaDlgTests
