@@ -7,12 +7,19 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/KarakteristikeMreze.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PlanSecenja.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
 #include "host/HostAppServices.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
@@ -322,7 +329,8 @@ BOOL CBazaPozicijaMrezaDlg::OnInitDialog()
     m_grid.SetColumnResize(FALSE);
 
     GetDlgItem(2116)->SetWindowText(L"");
-    if (m_nNacinIzlaza == kIzlazSaCrteza)
+    // A mesh picked in the drawing since the last showing (the command clears the exit mode).
+    if (!m_idEntitetaSaCrteza.IsNull())
     {
         CId pozicija, oplata;
         if (PozicijaIOplataMreze(m_transakcija, m_idEntitetaSaCrteza, pozicija, oplata))
@@ -611,6 +619,11 @@ BOOL CBazaPozicijaMrezaDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
         *result = 1;
         return TRUE;
     }
+    if (hdr && (int)hdr->idFrom == kGrid && hdr->code == GVN_ENDLABELEDIT)
+    {
+        OnEndLabelEdit(const_cast<NMHDR*>(hdr), result);
+        return TRUE;
+    }
     return CDialog::OnNotify(wParam, lParam, result);
 }
 
@@ -634,6 +647,18 @@ BOOL CBazaPozicijaMrezaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (kod == BN_CLICKED && id == 2106) return TRUE;
+    if (kod == BN_CLICKED && (id == 10003 || id == 10004 || id == 10005 || id == 10006))
+    {
+        if (id == 10003)
+            OnDodaj();
+        else if (id == 10004)
+            OnBrisi();
+        else if (id == 10005)
+            OnGore();
+        else
+            OnDole();
+        return TRUE;
+    }
     return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -1088,4 +1113,301 @@ void CBazaPozicijaMrezaDlg::OnTakeFromDrawing()
     m_transakcija.closeobj(d);
     m_nNacinIzlaza = kIzlazSaCrteza;
     EndDialog(IDCANCEL);
+}
+
+void CBazaPozicijaMrezaDlg::OnDodaj()
+{
+    CArray<int, int> redovi;
+    const int b = GetSelectedRows(redovi), n = (int)m_PozIdArr.GetSize();
+    if (b == 0 || n + b > MAX_BROJ_POZICIJA_MREZA_U_OPLATI) return;
+    std::vector<bool> zauzet(MAX_BROJ_POZICIJA_MREZA_U_OPLATI + 1, false);
+    for (int i = 0; i < n; ++i)
+    {
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i]));
+        const int rb = p->GetRedniBroj();
+        m_transakcija.closeobj(p);
+        if (rb >= 1 && rb <= MAX_BROJ_POZICIJA_MREZA_U_OPLATI) zauzet[rb] = true;
+    }
+    auto* o = dynamic_cast<COplata*>(m_transakcija.getobjW(m_pregled.m_idOplate));
+    if (!o) return;
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(1));
+    for (int i = 0; i < b; ++i)
+    {
+        const auto* izvor = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[redovi[i]]));
+        const int rb = izvor->GetRedniBroj();
+        int slobodan = -1;
+        for (int k = std::max(rb + 1, 1); k <= MAX_BROJ_POZICIJA_MREZA_U_OPLATI && slobodan < 0; ++k)
+            if (!zauzet[k]) slobodan = k;
+        for (int k = std::min(rb - 1, MAX_BROJ_POZICIJA_MREZA_U_OPLATI); k >= 1 && slobodan < 0; --k)
+            if (!zauzet[k]) slobodan = k;
+        if (slobodan < 0)
+        {
+            // Not while the button's limit holds; the copies made stay.
+            m_transakcija.closeobj(izvor);
+            acutPrintf(L"\n%s", gPyLang.Do(L"Nema slobodnog rednog broja za kopiju pozicije."));
+            break;
+        }
+        zauzet[slobodan] = true;
+        auto* kopija = new CPozicijaMreze;
+        kopija->PrekopirajBitneClanove(izvor);
+        kopija->SetDodataKolicina(0);
+        kopija->SetRedniBroj(slobodan);
+        m_transakcija.closeobj(izvor);
+        pozicije->DodajNovi(kopija, m_transakcija);
+    }
+    pozicije.reset();
+    m_transakcija.closeobj(o);
+    m_bPromenjenePozicije = true;
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::OnBrisi()
+{
+    CArray<int, int> redovi;
+    if (GetSelectedRows(redovi) == 0) return;
+    if (CStavrixMessageBox::MessageBoxW(
+            ZA_PREVOD(L"Da li ste sigurni da zelite da obrisete kompletnu poziciju ?"),
+            ZA_PREVOD(L"Upozorenje"), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    std::vector<CId> brisane;
+    for (int i = 0; i < redovi.GetSize(); ++i)
+        brisane.push_back(m_PozIdArr[redovi[i]]);
+    if (m_bVisestrukiIzbor) SelectRow(1);
+    for (auto it = brisane.rbegin(); it != brisane.rend(); ++it)
+    {
+        auto* o = dynamic_cast<COplata*>(m_transakcija.getobjW(m_pregled.m_idOplate));
+        if (!o) continue;
+        const bool uklonjena =
+            std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->UkloniId(*it, m_transakcija);
+        m_transakcija.closeobj(o);
+        if (uklonjena) m_transakcija.removeobj(*it);
+    }
+    m_bPromenjenePozicije = true;
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::ZameniRedneBrojeve(int a, int b)
+{
+    auto* pa = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[a]));
+    auto* pb = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[b]));
+    const int rbA = pa->GetRedniBroj();
+    pa->SetRedniBroj(pb->GetRedniBroj());
+    pb->SetRedniBroj(rbA);
+    m_transakcija.closeobj(pb);
+    m_transakcija.closeobj(pa);
+}
+
+void CBazaPozicijaMrezaDlg::OnGore()
+{
+    CArray<int, int> redovi;
+    if (GetSelectedRows(redovi) != 1 || redovi[0] < 1) return;
+    const int i = redovi[0];
+    ZameniRedneBrojeve(i - 1, i);
+    SelectRow(i);
+    m_bPromenjenePozicije = true;
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::OnDole()
+{
+    CArray<int, int> redovi;
+    if (GetSelectedRows(redovi) != 1 || redovi[0] + 1 >= m_PozIdArr.GetSize()) return;
+    const int i = redovi[0];
+    ZameniRedneBrojeve(i, i + 1);
+    SelectRow(i + 2);
+    m_bPromenjenePozicije = true;
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::OnEndLabelEdit(NMHDR* hdr, LRESULT* result)
+{
+    *result = 0;
+    const GV_ITEM& item = reinterpret_cast<GV_DISPINFO*>(hdr)->item;
+    if (item.col != 1 || item.row < 1 || item.row > m_PozIdArr.GetSize()) return;
+    CString tekst = m_grid.GetItemText(item.row, 1);
+    if (tekst.GetLength() > APozicijaSipke::gm_cnNajvDuzinaDodatneOznake)
+    {
+        tekst = tekst.Left(APozicijaSipke::gm_cnNajvDuzinaDodatneOznake);
+        m_grid.SetItemText(item.row, 1, tekst);
+    }
+    auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[item.row - 1]));
+    if (tekst != p->DajStrDodatnuOznaku()) m_bPromenjenaDodatnaOznaka = true;
+    p->PostaviStrDodatnuOznaku(tekst);
+    m_transakcija.closeobj(p);
+}
+
+void CBazaPozicijaMrezaDlg::OnEditNKillFocus(int id)
+{
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    auto svakoj = [&](auto f)
+    {
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[redovi[i]]));
+            f(*p);
+            m_transakcija.closeobj(p);
+        }
+    };
+    auto kolicina = [&](CEditIntegerWithRange& ed, double& prikazano, int k)
+    {
+        if (ed.IsEmpty() || ed.GetValue() == prikazano) return;
+        const int v = ed.GetValue();
+        svakoj(
+            [&](CPozicijaMreze& p)
+            {
+                if (k == 1)
+                    p.SetKolicina1(v);
+                else if (k == 2)
+                    p.SetKolicina2(v);
+                else
+                    p.SetKolicina3(v);
+            });
+        prikazano = v;
+        FillPositionGrid();
+    };
+    switch (id)
+    {
+    case 1148:
+        kolicina(m_edN1, m_dPrikazanoN1, 1);
+        break;
+    case 1149:
+        kolicina(m_edN2, m_dPrikazanoN2, 2);
+        break;
+    case 1150:
+        kolicina(m_edN3, m_dPrikazanoN3, 3);
+        break;
+    case 2042:
+    {
+        if (m_edDodata.IsEmpty() || m_edDodata.GetValue() == m_dPrikazanaDodataKolicina) break;
+        const int v = m_edDodata.GetValue();
+        svakoj(
+            [&](CPozicijaMreze& p)
+            {
+                const int f = p.BrojKomadaZaSpecifikaciju(), g = p.GetDodataKolicina();
+                p.SetDodataKolicina(f + v - g < 0 ? g - f : v);
+            });
+        m_dPrikazanaDodataKolicina = v;
+        FillPositionGrid();
+        break;
+    }
+    case 2040:
+        if (!m_edB.IsEmpty()) PrimeniDimenziju(0, m_edB.GetValue() * m_dMetaraPoJedinici);
+        break;
+    case 2018:
+        if (!m_edL.IsEmpty()) PrimeniDimenziju(1, m_edL.GetValue() * m_dMetaraPoJedinici);
+        break;
+    case 2014:
+    {
+        CString tekst;
+        m_edNapomena.GetWindowText(tekst);
+        svakoj([&](CPozicijaMreze& p) { p.SetStrKomentar(tekst); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CBazaPozicijaMrezaDlg::PrimeniDimenziju(int duzina, double X)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        const CId id = m_PozIdArr[redovi[i]];
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+        const double staro = duzina == 0 ? p->GetB() : p->GetL();
+        if (!CToler::Jednaki(staro, X, tol))
+        {
+            if (duzina == 0)
+            {
+                // The overlap first when it would not fit the new side.
+                if (CToler::VeciJednak(p->GetDB(), X * 0.5, tol)) p->SetDB(X / 3);
+                p->SetB(X);
+            }
+            else
+            {
+                if (CToler::VeciJednak(p->GetDL(), X * 0.5, tol)) p->SetDL(X / 3);
+                p->SetL(X);
+            }
+            RetilePositionMeshes(p);
+        }
+        m_transakcija.closeobj(p);
+        RenewCuttingIndices(id);
+    }
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::RetilePositionMeshes(CPozicijaMreze* pozicija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double B = pozicija->GetB(), L = pozicija->GetL(), m = m_dMetaraPoJedinici;
+    const double toler = CPozicijaMreze::kTolerancijaPoplocavanja;
+    std::unique_ptr<AEntityIdArray> mreze(pozicija->EntityArrayR(0));
+    for (int i = 0; i < mreze->BrojElemenata(); ++i)
+    {
+        auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(i)));
+        if (!mreza) continue;
+        CReferentnaTabla& ref = mreza->GetRefTablaW();
+        ref.SetIntezitetOrijentacije(B / m);
+        ref.SetIntezitetUpravnog(L / m);
+        CPodaciPoplocavanja& pop = mreza->GetPoplocavanje();
+        if (CToler::VeciJednak(pop.GetDB(), B * 0.5, tol)) pop.SetDB(B / 3);
+        if (CToler::VeciJednak(pop.GetDL(), L * 0.5, tol)) pop.SetDL(L / 3);
+        const double t = pop.GetToler();
+        if (!pop.GetCikCakPop())
+        {
+            const double d = std::min(pop.GetDB(), pop.GetDL());
+            if (CToler::Veci(t, d / m * 0.5, tol)) pop.SetToler(d / m / 3);
+        }
+        else if (pop.GetCikCakStrana() == 0)
+        {
+            if (CToler::Veci(t, pop.GetDB() / m * 0.5, tol)) pop.SetToler(pop.GetDB() / m / 3);
+        }
+        else if (CToler::Veci(t, pop.GetDL() / m * 0.5, tol))
+            pop.SetToler(pop.GetDL() / m / 3);
+        CPoplocavanje(*mreza, *pozicija, m, toler).Poplocaj(nullptr, nullptr, nullptr);
+        m_transakcija.closeent(mreza);
+    }
+    const CDokument* d = CDokument::getR(m_transakcija);
+    const int savijanje = d ? d->DajSavijanjeMrezUPreseku() : 0;
+    if (d) m_transakcija.closeobj(d);
+    std::unique_ptr<AEntityIdArray> preseci(pozicija->EntityArrayR(1));
+    for (int i = 0; i < preseci->BrojElemenata(); ++i)
+    {
+        auto* presek = dynamic_cast<CMrezaUPreseku*>(m_transakcija.getentW(preseci->DajId(i)));
+        if (!presek) continue;
+        if (CToler::Veci(presek->GetUpravnuDuzinu(), 0, tol))
+            CMrezaUPreseku::PoplocajMrezuUPreseku(*presek, *pozicija, m, toler, nullptr, nullptr, nullptr,
+                                                  savijanje);
+        m_transakcija.closeent(presek);
+    }
+}
+
+void CBazaPozicijaMrezaDlg::RenewCuttingIndices(const CId& id)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const auto* p = dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
+    if (!p) return;
+    std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayR(0)), preseci(p->EntityArrayR(1));
+    m_transakcija.closeobj(p);
+    for (int i = 0; i < mreze->BrojElemenata(); ++i)
+        if (auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(i))))
+        {
+            mreza->GenerisiIndexeSecenja();
+            m_transakcija.closeent(mreza);
+        }
+    for (int i = 0; i < preseci->BrojElemenata(); ++i)
+        if (auto* presek = dynamic_cast<CMrezaUPreseku*>(m_transakcija.getentW(preseci->DajId(i))))
+        {
+            if (CToler::Veci(presek->GetUpravnuDuzinu(), 0, tol)) presek->GenerisiIndexeSecenja();
+            m_transakcija.closeent(presek);
+        }
 }

@@ -100,6 +100,17 @@ public:
 
     void OnExtComboBoxSelChanged(int id, int index) override;
 
+    // The editing of the selected formwork's positions, each change into m_transakcija at once.
+    void OnDodaj();
+    void OnBrisi();
+    void OnGore();
+    void OnDole();
+    void OnEndLabelEdit(NMHDR* hdr, LRESULT* result);
+    void OnEditNKillFocus(int id) override;
+    // After B or L of the position (open for write) changed: its meshes adapted and re-tiled.
+    void RetilePositionMeshes(CPozicijaMreze* pozicija);
+    void RenewCuttingIndices(const CId& pozicija);
+
     CGridCtrl m_grid;
     CImageList m_slike;
     CButtonST m_btnOK, m_btnCancel, m_btnDodaj, m_btnBrisi, m_btnGore, m_btnDole, m_btnPromeni, m_btnSort;
@@ -156,6 +167,10 @@ private:
     int PoslednjiIndeks(const CString& naziv) const;
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
+    // The two positions of list indices a and b exchange their ordinals.
+    void ZameniRedneBrojeve(int a, int b);
+    // B (duzina 0) or L (1), in metres, on each selected position.
+    void PrimeniDimenziju(int duzina, double vrednost);
 
     // The typical-mesh base as the dialog found it; Cancel puts it back.
     CBazaTipskihMreza m_bazaPriOtvaranju;

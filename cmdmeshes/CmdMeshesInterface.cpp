@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
@@ -101,7 +102,7 @@ public:
     int Setup(void*) override
     {
         AKomandaEditInterface::Register(9, &CKukicaUredjivanjaMreza::NapraviZaMreze);
-        AKomandaEditInterface::Register(10, &CKukicaUredjivanjaMreza::NapraviZaMrezeUPreseku);
+        AKomandaEditInterface::Register(10, &CKomandaEditMrezeUPreseku::Napravi);
         AKomandaEditInterface::Register(15, &CKukicaUredjivanjaMreza::NapraviZaOblastiZaBamTec);
         RegistrujKomande();
         return 1;

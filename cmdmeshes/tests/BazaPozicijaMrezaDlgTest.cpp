@@ -6,10 +6,13 @@
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PlanSecenja.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/S4Entity.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -768,6 +771,280 @@ TEST_F(BazaPozicijaMrezaDlgTest, ReopenedAfterAPickOnThePickedMeshsPosition)
                                          Klik(d, IDCANCEL);
                                      }));
     EXPECT_EQ(1, Kolicina1(p2));
+}
+
+// The positions of the formwork by ordinal.
+std::vector<int> RedniBrojevi(const CId& oplata)
+{
+    std::vector<int> out;
+    CBaseManager mgr;
+    const auto* o = static_cast<const COplata*>(mgr.getobjR(oplata));
+    std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+        out.push_back(p->GetRedniBroj());
+        mgr.closeobj(p);
+    }
+    mgr.closeobj(o);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template <class F> auto Procitaj(const CId& id, F f)
+{
+    CBaseManager mgr;
+    const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+    auto v = f(*p);
+    mgr.closeobj(p);
+    return v;
+}
+
+// The text typed into the edit, then the focus moved on.
+void Kucaj(Dlg& d, int id, const wchar_t* tekst)
+{
+    uit::Focus(Item(d, id));
+    uit::ReplaceText(Item(d, id), tekst);
+    uit::Focus(Item(d, 10003));
+    uit::Pump();
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, AddedCopiesTakeTheNextFreeOrdinalAboveElseBelow)
+{
+    const struct
+    {
+        const char* ime;
+        std::vector<int> postojeci, izabrani, novi;
+    } slucajevi[] = {
+        {"7 of 1..10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {7}, {11}},
+        {"7 and 8 of 1..10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {7, 8}, {11, 12}},
+        {"500 with 499 taken", {499, 500}, {2}, {498}},
+        {"1 with 2 taken", {1, 2}, {1}, {3}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        CId izvor;
+        for (int rb : s.postojeci)
+        {
+            SPozicija z{rb};
+            z.n1 = 5;
+            z.dodata = 3;
+            const CId id = Pozicija(m_oplata, z);
+            if (rb == s.postojeci[s.izabrani[0] - 1]) izvor = id;
+        }
+        Mreza(izvor);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                bool prvi = true;
+                for (int r : s.izabrani)
+                {
+                    KlikNaRed(d, r, !prvi);
+                    prvi = false;
+                }
+                Klik(d, 10003);
+                EXPECT_TRUE(d.m_bPromenjenePozicije);
+                EXPECT_EQ((int)(s.postojeci.size() + s.novi.size()), (int)d.m_PozIdArr.GetSize());
+                Klik(d, IDOK);
+            });
+        std::vector<int> ocekivani = s.postojeci;
+        ocekivani.insert(ocekivani.end(), s.novi.begin(), s.novi.end());
+        std::sort(ocekivani.begin(), ocekivani.end());
+        EXPECT_EQ(ocekivani, RedniBrojevi(m_oplata));
+        // The copy: the source's data, added quantity 0, no meshes.
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+            if (p->GetRedniBroj() == s.novi[0])
+            {
+                EXPECT_EQ(5, p->GetKolicina1());
+                EXPECT_EQ(0, p->GetDodataKolicina());
+                EXPECT_DOUBLE_EQ(2.15, p->GetB());
+                EXPECT_EQ(0, std::unique_ptr<AEntityIdArray>(p->EntityArrayR(0))->BrojElemenata());
+            }
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, DeleteAsksOnceAndYesErasesTheSelectedPositionsWithTheirMeshes)
+{
+    const CId p1 = Pozicija(1), p2 = Pozicija(2);
+    Pozicija(3);
+    const CId mreza = Mreza(p2);
+    // The translator's one notice of its missing dictionary is not the dialog's own.
+    gPyLang.Do(L"");
+    for (int odgovor : {2, 1})
+    {
+        SCOPED_TRACE(odgovor);
+        m_vozac.m_poruke.clear();
+        m_vozac.m_odgovori = {odgovor};
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1, 2});
+                Klik(d, 10004);
+                Klik(d, IDOK);
+            });
+        ASSERT_EQ(1u, m_vozac.m_poruke.size());
+        EXPECT_EQ(L"Da li ste sigurni da zelite da obrisete kompletnu poziciju ?", m_vozac.m_poruke[0].first);
+        EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
+        const std::vector<int> ostale = odgovor == 2 ? std::vector<int>{1, 2, 3} : std::vector<int>{3};
+        EXPECT_EQ(ostale, RedniBrojevi(m_oplata));
+    }
+    CBaseManager mgr;
+    EXPECT_EQ(nullptr, mgr.getobjR(p1));
+    EXPECT_EQ(nullptr, mgr.getentR(mreza));
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFollowThePosition)
+{
+    const CId p2 = Pozicija(2), p5 = Pozicija(5), p9 = Pozicija(9);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {3});
+            Klik(d, 10005);
+            CArray<int, int> redovi;
+            ASSERT_EQ(1, d.GetSelectedRows(redovi));
+            EXPECT_EQ(1, redovi[0]);
+            EXPECT_EQ(p9, d.m_PozIdArr[1]);
+            Klik(d, 10006);
+            ASSERT_EQ(1, d.GetSelectedRows(redovi));
+            EXPECT_EQ(2, redovi[0]);
+            Klik(d, 10005);
+            Klik(d, IDOK);
+        });
+    auto rb = [](const CPozicijaMreze& p) { return p.GetRedniBroj(); };
+    EXPECT_EQ(2, Procitaj(p2, rb));
+    EXPECT_EQ(9, Procitaj(p5, rb));
+    EXPECT_EQ(5, Procitaj(p9, rb));
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, AMarkTypedInTheGridIsCutToEightAndStored)
+{
+    const CId p1 = Pozicija(1);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(uit::EditCell(Grid(d).m_hWnd, 1, 1, L"ABCDEFGHIJKL"));
+            EXPECT_EQ(L"ABCDEFGH", std::wstring(Grid(d).GetItemText(1, 1).GetString()));
+            EXPECT_TRUE(d.m_bPromenjenaDodatnaOznaka);
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(L"ABCDEFGH", Procitaj(p1, [](const CPozicijaMreze& p)
+                                    { return std::wstring(p.DajStrDodatnuOznaku().GetString()); }));
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, QuantitiesGoToEverySelectedPosition)
+{
+    SPozicija a{1}, b{2};
+    a.n1 = b.n1 = 5;
+    a.dodata = 1;
+    b.dodata = 2;
+    const CId p1 = Pozicija(m_oplata, a), p2 = Pozicija(m_oplata, b);
+    auto n1 = [](const CPozicijaMreze& p) { return p.GetKolicina1(); };
+    auto dodata = [](const CPozicijaMreze& p) { return p.GetDodataKolicina(); };
+    auto komada = [](const CPozicijaMreze& p) { return p.BrojKomadaZaSpecifikaciju(); };
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1, 2});
+            Kucaj(d, 1148, L"7");
+            EXPECT_EQ(7, Procitaj(p1, n1));
+            Kucaj(d, 1148, L"5");
+            EXPECT_EQ(5, Procitaj(p1, n1));
+            EXPECT_EQ(5, Procitaj(p2, n1));
+            Kucaj(d, 2042, L"4");
+            EXPECT_EQ(4, Procitaj(p1, dodata));
+            EXPECT_EQ(4, Procitaj(p2, dodata));
+            Klik(d, IDOK);
+        });
+    // Whatever is entered, no total goes below zero.
+    EXPECT_LE(0, Procitaj(p1, komada));
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, ANewBAdaptsTheOverlapsAndRetilesTheMeshes)
+{
+    const CId p1 = Pozicija(1);
+    const CId mreza = Mreza(p1);
+    {
+        CBaseManager mgr;
+        auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+        m->GetPoplocavanje().SetDB(0.3);
+        m->GetPoplocavanje().SetDL(0.25);
+        m->GetPoplocavanje().SetToler(100);
+        mgr.closeent(m);
+    }
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            // B unchanged: nothing changes.
+            Kucaj(d, 2040, L"215");
+            EXPECT_DOUBLE_EQ(0.3, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDB(); }));
+            Kucaj(d, 2040, L"50");
+            Klik(d, IDOK);
+        });
+    EXPECT_DOUBLE_EQ(0.5, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetB(); }));
+    EXPECT_NEAR(0.5 / 3, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDB(); }), 1e-9);
+    CBaseManager mgr;
+    const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+    EXPECT_NEAR(0.5 / 3, m->GetPoplocavanje().GetDB(), 1e-9);
+    // d = min(dB, dL) = 0.1667 m: the tolerance above d / (2m) becomes d / (3m).
+    EXPECT_NEAR(0.5 / 3 / kU / 3, m->GetPoplocavanje().GetToler(), 1e-9);
+    mgr.closeent(m);
+}
+
+TEST_F(BazaPozicijaMrezaDlgTest, SectionMeshesAcrossTheCutAreRetiledWithTheBendSwitchAndReindexed)
+{
+    const CId p1 = Pozicija(1);
+    CId preko, bez;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(1);
+        mgr.closeobj(d);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(p1));
+        std::unique_ptr<AEntityIdArray> preseci(p->EntityArrayW(1));
+        auto* a = new CMrezaUPreseku;
+        a->SetUpravnuDuzinu(300);
+        preko = preseci->DodajNovi(a, mgr);
+        bez = preseci->DodajNovi(new CMrezaUPreseku, mgr);
+        preseci.reset();
+        mgr.closeobj(p);
+    }
+    CMrezaUPreseku::gm_svaPoplocavanja.clear();
+    CMrezaUPreseku::gm_generisaniIndeksi.clear();
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            // B unchanged: only the indices of the mesh across the cut are renewed.
+            Kucaj(d, 2040, L"215");
+            EXPECT_TRUE(CMrezaUPreseku::gm_svaPoplocavanja.empty());
+            EXPECT_EQ(std::vector<CId>{preko}, CMrezaUPreseku::gm_generisaniIndeksi);
+            Kucaj(d, 2040, L"200");
+            ASSERT_EQ(1u, CMrezaUPreseku::gm_svaPoplocavanja.size());
+            EXPECT_EQ(preko, CMrezaUPreseku::gm_svaPoplocavanja[0].idMreze);
+            EXPECT_EQ(1, CMrezaUPreseku::gm_svaPoplocavanja[0].nSavijanje);
+            EXPECT_EQ((std::vector<CId>{preko, preko}), CMrezaUPreseku::gm_generisaniIndeksi);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_NE(bez, preko);
 }
 } // namespace
 } // namespace BazaPozicijaMrezaDlgTests

@@ -1,6 +1,7 @@
 // The module answers the loader with one object; its Setup registers the three editing hooks
 // and the command table of menu and toolbar "Mreza".
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/UredjivanjeEntiteta.h"
 #include "command/tests/ArmaturaFixture.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -271,7 +272,6 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
         int tip;
     } slucajevi[] = {
         {"mesh", U(m_mreze, 0, new CMreza), 9},
-        {"mesh in section", U(m_mreze, 1, new CMrezaUPreseku), 10},
         {"BAMTEC area", U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka), 15},
     };
     const CId druga = U(m_mreze, 0, new CMreza);
@@ -286,6 +286,12 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
         ASSERT_EQ(1, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
         EXPECT_EQ(s.id, CKukicaUredjivanjaMreza::PoslednjiEntiteti()[0]);
     }
+    // Meshes in section go to their own hook, which answers true.
+    std::unique_ptr<AKomandaEditInterface> presek(AKomandaEditInterface::Factory(10));
+    ASSERT_TRUE(dynamic_cast<CKomandaEditMrezeUPreseku*>(presek.get()));
+    OCArray<CId> idovi;
+    idovi.Add(U(m_mreze, 1, new CMrezaUPreseku));
+    EXPECT_TRUE(presek->Edit(idovi, OCArray<SEditRefInfo>()));
     // Two meshes go to one hook together.
     host::Input().Clear();
     host::Input().Push((L"select " + std::wstring(slucajevi[0].id.GetObjectId().handle().text()) + L" " +

@@ -159,6 +159,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The single mesh sheet: the drawing and its plot.
     for (const char* file : {"demo-mesh.dxf", "demo-mesh.png"})
         expectedFiles.push_back(file);
+    // The mesh positions dialog's picture, the drawing with the mark and its plot.
+    for (const char* file :
+         {"demo-mesh-positions-dialog.png", "demo-mesh-positions.dxf", "demo-mesh-positions.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -202,6 +206,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_LT(broj + 2, pozicije[0].end());
         EXPECT_EQ("90 7", *(broj + 2));
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
+    }
+    // PozM gave position 7 the mark "A1".
+    {
+        const auto pozicije = Entiteti(folder / "start" / "demo-mesh-positions.dxf", "S4POZICIJAMREZE");
+        ASSERT_EQ(1u, pozicije.size());
+        EXPECT_NE(std::find_if(pozicije[0].begin(), pozicije[0].end(),
+                               [](const std::string& z) { return z.size() > 2 && z.ends_with(" A1"); }),
+                  pozicije[0].end());
     }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");

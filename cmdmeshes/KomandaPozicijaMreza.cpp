@@ -1,0 +1,108 @@
+// The commands PozM and PMreza.
+#include "cmdmeshes/KomandaPozicijaMreza.h"
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/KomandeMreza.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/StartDlgMrezaUPreseku.h"
+#include "command/Ads.h"
+#include "command/KotiranjeInterface.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <memory>
+
+namespace
+{
+// Visits the formworks of the current document until f answers true for the number of mesh
+// positions of one; whether it did.
+template <class F> bool ZaSvakuOplatu(F f)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return false;
+    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+    mgr.closeobj(d);
+    for (int i = 0; i < oplate->BrojElemenata(); ++i)
+    {
+        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(oplate->DajId(i)));
+        if (!o) continue;
+        const int broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->BrojElemenata();
+        mgr.closeobj(o);
+        if (f(broj)) return true;
+    }
+    return false;
+}
+
+CId IzaberiMrezu()
+{
+    OCArray<AcRxClass*> klase;
+    klase.Add(::CMreza::desc());
+    klase.Add(CMrezaUPreseku::desc());
+    CTacka tacka;
+    return CAds::SelectEntity(gPyLang.Do(L"Selektovanje mreze"), klase, tacka);
+}
+} // namespace
+
+bool PostojeMrezeUOplatama()
+{
+    return ZaSvakuOplatu([](int broj) { return broj > 0; });
+}
+
+namespace KomandeMreza
+{
+void PozM()
+{
+    int ukupno = 0;
+    ZaSvakuOplatu(
+        [&](int broj)
+        {
+            ukupno += broj;
+            return false;
+        });
+    if (ukupno == 0)
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pozicija mreze."),
+                                        ZA_PREVOD(L"Greska"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    CResourceScope resursi(ghCmdMeshesInstance);
+    CBazaPozicijaMrezaDlg dlg;
+    for (;;)
+    {
+        // A dialog that cannot run ends the command.
+        dlg.m_nNacinIzlaza = CBazaPozicijaMrezaDlg::kIzlazCancel;
+        dlg.DoModal();
+        if (dlg.m_nNacinIzlaza != CBazaPozicijaMrezaDlg::kIzlazSaCrteza) break;
+        dlg.m_idEntitetaSaCrteza = CId();
+        dlg.m_idEntitetaSaCrteza = IzaberiMrezu();
+    }
+}
+
+void PMreza()
+{
+    if (!PostojeMrezeUOplatama())
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."),
+                                        ZA_PREVOD(L"Greska"), 0);
+        return;
+    }
+    CGeometrijaSipke linija;
+    if (!CAds::GetGeometrijaSipke(linija, 1, nullptr)) return;
+    CPoliLinija3d obris = linija.GetPoliLinija3d();
+    if (linija.GetTip() == tgsKrug) linija.GetPoliLinijuKrugaZaCrtanje(obris);
+    CProveraVelikihKoordinata::Provera(obris.GetGabarit());
+    CId id;
+    if (gfnStartDlgMrezaUPreseku(linija, id) == IDCANCEL) return;
+    std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());
+    if (kotiranje) kotiranje->Kotiraj(id, false);
+}
+} // namespace KomandeMreza
