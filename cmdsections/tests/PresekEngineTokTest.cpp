@@ -2,6 +2,7 @@
 // corner levels, the primary points where they meet the stirrups, oblique rows, the stirrups
 // placed in the section plane and the arranging of a whole section.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "PresekFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
@@ -10,10 +11,12 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
+#include "host/HostAppServices.h"
 #include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -750,6 +753,209 @@ TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
         EXPECT_EQ(
             0, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
         EXPECT_EQ(0, prave[0].BrojCvorova());
+    }
+}
+} // namespace PresekEngineTokTests
+
+// Label groups, the record of a row for the memory and taking a remembered row over.
+namespace PresekEngineTokTests
+{
+namespace
+{
+class SkupineTest : public GredaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GredaTest::SetUp());
+        m_bBilaJe = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
+        CZbirkaRasporeedaSipaka::gCritSec.Napravi();
+    }
+    void TearDown() override
+    {
+        if (!m_bBilaJe) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+        GredaTest::TearDown();
+    }
+
+    static CId Roditelj(const CId& id)
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const S4Entity* e = mgr.getentR(id);
+        const CId p = e->GetParent();
+        mgr.closeent(e);
+        return p;
+    }
+    static int RedniBroj(const CId& pozicija)
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(pozicija));
+        const int n = p ? p->GetRedniBroj() : -100;
+        if (p) mgr.closeobj(p);
+        return n;
+    }
+    // A remembered place of the bar's kind (an empty place for a null id).
+    CPodaciTackeSipkeRasporeda Zapamceno(int tip, const CId& sipka, int skupina, const wchar_t* oblik) const
+    {
+        CPodaciTackeSipkeRasporeda t;
+        if (sipka.IsNull())
+            t.PostaviPodatke(tip, 0, -1, 1, L"", L"", skupina);
+        else
+            t.PostaviPodatke(tip, 0, 0, RedniBroj(Roditelj(sipka)), L"B500B", oblik, skupina);
+        return t;
+    }
+    static std::vector<int> Skupine(const CPravac& r)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < r.DajNizPodatakaTacaka().GetSize(); ++i)
+            v.push_back(r.DajNizPodatakaTacaka()[i].DajIndeksSkupine());
+        return v;
+    }
+    static std::vector<CId> Sipke(const CPravac& r)
+    {
+        std::vector<CId> v;
+        for (int i = 0; i < r.DajNizPodatakaTacaka().GetSize(); ++i)
+            v.push_back(r.m_nizSipki[r.DajNizPodatakaTacaka()[i].m_nSipka]);
+        return v;
+    }
+
+    bool m_bBilaJe = false;
+};
+} // namespace
+
+// Grouping 0 numbers a position's groups from the highest row down, one per row; grouping 1
+// gives one group; a mix the dialog makes is grouping 2.
+TEST_F(SkupineTest, GroupsPerRowAndOverTheSection)
+{
+    {
+        SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+        EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(p.engine.DajNizPravaca()[0]));
+        EXPECT_EQ(std::vector<int>({0, 0}), Skupine(p.engine.DajNizPravaca()[1]));
+        EXPECT_EQ(1, p.engine.DajNacinGrupisanjaIstihPoz());
+    }
+    const CId p16 = Roditelj(m_fi16), p12 = Roditelj(m_fi12);
+    const CId dole16 = Sipka(p16, 2), gore16 = Sipka(p16, 2), dole12 = Sipka(p12, 2), gore12 = Sipka(p12, 2);
+    SPresek p(Serije(), {dole16, gore16, dole12, gore12}, {kDno, kVrh, kDno, kVrh});
+    CPreseciSipkiSaUzengijom& e = p.engine;
+    ASSERT_EQ(2, e.DajNizPravaca().GetSize());
+    EXPECT_EQ(std::vector<int>({1, 1, 1, 1}), Skupine(e.DajNizPravaca()[0]));
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(e.DajNizPravaca()[1]));
+    EXPECT_EQ(0, e.DajNacinGrupisanjaIstihPoz());
+    e.OdrediSkupineTacakaIstePozicije(1);
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(e.DajNizPravaca()[0]));
+    EXPECT_EQ(1, e.DajNacinGrupisanjaIstihPoz());
+
+    // Two groups of one position in a row; the same group of a position in two rows.
+    e.OdrediSkupineTacakaIstePozicije(0);
+    const std::vector<CId> dole = Sipke(e.DajNizPravaca()[0]);
+    const int prvi16 = static_cast<int>(std::find(dole.begin(), dole.end(), dole16) - dole.begin());
+    e.ZameniSkupinu(0, prvi16, 5);
+    EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
+    for (int k = 0; k < 4; ++k)
+        e.ZameniSkupinu(0, k, dole[k] == dole16 ? 0 : 1);
+    EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
+
+    CPreseciSipkiSaUzengijom prazan;
+    EXPECT_EQ(1, prazan.DajNacinGrupisanjaIstihPoz());
+    prazan.OdrediSkupineTacakaIstePozicije(0);
+}
+
+// The bottom row at x = 150 as the memory sees it; an empty place is formwork -1, position 1.
+TEST_F(SkupineTest, RowRecord)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    CPravac red = p.engine.DajNizPravaca()[0];
+    CRasporedSipakaPravca c;
+    red.PopuniRasporedSipaka(c, Serije());
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabaseSerial(), c.DajCrtez());
+    EXPECT_EQ(0, c.DajVisinu());
+    ASSERT_EQ(1, c.DajNizUzengij().GetSize());
+    EXPECT_EQ(CPodaciUzengijeRasporeda(0, RedniBroj(m_uzengija)), c.DajNizUzengij()[0]);
+    ASSERT_EQ(4, c.DajNizPodatakaTacaka().GetSize());
+    const int tipovi[] = {1, 4, 4, 1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Zapamceno(tipovi[i], m_fi16, 0, L"16") == c.DajNizPodatakaTacaka()[i]) << i;
+    EXPECT_EQ(0, c.DajNizPodatakaTacaka()[1].DajOfset());
+    ASSERT_EQ(2, c.DajNizIndeksovKljucnihTacaka().GetSize());
+    EXPECT_EQ(0, c.DajNizIndeksovKljucnihTacaka()[0]);
+    EXPECT_EQ(3, c.DajNizIndeksovKljucnihTacaka()[1]);
+
+    red.m_nizPodatakaTacaka[2].m_nSipka = -1;
+    red.ZameniSkupinu(1, 3);
+    red.PopuniRasporedSipaka(c, Serije());
+    EXPECT_TRUE(Zapamceno(4, CId(), 0, L"") == c.DajNizPodatakaTacaka()[2]);
+    EXPECT_TRUE(c.DajNizPodatakaTacaka()[2].JeLiTackaPrazna());
+    EXPECT_EQ(3, c.DajNizPodatakaTacaka()[1].DajIndeksSkupine());
+}
+
+// The top row of x = 60 remembered as the user swapped it (P12, P14, P14, P12, the Ø14 bars
+// in group 1): a new cut through the same bars swaps its places back, takes the groups and
+// re-spaces the run; the bottom row keeps its own arrangement.
+TEST_F(SkupineTest, NewCutTakesOverTheRememberedRow)
+{
+    {
+        SPresek zapamcen(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+        CPreseciSipkiSaUzengijom& e = zapamcen.engine;
+        e.ZameniMestaSipkamNaPravcu(1, 0, 1);
+        e.ZameniMestaSipkamNaPravcu(1, 3, 2);
+        e.ZameniSkupinu(1, 1, 1);
+        e.ZameniSkupinu(1, 2, 1);
+        for (int r = 0; r < 2; ++r)
+        {
+            CRasporedSipakaPravca c;
+            e.DajNizPravaca()[r].PopuniRasporedSipaka(c, Serije());
+            CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.DodajPodatke(c);
+        }
+    }
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    const std::vector<SMesto> gore = {
+        {m_fi12, 1.293, 42.707}, {m_fi14, 8.431, 42.900}, {m_fi14, 15.569, 42.900}, {m_fi12, 22.707, 42.707}};
+    ASSERT_EQ(4, r[1].DajNizPodatakaTacaka().GetSize());
+    for (int i = 0; i < 4; ++i)
+    {
+        const CPodaciTackePravca& m = r[1].DajNizPodatakaTacaka()[i];
+        EXPECT_EQ(gore[i].sipka, r[1].m_nizSipki[m.m_nSipka]) << i;
+        EXPECT_NEAR(gore[i].x, m.DajTacku().GetX(), 5e-4) << i;
+        EXPECT_NEAR(gore[i].y, m.DajTacku().GetY(), 5e-4) << i;
+    }
+    EXPECT_EQ(std::vector<int>({0, 1, 1, 0}), Skupine(r[1]));
+    EXPECT_EQ(std::vector<CId>(4, m_fi16), Sipke(r[0]));
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(r[0]));
+    EXPECT_EQ(1, p.engine.DajNacinGrupisanjaIstihPoz());
+}
+
+// An empty remembered key place changes nothing; a remembered row without secondary places
+// leaves the row's run as it is.
+TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    CPreseciSipkiSaUzengijom& e = p.engine;
+    const std::vector<CId> prije = Sipke(e.DajNizPravaca()[1]);
+    ASSERT_EQ(std::vector<CId>({m_fi14, m_fi12, m_fi12, m_fi14}), prije);
+    const struct
+    {
+        const char* ime;
+        CId prvi;
+        std::vector<int> skupine;
+    } slucajevi[] = {
+        {"empty first key place", CId(), {0, 0, 0, 7}},
+        {"P14 at both key places", m_fi14, {7, 0, 0, 7}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        for (int k = 0; k < 4; ++k)
+            e.ZameniSkupinu(1, k, 0);
+        CRasporedSipakaPravca c, zapamcen;
+        e.DajNizPravaca()[1].PopuniRasporedSipaka(c, Serije());
+        zapamcen.PostaviPodatke(c.DajCrtez(), 44);
+        zapamcen.Dodaj(Zapamceno(1, s.prvi, 7, L"14"));
+        zapamcen.Dodaj(Zapamceno(1, m_fi14, 7, L"14"));
+        zapamcen.OdrediIndekseKljucnih();
+        e.PreuzmiRasporedOdNajslicnijega(1, c, zapamcen);
+        EXPECT_EQ(prije, Sipke(e.DajNizPravaca()[1]));
+        EXPECT_EQ(s.skupine, Skupine(e.DajNizPravaca()[1]));
     }
 }
 } // namespace PresekEngineTokTests
