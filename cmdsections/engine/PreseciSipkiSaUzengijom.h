@@ -82,6 +82,14 @@ public:
     // C: key places by type, then the runs of secondary places; moves the changed places again.
     void PreuzmiRasporedOdNajslicnijega(int pravac, CRasporedSipakaPravca& c, const CRasporedSipakaPravca& r);
 
+    // The bars and representative bars of model space that the segment crosses inside the
+    // constant series in longitudinal section, once per crossing point, with their relative
+    // heights: measured by the series line (duzSerije non-zero) or between the parameters a and
+    // b on the segment; bars at less than 18 degrees to the measuring direction are left out.
+    static void NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka, const CId& serija, OCArray<CId>& sipke,
+                                        CArray<double>& visine, int duzSerije, double a, double b,
+                                        const CToler& tol);
+
     // The bars and representative bars of model space that cross the cut line inside the
     // spiral's width (with the relative tolerance) and do not run nearly across the spiral.
     static void NadjiSipkeKojeSekuSpiralu(const CDuz& linijaPreseka, const CId& spirala, OCArray<CId>& sipke,

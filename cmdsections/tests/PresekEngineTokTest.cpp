@@ -959,3 +959,105 @@ TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
     }
 }
 } // namespace PresekEngineTokTests
+
+// Bars that a section line cuts inside a constant series in longitudinal section.
+namespace PresekEngineTokTests
+{
+TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
+{
+    ProcTol() = 0.1;
+    CLinijaSerije linija;
+    ASSERT_EQ(1, linija.SetDuz(CDuz(T(0, 0), T(300, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_EQ(1, linija.SetDuzinaVisine(44, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetLinijaSerije(linija);
+    const CId serija = U(m_pozicija, 1, s);
+    auto sipka = [&](std::initializer_list<CTacka> cvorovi, int kolicina = 1)
+    {
+        const CGeometrijaSipke g(Poli(cvorovi));
+        auto* b = new CSipka;
+        b->SetKolicina(kolicina);
+        return U(Pozicija(L"B500B", L"16", &g), 0, b);
+    };
+    auto duz = [&](double y) { return sipka({T(0, y), T(300, y)}); };
+    // Through (150, y) at the angle to the vertical.
+    auto koso = [&](double y, double stepeni)
+    {
+        const double d = 10 * std::tan(stepeni * std::numbers::pi / 180);
+        return sipka({T(150 - d, y - 10), T(150 + d, y + 10)});
+    };
+    const double t = CToler::gDefltTol.GetTackaToler();
+    const CId dno = duz(1.2), vrh = duz(43);
+    const CId uzengija = sipka({T(140, 5), T(160, 5), T(160, 20), T(140, 20), T(140, 5)});
+    koso(25, 17.9);
+    const CId koso18 = koso(30, 18);
+    sipka({T(0, 35), T(300, 35)}, 0);
+    const CId ispod = duz(-2.2), tikIspod = duz(-t / 2);
+    duz(52.8);
+
+    const CDuz rez(T(150, -10), T(150, 60));
+    const double a = 10.0 / 70, b = 54.0 / 70;
+    const struct
+    {
+        const char* ime;
+        double p;
+        int duzSerije;
+        double a, b;
+        std::vector<std::pair<CId, double>> nadjene;
+    } slucajevi[] = {
+        {"range on the segment",
+         0.1,
+         0,
+         a,
+         b,
+         {{dno, 1.2 / 44},
+          {vrh, 43.0 / 44},
+          {uzengija, 5.0 / 44},
+          {uzengija, 20.0 / 44},
+          {koso18, 30.0 / 44},
+          {ispod, 0},
+          {tikIspod, 0}}},
+        {"without relative tolerance",
+         0,
+         0,
+         a,
+         b,
+         {{dno, 1.2 / 44},
+          {vrh, 43.0 / 44},
+          {uzengija, 5.0 / 44},
+          {uzengija, 20.0 / 44},
+          {koso18, 30.0 / 44},
+          {tikIspod, 0}}},
+        {"no range", 0.1, 0, a, a, {{tikIspod, 0}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        ProcTol() = c.p;
+        OCArray<CId> sipke;
+        CArray<double> visine;
+        sipke.Add(CId());
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(rez, serija, sipke, visine, c.duzSerije, c.a, c.b,
+                                                          CToler::gDefltTol);
+        ASSERT_EQ(static_cast<int>(c.nadjene.size()), sipke.GetSize());
+        ASSERT_EQ(sipke.GetSize(), visine.GetSize());
+        for (int i = 0; i < sipke.GetSize(); ++i)
+        {
+            EXPECT_EQ(c.nadjene[i].first, sipke[i]) << i;
+            EXPECT_NEAR(c.nadjene[i].second, visine[i], 1e-9) << i;
+        }
+    }
+    OCArray<CId> sipke;
+    CArray<double> visine;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(CDuz(T(150, 0), T(150, 0)), serija, sipke, visine, 0, a,
+                                                      b, CToler::gDefltTol);
+    EXPECT_EQ(0, sipke.GetSize());
+    ProcTol() = 0.1;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(rez, serija, sipke, visine, 1, 0, 0, CToler::gDefltTol);
+    ASSERT_GE(sipke.GetSize(), 2);
+    EXPECT_EQ(dno, sipke[0]);
+    EXPECT_NEAR(1.2 / 44, visine[0], 1e-9);
+    EXPECT_EQ(vrh, sipke[1]);
+    EXPECT_NEAR(43.0 / 44, visine[1], 1e-9);
+}
+} // namespace PresekEngineTokTests

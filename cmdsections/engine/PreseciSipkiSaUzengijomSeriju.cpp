@@ -1,0 +1,119 @@
+// The drawn bars that a section line cuts inside a constant stirrup series in longitudinal
+// section, with their relative heights.
+#include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+
+#include <numbers>
+
+namespace
+{
+// Every crossing of a drawn bar (no spiral, quantity not 0) with the segment, once per point:
+// the bar, the parameter u on the segment, the point and the bar's polyline.
+template <class F> void ZaSvakiPresek(const CPoliLinija3d& linija, const CDuz& s, const CToler& tol, F&& f)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        const CId id = it.getId();
+        const S4Entity* e = mgr.getentR(id);
+        CGeometrijaSipke g;
+        bool sipka = false;
+        if (auto* b = dynamic_cast<const ASipka*>(e))
+        {
+            g = b->GetGeometrijuSipke();
+            g.Transformisi(b->GetTransform());
+            sipka = b->GetKolicina() != 0 && g.GetTip() != tgsSpirala;
+        }
+        if (e) mgr.closeent(e);
+        if (!sipka) continue;
+        g.PoliLinearizuj();
+        const CPoliLinija3d& poli = g.GetPoliLinija3d();
+        CArray<double, double> tb, tl;
+        CPoliLinija3d::Preseci(poli, linija, tb, tl, tol, 0);
+        OCArray<CTacka> uzete;
+        for (int k = 0; k < tl.GetSize(); ++k)
+        {
+            const CTacka x = s.Linear(tl[k]);
+            bool vec = false;
+            for (int i = 0; i < uzete.GetSize() && !vec; ++i)
+                vec = uzete[i].IsEqual(x, tol);
+            if (vec) continue;
+            uzete.Add(x);
+            f(id, tl[k], x, poli);
+        }
+    }
+}
+
+// The relative height of the parameter u between a and b; false when it lies outside the
+// range (by more than t / L with p 0, by more than p otherwise). With a = b only a crossing at
+// a counts, with height 0.
+bool URasponu(double u, double a, double b, double p, double tL, double& h)
+{
+    if (p == 0 && (u < a - tL || u > b + tL)) return false;
+    if (a == b)
+    {
+        if (u < a - tL || u > a + tL) return false;
+        h = 0;
+        return true;
+    }
+    h = (u - a) / (b - a);
+    if (p != 0 && (h < -p || h > 1 + p)) return false;
+    h = h < 0 ? 0 : (h > 1 ? 1 : h);
+    return true;
+}
+
+// False when the bar runs at less than 18 degrees to the direction at the point.
+bool NijeUzSmer(const CPoliLinija3d& poli, const CTacka& x, const CVektor& smer, const CToler& tol)
+{
+    CVektor tangenta;
+    if (!poli.TangentaUTacki(x, tangenta, tol)) return true;
+    double ugao = CVektor::Ugao(tangenta, smer);
+    if (ugao > std::numbers::pi / 2) ugao = std::numbers::pi - ugao;
+    return ugao >= std::numbers::pi / 10 - 1e-12;
+}
+} // namespace
+
+void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka, const CId& serija,
+                                                       OCArray<CId>& sipke, CArray<double>& visine,
+                                                       int duzSerije, double a, double b, const CToler& tol)
+{
+    sipke.RemoveAll();
+    visine.RemoveAll();
+    const double p = GetProcTol();
+    CPoliLinija3d linija;
+    if (!linija.DodajSegment(linijaPreseka, TPL_KRAJ, 0, tol)) return;
+    CLinijaSerije ls;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const S4Entity* e = serija.IsNull() ? nullptr : mgr.getentR(serija);
+        auto* s = dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(e);
+        if (s) ls = s->GetLinijaSerije();
+        if (e) mgr.closeent(e);
+        if (!s) return;
+    }
+    const double tL = tol.GetTackaToler() / linijaPreseka.Duzina();
+    const CVektor smerPreseka(linijaPreseka.GetTeme1(), linijaPreseka.GetTeme2());
+    ZaSvakiPresek(linija, linijaPreseka, tol,
+                  [&](const CId& id, double u, const CTacka& x, const CPoliLinija3d& poli)
+                  {
+                      double h = 0;
+                      CVektor smer;
+                      const int unutra = ls.GetRelativnuVisinuTacke(x, p, h, smerPreseka, smer, tol);
+                      if (duzSerije)
+                      {
+                          if (!unutra) return;
+                      }
+                      else if (smer.IsNull(CToler::gDefltTol) || !URasponu(u, a, b, p, tL, h))
+                          return;
+                      if (!NijeUzSmer(poli, x, smer, tol)) return;
+                      sipke.Add(id);
+                      visine.Add(h);
+                  });
+}
