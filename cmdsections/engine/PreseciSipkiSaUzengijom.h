@@ -89,6 +89,10 @@ public:
     static void NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka, const CId& serija, OCArray<CId>& sipke,
                                         CArray<double>& visine, int duzSerije, double a, double b,
                                         const CToler& tol);
+    // The same inside a variable series: the bar spans of the series give the measuring
+    // direction at the nearest span (the first of equals), heights run from a to b.
+    static void NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka, const CId& serija, OCArray<CId>& sipke,
+                                        CArray<double>& visine, double a, double b, const CToler& tol);
 
     // The bars and representative bars of model space that cross the cut line inside the
     // spiral's width (with the relative tolerance) and do not run nearly across the spiral.

@@ -1,5 +1,5 @@
-// The drawn bars that a section line cuts inside a constant stirrup series in longitudinal
-// section, with their relative heights.
+// The drawn bars that a section line cuts inside a constant or a variable stirrup series in
+// longitudinal section, with their relative heights.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIterator.h"
@@ -8,7 +8,12 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 
 #include <numbers>
 
@@ -113,6 +118,95 @@ void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka
                       else if (smer.IsNull(CToler::gDefltTol) || !URasponu(u, a, b, p, tL, h))
                           return;
                       if (!NijeUzSmer(poli, x, smer, tol)) return;
+                      sipke.Add(id);
+                      visine.Add(h);
+                  });
+}
+
+namespace
+{
+// The bar spans of a variable series in drawing coordinates, one per bar of its line.
+OCArray<CDuz> Pruzanja(const COblastSerije& oblast, const CLinijaSerije& ls, const CToler& tol)
+{
+    OCArray<CDuz> pruzanja;
+    CTransform t;
+    ls.GetTransformToKesh(t, tol);
+    CPoliLinija2d kontura, linija;
+    ls.KonturaILinijaUKeshu(oblast, t, kontura, linija, tol);
+    const OCArray<CSegmentLinijeSerije>& segmenti = ls.GetSegmenteLS();
+    CArray<double, double> parametri, naNultoj, naDrugoj;
+    for (int i = 0; i < segmenti.GetSize(); ++i)
+    {
+        const double kraj = i + 1 < segmenti.GetSize() ? segmenti[i + 1].GetPocParam() : 1;
+        for (int k = i == 0 ? 0 : 1; k < segmenti[i].GetBrojKomada(); ++k)
+            parametri.Add(segmenti[i].GetParametarNaKomJeSipka(k, kraj));
+    }
+    OCArray<CDuz2d> sipke;
+    COblastSerije::GetPruzanjaSipki(kontura, linija, parametri, naNultoj, naDrugoj, sipke, tol);
+    CTransform nazad = t;
+    if (!nazad.InvertujTransformaciju()) return pruzanja;
+    for (int i = 0; i < sipke.GetSize(); ++i)
+    {
+        CDuz d(CTacka(sipke[i].GetTeme1().GetX(), sipke[i].GetTeme1().GetY(), 0),
+               CTacka(sipke[i].GetTeme2().GetX(), sipke[i].GetTeme2().GetY(), 0));
+        d.Transformisi(nazad);
+        pruzanja.Add(d);
+    }
+    return pruzanja;
+}
+} // namespace
+
+void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka, const CId& serija,
+                                                       OCArray<CId>& sipke, CArray<double>& visine, double a,
+                                                       double b, const CToler& tol)
+{
+    sipke.RemoveAll();
+    visine.RemoveAll();
+    const double p = GetProcTol();
+    CPoliLinija3d linija;
+    if (!linija.DodajSegment(linijaPreseka, TPL_KRAJ, 0, tol)) return;
+    COblastSerije oblast;
+    CLinijaSerije ls;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const S4Entity* e = serija.IsNull() ? nullptr : mgr.getentR(serija);
+        const CId roditelj = dynamic_cast<const CPromSerijaUpoduznomPreseku*>(e) ? e->GetParent() : CId();
+        if (e) mgr.closeent(e);
+        const S4Object* o = roditelj.IsNull() ? nullptr : mgr.getobjR(roditelj);
+        auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(o);
+        if (pozicija)
+        {
+            oblast = pozicija->GetOblastSerije();
+            ls = pozicija->GetLinijaSerije();
+        }
+        if (o) mgr.closeobj(o);
+        if (!pozicija) return;
+    }
+    const OCArray<CDuz> pruzanja = Pruzanja(oblast, ls, tol);
+    const double tL = tol.GetTackaToler() / linijaPreseka.Duzina();
+    ZaSvakiPresek(linija, linijaPreseka, tol,
+                  [&](const CId& id, double u, const CTacka& x, const CPoliLinija3d& poli)
+                  {
+                      int najbliza = -1;
+                      double najmanje = 0;
+                      for (int i = 0; i < pruzanja.GetSize(); ++i)
+                      {
+                          double t = 0;
+                          pruzanja[i].ParamTacke(x, t, tol);
+                          const CVektor v(pruzanja[i].Linear(t), x);
+                          const double d2 = CVektor::SkalarniProizvod(v, v);
+                          if (najbliza < 0 || d2 < najmanje)
+                          {
+                              najbliza = i;
+                              najmanje = d2;
+                          }
+                      }
+                      if (najbliza < 0) return;
+                      const CDuz& s = pruzanja[najbliza];
+                      double h = 0;
+                      if (!NijeUzSmer(poli, x, CVektor(s.GetTeme1(), s.GetTeme2()), tol) ||
+                          !URasponu(u, a, b, p, tL, h))
+                          return;
                       sipke.Add(id);
                       visine.Add(h);
                   });

@@ -1061,3 +1061,61 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
     EXPECT_NEAR(43.0 / 44, visine[1], 1e-9);
 }
 } // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// The bars across a variable series whose bars run vertically over the area from y 0 to the
+// sloping top (300 at x 0, 450 at x 500): heights between a and b on the cut, the measuring
+// direction from the nearest bar span.
+TEST_F(PresekEngineTokTest, BarsCutInsideAVariableSeries)
+{
+    ProcTol() = 0.1;
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    ASSERT_EQ(1,
+              oblast.Init(Poli({T(0, 0), T(500, 0), T(500, 450), T(0, 300), T(0, 0)}), 1, CToler::gDefltTol));
+    linija.SetDuz(CDuz(T(500, 150), T(0, 150)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    auto* p = new CVarPozicijaSipke;
+    p->SetRedniBr(m_nSledeciBroj++);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({T(500, 0), T(500, 450)}), CToler::gDefltTol);
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CId pozicija;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    const CId serija = U(pozicija, 1, new CPromSerijaUpoduznomPreseku);
+    auto sipka = [&](std::initializer_list<CTacka> cvorovi)
+    {
+        const CGeometrijaSipke b(Poli(cvorovi));
+        return U(Pozicija(L"B500B", L"16", &b), 0, new CSipka);
+    };
+    const CId dole = sipka({T(0, 100), T(500, 100)});
+    const double d = 20 * std::tan(10 * std::numbers::pi / 180);
+    sipka({T(250 - d, 180), T(250 + d, 220)}); // 10 degrees to the bars of the series
+    const CId gore = sipka({T(0, 370), T(500, 370)});
+
+    const CDuz rez(T(250, -10), T(250, 460));
+    OCArray<CId> sipke;
+    CArray<double> visine;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(rez, serija, sipke, visine, 10.0 / 470, 385.0 / 470,
+                                                      CToler::gDefltTol);
+    ASSERT_EQ(2, sipke.GetSize());
+    EXPECT_EQ(dole, sipke[0]);
+    EXPECT_NEAR(100.0 / 375, visine[0], 1e-9);
+    EXPECT_EQ(gore, sipke[1]);
+    EXPECT_NEAR(370.0 / 375, visine[1], 1e-9);
+
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(rez, m_pozicija, sipke, visine, 0, 1,
+                                                      CToler::gDefltTol);
+    EXPECT_EQ(0, sipke.GetSize());
+}
+} // namespace PresekEngineTokTests
