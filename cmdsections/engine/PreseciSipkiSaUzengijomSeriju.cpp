@@ -56,6 +56,15 @@ template <class F> void ZaSvakiPresek(const CPoliLinija3d& linija, const CDuz& s
     }
 }
 
+// Empties the outputs; false when the segment forms no polyline (nothing is cut).
+bool Pocetak(const CDuz& s, OCArray<CId>& sipke, CArray<double>& visine, CPoliLinija3d& linija,
+             const CToler& tol)
+{
+    sipke.RemoveAll();
+    visine.RemoveAll();
+    return linija.DodajSegment(s, TPL_KRAJ, 0, tol);
+}
+
 // The relative height of the parameter u between a and b; false when it lies outside the
 // range (by more than t / L with p 0, by more than p otherwise). With a = b only a crossing at
 // a counts, with height 0.
@@ -89,11 +98,9 @@ void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka
                                                        OCArray<CId>& sipke, CArray<double>& visine,
                                                        int duzSerije, double a, double b, const CToler& tol)
 {
-    sipke.RemoveAll();
-    visine.RemoveAll();
-    const double p = GetProcTol();
     CPoliLinija3d linija;
-    if (!linija.DodajSegment(linijaPreseka, TPL_KRAJ, 0, tol)) return;
+    if (!Pocetak(linijaPreseka, sipke, visine, linija, tol)) return;
+    const double p = GetProcTol();
     CLinijaSerije ls;
     {
         CBaseManager mgr(nullptr, etlLevel1);
@@ -160,11 +167,9 @@ void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka
                                                        OCArray<CId>& sipke, CArray<double>& visine, double a,
                                                        double b, const CToler& tol)
 {
-    sipke.RemoveAll();
-    visine.RemoveAll();
-    const double p = GetProcTol();
     CPoliLinija3d linija;
-    if (!linija.DodajSegment(linijaPreseka, TPL_KRAJ, 0, tol)) return;
+    if (!Pocetak(linijaPreseka, sipke, visine, linija, tol)) return;
+    const double p = GetProcTol();
     COblastSerije oblast;
     CLinijaSerije ls;
     {

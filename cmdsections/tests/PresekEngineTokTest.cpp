@@ -98,6 +98,36 @@ protected:
         return Proba::Redovi(e);
     }
 
+    // A variable position of B500B Ø12 bars of the geometry over the area (0,0) (500,0)
+    // (500,450) (0,300), its series line across it at y 150 spaced 50; null when that fails.
+    CVarPozicijaSipke* VarPozicija(const CGeometrijaSipke& g)
+    {
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        const CPoliLinija3d kontura = Poli(
+            {CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+        if (!oblast.Init(kontura, 1, CToler::gDefltTol)) return nullptr;
+        linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+        if (!oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0)) return nullptr;
+        if (!linija.SetRazmakNaSegmentu(0, 50)) return nullptr;
+        auto* p = new CVarPozicijaSipke;
+        p->SetRedniBr(m_nSledeciBroj++);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        p->SetGeometrijuSipke(g);
+        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        return p;
+    }
+    // Into the current formwork.
+    CId UOplatu(CVarPozicijaSipke* p)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
     static std::vector<double> Nivoi(const OCArray<CPravac>& r)
     {
         std::vector<double> v;
@@ -685,35 +715,17 @@ namespace PresekEngineTokTests
 // series turned about its X axis gets a half turn about Z before that.
 TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
 {
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    const CPoliLinija3d kontura =
-        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
-    ASSERT_EQ(1, oblast.Init(kontura, 1, CToler::gDefltTol));
-    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
-    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
-    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
-    auto* p = new CVarPozicijaSipke;
-    p->SetRedniBr(m_nSledeciBroj++);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"12");
     CGeometrijaSipke g;
     g.SetPoliLinija3d(Poli({CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(400, 450, 0)}), CToler::gDefltTol);
     g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
-    p->SetGeometrijuSipke(g);
-    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CVarPozicijaSipke* p = VarPozicija(g);
+    ASSERT_TRUE(p);
     OCArray<CPoliLinija3d> sipke;
     OCArray<CTransform> polozaji;
     p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
                                     false, nullptr);
     ASSERT_GT(sipke.GetSize(), 3);
-    CId pozicija;
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-    }
+    const CId pozicija = UOplatu(p);
     // The bar of index 2 in its canonical frame turned by the quarter and moved to the origin,
     // and its nodes turned further by π (for a series turned about X).
     CTransform nazad = polozaji[2];
@@ -1070,28 +1082,11 @@ namespace PresekEngineTokTests
 TEST_F(PresekEngineTokTest, BarsCutInsideAVariableSeries)
 {
     ProcTol() = 0.1;
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    ASSERT_EQ(1,
-              oblast.Init(Poli({T(0, 0), T(500, 0), T(500, 450), T(0, 300), T(0, 0)}), 1, CToler::gDefltTol));
-    linija.SetDuz(CDuz(T(500, 150), T(0, 150)), CVektor::zVektor, CToler::gDefltTol);
-    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
-    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
-    auto* p = new CVarPozicijaSipke;
-    p->SetRedniBr(m_nSledeciBroj++);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"12");
     CGeometrijaSipke g;
     g.SetPoliLinija3d(Poli({T(500, 0), T(500, 450)}), CToler::gDefltTol);
-    p->SetGeometrijuSipke(g);
-    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
-    CId pozicija;
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-    }
+    CVarPozicijaSipke* p = VarPozicija(g);
+    ASSERT_TRUE(p);
+    const CId pozicija = UOplatu(p);
     const CId serija = U(pozicija, 1, new CPromSerijaUpoduznomPreseku);
     auto sipka = [&](std::initializer_list<CTacka> cvorovi)
     {
