@@ -4,6 +4,7 @@
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "PresekFixture.h"
+#include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -1006,6 +1007,11 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
     sipka({T(0, 35), T(300, 35)}, 0);
     const CId ispod = duz(-2.2), tikIspod = duz(-t / 2);
     duz(52.8);
+    // The bottom bar drawn again as a representative; a closed bar that starts and ends on the cut.
+    auto* r = new CReprezent;
+    r->SetPodatkeReprezenta(CGeometrijaSipke(Poli({T(0, 1.2), T(300, 1.2)})), 0, 0);
+    const CId reprezent = U(Pozicija(L"B500B", L"16"), 0, r);
+    const CId uCvoru = sipka({T(150, 15), T(160, 15), T(160, 25), T(140, 25), T(140, 15), T(150, 15)});
 
     const CDuz rez(T(150, -10), T(150, 60));
     const double a = 10.0 / 70, b = 54.0 / 70;
@@ -1028,7 +1034,10 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
           {uzengija, 20.0 / 44},
           {koso18, 30.0 / 44},
           {ispod, 0},
-          {tikIspod, 0}}},
+          {tikIspod, 0},
+          {reprezent, 1.2 / 44},
+          {uCvoru, 15.0 / 44},
+          {uCvoru, 25.0 / 44}}},
         {"without relative tolerance",
          0,
          0,
@@ -1039,7 +1048,10 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
           {uzengija, 5.0 / 44},
           {uzengija, 20.0 / 44},
           {koso18, 30.0 / 44},
-          {tikIspod, 0}}},
+          {tikIspod, 0},
+          {reprezent, 1.2 / 44},
+          {uCvoru, 15.0 / 44},
+          {uCvoru, 25.0 / 44}}},
         {"no range", 0.1, 0, a, a, {{tikIspod, 0}}},
     };
     for (const auto& c : slucajevi)
