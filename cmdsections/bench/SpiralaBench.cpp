@@ -1,5 +1,5 @@
-// The search for the bars inside a spiral among 50 000 bars of model space (not part of the
-// tests):
+// The search for the bars inside a spiral, and inside a constant series, among 50 000 bars of
+// model space (not part of the tests):
 //   cmake --build build --target cmdsections_bench && build/bin/cmdsections_bench
 // One search should stay under half a second.
 #include "BenchCrtez.h"
@@ -10,6 +10,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -69,7 +70,41 @@ void SipkeUSpirali(benchmark::State& state)
     }
     state.counters["found"] = (double)nadjene.GetSize();
 }
+
+// The same bars cut inside a constant series in longitudinal section whose line runs along
+// the bars, heights across them (every bar is a crossing to measure).
+void SipkeUKonstantnojSeriji(benchmark::State& state)
+{
+    const CId spirala = Crtez();
+    static const CId serija = [&]
+    {
+        CBaseManager mgr;
+        const S4Entity* sp = mgr.getentR(spirala);
+        const CId pozicija = sp->GetParent();
+        mgr.closeent(sp);
+        CLinijaSerije ls;
+        ls.SetDuz(CDuz(CTacka(-600, 300, 0), CTacka(-600, 0, 0)), CVektor(0, 0, 1), CToler::gDefltTol);
+        ls.SetDuzinaVisine(1200, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol);
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetLinijaSerije(ls);
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(poz);
+        return id;
+    }();
+    const CDuz linija(CTacka(-600, 150, 0), CTacka(600, 150, 0));
+    OCArray<CId> nadjene;
+    CArray<double> visine;
+    for (auto _ : state)
+    {
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(linija, serija, nadjene, visine, 0, 0, 1,
+                                                          CToler::gDefltTol);
+        benchmark::DoNotOptimize(nadjene.GetSize());
+    }
+    state.counters["found"] = (double)nadjene.GetSize();
+}
 } // namespace
 
 BENCHMARK(SipkeUSpirali)->Unit(benchmark::kMillisecond);
+BENCHMARK(SipkeUKonstantnojSeriji)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

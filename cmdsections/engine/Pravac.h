@@ -15,7 +15,9 @@
 #include "geometryzvx/primitives/Transform2d.h"
 
 class CGabarit;
+class CPodaciSerijeZaPresek;
 class CPoliLinija3d;
+class CRasporedSipakaPravca;
 class CToler;
 
 class CMDSECTIONS_API CPravac
@@ -83,6 +85,11 @@ public:
     // Drops the empty places, then lists each place's point, position, index and group.
     void DajTackeZaCrtanje(OCArray<CTacka>& tacke, OCArray<CId>& pozicije, CArray<int>& indeksi,
                            CArray<int>& skupine, const CToler& tol);
+
+    // Describes the row for the memory of arrangements: the working drawing, the level, the
+    // stirrups of the records and one record per place (type, offset 0, bar kind, group).
+    void PopuniRasporedSipaka(CRasporedSipakaPravca& raspored,
+                              const OCArray<CPodaciSerijeZaPresek>& serije) const;
 
     // The diameter of a drawn bar in drawing units; 0 when the id opens as no bar of a position
     // whose steel and shaping the document's standard knows.

@@ -10,6 +10,7 @@
 class CDuz;
 class CGabarit;
 class CPoliLinija3d;
+class CRasporedSipakaPravca;
 class CToler;
 
 namespace PresekEngineRedoviTests
@@ -71,6 +72,27 @@ public:
     // The label groups the bars of the position use on the rows, with the number of places of
     // each; only the groups in use when one between is unused.
     void DajKoristjeneSkupinePozicije(const CId& pozicija, CArray<int>& skupine, CArray<int>& brojevi) const;
+
+    // Label groups: whole section non-zero gives every position one group; zero numbers the
+    // groups of a position from 0 in the highest row holding it down, one per row.
+    void OdrediSkupineTacakaIstePozicije(int ceoPresek);
+    // The grouping in force: 0 per row, 1 over the whole section (also without rows), 2 other.
+    int DajNacinGrupisanjaIstihPoz() const;
+    // Takes the bar order and groups of the remembered row R over onto the row and its record
+    // C: key places by type, then the runs of secondary places; moves the changed places again.
+    void PreuzmiRasporedOdNajslicnijega(int pravac, CRasporedSipakaPravca& c, const CRasporedSipakaPravca& r);
+
+    // The bars and representative bars of model space that the segment crosses inside the
+    // constant series in longitudinal section, once per crossing point, with their relative
+    // heights: measured by the series line (duzSerije non-zero) or between the parameters a and
+    // b on the segment; bars at less than 18 degrees to the measuring direction are left out.
+    static void NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka, const CId& serija, OCArray<CId>& sipke,
+                                        CArray<double>& visine, int duzSerije, double a, double b,
+                                        const CToler& tol);
+    // The same inside a variable series: the bar spans of the series give the measuring
+    // direction at the nearest span (the first of equals), heights run from a to b.
+    static void NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka, const CId& serija, OCArray<CId>& sipke,
+                                        CArray<double>& visine, double a, double b, const CToler& tol);
 
     // The bars and representative bars of model space that cross the cut line inside the
     // spiral's width (with the relative tolerance) and do not run nearly across the spiral.

@@ -1,6 +1,7 @@
 // Arranging the bars of a section on its rows, and the stirrup data every arranging step takes
 // from the drawing anew.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -60,7 +61,6 @@ void CPreseciSipkiSaUzengijom::RasporediDrugostepene(int pravac, int mesto)
 
 void CPreseciSipkiSaUzengijom::Rasporedi(int grupisanje, const CToler& tol)
 {
-    (void)grupisanje; // label groups and remembered arrangements are not formed yet
     if (m_bSpirala)
     {
         if (m_nizPravaca.IsEmpty() || m_nizPodatakaSerija.IsEmpty()) return;
@@ -109,5 +109,16 @@ void CPreseciSipkiSaUzengijom::Rasporedi(int grupisanje, const CToler& tol)
         red.NalazenjeIPopunjavanjeSekundarnihTacaka(gabarit);
         red.PomeranjeSekundarnihTacaka(u.prave, u.precnici, CToler::gDefltTol, -1);
     }
-    if (!krug) PopravkaRastojanjaPravaca(CToler::gDefltTol);
+    OdrediSkupineTacakaIstePozicije(grupisanje);
+    if (krug) return;
+    PopravkaRastojanjaPravaca(CToler::gDefltTol);
+    // Nothing is remembered while the module's memory is closed.
+    if (!CZbirkaRasporeedaSipaka::gCritSec.Postoji()) return;
+    for (int r = 0; r < m_nizPravaca.GetSize(); ++r)
+    {
+        CRasporedSipakaPravca raspored, zapamcen;
+        m_nizPravaca[r].PopuniRasporedSipaka(raspored, m_nizPodatakaSerija);
+        if (CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiNajslicnijePodatke(raspored, zapamcen))
+            PreuzmiRasporedOdNajslicnijega(r, raspored, zapamcen);
+    }
 }

@@ -2,7 +2,9 @@
 // corner levels, the primary points where they meet the stirrups, oblique rows, the stirrups
 // placed in the section plane and the arranging of a whole section.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "PresekFixture.h"
+#include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -10,10 +12,12 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
+#include "host/HostAppServices.h"
 #include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -93,6 +97,36 @@ protected:
         CPreseciSipkiSaUzengijom e;
         Proba::Pravci(e, prave, pozicije, sipke, h);
         return Proba::Redovi(e);
+    }
+
+    // A variable position of B500B Ø12 bars of the geometry over the area (0,0) (500,0)
+    // (500,450) (0,300), its series line across it at y 150 spaced 50; null when that fails.
+    CVarPozicijaSipke* VarPozicija(const CGeometrijaSipke& g)
+    {
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        const CPoliLinija3d kontura = Poli(
+            {CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+        if (!oblast.Init(kontura, 1, CToler::gDefltTol)) return nullptr;
+        linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+        if (!oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0)) return nullptr;
+        if (!linija.SetRazmakNaSegmentu(0, 50)) return nullptr;
+        auto* p = new CVarPozicijaSipke;
+        p->SetRedniBr(m_nSledeciBroj++);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        p->SetGeometrijuSipke(g);
+        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        return p;
+    }
+    // Into the current formwork.
+    CId UOplatu(CVarPozicijaSipke* p)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
     }
 
     static std::vector<double> Nivoi(const OCArray<CPravac>& r)
@@ -684,35 +718,17 @@ namespace PresekEngineTokTests
 // series turned about its X axis gets a half turn about Z before that.
 TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
 {
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    const CPoliLinija3d kontura =
-        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
-    ASSERT_EQ(1, oblast.Init(kontura, 1, CToler::gDefltTol));
-    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
-    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
-    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
-    auto* p = new CVarPozicijaSipke;
-    p->SetRedniBr(m_nSledeciBroj++);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"12");
     CGeometrijaSipke g;
     g.SetPoliLinija3d(Poli({CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(400, 450, 0)}), CToler::gDefltTol);
     g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
-    p->SetGeometrijuSipke(g);
-    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CVarPozicijaSipke* p = VarPozicija(g);
+    ASSERT_TRUE(p);
     OCArray<CPoliLinija3d> sipke;
     OCArray<CTransform> polozaji;
     p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
                                     false, nullptr);
     ASSERT_GT(sipke.GetSize(), 3);
-    CId pozicija;
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-    }
+    const CId pozicija = UOplatu(p);
     // The bar of index 2 in its canonical frame turned by the quarter and moved to the origin,
     // and its nodes turned further by π (for a series turned about X).
     CTransform nazad = polozaji[2];
@@ -753,5 +769,362 @@ TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
             0, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
         EXPECT_EQ(0, prave[0].BrojCvorova());
     }
+}
+} // namespace PresekEngineTokTests
+
+// Label groups, the record of a row for the memory and taking a remembered row over.
+namespace PresekEngineTokTests
+{
+namespace
+{
+class SkupineTest : public GredaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GredaTest::SetUp());
+        m_bBilaJe = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
+        CZbirkaRasporeedaSipaka::gCritSec.Napravi();
+    }
+    void TearDown() override
+    {
+        if (!m_bBilaJe) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+        GredaTest::TearDown();
+    }
+
+    static CId Roditelj(const CId& id)
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const S4Entity* e = mgr.getentR(id);
+        const CId p = e->GetParent();
+        mgr.closeent(e);
+        return p;
+    }
+    static int RedniBroj(const CId& pozicija)
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(pozicija));
+        const int n = p ? p->GetRedniBroj() : -100;
+        if (p) mgr.closeobj(p);
+        return n;
+    }
+    // A remembered place of the bar's kind (an empty place for a null id).
+    CPodaciTackeSipkeRasporeda Zapamceno(int tip, const CId& sipka, int skupina, const wchar_t* oblik) const
+    {
+        CPodaciTackeSipkeRasporeda t;
+        if (sipka.IsNull())
+            t.PostaviPodatke(tip, 0, -1, 1, L"", L"", skupina);
+        else
+            t.PostaviPodatke(tip, 0, 0, RedniBroj(Roditelj(sipka)), L"B500B", oblik, skupina);
+        return t;
+    }
+    static std::vector<int> Skupine(const CPravac& r)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < r.DajNizPodatakaTacaka().GetSize(); ++i)
+            v.push_back(r.DajNizPodatakaTacaka()[i].DajIndeksSkupine());
+        return v;
+    }
+    static std::vector<CId> Sipke(const CPravac& r)
+    {
+        std::vector<CId> v;
+        for (int i = 0; i < r.DajNizPodatakaTacaka().GetSize(); ++i)
+            v.push_back(r.m_nizSipki[r.DajNizPodatakaTacaka()[i].m_nSipka]);
+        return v;
+    }
+
+    bool m_bBilaJe = false;
+};
+} // namespace
+
+// Grouping 0 numbers a position's groups from the highest row down, one per row; grouping 1
+// gives one group; a mix the dialog makes is grouping 2.
+TEST_F(SkupineTest, GroupsPerRowAndOverTheSection)
+{
+    {
+        SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+        EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(p.engine.DajNizPravaca()[0]));
+        EXPECT_EQ(std::vector<int>({0, 0}), Skupine(p.engine.DajNizPravaca()[1]));
+        EXPECT_EQ(1, p.engine.DajNacinGrupisanjaIstihPoz());
+    }
+    const CId p16 = Roditelj(m_fi16), p12 = Roditelj(m_fi12);
+    const CId dole16 = Sipka(p16, 2), gore16 = Sipka(p16, 2), dole12 = Sipka(p12, 2), gore12 = Sipka(p12, 2);
+    SPresek p(Serije(), {dole16, gore16, dole12, gore12}, {kDno, kVrh, kDno, kVrh});
+    CPreseciSipkiSaUzengijom& e = p.engine;
+    ASSERT_EQ(2, e.DajNizPravaca().GetSize());
+    EXPECT_EQ(std::vector<int>({1, 1, 1, 1}), Skupine(e.DajNizPravaca()[0]));
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(e.DajNizPravaca()[1]));
+    EXPECT_EQ(0, e.DajNacinGrupisanjaIstihPoz());
+    e.OdrediSkupineTacakaIstePozicije(1);
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(e.DajNizPravaca()[0]));
+    EXPECT_EQ(1, e.DajNacinGrupisanjaIstihPoz());
+
+    // Two groups of one position in a row; the same group of a position in two rows.
+    e.OdrediSkupineTacakaIstePozicije(0);
+    const std::vector<CId> dole = Sipke(e.DajNizPravaca()[0]);
+    const int prvi16 = static_cast<int>(std::find(dole.begin(), dole.end(), dole16) - dole.begin());
+    e.ZameniSkupinu(0, prvi16, 5);
+    EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
+    for (int k = 0; k < 4; ++k)
+        e.ZameniSkupinu(0, k, dole[k] == dole16 ? 0 : 1);
+    EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
+
+    CPreseciSipkiSaUzengijom prazan;
+    EXPECT_EQ(1, prazan.DajNacinGrupisanjaIstihPoz());
+    prazan.OdrediSkupineTacakaIstePozicije(0);
+}
+
+// The bottom row at x = 150 as the memory sees it; an empty place is formwork -1, position 1.
+TEST_F(SkupineTest, RowRecord)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12}, {kDno, kVrh});
+    CPravac red = p.engine.DajNizPravaca()[0];
+    CRasporedSipakaPravca c;
+    red.PopuniRasporedSipaka(c, Serije());
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabaseSerial(), c.DajCrtez());
+    EXPECT_EQ(0, c.DajVisinu());
+    ASSERT_EQ(1, c.DajNizUzengij().GetSize());
+    EXPECT_EQ(CPodaciUzengijeRasporeda(0, RedniBroj(m_uzengija)), c.DajNizUzengij()[0]);
+    ASSERT_EQ(4, c.DajNizPodatakaTacaka().GetSize());
+    const int tipovi[] = {1, 4, 4, 1};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Zapamceno(tipovi[i], m_fi16, 0, L"16") == c.DajNizPodatakaTacaka()[i]) << i;
+    EXPECT_EQ(0, c.DajNizPodatakaTacaka()[1].DajOfset());
+    ASSERT_EQ(2, c.DajNizIndeksovKljucnihTacaka().GetSize());
+    EXPECT_EQ(0, c.DajNizIndeksovKljucnihTacaka()[0]);
+    EXPECT_EQ(3, c.DajNizIndeksovKljucnihTacaka()[1]);
+
+    red.m_nizPodatakaTacaka[2].m_nSipka = -1;
+    red.ZameniSkupinu(1, 3);
+    red.PopuniRasporedSipaka(c, Serije());
+    EXPECT_TRUE(Zapamceno(4, CId(), 0, L"") == c.DajNizPodatakaTacaka()[2]);
+    EXPECT_TRUE(c.DajNizPodatakaTacaka()[2].JeLiTackaPrazna());
+    EXPECT_EQ(3, c.DajNizPodatakaTacaka()[1].DajIndeksSkupine());
+}
+
+// The top row of x = 60 remembered as the user swapped it (P12, P14, P14, P12, the Ø14 bars
+// in group 1): a new cut through the same bars swaps its places back, takes the groups and
+// re-spaces the run; the bottom row keeps its own arrangement.
+TEST_F(SkupineTest, NewCutTakesOverTheRememberedRow)
+{
+    {
+        SPresek zapamcen(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+        CPreseciSipkiSaUzengijom& e = zapamcen.engine;
+        e.ZameniMestaSipkamNaPravcu(1, 0, 1);
+        e.ZameniMestaSipkamNaPravcu(1, 3, 2);
+        e.ZameniSkupinu(1, 1, 1);
+        e.ZameniSkupinu(1, 2, 1);
+        for (int r = 0; r < 2; ++r)
+        {
+            CRasporedSipakaPravca c;
+            e.DajNizPravaca()[r].PopuniRasporedSipaka(c, Serije());
+            CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.DodajPodatke(c);
+        }
+    }
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    const OCArray<CPravac>& r = p.engine.DajNizPravaca();
+    ASSERT_EQ(2, r.GetSize());
+    const std::vector<SMesto> gore = {
+        {m_fi12, 1.293, 42.707}, {m_fi14, 8.431, 42.900}, {m_fi14, 15.569, 42.900}, {m_fi12, 22.707, 42.707}};
+    ASSERT_EQ(4, r[1].DajNizPodatakaTacaka().GetSize());
+    for (int i = 0; i < 4; ++i)
+    {
+        const CPodaciTackePravca& m = r[1].DajNizPodatakaTacaka()[i];
+        EXPECT_EQ(gore[i].sipka, r[1].m_nizSipki[m.m_nSipka]) << i;
+        EXPECT_NEAR(gore[i].x, m.DajTacku().GetX(), 5e-4) << i;
+        EXPECT_NEAR(gore[i].y, m.DajTacku().GetY(), 5e-4) << i;
+    }
+    EXPECT_EQ(std::vector<int>({0, 1, 1, 0}), Skupine(r[1]));
+    EXPECT_EQ(std::vector<CId>(4, m_fi16), Sipke(r[0]));
+    EXPECT_EQ(std::vector<int>({0, 0, 0, 0}), Skupine(r[0]));
+    EXPECT_EQ(1, p.engine.DajNacinGrupisanjaIstihPoz());
+}
+
+// An empty remembered key place changes nothing; a remembered row without secondary places
+// leaves the row's run as it is.
+TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
+{
+    SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
+    CPreseciSipkiSaUzengijom& e = p.engine;
+    const std::vector<CId> prije = Sipke(e.DajNizPravaca()[1]);
+    ASSERT_EQ(std::vector<CId>({m_fi14, m_fi12, m_fi12, m_fi14}), prije);
+    const struct
+    {
+        const char* ime;
+        CId prvi;
+        std::vector<int> skupine;
+    } slucajevi[] = {
+        {"empty first key place", CId(), {0, 0, 0, 7}},
+        {"P14 at both key places", m_fi14, {7, 0, 0, 7}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        for (int k = 0; k < 4; ++k)
+            e.ZameniSkupinu(1, k, 0);
+        CRasporedSipakaPravca c, zapamcen;
+        e.DajNizPravaca()[1].PopuniRasporedSipaka(c, Serije());
+        zapamcen.PostaviPodatke(c.DajCrtez(), 44);
+        zapamcen.Dodaj(Zapamceno(1, s.prvi, 7, L"14"));
+        zapamcen.Dodaj(Zapamceno(1, m_fi14, 7, L"14"));
+        zapamcen.OdrediIndekseKljucnih();
+        e.PreuzmiRasporedOdNajslicnijega(1, c, zapamcen);
+        EXPECT_EQ(prije, Sipke(e.DajNizPravaca()[1]));
+        EXPECT_EQ(s.skupine, Skupine(e.DajNizPravaca()[1]));
+    }
+}
+} // namespace PresekEngineTokTests
+
+// Bars that a section line cuts inside a constant series in longitudinal section.
+namespace PresekEngineTokTests
+{
+TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
+{
+    ProcTol() = 0.1;
+    CLinijaSerije linija;
+    ASSERT_EQ(1, linija.SetDuz(CDuz(T(0, 0), T(300, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_EQ(1, linija.SetDuzinaVisine(44, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetLinijaSerije(linija);
+    const CId serija = U(m_pozicija, 1, s);
+    auto sipka = [&](std::initializer_list<CTacka> cvorovi, int kolicina = 1)
+    {
+        const CGeometrijaSipke g(Poli(cvorovi));
+        auto* b = new CSipka;
+        b->SetKolicina(kolicina);
+        return U(Pozicija(L"B500B", L"16", &g), 0, b);
+    };
+    auto duz = [&](double y) { return sipka({T(0, y), T(300, y)}); };
+    // Through (150, y) at the angle to the vertical.
+    auto koso = [&](double y, double stepeni)
+    {
+        const double d = 10 * std::tan(stepeni * std::numbers::pi / 180);
+        return sipka({T(150 - d, y - 10), T(150 + d, y + 10)});
+    };
+    const double t = CToler::gDefltTol.GetTackaToler();
+    const CId dno = duz(1.2), vrh = duz(43);
+    const CId uzengija = sipka({T(140, 5), T(160, 5), T(160, 20), T(140, 20), T(140, 5)});
+    koso(25, 17.9);
+    const CId koso18 = koso(30, 18);
+    sipka({T(0, 35), T(300, 35)}, 0);
+    const CId ispod = duz(-2.2), tikIspod = duz(-t / 2);
+    duz(52.8);
+    // The bottom bar drawn again as a representative; a closed bar that starts and ends on the cut.
+    auto* r = new CReprezent;
+    r->SetPodatkeReprezenta(CGeometrijaSipke(Poli({T(0, 1.2), T(300, 1.2)})), 0, 0);
+    const CId reprezent = U(Pozicija(L"B500B", L"16"), 0, r);
+    const CId uCvoru = sipka({T(150, 15), T(160, 15), T(160, 25), T(140, 25), T(140, 15), T(150, 15)});
+
+    const CDuz rez(T(150, -10), T(150, 60));
+    const double a = 10.0 / 70, b = 54.0 / 70;
+    const struct
+    {
+        const char* ime;
+        double p;
+        int duzSerije;
+        double a, b;
+        std::vector<std::pair<CId, double>> nadjene;
+    } slucajevi[] = {
+        {"range on the segment",
+         0.1,
+         0,
+         a,
+         b,
+         {{dno, 1.2 / 44},
+          {vrh, 43.0 / 44},
+          {uzengija, 5.0 / 44},
+          {uzengija, 20.0 / 44},
+          {koso18, 30.0 / 44},
+          {ispod, 0},
+          {tikIspod, 0},
+          {reprezent, 1.2 / 44},
+          {uCvoru, 15.0 / 44},
+          {uCvoru, 25.0 / 44}}},
+        {"without relative tolerance",
+         0,
+         0,
+         a,
+         b,
+         {{dno, 1.2 / 44},
+          {vrh, 43.0 / 44},
+          {uzengija, 5.0 / 44},
+          {uzengija, 20.0 / 44},
+          {koso18, 30.0 / 44},
+          {tikIspod, 0},
+          {reprezent, 1.2 / 44},
+          {uCvoru, 15.0 / 44},
+          {uCvoru, 25.0 / 44}}},
+        {"no range", 0.1, 0, a, a, {{tikIspod, 0}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        ProcTol() = c.p;
+        OCArray<CId> sipke;
+        CArray<double> visine;
+        sipke.Add(CId());
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(rez, serija, sipke, visine, c.duzSerije, c.a, c.b,
+                                                          CToler::gDefltTol);
+        ASSERT_EQ(static_cast<int>(c.nadjene.size()), sipke.GetSize());
+        ASSERT_EQ(sipke.GetSize(), visine.GetSize());
+        for (int i = 0; i < sipke.GetSize(); ++i)
+        {
+            EXPECT_EQ(c.nadjene[i].first, sipke[i]) << i;
+            EXPECT_NEAR(c.nadjene[i].second, visine[i], 1e-9) << i;
+        }
+    }
+    OCArray<CId> sipke;
+    CArray<double> visine;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(CDuz(T(150, 0), T(150, 0)), serija, sipke, visine, 0, a,
+                                                      b, CToler::gDefltTol);
+    EXPECT_EQ(0, sipke.GetSize());
+    ProcTol() = 0.1;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(rez, serija, sipke, visine, 1, 0, 0, CToler::gDefltTol);
+    ASSERT_GE(sipke.GetSize(), 2);
+    EXPECT_EQ(dno, sipke[0]);
+    EXPECT_NEAR(1.2 / 44, visine[0], 1e-9);
+    EXPECT_EQ(vrh, sipke[1]);
+    EXPECT_NEAR(43.0 / 44, visine[1], 1e-9);
+}
+} // namespace PresekEngineTokTests
+
+namespace PresekEngineTokTests
+{
+// The bars across a variable series whose bars run vertically over the area from y 0 to the
+// sloping top (300 at x 0, 450 at x 500): heights between a and b on the cut, the measuring
+// direction from the nearest bar span.
+TEST_F(PresekEngineTokTest, BarsCutInsideAVariableSeries)
+{
+    ProcTol() = 0.1;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({T(500, 0), T(500, 450)}), CToler::gDefltTol);
+    CVarPozicijaSipke* p = VarPozicija(g);
+    ASSERT_TRUE(p);
+    const CId pozicija = UOplatu(p);
+    const CId serija = U(pozicija, 1, new CPromSerijaUpoduznomPreseku);
+    auto sipka = [&](std::initializer_list<CTacka> cvorovi)
+    {
+        const CGeometrijaSipke b(Poli(cvorovi));
+        return U(Pozicija(L"B500B", L"16", &b), 0, new CSipka);
+    };
+    const CId dole = sipka({T(0, 100), T(500, 100)});
+    const double d = 20 * std::tan(10 * std::numbers::pi / 180);
+    sipka({T(250 - d, 180), T(250 + d, 220)}); // 10 degrees to the bars of the series
+    const CId gore = sipka({T(0, 370), T(500, 370)});
+
+    const CDuz rez(T(250, -10), T(250, 460));
+    OCArray<CId> sipke;
+    CArray<double> visine;
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(rez, serija, sipke, visine, 10.0 / 470, 385.0 / 470,
+                                                      CToler::gDefltTol);
+    ASSERT_EQ(2, sipke.GetSize());
+    EXPECT_EQ(dole, sipke[0]);
+    EXPECT_NEAR(100.0 / 375, visine[0], 1e-9);
+    EXPECT_EQ(gore, sipke[1]);
+    EXPECT_NEAR(370.0 / 375, visine[1], 1e-9);
+
+    CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(rez, m_pozicija, sipke, visine, 0, 1,
+                                                      CToler::gDefltTol);
+    EXPECT_EQ(0, sipke.GetSize());
 }
 } // namespace PresekEngineTokTests
