@@ -4,6 +4,7 @@
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -122,6 +123,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdMeshesDLL);
             CPojedinacnaMrezaDlg::RegistrujResurse(instance);
             CBazaPozicijaMrezaDlg::RegistrujResurse(instance);
+            CSerijaMrezeDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)
