@@ -1,4 +1,5 @@
 #include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/UzorakKoteMreze.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
@@ -116,12 +117,6 @@ void Sablon(HINSTANCE module)
     s.K(1106, 326, 5, 228);
     s.P(1016, 326, 22, 228, 280);
     s.Registruj(module, 440, 308, 2030, L"Def");
-}
-
-void Redovi(ATumacJezikaKote& tumac, const CDvaFormataTekstaKote& par, ACrtezKote& crtez)
-{
-    tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
-    tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
 }
 
 CString Celobrojno(int n)
@@ -409,21 +404,7 @@ void CSerijaMrezeDlg::UcitajPozicijeOplate()
     m_idOplata = m_oplateIdArr[izbor];
     m_pregled.m_idOplate = m_idOplata;
     gZadnjiUnosSerijeMreza.m_bPrimeniOplata = true;
-    m_menadzerPozicija.ClearAll();
-    {
-        CBaseManager mgr;
-        if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplata)))
-        {
-            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
-            for (int i = 0; pozicije && i < pozicije->BrojElemenata(); ++i)
-            {
-                const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i)));
-                if (p) m_menadzerPozicija.StorePosition(*p);
-                mgr.closeobj(p);
-            }
-            mgr.closeobj(o);
-        }
-    }
+    UzorakKoteMreze::UcitajPozicije(m_menadzerPozicija, m_idOplata);
     PopuniPozicije();
 }
 
@@ -605,16 +586,7 @@ void CSerijaMrezeDlg::PromenaM3()
 void CSerijaMrezeDlg::PromenaStila()
 {
     const CString ime = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
-    CBaseManager mgr;
-    if (const CDokument* dok = CDokument::getR(mgr))
-    {
-        const AConfigList* lista = dok->GetStilKoteR().ConfigListR(Mreza);
-        const int i = lista && !ime.IsEmpty() ? lista->Find(ime) : -1;
-        if (const auto* stil = dynamic_cast<const CPodaciStilaKote_Mreza*>(
-                i >= 0 && i < lista->Count() ? lista->DataR(i) : nullptr))
-            m_stil = *stil;
-        mgr.closeobj(dok);
-    }
+    UzorakKoteMreze::Stil(ime, m_stil);
     for (int i = 0; i < m_pregled.m_mreze.GetSize(); ++i)
         m_pregled.m_mreze[i].m_strStilKotiranja = ime;
     gZadnjiUnosSerijeMreza.m_bPrimeniStilKotiranja = true;
@@ -668,12 +640,7 @@ void CSerijaMrezeDlg::NaIzgled()
 
 void CSerijaMrezeDlg::NaDodatnuOznaku()
 {
-    CWnd* oznaka = GetDlgItem(1005);
-    if (!oznaka) return;
-    CString tekst;
-    oznaka->GetWindowText(tekst);
-    if (tekst.GetLength() > APozicijaSipke::gm_cnNajvDuzinaDodatneOznake)
-        oznaka->SetWindowText(tekst.Left(APozicijaSipke::gm_cnNajvDuzinaDodatneOznake));
+    UzorakKoteMreze::SkratiOznaku(GetDlgItem(1005));
     gZadnjiUnosSerijeMreza.m_bPrimeniDodatnaOznaka = true;
     OsveziUzorakKote();
 }
@@ -717,64 +684,30 @@ void CSerijaMrezeDlg::OsveziUzorakKote()
 {
     if (!m_hWnd) return;
     const double u = Mpj();
-    CTumacJezikaKote_Mreza& osnova = m_previewKota.PodaciMreza();
-    CTumacJezikaKote_MrezaUPoprecnomPreseku& presek = m_previewKota.PodaciMrezaUPoprecnomPreseku();
-    CString oznaka;
-    if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(oznaka);
-    const int redniBroj =
+    SUzorakKoteMreze uzorak;
+    if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(uzorak.m_strOznaka);
+    uzorak.m_nRedniBroj =
         m_cbPozicija.GetCurSel() >= 0 ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : 1;
-    const CString komentar = TekstKomboa(m_cbKomentar);
-    for (SPoljaTable* t : {(SPoljaTable*)&osnova, (SPoljaTable*)&presek})
+    uzorak.m_strKomentar = TekstKomboa(m_cbKomentar);
+    uzorak.m_dB = m_edB.GetValue() * u;
+    uzorak.m_dL = m_edL.GetValue() * u;
+    uzorak.m_dDB = m_edDB.GetValue() * u;
+    uzorak.m_dDL = m_edDL.GetValue() * u;
+    const CEditIntegerWithRange* n[] = {&m_edN1, &m_edN2, &m_edN3};
+    int ukupno = 0;
+    for (int i = 0; i < 3; ++i)
     {
-        t->m_nPozicija = redniBroj;
-        t->m_sTekstPozicije = oznaka;
-        t->m_sKomentar = komentar;
-        t->m_dSirinaTable = m_edB.GetValue() * u;
-        t->m_dDuzinaTable = m_edL.GetValue() * u;
-        t->m_dPreklopPoSirini = m_edDB.GetValue() * u;
-        t->m_dPreklopPoDuzini = m_edDL.GetValue() * u;
+        uzorak.m_nKolicina[i] = n[i]->IsEmpty() ? 0 : n[i]->GetValue();
+        uzorak.m_strMreza[i] = IzabranaMreza(i + 1);
+        ukupno += uzorak.m_nKolicina[i];
     }
-    auto kolicina = [](const CEditIntegerWithRange& n) { return n.IsEmpty() ? 0 : n.GetValue(); };
     const int tabli = m_pregled.m_mreze.GetSize() > 0 ? (int)m_pregled.m_mreze[0].m_tabli.GetSize() : 0;
-    const bool druga = !IzabranaMreza(2).IsEmpty(), treca = !IzabranaMreza(3).IsEmpty();
-    osnova.m_nBrojKomada = (kolicina(m_edN1) + kolicina(m_edN2) + kolicina(m_edN3)) * tabli;
-    osnova.m_bObostrano = Cekiran(m_chkObostrano);
-    osnova.m_bOznakaUZagradi = druga;
-    CString naziv;
-    auto deo = [&](int n, const CString& ime)
-    {
-        if (n > 1) naziv += Celobrojno(n);
-        naziv += ime;
-    };
-    deo(kolicina(m_edN1), IzabranaMreza(1));
-    if (druga)
-    {
-        naziv += L"+";
-        deo(kolicina(m_edN2), IzabranaMreza(2));
-    }
-    if (treca)
-    {
-        naziv += L"+";
-        deo(kolicina(m_edN3), IzabranaMreza(3));
-    }
-    osnova.m_sOznakaMreze = presek.m_sOznakaMreze = naziv;
-    if (!m_idOplata.IsNull() && m_cbOplata.GetCurSel() >= 0)
-    {
-        CBaseManager mgr;
-        if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplata)))
-        {
-            osnova.m_sOpisPozicije = presek.m_sOznakaOplate = o->GetOpis();
-            osnova.m_nBrojOplata = presek.m_nBrojOplata = o->GetKolicina();
-            mgr.closeobj(o);
-        }
-    }
-    if (m_cbStil.GetCurSel() < 0) return;
-    osnova.m_FormatDuzine = presek.m_FormatDuzine = m_stil.m_formatDuzine;
-    osnova.m_sOznakaObostrano = m_stil.m_strObostrano;
-    osnova.m_FormatPozicije = CEntityDrawSettings::GetTekstKote(Mreza, tiMreza).m_FormatPozicije;
-    Redovi(osnova, m_stil.m_zajednickaKota, m_previewKota.m_kotaMreze1);
-    Redovi(osnova, m_stil.m_posebnaKota, m_previewKota.m_kotaMreze2);
-    Redovi(presek, m_stil.m_kotaUPreseku, m_previewKota.m_kotaMrezeUPreseku);
+    uzorak.m_nBrojKomada = ukupno * tabli;
+    uzorak.m_bObostrano = Cekiran(m_chkObostrano);
+    if (m_cbOplata.GetCurSel() >= 0) uzorak.m_idOplata = m_idOplata;
+    const bool imaStil = m_cbStil.GetCurSel() >= 0;
+    UzorakKoteMreze::Popuni(m_previewKota, uzorak, imaStil ? &m_stil : nullptr);
+    if (!imaStil) return;
     m_previewKota.RequestRedraw();
     OsveziPregled(false);
 }
