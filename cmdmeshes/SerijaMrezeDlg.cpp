@@ -1171,7 +1171,9 @@ void CSerijaMrezeDlg::OnSegmentIzabran(int krug)
 
 void CSerijaMrezeDlg::OnOfsetPromenjen()
 {
-    Omoguci(IDOK, m_pregled.m_bIspravnaGeometrija != 0);
+    // Without positions or typical meshes OK stays disabled.
+    Omoguci(IDOK, m_pregled.m_bIspravnaGeometrija != 0 && m_cbPozicija.GetCount() > 0 &&
+                      m_menadzerPozicija.GetM1Data().GetSize() > 0);
 }
 
 void CSerijaMrezeDlg::Zatvori(int izlaz, bool* primeni)

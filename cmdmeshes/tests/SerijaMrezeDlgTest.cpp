@@ -475,5 +475,21 @@ TEST_F(SerijaMrezeDlgTest, TheAppearanceOfANewSeriesEditsTheGlobalParameters)
         });
     EXPECT_EQ(1, pozivi);
 }
+
+// A damaged drawing without typical meshes: empty mesh lists, no OK, and nothing ends the host.
+TEST_F(SerijaMrezeDlgTest, WithoutTypicalMeshesTheListsStayEmptyAndOkIsDisabled)
+{
+    gBazaTipskihMreza.BrisiSve();
+    Novi();
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(0, d.m_cbM1.GetCount());
+                         EXPECT_FALSE(Omogucen(d, IDOK));
+                         // Enter goes to the hidden default button, which does nothing.
+                         EXPECT_FALSE(Vidljiv(d, 2030));
+                         Klik(d, IDCANCEL);
+                     }));
+}
 } // namespace
 } // namespace SerijaMrezeDlgTests
