@@ -5,6 +5,7 @@
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -123,6 +124,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdMeshesDLL);
             CPojedinacnaMrezaDlg::RegistrujResurse(instance);
             CBazaPozicijaMrezaDlg::RegistrujResurse(instance);
+            CSerijaMrezeDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

@@ -1,4 +1,5 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/UzorakKoteMreze.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
 #include "command/dialogs/SablonDijaloga.h"
@@ -98,13 +99,6 @@ void Sablon(HINSTANCE module)
     s.D(2081, ZA_PREVOD(L"Dijagonala"), 180, 190, 60);
     s.P(1016, 326, 5, 138, 250);
     s.Registruj(module, 350, 268, 2106, L"Def");
-}
-
-// Both lists of a mesh label from the style's two templates.
-void Redovi(ATumacJezikaKote& tumac, const CDvaFormataTekstaKote& par, ACrtezKote& crtez)
-{
-    tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
-    tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
 }
 
 // The names of a mesh list, redrawn once.
@@ -409,21 +403,7 @@ void CPojedinacnaMrezaDlg::FillPositions()
     }
     S4_ASSERT(izbor >= 0 && izbor < (int)m_oplateIdArr.GetSize());
     m_idOplata = m_oplateIdArr[izbor];
-    m_menadzerPozicija.ClearAll();
-    {
-        CBaseManager mgr;
-        if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplata)))
-        {
-            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
-            for (int i = 0; pozicije && i < pozicije->BrojElemenata(); ++i)
-            {
-                const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i)));
-                if (p) m_menadzerPozicija.StorePosition(*p);
-                mgr.closeobj(p);
-            }
-            mgr.closeobj(o);
-        }
-    }
+    UzorakKoteMreze::UcitajPozicije(m_menadzerPozicija, m_idOplata);
     const OCArray<CPodaciPozicije>& redovi = m_menadzerPozicija.GetPozicije();
     for (int i = 0; i < redovi.GetSize(); ++i)
     {
@@ -551,16 +531,7 @@ void CPojedinacnaMrezaDlg::PromenaOplate()
 void CPojedinacnaMrezaDlg::PromenaStila()
 {
     const CString ime = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
-    CBaseManager mgr;
-    if (const CDokument* dok = CDokument::getR(mgr))
-    {
-        const AConfigList* lista = dok->GetStilKoteR().ConfigListR(Mreza);
-        const int i = lista && !ime.IsEmpty() ? lista->Find(ime) : -1;
-        if (const auto* stil = dynamic_cast<const CPodaciStilaKote_Mreza*>(
-                i >= 0 && i < lista->Count() ? lista->DataR(i) : nullptr))
-            m_stil = *stil;
-        mgr.closeobj(dok);
-    }
+    UzorakKoteMreze::Stil(ime, m_stil);
     RefreshLabelPreview();
 }
 
@@ -595,12 +566,7 @@ void CPojedinacnaMrezaDlg::NaIzgled()
 
 void CPojedinacnaMrezaDlg::NaDodatnuOznaku()
 {
-    CWnd* oznaka = GetDlgItem(1005);
-    if (!oznaka) return;
-    CString tekst;
-    oznaka->GetWindowText(tekst);
-    if (tekst.GetLength() > APozicijaSipke::gm_cnNajvDuzinaDodatneOznake)
-        oznaka->SetWindowText(tekst.Left(APozicijaSipke::gm_cnNajvDuzinaDodatneOznake));
+    UzorakKoteMreze::SkratiOznaku(GetDlgItem(1005));
     RefreshLabelPreview();
 }
 
@@ -620,72 +586,26 @@ void CPojedinacnaMrezaDlg::RefreshLabelPreview()
 {
     if (!m_hWnd) return;
     const double u = Mpj();
-    CTumacJezikaKote_Mreza& osnova = m_previewKota.PodaciMreza();
-    CTumacJezikaKote_MrezaUPoprecnomPreseku& presek = m_previewKota.PodaciMrezaUPoprecnomPreseku();
-    CString oznaka;
-    if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(oznaka);
-    const int redniBroj = ImaPozicija() ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : -1;
-    const CString komentar = TekstKomentara();
-    auto zajednicko = [&](SPoljaTable& t)
+    SUzorakKoteMreze uzorak;
+    if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(uzorak.m_strOznaka);
+    uzorak.m_nRedniBroj = ImaPozicija() ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : -1;
+    uzorak.m_strKomentar = TekstKomentara();
+    uzorak.m_dB = m_edB.GetValue() * u;
+    uzorak.m_dL = m_edL.GetValue() * u;
+    uzorak.m_dDB = m_edDB.GetValue() * u;
+    uzorak.m_dDL = m_edDL.GetValue() * u;
+    const CEditIntegerWithRange* n[] = {&m_edN1, &m_edN2, &m_edN3};
+    for (int i = 0; i < 3; ++i)
     {
-        t.m_nPozicija = redniBroj;
-        t.m_sTekstPozicije = oznaka;
-        t.m_sKomentar = komentar;
-        t.m_dDuzinaTable = m_edL.GetValue() * u;
-        t.m_dSirinaTable = m_edB.GetValue() * u;
-        t.m_dPreklopPoDuzini = m_edDL.GetValue() * u;
-        t.m_dPreklopPoSirini = m_edDB.GetValue() * u;
-    };
-    zajednicko(osnova);
-    zajednicko(presek);
-    auto kolicina = [](const CEditIntegerWithRange& n) { return n.IsEmpty() ? 0 : n.GetValue(); };
-    const bool druga = !IzabranaMreza(2).IsEmpty(), treca = !IzabranaMreza(3).IsEmpty();
-    osnova.m_nBrojKomada = kolicina(m_edN1) + kolicina(m_edN2) + kolicina(m_edN3);
-    osnova.m_bObostrano = m_chkObostrano.GetCheck() == BST_CHECKED;
-    osnova.m_nPodbroj = -1;
-    osnova.m_bOznakaUZagradi = druga;
-    presek.m_nBrojKomada = 0;
-    const bool imaStil = m_cbStil.GetCurSel() >= 0;
-    if (imaStil)
-    {
-        osnova.m_FormatDuzine = presek.m_FormatDuzine = m_stil.m_formatDuzine;
-        osnova.m_sOznakaObostrano = m_stil.m_strObostrano;
-        osnova.m_FormatPozicije = CEntityDrawSettings::GetTekstKote(Mreza, tiMreza).m_FormatPozicije;
+        uzorak.m_nKolicina[i] = n[i]->IsEmpty() ? 0 : n[i]->GetValue();
+        uzorak.m_strMreza[i] = IzabranaMreza(i + 1);
+        uzorak.m_nBrojKomada += uzorak.m_nKolicina[i];
     }
-    CString naziv;
-    auto deo = [&](int n, const CString& ime)
-    {
-        if (n > 1) naziv += Celobrojno(n);
-        naziv += ime;
-    };
-    deo(m_edN1.GetValue(), IzabranaMreza(1));
-    if (druga)
-    {
-        naziv += L"+";
-        deo(m_edN2.GetValue(), IzabranaMreza(2));
-    }
-    if (treca)
-    {
-        naziv += L"+";
-        deo(m_edN3.GetValue(), IzabranaMreza(3));
-    }
-    osnova.m_sOznakaMreze = presek.m_sOznakaMreze = naziv;
-    if (!m_idOplata.IsNull())
-    {
-        CBaseManager mgr;
-        if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplata)))
-        {
-            osnova.m_sOpisPozicije = presek.m_sOznakaOplate = o->GetOpis();
-            osnova.m_nBrojOplata = presek.m_nBrojOplata = o->GetKolicina();
-            mgr.closeobj(o);
-        }
-    }
-    if (imaStil)
-    {
-        Redovi(osnova, m_stil.m_zajednickaKota, m_previewKota.m_kotaMreze1);
-        Redovi(osnova, m_stil.m_posebnaKota, m_previewKota.m_kotaMreze2);
-        Redovi(presek, m_stil.m_kotaUPreseku, m_previewKota.m_kotaMrezeUPreseku);
-    }
+    // The first mesh's designation shows its quantity as the edit holds it.
+    uzorak.m_nKolicina[0] = m_edN1.GetValue();
+    uzorak.m_bObostrano = m_chkObostrano.GetCheck() == BST_CHECKED;
+    uzorak.m_idOplata = m_idOplata;
+    UzorakKoteMreze::Popuni(m_previewKota, uzorak, m_cbStil.GetCurSel() >= 0 ? &m_stil : nullptr);
     m_previewKota.RequestRedraw();
     UpdateSheetPreview(true);
 }

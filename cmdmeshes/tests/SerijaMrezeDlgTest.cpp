@@ -1,0 +1,495 @@
+// The mesh series dialog run headless in a centimetre drawing (0.01 m per unit) with the
+// built-in standard, three typical meshes and a formwork holding positions 1 to 3: the opening
+// of a new series, the kill-focus rules, a stored or free position, M2 and M3, the label
+// sample, the exits, the reopening after a pick and the appearance of a new series.
+#include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/ZadnjiUnosMreza.h"
+#include "coresvc/RegUtility.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <string>
+
+namespace SerijaMrezeDlgTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CSerijaMrezeDlg Dlg;
+typedef TVozac<Dlg>::Koraci Koraci;
+
+const int kModul = 0;
+const double kU = 0.01;
+const CKarakteristikeMreze kQ188(L"Q188", 2.15, 6.0, 0.3, 0.25);
+const CKarakteristikeMreze kR131(L"R131", 2.0, 5.0, 0.2, 0.15);
+const CKarakteristikeMreze kQ257(L"Q257", 2.3, 6.5, 0.35, 0.3);
+
+struct Vozac : TVozac<Dlg>
+{
+    Vozac() : TVozac<Dlg>(true) {}
+};
+
+std::wstring Tekst(Dlg& d, int id)
+{
+    CWnd* w = d.GetDlgItem(id);
+    const int n = (int)w->SendMessage(WM_GETTEXTLENGTH);
+    std::wstring t(n + 1, L'\0');
+    w->SendMessage(WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)t.data());
+    t.resize(n);
+    return t;
+}
+
+// Types the text into the edit and leaves it, so that it commits.
+void Kucaj(Dlg& d, int id, const wchar_t* tekst)
+{
+    uit::Focus(Item(d, id));
+    uit::ReplaceText(Item(d, id), tekst);
+    uit::Focus(Item(d, 2081));
+}
+
+void Izaberi(Dlg& d, int id, int indeks)
+{
+    uit::SelectItem(Item(d, id), indeks);
+}
+
+void Registar(int svuda, int b, int l)
+{
+    CRegUtility r;
+    r.WriteInt(SZadnjiUnosMreza::kSekcija, SZadnjiUnosMreza::kSvudaGlavnaKota, svuda, 3, 1);
+    r.WriteInt(SZadnjiUnosMreza::kSekcija, SZadnjiUnosMreza::kRazlomakB, b, 3, 1);
+    r.WriteInt(SZadnjiUnosMreza::kSekcija, SZadnjiUnosMreza::kRazlomakL, l, 3, 1);
+}
+
+class SerijaMrezeDlgTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_baza = gBazaTipskihMreza;
+        m_komentari = gBazaKomentara;
+        m_prikaz = g_parametriIzgledaMreze;
+        gBazaTipskihMreza.BrisiSve();
+        for (const CKarakteristikeMreze& m : {kQ188, kR131, kQ257})
+            gBazaTipskihMreza.DodajNaKraj(m);
+        gBazaTipskihMreza.SetZadnjiIzabraniStr(L"Q188");
+        gBazaTipskihMreza.SetZadnjiIzabraniStr2(L"");
+        gBazaTipskihMreza.SetZadnjiIzabraniStr3(L"");
+        gBazaKomentara.RemoveAll();
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        gZadnjiUnosSerijeMreza.m_bRefTablaMoguca = true;
+        Registar(0, 0, 0);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(kU));
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        Pozicija(1, kQ188, 2.15, 6.0, 0.3, 0.25);
+        Pozicija(2, kR131, 2.5, 5.5, 0.25, 0.2);
+        Pozicija(3, kQ257, 2.3, 6.5, 0.35, 0.3);
+    }
+    void TearDown() override
+    {
+        m_dlg.reset();
+        gBazaTipskihMreza = m_baza;
+        gBazaKomentara = m_komentari;
+        g_parametriIzgledaMreze = m_prikaz;
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        Registar(0, 0, 0);
+        CrtezFixture::TearDown();
+    }
+
+    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL)
+    {
+        CBaseManager mgr;
+        auto* p = new CPozicijaMreze;
+        ASSERT_TRUE(p->SetRedniBroj(rb));
+        p->SetKarakteristikeMreze1(m);
+        p->SetB(B);
+        p->SetL(L);
+        p->SetDB(dB);
+        p->SetDL(dL);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+
+    // A new dialog whose preview holds one record of ten sheets.
+    Dlg& Novi()
+    {
+        m_dlg = std::make_unique<Dlg>();
+        CEditMrezeData zapis;
+        for (int i = 0; i < 10; ++i)
+            zapis.m_tabli.Add(CTabla());
+        m_dlg->m_pregled.m_mreze.Add(zapis);
+        return *m_dlg;
+    }
+    int Prikazi(Koraci k)
+    {
+        m_vozac.m_koraci.push_back(k);
+        m_dlg->m_nIzlaz = Dlg::eiOdustani;
+        m_dlg->DoModal();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return m_dlg->m_nIzlaz;
+    }
+
+    Vozac m_vozac;
+    std::unique_ptr<Dlg> m_dlg;
+    CId m_oplata;
+    CBazaTipskihMreza m_baza;
+    OCArray<CString> m_komentari;
+    CParametriPrikazaEntiteta m_prikaz;
+};
+
+TEST_F(SerijaMrezeDlgTest, ANewSeriesOpensOnTheFirstFreeOrdinalWithTheLastChosenMesh)
+{
+    Registar(1, 3, 9);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Serijsko postavljanje mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            EXPECT_NEAR(0.1, gZadnjiUnosSerijeMreza.m_dKorakPreklopa, 1e-12);
+            ASSERT_EQ(500, d.m_cbPozicija.GetCount());
+            for (int i : {0, 2, 3, 499})
+            {
+                COMBOBOXEXITEM item{};
+                item.mask = CBEIF_IMAGE;
+                item.iItem = i;
+                ASSERT_TRUE(d.m_cbPozicija.GetItem(&item));
+                EXPECT_EQ(i < 3 ? 0 : 1, item.iImage) << i;
+            }
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            EXPECT_EQ(L"Q188", Tekst(d, 2055));
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_EQ(1, d.m_edN1.GetValue());
+            EXPECT_TRUE(d.m_edN2.IsEmpty());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSvudaGlavnaKota.GetCheck());
+            EXPECT_FALSE(Vidljiv(d, 2075));
+            EXPECT_FALSE(Vidljiv(d, 2071));
+            // Fraction B from the registry, fraction L outside the seven entries: the empty one.
+            EXPECT_EQ(7, d.m_cbAutoB.GetCount());
+            EXPECT_EQ(3, d.m_cbAutoB.GetCurSel());
+            EXPECT_EQ(0, d.m_cbAutoL.GetCurSel());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkAuto.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkCikCak.GetCheck());
+            for (int id : {2097, 2099, 2085, 2087})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            ASSERT_EQ(3, d.m_cbPogled.GetCount());
+            EXPECT_EQ(0, d.m_cbPogled.GetCurSel());
+            EXPECT_EQ(0, d.m_pregled.m_nRezimIsticanja);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            EXPECT_TRUE(Omogucen(d, 2103));
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_serija_mreza_dlg.png").string()));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, AFormworkWithEveryOrdinalStoredSelectsTheFirst)
+{
+    for (int rb = 4; rb <= 500; ++rb)
+        Pozicija(rb, kR131, 2.0, 5.0, 0.2, 0.15);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, d.m_cbPozicija.GetCurSel());
+            EXPECT_FALSE(Omogucen(d, 2055));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Each numeric edit's rule on leaving it.
+TEST_F(SerijaMrezeDlgTest, KillFocusRules)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            // B unchanged (B x u equal to the record): nothing.
+            z.m_dB = 2.15;
+            z.m_bPrimeniB = false;
+            Kucaj(d, 2040, L"215");
+            EXPECT_FALSE(z.m_bPrimeniB);
+            // Another B: applied, dB clamped below half of it.
+            Kucaj(d, 2073, L"100");
+            Kucaj(d, 2040, L"100");
+            EXPECT_TRUE(z.m_bPrimeniB);
+            EXPECT_NEAR(1.0, z.m_dB, 1e-12);
+            Kucaj(d, 2073, L"100");
+            EXPECT_NEAR(49.9, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(0.499, z.m_dDB, 1e-12);
+            // The tolerance is bounded by half the smaller overlap.
+            Kucaj(d, 2074, L"10");
+            Kucaj(d, 2094, L"100");
+            EXPECT_NEAR(5, d.m_edToler.GetValue(), 1e-9);
+            EXPECT_TRUE(z.m_bPrimeniToler);
+            EXPECT_NEAR(5, z.m_dToler, 1e-12);
+            Kucaj(d, 2092, L"30");
+            EXPECT_NEAR(std::numbers::pi / 6, z.m_dUgaoNagiba, 1e-9);
+            // The common offset goes to every side of the picked side's ring, aseg to one.
+            d.m_pregled.m_ofseti.RemoveAll();
+            for (unsigned k : {0u, 1u, 2u, 3u, 0x10000u})
+                d.m_pregled.m_ofseti.SetAt(k, 0);
+            d.m_pregled.m_nIzabraniSegment = 1;
+            Kucaj(d, 2042, L"5");
+            double ofset = -1;
+            for (unsigned k : {0u, 1u, 2u, 3u})
+            {
+                ASSERT_TRUE(d.m_pregled.m_ofseti.Lookup(k, ofset));
+                EXPECT_EQ(5, ofset) << k;
+            }
+            ASSERT_TRUE(d.m_pregled.m_ofseti.Lookup(0x10000u, ofset));
+            EXPECT_EQ(0, ofset);
+            EXPECT_NEAR(5, d.m_edOfsetSegmenta.GetValue(), 1e-12);
+            Kucaj(d, 2044, L"7");
+            ASSERT_TRUE(d.m_pregled.m_ofseti.Lookup(1, ofset));
+            EXPECT_EQ(7, ofset);
+            ASSERT_TRUE(d.m_pregled.m_ofseti.Lookup(2, ofset));
+            EXPECT_EQ(5, ofset);
+            EXPECT_TRUE(d.m_edOfset.IsEmpty());
+            EXPECT_EQ(Dlg::kRazliciti, d.m_dZajednickiOfset);
+            // A picked full circle disables aseg.
+            d.OnSegmentIzabran(1);
+            EXPECT_FALSE(Omogucen(d, 2044));
+            d.OnSegmentIzabran(0);
+            EXPECT_TRUE(Omogucen(d, 2044));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, AStoredPositionLocksTheMeshTypeAndAFreeOneUnlocksIt)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            gZadnjiUnosSerijeMreza.m_bPonovoPoplocati = false;
+            Izaberi(d, 2088, 1);
+            EXPECT_TRUE(gZadnjiUnosSerijeMreza.m_bPonovoPoplocati);
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(25, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_edDL.GetValue(), 1e-9);
+            for (int id : {2055, 2056, 2057, 1148, 1149, 1150, 2040, 2018, 2104, 2105})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            Izaberi(d, 2088, 10);
+            for (int id : {2055, 2056, 1148, 2040, 2018, 2104, 2105})
+                EXPECT_TRUE(Omogucen(d, id)) << id;
+            // The free row keeps the M1 of the stored one and shows that typical mesh.
+            EXPECT_EQ(L"R131", Tekst(d, 2055));
+            EXPECT_NEAR(200, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const CTumacJezikaKote_Mreza& osnova = d.m_previewKota.PodaciMreza();
+            EXPECT_FALSE(Omogucen(d, 1149));
+            EXPECT_FALSE(Omogucen(d, 2057));
+            EXPECT_EQ(10, osnova.m_nBrojKomada);
+            Kucaj(d, 1148, L"2");
+            Izaberi(d, 2056, 2);
+            Kucaj(d, 1149, L"1");
+            EXPECT_TRUE(Omogucen(d, 2057));
+            EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));
+            EXPECT_EQ(30, osnova.m_nBrojKomada);
+            EXPECT_EQ(4, osnova.m_nPozicija);
+            // A third mesh removes M2's empty entry.
+            Izaberi(d, 2057, 3);
+            EXPECT_EQ(3, d.m_cbM2.GetCount());
+            EXPECT_EQ(CB_ERR, d.m_cbM2.FindStringExact(-1, L""));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, ThreeStateBoxesAndTheTilingSwitches)
+{
+    gZadnjiUnosSerijeMreza.m_bPrimeniObostrano = false;
+    Novi();
+    gZadnjiUnosSerijeMreza.m_bPrimeniObostrano = false;
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+            Klik(d, 2067);
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_TRUE(gZadnjiUnosSerijeMreza.m_bPrimeniObostrano);
+            Klik(d, 2067);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkObostrano.GetCheck());
+            Klik(d, 2096);
+            EXPECT_TRUE(Omogucen(d, 2097));
+            EXPECT_TRUE(gZadnjiUnosSerijeMreza.m_bAutoPop);
+            Klik(d, 2101);
+            EXPECT_TRUE(Omogucen(d, 2085));
+            EXPECT_TRUE(gZadnjiUnosSerijeMreza.m_bCikCakPop);
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, Exits)
+{
+    struct Slucaj
+    {
+        int dugme, izlaz;
+        bool ponovo;
+        bool SZadnjiUnosMreza::*primeni;
+    };
+    const Slucaj slucajevi[] = {
+        {IDOK, 1, false, nullptr},
+        {IDCANCEL, 2, false, nullptr},
+        {2105, 4, true, &SZadnjiUnosMreza::m_bPrimeniL},
+        {2104, 5, true, &SZadnjiUnosMreza::m_bPrimeniB},
+        {2078, 6, true, &SZadnjiUnosMreza::m_bPrimeniDL},
+        {2077, 7, true, &SZadnjiUnosMreza::m_bPrimeniDB},
+        {2103, 9, true, nullptr},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.dugme);
+        Novi();
+        EXPECT_EQ(s.izlaz, Prikazi(
+                               [&](Dlg& d)
+                               {
+                                   gZadnjiUnosSerijeMreza.m_bPonovoOtvoren = true;
+                                   gZadnjiUnosSerijeMreza.m_nRedniBroj = 77;
+                                   if (s.primeni) gZadnjiUnosSerijeMreza.*s.primeni = false;
+                                   Klik(d, s.dugme);
+                               }));
+        EXPECT_EQ(s.ponovo, gZadnjiUnosSerijeMreza.m_bPonovoOtvoren);
+        // Cancel stores nothing; every other exit stores the controls.
+        EXPECT_EQ(s.izlaz == 2 ? 77 : 4, gZadnjiUnosSerijeMreza.m_nRedniBroj);
+        if (s.primeni)
+        {
+            EXPECT_TRUE(gZadnjiUnosSerijeMreza.*s.primeni);
+        }
+        gZadnjiUnosSerijeMreza.m_bPonovoOtvoren = false;
+    }
+}
+
+TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
+{
+    Novi();
+    EXPECT_EQ(5, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 2088, 7);
+                         Kucaj(d, 1148, L"3");
+                         Izaberi(d, 2056, 2);
+                         Kucaj(d, 1149, L"2");
+                         Kucaj(d, 2073, L"20");
+                         Kucaj(d, 2092, L"15");
+                         Klik(d, 2083);
+                         Kucaj(d, 1005, L"X1");
+                         Klik(d, 2067);
+                         Klik(d, 2081);
+                         Klik(d, 2096);
+                         Izaberi(d, 2097, 4);
+                         Izaberi(d, 2099, 5);
+                         Klik(d, 2101);
+                         Klik(d, 2085);
+                         Kucaj(d, 2094, L"3");
+                         Klik(d, 2104);
+                     }));
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(7, d.m_cbPozicija.GetCurSel());
+                         EXPECT_EQ(L"Q188", Tekst(d, 2055));
+                         EXPECT_EQ(3, d.m_edN1.GetValue());
+                         EXPECT_EQ(L"R131", Tekst(d, 2056));
+                         EXPECT_EQ(2, d.m_edN2.GetValue());
+                         EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+                         EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+                         EXPECT_NEAR(15, d.m_edUgao.GetValue(), 1e-9);
+                         EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
+                         EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
+                         EXPECT_EQ(L"X1", Tekst(d, 1005));
+                         EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+                         EXPECT_EQ(1, d.m_nDijagonala);
+                         EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
+                         EXPECT_EQ(4, d.m_cbAutoB.GetCurSel());
+                         EXPECT_EQ(5, d.m_cbAutoL.GetCurSel());
+                         EXPECT_TRUE(Omogucen(d, 2097));
+                         EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+                         EXPECT_EQ(BST_CHECKED, d.m_rbCikCakB.GetCheck());
+                         EXPECT_NEAR(3, d.m_edToler.GetValue(), 1e-9);
+                         Klik(d, IDOK);
+                     }));
+}
+
+TEST_F(SerijaMrezeDlgTest, TheAppearanceOfANewSeriesEditsTheGlobalParameters)
+{
+    Novi();
+    int pozivi = 0;
+    m_dlg->PostaviIzgled(
+        [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam vrsta)
+        {
+            ++pozivi;
+            EXPECT_EQ(&g_parametriIzgledaMreze, &p);
+            EXPECT_EQ(CParametriPrikazaEntiteta::evpMreza, vrsta);
+            EXPECT_EQ(0x780, p.m_nImaPodatke & 0x780);
+            p.m_nImaPodatke |= CParametriPrikazaEntiteta::eipSopstvenaBoja;
+            p.m_nSopstvenaBoja = 5;
+            return true;
+        });
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Klik(d, 2028);
+            EXPECT_EQ(5, d.m_pregled.m_mreze[0].m_nBoja);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(1, pozivi);
+}
+
+// A damaged drawing without typical meshes: empty mesh lists, no OK, and nothing ends the host.
+TEST_F(SerijaMrezeDlgTest, WithoutTypicalMeshesTheListsStayEmptyAndOkIsDisabled)
+{
+    gBazaTipskihMreza.BrisiSve();
+    Novi();
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(0, d.m_cbM1.GetCount());
+                         EXPECT_FALSE(Omogucen(d, IDOK));
+                         // Enter goes to the hidden default button, which does nothing.
+                         EXPECT_FALSE(Vidljiv(d, 2030));
+                         Klik(d, IDCANCEL);
+                     }));
+}
+} // namespace
+} // namespace SerijaMrezeDlgTests
