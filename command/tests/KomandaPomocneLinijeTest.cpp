@@ -4,6 +4,8 @@
 #include "command/SelectionConditionPomocneLinije.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -269,6 +271,27 @@ TEST_F(PomocneLinijeTest, CircleWithThePointAtItsCentre)
     ASSERT_EQ(1u, p.size());
     for (const AcGePoint3d& t : p[0])
         EXPECT_NEAR(8, std::hypot(t.x, t.y), 1e-6);
+}
+// A point on the line is as far from both sides and takes +d (the right); a half circle of
+// radius d has no inner offset, so its outer one is taken though the point is at the centre.
+TEST(PomocneLinijeLanca, TiesAndFailedSides)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d linija;
+    linija.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_BILO_KOJI, 0, tol);
+    OCArray<CPoliLinija3d> out;
+    PomocneLinijeLanca(linija, 2, CTacka(5, 0, 0), out, tol);
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_NEAR(-2, out[0].GetCvor(0).GetAcGePoint().y, 1e-9);
+
+    CPoliLinija3d luk;
+    int err = 0;
+    luk.DodajSegment(CLuk(CTacka(2, 0, 0), CTacka(0, 2, 0), CTacka(-2, 0, 0), err), TPL_BILO_KOJI, 0, tol);
+    ASSERT_EQ(0, err);
+    out.RemoveAll();
+    PomocneLinijeLanca(luk, 2, CTacka(0, 0, 0), out, tol);
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_NEAR(4, (out[0].GetCvor(0) - CTacka(0, 0, 0)).Duzina(), 1e-9);
 }
 } // namespace
 } // namespace KomandaPomocneLinijeTests
