@@ -134,6 +134,7 @@ int Pretvori(OCArray<CPoliLinija3d>& out, AcDbEntity const* e)
     }
     if (const ASipka* sipka = ASipka::cast(e))
     {
+        // Placed as the bar and the representative bar draw themselves.
         CGeometrijaSipke g = sipka->GetGeometrijuSipke();
         g.Transformisi(sipka->GetTransform());
         DodajGeometrijuSipke(out, g);

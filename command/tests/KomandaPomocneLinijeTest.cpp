@@ -12,6 +12,7 @@
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
 #include "host/ResBuf.h"
+#include "command/tests/ArmaturaFixture.h"
 #include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,39 @@ TEST(PomocneLinijeLanca, TiesAndFailedSides)
     PomocneLinijeLanca(luk, 2, CTacka(0, 0, 0), out, tol);
     ASSERT_EQ(1, out.GetSize());
     EXPECT_NEAR(4, (out[0].GetCvor(0) - CTacka(0, 0, 0)).Duzina(), 1e-9);
+}
+} // namespace
+} // namespace KomandaPomocneLinijeTests
+
+namespace KomandaPomocneLinijeTests
+{
+namespace
+{
+class PomocneLinijeSipkeTest : public ArmaturaFixture
+{
+};
+
+// A bar of the spiral position (axis 0..50 along X, radius 5), moved by 100 along X: the
+// rectangle of its side view where it is drawn, answered 0.
+TEST_F(PomocneLinijeSipkeTest, SpiralBarGivesItsPlacedSideView)
+{
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(100, 0, 0));
+    s->SetTransform(t);
+    const CId id = U(m_spirala, 0, s);
+    OCArray<CPoliLinija3d> out;
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_EQ(4, out[0].BrojSegmenata());
+    EXPECT_TRUE(out[0].Zatvorena(CToler::gDefltTol));
+    EXPECT_NEAR(2 * 50 + 4 * 5, out[0].Duzina(), 1e-9);
+    const std::vector<std::pair<double, double>> temena{{100, 5}, {100, -5}, {150, -5}, {150, 5}};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(temena[i].first, out[0].GetCvor(i).GetAcGePoint().x, 1e-9) << i;
+        EXPECT_NEAR(temena[i].second, out[0].GetCvor(i).GetAcGePoint().y, 1e-9) << i;
+    }
 }
 } // namespace
 } // namespace KomandaPomocneLinijeTests
