@@ -327,5 +327,26 @@ TEST_F(PomocneLinijeSipkeTest, SpiralBarGivesItsPlacedSideView)
         EXPECT_NEAR(temena[i].second, out[0].GetCvor(i).GetAcGePoint().y, 1e-9) << i;
     }
 }
+// A ring of radius 10 about (5, 5): a closed polyline of two half arcs, every node on the circle.
+TEST_F(PomocneLinijeSipkeTest, RingBarGivesTwoHalfArcs)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(5, 5, 0), CTacka(15, 5, 0), 0, CVektor::zVektor));
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetGeometrijuSipke(krug);
+    const CId idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    mgr.closeobj(o);
+    const CId id = U(idPozicije, 0, new CSipka);
+    OCArray<CPoliLinija3d> out;
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_EQ(2, out[0].BrojSegmenata());
+    EXPECT_EQ(2, out[0].BrojLukova());
+    EXPECT_TRUE(out[0].Zatvorena(CToler::gDefltTol));
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(20 * pi, out[0].Duzina(), 1e-9);
+}
 } // namespace
 } // namespace KomandaPomocneLinijeTests
