@@ -1,5 +1,6 @@
 #include "command/CommandHandlers.h"
 #include "command/KomandaOkvirCrteza.h"
+#include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
@@ -25,7 +26,10 @@ void PUcs()
 {
     KomandaPromenaUcs();
 }
-void LPom() {}
+void LPom()
+{
+    KomandaPomocneLinije();
+}
 void Preopl() {}
 void Vident()
 {

@@ -4,6 +4,7 @@
 // start and end width.
 #pragma once
 
+#include "host/AcArray.h"
 #include "host/AcDbEntity.h"
 #include "host/ge/AcGePoint2d.h"
 
@@ -11,6 +12,8 @@
 
 class AcGeCircArc3d;
 class AcGeLineSeg3d;
+
+using AcDbVoidPtrArray = AcArray<void*>;
 
 class AcDbPolyline : public AcDbCurve
 {
@@ -54,6 +57,13 @@ public:
     // In world coordinates; eNotApplicable for a segment of another type.
     Acad::ErrorStatus getLineSegAt(unsigned index, AcGeLineSeg3d& line) const;
     Acad::ErrorStatus getArcSegAt(unsigned index, AcGeCircArc3d& arc) const;
+
+    // Appends new polylines (the caller deletes them) at the distance beside this one, to the
+    // right of its direction for a positive distance. Lines move across, arcs go to r +- d and
+    // one whose radius would reach 0 is dropped; an inner corner is trimmed, an outer one
+    // rounded with an arc of radius |d| about the vertex. eInvalidInput for a zero distance or
+    // a polyline without a segment.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
 
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;

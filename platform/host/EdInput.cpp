@@ -525,7 +525,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
             entity->close();
         }
     }
-    else if (how == L"_:$" && pt1)
+    else if ((how == L"_:$" || how == L":$") && pt1)
     {
         const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
         const int rc = host::TakeAnswer(prompts[0],

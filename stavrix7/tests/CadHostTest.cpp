@@ -101,6 +101,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The same with a host dimension, for the scale change.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
                   folder / "start" / "demo-scale.dxf");
+    // Two host lines of an L, for the auxiliary lines.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
+                  folder / "start" / "demo-lines.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -163,6 +166,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-mesh-positions-dialog.png", "demo-mesh-positions.dxf", "demo-mesh-positions.png"})
         expectedFiles.push_back(file);
+    // The auxiliary lines: the drawing of the two lines it opens, the drawing with the offset and
+    // its plot.
+    for (const char* file : {"demo-lines.dxf", "demo-auxiliary.dxf", "demo-auxiliary.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -214,6 +221,17 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_NE(std::find_if(pozicije[0].begin(), pozicije[0].end(),
                                [](const std::string& z) { return z.size() > 2 && z.ends_with(" A1"); }),
                   pozicije[0].end());
+    }
+    // LPom drew one polyline 2 inside the corner of the L, by layer.
+    {
+        const auto poli = Entiteti(folder / "start" / "demo-auxiliary.dxf", "LWPOLYLINE");
+        ASSERT_EQ(1u, poli.size());
+        std::vector<std::string> tacke;
+        for (const std::string& g : poli[0])
+            if (g.rfind("10 ", 0) == 0 || g.rfind("20 ", 0) == 0 || g.rfind("62 ", 0) == 0)
+                tacke.push_back(g);
+        EXPECT_EQ((std::vector<std::string>{"62 256", "10 0", "20 2", "10 98", "20 2", "10 98", "20 50"}),
+                  tacke);
     }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");

@@ -1,0 +1,352 @@
+// Auxiliary lines: the selection condition, the conversion of entities into polylines and the
+// command LPom on hand-made drawings.
+#include "command/KomandaPomocneLinije.h"
+#include "command/SelectionConditionPomocneLinije.h"
+#include "entitystore/Id.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/ResBuf.h"
+#include "command/tests/ArmaturaFixture.h"
+#include "testkit/DokumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KomandaPomocneLinijeTests
+{
+namespace
+{
+class PomocneLinijeTest : public DokumentFixture
+{
+protected:
+    AcDbObjectId Dodaj(AcDbEntity* e)
+    {
+        AcDbBlockTable* blocks = nullptr;
+        EXPECT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
+        AcDbBlockTableRecord* model = nullptr;
+        EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        blocks->close();
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
+        e->close();
+        model->close();
+        return id;
+    }
+    std::wstring Linija(double x1, double y1, double x2, double y2)
+    {
+        return Dodaj(new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0))).handle().text();
+    }
+    // The vertices of the created polylines, each polyline's in order.
+    std::vector<std::vector<AcGePoint3d>> Napravljene()
+    {
+        std::vector<std::vector<AcGePoint3d>> out;
+        AcDbBlockTable* blocks = nullptr;
+        m_db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blocks->close();
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it);
+        for (; !it->done(); it->step())
+        {
+            AcDbEntity* e = nullptr;
+            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+            if (const AcDbPolyline* pl = AcDbPolyline::cast(e))
+            {
+                EXPECT_EQ(256, pl->colorIndex());
+                std::vector<AcGePoint3d> v(pl->numVerts());
+                for (unsigned i = 0; i < pl->numVerts(); ++i)
+                    pl->getPointAt(i, v[i]);
+                out.push_back(v);
+            }
+            e->close();
+        }
+        delete it;
+        model->close();
+        return out;
+    }
+    void Pokreni(std::initializer_list<const wchar_t*> odgovori)
+    {
+        Answer(odgovori);
+        KomandaPomocneLinije();
+    }
+};
+
+bool Blizu(const AcGePoint3d& p, double x, double y)
+{
+    return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6 && std::abs(p.z) < 1e-6;
+}
+
+// The filter names the sixteen kinds between "<or" and "or>"; a copy keeps its own list and
+// prompts after the original is gone.
+TEST(SelectionConditionPomocneLinije, FilterPromptsAndCopies)
+{
+    auto original = std::make_unique<CSelectionConditionPomocneLinije>();
+    CSelectionConditionPomocneLinije kopija(*original);
+    CSelectionConditionPomocneLinije dodeljena;
+    dodeljena = *original;
+    original.reset();
+    const std::vector<std::wstring> imena{L"LINE",
+                                          L"LWPOLYLINE",
+                                          L"ARC",
+                                          L"CIRCLE",
+                                          L"MLINE",
+                                          L"POLYLINE",
+                                          L"S4SIPKA",
+                                          L"S4REPREZENT",
+                                          L"S4KONSTSERIJAOSNOVA",
+                                          L"S4KONSTSERIJAPODUZNIPRESEK",
+                                          L"S4KONSTSERIJAPOPRECNIPRESEK",
+                                          L"S4PROMSERIJAOSNOVA",
+                                          L"S4PROMSERIJAPODUZNIPRESEK",
+                                          L"S4PROMSERIJAPOPRECNIPRESEK",
+                                          L"S4MREZA",
+                                          L"S4MREZAUPRESEKU"};
+    for (const CSelectionConditionPomocneLinije* u : {&kopija, &dodeljena})
+    {
+        EXPECT_EQ(CString(L":$"), u->SelectionString());
+        EXPECT_EQ(nullptr, u->Point2());
+        const auto* poruke = static_cast<const wchar_t* const*>(u->Point1());
+        EXPECT_EQ(std::wstring(L"Selektovanje objekata: "), poruke[0]);
+        EXPECT_EQ(std::wstring(L"Deselektovanje objekata: "), poruke[1]);
+        const resbuf* rb = u->Filter();
+        ASSERT_NE(nullptr, rb);
+        EXPECT_EQ(-4, rb->restype);
+        EXPECT_EQ(std::wstring(L"<or"), rb->resval.rstring);
+        for (const std::wstring& ime : imena)
+        {
+            rb = rb->rbnext;
+            ASSERT_NE(nullptr, rb);
+            EXPECT_EQ(RTDXF0, rb->restype);
+            EXPECT_EQ(ime, rb->resval.rstring);
+        }
+        rb = rb->rbnext;
+        ASSERT_NE(nullptr, rb);
+        EXPECT_EQ(std::wstring(L"or>"), rb->resval.rstring);
+        EXPECT_EQ(nullptr, rb->rbnext);
+    }
+    EXPECT_EQ(nullptr, CSelectionConditionPomocneLinije::fnPokreniIzvestajOplate);
+}
+
+// Host curves give one polyline each and 1; what cannot be opened gives 0; nothing already in
+// the list is removed.
+TEST_F(PomocneLinijeTest, ConversionOfHostCurves)
+{
+    auto* pl = new AcDbPolyline;
+    pl->addVertexAt(0, AcGePoint2d(0, 0));
+    pl->addVertexAt(1, AcGePoint2d(10, 0), 1.0);
+    pl->addVertexAt(2, AcGePoint2d(20, 0));
+    struct Slucaj
+    {
+        AcDbObjectId id;
+        int segmenata;
+        bool zatvorena;
+        double duzina;
+    };
+    const double pi = 3.14159265358979323846;
+    const std::vector<Slucaj> slucajevi{
+        {Dodaj(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0))), 1, false, 5},
+        {Dodaj(pl), 2, false, 10 + 5 * pi},
+        {Dodaj(new AcDbArc(AcGePoint3d(0, 0, 0), 10, 0, pi / 2)), 1, false, 5 * pi},
+        {Dodaj(new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d(0, 0, 1), 10)), 2, true, 20 * pi},
+    };
+    OCArray<CPoliLinija3d> out;
+    out.Add(CPoliLinija3d());
+    for (const Slucaj& s : slucajevi)
+    {
+        const int pre = out.GetSize();
+        EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, s.id));
+        ASSERT_EQ(pre + 1, out.GetSize());
+        EXPECT_EQ(s.segmenata, out[pre].BrojSegmenata());
+        EXPECT_EQ(s.zatvorena, out[pre].Zatvorena(CToler::gDefltTol) != 0);
+        EXPECT_NEAR(s.duzina, out[pre].Duzina(), 1e-6);
+    }
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, CId()));
+    EXPECT_EQ(5, out.GetSize());
+}
+
+// The L of two lines with the point inside the corner: one polyline 2 inside; the distance is
+// stored as its absolute value and offered next time.
+TEST_F(PomocneLinijeTest, LShapeAndTheRememberedDistance)
+{
+    const std::wstring sel = L"select " + Linija(0, 0, 100, 0) + L" " + Linija(100, 0, 100, 50);
+    Pokreni({L"enter", sel.c_str(), L"esc"});
+    EXPECT_NE(std::wstring::npos, Output().find(L"Rastojanje <2>: ")) << Output();
+    EXPECT_TRUE(Napravljene().empty());
+
+    Pokreni({L"real -2", sel.c_str(), L"pt 50,10"});
+    auto p = Napravljene();
+    ASSERT_EQ(1u, p.size());
+    ASSERT_EQ(3u, p[0].size());
+    EXPECT_TRUE(Blizu(p[0][0], 0, 2) || Blizu(p[0][0], 98, 50));
+    EXPECT_TRUE(Blizu(p[0][1], 98, 2));
+    EXPECT_TRUE(Blizu(p[0][2], 98, 50) || Blizu(p[0][2], 0, 2));
+
+    Pokreni({L"real -3", L"esc"});
+    Pokreni({L"esc"});
+    EXPECT_NE(std::wstring::npos, Output().find(L"Rastojanje <3>: ")) << Output();
+    Pokreni({L"real 2", L"esc"});
+}
+
+// Crossing lines are split and chained again; equal lines in either direction give one piece;
+// the line is cut where each vertical crosses it.
+TEST_F(PomocneLinijeTest, ChainsOfCrossingAndEqualLines)
+{
+    const CToler& tol = CToler::gDefltTol;
+    auto linija = [](double x1, double y1, double x2, double y2)
+    {
+        CPoliLinija3d p;
+        p.DodajSegment(CDuz(CTacka(x1, y1, 0), CTacka(x2, y2, 0)), TPL_BILO_KOJI, 0, CToler::gDefltTol);
+        return p;
+    };
+    {
+        OCArray<CPoliLinija3d> ulaz, lanci;
+        ulaz.Add(linija(-100, 0, 100, 0));
+        ulaz.Add(linija(0, -100, 0, 100));
+        UlancajPomocneLinije(ulaz, lanci, tol);
+        ASSERT_EQ(2, lanci.GetSize());
+        EXPECT_NEAR(200, lanci[0].Duzina(), 1e-9);
+        EXPECT_NEAR(200, lanci[1].Duzina(), 1e-9);
+    }
+    for (bool obrnuta : {false, true})
+    {
+        OCArray<CPoliLinija3d> ulaz, lanci;
+        ulaz.Add(linija(0, 0, 10, 0));
+        ulaz.Add(obrnuta ? linija(10, 0, 0, 0) : linija(0, 0, 10, 0));
+        UlancajPomocneLinije(ulaz, lanci, tol);
+        ASSERT_EQ(1, lanci.GetSize());
+        EXPECT_EQ(1, lanci[0].BrojSegmenata()) << obrnuta;
+    }
+    {
+        OCArray<CPoliLinija3d> ulaz, lanci;
+        ulaz.Add(linija(0, 0, 300, 0));
+        for (double x : {50.0, 150.0, 250.0})
+            ulaz.Add(linija(x, -10, x, 10));
+        UlancajPomocneLinije(ulaz, lanci, tol);
+        double ukupno = 0;
+        for (int i = 0; i < lanci.GetSize(); ++i)
+            ukupno += lanci[i].Duzina();
+        EXPECT_NEAR(300 + 3 * 20, ukupno, 1e-9);
+        // The line and each vertical, whole again after smoothing.
+        EXPECT_EQ(4, lanci.GetSize());
+    }
+}
+
+// The crossing lines offset towards (10,10); the circle with the point at its centre shrinks.
+TEST_F(PomocneLinijeTest, SideOfThePoint)
+{
+    {
+        const std::wstring sel = L"select " + Linija(-100, 0, 100, 0) + L" " + Linija(0, -100, 0, 100);
+        Pokreni({L"real 2", sel.c_str(), L"pt 10,10"});
+        auto p = Napravljene();
+        ASSERT_EQ(2u, p.size());
+        int horizontalne = 0, vertikalne = 0;
+        for (const auto& v : p)
+        {
+            ASSERT_EQ(2u, v.size());
+            if (Blizu(v[0], -100, 2) && Blizu(v[1], 100, 2)) ++horizontalne;
+            if (Blizu(v[0], 2, -100) && Blizu(v[1], 2, 100)) ++vertikalne;
+        }
+        EXPECT_EQ(1, horizontalne);
+        EXPECT_EQ(1, vertikalne);
+    }
+}
+
+TEST_F(PomocneLinijeTest, CircleWithThePointAtItsCentre)
+{
+    const std::wstring sel =
+        L"select " + Dodaj(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 10)).handle().text();
+    Pokreni({L"real 2", sel.c_str(), L"pt 0,0"});
+    auto p = Napravljene();
+    ASSERT_EQ(1u, p.size());
+    for (const AcGePoint3d& t : p[0])
+        EXPECT_NEAR(8, std::hypot(t.x, t.y), 1e-6);
+}
+// A point on the line is as far from both sides and takes +d (the right); a half circle of
+// radius d has no inner offset, so its outer one is taken though the point is at the centre.
+TEST(PomocneLinijeLanca, TiesAndFailedSides)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d linija;
+    linija.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_BILO_KOJI, 0, tol);
+    OCArray<CPoliLinija3d> out;
+    PomocneLinijeLanca(linija, 2, CTacka(5, 0, 0), out, tol);
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_NEAR(-2, out[0].GetCvor(0).GetAcGePoint().y, 1e-9);
+
+    CPoliLinija3d luk;
+    int err = 0;
+    luk.DodajSegment(CLuk(CTacka(2, 0, 0), CTacka(0, 2, 0), CTacka(-2, 0, 0), err), TPL_BILO_KOJI, 0, tol);
+    ASSERT_EQ(0, err);
+    out.RemoveAll();
+    PomocneLinijeLanca(luk, 2, CTacka(0, 0, 0), out, tol);
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_NEAR(4, (out[0].GetCvor(0) - CTacka(0, 0, 0)).Duzina(), 1e-9);
+}
+} // namespace
+} // namespace KomandaPomocneLinijeTests
+
+namespace KomandaPomocneLinijeTests
+{
+namespace
+{
+class PomocneLinijeSipkeTest : public ArmaturaFixture
+{
+};
+
+// A bar of the spiral position (axis 0..50 along X, radius 5), moved by 100 along X: the
+// rectangle of its side view where it is drawn, answered 0.
+TEST_F(PomocneLinijeSipkeTest, SpiralBarGivesItsPlacedSideView)
+{
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(100, 0, 0));
+    s->SetTransform(t);
+    const CId id = U(m_spirala, 0, s);
+    OCArray<CPoliLinija3d> out;
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_EQ(4, out[0].BrojSegmenata());
+    EXPECT_TRUE(out[0].Zatvorena(CToler::gDefltTol));
+    EXPECT_NEAR(2 * 50 + 4 * 5, out[0].Duzina(), 1e-9);
+    const std::vector<std::pair<double, double>> temena{{100, 5}, {100, -5}, {150, -5}, {150, 5}};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(temena[i].first, out[0].GetCvor(i).GetAcGePoint().x, 1e-9) << i;
+        EXPECT_NEAR(temena[i].second, out[0].GetCvor(i).GetAcGePoint().y, 1e-9) << i;
+    }
+}
+// A ring of radius 10 about (5, 5): a closed polyline of two half arcs, every node on the circle.
+TEST_F(PomocneLinijeSipkeTest, RingBarGivesTwoHalfArcs)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(5, 5, 0), CTacka(15, 5, 0), 0, CVektor::zVektor));
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetGeometrijuSipke(krug);
+    const CId idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    mgr.closeobj(o);
+    const CId id = U(idPozicije, 0, new CSipka);
+    OCArray<CPoliLinija3d> out;
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(1, out.GetSize());
+    EXPECT_EQ(2, out[0].BrojSegmenata());
+    EXPECT_EQ(2, out[0].BrojLukova());
+    EXPECT_TRUE(out[0].Zatvorena(CToler::gDefltTol));
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(20 * pi, out[0].Duzina(), 1e-9);
+}
+} // namespace
+} // namespace KomandaPomocneLinijeTests
