@@ -145,6 +145,31 @@ TEST(BamTecProstirke, CarpetsAreFormedWithinTheLimits)
     }
 }
 
+// Rows 0.15 m apart break into two carpets where the upper rows (their band bounded to x from
+// x0) no longer overlap the lower ones (x 0 to 3.00) along the direction.
+TEST(BamTecProstirke, RowsThatDoNotOverlapStartANewCarpet)
+{
+    const struct
+    {
+        double x0;
+        int prostirki;
+    } slucajevi[] = {{3.00, 2}, {2.99, 1}, {2.90, 1}, {3.10, 2}};
+    for (const auto& s : slucajevi)
+    {
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 2.10}, {2.00, 0.05}});
+        CPodaciPravcaZaOblastBamTeca pravac = o.DajPodatkePravca(kD);
+        int greska = 0;
+        CNizkaOsaPravca donja = pravac.DajNizNizkiOsa()[0], gornja = pravac.DajNizNizkiOsa()[1];
+        donja.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(0, 0, 300, 400), greska));
+        gornja.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(s.x0 / kU, 0, 600, 400), greska));
+        pravac.PostaviNizku(0, donja);
+        pravac.PostaviNizku(1, gornja);
+        o.PostaviPodatkePravca(kD, pravac);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        EXPECT_EQ(s.prostirki, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov().GetSize()) << s.x0;
+    }
+}
+
 // Two bands laid 0.02 m apart make rows closer than 0.05 m: the carpet is flagged.
 TEST(BamTecProstirke, RowsCloserThanTheLeastSpacingAreFlagged)
 {
