@@ -1,8 +1,9 @@
 // The bars obtained for one direction of a BAMTEC area: straight pieces in the area's plane
-// (drawing units), each with the index of its band, and whether the direction's carpets are
-// computed. A change of the bars leaves the carpets not computed.
+// (drawing units), each with the index of its band, the carpets made of them and whether the
+// direction's carpets are computed. A change of the bars leaves the carpets not computed.
 #pragma once
 
+#include "entitystore/BamTecProstirka.h"
 #include "entitystore/EntityStoreApi.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Tacka2d.h"
@@ -10,6 +11,8 @@
 
 class CNizkaOsaPravca;
 class CPropis;
+class CToler;
+class CTransform2d;
 
 class ENTITYSTORE_API CDobijeneSipkePravca
 {
@@ -35,19 +38,44 @@ public:
     // mass per metre of their band's steel and diameter; a band the standard lacks weighs 0.
     double DajMasuSipaka(const CPropis& propis, const OCArray<CNizkaOsaPravca>& nizke, double u) const;
 
+    const OCArray<CBamTecProstirka>& DajNizDobijenihBamTecov() const { return m_bamteci; }
+    void PostaviNizDobijenihBamTecov(const OCArray<CBamTecProstirka>& b) { m_bamteci = b; }
+    // An index outside the carpets: false, nothing changed.
+    bool PostaviDobijeniBamTec(int i, const CBamTecProstirka& b);
+    // The centroid of each carpet: the mean of its bars' midpoints (the area's plane).
+    void DajTezistaBamTecov(OCArray<CTacka2d>& tezista) const;
+    // The mass (kg) of carpet i's bars as DajMasuSipaka weighs them; 0 for an index outside.
+    double DajMasuSipakaBamTeca(int i, const CPropis& propis, const OCArray<CNizkaOsaPravca>& nizke,
+                                double u) const;
+    // Toggles the side carpet i unrolls from; false, nothing changed, for an index outside.
+    bool ObrniSmerBamTeca(int i, double u, const CToler& tol);
+    // Carries the area's plane into the direction's frame (bars along x, toward +x) with the
+    // bars' lowest row on y = 0 and their leftmost end on x = 0; the rotation alone without bars.
+    CTransform2d DajNormalizacionuZaOblast(const CTransform2d& uOsnovu) const;
+
     bool operator==(const CDobijeneSipkePravca& d) const;
     bool operator!=(const CDobijeneSipkePravca& d) const { return !(*this == d); }
 
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // The carpets are stored since the area's version 3 (read as none before). A carpet may name
+    // bars the direction no longer has (stale carpets); those bars are skipped where used.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
     {
-        return op(UOpsegu(o.m_bSracunatiBamTeci, 0, 1)) &&
-               NivoKlase::Niz(op, o.m_sipke,
-                              [&op](auto& s) {
-                                  return op(s.nizka) && op.Uslov(s.nizka >= 0) && op(s.pocetak) && op(s.kraj);
-                              });
+        if (!(op(UOpsegu(o.m_bSracunatiBamTeci, 0, 1)) &&
+              NivoKlase::Niz(op, o.m_sipke,
+                             [&op](auto& s) {
+                                 return op(s.nizka) && op.Uslov(s.nizka >= 0) && op(s.pocetak) && op(s.kraj);
+                             })))
+            return false;
+        if (verzija < 3)
+        {
+            if constexpr (!std::is_const_v<O>) o.m_bamteci.RemoveAll();
+            return true;
+        }
+        return NivoKlase::Niz(op, o.m_bamteci, [&op](auto& b) { return CBamTecProstirka::Polja(b, op); });
     }
 
 private:
     OCArray<SSipka> m_sipke;
+    OCArray<CBamTecProstirka> m_bamteci;
     int m_bSracunatiBamTeci = 0;
 };

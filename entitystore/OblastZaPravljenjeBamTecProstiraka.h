@@ -15,7 +15,9 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 
 class CCelikItem;
+class CDuz2d;
 class CGfxContext;
+class COplata;
 class CPodaciZaDCCrtanjeBamTecOblasti;
 class CPropis;
 class CTransform2d;
@@ -42,8 +44,8 @@ class ENTITYSTORE_API COblastZaPravljenjeBamTecProstiraka : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(COblastZaPravljenjeBamTecProstiraka)
     static constexpr wchar_t kPodklasa[] = L"COblastZaPravljenjeBamTecProstiraka";
-    // 1: the 3D area only.
-    static constexpr unsigned short kVerzija = 2;
+    // 1: the 3D area only. 2: without the carpets (read as none).
+    static constexpr unsigned short kVerzija = 3;
     static constexpr double kNajvecaDebljinaPloce = 5.0;
     // Bar pieces shorter than this (m) are dropped.
     static constexpr double kNajkracaSipka = 0.10;
@@ -116,6 +118,41 @@ public:
     // dropped. False for a direction outside 0 to 3.
     bool OdrediDobSipkePravca(int pravac, const CPropis& propis, double u, const CToler& tol);
 
+    // Carpet limits (m, kg).
+    static constexpr double kNajvecaSirinaBamTeca = 15.0;
+    static constexpr double kNajvecaMasaBamTeca = 2500.0;
+    static constexpr double kNajveciRazmakRedova = 1.0;
+    static constexpr double kNajmanjiRazmakRedova = 0.05;
+    static constexpr double kNajduzaSipkaBamTeca = 15.0;
+    static constexpr double kTolerancijaReda = 0.001;
+    static constexpr double kVezneTrakeOdKraja = 0.25;
+    static constexpr double kNajveciRazmakVeznihTraka = 1.50;
+    static constexpr double kSlobodnoOdPrepreke = 0.10;
+
+    // Lays the bars of the direction again, then makes its carpets of them: the bars at one
+    // coordinate across the direction form a row; going from the start of the extent a row joins
+    // the current carpet while the carpet stays within the width and mass limits, the gap to the
+    // previous row is at most 1 m and the row overlaps the previous one along the direction.
+    // The carpets are ordered from the far end when the first of the old centroids (the
+    // direction's frame) lies nearer to it; they are numbered on from the carpets before the
+    // direction in the formwork (from 1 without one). False for a direction outside 0 to 3.
+    bool OdrediDobSipkeBamTecePravca(int pravac, const CPropis& propis, double u,
+                                     const OCArray<CTacka2d>* stareTezista, const CId& oplata,
+                                     const CToler& tol);
+    // Whether carpet i of the direction may unroll from its first (prvi) and its last row
+    // (drugi): the row keeps 0.10 m from every obstacle of kind 0 or 3 selected for the
+    // direction. False (both 0) for a direction or carpet outside.
+    bool OdrediSlobodnePravceZaOdmotavanje(int pravac, int i, int& prvi, int& drugi, double u,
+                                           const CToler& tol) const;
+    // The binding strips of carpet i (the area's plane): across the bars, 0.25 m in from each end
+    // of the bars' common range, at most 1.50 m apart; none for a carpet outside.
+    void DajVezneTrakeBamTeca(int pravac, int i, double u, OCArray<CDuz2d>& trake) const;
+    // "<formwork ordinal + 1>/<D|G><1|2>-<serial>" (lower/upper zone, direction 1/2); without
+    // the formwork (pOplata, else the one of the id) "D1-3"; empty for a carpet outside.
+    CString DajStrElementNumber(int pravac, int i, const CId& oplata, const COplata* pOplata) const;
+    // The lower direction of a zone: direction 1 when its "X pravac je donji" is set, else 2.
+    int DajDonjiPravacZone(int donjaZona) const;
+
     // A grade without the hook flag with its items of 8 to 20 mm (their indices into indeksi);
     // false when it has none.
     static bool MozeLiSeKoristitiZaBamTek(const CCelikItem& celik, CArray<int, int>& indeksi);
@@ -135,7 +172,7 @@ public:
     // Version 2 refuses a record with a thickness, stretch or zone flag outside its range.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_oblast) && (verzija < 2 || PoljaVerzije2(o, op));
+        op(o.m_oblast) && (verzija < 2 || PoljaVerzije2(o, op, verzija));
     }
 
 protected:
@@ -144,7 +181,7 @@ protected:
     ZAPIS_NIVOA(COblastZaPravljenjeBamTecProstiraka, AInstanca)
 
 private:
-    template <class O, class Op> static bool PoljaVerzije2(O& o, Op& op)
+    template <class O, class Op> static bool PoljaVerzije2(O& o, Op& op, int verzija)
     {
         bool dalje =
             op(o.m_vX) && op(o.m_vY) && op(UOpsegu(o.m_bRadiSeDonjaZona, 0, 1)) &&
@@ -157,7 +194,7 @@ private:
             op(o.m_nRedniBrojNizhi);
         for (int d = 0; dalje && d < eppBrojPravaca; ++d)
             dalje = CPodaciPravcaZaOblastBamTeca::Polja(o.m_pravci[d], op) &&
-                    CDobijeneSipkePravca::Polja(o.m_sipke[d], op);
+                    CDobijeneSipkePravca::Polja(o.m_sipke[d], op, verzija);
         return dalje &&
                NivoKlase::Niz(op, o.m_prepreke, [&op](auto& p) { return CKonturaPrepreke::Polja(p, op); });
     }

@@ -1,12 +1,15 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(COplata, S4Object, 0, L"S4OPLATA", L"Stavrix7")
 
@@ -183,3 +186,138 @@ int COplata::NadjiJednakuPozicijuMreze(const CPozicijaMreze* p) const
 }
 
 void COplata::IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>*) {}
+
+namespace
+{
+// The carpets of an area's four directions in numbering order: the lower zone's lower direction,
+// its other, then the upper zone's.
+struct SBamTecOblast
+{
+    CId id;
+    int pravci[4] = {0, 0, 0, 0};
+    int broj[4] = {0, 0, 0, 0};
+    int radiDonja = 1;
+    bool ImaBamTece() const { return broj[0] + broj[1] + broj[2] + broj[3] > 0; }
+};
+
+SBamTecOblast OpisiOblast(const CId& id, const COblastZaPravljenjeBamTecProstiraka& o)
+{
+    SBamTecOblast s;
+    s.id = id;
+    s.radiDonja = o.DajRadiSeDonjaZona();
+    for (int z = 0; z < 2; ++z)
+    {
+        const int donji = o.DajDonjiPravacZone(z == 0);
+        s.pravci[2 * z] = donji;
+        s.pravci[2 * z + 1] = donji % 2 == 0 ? donji + 1 : donji - 1;
+    }
+    for (int k = 0; k < 4; ++k)
+        s.broj[k] = o.DajPodatkeDobijenihSipaka(s.pravci[k]).DajNizDobijenihBamTecov().GetSize();
+    return s;
+}
+
+std::vector<SBamTecOblast> BamTecOblasti(CBaseManager& mgr, const CIdLista& ids)
+{
+    std::vector<SBamTecOblast> oblasti;
+    for (int i = 0; i < ids.Broj(); ++i)
+    {
+        S4Entity* e = mgr.getentR(ids.Daj(i));
+        if (auto* o = dynamic_cast<const COblastZaPravljenjeBamTecProstiraka*>(e))
+            oblasti.push_back(OpisiOblast(ids.Daj(i), *o));
+        mgr.closeent(e);
+    }
+    return oblasti;
+}
+} // namespace
+
+int COplata::DajPocetniBrojBamTecaZaNovuOblast(int donjaZona, int donjiPravac, const CId& oblast,
+                                               int& redniBroj) const
+{
+    const int mesto = (donjaZona ? 0 : 2) + (donjiPravac ? 0 : 1);
+    int pre = 0;
+    redniBroj = 0;
+    CBaseManager mgr(database());
+    for (const SBamTecOblast& s : BamTecOblasti(mgr, IdoviEntiteta(1)))
+    {
+        const int do_ = !oblast.IsNull() && s.id == oblast ? mesto : 4;
+        for (int k = 0; k < do_; ++k)
+        {
+            pre += s.broj[k];
+            redniBroj += s.broj[k] > 0;
+        }
+        if (do_ < 4) break;
+    }
+    return 1 + pre;
+}
+
+bool COplata::PopraviRedosledeBamTecOblastij()
+{
+    CBaseManager mgr(database());
+    std::vector<SBamTecOblast> oblasti = BamTecOblasti(mgr, IdoviEntiteta(1));
+    std::stable_partition(oblasti.begin(), oblasti.end(),
+                          [](const SBamTecOblast& s) { return s.ImaBamTece(); });
+    CIdLista& ids = IdoviEntiteta(1);
+    std::vector<CId> ostali;
+    for (int i = 0; i < ids.Broj(); ++i)
+        if (std::none_of(oblasti.begin(), oblasti.end(),
+                         [&](const SBamTecOblast& s) { return s.id == ids.Daj(i); }))
+            ostali.push_back(ids.Daj(i));
+    ids.UkloniSve();
+    for (const SBamTecOblast& s : oblasti)
+        ids.Dodaj(s.id);
+    for (const CId& id : ostali)
+        ids.Dodaj(id);
+
+    bool promena = false;
+    int broj = 1, redni = 0;
+    for (const SBamTecOblast& s : oblasti)
+    {
+        if (!s.ImaBamTece()) continue;
+        S4Entity* e = mgr.getentW(s.id);
+        if (auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(e))
+        {
+            int redniPravca[4];
+            for (int k = 0; k < 4; ++k)
+            {
+                redniPravca[k] = redni;
+                redni += s.broj[k] > 0;
+                CDobijeneSipkePravca d = o->DajPodatkeDobijenihSipaka(s.pravci[k]);
+                bool izmenjen = false;
+                for (int i = 0; i < d.DajNizDobijenihBamTecov().GetSize(); ++i, ++broj)
+                {
+                    CBamTecProstirka b = d.DajNizDobijenihBamTecov()[i];
+                    if (b.DajSerialElementNo() == broj) continue;
+                    b.PostaviSerialElementNo(broj);
+                    d.PostaviDobijeniBamTec(i, b);
+                    izmenjen = true;
+                }
+                if (izmenjen) o->PostaviPodatkeDobijenihSipaka(s.pravci[k], d);
+                promena = promena || izmenjen;
+            }
+            const int z = s.radiDonja ? 0 : 2;
+            if (o->DajRedniBrojZaNizhiPravac() != redniPravca[z] ||
+                o->DajRedniBrojZaVishiPravac() != redniPravca[z + 1])
+            {
+                o->PostaviRedniBrojZaNizhiPravac(redniPravca[z]);
+                o->PostaviRedniBrojZaVishiPravac(redniPravca[z + 1]);
+                promena = true;
+            }
+        }
+        mgr.closeent(e);
+    }
+    return promena;
+}
+
+void COplata::OsveziPrikaze(int nacin)
+{
+    ++m_nOsvezavanjaPrikaza;
+    if (nacin != 1 || !database()) return;
+    CBaseManager mgr(database());
+    const CIdLista& ids = IdoviEntiteta(1);
+    for (int i = 0; i < ids.Broj(); ++i)
+    {
+        S4Entity* e = mgr.getentW(ids.Daj(i));
+        if (e) e->recordGraphicsModified();
+        mgr.closeent(e);
+    }
+}

@@ -107,6 +107,22 @@ public:
     // The n smallest free numbers in rising order; false (out empty) when fewer are free.
     static bool PrvihNSlobodnih(const std::vector<int>& korisceni, int najvise, int n, std::vector<int>& out);
 
+    // The first serial number of the carpets of an area's direction (zone lower or upper,
+    // direction the zone's lower one or not): 1 + the carpets before it. Carpets are numbered
+    // through the areas of list 1 in list order; within an area the lower zone, then the upper,
+    // in each zone the lower direction first. The area's own carpets count where they stand; a
+    // null id (or one not in the list) is a new area after all others. redniBroj: the number of
+    // directions holding carpets before it.
+    int DajPocetniBrojBamTecaZaNovuOblast(int donjaZona, int donjiPravac, const CId& oblast,
+                                          int& redniBroj) const;
+    // Moves the areas without carpets to the end of list 1, numbers every carpet on from 1 in
+    // that order, stores each area's direction ordinals (of the zone it works on); true when a
+    // serial number or ordinal changed. The formwork is open for writing.
+    bool PopraviRedosledeBamTecOblastij();
+    // Redraws the BAMTEC areas (nacin 1); counted for tests, not stored.
+    void OsveziPrikaze(int nacin);
+    int DajBrojOsvezavanjaPrikaza() const { return m_nOsvezavanjaPrikaza; }
+
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
@@ -136,4 +152,5 @@ private:
     CString m_strMarka;
     double m_dZapremina = 0;
     int m_bZaprljaneTablice[evtBrojVrsta] = {0, 0};
+    int m_nOsvezavanjaPrikaza = 0;
 };

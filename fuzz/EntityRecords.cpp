@@ -3,7 +3,7 @@
 // sections, meshes, BAMTEC areas): row 0 a DXF drawing that holds such records, else the DWG record of the
 // kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write, read back and write
 // the same text; a DWG record is checked as every stored record is. Assembly reinforcement and
-// BAMTEC areas that read also lay out their bars.
+// BAMTEC areas that read also lay out their bars and carpets.
 #include "fuzz/Records.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "testkit/UzorciEntiteta.h"
 #include "host/DxfDrawingReader.h"
 
@@ -41,9 +42,35 @@ void LayOutArea(COblastZaPravljenjeBamTecProstiraka& oblast)
     CVektor osa;
     oblast.DajOpsegGabaritaUpravnoNaPravac(1, osa);
     oblast.DajOpsegGabaritaUpravnoNaPravac(0, osa);
+    // The carpets as read (they may name bars the direction lacks), then formed again.
+    auto carpets = [&oblast](int d)
+    {
+        const CDobijeneSipkePravca& dobijene = oblast.DajPodatkeDobijenihSipaka(d);
+        OCArray<CTacka2d> tezista;
+        dobijene.DajTezistaBamTecov(tezista);
+        fuzz::Check(tezista.GetSize() == dobijene.DajNizDobijenihBamTecov().GetSize(),
+                    "a carpet has no centroid");
+        for (int i = 0; i < dobijene.DajNizDobijenihBamTecov().GetSize(); ++i)
+        {
+            int prvi = 0, drugi = 0;
+            OCArray<CDuz2d> trake;
+            dobijene.DajMasuSipakaBamTeca(i, CPropis::Ugradjeni(),
+                                          oblast.DajPodatkePravca(d).DajNizNizkiOsa(), 0.01);
+            oblast.OdrediSlobodnePravceZaOdmotavanje(d, i, prvi, drugi, 0.01, CToler::gDefltTol);
+            oblast.DajVezneTrakeBamTeca(d, i, 0.01, trake);
+            oblast.DajStrElementNumber(d, i, CId(), nullptr);
+        }
+    };
     for (int d = 0; d < eppBrojPravaca; ++d)
+    {
+        carpets(d);
         fuzz::Check(oblast.OdrediDobSipkePravca(d, CPropis::Ugradjeni(), 0.01, CToler::gDefltTol),
                     "a direction's bars are not laid");
+    }
+    fuzz::Check(oblast.OdrediDobSipkeBamTecePravca(eppDonjaZonaPravac1, CPropis::Ugradjeni(), 0.01, nullptr,
+                                                   CId(), CToler::gDefltTol),
+                "the carpets are not formed");
+    carpets(eppDonjaZonaPravac1);
     oblast.OdbaciSuvisnePrepreke(CToler::gDefltTol);
 }
 

@@ -320,7 +320,7 @@ public:
             niz.RemoveAll();
             for (int i = 0; i < n; ++i)
             {
-                std::remove_cvref_t<decltype(niz[0])> element;
+                std::remove_cvref_t<decltype(niz[0])> element{};
                 if (!polja(element)) return false;
                 niz.Add(element);
             }

@@ -107,6 +107,14 @@ COblastZaPravljenjeBamTecProstiraka* PunaOblastZaBamTec()
     CDobijeneSipkePravca sipke = o->DajPodatkeDobijenihSipaka(0);
     sipke.PostaviSracunatiBamTeci(1);
     o->PostaviPodatkeDobijenihSipaka(0, sipke);
+    // Carpets of direction 2, the first unrolled from its other side and hidden.
+    o->OdrediDobSipkeBamTecePravca(eppDonjaZonaPravac1, propis, 1.0, nullptr, CId(), tol);
+    CDobijeneSipkePravca donji = o->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1);
+    CBamTecProstirka prvi = donji.DajNizDobijenihBamTecov()[0];
+    prvi.PostaviPocetnaTackaDole(0);
+    prvi.PostaviCrtaSe(0);
+    donji.PostaviDobijeniBamTec(0, prvi);
+    o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac1, donji);
     return o;
 }
 

@@ -167,7 +167,7 @@ TEST_F(OblastZaBamTecZapisTest, TheWorkingDrawingsStandardDecidesWhetherAreasCan
 }
 
 // A formwork and an area of their first versions still read: the formwork with no areas, the
-// area with its 3D area and today's defaults for the rest.
+// area with its 3D area and today's defaults for the rest; an area of version 2 without carpets.
 TEST_F(OblastZaBamTecZapisTest, OlderRecordsStillRead)
 {
     CUzorci uzorci;
@@ -194,6 +194,21 @@ TEST_F(OblastZaBamTecZapisTest, OlderRecordsStillRead)
             EXPECT_EQ(0, o.DajPrepreke().GetSize());
             EXPECT_EQ(0, o.DajPodatkePravca(2).DajNizNizkiOsa().GetSize());
             EXPECT_EQ(nova.DajDebljinuPloceM(), o.DajDebljinuPloceM());
+            // Version 2: everything but the carpets, which read as none.
+            COblastZaPravljenjeBamTecProstiraka v2;
+            ASSERT_TRUE(CitajDwg(&v2, *z.db, Seme("bamtec-area-v2.dwg")));
+            std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> puna(PunaOblastZaBamTec());
+            EXPECT_EQ(0.25, v2.DajDebljinuPloceM());
+            for (int d = 0; d < eppBrojPravaca; ++d)
+            {
+                EXPECT_EQ(0, v2.DajPodatkeDobijenihSipaka(d).DajNizDobijenihBamTecov().GetSize()) << d;
+                EXPECT_TRUE(v2.DajPodatkeDobijenihSipaka(d).DajSipke().GetSize() ==
+                            puna->DajPodatkeDobijenihSipaka(d).DajSipke().GetSize())
+                    << d;
+            }
+            EXPECT_GT(
+                puna->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1).DajNizDobijenihBamTecov().GetSize(), 0);
+            EXPECT_EQ(1, v2.DajPodatkeDobijenihSipaka(0).DajSracunatiBamTeci());
             ++procitano;
         }
     EXPECT_EQ(2, procitano);

@@ -1,0 +1,392 @@
+// The carpets of a BAMTEC area: forming, masses, errors, order, unrolling sides, binding strips,
+// serial numbers through a formwork's areas and element numbers.
+#include "CrtezTest.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Propis.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace BamTecProstirkeTests
+{
+namespace
+{
+// A cm drawing.
+constexpr double kU = 0.01;
+const CToler& kTol = CToler::gDefltTol;
+constexpr int kD = eppDonjaZonaPravac1;
+
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    const CTacka2d t[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    CPoliLinija3d p;
+    for (int i = 0; i < 4; ++i)
+        p.DodajSegment(CDuz(CTacka(t[i].GetX(), t[i].GetY(), 0), CTacka(t[i + 1].GetX(), t[i + 1].GetY(), 0)),
+                       TPL_KRAJ, 0, kTol);
+    CPoliLinija2d p2;
+    p.GetProjektovanuPoli2d(p2, kTol);
+    return p2;
+}
+
+struct SNizka
+{
+    double a0, a1;
+};
+
+// A W x H m area with bands of B500B (given a0 and a1, e 0.15) in direction 1 of the lower zone.
+COblastZaPravljenjeBamTecProstiraka Oblast(double W, double H, std::vector<SNizka> nizke,
+                                           const wchar_t* fi = L"12")
+{
+    COblastZaPravljenjeBamTecProstiraka o;
+    int greska = 0;
+    o.SetOblast(CPovrsina3d(CPovrsina2d(Pravougaonik(0, 0, W / kU, H / kU), greska), CTransform()));
+    CPodaciPravcaZaOblastBamTeca pravac;
+    for (const SNizka& n : nizke)
+    {
+        CNizkaOsaPravca nizka;
+        nizka.PostaviStrCelik(L"B500B");
+        nizka.PostaviStrFiArm(fi);
+        EXPECT_TRUE(nizka.PostaviPomerajOdPocetkaM(n.a0, H));
+        EXPECT_TRUE(nizka.PostaviPomerajOdKrajaM(n.a1, H));
+        EXPECT_TRUE(nizka.PostaviRazmakM(0.15, H));
+        pravac.DodajNizku(nizka);
+    }
+    o.PostaviPodatkePravca(kD, pravac);
+    return o;
+}
+
+// The rows (distinct y) and width (m) of carpet i.
+std::pair<int, double> RedoviISirina(const COblastZaPravljenjeBamTecProstiraka& o, int i)
+{
+    const CDobijeneSipkePravca& d = o.DajPodatkeDobijenihSipaka(kD);
+    std::set<long long> y;
+    const CArray<int, int>& idx = d.DajNizDobijenihBamTecov()[i].DajNizIndeksovSipaka();
+    for (int k = 0; k < idx.GetSize(); ++k)
+        y.insert(std::llround(d.DajSipke()[idx[k]].pocetak.GetY() * kU * 1000));
+    return {(int)y.size(), y.empty() ? 0.0 : (*y.rbegin() - *y.begin()) / 1000.0};
+}
+
+struct SProstirka
+{
+    int redova;
+    double sirina, masa;
+    const wchar_t* greske;
+};
+
+// The worked examples: the 6 x 4 m area makes one carpet; a 20 m extent breaks at the 15.00 m
+// width; a 1.55 m gap between bands breaks; 16 m bars are flagged; a row over 2500 kg forms a
+// carpet of its own, flagged, and the next row starts another.
+TEST(BamTecProstirke, CarpetsAreFormedWithinTheLimits)
+{
+    const struct
+    {
+        const char* ime;
+        double W, H;
+        std::vector<SNizka> nizke;
+        const wchar_t* fi;
+        std::vector<SProstirka> prostirke;
+    } slucajevi[] = {
+        {"6 x 4", 6, 4, {{0.05, 0.05}}, L"12", {{27, 3.90, 143.9, L""}}},
+        {"6 x 20", 6, 20, {{0.05, 0.05}}, L"12", {{101, 15.00, 538.1, L""}, {32, 4.65, 170.5, L""}}},
+        {"two bands",
+         6,
+         10,
+         {{0.05, 6.00}, {5.50, 0.05}},
+         L"12",
+         {{27, 3.90, 143.9, L""}, {30, 4.35, 159.8, L""}}},
+        {"16 m bars", 16, 4, {{0.05, 0.05}}, L"12", {{27, 3.90, 383.6, L"Sipka duza od 15.00 m"}}},
+        {"heavy rows",
+         1100,
+         0.40,
+         {{0.05, 0.05}},
+         L"20",
+         {{1, 0, 2712.6, L"Sipka duza od 15.00 m; Masa veca od 2500 kg"},
+          {1, 0, 2712.6, L"Sipka duza od 15.00 m; Masa veca od 2500 kg"},
+          {1, 0, 2712.6, L"Sipka duza od 15.00 m; Masa veca od 2500 kg"}}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(s.W, s.H, s.nizke, s.fi);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        const CDobijeneSipkePravca& d = o.DajPodatkeDobijenihSipaka(kD);
+        EXPECT_EQ(1, d.DajSracunatiBamTeci());
+        ASSERT_EQ(s.prostirke.size(), (size_t)d.DajNizDobijenihBamTecov().GetSize());
+        for (int i = 0; i < (int)s.prostirke.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            const CBamTecProstirka& b = d.DajNizDobijenihBamTecov()[i];
+            const auto [redova, sirina] = RedoviISirina(o, i);
+            EXPECT_EQ(s.prostirke[i].redova, redova);
+            EXPECT_NEAR(s.prostirke[i].sirina, sirina, 1e-6);
+            EXPECT_NEAR(
+                s.prostirke[i].masa,
+                d.DajMasuSipakaBamTeca(i, CPropis::Ugradjeni(), o.DajPodatkePravca(kD).DajNizNizkiOsa(), kU),
+                0.05);
+            EXPECT_EQ(CString(s.prostirke[i].greske), b.DajOpisGresakaZaIspis());
+            EXPECT_EQ(i + 1, b.DajSerialElementNo());
+            EXPECT_EQ(1, b.DajPocetnaTackaDole());
+            EXPECT_EQ(1, b.DajCrtaSe());
+        }
+        EXPECT_EQ(CString(L"D1-1"), o.DajStrElementNumber(kD, 0, CId(), nullptr));
+    }
+}
+
+// Rows 0.15 m apart break into two carpets where the upper rows (their band bounded to x from
+// x0) no longer overlap the lower ones (x 0 to 3.00) along the direction.
+TEST(BamTecProstirke, RowsThatDoNotOverlapStartANewCarpet)
+{
+    const struct
+    {
+        double x0;
+        int prostirki;
+    } slucajevi[] = {{3.00, 2}, {2.99, 1}, {2.90, 1}, {3.10, 2}};
+    for (const auto& s : slucajevi)
+    {
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 2.10}, {2.00, 0.05}});
+        CPodaciPravcaZaOblastBamTeca pravac = o.DajPodatkePravca(kD);
+        int greska = 0;
+        CNizkaOsaPravca donja = pravac.DajNizNizkiOsa()[0], gornja = pravac.DajNizNizkiOsa()[1];
+        donja.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(0, 0, 300, 400), greska));
+        gornja.PostaviPov2dGranice(CPovrsina2d(Pravougaonik(s.x0 / kU, 0, 600, 400), greska));
+        pravac.PostaviNizku(0, donja);
+        pravac.PostaviNizku(1, gornja);
+        o.PostaviPodatkePravca(kD, pravac);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        EXPECT_EQ(s.prostirki, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov().GetSize()) << s.x0;
+    }
+}
+
+// Two bands laid 0.02 m apart make rows closer than 0.05 m: the carpet is flagged.
+TEST(BamTecProstirke, RowsCloserThanTheLeastSpacingAreFlagged)
+{
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}, {0.07, 0.05}});
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    const auto& b = o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov();
+    ASSERT_EQ(1, b.GetSize());
+    EXPECT_EQ(CString(L"Razmak sipki manji od 0.05 m"), b[0].DajOpisGresakaZaIspis());
+}
+
+// Old centroids nearer the far end turn the order round; centroids are the bars' midpoints.
+TEST(BamTecProstirke, TheOrderFollowsTheOldCentroids)
+{
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 20, {{0.05, 0.05}});
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    OCArray<CTacka2d> tezista;
+    o.DajPodatkeDobijenihSipaka(kD).DajTezistaBamTecov(tezista);
+    ASSERT_EQ(2, tezista.GetSize());
+    EXPECT_NEAR(300, tezista[0].GetX(), 1e-6);
+    EXPECT_NEAR(755, tezista[0].GetY(), 1e-6);
+    for (const double y : {1900.0, 1000.1})
+    {
+        OCArray<CTacka2d> stara;
+        stara.Add(CTacka2d(300, y));
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, &stara, CId(), kTol));
+        EXPECT_EQ(32, RedoviISirina(o, 0).first) << y;
+        EXPECT_EQ(1, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov()[0].DajSerialElementNo());
+    }
+    OCArray<CTacka2d> blizu;
+    blizu.Add(CTacka2d(300, 999.9));
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, &blizu, CId(), kTol));
+    EXPECT_EQ(101, RedoviISirina(o, 0).first);
+}
+
+// A column over the first row: side 1 is not free, side 2 is; the binding strips run across the
+// carpet 0.25 m in from the bars' ends, at most 1.50 m apart.
+TEST(BamTecProstirke, UnrollingSidesAndBindingStrips)
+{
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+    CKonturaPrepreke p;
+    ASSERT_TRUE(p.PokusajDodatiPrepreku(Pravougaonik(280, 0, 320, 30), CTransform(), o.DajPovrsinu3d(), 0.0,
+                                        kU, kTol));
+    p.PostaviOdabranPravac(kD);
+    OCArray<CKonturaPrepreke> prepreke;
+    prepreke.Add(p);
+    o.PostaviPrepreke(prepreke);
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    int prvi = -1, drugi = -1;
+    ASSERT_TRUE(o.OdrediSlobodnePravceZaOdmotavanje(kD, 0, prvi, drugi, kU, kTol));
+    EXPECT_EQ(0, prvi);
+    EXPECT_EQ(1, drugi);
+    // The same column selected for no direction, or a hole, leaves both sides free.
+    for (const int vrsta : {-1, (int)CKonturaPrepreke::evpRupa})
+    {
+        CKonturaPrepreke q = p;
+        if (vrsta < 0)
+            q.PostaviOdabranPravac(kD, 0);
+        else
+            ASSERT_TRUE(q.PostaviVrstuPrepreke(vrsta));
+        prepreke[0] = q;
+        o.PostaviPrepreke(prepreke);
+        ASSERT_TRUE(o.OdrediSlobodnePravceZaOdmotavanje(kD, 0, prvi, drugi, kU, kTol));
+        EXPECT_EQ(1, prvi) << vrsta;
+        EXPECT_EQ(1, drugi) << vrsta;
+    }
+    o.PostaviPrepreke({});
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    OCArray<CDuz2d> trake;
+    o.DajVezneTrakeBamTeca(kD, 0, kU, trake);
+    ASSERT_EQ(5, trake.GetSize());
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_NEAR(25 + 137.5 * i, trake[i].GetTeme1().GetX(), 1e-6) << i;
+        EXPECT_NEAR(5, trake[i].GetTeme1().GetY(), 1e-6) << i;
+        EXPECT_NEAR(395, trake[i].GetTeme2().GetY(), 1e-6) << i;
+    }
+}
+
+// A carpet index outside the direction's carpets answers 0 or false and changes nothing;
+// reversing toggles the start side.
+TEST(BamTecProstirke, AnIndexOutsideTheCarpetsChangesNothing)
+{
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    CDobijeneSipkePravca d = o.DajPodatkeDobijenihSipaka(kD);
+    const CDobijeneSipkePravca pre = d;
+    int prvi = -1, drugi = -1;
+    OCArray<CDuz2d> trake;
+    for (const int i : {-1, 1})
+    {
+        EXPECT_FALSE(d.ObrniSmerBamTeca(i, kU, kTol));
+        EXPECT_FALSE(d.PostaviDobijeniBamTec(i, CBamTecProstirka()));
+        EXPECT_EQ(
+            0, d.DajMasuSipakaBamTeca(i, CPropis::Ugradjeni(), o.DajPodatkePravca(kD).DajNizNizkiOsa(), kU));
+        EXPECT_FALSE(o.OdrediSlobodnePravceZaOdmotavanje(kD, i, prvi, drugi, kU, kTol));
+        EXPECT_EQ(0, prvi + drugi);
+        o.DajVezneTrakeBamTeca(kD, i, kU, trake);
+        EXPECT_EQ(0, trake.GetSize());
+        EXPECT_EQ(CString(), o.DajStrElementNumber(kD, i, CId(), nullptr));
+    }
+    EXPECT_TRUE(d == pre);
+    ASSERT_TRUE(d.ObrniSmerBamTeca(0, kU, kTol));
+    EXPECT_EQ(0, d.DajNizDobijenihBamTecov()[0].DajPocetnaTackaDole());
+    EXPECT_FALSE(d == pre);
+    ASSERT_TRUE(d.ObrniSmerBamTeca(0, kU, kTol));
+    EXPECT_TRUE(d == pre);
+    EXPECT_FALSE(o.OdrediDobSipkeBamTecePravca(4, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+}
+
+// n carpets in a direction.
+CDobijeneSipkePravca SaBamTecima(int n)
+{
+    CDobijeneSipkePravca d;
+    OCArray<CBamTecProstirka> b;
+    for (int i = 0; i < n; ++i)
+        b.Add(CBamTecProstirka());
+    d.PostaviNizDobijenihBamTecov(b);
+    return d;
+}
+
+class BamTecBrojevi : public CCrtezTest
+{
+protected:
+    // An area of the formwork with the carpets of its lower zone's directions 1 and 2.
+    CId DodajOblast(int prvi, int drugi, int xDonji = 1)
+    {
+        auto* o = new COblastZaPravljenjeBamTecProstiraka(Oblast(6, 4, {{0.05, 0.05}}));
+        o->PostaviXPravacJeDonji(xDonji);
+        o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac1, SaBamTecima(prvi));
+        o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac2, SaBamTecima(drugi));
+        CBaseManager mgr(&m_db);
+        auto* f = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        CId id = std::unique_ptr<AEntityIdArray>(f->EntityArrayW(1))->DodajNovi(o, mgr);
+        mgr.closeobj(f);
+        return id;
+    }
+
+    std::vector<int> Brojevi(const CId& id, int pravac)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentR(id));
+        std::vector<int> v;
+        const auto& b = o->DajPodatkeDobijenihSipaka(pravac).DajNizDobijenihBamTecov();
+        for (int i = 0; i < b.GetSize(); ++i)
+            v.push_back(b[i].DajSerialElementNo());
+        mgr.closeent(o);
+        return v;
+    }
+
+    bool Popravi()
+    {
+        CBaseManager mgr(&m_db);
+        auto* f = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        const bool p = f->PopraviRedosledeBamTecOblastij();
+        mgr.closeobj(f);
+        return p;
+    }
+};
+
+// Areas A (lower direction 2 carpets, higher 1; X is not lower, so direction 2 is the lower one)
+// and B (lower 3) behind an area without carpets: that area goes to the end, A gets 1 to 3,
+// B 4 to 6; a new area is offered 7, B's own lower direction 4. After A's lower direction loses
+// a carpet A's higher direction gets 2 and B 3 to 5; a second call changes nothing.
+TEST_F(BamTecBrojevi, CarpetsAreNumberedThroughTheFormworksAreas)
+{
+    const CId prazna = DodajOblast(0, 0);
+    const CId a = DodajOblast(1, 2, 0);
+    const CId b = DodajOblast(3, 0);
+    ASSERT_TRUE(Popravi());
+    EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(a, eppDonjaZonaPravac2));
+    EXPECT_EQ((std::vector<int>{3}), Brojevi(a, eppDonjaZonaPravac1));
+    EXPECT_EQ((std::vector<int>{4, 5, 6}), Brojevi(b, eppDonjaZonaPravac1));
+    {
+        CBaseManager mgr(&m_db);
+        auto* f = static_cast<COplata*>(mgr.getobjR(Oplata()));
+        std::unique_ptr<AEntityIdArray> lista(f->EntityArrayR(1));
+        EXPECT_TRUE(lista->DajId(2) == prazna);
+        const struct
+        {
+            int donjiPravac;
+            CId oblast;
+            int broj, redni;
+        } pitanja[] = {{1, CId(), 7, 3}, {1, b, 4, 2}, {0, b, 7, 3},
+                       {1, a, 1, 0},     {0, a, 3, 1}, {1, prazna, 7, 3}};
+        for (const auto& p : pitanja)
+        {
+            int redni = -1;
+            EXPECT_EQ(p.broj, f->DajPocetniBrojBamTecaZaNovuOblast(1, p.donjiPravac, p.oblast, redni));
+            EXPECT_EQ(p.redni, redni);
+        }
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentR(b));
+        EXPECT_EQ(2, o->DajRedniBrojZaNizhiPravac());
+        EXPECT_EQ(CString(L"1/D1-4"), o->DajStrElementNumber(eppDonjaZonaPravac1, 0, CId(), f));
+        EXPECT_EQ(CString(L"1/D1-4"), o->DajStrElementNumber(eppDonjaZonaPravac1, 0, Oplata(), nullptr));
+        mgr.closeent(o);
+        mgr.closeobj(f);
+    }
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(a));
+        CDobijeneSipkePravca d = o->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2);
+        OCArray<CBamTecProstirka> jedan;
+        jedan.Add(d.DajNizDobijenihBamTecov()[0]);
+        d.PostaviNizDobijenihBamTecov(jedan);
+        o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac2, d);
+        mgr.closeent(o);
+    }
+    EXPECT_TRUE(Popravi());
+    EXPECT_EQ((std::vector<int>{2}), Brojevi(a, eppDonjaZonaPravac1));
+    EXPECT_EQ((std::vector<int>{3, 4, 5}), Brojevi(b, eppDonjaZonaPravac1));
+    EXPECT_FALSE(Popravi());
+
+    CBaseManager mgr(&m_db);
+    auto* f = static_cast<COplata*>(mgr.getobjW(Oplata()));
+    f->OsveziPrikaze(1);
+    EXPECT_EQ(1, f->DajBrojOsvezavanjaPrikaza());
+    mgr.closeobj(f);
+}
+} // namespace
+} // namespace BamTecProstirkeTests
