@@ -178,3 +178,105 @@ TEST_F(OplataTipskogOblika, TurnedStirrupsGiveTheOutlineTurnedWithThem)
     }
 }
 } // namespace OplataTipskogOblikaTests
+
+namespace OplataTipskogOblikaTests
+{
+namespace
+{
+// Template k's lines in the grid of x values x and y values y, each line one stirrup.
+OCArray<CPoliLinija3d> LinijeSablona(int k, std::vector<double> const& x, std::vector<double> const& y)
+{
+    CTopoloskaMapaSipki::NapraviKatalog();
+    CTopoloskaMapaSipki const& t = gKatalogTopoloskihMapa[k];
+    CArray<double, double> X, Y;
+    for (double v : x)
+        X.Add(v);
+    for (double v : y)
+        Y.Add(v);
+    OCArray<CPoliLinija3d> u;
+    for (int i = 0; i < t.m_aLinije.GetSize(); ++i)
+    {
+        CDuz2d d;
+        EXPECT_TRUE(t.DajLiniju(i, X, Y, d, kTol));
+        u.Add(Poli({CTacka(d.GetTeme1()), CTacka(d.GetTeme2())}));
+    }
+    return u;
+}
+} // namespace
+
+TEST_F(OplataTipskogOblika, SlopedTemplatesAtCoverZeroBoundTheLegsInEveryOrientation)
+{
+    double const kPi = std::numbers::pi;
+    std::vector<double> const x{0, 20, 40, 60, 80, 100, 120, 140}, y{0, 10, 20, 30, 40, 50};
+    struct Slucaj
+    {
+        int k;
+        double povrsina;
+    } const slucajevi[] = {{9, 2200}, {10, 1800}, {11, 1300}, {12, 1100}};
+    for (auto const& s : slucajevi)
+    {
+        OCArray<CPoliLinija3d> const osnovne = LinijeSablona(s.k, x, y);
+        double pokriveno = 0;
+        for (int o = 0; o < 8; ++o)
+        {
+            CTransform t;
+            t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), kPi / 2 * (o % 4));
+            if (o >= 4) t.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), kPi);
+            OCArray<CPoliLinija3d> u = osnovne;
+            for (int i = 0; i < u.GetSize(); ++i)
+                u[i].Transformisi(t);
+            CRasporedSipkiPreseka r;
+            ASSERT_TRUE(Prepoznaj(u, r)) << s.k << " " << o;
+            ASSERT_EQ(s.k, r.m_nTip);
+            OCArray<CPoliLinija3d> oplata;
+            ASSERT_EQ(1, r.DajOplatuTipskogOblika(oplata, 0, kTol)) << s.k << " " << o;
+            EXPECT_TRUE(oplata[0].Zatvorena(kTol));
+            EXPECT_NEAR(s.povrsina, Povrsina(oplata[0]), 1e-6) << s.k << " " << o;
+            // Every vertex lies on a stirrup.
+            for (int n = 0; n < oplata[0].BrojCvorova(); ++n)
+            {
+                bool na = false;
+                for (int i = 0; i < u.GetSize(); ++i)
+                    na = na || u[i].PripadaTacka(oplata[0].GetCvor(n), kTol);
+                EXPECT_TRUE(na) << s.k << " " << o << " " << n;
+            }
+            // A cover grows the outline alike in every orientation.
+            ASSERT_EQ(1, r.DajOplatuTipskogOblika(oplata, 3, kTol));
+            EXPECT_TRUE(oplata[0].Zatvorena(kTol));
+            double const a = Povrsina(oplata[0]);
+            EXPECT_GT(a, s.povrsina + 3 * 100);
+            if (o == 0) pokriveno = a;
+            EXPECT_NEAR(pokriveno, a, 1e-6) << s.k << " " << o;
+        }
+    }
+}
+
+TEST_F(OplataTipskogOblika, BottomEdgeOfTheNarrowingTemplateRunningBackIsLeftOutAndTheOutlineStaysClosed)
+{
+    // Rows 2 to 4 tall enough that a cover of -21 inside the web of 40 keeps the upper part.
+    OCArray<CPoliLinija3d> const u = LinijeSablona(9, {0, 20, 40, 60, 80}, {0, 100, 110, 160, 210, 260});
+    CRasporedSipkiPreseka r;
+    ASSERT_TRUE(Prepoznaj(u, r));
+    ASSERT_EQ(9, r.m_nTip);
+    struct Slucaj
+    {
+        double c;
+        bool dno;
+    } const slucajevi[] = {{-19, true}, {-20.5, false}, {-21, false}};
+    for (auto const& s : slucajevi)
+    {
+        OCArray<CPoliLinija3d> oplata;
+        ASSERT_EQ(1, r.DajOplatuTipskogOblika(oplata, s.c, kTol)) << s.c;
+        EXPECT_TRUE(oplata[0].Zatvorena(kTol)) << s.c;
+        // The web's right bottom corner is kept; the left one only with the bottom edge.
+        bool desni = false, levi = false;
+        for (int n = 0; n < oplata[0].BrojCvorova(); ++n)
+        {
+            desni = desni || oplata[0].GetCvor(n).IsEqual(CTacka(60 + s.c, -s.c, 0), kTol);
+            levi = levi || oplata[0].GetCvor(n).IsEqual(CTacka(20 - s.c, -s.c, 0), kTol);
+        }
+        EXPECT_TRUE(desni) << s.c;
+        EXPECT_EQ(s.dno, levi) << s.c;
+    }
+}
+} // namespace OplataTipskogOblikaTests
