@@ -2,10 +2,15 @@
 // traced from the template's legs, moved outwards by the cover.
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 
+#include "command/Misc.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Segment2d.h"
 #include "geometryzvx/primitives/Tacka.h"
@@ -14,6 +19,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -147,6 +153,104 @@ bool ImaKrake(CKraci const& k, std::initializer_list<int> kraci)
     return true;
 }
 
+// The x extents of the bent stirrup's ends: the two inserted bends at an end, else its end
+// node; with the reference point of each end.
+struct SKrajevi
+{
+    double minPocetka = 0, maxPocetka = 0, refPocetka = 0;
+    double minKraja = 0, maxKraja = 0, refKraja = 0;
+};
+
+SKrajevi KrajeviSavijene(CPoliLinija3d const& p, OCArray<int> const& mapa, CToler const& tol)
+{
+    SKrajevi k;
+    int const n = p.BrojCvorova() - 1, s = p.BrojSegmenata();
+    auto gabarit = [&](int a, double& mn, double& mx)
+    {
+        CGabarit g;
+        for (int i = a; i < a + 2; ++i)
+        {
+            CDuz duz;
+            CLuk luk;
+            CGabarit gs;
+            if (p.GetSegment(i, duz, luk, tol) == ASegment3d::SG_DUZ3D)
+                duz.GetGabarit(gs);
+            else
+                luk.GetGabarit(gs);
+            if (i == a)
+                g = gs;
+            else
+                g.Prosiri(gs);
+        }
+        mn = g.GetMinTeme().GetX();
+        mx = g.GetMaxTeme().GetX();
+    };
+    auto umetnut = [&](int i) { return i >= 0 && i < mapa.GetSize() && mapa[i] < 0; };
+    if (s > 1 && umetnut(0) && umetnut(1))
+    {
+        gabarit(0, k.minPocetka, k.maxPocetka);
+        k.refPocetka = p.GetCvor(2).GetX();
+    }
+    else
+        k.minPocetka = k.maxPocetka = k.refPocetka = p.GetCvor(0).GetX();
+    if (s > 1 && umetnut(s - 1) && umetnut(s - 2))
+    {
+        gabarit(s - 2, k.minKraja, k.maxKraja);
+        k.refKraja = p.GetCvor(n - 2).GetX();
+    }
+    else
+        k.minKraja = k.maxKraja = k.refKraja = p.GetCvor(n).GetX();
+    if (k.refPocetka > k.refKraja)
+    {
+        std::swap(k.minPocetka, k.minKraja);
+        std::swap(k.maxPocetka, k.maxKraja);
+    }
+    return k;
+}
+
+// The first stirrup bent with its position's hooks and shaping; false when it cannot be read.
+bool SavijenaPrva(CPoliLinija3d const& uzengija, CId const& pozicija, CPoliLinija3d& savijena,
+                  OCArray<int>& mapa)
+{
+    CBaseManager mgr;
+    S4Object const* o = mgr.getobjR(pozicija);
+    auto const* p = dynamic_cast<APozicijaSipke const*>(o);
+    if (p)
+    {
+        COblikovanjeArmatureItem item;
+        if (!p->GetPosebnoOblikovanje(item))
+        {
+            CDokument const* d = CDokument::getR(mgr);
+            item = d ? d->GetPropis().GetOblArm(*p) : CPropis::Ugradjeni().GetOblArm(*p);
+            if (d) mgr.closeobj(d);
+        }
+        CMisc::SaviProizvoljnuSipku(CGeometrijaSipke(uzengija), tpBezSimbola, tpBezSimbola,
+                                    ETipKuke(p->GetTipKuke(1)), ETipKuke(p->GetTipKuke(2)), savijena,
+                                    p->GetUzengija(), item, false, &mapa);
+    }
+    if (o) mgr.closeobj(o);
+    return p && savijena.BrojCvorova() > 1;
+}
+
+// A rectangular lower part under a pitched top whose legs cross at the apex.
+bool Sablon5(CKraci const& k, double c, SKrajevi const& e, CTrasa& t)
+{
+    if (!ImaKrake(k, {0, 1, 2, 3, 5, 6})) return false;
+    double const xL = e.minPocetka - c, xR = e.maxKraja + c, yT = k.E(3).GetY() + c;
+    double const x1 = k.S(1).GetX() + c, x6 = k.E(6).GetX() - c, yD = k.S(0).GetY() - c;
+    auto const d2 = k.Pomerena(2, true), d5 = k.Pomerena(5, true);
+    t.Pocni(T(xL, yT));
+    t.Ivica(T(xR, yT), Smer::Desno, Inace::Neuspeh);
+    t.Ivica(k.Presek(d2, k.Vertikala(xR)), Smer::Dole, Inace::Neuspeh);
+    t.Ivica(k.Presek(d2, k.Vertikala(x1)), Smer::Dole, Inace::Neuspeh);
+    t.Ivica(T(x1, yD), Smer::Dole, Inace::Neuspeh);
+    t.Ivica(T(x6, yD), Smer::Levo, Inace::Neuspeh);
+    t.Ivica(k.Presek(d5, k.Vertikala(x6)), Smer::Gore, Inace::Izostavi);
+    t.Ivica(k.Presek(d5, k.Vertikala(xL)), Smer::Gore, Inace::Izostavi);
+    t.Ivica(T(xL, yT), Smer::Gore, Inace::Izostavi);
+    return true;
+}
+
 // T-section: flange on top, web below.
 bool Sablon6(CKraci const& k, double c, CTrasa& t)
 {
@@ -247,6 +351,15 @@ int CRasporedSipkiPreseka::DajOplatuTipskogOblika(OCArray<CPoliLinija3d>& oplata
     bool ima = false;
     switch (m_nTip)
     {
+    case 5:
+    {
+        CPoliLinija3d savijena;
+        OCArray<int> mapa;
+        if (m_aUzengije.GetSize() == 0 || !SavijenaPrva(m_aUzengije[0], m_aPozicije[0], savijena, mapa))
+            return 0;
+        ima = Sablon5(k, c, KrajeviSavijene(savijena, mapa, tol), t);
+        break;
+    }
     case 6:
         ima = Sablon6(k, c, t);
         break;

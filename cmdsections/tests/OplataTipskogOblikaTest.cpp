@@ -279,4 +279,33 @@ TEST_F(OplataTipskogOblika, BottomEdgeOfTheNarrowingTemplateRunningBackIsLeftOut
         EXPECT_EQ(s.dno, levi) << s.c;
     }
 }
+TEST_F(OplataTipskogOblika, PitchedStirrupWithoutHookBendsIsFlatBetweenItsEndsMovedOutByTheCover)
+{
+    OCArray<CPoliLinija3d> u;
+    u.Add(Poli({CTacka(10, 40, 0), CTacka(20, 30, 0), CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(40, 0, 0),
+                CTacka(40, 10, 0), CTacka(20, 30, 0), CTacka(30, 40, 0)}));
+    CRasporedSipkiPreseka r;
+    ASSERT_TRUE(Prepoznaj(u, r));
+    ASSERT_EQ(5, r.m_nTip);
+    for (double c : {0.0, 2.0})
+    {
+        OCArray<CPoliLinija3d> oplata;
+        ASSERT_EQ(1, r.DajOplatuTipskogOblika(oplata, c, kTol)) << c;
+        EXPECT_TRUE(oplata[0].Zatvorena(kTol)) << c;
+        // The roof lines x + y = 50 and y - x = 10 moved out by c along their normals.
+        double const o = c * std::sqrt(2.0) - c;
+        std::vector<CTacka2d> const ocekivana{{10 - c, 40 + c}, {30 + c, 40 + c}, {30 + c, 20 + o},
+                                              {40 + c, 10 + o}, {40 + c, -c},     {-c, -c},
+                                              {-c, 10 + o},     {10 - c, 20 + o}};
+        for (auto const& v : ocekivana)
+        {
+            bool ima = false;
+            for (int n = 0; n < oplata[0].BrojCvorova(); ++n)
+                ima = ima ||
+                      CTacka2d(oplata[0].GetCvor(n).GetX(), oplata[0].GetCvor(n).GetY()).IsEqual(v, kTol);
+            EXPECT_TRUE(ima) << c << " " << v.GetX() << " " << v.GetY();
+        }
+        EXPECT_EQ(9, oplata[0].BrojCvorova()) << c;
+    }
+}
 } // namespace OplataTipskogOblikaTests
