@@ -42,6 +42,10 @@ public:
     void ZameniVlasnistvoUglova();
     // Every line without bars, editable lines on one row, no assignments.
     void PonistiRaspored();
+    // The closed concrete outline of an outline template at cover c, in the stirrups' frame;
+    // 0 and no outline when the first stirrup position hooks to the other side, cannot be
+    // read, or the shape cannot be traced at this cover.
+    int DajOplatuTipskogOblika(OCArray<CPoliLinija3d>& oplata, double c, CToler const& tol) const;
 
     // The first stirrup node at p, inner nodes of every stirrup before the end nodes.
     bool NadjiCvorUzengije(CTacka const& p, int& uzengija, int& cvor, CToler const& tol) const;
