@@ -1,6 +1,7 @@
 #include "command/CommandHandlers.h"
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPromenaRazmere.h"
+#include "command/KomandaTipskaSipka.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
@@ -39,7 +40,10 @@ void OCrt()
 }
 void GOplata() {}
 void ZVXPKOPL() {}
-void TSipka() {}
+void TSipka()
+{
+    KomandaTipskaSipka();
+}
 void SBaza() {}
 void OBaza() {}
 void MPBaza() {}

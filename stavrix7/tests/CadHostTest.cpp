@@ -159,6 +159,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The single mesh sheet: the drawing and its plot.
     for (const char* file : {"demo-mesh.dxf", "demo-mesh.png"})
         expectedFiles.push_back(file);
+    // The typical bar: the drawing and its plot.
+    for (const char* file : {"demo-tsipka.dxf", "demo-tsipka.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -202,6 +205,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_LT(broj + 2, pozicije[0].end());
         EXPECT_EQ("90 7", *(broj + 2));
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
+    }
+    // TSipka placed one typical bar of quantity 2 in the new position 1.
+    {
+        const auto pozicije = Entiteti(folder / "start" / "demo-tsipka.dxf", "S4POZICIJASIPKE");
+        ASSERT_EQ(1u, pozicije.size());
+        EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-tsipka.dxf", "S4SIPKA").size());
     }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
