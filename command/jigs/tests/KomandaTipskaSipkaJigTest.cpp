@@ -11,7 +11,12 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "coresvc/RegUtility.h"
+#include "entitystore/BazaTipskihObjekata.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/ScratchFolder.h"
+#include "ui/TestDriver.h"
 
 #include <memory>
 
@@ -143,6 +148,92 @@ TEST_F(KomandaTipskaSipkaJigTest, AFormworkFillsItsDimensionData)
     EXPECT_EQ(0, data.m_nizY.GetSize());
     CId tekuca;
     EXPECT_TRUE(Postavljene(tekuca).empty());
+}
+
+// The command refuses an empty database, a full current formwork and a document without one,
+// before the dialog opens.
+class KomandaTipskaSipkaOdbijanjeTest : public KomandaTipskaSipkaJigTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KomandaTipskaSipkaJigTest::SetUp());
+        wchar_t lokalni[260];
+        CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
+        m_strLokalni = lokalni;
+        const std::wstring folder = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", folder.c_str(), 2, 1));
+    }
+    void TearDown() override
+    {
+        CRegUtility().WriteText(L"Path", L"LocalPath", m_strLokalni, 2, 1);
+        KomandaTipskaSipkaJigTest::TearDown();
+    }
+    CScratchFolder m_folder;
+    CString m_strLokalni;
+};
+
+TEST_F(KomandaTipskaSipkaOdbijanjeTest, EmptyDatabaseFullOrMissingFormworkAreRefused)
+{
+    enum EStanje
+    {
+        PraznaBaza,
+        PunaOplata,
+        BezOplate
+    };
+    const struct
+    {
+        EStanje stanje;
+        const wchar_t* tekst;
+        const wchar_t* naslov;
+        unsigned ikona;
+    } slucajevi[] = {
+        {PraznaBaza, L"Baza tipskih sipki je prazna.", L"Upozorenje", MB_ICONWARNING},
+        {BezOplate, L"$$U tekucoj oplati nema mesta za novu poziciju.", L"Greska", MB_ICONERROR},
+        {PunaOplata, L"$$U tekucoj oplati nema mesta za novu poziciju.", L"Greska", MB_ICONERROR},
+    };
+    for (const auto& c : slucajevi)
+    {
+        CBazaTipskihObjekata baza;
+        if (c.stanje != PraznaBaza) baza.m_niz.Add(Prava());
+        ASSERT_EQ(1, baza.Save(etoSipka));
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->SetTekucaOplata(c.stanje == BezOplate ? CId() : m_buf.m_idOplata);
+            mgr.closeobj(d);
+        }
+        if (c.stanje == PunaOplata)
+        {
+            CBaseManager mgr;
+            auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_buf.m_idOplata));
+            ASSERT_TRUE(o);
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+            for (int broj = 1; broj <= COplata::m_cnMaxPozPoOplati; ++broj)
+            {
+                auto* p = new CPozicijaSipke;
+                p->SetRedniBr(broj);
+                ASSERT_FALSE(pozicije->DodajNovi(p, mgr).IsNull());
+            }
+            mgr.closeobj(o);
+        }
+        int prikazano = 0;
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(CStavrixMessageBoxA::IDD,
+                           [&](CDialog& d)
+                           {
+                               ++prikazano;
+                               auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                               EXPECT_EQ(box.m_strPoruka, CString(c.tekst)) << c.stanje;
+                               EXPECT_EQ(box.m_strNaslov, CString(c.naslov)) << c.stanje;
+                               EXPECT_EQ(box.m_nStilIkone, c.ikona) << c.stanje;
+                               d.EndDialog(IDOK);
+                           });
+        KomandaTipskaSipka();
+        EXPECT_EQ(1, prikazano) << c.stanje;
+        // The dialog never opens: it would not match what the driver expects.
+        EXPECT_TRUE(vozac.Failures().empty()) << c.stanje;
+    }
 }
 } // namespace
 } // namespace KomandaTipskaSipkaJigTests
