@@ -738,8 +738,8 @@ void CKomandaTipskaSipkaJig::_MaterijalizujSipku(CId& sipka)
         if (prethodniBroj)
         {
             CArray<int, int> slobodni;
-            const int ukupno = COplata::m_cnMaxPozPoOplati;
-            if (oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(ukupno, slobodni))
+            // At most that many free numbers lie below it, so the first one above is among them.
+            if (oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(prethodniBroj, slobodni))
                 for (int k = 0; k < slobodni.GetSize(); ++k)
                     if (slobodni[k] > prethodniBroj)
                     {

@@ -13,6 +13,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "coresvc/RegUtility.h"
 #include "entitystore/BazaTipskihObjekata.h"
+#include "os/MessageBox.h"
+#include "settings/Funkcionalnost.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
@@ -234,6 +236,60 @@ TEST_F(KomandaTipskaSipkaOdbijanjeTest, EmptyDatabaseFullOrMissingFormworkAreRef
         // The dialog never opens: it would not match what the driver expects.
         EXPECT_TRUE(vozac.Failures().empty()) << c.stanje;
     }
+}
+
+// A shape of two polylines makes two positions; the second takes the first free number above
+// the first one's, so that the marks stay unique.
+TEST_F(KomandaTipskaSipkaJigTest, TwoPolylinesGiveTwoPositionsOfDifferentNumbers)
+{
+    CPoliLinija2d a, b;
+    a.DodajSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol, false);
+    b.DodajSegment(CDuz2d(CTacka2d(0, 100), CTacka2d(100, 100)), CToler::gDefltTol, false);
+    OCArray<CPoliLinija2d> polies;
+    polies.Add(a);
+    polies.Add(b);
+    CTipskiLinEnt t;
+    t.Init(polies, 1, CToler::gDefltTol);
+    // The polylines are equal: with the option on the second asks for the first's position.
+    const struct
+    {
+        int postojeca;
+        int odgovor;
+        std::vector<int> brojevi;
+    } slucajevi[] = {{0, 0, {1, 2}}, {1, IDNO, {1, 2}}, {1, IDYES, {1}}};
+    const int bilo = CFunkcionalnost::getR().m_Sipka.m_bPostojecaPozicija;
+    for (const auto& c : slucajevi)
+    {
+        CFunkcionalnost::getW().m_Sipka.m_bPostojecaPozicija = c.postojeca;
+        os::ClearMessageBoxLog();
+        if (c.odgovor) os::PushMessageBoxAnswer(c.odgovor);
+        Answer({L"pt 0,0", L"pt 200,0"});
+        CKomandaTipskaSipkaJig jig(t, m_buf, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        ASSERT_EQ(1, jig.DoIt(nullptr));
+        CId tekuca;
+        auto v = Postavljene(tekuca);
+        std::vector<int> brojevi;
+        for (const auto& p : v)
+            brojevi.push_back(p.broj);
+        EXPECT_EQ(c.brojevi, brojevi) << c.postojeca << " " << c.odgovor;
+        std::vector<std::wstring> pitanja;
+        for (const auto& m : os::MessageBoxLog())
+            if (m.text.find(L"Zadata pozicija") != std::wstring::npos) pitanja.push_back(m.text);
+        EXPECT_EQ(c.postojeca
+                      ? std::vector<std::wstring>{L"Zadata pozicija vec postoji, broj 1.\r\nDa li zelite da "
+                                                  L"iskoristite postojecu poziciju ?"}
+                      : std::vector<std::wstring>{},
+                  pitanja);
+        // A fresh formwork for the next case.
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_buf.m_idOplata));
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+        while (pozicije->BrojElemenata() > 0)
+            pozicije->UkloniId(pozicije->DajId(0), mgr);
+        pozicije.reset();
+        mgr.closeobj(o);
+    }
+    CFunkcionalnost::getW().m_Sipka.m_bPostojecaPozicija = bilo;
 }
 } // namespace
 } // namespace KomandaTipskaSipkaJigTests
