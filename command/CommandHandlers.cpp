@@ -2,6 +2,7 @@
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
+#include "command/KomandaTipskaSipka.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
@@ -43,7 +44,10 @@ void OCrt()
 }
 void GOplata() {}
 void ZVXPKOPL() {}
-void TSipka() {}
+void TSipka()
+{
+    KomandaTipskaSipka();
+}
 void SBaza() {}
 void OBaza() {}
 void MPBaza() {}

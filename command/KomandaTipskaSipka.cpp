@@ -1,5 +1,16 @@
 #include "command/KomandaTipskaSipka.h"
 #include "command/DodavanjeUModelSpace.h"
+#include "command/jigs/KomandaTipskaSipkaJig.h"
+#include "command/typical/DlgTipska.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihObjekata.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "geometryzvx/bars/SavijacGeometrijeSipke.h"
+#include "host/DocManager.h"
+#include "os/System.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "coresvc/Translator.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -11,6 +22,7 @@
 #include "host/AcGiWorldDraw.h"
 
 #include <algorithm>
+#include <memory>
 #include <numbers>
 
 namespace
@@ -311,4 +323,56 @@ void SDimensionData::NapraviKote(double odstojanje)
     };
     lanac(m_nizX, uX, rotacijaX);
     lanac(m_nizY, uY, rotacijaY);
+}
+
+namespace
+{
+// Whether the current formwork takes one more position; a missing one takes none.
+bool TekucaOplataImaMesta()
+{
+    int broj = COplata::m_cnMaxPozPoOplati;
+    CBaseManager mgr;
+    if (CDokument* dok = CDokument::getR(mgr))
+    {
+        if (COplata* o = dynamic_cast<COplata*>(mgr.getobjR(dok->GetTekucaOplata())))
+        {
+            broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
+            mgr.closeobj(o);
+        }
+        mgr.closeobj(dok);
+    }
+    return broj < COplata::m_cnMaxPozPoOplati;
+}
+} // namespace
+
+void KomandaTipskaSipka()
+{
+    {
+        CBazaTipskihObjekata baza;
+        baza.Load(etoSipka);
+        if (baza.m_niz.GetSize() == 0)
+        {
+            CStavrixMessageBox::MessageBoxW(L"Baza tipskih sipki je prazna.", L"Upozorenje",
+                                            MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+    // Without a current formwork there is nowhere to put the position either.
+    if (!TekucaOplataImaMesta())
+    {
+        CString poruka;
+        poruka.Format(L"$$%s", (const wchar_t*)gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+        CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_OK | MB_ICONERROR);
+        return;
+    }
+    STipskaTrBuffer buf;
+    CDlgTipska dlg(buf, nullptr);
+    acDocManager->pushResourceHandle(AfxGetInstanceHandle());
+    const INT_PTR odgovor = dlg.DoModal();
+    acDocManager->popResourceHandle();
+    if (odgovor != IDOK) return;
+    CSavijacGeometrijeSipke savijac;
+    dlg.PopuniSavijac(savijac, 0);
+    CKomandaTipskaSipkaJig jig(dlg.GetTipskiLinEnt(), buf, CKomandaTipskaSipkaJig::evSipka, savijac);
+    jig.DoIt(nullptr);
 }

@@ -134,3 +134,7 @@ struct COMMAND_API SDimensionData
     // from the other edge; nothing when all three points are at the coordinate origin.
     void NapraviKote(double odstojanje);
 };
+
+// The command TSipka: a shape of the typical bar database chosen in its dialog and placed with
+// its jig, as a new bar with its position in the chosen formwork.
+COMMAND_API void KomandaTipskaSipka();

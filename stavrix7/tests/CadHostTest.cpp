@@ -170,6 +170,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // its plot.
     for (const char* file : {"demo-lines.dxf", "demo-auxiliary.dxf", "demo-auxiliary.png"})
         expectedFiles.push_back(file);
+    // The typical bar: the drawing and its plot.
+    for (const char* file : {"demo-tsipka.dxf", "demo-tsipka.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -232,6 +235,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                 tacke.push_back(g);
         EXPECT_EQ((std::vector<std::string>{"62 256", "10 0", "20 2", "10 98", "20 2", "10 98", "20 50"}),
                   tacke);
+    }
+    // TSipka placed one typical bar of quantity 2 in the new position 1.
+    {
+        const auto pozicije = Entiteti(folder / "start" / "demo-tsipka.dxf", "S4POZICIJASIPKE");
+        ASSERT_EQ(1u, pozicije.size());
+        EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-tsipka.dxf", "S4SIPKA").size());
     }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
