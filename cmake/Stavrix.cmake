@@ -47,7 +47,9 @@ function(stv_headers target scope)
     foreach(path ${ARG_UNPARSED_ARGUMENTS})
         if(IS_DIRECTORY ${ARG_BASE}/${path} AND NOT path MATCHES "(^|/)tests$")
             stv_link_headers(${ARG_BASE}/${path} ${root}/${path})
-        else()
+        elseif(NOT EXISTS ${root}/${path})
+            # A path already reached through a linked folder (a test program's own tests/) is
+            # not linked again: the link would be made inside the source folder, over the file.
             get_filename_component(parent ${root}/${path} DIRECTORY)
             file(MAKE_DIRECTORY ${parent})
             file(CREATE_LINK ${ARG_BASE}/${path} ${root}/${path} SYMBOLIC)

@@ -88,4 +88,29 @@ template <class D> void Klik(D& d, int id)
 {
     ui::test::Click(Item(d, id));
 }
+
+// The text as the control gives it (a mixed-font static keeps its own).
+template <class D> std::wstring Tekst(D& d, int id)
+{
+    CWnd* w = d.GetDlgItem(id);
+    if (!w) return std::wstring();
+    const int n = (int)w->SendMessage(WM_GETTEXTLENGTH);
+    std::wstring t(n + 1, L'\0');
+    w->SendMessage(WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)t.data());
+    t.resize(n);
+    return t;
+}
+
+// Types the text into the edit and moves the focus on to `dalje`, so that it commits.
+template <class D> void Kucaj(D& d, int id, const wchar_t* tekst, int dalje)
+{
+    ui::test::Focus(Item(d, id));
+    ui::test::ReplaceText(Item(d, id), tekst);
+    ui::test::Focus(Item(d, dalje));
+}
+
+template <class D> void Izaberi(D& d, int id, int indeks)
+{
+    ui::test::SelectItem(Item(d, id), indeks);
+}
 } // namespace vozacdijaloga

@@ -19,6 +19,7 @@
 #include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -38,14 +39,11 @@ namespace
 {
 namespace uit = ui::test;
 using namespace vozacdijaloga;
+using namespace tipskemreze;
 typedef CPojedinacnaMrezaDlg Dlg;
 typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
-const double kU = 0.01;
-const CKarakteristikeMreze kQ188(L"Q188", 2.15, 6.0, 0.3, 0.25);
-const CKarakteristikeMreze kR131(L"R131", 2.0, 5.0, 0.2, 0.15);
-const CKarakteristikeMreze kQ257(L"Q257", 2.3, 6.5, 0.35, 0.3);
 const UINT kGreska = MB_OK | MB_ICONERROR;
 const UINT kPitanje = MB_YESNO | MB_ICONQUESTION;
 
@@ -90,9 +88,7 @@ struct Vozac : TVozac<Dlg>
 
 void Kucaj(Dlg& d, int id, const wchar_t* tekst)
 {
-    uit::Focus(Item(d, id));
-    uit::ReplaceText(Item(d, id), tekst);
-    uit::Focus(Item(d, 2081));
+    vozacdijaloga::Kucaj(d, id, tekst, 2081);
 }
 
 // Position `redniBroj` chosen, then OK.

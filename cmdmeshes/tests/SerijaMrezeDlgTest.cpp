@@ -13,6 +13,7 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -29,41 +30,21 @@ namespace
 {
 namespace uit = ui::test;
 using namespace vozacdijaloga;
+using namespace tipskemreze;
 typedef CSerijaMrezeDlg Dlg;
 typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
-const double kU = 0.01;
-const CKarakteristikeMreze kQ188(L"Q188", 2.15, 6.0, 0.3, 0.25);
-const CKarakteristikeMreze kR131(L"R131", 2.0, 5.0, 0.2, 0.15);
-const CKarakteristikeMreze kQ257(L"Q257", 2.3, 6.5, 0.35, 0.3);
 
 struct Vozac : TVozac<Dlg>
 {
     Vozac() : TVozac<Dlg>(true) {}
 };
 
-std::wstring Tekst(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    const int n = (int)w->SendMessage(WM_GETTEXTLENGTH);
-    std::wstring t(n + 1, L'\0');
-    w->SendMessage(WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)t.data());
-    t.resize(n);
-    return t;
-}
-
 // Types the text into the edit and leaves it, so that it commits.
 void Kucaj(Dlg& d, int id, const wchar_t* tekst)
 {
-    uit::Focus(Item(d, id));
-    uit::ReplaceText(Item(d, id), tekst);
-    uit::Focus(Item(d, 2081));
-}
-
-void Izaberi(Dlg& d, int id, int indeks)
-{
-    uit::SelectItem(Item(d, id), indeks);
+    vozacdijaloga::Kucaj(d, id, tekst, 2081);
 }
 
 void Registar(int svuda, int b, int l)
