@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -52,9 +53,18 @@ CGabarit2d GabaritUOkviru(CPoliLinija3d p, const CTransform& T, CToler const& to
 bool Slobodan(const CGabarit2d& g, int i, const std::vector<SKomad>& komadi, double razmak, CToler const& tol)
 {
     for (int j = 0; j < static_cast<int>(komadi.size()); j++)
+    {
+        // A gap of razmak along x or y already keeps the distance; only nearer boxes are measured.
+        const CGabarit2d& b = komadi[j].g;
+        const double gx = std::max(b.GetMinTeme().GetX() - g.GetMaxTeme().GetX(),
+                                   g.GetMinTeme().GetX() - b.GetMaxTeme().GetX());
+        const double gy = std::max(b.GetMinTeme().GetY() - g.GetMaxTeme().GetY(),
+                                   g.GetMinTeme().GetY() - b.GetMaxTeme().GetY());
+        if (gx >= razmak || gy >= razmak) continue;
         if (j != i &&
             CToler::Manji(CGabarit2d::NajkraceOdstojanjeDvajuGabarita(g, komadi[j].g, tol), razmak, tol))
             return false;
+    }
     return true;
 }
 
