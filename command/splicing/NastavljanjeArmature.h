@@ -25,6 +25,10 @@ public:
     // Turns the symbol of each bent series in plan to the side on which the bend next to its
     // splice segment lies (flag 1), or away from it (flag 0); other ids are passed over.
     static void PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& ids, int flag, CToler const& tol);
+    // Moves the symbol of each constant series of the pieces along its line, in steps of a tenth
+    // of razmak, until its box keeps razmak from the boxes of all the other pieces; the pieces
+    // are visited from left to right in the frame of the first series, bars stay.
+    static void UrediSimvoleDaSeNePreklapaju(OCArray<CId> const& ids, double razmak, CToler const& tol);
     // Erases the series and takes each position left without instances out of its formwork.
     static void ObrisiSerije(OCArray<CId> const& ids);
 
