@@ -121,8 +121,11 @@ TEST_F(KomandaSakrivanjeEntitetaTest, HidesAndRevealsTheSelected)
 {
     const size_t crta = Nacrtano(m_sipke[0]);
     ASSERT_LT(0u, crta);
+    const int regen = BrojRegenerisanja();
     Answer({L"kw Sakrivanje", Izaberi({0, 2}).c_str(), L"enter"});
     KomandaSakrivanjeEntiteta();
+    // Hiding never makes the hidden entities draw: no regeneration.
+    EXPECT_EQ(regen, BrojRegenerisanja());
     EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), Sakriveni());
     EXPECT_EQ(0u, Nacrtano(m_sipke[0]));
     EXPECT_EQ(crta, Nacrtano(m_sipke[1]));
@@ -133,8 +136,11 @@ TEST_F(KomandaSakrivanjeEntitetaTest, HidesAndRevealsTheSelected)
     EXPECT_EQ(0u, Nacrtano(m_sipke[0]));
     S4Entity::StatusSakrivanja(S4Entity::essNeRadi, true);
 
+    const int regenOtkrivanja = BrojRegenerisanja();
     Answer({L"kw o", Izaberi({2}).c_str(), L"kw Kraj"});
     KomandaSakrivanjeEntiteta();
+    // Regenerated when the pick to reveal starts, so that the hidden show, and when it ends.
+    EXPECT_EQ(regenOtkrivanja + 2, BrojRegenerisanja());
     EXPECT_EQ((std::vector<int>{1, 0, 0, 0}), Sakriveni());
     EXPECT_EQ(crta, Nacrtano(m_sipke[2]));
     LinijaNetaknuta();
