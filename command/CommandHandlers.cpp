@@ -2,6 +2,7 @@
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
+#include "command/KomandaSakrivanjeEntiteta.h"
 #include "command/KomandaTipskaSipka.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
@@ -36,7 +37,10 @@ void Vident()
 {
     KomandaVidljivostEntiteta();
 }
-void Sakr() {}
+void Sakr()
+{
+    KomandaSakrivanjeEntiteta();
+}
 void SKalk() {}
 void OCrt()
 {

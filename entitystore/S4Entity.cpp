@@ -10,6 +10,14 @@
 ACRX_DEFINE_MEMBERS(S4Entity)
 
 S4Entity::FnPosleBrisanja S4Entity::gm_fnPosleBrisanja = nullptr;
+S4Entity::EStatusSakrivanja S4Entity::gm_eStatusSakrivanja = S4Entity::essNeRadi;
+
+void S4Entity::StatusSakrivanja(EStatusSakrivanja status, bool regen)
+{
+    const bool bilo = gm_eStatusSakrivanja == essOtkrivanje;
+    gm_eStatusSakrivanja = status;
+    if (regen && bilo != (status == essOtkrivanje)) RegenEntities(false);
+}
 
 int S4Entity::StatusSakrivanja() const
 {
@@ -32,6 +40,7 @@ bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
 Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
 {
     if (database() && !database()->productVisible()) return true;
+    if (m_bSakriven && gm_eStatusSakrivanja != essOtkrivanje) return true;
     return Nacrtaj(wd);
 }
 

@@ -1,5 +1,6 @@
 // The base of the entity model's entities: a parent (soft id), a dimension size factor and a
-// hidden flag. An entity draws nothing while its drawing's product visibility is off.
+// hidden flag. An entity draws nothing while its drawing's product visibility is off, nor while
+// it is hidden unless the hiding command picks entities to reveal.
 #pragma once
 
 #include "entitystore/Id.h"
@@ -40,6 +41,20 @@ public:
     // 0 shown, 1 hidden itself, 2 hidden with its parent (the parent object is not visible).
     int StatusSakrivanja() const;
 
+    // The step of the hiding command: not running, waiting for a choice, picking to hide,
+    // picking to reveal (hidden entities then draw so that they can be picked).
+    enum EStatusSakrivanja
+    {
+        essNeRadi = 0,
+        essIzbor = 1,
+        essSakrivanje = 2,
+        essOtkrivanje = 3,
+    };
+    // Sets the step; regenerates the product's entities when regen and hidden entities start
+    // or stop drawing.
+    static void StatusSakrivanja(EStatusSakrivanja status, bool regen);
+    static EStatusSakrivanja TekuciStatusSakrivanja() { return gm_eStatusSakrivanja; }
+
     // Unlocks the drawing's current layer; true when it was locked.
     static bool UnlockCurrentLayer(AcDbDatabase* db);
 
@@ -60,6 +75,8 @@ protected:
     ZAPIS_NIVOA(S4Entity, TZapisObjekta<AcDbEntity>)
 
 private:
+    static EStatusSakrivanja gm_eStatusSakrivanja;
+
     CId m_idParent;
     double m_dKoefVelKote = 1.0;
     int m_bSakriven = 0;

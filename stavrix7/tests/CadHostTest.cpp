@@ -173,6 +173,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The typical bar: the drawing and its plot.
     for (const char* file : {"demo-tsipka.dxf", "demo-tsipka.png"})
         expectedFiles.push_back(file);
+    // The drawing with the bar hidden and its plot.
+    for (const char* file : {"demo-hidden.dxf", "demo-hidden.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -241,6 +244,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         const auto pozicije = Entiteti(folder / "start" / "demo-tsipka.dxf", "S4POZICIJASIPKE");
         ASSERT_EQ(1u, pozicije.size());
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-tsipka.dxf", "S4SIPKA").size());
+    }
+    // Sakr stored the bar hidden: the hidden flag after the parent and the size factor of its
+    // entity record.
+    {
+        const auto sipke = Entiteti(folder / "start" / "demo-hidden.dxf", "S4SIPKA");
+        ASSERT_EQ(1u, sipke.size());
+        const auto nivo = std::find(sipke[0].begin(), sipke[0].end(), "100 S4Entity");
+        ASSERT_GT(sipke[0].end() - nivo, 4);
+        EXPECT_EQ("90 1", nivo[4]);
     }
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
