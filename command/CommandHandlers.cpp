@@ -1,4 +1,5 @@
 #include "command/CommandHandlers.h"
+#include "command/KomandaKalkulacijaSipki.h"
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
@@ -37,7 +38,10 @@ void Vident()
     KomandaVidljivostEntiteta();
 }
 void Sakr() {}
-void SKalk() {}
+void SKalk()
+{
+    KomandaKalkulacijaSipki();
+}
 void OCrt()
 {
     KomandaOkvirCrteza();
