@@ -173,6 +173,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The typical bar: the drawing and its plot.
     for (const char* file : {"demo-tsipka.dxf", "demo-tsipka.png"})
         expectedFiles.push_back(file);
+    // The bar calculator's picture.
+    expectedFiles.push_back("skalk.png");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
