@@ -41,15 +41,15 @@ void CKalkulacijaSipkiDlg::RegistrujResurse(HINSTANCE module)
     s.G(ZA_PREVOD(L"Usvojeno"), 6, 51, 205, 36);
     s.E(D::kIdBrojKomada, 17, 65, 31);
     s.S(24014, L"$$X", 49, 66, 12);
-    s.S(D::kIdFi1, L"Fi", 68, 66, 12);
+    s.S(D::kIdFi1, L"$$Fi", 68, 66, 12);
     s.K(D::kIdPrecnik, 84, 65, 40);
     s.S(24016, L"$$=", 126, 66, 12);
-    s.S(D::kIdUsvojeno, L"999.99", 143, 66, 55);
+    s.S(D::kIdUsvojeno, L"$$999.99", 143, 66, 55);
     s.G(ZA_PREVOD(L"Default"), 6, 94, 205, 36);
-    s.S(D::kIdPredlogBroj, L"99", 17, 108, 31);
+    s.S(D::kIdPredlogBroj, L"$$99", 17, 108, 31);
     s.S(24011, L"$$X", 49, 108, 12);
     s.S(D::kIdFi2, L"$$Fi", 68, 108, 12);
-    s.S(D::kIdPredlogOblik, L"99", 84, 108, 40);
+    s.S(D::kIdPredlogOblik, L"$$99", 84, 108, 40);
     s.S(24012, L"$$=", 126, 108, 12);
     s.S(D::kIdPredlogPovrsina, L"", 143, 108, 55);
     s.Dodaj({L"Button", L"$$Potrebno", D::kIdGrupaPotrebno, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0,
