@@ -1,4 +1,5 @@
 #include "command/CommandHandlers.h"
+#include "command/KomandaKalkulacijaSipki.h"
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
@@ -41,7 +42,10 @@ void Sakr()
 {
     KomandaSakrivanjeEntiteta();
 }
-void SKalk() {}
+void SKalk()
+{
+    KomandaKalkulacijaSipki();
+}
 void OCrt()
 {
     KomandaOkvirCrteza();

@@ -17,6 +17,7 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgVidljivost.h"
 #include "command/dialogs/DlgIzborPrecnikov.h"
+#include "command/dialogs/KalkulacijaSipkiDlg.h"
 #include "command/typical/DlgTipska.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
@@ -208,6 +209,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgVidljivost::RegistrujResurse(instance);
         CDlgIzborPrecnikov::RegistrujResurse(instance);
         CDlgTipska::RegistrujResurse(instance);
+        CKalkulacijaSipkiDlg::RegistrujResurse(instance);
     }
     return TRUE;
 }

@@ -176,6 +176,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The drawing with the bar hidden and its plot.
     for (const char* file : {"demo-hidden.dxf", "demo-hidden.png"})
         expectedFiles.push_back(file);
+    // The bar calculator's picture.
+    expectedFiles.push_back("skalk.png");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
