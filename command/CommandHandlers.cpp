@@ -2,6 +2,7 @@
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
+#include "command/KomandaSidrenje.h"
 #include "command/KomandaTipskaSipka.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
@@ -52,7 +53,10 @@ void SBaza() {}
 void OBaza() {}
 void MPBaza() {}
 void TOplata() {}
-void Sidr() {}
+void Sidr()
+{
+    KomandaSidrenje();
+}
 void Dodseg() {}
 void PPoz()
 {
