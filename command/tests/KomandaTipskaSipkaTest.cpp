@@ -2,6 +2,7 @@
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
