@@ -4,6 +4,7 @@
 #include "command/KomandaPomocneLinije.h"
 #include "command/KomandaPromenaRazmere.h"
 #include "command/KomandaSakrivanjeEntiteta.h"
+#include "command/KomandaSidrenje.h"
 #include "command/KomandaTipskaSipka.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
@@ -60,7 +61,10 @@ void SBaza() {}
 void OBaza() {}
 void MPBaza() {}
 void TOplata() {}
-void Sidr() {}
+void Sidr()
+{
+    KomandaSidrenje();
+}
 void Dodseg() {}
 void PPoz()
 {

@@ -1,8 +1,24 @@
 #include "command/KomandaSidrenje.h"
 
 #include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/positions/ManagerZaPromenuPozicija.h"
+#include "coresvc/Assert.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "host/Arx.h"
 #include "host/DocManager.h"
+#include "host/EdInput.h"
 #include "os/System.h"
+
+#include <cmath>
+#include <memory>
 
 CDefaultPodaciZaDlgTipSidrenja gDefaultSidrenjeData;
 
@@ -16,4 +32,210 @@ int gfnStartDlgTipSidrenjaArmature(CPodaciZaDlgTipSidrenja& data)
     }
     acDocManager->popResourceHandle();
     return potvrdjeno;
+}
+
+int SidrenjeNaPocetku(const CPoliLinija3d& poli, const CTacka& p)
+{
+    const CToler& tol = CToler::gDefltTol;
+    return poli.GetParam(poli.NajblizaTacka(p, false, tol), -1.0, tol) < 0.5 ? 1 : 0;
+}
+
+namespace
+{
+// Hook kinds 1 and 2 trade places; the others stay.
+int ZamenjenaKuka(int tip)
+{
+    return tip == etkKuka ? etkKukaObrnuta : tip == etkKukaObrnuta ? etkKuka : tip;
+}
+
+void PopuniIzPozicije(CPodaciZaDlgTipSidrenja& data, const APozicijaSipke& pozicija)
+{
+    data.m_nMod = CPodaciZaDlgTipSidrenja::kSidrenje;
+    data.m_strCelik = pozicija.GetStrCelik();
+    data.m_strOblArm = pozicija.GetStrOblArm();
+    data.m_bUzengija = pozicija.GetUzengija();
+    data.m_nKukaPocetak = pozicija.GetTipKuke(1);
+    data.m_nKukaKraj = pozicija.GetTipKuke(2);
+}
+
+// The dialog's geometry back in the frame of the placement.
+CGeometrijaSipke UOkvir(const CPodaciZaDlgTipSidrenja& data, const CTransform& postavljanje)
+{
+    CTransform inverz = postavljanje;
+    inverz.InvertujTransformaciju();
+    CGeometrijaSipke g = data.m_geometrija;
+    g.Transformisi(inverz);
+    return g;
+}
+
+int KrajSidrenja(const CPodaciZaDlgTipSidrenja& data)
+{
+    return data.m_bNaPocetku ? 1 : 2;
+}
+
+// A new position of the formwork with the source's essential members and the number; the null
+// id when the formwork refuses it.
+CId NovaPozicija(CBaseManager& mgr, const CId& oplata, const CId& izvor, int redniBroj)
+{
+    auto* nova = new CPozicijaSipke;
+    const auto* stara = static_cast<const APozicijaSipke*>(mgr.getobjR(izvor));
+    nova->PrekopirajBitneClanove(stara);
+    mgr.closeobj(stara);
+    nova->SetRedniBr(redniBroj);
+    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+    S4_ASSERT(o && "pOplata");
+    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova, mgr);
+    mgr.closeobj(o);
+    return id;
+}
+
+// A position left without instances leaves its formwork: it would keep a number and a
+// schedule row of no pieces.
+void UkloniAkoJePrazna(CBaseManager& mgr, const CId& oplata, const CId& pozicija)
+{
+    const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(pozicija));
+    const bool prazna = p->PotpunoPrazna() != 0;
+    mgr.closeobj(p);
+    if (!prazna) return;
+    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+    const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(pozicija, mgr);
+    mgr.closeobj(o);
+    if (izbacena) mgr.removeobj(pozicija);
+}
+
+void SidrenjeSipke(CBaseManager& mgr, const CId& idSipke, const CTacka& tacka)
+{
+    CId idPozicije, idOplate;
+    if (!COplata::PronadjiIdPozicijeIOplateOdEntiteta(idSipke, idPozicije, idOplate)) return;
+    CPodaciZaDlgTipSidrenja data;
+    S4Object* objekat = mgr.getobjR(idPozicije);
+    const auto* pozicija = dynamic_cast<const CPozicijaSipke*>(objekat);
+    if (!pozicija)
+    {
+        mgr.closeobj(objekat);
+        return;
+    }
+    PopuniIzPozicije(data, *pozicija);
+    data.m_nBrojPozicije = pozicija->GetRedniBroj();
+    const int prostorna = pozicija->JeLiSipka3d();
+    CGeometrijaSipke geometrija = pozicija->GetGeometrijuSipke();
+    mgr.closeobj(pozicija);
+    const auto* oplata = static_cast<const COplata*>(mgr.getobjR(idOplate));
+    const int slobodan = oplata ? oplata->GetPrviNekorisceniRedniBrojPozicije() : -1;
+    mgr.closeobj(oplata);
+    const auto* sipka = static_cast<const CSipka*>(mgr.getentR(idSipke));
+    const CTransform postavljanje = sipka->GetTransform();
+    data.m_nKolicina = sipka->GetKolicina();
+    mgr.closeent(sipka);
+    if (geometrija.GetTip() != tgsPoli || prostorna) return;
+
+    geometrija.Transformisi(postavljanje);
+    data.m_geometrija = geometrija;
+    data.m_bNaPocetku = SidrenjeNaPocetku(geometrija.GetPoliLinija3d(), tacka);
+    data.m_bPrikaziCeluPoziciju = 1;
+    data.m_bCelaPozicijaObavezno = slobodan < 0 ? 1 : 0;
+    if (!gfnStartDlgTipSidrenjaArmature(data)) return;
+
+    CId cilj = idPozicije;
+    if (!data.m_bCelaPozicija && slobodan > 0)
+    {
+        cilj = NovaPozicija(mgr, idOplate, idPozicije, slobodan);
+        if (cilj.IsNull()) return;
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, idSipke);
+        UkloniAkoJePrazna(mgr, idOplate, idPozicije);
+    }
+    CServisZaPodesavanjeKSOPriPromeniGeometrijePozicije servis(mgr, cilj);
+    auto* menjana = static_cast<APozicijaSipke*>(mgr.getobjW(cilj));
+    menjana->SetGeometrijuSipke(UOkvir(data, postavljanje));
+    if (data.m_bZameniKuku)
+        menjana->SetTipKuke(KrajSidrenja(data), ZamenjenaKuka(menjana->GetTipKuke(KrajSidrenja(data))));
+    menjana->deepRedraw(mgr);
+    mgr.closeobj(menjana);
+}
+
+// The placement of a representative bar without its scale.
+CTransform BezSkale(const CTransform& t)
+{
+    CTransform bez = t;
+    const double skala = t.GetScale();
+    if (skala > 0 && std::fabs(skala - 1.0) > CToler::gDefltTol.GetVektorToler())
+    {
+        CTacka o(0, 0, 0);
+        o.Transformisi(t);
+        bez.Skaliraj(o, 1.0 / skala);
+    }
+    return bez;
+}
+
+// False when the command ends: the representative of a variable position.
+bool SidrenjeReprezenta(CBaseManager& mgr, const CId& idReprezenta, const CTacka& tacka,
+                        const CString& pogresna)
+{
+    const auto* reprezent = static_cast<const CReprezent*>(mgr.getentR(idReprezenta));
+    const CId idPozicije = reprezent->GetParent();
+    const CTransform postavljanje = BezSkale(reprezent->GetTransform());
+    CGeometrijaSipke geometrija = reprezent->GetGeometrijuSipke();
+    CPodaciZaDlgTipSidrenja data;
+    data.m_nKolicina = reprezent->GetKolicina();
+    mgr.closeent(reprezent);
+    S4Object* objekat = mgr.getobjR(idPozicije);
+    const auto* pozicija = dynamic_cast<const APozicijaSipke*>(objekat);
+    if (!pozicija || !pozicija->Konstantna())
+    {
+        mgr.closeobj(objekat);
+        acutPrintf(pogresna);
+        return false;
+    }
+    PopuniIzPozicije(data, *pozicija);
+    data.m_nBrojPozicije = pozicija->GetRedniBroj();
+    const int prostorna = pozicija->JeLiSipka3d();
+    mgr.closeobj(pozicija);
+    if (geometrija.GetTip() != tgsPoli || prostorna) return true;
+
+    geometrija.Transformisi(postavljanje);
+    data.m_geometrija = geometrija;
+    data.m_bNaPocetku = SidrenjeNaPocetku(geometrija.GetPoliLinija3d(), tacka);
+    data.m_bPrikaziCeluPoziciju = 0;
+    data.m_bCelaPozicijaObavezno = 1;
+    if (!gfnStartDlgTipSidrenjaArmature(data)) return true;
+
+    auto* menjan = static_cast<CReprezent*>(mgr.getentW(idReprezenta));
+    int kuke[2] = {menjan->GetTipKuke(1), menjan->GetTipKuke(2)};
+    if (data.m_bZameniKuku) kuke[KrajSidrenja(data) - 1] = ZamenjenaKuka(kuke[KrajSidrenja(data) - 1]);
+    menjan->SetPodatkeReprezenta(UOkvir(data, postavljanje), kuke[0], kuke[1]);
+    mgr.closeent(menjan);
+    return true;
+}
+} // namespace
+
+void KomandaSidrenje()
+{
+    CString izbor, pogresna;
+    izbor.Format(L"\n%s:", static_cast<const wchar_t*>(gPyLang.Do(L"Selektujte sipku za sidrenje")));
+    pogresna.Format(L"\n%s.", static_cast<const wchar_t*>(gPyLang.Do(L"Pogresna selekcija")));
+    for (;;)
+    {
+        ads_name ime = {0, 0};
+        ads_point tacka = {0, 0, 0};
+        const int rc = acedEntSel(izbor, ime, tacka);
+        if (rc == RTCAN) return;
+        if (rc != RTNORM)
+        {
+            acutPrintf(pogresna);
+            continue;
+        }
+        AcDbObjectId id;
+        if (acdbGetObjectId(id, ime) != Acad::eOk) continue;
+        CTacka p(tacka[0], tacka[1], tacka[2]);
+        p.Transformisi(CTransform::GetConvert2dTo3d());
+        CBaseManager mgr(nullptr, etlLevel1);
+        const S4Entity* entitet = mgr.getentR(id);
+        if (!entitet) continue;
+        const int tip = entitet->TipEntiteta();
+        mgr.closeent(entitet);
+        if (tip == 1)
+            SidrenjeSipke(mgr, id, p);
+        else if (tip == 2 && !SidrenjeReprezenta(mgr, id, p, pogresna))
+            return;
+    }
 }

@@ -81,3 +81,11 @@ COMMAND_API extern CDefaultPodaciZaDlgTipSidrenja gDefaultSidrenjeData;
 
 // Runs the anchoring dialog over the data; nonzero after OK.
 COMMAND_API int gfnStartDlgTipSidrenjaArmature(CPodaciZaDlgTipSidrenja& data);
+
+class CTacka;
+
+// The command Sidr: anchors one end of each bar the user picks, until the pick is cancelled.
+COMMAND_API void KomandaSidrenje();
+// 1 when the point of the polyline nearest to p lies in its first half: the first node is
+// anchored, else the last.
+COMMAND_API int SidrenjeNaPocetku(const CPoliLinija3d& poli, const CTacka& p);
