@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "classlib/CStringArray.h"
 #include "command/CommandApi.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
