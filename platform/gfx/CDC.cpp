@@ -83,6 +83,23 @@ CFont* CDC::FontObject(HGDIOBJ font) const
     return object.get();
 }
 
+CGdiObject* CDC::WrapperVrste(HGDIOBJ handle, int vrsta) const
+{
+    if (!handle) return nullptr;
+    std::unique_ptr<CGdiObject>& object = m_objects[handle];
+    if (!object)
+    {
+        if (vrsta == OBJ_PEN)
+            object = std::make_unique<CPen>();
+        else if (vrsta == OBJ_BRUSH)
+            object = std::make_unique<CBrush>();
+        else
+            object = std::make_unique<CBitmap>();
+        object->m_hObject = handle;
+    }
+    return object.get();
+}
+
 CFont* CDC::GetCurrentFont() const
 {
     return FontObject(::GetCurrentObject(m_hAttribDC, OBJ_FONT));

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 class CDC : public CObject
 {
@@ -212,17 +213,22 @@ private:
     }
 
     CFont* FontObject(HGDIOBJ font) const;
-    // An object of this device context for the handle, which it does not own.
+    // An object of this device context for the handle, which it does not own. It is made in
+    // the platform library (kind OBJ_PEN, OBJ_BRUSH or OBJ_BITMAP), never in the module that
+    // asks, so that a device context kept to the end of the process does not outlive the code
+    // of its objects when that module is unloaded.
+    CGdiObject* WrapperVrste(HGDIOBJ handle, int vrsta) const;
     template <class T> CGdiObject* Wrapper(HGDIOBJ handle) const
     {
-        if (!handle) return nullptr;
-        std::unique_ptr<CGdiObject>& object = m_objects[handle];
-        if (!object)
+        if constexpr (std::is_same_v<T, CPen>)
+            return WrapperVrste(handle, OBJ_PEN);
+        else if constexpr (std::is_same_v<T, CBrush>)
+            return WrapperVrste(handle, OBJ_BRUSH);
+        else
         {
-            object = std::make_unique<T>();
-            object->m_hObject = handle;
+            static_assert(std::is_same_v<T, CBitmap>, "a pen, brush or bitmap");
+            return WrapperVrste(handle, OBJ_BITMAP);
         }
-        return object.get();
     }
     template <class T> CGdiObject* Select(CGdiObject* object)
     {

@@ -178,6 +178,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The bar calculator's picture.
     expectedFiles.push_back("skalk.png");
+    // The anchored bar: the drawing and its plot.
+    for (const char* file : {"demo-anchored.dxf", "demo-anchored.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
