@@ -7,7 +7,6 @@
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
 #include "command/dialogs/SablonDijaloga.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "coresvc/Assert.h"
@@ -222,18 +221,9 @@ CString CPojedinacnaMrezaDlg::IzabranaMreza(int lista)
     }
 }
 
-CString CPojedinacnaMrezaDlg::TekstKomboa(const CComboBox& kombo) const
-{
-    const int i = kombo.GetCurSel();
-    if (i >= 0) return CKomboOplataIStilova::Tekst(kombo, i);
-    CString tekst;
-    kombo.GetWindowText(tekst);
-    return tekst;
-}
-
 CString CPojedinacnaMrezaDlg::TekstKomentara() const
 {
-    return TekstKomboa(m_cbKomentar);
+    return CKomboOplataIStilova::TekstKomboa(m_cbKomentar);
 }
 
 void CPojedinacnaMrezaDlg::PopuniOplate()
@@ -433,7 +423,9 @@ void CPojedinacnaMrezaDlg::PromenaPozicije()
     SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
     m_menadzerPozicija.SetSelPozicija(m_cbPozicija.GetCurSel(), true);
     OmoguciMrezeIStranice(true);
-    const CString m1 = TekstKomboa(m_cbM1), m2 = TekstKomboa(m_cbM2), m3 = TekstKomboa(m_cbM3);
+    const CString m1 = CKomboOplataIStilova::TekstKomboa(m_cbM1),
+                  m2 = CKomboOplataIStilova::TekstKomboa(m_cbM2),
+                  m3 = CKomboOplataIStilova::TekstKomboa(m_cbM3);
     FillM1List();
     const int i1 = std::max(0, m_menadzerPozicija.FindData(1, m1));
     m_cbM1.SetCurSel(i1);
@@ -530,7 +522,7 @@ void CPojedinacnaMrezaDlg::PromenaOplate()
 
 void CPojedinacnaMrezaDlg::PromenaStila()
 {
-    const CString ime = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
+    const CString ime = m_cbStil.GetCurSel() >= 0 ? CKomboOplataIStilova::TekstKomboa(m_cbStil) : CString();
     UzorakKoteMreze::Stil(ime, m_stil);
     RefreshLabelPreview();
 }
@@ -546,7 +538,7 @@ void CPojedinacnaMrezaDlg::NaOplate()
 
 void CPojedinacnaMrezaDlg::NaStilove()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(Mreza, TekstKomboa(m_cbStil));
+    const int i = gfnStartDlgStilKoteIzDijaloga(Mreza, CKomboOplataIStilova::TekstKomboa(m_cbStil));
     if (i < 0) return;
     PopuniStilove(CKomboOplataIStilova::ImeStila(Mreza, i));
     PromenaStila();
@@ -616,7 +608,8 @@ void CPojedinacnaMrezaDlg::SaveInput(bool ponovoOtvoren)
     const double u = Mpj();
     z.m_bPonovoOtvoren = ponovoOtvoren;
     z.m_nOplata = m_cbOplata.GetCurSel();
-    z.m_strStilKotiranja = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
+    z.m_strStilKotiranja =
+        m_cbStil.GetCurSel() >= 0 ? CKomboOplataIStilova::TekstKomboa(m_cbStil) : CString();
     z.m_nMreza1 = m_cbM1.GetCurSel();
     z.m_nMreza2 = m_cbM2.GetCurSel();
     z.m_nMreza3 = m_cbM3.GetCurSel();

@@ -83,7 +83,6 @@ private:
     void OmoguciMrezeIStranice(bool da);
     CString IzabranaMreza(int lista);
     CString TekstKomentara() const;
-    CString TekstKomboa(const CComboBox& kombo) const;
     // Refills the formwork list with the document's current formwork selected (entry 0 when
     // it is not listed).
     void PopuniOplate();

@@ -262,15 +262,6 @@ CString CSerijaMrezeDlg::IzabranaMreza(int lista)
     }
 }
 
-CString CSerijaMrezeDlg::TekstKomboa(const CComboBox& kombo) const
-{
-    const int i = kombo.GetCurSel();
-    if (i >= 0) return CKomboOplataIStilova::Tekst(kombo, i);
-    CString tekst;
-    kombo.GetWindowText(tekst);
-    return tekst;
-}
-
 void CSerijaMrezeDlg::OgraniciPreklop(CEditDoubleWithRange& preklop, const CEditDoubleWithRange& strana,
                                       double najmanja)
 {
@@ -585,7 +576,7 @@ void CSerijaMrezeDlg::PromenaM3()
 
 void CSerijaMrezeDlg::PromenaStila()
 {
-    const CString ime = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
+    const CString ime = m_cbStil.GetCurSel() >= 0 ? CKomboOplataIStilova::TekstKomboa(m_cbStil) : CString();
     UzorakKoteMreze::Stil(ime, m_stil);
     for (int i = 0; i < m_pregled.m_mreze.GetSize(); ++i)
         m_pregled.m_mreze[i].m_strStilKotiranja = ime;
@@ -596,7 +587,7 @@ void CSerijaMrezeDlg::PromenaStila()
 
 void CSerijaMrezeDlg::NaStilove()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(Mreza, TekstKomboa(m_cbStil));
+    const int i = gfnStartDlgStilKoteIzDijaloga(Mreza, CKomboOplataIStilova::TekstKomboa(m_cbStil));
     if (i < 0) return;
     CKomboOplataIStilova::PopuniStilove(m_cbStil, Mreza, CKomboOplataIStilova::ImeStila(Mreza, i));
     PromenaStila();
@@ -688,7 +679,7 @@ void CSerijaMrezeDlg::OsveziUzorakKote()
     if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(uzorak.m_strOznaka);
     uzorak.m_nRedniBroj =
         m_cbPozicija.GetCurSel() >= 0 ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : 1;
-    uzorak.m_strKomentar = TekstKomboa(m_cbKomentar);
+    uzorak.m_strKomentar = CKomboOplataIStilova::TekstKomboa(m_cbKomentar);
     uzorak.m_dB = m_edB.GetValue() * u;
     uzorak.m_dL = m_edL.GetValue() * u;
     uzorak.m_dDB = m_edDB.GetValue() * u;
@@ -1013,7 +1004,8 @@ void CSerijaMrezeDlg::PreuzmiUnos(bool ponovoOtvoren)
     const double u = Mpj();
     z.m_bPonovoOtvoren = ponovoOtvoren;
     z.m_nOplata = m_cbOplata.GetCurSel();
-    z.m_strStilKotiranja = m_cbStil.GetCurSel() >= 0 ? TekstKomboa(m_cbStil) : CString();
+    z.m_strStilKotiranja =
+        m_cbStil.GetCurSel() >= 0 ? CKomboOplataIStilova::TekstKomboa(m_cbStil) : CString();
     z.m_nMreza1 = m_cbM1.GetCurSel();
     z.m_nMreza2 = m_cbM2.GetCurSel();
     z.m_nMreza3 = m_cbM3.GetCurSel();
@@ -1028,7 +1020,7 @@ void CSerijaMrezeDlg::PreuzmiUnos(bool ponovoOtvoren)
     z.m_nRedniBroj = red ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : -1;
     if (CWnd* w = GetDlgItem(1005)) w->GetWindowText(z.m_strDodatnaOznaka);
     z.m_nKomentar = m_cbKomentar.GetCurSel();
-    z.m_strKomentar = TekstKomboa(m_cbKomentar);
+    z.m_strKomentar = CKomboOplataIStilova::TekstKomboa(m_cbKomentar);
     z.m_bObostrano = Cekiran(m_chkObostrano);
     z.m_bSpecifikacija = Cekiran(m_chkSpecifikacija);
     z.m_bPravacNosenja = Cekiran(m_chkPravacNosenja);

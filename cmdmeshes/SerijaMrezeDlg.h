@@ -113,7 +113,6 @@ private:
     double Mpj() const;
     void Omoguci(int id, bool da);
     CString IzabranaMreza(int lista);
-    CString TekstKomboa(const CComboBox& kombo) const;
     void OgraniciPreklop(CEditDoubleWithRange& preklop, const CEditDoubleWithRange& strana, double najmanja);
     void PostaviStranice(double B, double L, double dB, double dL);
     void OsveziOpsegToler();

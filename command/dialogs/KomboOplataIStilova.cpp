@@ -84,3 +84,12 @@ CString CKomboOplataIStilova::Tekst(const CComboBox& kombo, int i)
     if (i >= 0 && i < kombo.GetCount()) kombo.GetLBText(i, t);
     return t;
 }
+
+CString CKomboOplataIStilova::TekstKomboa(const CComboBox& kombo)
+{
+    const int i = kombo.GetCurSel();
+    if (i >= 0) return Tekst(kombo, i);
+    CString tekst;
+    kombo.GetWindowText(tekst);
+    return tekst;
+}

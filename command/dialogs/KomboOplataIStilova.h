@@ -28,4 +28,6 @@ public:
     static CString ImeStila(int klasa, int i);
     // The text of line i of the combo; empty when there is no such line.
     static CString Tekst(const CComboBox& kombo, int i);
+    // The text of the selected line, else the text typed into the combo.
+    static CString TekstKomboa(const CComboBox& kombo);
 };
