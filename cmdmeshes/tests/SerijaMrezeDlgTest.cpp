@@ -13,6 +13,9 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Mreza.h"
+#include "settings/EntityDrawSettings.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/TestDriver.h"
 
@@ -20,6 +23,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -111,6 +115,49 @@ protected:
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
+    }
+
+    // A 400 x 300 mesh (one hole when asked) of position rb, changed by f.
+    CId Mreza(int rb, const std::function<void(CMreza&)>& f, bool rupa = false)
+    {
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+        CId pozicija;
+        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i)));
+            if (p->GetRedniBroj() == rb) pozicija = pozicije->DajId(i);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+        int greska = 0;
+        CPovrsina2d povrsina(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(400, 300))), greska);
+        if (rupa) povrsina.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(100, 100), CTacka2d(150, 150))));
+        auto* m = new CMreza;
+        m->SetOblast(CPovrsina3d(povrsina, CTransform()));
+        f(*m);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    // An editing dialog of the meshes, one record each; the smallest sizes as the runner gives.
+    Dlg& Izmena(std::initializer_list<CId> mreze, double najmanjeB = 0, double najmanjeL = 0,
+                double najmanjeDB = 0)
+    {
+        m_dlg = std::make_unique<Dlg>();
+        CArray<CId, const CId&> ids;
+        for (const CId& id : mreze)
+        {
+            ids.Add(id);
+            m_dlg->m_pregled.m_mreze.Add(CEditMrezeData());
+        }
+        m_dlg->PostaviIzmenu(ids);
+        m_dlg->m_dNajmanjeB = najmanjeB;
+        m_dlg->m_dNajmanjeL = najmanjeL;
+        m_dlg->m_dNajmanjeDB = najmanjeDB;
+        return *m_dlg;
     }
 
     // A new dialog whose preview holds one record of ten sheets.
@@ -471,6 +518,188 @@ TEST_F(SerijaMrezeDlgTest, WithoutTypicalMeshesTheListsStayEmptyAndOkIsDisabled)
                          EXPECT_FALSE(Vidljiv(d, 2030));
                          Klik(d, IDCANCEL);
                      }));
+}
+
+TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
+{
+    gBazaKomentara.Add(L"Ploca 1");
+    gBazaKomentara.Add(L"Ploca 2");
+    const CId id = Mreza(
+        2,
+        [](CMreza& m)
+        {
+            m.SetKomentar(L"Ploca 2");
+            m.SetObostrano(1);
+            m.SetSpecifikacija(0);
+            m.SetDijagonal(CTabla::edTDD);
+            m.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 12);
+            m.GetRefTablaW().SetPravacNagiba(1);
+            CPodaciPoplocavanja& p = m.GetPoplocavanje();
+            p.SetDB(0.2);
+            p.SetDL(0.1);
+            p.SetToler(4);
+            p.SetAutoPop(1);
+            p.SetAutoB(2);
+            p.SetAutoL(5);
+            p.SetCikCakPop(1);
+            p.SetCikCakStrana(0);
+        },
+        true);
+    Izmena({id});
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Editovanje serije mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            EXPECT_EQ(L"Ploca 2", Tekst(d, 1033));
+            EXPECT_EQ(0, d.m_nOplataIzmene);
+            EXPECT_EQ(2, d.m_nRedniBrojIzmene);
+            EXPECT_EQ(1, d.m_cbPozicija.GetCurSel());
+            COMBOBOXEXITEM item{};
+            item.mask = CBEIF_IMAGE;
+            item.iItem = 1;
+            ASSERT_TRUE(d.m_cbPozicija.GetItem(&item));
+            EXPECT_EQ(2, item.iImage);
+            // The position is stored: its mesh and sizes, locked.
+            EXPECT_EQ(L"R131", Tekst(d, 2055));
+            EXPECT_FALSE(Omogucen(d, 2055));
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(10, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_NEAR(15, d.m_edUgao.GetValue(), 1e-9);
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_EQ(1, d.m_nDijagonala);
+            EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
+            EXPECT_EQ(2, d.m_cbAutoB.GetCurSel());
+            EXPECT_EQ(5, d.m_cbAutoL.GetCurSel());
+            EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_rbCikCakB.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakL.GetCheck());
+            EXPECT_NEAR(4, d.m_edToler.GetValue(), 1e-9);
+            // The offset map holds the mesh's sides, the hole's too.
+            EXPECT_EQ(8, d.m_pregled.m_ofseti.GetCount());
+            double ofset = -1;
+            EXPECT_TRUE(d.m_pregled.m_ofseti.Lookup(CEditWithCmndGCSerijaMreze::Kljuc(1, 3), ofset));
+            EXPECT_TRUE(Omogucen(d, 2103));
+            EXPECT_TRUE(Omogucen(d, 2044));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesEmptiesWhatTheyDisagreeOn)
+{
+    const CId a = Mreza(1,
+                        [](CMreza& m)
+                        {
+                            m.SetObostrano(1);
+                            m.SetSopstvenaBoja(3);
+                            m.GetPoplocavanje().SetDB(0.3);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(0);
+                        });
+    const CId b = Mreza(2,
+                        [](CMreza& m)
+                        {
+                            m.SetSopstvenaBoja(5);
+                            m.GetPoplocavanje().SetDB(0.25);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(1);
+                        });
+    Izmena({a, b}, 215, 550, 25);
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Editovanje serije mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            EXPECT_TRUE(d.m_edB.IsEmpty());
+            EXPECT_TRUE(d.m_edDB.IsEmpty());
+            EXPECT_FALSE(z.m_bPrimeniB);
+            EXPECT_FALSE(z.m_bPrimeniDB);
+            // What they share stays.
+            EXPECT_TRUE(z.m_bPrimeniDL);
+            EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_FALSE(z.m_bPrimeniPozicija);
+            for (int id : {2103, 2042, 2044, 2088, 1096, 22012, 2080, 2084})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_TRUE(d.m_edOfset.IsEmpty());
+            // dB follows the smaller B: at most half of it less one step.
+            Kucaj(d, 2073, L"200");
+            EXPECT_NEAR(107.4, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_TRUE(z.m_bPrimeniDB);
+            // A box they disagree on: the third state, checked by one click.
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            Klik(d, 2067);
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            // Different own colours: the colour is no longer known, the flag is.
+            EXPECT_EQ(1, d.m_prikaz.m_bFarbajSopstvenomBojom);
+            EXPECT_EQ(-1, d.m_prikaz.m_nSopstvenaBoja);
+            // Different zig-zag sides: no side, no tolerance.
+            EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakB.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakL.GetCheck());
+            EXPECT_FALSE(Omogucen(d, 2094));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// After the meshes' appearance dialog confirms, the records' colours follow its own-colour
+// setting: (flag, colour) of the parameters, for meshes of own colour 3 and of none.
+TEST_F(SerijaMrezeDlgTest, TheColoursOfEditedMeshesFollowTheirAppearance)
+{
+    const int podrazumevana = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
+    struct Slucaj
+    {
+        int farbaj, boja;
+        bool potvrda;
+        int prva, druga;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 7, true, 7, 7},
+        {1, -1, true, 3, podrazumevana},
+        {-1, -1, true, 3, podrazumevana},
+        {0, -1, true, podrazumevana, podrazumevana},
+        {1, 7, false, 11, 11},
+    };
+    const CId a = Mreza(1, [](CMreza& m) { m.SetSopstvenaBoja(3); });
+    const CId b = Mreza(1, [](CMreza&) {});
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.farbaj * 100 + s.boja);
+        gZadnjiUnosSerijeMreza.m_bPonovoOtvoren = false;
+        Izmena({a, b});
+        for (int i = 0; i < 2; ++i)
+            m_dlg->m_pregled.m_mreze[i].m_nBoja = 11;
+        int pozivi = 0;
+        m_dlg->PostaviIzgledMreza(
+            [&](const OCArray<CId>& mreze, CParametriPrikazaEntiteta* p)
+            {
+                ++pozivi;
+                EXPECT_EQ(2, mreze.GetSize());
+                EXPECT_EQ(0x780, p->m_nImaPodatke & 0x780);
+                p->m_bFarbajSopstvenomBojom = s.farbaj;
+                p->m_nSopstvenaBoja = s.boja;
+                return s.potvrda;
+            });
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Klik(d, 2028);
+                EXPECT_EQ(s.prva, d.m_pregled.m_mreze[0].m_nBoja);
+                EXPECT_EQ(s.druga, d.m_pregled.m_mreze[1].m_nBoja);
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(1, pozivi);
+    }
 }
 } // namespace
 } // namespace SerijaMrezeDlgTests
