@@ -3,6 +3,7 @@
 // of a new series, the kill-focus rules, a stored or free position, M2 and M3, the label
 // sample, the exits, the reopening after a pick and the appearance of a new series.
 #include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "coresvc/RegUtility.h"
 #include "entitystore/BazaKomentara.h"
@@ -40,9 +41,20 @@ typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
 
+// Also works one opening of the whole number of sheets dialog.
 struct Vozac : TVozac<Dlg>
 {
     Vozac() : TVozac<Dlg>(true) {}
+    void OnDialog(CDialog& dialog) override
+    {
+        if (dialog.GetTemplateId() != CZadavanjeCelogBrojaTabliDlg::IDD || !m_celi)
+            return TVozac<Dlg>::OnDialog(dialog);
+        auto k = std::move(m_celi);
+        m_celi = nullptr;
+        k(static_cast<CZadavanjeCelogBrojaTabliDlg&>(dialog));
+        uit::Pump();
+    }
+    std::function<void(CZadavanjeCelogBrojaTabliDlg&)> m_celi;
 };
 
 // Types the text into the edit and leaves it, so that it commits.
@@ -699,6 +711,94 @@ TEST_F(SerijaMrezeDlgTest, TheColoursOfEditedMeshesFollowTheirAppearance)
                 Klik(d, IDCANCEL);
             });
         EXPECT_EQ(1, pozivi);
+    }
+}
+
+// "$$n" of B over a 1000-unit span of Q188 sheets (215, overlap 30 now): counts 5 to 8.
+TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferencePoint)
+{
+    struct Slucaj
+    {
+        double sirina;
+        bool potvrda;
+    };
+    for (const Slucaj& s : {Slucaj{1000, true}, Slucaj{1000, false}, Slucaj{300, true}})
+    {
+        SCOPED_TRACE(s.sirina * 10 + s.potvrda);
+        Novi();
+        m_vozac.m_poruke.clear();
+        CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
+        int greska = 0;
+        r.m_oblast = CPovrsina3d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.sirina, 300))), greska),
+            CTransform());
+        r.m_pocetnaOblast = r.m_oblast;
+        r.m_dB = 2.15;
+        r.m_dL = 6.0;
+        r.m_refTabla.SetRefTacka(CTacka2d(100, 0));
+        r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
+        r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
+        // As the command fills the record.
+        gZadnjiUnosSerijeMreza.m_dB = 2.15;
+        gZadnjiUnosSerijeMreza.m_dL = 6.0;
+        bool otvoren = false;
+        m_vozac.m_celi = [&](CZadavanjeCelogBrojaTabliDlg& c)
+        {
+            otvoren = true;
+            CString naslov;
+            c.GetWindowText(naslov);
+            EXPECT_EQ(L"Zadavanje celog broja tabli", std::wstring(naslov.GetString()));
+            EXPECT_EQ(L"nB = ", Tekst(c, 2110));
+            EXPECT_EQ(L"dB = ", Tekst(c, 2107));
+            EXPECT_EQ(L"5 - 8", Tekst(c, 2109));
+            EXPECT_EQ(L"30.00", Tekst(c, 2112));
+            EXPECT_EQ(6, c.m_edBroj.GetValue());
+            EXPECT_NEAR(58, c.m_edPreklop.GetValue(), 1e-9);
+            EXPECT_FALSE(Omogucen(c, 2108));
+            // Counts outside 5 to 8 are refused.
+            vozacdijaloga::Kucaj(c, 2111, L"9", IDOK);
+            EXPECT_EQ(8, c.m_edBroj.GetValue());
+            vozacdijaloga::Kucaj(c, 2111, L"7", IDOK);
+            EXPECT_NEAR(505.0 / 6, c.m_edPreklop.GetValue(), 1e-9);
+            Klik(c, s.potvrda ? IDOK : IDCANCEL);
+        };
+        Prikazi(
+            [&](Dlg& d)
+            {
+                SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                z.m_refTacka = CTacka2d(100, 0);
+                Kucaj(d, 2073, L"30");
+                z.m_bPrimeniDB = false;
+                Klik(d, 2080);
+                // The current overlap goes to the record first.
+                EXPECT_TRUE(z.m_bPrimeniDB);
+                if (s.sirina == 300)
+                {
+                    EXPECT_FALSE(otvoren);
+                    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+                    EXPECT_EQ(L"Velicina preklopa ne moze da se izracuna.", m_vozac.m_poruke[0].first);
+                    EXPECT_EQ(L"Greska", m_vozac.m_poruke[0].second);
+                }
+                if (!s.potvrda || s.sirina == 300)
+                {
+                    EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+                    EXPECT_NEAR(0.3, z.m_dDB, 1e-12);
+                    EXPECT_NEAR(100, z.m_refTacka.GetX(), 1e-9);
+                }
+                else
+                {
+                    // ov(7) = 84.17: sheets every 130.83 from x = 0, the nearest to 100 at 130.83.
+                    EXPECT_NEAR(505.0 / 6, d.m_edDB.GetValue(), 1e-9);
+                    EXPECT_NEAR(5.05 / 6, z.m_dDB, 1e-9);
+                    const double x = 215 - 505.0 / 6;
+                    EXPECT_NEAR(x, z.m_refTacka.GetX(), 1e-6);
+                    EXPECT_NEAR(0, z.m_refTacka.GetY(), 1e-6);
+                    EXPECT_NEAR(x, d.m_pregled.m_mreze[0].m_refTabla.GetRefTacka().GetX(), 1e-6);
+                    EXPECT_NEAR(5.05 / 6, d.m_pregled.m_mreze[0].m_poplocavanje.GetDB(), 1e-9);
+                }
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(s.sirina != 300, otvoren);
     }
 }
 } // namespace
