@@ -3,6 +3,11 @@
 // of a new series, the kill-focus rules, a stored or free position, M2 and M3, the label
 // sample, the exits, the reopening after a pick and the appearance of a new series.
 #include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/PokretacSerijeMreza.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "command/jigs/DuzinaJig.h"
+#include "entitystore/DokumentStilKote.h"
+#include "host/ScriptInput.h"
 #include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "coresvc/RegUtility.h"
@@ -799,6 +804,214 @@ TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferenc
                 Klik(d, IDCANCEL);
             });
         EXPECT_EQ(s.sirina != 300, otvoren);
+    }
+}
+
+// The runners: the module's resources are the test's, the record filled as the commands fill
+// it, a 1000 x 300 area and its sample mesh.
+class PokretacSerijeMrezaTest : public SerijaMrezeDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        SerijaMrezeDlgTest::SetUp();
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
+        SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+        int greska = 0;
+        z.m_oblast =
+            CPovrsina3d(CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(1000, 300))), greska),
+                        CTransform());
+        m_uzorak.SetOblast(CPoplocanaOblast());
+        m_uzorak.GetOblast().SetPovrsinaPO(z.m_oblast);
+        m_uzorak.GetRefTablaW().SetOrijentacija(CVektor(215, 0, 0));
+        m_uzorak.GetRefTablaW().SetUpravan(CVektor(0, 600, 0));
+        z.m_pMreza = &m_uzorak;
+        z.m_dB = 2.15;
+        z.m_dL = 6.0;
+        z.m_dDB = 0.3;
+        z.m_dDL = 0.25;
+        z.m_vOrijentacijaPolazna = z.m_vOrijentacija = CVektor2d(215, 0);
+        z.m_vUpravanPolazni = z.m_vUpravan = CVektor2d(0, 600);
+    }
+    void TearDown() override
+    {
+        host::Input().Clear();
+        ghCmdMeshesInstance = m_hModul;
+        SerijaMrezeDlgTest::TearDown();
+    }
+    // Runs the steps with the prompt answers; the entities in model space during each pick.
+    int Pokreni(CPokretacSerijeMreza& p, std::vector<Koraci> koraci,
+                const std::vector<const wchar_t*>& odgovori, const CArray<CId, const CId&>* ids = nullptr)
+    {
+        m_vozac.m_koraci = std::move(koraci);
+        for (const wchar_t* o : odgovori)
+            host::Input().Push(o);
+        p.m_fnUnosDuzine = [&](CDuzinaJig& jig)
+        {
+            m_grafika.push_back(ModelSpace(*m_db).size() - m_pocetno);
+            return jig.Unos(1);
+        };
+        m_pocetno = ModelSpace(*m_db).size();
+        const int rezultat = ids ? p.Izmena(*ids) : p.NovaSerija();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(m_pocetno, ModelSpace(*m_db).size());
+        return rezultat;
+    }
+
+    HINSTANCE m_hModul = nullptr;
+    CMreza m_uzorak;
+    size_t m_pocetno = 0;
+    std::vector<size_t> m_grafika;
+};
+
+TEST_F(PokretacSerijeMrezaTest, PickedSidesAndOverlapsGoToTheRecord)
+{
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(1, Pokreni(p,
+                         {[](Dlg& d)
+                          {
+                              ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
+                              const CEditMrezeData& r = d.m_pregled.m_mreze[0];
+                              EXPECT_EQ(1, r.m_nKolicina1);
+                              EXPECT_EQ(gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze, r.m_nBoja);
+                              EXPECT_FALSE(r.m_strStilKotiranja.IsEmpty());
+                              EXPECT_TRUE(d.m_pregled.GetShowSheets());
+                              Klik(d, 2104);
+                          },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+                              Klik(d, 2077);
+                          },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+                              EXPECT_NEAR(15, d.m_edDB.GetValue(), 1e-9);
+                              Klik(d, IDOK);
+                          }},
+                         {L"pt 0,0", L"pt 250,0", L"pt 0,0", L"pt 15,0"}));
+    const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    EXPECT_NEAR(2.5, z.m_dB, 1e-12);
+    EXPECT_NEAR(0.15, z.m_dDB, 1e-12);
+    EXPECT_TRUE(z.m_bPrimeniB);
+    EXPECT_TRUE(z.m_bPrimeniDB);
+    EXPECT_FALSE(z.m_bPonovoOtvoren);
+    // The area's outline, four sides, shown for both picks of a new series.
+    EXPECT_EQ((std::vector<size_t>{4, 4}), m_grafika);
+}
+
+TEST_F(PokretacSerijeMrezaTest, EscAtTheSecondPointReopensTheDialogAsItWas)
+{
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p,
+                         {[](Dlg& d) { Klik(d, 2104); },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+                              Klik(d, IDCANCEL);
+                          }},
+                         {L"pt 0,0", L"esc"}));
+    EXPECT_NEAR(2.15, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
+    EXPECT_FALSE(gZadnjiUnosSerijeMreza.m_bPonovoOtvoren);
+}
+
+TEST_F(PokretacSerijeMrezaTest, WithoutASampleMeshNothingOpens)
+{
+    gZadnjiUnosSerijeMreza.m_pMreza = nullptr;
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p, {}, {}));
+}
+
+TEST_F(PokretacSerijeMrezaTest, EditingTwoMeshesShowsTheOutlineForTheSidesOnly)
+{
+    const CId a = Mreza(1, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.3); });
+    const CId b = Mreza(2, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.25); });
+    CArray<CId, const CId&> ids;
+    ids.Add(a);
+    ids.Add(b);
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(1, Pokreni(p,
+                         {[&](Dlg& d)
+                          {
+                              EXPECT_EQ(2, d.m_pregled.m_mreze.GetSize());
+                              EXPECT_EQ(2, d.m_pregled.m_istaknute.GetCount());
+                              EXPECT_NEAR(215, d.m_dNajmanjeB, 1e-9);
+                              EXPECT_NEAR(550, d.m_dNajmanjeL, 1e-9);
+                              EXPECT_NEAR(25, d.m_dNajmanjeDB, 1e-9);
+                              EXPECT_TRUE(d.m_pregled.GetShowSheets());
+                              EXPECT_FALSE(gZadnjiUnosSerijeMreza.m_bPonovoPoplocati);
+                              // The reference sheet cannot be placed for several meshes.
+                              EXPECT_FALSE(Omogucen(d, 2103));
+                              Klik(d, 2077);
+                          },
+                          // A stored position locks the button; the command is sent as it would come.
+                          [](Dlg& d) { d.SendMessage(WM_COMMAND, MAKEWPARAM(2104, BN_CLICKED), 0); },
+                          [](Dlg& d) { Klik(d, IDOK); }},
+                         {L"pt 0,0", L"pt 20,0", L"pt 0,0", L"pt 240,0"}, &ids));
+    EXPECT_EQ((std::vector<size_t>{0, 4}), m_grafika);
+    EXPECT_NEAR(0.2, gZadnjiUnosSerijeMreza.m_dDB, 1e-12);
+    EXPECT_NEAR(2.4, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
+}
+
+// The reference sheet: the jig gets the record's slope, sides, start vectors and the area's
+// planes; placed (5) it moves the record and every preview record; cancelled (4) nothing.
+TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePreview)
+{
+    for (int kraj : {CJigRefTabla::ekPostavljen, CJigRefTabla::ekOtkazan})
+    {
+        SCOPED_TRACE(kraj);
+        SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+        const double ugao = 10 * std::numbers::pi / 180;
+        z.m_refTacka = CTacka2d(0, 0);
+        z.m_bPonovoOtvoren = false;
+        CPokretacSerijeMreza p;
+        int pozivi = 0;
+        p.m_fnUnosRefTable = [&](CJigRefTabla& jig)
+        {
+            ++pozivi;
+            CRefTablaSample& s = jig.m_sample;
+            EXPECT_NEAR(ugao, s.m_dUgaoNagiba, 1e-12);
+            EXPECT_EQ(1, s.m_nPravacNagiba);
+            EXPECT_NEAR(2.15, s.m_dB, 1e-12);
+            EXPECT_NEAR(6.0, s.m_dL, 1e-12);
+            EXPECT_NEAR(215, jig.m_vOrijentacijaPolazna.GetX(), 1e-9);
+            EXPECT_NEAR(215, s.m_vOrijentacija.GetX(), 1e-9);
+            EXPECT_NEAR(600, jig.m_vUpravanPolazni.GetY(), 1e-9);
+            EXPECT_NEAR(600, s.m_vUpravan.GetY(), 1e-9);
+            EXPECT_TRUE(jig.m_transformacija == z.m_oblast.GetInvTransform());
+            EXPECT_TRUE(s.m_transformacija == z.m_oblast.GetTransform());
+            s.m_refTacka = CTacka2d(40, 30);
+            s.m_vOrijentacija = CVektor2d(0, 215);
+            s.m_vUpravan = CVektor2d(-600, 0);
+            s.m_dUgaoNagiba = 0.1;
+            s.m_nPravacNagiba = 0;
+            jig.m_nKorakUnosa = kraj;
+        };
+        const bool postavljen = kraj == CJigRefTabla::ekPostavljen;
+        EXPECT_EQ(1, Pokreni(p,
+                             {[](Dlg& d)
+                              {
+                                  Kucaj(d, 2092, L"10");
+                                  Klik(d, 2083);
+                                  Klik(d, 2103);
+                              },
+                              [&](Dlg& d)
+                              {
+                                  const CReferentnaTabla& r = d.m_pregled.m_mreze[0].m_refTabla;
+                                  EXPECT_NEAR(postavljen ? 40 : 0, r.GetRefTacka().GetX(), 1e-9);
+                                  EXPECT_NEAR(postavljen ? 215 : 0, r.GetOrijentacija().GetY(), 1e-9);
+                                  EXPECT_NEAR(postavljen ? 0.1 : ugao, r.GetUgaoNagiba(), 1e-9);
+                                  EXPECT_EQ(postavljen ? 0 : 1, r.GetPravacNagiba());
+                                  Klik(d, IDOK);
+                              }},
+                             {}));
+        EXPECT_EQ(1, pozivi);
+        EXPECT_NEAR(postavljen ? 40 : 0, z.m_refTacka.GetX(), 1e-9);
+        EXPECT_NEAR(postavljen ? 30 : 0, z.m_refTacka.GetY(), 1e-9);
+        EXPECT_NEAR(postavljen ? 0.1 : ugao, z.m_dUgaoNagiba, 1e-12);
+        EXPECT_EQ(postavljen ? 0 : 1, z.m_nPravacNagiba);
     }
 }
 } // namespace
