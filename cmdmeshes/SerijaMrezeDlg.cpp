@@ -26,6 +26,7 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
+#include "ui/CWaitCursor.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
@@ -1488,8 +1489,11 @@ BOOL CSerijaMrezeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (id)
     {
     case IDOK:
+    {
+        CWaitCursor cekanje;
         Zatvori(eiOK, nullptr);
         return TRUE;
+    }
     case IDCANCEL:
         Zatvori(eiOdustani, nullptr);
         return TRUE;
@@ -1548,12 +1552,15 @@ BOOL CSerijaMrezeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OsveziPregled(false);
         return TRUE;
     case 2102:
+    {
+        CWaitCursor cekanje;
         PreuzmiUnos(false);
         m_pregled.ApplyValues();
         m_pregled.Retile();
         m_pregled.RequestRedraw();
         OsveziUzorakKote();
         return TRUE;
+    }
     case 2028:
         NaIzgled();
         return TRUE;

@@ -869,9 +869,12 @@ protected:
 TEST_F(PokretacSerijeMrezaTest, PickedSidesAndOverlapsGoToTheRecord)
 {
     CPokretacSerijeMreza p;
+    const int dubina = acDocManager->resourceHandleDepth();
     EXPECT_EQ(1, Pokreni(p,
-                         {[](Dlg& d)
+                         {[&](Dlg& d)
                           {
+                              // The dialog runs with the module's resources pushed.
+                              EXPECT_EQ(dubina + 1, acDocManager->resourceHandleDepth());
                               ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
                               const CEditMrezeData& r = d.m_pregled.m_mreze[0];
                               EXPECT_EQ(1, r.m_nKolicina1);
@@ -892,6 +895,7 @@ TEST_F(PokretacSerijeMrezaTest, PickedSidesAndOverlapsGoToTheRecord)
                               Klik(d, IDOK);
                           }},
                          {L"pt 0,0", L"pt 250,0", L"pt 0,0", L"pt 15,0"}));
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
     const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
     EXPECT_NEAR(2.5, z.m_dB, 1e-12);
     EXPECT_NEAR(0.15, z.m_dDB, 1e-12);
