@@ -485,8 +485,11 @@ void CSerijaMrezeDlg::PopuniPozicije()
     }
     if (m_bIzmena || !gZadnjiUnosSerijeMreza.m_bPrimeniPozicija)
     {
+        // A disabled list (meshes of different positions) gets no selection.
         m_cbPozicija.SetCurSel(
-            m_menadzerPozicija.FindPositionIndex(m_menadzerPozicija.GetSelPozicija().m_nRedniBroj));
+            m_cbPozicija.IsWindowEnabled()
+                ? m_menadzerPozicija.FindPositionIndex(m_menadzerPozicija.GetSelPozicija().m_nRedniBroj)
+                : -1);
         return;
     }
     m_cbPozicija.SetCurSel(0);

@@ -669,6 +669,51 @@ TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesEmptiesWhatTheyDisagreeOn)
         });
 }
 
+// A pick closes the dialog; the reopened one shows the same, and what the meshes disagree on
+// stays empty and unapplied.
+TEST_F(SerijaMrezeDlgTest, EditingSeveralMeshesComesBackAfterAPick)
+{
+    const CId a = Mreza(1,
+                        [](CMreza& m)
+                        {
+                            m.SetObostrano(1);
+                            m.SetSopstvenaBoja(3);
+                        });
+    const CId b = Mreza(2, [](CMreza& m) { m.SetSopstvenaBoja(5); });
+    Izmena({a, b}, 215, 550, 25);
+    const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    EXPECT_EQ(6, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Kucaj(d, 2073, L"20");
+                         Kucaj(d, 1005, L"Z");
+                         Klik(d, 2078);
+                     }));
+    EXPECT_TRUE(z.m_bPonovoOtvoren);
+    EXPECT_NEAR(2.15, z.m_dB, 1e-12);
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_TRUE(d.m_edB.IsEmpty());
+                         EXPECT_TRUE(d.m_edL.IsEmpty());
+                         EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+                         EXPECT_EQ(L"Z", Tekst(d, 1005));
+                         EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+                         EXPECT_EQ(-1, d.m_cbPozicija.GetCurSel());
+                         EXPECT_EQ(-1, d.m_cbM1.GetCurSel());
+                         EXPECT_FALSE(Omogucen(d, 2088));
+                         for (bool SZadnjiUnosMreza::*f :
+                              {&SZadnjiUnosMreza::m_bPrimeniB, &SZadnjiUnosMreza::m_bPrimeniL,
+                               &SZadnjiUnosMreza::m_bPrimeniPozicija, &SZadnjiUnosMreza::m_bPrimeniMreza1,
+                               &SZadnjiUnosMreza::m_bPrimeniObostrano})
+                             EXPECT_FALSE(z.*f);
+                         EXPECT_TRUE(z.m_bPrimeniDB);
+                         EXPECT_EQ(-1, d.m_prikaz.m_nSopstvenaBoja);
+                         Klik(d, IDCANCEL);
+                     }));
+    EXPECT_FALSE(z.m_bPonovoOtvoren);
+}
+
 // After the meshes' appearance dialog confirms, the records' colours follow its own-colour
 // setting: (flag, colour) of the parameters, for meshes of own colour 3 and of none.
 TEST_F(SerijaMrezeDlgTest, TheColoursOfEditedMeshesFollowTheirAppearance)
