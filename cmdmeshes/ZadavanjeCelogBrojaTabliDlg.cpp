@@ -55,10 +55,10 @@ void CZadavanjeCelogBrojaTabliDlg::RegistrujResurse(HINSTANCE module)
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Zadavanje celog broja tabli"), 150, 84, 50);
     s.S(2110, L"$$nB = ", 8, 10, 34);
     s.E(2111, 44, 8, 40);
-    s.S(2109, L"1 - 5", 90, 10, 50);
+    s.S(2109, L"$$1 - 5", 90, 10, 50);
     s.S(2107, L"$$dB = ", 8, 28, 34);
     s.E(2108, 44, 26, 40);
-    s.S(2112, L"45.00", 90, 28, 50);
+    s.S(2112, L"$$45.00", 90, 28, 50);
     s.Registruj(module, 20, 60);
 }
 

@@ -23,6 +23,7 @@
 #include "entitystore/Mreza.h"
 #include "settings/EntityDrawSettings.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
+#include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -971,6 +972,15 @@ TEST_F(PokretacSerijeMrezaTest, WithoutASampleMeshNothingOpens)
     gZadnjiUnosSerijeMreza.m_pMreza = nullptr;
     CPokretacSerijeMreza p;
     EXPECT_EQ(2, Pokreni(p, {}, {}));
+}
+
+// A dialog that cannot open ends the run as cancelled instead of looping.
+TEST_F(PokretacSerijeMrezaTest, ADialogThatCannotOpenEndsTheRun)
+{
+    ui::UnregisterDialogTemplates((HINSTANCE)&kModul);
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p, {}, {}));
+    Dlg::RegistrujResurse((HINSTANCE)&kModul);
 }
 
 TEST_F(PokretacSerijeMrezaTest, EditingTwoMeshesShowsTheOutlineForTheSidesOnly)
