@@ -666,6 +666,8 @@ TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesEmptiesWhatTheyDisagreeOn)
             EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakB.GetCheck());
             EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakL.GetCheck());
             EXPECT_FALSE(Omogucen(d, 2094));
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_serija_mreza_izmena_dlg.png").string()));
             Klik(d, IDCANCEL);
         });
 }
@@ -806,6 +808,11 @@ TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferenc
             EXPECT_EQ(6, c.m_edBroj.GetValue());
             EXPECT_NEAR(58, c.m_edPreklop.GetValue(), 1e-9);
             EXPECT_FALSE(Omogucen(c, 2108));
+            if (s.potvrda)
+            {
+                const std::filesystem::path bin(STV_BIN_DIR);
+                EXPECT_TRUE(uit::SavePng(c.m_hWnd, (bin / "cmdmeshes_ceo_broj_tabli_dlg.png").string()));
+            }
             // Counts outside 5 to 8 are refused.
             vozacdijaloga::Kucaj(c, 2111, L"9", IDOK);
             EXPECT_EQ(8, c.m_edBroj.GetValue());
