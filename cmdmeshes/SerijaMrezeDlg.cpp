@@ -1,5 +1,6 @@
 #include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
+#include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
@@ -25,6 +26,8 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
+#include "ui/CWaitCursor.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,12 +138,67 @@ bool Cekiran(const CButton& b)
 {
     return b.GetCheck() == BST_CHECKED;
 }
+
+typedef CSerijaMrezeDlg::SVrednostiMreze SVrednosti;
+
+// The values of the mesh, its position and the position's formwork; with kljucevi also the keys
+// of its area's sides. False when the id is not a mesh.
+bool ProcitajMrezu(const CId& id, SVrednosti& v, CArray<unsigned, unsigned>* kljucevi = nullptr)
+{
+    CBaseManager mgr;
+    const S4Entity* e = mgr.getentR(id);
+    const auto* m = dynamic_cast<const CMreza*>(e);
+    if (!m)
+    {
+        mgr.closeent(e);
+        return false;
+    }
+    v = SVrednosti();
+    v.m_strKomentar = m->GetKomentar();
+    v.m_strStil = m->GetStilKotiranja();
+    v.m_bObostrano = m->GetObostrano();
+    v.m_bSpecifikacija = m->GetSpecifikacija();
+    v.m_bPravacNosenja = m->GetPravacNosenja();
+    v.m_bSvudaGlavnaKota = m->GetSvudaGlavnaKota();
+    v.m_nDijagonala = m->GetDijagonala();
+    v.m_dUgao = m->GetRefTablaR().GetUgaoNagiba();
+    v.m_nPravacNagiba = m->GetRefTablaR().GetPravacNagiba();
+    const CPodaciPoplocavanja& p = m->GetPoplocavanje();
+    v.m_dDB = p.GetDB();
+    v.m_dDL = p.GetDL();
+    v.m_dToler = p.GetToler();
+    v.m_bAuto = p.GetAutoPop();
+    v.m_nAutoB = p.GetAutoB();
+    v.m_nAutoL = p.GetAutoL();
+    v.m_bCikCak = p.GetCikCakPop();
+    v.m_nCikCakStrana = p.GetCikCakStrana();
+    v.m_nSopstvenaBoja = m->GetSopstvenaBoja();
+    if (kljucevi) m->GetNizSeg(*kljucevi);
+    if (const auto* poz = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(m->GetParent())))
+    {
+        v.m_idOplata = poz->GetParent();
+        v.m_nRedniBroj = poz->GetRedniBroj();
+        v.m_strOznaka = poz->DajStrDodatnuOznaku();
+        v.m_strMreza[0] = poz->GetKarakteristikeMreze1().GetNaziv();
+        if (const CKarakteristikeMreze* k = poz->GetKarakteristikeMreze2()) v.m_strMreza[1] = k->GetNaziv();
+        if (const CKarakteristikeMreze* k = poz->GetKarakteristikeMreze3()) v.m_strMreza[2] = k->GetNaziv();
+        v.m_nKolicina[0] = poz->GetKolicina1();
+        v.m_nKolicina[1] = poz->GetKolicina2();
+        v.m_nKolicina[2] = poz->GetKolicina3();
+        v.m_dB = poz->GetB();
+        v.m_dL = poz->GetL();
+        mgr.closeobj(poz);
+    }
+    mgr.closeent(m);
+    return true;
+}
 } // namespace
 
 void CSerijaMrezeDlg::RegistrujResurse(HINSTANCE module)
 {
     Sablon(module);
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikePozicija);
+    CZadavanjeCelogBrojaTabliDlg::RegistrujResurse(module);
 }
 
 CSerijaMrezeDlg::CSerijaMrezeDlg(CWnd* parent)
@@ -427,8 +485,11 @@ void CSerijaMrezeDlg::PopuniPozicije()
     }
     if (m_bIzmena || !gZadnjiUnosSerijeMreza.m_bPrimeniPozicija)
     {
+        // A disabled list (meshes of different positions) gets no selection.
         m_cbPozicija.SetCurSel(
-            m_menadzerPozicija.FindPositionIndex(m_menadzerPozicija.GetSelPozicija().m_nRedniBroj));
+            m_cbPozicija.IsWindowEnabled()
+                ? m_menadzerPozicija.FindPositionIndex(m_menadzerPozicija.GetSelPozicija().m_nRedniBroj)
+                : -1);
         return;
     }
     m_cbPozicija.SetCurSel(0);
@@ -460,9 +521,9 @@ void CSerijaMrezeDlg::PromenaPozicije()
     z.m_bPrimeniPozicija = true;
     OmoguciTipMreze(true);
     const CPodaciPozicije& podaci = m_menadzerPozicija.GetSelPozicija();
-    m_pregled.m_istaknute.RemoveAll();
     if (!m_bViseMreza)
     {
+        m_pregled.m_istaknute.RemoveAll();
         CBaseManager mgr;
         if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplata)))
         {
@@ -532,11 +593,12 @@ void CSerijaMrezeDlg::PrimeniTipskuMrezu()
     // Without typical meshes (a damaged drawing) there is nothing to apply.
     if (izbor >= (int)gBazaTipskihMreza.GetSize()) return;
     m_menadzerPozicija.SetSelM1(izbor);
-    const CKarakteristikeMreze& k = gBazaTipskihMreza.Get(izbor);
+    // A stored position's list holds its own mesh with the position's sizes.
+    const CPodaciMreze k = m_menadzerPozicija.GetSelM1();
     PopuniListu(m_cbM2, 2);
     PopuniListu(m_cbM3, 3);
     OmoguciN2IN3();
-    PostaviStranice(k.GetB(), k.GetL(), k.GetDB(), k.GetDL());
+    PostaviStranice(k.m_dB, k.m_dL, k.m_dDB, k.m_dDL);
 }
 
 void CSerijaMrezeDlg::PromenaM1()
@@ -608,6 +670,7 @@ void CSerijaMrezeDlg::NaIzgled()
     {
         m_prikaz.m_nImaPodatke |= kMaskaIzgleda;
         if (m_fnIzgledMreza(m_mreze, &m_prikaz)) m_bIzgledPromenjen = true;
+        if (m_bIzgledPromenjen) BojeMrezaPoIzgledu();
     }
     else
     {
@@ -627,6 +690,28 @@ void CSerijaMrezeDlg::NaIzgled()
     m_previewKota.PopuniKorisnickiZadatePodatkeCrtanja(m_bIzmena ? m_prikaz : g_parametriIzgledaMreze);
     m_previewKota.RequestRedraw();
     m_pregled.RequestRedraw();
+}
+
+void CSerijaMrezeDlg::NaCeoBrojTabli(int pravac)
+{
+    SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    const bool poB = pravac == 0;
+    CEditDoubleWithRange& preklop = poB ? m_edDB : m_edDL;
+    (poB ? z.m_dDB : z.m_dDL) = preklop.GetValue() * Mpj();
+    (poB ? z.m_bPrimeniDB : z.m_bPrimeniDL) = true;
+    CZadavanjeCelogBrojaTabliDlg dlg(pravac, this);
+    if (!dlg.m_bIspravno)
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Velicina preklopa ne moze da se izracuna."),
+                                        ZA_PREVOD(L"Greska"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (dlg.DoModal() != IDOK) return;
+    preklop.SetValue(dlg.Preklop());
+    OnEditNKillFocus(poB ? 2073 : 2074);
+    z.m_refTacka = dlg.NovaRefTacka();
+    if (m_pregled.m_mreze.GetSize() > 0) m_pregled.m_mreze[0].m_refTabla.SetRefTacka(z.m_refTacka);
+    PrimeniIOsvezi();
 }
 
 void CSerijaMrezeDlg::NaDodatnuOznaku()
@@ -713,6 +798,20 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     z.m_dKorakPreklopa = std::pow(10.0, 1 - d);
     SZadnjiUnosMreza registar;
     registar.CitajIzRegistra();
+    m_prva = SVrednostiMreze();
+    if (m_bIzmena && m_mreze.GetSize() > 0)
+    {
+        ProcitajMrezu(m_mreze[0], m_prva);
+        if (!z.m_bPonovoOtvoren)
+        {
+            CBaseManager mgr;
+            const S4Entity* e = mgr.getentR(m_mreze[0]);
+            if (const auto* m = dynamic_cast<const AInstanca*>(e))
+                m_prikaz.PrebaciSopstvenePodatkePrikaza(*m);
+            mgr.closeent(e);
+            if (m_bViseMreza) UporediMreze();
+        }
+    }
 
     CString propis, podrazumevaniStil;
     {
@@ -736,6 +835,7 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
                 : gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
         m_pregled.m_olovkaMreze.m_crBoja = AcedGetRGB(boja);
     }
+    if (m_bIzmena && z.m_bPrimeniStilKotiranja) podrazumevaniStil = m_prva.m_strStil;
     const int stil = CKomboOplataIStilova::PopuniStilove(m_cbStil, Mreza, podrazumevaniStil);
     m_cbStil.SetCurSel(z.m_bPrimeniStilKotiranja ? stil : -1);
 
@@ -744,6 +844,14 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
         m_cbKomentar.AddString(gBazaKomentara[i]);
     m_cbKomentar.SetCurSel(-1);
+    if (m_bIzmena && z.m_bPrimeniKomentar)
+    {
+        const int i = m_cbKomentar.FindStringExact(-1, m_prva.m_strKomentar);
+        if (i >= 0)
+            m_cbKomentar.SetCurSel(i);
+        else
+            m_cbKomentar.SetWindowText(m_prva.m_strKomentar);
+    }
 
     m_slikePozicija.DeleteImageList();
     m_slikePozicija.Create(kSlikePozicija, kSirinaSlike, 1, RGB(192, 192, 192));
@@ -753,6 +861,11 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
             m_menadzerPozicija.AddEntry(gBazaTipskihMreza.Get(i));
 
     PopuniOplate();
+    if (m_bIzmena && z.m_bPrimeniOplata)
+    {
+        m_nOplataIzmene = CKomboOplataIStilova::Indeks(m_oplateIdArr, m_prva.m_idOplata);
+        m_cbOplata.SetCurSel(m_nOplataIzmene);
+    }
     if (!z.m_bPrimeniOplata) m_cbOplata.SetCurSel(-1);
     for (CEditIntegerWithRange* n : {&m_edN1, &m_edN2, &m_edN3})
         n->SetRange(1, kNajvecaKolicina);
@@ -763,10 +876,14 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     }
     for (CEditDoubleWithRange* e : {&m_edDB, &m_edDL, &m_edToler, &m_edOfset, &m_edOfsetSegmenta})
         e->SetFormat(CEditDoubleWithRange::Fixed, d);
+    // Editing lists the edited position's row (the first row when there is none).
+    if (m_bIzmena && !z.m_bPonovoOtvoren)
+        m_menadzerPozicija.SelectPositionByOrdinal(m_prva.m_nRedniBroj > 0 ? m_prva.m_nRedniBroj : 1, false);
     if (m_cbOplata.GetCurSel() >= 0) UcitajPozicijeOplate();
     const bool imaOplatu = m_cbOplata.GetCurSel() >= 0;
-    Omoguci(1096, imaOplatu);
-    Omoguci(22012, imaOplatu);
+    const bool oplataSlobodna = imaOplatu && !(m_bViseMreza && !z.m_bPrimeniPozicija);
+    Omoguci(1096, oplataSlobodna);
+    Omoguci(22012, oplataSlobodna);
 
     m_cbPogled.ResetContent();
     m_cbPogled.AddString(ZA_PREVOD(L"Geometrija pozicije mreza"));
@@ -775,14 +892,43 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     m_cbPogled.SetCurSel(0);
     m_pregled.m_nRezimIsticanja = 0;
 
+    if (m_bIzmena && z.m_bPrimeniPozicija && imaOplatu)
+    {
+        m_menadzerPozicija.SelectPositionByOrdinal(m_prva.m_nRedniBroj, true);
+        if (z.m_bPrimeniDodatnaOznaka)
+            if (CWnd* w = GetDlgItem(1005)) w->SetWindowText(m_prva.m_strOznaka);
+        m_cbPozicija.SetCurSel(
+            m_menadzerPozicija.FindPositionIndex(m_menadzerPozicija.GetSelPozicija().m_nRedniBroj));
+    }
     if (!z.m_bPrimeniPozicija) m_cbPozicija.SetCurSel(-1);
-    m_cbPozicija.EnableWindow(z.m_bPrimeniPozicija && imaOplatu);
+    if (m_bIzmena)
+    {
+        m_nRedniBrojIzmene =
+            m_cbPozicija.GetCurSel() >= 0 ? m_menadzerPozicija.GetSelPozicija().m_nRedniBroj : -1;
+        if (m_nRedniBrojIzmene >= 0) PopuniPozicije();
+    }
+    const bool pozicijaSlobodna = z.m_bPrimeniPozicija && imaOplatu && !(m_bViseMreza && !z.m_bPrimeniOplata);
+    m_cbPozicija.EnableWindow(pozicijaSlobodna);
+    if (!pozicijaSlobodna) m_cbPozicija.SetCurSel(-1);
+    Omoguci(1005, !(m_bViseMreza && !z.m_bPrimeniOplata));
     PromenaPozicije();
 
     PopuniListu(m_cbM1, 1);
     if (!z.m_bPrimeniMreza1) m_cbM1.SetCurSel(-1);
     const int m1 = m_menadzerPozicija.FindData(1, gBazaTipskihMreza.GetZadnjiIzabraniStr());
-    if (z.m_bPrimeniMreza1 && m1 >= 0 && m1 < m_menadzerPozicija.GetM1Data().GetSize())
+    if (m_bIzmena)
+    {
+        if (z.m_bPrimeniMreza1)
+        {
+            m_menadzerPozicija.SelectM1ByName(m_prva.m_strMreza[0]);
+            PopuniListu(m_cbM1, 1);
+        }
+        PopuniListu(m_cbM2, 2);
+        if (z.m_bPrimeniMreza3) m_menadzerPozicija.SelectM3ByName(m_prva.m_strMreza[2]);
+        PopuniListu(m_cbM3, 3);
+        if (m_cbM1.GetCurSel() >= 0) PrimeniTipskuMrezu();
+    }
+    else if (z.m_bPrimeniMreza1 && m1 >= 0 && m1 < m_menadzerPozicija.GetM1Data().GetSize())
     {
         m_menadzerPozicija.SetSelM1(m1);
         m_cbM1.SetCurSel(m1);
@@ -804,18 +950,45 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
         PopuniListu(m_cbM3, 3);
         PromenaM3();
     }
+    const SVrednostiMreze& prva = m_prva;
     if (z.m_bPrimeniKolicina1)
-        m_edN1.SetValue(std::max(1, z.m_nKolicina1));
+        m_edN1.SetValue(std::max(1, m_bIzmena ? prva.m_nKolicina[0] : z.m_nKolicina1));
     else
         m_edN1.SetEmpty();
-    if (!IzabranaMreza(2).IsEmpty()) m_edN2.SetValue(std::max(1, z.m_nKolicina2));
-    if (!IzabranaMreza(3).IsEmpty()) m_edN3.SetValue(std::max(1, z.m_nKolicina3));
+    const bool primeniN[] = {z.m_bPrimeniKolicina2, z.m_bPrimeniKolicina3};
+    const int nZapisa[] = {z.m_nKolicina2, z.m_nKolicina3};
+    CEditIntegerWithRange* nEdit[] = {&m_edN2, &m_edN3};
+    for (int i = 0; i < 2; ++i)
+        if (!primeniN[i])
+            nEdit[i]->SetEmpty();
+        else if (!IzabranaMreza(i + 2).IsEmpty())
+            nEdit[i]->SetValue(
+                std::max(1, m_bIzmena && prva.m_nKolicina[i + 1] > 0 ? prva.m_nKolicina[i + 1] : nZapisa[i]));
     OmoguciN2IN3();
 
-    m_chkObostrano.SetCheck(Stanje(z.m_bPrimeniObostrano, false));
-    m_chkSpecifikacija.SetCheck(Stanje(z.m_bPrimeniSpecifikacija, true));
-    m_chkPravacNosenja.SetCheck(Stanje(z.m_bPrimeniPravacNosenja, false));
-    m_chkSvudaGlavnaKota.SetCheck(Stanje(z.m_bPrimeniSvudaGlavnaKota, registar.m_nSvudaGlavnaKota != 0));
+    m_chkObostrano.SetCheck(Stanje(z.m_bPrimeniObostrano, m_bIzmena && prva.m_bObostrano));
+    m_chkSpecifikacija.SetCheck(Stanje(z.m_bPrimeniSpecifikacija, !m_bIzmena || prva.m_bSpecifikacija));
+    m_chkPravacNosenja.SetCheck(Stanje(z.m_bPrimeniPravacNosenja, m_bIzmena && prva.m_bPravacNosenja));
+    m_chkSvudaGlavnaKota.SetCheck(
+        Stanje(z.m_bPrimeniSvudaGlavnaKota,
+               m_bIzmena ? prva.m_bSvudaGlavnaKota != 0 : registar.m_nSvudaGlavnaKota != 0));
+
+    if (m_bIzmena)
+    {
+        m_edB.SetValue(prva.m_dB / u);
+        m_edL.SetValue(prva.m_dL / u);
+    }
+    if (!z.m_bPrimeniB) m_edB.SetEmpty();
+    if (!z.m_bPrimeniL) m_edL.SetEmpty();
+    OgraniciPreklop(m_edDB, m_edB, m_dNajmanjeB);
+    OgraniciPreklop(m_edDL, m_edL, m_dNajmanjeL);
+    if (m_bIzmena)
+    {
+        m_edDB.SetValue(prva.m_dDB / u);
+        m_edDL.SetValue(prva.m_dDL / u);
+    }
+    if (!z.m_bPrimeniDB) m_edDB.SetEmpty();
+    if (!z.m_bPrimeniDL) m_edDL.SetEmpty();
     m_chkPravacNosenja.ShowWindow(SW_HIDE);
     m_chkSvudaGlavnaKota.ShowWindow(SW_HIDE);
 
@@ -827,10 +1000,15 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     if (!z.m_bPonovoOtvoren)
     {
         m_pregled.m_ofseti.RemoveAll();
-        if (z.m_pMreza && !m_bViseMreza)
+        CArray<unsigned, unsigned> kljucevi;
+        if (m_bIzmena && !m_bViseMreza && m_mreze.GetSize() > 0)
         {
-            CArray<unsigned, unsigned> kljucevi;
+            SVrednostiMreze v;
+            ProcitajMrezu(m_mreze[0], v, &kljucevi);
+        }
+        else if (!m_bIzmena && z.m_pMreza)
             z.m_pMreza->GetNizSeg(kljucevi);
+        {
             for (int i = 0; i < kljucevi.GetSize(); ++i)
                 m_pregled.m_ofseti.SetAt(kljucevi[i], 0);
         }
@@ -855,34 +1033,37 @@ BOOL CSerijaMrezeDlg::OnInitDialog()
     m_edUgao.SetFormat(CEditDoubleWithRange::Fixed, 2);
     m_edUgao.SetRange(-89.99, 89.99);
     if (z.m_bPrimeniUgaoNagiba)
-        m_edUgao.SetValue(0);
+        m_edUgao.SetValue(m_bIzmena ? prva.m_dUgao * 180 / std::numbers::pi : 0);
     else
         m_edUgao.SetEmpty();
-    m_rbNagibB.SetCheck(z.m_bPrimeniPravacNagiba ? BST_CHECKED : BST_UNCHECKED);
-    m_rbNagibL.SetCheck(BST_UNCHECKED);
-    m_nDijagonala = 0;
+    const bool nagibL = m_bIzmena && prva.m_nPravacNagiba != 0;
+    m_rbNagibB.SetCheck(z.m_bPrimeniPravacNagiba && !nagibL ? BST_CHECKED : BST_UNCHECKED);
+    m_rbNagibL.SetCheck(z.m_bPrimeniPravacNagiba && nagibL ? BST_CHECKED : BST_UNCHECKED);
+    m_nDijagonala = z.m_bPrimeniDijagonala && m_bIzmena && prva.m_nDijagonala == CTabla::edTDD ? 1 : 0;
 
-    m_chkAuto.SetCheck(Stanje(z.m_bPrimeniAutoPop, false));
+    m_chkAuto.SetCheck(Stanje(z.m_bPrimeniAutoPop, m_bIzmena && prva.m_bAuto));
     for (CComboBox* c : {&m_cbAutoB, &m_cbAutoL})
     {
         c->ResetContent();
         for (const wchar_t* r : kRazlomci)
             c->AddString(r);
     }
-    m_cbAutoB.SetCurSel(z.m_bPrimeniAutoB ? registar.m_nAutoB : 0);
-    m_cbAutoL.SetCurSel(z.m_bPrimeniAutoL ? registar.m_nAutoL : 0);
+    auto razlomak = [](int i) { return i >= 0 && i < SZadnjiUnosMreza::kBrojRazlomaka ? i : 0; };
+    m_cbAutoB.SetCurSel(!z.m_bPrimeniAutoB ? 0 : razlomak(m_bIzmena ? prva.m_nAutoB : registar.m_nAutoB));
+    m_cbAutoL.SetCurSel(!z.m_bPrimeniAutoL ? 0 : razlomak(m_bIzmena ? prva.m_nAutoL : registar.m_nAutoL));
     m_cbAutoB.EnableWindow(Cekiran(m_chkAuto));
     m_cbAutoL.EnableWindow(Cekiran(m_chkAuto));
-    m_chkCikCak.SetCheck(Stanje(z.m_bPrimeniCikCakPop, false));
-    m_rbCikCakB.SetCheck(BST_UNCHECKED);
-    m_rbCikCakL.SetCheck(z.m_bPrimeniCikCakStrana ? BST_CHECKED : BST_UNCHECKED);
+    m_chkCikCak.SetCheck(Stanje(z.m_bPrimeniCikCakPop, m_bIzmena && prva.m_bCikCak));
+    const bool poB = m_bIzmena && prva.m_nCikCakStrana == 0;
+    m_rbCikCakB.SetCheck(z.m_bPrimeniCikCakStrana && poB ? BST_CHECKED : BST_UNCHECKED);
+    m_rbCikCakL.SetCheck(z.m_bPrimeniCikCakStrana && !poB ? BST_CHECKED : BST_UNCHECKED);
     m_rbCikCakB.EnableWindow(Cekiran(m_chkCikCak));
     m_rbCikCakL.EnableWindow(Cekiran(m_chkCikCak));
     const bool strana = Cekiran(m_rbCikCakB) || Cekiran(m_rbCikCakL);
     if (strana) OsveziOpsegToler();
     m_edToler.EnableWindow(strana);
     if (z.m_bPrimeniToler)
-        m_edToler.SetValue(z.m_dToler);
+        m_edToler.SetValue(m_bIzmena ? prva.m_dToler : z.m_dToler);
     else
         m_edToler.SetEmpty();
 
@@ -1049,6 +1230,74 @@ void CSerijaMrezeDlg::PreuzmiUnos(bool ponovoOtvoren)
     z.m_bCikCakPoB = Cekiran(m_rbCikCakB);
     z.m_nDijagonala = m_nDijagonala;
     z.m_prikaz = m_bIzmena ? m_prikaz : g_parametriIzgledaMreze;
+}
+
+void CSerijaMrezeDlg::UporediMreze()
+{
+    SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    const SVrednostiMreze& p = m_prva;
+    auto razliciti = [](double a, double b) { return CToler::Razliciti(a, b, CToler::gDefltTol); };
+    for (int i = 1; i < m_mreze.GetSize(); ++i)
+    {
+        SVrednostiMreze v;
+        if (!ProcitajMrezu(m_mreze[i], v)) continue;
+        auto ocisti = [](bool& primeni, bool razlika)
+        {
+            if (razlika) primeni = false;
+        };
+        ocisti(z.m_bPrimeniOplata, v.m_idOplata != p.m_idOplata);
+        ocisti(z.m_bPrimeniKomentar, v.m_strKomentar != p.m_strKomentar);
+        ocisti(z.m_bPrimeniStilKotiranja, v.m_strStil != p.m_strStil);
+        ocisti(z.m_bPrimeniObostrano, v.m_bObostrano != p.m_bObostrano);
+        ocisti(z.m_bPrimeniSpecifikacija, v.m_bSpecifikacija != p.m_bSpecifikacija);
+        ocisti(z.m_bPrimeniPravacNosenja, v.m_bPravacNosenja != p.m_bPravacNosenja);
+        ocisti(z.m_bPrimeniSvudaGlavnaKota, v.m_bSvudaGlavnaKota != p.m_bSvudaGlavnaKota);
+        ocisti(z.m_bPrimeniDijagonala, v.m_nDijagonala != p.m_nDijagonala);
+        ocisti(z.m_bPrimeniPozicija, v.m_nRedniBroj != p.m_nRedniBroj);
+        ocisti(z.m_bPrimeniMreza1, v.m_strMreza[0] != p.m_strMreza[0]);
+        ocisti(z.m_bPrimeniMreza2, v.m_strMreza[1] != p.m_strMreza[1]);
+        ocisti(z.m_bPrimeniMreza3, v.m_strMreza[2] != p.m_strMreza[2]);
+        ocisti(z.m_bPrimeniDodatnaOznaka, v.m_strOznaka != p.m_strOznaka);
+        ocisti(z.m_bPrimeniKolicina1, v.m_nKolicina[0] != p.m_nKolicina[0]);
+        ocisti(z.m_bPrimeniKolicina2, v.m_nKolicina[1] != p.m_nKolicina[1]);
+        ocisti(z.m_bPrimeniKolicina3, v.m_nKolicina[2] != p.m_nKolicina[2]);
+        ocisti(z.m_bPrimeniB, razliciti(v.m_dB, p.m_dB));
+        ocisti(z.m_bPrimeniL, razliciti(v.m_dL, p.m_dL));
+        ocisti(z.m_bPrimeniUgaoNagiba, razliciti(v.m_dUgao, p.m_dUgao));
+        ocisti(z.m_bPrimeniDB, razliciti(v.m_dDB, p.m_dDB));
+        ocisti(z.m_bPrimeniDL, razliciti(v.m_dDL, p.m_dDL));
+        ocisti(z.m_bPrimeniToler, razliciti(v.m_dToler, p.m_dToler));
+        ocisti(z.m_bPrimeniPravacNagiba, v.m_nPravacNagiba != p.m_nPravacNagiba);
+        ocisti(z.m_bPrimeniAutoPop, v.m_bAuto != p.m_bAuto);
+        ocisti(z.m_bPrimeniAutoB, v.m_nAutoB != p.m_nAutoB);
+        ocisti(z.m_bPrimeniAutoL, v.m_nAutoL != p.m_nAutoL);
+        ocisti(z.m_bPrimeniCikCakPop, v.m_bCikCak != p.m_bCikCak);
+        ocisti(z.m_bPrimeniCikCakStrana, v.m_nCikCakStrana != p.m_nCikCakStrana);
+        CBaseManager mgr;
+        const S4Entity* e = mgr.getentR(m_mreze[i]);
+        if (const auto* m = dynamic_cast<const CMreza*>(e)) m_prikaz.ObrisiRazlicitePodatkePrikaza(*m);
+        mgr.closeent(e);
+    }
+}
+
+void CSerijaMrezeDlg::BojeMrezaPoIzgledu()
+{
+    const CParametriPrikazaEntiteta& p = m_prikaz;
+    const int podrazumevana = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
+    for (int i = 0; i < m_pregled.m_mreze.GetSize(); ++i)
+    {
+        int boja = podrazumevana;
+        if (p.m_bFarbajSopstvenomBojom == 1 && p.m_nSopstvenaBoja >= 0)
+            boja = p.m_nSopstvenaBoja;
+        else if (p.m_bFarbajSopstvenomBojom != 0 && i < m_mreze.GetSize())
+        {
+            // Differing colours, or a differing own-colour setting: each mesh keeps its own
+            // colour when it paints with one.
+            SVrednostiMreze v;
+            if (ProcitajMrezu(m_mreze[i], v) && v.m_nSopstvenaBoja >= 0) boja = v.m_nSopstvenaBoja;
+        }
+        m_pregled.m_mreze[i].m_nBoja = boja;
+    }
 }
 
 void CSerijaMrezeDlg::OnEditNKillFocus(int id)
@@ -1243,8 +1492,11 @@ BOOL CSerijaMrezeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (id)
     {
     case IDOK:
+    {
+        CWaitCursor cekanje;
         Zatvori(eiOK, nullptr);
         return TRUE;
+    }
     case IDCANCEL:
         Zatvori(eiOdustani, nullptr);
         return TRUE;
@@ -1303,14 +1555,21 @@ BOOL CSerijaMrezeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OsveziPregled(false);
         return TRUE;
     case 2102:
+    {
+        CWaitCursor cekanje;
         PreuzmiUnos(false);
         m_pregled.ApplyValues();
         m_pregled.Retile();
         m_pregled.RequestRedraw();
         OsveziUzorakKote();
         return TRUE;
+    }
     case 2028:
         NaIzgled();
+        return TRUE;
+    case 2080:
+    case 2084:
+        NaCeoBrojTabli(id == 2080 ? 0 : 1);
         return TRUE;
     case 22011:
         NaStilove();

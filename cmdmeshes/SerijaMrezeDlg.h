@@ -104,6 +104,23 @@ public:
     CImageList m_slikePozicija;
     double m_dZajednickiOfset = 0;
 
+    // The values of an edited mesh with its position and formwork (metres, radians); the first
+    // mesh's are what editing shows.
+    struct SVrednostiMreze
+    {
+        CId m_idOplata;
+        CString m_strKomentar, m_strStil, m_strOznaka;
+        CString m_strMreza[3];
+        int m_bObostrano = 0, m_bSpecifikacija = 0, m_bPravacNosenja = 0, m_bSvudaGlavnaKota = 0;
+        int m_nDijagonala = 0, m_nRedniBroj = -1;
+        int m_nKolicina[3] = {0, 0, 0};
+        double m_dB = 0, m_dL = 0, m_dUgao = 0, m_dDB = 0, m_dDL = 0, m_dToler = 0;
+        int m_nPravacNagiba = 0, m_bAuto = 0, m_nAutoB = 0, m_nAutoL = 0, m_bCikCak = 0, m_nCikCakStrana = 0;
+        // Host colour index, -1 none.
+        int m_nSopstvenaBoja = -1;
+    };
+    SVrednostiMreze m_prva;
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -137,11 +154,14 @@ private:
     void NaOplate();
     void NaIzgled();
     void NaDodatnuOznaku();
+    void NaCeoBrojTabli(int pravac);
     void Prekidac(CButton& kvadrat, bool& primeni);
     void NaAuto();
     void NaCikCak();
     void Obnovi();
     void Zatvori(int izlaz, bool* primeni);
+    void UporediMreze();
+    void BojeMrezaPoIzgledu();
 
     FnIzgled m_fnIzgled;
     FnIzgledMreza m_fnIzgledMreza;

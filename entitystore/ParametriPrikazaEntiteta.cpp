@@ -322,6 +322,13 @@ void CParametriPrikazaEntiteta::PrebaciSopstvenePodatkePrikaza(const AInstanca& 
     if (boja >= 0) m_nSopstvenaBoja = boja;
 }
 
+void CParametriPrikazaEntiteta::ObrisiRazlicitePodatkePrikaza(const AInstanca& instanca)
+{
+    const int boja = instanca.GetSopstvenaBoja();
+    if (m_bFarbajSopstvenomBojom != (boja >= 0 ? 1 : 0)) m_bFarbajSopstvenomBojom = -1;
+    if (m_nSopstvenaBoja != boja) m_nSopstvenaBoja = -1;
+}
+
 void CParametriPrikazaEntiteta::PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const
 {
     instanca.SetSopstvenaBoja(m_bFarbajSopstvenomBojom == 1 && m_nSopstvenaBoja >= 0 ? m_nSopstvenaBoja : -1);

@@ -104,6 +104,9 @@ public:
     // an own colour clears the set's own-colour flag; a set without one gives the entity none.
     void PrebaciSopstvenePodatkePrikaza(const AInstanca& instanca);
     void PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const;
+    // Of the own display data, what differs from the entity's becomes −1 (not set): the
+    // own-colour flag and the colour each on its own.
+    void ObrisiRazlicitePodatkePrikaza(const AInstanca& instanca);
 
     int m_nPrikazSaDebljinom;
     int m_bPrikazZaobljen;

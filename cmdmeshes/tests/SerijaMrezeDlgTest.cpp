@@ -3,6 +3,12 @@
 // of a new series, the kill-focus rules, a stored or free position, M2 and M3, the label
 // sample, the exits, the reopening after a pick and the appearance of a new series.
 #include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/PokretacSerijeMreza.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "command/jigs/DuzinaJig.h"
+#include "entitystore/DokumentStilKote.h"
+#include "host/ScriptInput.h"
+#include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "coresvc/RegUtility.h"
 #include "entitystore/BazaKomentara.h"
@@ -13,13 +19,18 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Mreza.h"
+#include "settings/EntityDrawSettings.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
+#include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -36,9 +47,20 @@ typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
 
+// Also works one opening of the whole number of sheets dialog.
 struct Vozac : TVozac<Dlg>
 {
     Vozac() : TVozac<Dlg>(true) {}
+    void OnDialog(CDialog& dialog) override
+    {
+        if (dialog.GetTemplateId() != CZadavanjeCelogBrojaTabliDlg::IDD || !m_celi)
+            return TVozac<Dlg>::OnDialog(dialog);
+        auto k = std::move(m_celi);
+        m_celi = nullptr;
+        k(static_cast<CZadavanjeCelogBrojaTabliDlg&>(dialog));
+        uit::Pump();
+    }
+    std::function<void(CZadavanjeCelogBrojaTabliDlg&)> m_celi;
 };
 
 // Types the text into the edit and leaves it, so that it commits.
@@ -111,6 +133,49 @@ protected:
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
+    }
+
+    // A 400 x 300 mesh (one hole when asked) of position rb, changed by f.
+    CId Mreza(int rb, const std::function<void(CMreza&)>& f, bool rupa = false)
+    {
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+        CId pozicija;
+        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i)));
+            if (p->GetRedniBroj() == rb) pozicija = pozicije->DajId(i);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+        int greska = 0;
+        CPovrsina2d povrsina(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(400, 300))), greska);
+        if (rupa) povrsina.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(100, 100), CTacka2d(150, 150))));
+        auto* m = new CMreza;
+        m->SetOblast(CPovrsina3d(povrsina, CTransform()));
+        f(*m);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    // An editing dialog of the meshes, one record each; the smallest sizes as the runner gives.
+    Dlg& Izmena(std::initializer_list<CId> mreze, double najmanjeB = 0, double najmanjeL = 0,
+                double najmanjeDB = 0)
+    {
+        m_dlg = std::make_unique<Dlg>();
+        CArray<CId, const CId&> ids;
+        for (const CId& id : mreze)
+        {
+            ids.Add(id);
+            m_dlg->m_pregled.m_mreze.Add(CEditMrezeData());
+        }
+        m_dlg->PostaviIzmenu(ids);
+        m_dlg->m_dNajmanjeB = najmanjeB;
+        m_dlg->m_dNajmanjeL = najmanjeL;
+        m_dlg->m_dNajmanjeDB = najmanjeDB;
+        return *m_dlg;
     }
 
     // A new dialog whose preview holds one record of ten sheets.
@@ -471,6 +536,549 @@ TEST_F(SerijaMrezeDlgTest, WithoutTypicalMeshesTheListsStayEmptyAndOkIsDisabled)
                          EXPECT_FALSE(Vidljiv(d, 2030));
                          Klik(d, IDCANCEL);
                      }));
+}
+
+TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
+{
+    gBazaKomentara.Add(L"Ploca 1");
+    gBazaKomentara.Add(L"Ploca 2");
+    const CId id = Mreza(
+        2,
+        [](CMreza& m)
+        {
+            m.SetKomentar(L"Ploca 2");
+            m.SetObostrano(1);
+            m.SetSpecifikacija(0);
+            m.SetDijagonal(CTabla::edTDD);
+            m.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 12);
+            m.GetRefTablaW().SetPravacNagiba(1);
+            CPodaciPoplocavanja& p = m.GetPoplocavanje();
+            p.SetDB(0.2);
+            p.SetDL(0.1);
+            p.SetToler(4);
+            p.SetAutoPop(1);
+            p.SetAutoB(2);
+            p.SetAutoL(5);
+            p.SetCikCakPop(1);
+            p.SetCikCakStrana(0);
+        },
+        true);
+    Izmena({id});
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Editovanje serije mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            EXPECT_EQ(L"Ploca 2", Tekst(d, 1033));
+            EXPECT_EQ(0, d.m_nOplataIzmene);
+            EXPECT_EQ(2, d.m_nRedniBrojIzmene);
+            EXPECT_EQ(1, d.m_cbPozicija.GetCurSel());
+            COMBOBOXEXITEM item{};
+            item.mask = CBEIF_IMAGE;
+            item.iItem = 1;
+            ASSERT_TRUE(d.m_cbPozicija.GetItem(&item));
+            EXPECT_EQ(2, item.iImage);
+            // The position is stored: its mesh and sizes, locked.
+            EXPECT_EQ(L"R131", Tekst(d, 2055));
+            EXPECT_FALSE(Omogucen(d, 2055));
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(10, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_NEAR(15, d.m_edUgao.GetValue(), 1e-9);
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_EQ(1, d.m_nDijagonala);
+            EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
+            EXPECT_EQ(2, d.m_cbAutoB.GetCurSel());
+            EXPECT_EQ(5, d.m_cbAutoL.GetCurSel());
+            EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_rbCikCakB.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakL.GetCheck());
+            EXPECT_NEAR(4, d.m_edToler.GetValue(), 1e-9);
+            // The offset map holds the mesh's sides, the hole's too.
+            EXPECT_EQ(8, d.m_pregled.m_ofseti.GetCount());
+            double ofset = -1;
+            EXPECT_TRUE(d.m_pregled.m_ofseti.Lookup(CEditWithCmndGCSerijaMreze::Kljuc(1, 3), ofset));
+            EXPECT_TRUE(Omogucen(d, 2103));
+            EXPECT_TRUE(Omogucen(d, 2044));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesEmptiesWhatTheyDisagreeOn)
+{
+    const CId a = Mreza(1,
+                        [](CMreza& m)
+                        {
+                            m.SetObostrano(1);
+                            m.SetSopstvenaBoja(3);
+                            m.GetPoplocavanje().SetDB(0.3);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(0);
+                        });
+    const CId b = Mreza(2,
+                        [](CMreza& m)
+                        {
+                            m.SetSopstvenaBoja(5);
+                            m.GetPoplocavanje().SetDB(0.25);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(1);
+                        });
+    Izmena({a, b}, 215, 550, 25);
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Editovanje serije mreza (Ugradjeni propis)", std::wstring(naslov.GetString()));
+            EXPECT_TRUE(d.m_edB.IsEmpty());
+            EXPECT_TRUE(d.m_edDB.IsEmpty());
+            EXPECT_FALSE(z.m_bPrimeniB);
+            EXPECT_FALSE(z.m_bPrimeniDB);
+            // What they share stays.
+            EXPECT_TRUE(z.m_bPrimeniDL);
+            EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_FALSE(z.m_bPrimeniPozicija);
+            for (int id : {2103, 2042, 2044, 2088, 1096, 22012, 2080, 2084})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_TRUE(d.m_edOfset.IsEmpty());
+            // dB follows the smaller B: at most half of it less one step.
+            Kucaj(d, 2073, L"200");
+            EXPECT_NEAR(107.4, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_TRUE(z.m_bPrimeniDB);
+            // A box they disagree on: the third state, checked by one click.
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            Klik(d, 2067);
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            // Different own colours: the colour is no longer known, the flag is.
+            EXPECT_EQ(1, d.m_prikaz.m_bFarbajSopstvenomBojom);
+            EXPECT_EQ(-1, d.m_prikaz.m_nSopstvenaBoja);
+            // Different zig-zag sides: no side, no tolerance.
+            EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakB.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_rbCikCakL.GetCheck());
+            EXPECT_FALSE(Omogucen(d, 2094));
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_serija_mreza_izmena_dlg.png").string()));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A pick closes the dialog; the reopened one shows the same, and what the meshes disagree on
+// stays empty and unapplied.
+TEST_F(SerijaMrezeDlgTest, EditingSeveralMeshesComesBackAfterAPick)
+{
+    const CId a = Mreza(1,
+                        [](CMreza& m)
+                        {
+                            m.SetObostrano(1);
+                            m.SetSopstvenaBoja(3);
+                        });
+    const CId b = Mreza(2, [](CMreza& m) { m.SetSopstvenaBoja(5); });
+    Izmena({a, b}, 215, 550, 25);
+    const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    EXPECT_EQ(6, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Kucaj(d, 2073, L"20");
+                         Kucaj(d, 1005, L"Z");
+                         Klik(d, 2078);
+                     }));
+    EXPECT_TRUE(z.m_bPonovoOtvoren);
+    EXPECT_NEAR(2.15, z.m_dB, 1e-12);
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_TRUE(d.m_edB.IsEmpty());
+                         EXPECT_TRUE(d.m_edL.IsEmpty());
+                         EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
+                         EXPECT_EQ(L"Z", Tekst(d, 1005));
+                         EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+                         EXPECT_EQ(-1, d.m_cbPozicija.GetCurSel());
+                         EXPECT_EQ(-1, d.m_cbM1.GetCurSel());
+                         EXPECT_FALSE(Omogucen(d, 2088));
+                         for (bool SZadnjiUnosMreza::*f :
+                              {&SZadnjiUnosMreza::m_bPrimeniB, &SZadnjiUnosMreza::m_bPrimeniL,
+                               &SZadnjiUnosMreza::m_bPrimeniPozicija, &SZadnjiUnosMreza::m_bPrimeniMreza1,
+                               &SZadnjiUnosMreza::m_bPrimeniObostrano})
+                             EXPECT_FALSE(z.*f);
+                         EXPECT_TRUE(z.m_bPrimeniDB);
+                         EXPECT_EQ(-1, d.m_prikaz.m_nSopstvenaBoja);
+                         Klik(d, IDCANCEL);
+                     }));
+    EXPECT_FALSE(z.m_bPonovoOtvoren);
+}
+
+// After the meshes' appearance dialog confirms, the records' colours follow its own-colour
+// setting: (flag, colour) of the parameters, for meshes of own colour 3 and of none.
+TEST_F(SerijaMrezeDlgTest, TheColoursOfEditedMeshesFollowTheirAppearance)
+{
+    const int podrazumevana = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
+    struct Slucaj
+    {
+        int farbaj, boja;
+        bool potvrda;
+        int prva, druga;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 7, true, 7, 7},
+        {1, -1, true, 3, podrazumevana},
+        {-1, -1, true, 3, podrazumevana},
+        {0, -1, true, podrazumevana, podrazumevana},
+        {1, 7, false, 11, 11},
+    };
+    const CId a = Mreza(1, [](CMreza& m) { m.SetSopstvenaBoja(3); });
+    const CId b = Mreza(1, [](CMreza&) {});
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.farbaj * 100 + s.boja);
+        gZadnjiUnosSerijeMreza.m_bPonovoOtvoren = false;
+        Izmena({a, b});
+        for (int i = 0; i < 2; ++i)
+            m_dlg->m_pregled.m_mreze[i].m_nBoja = 11;
+        int pozivi = 0;
+        m_dlg->PostaviIzgledMreza(
+            [&](const OCArray<CId>& mreze, CParametriPrikazaEntiteta* p)
+            {
+                ++pozivi;
+                EXPECT_EQ(2, mreze.GetSize());
+                EXPECT_EQ(0x780, p->m_nImaPodatke & 0x780);
+                p->m_bFarbajSopstvenomBojom = s.farbaj;
+                p->m_nSopstvenaBoja = s.boja;
+                return s.potvrda;
+            });
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Klik(d, 2028);
+                EXPECT_EQ(s.prva, d.m_pregled.m_mreze[0].m_nBoja);
+                EXPECT_EQ(s.druga, d.m_pregled.m_mreze[1].m_nBoja);
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(1, pozivi);
+    }
+}
+
+// "$$n" of B over a 1000-unit span of Q188 sheets (215, overlap 30 now): counts 5 to 8.
+TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferencePoint)
+{
+    struct Slucaj
+    {
+        double sirina;
+        bool potvrda;
+    };
+    for (const Slucaj& s : {Slucaj{1000, true}, Slucaj{1000, false}, Slucaj{300, true}})
+    {
+        SCOPED_TRACE(s.sirina * 10 + s.potvrda);
+        Novi();
+        m_vozac.m_poruke.clear();
+        CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
+        int greska = 0;
+        r.m_oblast = CPovrsina3d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.sirina, 300))), greska),
+            CTransform());
+        r.m_pocetnaOblast = r.m_oblast;
+        r.m_dB = 2.15;
+        r.m_dL = 6.0;
+        r.m_refTabla.SetRefTacka(CTacka2d(100, 0));
+        r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
+        r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
+        // As the command fills the record.
+        gZadnjiUnosSerijeMreza.m_dB = 2.15;
+        gZadnjiUnosSerijeMreza.m_dL = 6.0;
+        bool otvoren = false;
+        m_vozac.m_celi = [&](CZadavanjeCelogBrojaTabliDlg& c)
+        {
+            otvoren = true;
+            CString naslov;
+            c.GetWindowText(naslov);
+            EXPECT_EQ(L"Zadavanje celog broja tabli", std::wstring(naslov.GetString()));
+            EXPECT_EQ(L"nB = ", Tekst(c, 2110));
+            EXPECT_EQ(L"dB = ", Tekst(c, 2107));
+            EXPECT_EQ(L"5 - 8", Tekst(c, 2109));
+            EXPECT_EQ(L"30.00", Tekst(c, 2112));
+            EXPECT_EQ(6, c.m_edBroj.GetValue());
+            EXPECT_NEAR(58, c.m_edPreklop.GetValue(), 1e-9);
+            EXPECT_FALSE(Omogucen(c, 2108));
+            if (s.potvrda)
+            {
+                const std::filesystem::path bin(STV_BIN_DIR);
+                EXPECT_TRUE(uit::SavePng(c.m_hWnd, (bin / "cmdmeshes_ceo_broj_tabli_dlg.png").string()));
+            }
+            // Counts outside 5 to 8 are refused.
+            vozacdijaloga::Kucaj(c, 2111, L"9", IDOK);
+            EXPECT_EQ(8, c.m_edBroj.GetValue());
+            vozacdijaloga::Kucaj(c, 2111, L"7", IDOK);
+            EXPECT_NEAR(505.0 / 6, c.m_edPreklop.GetValue(), 1e-9);
+            Klik(c, s.potvrda ? IDOK : IDCANCEL);
+        };
+        Prikazi(
+            [&](Dlg& d)
+            {
+                SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                z.m_refTacka = CTacka2d(100, 0);
+                Kucaj(d, 2073, L"30");
+                z.m_bPrimeniDB = false;
+                Klik(d, 2080);
+                // The current overlap goes to the record first.
+                EXPECT_TRUE(z.m_bPrimeniDB);
+                if (s.sirina == 300)
+                {
+                    EXPECT_FALSE(otvoren);
+                    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+                    EXPECT_EQ(L"Velicina preklopa ne moze da se izracuna.", m_vozac.m_poruke[0].first);
+                    EXPECT_EQ(L"Greska", m_vozac.m_poruke[0].second);
+                }
+                if (!s.potvrda || s.sirina == 300)
+                {
+                    EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+                    EXPECT_NEAR(0.3, z.m_dDB, 1e-12);
+                    EXPECT_NEAR(100, z.m_refTacka.GetX(), 1e-9);
+                }
+                else
+                {
+                    // ov(7) = 84.17: sheets every 130.83 from x = 0, the nearest to 100 at 130.83.
+                    EXPECT_NEAR(505.0 / 6, d.m_edDB.GetValue(), 1e-9);
+                    EXPECT_NEAR(5.05 / 6, z.m_dDB, 1e-9);
+                    const double x = 215 - 505.0 / 6;
+                    EXPECT_NEAR(x, z.m_refTacka.GetX(), 1e-6);
+                    EXPECT_NEAR(0, z.m_refTacka.GetY(), 1e-6);
+                    EXPECT_NEAR(x, d.m_pregled.m_mreze[0].m_refTabla.GetRefTacka().GetX(), 1e-6);
+                    EXPECT_NEAR(5.05 / 6, d.m_pregled.m_mreze[0].m_poplocavanje.GetDB(), 1e-9);
+                }
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(s.sirina != 300, otvoren);
+    }
+}
+
+// The runners: the module's resources are the test's, the record filled as the commands fill
+// it, a 1000 x 300 area and its sample mesh.
+class PokretacSerijeMrezaTest : public SerijaMrezeDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        SerijaMrezeDlgTest::SetUp();
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
+        SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+        int greska = 0;
+        z.m_oblast =
+            CPovrsina3d(CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(1000, 300))), greska),
+                        CTransform());
+        m_uzorak.SetOblast(CPoplocanaOblast());
+        m_uzorak.GetOblast().SetPovrsinaPO(z.m_oblast);
+        m_uzorak.GetRefTablaW().SetOrijentacija(CVektor(215, 0, 0));
+        m_uzorak.GetRefTablaW().SetUpravan(CVektor(0, 600, 0));
+        z.m_pMreza = &m_uzorak;
+        z.m_dB = 2.15;
+        z.m_dL = 6.0;
+        z.m_dDB = 0.3;
+        z.m_dDL = 0.25;
+        z.m_vOrijentacijaPolazna = z.m_vOrijentacija = CVektor2d(215, 0);
+        z.m_vUpravanPolazni = z.m_vUpravan = CVektor2d(0, 600);
+    }
+    void TearDown() override
+    {
+        host::Input().Clear();
+        ghCmdMeshesInstance = m_hModul;
+        SerijaMrezeDlgTest::TearDown();
+    }
+    // Runs the steps with the prompt answers; the entities in model space during each pick.
+    int Pokreni(CPokretacSerijeMreza& p, std::vector<Koraci> koraci,
+                const std::vector<const wchar_t*>& odgovori, const CArray<CId, const CId&>* ids = nullptr)
+    {
+        m_vozac.m_koraci = std::move(koraci);
+        for (const wchar_t* o : odgovori)
+            host::Input().Push(o);
+        p.m_fnUnosDuzine = [&](CDuzinaJig& jig)
+        {
+            m_grafika.push_back(ModelSpace(*m_db).size() - m_pocetno);
+            return jig.Unos(1);
+        };
+        m_pocetno = ModelSpace(*m_db).size();
+        const int rezultat = ids ? p.Izmena(*ids) : p.NovaSerija();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(m_pocetno, ModelSpace(*m_db).size());
+        return rezultat;
+    }
+
+    HINSTANCE m_hModul = nullptr;
+    CMreza m_uzorak;
+    size_t m_pocetno = 0;
+    std::vector<size_t> m_grafika;
+};
+
+TEST_F(PokretacSerijeMrezaTest, PickedSidesAndOverlapsGoToTheRecord)
+{
+    CPokretacSerijeMreza p;
+    const int dubina = acDocManager->resourceHandleDepth();
+    EXPECT_EQ(1, Pokreni(p,
+                         {[&](Dlg& d)
+                          {
+                              // The dialog runs with the module's resources pushed.
+                              EXPECT_EQ(dubina + 1, acDocManager->resourceHandleDepth());
+                              ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
+                              const CEditMrezeData& r = d.m_pregled.m_mreze[0];
+                              EXPECT_EQ(1, r.m_nKolicina1);
+                              EXPECT_EQ(gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze, r.m_nBoja);
+                              EXPECT_FALSE(r.m_strStilKotiranja.IsEmpty());
+                              EXPECT_TRUE(d.m_pregled.GetShowSheets());
+                              Klik(d, 2104);
+                          },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+                              Klik(d, 2077);
+                          },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+                              EXPECT_NEAR(15, d.m_edDB.GetValue(), 1e-9);
+                              Klik(d, IDOK);
+                          }},
+                         {L"pt 0,0", L"pt 250,0", L"pt 0,0", L"pt 15,0"}));
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+    EXPECT_NEAR(2.5, z.m_dB, 1e-12);
+    EXPECT_NEAR(0.15, z.m_dDB, 1e-12);
+    EXPECT_TRUE(z.m_bPrimeniB);
+    EXPECT_TRUE(z.m_bPrimeniDB);
+    EXPECT_FALSE(z.m_bPonovoOtvoren);
+    // The area's outline, four sides, shown for both picks of a new series.
+    EXPECT_EQ((std::vector<size_t>{4, 4}), m_grafika);
+}
+
+TEST_F(PokretacSerijeMrezaTest, EscAtTheSecondPointReopensTheDialogAsItWas)
+{
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p,
+                         {[](Dlg& d) { Klik(d, 2104); },
+                          [](Dlg& d)
+                          {
+                              EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+                              Klik(d, IDCANCEL);
+                          }},
+                         {L"pt 0,0", L"esc"}));
+    EXPECT_NEAR(2.15, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
+    EXPECT_FALSE(gZadnjiUnosSerijeMreza.m_bPonovoOtvoren);
+}
+
+TEST_F(PokretacSerijeMrezaTest, WithoutASampleMeshNothingOpens)
+{
+    gZadnjiUnosSerijeMreza.m_pMreza = nullptr;
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p, {}, {}));
+}
+
+// A dialog that cannot open ends the run as cancelled instead of looping.
+TEST_F(PokretacSerijeMrezaTest, ADialogThatCannotOpenEndsTheRun)
+{
+    ui::UnregisterDialogTemplates((HINSTANCE)&kModul);
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(2, Pokreni(p, {}, {}));
+    Dlg::RegistrujResurse((HINSTANCE)&kModul);
+}
+
+TEST_F(PokretacSerijeMrezaTest, EditingTwoMeshesShowsTheOutlineForTheSidesOnly)
+{
+    const CId a = Mreza(1, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.3); });
+    const CId b = Mreza(2, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.25); });
+    CArray<CId, const CId&> ids;
+    ids.Add(a);
+    ids.Add(b);
+    CPokretacSerijeMreza p;
+    EXPECT_EQ(1, Pokreni(p,
+                         {[&](Dlg& d)
+                          {
+                              EXPECT_EQ(2, d.m_pregled.m_mreze.GetSize());
+                              EXPECT_EQ(2, d.m_pregled.m_istaknute.GetCount());
+                              EXPECT_NEAR(215, d.m_dNajmanjeB, 1e-9);
+                              EXPECT_NEAR(550, d.m_dNajmanjeL, 1e-9);
+                              EXPECT_NEAR(25, d.m_dNajmanjeDB, 1e-9);
+                              EXPECT_TRUE(d.m_pregled.GetShowSheets());
+                              EXPECT_FALSE(gZadnjiUnosSerijeMreza.m_bPonovoPoplocati);
+                              // The reference sheet cannot be placed for several meshes.
+                              EXPECT_FALSE(Omogucen(d, 2103));
+                              Klik(d, 2077);
+                          },
+                          // A stored position locks the button; the command is sent as it would come.
+                          [](Dlg& d) { d.SendMessage(WM_COMMAND, MAKEWPARAM(2104, BN_CLICKED), 0); },
+                          [](Dlg& d) { Klik(d, IDOK); }},
+                         {L"pt 0,0", L"pt 20,0", L"pt 0,0", L"pt 240,0"}, &ids));
+    EXPECT_EQ((std::vector<size_t>{0, 4}), m_grafika);
+    EXPECT_NEAR(0.2, gZadnjiUnosSerijeMreza.m_dDB, 1e-12);
+    EXPECT_NEAR(2.4, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
+}
+
+// The reference sheet: the jig gets the record's slope, sides, start vectors and the area's
+// planes; placed (5) it moves the record and every preview record; cancelled (4) nothing.
+TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePreview)
+{
+    for (int kraj : {CJigRefTabla::ekPostavljen, CJigRefTabla::ekOtkazan})
+    {
+        SCOPED_TRACE(kraj);
+        SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+        const double ugao = 10 * std::numbers::pi / 180;
+        z.m_refTacka = CTacka2d(0, 0);
+        z.m_bPonovoOtvoren = false;
+        CPokretacSerijeMreza p;
+        int pozivi = 0;
+        p.m_fnUnosRefTable = [&](CJigRefTabla& jig)
+        {
+            ++pozivi;
+            CRefTablaSample& s = jig.m_sample;
+            EXPECT_NEAR(ugao, s.m_dUgaoNagiba, 1e-12);
+            EXPECT_EQ(1, s.m_nPravacNagiba);
+            EXPECT_NEAR(2.15, s.m_dB, 1e-12);
+            EXPECT_NEAR(6.0, s.m_dL, 1e-12);
+            EXPECT_NEAR(215, jig.m_vOrijentacijaPolazna.GetX(), 1e-9);
+            EXPECT_NEAR(215, s.m_vOrijentacija.GetX(), 1e-9);
+            EXPECT_NEAR(600, jig.m_vUpravanPolazni.GetY(), 1e-9);
+            EXPECT_NEAR(600, s.m_vUpravan.GetY(), 1e-9);
+            EXPECT_TRUE(jig.m_transformacija == z.m_oblast.GetInvTransform());
+            EXPECT_TRUE(s.m_transformacija == z.m_oblast.GetTransform());
+            s.m_refTacka = CTacka2d(40, 30);
+            s.m_vOrijentacija = CVektor2d(0, 215);
+            s.m_vUpravan = CVektor2d(-600, 0);
+            s.m_dUgaoNagiba = 0.1;
+            s.m_nPravacNagiba = 0;
+            jig.m_nKorakUnosa = kraj;
+        };
+        const bool postavljen = kraj == CJigRefTabla::ekPostavljen;
+        EXPECT_EQ(1, Pokreni(p,
+                             {[](Dlg& d)
+                              {
+                                  Kucaj(d, 2092, L"10");
+                                  Klik(d, 2083);
+                                  Klik(d, 2103);
+                              },
+                              [&](Dlg& d)
+                              {
+                                  const CReferentnaTabla& r = d.m_pregled.m_mreze[0].m_refTabla;
+                                  EXPECT_NEAR(postavljen ? 40 : 0, r.GetRefTacka().GetX(), 1e-9);
+                                  EXPECT_NEAR(postavljen ? 215 : 0, r.GetOrijentacija().GetY(), 1e-9);
+                                  EXPECT_NEAR(postavljen ? 0.1 : ugao, r.GetUgaoNagiba(), 1e-9);
+                                  EXPECT_EQ(postavljen ? 0 : 1, r.GetPravacNagiba());
+                                  Klik(d, IDOK);
+                              }},
+                             {}));
+        EXPECT_EQ(1, pozivi);
+        EXPECT_NEAR(postavljen ? 40 : 0, z.m_refTacka.GetX(), 1e-9);
+        EXPECT_NEAR(postavljen ? 30 : 0, z.m_refTacka.GetY(), 1e-9);
+        EXPECT_NEAR(postavljen ? 0.1 : ugao, z.m_dUgaoNagiba, 1e-12);
+        EXPECT_EQ(postavljen ? 0 : 1, z.m_nPravacNagiba);
+    }
 }
 } // namespace
 } // namespace SerijaMrezeDlgTests
