@@ -4,6 +4,7 @@
 #include "cmdsections/engine/MaterijalizujReprezenta.h"
 #include "cmdsections/engine/PodaciTackeZaCrtanje.h"
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "BrojPojava.h"
 #include "PresekFixture.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
 #include "entitystore/PoprecniPresek.h"
@@ -33,14 +34,6 @@ namespace
 CTacka T(double x, double y)
 {
     return CTacka(x, y, 0);
-}
-
-int Broj(const std::wstring& tekst, const std::wstring& deo)
-{
-    int n = 0;
-    for (size_t i = tekst.find(deo); i != std::wstring::npos; i = tekst.find(deo, i + 1))
-        ++n;
-    return n;
 }
 
 const wchar_t kPocetakLinije[] = L"Pocetna tacka kotne linije";

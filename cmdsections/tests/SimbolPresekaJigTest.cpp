@@ -5,6 +5,7 @@
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/SimbolPresekaJig.h"
+#include "BrojPojava.h"
 #include "command/KotiranjeInterface.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
@@ -32,14 +33,6 @@ namespace
 CPodaciSimbolaPreseka& Podesavanja()
 {
     return CPerzistentniPodaciSimbolaPreseka::Instance();
-}
-
-int Broj(const std::wstring& tekst, const std::wstring& deo)
-{
-    int n = 0;
-    for (size_t i = tekst.find(deo); i != std::wstring::npos; i = tekst.find(deo, i + 1))
-        ++n;
-    return n;
 }
 
 bool Isti(const CTacka& a, const CTacka& b)

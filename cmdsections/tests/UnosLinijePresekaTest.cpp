@@ -1,6 +1,7 @@
 // The cutting line asked as two points and oriented in the current UCS: mostly horizontal lines
 // run from right to left, steeper ones from bottom to top.
 #include "cmdsections/UnosLinijePreseka.h"
+#include "BrojPojava.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -16,14 +17,6 @@ namespace UnosLinijePresekaTests
 {
 namespace
 {
-int Broj(const std::wstring& tekst, const std::wstring& deo)
-{
-    int n = 0;
-    for (size_t i = tekst.find(deo); i != std::wstring::npos; i = tekst.find(deo, i + 1))
-        ++n;
-    return n;
-}
-
 class UnosLinijePresekaTest : public CrtezFixture
 {
 protected:
