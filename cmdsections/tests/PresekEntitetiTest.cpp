@@ -15,6 +15,7 @@
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbSymbolTable.h"
 #include "settings/Funkcionalnost.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
@@ -242,6 +243,17 @@ TEST_F(PresekEntitetiTest, SectionsPlacedWithTheJig)
                    EXPECT_DOUBLE_EQ(2, p.GetScaleFactor());
                    EXPECT_EQ(CString(), p.GetKomentar());
                    EXPECT_EQ(2, p.BrojKota());
+                   // The discs of the bars are scaled with the section.
+                   AcGiWorldDraw crtez;
+                   const_cast<CPoprecniPresek&>(p).worldDraw(&crtez);
+                   int krugova = 0;
+                   for (const auto& prim : crtez.geometry().primitives())
+                       if (prim.kind == AcGiWorldGeometry::Primitive::kCircle)
+                       {
+                           ++krugova;
+                           EXPECT_NEAR(i == 0 ? 1.2 : 1.6, prim.radius, 1e-9);
+                       }
+                   EXPECT_EQ(static_cast<int>(ocekivani[i].tacke.size()), krugova);
                    OCArray<COznaceniTekst> prvi, drugi;
                    p.DajTekstoveKote(1, prvi, drugi);
                    ASSERT_EQ(3, prvi.GetSize());

@@ -175,6 +175,10 @@ TEST_F(SimbolPresekaJigTest, SPresekPlacesALinkedPair)
     SPresekSa({L"pt 0,0", L"pt 0,100", L"enter"});
     EXPECT_EQ(1, Broj(Output(), L"Labela<2>] <Izlaz>:"));
     EXPECT_EQ(2u, BrojSimbola());
+    // The proposal follows the remembered label only, not the labels in the drawing.
+    Podesavanja().m_strLabela.Empty();
+    SPresekSa({L"pt 0,0", L"pt 0,100", L"kw I"});
+    EXPECT_EQ(1, Broj(Output(), L"Labela<1>] <Izlaz>:"));
 
     // The saved drawing holds the pair, linked.
     std::unique_ptr<AcDbDatabase> procitan = SavedAndRead();
