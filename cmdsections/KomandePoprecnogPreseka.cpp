@@ -5,5 +5,4 @@ void PPresek() {}
 void LPresek() {}
 void VPresek() {}
 void CPresek() {}
-void SPresek() {}
 void EPresek() {}

@@ -86,6 +86,12 @@ public:
     void DajTackeZaCrtanje(OCArray<CTacka>& tacke, OCArray<CId>& pozicije, CArray<int>& indeksi,
                            CArray<int>& skupine, const CToler& tol);
 
+    // Drops the empty places, then lists the positions of the row in the order they first
+    // appear, with the number of places of each and, position after position, the places' final
+    // points and groups in row order.
+    void GetTackePoPozicijah(OCArray<CId>& pozicije, CArray<int>& brojevi, OCArray<CTacka>& tacke,
+                             CArray<int>& skupine);
+
     // Describes the row for the memory of arrangements: the working drawing, the level, the
     // stirrups of the records and one record per place (type, offset 0, bar kind, group).
     void PopuniRasporedSipaka(CRasporedSipakaPravca& raspored,

@@ -7,8 +7,13 @@
 #include "cmdsections/engine/Pravac.h"
 #include "coresvc/OCArray.h"
 
+class AcDbObjectId;
 class CDuz;
 class CGabarit;
+class CPodaciTackeZaCrtanje;
+class CPoprecniPresek;
+class CString;
+class CTransform;
 class CPoliLinija3d;
 class CRasporedSipakaPravca;
 class CToler;
@@ -22,6 +27,8 @@ namespace PresekEngineTokTests
 class Proba;
 }
 class PresekEngineBench;
+
+enum ETipKotiranjaPoprecnogPreseka : int;
 
 class CMDSECTIONS_API CPreseciSipkiSaUzengijom
 {
@@ -46,6 +53,22 @@ public:
     void OsveziPomeranjaTacaka(int pravac, const CArray<int>& mesta);
     // Re-spaces the secondary places of the row around the place.
     void RasporediDrugostepene(int pravac, int mesto);
+
+    // One section per position and label group, its points (highest row first) placed by t1
+    // and then t2, each placed by the user with the jig; the type the user left in a jig is the
+    // next jig's. A cancelled jig erases every id of the list, those the caller put there
+    // included, and ends the run. 0 when every section was placed (also without rows), else
+    // the cancelling jig's status.
+    int NapraviPreseke(const CTransform& t1, const CTransform& t2, ETipKotiranjaPoprecnogPreseka tip,
+                       int specifikacija, const CString& stil, OCArray<AcDbObjectId>& ids, const CToler& tol,
+                       int rasporedi);
+    // One unplaced section per row and position, points in section-plane coordinates, grouped
+    // by row; the caller owns (deletes) them.
+    void NapraviPresekeBezJiga(ETipKotiranjaPoprecnogPreseka tip, const CString& stil,
+                               OCArray<CPoprecniPresek*>& preseci, const CToler& tol);
+    // The bar points of all rows for a preview, with the index of each row's first record.
+    void NapraviPresekeZaDijalog(OCArray<CPodaciTackeZaCrtanje>& tacke, CArray<int>& pocetciRedova,
+                                 const CToler& tol, int rasporedi, int grupisanje);
 
     const OCArray<CPodaciSerijeZaPresek>& DajPodatkeSerijaZaPresek() const { return m_nizPodatakaSerija; }
     const OCArray<CPravac>& DajNizPravaca() const { return m_nizPravaca; }

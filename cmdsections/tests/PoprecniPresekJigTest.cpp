@@ -2,6 +2,7 @@
 // the dimension points of each type, ortho snapping, and the entity handed to the position.
 #include "cmdsections/PoprecniPresekJig.h"
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
+#include "BrojPojava.h"
 #include "PresekFixture.h"
 #include "command/Misc.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -18,14 +19,6 @@ namespace
 {
 const wchar_t kPrvi[] = L"\nPolozaj poprecnog preseka sipke:";
 const wchar_t kSledeci[] = L"\nPolozaj poprecnog preseka sipke [Nazad/Kraj] <Kraj>:";
-
-int Broj(const std::wstring& tekst, const std::wstring& deo)
-{
-    int n = 0;
-    for (size_t i = tekst.find(deo); i != std::wstring::npos; i = tekst.find(deo, i + 1))
-        ++n;
-    return n;
-}
 
 bool Isti(const CTacka& a, const CTacka& b)
 {

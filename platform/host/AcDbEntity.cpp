@@ -1,13 +1,26 @@
 #include "host/AcDbEntity.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
+#include "host/DbExtents.h"
 #include "host/DbSymbolTable.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
+#include "host/ProxyGraphics.h"
 
 #include <memory>
 
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const
+{
+    AcGiWorldDraw wd;
+    const_cast<AcDbEntity*>(this)->worldDraw(&wd);
+    AcGePoint3d min, max;
+    if (!host::PrimitiveExtents(wd.geometry().primitives(), min, max)) return Acad::eNotApplicable;
+    extents.set(min, max);
+    return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbEntity::writeCloseRefusal() const
 {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class AcDbExtents;
 class AcGeMatrix3d;
 class AcGePlane;
 class AcGiWorldDraw;
@@ -59,6 +60,10 @@ public:
         return Acad::eOk;
     }
     bool isHighlighted() const { return m_highlighted; }
+
+    // The world box of what the entity draws; eNotApplicable, the box unchanged, when it draws
+    // no point.
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
     // The host's defaults: not planar, and no plane (eNotApplicable).
     virtual Adesk::Boolean isPlanar() const { return false; }

@@ -181,8 +181,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The anchored bar: the drawing and its plot.
     for (const char* file : {"demo-anchored.dxf", "demo-anchored.png"})
         expectedFiles.push_back(file);
+    // The section symbol: the drawing and its plot.
+    for (const char* file : {"demo-section-symbol.dxf", "demo-section-symbol.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // SPresek saved one linked pair of section symbols.
+    for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
+        EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
     // after the comment and the schedule flag of the instance record.
     for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
