@@ -1498,11 +1498,7 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     }
 
     if (razlika.BrojSegmenata() == 0) return 1;
-    CZahtevSidrenja zahtev;
-    zahtev.m_idSerije = idSerije;
-    zahtev.m_bPocetak = pocetak;
-    zahtev.m_poliRazlika = razlika;
-    zahtev.m_nOpcija = 0;
+    SAnchorageRequest zahtev(idSerije, pocetak, razlika, 0);
     CId idVarPoz;
     const int rezultat = ApplyAnchorage(zahtev, idVarPoz, 1, tol);
     if (rezultat && !idVarPoz.IsNull())
