@@ -2,14 +2,17 @@
 
 #include "command/dialogs/DlgTipSidrenjaArmature.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
+#include "command/splicing/ApplyAnchorage.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "host/Arx.h"
@@ -206,6 +209,69 @@ bool SidrenjeReprezenta(CBaseManager& mgr, const CId& idReprezenta, const CTacka
     mgr.closeent(menjan);
     return true;
 }
+// A variable series in plan: its representative bar is anchored and the series moves into a new
+// position carrying the anchorage.
+void SidrenjePromSerije(CBaseManager& mgr, const CId& idSerije, CTacka tacka)
+{
+    const auto* serija = static_cast<const CPromSerijaUosnovi*>(mgr.getentR(idSerije));
+    const CId idPozicije = serija->GetParent();
+    const int prikazana = serija->GetOriginalna() && !serija->GetReprezent();
+    const double parametar = serija->GetParamLS();
+    const int okoX = serija->GetOkoXose(), okoY = serija->GetOkoYose();
+    const CTransform skala = serija->GetTransformSkal();
+    mgr.closeent(serija);
+    if (!prikazana) return;
+    S4Object* objekat = mgr.getobjR(idPozicije);
+    const auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(objekat);
+    if (!pozicija)
+    {
+        mgr.closeobj(objekat);
+        return;
+    }
+    CPodaciZaDlgTipSidrenja data;
+    PopuniIzPozicije(data, *pozicija);
+    const int prostorna = pozicija->JeLiSipka3d();
+    CPoliLinija3d reprezent;
+    CTransform polozaj;
+    double osnovni = 0;
+    pozicija->GetReprezentaNaParam(parametar, okoX, okoY, reprezent, osnovni, CToler::gDefltTol, &polozaj);
+    const CId idOplate = pozicija->GetParent();
+    mgr.closeobj(pozicija);
+    const auto* oplata = dynamic_cast<const COplata*>(mgr.getobjR(idOplate));
+    const int slobodan = oplata ? oplata->GetPrviNekorisceniRedniBrojPozicije() : -1;
+    if (oplata) mgr.closeobj(oplata);
+    if (prostorna || slobodan < 0 || reprezent.BrojSegmenata() == 0) return;
+
+    // The bar in the drawing, without the series' scale (the picked point loses it too).
+    if (std::fabs(skala.GetScale() - 1.0) <= CToler::gDefltTol.GetVektorToler())
+    {
+        polozaj.DodajTransform(skala);
+        reprezent.Transformisi(skala);
+    }
+    else
+    {
+        CTransform bez = skala;
+        bez.InvertujTransformaciju();
+        tacka.Transformisi(bez);
+    }
+    CTransform uKanonski = polozaj;
+    uKanonski.InvertujTransformaciju();
+
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(reprezent, CToler::gDefltTol);
+    geometrija.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+    data.m_geometrija = geometrija;
+    data.m_bNaPocetku = SidrenjeNaPocetku(reprezent, tacka);
+    data.m_bPrikaziCeluPoziciju = 1;
+    data.m_bCelaPozicijaObavezno = 0;
+    if (!gfnStartDlgTipSidrenjaArmature(data) || data.m_sidrenje.BrojSegmenata() == 0) return;
+
+    CPoliLinija3d sidrenje = data.m_sidrenje;
+    sidrenje.Transformisi(uKanonski);
+    SAnchorageRequest zahtev(idSerije, data.m_bNaPocetku, sidrenje, data.m_bZameniKuku);
+    CId nova;
+    ApplyAnchorage(zahtev, nova, data.m_bCelaPozicija, CToler::gDefltTol);
+}
 } // namespace
 
 void KomandaSidrenje()
@@ -237,5 +303,7 @@ void KomandaSidrenje()
             SidrenjeSipke(mgr, id, p);
         else if (tip == 2 && !SidrenjeReprezenta(mgr, id, p, pogresna))
             return;
+        else if (tip == 7)
+            SidrenjePromSerije(mgr, id, p);
     }
 }

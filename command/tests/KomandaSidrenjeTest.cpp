@@ -5,6 +5,7 @@
 #include "entitystore/Reprezent.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 #include "ui/TestDriver.h"
 
 #include <functional>
@@ -220,6 +221,63 @@ TEST_F(KomandaSidrenjeTest, RepresentativeBars)
     Output();
     Pokreni({Pick(uVarijabilnoj, L"590,0").c_str()}, {});
     EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nPogresna selekcija.", Output());
+}
+// The trapezoid of variable bars 450 at x 500 down to 300 at x 0 running up from y 0: its
+// representative bar is anchored and the series moves into a new position of longer bars.
+TEST_F(KomandaSidrenjeTest, AVariableSeriesMovesIntoAnAnchoredPosition)
+{
+    const CToler& tol = CToler::gDefltTol;
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, tol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), tol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    CId pozicija, serija;
+    PromSerijaUCrtezu(m_oplata, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), pozicija, serija);
+    ASSERT_FALSE(serija.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CPromSerijaUosnovi*>(mgr.getentW(serija));
+        s->SetOriginalna(1);
+        mgr.closeent(s);
+    }
+
+    // Near the bottom of the middle bar: its first node.
+    Pokreni({Pick(serija, L"250,10").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    CBaseManager mgr(&m_db);
+    const auto* s = dynamic_cast<const CPromSerijaUosnovi*>(mgr.getentR(serija));
+    EXPECT_FALSE(s) << "the old series is erased";
+    if (s) mgr.closeent(s);
+    const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    const CVarPozicijaSipke* nova = nullptr;
+    for (int i = 0; i < pozicije->BrojElemenata() && !nova; i++)
+        if (pozicije->DajId(i) != pozicija)
+            nova = dynamic_cast<const CVarPozicijaSipke*>(pozicije->DajId(i).GetObjectId().object());
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(1, nova->GetRedniBroj());
+    OCArray<CPoliLinija3d> sipke;
+    nova->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                       nullptr);
+    ASSERT_EQ(11, sipke.GetSize());
+    double najduza = 0, najkraca = 1e9;
+    for (int i = 0; i < sipke.GetSize(); i++)
+    {
+        najduza = std::max(najduza, sipke[i].Duzina());
+        najkraca = std::min(najkraca, sipke[i].Duzina());
+    }
+    EXPECT_NEAR(499, najduza, 0.01);
+    EXPECT_NEAR(349, najkraca, 0.01);
+    mgr.closeobj(o);
 }
 } // namespace
 } // namespace KomandaSidrenjeTests
