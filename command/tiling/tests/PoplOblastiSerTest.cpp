@@ -1671,8 +1671,12 @@ TEST_F(PoplocavanjeTest, AnAnchorageAtASupportedEdgeReachesTheVariableSeries)
             EXPECT_EQ(std::unique_ptr<AEntityIdArray>(poz->EntityArrayR(1))->BrojElemenata(), 1);
             mgr.closeobj(poz);
         }
+        // Straight bars, the anchorage continuing them.
         for (CPoliLinija3d const& sipka : sipke)
+        {
+            EXPECT_EQ(sipka.BrojSegmenata(), 1);
             d.push_back(sipka.Duzina());
+        }
         std::sort(d.begin(), d.end());
         return d;
     };
@@ -1682,8 +1686,9 @@ TEST_F(PoplocavanjeTest, AnAnchorageAtASupportedEdgeReachesTheVariableSeries)
     Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false, 0, {{0, Oslonac(0.10)}});
     const std::vector<double> naOsloncu = duzine();
     ASSERT_EQ(naOsloncu.size(), slobodne.size());
-    EXPECT_GT(naOsloncu.back(), slobodne.back() + 1);
-    EXPECT_GT(naOsloncu.front(), slobodne.front() + 1);
+    // Each bar 10 longer, into the support.
+    EXPECT_NEAR(naOsloncu.back(), slobodne.back() + 10, 0.01);
+    EXPECT_NEAR(naOsloncu.front(), slobodne.front() + 10, 0.01);
 }
 
 // Open stirrups without bending at the ends of a variable series: the series keeps its id and its
