@@ -256,5 +256,40 @@ TEST_F(ApplyAnchorageTest, TheJunctionIndexIsTheLastSegmentBeforeTheJoint)
         EXPECT_EQ(3, spojena.BrojSegmenata());
     }
 }
+// A leg longer than the bar would turn the canonical frame: the bar segment is doubled until it
+// is the longer; a bar of constant law cannot grow and the join fails.
+TEST_F(ApplyAnchorageTest, ABarShorterThanItsLegIsDoubled)
+{
+    const struct
+    {
+        double krak, sipka;
+    } slucajevi[] = {{50, 100}, {99, 100}, {101, 200}, {150, 200}, {300, 400}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.krak);
+        CPoliLinija3d spojena;
+        int spoj = -1;
+        ASSERT_TRUE(BuildAnchoredPositionPolyline(
+            SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, c.krak, 0)}), 0), spojena, spoj,
+            Tol()));
+        ASSERT_EQ(2, spojena.BrojSegmenata());
+        EXPECT_NEAR(c.sipka, CTacka::OdstojanjeTacaka(spojena.GetCvor(0), spojena.GetCvor(1)), 1e-6);
+        EXPECT_NEAR(c.krak, CTacka::OdstojanjeTacaka(spojena.GetCvor(1), spojena.GetCvor(2)), 1e-6);
+    }
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(m_pozicija));
+        CFunkcijaSegmenta f;
+        ASSERT_EQ(1, f.Init(300, 300, 0, 0, 500, Tol()));
+        ASSERT_EQ(1, p->SetFunSeg(0, f));
+        mgr.closeobj(p);
+    }
+    CPoliLinija3d spojena;
+    int spoj = -1;
+    EXPECT_FALSE(BuildAnchoredPositionPolyline(
+        SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, 150, 0)}), 0), spojena, spoj, Tol()));
+    EXPECT_TRUE(BuildAnchoredPositionPolyline(
+        SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, 50, 0)}), 0), spojena, spoj, Tol()));
+}
 } // namespace
 } // namespace ApplyAnchorageTests
