@@ -2,16 +2,22 @@
 
 #include "command/dialogs/DlgTipSidrenjaArmature.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
+#include "command/splicing/ApplyAnchorage.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "host/Arx.h"
 #include "host/DocManager.h"
 #include "host/EdInput.h"
@@ -103,6 +109,28 @@ void UkloniAkoJePrazna(CBaseManager& mgr, const CId& oplata, const CId& pozicija
     if (izbacena) mgr.removeobj(pozicija);
 }
 
+// The anchored geometry into the position (a new one with the first free number for the entity
+// alone when "Cela pozicija" is unticked), brought back by the placement's inverse.
+void PromeniPoziciju(CBaseManager& mgr, const CPodaciZaDlgTipSidrenja& data, const CId& idPozicije,
+                     const CId& idOplate, const CId& idEntiteta, int slobodan, const CTransform& postavljanje)
+{
+    CId cilj = idPozicije;
+    if (!data.m_bCelaPozicija && slobodan > 0)
+    {
+        cilj = NovaPozicija(mgr, idOplate, idPozicije, slobodan);
+        if (cilj.IsNull()) return;
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, idEntiteta);
+        UkloniAkoJePrazna(mgr, idOplate, idPozicije);
+    }
+    CServisZaPodesavanjeKSOPriPromeniGeometrijePozicije servis(mgr, cilj);
+    auto* menjana = static_cast<APozicijaSipke*>(mgr.getobjW(cilj));
+    menjana->SetGeometrijuSipke(UOkvir(data, postavljanje));
+    if (data.m_bZameniKuku)
+        menjana->SetTipKuke(KrajSidrenja(data), ZamenjenaKuka(menjana->GetTipKuke(KrajSidrenja(data))));
+    menjana->deepRedraw(mgr);
+    mgr.closeobj(menjana);
+}
+
 void SidrenjeSipke(CBaseManager& mgr, const CId& idSipke, const CTacka& tacka)
 {
     CId idPozicije, idOplate;
@@ -136,21 +164,7 @@ void SidrenjeSipke(CBaseManager& mgr, const CId& idSipke, const CTacka& tacka)
     data.m_bCelaPozicijaObavezno = slobodan < 0 ? 1 : 0;
     if (!gfnStartDlgTipSidrenjaArmature(data)) return;
 
-    CId cilj = idPozicije;
-    if (!data.m_bCelaPozicija && slobodan > 0)
-    {
-        cilj = NovaPozicija(mgr, idOplate, idPozicije, slobodan);
-        if (cilj.IsNull()) return;
-        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, idSipke);
-        UkloniAkoJePrazna(mgr, idOplate, idPozicije);
-    }
-    CServisZaPodesavanjeKSOPriPromeniGeometrijePozicije servis(mgr, cilj);
-    auto* menjana = static_cast<APozicijaSipke*>(mgr.getobjW(cilj));
-    menjana->SetGeometrijuSipke(UOkvir(data, postavljanje));
-    if (data.m_bZameniKuku)
-        menjana->SetTipKuke(KrajSidrenja(data), ZamenjenaKuka(menjana->GetTipKuke(KrajSidrenja(data))));
-    menjana->deepRedraw(mgr);
-    mgr.closeobj(menjana);
+    PromeniPoziciju(mgr, data, idPozicije, idOplate, idSipke, slobodan, postavljanje);
 }
 
 // The placement of a representative bar without its scale.
@@ -206,6 +220,175 @@ bool SidrenjeReprezenta(CBaseManager& mgr, const CId& idReprezenta, const CTacka
     mgr.closeent(menjan);
     return true;
 }
+CTransform Inverz(const CTransform& t)
+{
+    CTransform i(t);
+    i.InvertujTransformaciju();
+    return i;
+}
+
+// A constant series in plan. Without representative data its symbol is anchored and the position
+// (or a new one for this series) changes; with them only the series' representative and line.
+void SidrenjeKonstSerije(CBaseManager& mgr, const CId& idSerije, const CTacka& tacka)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CId idPozicije, idOplate;
+    if (!COplata::PronadjiIdPozicijeIOplateOdEntiteta(idSerije, idPozicije, idOplate)) return;
+    const auto* serija = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(idSerije));
+    S4Object* objekat = mgr.getobjR(idPozicije);
+    const auto* pozicija = dynamic_cast<const APozicijaSipke*>(objekat);
+    if (!pozicija || pozicija->JeLiSipka3d() || serija->GetReprezentskaDuz())
+    {
+        mgr.closeobj(objekat);
+        mgr.closeent(serija);
+        return;
+    }
+    CPodaciZaDlgTipSidrenja data;
+    PopuniIzPozicije(data, *pozicija);
+    const CGeometrijaSipke geometrijaPozicije = pozicija->GetGeometrijuSipke();
+    const int podaci = serija->ImaPodatkeReprezenta();
+    const CPoliLinija3d simbol = serija->GetGeometrijuSimbolaSipke(-1, nullptr, pozicija, 0, -1, -1, 0, 0);
+    const CTransform skala = serija->GetTransformSkal();
+    CTransform kanonToSimvol, kanonReprezenta;
+    if (podaci)
+    {
+        serija->GetTransformKanonToSimvolSipke(kanonToSimvol, -1, pozicija);
+        serija->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().GetTransformacijuUkanonskiPolozaj(
+            kanonReprezenta, tol, nullptr);
+    }
+    CVektor normala = serija->GetLinijaSerije().GetNormaluNaRavan();
+    mgr.closeobj(pozicija);
+    mgr.closeent(serija);
+    const auto* oplata = static_cast<const COplata*>(mgr.getobjR(idOplate));
+    const int slobodan = oplata ? oplata->GetPrviNekorisceniRedniBrojPozicije() : -1;
+    mgr.closeobj(oplata);
+    if (simbol.BrojSegmenata() == 0) return;
+
+    data.m_bNaPocetku = SidrenjeNaPocetku(simbol, tacka);
+    CPoliLinija3d bezSkale = simbol;
+    bezSkale.Transformisi(Inverz(skala));
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(bezSkale, tol);
+    normala.Normalizuj(tol);
+    if (bezSkale.DaLiJeLinija(tol)) geometrija.SetNormala(normala, tol);
+    geometrija.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    data.m_geometrija = geometrija;
+    data.m_bPrikaziCeluPoziciju = 1;
+    data.m_bCelaPozicijaObavezno = podaci || slobodan < 0 ? 1 : 0;
+
+    if (!podaci)
+    {
+        CTransform podudarne;
+        if (!CGeometrijaSipke::Podudarne(geometrijaPozicije, geometrija, podudarne, tol, 1)) return;
+        if (!gfnStartDlgTipSidrenjaArmature(data)) return;
+        PromeniPoziciju(mgr, data, idPozicije, idOplate, idSerije, slobodan, podudarne);
+        return;
+    }
+
+    if (!gfnStartDlgTipSidrenjaArmature(data)) return;
+    auto* menjana = static_cast<CKonstSerijaUosnovi*>(mgr.getentW(idSerije));
+    // The returned bar in the series' frame, then in the representative's own.
+    const CPoliLinija3d vracena = data.m_geometrija.GetPoliLinija3d();
+    CTransform kanonski;
+    vracena.GetTransformacijuUkanonskiPolozaj(kanonski, tol, nullptr);
+    const CTransform polozaj = Inverz(kanonski);
+    CGeometrijaSipke nova = data.m_geometrija;
+    nova.Transformisi(skala);
+    nova.Transformisi(Inverz(kanonToSimvol));
+    nova.Transformisi(Inverz(kanonReprezenta));
+    CLinijaSerije linija = menjana->GetLinijaSerije();
+    double ugao = 0, p = 0.5, tLS = 0, tSipka = 0.5;
+    int poX = 1, ogledalo = 0;
+    CDuz reprezent;
+    if (!linija.ProveriPresekSaSipkom_NadjiUgao(vracena, polozaj, menjana->DajIndeksSegmentaZaRepr(), ugao, p,
+                                                reprezent, tLS, tSipka, poX, ogledalo, tol))
+    {
+        mgr.closeent(menjana);
+        return;
+    }
+    const CPodaciReprezentaZaSeriju& stari = menjana->GetPodatkeReprezenta();
+    int kuke[2] = {stari.GetTipKuke(1), stari.GetTipKuke(2)};
+    if (data.m_bZameniKuku) kuke[KrajSidrenja(data) - 1] = ZamenjenaKuka(kuke[KrajSidrenja(data) - 1]);
+    menjana->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(nova, kuke[0], kuke[1], stari.GetTipPokazivaca(1),
+                                                            stari.GetTipPokazivaca(2)));
+    if (!linija.GetRadijalno()) linija.SetUgao(ugao, 0, tol, 1);
+    linija.SetParamPresekaLS(tLS);
+    linija.SetParamPresekaSipkePoc(tSipka);
+    linija.SetParamPresekaSipkeSred(tSipka);
+    linija.SetParamPresekaSipkeKraj(tSipka);
+    menjana->SetParamPresekRepPoc(p);
+    menjana->SetParamPresekRepSred(p);
+    menjana->SetParamPresekRepKraj(p);
+    menjana->SetReprPoX(poX);
+    menjana->SetObrnutoKanonskoZ(ogledalo);
+    menjana->SetLinijaSerije(linija);
+    menjana->recordGraphicsModified();
+    mgr.closeent(menjana);
+}
+
+// A variable series in plan: its representative bar is anchored and the series moves into a new
+// position carrying the anchorage.
+void SidrenjePromSerije(CBaseManager& mgr, const CId& idSerije, CTacka tacka)
+{
+    const auto* serija = static_cast<const CPromSerijaUosnovi*>(mgr.getentR(idSerije));
+    const CId idPozicije = serija->GetParent();
+    const int prikazana = serija->GetOriginalna() && !serija->GetReprezent();
+    const double parametar = serija->GetParamLS();
+    const int okoX = serija->GetOkoXose(), okoY = serija->GetOkoYose();
+    const CTransform skala = serija->GetTransformSkal();
+    mgr.closeent(serija);
+    if (!prikazana) return;
+    S4Object* objekat = mgr.getobjR(idPozicije);
+    const auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(objekat);
+    if (!pozicija)
+    {
+        mgr.closeobj(objekat);
+        return;
+    }
+    CPodaciZaDlgTipSidrenja data;
+    PopuniIzPozicije(data, *pozicija);
+    const int prostorna = pozicija->JeLiSipka3d();
+    CPoliLinija3d reprezent;
+    CTransform polozaj;
+    double osnovni = 0;
+    pozicija->GetReprezentaNaParam(parametar, okoX, okoY, reprezent, osnovni, CToler::gDefltTol, &polozaj);
+    const CId idOplate = pozicija->GetParent();
+    mgr.closeobj(pozicija);
+    const auto* oplata = dynamic_cast<const COplata*>(mgr.getobjR(idOplate));
+    const int slobodan = oplata ? oplata->GetPrviNekorisceniRedniBrojPozicije() : -1;
+    if (oplata) mgr.closeobj(oplata);
+    if (prostorna || slobodan < 0 || reprezent.BrojSegmenata() == 0) return;
+
+    // The bar in the drawing, without the series' scale (the picked point loses it too).
+    if (std::fabs(skala.GetScale() - 1.0) <= CToler::gDefltTol.GetVektorToler())
+    {
+        polozaj.DodajTransform(skala);
+        reprezent.Transformisi(skala);
+    }
+    else
+    {
+        CTransform bez = skala;
+        bez.InvertujTransformaciju();
+        tacka.Transformisi(bez);
+    }
+    CTransform uKanonski = polozaj;
+    uKanonski.InvertujTransformaciju();
+
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(reprezent, CToler::gDefltTol);
+    geometrija.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+    data.m_geometrija = geometrija;
+    data.m_bNaPocetku = SidrenjeNaPocetku(reprezent, tacka);
+    data.m_bPrikaziCeluPoziciju = 1;
+    data.m_bCelaPozicijaObavezno = 0;
+    if (!gfnStartDlgTipSidrenjaArmature(data) || data.m_sidrenje.BrojSegmenata() == 0) return;
+
+    CPoliLinija3d sidrenje = data.m_sidrenje;
+    sidrenje.Transformisi(uKanonski);
+    SAnchorageRequest zahtev(idSerije, data.m_bNaPocetku, sidrenje, data.m_bZameniKuku);
+    CId nova;
+    ApplyAnchorage(zahtev, nova, data.m_bCelaPozicija, CToler::gDefltTol);
+}
 } // namespace
 
 void KomandaSidrenje()
@@ -237,5 +420,9 @@ void KomandaSidrenje()
             SidrenjeSipke(mgr, id, p);
         else if (tip == 2 && !SidrenjeReprezenta(mgr, id, p, pogresna))
             return;
+        else if (tip == 4)
+            SidrenjeKonstSerije(mgr, id, p);
+        else if (tip == 7)
+            SidrenjePromSerije(mgr, id, p);
     }
 }

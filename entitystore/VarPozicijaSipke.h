@@ -103,9 +103,10 @@ public:
                                       const CLinijaSerije* linija, const COblastSerije* oblast,
                                       bool saProverom, int* ok) const;
     // The bar at the parameter (0..1) of the line, straight; osnovniParametar gets the station's
-    // parameter. Empty without stations.
+    // parameter and polozaj, when given, the placement of the bar from its canonical position.
+    // Empty without stations.
     void GetReprezentaNaParam(double parametar, int okoX, int okoY, CPoliLinija3d& out,
-                              double& osnovniParametar, const CToler& tol) const;
+                              double& osnovniParametar, const CToler& tol, CTransform* polozaj = nullptr) const;
     // 1 for a circle whose lap is not negative and below 0.9 of the smallest circumference; a
     // polyline bar: 1.
     int ProveraPreklopaKruznih() const;

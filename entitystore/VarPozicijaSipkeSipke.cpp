@@ -292,7 +292,7 @@ void CVarPozicijaSipke::GetIzracunateGeometrijeSipki(OCArray<CPoliLinija3d>& out
 }
 
 void CVarPozicijaSipke::GetReprezentaNaParam(double parametar, int okoX, int okoY, CPoliLinija3d& out,
-                                             double& osnovniParametar, const CToler& tol) const
+                                             double& osnovniParametar, const CToler& tol, CTransform* polozaj) const
 {
     out.BrisiSve();
     osnovniParametar = 0;
@@ -308,7 +308,9 @@ void CVarPozicijaSipke::GetReprezentaNaParam(double parametar, int okoX, int oko
     if (!KanonskaSipka(*najbliza, m_linija.GetPoli3d().Duzina(), ImaOblast(), g, nullptr, tol)) return;
     g.PoliLinearizuj();
     out = g.GetPoliLinija3d();
-    out.Transformisi(Polozaj(*najbliza, okoX, okoY));
+    const CTransform T = Polozaj(*najbliza, okoX, okoY);
+    out.Transformisi(T);
+    if (polozaj) *polozaj = T;
     osnovniParametar = najbliza->parametar;
 }
 

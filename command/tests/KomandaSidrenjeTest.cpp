@@ -2,12 +2,16 @@
 // or a new one, and the picks it refuses.
 #include "ArmaturaFixture.h"
 #include "command/KomandaSidrenje.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 #include "ui/TestDriver.h"
 
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace KomandaSidrenjeTests
@@ -220,6 +224,134 @@ TEST_F(KomandaSidrenjeTest, RepresentativeBars)
     Output();
     Pokreni({Pick(uVarijabilnoj, L"590,0").c_str()}, {});
     EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nPogresna selekcija.", Output());
+}
+// A constant series in plan of position 7, its bars 0 to 1200 along x every 50 from y 200 down to
+// y 0: without representative data the position changes (or a new one for the series alone),
+// with them only the series' representative.
+TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
+{
+    const CToler& tol = CToler::gDefltTol;
+    auto serija = [&]
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(600, 200, 0), CTacka(600, 0, 0)), CVektor(0, 0, 1), tol);
+        linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
+        linija.SetRazmakNaSegmentu(0, 50);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        return U(m_poli, 1, s);
+    };
+    const CId prva = serija();
+    Pokreni({Pick(prva, L"1190,100").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 if (!Cekirano(d, kCelaPozicija)) ui::test::Click(H(d, kCelaPozicija));
+                 Ok(d);
+             }});
+    EXPECT_NEAR(0, Stanje(m_poli).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+    EXPECT_EQ(m_poli, Roditelj(prva));
+
+    // Unticked: the series alone goes to the first free number.
+    Pokreni({Pick(prva, L"10,100").c_str(), L"esc"}, {[&](CDialog& d)
+                                                      {
+                                                          ui::test::Click(H(d, kCelaPozicija));
+                                                          Ok(d);
+                                                      }});
+    const CId nova = Roditelj(prva);
+    ASSERT_NE(m_poli, nova);
+    EXPECT_EQ(2, Stanje(nova).broj);
+    EXPECT_NEAR(-49, Stanje(nova).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(nova).kraj, 1e-6);
+    EXPECT_NEAR(0, Stanje(m_poli).od, 1e-6);
+
+    // With representative data: the whole position is forced, and only the representative grows.
+    const CId druga = serija();
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CKonstSerijaUosnovi*>(mgr.getentW(druga));
+        s->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(Ravna(0, 1249), 0, 0, 0, 0));
+        mgr.closeent(s);
+    }
+    double pre = 0;
+    {
+        CBaseManager mgr(&m_db);
+        const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(druga));
+        pre = s->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().Duzina();
+        mgr.closeent(s);
+    }
+    Pokreni({Pick(druga, L"1240,100").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(Cekirano(d, kCelaPozicija));
+                 EXPECT_FALSE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    CBaseManager mgr(&m_db);
+    const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(druga));
+    EXPECT_NEAR(pre + 49, s->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().Duzina(), 1e-6);
+    mgr.closeent(s);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+}
+
+// The trapezoid of variable bars 450 at x 500 down to 300 at x 0 running up from y 0: its
+// representative bar is anchored and the series moves into a new position of longer bars.
+TEST_F(KomandaSidrenjeTest, AVariableSeriesMovesIntoAnAnchoredPosition)
+{
+    const CToler& tol = CToler::gDefltTol;
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, tol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), tol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    CId pozicija, serija;
+    PromSerijaUCrtezu(m_oplata, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), pozicija, serija);
+    ASSERT_FALSE(serija.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CPromSerijaUosnovi*>(mgr.getentW(serija));
+        s->SetOriginalna(1);
+        mgr.closeent(s);
+    }
+
+    // Near the bottom of the middle bar: its first node.
+    Pokreni({Pick(serija, L"250,10").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    CBaseManager mgr(&m_db);
+    const auto* s = dynamic_cast<const CPromSerijaUosnovi*>(mgr.getentR(serija));
+    EXPECT_FALSE(s) << "the old series is erased";
+    if (s) mgr.closeent(s);
+    const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    const CVarPozicijaSipke* nova = nullptr;
+    for (int i = 0; i < pozicije->BrojElemenata() && !nova; i++)
+        if (pozicije->DajId(i) != pozicija)
+            nova = dynamic_cast<const CVarPozicijaSipke*>(pozicije->DajId(i).GetObjectId().object());
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(1, nova->GetRedniBroj());
+    OCArray<CPoliLinija3d> sipke;
+    nova->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                       nullptr);
+    ASSERT_EQ(11, sipke.GetSize());
+    double najduza = 0, najkraca = 1e9;
+    for (int i = 0; i < sipke.GetSize(); i++)
+    {
+        najduza = std::max(najduza, sipke[i].Duzina());
+        najkraca = std::min(najkraca, sipke[i].Duzina());
+    }
+    EXPECT_NEAR(499, najduza, 0.01);
+    EXPECT_NEAR(349, najkraca, 0.01);
+    mgr.closeobj(o);
 }
 } // namespace
 } // namespace KomandaSidrenjeTests

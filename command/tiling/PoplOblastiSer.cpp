@@ -1409,7 +1409,7 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     if (!pSerija) return 0;
 
     CGeometrijaSipke sipka, rep;
-    CTransform T;
+    CTransform T, uKanonskiVar;
     bool konstantna = false;
     CId idPozicije = pSerija->GetParent();
     if (auto* pKonstSerija = dynamic_cast<CKonstSerijaUosnovi*>(pSerija))
@@ -1446,11 +1446,13 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
             mgr.closeent(pSerija);
             return 0;
         }
-        // The bars of a variable position lie where they are drawn: T stays the identity.
+        // The bars of a variable position lie where they are drawn: T stays the identity, and the
+        // pieces added go to the anchorage in the canonical frame of the bar.
         CPoliLinija3d poli;
         double osnovni = 0;
         pVarPoz->GetReprezentaNaParam(pPromSerija->GetParamSipke(), pPromSerija->GetOkoXose(),
-                                      pPromSerija->GetOkoYose(), poli, osnovni, tol);
+                                      pPromSerija->GetOkoYose(), poli, osnovni, tol, &uKanonskiVar);
+        uKanonskiVar.InvertujTransformaciju();
         sipka = CGeometrijaSipke(poli);
         if (poli.DaLiJeLinija(tol)) sipka.SetNormala(pPromSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
         mgr.closeobj(pVarPoz);
@@ -1498,11 +1500,8 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     }
 
     if (razlika.BrojSegmenata() == 0) return 1;
-    CZahtevSidrenja zahtev;
-    zahtev.m_idSerije = idSerije;
-    zahtev.m_bPocetak = pocetak;
-    zahtev.m_poliRazlika = razlika;
-    zahtev.m_nOpcija = 0;
+    razlika.Transformisi(uKanonskiVar);
+    SAnchorageRequest zahtev(idSerije, pocetak, razlika, 0);
     CId idVarPoz;
     const int rezultat = ApplyAnchorage(zahtev, idVarPoz, 1, tol);
     if (rezultat && !idVarPoz.IsNull())

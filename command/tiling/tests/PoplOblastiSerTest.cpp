@@ -1266,7 +1266,9 @@ TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 class PoplocavanjeTest : public NapraviSerijuTest
 {
 protected:
-    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac, int varijanta = 0)
+    // ivice: conditions of edges other than the free one, by edge index.
+    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac, int varijanta = 0,
+                  std::vector<std::pair<int, CPodaciSegmentaOblArm>> const& ivice = {})
     {
         std::vector<std::pair<double, double>> u;
         for (auto [x, y] : tacke)
@@ -1284,6 +1286,8 @@ protected:
         m_p.m_mapSegmenti.RemoveAll();
         for (int j = 0; j < (int)tacke.size(); j++)
             m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = Slobodna();
+        for (auto const& [j, uslov] : ivice)
+            m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = uslov;
         bool uspeh = false;
         CProracunOblasti proracun(uspeh, &m_p);
         ASSERT_TRUE(uspeh);
@@ -1641,6 +1645,50 @@ TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
     EXPECT_NEAR(duzine.front(), 296, 1.0);
     EXPECT_NEAR(std::max(sipke.front().Duzina(), sipke.back().Duzina()), duzine.back(), 1e-9);
     EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
+}
+
+// The bottom edge of the trapezoid on a thin support: the anchorage shaped there reaches the
+// variable series, which moves into a new position of longer bars holding it alone.
+TEST_F(PoplocavanjeTest, AnAnchorageAtASupportedEdgeReachesTheVariableSeries)
+{
+    auto duzine = [&]
+    {
+        const auto& ids = m_popl->GetArrId();
+        EXPECT_EQ(ids.GetSize(), 1);
+        std::vector<double> d;
+        if (ids.GetSize() != 1) return d;
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+        EXPECT_TRUE(s);
+        if (!s) return d;
+        std::vector<CPoliLinija3d> sipke;
+        s->DajSipke(sipke);
+        auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        mgr.closeent(s);
+        EXPECT_TRUE(poz);
+        if (poz)
+        {
+            EXPECT_EQ(std::unique_ptr<AEntityIdArray>(poz->EntityArrayR(1))->BrojElemenata(), 1);
+            mgr.closeobj(poz);
+        }
+        // Straight bars, the anchorage continuing them.
+        for (CPoliLinija3d const& sipka : sipke)
+        {
+            EXPECT_EQ(sipka.BrojSegmenata(), 1);
+            d.push_back(sipka.Duzina());
+        }
+        std::sort(d.begin(), d.end());
+        return d;
+    };
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false);
+    const std::vector<double> slobodne = duzine();
+    ASSERT_FALSE(slobodne.empty());
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false, 0, {{0, Oslonac(0.10)}});
+    const std::vector<double> naOsloncu = duzine();
+    ASSERT_EQ(naOsloncu.size(), slobodne.size());
+    // Each bar 10 longer, into the support.
+    EXPECT_NEAR(naOsloncu.back(), slobodne.back() + 10, 0.01);
+    EXPECT_NEAR(naOsloncu.front(), slobodne.front() + 10, 0.01);
 }
 
 // Open stirrups without bending at the ends of a variable series: the series keeps its id and its
