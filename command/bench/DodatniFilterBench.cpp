@@ -55,8 +55,10 @@ bool Napuni(AcDbDatabase& db, int n)
     {
         auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicije[i % kPozicija]));
         if (!p) return false;
+        // Bars in list 0, series in list 1.
         S4Entity* e = i % 2 ? static_cast<S4Entity*>(new CPromSerijaUosnovi) : new CSipka;
-        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(e, mgr);
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(i % 2))->DodajNovi(e, mgr);
+        if (id.IsNull()) return false;
         mgr.closeobj(p);
         if (sipke.size() < (size_t)kKota) sipke.push_back(id);
     }
