@@ -433,3 +433,27 @@ TEST_F(GrupisanjeOplataDlgTest, CancelChangesNothing)
     EXPECT_EQ(0, gnResetovanja);
 }
 } // namespace GrupisanjeOplataDlgTests
+
+namespace GrupisanjeOplataDlgTests
+{
+// The entity model's own renewal: a drawing without mesh positions has no index to renew, so a
+// changed order neither tells the user nor computes a plan.
+TEST_F(GrupisanjeOplataDlgTest, TheModelsRenewalOfADrawingWithoutMeshesChangesNoPlan)
+{
+    Dlg::gm_fnResetIndeksaSecenja = m_stariReset;
+    const auto ids = Oplate({{L"", 0}, {L"", 0}});
+    Dokument(1, 1);
+    const int planovi = CPlanSecenja::BrojKonstrukcija(), cekanja = ui::WaitCursorCount();
+    Pokreni(
+        [](Dlg& d)
+        {
+            Upisi(d, 1, Dlg::kKolRedosled, L"3");
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            EXPECT_EQ(1, d.m_nUpisanihOplata);
+        });
+    EXPECT_EQ(planovi, CPlanSecenja::BrojKonstrukcija());
+    EXPECT_EQ(cekanja, ui::WaitCursorCount());
+    EXPECT_TRUE(m_poruke.empty());
+    EXPECT_EQ(L":3", Grupe(ids)[0]);
+}
+} // namespace GrupisanjeOplataDlgTests
