@@ -26,7 +26,7 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
-#include "ui/CWaitCursor.h"
+#include "ui/Cursor.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
+#include "command/dialogs/GrupisanjeOplataDlg.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
@@ -51,7 +52,10 @@ void OCrt()
 {
     KomandaOkvirCrteza();
 }
-void GOplata() {}
+void GOplata()
+{
+    KomandaGrupisanjeOplata();
+}
 void ZVXPKOPL() {}
 void TSipka()
 {

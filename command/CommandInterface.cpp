@@ -18,6 +18,7 @@
 #include "command/dialogs/DlgVidljivost.h"
 #include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
+#include "command/dialogs/GrupisanjeOplataDlg.h"
 #include "command/typical/DlgTipska.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
@@ -210,6 +211,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgIzborPrecnikov::RegistrujResurse(instance);
         CDlgTipska::RegistrujResurse(instance);
         CKalkulacijaSipkiDlg::RegistrujResurse(instance);
+        CGrupisanjeOplataDlg::RegistrujResurse(instance);
     }
     return TRUE;
 }

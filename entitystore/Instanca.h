@@ -1,6 +1,7 @@
 // A drawn piece of reinforcement that belongs to a position (its parent): its kind, dimension
 // style class, note, whether it is in the schedule, its own colour (−1 none), rounded and
-// thickness display, the wizard that made it, a scale factor and the two-sided flag.
+// thickness display, the wizard that made it, a scale factor, the two-sided flag and its own
+// visibility (an instance switched invisible draws nothing).
 #pragma once
 
 #include "entitystore/S4Entity.h"
@@ -16,8 +17,8 @@ public:
     ACRX_DECLARE_MEMBERS(AInstanca)
     static constexpr wchar_t kPodklasa[] = L"AInstanca";
     // Version 2 adds the own colours of the position number, the symbol and the dimension text
-    // and the own symbol kind.
-    static constexpr unsigned short kVerzija = 2;
+    // and the own symbol kind; version 3 the own visibility (older records read visible).
+    static constexpr unsigned short kVerzija = 3;
 
     virtual ETipInstance TipInstance() const = 0;
     int KarakterEntiteta() const override { return ekInstanca; }
@@ -37,6 +38,9 @@ public:
     void SetScaleFactor(double faktor) { m_dScaleFactor = faktor; }
     int GetObostrano() const { return m_bObostrano; }
     void SetObostrano(int obostrano) { m_bObostrano = obostrano; }
+    // 0: the instance itself is switched invisible.
+    int GetVidljiv() const { return m_bVidljiv; }
+    void SetVidljiv(int vidljiv) { m_bVidljiv = vidljiv ? 1 : 0; }
     // The own display data of the other instance: its own colour and the own colours and
     // symbol kind of its labels, each with its flag.
     void PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor);
@@ -50,11 +54,12 @@ public:
     {
         op(o.m_strKomentar) && op(o.m_bSpecifikacija) && op(o.m_nSopstvenaBoja) && op(o.m_bPrikazZaobljen) &&
             op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano) &&
-            (verzija < 2 || PoljaOznaka(o, op));
+            (verzija < 2 || PoljaOznaka(o, op)) && (verzija < 3 || op(o.m_bVidljiv));
     }
 
 protected:
     AInstanca() = default;
+    bool SopstvenoVidljiv() const override { return m_bVidljiv != 0; }
 
     ZAPIS_NIVOA(AInstanca, S4Entity)
 
@@ -64,4 +69,5 @@ private:
     CId m_idWizard;
     double m_dScaleFactor = 1.0;
     int m_bObostrano = 0;
+    int m_bVidljiv = 1;
 };

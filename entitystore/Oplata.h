@@ -1,7 +1,8 @@
 // A formwork of the drawing: its name, ordinal among the document's formworks (from 0),
 // quantity, group, description, mark and volume. Object list 0 holds its bar positions,
 // list 1 its mesh positions, entity list 0 its assembly reinforcement, entity list 1 its BAMTEC
-// areas (stored by the formwork's own record since version 2).
+// areas (stored by the formwork's own record since version 2). Version 3 adds the formwork's
+// order in the mesh cutting plan (0 none; an older record reads 0).
 #pragma once
 
 #include "entitystore/S4Sadrzalac.h"
@@ -23,7 +24,7 @@ public:
     ACRX_DXF_DECLARE_MEMBERS(COplata)
     static constexpr wchar_t kPodklasa[] = L"COplata";
     // 1: without the BAMTEC areas (read as none).
-    static constexpr unsigned short kVerzija = 2;
+    static constexpr unsigned short kVerzija = 3;
     static constexpr int m_cnMaxPozPoOplati = 9999;
     static constexpr int m_cnMaxPozMrezaPoOplati = 500;
 
@@ -46,6 +47,9 @@ public:
     void SetMarka(const CString& marka) { m_strMarka = marka; }
     double GetZapremina() const { return m_dZapremina; }
     void SetZapremina(double zapremina) { m_dZapremina = zapremina; }
+    // The order in the mesh cutting plan; 0 none, below 0 taken as 0.
+    int DajFazuOdregjivanjaPlanaSecenja() const { return m_nFazaPlanaSecenja; }
+    void PostaviFazuOdregjivanjaPlanaSecenja(int faza) { m_nFazaPlanaSecenja = faza < 0 ? 0 : faza; }
 
     int GetBrojIskoriscenihPozSipki() const;
     // The smallest bar-position number of 1..9999 that no position of the formwork has; −1,
@@ -127,7 +131,8 @@ public:
     {
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
             op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
-            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0) && PoljeOblastiBamTec(o, op, verzija);
+            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0) && PoljeOblastiBamTec(o, op, verzija) &&
+            (verzija < 3 || (op(o.m_nFazaPlanaSecenja) && op.Uslov(o.m_nFazaPlanaSecenja >= 0)));
     }
 
 protected:
@@ -148,6 +153,7 @@ private:
     int m_nRedniBroj = 0;
     int m_nKolicina = 1;
     CString m_strImeGrupe;
+    int m_nFazaPlanaSecenja = 0;
     CString m_strOpis;
     CString m_strMarka;
     double m_dZapremina = 0;

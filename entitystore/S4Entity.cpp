@@ -40,6 +40,7 @@ bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
 Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
 {
     if (database() && !database()->productVisible()) return true;
+    if (!SopstvenoVidljiv()) return true;
     if (m_bSakriven && gm_eStatusSakrivanja != essOtkrivanje) return true;
     return Nacrtaj(wd);
 }

@@ -1,6 +1,7 @@
 // The base of the entity model's entities: a parent (soft id), a dimension size factor and a
 // hidden flag. An entity draws nothing while its drawing's product visibility is off, nor while
-// it is hidden unless the hiding command picks entities to reveal.
+// it is hidden unless the hiding command picks entities to reveal, nor while it is switched
+// invisible itself.
 #pragma once
 
 #include "entitystore/Id.h"
@@ -66,6 +67,8 @@ public:
 protected:
     S4Entity() = default;
 
+    // False: the entity itself is switched invisible (whatever the hiding command's step).
+    virtual bool SopstvenoVidljiv() const { return true; }
     // The entity's own drawing, while the product is visible.
     virtual Adesk::Boolean Nacrtaj(AcGiWorldDraw*) { return true; }
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) final;

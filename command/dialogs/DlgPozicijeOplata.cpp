@@ -1,4 +1,5 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/GridOplata.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/StrogoOtvaranje.h"
 #include "coresvc/ComplexUnit.h"
@@ -135,26 +136,13 @@ BOOL CDlgPozicijeOplata::OnInitDialog()
     m_editZapremina.SetMinRange(0);
     m_staticJedinica.SetWindowText(CComplexUnit(CMeasurementUnit(0, 2)).Symbol());
 
-    m_grid.CreateInPlaceOf(this, kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    m_grid.SetColumnCount(kBrojKolona);
-    m_grid.SetFixedRowCount(1);
-    m_grid.SetFixedColumnCount(2);
-    m_grid.SetColumnResize(FALSE);
-    m_grid.SetRowResize(FALSE);
-    m_grid.SetListMode(FALSE);
-    m_grid.SetHandleTabKey(FALSE);
-    m_grid.EnableTitleTips(FALSE);
+    const int sirina = NapraviGridOplata(*this, m_grid, m_imageList, kGrid, kBrojKolona, 2, FALSE);
     m_grid.EnableSelection(FALSE);
-    m_grid.SetTrackFocusCell(FALSE);
-    CRect klijent;
-    m_grid.GetClientRect(&klijent);
     m_grid.SetColumnWidth(kKolBroj, 32);
     m_grid.SetColumnWidth(kKolStanje, 25);
-    m_grid.SetColumnWidth(kKolNaziv, klijent.Width() - GetSystemMetrics(SM_CXVSCROLL) - 197);
+    m_grid.SetColumnWidth(kKolNaziv, sirina - 197);
     m_grid.SetColumnWidth(kKolOznaka, 70);
     m_grid.SetColumnWidth(kKolKolicina, 70);
-    m_imageList.Create(kBitmapaIkona, 16, 1, RGB(255, 0, 255));
-    m_grid.SetImageList(&m_imageList);
     const UINT sredina = DT_CENTER | DT_VCENTER | DT_SINGLELINE, levo = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
     m_grid.SetItemImage(0, kKolBroj, 2);
     m_grid.SetItemFormat(0, kKolBroj, sredina);

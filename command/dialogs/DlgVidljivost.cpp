@@ -10,21 +10,29 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/S4Entity.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
 #include "uicontrols/ResourceScope.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 int CDlgVidljivost::gm_nDodatniFilter = 0;
 int CDlgVidljivost::gm_nSipkeIliMreze = 0;
@@ -961,10 +969,222 @@ void CDlgVidljivost::OnOK()
             }
         }
         m_editDuzina.ValidateAndStoreDataFromGUI();
+        PrimeniDodatniFilter();
         CRegUtility().WriteDouble(L"Init", L"maxL", m_editDuzina.GetValue(), 3, 1);
         gm_nDodatniFilter = m_cmbFilter.GetCurSel();
         gm_nSipkeIliMreze = IsDlgButtonChecked(kMreze) ? 1 : 0;
         if (gm_nDodatniFilter == kFilterCelik) gm_arrPrecnici = m_arrPrecnici;
     }
     CDialog::OnOK();
+}
+
+namespace
+{
+// The specification length in metres of a bar position: a constant law's value, the larger end
+// of a stepping or ranging law, else 0.
+double DuzinaZaSpecifikaciju(const APozicijaSipke& p)
+{
+    const SZakonPromene z = p.DuzinaGeometrijeZaSpecifikaciju(0);
+    switch (z.m_nTip)
+    {
+    case SZakonPromene::etKonstanta:
+        return z.m_dVrednosti[0][0];
+    case SZakonPromene::etKorak:
+    case SZakonPromene::etOdDo:
+        return std::max(z.m_dVrednosti[0][0], z.m_dVrednosti[0][1]);
+    default:
+        return 0;
+    }
+}
+
+bool Serija(int tip)
+{
+    return tip >= 4 && tip <= 9;
+}
+bool Mreza(int tip)
+{
+    return tip == 10 || tip == 11;
+}
+bool Vece(double a, double b)
+{
+    return CToler::Veci(a, b, CToler::gDefltTol);
+}
+
+// One pass of the additional filter: what the filter needs of the whole drawing is gathered
+// once, what it needs of a position is kept per position for the pass.
+class CPrimenaFiltera
+{
+public:
+    CPrimenaFiltera(const SDodatniFilter& filter, CBaseManager& mgr) : m_filter(filter), m_mgr(mgr)
+    {
+        if (m_filter.nFilter == 12)
+            if (CDokument* d = CDokument::getR(m_mgr))
+            {
+                m_plan = d->DajPodatkePlanaSecenja();
+                m_bPlan = true;
+                m_mgr.closeobj(d);
+            }
+        if (m_filter.nFilter == 14) SkupiKotirane();
+    }
+
+    bool Prikazana(const AInstanca& instanca)
+    {
+        const int tip = instanca.TipEntiteta();
+        switch (m_filter.nFilter)
+        {
+        case 0:
+            return true;
+        case 1:
+            return instanca.GetSpecifikacija() && instanca.KolicinaZaSpecifikaciju() > 0;
+        case 2:
+            return !instanca.GetSpecifikacija() || instanca.KolicinaZaSpecifikaciju() < 1;
+        case 3:
+            return tip == 2;
+        case 6:
+            return Serija(tip);
+        case 7:
+            return !Serija(tip);
+        case 9:
+            return Mreza(tip);
+        case 10:
+            return !Mreza(tip);
+        case 5:
+            if (!instanca.GetVidljiv()) return false;
+            break;
+        default:
+            break;
+        }
+        // The filters that look at the parent: one that does not open is of no kind named.
+        S4Object* roditelj = m_mgr.getobjR(instanca.GetParent());
+        const bool prikazana = roditelj && PoRoditelju(instanca, *roditelj);
+        m_mgr.closeobj(roditelj);
+        return prikazana;
+    }
+
+private:
+    bool PoRoditelju(const AInstanca& instanca, const S4Object& roditelj)
+    {
+        const auto* pozicija = dynamic_cast<const APozicijaSipke*>(&roditelj);
+        if (m_filter.nFilter == 15) return Obostrana(instanca, roditelj, pozicija);
+        if (!pozicija) return false;
+        switch (m_filter.nFilter)
+        {
+        case 4:
+            return !pozicija->Konstantna();
+        case 5:
+            return !pozicija->Konstantna() && dynamic_cast<const CVarPozicijaSipke*>(pozicija) &&
+                   SviZakoniKonstantni(instanca.GetParent());
+        case 8:
+            return Vece(DuzinaZaSpecifikaciju(*pozicija), m_filter.dDuzina);
+        case 11:
+            return m_filter.strCelik.IsEmpty() ||
+                   (pozicija->GetStrCelik() == m_filter.strCelik &&
+                    std::find(m_filter.izabraniPrecnici.begin(), m_filter.izabraniPrecnici.end(),
+                              pozicija->GetStrOblArm()) != m_filter.izabraniPrecnici.end());
+        case 12:
+        {
+            double nabavna = 0;
+            return m_bPlan &&
+                   m_plan.NagjiDuzinu(pozicija->GetStrCelik(), pozicija->GetStrOblArm(), nabavna) &&
+                   Vece(DuzinaZaSpecifikaciju(*pozicija), nabavna);
+        }
+        case 13:
+            return pozicija->GetUzengija() != 0;
+        case 14:
+            return (dynamic_cast<const ASipka*>(&instanca) ||
+                    dynamic_cast<const CKonstSerijaUosnovi*>(&instanca) ||
+                    dynamic_cast<const CPromSerijaUosnovi*>(&instanca)) &&
+                   !m_kotirani.count(instanca.objectId().handle().value());
+        default:
+            return false;
+        }
+    }
+
+    static bool Obostrana(const AInstanca& instanca, const S4Object& roditelj, const APozicijaSipke* pozicija)
+    {
+        if (pozicija)
+        {
+            if (dynamic_cast<const ASipka*>(&instanca)) return instanca.GetObostrano();
+            auto* serija = dynamic_cast<const ASerija*>(&instanca);
+            if (!serija) return false;
+            if (dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(serija) ||
+                dynamic_cast<const CPromSerijaUpoprecnomPreseku*>(serija))
+                return serija->GetLinijaSerije().GetDuzinaVisine() != 0 && !serija->GetObostrano();
+            return serija->GetObostrano();
+        }
+        if (dynamic_cast<const CPozicijaMreze*>(&roditelj))
+            return dynamic_cast<const CMreza*>(&instanca) && instanca.GetObostrano();
+        if (dynamic_cast<const COplata*>(&roditelj))
+            return dynamic_cast<const CMontaznaArmatura*>(&instanca) && instanca.GetObostrano();
+        return false;
+    }
+
+    bool SviZakoniKonstantni(const CId& pozicija)
+    {
+        auto [it, novo] = m_konstantni.try_emplace(pozicija, true);
+        if (!novo) return it->second;
+        CArray<SZakonPromene> zakoni;
+        CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(pozicija, zakoni);
+        for (int i = 0; i < zakoni.GetSize(); ++i)
+            if (zakoni[i].m_nTip != SZakonPromene::etKonstanta) it->second = false;
+        return it->second;
+    }
+
+    // The entities the dimensions of model space refer to.
+    void SkupiKotirane()
+    {
+        for (CEntityIterator it(m_mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            S4Entity* e = m_mgr.getentR(it.getId());
+            if (auto* kota = dynamic_cast<CKota*>(e))
+                for (int i = 0; i < kota->CountEntities(); ++i)
+                    m_kotirani.insert(kota->GetEntity(i).GetObjectId().handle().value());
+            m_mgr.closeent(e);
+        }
+    }
+
+    const SDodatniFilter& m_filter;
+    CBaseManager& m_mgr;
+    CPodaciSipkiPlanaSecenja m_plan;
+    bool m_bPlan = false;
+    std::unordered_set<uint64_t> m_kotirani;
+    std::map<CId, bool> m_konstantni;
+};
+} // namespace
+
+int CDlgVidljivost::PrimeniDodatniFilter(const SDodatniFilter& filter)
+{
+    int upisano = 0;
+    CBaseManager mgr(nullptr, etlLevel1);
+    if (!mgr.database()) return 0;
+    CPrimenaFiltera primena(filter, mgr);
+    const bool uvek = filter.nFilter == 8 || filter.nFilter == 12;
+    for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        if (auto* instanca = dynamic_cast<AInstanca*>(e))
+        {
+            const bool prikazana = primena.Prikazana(*instanca);
+            if ((uvek || prikazana != (instanca->GetVidljiv() != 0)) && instanca->upgradeOpen() == Acad::eOk)
+            {
+                instanca->SetVidljiv(prikazana ? 1 : 0);
+                instanca->downgradeOpen();
+                ++upisano;
+            }
+        }
+        mgr.closeent(e);
+    }
+    return upisano;
+}
+
+void CDlgVidljivost::PrimeniDodatniFilter()
+{
+    SDodatniFilter filter;
+    filter.nFilter = m_cmbFilter.GetCurSel();
+    filter.dDuzina = m_editDuzina.GetValue();
+    m_cmbCelik.GetWindowText(filter.strCelik);
+    for (int i = 0; i < m_arrPrecnici.GetSize(); ++i)
+        if (m_arrPrecnici[i].m_bIzabran) filter.izabraniPrecnici.push_back(m_arrPrecnici[i].m_strNaziv);
+    PrimeniDodatniFilter(filter);
+    if (filter.nFilter == kFilterCelik) gm_strCelik = filter.strCelik;
 }

@@ -21,9 +21,21 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 // The handler of the command Vident.
 COMMAND_API void KomandaVidljivostEntiteta();
+
+// The additional filter of the visibility dialog: its index (0 to 15), the length L in metres
+// of filter 8, the steel grade of filter 11 (empty: every bar position) and the names of its
+// selected diameters.
+struct SDodatniFilter
+{
+    int nFilter = 0;
+    double dDuzina = 1;
+    CString strCelik;
+    std::vector<CString> izabraniPrecnici;
+};
 
 class COMMAND_API CDlgVidljivost : public CDialog, public CEditNNotificationHandler
 {
@@ -75,6 +87,11 @@ public:
     void PopuniListuPozicijaMreza();
     void PopuniPozicijeUSpecifikatorima();
     void PopuniPrecnike(bool vrati);
+    // Applies the filter chosen in the dialog to every instance of the working drawing.
+    void PrimeniDodatniFilter();
+    // Sets every instance's own visibility of model space by the filter; an instance is written
+    // only when its visibility changes, but under filters 8 and 12 always. The number written.
+    static int PrimeniDodatniFilter(const SDodatniFilter& filter);
     void OsveziTekstPrecnika();
     CId DajIzabranuPozicijuSipke() const;
     void OnOplateIzabrane();

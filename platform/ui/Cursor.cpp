@@ -105,6 +105,37 @@ HCURSOR SetCursor(HCURSOR cursor)
     return previous;
 }
 
+namespace
+{
+int gnWaitDepth = 0;
+int gnWaitCount = 0;
+} // namespace
+
+CWaitCursor::CWaitCursor()
+{
+    std::lock_guard lock(gMutex);
+    ++gnWaitDepth;
+    ++gnWaitCount;
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    std::lock_guard lock(gMutex);
+    --gnWaitDepth;
+}
+
+int ui::WaitCursorDepth()
+{
+    std::lock_guard lock(gMutex);
+    return gnWaitDepth;
+}
+
+int ui::WaitCursorCount()
+{
+    std::lock_guard lock(gMutex);
+    return gnWaitCount;
+}
+
 HCURSOR GetCursor()
 {
     std::lock_guard lock(gMutex);

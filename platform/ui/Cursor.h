@@ -29,8 +29,22 @@ HCURSOR GetCursor();
 LONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value);
 #define SetClassLongW(w, i, v) ((DWORD)SetClassLongPtrW(w, i, v))
 
+// The wait cursor, for the life of the object (recorded only).
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
 namespace ui
 {
+// How many wait cursors are shown now, and how many were shown since the process began.
+int WaitCursorDepth();
+int WaitCursorCount();
+
 // A cursor of 32 x 32 pixels: two masks of 4 bytes a row, rows top-down, the high bit first.
 // AND set and XOR clear is transparent, AND clear gives black (XOR clear) or white (XOR set);
 // both set (inverting what is under it) shows black. The hot spot lies in the square.

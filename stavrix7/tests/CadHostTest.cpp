@@ -184,6 +184,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The section symbol: the drawing and its plot.
     for (const char* file : {"demo-section-symbol.dxf", "demo-section-symbol.png"})
         expectedFiles.push_back(file);
+    // The additional filter of Vident: the drawing and its plot.
+    for (const char* file : {"demo-filtered.dxf", "demo-filtered.png"})
+        expectedFiles.push_back(file);
+    // The formwork grouping: the dialog's picture and the drawing.
+    for (const char* file : {"demo-groups-dialog.png", "demo-groups.dxf"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.
@@ -199,6 +205,25 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_LT(instanca + 4, zapisi[0].end()) << vrsta;
         EXPECT_EQ("90 5", *(instanca + 4)) << vrsta;
     }
+    // The grouping put the first formwork into the group "A": the group after its record's
+    // version, name, ordinal and quantity.
+    {
+        const auto oplate = Entiteti(folder / "start" / "demo-groups.dxf", "S4OPLATA");
+        ASSERT_FALSE(oplate.empty());
+        const auto oplata = std::find(oplate[0].begin(), oplate[0].end(), "100 COplata");
+        ASSERT_LT(oplata + 5, oplate[0].end());
+        EXPECT_EQ("1 A", *(oplata + 5));
+    }
+    // The filter left the representative bar the only visible instance: its own visibility is
+    // the last value of the instance record's own fields.
+    for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
+    {
+        const auto zapisi = Entiteti(folder / "start" / "demo-filtered.dxf", vrsta);
+        ASSERT_EQ(1u, zapisi.size()) << vrsta;
+        const auto sipka = std::find(zapisi[0].begin(), zapisi[0].end(), "100 ASipka");
+        ASSERT_NE(sipka, zapisi[0].end()) << vrsta;
+        EXPECT_EQ(std::string(vrsta) == "S4REPREZENT" ? "90 1" : "90 0", *(sipka - 1)) << vrsta;
+    }
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -207,7 +232,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The formwork list added "B" as the second formwork.
     std::ifstream oplate(folder / "start" / "demo-formworks.dxf");
     const std::string saOplatama((std::istreambuf_iterator<char>(oplate)), std::istreambuf_iterator<char>());
-    EXPECT_NE(saOplatama.find("COplata\n 70\n2\n  1\nB\n 90\n1\n"), std::string::npos);
+    EXPECT_NE(saOplatama.find("COplata\n 70\n3\n  1\nB\n 90\n1\n"), std::string::npos);
     // Vident hid every formwork: each formwork record holds visible 0, the first 90 after its
     // parent.
     std::ifstream vidljivost(folder / "start" / "demo-visibility.dxf");
