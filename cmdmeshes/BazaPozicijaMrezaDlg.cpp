@@ -1,5 +1,8 @@
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
+#include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
+#include "cmdmeshes/ResursiMreza.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
 #include "coresvc/Assert.h"
@@ -23,10 +26,12 @@
 #include "host/HostAppServices.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
+#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -218,6 +223,8 @@ template <class F> bool NijednaIzabranaRazlicita(const CBazaPozicijaMrezaDlg& dl
 void CBazaPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
 {
     Sablon(module);
+    CRazliciteVrednostiGamaDlg::RegistrujResurse(module);
+    CPodesavanjePlanaSecenjaDlg::RegistrujResurse(module);
     static const std::vector<BYTE> slike = Slike();
     const ui::SBitmapResource slika{kBitmapaSlika, 5 * kSlika, kSlika, 24, slike.data(), slike.size()};
     ui::RegisterBitmapResources(module, &slika, 1);
@@ -436,6 +443,7 @@ BOOL CBazaPozicijaMrezaDlg::OnInitDialog()
     m_edDodata.SetRange(0, 1000000);
     m_edDodata.SetValue(0);
     m_edNapomena.SetWindowText(L"");
+    OsveziOpisPlanaSecenja(this);
     m_nNacinIzlaza = kIzlazOK;
     return TRUE;
 }
@@ -647,6 +655,32 @@ BOOL CBazaPozicijaMrezaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (kod == BN_CLICKED && id == 2106) return TRUE;
+    if (kod == CBN_SELCHANGE && (id == 2055 || id == 2056 || id == 2057))
+    {
+        if (id == 2055)
+            OnM1Changed();
+        else
+            OnDrugaIliTrecaChanged(id == 2056 ? 2 : 3);
+        return TRUE;
+    }
+    if (kod == BN_CLICKED &&
+        (id == kUpozorenjaTezine[0] || id == kUpozorenjaTezine[1] || id == kUpozorenjaTezine[2]))
+    {
+        OnWeightDifference(id - kUpozorenjaTezine[0]);
+        return TRUE;
+    }
+    if (kod == BN_CLICKED && (id == kUpozorenjeDimenzija || id == 2028 || id == 1102 || id == 1103))
+    {
+        if (id == kUpozorenjeDimenzija)
+            OnDimensionDifference();
+        else if (id == 2028)
+            OnPodesavanjePlana();
+        else if (id == 1102)
+            OnPromeni();
+        else
+            OnSort();
+        return TRUE;
+    }
     if (kod == BN_CLICKED && (id == 10003 || id == 10004 || id == 10005 || id == 10006))
     {
         if (id == 10003)
@@ -1102,6 +1136,12 @@ void CBazaPozicijaMrezaDlg::OnCancel()
     m_transakcija.commit(false);
     // What was moved into the process-wide base goes back with the positions.
     gBazaTipskihMreza = m_bazaPriOtvaranju;
+    // The cutting-plan settings took effect when they were saved: the rollback keeps them.
+    if (m_bSnimljenaPodesavanjaPlana)
+    {
+        UpisiPodesavanjaPlanaSecenja(m_podesavanjaPlana);
+        CPozicijaMreze::ResetSvihIndeksaSecenja();
+    }
     m_nNacinIzlaza = kIzlazCancel;
     EndDialog(IDCANCEL);
 }
@@ -1376,6 +1416,13 @@ void CBazaPozicijaMrezaDlg::RetilePositionMeshes(CPozicijaMreze* pozicija)
         CPoplocavanje(*mreza, *pozicija, m, toler).Poplocaj(nullptr, nullptr, nullptr);
         m_transakcija.closeent(mreza);
     }
+    RetileSectionMeshes(pozicija);
+}
+
+void CBazaPozicijaMrezaDlg::RetileSectionMeshes(CPozicijaMreze* pozicija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici, toler = CPozicijaMreze::kTolerancijaPoplocavanja;
     const CDokument* d = CDokument::getR(m_transakcija);
     const int savijanje = d ? d->DajSavijanjeMrezUPreseku() : 0;
     if (d) m_transakcija.closeobj(d);
@@ -1411,3 +1458,338 @@ void CBazaPozicijaMrezaDlg::RenewCuttingIndices(const CId& id)
             m_transakcija.closeent(presek);
         }
 }
+
+void CBazaPozicijaMrezaDlg::OnM1Changed()
+{
+    const int nSel = m_cbM1.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < ((int)gBazaTipskihMreza.GetSize() + (int)m_bntm.GetSize()));
+    if (nSel == m_nPrethodniM1) return;
+    m_menadzerPozicija.SetSelM1(nSel);
+    CKarakteristikeMreze T;
+    GetCombinedType(nSel, T);
+    const CString naziv = m_menadzerPozicija.GetSelM1().m_strNaziv;
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici, toler = CPozicijaMreze::kTolerancijaPoplocavanja;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        const CId id = m_PozIdArr[redovi[i]];
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+        if (p->GetKarakteristikeMreze1().GetNaziv() != naziv)
+        {
+            p->SetKarakteristikeMreze1(T);
+            p->SetB(T.GetB());
+            p->SetL(T.GetL());
+            p->SetDB(T.GetDB());
+            p->SetDL(T.GetDL());
+            const CKarakteristikeMreze *m2 = p->GetKarakteristikeMreze2(), *m3 = p->GetKarakteristikeMreze3();
+            const bool izotropna =
+                T.IsIzotropna() && (!m2 || m2->IsIzotropna()) && (!m3 || m3->IsIzotropna());
+            std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayR(0));
+            for (int j = 0; j < mreze->BrojElemenata(); ++j)
+            {
+                auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(j)));
+                if (!mreza) continue;
+                CPodaciPoplocavanja& pop = mreza->GetPoplocavanje();
+                pop.SetIzotropna(izotropna);
+                CReferentnaTabla& ref = mreza->GetRefTablaW();
+                ref.SetIntezitetOrijentacije(T.GetB() / m);
+                ref.SetIntezitetUpravnog(T.GetL() / m);
+                pop.SetDB(T.GetDB());
+                pop.SetDL(T.GetDL());
+                // Only the overlap across which the zig-zag runs, else the one along, bounds it.
+                const double t = pop.GetToler();
+                if (pop.GetCikCakPop() && pop.GetCikCakStrana() == 0)
+                {
+                    if (CToler::Veci(t, T.GetDB() / m * 0.5, tol)) pop.SetToler(T.GetDB() / m * 0.5);
+                }
+                else if (CToler::Veci(t, T.GetDL() / m * 0.5, tol))
+                    pop.SetToler(T.GetDL() / m * 0.5);
+                CPoplocavanje(*mreza, *p, m, toler).Poplocaj(nullptr, nullptr, nullptr);
+                m_transakcija.closeent(mreza);
+            }
+            RetileSectionMeshes(p);
+        }
+        m_transakcija.closeobj(p);
+        RenewCuttingIndices(id);
+    }
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::OnM2Changed()
+{
+    OnDrugaIliTrecaChanged(2);
+}
+
+void CBazaPozicijaMrezaDlg::OnM3Changed()
+{
+    OnDrugaIliTrecaChanged(3);
+}
+
+void CBazaPozicijaMrezaDlg::OnDrugaIliTrecaChanged(int k)
+{
+    CMenadzerPozicijaMreza& mp = m_menadzerPozicija;
+    CComboBox& kombo = k == 2 ? m_cbM2 : m_cbM3;
+    const int nSel = kombo.GetCurSel();
+    if (k == 2)
+        S4_ASSERT(nSel >= 0 && nSel < m_menadzerPozicija.GetM2Data().GetCount());
+    else
+        S4_ASSERT(nSel >= 0 && nSel < m_menadzerPozicija.GetM3Data().GetCount());
+    if (nSel == (k == 2 ? m_nPrethodniM2 : m_nPrethodniM3)) return;
+    if (k == 2)
+        mp.SetSelM2(nSel);
+    else
+        mp.SetSelM3(nSel);
+    FillM2List(true);
+    FillM3List(true);
+    const CString naziv = (k == 2 ? mp.GetSelM2() : mp.GetSelM3()).m_strNaziv;
+    (k == 2 ? m_strM2 : m_strM3) = naziv;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    auto postavi = [k](CPozicijaMreze& p, const CKarakteristikeMreze* t)
+    {
+        if (k == 2)
+            p.SetKarakteristikeMreze2(t);
+        else
+            p.SetKarakteristikeMreze3(t);
+    };
+    int d = 0;
+    if (naziv.IsEmpty())
+    {
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[redovi[i]]));
+            postavi(*p, nullptr);
+            m_transakcija.closeobj(p);
+        }
+    }
+    else
+    {
+        CKarakteristikeMreze T;
+        FindTypeByName(naziv, T, d);
+        if (const CDokument* dok = CDokument::getR(m_transakcija))
+        {
+            m_dMetaraPoJedinici = dok->GetKolikoJeMetaraACADUnit();
+            m_transakcija.closeobj(dok);
+        }
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[redovi[i]]));
+            if (Naziv(Tip(*p, k - 1)) != naziv)
+            {
+                postavi(*p, &T);
+                const CKarakteristikeMreze *m2 = p->GetKarakteristikeMreze2(),
+                                           *m3 = p->GetKarakteristikeMreze3();
+                const bool izotropna = p->GetKarakteristikeMreze1().IsIzotropna() &&
+                                       (!m2 || m2->IsIzotropna()) && (!m3 || m3->IsIzotropna());
+                std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayR(0));
+                for (int j = 0; j < mreze->BrojElemenata(); ++j)
+                    if (auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(j))))
+                    {
+                        mreza->GetPoplocavanje().SetIzotropna(izotropna);
+                        m_transakcija.closeent(mreza);
+                    }
+            }
+            // The sections show the types' names: marked changed whatever happened.
+            std::unique_ptr<AEntityIdArray> preseci(p->EntityArrayR(1));
+            for (int j = 0; j < preseci->BrojElemenata(); ++j)
+                if (auto* presek = m_transakcija.getentW(preseci->DajId(j))) m_transakcija.closeent(presek);
+            m_transakcija.closeobj(p);
+        }
+    }
+    if (k == 2)
+    {
+        if (!mp.GetSelM2().m_strNaziv.IsEmpty())
+        {
+            if (m_edN2.IsEmpty())
+            {
+                m_edN2.SetValue(mp.GetSelPozicija().m_nKolicina2, true);
+                OnEditNKillFocus(1149);
+            }
+        }
+        else
+            m_edN2.SetEmpty(true);
+    }
+    else
+    {
+        if (mp.GetSelM3().m_strNaziv.IsEmpty()) m_edN3.SetEmpty(true);
+        OnEditNKillFocus(1150);
+    }
+    FillPositionGrid();
+    UpdatePreview(false);
+    ShowMeshWeight(k - 1, d);
+}
+
+int CBazaPozicijaMrezaDlg::IndeksUBazi(const CString& naziv) const
+{
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        if (gBazaTipskihMreza.Get(i).GetNaziv() == naziv) return i;
+    return -1;
+}
+
+bool CBazaPozicijaMrezaDlg::UBazu(int i, const CKarakteristikeMreze& tip)
+{
+    // A type only the dialog's own list holds has no entry of the base to replace.
+    if (i < 0 || !gBazaTipskihMreza.Zameni(i, tip))
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Tip mreze ne postoji u bazi tipskih mreza."),
+                                        ZA_PREVOD(L"Upozorenje"), MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_bPromenjenaBazaTipskihMreza = true;
+    return true;
+}
+
+CKarakteristikeMreze CBazaPozicijaMrezaDlg::TipZaRazliku(const CString& naziv, int& i) const
+{
+    i = IndeksUBazi(naziv);
+    int kombinovani = -1;
+    for (int j = m_bntm.GetSize() - 1; j >= 0 && kombinovani < 0; --j)
+        if (m_bntm.Get(j).GetNaziv() == naziv) kombinovani = j;
+    if (kombinovani < 0 && i >= 0) kombinovani = m_bntm.GetSize() + i;
+    CKarakteristikeMreze t;
+    GetCombinedType(kombinovani, t);
+    return t;
+}
+
+void CBazaPozicijaMrezaDlg::OnWeightDifference(int tip)
+{
+    if (tip < 0 || tip > 2) return;
+    const CString naziv = tip == 0 ? m_strM1 : (tip == 1 ? m_strM2 : m_strM3);
+    int i = -1;
+    CKarakteristikeMreze T = TipZaRazliku(naziv, i);
+    double wT = 0, wP = 0;
+    CompareWeights(T, tip, wT, wP);
+    CRazliciteVrednostiGamaDlg dlg(this);
+    dlg.m_strNaziv = naziv;
+    dlg.m_dTezinaUPoziciji = wP;
+    dlg.m_dTezinaUBazi = wT;
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+    {
+        CArray<int, int> redovi;
+        GetSelectedRows(redovi);
+        bool promenjena = false;
+        for (int r = 0; r < redovi.GetSize(); ++r)
+        {
+            const CId id = m_PozIdArr[redovi[r]];
+            const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
+            const CKarakteristikeMreze* t = Tip(*p, tip);
+            std::optional<CKarakteristikeMreze> nova;
+            if (t && t->IstiTip(T) && t->GetTezina() != wT) nova = *t;
+            m_transakcija.closeobj(p);
+            if (!nova) continue;
+            nova->SetTezina(wT);
+            auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+            if (tip == 0)
+                w->SetKarakteristikeMreze1(*nova);
+            else if (tip == 1)
+                w->SetKarakteristikeMreze2(&*nova);
+            else
+                w->SetKarakteristikeMreze3(&*nova);
+            m_transakcija.closeobj(w);
+            promenjena = true;
+        }
+        if (!promenjena) return;
+    }
+    else
+    {
+        T.SetTezina(wP);
+        if (!UBazu(i, T)) return;
+    }
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::OnDimensionDifference()
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CString naziv = m_strM1;
+    int i = -1;
+    CKarakteristikeMreze T = TipZaRazliku(naziv, i);
+    double LT = 0, BT = 0, LP = 0, BP = 0;
+    CompareDimensions(T, LT, BT, LP, BP);
+    CRazliciteVrednostiGamaDlg dlg(this);
+    dlg.m_bTezina = 0;
+    dlg.m_strNaziv = naziv;
+    dlg.m_dLUBazi = LT, dlg.m_dBUBazi = BT, dlg.m_dLUPoziciji = LP, dlg.m_dBUPoziciji = BP;
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+    {
+        CArray<int, int> redovi;
+        GetSelectedRows(redovi);
+        bool promenjena = false;
+        for (int r = 0; r < redovi.GetSize(); ++r)
+        {
+            const CId id = m_PozIdArr[redovi[r]];
+            const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
+            const bool razlikuje =
+                p->GetKarakteristikeMreze1().IstiTip(T) && (p->GetL() != LT || p->GetB() != BT);
+            m_transakcija.closeobj(p);
+            if (!razlikuje) continue;
+            auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+            CKarakteristikeMreze m1 = w->GetKarakteristikeMreze1();
+            m1.SetB(BT);
+            m1.SetL(LT);
+            w->SetKarakteristikeMreze1(m1);
+            // An overlap that would not fit the new side first.
+            if (CToler::VeciJednak(w->GetDL(), LT * 0.5, tol)) w->SetDL(LT / 3);
+            w->SetL(LT);
+            if (CToler::VeciJednak(w->GetDB(), BT * 0.5, tol)) w->SetDB(BT / 3);
+            w->SetB(BT);
+            RetilePositionMeshes(w);
+            m_transakcija.closeobj(w);
+            RenewCuttingIndices(id);
+            promenjena = true;
+        }
+        if (!promenjena) return;
+    }
+    else
+    {
+        T.SetL(LP);
+        T.SetB(BP);
+        if (!UBazu(i, T)) return;
+    }
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::OnPodesavanjePlana()
+{
+    CPodesavanjePlanaSecenjaDlg dlg(this);
+    dlg.m_idOplate = m_pregled.m_idOplate;
+    dlg.m_pTransakcija = &m_transakcija;
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        rezultat = dlg.DoModal();
+    }
+    // Saved settings stay, also after the dialog's Cancel (its search saves them first).
+    if (std::equal(dlg.m_snimljena, dlg.m_snimljena + 4, dlg.m_procitana) == false)
+    {
+        m_bSnimljenaPodesavanjaPlana = true;
+        std::copy(dlg.m_snimljena, dlg.m_snimljena + 4, m_podesavanjaPlana);
+    }
+    if (rezultat != IDOK) return;
+    OsveziOpisPlanaSecenja(this);
+    if (dlg.m_bPromenjenRaspored)
+    {
+        m_bPromenjenaPodesavanjaPlana = true;
+        FillPositionGrid();
+    }
+    if (dlg.m_bPromenjenaPodesavanja) m_bPromenjenaPodesavanjaPlana = true;
+}
+
+void CBazaPozicijaMrezaDlg::OnPromeni() {}
+
+void CBazaPozicijaMrezaDlg::PromeniIzabranePozicije(const CId&, int) {}
+
+void CBazaPozicijaMrezaDlg::OnSort() {}

@@ -24,6 +24,8 @@
 #include "uicontrols/ExtComboBox.h"
 #include "uicontrols/grid/GridCtrl.h"
 
+#include <vector>
+
 class CPozicijaMreze;
 
 class CBazaPozicijaMrezaDlg : public CDialog,
@@ -60,7 +62,8 @@ public:
     explicit CBazaPozicijaMrezaDlg(CWnd* parent = nullptr);
     ~CBazaPozicijaMrezaDlg() override;
 
-    // The dialog's template and its strip of row images into the module's resources.
+    // The templates of the dialog and of the small dialogs it opens, and its strip of row images,
+    // into the module's resources.
     static void RegistrujResurse(HINSTANCE module);
 
     void FillPositionGrid();
@@ -97,6 +100,21 @@ public:
 
     void UpdatePreview(bool zoom);
     void OnPreviewModeChanged();
+
+    // The mesh types chosen in combos M1, M2 and M3 given to the selected positions.
+    void OnM1Changed();
+    void OnM2Changed();
+    void OnM3Changed();
+    // A weight (tip 0, 1, 2) or the sheet size settled between the positions and the base.
+    void OnWeightDifference(int tip);
+    void OnDimensionDifference();
+    // The cutting-plan settings of the drawing (button 2028).
+    void OnPodesavanjePlana();
+    // The selected positions to another ordinal or formwork (button 1102).
+    void OnPromeni();
+    void PromeniIzabranePozicije(const CId& oplata, int redniBroj);
+    // The current formwork's positions tidied or sorted (button 1103).
+    void OnSort();
 
     void OnExtComboBoxSelChanged(int id, int index) override;
 
@@ -171,7 +189,24 @@ private:
     void ZameniRedneBrojeve(int a, int b);
     // B (duzina 0) or L (1), in metres, on each selected position.
     void PrimeniDimenziju(int duzina, double vrednost);
+    // The meshes in section of the position (open for write) re-tiled after the bending switch.
+    void RetileSectionMeshes(CPozicijaMreze* pozicija);
+    // M2 (k 2) or M3 (3) of the selected positions from its combo.
+    void OnDrugaIliTrecaChanged(int k);
+    // The base's entry of that name (its index, -1 when only m_bntm or neither holds it).
+    int IndeksUBazi(const CString& naziv) const;
+    // The settled type into the base at i; false with the warning when the base lacks it.
+    bool UBazu(int i, const CKarakteristikeMreze& tip);
+    // The type of that name as a difference is settled with: the last entry of m_bntm, else the
+    // first of the base (i its index there, -1 when the base lacks it).
+    CKarakteristikeMreze TipZaRazliku(const CString& naziv, int& i) const;
 
     // The typical-mesh base as the dialog found it; Cancel puts it back.
     CBazaTipskihMreza m_bazaPriOtvaranju;
+
+public:
+    // The four cutting-plan settings the settings dialog saved last; the rollback of Cancel does
+    // not take them back (they take effect at once).
+    bool m_bSnimljenaPodesavanjaPlana = false;
+    int m_podesavanjaPlana[4] = {};
 };
