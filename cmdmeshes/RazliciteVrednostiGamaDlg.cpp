@@ -24,7 +24,6 @@ CString Dimenzije(double B, double L, double m)
 void CRazliciteVrednostiGamaDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Razlika u tezini mreze"), 249, 172, 80);
-    s.Dodaj({L"Button", L"", 2141, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, RECT{5, 4, 239, 136}});
     s.S(2143, ZA_PREVOD(L"Tezina u poziciji"), 12, 20, 140);
     s.E(kPozicija, 156, 18, 80);
     s.S(2142, ZA_PREVOD(L"Tezina u bazi tipskih mreza"), 12, 40, 140);
@@ -33,6 +32,8 @@ void CRazliciteVrednostiGamaDlg::RegistrujResurse(HINSTANCE module)
              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, RECT{12, 70, 225, 14}});
     s.Dodaj({L"Button", ZA_PREVOD(L"Vrednost iz baze tipskih mreza prebaciti u poziciju"), kRadioUPoziciju,
              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 0, RECT{12, 90, 225, 14}});
+    // The named group box after the controls it frames, so that they take the clicks.
+    s.Dodaj({L"Button", L"", 2141, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, RECT{5, 4, 239, 136}});
     s.Registruj(module, 70, 150, 2106, L"Def");
 }
 

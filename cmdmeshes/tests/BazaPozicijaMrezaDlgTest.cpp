@@ -5,6 +5,8 @@
 #include "cmdbarseries/tests/SnimakProzora.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
@@ -30,6 +32,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -1048,3 +1051,369 @@ TEST_F(BazaPozicijaMrezaDlgTest, SectionMeshesAcrossTheCutAreRetiledWithTheBendS
 }
 } // namespace
 } // namespace BazaPozicijaMrezaDlgTests
+
+namespace BazaPozicijaMrezaPodDijaloziTests
+{
+using namespace BazaPozicijaMrezaDlgTests;
+
+// A positions dialog test that also works the small dialogs it opens, each by its template id.
+class PodDijalozi : public BazaPozicijaMrezaDlgTest
+{
+protected:
+    struct SPodVozac : ui::Driver
+    {
+        explicit SPodVozac(ui::Driver* dalje) : m_dalje(dalje) { ui::SetDriver(this); }
+        ~SPodVozac() override { ui::SetDriver(m_dalje); }
+        void OnDialog(CDialog& dialog) override
+        {
+            if (!m_koraci.empty() && m_koraci.front().first == (int)dialog.GetTemplateId())
+            {
+                auto k = m_koraci.front().second;
+                m_koraci.erase(m_koraci.begin());
+                k(dialog);
+                uit::Pump();
+                return;
+            }
+            m_dalje->OnDialog(dialog);
+        }
+        bool TakesDialog(const CDialog& d) const override { return m_dalje->TakesDialog(d); }
+        int OnNumberedMessageBox(const wchar_t* c) override { return m_dalje->OnNumberedMessageBox(c); }
+        int OnMessageBox(const wchar_t* t, const wchar_t* n, UINT s) override
+        {
+            return m_dalje->OnMessageBox(t, n, s);
+        }
+        ui::Driver* m_dalje;
+        std::vector<std::pair<int, std::function<void(CDialog&)>>> m_koraci;
+    };
+    void SetUp() override
+    {
+        BazaPozicijaMrezaDlgTest::SetUp();
+        m_pod = std::make_unique<SPodVozac>(&m_vozac);
+        // The translator's one notice of its missing dictionary is not the dialogs' own.
+        gPyLang.Do(L"");
+        m_vozac.m_poruke.clear();
+    }
+    void TearDown() override
+    {
+        m_pod.reset();
+        BazaPozicijaMrezaDlgTest::TearDown();
+    }
+    template <class D> void Pod(std::function<void(D&)> k)
+    {
+        m_pod->m_koraci.push_back({D::IDD, [k](CDialog& d) { k(static_cast<D&>(d)); }});
+    }
+    std::unique_ptr<SPodVozac> m_pod;
+};
+
+std::wstring Naslov(CWnd& w)
+{
+    CString t;
+    w.GetWindowText(t);
+    return t.GetString();
+}
+
+CKarakteristikeMreze Sipke(CKarakteristikeMreze t, double d1, double s1, double d2, double s2)
+{
+    t.SetSipke1(d1, s1);
+    t.SetSipke2(d2, s2);
+    return t;
+}
+
+// M1 of the selected positions: the same type changes nothing; another one gives them its B, L,
+// dB and dL, the meshes its size, overlaps and isotropy, and the tolerance a bound of half the
+// overlap across which a zig-zag runs, else half dL.
+TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int cikcak, strana;
+        double toler, ocekivana;
+    };
+    // R131 with dB 0.2 and dL 0.15 m: halves 10 and 7.5 units.
+    gBazaTipskihMreza.Zameni(1, CKarakteristikeMreze(L"R131", 2.0, 5.0, 0.2, 0.15));
+    const Slucaj slucajevi[] = {
+        {"no zig-zag: dL", 0, 0, 50, 7.5},  {"zig-zag across B: dB", 1, 0, 50, 10},
+        {"zig-zag across L: dL", 1, 1, 50, 7.5}, {"just above dL's half", 0, 0, 7.6, 7.5},
+        {"at dL's half stays", 0, 0, 7.5, 7.5},  {"below stays", 0, 0, 1, 1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId p1 = Pozicija(1), p2 = Pozicija(2), p3 = Pozicija(3);
+        const CId mreza = Mreza(p1), druga = Mreza(p2);
+        for (const CId& id : {mreza, druga})
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<CMreza*>(mgr.getentW(id));
+            m->GetPoplocavanje().SetCikCakPop(s.cikcak);
+            m->GetPoplocavanje().SetCikCakStrana(s.strana);
+            m->GetPoplocavanje().SetToler(s.toler);
+            m->GetPoplocavanje().SetIzotropna(0);
+            m->GetRefTablaW().SetOrijentacija(CVektor(1, 0, 0));
+            m->GetRefTablaW().SetUpravan(CVektor(0, 1, 0));
+            mgr.closeent(m);
+        }
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1, 2});
+                // The type they have: nothing changes.
+                Izaberi(d, 2055, 0);
+                EXPECT_EQ(0, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetKarakteristikeMreze1().GetNaziv(); })
+                                 .Compare(L"Q188"));
+                {
+                    CBaseManager mgr;
+                    const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+                    EXPECT_EQ(0, m->GetPoplocavanje().GetIzotropna());
+                    mgr.closeent(m);
+                }
+                Izaberi(d, 2055, 1);
+                Klik(d, IDOK);
+            });
+        for (const CId& id : {p1, p2})
+        {
+            EXPECT_EQ(L"R131", std::wstring(Procitaj(id, [](const CPozicijaMreze& p)
+                                                     { return p.GetKarakteristikeMreze1().GetNaziv(); })
+                                                 .GetString()));
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetB(); }));
+            EXPECT_DOUBLE_EQ(5.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetL(); }));
+            EXPECT_DOUBLE_EQ(0.2, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetDB(); }));
+            EXPECT_DOUBLE_EQ(0.15, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetDL(); }));
+        }
+        // The unselected position keeps its type.
+        EXPECT_DOUBLE_EQ(2.15, Procitaj(p3, [](const CPozicijaMreze& p) { return p.GetB(); }));
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        EXPECT_NEAR(200, m->GetRefTablaR().GetOrijentacija().Duzina(), 1e-9);
+        EXPECT_NEAR(500, m->GetRefTablaR().GetUpravan().Duzina(), 1e-9);
+        EXPECT_DOUBLE_EQ(0.2, m->GetPoplocavanje().GetDB());
+        EXPECT_DOUBLE_EQ(0.15, m->GetPoplocavanje().GetDL());
+        EXPECT_NEAR(s.ocekivana, m->GetPoplocavanje().GetToler(), 1e-9);
+        // The types carry no bars: isotropic.
+        EXPECT_EQ(1, m->GetPoplocavanje().GetIzotropna());
+        mgr.closeent(m);
+    }
+}
+
+// M2 and M3: "none" removes M2; with an M3 chosen M2 offers no empty entry; a chosen M2 fills an
+// empty n2 from the first selected position; the isotropy takes all three types.
+TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
+{
+    gBazaTipskihMreza.BrisiSve();
+    const CKarakteristikeMreze q = Sipke(kQ188, 6, 150, 6, 150), r = Sipke(kR131, 6, 150, 5, 250);
+    for (const CKarakteristikeMreze& t : {q, r, Sipke(kQ257, 7, 150, 7, 150)})
+        gBazaTipskihMreza.DodajNaKraj(t);
+    const CId p1 = Pozicija(m_oplata, SPozicija{1, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    const CId p2 = Pozicija(m_oplata, SPozicija{2, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    const CId mreza = Mreza(p1);
+    auto ime = [](int k)
+    {
+        return [k](const CPozicijaMreze& p)
+        {
+            const CKarakteristikeMreze* t = k == 2 ? p.GetKarakteristikeMreze2() : p.GetKarakteristikeMreze3();
+            return std::wstring(t ? t->GetNaziv().GetString() : L"-");
+        };
+    };
+    auto izotropna = [&]()
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        const int v = m->GetPoplocavanje().GetIzotropna();
+        mgr.closeent(m);
+        return v;
+    };
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1, 2});
+            // The empty entry first: "none".
+            Izaberi(d, 2056, 0);
+            EXPECT_EQ(L"-", Procitaj(p1, ime(2)));
+            EXPECT_EQ(L"-", Procitaj(p2, ime(2)));
+            EXPECT_TRUE(d.m_edN2.IsEmpty());
+            // An M2 again: n2 from the first position's stored 3.
+            Izaberi(d, 2056, 2);
+            EXPECT_EQ(L"R131", Procitaj(p2, ime(2)));
+            EXPECT_EQ(3, Procitaj(p2, [](const CPozicijaMreze& p) { return p.GetKolicina2(); }));
+            EXPECT_EQ(0, izotropna());
+            Izaberi(d, 2056, 1);
+            EXPECT_EQ(1, izotropna());
+            // An M3 (entries after the empty one): M2 loses its empty entry.
+            Izaberi(d, 2057, 2);
+            EXPECT_EQ(L"R131", Procitaj(p1, ime(3)));
+            EXPECT_EQ(3, d.m_cbM2.GetCount());
+            CString tekst;
+            for (int i = 0; i < d.m_cbM2.GetCount(); ++i)
+            {
+                d.m_cbM2.GetLBText(i, tekst);
+                EXPECT_FALSE(tekst.IsEmpty()) << i;
+            }
+            EXPECT_EQ(0, izotropna());
+            Izaberi(d, 2057, 3);
+            EXPECT_EQ(1, izotropna());
+            Izaberi(d, 2057, 0);
+            EXPECT_EQ(L"-", Procitaj(p1, ime(3)));
+            EXPECT_EQ(4, d.m_cbM2.GetCount());
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(L"Q188", Procitaj(p1, ime(2)));
+}
+
+// Two positions of one type weighing 4.200 and 4.500 against 4.200 in the base.
+class RazlikaTezine : public PodDijalozi
+{
+protected:
+    void SetUp() override
+    {
+        PodDijalozi::SetUp();
+        gBazaTipskihMreza.BrisiSve();
+        gBazaTipskihMreza.DodajNaKraj(Tip(L"Q188", 2.15, 6.0, 4.2));
+        p1 = Pozicija(m_oplata, SPozicija{1, Tip(L"Q188", 2.15, 6.0, 4.2)});
+        p2 = Pozicija(m_oplata, SPozicija{2, Tip(L"Q188", 2.15, 6.0, 4.5)});
+    }
+    double Tezina(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetKarakteristikeMreze1().GetTezina(); });
+    }
+    // Shows the dialog, opens 10045 from button 10007 and takes choice izbor with OK.
+    void Resi(int izbor, int kraj)
+    {
+        Pod<CRazliciteVrednostiGamaDlg>(
+            [&, izbor](CRazliciteVrednostiGamaDlg& g)
+            {
+                EXPECT_EQ(L"Razlika u tezini mreze", Naslov(g));
+                EXPECT_EQ(L"Q188", Tekst(g, 2141));
+                EXPECT_EQ(L"4.500", Tekst(g, 2139));
+                EXPECT_EQ(L"4.200", Tekst(g, 2140));
+                EXPECT_FALSE(Omogucen(g, 2139));
+                EXPECT_FALSE(Omogucen(g, 2140));
+                Klik(g, izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju ? 2138 : 2137);
+                Klik(g, IDOK);
+            });
+        Novi();
+        Prikazi(
+            [&, kraj](Dlg& d)
+            {
+                Izaberi(d, {1, 2});
+                EXPECT_TRUE(Vidljiv(d, 1151));
+                EXPECT_TRUE(Vidljiv(d, 10007));
+                EXPECT_EQ(L"4.500", Tekst(d, 1151));
+                Klik(d, 10007);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                Klik(d, kraj);
+            });
+    }
+    CId p1, p2;
+};
+
+TEST_F(RazlikaTezine, TheBasesWeightIntoThePositions)
+{
+    Resi(CRazliciteVrednostiGamaDlg::kBazaUPoziciju, IDOK);
+    EXPECT_DOUBLE_EQ(4.2, Tezina(p1));
+    EXPECT_DOUBLE_EQ(4.2, Tezina(p2));
+    EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+}
+
+TEST_F(RazlikaTezine, ThePositionsWeightIntoTheBaseWhichCancelPutsBack)
+{
+    Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDCANCEL);
+    EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+    EXPECT_DOUBLE_EQ(4.2, gBazaTipskihMreza.Get(0).GetTezina());
+    Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDOK);
+    EXPECT_DOUBLE_EQ(4.5, gBazaTipskihMreza.Get(0).GetTezina());
+    EXPECT_DOUBLE_EQ(4.5, Tezina(p2));
+}
+
+// A type only the dialog's own list holds has no entry of the base to take the value.
+TEST_F(PodDijalozi, AValueOfATypeTheBaseLacksStaysOutOfTheBase)
+{
+    const CKarakteristikeMreze strani = Tip(L"X500", 2.0, 4.0, 5.0);
+    Pozicija(m_oplata, SPozicija{1, strani, nullptr, nullptr, 2.5, 4.0});
+    const CBazaTipskihMreza pre = gBazaTipskihMreza;
+    Pod<CRazliciteVrednostiGamaDlg>([](CRazliciteVrednostiGamaDlg& g) { Klik(g, IDOK); });
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            ASSERT_TRUE(Vidljiv(d, 10010));
+            Klik(d, 10010);
+            Klik(d, IDOK);
+        });
+    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+    EXPECT_EQ(L"Tip mreze ne postoji u bazi tipskih mreza.", m_vozac.m_poruke[0].first);
+    EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
+    EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+    EXPECT_EQ(pre.GetSize(), gBazaTipskihMreza.GetSize());
+    EXPECT_TRUE(gBazaTipskihMreza.Get(0) == pre.Get(0));
+}
+
+// The sheet size: the position's 2.15 x 6.00 m against the base's 2.00 x 5.00 of the same type.
+TEST_F(PodDijalozi, SizeDifferencesEitherWay)
+{
+    for (int izbor : {CRazliciteVrednostiGamaDlg::kBazaUPoziciju, CRazliciteVrednostiGamaDlg::kPozicijaUBazu})
+    {
+        SCOPED_TRACE(izbor);
+        NovaTekuca();
+        gBazaTipskihMreza.BrisiSve();
+        gBazaTipskihMreza.DodajNaKraj(Tip(L"Q188", 2.0, 5.0, 2.959));
+        const CId p = Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0});
+        Izmeni(*std::make_unique<CBaseManager>(), p,
+               [](CPozicijaMreze& x)
+               {
+                   x.SetDB(1.2);
+                   x.SetDL(2.0);
+               });
+        const CId mreza = Mreza(p);
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+            m->GetPoplocavanje().SetDB(1.2);
+            mgr.closeent(m);
+        }
+        Pod<CRazliciteVrednostiGamaDlg>(
+            [izbor](CRazliciteVrednostiGamaDlg& g)
+            {
+                EXPECT_EQ(L"Razlika u dimenzijama mreze", Naslov(g));
+                EXPECT_EQ(L"Dimenzije u poziciji (B x L)", Tekst(g, 2143));
+                EXPECT_EQ(L"215.00 x 600.00", Tekst(g, 2139));
+                EXPECT_EQ(L"200.00 x 500.00", Tekst(g, 2140));
+                Klik(g, izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju ? 2138 : 2137);
+                Klik(g, IDOK);
+            });
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1});
+                ASSERT_TRUE(Vidljiv(d, 10010));
+                Klik(d, 10010);
+                EXPECT_FALSE(Vidljiv(d, 10010));
+                Klik(d, IDOK);
+            });
+        if (izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+        {
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetB(); }));
+            EXPECT_DOUBLE_EQ(5.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetL(); }));
+            // Overlaps of half the new side or more become a third of it.
+            EXPECT_NEAR(2.0 / 3, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDB(); }), 1e-9);
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDL(); }));
+            CBaseManager mgr;
+            const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+            EXPECT_NEAR(2.0 / 3, m->GetPoplocavanje().GetDB(), 1e-9);
+            mgr.closeent(m);
+            EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(2.15, gBazaTipskihMreza.Get(0).GetB());
+            EXPECT_DOUBLE_EQ(6.0, gBazaTipskihMreza.Get(0).GetL());
+            EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+        }
+    }
+}
+} // namespace BazaPozicijaMrezaPodDijaloziTests
