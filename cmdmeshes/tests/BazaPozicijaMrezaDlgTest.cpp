@@ -1133,7 +1133,7 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
     // R131 with dB 0.2 and dL 0.15 m: halves 10 and 7.5 units.
     gBazaTipskihMreza.Zameni(1, CKarakteristikeMreze(L"R131", 2.0, 5.0, 0.2, 0.15));
     const Slucaj slucajevi[] = {
-        {"no zig-zag: dL", 0, 0, 50, 7.5},  {"zig-zag across B: dB", 1, 0, 50, 10},
+        {"no zig-zag: dL", 0, 0, 50, 7.5},       {"zig-zag across B: dB", 1, 0, 50, 10},
         {"zig-zag across L: dL", 1, 1, 50, 7.5}, {"just above dL's half", 0, 0, 7.6, 7.5},
         {"at dL's half stays", 0, 0, 7.5, 7.5},  {"below stays", 0, 0, 1, 1},
     };
@@ -1162,7 +1162,8 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
                 Izaberi(d, {1, 2});
                 // The type they have: nothing changes.
                 Izaberi(d, 2055, 0);
-                EXPECT_EQ(0, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetKarakteristikeMreze1().GetNaziv(); })
+                EXPECT_EQ(0, Procitaj(p1, [](const CPozicijaMreze& p)
+                                      { return p.GetKarakteristikeMreze1().GetNaziv(); })
                                  .Compare(L"Q188"));
                 {
                     CBaseManager mgr;
@@ -1177,7 +1178,7 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
         {
             EXPECT_EQ(L"R131", std::wstring(Procitaj(id, [](const CPozicijaMreze& p)
                                                      { return p.GetKarakteristikeMreze1().GetNaziv(); })
-                                                 .GetString()));
+                                                .GetString()));
             EXPECT_DOUBLE_EQ(2.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetB(); }));
             EXPECT_DOUBLE_EQ(5.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetL(); }));
             EXPECT_DOUBLE_EQ(0.2, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetDB(); }));
@@ -1213,7 +1214,8 @@ TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
     {
         return [k](const CPozicijaMreze& p)
         {
-            const CKarakteristikeMreze* t = k == 2 ? p.GetKarakteristikeMreze2() : p.GetKarakteristikeMreze3();
+            const CKarakteristikeMreze* t =
+                k == 2 ? p.GetKarakteristikeMreze2() : p.GetKarakteristikeMreze3();
             return std::wstring(t ? t->GetNaziv().GetString() : L"-");
         };
     };
@@ -1415,5 +1417,263 @@ TEST_F(PodDijalozi, SizeDifferencesEitherWay)
             EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
         }
     }
+}
+
+// The cutting-plan settings opened from the positions dialog.
+class PlanSecenja : public PodDijalozi
+{
+protected:
+    typedef CPodesavanjePlanaSecenjaDlg P;
+    void Postavi(std::initializer_list<int> v)
+    {
+        const std::vector<int> a(v);
+        UpisiPodesavanjaPlanaSecenja(a.data());
+    }
+    std::vector<int> Podesavanja()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        std::vector<int> v = {d->GetJedinstvenPlanSecenjaMreza(), d->GetIskoristiParcadUDrugojPoziciji(),
+                              d->DajBoljiAliSporAlgZaPlanSec(), d->DajSavijanjeMrezUPreseku()};
+        mgr.closeobj(d);
+        return v;
+    }
+    // One full-width piece of L metres in a mesh of the position, its cutting index set.
+    CId Komad(const CId& pozicija, double L)
+    {
+        int greska = 0;
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(2.15 / kU, L / kU))),
+                                       greska);
+        auto* mreza = new CMreza;
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(pravougaonik);
+        tabla.SetPovrsina(povrsina);
+        mreza->GetArrTabli().Add(tabla);
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(mreza, mgr);
+        mgr.closeobj(p);
+        auto* w = static_cast<CMreza*>(mgr.getentW(id));
+        w->GenerisiIndexeSecenja();
+        mgr.closeent(w);
+        return id;
+    }
+    int Indeks(const CId& mreza)
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        const int i = m->GetBrojTabli() ? m->GetArrTabli()[0].GetIndexSecenja() : -2;
+        mgr.closeent(m);
+        return i;
+    }
+    int Redni(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetRedniBroj(); });
+    }
+    // Shows the positions dialog, opens the settings with k, runs posle and leaves with kraj.
+    void Otvori(std::function<void(P&)> k, int kraj = IDOK, std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<P>(k);
+        Novi();
+        Prikazi(
+            [&, kraj](Dlg& d)
+            {
+                Klik(d, 2028);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                if (posle) posle(d);
+                Klik(d, kraj);
+            });
+    }
+};
+
+TEST_F(PlanSecenja, TheChecksReadTheDrawingAndTheFirstTwoExcludeEachOther)
+{
+    struct Slucaj
+    {
+        std::vector<int> podesavanja;
+        bool pozicija;
+        bool jedinstven, parcad, dugme;
+    };
+    // Enabled: 2001, 2002, button 3.
+    const Slucaj slucajevi[] = {
+        {{0, 0, 0, 0}, true, true, true, false},   {{1, 0, 1, 0}, true, true, false, false},
+        {{0, 1, 0, 1}, true, false, true, true},   {{1, 1, 0, 0}, true, true, true, true},
+        {{0, 1, 0, 0}, false, false, true, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(::testing::PrintToString(s.podesavanja) + (s.pozicija ? "" : " no position"));
+        NovaTekuca();
+        if (s.pozicija) Pozicija(1);
+        Postavi({s.podesavanja[0], s.podesavanja[1], s.podesavanja[2], s.podesavanja[3]});
+        Otvori(
+            [&](P& p)
+            {
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(s.podesavanja[i] ? BST_CHECKED : BST_UNCHECKED, p.IsDlgButtonChecked(2001 + i))
+                        << i;
+                EXPECT_EQ(s.jedinstven, Omogucen(p, 2001));
+                EXPECT_EQ(s.parcad, Omogucen(p, 2002));
+                EXPECT_EQ(s.dugme, Omogucen(p, 3));
+                EXPECT_TRUE(Omogucen(p, 2003));
+                Klik(p, IDCANCEL);
+            });
+    }
+    // Ticking one disables the other; ticking 2002 offers the search.
+    NovaTekuca();
+    Pozicija(1);
+    Postavi({0, 0, 0, 0});
+    Otvori(
+        [&](P& p)
+        {
+            Klik(p, 2001);
+            EXPECT_FALSE(Omogucen(p, 2002));
+            Klik(p, 2001);
+            Klik(p, 2002);
+            EXPECT_FALSE(Omogucen(p, 2001));
+            EXPECT_TRUE(Omogucen(p, 3));
+            Klik(p, 2002);
+            EXPECT_FALSE(Omogucen(p, 3));
+            Klik(p, IDOK);
+        });
+    EXPECT_FALSE(m_dlg->m_bPromenjenaPodesavanjaPlana);
+}
+
+TEST_F(PlanSecenja, OkWritesOnlyAChangeAndItOutlivesTheCancelOfThePositions)
+{
+    const CId mreza = Komad(Pozicija(1), 2.5);
+    const int indeks = Indeks(mreza);
+    ASSERT_GE(indeks, 0);
+    Postavi({0, 1, 0, 0});
+    // No change: nothing written, no index reset, no flag.
+    Otvori([](P& p) { Klik(p, IDOK); }, IDOK,
+           [&](Dlg& d)
+           {
+               EXPECT_EQ(indeks, Indeks(mreza));
+               EXPECT_FALSE(d.m_bPromenjenaPodesavanjaPlana);
+           });
+    EXPECT_EQ(indeks, Indeks(mreza));
+    for (int kraj : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(kraj);
+        Postavi({0, 1, 0, 0});
+        Otvori(
+            [](P& p)
+            {
+                Klik(p, 2004);
+                Klik(p, IDOK);
+            },
+            kraj,
+            [](Dlg& d)
+            {
+                EXPECT_EQ(L"Zaseban plan secenja za svaku oplatu. Koristiti neugradjenu parcad u drugim "
+                          L"pozicijama. Uzima se u obzir savijanje mreza pri izradi plana secenja. ",
+                          Tekst(d, 2144));
+            });
+        EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), Podesavanja());
+        EXPECT_TRUE(m_dlg->m_bPromenjenaPodesavanjaPlana);
+    }
+}
+
+TEST_F(PlanSecenja, TheDescriptionNamesWhatIsSet)
+{
+    struct Slucaj
+    {
+        std::vector<int> podesavanja;
+        const wchar_t* opis;
+    };
+    const Slucaj slucajevi[] = {
+        {{0, 0, 1, 0}, L"Zaseban plan secenja za svaku oplatu. "},
+        {{1, 0, 0, 0}, L"Jedinstveni plan secenja za sve oplate. "},
+        {{0, 1, 0, 0},
+         L"Zaseban plan secenja za svaku oplatu. Koristiti neugradjenu parcad u drugim pozicijama. "},
+        {{1, 1, 0, 1},
+         L"Jedinstveni plan secenja za sve oplate. Koristiti neugradjenu parcad u drugim "
+         L"pozicijama. Uzima se u obzir savijanje mreza pri izradi plana secenja. "},
+    };
+    Pozicija(1);
+    for (const Slucaj& s : slucajevi)
+    {
+        Postavi({s.podesavanja[0], s.podesavanja[1], s.podesavanja[2], s.podesavanja[3]});
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(s.opis, Tekst(d, 2144));
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+// Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00 m, sharing in the
+// formwork: 3 stock sheets, 2 in the order 3, 2, 4, 1.
+TEST_F(PlanSecenja, TheSearchOffersTheBetterOrder)
+{
+    for (int odgovor : {1, 2})
+    {
+        SCOPED_TRACE(odgovor);
+        NovaTekuca();
+        std::vector<CId> p;
+        const double duzine[] = {2.5, 3.0, 3.5, 3.0};
+        for (int i = 0; i < 4; ++i)
+        {
+            p.push_back(Pozicija(i + 1));
+            Komad(p.back(), duzine[i]);
+        }
+        Postavi({0, 1, 0, 0});
+        m_vozac.m_odgovori = {odgovor};
+        m_vozac.m_poruke.clear();
+        const int planovi = CPlanSecenja::BrojKonstrukcija();
+        Otvori(
+            [](P& d)
+            {
+                Klik(d, 3);
+                Klik(d, IDOK);
+            });
+        ASSERT_EQ(1u, m_vozac.m_poruke.size());
+        EXPECT_EQ(L"Pronadjen je raspored pozicija u zadatoj oplati kojim se broj potrebnih tabli smanjuje. "
+                  L"Zelite li postaviti novi redosled? (3 -> 2)",
+                  m_vozac.m_poruke[0].first);
+        EXPECT_EQ(L"", m_vozac.m_poruke[0].second);
+        const std::vector<int> redni = {Redni(p[0]), Redni(p[1]), Redni(p[2]), Redni(p[3])};
+        const std::vector<int> bolji = {4, 2, 1, 3}, isti = {1, 2, 3, 4};
+        EXPECT_EQ(odgovor == 1 ? bolji : isti, redni);
+        EXPECT_EQ(odgovor == 1, m_dlg->m_bPromenjenaPodesavanjaPlana);
+        // The formwork's plan and the whole drawing's, then OK's own when the order changed.
+        EXPECT_EQ(odgovor == 1 ? 3 : 2, CPlanSecenja::BrojKonstrukcija() - planovi);
+    }
+    // An order that cannot be bettered.
+    NovaTekuca();
+    Komad(Pozicija(1), 3.0);
+    Komad(Pozicija(2), 3.0);
+    m_vozac.m_poruke.clear();
+    Otvori(
+        [](P& d)
+        {
+            Klik(d, 3);
+            Klik(d, IDCANCEL);
+        });
+    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+    EXPECT_EQ(L"Nije pronadjen pogodniji raspored pozicija u zadatoj oplati.", m_vozac.m_poruke[0].first);
+}
+
+TEST_F(PlanSecenja, TheNewOrderHandsTheSortedOrdinalsOutByTheArrangement)
+{
+    const CId a = Pozicija(9), b = Pozicija(3), c = Pozicija(7);
+    Otvori(
+        [&](P& d)
+        {
+            CArray<int, int> raspored;
+            for (int i : {2, 0, 1})
+                raspored.Add(i);
+            d.PostaviNoviRedosled(raspored);
+            EXPECT_TRUE(d.m_bPromenjenRaspored);
+            Klik(d, IDCANCEL);
+        },
+        IDOK);
+    EXPECT_EQ(7, Redni(a));
+    EXPECT_EQ(9, Redni(b));
+    EXPECT_EQ(3, Redni(c));
 }
 } // namespace BazaPozicijaMrezaPodDijaloziTests
