@@ -1,9 +1,12 @@
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
+#include "cmdmeshes/SortPozicijaMrezaDlg.h"
 #include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "command/dialogs/IkoneDijaloga.h"
+#include "command/positions/BrojeviPozicija.h"
 #include "command/dialogs/SablonDijaloga.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -30,6 +33,7 @@
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -225,6 +229,8 @@ void CBazaPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
     Sablon(module);
     CRazliciteVrednostiGamaDlg::RegistrujResurse(module);
     CPodesavanjePlanaSecenjaDlg::RegistrujResurse(module);
+    CPromenaPozicijeMrezeDlg::RegistrujResurse(module);
+    CSortPozicijaMrezaDlg::RegistrujResurse(module);
     static const std::vector<BYTE> slike = Slike();
     const ui::SBitmapResource slika{kBitmapaSlika, 5 * kSlika, kSlika, 24, slike.data(), slike.size()};
     ui::RegisterBitmapResources(module, &slika, 1);
@@ -1788,8 +1794,312 @@ void CBazaPozicijaMrezaDlg::OnPodesavanjePlana()
     if (dlg.m_bPromenjenaPodesavanja) m_bPromenjenaPodesavanjaPlana = true;
 }
 
-void CBazaPozicijaMrezaDlg::OnPromeni() {}
+namespace
+{
+COplata* OplataW(CBaseManager& mgr, const CId& id)
+{
+    auto* o = dynamic_cast<COplata*>(mgr.getobjW(id));
+    S4_ASSERT(o);
+    return o;
+}
 
-void CBazaPozicijaMrezaDlg::PromeniIzabranePozicije(const CId&, int) {}
+// The position from one formwork's list into another's.
+void Premesti(CBaseManager& mgr, const CId& pozicija, const CId& iz, const CId& u)
+{
+    COplata* o = OplataW(mgr, iz);
+    const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->UkloniId(pozicija, mgr);
+    mgr.closeobj(o);
+    if (!izbacena) return;
+    o = OplataW(mgr, u);
+    std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajId(pozicija, mgr);
+    mgr.closeobj(o);
+}
+} // namespace
 
-void CBazaPozicijaMrezaDlg::OnSort() {}
+void CBazaPozicijaMrezaDlg::OnPromeni()
+{
+    if (!HasPositions()) return;
+    const CId id = GetFocusedPositionId();
+    CPromenaPozicijeMrezeDlg dlg(this);
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (m_bVisestrukiIzbor)
+    {
+        PromeniIzabranePozicije(dlg.m_idOplate, dlg.m_nRedniBroj);
+        return;
+    }
+    if (dlg.m_nRedniBroj > 0)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+        if (p->GetRedniBroj() != dlg.m_nRedniBroj) m_bPromenjenePozicije = true;
+        p->SetRedniBroj(dlg.m_nRedniBroj);
+        m_transakcija.closeobj(p);
+    }
+    const int nSel = m_cbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    const CId tekuca = m_OplateIdArr[nSel];
+    if (dlg.m_idOplate != tekuca)
+    {
+        m_bPromenjenePozicije = true;
+        Premesti(m_transakcija, id, tekuca, dlg.m_idOplate);
+    }
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::PromeniIzabranePozicije(const CId& oplata, int redniBroj)
+{
+    const int nSel = m_cbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    const CId tekuca = m_OplateIdArr[nSel];
+    const bool ista = oplata == tekuca;
+    if (ista && redniBroj < 0) return;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    std::vector<CId> izabrane;
+    std::vector<int> stari;
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        izabrane.push_back(m_PozIdArr[redovi[i]]);
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(izabrane.back()));
+        stari.push_back(p->GetRedniBroj());
+        m_transakcija.closeobj(p);
+    }
+    // Words of the ordinals 1 to 500 of the target, 0 for a free one.
+    const int N = MAX_BROJ_POZICIJA_MREZA_U_OPLATI;
+    std::vector<int> zauzeti(N, 0);
+    auto rec = [&](int rb) -> int* { return rb >= 1 && rb <= N ? &zauzeti[rb - 1] : nullptr; };
+    {
+        COplata* o = OplataW(m_transakcija, oplata);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            if (const auto* p = dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(lista->DajId(i))))
+            {
+                if (int* r = rec(p->GetRedniBroj())) *r = 1;
+                m_transakcija.closeobj(p);
+            }
+        lista.reset();
+        m_transakcija.closeobj(o);
+    }
+    if (ista)
+        for (int b : stari)
+            if (int* r = rec(b)) *r = 0;
+    std::vector<int> novi(stari.size(), 0);
+    if (redniBroj < 0)
+    {
+        // A number free in the target is kept, the others take the next free one after theirs.
+        for (size_t i = 0; i < stari.size(); ++i)
+            if (int* r = rec(stari[i]); r && !*r) novi[i] = stari[i], *r = 1;
+        for (size_t i = 0; i < stari.size(); ++i)
+        {
+            int b = 0;
+            if (!novi[i] &&
+                CBrojeviPozicija::PrvaVecaSlobodna(zauzeti.data(), N, std::clamp(stari[i], 0, N), b))
+                novi[i] = b, zauzeti[b - 1] = 1;
+        }
+    }
+    else if (!CBrojeviPozicija::DodeliBrojeve(zauzeti.data(), N, redniBroj, (int)stari.size(), novi))
+        return;
+    for (size_t i = 0; i < izabrane.size(); ++i)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(izabrane[i]));
+        if (novi[i] > 0)
+        {
+            if (p->GetRedniBroj() != novi[i]) m_bPromenjenePozicije = true;
+            p->SetRedniBroj(novi[i]);
+        }
+        p->deepRedraw(m_transakcija);
+        m_transakcija.closeobj(p);
+        if (!ista)
+        {
+            m_bPromenjenePozicije = true;
+            Premesti(m_transakcija, izabrane[i], tekuca, oplata);
+        }
+    }
+    SelectRow(1);
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+std::vector<int> CBazaPozicijaMrezaDlg::RedniBrojeviOplate()
+{
+    std::vector<int> out;
+    for (int i = 0; i < m_PozIdArr.GetSize(); ++i)
+    {
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i]));
+        out.push_back(p->GetRedniBroj());
+        m_transakcija.closeobj(p);
+    }
+    return out;
+}
+
+namespace
+{
+// The sort keys of a position's first mesh type: its catalogue index (after every catalogue type
+// when the catalogue lacks it), and d²/s of its two directions (0 for a spacing of 0).
+struct SKljuc
+{
+    int indeks = 0;
+    double prvi = 0, drugi = 0;
+};
+
+double Presek(double d, double s)
+{
+    return s > 0 ? d * d / s : 0;
+}
+
+SKljuc Kljuc(const CPozicijaMreze& p, const std::map<CString, int>& katalog)
+{
+    const CKarakteristikeMreze& t = p.GetKarakteristikeMreze1();
+    const auto it = katalog.find(t.GetNaziv());
+    return {it == katalog.end() ? gBazaTipskihMreza.GetSize() : it->second,
+            Presek(t.GetPrecnik1(), t.GetRazmak1()), Presek(t.GetPrecnik2(), t.GetRazmak2())};
+}
+} // namespace
+
+void CBazaPozicijaMrezaDlg::OnSort()
+{
+    CSortPozicijaMrezaDlg dlg(this);
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    const int n = (int)m_PozIdArr.GetSize();
+    const CId oplata = m_pregled.m_idOplate;
+    auto pozicijaR = [&](int i)
+    { return static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i])); };
+    // Out of the formwork's list, then erased; a position the list keeps stays.
+    auto izbaci = [&](const CId& id)
+    {
+        COplata* o = OplataW(m_transakcija, oplata);
+        const bool izbacena =
+            std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->UkloniId(id, m_transakcija);
+        m_transakcija.closeobj(o);
+        if (izbacena) m_transakcija.removeobj(id);
+        return izbacena;
+    };
+    auto postavi = [&](int i, int rb)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[i]));
+        // The plan orders the sheets by ordinals: a new one renews it.
+        if (p->GetRedniBroj() != rb) m_bPromenjenePozicije = true;
+        p->SetRedniBroj(rb);
+        m_transakcija.closeobj(p);
+    };
+    switch (dlg.m_nNacin)
+    {
+    case CSortPozicijaMrezaDlg::kPrazne:
+    case CSortPozicijaMrezaDlg::kNekoriscene:
+        for (int i = n - 1; i >= 0; --i)
+        {
+            const auto* p = pozicijaR(i);
+            const bool ide = dlg.m_nNacin == CSortPozicijaMrezaDlg::kPrazne
+                                 ? !p->IdeUSpecifikaciju() && p->GetDodataKolicina() == 0
+                                 : p->PotpunoPrazna() != 0;
+            m_transakcija.closeobj(p);
+            if (ide) izbaci(m_PozIdArr[i]);
+        }
+        break;
+    case CSortPozicijaMrezaDlg::kSpoji:
+    {
+        std::vector<bool> spojena(n, false);
+        for (int k = 0; k + 1 < n; ++k)
+            for (int m = k + 1; m < n && !spojena[k]; ++m)
+            {
+                // A position joined away is neither joined into nor joined again.
+                if (spojena[m]) continue;
+                const auto *pk = pozicijaR(k), *pm = pozicijaR(m);
+                const bool iste = pk->UporediBitneClanove(pm);
+                m_transakcija.closeobj(pm);
+                m_transakcija.closeobj(pk);
+                if (!iste) continue;
+                m_bPromenjenRedosled = true;
+                auto* wk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
+                auto* wm = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[m]));
+                for (int vrsta = 0; vrsta < wm->CountEntityArrays(); ++vrsta)
+                {
+                    std::unique_ptr<AEntityIdArray> iz(wm->EntityArrayW(vrsta)), u(wk->EntityArrayW(vrsta));
+                    std::vector<CId> deca;
+                    for (int j = 0; j < iz->BrojElemenata(); ++j)
+                        deca.push_back(iz->DajId(j));
+                    iz->UkloniSve();
+                    for (const CId& id : deca)
+                        u->DodajId(id, m_transakcija);
+                    if (vrsta == 0) wk->SetDodataKolicina(wk->GetDodataKolicina() + wm->GetDodataKolicina());
+                }
+                m_transakcija.closeobj(wm);
+                m_transakcija.closeobj(wk);
+                if (izbaci(m_PozIdArr[m])) spojena[m] = true;
+            }
+        break;
+    }
+    case CSortPozicijaMrezaDlg::kPomeri:
+        for (int i = n - 1; i >= 0; --i)
+        {
+            const auto* p = pozicijaR(i);
+            const int o = p->GetRedniBroj();
+            m_transakcija.closeobj(p);
+            if (o >= dlg.m_nN1 && o <= dlg.m_nN2) postavi(i, o + dlg.m_nPomeraj);
+        }
+        break;
+    case CSortPozicijaMrezaDlg::kUzastopno:
+    {
+        const std::vector<int> redni = RedniBrojeviOplate();
+        int brojac = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            const bool uOpsegu = redni[i] >= dlg.m_nN1 && redni[i] <= dlg.m_nN2;
+            if (!brojac)
+            {
+                if (uOpsegu) brojac = redni[i];
+                continue;
+            }
+            ++brojac;
+            if (uOpsegu) postavi(i, brojac);
+        }
+        break;
+    }
+    case CSortPozicijaMrezaDlg::kPoTipu:
+    case CSortPozicijaMrezaDlg::kPoPovrsini:
+    {
+        std::map<CString, int> katalog;
+        for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+            katalog[gBazaTipskihMreza.Get(i).GetNaziv()] = i;
+        const bool poTipu = dlg.m_nNacin == CSortPozicijaMrezaDlg::kPoTipu;
+        for (int j = 0; j + 1 < n; ++j)
+            for (int k = j + 1; k < n; ++k)
+            {
+                auto* pj = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[j]));
+                auto* pk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
+                const SKljuc a = Kljuc(*pj, katalog), b = Kljuc(*pk, katalog);
+                bool zameni;
+                if (poTipu)
+                    zameni = dlg.m_bObrnuto ? a.indeks < b.indeks : b.indeks < a.indeks;
+                else
+                {
+                    const bool veci = a.prvi > b.prvi || (a.prvi == b.prvi && a.drugi > b.drugi);
+                    zameni = dlg.m_bObrnuto ? !veci : veci;
+                }
+                if (zameni)
+                {
+                    const int rb = pj->GetRedniBroj();
+                    if (rb != pk->GetRedniBroj()) m_bPromenjenePozicije = true;
+                    pj->SetRedniBroj(pk->GetRedniBroj());
+                    pk->SetRedniBroj(rb);
+                    const CId t = m_PozIdArr[j];
+                    m_PozIdArr[j] = m_PozIdArr[k];
+                    m_PozIdArr[k] = t;
+                }
+                m_transakcija.closeobj(pk);
+                m_transakcija.closeobj(pj);
+            }
+        break;
+    }
+    default:
+        break;
+    }
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}

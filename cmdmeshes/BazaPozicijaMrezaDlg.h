@@ -115,6 +115,8 @@ public:
     void PromeniIzabranePozicije(const CId& oplata, int redniBroj);
     // The current formwork's positions tidied or sorted (button 1103).
     void OnSort();
+    // The ordinals of the current formwork's positions, in the order of m_PozIdArr.
+    std::vector<int> RedniBrojeviOplate();
 
     void OnExtComboBoxSelChanged(int id, int index) override;
 

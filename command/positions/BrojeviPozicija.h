@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "command/CommandApi.h"
 #include "entitystore/Id.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 class CComboBoxEx;
 
-class CBrojeviPozicija
+class COMMAND_API CBrojeviPozicija
 {
 public:
     // Whether number n is listed in the combo.
