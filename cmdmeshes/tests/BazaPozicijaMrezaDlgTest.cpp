@@ -6,6 +6,8 @@
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
+#include "cmdmeshes/SortPozicijaMrezaDlg.h"
 #include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
@@ -35,6 +37,7 @@
 #include <functional>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1675,5 +1678,532 @@ TEST_F(PlanSecenja, TheNewOrderHandsTheSortedOrdinalsOutByTheArrangement)
     EXPECT_EQ(7, Redni(a));
     EXPECT_EQ(9, Redni(b));
     EXPECT_EQ(3, Redni(c));
+}
+
+int BrojMreza(const CPozicijaMreze& p)
+{
+    return std::unique_ptr<AEntityIdArray>(p.EntityArrayR(0))->BrojElemenata();
+}
+
+// The change of positions and the sort, through the positions dialog.
+class PromenaISort : public PodDijalozi
+{
+protected:
+    typedef CPromenaPozicijeMrezeDlg P;
+    typedef CSortPozicijaMrezaDlg S;
+    // Positions of those ordinals into the formwork at once.
+    std::vector<CId> Popuni(const CId& oplata, const std::vector<int>& redni,
+                            const CKarakteristikeMreze& tip = kQ188)
+    {
+        std::vector<CId> out;
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(1));
+        for (int rb : redni)
+        {
+            auto* p = new CPozicijaMreze;
+            p->SetRedniBroj(rb);
+            p->SetKarakteristikeMreze1(tip);
+            p->SetB(tip.GetB());
+            p->SetL(tip.GetL());
+            out.push_back(lista->DodajNovi(p, mgr));
+        }
+        lista.reset();
+        mgr.closeobj(o);
+        return out;
+    }
+    static std::vector<int> Raspon(int od, int doo)
+    {
+        std::vector<int> v;
+        for (int i = od; i <= doo; ++i)
+            v.push_back(i);
+        return v;
+    }
+    int Redni(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetRedniBroj(); });
+    }
+    std::vector<CId> Lista(const CId& oplata)
+    {
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        std::vector<CId> v;
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            v.push_back(lista->DajId(i));
+        lista.reset();
+        mgr.closeobj(o);
+        return v;
+    }
+    // The ordinals of the formwork's positions, ascending.
+    std::vector<int> Redni(const CId& oplata, int)
+    {
+        std::vector<int> v;
+        for (const CId& id : Lista(oplata))
+            v.push_back(Redni(id));
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::wstring Izabran(CComboBox& k)
+    {
+        if (k.GetCurSel() < 0) return L"";
+        CString t;
+        k.GetLBText(k.GetCurSel(), t);
+        return t.GetString();
+    }
+    static int Nadji(CComboBox& k, const wchar_t* tekst)
+    {
+        CString t;
+        for (int i = 0; i < k.GetCount(); ++i)
+        {
+            k.GetLBText(i, t);
+            if (t == tekst) return i;
+        }
+        return -1;
+    }
+    // Shows the positions dialog with the rows selected, runs the change dialog with k and then
+    // posle, and leaves with OK.
+    void Promeni(std::initializer_list<int> redovi, std::function<void(P&)> k,
+                 std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<P>(k);
+        Novi();
+        Prikazi(
+            [&, redovi](Dlg& d)
+            {
+                Izaberi(d, redovi);
+                Klik(d, 1102);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                if (posle) posle(d);
+                Klik(d, IDOK);
+            });
+    }
+    void Sortiraj(std::function<void(S&)> k, std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<S>(k);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1});
+                Klik(d, 1103);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                if (posle) posle(d);
+                Klik(d, IDOK);
+            });
+    }
+};
+
+TEST_F(PromenaISort, TheOrdinalListOffersTheFreeOnesAndPreselectsAfterTheHighest)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> zauzeti;
+        int brojStavki;
+        const wchar_t *prva, *izabrana;
+    };
+    const Slucaj slucajevi[] = {
+        {"1, 2, 3, 7", {1, 2, 3, 7}, 496, L"    4", L"    8"},
+        {"1 to 499", Raspon(1, 499), 1, L"    500", L"    500"},
+        {"2 to 500", Raspon(2, 500), 1, L"    1", L"    1"},
+        {"499 and 500", {499, 500}, 498, L"    1", L"    1"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        Popuni(m_oplata, s.zauzeti);
+        Promeni({1},
+                [&](P& p)
+                {
+                    EXPECT_EQ(s.brojStavki, p.m_cbRedniBroj.GetCount());
+                    CString t;
+                    p.m_cbRedniBroj.GetLBText(0, t);
+                    EXPECT_EQ(s.prva, std::wstring(t.GetString()));
+                    EXPECT_EQ(s.izabrana, Izabran(p.m_cbRedniBroj));
+                    Klik(p, IDCANCEL);
+                });
+    }
+    // An empty formwork: 1; several rows selected: nothing.
+    NovaTekuca();
+    const CId prazna = NovaOplata(1);
+    Popuni(m_oplata, {1, 2});
+    Promeni({1},
+            [&](P& p)
+            {
+                for (int j = 0; j < p.m_arrIdOplata.GetSize(); ++j)
+                    if (p.m_arrIdOplata[j] == prazna) uit::SelectItem(Item(p, 1122), j);
+                uit::Pump();
+                EXPECT_EQ(prazna, p.m_idOplate);
+                EXPECT_EQ(500, p.m_cbRedniBroj.GetCount());
+                EXPECT_EQ(L"    1", Izabran(p.m_cbRedniBroj));
+                Klik(p, IDCANCEL);
+            });
+    Promeni({1, 2},
+            [&](P& p)
+            {
+                EXPECT_EQ(-1, p.m_cbRedniBroj.GetCurSel());
+                Klik(p, IDCANCEL);
+            });
+}
+
+TEST_F(PromenaISort, OnlyFormworksWithRoomForTheSelectionAreOffered)
+{
+    const CId puna = m_oplata;
+    Popuni(puna, Raspon(1, 500));
+    // Nothing has room for the full formwork's position: OK is disabled.
+    Promeni({1},
+            [&](P& p)
+            {
+                EXPECT_EQ(0, p.m_arrIdOplata.GetSize());
+                EXPECT_FALSE(Omogucen(p, IDOK));
+                Klik(p, IDCANCEL);
+            });
+    const CId skoro = NovaOplata(1);
+    Popuni(skoro, Raspon(1, 498));
+    NovaTekuca();
+    Popuni(m_oplata, {1, 2, 3});
+    for (int k : {1, 2, 3})
+    {
+        SCOPED_TRACE(k);
+        std::initializer_list<int> redovi =
+            k == 1 ? std::initializer_list<int>{1}
+                   : (k == 2 ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1, 2, 3});
+        Promeni(redovi,
+                [&](P& p)
+                {
+                    std::vector<CId> ponudjene;
+                    for (int i = 0; i < p.m_arrIdOplata.GetSize(); ++i)
+                        ponudjene.push_back(p.m_arrIdOplata[i]);
+                    EXPECT_EQ(0, std::count(ponudjene.begin(), ponudjene.end(), puna));
+                    EXPECT_EQ(k <= 2 ? 1 : 0, std::count(ponudjene.begin(), ponudjene.end(), skoro));
+                    EXPECT_EQ(m_oplata, p.m_idOplate);
+                    EXPECT_TRUE(Omogucen(p, IDOK));
+                    Klik(p, IDCANCEL);
+                });
+    }
+}
+
+TEST_F(PromenaISort, OnePositionGetsTheChosenOrdinalOrFormwork)
+{
+    // Within its formwork: its own ordinal is not offered, so it always changes.
+    std::vector<CId> p = Popuni(m_oplata, {1, 2});
+    Promeni(
+        {1}, [](P& d) { Klik(d, IDOK); }, [](Dlg& d) { EXPECT_TRUE(d.m_bPromenjenePozicije); });
+    EXPECT_EQ(3, Redni(p[0]));
+    EXPECT_EQ(2, Redni(p[1]));
+    // Into formwork B with its meshes.
+    const CId a = m_oplata, b = NovaOplata(1);
+    Popuni(b, {1});
+    const CId mreza = Mreza(p[1]);
+    Promeni({1},
+            [&](P& d)
+            {
+                for (int j = 0; j < d.m_arrIdOplata.GetSize(); ++j)
+                    if (d.m_arrIdOplata[j] == b) uit::SelectItem(Item(d, 1122), j);
+                uit::Pump();
+                EXPECT_EQ(L"    2", Izabran(d.m_cbRedniBroj));
+                Klik(d, IDOK);
+            });
+    const std::vector<CId> listaA = Lista(a), listaB = Lista(b);
+    EXPECT_EQ((std::vector<CId>{p[0]}), listaA);
+    ASSERT_EQ(2u, listaB.size());
+    EXPECT_EQ(p[1], listaB[1]);
+    EXPECT_EQ(2, Redni(p[1]));
+    CBaseManager mgr;
+    const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+    EXPECT_EQ(p[1], m->GetParent());
+    mgr.closeent(m);
+}
+
+TEST_F(PromenaISort, SeveralPositionsTakeTheFirstFreeOrdinalsOrKeepTheirs)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> tekuca;
+        std::initializer_list<int> redovi;
+        bool drugaOplata;
+        std::vector<int> druga;
+        const wchar_t* redni;
+        std::vector<int> ocekivana, ocekivanaDruga;
+    };
+    const Slucaj slucajevi[] = {
+        {"from 11 in the formwork",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
+         {3, 5},
+         false,
+         {},
+         L"    11",
+         {1, 2, 4, 6, 7, 8, 9, 11, 12, 13},
+         {}},
+        {"no ordinal in the formwork", {1, 2, 3}, {2, 3}, false, {}, nullptr, {1, 2, 3}, {}},
+        {"to another keeping the free ones",
+         {1, 2, 3},
+         {2, 3},
+         true,
+         {1, 3, 4},
+         nullptr,
+         {1},
+         {1, 2, 3, 4, 5}},
+        {"to another from 8", {1, 2, 3}, {1, 3}, true, {7, 9}, L"    8", {2}, {7, 8, 9, 10}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId tekuca = m_oplata;
+        Popuni(tekuca, s.tekuca);
+        const CId druga = s.drugaOplata ? NovaOplata(1) : CId();
+        if (s.drugaOplata) Popuni(druga, s.druga);
+        Promeni(
+            s.redovi,
+            [&](P& p)
+            {
+                if (s.drugaOplata)
+                    for (int j = 0; j < p.m_arrIdOplata.GetSize(); ++j)
+                        if (p.m_arrIdOplata[j] == druga) uit::SelectItem(Item(p, 1122), j);
+                uit::Pump();
+                if (s.redni) uit::SelectItem(Item(p, 1001), Nadji(p.m_cbRedniBroj, s.redni));
+                Klik(p, IDOK);
+            },
+            [&](Dlg& d) { EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije); });
+        EXPECT_EQ(s.ocekivana, Redni(tekuca, 0));
+        if (s.drugaOplata)
+        {
+            EXPECT_EQ(s.ocekivanaDruga, Redni(druga, 0));
+        }
+    }
+    // Cancel changes nothing.
+    NovaTekuca();
+    Popuni(m_oplata, {1, 2});
+    Promeni(
+        {1}, [](P& p) { Klik(p, IDCANCEL); }, [](Dlg& d) { EXPECT_FALSE(d.m_bPromenjenePozicije); });
+    EXPECT_EQ((std::vector<int>{1, 2}), Redni(m_oplata, 0));
+}
+
+TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
+{
+    Popuni(m_oplata, Raspon(1, 9));
+    auto opseg = [](CEditDoubleWithRange& e)
+    {
+        double a = 0, b = 0;
+        e.GetRange(a, b);
+        return std::pair(a, b);
+    };
+    Pod<S>(
+        [&](S& g)
+        {
+            EXPECT_FALSE(Omogucen(g, IDOK));
+            EXPECT_EQ(std::pair(1.0, 492.0), opseg(g.m_ed[2]));
+            EXPECT_EQ(std::pair(1.0, 9.0), opseg(g.m_ed[0]));
+            EXPECT_DOUBLE_EQ(9, g.m_ed[1].GetValue());
+            for (int id : {1148, 1149, 1150, 1151, 1152, 1161})
+                EXPECT_FALSE(Omogucen(g, id)) << id;
+            Klik(g, 1076);
+            EXPECT_TRUE(Omogucen(g, IDOK));
+            EXPECT_TRUE(Omogucen(g, 1161));
+            EXPECT_FALSE(Omogucen(g, 1148));
+            uit::ReplaceText(Item(g, 1151), L"2");
+            EXPECT_EQ(BST_CHECKED, g.IsDlgButtonChecked(1075));
+            EXPECT_EQ(BST_UNCHECKED, g.IsDlgButtonChecked(1076));
+            EXPECT_TRUE(Omogucen(g, 1152));
+            EXPECT_FALSE(Omogucen(g, 1161));
+            uit::ReplaceText(Item(g, 1148), L"3");
+            EXPECT_EQ(BST_CHECKED, g.IsDlgButtonChecked(1074));
+            EXPECT_EQ(BST_UNCHECKED, g.IsDlgButtonChecked(1075));
+            // Leaving n1 or n2 bounds the new first ordinal so that the range ends at 500.
+            Kucaj(g, 1149, L"5", 1150);
+            EXPECT_EQ(std::pair(1.0, 498.0), opseg(g.m_ed[2]));
+            Klik(g, IDCANCEL);
+        });
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Klik(d, 1103);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_TRUE(m_pod->m_koraci.empty());
+}
+
+TEST_F(PromenaISort, AShiftThatOverlapsIsRefusedAndTheDialogStaysOpen)
+{
+    struct Slucaj
+    {
+        int n1, n2;
+        const wchar_t* na;
+        bool odbijen;
+        std::vector<int> redni;
+    };
+    const Slucaj slucajevi[] = {
+        {5, 9, L"3", true, Raspon(1, 9)},
+        {7, 9, L"1", true, Raspon(1, 9)},
+        {5, 9, L"10", false, {1, 2, 3, 4, 10, 11, 12, 13, 14}},
+        {5, 9, L"5", false, Raspon(1, 9)},
+        {1, 9, L"492", false, Raspon(492, 500)},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>{s.n1, s.n2}) + " to " +
+                     std::string(s.na, s.na + wcslen(s.na)));
+        NovaTekuca();
+        Popuni(m_oplata, Raspon(1, 9));
+        m_vozac.m_poruke.clear();
+        Sortiraj(
+            [&](S& g)
+            {
+                Klik(g, 1074);
+                Kucaj(g, 1148, std::to_wstring(s.n1).c_str(), 1149);
+                Kucaj(g, 1149, std::to_wstring(s.n2).c_str(), 1150);
+                Kucaj(g, 1150, s.na, 1148);
+                Klik(g, IDOK);
+                // Refused: still open.
+                EXPECT_EQ(s.odbijen, ::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd));
+                if (s.odbijen) Klik(g, IDCANCEL);
+            },
+            [&](Dlg& d) { EXPECT_EQ(!s.odbijen && s.redni != Raspon(1, 9), d.m_bPromenjenePozicije); });
+        const std::vector<std::pair<std::wstring, std::wstring>> poruka = {
+            {L"Zadati pomeraj ne moze da se izvrsi jer dovodi do preklapanja rednih brojeva.",
+             L"Upozorenje"}};
+        EXPECT_EQ(s.odbijen ? poruka : decltype(poruka){}, m_vozac.m_poruke);
+        EXPECT_EQ(s.redni, Redni(m_oplata, 0));
+    }
+}
+
+TEST_F(PromenaISort, ConsecutiveNumbersJoinAndRemoval)
+{
+    // Consecutive over 2..9.
+    Popuni(m_oplata, {1, 3, 5, 9, 12});
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1075);
+            Kucaj(g, 1151, L"2", 1152);
+            Kucaj(g, 1152, L"9", 1151);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<int>{1, 3, 4, 5, 12}), Redni(m_oplata, 0));
+    EXPECT_TRUE(m_dlg->m_bPromenjenePozicije);
+
+    // Join: 1 and 3 agree, 2 differs.
+    NovaTekuca();
+    const CId p1 = Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 2});
+    const CId p2 = Pozicija(m_oplata, SPozicija{2, kR131, nullptr, nullptr, 2.0, 5.0});
+    const CId p3 = Pozicija(m_oplata, SPozicija{3, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 3});
+    const CId m1 = Mreza(p1), m3 = Mreza(p3);
+    Mreza(p2);
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1073);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<CId>{p1, p2}), Lista(m_oplata));
+    EXPECT_EQ(5, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDodataKolicina(); }));
+    EXPECT_EQ(2, Procitaj(p1, [](const CPozicijaMreze& p) { return BrojMreza(p); }));
+    EXPECT_EQ(1, Procitaj(p2, [](const CPozicijaMreze& p) { return BrojMreza(p); }));
+    EXPECT_EQ((std::vector<int>{1, 2}), Redni(m_oplata, 0));
+    EXPECT_TRUE(m_dlg->m_bPromenjenRedosled);
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(m3));
+        EXPECT_EQ(p1, m->GetParent());
+        mgr.closeent(m);
+        (void)m1;
+    }
+
+    // Removal: idle, a mesh outside the schedule, scheduled, an added quantity.
+    for (int radio : {1071, 1072})
+    {
+        SCOPED_TRACE(radio);
+        NovaTekuca();
+        const CId prazna = Pozicija(1);
+        const CId van = Pozicija(2);
+        Mreza(van, 0);
+        const CId u = Pozicija(3);
+        Mreza(u);
+        const CId dodata = Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 2});
+        Sortiraj(
+            [radio](S& g)
+            {
+                Klik(g, radio);
+                Klik(g, IDOK);
+            });
+        (void)prazna;
+        const std::vector<CId> prazne = {u, dodata}, nekoriscene = {van, u};
+        EXPECT_EQ(radio == 1071 ? prazne : nekoriscene, Lista(m_oplata));
+    }
+}
+
+TEST_F(PromenaISort, SortingByTypeAndByArea)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int radio;
+        bool obrnuto;
+        std::vector<const wchar_t*> pre, posle;
+    };
+    // Catalogue A, B, C; areas Q131 < Q188 < Q257 (d²/s of Ø5, Ø6, Ø7 at 150), X0 a type of
+    // spacing 0 (key 0), Z a type the catalogue lacks.
+    const Slucaj slucajevi[] = {
+        {"by type", 1076, false, {L"C", L"A", L"B"}, {L"A", L"B", L"C"}},
+        {"by type reversed", 1076, true, {L"C", L"A", L"B"}, {L"C", L"B", L"A"}},
+        {"missing last", 1076, false, {L"Z", L"C", L"A"}, {L"A", L"C", L"Z"}},
+        {"by area", 1077, false, {L"Q257", L"Q131", L"Q188"}, {L"Q131", L"Q188", L"Q257"}},
+        {"by area reversed", 1077, true, {L"Q131", L"Q257", L"Q188"}, {L"Q257", L"Q188", L"Q131"}},
+        {"second direction decides", 1077, false, {L"Q188b", L"Q188"}, {L"Q188", L"Q188b"}},
+        {"a spacing of 0 counts 0", 1077, false, {L"Q131", L"X0"}, {L"X0", L"Q131"}},
+    };
+    std::map<std::wstring, CKarakteristikeMreze> tipovi;
+    auto tip = [&](const wchar_t* ime, double d1, double s1, double d2, double s2)
+    { tipovi[ime] = Sipke(CKarakteristikeMreze(ime, 2.15, 6.0, 0.3, 0.25), d1, s1, d2, s2); };
+    tip(L"A", 5, 150, 5, 150), tip(L"B", 6, 150, 6, 150), tip(L"C", 7, 150, 7, 150);
+    tip(L"Q131", 5, 150, 5, 150), tip(L"Q188", 6, 150, 6, 150), tip(L"Q257", 7, 150, 7, 150);
+    tip(L"Q188b", 6, 150, 7, 150), tip(L"X0", 6, 0, 6, 0), tip(L"Z", 8, 150, 8, 150);
+    gBazaTipskihMreza.BrisiSve();
+    for (const wchar_t* ime : {L"A", L"B", L"C"})
+        gBazaTipskihMreza.DodajNaKraj(tipovi[ime]);
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        std::vector<CId> p;
+        for (size_t i = 0; i < s.pre.size(); ++i)
+            p.push_back(Popuni(m_oplata, {(int)i + 1}, tipovi[s.pre[i]])[0]);
+        Sortiraj(
+            [&](S& g)
+            {
+                Klik(g, s.radio);
+                if (s.obrnuto) Klik(g, 1161);
+                Klik(g, IDOK);
+            });
+        std::vector<std::wstring> redom(p.size());
+        for (const CId& id : p)
+            redom[Redni(id) - 1] =
+                Procitaj(id, [](const CPozicijaMreze& x)
+                         { return std::wstring(x.GetKarakteristikeMreze1().GetNaziv().GetString()); });
+        EXPECT_EQ(std::vector<std::wstring>(s.posle.begin(), s.posle.end()), redom);
+    }
+}
+
+// After a sort that renumbers, OK builds the new cutting plan.
+TEST_F(PromenaISort, OkAfterAShiftBuildsTheNewPlan)
+{
+    // Meshes whose indices the renumbering leaves to be renewed.
+    for (const CId& id : Popuni(m_oplata, {1, 2}))
+        Mreza(id);
+    const int planovi = CPlanSecenja::BrojKonstrukcija();
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1074);
+            Kucaj(g, 1150, L"5", 1148);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<int>{5, 6}), Redni(m_oplata, 0));
+    EXPECT_EQ(1, CPlanSecenja::BrojKonstrukcija() - planovi);
 }
 } // namespace BazaPozicijaMrezaPodDijaloziTests
