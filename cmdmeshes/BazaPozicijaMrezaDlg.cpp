@@ -2063,43 +2063,46 @@ void CBazaPozicijaMrezaDlg::OnSort()
     }
     case CSortPozicijaMrezaDlg::kPoTipu:
     case CSortPozicijaMrezaDlg::kPoPovrsini:
-    {
-        std::map<CString, int> katalog;
-        for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
-            katalog[gBazaTipskihMreza.Get(i).GetNaziv()] = i;
-        const bool poTipu = dlg.m_nNacin == CSortPozicijaMrezaDlg::kPoTipu;
-        for (int j = 0; j + 1 < n; ++j)
-            for (int k = j + 1; k < n; ++k)
-            {
-                auto* pj = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[j]));
-                auto* pk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
-                const SKljuc a = Kljuc(*pj, katalog), b = Kljuc(*pk, katalog);
-                bool zameni;
-                if (poTipu)
-                    zameni = dlg.m_bObrnuto ? a.indeks < b.indeks : b.indeks < a.indeks;
-                else
-                {
-                    const bool veci = a.prvi > b.prvi || (a.prvi == b.prvi && a.drugi > b.drugi);
-                    zameni = dlg.m_bObrnuto ? !veci : veci;
-                }
-                if (zameni)
-                {
-                    const int rb = pj->GetRedniBroj();
-                    if (rb != pk->GetRedniBroj()) m_bPromenjenePozicije = true;
-                    pj->SetRedniBroj(pk->GetRedniBroj());
-                    pk->SetRedniBroj(rb);
-                    const CId t = m_PozIdArr[j];
-                    m_PozIdArr[j] = m_PozIdArr[k];
-                    m_PozIdArr[k] = t;
-                }
-                m_transakcija.closeobj(pk);
-                m_transakcija.closeobj(pj);
-            }
+        SortirajPoKljucu(dlg.m_nNacin == CSortPozicijaMrezaDlg::kPoTipu, dlg.m_bObrnuto);
         break;
-    }
     default:
         break;
     }
     FillPositionGrid();
     RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::SortirajPoKljucu(bool poTipu, bool obrnuto)
+{
+    const int n = (int)m_PozIdArr.GetSize();
+    std::map<CString, int> katalog;
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        katalog[gBazaTipskihMreza.Get(i).GetNaziv()] = i;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int k = j + 1; k < n; ++k)
+        {
+            auto* pj = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[j]));
+            auto* pk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
+            const SKljuc a = Kljuc(*pj, katalog), b = Kljuc(*pk, katalog);
+            bool zameni;
+            if (poTipu)
+                zameni = obrnuto ? a.indeks < b.indeks : b.indeks < a.indeks;
+            else
+            {
+                const bool veci = a.prvi > b.prvi || (a.prvi == b.prvi && a.drugi > b.drugi);
+                zameni = obrnuto ? !veci : veci;
+            }
+            if (zameni)
+            {
+                const int rb = pj->GetRedniBroj();
+                if (rb != pk->GetRedniBroj()) m_bPromenjenePozicije = true;
+                pj->SetRedniBroj(pk->GetRedniBroj());
+                pk->SetRedniBroj(rb);
+                const CId t = m_PozIdArr[j];
+                m_PozIdArr[j] = m_PozIdArr[k];
+                m_PozIdArr[k] = t;
+            }
+            m_transakcija.closeobj(pk);
+            m_transakcija.closeobj(pj);
+        }
 }

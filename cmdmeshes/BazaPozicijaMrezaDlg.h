@@ -115,6 +115,9 @@ public:
     void PromeniIzabranePozicije(const CId& oplata, int redniBroj);
     // The current formwork's positions tidied or sorted (button 1103).
     void OnSort();
+    // The exchange sort of the listed positions by the catalogue index of their first type
+    // (poTipu) or by its area across each direction: the ordinals are redistributed in key order.
+    void SortirajPoKljucu(bool poTipu, bool obrnuto);
     // The ordinals of the current formwork's positions, in the order of m_PozIdArr.
     std::vector<int> RedniBrojeviOplate();
 
