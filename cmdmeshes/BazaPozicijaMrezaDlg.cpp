@@ -33,6 +33,7 @@
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1660,6 +1661,29 @@ CKarakteristikeMreze CBazaPozicijaMrezaDlg::TipZaRazliku(const CString& naziv, i
     return t;
 }
 
+void CBazaPozicijaMrezaDlg::Razresi(CRazliciteVrednostiGamaDlg& dlg,
+                                    const std::function<bool(const CId&)>& uPoziciju,
+                                    const std::function<bool()>& uBazu)
+{
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+    {
+        CArray<int, int> redovi;
+        GetSelectedRows(redovi);
+        bool promenjena = false;
+        for (int r = 0; r < redovi.GetSize(); ++r)
+            promenjena = uPoziciju(m_PozIdArr[redovi[r]]) || promenjena;
+        if (!promenjena) return;
+    }
+    else if (!uBazu())
+        return;
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
 void CBazaPozicijaMrezaDlg::OnWeightDifference(int tip)
 {
     if (tip < 0 || tip > 2) return;
@@ -1672,24 +1696,16 @@ void CBazaPozicijaMrezaDlg::OnWeightDifference(int tip)
     dlg.m_strNaziv = naziv;
     dlg.m_dTezinaUPoziciji = wP;
     dlg.m_dTezinaUBazi = wT;
-    {
-        CResourceScope resursi(ghCmdMeshesInstance);
-        if (dlg.DoModal() != IDOK) return;
-    }
-    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
-    {
-        CArray<int, int> redovi;
-        GetSelectedRows(redovi);
-        bool promenjena = false;
-        for (int r = 0; r < redovi.GetSize(); ++r)
+    Razresi(
+        dlg,
+        [&](const CId& id)
         {
-            const CId id = m_PozIdArr[redovi[r]];
             const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
             const CKarakteristikeMreze* t = Tip(*p, tip);
             std::optional<CKarakteristikeMreze> nova;
             if (t && t->IstiTip(T) && t->GetTezina() != wT) nova = *t;
             m_transakcija.closeobj(p);
-            if (!nova) continue;
+            if (!nova) return false;
             nova->SetTezina(wT);
             auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
             if (tip == 0)
@@ -1699,17 +1715,13 @@ void CBazaPozicijaMrezaDlg::OnWeightDifference(int tip)
             else
                 w->SetKarakteristikeMreze3(&*nova);
             m_transakcija.closeobj(w);
-            promenjena = true;
-        }
-        if (!promenjena) return;
-    }
-    else
-    {
-        T.SetTezina(wP);
-        if (!UBazu(i, T)) return;
-    }
-    FillPositionGrid();
-    RefreshFromSelection(false);
+            return true;
+        },
+        [&]()
+        {
+            T.SetTezina(wP);
+            return UBazu(i, T);
+        });
 }
 
 void CBazaPozicijaMrezaDlg::OnDimensionDifference()
@@ -1724,23 +1736,15 @@ void CBazaPozicijaMrezaDlg::OnDimensionDifference()
     dlg.m_bTezina = 0;
     dlg.m_strNaziv = naziv;
     dlg.m_dLUBazi = LT, dlg.m_dBUBazi = BT, dlg.m_dLUPoziciji = LP, dlg.m_dBUPoziciji = BP;
-    {
-        CResourceScope resursi(ghCmdMeshesInstance);
-        if (dlg.DoModal() != IDOK) return;
-    }
-    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
-    {
-        CArray<int, int> redovi;
-        GetSelectedRows(redovi);
-        bool promenjena = false;
-        for (int r = 0; r < redovi.GetSize(); ++r)
+    Razresi(
+        dlg,
+        [&](const CId& id)
         {
-            const CId id = m_PozIdArr[redovi[r]];
             const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
             const bool razlikuje =
                 p->GetKarakteristikeMreze1().IstiTip(T) && (p->GetL() != LT || p->GetB() != BT);
             m_transakcija.closeobj(p);
-            if (!razlikuje) continue;
+            if (!razlikuje) return false;
             auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
             CKarakteristikeMreze m1 = w->GetKarakteristikeMreze1();
             m1.SetB(BT);
@@ -1754,18 +1758,14 @@ void CBazaPozicijaMrezaDlg::OnDimensionDifference()
             RetilePositionMeshes(w);
             m_transakcija.closeobj(w);
             RenewCuttingIndices(id);
-            promenjena = true;
-        }
-        if (!promenjena) return;
-    }
-    else
-    {
-        T.SetL(LP);
-        T.SetB(BP);
-        if (!UBazu(i, T)) return;
-    }
-    FillPositionGrid();
-    RefreshFromSelection(false);
+            return true;
+        },
+        [&]()
+        {
+            T.SetL(LP);
+            T.SetB(BP);
+            return UBazu(i, T);
+        });
 }
 
 void CBazaPozicijaMrezaDlg::OnPodesavanjePlana()

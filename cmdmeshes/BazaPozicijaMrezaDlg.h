@@ -24,9 +24,11 @@
 #include "uicontrols/ExtComboBox.h"
 #include "uicontrols/grid/GridCtrl.h"
 
+#include <functional>
 #include <vector>
 
 class CPozicijaMreze;
+class CRazliciteVrednostiGamaDlg;
 
 class CBazaPozicijaMrezaDlg : public CDialog,
                               public CEditNNotificationHandler,
@@ -205,6 +207,10 @@ private:
     // The type of that name as a difference is settled with: the last entry of m_bntm, else the
     // first of the base (i its index there, -1 when the base lacks it).
     CKarakteristikeMreze TipZaRazliku(const CString& naziv, int& i) const;
+    // Dialog 10045 settles a difference: uPoziciju on each selected position (true when it
+    // changed one) or uBazu (false when the base took nothing), then the grid and the controls.
+    void Razresi(CRazliciteVrednostiGamaDlg& dlg, const std::function<bool(const CId&)>& uPoziciju,
+                 const std::function<bool()>& uBazu);
 
     // The typical-mesh base as the dialog found it; Cancel puts it back.
     CBazaTipskihMreza m_bazaPriOtvaranju;
