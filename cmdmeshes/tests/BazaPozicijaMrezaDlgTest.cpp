@@ -1105,6 +1105,23 @@ protected:
     {
         m_pod->m_koraci.push_back({D::IDD, [k](CDialog& d) { k(static_cast<D&>(d)); }});
     }
+    // Shows the positions dialog with the rows selected (none: as it opens), presses the button
+    // that opens the small dialog of the steps queued, runs posle and leaves with kraj.
+    void Otvori(int dugme, std::vector<int> redovi, std::function<void(Dlg&)> posle, int kraj)
+    {
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                bool prvi = true;
+                for (int r : redovi)
+                    KlikNaRed(d, r, !prvi), prvi = false;
+                Klik(d, dugme);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                if (posle) posle(d);
+                Klik(d, kraj);
+            });
+    }
     std::unique_ptr<SPodVozac> m_pod;
 };
 
@@ -1478,15 +1495,7 @@ protected:
     void Otvori(std::function<void(P&)> k, int kraj = IDOK, std::function<void(Dlg&)> posle = nullptr)
     {
         Pod<P>(k);
-        Novi();
-        Prikazi(
-            [&, kraj](Dlg& d)
-            {
-                Klik(d, 2028);
-                EXPECT_TRUE(m_pod->m_koraci.empty());
-                if (posle) posle(d);
-                Klik(d, kraj);
-            });
+        PodDijalozi::Otvori(2028, {}, posle, kraj);
     }
 };
 
@@ -1767,30 +1776,12 @@ protected:
                  std::function<void(Dlg&)> posle = nullptr)
     {
         Pod<P>(k);
-        Novi();
-        Prikazi(
-            [&, redovi](Dlg& d)
-            {
-                Izaberi(d, redovi);
-                Klik(d, 1102);
-                EXPECT_TRUE(m_pod->m_koraci.empty());
-                if (posle) posle(d);
-                Klik(d, IDOK);
-            });
+        Otvori(1102, redovi, posle, IDOK);
     }
     void Sortiraj(std::function<void(S&)> k, std::function<void(Dlg&)> posle = nullptr)
     {
         Pod<S>(k);
-        Novi();
-        Prikazi(
-            [&](Dlg& d)
-            {
-                Izaberi(d, {1});
-                Klik(d, 1103);
-                EXPECT_TRUE(m_pod->m_koraci.empty());
-                if (posle) posle(d);
-                Klik(d, IDOK);
-            });
+        Otvori(1103, {1}, posle, IDOK);
     }
 };
 
