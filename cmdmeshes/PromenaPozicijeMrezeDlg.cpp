@@ -2,6 +2,7 @@
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
+#include "command/positions/BrojeviPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Dokument.h"
@@ -9,7 +10,6 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <memory>
 #include <vector>
@@ -97,8 +97,8 @@ void CPromenaPozicijeMrezeDlg::PopuniRedneBrojeve()
     const int nSel = m_cbOplata.GetCurSel();
     S4_ASSERT(nSel >= 0 && nSel < (int)m_arrIdOplata.GetSize());
     m_idOplate = m_arrIdOplata[nSel];
-    std::vector<bool> zauzet(MAX_BROJ_POZICIJA_MREZA_U_OPLATI + 1, false);
-    int najveci = 0;
+    const int N = MAX_BROJ_POZICIJA_MREZA_U_OPLATI;
+    std::vector<int> zauzeti(N, 0);
     CBaseManager& mgr = m_pParent->m_transakcija;
     if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplate)))
     {
@@ -106,9 +106,7 @@ void CPromenaPozicijeMrezeDlg::PopuniRedneBrojeve()
         for (int i = 0; i < lista->BrojElemenata(); ++i)
             if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i))))
             {
-                const int rb = p->GetRedniBroj();
-                if (rb >= 1 && rb <= MAX_BROJ_POZICIJA_MREZA_U_OPLATI)
-                    zauzet[rb] = true, najveci = std::max(najveci, rb);
+                if (p->GetRedniBroj() >= 1 && p->GetRedniBroj() <= N) zauzeti[p->GetRedniBroj() - 1] = 1;
                 mgr.closeobj(p);
             }
         mgr.closeobj(o);
@@ -116,15 +114,12 @@ void CPromenaPozicijeMrezeDlg::PopuniRedneBrojeve()
     m_cbRedniBroj.SetRedraw(FALSE);
     m_cbRedniBroj.ResetContent();
     int izbor = -1;
-    for (int b = 1; b <= MAX_BROJ_POZICIJA_MREZA_U_OPLATI; ++b)
-        if (!zauzet[b])
-        {
-            CString t;
-            t.Format(L"    %d", b);
-            const int i = m_cbRedniBroj.AddString(t);
-            if (izbor < 0 && najveci > 0 && b > najveci) izbor = i;
-        }
-    if (izbor < 0 && m_cbRedniBroj.GetCount() > 0) izbor = 0;
+    for (int b : CBrojeviPozicija::Slobodni(zauzeti.data(), N, izbor))
+    {
+        CString t;
+        t.Format(L"    %d", b);
+        m_cbRedniBroj.AddString(t);
+    }
     m_cbRedniBroj.SetCurSel(m_pParent->m_bVisestrukiIzbor ? -1 : izbor);
     m_cbRedniBroj.SetRedraw(TRUE);
 }
