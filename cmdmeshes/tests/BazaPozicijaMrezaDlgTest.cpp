@@ -8,6 +8,7 @@
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
 #include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
 #include "cmdmeshes/SortPozicijaMrezaDlg.h"
+#include "cmdmeshes/tests/PodVozacDijaloga.h"
 #include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
@@ -27,6 +28,7 @@
 #include "ui/TestDriver.h"
 #include "ui/WindowProc.h"
 #include "uicontrols/ResourceScope.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -1063,35 +1065,10 @@ using namespace BazaPozicijaMrezaDlgTests;
 class PodDijalozi : public BazaPozicijaMrezaDlgTest
 {
 protected:
-    struct SPodVozac : ui::Driver
-    {
-        explicit SPodVozac(ui::Driver* dalje) : m_dalje(dalje) { ui::SetDriver(this); }
-        ~SPodVozac() override { ui::SetDriver(m_dalje); }
-        void OnDialog(CDialog& dialog) override
-        {
-            if (!m_koraci.empty() && m_koraci.front().first == (int)dialog.GetTemplateId())
-            {
-                auto k = m_koraci.front().second;
-                m_koraci.erase(m_koraci.begin());
-                k(dialog);
-                uit::Pump();
-                return;
-            }
-            m_dalje->OnDialog(dialog);
-        }
-        bool TakesDialog(const CDialog& d) const override { return m_dalje->TakesDialog(d); }
-        int OnNumberedMessageBox(const wchar_t* c) override { return m_dalje->OnNumberedMessageBox(c); }
-        int OnMessageBox(const wchar_t* t, const wchar_t* n, UINT s) override
-        {
-            return m_dalje->OnMessageBox(t, n, s);
-        }
-        ui::Driver* m_dalje;
-        std::vector<std::pair<int, std::function<void(CDialog&)>>> m_koraci;
-    };
     void SetUp() override
     {
         BazaPozicijaMrezaDlgTest::SetUp();
-        m_pod = std::make_unique<SPodVozac>(&m_vozac);
+        m_pod = std::make_unique<SPodVozacDijaloga>(&m_vozac);
         // The translator's one notice of its missing dictionary is not the dialogs' own.
         gPyLang.Do(L"");
         m_vozac.m_poruke.clear();
@@ -1122,7 +1099,7 @@ protected:
                 Klik(d, kraj);
             });
     }
-    std::unique_ptr<SPodVozac> m_pod;
+    std::unique_ptr<SPodVozacDijaloga> m_pod;
 };
 
 std::wstring Naslov(CWnd& w)
@@ -1368,6 +1345,7 @@ TEST_F(PodDijalozi, AValueOfATypeTheBaseLacksStaysOutOfTheBase)
         });
     ASSERT_EQ(1u, m_vozac.m_poruke.size());
     EXPECT_EQ(L"Tip mreze ne postoji u bazi tipskih mreza.", m_vozac.m_poruke[0].first);
+    EXPECT_EQ(std::vector<UINT>{48}, m_pod->m_stilovi);
     EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
     EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
     EXPECT_EQ(pre.GetSize(), gBazaTipskihMreza.GetSize());
@@ -1648,6 +1626,9 @@ TEST_F(PlanSecenja, TheSearchOffersTheBetterOrder)
                   L"Zelite li postaviti novi redosled? (3 -> 2)",
                   m_vozac.m_poruke[0].first);
         EXPECT_EQ(L"", m_vozac.m_poruke[0].second);
+        ASSERT_FALSE(m_pod->m_stilovi.empty());
+        EXPECT_EQ(UINT(MB_YESNO | MB_ICONQUESTION), m_pod->m_stilovi[0]);
+        m_pod->m_stilovi.clear();
         const std::vector<int> redni = {Redni(p[0]), Redni(p[1]), Redni(p[2]), Redni(p[3])};
         const std::vector<int> bolji = {4, 2, 1, 3}, isti = {1, 2, 3, 4};
         EXPECT_EQ(odgovor == 1 ? bolji : isti, redni);
@@ -1668,6 +1649,8 @@ TEST_F(PlanSecenja, TheSearchOffersTheBetterOrder)
         });
     ASSERT_EQ(1u, m_vozac.m_poruke.size());
     EXPECT_EQ(L"Nije pronadjen pogodniji raspored pozicija u zadatoj oplati.", m_vozac.m_poruke[0].first);
+    EXPECT_EQ(L"", m_vozac.m_poruke[0].second);
+    EXPECT_EQ(std::vector<UINT>{MB_ICONINFORMATION}, m_pod->m_stilovi);
 }
 
 TEST_F(PlanSecenja, TheNewOrderHandsTheSortedOrdinalsOutByTheArrangement)
@@ -2059,6 +2042,8 @@ TEST_F(PromenaISort, AShiftThatOverlapsIsRefusedAndTheDialogStaysOpen)
             {L"Zadati pomeraj ne moze da se izvrsi jer dovodi do preklapanja rednih brojeva.",
              L"Upozorenje"}};
         EXPECT_EQ(s.odbijen ? poruka : decltype(poruka){}, m_vozac.m_poruke);
+        EXPECT_EQ(s.odbijen ? std::vector<UINT>{MB_ICONINFORMATION} : std::vector<UINT>{}, m_pod->m_stilovi);
+        m_pod->m_stilovi.clear();
         EXPECT_EQ(s.redni, Redni(m_oplata, 0));
     }
 }

@@ -5,6 +5,7 @@
 #include "cmdmeshes/KomandaPozicijaMreza.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/tests/PodVozacDijaloga.h"
 #include "command/KotiranjeInterface.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
@@ -216,7 +217,9 @@ namespace
 // builds the whole drawing's plan and regenerates.
 TEST_F(KomandaPozicijaMrezaTest, OsvplsAsksAndYesRenewsTheIndices)
 {
+    SPodVozacDijaloga stilovi(&m_vozac);
     KomandeMreza::Osvpls();
+    EXPECT_EQ(std::vector<UINT>{0}, stilovi.m_stilovi);
     const std::vector<std::pair<std::wstring, std::wstring>> greska = {
         {L"Ne postoji ni jedna pogodna pozicija.", L"Greska"}};
     EXPECT_EQ(greska, m_vozac.m_poruke);
@@ -245,11 +248,13 @@ TEST_F(KomandaPozicijaMrezaTest, OsvplsAsksAndYesRenewsTheIndices)
     {
         SCOPED_TRACE(odgovor);
         m_vozac.m_poruke.clear();
+        stilovi.m_stilovi.clear();
         m_vozac.m_odgovori = {odgovor};
         const int planovi = CPlanSecenja::BrojKonstrukcija(), regeneracije = BrojRegenerisanja();
         KomandeMreza::Osvpls();
         const std::vector<std::pair<std::wstring, std::wstring>> poruke = {{pitanje, L"Upozorenje"}};
         EXPECT_EQ(poruke, m_vozac.m_poruke);
+        EXPECT_EQ(std::vector<UINT>{MB_YESNO | MB_ICONWARNING}, stilovi.m_stilovi);
         EXPECT_EQ(odgovor == 1 ? 1 : 0, CPlanSecenja::BrojKonstrukcija() - planovi);
         EXPECT_EQ(odgovor == 1 ? 1 : 0, BrojRegenerisanja() - regeneracije);
         if (odgovor == 2)
