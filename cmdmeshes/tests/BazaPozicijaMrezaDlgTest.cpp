@@ -126,6 +126,37 @@ struct SPozicija
     int n1 = 1, n2 = 1, dodata = 0;
 };
 
+// A registry of its own whose local path is a fresh temporary folder, for the time of a test:
+// the typical-mesh base that OK saves goes there.
+struct SLokalnaFascikla
+{
+    SLokalnaFascikla()
+    {
+        m_strFascikla = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
+        EXPECT_NE(nullptr, mkdtemp(m_strFascikla.data()));
+        const char* stari = std::getenv("STV_REGISTRY_DIR");
+        m_bImao = stari != nullptr;
+        m_strStari = stari ? stari : "";
+        setenv("STV_REGISTRY_DIR", (m_strFascikla + "/registry").c_str(), 1);
+        std::filesystem::create_directories(m_strFascikla + "/registry");
+        std::filesystem::create_directories(m_strFascikla + "/local");
+        std::ofstream(m_strFascikla + "/registry/HKEY_CURRENT_USER.reg")
+            << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << m_strFascikla
+            << "/local/\"\n";
+    }
+    ~SLokalnaFascikla()
+    {
+        if (m_bImao)
+            setenv("STV_REGISTRY_DIR", m_strStari.c_str(), 1);
+        else
+            unsetenv("STV_REGISTRY_DIR");
+        std::error_code greska;
+        std::filesystem::remove_all(m_strFascikla, greska);
+    }
+    std::string m_strFascikla, m_strStari;
+    bool m_bImao = false;
+};
+
 class BazaPozicijaMrezaDlgTest : public CrtezFixture
 {
 protected:
@@ -681,16 +712,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, OkKeepsTheEditsAndRenewsWhatTheFlagsAskFor)
 // A value moved into the typical-mesh base reaches its file with OK.
 TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(folder.data()));
-    const char* stari = std::getenv("STV_REGISTRY_DIR");
-    const std::string stariRegistar = stari ? stari : "";
-    setenv("STV_REGISTRY_DIR", (folder + "/registry").c_str(), 1);
-    std::filesystem::create_directories(folder + "/registry");
-    std::filesystem::create_directories(folder + "/local");
-    std::ofstream(folder + "/registry/HKEY_CURRENT_USER.reg")
-        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder << "/local/\"\n";
-    const std::string fajl = folder + "/local/Stavrix7.$btm";
+    const SLokalnaFascikla lokalna;
+    const std::string fajl = lokalna.m_strFascikla + "/local/Stavrix7.$btm";
     for (bool promenjena : {false, true})
     {
         SCOPED_TRACE(promenjena);
@@ -711,12 +734,6 @@ TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
     EXPECT_TRUE(procitana.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
     ASSERT_EQ(3, procitana.GetSize());
     EXPECT_NEAR(3.0, procitana.Get(0).GetTezina(), 1e-12);
-    if (stari)
-        setenv("STV_REGISTRY_DIR", stariRegistar.c_str(), 1);
-    else
-        unsetenv("STV_REGISTRY_DIR");
-    std::error_code greska;
-    std::filesystem::remove_all(folder, greska);
 }
 
 // The grid's selection notice is answered by a posted refresh, not at once.
@@ -1100,6 +1117,8 @@ protected:
             });
     }
     std::unique_ptr<SPodVozacDijaloga> m_pod;
+    // OK after a value went into the base saves the base's file: into a folder of the test.
+    SLokalnaFascikla m_lokalna;
 };
 
 std::wstring Naslov(CWnd& w)
@@ -1319,11 +1338,16 @@ TEST_F(RazlikaTezine, TheBasesWeightIntoThePositions)
 
 TEST_F(RazlikaTezine, ThePositionsWeightIntoTheBaseWhichCancelPutsBack)
 {
+    const std::string fajl = m_lokalna.m_strFascikla + "/local/Stavrix7.$btm";
     Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDCANCEL);
     EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
     EXPECT_DOUBLE_EQ(4.2, gBazaTipskihMreza.Get(0).GetTezina());
+    EXPECT_FALSE(std::filesystem::exists(fajl));
     Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDOK);
     EXPECT_DOUBLE_EQ(4.5, gBazaTipskihMreza.Get(0).GetTezina());
+    CBazaTipskihMreza snimljena;
+    ASSERT_TRUE(snimljena.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
+    EXPECT_DOUBLE_EQ(4.5, snimljena.Get(0).GetTezina());
     EXPECT_DOUBLE_EQ(4.5, Tezina(p2));
 }
 
