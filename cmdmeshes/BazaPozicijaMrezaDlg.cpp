@@ -1,6 +1,12 @@
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
+#include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
+#include "cmdmeshes/SortPozicijaMrezaDlg.h"
+#include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
+#include "cmdmeshes/ResursiMreza.h"
 #include "command/dialogs/IkoneDijaloga.h"
+#include "command/positions/BrojeviPozicija.h"
 #include "command/dialogs/SablonDijaloga.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -23,10 +29,14 @@
 #include "host/HostAppServices.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
+#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -218,6 +228,10 @@ template <class F> bool NijednaIzabranaRazlicita(const CBazaPozicijaMrezaDlg& dl
 void CBazaPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
 {
     Sablon(module);
+    CRazliciteVrednostiGamaDlg::RegistrujResurse(module);
+    CPodesavanjePlanaSecenjaDlg::RegistrujResurse(module);
+    CPromenaPozicijeMrezeDlg::RegistrujResurse(module);
+    CSortPozicijaMrezaDlg::RegistrujResurse(module);
     static const std::vector<BYTE> slike = Slike();
     const ui::SBitmapResource slika{kBitmapaSlika, 5 * kSlika, kSlika, 24, slike.data(), slike.size()};
     ui::RegisterBitmapResources(module, &slika, 1);
@@ -436,6 +450,7 @@ BOOL CBazaPozicijaMrezaDlg::OnInitDialog()
     m_edDodata.SetRange(0, 1000000);
     m_edDodata.SetValue(0);
     m_edNapomena.SetWindowText(L"");
+    OsveziOpisPlanaSecenja(this);
     m_nNacinIzlaza = kIzlazOK;
     return TRUE;
 }
@@ -647,6 +662,32 @@ BOOL CBazaPozicijaMrezaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (kod == BN_CLICKED && id == 2106) return TRUE;
+    if (kod == CBN_SELCHANGE && (id == 2055 || id == 2056 || id == 2057))
+    {
+        if (id == 2055)
+            OnM1Changed();
+        else
+            OnDrugaIliTrecaChanged(id == 2056 ? 2 : 3);
+        return TRUE;
+    }
+    if (kod == BN_CLICKED &&
+        (id == kUpozorenjaTezine[0] || id == kUpozorenjaTezine[1] || id == kUpozorenjaTezine[2]))
+    {
+        OnWeightDifference(id - kUpozorenjaTezine[0]);
+        return TRUE;
+    }
+    if (kod == BN_CLICKED && (id == kUpozorenjeDimenzija || id == 2028 || id == 1102 || id == 1103))
+    {
+        if (id == kUpozorenjeDimenzija)
+            OnDimensionDifference();
+        else if (id == 2028)
+            OnPodesavanjePlana();
+        else if (id == 1102)
+            OnPromeni();
+        else
+            OnSort();
+        return TRUE;
+    }
     if (kod == BN_CLICKED && (id == 10003 || id == 10004 || id == 10005 || id == 10006))
     {
         if (id == 10003)
@@ -1102,6 +1143,12 @@ void CBazaPozicijaMrezaDlg::OnCancel()
     m_transakcija.commit(false);
     // What was moved into the process-wide base goes back with the positions.
     gBazaTipskihMreza = m_bazaPriOtvaranju;
+    // The cutting-plan settings took effect when they were saved: the rollback keeps them.
+    if (m_bSnimljenaPodesavanjaPlana)
+    {
+        UpisiPodesavanjaPlanaSecenja(m_podesavanjaPlana);
+        CPozicijaMreze::ResetSvihIndeksaSecenja();
+    }
     m_nNacinIzlaza = kIzlazCancel;
     EndDialog(IDCANCEL);
 }
@@ -1376,6 +1423,13 @@ void CBazaPozicijaMrezaDlg::RetilePositionMeshes(CPozicijaMreze* pozicija)
         CPoplocavanje(*mreza, *pozicija, m, toler).Poplocaj(nullptr, nullptr, nullptr);
         m_transakcija.closeent(mreza);
     }
+    RetileSectionMeshes(pozicija);
+}
+
+void CBazaPozicijaMrezaDlg::RetileSectionMeshes(CPozicijaMreze* pozicija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici, toler = CPozicijaMreze::kTolerancijaPoplocavanja;
     const CDokument* d = CDokument::getR(m_transakcija);
     const int savijanje = d ? d->DajSavijanjeMrezUPreseku() : 0;
     if (d) m_transakcija.closeobj(d);
@@ -1409,5 +1463,646 @@ void CBazaPozicijaMrezaDlg::RenewCuttingIndices(const CId& id)
         {
             if (CToler::Veci(presek->GetUpravnuDuzinu(), 0, tol)) presek->GenerisiIndexeSecenja();
             m_transakcija.closeent(presek);
+        }
+}
+
+void CBazaPozicijaMrezaDlg::OnM1Changed()
+{
+    const int nSel = m_cbM1.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < ((int)gBazaTipskihMreza.GetSize() + (int)m_bntm.GetSize()));
+    if (nSel == m_nPrethodniM1) return;
+    m_menadzerPozicija.SetSelM1(nSel);
+    CKarakteristikeMreze T;
+    GetCombinedType(nSel, T);
+    const CString naziv = m_menadzerPozicija.GetSelM1().m_strNaziv;
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici, toler = CPozicijaMreze::kTolerancijaPoplocavanja;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        const CId id = m_PozIdArr[redovi[i]];
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+        if (p->GetKarakteristikeMreze1().GetNaziv() != naziv)
+        {
+            p->SetKarakteristikeMreze1(T);
+            p->SetB(T.GetB());
+            p->SetL(T.GetL());
+            p->SetDB(T.GetDB());
+            p->SetDL(T.GetDL());
+            const CKarakteristikeMreze *m2 = p->GetKarakteristikeMreze2(), *m3 = p->GetKarakteristikeMreze3();
+            const bool izotropna =
+                T.IsIzotropna() && (!m2 || m2->IsIzotropna()) && (!m3 || m3->IsIzotropna());
+            std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayR(0));
+            for (int j = 0; j < mreze->BrojElemenata(); ++j)
+            {
+                auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(j)));
+                if (!mreza) continue;
+                CPodaciPoplocavanja& pop = mreza->GetPoplocavanje();
+                pop.SetIzotropna(izotropna);
+                CReferentnaTabla& ref = mreza->GetRefTablaW();
+                ref.SetIntezitetOrijentacije(T.GetB() / m);
+                ref.SetIntezitetUpravnog(T.GetL() / m);
+                pop.SetDB(T.GetDB());
+                pop.SetDL(T.GetDL());
+                // Only the overlap across which the zig-zag runs, else the one along, bounds it.
+                const double t = pop.GetToler();
+                if (pop.GetCikCakPop() && pop.GetCikCakStrana() == 0)
+                {
+                    if (CToler::Veci(t, T.GetDB() / m * 0.5, tol)) pop.SetToler(T.GetDB() / m * 0.5);
+                }
+                else if (CToler::Veci(t, T.GetDL() / m * 0.5, tol))
+                    pop.SetToler(T.GetDL() / m * 0.5);
+                CPoplocavanje(*mreza, *p, m, toler).Poplocaj(nullptr, nullptr, nullptr);
+                m_transakcija.closeent(mreza);
+            }
+            RetileSectionMeshes(p);
+        }
+        m_transakcija.closeobj(p);
+        RenewCuttingIndices(id);
+    }
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::OnM2Changed()
+{
+    OnDrugaIliTrecaChanged(2);
+}
+
+void CBazaPozicijaMrezaDlg::OnM3Changed()
+{
+    OnDrugaIliTrecaChanged(3);
+}
+
+void CBazaPozicijaMrezaDlg::OnDrugaIliTrecaChanged(int k)
+{
+    CMenadzerPozicijaMreza& mp = m_menadzerPozicija;
+    CComboBox& kombo = k == 2 ? m_cbM2 : m_cbM3;
+    const int nSel = kombo.GetCurSel();
+    if (k == 2)
+        S4_ASSERT(nSel >= 0 && nSel < m_menadzerPozicija.GetM2Data().GetCount());
+    else
+        S4_ASSERT(nSel >= 0 && nSel < m_menadzerPozicija.GetM3Data().GetCount());
+    if (nSel == (k == 2 ? m_nPrethodniM2 : m_nPrethodniM3)) return;
+    if (k == 2)
+        mp.SetSelM2(nSel);
+    else
+        mp.SetSelM3(nSel);
+    FillM2List(true);
+    FillM3List(true);
+    const CString naziv = (k == 2 ? mp.GetSelM2() : mp.GetSelM3()).m_strNaziv;
+    (k == 2 ? m_strM2 : m_strM3) = naziv;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    auto postavi = [k](CPozicijaMreze& p, const CKarakteristikeMreze* t)
+    {
+        if (k == 2)
+            p.SetKarakteristikeMreze2(t);
+        else
+            p.SetKarakteristikeMreze3(t);
+    };
+    int d = 0;
+    if (naziv.IsEmpty())
+    {
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[redovi[i]]));
+            postavi(*p, nullptr);
+            m_transakcija.closeobj(p);
+        }
+    }
+    else
+    {
+        CKarakteristikeMreze T;
+        FindTypeByName(naziv, T, d);
+        if (const CDokument* dok = CDokument::getR(m_transakcija))
+        {
+            m_dMetaraPoJedinici = dok->GetKolikoJeMetaraACADUnit();
+            m_transakcija.closeobj(dok);
+        }
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[redovi[i]]));
+            if (Naziv(Tip(*p, k - 1)) != naziv)
+            {
+                postavi(*p, &T);
+                const CKarakteristikeMreze *m2 = p->GetKarakteristikeMreze2(),
+                                           *m3 = p->GetKarakteristikeMreze3();
+                const bool izotropna = p->GetKarakteristikeMreze1().IsIzotropna() &&
+                                       (!m2 || m2->IsIzotropna()) && (!m3 || m3->IsIzotropna());
+                std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayR(0));
+                for (int j = 0; j < mreze->BrojElemenata(); ++j)
+                    if (auto* mreza = dynamic_cast<::CMreza*>(m_transakcija.getentW(mreze->DajId(j))))
+                    {
+                        mreza->GetPoplocavanje().SetIzotropna(izotropna);
+                        m_transakcija.closeent(mreza);
+                    }
+            }
+            // The sections show the types' names: marked changed whatever happened.
+            std::unique_ptr<AEntityIdArray> preseci(p->EntityArrayR(1));
+            for (int j = 0; j < preseci->BrojElemenata(); ++j)
+                if (auto* presek = m_transakcija.getentW(preseci->DajId(j))) m_transakcija.closeent(presek);
+            m_transakcija.closeobj(p);
+        }
+    }
+    if (k == 2)
+    {
+        if (!mp.GetSelM2().m_strNaziv.IsEmpty())
+        {
+            if (m_edN2.IsEmpty())
+            {
+                m_edN2.SetValue(mp.GetSelPozicija().m_nKolicina2, true);
+                OnEditNKillFocus(1149);
+            }
+        }
+        else
+            m_edN2.SetEmpty(true);
+    }
+    else
+    {
+        if (mp.GetSelM3().m_strNaziv.IsEmpty()) m_edN3.SetEmpty(true);
+        OnEditNKillFocus(1150);
+    }
+    FillPositionGrid();
+    UpdatePreview(false);
+    ShowMeshWeight(k - 1, d);
+}
+
+int CBazaPozicijaMrezaDlg::IndeksUBazi(const CString& naziv) const
+{
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        if (gBazaTipskihMreza.Get(i).GetNaziv() == naziv) return i;
+    return -1;
+}
+
+bool CBazaPozicijaMrezaDlg::UBazu(int i, const CKarakteristikeMreze& tip)
+{
+    // A type only the dialog's own list holds has no entry of the base to replace.
+    if (i < 0 || !gBazaTipskihMreza.Zameni(i, tip))
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Tip mreze ne postoji u bazi tipskih mreza."),
+                                        ZA_PREVOD(L"Upozorenje"), MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_bPromenjenaBazaTipskihMreza = true;
+    return true;
+}
+
+CKarakteristikeMreze CBazaPozicijaMrezaDlg::TipZaRazliku(const CString& naziv, int& i) const
+{
+    i = IndeksUBazi(naziv);
+    int kombinovani = -1;
+    for (int j = m_bntm.GetSize() - 1; j >= 0 && kombinovani < 0; --j)
+        if (m_bntm.Get(j).GetNaziv() == naziv) kombinovani = j;
+    if (kombinovani < 0 && i >= 0) kombinovani = m_bntm.GetSize() + i;
+    CKarakteristikeMreze t;
+    GetCombinedType(kombinovani, t);
+    return t;
+}
+
+void CBazaPozicijaMrezaDlg::Razresi(CRazliciteVrednostiGamaDlg& dlg,
+                                    const std::function<bool(const CId&)>& uPoziciju,
+                                    const std::function<bool()>& uBazu)
+{
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (dlg.m_nIzbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+    {
+        CArray<int, int> redovi;
+        GetSelectedRows(redovi);
+        bool promenjena = false;
+        for (int r = 0; r < redovi.GetSize(); ++r)
+            promenjena = uPoziciju(m_PozIdArr[redovi[r]]) || promenjena;
+        if (!promenjena) return;
+    }
+    else if (!uBazu())
+        return;
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+void CBazaPozicijaMrezaDlg::OnWeightDifference(int tip)
+{
+    if (tip < 0 || tip > 2) return;
+    const CString naziv = tip == 0 ? m_strM1 : (tip == 1 ? m_strM2 : m_strM3);
+    int i = -1;
+    CKarakteristikeMreze T = TipZaRazliku(naziv, i);
+    double wT = 0, wP = 0;
+    CompareWeights(T, tip, wT, wP);
+    CRazliciteVrednostiGamaDlg dlg(this);
+    dlg.m_strNaziv = naziv;
+    dlg.m_dTezinaUPoziciji = wP;
+    dlg.m_dTezinaUBazi = wT;
+    Razresi(
+        dlg,
+        [&](const CId& id)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
+            const CKarakteristikeMreze* t = Tip(*p, tip);
+            std::optional<CKarakteristikeMreze> nova;
+            if (t && t->IstiTip(T) && t->GetTezina() != wT) nova = *t;
+            m_transakcija.closeobj(p);
+            if (!nova) return false;
+            nova->SetTezina(wT);
+            auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+            if (tip == 0)
+                w->SetKarakteristikeMreze1(*nova);
+            else if (tip == 1)
+                w->SetKarakteristikeMreze2(&*nova);
+            else
+                w->SetKarakteristikeMreze3(&*nova);
+            m_transakcija.closeobj(w);
+            return true;
+        },
+        [&]()
+        {
+            T.SetTezina(wP);
+            return UBazu(i, T);
+        });
+}
+
+void CBazaPozicijaMrezaDlg::OnDimensionDifference()
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CString naziv = m_strM1;
+    int i = -1;
+    CKarakteristikeMreze T = TipZaRazliku(naziv, i);
+    double LT = 0, BT = 0, LP = 0, BP = 0;
+    CompareDimensions(T, LT, BT, LP, BP);
+    CRazliciteVrednostiGamaDlg dlg(this);
+    dlg.m_bTezina = 0;
+    dlg.m_strNaziv = naziv;
+    dlg.m_dLUBazi = LT, dlg.m_dBUBazi = BT, dlg.m_dLUPoziciji = LP, dlg.m_dBUPoziciji = BP;
+    Razresi(
+        dlg,
+        [&](const CId& id)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(id));
+            const bool razlikuje =
+                p->GetKarakteristikeMreze1().IstiTip(T) && (p->GetL() != LT || p->GetB() != BT);
+            m_transakcija.closeobj(p);
+            if (!razlikuje) return false;
+            auto* w = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+            CKarakteristikeMreze m1 = w->GetKarakteristikeMreze1();
+            m1.SetB(BT);
+            m1.SetL(LT);
+            w->SetKarakteristikeMreze1(m1);
+            // An overlap that would not fit the new side first.
+            if (CToler::VeciJednak(w->GetDL(), LT * 0.5, tol)) w->SetDL(LT / 3);
+            w->SetL(LT);
+            if (CToler::VeciJednak(w->GetDB(), BT * 0.5, tol)) w->SetDB(BT / 3);
+            w->SetB(BT);
+            RetilePositionMeshes(w);
+            m_transakcija.closeobj(w);
+            RenewCuttingIndices(id);
+            return true;
+        },
+        [&]()
+        {
+            T.SetL(LP);
+            T.SetB(BP);
+            return UBazu(i, T);
+        });
+}
+
+void CBazaPozicijaMrezaDlg::OnPodesavanjePlana()
+{
+    CPodesavanjePlanaSecenjaDlg dlg(this);
+    dlg.m_idOplate = m_pregled.m_idOplate;
+    dlg.m_pTransakcija = &m_transakcija;
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        rezultat = dlg.DoModal();
+    }
+    // Saved settings stay, also after the dialog's Cancel (its search saves them first).
+    if (std::equal(dlg.m_snimljena, dlg.m_snimljena + 4, dlg.m_procitana) == false)
+    {
+        m_bSnimljenaPodesavanjaPlana = true;
+        std::copy(dlg.m_snimljena, dlg.m_snimljena + 4, m_podesavanjaPlana);
+    }
+    if (rezultat != IDOK) return;
+    OsveziOpisPlanaSecenja(this);
+    if (dlg.m_bPromenjenRaspored)
+    {
+        m_bPromenjenaPodesavanjaPlana = true;
+        FillPositionGrid();
+    }
+    if (dlg.m_bPromenjenaPodesavanja) m_bPromenjenaPodesavanjaPlana = true;
+}
+
+namespace
+{
+COplata* OplataW(CBaseManager& mgr, const CId& id)
+{
+    auto* o = dynamic_cast<COplata*>(mgr.getobjW(id));
+    S4_ASSERT(o);
+    return o;
+}
+
+// The position from one formwork's list into another's.
+void Premesti(CBaseManager& mgr, const CId& pozicija, const CId& iz, const CId& u)
+{
+    COplata* o = OplataW(mgr, iz);
+    const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->UkloniId(pozicija, mgr);
+    mgr.closeobj(o);
+    if (!izbacena) return;
+    o = OplataW(mgr, u);
+    std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajId(pozicija, mgr);
+    mgr.closeobj(o);
+}
+} // namespace
+
+void CBazaPozicijaMrezaDlg::OnPromeni()
+{
+    if (!HasPositions()) return;
+    const CId id = GetFocusedPositionId();
+    CPromenaPozicijeMrezeDlg dlg(this);
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    if (m_bVisestrukiIzbor)
+    {
+        PromeniIzabranePozicije(dlg.m_idOplate, dlg.m_nRedniBroj);
+        return;
+    }
+    if (dlg.m_nRedniBroj > 0)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(id));
+        if (p->GetRedniBroj() != dlg.m_nRedniBroj) m_bPromenjenePozicije = true;
+        p->SetRedniBroj(dlg.m_nRedniBroj);
+        m_transakcija.closeobj(p);
+    }
+    const int nSel = m_cbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    const CId tekuca = m_OplateIdArr[nSel];
+    if (dlg.m_idOplate != tekuca)
+    {
+        m_bPromenjenePozicije = true;
+        Premesti(m_transakcija, id, tekuca, dlg.m_idOplate);
+    }
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::PromeniIzabranePozicije(const CId& oplata, int redniBroj)
+{
+    const int nSel = m_cbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    const CId tekuca = m_OplateIdArr[nSel];
+    const bool ista = oplata == tekuca;
+    if (ista && redniBroj < 0) return;
+    CArray<int, int> redovi;
+    GetSelectedRows(redovi);
+    std::vector<CId> izabrane;
+    std::vector<int> stari;
+    for (int i = 0; i < redovi.GetSize(); ++i)
+    {
+        izabrane.push_back(m_PozIdArr[redovi[i]]);
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(izabrane.back()));
+        stari.push_back(p->GetRedniBroj());
+        m_transakcija.closeobj(p);
+    }
+    // Words of the ordinals 1 to 500 of the target, 0 for a free one.
+    const int N = MAX_BROJ_POZICIJA_MREZA_U_OPLATI;
+    std::vector<int> zauzeti(N, 0);
+    auto rec = [&](int rb) -> int* { return rb >= 1 && rb <= N ? &zauzeti[rb - 1] : nullptr; };
+    {
+        COplata* o = OplataW(m_transakcija, oplata);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            if (const auto* p = dynamic_cast<const CPozicijaMreze*>(m_transakcija.getobjR(lista->DajId(i))))
+            {
+                if (int* r = rec(p->GetRedniBroj())) *r = 1;
+                m_transakcija.closeobj(p);
+            }
+        lista.reset();
+        m_transakcija.closeobj(o);
+    }
+    if (ista)
+        for (int b : stari)
+            if (int* r = rec(b)) *r = 0;
+    std::vector<int> novi(stari.size(), 0);
+    if (redniBroj < 0)
+    {
+        // A number free in the target is kept, the others take the next free one after theirs.
+        for (size_t i = 0; i < stari.size(); ++i)
+            if (int* r = rec(stari[i]); r && !*r) novi[i] = stari[i], *r = 1;
+        for (size_t i = 0; i < stari.size(); ++i)
+        {
+            int b = 0;
+            if (!novi[i] &&
+                CBrojeviPozicija::PrvaVecaSlobodna(zauzeti.data(), N, std::clamp(stari[i], 0, N), b))
+                novi[i] = b, zauzeti[b - 1] = 1;
+        }
+    }
+    else if (!CBrojeviPozicija::DodeliBrojeve(zauzeti.data(), N, redniBroj, (int)stari.size(), novi))
+        return;
+    for (size_t i = 0; i < izabrane.size(); ++i)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(izabrane[i]));
+        if (novi[i] > 0)
+        {
+            if (p->GetRedniBroj() != novi[i]) m_bPromenjenePozicije = true;
+            p->SetRedniBroj(novi[i]);
+        }
+        p->deepRedraw(m_transakcija);
+        m_transakcija.closeobj(p);
+        if (!ista)
+        {
+            m_bPromenjenePozicije = true;
+            Premesti(m_transakcija, izabrane[i], tekuca, oplata);
+        }
+    }
+    SelectRow(1);
+    FillPositionGrid();
+    RefreshFromSelection(false);
+}
+
+std::vector<int> CBazaPozicijaMrezaDlg::RedniBrojeviOplate()
+{
+    std::vector<int> out;
+    for (int i = 0; i < m_PozIdArr.GetSize(); ++i)
+    {
+        const auto* p = static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i]));
+        out.push_back(p->GetRedniBroj());
+        m_transakcija.closeobj(p);
+    }
+    return out;
+}
+
+namespace
+{
+// The sort keys of a position's first mesh type: its catalogue index (after every catalogue type
+// when the catalogue lacks it), and d²/s of its two directions (0 for a spacing of 0).
+struct SKljuc
+{
+    int indeks = 0;
+    double prvi = 0, drugi = 0;
+};
+
+double Presek(double d, double s)
+{
+    return s > 0 ? d * d / s : 0;
+}
+
+SKljuc Kljuc(const CPozicijaMreze& p, const std::map<CString, int>& katalog)
+{
+    const CKarakteristikeMreze& t = p.GetKarakteristikeMreze1();
+    const auto it = katalog.find(t.GetNaziv());
+    return {it == katalog.end() ? gBazaTipskihMreza.GetSize() : it->second,
+            Presek(t.GetPrecnik1(), t.GetRazmak1()), Presek(t.GetPrecnik2(), t.GetRazmak2())};
+}
+} // namespace
+
+void CBazaPozicijaMrezaDlg::OnSort()
+{
+    CSortPozicijaMrezaDlg dlg(this);
+    {
+        CResourceScope resursi(ghCmdMeshesInstance);
+        if (dlg.DoModal() != IDOK) return;
+    }
+    const int n = (int)m_PozIdArr.GetSize();
+    const CId oplata = m_pregled.m_idOplate;
+    auto pozicijaR = [&](int i)
+    { return static_cast<const CPozicijaMreze*>(m_transakcija.getobjR(m_PozIdArr[i])); };
+    // Out of the formwork's list, then erased; a position the list keeps stays.
+    auto izbaci = [&](const CId& id)
+    {
+        COplata* o = OplataW(m_transakcija, oplata);
+        const bool izbacena =
+            std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->UkloniId(id, m_transakcija);
+        m_transakcija.closeobj(o);
+        if (izbacena) m_transakcija.removeobj(id);
+        return izbacena;
+    };
+    auto postavi = [&](int i, int rb)
+    {
+        auto* p = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[i]));
+        // The plan orders the sheets by ordinals: a new one renews it.
+        if (p->GetRedniBroj() != rb) m_bPromenjenePozicije = true;
+        p->SetRedniBroj(rb);
+        m_transakcija.closeobj(p);
+    };
+    switch (dlg.m_nNacin)
+    {
+    case CSortPozicijaMrezaDlg::kPrazne:
+    case CSortPozicijaMrezaDlg::kNekoriscene:
+        for (int i = n - 1; i >= 0; --i)
+        {
+            const auto* p = pozicijaR(i);
+            const bool ide = dlg.m_nNacin == CSortPozicijaMrezaDlg::kPrazne
+                                 ? !p->IdeUSpecifikaciju() && p->GetDodataKolicina() == 0
+                                 : p->PotpunoPrazna() != 0;
+            m_transakcija.closeobj(p);
+            if (ide) izbaci(m_PozIdArr[i]);
+        }
+        break;
+    case CSortPozicijaMrezaDlg::kSpoji:
+    {
+        std::vector<bool> spojena(n, false);
+        for (int k = 0; k + 1 < n; ++k)
+            for (int m = k + 1; m < n && !spojena[k]; ++m)
+            {
+                // A position joined away is neither joined into nor joined again.
+                if (spojena[m]) continue;
+                const auto *pk = pozicijaR(k), *pm = pozicijaR(m);
+                const bool iste = pk->UporediBitneClanove(pm);
+                m_transakcija.closeobj(pm);
+                m_transakcija.closeobj(pk);
+                if (!iste) continue;
+                m_bPromenjenRedosled = true;
+                auto* wk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
+                auto* wm = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[m]));
+                for (int vrsta = 0; vrsta < wm->CountEntityArrays(); ++vrsta)
+                {
+                    std::unique_ptr<AEntityIdArray> iz(wm->EntityArrayW(vrsta)), u(wk->EntityArrayW(vrsta));
+                    std::vector<CId> deca;
+                    for (int j = 0; j < iz->BrojElemenata(); ++j)
+                        deca.push_back(iz->DajId(j));
+                    iz->UkloniSve();
+                    for (const CId& id : deca)
+                        u->DodajId(id, m_transakcija);
+                    if (vrsta == 0) wk->SetDodataKolicina(wk->GetDodataKolicina() + wm->GetDodataKolicina());
+                }
+                m_transakcija.closeobj(wm);
+                m_transakcija.closeobj(wk);
+                if (izbaci(m_PozIdArr[m])) spojena[m] = true;
+            }
+        break;
+    }
+    case CSortPozicijaMrezaDlg::kPomeri:
+        for (int i = n - 1; i >= 0; --i)
+        {
+            const auto* p = pozicijaR(i);
+            const int o = p->GetRedniBroj();
+            m_transakcija.closeobj(p);
+            if (o >= dlg.m_nN1 && o <= dlg.m_nN2) postavi(i, o + dlg.m_nPomeraj);
+        }
+        break;
+    case CSortPozicijaMrezaDlg::kUzastopno:
+    {
+        const std::vector<int> redni = RedniBrojeviOplate();
+        int brojac = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            const bool uOpsegu = redni[i] >= dlg.m_nN1 && redni[i] <= dlg.m_nN2;
+            if (!brojac)
+            {
+                if (uOpsegu) brojac = redni[i];
+                continue;
+            }
+            ++brojac;
+            if (uOpsegu) postavi(i, brojac);
+        }
+        break;
+    }
+    case CSortPozicijaMrezaDlg::kPoTipu:
+    case CSortPozicijaMrezaDlg::kPoPovrsini:
+        SortirajPoKljucu(dlg.m_nNacin == CSortPozicijaMrezaDlg::kPoTipu, dlg.m_bObrnuto);
+        break;
+    default:
+        break;
+    }
+    FillPositionGrid();
+    RefreshFromSelection(true);
+}
+
+void CBazaPozicijaMrezaDlg::SortirajPoKljucu(bool poTipu, bool obrnuto)
+{
+    const int n = (int)m_PozIdArr.GetSize();
+    std::map<CString, int> katalog;
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        katalog[gBazaTipskihMreza.Get(i).GetNaziv()] = i;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int k = j + 1; k < n; ++k)
+        {
+            auto* pj = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[j]));
+            auto* pk = static_cast<CPozicijaMreze*>(m_transakcija.getobjW(m_PozIdArr[k]));
+            const SKljuc a = Kljuc(*pj, katalog), b = Kljuc(*pk, katalog);
+            bool zameni;
+            if (poTipu)
+                zameni = obrnuto ? a.indeks < b.indeks : b.indeks < a.indeks;
+            else
+            {
+                const bool veci = a.prvi > b.prvi || (a.prvi == b.prvi && a.drugi > b.drugi);
+                zameni = obrnuto ? !veci : veci;
+            }
+            if (zameni)
+            {
+                const int rb = pj->GetRedniBroj();
+                if (rb != pk->GetRedniBroj()) m_bPromenjenePozicije = true;
+                pj->SetRedniBroj(pk->GetRedniBroj());
+                pk->SetRedniBroj(rb);
+                const CId t = m_PozIdArr[j];
+                m_PozIdArr[j] = m_PozIdArr[k];
+                m_PozIdArr[k] = t;
+            }
+            m_transakcija.closeobj(pk);
+            m_transakcija.closeobj(pj);
         }
 }

@@ -24,7 +24,11 @@
 #include "uicontrols/ExtComboBox.h"
 #include "uicontrols/grid/GridCtrl.h"
 
+#include <functional>
+#include <vector>
+
 class CPozicijaMreze;
+class CRazliciteVrednostiGamaDlg;
 
 class CBazaPozicijaMrezaDlg : public CDialog,
                               public CEditNNotificationHandler,
@@ -60,7 +64,8 @@ public:
     explicit CBazaPozicijaMrezaDlg(CWnd* parent = nullptr);
     ~CBazaPozicijaMrezaDlg() override;
 
-    // The dialog's template and its strip of row images into the module's resources.
+    // The templates of the dialog and of the small dialogs it opens, and its strip of row images,
+    // into the module's resources.
     static void RegistrujResurse(HINSTANCE module);
 
     void FillPositionGrid();
@@ -97,6 +102,26 @@ public:
 
     void UpdatePreview(bool zoom);
     void OnPreviewModeChanged();
+
+    // The mesh types chosen in combos M1, M2 and M3 given to the selected positions.
+    void OnM1Changed();
+    void OnM2Changed();
+    void OnM3Changed();
+    // A weight (tip 0, 1, 2) or the sheet size settled between the positions and the base.
+    void OnWeightDifference(int tip);
+    void OnDimensionDifference();
+    // The cutting-plan settings of the drawing (button 2028).
+    void OnPodesavanjePlana();
+    // The selected positions to another ordinal or formwork (button 1102).
+    void OnPromeni();
+    void PromeniIzabranePozicije(const CId& oplata, int redniBroj);
+    // The current formwork's positions tidied or sorted (button 1103).
+    void OnSort();
+    // The exchange sort of the listed positions by the catalogue index of their first type
+    // (poTipu) or by its area across each direction: the ordinals are redistributed in key order.
+    void SortirajPoKljucu(bool poTipu, bool obrnuto);
+    // The ordinals of the current formwork's positions, in the order of m_PozIdArr.
+    std::vector<int> RedniBrojeviOplate();
 
     void OnExtComboBoxSelChanged(int id, int index) override;
 
@@ -171,7 +196,28 @@ private:
     void ZameniRedneBrojeve(int a, int b);
     // B (duzina 0) or L (1), in metres, on each selected position.
     void PrimeniDimenziju(int duzina, double vrednost);
+    // The meshes in section of the position (open for write) re-tiled after the bending switch.
+    void RetileSectionMeshes(CPozicijaMreze* pozicija);
+    // M2 (k 2) or M3 (3) of the selected positions from its combo.
+    void OnDrugaIliTrecaChanged(int k);
+    // The base's entry of that name (its index, -1 when only m_bntm or neither holds it).
+    int IndeksUBazi(const CString& naziv) const;
+    // The settled type into the base at i; false with the warning when the base lacks it.
+    bool UBazu(int i, const CKarakteristikeMreze& tip);
+    // The type of that name as a difference is settled with: the last entry of m_bntm, else the
+    // first of the base (i its index there, -1 when the base lacks it).
+    CKarakteristikeMreze TipZaRazliku(const CString& naziv, int& i) const;
+    // Dialog 10045 settles a difference: uPoziciju on each selected position (true when it
+    // changed one) or uBazu (false when the base took nothing), then the grid and the controls.
+    void Razresi(CRazliciteVrednostiGamaDlg& dlg, const std::function<bool(const CId&)>& uPoziciju,
+                 const std::function<bool()>& uBazu);
 
     // The typical-mesh base as the dialog found it; Cancel puts it back.
     CBazaTipskihMreza m_bazaPriOtvaranju;
+
+public:
+    // The four cutting-plan settings the settings dialog saved last; the rollback of Cancel does
+    // not take them back (they take effect at once).
+    bool m_bSnimljenaPodesavanjaPlana = false;
+    int m_podesavanjaPlana[4] = {};
 };

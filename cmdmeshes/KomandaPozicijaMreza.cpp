@@ -1,4 +1,4 @@
-// The commands PozM and PMreza.
+// The commands PozM, PMreza and Osvpls.
 #include "cmdmeshes/KomandaPozicijaMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/KomandeMreza.h"
@@ -14,6 +14,9 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PlanSecenja.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/S4Entity.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -104,5 +107,35 @@ void PMreza()
     if (gfnStartDlgMrezaUPreseku(linija, id) == IDCANCEL) return;
     std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());
     if (kotiranje) kotiranje->Kotiraj(id, false);
+}
+
+void Osvpls()
+{
+    if (!PostojeMrezeUOplatama())
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."),
+                                        ZA_PREVOD(L"Greska"), 0);
+        return;
+    }
+    if (CStavrixMessageBox::MessageBoxW(
+            ZA_PREVOD(L"Izvrsice se osvezavanje plana secenja mreza. Indeksi secenja tabli ce biti azurirani "
+                      L"u skladu sa novim planom secenja. Zelite li da nastavite ?"),
+            ZA_PREVOD(L"Upozorenje"), MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    CPozicijaMreze::ResetSvihIndeksaSecenja();
+    int algoritam = 0;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        if (const CDokument* d = CDokument::getR(mgr))
+        {
+            algoritam = d->DajBoljiAliSporAlgZaPlanSec();
+            mgr.closeobj(d);
+        }
+    }
+    {
+        const CPlanSecenja plan(CId(), algoritam ? CPlanSecenja::eaPolice : CPlanSecenja::eaTrake, 0, 0,
+                                CId(), CId());
+    }
+    RegenEntities(false);
 }
 } // namespace KomandeMreza

@@ -1,5 +1,5 @@
 // The commands not built yet: each handler ends at once (CMreza is KomandaPojedinacneMreze.cpp,
-// PozM and PMreza KomandaPozicijaMreza.cpp).
+// PozM, PMreza and Osvpls KomandaPozicijaMreza.cpp).
 #include "cmdmeshes/KomandeMreza.h"
 
 namespace KomandeMreza
@@ -11,6 +11,5 @@ void EMreza() {}
 void UMreza() {}
 void KMreza() {}
 void Sidmr() {}
-void Osvpls() {}
 void TPMreza() {}
 } // namespace KomandeMreza

@@ -5,6 +5,11 @@
 #include "cmdbarseries/tests/SnimakProzora.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
+#include "cmdmeshes/SortPozicijaMrezaDlg.h"
+#include "cmdmeshes/tests/PodVozacDijaloga.h"
+#include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
@@ -23,6 +28,7 @@
 #include "ui/TestDriver.h"
 #include "ui/WindowProc.h"
 #include "uicontrols/ResourceScope.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +36,10 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +124,37 @@ struct SPozicija
     const CKarakteristikeMreze* m3 = nullptr;
     double B = 2.15, L = 6.0;
     int n1 = 1, n2 = 1, dodata = 0;
+};
+
+// A registry of its own whose local path is a fresh temporary folder, for the time of a test:
+// the typical-mesh base that OK saves goes there.
+struct SLokalnaFascikla
+{
+    SLokalnaFascikla()
+    {
+        m_strFascikla = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
+        EXPECT_NE(nullptr, mkdtemp(m_strFascikla.data()));
+        const char* stari = std::getenv("STV_REGISTRY_DIR");
+        m_bImao = stari != nullptr;
+        m_strStari = stari ? stari : "";
+        setenv("STV_REGISTRY_DIR", (m_strFascikla + "/registry").c_str(), 1);
+        std::filesystem::create_directories(m_strFascikla + "/registry");
+        std::filesystem::create_directories(m_strFascikla + "/local");
+        std::ofstream(m_strFascikla + "/registry/HKEY_CURRENT_USER.reg")
+            << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << m_strFascikla
+            << "/local/\"\n";
+    }
+    ~SLokalnaFascikla()
+    {
+        if (m_bImao)
+            setenv("STV_REGISTRY_DIR", m_strStari.c_str(), 1);
+        else
+            unsetenv("STV_REGISTRY_DIR");
+        std::error_code greska;
+        std::filesystem::remove_all(m_strFascikla, greska);
+    }
+    std::string m_strFascikla, m_strStari;
+    bool m_bImao = false;
 };
 
 class BazaPozicijaMrezaDlgTest : public CrtezFixture
@@ -673,16 +712,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, OkKeepsTheEditsAndRenewsWhatTheFlagsAskFor)
 // A value moved into the typical-mesh base reaches its file with OK.
 TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "stv_baza_XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(folder.data()));
-    const char* stari = std::getenv("STV_REGISTRY_DIR");
-    const std::string stariRegistar = stari ? stari : "";
-    setenv("STV_REGISTRY_DIR", (folder + "/registry").c_str(), 1);
-    std::filesystem::create_directories(folder + "/registry");
-    std::filesystem::create_directories(folder + "/local");
-    std::ofstream(folder + "/registry/HKEY_CURRENT_USER.reg")
-        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder << "/local/\"\n";
-    const std::string fajl = folder + "/local/Stavrix7.$btm";
+    const SLokalnaFascikla lokalna;
+    const std::string fajl = lokalna.m_strFascikla + "/local/Stavrix7.$btm";
     for (bool promenjena : {false, true})
     {
         SCOPED_TRACE(promenjena);
@@ -703,12 +734,6 @@ TEST_F(BazaPozicijaMrezaDlgTest, OkSavesAChangedBaseIntoTheActiveBaseFile)
     EXPECT_TRUE(procitana.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
     ASSERT_EQ(3, procitana.GetSize());
     EXPECT_NEAR(3.0, procitana.Get(0).GetTezina(), 1e-12);
-    if (stari)
-        setenv("STV_REGISTRY_DIR", stariRegistar.c_str(), 1);
-    else
-        unsetenv("STV_REGISTRY_DIR");
-    std::error_code greska;
-    std::filesystem::remove_all(folder, greska);
 }
 
 // The grid's selection notice is answered by a posted refresh, not at once.
@@ -1048,3 +1073,1137 @@ TEST_F(BazaPozicijaMrezaDlgTest, SectionMeshesAcrossTheCutAreRetiledWithTheBendS
 }
 } // namespace
 } // namespace BazaPozicijaMrezaDlgTests
+
+namespace BazaPozicijaMrezaPodDijaloziTests
+{
+using namespace BazaPozicijaMrezaDlgTests;
+
+// A positions dialog test that also works the small dialogs it opens, each by its template id.
+class PodDijalozi : public BazaPozicijaMrezaDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaPozicijaMrezaDlgTest::SetUp();
+        m_pod = std::make_unique<SPodVozacDijaloga>(&m_vozac);
+        // The translator's one notice of its missing dictionary is not the dialogs' own.
+        gPyLang.Do(L"");
+        m_vozac.m_poruke.clear();
+    }
+    void TearDown() override
+    {
+        m_pod.reset();
+        BazaPozicijaMrezaDlgTest::TearDown();
+    }
+    template <class D> void Pod(std::function<void(D&)> k)
+    {
+        m_pod->m_koraci.push_back({D::IDD, [k](CDialog& d) { k(static_cast<D&>(d)); }});
+    }
+    // Shows the positions dialog with the rows selected (none: as it opens), presses the button
+    // that opens the small dialog of the steps queued, runs posle and leaves with kraj.
+    void Otvori(int dugme, std::vector<int> redovi, std::function<void(Dlg&)> posle, int kraj)
+    {
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                bool prvi = true;
+                for (int r : redovi)
+                    KlikNaRed(d, r, !prvi), prvi = false;
+                Klik(d, dugme);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                if (posle) posle(d);
+                Klik(d, kraj);
+            });
+    }
+    std::unique_ptr<SPodVozacDijaloga> m_pod;
+    // OK after a value went into the base saves the base's file: into a folder of the test.
+    SLokalnaFascikla m_lokalna;
+};
+
+std::wstring Naslov(CWnd& w)
+{
+    CString t;
+    w.GetWindowText(t);
+    return t.GetString();
+}
+
+CKarakteristikeMreze Sipke(CKarakteristikeMreze t, double d1, double s1, double d2, double s2)
+{
+    t.SetSipke1(d1, s1);
+    t.SetSipke2(d2, s2);
+    return t;
+}
+
+// M1 of the selected positions: the same type changes nothing; another one gives them its B, L,
+// dB and dL, the meshes its size, overlaps and isotropy, and the tolerance a bound of half the
+// overlap across which a zig-zag runs, else half dL.
+TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int cikcak, strana;
+        double toler, ocekivana;
+    };
+    // R131 with dB 0.2 and dL 0.15 m: halves 10 and 7.5 units.
+    gBazaTipskihMreza.Zameni(1, CKarakteristikeMreze(L"R131", 2.0, 5.0, 0.2, 0.15));
+    const Slucaj slucajevi[] = {
+        {"no zig-zag: dL", 0, 0, 50, 7.5},       {"zig-zag across B: dB", 1, 0, 50, 10},
+        {"zig-zag across L: dL", 1, 1, 50, 7.5}, {"just above dL's half", 0, 0, 7.6, 7.5},
+        {"at dL's half stays", 0, 0, 7.5, 7.5},  {"below stays", 0, 0, 1, 1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId p1 = Pozicija(1), p2 = Pozicija(2), p3 = Pozicija(3);
+        const CId mreza = Mreza(p1), druga = Mreza(p2);
+        for (const CId& id : {mreza, druga})
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<CMreza*>(mgr.getentW(id));
+            m->GetPoplocavanje().SetCikCakPop(s.cikcak);
+            m->GetPoplocavanje().SetCikCakStrana(s.strana);
+            m->GetPoplocavanje().SetToler(s.toler);
+            m->GetPoplocavanje().SetIzotropna(0);
+            m->GetRefTablaW().SetOrijentacija(CVektor(1, 0, 0));
+            m->GetRefTablaW().SetUpravan(CVektor(0, 1, 0));
+            mgr.closeent(m);
+        }
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1, 2});
+                // The type they have: nothing changes.
+                Izaberi(d, 2055, 0);
+                EXPECT_EQ(0, Procitaj(p1, [](const CPozicijaMreze& p)
+                                      { return p.GetKarakteristikeMreze1().GetNaziv(); })
+                                 .Compare(L"Q188"));
+                {
+                    CBaseManager mgr;
+                    const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+                    EXPECT_EQ(0, m->GetPoplocavanje().GetIzotropna());
+                    mgr.closeent(m);
+                }
+                Izaberi(d, 2055, 1);
+                Klik(d, IDOK);
+            });
+        for (const CId& id : {p1, p2})
+        {
+            EXPECT_EQ(L"R131", std::wstring(Procitaj(id, [](const CPozicijaMreze& p)
+                                                     { return p.GetKarakteristikeMreze1().GetNaziv(); })
+                                                .GetString()));
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetB(); }));
+            EXPECT_DOUBLE_EQ(5.0, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetL(); }));
+            EXPECT_DOUBLE_EQ(0.2, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetDB(); }));
+            EXPECT_DOUBLE_EQ(0.15, Procitaj(id, [](const CPozicijaMreze& p) { return p.GetDL(); }));
+        }
+        // The unselected position keeps its type.
+        EXPECT_DOUBLE_EQ(2.15, Procitaj(p3, [](const CPozicijaMreze& p) { return p.GetB(); }));
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        EXPECT_NEAR(200, m->GetRefTablaR().GetOrijentacija().Duzina(), 1e-9);
+        EXPECT_NEAR(500, m->GetRefTablaR().GetUpravan().Duzina(), 1e-9);
+        EXPECT_DOUBLE_EQ(0.2, m->GetPoplocavanje().GetDB());
+        EXPECT_DOUBLE_EQ(0.15, m->GetPoplocavanje().GetDL());
+        EXPECT_NEAR(s.ocekivana, m->GetPoplocavanje().GetToler(), 1e-9);
+        // The types carry no bars: isotropic.
+        EXPECT_EQ(1, m->GetPoplocavanje().GetIzotropna());
+        mgr.closeent(m);
+    }
+}
+
+// M2 and M3: "none" removes M2; with an M3 chosen M2 offers no empty entry; a chosen M2 fills an
+// empty n2 from the first selected position; the isotropy takes all three types.
+TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
+{
+    gBazaTipskihMreza.BrisiSve();
+    const CKarakteristikeMreze q = Sipke(kQ188, 6, 150, 6, 150), r = Sipke(kR131, 6, 150, 5, 250);
+    for (const CKarakteristikeMreze& t : {q, r, Sipke(kQ257, 7, 150, 7, 150)})
+        gBazaTipskihMreza.DodajNaKraj(t);
+    const CId p1 = Pozicija(m_oplata, SPozicija{1, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    const CId p2 = Pozicija(m_oplata, SPozicija{2, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    const CId mreza = Mreza(p1);
+    auto ime = [](int k)
+    {
+        return [k](const CPozicijaMreze& p)
+        {
+            const CKarakteristikeMreze* t =
+                k == 2 ? p.GetKarakteristikeMreze2() : p.GetKarakteristikeMreze3();
+            return std::wstring(t ? t->GetNaziv().GetString() : L"-");
+        };
+    };
+    auto izotropna = [&]()
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        const int v = m->GetPoplocavanje().GetIzotropna();
+        mgr.closeent(m);
+        return v;
+    };
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1, 2});
+            // The empty entry first: "none".
+            Izaberi(d, 2056, 0);
+            EXPECT_EQ(L"-", Procitaj(p1, ime(2)));
+            EXPECT_EQ(L"-", Procitaj(p2, ime(2)));
+            EXPECT_TRUE(d.m_edN2.IsEmpty());
+            // An M2 again: n2 from the first position's stored 3.
+            Izaberi(d, 2056, 2);
+            EXPECT_EQ(L"R131", Procitaj(p2, ime(2)));
+            EXPECT_EQ(3, Procitaj(p2, [](const CPozicijaMreze& p) { return p.GetKolicina2(); }));
+            EXPECT_EQ(0, izotropna());
+            Izaberi(d, 2056, 1);
+            EXPECT_EQ(1, izotropna());
+            // An M3 (entries after the empty one): M2 loses its empty entry.
+            Izaberi(d, 2057, 2);
+            EXPECT_EQ(L"R131", Procitaj(p1, ime(3)));
+            EXPECT_EQ(3, d.m_cbM2.GetCount());
+            CString tekst;
+            for (int i = 0; i < d.m_cbM2.GetCount(); ++i)
+            {
+                d.m_cbM2.GetLBText(i, tekst);
+                EXPECT_FALSE(tekst.IsEmpty()) << i;
+            }
+            EXPECT_EQ(0, izotropna());
+            Izaberi(d, 2057, 3);
+            EXPECT_EQ(1, izotropna());
+            Izaberi(d, 2057, 0);
+            EXPECT_EQ(L"-", Procitaj(p1, ime(3)));
+            EXPECT_EQ(4, d.m_cbM2.GetCount());
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(L"Q188", Procitaj(p1, ime(2)));
+}
+
+// Two positions of one type weighing 4.200 and 4.500 against 4.200 in the base.
+class RazlikaTezine : public PodDijalozi
+{
+protected:
+    void SetUp() override
+    {
+        PodDijalozi::SetUp();
+        gBazaTipskihMreza.BrisiSve();
+        gBazaTipskihMreza.DodajNaKraj(Tip(L"Q188", 2.15, 6.0, 4.2));
+        p1 = Pozicija(m_oplata, SPozicija{1, Tip(L"Q188", 2.15, 6.0, 4.2)});
+        p2 = Pozicija(m_oplata, SPozicija{2, Tip(L"Q188", 2.15, 6.0, 4.5)});
+    }
+    double Tezina(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetKarakteristikeMreze1().GetTezina(); });
+    }
+    // Shows the dialog, opens 10045 from button 10007 and takes choice izbor with OK.
+    void Resi(int izbor, int kraj)
+    {
+        Pod<CRazliciteVrednostiGamaDlg>(
+            [&, izbor](CRazliciteVrednostiGamaDlg& g)
+            {
+                EXPECT_EQ(L"Razlika u tezini mreze", Naslov(g));
+                EXPECT_EQ(L"Q188", Tekst(g, 2141));
+                EXPECT_EQ(L"4.500", Tekst(g, 2139));
+                EXPECT_EQ(L"4.200", Tekst(g, 2140));
+                EXPECT_FALSE(Omogucen(g, 2139));
+                EXPECT_FALSE(Omogucen(g, 2140));
+                Klik(g, izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju ? 2138 : 2137);
+                Klik(g, IDOK);
+            });
+        Novi();
+        Prikazi(
+            [&, kraj](Dlg& d)
+            {
+                Izaberi(d, {1, 2});
+                EXPECT_TRUE(Vidljiv(d, 1151));
+                EXPECT_TRUE(Vidljiv(d, 10007));
+                EXPECT_EQ(L"4.500", Tekst(d, 1151));
+                Klik(d, 10007);
+                EXPECT_TRUE(m_pod->m_koraci.empty());
+                Klik(d, kraj);
+            });
+    }
+    CId p1, p2;
+};
+
+TEST_F(RazlikaTezine, TheBasesWeightIntoThePositions)
+{
+    Resi(CRazliciteVrednostiGamaDlg::kBazaUPoziciju, IDOK);
+    EXPECT_DOUBLE_EQ(4.2, Tezina(p1));
+    EXPECT_DOUBLE_EQ(4.2, Tezina(p2));
+    EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+}
+
+TEST_F(RazlikaTezine, ThePositionsWeightIntoTheBaseWhichCancelPutsBack)
+{
+    const std::string fajl = m_lokalna.m_strFascikla + "/local/Stavrix7.$btm";
+    Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDCANCEL);
+    EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+    EXPECT_DOUBLE_EQ(4.2, gBazaTipskihMreza.Get(0).GetTezina());
+    EXPECT_FALSE(std::filesystem::exists(fajl));
+    Resi(CRazliciteVrednostiGamaDlg::kPozicijaUBazu, IDOK);
+    EXPECT_DOUBLE_EQ(4.5, gBazaTipskihMreza.Get(0).GetTezina());
+    CBazaTipskihMreza snimljena;
+    ASSERT_TRUE(snimljena.Load(CString(std::wstring(fajl.begin(), fajl.end()).c_str())));
+    EXPECT_DOUBLE_EQ(4.5, snimljena.Get(0).GetTezina());
+    EXPECT_DOUBLE_EQ(4.5, Tezina(p2));
+}
+
+// A type only the dialog's own list holds has no entry of the base to take the value.
+TEST_F(PodDijalozi, AValueOfATypeTheBaseLacksStaysOutOfTheBase)
+{
+    const CKarakteristikeMreze strani = Tip(L"X500", 2.0, 4.0, 5.0);
+    Pozicija(m_oplata, SPozicija{1, strani, nullptr, nullptr, 2.5, 4.0});
+    const CBazaTipskihMreza pre = gBazaTipskihMreza;
+    Pod<CRazliciteVrednostiGamaDlg>([](CRazliciteVrednostiGamaDlg& g) { Klik(g, IDOK); });
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            ASSERT_TRUE(Vidljiv(d, 10010));
+            Klik(d, 10010);
+            Klik(d, IDOK);
+        });
+    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+    EXPECT_EQ(L"Tip mreze ne postoji u bazi tipskih mreza.", m_vozac.m_poruke[0].first);
+    EXPECT_EQ(std::vector<UINT>{48}, m_pod->m_stilovi);
+    EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
+    EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+    EXPECT_EQ(pre.GetSize(), gBazaTipskihMreza.GetSize());
+    EXPECT_TRUE(gBazaTipskihMreza.Get(0) == pre.Get(0));
+}
+
+// The sheet size: the position's 2.15 x 6.00 m against the base's 2.00 x 5.00 of the same type.
+TEST_F(PodDijalozi, SizeDifferencesEitherWay)
+{
+    for (int izbor : {CRazliciteVrednostiGamaDlg::kBazaUPoziciju, CRazliciteVrednostiGamaDlg::kPozicijaUBazu})
+    {
+        SCOPED_TRACE(izbor);
+        NovaTekuca();
+        gBazaTipskihMreza.BrisiSve();
+        gBazaTipskihMreza.DodajNaKraj(Tip(L"Q188", 2.0, 5.0, 2.959));
+        const CId p = Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0});
+        Izmeni(*std::make_unique<CBaseManager>(), p,
+               [](CPozicijaMreze& x)
+               {
+                   x.SetDB(1.2);
+                   x.SetDL(2.0);
+               });
+        const CId mreza = Mreza(p);
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+            m->GetPoplocavanje().SetDB(1.2);
+            mgr.closeent(m);
+        }
+        Pod<CRazliciteVrednostiGamaDlg>(
+            [izbor](CRazliciteVrednostiGamaDlg& g)
+            {
+                EXPECT_EQ(L"Razlika u dimenzijama mreze", Naslov(g));
+                EXPECT_EQ(L"Dimenzije u poziciji (B x L)", Tekst(g, 2143));
+                EXPECT_EQ(L"215.00 x 600.00", Tekst(g, 2139));
+                EXPECT_EQ(L"200.00 x 500.00", Tekst(g, 2140));
+                Klik(g, izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju ? 2138 : 2137);
+                Klik(g, IDOK);
+            });
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1});
+                ASSERT_TRUE(Vidljiv(d, 10010));
+                Klik(d, 10010);
+                EXPECT_FALSE(Vidljiv(d, 10010));
+                Klik(d, IDOK);
+            });
+        if (izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju)
+        {
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetB(); }));
+            EXPECT_DOUBLE_EQ(5.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetL(); }));
+            // Overlaps of half the new side or more become a third of it.
+            EXPECT_NEAR(2.0 / 3, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDB(); }), 1e-9);
+            EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDL(); }));
+            CBaseManager mgr;
+            const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+            EXPECT_NEAR(2.0 / 3, m->GetPoplocavanje().GetDB(), 1e-9);
+            mgr.closeent(m);
+            EXPECT_FALSE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(2.15, gBazaTipskihMreza.Get(0).GetB());
+            EXPECT_DOUBLE_EQ(6.0, gBazaTipskihMreza.Get(0).GetL());
+            EXPECT_TRUE(m_dlg->m_bPromenjenaBazaTipskihMreza);
+        }
+    }
+}
+
+// The cutting-plan settings opened from the positions dialog.
+class PlanSecenja : public PodDijalozi
+{
+protected:
+    typedef CPodesavanjePlanaSecenjaDlg P;
+    void Postavi(std::initializer_list<int> v)
+    {
+        const std::vector<int> a(v);
+        UpisiPodesavanjaPlanaSecenja(a.data());
+    }
+    std::vector<int> Podesavanja()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        std::vector<int> v = {d->GetJedinstvenPlanSecenjaMreza(), d->GetIskoristiParcadUDrugojPoziciji(),
+                              d->DajBoljiAliSporAlgZaPlanSec(), d->DajSavijanjeMrezUPreseku()};
+        mgr.closeobj(d);
+        return v;
+    }
+    // One full-width piece of L metres in a mesh of the position, its cutting index set.
+    CId Komad(const CId& pozicija, double L)
+    {
+        int greska = 0;
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(2.15 / kU, L / kU))),
+                                       greska);
+        auto* mreza = new CMreza;
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(pravougaonik);
+        tabla.SetPovrsina(povrsina);
+        mreza->GetArrTabli().Add(tabla);
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(mreza, mgr);
+        mgr.closeobj(p);
+        auto* w = static_cast<CMreza*>(mgr.getentW(id));
+        w->GenerisiIndexeSecenja();
+        mgr.closeent(w);
+        return id;
+    }
+    int Indeks(const CId& mreza)
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        const int i = m->GetBrojTabli() ? m->GetArrTabli()[0].GetIndexSecenja() : -2;
+        mgr.closeent(m);
+        return i;
+    }
+    int Redni(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetRedniBroj(); });
+    }
+    // Shows the positions dialog, opens the settings with k, runs posle and leaves with kraj.
+    void Otvori(std::function<void(P&)> k, int kraj = IDOK, std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<P>(k);
+        PodDijalozi::Otvori(2028, {}, posle, kraj);
+    }
+};
+
+TEST_F(PlanSecenja, TheChecksReadTheDrawingAndTheFirstTwoExcludeEachOther)
+{
+    struct Slucaj
+    {
+        std::vector<int> podesavanja;
+        bool pozicija;
+        bool jedinstven, parcad, dugme;
+    };
+    // Enabled: 2001, 2002, button 3.
+    const Slucaj slucajevi[] = {
+        {{0, 0, 0, 0}, true, true, true, false},   {{1, 0, 1, 0}, true, true, false, false},
+        {{0, 1, 0, 1}, true, false, true, true},   {{1, 1, 0, 0}, true, true, true, true},
+        {{0, 1, 0, 0}, false, false, true, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(::testing::PrintToString(s.podesavanja) + (s.pozicija ? "" : " no position"));
+        NovaTekuca();
+        if (s.pozicija) Pozicija(1);
+        Postavi({s.podesavanja[0], s.podesavanja[1], s.podesavanja[2], s.podesavanja[3]});
+        Otvori(
+            [&](P& p)
+            {
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(s.podesavanja[i] ? BST_CHECKED : BST_UNCHECKED, p.IsDlgButtonChecked(2001 + i))
+                        << i;
+                EXPECT_EQ(s.jedinstven, Omogucen(p, 2001));
+                EXPECT_EQ(s.parcad, Omogucen(p, 2002));
+                EXPECT_EQ(s.dugme, Omogucen(p, 3));
+                EXPECT_TRUE(Omogucen(p, 2003));
+                Klik(p, IDCANCEL);
+            });
+    }
+    // Ticking one disables the other; ticking 2002 offers the search.
+    NovaTekuca();
+    Pozicija(1);
+    Postavi({0, 0, 0, 0});
+    Otvori(
+        [&](P& p)
+        {
+            Klik(p, 2001);
+            EXPECT_FALSE(Omogucen(p, 2002));
+            Klik(p, 2001);
+            Klik(p, 2002);
+            EXPECT_FALSE(Omogucen(p, 2001));
+            EXPECT_TRUE(Omogucen(p, 3));
+            Klik(p, 2002);
+            EXPECT_FALSE(Omogucen(p, 3));
+            Klik(p, IDOK);
+        });
+    EXPECT_FALSE(m_dlg->m_bPromenjenaPodesavanjaPlana);
+}
+
+TEST_F(PlanSecenja, OkWritesOnlyAChangeAndItOutlivesTheCancelOfThePositions)
+{
+    const CId mreza = Komad(Pozicija(1), 2.5);
+    const int indeks = Indeks(mreza);
+    ASSERT_GE(indeks, 0);
+    Postavi({0, 1, 0, 0});
+    // No change: nothing written, no index reset, no flag.
+    Otvori([](P& p) { Klik(p, IDOK); }, IDOK,
+           [&](Dlg& d)
+           {
+               EXPECT_EQ(indeks, Indeks(mreza));
+               EXPECT_FALSE(d.m_bPromenjenaPodesavanjaPlana);
+           });
+    EXPECT_EQ(indeks, Indeks(mreza));
+    for (int kraj : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(kraj);
+        Postavi({0, 1, 0, 0});
+        Otvori(
+            [](P& p)
+            {
+                Klik(p, 2004);
+                Klik(p, IDOK);
+            },
+            kraj,
+            [](Dlg& d)
+            {
+                EXPECT_EQ(L"Zaseban plan secenja za svaku oplatu. Koristiti neugradjenu parcad u drugim "
+                          L"pozicijama. Uzima se u obzir savijanje mreza pri izradi plana secenja. ",
+                          Tekst(d, 2144));
+            });
+        EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), Podesavanja());
+        EXPECT_TRUE(m_dlg->m_bPromenjenaPodesavanjaPlana);
+    }
+}
+
+TEST_F(PlanSecenja, TheDescriptionNamesWhatIsSet)
+{
+    struct Slucaj
+    {
+        std::vector<int> podesavanja;
+        const wchar_t* opis;
+    };
+    const Slucaj slucajevi[] = {
+        {{0, 0, 1, 0}, L"Zaseban plan secenja za svaku oplatu. "},
+        {{1, 0, 0, 0}, L"Jedinstveni plan secenja za sve oplate. "},
+        {{0, 1, 0, 0},
+         L"Zaseban plan secenja za svaku oplatu. Koristiti neugradjenu parcad u drugim pozicijama. "},
+        {{1, 1, 0, 1},
+         L"Jedinstveni plan secenja za sve oplate. Koristiti neugradjenu parcad u drugim "
+         L"pozicijama. Uzima se u obzir savijanje mreza pri izradi plana secenja. "},
+    };
+    Pozicija(1);
+    for (const Slucaj& s : slucajevi)
+    {
+        Postavi({s.podesavanja[0], s.podesavanja[1], s.podesavanja[2], s.podesavanja[3]});
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(s.opis, Tekst(d, 2144));
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+// Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00 m, sharing in the
+// formwork: 3 stock sheets, 2 in the order 3, 2, 4, 1.
+TEST_F(PlanSecenja, TheSearchOffersTheBetterOrder)
+{
+    for (int odgovor : {1, 2})
+    {
+        SCOPED_TRACE(odgovor);
+        NovaTekuca();
+        std::vector<CId> p;
+        const double duzine[] = {2.5, 3.0, 3.5, 3.0};
+        for (int i = 0; i < 4; ++i)
+        {
+            p.push_back(Pozicija(i + 1));
+            Komad(p.back(), duzine[i]);
+        }
+        Postavi({0, 1, 0, 0});
+        m_vozac.m_odgovori = {odgovor};
+        m_vozac.m_poruke.clear();
+        const int planovi = CPlanSecenja::BrojKonstrukcija();
+        Otvori(
+            [](P& d)
+            {
+                Klik(d, 3);
+                Klik(d, IDOK);
+            });
+        ASSERT_EQ(1u, m_vozac.m_poruke.size());
+        EXPECT_EQ(L"Pronadjen je raspored pozicija u zadatoj oplati kojim se broj potrebnih tabli smanjuje. "
+                  L"Zelite li postaviti novi redosled? (3 -> 2)",
+                  m_vozac.m_poruke[0].first);
+        EXPECT_EQ(L"", m_vozac.m_poruke[0].second);
+        ASSERT_FALSE(m_pod->m_stilovi.empty());
+        EXPECT_EQ(UINT(MB_YESNO | MB_ICONQUESTION), m_pod->m_stilovi[0]);
+        m_pod->m_stilovi.clear();
+        const std::vector<int> redni = {Redni(p[0]), Redni(p[1]), Redni(p[2]), Redni(p[3])};
+        const std::vector<int> bolji = {4, 2, 1, 3}, isti = {1, 2, 3, 4};
+        EXPECT_EQ(odgovor == 1 ? bolji : isti, redni);
+        EXPECT_EQ(odgovor == 1, m_dlg->m_bPromenjenaPodesavanjaPlana);
+        // The formwork's plan and the whole drawing's, then OK's own when the order changed.
+        EXPECT_EQ(odgovor == 1 ? 3 : 2, CPlanSecenja::BrojKonstrukcija() - planovi);
+    }
+    // An order that cannot be bettered.
+    NovaTekuca();
+    Komad(Pozicija(1), 3.0);
+    Komad(Pozicija(2), 3.0);
+    m_vozac.m_poruke.clear();
+    Otvori(
+        [](P& d)
+        {
+            Klik(d, 3);
+            Klik(d, IDCANCEL);
+        });
+    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+    EXPECT_EQ(L"Nije pronadjen pogodniji raspored pozicija u zadatoj oplati.", m_vozac.m_poruke[0].first);
+    EXPECT_EQ(L"", m_vozac.m_poruke[0].second);
+    EXPECT_EQ(std::vector<UINT>{MB_ICONINFORMATION}, m_pod->m_stilovi);
+}
+
+TEST_F(PlanSecenja, TheNewOrderHandsTheSortedOrdinalsOutByTheArrangement)
+{
+    const CId a = Pozicija(9), b = Pozicija(3), c = Pozicija(7);
+    Otvori(
+        [&](P& d)
+        {
+            CArray<int, int> raspored;
+            for (int i : {2, 0, 1})
+                raspored.Add(i);
+            d.PostaviNoviRedosled(raspored);
+            EXPECT_TRUE(d.m_bPromenjenRaspored);
+            Klik(d, IDCANCEL);
+        },
+        IDOK);
+    EXPECT_EQ(7, Redni(a));
+    EXPECT_EQ(9, Redni(b));
+    EXPECT_EQ(3, Redni(c));
+}
+
+int BrojMreza(const CPozicijaMreze& p)
+{
+    return std::unique_ptr<AEntityIdArray>(p.EntityArrayR(0))->BrojElemenata();
+}
+
+// The change of positions and the sort, through the positions dialog.
+class PromenaISort : public PodDijalozi
+{
+protected:
+    typedef CPromenaPozicijeMrezeDlg P;
+    typedef CSortPozicijaMrezaDlg S;
+    // Positions of those ordinals into the formwork at once.
+    std::vector<CId> Popuni(const CId& oplata, const std::vector<int>& redni,
+                            const CKarakteristikeMreze& tip = kQ188)
+    {
+        std::vector<CId> out;
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(1));
+        for (int rb : redni)
+        {
+            auto* p = new CPozicijaMreze;
+            p->SetRedniBroj(rb);
+            p->SetKarakteristikeMreze1(tip);
+            p->SetB(tip.GetB());
+            p->SetL(tip.GetL());
+            out.push_back(lista->DodajNovi(p, mgr));
+        }
+        lista.reset();
+        mgr.closeobj(o);
+        return out;
+    }
+    static std::vector<int> Raspon(int od, int doo)
+    {
+        std::vector<int> v;
+        for (int i = od; i <= doo; ++i)
+            v.push_back(i);
+        return v;
+    }
+    int Redni(const CId& id)
+    {
+        return Procitaj(id, [](const CPozicijaMreze& p) { return p.GetRedniBroj(); });
+    }
+    std::vector<CId> Lista(const CId& oplata)
+    {
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        std::vector<CId> v;
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            v.push_back(lista->DajId(i));
+        lista.reset();
+        mgr.closeobj(o);
+        return v;
+    }
+    // The ordinals of the formwork's positions, ascending.
+    std::vector<int> Redni(const CId& oplata, int)
+    {
+        std::vector<int> v;
+        for (const CId& id : Lista(oplata))
+            v.push_back(Redni(id));
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::wstring Izabran(CComboBox& k)
+    {
+        if (k.GetCurSel() < 0) return L"";
+        CString t;
+        k.GetLBText(k.GetCurSel(), t);
+        return t.GetString();
+    }
+    static int Nadji(CComboBox& k, const wchar_t* tekst)
+    {
+        CString t;
+        for (int i = 0; i < k.GetCount(); ++i)
+        {
+            k.GetLBText(i, t);
+            if (t == tekst) return i;
+        }
+        return -1;
+    }
+    // Shows the positions dialog with the rows selected, runs the change dialog with k and then
+    // posle, and leaves with OK.
+    void Promeni(std::initializer_list<int> redovi, std::function<void(P&)> k,
+                 std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<P>(k);
+        Otvori(1102, redovi, posle, IDOK);
+    }
+    void Sortiraj(std::function<void(S&)> k, std::function<void(Dlg&)> posle = nullptr)
+    {
+        Pod<S>(k);
+        Otvori(1103, {1}, posle, IDOK);
+    }
+};
+
+TEST_F(PromenaISort, TheOrdinalListOffersTheFreeOnesAndPreselectsAfterTheHighest)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> zauzeti;
+        int brojStavki;
+        const wchar_t *prva, *izabrana;
+    };
+    const Slucaj slucajevi[] = {
+        {"1, 2, 3, 7", {1, 2, 3, 7}, 496, L"    4", L"    8"},
+        {"1 to 499", Raspon(1, 499), 1, L"    500", L"    500"},
+        {"2 to 500", Raspon(2, 500), 1, L"    1", L"    1"},
+        {"499 and 500", {499, 500}, 498, L"    1", L"    1"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        Popuni(m_oplata, s.zauzeti);
+        Promeni({1},
+                [&](P& p)
+                {
+                    EXPECT_EQ(s.brojStavki, p.m_cbRedniBroj.GetCount());
+                    CString t;
+                    p.m_cbRedniBroj.GetLBText(0, t);
+                    EXPECT_EQ(s.prva, std::wstring(t.GetString()));
+                    EXPECT_EQ(s.izabrana, Izabran(p.m_cbRedniBroj));
+                    Klik(p, IDCANCEL);
+                });
+    }
+    // An empty formwork: 1; several rows selected: nothing.
+    NovaTekuca();
+    const CId prazna = NovaOplata(1);
+    Popuni(m_oplata, {1, 2});
+    Promeni({1},
+            [&](P& p)
+            {
+                for (int j = 0; j < p.m_arrIdOplata.GetSize(); ++j)
+                    if (p.m_arrIdOplata[j] == prazna) uit::SelectItem(Item(p, 1122), j);
+                uit::Pump();
+                EXPECT_EQ(prazna, p.m_idOplate);
+                EXPECT_EQ(500, p.m_cbRedniBroj.GetCount());
+                EXPECT_EQ(L"    1", Izabran(p.m_cbRedniBroj));
+                Klik(p, IDCANCEL);
+            });
+    Promeni({1, 2},
+            [&](P& p)
+            {
+                EXPECT_EQ(-1, p.m_cbRedniBroj.GetCurSel());
+                Klik(p, IDCANCEL);
+            });
+}
+
+TEST_F(PromenaISort, OnlyFormworksWithRoomForTheSelectionAreOffered)
+{
+    const CId puna = m_oplata;
+    Popuni(puna, Raspon(1, 500));
+    // Nothing has room for the full formwork's position: OK is disabled.
+    Promeni({1},
+            [&](P& p)
+            {
+                EXPECT_EQ(0, p.m_arrIdOplata.GetSize());
+                EXPECT_FALSE(Omogucen(p, IDOK));
+                Klik(p, IDCANCEL);
+            });
+    const CId skoro = NovaOplata(1);
+    Popuni(skoro, Raspon(1, 498));
+    NovaTekuca();
+    Popuni(m_oplata, {1, 2, 3});
+    for (int k : {1, 2, 3})
+    {
+        SCOPED_TRACE(k);
+        std::initializer_list<int> redovi =
+            k == 1 ? std::initializer_list<int>{1}
+                   : (k == 2 ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1, 2, 3});
+        Promeni(redovi,
+                [&](P& p)
+                {
+                    std::vector<CId> ponudjene;
+                    for (int i = 0; i < p.m_arrIdOplata.GetSize(); ++i)
+                        ponudjene.push_back(p.m_arrIdOplata[i]);
+                    EXPECT_EQ(0, std::count(ponudjene.begin(), ponudjene.end(), puna));
+                    EXPECT_EQ(k <= 2 ? 1 : 0, std::count(ponudjene.begin(), ponudjene.end(), skoro));
+                    EXPECT_EQ(m_oplata, p.m_idOplate);
+                    EXPECT_TRUE(Omogucen(p, IDOK));
+                    Klik(p, IDCANCEL);
+                });
+    }
+}
+
+TEST_F(PromenaISort, OnePositionGetsTheChosenOrdinalOrFormwork)
+{
+    // Within its formwork: its own ordinal is not offered, so it always changes.
+    std::vector<CId> p = Popuni(m_oplata, {1, 2});
+    Promeni(
+        {1}, [](P& d) { Klik(d, IDOK); }, [](Dlg& d) { EXPECT_TRUE(d.m_bPromenjenePozicije); });
+    EXPECT_EQ(3, Redni(p[0]));
+    EXPECT_EQ(2, Redni(p[1]));
+    // Into formwork B with its meshes.
+    const CId a = m_oplata, b = NovaOplata(1);
+    Popuni(b, {1});
+    const CId mreza = Mreza(p[1]);
+    Promeni({1},
+            [&](P& d)
+            {
+                for (int j = 0; j < d.m_arrIdOplata.GetSize(); ++j)
+                    if (d.m_arrIdOplata[j] == b) uit::SelectItem(Item(d, 1122), j);
+                uit::Pump();
+                EXPECT_EQ(L"    2", Izabran(d.m_cbRedniBroj));
+                Klik(d, IDOK);
+            });
+    const std::vector<CId> listaA = Lista(a), listaB = Lista(b);
+    EXPECT_EQ((std::vector<CId>{p[0]}), listaA);
+    ASSERT_EQ(2u, listaB.size());
+    EXPECT_EQ(p[1], listaB[1]);
+    EXPECT_EQ(2, Redni(p[1]));
+    CBaseManager mgr;
+    const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+    EXPECT_EQ(p[1], m->GetParent());
+    mgr.closeent(m);
+}
+
+TEST_F(PromenaISort, SeveralPositionsTakeTheFirstFreeOrdinalsOrKeepTheirs)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<int> tekuca;
+        std::initializer_list<int> redovi;
+        bool drugaOplata;
+        std::vector<int> druga;
+        const wchar_t* redni;
+        std::vector<int> ocekivana, ocekivanaDruga;
+    };
+    const Slucaj slucajevi[] = {
+        {"from 11 in the formwork",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
+         {3, 5},
+         false,
+         {},
+         L"    11",
+         {1, 2, 4, 6, 7, 8, 9, 11, 12, 13},
+         {}},
+        {"no ordinal in the formwork", {1, 2, 3}, {2, 3}, false, {}, nullptr, {1, 2, 3}, {}},
+        {"to another keeping the free ones",
+         {1, 2, 3},
+         {2, 3},
+         true,
+         {1, 3, 4},
+         nullptr,
+         {1},
+         {1, 2, 3, 4, 5}},
+        {"to another from 8", {1, 2, 3}, {1, 3}, true, {7, 9}, L"    8", {2}, {7, 8, 9, 10}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId tekuca = m_oplata;
+        Popuni(tekuca, s.tekuca);
+        const CId druga = s.drugaOplata ? NovaOplata(1) : CId();
+        if (s.drugaOplata) Popuni(druga, s.druga);
+        Promeni(
+            s.redovi,
+            [&](P& p)
+            {
+                if (s.drugaOplata)
+                    for (int j = 0; j < p.m_arrIdOplata.GetSize(); ++j)
+                        if (p.m_arrIdOplata[j] == druga) uit::SelectItem(Item(p, 1122), j);
+                uit::Pump();
+                if (s.redni) uit::SelectItem(Item(p, 1001), Nadji(p.m_cbRedniBroj, s.redni));
+                Klik(p, IDOK);
+            },
+            [&](Dlg& d) { EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije); });
+        EXPECT_EQ(s.ocekivana, Redni(tekuca, 0));
+        if (s.drugaOplata)
+        {
+            EXPECT_EQ(s.ocekivanaDruga, Redni(druga, 0));
+        }
+    }
+    // Cancel changes nothing.
+    NovaTekuca();
+    Popuni(m_oplata, {1, 2});
+    Promeni(
+        {1}, [](P& p) { Klik(p, IDCANCEL); }, [](Dlg& d) { EXPECT_FALSE(d.m_bPromenjenePozicije); });
+    EXPECT_EQ((std::vector<int>{1, 2}), Redni(m_oplata, 0));
+}
+
+TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
+{
+    Popuni(m_oplata, Raspon(1, 9));
+    auto opseg = [](CEditDoubleWithRange& e)
+    {
+        double a = 0, b = 0;
+        e.GetRange(a, b);
+        return std::pair(a, b);
+    };
+    Pod<S>(
+        [&](S& g)
+        {
+            EXPECT_FALSE(Omogucen(g, IDOK));
+            EXPECT_EQ(std::pair(1.0, 492.0), opseg(g.m_ed[2]));
+            EXPECT_EQ(std::pair(1.0, 9.0), opseg(g.m_ed[0]));
+            EXPECT_DOUBLE_EQ(9, g.m_ed[1].GetValue());
+            for (int id : {1148, 1149, 1150, 1151, 1152, 1161})
+                EXPECT_FALSE(Omogucen(g, id)) << id;
+            Klik(g, 1076);
+            EXPECT_TRUE(Omogucen(g, IDOK));
+            EXPECT_TRUE(Omogucen(g, 1161));
+            EXPECT_FALSE(Omogucen(g, 1148));
+            uit::ReplaceText(Item(g, 1151), L"2");
+            EXPECT_EQ(BST_CHECKED, g.IsDlgButtonChecked(1075));
+            EXPECT_EQ(BST_UNCHECKED, g.IsDlgButtonChecked(1076));
+            EXPECT_TRUE(Omogucen(g, 1152));
+            EXPECT_FALSE(Omogucen(g, 1161));
+            uit::ReplaceText(Item(g, 1148), L"3");
+            EXPECT_EQ(BST_CHECKED, g.IsDlgButtonChecked(1074));
+            EXPECT_EQ(BST_UNCHECKED, g.IsDlgButtonChecked(1075));
+            // Leaving n1 or n2 bounds the new first ordinal so that the range ends at 500.
+            Kucaj(g, 1149, L"5", 1150);
+            EXPECT_EQ(std::pair(1.0, 498.0), opseg(g.m_ed[2]));
+            Klik(g, IDCANCEL);
+        });
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Klik(d, 1103);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_TRUE(m_pod->m_koraci.empty());
+}
+
+TEST_F(PromenaISort, AShiftThatOverlapsIsRefusedAndTheDialogStaysOpen)
+{
+    struct Slucaj
+    {
+        int n1, n2;
+        const wchar_t* na;
+        bool odbijen;
+        std::vector<int> redni;
+    };
+    const Slucaj slucajevi[] = {
+        {5, 9, L"3", true, Raspon(1, 9)},
+        {7, 9, L"1", true, Raspon(1, 9)},
+        {5, 9, L"10", false, {1, 2, 3, 4, 10, 11, 12, 13, 14}},
+        {5, 9, L"5", false, Raspon(1, 9)},
+        {1, 9, L"492", false, Raspon(492, 500)},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>{s.n1, s.n2}) + " to " +
+                     std::string(s.na, s.na + wcslen(s.na)));
+        NovaTekuca();
+        Popuni(m_oplata, Raspon(1, 9));
+        m_vozac.m_poruke.clear();
+        Sortiraj(
+            [&](S& g)
+            {
+                Klik(g, 1074);
+                Kucaj(g, 1148, std::to_wstring(s.n1).c_str(), 1149);
+                Kucaj(g, 1149, std::to_wstring(s.n2).c_str(), 1150);
+                Kucaj(g, 1150, s.na, 1148);
+                Klik(g, IDOK);
+                // Refused: still open.
+                EXPECT_EQ(s.odbijen, ::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd));
+                if (s.odbijen) Klik(g, IDCANCEL);
+            },
+            [&](Dlg& d) { EXPECT_EQ(!s.odbijen && s.redni != Raspon(1, 9), d.m_bPromenjenePozicije); });
+        const std::vector<std::pair<std::wstring, std::wstring>> poruka = {
+            {L"Zadati pomeraj ne moze da se izvrsi jer dovodi do preklapanja rednih brojeva.",
+             L"Upozorenje"}};
+        EXPECT_EQ(s.odbijen ? poruka : decltype(poruka){}, m_vozac.m_poruke);
+        EXPECT_EQ(s.odbijen ? std::vector<UINT>{MB_ICONINFORMATION} : std::vector<UINT>{}, m_pod->m_stilovi);
+        m_pod->m_stilovi.clear();
+        EXPECT_EQ(s.redni, Redni(m_oplata, 0));
+    }
+}
+
+TEST_F(PromenaISort, ConsecutiveNumbersJoinAndRemoval)
+{
+    // Consecutive over 2..9.
+    Popuni(m_oplata, {1, 3, 5, 9, 12});
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1075);
+            Kucaj(g, 1151, L"2", 1152);
+            Kucaj(g, 1152, L"9", 1151);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<int>{1, 3, 4, 5, 12}), Redni(m_oplata, 0));
+    EXPECT_TRUE(m_dlg->m_bPromenjenePozicije);
+
+    // Join: 1 and 3 agree, 2 differs.
+    NovaTekuca();
+    const CId p1 = Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 2});
+    const CId p2 = Pozicija(m_oplata, SPozicija{2, kR131, nullptr, nullptr, 2.0, 5.0});
+    const CId p3 = Pozicija(m_oplata, SPozicija{3, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 3});
+    const CId m1 = Mreza(p1), m3 = Mreza(p3);
+    Mreza(p2);
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1073);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<CId>{p1, p2}), Lista(m_oplata));
+    EXPECT_EQ(5, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDodataKolicina(); }));
+    EXPECT_EQ(2, Procitaj(p1, [](const CPozicijaMreze& p) { return BrojMreza(p); }));
+    EXPECT_EQ(1, Procitaj(p2, [](const CPozicijaMreze& p) { return BrojMreza(p); }));
+    EXPECT_EQ((std::vector<int>{1, 2}), Redni(m_oplata, 0));
+    EXPECT_TRUE(m_dlg->m_bPromenjenRedosled);
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(m3));
+        EXPECT_EQ(p1, m->GetParent());
+        mgr.closeent(m);
+        (void)m1;
+    }
+
+    // Removal: idle, a mesh outside the schedule, scheduled, an added quantity.
+    for (int radio : {1071, 1072})
+    {
+        SCOPED_TRACE(radio);
+        NovaTekuca();
+        const CId prazna = Pozicija(1);
+        const CId van = Pozicija(2);
+        Mreza(van, 0);
+        const CId u = Pozicija(3);
+        Mreza(u);
+        const CId dodata = Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 6.0, 1, 1, 2});
+        Sortiraj(
+            [radio](S& g)
+            {
+                Klik(g, radio);
+                Klik(g, IDOK);
+            });
+        (void)prazna;
+        const std::vector<CId> prazne = {u, dodata}, nekoriscene = {van, u};
+        EXPECT_EQ(radio == 1071 ? prazne : nekoriscene, Lista(m_oplata));
+    }
+}
+
+TEST_F(PromenaISort, SortingByTypeAndByArea)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int radio;
+        bool obrnuto;
+        std::vector<const wchar_t*> pre, posle;
+    };
+    // Catalogue A, B, C; areas Q131 < Q188 < Q257 (d²/s of Ø5, Ø6, Ø7 at 150), X0 a type of
+    // spacing 0 (key 0), Z a type the catalogue lacks.
+    const Slucaj slucajevi[] = {
+        {"by type", 1076, false, {L"C", L"A", L"B"}, {L"A", L"B", L"C"}},
+        {"by type reversed", 1076, true, {L"C", L"A", L"B"}, {L"C", L"B", L"A"}},
+        {"missing last", 1076, false, {L"Z", L"C", L"A"}, {L"A", L"C", L"Z"}},
+        {"by area", 1077, false, {L"Q257", L"Q131", L"Q188"}, {L"Q131", L"Q188", L"Q257"}},
+        {"by area reversed", 1077, true, {L"Q131", L"Q257", L"Q188"}, {L"Q257", L"Q188", L"Q131"}},
+        {"second direction decides", 1077, false, {L"Q188b", L"Q188"}, {L"Q188", L"Q188b"}},
+        {"a spacing of 0 counts 0", 1077, false, {L"Q131", L"X0"}, {L"X0", L"Q131"}},
+    };
+    std::map<std::wstring, CKarakteristikeMreze> tipovi;
+    auto tip = [&](const wchar_t* ime, double d1, double s1, double d2, double s2)
+    { tipovi[ime] = Sipke(CKarakteristikeMreze(ime, 2.15, 6.0, 0.3, 0.25), d1, s1, d2, s2); };
+    tip(L"A", 5, 150, 5, 150), tip(L"B", 6, 150, 6, 150), tip(L"C", 7, 150, 7, 150);
+    tip(L"Q131", 5, 150, 5, 150), tip(L"Q188", 6, 150, 6, 150), tip(L"Q257", 7, 150, 7, 150);
+    tip(L"Q188b", 6, 150, 7, 150), tip(L"X0", 6, 0, 6, 0), tip(L"Z", 8, 150, 8, 150);
+    gBazaTipskihMreza.BrisiSve();
+    for (const wchar_t* ime : {L"A", L"B", L"C"})
+        gBazaTipskihMreza.DodajNaKraj(tipovi[ime]);
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        std::vector<CId> p;
+        for (size_t i = 0; i < s.pre.size(); ++i)
+            p.push_back(Popuni(m_oplata, {(int)i + 1}, tipovi[s.pre[i]])[0]);
+        Sortiraj(
+            [&](S& g)
+            {
+                Klik(g, s.radio);
+                if (s.obrnuto) Klik(g, 1161);
+                Klik(g, IDOK);
+            });
+        std::vector<std::wstring> redom(p.size());
+        for (const CId& id : p)
+            redom[Redni(id) - 1] =
+                Procitaj(id, [](const CPozicijaMreze& x)
+                         { return std::wstring(x.GetKarakteristikeMreze1().GetNaziv().GetString()); });
+        EXPECT_EQ(std::vector<std::wstring>(s.posle.begin(), s.posle.end()), redom);
+    }
+}
+
+// After a sort that renumbers, OK builds the new cutting plan.
+TEST_F(PromenaISort, OkAfterAShiftBuildsTheNewPlan)
+{
+    // Meshes whose indices the renumbering leaves to be renewed.
+    for (const CId& id : Popuni(m_oplata, {1, 2}))
+        Mreza(id);
+    const int planovi = CPlanSecenja::BrojKonstrukcija();
+    Sortiraj(
+        [](S& g)
+        {
+            Klik(g, 1074);
+            Kucaj(g, 1150, L"5", 1148);
+            Klik(g, IDOK);
+        });
+    EXPECT_EQ((std::vector<int>{5, 6}), Redni(m_oplata, 0));
+    EXPECT_EQ(1, CPlanSecenja::BrojKonstrukcija() - planovi);
+}
+} // namespace BazaPozicijaMrezaPodDijaloziTests

@@ -5,6 +5,7 @@
 #include "cmdmeshes/KomandaPozicijaMreza.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/tests/PodVozacDijaloga.h"
 #include "command/KotiranjeInterface.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
@@ -12,7 +13,10 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PlanSecenja.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/S4Entity.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "host/DocManager.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
@@ -200,6 +204,63 @@ TEST_F(KomandaPozicijaMrezaTest, PMrezaAsksTheLineAndEndsWithoutDimensioningWhen
         EXPECT_NE(std::wstring::npos, izlaz.find(L"Polilinija/Krug")) << izlaz;
         EXPECT_TRUE(gKotirano.empty());
         EXPECT_TRUE(m_vozac.m_poruke.empty());
+    }
+}
+} // namespace
+} // namespace KomandaPozicijaMrezeTests
+
+namespace KomandaPozicijaMrezeTests
+{
+namespace
+{
+// Osvpls: refused without mesh positions; No changes nothing; Yes resets the cutting indices,
+// builds the whole drawing's plan and regenerates.
+TEST_F(KomandaPozicijaMrezaTest, OsvplsAsksAndYesRenewsTheIndices)
+{
+    SPodVozacDijaloga stilovi(&m_vozac);
+    KomandeMreza::Osvpls();
+    EXPECT_EQ(std::vector<UINT>{0}, stilovi.m_stilovi);
+    const std::vector<std::pair<std::wstring, std::wstring>> greska = {
+        {L"Ne postoji ni jedna pogodna pozicija.", L"Greska"}};
+    EXPECT_EQ(greska, m_vozac.m_poruke);
+
+    auto* mreza = new CMreza;
+    int g = 0;
+    CTabla tabla;
+    CPovrsina2dSDuzimaSavijanja povrsina;
+    povrsina.PostaviPovrsinu2d(CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(215, 250))), g));
+    tabla.SetPovrsina(povrsina);
+    tabla.SetIndexSecenja(7);
+    mreza->GetArrTabli().Add(tabla);
+    const CId id = Entitet(Pozicija(m_oplata, 1), 0, mreza);
+    auto indeks = [&]()
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(id));
+        const int i = m->GetArrTabli()[0].GetIndexSecenja();
+        mgr.closeent(m);
+        return i;
+    };
+    const std::wstring pitanje =
+        L"Izvrsice se osvezavanje plana secenja mreza. Indeksi secenja tabli ce biti "
+        L"azurirani u skladu sa novim planom secenja. Zelite li da nastavite ?";
+    for (int odgovor : {2, 1})
+    {
+        SCOPED_TRACE(odgovor);
+        m_vozac.m_poruke.clear();
+        stilovi.m_stilovi.clear();
+        m_vozac.m_odgovori = {odgovor};
+        const int planovi = CPlanSecenja::BrojKonstrukcija(), regeneracije = BrojRegenerisanja();
+        KomandeMreza::Osvpls();
+        const std::vector<std::pair<std::wstring, std::wstring>> poruke = {{pitanje, L"Upozorenje"}};
+        EXPECT_EQ(poruke, m_vozac.m_poruke);
+        EXPECT_EQ(std::vector<UINT>{MB_YESNO | MB_ICONWARNING}, stilovi.m_stilovi);
+        EXPECT_EQ(odgovor == 1 ? 1 : 0, CPlanSecenja::BrojKonstrukcija() - planovi);
+        EXPECT_EQ(odgovor == 1 ? 1 : 0, BrojRegenerisanja() - regeneracije);
+        if (odgovor == 2)
+            EXPECT_EQ(7, indeks());
+        else
+            EXPECT_EQ(1, indeks());
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/StrogoOtvaranje.h"
+#include "command/positions/BrojeviPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -106,39 +107,29 @@ void CDlgPromenaPozicije::PopuniBrojeve()
     const int nSel = m_cmbOplata.GetCurSel();
     S4_ASSERT(nSel >= 0 && nSel < (int)m_arrOplata.GetSize());
     m_idOdredisneOplate = m_arrOplata[nSel];
-    std::vector<unsigned char> zauzeti(APozicijaSipke::kNajveciRedniBroj + 1, 0);
+    const int N = APozicijaSipke::kNajveciRedniBroj;
+    std::vector<int> zauzeti(N, 0);
     CBaseManager& mgr = m_pParent->m_manager;
     COplata* o = OtvoriStrogo<COplata>(mgr, m_idOdredisneOplate);
     std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
-    bool ima = false;
     for (int i = 0; i < lista->BrojElemenata(); ++i)
     {
         APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, lista->DajId(i));
-        zauzeti[p->GetRedniBroj()] = 1;
-        ima = true;
+        if (p->GetRedniBroj() >= 1 && p->GetRedniBroj() <= N) zauzeti[p->GetRedniBroj() - 1] = 1;
         mgr.closeobj(p);
     }
     lista.reset();
     mgr.closeobj(o);
     m_cmbBroj.SetRedraw(FALSE);
     m_cmbBroj.ResetContent();
-    int iza = 0;
-    for (int b = 1; b <= APozicijaSipke::kNajveciRedniBroj; ++b)
-        if (!zauzeti[b])
-        {
-            CString t;
-            t.Format(L"    %d", b);
-            m_cmbBroj.AddString(t);
-        }
-        else
-            iza = m_cmbBroj.GetCount();
-    const int n = m_cmbBroj.GetCount();
-    if (m_pParent->m_bVisePozicija)
-        m_cmbBroj.SetCurSel(-1);
-    else if (iza == n || !ima)
-        m_cmbBroj.SetCurSel(n > 0 ? 0 : -1);
-    else
-        m_cmbBroj.SetCurSel(iza);
+    int izbor = -1;
+    for (int b : CBrojeviPozicija::Slobodni(zauzeti.data(), N, izbor))
+    {
+        CString t;
+        t.Format(L"    %d", b);
+        m_cmbBroj.AddString(t);
+    }
+    m_cmbBroj.SetCurSel(m_pParent->m_bVisePozicija ? -1 : izbor);
     m_cmbBroj.SetRedraw(TRUE);
 }
 

@@ -16,6 +16,21 @@ int CBrojeviPozicija::PrvaVecaSlobodna(const int* reci, int broj, int posle, int
     return 0;
 }
 
+std::vector<int> CBrojeviPozicija::Slobodni(const int* reci, int broj, int& izbor)
+{
+    std::vector<int> slobodni;
+    int iza = 0;
+    bool ima = false;
+    for (int n = 1; n <= broj; ++n)
+        if (reci[n - 1] == 0)
+            slobodni.push_back(n);
+        else
+            iza = (int)slobodni.size(), ima = true;
+    const int m = (int)slobodni.size();
+    izbor = iza == m || !ima ? (m > 0 ? 0 : -1) : iza;
+    return slobodni;
+}
+
 bool CBrojeviPozicija::DodeliBrojeve(const int* reci, int broj, int prviBroj, int brojIzvora,
                                      std::vector<int>& brojevi)
 {

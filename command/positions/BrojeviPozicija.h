@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "command/CommandApi.h"
 #include "entitystore/Id.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 class CComboBoxEx;
 
-class CBrojeviPozicija
+class COMMAND_API CBrojeviPozicija
 {
 public:
     // Whether number n is listed in the combo.
@@ -22,6 +23,9 @@ public:
     // The first free number after posle (0..broj), wrapping to 1; 0 with out broj + 1 when
     // none is.
     static int PrvaVecaSlobodna(const int* reci, int broj, int posle, int& out);
+    // The free numbers in order, izbor the index among them of the first above the highest taken
+    // one; the first (-1 when none is free) when none is taken or no free one lies above.
+    static std::vector<int> Slobodni(const int* reci, int broj, int& izbor);
     // Numbers for brojIzvora sources in order: the first free number at or above prviBroj, then
     // each the first free one above the previous, wrapping to 1; a number handed out is taken
     // for the rest. False when some source gets none.

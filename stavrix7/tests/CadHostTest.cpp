@@ -166,6 +166,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-mesh-positions-dialog.png", "demo-mesh-positions.dxf", "demo-mesh-positions.png"})
         expectedFiles.push_back(file);
+    // The renewed cutting plan: the drawing and its plot.
+    for (const char* file : {"demo-mesh-cutting-plan.dxf", "demo-mesh-cutting-plan.png"})
+        expectedFiles.push_back(file);
     // The auxiliary lines: the drawing of the two lines it opens, the drawing with the offset and
     // its plot.
     for (const char* file : {"demo-lines.dxf", "demo-auxiliary.dxf", "demo-auxiliary.png"})
