@@ -5,11 +5,7 @@
 namespace KomandeMreza
 {
 void SMreza() {}
-void OMreza() {}
-void DMreza() {}
-void EMreza() {}
 void UMreza() {}
-void KMreza() {}
 void Sidmr() {}
 void Osvpls() {}
 void TPMreza() {}
