@@ -606,9 +606,9 @@ TEST_F(KomandeIzmeneMrezaTest, ContourCorrectionStraightensArcsThatMay)
     };
     const SSlucaj slucajevi[] = {
         {"the contour's arc", SaLukom(), {}, CTacka2d(1100, 300), 0, 0},
-        {"the contour's arc kept for a hole in its bulge",
+        {"the contour's arc kept for a hole its chord would cross",
          SaLukom(),
-         {Pravougaonik(1020, 280, 1060, 320)},
+         {Pravougaonik(980, 280, 1040, 320)},
          CTacka2d(1100, 300),
          1,
          0},
