@@ -258,7 +258,7 @@ private:
 
 int UnesiOtvor(CPovrsina3d& out)
 {
-    switch (CAds::GetPovrsina3d_ili_Opcija(out, ZA_PREVOD(L"Brisanje")))
+    switch (CAds::GetPovrsina3d_ili_Opcija(out, ZA_PREVOD(L"Pravougaonik/Krug/Brisanje")))
     {
     case 1:
         return 1;

@@ -669,9 +669,10 @@ public:
         kOpcija = 13
     };
 
-    // dodatnaOpcija, when given, is offered after the others at the first point (state kOpcija).
-    CUnosPovrsine(const CString& prefiks, bool otvorenKraj, const wchar_t* dodatnaOpcija = nullptr)
-        : m_prefiks(prefiks), m_otvorenKraj(otvorenKraj), m_dodatnaOpcija(dodatnaOpcija)
+    // reciPrveTacke, when given, are the keywords of the first point: "Pravougaonik/Krug" and one
+    // more (state kOpcija).
+    CUnosPovrsine(const CString& prefiks, bool otvorenKraj, const wchar_t* reciPrveTacke = nullptr)
+        : m_prefiks(prefiks), m_otvorenKraj(otvorenKraj), m_reciPrveTacke(reciPrveTacke)
     {
     }
 
@@ -747,8 +748,7 @@ private:
             return kPrvaTacka;
         case kPrvaTacka:
         {
-            CString reci = L"Pravougaonik/Krug";
-            if (m_dodatnaOpcija) reci += CString(L"/") + m_dodatnaOpcija;
+            const wchar_t* reci = m_reciPrveTacke ? m_reciPrveTacke : ZA_PREVOD(L"Pravougaonik/Krug");
             switch (CAds::GetPoint3d(Prompt(L"Prva tacka"), reci, opcija, tacka, nullptr))
             {
             case RTNORM:
@@ -864,7 +864,7 @@ private:
     CCrtanjeLanca m_crtanje;
     CString m_prefiks;
     bool m_otvorenKraj;
-    const wchar_t* m_dodatnaOpcija;
+    const wchar_t* m_reciPrveTacke;
     CTacka m_centar;
 };
 } // namespace adspovrsina
@@ -888,9 +888,9 @@ bool CAds::GetPovrsina3d(CPovrsina3d& area, const CString& prefix)
     return unos.Unos() == adspovrsina::CUnosPovrsine::kZatvorena && UPovrsinu(unos.Lanac(), area);
 }
 
-int CAds::GetPovrsina3d_ili_Opcija(CPovrsina3d& area, const wchar_t* keyword)
+int CAds::GetPovrsina3d_ili_Opcija(CPovrsina3d& area, const wchar_t* keywords)
 {
-    adspovrsina::CUnosPovrsine unos(L"", false, keyword);
+    adspovrsina::CUnosPovrsine unos(L"", false, keywords);
     const int stanje = unos.Unos();
     if (stanje == adspovrsina::CUnosPovrsine::kOpcija) return 2;
     return stanje == adspovrsina::CUnosPovrsine::kZatvorena && UPovrsinu(unos.Lanac(), area) ? 1 : 0;
