@@ -18,6 +18,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbSymbolTable.h"
+#include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
 
 #include <gtest/gtest.h>
@@ -493,6 +494,38 @@ TEST_F(KomandeIzmeneMrezaTest, DiagonalsTurnOnPickedSheetsOrOnTheSheetsInsideAWi
     EXPECT_EQ("2.15x6.00*:0 2.15x6.00*:1 2.15x6.00*:1 2.15x6.00*:0 2.00x6.00:0", m[0].table);
     EXPECT_EQ(indeksi, m[0].indeksi);
     EXPECT_NE(std::wstring::npos, m_izlaz.find(L"Promena orijentacije dijagonale")) << m_izlaz;
+}
+
+// With a common diagonal the mesh turns its main diagonal once for the window, whatever number
+// of its sheets lie inside.
+TEST_F(KomandeIzmeneMrezaTest, ACommonDiagonalTurnsOncePerWindow)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Mreza*>(
+            d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::Mreza));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        lista->DataSetW(0).PostaviJeLiZajednickaDijag(1);
+        mgr.closeobj(d);
+    }
+    const CId id = DodajDeset();
+    auto glavna = [&id]
+    {
+        CBaseManager mgr;
+        const auto* m = static_cast<const ::CMreza*>(mgr.getentR(id));
+        const int d = m->GetDijagonala();
+        mgr.closeent(m);
+        return d;
+    };
+    const int pre = glavna();
+    Pokreni(KomandeMreza::DMreza, std::vector<std::wstring>{L"kw Grupno"} + Prozor(190, -10, 830, 610) +
+                                      std::vector<std::wstring>{L"esc"});
+    EXPECT_NE(pre, glavna());
+    EXPECT_EQ("2.15x6.00*:1 2.15x6.00*:1 2.15x6.00*:1 2.15x6.00*:1 2.00x6.00:1", Mreze()[0].table);
+    Pokreni(KomandeMreza::DMreza, std::vector<std::wstring>{L"kw Grupno"} + Prozor(190, -10, 830, 610) +
+                                      Prozor(390, -10, 620, 610) + std::vector<std::wstring>{L"esc"});
+    EXPECT_NE(pre, glavna()) << "two windows turn it twice";
 }
 
 TEST_F(KomandeIzmeneMrezaTest, TheWindowTakesOnlySheetsWhollyInside)
