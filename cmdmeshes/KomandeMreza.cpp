@@ -5,7 +5,6 @@
 namespace KomandeMreza
 {
 void SMreza() {}
-void UMreza() {}
 void Sidmr() {}
 void Osvpls() {}
 void TPMreza() {}

@@ -131,8 +131,9 @@ protected:
     }
 
     // A mesh of the position over the area, placed by t, tiled and numbered.
-    CId DodajMrezu(const CPovrsina2d& povrsina, const CTransform& t = CTransform())
+    CId DodajMrezu(const CPovrsina2d& povrsina, const CTransform& t = CTransform(), CId pozicija = CId())
     {
+        if (pozicija.IsNull()) pozicija = m_pozicija;
         CBaseManager mgr;
         auto* m = new ::CMreza;
         m->GetOblast().SetPovrsinaPO(CPovrsina3d(povrsina, t));
@@ -141,7 +142,7 @@ protected:
         m->GetRefTablaW().SetUpravan(CVektor(0, 600, 0));
         m->GetPoplocavanje().SetDB(0.15);
         m->GetPoplocavanje().SetDL(0.30);
-        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
         const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
         mgr.closeobj(p);
         auto* w = static_cast<::CMreza*>(mgr.getentW(id));
@@ -158,11 +159,29 @@ protected:
         return DodajMrezu(p);
     }
 
-    std::vector<SMreza> Mreze()
+    // A second position like the first.
+    CId DrugaPozicija()
     {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(2);
+        p->SetKarakteristikeMreze1(kQ188);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        p->SetDB(0.15);
+        p->SetDL(0.30);
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    std::vector<SMreza> Mreze(CId pozicija = CId())
+    {
+        if (pozicija.IsNull()) pozicija = m_pozicija;
         std::vector<SMreza> out;
         CBaseManager mgr;
-        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(m_pozicija));
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicija));
         std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(0));
         mgr.closeobj(p);
         for (int i = 0; i < lista->BrojElemenata(); ++i)
@@ -209,7 +228,7 @@ protected:
         return id;
     }
 
-    CId m_oplata, m_pozicija;
+    CId m_oplata, m_pozicija, m_druga;
     std::wstring m_izlaz;
 };
 
@@ -686,6 +705,169 @@ TEST_F(KomandeIzmeneMrezaTest, ContourCorrectionStraightensArcsThatMay)
             rupa += lukova(*m[0].povrsina.GetRupu(i));
         EXPECT_EQ(c.lukovaRupa, rupa);
         EXPECT_EQ((int)c.rupe.size(), m[0].rupa);
+    }
+}
+// The selection of the meshes, in the order given.
+std::wstring Izbor(const std::vector<CId>& ids)
+{
+    std::wstring s = L"select";
+    for (const CId& id : ids)
+        s += L" " + std::wstring(id.GetObjectId().handle().text());
+    return s;
+}
+
+CPovrsina2d Oblast(const CPoliLinija2d& kontura, const std::vector<CPoliLinija2d>& rupe = {})
+{
+    int greska = 0;
+    CPovrsina2d p(kontura, greska);
+    for (const CPoliLinija2d& r : rupe)
+        p.DodajRupu(r);
+    return p;
+}
+
+TEST_F(KomandeIzmeneMrezaTest, JoiningTwoOverlappingMeshesKeepsTheFirstAndTilesItAnew)
+{
+    const CId a = DodajDeset();
+    const CId b = DodajMrezu(Oblast(Pravougaonik(500, 0, 1500, 600)));
+    Pokreni(KomandeMreza::UMreza, {Izbor({a, b})});
+    const auto m = Mreze();
+    ASSERT_EQ(1u, m.size());
+    EXPECT_EQ(a, m[0].id);
+    EXPECT_NEAR(0, m[0].x0, 1e-9);
+    EXPECT_NEAR(15, m[0].x1, 1e-9);
+    EXPECT_EQ("2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 "
+              "1.00x6.00:0",
+              m[0].table);
+    EXPECT_EQ(1u, ModelSpace(*m_db).size());
+}
+
+// Which pairs join: the meshes (x extents of their rectangles 0..6 m high, the position, a lift
+// out of the plane), the selection order, and the x extents of the meshes left, in that order.
+TEST_F(KomandeIzmeneMrezaTest, OnlyMeshesOfOnePositionAndPlaneThatOverlapOrContainJoin)
+{
+    struct SDeo
+    {
+        double x0, x1, y0 = 0, y1 = 600;
+        bool drugaPozicija = false;
+        double z = 0;
+    };
+    struct SSlucaj
+    {
+        const char* opis;
+        std::vector<SDeo> mreze;
+        std::vector<int> redosled;
+        std::vector<std::pair<double, double>> ostale; // by selection order of the survivors
+    };
+    const SSlucaj slucajevi[] = {
+        {"identical contours", {{0, 1000}, {0, 1000}}, {0, 1}, {{0, 10}, {0, 10}}},
+        {"another position", {{0, 1000}, {500, 1500, 0, 600, true}}, {0, 1}, {{0, 10}}},
+        {"another plane", {{0, 1000}, {500, 1500, 0, 600, false, 1}}, {0, 1}, {{0, 10}, {5, 15}}},
+        {"a plane within the tolerance", {{0, 1000}, {500, 1500, 0, 600, false, 1e-12}}, {0, 1}, {{0, 15}}},
+        {"touching at a corner", {{0, 1000}, {1000, 2000, 600, 1200}}, {0, 1}, {{0, 10}, {10, 20}}},
+        {"one inside the other", {{0, 1000}, {200, 400, 100, 300}}, {1, 0}, {{0, 10}}},
+        {"A, C, B all end in A", {{0, 400}, {600, 1000}, {300, 700}}, {0, 2, 1}, {{0, 10}}},
+        {"A, B, C all end in B", {{0, 400}, {600, 1000}, {300, 700}}, {0, 1, 2}, {{0, 10}}},
+        {"one mesh only", {{0, 400}}, {0}, {{0, 4}}},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        for (const CId& poz : {m_pozicija, m_druga.IsNull() ? (m_druga = DrugaPozicija()) : m_druga})
+            for (const auto& m : Mreze(poz))
+            {
+                CBaseManager mgr;
+                mgr.removeent(m.id);
+            }
+        std::vector<CId> ids;
+        for (const SDeo& d : c.mreze)
+        {
+            CTransform t;
+            t.Transliraj(CVektor(0, 0, d.z));
+            ids.push_back(DodajMrezu(Oblast(Pravougaonik(d.x0, d.y0, d.x1, d.y1)), t,
+                                     d.drugaPozicija ? m_druga : CId()));
+            // Each mesh shows the sheet of its own when it is left untouched by the tiling.
+            CBaseManager mgr;
+            auto* w = static_cast<::CMreza*>(mgr.getentW(ids.back()));
+            w->GetArrTabli()[0].SetDijagonala(1);
+            mgr.closeent(w);
+        }
+        std::vector<CId> izbor;
+        for (int i : c.redosled)
+            izbor.push_back(ids[i]);
+        Pokreni(KomandeMreza::UMreza, {Izbor(izbor)});
+        std::vector<std::pair<double, double>> ostale;
+        const auto m = Mreze();
+        for (const CId& id : izbor)
+            for (const SMreza& s : m)
+                if (s.id == id) ostale.emplace_back(s.x0, s.x1);
+        ASSERT_EQ(c.ostale.size(), ostale.size());
+        for (size_t i = 0; i < ostale.size(); ++i)
+        {
+            EXPECT_NEAR(c.ostale[i].first, ostale[i].first, 1e-6) << i;
+            EXPECT_NEAR(c.ostale[i].second, ostale[i].second, 1e-6) << i;
+        }
+        // Every selected mesh left was tiled anew, also where nothing joined; fewer than two
+        // meshes change nothing.
+        for (const SMreza& s : m)
+            EXPECT_EQ(c.redosled.size() < 2 ? ":1" : ":0", s.table.substr(s.table.find(':'), 2)) << s.table;
+    }
+    // The survivor is the first of the order whose mesh absorbs the rest.
+    const auto m = Mreze();
+    ASSERT_EQ(1u, m.size());
+}
+
+// Holes: one inside the joined area stays, one crossing the joined contour goes; a patch over a
+// hole closes it, and one over half of it leaves the other half.
+TEST_F(KomandeIzmeneMrezaTest, JoinedHolesKeepOnlyWhatNeitherMeshCovers)
+{
+    struct SSlucaj
+    {
+        const char* opis;
+        CPovrsina2d s, m;
+        std::vector<double> rupe; // the x extents' widths of the holes left
+    };
+    const SSlucaj slucajevi[] = {
+        {"a hole inside stays",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(100, 100, 200, 200)}),
+         Oblast(Pravougaonik(500, 0, 1500, 600)),
+         {100}},
+        {"a hole of the second inside stays",
+         Oblast(Pravougaonik(0, 0, 1000, 600)),
+         Oblast(Pravougaonik(500, 0, 1500, 600), {Pravougaonik(1200, 100, 1300, 200)}),
+         {100}},
+        {"a patch over a hole closes it",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(450, 250, 550, 350)}),
+         Oblast(Pravougaonik(400, 200, 600, 400)),
+         {}},
+        {"a patch over half of it halves it",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(450, 250, 550, 350)}),
+         Oblast(Pravougaonik(500, 200, 700, 400)),
+         {50}},
+        {"a hole the second mesh covers where it has a hole of its own",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(450, 250, 550, 350)}),
+         Oblast(Pravougaonik(400, 200, 1200, 400), {Pravougaonik(450, 250, 550, 350)}),
+         {100}},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        for (const auto& m : Mreze())
+        {
+            CBaseManager mgr;
+            mgr.removeent(m.id);
+        }
+        const CId a = DodajMrezu(c.s);
+        const CId b = DodajMrezu(c.m);
+        Pokreni(KomandeMreza::UMreza, {Izbor({a, b})});
+        const auto m = Mreze();
+        ASSERT_EQ(1u, m.size());
+        std::vector<double> rupe;
+        for (int i = 0; i < m[0].rupa; ++i)
+        {
+            const CGabarit2d g = m[0].povrsina.GetRupu(i)->GetGabarit();
+            rupe.push_back(std::round(g.GetMaxTeme().GetX() - g.GetMinTeme().GetX()));
+        }
+        EXPECT_EQ(c.rupe, rupe);
     }
 }
 } // namespace
