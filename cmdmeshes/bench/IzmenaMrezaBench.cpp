@@ -1,6 +1,7 @@
-// The commands that edit placed meshes by a drawn shape, at a metre a unit: the window over 200
-// meshes of 200 sheets each (40,000 containment tests; under 500 ms), and an opening that visits
-// 2,000 one-sheet meshes in 50 formworks and cuts 10 of them (under 1 s).
+// The commands that edit placed meshes, at a metre a unit: the window over 200 meshes of 200
+// sheets each (40,000 containment tests; under 500 ms), an opening that visits 2,000 one-sheet
+// meshes in 50 formworks and cuts 10 of them (under 1 s), and the join of 100 overlapping meshes
+// of one position (pairwise unions; under 2 s).
 #include "command/bench/PostaviCrtez.h"
 #include "cmdmeshes/KomandaExtractMreze.h"
 #include "cmdmeshes/KomandeMreza.h"
@@ -167,7 +168,36 @@ void BM_OMreza(benchmark::State& state)
                      return true;
                  });
 }
+void BM_UMreza(benchmark::State& state)
+{
+    UNovomCrtezu(state,
+                 [&](AcDbDatabase&)
+                 {
+                     {
+                         CBaseManager mgr;
+                         // Each 10.00 x 6.00 mesh 0.50 along x from the one before.
+                         if (!DodajPoziciju(mgr, TekucaOplata(mgr), 100,
+                                            [](const CPozicijaMreze& p, int k)
+                                            { return Mreza(p, 0.5 * k, 0, 10, 6); }))
+                         {
+                             state.SkipWithError("no meshes");
+                             return false;
+                         }
+                     }
+                     host::Input().Push(L"select all:S4MREZA");
+                     state.ResumeTiming();
+                     KomandeMreza::UMreza();
+                     state.PauseTiming();
+                     if (BrojMreza() != 1)
+                     {
+                         state.SkipWithError("not joined into one");
+                         return false;
+                     }
+                     return true;
+                 });
+}
 } // namespace
 
 BENCHMARK(BM_IzaberiTableProzorom)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OMreza)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UMreza)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -107,6 +107,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
                   folder / "start" / "demo-mesh-plan.dxf");
+    // Two such meshes of one position, overlapping, for the join.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
+                  folder / "start" / "demo-mesh-join.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -236,12 +239,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ("90 7", *(broj + 2));
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
     }
-    // OMreza left one mesh with the hole, DMreza and KMreza the one mesh, EMreza three.
+    // OMreza left one mesh with the hole, DMreza and KMreza the one mesh, EMreza three, UMreza
+    // one of the two.
     for (const auto& [crtez, mreza] :
          std::vector<std::pair<const char*, size_t>>{{"demo-mesh-opening.dxf", 1},
                                                      {"demo-mesh-diagonals.dxf", 1},
                                                      {"demo-mesh-extract.dxf", 3},
-                                                     {"demo-mesh-contour.dxf", 1}})
+                                                     {"demo-mesh-contour.dxf", 1},
+                                                     {"demo-mesh-joined.dxf", 1}})
         EXPECT_EQ(mreza, Entiteti(folder / "start" / crtez, "S4MREZA").size()) << crtez;
     // PozM gave position 7 the mark "A1".
     {
