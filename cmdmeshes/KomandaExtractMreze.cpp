@@ -16,8 +16,6 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
-#include "host/EdInput.h"
-#include "host/ResBuf.h"
 
 namespace
 {
@@ -38,29 +36,6 @@ int Operacija(const wchar_t* prompt)
     int izbor = -1;
     if (!CAds::GetOption(prompt, ZA_PREVOD(L"Pojedinacno/Grupno"), izbor)) return -1;
     return izbor;
-}
-
-// One picked sheet: its mesh (any entity) and the pick's selection marker; false when the
-// selection gave nothing.
-bool IzaberiTablu(CId& id, int& marker)
-{
-    CString prompt;
-    prompt.Format(L"\n%s: ", gPyLang.Do(L"Selektujte tablu mreze"));
-    const wchar_t* prompti[2] = {prompt, L""};
-    ads_name skup = {0, 0};
-    if (acedSSGet(L"_:S:$", prompti, nullptr, nullptr, skup) != RTNORM) return false;
-    ads_name ime = {0, 0};
-    AcDbObjectId objekat;
-    resbuf* podaci = nullptr;
-    const bool ok = acedSSName(skup, 0, ime) == RTNORM && acdbGetObjectId(objekat, ime) == Acad::eOk &&
-                    acedSSNameX(&podaci, skup, 0) == RTNORM;
-    marker = 0;
-    for (const resbuf* rb = podaci; rb; rb = rb->rbnext)
-        if (rb->restype == RTLONG) marker = rb->resval.rlong;
-    acutRelRb(podaci);
-    acedSSFree(skup);
-    id = objekat;
-    return ok;
 }
 
 // The document's metres per drawing unit; a drawing without a document is an internal fault.
@@ -112,7 +87,7 @@ template <class F> void ZaSvakuTablu(F radi)
 {
     CId id;
     int marker = 0;
-    while (IzaberiTablu(id, marker))
+    while (mrezeuravni::IzaberiJedan(ZA_PREVOD(L"Selektujte tablu mreze"), id, marker))
     {
         CBaseManager mgr(nullptr, etlLevel1);
         const double u = MetaraPoJedinici(mgr);

@@ -5,7 +5,6 @@
 namespace KomandeMreza
 {
 void SMreza() {}
-void Sidmr() {}
 void Osvpls() {}
 void TPMreza() {}
 } // namespace KomandeMreza

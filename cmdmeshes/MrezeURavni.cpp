@@ -10,7 +10,10 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "coresvc/Translator.h"
 #include "host/DbSymbolTable.h"
+#include "host/EdInput.h"
+#include "host/ResBuf.h"
 
 #include <cmath>
 #include <memory>
@@ -69,6 +72,27 @@ void Obidji(
             }
         }
     }
+}
+
+bool IzaberiJedan(const wchar_t* prompt, CId& id, int& marker)
+{
+    CString tekst;
+    tekst.Format(L"\n%s: ", gPyLang.Do(prompt));
+    const wchar_t* prompti[2] = {tekst, L""};
+    ads_name skup = {0, 0};
+    if (acedSSGet(L"_:S:$", prompti, nullptr, nullptr, skup) != RTNORM) return false;
+    ads_name ime = {0, 0};
+    AcDbObjectId objekat;
+    resbuf* podaci = nullptr;
+    const bool ok = acedSSName(skup, 0, ime) == RTNORM && acdbGetObjectId(objekat, ime) == Acad::eOk &&
+                    acedSSNameX(&podaci, skup, 0) == RTNORM;
+    marker = 0;
+    for (const resbuf* rb = podaci; rb; rb = rb->rbnext)
+        if (rb->restype == RTLONG) marker = rb->resval.rlong;
+    acutRelRb(podaci);
+    acedSSFree(skup);
+    id = objekat;
+    return ok;
 }
 
 bool Preplocaj(CBaseManager& mgr, CMreza& mreza, double metaraPoJedinici)

@@ -24,6 +24,9 @@ bool URavniMreze(const CTransform& ravanOblika, const CMreza& mreza, CTransform&
 void Obidji(
     CBaseManager& mgr, const CTransform& ravanOblika,
     const std::function<void(const CId& id, const CMreza& mreza, const CTransform& uRavanMreze)>& posetilac);
+// One pick of the host at the prompt "\n<translated prompt>: ": the entity (any kind) and the
+// selection marker under the pick; false when nothing was picked.
+bool IzaberiJedan(const wchar_t* prompt, CId& id, int& marker);
 // Tiles the mesh (open for writing in the drawing) anew with the sheets of its position and
 // renumbers its cutting indices; false when the position cannot be opened.
 bool Preplocaj(CBaseManager& mgr, CMreza& mreza, double metaraPoJedinici);

@@ -4,8 +4,11 @@
 // 4.00, 6.00 and 8.00.
 #include "cmdmeshes/KomandaExtractMreze.h"
 #include "cmdmeshes/KomandaOtvorMreze.h"
+#include "cmdmeshes/KomandaSidrenjaMreze.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/MrezeURavni.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/SidrenjeMrezeDlg.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
@@ -20,12 +23,15 @@
 #include "host/DbSymbolTable.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -113,6 +119,9 @@ protected:
     void SetUp() override
     {
         CrtezFixture::SetUp();
+        CSidrenjeMrezeDlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(kU));
@@ -228,6 +237,14 @@ protected:
         return id;
     }
 
+    void TearDown() override
+    {
+        ghCmdMeshesInstance = m_hModul;
+        CrtezFixture::TearDown();
+    }
+
+    static inline const int kModul = 0;
+    HINSTANCE m_hModul = nullptr;
     CId m_oplata, m_pozicija, m_druga;
     std::wstring m_izlaz;
 };
@@ -869,6 +886,144 @@ TEST_F(KomandeIzmeneMrezaTest, JoinedHolesKeepOnlyWhatNeitherMeshCovers)
         }
         EXPECT_EQ(c.rupe, rupe);
     }
+}
+// The side of the point from the centre (5.00, 3.00) of the mesh in its sheet's frame: B when
+// it lies farther along x than along y, a tie L; each direction to the point's side, -x at the
+// centre's x.
+TEST_F(KomandeIzmeneMrezaTest, TheAnchorageDirectionFollowsThePoint)
+{
+    const CId id = DodajDeset();
+    struct SSlucaj
+    {
+        double x, y;
+        int pravac;
+        double bx, ly;
+    };
+    const SSlucaj slucajevi[] = {
+        {1100, 300, 1, 1, -1}, {-100, 300, 1, -1, -1}, {500, 900, 0, -1, 1}, {500, -100, 0, -1, -1},
+        {800, 600, 0, 1, 1},   {801, 600, 1, 1, 1},    {800, 601, 0, 1, 1},  {500, 300, 0, -1, -1},
+    };
+    CBaseManager mgr;
+    const auto* m = static_cast<const ::CMreza*>(mgr.getentR(id));
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        CVektor2d b, l;
+        EXPECT_EQ(c.pravac, OdrediPravacSidrenja(CTacka(c.x, c.y, 0), *m, b, l));
+        EXPECT_NEAR(c.bx, b.GetX(), 1e-9);
+        EXPECT_NEAR(0, b.GetY(), 1e-9);
+        EXPECT_NEAR(0, l.GetX(), 1e-9);
+        EXPECT_NEAR(c.ly, l.GetY(), 1e-9);
+    }
+    mgr.closeent(m);
+}
+
+// Sidmr on the mesh with a point right of it: the dialog offers 15 along B; OK with a length
+// extends that side, a negative one the opposite side; 0 or Cancel change nothing.
+TEST_F(KomandeIzmeneMrezaTest, AnchorageExtendsTheMeshOnThePointsSide)
+{
+    typedef CSidrenjeMrezeDlg Dlg;
+    using namespace vozacdijaloga;
+    struct SSlucaj
+    {
+        const char* opis;
+        std::function<void(Dlg&)> korak;
+        double x0, x1;
+        const char* table; // null: unchanged
+    };
+    const auto duzina = [](const wchar_t* d)
+    {
+        return [d](Dlg& dlg)
+        {
+            Kucaj(dlg, 2041, d, 2085);
+            Klik(dlg, IDOK);
+        };
+    };
+    const SSlucaj slucajevi[] = {
+        {"the offered length", [](Dlg& d) { Klik(d, IDOK); }, 0, 10.15,
+         "2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0"},
+        {"30", duzina(L"30"), 0, 10.30,
+         "2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 2.15x6.00*:0 0.30x6.00:0"},
+        {"-30", duzina(L"-30"), -0.30, 10, nullptr},
+        {"0", duzina(L"0"), 0, 10, kDeset},
+        {"Cancel", [](Dlg& d) { Klik(d, IDCANCEL); }, 0, 10, kDeset},
+        {"a click on the chosen direction resets a typed length",
+         [](Dlg& d)
+         {
+             Kucaj(d, 2041, L"40", 2087);
+             Klik(d, 2085);
+             EXPECT_NEAR(15, d.m_edDuzina.GetValue(), 1e-9);
+             Klik(d, IDOK);
+         },
+         0, 10.15, nullptr},
+        {"L then 10 extends across",
+         [](Dlg& d)
+         {
+             Klik(d, 2087);
+             EXPECT_NEAR(30, d.m_edDuzina.GetValue(), 1e-9);
+             Kucaj(d, 2041, L"10", 2085);
+             Klik(d, IDOK);
+         },
+         0, 10, nullptr},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        for (const auto& m : Mreze())
+        {
+            CBaseManager mgr;
+            mgr.removeent(m.id);
+        }
+        DodajDeset();
+        TVozac<Dlg> vozac(false);
+        vozac.m_koraci = {[&c](Dlg& d)
+                          {
+                              EXPECT_NEAR(15, d.m_edDuzina.GetValue(), 1e-9);
+                              EXPECT_EQ(L"B (215.00)", Tekst(d, 2085));
+                              EXPECT_EQ(L"L (600.00)", Tekst(d, 2087));
+                              EXPECT_EQ(BST_CHECKED, d.m_rbB.GetCheck());
+                              c.korak(d);
+                          }};
+        Pokreni(KomandeMreza::Sidmr, {NaTabli(1), Pt(1100, 300)});
+        EXPECT_TRUE(vozac.m_koraci.empty()) << "the dialog opened";
+        const auto m = Mreze();
+        ASSERT_EQ(1u, m.size());
+        EXPECT_NEAR(c.x0, m[0].x0, 1e-9);
+        EXPECT_NEAR(c.x1, m[0].x1, 1e-9);
+        if (c.table)
+        {
+            EXPECT_EQ(c.table, m[0].table);
+        }
+        if (std::string(c.opis) == "L then 10 extends across")
+        {
+            const CGabarit2d g = m[0].povrsina.GetGabarit();
+            EXPECT_NEAR(-10, g.GetMinTeme().GetY(), 1e-9) << "the point lies below the centre";
+        }
+    }
+}
+
+// Without a mesh picked or a point given nothing opens.
+TEST_F(KomandeIzmeneMrezaTest, AnchorageNeedsAMeshAndAPoint)
+{
+    DodajDeset();
+    typedef CSidrenjeMrezeDlg Dlg;
+    vozacdijaloga::TVozac<Dlg> vozac(false);
+    vozac.m_koraci = {[](Dlg& d)
+                      {
+                          ADD_FAILURE() << "the dialog opened";
+                          d.EndDialog(IDCANCEL);
+                      }};
+    for (const std::vector<std::wstring>& odgovori : {std::vector<std::wstring>{L"pick @2000,2000"},
+                                                      {L"enter"},
+                                                      {NaTabli(1), L"kw Kraj"},
+                                                      {NaTabli(1), L"enter"},
+                                                      {NaTabli(1), L"esc"}})
+    {
+        Pokreni(KomandeMreza::Sidmr, odgovori);
+        EXPECT_EQ(kDeset, Mreze()[0].table);
+        EXPECT_NEAR(10, Mreze()[0].x1, 1e-9);
+    }
+    EXPECT_NE(std::wstring::npos, m_izlaz.find(L"Odaberite mrezu")) << m_izlaz;
 }
 } // namespace
 } // namespace KomandeIzmeneMrezaTests
