@@ -188,9 +188,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-anchored.dxf", "demo-anchored.png"})
         expectedFiles.push_back(file);
     // The placed mesh the mesh editing commands open, and each command's drawing with its plot.
-    expectedFiles.push_back("demo-mesh-plan.dxf");
-    for (const char* drawing :
-         {"demo-mesh-opening", "demo-mesh-diagonals", "demo-mesh-extract", "demo-mesh-contour"})
+    // The two meshes UMreza opens and the anchorage dialog's picture.
+    expectedFiles.insert(expectedFiles.end(),
+                         {"demo-mesh-plan.dxf", "demo-mesh-join.dxf", "demo-mesh-anchorage-dialog.png"});
+    for (const char* drawing : {"demo-mesh-opening", "demo-mesh-diagonals", "demo-mesh-extract",
+                                "demo-mesh-contour", "demo-mesh-joined", "demo-mesh-anchored"})
     {
         expectedFiles.push_back(std::string(drawing) + ".dxf");
         expectedFiles.push_back(std::string(drawing) + ".png");
@@ -239,14 +241,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ("90 7", *(broj + 2));
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
     }
-    // OMreza left one mesh with the hole, DMreza and KMreza the one mesh, EMreza three, UMreza
-    // one of the two.
+    // OMreza left one mesh with the hole, DMreza, KMreza and Sidmr the one mesh, EMreza three,
+    // UMreza one of the two.
     for (const auto& [crtez, mreza] :
          std::vector<std::pair<const char*, size_t>>{{"demo-mesh-opening.dxf", 1},
                                                      {"demo-mesh-diagonals.dxf", 1},
                                                      {"demo-mesh-extract.dxf", 3},
                                                      {"demo-mesh-contour.dxf", 1},
-                                                     {"demo-mesh-joined.dxf", 1}})
+                                                     {"demo-mesh-joined.dxf", 1},
+                                                     {"demo-mesh-anchored.dxf", 1}})
         EXPECT_EQ(mreza, Entiteti(folder / "start" / crtez, "S4MREZA").size()) << crtez;
     // PozM gave position 7 the mark "A1".
     {
