@@ -5,6 +5,7 @@
 #include "command/bench/PostaviCrtez.h"
 #include "cmdmeshes/KomandaExtractMreze.h"
 #include "cmdmeshes/KomandeMreza.h"
+#include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
@@ -43,15 +44,10 @@ template <class F> bool DodajPoziciju(CBaseManager& mgr, const CId& oplata, int 
 {
     auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
     if (!o) return false;
-    auto* p = new CPozicijaMreze;
-    p->SetRedniBroj(1);
-    p->SetB(2.15);
-    p->SetL(6.0);
-    p->SetDB(0.15);
-    p->SetDL(0.30);
-    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+    const CId id =
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(tipskemreze::NovaPozicijaQ188(1), mgr);
     mgr.closeobj(o);
-    p = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
+    auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
     std::unique_ptr<AEntityIdArray> mreze(p->EntityArrayW(0));
     for (int k = 0; k < n; ++k)
         mreze->DodajNovi(napravi(*p, k), mgr);

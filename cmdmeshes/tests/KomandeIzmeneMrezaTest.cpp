@@ -122,21 +122,14 @@ protected:
         CSidrenjeMrezeDlg::RegistrujResurse((HINSTANCE)&kModul);
         m_hModul = ghCmdMeshesInstance;
         ghCmdMeshesInstance = (HINSTANCE)&kModul;
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(kU));
-        m_oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        auto* p = new CPozicijaMreze;
-        p->SetRedniBroj(1);
-        p->SetKarakteristikeMreze1(kQ188);
-        p->SetB(2.15);
-        p->SetL(6.0);
-        p->SetDB(0.15);
-        p->SetDL(0.30);
-        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(kU));
+            m_oplata = d->GetTekucaOplata();
+            mgr.closeobj(d);
+        }
+        m_pozicija = NovaPozicija(1);
     }
 
     // A mesh of the position over the area, placed by t, tiled and numbered.
@@ -168,21 +161,25 @@ protected:
         return DodajMrezu(p);
     }
 
-    // A second position like the first.
-    CId DrugaPozicija()
+    // A position of the formwork: Q188 2.15 x 6.00, laps 0.15 and 0.30.
+    CId NovaPozicija(int redniBroj)
     {
         CBaseManager mgr;
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        auto* p = new CPozicijaMreze;
-        p->SetRedniBroj(2);
-        p->SetKarakteristikeMreze1(kQ188);
-        p->SetB(2.15);
-        p->SetL(6.0);
-        p->SetDB(0.15);
-        p->SetDL(0.30);
-        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        const CId id =
+            std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(NovaPozicijaQ188(redniBroj), mgr);
         mgr.closeobj(o);
         return id;
+    }
+
+    // Erases every mesh of the position.
+    void ObrisiMreze(CId pozicija = CId())
+    {
+        for (const SMreza& m : Mreze(pozicija))
+        {
+            CBaseManager mgr;
+            mgr.removeent(m.id);
+        }
     }
 
     std::vector<SMreza> Mreze(CId pozicija = CId())
@@ -382,11 +379,7 @@ TEST_F(KomandeIzmeneMrezaTest, TheOffsetMovesEverySideToTheSidePoint)
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(c.opis);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         DodajDeset();
         Pokreni(KomandeMreza::OMreza, Otvor(450, 250, 550, 350) + c.ofset);
         const auto m = Mreze();
@@ -417,11 +410,7 @@ TEST_F(KomandeIzmeneMrezaTest, MeshesNotShownOrInAnotherPlaneAreLeftAlone)
     for (const ESlucaj slucaj : {ekRavan, ekSakrivena, ekIskljucen, ekZamrznut})
     {
         SCOPED_TRACE(slucaj);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         CTransform gore;
         gore.Transliraj(CVektor(0, 0, slucaj == ekRavan ? 100 : 0));
         int greska = 0;
@@ -464,11 +453,7 @@ TEST_F(KomandeIzmeneMrezaTest, TheSizeCheckMeasuresTheOpeningInItsPlane)
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(testing::Message() << c.a << " x " << c.b);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         int greska = 0;
         DodajMrezu(CPovrsina2d(Pravougaonik(0, 0, 1000, 600), greska), zid);
         auto pt = [](double x, double z)
@@ -703,11 +688,7 @@ TEST_F(KomandeIzmeneMrezaTest, ContourCorrectionStraightensArcsThatMay)
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(c.opis);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         int greska = 0;
         CPovrsina2d p(c.kontura, greska);
         for (const CPoliLinija2d& r : c.rupe)
@@ -789,12 +770,8 @@ TEST_F(KomandeIzmeneMrezaTest, OnlyMeshesOfOnePositionAndPlaneThatOverlapOrConta
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(c.opis);
-        for (const CId& poz : {m_pozicija, m_druga.IsNull() ? (m_druga = DrugaPozicija()) : m_druga})
-            for (const auto& m : Mreze(poz))
-            {
-                CBaseManager mgr;
-                mgr.removeent(m.id);
-            }
+        for (const CId& poz : {m_pozicija, m_druga.IsNull() ? (m_druga = NovaPozicija(2)) : m_druga})
+            ObrisiMreze(poz);
         std::vector<CId> ids;
         for (const SDeo& d : c.mreze)
         {
@@ -868,11 +845,7 @@ TEST_F(KomandeIzmeneMrezaTest, JoinedHolesKeepOnlyWhatNeitherMeshCovers)
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(c.opis);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         const CId a = DodajMrezu(c.s);
         const CId b = DodajMrezu(c.m);
         Pokreni(KomandeMreza::UMreza, {Izbor({a, b})});
@@ -969,11 +942,7 @@ TEST_F(KomandeIzmeneMrezaTest, AnchorageExtendsTheMeshOnThePointsSide)
     for (const SSlucaj& c : slucajevi)
     {
         SCOPED_TRACE(c.opis);
-        for (const auto& m : Mreze())
-        {
-            CBaseManager mgr;
-            mgr.removeent(m.id);
-        }
+        ObrisiMreze();
         DodajDeset();
         TVozac<Dlg> vozac(false);
         vozac.m_koraci = {[&c](Dlg& d)

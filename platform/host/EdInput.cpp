@@ -415,10 +415,18 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen)
     return rc;
 }
 
-int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
+namespace
+{
+// A value typed or measured from the base point (UCS) to a point given. typed(words, value,
+// refusal) answers 1 for a value taken, 0 for one refused, -1 for words it does not take;
+// fromPoint gives the value of a point; valid may refuse the value (setting the refusal). Enter
+// gives RTNONE unless RSG_NONULL.
+template <class Typed, class FromPoint, class Valid>
+int Measure(const ads_point base, const wchar_t* prompt, double* result, Typed typed, FromPoint fromPoint,
+            Valid valid)
 {
     const SInitGet initGet = TakeInitGet();
-    double angle = 0;
+    double value = 0;
     const int rc = host::TakeAnswer(
         prompt,
         [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
@@ -430,66 +438,65 @@ int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
             }
             if (words.size() != 2) return false;
             rc = RTNORM;
-            if (words[0] == L"angle")
-            {
-                if (!host::ReadReal(words[1], angle, refusal)) return false;
-                angle *= M_PI / 180.0;
-                return true;
-            }
-            AcGePoint3d ucs, world;
-            if (words[0] != L"pt" || !base || !host::ReadPoint(words[1], ucs, world, refusal)) return false;
-            angle = std::atan2(ucs.y - base[1], ucs.x - base[0]);
-            // The direction to a point far out may overflow where the point does not.
-            if (!std::isfinite(angle)) refusal = host::kPointOutOfRange;
-            return std::isfinite(angle);
-        });
-    if (rc == RTNORM && result) *result = angle;
-    return rc;
-}
-
-int acedGetDist(const ads_point base, const wchar_t* prompt, double* result)
-{
-    const SInitGet initGet = TakeInitGet();
-    double distance = 0;
-    const int rc = host::TakeAnswer(
-        prompt,
-        [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
-        {
-            if (words.size() == 1 && words[0] == L"enter")
-            {
-                rc = RTNONE;
-                return !(initGet.flags & RSG_NONULL);
-            }
-            if (words.size() != 2) return false;
-            rc = RTNORM;
-            int whole = 0;
-            if (words[0] == L"int" && ParseInt(words[1], whole))
-                distance = whole;
-            else if (words[0] == L"dist" || words[0] == L"real")
-            {
-                if (!host::ReadReal(words[1], distance, refusal)) return false;
-            }
-            else
+            const int taken = typed(words, value, refusal);
+            if (taken == 0) return false;
+            if (taken < 0)
             {
                 AcGePoint3d ucs, world;
                 if (words[0] != L"pt" || !base || !host::ReadPoint(words[1], ucs, world, refusal))
                     return false;
-                distance = std::hypot(ucs.x - base[0], ucs.y - base[1], ucs.z - base[2]);
-                if (!std::isfinite(distance))
+                value = fromPoint(ucs);
+                // What is measured to a point far out may overflow where the point does not.
+                if (!std::isfinite(value))
                 {
                     refusal = host::kPointOutOfRange;
                     return false;
                 }
             }
-            if ((initGet.flags & RSG_NONEG) && distance < 0)
-            {
-                refusal = L"Value must be positive.";
-                return false;
-            }
-            return true;
+            return valid(initGet.flags, value, refusal);
         });
-    if (rc == RTNORM && result) *result = distance;
+    if (rc == RTNORM && result) *result = value;
     return rc;
+}
+} // namespace
+
+int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
+{
+    return Measure(
+        base, prompt, result,
+        [](const std::vector<std::wstring>& words, double& angle, std::wstring& refusal)
+        {
+            if (words[0] != L"angle") return -1;
+            if (!host::ReadReal(words[1], angle, refusal)) return 0;
+            angle *= M_PI / 180.0;
+            return 1;
+        },
+        [&](const AcGePoint3d& ucs) { return std::atan2(ucs.y - base[1], ucs.x - base[0]); },
+        [](int, double, std::wstring&) { return true; });
+}
+
+int acedGetDist(const ads_point base, const wchar_t* prompt, double* result)
+{
+    return Measure(
+        base, prompt, result,
+        [](const std::vector<std::wstring>& words, double& distance, std::wstring& refusal)
+        {
+            int whole = 0;
+            if (words[0] == L"int" && ParseInt(words[1], whole))
+            {
+                distance = whole;
+                return 1;
+            }
+            if (words[0] != L"dist" && words[0] != L"real") return -1;
+            return host::ReadReal(words[1], distance, refusal) ? 1 : 0;
+        },
+        [&](const AcGePoint3d& ucs) { return std::hypot(ucs.x - base[0], ucs.y - base[1], ucs.z - base[2]); },
+        [](int flags, double distance, std::wstring& refusal)
+        {
+            if (!(flags & RSG_NONEG) || distance >= 0) return true;
+            refusal = L"Value must be positive.";
+            return false;
+        });
 }
 
 int acedGetInput(wchar_t* result, size_t bufLen)

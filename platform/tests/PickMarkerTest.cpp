@@ -11,6 +11,7 @@
 #include "host/ResBuf.h"
 #include "host/ScriptInput.h"
 #include "os/CodePage.h"
+#include "testkit/DodajUModel.h"
 #include "testkit/PromptFixture.h"
 #include "testkit/ScratchFolder.h"
 
@@ -55,15 +56,8 @@ protected:
     {
         PromptFixture::SetUp();
         acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        AcDbBlockTable* blocks = nullptr;
-        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
-        AcDbBlockTableRecord* model = nullptr;
-        ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
-        blocks->close();
-        auto* e = new CDveLinije;
-        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(m_id, e));
-        e->close();
-        model->close();
+        m_id = DodajUModel(m_db, new CDveLinije);
+        ASSERT_FALSE(m_id.isNull());
     }
     void TearDown() override
     {
