@@ -7,6 +7,7 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/SidrenjeMrezeDlg.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
 #include "tvdll/TvDllInterface.h"
@@ -125,6 +126,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CPojedinacnaMrezaDlg::RegistrujResurse(instance);
             CBazaPozicijaMrezaDlg::RegistrujResurse(instance);
             CSerijaMrezeDlg::RegistrujResurse(instance);
+            CSidrenjeMrezeDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

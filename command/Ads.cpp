@@ -635,6 +635,18 @@ int CAds::DodajSegmenteSipki(CGeometrijaSipke& bar, bool atStart)
 
 namespace adspovrsina
 {
+// The chain in its canonical plane and the transform from that plane to the drawing.
+void URavniLanca(const CPoliLinija3d& lanac, CPoliLinija2d& kontura, CTransform& uCrtez)
+{
+    CPoliLinija3d kopija(lanac);
+    CTransform T;
+    kopija.GetTransformacijuUkanonskiPolozaj(T, CToler::gDefltTol, nullptr);
+    kopija.Transformisi(T);
+    kopija.GetProjektovanuPoli2dSaLukovima(kontura, CToler::gDefltTol);
+    T.InvertujTransformaciju();
+    uCrtez = T;
+}
+
 // The outline input shared by the planar area operations, as a machine of numbered states.
 class CUnosPovrsine
 {
@@ -653,10 +665,14 @@ public:
         kPravougaonik = 9,
         kCentar = 10,
         kPoluprecnik = 11,
-        kBezSegmenta = 12
+        kBezSegmenta = 12,
+        kOpcija = 13
     };
 
-    CUnosPovrsine(const CString& prefiks, bool otvorenKraj) : m_prefiks(prefiks), m_otvorenKraj(otvorenKraj)
+    // reciPrveTacke, when given, are the keywords of the first point: "Pravougaonik/Krug" and one
+    // more (state kOpcija).
+    CUnosPovrsine(const CString& prefiks, bool otvorenKraj, const wchar_t* reciPrveTacke = nullptr)
+        : m_prefiks(prefiks), m_otvorenKraj(otvorenKraj), m_reciPrveTacke(reciPrveTacke)
     {
     }
 
@@ -665,10 +681,10 @@ public:
     {
         int stanje = kPocetak;
         while (stanje != kZatvorena && stanje != kOtvorena && stanje != kOtkazano && stanje != kNeispravna &&
-               stanje != kBezSegmenta)
+               stanje != kBezSegmenta && stanje != kOpcija)
         {
             stanje = Korak(stanje);
-            if (stanje < kPocetak || stanje > kBezSegmenta) stanje = kOtkazano;
+            if (stanje < kPocetak || stanje > kOpcija) stanje = kOtkazano;
         }
         return stanje == kZatvorena ? Zavrsi() : stanje;
     }
@@ -676,14 +692,9 @@ public:
     // The outline in its plane and the transform from that plane to the drawing.
     void URavni(CPoliLinija2d& kontura, CTransform& uCrtez) const
     {
-        CPoliLinija3d kopija(m_crtanje.m_lanac);
-        CTransform T;
-        kopija.GetTransformacijuUkanonskiPolozaj(T, CToler::gDefltTol, nullptr);
-        kopija.Transformisi(T);
-        kopija.GetProjektovanuPoli2dSaLukovima(kontura, CToler::gDefltTol);
-        T.InvertujTransformaciju();
-        uCrtez = T;
+        URavniLanca(m_crtanje.m_lanac, kontura, uCrtez);
     }
+    const CPoliLinija3d& Lanac() const { return m_crtanje.m_lanac; }
 
 private:
     CString Prompt(const wchar_t* prompt) const
@@ -736,16 +747,22 @@ private:
         case kPocetak:
             return kPrvaTacka;
         case kPrvaTacka:
-            switch (CAds::GetPoint3d(Prompt(L"Prva tacka"), L"Pravougaonik/Krug", opcija, tacka, nullptr))
+        {
+            const wchar_t* reci = m_reciPrveTacke ? m_reciPrveTacke : ZA_PREVOD(L"Pravougaonik/Krug");
+            switch (CAds::GetPoint3d(Prompt(L"Prva tacka"), reci, opcija, tacka, nullptr))
             {
             case RTNORM:
                 m_crtanje.m_tekuca = tacka;
                 return kDrugaTacka;
             case RTKWORD:
-                return opcija == 0 ? kPravougaonik : opcija == 1 ? kCentar : kOtkazano;
+                return opcija == 0   ? kPravougaonik
+                       : opcija == 1 ? kCentar
+                       : opcija == 2 ? kOpcija
+                                     : kOtkazano;
             default:
                 return kOtkazano;
             }
+        }
         case kDrugaTacka:
             switch (
                 CAds::GetPoint3d(Prompt(L"Sledeca tacka"), L"Luk/Nazad", opcija, tacka, &m_crtanje.m_tekuca))
@@ -847,23 +864,36 @@ private:
     CCrtanjeLanca m_crtanje;
     CString m_prefiks;
     bool m_otvorenKraj;
+    const wchar_t* m_reciPrveTacke;
     CTacka m_centar;
 };
 } // namespace adspovrsina
 
-bool CAds::GetPovrsina3d(CPovrsina3d& area, const CString& prefix)
+bool CAds::UPovrsinu(const CPoliLinija3d& outline, CPovrsina3d& area)
 {
-    adspovrsina::CUnosPovrsine unos(prefix, false);
-    if (unos.Unos() != adspovrsina::CUnosPovrsine::kZatvorena) return false;
     CPoliLinija2d kontura;
     CTransform uCrtez;
-    unos.URavni(kontura, uCrtez);
+    adspovrsina::URavniLanca(outline, kontura, uCrtez);
     int greska = 0;
     const CPovrsina2d povrsina(kontura, greska);
     if (greska) return false;
     area.SetPovrsina2d(povrsina);
     area.SetTransform(uCrtez);
     return true;
+}
+
+bool CAds::GetPovrsina3d(CPovrsina3d& area, const CString& prefix)
+{
+    adspovrsina::CUnosPovrsine unos(prefix, false);
+    return unos.Unos() == adspovrsina::CUnosPovrsine::kZatvorena && UPovrsinu(unos.Lanac(), area);
+}
+
+int CAds::GetPovrsina3d_ili_Opcija(CPovrsina3d& area, const wchar_t* keywords)
+{
+    adspovrsina::CUnosPovrsine unos(L"", false, keywords);
+    const int stanje = unos.Unos();
+    if (stanje == adspovrsina::CUnosPovrsine::kOpcija) return 2;
+    return stanje == adspovrsina::CUnosPovrsine::kZatvorena && UPovrsinu(unos.Lanac(), area) ? 1 : 0;
 }
 
 bool CAds::GetPovrsina3d_ili_Poli3d(CPoliLinija2d& outline, CTransform& toPlane)

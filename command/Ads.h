@@ -63,6 +63,13 @@ public:
     // A closed planar outline without self-intersections, drawn by points, arcs, a rectangle or
     // a circle; the prefix goes before the point prompts. False, area unchanged, when cancelled.
     static bool GetPovrsina3d(CPovrsina3d& area, const CString& prefix);
+    // A closed outline as a planar area: brought into its canonical plane, with the transform
+    // from that plane to the drawing. False, area unchanged, when it encloses no area.
+    static bool UPovrsinu(const CPoliLinija3d& outline, CPovrsina3d& area);
+    // As GetPovrsina3d without a prefix, the first point offering the keywords given: those of
+    // GetPovrsina3d ("Pravougaonik/Krug") and one more. 1 with the area, 2 when that one was
+    // chosen, 0 when cancelled or refused (area unchanged).
+    static int GetPovrsina3d_ili_Opcija(CPovrsina3d& area, const wchar_t* keywords);
     // As above, or an open polyline ("Kraj"): the outline in its own plane and the transform
     // from that plane to the drawing.
     static bool GetPovrsina3d_ili_Poli3d(CPoliLinija2d& outline, CTransform& toPlane);

@@ -2,7 +2,7 @@
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
 // from the front of the queue; the answers to command-line prompts; each line also as the answer
 // of a dialog with an edit control that ticks a timer and a grid; entity picks, selections and a jig's
-// drag and its angle and distance requests.
+// drag and its angle and distance requests; a distance request and a single pick.
 #include "fuzz/Fuzz.h"
 #include "host/AcDbLine.h"
 #include "host/AcEdJig.h"
@@ -225,6 +225,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::Check(std::char_traits<wchar_t>::length(text) < 8, "a prompt answer beyond its buffer");
             fuzz::Check(rc != RTNORM || request != 1 || std::isfinite(real), "a real answer not finite");
         }
+        // A distance takes its line; with RSG_NONEG never a negative one.
+        for (int flags : {0, RSG_NONEG})
+        {
+            fresh();
+            acedInitGet(flags, nullptr);
+            const ads_point base = {1, 1, 0};
+            double distance = 0;
+            const int rc = acedGetDist(flags ? base : nullptr, L"", &distance);
+            fuzz::Check(rc == RTNORM || rc == RTNONE || rc == RTCAN, "a distance result unknown");
+            fuzz::Check(input.Empty(), "a distance left its line");
+            fuzz::Check(rc != RTNORM || std::isfinite(distance), "a distance not finite");
+            fuzz::Check(rc != RTNORM || !flags || distance >= 0, "a negative distance taken");
+        }
         // A pick and a selection take their line: answered, or invalid and then cancelled.
         AcDbObjectId lines[2];
         acdbHostApplicationServices()->setWorkingDatabase(Drawing(lines));
@@ -265,6 +278,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
         acutRelRb(filter);
+        // A single pick takes its line, with the marker of what it hit.
+        {
+            fresh();
+            const wchar_t* prompts[2] = {L"", L""};
+            ads_name set = {0, 0};
+            const int picked = acedSSGet(L"_:S:$", prompts, nullptr, nullptr, set);
+            fuzz::Check(picked == RTNORM || picked == RTERROR || picked == RTCAN,
+                        "a single pick result unknown");
+            fuzz::Check(input.Empty(), "a single pick left its line");
+            if (picked == RTNORM)
+            {
+                int32_t length = 0;
+                resbuf* list = nullptr;
+                fuzz::Check(acedSSLength(set, &length) == RTNORM && length == 1, "a single pick's length");
+                fuzz::Check(acedSSNameX(&list, set, 0) == RTNORM && list && list->rbnext,
+                            "a pick without marker");
+                acutRelRb(list);
+                acedSSFree(set);
+            }
+        }
         fuzz::Check(host::OpenSelectionSets() == 0, "a selection set left open");
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 

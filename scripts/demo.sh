@@ -16,9 +16,10 @@ demo=$(mktemp -d)
 trap 'rm -rf "$demo"' EXIT
 root=$(pwd)
 # The host program runs in the scratch folder, where the script saves its drawings; the drawing
-# with bar positions, the one at 1 : 50 and the two lines that the script opens are copied there
-# first.
-cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf "$demo/"
+# with bar positions, the one at 1 : 50, the two lines and the placed meshes that the script
+# opens are copied there first.
+cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scripts/demo-mesh-plan.dxf \
+    scripts/demo-mesh-join.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

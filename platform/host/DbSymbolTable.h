@@ -59,11 +59,18 @@ public:
     // A layer that is off keeps its colour; DXF writes it as a negative colour number.
     bool isOff() const { return m_off; }
     void setIsOff(bool off) { m_off = off; }
+    // DXF keeps a frozen layer in flag 1.
+    bool isFrozen() const { return m_frozen; }
+    void setIsFrozen(bool frozen) { m_frozen = frozen; }
     const wchar_t* subclassName() const override { return L"AcDbLayerTableRecord"; }
 
 protected:
-    int flags() const override { return m_locked ? 4 : 0; }
-    void setFlags(int flags) override { m_locked = (flags & 4) != 0; }
+    int flags() const override { return (m_locked ? 4 : 0) | (m_frozen ? 1 : 0); }
+    void setFlags(int flags) override
+    {
+        m_locked = (flags & 4) != 0;
+        m_frozen = (flags & 1) != 0;
+    }
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
     bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
@@ -71,6 +78,7 @@ protected:
 private:
     int m_colorIndex = 7;
     bool m_locked = false;
+    bool m_frozen = false;
     bool m_off = false;
     std::wstring m_linetype = L"Continuous";
 };

@@ -6,6 +6,7 @@
 #include "host/DocManager.h"
 #include "host/EntityHitTest.h"
 #include "host/HostAppServices.h"
+#include "host/ResBuf.h"
 #include "host/ScriptInput.h"
 
 #include <algorithm>
@@ -251,6 +252,13 @@ std::map<int64_t, std::vector<AcDbObjectId>>& SelectionSets()
     return sets;
 }
 
+// The selection marker of each pick set by "_:S:$".
+std::map<int64_t, Adesk::LongPtr>& PickMarkers()
+{
+    static std::map<int64_t, Adesk::LongPtr> markers;
+    return markers;
+}
+
 // Evaluates the filter's tests from rb on up to the word close (none at the top), joined by
 // or (any) or by and; a word or group it does not know makes it invalid.
 bool Passes(const resbuf*& rb, const std::wstring& name, const std::wstring& close, bool any, bool& valid,
@@ -298,6 +306,14 @@ bool PassesFilter(const resbuf* filter, const std::wstring& name)
 
 // The radius of the pick aperture: the system variable APERTURE (10 when not set), in pixels
 // of a view that shows one drawing unit per pixel.
+double PickBoxRadius()
+{
+    resbuf rb{};
+    if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) return rb.resval.rint;
+    if (rb.restype == RTSTR) delete[] rb.resval.rstring;
+    return 3.0;
+}
+
 double ApertureRadius()
 {
     resbuf rb{};
@@ -310,9 +326,7 @@ double ApertureRadius()
 // pixels of a view of one drawing unit per pixel) of the world point; null when none does.
 AcDbObjectId TopmostWithinPickBox(const AcGePoint3d& point)
 {
-    resbuf rb{};
-    double radius = 3.0;
-    if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) radius = rb.resval.rint;
+    const double radius = PickBoxRadius();
     const auto entities = ModelSpace();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it)
     {
@@ -401,10 +415,18 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen)
     return rc;
 }
 
-int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
+namespace
+{
+// A value typed or measured from the base point (UCS) to a point given. typed(words, value,
+// refusal) answers 1 for a value taken, 0 for one refused, -1 for words it does not take;
+// fromPoint gives the value of a point; valid may refuse the value (setting the refusal). Enter
+// gives RTNONE unless RSG_NONULL.
+template <class Typed, class FromPoint, class Valid>
+int Measure(const ads_point base, const wchar_t* prompt, double* result, Typed typed, FromPoint fromPoint,
+            Valid valid)
 {
     const SInitGet initGet = TakeInitGet();
-    double angle = 0;
+    double value = 0;
     const int rc = host::TakeAnswer(
         prompt,
         [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
@@ -416,21 +438,65 @@ int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
             }
             if (words.size() != 2) return false;
             rc = RTNORM;
-            if (words[0] == L"angle")
+            const int taken = typed(words, value, refusal);
+            if (taken == 0) return false;
+            if (taken < 0)
             {
-                if (!host::ReadReal(words[1], angle, refusal)) return false;
-                angle *= M_PI / 180.0;
-                return true;
+                AcGePoint3d ucs, world;
+                if (words[0] != L"pt" || !base || !host::ReadPoint(words[1], ucs, world, refusal))
+                    return false;
+                value = fromPoint(ucs);
+                // What is measured to a point far out may overflow where the point does not.
+                if (!std::isfinite(value))
+                {
+                    refusal = host::kPointOutOfRange;
+                    return false;
+                }
             }
-            AcGePoint3d ucs, world;
-            if (words[0] != L"pt" || !base || !host::ReadPoint(words[1], ucs, world, refusal)) return false;
-            angle = std::atan2(ucs.y - base[1], ucs.x - base[0]);
-            // The direction to a point far out may overflow where the point does not.
-            if (!std::isfinite(angle)) refusal = host::kPointOutOfRange;
-            return std::isfinite(angle);
+            return valid(initGet.flags, value, refusal);
         });
-    if (rc == RTNORM && result) *result = angle;
+    if (rc == RTNORM && result) *result = value;
     return rc;
+}
+} // namespace
+
+int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
+{
+    return Measure(
+        base, prompt, result,
+        [](const std::vector<std::wstring>& words, double& angle, std::wstring& refusal)
+        {
+            if (words[0] != L"angle") return -1;
+            if (!host::ReadReal(words[1], angle, refusal)) return 0;
+            angle *= M_PI / 180.0;
+            return 1;
+        },
+        [&](const AcGePoint3d& ucs) { return std::atan2(ucs.y - base[1], ucs.x - base[0]); },
+        [](int, double, std::wstring&) { return true; });
+}
+
+int acedGetDist(const ads_point base, const wchar_t* prompt, double* result)
+{
+    return Measure(
+        base, prompt, result,
+        [](const std::vector<std::wstring>& words, double& distance, std::wstring& refusal)
+        {
+            int whole = 0;
+            if (words[0] == L"int" && ParseInt(words[1], whole))
+            {
+                distance = whole;
+                return 1;
+            }
+            if (words[0] != L"dist" && words[0] != L"real") return -1;
+            return host::ReadReal(words[1], distance, refusal) ? 1 : 0;
+        },
+        [&](const AcGePoint3d& ucs) { return std::hypot(ucs.x - base[0], ucs.y - base[1], ucs.z - base[2]); },
+        [](int flags, double distance, std::wstring& refusal)
+        {
+            if (!(flags & RSG_NONEG) || distance >= 0) return true;
+            refusal = L"Value must be positive.";
+            return false;
+        });
 }
 
 int acedGetInput(wchar_t* result, size_t bufLen)
@@ -497,6 +563,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
     Passes(rb, L"", L"", false, valid, 0);
     if (!valid) return RTERROR;
     std::vector<AcDbObjectId> chosen;
+    Adesk::LongPtr marker = -1;
     if (how == L"_:E" || how == L"_F")
     {
         if (!pt1) return RTERROR;
@@ -525,6 +592,34 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
             entity->close();
         }
     }
+    else if (how == L"_:S:$" && pt1)
+    {
+        const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
+        const int rc = host::TakeAnswer(
+            prompts[0],
+            [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
+            {
+                rc = RTERROR;
+                chosen.clear();
+                if (words.size() == 1 && words[0] == L"enter") return true;
+                if (words[0] != L"pick" || words.size() != 2 || words[1].size() < 2 || words[1][0] != L'@')
+                    return false;
+                AcGePoint3d ucs, world;
+                if (!host::ReadPoint(words[1].substr(1), ucs, world, refusal)) return false;
+                const AcDbObjectId id = TopmostWithinPickBox(world);
+                if (id.isNull()) return true;
+                AcDbEntity* entity = nullptr;
+                if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return true;
+                if (PassesFilter(filter, entity->isA() ? entity->isA()->dxfName() : L""))
+                {
+                    marker = host::MarkerAt(*entity, world, PickBoxRadius());
+                    chosen.push_back(id);
+                }
+                entity->close();
+                return true;
+            });
+        if (rc == RTCAN) return rc;
+    }
     else if ((how == L"_:$" || how == L":$") && pt1)
     {
         const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
@@ -549,6 +644,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
     ss[0] = ++next;
     ss[1] = 0;
     SelectionSets()[ss[0]] = chosen;
+    if (marker >= 0) PickMarkers()[ss[0]] = marker;
     return RTNORM;
 }
 
@@ -570,7 +666,19 @@ int acedSSName(const ads_name ss, int32_t i, ads_name entity)
 
 int acedSSFree(const ads_name ss)
 {
+    PickMarkers().erase(ss[0]);
     return SelectionSets().erase(ss[0]) ? RTNORM : RTERROR;
+}
+
+int acedSSNameX(resbuf** list, const ads_name ss, int32_t i)
+{
+    const auto it = SelectionSets().find(ss[0]);
+    if (!list || it == SelectionSets().end() || i < 0 || i >= static_cast<int32_t>(it->second.size()))
+        return RTERROR;
+    const auto marker = PickMarkers().find(ss[0]);
+    const bool pick = marker != PickMarkers().end();
+    *list = acutBuildList(RTSHORT, pick ? 1 : 0, RTLONG, static_cast<int32_t>(pick ? marker->second : 0), 0);
+    return *list ? RTNORM : RTERROR;
 }
 
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity)

@@ -17,6 +17,7 @@
 
 // Flags of acedInitGet.
 #define RSG_NONULL 1
+#define RSG_NONEG 4
 #define RSG_OTHER 128
 
 // The name of an entity or of a selection set.
@@ -35,6 +36,10 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // An angle in radians, in the UCS plane: typed ("angle", degrees) or, with a base point (UCS),
 // the direction from it to a point given. RTNONE for Enter (unless RSG_NONULL), RTCAN.
 int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result);
+// A distance: typed ("dist", or "real"/"int") or, with a base point (UCS), the distance from
+// it to a point given. RTNONE for Enter (unless RSG_NONULL), RTCAN; with RSG_NONEG a negative
+// value is refused ("Value must be positive.").
+int acedGetDist(const ads_point base, const wchar_t* prompt, double* result);
 // The keyword or text of the last request that answered RTKWORD.
 int acedGetInput(wchar_t* result, size_t bufLen);
 // One entity of model space picked by the user, with the pick point in the current UCS. A pick
@@ -47,13 +52,19 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
 // Modes: "_:$" lets the user select (pt1 is the prompt pair, const wchar_t* [2], select and
 // remove prompt; the select prompt is shown); "_:E" takes the entities whose drawing comes
 // within the pick aperture (system variable APERTURE, 10 when not set, in drawing units) of
-// the point pt1 (three doubles, UCS); "_F" the entities whose drawing crosses the fence pt1
+// the point pt1 (three doubles, UCS); "_:S:$" one pick of the user (pt1 as for "_:$"; a
+// "pick" line, the topmost entity within the pick box at its point, or "enter" for none) with
+// the selection marker of the pick (acedSSNameX); "_F" the entities whose drawing crosses the fence pt1
 // (a list of RT3DPOINT entries, UCS). The hit tests look at the plan view. Other modes
 // answer RTERROR. An empty selection answers RTERROR, Esc RTCAN.
 int acedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
 int acedSSLength(const ads_name ss, int32_t* length);
 int acedSSName(const ads_name ss, int32_t i, ads_name entity);
 int acedSSFree(const ads_name ss);
+// The entry i of a selection (its entity: acedSSName): a new list, released by acutRelRb, of
+// the selection method (RTSHORT: 1 a pick, 0 otherwise) and the selection marker of the pick
+// (RTLONG, 0 without one).
+int acedSSNameX(resbuf** list, const ads_name ss, int32_t i);
 // The id of an entity name in the working drawing.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);
 // Runs a host command given as value pairs (RTSTR text, RTSHORT int, RTREAL double) ended by

@@ -80,8 +80,9 @@ Chain Pline(const std::vector<AcGePoint3d>& points, const std::vector<double>& b
     return chain;
 }
 
-// What the entity draws, as chains of points in the plan view.
-std::vector<Chain> Drawing(AcDbEntity& entity)
+// What the entity draws, as chains of points in the plan view; markers (when given) gets the
+// selection marker of each chain.
+std::vector<Chain> Drawing(AcDbEntity& entity, std::vector<Adesk::LongPtr>* markers = nullptr)
 {
     AcGiWorldDraw wd;
     entity.worldDraw(&wd);
@@ -127,6 +128,7 @@ std::vector<Chain> Drawing(AcDbEntity& entity)
             // Text is not picked.
             break;
         }
+        if (markers) markers->resize(chains.size(), p.selectionMarker);
     }
     return chains;
 }
@@ -163,6 +165,29 @@ bool TouchesAperture(AcDbEntity& entity, const AcGePoint3d& point, double radius
         for (size_t i = 0; i < chain.size(); ++i)
             if (Distance(p, chain[i], chain[i + 1 < chain.size() ? i + 1 : i]) <= radius) return true;
     return false;
+}
+
+Adesk::LongPtr MarkerAt(AcDbEntity& entity, const AcGePoint3d& point, double radius)
+{
+    const SXY p = XY(point);
+    std::vector<Adesk::LongPtr> markers;
+    const std::vector<Chain> chains = Drawing(entity, &markers);
+    Adesk::LongPtr marker = 0;
+    double nearest = radius;
+    for (size_t k = 0; k < chains.size(); ++k)
+    {
+        const Chain& chain = chains[k];
+        for (size_t i = 0; i < chain.size(); ++i)
+        {
+            const double d = Distance(p, chain[i], chain[i + 1 < chain.size() ? i + 1 : i]);
+            if (d <= nearest)
+            {
+                nearest = d;
+                marker = markers[k];
+            }
+        }
+    }
+    return marker;
 }
 
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence)

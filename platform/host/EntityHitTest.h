@@ -2,6 +2,7 @@
 // aperture at a point and the crossing of a fence.
 #pragma once
 
+#include "host/AcDb.h"
 #include "host/ge/AcGePoint3d.h"
 
 #include <vector>
@@ -12,6 +13,9 @@ namespace host
 {
 // True when something the entity draws comes within radius of the point.
 bool TouchesAperture(AcDbEntity& entity, const AcGePoint3d& point, double radius);
+// The selection marker in force where the entity's drawing comes nearest the point within
+// radius (the later drawing on a tie); 0 when nothing comes that near.
+Adesk::LongPtr MarkerAt(AcDbEntity& entity, const AcGePoint3d& point, double radius);
 // True when something the entity draws crosses or touches the fence, a chain of world points.
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
 } // namespace host

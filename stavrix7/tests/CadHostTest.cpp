@@ -104,6 +104,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Two host lines of an L, for the auxiliary lines.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
                   folder / "start" / "demo-lines.dxf");
+    // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
+                  folder / "start" / "demo-mesh-plan.dxf");
+    // Two such meshes of one position, overlapping, for the join.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
+                  folder / "start" / "demo-mesh-join.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -193,6 +199,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The formwork grouping: the dialog's picture and the drawing.
     for (const char* file : {"demo-groups-dialog.png", "demo-groups.dxf"})
         expectedFiles.push_back(file);
+    // The placed mesh the mesh editing commands open, and each command's drawing with its plot.
+    // The two meshes UMreza opens and the anchorage dialog's picture.
+    expectedFiles.insert(expectedFiles.end(),
+                         {"demo-mesh-plan.dxf", "demo-mesh-join.dxf", "demo-mesh-anchorage-dialog.png"});
+    for (const char* drawing : {"demo-mesh-opening", "demo-mesh-diagonals", "demo-mesh-extract",
+                                "demo-mesh-contour", "demo-mesh-joined", "demo-mesh-anchored"})
+    {
+        expectedFiles.push_back(std::string(drawing) + ".dxf");
+        expectedFiles.push_back(std::string(drawing) + ".png");
+    }
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.
@@ -259,6 +275,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ("90 7", *(broj + 2));
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-mesh.dxf", "S4MREZA").size());
     }
+    // OMreza left one mesh with the hole, DMreza, KMreza and Sidmr the one mesh, EMreza three,
+    // UMreza one of the two.
+    for (const auto& [crtez, mreza] :
+         std::vector<std::pair<const char*, size_t>>{{"demo-mesh-opening.dxf", 1},
+                                                     {"demo-mesh-diagonals.dxf", 1},
+                                                     {"demo-mesh-extract.dxf", 3},
+                                                     {"demo-mesh-contour.dxf", 1},
+                                                     {"demo-mesh-joined.dxf", 1},
+                                                     {"demo-mesh-anchored.dxf", 1}})
+        EXPECT_EQ(mreza, Entiteti(folder / "start" / crtez, "S4MREZA").size()) << crtez;
     // PozM gave position 7 the mark "A1".
     {
         const auto pozicije = Entiteti(folder / "start" / "demo-mesh-positions.dxf", "S4POZICIJAMREZE");
