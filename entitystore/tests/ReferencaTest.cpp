@@ -494,6 +494,14 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {
             EXPECT_NE(zaSipku, opis);
             EXPECT_NE(zaSeriju, opis);
+            // Its own template, not the bar's, read by the mesh's interpreter.
+            std::unique_ptr<ATumacJezikaKote> mreza(ATumacJezikaKote::Factory(Specifikator, 2));
+            ASSERT_TRUE(mreza);
+            CDokument* dok = CDokument::getR(mgr);
+            const CString svoj = Ispis(*mreza, stil.m_kotaMrezeUPreseku, dok);
+            ASSERT_NE(svoj, Ispis(*mreza, stil.m_kotaSipke, dok));
+            mgr.closeobj(dok);
+            EXPECT_EQ(svoj, opis);
         }
     }
 }
