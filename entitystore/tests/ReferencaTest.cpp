@@ -163,6 +163,8 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
             EXPECT_EQ(L"Stil \"A\"", k->GetStilKotiranja());
             EXPECT_EQ(2, k->GetKoefVelKote());
             EXPECT_TRUE(k->GetEntity(2).IsNull());
+            for (int i : {-1, 2}) // just outside the entities: the origin
+                EXPECT_TRUE(AcGePoint3d().isEqualTo(k->GetTacka(i))) << i;
         }
         if (auto* s = dynamic_cast<CSpecifikator*>(e))
         {
