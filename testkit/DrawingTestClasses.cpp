@@ -1,5 +1,6 @@
 #include "DrawingTestClasses.h"
 #include "host/AcDbLine.h"
+#include "host/DbProxy.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,29 @@ void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId, AcDbObjectId* enti
     model->close();
     if (objectId) *objectId = target;
     if (entityId) *entityId = id;
+}
+
+std::map<std::wstring, int> ModelSpaceKinds(AcDbDatabase& db)
+{
+    std::map<std::wstring, int> kinds;
+    AcDbBlockTable* blocks = nullptr;
+    if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return kinds;
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+    if (!model) return kinds;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    for (; !it->done(); it->step())
+    {
+        AcDbEntity* e = nullptr;
+        if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+        ++kinds[dynamic_cast<AcDbProxyEntity*>(e) ? L"proxy" : e->isA()->name()];
+        e->close();
+    }
+    delete it;
+    model->close();
+    return kinds;
 }
 
 std::string ValidateDxf(const std::string& text)

@@ -2,6 +2,7 @@
 // entity with a size that points (soft) to such an object.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "host/AcDbEntity.h"
@@ -91,6 +92,8 @@ void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId = nullptr, AcDbObje
 // An independent check of a DXF text: code and value lines in pairs, sections opened and
 // closed, EOF last, every handle once, every pointer a handle of the file. Empty when sound.
 std::string ValidateDxf(const std::string& text);
+// The kinds of the entities in model space and how many of each; proxies count as "proxy".
+std::map<std::wstring, int> ModelSpaceKinds(AcDbDatabase& db);
 // Reads the file with the DXF library of Python and audits it; false when that library is not
 // installed, otherwise the audit's errors go to errors (empty when there are none).
 bool AuditWithIndependentReader(const std::string& path, std::string& errors);

@@ -225,6 +225,8 @@ TEST(PodelaSipke, DivisionTable)
         {"without the reduction", L235, u(0), 0, {0.70, 12, 12}, 0.6, {}, {}},
         {"middle piece under two laps", L235, u(3), -8, {}, 0, {}, {}},
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
+        {"bar within the stock length, mode 8", Prava(12), u(8), -4, {12}, 0, {}, {0}},
+        {"bar within the stock length, mode 9", Prava(12), u(9), -4, {12}, 0, {}, {0}},
         {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
         {"bar over the stock by less than the count's tolerance, mode 0",
          Prava(12.0002),

@@ -226,6 +226,13 @@ TEST(PozicijaSipkeTest, TheFormworkKnowsItsPositionsAndTheirNumbers)
     std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
     EXPECT_TRUE(lista->DodajNovi(new COplata, mgr).IsNull());
     EXPECT_EQ(3, o->GetBrojIskoriscenihPozSipki());
+    // A full list has no first free number though 3 is free; one place more gives it.
+    for (const auto& [kapacitet, prvi] : {std::pair{3, -1}, std::pair{4, 3}})
+    {
+        lista->PostaviKapacitet(kapacitet);
+        EXPECT_EQ(prvi, o->GetPrviNekorisceniRedniBrojPozicije()) << kapacitet;
+    }
+    lista->PostaviKapacitet(COplata::m_cnMaxPozPoOplati);
     mgr.closeobj(o);
 
     CId p, f;

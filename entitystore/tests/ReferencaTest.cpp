@@ -163,6 +163,8 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
             EXPECT_EQ(L"Stil \"A\"", k->GetStilKotiranja());
             EXPECT_EQ(2, k->GetKoefVelKote());
             EXPECT_TRUE(k->GetEntity(2).IsNull());
+            for (int i : {-1, 2}) // just outside the entities: the origin
+                EXPECT_TRUE(AcGePoint3d().isEqualTo(k->GetTacka(i))) << i;
         }
         if (auto* s = dynamic_cast<CSpecifikator*>(e))
         {
@@ -494,6 +496,14 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {
             EXPECT_NE(zaSipku, opis);
             EXPECT_NE(zaSeriju, opis);
+            // Its own template, not the bar's, read by the mesh's interpreter.
+            std::unique_ptr<ATumacJezikaKote> mreza(ATumacJezikaKote::Factory(Specifikator, 2));
+            ASSERT_TRUE(mreza);
+            CDokument* dok = CDokument::getR(mgr);
+            const CString svoj = Ispis(*mreza, stil.m_kotaMrezeUPreseku, dok);
+            ASSERT_NE(svoj, Ispis(*mreza, stil.m_kotaSipke, dok));
+            mgr.closeobj(dok);
+            EXPECT_EQ(svoj, opis);
         }
     }
 }

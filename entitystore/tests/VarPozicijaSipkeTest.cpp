@@ -242,6 +242,7 @@ TEST(VarPozicijaSipkeTest, DroppingLawsIsRefusedWithItsReason)
     } slucajevi[] = {
         {{1}, true, {}, 1, 0}, {{1}, false, {}, 0, 1}, {{0}, true, {}, 0, 2},
         {{}, true, {1}, 0, 3}, {{}, true, {}, 1, 0},   {{5}, true, {}, 0, 0},
+        {{3}, true, {}, 0, 0}, {{-1}, true, {}, 0, 0}, {{2}, true, {}, 0, 2},
     };
     for (const auto& s : slucajevi)
     {
@@ -266,6 +267,20 @@ TEST(VarPozicijaSipkeTest, DroppingLawsIsRefusedWithItsReason)
             ASSERT_NE(nullptr, p->GetFunSeg(0));
             EXPECT_EQ(pre.GetDsp(), p->GetFunSeg(0)->GetDsp());
         }
+    }
+    // A leg leaning off the normal by a hundredth of its length may take its length from the
+    // drawing; one leaning less may not.
+    for (const auto& [dx, uspeh] : {std::pair{0.25, 1}, std::pair{0.2499, 0}, std::pair{0.2501, 1}})
+    {
+        SCOPED_TRACE(dx);
+        const double dy = std::sqrt(625 - dx * dx);
+        auto p =
+            Pozicija(Poli({CTacka(dx, dy, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}), t);
+        CArray<int, int> lista;
+        lista.Add(0);
+        int razlog = -1;
+        EXPECT_EQ(uspeh, p->SetFunSegNull(lista, razlog));
+        EXPECT_EQ(uspeh ? 0 : 2, razlog);
     }
     auto p = Pozicija(u, t);
     EXPECT_EQ(0, p->SetFunSeg(3, *p->GetFunSeg(0)));
@@ -844,6 +859,18 @@ TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
     EXPECT_NEAR(300, zakoni[1].m_dVrednosti[0][0], 1e-6);
     EXPECT_NEAR(450, zakoni[1].m_dVrednosti[0][1], 1e-6);
     EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[2].m_nTip);
+    // A constant position: a constant law per segment, its length.
+    auto* k = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(kU, tol);
+    k->SetGeometrijuSipke(g);
+    ASSERT_EQ(1, CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(Dodaj(k, 6), zakoni));
+    ASSERT_EQ(3, zakoni.GetSize());
+    for (int j = 0; j < 3; ++j)
+    {
+        EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[j].m_nTip) << j;
+        EXPECT_NEAR(j == 1 ? 100 : 30, zakoni[j].Konstanta(), 1e-9) << j;
+    }
 
     // The bar of the station nearest the parameter, the first of two as near; the ends of the
     // line and beyond them take its end bars. The middle segment is the trapezoid's height there.
@@ -901,6 +928,44 @@ TEST(VarPozicijaSipkeTest, TheMiddleGeometryIsTheBarOfTheMiddleStation)
     ASSERT_EQ(4, poli.BrojCvorova());
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(poli.GetCvor(i).IsEqual(ocekivane[i], tol)) << i;
+}
+
+// A spiral has no bar at the stations of the line: no middle geometry, and what was asked for
+// stays as it was.
+TEST(VarPozicijaSipkeTest, ASpiralHasNoMiddleGeometry)
+{
+    const STrapez t;
+    auto p = Pozicija(kU, t);
+    CGeometrijaSipke spirala;
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 100), 20, 10, CVektor::xVektor));
+    p->SetGeometrijuSipke(spirala);
+    CGeometrijaSipke srednja(Poli({CTacka(0, 0, 0), CTacka(7, 0, 0)}));
+    EXPECT_EQ(0, p->DajSrednjuGeometriju(srednja));
+    EXPECT_NEAR(7, srednja.GetPoliLinija3d().Duzina(), 1e-9);
+}
+
+// Copying from no position, or from itself, changes none of the laws; from a constant position
+// every law becomes constant.
+TEST(VarPozicijaSipkeTest, CopyingFromNoPositionOrItselfKeepsTheLaws)
+{
+    const STrapez t;
+    auto p = Pozicija(kU, t);
+    p->InitFunSeg();
+    ASSERT_NE(nullptr, p->GetFunSeg(1));
+    ASSERT_EQ(0, p->GetFunSeg(1)->Konstantna());
+    const double dsp = p->GetFunSeg(1)->GetDsp();
+    for (const APozicijaSipke* od : {(const APozicijaSipke*)nullptr, (const APozicijaSipke*)p.get()})
+    {
+        p->PrekopirajBitneClanove(od);
+        ASSERT_NE(nullptr, p->GetFunSeg(1));
+        EXPECT_EQ(0, p->GetFunSeg(1)->Konstantna());
+        EXPECT_EQ(dsp, p->GetFunSeg(1)->GetDsp());
+        EXPECT_EQ(1, p->ImaOblast());
+    }
+    CPozicijaSipke konstantna;
+    konstantna.SetGeometrijuSipke(p->GetGeometrijuSipke());
+    p->PrekopirajBitneClanove(&konstantna);
+    EXPECT_EQ(1, p->SveFunkcijeKonstantne());
 }
 
 TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)

@@ -1,12 +1,16 @@
-// The DXF reader on drawings of other programs (platform/tests/dxf/): what it refuses, with the
-// line of the refusal, and where the handles of a drawing without a seed continue.
+// The DXF reader on drawings of other programs (platform/tests/dxf/, made by make_fixtures.py):
+// what it refuses, with the line of the refusal, where the handles of a drawing without a seed
+// continue, and drawings laid out otherwise or holding kinds without a class.
+#include "testkit/DrawingTestClasses.h"
 #include "testkit/TempFolderTest.h"
 #include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace DxfDrawingReaderTests
 {
@@ -54,7 +58,42 @@ protected:
         EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
         return ReadFile(Path(name));
     }
+
+    // The end point of the line of the handle, read back from the saved text.
+    AcGePoint3d EndPointReadBack(const std::string& saved, uint64_t handle)
+    {
+        AcDbDatabase back(false);
+        std::wstring why;
+        EXPECT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(saved, Save(back, "again.dxf"));
+        AcDbObjectId id;
+        AcDbLine* line = nullptr;
+        if (back.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk ||
+            acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
+            return AcGePoint3d(-1, -1, -1);
+        const AcGePoint3d end = line->endPoint();
+        line->close();
+        return end;
+    }
 };
+
+// The highest handle of the file's records (group 5), however their lines are aligned or end.
+uint64_t HighestHandle(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();)
+    {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+        at = end + 1;
+    }
+    uint64_t highest = 0;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2)
+        if (lines[i] == "5") highest = std::max<uint64_t>(highest, std::stoull(lines[i + 1], nullptr, 16));
+    return highest;
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to, bool all = false)
 {
@@ -246,6 +285,71 @@ TEST_F(DxfDrawingReaderTest, SectionsItDoesNotUseArePassedOver)
         ASSERT_EQ(Acad::eOk, Read(db, tekst, &why)) << os::WideToUtf8(why);
         EXPECT_GE(AddLine(db), 0x33u);
     }
+}
+// The same drawing written with CR LF, with its group codes not aligned and with its tables in
+// another order reads as the drawing written the usual way: the host saves the same bytes for
+// each, and each takes a line above every handle of the file, saves and reads back.
+TEST_F(DxfDrawingReaderTest, TheLayoutOfTheTextAndTheOrderOfTablesDoNotChangeTheDrawing)
+{
+    AcDbDatabase usual(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, Read(usual, Fixture("no-handseed.dxf"), &why)) << os::WideToUtf8(why);
+    const std::string expected = Save(usual, "usual.dxf");
+    for (const char* name : {"crlf.dxf", "codes-unaligned.dxf", "tables-reordered.dxf"})
+    {
+        SCOPED_TRACE(name);
+        const std::string text = Fixture(name);
+        ASSERT_FALSE(text.empty());
+        AcDbDatabase db(false);
+        ASSERT_EQ(Acad::eOk, Read(db, text, &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(expected, Save(db, "read.dxf"));
+        EXPECT_EQ((std::map<std::wstring, int>{
+                      {L"AcDbCircle", 1}, {L"AcDbLine", 1}, {L"AcDbPolyline", 1}, {L"AcDbText", 1}}),
+                  ModelSpaceKinds(db));
+        const uint64_t added = AddLine(db);
+        EXPECT_GT(added, HighestHandle(text));
+        const std::string saved = Save(db, "out.dxf");
+        EXPECT_EQ("", ValidateDxf(saved));
+        EXPECT_TRUE(AcGePoint3d(1, 1, 0).isEqualTo(EndPointReadBack(saved, added)));
+    }
+}
+
+// Records of kinds the host has no class for are kept as read and written back unchanged, a
+// block of the drawing's own keeps its entity, and a line keeps its layer.
+TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
+{
+    const std::string text = Fixture("foreign-kinds.dxf");
+    ASSERT_FALSE(text.empty());
+    AcDbDatabase db(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, Read(db, text, &why)) << os::WideToUtf8(why);
+    const std::map<std::wstring, int> read = ModelSpaceKinds(db);
+    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 1}, {L"proxy", 4}}), read);
+
+    const uint64_t added = AddLine(db);
+    EXPECT_GT(added, HighestHandle(text));
+    const std::string saved = Save(db, "out.dxf");
+    EXPECT_EQ("", ValidateDxf(saved));
+    // Each record of a foreign kind, from its type to the next record, stands in the saved text.
+    for (const char* kind : {"INSERT", "ELLIPSE", "POINT", "SPLINE"})
+    {
+        const size_t from = text.find(std::string("  0\n") + kind + "\n");
+        ASSERT_NE(std::string::npos, from) << kind;
+        const std::string record = text.substr(from, text.find("  0\n", from + 4) - from);
+        EXPECT_NE(std::string::npos, saved.find(record)) << kind;
+    }
+    // The line on its layer among the entities, the block with its circle among the blocks.
+    const size_t blocks = saved.find("  2\nBLOCKS\n"), entities = saved.find("  2\nENTITIES\n");
+    ASSERT_LT(blocks, entities);
+    EXPECT_GT(saved.find("100\nAcDbEntity\n  8\nArmatura\n"), entities);
+    const size_t block = saved.find("  2\nOznaka\n", blocks);
+    ASSERT_LT(block, entities);
+    EXPECT_LT(saved.find("  0\nCIRCLE\n", block), saved.find("  0\nENDBLK\n", block));
+
+    EXPECT_TRUE(AcGePoint3d(1, 1, 0).isEqualTo(EndPointReadBack(saved, added)));
+    AcDbDatabase back(false);
+    ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
+    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 2}, {L"proxy", 4}}), ModelSpaceKinds(back));
 }
 } // namespace
 

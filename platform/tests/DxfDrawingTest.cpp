@@ -718,27 +718,7 @@ TEST_F(DxfDrawingTest, DrawingsOfOtherProgramsReadChangeSaveAndReadBack)
             continue;
         }
         std::map<std::wstring, int> kinds;
-        auto countModel = [&](AcDbDatabase& of)
-        {
-            kinds.clear();
-            AcDbBlockTable* blocks = nullptr;
-            of.getBlockTable(blocks, AcDb::kForRead);
-            AcDbBlockTableRecord* model = nullptr;
-            EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead));
-            blocks->close();
-            if (!model) return;
-            AcDbBlockTableRecordIterator* it = nullptr;
-            model->newIterator(it);
-            for (; !it->done(); it->step())
-            {
-                AcDbEntity* e = nullptr;
-                if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-                ++kinds[dynamic_cast<AcDbProxyEntity*>(e) ? L"proxy" : e->isA()->name()];
-                e->close();
-            }
-            delete it;
-            model->close();
-        };
+        auto countModel = [&](AcDbDatabase& of) { kinds = ModelSpaceKinds(of); };
         countModel(db);
         const std::map<std::wstring, int> read = kinds;
         EXPECT_EQ(1, kinds[L"AcDbLine"]);

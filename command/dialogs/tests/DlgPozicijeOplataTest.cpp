@@ -334,6 +334,51 @@ TEST_F(DlgPozicijeOplataTest, EditingTheRows)
     mgr.closeobj(dok);
 }
 
+// "Gore" moves any row but the first, "Dole" any but the last, at every row of two and of three;
+// "Brisi" deletes any row from the command, and from another dialog none that holds a bar. A
+// single row moves neither way and is not deleted.
+TEST_F(DlgPozicijeOplataTest, UpAndDownAtEachRowOfTheList)
+{
+    Sipka(Pozicija(1), 1);
+    NovaOplata(L"B", 1);
+    for (int n : {2, 3})
+    {
+        if (n == 3) NovaOplata(L"C", 2);
+        for (bool izDijaloga : {false, true})
+            Pokreni(
+                [&](CDlgPozicijeOplata& d)
+                {
+                    ASSERT_EQ(n + 1, d.m_grid.GetRowCount());
+                    for (int r = 1; r <= n; ++r)
+                    {
+                        SCOPED_TRACE(testing::Message()
+                                     << "row " << r << " of " << n << (izDijaloga ? " from a dialog" : ""));
+                        d.m_grid.SetFocusCell(r, 2);
+                        EXPECT_EQ(r > 1, Omogucen(d, CDlgPozicijeOplata::kGore));
+                        EXPECT_EQ(r < n, Omogucen(d, CDlgPozicijeOplata::kDole));
+                        EXPECT_EQ(!izDijaloga || r != 1, Omogucen(d, CDlgPozicijeOplata::kBrisi));
+                    }
+                    d.EndDialog(IDCANCEL);
+                },
+                izDijaloga);
+    }
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            for (int r : {3, 2})
+            {
+                d.m_grid.SetFocusCell(r, 2);
+                Klik(d, CDlgPozicijeOplata::kBrisi);
+            }
+            ASSERT_EQ(2, d.m_grid.GetRowCount());
+            d.m_grid.SetFocusCell(1, 2);
+            EXPECT_FALSE(Omogucen(d, CDlgPozicijeOplata::kGore));
+            EXPECT_FALSE(Omogucen(d, CDlgPozicijeOplata::kDole));
+            EXPECT_FALSE(Omogucen(d, CDlgPozicijeOplata::kBrisi));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // The last formwork is never deleted; one with reinforcement only after a Yes, and from another
 // dialog never. OK then erases it with what it shows.
 TEST_F(DlgPozicijeOplataTest, DeletingRows)

@@ -12,8 +12,9 @@ def pairs(text):
     return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
 
 
-def dxf(tags):
-    return "".join(f"{code:>3}\n{value}\n" for code, value in tags)
+def dxf(tags, width=3, newline="\n"):
+    """The text of the tags: each group code right-aligned in width columns, then its value."""
+    return "".join(f"{code:>{width}}{newline}{value}{newline}" for code, value in tags)
 
 
 def records(tags):
@@ -56,6 +57,34 @@ def drawing():
     msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)], close=True)
     msp.add_text("Poz 1", dxfattribs={"height": 0.25, "insert": (5, 5)})
     return fixed(pairs(write(doc)))
+
+
+def foreign_kinds():
+    """Kinds the host has no class for (a block reference, an ellipse, a point, a spline), a block
+    of the drawing's own and a second layer, without $HANDSEED."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("Armatura", color=1)
+    block = doc.blocks.new("Oznaka")
+    block.add_circle((0, 0), 0.2)
+    msp = doc.modelspace()
+    msp.add_blockref("Oznaka", (4, 4))
+    msp.add_ellipse((0, 0), major_axis=(2, 0), ratio=0.5)
+    msp.add_point((1, 1))
+    msp.add_spline([(0, 0), (1, 2), (3, 1), (4, 4)])
+    msp.add_line((0, 0), (3, 4), dxfattribs={"layer": "Armatura"})
+    return without_handseed(fixed(pairs(write(doc))))
+
+
+def tables_reordered(tags):
+    """The tables in the reverse order of the usual one, the block records first."""
+    first, last = section(tags, "TABLES")
+    tables = []
+    for r in records(tags[first:last]):
+        if r[0] == ("0", "TABLE"):
+            tables.append([])
+        tables[-1] += r
+    tables.reverse()
+    return tags[:first] + [t for table in tables for t in table] + tags[last:]
 
 
 def write(doc):
@@ -175,6 +204,17 @@ def main():
     for name, body in fixtures.items():
         with open(name, "wb") as f:
             f.write(dxf(body).encode("latin-1" if name == "extra-sections.dxf" else "utf-8"))
+    # As other programs write them: lines ending in CR LF, group codes not aligned.
+    formatted = {
+        "crlf.dxf": (without_handseed(tags), 3, "\r\n"),
+        "codes-unaligned.dxf": (without_handseed(tags), 0, "\n"),
+    }
+    for name, (body, width, newline) in formatted.items():
+        with open(name, "wb") as f:
+            f.write(dxf(body, width, newline).encode("utf-8"))
+    for name, body in {"foreign-kinds.dxf": foreign_kinds(), "tables-reordered.dxf": tables_reordered(without_handseed(tags))}.items():
+        with open(name, "wb") as f:
+            f.write(dxf(body).encode("utf-8"))
 
 
 if __name__ == "__main__":
