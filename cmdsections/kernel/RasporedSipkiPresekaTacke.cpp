@@ -139,26 +139,28 @@ void CRasporedSipkiPreseka::RasporediSipkeUKrugu(OCArray<CTacka>& tacke, CArray<
     CPoliLinija3d savijena;
     OCArray<int> mapa;
     bool uKuku = false;
+    double preklop = 0;
     {
         CBaseManager mgr;
         S4Object const* o = mgr.getobjR(m_aPozicije[0]);
         auto const* p = dynamic_cast<APozicijaSipke const*>(o);
         if (p)
         {
+            // The circle in its canonical position, polylinearised, then bent as a polyline so
+            // that its segment map tells the hook bends.
             g = p->GetGeometrijuSipke();
-            int ok = 0;
-            p->DajSavijenuKanonizovanuPolilinijuPozicije(savijena, &mapa, true, &ok);
+            preklop = g.GetDuzinaPreklopa();
+            CTransform t;
+            g.GetTransformacijuUkanonskiPolozaj(t, tol);
+            g.Transformisi(t);
+            g.PoliLinearizuj();
+            p->DajSavijenuPoliliniju(CGeometrijaSipke(g.GetPoliLinija3d()), savijena, &mapa, true, true,
+                                     nullptr);
             uKuku = p->GetTipKuke(1) == 1 || p->GetTipKuke(1) == 2;
         }
         if (o) mgr.closeobj(o);
         if (!p) return;
     }
-    double const preklop = g.GetDuzinaPreklopa();
-    // The bent polyline lies in the canonical position; the circle is taken there too.
-    CTransform t;
-    g.GetTransformacijuUkanonskiPolozaj(t, tol);
-    g.Transformisi(t);
-    g.PoliLinearizuj();
     CPoliLinija2d krug;
     g.GetPoliLinija3d().GetProjektovanuPoli2dSaLukovima(krug, tol);
     CDuz2d duz;
