@@ -1,7 +1,9 @@
 // The concrete outline about a section's stirrups: about one circular stirrup, from the outline
 // template of one stirrup, about the envelope of any stirrups, failures and extra covers.
 #include "CeoPresekFixture.h"
+#include "cmdsections/engine/PodaciSerijeZaPresek.h"
 #include "cmdsections/kernel/OplataOkoUzengija.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit.h"
@@ -73,6 +75,21 @@ TEST_F(OplataOkoUzengija, OneCircularStirrupGivesTheCircleGrownByTheCover)
     }
     // An inward cover beyond the radius leaves no circle on either side.
     EXPECT_EQ(0, DajOplatuOkoUzengija(r.m_aUzengije, ids, m_oplata, -10.5, -1, nullptr, m_tol));
+
+    // The stirrup's series cut in a section: the circle lies on the first quadrant.
+    OCArray<CPodaciSerijeZaPresek> serije;
+    CPodaciSerijeZaPresek zapis;
+    zapis.m_idSerije = U(id, 1, new CKonstSerijaUpoduznomPreseku);
+    serije.Add(zapis);
+    for (double x : {2.0, -2.0, 0.0})
+    {
+        SCOPED_TRACE(x);
+        ASSERT_EQ(1, DajPresekOplateU2d(serije, m_oplata, x, nullptr, m_tol));
+        ASSERT_EQ(1, m_oplata.GetSize());
+        CGabarit const& g = m_oplata[0].GetGabarit();
+        EXPECT_NEAR(10 - (10 + x), g.GetMinTeme().GetX(), kEps);
+        EXPECT_NEAR(10 + (10 + x), g.GetMaxTeme().GetY(), kEps);
+    }
 }
 
 TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
