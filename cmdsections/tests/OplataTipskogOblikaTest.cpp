@@ -331,23 +331,10 @@ TEST_F(OplataTipskogOblika, PitchedStirrupWithHookBendsIsFlatOverItsHooksMovedOu
     int const s = savijena.BrojSegmenata();
     ASSERT_LT(4, s);
     ASSERT_TRUE(mapa[0] < 0 && mapa[1] < 0 && mapa[s - 1] < 0 && mapa[s - 2] < 0);
-    auto kraj = [&](int a)
-    {
-        CGabarit g;
-        for (int i = a; i < a + 2; ++i)
-        {
-            CDuz d;
-            CLuk l;
-            CGabarit gs;
-            if (savijena.GetSegment(i, d, l, kTol) == ASegment3d::SG_DUZ3D)
-                d.GetGabarit(gs);
-            else
-                l.GetGabarit(gs);
-            g.Prosiri(gs);
-        }
-        return g;
-    };
-    double const xL = kraj(0).GetMinTeme().GetX(), xR = kraj(s - 2).GetMaxTeme().GetX();
+    CPoliLinija3d pocetak, kraj;
+    savijena.RastaviNa2Dela(2, &pocetak, nullptr);
+    savijena.RastaviNa2Dela(s - 2, nullptr, &kraj);
+    double const xL = pocetak.GetGabarit().GetMinTeme().GetX(), xR = kraj.GetGabarit().GetMaxTeme().GetX();
     // The hooks reach beyond the legs' ends.
     EXPECT_LT(xL, 10);
     EXPECT_GT(xR, 30);
