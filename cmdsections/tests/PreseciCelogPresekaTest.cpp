@@ -172,6 +172,32 @@ TEST_F(PreseciCelogPreseka, ACancelInTheSecondJigErasesWhatTheRunMadeAndPlacesNo
     }
     // The third jig never asked.
     EXPECT_FALSE(host::Input().Empty());
+    host::Input().Clear();
+
+    // What the run is to erase may lie on the current layer, locked meanwhile.
+    AcDbObjectId druga;
+    {
+        AcDbBlockTable* blocks = nullptr;
+        m_db->getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        auto* l = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(druga, l));
+        l->close();
+        model->close();
+        AcDbLayerTableRecord* sloj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, m_db->clayer(), AcDb::kForWrite));
+        sloj->setIsLocked(true);
+        sloj->close();
+    }
+    ids.RemoveAll();
+    ids.Add(druga);
+    Answer({L"esc"});
+    EXPECT_FALSE(m_r.NapraviPreseke(m_t1, m_t2, tkppZvezdasto, 0, 0, L"Stil", ids, m_tol));
+    AcDbEntity* e = nullptr;
+    EXPECT_NE(Acad::eOk, acdbOpenAcDbEntity(e, druga, AcDb::kForRead));
+    if (e) e->close();
     // Nothing of the run is left in model space.
     for (AcDbObjectId const& id : ModelSpace(*m_db))
     {
