@@ -4,8 +4,15 @@
 
 #include "cmdsections/CmdSectionsApi.h"
 
+#include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
+
+class CDodelaPozicija;
 class CDuz2d;
 class CSegment2d;
+class CTacka;
+class CTacka2d;
+class CToler;
 
 class CMDSECTIONS_API CLinijaArm
 {
@@ -73,6 +80,15 @@ public:
     void SetVlasnikPocetka(bool b) { SetFlag(F_VLASNIK_POCETKA, b); }
     void SetVlasnikKraja(bool b) { SetFlag(F_VLASNIK_KRAJA, b); }
     void SetSmerSablona(bool b) { SetFlag(F_SMER_SABLONA, b); }
+    // Appends the bars of this line (index linija): rows of bars spaced evenly between the
+    // projections of s and e (the centres of its start and end bars), each row moved inwards;
+    // the end bars of inner rows on the corners it owns or against the neighbouring legs. A
+    // straight line returns in s and e the end bars of its last row. Unassigned places take
+    // d0; ds is the stirrup diameter.
+    void RasporediSipke(int linija, double ds, double d0, CTacka2d& s, CTacka2d& e, OCArray<CTacka>& tacke,
+                        CArray<int, int>& kljucevi, CArray<double, double>& fi, CDodelaPozicija const& dodela,
+                        CToler const& tol) const;
+
     // Each stores its own copy and deletes the one it replaces.
     void SetSegment(CSegment2d const& s);
     void SetKrakPre(CDuz2d const& d);

@@ -410,6 +410,9 @@ void CRasporedSipkiPreseka::PonistiRaspored()
         if (m_aLinije[i].RedoviIzmenljivi()) m_aLinije[i].SetRedova(1);
     }
     m_Dodela.Obrisi();
+    CToler const tol;
+    for (int i = 0; i < m_aKrstici.GetSize(); ++i)
+        PostaviUgaonuSipku(i, m_dFiGlavne, tol);
 }
 
 void CRasporedSipkiPreseka::ZameniVlasnistvoUglova()

@@ -1,11 +1,9 @@
 // The concrete outline of a recognised outline template: a closed polygon of straight edges
 // traced from the template's legs, moved outwards by the cover.
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
+#include "cmdsections/kernel/SavijanjeUzengije.h"
 
-#include "command/Misc.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
-#include "entitystore/Propis.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -208,30 +206,6 @@ SKrajevi KrajeviSavijene(CPoliLinija3d const& p, OCArray<int> const& mapa, CTole
     return k;
 }
 
-// The first stirrup bent with its position's hooks and shaping; false when it cannot be read.
-bool SavijenaPrva(CPoliLinija3d const& uzengija, CId const& pozicija, CPoliLinija3d& savijena,
-                  OCArray<int>& mapa)
-{
-    CBaseManager mgr;
-    S4Object const* o = mgr.getobjR(pozicija);
-    auto const* p = dynamic_cast<APozicijaSipke const*>(o);
-    if (p)
-    {
-        COblikovanjeArmatureItem item;
-        if (!p->GetPosebnoOblikovanje(item))
-        {
-            CDokument const* d = CDokument::getR(mgr);
-            item = d ? d->GetPropis().GetOblArm(*p) : CPropis::Ugradjeni().GetOblArm(*p);
-            if (d) mgr.closeobj(d);
-        }
-        CMisc::SaviProizvoljnuSipku(CGeometrijaSipke(uzengija), tpBezSimbola, tpBezSimbola,
-                                    ETipKuke(p->GetTipKuke(1)), ETipKuke(p->GetTipKuke(2)), savijena,
-                                    p->GetUzengija(), item, false, &mapa);
-    }
-    if (o) mgr.closeobj(o);
-    return p && savijena.BrojCvorova() > 1;
-}
-
 // A rectangular lower part under a pitched top whose legs cross at the apex.
 bool Sablon5(CKraci const& k, double c, SKrajevi const& e, CTrasa& t)
 {
@@ -355,7 +329,8 @@ int CRasporedSipkiPreseka::DajOplatuTipskogOblika(OCArray<CPoliLinija3d>& oplata
     {
         CPoliLinija3d savijena;
         OCArray<int> mapa;
-        if (m_aUzengije.GetSize() == 0 || !SavijenaPrva(m_aUzengije[0], m_aPozicije[0], savijena, mapa))
+        if (m_aUzengije.GetSize() == 0 ||
+            !SaviUzengijuPozicijom(m_aUzengije[0], m_aPozicije[0], false, savijena, mapa))
             return 0;
         ima = Sablon5(k, c, KrajeviSavijene(savijena, mapa, tol), t);
         break;

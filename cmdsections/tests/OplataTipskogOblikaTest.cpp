@@ -2,9 +2,13 @@
 // stirrup's hooks, edges left out and failures.
 #include "PresekFixture.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
+#include "cmdsections/kernel/SavijanjeUzengije.h"
 #include "cmdsections/kernel/TopoloskaMapaSipki.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -306,6 +310,47 @@ TEST_F(OplataTipskogOblika, PitchedStirrupWithoutHookBendsIsFlatBetweenItsEndsMo
             EXPECT_TRUE(ima) << c << " " << v.GetX() << " " << v.GetY();
         }
         EXPECT_EQ(9, oplata[0].BrojCvorova()) << c;
+    }
+}
+} // namespace OplataTipskogOblikaTests
+
+namespace OplataTipskogOblikaTests
+{
+TEST_F(OplataTipskogOblika, PitchedStirrupWithHookBendsIsFlatOverItsHooksMovedOutByTheCover)
+{
+    OCArray<CPoliLinija3d> u;
+    u.Add(Poli({CTacka(10, 40, 0), CTacka(20, 30, 0), CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(40, 0, 0),
+                CTacka(40, 10, 0), CTacka(20, 30, 0), CTacka(30, 40, 0)}));
+    CRasporedSipkiPreseka r;
+    ASSERT_TRUE(Prepoznaj(u, r, etkKuka, etkKuka));
+    ASSERT_EQ(5, r.m_nTip);
+    // The hooks as the stirrup's position bends them: the two segments added at each end.
+    CPoliLinija3d savijena;
+    OCArray<int> mapa;
+    ASSERT_TRUE(SaviUzengijuPozicijom(u[0], m_pozicija, false, savijena, mapa));
+    int const s = savijena.BrojSegmenata();
+    ASSERT_LT(4, s);
+    ASSERT_TRUE(mapa[0] < 0 && mapa[1] < 0 && mapa[s - 1] < 0 && mapa[s - 2] < 0);
+    CPoliLinija3d pocetak, kraj;
+    savijena.RastaviNa2Dela(2, &pocetak, nullptr);
+    savijena.RastaviNa2Dela(s - 2, nullptr, &kraj);
+    double const xL = pocetak.GetGabarit().GetMinTeme().GetX(), xR = kraj.GetGabarit().GetMaxTeme().GetX();
+    // The hooks reach beyond the legs' ends.
+    EXPECT_LT(xL, 10);
+    EXPECT_GT(xR, 30);
+    for (double c : {0.0, 2.0})
+    {
+        OCArray<CPoliLinija3d> oplata;
+        ASSERT_EQ(1, r.DajOplatuTipskogOblika(oplata, c, kTol)) << c;
+        EXPECT_TRUE(oplata[0].Zatvorena(kTol)) << c;
+        bool levo = false, desno = false;
+        for (int n = 0; n < oplata[0].BrojCvorova(); ++n)
+        {
+            CTacka const& p = oplata[0].GetCvor(n);
+            levo = levo || CTacka2d(p.GetX(), p.GetY()).IsEqual(CTacka2d(xL - c, 40 + c), kTol);
+            desno = desno || CTacka2d(p.GetX(), p.GetY()).IsEqual(CTacka2d(xR + c, 40 + c), kTol);
+        }
+        EXPECT_TRUE(levo && desno) << c;
     }
 }
 } // namespace OplataTipskogOblikaTests

@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

@@ -61,8 +61,9 @@ public:
     // Appends new polylines (the caller deletes them) at the distance beside this one, to the
     // right of its direction for a positive distance. Lines move across, arcs go to r +- d and
     // one whose radius would reach 0 is dropped; an inner corner is trimmed, an outer one
-    // rounded with an arc of radius |d| about the vertex. eInvalidInput for a zero distance or
-    // a polyline without a segment.
+    // rounded with an arc of radius |d| about the vertex. A closed polyline whose offset crosses
+    // itself gives each loop that keeps its direction and its distance, possibly none.
+    // eInvalidInput for a zero distance or a polyline without a segment.
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
 
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;

@@ -1,5 +1,6 @@
 #include "host/AcDbPolyline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -153,6 +154,100 @@ void Spoj(Seg& a, Seg& b, P v, double d, std::vector<Seg>& luci)
     a.b = najbliza;
     b.a = najbliza;
 }
+
+// The point at u (0 start, 1 end) of a line or an arc.
+P Tacka(Seg const& s, double u)
+{
+    if (!s.luk) return s.a + (s.b - s.a) * u;
+    const double a = std::atan2(s.a.y - s.c.y, s.a.x - s.c.x) + s.Ugao() * u;
+    return s.c + P{std::cos(a), std::sin(a)} * s.r;
+}
+
+// The u of a point that lies on the line or the circle of s.
+double Param(Seg const& s, P p)
+{
+    if (!s.luk) return Skal(p - s.a, s.b - s.a) / Skal(s.b - s.a, s.b - s.a);
+    double u = std::atan2(Krst(s.a - s.c, p - s.c), Skal(s.a - s.c, p - s.c));
+    if (s.ccw && u < -kTol) u += 2 * kPi;
+    if (!s.ccw && u > kTol) u -= 2 * kPi;
+    return u / s.Ugao();
+}
+
+Seg Deo(Seg const& s, double u0, double u1)
+{
+    Seg d = s;
+    d.a = Tacka(s, u0);
+    d.b = Tacka(s, u1);
+    return d;
+}
+
+// The signed area of a closed chain, counter-clockwise positive.
+double Povrsina(std::vector<Seg> const& petlja)
+{
+    double a = 0;
+    for (Seg const& s : petlja)
+    {
+        a += Krst(s.a, s.b) / 2;
+        if (s.luk)
+        {
+            const double u = s.Ugao();
+            a += s.r * s.r * (u - std::sin(u)) / 2;
+        }
+    }
+    return a;
+}
+
+double Odstojanje(Seg const& s, P p)
+{
+    if (!s.luk)
+    {
+        const double u = std::clamp(Skal(p - s.a, s.b - s.a) / Skal(s.b - s.a, s.b - s.a), 0.0, 1.0);
+        return Duz(p - (s.a + (s.b - s.a) * u));
+    }
+    const double u = Param(s, p);
+    if (u >= 0 && u <= 1) return std::fabs(Duz(p - s.c) - s.r);
+    return std::min(Duz(p - s.a), Duz(p - s.b));
+}
+
+// Whether the middle of a piece of the loop lies nearer to the outline than d.
+bool Blize(std::vector<Seg> const& petlja, std::vector<Seg> const& izvorni, double d)
+{
+    for (Seg const& s : petlja)
+    {
+        const P m = Tacka(s, 0.5);
+        for (Seg const& o : izvorni)
+            if (Odstojanje(o, m) < d * (1 - 1e-6) - 1e-7) return true;
+    }
+    return false;
+}
+
+// Splits a closed chain at its crossings into loops that do not cross themselves.
+void Razdvoji(std::vector<Seg> const& petlja, std::vector<std::vector<Seg>>& out, int dubina)
+{
+    const size_t n = petlja.size();
+    const double e = 1e-7;
+    for (size_t i = 0; dubina < 200 && i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j)
+        {
+            if (i == 0 && j == n - 1) continue;
+            for (P x : Preseci(petlja[i], petlja[j]))
+            {
+                const double ui = Param(petlja[i], x), uj = Param(petlja[j], x);
+                if (ui <= e || ui >= 1 - e || uj <= e || uj >= 1 - e) continue;
+                std::vector<Seg> a{Deo(petlja[i], ui, 1)}, b{Deo(petlja[j], uj, 1)};
+                for (size_t k = i + 1; k < j; ++k)
+                    a.push_back(petlja[k]);
+                a.push_back(Deo(petlja[j], 0, uj));
+                for (size_t k = j + 1; k < n + i; ++k)
+                    b.push_back(petlja[k % n]);
+                b.push_back(Deo(petlja[i], 0, ui));
+                Razdvoji(a, out, dubina + 1);
+                Razdvoji(b, out, dubina + 1);
+                return;
+            }
+        }
+    out.push_back(petlja);
+}
 } // namespace
 
 Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const
@@ -161,6 +256,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
     const size_t n = m_vertices.size();
     const size_t brojSeg = n < 2 ? 0 : (m_closed ? n : n - 1);
     std::vector<Pomaknut> seg;
+    std::vector<Seg> izvorni;
     for (size_t i = 0; i < brojSeg; ++i)
     {
         const Vertex& v0 = m_vertices[i];
@@ -168,6 +264,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
         const P a{v0.point.x, v0.point.y}, b{v1.point.x, v1.point.y};
         if (Duz(b - a) < kTol) continue;
         Seg s = IzBulge(a, b, v0.bulge);
+        izvorni.push_back(s);
         if (!s.luk)
         {
             const P t = s.TangentaPocetak();
@@ -194,21 +291,42 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
     const bool zatvorena = m_closed && seg.size() > 1;
     if (zatvorena) Spoj(seg.back().seg, seg.front().seg, seg.back().teme, offsetDist, luci.back());
 
-    auto* pl = new AcDbPolyline;
-    pl->setNormal(m_normal);
-    pl->setElevation(m_elevation);
-    unsigned k = 0;
+    std::vector<Seg> sve;
     for (size_t i = 0; i < seg.size(); ++i)
     {
-        Seg const& s = seg[i].seg;
-        pl->addVertexAt(k++, AcGePoint2d(s.a.x, s.a.y), s.Bulge());
+        sve.push_back(seg[i].seg);
         for (Seg const& l : luci[i])
-            pl->addVertexAt(k++, AcGePoint2d(l.a.x, l.a.y), l.Bulge());
+            sve.push_back(l);
     }
-    if (m_closed)
-        pl->setClosed(true);
+    // A closed outline that crosses itself falls into loops; those turned against the outline
+    // or coming nearer to it than the distance are what the offset folded over and go.
+    std::vector<std::vector<Seg>> petlje;
+    if (zatvorena)
+    {
+        std::vector<std::vector<Seg>> delovi;
+        Razdvoji(sve, delovi, 0);
+        const double smer = Povrsina(sve);
+        for (auto& d : delovi)
+            if (Povrsina(d) * smer > 0 && std::fabs(Povrsina(d)) > kTol &&
+                !Blize(d, izvorni, std::fabs(offsetDist)))
+                petlje.push_back(std::move(d));
+        if (petlje.empty()) return Acad::eOk;
+    }
     else
-        pl->addVertexAt(k, AcGePoint2d(seg.back().seg.b.x, seg.back().seg.b.y));
-    offsetCurves.append(pl);
+        petlje.push_back(sve);
+    for (auto const& petlja : petlje)
+    {
+        auto* pl = new AcDbPolyline;
+        pl->setNormal(m_normal);
+        pl->setElevation(m_elevation);
+        unsigned k = 0;
+        for (Seg const& s : petlja)
+            pl->addVertexAt(k++, AcGePoint2d(s.a.x, s.a.y), s.Bulge());
+        if (m_closed)
+            pl->setClosed(true);
+        else
+            pl->addVertexAt(k, AcGePoint2d(petlja.back().b.x, petlja.back().b.y));
+        offsetCurves.append(pl);
+    }
     return Acad::eOk;
 }
