@@ -3,6 +3,7 @@
 // of a single circular stirrup.
 #include "CeoPresekFixture.h"
 #include "cmdsections/kernel/KljucMesta.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Vektor.h"

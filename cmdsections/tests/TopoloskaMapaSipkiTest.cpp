@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>
