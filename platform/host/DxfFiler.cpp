@@ -11,12 +11,12 @@
 
 namespace
 {
-bool In(short c, int a, int b)
+constexpr bool In(short c, int a, int b)
 {
     return c >= a && c <= b;
 }
 
-bool IsPoint(short c)
+constexpr bool IsPoint(short c)
 {
     return In(c, 10, 18) || c == 210 || In(c, 1010, 1013);
 }
@@ -163,7 +163,9 @@ struct SLines
 };
 } // namespace
 
-int AcDbDxfFiler::valueKind(short c)
+namespace
+{
+constexpr int KindByRanges(short c)
 {
     if (In(c, 310, 319) || c == 1004) return -1;
     if (IsPoint(c)) return RT3DPOINT;
@@ -174,6 +176,42 @@ int AcDbDxfFiler::valueKind(short c)
         return RTSHORT;
     if (In(c, 90, 99) || In(c, 420, 429) || In(c, 440, 459) || c == 1071) return RTLONG;
     return RTSTR;
+}
+
+// The kinds of the codes that have one of their own; every other code is text.
+constexpr int kKindedCodes = 1072;
+struct SKinds
+{
+    int16_t kind[kKindedCodes] = {};
+    constexpr SKinds()
+    {
+        for (int c = 0; c < kKindedCodes; ++c)
+            kind[c] = (int16_t)KindByRanges((short)c);
+    }
+};
+constexpr SKinds gKinds;
+
+inline int KindOf(short c)
+{
+    return (unsigned short)c < kKindedCodes ? gKinds.kind[c] : (int)RTSTR;
+}
+
+// Writes the code line of a group (the code right-aligned in three places) into buf, which holds
+// at least 12 characters; returns where it begins, the line ending at end.
+inline char* CodeLine(char* buf, short code, char*& end)
+{
+    char* digits = buf + 3;
+    end = std::to_chars(digits, buf + 11, (int)code).ptr;
+    char* begin = end - digits >= 3 ? digits : buf + (end - digits);
+    std::fill(begin, digits, ' ');
+    *end++ = '\n';
+    return begin;
+}
+} // namespace
+
+int AcDbDxfFiler::valueKind(short c)
+{
+    return KindOf(c);
 }
 
 bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::string& why)
@@ -389,28 +427,40 @@ void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
     if (m_file && m_out.size() >= (1 << 20)) flush();
-    char buf[8];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, (int)code);
-    for (ptrdiff_t pad = 3 - (end - buf); pad > 0; --pad)
-        m_out += ' ';
-    m_out.append(buf, end);
-    m_out += '\n';
+    char buf[16];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    m_out.append(begin, end);
 }
 
-// The shortest text that reads back as the same double.
-void AcDbDxfFiler::putReal(double v)
+// The code line and the shortest text that reads back as the same double, in one append.
+void AcDbDxfFiler::putReal(short code, double v)
 {
     if (m_checkOnly) return;
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, end);
-    m_out += '\n';
+    if (m_file && m_out.size() >= (1 << 20)) flush();
+    char buf[48];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    end = std::to_chars(end, buf + sizeof buf - 1, v).ptr;
+    *end++ = '\n';
+    m_out.append(begin, end);
+}
+
+void AcDbDxfFiler::putInteger(short code, int64_t v)
+{
+    if (m_file && m_out.size() >= (1 << 20)) flush();
+    char buf[48];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    end = std::to_chars(end, buf + sizeof buf - 1, v).ptr;
+    *end++ = '\n';
+    m_out.append(begin, end);
 }
 
 bool AcDbDxfFiler::writable(short code, int kind)
 {
     if (m_status != Acad::eOk) return false;
-    const int k = valueKind(code);
+    const int k = KindOf(code);
     if (k == kind || (kind == RTSHORT && k == RTLONG)) return true;
     m_status = Acad::eInvalidDxfCode;
     return false;
@@ -420,24 +470,37 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
     if (!writable(code, RTSTR) || m_checkOnly) return m_status;
     putCode(code);
-    PutText(m_out, text ? text : L"");
+    if (!text) text = L"";
+    // Plain printable ASCII, the most of a drawing's text, goes in as it is.
+    const wchar_t* c = text;
+    while (*c >= 32 && *c < 0x80 && *c != '^')
+        ++c;
+    if (!*c)
+    {
+        const size_t at = m_out.size(), size = (size_t)(c - text);
+        m_out.resize(at + size + 1);
+        char* out = m_out.data() + at;
+        for (size_t i = 0; i < size; ++i)
+            out[i] = (char)text[i];
+        out[size] = '\n';
+        return Acad::eOk;
+    }
+    PutText(m_out, text);
     m_out += '\n';
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInteger(short code, int64_t v)
 {
-    if (!writable(code, RTSHORT)) return m_status;
-    if (valueKind(code) == RTSHORT)
+    if (m_status != Acad::eOk) return m_status;
+    const int kind = KindOf(code);
+    if (kind == RTSHORT)
         v = In(code, 280, 289) ? (int8_t)v : (int16_t)v;
-    else
+    else if (kind == RTLONG)
         v = (int32_t)v;
-    if (m_checkOnly) return Acad::eOk;
-    putCode(code);
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, end);
-    m_out += '\n';
+    else
+        return m_status = Acad::eInvalidDxfCode;
+    if (!m_checkOnly) putInteger(code, v);
     return Acad::eOk;
 }
 
@@ -451,8 +514,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeDouble(short code, double v, int)
 {
     if (!writable(code, RTREAL)) return m_status;
     if (!std::isfinite(v)) return refuseNonFinite();
-    putCode(code);
-    putReal(v);
+    putReal(code, v);
     return Acad::eOk;
 }
 
@@ -461,10 +523,7 @@ Acad::ErrorStatus AcDbDxfFiler::writePoint3d(short code, const double xyz[3])
     if (!writable(code, RT3DPOINT)) return m_status;
     if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) return refuseNonFinite();
     for (int k = 0; k < 3; ++k)
-    {
-        putCode((short)(code + 10 * k));
-        putReal(xyz[k]);
-    }
+        putReal((short)(code + 10 * k), xyz[k]);
     return Acad::eOk;
 }
 
@@ -473,10 +532,7 @@ Acad::ErrorStatus AcDbDxfFiler::writePoint2d(short code, const double xy[2])
     if (!writable(code, RT3DPOINT)) return m_status;
     if (!std::isfinite(xy[0]) || !std::isfinite(xy[1])) return refuseNonFinite();
     for (int k = 0; k < 2; ++k)
-    {
-        putCode((short)(code + 10 * k));
-        putReal(xy[k]);
-    }
+        putReal((short)(code + 10 * k), xy[k]);
     return Acad::eOk;
 }
 
@@ -486,13 +542,17 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
     static const char digits[] = "0123456789ABCDEF";
     putCode(code);
+    if (m_checkOnly) return Acad::eOk;
+    const size_t at = m_out.size();
+    m_out.resize(at + 2 * (size_t)chunk.clen + 1);
+    char* out = m_out.data() + at;
     for (short i = 0; i < chunk.clen; ++i)
     {
         const auto b = (unsigned char)chunk.buf[i];
-        m_out += digits[b >> 4];
-        m_out += digits[b & 15];
+        *out++ = digits[b >> 4];
+        *out++ = digits[b & 15];
     }
-    m_out += '\n';
+    *out = '\n';
     return Acad::eOk;
 }
 
@@ -513,9 +573,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeGroup(const SGroup& g)
     case RTLONG:
         // As read: the value is in the range of its code.
         if (!writable(g.code, RTSHORT)) return m_status;
-        putCode(g.code);
-        m_out += std::to_string(g.integer);
-        m_out += '\n';
+        if (!m_checkOnly) putInteger(g.code, g.integer);
         return Acad::eOk;
     default:
         return writeString(g.code, g.text.c_str());
