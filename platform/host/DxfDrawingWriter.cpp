@@ -185,8 +185,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     {
         const AcDbObject* object = stub->object;
         if (!object || !saved(object)) continue;
-        const SProxyClass* proxy;
-        const wchar_t* name = TypeOf(object, proxy);
+        const SProxyClass* proxy = ProxyClass(object);
         AcRxClass* cls = object->isA();
         if (!proxy && cls && cls == lastClass)
         {
@@ -195,6 +194,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
             continue;
         }
         lastClass = nullptr;
+        const wchar_t* name = proxy ? proxy->dxfName.c_str() : cls ? cls->dxfName() : L"";
         if (!*name || IsStandardType(name)) continue;
         SUse& use = used[name];
         if (proxy)

@@ -477,12 +477,13 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
         ++c;
     if (!*c)
     {
-        const size_t at = m_out.size(), size = (size_t)(c - text);
-        m_out.resize(at + size + 1);
-        char* out = m_out.data() + at;
-        for (size_t i = 0; i < size; ++i)
-            out[i] = (char)text[i];
-        out[size] = '\n';
+        char buf[256];
+        size_t n = 0;
+        for (const wchar_t* t = text; t <= c; ++t)
+        {
+            buf[n++] = t < c ? (char)*t : '\n';
+            if (n == sizeof buf || t == c) m_out.append(buf, n), n = 0;
+        }
         return Acad::eOk;
     }
     PutText(m_out, text);
@@ -722,7 +723,18 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
 Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id)
 {
     if (!In(code, 330, 369)) return m_status = Acad::eInvalidDxfCode;
-    return writeString(code, id.handle().text().c_str());
+    if (m_status != Acad::eOk || m_checkOnly) return m_status;
+    // The handle in upper-case hex digits, as AcDbHandle::text() gives it.
+    if (m_file && m_out.size() >= (1 << 20)) flush();
+    char buf[48];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    char* digits = end;
+    end = std::to_chars(digits, buf + sizeof buf - 1, id.handle().value(), 16).ptr;
+    std::transform(digits, end, digits, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
+    *end++ = '\n';
+    m_out.append(begin, end);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)
