@@ -71,24 +71,36 @@ bool ValidEscapes(std::string_view line)
     return true;
 }
 
-std::wstring Unescape(std::string_view line)
+// Decodes into out, whose buffer is used again.
+void UnescapeInto(std::string_view line, std::wstring& out)
 {
     bool plain = true;
     for (char c : line)
         plain = plain && c != '^' && (unsigned char)c < 0x80;
-    if (plain) return std::wstring(line.begin(), line.end());
-    std::string out;
-    out.reserve(line.size());
+    if (plain)
+    {
+        out.assign(line.begin(), line.end());
+        return;
+    }
+    std::string utf8;
+    utf8.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i)
     {
         if (line[i] != '^')
-            out += line[i];
+            utf8 += line[i];
         else if (line[++i] == ' ')
-            out += '^';
+            utf8 += '^';
         else
-            out += (char)(line[i] - 64);
+            utf8 += (char)(line[i] - 64);
     }
-    return os::Utf8ToWide(out);
+    out = os::Utf8ToWide(utf8);
+}
+
+std::wstring Unescape(std::string_view line)
+{
+    std::wstring out;
+    UnescapeInto(line, out);
+    return out;
 }
 
 std::string_view Trim(std::string_view s)
@@ -654,7 +666,7 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
         rb->resval.rlong = (int32_t)g.integer;
         break;
     default:
-        m_readText = textOf(m_text, g);
+        UnescapeInto(valueOf(m_text, g), m_readText);
         rb->resval.rstring = m_readText.data();
         break;
     }
