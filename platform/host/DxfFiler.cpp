@@ -213,9 +213,9 @@ inline int KindOf(short c)
 inline char* CodeLine(char* buf, short code, char*& end)
 {
     char* digits = buf + 3;
+    buf[0] = buf[1] = buf[2] = ' ';
     end = std::to_chars(digits, buf + 11, (int)code).ptr;
     char* begin = end - digits >= 3 ? digits : buf + (end - digits);
-    std::fill(begin, digits, ' ');
     *end++ = '\n';
     return begin;
 }
