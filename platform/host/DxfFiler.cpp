@@ -445,28 +445,28 @@ void AcDbDxfFiler::putCode(short code)
     m_out.append(begin, end);
 }
 
-// The code line and the shortest text that reads back as the same double, in one append.
-void AcDbDxfFiler::putReal(short code, double v)
+// A group's code line and its value line, which format writes into [at, last) and returns its
+// end, in one append.
+template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 {
-    if (m_checkOnly) return;
     if (m_file && m_out.size() >= (1 << 20)) flush();
     char buf[48];
     char* end;
     char* begin = CodeLine(buf, code, end);
-    end = std::to_chars(end, buf + sizeof buf - 1, v).ptr;
+    end = format(end, buf + sizeof buf - 1);
     *end++ = '\n';
     m_out.append(begin, end);
 }
 
+// The shortest text that reads back as the same double.
+void AcDbDxfFiler::putReal(short code, double v)
+{
+    if (!m_checkOnly) putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
+}
+
 void AcDbDxfFiler::putInteger(short code, int64_t v)
 {
-    if (m_file && m_out.size() >= (1 << 20)) flush();
-    char buf[48];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    end = std::to_chars(end, buf + sizeof buf - 1, v).ptr;
-    *end++ = '\n';
-    m_out.append(begin, end);
+    putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
 bool AcDbDxfFiler::writable(short code, int kind)
@@ -737,15 +737,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id
     if (!In(code, 330, 369)) return m_status = Acad::eInvalidDxfCode;
     if (m_status != Acad::eOk || m_checkOnly) return m_status;
     // The handle in upper-case hex digits, as AcDbHandle::text() gives it.
-    if (m_file && m_out.size() >= (1 << 20)) flush();
-    char buf[48];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    char* digits = end;
-    end = std::to_chars(digits, buf + sizeof buf - 1, id.handle().value(), 16).ptr;
-    std::transform(digits, end, digits, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
-    *end++ = '\n';
-    m_out.append(begin, end);
+    const uint64_t handle = id.handle().value();
+    putLines(code,
+             [handle](char* at, char* last)
+             {
+                 char* end = std::to_chars(at, last, handle, 16).ptr;
+                 std::transform(at, end, at, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
+                 return end;
+             });
     return Acad::eOk;
 }
 

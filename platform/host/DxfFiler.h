@@ -176,6 +176,7 @@ private:
     bool writable(short code, int kind);
     void putCode(short code);
     // A group's code line and value line.
+    template <class Format> void putLines(short code, Format format);
     void putReal(short code, double v);
     void putInteger(short code, int64_t v);
     SGroup groupAt(const SItem* item) const;
