@@ -132,6 +132,26 @@ bool ParseReal(std::string_view s, double& v)
 
 bool ParseInt(std::string_view s, int64_t& v)
 {
+    // Digits after spaces, with or without '-', then spaces: the form of nearly every code and
+    // integer, read here at once; the rest as below.
+    const char* p = s.data();
+    const char* const limit = p + s.size();
+    while (p < limit && *p == ' ')
+        ++p;
+    const bool negative = p < limit && *p == '-';
+    p += negative;
+    const char* const digits = p;
+    int64_t n = 0;
+    while (p < limit && p - digits < 18 && *p >= '0' && *p <= '9')
+        n = n * 10 + (*p++ - '0');
+    const char* const last = p;
+    while (p < limit && (*p == ' ' || *p == '\r'))
+        ++p;
+    if (p == limit && last > digits)
+    {
+        v = negative ? -n : n;
+        return true;
+    }
     s = Trim(s);
     if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
