@@ -36,10 +36,10 @@ bool IsStandardType(const wchar_t* name)
 // "AcDbEntity", so the marker found is a code and its value.
 size_t EndOfCommonGroups(std::string_view text)
 {
-    const std::string_view marker = "100\nAcDbEntity\n";
-    size_t at = text.starts_with(marker) ? 0 : text.find("\n" + std::string(marker));
+    const std::string_view line = "\n100\nAcDbEntity\n", marker = line.substr(1);
+    size_t at = text.starts_with(marker) ? 0 : text.find(line);
     if (at == std::string_view::npos) return text.size();
-    at += at ? marker.size() + 1 : marker.size();
+    at += at ? line.size() : marker.size();
     while (at < text.size())
     {
         const size_t code = text.find('\n', at);
