@@ -501,23 +501,30 @@ bool AcDbDxfFiler::writable(short code, int kind)
 Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
     if (!writable(code, RTSTR) || m_checkOnly) return m_status;
-    putCode(code);
     if (!text) text = L"";
-    // Plain printable ASCII, the most of a drawing's text, goes in as it is.
+    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line,
+    // through a buffer.
     const wchar_t* c = text;
     while (*c >= 32 && *c < 0x80 && *c != '^')
         ++c;
     if (!*c)
     {
+        if (m_file && m_out.size() >= (1 << 20)) flush();
         char buf[256];
-        size_t n = 0;
+        char* out;
+        char* begin = CodeLine(buf, code, out);
         for (const wchar_t* t = text; t <= c; ++t)
         {
-            buf[n++] = t < c ? (char)*t : '\n';
-            if (n == sizeof buf || t == c) m_out.append(buf, n), n = 0;
+            *out++ = t < c ? (char)*t : '\n';
+            if (out == buf + sizeof buf || t == c)
+            {
+                m_out.append(begin, out);
+                begin = out = buf;
+            }
         }
         return Acad::eOk;
     }
+    putCode(code);
     PutText(m_out, text);
     m_out += '\n';
     return Acad::eOk;

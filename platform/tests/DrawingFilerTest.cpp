@@ -281,10 +281,10 @@ TEST(DxfFiler, EachCodeHasTheKindOfItsRangeAndWritesItsCodeLine)
 TEST(DxfFiler, TextsOfEveryLengthReadBackInTurn)
 {
     std::vector<std::wstring> texts;
-    for (size_t size : {513, 0, 1, 255, 256, 257, 511, 512})
+    for (size_t size : {513, 0, 1, 251, 252, 253, 255, 256, 257, 507, 508, 509, 511, 512})
         texts.emplace_back(size, L'a');
     for (const wchar_t* odd : {L"^", L"\t", L"\u0161", L"\U0001F600"})
-        for (size_t at : {255, 256})
+        for (size_t at : {251, 252, 255, 256})
         {
             std::wstring text(300, L'b');
             text.replace(at, 1, odd);
