@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <map>
@@ -101,7 +102,6 @@ private:
     };
     std::vector<SValue> m_values;
     std::wstring m_texts; // each ended by a null
-
 };
 
 ACRX_DXF_DEFINE_MEMBERS(CBenchBar, AcDbEntity, 0, L"S4SIPKA", L"Stavrix7")
@@ -111,15 +111,23 @@ struct SClassOnce
     SClassOnce() { CBenchBar::rxInit(); }
 };
 
+// The folder of the drawings, removed with what it holds as the program ends.
 std::string Folder()
 {
-    static const std::string folder = []
+    static const struct SFolder
     {
-        std::string tmpl = "/tmp/stv_dxf_bench_XXXXXX";
-        if (!mkdtemp(tmpl.data())) std::abort();
-        return tmpl;
-    }();
-    return folder;
+        std::string path = "/tmp/stv_dxf_bench_XXXXXX";
+        SFolder()
+        {
+            if (!mkdtemp(path.data())) std::abort();
+        }
+        ~SFolder()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } folder;
+    return folder.path;
 }
 
 std::string ReadAll(const std::string& path)

@@ -5,6 +5,7 @@
 #include "host/DxfFiler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cwchar>
 
 ACRX_DEFINE_MEMBERS(AcDbObject)
@@ -13,9 +14,13 @@ AcDbObjectId AcDbObjectId::kNull;
 
 std::wstring AcDbHandle::text() const
 {
-    wchar_t buf[20];
-    std::swprintf(buf, 20, L"%llX", (unsigned long long)m_value);
-    return buf;
+    // Upper-case hex digits.
+    char buf[20];
+    char* end = std::to_chars(buf, buf + sizeof buf, m_value, 16).ptr;
+    std::wstring text(buf, end);
+    for (wchar_t& d : text)
+        if (d >= L'a') d = (wchar_t)(d - L'a' + L'A');
+    return text;
 }
 
 bool AcDbHandle::fromText(const wchar_t* text, AcDbHandle& handle)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 
 namespace
 {
@@ -76,6 +75,26 @@ std::wstring DxfDrawingReader::text(size_t group) const
     return AcDbDxfFiler::textOf(m_text, m_groups[group]);
 }
 
+// The handle of a group's value, read from its bytes: hex digits, as AcDbHandle::fromText reads
+// the decoded text (no escape decodes to a digit).
+bool DxfDrawingReader::handleAt(size_t group, AcDbHandle& handle) const
+{
+    const std::string_view value = AcDbDxfFiler::valueOf(m_text, m_groups[group]);
+    if (value.empty() || value.size() > 16) return false;
+    uint64_t v = 0;
+    for (char c : value)
+    {
+        const int d = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
+        if (d < 0) return false;
+        v = v * 16 + (uint64_t)d;
+    }
+    handle = AcDbHandle(v);
+    return true;
+}
+
 bool DxfDrawingReader::is(size_t group, short code, std::string_view value) const
 {
     return group < m_groups.size() && m_groups[group].code == code &&
@@ -142,11 +161,10 @@ bool DxfDrawingReader::readSections(std::wstring& why)
         }
         std::wstring name = text(i + 1);
         size_t first = i + 2, last = first;
-        while (last < m_groups.size() && !is(last, 0, "ENDSEC"))
-        {
-            if (is(last, 0, "SECTION") || is(last, 0, "EOF")) break;
-            ++last;
-        }
+        for (; last < m_groups.size(); ++last)
+            if (m_groups[last].code == 0 &&
+                (is(last, 0, "ENDSEC") || is(last, 0, "SECTION") || is(last, 0, "EOF")))
+                break;
         if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");
@@ -176,8 +194,7 @@ void DxfDrawingReader::keepSection(size_t first, size_t last)
     for (size_t k = first; k < last; ++k)
     {
         AcDbHandle handle;
-        if ((m_groups[k].code == 5 || m_groups[k].code == 105) &&
-            AcDbHandle::fromText(text(k).c_str(), handle))
+        if ((m_groups[k].code == 5 || m_groups[k].code == 105) && handleAt(k, handle))
             m_keptHandles = std::max(m_keptHandles, handle.value());
     }
 }
@@ -190,8 +207,7 @@ void DxfDrawingReader::readHeader(size_t first, size_t last)
         AcDbHandle seed;
         if (is(k, 9, "$CLAYER") && m_groups[k + 1].code == 8)
             m_clayer = text(k + 1);
-        else if (is(k, 9, "$HANDSEED") && m_groups[k + 1].code == 5 &&
-                 AcDbHandle::fromText(text(k + 1).c_str(), seed))
+        else if (is(k, 9, "$HANDSEED") && m_groups[k + 1].code == 5 && handleAt(k + 1, seed))
             m_handseed = seed.value();
     }
 }
@@ -200,21 +216,22 @@ void DxfDrawingReader::readHeader(size_t first, size_t last)
 bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, size_t last, std::wstring& why)
 {
     int table = -1;
+    const bool classes = section == L"CLASSES", tables = section == L"TABLES", blocks = section == L"BLOCKS";
     for (size_t k = first; k < last;)
     {
-        if (m_groups[k].code != 0 || !IsName(text(k)))
+        SRecord r;
+        if (m_groups[k].code == 0) r.type = text(k);
+        if (m_groups[k].code != 0 || !IsName(r.type))
         {
             why = at(k, L"a record must begin with its type name (group 0)");
             return false;
         }
-        SRecord r;
-        r.type = text(k);
         r.first = r.data = k + 1;
         r.last = r.first;
         while (r.last < last && m_groups[r.last].code != 0)
             ++r.last;
         size_t next = r.last;
-        if (section == L"CLASSES")
+        if (classes)
         {
             SClass cls;
             std::wstring dxfName;
@@ -235,7 +252,7 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             k = next;
             continue;
         }
-        if (section == L"TABLES")
+        if (tables)
         {
             if (r.type == L"ENDTAB")
             {
@@ -265,9 +282,9 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
                 return false;
             }
         }
-        else if (section == L"BLOCKS" && (r.type == L"BLOCK" || r.type == L"ENDBLK"))
+        else if (blocks && (r.type == L"BLOCK" || r.type == L"ENDBLK"))
             r.kind = r.type == L"BLOCK" ? kBlockBegin : kBlockEnd;
-        else if (section == L"BLOCKS" || section == L"ENTITIES")
+        else if (blocks || section == L"ENTITIES")
         {
             // A block's marks among the entities would be read as marks once written into a block.
             if (r.type == L"BLOCK" || r.type == L"ENDBLK")
@@ -282,19 +299,18 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
         // The handle (105 in a dimension style), then the owner.
         const short handleCode = r.kind == kTableRecord && r.type == L"DIMSTYLE" ? 105 : 5;
         if (r.data < r.last && m_groups[r.data].code == handleCode) m_groups[r.data].code = 5;
-        if (r.data >= r.last || m_groups[r.data].code != 5 ||
-            !AcDbHandle::fromText(text(r.data).c_str(), r.handle) || r.handle.isNull())
+        if (r.data >= r.last || m_groups[r.data].code != 5 || !handleAt(r.data, r.handle) ||
+            r.handle.isNull())
         {
             why = at(r.data, L"a record needs its handle (group 5)");
             return false;
         }
-        if (r.data + 1 < r.last && m_groups[r.data + 1].code == 330 &&
-            !AcDbHandle::fromText(text(r.data + 1).c_str(), r.owner))
+        if (r.data + 1 < r.last && m_groups[r.data + 1].code == 330 && !handleAt(r.data + 1, r.owner))
         {
             why = at(r.data + 1, L"a malformed owner handle");
             return false;
         }
-        m_records.push_back(r);
+        m_records.push_back(std::move(r));
         k = next;
     }
     return true;
@@ -319,10 +335,18 @@ AcDbObject* DxfDrawingReader::proxyFor(const SRecord& r) const
 // record refuses the file.
 bool DxfDrawingReader::makeObjects(std::wstring& why)
 {
-    std::set<uint64_t> handles;
-    for (SRecord& r : m_records)
+    // The first record whose handle an earlier one has.
+    std::vector<std::pair<uint64_t, size_t>> handles(m_records.size());
+    for (size_t i = 0; i < m_records.size(); ++i)
+        handles[i] = {m_records[i].handle.value(), i};
+    std::sort(handles.begin(), handles.end());
+    size_t twice = m_records.size();
+    for (size_t i = 1; i < handles.size(); ++i)
+        if (handles[i].first == handles[i - 1].first) twice = std::min(twice, handles[i].second);
+    for (size_t i = 0; i < m_records.size(); ++i)
     {
-        if (!handles.insert(r.handle.value()).second)
+        SRecord& r = m_records[i];
+        if (i == twice)
         {
             why = at(r.data, L"the handle " + r.handle.text() + L" is used twice");
             return false;

@@ -65,6 +65,7 @@ private:
     std::wstring at(size_t group, const std::wstring& reason) const;
     std::wstring text(size_t group) const;
     bool is(size_t group, short code, std::string_view value) const;
+    bool handleAt(size_t group, AcDbHandle& handle) const;
 
     AcDbDatabase& m_db;
     // The file, and its groups as views into it.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <map>
 
 namespace
@@ -22,11 +23,11 @@ void EndSection(AcDbDxfFiler& filer)
     filer.writeString(0, L"ENDSEC");
 }
 
-bool IsStandardType(const std::wstring& name)
+bool IsStandardType(const wchar_t* name)
 {
     for (const wchar_t* standard :
          {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DIMENSION", L"DICTIONARY"})
-        if (name == standard) return true;
+        if (!wcscmp(name, standard)) return true;
     return false;
 }
 
@@ -35,10 +36,10 @@ bool IsStandardType(const std::wstring& name)
 // "AcDbEntity", so the marker found is a code and its value.
 size_t EndOfCommonGroups(std::string_view text)
 {
-    const std::string_view marker = "100\nAcDbEntity\n";
-    size_t at = text.starts_with(marker) ? 0 : text.find("\n" + std::string(marker));
+    const std::string_view line = "\n100\nAcDbEntity\n", marker = line.substr(1);
+    size_t at = text.starts_with(marker) ? 0 : text.find(line);
     if (at == std::string_view::npos) return text.size();
-    at += at ? marker.size() + 1 : marker.size();
+    at += at ? line.size() : marker.size();
     while (at < text.size())
     {
         const size_t code = text.find('\n', at);
@@ -56,13 +57,22 @@ const SProxyClass* ProxyClass(const AcDbObject* object)
     if (auto* proxy = dynamic_cast<const AcDbProxyEntity*>(object)) return &proxy->originalClass();
     return nullptr;
 }
+
+// The type name of an object in a file (empty for one that is not saved) and, for a proxy, the
+// class it keeps.
+const wchar_t* TypeOf(const AcDbObject* object, const SProxyClass*& proxy)
+{
+    proxy = ProxyClass(object);
+    if (proxy) return proxy->dxfName.c_str();
+    AcRxClass* cls = object->isA();
+    return cls ? cls->dxfName() : L"";
+}
 } // namespace
 
 std::wstring DxfDrawingWriter::typeName(const AcDbObject* object)
 {
-    if (const SProxyClass* cls = ProxyClass(object)) return cls->dxfName;
-    AcRxClass* cls = object->isA();
-    return cls ? cls->dxfName() : L"";
+    const SProxyClass* proxy;
+    return TypeOf(object, proxy);
 }
 
 // An object is saved when neither it nor an owner of it is erased.
@@ -79,19 +89,20 @@ bool DxfDrawingWriter::saved(const AcDbObject* object) const
     return object != nullptr;
 }
 
-void DxfDrawingWriter::checked(const AcDbDxfFiler& filer, const std::wstring& type,
-                               const AcDbObject* object) const
+void DxfDrawingWriter::checked(const AcDbDxfFiler& filer, const wchar_t* type, const AcDbObject* object) const
 {
     if (filer.filerStatus() != Acad::eOk && m_failedRecord.empty())
-        m_failedRecord = type + L" " + object->objectId().handle().text();
+        m_failedRecord = type + std::wstring(L" ") + object->objectId().handle().text();
 }
 
 void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
 {
-    const std::wstring name = typeName(object);
-    filer.writeString(0, name.c_str());
+    const SProxyClass* proxy;
+    const wchar_t* name = TypeOf(object, proxy);
+    if (!*name) return;
+    filer.writeString(0, name);
     auto* entity = dynamic_cast<const AcDbEntity*>(object);
-    if (!entity || ProxyClass(object) || IsStandardType(name))
+    if (!entity || proxy || IsStandardType(name))
     {
         object->dxfOutFields(&filer);
         checked(filer, name, object);
@@ -167,14 +178,24 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
         bool entity = false;
     };
     std::map<std::wstring, SUse> used;
+    // The class of the object before and its use: objects of one class mostly come in a run.
+    const AcRxClass* lastClass = nullptr;
+    SUse* lastUse = nullptr;
     for (const auto& [handle, stub] : m_db.m_stubs)
     {
         const AcDbObject* object = stub->object;
         if (!object || !saved(object)) continue;
-        std::wstring name = typeName(object);
-        if (name.empty() || IsStandardType(name)) continue;
         const SProxyClass* proxy = ProxyClass(object);
         AcRxClass* cls = object->isA();
+        if (!proxy && cls && cls == lastClass)
+        {
+            ++lastUse->count;
+            lastUse->entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
+            continue;
+        }
+        lastClass = nullptr;
+        const wchar_t* name = proxy ? proxy->dxfName.c_str() : cls ? cls->dxfName() : L"";
+        if (!*name || IsStandardType(name)) continue;
         SUse& use = used[name];
         if (proxy)
             use.cls = *proxy;
@@ -183,6 +204,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
                        cls->proxyFlags()};
         ++use.count;
         use.entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
+        if (!proxy) lastClass = cls, lastUse = &use;
     }
     Section(filer, L"CLASSES");
     for (const auto& [name, use] : used)
@@ -225,8 +247,7 @@ void DxfDrawingWriter::writeTables(AcDbDxfFiler& filer) const
 void DxfDrawingWriter::writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRecord* block) const
 {
     for (const AcDbObjectId& id : block->m_entities)
-        if (AcDbObject* entity = id.object(); entity && saved(entity) && !typeName(entity).empty())
-            writeRecord(filer, entity);
+        if (AcDbObject* entity = id.object(); entity && saved(entity)) writeRecord(filer, entity);
 }
 
 // Every block with its begin and end marks; the entities of model space go to the entities
@@ -280,7 +301,7 @@ void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
         if (dynamic_cast<const AcDbEntity*>(object) || dynamic_cast<const AcDbSymbolTable*>(object) ||
             dynamic_cast<const AcDbSymbolTableRecord*>(object))
             continue;
-        if (saved(object) && !typeName(object).empty()) writeRecord(filer, object);
+        if (saved(object)) writeRecord(filer, object);
     }
     EndSection(filer);
 }

@@ -23,7 +23,8 @@ public:
 private:
     bool saved(const AcDbObject* object) const;
     // Notes the first record after which the filer failed.
-    void checked(const AcDbDxfFiler& filer, const std::wstring& type, const AcDbObject* object) const;
+    void checked(const AcDbDxfFiler& filer, const wchar_t* type, const AcDbObject* object) const;
+    // Writes nothing for an object that has no type name.
     void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
     std::vector<BYTE> proxyGraphics(AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;

@@ -11,12 +11,12 @@
 
 namespace
 {
-bool In(short c, int a, int b)
+constexpr bool In(short c, int a, int b)
 {
     return c >= a && c <= b;
 }
 
-bool IsPoint(short c)
+constexpr bool IsPoint(short c)
 {
     return In(c, 10, 18) || c == 210 || In(c, 1010, 1013);
 }
@@ -71,24 +71,36 @@ bool ValidEscapes(std::string_view line)
     return true;
 }
 
-std::wstring Unescape(std::string_view line)
+// Decodes into out, whose buffer is used again.
+void UnescapeInto(std::string_view line, std::wstring& out)
 {
     bool plain = true;
     for (char c : line)
         plain = plain && c != '^' && (unsigned char)c < 0x80;
-    if (plain) return std::wstring(line.begin(), line.end());
-    std::string out;
-    out.reserve(line.size());
+    if (plain)
+    {
+        out.assign(line.begin(), line.end());
+        return;
+    }
+    std::string utf8;
+    utf8.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i)
     {
         if (line[i] != '^')
-            out += line[i];
+            utf8 += line[i];
         else if (line[++i] == ' ')
-            out += '^';
+            utf8 += '^';
         else
-            out += (char)(line[i] - 64);
+            utf8 += (char)(line[i] - 64);
     }
-    return os::Utf8ToWide(out);
+    out = os::Utf8ToWide(utf8);
+}
+
+std::wstring Unescape(std::string_view line)
+{
+    std::wstring out;
+    UnescapeInto(line, out);
+    return out;
 }
 
 std::string_view Trim(std::string_view s)
@@ -120,6 +132,26 @@ bool ParseReal(std::string_view s, double& v)
 
 bool ParseInt(std::string_view s, int64_t& v)
 {
+    // Digits after spaces, with or without '-', then spaces: the form of nearly every code and
+    // integer, read here at once; the rest as below.
+    const char* p = s.data();
+    const char* const limit = p + s.size();
+    while (p < limit && *p == ' ')
+        ++p;
+    const bool negative = p < limit && *p == '-';
+    p += negative;
+    const char* const digits = p;
+    int64_t n = 0;
+    while (p < limit && p - digits < 18 && *p >= '0' && *p <= '9')
+        n = n * 10 + (*p++ - '0');
+    const char* const last = p;
+    while (p < limit && (*p == ' ' || *p == '\r'))
+        ++p;
+    if (p == limit && last > digits)
+    {
+        v = negative ? -n : n;
+        return true;
+    }
     s = Trim(s);
     if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -163,7 +195,9 @@ struct SLines
 };
 } // namespace
 
-int AcDbDxfFiler::valueKind(short c)
+namespace
+{
+constexpr int KindByRanges(short c)
 {
     if (In(c, 310, 319) || c == 1004) return -1;
     if (IsPoint(c)) return RT3DPOINT;
@@ -174,6 +208,42 @@ int AcDbDxfFiler::valueKind(short c)
         return RTSHORT;
     if (In(c, 90, 99) || In(c, 420, 429) || In(c, 440, 459) || c == 1071) return RTLONG;
     return RTSTR;
+}
+
+// The kinds of the codes that have one of their own; every other code is text.
+constexpr int kKindedCodes = 1072;
+struct SKinds
+{
+    int16_t kind[kKindedCodes] = {};
+    constexpr SKinds()
+    {
+        for (int c = 0; c < kKindedCodes; ++c)
+            kind[c] = (int16_t)KindByRanges((short)c);
+    }
+};
+constexpr SKinds gKinds;
+
+inline int KindOf(short c)
+{
+    return (unsigned short)c < kKindedCodes ? gKinds.kind[c] : (int)RTSTR;
+}
+
+// Writes the code line of a group (the code right-aligned in three places) into buf, which holds
+// at least 12 characters; returns where it begins, the line ending at end.
+inline char* CodeLine(char* buf, short code, char*& end)
+{
+    char* digits = buf + 3;
+    buf[0] = buf[1] = buf[2] = ' ';
+    end = std::to_chars(digits, buf + 11, (int)code).ptr;
+    char* begin = end - digits >= 3 ? digits : buf + (end - digits);
+    *end++ = '\n';
+    return begin;
+}
+} // namespace
+
+int AcDbDxfFiler::valueKind(short c)
+{
+    return KindOf(c);
 }
 
 bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::string& why)
@@ -389,28 +459,40 @@ void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
     if (m_file && m_out.size() >= (1 << 20)) flush();
-    char buf[8];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, (int)code);
-    for (ptrdiff_t pad = 3 - (end - buf); pad > 0; --pad)
-        m_out += ' ';
-    m_out.append(buf, end);
-    m_out += '\n';
+    char buf[16];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    m_out.append(begin, end);
+}
+
+// A group's code line and its value line, which format writes into [at, last) and returns its
+// end, in one append.
+template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
+{
+    if (m_file && m_out.size() >= (1 << 20)) flush();
+    char buf[48];
+    char* end;
+    char* begin = CodeLine(buf, code, end);
+    end = format(end, buf + sizeof buf - 1);
+    *end++ = '\n';
+    m_out.append(begin, end);
 }
 
 // The shortest text that reads back as the same double.
-void AcDbDxfFiler::putReal(double v)
+void AcDbDxfFiler::putReal(short code, double v)
 {
-    if (m_checkOnly) return;
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, end);
-    m_out += '\n';
+    if (!m_checkOnly) putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
+}
+
+void AcDbDxfFiler::putInteger(short code, int64_t v)
+{
+    putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
 bool AcDbDxfFiler::writable(short code, int kind)
 {
     if (m_status != Acad::eOk) return false;
-    const int k = valueKind(code);
+    const int k = KindOf(code);
     if (k == kind || (kind == RTSHORT && k == RTLONG)) return true;
     m_status = Acad::eInvalidDxfCode;
     return false;
@@ -419,25 +501,46 @@ bool AcDbDxfFiler::writable(short code, int kind)
 Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
     if (!writable(code, RTSTR) || m_checkOnly) return m_status;
+    if (!text) text = L"";
+    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line,
+    // through a buffer.
+    const wchar_t* c = text;
+    while (*c >= 32 && *c < 0x80 && *c != '^')
+        ++c;
+    if (!*c)
+    {
+        if (m_file && m_out.size() >= (1 << 20)) flush();
+        char buf[256];
+        char* out;
+        char* begin = CodeLine(buf, code, out);
+        for (const wchar_t* t = text; t <= c; ++t)
+        {
+            *out++ = t < c ? (char)*t : '\n';
+            if (out == buf + sizeof buf || t == c)
+            {
+                m_out.append(begin, out);
+                begin = out = buf;
+            }
+        }
+        return Acad::eOk;
+    }
     putCode(code);
-    PutText(m_out, text ? text : L"");
+    PutText(m_out, text);
     m_out += '\n';
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInteger(short code, int64_t v)
 {
-    if (!writable(code, RTSHORT)) return m_status;
-    if (valueKind(code) == RTSHORT)
+    if (m_status != Acad::eOk) return m_status;
+    const int kind = KindOf(code);
+    if (kind == RTSHORT)
         v = In(code, 280, 289) ? (int8_t)v : (int16_t)v;
-    else
+    else if (kind == RTLONG)
         v = (int32_t)v;
-    if (m_checkOnly) return Acad::eOk;
-    putCode(code);
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, end);
-    m_out += '\n';
+    else
+        return m_status = Acad::eInvalidDxfCode;
+    if (!m_checkOnly) putInteger(code, v);
     return Acad::eOk;
 }
 
@@ -451,8 +554,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeDouble(short code, double v, int)
 {
     if (!writable(code, RTREAL)) return m_status;
     if (!std::isfinite(v)) return refuseNonFinite();
-    putCode(code);
-    putReal(v);
+    putReal(code, v);
     return Acad::eOk;
 }
 
@@ -461,10 +563,7 @@ Acad::ErrorStatus AcDbDxfFiler::writePoint3d(short code, const double xyz[3])
     if (!writable(code, RT3DPOINT)) return m_status;
     if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) return refuseNonFinite();
     for (int k = 0; k < 3; ++k)
-    {
-        putCode((short)(code + 10 * k));
-        putReal(xyz[k]);
-    }
+        putReal((short)(code + 10 * k), xyz[k]);
     return Acad::eOk;
 }
 
@@ -473,10 +572,7 @@ Acad::ErrorStatus AcDbDxfFiler::writePoint2d(short code, const double xy[2])
     if (!writable(code, RT3DPOINT)) return m_status;
     if (!std::isfinite(xy[0]) || !std::isfinite(xy[1])) return refuseNonFinite();
     for (int k = 0; k < 2; ++k)
-    {
-        putCode((short)(code + 10 * k));
-        putReal(xy[k]);
-    }
+        putReal((short)(code + 10 * k), xy[k]);
     return Acad::eOk;
 }
 
@@ -486,13 +582,17 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
     static const char digits[] = "0123456789ABCDEF";
     putCode(code);
+    if (m_checkOnly) return Acad::eOk;
+    const size_t at = m_out.size();
+    m_out.resize(at + 2 * (size_t)chunk.clen + 1);
+    char* out = m_out.data() + at;
     for (short i = 0; i < chunk.clen; ++i)
     {
         const auto b = (unsigned char)chunk.buf[i];
-        m_out += digits[b >> 4];
-        m_out += digits[b & 15];
+        *out++ = digits[b >> 4];
+        *out++ = digits[b & 15];
     }
-    m_out += '\n';
+    *out = '\n';
     return Acad::eOk;
 }
 
@@ -513,9 +613,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeGroup(const SGroup& g)
     case RTLONG:
         // As read: the value is in the range of its code.
         if (!writable(g.code, RTSHORT)) return m_status;
-        putCode(g.code);
-        m_out += std::to_string(g.integer);
-        m_out += '\n';
+        if (!m_checkOnly) putInteger(g.code, g.integer);
         return Acad::eOk;
     default:
         return writeString(g.code, g.text.c_str());
@@ -595,7 +693,7 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
         rb->resval.rlong = (int32_t)g.integer;
         break;
     default:
-        m_readText = textOf(m_text, g);
+        UnescapeInto(valueOf(m_text, g), m_readText);
         rb->resval.rstring = m_readText.data();
         break;
     }
@@ -664,7 +762,17 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
 Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id)
 {
     if (!In(code, 330, 369)) return m_status = Acad::eInvalidDxfCode;
-    return writeString(code, id.handle().text().c_str());
+    if (m_status != Acad::eOk || m_checkOnly) return m_status;
+    // The handle in upper-case hex digits, as AcDbHandle::text() gives it.
+    const uint64_t handle = id.handle().value();
+    putLines(code,
+             [handle](char* at, char* last)
+             {
+                 char* end = std::to_chars(at, last, handle, 16).ptr;
+                 std::transform(at, end, at, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
+                 return end;
+             });
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)

@@ -175,7 +175,10 @@ private:
     Acad::ErrorStatus writeInteger(short code, int64_t v);
     bool writable(short code, int kind);
     void putCode(short code);
-    void putReal(double v);
+    // A group's code line and value line.
+    template <class Format> void putLines(short code, Format format);
+    void putReal(short code, double v);
+    void putInteger(short code, int64_t v);
     SGroup groupAt(const SItem* item) const;
 
     // Written text; for a filer made from groups, the text it reads.

@@ -1,6 +1,10 @@
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace DrawingFilerTests
@@ -126,6 +130,17 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
         {" 70\n-32769\n", false, 0},
         {" 70\n32768\n", false, 0},
         {" 70\n+7\n", true, 7},
+        {" 70\n  -12 \r\n", true, -12},
+        {" 70\n\t3\n", true, 3},
+        {" 70\n-0\n", true, 0},
+        {" 70\n-\n", false, 0},
+        {" 70\n5-\n", false, 0},
+        {" 70\n- 3\n", false, 0},
+        {" 70\n3 4\n", false, 0},
+        {" 90\n000000000000000042\n", true, 42},
+        {" 90\n0000000000000000042\n", true, 42},
+        {" 90\n-000000000000000042\n", true, -42},
+        {"\t70\n1\n", true, 1},
         {" 90\n-2147483648\n", true, INT32_MIN},
         {" 90\n2147483647\n", true, INT32_MAX},
         {" 90\n-2147483649\n", false, 0},
@@ -206,6 +221,124 @@ TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
         EXPECT_FALSE(AcDbDxfFiler::fromText(text, groups, why)) << text;
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(groups.size(), 1u);
+    }
+}
+// Each code at the ends of the ranges of its kind and just outside them: the kind, the code line
+// right-aligned in three places, and the group read back from the text under its code.
+TEST(DxfFiler, EachCodeHasTheKindOfItsRangeAndWritesItsCodeLine)
+{
+    const int kBinary = -1;
+    const struct
+    {
+        short code;
+        int kind;
+    } cases[] = {
+        {-32768, RTSTR}, {-1, RTSTR},    {0, RTSTR},      {9, RTSTR},        {10, RT3DPOINT},
+        {18, RT3DPOINT}, {19, RTREAL},   {59, RTREAL},    {60, RTSHORT},     {79, RTSHORT},
+        {80, RTSTR},     {89, RTSTR},    {90, RTLONG},    {99, RTLONG},      {100, RTSTR},
+        {109, RTSTR},    {110, RTREAL},  {149, RTREAL},   {150, RTSTR},      {169, RTSTR},
+        {170, RTSHORT},  {179, RTSHORT}, {180, RTSTR},    {209, RTSTR},      {210, RT3DPOINT},
+        {211, RTREAL},   {239, RTREAL},  {240, RTSTR},    {269, RTSTR},      {270, RTSHORT},
+        {299, RTSHORT},  {300, RTSTR},   {309, RTSTR},    {310, kBinary},    {319, kBinary},
+        {320, RTSTR},    {369, RTSTR},   {370, RTSHORT},  {389, RTSHORT},    {390, RTSTR},
+        {399, RTSTR},    {400, RTSHORT}, {409, RTSHORT},  {410, RTSTR},      {419, RTSTR},
+        {420, RTLONG},   {429, RTLONG},  {430, RTSTR},    {439, RTSTR},      {440, RTLONG},
+        {459, RTLONG},   {460, RTREAL},  {469, RTREAL},   {470, RTSTR},      {1003, RTSTR},
+        {1004, kBinary}, {1005, RTSTR},  {1009, RTSTR},   {1010, RT3DPOINT}, {1013, RT3DPOINT},
+        {1014, RTREAL},  {1059, RTREAL}, {1060, RTSHORT}, {1070, RTSHORT},   {1071, RTLONG},
+        {1072, RTSTR},   {9999, RTSTR},  {32767, RTSTR},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(c.kind, AcDbDxfFiler::valueKind(c.code));
+        AcDbDxfFiler::SGroup group;
+        group.code = c.code;
+        group.real[0] = group.real[1] = group.real[2] = 1.5;
+        group.integer = 7;
+        group.text = L"x";
+        group.binary = {0xAB};
+        AcDbDxfFiler out;
+        ASSERT_EQ(Acad::eOk, out.writeGroup(group));
+        std::string code = std::to_string(c.code);
+        code.insert(0, code.size() < 3 ? 3 - code.size() : 0, ' ');
+        const std::string value = c.kind == RTSTR                           ? "x"
+                                  : c.kind == kBinary                       ? "AB"
+                                  : c.kind == RTREAL || c.kind == RT3DPOINT ? "1.5"
+                                                                            : "7";
+        EXPECT_EQ(0u, out.text().find(code + "\n" + value + "\n")) << out.text();
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::fromText(out.text(), groups, why)) << why;
+        ASSERT_EQ(1u, groups.size());
+        EXPECT_EQ(c.code, groups[0].code);
+    }
+}
+
+// Texts around the lengths at which plain text is copied in pieces, plain and with a character
+// that needs escaping or decoding there, read back in turn through one filer (a short text after
+// a long one keeps nothing of it).
+TEST(DxfFiler, TextsOfEveryLengthReadBackInTurn)
+{
+    std::vector<std::wstring> texts;
+    for (size_t size : {513, 0, 1, 251, 252, 253, 255, 256, 257, 507, 508, 509, 511, 512})
+        texts.emplace_back(size, L'a');
+    for (const wchar_t* odd : {L"^", L"\t", L"\u0161", L"\U0001F600"})
+        for (size_t at : {251, 252, 255, 256})
+        {
+            std::wstring text(300, L'b');
+            text.replace(at, 1, odd);
+            texts.push_back(text);
+            texts.emplace_back(3, L'c');
+        }
+    AcDbDxfFiler out;
+    for (const std::wstring& text : texts)
+        out.writeString(1, text.c_str());
+    // Plain text stands as it is.
+    EXPECT_EQ("  1\n" + std::string(513, 'a') + "\n  1\n\n  1\na\n", out.text().substr(0, 529));
+    std::vector<AcDbDxfFiler::SItem> items;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::scan(out.text(), items, why)) << why;
+    AcDbDxfFiler in(out.text(), items.data(), items.data() + items.size());
+    for (const std::wstring& text : texts)
+    {
+        resbuf rb;
+        ASSERT_EQ(Acad::eOk, in.readResBuf(&rb));
+        EXPECT_EQ(text, rb.resval.rstring);
+    }
+    EXPECT_TRUE(in.atEOF());
+}
+
+// Handles as upper-case hex digits to the ends of their range; ids written as their handles only
+// in the pointer groups.
+TEST(DxfFiler, HandlesAreWrittenAsUpperCaseHexDigits)
+{
+    const struct
+    {
+        uint64_t value;
+        const wchar_t* text;
+    } cases[] = {{0, L"0"},
+                 {0xA, L"A"},
+                 {0x2F, L"2F"},
+                 {0xABCDEF, L"ABCDEF"},
+                 {0x123456789ABCDEF0, L"123456789ABCDEF0"},
+                 {UINT64_MAX, L"FFFFFFFFFFFFFFFF"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.text, AcDbHandle(c.value).text());
+        AcDbHandle back;
+        ASSERT_TRUE(AcDbHandle::fromText(c.text, back)) << c.value;
+        EXPECT_EQ(c.value, back.value());
+    }
+    AcDbDxfFiler out;
+    EXPECT_EQ(Acad::eOk, out.writeObjectId(330, AcDbObjectId()));
+    EXPECT_EQ(Acad::eOk, out.writeObjectId(369, AcDbObjectId()));
+    EXPECT_EQ("330\n0\n369\n0\n", out.text());
+    for (short code : {329, 370})
+    {
+        AcDbDxfFiler refused;
+        EXPECT_EQ(Acad::eInvalidDxfCode, refused.writeObjectId(code, AcDbObjectId())) << code;
+        EXPECT_EQ("", refused.text());
     }
 }
 } // namespace

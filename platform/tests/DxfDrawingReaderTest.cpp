@@ -6,6 +6,7 @@
 #include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DxfFiler.h"
 
 #include <algorithm>
 #include <map>
@@ -350,6 +351,70 @@ TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
     AcDbDatabase back(false);
     ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
     EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 2}, {L"proxy", 4}}), ModelSpaceKinds(back));
+// A record's handle in each form of hex digits, to 16 of them, read as its value and saved in
+// upper case; one that is no handle refuses the file.
+TEST_F(DxfDrawingReaderTest, HandlesReadInEveryFormOfHexDigits)
+{
+    const std::string minimal = Fixture("minimal.dxf");
+    const struct
+    {
+        const char* form;
+        uint64_t value; // 0: refused
+    } cases[] = {{"2f", 0x2F},
+                 {"000000000000002F", 0x2F},
+                 {"abcdef0123456789", 0xABCDEF0123456789},
+                 {"FFFFFFFFFFFFFFFF", UINT64_MAX},
+                 {"0000000000000002F", 0},
+                 {"2G", 0},
+                 {"2/", 0},
+                 {"2F ", 0},
+                 {"", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.form);
+        const std::string text =
+            Replace(minimal, "  0\nLINE\n  5\n2F\n", std::string("  0\nLINE\n  5\n") + c.form + "\n");
+        ASSERT_NE(minimal, text);
+        AcDbDatabase db(false);
+        std::wstring why;
+        const Acad::ErrorStatus es = Read(db, text, &why);
+        if (!c.value)
+        {
+            EXPECT_EQ(Acad::eInvalidInput, es);
+            EXPECT_NE(std::string::npos, os::WideToUtf8(why).find("a record needs its handle (group 5)"));
+            continue;
+        }
+        ASSERT_EQ(Acad::eOk, es) << os::WideToUtf8(why);
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, db.getAcDbObjectId(id, false, AcDbHandle(c.value)));
+        const std::string upper = os::WideToUtf8(AcDbHandle(c.value).text());
+        EXPECT_NE(std::string::npos, Save(db, "saved.dxf").find("  0\nLINE\n  5\n" + upper + "\n"));
+        AcDbDxfFiler pointer;
+        pointer.writeObjectId(340, id);
+        EXPECT_EQ("340\n" + upper + "\n", pointer.text());
+    }
+}
+
+// Of handles used more than once, the refusal names the first record whose handle an earlier one
+// has, on its line.
+TEST_F(DxfDrawingReaderTest, TheFirstRecordWithAHandleTakenIsTheOneRefused)
+{
+    const std::string minimal = Fixture("minimal.dxf");
+    const std::string line =
+        "  0\nLINE\n  5\n2F\n330\n17\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n"
+        "0.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n 31\n0.0\n";
+    ASSERT_NE(std::string::npos, minimal.find(line));
+    const auto withHandle = [&](const char* handle)
+    { return Replace(line, "  5\n2F\n", std::string("  5\n") + handle + "\n"); };
+    // 2F, 5A, 5A, 2F: the third is refused, not the fourth.
+    const std::string text =
+        Replace(minimal, line, line + withHandle("5A") + withHandle("5A") + withHandle("2F"));
+    AcDbDatabase db(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eInvalidInput, Read(db, text, &why));
+    const size_t third = text.find(withHandle("5A"), text.find(withHandle("5A")) + 1);
+    const auto lineNumber = 1 + std::count(text.begin(), text.begin() + (std::ptrdiff_t)third, '\n') + 2;
+    EXPECT_EQ("line " + std::to_string(lineNumber) + ": the handle 5A is used twice", os::WideToUtf8(why));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "testkit/TempFolderTest.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
+#include "host/AcDbLine.h"
 #include "host/AcDbMText.h"
 #include "host/AcDbText.h"
 #include "host/AcDbPolyline.h"
@@ -770,6 +771,50 @@ TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors
     if (!AuditWithIndependentReader(Path("a.dxf"), audit))
         GTEST_SKIP() << "python3 with ezdxf is not installed";
     EXPECT_EQ("", audit);
+}
+// A class record counts every saved record of its DXF name: entities of the class and proxies
+// of it alike, in runs broken by other classes, an erased one not.
+TEST_F(DxfDrawingTest, AClassRecordCountsItsRecordsAndProxiesOfIt)
+{
+    const auto addEntities = [](AcDbDatabase& db, int count, bool eraseLast)
+    {
+        AcDbBlockTableRecord* model = ModelSpace(db);
+        ASSERT_NE(nullptr, model);
+        for (int i = 0; i < count; ++i)
+        {
+            auto* entity = new CTestEntity;
+            model->appendAcDbEntity(entity);
+            if (eraseLast && i + 1 == count) entity->erase();
+            entity->close();
+            auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(i, 1, 0));
+            model->appendAcDbEntity(line);
+            line->close();
+        }
+        model->close();
+    };
+    const auto classRecord = [](int entities)
+    {
+        return "  0\nCLASS\n  1\nSTVTEST\n  2\nCTestEntity\n  3\nStavrix7\n 90\n0\n 91\n" +
+               std::to_string(entities) + "\n";
+    };
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db);
+        addEntities(db, 3, true);
+        const std::string a = Save(db, "a.dxf");
+        EXPECT_NE(std::string::npos, a.find(classRecord(3))) << a.substr(0, 800);
+    }
+    // Read without the class, the three are proxies; with it, two more of the class join them.
+    AcDbDatabase read;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str()));
+    CTestClasses classes;
+    addEntities(read, 2, false);
+    const std::string b = Save(read, "b.dxf");
+    EXPECT_NE(std::string::npos, b.find(classRecord(5))) << b.substr(0, 800);
+    EXPECT_EQ(b.find("  1\nSTVTEST\n"), b.rfind("  1\nSTVTEST\n"));
+    EXPECT_NE(std::string::npos,
+              b.find("  0\nCLASS\n  1\nSTVTESTOBJ\n  2\nCTestObject\n  3\nStavrix7\n 90\n0\n 91\n1\n"));
 }
 } // namespace
 
