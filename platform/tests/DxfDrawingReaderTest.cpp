@@ -351,6 +351,8 @@ TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
     AcDbDatabase back(false);
     ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
     EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 2}, {L"proxy", 4}}), ModelSpaceKinds(back));
+}
+
 // A record's handle in each form of hex digits, to 16 of them, read as its value and saved in
 // upper case; one that is no handle refuses the file.
 TEST_F(DxfDrawingReaderTest, HandlesReadInEveryFormOfHexDigits)
