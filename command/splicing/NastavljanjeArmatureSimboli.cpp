@@ -3,12 +3,14 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,8 @@
 
 namespace
 {
-// A piece of the splicing: 0 a bar, 1 a constant series; its box in the frame of the pieces.
+// A piece of the splicing: 0 a bar, 1 a constant series, 2 a variable series; its box in the
+// frame of the pieces.
 struct SKomad
 {
     CId id;
@@ -138,6 +141,61 @@ void PomeriKonstSeriju(CBaseManager& mgr, int i, std::vector<SKomad>& komadi, co
     mgr.closeobj(poz);
     mgr.closeent(s);
 }
+// The bar of the variable position at the line parameter w, bent with its hooks, in place.
+CPoliLinija3d SavijeniReprezent(const CVarPozicijaSipke& p, const CPromSerijaUosnovi& s, double w,
+                                CToler const& tol)
+{
+    CPoliLinija3d ravan, savijen;
+    CTransform polozaj;
+    double osnovni = 0;
+    p.GetReprezentaNaParam(w, s.GetOkoXose(), s.GetOkoYose(), ravan, osnovni, tol, &polozaj);
+    if (ravan.BrojSegmenata() == 0) return ravan;
+    CTransform uKanonski = polozaj;
+    uKanonski.InvertujTransformaciju();
+    ravan.Transformisi(uKanonski);
+    if (!p.DajSavijenuPoliliniju(CGeometrijaSipke(ravan), savijen, nullptr, false, true, nullptr) ||
+        savijen.BrojSegmenata() == 0)
+        savijen = ravan;
+    savijen.Transformisi(polozaj);
+    return savijen;
+}
+
+// The variable series moved by its bar parameter to the first free place, in the same steps and
+// margins as a constant series.
+void PomeriPromSeriju(CBaseManager& mgr, int i, std::vector<SKomad>& komadi, const CTransform& T,
+                      double razmak, CToler const& tol)
+{
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(komadi[i].id));
+    if (!s) return;
+    const auto* poz = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    if (poz)
+    {
+        CLinijaSerije uOkviru = poz->GetLinijaSerije();
+        uOkviru.Transformisi(T);
+        const CPoliLinija3d& lp = uOkviru.GetPoli3d();
+        const double h = razmak / 10;
+        const double t = lp.BrojCvorova() > 1 ? std::fabs(lp.GetCvor(1).GetY() - lp.GetCvor(0).GetY()) : 0;
+        if (!CToler::Jednaki(t, 0.0, tol))
+        {
+            const double u = komadi[i].g.GetDeltaY() / t * 1.2;
+            const double p = s->GetParamSipke();
+            const long L = static_cast<long>(t / h);
+            for (long l = 2; l <= 2 * L + 2; l++)
+            {
+                const long k = l / 2;
+                const double w = l % 2 == 0 ? p + k * h / t : p - k * h / t;
+                if (l % 2 == 0 ? w > 1 - u : w < u) continue;
+                const CGabarit2d novi = GabaritUOkviru(SavijeniReprezent(*poz, *s, w, tol), T, tol);
+                if (!Slobodan(novi, i, komadi, razmak, tol)) continue;
+                s->SetParamSipke(w);
+                komadi[i].g = novi;
+                break;
+            }
+        }
+        mgr.closeobj(poz);
+    }
+    mgr.closeent(s);
+}
 } // namespace
 
 void CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(OCArray<CId> const& ids, double razmak,
@@ -171,6 +229,30 @@ void CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(OCArray<CId> const& ids
                 }
             }
         }
+        else if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(e))
+        {
+            // The direction of the area's side from its node 1 to node 2.
+            const auto* poz = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(v->GetParent()));
+            if (poz)
+            {
+                CPoliLinija3d oblast;
+                poz->GetOblastSerije().GetKaoPoli3d(oblast, tol);
+                if (oblast.BrojCvorova() > 2)
+                {
+                    komadi[i].vrsta = 2;
+                    komadi[i].pravac = oblast.GetCvor(2) - oblast.GetCvor(1);
+                    komadi[i].pravac.Normalizuj(tol);
+                    if (!imaSeriju)
+                    {
+                        X0 = komadi[i].pravac;
+                        Z0 = CVektor::zVektor;
+                        Z0.Transformisi(poz->GetOblastSerije().GetTransform());
+                        imaSeriju = true;
+                    }
+                }
+                mgr.closeobj(poz);
+            }
+        }
         mgr.closeent(e);
     }
     CTransform T;
@@ -186,6 +268,14 @@ void CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(OCArray<CId> const& ids
             // The representative (-1): the symbol that follows the line's crossing parameter.
             simbol = BezRazmereSerije(s->GetGeometrijuSimbolaSipke(-1, nullptr, poz, 0, -1, -1, 1, 0), *s);
             mgr.closeobj(poz);
+        }
+        else if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(e); v && k.vrsta == 2)
+        {
+            if (const auto* poz = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(v->GetParent())))
+            {
+                simbol = SavijeniReprezent(*poz, *v, v->GetParamSipke(), tol);
+                mgr.closeobj(poz);
+            }
         }
         else if (auto* b = dynamic_cast<ASipka*>(e))
         {
@@ -207,6 +297,11 @@ void CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(OCArray<CId> const& ids
         std::swap(komadi[i], komadi[n]);
     }
     for (int i = 0; i < static_cast<int>(komadi.size()); i++)
-        if (komadi[i].vrsta == 1 && !Slobodan(komadi[i].g, i, komadi, razmak, tol))
-            PomeriKonstSeriju(mgr, i, komadi, T, razmak, tol);
+        if (komadi[i].vrsta != 0 && !Slobodan(komadi[i].g, i, komadi, razmak, tol))
+        {
+            if (komadi[i].vrsta == 1)
+                PomeriKonstSeriju(mgr, i, komadi, T, razmak, tol);
+            else
+                PomeriPromSeriju(mgr, i, komadi, T, razmak, tol);
+        }
 }

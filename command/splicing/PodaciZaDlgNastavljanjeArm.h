@@ -87,6 +87,14 @@ public:
     // drawing). p1, p2 go to the division.
     void NapraviPodeluSipke(int& rezultat, int& rezultat2, int& greska, CArray<double, double>& preklopi,
                             CArray<double, double>& preklopi2, double jedinicaPoMetru, int p1, int p2);
+    // Makes the hooks at the splice ends of the pieces point to one side of the area of the
+    // spliced series m_idEntiteta, exchanging the end kinds 1 and 2 of the positions whose hooks
+    // point the other way (each position at most once). 1 when done or nothing to do (a thread
+    // or coupler splice, or no splice end kind or symbol), 0 when it does not apply: the pieces
+    // do not reach both sides, no piece has a hook at an end off the sides, or the spliced
+    // series is not there.
+    int UrediStraneSimvolaKuka(const OCArray<CId>& komadi, const CToler& tol) const;
+
     // Divides every bar of the variable series m_idEntiteta and groups the parts of neighbouring
     // bars row by row into the needed constant and variable series (single bars for a series
     // line that is not straight). 1 when every bar was divided and every part can be joined;

@@ -1,7 +1,10 @@
 // Moving the symbols of the pieces of a splicing apart.
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/tests/SerijeUOsnoviFixture.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 
 #include <gtest/gtest.h>
 
@@ -128,5 +131,49 @@ TEST_F(SimboliTest, OnlyBarsChangeNothing)
     // With a series among them the series moves off the bars.
     CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(Lista({s1, serija, s2}), 20, Tol());
     EXPECT_NE(0.5, LS(serija));
+}
+// Two variable series of one position over the trapezoid of bars along y (450 at x 500 down to
+// 300 at x 0, every 50): the first moves by its bar parameter until the bent bars' boxes keep
+// the distance; the second stays.
+TEST_F(SimboliTest, AVariableSeriesMovesByItsBarParameter)
+{
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, Tol()));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), Tol());
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    CId pozicija, a;
+    PromSerijaUCrtezu(m_idOplata, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), pozicija, a);
+    ASSERT_FALSE(a.IsNull());
+    CId b;
+    {
+        CBaseManager mgr;
+        auto* s = new CPromSerijaUosnovi;
+        s->SetOblastSerije(oblast);
+        s->SetLinijaSerije(linija);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        b = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+    }
+    auto parametar = [&](const CId& id)
+    {
+        CBaseManager mgr;
+        const auto* s = static_cast<const CPromSerijaUosnovi*>(mgr.getentR(id));
+        const double p = s->GetParamSipke();
+        mgr.closeent(s);
+        return p;
+    };
+    CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(Lista({a, b}), 20, Tol());
+    // The nearest free bar two spacings on: 100 of the line's 500, forward first.
+    EXPECT_NEAR(0.7, parametar(a), 0.05);
+    EXPECT_NEAR(0.5, parametar(b), 1e-12);
+    // Once apart nothing moves.
+    const double pa = parametar(a);
+    CNastavljanjeArmature::UrediSimvoleDaSeNePreklapaju(Lista({a, b}), 20, Tol());
+    EXPECT_DOUBLE_EQ(pa, parametar(a));
+    EXPECT_NEAR(0.5, parametar(b), 1e-12);
 }
 } // namespace NastavljanjeArmatureSimboliTests

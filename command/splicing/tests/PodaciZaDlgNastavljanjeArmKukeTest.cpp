@@ -1,0 +1,146 @@
+// The hooks at the splice ends of the pieces of a spliced series turned to one side of its area.
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "command/tests/SerijeUOsnoviFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+
+#include <gtest/gtest.h>
+
+namespace PodaciZaDlgNastavljanjeArmKukeTests
+{
+// A series of bars 0..1000 along x every 50 from y 200 down to y 0, split at x 400..600 into two
+// series: the first of bars 0..600 with a hook at its end, the second of bars 400..1000 with a
+// hook at its start.
+class KukeTest : public SerijeUOsnoviFixture
+{
+protected:
+    void SetUp() override
+    {
+        SerijeUOsnoviFixture::SetUp();
+        const CId cela = Pozicija(Poli({CTacka(0, 0, 0), CTacka(1000, 0, 0)}), 1);
+        m_P.m_idEntiteta = Serija(cela, 1000, 200, 50);
+        m_P.m_tipKukeNastavka = etkKuka;
+        m_pozicije[0] = Pozicija(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 2);
+        m_pozicije[1] = Pozicija(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 3);
+        m_komadi.Add(Serija(m_pozicije[0], 600, 200, 50, 0, 0));
+        m_komadi.Add(Serija(m_pozicije[1], 600, 200, 50, 400, 0));
+        Kuke(0, etkSlobodan, etkKuka);
+        Kuke(1, etkKuka, etkSlobodan);
+    }
+    void Kuke(int i, int pocetak, int kraj)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicije[i]));
+        p->SetTipKuke(1, pocetak);
+        p->SetTipKuke(2, kraj);
+        mgr.closeobj(p);
+    }
+    int Kuka(int i, int kraj)
+    {
+        CBaseManager mgr;
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_pozicije[i]));
+        const int tip = p->GetTipKuke(kraj);
+        mgr.closeobj(p);
+        return tip;
+    }
+    // Which side of its bar the splice hook of piece i lies on: +1 above, -1 below, 0 none.
+    int StranaKuke(int i)
+    {
+        CBaseManager mgr;
+        const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(m_komadi[i]));
+        const CPoliLinija3d ravan = s->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1, -1, 0, 0);
+        const CPoliLinija3d savijen = s->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1, -1, 1, 0);
+        mgr.closeent(s);
+        const double y = ravan.GetCvor(0).GetY();
+        const double vrh =
+            i == 0 ? savijen.GetCvor(savijen.BrojCvorova() - 1).GetY() : savijen.GetCvor(0).GetY();
+        return vrh > y + 0.01 ? 1 : vrh < y - 0.01 ? -1 : 0;
+    }
+
+    CPodaciZaDlgNastavljanjeArm m_P;
+    CId m_pozicije[2];
+    OCArray<CId> m_komadi;
+};
+
+TEST_F(KukeTest, HooksThatPointApartAreTurnedToOneSide)
+{
+    // Hooks of kind 1 at opposite ends of straight bars bend to opposite sides; the second piece's
+    // hook turns to the first one's.
+    const int prva = StranaKuke(0), druga = StranaKuke(1);
+    ASSERT_NE(0, prva);
+    ASSERT_NE(0, druga);
+    const bool razlicite = prva != druga;
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(StranaKuke(0), StranaKuke(1));
+    EXPECT_EQ(etkKuka, Kuka(0, 2));
+    EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+    // Once on one side nothing changes.
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(StranaKuke(0), StranaKuke(1));
+    EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+
+    // The other way round from the start: the first piece's hook sets the side.
+    Kuke(1, razlicite ? etkKuka : etkKukaObrnuta, etkSlobodan);
+    ASSERT_NE(StranaKuke(0), StranaKuke(1));
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(StranaKuke(0), StranaKuke(1));
+}
+
+TEST_F(KukeTest, WhenItDoesNotApply)
+{
+    const struct
+    {
+        const char* ime;
+        int kuka, pokazivac;
+        int rezultat;
+    } slucajevi[] = {
+        {"thread", 3, 1, 1},
+        {"coupler", 4, 1, 1},
+        {"no splice end kind or symbol", 0, 0, 1},
+        {"a symbol only", 0, 1, 1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Kuke(1, etkKukaObrnuta, etkSlobodan);
+        ASSERT_NE(StranaKuke(0), StranaKuke(1));
+        m_P.m_tipKukeNastavka = c.kuka;
+        m_P.m_tipPokazivacaNastavka = c.pokazivac;
+        EXPECT_EQ(c.rezultat, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+        // The first three return before looking; a symbol alone still turns the hooks.
+        EXPECT_EQ(c.kuka == 0 && c.pokazivac == 1, StranaKuke(0) == StranaKuke(1));
+    }
+    m_P.m_tipKukeNastavka = etkKuka;
+
+    // The second side of the area is at x 0: a piece that does not reach it does not apply; one
+    // that does is enough (touching a side counts as meeting the other).
+    for (int i : {0, 1})
+    {
+        OCArray<CId> jedan;
+        jedan.Add(m_komadi[i]);
+        EXPECT_EQ(i == 0 ? 1 : 0, m_P.UrediStraneSimvolaKuka(jedan, Tol())) << i;
+    }
+    // No hook at an end off the sides.
+    Kuke(0, etkSlobodan, etkSlobodan);
+    Kuke(1, etkSlobodan, etkSlobodan);
+    EXPECT_EQ(0, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    // The spliced series erased.
+    Kuke(0, etkSlobodan, etkKuka);
+    {
+        CBaseManager mgr;
+        mgr.removeent(m_P.m_idEntiteta);
+    }
+    EXPECT_EQ(0, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+}
+
+TEST_F(KukeTest, APositionSharedByPiecesChangesOnce)
+{
+    // A third piece of the second position beside the second one: its hook points the same way,
+    // and the position is turned once, not back again.
+    m_komadi.Add(Serija(m_pozicije[1], 600, 200, 50, 400, 0));
+    Kuke(1, etkKukaObrnuta, etkSlobodan);
+    ASSERT_NE(StranaKuke(0), StranaKuke(1));
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(etkKuka, Kuka(1, 1));
+    EXPECT_EQ(StranaKuke(0), StranaKuke(1));
+}
+} // namespace PodaciZaDlgNastavljanjeArmKukeTests
