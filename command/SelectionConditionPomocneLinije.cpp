@@ -6,8 +6,11 @@
 #include "entitystore/Id.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -18,8 +21,11 @@
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbMline.h"
 #include "host/AcDbPolyline.h"
 #include "host/ResBuf.h"
+
+#include <vector>
 
 void (*CSelectionConditionPomocneLinije::fnPokreniIzvestajOplate)(CId const&, int) = nullptr;
 
@@ -99,6 +105,71 @@ void DodajGeometrijuSipke(OCArray<CPoliLinija3d>& out, CGeometrijaSipke const& g
     }
 }
 
+// The frame of a series line in a section, placed by the series.
+void DodajOkvir(OCArray<CPoliLinija3d>& out, ASerija const& serija, CToler const& tol)
+{
+    CPoliLinija3d p;
+    serija.GetLinijaSerije().GetOkvirZaUnosSegmenataPodele(p, tol);
+    p.Transformisi(serija.GetTransformSkal());
+    DodajLinije(out, p);
+}
+
+// The outline of a series by its kind.
+void DodajObrisSerije(OCArray<CPoliLinija3d>& out, ASerija const& serija, CToler const& tol)
+{
+    const CLinijaSerije& linija = serija.GetLinijaSerije();
+    CPoliLinija3d p;
+    if (const CKonstSerijaUosnovi* k = CKonstSerijaUosnovi::cast(&serija))
+    {
+        linija.GetOblast(k->GetParamPresekRepPoc(), k->GetParamPresekRepSred(), k->GetParamPresekRepKraj(),
+                         k->GetDuzinaReprezenta(), p, tol);
+        DodajLinije(out, p);
+        return;
+    }
+    if (CKonstSerijaUpoduznomPreseku::cast(&serija))
+    {
+        DodajOkvir(out, serija, tol);
+        return;
+    }
+    if (const APromSerija* prom = APromSerija::cast(&serija))
+    {
+        if (prom->GetOriginalna())
+        {
+            CBaseManager mgr(serija.database());
+            auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(serija.GetParent()));
+            if (pozicija) pozicija->GetOblastSerije().GetKaoPoli3d(p, tol);
+            mgr.closeobj(pozicija);
+        }
+        else
+            prom->GetOblastSerije().GetKaoPoli3d(p, tol);
+        p.Transformisi(serija.GetTransformSkal());
+        DodajLinije(out, p);
+        return;
+    }
+    // The two cross-section kinds: without a height the line's drawing as it stands.
+    if (linija.GetDuzinaVisine() != 0.0)
+    {
+        DodajOkvir(out, serija, tol);
+        return;
+    }
+    linija.GetGeometrijuZaCrtanje(p, tol);
+    DodajLinije(out, p);
+}
+
+// Consecutive vertices joined by lines, zero-length ones skipped, never closed: 1 and the
+// polyline appended when every segment was taken, else 0 and nothing.
+int DodajTemena(OCArray<CPoliLinija3d>& out, std::vector<CTacka> const& temena, CToler const& tol)
+{
+    CPoliLinija3d p;
+    for (size_t i = 1; i < temena.size(); ++i)
+    {
+        if (temena[i - 1].IsEqual(temena[i], tol)) continue;
+        if (!p.DodajSegment(CDuz(temena[i - 1], temena[i]), TPL_BILO_KOJI, 0, tol)) return 0;
+    }
+    if (p.BrojSegmenata() > 0) out.Add(p);
+    return 1;
+}
+
 int Pretvori(OCArray<CPoliLinija3d>& out, AcDbEntity const* e)
 {
     const CToler& tol = CToler::gDefltTol;
@@ -132,12 +203,24 @@ int Pretvori(OCArray<CPoliLinija3d>& out, AcDbEntity const* e)
         out.Add(p);
         return 1;
     }
+    if (const AcDbMline* mline = AcDbMline::cast(e))
+    {
+        std::vector<CTacka> temena;
+        for (int i = 0; i < mline->numVertices(); ++i)
+            temena.push_back(CTacka(mline->vertexAt(i)));
+        return DodajTemena(out, temena, tol);
+    }
     if (const ASipka* sipka = ASipka::cast(e))
     {
         // Placed as the bar and the representative bar draw themselves.
         CGeometrijaSipke g = sipka->GetGeometrijuSipke();
         g.Transformisi(sipka->GetTransform());
         DodajGeometrijuSipke(out, g);
+        return 0;
+    }
+    if (const ASerija* serija = ASerija::cast(e))
+    {
+        DodajObrisSerije(out, *serija, tol);
         return 0;
     }
     if (const CMrezaUPreseku* presek = CMrezaUPreseku::cast(e))

@@ -3,6 +3,12 @@
 #include "command/KomandaPomocneLinije.h"
 #include "command/SelectionConditionPomocneLinije.h"
 #include "entitystore/Id.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/areas/Povrsina3d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -10,16 +16,19 @@
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbMline.h"
 #include "host/AcDbPolyline.h"
 #include "host/ResBuf.h"
 #include "command/tests/ArmaturaFixture.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -174,6 +183,46 @@ TEST_F(PomocneLinijeTest, ConversionOfHostCurves)
     }
     EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, CId()));
     EXPECT_EQ(5, out.GetSize());
+}
+
+// A multiline gives its vertices in order: never its closing segment, a repeated vertex
+// skipped, and 1 even when it has no segment to give.
+TEST_F(PomocneLinijeTest, MultilinesGiveTheirVerticesInOrder)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<AcGePoint3d> temena;
+        bool zatvorena;
+        std::vector<AcGePoint3d> cvorovi;
+    };
+    const AcGePoint3d a(0, 0, 0), b(10, 0, 0), c(10, 20, 5), d(0, 20, 5);
+    const std::vector<Slucaj> slucajevi{
+        {"open", {a, b, c, d}, false, {a, b, c, d}},
+        {"closed", {a, b, c, d}, true, {a, b, c, d}},
+        {"a vertex twice", {a, b, b, c}, false, {a, b, c}},
+        {"one vertex", {a}, false, {}},
+        {"no vertex", {}, true, {}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        auto* m = new AcDbMline;
+        for (const AcGePoint3d& p : s.temena)
+            m->appendSeg(p);
+        m->setClosedMline(s.zatvorena);
+        const AcDbObjectId id = Dodaj(m);
+        OCArray<CPoliLinija3d> out;
+        EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id)) << s.ime;
+        if (s.cvorovi.empty())
+        {
+            EXPECT_EQ(0, out.GetSize()) << s.ime;
+            continue;
+        }
+        ASSERT_EQ(1, out.GetSize()) << s.ime;
+        ASSERT_EQ((int)s.cvorovi.size(), out[0].BrojCvorova()) << s.ime;
+        for (int i = 0; i < out[0].BrojCvorova(); ++i)
+            EXPECT_TRUE(s.cvorovi[i].isEqualTo(out[0].GetCvor(i).GetAcGePoint())) << s.ime << " " << i;
+    }
 }
 
 // The L of two lines with the point inside the corner: one polyline 2 inside; the distance is
@@ -347,6 +396,190 @@ TEST_F(PomocneLinijeSipkeTest, RingBarGivesTwoHalfArcs)
     EXPECT_TRUE(out[0].Zatvorena(CToler::gDefltTol));
     const double pi = 3.14159265358979323846;
     EXPECT_NEAR(20 * pi, out[0].Duzina(), 1e-9);
+}
+
+// The sweep and grid give the chains of the pairwise loops, in the same order, on random sets
+// of lines on a coarse grid (shared ends, overlaps, crossings, T-joins, copies either way) with
+// some arcs, in a plane and in space.
+TEST(UlancajPomocneLinije, SweepEqualsThePairwiseLoops)
+{
+    const CToler& tol = CToler::gDefltTol;
+    std::mt19937 rng(216);
+    std::uniform_int_distribution<int> koord(0, 6);
+    for (int skup = 0; skup < 40; ++skup)
+    {
+        const bool prostorno = skup % 4 == 3;
+        const int n = 5 + skup * 2;
+        OCArray<CPoliLinija3d> ulaz;
+        auto tacka = [&]
+        { return CTacka(koord(rng) * 10.0, koord(rng) * 10.0, prostorno ? koord(rng) * 10.0 : 0.0); };
+        for (int i = 0; i < n; ++i)
+        {
+            CPoliLinija3d p;
+            const CTacka a = tacka(), b = tacka();
+            if (a.IsEqual(b, tol)) continue;
+            if (i % 9 == 4 && !prostorno)
+            {
+                int err = 0;
+                const CTacka sred((a.GetX() + b.GetX()) / 2 + 5, (a.GetY() + b.GetY()) / 2 + 3, 0);
+                const CLuk luk(a, sred, b, err);
+                if (!err) p.DodajSegment(luk, TPL_BILO_KOJI, 0, tol);
+            }
+            else
+                p.DodajSegment(CDuz(a, b), TPL_BILO_KOJI, 0, tol);
+            if (p.BrojSegmenata() == 0) continue;
+            ulaz.Add(p);
+            if (i % 5 == 0) ulaz.Add(p);
+            if (i % 7 == 0)
+            {
+                CPoliLinija3d obrnuta(p);
+                obrnuta.Obrni();
+                ulaz.Add(obrnuta);
+            }
+        }
+        OCArray<CPoliLinija3d> brzo, parovima;
+        UlancajPomocneLinije(ulaz, brzo, tol, false);
+        UlancajPomocneLinije(ulaz, parovima, tol, true);
+        ASSERT_EQ(parovima.GetSize(), brzo.GetSize()) << "set " << skup;
+        for (int i = 0; i < brzo.GetSize(); ++i)
+        {
+            ASSERT_EQ(parovima[i].BrojCvorova(), brzo[i].BrojCvorova()) << "set " << skup << " chain " << i;
+            EXPECT_EQ(parovima[i].BrojLukova(), brzo[i].BrojLukova()) << "set " << skup << " chain " << i;
+            for (int k = 0; k < brzo[i].BrojCvorova(); ++k)
+                EXPECT_TRUE(parovima[i].GetCvor(k).IsEqual(brzo[i].GetCvor(k), tol))
+                    << "set " << skup << " chain " << i << " node " << k;
+        }
+    }
+}
+
+// The outline of each series kind. The series is scaled by 2 so that its placement shows: a
+// cross-section line without a height gives its drawing as it stands, a variable series gives
+// its parent's area when it is the defining one, else its own.
+TEST_F(PomocneLinijeSipkeTest, SeriesGiveTheirOutlines)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CLinijaSerije ravna, saVisinom;
+    ASSERT_TRUE(ravna.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, tol));
+    saVisinom = ravna;
+    ASSERT_TRUE(saVisinom.SetDuzinaVisine(20, eKonstSerijaUPoprecnomPreseku, tol));
+    COblastSerije svoja, roditeljeva;
+    ASSERT_TRUE(svoja.Init(Poli({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, {0, 0, 0}}), 0, tol));
+    ASSERT_TRUE(roditeljeva.Init(Poli({{0, 0, 0}, {30, 0, 0}, {30, 5, 0}, {0, 5, 0}, {0, 0, 0}}), 0, tol));
+    CId varPozicija;
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CVarPozicijaSipke;
+        p->SetLinijaSerije(ravna, 0);
+        p->SetOblastSerije(roditeljeva, 0);
+        varPozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    CTransform dvaput;
+    dvaput.Skaliraj(CTacka(0, 0, 0), 2.0);
+    auto placeno = [&](CPoliLinija3d p, bool skalirano)
+    {
+        if (skalirano) p.Transformisi(dvaput);
+        return p;
+    };
+    CPoliLinija3d okvirRavne, okvirVisine, crtez, oblastKonst;
+    ravna.GetOkvirZaUnosSegmenataPodele(okvirRavne, tol);
+    saVisinom.GetOkvirZaUnosSegmenataPodele(okvirVisine, tol);
+    ravna.GetGeometrijuZaCrtanje(crtez, tol);
+    CPoliLinija3d svojaPoli, roditeljevaPoli;
+    svoja.GetKaoPoli3d(svojaPoli, tol);
+    roditeljeva.GetKaoPoli3d(roditeljevaPoli, tol);
+    struct Slucaj
+    {
+        const char* ime;
+        ASerija* serija;
+        CId roditelj;
+        CPoliLinija3d ocekivana;
+    };
+    auto konstUosnovi = new CKonstSerijaUosnovi;
+    auto popreka = [&](AKonstSerijaPresek* s, const CLinijaSerije& l)
+    {
+        s->SetLinijaSerije(l);
+        return s;
+    };
+    auto prom = [&](APromSerija* s, int originalna)
+    {
+        s->SetLinijaSerije(ravna);
+        s->SetOblastSerije(svoja);
+        s->SetOriginalna(originalna);
+        return s;
+    };
+    konstUosnovi->SetLinijaSerije(ravna);
+    std::vector<Slucaj> slucajevi{
+        {"constant in plan", konstUosnovi, m_spirala, {}},
+        {"constant in longitudinal section", popreka(new CKonstSerijaUpoduznomPreseku, saVisinom), m_poli,
+         placeno(okvirVisine, true)},
+        {"constant across with a height", popreka(new CKonstSerijaUpoprecnomPreseku, saVisinom), m_poli,
+         placeno(okvirVisine, true)},
+        {"constant across without a height", popreka(new CKonstSerijaUpoprecnomPreseku, ravna), m_poli,
+         crtez},
+        {"variable across with a height", popreka(new CPromSerijaUpoprecnomPreseku, saVisinom), varPozicija,
+         placeno(okvirVisine, true)},
+        {"variable across without a height", popreka(new CPromSerijaUpoprecnomPreseku, ravna), varPozicija,
+         crtez},
+        {"variable in plan, own area", prom(new CPromSerijaUosnovi, 0), varPozicija,
+         placeno(svojaPoli, true)},
+        {"variable in plan, defining", prom(new CPromSerijaUosnovi, 1), varPozicija,
+         placeno(roditeljevaPoli, true)},
+        {"variable in section, own area", prom(new CPromSerijaUpoduznomPreseku, 0), varPozicija,
+         placeno(svojaPoli, true)},
+        {"variable in section, defining", prom(new CPromSerijaUpoduznomPreseku, 1), varPozicija,
+         placeno(roditeljevaPoli, true)},
+    };
+    for (Slucaj& s : slucajevi)
+    {
+        s.serija->SetScaleFactor(2.0);
+        const CId id = U(s.roditelj, 1, s.serija);
+        if (s.serija == konstUosnovi)
+        {
+            CBaseManager mgr(&m_db);
+            auto* k = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(id));
+            ASSERT_TRUE(k);
+            ravna.GetOblast(k->GetParamPresekRepPoc(), k->GetParamPresekRepSred(), k->GetParamPresekRepKraj(),
+                            k->GetDuzinaReprezenta(), s.ocekivana, tol);
+            mgr.closeent(k);
+            ASSERT_EQ(4, s.ocekivana.BrojSegmenata()) << s.ime;
+        }
+        ASSERT_GT(s.ocekivana.BrojSegmenata(), 0) << s.ime;
+        OCArray<CPoliLinija3d> out;
+        out.Add(CPoliLinija3d());
+        EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id)) << s.ime;
+        ASSERT_EQ(2, out.GetSize()) << s.ime;
+        EXPECT_EQ(0, out[0].BrojSegmenata()) << s.ime;
+        ASSERT_EQ(s.ocekivana.BrojCvorova(), out[1].BrojCvorova()) << s.ime;
+        for (int i = 0; i < s.ocekivana.BrojCvorova(); ++i)
+            EXPECT_TRUE(s.ocekivana.GetCvor(i).IsEqual(out[1].GetCvor(i), tol)) << s.ime << " node " << i;
+    }
+}
+
+// A mesh whose area has two holes: its outer contour, then the holes, in order.
+TEST_F(PomocneLinijeSipkeTest, MeshWithTwoHolesGivesThreeContours)
+{
+    int greska = 0;
+    CPovrsina2d p(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(100, 50))), greska);
+    ASSERT_EQ(0, greska);
+    p.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(10, 10), CTacka2d(20, 20))));
+    p.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(60, 10), CTacka2d(90, 40))));
+    CTransform t;
+    t.Transliraj(CVektor(0, 0, 7));
+    auto* m = new CMreza;
+    m->GetOblast().SetPovrsinaPO(CPovrsina3d(p, t));
+    const CId id = U(m_mreze, 0, m);
+    OCArray<CPoliLinija3d> out;
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(3, out.GetSize());
+    const double obimi[] = {300, 40, 120};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(out[i].Zatvorena(CToler::gDefltTol)) << i;
+        EXPECT_NEAR(obimi[i], out[i].Duzina(), 1e-9) << i;
+        EXPECT_NEAR(7, out[i].GetCvor(0).GetAcGePoint().z, 1e-9) << i;
+    }
 }
 } // namespace
 } // namespace KomandaPomocneLinijeTests

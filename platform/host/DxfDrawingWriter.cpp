@@ -25,8 +25,8 @@ void EndSection(AcDbDxfFiler& filer)
 
 bool IsStandardType(const wchar_t* name)
 {
-    for (const wchar_t* standard :
-         {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DIMENSION", L"DICTIONARY"})
+    for (const wchar_t* standard : {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT",
+                                    L"DIMENSION", L"DICTIONARY", L"MLINE"})
         if (!wcscmp(name, standard)) return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include "host/AcDbCircle.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbMline.h"
 #include "host/AcDbMText.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcDbText.h"
@@ -79,6 +80,7 @@ SRegistry& Registry()
             {L"AcDbPolyline", L"AcDbCurve", L"LWPOLYLINE", []() -> AcRxObject* { return new AcDbPolyline; }},
             {L"AcDbCircle", L"AcDbCurve", L"CIRCLE", []() -> AcRxObject* { return new AcDbCircle; }},
             {L"AcDbText", L"AcDbEntity", L"TEXT", []() -> AcRxObject* { return new AcDbText; }},
+            {L"AcDbMline", L"AcDbEntity", L"MLINE", []() -> AcRxObject* { return new AcDbMline; }},
             {L"AcDbMText", L"AcDbEntity", L"MTEXT", []() -> AcRxObject* { return new AcDbMText; }},
             {L"AcDbDimension", L"AcDbEntity", L""},
             {L"AcDbAlignedDimension", L"AcDbDimension", L"DIMENSION",
