@@ -24,11 +24,16 @@ double CDobijeneSipkePravca::DajMasuSipaka(const CPropis& propis, const OCArray<
     {
         const SSipka& s = m_sipke[i];
         if (s.nizka >= nizke.GetSize()) continue;
-        const CCelikItem* c = propis.GetCelik(nizke[s.nizka].DajStrCelik());
-        const COblikovanjeArmatureItem* o = c ? c->GetOblArm(nizke[s.nizka].DajStrFiArm()) : nullptr;
-        if (o) masa += (s.kraj - s.pocetak).Duzina() * u * o->GetMasa();
+        masa += (s.kraj - s.pocetak).Duzina() * u * DajMasuPoMetru(propis, nizke[s.nizka]);
     }
     return masa;
+}
+
+double CDobijeneSipkePravca::DajMasuPoMetru(const CPropis& propis, const CNizkaOsaPravca& nizka)
+{
+    const CCelikItem* c = propis.GetCelik(nizka.DajStrCelik());
+    const COblikovanjeArmatureItem* o = c ? c->GetOblArm(nizka.DajStrFiArm()) : nullptr;
+    return o ? o->GetMasa() : 0.0;
 }
 
 bool CDobijeneSipkePravca::operator==(const CDobijeneSipkePravca& d) const

@@ -37,6 +37,8 @@ public:
     // The mass (kg) of all the bars: their lengths times u (metres per drawing unit) times the
     // mass per metre of their band's steel and diameter; a band the standard lacks weighs 0.
     double DajMasuSipaka(const CPropis& propis, const OCArray<CNizkaOsaPravca>& nizke, double u) const;
+    // The mass (kg/m) of a band's item; 0 for a steel or item the standard lacks.
+    static double DajMasuPoMetru(const CPropis& propis, const CNizkaOsaPravca& nizka);
 
     const OCArray<CBamTecProstirka>& DajNizDobijenihBamTecov() const { return m_bamteci; }
     void PostaviNizDobijenihBamTecov(const OCArray<CBamTecProstirka>& b) { m_bamteci = b; }

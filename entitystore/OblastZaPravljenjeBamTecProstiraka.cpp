@@ -9,12 +9,14 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Prava2d.h"
+#include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/DrawPrimitives.h"
 #include "settings/EntityDrawSettings.h"
+#include "host/AcArray.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/ColorIndex.h"
 
@@ -379,12 +381,73 @@ void ZaKonture(const CPovrsina2d& oblast, const OCArray<CKonturaPrepreke>& prepr
             crtaj(p.DajPoli2dZadateIvice(), 2, i);
     }
 }
+
+// The carpet of each bar of the direction, -1 for a bar of none.
+std::vector<int> BamTeciSipaka(const CDobijeneSipkePravca& d)
+{
+    std::vector<int> b(d.DajSipke().GetSize(), -1);
+    const OCArray<CBamTecProstirka>& bamteci = d.DajNizDobijenihBamTecov();
+    for (int i = 0; i < bamteci.GetSize(); ++i)
+    {
+        const CArray<int, int>& indeksi = bamteci[i].DajNizIndeksovSipaka();
+        for (int k = 0; k < indeksi.GetSize(); ++k)
+            if (indeksi[k] < (int)b.size()) b[indeksi[k]] = i;
+    }
+    return b;
+}
+
+// What a direction draws, in the area's plane: each bar but those of carpets not drawn
+// (sipka(bar, carpet or -1)), then the binding strips of each drawn carpet (traka(strip, carpet)).
+// Carpets not formed of the bars as they stand count as none.
+template <class FS, class FT>
+void ZaCrtanjePravca(const COblastZaPravljenjeBamTecProstiraka& o, int pravac, double u, FS sipka, FT traka)
+{
+    const CDobijeneSipkePravca& d = o.DajPodatkeDobijenihSipaka(pravac);
+    const OCArray<CDobijeneSipkePravca::SSipka>& sipke = d.DajSipke();
+    static const OCArray<CBamTecProstirka> nijedan;
+    const OCArray<CBamTecProstirka>& bamteci =
+        d.DajSracunatiBamTeci() ? d.DajNizDobijenihBamTecov() : nijedan;
+    const std::vector<int> b =
+        d.DajSracunatiBamTeci() ? BamTeciSipaka(d) : std::vector<int>(sipke.GetSize(), -1);
+    for (int i = 0; i < sipke.GetSize(); ++i)
+        if (b[i] < 0 || bamteci[b[i]].DajCrtaSe()) sipka(sipke[i], b[i]);
+    OCArray<CDuz2d> trake;
+    for (int i = 0; i < bamteci.GetSize(); ++i)
+    {
+        if (!bamteci[i].DajCrtaSe()) continue;
+        o.DajVezneTrakeBamTeca(pravac, i, u, trake);
+        for (int k = 0; k < trake.GetSize(); ++k)
+            traka(trake[k], i);
+    }
+}
+
+// The ends of the binding strips of the drawn carpets, direction by direction, strip by strip
+// (kraj(direction, carpet, end)).
+template <class F> void ZaKrajeveVeznihTraka(const COblastZaPravljenjeBamTecProstiraka& o, double u, F kraj)
+{
+    for (int d = 0; d < eppBrojPravaca; ++d)
+        ZaCrtanjePravca(
+            o, d, u, [](const CDobijeneSipkePravca::SSipka&, int) {},
+            [&](const CDuz2d& t, int b)
+            {
+                kraj(d, b, t.GetTeme1());
+                kraj(d, b, t.GetTeme2());
+            });
+}
+
+AcGePoint3d UProstor(const CTacka2d& t, const CTransform& uProstor)
+{
+    CTacka p(t.GetX(), t.GetY(), 0);
+    p.Transformisi(uProstor);
+    return AcGePoint3d(p.GetX(), p.GetY(), p.GetZ());
+}
 } // namespace
 
 void COblastZaPravljenjeBamTecProstiraka::CrtajSeURazgovoru(CGfxContext* gc,
                                                             const CPodaciZaDCCrtanjeBamTecOblasti& podaci,
-                                                            int prepreka, int pravac, int nizka, int, double,
-                                                            double, const CPropis&, int, const CToler&) const
+                                                            int prepreka, int pravac, int nizka,
+                                                            int prostirka, double u, double, const CPropis&,
+                                                            int, const CToler&) const
 {
     if (!gc) return;
     auto pero = [&](int aci)
@@ -400,27 +463,119 @@ void COblastZaPravljenjeBamTecProstiraka::CrtajSeURazgovoru(CGfxContext* gc,
                   gc->Polyline(p, CGfxContext::Plain);
               });
     if (!DobarPravac(pravac)) return;
-    const OCArray<CDobijeneSipkePravca::SSipka>& sipke = m_sipke[pravac].DajSipke();
-    for (int i = 0; i < sipke.GetSize(); ++i)
-    {
-        const bool tekuca = sipke[i].nizka == nizka;
-        pero(tekuca ? podaci.m_nBoja[4] : podaci.m_nBoja[3]);
-        gc->Line(sipke[i].pocetak, sipke[i].kraj);
-    }
+    const int istaknuta = podaci.m_nBoja[4];
+    ZaCrtanjePravca(
+        *this, pravac, u,
+        [&](const CDobijeneSipkePravca::SSipka& s, int b)
+        {
+            pero(s.nizka == nizka || (b >= 0 && b == prostirka) ? istaknuta : podaci.m_nBoja[3]);
+            gc->Line(s.pocetak, s.kraj);
+        },
+        [&](const CDuz2d& t, int b)
+        {
+            pero(b == prostirka ? istaknuta : podaci.m_simbol.m_nBoja1);
+            gc->Line(t.GetTeme1(), t.GetTeme2());
+        });
+}
+
+double COblastZaPravljenjeBamTecProstiraka::MetaraPoJedinici() const
+{
+    if (!database()) return 0;
+    CBaseManager mgr(database());
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return 0;
+    const double u = d->GetKolikoJeMetaraACADUnit();
+    mgr.closeobj(d);
+    return u;
 }
 
 Adesk::Boolean COblastZaPravljenjeBamTecProstiraka::Nacrtaj(AcGiWorldDraw* wd)
 {
     const CEntPrDataSet_BamTec& bt = gEntDrawSett.getR().m_BamTec;
     const int boje[3] = {bt.m_Boja.m_nBoja1, bt.m_Boja.m_nBoja2, bt.m_Boja.m_nBoja3};
+    auto boja = [&](int b)
+    { wd->subEntityTraits().setColor((Adesk::UInt16)(GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : b)); };
     ZaKonture(m_oblast.GetPovrsina2d(), m_prepreke,
               [&](const CPoliLinija2d& p, int vrsta, int)
               {
-                  const int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : boje[vrsta];
-                  wd->subEntityTraits().setColor((Adesk::UInt16)boja);
+                  boja(boje[vrsta]);
                   CPoliLinija3d kontura(p, CToler::gDefltTol);
                   kontura.Transformisi(m_oblast.GetTransform());
                   CGeometrijaSipke(kontura).worldDraw(wd, 1);
               });
+    const double u = MetaraPoJedinici();
+    auto linija = [&](const CTacka2d& a, const CTacka2d& b)
+    {
+        const AcGePoint3d t[2] = {UProstor(a, m_oblast.GetTransform()), UProstor(b, m_oblast.GetTransform())};
+        wd->geometry().polyline(2, t);
+    };
+    for (int d = 0; d < eppBrojPravaca; ++d)
+    {
+        ZaCrtanjePravca(
+            *this, d, u,
+            [&](const CDobijeneSipkePravca::SSipka& s, int b)
+            {
+                if (b < 0) return;
+                boja(bt.m_Boja.m_nBoja4);
+                linija(s.pocetak, s.kraj);
+            },
+            [&](const CDuz2d& t, int)
+            {
+                boja(bt.m_Simbol.m_nBoja1);
+                linija(t.GetTeme1(), t.GetTeme2());
+            });
+    }
     return true;
+}
+
+Acad::ErrorStatus COblastZaPravljenjeBamTecProstiraka::getStretchPoints(AcGePoint3dArray& points) const
+{
+    if (m_nStaSeRazvlaci != essVezneTrake) return AInstanca::getStretchPoints(points);
+    ZaKrajeveVeznihTraka(*this, MetaraPoJedinici(),
+                         [&](int, int, const CTacka2d& t)
+                         { points.append(UProstor(t, m_oblast.GetTransform())); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus COblastZaPravljenjeBamTecProstiraka::moveStretchPointsAt(const AcDbIntArray& indices,
+                                                                           const AcGeVector3d& offset)
+{
+    if (m_nStaSeRazvlaci != essVezneTrake) return AInstanca::moveStretchPointsAt(indices, offset);
+    std::vector<std::pair<int, int>> vlasnici;
+    ZaKrajeveVeznihTraka(*this, MetaraPoJedinici(),
+                         [&](int d, int b, const CTacka2d&) {
+                             vlasnici.push_back({d, b});
+                         });
+    std::vector<std::pair<int, int>> pomereni;
+    for (int i = 0; i < indices.length(); ++i)
+    {
+        if (indices[i] < 0 || indices[i] >= (int)vlasnici.size()) return Acad::eInvalidIndex;
+        pomereni.push_back(vlasnici[indices[i]]);
+    }
+    std::sort(pomereni.begin(), pomereni.end());
+    pomereni.erase(std::unique(pomereni.begin(), pomereni.end()), pomereni.end());
+    if (pomereni.empty()) return Acad::eOk;
+    // The offset laid into the area's plane.
+    CTransform uRavan(m_oblast.GetTransform());
+    if (!uRavan.InvertujTransformaciju()) return Acad::eInvalidInput;
+    CTacka a(0, 0, 0), b(offset.x, offset.y, offset.z);
+    a.Transformisi(uRavan);
+    b.Transformisi(uRavan);
+    const CVektor2d pomak(b.GetX() - a.GetX(), b.GetY() - a.GetY());
+    for (const auto& [d, bamtec] : pomereni)
+    {
+        OCArray<CDobijeneSipkePravca::SSipka> sipke = m_sipke[d].DajSipke();
+        const CArray<int, int>& indeksi = m_sipke[d].DajNizDobijenihBamTecov()[bamtec].DajNizIndeksovSipaka();
+        for (int k = 0; k < indeksi.GetSize(); ++k)
+            if (indeksi[k] < sipke.GetSize())
+            {
+                sipke[indeksi[k]].pocetak = sipke[indeksi[k]].pocetak + pomak;
+                sipke[indeksi[k]].kraj = sipke[indeksi[k]].kraj + pomak;
+            }
+        // The carpets move with their bars: they stay formed.
+        const int sracunati = m_sipke[d].DajSracunatiBamTeci();
+        m_sipke[d].PostaviSipke(sipke);
+        m_sipke[d].PostaviSracunatiBamTeci(sracunati);
+    }
+    return Acad::eOk;
 }

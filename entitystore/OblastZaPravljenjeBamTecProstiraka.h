@@ -161,13 +161,22 @@ public:
     // Bands whose steel or diameter cannot be used take the first usable pair of the standard.
     void PopraviObrisaneVrsteFioveArmature(const CPropis& propis);
 
-    // Draws the contour, holes, obstacles, the bars and carpets of the direction, the given
-    // obstacle and band highlighted (-1 none).
+    // Draws the contour, holes, obstacles, the bars of the direction but those of carpets not
+    // drawn, and the binding strips of the drawn carpets (the symbol's first colour); the given
+    // obstacle, the bars of the given band and the bars and strips of the given carpet
+    // highlighted (-1 none).
     void CrtajSeURazgovoru(CGfxContext* gc, const CPodaciZaDCCrtanjeBamTecOblasti& podaci, int prepreka,
                            int pravac, int nizka, int prostirka, double u, double razmera,
                            const CPropis& propis, int nacin, const CToler& tol) const;
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // With the binding strips stretched: the ends of the strips of each drawn carpet, direction
+    // by direction. Otherwise the entity's defaults.
+    Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const override;
+    // With the binding strips stretched: a carpet with a moved strip end moves, its bars shifted
+    // by the offset laid into the area's plane; an index outside the points refuses all
+    // (eInvalidIndex, nothing moved).
+    Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
     // Version 2 refuses a record with a thickness, stretch or zone flag outside its range.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
@@ -176,11 +185,16 @@ public:
     }
 
 protected:
+    // The contour, holes and obstacles, then in each direction with carpets the bars and binding
+    // strips of its drawn carpets.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(COblastZaPravljenjeBamTecProstiraka, AInstanca)
 
 private:
+    // Metres per drawing unit of the drawing's document; 0 outside a drawing.
+    double MetaraPoJedinici() const;
+
     template <class O, class Op> static bool PoljaVerzije2(O& o, Op& op, int verzija)
     {
         bool dalje =

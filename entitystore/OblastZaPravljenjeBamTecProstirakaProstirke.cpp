@@ -80,11 +80,7 @@ std::vector<double> MasePoJedinici(const OCArray<CNizkaOsaPravca>& nizke, const 
 {
     std::vector<double> mase(nizke.GetSize(), 0.0);
     for (int n = 0; n < nizke.GetSize(); ++n)
-    {
-        const CCelikItem* c = propis.GetCelik(nizke[n].DajStrCelik());
-        const COblikovanjeArmatureItem* o = c ? c->GetOblArm(nizke[n].DajStrFiArm()) : nullptr;
-        if (o) mase[n] = u * o->GetMasa();
-    }
+        mase[n] = u * CDobijeneSipkePravca::DajMasuPoMetru(propis, nizke[n]);
     return mase;
 }
 

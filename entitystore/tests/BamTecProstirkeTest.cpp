@@ -6,6 +6,12 @@
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Propis.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/AcArray.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "gfxcontext/GfxContext.h"
+#include "entitystore/PodaciZaDCCrtanjeBamTecOblasti.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -14,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <set>
 #include <string>
@@ -387,6 +395,148 @@ TEST_F(BamTecBrojevi, CarpetsAreNumberedThroughTheFormworksAreas)
     f->OsveziPrikaze(1);
     EXPECT_EQ(1, f->DajBrojOsvezavanjaPrikaza());
     mgr.closeobj(f);
+}
+
+// The preview draws the bars of the direction and the binding strips of each drawn carpet: the
+// strips in the symbol's first colour, the current carpet's bars and strips and the current
+// band's bars highlighted, nothing of a carpet not drawn.
+TEST(BamTecProstirke, ThePreviewDrawsTheCarpetsAndTheirStrips)
+{
+    // Two carpets: rows 0.05 to 3.95 m and 5.50 to 9.95 m of bands 0 and 1.
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 10, {{0.05, 6.00}, {5.50, 0.05}});
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    ASSERT_EQ(2, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov().GetSize());
+    CPodaciZaDCCrtanjeBamTecOblasti podaci;
+    const int boje[5] = {1, 2, 3, 4, 6};
+    std::copy(boje, boje + 5, podaci.m_nBoja);
+    podaci.m_simbol.m_nBoja1 = 5;
+    auto crtaj = [&](const COblastZaPravljenjeBamTecProstiraka& oblast, int nizka, int prostirka)
+    {
+        CDC prozor;
+        prozor.Attach(gfx::CreateSurfaceDC(300, 500));
+        CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(600, 1000)), CGfxContext::OffScreen,
+                       CGraphicDevice(CRect(0, 0, 300, 500)), 0);
+        gc.SetBackgroundColor(RGB(255, 255, 255));
+        gc.InitializePaintDC(&prozor, 1.0);
+        oblast.CrtajSeURazgovoru(&gc, podaci, -1, kD, nizka, prostirka, kU, 1.0, CPropis::Ugradjeni(), 0,
+                                 kTol);
+        // A strip of carpet 0 between two bars, a bar of carpet 0, a bar of carpet 1, a strip of
+        // carpet 1 between two bars (cm).
+        std::vector<COLORREF> b;
+        for (const CTacka2d& t :
+             {CTacka2d(300, 102.5), CTacka2d(100, 200), CTacka2d(100, 700), CTacka2d(300, 752.5)})
+            b.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
+        gc.ReleaseSafeDC();
+        gc.Flush();
+        return b;
+    };
+    const COLORREF plava = RGB(0, 0, 255), cijan = RGB(0, 255, 255), ljub = RGB(255, 0, 255),
+                   bela = RGB(255, 255, 255);
+    COblastZaPravljenjeBamTecProstiraka skrivena = o;
+    CDobijeneSipkePravca d = o.DajPodatkeDobijenihSipaka(kD);
+    CBamTecProstirka prva = d.DajNizDobijenihBamTecov()[0];
+    prva.PostaviCrtaSe(0);
+    ASSERT_TRUE(d.PostaviDobijeniBamTec(0, prva));
+    skrivena.PostaviPodatkeDobijenihSipaka(kD, d);
+    const struct
+    {
+        const char* ime;
+        const COblastZaPravljenjeBamTecProstiraka& oblast;
+        int nizka, prostirka;
+        std::vector<COLORREF> boje;
+    } slucajevi[] = {
+        {"nothing current", o, -1, -1, {plava, cijan, cijan, plava}},
+        {"carpet 1 current", o, -1, 1, {plava, cijan, ljub, ljub}},
+        {"carpet 0 current", o, -1, 0, {ljub, ljub, cijan, plava}},
+        {"band 0 current", o, 0, -1, {plava, ljub, cijan, plava}},
+        {"carpet 0 not drawn", skrivena, -1, -1, {bela, bela, cijan, plava}},
+        {"a carpet outside", o, -1, 2, {plava, cijan, cijan, plava}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(s.boje, crtaj(s.oblast, s.nizka, s.prostirka)) << s.ime;
+}
+
+// The area in a drawing draws, besides its contour, the bars and binding strips of its drawn
+// carpets in its place; with the binding strips stretched their ends are its stretch points, and
+// moving one moves its carpet within the area's plane.
+TEST_F(BamTecBrojevi, TheAreaDrawsItsCarpetsAndStretchesThemByTheirStrips)
+{
+    auto* nova = new COblastZaPravljenjeBamTecProstiraka(Oblast(6, 4, {{0.05, 0.05}}));
+    ASSERT_TRUE(nova->OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    // Turned by 90 degrees about the origin: (x, y) lies at (-y, x).
+    nova->transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)));
+    CId id;
+    {
+        CBaseManager mgr(&m_db);
+        auto* f = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        id = std::unique_ptr<AEntityIdArray>(f->EntityArrayW(1))->DodajNovi(nova, mgr);
+        mgr.closeobj(f);
+    }
+    CBaseManager mgr(&m_db);
+    auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(id));
+    ASSERT_NE(nullptr, o);
+    // Lines along world x (the bars) and along world y (the strips) beside the contour's 4.
+    auto linije = [&]
+    {
+        AcGiWorldDraw wd;
+        o->worldDraw(&wd);
+        std::pair<int, int> n{0, 0};
+        for (const auto& p : wd.geometry().primitives())
+            if (p.points.size() == 2 && std::abs(p.points[0].x - p.points[1].x) > 1)
+                ++n.first;
+            else if (p.points.size() == 2 && std::abs(p.points[0].y - p.points[1].y) > 1)
+                ++n.second;
+        return std::pair<int, int>(n.first - 2, n.second - 2);
+    };
+    EXPECT_EQ((std::pair<int, int>{5, 27}), linije());
+
+    auto tacke = [&]
+    {
+        AcGePoint3dArray t;
+        EXPECT_EQ(Acad::eOk, o->getStretchPoints(t));
+        std::vector<std::pair<double, double>> v;
+        for (int i = 0; i < t.length(); ++i)
+            v.push_back({std::round(t[i].x * 10) / 10, std::round(t[i].y * 10) / 10});
+        return v;
+    };
+    EXPECT_TRUE(tacke().empty());
+    ASSERT_TRUE(o->PostaviStaSeRazvlaci(essVezneTrake));
+    // The strips at x 0.25 m + 1.375 m i, from row 0.05 m to row 3.95 m.
+    auto ocekivane = [](double pomak)
+    {
+        std::vector<std::pair<double, double>> v;
+        for (int i = 0; i < 5; ++i)
+            for (const double y : {5.0, 395.0})
+                v.push_back({-(y + pomak), 25 + 137.5 * i});
+        return v;
+    };
+    EXPECT_EQ(ocekivane(0), tacke());
+    AcDbIntArray izvan;
+    izvan.append(3).append(10);
+    EXPECT_EQ(Acad::eInvalidIndex, o->moveStretchPointsAt(izvan, AcGeVector3d(-100, 0, 0)));
+    EXPECT_EQ(ocekivane(0), tacke());
+    // World -x is the area's +y; the part across the plane is dropped.
+    AcDbIntArray jedna;
+    jedna.append(3);
+    ASSERT_EQ(Acad::eOk, o->moveStretchPointsAt(jedna, AcGeVector3d(-100, 0, 7)));
+    EXPECT_EQ(ocekivane(100), tacke());
+    EXPECT_EQ(1, o->DajPodatkeDobijenihSipaka(kD).DajSracunatiBamTeci());
+    EXPECT_EQ((std::pair<int, int>{5, 27}), linije());
+
+    // A carpet not drawn draws nothing and has no stretch points; carpets not formed draw none.
+    CDobijeneSipkePravca d = o->DajPodatkeDobijenihSipaka(kD);
+    CBamTecProstirka b = d.DajNizDobijenihBamTecov()[0];
+    b.PostaviCrtaSe(0);
+    ASSERT_TRUE(d.PostaviDobijeniBamTec(0, b));
+    o->PostaviPodatkeDobijenihSipaka(kD, d);
+    EXPECT_EQ((std::pair<int, int>{0, 0}), linije());
+    EXPECT_TRUE(tacke().empty());
+    b.PostaviCrtaSe(1);
+    ASSERT_TRUE(d.PostaviDobijeniBamTec(0, b));
+    d.PostaviSracunatiBamTeci(0);
+    o->PostaviPodatkeDobijenihSipaka(kD, d);
+    EXPECT_EQ((std::pair<int, int>{0, 0}), linije());
+    mgr.closeent(o);
 }
 } // namespace
 } // namespace BamTecProstirkeTests

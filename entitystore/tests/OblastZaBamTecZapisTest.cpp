@@ -244,6 +244,12 @@ TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItsContourHolesAndObstacles)
 TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItselfIntoAPreview)
 {
     std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> o(PunaOblastZaBamTec());
+    // The sample's first carpet, hidden there, is shown.
+    CDobijeneSipkePravca dobijene = o->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1);
+    CBamTecProstirka prvi = dobijene.DajNizDobijenihBamTecov()[0];
+    prvi.PostaviCrtaSe(1);
+    ASSERT_TRUE(dobijene.PostaviDobijeniBamTec(0, prvi));
+    o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac1, dobijene);
     CPodaciZaDCCrtanjeBamTecOblasti podaci;
     const int boje[5] = {1, 2, 3, 4, 6};
     std::copy(boje, boje + 5, podaci.m_nBoja);
@@ -264,9 +270,9 @@ TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItselfIntoAPreview)
         gc.Flush();
         return b;
     };
-    // The contour's lower edge, the hole's right edge, the first obstacle's lower edge, a bar
-    // at 0.20 m and empty space between bars.
-    const std::vector<CTacka2d> tacke{{2, 0}, {0.6, 0.4}, {3, 1.8}, {4.5, 0.2}, {4.5, 2.12}};
+    // The contour's lower edge, the hole's right edge, the first obstacle's lower edge (beside
+    // the carpet's binding strip at x 3 m), a bar at 0.20 m and empty space between bars.
+    const std::vector<CTacka2d> tacke{{2, 0}, {0.6, 0.4}, {2.9, 1.8}, {4.5, 0.2}, {4.5, 2.12}};
     const COLORREF bela = RGB(255, 255, 255);
     EXPECT_EQ(
         (std::vector<COLORREF>{RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0), RGB(0, 255, 255), bela}),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/DbObject.h"
+#include "host/ge/AcGePoint3d.h"
 
 #include <vector>
 
@@ -51,3 +52,5 @@ private:
 };
 
 typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
+typedef AcArray<AcGePoint3d> AcGePoint3dArray;
+typedef AcArray<int> AcDbIntArray;

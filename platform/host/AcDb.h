@@ -13,6 +13,8 @@ enum ErrorStatus
     eInvalidInput = 3,
     eBufferTooSmall = 7,
     eInvalidDxfCode = 52,
+    // An index outside what it indexes.
+    eInvalidIndex = 39,
     eEndOfFile = 56,
     eAlreadyInDb = 4,
     eNotInDatabase = 6,

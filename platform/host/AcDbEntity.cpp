@@ -1,4 +1,5 @@
 #include "host/AcDbEntity.h"
+#include "host/AcArray.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DbExtents.h"
@@ -11,6 +12,16 @@
 
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
+
+Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray&) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d&)
+{
+    return indices.isEmpty() ? Acad::eOk : Acad::eInvalidIndex;
+}
 
 Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const
 {

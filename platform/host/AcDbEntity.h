@@ -9,9 +9,13 @@
 
 #include <string>
 
+template <class T> class AcArray;
+typedef AcArray<AcGePoint3d> AcGePoint3dArray;
+typedef AcArray<int> AcDbIntArray;
 class AcDbExtents;
 class AcGeMatrix3d;
 class AcGePlane;
+class AcGeVector3d;
 class AcGiWorldDraw;
 
 class AcDbEntity : public AcDbObject
@@ -64,6 +68,12 @@ public:
     // The world box of what the entity draws; eNotApplicable, the box unchanged, when it draws
     // no point.
     virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+
+    // The points a stretch may move, appended to points (world). The host's default: none.
+    virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
+    // Moves the stretch points at those indices (into getStretchPoints' points) by offset. The
+    // default has none: eInvalidIndex for any index, eOk for none.
+    virtual Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
     // The host's defaults: not planar, and no plane (eNotApplicable).
     virtual Adesk::Boolean isPlanar() const { return false; }
