@@ -33,14 +33,14 @@ struct SSablon : CSablonDijaloga
 };
 
 // The rise of a side: 0 straight, else the distance from the arc's middle to its chord's,
-// negative for a clockwise arc.
+// negative where the curvature is (a counter-clockwise arc).
 double UzdizanjeStranice(const CSegment2d& s)
 {
     const auto* luk = dynamic_cast<const CLuk2d*>(&s);
     if (!luk) return 0;
     const CTacka2d m = luk->GetTeme1() + (luk->GetTeme2() - luk->GetTeme1()) / 2;
     const double d = CTacka2d::OdstojanjeTacaka(luk->SrednjaTacka(), m);
-    return luk->GetSmer() ? d : -d;
+    return luk->GetZakrivljenost() < 0 ? -d : d;
 }
 } // namespace
 

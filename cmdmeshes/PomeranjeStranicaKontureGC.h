@@ -13,6 +13,7 @@ class CPomeranjeStranicaKontureGC : public CEditWithCmndGC
 {
 public:
     CPomeranjeStranicaKontureGC();
+    using CEditWithCmndGC::GetGC;
 
     // The side nearest to the point (in the outline's own coordinates) within h, the later one
     // at equal distance; false when none.
