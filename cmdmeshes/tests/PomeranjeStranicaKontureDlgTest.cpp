@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -376,19 +377,6 @@ protected:
         }
         uit::Pump();
     }
-    static int Broj(const SnimakProzora& s, COLORREF c, CRect r)
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += s(x, y) == c;
-        return n;
-    }
-    // The colour within a pixel of the point.
-    static bool Ima(const SnimakProzora& s, CPoint p, COLORREF c)
-    {
-        return Broj(s, c, CRect(p.x - 1, p.y - 1, p.x + 2, p.y + 2)) > 0;
-    }
 };
 
 TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePreviewShowsIt)
@@ -403,17 +391,16 @@ TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePrevie
                 const SnimakProzora s(d.m_pregled.m_hWnd);
                 // The selected bottom side red, the other shaped sides green, the background
                 // outline in the view's contrast colour, the given outline beside the shaped.
-                EXPECT_TRUE(Ima(s, Tacka(d, 200, -10), crvena));
-                EXPECT_TRUE(Ima(s, Tacka(d, 410, 150), zelena));
-                EXPECT_FALSE(Ima(s, Tacka(d, 410, 150), crvena));
-                EXPECT_TRUE(Ima(s, Tacka(d, 200, 100), zelena));
+                EXPECT_TRUE(s.Ima(Tacka(d, 200, -10), crvena));
+                EXPECT_TRUE(s.Ima(Tacka(d, 410, 150), zelena));
+                EXPECT_FALSE(s.Ima(Tacka(d, 410, 150), crvena));
+                EXPECT_TRUE(s.Ima(Tacka(d, 200, 100), zelena));
                 const COLORREF pozadina = d.m_pregled.GetGC()->GetDiscreteColor(CGfxContext::ContrastMedium);
-                EXPECT_TRUE(Ima(s, Tacka(d, 200, 350), pozadina));
+                EXPECT_TRUE(s.Ima(Tacka(d, 200, 350), pozadina));
                 const COLORREF data = d.m_pregled.GetGC()->GetDiscreteColor(CGfxContext::ContrastFaint);
                 const CPoint a = Tacka(d, 400, 50), b = Tacka(d, 400, 250);
-                EXPECT_GT(Broj(s, data, CRect(a.x - 1, std::min(a.y, b.y), a.x + 2, std::max(a.y, b.y))), 0);
-                EXPECT_EQ(0,
-                          Broj(s, zelena, CRect(a.x - 1, std::min(a.y, b.y), a.x + 2, std::max(a.y, b.y))));
+                EXPECT_GT(s.Broj(data, CRect(a.x - 1, std::min(a.y, b.y), a.x + 2, std::max(a.y, b.y))), 0);
+                EXPECT_EQ(0, s.Broj(zelena, CRect(a.x - 1, std::min(a.y, b.y), a.x + 2, std::max(a.y, b.y))));
             }
             // Hovering the right side marks it red too, without selecting it.
             Mis(d, 410, 150, false);
@@ -423,7 +410,7 @@ TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePrevie
             uit::Paint(d.m_pregled.m_hWnd);
             {
                 const SnimakProzora s(d.m_pregled.m_hWnd);
-                EXPECT_TRUE(Ima(s, Tacka(d, 410, 150), crvena));
+                EXPECT_TRUE(s.Ima(Tacka(d, 410, 150), crvena));
             }
             // A click on the hole's bottom selects it; the fields show the hole's offsets.
             Mis(d, 200, 100, true);
