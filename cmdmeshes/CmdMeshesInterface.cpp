@@ -3,8 +3,10 @@
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
+#include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/SidrenjeMrezeDlg.h"
@@ -127,6 +129,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CBazaPozicijaMrezaDlg::RegistrujResurse(instance);
             CSerijaMrezeDlg::RegistrujResurse(instance);
             CSidrenjeMrezeDlg::RegistrujResurse(instance);
+            CBamTecPodaciZaIspisDlg::RegistrujResurse(instance);
+            CPomeranjeStranicaKontureDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)
