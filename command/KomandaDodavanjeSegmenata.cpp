@@ -3,6 +3,7 @@
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/KomandaSidrenje.h"
+#include "command/PonavljanjeIzbora.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/MrezaUPreseku.h"
@@ -11,8 +12,6 @@
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Transform.h"
-#include "host/Arx.h"
-#include "host/EdInput.h"
 
 namespace
 {
@@ -91,31 +90,15 @@ void KomandaDodavanjeSegmenata()
     izbor.Format(L"\n%s:",
                  static_cast<const wchar_t*>(gPyLang.Do(L"Selektovanje sipke ili mreze u preseku")));
     pogresna.Format(L"\n%s.", static_cast<const wchar_t*>(gPyLang.Do(L"Pogresna selekcija")));
-    for (;;)
-    {
-        ads_name ime = {0, 0};
-        ads_point tacka = {0, 0, 0};
-        const int rc = acedEntSel(izbor, ime, tacka);
-        if (rc == RTCAN) return;
-        if (rc != RTNORM)
-        {
-            acutPrintf(pogresna);
-            continue;
-        }
-        AcDbObjectId id;
-        if (acdbGetObjectId(id, ime) != Acad::eOk) continue;
-        CTacka p(tacka[0], tacka[1], tacka[2]);
-        p.Transformisi(CTransform::GetConvert2dTo3d());
-        CBaseManager mgr(nullptr, etlLevel1);
-        const S4Entity* entitet = mgr.getentR(id);
-        if (!entitet) continue;
-        const int tip = entitet->TipEntiteta();
-        mgr.closeent(entitet);
-        if (tip == 1)
-            DodajNaSipku(mgr, id, p);
-        else if (tip == 2)
-            DodajNaReprezent(mgr, id, p);
-        else if (tip == 11)
-            DodajNaMrezuUPreseku(mgr, id, p);
-    }
+    PonavljajIzborEntiteta(izbor, pogresna,
+                           [](CBaseManager& mgr, const AcDbObjectId& id, int tip, const CTacka& p)
+                           {
+                               if (tip == 1)
+                                   DodajNaSipku(mgr, id, p);
+                               else if (tip == 2)
+                                   DodajNaReprezent(mgr, id, p);
+                               else if (tip == 11)
+                                   DodajNaMrezuUPreseku(mgr, id, p);
+                               return true;
+                           });
 }

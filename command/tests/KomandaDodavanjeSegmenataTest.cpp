@@ -53,21 +53,23 @@ protected:
             CBaseManager mgr(&m_db);
             auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
             p->SetRedniBr(7);
-            p->SetGeometrijuSipke(Ravna(0, 1200));
+            p->SetGeometrijuSipke(Ravna(1200));
             mgr.closeobj(p);
         }
         for (CId& s : m_sipke)
             s = U(m_poli, 0, new CSipka);
     }
-    static CGeometrijaSipke Ravna(double od, double kraj)
+    // Along x, from 0 to the length.
+    static CGeometrijaSipke Ravna(double duzina)
     {
         CGeometrijaSipke g;
-        g.SetPoliLinija3d(Poli({CTacka(od, 0, 0), CTacka(kraj, 0, 0)}), CToler::gDefltTol);
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(duzina, 0, 0)}), CToler::gDefltTol);
         return g;
     }
-    static std::wstring Pick(const CId& id, const wchar_t* tacka)
+    // The pick line of the entity at the point "x,y".
+    static std::wstring Pick(const CId& id, const std::wstring& tacka)
     {
-        return L"pick " + id.GetObjectId().handle().text() + L" @" + tacka;
+        return std::wstring(L"pick ").append(id.GetObjectId().handle().text()).append(L" @").append(tacka);
     }
     void Pokreni(const std::vector<std::wstring>& odgovori)
     {
@@ -118,7 +120,7 @@ TEST_F(KomandaDodavanjeSegmenataTest, EndNearerToThePickOnTheWholePosition)
         {
             CBaseManager mgr(&m_db);
             auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_poli));
-            p->SetGeometrijuSipke(Ravna(0, 1200));
+            p->SetGeometrijuSipke(Ravna(1200));
             mgr.closeobj(p);
         }
         CBaseManager::ClearRedrawLog();
@@ -176,7 +178,7 @@ TEST_F(KomandaDodavanjeSegmenataTest, WrongPickAsksAgainAndEscKeepsTheBar)
 TEST_F(KomandaDodavanjeSegmenataTest, RepresentativeChangesAlone)
 {
     auto* r = new CReprezent;
-    r->SetPodatkeReprezenta(Ravna(0, 500), etkKuka, etkSlobodan);
+    r->SetPodatkeReprezenta(Ravna(500), etkKuka, etkSlobodan);
     const CId reprezent = U(m_poli, 0, r);
     Pokreni({Pick(reprezent, L"490,0"), L"pt 500,200", L"kw Kraj", L"esc"});
     CBaseManager mgr(&m_db);
@@ -193,7 +195,7 @@ TEST_F(KomandaDodavanjeSegmenataTest, RepresentativeChangesAlone)
 TEST_F(KomandaDodavanjeSegmenataTest, MeshInSectionLosesItsSheetsOnlyWhenExtended)
 {
     auto* m = new CMrezaUPreseku;
-    m->SetGeometriju(Ravna(0, 1000));
+    m->SetGeometriju(Ravna(1000));
     m->GetArrayTabli().Add(CTabla());
     m->GetArrayTabli().Add(CTabla());
     const CId mreza = U(m_mreze, 1, m);
