@@ -1,4 +1,5 @@
 #include "command/CommandHandlers.h"
+#include "command/KomandaDodavanjeSegmenata.h"
 #include "command/KomandaKalkulacijaSipki.h"
 #include "command/KomandaOkvirCrteza.h"
 #include "command/KomandaPomocneLinije.h"
@@ -69,7 +70,10 @@ void Sidr()
 {
     KomandaSidrenje();
 }
-void Dodseg() {}
+void Dodseg()
+{
+    KomandaDodavanjeSegmenata();
+}
 void PPoz()
 {
     for (;;)

@@ -1,6 +1,7 @@
 #include "command/KomandaSidrenje.h"
 
 #include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/PonavljanjeIzbora.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "command/splicing/ApplyAnchorage.h"
 #include "coresvc/Assert.h"
@@ -396,33 +397,17 @@ void KomandaSidrenje()
     CString izbor, pogresna;
     izbor.Format(L"\n%s:", static_cast<const wchar_t*>(gPyLang.Do(L"Selektujte sipku za sidrenje")));
     pogresna.Format(L"\n%s.", static_cast<const wchar_t*>(gPyLang.Do(L"Pogresna selekcija")));
-    for (;;)
-    {
-        ads_name ime = {0, 0};
-        ads_point tacka = {0, 0, 0};
-        const int rc = acedEntSel(izbor, ime, tacka);
-        if (rc == RTCAN) return;
-        if (rc != RTNORM)
-        {
-            acutPrintf(pogresna);
-            continue;
-        }
-        AcDbObjectId id;
-        if (acdbGetObjectId(id, ime) != Acad::eOk) continue;
-        CTacka p(tacka[0], tacka[1], tacka[2]);
-        p.Transformisi(CTransform::GetConvert2dTo3d());
-        CBaseManager mgr(nullptr, etlLevel1);
-        const S4Entity* entitet = mgr.getentR(id);
-        if (!entitet) continue;
-        const int tip = entitet->TipEntiteta();
-        mgr.closeent(entitet);
-        if (tip == 1)
-            SidrenjeSipke(mgr, id, p);
-        else if (tip == 2 && !SidrenjeReprezenta(mgr, id, p, pogresna))
-            return;
-        else if (tip == 4)
-            SidrenjeKonstSerije(mgr, id, p);
-        else if (tip == 7)
-            SidrenjePromSerije(mgr, id, p);
-    }
+    PonavljajIzborEntiteta(izbor, pogresna,
+                           [&](CBaseManager& mgr, const AcDbObjectId& id, int tip, const CTacka& p)
+                           {
+                               if (tip == 1)
+                                   SidrenjeSipke(mgr, id, p);
+                               else if (tip == 2)
+                                   return SidrenjeReprezenta(mgr, id, p, pogresna);
+                               else if (tip == 4)
+                                   SidrenjeKonstSerije(mgr, id, p);
+                               else if (tip == 7)
+                                   SidrenjePromSerije(mgr, id, p);
+                               return true;
+                           });
 }

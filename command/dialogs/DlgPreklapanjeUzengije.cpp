@@ -4,7 +4,9 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/PozicijaSipke.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
@@ -80,23 +82,64 @@ BOOL CDlgPreklapanjeUzengije::OnInitDialog()
     return TRUE;
 }
 
-void PripremiPreklapanjeUzengije(CDlgPreklapanjeUzengije& dialog, CId const& pozicija)
+void CDlgPreklapanjeUzengije::PostaviPoziciju(CId pozicija)
 {
-    dialog.m_idPozicije = pozicija;
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
-    if (!p) return;
+    m_idPozicije = pozicija;
+    CBaseManager mgr(nullptr, etlLevel1);
+    S4Object* objekat = mgr.getobjR(pozicija);
+    const auto* p = dynamic_cast<const APozicijaSipke*>(objekat);
+    if (!p)
+    {
+        mgr.closeobj(objekat);
+        return;
+    }
+    const CToler& tol = CToler::gDefltTol;
     const CGeometrijaSipke& g = p->GetGeometrijuSipke();
     int greska = 0;
-    g.JesteLiPravaUzengija(greska, dialog.m_oblici, dialog.m_mapa1, dialog.m_mapa2, CToler::gDefltTol);
-    // The bar drawn with its hooks and bends, as the position draws itself.
-    const CGeometrijaSipke* geometrije[3] = {&g, &dialog.m_oblici[0], &dialog.m_oblici[1]};
+    g.JesteLiPravaUzengija(greska, m_oblici, m_mapa1, m_mapa2, tol);
+    const CVektor normala = g.GetPoliLinija3d().DaLiJeLinija(tol) ? CVektor(0, 0, 1) : CVektor(0, 0, 0);
+
+    // The position's own shaping when it has one, else the standard's item for it.
+    const COblikovanjeArmatureItem item = p->DajOblikovanjeZaSavijanje();
+    double metaraPoJedinici = 0.01;
+    if (const CDokument* dokument = CDokument::getR(mgr))
+    {
+        metaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
+        mgr.closeobj(dokument);
+    }
+    const bool uzengija = p->GetUzengija() != 0;
+    CZaobljavanjePoliLinije3d zaobljavanje;
+    zaobljavanje.m_bZaobli = true;
+    zaobljavanje.m_dPrecnikTrna = uzengija ? item.GetR3() : item.GetR2();
+    zaobljavanje.m_dPrecnikSipke = item.GetPrecnik();
+    zaobljavanje.m_dMetaraPoJedinici = metaraPoJedinici;
+    CSavijanjePoliLinije3d savijanje(&zaobljavanje);
+    const auto kuka = [&](int kraj)
+    {
+        const int tip = p->GetTipKuke(kraj);
+        return tip == etkKuka || tip == etkKukaObrnuta ? tip : 0;
+    };
+    savijanje.m_eKukaPocetak = kuka(1);
+    savijanje.m_eKukaKraj = kuka(2);
+    savijanje.m_dUgaoKuke = uzengija ? item.GetAlfa_u() : item.GetAlfa();
+    savijanje.m_dDuzinaKuke = uzengija ? item.GetL2() : item.GetL1();
+    savijanje.m_dPrecnikTrna = uzengija ? item.GetR3() : item.GetR1();
+    savijanje.m_dPrecnikSipke = item.GetPrecnik();
+    savijanje.m_dMetaraPoJedinici = metaraPoJedinici;
+
+    const CGeometrijaSipke* geometrije[3] = {&g, &m_oblici[0], &m_oblici[1]};
     for (int i = 0; i < 3; ++i)
     {
-        CPoliLinija3d poli;
-        p->DajSavijenuPoliliniju(*geometrije[i], poli, nullptr, true, true, nullptr);
+        CPoliLinija3d poli = geometrije[i]->GetPoliLinija3d();
+        int uspeh = 1;
+        savijanje.Modifikuj(uspeh, poli, normala, nullptr);
         poli.Transformisi(p->GetStvoriteljskuTr());
-        dialog.m_pregledi[i].PostaviPoliliniju(poli);
+        m_pregledi[i].PostaviPoliliniju(poli);
     }
     mgr.closeobj(p);
+}
+
+void PripremiPreklapanjeUzengije(CDlgPreklapanjeUzengije& dialog, CId const& pozicija)
+{
+    dialog.PostaviPoziciju(pozicija);
 }

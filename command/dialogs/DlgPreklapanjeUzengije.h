@@ -36,6 +36,10 @@ public:
 
     static void RegistrujResurse(HINSTANCE module);
 
+    // Fills the two overlap shapes of the position's stirrup, their segment maps and the three
+    // previews (the stirrup now, shape 1, shape 2), bent as the position bends.
+    void PostaviPoziciju(CId pozicija);
+
     CButtonST m_btnOk, m_btnCancel;
     // 1245 the stirrup now, 1246 shape 1, 1247 shape 2.
     CEditWithCmndGCPreklapanjeUzengije m_pregledi[3];
@@ -51,5 +55,5 @@ protected:
     BOOL OnInitDialog() override;
 };
 
-// Fills the dialog for the position before it is shown.
+// Fills the dialog for the position before it is shown (PostaviPoziciju).
 void PripremiPreklapanjeUzengije(CDlgPreklapanjeUzengije& dialog, CId const& pozicija);

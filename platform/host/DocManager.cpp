@@ -13,7 +13,7 @@ Acad::ErrorStatus AcApDocManagerReactor::veto()
 
 AcApDocument* AcApDocManager::curDocument()
 {
-    return &m_document;
+    return m_noDocument ? nullptr : &m_document;
 }
 
 AcApDocument* AcApDocManager::mdiActiveDocument()
@@ -57,6 +57,22 @@ bool AcApDocManager::lockForCommand(const wchar_t* globalName)
 void AcApDocManager::unlockAfterCommand()
 {
     m_document.m_lockMode = AcAp::kNotLocked;
+}
+
+Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode mode, const wchar_t*,
+                                               const wchar_t*, bool)
+{
+    if (!doc || doc != curDocument()) return Acad::eInvalidInput;
+    if (m_refuseLocks) return Acad::eRefused;
+    doc->m_lockMode = mode;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc)
+{
+    if (!doc || doc != curDocument()) return Acad::eInvalidInput;
+    doc->m_lockMode = AcAp::kNotLocked;
+    return Acad::eOk;
 }
 
 std::vector<std::wstring> AcApDocManager::takeSentStrings()

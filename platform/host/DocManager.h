@@ -68,6 +68,14 @@ public:
     // answers false when a reactor vetoed it; unlocks it after the command.
     bool lockForCommand(const wchar_t* globalName);
     void unlockAfterCommand();
+    // A lock asked for from outside a command (a modeless window); eRefused when it is refused,
+    // eInvalidInput for another document than the current one.
+    Acad::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode, const wchar_t* globalCmdName,
+                                   const wchar_t* localCmdName, bool prompt);
+    Acad::ErrorStatus unlockDocument(AcApDocument* doc);
+    // Test hooks: every later lock request is refused; no drawing is open (curDocument null).
+    void refuseLocks(bool refuse) { m_refuseLocks = refuse; }
+    void setNoDocument(bool none) { m_noDocument = none; }
     // Takes the texts sent so far.
     std::vector<std::wstring> takeSentStrings();
     const std::vector<AcApDocManagerReactor*>& reactors() const { return m_reactors; }
@@ -84,6 +92,8 @@ private:
     std::vector<std::wstring> m_sent;
     bool m_vetoed = false;
     bool m_telling = false;
+    bool m_refuseLocks = false;
+    bool m_noDocument = false;
 };
 
 AcApDocManager* acDocManagerPtr();

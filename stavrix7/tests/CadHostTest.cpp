@@ -209,6 +209,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(std::string(drawing) + ".dxf");
         expectedFiles.push_back(std::string(drawing) + ".png");
     }
+    // The bar with a segment added by Dodseg: the drawing and its plot.
+    for (const char* file : {"demo-segments.dxf", "demo-segments.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.

@@ -4,6 +4,7 @@
 #include "testkit/PozicijeOplataFixture.h"
 #include "coresvc/Assert.h"
 #include "testkit/ScratchFolder.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/Mreza.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "tools/ulngen/UlnWriter.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -308,6 +310,35 @@ TEST_F(ManagerZaPromenuPozicijaTest, RedrawChangedRedrawsTheMarkedSetEachTime)
     EXPECT_EQ(prvi, std::vector<CId>(log.begin() + log.size() / 2, log.end()));
     EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_prom));
     EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_konst));
+}
+
+// The manager's end lets its marks and ids go: the drawing keeps its entities and positions,
+// nothing is redrawn and nothing is left open.
+TEST_F(ManagerZaPromenuPozicijaTest, EndWritesNothingAndRedrawsNothing)
+{
+    const auto broj = [&]
+    {
+        size_t n = Pozicije(m_oplataA).size() + Pozicije(m_oplataB).size();
+        for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+            ++n;
+        return n;
+    };
+    const size_t pre = broj();
+    auto m = std::make_unique<CManagerZaPromenuPozicija>(m_kombo);
+    m->Init(m_oplataA, m_konst, 0x1);
+    m->MarkAsChanged(m_konst);
+    m->MarkAsChanged(m_prom);
+    CBaseManager::ClearRedrawLog();
+    m.reset();
+    EXPECT_TRUE(CBaseManager::RedrawLog().empty());
+    EXPECT_EQ(pre, broj());
+    CBaseManager mgr(&m_db);
+    for (const CId& id : {m_konst, m_prom})
+    {
+        S4Object* p = mgr.getobjW(id);
+        EXPECT_TRUE(p);
+        mgr.closeobj(p);
+    }
 }
 
 namespace
