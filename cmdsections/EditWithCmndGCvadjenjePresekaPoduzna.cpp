@@ -7,6 +7,18 @@
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "settings/DialogDrawSettings.h"
+#include "settings/DrawPrimitives.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/CMenu.h"
+#include "ui/Cursor.h"
+#include "ui/Mouse.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
@@ -110,6 +122,7 @@ int CEditWithCmndGCvadjenjePresekaPoduzna::IzracunajOplatu(int crtaSe, double a,
         m_oplata.RemoveAll();
         m_konacnaOplata.RemoveAll();
         m_ofseti.RemoveAll();
+        m_bPloca = 0;
         IzaberiSegment(-1, -1, false);
         return 1;
     };
@@ -127,6 +140,7 @@ int CEditWithCmndGCvadjenjePresekaPoduzna::IzracunajOplatu(int crtaSe, double a,
     else if (!PrimeniOfsetSegmenata(m_oplata, m_ofseti, Tol()))
         return 0;
     m_konacnaOplata = m_oplata;
+    m_bPloca = ploca;
     if (!ploca) return 1;
     return ProjektujPolilinijeNaRavan(m_konacnaOplata, levo, desno, polozajPloce, stranePloce, Tol()) ? 1 : 0;
 }
@@ -297,4 +311,246 @@ std::vector<unsigned long> CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(
         if (std::abs(c[0] - r) + std::abs(c[1] - g) + std::abs(c[2] - b) >= 96)
             paleta.push_back(RGB(c[0], c[1], c[2]));
     return paleta;
+}
+
+namespace
+{
+pgLinija Pero(COLORREF boja, double debljina, int uPikselima)
+{
+    pgLinija p;
+    p.m_crBoja = boja;
+    p.m_dDebljina = debljina;
+    p.m_bDebljinaUPikselima = uPikselima;
+    return p;
+}
+} // namespace
+
+CTacka2d CEditWithCmndGCvadjenjePresekaPoduzna::USvet(CPoint point)
+{
+    return GetGC()->ToWorld(point);
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::Draw()
+{
+    CCmndGfxContext* gc = GetGC();
+    const CEntityPropertyDataSet& s = gEntDrawSett.getR();
+    const auto& d = s.m_Dijalog;
+    for (int i = 0; i < m_savijene.GetSize(); ++i)
+    {
+        CPoliLinija3d u = m_savijene[i];
+        u.Transformisi(m_prikaz);
+        gc->SelectPen(Pero(AcedGetRGB(s.m_Sipka.m_Boja.m_nBojaUzengije),
+                           i < m_debljine.GetSize() ? m_debljine[i] : 0, 0));
+        gc->Polyline3d(u, CGfxContext::Plain);
+    }
+    auto oplate = [&](const OCArray<CPoliLinija3d>& niz, COLORREF boja)
+    {
+        gc->SelectPen(Pero(boja, 1.0, 1));
+        for (int i = 0; i < niz.GetSize(); ++i)
+        {
+            CPoliLinija3d o = niz[i];
+            o.Transformisi(m_prikaz);
+            gc->Polyline3d(o, CGfxContext::Plain);
+        }
+    };
+    if (m_bPloca) oplate(m_oplata, static_cast<COLORREF>(d.m_SekundarnaLinija));
+    oplate(m_konacnaOplata, static_cast<COLORREF>(d.m_NormalnaLinija));
+    if (m_nIzabranaOplata >= 0 && m_nIzabranaOplata < m_oplata.GetSize() && m_nIzabraniSegment >= 0 &&
+        m_nIzabraniSegment < m_oplata[m_nIzabranaOplata].BrojSegmenata())
+    {
+        CDuz duz;
+        CLuk luk;
+        CPoliLinija3d seg;
+        const CPoliLinija3d& o = m_oplata[m_nIzabranaOplata];
+        double duzina = 0;
+        CTacka a, b;
+        if (o.GetSegment(m_nIzabraniSegment, duz, luk, Tol()) == ASegment3d::SG_LUK3D)
+        {
+            seg.DodajSegment(luk, TPL_KRAJ, 0, Tol());
+            duzina = luk.Duzina();
+            a = luk.GetTeme1();
+            b = luk.GetTeme2();
+        }
+        else
+        {
+            seg.DodajSegment(duz, TPL_KRAJ, 0, Tol());
+            duzina = duz.Duzina();
+            a = duz.GetTeme1();
+            b = duz.GetTeme2();
+        }
+        seg.Transformisi(m_prikaz);
+        a.Transformisi(m_prikaz);
+        b.Transformisi(m_prikaz);
+        const COLORREF crvena = static_cast<COLORREF>(d.m_SelektovanaLinija);
+        gc->SelectPen(Pero(crvena, 1.0, 1));
+        gc->Polyline3d(seg, CGfxContext::Plain);
+        pgTekst t;
+        t.m_dVisina = 18;
+        t.m_bVisinaUPikselima = 1;
+        t.m_crBoja = crvena;
+        gc->SelectFont(t, L"Arial", 0, 0);
+        const CTacka2d pa = gc->To2d(a), pb = gc->To2d(b);
+        const CTacka2d sredina((pa.GetX() + pb.GetX()) / 2, (pa.GetY() + pb.GetY()) / 2);
+        const double vx = pb.GetX() - pa.GetX(), vy = pb.GetY() - pa.GetY();
+        CString tekst;
+        tekst.Format(L"%.2f", duzina);
+        gc->TextAboveLine(tekst, CTacka2d(sredina.GetX() - vx, sredina.GetY() - vy),
+                          CTacka2d(sredina.GetX() + vx, sredina.GetY() + vy), 0);
+    }
+    CDC* dc = gc->GetSafeDC();
+    if (!dc) return;
+    const std::vector<unsigned long> paleta = PaletaSkupina(CDialogDrawSettings::Instance().Get_Pozadina());
+    const CId izabrana = m_nIzabranaTacka >= 0 ? m_tacke[m_nIzabranaTacka].m_idPozicije : CId();
+    for (int i = 0; i < m_tacke.GetSize(); ++i)
+    {
+        const CPodaciTackeZaCrtanje& t = m_tacke[i];
+        CTacka x = t.m_tacka;
+        x.Transformisi(m_prikaz);
+        const CPoint p = gc->ToDevice(gc->To2d(x));
+        const int r = std::max<int>(2, static_cast<int>(gc->ToDevice(t.m_dPrecnik / 2, 1)));
+        if (!izabrana.IsNull() && t.m_idPozicije == izabrana && !paleta.empty())
+        {
+            ASerija::KruzniMarker(dc, p, r + 6, 0, paleta[t.m_nSkupina % paleta.size()]);
+            ASerija::KruzniMarker(dc, p, r + 3, 0, CDialogDrawSettings::Instance().Get_Pozadina());
+        }
+        ASerija::KruzniMarker(dc, p, r, 0,
+                              i == m_nIzabranaTacka ? static_cast<COLORREF>(d.m_SelektovanaLinija)
+                                                    : AcedGetRGB(s.m_Sipka.m_Boja.m_nBojaSipke));
+    }
+    gc->ReleaseSafeDC();
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::DrawEx()
+{
+    if (!m_bKrug) return;
+    CString tekst;
+    tekst.Format(L"D = %.2f", m_dPrecnikKruga);
+    Obavestenje(tekst, 1);
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::IzaberiUTacki(CPoint point)
+{
+    CCmndGfxContext* gc = GetGC();
+    const CTacka2d x = USvet(point);
+    double r = 0;
+    const bool segmenti =
+        !m_bSpirala && !(m_serije.GetSize() == 1 && TipSipkeSerije(m_serije[0].m_idSerije, r) == tgsKrug);
+    for (int k = 0; segmenti && k < m_oplata.GetSize(); ++k)
+    {
+        CPoliLinija3d o = m_oplata[k];
+        o.Transformisi(m_prikaz);
+        double odstojanje = 0;
+        const int s = o.NajbliziSegmentNaProjekciji(x, odstojanje, Tol());
+        if (s < 0 || odstojanje >= gc->ToWorld(4L, 1) || (k == m_nIzabranaOplata && s == m_nIzabraniSegment))
+            continue;
+        IzaberiSegment(k, s, true);
+        RequestRedraw();
+        return;
+    }
+    if (JePosebanPresek()) return;
+    int najbliza = -1;
+    double najmanje = 0;
+    for (int i = 0; i < m_tacke.GetSize(); ++i)
+    {
+        CTacka t = m_tacke[i].m_tacka;
+        t.Transformisi(m_prikaz);
+        const CTacka2d p = gc->To2d(t);
+        const double d2 =
+            (p.GetX() - x.GetX()) * (p.GetX() - x.GetX()) + (p.GetY() - x.GetY()) * (p.GetY() - x.GetY());
+        if (najbliza < 0 || d2 < najmanje)
+        {
+            najbliza = i;
+            najmanje = d2;
+        }
+    }
+    if (najbliza >= 0)
+    {
+        CTacka t = m_tacke[najbliza].m_tacka;
+        t.Transformisi(m_prikaz);
+        const CTacka2d p = gc->To2d(t);
+        const double pola = m_tacke[najbliza].m_dPrecnik / 2;
+        if (std::fabs(p.GetX() - x.GetX()) <= pola && std::fabs(p.GetY() - x.GetY()) <= pola)
+        {
+            IzaberiTacku(najbliza);
+            return;
+        }
+    }
+    IzaberiTacku(-1);
+}
+
+int CEditWithCmndGCvadjenjePresekaPoduzna::TackaPodKursorom(CPoint point)
+{
+    CCmndGfxContext* gc = GetGC();
+    const CTacka2d x = USvet(point);
+    const double r = gc->ToWorld(8L, 1);
+    int najbliza = -1;
+    double najmanje = 0;
+    for (int i = 0; i < m_tacke.GetSize(); ++i)
+    {
+        CTacka t = m_tacke[i].m_tacka;
+        t.Transformisi(m_prikaz);
+        const CTacka2d p = gc->To2d(t);
+        const double d2 =
+            (p.GetX() - x.GetX()) * (p.GetX() - x.GetX()) + (p.GetY() - x.GetY()) * (p.GetY() - x.GetY());
+        const double D = m_tacke[i].m_dPrecnik;
+        if (d2 - r * r < D * D && (najbliza < 0 || d2 < najmanje))
+        {
+            najbliza = i;
+            najmanje = d2;
+        }
+    }
+    return najbliza;
+}
+
+unsigned int CEditWithCmndGCvadjenjePresekaPoduzna::OtvoriMeni(CPoint point)
+{
+    const std::vector<SStavkaMenija> stavke = StavkeMenija();
+    if (stavke.empty()) return 0;
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    CPoint naEkranu = point;
+    if (m_hWnd) ClientToScreen(&naEkranu);
+    CMenu meni;
+    meni.CreatePopupMenu();
+    for (const SStavkaMenija& s : stavke)
+        meni.AppendMenu(MF_STRING, s.m_nKomanda, s.m_strTekst);
+    const unsigned int komanda = static_cast<unsigned int>(
+        meni.TrackPopupMenu(TPM_LEFTBUTTON | TPM_RETURNCMD, naEkranu.x, naEkranu.y, this));
+    meni.DestroyMenu();
+    if (komanda) IzvrsiKomandu(komanda);
+    return komanda;
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::OnLButtonDown(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnLButtonDown(flags, point);
+    if (flags & (MK_SHIFT | MK_CONTROL)) return;
+    IzaberiUTacki(point);
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::OnRButtonDown(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnRButtonDown(flags, point);
+    if (flags & (MK_SHIFT | MK_CONTROL)) return;
+    IzaberiUTacki(point);
+    if (m_nIzabranaTacka >= 0) OtvoriMeni(point);
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::OnMouseMove(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnMouseMove(flags, point);
+    CCmndGfxContext* gc = GetGC();
+    if (!gc || gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
+    const int i = TackaPodKursorom(point);
+    if (i == m_nPodKursorom) return;
+    m_nPodKursorom = i;
+    if (m_pVlasnik)
+        m_pVlasnik->SipkaPodKursorom(i >= 0 ? m_tacke[i].m_idPozicije : CId(),
+                                     i >= 0 ? m_tacke[i].m_nSkupina : 0);
+    RequestRedraw();
+}
+
+void CEditWithCmndGCvadjenjePresekaPoduzna::OnKillFocus(CWnd* newWnd)
+{
+    CEditWithCmndGC::OnKillFocus(newWnd);
+    m_nPodKursorom = -1;
 }

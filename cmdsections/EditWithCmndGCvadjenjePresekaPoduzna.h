@@ -90,10 +90,29 @@ public:
     // The group a new group takes among the sorted groups in use.
     static int NovaSkupina(const CArray<int>& skupine);
 
+    // The menu of the selected bar at the window point; the command picked (and carried out),
+    // 0 for none.
+    unsigned int OtvoriMeni(CPoint point);
+    // The selection at a window point: a formwork segment within 4 pixels unless it is the
+    // selected one, else a bar within half its diameter along x and y, else nothing.
+    void IzaberiUTacki(CPoint point);
+    // The bar point under the cursor (the disc of its diameter grown by 8 pixels), -1 none.
+    int TackaPodKursorom(CPoint point);
+
+    void Draw() override;
+    void DrawEx() override;
+
     AVlasnikPrikazaVadjenja* m_pVlasnik = nullptr;
     CTransform m_prikaz;
 
+protected:
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnKillFocus(CWnd* newWnd) override;
+
 private:
+    CTacka2d USvet(CPoint point);
     int Ravna(int k, int s) const;
     int BrojSegmenata() const;
 
@@ -110,6 +129,7 @@ private:
     CPreseciSipkiSaUzengijom m_engine;
     int m_nIzabranaTacka = -1, m_nIzabranaOplata = -1, m_nIzabraniSegment = -1;
     int m_bSpirala = 0;
+    int m_bPloca = 0;
     CId m_idSpirale;
     int m_bKrug = 0;
     int m_nPodKursorom = -1;

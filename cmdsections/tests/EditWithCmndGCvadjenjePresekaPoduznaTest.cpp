@@ -10,6 +10,13 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "coresvc/Translator.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +36,20 @@ struct Vlasnik : AVlasnikPrikazaVadjenja
 {
     void PromenjenIzborSegmenta(bool) override { ++segment; }
     void PromenjenIzborSipke() override { ++sipka; }
-    void SipkaPodKursorom(const CId&, int) override {}
+    void SipkaPodKursorom(const CId& p, int) override { podKursorom = p; }
     void PromenjeneSkupine() override { ++skupine; }
     int segment = 0, sipka = 0, skupine = 0;
+    CId podKursorom;
+};
+
+class Prikaz : public CEditWithCmndGCvadjenjePresekaPoduzna
+{
+public:
+    using CEditWithCmndGCvadjenjePresekaPoduzna::GetGC;
+    ~Prikaz() override
+    {
+        if (m_hWnd) DestroyWindow();
+    }
 };
 
 // The beam: Ø8 stirrups of axis 24 x 44 in a constant series, four Ø16 bars at the bottom and
@@ -103,7 +121,7 @@ protected:
         return -1;
     }
 
-    CEditWithCmndGCvadjenjePresekaPoduzna m_prikaz;
+    Prikaz m_prikaz;
     Vlasnik m_vlasnik;
     CId m_serija, m_p16, m_fi16, m_fi12;
 };
@@ -318,6 +336,110 @@ TEST_F(PrikazVadjenjaTest, MovingBarsAlongARow)
 
     m_prikaz.PomeriSipku(1);
     EXPECT_EQ(Tacka(red, n - 2), m_prikaz.DajIzabranuTacku());
+}
+// In a window: the formwork and the stirrup drawn, a click on a bar selects it, one elsewhere
+// clears it, a click on a formwork segment selects it (again: it goes on to the bars), the bar
+// under the cursor is told, and the right click's menu makes a new group.
+class PrikazUProzoru : public PrikazVadjenjaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PrikazVadjenjaTest::SetUp());
+        ASSERT_TRUE(
+            m_dijalog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr));
+        ASSERT_TRUE(m_prikaz.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &m_dijalog, 1105));
+        Ucitaj(m_serija);
+        ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 1, 0, 0, 0, 0, 0));
+        m_prikaz.SetZoomAllGabarit(1);
+        ui::test::Paint(m_prikaz.m_hWnd);
+    }
+    void TearDown() override
+    {
+        m_prikaz.DestroyWindow();
+        m_dijalog.DestroyWindow();
+        PrikazVadjenjaTest::TearDown();
+    }
+    CPoint Ekran(const CTacka& t)
+    {
+        CCmndGfxContext* gc = m_prikaz.GetGC();
+        return gc->ToDisplayDevice(gc->GetMapping2d3d().ToDrawing2d(t));
+    }
+    int Broj(COLORREF c)
+    {
+        HDC dc = ui::test::ComposeWindow(m_prikaz.m_hWnd);
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                n += ::GetPixel(dc, x, y) == c;
+        DeleteDC(dc);
+        return n;
+    }
+    void Klik(CPoint q, ui::test::Button b = ui::test::Button::Left)
+    {
+        ui::test::MouseClick(m_prikaz.m_hWnd, POINT{q.x, q.y}, b, 0);
+    }
+    CWnd m_dijalog;
+};
+
+TEST_F(PrikazUProzoru, DrawingAndSelection)
+{
+    const auto& d = gEntDrawSett.getR().m_Dijalog;
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_NormalnaLinija)), 0);
+    EXPECT_GT(Broj(AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaUzengije)), 0);
+    EXPECT_EQ(0, Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)));
+
+    const CPoint bar = Ekran(m_prikaz.DajTacke()[0].m_tacka);
+    Klik(bar);
+    EXPECT_EQ(0, m_prikaz.DajIzabranuTacku());
+    EXPECT_EQ(1, m_vlasnik.sipka);
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)), 0);
+    Klik(CPoint(150, 2));
+    EXPECT_EQ(-1, m_prikaz.DajIzabranuTacku());
+    EXPECT_EQ(2, m_vlasnik.sipka);
+
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, m_prikaz.DajOplate()[0].GetSegment(0, duz, luk, CToler::gDefltTol));
+    const CPoint segment = Ekran(duz.SrednjaTacka());
+    const int obavesten = m_vlasnik.segment;
+    Klik(segment);
+    EXPECT_EQ(0, m_prikaz.DajIzabranuOplatu());
+    EXPECT_EQ(0, m_prikaz.DajIzabraniSegment());
+    EXPECT_EQ(obavesten + 1, m_vlasnik.segment);
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)), 0);
+    Klik(segment);
+    EXPECT_EQ(0, m_prikaz.DajIzabraniSegment());
+    EXPECT_EQ(obavesten + 1, m_vlasnik.segment);
+
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
+    EXPECT_EQ(m_prikaz.DajTacke()[0].m_idPozicije, m_vlasnik.podKursorom);
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{150, 2});
+    EXPECT_TRUE(m_vlasnik.podKursorom.IsNull());
+}
+
+TEST_F(PrikazUProzoru, RightClickMenu)
+{
+    const CPoint bar = Ekran(m_prikaz.DajTacke()[0].m_tacka);
+    const int red = m_prikaz.DajTacke()[0].m_nRed, mesto = m_prikaz.DajTacke()[0].m_nIndeksURedu;
+    gPyLang.Do(L"Nova grupa"); // the untranslated notice comes before the driver
+    {
+        ui::test::Driver meni;
+        meni.ExpectMenu(-1);
+        Klik(bar, ui::test::Button::Right);
+        EXPECT_EQ(0u, meni.Pending());
+        EXPECT_EQ(0, m_vlasnik.skupine);
+        meni.ExpectMenu(0); // "Nova grupa": the bar's group has several members
+        Klik(bar, ui::test::Button::Right);
+        EXPECT_EQ(0u, meni.Pending());
+        EXPECT_TRUE(meni.Failures().empty());
+    }
+    EXPECT_EQ(1, m_vlasnik.skupine);
+    const int i = Tacka(red, mesto);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(1, m_prikaz.DajTacke()[i].m_nSkupina);
 }
 } // namespace
 } // namespace EditWithCmndGCvadjenjePresekaPoduznaTests
