@@ -448,26 +448,10 @@ void CEditWithCmndGCvadjenjePresekaPoduzna::IzaberiUTacki(CPoint point)
         return;
     }
     if (JePosebanPresek()) return;
-    int najbliza = -1;
-    double najmanje = 0;
-    for (int i = 0; i < m_tacke.GetSize(); ++i)
-    {
-        CTacka t = m_tacke[i].m_tacka;
-        t.Transformisi(m_prikaz);
-        const CTacka2d p = gc->To2d(t);
-        const double d2 =
-            (p.GetX() - x.GetX()) * (p.GetX() - x.GetX()) + (p.GetY() - x.GetY()) * (p.GetY() - x.GetY());
-        if (najbliza < 0 || d2 < najmanje)
-        {
-            najbliza = i;
-            najmanje = d2;
-        }
-    }
+    const int najbliza = NajblizaTacka(x, -1);
     if (najbliza >= 0)
     {
-        CTacka t = m_tacke[najbliza].m_tacka;
-        t.Transformisi(m_prikaz);
-        const CTacka2d p = gc->To2d(t);
+        const CTacka2d p = Tacka2d(najbliza);
         const double pola = m_tacke[najbliza].m_dPrecnik / 2;
         if (std::fabs(p.GetX() - x.GetX()) <= pola && std::fabs(p.GetY() - x.GetY()) <= pola)
         {
@@ -478,28 +462,35 @@ void CEditWithCmndGCvadjenjePresekaPoduzna::IzaberiUTacki(CPoint point)
     IzaberiTacku(-1);
 }
 
-int CEditWithCmndGCvadjenjePresekaPoduzna::TackaPodKursorom(CPoint point)
+CTacka2d CEditWithCmndGCvadjenjePresekaPoduzna::Tacka2d(int i)
 {
-    CCmndGfxContext* gc = GetGC();
-    const CTacka2d x = USvet(point);
-    const double r = gc->ToWorld(8L, 1);
+    CTacka t = m_tacke[i].m_tacka;
+    t.Transformisi(m_prikaz);
+    return GetGC()->To2d(t);
+}
+
+int CEditWithCmndGCvadjenjePresekaPoduzna::NajblizaTacka(const CTacka2d& x, double r)
+{
     int najbliza = -1;
     double najmanje = 0;
     for (int i = 0; i < m_tacke.GetSize(); ++i)
     {
-        CTacka t = m_tacke[i].m_tacka;
-        t.Transformisi(m_prikaz);
-        const CTacka2d p = gc->To2d(t);
-        const double d2 =
-            (p.GetX() - x.GetX()) * (p.GetX() - x.GetX()) + (p.GetY() - x.GetY()) * (p.GetY() - x.GetY());
+        const CTacka2d p = Tacka2d(i);
+        const double dx = p.GetX() - x.GetX(), dy = p.GetY() - x.GetY(), d2 = dx * dx + dy * dy;
         const double D = m_tacke[i].m_dPrecnik;
-        if (d2 - r * r < D * D && (najbliza < 0 || d2 < najmanje))
+        if (r >= 0 && d2 - r * r >= D * D) continue;
+        if (najbliza < 0 || d2 < najmanje)
         {
             najbliza = i;
             najmanje = d2;
         }
     }
     return najbliza;
+}
+
+int CEditWithCmndGCvadjenjePresekaPoduzna::TackaPodKursorom(CPoint point)
+{
+    return NajblizaTacka(USvet(point), GetGC()->ToWorld(8L, 1));
 }
 
 unsigned int CEditWithCmndGCvadjenjePresekaPoduzna::OtvoriMeni(CPoint point)

@@ -113,6 +113,10 @@ protected:
 
 private:
     CTacka2d USvet(CPoint point);
+    // The bar point in the view; the nearest one to x (first of equals), with r >= 0 only those
+    // within the disc of radius sqrt(D * D + r * r) about them, D their diameter.
+    CTacka2d Tacka2d(int i);
+    int NajblizaTacka(const CTacka2d& x, double r);
     int Ravna(int k, int s) const;
     int BrojSegmenata() const;
 
