@@ -149,6 +149,30 @@ TEST_F(PrikazVadjenjaTest, SingleCircularSeriesIsACircle)
     EXPECT_TRUE(m_prikaz.StavkeMenija().empty());
 }
 
+// A spiral: one stirrup polyline of its section and its diameter, one record holding it, and
+// its formwork the circle about it.
+TEST_F(PrikazVadjenjaTest, SpiralIsOneSection)
+{
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    const CId spirala = Sipka(Pozicija(L"B500B", L"8", &g), 1);
+    OCArray<CId> sipke;
+    sipke.Add(m_fi16);
+    m_prikaz.PostaviSpiralu(spirala, sipke, CArray<double>());
+    EXPECT_TRUE(m_prikaz.JePosebanPresek());
+    ASSERT_EQ(1, m_prikaz.DajUzengije().GetSize());
+    ASSERT_EQ(1, m_prikaz.DajDebljine().GetSize());
+    EXPECT_NEAR(0.8, m_prikaz.DajDebljine()[0], 1e-9);
+    ASSERT_EQ(1, m_prikaz.DajSerije().GetSize());
+    EXPECT_EQ(spirala, m_prikaz.DajSerije()[0].m_idSerije);
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 2, 1, 0, 0, 0, 0, 0));
+    ASSERT_GT(m_prikaz.DajOplate().GetSize(), 0);
+    CGabarit o = m_prikaz.DajOplate()[0].GetGabarit();
+    for (int i = 1; i < m_prikaz.DajOplate().GetSize(); ++i)
+        o.Prosiri(m_prikaz.DajOplate()[i].GetGabarit());
+    EXPECT_NEAR(m_prikaz.DajUzengije()[0].GetGabarit().GetDeltaX() + 4, o.GetDeltaX(), 1e-6);
+}
+
 // Not drawn: everything empty and 1; reset: one zero per segment; at a = 3 the outline lies
 // 3 outside the stirrup axis; offsets fewer than the segments or a slab without thickness: 0.
 TEST_F(PrikazVadjenjaTest, Formwork)
