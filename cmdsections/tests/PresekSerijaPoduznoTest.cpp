@@ -9,6 +9,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -302,6 +303,36 @@ TEST_F(PresekSerijaPoduznoTest, SeriesOfTheSameSection)
     EXPECT_DOUBLE_EQ(15, serije[1].m_dRazmak);
     EXPECT_EQ(-1, serije[1].m_nIndeksSipke);
     EXPECT_EQ(10, serije[2].m_nIndeksSipke);
+}
+
+// Radial series join by the centre of their arc.
+TEST_F(PresekSerijaPoduznoTest, RadialSeriesByTheirCentre)
+{
+    auto radijalna = [&](const CTacka& c, double r, double visina)
+    {
+        int err = 0;
+        const CLuk luk(CTacka(c.GetX() - r, c.GetY(), 0), CTacka(c.GetX(), c.GetY() + r, 0),
+                       CTacka(c.GetX() + r, c.GetY(), 0), err);
+        EXPECT_EQ(0, err);
+        CLinijaSerije ls;
+        EXPECT_EQ(1, ls.SetLuk(luk, CToler::gDefltTol));
+        EXPECT_EQ(1, ls.SetDuzinaVisine(visina, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+        ls.SetRadijalno(1, 0, CToler::gDefltTol, 0);
+        EXPECT_EQ(1, ls.GetRadijalno());
+        return Konst(Uzengija(20, visina), ls);
+    };
+    const CId prva = radijalna(T(150, 0), 50, 14);
+    const CId ista = radijalna(T(150, 0), 80, 10);
+    const CId druga = radijalna(T(150, -20), 120, 10);
+    const CPoliLinija3d rez = Rez(T(150, 20), T(150, 140));
+    CArray<double> par;
+    double razmak = 0;
+    ASSERT_EQ(1, Presek(prva, rez, par, razmak));
+    ASSERT_EQ(1, Presek(druga, rez, par, razmak)); // cut, but about another centre
+    par.RemoveAll();
+    ASSERT_EQ(1, Presek(prva, rez, par, razmak));
+    EXPECT_EQ(std::vector<CId>{ista}, Sakupi(prva, rez, par));
+    EXPECT_EQ(4, par.GetSize());
 }
 
 // When the first series' stirrup is a circle nothing is collected.
