@@ -8,6 +8,7 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+class CPoliLinija2d;
 class CPoliLinija3d;
 
 class CMDSECTIONS_API CPodaciSerijeZaPresek
@@ -36,4 +37,7 @@ public:
     // 1 when the straight stirrups form one chain. Otherwise 0 and, with premesti, every
     // record's translation is set so that its stirrup starts at the origin.
     static int ProveriPovezanost(OCArray<CPodaciSerijeZaPresek>& podaci, int premesti);
+    // The flat images of the formwork outlines about the records' stirrups at cover 0; empty
+    // when there is no outline.
+    static void DajOplateU2d(const OCArray<CPodaciSerijeZaPresek>& podaci, OCArray<CPoliLinija2d>& oplate);
 };

@@ -1,6 +1,7 @@
 // The drawn bars that a section line cuts inside a constant or a variable stirrup series in
 // longitudinal section, with their relative heights.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
+#include "cmdsections/engine/PruzanjaSipki.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Serija.h"
@@ -130,39 +131,6 @@ void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(const CDuz& linijaPreseka
                   });
 }
 
-namespace
-{
-// The bar spans of a variable series in drawing coordinates, one per bar of its line.
-OCArray<CDuz> Pruzanja(const COblastSerije& oblast, const CLinijaSerije& ls, const CToler& tol)
-{
-    OCArray<CDuz> pruzanja;
-    CTransform t;
-    ls.GetTransformToKesh(t, tol);
-    CPoliLinija2d kontura, linija;
-    ls.KonturaILinijaUKeshu(oblast, t, kontura, linija, tol);
-    const OCArray<CSegmentLinijeSerije>& segmenti = ls.GetSegmenteLS();
-    CArray<double, double> parametri, naNultoj, naDrugoj;
-    for (int i = 0; i < segmenti.GetSize(); ++i)
-    {
-        const double kraj = i + 1 < segmenti.GetSize() ? segmenti[i + 1].GetPocParam() : 1;
-        for (int k = i == 0 ? 0 : 1; k < segmenti[i].GetBrojKomada(); ++k)
-            parametri.Add(segmenti[i].GetParametarNaKomJeSipka(k, kraj));
-    }
-    OCArray<CDuz2d> sipke;
-    COblastSerije::GetPruzanjaSipki(kontura, linija, parametri, naNultoj, naDrugoj, sipke, tol);
-    CTransform nazad = t;
-    if (!nazad.InvertujTransformaciju()) return pruzanja;
-    for (int i = 0; i < sipke.GetSize(); ++i)
-    {
-        CDuz d(CTacka(sipke[i].GetTeme1().GetX(), sipke[i].GetTeme1().GetY(), 0),
-               CTacka(sipke[i].GetTeme2().GetX(), sipke[i].GetTeme2().GetY(), 0));
-        d.Transformisi(nazad);
-        pruzanja.Add(d);
-    }
-    return pruzanja;
-}
-} // namespace
-
 void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka, const CId& serija,
                                                        OCArray<CId>& sipke, CArray<double>& visine, double a,
                                                        double b, const CToler& tol)
@@ -187,7 +155,7 @@ void CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuPSPod(const CDuz& linijaPreseka
         if (o) mgr.closeobj(o);
         if (!pozicija) return;
     }
-    const OCArray<CDuz> pruzanja = Pruzanja(oblast, ls, tol);
+    const OCArray<CDuz> pruzanja = DajPruzanjaSipki(oblast, ls, tol);
     const double tL = tol.GetTackaToler() / linijaPreseka.Duzina();
     ZaSvakiPresek(linija, linijaPreseka, tol,
                   [&](const CId& id, double u, const CTacka& x, const CPoliLinija3d& poli)

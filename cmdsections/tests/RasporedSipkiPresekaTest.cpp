@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

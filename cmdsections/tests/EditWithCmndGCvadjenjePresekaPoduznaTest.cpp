@@ -1,0 +1,469 @@
+// The extraction preview without its window: loading series, the formwork with per-segment
+// offsets and a slab, folding equal offsets, the group palette and menu, and moving bars along
+// a row.
+#include "cmdsections/EditWithCmndGCvadjenjePresekaPoduzna.h"
+#include "PresekFixture.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "coresvc/Translator.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+namespace EditWithCmndGCvadjenjePresekaPoduznaTests
+{
+namespace
+{
+CTacka T(double x, double y)
+{
+    return CTacka(x, y, 0);
+}
+
+struct Vlasnik : AVlasnikPrikazaVadjenja
+{
+    void PromenjenIzborSegmenta(bool) override { ++segment; }
+    void PromenjenIzborSipke() override { ++sipka; }
+    void SipkaPodKursorom(const CId& p, int) override { podKursorom = p; }
+    void PromenjeneSkupine() override { ++skupine; }
+    int segment = 0, sipka = 0, skupine = 0;
+    CId podKursorom;
+};
+
+class Prikaz : public CEditWithCmndGCvadjenjePresekaPoduzna
+{
+public:
+    using CEditWithCmndGCvadjenjePresekaPoduzna::GetGC;
+    ~Prikaz() override
+    {
+        if (m_hWnd) DestroyWindow();
+    }
+};
+
+// The beam: Ø8 stirrups of axis 24 x 44 in a constant series, four Ø16 bars at the bottom and
+// two Ø12 at the top.
+class PrikazVadjenjaTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        const CGeometrijaSipke g(Poli({T(0, 44), T(0, 0), T(24, 0), T(24, 44), T(0, 44)}));
+        m_serija = Serija(Pozicija(L"B500B", L"8", &g));
+        m_p16 = Pozicija(L"B500B", L"16");
+        m_fi16 = Sipka(m_p16, 4);
+        m_fi12 = Sipka(Pozicija(L"B500B", L"12"), 2);
+        m_prikaz.m_pVlasnik = &m_vlasnik;
+    }
+
+    CId Serija(const CId& pozicija)
+    {
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetUgao(-std::numbers::pi / 2);
+        return U(pozicija, 1, s);
+    }
+    CId Sipka(const CId& pozicija, int kolicina)
+    {
+        auto* s = new CSipka;
+        s->SetKolicina(kolicina);
+        return U(pozicija, 0, s);
+    }
+
+    void Ucitaj(const CId& serija, bool sipke = true)
+    {
+        OCArray<CPodaciSerijeZaPresek> serije;
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = serija;
+        serije.Add(r);
+        OCArray<CId> ids;
+        CArray<double> h;
+        if (sipke)
+        {
+            ids.Add(m_fi16);
+            h.Add(1.2 / 44);
+            ids.Add(m_fi12);
+            h.Add(43.0 / 44);
+        }
+        m_prikaz.PostaviSerije(serije, ids, h);
+        m_prikaz.OsveziRaspored(1, 0);
+    }
+
+    // The positions of the row's places in order.
+    std::vector<CId> Red(int p) const
+    {
+        std::vector<CId> r;
+        for (int i = 0; i < m_prikaz.DajTacke().GetSize(); ++i)
+        {
+            const CPodaciTackeZaCrtanje& t = m_prikaz.DajTacke()[i];
+            if (t.m_nRed != p) continue;
+            if (static_cast<int>(r.size()) <= t.m_nIndeksURedu) r.resize(t.m_nIndeksURedu + 1);
+            r[t.m_nIndeksURedu] = t.m_idPozicije;
+        }
+        return r;
+    }
+    int Tacka(int red, int mesto) const
+    {
+        for (int i = 0; i < m_prikaz.DajTacke().GetSize(); ++i)
+            if (m_prikaz.DajTacke()[i].m_nRed == red && m_prikaz.DajTacke()[i].m_nIndeksURedu == mesto)
+                return i;
+        return -1;
+    }
+
+    Prikaz m_prikaz;
+    Vlasnik m_vlasnik;
+    CId m_serija, m_p16, m_fi16, m_fi12;
+};
+
+TEST_F(PrikazVadjenjaTest, LoadingTheBeam)
+{
+    Ucitaj(m_serija);
+    EXPECT_FALSE(m_prikaz.JePosebanPresek());
+    ASSERT_EQ(1, m_prikaz.DajUzengije().GetSize());
+    ASSERT_EQ(1, m_prikaz.DajDebljine().GetSize());
+    EXPECT_NEAR(0.8, m_prikaz.DajDebljine()[0], 1e-9);
+    EXPECT_EQ(6, m_prikaz.DajTacke().GetSize());
+    EXPECT_EQ(-1, m_prikaz.DajIzabranuTacku());
+}
+
+TEST_F(PrikazVadjenjaTest, SingleCircularSeriesIsACircle)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    Ucitaj(Serija(Pozicija(L"B500B", L"8", &krug)), false);
+    EXPECT_TRUE(m_prikaz.JePosebanPresek());
+    EXPECT_NEAR(30, m_prikaz.DajPrecnikKruga(), 1e-9);
+    m_prikaz.IzaberiTacku(0);
+    EXPECT_EQ(-1, m_prikaz.DajIzabranuTacku());
+    EXPECT_TRUE(m_prikaz.StavkeMenija().empty());
+}
+
+// A spiral: one stirrup polyline of its section and its diameter, one record holding it, and
+// its formwork the circle about it.
+TEST_F(PrikazVadjenjaTest, SpiralIsOneSection)
+{
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    const CId spirala = Sipka(Pozicija(L"B500B", L"8", &g), 1);
+    OCArray<CId> sipke;
+    sipke.Add(m_fi16);
+    m_prikaz.PostaviSpiralu(spirala, sipke, CArray<double>());
+    EXPECT_TRUE(m_prikaz.JePosebanPresek());
+    ASSERT_EQ(1, m_prikaz.DajUzengije().GetSize());
+    ASSERT_EQ(1, m_prikaz.DajDebljine().GetSize());
+    EXPECT_NEAR(0.8, m_prikaz.DajDebljine()[0], 1e-9);
+    ASSERT_EQ(1, m_prikaz.DajSerije().GetSize());
+    EXPECT_EQ(spirala, m_prikaz.DajSerije()[0].m_idSerije);
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 2, 1, 0, 0, 0, 0, 0));
+    ASSERT_GT(m_prikaz.DajOplate().GetSize(), 0);
+    CGabarit o = m_prikaz.DajOplate()[0].GetGabarit();
+    for (int i = 1; i < m_prikaz.DajOplate().GetSize(); ++i)
+        o.Prosiri(m_prikaz.DajOplate()[i].GetGabarit());
+    EXPECT_NEAR(m_prikaz.DajUzengije()[0].GetGabarit().GetDeltaX() + 4, o.GetDeltaX(), 1e-6);
+}
+
+// Not drawn: everything empty and 1; reset: one zero per segment; at a = 3 the outline lies
+// 3 outside the stirrup axis; offsets fewer than the segments or a slab without thickness: 0.
+TEST_F(PrikazVadjenjaTest, Formwork)
+{
+    Ucitaj(m_serija);
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 1, 0, 0, 0, 0, 0));
+    ASSERT_EQ(1, m_prikaz.DajOplate().GetSize());
+    const int n = m_prikaz.DajOplate()[0].BrojSegmenata();
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(n, m_prikaz.DajOfsete().GetSize());
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(0, m_prikaz.DajOfsete()[i]);
+    const CGabarit& g = m_prikaz.DajKonacnuOplatu()[0].GetGabarit();
+    EXPECT_NEAR(30, g.GetDeltaX(), 1e-6);
+    EXPECT_NEAR(50, g.GetDeltaY(), 1e-6);
+
+    // The offsets address the outline's segments in order (its corners are arcs); zeros keep
+    // it, a slab without thickness fails, and so does an extra cover the outline's arcs cannot
+    // follow.
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+    EXPECT_NEAR(30, m_prikaz.DajKonacnuOplatu()[0].GetGabarit().GetDeltaX(), 1e-6);
+    EXPECT_EQ(0, m_prikaz.IzracunajOplatu(1, 3, 0, 1, 0, 0, 0, 0));
+    m_prikaz.PostaviOfset(0, 0, 2);
+    m_prikaz.PostaviOfset(0, 2, 1);
+    EXPECT_EQ(2, m_prikaz.DajOfset(0, 0));
+    EXPECT_EQ(0, m_prikaz.DajOfset(0, 1));
+    EXPECT_EQ(1, m_prikaz.DajOfset(0, 2));
+    EXPECT_EQ(0, m_prikaz.DajOfset(0, n)); // past the last segment
+    EXPECT_EQ(0, m_prikaz.DajOfset(1, 0)); // no such outline
+    EXPECT_EQ(0, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+
+    CArray<double, double> malo;
+    malo.Add(1);
+    m_prikaz.PostaviOfsete(malo);
+    EXPECT_EQ(0, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+
+    m_prikaz.IzaberiSegment(0, 1, true);
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(0, 3, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(0, m_prikaz.DajOplate().GetSize());
+    EXPECT_EQ(0, m_prikaz.DajKonacnuOplatu().GetSize());
+    EXPECT_EQ(0, m_prikaz.DajOfsete().GetSize());
+    EXPECT_EQ(-1, m_prikaz.DajIzabraniSegment());
+
+    // An empty remembered array gives a zero per segment.
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 1, 0, 0, 0, 0, 0));
+    m_prikaz.PostaviOfsete(CArray<double, double>());
+    EXPECT_EQ(n, m_prikaz.DajOfsete().GetSize());
+}
+
+TEST_F(PrikazVadjenjaTest, FoldingEqualOffsets)
+{
+    Ucitaj(m_serija);
+    ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 1, 0, 0, 0, 0, 0));
+    const int n = m_prikaz.DajOfsete().GetSize();
+    const struct
+    {
+        const char* ime;
+        double prvi, ostali;
+        int odgovor;
+        double a, ofset;
+    } slucajevi[] = {
+        {"all zero", 0, 0, 0, 3, 0},
+        {"all 1.5", 1.5, 1.5, 0, 4.5, 0},
+        {"all -1", -1, -1, 0, 2, 0},
+        {"unequal", 1, 0, 1, 3, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CArray<double, double> o;
+        o.Add(s.prvi);
+        for (int i = 1; i < n; ++i)
+            o.Add(s.ostali);
+        m_prikaz.PostaviOfsete(o);
+        double a = 3;
+        EXPECT_EQ(s.odgovor, m_prikaz.SaberiOfsete(a));
+        EXPECT_DOUBLE_EQ(s.a, a);
+        EXPECT_DOUBLE_EQ(s.ofset, m_prikaz.DajOfset(0, 0));
+    }
+}
+
+TEST(PrikazVadjenjaPaleta, GroupColoursAgainstTheBackground)
+{
+    const std::vector<unsigned long> tamna =
+        CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(RGB(128, 0, 0));
+    ASSERT_EQ(20u, tamna.size());
+    EXPECT_EQ(RGB(0, 128, 0), tamna[6]);
+    EXPECT_EQ(RGB(255, 0, 0), tamna[20 % tamna.size()]);
+    for (unsigned long c : tamna)
+        EXPECT_NE(RGB(128, 0, 0), c);
+    EXPECT_EQ(21u, CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(RGB(50, 50, 50)).size());
+    // (255,0,0) lies 96 from (159,0,0) and stays, 95 from (160,0,0) and goes.
+    const std::vector<unsigned long> p159 =
+        CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(RGB(159, 0, 0));
+    ASSERT_EQ(20u, p159.size());
+    EXPECT_EQ(RGB(255, 0, 0), p159[0]);
+    const std::vector<unsigned long> p160 =
+        CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(RGB(160, 0, 0));
+    ASSERT_EQ(19u, p160.size());
+    EXPECT_EQ(RGB(0, 255, 0), p160[0]);
+}
+
+TEST(PrikazVadjenjaSkupine, NewGroupTakesTheSmallestMissing)
+{
+    const struct
+    {
+        std::vector<int> skupine;
+        int nova;
+    } slucajevi[] = {{{}, 0}, {{0}, 1}, {{0, 2}, 1}, {{1, 2}, 0}, {{0, 1, 2}, 3}};
+    for (const auto& s : slucajevi)
+    {
+        CArray<int> a;
+        for (int g : s.skupine)
+            a.Add(g);
+        EXPECT_EQ(s.nova, CEditWithCmndGCvadjenjePresekaPoduzna::NovaSkupina(a)) << s.skupine.size();
+    }
+}
+
+// The menu of a bar: join the other groups, a new group while its own has several members,
+// clear all while there are several; the commands change the engine's groups.
+TEST_F(PrikazVadjenjaTest, GroupMenu)
+{
+    Ucitaj(m_serija);
+    int a = -1;
+    for (int i = 0; i < m_prikaz.DajTacke().GetSize() && a < 0; ++i)
+        if (m_prikaz.DajTacke()[i].m_idPozicije == m_p16) a = i;
+    ASSERT_GE(a, 0);
+    const int red = m_prikaz.DajTacke()[a].m_nRed, mesto = m_prikaz.DajTacke()[a].m_nIndeksURedu;
+    m_prikaz.IzaberiTacku(a);
+    EXPECT_EQ(1, m_vlasnik.sipka);
+    std::vector<SStavkaMenija> m = m_prikaz.StavkeMenija();
+    ASSERT_EQ(1u, m.size());
+    EXPECT_EQ(15111u, m[0].m_nKomanda);
+    EXPECT_EQ(CString(L"Nova grupa"), m[0].m_strTekst);
+    ASSERT_TRUE(m_prikaz.IzvrsiKomandu(15111));
+    EXPECT_EQ(1, m_vlasnik.skupine);
+    const int a2 = Tacka(red, mesto);
+    ASSERT_GE(a2, 0);
+    EXPECT_EQ(1, m_prikaz.DajTacke()[a2].m_nSkupina);
+
+    // Another Ø16 bar, still in group 0 with two more.
+    int b = -1;
+    for (int i = 0; i < m_prikaz.DajTacke().GetSize() && b < 0; ++i)
+        if (m_prikaz.DajTacke()[i].m_idPozicije == m_p16 && m_prikaz.DajTacke()[i].m_nSkupina == 0) b = i;
+    ASSERT_GE(b, 0);
+    m_prikaz.IzaberiTacku(b);
+    m = m_prikaz.StavkeMenija();
+    ASSERT_EQ(3u, m.size());
+    EXPECT_EQ(15111u, m[0].m_nKomanda);
+    EXPECT_NE(-1, m[0].m_strTekst.Find(L" II"));
+    EXPECT_EQ(15112u, m[1].m_nKomanda);
+    EXPECT_EQ(15113u, m[2].m_nKomanda);
+    EXPECT_FALSE(m_prikaz.IzvrsiKomandu(15114));
+    ASSERT_TRUE(m_prikaz.IzvrsiKomandu(15113));
+    for (int i = 0; i < m_prikaz.DajTacke().GetSize(); ++i)
+        EXPECT_EQ(0, m_prikaz.DajTacke()[i].m_nSkupina) << i;
+}
+
+// The first bar back or the last forward changes nothing; to the end from place 0 carries the
+// bar to the last place and moves the others down by one; the selection follows.
+TEST_F(PrikazVadjenjaTest, MovingBarsAlongARow)
+{
+    Ucitaj(m_serija);
+    int red = -1;
+    for (int i = 0; i < m_prikaz.DajTacke().GetSize() && red < 0; ++i)
+        if (m_prikaz.DajTacke()[i].m_idPozicije == m_p16) red = m_prikaz.DajTacke()[i].m_nRed;
+    const std::vector<CId> pre = Red(red);
+    const int n = static_cast<int>(pre.size());
+    ASSERT_EQ(4, n);
+
+    m_prikaz.IzaberiTacku(Tacka(red, 0));
+    m_prikaz.PomeriSipku(1);
+    m_prikaz.PomeriSipku(0);
+    EXPECT_EQ(pre, Red(red));
+    m_prikaz.IzaberiTacku(Tacka(red, n - 1));
+    m_prikaz.PomeriSipku(2);
+    EXPECT_EQ(pre, Red(red));
+
+    m_prikaz.IzaberiTacku(Tacka(red, 0));
+    m_prikaz.PomeriSipku(3);
+    EXPECT_EQ(Tacka(red, n - 1), m_prikaz.DajIzabranuTacku());
+    std::vector<CId> ocekivano(pre.begin() + 1, pre.end());
+    ocekivano.push_back(pre[0]);
+    EXPECT_EQ(ocekivano, Red(red));
+
+    m_prikaz.PomeriSipku(1);
+    EXPECT_EQ(Tacka(red, n - 2), m_prikaz.DajIzabranuTacku());
+}
+// In a window: the formwork and the stirrup drawn, a click on a bar selects it, one elsewhere
+// clears it, a click on a formwork segment selects it (again: it goes on to the bars), the bar
+// under the cursor is told, and the right click's menu makes a new group.
+class PrikazUProzoru : public PrikazVadjenjaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PrikazVadjenjaTest::SetUp());
+        ASSERT_TRUE(
+            m_dijalog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr));
+        ASSERT_TRUE(m_prikaz.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 300), &m_dijalog, 1105));
+        Ucitaj(m_serija);
+        ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 1, 0, 0, 0, 0, 0));
+        m_prikaz.SetZoomAllGabarit(1);
+        ui::test::Paint(m_prikaz.m_hWnd);
+    }
+    void TearDown() override
+    {
+        m_prikaz.DestroyWindow();
+        m_dijalog.DestroyWindow();
+        PrikazVadjenjaTest::TearDown();
+    }
+    CPoint Ekran(const CTacka& t)
+    {
+        CCmndGfxContext* gc = m_prikaz.GetGC();
+        return gc->ToDisplayDevice(gc->GetMapping2d3d().ToDrawing2d(t));
+    }
+    int Broj(COLORREF c)
+    {
+        HDC dc = ui::test::ComposeWindow(m_prikaz.m_hWnd);
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                n += ::GetPixel(dc, x, y) == c;
+        DeleteDC(dc);
+        return n;
+    }
+    void Klik(CPoint q, ui::test::Button b = ui::test::Button::Left)
+    {
+        ui::test::MouseClick(m_prikaz.m_hWnd, POINT{q.x, q.y}, b, 0);
+    }
+    CWnd m_dijalog;
+};
+
+TEST_F(PrikazUProzoru, DrawingAndSelection)
+{
+    const auto& d = gEntDrawSett.getR().m_Dijalog;
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_NormalnaLinija)), 0);
+    EXPECT_GT(Broj(AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaUzengije)), 0);
+    EXPECT_EQ(0, Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)));
+
+    const CPoint bar = Ekran(m_prikaz.DajTacke()[0].m_tacka);
+    Klik(bar);
+    EXPECT_EQ(0, m_prikaz.DajIzabranuTacku());
+    EXPECT_EQ(1, m_vlasnik.sipka);
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)), 0);
+    Klik(CPoint(150, 2));
+    EXPECT_EQ(-1, m_prikaz.DajIzabranuTacku());
+    EXPECT_EQ(2, m_vlasnik.sipka);
+
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, m_prikaz.DajOplate()[0].GetSegment(0, duz, luk, CToler::gDefltTol));
+    const CPoint segment = Ekran(duz.SrednjaTacka());
+    const int obavesten = m_vlasnik.segment;
+    Klik(segment);
+    EXPECT_EQ(0, m_prikaz.DajIzabranuOplatu());
+    EXPECT_EQ(0, m_prikaz.DajIzabraniSegment());
+    EXPECT_EQ(obavesten + 1, m_vlasnik.segment);
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_GT(Broj(static_cast<COLORREF>(d.m_SelektovanaLinija)), 0);
+    Klik(segment);
+    EXPECT_EQ(0, m_prikaz.DajIzabraniSegment());
+    EXPECT_EQ(obavesten + 1, m_vlasnik.segment);
+
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
+    EXPECT_EQ(m_prikaz.DajTacke()[0].m_idPozicije, m_vlasnik.podKursorom);
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{150, 2});
+    EXPECT_TRUE(m_vlasnik.podKursorom.IsNull());
+}
+
+TEST_F(PrikazUProzoru, RightClickMenu)
+{
+    const CPoint bar = Ekran(m_prikaz.DajTacke()[0].m_tacka);
+    const int red = m_prikaz.DajTacke()[0].m_nRed, mesto = m_prikaz.DajTacke()[0].m_nIndeksURedu;
+    gPyLang.Do(L"Nova grupa"); // the untranslated notice comes before the driver
+    {
+        ui::test::Driver meni;
+        meni.ExpectMenu(-1);
+        Klik(bar, ui::test::Button::Right);
+        EXPECT_EQ(0u, meni.Pending());
+        EXPECT_EQ(0, m_vlasnik.skupine);
+        meni.ExpectMenu(0); // "Nova grupa": the bar's group has several members
+        Klik(bar, ui::test::Button::Right);
+        EXPECT_EQ(0u, meni.Pending());
+        EXPECT_TRUE(meni.Failures().empty());
+    }
+    EXPECT_EQ(1, m_vlasnik.skupine);
+    const int i = Tacka(red, mesto);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(1, m_prikaz.DajTacke()[i].m_nSkupina);
+}
+} // namespace
+} // namespace EditWithCmndGCvadjenjePresekaPoduznaTests
