@@ -122,9 +122,8 @@ void UzmiDuzinu(int korak, double metaraPoJedinici)
 }
 
 // The position of the dialog's input, not yet in a formwork.
-std::unique_ptr<CPozicijaMreze> NovaPozicija()
+std::unique_ptr<CPozicijaMreze> NovaPozicija(const SZadnjiUnosMreza& z)
 {
-    const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
     auto p = std::make_unique<CPozicijaMreze>();
     p->SetRedniBroj(z.m_nRedniBroj);
     p->PostaviStrDodatnuOznaku(z.m_strDodatnaOznaka);
@@ -147,49 +146,6 @@ std::unique_ptr<CPozicijaMreze> NovaPozicija()
     p->SetDB(z.m_dDB);
     p->SetDL(z.m_dDL);
     return p;
-}
-
-// The formwork's position of the entered ordinal, else the new one or, when the user takes it,
-// an equal one; the null id when the formwork refuses the new one.
-CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata)
-{
-    const int redniBroj = gZadnjiUnosPojedinacneMreze.m_nRedniBroj;
-    std::unique_ptr<AObjectIdArray> pozicije(oplata.ObjectArrayW(1));
-    CId nadjena;
-    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
-        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i))))
-        {
-            if (p->GetRedniBroj() == redniBroj) nadjena = pozicije->DajId(i);
-            mgr.closeobj(p);
-        }
-    if (!nadjena.IsNull()) return nadjena;
-
-    std::unique_ptr<CPozicijaMreze> nova = NovaPozicija();
-    if (CFunkcionalnost::getR().m_Mreza.m_bPostojecaPozicija)
-    {
-        const int i = oplata.NadjiJednakuPozicijuMreze(nova.get());
-        const CId jednaka = pozicije->DajId(i);
-        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(jednaka)))
-        {
-            const int broj = p->GetRedniBroj();
-            mgr.closeobj(p);
-            CString pitanje;
-            pitanje.Format(L"$$%s %d.\r\n%s", gPyLang.Do(L"Zadata pozicija vec postoji, broj"), broj,
-                           gPyLang.Do(L"Da li zelite da iskoristite postojecu poziciju ?"));
-            if (CStavrixMessageBox::MessageBoxW(pitanje, ZA_PREVOD(L"Upozorenje"),
-                                                MB_YESNO | MB_ICONQUESTION) == IDYES)
-                return jednaka;
-        }
-    }
-    return pozicije->DodajNovi(nova.release(), mgr);
-}
-
-bool Izotropna(const CPozicijaMreze& p)
-{
-    const CKarakteristikeMreze* m2 = p.GetKarakteristikeMreze2();
-    const CKarakteristikeMreze* m3 = p.GetKarakteristikeMreze3();
-    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) &&
-           (!m3 || m3->IsIzotropna());
 }
 
 // The new mesh of the dialog's input on the placed sheet, tiled with the position's sheets.
@@ -218,7 +174,7 @@ bool Izotropna(const CPozicijaMreze& p)
     ref.SetPravacNagiba(s.m_nPravacNagiba);
 
     CPodaciPoplocavanja& pop = m->GetPoplocavanje();
-    pop.SetIzotropna(Izotropna(pozicija) ? 1 : 0);
+    pop.SetIzotropna(IzotropnaPozicija(pozicija) ? 1 : 0);
     pop.SetDB(z.m_dDB);
     pop.SetDL(z.m_dDL);
     pop.SetToler(0.0);
@@ -256,7 +212,7 @@ void Kreiraj(K& k)
     d->SetTekucaOplata(idOplata);
     mgr.closeobj(d);
 
-    const CId idPozicija = PozicijaZaMrezu(mgr, *o);
+    const CId idPozicija = PozicijaZaMrezu(mgr, *o, z);
     gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
     gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
     gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
@@ -289,6 +245,47 @@ void Kreiraj(K& k)
     }
 }
 } // namespace
+
+CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata, const SZadnjiUnosMreza& z)
+{
+    const int redniBroj = z.m_nRedniBroj;
+    std::unique_ptr<AObjectIdArray> pozicije(oplata.ObjectArrayW(1));
+    CId nadjena;
+    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i))))
+        {
+            if (p->GetRedniBroj() == redniBroj) nadjena = pozicije->DajId(i);
+            mgr.closeobj(p);
+        }
+    if (!nadjena.IsNull()) return nadjena;
+
+    std::unique_ptr<CPozicijaMreze> nova = NovaPozicija(z);
+    if (CFunkcionalnost::getR().m_Mreza.m_bPostojecaPozicija)
+    {
+        const int i = oplata.NadjiJednakuPozicijuMreze(nova.get());
+        const CId jednaka = pozicije->DajId(i);
+        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(jednaka)))
+        {
+            const int broj = p->GetRedniBroj();
+            mgr.closeobj(p);
+            CString pitanje;
+            pitanje.Format(L"$$%s %d.\r\n%s", gPyLang.Do(L"Zadata pozicija vec postoji, broj"), broj,
+                           gPyLang.Do(L"Da li zelite da iskoristite postojecu poziciju ?"));
+            if (CStavrixMessageBox::MessageBoxW(pitanje, ZA_PREVOD(L"Upozorenje"),
+                                                MB_YESNO | MB_ICONQUESTION) == IDYES)
+                return jednaka;
+        }
+    }
+    return pozicije->DodajNovi(nova.release(), mgr);
+}
+
+bool IzotropnaPozicija(const CPozicijaMreze& p)
+{
+    const CKarakteristikeMreze* m2 = p.GetKarakteristikeMreze2();
+    const CKarakteristikeMreze* m3 = p.GetKarakteristikeMreze3();
+    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) &&
+           (!m3 || m3->IsIzotropna());
+}
 
 void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& k)
 {

@@ -3,6 +3,12 @@
 #pragma once
 
 #include "cmdmeshes/JigRefTabla.h"
+#include "entitystore/Id.h"
+
+class CBaseManager;
+class COplata;
+class CPozicijaMreze;
+struct SZadnjiUnosMreza;
 
 struct SKomandaPojedinacneMreze
 {
@@ -36,3 +42,9 @@ struct SKomandaPojedinacneMreze
 
 // Runs one placement from the dialog to the created mesh; every way out ends in ekKraj.
 void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& komanda);
+
+// The formwork's position of the input's ordinal, else the new one of the input or, when the
+// user takes it, an equal one; the null id when the formwork refuses the new one.
+CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata, const SZadnjiUnosMreza& z);
+// Every typical mesh of the position is isotropic (a missing one counts as isotropic).
+bool IzotropnaPozicija(const CPozicijaMreze& p);
