@@ -40,27 +40,6 @@ void NemaOplate()
     CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna oplata."), ZA_PREVOD(L"Greska"), kGreska);
 }
 
-// The x and y axes of the current coordinate system as they lie in the plane: false when
-// either is null or both lie in one line. On success x is a unit vector and y the unit vector
-// square to it on y's side.
-bool OsePogleda(CVektor2d& x, CVektor2d& y)
-{
-    const CToler& tol = CToler::gDefltTol;
-    const CTransform uProstor = CTransform::GetConvert2dTo3d();
-    CVektor X(1, 0, 0), Y(0, 1, 0);
-    X.Transformisi(uProstor);
-    Y.Transformisi(uProstor);
-    x = X.To2d();
-    y = Y.To2d();
-    if (x.IsNull(tol) || y.IsNull(tol)) return false;
-    x.Normalizuj(tol);
-    y.Normalizuj(tol);
-    if (!(std::fabs(x.GetX() * y.GetY() - x.GetY() * y.GetX()) > tol.GetTackaToler())) return false;
-    const CVektor2d upravan(-x.GetY(), x.GetX());
-    y = upravan.GetX() * y.GetX() + upravan.GetY() * y.GetY() > 0 ? upravan : upravan * -1.0;
-    return true;
-}
-
 // Step 11: the view check, then the reference sheet; the next step.
 int RefTabla(K& k)
 {
@@ -246,6 +225,26 @@ void Kreiraj(K& k)
 }
 } // namespace
 
+bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CTransform uProstor = CTransform::GetConvert2dTo3d();
+    CVektor X(1, 0, 0), Y(0, 1, 0);
+    X.Transformisi(uProstor);
+    Y.Transformisi(uProstor);
+    X.Transformisi(uRavan);
+    Y.Transformisi(uRavan);
+    x = X.To2d();
+    y = Y.To2d();
+    if (x.IsNull(tol) || y.IsNull(tol)) return false;
+    x.Normalizuj(tol);
+    y.Normalizuj(tol);
+    if (!(std::fabs(x.GetX() * y.GetY() - x.GetY() * y.GetX()) > tol.GetTackaToler())) return false;
+    const CVektor2d upravan(-x.GetY(), x.GetX());
+    y = upravan.GetX() * y.GetX() + upravan.GetY() * y.GetY() > 0 ? upravan : upravan * -1.0;
+    return true;
+}
+
 CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata, const SZadnjiUnosMreza& z)
 {
     const int redniBroj = z.m_nRedniBroj;
@@ -326,26 +325,28 @@ void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& k)
     gZadnjiUnosPojedinacneMreze.m_bPonovoOtvoren = false;
 }
 
-namespace KomandeMreza
-{
-void CMreza()
+bool MrezeSeMoguPostaviti(CBaseManager& mgr, SZadnjiUnosMreza& z)
 {
     if (gBazaTipskihMreza.GetSize() == 0)
     {
         CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna tipska mreza u bazi tipskih mreza."),
                                         ZA_PREVOD(L"Greska"), kGreska);
-        return;
+        return false;
     }
-    CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
     const bool imaOplata = d && std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->BrojElemenata() > 0;
-    if (d) gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+    if (d) z.m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
     mgr.closeobj(d);
-    if (!imaOplata)
-    {
-        NemaOplate();
-        return;
-    }
+    if (!imaOplata) NemaOplate();
+    return imaOplata;
+}
+
+namespace KomandeMreza
+{
+void CMreza()
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    if (!MrezeSeMoguPostaviti(mgr, gZadnjiUnosPojedinacneMreze)) return;
     SKomandaPojedinacneMreze komanda(CTransform::GetConvert2dTo3d(),
                                      gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici);
     PokreniPojedinacnuMrezu(komanda);

@@ -28,17 +28,6 @@
 
 namespace
 {
-const UINT kGreska = MB_OK | MB_ICONERROR;
-
-// An axis of the current coordinate system as it lies in the area's plane.
-CVektor2d OsaURavni(const CVektor& osa, const CTransform& uRavan)
-{
-    CVektor v = osa;
-    v.Transformisi(CTransform::GetConvert2dTo3d());
-    v.Transformisi(uRavan);
-    return v.To2d();
-}
-
 // The reference sheet of the record and its tiling options on the mesh.
 void RefTablaIPoplocavanje(const SZadnjiUnosMreza& z, ::CMreza& m)
 {
@@ -69,22 +58,8 @@ int Oblast(::CMreza& uzorak)
     const CKarakteristikeMreze t = gBazaTipskihMreza.GetZadnjaIzabrana();
     const double u = z.m_dMetaraPoJedinici;
 
-    const CToler& tol = CToler::gDefltTol;
-    CVektor2d x = OsaURavni(CVektor(1, 0, 0), oblast.GetInvTransform());
-    CVektor2d y = OsaURavni(CVektor(0, 1, 0), oblast.GetInvTransform());
-    bool moguca = !x.IsNull(tol) && !y.IsNull(tol);
-    if (moguca)
-    {
-        x.Normalizuj(tol);
-        y.Normalizuj(tol);
-        if (!(std::fabs(x.GetX() * y.GetY() - x.GetY() * y.GetX()) > tol.GetTackaToler()))
-            moguca = false;
-        else
-        {
-            const CVektor2d upravan(-x.GetY(), x.GetX());
-            y = upravan.GetX() * y.GetX() + upravan.GetY() * y.GetY() > 0 ? upravan : upravan * -1.0;
-        }
-    }
+    CVektor2d x, y;
+    const bool moguca = OsePogleda(x, y, oblast.GetInvTransform());
 
     z.CitajIzRegistra();
     z.m_oblast = oblast;
@@ -238,24 +213,9 @@ namespace KomandeMreza
 void SMreza()
 {
     SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
-    if (gBazaTipskihMreza.GetSize() == 0)
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna tipska mreza u bazi tipskih mreza."),
-                                        ZA_PREVOD(L"Greska"), kGreska);
-        return;
-    }
-    CBaseManager mgr(nullptr, etlLevel1);
-    const CDokument* d = CDokument::getR(mgr);
-    const bool imaOplata = d && std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->BrojElemenata() > 0;
-    if (d) z.m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-    mgr.closeobj(d);
     // The dialog lists the formworks: without one there is nothing to place into.
-    if (!imaOplata)
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna oplata."), ZA_PREVOD(L"Greska"),
-                                        kGreska);
-        return;
-    }
+    CBaseManager mgr(nullptr, etlLevel1);
+    if (!MrezeSeMoguPostaviti(mgr, z)) return;
     z.m_transformacija = CTransform::GetConvert2dTo3d();
     int korak = eksPocetak;
     PostaviMrezeUOblasti(korak);
