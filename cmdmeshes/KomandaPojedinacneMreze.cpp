@@ -210,9 +210,13 @@ void Kreiraj(K& k)
         mgr.closeobj(p);
     }
     mgr.closeobj(o);
-    if (idMreza.IsNull()) return;
+    if (!idMreza.IsNull()) NovaMrezaUCrtezu(mgr, idPozicija, idMreza);
+}
+} // namespace
 
-    if ((d = CDokument::getW(mgr)) != nullptr)
+void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza)
+{
+    if (CDokument* d = CDokument::getW(mgr))
     {
         d->SetTekucaPozicijaMreze(idPozicija);
         mgr.closeobj(d);
@@ -223,7 +227,6 @@ void Kreiraj(K& k)
         mgr.closeent(m);
     }
 }
-} // namespace
 
 bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan)
 {

@@ -54,5 +54,8 @@ bool MrezeSeMoguPostaviti(CBaseManager& mgr, SZadnjiUnosMreza& z);
 // when neither is null). On success x is a unit vector and y the unit vector square to it on
 // y's side.
 bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan = CTransform());
+// A mesh just added to the position: the position becomes the current one and the mesh's
+// cutting indices are numbered.
+void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza);
 // Every typical mesh of the position is isotropic (a missing one counts as isotropic).
 bool IzotropnaPozicija(const CPozicijaMreze& p);

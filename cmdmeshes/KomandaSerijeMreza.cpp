@@ -150,17 +150,7 @@ bool Kreiraj(::CMreza& m)
     mgr.closeobj(p);
     mgr.closeobj(o);
     if (idMreza.IsNull()) return true;
-
-    if ((d = CDokument::getW(mgr)) != nullptr)
-    {
-        d->SetTekucaPozicijaMreze(idPozicija);
-        mgr.closeobj(d);
-    }
-    if (auto* e = dynamic_cast<::CMreza*>(mgr.getentW(idMreza)))
-    {
-        e->GenerisiIndexeSecenja();
-        mgr.closeent(e);
-    }
+    NovaMrezaUCrtezu(mgr, idPozicija, idMreza);
     if (novaOznaka) mgr.deepObjRedraw(idPozicija);
     return true;
 }
