@@ -133,9 +133,7 @@ void PrimeniOplatu(CBaseManager& mgr, CDokument& d, const OCArray<CId>& ids)
             cilj = pozicije->DodajNovi(NovaPozicija(z), mgr);
             o->ZaprljaneTablice(COplata::evtMreze);
         }
-        gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
-        gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
-        gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+        ZapamtiTipove(z);
     }
     for (int i = 0; i < ids.GetSize(); ++i)
     {

@@ -178,23 +178,14 @@ void Kreiraj(K& k)
 {
     const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
     CBaseManager mgr(nullptr, etlLevel1);
-    CDokument* d = CDokument::getW(mgr);
-    if (!d) return;
-    const CId idOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(z.m_nOplata);
-    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplata));
+    COplata* o = IzabranaOplata(mgr, z);
     if (!o)
     {
-        mgr.closeobj(d);
         NemaOplate();
         return;
     }
-    d->SetTekucaOplata(idOplata);
-    mgr.closeobj(d);
-
     const CId idPozicija = PozicijaZaMrezu(mgr, *o, z);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+    ZapamtiTipove(z);
 
     const CRefTablaSample& s = k.m_jig.m_sample;
     CPoliLinija3d obris(s.Obris(), CToler::gDefltTol);
@@ -213,6 +204,24 @@ void Kreiraj(K& k)
     if (!idMreza.IsNull()) NovaMrezaUCrtezu(mgr, idPozicija, idMreza);
 }
 } // namespace
+
+COplata* IzabranaOplata(CBaseManager& mgr, const SZadnjiUnosMreza& z)
+{
+    CDokument* d = CDokument::getW(mgr);
+    if (!d) return nullptr;
+    const CId idOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(z.m_nOplata);
+    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplata));
+    if (o) d->SetTekucaOplata(idOplata);
+    mgr.closeobj(d);
+    return o;
+}
+
+void ZapamtiTipove(const SZadnjiUnosMreza& z)
+{
+    gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
+    gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
+    gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+}
 
 void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza)
 {

@@ -54,6 +54,11 @@ bool MrezeSeMoguPostaviti(CBaseManager& mgr, SZadnjiUnosMreza& z);
 // when neither is null). On success x is a unit vector and y the unit vector square to it on
 // y's side.
 bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan = CTransform());
+// The formwork of the input's index, open for write and made the current one; null when the
+// document has no such formwork.
+COplata* IzabranaOplata(CBaseManager& mgr, const SZadnjiUnosMreza& z);
+// The input's typical meshes become the base's last chosen ones.
+void ZapamtiTipove(const SZadnjiUnosMreza& z);
 // A mesh just added to the position: the position becomes the current one and the mesh's
 // cutting indices are numbered.
 void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza);

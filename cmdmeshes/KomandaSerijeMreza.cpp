@@ -94,22 +94,10 @@ bool Kreiraj(::CMreza& m)
     SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
     CWaitCursor cekanje;
     CBaseManager mgr(nullptr, etlLevel1);
-    CDokument* d = CDokument::getW(mgr);
-    if (!d) return false;
-    const CId idOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(z.m_nOplata);
-    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplata));
-    if (!o)
-    {
-        mgr.closeobj(d);
-        return false;
-    }
-    d->SetTekucaOplata(idOplata);
-    mgr.closeobj(d);
-
+    COplata* o = IzabranaOplata(mgr, z);
+    if (!o) return false;
     const CId idPozicija = PozicijaZaMrezu(mgr, *o, z);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+    ZapamtiTipove(z);
 
     auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjW(idPozicija));
     if (!p)
