@@ -264,6 +264,21 @@ TEST_F(KomandaSerijeMrezeTest, AViewWithoutAReferenceSheetStillMakesTheMesh)
         });
 }
 
+// A formwork gone from the document by the time of the creation creates nothing.
+TEST_F(KomandaSerijeMrezeTest, AFormworkGoneByTheCreationCreatesNothing)
+{
+    Pokreni({RedniBrojIOK(1,
+                          [](Dlg&)
+                          {
+                              CBaseManager mgr;
+                              CDokument* d = CDokument::getW(mgr);
+                              std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->UkloniSve();
+                              mgr.closeobj(d);
+                          })});
+    EXPECT_TRUE(Pozicije().empty());
+    EXPECT_TRUE(ModelSpace(*m_db).empty());
+}
+
 // Without typical meshes or without a formwork the command says so and asks nothing.
 TEST_F(KomandaSerijeMrezeTest, TheChecksBeforeTheAreaAskNothing)
 {
