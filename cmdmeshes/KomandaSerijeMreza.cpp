@@ -8,22 +8,17 @@
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
-#include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"
-#include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
-#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/Cursor.h"
-#include "uicontrols/StavrixMessageBox.h"
 
-#include <cmath>
 #include <memory>
 
 namespace
