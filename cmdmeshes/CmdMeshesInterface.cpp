@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
@@ -105,7 +106,7 @@ class CCmdMeshesInterface : public TvDllInterface
 public:
     int Setup(void*) override
     {
-        AKomandaEditInterface::Register(9, &CKukicaUredjivanjaMreza::NapraviZaMreze);
+        AKomandaEditInterface::Register(9, &CKomandaEditMreze::Napravi);
         AKomandaEditInterface::Register(10, &CKomandaEditMrezeUPreseku::Napravi);
         AKomandaEditInterface::Register(15, &CKukicaUredjivanjaMreza::NapraviZaOblastiZaBamTec);
         RegistrujKomande();

@@ -40,27 +40,6 @@ void NemaOplate()
     CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna oplata."), ZA_PREVOD(L"Greska"), kGreska);
 }
 
-// The x and y axes of the current coordinate system as they lie in the plane: false when
-// either is null or both lie in one line. On success x is a unit vector and y the unit vector
-// square to it on y's side.
-bool OsePogleda(CVektor2d& x, CVektor2d& y)
-{
-    const CToler& tol = CToler::gDefltTol;
-    const CTransform uProstor = CTransform::GetConvert2dTo3d();
-    CVektor X(1, 0, 0), Y(0, 1, 0);
-    X.Transformisi(uProstor);
-    Y.Transformisi(uProstor);
-    x = X.To2d();
-    y = Y.To2d();
-    if (x.IsNull(tol) || y.IsNull(tol)) return false;
-    x.Normalizuj(tol);
-    y.Normalizuj(tol);
-    if (!(std::fabs(x.GetX() * y.GetY() - x.GetY() * y.GetX()) > tol.GetTackaToler())) return false;
-    const CVektor2d upravan(-x.GetY(), x.GetX());
-    y = upravan.GetX() * y.GetX() + upravan.GetY() * y.GetY() > 0 ? upravan : upravan * -1.0;
-    return true;
-}
-
 // Step 11: the view check, then the reference sheet; the next step.
 int RefTabla(K& k)
 {
@@ -122,9 +101,8 @@ void UzmiDuzinu(int korak, double metaraPoJedinici)
 }
 
 // The position of the dialog's input, not yet in a formwork.
-std::unique_ptr<CPozicijaMreze> NovaPozicija()
+std::unique_ptr<CPozicijaMreze> NovaPozicija(const SZadnjiUnosMreza& z)
 {
-    const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
     auto p = std::make_unique<CPozicijaMreze>();
     p->SetRedniBroj(z.m_nRedniBroj);
     p->PostaviStrDodatnuOznaku(z.m_strDodatnaOznaka);
@@ -147,49 +125,6 @@ std::unique_ptr<CPozicijaMreze> NovaPozicija()
     p->SetDB(z.m_dDB);
     p->SetDL(z.m_dDL);
     return p;
-}
-
-// The formwork's position of the entered ordinal, else the new one or, when the user takes it,
-// an equal one; the null id when the formwork refuses the new one.
-CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata)
-{
-    const int redniBroj = gZadnjiUnosPojedinacneMreze.m_nRedniBroj;
-    std::unique_ptr<AObjectIdArray> pozicije(oplata.ObjectArrayW(1));
-    CId nadjena;
-    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
-        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i))))
-        {
-            if (p->GetRedniBroj() == redniBroj) nadjena = pozicije->DajId(i);
-            mgr.closeobj(p);
-        }
-    if (!nadjena.IsNull()) return nadjena;
-
-    std::unique_ptr<CPozicijaMreze> nova = NovaPozicija();
-    if (CFunkcionalnost::getR().m_Mreza.m_bPostojecaPozicija)
-    {
-        const int i = oplata.NadjiJednakuPozicijuMreze(nova.get());
-        const CId jednaka = pozicije->DajId(i);
-        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(jednaka)))
-        {
-            const int broj = p->GetRedniBroj();
-            mgr.closeobj(p);
-            CString pitanje;
-            pitanje.Format(L"$$%s %d.\r\n%s", gPyLang.Do(L"Zadata pozicija vec postoji, broj"), broj,
-                           gPyLang.Do(L"Da li zelite da iskoristite postojecu poziciju ?"));
-            if (CStavrixMessageBox::MessageBoxW(pitanje, ZA_PREVOD(L"Upozorenje"),
-                                                MB_YESNO | MB_ICONQUESTION) == IDYES)
-                return jednaka;
-        }
-    }
-    return pozicije->DodajNovi(nova.release(), mgr);
-}
-
-bool Izotropna(const CPozicijaMreze& p)
-{
-    const CKarakteristikeMreze* m2 = p.GetKarakteristikeMreze2();
-    const CKarakteristikeMreze* m3 = p.GetKarakteristikeMreze3();
-    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) &&
-           (!m3 || m3->IsIzotropna());
 }
 
 // The new mesh of the dialog's input on the placed sheet, tiled with the position's sheets.
@@ -218,7 +153,7 @@ bool Izotropna(const CPozicijaMreze& p)
     ref.SetPravacNagiba(s.m_nPravacNagiba);
 
     CPodaciPoplocavanja& pop = m->GetPoplocavanje();
-    pop.SetIzotropna(Izotropna(pozicija) ? 1 : 0);
+    pop.SetIzotropna(IzotropnaPozicija(pozicija) ? 1 : 0);
     pop.SetDB(z.m_dDB);
     pop.SetDL(z.m_dDL);
     pop.SetToler(0.0);
@@ -243,23 +178,14 @@ void Kreiraj(K& k)
 {
     const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
     CBaseManager mgr(nullptr, etlLevel1);
-    CDokument* d = CDokument::getW(mgr);
-    if (!d) return;
-    const CId idOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(z.m_nOplata);
-    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplata));
+    COplata* o = IzabranaOplata(mgr, z);
     if (!o)
     {
-        mgr.closeobj(d);
         NemaOplate();
         return;
     }
-    d->SetTekucaOplata(idOplata);
-    mgr.closeobj(d);
-
-    const CId idPozicija = PozicijaZaMrezu(mgr, *o);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
-    gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+    const CId idPozicija = PozicijaZaMrezu(mgr, *o, z);
+    ZapamtiTipove(z);
 
     const CRefTablaSample& s = k.m_jig.m_sample;
     CPoliLinija3d obris(s.Obris(), CToler::gDefltTol);
@@ -275,9 +201,31 @@ void Kreiraj(K& k)
         mgr.closeobj(p);
     }
     mgr.closeobj(o);
-    if (idMreza.IsNull()) return;
+    if (!idMreza.IsNull()) NovaMrezaUCrtezu(mgr, idPozicija, idMreza);
+}
+} // namespace
 
-    if ((d = CDokument::getW(mgr)) != nullptr)
+COplata* IzabranaOplata(CBaseManager& mgr, const SZadnjiUnosMreza& z)
+{
+    CDokument* d = CDokument::getW(mgr);
+    if (!d) return nullptr;
+    const CId idOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(z.m_nOplata);
+    auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplata));
+    if (o) d->SetTekucaOplata(idOplata);
+    mgr.closeobj(d);
+    return o;
+}
+
+void ZapamtiTipove(const SZadnjiUnosMreza& z)
+{
+    gBazaTipskihMreza.SetZadnjiIzabraniStr(z.m_strMreza1);
+    gBazaTipskihMreza.SetZadnjiIzabraniStr2(z.m_strMreza2);
+    gBazaTipskihMreza.SetZadnjiIzabraniStr3(z.m_strMreza3);
+}
+
+void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza)
+{
+    if (CDokument* d = CDokument::getW(mgr))
     {
         d->SetTekucaPozicijaMreze(idPozicija);
         mgr.closeobj(d);
@@ -288,7 +236,67 @@ void Kreiraj(K& k)
         mgr.closeent(m);
     }
 }
-} // namespace
+
+bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CTransform uProstor = CTransform::GetConvert2dTo3d();
+    CVektor X(1, 0, 0), Y(0, 1, 0);
+    X.Transformisi(uProstor);
+    Y.Transformisi(uProstor);
+    X.Transformisi(uRavan);
+    Y.Transformisi(uRavan);
+    x = X.To2d();
+    y = Y.To2d();
+    if (x.IsNull(tol) || y.IsNull(tol)) return false;
+    x.Normalizuj(tol);
+    y.Normalizuj(tol);
+    if (!(std::fabs(x.GetX() * y.GetY() - x.GetY() * y.GetX()) > tol.GetTackaToler())) return false;
+    const CVektor2d upravan(-x.GetY(), x.GetX());
+    y = upravan.GetX() * y.GetX() + upravan.GetY() * y.GetY() > 0 ? upravan : upravan * -1.0;
+    return true;
+}
+
+CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata, const SZadnjiUnosMreza& z)
+{
+    const int redniBroj = z.m_nRedniBroj;
+    std::unique_ptr<AObjectIdArray> pozicije(oplata.ObjectArrayW(1));
+    CId nadjena;
+    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije->DajId(i))))
+        {
+            if (p->GetRedniBroj() == redniBroj) nadjena = pozicije->DajId(i);
+            mgr.closeobj(p);
+        }
+    if (!nadjena.IsNull()) return nadjena;
+
+    std::unique_ptr<CPozicijaMreze> nova = NovaPozicija(z);
+    if (CFunkcionalnost::getR().m_Mreza.m_bPostojecaPozicija)
+    {
+        const int i = oplata.NadjiJednakuPozicijuMreze(nova.get());
+        const CId jednaka = pozicije->DajId(i);
+        if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(jednaka)))
+        {
+            const int broj = p->GetRedniBroj();
+            mgr.closeobj(p);
+            CString pitanje;
+            pitanje.Format(L"$$%s %d.\r\n%s", gPyLang.Do(L"Zadata pozicija vec postoji, broj"), broj,
+                           gPyLang.Do(L"Da li zelite da iskoristite postojecu poziciju ?"));
+            if (CStavrixMessageBox::MessageBoxW(pitanje, ZA_PREVOD(L"Upozorenje"),
+                                                MB_YESNO | MB_ICONQUESTION) == IDYES)
+                return jednaka;
+        }
+    }
+    return pozicije->DodajNovi(nova.release(), mgr);
+}
+
+bool IzotropnaPozicija(const CPozicijaMreze& p)
+{
+    const CKarakteristikeMreze* m2 = p.GetKarakteristikeMreze2();
+    const CKarakteristikeMreze* m3 = p.GetKarakteristikeMreze3();
+    return p.GetKarakteristikeMreze1().IsIzotropna() && (!m2 || m2->IsIzotropna()) &&
+           (!m3 || m3->IsIzotropna());
+}
 
 void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& k)
 {
@@ -329,26 +337,28 @@ void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& k)
     gZadnjiUnosPojedinacneMreze.m_bPonovoOtvoren = false;
 }
 
-namespace KomandeMreza
-{
-void CMreza()
+bool MrezeSeMoguPostaviti(CBaseManager& mgr, SZadnjiUnosMreza& z)
 {
     if (gBazaTipskihMreza.GetSize() == 0)
     {
         CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna tipska mreza u bazi tipskih mreza."),
                                         ZA_PREVOD(L"Greska"), kGreska);
-        return;
+        return false;
     }
-    CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
     const bool imaOplata = d && std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->BrojElemenata() > 0;
-    if (d) gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+    if (d) z.m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
     mgr.closeobj(d);
-    if (!imaOplata)
-    {
-        NemaOplate();
-        return;
-    }
+    if (!imaOplata) NemaOplate();
+    return imaOplata;
+}
+
+namespace KomandeMreza
+{
+void CMreza()
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    if (!MrezeSeMoguPostaviti(mgr, gZadnjiUnosPojedinacneMreze)) return;
     SKomandaPojedinacneMreze komanda(CTransform::GetConvert2dTo3d(),
                                      gZadnjiUnosPojedinacneMreze.m_dMetaraPoJedinici);
     PokreniPojedinacnuMrezu(komanda);

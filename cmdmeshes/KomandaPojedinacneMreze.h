@@ -3,6 +3,12 @@
 #pragma once
 
 #include "cmdmeshes/JigRefTabla.h"
+#include "entitystore/Id.h"
+
+class CBaseManager;
+class COplata;
+class CPozicijaMreze;
+struct SZadnjiUnosMreza;
 
 struct SKomandaPojedinacneMreze
 {
@@ -36,3 +42,25 @@ struct SKomandaPojedinacneMreze
 
 // Runs one placement from the dialog to the created mesh; every way out ends in ekKraj.
 void PokreniPojedinacnuMrezu(SKomandaPojedinacneMreze& komanda);
+
+// The formwork's position of the input's ordinal, else the new one of the input or, when the
+// user takes it, an equal one; the null id when the formwork refuses the new one.
+CId PozicijaZaMrezu(CBaseManager& mgr, COplata& oplata, const SZadnjiUnosMreza& z);
+// The checks before a placement: typical meshes in the base and a formwork in the document,
+// each refused with its message; the document's metres per unit go into the input.
+bool MrezeSeMoguPostaviti(CBaseManager& mgr, SZadnjiUnosMreza& z);
+// The x and y axes of the current coordinate system as they lie in the plane that uRavan takes
+// space into: false when either is null or both lie in one line (then both are unit vectors
+// when neither is null). On success x is a unit vector and y the unit vector square to it on
+// y's side.
+bool OsePogleda(CVektor2d& x, CVektor2d& y, const CTransform& uRavan = CTransform());
+// The formwork of the input's index, open for write and made the current one; null when the
+// document has no such formwork.
+COplata* IzabranaOplata(CBaseManager& mgr, const SZadnjiUnosMreza& z);
+// The input's typical meshes become the base's last chosen ones.
+void ZapamtiTipove(const SZadnjiUnosMreza& z);
+// A mesh just added to the position: the position becomes the current one and the mesh's
+// cutting indices are numbered.
+void NovaMrezaUCrtezu(CBaseManager& mgr, const CId& idPozicija, const CId& idMreza);
+// Every typical mesh of the position is isotropic (a missing one counts as isotropic).
+bool IzotropnaPozicija(const CPozicijaMreze& p);

@@ -1,9 +1,9 @@
 // The commands not built yet: each handler ends at once (CMreza is KomandaPojedinacneMreze.cpp,
-// PozM, PMreza and Osvpls KomandaPozicijaMreza.cpp; the mesh editing commands each their own file).
+// SMreza KomandaSerijeMreza.cpp, PozM, PMreza and Osvpls KomandaPozicijaMreza.cpp; the mesh
+// editing commands each their own file).
 #include "cmdmeshes/KomandeMreza.h"
 
 namespace KomandeMreza
 {
-void SMreza() {}
 void TPMreza() {}
 } // namespace KomandeMreza

@@ -18,11 +18,6 @@ bool CKukicaUredjivanjaMreza::Edit(const OCArray<CId>& entiteti, const OCArray<S
     return true;
 }
 
-AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaMreze()
-{
-    return new CKukicaUredjivanjaMreza(9);
-}
-
 AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaMrezeUPreseku()
 {
     return new CKukicaUredjivanjaMreza(10);

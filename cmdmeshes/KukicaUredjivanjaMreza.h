@@ -1,5 +1,5 @@
-// Stands for the editing hooks of meshes (type 9), meshes in section (10) and BAMTEC areas
-// (15) until they are built: it keeps its type and the entities it was given and answers true.
+// Stands for the editing hooks of meshes in section (10) and BAMTEC areas (15) until they are
+// built: it keeps its type and the entities it was given and answers true.
 #pragma once
 
 #include "command/KomandaEditInterface.h"
@@ -10,7 +10,6 @@ public:
     explicit CKukicaUredjivanjaMreza(eEntityEditingType tip) : m_tip(tip) {}
     bool Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>& reference) override;
 
-    static AKomandaEditInterface* NapraviZaMreze();
     static AKomandaEditInterface* NapraviZaMrezeUPreseku();
     static AKomandaEditInterface* NapraviZaOblastiZaBamTec();
 

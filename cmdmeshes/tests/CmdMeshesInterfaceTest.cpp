@@ -1,5 +1,6 @@
 // The module answers the loader with one object; its Setup registers the three editing hooks
 // and the command table of menu and toolbar "Mreza".
+#include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/UredjivanjeEntiteta.h"
@@ -271,10 +272,9 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
         CId id;
         int tip;
     } slucajevi[] = {
-        {"mesh", U(m_mreze, 0, new CMreza), 9},
         {"BAMTEC area", U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka), 15},
     };
-    const CId druga = U(m_mreze, 0, new CMreza);
+    const CId druga = U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka);
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
@@ -286,20 +286,22 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
         ASSERT_EQ(1, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
         EXPECT_EQ(s.id, CKukicaUredjivanjaMreza::PoslednjiEntiteti()[0]);
     }
-    // Meshes in section go to their own hook, which answers true.
+    // Meshes and meshes in section go to their own hooks.
+    std::unique_ptr<AKomandaEditInterface> mreze(AKomandaEditInterface::Factory(9));
+    EXPECT_TRUE(dynamic_cast<CKomandaEditMreze*>(mreze.get()));
     std::unique_ptr<AKomandaEditInterface> presek(AKomandaEditInterface::Factory(10));
     ASSERT_TRUE(dynamic_cast<CKomandaEditMrezeUPreseku*>(presek.get()));
     OCArray<CId> idovi;
     idovi.Add(U(m_mreze, 1, new CMrezaUPreseku));
     EXPECT_TRUE(presek->Edit(idovi, OCArray<SEditRefInfo>()));
-    // Two meshes go to one hook together.
+    // Two entities go to one hook together.
     host::Input().Clear();
     host::Input().Push((L"select " + std::wstring(slucajevi[0].id.GetObjectId().handle().text()) + L" " +
                         std::wstring(druga.GetObjectId().handle().text()))
                            .c_str());
     host::Input().Push(L"enter");
     EEdit();
-    EXPECT_EQ(9, CKukicaUredjivanjaMreza::PoslednjiTip());
+    EXPECT_EQ(15, CKukicaUredjivanjaMreza::PoslednjiTip());
     ASSERT_EQ(2, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
     EXPECT_EQ(druga, CKukicaUredjivanjaMreza::PoslednjiEntiteti()[1]);
 }

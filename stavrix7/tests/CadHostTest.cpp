@@ -212,6 +212,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The bar with a segment added by Dodseg: the drawing and its plot.
     for (const char* file : {"demo-segments.dxf", "demo-segments.png"})
         expectedFiles.push_back(file);
+    // SMreza's mesh over an area and the same mesh after EEdit: the drawings and their plots.
+    for (const char* file : {"demo-mesh-series.dxf", "demo-mesh-series.png", "demo-mesh-series-edited.dxf",
+                             "demo-mesh-series-edited.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.
@@ -288,6 +292,17 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                                                      {"demo-mesh-joined.dxf", 1},
                                                      {"demo-mesh-anchored.dxf", 1}})
         EXPECT_EQ(mreza, Entiteti(folder / "start" / crtez, "S4MREZA").size()) << crtez;
+    // SMreza made position 5 with one mesh, which EEdit kept.
+    for (const char* crtez : {"demo-mesh-series.dxf", "demo-mesh-series-edited.dxf"})
+    {
+        SCOPED_TRACE(crtez);
+        const auto pozicije = Entiteti(folder / "start" / crtez, "S4POZICIJAMREZE");
+        ASSERT_EQ(1u, pozicije.size());
+        const auto broj = std::find(pozicije[0].begin(), pozicije[0].end(), "100 CPozicijaMreze");
+        ASSERT_LT(broj + 2, pozicije[0].end());
+        EXPECT_EQ("90 5", *(broj + 2));
+        EXPECT_EQ(1u, Entiteti(folder / "start" / crtez, "S4MREZA").size());
+    }
     // PozM gave position 7 the mark "A1".
     {
         const auto pozicije = Entiteti(folder / "start" / "demo-mesh-positions.dxf", "S4POZICIJAMREZE");

@@ -1,0 +1,363 @@
+// The editing hook of meshes driven with a scripted series dialog on meshes placed in the
+// drawing of SerijaMrezaFixture: the flagged values only, the geometry of one mesh, isotropy,
+// the rescaled reference sheet, a new target position, the renewal of left cutting groups,
+// Cancel and a mesh outside a position.
+#include "cmdmeshes/KomandaEditMreze.h"
+#include "cmdmeshes/tests/SerijaMrezaFixture.h"
+#include "entitystore/Poplocavanje.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Vektor.h"
+
+#include <string>
+
+namespace KomandaEditMrezeTests
+{
+namespace
+{
+using namespace serijamreza;
+
+// Every apply flag of the record cleared.
+void BezZastavica(SZadnjiUnosMreza& z)
+{
+    SZadnjiUnosMreza prazan;
+    prazan.m_prikaz = z.m_prikaz;
+    prazan.m_prikaz.m_dKoefVelKote = -1;
+    z.m_bPrimeniStilKotiranja = z.m_bPrimeniKomentar = z.m_bPrimeniOplata = z.m_bPrimeniMreza1 = false;
+    z.m_bPrimeniMreza2 = z.m_bPrimeniMreza3 = z.m_bPrimeniB = z.m_bPrimeniL = z.m_bPrimeniDB = false;
+    z.m_bPrimeniDL = z.m_bPrimeniKolicina1 = z.m_bPrimeniKolicina2 = z.m_bPrimeniKolicina3 = false;
+    z.m_bPrimeniPozicija = z.m_bPrimeniDodatnaOznaka = z.m_bPrimeniUgaoNagiba = false;
+    z.m_bPrimeniPravacNagiba = z.m_bPrimeniObostrano = z.m_bPrimeniSpecifikacija = false;
+    z.m_bPrimeniPravacNosenja = z.m_bPrimeniSvudaGlavnaKota = z.m_bPrimeniToler = false;
+    z.m_bPrimeniAutoPop = z.m_bPrimeniAutoB = z.m_bPrimeniAutoL = z.m_bPrimeniCikCakPop = false;
+    z.m_bPrimeniCikCakStrana = z.m_bPrimeniDijagonala = false;
+    z.m_prikaz.m_dKoefVelKote = -1;
+}
+
+class KomandaEditMrezeTest : public SerijaMrezaFixture
+{
+protected:
+    // A mesh of the position over the rectangle (cm), its sheet from the corner along x and
+    // tiled.
+    CId Mreza(const CId& pozicija, double sirina, double visina)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        int greska = 0;
+        CPovrsina2d povrsina(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(sirina, visina))), greska);
+        auto* m = new ::CMreza;
+        m->GetOblast().SetPovrsinaPO(CPovrsina3d(povrsina, CTransform()));
+        m->GetRefTablaW().SetOrijentacija(CVektor(p->GetB() / kU, 0, 0));
+        m->GetRefTablaW().SetUpravan(CVektor(0, p->GetL() / kU, 0));
+        m->GetPoplocavanje().SetDB(p->GetDB());
+        m->GetPoplocavanje().SetDL(p->GetDL());
+        CPoplocavanje(*m, *p, kU, CPozicijaMreze::kTolerancijaPoplocavanja)
+            .Poplocaj(nullptr, nullptr, nullptr);
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+    // Edit on the meshes with the dialog's steps; its answer.
+    bool Edit(const std::vector<CId>& mreze, Koraci koraci)
+    {
+        m_vozac.m_koraci = {std::move(koraci)};
+        OCArray<CId> ids;
+        for (const CId& id : mreze)
+            ids.Add(id);
+        std::unique_ptr<AKomandaEditInterface> hook(CKomandaEditMreze::Napravi());
+        const bool ok = hook->Edit(ids, OCArray<SEditRefInfo>());
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return ok;
+    }
+    void Citaj(const CId& id, const std::function<void(const ::CMreza&)>& f)
+    {
+        CBaseManager mgr;
+        const auto* m = dynamic_cast<const ::CMreza*>(mgr.getentR(id));
+        ASSERT_TRUE(m);
+        f(*m);
+        mgr.closeent(m);
+    }
+};
+
+// Through the dialog: dB typed as 15 re-tiles the one mesh and renews its indices; the group
+// it belongs to did not change, so no other group is renewed.
+TEST_F(KomandaEditMrezeTest, ANewOverlapReTilesTheMeshAndRenewsItsIndices)
+{
+    const CId poz = Pozicija(5, CKarakteristikeMreze(L"Q188", 2.15, 6.0, 0.3, 0.3));
+    const CId id = Mreza(poz, 1000, 750);
+    Citaj(id, [](const ::CMreza& m) { EXPECT_EQ(12, m.GetBrojTabli()); });
+    EXPECT_TRUE(Edit({id},
+                     [](Dlg& d)
+                     {
+                         vozacdijaloga::Kucaj(d, 2073, L"15", 2081);
+                         Klik(d, IDOK);
+                     }));
+    Citaj(id,
+          [](const ::CMreza& m)
+          {
+              EXPECT_NEAR(0.15, m.GetPoplocavanje().GetDB(), 1e-9);
+              EXPECT_EQ(10, m.GetBrojTabli());
+              for (const CTabla& t : m.GetArrTabli())
+                  EXPECT_NE(0, t.GetIndexSecenja());
+          });
+    EXPECT_TRUE(::CMreza::gm_sviRegeni.empty());
+}
+
+// Several meshes: only the flagged values are written, each keeps its geometry and the
+// registry keeps what the record does not apply; with one mesh the geometry is written.
+TEST_F(KomandaEditMrezeTest, OnlyFlaggedValuesAndTheGeometryOfOneMeshAreWritten)
+{
+    const CId poz = Pozicija(1, kQ188);
+    const CId prva = Mreza(poz, 1000, 750), druga = Mreza(poz, 400, 300);
+    UpisiRegistar({1, 2, 3});
+    for (const std::vector<CId>& mreze : {std::vector<CId>{prva, druga}, std::vector<CId>{druga}})
+    {
+        SCOPED_TRACE(mreze.size());
+        EXPECT_TRUE(
+            Edit(mreze,
+                 [&](Dlg& d)
+                 {
+                     SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                     BezZastavica(z);
+                     z.m_bPrimeniKomentar = true;
+                     z.m_strKomentar = mreze.size() == 1 ? L"L" : L"K";
+                     z.m_nSvudaGlavnaKota = 0;
+                     z.m_nAutoB = z.m_nAutoL = 6;
+                     z.m_dDB = 0.01;
+                     int greska = 0;
+                     z.m_oblast = CPovrsina3d(
+                         CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(300, 650))), greska),
+                         CTransform());
+                     z.m_refTacka = CTacka2d(10, 20);
+                     ZavrsiSaOK(d);
+                 }));
+        const bool jedna = mreze.size() == 1;
+        Citaj(prva, [&](const ::CMreza& m) { EXPECT_EQ(L"K", std::wstring(m.GetKomentar())); });
+        Citaj(druga,
+              [&](const ::CMreza& m)
+              {
+                  EXPECT_EQ(jedna ? L"L" : L"K", std::wstring(m.GetKomentar()));
+                  EXPECT_NEAR(jedna ? 650 : 300,
+                              m.GetOblast().GetPovrsinaPO().GetGabarit().GetMaxTeme().GetY(), 1e-6);
+                  EXPECT_NEAR(jedna ? 10 : 0, m.GetRefTablaR().GetRefTacka().GetX(), 1e-9);
+                  EXPECT_NEAR(0.3, m.GetPoplocavanje().GetDB(), 1e-9);
+              });
+        const SRegistar r = CitajRegistar();
+        EXPECT_EQ(1, r.svuda);
+        EXPECT_EQ(2, r.b);
+        EXPECT_EQ(3, r.l);
+    }
+}
+
+// The registry values are written when their flags are set.
+TEST_F(KomandaEditMrezeTest, FlaggedSettingsGoToTheRegistry)
+{
+    const CId id = Mreza(Pozicija(1, kQ188), 400, 300);
+    EXPECT_TRUE(Edit({id},
+                     [](Dlg& d)
+                     {
+                         SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                         BezZastavica(z);
+                         z.m_bPrimeniSvudaGlavnaKota = z.m_bPrimeniAutoPop = z.m_bPrimeniAutoB = true;
+                         z.m_nSvudaGlavnaKota = 1;
+                         z.m_bAutoPop = true;
+                         z.m_nAutoB = 5;
+                         z.m_nAutoL = 4;
+                         ZavrsiSaOK(d);
+                     }));
+    const SRegistar r = CitajRegistar();
+    EXPECT_EQ(1, r.svuda);
+    EXPECT_EQ(5, r.b);
+    EXPECT_EQ(0, r.l);
+    Citaj(id,
+          [](const ::CMreza& m)
+          {
+              EXPECT_EQ(1, m.GetSvudaGlavnaKota());
+              EXPECT_EQ(5, m.GetPoplocavanje().GetAutoB());
+              EXPECT_EQ(6, m.GetPoplocavanje().GetAutoL());
+          });
+}
+
+// Isotropy follows the position's types, with or without flags; a missing type counts as
+// isotropic.
+TEST_F(KomandaEditMrezeTest, IsotropyIsWrittenFromThePositionsTypes)
+{
+    CKarakteristikeMreze izo = kQ188, anizo = kR131;
+    izo.SetSipke1(8, 150);
+    izo.SetSipke2(8, 150);
+    anizo.SetSipke1(8, 150);
+    anizo.SetSipke2(6, 250);
+    const struct
+    {
+        const char* ime;
+        CKarakteristikeMreze m1;
+        const CKarakteristikeMreze* m2;
+        int izotropna;
+    } slucajevi[] = {{"isotropic alone", izo, nullptr, 1},
+                     {"anisotropic alone", anizo, nullptr, 0},
+                     {"isotropic with an anisotropic second", izo, &anizo, 0},
+                     {"isotropic with an isotropic second", izo, &izo, 1}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId poz = Pozicija(1, s.m1);
+        if (s.m2)
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+            p->SetKarakteristikeMreze2(s.m2);
+            mgr.closeobj(p);
+        }
+        const CId id = Mreza(poz, 400, 300);
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<::CMreza*>(mgr.getentW(id));
+            m->GetPoplocavanje().SetIzotropna(1 - s.izotropna);
+            mgr.closeent(m);
+        }
+        EXPECT_TRUE(Edit({id},
+                         [](Dlg& d)
+                         {
+                             BezZastavica(gZadnjiUnosSerijeMreza);
+                             ZavrsiSaOK(d);
+                         }));
+        Citaj(id, [&](const ::CMreza& m) { EXPECT_EQ(s.izotropna, m.GetPoplocavanje().GetIzotropna()); });
+    }
+}
+
+// B and L rescale the reference sheet only together with type 1.
+TEST_F(KomandaEditMrezeTest, TheSheetIsRescaledOnlyWithTypeOne)
+{
+    const struct
+    {
+        bool mreza1, b, l;
+        double orijentacija, upravan;
+    } slucajevi[] = {{true, true, false, 100, 600},
+                     {true, false, true, 215, 300},
+                     {false, true, true, 215, 600},
+                     {true, true, true, 100, 300}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.mreza1 << s.b << s.l);
+        const CId id = Mreza(Pozicija(1, kQ188), 1000, 750);
+        EXPECT_TRUE(Edit({id},
+                         [&](Dlg& d)
+                         {
+                             SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                             BezZastavica(z);
+                             z.m_bPrimeniMreza1 = s.mreza1;
+                             z.m_bPrimeniB = s.b;
+                             z.m_bPrimeniL = s.l;
+                             z.m_dB = 1.0;
+                             z.m_dL = 3.0;
+                             ZavrsiSaOK(d);
+                         }));
+        Citaj(id,
+              [&](const ::CMreza& m)
+              {
+                  EXPECT_NEAR(s.orijentacija, m.GetRefTablaR().GetOrijentacija().Duzina(), 1e-9);
+                  EXPECT_NEAR(s.upravan, m.GetRefTablaR().GetUpravan().Duzina(), 1e-9);
+              });
+    }
+}
+
+// An ordinal the formwork lacks makes one new position, every mesh moves into it, and the
+// group each mesh left is renewed once when it differs from the new one.
+TEST_F(KomandaEditMrezeTest, ANewOrdinalMakesOnePositionAndRenewsTheGroupsLeft)
+{
+    const CId p1 = Pozicija(1, kQ188), p2 = Pozicija(2, kR131);
+    const CId a = Mreza(p1, 400, 300), b = Mreza(p2, 400, 300);
+    EXPECT_TRUE(Edit({a, b},
+                     [](Dlg& d)
+                     {
+                         SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                         BezZastavica(z);
+                         z.m_bPrimeniOplata = z.m_bPrimeniPozicija = true;
+                         z.m_bPrimeniB = z.m_bPrimeniL = z.m_bPrimeniKolicina1 = z.m_bPrimeniDodatnaOznaka =
+                             true;
+                         z.m_nOplata = 0;
+                         z.m_nRedniBroj = 9;
+                         z.m_strDodatnaOznaka = L"N";
+                         z.m_nMreza1 = 0;
+                         z.m_strMreza1 = L"Q188";
+                         z.m_strMreza2 = z.m_strMreza3 = L"";
+                         z.m_nKolicina1 = 2;
+                         z.m_dB = 2.15;
+                         z.m_dL = 6.0;
+                         ZavrsiSaOK(d);
+                     }));
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(3u, pozicije.size());
+    EXPECT_TRUE(pozicije[0].mreze.empty());
+    EXPECT_TRUE(pozicije[1].mreze.empty());
+    EXPECT_EQ(9, pozicije[2].redniBroj);
+    EXPECT_EQ(L"N", std::wstring(pozicije[2].oznaka.GetString()));
+    EXPECT_EQ((std::vector<CId>{a, b}), pozicije[2].mreze);
+    EXPECT_EQ(1, SuZaprljane());
+    {
+        CBaseManager mgr;
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije[2].id));
+        EXPECT_EQ(L"Q188", std::wstring(p->GetKarakteristikeMreze1().GetNaziv().GetString()));
+        EXPECT_EQ(2, p->GetKolicina1());
+        EXPECT_NEAR(2.15, p->GetB(), 1e-12);
+        mgr.closeobj(p);
+    }
+    ASSERT_EQ(1u, ::CMreza::gm_sviRegeni.size());
+    EXPECT_EQ(L"R131", std::wstring(::CMreza::gm_sviRegeni[0].strNaziv.GetString()));
+    EXPECT_EQ(m_oplata, ::CMreza::gm_sviRegeni[0].idOplate);
+    EXPECT_NEAR(2.0, ::CMreza::gm_sviRegeni[0].dB, 1e-12);
+    EXPECT_NEAR(5.0, ::CMreza::gm_sviRegeni[0].dL, 1e-12);
+}
+
+TEST_F(KomandaEditMrezeTest, CancelWritesNothing)
+{
+    const CId id = Mreza(Pozicija(1, kQ188), 1000, 750);
+    UpisiRegistar({1, 2, 3});
+    EXPECT_TRUE(Edit({id},
+                     [](Dlg& d)
+                     {
+                         vozacdijaloga::Kucaj(d, 2073, L"15", 2081);
+                         Klik(d, IDCANCEL);
+                     }));
+    Citaj(id,
+          [](const ::CMreza& m)
+          {
+              EXPECT_NEAR(0.3, m.GetPoplocavanje().GetDB(), 1e-9);
+              EXPECT_EQ(12, m.GetBrojTabli());
+          });
+    const SRegistar r = CitajRegistar();
+    EXPECT_EQ(1, r.svuda);
+    EXPECT_EQ(2, r.b);
+    EXPECT_EQ(3, r.l);
+}
+
+// A mesh without a mesh position for its parent (a damaged drawing) is skipped with one line; the
+// others are written.
+TEST_F(KomandaEditMrezeTest, AMeshOutsideAPositionIsSkipped)
+{
+    const CId dobra = Mreza(Pozicija(1, kQ188), 400, 300);
+    CId losa;
+    {
+        CBaseManager mgr;
+        ASSERT_TRUE(mgr.addent(losa, new ::CMreza));
+    }
+    Output();
+    EXPECT_TRUE(Edit({dobra, losa},
+                     [](Dlg& d)
+                     {
+                         SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                         BezZastavica(z);
+                         z.m_bPrimeniOplata = z.m_bPrimeniDodatnaOznaka = z.m_bPrimeniKomentar = true;
+                         z.m_nOplata = 0;
+                         z.m_strDodatnaOznaka = L"M";
+                         z.m_strKomentar = L"K";
+                         ZavrsiSaOK(d);
+                     }));
+    EXPECT_EQ(L"M", std::wstring(Pozicije()[0].oznaka.GetString()));
+    Citaj(dobra, [](const ::CMreza& m) { EXPECT_EQ(L"K", std::wstring(m.GetKomentar())); });
+    Citaj(losa, [](const ::CMreza& m) { EXPECT_EQ(L"", std::wstring(m.GetKomentar())); });
+    EXPECT_EQ(L"\nMreza bez pozicije mreze je preskocena.\n", Output());
+}
+} // namespace
+} // namespace KomandaEditMrezeTests
