@@ -45,7 +45,10 @@ pgLinija Pero(COLORREF boja, double piksela)
     return l;
 }
 
-COLORREF BojaIsticanja() { return (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija; }
+COLORREF BojaIsticanja()
+{
+    return (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija;
+}
 
 void Nacrtaj(CCmndGfxContext* gc, CPoliLinija3d p, CTransform const& T)
 {
@@ -387,15 +390,16 @@ void CEditWithCmndGCceoPresek::NacrtajPoziciju()
     crtez.m_pGeometrija = &prikaz;
     crtez.m_transform.SetJed();
     crtez.m_dRazmera = GetRazmera();
-    crtez.m_olovka = Pero(AcedGetRGB(uzengija ? s.m_Sipka.m_Boja.m_nBojaUzengije : s.m_Sipka.m_Boja.m_nBojaSipke), 1);
+    crtez.m_olovka =
+        Pero(AcedGetRGB(uzengija ? s.m_Sipka.m_Boja.m_nBojaUzengije : s.m_Sipka.m_Boja.m_nBojaSipke), 1);
     crtez.Crtaj(gc);
 
     CArray<SZakonPromene> zakoni;
     CHighlightedRedrawUtility::InicijalizacijaZakonaPromeneSegmenata(id, zakoni);
     if (zakoni.GetSize() < CHighlightedRedrawUtility::BrojZakona(g))
         CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
-    CHighlightedRedrawUtility::ObelezavanjeGeometrijeSipke(gc, GetRazmera(), g, C.GetScale(), m_dMetaraPoJedinici,
-                                                           zakoni, -1, 1, 0);
+    CHighlightedRedrawUtility::ObelezavanjeGeometrijeSipke(gc, GetRazmera(), g, C.GetScale(),
+                                                           m_dMetaraPoJedinici, zakoni, -1, 1, 0);
 }
 
 void CEditWithCmndGCceoPresek::NacrtajCrtez()
@@ -420,7 +424,8 @@ void CEditWithCmndGCceoPresek::DrawEx()
     if (m_Raspored.m_aLinije[0].VlasnikPocetka() && m_Raspored.m_aLinije.GetSize() > 1) linija = 1;
     const CSegment2d* seg = m_Raspored.m_aLinije[linija].GetSegment();
     if (!seg) return;
-    CTacka a(seg->GetTeme1().GetX(), seg->GetTeme1().GetY(), 0), b(seg->GetTeme2().GetX(), seg->GetTeme2().GetY(), 0);
+    CTacka a(seg->GetTeme1().GetX(), seg->GetTeme1().GetY(), 0),
+        b(seg->GetTeme2().GetX(), seg->GetTeme2().GetY(), 0);
     a.Transformisi(m_T);
     b.Transformisi(m_T);
     const double dx = b.GetX() - a.GetX(), dy = b.GetY() - a.GetY(), d = std::hypot(dx, dy);
@@ -529,7 +534,8 @@ void CEditWithCmndGCceoPresek::OnMouseMove(UINT flags, CPoint point)
 {
     CEditWithCmndGCPreview::OnMouseMove(flags, point);
     CCmndGfxContext* gc = GetGC();
-    if (!m_pDijalog || m_nNacinPrikaza != kPresek || gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
+    if (!m_pDijalog || m_nNacinPrikaza != kPresek || gc->IsDynamicPanActive() || gc->IsDynamicZoomActive())
+        return;
     const int i = TackaBlizu(UPresek(point), 0, true);
     CId id;
     if (i >= 0)
