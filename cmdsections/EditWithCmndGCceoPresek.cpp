@@ -226,17 +226,24 @@ int CEditWithCmndGCceoPresek::SaberiOfsete(double& c)
 
 int CEditWithCmndGCceoPresek::TackaBlizu(CTacka const& p, double r, bool samoDodeljene) const
 {
-    const CTacka2d q(p.GetX(), p.GetY());
-    for (int i = 0; i < m_aTacke.GetSize(); ++i)
+    return TackaBlizu(m_aTacke, m_aFi, m_aKljucevi, samoDodeljene ? &m_Raspored.m_Dodela : nullptr, p, r);
+}
+
+int CEditWithCmndGCceoPresek::TackaBlizu(OCArray<CTacka> const& tacke, CArray<double, double> const& fi,
+                                         CArray<int, int> const& kljucevi, CDodelaPozicija const* dodela,
+                                         CTacka const& p, double r)
+{
+    const double px = p.GetX(), py = p.GetY();
+    for (int i = 0; i < tacke.GetSize(); ++i)
     {
-        const double dx = m_aTacke[i].GetX() - q.GetX(), dy = m_aTacke[i].GetY() - q.GetY();
-        const double granica = m_aFi[i] / 2 + r;
+        const double dx = tacke[i].GetX() - px, dy = tacke[i].GetY() - py;
+        const double granica = fi[i] / 2 + r;
         if (dx * dx + dy * dy > granica * granica) continue;
-        if (!samoDodeljene) return i;
+        if (!dodela) return i;
         CId id;
-        double fi = 0;
+        double d = 0;
         int uzengija = 0;
-        if (m_Raspored.m_Dodela.Daj(m_aKljucevi[i], id, fi, uzengija)) return i;
+        if (dodela->Daj(kljucevi[i], id, d, uzengija)) return i;
     }
     return -1;
 }
@@ -534,7 +541,8 @@ void CEditWithCmndGCceoPresek::OnMouseMove(UINT flags, CPoint point)
 {
     CEditWithCmndGCPreview::OnMouseMove(flags, point);
     CCmndGfxContext* gc = GetGC();
-    if (!m_pDijalog || m_nNacinPrikaza != kPresek || gc->IsDynamicPanActive() || gc->IsDynamicZoomActive())
+    if (!m_pDijalog || m_nNacinPrikaza != kPresek || IsPanning() || gc->IsDynamicPanActive() ||
+        gc->IsDynamicZoomActive())
         return;
     const int i = TackaBlizu(UPresek(point), 0, true);
     CId id;

@@ -82,6 +82,10 @@ public:
     // The first spot within its half diameter plus r of p with an assigned position when
     // samoDodeljene; -1 for none.
     int TackaBlizu(CTacka const& p, double r, bool samoDodeljene) const;
+    // The same over given spots; with dodela only those it assigns.
+    static int TackaBlizu(OCArray<CTacka> const& tacke, CArray<double, double> const& fi,
+                          CArray<int, int> const& kljucevi, CDodelaPozicija const* dodela, CTacka const& p,
+                          double r);
     AAcadDrawingSwitch* DajPrekidac() const { return m_pSwitch.get(); }
 
     void Draw() override;

@@ -49,7 +49,11 @@ struct Dijalog : IDijalogCeoPresek
         pozivi.push_back(3);
         fokusi.push_back(f);
     }
-    bool PlocaUkljucena() override { return ploca; }
+    bool PlocaUkljucena() override
+    {
+        ++pitanjaPloce;
+        return ploca;
+    }
     void PrikaziPoziciju(CId const& p) override
     {
         pozivi.push_back(5);
@@ -67,6 +71,8 @@ struct Dijalog : IDijalogCeoPresek
     std::vector<CId> prikazane;
     CId oplata;
     bool ploca = false;
+    // Call 4, asked at every paint of the section.
+    int pitanjaPloce = 0;
 };
 
 class Preview : public CEditWithCmndGCceoPresek
@@ -605,6 +611,12 @@ TEST_F(EditWithCmndGCceoPresekTest, MovingOverAssignedSpotsReportsThePositionOnc
     ASSERT_GE(i, 0);
     const CTacka t = edit->DajTacke()[i];
     const CTacka slobodna = edit->DajTacke()[i == 0 ? 1 : 0];
+    // Nothing while the middle button pans: the spot stays under the dragging cursor.
+    const CPoint q = Ekran(t.GetX(), t.GetY());
+    ui::test::MouseDown(edit->m_hWnd, POINT{q.x, q.y}, ui::test::Button::Middle);
+    ui::test::MouseMove(edit->m_hWnd, POINT{q.x + 3, q.y + 2});
+    ui::test::MouseUp(edit->m_hWnd, POINT{q.x + 3, q.y + 2}, ui::test::Button::Middle);
+    EXPECT_TRUE(dlg.pozivi.empty());
     Pomeri(Ekran(t.GetX(), t.GetY()));
     Pomeri(Ekran(t.GetX() + 0.1, t.GetY()));
     Pomeri(Ekran(slobodna.GetX(), slobodna.GetY()));
@@ -612,6 +624,7 @@ TEST_F(EditWithCmndGCceoPresekTest, MovingOverAssignedSpotsReportsThePositionOnc
     ASSERT_EQ((std::vector<int>{5, 5}), dlg.pozivi);
     EXPECT_EQ(m_sipka, dlg.prikazane[0]);
     EXPECT_TRUE(dlg.prikazane[1].IsNull());
+    EXPECT_GT(dlg.pitanjaPloce, 0);
     // Other kinds: nothing.
     dlg.pozivi.clear();
     edit->PostaviNacinPrikaza(1);
