@@ -4,6 +4,7 @@
 #include "cmdsections/kernel/OplataOkoUzengija.h"
 #include "cmdsections/kernel/OplataPreseka.h"
 #include "command/HighlightedRedrawUtility.h"
+#include "command/OznakePregleda.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -444,28 +445,14 @@ void CEditWithCmndGCceoPresek::DrawEx()
                          CTacka2d(w.GetMaxTeme().GetX() - u, w.GetMaxTeme().GetY() - u));
     const CPoint tacke[2] = {gc->ToDisplayDevice(IzlazIzProzora(uzi, dx / d, dy / d)),
                              gc->ToDisplayDevice(IzlazIzProzora(uzi, -dx / d, -dy / d))};
-    CDC* dc = gc->GetSafeDisplayDC();
-    if (!dc) return;
-    LOGFONTW lf{};
-    lf.lfHeight = 85;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = (BYTE)gPyLang.GetDisplayCharacterSet();
-    wcscpy(lf.lfFaceName, L"Arial");
-    CFont font;
-    font.CreatePointFontIndirect(&lf, dc);
-    CFont* stariFont = dc->SelectObject(&font);
-    const int stariMod = dc->SetBkMode(TRANSPARENT);
-    const COLORREF staraBoja = dc->SetTextColor((COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst);
-    const UINT staroPoravnanje = dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    const CString plus(L"+");
-    const int pola = dc->GetTextExtent(plus).cy / 2;
-    for (const CPoint& t : tacke)
-        dc->TextOut(t.x, t.y + pola, plus);
-    dc->SetTextAlign(staroPoravnanje);
-    dc->SetTextColor(staraBoja);
-    dc->SetBkMode(stariMod);
-    dc->SelectObject(stariFont);
-    gc->ReleaseSafeDisplayDC(dc);
+    gfnNapisiOznakePregleda(gc,
+                            [&](CDC* dc)
+                            {
+                                const CString plus(L"+");
+                                const int pola = dc->GetTextExtent(plus).cy / 2;
+                                for (const CPoint& t : tacke)
+                                    dc->TextOut(t.x, t.y + pola, plus);
+                            });
 }
 
 void CEditWithCmndGCceoPresek::OnLButtonDown(UINT flags, CPoint point)
