@@ -1,5 +1,6 @@
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "command/OznakePregleda.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -135,25 +136,5 @@ void CEditWithCmndGCprikaz::DrawEx()
 
 void CEditWithCmndGCprikaz::NapisiOznake(CCmndGfxContext* gc, std::function<void(CDC*)> const& pisi)
 {
-    CDC* dc = gc->GetSafeDisplayDC();
-    if (!dc) return;
-    LOGFONTW lf{};
-    lf.lfHeight = 85;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = (BYTE)gPyLang.GetDisplayCharacterSet();
-    wcscpy(lf.lfFaceName, L"Arial");
-    CFont font;
-    font.CreatePointFontIndirect(&lf, dc);
-    CFont* stariFont = dc->SelectObject(&font);
-    auto* staroPero = static_cast<CPen*>(dc->SelectStockObject(NULL_PEN));
-    const int stariMod = dc->SetBkMode(TRANSPARENT);
-    const COLORREF staraBoja = dc->SetTextColor((COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst);
-    const UINT staroPoravnanje = dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    pisi(dc);
-    dc->SetTextAlign(staroPoravnanje);
-    dc->SetTextColor(staraBoja);
-    dc->SetBkMode(stariMod);
-    if (staroPero) dc->SelectObject(staroPero);
-    dc->SelectObject(stariFont);
-    gc->ReleaseSafeDisplayDC(dc);
+    gfnNapisiOznakePregleda(gc, pisi);
 }

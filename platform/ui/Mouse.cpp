@@ -1,4 +1,5 @@
 #include "ui/Mouse.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <atomic>
@@ -70,10 +71,12 @@ UINT ButtonMessage(ui::test::Button button, bool down)
     }
 }
 
-// Moves the cursor to the client point, tells the window, and posts the message.
+// Paints what is invalid (a user acts on what the screen shows), moves the cursor to the client
+// point, tells the window, and posts the message.
 void Step(HWND window, POINT client, UINT message)
 {
     if (!IsWindow(window)) return;
+    ui::PaintInvalidWindows();
     POINT screen = client;
     ClientToScreen(window, &screen);
     SetCursorPos(screen.x, screen.y);

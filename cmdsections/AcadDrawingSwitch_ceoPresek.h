@@ -1,0 +1,16 @@
+// The host drawing behind the whole-section preview: only while it shows the bars of the
+// drawing (display kinds 2 and 3).
+#pragma once
+
+#include "command/AcadDrawingSwitch.h"
+
+class CEditWithCmndGCceoPresek;
+
+class CAcadDrawingSwitch_ceoPresek : public AAcadDrawingSwitch
+{
+public:
+    explicit CAcadDrawingSwitch_ceoPresek(CEditWithCmndGCceoPresek* prikaz);
+    ~CAcadDrawingSwitch_ceoPresek() override = default;
+
+    bool IsDrawingApplicable() const override;
+};
