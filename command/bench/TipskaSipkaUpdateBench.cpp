@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcEdJig.h"
+#include "host/Arx.h"
 #include "host/ScriptInput.h"
 
 #include <benchmark/benchmark.h>
@@ -64,10 +65,12 @@ void Update(benchmark::State& st)
         benchmark::DoNotOptimize(jig.DoIt(nullptr));
         st.PauseTiming();
         host::TakeJigDrawings();
+        host::ClearCommandLineOutput();
         st.ResumeTiming();
     }
-    st.counters["per_sample_ms"] = benchmark::Counter(
-        kUzoraka * 1e-3 * (double)st.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per sample (shown with its unit).
+    st.counters["per_sample"] = benchmark::Counter(kUzoraka * (double)st.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 } // namespace
 
