@@ -433,6 +433,25 @@ TEST_F(KomandaTipskaSipkaJigTest, ThePreviewRunsTowardsTheCursorAndRefusalsAreRe
     }
 }
 
+// The display sample shows the bar bent by the bender; what is materialised is the plain one.
+TEST_F(KomandaTipskaSipkaJigTest, HooksAreShownButNotMaterialised)
+{
+    ASSERT_TRUE(m_savijac.PopuniDefault(1, 0.01, 1, 0.1));
+    Answer({L"pt 0,0", L"pt 250,0"});
+    CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+    ASSERT_EQ(1, jig.DoIt(nullptr));
+    ASSERT_EQ(1, jig.GetObican().m_geometrije.GetSize());
+    ASSERT_EQ(1, jig.GetPrikaz().m_geometrije.GetSize());
+    EXPECT_EQ(2, jig.GetObican().m_geometrije[0].m_geometrija.GetPoliLinija3d().BrojCvorova());
+    EXPECT_GT(jig.GetPrikaz().m_geometrije[0].m_geometrija.GetPoliLinija3d().BrojCvorova(), 2);
+    EXPECT_FALSE(jig.GetPrikaz().m_geometrije[0].m_mapa.IsEmpty());
+    CId tekuca;
+    const auto v = Postavljene(tekuca);
+    ASSERT_EQ(1u, v.size());
+    ASSERT_EQ(2, v[0].poli.BrojCvorova());
+    EXPECT_TRUE(Blizu(CTacka(250, 0, 0), v[0].poli.GetCvor(1)));
+}
+
 // A registered dimensioning receives the new bar; without one the bar is made undimensioned.
 class CZapisnikKota : public AKotiranjeInterface
 {
