@@ -45,10 +45,12 @@ double Tol10()
     return 10 * CToler::gDefltTol.GetTackaToler();
 }
 
+// The exact setting fails only when refused as infeasible: a distance shared by several free
+// projections is feasible and left to the inner points.
 int Egzaktno(CTipskiLinEnt& s, int osa, double d)
 {
     int izvodljivo = 0;
-    return s.SetOdstojanjeMedjuMarkerima(osa, d, izvodljivo);
+    return s.SetOdstojanjeMedjuMarkerima(osa, d, izvodljivo) || izvodljivo;
 }
 
 int Drag(CTipskiLinEnt& s, int osa, double d)

@@ -347,6 +347,7 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
     CTipskiLinEnt konst = Prava();
     ASSERT_EQ(1, konst.DodeliProjekcijiKonstVrednost(0, 100));
     const CTipskiLinEnt L = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}});
+    const CTipskiLinEnt Z = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
     const struct
     {
         const char* ime;
@@ -365,6 +366,11 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
          {L"pt 0,0", L"pt 0,0", L"pt 120,0", L"pt 120,70"},
          L"\nTacka 1:\nTacka koja odredjuje ugao:\nTacka koja odredjuje ugao:\nTacka 2:",
          {CTacka(0, 0, 0), CTacka(120, 0, 0), CTacka(120, 70, 0)}},
+        {"inner point",
+         Z,
+         {L"pt 0,0", L"pt 250,0", L"pt 250,60", L"pt 80,0"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:\nTacka 2:\nUnutrasnja tacka:",
+         {CTacka(0, 0, 0), CTacka(80, 0, 0), CTacka(80, 60, 0), CTacka(250, 60, 0)}},
     };
     for (const auto& c : slucajevi)
     {
@@ -450,6 +456,28 @@ TEST_F(KomandaTipskaSipkaJigTest, HooksAreShownButNotMaterialised)
     ASSERT_EQ(1u, v.size());
     ASSERT_EQ(2, v[0].poli.BrojCvorova());
     EXPECT_TRUE(Blizu(CTacka(250, 0, 0), v[0].poli.GetCvor(1)));
+}
+
+// The yellow guide line shows only while an inner point is dragged, across the shape where the
+// dragged projection ends.
+TEST_F(KomandaTipskaSipkaJigTest, TheGuideLineShowsOnlyForInnerPoints)
+{
+    const CTipskiLinEnt Z = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
+    host::TakeJigDrawings();
+    Answer({L"drag 1,1", L"pt 0,0", L"drag 200,0", L"pt 250,0", L"drag 250,40", L"pt 250,60", L"drag 70,0",
+            L"pt 80,0"});
+    CKomandaTipskaSipkaJig jig(Z, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+    ASSERT_EQ(1, jig.DoIt(nullptr));
+    const auto crtezi = host::TakeJigDrawings();
+    ASSERT_EQ(4u, crtezi.size());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Tacke(crtezi[i], 2).empty()) << i;
+    const auto vodilja = Tacke(crtezi[3], 2);
+    ASSERT_EQ(2u, vodilja.size());
+    EXPECT_NEAR(70, vodilja[0].x, 1e-6);
+    EXPECT_NEAR(70, vodilja[1].x, 1e-6);
+    EXPECT_NEAR(0, vodilja[0].y, 1e-6);
+    EXPECT_NEAR(60, vodilja[1].y, 1e-6);
 }
 
 // A registered dimensioning receives the new bar; without one the bar is made undimensioned.
