@@ -163,13 +163,15 @@ std::unique_ptr<CPozicijaSipke> NovaPozicija(STipskaTrBuffer const& buf, CGeomet
     return nova;
 }
 
-// The display of an instance from a set of display parameters; zaobljen forces rounding.
+// The display of an instance from a set of display parameters (values below 0 are not set and
+// leave the instance's own); zaobljen forces rounding.
 void Prikaz(AInstanca& instanca, CParametriPrikazaEntiteta const& parametri, int zaobljen)
 {
-    instanca.SetPrikazZaobljen(zaobljen || parametri.m_bPrikazZaobljen == 1 ? 1 : 0);
-    instanca.SetPrikazSaDebljinom(parametri.m_nPrikazSaDebljinom);
+    if (zaobljen || parametri.m_bPrikazZaobljen >= 0)
+        instanca.SetPrikazZaobljen(zaobljen || parametri.m_bPrikazZaobljen == 1 ? 1 : 0);
+    if (parametri.m_nPrikazSaDebljinom >= 0) instanca.SetPrikazSaDebljinom(parametri.m_nPrikazSaDebljinom);
     parametri.PrebaciUInstSopstvenePodatkePrikaza(instanca);
-    instanca.SetKoefVelKote(parametri.m_dKoefVelKote);
+    if (parametri.m_dKoefVelKote > 0) instanca.SetKoefVelKote(parametri.m_dKoefVelKote);
 }
 } // namespace
 

@@ -480,6 +480,47 @@ TEST_F(KomandaTipskaSipkaJigTest, TheGuideLineShowsOnlyForInnerPoints)
     EXPECT_NEAR(60, vodilja[1].y, 1e-6);
 }
 
+// The bar takes the display parameters that are set; a stirrup is always rounded.
+TEST_F(KomandaTipskaSipkaJigTest, TheBarTakesTheDisplayParametersThatAreSet)
+{
+    const struct
+    {
+        int uzengija, zaobljen, debljina;
+        double koef;
+        int ocekZaobljen, ocekDebljina;
+        double ocekKoef;
+    } slucajevi[] = {
+        {0, -1, -1, -1, 0, 0, 1.0}, {1, -1, -1, -1, 1, 0, 1.0}, {0, 1, 1, 2.5, 1, 1, 2.5},
+        {1, 0, 0, 0.5, 1, 0, 0.5},  {0, 0, 1, 0, 0, 1, 1.0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        m_buf.m_bUzengija = c.uzengija;
+        m_buf.m_parametriPrikaza.m_bPrikazZaobljen = c.zaobljen;
+        m_buf.m_parametriPrikaza.m_nPrikazSaDebljinom = c.debljina;
+        m_buf.m_parametriPrikaza.m_dKoefVelKote = c.koef;
+        Answer({L"pt 0,0", L"pt 100,0"});
+        CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        ASSERT_EQ(1, jig.DoIt(nullptr));
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(d->GetTekucaPozicija()));
+        ASSERT_TRUE(p);
+        // The newest bar (an equal position may have taken it).
+        std::unique_ptr<AEntityIdArray> sipke(p->EntityArrayR(0));
+        const CId id = sipke->DajId(sipke->BrojElemenata() - 1);
+        sipke.reset();
+        mgr.closeobj(p);
+        mgr.closeobj(d);
+        auto* b = dynamic_cast<ASipka*>(mgr.getentR(id));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(c.ocekZaobljen, b->GetPrikazZaobljen()) << c.uzengija << c.zaobljen;
+        EXPECT_EQ(c.ocekDebljina, b->GetPrikazSaDebljinom()) << c.uzengija << c.debljina;
+        EXPECT_EQ(c.ocekKoef, b->GetKoefVelKote()) << c.koef;
+        mgr.closeent(b);
+    }
+}
+
 // A registered dimensioning receives the new bar; without one the bar is made undimensioned.
 class CZapisnikKota : public AKotiranjeInterface
 {
