@@ -1,6 +1,7 @@
 #include "command/KomandaTipskaSipka.h"
 #include "command/DodavanjeUModelSpace.h"
 #include "command/jigs/KomandaTipskaSipkaJig.h"
+#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihObjekata.h"
@@ -373,6 +374,7 @@ void KomandaTipskaSipka()
     if (odgovor != IDOK) return;
     CSavijacGeometrijeSipke savijac;
     dlg.PopuniSavijac(savijac, 0);
-    CKomandaTipskaSipkaJig jig(dlg.GetTipskiLinEnt(), buf, CKomandaTipskaSipkaJig::evSipka, savijac);
+    STipskaMrezaUPresekuTrBuffer mreza;
+    CKomandaTipskaSipkaJig jig(dlg.GetTipskiLinEnt(), buf, mreza, CKomandaTipskaSipkaJig::evSipka, savijac);
     jig.DoIt(nullptr);
 }

@@ -40,11 +40,6 @@ void PostaviTekucuOplatu(const CId& oplata)
 }
 } // namespace
 
-bool gfnStartKomandaTipskaSipkaZaSerije(CId&, CId&, CTransform&, int)
-{
-    return false;
-}
-
 CBiracOplateIPozicije::CBiracOplateIPozicije(APrimalacObavestenjaOdBiracaOplateIPozicije* primalac, int combo,
                                              int grid, int dugme)
     : m_nIdCombo(combo), m_nIdGrida(grid), m_nIdDugmeta(dugme), m_combo(this), m_grid(this), m_dugme(this),

@@ -16,10 +16,11 @@
 
 class CDataExchange;
 
-// Chooses and places a typical bar: on success the formwork chosen, the new position and its
-// placement. No typical-bar database is built here yet, so it refuses.
-COMMAND_API bool gfnStartKomandaTipskaSipkaZaSerije(CId& oplata, CId& pozicija, CTransform& polozaj,
-                                                    int opcija);
+// Chooses a typical bar in its dialog and makes its position (no bar) in the chosen formwork,
+// which becomes current: 1 with the formwork, the new position and the transform from the
+// position's stored geometry onto the dialog's shape set; 0, the arguments kept, otherwise.
+COMMAND_API int gfnStartKomandaTipskaSipkaZaSerije(CId& oplata, CId& pozicija, CTransform& polozaj,
+                                                   int opcija);
 
 // The owner's side: told of every choice.
 class COMMAND_API APrimalacObavestenjaOdBiracaOplateIPozicije

@@ -8,6 +8,15 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/BazaTipskihObjekata.h"
+#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
+#include "host/DocManager.h"
+#include "os/System.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Sipka.h"
@@ -36,10 +45,12 @@ double Tol10()
     return 10 * CToler::gDefltTol.GetTackaToler();
 }
 
+// The exact setting fails only when refused as infeasible: a distance shared by several free
+// projections is feasible and left to the inner points.
 int Egzaktno(CTipskiLinEnt& s, int osa, double d)
 {
     int izvodljivo = 0;
-    return s.SetOdstojanjeMedjuMarkerima(osa, d, izvodljivo);
+    return s.SetOdstojanjeMedjuMarkerima(osa, d, izvodljivo) || izvodljivo;
 }
 
 int Drag(CTipskiLinEnt& s, int osa, double d)
@@ -117,11 +128,57 @@ void NormalaPrave(CGeometrijaSipke& g, CTransform const& ucs)
     if (std::fabs(z.GetAcGeVector().normal().dotProduct(d.GetAcGeVector().normal())) < 1e-9)
         g.SetNormala(z, CToler::gDefltTol);
 }
+
+// A polyline of the shape lifted into 3D; a special shape rises from its first node to its start
+// height and from its last node to its end height.
+CPoliLinija3d UProstor(CTipskiLinEnt const& s, CPoliLinija2d const& ravna)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d poli(ravna, tol);
+    if (!s.GetSpecijalna() || poli.BrojCvorova() == 0) return poli;
+    const CTacka prvi = poli.GetCvor(0);
+    const CTacka zadnji = poli.GetCvor(poli.BrojCvorova() - 1);
+    if (CToler::Razliciti(s.GetPocZ(), 0, tol))
+        poli.DodajSegment(CDuz(prvi, CTacka(prvi.GetX(), prvi.GetY(), s.GetPocZ())), TPL_BILO_KOJI, 1, tol);
+    if (CToler::Razliciti(s.GetKrajZ(), 0, tol))
+        poli.DodajSegment(CDuz(zadnji, CTacka(zadnji.GetX(), zadnji.GetY(), s.GetKrajZ())), TPL_BILO_KOJI, 1,
+                          tol);
+    return poli;
+}
+
+// A position of the buffer's data on the canonical geometry, created by Tinv.
+std::unique_ptr<CPozicijaSipke> NovaPozicija(STipskaTrBuffer const& buf, CGeometrijaSipke const& kanonska,
+                                             CTransform const& Tinv)
+{
+    auto nova = std::make_unique<CPozicijaSipke>();
+    nova->SetGeometrijuSipke(kanonska);
+    nova->SetRedniBr(buf.m_nBrojPozicije);
+    nova->SetUzengija(buf.m_bUzengija);
+    nova->SetTipKuke(1, buf.m_eTipKuke1);
+    nova->SetTipKuke(2, buf.m_eTipKuke2);
+    nova->SetStrCelik(buf.m_strCelik);
+    nova->SetStrOblArm(buf.m_strOblArm);
+    nova->PostaviStrDodatnuOznaku(buf.m_strDodatnaOznaka);
+    nova->SetStvoriteljskuTr(Tinv);
+    return nova;
+}
+
+// The display of an instance from a set of display parameters (values below 0 are not set and
+// leave the instance's own); zaobljen forces rounding.
+void Prikaz(AInstanca& instanca, CParametriPrikazaEntiteta const& parametri, int zaobljen)
+{
+    if (zaobljen || parametri.m_bPrikazZaobljen >= 0)
+        instanca.SetPrikazZaobljen(zaobljen || parametri.m_bPrikazZaobljen == 1 ? 1 : 0);
+    if (parametri.m_nPrikazSaDebljinom >= 0) instanca.SetPrikazSaDebljinom(parametri.m_nPrikazSaDebljinom);
+    parametri.PrebaciUInstSopstvenePodatkePrikaza(instanca);
+    if (parametri.m_dKoefVelKote > 0) instanca.SetKoefVelKote(parametri.m_dKoefVelKote);
+}
 } // namespace
 
 CKomandaTipskaSipkaJig::CKomandaTipskaSipkaJig(CTipskiLinEnt const& tle, STipskaTrBuffer const& buf,
-                                               int vrsta, CSavijacGeometrijeSipke const& savijac)
-    : m_tle(tle), m_buf(buf), m_savijac(savijac), m_nVrsta(vrsta)
+                                               STipskaMrezaUPresekuTrBuffer const& mreza, int vrsta,
+                                               CSavijacGeometrijeSipke const& savijac)
+    : m_tle(tle), m_buf(buf), m_mreza(mreza), m_savijac(savijac), m_nVrsta(vrsta)
 {
     m_tle.DontUpdateMarkers();
     m_tle.ProbajRazresitiDuzineProj();
@@ -242,6 +299,14 @@ int CKomandaTipskaSipkaJig::DoIt(SDimensionData* data)
         if (!sipka.IsNull())
             if (std::unique_ptr<AKotiranjeInterface> k{AKotiranjeInterface::Factory()})
                 k->Kotiraj(sipka, false);
+    }
+    else if (m_nVrsta == evMrezaUPreseku)
+    {
+        CId mreza;
+        NapraviMrezuUPreseku(mreza);
+        if (!mreza.IsNull())
+            if (std::unique_ptr<AKotiranjeInterface> k{AKotiranjeInterface::Factory()})
+                k->Kotiraj(mreza, false);
     }
     else if (m_nVrsta == evOplata)
     {
@@ -608,18 +673,7 @@ void CKomandaTipskaSipkaJig::NapraviGeometrijuZaDrag(CTipskiLinEnt const& tle, d
         CPoliLinija2d ravna(polilinije[i]);
         if (ravna.BrojCvorova() == 0) break;
         ravna.Transformisi(T);
-        CPoliLinija3d poli(ravna, tol);
-        if (s.GetSpecijalna())
-        {
-            const CTacka prvi = poli.GetCvor(0);
-            const CTacka zadnji = poli.GetCvor(poli.BrojCvorova() - 1);
-            if (CToler::Razliciti(s.GetPocZ(), 0, tol))
-                poli.DodajSegment(CDuz(prvi, CTacka(prvi.GetX(), prvi.GetY(), s.GetPocZ())), TPL_BILO_KOJI, 1,
-                                  tol);
-            if (CToler::Razliciti(s.GetKrajZ(), 0, tol))
-                poli.DodajSegment(CDuz(zadnji, CTacka(zadnji.GetX(), zadnji.GetY(), s.GetKrajZ())),
-                                  TPL_BILO_KOJI, 1, tol);
-        }
+        CPoliLinija3d poli = UProstor(s, ravna);
         poli.Transformisi(ucs);
         CSavijenaGeometrijaSipke g;
         g.m_geometrija.SetPoliLinija3d(poli, tol);
@@ -692,16 +746,7 @@ void CKomandaTipskaSipkaJig::_MaterijalizujSipku(CId& sipka)
         geometrija.Transformisi(T);
         CTransform Tinv(T);
         Tinv.InvertujTransformaciju();
-        auto nova = std::make_unique<CPozicijaSipke>();
-        nova->SetGeometrijuSipke(geometrija);
-        nova->SetRedniBr(m_buf.m_nBrojPozicije);
-        nova->SetUzengija(m_buf.m_bUzengija);
-        nova->SetTipKuke(1, m_buf.m_eTipKuke1);
-        nova->SetTipKuke(2, m_buf.m_eTipKuke2);
-        nova->SetStrCelik(m_buf.m_strCelik);
-        nova->SetStrOblArm(m_buf.m_strOblArm);
-        nova->PostaviStrDodatnuOznaku(m_buf.m_strDodatnaOznaka);
-        nova->SetStvoriteljskuTr(Tinv);
+        std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(m_buf, geometrija, Tinv);
 
         auto* bar = new CSipka;
         bar->SetTipPokazivaca(1, m_buf.m_eTipPokazivaca1);
@@ -710,7 +755,7 @@ void CKomandaTipskaSipkaJig::_MaterijalizujSipku(CId& sipka)
         bar->SetKolicina(m_buf.m_nKolicina);
         bar->SetObostrano(m_buf.m_bObostrano);
         bar->SetSpecifikacija(m_buf.m_bSpecifikacija);
-        m_buf.m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*bar);
+        Prikaz(*bar, m_buf.m_parametriPrikaza, m_buf.m_bUzengija);
         bar->SetTransform(Tinv);
 
         const int podRazred =
@@ -796,4 +841,165 @@ void CKomandaTipskaSipkaJig::_MaterijalizujOplatu()
     OCArray<AcDbObjectId> ids;
     for (int i = 0; i < m_obican.m_geometrije.GetSize(); ++i)
         MaterijalizujOplatu(m_obican.m_geometrije[i].m_geometrija.GetPoliLinija3d(), ids, 0);
+}
+
+void CKomandaTipskaSipkaJig::NapraviMrezuUPreseku(CId& idMreze)
+{
+    idMreze = CId();
+    const CToler& tol = CToler::gDefltTol;
+    CBaseManager mgr;
+    auto mreza = std::make_unique<CMrezaUPreseku>();
+    mreza->SetIndeksSecenja(m_mreza.m_nIndeksSecenja);
+    if (m_obican.m_geometrije.GetSize() > 0)
+    {
+        CGeometrijaSipke geometrija(m_obican.m_geometrije[0].m_geometrija);
+        CPoliLinija3d const& p = geometrija.GetPoliLinija3d();
+        if (p.BrojSegmenata() == 1 && p.BrojLukova() == 0)
+        {
+            CVektor z(0, 0, 1);
+            z.Transformisi(Ucs());
+            const AcGeVector3d zv = z.GetAcGeVector().normal();
+            const AcGeVector3d d = CVektor(p.GetCvor(0), p.GetCvor(1)).GetAcGeVector().normal();
+            const AcGeVector3d zxd = zv.crossProduct(d);
+            CVektor normala;
+            if (std::fabs(zv.dotProduct(d)) < 1e-9)
+                normala = CVektor(zv);
+            else if (zxd.isZeroLength())
+                normala = CVektor(d).GetProizvoljnuNormalu(tol);
+            else
+                normala = CVektor(d.crossProduct(zxd).normal());
+            geometrija.SetNormala(normala, tol);
+        }
+        mreza->SetGeometriju(geometrija);
+    }
+    mreza->PostaviBocneTacke(m_mreza.m_nBocneTacke);
+    mreza->SetKomentar(m_mreza.m_strKomentar);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(EKlasaStilaKotiranja::Mreza, m_mreza.m_strStilKote, 0);
+    mreza->SetUpravnuDuzinu(m_mreza.m_dUpravnaDuzina);
+    mreza->GetArrayTabli() = m_mreza.m_tabli;
+    Prikaz(*mreza, g_parametriIzgledaMrezePopPresek, 0);
+    mreza->SetUpravno(m_mreza.m_bUpravnoPoplocavanje);
+    mreza->SetObrnutiSmer(m_mreza.m_bObrniGeometrijuZaPopl);
+
+    CDokument* dok = CDokument::getW(mgr);
+    if (!dok) return;
+    dok->SetTekucaPozicijaMreze(m_mreza.m_idPozicijaMreze);
+    dok->SetTekucaOplata(m_mreza.m_idOplata);
+    if (auto* pozicija = dynamic_cast<CPozicijaMreze*>(mgr.getobjW(m_mreza.m_idPozicijaMreze)))
+    {
+        // Without a length across the cut the mesh adds nothing to the tables.
+        if (!mreza->GetImaUpravnuDuzinu()) pozicija->SetSkipZapTab(1);
+        std::unique_ptr<AEntityIdArray> lista(pozicija->EntityArrayW(1));
+        pozicija->SetSkipZapTab(0);
+        if (lista) idMreze = lista->DodajNovi(mreza.release(), mgr);
+        mgr.closeobj(pozicija);
+    }
+    mgr.closeobj(dok);
+    if (idMreze.IsNull()) return;
+    if (auto* m = dynamic_cast<CMrezaUPreseku*>(mgr.getentW(idMreze)))
+    {
+        m->GenerisiIndexeSecenja();
+        mgr.closeent(m);
+    }
+}
+
+namespace
+{
+// Whether the formwork takes one more bar position.
+bool OplataImaMesta(CBaseManager& mgr, CId const& id)
+{
+    auto* o = dynamic_cast<COplata*>(mgr.getobjR(id));
+    if (!o) return false;
+    const bool ima = o->GetBrojIskoriscenihPozSipki() < COplata::m_cnMaxPozPoOplati;
+    mgr.closeobj(o);
+    return ima;
+}
+
+// Whether some formwork of the document takes one more bar position.
+bool NekaOplataImaMesta()
+{
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return false;
+    bool ima = false;
+    {
+        std::unique_ptr<AObjectIdArray> oplate(dok->ObjectArrayR(0));
+        for (int i = 0; oplate && !ima && i < oplate->BrojElemenata(); ++i)
+            ima = OplataImaMesta(mgr, oplate->DajId(i));
+    }
+    mgr.closeobj(dok);
+    return ima;
+}
+} // namespace
+
+int gfnStartKomandaTipskaSipkaZaSerije(CId& oplata, CId& pozicija, CTransform& polozaj, int ceoPresek)
+{
+    if (!oplata.IsNull())
+    {
+        CBaseManager mgr;
+        if (!OplataImaMesta(mgr, oplata)) return 0;
+    }
+    {
+        CBazaTipskihObjekata baza;
+        baza.Load(etoSipka);
+        if (baza.m_niz.GetSize() == 0)
+        {
+            CStavrixMessageBox::MessageBoxW(L"Baza tipskih sipki je prazna.", L"Upozorenje",
+                                            MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+    }
+    // With every formwork full the dialog would offer none.
+    if (!NekaOplataImaMesta())
+    {
+        CString poruka;
+        poruka.Format(L"$$%s", (const wchar_t*)gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+        CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    STipskaTrBuffer buf;
+    buf.m_idPozicija = pozicija;
+    CDlgTipska dlg(buf, nullptr);
+    dlg.SetPozvanaZaSeriju(oplata);
+    dlg.SetPozvanaZaCeoPresek(ceoPresek);
+    acDocManager->pushResourceHandle(AfxGetInstanceHandle());
+    const INT_PTR odgovor = dlg.DoModal();
+    acDocManager->popResourceHandle();
+    if (odgovor != IDOK) return 0;
+    CSavijacGeometrijeSipke savijac;
+    dlg.PopuniSavijac(savijac, 0);
+
+    const CToler& tol = CToler::gDefltTol;
+    CTipskiLinEnt const& tle = dlg.GetTipskiLinEnt();
+    OCArray<CPoliLinija2d> polilinije;
+    tle.GetDobijenePoliLinije(polilinije, tol);
+    if (polilinije.GetSize() == 0 || polilinije[0].BrojCvorova() == 0) return 0;
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(UProstor(tle, polilinije[0]), tol);
+    CTransform T;
+    geometrija.GetTransformacijuUkanonskiPolozaj(T, tol);
+    geometrija.Transformisi(T);
+    NormalaPrave(geometrija, CTransform());
+    CTransform Tinv(T);
+    Tinv.InvertujTransformaciju();
+    std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(buf, geometrija, Tinv);
+
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getW(mgr);
+    if (!dok) return 0;
+    dok->SetTekucaOplata(buf.m_idOplata);
+    auto* o = dynamic_cast<COplata*>(mgr.getobjW(buf.m_idOplata));
+    if (!o)
+    {
+        mgr.closeobj(dok);
+        return 0;
+    }
+    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova.release(), mgr);
+    mgr.closeobj(o);
+    mgr.closeobj(dok);
+    if (id.IsNull()) return 0;
+    oplata = buf.m_idOplata;
+    pozicija = id;
+    polozaj = Tinv;
+    return 1;
 }

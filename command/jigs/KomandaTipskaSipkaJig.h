@@ -14,6 +14,7 @@
 #include "host/AcEdJig.h"
 
 struct STipskaTrBuffer;
+struct STipskaMrezaUPresekuTrBuffer;
 struct SDimensionData;
 
 class COMMAND_API CKomandaTipskaSipkaJig : public AcEdJig
@@ -36,8 +37,9 @@ public:
         efLuk = 6,
     };
 
-    // The buffer stays the caller's and lives through the run.
-    CKomandaTipskaSipkaJig(CTipskiLinEnt const& tle, STipskaTrBuffer const& buf, int vrsta,
+    // Both buffers stay the caller's and live through the run.
+    CKomandaTipskaSipkaJig(CTipskiLinEnt const& tle, STipskaTrBuffer const& buf,
+                           STipskaMrezaUPresekuTrBuffer const& mreza, int vrsta,
                            CSavijacGeometrijeSipke const& savijac);
     ~CKomandaTipskaSipkaJig() override = default;
     CKomandaTipskaSipkaJig(const CKomandaTipskaSipkaJig&) = delete;
@@ -55,6 +57,9 @@ public:
     // One bar per geometry of the plain sample; the last bar's id (null when none).
     void _MaterijalizujSipku(CId& sipka);
     void _MaterijalizujOplatu();
+    // The mesh in section in the buffer's mesh position, which becomes current; its id (null
+    // when it was not added).
+    void NapraviMrezuUPreseku(CId& mreza);
 
     CTipskiLinEntSample const& GetObican() const { return m_obican; }
     CTipskiLinEntSample const& GetPrikaz() const { return m_prikaz; }
@@ -85,6 +90,7 @@ private:
     CTipskiLinEnt m_tle;
     CTipskiLinEnt m_radni;
     STipskaTrBuffer const& m_buf;
+    STipskaMrezaUPresekuTrBuffer const& m_mreza;
     CSavijacGeometrijeSipke m_savijac;
     int m_nProjekcija = -1, m_nPocKod = 0, m_nKrajKod = 0;
     double m_dOfsetProj = 0.0;

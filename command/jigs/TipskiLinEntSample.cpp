@@ -15,6 +15,7 @@ int CTipskiLinEntSample::Boja() const
 {
     if (m_bNevazeci) return 1;
     if (g_parametriIzgledaSipke.GetBoja() >= 0) return g_parametriIzgledaSipke.GetBoja();
+    if (m_nVrstaBoje == evbMrezaUPreseku) return gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaSimbolaUPreseku;
     const auto& boje = gEntDrawSett.getR().m_Sipka.m_Boja;
     return m_nVrstaBoje == evbUzengija ? boje.m_nBojaUzengije : boje.m_nBojaSipke;
 }
