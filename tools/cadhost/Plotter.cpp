@@ -7,6 +7,7 @@
 #include "host/ColorIndex.h"
 #include "host/DbSymbolTable.h"
 #include "host/ProxyGraphics.h"
+#include "host/TextCodes.h"
 #include "os/CodePage.h"
 
 #include <algorithm>
@@ -150,7 +151,8 @@ void DrawText(HDC dc, const SFit& fit, const Primitive& p, const std::wstring& f
     HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, colour);
     const POINT at = fit.at(p.points[0]);
-    TextOutW(dc, at.x, at.y, p.text.c_str(), (int)p.text.size());
+    const std::wstring shown = host::ShownText(p.text);
+    TextOutW(dc, at.x, at.y, shown.c_str(), (int)shown.size());
     SelectObject(dc, old);
     DeleteObject(font);
 }
