@@ -134,13 +134,15 @@ int CPomeranjeStranicaKontureDlg::BrojPomerenihStranica(int kontura) const
                        : m_pomerena.GetRupu(kontura)->BrojSegmenata();
 }
 
-bool CPomeranjeStranicaKontureDlg::PomerenaStranica(int stranica, int kontura, CSegment2d*& segment) const
+std::unique_ptr<CSegment2d> CPomeranjeStranicaKontureDlg::PomerenaStranica(int stranica, int kontura) const
 {
-    if (stranica < 0 || stranica >= BrojPomerenihStranica(kontura)) return false;
+    if (stranica < 0 || stranica >= BrojPomerenihStranica(kontura)) return nullptr;
     const CPoliLinija2d& p = !m_bPovrsina  ? m_pomerenaLinija
                              : kontura < 0 ? *m_pomerena.GetKontura()
                                            : *m_pomerena.GetRupu(kontura);
-    return p.GetSegment(stranica, segment);
+    CSegment2d* segment = nullptr;
+    if (!p.GetSegment(stranica, segment)) return nullptr;
+    return std::unique_ptr<CSegment2d>(segment);
 }
 
 void CPomeranjeStranicaKontureDlg::Opseg(int kontura, int& od, int& doKraja) const
@@ -168,8 +170,8 @@ void CPomeranjeStranicaKontureDlg::IzracunajUzdizanja()
         if (BrojPomerenihStranica(c) != BrojStranica(c)) continue;
         for (int s = 0; s < BrojStranica(c); ++s)
         {
-            CSegment2d* segment = nullptr;
-            if (!PomerenaStranica(s, c, segment) || !segment) continue;
+            const std::unique_ptr<CSegment2d> segment = PomerenaStranica(s, c);
+            if (!segment) continue;
             const double r = UzdizanjeStranice(*segment);
             m_uzdizanja[GlobalniIndeks(s, c)] = obrnuto ? -r : r;
         }

@@ -15,6 +15,7 @@
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditN.h"
+#include <memory>
 
 class CToler;
 
@@ -54,8 +55,8 @@ public:
     int GlobalniIndeks(int stranica, int kontura) const;
     // The sides of contour c of the shaped outline (-1 outer or polyline); 0 outside.
     int BrojPomerenihStranica(int kontura) const;
-    // A side of the shaped outline; false outside.
-    bool PomerenaStranica(int stranica, int kontura, CSegment2d*& segment) const;
+    // A side of the shaped outline; null outside.
+    std::unique_ptr<CSegment2d> PomerenaStranica(int stranica, int kontura) const;
 
     void IzaberiStranicu(int stranica, int kontura, bool fokus);
     void IzracunajUzdizanja();

@@ -29,8 +29,8 @@ bool CPomeranjeStranicaKontureGC::NadjiStranicu(const CTacka2d& p, double h, int
     for (int c = -1; c < m_pDlg->BrojKontura() - 1; ++c)
         for (int s = 0; s < m_pDlg->BrojPomerenihStranica(c); ++s)
         {
-            CSegment2d* segment = nullptr;
-            if (!m_pDlg->PomerenaStranica(s, c, segment) || !segment) continue;
+            const std::unique_ptr<CSegment2d> segment = m_pDlg->PomerenaStranica(s, c);
+            if (!segment) continue;
             const double d = segment->OdstojanjeDoTacke(p, CToler::gDefltTol);
             if (!CToler::ManjiJednak(d, h, CToler::gDefltTol)) continue;
             // At equal distance the later side wins.
@@ -104,8 +104,8 @@ void CPomeranjeStranicaKontureGC::Draw()
 
     auto crtajStranicu = [&](int s, int c, const pgLinija& olovka)
     {
-        CSegment2d* segment = nullptr;
-        if (!d.PomerenaStranica(s, c, segment) || !segment) return;
+        const std::unique_ptr<CSegment2d> segment = d.PomerenaStranica(s, c);
+        if (!segment) return;
         gc->SelectPen(olovka);
         crtaj(CPoliLinija2d(*segment, CToler::gDefltTol));
     };

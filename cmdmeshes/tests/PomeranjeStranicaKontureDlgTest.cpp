@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -122,8 +124,8 @@ protected:
     // The middle of an arc side of the shaped outer contour, and its distance from the chord's.
     static double Visina(const Dlg& d, int stranica, CTacka2d& sredina)
     {
-        CSegment2d* s = nullptr;
-        EXPECT_TRUE(d.PomerenaStranica(stranica, -1, s));
+        const std::unique_ptr<CSegment2d> s = d.PomerenaStranica(stranica, -1);
+        EXPECT_TRUE(s);
         if (!s) return 0;
         sredina = s->SrednjaTacka();
         const CTacka2d m = s->GetTeme1() + (s->GetTeme2() - s->GetTeme1()) / 2;
@@ -220,9 +222,9 @@ TEST_F(PomeranjeStranicaKontureDlgTest, ARiseBendsTheSideEitherWayAndZeroStraigh
                 EXPECT_NEAR(k.visina, Visina(d, 2, sredina), kTol);
                 EXPECT_NEAR(200, sredina.GetX(), kTol);
                 EXPECT_NEAR(k.y, sredina.GetY(), kTol);
-                CSegment2d* s = nullptr;
-                ASSERT_TRUE(d.PomerenaStranica(2, -1, s));
-                EXPECT_EQ(k.visina != 0, dynamic_cast<CLuk2d*>(s) != nullptr);
+                const std::unique_ptr<CSegment2d> s = d.PomerenaStranica(2, -1);
+                ASSERT_TRUE(s);
+                EXPECT_EQ(k.visina != 0, dynamic_cast<CLuk2d*>(s.get()) != nullptr);
                 // The rise read back from the shaped outline is the one typed.
                 d.IzaberiStranicu(2, -1, false);
                 EXPECT_NEAR(std::wcstod(k.tekst, nullptr), d.m_uzdizanja[2], kTol);
@@ -300,6 +302,7 @@ TEST_F(PomeranjeStranicaKontureDlgTest, APolylineIsOffsetSideBySideAndThenBent)
         EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(c.teme, p.GetCvor(1)), 1e-6);
         CSegment2d* s = nullptr;
         ASSERT_TRUE(p.GetSegment(0, s));
+        const std::unique_ptr<CSegment2d> vlasnik(s);
         EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(c.sredina, s->SrednjaTacka()), 1e-6);
     }
 
@@ -318,6 +321,7 @@ TEST_F(PomeranjeStranicaKontureDlgTest, APolylineIsOffsetSideBySideAndThenBent)
     EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(CTacka2d(110, -10), p.GetCvor(1)), 1e-6);
     CSegment2d* s = nullptr;
     ASSERT_TRUE(p.GetSegment(0, s));
+    const std::unique_ptr<CSegment2d> vlasnik(s);
     EXPECT_NEAR(0, CTacka2d::OdstojanjeTacaka(CTacka2d(55, 10), s->SrednjaTacka()), 1e-6);
 }
 
