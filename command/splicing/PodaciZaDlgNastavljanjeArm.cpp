@@ -198,6 +198,16 @@ void Zabelezi(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj, OCArra
 }
 } // namespace
 
+int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+    CArray<int, int> brojevi;
+    const bool ima = n <= 0 || ImaMesta(oplata, n, brojevi);
+    mgr.closeobj(oplata);
+    return ima ? 1 : 0;
+}
+
 int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
                                                                            CArray<int, int>& mapa) const
 {
