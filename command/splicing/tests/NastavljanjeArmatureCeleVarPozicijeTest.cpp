@@ -244,3 +244,54 @@ TEST_F(CelaPromPozicijaTest, WithNothingToMakeTheSeriesAreErasedAndThePositionLe
     EXPECT_EQ(pozicija - 1, BrojPozicija());
 }
 } // namespace NastavljanjeArmatureCeleVarPozicijeTests
+
+namespace NastavljanjeArmatureCeleVarPozicijeTests
+{
+TEST_F(CelaPromPozicijaTest, ARecordWithoutABarMakesNothingAndSetsNoCode)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        int lista;
+    };
+    const Slucaj slucajevi[] = {{"constant series", 0}, {"single bar", 1}, {"variable series", 2}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CPodaciZaDlgNastavljanjeArm P = m_P;
+        if (c.lista == 2)
+        {
+            CPodaciZaPotrebnuPromSeriju prazan = P.m_potrebnePromSerije[0];
+            prazan.m_Geometrija = CGeometrijaSipke();
+            P.m_potrebnePromSerije.Add(prazan);
+        }
+        else
+        {
+            CPodaciZaPotrebnuKonstSeriju prazan = P.m_potrebneKonstSerije[0];
+            prazan.m_Geometrija = CGeometrijaSipke();
+            (c.lista == 0 ? P.m_potrebneKonstSerije : P.m_potrebneKonstSerije2).Add(prazan);
+        }
+        CArray<int, int> repr, mapa;
+        CArray<CTransform, const CTransform&> tr;
+        if (c.lista == 2)
+            P.OdrediBrojNovihPromenljivihPozicij(repr, mapa, tr, Tol());
+        else
+            P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa);
+        const int pozicija = BrojPozicija();
+        const size_t serija = Serije(P.m_idPozicije).size();
+        CTransform I;
+        I.SetJed();
+        int greska = 0;
+        OCArray<CId> nove, pozicije;
+        const int r = c.lista == 2 ? P.NapraviPromSerije(P.m_idEntiteta, 0, greska, nove, pozicije, repr,
+                                                         mapa, tr, I, 0, 1)
+                                   : P.NapraviKonstSerijeOdPromenljivih(P.m_idEntiteta, greska, pozicije,
+                                                                        repr, mapa, I, nove, 0, 1);
+        EXPECT_EQ(0, r);
+        EXPECT_EQ(0, greska);
+        EXPECT_EQ(0, nove.GetSize() + pozicije.GetSize());
+        EXPECT_EQ(pozicija, BrojPozicija());
+        EXPECT_EQ(serija, Serije(P.m_idPozicije).size());
+    }
+}
+} // namespace NastavljanjeArmatureCeleVarPozicijeTests
