@@ -15,6 +15,7 @@ class CLinijaSerije;
 class CPodaciZaDlgNastavljanjeArm;
 class CPoliLinija3d;
 class CTacka;
+class CTransform;
 class CPozicijaSipke;
 class CToler;
 class CVektor;
@@ -69,6 +70,20 @@ public:
     // need and shared. idPozicije is cleared once the position goes with its last instance.
     // Refusals do not stop the pass: 0 when everything was cut, else the first code (10 no room,
     // a series' refusal code).
+    // Splices every further variable series in plan of the variable position (GetOriginalna set)
+    // as idSerije was spliced by p: the constant pieces (classes reprezentiK / mapaK) and the
+    // variable pieces (classes reprezentiP / mapaP, part transforms transformacije), placed by
+    // the series' own transform, their symbols kept razmak apart; the positions are made once,
+    // on the first need. Then idSerije and every series so spliced are erased. A series refused
+    // keeps its place and gets none of its pieces: nothing is made for it when the formwork has
+    // no room for the positions still to make, what was made goes when a later step fails, and
+    // greska keeps the last code.
+    static void PodeliCeluPromPozicijuZaNastavljanje(
+        const CId& idPozicije, const CId& idSerije, const CPodaciZaDlgNastavljanjeArm& p, int& greska,
+        CArray<int, int> const& reprezentiK, CArray<int, int> const& mapaK, OCArray<CId>& noveKonstPozicije,
+        OCArray<CId>& novePromPozicije, CArray<int, int> const& reprezentiP, CArray<int, int> const& mapaP,
+        CArray<CTransform, const CTransform&> const& transformacije, double razmak);
+
     static int PodeliCeluPozicijuZaNastavljanje(const CPodaciZaDlgNastavljanjeArm& p,
                                                 OCArray<CId>& noveSerije, OCArray<CId>& novePozicije,
                                                 CId& idPozicije, CArray<int, int> const& reprezenti,

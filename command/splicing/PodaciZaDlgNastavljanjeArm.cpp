@@ -198,6 +198,27 @@ void Zabelezi(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj, OCArra
 }
 } // namespace
 
+namespace
+{
+// 1 when every record's bar has a segment: a record without one leaves nothing to make.
+template <class R> bool ImajuSegment(const OCArray<R>& zapisi)
+{
+    for (int i = 0; i < zapisi.GetSize(); i++)
+        if (zapisi[i].m_Geometrija.GetPoliLinija3d().BrojSegmenata() < 1) return false;
+    return true;
+}
+} // namespace
+
+int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+    CArray<int, int> brojevi;
+    const bool ima = n <= 0 || ImaMesta(oplata, n, brojevi);
+    mgr.closeobj(oplata);
+    return ima ? 1 : 0;
+}
+
 int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
                                                                            CArray<int, int>& mapa) const
 {
@@ -232,6 +253,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
     CArray<int, int> const& mapa, CTransform const& T, OCArray<CId>& nove, int /*globalniPrikaz*/,
     int tekucaOplata) const
 {
+    if (!ImajuSegment(m_potrebneKonstSerije) || !ImajuSegment(m_potrebneKonstSerije2)) return 0;
     const CToler& tol = CToler::gDefltTol;
     CBaseManager mgr(nullptr, etlLevel1);
     auto* sablon = dynamic_cast<ASerija*>(mgr.getentR(idSablona));
@@ -400,6 +422,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
 {
     const int n = m_potrebnePromSerije.GetSize();
     if (mapa.GetSize() != n || transformacije.GetSize() != n) return 0;
+    if (!ImajuSegment(m_potrebnePromSerije)) return 0;
     CBaseManager mgr(nullptr, etlLevel1);
     auto* serija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
     if (!serija)

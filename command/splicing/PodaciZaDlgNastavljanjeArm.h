@@ -31,6 +31,10 @@ public:
     // Error code of the making operations: the formwork has no room for the new positions.
     static constexpr int kNemaMestaZaPozicije = 10;
 
+    // 1 when the formwork has room for n new positions: its list, the limit of 9999 numbers in
+    // use and n free numbers.
+    static int ImaMestaZaPozicije(const CId& idOplate, int n);
+
     // Classes of the constant parts (m_potrebneKonstSerije, then m_potrebneKonstSerije2):
     // congruent geometry with equal end kinds. reprezenti gets the first part of each class,
     // mapa the class of each part. The number of classes.
