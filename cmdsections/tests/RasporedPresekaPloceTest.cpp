@@ -54,10 +54,11 @@ Rec Mreza(double d, int zona)
 }
 
 // The example: position 2 along the line (d 1.0) and position 1 across it (d 1.2), both lower.
-CRasporedPresekaPloce Primer(int glavna)
+CRasporedPresekaPloce Primer(int glavna,
+                             CPoliLinija3d const& bar = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)}))
 {
     CRasporedPresekaPloce l;
-    l.Podaci().Add(PoDuzini(Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)}), 1.0, 1));
+    l.Podaci().Add(PoDuzini(bar, 1.0, 1));
     l.Podaci().Add(Popreko(1.2, 1, glavna));
     return l;
 }
@@ -285,25 +286,30 @@ TEST(RasporedPresekaPloceTest, TurnedWallIsMirrored)
         int tip, obrni;
         bool ogledano;
     } const slucajevi[] = {{0, 0, false}, {0, 1, false}, {1, 0, false}, {1, 1, true}};
+    // Bent at both ends, its lower copy has the legs inward: mirrored, its lowest points are the
+    // leg ends, so the outer piece is found only in the unmirrored frame.
+    CPoliLinija3d const u =
+        Poli({CTacka(20, -5, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -5, 0)});
     for (SSlucaj const& s : slucajevi)
-    {
-        SCOPED_TRACE(s.tip * 10 + s.obrni);
-        CRasporedPresekaPloce ravna = Primer(1), l = Primer(1);
-        l.PostaviTipElementa(s.tip);
-        l.PostaviObrniStranu(s.obrni);
-        double Dpl = 20;
-        ravna.RasporediPodatke(2, 2, 2, 2, Dpl);
-        l.RasporediPodatke(2, 2, 2, 2, Dpl);
-        double const z = s.ogledano ? -1 : 1;
-        OcekujVisine(l.Podaci()[0], {z * -6.8});
-        OcekujVisine(l.Podaci()[1], {z * -8});
-        l.OdrediOpseg();
-        CPoliLinija3d o;
-        l.DajKonturuOplate(o, 2, 2, 2, 2, 20);
-        ASSERT_EQ(o.BrojCvorova(), 5);
-        EXPECT_TRUE(o.GetCvor(0).IsEqual(CTacka(18, z * -10, 0), CToler::gDefltTol));
-        EXPECT_TRUE(o.GetCvor(2).IsEqual(CTacka(522, z * 10, 0), CToler::gDefltTol));
-    }
+        for (CPoliLinija3d const& bar : {Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)}), u})
+        {
+            SCOPED_TRACE(s.tip * 10 + s.obrni);
+            CRasporedPresekaPloce l = Primer(1, bar);
+            l.PostaviTipElementa(s.tip);
+            l.PostaviObrniStranu(s.obrni);
+            double Dpl = 20;
+            l.RasporediPodatke(2, 2, 2, 2, Dpl);
+            double const z = s.ogledano ? -1 : 1;
+            // The first node: the end of a leg 5 above the outer piece.
+            OcekujVisine(l.Podaci()[0], {z * (-6.8 + (bar.BrojCvorova() > 2 ? 5 : 0))});
+            OcekujVisine(l.Podaci()[1], {z * -8});
+            l.OdrediOpseg();
+            CPoliLinija3d o;
+            l.DajKonturuOplate(o, 2, 2, 2, 2, 20);
+            ASSERT_EQ(o.BrojCvorova(), 5);
+            EXPECT_TRUE(o.GetCvor(0).IsEqual(CTacka(18, z * -10, 0), CToler::gDefltTol));
+            EXPECT_TRUE(o.GetCvor(2).IsEqual(CTacka(522, z * 10, 0), CToler::gDefltTol));
+        }
 }
 } // namespace
 } // namespace RasporedPresekaPloceTests
