@@ -49,22 +49,22 @@ bool PoliNaVisini(CPoliLinija3d const& p, double y, CDuz2d const& s)
     return false;
 }
 
-CGabarit GabaritTacaka(OCArray<CTacka> const& t)
+// The box of points or of segments.
+template <class T> CGabarit Gabarit(OCArray<T> const& a, void (CGabarit::*prosiri)(T const&))
 {
     CGabarit g;
     g.SetEmpty();
-    for (int k = 0; k < t.GetSize(); ++k)
-        g.ProsiriZaTacku(t[k]);
+    for (int k = 0; k < a.GetSize(); ++k)
+        (g.*prosiri)(a[k]);
     return g;
 }
-
+CGabarit GabaritTacaka(OCArray<CTacka> const& t)
+{
+    return Gabarit(t, &CGabarit::ProsiriZaTacku);
+}
 CGabarit GabaritDuzi(OCArray<CDuz> const& d)
 {
-    CGabarit g;
-    g.SetEmpty();
-    for (int k = 0; k < d.GetSize(); ++k)
-        g.ProsiriZaDuz(d[k]);
-    return g;
+    return Gabarit(d, &CGabarit::ProsiriZaDuz);
 }
 
 CTransform Pomak(double dy, CTransform const& M)
