@@ -37,18 +37,6 @@ bool VodoravnaNaVisini(CDuz const& d, double y)
     return CToler::Jednaki(d.GetTeme1().GetY(), y, Tol()) && CToler::Jednaki(d.GetTeme2().GetY(), y, Tol());
 }
 
-// A horizontal straight piece of p at height y touches s.
-bool PoliNaVisini(CPoliLinija3d const& p, double y, CDuz2d const& s)
-{
-    CDuz duz;
-    CLuk luk;
-    for (int k = 0; k < p.BrojSegmenata(); ++k)
-        if (p.GetSegment(k, duz, luk, Tol()) == ASegment3d::SG_DUZ3D && VodoravnaNaVisini(duz, y) &&
-            Dodiruju(s, NaOsiX(duz.GetTeme1().GetX(), duz.GetTeme2().GetX())))
-            return true;
-    return false;
-}
-
 // The box of points or of segments.
 template <class T> CGabarit Gabarit(OCArray<T> const& a, void (CGabarit::*prosiri)(T const&))
 {
@@ -106,40 +94,66 @@ CTransform CRasporedPresekaPloce::Ogledanje() const
     return M;
 }
 
-double CRasporedPresekaPloce::MaxPrecnikNaNivou(double y, CGabarit const& opseg, CTransform const& M) const
+void CRasporedPresekaPloce::Komadi(CTransform const& M, std::vector<SKomad>& komadi) const
 {
-    CDuz2d const s = NaOsiX(opseg.GetMinTeme().GetX(), opseg.GetMaxTeme().GetX());
-    double dmax = 0.0;
+    komadi.clear();
+    CDuz duz;
+    CLuk luk;
     for (int i = 0; i < m_aPodaci.GetSize(); ++i)
     {
         Rec const& r = m_aPodaci[i];
         if (r.GetVrsta() != Rec::evPoDuzini && r.GetVrsta() != Rec::evMreza) continue;
         OCArray<CTransform> const& tr = r.GetTransformacije();
-        bool nadjen = false;
-        for (int k = 0; k < tr.GetSize() && !nadjen; ++k)
+        for (int k = 0; k < tr.GetSize(); ++k)
         {
             CTransform t(tr[k]);
             t.DodajTransform(M);
+            auto dodaj = [&](CDuz const& d)
+            {
+                if (CToler::Jednaki(d.GetTeme1().GetY(), d.GetTeme2().GetY(), Tol()))
+                    komadi.push_back(
+                        {d.GetTeme1().GetY(), d.GetTeme1().GetX(), d.GetTeme2().GetX(), r.GetPrecnik()});
+            };
             if (r.GetVrsta() == Rec::evPoDuzini)
             {
                 CPoliLinija3d p(r.GetPoliLinija3dSav());
                 p.Transformisi(t);
-                nadjen = PoliNaVisini(p, y, s);
+                for (int j = 0; j < p.BrojSegmenata(); ++j)
+                    if (p.GetSegment(j, duz, luk, Tol()) == ASegment3d::SG_DUZ3D) dodaj(duz);
                 continue;
             }
             OCArray<CDuz> const& duzi = r.GetNizDuzi();
-            for (int j = 0; j < duzi.GetSize() && !nadjen; ++j)
+            for (int j = 0; j < duzi.GetSize(); ++j)
             {
                 if (duzi[j].GetTeme1().IsEqual(duzi[j].GetTeme2(), Tol())) continue;
                 CDuz d(duzi[j]);
                 d.Transformisi(t);
-                nadjen =
-                    VodoravnaNaVisini(d, y) && Dodiruju(s, NaOsiX(d.GetTeme1().GetX(), d.GetTeme2().GetX()));
+                dodaj(d);
             }
         }
-        if (nadjen) dmax = std::max(dmax, r.GetPrecnik());
     }
+    std::sort(komadi.begin(), komadi.end(), [](SKomad const& a, SKomad const& b) { return a.y < b.y; });
+}
+
+double CRasporedPresekaPloce::MaxPrecnikNaNivou(std::vector<SKomad> const& komadi, double y,
+                                                CGabarit const& opseg)
+{
+    CDuz2d const s = NaOsiX(opseg.GetMinTeme().GetX(), opseg.GetMaxTeme().GetX());
+    double const tol = Tol().GetTackaToler();
+    auto it = std::lower_bound(komadi.begin(), komadi.end(), y - tol,
+                               [](SKomad const& k, double v) { return k.y < v; });
+    double dmax = 0.0;
+    for (; it != komadi.end() && it->y <= y + tol; ++it)
+        if (it->d > dmax && CToler::Jednaki(it->y, y, Tol()) && Dodiruju(s, NaOsiX(it->x1, it->x2)))
+            dmax = it->d;
     return dmax;
+}
+
+double CRasporedPresekaPloce::MaxPrecnikNaNivou(double y, CGabarit const& opseg, CTransform const& M) const
+{
+    std::vector<SKomad> komadi;
+    Komadi(M, komadi);
+    return MaxPrecnikNaNivou(komadi, y, opseg);
 }
 
 double CRasporedPresekaPloce::MaxPrecnikGlavneArmature(int i, int gornja) const
@@ -186,6 +200,7 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
     CTransform const M = Ogledanje();
     double const f = (Dpl - aDole - aGore) / 2;
     int const n = m_aPodaci.GetSize();
+    std::vector<SKomad> komadi;
     for (int prolaz = 0; prolaz < 2; ++prolaz)
     {
         for (int i = 0; i < n; ++i)
@@ -211,6 +226,7 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
             r.SetTransformacije(tr);
         }
         if (prolaz) break;
+        Komadi(M, komadi);
         double gore = 0.0, dole = 0.0;
         for (int i = 0; i < n; ++i)
         {
@@ -218,11 +234,12 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
             if (r.GetVrsta() != Rec::evPopreko || !r.GetGlavnaArm()) continue;
             CGabarit const g = GabaritTacaka(r.GetTacke());
             double const d = r.GetPrecnik();
-            if (Gornja(r.GetZona())) gore = std::max(gore, MaxPrecnikNaNivou(f, g, M) > 0 ? d : d / 2);
-            if (Donja(r.GetZona())) dole = std::max(dole, MaxPrecnikNaNivou(-f, g, M) > 0 ? d : d / 2);
+            if (Gornja(r.GetZona())) gore = std::max(gore, MaxPrecnikNaNivou(komadi, f, g) > 0 ? d : d / 2);
+            if (Donja(r.GetZona())) dole = std::max(dole, MaxPrecnikNaNivou(komadi, -f, g) > 0 ? d : d / 2);
         }
         if (gore + dole == 0.0) break;
     }
+    Komadi(M, komadi);
     for (int i = 0; i < n; ++i)
     {
         Rec& r = m_aPodaci[i];
@@ -233,13 +250,13 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
         OCArray<CTransform> tr;
         if (Gornja(r.GetZona()))
         {
-            double const h = MaxPrecnikNaNivou(f, g, M);
+            double const h = MaxPrecnikNaNivou(komadi, f, g);
             double const y = h > 0 ? f + spolja * (d / 2 + h / 2) : f;
             tr.Add(Pomak(y - g.GetMaxTeme().GetY(), M));
         }
         if (Donja(r.GetZona()))
         {
-            double const h = MaxPrecnikNaNivou(-f, g, M);
+            double const h = MaxPrecnikNaNivou(komadi, -f, g);
             double const y = h > 0 ? -f - spolja * (d / 2 + h / 2) : -f;
             // The lowest point on the level, as the other kinds: points at several heights keep
             // out of the cover.

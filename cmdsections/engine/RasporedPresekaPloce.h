@@ -7,6 +7,8 @@
 #include "coresvc/OCArray.h"
 #include "entitystore/PodaciVagjenjePresekaPloce.h"
 
+#include <vector>
+
 class CGabarit;
 class CPoliLinija3d;
 class CTransform;
@@ -47,7 +49,15 @@ public:
     double MaxPrecnikGlavneArmature(int i, int gornja) const;
 
 private:
+    // A horizontal straight piece of a bar along or a mesh wire as placed.
+    struct SKomad
+    {
+        double y, x1, x2, d;
+    };
     CTransform Ogledanje() const;
+    // The pieces of every placement moved by M, by height.
+    void Komadi(CTransform const& M, std::vector<SKomad>& komadi) const;
+    static double MaxPrecnikNaNivou(std::vector<SKomad> const& komadi, double y, CGabarit const& opseg);
 
     int m_bObrniStranu = 0;
     int m_nTipElementa = 0;
