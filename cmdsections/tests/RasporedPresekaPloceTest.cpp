@@ -1,0 +1,315 @@
+#include "cmdsections/engine/RasporedPresekaPloce.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Prava.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace RasporedPresekaPloceTests
+{
+namespace
+{
+using Rec = CPodaciVagjenjePresekaPloce;
+const CVektor kZ(0, 0, 1);
+const CDuz kLinija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+
+// Bars across the line at x 30..510 step 15, as a series of the plan example.
+Rec Popreko(double d, int zona, int glavna)
+{
+    std::vector<CPoliLinija3d> sipke;
+    for (double x = 10; x <= 490; x += 15)
+        sipke.push_back(Poli({CTacka(0, x, 0), CTacka(500, x, 0)}));
+    Rec r;
+    CDuz u;
+    r.PresekPopreko(sipke, kZ, kLinija, Rec::kTolUgla, u);
+    r.SetPrecnik(d);
+    r.SetZona(zona);
+    r.SetGlavnaArm(glavna);
+    return r;
+}
+
+Rec PoDuzini(CPoliLinija3d const& p, double d, int zona)
+{
+    Rec r;
+    r.SetVrsta(Rec::evPoDuzini);
+    r.SetPoliLinije(p, p);
+    r.SetPrecnik(d);
+    r.SetZona(zona);
+    return r;
+}
+
+Rec Mreza(double d, int zona)
+{
+    Rec r;
+    CDuz u;
+    r.PresekTabli(
+        {Poli({CTacka(0, 0, 0), CTacka(600, 0, 0), CTacka(600, 600, 0), CTacka(0, 600, 0), CTacka(0, 0, 0)})},
+        kZ, CDuz(CTacka(-20, 300, 0), CTacka(520, 300, 0)), u);
+    r.SetPrecnik(d);
+    r.SetZona(zona);
+    return r;
+}
+
+// The example: position 2 along the line (d 1.0) and position 1 across it (d 1.2), both lower.
+CRasporedPresekaPloce Primer(int glavna,
+                             CPoliLinija3d const& bar = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)}))
+{
+    CRasporedPresekaPloce l;
+    l.Podaci().Add(PoDuzini(bar, 1.0, 1));
+    l.Podaci().Add(Popreko(1.2, 1, glavna));
+    return l;
+}
+
+CTacka Postavljena(CTacka p, CTransform const& t)
+{
+    p.Transformisi(t);
+    return p;
+}
+
+// The heights of a record's first point (kind 2), first node (kind 0) or first wire, per placement.
+std::vector<double> Visine(Rec const& r)
+{
+    std::vector<double> y;
+    for (int k = 0; k < r.GetTransformacije().GetSize(); ++k)
+    {
+        CTacka const p = r.GetVrsta() == Rec::evPopreko ? r.GetTacke()[0]
+                         : r.GetVrsta() == Rec::evMreza ? r.GetNizDuzi()[0].GetTeme1()
+                                                        : r.GetPoliLinija3dSav().GetCvor(0);
+        y.push_back(Postavljena(p, r.GetTransformacije()[k]).GetY());
+    }
+    return y;
+}
+
+void OcekujVisine(Rec const& r, std::vector<double> const& y)
+{
+    std::vector<double> const v = Visine(r);
+    ASSERT_EQ(v.size(), y.size());
+    for (size_t i = 0; i < y.size(); ++i)
+        EXPECT_NEAR(v[i], y[i], 1e-9) << i;
+}
+
+TEST(RasporedPresekaPloceTest, TheExampleWithAndWithoutAMainBar)
+{
+    struct SSlucaj
+    {
+        int glavna;
+        double yBara, yPopreko;
+    } const slucajevi[] = {
+        // The bar along on the cover line, the bars across inside it touching it.
+        {0, -8, -8 + 0.6 + 0.5},
+        // The main bars move it in by their diameter and lie on the cover line themselves.
+        {1, -8 + 1.2, -8},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.glavna);
+        CRasporedPresekaPloce l = Primer(s.glavna);
+        double Dpl = 20;
+        l.RasporediPodatke(2, 2, 2, 2, Dpl);
+        EXPECT_DOUBLE_EQ(Dpl, 20);
+        Rec const& bar = l.Podaci()[0];
+        ASSERT_EQ(bar.GetTransformacije().GetSize(), 1);
+        CTacka const a = Postavljena(CTacka(20, 0, 0), bar.GetTransformacije()[0]);
+        CTacka const b = Postavljena(CTacka(520, 0, 0), bar.GetTransformacije()[0]);
+        EXPECT_TRUE(a.IsEqual(CTacka(20, s.yBara, 0), CToler::gDefltTol)) << a.GetX() << " " << a.GetY();
+        EXPECT_TRUE(b.IsEqual(CTacka(520, s.yBara, 0), CToler::gDefltTol)) << b.GetX() << " " << b.GetY();
+        Rec const& popreko = l.Podaci()[1];
+        ASSERT_EQ(popreko.GetTransformacije().GetSize(), 1);
+        for (int k = 0; k < popreko.GetTacke().GetSize(); ++k)
+            EXPECT_NEAR(Postavljena(popreko.GetTacke()[k], popreko.GetTransformacije()[0]).GetY(), s.yPopreko,
+                        1e-9);
+
+        // The neighbour tests on the placed records.
+        CGabarit const g(CTacka(30, 0, 0), CTacka(510, 0, 0));
+        EXPECT_DOUBLE_EQ(l.MaxPrecnikNaNivou(s.yBara, g, CTransform()), 1.0);
+        EXPECT_DOUBLE_EQ(l.MaxPrecnikNaNivou(s.yBara + 0.1, g, CTransform()), 0.0);
+        EXPECT_DOUBLE_EQ(l.MaxPrecnikGlavneArmature(0, 0), s.glavna ? 1.2 : 0.0);
+        EXPECT_DOUBLE_EQ(l.MaxPrecnikGlavneArmature(0, 1), 0.0);
+    }
+}
+
+// The interval test of the neighbour search: a single x on the piece at both ends and just off
+// them, and intervals overlapping or only touching.
+TEST(RasporedPresekaPloceTest, NeighbourAtALevelOverTheRange)
+{
+    CRasporedPresekaPloce l = Primer(0);
+    double Dpl = 20;
+    l.RasporediPodatke(0, 0, 2, 2, Dpl);
+    struct SSlucaj
+    {
+        double x1, x2, d;
+    } const slucajevi[] = {
+        {20, 20, 1.0}, {520, 520, 1.0}, {19.9, 19.9, 0.0}, {520.1, 520.1, 0.0},
+        {0, 30, 1.0},  {510, 600, 1.0}, {0, 19.9, 0.0},    {520.1, 600, 0.0},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.x1);
+        EXPECT_DOUBLE_EQ(
+            l.MaxPrecnikNaNivou(-8, CGabarit(CTacka(s.x1, 0, 0), CTacka(s.x2, 0, 0)), CTransform()), s.d);
+    }
+}
+
+// Every zone of every kind, each placed alone (nothing at the cover lines) and with Dpl 20.
+TEST(RasporedPresekaPloceTest, ZonesOfEveryKind)
+{
+    // A bar bent down at both ends: its outer piece is the straight one at 0.
+    CPoliLinija3d const u =
+        Poli({CTacka(20, -5, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -5, 0)});
+    struct SSlucaj
+    {
+        char const* ime;
+        Rec r;
+        std::vector<double> y;
+    } const slucajevi[] = {
+        {"bar lower", PoDuzini(u, 1, 1), {-8 + 5}},
+        {"bar upper", PoDuzini(u, 1, 2), {8 - 5}},
+        {"bar both", PoDuzini(u, 1, 3), {8 - 5, -8 + 5}},
+        {"mesh lower", Mreza(0.8, 1), {-8}},
+        {"mesh upper", Mreza(0.8, 2), {8}},
+        {"mesh both", Mreza(0.8, 3), {8, -8}},
+        {"across lower", Popreko(1.2, 1, 0), {-8}},
+        {"across upper", Popreko(1.2, 2, 1), {8}},
+        {"across both", Popreko(1.2, 3, 0), {8, -8}},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CRasporedPresekaPloce l;
+        l.Podaci().Add(s.r);
+        double Dpl = 20;
+        l.RasporediPodatke(0, 0, 2, 2, Dpl);
+        OcekujVisine(l.Podaci()[0], s.y);
+        if (s.r.GetVrsta() != Rec::evPoDuzini || s.r.GetZona() == 2) continue;
+        // The lower copy is turned upside down: its legs point up from the cover line.
+        CTransform const& donja = l.Podaci()[0].GetTransformacije()[s.r.GetZona() == 3 ? 1 : 0];
+        EXPECT_NEAR(Postavljena(CTacka(20, 0, 0), donja).GetY(), -8, 1e-9);
+        EXPECT_NEAR(Postavljena(CTacka(520, -5, 0), donja).GetY(), -3, 1e-9);
+    }
+}
+
+TEST(RasporedPresekaPloceTest, MeshesAreNeverMovedByMainBars)
+{
+    CRasporedPresekaPloce l;
+    l.Podaci().Add(Mreza(0.8, 1));
+    l.Podaci().Add(Popreko(1.2, 1, 1));
+    double Dpl = 20;
+    l.RasporediPodatke(0, 0, 2, 2, Dpl);
+    OcekujVisine(l.Podaci()[0], {-8});
+    // The main bar lies outside the wire it finds there.
+    OcekujVisine(l.Podaci()[1], {-8 - 0.6 - 0.4});
+}
+
+TEST(RasporedPresekaPloceTest, ThicknessBelowTheCoversIsRaised)
+{
+    struct SSlucaj
+    {
+        double Dpl, ocekivano, f;
+    } const slucajevi[] = {{3, 4, 0}, {4, 4, 0}, {4.2, 4.2, 0.1}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.Dpl);
+        CRasporedPresekaPloce l;
+        l.Podaci().Add(Popreko(1.2, 3, 0));
+        double Dpl = s.Dpl;
+        l.RasporediPodatke(0, 0, 2, 2, Dpl);
+        EXPECT_DOUBLE_EQ(Dpl, s.ocekivano);
+        OcekujVisine(l.Podaci()[0], {s.f, -s.f});
+    }
+}
+
+TEST(RasporedPresekaPloceTest, ExtentAndOutline)
+{
+    CRasporedPresekaPloce l = Primer(1);
+    double Dpl = 20;
+    l.RasporediPodatke(1, 3, 2, 2, Dpl);
+    l.OdrediOpseg();
+    EXPECT_DOUBLE_EQ(l.DajMinX(), 20);
+    EXPECT_DOUBLE_EQ(l.DajMaxX(), 520);
+    struct SSlucaj
+    {
+        double aLevo, aDesno, aGore, aDole;
+        std::vector<CTacka> temena;
+    } const slucajevi[] = {
+        {2,
+         2,
+         2,
+         2,
+         {CTacka(18, -10, 0), CTacka(522, -10, 0), CTacka(522, 10, 0), CTacka(18, 10, 0),
+          CTacka(18, -10, 0)}},
+        {0,
+         5,
+         3,
+         1,
+         {CTacka(20, -9, 0), CTacka(525, -9, 0), CTacka(525, 11, 0), CTacka(20, 11, 0), CTacka(20, -9, 0)}},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        CPoliLinija3d o;
+        l.DajKonturuOplate(o, s.aLevo, s.aDesno, s.aGore, s.aDole, 20);
+        ASSERT_EQ(o.BrojCvorova(), 5);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(o.GetCvor(k).IsEqual(s.temena[k], CToler::gDefltTol)) << k;
+    }
+
+    // Bars across count with half their diameter; no geometry gives an empty extent.
+    CRasporedPresekaPloce popreko;
+    popreko.Podaci().Add(Popreko(1.2, 1, 0));
+    popreko.OdrediOpseg();
+    EXPECT_DOUBLE_EQ(popreko.DajMinX(), 30 - 0.6);
+    EXPECT_DOUBLE_EQ(popreko.DajMaxX(), 510 + 0.6);
+    CRasporedPresekaPloce prazan;
+    prazan.OdrediOpseg();
+    EXPECT_DOUBLE_EQ(prazan.DajMinX(), 0);
+    EXPECT_DOUBLE_EQ(prazan.DajMaxX(), 0);
+}
+
+TEST(RasporedPresekaPloceTest, SideCoversChangeOnlyTheOutline)
+{
+    CRasporedPresekaPloce a = Primer(1), b = Primer(1);
+    double Dpl = 20;
+    a.RasporediPodatke(0, 0, 2, 2, Dpl);
+    b.RasporediPodatke(7, 9, 2, 2, Dpl);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(a.Podaci()[i].GetTransformacije()[0].IsEqual(b.Podaci()[i].GetTransformacije()[0],
+                                                                 CToler::gDefltTol));
+}
+
+// Only a wall with the side turned is mirrored; the neighbour tests still find the main bar.
+TEST(RasporedPresekaPloceTest, TurnedWallIsMirrored)
+{
+    struct SSlucaj
+    {
+        int tip, obrni;
+        bool ogledano;
+    } const slucajevi[] = {{0, 0, false}, {0, 1, false}, {1, 0, false}, {1, 1, true}};
+    // Bent at both ends, its lower copy has the legs inward: mirrored, its lowest points are the
+    // leg ends, so the outer piece is found only in the unmirrored frame.
+    CPoliLinija3d const u =
+        Poli({CTacka(20, -5, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -5, 0)});
+    for (SSlucaj const& s : slucajevi)
+        for (CPoliLinija3d const& bar : {Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)}), u})
+        {
+            SCOPED_TRACE(s.tip * 10 + s.obrni);
+            CRasporedPresekaPloce l = Primer(1, bar);
+            l.PostaviTipElementa(s.tip);
+            l.PostaviObrniStranu(s.obrni);
+            double Dpl = 20;
+            l.RasporediPodatke(2, 2, 2, 2, Dpl);
+            double const z = s.ogledano ? -1 : 1;
+            // The first node: the end of a leg 5 above the outer piece.
+            OcekujVisine(l.Podaci()[0], {z * (-6.8 + (bar.BrojCvorova() > 2 ? 5 : 0))});
+            OcekujVisine(l.Podaci()[1], {z * -8});
+            l.OdrediOpseg();
+            CPoliLinija3d o;
+            l.DajKonturuOplate(o, 2, 2, 2, 2, 20);
+            ASSERT_EQ(o.BrojCvorova(), 5);
+            EXPECT_TRUE(o.GetCvor(0).IsEqual(CTacka(18, z * -10, 0), CToler::gDefltTol));
+            EXPECT_TRUE(o.GetCvor(2).IsEqual(CTacka(522, z * 10, 0), CToler::gDefltTol));
+        }
+}
+} // namespace
+} // namespace RasporedPresekaPloceTests
