@@ -215,6 +215,41 @@ int CBiracOplateIPozicije::ImaLiPogodnihPozicija()
     return oplate.empty() ? 0 : 1;
 }
 
+SPozInfo CBiracOplateIPozicije::NapraviPozInfo(const CId& id, APozicijaSipke& poz, const CDokument* d,
+                                               double metaraPoJedinici)
+{
+    APozicijaSipke* const p = &poz;
+    SPozInfo red;
+    red.m_idPozicije = id;
+    red.m_nRedniBroj = p->GetRedniBroj();
+    red.m_bUzengija = p->GetUzengija();
+    red.m_strCelik = p->GetStrCelik();
+    red.m_strOblArm = p->GetStrOblArm();
+    red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+    red.m_nBrojPostavljenih = p->BrojEntiteta();
+    p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+    if (p->isA() == CPozicijaSipke::desc())
+        red.m_bVarijabilna = 0;
+    else
+    {
+        red.m_bVarijabilna = 1;
+        if (p->Konstantna()) gfnFatalError(L"Nedozvoljen tip", "BiracOplateIPozicije", __LINE__);
+    }
+    red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+    COblikovanjeArmatureItem oblikovanje;
+    red.m_bPosebnoOblikovanje = p->GetPosebnoOblikovanje(oblikovanje) ? 1 : 0;
+    red.m_bPopravkaDuzine = p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci() ? 1 : 0;
+    if (d)
+    {
+        int zadata = 0;
+        const bool staje =
+            p->JeLiDuzinaSipkeUGraniciZaPrevoz(d->DajPodatkePlanaSecenja(), zadata, 1.0 / metaraPoJedinici);
+        red.m_bPrekoracenaDuzinaZaPrevoz = staje ? 0 : 1;
+        red.m_bZadataDuzinaZaPrevoz = staje ? zadata : 0;
+    }
+    return red;
+}
+
 void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
 {
     m_pozicije.clear();
@@ -230,35 +265,7 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
             S4Object* obj = mgr.getobjR(id);
             if (auto* p = dynamic_cast<APozicijaSipke*>(obj))
             {
-                SPozInfo red;
-                red.m_idPozicije = id;
-                red.m_nRedniBroj = p->GetRedniBroj();
-                red.m_bUzengija = p->GetUzengija();
-                red.m_strCelik = p->GetStrCelik();
-                red.m_strOblArm = p->GetStrOblArm();
-                red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
-                red.m_nBrojPostavljenih = p->BrojEntiteta();
-                p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
-                if (p->isA() == CPozicijaSipke::desc())
-                    red.m_bVarijabilna = 0;
-                else
-                {
-                    red.m_bVarijabilna = 1;
-                    if (p->Konstantna()) gfnFatalError(L"Nedozvoljen tip", "BiracOplateIPozicije", __LINE__);
-                }
-                red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
-                COblikovanjeArmatureItem oblikovanje;
-                red.m_bPosebnoOblikovanje = p->GetPosebnoOblikovanje(oblikovanje) ? 1 : 0;
-                red.m_bPopravkaDuzine = p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci() ? 1 : 0;
-                if (d)
-                {
-                    int zadata = 0;
-                    const bool staje = p->JeLiDuzinaSipkeUGraniciZaPrevoz(d->DajPodatkePlanaSecenja(), zadata,
-                                                                          1.0 / metaraPoJedinici);
-                    red.m_bPrekoracenaDuzinaZaPrevoz = staje ? 0 : 1;
-                    red.m_bZadataDuzinaZaPrevoz = staje ? zadata : 0;
-                }
-                m_pozicije.push_back(red);
+                m_pozicije.push_back(NapraviPozInfo(id, *p, d, metaraPoJedinici));
             }
             mgr.closeobj(obj);
         }
@@ -299,36 +306,41 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
 
 void CBiracOplateIPozicije::_InitGrid()
 {
-    auto* dijalog = dynamic_cast<CWnd*>(m_pPrimalac);
-    CWnd* mesto = dijalog ? dijalog->GetDlgItem(m_nIdGrida) : nullptr;
+    NapraviGridListePozicija(dynamic_cast<CWnd*>(m_pPrimalac), m_nIdGrida, m_grid, m_slike);
+}
+
+void CBiracOplateIPozicije::NapraviGridListePozicija(CWnd* dijalog, int idMesta, CExtGridCtrl& grid,
+                                                     CImageList& slike)
+{
+    CWnd* mesto = dijalog ? dijalog->GetDlgItem(idMesta) : nullptr;
     if (!mesto) return;
     CRect okvir;
     mesto->GetWindowRect(&okvir);
     dijalog->ScreenToClient(&okvir);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    if (HWND(m_grid)) m_grid.DestroyWindow();
-    m_grid.Create(okvir, dijalog, 1194, stil);
-    m_grid.SetNeReagujNaDesniKlik(1);
-    const int visina = std::max(m_grid.GetDefCellHeight(), 26);
-    m_grid.DestroyWindow();
+    if (HWND(grid)) grid.DestroyWindow();
+    grid.Create(okvir, dijalog, 1194, stil);
+    grid.SetNeReagujNaDesniKlik(1);
+    const int visina = std::max(grid.GetDefCellHeight(), 26);
+    grid.DestroyWindow();
     okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
     mesto->SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    m_grid.Create(okvir, dijalog, m_nIdGrida, stil);
-    m_grid.SetNeReagujNaDesniKlik(1);
-    m_grid.SetDefCellHeight(visina);
-    m_grid.SetColumnCount(4);
-    m_grid.SetFixedRowCount(1);
-    m_grid.SetFixedColumnCount(1);
-    m_grid.SetColumnResize(FALSE);
-    m_grid.SetRowResize(FALSE);
-    m_grid.SetEditable(FALSE);
-    m_grid.SetHandleTabKey(FALSE);
-    m_grid.SetSingleRowSelection(TRUE);
-    m_grid.SetListMode(TRUE);
-    m_grid.EnableTitleTips(FALSE);
-    m_grid.EnableSelection(FALSE);
-    m_grid.SetTrackFocusCell(FALSE);
-    PostaviKoloneListePozicija(m_grid, m_slike, kSlikeRedova, RGB(255, 0, 255));
+    grid.Create(okvir, dijalog, idMesta, stil);
+    grid.SetNeReagujNaDesniKlik(1);
+    grid.SetDefCellHeight(visina);
+    grid.SetColumnCount(4);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    grid.SetColumnResize(FALSE);
+    grid.SetRowResize(FALSE);
+    grid.SetEditable(FALSE);
+    grid.SetHandleTabKey(FALSE);
+    grid.SetSingleRowSelection(TRUE);
+    grid.SetListMode(TRUE);
+    grid.EnableTitleTips(FALSE);
+    grid.EnableSelection(FALSE);
+    grid.SetTrackFocusCell(FALSE);
+    PostaviKoloneListePozicija(grid, slike, kSlikeRedova, RGB(255, 0, 255));
 }
 
 void CBiracOplateIPozicije::PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa,

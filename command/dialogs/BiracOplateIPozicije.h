@@ -14,7 +14,10 @@
 #include <functional>
 #include <vector>
 
+class APozicijaSipke;
 class CDataExchange;
+class CDokument;
+class CWnd;
 
 // Chooses a typical bar in its dialog and makes its position (no bar) in the chosen formwork,
 // which becomes current: 1 with the formwork, the new position and the transform from the
@@ -91,6 +94,12 @@ public:
     // Row r of a position list: the number with the image, the shape (thread symbols when the
     // record has them, 3D bars in isometry on request), the grade and the diameter centred, and
     // the background of the columns after the number.
+    // The row record of a position (d may be null: no transport-length marks).
+    static SPozInfo NapraviPozInfo(const CId& id, APozicijaSipke& p, const CDokument* d,
+                                   double metaraPoJedinici);
+    // The list grid in place of the dialog's placeholder idMesta, its height cut to whole rows
+    // plus 5 pixels (the placeholder too), with the columns of a position list.
+    static void NapraviGridListePozicija(CWnd* dijalog, int idMesta, CExtGridCtrl& grid, CImageList& slike);
     static void PopuniRedListePozicija(CGridCtrl& grid, int r, const SPozInfo& red, int slika, int izometrija,
                                        COLORREF pozadina);
 
