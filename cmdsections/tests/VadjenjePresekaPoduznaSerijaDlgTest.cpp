@@ -1,0 +1,253 @@
+// The section extraction dialog run headless without series (no formwork outline, so every
+// formwork computation succeeds): the first proposals, the formwork and slab controls, the
+// slab thickness copied to the other side, the scale check of OK and what OK remembers.
+#include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace VadjenjePresekaPoduznaSerijaDlgTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CVadjenjePresekaPoduznaSerijaDlg Dlg;
+
+int gModul = 0;
+
+class VadjenjePresekaDlgTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        Jedinica(0.01);
+        // The untranslated notice comes once, before any run.
+        gPyLang.Do(L"Zvezdasto");
+        m_vozac.m_poruke.clear();
+    }
+    void TearDown() override
+    {
+        Dlg::PonistiZapamceno();
+        CrtezFixture::TearDown();
+    }
+    static void Jedinica(double metara)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(metara));
+        ASSERT_TRUE(d->SetRazmera(50));
+        mgr.closeobj(d);
+    }
+    // One run of the dialog worked by the steps; then OK unless the steps closed it.
+    int Pokreni(std::function<void(Dlg&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(d);
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        return (int)dlg.Prikazi();
+    }
+    static bool Cekiran(Dlg& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+
+    TVozac<Dlg> m_vozac{true};
+};
+
+TEST_F(VadjenjePresekaDlgTest, FirstRunProposesTwoCentimetresAndTheDrawingScale)
+{
+    struct
+    {
+        double metara;
+        const wchar_t* a;
+    } const slucajevi[] = {{0.01, L"2"}, {0.001, L"20"}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::PonistiZapamceno();
+        Jedinica(s.metara);
+        gTipKotiranjaPoprecnogPreseka = 3;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(std::stod(s.a), std::stod(Tekst(d, Dlg::kRastojanje))) << s.metara;
+                EXPECT_EQ(L"50", Tekst(d, Dlg::kRazmera));
+                const HWND tip = Item(d, Dlg::kTipKotiranja);
+                const wchar_t* const tipovi[] = {L"Zvezdasto", L"Paralelno", L"Pojedinacno", L"Nepovezano",
+                                                 L"Bez kote"};
+                ASSERT_EQ(5, (int)::SendMessageW(tip, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < 5; ++i)
+                {
+                    wchar_t t[64] = {};
+                    ::SendMessageW(tip, CB_GETLBTEXT, i, (LPARAM)t);
+                    EXPECT_EQ(std::wstring(tipovi[i]), t);
+                }
+                EXPECT_EQ(3, (int)::SendMessageW(tip, CB_GETCURSEL, 0, 0));
+                EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
+                EXPECT_TRUE(Cekiran(d, Dlg::kKote));
+                EXPECT_FALSE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+                EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaX));
+                EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaY));
+                // No slab yet: the radios and both thickness edits are off.
+                for (int id : std::vector<int>{Dlg::kGore, Dlg::kGore + 3, Dlg::kLevoIDesno,
+                                               Dlg::kLevoIDesno + 2, Dlg::kDplLevo, Dlg::kDplDesno})
+                    EXPECT_FALSE(Omogucen(d, id)) << id;
+            });
+    }
+}
+
+TEST_F(VadjenjePresekaDlgTest, NotDrawingTheFormworkTurnsOffItsDimensionsAndSlab)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kPloca);
+            ASSERT_TRUE(Omogucen(d, Dlg::kGore));
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bKote);
+            EXPECT_EQ(0, Dlg::gm_bPloca);
+            EXPECT_FALSE(Cekiran(d, Dlg::kCrtaSe));
+            EXPECT_FALSE(Cekiran(d, Dlg::kKote));
+            EXPECT_FALSE(Cekiran(d, Dlg::kPloca));
+            for (int id :
+                 std::vector<int>{Dlg::kKote, Dlg::kRastojanje, Dlg::kStilDimenzija, Dlg::kPloca, Dlg::kGore,
+                                  Dlg::kGore + 1, Dlg::kGore + 2, Dlg::kGore + 3, Dlg::kLevoIDesno,
+                                  Dlg::kLevoIDesno + 1, Dlg::kLevoIDesno + 2, Dlg::kDplLevo, Dlg::kDplDesno})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            // Drawn again: the dimensions are offered but stay off.
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_EQ(1, Dlg::gm_bCrtaSe);
+            EXPECT_TRUE(Omogucen(d, Dlg::kKote));
+            EXPECT_TRUE(Omogucen(d, Dlg::kRastojanje));
+            EXPECT_TRUE(Omogucen(d, Dlg::kPloca));
+            EXPECT_FALSE(Cekiran(d, Dlg::kKote));
+            EXPECT_FALSE(Omogucen(d, Dlg::kStilDimenzija));
+            Klik(d, Dlg::kKote);
+            EXPECT_EQ(1, Dlg::gm_bKote);
+            EXPECT_TRUE(Omogucen(d, Dlg::kStilDimenzija));
+        });
+}
+
+TEST_F(VadjenjePresekaDlgTest, SlabSidesDecideWhichThicknessIsTypedAndCopied)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kPloca);
+            EXPECT_EQ(1, Dlg::gm_bPloca);
+            EXPECT_EQ(0, Dlg::gm_nPolozajPloce);
+            EXPECT_EQ(0, Dlg::gm_nStranePloce);
+            EXPECT_TRUE(Cekiran(d, Dlg::kGore));
+            EXPECT_TRUE(Cekiran(d, Dlg::kLevoIDesno));
+            // Both sides: the left thickness goes to the empty right one, not over a set one.
+            Kucaj(d, Dlg::kDplLevo, L"10", Dlg::kRastojanje);
+            EXPECT_EQ(10, Dlg::gm_dDplLevo);
+            EXPECT_EQ(10, Dlg::gm_dDplDesno);
+            EXPECT_EQ(10, std::stod(Tekst(d, Dlg::kDplDesno)));
+            Kucaj(d, Dlg::kDplLevo, L"12", Dlg::kRastojanje);
+            EXPECT_EQ(12, Dlg::gm_dDplLevo);
+            EXPECT_EQ(10, Dlg::gm_dDplDesno);
+            // One side only: the other edit is off and nothing is copied.
+            struct
+            {
+                int radio, kucaj, drugi;
+            } const strane[] = {{Dlg::kLevoIDesno + 1, Dlg::kDplLevo, Dlg::kDplDesno},
+                                {Dlg::kLevoIDesno + 2, Dlg::kDplDesno, Dlg::kDplLevo}};
+            for (const auto& s : strane)
+            {
+                Klik(d, s.radio);
+                EXPECT_EQ(s.radio - Dlg::kLevoIDesno, Dlg::gm_nStranePloce);
+                EXPECT_TRUE(Omogucen(d, s.kucaj));
+                EXPECT_FALSE(Omogucen(d, s.drugi));
+                Dlg::gm_dDplLevo = Dlg::gm_dDplDesno = 0;
+                Kucaj(d, s.kucaj, L"7", Dlg::kRastojanje);
+                EXPECT_EQ(s.kucaj == Dlg::kDplLevo ? 7 : 0, Dlg::gm_dDplLevo);
+                EXPECT_EQ(s.kucaj == Dlg::kDplDesno ? 7 : 0, Dlg::gm_dDplDesno);
+            }
+            Klik(d, Dlg::kGore + 2);
+            EXPECT_EQ(2, Dlg::gm_nPolozajPloce);
+            Klik(d, Dlg::kPloca);
+            EXPECT_EQ(0, Dlg::gm_bPloca);
+            for (int id : {Dlg::kGore, Dlg::kLevoIDesno, Dlg::kDplLevo, Dlg::kDplDesno})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+        });
+}
+
+TEST_F(VadjenjePresekaDlgTest, OkChecksTheScaleAndRemembersTheChoices)
+{
+    struct
+    {
+        const wchar_t* razmera;
+        bool zatvara;
+    } const slucajevi[] = {{L"0.005", false}, {L"0.0099", false}, {L"0.01", true}, {L"10000", true},
+                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::PonistiZapamceno();
+        int kraj = -1;
+        bool otvoren = false;
+        bool fokus = false;
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                uit::ReplaceText(Item(d, Dlg::kRazmera), s.razmera);
+                Izaberi(d, Dlg::kTipKotiranja, 4);
+                Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+                uit::ReplaceText(Item(d, Dlg::kLabela), L"B");
+                Klik(d, IDOK);
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                fokus = ::GetFocus() == Item(d, Dlg::kRazmera);
+                if (otvoren) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        kraj = (int)dlg.Prikazi();
+        EXPECT_EQ(s.zatvara ? IDOK : IDCANCEL, kraj) << s.razmera;
+        EXPECT_EQ(!s.zatvara, otvoren) << s.razmera;
+        EXPECT_EQ(!s.zatvara, fokus) << s.razmera;
+        EXPECT_TRUE(m_vozac.m_poruke.empty()) << s.razmera;
+        if (!s.zatvara)
+        {
+            // The drawing's scale proposed at opening stays.
+            EXPECT_EQ(50, Dlg::gm_dRazmera) << s.razmera;
+            continue;
+        }
+        EXPECT_EQ(std::stod(s.razmera), dlg.DajRazmeru());
+        EXPECT_EQ(3, dlg.DajRastojanjeOplate());
+        EXPECT_EQ(4, gTipKotiranjaPoprecnogPreseka);
+        EXPECT_EQ(L"B", std::wstring(dlg.m_strLabela.GetString()));
+    }
+}
+
+TEST_F(VadjenjePresekaDlgTest, TheNextRunStartsFromTheConfirmedValues)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Kucaj(d, Dlg::kRastojanje, L"4", Dlg::kLabela);
+            uit::ReplaceText(Item(d, Dlg::kRazmera), L"20");
+            Klik(d, IDOK);
+        });
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(4, std::stod(Tekst(d, Dlg::kRastojanje)));
+            EXPECT_EQ(L"20", Tekst(d, Dlg::kRazmera));
+        });
+}
+} // namespace
+} // namespace VadjenjePresekaPoduznaSerijaDlgTests
