@@ -1,4 +1,6 @@
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
+#include "cmdsections/Rec.h"
 #include "command/Misc.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
@@ -8,6 +10,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "settings/Funkcionalnost.h"
 #include "uicontrols/ResourceScope.h"
 
 #include <cstdlib>
@@ -209,8 +212,27 @@ BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
     m_edDplLevo.SetValue(gm_dDplLevo);
     m_edDplDesno.SetValue(gm_dDplDesno);
     OmoguciPlocu();
+    PredloziLabelu();
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PredloziLabelu()
+{
+    CWnd* labela = GetDlgItem(kLabela);
+    if (!labela) return;
+    if (!CFunkcionalnost::getR().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka)
+    {
+        labela->ShowWindow(SW_HIDE);
+        return;
+    }
+    // The label after the last one placed, when that one is valid in the alphabet.
+    const CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+    CRec rec(CString(), simbol.m_nTipAlfabeta);
+    ResetSectionLabel(rec);
+    if (!simbol.m_strLabela.IsEmpty() && SetSectionLabelIfValid(rec, simbol.m_strLabela))
+        AdvanceSectionLabel(rec);
+    labela->SetWindowText(rec.m_strTekst);
 }
 
 void CVadjenjePresekaPoduznaSerijaDlg::OmoguciPlocu()

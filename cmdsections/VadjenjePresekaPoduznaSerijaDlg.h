@@ -84,6 +84,8 @@ private:
     // The formwork with the current statics; reset gives every segment offset 0.
     int Izracunaj(int resetujOfsete);
     void OmoguciPlocu();
+    // The proposed label of the section symbols, or the edit hidden when they are not offered.
+    void PredloziLabelu();
     void Omoguci(int id, bool da);
     void CrtaSe();
     void OsveziRastojanje();

@@ -2,9 +2,11 @@
 // formwork computation succeeds): the first proposals, the formwork and slab controls, the
 // slab thickness copied to the other side, the scale check of OK and what OK remembers.
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
@@ -231,6 +233,45 @@ TEST_F(VadjenjePresekaDlgTest, OkChecksTheScaleAndRemembersTheChoices)
         EXPECT_EQ(4, gTipKotiranjaPoprecnogPreseka);
         EXPECT_EQ(L"B", std::wstring(dlg.m_strLabela.GetString()));
     }
+}
+
+TEST_F(VadjenjePresekaDlgTest, ProposesTheLabelAfterTheLastOneOrHidesIt)
+{
+    CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+    int& nudi = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const CPodaciSimbolaPreseka staro = simbol;
+    const int staroNudi = nudi;
+    struct
+    {
+        int nudi, tip;
+        const wchar_t *poslednja, *predlog;
+    } const slucajevi[] = {{1, 0, L"", L"1"},   {1, 0, L"9", L"10"}, {1, 0, L"B", L"1"}, {1, 1, L"A", L"B"},
+                           {1, 1, L"Z", L"BA"}, {1, 1, L"", L"A"},   {1, 1, L"7", L"A"}, {0, 0, L"4", L""}};
+    for (const auto& s : slucajevi)
+    {
+        nudi = s.nudi;
+        simbol.m_nTipAlfabeta = s.tip;
+        simbol.m_strLabela = s.poslednja;
+        bool vidljiv = false;
+        std::wstring tekst;
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                vidljiv = (::GetWindowLongPtrW(Item(d, Dlg::kLabela), GWL_STYLE) & WS_VISIBLE) != 0;
+                tekst = Tekst(d, Dlg::kLabela);
+                Klik(d, IDOK);
+            });
+        Dlg dlg;
+        EXPECT_EQ(IDOK, (int)dlg.Prikazi());
+        EXPECT_EQ(s.nudi != 0, vidljiv) << s.poslednja;
+        if (s.nudi)
+        {
+            EXPECT_EQ(std::wstring(s.predlog), tekst) << s.poslednja;
+        }
+        EXPECT_EQ(std::wstring(s.predlog), dlg.m_strLabela.GetString()) << s.poslednja;
+    }
+    static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
+    nudi = staroNudi;
 }
 
 TEST_F(VadjenjePresekaDlgTest, TheNextRunStartsFromTheConfirmedValues)
