@@ -54,6 +54,13 @@ public:
     // The remembered choices and the label mode back to their values at loading.
     static void PonistiZapamceno();
 
+    // The aligned series, the bars the line cuts and their parameters along it, into the preview.
+    void PostaviSerije(const OCArray<CPodaciSerijeZaPresek>& serije, const OCArray<CId>& sipke,
+                       const CArray<double>& parametri)
+    {
+        m_pregled.PostaviSerije(serije, sipke, parametri);
+    }
+
     double DajRazmeru() const { return gm_dRazmera; }
     double DajRastojanjeOplate() const { return gm_dRastojanjeOplate; }
     int JePosebanPresek() const { return m_pregled.JePosebanPresek(); }

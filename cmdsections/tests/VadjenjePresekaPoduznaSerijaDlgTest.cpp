@@ -7,6 +7,8 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "settings/Funkcionalnost.h"
+#include "cmdsections/tests/PresekFixture.h"
+#include "entitystore/Serija.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
@@ -272,6 +274,80 @@ TEST_F(VadjenjePresekaDlgTest, ProposesTheLabelAfterTheLastOneOrHidesIt)
     }
     static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
     nudi = staroNudi;
+}
+
+// A 24 x 44 stirrup series without bars: its formwork has straight sides between arc corners.
+class VadjenjeGredeDlgTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        gPyLang.Do(L"Zvezdasto");
+        m_vozac.m_poruke.clear();
+        const CGeometrijaSipke g(
+            Poli({CTacka(0, 44, 0), CTacka(0, 0, 0), CTacka(24, 0, 0), CTacka(24, 44, 0), CTacka(0, 44, 0)}));
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetUgao(-M_PI / 2);
+        CPodaciSerijeZaPresek r;
+        r.m_idSerije = U(Pozicija(L"B500B", L"8", &g), 1, s);
+        m_serije.Add(r);
+    }
+    void TearDown() override
+    {
+        Dlg::PonistiZapamceno();
+        PresekFixture::TearDown();
+    }
+    int Pokreni(std::function<void(Dlg&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(d);
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        dlg.PostaviSerije(m_serije, OCArray<CId>(), CArray<double>());
+        return (int)dlg.Prikazi();
+    }
+
+    OCArray<CPodaciSerijeZaPresek> m_serije;
+    TVozac<Dlg> m_vozac{true};
+};
+
+TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
+{
+    Dlg::gm_dRastojanjeOplate = 3;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const int n = d.m_pregled.DajOfsete().GetSize();
+            ASSERT_GT(n, 2);
+            d.m_pregled.IzaberiSegment(0, 1, true);
+            EXPECT_TRUE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kRastojanjeSegmenta));
+            // A straight side takes 5 - a as its offset; the sides now differ, so "a =" is empty.
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+            EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
+            EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+            EXPECT_EQ(3, Dlg::gm_dRastojanjeOplate);
+            // An arc corner cannot follow an extra cover: its offset and the edit go back.
+            d.m_pregled.IzaberiSegment(0, 0, true);
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+            EXPECT_EQ(0, d.m_pregled.DajOfset(0, 0));
+            EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            // An empty "a =" over differing offsets stays empty and a is kept.
+            Kucaj(d, Dlg::kRastojanje, L"", Dlg::kLabela);
+            EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+            EXPECT_EQ(3, Dlg::gm_dRastojanjeOplate);
+            d.m_pregled.IzaberiSegment(0, -1, false);
+            EXPECT_FALSE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+            EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanjeSegmenta));
+        });
 }
 
 TEST_F(VadjenjePresekaDlgTest, TheNextRunStartsFromTheConfirmedValues)
