@@ -103,10 +103,10 @@ void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
     s.S(-1, ZA_PREVOD(L"Dpl, desno ="), 265, 136, 50);
     s.E(kDplDesno, 315, 134);
     s.G(ZA_PREVOD(L"Uredjivanje redosleda"), 5, 210, 130, 30);
-    s.D(24037, L"|<", 10, 220, 28, 14);
-    s.D(24035, L"<", 40, 220, 28, 14);
-    s.D(24034, L">", 70, 220, 28, 14);
-    s.D(24036, L">|", 100, 220, 28, 14);
+    s.D(24037, L"", 10, 220, 28, 14);
+    s.D(24035, L"", 40, 220, 28, 14);
+    s.D(24034, L"", 70, 220, 28, 14);
+    s.D(24036, L"", 100, 220, 28, 14);
     s.G(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
     s.D(24032, L"", 150, 220, 30, 14);
     s.G(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
@@ -211,6 +211,7 @@ BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
         e->SetRange(0, 100000);
     m_edDplLevo.SetValue(gm_dDplLevo);
     m_edDplDesno.SetValue(gm_dDplDesno);
+    Omoguci(kStilDimenzija, gm_bKote != 0);
     OmoguciPlocu();
     PredloziLabelu();
     UpdateData(FALSE);

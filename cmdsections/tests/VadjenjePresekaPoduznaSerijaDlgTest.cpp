@@ -29,15 +29,15 @@ typedef CVadjenjePresekaPoduznaSerijaDlg Dlg;
 
 int gModul = 0;
 
-class VadjenjePresekaDlgTest : public CrtezFixture
+// The dialog's statics reset around each test, its template registered, the runs driven.
+template <class Osnova> class TDijalogFixture : public Osnova
 {
 protected:
     void SetUp() override
     {
-        CrtezFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Osnova::SetUp());
         Dlg::PonistiZapamceno();
         Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
-        Jedinica(0.01);
         // The untranslated notice comes once, before any run.
         gPyLang.Do(L"Zvezdasto");
         m_vozac.m_poruke.clear();
@@ -45,7 +45,33 @@ protected:
     void TearDown() override
     {
         Dlg::PonistiZapamceno();
-        CrtezFixture::TearDown();
+        Osnova::TearDown();
+    }
+    // One run of the dialog on m_serije worked by the steps; then Cancel unless they closed it.
+    int Pokreni(std::function<void(Dlg&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(d);
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        dlg.PostaviSerije(m_serije, OCArray<CId>(), CArray<double>());
+        return (int)dlg.Prikazi();
+    }
+
+    OCArray<CPodaciSerijeZaPresek> m_serije;
+    TVozac<Dlg> m_vozac{true};
+};
+
+class VadjenjePresekaDlgTest : public TDijalogFixture<CrtezFixture>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TDijalogFixture::SetUp());
+        Jedinica(0.01);
     }
     static void Jedinica(double metara)
     {
@@ -56,21 +82,7 @@ protected:
         ASSERT_TRUE(d->SetRazmera(50));
         mgr.closeobj(d);
     }
-    // One run of the dialog worked by the steps; then OK unless the steps closed it.
-    int Pokreni(std::function<void(Dlg&)> koraci)
-    {
-        m_vozac.m_koraci.push_back(
-            [&](Dlg& d)
-            {
-                koraci(d);
-                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
-            });
-        Dlg dlg;
-        return (int)dlg.Prikazi();
-    }
     static bool Cekiran(Dlg& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
-
-    TVozac<Dlg> m_vozac{true};
 };
 
 TEST_F(VadjenjePresekaDlgTest, FirstRunProposesTwoCentimetresAndTheDrawingScale)
@@ -144,6 +156,24 @@ TEST_F(VadjenjePresekaDlgTest, NotDrawingTheFormworkTurnsOffItsDimensionsAndSlab
             Klik(d, Dlg::kKote);
             EXPECT_EQ(1, Dlg::gm_bKote);
             EXPECT_TRUE(Omogucen(d, Dlg::kStilDimenzija));
+        });
+}
+
+TEST_F(VadjenjePresekaDlgTest, AFormworkNotDrawnLastTimeOpensWithoutDimensionsAndSlab)
+{
+    Dlg::gm_bCrtaSe = 0;
+    Dlg::gm_bPloca = 1;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, Dlg::gm_bKote);
+            EXPECT_EQ(0, Dlg::gm_bPloca);
+            EXPECT_FALSE(Cekiran(d, Dlg::kCrtaSe));
+            EXPECT_FALSE(Cekiran(d, Dlg::kKote));
+            EXPECT_FALSE(Cekiran(d, Dlg::kPloca));
+            for (int id : std::vector<int>{Dlg::kKote, Dlg::kRastojanje, Dlg::kStilDimenzija, Dlg::kPloca,
+                                           Dlg::kGore, Dlg::kLevoIDesno, Dlg::kDplLevo, Dlg::kDplDesno})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
         });
 }
 
@@ -277,16 +307,12 @@ TEST_F(VadjenjePresekaDlgTest, ProposesTheLabelAfterTheLastOneOrHidesIt)
 }
 
 // A 24 x 44 stirrup series without bars: its formwork has straight sides between arc corners.
-class VadjenjeGredeDlgTest : public PresekFixture
+class VadjenjeGredeDlgTest : public TDijalogFixture<PresekFixture>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
-        Dlg::PonistiZapamceno();
-        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
-        gPyLang.Do(L"Zvezdasto");
-        m_vozac.m_poruke.clear();
+        ASSERT_NO_FATAL_FAILURE(TDijalogFixture::SetUp());
         const CGeometrijaSipke g(
             Poli({CTacka(0, 44, 0), CTacka(0, 0, 0), CTacka(24, 0, 0), CTacka(24, 44, 0), CTacka(0, 44, 0)}));
         auto* s = new CKonstSerijaUpoduznomPreseku;
@@ -295,26 +321,6 @@ protected:
         r.m_idSerije = U(Pozicija(L"B500B", L"8", &g), 1, s);
         m_serije.Add(r);
     }
-    void TearDown() override
-    {
-        Dlg::PonistiZapamceno();
-        PresekFixture::TearDown();
-    }
-    int Pokreni(std::function<void(Dlg&)> koraci)
-    {
-        m_vozac.m_koraci.push_back(
-            [&](Dlg& d)
-            {
-                koraci(d);
-                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
-            });
-        Dlg dlg;
-        dlg.PostaviSerije(m_serije, OCArray<CId>(), CArray<double>());
-        return (int)dlg.Prikazi();
-    }
-
-    OCArray<CPodaciSerijeZaPresek> m_serije;
-    TVozac<Dlg> m_vozac{true};
 };
 
 TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
