@@ -3,6 +3,7 @@
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -52,7 +53,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     if (reason == DLL_PROCESS_ATTACH)
     {
         if (!gCmdSectionsDLL.bInitialized && AfxInitExtensionModule(gCmdSectionsDLL, instance))
+        {
             new CDynLinkLibrary(gCmdSectionsDLL);
+            CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
+        }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)
     {

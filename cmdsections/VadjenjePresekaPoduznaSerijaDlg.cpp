@@ -1,0 +1,438 @@
+#include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
+#include "cmdsections/Rec.h"
+#include "command/Misc.h"
+#include "command/dialogs/IkoneDijaloga.h"
+#include "command/dialogs/SablonDijaloga.h"
+#include "coresvc/Format.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/Funkcionalnost.h"
+#include "uicontrols/ResourceScope.h"
+
+#include <cstdlib>
+
+int gTipKotiranjaPoprecnogPreseka = 0;
+
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bCrtaSe = 1;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bKote = 1;
+double CVadjenjePresekaPoduznaSerijaDlg::gm_dRastojanjeOplate = -1;
+double CVadjenjePresekaPoduznaSerijaDlg::gm_dRazmera = -1;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_nPolozajPloce = -1;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_nStranePloce = -1;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bPloca = 0;
+double CVadjenjePresekaPoduznaSerijaDlg::gm_dDplLevo = 0;
+double CVadjenjePresekaPoduznaSerijaDlg::gm_dDplDesno = 0;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bRotacijaX = 0;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bRotacijaY = 0;
+int CVadjenjePresekaPoduznaSerijaDlg::gm_bGrupisanjePoCelomPreseku = 0;
+HINSTANCE CVadjenjePresekaPoduznaSerijaDlg::s_hModul = nullptr;
+
+namespace
+{
+typedef CVadjenjePresekaPoduznaSerijaDlg Dlg;
+
+const wchar_t* const kTipovi[] = {ZA_PREVOD(L"Zvezdasto"), ZA_PREVOD(L"Paralelno"), ZA_PREVOD(L"Pojedinacno"),
+                                  ZA_PREVOD(L"Nepovezano"), ZA_PREVOD(L"Bez kote")};
+
+// The metres per drawing unit of the current drawing (1 without one).
+double MetaraPoJedinici()
+{
+    CBaseManager mgr;
+    double m = 1;
+    if (const CDokument* d = CDokument::getR(mgr))
+    {
+        if (d->GetKolikoJeMetaraACADUnit() > 0) m = d->GetKolikoJeMetaraACADUnit();
+        mgr.closeobj(d);
+    }
+    return m;
+}
+
+// The template with OK as its default button.
+struct SSablon : CSablonDijaloga
+{
+    using CSablonDijaloga::CSablonDijaloga;
+    // A control that starts a group (radio buttons, or what follows them).
+    void Grupa(const wchar_t* klasa, int id, const wchar_t* tekst, int x, int y, int w, DWORD stil)
+    {
+        Dodaj({klasa, tekst, id, WS_CHILD | WS_VISIBLE | WS_GROUP | stil, 0, RECT{x, y, w, 10}});
+    }
+    void Registruj(HINSTANCE module, int x, int y)
+    {
+        Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
+               RECT{x, y, 54, 16}});
+        D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+        m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
+        ui::RegisterDialogTemplates(module, &m_sablon, 1);
+    }
+};
+} // namespace
+
+void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
+{
+    s_hModul = module;
+    SSablon s(IDD, ZA_PREVOD(L"Vadjenje preseka"), 420, 330, 40);
+    s.P(kPregled, 5, 5, 250, 200);
+    s.G(ZA_PREVOD(L"Crtanje oplate"), 260, 5, 155, 150);
+    s.C(kCrtaSe, ZA_PREVOD(L"Crta se"), 265, 17, 60, BS_CHECKBOX);
+    s.C(kKote, ZA_PREVOD(L"Kote"), 330, 17, 60, BS_CHECKBOX);
+    s.S(-1, ZA_PREVOD(L"a ="), 265, 32, 30);
+    s.E(kRastojanje, 300, 30);
+    s.S(-1, ZA_PREVOD(L"a seg ="), 345, 32, 30);
+    s.E(kRastojanjeSegmenta, 375, 30, 35);
+    s.K(kStilDimenzija, 265, 46, 145);
+    // The mirror boxes stay hidden.
+    s.Dodaj({L"Button", ZA_PREVOD(L"Rotacija oko X ose"), kRotacijaX, WS_CHILD | BS_AUTOCHECKBOX, 0,
+             RECT{265, 62, 70, 10}});
+    s.Dodaj({L"Button", ZA_PREVOD(L"Rotacija oko Y ose"), kRotacijaY, WS_CHILD | BS_AUTOCHECKBOX, 0,
+             RECT{340, 62, 70, 10}});
+    s.C(kPloca, ZA_PREVOD(L"Ploca"), 265, 76, 60, BS_AUTOCHECKBOX);
+    s.Grupa(L"Button", kGore, ZA_PREVOD(L"Gore"), 265, 90, 35, BS_AUTORADIOBUTTON | WS_TABSTOP);
+    s.C(kGore + 1, ZA_PREVOD(L"Dole"), 302, 90, 35, BS_AUTORADIOBUTTON);
+    s.C(kGore + 2, ZA_PREVOD(L"Levo"), 339, 90, 35, BS_AUTORADIOBUTTON);
+    s.C(kGore + 3, ZA_PREVOD(L"Desno"), 376, 90, 35, BS_AUTORADIOBUTTON);
+    s.Grupa(L"Button", kLevoIDesno, ZA_PREVOD(L"Levo i desno"), 265, 104, 55,
+            BS_AUTORADIOBUTTON | WS_TABSTOP);
+    s.C(kLevoIDesno + 1, ZA_PREVOD(L"Levo"), 322, 104, 40, BS_AUTORADIOBUTTON);
+    s.C(kLevoIDesno + 2, ZA_PREVOD(L"Desno"), 364, 104, 40, BS_AUTORADIOBUTTON);
+    s.Grupa(L"Static", -1, ZA_PREVOD(L"Dpl, levo ="), 265, 120, 50, 0);
+    s.E(kDplLevo, 315, 118);
+    s.S(-1, ZA_PREVOD(L"Dpl, desno ="), 265, 136, 50);
+    s.E(kDplDesno, 315, 134);
+    s.G(ZA_PREVOD(L"Uredjivanje redosleda"), 5, 210, 130, 30);
+    s.D(24037, L"", 10, 220, 28, 14);
+    s.D(24035, L"", 40, 220, 28, 14);
+    s.D(24034, L"", 70, 220, 28, 14);
+    s.D(24036, L"", 100, 220, 28, 14);
+    s.G(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
+    s.D(24032, L"", 150, 220, 30, 14);
+    s.G(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
+    s.E(kLabela, 200, 222, 50);
+    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 265, 160, 80, BS_CHECKBOX);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 260, 175, 155, 30);
+    s.K(kStilKote, 265, 187, 110);
+    s.D(22011, L"", 380, 186, 30, 14);
+    s.G(ZA_PREVOD(L"Tip kotiranja"), 260, 210, 155, 30);
+    s.K(kTipKotiranja, 265, 222, 145);
+    s.K(kGrupisanje, 5, 248, 130);
+    s.S(-1, ZA_PREVOD(L"Razmera"), 140, 250, 35);
+    s.S(-1, L"$$1 : ", 178, 250, 15);
+    s.K(kRazmera, 195, 248, 60, CBS_DROPDOWN);
+    s.S(kPozicija, L"$$Pos", 5, 266, 200);
+    s.S(kSkupina, L"", 210, 266, 40);
+    s.Registruj(module, 295, 305);
+}
+
+CVadjenjePresekaPoduznaSerijaDlg::CVadjenjePresekaPoduznaSerijaDlg(CWnd* parent)
+    : CDialog(IDD, parent), m_edRastojanje(this), m_edRastojanjeSegmenta(this), m_edDplLevo(this),
+      m_edDplDesno(this)
+{
+    m_pregled.m_pVlasnik = this;
+    if (gm_dRastojanjeOplate < 0) gm_dRastojanjeOplate = 0.02 / MetaraPoJedinici();
+}
+
+INT_PTR CVadjenjePresekaPoduznaSerijaDlg::Prikazi()
+{
+    CResourceScope resursi(s_hModul);
+    return DoModal();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PonistiZapamceno()
+{
+    gm_bCrtaSe = gm_bKote = 1;
+    gm_dRastojanjeOplate = gm_dRazmera = -1;
+    gm_nPolozajPloce = gm_nStranePloce = -1;
+    gm_bPloca = 0;
+    gm_dDplLevo = gm_dDplDesno = 0;
+    gm_bRotacijaX = gm_bRotacijaY = gm_bGrupisanjePoCelomPreseku = 0;
+    gTipKotiranjaPoprecnogPreseka = 0;
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, kPregled, m_pregled);
+    DDX_Control(dx, kRastojanje, m_edRastojanje);
+    DDX_Control(dx, kRastojanjeSegmenta, m_edRastojanjeSegmenta);
+    DDX_Control(dx, kDplLevo, m_edDplLevo);
+    DDX_Control(dx, kDplDesno, m_edDplDesno);
+    DDX_Control(dx, kTipKotiranja, m_cbTipKotiranja);
+    DDX_Control(dx, kRazmera, m_cbRazmera);
+    DDX_Check(dx, kRotacijaX, gm_bRotacijaX);
+    DDX_Check(dx, kRotacijaY, gm_bRotacijaY);
+    DDX_Check(dx, kPloca, gm_bPloca);
+    DDX_Radio(dx, kGore, gm_nPolozajPloce);
+    DDX_Radio(dx, kLevoIDesno, gm_nStranePloce);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::Omoguci(int id, bool da)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(da);
+}
+
+int CVadjenjePresekaPoduznaSerijaDlg::Izracunaj(int resetujOfsete)
+{
+    return m_pregled.IzracunajOplatu(gm_bCrtaSe, gm_dRastojanjeOplate, resetujOfsete, gm_bPloca, gm_dDplLevo,
+                                     gm_dDplDesno, gm_nPolozajPloce, gm_nStranePloce);
+}
+
+BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
+{
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
+    CheckDlgButton(kCrtaSe, gm_bCrtaSe ? BST_CHECKED : BST_UNCHECKED);
+    if (!gm_bCrtaSe)
+    {
+        gm_bKote = 0;
+        Omoguci(kKote, false);
+        Omoguci(kRastojanje, false);
+    }
+    const int decimale = gfnAcuEditBrojDecimala(MetaraPoJedinici());
+    for (CEditDoubleWithRange* e : {&m_edRastojanje, &m_edRastojanjeSegmenta, &m_edDplLevo, &m_edDplDesno})
+        e->SetFormat(CEditDoubleWithRange::Fixed, decimale);
+    CheckDlgButton(kKote, gm_bKote ? BST_CHECKED : BST_UNCHECKED);
+    m_edRastojanje.SetRange(-100000, 100000);
+    m_edRastojanje.SetValue(gm_dRastojanjeOplate);
+    m_edRastojanjeSegmenta.SetRange(-100000, 100000);
+    m_edRastojanjeSegmenta.SetEmpty();
+    Omoguci(kRastojanjeSegmenta, false);
+    CheckDlgButton(kSpecifikacija, m_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+    for (const wchar_t* t : kTipovi)
+        m_cbTipKotiranja.AddString(gPyLang.Do(t));
+    m_cbTipKotiranja.SetCurSel(gTipKotiranjaPoprecnogPreseka);
+    CMisc::PostaviPoljeZaRazmeru(m_cbRazmera, gm_dRazmera);
+    Izracunaj(1);
+    m_pregled.SetZoomAllGabarit(1);
+    for (CEditDoubleWithRange* e : {&m_edDplLevo, &m_edDplDesno})
+        e->SetRange(0, 100000);
+    m_edDplLevo.SetValue(gm_dDplLevo);
+    m_edDplDesno.SetValue(gm_dDplDesno);
+    Omoguci(kStilDimenzija, gm_bKote != 0);
+    OmoguciPlocu();
+    PredloziLabelu();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PredloziLabelu()
+{
+    CWnd* labela = GetDlgItem(kLabela);
+    if (!labela) return;
+    if (!CFunkcionalnost::getR().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka)
+    {
+        labela->ShowWindow(SW_HIDE);
+        return;
+    }
+    // The label after the last one placed, when that one is valid in the alphabet.
+    const CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+    CRec rec(CString(), simbol.m_nTipAlfabeta);
+    ResetSectionLabel(rec);
+    if (!simbol.m_strLabela.IsEmpty() && SetSectionLabelIfValid(rec, simbol.m_strLabela))
+        AdvanceSectionLabel(rec);
+    labela->SetWindowText(rec.m_strTekst);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OmoguciPlocu()
+{
+    Omoguci(kPloca, gm_bCrtaSe != 0);
+    if (!gm_bCrtaSe)
+    {
+        gm_bPloca = 0;
+        CheckDlgButton(kPloca, BST_UNCHECKED);
+    }
+    for (int i = 0; i < 4; ++i)
+        Omoguci(kGore + i, gm_bPloca != 0);
+    for (int i = 0; i < 3; ++i)
+        Omoguci(kLevoIDesno + i, gm_bPloca != 0);
+    if (gm_bPloca && (gm_nPolozajPloce < 0 || gm_nStranePloce < 0))
+    {
+        if (gm_nPolozajPloce < 0) gm_nPolozajPloce = 0;
+        if (gm_nStranePloce < 0) gm_nStranePloce = 0;
+        UpdateData(FALSE);
+    }
+    Omoguci(kDplLevo, gm_bPloca && gm_nStranePloce != 2);
+    Omoguci(kDplDesno, gm_bPloca && gm_nStranePloce != 1);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::CrtaSe()
+{
+    gm_bCrtaSe = !gm_bCrtaSe;
+    CheckDlgButton(kCrtaSe, gm_bCrtaSe ? BST_CHECKED : BST_UNCHECKED);
+    if (!gm_bCrtaSe)
+    {
+        gm_bKote = 0;
+        CheckDlgButton(kKote, BST_UNCHECKED);
+    }
+    Omoguci(kKote, gm_bCrtaSe != 0);
+    Omoguci(kRastojanje, gm_bCrtaSe != 0);
+    Omoguci(kStilDimenzija, gm_bCrtaSe && gm_bKote);
+    OmoguciPlocu();
+    m_pregled.IzracunajOplatu(gm_bCrtaSe,
+                              m_edRastojanje.IsEmpty() ? gm_dRastojanjeOplate : m_edRastojanje.GetValue(), 1,
+                              gm_bPloca, gm_dDplLevo, gm_dDplDesno, gm_nPolozajPloce, gm_nStranePloce);
+    OsveziRastojanje();
+    m_pregled.RequestRedraw();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OsveziRastojanje()
+{
+    if (m_pregled.SaberiOfsete(gm_dRastojanjeOplate))
+    {
+        m_edRastojanje.SetEmpty();
+        return;
+    }
+    m_edRastojanje.SetValue(gm_dRastojanjeOplate);
+    if (m_pregled.DajIzabraniSegment() >= 0) m_edRastojanjeSegmenta.SetValue(gm_dRastojanjeOplate);
+}
+
+BOOL CVadjenjePresekaPoduznaSerijaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    switch (id)
+    {
+    case kCrtaSe:
+        CrtaSe();
+        return TRUE;
+    case kKote:
+        gm_bKote = !gm_bKote;
+        CheckDlgButton(kKote, gm_bKote ? BST_CHECKED : BST_UNCHECKED);
+        Omoguci(kStilDimenzija, gm_bKote != 0);
+        return TRUE;
+    case kSpecifikacija:
+        m_bSpecifikacija = !m_bSpecifikacija;
+        CheckDlgButton(kSpecifikacija, m_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    case kPloca:
+        UpdateData(TRUE);
+        OmoguciPlocu();
+        Izracunaj(0);
+        m_pregled.SetZoomAllGabarit(1);
+        return TRUE;
+    default:
+        break;
+    }
+    const bool polozaj = id >= kGore && id < kGore + 4, strane = id >= kLevoIDesno && id < kLevoIDesno + 3;
+    if (polozaj || strane)
+    {
+        UpdateData(TRUE);
+        if (Izracunaj(0)) m_pregled.SetZoomAllGabarit(1);
+        if (strane) OmoguciPlocu();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PromenjenIzborSegmenta(bool fokus)
+{
+    const int k = m_pregled.DajIzabranuOplatu(), s = m_pregled.DajIzabraniSegment();
+    if (s < 0)
+    {
+        m_edRastojanjeSegmenta.SetEmpty();
+        Omoguci(kRastojanjeSegmenta, false);
+        return;
+    }
+    Omoguci(kRastojanjeSegmenta, true);
+    m_edRastojanjeSegmenta.SetValue(gm_dRastojanjeOplate + m_pregled.DajOfset(k, s));
+    if (fokus)
+    {
+        m_edRastojanjeSegmenta.SetFocus();
+        m_edRastojanjeSegmenta.SetSel(0, -1);
+    }
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::RastojanjeSegmenta()
+{
+    const int k = m_pregled.DajIzabranuOplatu(), s = m_pregled.DajIzabraniSegment();
+    if (s < 0 || m_edRastojanjeSegmenta.IsEmpty()) return;
+    const double staro = m_pregled.DajOfset(k, s),
+                 novo = m_edRastojanjeSegmenta.GetValue() - gm_dRastojanjeOplate;
+    if (CToler::Jednaki(staro, novo, CToler::gDefltTol)) return;
+    m_pregled.PostaviOfset(k, s, novo);
+    if (Izracunaj(0))
+    {
+        OsveziRastojanje();
+        m_pregled.RequestRedraw();
+        return;
+    }
+    m_pregled.PostaviOfset(k, s, staro);
+    m_edRastojanjeSegmenta.SetValue(gm_dRastojanjeOplate + staro);
+    Izracunaj(0);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::DebljinaPloce(bool levo)
+{
+    double& ovaj = levo ? gm_dDplLevo : gm_dDplDesno;
+    double& drugi = levo ? gm_dDplDesno : gm_dDplLevo;
+    CEditDoubleWithRange& ed = levo ? m_edDplLevo : m_edDplDesno;
+    CEditDoubleWithRange& edDrugi = levo ? m_edDplDesno : m_edDplLevo;
+    const double staro = ovaj;
+    ovaj = ed.GetValue();
+    const bool kopija = ovaj != 0 && gm_nStranePloce == 0 && drugi == 0;
+    if (kopija) drugi = ovaj;
+    if (Izracunaj(0))
+    {
+        if (kopija) edDrugi.SetValue(drugi);
+        m_pregled.SetZoomAllGabarit(1);
+        return;
+    }
+    if (kopija) drugi = 0;
+    ovaj = staro;
+    ed.SetValue(staro);
+    Izracunaj(0);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case kRastojanje:
+        if (m_edRastojanje.IsEmpty())
+        {
+            double a = gm_dRastojanjeOplate;
+            if (m_pregled.SaberiOfsete(a)) return;
+            gm_dRastojanjeOplate = a;
+            m_edRastojanje.SetValue(gm_dRastojanjeOplate);
+            return;
+        }
+        if (m_edRastojanje.GetValue() == gm_dRastojanjeOplate) return;
+        gm_dRastojanjeOplate = m_edRastojanje.GetValue();
+        Izracunaj(1);
+        m_pregled.RequestRedraw();
+        return;
+    case kRastojanjeSegmenta:
+        RastojanjeSegmenta();
+        return;
+    case kDplLevo:
+    case kDplDesno:
+        DebljinaPloce(id == kDplLevo);
+        return;
+    default:
+        return;
+    }
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OnOK()
+{
+    UpdateData(TRUE);
+    CString tekst;
+    m_cbRazmera.GetWindowText(tekst);
+    const double razmera = std::wcstod(tekst.GetString(), nullptr);
+    if (razmera < 0.01 || razmera > 10000)
+    {
+        GotoDlgCtrl(&m_cbRazmera);
+        return;
+    }
+    if (!m_edRastojanje.IsEmpty()) gm_dRastojanjeOplate = m_edRastojanje.GetValue();
+    gTipKotiranjaPoprecnogPreseka = m_cbTipKotiranja.GetCurSel();
+    gm_dRazmera = razmera;
+    if (CWnd* w = GetDlgItem(kLabela); w && (::GetWindowLongPtrW(w->m_hWnd, GWL_STYLE) & WS_VISIBLE))
+        w->GetWindowText(m_strLabela);
+    else
+        m_strLabela.Empty();
+    EndDialog(IDOK);
+}
