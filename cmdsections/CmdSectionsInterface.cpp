@@ -1,6 +1,7 @@
 // The module interface of CmdSections: its start-up as an extension module of the class
 // library, and the editing hooks and the command table its Setup registers.
 #include "cmdsections/CmdSectionsInterface.h"
+#include "cmdsections/CeoPresekDlg.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
@@ -56,6 +57,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         {
             new CDynLinkLibrary(gCmdSectionsDLL);
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
+            CCeoPresekDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)
