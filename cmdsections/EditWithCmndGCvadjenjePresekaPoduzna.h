@@ -70,6 +70,7 @@ public:
     int DajIzabranuTacku() const { return m_nIzabranaTacka; }
     void IzaberiTacku(int i);
     const CPreseciSipkiSaUzengijom& DajEngine() const { return m_engine; }
+    CPreseciSipkiSaUzengijom& DajEngineW() { return m_engine; }
     const OCArray<CPodaciSerijeZaPresek>& DajSerije() const { return m_serije; }
     const OCArray<CPodaciTackeZaCrtanje>& DajTacke() const { return m_tacke; }
     const OCArray<CPoliLinija3d>& DajOplate() const { return m_oplata; }

@@ -5,10 +5,14 @@
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
+#include "coresvc/Roman.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/Funkcionalnost.h"
 #include "uicontrols/ResourceScope.h"
@@ -34,6 +38,11 @@ HINSTANCE CVadjenjePresekaPoduznaSerijaDlg::s_hModul = nullptr;
 namespace
 {
 typedef CVadjenjePresekaPoduznaSerijaDlg Dlg;
+
+const wchar_t* const kGrupisanja[] = {ZA_PREVOD(L"Grupisanje po pravcu"),
+                                      ZA_PREVOD(L"Grupisanje po celom preseku"),
+                                      ZA_PREVOD(L"Proizvoljno grupisanje")};
+const int kRedosled[] = {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj};
 
 const wchar_t* const kTipovi[] = {ZA_PREVOD(L"Zvezdasto"), ZA_PREVOD(L"Paralelno"), ZA_PREVOD(L"Pojedinacno"),
                                   ZA_PREVOD(L"Nepovezano"), ZA_PREVOD(L"Bez kote")};
@@ -103,10 +112,10 @@ void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
     s.S(-1, ZA_PREVOD(L"Dpl, desno ="), 265, 136, 50);
     s.E(kDplDesno, 315, 134);
     s.G(ZA_PREVOD(L"Uredjivanje redosleda"), 5, 210, 130, 30);
-    s.D(24037, L"", 10, 220, 28, 14);
-    s.D(24035, L"", 40, 220, 28, 14);
-    s.D(24034, L"", 70, 220, 28, 14);
-    s.D(24036, L"", 100, 220, 28, 14);
+    s.D(kNaPocetak, L"", 10, 220, 28, 14);
+    s.D(kNazad, L"", 40, 220, 28, 14);
+    s.D(kNapred, L"", 70, 220, 28, 14);
+    s.D(kNaKraj, L"", 100, 220, 28, 14);
     s.G(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
     s.D(24032, L"", 150, 220, 30, 14);
     s.G(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
@@ -163,6 +172,7 @@ void CVadjenjePresekaPoduznaSerijaDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kDplDesno, m_edDplDesno);
     DDX_Control(dx, kTipKotiranja, m_cbTipKotiranja);
     DDX_Control(dx, kRazmera, m_cbRazmera);
+    DDX_Control(dx, kGrupisanje, m_cbGrupisanje);
     DDX_Check(dx, kRotacijaX, gm_bRotacijaX);
     DDX_Check(dx, kRotacijaY, gm_bRotacijaY);
     DDX_Check(dx, kPloca, gm_bPloca);
@@ -213,7 +223,12 @@ BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
     m_edDplDesno.SetValue(gm_dDplDesno);
     Omoguci(kStilDimenzija, gm_bKote != 0);
     OmoguciPlocu();
+    m_pregled.OsveziRaspored(1, gm_bGrupisanjePoCelomPreseku);
+    m_pregled.OsveziRaspored(0, 0);
+    PopuniGrupisanje();
     PredloziLabelu();
+    OmoguciRedosled();
+    SipkaPodKursorom(CId(), 0);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -292,7 +307,19 @@ void CVadjenjePresekaPoduznaSerijaDlg::OsveziRastojanje()
 BOOL CVadjenjePresekaPoduznaSerijaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (id == kGrupisanje && kod == CBN_SELCHANGE)
+    {
+        Grupisanje();
+        return TRUE;
+    }
     if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    for (int i = 0; i < 4; ++i)
+        if (id == kRedosled[i])
+        {
+            if (m_pregled.DajIzabranuTacku() >= 0) m_pregled.PomeriSipku(i);
+            OmoguciRedosled();
+            return TRUE;
+        }
     switch (id)
     {
     case kCrtaSe:
@@ -435,4 +462,85 @@ void CVadjenjePresekaPoduznaSerijaDlg::OnOK()
     else
         m_strLabela.Empty();
     EndDialog(IDOK);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PopuniGrupisanje()
+{
+    const int nacin = m_pregled.DajEngine().DajNacinGrupisanjaIstihPoz();
+    m_cbGrupisanje.ResetContent();
+    for (int i = 0; i < (nacin == 2 ? 3 : 2); ++i)
+        m_cbGrupisanje.AddString(gPyLang.Do(kGrupisanja[i]));
+    m_cbGrupisanje.SetCurSel(nacin);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::Grupisanje()
+{
+    const int izbor = m_cbGrupisanje.GetCurSel();
+    if (izbor != 0 && izbor != 1) return;
+    CPreseciSipkiSaUzengijom& engine = m_pregled.DajEngineW();
+    engine.OdrediSkupineTacakaIstePozicije(izbor == 1);
+    m_pregled.OsveziRaspored(0, 0);
+    m_pregled.RequestRedraw();
+    PopuniGrupisanje();
+    gm_bGrupisanjePoCelomPreseku = izbor == 1;
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OmoguciRedosled()
+{
+    if (m_pregled.JePosebanPresek())
+    {
+        for (int id : kRedosled)
+            if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+        Omoguci(kGrupisanje, false);
+        return;
+    }
+    int k = -1, n = 0;
+    const int i = m_pregled.DajIzabranuTacku();
+    if (i >= 0)
+    {
+        const CPodaciTackeZaCrtanje& t = m_pregled.DajTacke()[i];
+        const auto& pravci = m_pregled.DajEngine().DajNizPravaca();
+        if (t.m_nRed >= 0 && t.m_nRed < pravci.GetSize())
+        {
+            k = t.m_nIndeksURedu;
+            n = pravci[t.m_nRed].DajNizPodatakaTacaka().GetSize();
+        }
+    }
+    Omoguci(kNaPocetak, k > 0);
+    Omoguci(kNazad, k > 0);
+    Omoguci(kNapred, k >= 0 && k + 1 < n);
+    Omoguci(kNaKraj, k >= 0 && k + 1 < n);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PromenjenIzborSipke()
+{
+    OmoguciRedosled();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PromenjeneSkupine()
+{
+    PopuniGrupisanje();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::SipkaPodKursorom(const CId& pozicija, int skupina)
+{
+    CString tekst(gPyLang.Do(L"Pozicija")), grupa;
+    CBaseManager mgr;
+    const CDokument* dokument = pozicija.IsNull() ? nullptr : CDokument::getR(mgr);
+    const S4Object* o = dokument ? mgr.getobjR(pozicija) : nullptr;
+    if (auto* p = dynamic_cast<const APozicijaSipke*>(o))
+    {
+        const CPropis& propis = dokument->GetPropis();
+        const CCelikItem* celik = propis.GetCelik(p->GetStrCelik());
+        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
+        const int precnik = oblik ? static_cast<int>(oblik->GetPrecnik() * 1000) : 0;
+        const CString uzengija = p->GetUzengija() ? propis.GetCelikOznakaZaUzengijuUKotiStr() : CString();
+        tekst.Format(L"%s (%d) %s\u00D8%d", static_cast<const wchar_t*>(CString(gPyLang.Do(L"Pozicija"))),
+                     p->GetRedniBroj(), static_cast<const wchar_t*>(uzengija), precnik);
+        grupa = CRomanNumber(skupina + 1).GetRomanValue();
+    }
+    if (o) mgr.closeobj(o);
+    if (dokument) mgr.closeobj(dokument);
+    if (CWnd* w = GetDlgItem(kPozicija)) w->SetWindowText(tekst);
+    if (CWnd* w = GetDlgItem(kSkupina)) w->SetWindowText(grupa);
 }

@@ -43,6 +43,10 @@ public:
         kPozicija = 24039,
         kSkupina = 24040,
         kPregled = 1105,
+        kNaPocetak = 24037,
+        kNazad = 24035,
+        kNapred = 24034,
+        kNaKraj = 24036,
     };
 
     explicit CVadjenjePresekaPoduznaSerijaDlg(CWnd* parent = nullptr);
@@ -67,9 +71,10 @@ public:
 
     void OnEditNKillFocus(int id) override;
     void PromenjenIzborSegmenta(bool fokus) override;
-    void PromenjenIzborSipke() override {}
-    void SipkaPodKursorom(const CId&, int) override {}
-    void PromenjeneSkupine() override {}
+    void PromenjenIzborSipke() override;
+    // "Pozicija (n) Ø d" of the bar under the cursor and its group's numeral, or "Pozicija" alone.
+    void SipkaPodKursorom(const CId& pozicija, int skupina) override;
+    void PromenjeneSkupine() override;
 
     static int gm_bCrtaSe, gm_bKote;
     static double gm_dRastojanjeOplate, gm_dRazmera;
@@ -99,9 +104,14 @@ private:
     void RastojanjeSegmenta();
     // A slab thickness typed on one side (levo) or the other.
     void DebljinaPloce(bool levo);
+    // The grouping choices for the engine's mode, that mode selected.
+    void PopuniGrupisanje();
+    void Grupisanje();
+    // The ordering buttons by the selected bar's place in its row.
+    void OmoguciRedosled();
 
     CEditDoubleWithRange m_edRastojanje, m_edRastojanjeSegmenta, m_edDplLevo, m_edDplDesno;
-    CComboBox m_cbTipKotiranja, m_cbRazmera;
+    CComboBox m_cbTipKotiranja, m_cbRazmera, m_cbGrupisanje;
     CButtonST m_btnOK, m_btnCancel;
     static HINSTANCE s_hModul;
 };

@@ -9,6 +9,7 @@
 #include "settings/Funkcionalnost.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
@@ -57,11 +58,13 @@ protected:
                 if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
             });
         Dlg dlg;
-        dlg.PostaviSerije(m_serije, OCArray<CId>(), CArray<double>());
+        dlg.PostaviSerije(m_serije, m_sipke, m_parametri);
         return (int)dlg.Prikazi();
     }
 
     OCArray<CPodaciSerijeZaPresek> m_serije;
+    OCArray<CId> m_sipke;
+    CArray<double> m_parametri;
     TVozac<Dlg> m_vozac{true};
 };
 
@@ -307,6 +310,8 @@ TEST_F(VadjenjePresekaDlgTest, ProposesTheLabelAfterTheLastOneOrHidesIt)
 }
 
 // A 24 x 44 stirrup series without bars: its formwork has straight sides between arc corners.
+typedef TDijalogFixture<PresekFixture> PresekDlgTest;
+
 class VadjenjeGredeDlgTest : public TDijalogFixture<PresekFixture>
 {
 protected:
@@ -318,10 +323,178 @@ protected:
         auto* s = new CKonstSerijaUpoduznomPreseku;
         s->SetUgao(-M_PI / 2);
         CPodaciSerijeZaPresek r;
-        r.m_idSerije = U(Pozicija(L"B500B", L"8", &g), 1, s);
+        m_uzengija = Pozicija(L"B500B", L"8", &g);
+        r.m_idSerije = U(m_uzengija, 1, s);
         m_serije.Add(r);
     }
+    // Four Ø16 bars at the bottom of the stirrup, two Ø12 at the top.
+    void Sipke()
+    {
+        m_p16 = Pozicija(L"B500B", L"16");
+        const std::pair<CId, int> sipke[] = {{m_p16, 4}, {Pozicija(L"B500B", L"12"), 2}};
+        for (const auto& [pozicija, kolicina] : sipke)
+        {
+            auto* s = new CSipka;
+            s->SetKolicina(kolicina);
+            m_sipke.Add(U(pozicija, 0, s));
+        }
+        m_parametri.Add(1.2 / 44);
+        m_parametri.Add(43.0 / 44);
+    }
+    static void Broj(const CId& pozicija, int broj, int uzengija)
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija));
+        ASSERT_TRUE(p);
+        p->SetRedniBr(broj);
+        p->SetUzengija(uzengija);
+        mgr.closeobj(p);
+    }
+    CId m_uzengija, m_p16;
 };
+
+TEST_F(VadjenjeGredeDlgTest, TextOfTheBarUnderTheCursor)
+{
+    m_p16 = Pozicija(L"B500B", L"16");
+    Broj(m_p16, 1, 0);
+    Broj(m_uzengija, 12, 1);
+    const CId serija = m_serije[0].m_idSerije;
+    const struct
+    {
+        CId pozicija;
+        int skupina;
+        std::wstring tekst, grupa;
+    } slucajevi[] = {
+        {m_p16, 0, L"Pozicija (1) \u00D816", L"I"},
+        {m_p16, 3, L"Pozicija (1) \u00D816", L"IV"},
+        {m_uzengija, 1, L"Pozicija (12) U\u00D88", L"II"},
+        {CId(), 0, L"Pozicija", L""},
+        // An id that is no position shows no bar.
+        {serija, 2, L"Pozicija", L""},
+    };
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(L"Pozicija", Tekst(d, Dlg::kPozicija));
+            EXPECT_EQ(L"", Tekst(d, Dlg::kSkupina));
+            for (const auto& c : slucajevi)
+            {
+                d.SipkaPodKursorom(c.pozicija, c.skupina);
+                EXPECT_EQ(c.tekst, Tekst(d, Dlg::kPozicija)) << c.skupina;
+                EXPECT_EQ(c.grupa, Tekst(d, Dlg::kSkupina)) << c.skupina;
+            }
+        });
+}
+
+// Each position lies in one row here, so both rules give the same groups and the list shows
+// the engine's answer for them (the whole section); the choice is remembered as made.
+TEST_F(VadjenjeGredeDlgTest, GroupingChoicesAndTheirMemory)
+{
+    Sipke();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CComboBox* cb = static_cast<CComboBox*>(d.GetDlgItem(Dlg::kGrupisanje));
+            ASSERT_TRUE(cb);
+            EXPECT_EQ(2, cb->GetCount());
+            EXPECT_EQ(1, cb->GetCurSel());
+            EXPECT_TRUE(Omogucen(d, Dlg::kGrupisanje));
+            Izaberi(d, Dlg::kGrupisanje, 0);
+            EXPECT_EQ(0, Dlg::gm_bGrupisanjePoCelomPreseku);
+            EXPECT_EQ(2, cb->GetCount());
+            EXPECT_EQ(1, cb->GetCurSel());
+            Izaberi(d, Dlg::kGrupisanje, 1);
+            EXPECT_EQ(1, Dlg::gm_bGrupisanjePoCelomPreseku);
+            EXPECT_EQ(1, cb->GetCurSel());
+        });
+}
+
+TEST_F(VadjenjeGredeDlgTest, GroupsByHandOfferTheThirdChoiceWhichChangesNothing)
+{
+    Sipke();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+            int i = 0;
+            while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == m_p16))
+                ++i;
+            ASSERT_LT(i, tacke.GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            const std::vector<SStavkaMenija> m = d.m_pregled.StavkeMenija();
+            ASSERT_FALSE(m.empty());
+            ASSERT_TRUE(d.m_pregled.IzvrsiKomandu(m.back().m_nKomanda));
+            CComboBox* cb = static_cast<CComboBox*>(d.GetDlgItem(Dlg::kGrupisanje));
+            ASSERT_EQ(2, d.m_pregled.DajEngine().DajNacinGrupisanjaIstihPoz());
+            EXPECT_EQ(3, cb->GetCount());
+            EXPECT_EQ(2, cb->GetCurSel());
+            Izaberi(d, Dlg::kGrupisanje, 2);
+            EXPECT_EQ(2, d.m_pregled.DajEngine().DajNacinGrupisanjaIstihPoz());
+            EXPECT_EQ(0, Dlg::gm_bGrupisanjePoCelomPreseku);
+            // Back to a rule: the third choice leaves the list.
+            Izaberi(d, Dlg::kGrupisanje, 0);
+            EXPECT_EQ(2, cb->GetCount());
+        });
+}
+
+// One circular stirrup: no ordering and no grouping.
+TEST_F(PresekDlgTest, ACircularStirrupHidesOrderingAndGrouping)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    CPodaciSerijeZaPresek r;
+    r.m_idSerije = U(Pozicija(L"B500B", L"8", &krug), 1, s);
+    m_serije.Add(r);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            for (int id : {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj})
+                EXPECT_FALSE(Vidljiv(d, id)) << id;
+            EXPECT_FALSE(Omogucen(d, Dlg::kGrupisanje));
+        });
+}
+
+TEST_F(VadjenjeGredeDlgTest, OrderingButtonsFollowThePlaceInTheRow)
+{
+    Sipke();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const int dugmad[] = {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj};
+            auto stanje = [&]()
+            {
+                std::vector<bool> s;
+                for (int id : dugmad)
+                    s.push_back(Omogucen(d, id));
+                return s;
+            };
+            const std::vector<bool> nista(4, false), prva{false, false, true, true}, sredina(4, true),
+                poslednja{true, true, false, false};
+            EXPECT_EQ(nista, stanje());
+            const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+            int i = 0;
+            while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == m_p16 && tacke[i].m_nIndeksURedu == 0))
+                ++i;
+            ASSERT_LT(i, tacke.GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            EXPECT_EQ(prva, stanje());
+            // One forward: the bar is second of four and can go either way.
+            Klik(d, Dlg::kNapred);
+            EXPECT_EQ(1, tacke[d.m_pregled.DajIzabranuTacku()].m_nIndeksURedu);
+            EXPECT_EQ(sredina, stanje());
+            Klik(d, Dlg::kNaKraj);
+            EXPECT_EQ(3, tacke[d.m_pregled.DajIzabranuTacku()].m_nIndeksURedu);
+            EXPECT_EQ(poslednja, stanje());
+            Klik(d, Dlg::kNazad);
+            EXPECT_EQ(sredina, stanje());
+            Klik(d, Dlg::kNaPocetak);
+            EXPECT_EQ(0, tacke[d.m_pregled.DajIzabranuTacku()].m_nIndeksURedu);
+            EXPECT_EQ(prva, stanje());
+            d.m_pregled.IzaberiTacku(-1);
+            EXPECT_EQ(nista, stanje());
+        });
+}
 
 TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
 {
