@@ -106,7 +106,8 @@ public:
     // parameter and polozaj, when given, the placement of the bar from its canonical position.
     // Empty without stations.
     void GetReprezentaNaParam(double parametar, int okoX, int okoY, CPoliLinija3d& out,
-                              double& osnovniParametar, const CToler& tol, CTransform* polozaj = nullptr) const;
+                              double& osnovniParametar, const CToler& tol,
+                              CTransform* polozaj = nullptr) const;
     // 1 for a circle whose lap is not negative and below 0.9 of the smallest circumference; a
     // polyline bar: 1.
     int ProveraPreklopaKruznih() const;

@@ -292,7 +292,8 @@ void CVarPozicijaSipke::GetIzracunateGeometrijeSipki(OCArray<CPoliLinija3d>& out
 }
 
 void CVarPozicijaSipke::GetReprezentaNaParam(double parametar, int okoX, int okoY, CPoliLinija3d& out,
-                                             double& osnovniParametar, const CToler& tol, CTransform* polozaj) const
+                                             double& osnovniParametar, const CToler& tol,
+                                             CTransform* polozaj) const
 {
     out.BrisiSve();
     osnovniParametar = 0;
