@@ -980,7 +980,7 @@ void CDlgVidljivost::OnOK()
 
 namespace
 {
-// The specification length in metres of a bar position: a constant law's value, the larger end
+// The schedule length in metres of a bar position: a constant law's value, the larger end
 // of a stepping or ranging law, else 0.
 double DuzinaZaSpecifikaciju(const APozicijaSipke& p)
 {
