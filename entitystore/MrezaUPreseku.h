@@ -6,6 +6,7 @@
 #pragma once
 
 #include "entitystore/Instanca.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/Tabla.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -23,8 +24,9 @@ public:
     ACRX_DXF_DECLARE_MEMBERS(CMrezaUPreseku)
     static constexpr wchar_t kPodklasa[] = L"CMrezaUPreseku";
     // Version 2 adds the cutting index, the tiling flags and the sheets; version 3 the sheets'
-    // corners and whole flags, and refuses side points no mesh has.
-    static constexpr unsigned short kVerzija = 3;
+    // corners and whole flags, and refuses side points no mesh has; version 4 the tiling state
+    // and data.
+    static constexpr unsigned short kVerzija = 4;
     static constexpr int kNajveciIndeksSecenja = 9999;
 
     // Side points of a mesh in section: none, on one side of the line, on the other.
@@ -61,6 +63,11 @@ public:
     void SetUpravno(int upravno) { m_bUpravno = upravno ? 1 : 0; }
     int GetObrnutiSmer() const { return m_bObrnutiSmer; }
     void SetObrnutiSmer(int obrnut) { m_bObrnutiSmer = obrnut ? 1 : 0; }
+    // The state the tiling left (0 never tiled, 1 tiled, 2 partly) and its data.
+    int GetStanjePoplocanosti() const { return m_nStanjePoplocanosti; }
+    void SetStanjePoplocanosti(int stanje) { m_nStanjePoplocanosti = stanje; }
+    const CPodaciPoplocavanja& GetPodatkePoplocavanja() const { return m_poplocavanje; }
+    void SetPodatkePoplocavanja(const CPodaciPoplocavanja& podaci) { m_poplocavanje = podaci; }
     const OCArray<CTabla>& GetArrayTabli() const { return m_tabli; }
     OCArray<CTabla>& GetArrayTabli() { return m_tabli; }
 
@@ -97,7 +104,12 @@ public:
                              [&op, verzijaTable](auto& t) { return CTabla::Polja(t, op, verzijaTable); }) &&
               op.Uslov(JeIndeksSecenja(o.m_nIndeksSecenja) && (o.m_bUpravno == 0 || o.m_bUpravno == 1) &&
                        (o.m_bObrnutiSmer == 0 || o.m_bObrnutiSmer == 1)))) &&
-            op.Uslov(verzija < 3 || JeBocneTacke(o.m_nBocneTacke)) && PopraviStare(o, verzija);
+            op.Uslov(verzija < 3 || JeBocneTacke(o.m_nBocneTacke)) &&
+            (verzija < 4 ||
+             (op(o.m_nStanjePoplocanosti) && CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, 2) &&
+              op.Uslov(o.m_nStanjePoplocanosti >= 0 && o.m_nStanjePoplocanosti <= 2 &&
+                       o.m_poplocavanje.Ispravni()))) &&
+            PopraviStare(o, verzija);
     }
 
 protected:
@@ -129,4 +141,6 @@ private:
     int m_bUpravno = 0;
     int m_bObrnutiSmer = 0;
     OCArray<CTabla> m_tabli;
+    int m_nStanjePoplocanosti = 0;
+    CPodaciPoplocavanja m_poplocavanje;
 };

@@ -274,13 +274,24 @@ class ENTITYSTORE_API CPozicijaSipke : public APozicijaSipke
 public:
     ACRX_DXF_DECLARE_MEMBERS(CPozicijaSipke)
     static constexpr wchar_t kPodklasa[] = L"CPozicijaSipke";
-    static constexpr unsigned short kVerzija = 1;
+    // Version 2 adds the name of the typical shape the position was placed from.
+    static constexpr unsigned short kVerzija = 2;
 
     CPozicijaSipke() = default;
     int Konstantna() const override { return 1; }
 
-    template <class O, class Op> static void Polja(O&, Op&, int) {}
+    // The name of the typical shape the position was placed from; empty for others.
+    const CString& GetStrTipskiNaziv() const { return m_strTipskiNaziv; }
+    void SetStrTipskiNaziv(const CString& naziv) { m_strTipskiNaziv = naziv; }
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2) op(o.m_strTipskiNaziv);
+    }
 
 protected:
     ZAPIS_NIVOA(CPozicijaSipke, APozicijaSipke)
+
+private:
+    CString m_strTipskiNaziv;
 };

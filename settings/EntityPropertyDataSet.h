@@ -24,6 +24,10 @@ public:
     epgSpecifikatorSipke m_Specifikator;
     epgSimbolNavojaSpojnice m_SimbolNavojaSpojnice[4];
     epgSimbolSloja m_SimbolSloja;
+    // Not stored (no layout holds them): whether previews draw the parts added to a bent bar
+    // apart from the bar, and the colour index of those parts.
+    int m_bPrikazDodatihDelova = 0;
+    int m_nBojaDodatihDelova = 7;
 };
 extern template class TGrupaPolja<CEntPrDataSet_Sipka>;
 
@@ -191,6 +195,9 @@ public:
     CEntPrDataSet_MontArm m_MontArm;
     CEntPrDataSet_Dijalog m_Dijalog;
     CEntPrDataSet_BamTec m_BamTec;
+    // Not stored (no layout holds it): the colour of formwork outlines in placement previews,
+    // as a Windows colour value (0x00BBGGRR).
+    int m_BojaOplate = 0xFFFFFF;
 
 private:
     static const unsigned short kCurrentVersionNumber = 1;

@@ -238,6 +238,7 @@ CUzorci::CUzorci()
     poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     auto* pozicija = new CPozicijaSipke;
     pozicija->SetRedniBr(3);
+    pozicija->SetStrTipskiNaziv(L"L1");
     pozicija->SetStrCelik(L"B500B");
     pozicija->SetStrOblArm(L"12");
     pozicija->SetTipKuke(1, etkKuka);
@@ -456,6 +457,11 @@ CUzorci::CUzorci()
     uPreseku->SetIndeksSecenja(9999);
     uPreseku->SetUpravno(1);
     uPreseku->SetObrnutiSmer(1);
+    uPreseku->SetStanjePoplocanosti(2);
+    CPodaciPoplocavanja poplocavanje;
+    poplocavanje.SetDB(0.35);
+    poplocavanje.SetAutoB(2);
+    uPreseku->SetPodatkePoplocavanja(poplocavanje);
     uPreseku->GetArrayTabli().Add(tabla);
     auto* pm = static_cast<CPozicijaMreze*>(uDokumentu.getobjW(idPozMreze));
     CId idMreze = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(0))->DodajNovi(mreza, uDokumentu);

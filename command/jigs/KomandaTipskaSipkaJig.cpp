@@ -148,7 +148,7 @@ CPoliLinija3d UProstor(CTipskiLinEnt const& s, CPoliLinija2d const& ravna)
 
 // A position of the buffer's data on the canonical geometry, created by Tinv.
 std::unique_ptr<CPozicijaSipke> NovaPozicija(STipskaTrBuffer const& buf, CGeometrijaSipke const& kanonska,
-                                             CTransform const& Tinv)
+                                             CTransform const& Tinv, CString const& tipskiNaziv)
 {
     auto nova = std::make_unique<CPozicijaSipke>();
     nova->SetGeometrijuSipke(kanonska);
@@ -160,6 +160,7 @@ std::unique_ptr<CPozicijaSipke> NovaPozicija(STipskaTrBuffer const& buf, CGeomet
     nova->SetStrOblArm(buf.m_strOblArm);
     nova->PostaviStrDodatnuOznaku(buf.m_strDodatnaOznaka);
     nova->SetStvoriteljskuTr(Tinv);
+    nova->SetStrTipskiNaziv(tipskiNaziv);
     return nova;
 }
 
@@ -746,7 +747,7 @@ void CKomandaTipskaSipkaJig::_MaterijalizujSipku(CId& sipka)
         geometrija.Transformisi(T);
         CTransform Tinv(T);
         Tinv.InvertujTransformaciju();
-        std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(m_buf, geometrija, Tinv);
+        std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(m_buf, geometrija, Tinv, m_tle.GetIme());
 
         auto* bar = new CSipka;
         bar->SetTipPokazivaca(1, m_buf.m_eTipPokazivaca1);
@@ -877,6 +878,8 @@ void CKomandaTipskaSipkaJig::NapraviMrezuUPreseku(CId& idMreze)
     CDefaultStilKoteEntiteta::Objekat().Postavi(EKlasaStilaKotiranja::Mreza, m_mreza.m_strStilKote, 0);
     mreza->SetUpravnuDuzinu(m_mreza.m_dUpravnaDuzina);
     mreza->GetArrayTabli() = m_mreza.m_tabli;
+    mreza->SetStanjePoplocanosti(m_mreza.m_nStanjePoplocanosti);
+    mreza->SetPodatkePoplocavanja(m_mreza.m_poplocavanje);
     Prikaz(*mreza, g_parametriIzgledaMrezePopPresek, 0);
     mreza->SetUpravno(m_mreza.m_bUpravnoPoplocavanje);
     mreza->SetObrnutiSmer(m_mreza.m_bObrniGeometrijuZaPopl);
@@ -982,7 +985,7 @@ int gfnStartKomandaTipskaSipkaZaSerije(CId& oplata, CId& pozicija, CTransform& p
     NormalaPrave(geometrija, CTransform());
     CTransform Tinv(T);
     Tinv.InvertujTransformaciju();
-    std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(buf, geometrija, Tinv);
+    std::unique_ptr<CPozicijaSipke> nova = NovaPozicija(buf, geometrija, Tinv, tle.GetIme());
 
     CBaseManager mgr;
     CDokument* dok = CDokument::getW(mgr);

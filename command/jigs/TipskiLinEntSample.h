@@ -32,6 +32,8 @@ public:
     void Isprazni();
     // The colour index the geometries are drawn in.
     int Boja() const;
+    // The colour index of the parts added to a bent bar, drawn apart when the settings ask.
+    int BojaDodatihDelova() const;
 
     int m_bNevazeci = 0;
     int m_nVrstaBoje = evbSipka;

@@ -9,6 +9,7 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Simbol.h"
 #include "host/DxfDrawingReader.h"
 
@@ -63,9 +64,10 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
 }
-// The records of version 2 of a mesh position, of versions 2 and 3 of a mesh and of versions 1 and
-// 2 of a mesh in section (alone and in their drawing) still read: their fields are taken, the schedule flag a
-// position stored is dropped, the fields that came later take their defaults.
+// The records of version 2 of a mesh position, of versions 2 and 3 of a mesh, of versions 1 to 3
+// of a mesh in section (alone and in their drawing) and of version 1 of a bar position still read: their
+// fields are taken, the schedule flag a position stored is dropped, the fields that came later take their
+// defaults.
 TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
 {
     auto ocekuj = [](const CPozicijaMreze& p)
@@ -132,6 +134,42 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
             ASSERT_EQ(1, s2.GetArrayTabli().GetSize());
             EXPECT_EQ(CTacka2d(), s2.GetArrayTabli()[0].GetRefTacka());
             EXPECT_EQ(0, s2.GetArrayTabli()[0].GetCela());
+            // Version 3 reads without a tiling: never tiled, the default data; today's record
+            // keeps both.
+            CMrezaUPreseku s3;
+            ASSERT_TRUE(CitajDwg(&s3, *z.db, Seme("mesh-in-section-v3.dwg").substr(2)));
+            EXPECT_EQ(9999, s3.GetIndeksSecenja());
+            EXPECT_EQ(0, s3.GetStanjePoplocanosti());
+            EXPECT_EQ(CPodaciPoplocavanja().GetAutoB(), s3.GetPodatkePoplocavanja().GetAutoB());
+            CMrezaUPreseku s4;
+            ASSERT_TRUE(CitajDwg(&s4, *z.db, z.bajtovi));
+            EXPECT_EQ(2, s4.GetStanjePoplocanosti());
+            EXPECT_EQ(0.35, s4.GetPodatkePoplocavanja().GetDB());
+            EXPECT_EQ(2, s4.GetPodatkePoplocavanja().GetAutoB());
+            // A state or data no tiling leaves refuses the record.
+            for (int stanje : {-1, 3})
+            {
+                s4.SetStanjePoplocanosti(stanje);
+                CMrezaUPreseku procitana;
+                EXPECT_FALSE(CitajDwg(&procitana, *z.db, Dwg(&s4, *z.db))) << stanje;
+            }
+            s4.SetStanjePoplocanosti(2);
+            CPodaciPoplocavanja podaci;
+            podaci.SetAutoB(7);
+            s4.SetPodatkePoplocavanja(podaci);
+            CMrezaUPreseku procitana;
+            EXPECT_FALSE(CitajDwg(&procitana, *z.db, Dwg(&s4, *z.db)));
+        }
+        else if (z.ime == "position.dwg")
+        {
+            // Version 1 of a bar position has no typical shape's name.
+            CPozicijaSipke p1;
+            ASSERT_TRUE(CitajDwg(&p1, *z.db, Seme("position-v1.dwg").substr(2)));
+            EXPECT_EQ(3, p1.GetRedniBroj());
+            EXPECT_EQ(CString(), p1.GetStrTipskiNaziv());
+            CPozicijaSipke p2;
+            ASSERT_TRUE(CitajDwg(&p2, *z.db, z.bajtovi));
+            EXPECT_EQ(CString(L"L1"), p2.GetStrTipskiNaziv());
         }
 
     AcDbDatabase db(false);

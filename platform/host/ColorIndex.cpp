@@ -38,6 +38,28 @@ DWORD acedGetRGB(int index)
     return 0;
 }
 
+int acedLookUpACI(DWORD rgb)
+{
+    int nearest = 1;
+    long best = -1;
+    for (int i = 1; i <= 255; ++i)
+    {
+        const DWORD c = acedGetRGB(i);
+        long d = 0;
+        for (int shift : {0, 8, 16})
+        {
+            const long e = (long)((rgb >> shift) & 0xFF) - (long)((c >> shift) & 0xFF);
+            d += e * e;
+        }
+        if (best < 0 || d < best)
+        {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
 bool host::IsColorIndexChoosable(int index, bool allowMetaColor)
 {
     return (index >= 1 && index <= 255) || (allowMetaColor && (index == 0 || index == 256));

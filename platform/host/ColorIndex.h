@@ -8,6 +8,10 @@
 // degrees apart; 250 to 255 greys from dark to white. Black for 0, 256 and any other index.
 DWORD acedGetRGB(int colorIndex);
 
+// The colour index 1 to 255 whose screen colour lies nearest to the colour (0x00BBGGRR; sum of
+// squared channel differences), the lowest such index on a tie.
+int acedLookUpACI(DWORD rgb);
+
 // The host's colour dialog, starting from the index: the driver picks an index
 // (ui::Driver::OnColorIndexDialog) or cancels. 0 (by block) and 256 (by layer) are accepted only
 // when allowMetaColor is true. True, with the index stored, when an index was picked; false,

@@ -334,3 +334,28 @@ TEST(HostColourIndexTest, Palette)
 }
 
 } // namespace CommonDialogsTests
+
+namespace CommonDialogsTests
+{
+// Every index's own colour comes back as an index of that colour (the lowest on a tie); other
+// colours take the nearest.
+TEST(ColorIndexTest, NearestIndexOfAColour)
+{
+    for (int i = 1; i <= 255; ++i)
+    {
+        const int back = acedLookUpACI(acedGetRGB(i));
+        EXPECT_EQ(acedGetRGB(i), acedGetRGB(back)) << i;
+        EXPECT_LE(back, i) << i;
+    }
+    const struct
+    {
+        DWORD rgb;
+        int index;
+    } cases[] = {
+        {RGB(255, 255, 255), 7}, {RGB(250, 5, 5), 1},     {RGB(0, 0, 250), 5},
+        {RGB(130, 126, 128), 8}, {RGB(200, 190, 195), 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.index, acedLookUpACI(c.rgb)) << std::hex << c.rgb;
+}
+} // namespace CommonDialogsTests

@@ -25,11 +25,13 @@
 #include "entitystore/BazaTipskihObjekata.h"
 #include "os/MessageBox.h"
 #include "settings/Funkcionalnost.h"
+#include "settings/EntityDrawSettings.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
 #include "ui/TestDriver.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace KomandaTipskaSipkaJigTests
@@ -69,6 +71,7 @@ protected:
     {
         int broj = 0;
         int kolicina = 0;
+        CString tipskiNaziv;
         CPoliLinija3d poli;
     };
     std::vector<SPostavljena> Postavljene(CId& tekuca)
@@ -84,6 +87,7 @@ protected:
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicije->DajId(i)));
             SPostavljena s;
             s.broj = p->GetRedniBroj();
+            if (auto* k = dynamic_cast<CPozicijaSipke*>(p)) s.tipskiNaziv = k->GetStrTipskiNaziv();
             std::unique_ptr<AEntityIdArray> sipke(p->EntityArrayR(0));
             if (sipke->BrojElemenata() > 0)
                 if (auto* b = dynamic_cast<ASipka*>(mgr.getentR(sipke->DajId(0))))
@@ -127,6 +131,7 @@ TEST_F(KomandaTipskaSipkaJigTest, TheSecondPointSetsTheFreeLengthAndTheNewPositi
         const auto v = Postavljene(tekuca);
         ASSERT_EQ((size_t)n, v.size());
         EXPECT_EQ(2, v.back().kolicina);
+        EXPECT_EQ(CString(L"S"), v.back().tipskiNaziv);
         ASSERT_EQ(2, v.back().poli.BrojCvorova());
         const CTacka pocetak = n == 1 ? CTacka(0, 0, 0) : CTacka(10, 10, 0);
         EXPECT_LT(v.back().poli.GetCvor(0).GetAcGePoint().distanceTo(pocetak.GetAcGePoint()), 1e-4) << n;
@@ -611,11 +616,19 @@ TEST_F(KomandaTipskaSipkaJigTest, AMeshInSectionJoinsItsMeshPosition)
         m_mreza.m_strKomentar = L"k";
         m_mreza.m_strStilKote = L"MS";
         m_mreza.m_dUpravnaDuzina = upravna;
+        m_mreza.m_nStanjePoplocanosti = upravna > 0 ? 1 : 0;
+        m_mreza.m_poplocavanje.SetDB(upravna / 10);
         CMrezaUPreseku::gm_generisaniIndeksi.clear();
+        // The registered dimensioning gets the new mesh; without one it stays undimensioned.
+        CZapisnikKota::s_pozivi.clear();
+        if (upravna > 0)
+            AKotiranjeInterface::Register([]
+                                          { return static_cast<AKotiranjeInterface*>(new CZapisnikKota); });
         Answer({L"pt 0,0", L"pt 100,0"});
         CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evMrezaUPreseku,
                                    m_savijac);
         ASSERT_EQ(1, jig.DoIt(nullptr));
+        AKotiranjeInterface::Register(nullptr);
 
         CDokument* d = CDokument::getR(mgr);
         EXPECT_EQ(pozicija, d->GetTekucaPozicijaMreze());
@@ -629,11 +642,16 @@ TEST_F(KomandaTipskaSipkaJigTest, AMeshInSectionJoinsItsMeshPosition)
         lista.reset();
         mgr.closeobj(p);
         EXPECT_EQ(std::vector<CId>{id}, CMrezaUPreseku::gm_generisaniIndeksi);
+        using Pozivi = std::vector<std::pair<CId, bool>>;
+        const Pozivi ocekivani = upravna > 0 ? Pozivi{{id, false}} : Pozivi{};
+        EXPECT_EQ(ocekivani, CZapisnikKota::s_pozivi);
         auto* m = dynamic_cast<CMrezaUPreseku*>(mgr.getentR(id));
         ASSERT_TRUE(m);
         EXPECT_EQ(7, m->GetIndeksSecenja());
         EXPECT_EQ(CString(L"k"), m->GetKomentar());
         EXPECT_EQ(upravna, m->GetUpravnuDuzinu());
+        EXPECT_EQ(upravna > 0 ? 1 : 0, m->GetStanjePoplocanosti());
+        EXPECT_EQ(upravna / 10, m->GetPodatkePoplocavanja().GetDB());
         CPoliLinija3d const& linija = m->GetGeometriju().GetPoliLinija3d();
         ASSERT_EQ(2, linija.BrojCvorova());
         EXPECT_TRUE(Blizu(CTacka(100, 0, 0), linija.GetCvor(1)));
@@ -729,6 +747,8 @@ TEST_F(KomandaTipskaSipkaOdbijanjeTest, ForASeriesOnlyAPositionIsMade)
         auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
         ASSERT_TRUE(p);
         EXPECT_EQ(0, std::unique_ptr<AEntityIdArray>(p->EntityArrayR(0))->BrojElemenata());
+        ASSERT_TRUE(dynamic_cast<CPozicijaSipke*>(p));
+        EXPECT_EQ(CString(L"S"), static_cast<CPozicijaSipke*>(p)->GetStrTipskiNaziv());
         CPoliLinija3d poli = p->GetGeometrijuSipke().GetPoliLinija3d();
         mgr.closeobj(p);
         poli.Transformisi(polozaj);
@@ -738,6 +758,124 @@ TEST_F(KomandaTipskaSipkaOdbijanjeTest, ForASeriesOnlyAPositionIsMade)
         EXPECT_NEAR(0, poli.GetCvor(2).GetY(), 1e-6);
         EXPECT_NEAR(0, poli.GetCvor(2).GetZ(), 1e-6);
         EXPECT_NEAR(200, poli.GetCvor(2).GetX(), 1e-6);
+    }
+}
+
+// The drawing settings the previews read, restored after each test.
+class KomandaTipskaSipkaPrikazTest : public KomandaTipskaSipkaJigTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KomandaTipskaSipkaJigTest::SetUp());
+        m_sacuvano = gEntDrawSett.getR();
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW() = m_sacuvano;
+        KomandaTipskaSipkaJigTest::TearDown();
+    }
+    // What the jig drew at the last drag of a straight shape to (250, 0).
+    std::vector<AcGiWorldGeometry::Primitive> Prevuci(int vrsta, CTipskiLinEnt const& oblik = Prava(),
+                                                      const wchar_t* vuci = L"drag 250,0")
+    {
+        host::TakeJigDrawings();
+        Answer({L"pt 0,0", vuci, L"esc"});
+        CKomandaTipskaSipkaJig jig(oblik, m_buf, m_mreza, vrsta, m_savijac);
+        SDimensionData data;
+        EXPECT_EQ(0, jig.DoIt(&data));
+        const auto crtezi = host::TakeJigDrawings();
+        return crtezi.empty() ? std::vector<AcGiWorldGeometry::Primitive>{} : crtezi.back();
+    }
+    CEntityPropertyDataSet m_sacuvano;
+};
+
+// Each kind draws in its own colour: bars and stirrups by their indices, the formwork by its
+// RGB colour taken to the nearest index, the mesh in section by its symbol colour.
+TEST_F(KomandaTipskaSipkaPrikazTest, EachKindDrawsInItsColour)
+{
+    CEntityPropertyDataSet& sett = gEntDrawSett.getW();
+    sett.m_Sipka.m_Boja.m_nBojaSipke = 4;
+    sett.m_Sipka.m_Boja.m_nBojaUzengije = 6;
+    sett.m_Mreza.m_Boja.m_nBojaSimbolaUPreseku = 5;
+    sett.m_BojaOplate = RGB(10, 250, 0);
+    const struct
+    {
+        const char* ime;
+        int vrsta;
+        int uzengija;
+        int boja;
+    } slucajevi[] = {
+        {"bar", CKomandaTipskaSipkaJig::evSipka, 0, 4},
+        {"stirrup", CKomandaTipskaSipkaJig::evSipka, 1, 6},
+        {"formwork", CKomandaTipskaSipkaJig::evOplata, 0, 3},
+        {"mesh in section", CKomandaTipskaSipkaJig::evMrezaUPreseku, 0, 5},
+    };
+    for (const auto& c : slucajevi)
+    {
+        m_buf.m_bUzengija = c.uzengija;
+        const auto crtez = Prevuci(c.vrsta);
+        const auto tacke = Tacke(crtez, c.boja);
+        ASSERT_EQ(2u, tacke.size()) << c.ime;
+        EXPECT_TRUE(tacke.back().isEqualTo(AcGePoint3d(250, 0, 0))) << c.ime;
+        EXPECT_EQ(tacke.size(), Tacke(crtez, crtez.front().color).size()) << c.ime;
+    }
+    // White, the default, is index 7.
+    gEntDrawSett.getW().m_BojaOplate = CEntityPropertyDataSet().m_BojaOplate;
+    EXPECT_EQ(2u, Tacke(Prevuci(CKomandaTipskaSipkaJig::evOplata), 7).size());
+}
+
+// With the switch on, the marks the bender adds at the ends of a bar are drawn in their own
+// colour and the bar between them in its colour; off, the whole bar is in the bar colour; a
+// refused shape is red all through.
+TEST_F(KomandaTipskaSipkaPrikazTest, AddedPartsOfABentBarAreDrawnApart)
+{
+    ASSERT_TRUE(m_savijac.PopuniDefault(0, 0.01, 1, 0.1));
+    m_savijac.m_ePokazivacPocetak = m_savijac.m_ePokazivacKraj = 1;
+    CEntityPropertyDataSet& sett = gEntDrawSett.getW();
+    sett.m_Sipka.m_Boja.m_nBojaSipke = 4;
+    sett.m_Sipka.m_nBojaDodatihDelova = 3;
+    CTipskiLinEnt stepenik =
+        Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
+    ASSERT_EQ(1, stepenik.DodeliProjekcijiKonstVrednost(0, 100));
+    ASSERT_EQ(1, stepenik.DodeliProjekcijiKonstVrednost(2, 50));
+    const struct
+    {
+        const char* ime;
+        int prikaz;
+        CTipskiLinEnt oblik;
+        const wchar_t* vuci;
+        int bojaSredine;
+        int bojaKrajeva;
+    } slucajevi[] = {
+        {"split", 1, Prava(), L"drag 250,0", 4, 3},
+        {"whole", 0, Prava(), L"drag 250,0", 4, 4},
+        {"refused and split", 1, stepenik, L"drag 50,0", 1, 1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        sett.m_Sipka.m_bPrikazDodatihDelova = c.prikaz;
+        const auto crtez = Prevuci(CKomandaTipskaSipkaJig::evSipka, c.oblik, c.vuci);
+        ASSERT_FALSE(crtez.empty()) << c.ime;
+        for (auto const& p : crtez)
+            EXPECT_TRUE(p.color == c.bojaSredine || p.color == c.bojaKrajeva) << c.ime << " " << p.color;
+        if (c.bojaSredine == 1) continue;
+        const auto sredina = Tacke(crtez, c.bojaSredine);
+        const auto krajevi = Tacke(crtez, c.bojaKrajeva);
+        ASSERT_FALSE(sredina.empty()) << c.ime;
+        ASSERT_FALSE(krajevi.empty()) << c.ime;
+        const bool imaPocetak = std::any_of(sredina.begin(), sredina.end(),
+                                            [](auto const& t) { return t.isEqualTo(AcGePoint3d(0, 0, 0)); });
+        EXPECT_TRUE(imaPocetak) << c.ime;
+        if (c.prikaz)
+        {
+            // The middle is the bar itself: from the insertion point to the cursor.
+            ASSERT_EQ(2u, sredina.size()) << c.ime;
+            EXPECT_TRUE(sredina.back().isEqualTo(AcGePoint3d(250, 0, 0))) << c.ime;
+            EXPECT_GE(crtez.size(), 3u) << c.ime;
+        }
+        else
+            EXPECT_GT(sredina.size(), 2u) << c.ime;
     }
 }
 } // namespace KomandaTipskaSipkaJigTests
