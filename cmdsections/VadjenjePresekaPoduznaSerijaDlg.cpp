@@ -705,7 +705,7 @@ double CVadjenjePresekaPoduznaSerijaDlg::UgaoSerije(const double* postavi)
 {
     const CId& id = m_pregled.DajSerije()[0].m_idSerije;
     CBaseManager mgr;
-    S4Entity* e = postavi ? mgr.getentW(id) : const_cast<S4Entity*>(mgr.getentR(id));
+    S4Entity* e = postavi ? mgr.getentW(id) : mgr.getentR(id);
     auto* serija = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(e);
     double ugao = std::nan("");
     if (serija)

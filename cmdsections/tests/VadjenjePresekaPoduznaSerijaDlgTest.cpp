@@ -566,6 +566,50 @@ TEST_F(VadjenjeGredeDlgTest, OrderingButtonsFollowThePlaceInTheRow)
         });
 }
 
+// Equal offsets on every segment fold into a when the empty "a =" is left: a grows by them and
+// they return to zero; zero offsets change nothing, and differing ones leave a, the offsets and
+// the edit empty.
+TEST_F(VadjenjeGredeDlgTest, EqualSegmentOffsetsFoldIntoA)
+{
+    struct
+    {
+        double ofset, poslednji, a;
+    } const slucajevi[] = {{-1, -1, 2}, {1.5, 1.5, 4.5}, {0, 0, 3}, {1, 2, 3}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::gm_dRastojanjeOplate = 3;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                const int n = d.m_pregled.DajOfsete().GetSize();
+                ASSERT_GT(n, 2);
+                // A side of its own empties "a =" first (the edit takes no empty text).
+                d.m_pregled.IzaberiSegment(0, 1, true);
+                Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+                ASSERT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+                CArray<double, double> ofseti;
+                for (int i = 0; i < n; ++i)
+                    ofseti.Add(i == n - 1 ? s.poslednji : s.ofset);
+                d.m_pregled.PostaviOfsete(ofseti);
+                Kucaj(d, Dlg::kRastojanje, L"", Dlg::kLabela);
+                EXPECT_EQ(s.a, Dlg::gm_dRastojanjeOplate) << s.ofset << " " << s.poslednji;
+                const bool jednaki = s.ofset == s.poslednji;
+                const std::wstring t = Tekst(d, Dlg::kRastojanje);
+                if (jednaki)
+                {
+                    ASSERT_FALSE(t.empty());
+                    EXPECT_EQ(s.a, std::stod(t));
+                }
+                else
+                {
+                    EXPECT_EQ(L"", t);
+                }
+                for (int i = 0; i < n; ++i)
+                    EXPECT_EQ(jednaki ? 0 : ofseti[i], d.m_pregled.DajOfsete()[i]) << i;
+            });
+    }
+}
+
 TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
 {
     Dlg::gm_dRastojanjeOplate = 3;
