@@ -411,6 +411,14 @@ protected:
             m_parametri.Add(s.visina);
         }
     }
+    // Segment 1, a straight side, 2 beyond a = 3: "a =" is empty then.
+    static void OdvojiStranu(Dlg& d)
+    {
+        ASSERT_GT(d.m_pregled.DajOfsete().GetSize(), 2);
+        d.m_pregled.IzaberiSegment(0, 1, true);
+        Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+        ASSERT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+    }
     static void Broj(const CId& pozicija, int broj, int uzengija)
     {
         CBaseManager mgr;
@@ -581,12 +589,9 @@ TEST_F(VadjenjeGredeDlgTest, EqualSegmentOffsetsFoldIntoA)
         Pokreni(
             [&](Dlg& d)
             {
-                const int n = d.m_pregled.DajOfsete().GetSize();
-                ASSERT_GT(n, 2);
                 // A side of its own empties "a =" first (the edit takes no empty text).
-                d.m_pregled.IzaberiSegment(0, 1, true);
-                Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
-                ASSERT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+                ASSERT_NO_FATAL_FAILURE(OdvojiStranu(d));
+                const int n = d.m_pregled.DajOfsete().GetSize();
                 CArray<double, double> ofseti;
                 for (int i = 0; i < n; ++i)
                     ofseti.Add(i == n - 1 ? s.poslednji : s.ofset);
