@@ -1,6 +1,9 @@
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/Rec.h"
+#include "cmdsections/engine/PodaciUzengijeRasporeda.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 #include "command/Misc.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
@@ -11,13 +14,23 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/EntityStoreUtils.h"
+#include "entitystore/Serija.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/Funkcionalnost.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "uicontrols/ResourceScope.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 int gTipKotiranjaPoprecnogPreseka = 0;
 
@@ -34,6 +47,8 @@ int CVadjenjePresekaPoduznaSerijaDlg::gm_bRotacijaX = 0;
 int CVadjenjePresekaPoduznaSerijaDlg::gm_bRotacijaY = 0;
 int CVadjenjePresekaPoduznaSerijaDlg::gm_bGrupisanjePoCelomPreseku = 0;
 HINSTANCE CVadjenjePresekaPoduznaSerijaDlg::s_hModul = nullptr;
+int (*CVadjenjePresekaPoduznaSerijaDlg::m_pfnStilKoteIzDijaloga)(EKlasaStilaKotiranja, CString const&) =
+    gfnStartDlgStilKoteIzDijaloga;
 
 namespace
 {
@@ -117,13 +132,13 @@ void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
     s.D(kNapred, L"", 70, 220, 28, 14);
     s.D(kNaKraj, L"", 100, 220, 28, 14);
     s.G(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
-    s.D(24032, L"", 150, 220, 30, 14);
+    s.D(kRotacija, L"", 150, 220, 30, 14);
     s.G(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
     s.E(kLabela, 200, 222, 50);
     s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 265, 160, 80, BS_CHECKBOX);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 260, 175, 155, 30);
     s.K(kStilKote, 265, 187, 110);
-    s.D(22011, L"", 380, 186, 30, 14);
+    s.D(kStilovi, L"", 380, 186, 30, 14);
     s.G(ZA_PREVOD(L"Tip kotiranja"), 260, 210, 155, 30);
     s.K(kTipKotiranja, 265, 222, 145);
     s.K(kGrupisanje, 5, 248, 130);
@@ -173,6 +188,12 @@ void CVadjenjePresekaPoduznaSerijaDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kTipKotiranja, m_cbTipKotiranja);
     DDX_Control(dx, kRazmera, m_cbRazmera);
     DDX_Control(dx, kGrupisanje, m_cbGrupisanje);
+    DDX_Control(dx, kStilKote, m_cbStilKote);
+    DDX_Control(dx, kStilDimenzija, m_cbStilDimenzija);
+    DDX_Control(dx, kRotacija, m_btnRotacija);
+    DDX_Control(dx, kStilovi, m_btnStilovi);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(dx, kRedosled[i], m_btnRedosled[i]);
     DDX_Check(dx, kRotacijaX, gm_bRotacijaX);
     DDX_Check(dx, kRotacijaY, gm_bRotacijaY);
     DDX_Check(dx, kPloca, gm_bPloca);
@@ -194,6 +215,12 @@ int CVadjenjePresekaPoduznaSerijaDlg::Izracunaj(int resetujOfsete)
 BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
 {
     CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
+    m_btnRotacija.SetIcon(CButtonST::hIconGoreDole);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    const HICON redosled[] = {CButtonST::hIconLevoPoc, CButtonST::hIconLevo2, CButtonST::hIconDesno2,
+                              CButtonST::hIconDesnoKraj};
+    for (int i = 0; i < 4; ++i)
+        m_btnRedosled[i].SetIcon(redosled[i]);
     CheckDlgButton(kCrtaSe, gm_bCrtaSe ? BST_CHECKED : BST_UNCHECKED);
     if (!gm_bCrtaSe)
     {
@@ -216,16 +243,26 @@ BOOL CVadjenjePresekaPoduznaSerijaDlg::OnInitDialog()
     m_cbTipKotiranja.SetCurSel(gTipKotiranjaPoprecnogPreseka);
     CMisc::PostaviPoljeZaRazmeru(m_cbRazmera, gm_dRazmera);
     Izracunaj(1);
+    // The formwork style list first: a remembered style is an item of it.
+    CEntityStoreUtils::InitComboStilDimenz(m_cbStilDimenzija, m_idoviStilova, gm_bKote);
+    ZapamcenaOplata();
     m_pregled.SetZoomAllGabarit(1);
     for (CEditDoubleWithRange* e : {&m_edDplLevo, &m_edDplDesno})
         e->SetRange(0, 100000);
     m_edDplLevo.SetValue(gm_dDplLevo);
     m_edDplDesno.SetValue(gm_dDplDesno);
-    Omoguci(kStilDimenzija, gm_bKote != 0);
     OmoguciPlocu();
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        const CString ime = d ? d->GetStilKoteR().DajDefaultNazivStila(PoprecniPresek, 0) : CString();
+        if (d) mgr.closeobj(d);
+        PopuniStiloveKote(ime);
+    }
     m_pregled.OsveziRaspored(1, gm_bGrupisanjePoCelomPreseku);
     m_pregled.OsveziRaspored(0, 0);
     PopuniGrupisanje();
+    PonudiRotaciju();
     PredloziLabelu();
     OmoguciRedosled();
     SipkaPodKursorom(CId(), 0);
@@ -333,6 +370,16 @@ BOOL CVadjenjePresekaPoduznaSerijaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kSpecifikacija:
         m_bSpecifikacija = !m_bSpecifikacija;
         CheckDlgButton(kSpecifikacija, m_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    case kStilovi:
+        IzaberiStilKote();
+        return TRUE;
+    case kRotacija:
+        Rotiraj();
+        return TRUE;
+    case kRotacijaX:
+    case kRotacijaY:
+        Ogledalo();
         return TRUE;
     case kPloca:
         UpdateData(TRUE);
@@ -454,9 +501,23 @@ void CVadjenjePresekaPoduznaSerijaDlg::OnOK()
         GotoDlgCtrl(&m_cbRazmera);
         return;
     }
+    // A formwork dimensioned needs a style of the drawing; without dimensions none is made current.
+    const int stil = m_cbStilDimenzija.GetCurSel();
+    const bool imaStil = stil >= 0 && stil < m_idoviStilova.GetSize();
+    if (!imaStil && m_cbStilDimenzija.IsWindowEnabled())
+    {
+        GotoDlgCtrl(&m_cbStilDimenzija);
+        return;
+    }
     if (!m_edRastojanje.IsEmpty()) gm_dRastojanjeOplate = m_edRastojanje.GetValue();
     gTipKotiranjaPoprecnogPreseka = m_cbTipKotiranja.GetCurSel();
     gm_dRazmera = razmera;
+    m_strStilKote = CKomboOplataIStilova::TekstKomboa(m_cbStilKote);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(PoprecniPresek, m_strStilKote, 0);
+    m_strStilDimenzija = CKomboOplataIStilova::TekstKomboa(m_cbStilDimenzija);
+    m_idStilDimenzija = imaStil ? m_idoviStilova[stil] : AcDbObjectId();
+    if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase(); db && imaStil)
+        db->setDimstyle(m_idStilDimenzija);
     if (CWnd* w = GetDlgItem(kLabela); w && (::GetWindowLongPtrW(w->m_hWnd, GWL_STYLE) & WS_VISIBLE))
         w->GetWindowText(m_strLabela);
     else
@@ -543,4 +604,145 @@ void CVadjenjePresekaPoduznaSerijaDlg::SipkaPodKursorom(const CId& pozicija, int
     if (dokument) mgr.closeobj(dokument);
     if (CWnd* w = GetDlgItem(kPozicija)) w->SetWindowText(tekst);
     if (CWnd* w = GetDlgItem(kSkupina)) w->SetWindowText(grupa);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::OnCancel()
+{
+    if (m_bRotacija && UgaoSerije(nullptr) != m_dPocetniUgao) UgaoSerije(&m_dPocetniUgao);
+    CDialog::OnCancel();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PopuniStiloveKote(const CString& ime)
+{
+    CKomboOplataIStilova::PopuniStilove(m_cbStilKote, PoprecniPresek, ime);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::IzaberiStilKote()
+{
+    const int i = m_pfnStilKoteIzDijaloga(PoprecniPresek, CKomboOplataIStilova::TekstKomboa(m_cbStilKote));
+    if (i >= 0) PopuniStiloveKote(CKomboOplataIStilova::ImeStila(PoprecniPresek, i));
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PopuniPodatkeZaOplatu(CPodaciZaOplatu& podaci) const
+{
+    CArray<double> ofseti;
+    const CArray<double, double>& uPregledu = m_pregled.DajOfsete();
+    for (int i = 0; i < uPregledu.GetSize(); ++i)
+        ofseti.Add(uPregledu[i]);
+    const CString stil = ::IsWindow(m_cbStilDimenzija.m_hWnd)
+                             ? CKomboOplataIStilova::TekstKomboa(m_cbStilDimenzija)
+                             : m_strStilDimenzija;
+    podaci.PostaviPodatkeDijaloga(ofseti, gm_dRastojanjeOplate, gm_bPloca, gm_dDplLevo, gm_dDplDesno,
+                                  gm_nPolozajPloce, gm_nStranePloce, stil);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PreuzmiPodatkeZaOplatu(const CPodaciZaOplatu& podaci)
+{
+    CArray<double, double> ofseti;
+    for (int i = 0; i < podaci.DajRastojanjaSegmenata().GetSize(); ++i)
+        ofseti.Add(podaci.DajRastojanjaSegmenata()[i]);
+    m_pregled.PostaviOfsete(ofseti);
+    gm_dRastojanjeOplate = podaci.DajRastojanje();
+    gm_bPloca = podaci.DajPlocu();
+    gm_dDplLevo = podaci.DajPlocuLevo();
+    gm_dDplDesno = podaci.DajPlocuDesno();
+    gm_nPolozajPloce = podaci.DajPolozajPloce();
+    gm_nStranePloce = podaci.DajStranePloce();
+    if (!::IsWindow(m_hWnd)) return;
+    m_edRastojanje.SetValue(gm_dRastojanjeOplate);
+    CheckDlgButton(kPloca, gm_bPloca ? BST_CHECKED : BST_UNCHECKED);
+    m_edDplLevo.SetValue(gm_dDplLevo);
+    m_edDplDesno.SetValue(gm_dDplDesno);
+    int izabran = -1;
+    for (int i = 0; i < m_cbStilDimenzija.GetCount() && izabran < 0; ++i)
+        if (CKomboOplataIStilova::Tekst(m_cbStilDimenzija, i) == podaci.DajStilKote()) izabran = i;
+    m_cbStilDimenzija.SetCurSel(izabran);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::ZapamcenaOplata()
+{
+    // The memory exists while the module is set up.
+    if (m_pregled.JePosebanPresek() || !CZbirkaRasporeedaSipaka::gCritSec.Postoji()) return;
+    const OCArray<CPodaciSerijeZaPresek>& serije = m_pregled.DajSerije();
+    OCArray<CPodaciUzengijeRasporeda> uzengije;
+    OCArray<CPoliLinija2d> obrisi;
+    CPodaciUzengijeRasporeda::Napravi(uzengije, serije);
+    CPodaciSerijeZaPresek::DajOplateU2d(serije, obrisi);
+    CPodaciZaOplatu kljuc, nadjen;
+    kljuc.PostaviOplate(uzengije, obrisi);
+    PopuniPodatkeZaOplatu(kljuc);
+    if (!CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(kljuc, nadjen)) return;
+    PreuzmiPodatkeZaOplatu(nadjen);
+    Izracunaj(0);
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::PonudiRotaciju()
+{
+    m_bRotacija = 0;
+    const OCArray<CPodaciSerijeZaPresek>& serije = m_pregled.DajSerije();
+    if (serije.GetSize() == 1 && !serije[0].m_idSerije.IsNull())
+    {
+        CBaseManager mgr;
+        const S4Entity* e = mgr.getentR(serije[0].m_idSerije);
+        if (auto* serija = dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(e))
+        {
+            const S4Object* o = serija->GetParent().IsNull() ? nullptr : mgr.getobjR(serija->GetParent());
+            if (auto* p = dynamic_cast<const CPozicijaSipke*>(o))
+            {
+                const CGeometrijaSipke& g = p->GetGeometrijuSipke();
+                m_bRotacija = g.GetTip() != tgsPoli || !g.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol);
+            }
+            if (o) mgr.closeobj(o);
+            m_dPocetniUgao = serija->GetUgao();
+        }
+        if (e) mgr.closeent(e);
+    }
+    if (!m_bRotacija)
+        if (CWnd* w = GetDlgItem(kRotacija)) w->ShowWindow(SW_HIDE);
+}
+
+double CVadjenjePresekaPoduznaSerijaDlg::UgaoSerije(const double* postavi)
+{
+    const CId& id = m_pregled.DajSerije()[0].m_idSerije;
+    CBaseManager mgr;
+    S4Entity* e = postavi ? mgr.getentW(id) : mgr.getentR(id);
+    auto* serija = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(e);
+    double ugao = std::nan("");
+    if (serija)
+    {
+        if (postavi) serija->SetUgao(*postavi);
+        ugao = serija->GetUgao();
+    }
+    if (e) mgr.closeent(e);
+    return ugao;
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::Rotiraj()
+{
+    if (!m_bRotacija) return;
+    double ugao = UgaoSerije(nullptr) + std::numbers::pi / 2;
+    if (ugao > std::numbers::pi) ugao -= 2 * std::numbers::pi;
+    UgaoSerije(&ugao);
+    const OCArray<CPodaciSerijeZaPresek> serije = m_pregled.DajSerije();
+    m_pregled.PostaviSerije(serije, m_sipke, m_parametri);
+    if (!Izracunaj(1) && (gm_nStranePloce != 0 || (gm_dDplLevo != 0 && gm_dDplDesno != 0)))
+    {
+        gm_dDplLevo = gm_dDplDesno = 0;
+        m_edDplLevo.SetValue(0);
+        m_edDplDesno.SetValue(0);
+    }
+    m_pregled.OsveziRaspored(1, gm_bGrupisanjePoCelomPreseku);
+    m_pregled.OsveziRaspored(0, 0);
+    m_pregled.SetZoomAllGabarit(1);
+    OmoguciRedosled();
+}
+
+void CVadjenjePresekaPoduznaSerijaDlg::Ogledalo()
+{
+    UpdateData(TRUE);
+    CTransform t;
+    if (gm_bRotacijaX) t.Simetrija(CRavan::ravanxz);
+    if (gm_bRotacijaY) t.Simetrija(CRavan::ravanyz);
+    m_pregled.m_prikaz = t;
+    m_pregled.SetZoomAllGabarit(1);
 }

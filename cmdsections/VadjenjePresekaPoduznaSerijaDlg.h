@@ -1,10 +1,14 @@
 // The section extraction dialog: the formwork about the cut stirrups (drawn, dimensioned, its
-// distance and the slab), the label mode and the scale of the section. Most choices are kept in
-// class statics while the module stays loaded, so the next extraction starts from them.
+// distance and the slab), the label mode, the dimension styles and the scale of the section, the
+// order and groups of the bars and the turn of a single series. Most choices are kept in class
+// statics while the module stays loaded, so the next extraction starts from them.
 #pragma once
 
 #include "cmdsections/CmdSectionsApi.h"
 #include "cmdsections/EditWithCmndGCvadjenjePresekaPoduzna.h"
+#include "cmdsections/engine/PodaciZaOplatu.h"
+#include "host/DbObject.h"
+#include "settings/KlasaStilaKotiranja.h"
 #include "ui/CDialog.h"
 #include "ui/CComboBox.h"
 #include "uicontrols/ButtonST.h"
@@ -47,6 +51,8 @@ public:
         kNazad = 24035,
         kNapred = 24034,
         kNaKraj = 24036,
+        kRotacija = 24032,
+        kStilovi = 22011,
     };
 
     explicit CVadjenjePresekaPoduznaSerijaDlg(CWnd* parent = nullptr);
@@ -62,12 +68,27 @@ public:
     void PostaviSerije(const OCArray<CPodaciSerijeZaPresek>& serije, const OCArray<CId>& sipke,
                        const CArray<double>& parametri)
     {
+        m_sipke = sipke;
+        m_parametri.Copy(parametri);
         m_pregled.PostaviSerije(serije, sipke, parametri);
+    }
+    // The spiral and the bars cut inside it, into the preview.
+    void PostaviSpiralu(const CId& spirala, const OCArray<CId>& sipke)
+    {
+        m_pregled.PostaviSpiralu(spirala, sipke, CArray<double>());
     }
 
     double DajRazmeru() const { return gm_dRazmera; }
     double DajRastojanjeOplate() const { return gm_dRastojanjeOplate; }
     int JePosebanPresek() const { return m_pregled.JePosebanPresek(); }
+    // The preview's engine, with the user's order and groups; the command copies it.
+    const CPreseciSipkiSaUzengijom& DajRaspored() const { return m_pregled.DajEngine(); }
+    // The formwork values: the segment offsets, a, the slab and the formwork dimension style
+    // (the combo's text while the dialog is open, the one chosen on OK after it).
+    void PopuniPodatkeZaOplatu(CPodaciZaOplatu& podaci) const;
+    // The remembered values back into the statics, the preview and the controls; the style item
+    // is the one of exactly that text, none when the drawing has no such style.
+    void PreuzmiPodatkeZaOplatu(const CPodaciZaOplatu& podaci);
 
     void OnEditNKillFocus(int id) override;
     void PromenjenIzborSegmenta(bool fokus) override;
@@ -82,8 +103,14 @@ public:
     static double gm_dDplLevo, gm_dDplDesno;
     static int gm_bRotacijaX, gm_bRotacijaY, gm_bGrupisanjePoCelomPreseku;
 
+    // The dimension styles dialog of button 22011 (replaced by tests).
+    static int (*m_pfnStilKoteIzDijaloga)(EKlasaStilaKotiranja, CString const&);
+
     int m_bSpecifikacija = 0;
     CString m_strLabela;
+    // The label style (class 4) and the host style of the formwork dimensions chosen on OK.
+    CString m_strStilKote, m_strStilDimenzija;
+    AcDbObjectId m_idStilDimenzija;
     CEditWithCmndGCvadjenjePresekaPoduzna m_pregled;
 
 protected:
@@ -91,6 +118,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
     // The formwork with the current statics; reset gives every segment offset 0.
@@ -109,9 +137,27 @@ private:
     void Grupisanje();
     // The ordering buttons by the selected bar's place in its row.
     void OmoguciRedosled();
+    // Combo 1032 with the class-4 styles, the one named selected.
+    void PopuniStiloveKote(const CString& ime);
+    void IzaberiStilKote();
+    // The values remembered for these stirrups and formwork, when there are any.
+    void ZapamcenaOplata();
+    // Whether the single series may turn: one constant series whose bar is not straight.
+    void PonudiRotaciju();
+    void Rotiraj();
+    // The series' angle, written when postavi; NaN when the series cannot be opened.
+    double UgaoSerije(const double* postavi);
+    void Ogledalo();
 
     CEditDoubleWithRange m_edRastojanje, m_edRastojanjeSegmenta, m_edDplLevo, m_edDplDesno;
-    CComboBox m_cbTipKotiranja, m_cbRazmera, m_cbGrupisanje;
-    CButtonST m_btnOK, m_btnCancel;
+    CComboBox m_cbTipKotiranja, m_cbRazmera, m_cbGrupisanje, m_cbStilKote, m_cbStilDimenzija;
+    CButtonST m_btnOK, m_btnCancel, m_btnRotacija, m_btnStilovi, m_btnRedosled[4];
+    CArray<AcDbObjectId> m_idoviStilova;
+    // The bars and their parameters, for the stirrups computed anew after a turn.
+    OCArray<CId> m_sipke;
+    CArray<double> m_parametri;
+    // The turn is offered; the series' angle when the dialog opened.
+    int m_bRotacija = 0;
+    double m_dPocetniUgao = 0;
     static HINSTANCE s_hModul;
 };

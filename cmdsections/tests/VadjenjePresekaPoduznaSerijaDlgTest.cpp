@@ -1,11 +1,23 @@
 // The section extraction dialog run headless without series (no formwork outline, so every
 // formwork computation succeeds): the first proposals, the formwork and slab controls, the
-// slab thickness copied to the other side, the scale check of OK and what OK remembers.
+// slab thickness copied to the other side, the dimension styles, the scale check of OK and what
+// OK remembers; and on a beam's stirrups: bar texts, grouping, ordering, segment offsets, the
+// remembered formwork and the turn of the series.
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
+#include "cmdsections/engine/PodaciUzengijeRasporeda.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "geometryzvx/primitives/Ravan.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "settings/ConfigList.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "settings/Funkcionalnost.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "entitystore/Serija.h"
@@ -16,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <set>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,6 +76,42 @@ protected:
         Dlg dlg;
         dlg.PostaviSerije(m_serije, m_sipke, m_parametri);
         return (int)dlg.Prikazi();
+    }
+
+    // A dimension style added to the working drawing.
+    static AcDbObjectId DimStil(const wchar_t* ime)
+    {
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        AcDbDimStyleTable* stilovi = nullptr;
+        EXPECT_EQ(Acad::eOk, db->getDimStyleTable(stilovi, AcDb::kForWrite));
+        auto* r = new AcDbDimStyleTableRecord;
+        r->setName(ime);
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, stilovi->add(id, r));
+        r->close();
+        stilovi->close();
+        return id;
+    }
+    static void Obrisi(const AcDbObjectId& id)
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
+        o->erase();
+        o->close();
+    }
+    static std::vector<std::wstring> Stavke(Dlg& d, int id)
+    {
+        std::vector<std::wstring> t;
+        auto* cb = static_cast<CComboBox*>(d.GetDlgItem(id));
+        for (int i = 0; cb && i < cb->GetCount(); ++i)
+            t.push_back(CKomboOplataIStilova::Tekst(*cb, i).GetString());
+        return t;
+    }
+    static std::wstring Izabrana(Dlg& d, int id)
+    {
+        auto* cb = static_cast<CComboBox*>(d.GetDlgItem(id));
+        return cb && cb->GetCurSel() >= 0 ? CKomboOplataIStilova::Tekst(*cb, cb->GetCurSel()).GetString()
+                                          : L"";
     }
 
     OCArray<CPodaciSerijeZaPresek> m_serije;
@@ -341,6 +393,32 @@ protected:
         m_parametri.Add(1.2 / 44);
         m_parametri.Add(43.0 / 44);
     }
+    // One Ø16 position in both rows: two bars at the bottom beside two Ø12, two at the top.
+    void DvaReda()
+    {
+        m_p16 = Pozicija(L"B500B", L"16");
+        const CId p12 = Pozicija(L"B500B", L"12");
+        const struct
+        {
+            CId pozicija;
+            double visina;
+        } sipke[] = {{m_p16, 1.2 / 44}, {p12, 1.2 / 44}, {m_p16, 43.0 / 44}};
+        for (const auto& s : sipke)
+        {
+            auto* e = new CSipka;
+            e->SetKolicina(2);
+            m_sipke.Add(U(s.pozicija, 0, e));
+            m_parametri.Add(s.visina);
+        }
+    }
+    // Segment 1, a straight side, 2 beyond a = 3: "a =" is empty then.
+    static void OdvojiStranu(Dlg& d)
+    {
+        ASSERT_GT(d.m_pregled.DajOfsete().GetSize(), 2);
+        d.m_pregled.IzaberiSegment(0, 1, true);
+        Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+        ASSERT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+    }
     static void Broj(const CId& pozicija, int broj, int uzengija)
     {
         CBaseManager mgr;
@@ -496,6 +574,47 @@ TEST_F(VadjenjeGredeDlgTest, OrderingButtonsFollowThePlaceInTheRow)
         });
 }
 
+// Equal offsets on every segment fold into a when the empty "a =" is left: a grows by them and
+// they return to zero; zero offsets change nothing, and differing ones leave a, the offsets and
+// the edit empty.
+TEST_F(VadjenjeGredeDlgTest, EqualSegmentOffsetsFoldIntoA)
+{
+    struct
+    {
+        double ofset, poslednji, a;
+    } const slucajevi[] = {{-1, -1, 2}, {1.5, 1.5, 4.5}, {0, 0, 3}, {1, 2, 3}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::gm_dRastojanjeOplate = 3;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                // A side of its own empties "a =" first (the edit takes no empty text).
+                ASSERT_NO_FATAL_FAILURE(OdvojiStranu(d));
+                const int n = d.m_pregled.DajOfsete().GetSize();
+                CArray<double, double> ofseti;
+                for (int i = 0; i < n; ++i)
+                    ofseti.Add(i == n - 1 ? s.poslednji : s.ofset);
+                d.m_pregled.PostaviOfsete(ofseti);
+                Kucaj(d, Dlg::kRastojanje, L"", Dlg::kLabela);
+                EXPECT_EQ(s.a, Dlg::gm_dRastojanjeOplate) << s.ofset << " " << s.poslednji;
+                const bool jednaki = s.ofset == s.poslednji;
+                const std::wstring t = Tekst(d, Dlg::kRastojanje);
+                if (jednaki)
+                {
+                    ASSERT_FALSE(t.empty());
+                    EXPECT_EQ(s.a, std::stod(t));
+                }
+                else
+                {
+                    EXPECT_EQ(L"", t);
+                }
+                for (int i = 0; i < n; ++i)
+                    EXPECT_EQ(jednaki ? 0 : ofseti[i], d.m_pregled.DajOfsete()[i]) << i;
+            });
+    }
+}
+
 TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
 {
     Dlg::gm_dRastojanjeOplate = 3;
@@ -544,6 +663,517 @@ TEST_F(VadjenjePresekaDlgTest, TheNextRunStartsFromTheConfirmedValues)
             EXPECT_EQ(4, std::stod(Tekst(d, Dlg::kRastojanje)));
             EXPECT_EQ(L"20", Tekst(d, Dlg::kRazmera));
         });
+}
+// The dialog of button 22011, as a test answers it.
+int gOdgovorStilova = -1;
+EKlasaStilaKotiranja gKlasaStilova = Sipka;
+std::wstring gStilUDijalogu;
+int StiloviIzDijaloga(EKlasaStilaKotiranja klasa, CString const& tekuci)
+{
+    gKlasaStilova = klasa;
+    gStilUDijalogu = tekuci.GetString();
+    return gOdgovorStilova;
+}
+
+// Combo 1033: the drawing's dimension styles in the table's order (an erased one left out), the
+// current one selected. OK makes the chosen one current, also without dimensions; with none
+// chosen it stays open on the combo while the formwork is dimensioned, and otherwise leaves
+// without a style.
+TEST_F(VadjenjePresekaDlgTest, FormworkDimensionStyleComesFromTheDrawingAndOkMakesItCurrent)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId standard = db->dimstyle();
+    const AcDbObjectId s25 = DimStil(L"S25"), stara = DimStil(L"Stara"), a1 = DimStil(L"A1");
+    Obrisi(stara);
+    struct
+    {
+        int izbor;
+        bool kote, zatvara;
+        AcDbObjectId stil;
+        const wchar_t* ime;
+    } const slucajevi[] = {{1, true, true, s25, L"S25"},
+                           {2, false, true, a1, L"A1"},
+                           {0, true, true, standard, L"Standard"},
+                           {-1, true, false, AcDbObjectId(), L""},
+                           {-1, false, true, AcDbObjectId(), L""}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::PonistiZapamceno();
+        ASSERT_EQ(Acad::eOk, db->setDimstyle(standard));
+        bool otvoren = false, fokus = false;
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ((std::vector<std::wstring>{L"Standard", L"S25", L"A1"}),
+                          Stavke(d, Dlg::kStilDimenzija));
+                EXPECT_EQ(L"Standard", Izabrana(d, Dlg::kStilDimenzija));
+                EXPECT_TRUE(Omogucen(d, Dlg::kStilDimenzija));
+                if (!s.kote) Klik(d, Dlg::kKote);
+                EXPECT_EQ(s.kote, Omogucen(d, Dlg::kStilDimenzija));
+                if (s.izbor >= 0)
+                    Izaberi(d, Dlg::kStilDimenzija, s.izbor);
+                else
+                    ::SendMessageW(Item(d, Dlg::kStilDimenzija), CB_SETCURSEL, (WPARAM)-1, 0);
+                Klik(d, IDOK);
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                fokus = ::GetFocus() == Item(d, Dlg::kStilDimenzija);
+                if (otvoren) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        EXPECT_EQ(s.zatvara ? IDOK : IDCANCEL, (int)dlg.Prikazi()) << s.izbor << s.kote;
+        EXPECT_EQ(!s.zatvara, otvoren) << s.izbor << s.kote;
+        EXPECT_EQ(!s.zatvara, fokus) << s.izbor << s.kote;
+        EXPECT_TRUE(m_vozac.m_poruke.empty());
+        EXPECT_EQ(s.izbor >= 0 ? s.stil : standard, db->dimstyle()) << s.izbor << s.kote;
+        if (!s.zatvara) continue;
+        EXPECT_EQ(s.stil, dlg.m_idStilDimenzija) << s.izbor << s.kote;
+        EXPECT_EQ(std::wstring(s.ime), dlg.m_strStilDimenzija.GetString()) << s.izbor << s.kote;
+    }
+}
+
+// Combo 1032: the class-4 styles with the remembered default selected. Button 22011 refills it
+// with the style chosen in the styles dialog and changes nothing when that is cancelled; OK
+// makes the selected style the class's default.
+TEST_F(VadjenjePresekaDlgTest, LabelStyleListTheStylesButtonAndTheDefaultMadeOnOk)
+{
+    std::vector<std::wstring> imena;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
+        ASSERT_TRUE(lista);
+        while (lista->Count() < 3)
+            ASSERT_TRUE(lista->Add(-1));
+        for (int i = 0; i < lista->Count(); ++i)
+            imena.push_back(lista->Name(i).GetString());
+        mgr.closeobj(d);
+    }
+    CDefaultStilKoteEntiteta& podrazumevani = CDefaultStilKoteEntiteta::Objekat();
+    const CString staro = podrazumevani.Daj(PoprecniPresek, 0);
+    podrazumevani.Postavi(PoprecniPresek, imena[1].c_str(), 0);
+    auto* const stari = Dlg::m_pfnStilKoteIzDijaloga;
+    EXPECT_EQ(&gfnStartDlgStilKoteIzDijaloga, stari);
+    Dlg::m_pfnStilKoteIzDijaloga = StiloviIzDijaloga;
+    struct
+    {
+        int odgovor;
+        const std::wstring& izabran;
+    } const klikovi[] = {{-1, imena[1]}, {2, imena[2]}, {0, imena[0]}, {-1, imena[0]}};
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(imena, Stavke(d, Dlg::kStilKote));
+            EXPECT_EQ(imena[1], Izabrana(d, Dlg::kStilKote));
+            for (const auto& k : klikovi)
+            {
+                const std::wstring pre = Izabrana(d, Dlg::kStilKote);
+                gOdgovorStilova = k.odgovor;
+                Klik(d, Dlg::kStilovi);
+                EXPECT_EQ(PoprecniPresek, gKlasaStilova);
+                EXPECT_EQ(pre, gStilUDijalogu);
+                EXPECT_EQ(k.izabran, Izabrana(d, Dlg::kStilKote)) << k.odgovor;
+                EXPECT_EQ(imena, Stavke(d, Dlg::kStilKote));
+            }
+            Izaberi(d, Dlg::kStilKote, 2);
+            Klik(d, IDOK);
+        });
+    Dlg dlg;
+    EXPECT_EQ(IDOK, (int)dlg.Prikazi());
+    Dlg::m_pfnStilKoteIzDijaloga = stari;
+    EXPECT_EQ(imena[2], dlg.m_strStilKote.GetString());
+    EXPECT_EQ(imena[2], podrazumevani.Daj(PoprecniPresek, 0).GetString());
+    podrazumevani.Postavi(PoprecniPresek, staro, 0);
+}
+
+// The arrangement memory of the module for the length of a test.
+struct SZbirka
+{
+    const bool m_bBilaJe = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
+    SZbirka() { CZbirkaRasporeedaSipaka::gCritSec.Napravi(); }
+    ~SZbirka()
+    {
+        if (!m_bBilaJe) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+    }
+};
+
+// As the command remembers the formwork after OK.
+CPodaciZaOplatu Zapamti(const Dlg& dlg, const OCArray<CPodaciSerijeZaPresek>& serije)
+{
+    OCArray<CPodaciUzengijeRasporeda> uzengije;
+    OCArray<CPoliLinija2d> obrisi;
+    CPodaciUzengijeRasporeda::Napravi(uzengije, serije);
+    CPodaciSerijeZaPresek::DajOplateU2d(serije, obrisi);
+    EXPECT_GT(obrisi.GetSize(), 0);
+    CPodaciZaOplatu podaci;
+    podaci.PostaviOplate(uzengije, obrisi);
+    dlg.PopuniPodatkeZaOplatu(podaci);
+    CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.DodajPodatke(podaci);
+    return podaci;
+}
+
+// What a first dialog confirmed for these stirrups comes back in a second one on the same
+// stirrups cut elsewhere: a, the segment offsets, the slab and the formwork style, by its exact
+// name; a style gone since leaves no item, and other stirrups find nothing.
+TEST_F(VadjenjeGredeDlgTest, FormworkRememberedForTheseStirrupsComesBack)
+{
+    SZbirka zbirka;
+    DimStil(L"S2");
+    const AcDbObjectId s25 = DimStil(L"S25");
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+            Klik(d, Dlg::kPloca);
+            Kucaj(d, Dlg::kDplLevo, L"12", Dlg::kLabela);
+            d.m_pregled.IzaberiSegment(0, 1, true);
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+            ASSERT_EQ(2, d.m_pregled.DajOfset(0, 1));
+            Izaberi(d, Dlg::kStilDimenzija, 2);
+            Klik(d, IDOK);
+        });
+    CPodaciZaOplatu zapamceno;
+    {
+        Dlg dlg;
+        dlg.PostaviSerije(m_serije, m_sipke, m_parametri);
+        ASSERT_EQ(IDOK, (int)dlg.Prikazi());
+        zapamceno = Zapamti(dlg, m_serije);
+    }
+    EXPECT_EQ(3, zapamceno.DajRastojanje());
+    EXPECT_EQ(1, zapamceno.DajPlocu());
+    EXPECT_EQ(12, zapamceno.DajPlocuLevo());
+    EXPECT_EQ(12, zapamceno.DajPlocuDesno());
+    EXPECT_EQ(0, zapamceno.DajPolozajPloce());
+    EXPECT_EQ(0, zapamceno.DajStranePloce());
+    EXPECT_EQ(L"S25", std::wstring(zapamceno.DajStilKote().GetString()));
+    ASSERT_GT(zapamceno.DajRastojanjaSegmenata().GetSize(), 1);
+    EXPECT_EQ(2, zapamceno.DajRastojanjaSegmenata()[1]);
+
+    auto vraceno = [&](Dlg& d)
+    {
+        EXPECT_EQ(3, Dlg::gm_dRastojanjeOplate);
+        EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanje)));
+        EXPECT_EQ(0, d.m_pregled.DajOfset(0, 0));
+        EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
+        EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(Dlg::kPloca));
+        EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(Dlg::kGore));
+        EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(Dlg::kLevoIDesno));
+        EXPECT_EQ(12, std::stod(Tekst(d, Dlg::kDplLevo)));
+        EXPECT_EQ(12, std::stod(Tekst(d, Dlg::kDplDesno)));
+        EXPECT_TRUE(Omogucen(d, Dlg::kDplDesno));
+    };
+    Dlg::PonistiZapamceno();
+    m_serije[0].m_translacija = CVektor(40, -15, 0);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            vraceno(d);
+            EXPECT_EQ(L"S25", Izabrana(d, Dlg::kStilDimenzija));
+        });
+
+    // The style is gone: no item, and OK waits for one.
+    Obrisi(s25);
+    Dlg::PonistiZapamceno();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            vraceno(d);
+            EXPECT_EQ(L"", Izabrana(d, Dlg::kStilDimenzija));
+            Klik(d, IDOK);
+            EXPECT_FALSE(d.IsEnded());
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kStilDimenzija));
+        });
+
+    // A wider stirrup is another formwork.
+    const CGeometrijaSipke siri(
+        Poli({CTacka(0, 44, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 44, 0), CTacka(0, 44, 0)}));
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetUgao(-M_PI / 2);
+    m_serije[0].m_idSerije = U(Pozicija(L"B500B", L"8", &siri), 1, s);
+    Dlg::PonistiZapamceno();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(2, Dlg::gm_dRastojanjeOplate);
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(Dlg::kPloca));
+            EXPECT_EQ(L"Standard", Izabrana(d, Dlg::kStilDimenzija));
+        });
+}
+
+double Ugao(const CId& serija)
+{
+    CBaseManager mgr;
+    const S4Entity* e = mgr.getentR(serija);
+    auto* s = dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(e);
+    const double u = s ? s->GetUgao() : std::nan("");
+    if (e) mgr.closeent(e);
+    return u;
+}
+
+// Each click turns the series in the drawing by a quarter, into (-pi, pi]: pi itself stays, more
+// wraps. OK keeps the turns, Cancel writes back the angle the dialog opened with.
+TEST_F(VadjenjeGredeDlgTest, TurnsTheSeriesByQuartersAndCancelTurnsItBack)
+{
+    const double pi = std::numbers::pi;
+    const CId serija = m_serije[0].m_idSerije;
+    struct
+    {
+        double pocetni;
+        int klikova;
+        bool ok;
+        double posle;
+    } const slucajevi[] = {
+        {-pi / 2, 1, true, 0},  {-pi / 2, 4, true, -pi / 2},    {pi / 2, 1, true, pi},
+        {pi, 1, true, -pi / 2}, {3.0, 1, true, 3.0 - 1.5 * pi}, {-pi / 2, 1, false, -pi / 2},
+        {0, 3, false, 0}};
+    for (const auto& s : slucajevi)
+    {
+        {
+            CBaseManager mgr;
+            auto* e = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(mgr.getentW(serija));
+            ASSERT_TRUE(e);
+            e->SetUgao(s.pocetni);
+            mgr.closeent(e);
+        }
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_TRUE(Vidljiv(d, Dlg::kRotacija));
+                double ugao = s.pocetni;
+                for (int i = 0; i < s.klikova; ++i)
+                {
+                    const CGabarit pre = d.m_pregled.DajUzengije()[0].GetGabarit();
+                    Klik(d, Dlg::kRotacija);
+                    ugao += pi / 2;
+                    if (ugao > pi) ugao -= 2 * pi;
+                    EXPECT_NEAR(ugao, Ugao(serija), 1e-12) << s.pocetni << " " << i;
+                    // The preview's stirrup turned with it.
+                    const CGabarit posle = d.m_pregled.DajUzengije()[0].GetGabarit();
+                    EXPECT_NEAR(pre.GetDeltaX(), posle.GetDeltaY(), 1e-6);
+                    EXPECT_NEAR(pre.GetDeltaY(), posle.GetDeltaX(), 1e-6);
+                }
+                if (s.ok) Klik(d, IDOK);
+            });
+        EXPECT_NEAR(s.posle, Ugao(serija), 1e-12) << s.pocetni << " " << s.klikova << s.ok;
+    }
+}
+
+// The turn is offered for one constant series whose bar is not a straight line.
+TEST_F(VadjenjeGredeDlgTest, TheTurnIsOfferedOnlyForOneSeriesOfABentBar)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 0, CVektor(0, 0, 1)));
+    CPodaciSerijeZaPresek ravna, kruzna;
+    ravna.m_idSerije = U(Pozicija(L"B500B", L"8"), 1, new CKonstSerijaUpoduznomPreseku);
+    kruzna.m_idSerije = U(Pozicija(L"B500B", L"8", &krug), 1, new CKonstSerijaUpoduznomPreseku);
+    const CPodaciSerijeZaPresek pravougaona = m_serije[0];
+    CPodaciSerijeZaPresek druga = pravougaona;
+    druga.m_translacija = CVektor(30, 0, 0);
+    struct
+    {
+        const char* ime;
+        std::vector<CPodaciSerijeZaPresek> serije;
+        bool nudi;
+    } const slucajevi[] = {{"rectangle", {pravougaona}, true},
+                           {"circle", {kruzna}, true},
+                           {"straight", {ravna}, false},
+                           {"two series", {pravougaona, druga}, false}};
+    for (const auto& s : slucajevi)
+    {
+        m_serije.RemoveAll();
+        for (const CPodaciSerijeZaPresek& r : s.serije)
+            m_serije.Add(r);
+        const double ugao = Ugao(m_serije[0].m_idSerije);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(s.nudi, Vidljiv(d, Dlg::kRotacija)) << s.ime;
+                // A click on the hidden button turns nothing.
+                d.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kRotacija, BN_CLICKED),
+                              (LPARAM)Item(d, Dlg::kRotacija));
+                if (!s.nudi)
+                {
+                    EXPECT_EQ(ugao, Ugao(m_serije[0].m_idSerije)) << s.ime;
+                }
+                Klik(d, IDOK);
+            });
+    }
+}
+
+// A formwork that fails after a turn zeroes both slab thicknesses when the slab is one-sided or
+// both were set; a formwork that holds keeps them.
+TEST_F(VadjenjeGredeDlgTest, AFailingFormworkAfterATurnZeroesTheSlab)
+{
+    struct
+    {
+        int strane;
+        double levo, desno, levoPosle, desnoPosle;
+    } const slucajevi[] = {
+        {1, 0, 7, 0, 0}, {2, 7, 0, 0, 0}, {0, 0, 7, 0, 7}, {0, 5, 7, 5, 7}, {1, 5, 7, 5, 7}};
+    for (const auto& s : slucajevi)
+    {
+        Dlg::PonistiZapamceno();
+        Dlg::gm_bPloca = 1;
+        Dlg::gm_nPolozajPloce = 0;
+        Dlg::gm_nStranePloce = s.strane;
+        Dlg::gm_dDplLevo = s.levo;
+        Dlg::gm_dDplDesno = s.desno;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                Klik(d, Dlg::kRotacija);
+                EXPECT_EQ(s.levoPosle, Dlg::gm_dDplLevo) << s.strane << s.levo;
+                EXPECT_EQ(s.desnoPosle, Dlg::gm_dDplDesno) << s.strane << s.levo;
+                EXPECT_EQ(s.levoPosle, std::stod(Tekst(d, Dlg::kDplLevo))) << s.strane << s.levo;
+                EXPECT_EQ(s.desnoPosle, std::stod(Tekst(d, Dlg::kDplDesno))) << s.strane << s.levo;
+            });
+    }
+}
+
+// The hidden mirror boxes mirror only the preview, in XZ for X and YZ for Y, each time from the
+// plain view.
+TEST_F(VadjenjeGredeDlgTest, MirrorBoxesMirrorOnlyThePreview)
+{
+    const CId serija = m_serije[0].m_idSerije;
+    const double ugao = Ugao(serija);
+    struct
+    {
+        int x, y;
+        CTacka slika;
+    } const slucajevi[] = {{1, 0, CTacka(1, -2, 3)},
+                           {1, 1, CTacka(-1, -2, 3)},
+                           {0, 1, CTacka(-1, 2, 3)},
+                           {0, 0, CTacka(1, 2, 3)}};
+    Pokreni(
+        [&](Dlg& d)
+        {
+            for (const auto& s : slucajevi)
+            {
+                d.CheckDlgButton(Dlg::kRotacijaX, s.x ? BST_CHECKED : BST_UNCHECKED);
+                d.CheckDlgButton(Dlg::kRotacijaY, s.y ? BST_CHECKED : BST_UNCHECKED);
+                const int id = s.y ? Dlg::kRotacijaY : Dlg::kRotacijaX;
+                d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)Item(d, id));
+                EXPECT_EQ(s.x, Dlg::gm_bRotacijaX);
+                EXPECT_EQ(s.y, Dlg::gm_bRotacijaY);
+                CTacka t(1, 2, 3);
+                t.Transformisi(d.m_pregled.m_prikaz);
+                EXPECT_NEAR(0, (t - s.slika).Duzina(), 1e-12) << s.x << s.y;
+            }
+        });
+    EXPECT_EQ(ugao, Ugao(serija));
+}
+
+// One position in both rows: by row it has a group in each, over the whole section one; the
+// next dialog starts from the rule chosen last.
+TEST_F(VadjenjeGredeDlgTest, GroupingByRowSplitsAPositionOverTwoRows)
+{
+    DvaReda();
+    // The groups of the position's points in each row.
+    auto skupine = [&](Dlg& d)
+    {
+        std::vector<std::set<int>> poRedu(2);
+        for (const CPodaciTackeZaCrtanje& t : d.m_pregled.DajTacke())
+            if (t.m_idPozicije == m_p16 && t.m_nRed >= 0 && t.m_nRed < 2)
+                poRedu[t.m_nRed].insert(t.m_nSkupina);
+        return poRedu;
+    };
+    auto poRedu = [&](Dlg& d)
+    {
+        const auto g = skupine(d);
+        ASSERT_EQ(1u, g[0].size());
+        ASSERT_EQ(1u, g[1].size());
+        EXPECT_NE(*g[0].begin(), *g[1].begin());
+        EXPECT_EQ(0, static_cast<CComboBox*>(d.GetDlgItem(Dlg::kGrupisanje))->GetCurSel());
+    };
+    auto celo = [&](Dlg& d)
+    {
+        const auto g = skupine(d);
+        ASSERT_EQ(1u, g[0].size());
+        EXPECT_EQ(g[0], g[1]);
+        EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(Dlg::kGrupisanje))->GetCurSel());
+    };
+    Pokreni(
+        [&](Dlg& d)
+        {
+            poRedu(d);
+            Izaberi(d, Dlg::kGrupisanje, 1);
+            celo(d);
+            EXPECT_EQ(1, Dlg::gm_bGrupisanjePoCelomPreseku);
+            Izaberi(d, Dlg::kGrupisanje, 0);
+            poRedu(d);
+            EXPECT_EQ(0, Dlg::gm_bGrupisanjePoCelomPreseku);
+            Izaberi(d, Dlg::kGrupisanje, 1);
+        });
+    Pokreni([&](Dlg& d) { celo(d); });
+}
+
+// The engine the command copies after OK carries the order and groups the user gave.
+TEST_F(VadjenjeGredeDlgTest, TheEngineForTheCommandKeepsTheUsersOrderAndGroups)
+{
+    DvaReda();
+    OCArray<CPodaciTackeZaCrtanje> uDijalogu, sveze;
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            sveze = d.m_pregled.DajTacke();
+            const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+            int i = 0;
+            while (i < tacke.GetSize() && !(tacke[i].m_nRed == 0 && tacke[i].m_nIndeksURedu == 0))
+                ++i;
+            ASSERT_LT(i, tacke.GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            Klik(d, Dlg::kNaKraj);
+            Izaberi(d, Dlg::kGrupisanje, 1);
+            uDijalogu = d.m_pregled.DajTacke();
+            Klik(d, IDOK);
+        });
+    Dlg dlg;
+    dlg.PostaviSerije(m_serije, m_sipke, m_parametri);
+    ASSERT_EQ(IDOK, (int)dlg.Prikazi());
+    CPreseciSipkiSaUzengijom kopija = dlg.DajRaspored();
+    OCArray<CPodaciTackeZaCrtanje> tacke;
+    CArray<int> pocetci;
+    kopija.NapraviPresekeZaDijalog(tacke, pocetci, CToler::gDefltTol, 0, 0);
+    // The points of a row by their place in it: the position and the group.
+    auto red = [](const OCArray<CPodaciTackeZaCrtanje>& t, int r)
+    {
+        std::map<int, std::pair<AcDbObjectId, int>> m;
+        for (const CPodaciTackeZaCrtanje& p : t)
+            if (p.m_nRed == r) m[p.m_nIndeksURedu] = {p.m_idPozicije.GetObjectId(), p.m_nSkupina};
+        return m;
+    };
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(red(uDijalogu, r), red(tacke, r)) << r;
+    EXPECT_NE(red(sveze, 0), red(tacke, 0));
+    EXPECT_FALSE(dlg.JePosebanPresek());
+}
+
+// A spiral: a special section without ordering, grouping or turn, its formwork about it.
+TEST_F(PresekDlgTest, ASpiralIsASpecialSection)
+{
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 300, 0), 15, 10, CVektor(0, 0, 1)));
+    auto* spirala = new CSipka;
+    spirala->SetKolicina(1);
+    const CId id = U(Pozicija(L"B500B", L"8", &g), 0, spirala);
+    auto* sipka = new CSipka;
+    sipka->SetKolicina(4);
+    OCArray<CId> sipke;
+    sipke.Add(U(Pozicija(L"B500B", L"16"), 0, sipka));
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            for (int i : {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj, Dlg::kRotacija})
+                EXPECT_FALSE(Vidljiv(d, i)) << i;
+            EXPECT_FALSE(Omogucen(d, Dlg::kGrupisanje));
+            EXPECT_GT(d.m_pregled.DajOplate().GetSize(), 0);
+            Klik(d, IDOK);
+        });
+    Dlg dlg;
+    dlg.PostaviSpiralu(id, sipke);
+    ASSERT_EQ(IDOK, (int)dlg.Prikazi());
+    EXPECT_TRUE(dlg.JePosebanPresek());
+    ASSERT_EQ(1, dlg.m_pregled.DajSerije().GetSize());
+    EXPECT_EQ(id, dlg.m_pregled.DajSerije()[0].m_idSerije);
 }
 } // namespace
 } // namespace VadjenjePresekaPoduznaSerijaDlgTests

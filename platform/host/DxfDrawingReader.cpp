@@ -207,6 +207,8 @@ void DxfDrawingReader::readHeader(size_t first, size_t last)
         AcDbHandle seed;
         if (is(k, 9, "$CLAYER") && m_groups[k + 1].code == 8)
             m_clayer = text(k + 1);
+        else if (is(k, 9, "$DIMSTYLE") && m_groups[k + 1].code == 2)
+            m_dimstyle = text(k + 1);
         else if (is(k, 9, "$HANDSEED") && m_groups[k + 1].code == 5 && handleAt(k + 1, seed))
             m_handseed = seed.value();
     }
@@ -510,6 +512,9 @@ bool DxfDrawingReader::finish(std::wstring& why)
         return false;
     }
     m_db.m_clayer = layers->getAt(m_clayer.c_str(), id) == Acad::eOk ? id : layer0;
+    // A DIMSTYLE the table lacks leaves the default.
+    auto* styles = static_cast<AcDbSymbolTable*>(m_db.m_tables[AcDbDatabase::kDimStyleTable].object());
+    if (!m_dimstyle.empty() && styles->getAt(m_dimstyle.c_str(), id) == Acad::eOk) m_db.setDimstyle(id);
     for (const SRecord& r : m_records)
         if (r.kind == kObject)
         {

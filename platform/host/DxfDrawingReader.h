@@ -75,6 +75,7 @@ private:
     std::map<std::wstring, SClass> m_classes;
     std::vector<std::wstring> m_reports;
     std::wstring m_clayer;
+    std::wstring m_dimstyle;
     uint64_t m_handseed = 0;
     uint64_t m_keptHandles = 0; // the largest handle in a kept section
 };

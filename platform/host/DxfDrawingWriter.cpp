@@ -163,6 +163,11 @@ void DxfDrawingWriter::writeHeader(AcDbDxfFiler& filer) const
     filer.writeString(3, L"ANSI_1252");
     filer.writeString(9, L"$CLAYER");
     filer.writeString(8, m_db.clayerName());
+    if (const wchar_t* dimstyle = m_db.dimstyleName())
+    {
+        filer.writeString(9, L"$DIMSTYLE");
+        filer.writeString(2, dimstyle);
+    }
     filer.writeString(9, L"$HANDSEED");
     filer.writeString(5, m_db.handseed().text().c_str());
     EndSection(filer);

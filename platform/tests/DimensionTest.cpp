@@ -222,6 +222,51 @@ TEST_F(DimensionTest, TheDrawingsDimensionStyleIsStandardOrTheFirstOne)
     EXPECT_EQ(Acad::eInvalidInput, dim.setDimensionStyle(db.clayer()));
 }
 
+// The style set becomes the drawing's dimension style and is saved as its DIMSTYLE; an id that is
+// no dimension style of the drawing changes nothing, and a drawing that never set one saves none.
+TEST_F(DimensionTest, TheDimensionStyleSetIsTheDrawingsAndIsSaved)
+{
+    AcDbDatabase db, other;
+    EXPECT_EQ(std::string::npos, SaveAs(db, "none.dxf").find("$DIMSTYLE"));
+    EXPECT_EQ(nullptr, db.dimstyleName());
+    AcDbDimStyleTable* styles = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getDimStyleTable(styles, AcDb::kForWrite));
+    AcDbObjectId standard, kote, gone;
+    styles->getAt(L"Standard", standard);
+    for (auto [name, id] : {std::pair{L"Kote", &kote}, std::pair{L"Stara", &gone}})
+    {
+        auto* record = new AcDbDimStyleTableRecord;
+        record->setName(name);
+        styles->add(*id, record);
+        record->close();
+    }
+    styles->close();
+    for (const AcDbObjectId& wrong : {AcDbObjectId(), db.clayer(), other.dimstyle()})
+        EXPECT_EQ(Acad::eInvalidInput, db.setDimstyle(wrong));
+    EXPECT_EQ(standard, db.dimstyle());
+
+    ASSERT_EQ(Acad::eOk, db.setDimstyle(kote));
+    EXPECT_EQ(kote, db.dimstyle());
+    const std::string saved = SaveAs(db, "kote.dxf");
+    EXPECT_EQ("", ValidateDxf(saved));
+    EXPECT_NE(std::string::npos, saved.find("  9\n$DIMSTYLE\n  2\nKote\n"));
+    AcDbDatabase back(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, back.dxfIn(os::Utf8ToWide(Path("kote.dxf")).c_str(), &why)) << os::WideToUtf8(why);
+    EXPECT_STREQ(L"Kote", back.dimstyleName());
+    EXPECT_EQ(saved, SaveAs(back, "again.dxf"));
+
+    // An erased style is no longer the drawing's.
+    ASSERT_EQ(Acad::eOk, db.setDimstyle(gone));
+    AcDbObject* record = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(record, gone, AcDb::kForWrite));
+    record->erase();
+    record->close();
+    EXPECT_EQ(nullptr, db.dimstyleName());
+    EXPECT_EQ(standard, db.dimstyle());
+    EXPECT_EQ(Acad::eInvalidInput, db.setDimstyle(gone));
+}
+
 // Saved, a dimension is a DIMENSION record with its block; read back it is the same kind of
 // dimension with the same values, and a second save gives the same bytes.
 TEST_F(DimensionTest, DimensionsSaveAsDimensionRecordsAndReadBackUnchanged)
