@@ -29,6 +29,9 @@ const CVektor kZ(0, 0, 1);
 struct Dijalog : IDijalogPresekPloce
 {
     int DajIndeksSelektovanog() const override { return izabran; }
+    CId DajIdSelektovanog() const override { return CId(); }
+    void DajIdoveEntiteta(CArray<CId>&) const override {}
+    int DajObrniStranu() const override { return 0; }
     bool CrtaSeOplata() const override { return crtaSe; }
     bool ParcijalniPresek() const override { return false; }
     double MetaraPoJedinici() const override { return 0.01; }

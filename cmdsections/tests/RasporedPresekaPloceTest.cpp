@@ -267,6 +267,44 @@ TEST(RasporedPresekaPloceTest, ExtentAndOutline)
     EXPECT_DOUBLE_EQ(prazan.DajMaxX(), 0);
 }
 
+// With the partial section the extent comes from the partial geometry: the bars across keep their
+// first two and last two points, a bar along without partial pieces gives nothing.
+TEST(RasporedPresekaPloceTest, PartialSectionSetsTheExtent)
+{
+    Rec const popreko = Popreko(1.2, 1, 0);
+    Rec const duga = PoDuzini(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 1.0, 1);
+    Rec kratka;
+    kratka.PostaviPoDuzini(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}),
+                           Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(1, 0, 0), 0, 0, 0.01);
+    kratka.SetPrecnik(1.0);
+    struct SSlucaj
+    {
+        const char* ime;
+        std::vector<Rec> podaci;
+        double ceo[2], delimicni[2];
+    } const slucajevi[] = {
+        {"across", {popreko}, {29.4, 510.6}, {29.4, 510.6}},
+        {"across and a bar without pieces", {popreko, duga}, {0, 600}, {29.4, 510.6}},
+        {"a short bar is its own piece", {kratka}, {0, 100}, {0, 100}},
+        {"nothing partial", {duga}, {0, 600}, {0, 0}},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CRasporedPresekaPloce l;
+        for (Rec const& r : s.podaci)
+            l.Podaci().Add(r);
+        for (int parcijalni : {0, 1})
+        {
+            l.PostaviParcijalni(parcijalni, 0.01);
+            l.OdrediOpseg();
+            double const* o = parcijalni ? s.delimicni : s.ceo;
+            EXPECT_NEAR(l.DajMinX(), o[0], 1e-9) << parcijalni;
+            EXPECT_NEAR(l.DajMaxX(), o[1], 1e-9) << parcijalni;
+        }
+    }
+}
+
 TEST(RasporedPresekaPloceTest, SideCoversChangeOnlyTheOutline)
 {
     CRasporedPresekaPloce a = Primer(1), b = Primer(1);
