@@ -73,7 +73,8 @@ bool CEditWithCmndGCploce::Strelice(CDuz const& linija, int obrnuta, int obrniSt
     const CTacka krajevi[2] = {linija.GetTeme1(), linija.GetTeme2()};
     for (int k = 0; k < 2; ++k)
     {
-        // Along v at the first end, against it at the second: both point away from the line.
+        // B along v from the first end and against it from the second, so that both arrows lie
+        // beside the line; C, their tip, away from it.
         const double smer = k == 0 ? 1.0 : -1.0;
         const CTacka A = krajevi[k] + w * (0.03 * L);
         strelice[k][0] = A;
