@@ -26,7 +26,7 @@ public:
     // Nothing while the owner is null.
     void Draw() override;
 
-    int m_bObrniStranu = 0;
+    // The dialog; the turn-side flag is the layout's.
     IDijalogPresekPloce* m_pDijalog = nullptr;
 
 private:

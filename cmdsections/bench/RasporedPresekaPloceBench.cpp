@@ -1,5 +1,5 @@
-// The layout of a slab section run on every change of the dialog: 400 records, a quarter each of
-// bars along, meshes and plain and main bars across (not part of the tests):
+// The layout of a slab section run on every change of the dialog: 300 and 500 records, a quarter
+// each of bars along, meshes and plain and main bars across (not part of the tests):
 //   cmake --build build --target cmdsections_bench && build/bin/cmdsections_bench
 #include "cmdsections/engine/RasporedPresekaPloce.h"
 #include "testkit/PoliLinijaIzTacaka.h"

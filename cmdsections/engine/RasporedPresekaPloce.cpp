@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 namespace
 {
@@ -142,9 +144,12 @@ double CRasporedPresekaPloce::MaxPrecnikNaNivou(std::vector<SKomad> const& komad
     double const tol = Tol().GetTackaToler();
     auto it = std::lower_bound(komadi.begin(), komadi.end(), y - tol,
                                [](SKomad const& k, double v) { return k.y < v; });
+    // Pieces that do not reach the range within a margin cannot touch it.
+    double const lo = opseg.GetMinTeme().GetX() - 16 * tol, hi = opseg.GetMaxTeme().GetX() + 16 * tol;
     double dmax = 0.0;
     for (; it != komadi.end() && it->y <= y + tol; ++it)
-        if (it->d > dmax && CToler::Jednaki(it->y, y, Tol()) && Dodiruju(s, NaOsiX(it->x1, it->x2)))
+        if (it->d > dmax && std::max(it->x1, it->x2) >= lo && std::min(it->x1, it->x2) <= hi &&
+            CToler::Jednaki(it->y, y, Tol()) && Dodiruju(s, NaOsiX(it->x1, it->x2)))
             dmax = it->d;
     return dmax;
 }
@@ -156,7 +161,110 @@ double CRasporedPresekaPloce::MaxPrecnikNaNivou(double y, CGabarit const& opseg,
     return MaxPrecnikNaNivou(komadi, y, opseg);
 }
 
+// The main bars across (kind 2, flagged, not on the opposite face, with points) by the x interval
+// of their untransformed points. The first in record order whose interval touches a piece: of
+// those whose interval reaches the piece within a margin (a merge-sort tree over the order by
+// smallest x, each node its bars by largest x with the first record among them), the first is
+// checked exactly, and only when that fails the later ones.
+class CRasporedPresekaPloce::CGlavne
+{
+public:
+    CGlavne(OCArray<Rec> const& podaci, int gornja)
+    {
+        int const suprotna = gornja ? 1 : 2;
+        for (int j = 0; j < podaci.GetSize(); ++j)
+        {
+            Rec const& q = podaci[j];
+            if (q.GetVrsta() != Rec::evPopreko || !q.GetGlavnaArm() || q.GetZona() == suprotna ||
+                q.GetTacke().GetSize() == 0)
+                continue;
+            CGabarit const g = GabaritTacaka(q.GetTacke());
+            m_redom.push_back({g.GetMinTeme().GetX(), g.GetMaxTeme().GetX(), q.GetPrecnik()});
+        }
+        int const n = static_cast<int>(m_redom.size());
+        std::vector<int> poX1(n);
+        for (int k = 0; k < n; ++k)
+            poX1[k] = k;
+        std::sort(poX1.begin(), poX1.end(), [this](int a, int b) { return m_redom[a].x1 < m_redom[b].x1; });
+        m_x1.resize(n);
+        for (int k = 0; k < n; ++k)
+            m_x1[k] = m_redom[poX1[k]].x1;
+        m_nList = 1;
+        while (m_nList < n)
+            m_nList *= 2;
+        m_cvorovi.assign(2 * m_nList, {});
+        for (int k = 0; k < n; ++k)
+            m_cvorovi[m_nList + k].push_back({m_redom[poX1[k]].x2, poX1[k]});
+        for (int c = m_nList - 1; c >= 1; --c)
+        {
+            auto const &a = m_cvorovi[2 * c], &b = m_cvorovi[2 * c + 1];
+            std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(m_cvorovi[c]),
+                       [](SX2 const& u, SX2 const& v) { return u.x2 > v.x2; });
+        }
+        // Each node by largest x descending with the first record up to each place.
+        m_prvi.resize(m_cvorovi.size());
+        for (size_t c = 1; c < m_cvorovi.size(); ++c)
+        {
+            int m = n;
+            for (SX2 const& e : m_cvorovi[c])
+                m_prvi[c].push_back(m = std::min(m, e.indeks));
+        }
+        m_dRub = 16 * Tol().GetTackaToler();
+    }
+
+    // The diameter of the first bar whose interval touches the piece T, 0 when none.
+    double Prvi(CDuz2d const& T) const
+    {
+        double const lo = std::min(T.GetTeme1().GetX(), T.GetTeme2().GetX()) - m_dRub;
+        double const hi = std::max(T.GetTeme1().GetX(), T.GetTeme2().GetX()) + m_dRub;
+        int const n = static_cast<int>(m_redom.size());
+        int const p = static_cast<int>(std::upper_bound(m_x1.begin(), m_x1.end(), hi) - m_x1.begin());
+        int k = n;
+        for (int l = m_nList, r = m_nList + p; l < r; l /= 2, r /= 2)
+        {
+            if (l & 1) k = std::min(k, Najraniji(l++, lo));
+            if (r & 1) k = std::min(k, Najraniji(--r, lo));
+        }
+        for (; k < n; ++k)
+        {
+            SGlavna const& g = m_redom[k];
+            if (g.x1 <= hi && g.x2 >= lo && Dodiruju(NaOsiX(g.x1, g.x2), T)) return g.d;
+        }
+        return 0.0;
+    }
+
+private:
+    struct SGlavna
+    {
+        double x1, x2, d;
+    };
+    struct SX2
+    {
+        double x2;
+        int indeks;
+    };
+    // The first record of node c whose largest x is at least lo; past the end when none.
+    int Najraniji(int c, double lo) const
+    {
+        auto const& v = m_cvorovi[c];
+        auto const kraj = std::partition_point(v.begin(), v.end(), [lo](SX2 const& e) { return e.x2 >= lo; });
+        return kraj == v.begin() ? static_cast<int>(m_redom.size()) : m_prvi[c][kraj - v.begin() - 1];
+    }
+
+    std::vector<SGlavna> m_redom;
+    std::vector<double> m_x1;
+    int m_nList = 1;
+    std::vector<std::vector<SX2>> m_cvorovi;
+    std::vector<std::vector<int>> m_prvi;
+    double m_dRub = 0.0;
+};
+
 double CRasporedPresekaPloce::MaxPrecnikGlavneArmature(int i, int gornja) const
+{
+    return MaxPrecnikGlavneArmature(i, gornja, CGlavne(m_aPodaci, gornja));
+}
+
+double CRasporedPresekaPloce::MaxPrecnikGlavneArmature(int i, int gornja, CGlavne const& glavne) const
 {
     if (i < 0 || i >= m_aPodaci.GetSize()) return 0.0;
     Rec const& r = m_aPodaci[i];
@@ -171,25 +279,13 @@ double CRasporedPresekaPloce::MaxPrecnikGlavneArmature(int i, int gornja) const
     p.Transformisi(t);
     CGabarit const& g = p.GetGabarit();
     double const b = gornja ? g.GetMaxTeme().GetY() : g.GetMinTeme().GetY();
-    int const suprotna = gornja ? 1 : 2;
     double dmax = 0.0;
     CDuz duz;
     CLuk luk;
     for (int s = 0; s < p.BrojSegmenata(); ++s)
     {
         if (p.GetSegment(s, duz, luk, Tol()) != ASegment3d::SG_DUZ3D || !VodoravnaNaVisini(duz, b)) continue;
-        CDuz2d const T = NaOsiX(duz.GetTeme1().GetX(), duz.GetTeme2().GetX());
-        for (int j = 0; j < m_aPodaci.GetSize(); ++j)
-        {
-            Rec const& q = m_aPodaci[j];
-            if (q.GetVrsta() != Rec::evPopreko || !q.GetGlavnaArm() || q.GetZona() == suprotna ||
-                q.GetTacke().GetSize() == 0)
-                continue;
-            CGabarit const gq = GabaritTacaka(q.GetTacke());
-            if (!Dodiruju(NaOsiX(gq.GetMinTeme().GetX(), gq.GetMaxTeme().GetX()), T)) continue;
-            dmax = std::max(dmax, q.GetPrecnik());
-            break;
-        }
+        dmax = std::max(dmax, glavne.Prvi(NaOsiX(duz.GetTeme1().GetX(), duz.GetTeme2().GetX())));
     }
     return dmax;
 }
@@ -201,8 +297,14 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
     double const f = (Dpl - aDole - aGore) / 2;
     int const n = m_aPodaci.GetSize();
     std::vector<SKomad> komadi;
+    std::unique_ptr<CGlavne> gornje, donje;
     for (int prolaz = 0; prolaz < 2; ++prolaz)
     {
+        if (prolaz)
+        {
+            gornje = std::make_unique<CGlavne>(m_aPodaci, 1);
+            donje = std::make_unique<CGlavne>(m_aPodaci, 0);
+        }
         for (int i = 0; i < n; ++i)
         {
             Rec& r = m_aPodaci[i];
@@ -210,8 +312,8 @@ void CRasporedPresekaPloce::RasporediPodatke(double, double, double aGore, doubl
             if (r.GetVrsta() == Rec::evPoDuzini)
             {
                 CGabarit const& g = r.GetPoliLinija3dSav().GetGabarit();
-                double const hg = prolaz ? MaxPrecnikGlavneArmature(i, 1) : 0.0;
-                double const hd = prolaz ? MaxPrecnikGlavneArmature(i, 0) : 0.0;
+                double const hg = prolaz ? MaxPrecnikGlavneArmature(i, 1, *gornje) : 0.0;
+                double const hd = prolaz ? MaxPrecnikGlavneArmature(i, 0, *donje) : 0.0;
                 if (Gornja(r.GetZona())) tr.Add(Pomak(f - hg - g.GetMaxTeme().GetY(), M));
                 if (Donja(r.GetZona())) tr.Add(ObrnutIPomak(g, hd - f - g.GetMinTeme().GetY(), M));
             }

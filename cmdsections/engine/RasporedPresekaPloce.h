@@ -54,6 +54,9 @@ private:
     {
         double y, x1, x2, d;
     };
+    // The main bars across one face, to find the first of them in record order over a piece.
+    class CGlavne;
+    double MaxPrecnikGlavneArmature(int i, int gornja, CGlavne const& glavne) const;
     CTransform Ogledanje() const;
     // The pieces of every placement moved by M, by height.
     void Komadi(CTransform const& M, std::vector<SKomad>& komadi) const;

@@ -6,6 +6,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/Paint.h"
@@ -29,8 +30,11 @@ const CVektor kZ(0, 0, 1);
 struct Dijalog : IDijalogPresekPloce
 {
     int DajIndeksSelektovanog() const override { return izabran; }
+    CId DajIdSelektovanog() const override { return CId(); }
+    void DajIdoveEntiteta(CArray<CId>&) const override {}
+    int DajObrniStranu() const override { return 0; }
     bool CrtaSeOplata() const override { return crtaSe; }
-    bool ParcijalniPresek() const override { return false; }
+    bool ParcijalniPresek() const override { return parcijalni; }
     double MetaraPoJedinici() const override { return 0.01; }
     void DajZastitneSlojeve(double& l, double& d, double& g, double& dole, double& Dpl) const override
     {
@@ -39,6 +43,7 @@ struct Dijalog : IDijalogPresekPloce
     }
     int izabran = -1;
     bool crtaSe = true;
+    bool parcijalni = false;
 };
 
 class Preview : public CEditWithCmndGCpresekPloce
@@ -206,6 +211,86 @@ TEST_F(EditWithCmndGCpresekPloceTest, ABarCutAcrossIsAtLeastTwoPixelsInRadius)
     EXPECT_EQ(Piksel(CPoint(q.x - 2, q.y)), kSekundarna);
     EXPECT_NE(Piksel(CPoint(q.x + 4, q.y - 2)), kSekundarna);
     EXPECT_GT(Broj(kSekundarna, oko), 9);
+}
+
+// The pens as drawn: the outline and the bar along solid while the formwork is drawn and dotted
+// otherwise, the bar along with its diameter as weight, the mesh dashed as wide as its wires.
+TEST_F(EditWithCmndGCpresekPloceTest, PensOfTheOutlineTheBarAlongAndTheMesh)
+{
+    CRasporedPresekaPloce& r = edit->Raspored();
+    r.Podaci()[0].SetPrecnik(12);
+    Rec mreza;
+    CDuz u;
+    mreza.PresekTabli(
+        {Poli({CTacka(0, 0, 0), CTacka(600, 0, 0), CTacka(600, 600, 0), CTacka(0, 600, 0), CTacka(0, 0, 0)})},
+        kZ, CDuz(CTacka(-20, 300, 0), CTacka(520, 300, 0)), u);
+    mreza.SetPrecnik(6);
+    mreza.SetZona(2);
+    r.Podaci().Add(mreza);
+    double Dpl = 40;
+    r.RasporediPodatke(2, 2, 2, 2, Dpl);
+    r.OdrediOpseg();
+    for (bool crtaSe : {true, false})
+    {
+        SCOPED_TRACE(crtaSe);
+        dlg.crtaSe = crtaSe;
+        Paint();
+        // Before the discs the outline and the bar along, after them the mesh's wire.
+        std::vector<gfx::SOutputCall> pre, posle;
+        bool diskovi = false;
+        for (gfx::SOutputCall const& c :
+             cmnd_preview::OutputCallsOfPass(*edit->GetGC(), *edit, [&] { edit->Draw(); }))
+        {
+            if (c.name == "Ellipse")
+                diskovi = true;
+            else if (c.name == "Polyline" || c.name == "LineTo")
+                (diskovi ? posle : pre).push_back(c);
+        }
+        ASSERT_GE(pre.size(), 2u);
+        ASSERT_GE(posle.size(), 1u);
+        EXPECT_EQ(pre[0].points.size(), 5u);
+        EXPECT_EQ(pre[0].pen.lopnStyle, crtaSe ? (UINT)PS_INSIDEFRAME : (UINT)PS_DOT);
+        EXPECT_EQ(pre[0].pen.lopnWidth.x, 1);
+        EXPECT_EQ(pre[0].pen.lopnColor, kNormalna);
+        // A wide dotted or dashed line comes in pieces.
+        EXPECT_EQ(pre.size() == 2, crtaSe);
+        // The bar along keeps the outline's pixel weight (its diameter read as pixels), the mesh's
+        // wires are in drawing units.
+        const long bar = 12, zica = edit->GetGC()->ToDevice(6, 1);
+        ASSERT_LT(edit->GetGC()->ToDevice(12, 1), bar - 2);
+        for (size_t k = 1; k < pre.size(); ++k)
+        {
+            EXPECT_EQ(pre[k].pen.lopnColor, kSekundarna);
+            EXPECT_NEAR(pre[k].pen.lopnWidth.x, bar, 1);
+        }
+        EXPECT_GT(posle.size(), 1u);
+        for (gfx::SOutputCall const& c : posle)
+        {
+            EXPECT_EQ(c.pen.lopnColor, kSekundarna);
+            EXPECT_NEAR(c.pen.lopnWidth.x, zica, 1);
+        }
+    }
+}
+
+// With the partial option the partial geometry is drawn: the first two and the last two bars
+// across, and no bar along that has no partial pieces.
+TEST_F(EditWithCmndGCpresekPloceTest, ThePartialOptionDrawsThePartialGeometry)
+{
+    for (bool parcijalni : {false, true})
+    {
+        SCOPED_TRACE(parcijalni);
+        dlg.parcijalni = parcijalni;
+        Paint();
+        long diskovi = 0, linije = 0;
+        for (gfx::SOutputCall const& c :
+             cmnd_preview::OutputCallsOfPass(*edit->GetGC(), *edit, [&] { edit->Draw(); }))
+        {
+            diskovi += c.name == "Ellipse";
+            linije += c.name == "Polyline" && c.pen.lopnColor == kSekundarna;
+        }
+        EXPECT_EQ(diskovi, parcijalni ? 4 : edit->Raspored().Podaci()[1].GetTacke().GetSize());
+        EXPECT_EQ(linije, parcijalni ? 0 : 1);
+    }
 }
 
 TEST_F(EditWithCmndGCpresekPloceTest, IsPaintedForAPersonToLookAt)

@@ -1,11 +1,15 @@
 #include "cmdsections/engine/RasporedPresekaPloce.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Prava.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace RasporedPresekaPloceTests
@@ -153,6 +157,139 @@ TEST(RasporedPresekaPloceTest, NeighbourAtALevelOverTheRange)
     }
 }
 
+// Bars across at x (section) = y (plan) + 1000 on a long line, one point per x; no x gives none.
+Rec Glavna(std::vector<double> const& x, double d, int zona, int glavna = 1)
+{
+    std::vector<CPoliLinija3d> sipke;
+    for (double xi : x)
+        sipke.push_back(Poli({CTacka(0, xi - 1000, 0), CTacka(500, xi - 1000, 0)}));
+    Rec r;
+    CDuz u;
+    r.PresekPopreko(sipke, kZ, CDuz(CTacka(250, -1000, 0), CTacka(250, 1000, 0)), Rec::kTolUgla, u);
+    EXPECT_EQ(r.GetTacke().GetSize(), static_cast<int>(x.size()));
+    r.SetVrsta(Rec::evPopreko);
+    r.SetPrecnik(d);
+    r.SetZona(zona);
+    r.SetGlavnaArm(glavna);
+    return r;
+}
+
+// The main bars under the outer pieces of a bar along as it lies (here where it was given): a
+// single x on the piece at both ends and just off them, intervals overlapping or only touching,
+// the first in record order over each piece, the faces, flags and empty records skipped, and the
+// largest over several pieces.
+TEST(RasporedPresekaPloceTest, MainBarsUnderTheOuterPieces)
+{
+    CPoliLinija3d const ravna = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    // Raised between 200 and 300: two outer pieces.
+    CPoliLinija3d const dve = Poli({CTacka(20, 0, 0), CTacka(200, 0, 0), CTacka(200, 5, 0), CTacka(300, 5, 0),
+                                    CTacka(300, 0, 0), CTacka(520, 0, 0)});
+    struct SSlucaj
+    {
+        char const* ime;
+        CPoliLinija3d bar;
+        std::vector<Rec> glavne;
+        int gornja;
+        double d;
+    } const slucajevi[] = {
+        {"single x at the start", ravna, {Glavna({20}, 1.1, 1)}, 0, 1.1},
+        {"single x at the end", ravna, {Glavna({520}, 1.1, 1)}, 0, 1.1},
+        {"single x just before", ravna, {Glavna({19.9}, 1.1, 1)}, 0, 0},
+        {"single x just after", ravna, {Glavna({520.1}, 1.1, 1)}, 0, 0},
+        {"overlapping", ravna, {Glavna({0, 30}, 1.1, 1)}, 0, 1.1},
+        {"touching at an end only", ravna, {Glavna({520, 600}, 1.1, 1)}, 0, 0},
+        {"the first in order", ravna, {Glavna({0, 30}, 1.1, 1), Glavna({100, 200}, 1.5, 1)}, 0, 1.1},
+        {"the first in order, swapped", ravna, {Glavna({100, 200}, 1.5, 1), Glavna({0, 30}, 1.1, 1)}, 0, 1.5},
+        {"a touching one before", ravna, {Glavna({520, 600}, 1.5, 1), Glavna({100, 200}, 1.1, 1)}, 0, 1.1},
+        {"the opposite face", ravna, {Glavna({100, 200}, 1.5, 2), Glavna({100, 200}, 1.1, 3)}, 0, 1.1},
+        {"the opposite face, upper", ravna, {Glavna({100, 200}, 1.5, 1), Glavna({100, 200}, 1.1, 2)}, 1, 1.1},
+        {"not main", ravna, {Glavna({100, 200}, 1.5, 1, 0), Glavna({100, 200}, 1.1, 1)}, 0, 1.1},
+        {"no points", ravna, {Glavna({}, 1.5, 1), Glavna({100, 200}, 1.1, 1)}, 0, 1.1},
+        {"none", ravna, {}, 0, 0},
+        {"the larger over two pieces",
+         dve,
+         {Glavna({250}, 2.0, 1), Glavna({100}, 1.1, 1), Glavna({400}, 1.3, 1)},
+         0,
+         1.3},
+    };
+    OCArray<CTransform> jedinicna;
+    jedinicna.Add(CTransform());
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CRasporedPresekaPloce l;
+        Rec bar = PoDuzini(s.bar, 1.0, 1);
+        bar.SetTransformacije(jedinicna);
+        l.Podaci().Add(bar);
+        for (Rec const& r : s.glavne)
+            l.Podaci().Add(r);
+        EXPECT_DOUBLE_EQ(l.MaxPrecnikGlavneArmature(0, s.gornja), s.d);
+    }
+}
+
+// The search of the layout against the plain scan of every bar across for every piece, on bars
+// and intervals of a coarse grid, so that many only touch.
+TEST(RasporedPresekaPloceTest, MainBarSearchMatchesThePlainScan)
+{
+    std::mt19937 gen(179);
+    auto broj = [&gen](int n) { return static_cast<int>(gen() % n); };
+    for (int krug = 0; krug < 40; ++krug)
+    {
+        CRasporedPresekaPloce l;
+        for (int i = 0; i < 60; ++i)
+        {
+            double const a = 20 + 10 * broj(20), b = a + 10 * (1 + broj(10));
+            if (i % 3 == 0)
+                l.Podaci().Add(
+                    PoDuzini(Poli({CTacka(a, 0, 0), CTacka(b, 0, 0), CTacka(b, 5, 0), CTacka(b + 30, 5, 0),
+                                   CTacka(b + 30, 0, 0), CTacka(b + 60, 0, 0)}),
+                             1.0, 1 + broj(3)));
+            else
+                l.Podaci().Add(Glavna(broj(4) ? std::vector<double>{a, b} : std::vector<double>{a},
+                                      1 + 0.1 * broj(9), 1 + broj(3), broj(3) != 0));
+        }
+        double Dpl = 20;
+        l.RasporediPodatke(2, 2, 2, 2, Dpl);
+        for (int i = 0; i < l.Podaci().GetSize(); i += 3)
+            for (int gornja : {0, 1})
+            {
+                // The plain scan.
+                Rec const& r = l.Podaci()[i];
+                CPoliLinija3d p(r.GetPoliLinija3dSav());
+                p.Transformisi(r.GetTransformacije()[!gornja && r.GetZona() == 3 ? 1 : 0]);
+                double const y =
+                    gornja ? p.GetGabarit().GetMaxTeme().GetY() : p.GetGabarit().GetMinTeme().GetY();
+                double ocekivano = 0;
+                for (int k = 0; k + 1 < p.BrojCvorova(); ++k)
+                {
+                    CTacka const t1 = p.GetCvor(k), t2 = p.GetCvor(k + 1);
+                    if (std::abs(t1.GetY() - y) > 1e-9 || std::abs(t2.GetY() - y) > 1e-9) continue;
+                    CDuz2d const T(CTacka2d(t1.GetX(), 0), CTacka2d(t2.GetX(), 0));
+                    for (int j = 0; j < l.Podaci().GetSize(); ++j)
+                    {
+                        Rec const& q = l.Podaci()[j];
+                        if (q.GetVrsta() != Rec::evPopreko || !q.GetGlavnaArm() ||
+                            q.GetZona() == (gornja ? 1 : 2))
+                            continue;
+                        CGabarit g;
+                        g.SetEmpty();
+                        for (int m = 0; m < q.GetTacke().GetSize(); ++m)
+                            g.ProsiriZaTacku(q.GetTacke()[m]);
+                        CDuz2d const S(CTacka2d(g.GetMinTeme().GetX(), 0),
+                                       CTacka2d(g.GetMaxTeme().GetX(), 0));
+                        if (S.IsEmpty(CToler::gDefltTol) ? T.PripadaTacka(S.GetTeme1(), CToler::gDefltTol)
+                                                         : S.PreklapanjeDuzi(T, CToler::gDefltTol))
+                        {
+                            ocekivano = std::max(ocekivano, q.GetPrecnik());
+                            break;
+                        }
+                    }
+                }
+                EXPECT_DOUBLE_EQ(l.MaxPrecnikGlavneArmature(i, gornja), ocekivano) << krug << " " << i;
+            }
+    }
+}
+
 // Every zone of every kind, each placed alone (nothing at the cover lines) and with Dpl 20.
 TEST(RasporedPresekaPloceTest, ZonesOfEveryKind)
 {
@@ -265,6 +402,44 @@ TEST(RasporedPresekaPloceTest, ExtentAndOutline)
     prazan.OdrediOpseg();
     EXPECT_DOUBLE_EQ(prazan.DajMinX(), 0);
     EXPECT_DOUBLE_EQ(prazan.DajMaxX(), 0);
+}
+
+// With the partial section the extent comes from the partial geometry: the bars across keep their
+// first two and last two points, a bar along without partial pieces gives nothing.
+TEST(RasporedPresekaPloceTest, PartialSectionSetsTheExtent)
+{
+    Rec const popreko = Popreko(1.2, 1, 0);
+    Rec const duga = PoDuzini(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 1.0, 1);
+    Rec kratka;
+    kratka.PostaviPoDuzini(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}),
+                           Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(1, 0, 0), 0, 0, 0.01);
+    kratka.SetPrecnik(1.0);
+    struct SSlucaj
+    {
+        const char* ime;
+        std::vector<Rec> podaci;
+        double ceo[2], delimicni[2];
+    } const slucajevi[] = {
+        {"across", {popreko}, {29.4, 510.6}, {29.4, 510.6}},
+        {"across and a bar without pieces", {popreko, duga}, {0, 600}, {29.4, 510.6}},
+        {"a short bar is its own piece", {kratka}, {0, 100}, {0, 100}},
+        {"nothing partial", {duga}, {0, 600}, {0, 0}},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CRasporedPresekaPloce l;
+        for (Rec const& r : s.podaci)
+            l.Podaci().Add(r);
+        for (int parcijalni : {0, 1})
+        {
+            l.PostaviParcijalni(parcijalni, 0.01);
+            l.OdrediOpseg();
+            double const* o = parcijalni ? s.delimicni : s.ceo;
+            EXPECT_NEAR(l.DajMinX(), o[0], 1e-9) << parcijalni;
+            EXPECT_NEAR(l.DajMaxX(), o[1], 1e-9) << parcijalni;
+        }
+    }
 }
 
 TEST(RasporedPresekaPloceTest, SideCoversChangeOnlyTheOutline)
