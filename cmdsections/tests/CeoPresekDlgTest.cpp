@@ -135,6 +135,8 @@ TEST_F(CeoPresekDlgTest, TheCurrentPositionIsPreselectedWhereEachGridListsIt)
     const CId* const po = pozicije;
     for (const auto& s : slucajevi)
     {
+        // The arrangement the previous case remembered would choose its own stirrup.
+        Dlg::PonistiZapamceno();
         TekucaPozicija(pozicije[s.tekuca]);
         Pokreni(
             [&](Dlg& d)

@@ -121,6 +121,7 @@ Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb
 
 AcDbObjectId AcDbDatabase::dimstyle() const
 {
+    if (!m_dimstyle.isNull() && !m_dimstyle.isErased()) return m_dimstyle;
     if (const AcDbSymbolTableRecord* standard = record(kDimStyleTable, L"Standard"))
         return standard->objectId();
     auto* table = static_cast<AcDbSymbolTable*>(m_tables[kDimStyleTable].object());
@@ -309,6 +310,15 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId style)
+{
+    if (!dynamic_cast<AcDbDimStyleTableRecord*>(style.object()) || style.database() != this ||
+        style.isErased())
+        return Acad::eInvalidInput;
+    m_dimstyle = style;
+    return Acad::eOk;
+}
+
 const wchar_t* AcDbDatabase::clayerName() const
 {
     auto* layer = static_cast<AcDbLayerTableRecord*>(m_clayer.object());
@@ -334,6 +344,7 @@ void AcDbDatabase::swapContent(AcDbDatabase& other)
     std::swap(m_tables, other.m_tables);
     std::swap(m_namedObjects, other.m_namedObjects);
     std::swap(m_clayer, other.m_clayer);
+    std::swap(m_dimstyle, other.m_dimstyle);
     std::swap(m_keptSections, other.m_keptSections);
     for (AcDbDatabase* db : {this, &other})
         for (auto& [handle, stub] : db->m_stubs)

@@ -78,9 +78,11 @@ public:
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
 
     AcDbObjectId clayer() const { return m_clayer; }
-    // The dimension style of new dimensions: "Standard", else the first of the table; null when
-    // the drawing has none.
+    // The dimension style of new dimensions: the one set, else "Standard", else the first of the
+    // table; null when the drawing has none.
     AcDbObjectId dimstyle() const;
+    // eInvalidInput, nothing changed, for an id that is no live dimension style of this drawing.
+    Acad::ErrorStatus setDimstyle(AcDbObjectId style);
     Acad::ErrorStatus setClayer(AcDbObjectId layer);
     const wchar_t* clayerName() const;
     bool isLayerLocked(const wchar_t* layer) const;
@@ -185,6 +187,7 @@ private:
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedObjects;
     AcDbObjectId m_clayer;
+    AcDbObjectId m_dimstyle;
     // Sections of a drawing file that the host does not read, each kept whole as it was read.
     std::vector<AcDbDxfFiler::CKeptGroups> m_keptSections;
     std::vector<SUndoEntry> m_journal;
