@@ -2,8 +2,14 @@
 // formwork with their preselection, and the statics it starts from.
 #include "cmdsections/CeoPresekDlg.h"
 #include "CeoPresekFixture.h"
+#include "cmdsections/kernel/KljucMesta.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Propis.h"
+#include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "host/HostAppServices.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
@@ -11,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -51,6 +58,8 @@ protected:
         ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(100, 0, 0), 10, 5, CVektor::zVektor));
         m_spirala = Pozicija(L"B500B", L"8", &spirala);
         m_uzengija = Uzengija(Pravougaonik());
+        U(m_uzengija, 0, new CSipka);
+        U(m_uzengija, 0, new CSipka);
         m_van = Pozicija(L"B500B", L"10",
                          std::make_unique<CGeometrijaSipke>(
                              Poli({CTacka(0, 0, 0), CTacka(50, 0, 0), CTacka(50, 50, 0), CTacka(50, 50, 40)}))
@@ -70,7 +79,7 @@ protected:
             [&](Dlg& d)
             {
                 koraci(d);
-                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+                if (::IsWindow(d.m_hWnd) && !d.IsEnded()) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
             });
         Dlg dlg;
         const int kraj = (int)dlg.Prikazi();
@@ -85,6 +94,47 @@ protected:
         mgr.closeobj(d);
     }
     static bool Cekiran(Dlg& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+    // The user's choice of a grid row, reported as the grid reports it.
+    static void Red(Dlg& d, bool uzengije, int red)
+    {
+        (uzengije ? d.MrezaUzengija() : d.MrezaSipki()).Grid().SetFocusCell(red, 1);
+        uit::Pump();
+    }
+    // A bar of the position in the first corner of the preview's arrangement.
+    static void Dodeli(Dlg& d, const CId& pozicija)
+    {
+        CRasporedSipkiPreseka r = d.m_pregled.DajRaspored();
+        r.m_Dodela.Postavi(KljucMesta::Ugao(0), pozicija, 2.0, 0);
+        d.m_pregled.PostaviRaspored(r);
+    }
+    static CId Dodeljena(const CRasporedSipkiPreseka& r)
+    {
+        CId id;
+        double fi = 0;
+        int uzengija = 0;
+        r.m_Dodela.Daj(KljucMesta::Ugao(0), id, fi, uzengija);
+        return id;
+    }
+    CId NovaOplata(const wchar_t* naziv)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(naziv);
+        o->SetRedniBroj(2);
+        const CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        return id;
+    }
+    static CId TekucaOplata()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        return id;
+    }
+    static bool Obrisana(const CId& id) { return id.GetObjectId().isErased(); }
 
     CId m_spirala, m_uzengija, m_van;
     TVozac<Dlg> m_vozac{false};
@@ -187,6 +237,371 @@ TEST_F(CeoPresekDlgTest, TheCombosAndFieldsStartFromTheStatics)
             });
         EXPECT_EQ(s.crtaSe, Dlg::gm_bKote);
     }
+}
+
+// Row 1 is the straight bar, row 2 the stirrup; only the stirrup matches a template.
+TEST_F(CeoPresekDlgTest, ChoosingAStirrupRowRecomputesTheArrangement)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            // The straight bar is built without a template.
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            EXPECT_EQ(-1, d.m_pregled.DajRaspored().m_nTip);
+            EXPECT_LT(0, d.m_pregled.DajRaspored().m_aLinije.GetSize());
+            EXPECT_FALSE(Vidljiv(d, Dlg::kPromenaOse));
+            struct
+            {
+                int red;
+                CId uzengija;
+                int tip;
+            } const koraci[] = {{2, m_uzengija, 0}, {1, m_pozicija, -1}, {2, m_uzengija, 0}};
+            for (const auto& k : koraci)
+            {
+                Red(d, true, k.red);
+                EXPECT_EQ(k.uzengija, d.DajUzengiju()) << k.red;
+                EXPECT_EQ(k.red, d.MrezaUzengija().IstaknutiRed());
+                const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+                EXPECT_EQ(k.tip, r.m_nTip) << k.red;
+                ASSERT_EQ(1, r.m_aPozicije.GetSize());
+                EXPECT_EQ(k.uzengija, r.m_aPozicije[0]);
+                EXPECT_EQ(k.tip == 0, Vidljiv(d, Dlg::kPromenaOse)) << k.red;
+                EXPECT_FALSE(Cekiran(d, Dlg::kPromenaOse));
+                EXPECT_EQ(-1, d.m_pregled.DajIzabranuLiniju());
+                EXPECT_FALSE(Omogucen(d, Dlg::kBrojSipki));
+            }
+            // The highlighted row again recomputes nothing: the swapped corners stay swapped.
+            Klik(d, Dlg::kPromenaOse);
+            Red(d, true, 1);
+            Red(d, true, 2);
+            Klik(d, Dlg::kPromenaOse);
+            d.MrezaUzengija().Grid().SetFocusCell(2, 2);
+            uit::Pump();
+            EXPECT_TRUE(Cekiran(d, Dlg::kPromenaOse));
+        });
+}
+
+TEST_F(CeoPresekDlgTest, ACircularStirrupChoosesItsOnlyLeg)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId kruzna = Pozicija(L"B500B", L"8", &krug);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ((std::vector<int>{1, 3, 5}), Brojevi(d.MrezaUzengija().Redovi()));
+            Red(d, true, 3);
+            EXPECT_EQ(kruzna, d.DajUzengiju());
+            EXPECT_TRUE(d.m_pregled.DajRaspored().m_bKruzna);
+            EXPECT_EQ(0, d.m_pregled.DajIzabranuLiniju());
+            EXPECT_TRUE(Omogucen(d, Dlg::kBrojSipki));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kPromenaOse));
+        });
+}
+
+// Yes drops the assignments and takes the new row; No keeps the old row and its bars. The box
+// comes once the grid's report has returned.
+TEST_F(CeoPresekDlgTest, TheWarningAsksBeforeAssignedBarsAreDropped)
+{
+    for (int odgovor : {2, 1})
+    {
+        SCOPED_TRACE(odgovor);
+        Dlg::PonistiZapamceno();
+        m_vozac.m_poruke.clear();
+        m_vozac.m_odgovori = {odgovor};
+        Pokreni(
+            [&](Dlg& d)
+            {
+                Red(d, true, 2);
+                Dodeli(d, m_pozicija);
+                d.MrezaUzengija().Grid().SetFocusCell(1, 1);
+                EXPECT_TRUE(m_vozac.m_poruke.empty());
+                uit::Pump();
+                ASSERT_EQ(1u, m_vozac.m_poruke.size());
+                EXPECT_EQ(L"Poprecni presek sadrzi armaturu.\n\nZelite li da nastavite?",
+                          m_vozac.m_poruke[0].first);
+                EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
+                const bool da = odgovor == 1;
+                EXPECT_EQ(da ? m_pozicija : m_uzengija, d.DajUzengiju());
+                EXPECT_EQ(da ? 1 : 2, d.MrezaUzengija().IstaknutiRed());
+                EXPECT_EQ(da ? 0 : 1, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+                EXPECT_EQ(da ? 1 : 2, d.MrezaUzengija().Grid().GetFocusCell().row);
+            });
+    }
+}
+
+TEST_F(CeoPresekDlgTest, TheFormworkComboAndTheTypicalStirrupAskTheSameWarning)
+{
+    const CId prazna = NovaOplata(L"Prazna");
+    int pozvana = 0;
+    m_vozac.m_odgovori = {2, 2};
+    Pokreni(
+        [&](Dlg& d)
+        {
+            d.PostaviTipskuSipku([&](CId&, CId&, CTransform&, int) { return ++pozvana, false; });
+            Red(d, true, 2);
+            Dodeli(d, m_pozicija);
+            Izaberi(d, Dlg::kOplata, 1);
+            EXPECT_EQ(0, (int)::SendMessageW(Item(d, Dlg::kOplata), CB_GETCURSEL, 0, 0));
+            EXPECT_EQ(m_oplata, d.DajOplatu());
+            EXPECT_EQ(m_uzengija, d.DajUzengiju());
+            Klik(d, Dlg::kTipska);
+            EXPECT_EQ(1, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+        });
+    EXPECT_EQ(0, pozvana);
+    EXPECT_EQ(2u, m_vozac.m_poruke.size());
+    EXPECT_EQ(m_oplata, TekucaOplata());
+    (void)prazna;
+}
+
+// A formwork without stirrup candidates leaves the preview empty and the outline off.
+TEST_F(CeoPresekDlgTest, ChangingTheFormworkRefillsBothGridsAndMakesItCurrent)
+{
+    const CId prazna = NovaOplata(L"Prazna");
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            Izaberi(d, Dlg::kOplata, 1);
+            EXPECT_EQ(prazna, d.DajOplatu());
+            EXPECT_EQ(prazna, TekucaOplata());
+            EXPECT_TRUE(d.MrezaUzengija().Redovi().empty());
+            EXPECT_TRUE(d.MrezaSipki().Redovi().empty());
+            EXPECT_EQ(1, d.MrezaUzengija().Grid().GetRowCount());
+            EXPECT_TRUE(d.DajUzengiju().IsNull());
+            EXPECT_FALSE(d.ImaUzengiju());
+            EXPECT_EQ(0, d.m_pregled.DajOplatu().GetSize());
+            for (int id : {Dlg::kCrtaSe, Dlg::kKote})
+            {
+                EXPECT_FALSE(Cekiran(d, id)) << id;
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            }
+            EXPECT_FALSE(Omogucen(d, Dlg::kRastojanje));
+            EXPECT_FALSE(Omogucen(d, Dlg::kPloca));
+            Izaberi(d, Dlg::kOplata, 0);
+            EXPECT_EQ(m_oplata, TekucaOplata());
+            EXPECT_EQ((std::vector<int>{1, 3}), Brojevi(d.MrezaUzengija().Redovi()));
+            EXPECT_TRUE(d.ImaUzengiju());
+            EXPECT_TRUE(Omogucen(d, Dlg::kCrtaSe));
+        });
+    EXPECT_EQ(0, Dlg::gm_bCrtaSe);
+}
+
+// OK keeps the stirrup and its bars for the next run in the same drawing; an erased stirrup
+// or another drawing starts empty on the current formwork.
+TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInItsDrawing)
+{
+    auto prvi = [&](Dlg& d)
+    {
+        Red(d, true, 2);
+        Dodeli(d, m_pozicija);
+        Klik(d, IDOK);
+    };
+    auto isti = [&](Dlg& d)
+    {
+        EXPECT_EQ(m_uzengija, d.DajUzengiju());
+        EXPECT_EQ(2, d.MrezaUzengija().IstaknutiRed());
+        EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
+        EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored()));
+        Klik(d, IDOK);
+    };
+    EXPECT_EQ(IDOK, Pokreni(prvi));
+    EXPECT_EQ(IDOK, Pokreni(isti));
+    // Cancel remembers too.
+    Pokreni([&](Dlg& d) { EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored())); });
+    EXPECT_EQ(IDOK, Pokreni(isti));
+
+    CBiracOplateIPozicije::ObrisiPozicije({m_uzengija});
+    ASSERT_TRUE(Obrisana(m_uzengija));
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            EXPECT_EQ(m_oplata, d.DajOplatu());
+            EXPECT_EQ(0, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+        });
+}
+
+// Another drawing made the working one, the remembered one left open or closed: the dialog
+// starts empty without touching the remembered ids.
+TEST_F(CeoPresekDlgTest, AnArrangementOfAnotherDrawingIsNeverOpened)
+{
+    for (bool zatvoren : {false, true})
+    {
+        SCOPED_TRACE(zatvoren);
+        EXPECT_EQ(IDOK, Pokreni(
+                            [&](Dlg& d)
+                            {
+                                Red(d, true, 2);
+                                Dodeli(d, m_pozicija);
+                                Klik(d, IDOK);
+                            }));
+        ASSERT_EQ(1, Dlg::ZapamcenRaspored().m_aPozicije.GetSize());
+        std::unique_ptr<AcDbDatabase> drugi = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(drugi.get());
+        ASSERT_TRUE(CDokument::InitDocument(drugi.get()));
+        // Closing the first drawing leaves the second working.
+        if (zatvoren) m_db = std::move(drugi);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_TRUE(d.DajUzengiju().IsNull());
+                EXPECT_EQ(TekucaOplata(), d.DajOplatu());
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_aPozicije.GetSize());
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+            });
+        EXPECT_EQ(0, Dlg::ZapamcenRaspored().m_aPozicije.GetSize());
+        // Back in the first drawing for the closed case.
+        if (!zatvoren) acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    }
+}
+
+// Each placed typical stirrup replaces the one before and is chosen with its placement tried
+// first; Cancel takes the last one out of the drawing, OK keeps it.
+TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
+{
+    CTransform okret;
+    // Unlike any candidate of the position itself.
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi);
+    okret.Transliraj(CVektor(10, 20, 0));
+    for (int kraj : {IDCANCEL, IDOK})
+    {
+        SCOPED_TRACE(kraj);
+        Dlg::PonistiZapamceno();
+        std::vector<CId> predlozene, napravljene;
+        std::vector<int> opcije;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                d.PostaviTipskuSipku(
+                    [&](CId& oplata, CId& pozicija, CTransform& polozaj, int opcija)
+                    {
+                        EXPECT_EQ(m_oplata, oplata);
+                        predlozene.push_back(pozicija);
+                        opcije.push_back(opcija);
+                        pozicija = Uzengija(Pravougaonik());
+                        // A bar of its own offers a matching candidate too.
+                        U(pozicija, 0, new CSipka);
+                        polozaj = okret;
+                        napravljene.push_back(pozicija);
+                        return true;
+                    });
+                Klik(d, Dlg::kTipska);
+                Klik(d, Dlg::kTipska);
+                ASSERT_EQ(2u, napravljene.size());
+                EXPECT_TRUE(Obrisana(napravljene[0]));
+                EXPECT_FALSE(Obrisana(napravljene[1]));
+                EXPECT_EQ(napravljene[1], d.DajUzengiju());
+                EXPECT_EQ(napravljene[1], d.MrezaUzengija().IzabranaPozicija());
+                ASSERT_EQ(1, d.TipskeUzengije().GetSize());
+                EXPECT_EQ(napravljene[1], d.TipskeUzengije()[0]);
+                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(okret, m_tol));
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
+                // Nothing placed: nothing changes.
+                d.PostaviTipskuSipku([](CId&, CId&, CTransform&, int) { return false; });
+                Klik(d, Dlg::kTipska);
+                EXPECT_EQ(napravljene[1], d.DajUzengiju());
+                if (kraj == IDOK) Klik(d, IDOK);
+            });
+        EXPECT_EQ((std::vector<CId>{CId(), napravljene[0]}), predlozene);
+        EXPECT_EQ((std::vector<int>{1, 1}), opcije);
+        EXPECT_EQ(kraj == IDCANCEL, Obrisana(napravljene[1]));
+    }
+}
+
+TEST_F(CeoPresekDlgTest, OkTakesAScaleFromOneHundredthToTenThousand)
+{
+    struct
+    {
+        const wchar_t* razmera;
+        bool zatvara;
+    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.razmera);
+        bool otvoren = false;
+        AcDbObjectId stil;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                ::SetWindowTextW(Item(d, Dlg::kRazmera), s.razmera);
+                ::SendMessageW(Item(d, Dlg::kRazmera), CB_SETCURSEL, (WPARAM)-1, 0);
+                ::SetWindowTextW(Item(d, Dlg::kRazmera), s.razmera);
+                Klik(d, IDOK);
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                stil = d.DajStilDimenzija();
+            });
+        EXPECT_EQ(!s.zatvara, otvoren);
+        // The host style chosen in its combo, the drawing's own at the start.
+        EXPECT_EQ(s.zatvara, !stil.isNull());
+        if (s.zatvara)
+        {
+            EXPECT_EQ(m_db->dimstyle(), stil);
+            EXPECT_DOUBLE_EQ(std::stod(s.razmera), Dlg::gm_dRazmera);
+        }
+    }
+}
+
+// A leg chosen in the preview fills "n =", "Redovi =" and "e ="; a second row gets 4.5 cm.
+TEST_F(CeoPresekDlgTest, TheLegFieldsFollowTheChosenLeg)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            const CLinijaArm& a = d.m_pregled.DajRaspored().m_aLinije[0];
+            ASSERT_EQ(1, a.GetRedova());
+            EXPECT_EQ(a.GetSipkiURedu(), std::stoi(Tekst(d, Dlg::kBrojSipki)));
+            EXPECT_EQ(L"1", Tekst(d, Dlg::kRedovi));
+            EXPECT_TRUE(Omogucen(d, Dlg::kBrojSipki));
+            EXPECT_EQ(a.RedoviIzmenljivi(), Omogucen(d, Dlg::kRedovi));
+            EXPECT_FALSE(Omogucen(d, Dlg::kRazmakRedova));
+            Kucaj(d, Dlg::kRedovi, L"2", Dlg::kBrojSipki);
+            const CLinijaArm& b = d.m_pregled.DajRaspored().m_aLinije[0];
+            EXPECT_EQ(2, b.GetRedova());
+            EXPECT_NEAR(4.5, b.GetRazmakRedova(), 1e-9);
+            EXPECT_NEAR(4.5, std::stod(Tekst(d, Dlg::kRazmakRedova)), 1e-9);
+            EXPECT_EQ(L"cm", Tekst(d, Dlg::kJedinica));
+            EXPECT_TRUE(Omogucen(d, Dlg::kRazmakRedova));
+            Kucaj(d, Dlg::kRazmakRedova, L"6", Dlg::kBrojSipki);
+            EXPECT_NEAR(6, d.m_pregled.DajRaspored().m_aLinije[0].GetRazmakRedova(), 1e-9);
+            Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRedovi);
+            EXPECT_EQ(3, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            // Another display kind has no leg fields.
+            Izaberi(d, Dlg::kNacinPrikaza, 1);
+            for (int id : {Dlg::kBrojSipki, Dlg::kRedovi, Dlg::kRazmakRedova})
+            {
+                EXPECT_EQ(L"", Tekst(d, id)) << id;
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            }
+            EXPECT_EQ(1, Dlg::gm_nNacinPrikaza);
+        });
+}
+
+TEST_F(CeoPresekDlgTest, ThePositionTextNamesNumberStirrupMarkAndDiameter)
+{
+    m_nSledeciBroj = 12;
+    const CId dvanaest = Pozicija(L"B500B", L"10");
+    CString oznaka;
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        oznaka = d->GetPropis().GetCelikOznakaZaUzengijuUKotiStr();
+        mgr.closeobj(d);
+    }
+    const std::wstring uzengija = std::wstring(L"Pozicija (3)") + oznaka.GetString() + L"\u00D8 8";
+    Pokreni(
+        [&](Dlg& d)
+        {
+            d.PrikaziPoziciju(dvanaest);
+            EXPECT_EQ(L"Pozicija (12)\u00D8 10", Tekst(d, Dlg::kPozicija));
+            d.PrikaziPoziciju(m_uzengija);
+            EXPECT_EQ(uzengija, Tekst(d, Dlg::kPozicija));
+            d.PrikaziPoziciju(CId());
+            EXPECT_EQ(L"Pozicija", Tekst(d, Dlg::kPozicija));
+        });
 }
 
 } // namespace
