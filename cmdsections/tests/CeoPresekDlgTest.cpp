@@ -9,8 +9,10 @@
 #include "entitystore/Propis.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,12 @@ TEST_F(CeoPresekDlgTest, TheCombosAndFieldsStartFromTheStatics)
         EXPECT_EQ(s.crtaSe, Dlg::gm_bKote);
     }
 }
+
+// Reaches the preview's graphic context.
+struct Kontekst : CEditWithCmndGCceoPresek
+{
+    using CEditWithCmndGCceoPresek::GetGC;
+};
 
 // Row 1 is the straight bar, row 2 the stirrup; only the stirrup matches a template.
 TEST_F(CeoPresekDlgTest, ChoosingAStirrupRowRecomputesTheArrangement)
@@ -602,6 +610,126 @@ TEST_F(CeoPresekDlgTest, ThePositionTextNamesNumberStirrupMarkAndDiameter)
             d.PrikaziPoziciju(CId());
             EXPECT_EQ(L"Pozicija", Tekst(d, Dlg::kPozicija));
         });
+}
+
+// A segment chosen in the preview shows the cover plus its extra cover in "a seg ="; a typed
+// value stores the difference, or goes back when the outline refuses it; differing extra covers
+// leave "a =" empty. "Crta se" switches the dimensions, the cover and the slab.
+TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d& oplata = d.m_pregled.DajOplatuBezPloce()[0];
+            const int n = oplata.BrojSegmenata();
+            ASSERT_LE(4, n);
+            // A click on the middle of the first segment chooses it.
+            CTacka sredina = oplata.GetCvor(0);
+            sredina = CTacka((sredina.GetX() + oplata.GetCvor(1).GetX()) / 2,
+                             (sredina.GetY() + oplata.GetCvor(1).GetY()) / 2, 0);
+            sredina.Transformisi(d.m_pregled.DajTransformaciju());
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+            const CPoint q = (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+            uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+            ASSERT_EQ(0, d.m_pregled.DajSegment());
+            EXPECT_TRUE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            struct
+            {
+                const wchar_t* seg; // typed into "a seg ="
+                double prvi;        // the segment's extra cover afterwards
+                const wchar_t* a;   // "a =" afterwards
+            } const slucajevi[] = {
+                // The outline refuses a longer first segment between its rounded corners: the
+                // value goes back.
+                {L"3", 0, L"2"},
+                {L"1", -1, L""},
+            };
+            for (const auto& s : slucajevi)
+            {
+                SCOPED_TRACE(s.seg);
+                Kucaj(d, Dlg::kRastojanjeSegmenta, s.seg, Dlg::kRazmera);
+                const std::wstring t = Tekst(d, Dlg::kRastojanje);
+                EXPECT_EQ(std::wstring(s.a), t.empty() ? t : std::to_wstring(std::stoi(t)));
+                EXPECT_DOUBLE_EQ(2, Dlg::gm_dRastojanje);
+                EXPECT_DOUBLE_EQ(s.prvi, d.m_pregled.DajOfsetSegmenta(0, 0));
+                EXPECT_DOUBLE_EQ(2 + s.prvi, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            }
+            // Left empty while the extra covers differ, "a =" stays empty.
+            Kucaj(d, Dlg::kRastojanje, L"", Dlg::kRazmera);
+            EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bKote);
+            EXPECT_FALSE(Cekiran(d, Dlg::kKote));
+            for (int id : {Dlg::kKote, Dlg::kRastojanje, Dlg::kStilDimenzija, Dlg::kPloca})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_EQ(0, d.m_pregled.DajOplatu().GetSize());
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
+            for (int id : {Dlg::kKote, Dlg::kRastojanje, Dlg::kPloca})
+                EXPECT_TRUE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Omogucen(d, Dlg::kStilDimenzija));
+            EXPECT_EQ(1, d.m_pregled.DajOplatu().GetSize());
+            // The extra covers reset, "a =" shows the cover again.
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            Klik(d, Dlg::kKote);
+            EXPECT_TRUE(Omogucen(d, Dlg::kStilDimenzija));
+            // The slab takes the first side and extent when none was chosen.
+            EXPECT_FALSE(Omogucen(d, Dlg::kDpl));
+            Klik(d, Dlg::kPloca);
+            EXPECT_EQ(1, Dlg::gm_bPloca);
+            EXPECT_EQ(0, Dlg::gm_nStranaPloce);
+            EXPECT_EQ(0, Dlg::gm_nObimPloce);
+            EXPECT_TRUE(Cekiran(d, Dlg::kGore));
+            EXPECT_TRUE(Cekiran(d, Dlg::kLevoIDesno));
+            EXPECT_TRUE(Omogucen(d, Dlg::kDpl));
+        });
+}
+
+// A creating transformation that keeps z turns the view, without its scale; another leaves it.
+TEST_F(CeoPresekDlgTest, TheViewFollowsACreatingTransformationThatKeepsZ)
+{
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, 0.5);
+    CTransform uvecan = okret;
+    uvecan.Skaliraj(CTacka(0, 0, 0), 2);
+    CTransform nagnut;
+    nagnut.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), 0.5);
+    struct
+    {
+        const CTransform* stvoriteljska;
+        bool menja;
+    } const slucajevi[] = {{&uvecan, true}, {&nagnut, false}};
+    for (const auto& s : slucajevi)
+    {
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_uzengija));
+            ASSERT_TRUE(p);
+            p->SetStvoriteljskuTr(*s.stvoriteljska);
+            mgr.closeobj(p);
+        }
+        Dlg::PonistiZapamceno();
+        Pokreni(
+            [&](Dlg& d)
+            {
+                const CTransform pre = d.m_pregled.DajTransformaciju();
+                Red(d, true, 2);
+                CTransform ocekivana = pre;
+                if (s.menja)
+                {
+                    ocekivana.SetJed();
+                    d.m_pregled.DajRaspored().m_aUzengije[0].GetTransformacijuUkanonskiPolozaj(
+                        ocekivana, m_tol, nullptr);
+                    ocekivana.DodajTransform(okret);
+                }
+                EXPECT_TRUE(d.m_pregled.DajTransformaciju().IsEqual(ocekivana, m_tol)) << s.menja;
+            });
+    }
 }
 
 } // namespace
