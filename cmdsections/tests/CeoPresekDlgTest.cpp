@@ -732,5 +732,76 @@ TEST_F(CeoPresekDlgTest, TheViewFollowsACreatingTransformationThatKeepsZ)
     }
 }
 
+// A bar row becomes the arrangement's current position; "Reset" empties the legs again.
+TEST_F(CeoPresekDlgTest, TheBarRowIsTheCurrentPositionAndResetClearsTheLegs)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            EXPECT_EQ(m_pozicija, d.m_pregled.DajRaspored().m_idGlavna);
+            const std::vector<int> redovi = {4, 2, 1};
+            const std::vector<CId> pozicije = {m_van, m_spirala, m_pozicija};
+            for (size_t i = 0; i < redovi.size(); ++i)
+            {
+                Red(d, false, redovi[i]);
+                EXPECT_EQ(pozicije[i], d.DajSipku());
+                EXPECT_EQ(redovi[i], d.MrezaSipki().IstaknutiRed());
+                EXPECT_EQ(pozicije[i], d.m_pregled.DajRaspored().m_idGlavna);
+                // The stirrup stays.
+                EXPECT_EQ(m_uzengija, d.DajUzengiju());
+            }
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRazmera);
+            ASSERT_EQ(3, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            Klik(d, Dlg::kReset);
+            EXPECT_EQ(0, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            EXPECT_EQ(L"0", Tekst(d, Dlg::kBrojSipki));
+        });
+}
+
+// OK makes the host style chosen in 1033 the drawing's current one; without one it stays open.
+TEST_F(CeoPresekDlgTest, OkTakesTheHostDimensionStyleOfItsCombo)
+{
+    AcDbDimStyleTable* stilovi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db->getDimStyleTable(stilovi, AcDb::kForWrite));
+    auto* zapis = new AcDbDimStyleTableRecord;
+    zapis->setName(L"Presek");
+    AcDbObjectId presek;
+    ASSERT_EQ(Acad::eOk, stilovi->add(presek, zapis));
+    zapis->close();
+    stilovi->close();
+    const AcDbObjectId pocetni = m_db->dimstyle();
+    ASSERT_NE(presek, pocetni);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const HWND kombo = Item(d, Dlg::kStilDimenzija);
+            ASSERT_EQ(2, (int)::SendMessageW(kombo, CB_GETCOUNT, 0, 0));
+            const int izabran = (int)::SendMessageW(kombo, CB_GETCURSEL, 0, 0);
+            ASSERT_LE(0, izabran);
+            EXPECT_NE(L"Presek", Linija(kombo, izabran));
+            ::SendMessageW(kombo, CB_SETCURSEL, (WPARAM)-1, 0);
+            Klik(d, IDOK);
+            EXPECT_FALSE(d.IsEnded());
+            const int drugi = (int)::SendMessageW(kombo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"Presek");
+            Izaberi(d, Dlg::kStilDimenzija, drugi);
+            Klik(d, IDOK);
+            EXPECT_TRUE(d.IsEnded());
+            EXPECT_EQ(presek, d.DajStilDimenzija());
+        });
+    EXPECT_EQ(presek, m_db->dimstyle());
+    // An erased style gives the drawing's default back; a foreign id is refused.
+    AcDbDatabase drugi;
+    EXPECT_EQ(Acad::eInvalidInput, m_db->setDimstyle(drugi.dimstyle()));
+    EXPECT_EQ(presek, m_db->dimstyle());
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, presek, AcDb::kForWrite));
+    o->erase();
+    o->close();
+    EXPECT_EQ(pocetni, m_db->dimstyle());
+}
+
 } // namespace
 } // namespace CeoPresekDlgTests
