@@ -859,12 +859,21 @@ BOOL CCeoPresekDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
-    CRasporedSipkiPreseka r = m_pregled.DajRaspored();
     switch (id)
     {
-    case kCrtaSe:
-        CrtaSe();
+    case kReset:
+    case kPromenaOse:
+    {
+        CRasporedSipkiPreseka r = m_pregled.DajRaspored();
+        if (id == kReset)
+            r.PonistiRaspored();
+        else
+            r.ZameniVlasnistvoUglova();
+        m_pregled.PostaviRaspored(r);
+        OsveziLinije();
+        m_pregled.RequestRedraw();
         return TRUE;
+    }
     case kKote:
         gm_bKote = !gm_bKote;
         Cekiraj(kKote, gm_bKote);
@@ -877,15 +886,8 @@ BOOL CCeoPresekDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kGrupisi:
         gm_bGrupisi = IsDlgButtonChecked(kGrupisi) == BST_CHECKED;
         return TRUE;
-    case kReset:
-    case kPromenaOse:
-        if (id == kReset)
-            r.PonistiRaspored();
-        else
-            r.ZameniVlasnistvoUglova();
-        m_pregled.PostaviRaspored(r);
-        OsveziLinije();
-        m_pregled.RequestRedraw();
+    case kCrtaSe:
+        CrtaSe();
         return TRUE;
     case kProracun:
         if (!m_idSipka.IsNull())
