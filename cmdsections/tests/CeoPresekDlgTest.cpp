@@ -4,6 +4,7 @@
 #include "CeoPresekFixture.h"
 #include "cmdsections/kernel/KljucMesta.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/dialogs/DlgPozicijeOplata.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Propis.h"
@@ -801,6 +802,44 @@ TEST_F(CeoPresekDlgTest, OkTakesTheHostDimensionStyleOfItsCombo)
     o->erase();
     o->close();
     EXPECT_EQ(pocetni, m_db->dimstyle());
+}
+
+// Button 22012 opens the formwork list; the formwork it leaves current is chosen and listed.
+TEST_F(CeoPresekDlgTest, TheFormworkListButtonTakesTheCurrentFormworkAfterwards)
+{
+    uit::Driver vozac;
+    CId prazna;
+    vozac.ExpectDialog(Dlg::IDD,
+                       [&](CDialog& dialog)
+                       {
+                           auto& d = static_cast<Dlg&>(dialog);
+                           Red(d, true, 2);
+                           Klik(d, Dlg::kListaOplata);
+                           EXPECT_EQ(prazna, d.DajOplatu());
+                           const HWND kombo = Item(d, Dlg::kOplata);
+                           EXPECT_EQ(2, (int)::SendMessageW(kombo, CB_GETCOUNT, 0, 0));
+                           EXPECT_EQ(1, (int)::SendMessageW(kombo, CB_GETCURSEL, 0, 0));
+                           EXPECT_TRUE(d.MrezaUzengija().Redovi().empty());
+                           EXPECT_FALSE(d.ImaUzengiju());
+                           EXPECT_FALSE(Omogucen(d, Dlg::kCrtaSe));
+                           Klik(d, IDCANCEL);
+                       });
+    vozac.ExpectDialog(CDlgPozicijeOplata::IDD,
+                       [&](CDialog& lista)
+                       {
+                           // As if the user had added a formwork and made it current there.
+                           prazna = NovaOplata(L"Prazna");
+                           CBaseManager mgr;
+                           CDokument* d = CDokument::getW(mgr);
+                           d->SetTekucaOplata(prazna);
+                           mgr.closeobj(d);
+                           lista.EndDialog(IDCANCEL);
+                       });
+    Dlg dlg;
+    EXPECT_EQ(IDCANCEL, (int)dlg.Prikazi());
+    EXPECT_EQ(0u, vozac.Pending());
+    EXPECT_TRUE(vozac.Failures().empty());
+    EXPECT_EQ(prazna, TekucaOplata());
 }
 
 } // namespace
