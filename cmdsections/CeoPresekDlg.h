@@ -8,8 +8,12 @@
 #include "cmdsections/IDijalogCeoPresek.h"
 #include "cmdsections/MrezaPozicijaCeogPreseka.h"
 #include "classlib/CArray.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "coresvc/OCArray.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include <cstdint>
+#include <vector>
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
@@ -58,6 +62,8 @@ public:
         kMrezaUzengija = 10001,
         kMrezaSipki = 10002,
         kDef = 24011,
+        // Posted with the chosen stirrup grid row while bars are assigned.
+        kPorukaUpozorenja = 1224,
     };
 
     explicit CCeoPresekDlg(CWnd* parent = nullptr);
@@ -70,15 +76,18 @@ public:
     // The statics back to their values at loading.
     static void PonistiZapamceno();
 
+    // Replaces the typical-bar placement (tests).
+    void PostaviTipskuSipku(CBiracOplateIPozicije::FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
+
     // IDijalogCeoPresek
-    void IzabranaLinija() override {}
+    void IzabranaLinija() override;
     CId DajOplatu() override { return m_idOplata; }
-    void IzabranSegmentOplate(bool) override {}
+    void IzabranSegmentOplate(bool fokus) override;
     bool PlocaUkljucena() override { return gm_bPloca != 0; }
     void PrikaziPoziciju(CId const& pozicija) override;
 
     // AExtGridCtrlNotificationHandler
-    void GridFocusChanged(int, int, int) override {}
+    void GridFocusChanged(int id, int red, int prethodni) override;
     bool GridEndEdit(int, int, int, CString) override { return false; }
     void GridRClick(int, int) override {}
 
@@ -86,6 +95,13 @@ public:
     CId DajSipku() const { return m_idSipka; }
     const CMrezaPozicijaCeogPreseka& MrezaUzengija() const { return m_mrezaUzengija; }
     const CMrezaPozicijaCeogPreseka& MrezaSipki() const { return m_mrezaSipki; }
+    CMrezaPozicijaCeogPreseka& MrezaUzengija() { return m_mrezaUzengija; }
+    CMrezaPozicijaCeogPreseka& MrezaSipki() { return m_mrezaSipki; }
+    const OCArray<CId>& TipskeUzengije() const { return m_tipskeUzengije; }
+    // The host dimension style of the outline dimensions chosen on OK.
+    AcDbObjectId DajStilDimenzija() const { return m_idStilDimenzija; }
+    // Whether the arrangement holds a stirrup polyline.
+    bool ImaUzengiju() const { return m_pregled.DajRaspored().m_aUzengije.GetSize() > 0; }
 
     static double gm_dRazmera;
     static int gm_bCrtaSe, gm_bKote;
@@ -102,9 +118,52 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnEditNKillFocus(int id) override;
 
 private:
     void Omoguci(int id, bool da);
+    void Cekiraj(int id, int da);
+    // The remembered arrangement, when its stirrups are still those of the working drawing.
+    bool Obnovi();
+    void PopuniOplate();
+    void PopuniMreze(const CId& uzengija);
+    // The arrangement of the chosen stirrup; with obnova the remembered one takes its geometry.
+    void Preracunaj(bool obnova);
+    // A matched or built arrangement into the preview, with its view.
+    void Primeni(CRasporedSipkiPreseka& raspored, bool obnova, const CTransform& stvoriteljska);
+    // No leg chosen afterwards.
+    void PredajRaspored(const CRasporedSipkiPreseka& raspored);
+    void PogledIzStvoriteljske(const CTransform& stvoriteljska);
+    // Box 24021, unchecked.
+    void PrikaziOsu(bool da);
+    // The arrangement, the view and the drawing they belong to, for the next run.
+    void Zapamti();
+    void UkloniTipske();
+    bool ImaDodela() const { return m_pregled.DajRaspored().m_Dodela.GetSize() > 0; }
+    // The warning about assigned bars; true goes on.
+    bool Upozorenje();
+    void IzabranRedUzengija(int red);
+    void IzabranRedSipki(int red);
+    void PromenjenaOplata();
+    void ListaOplata();
+    void TipskaSipka();
+    // The outline rebuilt from the statics; resetuj clears the per-segment covers.
+    int ObnoviOplatu(bool resetuj);
+    void PosleIzboraUzengije();
+    void OmoguciPlocu();
+    void OmoguciCrtaSe();
+    void CrtaSe();
+    void OsveziLinije();
+    void OsveziRastojanje();
+    void IzmenaLinije(int id);
+    void RastojanjeSegmenta();
+    void DebljinaPloce();
+    void PopuniStilKote(const CString& ime);
+    void PopuniStiloveDimenzija();
 
     CId m_idOplata;
     CArray<CId, const CId&> m_oplate;
@@ -113,9 +172,16 @@ private:
     OCArray<CId> m_tipskeUzengije;
     OCArray<CTransform> m_transformacijeTipskih;
     double m_dMetaraPoJedinici = 1;
+    CToler m_tol;
+    bool m_bVracaOplatu = false;
+    std::vector<AcDbObjectId> m_stiloviDimenzija;
+    AcDbObjectId m_idStilDimenzija;
+    CBiracOplateIPozicije::FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;
     CEditIntegerWithRange m_edBrojSipki, m_edRedovi;
     CEditDoubleWithRange m_edRazmakRedova, m_edRastojanje, m_edRastojanjeSegmenta, m_edDpl;
     CComboBox m_cbOplata, m_cbNacinPrikaza, m_cbTipKotiranja, m_cbRazmera, m_cbStilKote, m_cbStilDimenzija;
     CButtonST m_btnOK, m_btnCancel, m_btnStilovi, m_btnOplate;
     static HINSTANCE s_hModul;
+    // The serial of the drawing whose stirrups the remembered arrangement holds.
+    static uint64_t s_crtezZapamcenog;
 };

@@ -72,6 +72,11 @@ public:
     OCArray<CPoliLinija3d> const& DajOplatuBezPloce() const { return m_aOplataBezPloce; }
     OCArray<CPoliLinija3d> const& DajOplatu() const { return m_aOplata; }
     int DajIzabranuLiniju() const { return m_nIzabranaLinija; }
+    // -1, or a line outside the arrangement, chooses none.
+    void PostaviIzabranuLiniju(int linija)
+    {
+        m_nIzabranaLinija = linija >= 0 && linija < m_Raspored.m_aLinije.GetSize() ? linija : -1;
+    }
     int DajPoliSegmenta() const { return m_nPoliSegmenta; }
     int DajSegment() const { return m_nSegment; }
     CId DajPozicijuPodKursorom() const { return m_idPodKursorom; }

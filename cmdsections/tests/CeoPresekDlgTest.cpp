@@ -2,15 +2,25 @@
 // formwork with their preselection, and the statics it starts from.
 #include "cmdsections/CeoPresekDlg.h"
 #include "CeoPresekFixture.h"
+#include "cmdsections/kernel/KljucMesta.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/dialogs/DlgPozicijeOplata.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Propis.h"
+#include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "host/HostAppServices.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -51,6 +61,8 @@ protected:
         ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(100, 0, 0), 10, 5, CVektor::zVektor));
         m_spirala = Pozicija(L"B500B", L"8", &spirala);
         m_uzengija = Uzengija(Pravougaonik());
+        U(m_uzengija, 0, new CSipka);
+        U(m_uzengija, 0, new CSipka);
         m_van = Pozicija(L"B500B", L"10",
                          std::make_unique<CGeometrijaSipke>(
                              Poli({CTacka(0, 0, 0), CTacka(50, 0, 0), CTacka(50, 50, 0), CTacka(50, 50, 40)}))
@@ -70,7 +82,7 @@ protected:
             [&](Dlg& d)
             {
                 koraci(d);
-                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+                if (::IsWindow(d.m_hWnd) && !d.IsEnded()) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
             });
         Dlg dlg;
         const int kraj = (int)dlg.Prikazi();
@@ -85,6 +97,47 @@ protected:
         mgr.closeobj(d);
     }
     static bool Cekiran(Dlg& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+    // The user's choice of a grid row, reported as the grid reports it.
+    static void Red(Dlg& d, bool uzengije, int red)
+    {
+        (uzengije ? d.MrezaUzengija() : d.MrezaSipki()).Grid().SetFocusCell(red, 1);
+        uit::Pump();
+    }
+    // A bar of the position in the first corner of the preview's arrangement.
+    static void Dodeli(Dlg& d, const CId& pozicija)
+    {
+        CRasporedSipkiPreseka r = d.m_pregled.DajRaspored();
+        r.m_Dodela.Postavi(KljucMesta::Ugao(0), pozicija, 2.0, 0);
+        d.m_pregled.PostaviRaspored(r);
+    }
+    static CId Dodeljena(const CRasporedSipkiPreseka& r)
+    {
+        CId id;
+        double fi = 0;
+        int uzengija = 0;
+        r.m_Dodela.Daj(KljucMesta::Ugao(0), id, fi, uzengija);
+        return id;
+    }
+    CId NovaOplata(const wchar_t* naziv)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(naziv);
+        o->SetRedniBroj(2);
+        const CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        return id;
+    }
+    static CId TekucaOplata()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        return id;
+    }
+    static bool Obrisana(const CId& id) { return id.GetObjectId().isErased(); }
 
     CId m_spirala, m_uzengija, m_van;
     TVozac<Dlg> m_vozac{false};
@@ -135,6 +188,8 @@ TEST_F(CeoPresekDlgTest, TheCurrentPositionIsPreselectedWhereEachGridListsIt)
     const CId* const po = pozicije;
     for (const auto& s : slucajevi)
     {
+        // The arrangement the previous case remembered would choose its own stirrup.
+        Dlg::PonistiZapamceno();
         TekucaPozicija(pozicije[s.tekuca]);
         Pokreni(
             [&](Dlg& d)
@@ -185,6 +240,606 @@ TEST_F(CeoPresekDlgTest, TheCombosAndFieldsStartFromTheStatics)
             });
         EXPECT_EQ(s.crtaSe, Dlg::gm_bKote);
     }
+}
+
+// Reaches the preview's graphic context.
+struct Kontekst : CEditWithCmndGCceoPresek
+{
+    using CEditWithCmndGCceoPresek::GetGC;
+};
+
+// Row 1 is the straight bar, row 2 the stirrup; only the stirrup matches a template.
+TEST_F(CeoPresekDlgTest, ChoosingAStirrupRowRecomputesTheArrangement)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            // The straight bar is built without a template.
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            EXPECT_EQ(-1, d.m_pregled.DajRaspored().m_nTip);
+            EXPECT_LT(0, d.m_pregled.DajRaspored().m_aLinije.GetSize());
+            EXPECT_FALSE(Vidljiv(d, Dlg::kPromenaOse));
+            struct
+            {
+                int red;
+                CId uzengija;
+                int tip;
+            } const koraci[] = {{2, m_uzengija, 0}, {1, m_pozicija, -1}, {2, m_uzengija, 0}};
+            for (const auto& k : koraci)
+            {
+                Red(d, true, k.red);
+                EXPECT_EQ(k.uzengija, d.DajUzengiju()) << k.red;
+                EXPECT_EQ(k.red, d.MrezaUzengija().IstaknutiRed());
+                const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+                EXPECT_EQ(k.tip, r.m_nTip) << k.red;
+                ASSERT_EQ(1, r.m_aPozicije.GetSize());
+                EXPECT_EQ(k.uzengija, r.m_aPozicije[0]);
+                EXPECT_EQ(k.tip == 0, Vidljiv(d, Dlg::kPromenaOse)) << k.red;
+                EXPECT_FALSE(Cekiran(d, Dlg::kPromenaOse));
+                EXPECT_EQ(-1, d.m_pregled.DajIzabranuLiniju());
+                EXPECT_FALSE(Omogucen(d, Dlg::kBrojSipki));
+            }
+            // The highlighted row again recomputes nothing: the swapped corners stay swapped.
+            Klik(d, Dlg::kPromenaOse);
+            Red(d, true, 1);
+            Red(d, true, 2);
+            Klik(d, Dlg::kPromenaOse);
+            d.MrezaUzengija().Grid().SetFocusCell(2, 2);
+            uit::Pump();
+            EXPECT_TRUE(Cekiran(d, Dlg::kPromenaOse));
+        });
+}
+
+TEST_F(CeoPresekDlgTest, ACircularStirrupChoosesItsOnlyLeg)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId kruzna = Pozicija(L"B500B", L"8", &krug);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ((std::vector<int>{1, 3, 5}), Brojevi(d.MrezaUzengija().Redovi()));
+            Red(d, true, 3);
+            EXPECT_EQ(kruzna, d.DajUzengiju());
+            EXPECT_TRUE(d.m_pregled.DajRaspored().m_bKruzna);
+            EXPECT_EQ(0, d.m_pregled.DajIzabranuLiniju());
+            EXPECT_TRUE(Omogucen(d, Dlg::kBrojSipki));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kPromenaOse));
+        });
+}
+
+// Yes drops the assignments and takes the new row; No keeps the old row and its bars. The box
+// comes once the grid's report has returned.
+TEST_F(CeoPresekDlgTest, TheWarningAsksBeforeAssignedBarsAreDropped)
+{
+    for (int odgovor : {2, 1})
+    {
+        SCOPED_TRACE(odgovor);
+        Dlg::PonistiZapamceno();
+        m_vozac.m_poruke.clear();
+        m_vozac.m_odgovori = {odgovor};
+        Pokreni(
+            [&](Dlg& d)
+            {
+                Red(d, true, 2);
+                Dodeli(d, m_pozicija);
+                d.MrezaUzengija().Grid().SetFocusCell(1, 1);
+                EXPECT_TRUE(m_vozac.m_poruke.empty());
+                uit::Pump();
+                ASSERT_EQ(1u, m_vozac.m_poruke.size());
+                EXPECT_EQ(L"Poprecni presek sadrzi armaturu.\n\nZelite li da nastavite?",
+                          m_vozac.m_poruke[0].first);
+                EXPECT_EQ(L"Upozorenje", m_vozac.m_poruke[0].second);
+                const bool da = odgovor == 1;
+                EXPECT_EQ(da ? m_pozicija : m_uzengija, d.DajUzengiju());
+                EXPECT_EQ(da ? 1 : 2, d.MrezaUzengija().IstaknutiRed());
+                EXPECT_EQ(da ? 0 : 1, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+                EXPECT_EQ(da ? 1 : 2, d.MrezaUzengija().Grid().GetFocusCell().row);
+            });
+    }
+}
+
+TEST_F(CeoPresekDlgTest, TheFormworkComboAndTheTypicalStirrupAskTheSameWarning)
+{
+    const CId prazna = NovaOplata(L"Prazna");
+    int pozvana = 0;
+    m_vozac.m_odgovori = {2, 2};
+    Pokreni(
+        [&](Dlg& d)
+        {
+            d.PostaviTipskuSipku([&](CId&, CId&, CTransform&, int) { return ++pozvana, false; });
+            Red(d, true, 2);
+            Dodeli(d, m_pozicija);
+            Izaberi(d, Dlg::kOplata, 1);
+            EXPECT_EQ(0, (int)::SendMessageW(Item(d, Dlg::kOplata), CB_GETCURSEL, 0, 0));
+            EXPECT_EQ(m_oplata, d.DajOplatu());
+            EXPECT_EQ(m_uzengija, d.DajUzengiju());
+            Klik(d, Dlg::kTipska);
+            EXPECT_EQ(1, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+        });
+    EXPECT_EQ(0, pozvana);
+    EXPECT_EQ(2u, m_vozac.m_poruke.size());
+    EXPECT_EQ(m_oplata, TekucaOplata());
+    (void)prazna;
+}
+
+// A formwork without stirrup candidates leaves the preview empty and the outline off.
+TEST_F(CeoPresekDlgTest, ChangingTheFormworkRefillsBothGridsAndMakesItCurrent)
+{
+    const CId prazna = NovaOplata(L"Prazna");
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            Izaberi(d, Dlg::kOplata, 1);
+            EXPECT_EQ(prazna, d.DajOplatu());
+            EXPECT_EQ(prazna, TekucaOplata());
+            EXPECT_TRUE(d.MrezaUzengija().Redovi().empty());
+            EXPECT_TRUE(d.MrezaSipki().Redovi().empty());
+            EXPECT_EQ(1, d.MrezaUzengija().Grid().GetRowCount());
+            EXPECT_TRUE(d.DajUzengiju().IsNull());
+            EXPECT_FALSE(d.ImaUzengiju());
+            EXPECT_EQ(0, d.m_pregled.DajOplatu().GetSize());
+            for (int id : {Dlg::kCrtaSe, Dlg::kKote})
+            {
+                EXPECT_FALSE(Cekiran(d, id)) << id;
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            }
+            EXPECT_FALSE(Omogucen(d, Dlg::kRastojanje));
+            EXPECT_FALSE(Omogucen(d, Dlg::kPloca));
+            Izaberi(d, Dlg::kOplata, 0);
+            EXPECT_EQ(m_oplata, TekucaOplata());
+            EXPECT_EQ((std::vector<int>{1, 3}), Brojevi(d.MrezaUzengija().Redovi()));
+            EXPECT_TRUE(d.ImaUzengiju());
+            EXPECT_TRUE(Omogucen(d, Dlg::kCrtaSe));
+        });
+    EXPECT_EQ(0, Dlg::gm_bCrtaSe);
+}
+
+// OK keeps the stirrup and its bars for the next run in the same drawing; an erased stirrup
+// or another drawing starts empty on the current formwork.
+TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInItsDrawing)
+{
+    auto prvi = [&](Dlg& d)
+    {
+        Red(d, true, 2);
+        Dodeli(d, m_pozicija);
+        Klik(d, IDOK);
+    };
+    auto isti = [&](Dlg& d)
+    {
+        EXPECT_EQ(m_uzengija, d.DajUzengiju());
+        EXPECT_EQ(2, d.MrezaUzengija().IstaknutiRed());
+        EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
+        EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored()));
+        Klik(d, IDOK);
+    };
+    EXPECT_EQ(IDOK, Pokreni(prvi));
+    EXPECT_EQ(IDOK, Pokreni(isti));
+    // Cancel remembers too.
+    Pokreni([&](Dlg& d) { EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored())); });
+    EXPECT_EQ(IDOK, Pokreni(isti));
+
+    CBiracOplateIPozicije::ObrisiPozicije({m_uzengija});
+    ASSERT_TRUE(Obrisana(m_uzengija));
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            EXPECT_EQ(m_oplata, d.DajOplatu());
+            EXPECT_EQ(0, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+        });
+}
+
+// Another drawing made the working one, the remembered one left open or closed: the dialog
+// starts empty without touching the remembered ids.
+TEST_F(CeoPresekDlgTest, AnArrangementOfAnotherDrawingIsNeverOpened)
+{
+    for (bool zatvoren : {false, true})
+    {
+        SCOPED_TRACE(zatvoren);
+        EXPECT_EQ(IDOK, Pokreni(
+                            [&](Dlg& d)
+                            {
+                                Red(d, true, 2);
+                                Dodeli(d, m_pozicija);
+                                Klik(d, IDOK);
+                            }));
+        ASSERT_EQ(1, Dlg::ZapamcenRaspored().m_aPozicije.GetSize());
+        std::unique_ptr<AcDbDatabase> drugi = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(drugi.get());
+        ASSERT_TRUE(CDokument::InitDocument(drugi.get()));
+        // Closing the first drawing leaves the second working.
+        if (zatvoren) m_db = std::move(drugi);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_TRUE(d.DajUzengiju().IsNull());
+                EXPECT_EQ(TekucaOplata(), d.DajOplatu());
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_aPozicije.GetSize());
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_Dodela.GetSize());
+            });
+        EXPECT_EQ(0, Dlg::ZapamcenRaspored().m_aPozicije.GetSize());
+        // Back in the first drawing for the closed case.
+        if (!zatvoren) acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    }
+}
+
+// Each placed typical stirrup replaces the one before and is chosen with its placement tried
+// first; Cancel takes the last one out of the drawing, OK keeps it.
+TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
+{
+    CTransform okret;
+    // Unlike any candidate of the position itself.
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi);
+    okret.Transliraj(CVektor(10, 20, 0));
+    for (int kraj : {IDCANCEL, IDOK})
+    {
+        SCOPED_TRACE(kraj);
+        Dlg::PonistiZapamceno();
+        std::vector<CId> predlozene, napravljene;
+        std::vector<int> opcije;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                d.PostaviTipskuSipku(
+                    [&](CId& oplata, CId& pozicija, CTransform& polozaj, int opcija)
+                    {
+                        EXPECT_EQ(m_oplata, oplata);
+                        predlozene.push_back(pozicija);
+                        opcije.push_back(opcija);
+                        pozicija = Uzengija(Pravougaonik());
+                        // A bar of its own offers a matching candidate too.
+                        U(pozicija, 0, new CSipka);
+                        polozaj = okret;
+                        napravljene.push_back(pozicija);
+                        return true;
+                    });
+                Klik(d, Dlg::kTipska);
+                Klik(d, Dlg::kTipska);
+                ASSERT_EQ(2u, napravljene.size());
+                EXPECT_TRUE(Obrisana(napravljene[0]));
+                EXPECT_FALSE(Obrisana(napravljene[1]));
+                EXPECT_EQ(napravljene[1], d.DajUzengiju());
+                EXPECT_EQ(napravljene[1], d.MrezaUzengija().IzabranaPozicija());
+                ASSERT_EQ(1, d.TipskeUzengije().GetSize());
+                EXPECT_EQ(napravljene[1], d.TipskeUzengije()[0]);
+                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(okret, m_tol));
+                EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
+                // Nothing placed: nothing changes.
+                d.PostaviTipskuSipku([](CId&, CId&, CTransform&, int) { return false; });
+                Klik(d, Dlg::kTipska);
+                EXPECT_EQ(napravljene[1], d.DajUzengiju());
+                if (kraj == IDOK) Klik(d, IDOK);
+            });
+        EXPECT_EQ((std::vector<CId>{CId(), napravljene[0]}), predlozene);
+        EXPECT_EQ((std::vector<int>{1, 1}), opcije);
+        EXPECT_EQ(kraj == IDCANCEL, Obrisana(napravljene[1]));
+    }
+}
+
+TEST_F(CeoPresekDlgTest, OkTakesAScaleFromOneHundredthToTenThousand)
+{
+    struct
+    {
+        const wchar_t* razmera;
+        bool zatvara;
+    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.razmera);
+        bool otvoren = false;
+        AcDbObjectId stil;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                ::SetWindowTextW(Item(d, Dlg::kRazmera), s.razmera);
+                ::SendMessageW(Item(d, Dlg::kRazmera), CB_SETCURSEL, (WPARAM)-1, 0);
+                ::SetWindowTextW(Item(d, Dlg::kRazmera), s.razmera);
+                Klik(d, IDOK);
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                stil = d.DajStilDimenzija();
+            });
+        EXPECT_EQ(!s.zatvara, otvoren);
+        // The host style chosen in its combo, the drawing's own at the start.
+        EXPECT_EQ(s.zatvara, !stil.isNull());
+        if (s.zatvara)
+        {
+            EXPECT_EQ(m_db->dimstyle(), stil);
+            EXPECT_DOUBLE_EQ(std::stod(s.razmera), Dlg::gm_dRazmera);
+        }
+    }
+}
+
+// A leg chosen in the preview fills "n =", "Redovi =" and "e ="; a second row gets 4.5 cm.
+TEST_F(CeoPresekDlgTest, TheLegFieldsFollowTheChosenLeg)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            const CLinijaArm& a = d.m_pregled.DajRaspored().m_aLinije[0];
+            ASSERT_EQ(1, a.GetRedova());
+            EXPECT_EQ(a.GetSipkiURedu(), std::stoi(Tekst(d, Dlg::kBrojSipki)));
+            EXPECT_EQ(L"1", Tekst(d, Dlg::kRedovi));
+            EXPECT_TRUE(Omogucen(d, Dlg::kBrojSipki));
+            EXPECT_EQ(a.RedoviIzmenljivi(), Omogucen(d, Dlg::kRedovi));
+            EXPECT_FALSE(Omogucen(d, Dlg::kRazmakRedova));
+            Kucaj(d, Dlg::kRedovi, L"2", Dlg::kBrojSipki);
+            const CLinijaArm& b = d.m_pregled.DajRaspored().m_aLinije[0];
+            EXPECT_EQ(2, b.GetRedova());
+            EXPECT_NEAR(4.5, b.GetRazmakRedova(), 1e-9);
+            EXPECT_NEAR(4.5, std::stod(Tekst(d, Dlg::kRazmakRedova)), 1e-9);
+            EXPECT_EQ(L"cm", Tekst(d, Dlg::kJedinica));
+            EXPECT_TRUE(Omogucen(d, Dlg::kRazmakRedova));
+            Kucaj(d, Dlg::kRazmakRedova, L"6", Dlg::kBrojSipki);
+            EXPECT_NEAR(6, d.m_pregled.DajRaspored().m_aLinije[0].GetRazmakRedova(), 1e-9);
+            Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRedovi);
+            EXPECT_EQ(3, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            // Another display kind has no leg fields.
+            Izaberi(d, Dlg::kNacinPrikaza, 1);
+            for (int id : {Dlg::kBrojSipki, Dlg::kRedovi, Dlg::kRazmakRedova})
+            {
+                EXPECT_EQ(L"", Tekst(d, id)) << id;
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            }
+            EXPECT_EQ(1, Dlg::gm_nNacinPrikaza);
+        });
+}
+
+TEST_F(CeoPresekDlgTest, ThePositionTextNamesNumberStirrupMarkAndDiameter)
+{
+    m_nSledeciBroj = 12;
+    const CId dvanaest = Pozicija(L"B500B", L"10");
+    CString oznaka;
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        oznaka = d->GetPropis().GetCelikOznakaZaUzengijuUKotiStr();
+        mgr.closeobj(d);
+    }
+    const std::wstring uzengija = std::wstring(L"Pozicija (3)") + oznaka.GetString() + L"\u00D8 8";
+    Pokreni(
+        [&](Dlg& d)
+        {
+            d.PrikaziPoziciju(dvanaest);
+            EXPECT_EQ(L"Pozicija (12)\u00D8 10", Tekst(d, Dlg::kPozicija));
+            d.PrikaziPoziciju(m_uzengija);
+            EXPECT_EQ(uzengija, Tekst(d, Dlg::kPozicija));
+            d.PrikaziPoziciju(CId());
+            EXPECT_EQ(L"Pozicija", Tekst(d, Dlg::kPozicija));
+        });
+}
+
+// A segment chosen in the preview shows the cover plus its extra cover in "a seg ="; a typed
+// value stores the difference, or goes back when the outline refuses it; differing extra covers
+// leave "a =" empty. "Crta se" switches the dimensions, the cover and the slab.
+TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d& oplata = d.m_pregled.DajOplatuBezPloce()[0];
+            const int n = oplata.BrojSegmenata();
+            ASSERT_LE(4, n);
+            // A click on the middle of the first segment chooses it.
+            CTacka sredina = oplata.GetCvor(0);
+            sredina = CTacka((sredina.GetX() + oplata.GetCvor(1).GetX()) / 2,
+                             (sredina.GetY() + oplata.GetCvor(1).GetY()) / 2, 0);
+            sredina.Transformisi(d.m_pregled.DajTransformaciju());
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+            const CPoint q = (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+            uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+            ASSERT_EQ(0, d.m_pregled.DajSegment());
+            EXPECT_TRUE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            struct
+            {
+                const wchar_t* seg; // typed into "a seg ="
+                double prvi;        // the segment's extra cover afterwards
+                const wchar_t* a;   // "a =" afterwards
+            } const slucajevi[] = {
+                // The outline refuses a longer first segment between its rounded corners: the
+                // value goes back.
+                {L"3", 0, L"2"},
+                {L"1", -1, L""},
+            };
+            for (const auto& s : slucajevi)
+            {
+                SCOPED_TRACE(s.seg);
+                Kucaj(d, Dlg::kRastojanjeSegmenta, s.seg, Dlg::kRazmera);
+                const std::wstring t = Tekst(d, Dlg::kRastojanje);
+                EXPECT_EQ(std::wstring(s.a), t.empty() ? t : std::to_wstring(std::stoi(t)));
+                EXPECT_DOUBLE_EQ(2, Dlg::gm_dRastojanje);
+                EXPECT_DOUBLE_EQ(s.prvi, d.m_pregled.DajOfsetSegmenta(0, 0));
+                EXPECT_DOUBLE_EQ(2 + s.prvi, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            }
+            // Left empty while the extra covers differ, "a =" stays empty.
+            Kucaj(d, Dlg::kRastojanje, L"", Dlg::kRazmera);
+            EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bCrtaSe);
+            EXPECT_EQ(0, Dlg::gm_bKote);
+            EXPECT_FALSE(Cekiran(d, Dlg::kKote));
+            for (int id : {Dlg::kKote, Dlg::kRastojanje, Dlg::kStilDimenzija, Dlg::kPloca})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_EQ(0, d.m_pregled.DajOplatu().GetSize());
+            Klik(d, Dlg::kCrtaSe);
+            EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
+            for (int id : {Dlg::kKote, Dlg::kRastojanje, Dlg::kPloca})
+                EXPECT_TRUE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Omogucen(d, Dlg::kStilDimenzija));
+            EXPECT_EQ(1, d.m_pregled.DajOplatu().GetSize());
+            // The extra covers reset, "a =" shows the cover again.
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            Klik(d, Dlg::kKote);
+            EXPECT_TRUE(Omogucen(d, Dlg::kStilDimenzija));
+            // The slab takes the first side and extent when none was chosen.
+            EXPECT_FALSE(Omogucen(d, Dlg::kDpl));
+            Klik(d, Dlg::kPloca);
+            EXPECT_EQ(1, Dlg::gm_bPloca);
+            EXPECT_EQ(0, Dlg::gm_nStranaPloce);
+            EXPECT_EQ(0, Dlg::gm_nObimPloce);
+            EXPECT_TRUE(Cekiran(d, Dlg::kGore));
+            EXPECT_TRUE(Cekiran(d, Dlg::kLevoIDesno));
+            EXPECT_TRUE(Omogucen(d, Dlg::kDpl));
+        });
+}
+
+// A creating transformation that keeps z turns the view, without its scale; another leaves it.
+TEST_F(CeoPresekDlgTest, TheViewFollowsACreatingTransformationThatKeepsZ)
+{
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, 0.5);
+    CTransform uvecan = okret;
+    uvecan.Skaliraj(CTacka(0, 0, 0), 2);
+    CTransform nagnut;
+    nagnut.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), 0.5);
+    struct
+    {
+        const CTransform* stvoriteljska;
+        bool menja;
+    } const slucajevi[] = {{&uvecan, true}, {&nagnut, false}};
+    for (const auto& s : slucajevi)
+    {
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_uzengija));
+            ASSERT_TRUE(p);
+            p->SetStvoriteljskuTr(*s.stvoriteljska);
+            mgr.closeobj(p);
+        }
+        Dlg::PonistiZapamceno();
+        Pokreni(
+            [&](Dlg& d)
+            {
+                const CTransform pre = d.m_pregled.DajTransformaciju();
+                Red(d, true, 2);
+                CTransform ocekivana = pre;
+                if (s.menja)
+                {
+                    ocekivana.SetJed();
+                    d.m_pregled.DajRaspored().m_aUzengije[0].GetTransformacijuUkanonskiPolozaj(
+                        ocekivana, m_tol, nullptr);
+                    ocekivana.DodajTransform(okret);
+                }
+                EXPECT_TRUE(d.m_pregled.DajTransformaciju().IsEqual(ocekivana, m_tol)) << s.menja;
+            });
+    }
+}
+
+// A bar row becomes the arrangement's current position; "Reset" empties the legs again.
+TEST_F(CeoPresekDlgTest, TheBarRowIsTheCurrentPositionAndResetClearsTheLegs)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            EXPECT_EQ(m_pozicija, d.m_pregled.DajRaspored().m_idGlavna);
+            const std::vector<int> redovi = {4, 2, 1};
+            const std::vector<CId> pozicije = {m_van, m_spirala, m_pozicija};
+            for (size_t i = 0; i < redovi.size(); ++i)
+            {
+                Red(d, false, redovi[i]);
+                EXPECT_EQ(pozicije[i], d.DajSipku());
+                EXPECT_EQ(redovi[i], d.MrezaSipki().IstaknutiRed());
+                EXPECT_EQ(pozicije[i], d.m_pregled.DajRaspored().m_idGlavna);
+                // The stirrup stays.
+                EXPECT_EQ(m_uzengija, d.DajUzengiju());
+            }
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRazmera);
+            ASSERT_EQ(3, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            Klik(d, Dlg::kReset);
+            EXPECT_EQ(0, d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu());
+            EXPECT_EQ(L"0", Tekst(d, Dlg::kBrojSipki));
+        });
+}
+
+// OK makes the host style chosen in 1033 the drawing's current one; without one it stays open.
+TEST_F(CeoPresekDlgTest, OkTakesTheHostDimensionStyleOfItsCombo)
+{
+    AcDbDimStyleTable* stilovi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db->getDimStyleTable(stilovi, AcDb::kForWrite));
+    auto* zapis = new AcDbDimStyleTableRecord;
+    zapis->setName(L"Presek");
+    AcDbObjectId presek;
+    ASSERT_EQ(Acad::eOk, stilovi->add(presek, zapis));
+    zapis->close();
+    stilovi->close();
+    const AcDbObjectId pocetni = m_db->dimstyle();
+    ASSERT_NE(presek, pocetni);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const HWND kombo = Item(d, Dlg::kStilDimenzija);
+            ASSERT_EQ(2, (int)::SendMessageW(kombo, CB_GETCOUNT, 0, 0));
+            const int izabran = (int)::SendMessageW(kombo, CB_GETCURSEL, 0, 0);
+            ASSERT_LE(0, izabran);
+            EXPECT_NE(L"Presek", Linija(kombo, izabran));
+            ::SendMessageW(kombo, CB_SETCURSEL, (WPARAM)-1, 0);
+            Klik(d, IDOK);
+            EXPECT_FALSE(d.IsEnded());
+            const int drugi = (int)::SendMessageW(kombo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"Presek");
+            Izaberi(d, Dlg::kStilDimenzija, drugi);
+            Klik(d, IDOK);
+            EXPECT_TRUE(d.IsEnded());
+            EXPECT_EQ(presek, d.DajStilDimenzija());
+        });
+    EXPECT_EQ(presek, m_db->dimstyle());
+    // An erased style gives the drawing's default back; a foreign id is refused.
+    AcDbDatabase drugi;
+    EXPECT_EQ(Acad::eInvalidInput, m_db->setDimstyle(drugi.dimstyle()));
+    EXPECT_EQ(presek, m_db->dimstyle());
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, presek, AcDb::kForWrite));
+    o->erase();
+    o->close();
+    EXPECT_EQ(pocetni, m_db->dimstyle());
+}
+
+// Button 22012 opens the formwork list; the formwork it leaves current is chosen and listed.
+TEST_F(CeoPresekDlgTest, TheFormworkListButtonTakesTheCurrentFormworkAfterwards)
+{
+    uit::Driver vozac;
+    CId prazna;
+    vozac.ExpectDialog(Dlg::IDD,
+                       [&](CDialog& dialog)
+                       {
+                           auto& d = static_cast<Dlg&>(dialog);
+                           Red(d, true, 2);
+                           Klik(d, Dlg::kListaOplata);
+                           EXPECT_EQ(prazna, d.DajOplatu());
+                           const HWND kombo = Item(d, Dlg::kOplata);
+                           EXPECT_EQ(2, (int)::SendMessageW(kombo, CB_GETCOUNT, 0, 0));
+                           EXPECT_EQ(1, (int)::SendMessageW(kombo, CB_GETCURSEL, 0, 0));
+                           EXPECT_TRUE(d.MrezaUzengija().Redovi().empty());
+                           EXPECT_FALSE(d.ImaUzengiju());
+                           EXPECT_FALSE(Omogucen(d, Dlg::kCrtaSe));
+                           Klik(d, IDCANCEL);
+                       });
+    vozac.ExpectDialog(CDlgPozicijeOplata::IDD,
+                       [&](CDialog& lista)
+                       {
+                           // As if the user had added a formwork and made it current there.
+                           prazna = NovaOplata(L"Prazna");
+                           CBaseManager mgr;
+                           CDokument* d = CDokument::getW(mgr);
+                           d->SetTekucaOplata(prazna);
+                           mgr.closeobj(d);
+                           lista.EndDialog(IDCANCEL);
+                       });
+    Dlg dlg;
+    EXPECT_EQ(IDCANCEL, (int)dlg.Prikazi());
+    EXPECT_EQ(0u, vozac.Pending());
+    EXPECT_TRUE(vozac.Failures().empty());
+    EXPECT_EQ(prazna, TekucaOplata());
 }
 
 } // namespace
