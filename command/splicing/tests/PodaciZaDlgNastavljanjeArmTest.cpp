@@ -96,12 +96,16 @@ TEST_F(PromSerijeTest, EqualRunsShareANewVariablePositionAndEachRunKeepsItsPlace
     OCArray<CId> nove, pozicije;
     CTransform I;
     I.SetJed();
-    EXPECT_EQ(S.NapraviPromSerije(sablon, 0, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 0);
+    EXPECT_EQ(S.NapraviPromSerije(sablon, 0, greska, nove, pozicije, klase, koja, tr, I, nullptr, nullptr,
+                                  nullptr, 0, 1),
+              0);
     EXPECT_EQ(greska, 13);
     EXPECT_EQ(nove.GetSize() + pozicije.GetSize(), 0);
 
     greska = 0;
-    ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 1);
+    ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, nullptr, nullptr,
+                                  nullptr, 0, 1),
+              1);
     EXPECT_EQ(greska, 0);
     ASSERT_EQ(pozicije.GetSize(), 2);
     ASSERT_EQ(nove.GetSize(), 3);
