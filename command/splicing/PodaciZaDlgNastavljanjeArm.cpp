@@ -16,8 +16,10 @@
 #include "geometryzvx/primitives/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
@@ -211,6 +213,85 @@ int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
     return ima ? 1 : 0;
 }
 
+namespace
+{
+// The classes of canonical polylines found so far, filed by their end kinds, node count and the
+// cell of their last node: equal polylines (node by node within the tolerance) lie in the same
+// or a neighbouring cell, so a part is compared only with the classes there.
+class CKlaseOblika
+{
+public:
+    explicit CKlaseOblika(const CToler& tol) : m_korak(std::max(100 * tol.GetTackaToler(), 1e-9)) {}
+
+    // The classes that may hold the polyline, lowest first.
+    std::vector<int> Kandidati(const CPoliLinija3d& p, int k1, int k2) const
+    {
+        std::vector<int> klase;
+        const SKljuc k = Kljuc(p, k1, k2);
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dz = -1; dz <= 1; dz++)
+                {
+                    SKljuc s = k;
+                    s.c[0] += dx;
+                    s.c[1] += dy;
+                    s.c[2] += dz;
+                    if (auto it = m_celije.find(s); it != m_celije.end())
+                        klase.insert(klase.end(), it->second.begin(), it->second.end());
+                }
+        std::sort(klase.begin(), klase.end());
+        return klase;
+    }
+    void Dodaj(const CPoliLinija3d& p, int k1, int k2, int klasa)
+    {
+        m_celije[Kljuc(p, k1, k2)].push_back(klasa);
+    }
+
+private:
+    struct SKljuc
+    {
+        int k1, k2, n;
+        long long c[3];
+        bool operator==(const SKljuc& o) const
+        {
+            return k1 == o.k1 && k2 == o.k2 && n == o.n && c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2];
+        }
+    };
+    struct SHes
+    {
+        size_t operator()(const SKljuc& k) const
+        {
+            size_t h = std::hash<long long>()(k.c[0]);
+            for (long long v : {k.c[1], k.c[2], (long long)k.n, (long long)k.k1 * 8 + k.k2})
+                h = h * 1000003u ^ std::hash<long long>()(v);
+            return h;
+        }
+    };
+    SKljuc Kljuc(const CPoliLinija3d& p, int k1, int k2) const
+    {
+        SKljuc k{k1, k2, p.BrojCvorova(), {0, 0, 0}};
+        if (k.n == 0) return k;
+        const CTacka& t = p.GetCvor(k.n - 1);
+        const double v[3] = {t.GetX(), t.GetY(), t.GetZ()};
+        for (int i = 0; i < 3; i++)
+            k.c[i] = std::llround(v[i] / m_korak);
+        return k;
+    }
+
+    double m_korak;
+    std::unordered_map<SKljuc, std::vector<int>, SHes> m_celije;
+};
+
+CPoliLinija3d Kanonska(const CGeometrijaSipke& g)
+{
+    CPoliLinija3d p = g.GetPoliLinija3d();
+    CTransform K;
+    p.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+    p.Transformisi(K);
+    return p;
+}
+} // namespace
+
 int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
                                                                            CArray<int, int>& mapa) const
 {
@@ -218,22 +299,25 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArra
     mapa.RemoveAll();
     const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
     mapa.SetSize(n);
+    CKlaseOblika indeks(CToler::gDefltTol);
+    std::vector<CPoliLinija3d> oblici;
     for (int k = 0; k < n; k++)
     {
         const CPodaciZaPotrebnuKonstSeriju& d = Deo(*this, k);
+        CPoliLinija3d p = Kanonska(d.m_Geometrija);
         int klasa = -1;
-        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
-        {
-            const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
-            CTransform T;
-            if (r.m_eKuka1 == d.m_eKuka1 && r.m_eKuka2 == d.m_eKuka2 &&
-                CGeometrijaSipke::Podudarne(r.m_Geometrija, d.m_Geometrija, T, CToler::gDefltTol, 1))
+        for (int c : indeks.Kandidati(p, d.m_eKuka1, d.m_eKuka2))
+            if (oblici[c] == p)
+            {
                 klasa = c;
-        }
+                break;
+            }
         if (klasa < 0)
         {
             klasa = reprezenti.GetSize();
             reprezenti.Add(k);
+            indeks.Dodaj(p, d.m_eKuka1, d.m_eKuka2, klasa);
+            oblici.push_back(std::move(p));
         }
         mapa[k] = klasa;
     }
@@ -564,23 +648,21 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
     transformacije.RemoveAll();
     for (int i = 0; i < n; i++)
         transformacije.Add(I);
-    // Per class: the representative's canonical bar and area, and its line as it is.
+    // Per class: the representative's canonical bar and area; its line as it is.
+    CKlaseOblika indeks(CToler::gDefltTol);
     std::vector<CPoliLinija3d> bari;
     std::vector<COblastSerije> oblasti;
     for (int i = 0; i < n; i++)
     {
         const CPodaciZaPotrebnuPromSeriju& d = m_potrebnePromSerije[i];
-        CPoliLinija3d bar = d.m_Geometrija.GetPoliLinija3d();
-        CTransform K;
-        bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
-        bar.Transformisi(K);
+        CPoliLinija3d bar = Kanonska(d.m_Geometrija);
         COblastSerije oblast = d.m_Oblast;
         oblast.DovediPoli2dUKanonPoz(tol);
         int klasa = -1;
-        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
+        for (int c : indeks.Kandidati(bar, d.m_eKuka1, d.m_eKuka2))
         {
             const CPodaciZaPotrebnuPromSeriju& r = m_potrebnePromSerije[reprezenti[c]];
-            if (r.m_eKuka1 != d.m_eKuka1 || r.m_eKuka2 != d.m_eKuka2 || !(bari[c] == bar)) continue;
+            if (!(bari[c] == bar)) continue;
             CTransform M = oblast.GetTransform();
             if (!M.InvertujTransformaciju()) continue;
             M.DodajTransform(oblasti[c].GetTransform());
@@ -592,12 +674,14 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
             if (!M.InvertujTransformaciju()) continue;
             klasa = c;
             transformacije[i] = M;
+            break;
         }
         if (klasa < 0)
         {
             klasa = reprezenti.GetSize();
             reprezenti.Add(i);
-            bari.push_back(bar);
+            indeks.Dodaj(bar, d.m_eKuka1, d.m_eKuka2, klasa);
+            bari.push_back(std::move(bar));
             oblasti.push_back(oblast);
         }
         mapa[i] = klasa;
