@@ -221,16 +221,32 @@ namespace
 class CKlaseOblika
 {
 public:
-    explicit CKlaseOblika(const CToler& tol) : m_korak(std::max(100 * tol.GetTackaToler(), 1e-9)) {}
+    explicit CKlaseOblika(const CToler& tol)
+        : m_korak(std::max(100 * tol.GetTackaToler(), 1e-9)), m_granica(tol.GetTackaToler() / m_korak)
+    {
+    }
 
-    // The classes that may hold the polyline, lowest first.
+    // The classes that may hold the polyline, lowest first: those of its cell, and of a
+    // neighbouring cell where a coordinate lies within the tolerance of the cells' border.
     std::vector<int> Kandidati(const CPoliLinija3d& p, int k1, int k2) const
     {
         std::vector<int> klase;
         const SKljuc k = Kljuc(p, k1, k2);
-        for (int dx = -1; dx <= 1; dx++)
-            for (int dy = -1; dy <= 1; dy++)
-                for (int dz = -1; dz <= 1; dz++)
+        int od[3] = {0, 0, 0}, doo[3] = {0, 0, 0};
+        if (k.n > 0)
+        {
+            const CTacka& t = p.GetCvor(k.n - 1);
+            const double v[3] = {t.GetX(), t.GetY(), t.GetZ()};
+            for (int i = 0; i < 3; i++)
+            {
+                const double r = v[i] / m_korak - static_cast<double>(k.c[i]);
+                if (r < -0.5 + 2 * m_granica) od[i] = -1;
+                if (r > 0.5 - 2 * m_granica) doo[i] = 1;
+            }
+        }
+        for (int dx = od[0]; dx <= doo[0]; dx++)
+            for (int dy = od[1]; dy <= doo[1]; dy++)
+                for (int dz = od[2]; dz <= doo[2]; dz++)
                 {
                     SKljuc s = k;
                     s.c[0] += dx;
@@ -278,7 +294,8 @@ private:
         return k;
     }
 
-    double m_korak;
+    // The cell's side, and the tolerance as its part.
+    double m_korak, m_granica;
     std::unordered_map<SKljuc, std::vector<int>, SHes> m_celije;
 };
 

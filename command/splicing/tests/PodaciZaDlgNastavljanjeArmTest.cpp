@@ -249,6 +249,8 @@ TEST(PodaciZaDlgNastavljanjeArmKlaseTest, PartsWithinTheToleranceShareAClassWher
         const double a = 300 + j * 0.37 * t;
         const SKlase blizu = Klase({Deo(L(a, 50)), Deo(L(a + 0.9 * t, 50, 0.4, 20, 30))});
         ASSERT_EQ(std::vector<int>({0, 0}), blizu.mapa) << j;
+        const SKlase obrnuto = Klase({Deo(L(a + 0.9 * t, 50, 0.4, 20, 30)), Deo(L(a, 50))});
+        ASSERT_EQ(std::vector<int>({0, 0}), obrnuto.mapa) << j;
         const SKlase dalje = Klase({Deo(L(a, 50)), Deo(L(a + 2 * t, 50))});
         ASSERT_EQ(std::vector<int>({0, 1}), dalje.mapa) << j;
     }
