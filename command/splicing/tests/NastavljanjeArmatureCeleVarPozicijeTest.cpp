@@ -9,7 +9,9 @@
 #include "testkit/PromSerijaUCrtezu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace NastavljanjeArmatureCeleVarPozicijeTests
@@ -686,6 +688,221 @@ TEST_F(KomadiPromSerijeTest, ASingleBarTakesItsSymbolsFromItsEndKindsAndLiesOnIt
             EXPECT_TRUE(ocekivan.GetCvor(n).IsEqual(u.GetCvor(n), Tol())) << n;
         delete sipke[0];
         delete kp[0];
+    }
+}
+} // namespace NastavljanjeArmatureCeleVarPozicijeTests
+
+namespace NastavljanjeArmatureCeleVarPozicijeTests
+{
+class KomadiPromSerijeOblikTest : public KomadiPromSerijeTest
+{
+protected:
+    void GeometrijaPozicije(const CGeometrijaSipke& g)
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+        ASSERT_TRUE(p);
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    CGeometrijaSipke GeometrijaPozicije()
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_P.m_idPozicije));
+        const CGeometrijaSipke g = p ? p->GetGeometrijuSipke() : CGeometrijaSipke();
+        mgr.closeobj(p);
+        return g;
+    }
+    void OkoYoseSerije(int oko)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(m_P.m_idEntiteta));
+        ASSERT_TRUE(s);
+        s->SetOkoYose(oko);
+        mgr.closeent(s);
+    }
+    // Every variable part of P the bar g with the splice at segment k, grouped again.
+    static void Delovi(CPodaciZaDlgNastavljanjeArm& P, const CPoliLinija3d& g, int k, CArray<int, int>& repr,
+                       CArray<int, int>& mapa, CArray<CTransform, const CTransform&>& tr)
+    {
+        for (int i = 0; i < P.m_potrebnePromSerije.GetSize(); i++)
+        {
+            P.m_potrebnePromSerije[i].m_Geometrija = CGeometrijaSipke(g);
+            P.m_potrebnePromSerije[i].m_nSegmentNastavljanja = k;
+        }
+        P.OdrediBrojNovihPromenljivihPozicij(repr, mapa, tr, Tol());
+    }
+    // The dry run of the variable pieces: 1 or 0, the new positions and series (deleted after
+    // f has looked at them).
+    template <class F>
+    int ProbaProm(const CPodaciZaDlgNastavljanjeArm& P, int bezProvera, const CArray<int, int>& repr,
+                  const CArray<int, int>& mapa, const CArray<CTransform, const CTransform&>& tr, int& greska,
+                  F&& f)
+    {
+        OCArray<CVarPozicijaSipke*> pp;
+        OCArray<CPromSerijaUosnovi*> ps;
+        OCArray<CId> nove, pozicije;
+        const int r = P.NapraviPromSerije(P.m_idEntiteta, bezProvera, greska, nove, pozicije, repr, mapa, tr,
+                                          Jedinicna(), &pp, &ps, nullptr, 0, 1);
+        EXPECT_EQ(0, nove.GetSize() + pozicije.GetSize());
+        f(pp, ps);
+        for (int i = 0; i < ps.GetSize(); i++)
+            delete ps[i];
+        for (int i = 0; i < pp.GetSize(); i++)
+            delete pp[i];
+        return r;
+    }
+};
+
+TEST_F(KomadiPromSerijeOblikTest, VariablePiecesAreRefusedBeforeAnythingIsMade)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        int kod;
+    };
+    const Slucaj slucajevi[] = {
+        {"a series with a representative of its own", 14},
+        {"a series of a constant position", 13},
+        {"no room for the positions", 10},
+        {"a bar without a segment to splice", 0},
+    };
+    const CId konstPoz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)}), 7);
+    const CId konstSer = Serija(konstPoz, 300, 200, 50);
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CId serija = m_P.m_idEntiteta;
+        const CGeometrijaSipke bar = GeometrijaPozicije();
+        if (c.kod == 14) serija = JosSerija(m_pomak, 1, 1);
+        if (c.kod == 13) serija = konstSer;
+        if (c.kod == 10) Kapacitet(1);
+        if (c.kod == 0) GeometrijaPozicije(CGeometrijaSipke());
+        const std::string pre = Dxf();
+        int greska = 0;
+        OCArray<CId> nove, pozicije;
+        EXPECT_EQ(0, m_P.NapraviPromSerije(serija, 0, greska, nove, pozicije, m_reprP, m_mapaP, m_tr,
+                                           Jedinicna(), nullptr, nullptr, nullptr, 0, 1));
+        EXPECT_EQ(c.kod, greska);
+        EXPECT_EQ(0, nove.GetSize() + pozicije.GetSize());
+        EXPECT_EQ(pre, Dxf());
+        if (c.kod == 10) Kapacitet(100);
+        if (c.kod == 0) GeometrijaPozicije(bar);
+    }
+}
+
+TEST_F(KomadiPromSerijeOblikTest, ANewPositionTurnsByTheAngleOfItsOwnSpliceSegment)
+{
+    // The spliced bar's splice segment lies along x in canonical position: the reference is 0.
+    const CPoliLinija3d L = Poli({CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 30, 0)});
+    struct Slucaj
+    {
+        const char* sta;
+        int segment;
+        double ugao;
+    };
+    const Slucaj slucajevi[] = {
+        {"the splice on the long leg", 0, 0},
+        {"the splice on the short leg, across", 1, std::numbers::pi / 2},
+        {"no splice segment", -1, 0},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CPodaciZaDlgNastavljanjeArm P = m_P;
+        CArray<int, int> repr, mapa;
+        CArray<CTransform, const CTransform&> tr;
+        Delovi(P, L, c.segment, repr, mapa, tr);
+        int greska = 0;
+        EXPECT_EQ(1, ProbaProm(P, 0, repr, mapa, tr, greska,
+                               [&](const OCArray<CVarPozicijaSipke*>& pp, const OCArray<CPromSerijaUosnovi*>&)
+                               {
+                                   ASSERT_EQ(repr.GetSize(), pp.GetSize());
+                                   for (int i = 0; i < pp.GetSize(); i++)
+                                       EXPECT_NEAR(c.ugao, std::abs(pp[i]->GetUgao()), 1e-9) << i;
+                               }));
+    }
+}
+
+TEST_F(KomadiPromSerijeOblikTest, APieceTurningAgainstTheSplicedBarIsMirroredAboutY)
+{
+    // The spliced bar a U; the pieces a U as well, a Z, or straight.
+    GeometrijaPozicije(
+        CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, 100, 0), CTacka(30, 100, 0), CTacka(30, 0, 0)})));
+    const CPoliLinija3d U = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0), CTacka(0, 30, 0)});
+    const CPoliLinija3d Z =
+        Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0), CTacka(200, 30, 0)});
+    const CPoliLinija3d I = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)});
+    struct Slucaj
+    {
+        const char* sta;
+        const CPoliLinija3d* deo;
+        int bezProvera, okoY, ocekivano;
+    };
+    const Slucaj slucajevi[] = {
+        {"turning the same way", &U, 0, 0, 0},
+        {"turning against it", &Z, 0, 0, 1},
+        {"turning against a mirrored series", &Z, 0, 1, 0},
+        {"turning against it, checks waived", &Z, 1, 0, 0},
+        {"straight", &I, 0, 0, 0},
+        {"straight, the series mirrored", &I, 0, 1, 1},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        OkoYoseSerije(c.okoY);
+        CPodaciZaDlgNastavljanjeArm P = m_P;
+        CArray<int, int> repr, mapa;
+        CArray<CTransform, const CTransform&> tr;
+        Delovi(P, *c.deo, 0, repr, mapa, tr);
+        int greska = 0;
+        EXPECT_EQ(1, ProbaProm(P, c.bezProvera, repr, mapa, tr, greska,
+                               [&](const OCArray<CVarPozicijaSipke*>&, const OCArray<CPromSerijaUosnovi*>& ps)
+                               {
+                                   ASSERT_EQ(P.m_potrebnePromSerije.GetSize(), ps.GetSize());
+                                   for (int i = 0; i < ps.GetSize(); i++)
+                                       EXPECT_EQ(c.ocekivano, ps[i]->GetOkoYose()) << i;
+                               }));
+        EXPECT_EQ(0, greska);
+    }
+}
+
+TEST_F(KomadiPromSerijeOblikTest, APartTurnedOffXGetsItsRepresentativeSegment)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        CPoliLinija3d deo;
+        int segment;
+    };
+    const Slucaj slucajevi[] = {
+        {"the long leg along y", Poli({CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 200, 0)}), 0},
+        {"the long leg along y, the short one second",
+         Poli({CTacka(0, 0, 0), CTacka(0, 200, 0), CTacka(30, 200, 0)}), 1},
+        {"the long leg along x", Poli({CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 30, 0)}), -1},
+        {"no leg along x", Poli({CTacka(0, 0, 0), CTacka(20, 20, 0), CTacka(20, 220, 0)}), -1},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CPodaciZaDlgNastavljanjeArm P = m_P;
+        P.m_potrebneKonstSerije[0].m_Geometrija = CGeometrijaSipke(c.deo);
+        CArray<int, int> repr, mapa;
+        ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
+        CKonstSerijaUosnovi::s_aAzurirane.clear();
+        int greska = 0;
+        OCArray<CId> nove, pozicije;
+        ASSERT_EQ(1, P.NapraviKonstSerijeOdPromenljivih(P.m_idEntiteta, greska, pozicije, repr, mapa,
+                                                        Jedinicna(), nove, nullptr, nullptr, nullptr, nullptr,
+                                                        0, 1));
+        ASSERT_EQ(1, nove.GetSize());
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(nove[0]));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(c.segment, s->DajIndeksSegmentaZaRepr());
+        mgr.closeent(s);
+        EXPECT_EQ(c.segment >= 0 ? std::vector<CId>{nove[0]} : std::vector<CId>{},
+                  CKonstSerijaUosnovi::s_aAzurirane);
     }
 }
 } // namespace NastavljanjeArmatureCeleVarPozicijeTests
