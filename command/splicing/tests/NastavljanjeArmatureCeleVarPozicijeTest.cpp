@@ -906,3 +906,61 @@ TEST_F(KomadiPromSerijeOblikTest, APartTurnedOffXGetsItsRepresentativeSegment)
     }
 }
 } // namespace NastavljanjeArmatureCeleVarPozicijeTests
+
+namespace NastavljanjeArmatureCeleVarPozicijeTests
+{
+TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
+{
+    // The part runs across the line; drawn the other way the bar's angle on the line turns to
+    // its negative, and the crossing parameters are counted from the other end: the same bars.
+    std::vector<std::pair<CTacka, CTacka>> prve;
+    for (int obrni : {0, 1})
+    {
+        SCOPED_TRACE(obrni);
+        CPodaciZaDlgNastavljanjeArm P = m_P;
+        CPodaciZaPotrebnuKonstSeriju& d = P.m_potrebneKonstSerije[0];
+        CPoliLinija3d g = d.m_Geometrija.GetPoliLinija3d();
+        if (obrni) g.Obrni();
+        d.m_Geometrija = CGeometrijaSipke(g);
+        d.m_dParamRep[0] = 0.2;
+        d.m_dParamRep[1] = 0.3;
+        d.m_dParamRep[2] = 0.4;
+        CArray<int, int> repr, mapa;
+        ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
+        OCArray<CPozicijaSipke*> kp;
+        OCArray<CKonstSerijaUosnovi*> ks;
+        int greska = 0;
+        OCArray<CId> nove, pozicije;
+        ASSERT_EQ(1, P.NapraviKonstSerijeOdPromenljivih(P.m_idEntiteta, greska, pozicije, repr, mapa,
+                                                        Jedinicna(), nove, &kp, &ks, nullptr, nullptr, 0, 1));
+        ASSERT_EQ(1, ks.GetSize());
+        const CKonstSerijaUosnovi& s = *ks[0];
+        EXPECT_NEAR(obrni ? -d.m_Linija.GetUgao() : d.m_Linija.GetUgao(), s.GetLinijaSerije().GetUgao(),
+                    1e-9);
+        EXPECT_NEAR(obrni ? 0.8 : 0.2, s.GetParamPresekRepSred(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.7 : 0.3, s.GetParamPresekRepPoc(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.6 : 0.4, s.GetParamPresekRepKraj(), 1e-9);
+        // The bars' boxes: the same either way.
+        auto* ss = const_cast<CKonstSerijaUosnovi*>(&s);
+        ss->SetParent(CId());
+        std::vector<CPoliLinija3d> sipke;
+        CPodaciReprezentaZaSeriju rep(kp[0]->GetGeometrijuSipke(), 0, 0, 0, 0);
+        ss->SetPodatkeReprezenta(rep);
+        ss->DajSipke(sipke);
+        ASSERT_EQ(4u, sipke.size());
+        for (size_t k = 0; k < sipke.size(); k++)
+        {
+            const CGabarit& b = sipke[k].GetGabarit();
+            if (!obrni)
+                prve.emplace_back(b.GetMinTeme(), b.GetMaxTeme());
+            else
+            {
+                EXPECT_TRUE(prve[k].first.IsEqual(b.GetMinTeme(), Tol())) << k;
+                EXPECT_TRUE(prve[k].second.IsEqual(b.GetMaxTeme(), Tol())) << k;
+            }
+        }
+        delete ks[0];
+        delete kp[0];
+    }
+}
+} // namespace NastavljanjeArmatureCeleVarPozicijeTests
