@@ -540,13 +540,18 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
     {
         if (proba)
         {
-            if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(e))
-            {
-                if (promenjena) s->PromenilaSePozicija((*probnePozicije)[c]);
-                if (probneSerije) probneSerije->Add(s);
-            }
-            else if (probneSipke)
+            // A piece of a kind no list asks for is not kept.
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(e);
+            if (s && promenjena) s->PromenilaSePozicija((*probnePozicije)[c]);
+            if (s && probneSerije)
+                probneSerije->Add(s);
+            else if (!s && probneSipke)
                 probneSipke->Add(static_cast<CSipka*>(e));
+            else
+            {
+                delete e;
+                return;
+            }
             if (probniIndeksi) probniIndeksi->Add(c);
             return;
         }
@@ -873,7 +878,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         if (globalniPrikaz) GlobalniPrikaz(*s, true);
         if (proba)
         {
-            if (probneSerije) probneSerije->Add(s.release());
+            if (!probneSerije) continue;
+            probneSerije->Add(s.release());
             if (probniIndeksi) probniIndeksi->Add(c);
             continue;
         }
