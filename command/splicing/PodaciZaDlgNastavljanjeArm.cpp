@@ -343,14 +343,14 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArra
 
 namespace
 {
-// The spliced series' display carried onto a new piece: rounding, thickness, layer, comment,
-// both sides, schedule, dimension size factor and own display data; onto a new series also the
-// frame, the dimension style and the plan switches.
+// The spliced series' display carried onto a new piece: rounding, thickness, comment, both
+// sides, schedule, dimension size factor and own display data; onto a new series also the frame,
+// the dimension style and the plan switches. The layer goes by its id, again once the piece is in
+// the drawing (PostaviSloj).
 void PrenesiPrikaz(const ASerija& iz, AInstanca& u)
 {
     u.SetPrikazZaobljen(iz.GetPrikazZaobljen());
     u.SetPrikazSaDebljinom(iz.GetPrikazSaDebljinom());
-    u.setLayer(iz.layerId());
     u.SetKomentar(iz.GetKomentar());
     u.SetObostrano(iz.GetObostrano());
     u.SetSpecifikacija(iz.GetSpecifikacija());
@@ -380,6 +380,16 @@ void GlobalniPrikaz(AInstanca& u, bool okvir)
     g.PrebaciUInstSopstvenePodatkePrikaza(u);
     u.SetKoefVelKote(g.m_dKoefVelKote);
     if (auto* s = dynamic_cast<ASerija*>(&u); s && okvir) s->PostaviCrtajOkvir(g.m_bCrtajOkvir);
+}
+
+// The layer of a piece that has entered the drawing: adding it gave it the current one.
+void PostaviSloj(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj)
+{
+    if (S4Entity* e = mgr.getentW(id))
+    {
+        e->setLayer(sloj);
+        mgr.closeent(e);
+    }
 }
 
 // The threaded-end symbol at end 2 of a new series whose end 2 is a splice end of a thread.
@@ -518,6 +528,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
     const int okoY = promSerija ? promSerija->GetOkoYose() : 0;
     CKonstSerijaUosnovi uzor;
     PrenesiPrikaz(*serija, uzor);
+    const AcDbObjectId sloj = serija->layerId();
     mgr.closeent(serija);
 
     // The positions, made once for the spliced position.
@@ -562,6 +573,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
         mgr.closeobj(cilj);
         if (id.IsNull()) return;
         nove.Add(id);
+        PostaviSloj(mgr, id, sloj);
         if (!promenjena) return;
         if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(id)))
         {
@@ -580,6 +592,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
         auto s = std::make_unique<CKonstSerijaUosnovi>();
         s->SetLinijaSerije(d.m_Linija);
         PrenesiPrikaz(uzor, *s);
+        s->setLayer(sloj);
         s->PostaviTipPokazivaca(1, tpBezSimbola);
         s->PostaviTipPokazivaca(2, PokazivacKraja2(d.m_nKraj2, m_tipKukeNastavka));
         if (globalniPrikaz) GlobalniPrikaz(*s, false);
@@ -649,6 +662,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
         }
         mgr.closeobj(citana);
         PrenesiPrikaz(uzor, *b);
+        b->setLayer(sloj);
         b->SetKolicina(1);
         b->SetTransform(TransformSipke(d.m_Geometrija.GetPoliLinija3d(), T, okoY, tol));
         if (globalniPrikaz) GlobalniPrikaz(*b, false);
@@ -742,6 +756,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     const int okoY = promSerija ? promSerija->GetOkoYose() : 0;
     CKonstSerijaUosnovi uzor;
     PrenesiPrikaz(*serija, uzor);
+    const AcDbObjectId sloj = serija->layerId();
     mgr.closeent(serija);
 
     auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
@@ -861,6 +876,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         s->SetOblastSerije(q.m_Oblast);
         s->SetUgao(0);
         PrenesiPrikaz(uzor, *s);
+        s->setLayer(sloj);
         if (promSerija)
         {
             s->SetOkoXose(okoX);
@@ -891,7 +907,9 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         }
         const CId id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s.release(), mgr);
         mgr.closeobj(cilj);
-        if (!id.IsNull()) nove.Add(id);
+        if (id.IsNull()) continue;
+        nove.Add(id);
+        PostaviSloj(mgr, id, sloj);
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "host/DbSymbolTable.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PromSerijaUCrtezu.h"
 
@@ -372,6 +373,17 @@ protected:
         s->SetStilKotiranja(L"S2");
         s->SetKoefVelKote(1.75);
         s->SetSopstvenaBoja(3);
+        // A layer of its own.
+        AcDbLayerTable* lejeri = nullptr;
+        ASSERT_EQ(Acad::eOk,
+                  acdbHostApplicationServices()->workingDatabase()->getLayerTable(lejeri, AcDb::kForWrite));
+        auto* lejer = new AcDbLayerTableRecord;
+        lejer->setName(L"S4_DZ");
+        AcDbObjectId id;
+        lejeri->add(id, lejer);
+        lejer->close();
+        lejeri->close();
+        s->setLayer(id);
         mgr.closeent(s);
     }
     int Napravi(const CTransform& T, OCArray<CId>& nove, int globalno = 0)
@@ -519,6 +531,7 @@ TEST_F(KomadiPromSerijeTest, NewSeriesCarryTheSplicedSeriesDisplayOrTheGlobalOne
             EXPECT_EQ(1, s->GetObostrano()) << i;
             EXPECT_EQ(CString(L"ploca"), s->GetKomentar()) << i;
             EXPECT_EQ(CString(L"S2"), s->GetStilKotiranja()) << i;
+            EXPECT_STREQ(L"S4_DZ", s->layer()) << i;
             // Taken from the global settings with the flag (the frame on variable pieces only).
             EXPECT_EQ(globalno ? 0 : 1, plan->GetPunPrikaz()) << i;
             EXPECT_EQ(globalno ? 0 : 1, s->GetPrikazZaobljen()) << i;
