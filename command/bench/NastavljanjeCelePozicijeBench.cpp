@@ -7,6 +7,7 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PodaciDelaPodeljeneSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -205,3 +206,85 @@ void NapraviPodeluPromSerije(benchmark::State& st)
     st.counters["zapisa"] = serija;
 }
 BENCHMARK(NapraviPodeluPromSerije)->Arg(300)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// n constant parts in 20 shapes (L bars of other legs), each turned and moved to its own place.
+CPodaciZaDlgNastavljanjeArm KonstDelovi(int n)
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    for (int i = 0; i < n; i++)
+    {
+        const int oblik = (i * 7) % 20;
+        CPoliLinija3d p = Poli({CTacka(0, 30 + oblik, 0), CTacka(0, 0, 0), CTacka(200 + 10 * oblik, 0, 0)});
+        CTransform T;
+        T.SetJed();
+        T.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, 0.01 * i);
+        T.Transliraj(CVektor(3.0 * i, 1.5 * i, 0));
+        p.Transformisi(T);
+        CPodaciZaPotrebnuKonstSeriju d;
+        d.m_Geometrija = CGeometrijaSipke(p);
+        (i % 2 ? P.m_potrebneKonstSerije2 : P.m_potrebneKonstSerije).Add(d);
+    }
+    return P;
+}
+
+// n runs of three pieces from x 0, runs 5 apart across the bars, in 10 kinds of variation.
+CPodaciZaDlgNastavljanjeArm PromDelovi(int n)
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    OCArray<CPodaciDelaPodeljeneSipke> delovi;
+    for (int r = 0; r < n; r++)
+        for (int k = 0; k < 3; k++)
+        {
+            const double y = 5.0 * r + 0.15 * k;
+            CPodaciDelaPodeljeneSipke d;
+            d.m_Geometrija = CGeometrijaSipke(Poli({CTacka(0, y, 0), CTacka(10 + (1 + r % 10) * k, y, 0)}));
+            d.m_nBrojDelova = 1;
+            delovi.Add(d);
+        }
+    CTransform T;
+    T.SetJed();
+    OCArray<CPodaciZaPotrebnuKonstSeriju> A, C;
+    CVarPozicijaSipke::PokusajSpojitiUSerije(delovi, T, 1, 0, A, P.m_potrebnePromSerije, C, 0,
+                                             CToler::gDefltTol, 0.15);
+    return P;
+}
+} // namespace
+
+// Classes of the constant parts of a spliced variable series.
+void KlaseKonstDelova(benchmark::State& st)
+{
+    const CPodaciZaDlgNastavljanjeArm P = KonstDelovi((int)st.range(0));
+    CArray<int, int> reprezenti, mapa;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(P.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa));
+    st.counters["klase"] = reprezenti.GetSize();
+    st.SetComplexityN(st.range(0));
+}
+BENCHMARK(KlaseKonstDelova)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+// Classes of the variable parts: the bar, the area and the line compared in canonical position.
+void KlasePromDelova(benchmark::State& st)
+{
+    const CPodaciZaDlgNastavljanjeArm P = PromDelovi((int)st.range(0));
+    CArray<int, int> reprezenti, mapa;
+    CArray<CTransform, const CTransform&> transformacije;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            P.OdrediBrojNovihPromenljivihPozicij(reprezenti, mapa, transformacije, CToler::gDefltTol));
+    st.counters["delovi"] = P.m_potrebnePromSerije.GetSize();
+    st.counters["klase"] = reprezenti.GetSize();
+    st.SetComplexityN(st.range(0));
+}
+BENCHMARK(KlasePromDelova)
+    ->Arg(75)
+    ->Arg(300)
+    ->Arg(1200)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);

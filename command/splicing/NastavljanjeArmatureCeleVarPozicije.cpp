@@ -3,7 +3,6 @@
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -63,20 +62,14 @@ void DrugeSerije(const CId& idPozicije, const CId& idSerije, std::vector<CId>& i
     }
 }
 
-// Room for the positions still to make: the constant ones go to the current formwork, the
-// variable ones to the position's.
-bool ImaMestaZaNove(const CId& idPozicije, int konst, int prom)
+// Room in the position's formwork for the positions still to make.
+bool ImaMestaZaNove(const CId& idPozicije, int n)
 {
     CBaseManager mgr(nullptr, etlLevel1);
     auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
     const CId idOplate = poz ? poz->GetParent() : CId();
     mgr.closeobj(poz);
-    CDokument* d = CDokument::getR(mgr);
-    const CId tekuca = d ? d->GetTekucaOplata() : CId();
-    mgr.closeobj(d);
-    if (tekuca == idOplate) return CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(idOplate, konst + prom);
-    return CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(tekuca, konst) &&
-           CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(idOplate, prom);
+    return CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(idOplate, n);
 }
 
 // A series refused after all: its new entities go, and the positions made for it.
@@ -114,8 +107,8 @@ void CNastavljanjeArmature::PodeliCeluPromPozicijuZaNastavljanje(
     {
         const bool konstNove = imaKonst && noveKonstPozicije.GetSize() == 0;
         const bool promNove = imaProm && novePromPozicije.GetSize() == 0;
-        if (!ImaMestaZaNove(idPozicije, konstNove ? reprezentiK.GetSize() : 0,
-                            promNove ? reprezentiP.GetSize() : 0))
+        if (!ImaMestaZaNove(idPozicije,
+                            (konstNove ? reprezentiK.GetSize() : 0) + (promNove ? reprezentiP.GetSize() : 0)))
         {
             greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
             continue;
@@ -124,9 +117,10 @@ void CNastavljanjeArmature::PodeliCeluPromPozicijuZaNastavljanje(
         int kod = 0;
         const bool gotovo =
             (!imaKonst || p.NapraviKonstSerijeOdPromenljivih(druge[i], kod, noveKonstPozicije, reprezentiK,
-                                                             mapaK, polozaji[i], nove, 0, 1)) &&
+                                                             mapaK, polozaji[i], nove, nullptr, nullptr,
+                                                             nullptr, nullptr, 0, 1)) &&
             (!imaProm || p.NapraviPromSerije(druge[i], 0, kod, nove, novePromPozicije, reprezentiP, mapaP,
-                                             transformacije, polozaji[i], 0, 1));
+                                             transformacije, polozaji[i], nullptr, nullptr, nullptr, 0, 1));
         if (kod) greska = kod;
         if (!gotovo)
         {

@@ -5,16 +5,21 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <unordered_map>
 #include <vector>
 
 int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
@@ -185,17 +190,6 @@ int NovePozicije(CBaseManager& mgr, const CId& idOplate, int brojKlasa, OCArray<
     return 1;
 }
 
-// A new entity, when there is one, takes the layer and joins the list.
-void Zabelezi(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj, OCArray<CId>& nove)
-{
-    if (id.IsNull()) return;
-    if (S4Entity* e = mgr.getentW(id))
-    {
-        e->setLayer(sloj);
-        mgr.closeent(e);
-    }
-    nove.Add(id);
-}
 } // namespace
 
 namespace
@@ -219,6 +213,102 @@ int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
     return ima ? 1 : 0;
 }
 
+namespace
+{
+// The classes of canonical polylines found so far, filed by their end kinds, node count and the
+// cell of their last node: equal polylines (node by node within the tolerance) lie in the same
+// or a neighbouring cell, so a part is compared only with the classes there.
+class CKlaseOblika
+{
+public:
+    explicit CKlaseOblika(const CToler& tol)
+        : m_korak(std::max(100 * tol.GetTackaToler(), 1e-9)), m_granica(tol.GetTackaToler() / m_korak)
+    {
+    }
+
+    // The classes that may hold the polyline, lowest first: those of its cell, and of a
+    // neighbouring cell where a coordinate lies within the tolerance of the cells' border.
+    std::vector<int> Kandidati(const CPoliLinija3d& p, int k1, int k2) const
+    {
+        std::vector<int> klase;
+        const SKljuc k = Kljuc(p, k1, k2);
+        int od[3] = {0, 0, 0}, doo[3] = {0, 0, 0};
+        if (k.n > 0)
+        {
+            const CTacka& t = p.GetCvor(k.n - 1);
+            const double v[3] = {t.GetX(), t.GetY(), t.GetZ()};
+            for (int i = 0; i < 3; i++)
+            {
+                const double r = v[i] / m_korak - static_cast<double>(k.c[i]);
+                if (r < -0.5 + 2 * m_granica) od[i] = -1;
+                if (r > 0.5 - 2 * m_granica) doo[i] = 1;
+            }
+        }
+        for (int dx = od[0]; dx <= doo[0]; dx++)
+            for (int dy = od[1]; dy <= doo[1]; dy++)
+                for (int dz = od[2]; dz <= doo[2]; dz++)
+                {
+                    SKljuc s = k;
+                    s.c[0] += dx;
+                    s.c[1] += dy;
+                    s.c[2] += dz;
+                    if (auto it = m_celije.find(s); it != m_celije.end())
+                        klase.insert(klase.end(), it->second.begin(), it->second.end());
+                }
+        std::sort(klase.begin(), klase.end());
+        return klase;
+    }
+    void Dodaj(const CPoliLinija3d& p, int k1, int k2, int klasa)
+    {
+        m_celije[Kljuc(p, k1, k2)].push_back(klasa);
+    }
+
+private:
+    struct SKljuc
+    {
+        int k1, k2, n;
+        long long c[3];
+        bool operator==(const SKljuc& o) const
+        {
+            return k1 == o.k1 && k2 == o.k2 && n == o.n && c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2];
+        }
+    };
+    struct SHes
+    {
+        size_t operator()(const SKljuc& k) const
+        {
+            size_t h = std::hash<long long>()(k.c[0]);
+            for (long long v : {k.c[1], k.c[2], (long long)k.n, (long long)k.k1 * 8 + k.k2})
+                h = h * 1000003u ^ std::hash<long long>()(v);
+            return h;
+        }
+    };
+    SKljuc Kljuc(const CPoliLinija3d& p, int k1, int k2) const
+    {
+        SKljuc k{k1, k2, p.BrojCvorova(), {0, 0, 0}};
+        if (k.n == 0) return k;
+        const CTacka& t = p.GetCvor(k.n - 1);
+        const double v[3] = {t.GetX(), t.GetY(), t.GetZ()};
+        for (int i = 0; i < 3; i++)
+            k.c[i] = std::llround(v[i] / m_korak);
+        return k;
+    }
+
+    // The cell's side, and the tolerance as its part.
+    double m_korak, m_granica;
+    std::unordered_map<SKljuc, std::vector<int>, SHes> m_celije;
+};
+
+CPoliLinija3d Kanonska(const CGeometrijaSipke& g)
+{
+    CPoliLinija3d p = g.GetPoliLinija3d();
+    CTransform K;
+    p.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+    p.Transformisi(K);
+    return p;
+}
+} // namespace
+
 int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
                                                                            CArray<int, int>& mapa) const
 {
@@ -226,136 +316,357 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArra
     mapa.RemoveAll();
     const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
     mapa.SetSize(n);
+    CKlaseOblika indeks(CToler::gDefltTol);
+    std::vector<CPoliLinija3d> oblici;
     for (int k = 0; k < n; k++)
     {
         const CPodaciZaPotrebnuKonstSeriju& d = Deo(*this, k);
+        CPoliLinija3d p = Kanonska(d.m_Geometrija);
         int klasa = -1;
-        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
-        {
-            const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
-            CTransform T;
-            if (r.m_eKuka1 == d.m_eKuka1 && r.m_eKuka2 == d.m_eKuka2 &&
-                CGeometrijaSipke::Podudarne(r.m_Geometrija, d.m_Geometrija, T, CToler::gDefltTol, 1))
+        for (int c : indeks.Kandidati(p, d.m_eKuka1, d.m_eKuka2))
+            if (oblici[c] == p)
+            {
                 klasa = c;
-        }
+                break;
+            }
         if (klasa < 0)
         {
             klasa = reprezenti.GetSize();
             reprezenti.Add(k);
+            indeks.Dodaj(p, d.m_eKuka1, d.m_eKuka2, klasa);
+            oblici.push_back(std::move(p));
         }
         mapa[k] = klasa;
     }
     return reprezenti.GetSize();
 }
 
+namespace
+{
+// The spliced series' display carried onto a new piece: rounding, thickness, comment, both
+// sides, schedule, dimension size factor and own display data; onto a new series also the frame,
+// the dimension style and the plan switches. The layer goes by its id, again once the piece is in
+// the drawing (PostaviSloj).
+void PrenesiPrikaz(const ASerija& iz, AInstanca& u)
+{
+    u.SetPrikazZaobljen(iz.GetPrikazZaobljen());
+    u.SetPrikazSaDebljinom(iz.GetPrikazSaDebljinom());
+    u.SetKomentar(iz.GetKomentar());
+    u.SetObostrano(iz.GetObostrano());
+    u.SetSpecifikacija(iz.GetSpecifikacija());
+    u.SetKoefVelKote(iz.GetKoefVelKote());
+    u.PrebaciSopstvenePodatkePrikaza(iz);
+    auto* s = dynamic_cast<ASerija*>(&u);
+    if (!s) return;
+    s->PostaviCrtajOkvir(iz.DajCrtajOkvir());
+    s->SetStilKotiranja(iz.GetStilKotiranja());
+    const auto* a = dynamic_cast<const CPrikazSerijeUosnovi*>(&iz);
+    auto* b = dynamic_cast<CPrikazSerijeUosnovi*>(&u);
+    if (!a || !b) return;
+    b->SetPunPrikaz(a->GetPunPrikaz());
+    b->SetRetko(a->GetRetko());
+    b->PostaviJeLiPravaGeometrijaReprezenta(a->DajJeLiPravaGeometrijaReprezenta());
+}
+
+// The display of the global series settings in place of the spliced series': full display (of
+// a series in plan), rounding, thickness, own display data, dimension size factor and, with
+// okvir, the frame.
+void GlobalniPrikaz(AInstanca& u, bool okvir)
+{
+    const CParametriPrikazaEntiteta& g = g_parametriIzgledaSerije;
+    if (auto* p = dynamic_cast<CPrikazSerijeUosnovi*>(&u)) p->SetPunPrikaz(g.m_bPunPrikaz);
+    u.SetPrikazZaobljen(g.m_bPrikazZaobljen);
+    u.SetPrikazSaDebljinom(g.m_nPrikazSaDebljinom);
+    g.PrebaciUInstSopstvenePodatkePrikaza(u);
+    u.SetKoefVelKote(g.m_dKoefVelKote);
+    if (auto* s = dynamic_cast<ASerija*>(&u); s && okvir) s->PostaviCrtajOkvir(g.m_bCrtajOkvir);
+}
+
+// The layer of a piece that has entered the drawing: adding it gave it the current one.
+void PostaviSloj(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj)
+{
+    if (S4Entity* e = mgr.getentW(id))
+    {
+        e->setLayer(sloj);
+        mgr.closeent(e);
+    }
+}
+
+// The threaded-end symbol at end 2 of a new series whose end 2 is a splice end of a thread.
+int PokazivacKraja2(int kraj2, int tipKukeNastavka)
+{
+    return kraj2 == 0 && tipKukeNastavka == etkNavoj ? tpPrvaSpojnica : tpBezSimbola;
+}
+
+// The end symbol of a single bar's splice end e by its position's end kind there; -1 keeps the
+// bar's default (a hook).
+int PokazivacSipke(int e, int tipKuke, int tipPokazivacaNastavka)
+{
+    switch (tipKuke)
+    {
+    case etkSlobodan:
+        return tipPokazivacaNastavka;
+    case etkNavoj:
+        return e == 1 ? tpBezSimbola : tpPrvaSpojnica;
+    case etkSpojnica:
+        return tpBezSimbola;
+    default:
+        return -1;
+    }
+}
+
+CTransform Skaliranje(double s)
+{
+    CTransform S;
+    S.SetJed();
+    S.Skaliraj(CTacka(0, 0, 0), s);
+    return S;
+}
+
+CTransform Rotacija(double ugao)
+{
+    CTransform R;
+    R.SetJed();
+    R.Rotiraj(CTacka(0, 0, 0), CVektor::xVektor, ugao);
+    return R;
+}
+
+// The placement's uniform scale s, and the placement with it taken out after (so that scaling by
+// s about the origin gives the placement back).
+double BezSkale(const CTransform& T, CTransform& bez)
+{
+    const double s = T.GetAcGeMatrix3d().scale();
+    bez = T;
+    if (s > 0 && !CToler::Jednaki(s, 1.0, CToler::gDefltTol)) bez.DodajTransform(Skaliranje(1 / s));
+    return s > 0 ? s : 1.0;
+}
+
+// The first straight segment of the part along x, when the part's canonical x is turned off x;
+// -1 otherwise.
+int SegmentZaRepr(const CGeometrijaSipke& g, const CToler& tol)
+{
+    CTransform K;
+    g.GetTransformacijuUkanonskiPolozaj(K, tol);
+    CVektor x = CVektor::xVektor;
+    x.Transformisi(K);
+    if (x.Kolinearan(CVektor::xVektor, tol)) return -1;
+    const CPoliLinija3d& p = g.GetPoliLinija3d();
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        const CVektor v(p.GetCvor(i), p.GetCvor(i + 1));
+        if (p.GetTipSegmenta(i) != ASegment3d::SG_LUK3D && !v.IsNull(tol) &&
+            v.Kolinearan(CVektor::xVektor, tol))
+            return i;
+    }
+    return -1;
+}
+
+// The transform of a single bar of the canonical part G: R takes the canonical part onto its
+// place; a bent or spatial part is first stood up on its longest segment along x, and a series
+// mirrored about Y turns it over.
+CTransform TransformSipke(const CPoliLinija3d& G, const CTransform& T, int okoY, const CToler& tol)
+{
+    CTransform P;
+    G.GetTransformacijuUkanonskiPolozaj(P, tol, nullptr);
+    CTransform R = P;
+    R.InvertujTransformaciju();
+    R.DodajTransform(T);
+    CTransform M;
+    M.SetJed();
+    if (okoY) M = Rotacija(std::numbers::pi);
+    const CGabarit& box = G.GetGabarit();
+    if (!G.DaLiJeLinija(tol) || !CToler::Jednaki(box.GetMaxTeme().GetZ() - box.GetMinTeme().GetZ(), 0.0, tol))
+    {
+        CPoliLinija3d g = G;
+        g.Transformisi(P);
+        g.Transformisi(M);
+        double y = g.GetGabarit().GetCentar().GetY(), najduza = 0;
+        for (int i = 0; i < g.BrojSegmenata(); i++)
+        {
+            const CVektor v(g.GetCvor(i), g.GetCvor(i + 1));
+            if (g.GetTipSegmenta(i) == ASegment3d::SG_LUK3D || v.IsNull(tol) ||
+                !v.Kolinearan(CVektor::xVektor, tol) || !CToler::Veci(v.Duzina(), najduza, tol))
+                continue;
+            najduza = v.Duzina();
+            y = g.GetCvor(i).GetY();
+        }
+        M.Transliraj(CVektor(0, -y, 0));
+        M.Rotiraj(CTacka(0, 0, 0), CVektor::xVektor, std::numbers::pi / 2);
+    }
+    M.DodajTransform(R);
+    return M;
+}
+} // namespace
+
 int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
-    const CId& idSablona, int& greska, OCArray<CId>& pozicije, CArray<int, int> const& reprezenti,
-    CArray<int, int> const& mapa, CTransform const& T, OCArray<CId>& nove, int /*globalniPrikaz*/,
+    const CId& idSerije, int& greska, OCArray<CId>& pozicije, CArray<int, int> const& reprezenti,
+    CArray<int, int> const& mapa, CTransform const& T, OCArray<CId>& nove,
+    OCArray<CPozicijaSipke*>* probnePozicije, OCArray<CKonstSerijaUosnovi*>* probneSerije,
+    CArray<int, int>* probniIndeksi, OCArray<CSipka*>* probneSipke, int globalniPrikaz,
     int tekucaOplata) const
 {
     if (!ImajuSegment(m_potrebneKonstSerije) || !ImajuSegment(m_potrebneKonstSerije2)) return 0;
+    const int n1 = m_potrebneKonstSerije.GetSize(), n = n1 + m_potrebneKonstSerije2.GetSize();
+    if (mapa.GetSize() != n) return 0;
+    const bool proba = probnePozicije != nullptr;
     const CToler& tol = CToler::gDefltTol;
     CBaseManager mgr(nullptr, etlLevel1);
-    auto* sablon = dynamic_cast<ASerija*>(mgr.getentR(idSablona));
-    if (!sablon)
-    {
-        mgr.closeent(sablon);
-        return 0;
-    }
-    const CId idPozicije = sablon->GetParent();
-    const AcDbObjectId sloj = sablon->layerId();
-    const CString stil = sablon->GetStilKotiranja();
-    // The template's comment and own display, carried over a bar of any kind.
-    CSipka prikaz;
-    prikaz.PrebaciSopstvenePodatkePrikaza(*sablon);
-    prikaz.SetKomentar(sablon->GetKomentar());
-    mgr.closeent(sablon);
-    auto prebaciPrikaz = [&prikaz](AInstanca& u)
-    {
-        u.PrebaciSopstvenePodatkePrikaza(prikaz);
-        u.SetKomentar(prikaz.GetKomentar());
-    };
-
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
+    auto* serija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
+    auto* poz = serija ? dynamic_cast<APozicijaSipke*>(mgr.getobjR(serija->GetParent())) : nullptr;
     if (!poz)
     {
-        mgr.closeobj(poz);
+        mgr.closeent(serija);
         return 0;
     }
-    const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm();
-    const int uzengija = poz->GetUzengija();
-    CId idOplate = poz->GetParent();
-    mgr.closeobj(poz);
-    if (tekucaOplata)
+    auto* promSerija = dynamic_cast<CPromSerijaUosnovi*>(serija);
+    CPoliLinija3d uzorSimbola;
+    if (promSerija && dynamic_cast<CVarPozicijaSipke*>(poz))
     {
-        CDokument* d = CDokument::getR(mgr);
-        if (d) idOplate = d->GetTekucaOplata();
-        mgr.closeobj(d);
+        double osnovni = 0;
+        promSerija->GetReprezentaNaParam(uzorSimbola, osnovni, tol);
     }
+    const int okoY = promSerija ? promSerija->GetOkoYose() : 0;
+    CKonstSerijaUosnovi uzor;
+    PrenesiPrikaz(*serija, uzor);
+    const AcDbObjectId sloj = serija->layerId();
+    mgr.closeent(serija);
 
-    const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
-    if (mapa.GetSize() != n) return 0;
-    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0 &&
-        !NovePozicije(
-            mgr, idOplate, reprezenti.GetSize(), pozicije, greska, [] {},
-            [&](int c, int broj)
-            {
-                const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
-                auto* nova = new CPozicijaSipke;
-                nova->SetRedniBr(broj);
-                nova->SetStrCelik(celik);
-                nova->SetStrOblArm(oblArm);
-                nova->SetUzengija(uzengija);
-                nova->SetTipKuke(1, r.m_eKuka1);
-                nova->SetTipKuke(2, r.m_eKuka2);
-                CGeometrijaSipke g = r.m_Geometrija;
-                g.Transformisi(T);
-                nova->SetGeometrijuSipke(g);
-                return nova;
-            }))
-        return 0;
-    if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
-
-    for (int k = 0; k < n; k++)
+    // The positions, made once for the spliced position.
+    const bool praviPozicije = proba ? probnePozicije->GetSize() == 0 : pozicije.GetSize() == 0;
+    if (praviPozicije)
     {
-        const CPodaciZaPotrebnuKonstSeriju& d = Deo(*this, k);
-        const int c = mapa[k];
-        if (c < 0 || c >= pozicije.GetSize()) continue;
-        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[c]));
-        if (!cilj)
+        const int kod = NapraviNoveKonstPozicije(poz->GetParent(), poz, reprezenti, mapa, pozicije, 1,
+                                                 probnePozicije, tekucaOplata);
+        if (kod)
         {
-            mgr.closeobj(cilj);
+            mgr.closeobj(poz);
+            greska = kod;
+            return 0;
+        }
+    }
+    mgr.closeobj(poz);
+    const int brojPozicija = proba ? probnePozicije->GetSize() : pozicije.GetSize();
+    if (brojPozicija != reprezenti.GetSize()) return 0;
+    auto sacuvaj = [&](int c, S4Entity* e, int lista, bool promenjena)
+    {
+        if (proba)
+        {
+            // A piece of a kind no list asks for is not kept.
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(e);
+            if (s && promenjena) s->PromenilaSePozicija((*probnePozicije)[c]);
+            if (s && probneSerije)
+                probneSerije->Add(s);
+            else if (!s && probneSipke)
+                probneSipke->Add(static_cast<CSipka*>(e));
+            else
+            {
+                delete e;
+                return;
+            }
+            if (probniIndeksi) probniIndeksi->Add(c);
+            return;
+        }
+        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[c]));
+        const CId id =
+            cilj ? std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(lista))->DodajNovi(e, mgr) : CId();
+        if (!cilj) delete e;
+        mgr.closeobj(cilj);
+        if (id.IsNull()) return;
+        nove.Add(id);
+        PostaviSloj(mgr, id, sloj);
+        if (!promenjena) return;
+        if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(id)))
+        {
+            s->UpdateParametarSipke();
+            mgr.closeent(s);
+        }
+    };
+
+    CTransform Tu;
+    const double skala = BezSkale(T, Tu);
+    for (int i = 0; i < n1; i++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& d = m_potrebneKonstSerije[i];
+        const int c = mapa[i];
+        if (c < 0 || c >= brojPozicija) continue;
+        auto s = std::make_unique<CKonstSerijaUosnovi>();
+        s->SetLinijaSerije(d.m_Linija);
+        PrenesiPrikaz(uzor, *s);
+        s->setLayer(sloj);
+        s->PostaviTipPokazivaca(1, tpBezSimbola);
+        s->PostaviTipPokazivaca(2, PokazivacKraja2(d.m_nKraj2, m_tipKukeNastavka));
+        if (globalniPrikaz) GlobalniPrikaz(*s, false);
+        const int segment = SegmentZaRepr(d.m_Geometrija, tol);
+        if (segment >= 0) s->PostaviIndeksSegmentaZaRepr(segment);
+        s->transformBy(Tu.GetAcGeMatrix3d());
+
+        // The representative: the canonical part stood up and carried onto its place.
+        const CPoliLinija3d& G = d.m_Geometrija.GetPoliLinija3d();
+        CTransform P;
+        G.GetTransformacijuUkanonskiPolozaj(P, tol, nullptr);
+        CTransform R = P;
+        R.InvertujTransformaciju();
+        R.DodajTransform(Tu);
+        CTransform Q = Rotacija(std::numbers::pi / 2);
+        Q.DodajTransform(R);
+        CPoliLinija3d sipka = G;
+        sipka.Transformisi(P);
+        sipka.Transformisi(Q);
+        const double ugao = s->GetLinijaSerije().GetUgao();
+        s->RetroLook(sipka, Q);
+        // A bar that comes out turned to the other side crosses the line mirrored.
+        const bool ogledalo =
+            !CToler::Jednaki(ugao, 0.0, tol) && CToler::Jednaki(s->GetLinijaSerije().GetUgao(), -ugao, tol);
+        auto param = [ogledalo](double p) { return ogledalo ? 1 - p : p; };
+        s->SetParamPresekRepSred(param(d.m_dParamRep[0]));
+        s->SetParamPresekRepPoc(param(d.m_dParamRep[1]));
+        s->SetParamPresekRepKraj(param(d.m_dParamRep[2]));
+        CLinijaSerije linija = s->GetLinijaSerije();
+        linija.SetParamPresekaSipkeSred(param(d.m_Linija.GetParamPresekaSipkeSred()));
+        linija.SetParamPresekaLS(d.m_Linija.GetParamPresekaLS());
+        linija.SracunajPresekeSipke(sipka, s->GetParamPresekRepSred(), s->GetParamPresekRepPoc(),
+                                    s->GetParamPresekRepKraj(), 1, tol, -1);
+        s->SetLinijaSerije(linija);
+
+        // The symbol turned as the spliced series' representative turns.
+        if (uzorSimbola.BrojSegmenata() >= 2 && G.BrojSegmenata() >= 2)
+        {
+            auto* citana = proba ? nullptr : dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicije[c]));
+            const APozicijaSipke* pc = proba ? (*probnePozicije)[c] : citana;
+            const CPoliLinija3d simbol = s->GetGeometrijuSimbolaSipke(0, nullptr, pc, 0, -1, -1, 0, 0);
+            mgr.closeobj(citana);
+            if (!JesuLiIstogaUsmerenja(simbol, uzorSimbola, d.m_nKraj1, 0))
+                s->SetObrnutoKanonskoZ(!s->GetObrnutoKanonskoZ());
+        }
+        if (!CToler::Jednaki(skala, 1.0, tol)) s->transformBy(Skaliranje(skala).GetAcGeMatrix3d());
+        sacuvaj(c, s.release(), 1, segment >= 0);
+    }
+
+    for (int k = 0; k < m_potrebneKonstSerije2.GetSize(); k++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& d = m_potrebneKonstSerije2[k];
+        const int c = mapa[k + n1];
+        if (c < 0 || c >= brojPozicija) continue;
+        auto* citana = proba ? nullptr : dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicije[c]));
+        const APozicijaSipke* pc = proba ? (*probnePozicije)[c] : citana;
+        if (!pc)
+        {
+            mgr.closeobj(citana);
             continue;
         }
-        CId id;
-        if (k < m_potrebneKonstSerije.GetSize())
+        auto b = std::make_unique<CSipka>();
+        for (int e = 1; e <= 2; e++)
         {
-            auto* s = new CKonstSerijaUosnovi;
-            prebaciPrikaz(*s);
-            CLinijaSerije linija = d.m_Linija;
-            linija.Transformisi(T);
-            s->SetLinijaSerije(linija);
-            s->SetStilKotiranja(stil);
-            s->SetParamPresekRepSred(d.m_dParamRep[0]);
-            s->SetParamPresekRepPoc(d.m_dParamRep[1]);
-            s->SetParamPresekRepKraj(d.m_dParamRep[2]);
-            id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s, mgr);
+            const int p = PokazivacSipke(e, pc->GetTipKuke(e), m_tipPokazivacaNastavka);
+            if ((e == 1 ? d.m_nKraj1 : d.m_nKraj2) == 0 && p >= 0) b->SetTipPokazivaca(e, p);
         }
-        else
-        {
-            // The bar of the position carried onto the part.
-            CGeometrijaSipke g = d.m_Geometrija;
-            g.Transformisi(T);
-            CTransform M;
-            if (!CGeometrijaSipke::Podudarne(cilj->GetGeometrijuSipke(), g, M, tol, 1)) M.SetJed();
-            auto* s = new CSipka;
-            prebaciPrikaz(*s);
-            s->SetTransform(M);
-            s->SetKolicina(1);
-            id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(0))->DodajNovi(s, mgr);
-        }
-        mgr.closeobj(cilj);
-        Zabelezi(mgr, id, sloj, nove);
+        mgr.closeobj(citana);
+        PrenesiPrikaz(uzor, *b);
+        b->setLayer(sloj);
+        b->SetKolicina(1);
+        b->SetTransform(TransformSipke(d.m_Geometrija.GetPoliLinija3d(), T, okoY, tol));
+        if (globalniPrikaz) GlobalniPrikaz(*b, false);
+        sacuvaj(c, b.release(), 0, false);
     }
     return 1;
 }
@@ -373,23 +684,21 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
     transformacije.RemoveAll();
     for (int i = 0; i < n; i++)
         transformacije.Add(I);
-    // Per class: the representative's canonical bar and area, and its line as it is.
+    // Per class: the representative's canonical bar and area; its line as it is.
+    CKlaseOblika indeks(CToler::gDefltTol);
     std::vector<CPoliLinija3d> bari;
     std::vector<COblastSerije> oblasti;
     for (int i = 0; i < n; i++)
     {
         const CPodaciZaPotrebnuPromSeriju& d = m_potrebnePromSerije[i];
-        CPoliLinija3d bar = d.m_Geometrija.GetPoliLinija3d();
-        CTransform K;
-        bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
-        bar.Transformisi(K);
+        CPoliLinija3d bar = Kanonska(d.m_Geometrija);
         COblastSerije oblast = d.m_Oblast;
         oblast.DovediPoli2dUKanonPoz(tol);
         int klasa = -1;
-        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
+        for (int c : indeks.Kandidati(bar, d.m_eKuka1, d.m_eKuka2))
         {
             const CPodaciZaPotrebnuPromSeriju& r = m_potrebnePromSerije[reprezenti[c]];
-            if (r.m_eKuka1 != d.m_eKuka1 || r.m_eKuka2 != d.m_eKuka2 || !(bari[c] == bar)) continue;
+            if (!(bari[c] == bar)) continue;
             CTransform M = oblast.GetTransform();
             if (!M.InvertujTransformaciju()) continue;
             M.DodajTransform(oblasti[c].GetTransform());
@@ -401,12 +710,14 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
             if (!M.InvertujTransformaciju()) continue;
             klasa = c;
             transformacije[i] = M;
+            break;
         }
         if (klasa < 0)
         {
             klasa = reprezenti.GetSize();
             reprezenti.Add(i);
-            bari.push_back(bar);
+            indeks.Dodaj(bar, d.m_eKuka1, d.m_eKuka2, klasa);
+            bari.push_back(std::move(bar));
             oblasti.push_back(oblast);
         }
         mapa[i] = klasa;
@@ -417,12 +728,15 @@ int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
 int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     const CId& idSerije, int bezProvera, int& greska, OCArray<CId>& nove, OCArray<CId>& pozicije,
     CArray<int, int> const& reprezenti, CArray<int, int> const& mapa,
-    CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T, int /*globalniPrikaz*/,
-    int tekucaOplata) const
+    CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T,
+    OCArray<CVarPozicijaSipke*>* probnePozicije, OCArray<CPromSerijaUosnovi*>* probneSerije,
+    CArray<int, int>* probniIndeksi, int globalniPrikaz, int tekucaOplata) const
 {
     const int n = m_potrebnePromSerije.GetSize();
     if (mapa.GetSize() != n || transformacije.GetSize() != n) return 0;
     if (!ImajuSegment(m_potrebnePromSerije)) return 0;
+    const bool proba = probnePozicije != nullptr;
+    const CToler& tol = CToler::gDefltTol;
     CBaseManager mgr(nullptr, etlLevel1);
     auto* serija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
     if (!serija)
@@ -438,13 +752,11 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         return 0;
     }
     const CId idPozicije = serija->GetParent();
-    const AcDbObjectId sloj = serija->layerId();
-    const CString stil = serija->GetStilKotiranja();
     const int okoX = promSerija ? promSerija->GetOkoXose() : 0;
     const int okoY = promSerija ? promSerija->GetOkoYose() : 0;
-    CSipka prikaz;
-    prikaz.PrebaciSopstvenePodatkePrikaza(*serija);
-    prikaz.SetKomentar(serija->GetKomentar());
+    CKonstSerijaUosnovi uzor;
+    PrenesiPrikaz(*serija, uzor);
+    const AcDbObjectId sloj = serija->layerId();
     mgr.closeent(serija);
 
     auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
@@ -454,11 +766,31 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         if (poz) greska = 13;
         return 0;
     }
+    const CPoliLinija3d bar = poz->GetGeometrijuSipke().GetPoliLinija3d();
+    // The reference angle: the splice segment of the position's canonical bar, in plan.
+    double a0 = 0;
+    if (!bezProvera)
+    {
+        const int s = poz->GetGeometrijuSipke().PogodnaZaNastavljanje(0, 0);
+        CPoliLinija3d kanonski = bar;
+        CTransform K;
+        kanonski.GetTransformacijuUkanonskiPolozaj(K, tol, nullptr);
+        kanonski.Transformisi(K);
+        CVektor v = s >= 0 && s + 1 < kanonski.BrojCvorova()
+                        ? CVektor(kanonski.GetCvor(s + 1) - kanonski.GetCvor(s))
+                        : CVektor(0, 0, 0);
+        v.SetZ(0);
+        if (s < 0 || v.IsNull(tol) || !v.GetAlfa(a0))
+        {
+            mgr.closeobj(poz);
+            return 0;
+        }
+    }
     const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm(), komentar = poz->GetStrKomentar();
-    const int uzengija = poz->GetUzengija(), delta = poz->GetDeltaKomada();
+    const int uzengija = poz->GetUzengija(), delta = poz->GetDeltaKomada(), vidljiv = poz->GetVidljiv();
     COblikovanjeArmatureItem oblikovanje;
     const int posebno = poz->GetPosebnoOblikovanje(oblikovanje);
-    CId idOplate = poz->GetParent();
+    const CId idOplate = poz->GetParent();
     mgr.closeobj(poz);
 
     auto postaviTekucu = [&]
@@ -471,25 +803,25 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     auto napravi = [&](int c, int broj)
     {
         const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
-        CPoliLinija3d bar = q.m_Geometrija.GetPoliLinija3d();
+        CPoliLinija3d kanonski = q.m_Geometrija.GetPoliLinija3d();
         CTransform K;
-        bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+        kanonski.GetTransformacijuUkanonskiPolozaj(K, tol, nullptr);
         CGeometrijaSipke g = q.m_Geometrija;
         g.Transformisi(K);
-        bar.Transformisi(K);
+        kanonski.Transformisi(K);
         auto* nova = new CVarPozicijaSipke;
         nova->SetGeometrijuSipke(g);
         nova->SetRedniBr(broj);
-        // The splice segment's angle in the canonical bar; the reference angle is 0.
+        // The reference angle less the angle of the new bar's own splice segment in plan.
         double ugao = 0;
         const int k = q.m_nSegmentNastavljanja;
-        if (k >= 0 && k + 1 < bar.BrojCvorova())
+        if (k >= 0 && k + 1 < kanonski.BrojCvorova())
         {
-            CVektor v(bar.GetCvor(k + 1) - bar.GetCvor(k));
+            CVektor v(kanonski.GetCvor(k + 1) - kanonski.GetCvor(k));
             v.SetZ(0);
-            if (!v.GetAlfa(ugao)) ugao = 0;
+            if (v.IsNull(tol) || !v.GetAlfa(ugao)) ugao = 0;
         }
-        nova->SetUgao(-ugao);
+        nova->SetUgao(a0 - ugao);
         nova->SetOblastLinijuSerije(q.m_Oblast, q.m_Linija, 1, 0);
         nova->InitFunSeg();
         for (int f = 0; f < q.m_arrFunkcije.GetSize() && f < q.m_arrSegmenti.GetSize(); f++)
@@ -505,46 +837,79 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         nova->SetStrCelik(celik);
         nova->SetStrOblArm(oblArm);
         nova->SetStrKomentar(komentar);
+        nova->SetVidljiv(vidljiv);
         nova->SetOblikovanje(oblikovanje, posebno);
         return nova;
     };
-    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0 &&
-        !NovePozicije(mgr, idOplate, reprezenti.GetSize(), pozicije, greska, postaviTekucu, napravi))
-        return 0;
-    if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
+    // The positions, made once for the spliced position.
+    if (proba ? probnePozicije->GetSize() == 0 : pozicije.GetSize() == 0)
+    {
+        if (proba)
+        {
+            auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+            CArray<int, int> brojevi;
+            const bool ima = ImaMesta(oplata, reprezenti.GetSize(), brojevi);
+            mgr.closeobj(oplata);
+            if (!ima)
+            {
+                greska = kNemaMestaZaPozicije;
+                return 0;
+            }
+            for (int c = 0; c < reprezenti.GetSize(); c++)
+                probnePozicije->Add(napravi(c, brojevi[c]));
+        }
+        else if (reprezenti.GetSize() > 0 &&
+                 !NovePozicije(mgr, idOplate, reprezenti.GetSize(), pozicije, greska, postaviTekucu, napravi))
+            return 0;
+    }
+    const int brojPozicija = proba ? probnePozicije->GetSize() : pozicije.GetSize();
+    if (brojPozicija != reprezenti.GetSize()) return 0;
 
     for (int i = 0; i < n; i++)
     {
         const int c = mapa[i];
-        if (c < 0 || c >= pozicije.GetSize()) continue;
+        if (c < 0 || c >= brojPozicija) continue;
+        const CPodaciZaPotrebnuPromSeriju& d = m_potrebnePromSerije[i];
         const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
-        auto* s = new CPromSerijaUosnovi;
+        auto s = std::make_unique<CPromSerijaUosnovi>();
+        s->SetLinijaSerije(q.m_Linija);
+        s->SetOblastSerije(q.m_Oblast);
+        s->SetUgao(0);
+        PrenesiPrikaz(uzor, *s);
+        s->setLayer(sloj);
+        if (promSerija)
+        {
+            s->SetOkoXose(okoX);
+            s->SetOkoYose(okoY);
+        }
+        s->PostaviTipPokazivaca(1, tpBezSimbola);
+        s->PostaviTipPokazivaca(2, PokazivacKraja2(d.m_nKraj2, m_tipKukeNastavka));
+        // A piece that turns against the spliced bar is mirrored the other way.
+        if (!bezProvera && q.m_Geometrija.GetPoliLinija3d().BrojSegmenata() > 1 &&
+            !JesuLiIstogaUsmerenja(q.m_Geometrija.GetPoliLinija3d(), bar, d.m_nKraj1, 1))
+            s->SetOkoYose(!okoY);
         CTransform M = transformacije[i];
         M.DodajTransform(T);
-        CLinijaSerije linija = q.m_Linija;
-        linija.Transformisi(M);
-        COblastSerije oblast = q.m_Oblast;
-        oblast.Transformisi(M);
-        s->SetLinijaSerije(linija);
-        s->SetOblastSerije(oblast);
-        s->SetUgao(0);
-        s->PrebaciSopstvenePodatkePrikaza(prikaz);
-        s->SetKomentar(prikaz.GetKomentar());
-        s->SetStilKotiranja(stil);
-        s->SetOkoXose(okoX);
-        s->SetOkoYose(okoY);
-        s->PostaviTipPokazivaca(1, 0);
-        s->PostaviTipPokazivaca(2, m_potrebnePromSerije[i].m_nKraj2 == 0 && m_tipKukeNastavka == 3 ? 10 : 0);
+        s->transformBy(M.GetAcGeMatrix3d());
+        if (globalniPrikaz) GlobalniPrikaz(*s, true);
+        if (proba)
+        {
+            if (!probneSerije) continue;
+            probneSerije->Add(s.release());
+            if (probniIndeksi) probniIndeksi->Add(c);
+            continue;
+        }
         auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[c]));
         if (!cilj)
         {
             mgr.closeobj(cilj);
-            delete s;
             continue;
         }
-        const CId id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s, mgr);
+        const CId id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s.release(), mgr);
         mgr.closeobj(cilj);
-        Zabelezi(mgr, id, sloj, nove);
+        if (id.IsNull()) continue;
+        nove.Add(id);
+        PostaviSloj(mgr, id, sloj);
     }
     return 1;
 }

@@ -14,8 +14,12 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
 
+class CKonstSerijaUosnovi;
 class CPoliLinija3d;
+class CPromSerijaUosnovi;
+class CSipka;
 class CToler;
+class CVarPozicijaSipke;
 class CVektor;
 
 class COMMAND_API CPodaciZaDlgNastavljanjeArm
@@ -39,15 +43,22 @@ public:
     // congruent geometry with equal end kinds. reprezenti gets the first part of each class,
     // mapa the class of each part. The number of classes.
     int OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti, CArray<int, int>& mapa) const;
-    // Makes one position per class (when pozicije is empty; first free numbers, the grade, item
-    // and stirrup flag of the template series' position) and, placed by T, a constant series
-    // per record of the first list and a single bar per record of the third, with the
-    // template's layer, dimension style, comment and display. nove gets the new entities in
-    // order. 0 with greska set, nothing made, when the formwork has no room.
-    int NapraviKonstSerijeOdPromenljivih(const CId& idSablona, int& greska, OCArray<CId>& pozicije,
+    // Makes one position per class (when pozicije is empty; in the spliced series' formwork
+    // under its first free numbers, the parts in canonical position, the grade, item and stirrup
+    // flag of the spliced series' position) and, placed by T, a constant series per record of the
+    // first list and a single bar per record of the third, with the spliced series' display
+    // (the global series display with globalniPrikaz). nove gets the new entities in order. With
+    // probnePozicije nothing enters the drawing: the positions (made when that list is empty),
+    // series, bars and their class indexes come back in creation order, owned by the caller. 0
+    // with greska set, nothing made, when the formwork has no room; 0 without a code when a
+    // record has no bar. tekucaOplata makes the formwork the current one.
+    int NapraviKonstSerijeOdPromenljivih(const CId& idSerije, int& greska, OCArray<CId>& pozicije,
                                          CArray<int, int> const& reprezenti, CArray<int, int> const& mapa,
-                                         CTransform const& T, OCArray<CId>& nove, int globalniPrikaz,
-                                         int tekucaOplata) const;
+                                         CTransform const& T, OCArray<CId>& nove,
+                                         OCArray<CPozicijaSipke*>* probnePozicije,
+                                         OCArray<CKonstSerijaUosnovi*>* probneSerije,
+                                         CArray<int, int>* probniIndeksi, OCArray<CSipka*>* probneSipke,
+                                         int globalniPrikaz, int tekucaOplata) const;
 
     // Classes of the variable parts (m_potrebnePromSerije): equal end kinds, and equal bar,
     // area and line once each is brought into canonical position. reprezenti gets the first
@@ -57,16 +68,22 @@ public:
                                            CArray<CTransform, const CTransform&>& transformacije,
                                            const CToler& tol) const;
     // Makes one variable position per class (when pozicije is empty; first free numbers, the
-    // grade, item, stirrup flag, piece delta, comment and shaping of the spliced series'
-    // position) and a variable series per record of the second list, the class
-    // representative's line and area moved by the part's transform and then by T, with the
-    // spliced series' display, comment, dimension style and layer. nove gets the new series in
-    // order. 0 with greska set (10 no room, 13 not a variable position unless the checks are
-    // waived, 14 a series with a representative of its own), nothing made.
+    // grade, item, stirrup flag, piece delta, comment, visibility and shaping of the spliced
+    // series' position, its angle the spliced bar's splice segment's less its own) and a
+    // variable series per record of the second list, the class representative's line and area
+    // moved by the part's transform and then by T, with the spliced series' display (the global
+    // series display with globalniPrikaz), mirrored about Y when the piece turns against the
+    // spliced bar. nove gets the new series in order. With probnePozicije nothing enters the
+    // drawing, as for the constant pieces. 0 with greska set (10 no room, 13 not a variable
+    // position unless the checks are waived, 14 a series with a representative of its own),
+    // nothing made; 0 without a code when the spliced bar has no splice segment with a length
+    // in plan (checked unless waived) or a record has no bar.
     int NapraviPromSerije(const CId& idSerije, int bezProvera, int& greska, OCArray<CId>& nove,
                           OCArray<CId>& pozicije, CArray<int, int> const& reprezenti,
                           CArray<int, int> const& mapa,
                           CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T,
+                          OCArray<CVarPozicijaSipke*>* probnePozicije,
+                          OCArray<CPromSerijaUosnovi*>* probneSerije, CArray<int, int>* probniIndeksi,
                           int globalniPrikaz, int tekucaOplata) const;
 
     // Groups the parts (main variant, then with drugu the second one, numbered after it):

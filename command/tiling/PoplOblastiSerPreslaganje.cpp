@@ -307,7 +307,7 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         if (konst > 0)
             uspeh = S.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa) != 0 &&
                     S.NapraviKonstSerijeOdPromenljivih(sablon, greska, pozicijeGrupe, reprezenti, mapa, I,
-                                                       noveGrupe, 1, 0) &&
+                                                       noveGrupe, nullptr, nullptr, nullptr, nullptr, 1, 0) &&
                     greska == 0 && noveGrupe.GetSize() == konst;
         // Variable series, one new variable position per class of the evenly varying runs.
         if (uspeh && prom > 0)
@@ -333,7 +333,7 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
                 OCArray<CId> pozicijaKlase;
                 const int pre = noveGrupe.GetSize();
                 uspeh = S1.NapraviPromSerije(sablon, 1, greska, noveGrupe, pozicijaKlase, jedna, nule, tr, I,
-                                             0, 1) &&
+                                             nullptr, nullptr, nullptr, 0, 1) &&
                         greska == 0 && noveGrupe.GetSize() - pre == S1.m_potrebnePromSerije.GetSize();
                 for (int i = 0; i < pozicijaKlase.GetSize(); i++)
                     pozicijeGrupe.Add(pozicijaKlase[i]);

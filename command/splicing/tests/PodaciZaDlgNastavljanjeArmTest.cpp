@@ -6,6 +6,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
 #include <vector>
@@ -96,12 +97,16 @@ TEST_F(PromSerijeTest, EqualRunsShareANewVariablePositionAndEachRunKeepsItsPlace
     OCArray<CId> nove, pozicije;
     CTransform I;
     I.SetJed();
-    EXPECT_EQ(S.NapraviPromSerije(sablon, 0, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 0);
+    EXPECT_EQ(S.NapraviPromSerije(sablon, 0, greska, nove, pozicije, klase, koja, tr, I, nullptr, nullptr,
+                                  nullptr, 0, 1),
+              0);
     EXPECT_EQ(greska, 13);
     EXPECT_EQ(nove.GetSize() + pozicije.GetSize(), 0);
 
     greska = 0;
-    ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 1);
+    ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, nullptr, nullptr,
+                                  nullptr, 0, 1),
+              1);
     EXPECT_EQ(greska, 0);
     ASSERT_EQ(pozicije.GetSize(), 2);
     ASSERT_EQ(nove.GetSize(), 3);
@@ -133,3 +138,121 @@ TEST_F(PromSerijeTest, EqualRunsShareANewVariablePositionAndEachRunKeepsItsPlace
     }
 }
 } // namespace PodaciZaDlgNastavljanjeArmTests
+
+// Classes of the constant parts of a spliced variable series: equal canonical shapes with equal
+// end kinds share a class wherever the parts lie, numbered over both lists of needed pieces.
+namespace PodaciZaDlgNastavljanjeArmKlaseTests
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// An L of legs a along x and b along y, turned by ugao and moved to (x, y).
+CPoliLinija3d L(double a, double b, double ugao = 0, double x = 0, double y = 0)
+{
+    CPoliLinija3d p = Poli({CTacka(0, b, 0), CTacka(0, 0, 0), CTacka(a, 0, 0)});
+    CTransform T;
+    T.SetJed();
+    T.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, ugao);
+    T.Transliraj(CVektor(x, y, 0));
+    p.Transformisi(T);
+    return p;
+}
+
+CPodaciZaPotrebnuKonstSeriju Deo(const CPoliLinija3d& p, ETipKuke k1 = etkSlobodan, ETipKuke k2 = etkSlobodan)
+{
+    CPodaciZaPotrebnuKonstSeriju d;
+    d.m_Geometrija = CGeometrijaSipke(p);
+    d.m_eKuka1 = k1;
+    d.m_eKuka2 = k2;
+    return d;
+}
+
+struct SKlase
+{
+    std::vector<int> reprezenti, mapa;
+};
+
+SKlase Klase(const std::vector<CPodaciZaPotrebnuKonstSeriju>& prva,
+             const std::vector<CPodaciZaPotrebnuKonstSeriju>& druga = {})
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    for (const auto& d : prva)
+        P.m_potrebneKonstSerije.Add(d);
+    for (const auto& d : druga)
+        P.m_potrebneKonstSerije2.Add(d);
+    CArray<int, int> r, m;
+    const int n = P.OdrediBrojNovihPozKonstSerijaOdPromSerije(r, m);
+    SKlase k{{r.GetData(), r.GetData() + r.GetSize()}, {m.GetData(), m.GetData() + m.GetSize()}};
+    EXPECT_EQ(n, r.GetSize());
+    return k;
+}
+
+TEST(PodaciZaDlgNastavljanjeArmKlaseTest, EqualShapesWithEqualEndKindsShareAClass)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        std::vector<CPodaciZaPotrebnuKonstSeriju> prva, druga;
+        std::vector<int> reprezenti, mapa;
+    };
+    const Slucaj slucajevi[] = {
+        {"equal parts in different places",
+         {Deo(L(200, 50)), Deo(L(200, 50, 1.1, 700, -300))},
+         {},
+         {0},
+         {0, 0}},
+        {"other end kind at end 1", {Deo(L(200, 50)), Deo(L(200, 50), etkKuka)}, {}, {0, 1}, {0, 1}},
+        {"other end kind at end 2",
+         {Deo(L(200, 50)), Deo(L(200, 50), etkSlobodan, etkNavoj)},
+         {},
+         {0, 1},
+         {0, 1}},
+        {"a leg longer", {Deo(L(200, 50)), Deo(L(200, 51))}, {}, {0, 1}, {0, 1}},
+        {"a straight bar and an L",
+         {Deo(Poli({CTacka(0, 0, 0), CTacka(250, 0, 0)})), Deo(L(200, 50))},
+         {},
+         {0, 1},
+         {0, 1}},
+        {"the first class found wins",
+         {Deo(L(200, 50)), Deo(L(90, 20)), Deo(L(200, 50, 2)), Deo(L(90, 20, 0, 5))},
+         {},
+         {0, 1},
+         {0, 1, 0, 1}},
+        // The single bars are numbered after the series.
+        {"single bars after the series",
+         {Deo(L(200, 50)), Deo(L(90, 20))},
+         {Deo(L(90, 20, 3)), Deo(L(40, 40))},
+         {0, 1, 3},
+         {0, 1, 1, 2}},
+        {"only single bars", {}, {Deo(L(40, 40)), Deo(L(40, 40, 1))}, {0}, {0, 0}},
+        {"nothing", {}, {}, {}, {}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        const SKlase k = Klase(c.prva, c.druga);
+        EXPECT_EQ(c.reprezenti, k.reprezenti);
+        EXPECT_EQ(c.mapa, k.mapa);
+    }
+}
+
+TEST(PodaciZaDlgNastavljanjeArmKlaseTest, PartsWithinTheToleranceShareAClassWhereverTheyLie)
+{
+    // A sweep of lengths in small steps: each part and its twin longer by just under the
+    // tolerance fall into one class, whatever cell of coordinates either lies in; a twin longer
+    // by twice the tolerance never does.
+    const double t = Tol().GetTackaToler();
+    for (int j = 0; j < 1000; j++)
+    {
+        const double a = 300 + j * 0.37 * t;
+        const SKlase blizu = Klase({Deo(L(a, 50)), Deo(L(a + 0.9 * t, 50, 0.4, 20, 30))});
+        ASSERT_EQ(std::vector<int>({0, 0}), blizu.mapa) << j;
+        const SKlase obrnuto = Klase({Deo(L(a + 0.9 * t, 50, 0.4, 20, 30)), Deo(L(a, 50))});
+        ASSERT_EQ(std::vector<int>({0, 0}), obrnuto.mapa) << j;
+        const SKlase dalje = Klase({Deo(L(a, 50)), Deo(L(a + 2 * t, 50))});
+        ASSERT_EQ(std::vector<int>({0, 1}), dalje.mapa) << j;
+    }
+}
+} // namespace PodaciZaDlgNastavljanjeArmKlaseTests
