@@ -8,6 +8,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/PromSerijaUCrtezu.h"
+#include "ui/CDialog.h"
 #include "ui/TestDriver.h"
 
 #include <functional>
