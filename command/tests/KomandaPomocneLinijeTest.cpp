@@ -294,6 +294,26 @@ TEST_F(PomocneLinijeTest, LShapeAndTheRememberedDistance)
     Pokreni({L"real 2", L"esc"});
 }
 
+// A closed 3D polyline of the L's three corners is selected by its type and drawn beside as the
+// open L: its closing segment takes no part.
+TEST_F(PomocneLinijeTest, Closed3dPolylineIsOffsetAsItsOpenVertices)
+{
+    AcGePoint3dArray temena;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(100, 50, 0)})
+        temena.append(p);
+    const std::wstring sel =
+        L"select " + Dodaj(new AcDb3dPolyline(AcDb::k3dSimplePoly, temena, true)).handle().text();
+    Pokreni({L"real 2", sel.c_str(), L"pt 50,10"});
+    auto napravljene = Napravljene();
+    ASSERT_EQ(1u, napravljene.size());
+    std::vector<AcGePoint3d>& l = napravljene[0];
+    if (!l.empty() && !Blizu(l[0], 0, 2)) std::reverse(l.begin(), l.end());
+    const double ocekivano[][2] = {{0, 2}, {98, 2}, {98, 50}};
+    ASSERT_EQ(std::size(ocekivano), l.size());
+    for (size_t i = 0; i < l.size(); ++i)
+        EXPECT_TRUE(Blizu(l[i], ocekivano[i][0], ocekivano[i][1])) << i;
+}
+
 // Crossing lines are split and chained again; equal lines in either direction give one piece;
 // the line is cut where each vertical crosses it.
 TEST_F(PomocneLinijeTest, ChainsOfCrossingAndEqualLines)
