@@ -88,10 +88,12 @@ TEST(AcDb3dPolylineTest, VerticesEnterTheDrawingOwnedByThePolylineInOrder)
     auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, Points({a, b}), false);
     const AcDbObjectId id = Add(db, polyline);
     ASSERT_EQ(Acad::eOk, acdbOpenObject(polyline, id, AcDb::kForRead));
-    EXPECT_EQ(Acad::eNotOpenForWrite, polyline->appendVertex(new AcDb3dPolylineVertex(c)));
+    // Refused, the vertex stays the caller's.
+    auto* late = new AcDb3dPolylineVertex(c);
+    EXPECT_EQ(Acad::eNotOpenForWrite, polyline->appendVertex(late));
     ASSERT_EQ(Acad::eOk, polyline->upgradeOpen());
     polyline->setColorIndex(3);
-    ASSERT_EQ(Acad::eOk, polyline->appendVertex(new AcDb3dPolylineVertex(c)));
+    ASSERT_EQ(Acad::eOk, polyline->appendVertex(late));
     AcGePoint3d end;
     EXPECT_EQ(Acad::eOk, polyline->getEndPoint(end));
     EXPECT_TRUE(c.isEqualTo(end));
