@@ -18,6 +18,7 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
@@ -25,6 +26,7 @@
 #include "host/AcDbPolyline.h"
 #include "host/ResBuf.h"
 
+#include <memory>
 #include <vector>
 
 void (*CSelectionConditionPomocneLinije::fnPokreniIzvestajOplate)(CId const&, int) = nullptr;
@@ -202,6 +204,20 @@ int Pretvori(OCArray<CPoliLinija3d>& out, AcDbEntity const* e)
         if (!p.NapraviKrug(c, c + u * krug->radius(), n, tol)) return 0;
         out.Add(p);
         return 1;
+    }
+    if (const AcDb3dPolyline* poli3d = AcDb3dPolyline::cast(e))
+    {
+        if (poli3d->polyType() != AcDb::k3dSimplePoly) return 0;
+        std::vector<CTacka> temena;
+        const std::unique_ptr<AcDbObjectIterator> it(poli3d->vertexIterator());
+        for (; !it->done(); it->step())
+        {
+            AcDb3dPolylineVertex* teme = nullptr;
+            if (acdbOpenObject(teme, it->objectId(), AcDb::kForRead) != Acad::eOk) return 0;
+            temena.push_back(CTacka(teme->position()));
+            teme->close();
+        }
+        return DodajTemena(out, temena, tol);
     }
     if (const AcDbMline* mline = AcDbMline::cast(e))
     {

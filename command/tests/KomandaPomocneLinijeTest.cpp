@@ -13,6 +13,7 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
@@ -185,9 +186,9 @@ TEST_F(PomocneLinijeTest, ConversionOfHostCurves)
     EXPECT_EQ(5, out.GetSize());
 }
 
-// A multiline gives its vertices in order: never its closing segment, a repeated vertex
-// skipped, and 1 even when it has no segment to give.
-TEST_F(PomocneLinijeTest, MultilinesGiveTheirVerticesInOrder)
+// A multiline and a simple 3D polyline give their vertices in order: never the closing
+// segment, a repeated vertex skipped, and 1 even when there is no segment to give.
+TEST_F(PomocneLinijeTest, MultilinesAnd3dPolylinesGiveTheirVerticesInOrder)
 {
     struct Slucaj
     {
@@ -204,25 +205,70 @@ TEST_F(PomocneLinijeTest, MultilinesGiveTheirVerticesInOrder)
         {"one vertex", {a}, false, {}},
         {"no vertex", {}, true, {}},
     };
-    for (const Slucaj& s : slucajevi)
+    auto multilinija = [](const Slucaj& s) -> AcDbEntity*
     {
         auto* m = new AcDbMline;
         for (const AcGePoint3d& p : s.temena)
             m->appendSeg(p);
         m->setClosedMline(s.zatvorena);
-        const AcDbObjectId id = Dodaj(m);
-        OCArray<CPoliLinija3d> out;
-        EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id)) << s.ime;
-        if (s.cvorovi.empty())
+        return m;
+    };
+    auto poliLinija3d = [](const Slucaj& s) -> AcDbEntity*
+    {
+        AcGePoint3dArray temena;
+        for (const AcGePoint3d& p : s.temena)
+            temena.append(p);
+        return new AcDb3dPolyline(AcDb::k3dSimplePoly, temena, s.zatvorena);
+    };
+    for (auto napravi : {+multilinija, +poliLinija3d})
+        for (const Slucaj& s : slucajevi)
         {
-            EXPECT_EQ(0, out.GetSize()) << s.ime;
-            continue;
+            const AcDbObjectId id = Dodaj(napravi(s));
+            OCArray<CPoliLinija3d> out;
+            EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id)) << s.ime;
+            if (s.cvorovi.empty())
+            {
+                EXPECT_EQ(0, out.GetSize()) << s.ime;
+                continue;
+            }
+            ASSERT_EQ(1, out.GetSize()) << s.ime;
+            ASSERT_EQ((int)s.cvorovi.size(), out[0].BrojCvorova()) << s.ime;
+            for (int i = 0; i < out[0].BrojCvorova(); ++i)
+                EXPECT_TRUE(s.cvorovi[i].isEqualTo(out[0].GetCvor(i).GetAcGePoint())) << s.ime << " " << i;
         }
-        ASSERT_EQ(1, out.GetSize()) << s.ime;
-        ASSERT_EQ((int)s.cvorovi.size(), out[0].BrojCvorova()) << s.ime;
-        for (int i = 0; i < out[0].BrojCvorova(); ++i)
-            EXPECT_TRUE(s.cvorovi[i].isEqualTo(out[0].GetCvor(i).GetAcGePoint())) << s.ime << " " << i;
-    }
+}
+
+// A spline 3D polyline gives nothing and 0; so does one of which a vertex cannot be opened,
+// while an erased vertex is passed over.
+TEST_F(PomocneLinijeTest, SplineAndUnopenable3dPolylines)
+{
+    AcGePoint3dArray temena;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 3)})
+        temena.append(p);
+    OCArray<CPoliLinija3d> out;
+    for (AcDb::Poly3dType tip : {AcDb::k3dQuadSplinePoly, AcDb::k3dCubicSplinePoly})
+        EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(
+                         out, Dodaj(new AcDb3dPolyline(tip, temena, false))))
+            << tip;
+    EXPECT_EQ(0, out.GetSize());
+
+    const AcDbObjectId id = Dodaj(new AcDb3dPolyline(AcDb::k3dSimplePoly, temena, true));
+    AcDb3dPolyline* poli = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(poli, id, AcDb::kForRead));
+    std::unique_ptr<AcDbObjectIterator> it(poli->vertexIterator());
+    poli->close();
+    it->step();
+    AcDbObject* drugo = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(drugo, it->objectId(), AcDb::kForWrite));
+    EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    EXPECT_EQ(0, out.GetSize());
+
+    drugo->erase();
+    drugo->close();
+    EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id));
+    ASSERT_EQ(1, out.GetSize());
+    ASSERT_EQ(2, out[0].BrojCvorova());
+    EXPECT_TRUE(temena[2].isEqualTo(out[0].GetCvor(1).GetAcGePoint()));
 }
 
 // The L of two lines with the point inside the corner: one polyline 2 inside; the distance is
@@ -246,6 +292,26 @@ TEST_F(PomocneLinijeTest, LShapeAndTheRememberedDistance)
     Pokreni({L"esc"});
     EXPECT_NE(std::wstring::npos, Output().find(L"Rastojanje <3>: ")) << Output();
     Pokreni({L"real 2", L"esc"});
+}
+
+// A closed 3D polyline of the L's three corners is selected by its type and drawn beside as the
+// open L: its closing segment takes no part.
+TEST_F(PomocneLinijeTest, Closed3dPolylineIsOffsetAsItsOpenVertices)
+{
+    AcGePoint3dArray temena;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(100, 50, 0)})
+        temena.append(p);
+    const std::wstring sel =
+        L"select " + Dodaj(new AcDb3dPolyline(AcDb::k3dSimplePoly, temena, true)).handle().text();
+    Pokreni({L"real 2", sel.c_str(), L"pt 50,10"});
+    auto napravljene = Napravljene();
+    ASSERT_EQ(1u, napravljene.size());
+    std::vector<AcGePoint3d>& l = napravljene[0];
+    if (!l.empty() && !Blizu(l[0], 0, 2)) std::reverse(l.begin(), l.end());
+    const double ocekivano[][2] = {{0, 2}, {98, 2}, {98, 50}};
+    ASSERT_EQ(std::size(ocekivano), l.size());
+    for (size_t i = 0; i < l.size(); ++i)
+        EXPECT_TRUE(Blizu(l[i], ocekivano[i][0], ocekivano[i][1])) << i;
 }
 
 // Crossing lines are split and chained again; equal lines in either direction give one piece;

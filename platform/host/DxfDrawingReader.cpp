@@ -1,4 +1,5 @@
 #include "host/DxfDrawingReader.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
 #include "os/CodePage.h"
@@ -129,9 +130,10 @@ Acad::ErrorStatus DxfDrawingReader::read(std::string text, std::wstring* why)
     m_text = std::move(text);
     if (!AcDbDxfFiler::scan(m_text, m_groups, parseError))
         reason = os::Utf8ToWide(parseError);
-    else if (readSections(reason) && makeObjects(reason))
+    else if (readSections(reason) && (findSequences(), makeObjects(reason)))
     {
         readObjects();
+        keepSequencesWhole();
         if (link(reason) && finish(reason)) return Acad::eOk;
     }
     if (why) *why = reason;
@@ -318,6 +320,29 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
     return true;
 }
 
+// Each POLYLINE entity heads a sequence: the VERTEX records right after it that it owns, and
+// the SEQEND it owns after them.
+void DxfDrawingReader::findSequences()
+{
+    for (size_t i = 0; i < m_records.size(); ++i)
+    {
+        if (m_records[i].kind != kEntity || m_records[i].type != L"POLYLINE") continue;
+        auto owned = [&](size_t k, const wchar_t* type)
+        {
+            return k < m_records.size() && m_records[k].kind == kEntity && m_records[k].type == type &&
+                   m_records[k].owner == m_records[i].handle;
+        };
+        size_t end = i + 1;
+        while (owned(end, L"VERTEX"))
+            ++end;
+        m_records[i].broken = !owned(end, L"SEQEND");
+        if (!m_records[i].broken) ++end;
+        for (size_t k = i; k < end; ++k)
+            m_records[k].sequence = (long)i;
+        i = end - 1;
+    }
+}
+
 AcDbObject* DxfDrawingReader::proxyFor(const SRecord& r) const
 {
     SProxyClass cls{r.type, r.type, L"", 0};
@@ -375,6 +400,10 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
                     cls = host::DimensionClassOfType((int)m_groups[k].integer);
                     break;
                 }
+            // Vertices and sequence ends only within a whole sequence, a POLYLINE only heading one.
+            const bool inSequence = r.sequence >= 0 && !m_records[r.sequence].broken;
+            if (!inSequence && (r.type == L"POLYLINE" || r.type == L"VERTEX" || r.type == L"SEQEND"))
+                cls = nullptr;
             AcRxObject* made = cls ? cls->create() : nullptr;
             r.object = r.kind == kEntity ? (AcDbObject*)AcDbEntity::cast(made) : AcDbObject::cast(made);
             if (r.object && r.kind == kObject && AcDbEntity::cast(made)) r.object = nullptr;
@@ -432,8 +461,34 @@ void DxfDrawingReader::readObjects()
     }
 }
 
+void DxfDrawingReader::keepSequencesWhole()
+{
+    auto isProxy = [](const AcDbObject* object)
+    { return dynamic_cast<const AcDbProxyEntity*>(object) || dynamic_cast<const AcDbProxyObject*>(object); };
+    for (size_t i = 0; i < m_records.size(); ++i)
+    {
+        if (m_records[i].sequence != (long)i) continue;
+        size_t end = i;
+        bool proxies = false;
+        for (; end < m_records.size() && m_records[end].sequence == (long)i; ++end)
+            proxies = proxies || isProxy(m_records[end].object);
+        for (size_t k = i; proxies && k < end; ++k)
+        {
+            SRecord& r = m_records[k];
+            if (isProxy(r.object)) continue;
+            AcDbObject* proxy = proxyFor(r);
+            m_db.replace(r.object->objectId(), proxy);
+            r.object = proxy;
+            m_reports.push_back(r.type + L" " + r.handle.text() + L": status " +
+                                std::to_wstring((int)Acad::eMakeMeProxy));
+        }
+        i = end - 1;
+    }
+}
+
 // Puts records into their tables, entities into their blocks and the block marks on their
-// blocks.
+// blocks; the vertices and the sequence end of a 3D polyline go to it, those of a polyline kept
+// as a proxy after it into its block.
 bool DxfDrawingReader::link(std::wstring& why)
 {
     for (SRecord& r : m_records)
@@ -464,6 +519,17 @@ bool DxfDrawingReader::link(std::wstring& why)
             continue;
         }
         if (r.kind == kObject) continue;
+        if (r.sequence >= 0 && &r != &m_records[r.sequence])
+        {
+            const AcDbObject* head = m_records[r.sequence].object;
+            if (auto* polyline = AcDb3dPolyline::cast(head))
+            {
+                (r.type == L"VERTEX" ? polyline->m_vertices.emplace_back() : polyline->m_seqend) =
+                    r.object->objectId();
+                continue;
+            }
+            owner = head->ownerId();
+        }
         auto* block = dynamic_cast<AcDbBlockTableRecord*>(owner.object());
         if (!block)
         {

@@ -46,6 +46,10 @@ private:
         AcDbHandle handle, owner;
         int table = -1;
         AcDbObject* object = nullptr;
+        // A POLYLINE and the VERTEX and SEQEND records after it that it owns: the index of the
+        // POLYLINE; broken (on the POLYLINE) when no SEQEND ends them.
+        long sequence = -1;
+        bool broken = false;
     };
     struct SClass
     {
@@ -57,8 +61,11 @@ private:
     void keepSection(size_t first, size_t last);
     void readHeader(size_t first, size_t last);
     bool readRecords(const std::wstring& section, size_t first, size_t last, std::wstring& why);
+    void findSequences();
     bool makeObjects(std::wstring& why);
     void readObjects();
+    // A sequence with a record that became a proxy is kept as proxies whole.
+    void keepSequencesWhole();
     bool link(std::wstring& why);
     bool finish(std::wstring& why);
     AcDbObject* proxyFor(const SRecord& record) const;

@@ -1,4 +1,5 @@
 #include "host/DxfDrawingWriter.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbProxy.h"
 #include "host/ProxyGraphics.h"
@@ -26,7 +27,7 @@ void EndSection(AcDbDxfFiler& filer)
 bool IsStandardType(const wchar_t* name)
 {
     for (const wchar_t* standard : {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT",
-                                    L"DIMENSION", L"DICTIONARY", L"MLINE"})
+                                    L"DIMENSION", L"DICTIONARY", L"MLINE", L"POLYLINE", L"VERTEX", L"SEQEND"})
         if (!wcscmp(name, standard)) return true;
     return false;
 }
@@ -249,10 +250,22 @@ void DxfDrawingWriter::writeTables(AcDbDxfFiler& filer) const
     EndSection(filer);
 }
 
+// A 3D polyline is followed by its vertices and its sequence end.
 void DxfDrawingWriter::writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRecord* block) const
 {
     for (const AcDbObjectId& id : block->m_entities)
-        if (AcDbObject* entity = id.object(); entity && saved(entity)) writeRecord(filer, entity);
+    {
+        AcDbObject* entity = id.object();
+        if (!entity || !saved(entity)) continue;
+        writeRecord(filer, entity);
+        if (const AcDb3dPolyline* polyline = AcDb3dPolyline::cast(entity))
+        {
+            std::vector<AcDbObjectId> sequence(polyline->m_vertices);
+            sequence.push_back(polyline->m_seqend);
+            for (const AcDbObjectId& part : sequence)
+                if (AcDbObject* object = part.object(); object && saved(object)) writeRecord(filer, object);
+        }
+    }
 }
 
 // Every block with its begin and end marks; the entities of model space go to the entities

@@ -1,4 +1,5 @@
 #include "host/RxObject.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbDimension.h"
@@ -6,6 +7,7 @@
 #include "host/AcDbMline.h"
 #include "host/AcDbMText.h"
 #include "host/AcDbPolyline.h"
+#include "host/AcDbSequenceEnd.h"
 #include "host/AcDbText.h"
 #include "host/DbDictionary.h"
 
@@ -81,6 +83,12 @@ SRegistry& Registry()
             {L"AcDbCircle", L"AcDbCurve", L"CIRCLE", []() -> AcRxObject* { return new AcDbCircle; }},
             {L"AcDbText", L"AcDbEntity", L"TEXT", []() -> AcRxObject* { return new AcDbText; }},
             {L"AcDbMline", L"AcDbEntity", L"MLINE", []() -> AcRxObject* { return new AcDbMline; }},
+            {L"AcDb3dPolyline", L"AcDbCurve", L"POLYLINE",
+             []() -> AcRxObject* { return new AcDb3dPolyline; }},
+            {L"AcDb3dPolylineVertex", L"AcDbEntity", L"VERTEX",
+             []() -> AcRxObject* { return new AcDb3dPolylineVertex; }},
+            {L"AcDbSequenceEnd", L"AcDbEntity", L"SEQEND",
+             []() -> AcRxObject* { return new AcDbSequenceEnd; }},
             {L"AcDbMText", L"AcDbEntity", L"MTEXT", []() -> AcRxObject* { return new AcDbMText; }},
             {L"AcDbDimension", L"AcDbEntity", L""},
             {L"AcDbAlignedDimension", L"AcDbDimension", L"DIMENSION",

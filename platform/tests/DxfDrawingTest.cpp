@@ -1,5 +1,6 @@
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/TempFolderTest.h"
+#include "host/AcDb3dPolyline.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
@@ -872,6 +873,151 @@ TEST_F(DxfDrawingTest, MultilinesKeepTheirVerticesAndBrokenRecordsStayProxies)
         ASSERT_EQ(Acad::eOk, again.dxfIn(W("broken.dxf").c_str(), &why)) << b.to;
         again.getAcDbObjectId(readId, false, id.handle());
         EXPECT_TRUE(dynamic_cast<AcDbProxyEntity*>(readId.object())) << b.to;
+    }
+}
+
+// 3D polylines (open, closed, fitted by either spline) keep their kind, flag and vertices, each
+// under its handle, through a saved drawing, and save the same text again.
+TEST_F(DxfDrawingTest, ThreeDPolylinesKeepTheirVerticesThroughASavedDrawing)
+{
+    struct SCase
+    {
+        AcDb::Poly3dType type;
+        bool closed;
+        std::vector<AcGePoint3d> vertices;
+    };
+    const AcGePoint3d a(0, 0, 0), b(10.5, 0, 1), c(10.5, 20, -1), d(0, 20, 3.25);
+    const SCase cases[] = {
+        {AcDb::k3dSimplePoly, false, {a, b, c}},
+        {AcDb::k3dSimplePoly, true, {a, b, c, d}},
+        {AcDb::k3dCubicSplinePoly, false, {a, b, c}},
+        {AcDb::k3dQuadSplinePoly, true, {a, b, c, d}},
+        {AcDb::k3dSimplePoly, false, {a}},
+        {AcDb::k3dSimplePoly, false, {}},
+    };
+    AcDbDatabase db;
+    std::vector<AcDbObjectId> ids;
+    for (const SCase& k : cases)
+    {
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : k.vertices)
+            points.append(p);
+        AcDbBlockTableRecord* model = ModelSpace(db);
+        ASSERT_TRUE(model);
+        auto* polyline = new AcDb3dPolyline(k.type, points, k.closed);
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(ids.emplace_back(), polyline));
+        polyline->close();
+        model->close();
+    }
+    const std::string saved = Save(db, "polylines.dxf");
+    EXPECT_EQ("", ValidateDxf(saved));
+    EXPECT_EQ(std::string::npos, saved.find("\nCLASS\n"));
+
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("polylines.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        AcDbObjectId readId;
+        ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(readId, false, ids[i].handle()));
+        AcDb3dPolyline* polyline = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(polyline, readId, AcDb::kForRead));
+        EXPECT_EQ(cases[i].type, polyline->polyType());
+        EXPECT_EQ(cases[i].closed, polyline->isClosed());
+        std::unique_ptr<AcDbObjectIterator> it(polyline->vertexIterator());
+        polyline->close();
+        std::unique_ptr<AcDbObjectIterator> original(
+            static_cast<AcDb3dPolyline*>(ids[i].object())->vertexIterator());
+        size_t n = 0;
+        for (; !it->done(); it->step(), original->step(), ++n)
+        {
+            ASSERT_LT(n, cases[i].vertices.size());
+            EXPECT_EQ(original->objectId().handle(), it->objectId().handle());
+            AcDb3dPolylineVertex* vertex = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(vertex, it->objectId(), AcDb::kForRead));
+            EXPECT_TRUE(cases[i].vertices[n].isEqualTo(vertex->position())) << n;
+            EXPECT_EQ(readId, vertex->ownerId());
+            vertex->close();
+        }
+        EXPECT_EQ(cases[i].vertices.size(), n);
+    }
+    EXPECT_EQ(saved, Save(read, "again.dxf"));
+}
+
+// A POLYLINE of another kind (2D, mesh, faces), a vertex this class does not read or a
+// sequence without its end stays proxies, POLYLINE, VERTEX and SEQEND alike, and saves the
+// bytes it was read with.
+TEST_F(DxfDrawingTest, OtherPolylinesAndBrokenSequencesStayProxiesWithTheirBytes)
+{
+    AcDbDatabase db;
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)})
+        points.append(p);
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
+    AcDbObjectId id;
+    auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, points, false);
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, polyline));
+    polyline->close();
+    model->close();
+    const std::string saved = Save(db, "polyline.dxf");
+    const size_t head = saved.find("  0\nPOLYLINE\n"), seqend = saved.find("  0\nSEQEND\n");
+    ASSERT_NE(std::string::npos, head);
+    ASSERT_NE(std::string::npos, seqend);
+    const size_t end = saved.find("  0\n", seqend + 1);
+    const struct
+    {
+        const char *name, *from, *to;
+    } cases[] = {
+        {"2D polyline", "100\nAcDb3dPolyline\n", "100\nAcDb2dPolyline\n"},
+        {"3D mesh", " 70\n8\n", " 70\n16\n"},
+        {"polyface mesh", " 70\n8\n", " 70\n72\n"},
+        {"curve-fit flag", " 70\n8\n", " 70\n10\n"},
+        {"spline without its curve type", " 70\n8\n", " 70\n12\n"},
+        {"curve type without the spline flag", " 70\n8\n", " 70\n8\n 75\n6\n"},
+        {"Bezier curve type", " 70\n8\n", " 70\n12\n 75\n8\n"},
+        {"elevation off the origin", " 30\n0\n", " 30\n1\n"},
+        {"a width it does not keep", " 70\n8\n", " 70\n8\n 40\n0.5\n"},
+        {"a 2D vertex", " 70\n32\n", " 70\n0\n"},
+        {"a mesh vertex", " 70\n32\n", " 70\n64\n"},
+        {"a vertex with a bulge", " 70\n32\n", " 70\n32\n 42\n0.5\n"},
+        {"a vertex without its position", " 10\n1\n 20\n2\n 30\n3\n", ""},
+        {"no sequence end", "", ""},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        std::string text = saved;
+        if (!*k.from)
+            text.erase(seqend, end - seqend);
+        else
+        {
+            const size_t at = text.find(k.from, head);
+            ASSERT_LT(at, seqend);
+            text.replace(at, std::strlen(k.from), k.to);
+        }
+        const size_t chunkEnd = text.find("  0\nENDSEC\n", head);
+        const std::string chunk = text.substr(head, chunkEnd - head);
+        WriteFile(Path("broken.dxf"), text);
+        AcDbDatabase again;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, again.dxfIn(W("broken.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        int proxies = 0;
+        for (size_t at = head; (at = text.find("  5\n", at)) < chunkEnd; ++at, ++proxies)
+        {
+            AcDbHandle handle;
+            const size_t value = at + 4;
+            ASSERT_TRUE(AcDbHandle::fromText(
+                os::Utf8ToWide(text.substr(value, text.find('\n', value) - value)).c_str(), handle));
+            AcDbObjectId readId;
+            ASSERT_EQ(Acad::eOk, again.getAcDbObjectId(readId, false, handle));
+            EXPECT_TRUE(dynamic_cast<AcDbProxyEntity*>(readId.object())) << os::WideToUtf8(handle.text());
+        }
+        EXPECT_EQ(*k.from ? 5 : 4, proxies);
+        const std::string resaved = Save(again, "resaved.dxf");
+        EXPECT_NE(std::string::npos, resaved.find(chunk));
+        EXPECT_EQ("", ValidateDxf(resaved));
     }
 }
 } // namespace

@@ -1,0 +1,3 @@
+#include "host/AcDbSequenceEnd.h"
+
+ACRX_DEFINE_MEMBERS(AcDbSequenceEnd)
