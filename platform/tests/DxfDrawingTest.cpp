@@ -912,6 +912,11 @@ TEST_F(DxfDrawingTest, ThreeDPolylinesKeepTheirVerticesThroughASavedDrawing)
     const std::string saved = Save(db, "polylines.dxf");
     EXPECT_EQ("", ValidateDxf(saved));
     EXPECT_EQ(std::string::npos, saved.find("\nCLASS\n"));
+    std::string audit;
+    if (AuditWithIndependentReader(Path("polylines.dxf"), audit))
+    {
+        EXPECT_EQ("", audit);
+    }
 
     AcDbDatabase read;
     std::wstring why;
