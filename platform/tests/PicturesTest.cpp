@@ -42,6 +42,19 @@ COLORREF IconPixel(HANDLE icon, int x, int y)
 class PicturesTest : public CGdiFixture
 {
 protected:
+    // An 8 x 2 one-bit bitmap blitted with red text on a blue background: the pixels (0, 0),
+    // (4, 0), (0, 1) and (4, 1).
+    std::vector<COLORREF> MonochromeBlit(HBITMAP mono)
+    {
+        HDC source = CreateCompatibleDC(nullptr);
+        SelectObject(source, mono);
+        HDC dc = Colour(8, 2);
+        SetTextColor(dc, RGB(255, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 255));
+        BitBlt(dc, 0, 0, 8, 2, source, 0, 0, SRCCOPY);
+        DeleteDC(source);
+        return {GetPixel(dc, 0, 0), GetPixel(dc, 4, 0), GetPixel(dc, 0, 1), GetPixel(dc, 4, 1)};
+    }
     void TearDown() override
     {
         ui::UnregisterPictureResources(kModule);
@@ -140,6 +153,20 @@ std::vector<BYTE> DrawBitmap(UINT id)
         return {};
     }
 }
+
+// The first row of the bitmap of the id, found and loaded as a CBitmap.
+std::vector<COLORREF> LoadedRow(UINT id, int width)
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(id)) return {};
+    HDC memory = CreateCompatibleDC(nullptr);
+    SelectObject(memory, bitmap.m_hObject);
+    std::vector<COLORREF> row;
+    for (int x = 0; x < width; ++x)
+        row.push_back(GetPixel(memory, x, 0));
+    DeleteDC(memory);
+    return row;
+}
 } // namespace
 
 TEST_F(PicturesTest, DrawnBitmapsAreDrawnOnceAtTheirFirstUse)
@@ -157,27 +184,12 @@ TEST_F(PicturesTest, DrawnBitmapsAreDrawnOnceAtTheirFirstUse)
     // Finding the module of a bitmap draws it, as loading does; a second use draws nothing.
     EXPECT_EQ(kModule, AfxFindResourceHandle(MAKEINTRESOURCEW(20), RT_BITMAP));
     EXPECT_EQ(1, gDrawn[0]);
-    CBitmap colour;
-    ASSERT_TRUE(colour.LoadBitmap(20));
-    HDC memory = CreateCompatibleDC(nullptr);
-    SelectObject(memory, colour.m_hObject);
-    EXPECT_EQ(RGB(10, 20, 30), GetPixel(memory, 0, 0));
-    EXPECT_EQ(RGB(200, 100, 0), GetPixel(memory, 1, 0));
-    DeleteDC(memory);
+    EXPECT_EQ((std::vector<COLORREF>{RGB(10, 20, 30), RGB(200, 100, 0)}), LoadedRow(20, 2));
     EXPECT_EQ(1, gDrawn[0]);
-
-    // A drawn one-bit bitmap blits as a stored one does.
-    HBITMAP mono = Keep(LoadBitmapW(kModule, MAKEINTRESOURCEW(21)));
-    HDC source = CreateCompatibleDC(nullptr);
-    SelectObject(source, mono);
-    HDC dc = Colour(8, 2);
-    SetTextColor(dc, RGB(255, 0, 0));
-    SetBkColor(dc, RGB(0, 0, 255));
-    BitBlt(dc, 0, 0, 8, 2, source, 0, 0, SRCCOPY);
-    EXPECT_EQ(RGB(0, 0, 255), GetPixel(dc, 0, 0));
-    EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc, 4, 0));
-    EXPECT_EQ(RGB(0, 0, 255), GetPixel(dc, 4, 1));
-    DeleteDC(source);
+    // A drawn one-bit bitmap blits as a stored one does: set bits in the background colour.
+    EXPECT_EQ((std::vector<COLORREF>{RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)}),
+              MonochromeBlit(Keep(LoadBitmapW(kModule, MAKEINTRESOURCEW(21)))));
+    EXPECT_EQ(1, gDrawn[1]);
 
     // Bits of the wrong length drop the bitmap, once drawn.
     EXPECT_EQ(nullptr, FindResourceW(kModule, MAKEINTRESOURCEW(22), RT_BITMAP));
@@ -191,12 +203,7 @@ TEST_F(PicturesTest, DrawnBitmapsAreDrawnOnceAtTheirFirstUse)
     const BYTE rgb[] = {1, 2, 3, 4, 5, 6};
     const ui::SBitmapResource stored{20, 2, 1, 24, rgb, 6};
     ASSERT_EQ(1, ui::RegisterBitmapResources(kModule, &stored, 1));
-    CBitmap replaced;
-    ASSERT_TRUE(replaced.LoadBitmap(20));
-    memory = CreateCompatibleDC(nullptr);
-    SelectObject(memory, replaced.m_hObject);
-    EXPECT_EQ(RGB(1, 2, 3), GetPixel(memory, 0, 0));
-    DeleteDC(memory);
+    EXPECT_EQ((std::vector<COLORREF>{RGB(1, 2, 3), RGB(4, 5, 6)}), LoadedRow(20, 2));
     EXPECT_EQ(1, gDrawn[0]);
 }
 
