@@ -33,7 +33,8 @@ void PokreniJezike(HINSTANCE instance)
     gPyLang.Init(language, dictionary);
     if (gPyLang.GetCurrentCharacterSet() != ClTranslator::GetDisplayCharacterSet())
         gPyLang.SetLatinizacija(ProcitajInit(reg, L"Force ASCII", 1));
-    gPySubLang.Init(subLanguage, dictionary);
+    // The same language of the same file is read once.
+    gPySubLang.Init(subLanguage, dictionary, gPyLang);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)

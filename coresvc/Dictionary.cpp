@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace
@@ -40,7 +40,12 @@ public:
         return Int32(count) && count >= 0 && (int64_t)count * minSize <= Ostalo();
     }
     // -2, a length and UTF-16 code units; or n, n characters of code page 1252 and a zero byte.
-    bool Tekst(CString& text)
+    bool Tekst(CString& text) { return Tekst(&text); }
+    // A text read and checked as Tekst does, without keeping it.
+    bool Preskoci() { return Tekst(nullptr); }
+
+private:
+    bool Tekst(CString* text)
     {
         int32_t marker;
         if (!Int32(marker)) return false;
@@ -50,21 +55,29 @@ public:
             if (!Int32(length)) return false;
             if (length <= 0)
             {
-                text.Empty();
+                if (text) text->Empty();
+                return true;
+            }
+            if (!text)
+            {
+                if (Ostalo() < 2 * (int64_t)length) return false;
+                m_pozicija += 2 * (size_t)length;
                 return true;
             }
             auto citaj = [this](void* data, LONG bytes)
             { return Bajtovi(data, bytes) ? AFiler::rOk : AFiler::rDataError; };
-            return ClJezici::Jedinice(citaj, length, text) == AFiler::rOk;
+            return ClJezici::Jedinice(citaj, length, *text) == AFiler::rOk;
         }
         if (marker < 0 || (int64_t)marker + 1 > Ostalo()) return false;
-        std::string bytes(m_bajtovi.data() + m_pozicija, marker);
+        if (text)
+        {
+            std::string bytes(m_bajtovi.data() + m_pozicija, marker);
+            *text = os::CodePageToWide(bytes.c_str(), 1252);
+        }
         m_pozicija += (size_t)marker + 1;
-        text = os::CodePageToWide(bytes.c_str(), 1252);
         return true;
     }
 
-private:
     const std::vector<char>& m_bajtovi;
     size_t m_pozicija = 0;
 };
@@ -87,7 +100,7 @@ ClDictionary::ClDictionary()
     ClSrpski prazna;
     prazna.m_prevodi.SetSize(1);
     prazna.m_crc = 0xFFFFFFFF;
-    m_stavke.Add(prazna);
+    m_stavke.push_back(prazna);
     CCRCLink red;
     red.m_crc = 0xFFFFFFFF;
     m_crcTabela.Add(red);
@@ -96,11 +109,26 @@ ClDictionary::ClDictionary()
 
 int ClDictionary::Load(const wchar_t* path)
 {
+    return Ucitaj(path, -1);
+}
+
+int ClDictionary::LoadLanguage(const wchar_t* path, int language)
+{
+    return Ucitaj(path, language < 0 ? 0 : language);
+}
+
+int ClDictionary::Ucitaj(const wchar_t* path, int language)
+{
     std::vector<char> bytes;
     {
-        std::ifstream file(os::WideToUtf8(path ? path : L""), std::ios::binary);
+        std::ifstream file(os::WideToUtf8(path ? path : L""), std::ios::binary | std::ios::ate);
         if (!file) return 0;
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // The whole file in one read.
+        const std::streamoff size = file.tellg();
+        if (size < 0 || !file.seekg(0)) return 0;
+        bytes.resize((size_t)size);
+        file.read(bytes.data(), size);
+        bytes.resize((size_t)file.gcount());
         if (file.bad()) return 0;
     }
     CCitac citac(bytes);
@@ -147,20 +175,24 @@ int ClDictionary::Load(const wchar_t* path)
 
     int32_t entries = 0;
     if (!citac.Broj(entries, MinStavka(languages))) return 0;
-    CArray<ClSrpski> stavke;
-    stavke.SetSize(entries);
+    std::vector<ClSrpski> stavke((size_t)entries);
     for (int e = 0; e < entries; ++e)
     {
         ClSrpski& stavka = stavke[e];
         int32_t translations;
-        if (!citac.Tekst(stavka.m_komentar) || !citac.Int32(translations) || translations != languages)
+        const bool komentar = language < 0;
+        if (!(komentar ? citac.Tekst(stavka.m_komentar) : citac.Preskoci()) || !citac.Int32(translations) ||
+            translations != languages)
             return 0;
         stavka.m_prevodi.SetSize(languages);
         for (int t = 0; t < languages; ++t)
         {
             ClStraniPrevod& prevod = stavka.m_prevodi[t];
             int32_t time;
-            if (!citac.Tekst(prevod.m_tekst) || !citac.Int32(time) || !citac.Int32(prevod.m_stanje)) return 0;
+            const bool zadrzi = language < 0 || t == 0 || t == language;
+            if (!(zadrzi ? citac.Tekst(prevod.m_tekst) : citac.Preskoci()) || !citac.Int32(time) ||
+                !citac.Int32(prevod.m_stanje))
+                return 0;
             prevod.m_vreme = time;
         }
         if (!citac.UInt32(stavka.m_crc)) return 0;
@@ -183,7 +215,7 @@ int ClDictionary::Load(const wchar_t* path)
     m_imenaJezika.Copy(names);
     m_kodneStrane.Copy(codePages);
     m_idJezika.Copy(ids);
-    m_stavke.Copy(stavke);
+    m_stavke = std::move(stavke);
     m_crcTabela.Copy(tabela);
     m_redosled.SetSize(entries);
     for (int i = 0; i < entries; ++i)

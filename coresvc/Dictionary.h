@@ -7,6 +7,7 @@
 #include "classlib/CString.h"
 
 #include <cstdint>
+#include <vector>
 
 // One translation of an entry.
 class CORESVC_API ClStraniPrevod
@@ -48,6 +49,9 @@ public:
     // or version raises a warning first; files whose counts, lengths or CRC order do not
     // hold together are refused.
     int Load(const wchar_t* path);
+    // Load with the same checks, keeping the texts of the source and of that language only: the
+    // comments and every other language's texts stay empty.
+    int LoadLanguage(const wchar_t* path, int language);
 
     // Takes a language index inside the list, else keeps the current one.
     void SetLanguage(int language);
@@ -59,7 +63,7 @@ public:
     // -1 outside the list.
     int GetLanguageId(int language) const;
 
-    int GetEntryCount() const { return m_stavke.GetSize(); }
+    int GetEntryCount() const { return (int)m_stavke.size(); }
     void First() { m_kursor = 0; }
     void Next();
     void Last();
@@ -69,12 +73,14 @@ public:
     int GetIndex() const;
 
 private:
+    // Every language when language is negative.
+    int Ucitaj(const wchar_t* path, int language);
     const ClSrpski* StavkaKursora() const;
 
     CArray<CString> m_imenaJezika;
     CArray<int, int> m_kodneStrane;
     CArray<int, int> m_idJezika;
-    CArray<ClSrpski> m_stavke;
+    std::vector<ClSrpski> m_stavke;
     CArray<CCRCLink> m_crcTabela;
     CArray<int, int> m_redosled;
     int m_jezik = 0;

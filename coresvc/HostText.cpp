@@ -1,6 +1,8 @@
 #include "coresvc/HostText.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 #include <iterator>
@@ -242,8 +244,10 @@ CString Latinizator(const wchar_t* text, unsigned codePage)
 {
     const CLatinTabela* tabela = Tabela(codePage);
     if (!tabela || !text) return CString(text);
-    // The code page of the tables has one byte for each character.
+    // The code pages of the tables keep the ASCII characters as they are.
     const size_t n = std::wcslen(text);
+    if (std::all_of(text, text + n, [](wchar_t c) { return (uint32_t)c < 0x80; })) return CString(text);
+    // The code page of the tables has one byte for each character.
     std::string bytes(n, '?');
     if (n && WideCharToMultiByte(codePage, 0, text, (int)n, bytes.data(), (int)n, nullptr, nullptr) != (int)n)
         bytes.assign(n, '?');

@@ -23,6 +23,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -124,7 +125,7 @@ ClTranslator::~ClTranslator() = default;
 // ---------------------------------------------------------------------------------------------
 // Loading and looking up texts
 
-int ClTranslator::Init(int language, const wchar_t* path)
+void ClTranslator::Pocni(int language, const wchar_t* path)
 {
     m_tekstovi.RemoveAll();
     m_crcTabela.RemoveAll();
@@ -134,6 +135,26 @@ int ClTranslator::Init(int language, const wchar_t* path)
     m_pozicijaBafera = 0;
     m_inicijalizovan = 0;
     m_prijavljen = 0;
+}
+
+int ClTranslator::Init(int language, const wchar_t* path, const ClTranslator& loaded)
+{
+    if (&loaded == this || !loaded.m_inicijalizovan || loaded.m_trenutniJezik != language ||
+        loaded.m_putanja != CString(path))
+        return Init(language, path);
+    Pocni(language, path);
+    m_tekstovi.Copy(loaded.m_tekstovi);
+    m_crcTabela.Copy(loaded.m_crcTabela);
+    m_imenaJezika.Copy(loaded.m_imenaJezika);
+    m_idJezika.Copy(loaded.m_idJezika);
+    m_kodnaStrana = loaded.m_kodnaStrana;
+    m_inicijalizovan = 1;
+    return 1;
+}
+
+int ClTranslator::Init(int language, const wchar_t* path)
+{
+    Pocni(language, path);
     int popunjen = FillDictionaryAndCRCTable();
     if (popunjen && m_tekstovi.IsEmpty())
     {
@@ -171,7 +192,7 @@ int ClTranslator::FillDictionaryAndCRCTable()
     std::fclose(file);
 
     ClDictionary dictionary;
-    if (!dictionary.Load(m_putanja))
+    if (!dictionary.LoadLanguage(m_putanja, m_trenutniJezik))
     {
         message.Format(L"%s file is invalid language base!", m_putanja.GetString());
         Poruka(message);
@@ -186,12 +207,16 @@ int ClTranslator::FillDictionaryAndCRCTable()
     }
 
     // Texts in entry order, the CRC table in the file's order (ascending CRCs).
+    const int count = dictionary.GetEntryCount();
+    m_tekstovi.SetSize(count);
+    m_crcTabela.SetSize(count);
     dictionary.First();
-    for (int i = 0; i < dictionary.GetEntryCount(); ++i, dictionary.Next())
+    for (int i = 0; i < count; ++i, dictionary.Next())
     {
         CString text = dictionary.GetText();
         if (m_trenutniJezik != 0 && text.IsEmpty()) text = dictionary.GetSourceText();
-        AddToDictAndSortedCRCTable(dictionary.GetIndex(), dictionary.GetCrc(), text);
+        m_tekstovi[i] = std::move(text);
+        m_crcTabela[i] = LanCRCLink{dictionary.GetCrc(), dictionary.GetIndex()};
     }
     m_imenaJezika.RemoveAll();
     m_idJezika.RemoveAll();
@@ -201,15 +226,6 @@ int ClTranslator::FillDictionaryAndCRCTable()
         m_idJezika.Add(dictionary.GetLanguageId(i));
     }
     return 1;
-}
-
-void ClTranslator::AddToDictAndSortedCRCTable(int index, ULONG crc, const CString& text)
-{
-    LanCRCLink link;
-    link.crc = crc;
-    link.index = index;
-    m_crcTabela.Add(link);
-    m_tekstovi.Add(text);
 }
 
 void ClTranslator::Poruka(const CString& text)

@@ -36,6 +36,9 @@ public:
     // or invalid, a language the file lacks and a file without entries are told to the user in
     // a box and give 0: the translator then passes texts through (see Do).
     int Init(int language, const wchar_t* path);
+    // Init with the texts of loaded when it holds that language of that file (the same result
+    // without reading the file again), else Init(language, path).
+    int Init(int language, const wchar_t* path, const ClTranslator& loaded);
     // Whether a dictionary is loaded. Before a successful Init every text passes through as it
     // is, without a leading "$$" (the first such text tells the user once).
     bool IsInitialized() const { return m_inicijalizovan != 0; }
@@ -116,7 +119,8 @@ private:
     // 1 when the text was found or passed through, else 0.
     int TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int strip, int quiet);
     int FillDictionaryAndCRCTable();
-    void AddToDictAndSortedCRCTable(int index, ULONG crc, const CString& text);
+    // Empties the tables and the result buffers for an Init.
+    void Pocni(int language, const wchar_t* path);
     // Tells the user once that texts pass through untranslated.
     void PrijaviNeinicijalizovan();
     void Poruka(const CString& text);

@@ -1,5 +1,7 @@
 // The language dictionary file: a file that does not load leaves the dictionary as it was; a
-// file that loads, written again by the product's dictionary writer, loads the same texts.
+// file that loads, written again by the product's dictionary writer, loads the same texts. The
+// translator's load of one language takes and refuses the same files, with the same texts of
+// the source and of that language.
 #include "fuzz/Fuzz.h"
 #include "coresvc/Dictionary.h"
 #include "os/MessageBox.h"
@@ -85,6 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring before = Dump(d, true);
     const int loaded = d.Load(fuzz::Wide(file).c_str());
     os::ClearMessageBoxLog();
+    const int language = size > 0 ? data[0] % 4 : 0;
+    ClDictionary one;
+    fuzz::Check(one.LoadLanguage(fuzz::Wide(file).c_str(), language) == loaded,
+                "the load of one language takes another decision");
+    os::ClearMessageBoxLog();
+    if (loaded && language < d.GetLanguageCount())
+    {
+        for (int l : {0, language})
+        {
+            d.SetLanguage(l), one.SetLanguage(l);
+            d.First(), one.First();
+            for (int i = 0; i < d.GetEntryCount(); ++i, d.Next(), one.Next())
+                fuzz::Check(d.GetText() == one.GetText() && d.GetCrc() == one.GetCrc() &&
+                                d.GetIndex() == one.GetIndex(),
+                            "the load of one language reads another text");
+        }
+        d.SetLanguage(0);
+    }
     if (!loaded)
     {
         fuzz::CheckEqual(Dump(d, true), before, "a failed load changed the dictionary");

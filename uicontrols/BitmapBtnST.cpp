@@ -5,6 +5,7 @@
 #include "ui/System.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -77,16 +78,22 @@ BOOL MeniNaKlikDugmeta(CButtonST& button, CMenu* menu, UINT message, WPARAM wPar
     return TRUE;
 }
 
+namespace
+{
+// Guards the pictures of every family: a picture is loaded once, whichever thread asks first.
+std::mutex gSlikeFamilija;
+} // namespace
+
 void CSlikeFamilije::Ucitaj(HINSTANCE instance)
 {
-    CResourceScope scope(instance);
-    for (int i = 0; i < m_nBroj; ++i)
-        if (!m_slike[i]) m_slike[i] = LoadBitmapW(instance, MAKEINTRESOURCEW(m_ids[i]));
+    std::lock_guard lock(gSlikeFamilija);
+    m_instance = instance;
     m_bUcitane = TRUE;
 }
 
 void CSlikeFamilije::Oslobodi()
 {
+    std::lock_guard lock(gSlikeFamilija);
     if (!m_bUcitane) return;
     for (HBITMAP& slika : m_slike)
     {
@@ -98,7 +105,14 @@ void CSlikeFamilije::Oslobodi()
 
 HBITMAP CSlikeFamilije::Daj(int stored) const
 {
-    return stored >= 0 && stored < m_nBroj ? m_slike[stored] : nullptr;
+    if (stored < 0 || stored >= m_nBroj) return nullptr;
+    std::lock_guard lock(gSlikeFamilija);
+    if (m_bUcitane && !m_slike[stored])
+    {
+        CResourceScope scope(m_instance);
+        m_slike[stored] = LoadBitmapW(m_instance, MAKEINTRESOURCEW(m_ids[stored]));
+    }
+    return m_slike[stored];
 }
 
 CBitmapBtnST::CBitmapBtnST(ABitmapBtnSTNotificationHandler* handler) : CButtonST(nullptr), m_pHandler(handler)

@@ -32,6 +32,7 @@ UICONTROLS_API BOOL MeniNaKlikDugmeta(CButtonST& button, CMenu* menu, UINT messa
 
 // The shared pictures of one family, in the order of their resource ids; a picture that cannot
 // be loaded stays null. Built at compile time, so that the library's attach finds it ready.
+// Each picture is loaded when it is first asked for.
 class UICONTROLS_API CSlikeFamilije
 {
 public:
@@ -44,17 +45,18 @@ public:
     }
     CSlikeFamilije(const CSlikeFamilije&) = delete;
     CSlikeFamilije& operator=(const CSlikeFamilije&) = delete;
-    // Loads every picture from the library's resources and sets the loaded flag.
+    // Sets the loaded flag: the pictures come from the library's resources.
     void Ucitaj(HINSTANCE instance);
     // Deletes the pictures and clears the flag; nothing when the flag is clear.
     void Oslobodi();
-    // The stored picture, null outside the table.
+    // The stored picture, null outside the table or while the flag is clear.
     HBITMAP Daj(int stored) const;
     BOOL Ucitane() const { return m_bUcitane; }
 
 private:
     UINT m_ids[kNajvise] = {};
-    HBITMAP m_slike[kNajvise] = {};
+    mutable HBITMAP m_slike[kNajvise] = {};
+    HINSTANCE m_instance = nullptr;
     int m_nBroj = 0;
     BOOL m_bUcitane = FALSE;
 };
@@ -97,7 +99,8 @@ private:
     int m_nOsveziRoditelja = 1;
 };
 
-// The shared pictures of a family: loaded at library attach, unloaded at clean-up or never.
+// The shared pictures of a family: taken up at library attach (each loaded at its first use),
+// unloaded at clean-up or never.
 #define STV_BITMAP_FAMILY_PICTURES                                                                           \
 public:                                                                                                      \
     static void LoadBitmaps(HINSTANCE instance);                                                             \
@@ -197,7 +200,7 @@ private:
     STV_BITMAP_FAMILY_PICTURES
 };
 
-// Loads the pictures of every family (at library attach).
+// Takes up the pictures of every family (at library attach); each loads at its first use.
 UICONTROLS_API void UcitajSlikeDugmadi(HINSTANCE instance);
 // Unloads the pictures of the seven families that go at clean-up.
 UICONTROLS_API void OslobodiSlikeDugmadi();

@@ -668,38 +668,45 @@ COLORREF OptionPictureColour(int index)
     return index >= 0 && index < 16 ? kStandard[index] : kStandard[kWhite];
 }
 
+namespace
+{
+// The bits of a stored picture: one bit a pixel, a set bit white; or the colours.
+std::vector<BYTE> StoredBits(UINT id)
+{
+    const SEntry* entry = nullptr;
+    for (const SEntry& e : Entries())
+        if (!entry && e.picture.id == id) entry = &e;
+    if (!entry) return {};
+    const SOptionPicture& p = entry->picture;
+    const std::vector<BYTE> px = entry->draw();
+    std::vector<BYTE> bits;
+    if (p.depth == 1)
+    {
+        const int stride = (p.width + 7) / 8;
+        bits.assign((size_t)stride * p.height, 0);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (px[(size_t)y * p.width + x] == kWhite)
+                    bits[(size_t)y * stride + x / 8] |= (BYTE)(0x80 >> (x % 8));
+    }
+    else
+    {
+        // Sixteen colours, kept as a colour bitmap.
+        for (BYTE index : px)
+        {
+            const COLORREF c = kStandard[index & 15];
+            bits.push_back(GetRValue(c)), bits.push_back(GetGValue(c)), bits.push_back(GetBValue(c));
+        }
+    }
+    return bits;
+}
+} // namespace
+
 int RegisterOptionPictures(HINSTANCE module)
 {
-    int taken = 0;
-    for (const SEntry& e : Entries())
-    {
-        const SOptionPicture& p = e.picture;
-        const std::vector<BYTE> px = e.draw();
-        std::vector<BYTE> bits;
-        ui::SBitmapResource record{p.id, p.width, p.height, 24, nullptr, 0};
-        if (p.depth == 1)
-        {
-            // A set bit is white.
-            const int stride = (p.width + 7) / 8;
-            bits.assign((size_t)stride * p.height, 0);
-            for (int y = 0; y < p.height; ++y)
-                for (int x = 0; x < p.width; ++x)
-                    if (px[(size_t)y * p.width + x] == kWhite)
-                        bits[(size_t)y * stride + x / 8] |= (BYTE)(0x80 >> (x % 8));
-            record.bitsPerPixel = 1;
-        }
-        else
-        {
-            // Sixteen colours, kept as a colour bitmap.
-            for (BYTE index : px)
-            {
-                const COLORREF c = kStandard[index & 15];
-                bits.push_back(GetRValue(c)), bits.push_back(GetGValue(c)), bits.push_back(GetBValue(c));
-            }
-        }
-        record.bits = bits.data();
-        record.bytes = bits.size();
-        taken += ui::RegisterBitmapResources(module, &record, 1);
-    }
-    return taken;
+    // Each picture is drawn when it is first used.
+    std::vector<ui::SBitmapDrawer> drawers;
+    for (const SOptionPicture& p : OptionPictureList())
+        drawers.push_back({p.id, p.width, p.height, p.depth == 1 ? 1 : 24, StoredBits});
+    return ui::RegisterBitmapDrawers(module, drawers.data(), (int)drawers.size());
 }

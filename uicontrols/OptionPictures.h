@@ -2,7 +2,7 @@
 // on white, four-bit ones in the sixteen standard colours.
 #pragma once
 
-#include "classlib/Types.h"
+#include "uicontrols/UiControlsApi.h"
 
 #include <vector>
 
@@ -15,11 +15,12 @@ struct SOptionPicture
 };
 
 // Every stored picture, each id once.
-const std::vector<SOptionPicture>& OptionPictureList();
-// Adds the pictures to the module's bitmap resources; returns the number taken.
+UICONTROLS_API const std::vector<SOptionPicture>& OptionPictureList();
+// Adds the pictures to the module's bitmap resources, each drawn at its first use; returns the
+// number taken.
 int RegisterOptionPictures(HINSTANCE module);
 // The picture as indexes into the sixteen standard colours (15 white), rows top-down; empty for
 // an unknown id.
-std::vector<BYTE> OptionPicturePixels(UINT id);
+UICONTROLS_API std::vector<BYTE> OptionPicturePixels(UINT id);
 // The standard colour of an index 0 to 15, 0x00BBGGRR.
-COLORREF OptionPictureColour(int index);
+UICONTROLS_API COLORREF OptionPictureColour(int index);

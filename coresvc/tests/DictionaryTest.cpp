@@ -245,6 +245,63 @@ TEST_F(DictionaryTest, InconsistentFilesAreRefused)
     EXPECT_TRUE(os::MessageBoxLog().empty());
 }
 
+// The translator's load: the source and one language, read with every check of the whole load.
+TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
+{
+    SDictionaryFile file;
+    file.ids = {0, 1, 2};
+    file.languages.push_back({L"Deutsch", 1252});
+    file.entries[0].texts.push_back(L"L\u00E4nge");
+    file.entries[1].texts.push_back(L"Winkel");
+    for (bool older : {false, true})
+    {
+        SCOPED_TRACE(older ? "older texts" : "texts of UTF-16 units");
+        file.olderTexts = older;
+        const std::wstring path = Write(file.Bytes());
+        ClDictionary whole, one;
+        ASSERT_EQ(1, whole.Load(path.c_str()));
+        ASSERT_EQ(1, one.LoadLanguage(path.c_str(), 1));
+        ASSERT_EQ(whole.GetLanguageCount(), one.GetLanguageCount());
+        for (int l = 0; l < whole.GetLanguageCount(); ++l)
+        {
+            EXPECT_EQ(whole.GetLanguageName(l), one.GetLanguageName(l)) << l;
+            EXPECT_EQ(whole.GetCodePage(l), one.GetCodePage(l)) << l;
+            EXPECT_EQ(whole.GetLanguageId(l), one.GetLanguageId(l)) << l;
+        }
+        ASSERT_EQ(whole.GetEntryCount(), one.GetEntryCount());
+        whole.SetLanguage(1), one.SetLanguage(1);
+        EXPECT_EQ(Texts(whole), Texts(one));
+        whole.First(), one.First();
+        for (int i = 0; i < whole.GetEntryCount(); ++i, whole.Next(), one.Next())
+        {
+            EXPECT_EQ(whole.GetCrc(), one.GetCrc()) << i;
+            EXPECT_EQ(whole.GetIndex(), one.GetIndex()) << i;
+        }
+        // Another language's texts are left out.
+        one.SetLanguage(2);
+        EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=", L"Ugao="}), Texts(one));
+        whole.SetLanguage(2);
+        EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=L\u00E4nge", L"Ugao=Winkel"}), Texts(whole));
+
+        // A file cut anywhere, in a text left out too, is refused as the whole load refuses it.
+        const std::string bytes = file.Bytes();
+        for (size_t n = 12; n < bytes.size(); ++n)
+        {
+            const std::wstring cut = Write(bytes.substr(0, n), "cut.uln");
+            ClDictionary a, b;
+            ASSERT_EQ(a.Load(cut.c_str()), b.LoadLanguage(cut.c_str(), 1)) << n;
+            ASSERT_EQ(0, b.LoadLanguage(cut.c_str(), 1)) << n;
+            EXPECT_EQ(1, b.GetEntryCount()) << n;
+        }
+    }
+    // A language outside the list keeps the source only.
+    ClDictionary d;
+    ASSERT_EQ(1, d.LoadLanguage(Write(file.Bytes()).c_str(), 7));
+    d.SetLanguage(1);
+    EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=", L"Ugao="}), Texts(d));
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
 TEST(DictionaryDefaultTest, FreshDictionaryHoldsTheEmptyText)
 {
     ClDictionary d;

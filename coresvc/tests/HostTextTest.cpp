@@ -71,6 +71,8 @@ TEST(HostTextTest, Latinizator)
         {L"\u0428", 1250, L"?"},
         {L"#g\u010C#g\u010C", 1250, L"#g\u010C#gC"},
         {L"\u0081", 1252, L"\u0081"},
+        {L"Plain #gtext~ 7", 1250, L"Plain #gtext~ 7"},
+        {L"", 1251, L""},
     };
     for (const SCase& c : kCases)
         EXPECT_EQ(CString(c.expected), Latinizator(c.text, c.codePage)) << c.text;

@@ -167,6 +167,65 @@ TEST_F(TranslatorLookupTest, InitTakesTheLanguageOfTheFile)
     EXPECT_EQ(1250, m_tr->GetCurrentCodePage());
 }
 
+// The second translator of the same language and file takes the first one's texts.
+TEST_F(TranslatorLookupTest, InitFromALoadedTranslatorTranslatesAsAFreshInit)
+{
+    const std::wstring path = Write(Recnik(kTekstovi));
+    ASSERT_EQ(1, m_tr->Init(1, path.c_str()));
+    auto fresh = std::make_unique<ClTranslator>();
+    ASSERT_EQ(1, fresh->Init(1, path.c_str()));
+    // Without the file, so that only the loaded translator's texts can answer.
+    std::filesystem::remove(path);
+    auto shared = std::make_unique<ClTranslator>();
+    ASSERT_EQ(1, shared->Init(1, path.c_str(), *m_tr));
+    EXPECT_TRUE(shared->IsInitialized());
+    EXPECT_EQ(fresh->GetCurrentLanguage(), shared->GetCurrentLanguage());
+    EXPECT_EQ(fresh->GetCurrentCodePage(), shared->GetCurrentCodePage());
+    ASSERT_EQ(fresh->GetLanguagesCount(), shared->GetLanguagesCount());
+    for (int l = 0; l < fresh->GetLanguagesCount(); ++l)
+    {
+        CString a, b;
+        int idA = -1, idB = -2;
+        EXPECT_EQ(fresh->GetLanguageName(l, a), shared->GetLanguageName(l, b));
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(fresh->GetLanguageId(l, idA), shared->GetLanguageId(l, idB));
+        EXPECT_EQ(idA, idB);
+    }
+    std::vector<std::wstring> sources{L"Nema", L"$$Nema"};
+    for (const auto& texts : kTekstovi)
+        sources.push_back(texts[0]);
+    for (const std::wstring& source : sources)
+        EXPECT_STREQ(fresh->Do(source.c_str()), shared->Do(source.c_str())) << source;
+    EXPECT_TRUE(Boxes().empty());
+
+    // Another language, another file or a translator that loaded nothing: the file is read, and
+    // here it is missing, as Init alone tells.
+    auto never = std::make_unique<ClTranslator>();
+    const std::wstring other = (m_folder.Path() / "Other.uln").wstring();
+    const struct
+    {
+        int language;
+        const wchar_t* path;
+        const ClTranslator* loaded;
+    } kReads[] = {
+        {0, path.c_str(), m_tr.get()}, {1, other.c_str(), m_tr.get()}, {1, path.c_str(), never.get()}};
+    for (const auto& c : kReads)
+    {
+        os::ClearMessageBoxLog();
+        auto t = std::make_unique<ClTranslator>();
+        EXPECT_EQ(0, t->Init(c.language, c.path, *c.loaded)) << c.language;
+        EXPECT_FALSE(t->IsInitialized());
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_NE(std::wstring::npos, Boxes()[0].find(L"file is missing"));
+    }
+    // Taking its own texts reads the file too.
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(0, m_tr->Init(1, path.c_str(), *m_tr));
+    EXPECT_EQ(1u, Boxes().size());
+    // The second translator keeps its texts when the first one is loaded anew.
+    EXPECT_STREQ(L"Length", shared->Do(L"Du\u017Eina"));
+}
+
 TEST_F(TranslatorLookupTest, SixtyFourResultsAreValidTogether)
 {
     ASSERT_EQ(1, m_tr->Init(0, Write(Recnik(kTekstovi)).c_str()));

@@ -12,6 +12,7 @@
 #include "host/DbDictionary.h"
 
 #include <cwchar>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <new>
@@ -29,6 +30,9 @@ void AcHeapOperators::operator delete(void* p)
 
 namespace
 {
+// Counts the changes of the registry; 0 is never current, so a new cache looks the class up.
+std::atomic<unsigned> gGeneration{1};
+
 struct SRegistry
 {
     std::map<std::wstring, std::unique_ptr<AcRxClass>> byName;
@@ -50,6 +54,7 @@ struct SRegistry
         AcRxClass* raw = cls.get();
         byName[name] = std::move(cls);
         if (dxf && *dxf) byDxfName.emplace(dxf, raw);
+        gGeneration.fetch_add(1, std::memory_order_acq_rel);
         return raw;
     }
 };
@@ -137,7 +142,8 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
 
 AcRxClass* AcRxObject::desc()
 {
-    return acrxFindClass(L"AcRxObject");
+    static AcRxClassCache cache;
+    return acrxFindClass(L"AcRxObject", cache);
 }
 
 AcRxClass* AcRxObject::isA() const
@@ -169,6 +175,7 @@ void deleteAcRxClass(AcRxClass* cls)
         if (other->myParent() == cls) return; // a class with children stays
     if (*cls->dxfName()) r.byDxfName.erase(cls->dxfName());
     r.byName.erase(it);
+    gGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 AcRxClass* acrxFindClass(const wchar_t* className)
@@ -176,6 +183,20 @@ AcRxClass* acrxFindClass(const wchar_t* className)
     SRegistry& r = Registry();
     auto it = className ? r.byName.find(className) : r.byName.end();
     return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache)
+{
+    // The registry made first, so that its own classes count in the generation read.
+    SRegistry& r = Registry();
+    const unsigned now = gGeneration.load(std::memory_order_acquire);
+    if (cache.generation.load(std::memory_order_acquire) == now)
+        return cache.cls.load(std::memory_order_relaxed);
+    auto it = className ? r.byName.find(className) : r.byName.end();
+    AcRxClass* cls = it == r.byName.end() ? nullptr : it->second.get();
+    cache.cls.store(cls, std::memory_order_relaxed);
+    cache.generation.store(now, std::memory_order_release);
+    return cls;
 }
 
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName)

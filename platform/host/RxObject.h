@@ -4,6 +4,7 @@
 
 #include "host/AcDb.h"
 
+#include <atomic>
 #include <cstddef>
 
 // Allocation of host objects through the host's heap.
@@ -62,10 +63,17 @@ AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName
 // Removes a class that newAcRxClass made.
 void deleteAcRxClass(AcRxClass* cls);
 AcRxClass* acrxFindClass(const wchar_t* className);
+// A class found by name once, kept until a class is registered or removed.
+struct AcRxClassCache
+{
+    std::atomic<unsigned> generation{0};
+    std::atomic<AcRxClass*> cls{nullptr};
+};
+AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache);
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
 
-// The class members of a class: desc() finds the class by name, so that a class removed and
-// registered again is found anew.
+// The class members of a class: desc() finds the class by name (looked up again after a class
+// is registered or removed), so that a class removed and registered again is found anew.
 #define ACRX_DECLARE_MEMBERS(CLASS)                                                                          \
     static AcRxClass* desc();                                                                                \
     AcRxClass* isA() const override;                                                                         \
@@ -77,7 +85,8 @@ AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
 #define ACRX_DEFINE_MEMBERS(CLASS)                                                                           \
     AcRxClass* CLASS::desc()                                                                                 \
     {                                                                                                        \
-        return acrxFindClass(L## #CLASS);                                                                    \
+        static AcRxClassCache cache;                                                                         \
+        return acrxFindClass(L## #CLASS, cache);                                                             \
     }                                                                                                        \
     AcRxClass* CLASS::isA() const                                                                            \
     {                                                                                                        \

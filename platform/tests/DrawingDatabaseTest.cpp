@@ -330,6 +330,23 @@ TEST(DrawingDatabaseTest, ClassesAreFoundByDxfNameAndKnowTheirKind)
     }
     EXPECT_EQ(nullptr, acrxFindClassByDxfName(L"STVTEST"));
     EXPECT_EQ(nullptr, CTestEntity::desc());
+    // Registered again, the class is found anew, by its objects too; removing another class
+    // leaves it found.
+    {
+        CTestClasses classes;
+        AcRxClass* again = acrxFindClass(L"CTestEntity");
+        ASSERT_NE(nullptr, again);
+        EXPECT_EQ(again, CTestEntity::desc());
+        AcRxObject* made = again->create();
+        EXPECT_EQ(again, made->isA());
+        AcRxClass* other = newAcRxClass(L"COther", L"AcDbObject", 0, 0, 0, nullptr, L"STVOTHER", L"");
+        ASSERT_NE(nullptr, other);
+        deleteAcRxClass(other);
+        EXPECT_EQ(again, made->isA());
+        EXPECT_TRUE(made->isKindOf(AcDbEntity::desc()));
+        delete made;
+    }
+    EXPECT_EQ(nullptr, CTestEntity::desc());
 }
 
 TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)

@@ -3,6 +3,8 @@
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace PicturesTests
@@ -40,6 +42,19 @@ COLORREF IconPixel(HANDLE icon, int x, int y)
 class PicturesTest : public CGdiFixture
 {
 protected:
+    // An 8 x 2 one-bit bitmap blitted with red text on a blue background: the pixels (0, 0),
+    // (4, 0), (0, 1) and (4, 1).
+    std::vector<COLORREF> MonochromeBlit(HBITMAP mono)
+    {
+        HDC source = CreateCompatibleDC(nullptr);
+        SelectObject(source, mono);
+        HDC dc = Colour(8, 2);
+        SetTextColor(dc, RGB(255, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 255));
+        BitBlt(dc, 0, 0, 8, 2, source, 0, 0, SRCCOPY);
+        DeleteDC(source);
+        return {GetPixel(dc, 0, 0), GetPixel(dc, 4, 0), GetPixel(dc, 0, 1), GetPixel(dc, 4, 1)};
+    }
     void TearDown() override
     {
         ui::UnregisterPictureResources(kModule);
@@ -117,6 +132,79 @@ TEST_F(PicturesTest, MissingOrMalformedResourcesGiveNull)
     EXPECT_EQ(nullptr, LoadIconW(kOther, MAKEINTRESOURCEW(6)));
     EXPECT_EQ(nullptr, LoadImageW(kModule, L"named", IMAGE_ICON, 0, 0, 0));
     EXPECT_EQ(nullptr, FindResourceW(kModule, MAKEINTRESOURCEW(99), RT_GROUP_ICON));
+}
+
+namespace
+{
+// Drawn bitmaps: how often each was drawn, and the bits each draw gives.
+int gDrawn[4];
+std::vector<BYTE> DrawBitmap(UINT id)
+{
+    ++gDrawn[id - 20];
+    switch (id)
+    {
+    case 20:
+        return {10, 20, 30, 200, 100, 0}; // 2 x 1 colours
+    case 21:
+        return {0xF0, 0x0F}; // 8 x 2 one bit
+    case 22:
+        return {1, 2, 3}; // too short for 2 x 1
+    default:
+        return {};
+    }
+}
+
+// The first row of the bitmap of the id, found and loaded as a CBitmap.
+std::vector<COLORREF> LoadedRow(UINT id, int width)
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(id)) return {};
+    HDC memory = CreateCompatibleDC(nullptr);
+    SelectObject(memory, bitmap.m_hObject);
+    std::vector<COLORREF> row;
+    for (int x = 0; x < width; ++x)
+        row.push_back(GetPixel(memory, x, 0));
+    DeleteDC(memory);
+    return row;
+}
+} // namespace
+
+TEST_F(PicturesTest, DrawnBitmapsAreDrawnOnceAtTheirFirstUse)
+{
+    std::fill(std::begin(gDrawn), std::end(gDrawn), 0);
+    const ui::SBitmapDrawer drawers[] = {
+        {20, 2, 1, 24, DrawBitmap}, {21, 8, 2, 1, DrawBitmap},
+        {22, 2, 1, 24, DrawBitmap}, {23, 2, 1, 8, DrawBitmap}, // depth
+        {24, 0, 1, 24, DrawBitmap},                            // no width
+        {25, 2, 1, 24, nullptr},                               // nothing to draw with
+    };
+    EXPECT_EQ(3, ui::RegisterBitmapDrawers(kModule, drawers, 6));
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), std::vector<int>(std::begin(gDrawn), std::end(gDrawn)));
+
+    // Finding the module of a bitmap draws it, as loading does; a second use draws nothing.
+    EXPECT_EQ(kModule, AfxFindResourceHandle(MAKEINTRESOURCEW(20), RT_BITMAP));
+    EXPECT_EQ(1, gDrawn[0]);
+    EXPECT_EQ((std::vector<COLORREF>{RGB(10, 20, 30), RGB(200, 100, 0)}), LoadedRow(20, 2));
+    EXPECT_EQ(1, gDrawn[0]);
+    // A drawn one-bit bitmap blits as a stored one does: set bits in the background colour.
+    EXPECT_EQ((std::vector<COLORREF>{RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)}),
+              MonochromeBlit(Keep(LoadBitmapW(kModule, MAKEINTRESOURCEW(21)))));
+    EXPECT_EQ(1, gDrawn[1]);
+
+    // Bits of the wrong length drop the bitmap, once drawn.
+    EXPECT_EQ(nullptr, FindResourceW(kModule, MAKEINTRESOURCEW(22), RT_BITMAP));
+    EXPECT_EQ(nullptr, LoadBitmapW(kModule, MAKEINTRESOURCEW(22)));
+    EXPECT_EQ(1, gDrawn[2]);
+    for (UINT id : {23u, 24u, 25u})
+        EXPECT_EQ(nullptr, FindResourceW(kModule, MAKEINTRESOURCEW(id), RT_BITMAP)) << id;
+
+    // A stored bitmap of the same id replaces a drawer that was never used.
+    ASSERT_EQ(1, ui::RegisterBitmapDrawers(kModule, drawers, 1));
+    const BYTE rgb[] = {1, 2, 3, 4, 5, 6};
+    const ui::SBitmapResource stored{20, 2, 1, 24, rgb, 6};
+    ASSERT_EQ(1, ui::RegisterBitmapResources(kModule, &stored, 1));
+    EXPECT_EQ((std::vector<COLORREF>{RGB(1, 2, 3), RGB(4, 5, 6)}), LoadedRow(20, 2));
+    EXPECT_EQ(1, gDrawn[0]);
 }
 
 TEST_F(PicturesTest, MonochromeBitmapsTakeTheTextAndBackgroundColours)

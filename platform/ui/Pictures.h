@@ -96,6 +96,18 @@ constexpr int kMaxBitmapSide = 4096;
 // another depth is refused. Return the number of records taken.
 int RegisterIconResources(HINSTANCE module, const SIconResource* icons, int count);
 int RegisterBitmapResources(HINSTANCE module, const SBitmapResource* bitmaps, int count);
+// A bitmap drawn at its first use (found, loaded or its module looked up): draw(id) gives the bits
+// of an SBitmapResource of that size and depth, once, under the tables' lock. Bits that do not
+// match drop the bitmap as RegisterBitmapResources would refuse it. Returns the number taken.
+struct SBitmapDrawer
+{
+    UINT id;
+    int width;
+    int height;
+    int bitsPerPixel;
+    std::vector<BYTE> (*draw)(UINT id);
+};
+int RegisterBitmapDrawers(HINSTANCE module, const SBitmapDrawer* drawers, int count);
 // Removes the module's pictures; the icons and bitmaps loaded from them stay.
 void UnregisterPictureResources(HINSTANCE module);
 } // namespace ui

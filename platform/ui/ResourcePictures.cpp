@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -23,7 +24,18 @@ struct Bitmap
     int height;
     int bitsPerPixel;
     std::vector<BYTE> bits;
+    // Set until the bits are drawn.
+    std::vector<BYTE> (*draw)(UINT id) = nullptr;
 };
+
+// The length of the bits of a bitmap of that size and depth; 0 when it cannot be stored.
+size_t BitmapBytes(int width, int height, int bitsPerPixel)
+{
+    if (width < 1 || height < 1 || width > ui::kMaxBitmapSide || height > ui::kMaxBitmapSide) return 0;
+    return bitsPerPixel == 24  ? (size_t)width * height * 3
+           : bitsPerPixel == 1 ? (size_t)(width + 7) / 8 * height
+                               : 0;
+}
 
 struct ModulePictures
 {
@@ -90,7 +102,18 @@ const void* Lookup(HINSTANCE module, UINT id, Kind kind)
     if (kind == Kind::Bitmap)
     {
         auto it = m->bitmaps.find(id);
-        return it == m->bitmaps.end() ? nullptr : &it->second;
+        if (it == m->bitmaps.end()) return nullptr;
+        Bitmap& b = it->second;
+        if (b.draw)
+        {
+            b.bits = std::exchange(b.draw, nullptr)(id);
+            if (b.bits.size() != BitmapBytes(b.width, b.height, b.bitsPerPixel))
+            {
+                m->bitmaps.erase(it);
+                return nullptr;
+            }
+        }
+        return &b;
     }
     return nullptr;
 }
@@ -242,14 +265,25 @@ int ui::RegisterBitmapResources(HINSTANCE module, const SBitmapResource* bitmaps
     for (int i = 0; bitmaps && i < count; ++i)
     {
         const SBitmapResource& r = bitmaps[i];
-        if (!r.bits || r.width < 1 || r.height < 1 || r.width > kMaxBitmapSide || r.height > kMaxBitmapSide)
-            continue;
-        size_t expected = r.bitsPerPixel == 24  ? (size_t)r.width * r.height * 3
-                          : r.bitsPerPixel == 1 ? (size_t)(r.width + 7) / 8 * r.height
-                                                : 0;
-        if (!expected || r.bytes != expected) continue;
+        const size_t expected = BitmapBytes(r.width, r.height, r.bitsPerPixel);
+        if (!r.bits || !expected || r.bytes != expected) continue;
         table.bitmaps[r.id] =
             Bitmap{r.width, r.height, r.bitsPerPixel, std::vector<BYTE>(r.bits, r.bits + r.bytes)};
+        ++taken;
+    }
+    return taken;
+}
+
+int ui::RegisterBitmapDrawers(HINSTANCE module, const SBitmapDrawer* drawers, int count)
+{
+    std::lock_guard lock(gMutex);
+    ModulePictures& table = Table(module);
+    int taken = 0;
+    for (int i = 0; drawers && i < count; ++i)
+    {
+        const SBitmapDrawer& r = drawers[i];
+        if (!r.draw || !BitmapBytes(r.width, r.height, r.bitsPerPixel)) continue;
+        table.bitmaps[r.id] = Bitmap{r.width, r.height, r.bitsPerPixel, {}, r.draw};
         ++taken;
     }
     return taken;

@@ -1,4 +1,5 @@
 #include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/OptionPictures.h"
 #include "uicontrols/UiControlsInterface.h"
 
 #include "EditTestSupport.h"
@@ -275,6 +276,29 @@ TEST_F(BitmapBtnST, CleanupUnloadsTheSevenMarkedFamiliesOnly)
     EXPECT_FALSE(CBitmapBtnSTKotnaLinija::BitmapsLoaded());
     UcitajSlikeDugmadi(Library());
     EXPECT_NE(kotna.GetBitmap(0), nullptr);
+}
+
+TEST_F(BitmapBtnST, EveryPictureLoadsAsItsDrawing)
+{
+    // The pictures are drawn at their first use: each loads as the drawing of its id, one bit
+    // deep (white where the drawing is white, else black) or in the sixteen colours.
+    for (const SOptionPicture& p : OptionPictureList())
+    {
+        const std::vector<BYTE> drawing = OptionPicturePixels(p.id);
+        ASSERT_EQ(drawing.size(), (size_t)p.width * p.height) << p.id;
+        std::vector<COLORREF> expected;
+        for (BYTE index : drawing)
+            expected.push_back(p.depth == 4  ? OptionPictureColour(index)
+                               : index == 15 ? RGB(255, 255, 255)
+                                             : RGB(0, 0, 0));
+        EXPECT_EQ(Stored(p.id), expected) << p.id;
+    }
+    // A family hands out one picture however often it is asked.
+    CBitmapBtnSTTipSidrenja sidrenje;
+    HBITMAP first = sidrenje.GetBitmap(1);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(sidrenje.GetBitmap(1), first);
+    EXPECT_EQ(CBitmapBtnSTTipSidrenja().GetBitmap(1), first);
 }
 
 TEST_F(BitmapBtnST, ContactSheetOfEveryPicture)

@@ -1,9 +1,14 @@
 // Benchmarks of the host program (not part of the tests):
 //   cmake --build build --target cadhost_bench && build/bin/cadhost_bench
 // Start-up of the host program with the plug-in, against the bare loading of the plug-in and the
-// modules: each run a process of its own.
+// modules: each run a process of its own; the time is the real time, the counter cpu_ms the
+// processor time of the child (user and system), which a loaded machine disturbs less.
+// STV_BENCH_BEFORE=<folder of another build's programs> measures that build beside this one in the
+// same run; with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true the runs of
+// the two builds take turns and see the same load of the machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +19,7 @@
 #include <sstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +31,8 @@ namespace
 namespace fs = std::filesystem;
 
 // Runs a program to its end, its output dropped; its exit status, -1 when it did not end by itself.
-int Run(const std::vector<std::string>& args)
+// Adds the child's processor time to cpuSeconds.
+int Run(const std::vector<std::string>& args, double& cpuSeconds)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -39,7 +46,10 @@ int Run(const std::vector<std::string>& args)
     const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (r != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    rusage usage{};
+    if (r != 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
+    cpuSeconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -72,55 +82,73 @@ private:
 void RunEachTime(benchmark::State& state, const std::vector<std::string>& args)
 {
     // The first run sets up the registry of a fresh machine and is not counted.
-    if (Run(args) != 0)
+    double cpu = 0;
+    if (Run(args, cpu) != 0)
     {
         state.SkipWithError(("cannot run " + args[0]).c_str());
         return;
     }
+    cpu = 0;
     for (auto _ : state)
-        if (Run(args) != 0) state.SkipWithError(("cannot run " + args[0]).c_str());
+        if (Run(args, cpu) != 0) state.SkipWithError(("cannot run " + args[0]).c_str());
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3 / std::max<double>(1, state.iterations()));
 }
 
-// The host program loads the plug-in, which loads and sets up the modules, opens a new drawing,
-// runs an empty script and quits.
-void BM_HostStartUpWithThePlugIn(benchmark::State& state)
+// The host program of the folder loads the plug-in, which loads and sets up the modules, opens a
+// new drawing, runs an empty script and quits.
+void HostStartUpWithThePlugIn(benchmark::State& state, const std::string& folder)
 {
     CScratch scratch;
-    RunEachTime(state, {STV_BIN_DIR "/cadhost", scratch.Path("empty.scr")});
+    RunEachTime(state, {folder + "/cadhost", scratch.Path("empty.scr")});
 }
-BENCHMARK(BM_HostStartUpWithThePlugIn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// The bound: a process that only loads the plug-in and the modules.
-void BM_BareLoadOfTheModules(benchmark::State& state)
+// The bound: a process that only loads the plug-in and the modules of the folder.
+void BareLoadOfTheModules(benchmark::State& state, const std::string& folder)
 {
     CScratch scratch;
-    RunEachTime(state, {fs::read_symlink("/proc/self/exe").string(), "--load-modules"});
+    RunEachTime(state, {fs::read_symlink("/proc/self/exe").string(), "--load-modules", folder});
 }
-BENCHMARK(BM_BareLoadOfTheModules)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// Loads the plug-in and the modules as the loader does and ends at once, before their statics
-// end (which write settings); 0 when each loads.
-[[noreturn]] void LoadModules()
+// Loads the plug-in and the modules of the folder as the loader does and ends at once, before
+// their statics end (which write settings); 0 when each loads.
+[[noreturn]] void LoadModules(const std::string& folder)
 {
     std::vector<std::string> names{"Stavrix7"};
     std::stringstream list(STV_MODULE_LIST);
     for (std::string name; std::getline(list, name, ',');)
         names.push_back(name);
     for (const std::string& name : names)
-        if (!dlopen((STV_BIN_DIR "/" + name + ".so").c_str(), RTLD_NOW | RTLD_LOCAL))
+        if (!dlopen((folder + "/" + name + ".so").c_str(), RTLD_NOW | RTLD_LOCAL))
         {
             std::fprintf(stderr, "%s\n", dlerror());
             _exit(1);
         }
     _exit(0);
 }
+
+void RegisterFor(const std::string& folder, const std::string& suffix)
+{
+    benchmark::RegisterBenchmark(("BM_HostStartUpWithThePlugIn" + suffix).c_str(), HostStartUpWithThePlugIn,
+                                 folder)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2);
+    benchmark::RegisterBenchmark(("BM_BareLoadOfTheModules" + suffix).c_str(), BareLoadOfTheModules, folder)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--load-modules") == 0) LoadModules();
+    if (argc == 3 && std::strcmp(argv[1], "--load-modules") == 0) LoadModules(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The other build's cases first, named ".../before".
+    const char* before = std::getenv("STV_BENCH_BEFORE");
+    if (before && *before) RegisterFor(before, "/before");
+    RegisterFor(STV_BIN_DIR, "");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
