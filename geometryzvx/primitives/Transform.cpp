@@ -35,6 +35,24 @@ bool Degenerisana(CMatrica const& m)
     return !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
 }
 
+// Whether the system of the axes at o is certainly not degenerate without its determinant:
+// axes orthonormal to far within the rounding of an elimination, a finite origin and a
+// tolerance far below 1 leave a determinant of nearly +-1.
+bool SigurnoRegularan(CVektor const* const ose, CTacka const& o)
+{
+    if (!(CToler::gDefltTol.GetMatToler() < 0.5) || !std::isfinite(o.GetX()) || !std::isfinite(o.GetY()) ||
+        !std::isfinite(o.GetZ()))
+        return false;
+    for (int j = 0; j < 3; j++)
+        for (int k = j; k < 3; k++)
+        {
+            const double d =
+                ose[j].GetX() * ose[k].GetX() + ose[j].GetY() * ose[k].GetY() + ose[j].GetZ() * ose[k].GetZ();
+            if (!(std::fabs(d - (j == k ? 1.0 : 0.0)) <= 1e-14)) return false;
+        }
+    return true;
+}
+
 resbuf Sistem(short kod)
 {
     resbuf rb = {};
@@ -113,7 +131,7 @@ bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMat
 {
     // System 1 is checked before either is applied, so a refusal changes nothing.
     const CMatrica s1 = MatricaSistema(ose1, o1);
-    if (Degenerisana(s1)) return false;
+    if (!SigurnoRegularan(ose1, o1) && Degenerisana(s1)) return false;
     Dodaj(inverz2.GetAcGeMatrix3d());
     Dodaj(s1.GetAcGeMatrix3d());
     return !Degenerisana(m_Matrica);
@@ -122,7 +140,7 @@ bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMat
 bool CTransform::InverzSistema(CVektor const* const ose, CTacka const& o, CMatrica& inverz)
 {
     const CMatrica s = MatricaSistema(ose, o);
-    if (Degenerisana(s)) return false;
+    if (!SigurnoRegularan(ose, o) && Degenerisana(s)) return false;
     inverz = CMatrica(s.GetAcGeMatrix3d().inverse());
     return true;
 }
