@@ -30,27 +30,30 @@ CMatrica MatricaSistema(CVektor const* const ose, CTacka const& o)
     return s;
 }
 
-bool Degenerisana(CMatrica const& m)
+// Whether m is certainly regular without its determinant: the last row that of an affine map,
+// the columns of the linear part orthonormal to far within the rounding of an elimination and a
+// finite translation leave a determinant of nearly +-1.
+bool SigurnoRegularna(CMatrica const& m)
 {
-    return !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
-}
-
-// Whether the system of the axes at o is certainly not degenerate without its determinant:
-// axes orthonormal to far within the rounding of an elimination, a finite origin and a
-// tolerance far below 1 leave a determinant of nearly +-1.
-bool SigurnoRegularan(CVektor const* const ose, CTacka const& o)
-{
-    if (!(CToler::gDefltTol.GetMatToler() < 0.5) || !std::isfinite(o.GetX()) || !std::isfinite(o.GetY()) ||
-        !std::isfinite(o.GetZ()))
+    if (!(CToler::gDefltTol.GetMatToler() < 0.5) || m.GetKoef(3, 0) != 0 || m.GetKoef(3, 1) != 0 ||
+        m.GetKoef(3, 2) != 0 || m.GetKoef(3, 3) != 1)
         return false;
+    for (int r = 0; r < 3; r++)
+        if (!std::isfinite(m.GetKoef(r, 3))) return false;
     for (int j = 0; j < 3; j++)
         for (int k = j; k < 3; k++)
         {
-            const double d =
-                ose[j].GetX() * ose[k].GetX() + ose[j].GetY() * ose[k].GetY() + ose[j].GetZ() * ose[k].GetZ();
+            double d = 0;
+            for (int r = 0; r < 3; r++)
+                d += m.GetKoef(r, j) * m.GetKoef(r, k);
             if (!(std::fabs(d - (j == k ? 1.0 : 0.0)) <= 1e-14)) return false;
         }
     return true;
+}
+
+bool Degenerisana(CMatrica const& m)
+{
+    return !SigurnoRegularna(m) && !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
 }
 
 resbuf Sistem(short kod)
@@ -131,7 +134,7 @@ bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMat
 {
     // System 1 is checked before either is applied, so a refusal changes nothing.
     const CMatrica s1 = MatricaSistema(ose1, o1);
-    if (!SigurnoRegularan(ose1, o1) && Degenerisana(s1)) return false;
+    if (Degenerisana(s1)) return false;
     Dodaj(inverz2.GetAcGeMatrix3d());
     Dodaj(s1.GetAcGeMatrix3d());
     return !Degenerisana(m_Matrica);
@@ -140,7 +143,7 @@ bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMat
 bool CTransform::InverzSistema(CVektor const* const ose, CTacka const& o, CMatrica& inverz)
 {
     const CMatrica s = MatricaSistema(ose, o);
-    if (!SigurnoRegularan(ose, o) && Degenerisana(s)) return false;
+    if (Degenerisana(s)) return false;
     inverz = CMatrica(s.GetAcGeMatrix3d().inverse());
     return true;
 }
