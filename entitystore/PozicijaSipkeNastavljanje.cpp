@@ -276,13 +276,19 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     if (s.f < 0) return -9;
     const int brojSegmenata = poli.BrojSegmenata();
     s.pocetakSegmenta.assign(brojSegmenata + 1, 0.0);
-    CDuz duz;
-    CLuk luk;
     for (int i = 0; i < brojSegmenata; i++)
-        s.pocetakSegmenta[i + 1] =
-            s.pocetakSegmenta[i] + (poli.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D
-                                        ? luk.Duzina()
-                                        : duz.Duzina());
+    {
+        // A line's length from its nodes; an arc object only for an arc entry.
+        double duzina = CTacka::OdstojanjeTacaka(poli.GetCvor(i), poli.GetCvor(i + 1));
+        if (poli.GetTipSegmenta(i) == ASegment3d::SG_LUK3D)
+        {
+            CDuz duz;
+            CLuk luk;
+            duzina = poli.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? luk.Duzina()
+                                                                                             : duz.Duzina();
+        }
+        s.pocetakSegmenta[i + 1] = s.pocetakSegmenta[i] + duzina;
+    }
     std::vector<double> razvijen = s.pocetakSegmenta;
     if (duzineSegmenata.GetSize() == brojSegmenata)
     {

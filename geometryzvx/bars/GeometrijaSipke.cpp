@@ -12,6 +12,7 @@
 #include "host/AcGiWorldDraw.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -67,9 +68,14 @@ void CGeometrijaSipke::SetPoliLinija3d(CPoliLinija3d const& p, CToler const& tol
         const CVektor D = PravacLinije(p, tol);
         if (m_Normala.IsNull(tol) || !m_Normala.Ortogonalan(D, tol))
         {
-            CGeometrijaSipke dosad(*this);
-            dosad.PoliLinearizuj();
-            CPoliLinija3d const& stara = dosad.m_PoliLinija3d;
+            // The polyline so far: a polyline bar's own, a circle or spiral as polyline.
+            std::optional<CGeometrijaSipke> dosad;
+            if (m_tip != tgsPoli)
+            {
+                dosad.emplace(*this);
+                dosad->PoliLinearizuj();
+            }
+            CPoliLinija3d const& stara = dosad ? dosad->m_PoliLinija3d : m_PoliLinija3d;
             bool postavljena = false;
             CVektor n;
             if (stara.DaLiJeLinija(tol))

@@ -955,6 +955,19 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         const bool obrni = samoB && !istiSmer;
         if (obrni) std::reverse(lanac.begin() + 1, lanac.end());
         CPoliLinija2d kontura;
+        // Room in the outline's arc entries for the arc pieces it takes.
+        {
+            int lukova = 0;
+            for (int s : lanac)
+                lukova += (s < m1 ? A.m_IndeksiLukova[s + 1] : B.m_IndeksiLukova[s - m1 + 1]) != -1;
+            if (lukova > 0)
+            {
+                std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
+                kontura.m_pKesLukova = std::make_unique<KesLukova>();
+                kontura.m_pKesLukova->deljeni = std::make_shared<KesLukova::Unosi>();
+                kontura.m_pKesLukova->deljeni->Rezervisi(lukova);
+            }
+        }
         // The piece being added, set up anew for each.
         CDuz2d duz;
         CLuk2d luk;

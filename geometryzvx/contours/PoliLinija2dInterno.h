@@ -53,12 +53,17 @@ struct CPoliLinija2d::KesLukova
         std::vector<int> tabela;
         // The place of the entry of key k, -1 when there is none.
         int Nadji(std::array<std::uint64_t, 8> const& k) const;
-        // Appends u, whose key no entry has; its place.
-        int Dodaj(Unos const& u);
+        // Appends an entry of key k, which no entry has, its arc not yet set; its place.
+        int Dodaj(std::array<std::uint64_t, 8> const& k);
+        // Room for n entries, so that appending up to them neither moves the entries nor
+        // rebuilds the table.
+        void Rezervisi(size_t n);
 
     private:
         // The first slot for key k.
         size_t Slot(std::uint64_t const* k) const;
+        // Enters entry m into a free slot.
+        void Upisi(int m);
     };
     std::shared_ptr<Unosi> deljeni;
     // Per arc point the entry last found for it, -1 for none.
@@ -102,7 +107,10 @@ inline bool OkvirIzTacaka(AcGePoint2d const& a, AcGePoint2d const* m, AcGePoint2
     if (den == 0 || !std::isfinite(den)) return false;
     const double b2 = bx * bx + by * by, m2 = mx * mx + my * my;
     const double cx = (my * b2 - by * m2) / den, cy = (bx * m2 - mx * b2) / den;
-    const double r = std::hypot(cx, cy) * (1 + 1e-9);
+    // The root of the sum of squares where it neither overflows nor underflows: the margin
+    // covers its rounding.
+    const double r2 = cx * cx + cy * cy;
+    const double r = (r2 > 1e-290 && r2 < 1e290 ? std::sqrt(r2) : std::hypot(cx, cy)) * (1 + 1e-9);
     if (!std::isfinite(r)) return false;
     okvir[0] = a.x + cx - r;
     okvir[1] = a.y + cy - r;

@@ -89,24 +89,31 @@ int CPoliLinija2d::KesLukova::Unosi::Nadji(std::array<std::uint64_t, 8> const& k
         if (tabela[i] < 0 || std::equal(k.begin(), k.end(), unosi[tabela[i]].kljuc)) return tabela[i];
 }
 
-int CPoliLinija2d::KesLukova::Unosi::Dodaj(Unos const& u)
+void CPoliLinija2d::KesLukova::Unosi::Upisi(int m)
 {
-    unosi.push_back(u);
-    auto upisi = [this](int m)
-    {
-        size_t i = Slot(unosi[m].kljuc);
-        while (tabela[i] >= 0)
-            i = (i + 1) & (tabela.size() - 1);
-        tabela[i] = m;
-    };
+    size_t i = Slot(unosi[m].kljuc);
+    while (tabela[i] >= 0)
+        i = (i + 1) & (tabela.size() - 1);
+    tabela[i] = m;
+}
+
+void CPoliLinija2d::KesLukova::Unosi::Rezervisi(size_t n)
+{
+    unosi.reserve(n);
+    const size_t velicina = std::bit_ceil(std::max<size_t>(32, 4 * n));
+    if (tabela.size() >= velicina) return;
+    tabela.assign(velicina, -1);
+    for (int m = 0; m < (int)unosi.size(); m++)
+        Upisi(m);
+}
+
+int CPoliLinija2d::KesLukova::Unosi::Dodaj(std::array<std::uint64_t, 8> const& k)
+{
+    std::copy(k.begin(), k.end(), unosi.emplace_back().kljuc);
     if (2 * unosi.size() > tabela.size())
-    {
-        tabela.assign(std::bit_ceil(std::max<size_t>(32, 4 * unosi.size())), -1);
-        for (int m = 0; m < (int)unosi.size(); m++)
-            upisi(m);
-    }
+        Rezervisi(unosi.size());
     else
-        upisi((int)unosi.size() - 1);
+        Upisi((int)unosi.size() - 1);
     return (int)unosi.size() - 1;
 }
 
@@ -144,8 +151,8 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
                 kes.deljeni = std::make_shared<KesLukova::Unosi>();
                 std::fill(kes.mesto.begin(), kes.mesto.end(), -1);
             }
-            KesLukova::Unos u;
-            std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
+            mesto = kes.deljeni->Dodaj(kljuc);
+            KesLukova::Unos& u = kes.deljeni->unosi[mesto];
             if (gotov)
             {
                 u.luk = *gotov;
@@ -158,7 +165,6 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
             }
             else
                 u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
-            mesto = kes.deljeni->Dodaj(u);
         }
     }
     KesLukova::Unos& u = kes.deljeni->unosi[mesto];

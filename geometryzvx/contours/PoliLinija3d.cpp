@@ -149,12 +149,18 @@ ASegment3d::tip_seg3d CPoliLinija3d::GetSegment(int i, CDuz& duz, CLuk& luk, CTo
 
 int CPoliLinija3d::GetSegment(int i, ASegment3d*& seg) const
 {
-    CDuz duz;
-    CLuk luk;
-    if (GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D)
-        seg = new CLuk(luk);
-    else
-        seg = new CDuz(duz);
+    // An arc object is made only for an arc entry.
+    if (GetTipSegmenta(i) == ASegment3d::SG_LUK3D)
+    {
+        CDuz duz;
+        CLuk luk;
+        if (GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D)
+        {
+            seg = new CLuk(luk);
+            return 1;
+        }
+    }
+    seg = new CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace
 {
@@ -246,7 +247,10 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     // Phase 1: frames along each segment onto the axis triples.
     SVelicine najbolje = kBezKandidata;
     CDuz duz;
-    CLuk luk;
+    // The arc objects are made at the first arc.
+    std::optional<CLuk> lukovi[2];
+    auto luk1 = [&]() -> CLuk& { return lukovi[0] ? *lukovi[0] : lukovi[0].emplace(); };
+    auto luk2 = [&]() -> CLuk& { return lukovi[1] ? *lukovi[1] : lukovi[1].emplace(); };
     for (int e = 0; e < S; e++)
     {
         const int f = e + 1;
@@ -264,9 +268,9 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
             Y = (Z * X).Normal(tol);
             return true;
         };
-        if (m_IndeksiLukova[f] != -1 && GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        if (m_IndeksiLukova[f] != -1 && GetSegment(e, duz, luk1(), tol) == ASegment3d::SG_LUK3D)
         {
-            Z = luk.Normala(tol);
+            Z = luk1().Normala(tol);
             Y = (Z * X).Normal(tol);
             nadjen = true;
         }
@@ -317,18 +321,21 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     OCArray<CVektor> normale;
     OCArray<CRavan> ravni;
     CDuz dj;
-    CLuk lj;
     for (int i = 0; i < S; i++)
     {
-        if (GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        if (m_IndeksiLukova[i + 1] != -1 && GetSegment(i, duz, luk1(), tol) == ASegment3d::SG_LUK3D)
         {
-            ProveriJeLiPogodnaRavan(luk.Normala(tol), luk.GetTeme1(), i, -1, n, normale, ravni, broj, duzina,
-                                    tol);
+            ProveriJeLiPogodnaRavan(luk1().Normala(tol), luk1().GetTeme1(), i, -1, n, normale, ravni, broj,
+                                    duzina, tol);
             continue;
         }
+        duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]);
         for (int j = i + 1; j < S; j++)
         {
-            if (GetSegment(j, dj, lj, tol) != ASegment3d::SG_DUZ3D) continue;
+            if (m_IndeksiLukova[j + 1] == -1)
+                dj = CDuz(m_Cvorovi[j], m_Cvorovi[j + 1]);
+            else if (GetSegment(j, dj, luk2(), tol) != ASegment3d::SG_DUZ3D)
+                continue;
             const CVektor c = duz.GetVektor().Normal(tol) * dj.GetVektor().Normal(tol);
             if (c.IsNull(tol)) continue;
             int e1 = 0, e2 = 0;

@@ -30,9 +30,30 @@ CMatrica MatricaSistema(CVektor const* const ose, CTacka const& o)
     return s;
 }
 
+// Whether m is certainly regular without its determinant: the last row that of an affine map,
+// the columns of the linear part orthonormal to far within the rounding of an elimination and a
+// finite translation leave a determinant of nearly +-1.
+bool SigurnoRegularna(CMatrica const& m)
+{
+    if (!(CToler::gDefltTol.GetMatToler() < 0.5) || m.GetKoef(3, 0) != 0 || m.GetKoef(3, 1) != 0 ||
+        m.GetKoef(3, 2) != 0 || m.GetKoef(3, 3) != 1)
+        return false;
+    for (int r = 0; r < 3; r++)
+        if (!std::isfinite(m.GetKoef(r, 3))) return false;
+    for (int j = 0; j < 3; j++)
+        for (int k = j; k < 3; k++)
+        {
+            double d = 0;
+            for (int r = 0; r < 3; r++)
+                d += m.GetKoef(r, j) * m.GetKoef(r, k);
+            if (!(std::fabs(d - (j == k ? 1.0 : 0.0)) <= 1e-14)) return false;
+        }
+    return true;
+}
+
 bool Degenerisana(CMatrica const& m)
 {
-    return !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
+    return !SigurnoRegularna(m) && !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
 }
 
 resbuf Sistem(short kod)

@@ -203,6 +203,11 @@ TEST(Transform, ChangesOfCoordinateSystem)
     // A degenerate system changes nothing, whichever of the two it is.
     const CVektor losa[3] = {CVektor(1, 0, 0), CVektor(1, 0, 0), CVektor(0, 0, 1)};
     const CTacka lo(1, 1, 1);
+    // Orthogonal axes too short for the determinant, an axis not a number, an origin at
+    // infinity: degenerate as well, though the axes of the first two are orthogonal.
+    const CVektor kratke[3] = {CVektor(1e-4, 0, 0), CVektor(0, 1e-4, 0), CVektor(0, 0, 1e-4)};
+    const CVektor nan[3] = {CVektor(std::nan(""), 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
+    const CTacka daleko(std::numeric_limits<double>::infinity(), 0, 0);
     const struct
     {
         const char* ime;
@@ -217,6 +222,12 @@ TEST(Transform, ChangesOfCoordinateSystem)
         {"conversion from a degenerate base", &CTransform::DodajKonverzijuBazeUBazu, losa, lo, kSvet,
          CTacka()},
         {"conversion to a degenerate base", &CTransform::DodajKonverzijuBazeUBazu, ose, o, losa, lo},
+        {"into a system of short axes", &CTransform::PrevediSistemUSistem, kSvet, CTacka(), kratke, lo},
+        {"from a system of short axes", &CTransform::PrevediSistemUSistem, kratke, lo, ose, o},
+        {"into a system with an axis not a number", &CTransform::PrevediSistemUSistem, kSvet, CTacka(), nan,
+         lo},
+        {"into a system at infinity", &CTransform::PrevediSistemUSistem, kSvet, CTacka(), kSvet, daleko},
+        {"from a system at infinity", &CTransform::PrevediSistemUSistem, kSvet, daleko, ose, o},
     };
     for (auto const& c : losi)
     {
