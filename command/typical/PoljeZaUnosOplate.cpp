@@ -1,0 +1,54 @@
+#include "command/typical/PoljeZaUnosOplate.h"
+
+#include "command/typical/EditWithCmndGCTipskaOplata.h"
+#include "command/typical/UnosTipskogOblika.h"
+#include "ui/CStatic.h"
+#include "uicontrols/EditN.h"
+
+void CPoljeZaUnosOplate::Povezi(CEditWithCmndGCTipskaOplata* pregled, CEditN* unos, CStatic* labela)
+{
+    m_pPregled = pregled;
+    m_pUnos = unos;
+    m_pLabela = labela;
+}
+
+void CPoljeZaUnosOplate::Ukloni()
+{
+    m_pPregled->m_nSelPoli = m_pPregled->m_nSelSegment = m_pPregled->m_nSelLabela = -1;
+    m_nSelPoli = m_nSelSegment = m_nSelLabela = -1;
+    m_pUnos->SetWindowText(L"");
+    m_pUnos->EnableWindow(FALSE);
+    m_pLabela->SetWindowText(L"");
+}
+
+void CPoljeZaUnosOplate::Init()
+{
+    m_nSelPoli = m_pPregled->m_nSelPoli;
+    m_nSelSegment = m_pPregled->m_nSelSegment;
+    m_nSelLabela = m_pPregled->m_nSelLabela;
+    if (m_nSelPoli == -1 && m_nSelLabela == -1)
+    {
+        Ukloni();
+        return;
+    }
+    const CTipskiLinEnt& t = m_pPregled->GetTipskiLinEnt();
+    CString labela, vrednost;
+    UnosTipskogOblika::Tekstovi(
+        t, UnosTipskogOblika::Odabrano(t, m_nSelPoli, m_nSelSegment, m_nSelLabela, false), labela, vrednost);
+    m_pLabela->SetWindowText(labela);
+    m_pUnos->SetWindowText(vrednost);
+    m_pUnos->SetSel(0, -1);
+    m_pUnos->EnableWindow(TRUE);
+    m_pUnos->SetFocus();
+}
+
+void CPoljeZaUnosOplate::KillFocus()
+{
+    CString tekst;
+    m_pUnos->GetWindowText(tekst);
+    CTipskiLinEnt& t = m_pPregled->m_tipskiLinEnt;
+    const SOdabranoMesto m = UnosTipskogOblika::Odabrano(t, m_nSelPoli, m_nSelSegment, m_nSelLabela, false);
+    if (!UnosTipskogOblika::Primeni(t, m, UnosTipskogOblika::Procitaj(tekst, false))) return;
+    m_pPregled->SetZoomAllGabarit(1);
+    Ukloni();
+}
