@@ -11,11 +11,12 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace dijalog_tipske
 {
 // Runs the dialog with the step; its result.
-template <class D> int Pokreni(D& dlg, std::function<void(D&)> korak)
+template <class D> int Pokreni(D& dlg, std::type_identity_t<std::function<void(D&)>> korak)
 {
     ui::test::Driver vozac;
     vozac.ExpectDialog(D::IDD, [&](CDialog& d) { korak(static_cast<D&>(d)); });
