@@ -169,6 +169,35 @@ TEST_F(DlgTipskaOplataTest, Otvaranje)
         });
 }
 
+// Styles beyond "Standard" and the current one come back from the saved drawing in their
+// order, so the next opening offers them again.
+TEST_F(DlgTipskaOplataTest, StiloviPosleSnimanja)
+{
+    DodajStil(L"S2");
+    const AcDbObjectId s3 = DodajStil(L"S3");
+    ASSERT_EQ(Acad::eOk, m_db->setDimstyle(s3));
+    const std::wstring put = (m_folder.Path() / "stilovi.dxf").wstring();
+    ASSERT_EQ(Acad::eOk, m_db->dxfOut(put.c_str()));
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(put.c_str()));
+    std::vector<std::wstring> imena;
+    AcDbDimStyleTable* stilovi = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getDimStyleTable(stilovi, AcDb::kForRead));
+    AcDbSymbolTable::Iterator* it = nullptr;
+    stilovi->newIterator(it);
+    for (; !it->done(); it->step())
+    {
+        AcDbSymbolTableRecord* r = nullptr;
+        ASSERT_EQ(Acad::eOk, it->getRecord(r, AcDb::kForRead));
+        imena.push_back(r->name());
+        if (r->objectId() == db.dimstyle()) imena.back() += L"*";
+        r->close();
+    }
+    delete it;
+    stilovi->close();
+    EXPECT_EQ((std::vector<std::wstring>{L"Standard", L"S2", L"S3*"}), imena);
+}
+
 // The pages and the keys over 30 and 16 formworks; the buttons follow the page.
 TEST_F(DlgTipskaOplataTest, StraniceIKljucevi)
 {
