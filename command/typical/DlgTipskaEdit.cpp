@@ -1,5 +1,6 @@
 #include "command/typical/DlgTipskaEdit.h"
 
+#include "command/typical/PoljeZaUnosOplate.h"
 #include "command/typical/UnosTipskogOblika.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -173,11 +174,7 @@ void CDlgTipskaEdit::InitPoljeZaUnos()
     CString labela, vrednost;
     UnosTipskogOblika::Tekstovi(
         t, UnosTipskogOblika::Odabrano(t, m_nSelPoli, m_nSelSegment, m_nSelLabela, true), labela, vrednost);
-    m_stLabelaUnosa.SetWindowText(labela);
-    m_edUnos.SetWindowText(vrednost);
-    m_edUnos.SetSel(0, -1);
-    m_edUnos.EnableWindow(TRUE);
-    m_edUnos.SetFocus();
+    PrikaziPoljeZaUnos(m_stLabelaUnosa, m_edUnos, labela, vrednost);
 }
 
 void CDlgTipskaEdit::PostaviVisinu(bool pocetak, double visina)

@@ -126,33 +126,8 @@ void CDlgTipskaOplata::PopuniStiloveKotiranja()
 
 void CDlgTipskaOplata::CreateGCMatrix()
 {
-    CString font;
-    if (CFont* f = GetFont())
-    {
-        LOGFONTW lf{};
-        if (f->GetLogFont(&lf)) font = lf.lfFaceName;
-    }
-    CWnd* okvirWnd = GetDlgItem(kIdMatrica);
-    if (!okvirWnd) gfnAssertFailed("pWnd", __FILE__, __LINE__);
-    CRect okvir;
-    okvirWnd->GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    m_idCelija.SetSize(kBrojCelija);
-    const int w = okvir.Width() / nMatrixCols, h = okvir.Height() / nMatrixRows;
-    for (int i = 0; i < kBrojCelija; ++i)
-    {
-        CEditWithCmndGCTipskaGeometrija& c = m_celije[i];
-        c.m_pNotifier = this;
-        c.m_nVelicinaFonta = 70;
-        c.m_strFont = font;
-        c.m_nIndex = i;
-        m_idCelija[i] = kIdPrvaCelija + i;
-        const int x = okvir.left + w * (i % nMatrixCols), y = okvir.top + h * (i / nMatrixCols);
-        const BOOL uspeo = c.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(x, y, x + w - 1, y + h - 1),
-                                    this, m_idCelija[i]);
-        if (!uspeo) gfnAssertFailed("bUspeo", __FILE__, __LINE__);
-    }
-    m_celije[m_idxActive].m_bAktivna = 1;
+    SMatricaOblika{nMatrixCols, kBrojCelija}.NapraviCelije(*this, kIdMatrica, kIdPrvaCelija, this, m_celije,
+                                                           m_idCelija, m_idxActive);
 }
 
 void CDlgTipskaOplata::InitGCMatrix()

@@ -3,6 +3,7 @@
 #include "command/KomandaSidrenje.h"
 #include "command/typical/DlgTipska.h"
 #include "command/typical/MatricaOblika.h"
+#include "command/typical/PoljeZaUnosOplate.h"
 
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
@@ -105,11 +106,7 @@ void CDlgTipska::InitPoljeZaUnos()
                                 UnosTipskogOblika::Odabrano(m_pregled.GetTipskiLinEnt(), m_nSelPoli,
                                                             m_nSelSegment, m_nSelLabela, true),
                                 labela, vrednost);
-    m_stLabelaUnosa.SetWindowText(labela);
-    m_edUnos.SetWindowText(vrednost);
-    m_edUnos.SetSel(0, -1);
-    m_edUnos.EnableWindow(TRUE);
-    m_edUnos.SetFocus();
+    PrikaziPoljeZaUnos(m_stLabelaUnosa, m_edUnos, labela, vrednost);
     PopuniPodatkeLukaOdsecka();
 }
 

@@ -1,6 +1,43 @@
 #include "command/typical/MatricaOblika.h"
 
+#include "command/typical/EditWithCmndGCTipskaGeometrija.h"
+#include "coresvc/Assert.h"
+#include "coresvc/OCArray.h"
+#include "gfx/CFont.h"
 #include "ui/WindowProc.h"
+
+void SMatricaOblika::NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCMatrixNotifier* notifier,
+                                   CEditWithCmndGCTipskaGeometrija* celije, OCArray<int>& ids,
+                                   int aktivna) const
+{
+    CString font;
+    if (CFont* f = dijalog.GetFont())
+    {
+        LOGFONTW lf{};
+        if (f->GetLogFont(&lf)) font = lf.lfFaceName;
+    }
+    CWnd* okvirWnd = dijalog.GetDlgItem(idOkvira);
+    if (!okvirWnd) gfnAssertFailed("pWnd", __FILE__, __LINE__);
+    CRect okvir;
+    okvirWnd->GetWindowRect(&okvir);
+    dijalog.ScreenToClient(&okvir);
+    ids.SetSize(celija);
+    const int w = okvir.Width() / kolona, h = okvir.Height() / (celija / kolona);
+    for (int i = 0; i < celija; ++i)
+    {
+        CEditWithCmndGCTipskaGeometrija& c = celije[i];
+        c.m_pNotifier = notifier;
+        c.m_nVelicinaFonta = 70;
+        c.m_strFont = font;
+        c.m_nIndex = i;
+        ids[i] = prviId + i;
+        const int x = okvir.left + w * (i % kolona), y = okvir.top + h * (i / kolona);
+        const BOOL uspeo = c.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(x, y, x + w - 1, y + h - 1),
+                                    &dijalog, ids[i]);
+        if (!uspeo) gfnAssertFailed("bUspeo", __FILE__, __LINE__);
+    }
+    celije[aktivna].m_bAktivna = 1;
+}
 
 bool SMatricaOblika::Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const
 {

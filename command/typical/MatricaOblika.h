@@ -3,6 +3,11 @@
 
 #include "command/CommandApi.h"
 
+class CEditWithCmndGCTipskaGeometrija;
+class CGCMatrixNotifier;
+class CWnd;
+template <class T> class OCArray;
+
 struct SMatricaOblika
 {
     int kolona;
@@ -12,4 +17,10 @@ struct SMatricaOblika
     // shapes; false for a key the matrix does not handle (Insert and Delete are handled, and do
     // nothing).
     COMMAND_API bool Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const;
+    // The cells over the dialog's frame control, row by row, each a pixel smaller than its place,
+    // with ids from prviId, the dialog font's face at 7 points and the active cell marked. A
+    // missing frame or a cell that is not created is an internal error.
+    COMMAND_API void NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCMatrixNotifier* notifier,
+                                   CEditWithCmndGCTipskaGeometrija* celije, OCArray<int>& ids,
+                                   int aktivna) const;
 };

@@ -5,6 +5,15 @@
 #include "ui/CStatic.h"
 #include "uicontrols/EditN.h"
 
+void PrikaziPoljeZaUnos(CStatic& labela, CEditN& unos, CString const& tekstLabele, CString const& vrednost)
+{
+    labela.SetWindowText(tekstLabele);
+    unos.SetWindowText(vrednost);
+    unos.SetSel(0, -1);
+    unos.EnableWindow(TRUE);
+    unos.SetFocus();
+}
+
 void CPoljeZaUnosOplate::Povezi(CEditWithCmndGCTipskaOplata* pregled, CEditN* unos, CStatic* labela)
 {
     m_pPregled = pregled;
@@ -35,11 +44,7 @@ void CPoljeZaUnosOplate::Init()
     CString labela, vrednost;
     UnosTipskogOblika::Tekstovi(
         t, UnosTipskogOblika::Odabrano(t, m_nSelPoli, m_nSelSegment, m_nSelLabela, false), labela, vrednost);
-    m_pLabela->SetWindowText(labela);
-    m_pUnos->SetWindowText(vrednost);
-    m_pUnos->SetSel(0, -1);
-    m_pUnos->EnableWindow(TRUE);
-    m_pUnos->SetFocus();
+    PrikaziPoljeZaUnos(*m_pLabela, *m_pUnos, labela, vrednost);
 }
 
 void CPoljeZaUnosOplate::KillFocus()

@@ -7,6 +7,11 @@
 class CEditN;
 class CEditWithCmndGCTipskaOplata;
 class CStatic;
+class CString;
+
+// The label and the value shown, the whole value selected, the field enabled and focused.
+COMMAND_API void PrikaziPoljeZaUnos(CStatic& labela, CEditN& unos, CString const& tekstLabele,
+                                    CString const& vrednost);
 
 class COMMAND_API CPoljeZaUnosOplate
 {
