@@ -19,7 +19,6 @@
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CrtezEntiteta.h"
-#include "gfx/CFont.h"
 #include "settings/ConfigList.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/Funkcionalnost.h"

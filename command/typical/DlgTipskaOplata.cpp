@@ -7,7 +7,6 @@
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/EntityStoreUtils.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "gfx/CFont.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
