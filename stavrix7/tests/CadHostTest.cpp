@@ -216,6 +216,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-mesh-series.dxf", "demo-mesh-series.png", "demo-mesh-series-edited.dxf",
                              "demo-mesh-series-edited.png"})
         expectedFiles.push_back(file);
+    // The typical formwork with its dimensions: the drawing and its plot.
+    for (const char* file : {"demo-toplata.dxf", "demo-toplata.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.
