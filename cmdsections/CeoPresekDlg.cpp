@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
 #include <memory>
 #include <utility>
 
@@ -943,8 +944,12 @@ void CCeoPresekDlg::OnOK()
     UpdateData(TRUE);
     CString tekst;
     m_cbRazmera.GetWindowText(tekst);
-    const double razmera = std::wcstod(tekst.GetString(), nullptr);
-    if (!(razmera >= 0.01 && razmera <= 10000))
+    // Text that is not wholly a number is out of range as well.
+    wchar_t* kraj = nullptr;
+    const double razmera = std::wcstod(tekst.GetString(), &kraj);
+    while (kraj && std::iswspace(*kraj))
+        ++kraj;
+    if (kraj == tekst.GetString() || (kraj && *kraj) || !(razmera >= 0.01 && razmera <= 10000))
     {
         GotoDlgCtrl(&m_cbRazmera);
         return;
@@ -952,8 +957,8 @@ void CCeoPresekDlg::OnOK()
     gm_dRazmera = razmera;
     if (!m_edRastojanje.IsEmpty()) gm_dRastojanje = m_edRastojanje.GetValue();
     if (m_cbTipKotiranja.GetCurSel() >= 0) gm_nTipKotiranja = m_cbTipKotiranja.GetCurSel();
-    CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)kKlasaStila,
-                                                CKomboOplataIStilova::TekstKomboa(m_cbStilKote),
+    m_strStilKote = CKomboOplataIStilova::TekstKomboa(m_cbStilKote);
+    CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)kKlasaStila, m_strStilKote,
                                                 (EPodRazredStilaKotiranja)0);
     const int k = m_cbStilDimenzija.GetCurSel();
     const size_t i = k >= 0 ? (size_t)m_cbStilDimenzija.GetItemData(k) : m_stiloviDimenzija.size();

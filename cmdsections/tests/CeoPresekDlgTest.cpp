@@ -524,7 +524,8 @@ TEST_F(CeoPresekDlgTest, OkTakesAScaleFromOneHundredthToTenThousand)
     {
         const wchar_t* razmera;
         bool zatvara;
-    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false}};
+    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false},
+                           {L"20 ", true},     {L"abc", false}, {L"20x", false},  {L"", false}};
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.razmera);
