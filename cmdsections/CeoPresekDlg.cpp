@@ -995,6 +995,13 @@ BOOL CCeoPresekDlg::OnInitDialog()
     PopuniOplate();
     m_mrezaUzengija.Napravi(this, kMrezaUzengija);
     m_mrezaSipki.Napravi(this, kMrezaSipki);
+    // The placeholders go once the grids stand in their place: the id is the grid's alone.
+    for (int id : {(int)kMrezaUzengija, (int)kMrezaSipki})
+    {
+        const HWND grid = (id == kMrezaUzengija ? m_mrezaUzengija : m_mrezaSipki).Grid().m_hWnd;
+        CWnd* mesto = grid ? GetDlgItem(id) : nullptr;
+        if (mesto && mesto->m_hWnd != grid) mesto->DestroyWindow();
+    }
     PopuniMreze(m_idUzengija);
     Preracunaj(obnovljen);
     CComplexUnit jedinica;

@@ -263,8 +263,8 @@ TEST_F(KomandaCeoPresekTest, ARunCreatesTheStirrupOutlineDimensionsAndSections)
     EXPECT_EQ(CId(c.reprezenti[0]), gKotirane[0]);
 }
 
-// A cancel at the angle leaves the drawing as it was; a cancel in a section jig erases what
-// the run made and dimensions no stirrup.
+// A cancel at the angle leaves the drawing as it was; a cancel in the second section jig erases
+// the stirrup, the outline, its dimensions and the first section, and dimensions no stirrup.
 TEST_F(KomandaCeoPresekTest, ACancelCreatesNothingOrErasesWhatTheRunMade)
 {
     const int pre = Crtez().ukupno;
@@ -273,8 +273,10 @@ TEST_F(KomandaCeoPresekTest, ACancelCreatesNothingOrErasesWhatTheRunMade)
     CPresek();
     EXPECT_EQ(pre, Crtez().ukupno);
     Dijalog();
-    Answer({L"pt 500,500", L"angle 0", L"pt 400,400", L"esc"});
+    // The first of the two sections placed, the second cancelled.
+    Answer({L"pt 500,500", L"angle 0", L"pt 400,400", L"pt 600,300", L"pt 650,300", L"esc"});
     CPresek();
+    EXPECT_TRUE(host::Input().Empty());
     EXPECT_EQ(pre, Crtez().ukupno);
     EXPECT_TRUE(gKotirane.empty());
 }

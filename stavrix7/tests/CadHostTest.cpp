@@ -110,6 +110,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Two such meshes of one position, overlapping, for the join.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
                   folder / "start" / "demo-mesh-join.dxf");
+    // A stirrup position and a bar position, for the whole section.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
+                  folder / "start" / "demo-stirrup.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -216,8 +219,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-mesh-series.dxf", "demo-mesh-series.png", "demo-mesh-series-edited.dxf",
                              "demo-mesh-series-edited.png"})
         expectedFiles.push_back(file);
+    // The whole section: the drawing it opens, the drawing with the section and its plot.
+    for (const char* file : {"demo-stirrup.dxf", "demo-whole-section.dxf", "demo-whole-section.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // CPresek saved one representative stirrup, the outline's dimensions and two sections.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
+    EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());
+    EXPECT_FALSE(Entiteti(folder / "start" / "demo-whole-section.dxf", "DIMENSION").empty());
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
