@@ -710,6 +710,28 @@ TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
     };
     EXPECT_EQ(read("before.dxf"), read("after.dxf"));
 }
+// CPresek with the whole section chosen and OK, cancelled at the angle: the drawing saved
+// afterwards is the drawing as saved before the command, byte for byte (the drawing names its
+// current dimension style, which OK sets).
+TEST_F(CadHostTest, WholeSectionCancelledAtTheAngleKeepsTheDrawing)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf", folder / "start" / "before.dxf");
+    const fs::path script = folder / "cpresek.scr";
+    std::ofstream(script) << "OPEN before.dxf\nSAVEAS saved.dxf\nCPresek\ndialog 24002\nmouse 10002 100,92\nmouse 1105 25,86\n"
+                             "item 1089 \"20\"\nok\npt 500,500\nesc\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Referentna tacka:"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ugao:"), std::string::npos) << out;
+    auto read = [&](const char* name)
+    {
+        std::ifstream in(folder / "start" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_FALSE(read("after.dxf").empty());
+    EXPECT_EQ(read("saved.dxf"), read("after.dxf"));
+}
 TEST_F(CadHostTest, KsoMakesASeriesOfThePickedBarsPositionInPlaceOfTheBar)
 {
     fs::create_directories(folder / "start");
