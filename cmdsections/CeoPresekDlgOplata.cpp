@@ -5,26 +5,8 @@
 #include "cmdsections/kernel/OplataPreseka.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 #include "command/KomandaTipskaSipka.h"
-#include "entitystore/BaseManager.h"
 #include "entitystore/PoprecniPresek.h"
-#include "entitystore/PozicijaSipke.h"
-#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-
-namespace
-{
-// Whether the position's bar is a circle.
-bool JeKrug(const CId& pozicija)
-{
-    if (pozicija.IsNull()) return false;
-    CBaseManager mgr;
-    const S4Object* o = mgr.getobjR(pozicija);
-    const auto* p = dynamic_cast<const APozicijaSipke*>(o);
-    const bool krug = p && p->GetGeometrijuSipke().GetTip() == tgsKrug;
-    if (o) mgr.closeobj(o);
-    return krug;
-}
-} // namespace
 
 int CCeoPresekDlg::DajOplatuZaPostavljanje(const CTransform& presek, OCArray<CPoliLinija3d>& oplata,
                                            bool* ploca) const
@@ -64,7 +46,8 @@ void CCeoPresekDlg::MaterijalizujOplatuPreseka(const CTransform& presek, const C
     bool ploca = false;
     if (!gm_bCrtaSe || !DajOplatuZaPostavljanje(presek, oplata, &ploca) || oplata.GetSize() == 0) return;
     const CRasporedSipkiPreseka& r = m_pregled.DajRaspored();
-    const bool krug = !ploca && r.m_aPozicije.GetSize() > 0 && JeKrug(r.m_aPozicije[0]);
+    // The dialog's arrangement of a circular stirrup holds that one position.
+    const bool krug = !ploca && r.m_bKruzna != 0;
     CTransform t(polozaj);
     t.DodajTransform(razmera);
     for (int i = 0; i < oplata.GetSize(); ++i)

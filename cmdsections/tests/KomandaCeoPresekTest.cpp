@@ -87,17 +87,24 @@ protected:
 
     // The dialog with the stirrup chosen, the Ø20 position in every corner and scale 1:20, then
     // the extra steps and OK.
-    void Dijalog(std::function<void(Dlg&)> koraci = {})
+    void Dijalog(std::function<void(Dlg&)> koraci = {}) { Dijalog(m_uzengija, true, koraci); }
+    void Dijalog(const CId& uzengija, bool uglovi, std::function<void(Dlg&)> koraci = {})
     {
         m_vozac.m_koraci.push_back(
-            [this, koraci](Dlg& d)
+            [this, uzengija, uglovi, koraci](Dlg& d)
             {
-                for (int red = 1; red < 10 && d.DajUzengiju() != m_uzengija; ++red)
+                for (int red = 1; red < 10 && d.DajUzengiju() != uzengija; ++red)
                 {
                     d.MrezaUzengija().Grid().SetFocusCell(red, 1);
                     uit::Pump();
                 }
-                ASSERT_EQ(m_uzengija, d.DajUzengiju());
+                ASSERT_EQ(uzengija, d.DajUzengiju());
+                if (!uglovi)
+                {
+                    ::SetWindowTextW(Item(d, Dlg::kRazmera), L"20");
+                    uit::Click(::GetDlgItem(d.m_hWnd, IDOK));
+                    return;
+                }
                 CRasporedSipkiPreseka r = d.m_pregled.DajRaspored();
                 ASSERT_EQ(4, r.m_aKrstici.GetSize());
                 for (int u = 0; u < 4; ++u)
@@ -261,6 +268,44 @@ TEST_F(KomandaCeoPresekTest, ARunCreatesTheStirrupOutlineDimensionsAndSections)
     }
     ASSERT_EQ(1u, gKotirane.size());
     EXPECT_EQ(CId(c.reprezenti[0]), gKotirane[0]);
+}
+
+// The outline dimensions of the rectangle run both ways; about a circular stirrup (no slab) only
+// the horizontal chain, unaligned.
+TEST_F(KomandaCeoPresekTest, AroundACircleOnlyTheHorizontalChainIsDimensioned)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId kruzna = Pozicija(L"B500B", L"8", &krug);
+    struct
+    {
+        const char* ime;
+        CId uzengija;
+        bool uglovi, vertikalne;
+    } const slucajevi[] = {{"rectangle", m_uzengija, true, true}, {"circle", kruzna, false, false}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const size_t pre = Crtez().kote.size();
+        Dijalog(s.uzengija, s.uglovi);
+        Answer({L"pt 500,500", L"angle 0", L"pt 400,400", L"pt 600,300", L"pt 650,300", L"pt 700,300",
+                L"pt 750,300"});
+        CPresek();
+        host::Input().Clear();
+        const std::vector<AcDbObjectId> kote = Crtez().kote;
+        ASSERT_LT(pre, kote.size());
+        int vertikalnih = 0;
+        for (size_t i = pre; i < kote.size(); ++i)
+        {
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, kote[i], AcDb::kForRead));
+            const auto* kota = dynamic_cast<const AcDbRotatedDimension*>(e);
+            ASSERT_TRUE(kota);
+            vertikalnih += std::abs(kota->rotation()) > 1e-9;
+            e->close();
+        }
+        EXPECT_EQ(s.vertikalne, vertikalnih > 0);
+    }
 }
 
 // A cancel at the angle leaves the drawing as it was; a cancel in the second section jig erases
