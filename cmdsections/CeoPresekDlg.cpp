@@ -8,11 +8,11 @@
 #include "coresvc/ComplexUnit.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/EntityStoreUtils.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "host/DbDatabase.h"
-#include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
-#include <memory>
+#include <vector>
 #include <utility>
 
 double CCeoPresekDlg::gm_dRazmera = -1;
@@ -816,31 +816,7 @@ void CCeoPresekDlg::PopuniStilKote(const CString& ime)
 
 void CCeoPresekDlg::PopuniStiloveDimenzija()
 {
-    m_cbStilDimenzija.ResetContent();
-    m_stiloviDimenzija.clear();
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbDimStyleTable* tabela = nullptr;
-    if (db && db->getDimStyleTable(tabela, AcDb::kForRead) == Acad::eOk)
-    {
-        const AcDbObjectId tekuci = db->dimstyle();
-        AcDbSymbolTableIterator* it = nullptr;
-        tabela->newIterator(it);
-        std::unique_ptr<AcDbSymbolTableIterator> vlasnik(it);
-        for (it->start(); !it->done(); it->step())
-        {
-            AcDbSymbolTableRecord* zapis = nullptr;
-            if (it->getRecord(zapis, AcDb::kForRead) != Acad::eOk) continue;
-            const wchar_t* ime = nullptr;
-            zapis->getName(ime);
-            const int k = m_cbStilDimenzija.AddString(ime ? ime : L"");
-            m_cbStilDimenzija.SetItemData(k, m_stiloviDimenzija.size());
-            m_stiloviDimenzija.push_back(zapis->objectId());
-            if (zapis->objectId() == tekuci) m_cbStilDimenzija.SetCurSel(k);
-            zapis->close();
-        }
-        tabela->close();
-    }
-    Omoguci(kStilDimenzija, gm_bCrtaSe && gm_bKote);
+    CEntityStoreUtils::InitComboStilDimenz(m_cbStilDimenzija, m_stiloviDimenzija, gm_bCrtaSe && gm_bKote);
 }
 
 BOOL CCeoPresekDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -960,9 +936,8 @@ void CCeoPresekDlg::OnOK()
     m_strStilKote = CKomboOplataIStilova::TekstKomboa(m_cbStilKote);
     CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)kKlasaStila, m_strStilKote,
                                                 (EPodRazredStilaKotiranja)0);
-    const int k = m_cbStilDimenzija.GetCurSel();
-    const size_t i = k >= 0 ? (size_t)m_cbStilDimenzija.GetItemData(k) : m_stiloviDimenzija.size();
-    if (i >= m_stiloviDimenzija.size()) return;
+    const int i = m_cbStilDimenzija.GetCurSel();
+    if (i < 0 || i >= m_stiloviDimenzija.GetSize()) return;
     m_idStilDimenzija = m_stiloviDimenzija[i];
     if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase())
         db->setDimstyle(m_idStilDimenzija);

@@ -15,7 +15,6 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include <cstdint>
-#include <vector>
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
@@ -193,7 +192,7 @@ private:
     double m_dMetaraPoJedinici = 1;
     CToler m_tol;
     bool m_bVracaOplatu = false;
-    std::vector<AcDbObjectId> m_stiloviDimenzija;
+    CArray<AcDbObjectId> m_stiloviDimenzija;
     AcDbObjectId m_idStilDimenzija;
     CString m_strStilKote;
     CBiracOplateIPozicije::FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;
