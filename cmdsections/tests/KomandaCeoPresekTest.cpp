@@ -368,5 +368,50 @@ TEST_F(KomandaCeoPresekTest, TheSwitchesLeaveOutTheOutlineAndTheStirrupDimension
     }
 }
 
+// A section whose only stirrup is a straight tie in the plane: its representative gets the z
+// axis as the plane of its bar.
+TEST_F(KomandaCeoPresekTest, AStraightTieGetsThePlaneNormalAlongZ)
+{
+    const CId spona = Uzengija(Poli({CTacka(0, 0, 0), CTacka(40, 0, 0)}));
+    Dijalog(spona, false);
+    Answer({L"pt 500,500", L"angle 0", L"pt 400,400"});
+    CPresek();
+    const SCrtez c = Crtez();
+    ASSERT_EQ(1u, c.reprezenti.size());
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, c.reprezenti[0], AcDb::kForRead));
+    const auto* rep = dynamic_cast<const CReprezent*>(e);
+    ASSERT_TRUE(rep);
+    const CVektor n = rep->GetGeometrijuSipke().GetNormala();
+    EXPECT_TRUE(n.IsEqual(CVektor::zVektor, m_tol) || n.IsEqual(CVektor(0, 0, -1), m_tol));
+    e->close();
+}
+
+// A second run opens with the scale, cover and slab switch of the first one's OK.
+TEST_F(KomandaCeoPresekTest, ASecondRunOpensWithTheFirstRunsSettings)
+{
+    Dijalog(
+        [&](Dlg& d)
+        {
+            Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kRazmera);
+            Klik(d, Dlg::kPloca);
+            ::SetWindowTextW(Item(d, Dlg::kRazmera), L"20");
+        });
+    CPresek();
+    host::Input().Clear();
+    EXPECT_DOUBLE_EQ(20, Dlg::gm_dRazmera);
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(L"20", Tekst(d, Dlg::kRazmera));
+            EXPECT_DOUBLE_EQ(3, std::stod(Tekst(d, Dlg::kRastojanje)));
+            EXPECT_TRUE(Cekiran(d, Dlg::kPloca));
+            EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
+            EXPECT_TRUE(Cekiran(d, Dlg::kKote));
+        });
+    CPresek();
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
+}
+
 } // namespace
 } // namespace KomandaCeoPresekTests
