@@ -4,5 +4,4 @@
 void PPresek() {}
 void LPresek() {}
 void VPresek() {}
-void CPresek() {}
 void EPresek() {}
