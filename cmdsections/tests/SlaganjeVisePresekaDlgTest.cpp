@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <numbers>
+#include <set>
 #include <string>
 
 namespace SlaganjeVisePresekaDlgTests
@@ -33,6 +34,14 @@ protected:
         gPyLang.Do(L"Ravnanje preseka");
         m_vozac.m_poruke.clear();
     }
+    // A Ø16 bar along the beam at the height y.
+    CId Duz(double y)
+    {
+        const CGeometrijaSipke g(Poli({T(0, y), T(300, y)}));
+        auto* b = new CSipka;
+        b->SetKolicina(1);
+        return U(Pozicija(L"B500B", L"16", &g), 0, b);
+    }
     // One run worked by the steps, then Cancel unless they closed it; the records after it.
     int Pokreni(std::function<void(Dlg&)> koraci)
     {
@@ -46,6 +55,14 @@ protected:
         dlg.PostaviPodatke(m_parametri, m_indeksi, m_serije, CDuz(T(150, -10), T(150, 60)), m_a);
         const int r = (int)dlg.Prikazi();
         m_posle = dlg.DajSerije();
+        return r;
+    }
+    static CId Roditelj(const CId& id)
+    {
+        CBaseManager mgr;
+        const S4Entity* e = mgr.getentR(id);
+        const CId r = e ? e->GetParent() : CId();
+        if (e) mgr.closeent(e);
         return r;
     }
     static double Broj(Dlg& d, int id) { return std::stod(Tekst(d, id)); }
@@ -63,6 +80,8 @@ protected:
 
 TEST_F(SlaganjeVisePresekaDlgTest, OpeningAndLoading)
 {
+    // The bars the line cuts inside the first series are found and laid.
+    const CId dno = Duz(4.2), vrh = Duz(46);
     m_serije[1].m_bRotiranOkoY = 1;
     Pokreni(
         [&](Dlg& d)
@@ -76,6 +95,10 @@ TEST_F(SlaganjeVisePresekaDlgTest, OpeningAndLoading)
             ASSERT_EQ(2, d.DajPocetneUglove().GetSize());
             EXPECT_NEAR(-std::numbers::pi / 2, d.DajPocetneUglove()[0], 1e-12);
             EXPECT_NEAR(0, d.DajPocetneUglove()[1], 1e-12);
+            std::set<CId> nadjene;
+            for (int i = 0; i < d.m_pregled.DajTacke().GetSize(); ++i)
+                nadjene.insert(d.m_pregled.DajTacke()[i].m_idPozicije);
+            EXPECT_EQ((std::set<CId>{Roditelj(dno), Roditelj(vrh)}), nadjene);
             // The next section shows its own flags; both edits are 0 again.
             Kucaj(d, Dlg::kXp, L"3", Dlg::kYp);
             Klik(d, Dlg::kSledeci);
