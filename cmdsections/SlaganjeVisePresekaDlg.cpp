@@ -185,8 +185,13 @@ void CSlaganjeVisePresekaDlg::Rotiraj()
     if (ugao > std::numbers::pi) ugao -= 2 * std::numbers::pi;
     UgaoSerije(id, &ugao);
     if (!m_pregled.Povezani())
-        PodrazumevanoSlaganjePreseka(m_pregled.DajParametre(), m_pregled.DajIndekse(),
-                                     m_pregled.DajSerijeW());
+    {
+        // The default stacking adds to the translations: it starts from none, as the command's.
+        OCArray<CPodaciSerijeZaPresek>& serije = m_pregled.DajSerijeW();
+        for (int k = 0; k < serije.GetSize(); ++k)
+            serije[k].m_translacija = CVektor(0, 0, 0);
+        PodrazumevanoSlaganjePreseka(m_pregled.DajParametre(), m_pregled.DajIndekse(), serije);
+    }
     m_pregled.Izracunaj();
     if (m_pregled.m_hWnd) m_pregled.SetZoomAllGabarit(1);
 }

@@ -164,7 +164,8 @@ TEST_F(SlaganjeVisePresekaDlgTest, FlipsShowInTheCheckBoxes)
         });
 }
 
-// The turn writes the angle at once, wrapping past π; Cancel writes back the angles remembered.
+// The turn writes the angle at once, wrapping past π, and stacks the sections anew when they
+// part; Cancel writes back the angles remembered.
 TEST_F(SlaganjeVisePresekaDlgTest, TurnsAndCancel)
 {
     const int r = Pokreni(
@@ -172,6 +173,10 @@ TEST_F(SlaganjeVisePresekaDlgTest, TurnsAndCancel)
         {
             Klik(d, Dlg::kRotacija);
             EXPECT_NEAR(0, Ugao(m_a), 1e-12);
+            // A lies 44 x 24 now and B no longer touches it: the default stacking anew, B on top
+            // of A ending with it and centred, not added to B's old translation.
+            Ocekuj(Translacija(d, 0), 0, 0);
+            Ocekuj(Translacija(d, 1), 12, 10);
             Klik(d, Dlg::kRotacija);
             EXPECT_NEAR(std::numbers::pi / 2, Ugao(m_a), 1e-12);
             Klik(d, Dlg::kRotacija);
