@@ -258,7 +258,7 @@ void CEditWithCmndGCravnanjeVisePreseka::DrawEx()
 {
     CCmndGfxContext* gc = GetGC();
     if (!gc || !PravPogled()) return;
-    CDC* dc = gc->GetSafeDC();
+    CDC* dc = gc->GetSafeDisplayDC();
     if (!dc) return;
     const double s = gc->ToWorld(10L, 1);
     const CGabarit2d& w = gc->GetVisibleWorldWindow();
@@ -266,7 +266,7 @@ void CEditWithCmndGCravnanjeVisePreseka::DrawEx()
     const double gore = w.GetMaxTeme().GetY() - 3 * s, dole = w.GetMinTeme().GetY() + 3 * s;
     const double oblik[7][2] = {{0, 0.5}, {1, 0.5}, {1, 1}, {2, 0}, {1, -1}, {1, -0.5}, {0, -0.5}};
     auto tacka = [&](int i, double y)
-    { return gc->ToDevice(CTacka2d(x0 + oblik[i][0] * s, y + oblik[i][1] * s)); };
+    { return gc->ToDisplayDevice(CTacka2d(x0 + oblik[i][0] * s, y + oblik[i][1] * s)); };
     CPen pero(PS_SOLID, 1, static_cast<COLORREF>(gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija));
     CPen* staro = dc->SelectObject(&pero);
     for (double y : {gore, dole})
@@ -284,7 +284,7 @@ void CEditWithCmndGCravnanjeVisePreseka::DrawEx()
     dc->MoveTo(a.x, a.y);
     dc->LineTo(b.x, b.y);
     dc->SelectObject(staro);
-    gc->ReleaseSafeDC();
+    gc->ReleaseSafeDisplayDC(dc);
 }
 
 void CEditWithCmndGCravnanjeVisePreseka::OnLButtonDown(UINT flags, CPoint point)

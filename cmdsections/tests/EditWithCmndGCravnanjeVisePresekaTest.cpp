@@ -2,7 +2,9 @@
 // touch, stepping, snapping with the mouse and the drawing.
 #include "cmdsections/EditWithCmndGCravnanjeVisePreseka.h"
 #include "RavnanjeVisePresekaFixture.h"
+#include "geometryzvx/primitives/Ravan.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/Mapping2d3d.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Mouse.h"
@@ -215,8 +217,34 @@ protected:
         DeleteDC(dc);
         return n;
     }
+    // The pixels of the colour in column x.
+    int Kolona(int x, COLORREF c)
+    {
+        HDC dc = ui::test::ComposeWindow(m_prikaz.m_hWnd);
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            n += ::GetPixel(dc, x, y) == c;
+        DeleteDC(dc);
+        return n;
+    }
     CWnd m_roditelj;
 };
+
+// The section-line symbol's tails and join make one dark grey line 10 px from the left edge,
+// from 3.5 units below the top to as far above the bottom; a mirrored view draws no symbol.
+TEST_F(PrikazRavnanjaUProzoru, SectionLineSymbolOnlyInAPlainView)
+{
+    const COLORREF siva = static_cast<COLORREF>(gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija);
+    EXPECT_GE(Kolona(10, siva), 300 - 2 * 35 - 2);
+    CCmndGfxContext* gc = m_prikaz.GetGC();
+    CMapping2d3d m = gc->GetMapping2d3d();
+    CTransform t = m.GetTransform();
+    t.Simetrija(CRavan::ravanyz);
+    m.SetTransform(t);
+    gc->SetMapping2d3d(m);
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_LT(Kolona(10, siva), 100);
+}
 
 TEST_F(PrikazRavnanjaUProzoru, DrawingAndMouse)
 {
