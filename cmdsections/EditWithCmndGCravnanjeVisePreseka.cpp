@@ -197,29 +197,22 @@ bool CEditWithCmndGCravnanjeVisePreseka::PrivuciPodKursorom()
     return true;
 }
 
-namespace
-{
-pgLinija Pero(COLORREF boja, double debljina, int uPikselima)
-{
-    pgLinija p;
-    p.m_crBoja = boja;
-    p.m_dDebljina = debljina;
-    p.m_bDebljinaUPikselima = uPikselima;
-    return p;
-}
-} // namespace
-
 void CEditWithCmndGCravnanjeVisePreseka::Draw()
 {
     CCmndGfxContext* gc = GetGC();
     const CEntityPropertyDataSet& s = gEntDrawSett.getR();
     const auto& d = s.m_Dijalog;
-    gc->SelectPen(Pero(static_cast<COLORREF>(d.m_SekundarnaLinija), 2.0, 1));
+    pgLinija pero;
+    pero.m_dDebljina = 2.0;
+    pero.m_bDebljinaUPikselima = 1;
+    pero.m_crBoja = static_cast<COLORREF>(d.m_SekundarnaLinija);
+    gc->SelectPen(pero);
     for (int i = 0; i < m_savijene.GetSize(); ++i)
         if (i != m_nTekuciPresek) gc->Polyline3d(m_savijene[i], CGfxContext::Plain);
     if (m_nTekuciPresek < m_savijene.GetSize())
     {
-        gc->SelectPen(Pero(AcedGetRGB(s.m_Sipka.m_Boja.m_nBojaUzengije), 2.0, 1));
+        pero.m_crBoja = AcedGetRGB(s.m_Sipka.m_Boja.m_nBojaUzengije);
+        gc->SelectPen(pero);
         gc->Polyline3d(m_savijene[m_nTekuciPresek], CGfxContext::Plain);
     }
     CDC* dc = gc->GetSafeDC();

@@ -20,19 +20,6 @@ namespace
 {
 typedef CSlaganjeVisePresekaDlg Dlg;
 
-// The metres per drawing unit of the current drawing (1 without one).
-double MetaraPoJedinici()
-{
-    CBaseManager mgr;
-    double m = 1;
-    if (const CDokument* d = CDokument::getR(mgr))
-    {
-        if (d->GetKolikoJeMetaraACADUnit() > 0) m = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
-    return m;
-}
-
 bool JeKonstSerija(const CId& id)
 {
     if (id.IsNull()) return false;
@@ -133,7 +120,16 @@ BOOL CSlaganjeVisePresekaDlg::OnInitDialog()
     m_btnPrethodni.SetIcon(CButtonST::hIconLevo2);
     m_btnSledeci.SetIcon(CButtonST::hIconDesno2);
     m_pregled.SetZoomAllGabarit(1);
-    const int decimale = gfnAcuEditBrojDecimala(MetaraPoJedinici());
+    int decimale = gfnAcuEditBrojDecimala(1);
+    {
+        CBaseManager mgr;
+        if (const CDokument* d = CDokument::getR(mgr))
+        {
+            if (d->GetKolikoJeMetaraACADUnit() > 0)
+                decimale = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
+            mgr.closeobj(d);
+        }
+    }
     for (CEditDoubleWithRange* e : {&m_edXp, &m_edYp})
     {
         e->SetFormat(CEditDoubleWithRange::Fixed, decimale);

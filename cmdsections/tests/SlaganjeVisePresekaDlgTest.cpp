@@ -34,13 +34,15 @@ protected:
         gPyLang.Do(L"Ravnanje preseka");
         m_vozac.m_poruke.clear();
     }
-    // A Ø16 bar along the beam at the height y.
+    // The position of a Ø16 bar along the beam at the height y.
     CId Duz(double y)
     {
         const CGeometrijaSipke g(Poli({T(0, y), T(300, y)}));
         auto* b = new CSipka;
         b->SetKolicina(1);
-        return U(Pozicija(L"B500B", L"16", &g), 0, b);
+        const CId pozicija = Pozicija(L"B500B", L"16", &g);
+        U(pozicija, 0, b);
+        return pozicija;
     }
     // One run worked by the steps, then Cancel unless they closed it; the records after it.
     int Pokreni(std::function<void(Dlg&)> koraci)
@@ -55,14 +57,6 @@ protected:
         dlg.PostaviPodatke(m_parametri, m_indeksi, m_serije, CDuz(T(150, -10), T(150, 60)), m_a);
         const int r = (int)dlg.Prikazi();
         m_posle = dlg.DajSerije();
-        return r;
-    }
-    static CId Roditelj(const CId& id)
-    {
-        CBaseManager mgr;
-        const S4Entity* e = mgr.getentR(id);
-        const CId r = e ? e->GetParent() : CId();
-        if (e) mgr.closeent(e);
         return r;
     }
     static double Broj(Dlg& d, int id) { return std::stod(Tekst(d, id)); }
@@ -98,7 +92,7 @@ TEST_F(SlaganjeVisePresekaDlgTest, OpeningAndLoading)
             std::set<CId> nadjene;
             for (int i = 0; i < d.m_pregled.DajTacke().GetSize(); ++i)
                 nadjene.insert(d.m_pregled.DajTacke()[i].m_idPozicije);
-            EXPECT_EQ((std::set<CId>{Roditelj(dno), Roditelj(vrh)}), nadjene);
+            EXPECT_EQ((std::set<CId>{dno, vrh}), nadjene);
             // The next section shows its own flags; both edits are 0 again.
             Kucaj(d, Dlg::kXp, L"3", Dlg::kYp);
             Klik(d, Dlg::kSledeci);
