@@ -4,6 +4,7 @@
 #include "cmdsections/CeoPresekDlg.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/SlaganjeVisePresekaDlg.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -58,6 +59,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdSectionsDLL);
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
+            CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)
