@@ -5,7 +5,8 @@
 #include "cmdsections/SimbolPresekaJig.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Simbol.h"
-#include "testkit/CrtezFixture.h"
+#include "cmdsections/tests/PresekFixture.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,23 @@ struct SSimbolPresekaPar
     CId izvoriste, odrediste;
 };
 
-class SimbolPresekaFixture : public CrtezFixture
+class SimbolPresekaFixture : public PresekFixture
 {
 protected:
-    // A pair with the label; the source line from (x, 0) to (x, 10).
-    SSimbolPresekaPar Par(const CString& labela, double x = 0)
+    // A pair with the label; the source line from (x, 0) to (x, 100), the target below it,
+    // scaled about the origin by skala, with the gap when pocetakRupe is not negative.
+    SSimbolPresekaPar Par(const CString& labela, double x = 0, double pocetakRupe = -1, double duzinaRupe = 0,
+                          double skala = 1)
     {
         CSimbolPresekaSample par;
-        par.Izvoriste()->SetIzvoriste(CDuz(CTacka(x, 0, 0), CTacka(x, 10, 0)));
+        par.Izvoriste()->SetIzvoriste(CDuz(CTacka(x, 0, 0), CTacka(x, 100, 0)));
+        if (pocetakRupe >= 0)
+            EXPECT_TRUE(par.Izvoriste()->SetParamRupe(pocetakRupe, duzinaRupe));
+        else
+            par.Izvoriste()->SetParamRupe();
         par.Odrediste()->SetLabela(labela);
-        par.Odrediste()->SetPozicijaOdredista(CTacka(x, -5, 0));
+        if (skala != 1) par.Odrediste()->transformBy(AcGeMatrix3d::scaling(skala));
+        par.Odrediste()->SetPozicijaOdredista(CTacka(x, -50, 0));
         EXPECT_TRUE(par.Materijalizuj());
         SSimbolPresekaPar p;
         CBaseManager mgr;
