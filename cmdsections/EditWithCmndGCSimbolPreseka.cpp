@@ -22,15 +22,8 @@ const char* const kIzvor = "EditWithCmndGCSimbolPreseka";
 // The style of the name, the list's first when it lacks it; false without a style.
 bool Stil(const CString& ime, CPodaciStilaKote_SimbolPreseka& stil)
 {
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return false;
-    auto* lista = dynamic_cast<const CKonfigListaStilaKote_SimbolPreseka*>(
-        d->GetStilKoteR().ConfigListR(EKlasaStilaKotiranja::SimbolPreseka));
-    const bool ima = lista && lista->Count() > 0;
-    if (ima) stil = lista->DataSetR(std::max(lista->Find(ime), 0));
-    mgr.closeobj(d);
-    return ima;
+    double razmera = 0;
+    return DajStilSimbolaPreseka(nullptr, ime, stil, razmera);
 }
 } // namespace
 
