@@ -271,6 +271,29 @@ TEST_F(DlgEditSimbolaPresekaTest, TheGapKeptRemovedOrGiven)
     }
 }
 
+TEST_F(DlgEditSimbolaPresekaTest, AMixedOnePartStateIsCheckedByTheFirstClick)
+{
+    const SSimbolPresekaPar a = Par(L"A", 0, 0.1, 0.3), b = Par(L"B", 200);
+    // Untouched: each keeps its own line.
+    Edituj(Sve(),
+           [&](Dlg& d)
+           {
+               EXPECT_EQ(BST_INDETERMINATE, Check(d, Dlg::kJednodelan));
+               Ok(d);
+           });
+    EXPECT_TRUE(Izvoriste(a.izvoriste).rupa);
+    EXPECT_FALSE(Izvoriste(b.izvoriste).rupa);
+    Edituj(Sve(),
+           [&](Dlg& d)
+           {
+               uit::Click(Item(d, Dlg::kJednodelan));
+               EXPECT_EQ(BST_CHECKED, Check(d, Dlg::kJednodelan));
+               Ok(d);
+           });
+    EXPECT_FALSE(Izvoriste(a.izvoriste).rupa);
+    EXPECT_FALSE(Izvoriste(b.izvoriste).rupa);
+}
+
 TEST_F(DlgEditSimbolaPresekaTest, TheDefaultsButtonAndWhatItStores)
 {
     // The settings: marks 1 and 1, one-part, not upright, decimal labels.

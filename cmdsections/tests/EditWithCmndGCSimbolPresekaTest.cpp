@@ -202,6 +202,38 @@ TEST_F(EditWithCmndGCSimbolPresekaTest, AStyleTheListLacksDrawsWithItsFirst)
     EXPECT_EQ(L"Nema takvog", std::wstring(edit->InfoIzvorista()[0].m_strStil.GetString()));
 }
 
+TEST_F(EditWithCmndGCSimbolPresekaTest, TheBarsAreDrawnBehindWithoutMovingTheZoom)
+{
+    Par(L"A", 0);
+    Par(L"B", 200);
+    auto nacrtaj = [&](int& obojeni)
+    {
+        Postavi();
+        edit->SetZoomAllGabarit(1);
+        edit->RequestRedraw();
+        ui::test::Paint(edit->m_hWnd);
+        HDC dc = ui::test::ComposeWindow(edit->m_hWnd);
+        ASSERT_TRUE(dc);
+        const COLORREF pozadina = ::GetPixel(dc, 1, 1);
+        obojeni = 0;
+        for (int y = 0; y < kVisina; ++y)
+            for (int x = 0; x < kSirina; ++x)
+                obojeni += ::GetPixel(dc, x, y) != pozadina;
+        DeleteDC(dc);
+    };
+    int bez = 0, sa = 0;
+    nacrtaj(bez);
+    const CGabarit2d prvi = edit->ComputeZoomAllGabarit();
+    // A bar across the middle, inside the symbols' extents.
+    const CGeometrijaSipke g(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0)}));
+    U(Pozicija(L"B500B", L"12", &g), 0, new CSipka);
+    nacrtaj(sa);
+    EXPECT_GT(sa, bez + 50);
+    const CGabarit2d drugi = edit->ComputeZoomAllGabarit();
+    EXPECT_NEAR(prvi.GetMinTeme().GetX(), drugi.GetMinTeme().GetX(), 1e-9);
+    EXPECT_NEAR(prvi.GetMaxTeme().GetY(), drugi.GetMaxTeme().GetY(), 1e-9);
+}
+
 TEST_F(EditWithCmndGCSimbolPresekaTest, TheBarsAroundStayOutOfTheZoom)
 {
     // A bar far above the symbols.
