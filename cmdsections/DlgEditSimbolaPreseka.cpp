@@ -11,20 +11,6 @@ namespace
 typedef CDlgEditSimbolaPreseka Dlg;
 const char* const kIzvor = "DlgEditSimbolaPreseka";
 
-// The template with OK as its default button (no hidden one).
-struct SSablon : CSablonDijaloga
-{
-    using CSablonDijaloga::CSablonDijaloga;
-    void Registruj(HINSTANCE module, int x, int y)
-    {
-        Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
-               RECT{x, y, 54, 16}});
-        D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
-        m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
-        ui::RegisterDialogTemplates(module, &m_sablon, 1);
-    }
-};
-
 // The checked open for writing of the system convention.
 template <class T> void OtvoriZaPisanje(CBaseManager& mgr, const CId& id, T*& p, int linija)
 {
@@ -65,7 +51,7 @@ CDlgEditSimbolaPreseka::CDlgEditSimbolaPreseka(CWnd* parent)
 void CDlgEditSimbolaPreseka::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
-    SSablon s(IDD, ZA_PREVOD(L"Editovanje simbola preseka"), 351, 253, 40);
+    CSablonDijaloga s(IDD, ZA_PREVOD(L"Editovanje simbola preseka"), 351, 253, 40);
     s.P(kPregled, 5, 5, 200, 220);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 210, 5, 136, 30);
     s.K(kStil, 215, 17, 125);
@@ -82,7 +68,8 @@ void CDlgEditSimbolaPreseka::RegistrujResurse(HINSTANCE module)
     s.C(kUpravanTekst, ZA_PREVOD(L"Upravan tekst"), 215, 140, 125, BS_3STATE);
     s.C(kJednodelan, ZA_PREVOD(L"Jednodelan"), 215, 155, 125, BS_3STATE);
     s.C(kPostaviZaDefault, ZA_PREVOD(L"Postavi za default"), 215, 175, 125, BS_AUTOCHECKBOX);
-    s.Registruj(module, 232, 232);
+    // OK is the default button: no hidden one.
+    s.RegistrujSaOk(module, 232, 232);
 }
 
 void CDlgEditSimbolaPreseka::DoDataExchange(CDataExchange* dx)
