@@ -2,6 +2,7 @@
 // library, and the editing hooks and the command table its Setup registers.
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/CeoPresekDlg.h"
+#include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/SlaganjeVisePresekaDlg.h"
@@ -60,6 +61,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
             CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
+            CDlgEditSimbolaPreseka::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

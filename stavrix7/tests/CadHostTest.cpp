@@ -196,6 +196,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The section symbol: the drawing and its plot.
     for (const char* file : {"demo-section-symbol.dxf", "demo-section-symbol.png"})
         expectedFiles.push_back(file);
+    // The same symbol after EEdit: the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-section-symbol-dialog.png", "demo-section-symbol-edited.dxf",
+                             "demo-section-symbol-edited.png"})
+        expectedFiles.push_back(file);
     // The additional filter of Vident: the drawing and its plot.
     for (const char* file : {"demo-filtered.dxf", "demo-filtered.png"})
         expectedFiles.push_back(file);
@@ -234,6 +238,13 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
+    // EEdit relabelled its target "A".
+    {
+        const auto odredista =
+            Entiteti(folder / "start" / "demo-section-symbol-edited.dxf", "S4SIMBOLPRESEKAODREDISTE");
+        ASSERT_EQ(1u, odredista.size());
+        EXPECT_NE(odredista[0].end(), std::find(odredista[0].begin(), odredista[0].end(), "1 A"));
+    }
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
     // after the comment and the schedule flag of the instance record.
     for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
