@@ -635,7 +635,10 @@ TEST(PodelaSipke, StraightPiecesTakeTheirNormalFromTheBar)
             n.Transformisi(p.polozaji[k]);
             EXPECT_TRUE(n.IsUnit(tol)) << c.sta << " " << k;
             EXPECT_TRUE(n.Ortogonalan(CVektor(deo.GetCvor(0), deo.GetCvor(1)), tol)) << c.sta << " " << k;
-            if (c.ravan) EXPECT_TRUE(n.Kolinearan(*c.ravan, tol)) << c.sta << " " << k;
+            if (c.ravan)
+            {
+                EXPECT_TRUE(n.Kolinearan(*c.ravan, tol)) << c.sta << " " << k;
+            }
         }
         EXPECT_GE(pravih, 1) << c.sta;
     }
