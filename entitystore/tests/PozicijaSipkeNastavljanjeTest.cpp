@@ -582,6 +582,8 @@ TEST(PodelaSipke, StraightPiecesTakeTheirNormalFromTheBar)
     saLukom.Transformisi(nagib);
     CVektor normalaRavni = CVektor::zVektor;
     normalaRavni.Transformisi(nagib);
+    const CPoliLinija3d izvanRavni =
+        Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)});
     struct Slucaj
     {
         const char* sta;
@@ -592,18 +594,8 @@ TEST(PodelaSipke, StraightPiecesTakeTheirNormalFromTheBar)
         std::vector<int> razlomci = {};
     };
     const Slucaj slucajevi[] = {
-        {"out of any plane",
-         Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)}),
-         CVektor(),
-         std::nullopt,
-         0,
-         {4, 3}},
-        {"out of any plane, other way",
-         Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)}),
-         CVektor(),
-         std::nullopt,
-         1,
-         {4, 3}},
+        {"out of any plane", izvanRavni, CVektor(), std::nullopt, 0, {4, 3}},
+        {"out of any plane, other way", izvanRavni, CVektor(), std::nullopt, 1, {4, 3}},
         {"inclined with an arc, cut in the middle", saLukom, CVektor(), normalaRavni, 3},
         {"inclined with an arc, cut at the end", saLukom, CVektor(), normalaRavni, 1},
         {"straight, normal along it", Prava(29.96), CVektor::xVektor, std::nullopt, 0},
