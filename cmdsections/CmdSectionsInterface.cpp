@@ -5,6 +5,7 @@
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -58,6 +59,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdSectionsDLL);
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
+            CVagjenjePresekaPloceDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

@@ -2,8 +2,22 @@
 // grids, the cut entities, and the remembered settings carried from one run to the next.
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "PresekFixture.h"
+#include "coresvc/Translator.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Sipka.h"
+#include "host/AcDbEntity.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace VagjenjePresekaPloceDlgTests
 {
@@ -134,6 +148,365 @@ TEST_F(VagjenjePresekaPloceDlgTest, ARunStartsFromTheSettingsTheLastOneLeft)
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_bKote, 1);
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_bObrniStranu, 0);
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_dGore, 0);
+}
+
+TEST(VagjenjePresekaPloceDlgSlikaTest, TheRowPictureOfABarPosition)
+{
+    struct SSlucaj
+    {
+        int varijabilna, uzengija, postavljenih, zaSpecifikaciju, slika;
+    } const slucajevi[] = {
+        // Drawn and scheduled: bar, stirrup, variable (which wins over a stirrup).
+        {0, 0, 1, 1, 6},
+        {0, 1, 1, 1, 7},
+        {1, 0, 1, 1, 8},
+        {1, 1, 3, 5, 8},
+        // Drawn, nothing in the schedule: greyed.
+        {0, 0, 1, 0, 9},
+        {0, 1, 1, 0, 10},
+        {1, 0, 1, -1, 11},
+        // Nothing drawn: empty without a scheduled piece, else as drawn.
+        {0, 0, 0, 0, 5},
+        {1, 1, 0, 0, 5},
+        {0, 1, 0, 1, 7},
+        {1, 0, 0, 2, 8},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SPozInfo red;
+        red.m_bVarijabilna = s.varijabilna;
+        red.m_bUzengija = s.uzengija;
+        red.m_nBrojPostavljenih = s.postavljenih;
+        red.m_nBrojZaSpecifikaciju = s.zaSpecifikaciju;
+        EXPECT_EQ(CVagjenjePresekaPloceDlg::SlikaPozicije(red), s.slika)
+            << s.varijabilna << s.uzengija << s.postavljenih << s.zaSpecifikaciju;
+    }
+}
+
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CVagjenjePresekaPloceDlg Dlg;
+
+int gModul = 0;
+const CDuz kLinija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+const COLORREF kIzabran = RGB(224, 224, 255), kBeo = RGB(255, 255, 255);
+
+// The dialog with its rows and the row data of its grids open to the test.
+class Otvoren : public CVagjenjePresekaPloceDlg
+{
+public:
+    using CVagjenjePresekaPloceDlg::m_aPozParalelnih;
+    using CVagjenjePresekaPloceDlg::m_aPozUpravnih;
+    using CVagjenjePresekaPloceDlg::m_aRedoviMreza;
+    using CVagjenjePresekaPloceDlg::m_aRedoviParalelnih;
+    using CVagjenjePresekaPloceDlg::m_aRedoviUpravnih;
+    using CVagjenjePresekaPloceDlg::m_dDebljinaPloce;
+    using CVagjenjePresekaPloceDlg::m_nSelektovanRed;
+};
+
+// The plan example at 0.01 m per unit: position 2 (d 1.0) along the line, positions 1 (d 1.2,
+// a series across it) and 3 (d 1.6, one bar) across, all on the lower face; each record's cut
+// entity a bar of its position.
+class VagjenjePresekaPloceDlgRunTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        // The untranslated notice comes once, before any run.
+        gPyLang.Do(L"Nijedan");
+        m_vozac.m_poruke.clear();
+        m_pozicije[0] = m_pozicija;
+        m_pozicije[1] = Pozicija(L"B500B", L"10");
+        m_pozicije[2] = Pozicija(L"B500B", L"16");
+        // Record order: 3 across, 2 along, 1 across.
+        m_podaci.Add(Popreko(3, {100}, 1.6, L"0"));
+        m_podaci.Add(PoDuzini(L"0"));
+        m_podaci.Add(Popreko(1, {10, 25, 40, 475, 490}, 1.2, L"0"));
+    }
+    void TearDown() override
+    {
+        Dlg::PonistiZapamceno();
+        PresekFixture::TearDown();
+    }
+
+    static void Lejer(const wchar_t* ime)
+    {
+        AcDbLayerTable* t = nullptr;
+        ASSERT_EQ(Acad::eOk,
+                  acdbHostApplicationServices()->workingDatabase()->getLayerTable(t, AcDb::kForWrite));
+        auto* r = new AcDbLayerTableRecord;
+        r->setName(ime);
+        EXPECT_EQ(Acad::eOk, t->add(r));
+        r->close();
+        t->close();
+    }
+    // A bar of the position on the layer.
+    CId Entitet(int broj, const wchar_t* lejer)
+    {
+        auto* s = new CSipka;
+        const CId id = U(m_pozicije[broj - 1], 0, s);
+        AcDbEntity* e = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(e, id.GetObjectId(), AcDb::kForWrite));
+        if (e)
+        {
+            EXPECT_EQ(Acad::eOk, e->setLayer(lejer));
+            e->close();
+        }
+        return id;
+    }
+    // Bars across the line at the plan heights y (section x = y + 20).
+    Rec Popreko(int broj, std::vector<double> const& y, double d, const wchar_t* lejer)
+    {
+        std::vector<CPoliLinija3d> sipke;
+        for (double v : y)
+            sipke.push_back(Poli({CTacka(0, v, 0), CTacka(500, v, 0)}));
+        Rec r;
+        CDuz u;
+        EXPECT_GT(r.PresekPopreko(sipke, CVektor(0, 0, 1), kLinija, Rec::kTolUgla, u), 0);
+        r.SetIdEntiteta(Entitet(broj, lejer));
+        r.SetIdPoz(m_pozicije[broj - 1]);
+        r.SetPrecnik(d);
+        return r;
+    }
+    Rec PoDuzini(const wchar_t* lejer)
+    {
+        Rec r;
+        r.SetVrsta(Rec::evPoDuzini);
+        const CPoliLinija3d p = Poli({CTacka(18, 0, 0), CTacka(522, 0, 0)});
+        r.SetPoliLinije(p, p);
+        r.SetPrecnik(1.0);
+        r.SetIdEntiteta(Entitet(2, lejer));
+        r.SetIdPoz(m_pozicije[1]);
+        return r;
+    }
+
+    // One run on m_podaci worked by the steps; then Cancel unless they closed it.
+    int Pokreni(std::function<void(Otvoren&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(static_cast<Otvoren&>(d));
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Otvoren dlg;
+        dlg.PostaviLinijuPreseka(kLinija, 0);
+        dlg.PostaviPodatkePreseka(m_podaci);
+        const int rezultat = (int)dlg.Prikazi();
+        m_zone.clear();
+        for (int i = 0; i < dlg.m_presek.Raspored().Podaci().GetSize(); ++i)
+            m_zone.push_back(dlg.m_presek.Raspored().Podaci()[i].GetZona());
+        return rezultat;
+    }
+    static CGridCtrl& Grid(Dlg& d, int id) { return *static_cast<CGridCtrl*>(d.GetDlgItem(id)); }
+    static std::vector<std::wstring> Kolona(Dlg& d, int id, int kolona)
+    {
+        std::vector<std::wstring> t;
+        CGridCtrl& g = Grid(d, id);
+        for (int r = 1; r < g.GetRowCount(); ++r)
+            t.push_back(g.GetItemText(r, kolona).GetString());
+        return t;
+    }
+    static std::vector<std::wstring> Stavke(Dlg& d, int id)
+    {
+        std::vector<std::wstring> t;
+        auto* cb = static_cast<CComboBox*>(d.GetDlgItem(id));
+        for (int i = 0; cb && i < cb->GetCount(); ++i)
+        {
+            CString s;
+            cb->GetLBText(i, s);
+            t.push_back(s.GetString());
+        }
+        return t;
+    }
+    static int Izbor(Dlg& d, int id) { return static_cast<CComboBox*>(d.GetDlgItem(id))->GetCurSel(); }
+    static std::wstring Tekst(Dlg& d, int id)
+    {
+        CString s;
+        d.GetDlgItem(id)->GetWindowText(s);
+        return s.GetString();
+    }
+    // The first height of the record's placements.
+    static double Visina(Dlg& d, int zapis)
+    {
+        Rec const& r = d.m_presek.Raspored().Podaci()[zapis];
+        EXPECT_GT(r.GetTransformacije().GetSize(), 0);
+        if (r.GetTransformacije().GetSize() == 0) return 0;
+        CTacka p = r.GetVrsta() == Rec::evPopreko ? r.GetTacke()[0] : r.GetPoliLinija3dSav().GetCvor(0);
+        p.Transformisi(r.GetTransformacije()[0]);
+        return p.GetY();
+    }
+
+    CId m_pozicije[3];
+    OCArray<Rec> m_podaci;
+    std::vector<int> m_zone;
+    TVozac<Dlg> m_vozac{true};
+};
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAndTwoCentimetreCovers)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 0), (std::vector<std::wstring>{L"2"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"donja"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 0), (std::vector<std::wstring>{L"1", L"3"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 1), (std::vector<std::wstring>{L"donja", L"donja"}));
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetRowCount(), 1);
+            // Rows back to their records; the row's id is the record's position.
+            EXPECT_EQ(d.m_aRedoviParalelnih.GetSize(), 1);
+            EXPECT_EQ(d.m_aRedoviParalelnih[0], 1);
+            ASSERT_EQ(d.m_aRedoviUpravnih.GetSize(), 2);
+            EXPECT_EQ(d.m_aRedoviUpravnih[0], 2);
+            EXPECT_EQ(d.m_aRedoviUpravnih[1], 0);
+            EXPECT_EQ(d.m_aPozUpravnih[0].m_idPozicije, m_pozicije[0]);
+            EXPECT_EQ(d.m_aPozUpravnih[1].m_idPozicije, m_pozicije[2]);
+            EXPECT_EQ(d.m_aPozParalelnih[0].m_idPozicije, m_pozicije[1]);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            for (int r = 1; r <= 2; ++r)
+            {
+                auto* c = dynamic_cast<CGridCellCheckEvent*>(upravni.GetCell(r, 2));
+                ASSERT_NE(c, nullptr) << r;
+                EXPECT_FALSE(c->GetCheck()) << r;
+                EXPECT_EQ(c->m_pDijalog, &d);
+                EXPECT_TRUE(upravni.GetItemState(r, 2) & GVIS_READONLY);
+                EXPECT_EQ(upravni.GetItemImage(r, 0), Dlg::SlikaPozicije(d.m_aPozUpravnih[r - 1]));
+            }
+            // Each position has its one bar drawn.
+            EXPECT_EQ(d.m_aPozUpravnih[0].m_nBrojPostavljenih, 1);
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemText(0, 2), CString(L"Glav."));
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemText(0, 1), CString(L"Tip"));
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemImage(0, 0), 2);
+            // The first row of the first grid with rows is selected and shown.
+            EXPECT_EQ(d.m_nSelektovanRed, 0);
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 1);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemBkColour(1, 1), kIzabran);
+            EXPECT_EQ(upravni.GetItemBkColour(1, 1), kBeo);
+            EXPECT_EQ(upravni.GetItemBkColour(2, 2), kBeo);
+            // Every cover 2 cm, a = 2, the thickness the largest diameter and both covers.
+            for (double a :
+                 {Dlg::gm_dLevo, Dlg::gm_dDesno, Dlg::gm_dGore, Dlg::gm_dDole, Dlg::gm_dRastojanjeOplate})
+                EXPECT_DOUBLE_EQ(a, 2);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 5.6, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kDebljina)), 5.6, 1e-9);
+            // The drawing's scale, remembered by OK only.
+            double razmera = 0;
+            {
+                CBaseManager mgr;
+                const CDokument* dok = CDokument::getR(mgr);
+                ASSERT_NE(dok, nullptr);
+                razmera = dok->GetRazmera();
+                mgr.closeobj(dok);
+            }
+            EXPECT_EQ(std::stod(Tekst(d, Dlg::kRazmera)), razmera);
+            EXPECT_EQ(Dlg::gm_dRazmera, -1);
+            EXPECT_EQ(Stavke(d, Dlg::kPrikaz).size(), 2u);
+            EXPECT_EQ(Izbor(d, Dlg::kVrstaElementa), 0);
+        });
+    EXPECT_EQ(Dlg::gm_dRazmera, -1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, EqualNumbersMapToDistinctRecordsOfTheirCutEntity)
+{
+    // Position 1 cut three times, twice by one entity; position 3 once.
+    m_podaci.RemoveAll();
+    Rec jedan = Popreko(1, {10}, 1.2, L"0");
+    m_podaci.Add(Popreko(3, {100}, 1.6, L"0"));
+    m_podaci.Add(jedan);
+    m_podaci.Add(Popreko(1, {200}, 1.2, L"0"));
+    jedan.SetZona(2);
+    m_podaci.Add(jedan);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 0), (std::vector<std::wstring>{L"1", L"1", L"1", L"3"}));
+            std::set<int> zapisi;
+            for (int r = 0; r < d.m_aRedoviUpravnih.GetSize(); ++r)
+            {
+                const int z = d.m_aRedoviUpravnih[r];
+                zapisi.insert(z);
+                // The row shows its own record.
+                EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 1)[r], z == 3 ? L"gornja" : L"donja") << r;
+                EXPECT_EQ(d.m_aPozUpravnih[r].m_idPozicije, m_podaci[z].GetIdPoz()) << r;
+            }
+            EXPECT_EQ(zapisi, (std::set<int>{0, 1, 2, 3}));
+            EXPECT_EQ(d.m_aRedoviUpravnih[3], 0);
+            // Without bars along, the first row across is selected.
+            EXPECT_EQ(d.m_nSelektovanRed, 0);
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemBkColour(1, 2), kIzabran);
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheLayersOfTheCutObjectsAndTheFacesTheyGive)
+{
+    for (const wchar_t* l : {L"S4_GZ", L"S3_GZ", L"S4_DZ"})
+        Lejer(l);
+    m_podaci.RemoveAll();
+    // 0 on S4_GZ, 1 and 2 on S3_GZ (2 on both faces), 3 on S4_DZ upper, 4 on S3_GZ upper.
+    m_podaci.Add(Popreko(1, {10}, 1.2, L"S4_GZ"));
+    m_podaci.Add(Popreko(3, {100}, 1.6, L"S3_GZ"));
+    m_podaci.Add(Popreko(3, {200}, 1.6, L"S3_GZ"));
+    m_podaci[2].SetZona(3);
+    m_podaci.Add(PoDuzini(L"S4_DZ"));
+    m_podaci[3].SetZona(2);
+    m_podaci.Add(Popreko(1, {300}, 1.2, L"S3_GZ"));
+    m_podaci[4].SetZona(2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            const std::vector<std::wstring> lejeri{L"Nijedan", L"S4_GZ", L"S3_GZ", L"S4_DZ"};
+            EXPECT_EQ(Stavke(d, Dlg::kGornjaZona), lejeri);
+            EXPECT_EQ(Stavke(d, Dlg::kDonjaZona), lejeri);
+            // S3_GZ before S4_GZ for the upper face; S4_DZ for the lower.
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 2);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 3);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            std::vector<int> zone;
+            for (int i = 0; i < p.GetSize(); ++i)
+                zone.push_back(p[i].GetZona());
+            EXPECT_EQ(zone, (std::vector<int>{1, 2, 3, 1, 2}));
+            // The grids show the new faces.
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"donja"}));
+
+            // The lower face takes the upper one's layer: the upper combo goes back to none.
+            uit::SelectItem(Item(d, Dlg::kDonjaZona), 2);
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 0);
+            zone.clear();
+            for (int i = 0; i < p.GetSize(); ++i)
+                zone.push_back(p[i].GetZona());
+            EXPECT_EQ(zone, (std::vector<int>{1, 1, 3, 1, 1}));
+            // Choosing none changes nothing.
+            uit::SelectItem(Item(d, Dlg::kGornjaZona), 0);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 2);
+            EXPECT_EQ(p[1].GetZona(), 1);
+        });
+    // Cancel leaves the command's records as they were.
+    EXPECT_EQ(m_podaci[1].GetZona(), 1);
+    EXPECT_EQ(m_podaci[4].GetZona(), 2);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, WithoutTheUsualLayersNoneIsChosenAndNoFaceChanges)
+{
+    Lejer(L"S5_GZ");
+    m_podaci.Add(Popreko(1, {300}, 1.2, L"S5_GZ"));
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Stavke(d, Dlg::kGornjaZona), (std::vector<std::wstring>{L"Nijedan", L"0", L"S5_GZ"}));
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 0);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 0);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            for (int i = 0; i < p.GetSize(); ++i)
+                EXPECT_EQ(p[i].GetZona(), 1) << i;
+            // Chosen by hand, the layer moves its lower record up.
+            uit::SelectItem(Item(d, Dlg::kGornjaZona), 2);
+            EXPECT_EQ(p[3].GetZona(), 2);
+            EXPECT_EQ(p[0].GetZona(), 1);
+        });
 }
 
 } // namespace
