@@ -375,7 +375,6 @@ BOOL CVagjenjePresekaPloceDlg::OnInitDialog()
     PopuniGridove();
     CheckDlgButton(kParcijalni, gm_bParcijalniPresek ? BST_CHECKED : BST_UNCHECKED);
 
-    Rasporedi();
     m_presek.Raspored().OdrediOpseg();
     PraviloSirine();
     m_edDebljina.SetRange(0, 100000);

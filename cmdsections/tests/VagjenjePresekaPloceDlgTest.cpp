@@ -296,9 +296,9 @@ protected:
         dlg.PostaviLinijuPreseka(kLinija, 0);
         dlg.PostaviPodatkePreseka(m_podaci);
         const int rezultat = (int)dlg.Prikazi();
-        m_zone.clear();
-        for (int i = 0; i < dlg.m_presek.Raspored().Podaci().GetSize(); ++i)
-            m_zone.push_back(dlg.m_presek.Raspored().Podaci()[i].GetZona());
+        m_posle.Copy(dlg.m_presek.Raspored().Podaci());
+        m_strLabela = dlg.m_strLabela.GetString();
+        m_idStila = dlg.m_idStilDimenzija;
         return rezultat;
     }
     static CGridCtrl& Grid(Dlg& d, int id) { return *static_cast<CGridCtrl*>(d.GetDlgItem(id)); }
@@ -342,7 +342,10 @@ protected:
 
     CId m_pozicije[3];
     OCArray<Rec> m_podaci;
-    std::vector<int> m_zone;
+    // What the dialog held when it closed.
+    OCArray<Rec> m_posle;
+    std::wstring m_strLabela;
+    AcDbObjectId m_idStila;
     TVozac<Dlg> m_vozac{true};
 };
 
@@ -506,6 +509,279 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, WithoutTheUsualLayersNoneIsChosenAndNoFac
             uit::SelectItem(Item(d, Dlg::kGornjaZona), 2);
             EXPECT_EQ(p[3].GetZona(), 2);
             EXPECT_EQ(p[0].GetZona(), 1);
+        });
+}
+
+// A left click on the check box of a grid cell.
+void KlikNaPolje(CGridCtrl& g, int red, int kolona)
+{
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    auto* c = dynamic_cast<CGridCellCheck*>(g.GetCell(red, kolona));
+    ASSERT_NE(c, nullptr);
+    CRect polje = c->CheckBoxRect(CSize(r.Width(), r.Height()));
+    const LPARAM mesto = MAKELPARAM(r.left + polje.CenterPoint().x, r.top + polje.CenterPoint().y);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, mesto);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONUP, 0, mesto);
+    uit::Pump();
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ARightClickOnAZoneCellTurnsTheZone)
+{
+    // Record 3: a two-sided bar across, on both faces.
+    m_podaci.Add(Popreko(3, {300}, 1.6, L"0"));
+    m_podaci[3].SetObostrano(1);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            auto const& p = d.m_presek.Raspored().Podaci();
+            HWND paralelni = Item(d, Dlg::kGridParalelnih), upravni = Item(d, Dlg::kGridUpravnih);
+            struct SKlik
+            {
+                HWND grid;
+                int red, kolona, zapis, zona;
+                const wchar_t* tekst;
+            } const klikovi[] = {
+                // Along: 1 and 2 in turn; the number column does nothing.
+                {paralelni, 1, 1, 1, 2, L"gornja"},
+                {paralelni, 1, 0, 1, 2, L"gornja"},
+                {paralelni, 1, 1, 1, 1, L"donja"},
+                // Across: 1, 2, 3 and round again.
+                {upravni, 1, 1, 2, 2, L"gornja"},
+                {upravni, 1, 1, 2, 3, L"dvosecno"},
+                {upravni, 1, 1, 2, 1, L"donja"},
+                {upravni, 1, 0, 2, 1, L"donja"},
+                {upravni, 1, 2, 2, 1, L"donja"},
+                // A two-sided record stays on both faces (rows 2 and 3 are positions 3).
+                {upravni, d.m_aRedoviUpravnih[1] == 3 ? 2 : 3, 1, 3, 3, L"Obostrano"},
+            };
+            for (SKlik const& k : klikovi)
+            {
+                SCOPED_TRACE(testing::Message() << k.red << " " << k.kolona << " " << k.zapis);
+                EXPECT_TRUE(uit::RClickCell(k.grid, k.red, k.kolona));
+                EXPECT_EQ(p[k.zapis].GetZona(), k.zona);
+                CGridCtrl& g = *static_cast<CGridCtrl*>(CWnd::FromHandle(k.grid));
+                EXPECT_EQ(std::wstring(g.GetItemText(k.red, 1).GetString()), k.tekst);
+            }
+            // The header row and rows past the last do nothing.
+            EXPECT_TRUE(uit::RClickCell(upravni, 0, 1));
+            EXPECT_EQ(p[2].GetZona(), 1);
+        });
+    // Cancel: the command's records keep their zones.
+    EXPECT_EQ(m_podaci[1].GetZona(), 1);
+    EXPECT_EQ(m_podaci[2].GetZona(), 1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TickingAMainBarSetsItsFlagAndLaysTheSectionOutAgain)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+            EXPECT_DOUBLE_EQ(d.m_dDebljinaPloce, 20);
+            // Without a main bar the bar along lies on the lower cover line.
+            EXPECT_NEAR(Visina(d, 1), -8, 1e-9);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            KlikNaPolje(upravni, 1, 2);
+            // The click selected the row of position 1 first.
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 2);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            EXPECT_EQ(p[2].GetGlavnaArm(), 1);
+            EXPECT_EQ(p[0].GetGlavnaArm(), 0);
+            EXPECT_TRUE(dynamic_cast<CGridCellCheck*>(upravni.GetCell(1, 2))->GetCheck());
+            EXPECT_NEAR(Visina(d, 2), -8, 1e-9);
+            EXPECT_NEAR(Visina(d, 1), -6.8, 1e-9);
+            // And off again.
+            KlikNaPolje(upravni, 1, 2);
+            EXPECT_EQ(p[2].GetGlavnaArm(), 0);
+            EXPECT_NEAR(Visina(d, 1), -8, 1e-9);
+        });
+    EXPECT_EQ(m_podaci[2].GetGlavnaArm(), 0);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, AWallNamesItsFacesBehindAndInFront)
+{
+    m_podaci.Add(Popreko(3, {300}, 1.6, L"0"));
+    m_podaci[3].SetObostrano(1);
+    m_podaci[2].SetZona(3);
+    m_podaci[1].SetZona(2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"gornja"}));
+            uit::SelectItem(Item(d, Dlg::kVrstaElementa), 1);
+            EXPECT_EQ(Dlg::gm_nVrstaElementa, 1);
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"ispred"}));
+            std::vector<std::wstring> upravni = Kolona(d, Dlg::kGridUpravnih, 1);
+            std::sort(upravni.begin(), upravni.end());
+            EXPECT_EQ(upravni, (std::vector<std::wstring>{L"Obostrano", L"dvosecno", L"iza"}));
+        });
+    // Written at once: the next run starts from a wall.
+    EXPECT_EQ(Dlg::gm_nVrstaElementa, 1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheCommonCoverAndTheThickness)
+{
+    Dlg::gm_dRastojanjeOplate = 0;
+    Dlg::gm_dGore = 1;
+    Dlg::gm_dDole = 2;
+    Dlg::gm_dLevo = Dlg::gm_dDesno = 1;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+            EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 1.6 + 1 + 2, 1e-9);
+            Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+            for (double a :
+                 {Dlg::gm_dLevo, Dlg::gm_dDesno, Dlg::gm_dGore, Dlg::gm_dDole, Dlg::gm_dRastojanjeOplate})
+                EXPECT_DOUBLE_EQ(a, 3);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 4.6 + (3 - 1) + (3 - 2), 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kGore)), 3, 1e-9);
+            // One cover different: a = empty, its static 0.
+            Kucaj(d, Dlg::kGore, L"2", Dlg::kLabela);
+            EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+            EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 6.6, 1e-9);
+            // A thickness below both covers is raised to them.
+            Kucaj(d, Dlg::kDebljina, L"3", Dlg::kLabela);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 5, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kDebljina)), 5, 1e-9);
+        });
+    // Written at once: a cancelled run leaves them to the next.
+    EXPECT_DOUBLE_EQ(Dlg::gm_dGore, 2);
+    EXPECT_DOUBLE_EQ(Dlg::gm_dDole, 3);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThanFiveCentimetresIsRefused)
+{
+    // Position 3 alone: one point of d 1.6.
+    m_podaci.RemoveAt(1, 2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            struct SSlucaj
+            {
+                int id;
+                const wchar_t* tekst;
+                double levo, desno;
+            } const slucajevi[] = {
+                {Dlg::kLevo, L"1", 2, 2},         {Dlg::kDesno, L"1", 2, 2},
+                {Dlg::kLevo, L"1.4", 2, 2},       {Dlg::kLevo, L"1.45", 1.45, 2},
+                {Dlg::kDesno, L"2.5", 1.45, 2.5}, {Dlg::kLevo, L"0.9", 1.45, 2.5},
+                {Dlg::kLevo, L"0.9", 1.45, 2.5},
+            };
+            for (SSlucaj const& s : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << s.id << " " << std::string(s.tekst, s.tekst + wcslen(s.tekst)));
+                Kucaj(d, s.id, s.tekst, Dlg::kLabela);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dLevo, s.levo);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dDesno, s.desno);
+                EXPECT_NEAR(std::stod(Tekst(d, s.id)), s.id == Dlg::kLevo ? s.levo : s.desno, 1e-9);
+            }
+        });
+    // Remembered side covers too narrow for it become 2 cm at opening.
+    Dlg::gm_dRastojanjeOplate = 0;
+    Dlg::gm_dLevo = Dlg::gm_dDesno = 0.5;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_DOUBLE_EQ(Dlg::gm_dLevo, 2);
+            EXPECT_DOUBLE_EQ(Dlg::gm_dDesno, 2);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kLevo)), 2, 1e-9);
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OkChecksTheScaleAndRemembersTheChoices)
+{
+    struct SSlucaj
+    {
+        const wchar_t* razmera;
+        bool zatvara;
+    } const slucajevi[] = {{L"0.005", false}, {L"0.0099", false}, {L"0.01", true}, {L"10000", true},
+                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(std::string(s.razmera, s.razmera + wcslen(s.razmera)));
+        Dlg::PonistiZapamceno();
+        bool otvoren = false, fokus = false;
+        const int kraj = Pokreni(
+            [&](Otvoren& d)
+            {
+                uit::ReplaceText(Item(d, Dlg::kRazmera), s.razmera);
+                uit::SelectItem(Item(d, Dlg::kPrikaz), 1);
+                Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+                uit::Click(Item(d, IDOK));
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                fokus = ::GetFocus() == Item(d, Dlg::kRazmera);
+            });
+        EXPECT_EQ(kraj, s.zatvara ? IDOK : IDCANCEL);
+        EXPECT_EQ(otvoren, !s.zatvara);
+        EXPECT_EQ(fokus, !s.zatvara);
+        EXPECT_TRUE(m_vozac.m_poruke.empty());
+        EXPECT_EQ(Dlg::gm_nPrikazUOsnovi, s.zatvara ? 1 : 0);
+        EXPECT_EQ(Dlg::gm_dRazmera, s.zatvara ? std::wcstod(s.razmera, nullptr) : -1);
+        if (!s.zatvara) continue;
+        EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 3);
+        EXPECT_FALSE(m_idStila.isNull());
+        EXPECT_EQ(acdbHostApplicationServices()->workingDatabase()->dimstyle(), m_idStila);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OnlyAWallTurnedMarksItsRecords)
+{
+    struct SSlucaj
+    {
+        int zid, obrni, oznaka;
+    } const slucajevi[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.zid << s.obrni);
+        Dlg::PonistiZapamceno();
+        Dlg::gm_nVrstaElementa = s.zid;
+        Pokreni(
+            [&](Otvoren& d)
+            {
+                if (s.obrni) uit::Click(Item(d, Dlg::kObrniStranu));
+                EXPECT_EQ(d.DajObrniStranu(), s.obrni);
+                EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kObrniStranu), (UINT)s.obrni);
+                uit::Click(Item(d, IDOK));
+            });
+        ASSERT_EQ(m_posle.GetSize(), m_podaci.GetSize());
+        for (int i = 0; i < m_posle.GetSize(); ++i)
+            EXPECT_EQ(m_posle[i].GetObrniStranu(), s.oznaka) << i;
+        EXPECT_EQ(Dlg::gm_bObrniStranu, s.obrni);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, DrawingTheFormworkOffClearsAndDisablesItsDimensions)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            uit::Click(Item(d, Dlg::kCrtaSe));
+            EXPECT_EQ(Dlg::gm_bCrtaSe, 0);
+            EXPECT_EQ(Dlg::gm_bKote, 0);
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kKote), 0u);
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            EXPECT_FALSE(d.CrtaSeOplata());
+            uit::Click(Item(d, Dlg::kCrtaSe));
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            uit::Click(Item(d, Dlg::kKote));
+            EXPECT_EQ(Dlg::gm_bKote, 1);
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            uit::Click(Item(d, Dlg::kCrtaSe));
+        });
+    // The next run opens with the formwork off.
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kCrtaSe), 0u);
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kKote)));
         });
 }
 
