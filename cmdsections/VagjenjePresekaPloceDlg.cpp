@@ -12,6 +12,8 @@
 #include "entitystore/EntityStoreUtils.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbEntity.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -277,6 +279,37 @@ void CVagjenjePresekaPloceDlg::DajZastitneSlojeve(double& aLevo, double& aDesno,
     aGore = gm_dGore;
     aDole = gm_dDole;
     Dpl = m_dDebljinaPloce;
+}
+
+void CVagjenjePresekaPloceDlg::DajKonturuOplate(CPoliLinija3d& out) const
+{
+    m_presek.Raspored().DajKonturuOplate(out, gm_dLevo, gm_dDesno, gm_dGore, gm_dDole, m_dDebljinaPloce);
+}
+
+void CVagjenjePresekaPloceDlg::DajTransformacijuPreseka(CDuz const& linija, CVektor const& normala,
+                                                        CTransform& out) const
+{
+    out.SetJed();
+    CToler const& tol = CToler::gDefltTol;
+    CVektor ose[3] = {linija.GetTeme2() - linija.GetTeme1(), CVektor(), normala};
+    ose[0].Normalizuj(tol);
+    ose[1] = ose[2] * ose[0];
+    ose[1].Normalizuj(tol);
+    const CTransform ucs = CTransform::GetConvert3dTo2d();
+    for (CVektor& o : ose)
+    {
+        o.Transformisi(ucs);
+        o.Normalizuj(tol);
+    }
+    const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
+    out.PrevediSistemUSistem(ose, linija.GetTeme1(), svet, CTacka(0, 0, 0));
+    CPoliLinija3d kontura;
+    DajKonturuOplate(kontura);
+    if (kontura.BrojCvorova() == 0) return;
+    kontura.Transformisi(out);
+    CGabarit g;
+    kontura.GetGabarit(g);
+    out.Transliraj(CTacka(0, 0, 0) - g.GetMinTeme());
 }
 
 void CVagjenjePresekaPloceDlg::DoDataExchange(CDataExchange* dx)

@@ -109,6 +109,11 @@ public:
     static int gm_bObrniStranu;
 
     double DajRazmeru() const { return gm_dRazmera; }
+    // The formwork outline about the records with the remembered covers and this run's thickness.
+    void DajKonturuOplate(CPoliLinija3d& out) const;
+    // From the section's frame into the plan: x along the line, y across it on the side of
+    // normala x line, the outline's lowest corner at the origin.
+    void DajTransformacijuPreseka(CDuz const& linija, CVektor const& normala, CTransform& out) const;
     // The zone's name in the grids: lower and upper, or behind and in front for a wall; a record
     // of both faces two-sided, or (across, not two-sided) cut on both.
     static CString DajNazivZone(CPodaciVagjenjePresekaPloce const& zapis, int popreko);

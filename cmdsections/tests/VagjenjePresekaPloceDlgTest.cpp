@@ -10,6 +10,8 @@
 #include "host/HostAppServices.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
 
@@ -783,6 +785,50 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, DrawingTheFormworkOffClearsAndDisablesIts
             EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kCrtaSe), 0u);
             EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kKote)));
         });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheSectionLiesAlongItsLineTurnedByARightAngle)
+{
+    // The bar along alone: outline (18,-10)-(522,10) with covers 2 and a thickness of 20.
+    m_podaci.RemoveAt(2);
+    m_podaci.RemoveAt(0);
+    Otvoren d;
+    d.PostaviPodatkePreseka(m_podaci);
+    Dlg::gm_dLevo = Dlg::gm_dDesno = Dlg::gm_dGore = Dlg::gm_dDole = 2;
+    d.m_presek.Raspored().OdrediOpseg();
+    d.m_dDebljinaPloce = 20;
+    CPoliLinija3d kontura;
+    d.DajKonturuOplate(kontura);
+    CGabarit g;
+    kontura.GetGabarit(g);
+    EXPECT_TRUE(g.GetMinTeme().IsEqual(CTacka(16, -10, 0), CToler::gDefltTol));
+    EXPECT_TRUE(g.GetMaxTeme().IsEqual(CTacka(524, 10, 0), CToler::gDefltTol));
+    struct SSlucaj
+    {
+        const char* ime;
+        CDuz linija;
+        CTacka ulaz, izlaz;
+    } const slucajevi[] = {
+        // Up the plan: (x, y) -> (10 - y, x - 16), the outline (0,0)-(20,508).
+        {"up", kLinija, CTacka(16, -10, 0), CTacka(20, 0, 0)},
+        {"up, far corner", kLinija, CTacka(524, 10, 0), CTacka(0, 508, 0)},
+        {"up, inside", kLinija, CTacka(100, 3, 0), CTacka(7, 84, 0)},
+        // Left to right: upright, (x, y) -> (x - 16, y + 10).
+        {"right", CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), CTacka(100, 3, 0), CTacka(84, 13, 0)},
+        {"right, corner", CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), CTacka(16, -10, 0),
+         CTacka(0, 0, 0)},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CTransform t;
+        d.DajTransformacijuPreseka(s.linija, CVektor(0, 0, 1), t);
+        CTacka p = s.ulaz;
+        p.Transformisi(t);
+        EXPECT_NEAR(p.GetX(), s.izlaz.GetX(), 1e-9);
+        EXPECT_NEAR(p.GetY(), s.izlaz.GetY(), 1e-9);
+        EXPECT_NEAR(p.GetZ(), 0, 1e-9);
+    }
 }
 
 } // namespace
