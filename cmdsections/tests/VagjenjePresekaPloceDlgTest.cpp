@@ -2,7 +2,9 @@
 // grids, the cut entities, and the remembered settings carried from one run to the next.
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "PresekFixture.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
 #include "coresvc/Translator.h"
+#include "settings/Funkcionalnost.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Sipka.h"
 #include "host/AcDbEntity.h"
@@ -829,6 +831,62 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TheSectionLiesAlongItsLineTurnedByARightA
         EXPECT_NEAR(p.GetY(), s.izlaz.GetY(), 1e-9);
         EXPECT_NEAR(p.GetZ(), 0, 1e-9);
     }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ProposesTheLabelOrHidesIt)
+{
+    CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+    int& nudi = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const CPodaciSimbolaPreseka staro = simbol;
+    const int staroNudi = nudi;
+    struct
+    {
+        int nudi, tip;
+        const wchar_t *poslednja, *predlog;
+    } const slucajevi[] = {
+        {1, 0, L"", L"1"}, {1, 0, L"9", L"10"}, {1, 1, L"A", L"B"}, {1, 1, L"7", L"A"}, {0, 0, L"4", L""}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(std::string(s.poslednja, s.poslednja + wcslen(s.poslednja)));
+        nudi = s.nudi;
+        simbol.m_nTipAlfabeta = s.tip;
+        simbol.m_strLabela = s.poslednja;
+        bool vidljiv = false;
+        std::wstring tekst;
+        EXPECT_EQ(Pokreni(
+                      [&](Otvoren& d)
+                      {
+                          vidljiv = (::GetWindowLongPtrW(Item(d, Dlg::kLabela), GWL_STYLE) & WS_VISIBLE) != 0;
+                          tekst = Tekst(d, Dlg::kLabela);
+                          uit::Click(Item(d, IDOK));
+                      }),
+                  IDOK);
+        EXPECT_EQ(vidljiv, s.nudi != 0);
+        if (s.nudi)
+        {
+            EXPECT_EQ(tekst, s.predlog);
+        }
+        EXPECT_EQ(m_strLabela, s.predlog);
+    }
+    static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
+    nudi = staroNudi;
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OkWithoutADimensionStyleStaysOpenOnItsList)
+{
+    bool otvoren = false, fokus = false;
+    EXPECT_EQ(Pokreni(
+                  [&](Otvoren& d)
+                  {
+                      ::SendMessageW(Item(d, Dlg::kStilDimenzija), CB_SETCURSEL, (WPARAM)-1, 0);
+                      uit::Click(Item(d, IDOK));
+                      otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                      fokus = ::GetFocus() == Item(d, Dlg::kStilDimenzija);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(otvoren);
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(Dlg::gm_dRazmera, -1);
 }
 
 } // namespace
