@@ -829,10 +829,23 @@ void CVagjenjePresekaPloceDlg::OnEditNKillFocus(int id)
     }
 }
 
+void CVagjenjePresekaPloceDlg::Prekidac(int id, int& vrednost)
+{
+    vrednost = !vrednost;
+    CheckDlgButton(id, vrednost ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CVagjenjePresekaPloceDlg::Preuredi()
+{
+    Rasporedi();
+    m_presek.RequestRedraw();
+    m_osnova.RequestRedraw();
+    PopuniGridove();
+}
+
 void CVagjenjePresekaPloceDlg::CrtaSe()
 {
-    gm_bCrtaSe = !gm_bCrtaSe;
-    CheckDlgButton(kCrtaSe, gm_bCrtaSe ? BST_CHECKED : BST_UNCHECKED);
+    Prekidac(kCrtaSe, gm_bCrtaSe);
     if (!gm_bCrtaSe)
     {
         gm_bKote = 0;
@@ -855,13 +868,11 @@ BOOL CVagjenjePresekaPloceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             CrtaSe();
             return TRUE;
         case kKote:
-            gm_bKote = !gm_bKote;
-            CheckDlgButton(kKote, gm_bKote ? BST_CHECKED : BST_UNCHECKED);
+            Prekidac(kKote, gm_bKote);
             Omoguci(kStilDimenzija, gm_bKote != 0);
             return TRUE;
         case kParcijalni:
-            gm_bParcijalniPresek = !gm_bParcijalniPresek;
-            CheckDlgButton(kParcijalni, gm_bParcijalniPresek ? BST_CHECKED : BST_UNCHECKED);
+            Prekidac(kParcijalni, gm_bParcijalniPresek);
             m_presek.Raspored().PostaviParcijalni(gm_bParcijalniPresek, m_dMetaraPoJedinici);
             m_presek.Raspored().OdrediOpseg();
             PraviloSirine();
@@ -870,10 +881,7 @@ BOOL CVagjenjePresekaPloceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         case kObrniStranu:
             m_presek.Raspored().PostaviObrniStranu(!DajObrniStranu());
             CheckDlgButton(kObrniStranu, DajObrniStranu() ? BST_CHECKED : BST_UNCHECKED);
-            Rasporedi();
-            m_presek.RequestRedraw();
-            m_osnova.RequestRedraw();
-            PopuniGridove();
+            Preuredi();
             return TRUE;
         default:
             break;
@@ -893,10 +901,7 @@ BOOL CVagjenjePresekaPloceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kVrstaElementa:
             gm_nVrstaElementa = m_cbVrsta.GetCurSel();
-            Rasporedi();
-            m_presek.RequestRedraw();
-            m_osnova.RequestRedraw();
-            PopuniGridove();
+            Preuredi();
             return TRUE;
         default:
             break;

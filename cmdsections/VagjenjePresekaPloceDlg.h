@@ -178,6 +178,10 @@ private:
     // Both side covers 2 cm when the section would be narrower than 5 cm.
     void PraviloSirine();
     void Omoguci(int id, bool da);
+    // A check box that is not automatic turned over with its static.
+    void Prekidac(int id, int& vrednost);
+    // After the side or the element type changed: the layout, both previews, the grids.
+    void Preuredi();
     void CrtaSe();
     void PredloziLabelu();
 

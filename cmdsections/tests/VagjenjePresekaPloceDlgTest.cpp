@@ -387,6 +387,10 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAnd
             EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemText(0, 2), CString(L"Glav."));
             EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemText(0, 1), CString(L"Tip"));
             EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemImage(0, 0), 2);
+            // The module's own twelve pictures, shared by the three grids.
+            ASSERT_NE(Grid(d, Dlg::kGridParalelnih).GetImageList(), nullptr);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetImageList()->GetImageCount(), 12);
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetImageList(), Grid(d, Dlg::kGridParalelnih).GetImageList());
             // The first row of the first grid with rows is selected and shown.
             EXPECT_EQ(d.m_nSelektovanRed, 0);
             EXPECT_EQ(d.DajIndeksSelektovanog(), 1);
@@ -759,6 +763,28 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OnlyAWallTurnedMarksItsRecords)
     }
 }
 
+TEST_F(VagjenjePresekaPloceDlgRunTest, TurningTheSideMirrorsOnlyAWallsSection)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+            const double dole = Visina(d, 1);
+            EXPECT_NEAR(dole, -8, 1e-9);
+            // A slab turned keeps its section.
+            uit::Click(Item(d, Dlg::kObrniStranu));
+            EXPECT_NEAR(Visina(d, 1), dole, 1e-9);
+            // A wall turned is mirrored in the x axis, and back when turned again.
+            uit::SelectItem(Item(d, Dlg::kVrstaElementa), 1);
+            EXPECT_NEAR(Visina(d, 1), -dole, 1e-9);
+            uit::Click(Item(d, Dlg::kObrniStranu));
+            EXPECT_EQ(d.DajObrniStranu(), 0);
+            EXPECT_NEAR(Visina(d, 1), dole, 1e-9);
+        });
+    // Remembered by OK only.
+    EXPECT_EQ(Dlg::gm_bObrniStranu, 0);
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, DrawingTheFormworkOffClearsAndDisablesItsDimensions)
 {
     Pokreni(
@@ -835,20 +861,30 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TheSectionLiesAlongItsLineTurnedByARightA
 
 TEST_F(VagjenjePresekaPloceDlgRunTest, ProposesTheLabelOrHidesIt)
 {
-    CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
-    int& nudi = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const CPodaciSimbolaPreseka staro = simbol;
-    const int staroNudi = nudi;
-    struct
+    // The symbol settings and the option, given back at the end.
+    struct SVrati
     {
-        int nudi, tip;
+        CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+        int& nudi = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+        const CPodaciSimbolaPreseka staro = simbol;
+        const int staroNudi = nudi;
+        ~SVrati()
+        {
+            static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
+            nudi = staroNudi;
+        }
+    } vrati;
+    CPerzistentniPodaciSimbolaPreseka& simbol = vrati.simbol;
+    struct SSlucaj
+    {
+        int ponudi, tip;
         const wchar_t *poslednja, *predlog;
     } const slucajevi[] = {
         {1, 0, L"", L"1"}, {1, 0, L"9", L"10"}, {1, 1, L"A", L"B"}, {1, 1, L"7", L"A"}, {0, 0, L"4", L""}};
-    for (const auto& s : slucajevi)
+    for (SSlucaj const& s : slucajevi)
     {
         SCOPED_TRACE(std::string(s.poslednja, s.poslednja + wcslen(s.poslednja)));
-        nudi = s.nudi;
+        vrati.nudi = s.ponudi;
         simbol.m_nTipAlfabeta = s.tip;
         simbol.m_strLabela = s.poslednja;
         bool vidljiv = false;
@@ -861,15 +897,13 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, ProposesTheLabelOrHidesIt)
                           uit::Click(Item(d, IDOK));
                       }),
                   IDOK);
-        EXPECT_EQ(vidljiv, s.nudi != 0);
-        if (s.nudi)
+        EXPECT_EQ(vidljiv, s.ponudi != 0);
+        if (s.ponudi)
         {
             EXPECT_EQ(tekst, s.predlog);
         }
         EXPECT_EQ(m_strLabela, s.predlog);
     }
-    static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
-    nudi = staroNudi;
 }
 
 TEST_F(VagjenjePresekaPloceDlgRunTest, OkWithoutADimensionStyleStaysOpenOnItsList)
