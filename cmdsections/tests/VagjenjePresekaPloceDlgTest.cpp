@@ -534,6 +534,53 @@ void KlikNaPolje(CGridCtrl& g, int red, int kolona)
     uit::Pump();
 }
 
+// A left click in the middle of a grid cell.
+void Klik(CGridCtrl& g, int red, int kolona)
+{
+    g.EnsureVisible(red, kolona);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    const LPARAM mesto = MAKELPARAM(r.CenterPoint().x, r.CenterPoint().y);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, mesto);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONUP, 0, mesto);
+    uit::Pump();
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, AClickedRowBecomesTheSelectedOneOverTheGrids)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            CGridCtrl& paralelni = Grid(d, Dlg::kGridParalelnih);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            struct SSlucaj
+            {
+                CGridCtrl* grid;
+                int red, izabran, zapis;
+            } const slucajevi[] = {
+                // Grid 2's rows follow grid 1's one row.
+                {&upravni, 2, 2, 0},   {&upravni, 1, 1, 2}, {&upravni, 1, 1, 2},
+                {&paralelni, 1, 0, 1}, {&upravni, 2, 2, 0},
+            };
+            for (SSlucaj const& s : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message() << s.red << " " << s.izabran);
+                Klik(*s.grid, s.red, 1);
+                EXPECT_EQ(d.m_nSelektovanRed, s.izabran);
+                EXPECT_EQ(d.DajIndeksSelektovanog(), s.zapis);
+                EXPECT_EQ(d.DajIdSelektovanog(), m_podaci[s.zapis].GetIdEntiteta());
+                // Only the selected row is light blue, on every text column.
+                const CGridCtrl* grids[] = {&paralelni, &upravni};
+                int red = 0;
+                for (const CGridCtrl* g : grids)
+                    for (int r = 1; r < g->GetRowCount(); ++r, ++red)
+                        for (int c = 1; c < g->GetColumnCount(); ++c)
+                            EXPECT_EQ(g->GetItemBkColour(r, c), red == s.izabran ? kIzabran : kBeo)
+                                << red << " " << c;
+            }
+        });
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, ARightClickOnAZoneCellTurnsTheZone)
 {
     // Record 3: a two-sided bar across, on both faces.
