@@ -832,6 +832,24 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TurningTheSideMirrorsOnlyAWallsSection)
     EXPECT_EQ(Dlg::gm_bObrniStranu, 0);
 }
 
+TEST_F(VagjenjePresekaPloceDlgRunTest, EnterInAFieldDoesNotCloseTheDialog)
+{
+    bool otvoren = false;
+    EXPECT_EQ(Pokreni(
+                  [&](Otvoren& d)
+                  {
+                      EXPECT_FALSE(::IsWindowVisible(Item(d, Dlg::kDef)));
+                      for (int id : {Dlg::kRastojanje, Dlg::kDebljina, Dlg::kLabela})
+                      {
+                          uit::Focus(Item(d, id));
+                          uit::Key(VK_RETURN);
+                      }
+                      otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(otvoren);
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, DrawingTheFormworkOffClearsAndDisablesItsDimensions)
 {
     Pokreni(
