@@ -7,6 +7,7 @@
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/SlaganjeVisePresekaDlg.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -62,6 +63,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CCeoPresekDlg::RegistrujResurse(instance);
             CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
             CDlgEditSimbolaPreseka::RegistrujResurse(instance);
+            CVagjenjePresekaPloceDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

@@ -2,8 +2,26 @@
 // grids, the cut entities, and the remembered settings carried from one run to the next.
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "PresekFixture.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
+#include "coresvc/Translator.h"
+#include "settings/Funkcionalnost.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Sipka.h"
+#include "host/AcDbEntity.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace VagjenjePresekaPloceDlgTests
 {
@@ -134,6 +152,840 @@ TEST_F(VagjenjePresekaPloceDlgTest, ARunStartsFromTheSettingsTheLastOneLeft)
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_bKote, 1);
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_bObrniStranu, 0);
     EXPECT_EQ(CVagjenjePresekaPloceDlg::gm_dGore, 0);
+}
+
+TEST(VagjenjePresekaPloceDlgSlikaTest, TheRowPictureOfABarPosition)
+{
+    struct SSlucaj
+    {
+        int varijabilna, uzengija, postavljenih, zaSpecifikaciju, slika;
+    } const slucajevi[] = {
+        // Drawn and scheduled: bar, stirrup, variable (which wins over a stirrup).
+        {0, 0, 1, 1, 6},
+        {0, 1, 1, 1, 7},
+        {1, 0, 1, 1, 8},
+        {1, 1, 3, 5, 8},
+        // Drawn, nothing in the schedule: greyed.
+        {0, 0, 1, 0, 9},
+        {0, 1, 1, 0, 10},
+        {1, 0, 1, -1, 11},
+        // Nothing drawn: empty without a scheduled piece, else as drawn.
+        {0, 0, 0, 0, 5},
+        {1, 1, 0, 0, 5},
+        {0, 1, 0, 1, 7},
+        {1, 0, 0, 2, 8},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SPozInfo red;
+        red.m_bVarijabilna = s.varijabilna;
+        red.m_bUzengija = s.uzengija;
+        red.m_nBrojPostavljenih = s.postavljenih;
+        red.m_nBrojZaSpecifikaciju = s.zaSpecifikaciju;
+        EXPECT_EQ(CVagjenjePresekaPloceDlg::SlikaPozicije(red), s.slika)
+            << s.varijabilna << s.uzengija << s.postavljenih << s.zaSpecifikaciju;
+    }
+}
+
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CVagjenjePresekaPloceDlg Dlg;
+
+int gModul = 0;
+const CDuz kLinija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+const COLORREF kIzabran = RGB(224, 224, 255), kBeo = RGB(255, 255, 255);
+
+// The dialog with its rows and the row data of its grids open to the test.
+class Otvoren : public CVagjenjePresekaPloceDlg
+{
+public:
+    using CVagjenjePresekaPloceDlg::m_aPozParalelnih;
+    using CVagjenjePresekaPloceDlg::m_aPozUpravnih;
+    using CVagjenjePresekaPloceDlg::m_aRedoviMreza;
+    using CVagjenjePresekaPloceDlg::m_aRedoviParalelnih;
+    using CVagjenjePresekaPloceDlg::m_aRedoviUpravnih;
+    using CVagjenjePresekaPloceDlg::m_dDebljinaPloce;
+    using CVagjenjePresekaPloceDlg::m_nSelektovanRed;
+};
+
+// The plan example at 0.01 m per unit: position 2 (d 1.0) along the line, positions 1 (d 1.2,
+// a series across it) and 3 (d 1.6, one bar) across, all on the lower face; each record's cut
+// entity a bar of its position.
+class VagjenjePresekaPloceDlgRunTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        // The untranslated notice comes once, before any run.
+        gPyLang.Do(L"Nijedan");
+        m_vozac.m_poruke.clear();
+        m_pozicije[0] = m_pozicija;
+        m_pozicije[1] = Pozicija(L"B500B", L"10");
+        m_pozicije[2] = Pozicija(L"B500B", L"16");
+        // Record order: 3 across, 2 along, 1 across.
+        m_podaci.Add(Popreko(3, {100}, 1.6, L"0"));
+        m_podaci.Add(PoDuzini(L"0"));
+        m_podaci.Add(Popreko(1, {10, 25, 40, 475, 490}, 1.2, L"0"));
+    }
+    void TearDown() override
+    {
+        Dlg::PonistiZapamceno();
+        PresekFixture::TearDown();
+    }
+
+    static void Lejer(const wchar_t* ime)
+    {
+        AcDbLayerTable* t = nullptr;
+        ASSERT_EQ(Acad::eOk,
+                  acdbHostApplicationServices()->workingDatabase()->getLayerTable(t, AcDb::kForWrite));
+        auto* r = new AcDbLayerTableRecord;
+        r->setName(ime);
+        EXPECT_EQ(Acad::eOk, t->add(r));
+        r->close();
+        t->close();
+    }
+    // A bar of the position on the layer.
+    CId Entitet(int broj, const wchar_t* lejer)
+    {
+        auto* s = new CSipka;
+        const CId id = U(m_pozicije[broj - 1], 0, s);
+        AcDbEntity* e = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(e, id.GetObjectId(), AcDb::kForWrite));
+        if (e)
+        {
+            EXPECT_EQ(Acad::eOk, e->setLayer(lejer));
+            e->close();
+        }
+        return id;
+    }
+    // Bars across the line at the plan heights y (section x = y + 20).
+    Rec Popreko(int broj, std::vector<double> const& y, double d, const wchar_t* lejer)
+    {
+        std::vector<CPoliLinija3d> sipke;
+        for (double v : y)
+            sipke.push_back(Poli({CTacka(0, v, 0), CTacka(500, v, 0)}));
+        Rec r;
+        CDuz u;
+        EXPECT_GT(r.PresekPopreko(sipke, CVektor(0, 0, 1), kLinija, Rec::kTolUgla, u), 0);
+        r.SetIdEntiteta(Entitet(broj, lejer));
+        r.SetIdPoz(m_pozicije[broj - 1]);
+        r.SetPrecnik(d);
+        return r;
+    }
+    Rec PoDuzini(const wchar_t* lejer)
+    {
+        Rec r;
+        r.SetVrsta(Rec::evPoDuzini);
+        const CPoliLinija3d p = Poli({CTacka(18, 0, 0), CTacka(522, 0, 0)});
+        r.SetPoliLinije(p, p);
+        r.SetPrecnik(1.0);
+        r.SetIdEntiteta(Entitet(2, lejer));
+        r.SetIdPoz(m_pozicije[1]);
+        return r;
+    }
+
+    // One run on m_podaci worked by the steps; then Cancel unless they closed it.
+    int Pokreni(std::function<void(Otvoren&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(static_cast<Otvoren&>(d));
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Otvoren dlg;
+        dlg.PostaviLinijuPreseka(kLinija, 0);
+        dlg.PostaviPodatkePreseka(m_podaci);
+        const int rezultat = (int)dlg.Prikazi();
+        m_posle.Copy(dlg.m_presek.Raspored().Podaci());
+        m_strLabela = dlg.m_strLabela.GetString();
+        m_idStila = dlg.m_idStilDimenzija;
+        return rezultat;
+    }
+    static CGridCtrl& Grid(Dlg& d, int id) { return *static_cast<CGridCtrl*>(d.GetDlgItem(id)); }
+    static std::vector<std::wstring> Kolona(Dlg& d, int id, int kolona)
+    {
+        std::vector<std::wstring> t;
+        CGridCtrl& g = Grid(d, id);
+        for (int r = 1; r < g.GetRowCount(); ++r)
+            t.push_back(g.GetItemText(r, kolona).GetString());
+        return t;
+    }
+    static std::vector<std::wstring> Stavke(Dlg& d, int id)
+    {
+        std::vector<std::wstring> t;
+        auto* cb = static_cast<CComboBox*>(d.GetDlgItem(id));
+        for (int i = 0; cb && i < cb->GetCount(); ++i)
+        {
+            CString s;
+            cb->GetLBText(i, s);
+            t.push_back(s.GetString());
+        }
+        return t;
+    }
+    static int Izbor(Dlg& d, int id) { return static_cast<CComboBox*>(d.GetDlgItem(id))->GetCurSel(); }
+    static std::wstring Tekst(Dlg& d, int id)
+    {
+        CString s;
+        d.GetDlgItem(id)->GetWindowText(s);
+        return s.GetString();
+    }
+    // The first height of the record's placements.
+    static double Visina(Dlg& d, int zapis)
+    {
+        Rec const& r = d.m_presek.Raspored().Podaci()[zapis];
+        EXPECT_GT(r.GetTransformacije().GetSize(), 0);
+        if (r.GetTransformacije().GetSize() == 0) return 0;
+        CTacka p = r.GetVrsta() == Rec::evPopreko ? r.GetTacke()[0] : r.GetPoliLinija3dSav().GetCvor(0);
+        p.Transformisi(r.GetTransformacije()[0]);
+        return p.GetY();
+    }
+
+    CId m_pozicije[3];
+    OCArray<Rec> m_podaci;
+    // What the dialog held when it closed.
+    OCArray<Rec> m_posle;
+    std::wstring m_strLabela;
+    AcDbObjectId m_idStila;
+    TVozac<Dlg> m_vozac{true};
+};
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAndTwoCentimetreCovers)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 0), (std::vector<std::wstring>{L"2"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"donja"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 0), (std::vector<std::wstring>{L"1", L"3"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 1), (std::vector<std::wstring>{L"donja", L"donja"}));
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetRowCount(), 1);
+            // Rows back to their records; the row's id is the record's position.
+            EXPECT_EQ(d.m_aRedoviParalelnih.GetSize(), 1);
+            EXPECT_EQ(d.m_aRedoviParalelnih[0], 1);
+            ASSERT_EQ(d.m_aRedoviUpravnih.GetSize(), 2);
+            EXPECT_EQ(d.m_aRedoviUpravnih[0], 2);
+            EXPECT_EQ(d.m_aRedoviUpravnih[1], 0);
+            EXPECT_EQ(d.m_aPozUpravnih[0].m_idPozicije, m_pozicije[0]);
+            EXPECT_EQ(d.m_aPozUpravnih[1].m_idPozicije, m_pozicije[2]);
+            EXPECT_EQ(d.m_aPozParalelnih[0].m_idPozicije, m_pozicije[1]);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            for (int r = 1; r <= 2; ++r)
+            {
+                auto* c = dynamic_cast<CGridCellCheckEvent*>(upravni.GetCell(r, 2));
+                ASSERT_NE(c, nullptr) << r;
+                EXPECT_FALSE(c->GetCheck()) << r;
+                EXPECT_EQ(c->m_pDijalog, &d);
+                EXPECT_TRUE(upravni.GetItemState(r, 2) & GVIS_READONLY);
+                EXPECT_EQ(upravni.GetItemImage(r, 0), Dlg::SlikaPozicije(d.m_aPozUpravnih[r - 1]));
+            }
+            // Each position has its one bar drawn.
+            EXPECT_EQ(d.m_aPozUpravnih[0].m_nBrojPostavljenih, 1);
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemText(0, 2), CString(L"Glav."));
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemText(0, 1), CString(L"Tip"));
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemImage(0, 0), 2);
+            // The module's own twelve pictures, shared by the three grids.
+            ASSERT_NE(Grid(d, Dlg::kGridParalelnih).GetImageList(), nullptr);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetImageList()->GetImageCount(), 12);
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetImageList(), Grid(d, Dlg::kGridParalelnih).GetImageList());
+            // The first row of the first grid with rows is selected and shown.
+            EXPECT_EQ(d.m_nSelektovanRed, 0);
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 1);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemBkColour(1, 1), kIzabran);
+            EXPECT_EQ(upravni.GetItemBkColour(1, 1), kBeo);
+            EXPECT_EQ(upravni.GetItemBkColour(2, 2), kBeo);
+            // Every cover 2 cm, a = 2, the thickness the largest diameter and both covers.
+            for (double a :
+                 {Dlg::gm_dLevo, Dlg::gm_dDesno, Dlg::gm_dGore, Dlg::gm_dDole, Dlg::gm_dRastojanjeOplate})
+                EXPECT_DOUBLE_EQ(a, 2);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 5.6, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kDebljina)), 5.6, 1e-9);
+            // The drawing's scale, remembered by OK only.
+            double razmera = 0;
+            {
+                CBaseManager mgr;
+                const CDokument* dok = CDokument::getR(mgr);
+                ASSERT_NE(dok, nullptr);
+                razmera = dok->GetRazmera();
+                mgr.closeobj(dok);
+            }
+            EXPECT_EQ(std::stod(Tekst(d, Dlg::kRazmera)), razmera);
+            EXPECT_EQ(Dlg::gm_dRazmera, -1);
+            EXPECT_EQ(Stavke(d, Dlg::kPrikaz).size(), 2u);
+            EXPECT_EQ(Izbor(d, Dlg::kVrstaElementa), 0);
+        });
+    EXPECT_EQ(Dlg::gm_dRazmera, -1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, EqualNumbersMapToDistinctRecordsOfTheirCutEntity)
+{
+    // Position 1 cut three times, twice by one entity; position 3 once.
+    m_podaci.RemoveAll();
+    Rec jedan = Popreko(1, {10}, 1.2, L"0");
+    m_podaci.Add(Popreko(3, {100}, 1.6, L"0"));
+    m_podaci.Add(jedan);
+    m_podaci.Add(Popreko(1, {200}, 1.2, L"0"));
+    jedan.SetZona(2);
+    m_podaci.Add(jedan);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 0), (std::vector<std::wstring>{L"1", L"1", L"1", L"3"}));
+            std::set<int> zapisi;
+            for (int r = 0; r < d.m_aRedoviUpravnih.GetSize(); ++r)
+            {
+                const int z = d.m_aRedoviUpravnih[r];
+                zapisi.insert(z);
+                // The row shows its own record.
+                EXPECT_EQ(Kolona(d, Dlg::kGridUpravnih, 1)[r], z == 3 ? L"gornja" : L"donja") << r;
+                EXPECT_EQ(d.m_aPozUpravnih[r].m_idPozicije, m_podaci[z].GetIdPoz()) << r;
+            }
+            EXPECT_EQ(zapisi, (std::set<int>{0, 1, 2, 3}));
+            EXPECT_EQ(d.m_aRedoviUpravnih[3], 0);
+            // Without bars along, the first row across is selected.
+            EXPECT_EQ(d.m_nSelektovanRed, 0);
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemBkColour(1, 2), kIzabran);
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheLayersOfTheCutObjectsAndTheFacesTheyGive)
+{
+    for (const wchar_t* l : {L"S4_GZ", L"S3_GZ", L"S4_DZ"})
+        Lejer(l);
+    m_podaci.RemoveAll();
+    // 0 on S4_GZ, 1 and 2 on S3_GZ (2 on both faces), 3 on S4_DZ upper, 4 on S3_GZ upper.
+    m_podaci.Add(Popreko(1, {10}, 1.2, L"S4_GZ"));
+    m_podaci.Add(Popreko(3, {100}, 1.6, L"S3_GZ"));
+    m_podaci.Add(Popreko(3, {200}, 1.6, L"S3_GZ"));
+    m_podaci[2].SetZona(3);
+    m_podaci.Add(PoDuzini(L"S4_DZ"));
+    m_podaci[3].SetZona(2);
+    m_podaci.Add(Popreko(1, {300}, 1.2, L"S3_GZ"));
+    m_podaci[4].SetZona(2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            const std::vector<std::wstring> lejeri{L"Nijedan", L"S4_GZ", L"S3_GZ", L"S4_DZ"};
+            EXPECT_EQ(Stavke(d, Dlg::kGornjaZona), lejeri);
+            EXPECT_EQ(Stavke(d, Dlg::kDonjaZona), lejeri);
+            // S3_GZ before S4_GZ for the upper face; S4_DZ for the lower.
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 2);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 3);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            std::vector<int> zone;
+            for (int i = 0; i < p.GetSize(); ++i)
+                zone.push_back(p[i].GetZona());
+            EXPECT_EQ(zone, (std::vector<int>{1, 2, 3, 1, 2}));
+            // The grids show the new faces.
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"donja"}));
+
+            // The lower face takes the upper one's layer: the upper combo goes back to none.
+            uit::SelectItem(Item(d, Dlg::kDonjaZona), 2);
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 0);
+            zone.clear();
+            for (int i = 0; i < p.GetSize(); ++i)
+                zone.push_back(p[i].GetZona());
+            EXPECT_EQ(zone, (std::vector<int>{1, 1, 3, 1, 1}));
+            // Choosing none changes nothing.
+            uit::SelectItem(Item(d, Dlg::kGornjaZona), 0);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 2);
+            EXPECT_EQ(p[1].GetZona(), 1);
+        });
+    // Cancel leaves the command's records as they were.
+    EXPECT_EQ(m_podaci[1].GetZona(), 1);
+    EXPECT_EQ(m_podaci[4].GetZona(), 2);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, WithoutTheUsualLayersNoneIsChosenAndNoFaceChanges)
+{
+    Lejer(L"S5_GZ");
+    m_podaci.Add(Popreko(1, {300}, 1.2, L"S5_GZ"));
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Stavke(d, Dlg::kGornjaZona), (std::vector<std::wstring>{L"Nijedan", L"0", L"S5_GZ"}));
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 0);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 0);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            for (int i = 0; i < p.GetSize(); ++i)
+                EXPECT_EQ(p[i].GetZona(), 1) << i;
+            // Chosen by hand, the layer moves its lower record up.
+            uit::SelectItem(Item(d, Dlg::kGornjaZona), 2);
+            EXPECT_EQ(p[3].GetZona(), 2);
+            EXPECT_EQ(p[0].GetZona(), 1);
+        });
+}
+
+// A left click on the check box of a grid cell.
+void KlikNaPolje(CGridCtrl& g, int red, int kolona)
+{
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    auto* c = dynamic_cast<CGridCellCheck*>(g.GetCell(red, kolona));
+    ASSERT_NE(c, nullptr);
+    CRect polje = c->CheckBoxRect(CSize(r.Width(), r.Height()));
+    const LPARAM mesto = MAKELPARAM(r.left + polje.CenterPoint().x, r.top + polje.CenterPoint().y);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, mesto);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONUP, 0, mesto);
+    uit::Pump();
+}
+
+// A left click in the middle of a grid cell.
+void Klik(CGridCtrl& g, int red, int kolona)
+{
+    g.EnsureVisible(red, kolona);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    const LPARAM mesto = MAKELPARAM(r.CenterPoint().x, r.CenterPoint().y);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, mesto);
+    ::SendMessageW(g.m_hWnd, WM_LBUTTONUP, 0, mesto);
+    uit::Pump();
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, AClickedRowBecomesTheSelectedOneOverTheGrids)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            CGridCtrl& paralelni = Grid(d, Dlg::kGridParalelnih);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            struct SSlucaj
+            {
+                CGridCtrl* grid;
+                int red, izabran, zapis;
+            } const slucajevi[] = {
+                // Grid 2's rows follow grid 1's one row.
+                {&upravni, 2, 2, 0},   {&upravni, 1, 1, 2}, {&upravni, 1, 1, 2},
+                {&paralelni, 1, 0, 1}, {&upravni, 2, 2, 0},
+            };
+            for (SSlucaj const& s : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message() << s.red << " " << s.izabran);
+                Klik(*s.grid, s.red, 1);
+                EXPECT_EQ(d.m_nSelektovanRed, s.izabran);
+                EXPECT_EQ(d.DajIndeksSelektovanog(), s.zapis);
+                EXPECT_EQ(d.DajIdSelektovanog(), m_podaci[s.zapis].GetIdEntiteta());
+                // Only the selected row is light blue, on every text column.
+                const CGridCtrl* grids[] = {&paralelni, &upravni};
+                int red = 0;
+                for (const CGridCtrl* g : grids)
+                    for (int r = 1; r < g->GetRowCount(); ++r, ++red)
+                        for (int c = 1; c < g->GetColumnCount(); ++c)
+                            EXPECT_EQ(g->GetItemBkColour(r, c), red == s.izabran ? kIzabran : kBeo)
+                                << red << " " << c;
+            }
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ARightClickOnAZoneCellTurnsTheZone)
+{
+    // Record 3: a two-sided bar across, on both faces.
+    m_podaci.Add(Popreko(3, {300}, 1.6, L"0"));
+    m_podaci[3].SetObostrano(1);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            auto const& p = d.m_presek.Raspored().Podaci();
+            HWND paralelni = Item(d, Dlg::kGridParalelnih), upravni = Item(d, Dlg::kGridUpravnih);
+            struct SKlik
+            {
+                HWND grid;
+                int red, kolona, zapis, zona;
+                const wchar_t* tekst;
+            } const klikovi[] = {
+                // Along: 1 and 2 in turn; the number column does nothing.
+                {paralelni, 1, 1, 1, 2, L"gornja"},
+                {paralelni, 1, 0, 1, 2, L"gornja"},
+                {paralelni, 1, 1, 1, 1, L"donja"},
+                // Across: 1, 2, 3 and round again.
+                {upravni, 1, 1, 2, 2, L"gornja"},
+                {upravni, 1, 1, 2, 3, L"dvosecno"},
+                {upravni, 1, 1, 2, 1, L"donja"},
+                {upravni, 1, 0, 2, 1, L"donja"},
+                {upravni, 1, 2, 2, 1, L"donja"},
+                // A two-sided record stays on both faces (rows 2 and 3 are positions 3).
+                {upravni, d.m_aRedoviUpravnih[1] == 3 ? 2 : 3, 1, 3, 3, L"Obostrano"},
+            };
+            for (SKlik const& k : klikovi)
+            {
+                SCOPED_TRACE(testing::Message() << k.red << " " << k.kolona << " " << k.zapis);
+                EXPECT_TRUE(uit::RClickCell(k.grid, k.red, k.kolona));
+                EXPECT_EQ(p[k.zapis].GetZona(), k.zona);
+                CGridCtrl& g = *static_cast<CGridCtrl*>(CWnd::FromHandle(k.grid));
+                EXPECT_EQ(std::wstring(g.GetItemText(k.red, 1).GetString()), k.tekst);
+            }
+            // The header row and rows past the last do nothing.
+            EXPECT_TRUE(uit::RClickCell(upravni, 0, 1));
+            EXPECT_EQ(p[2].GetZona(), 1);
+        });
+    // Cancel: the command's records keep their zones.
+    EXPECT_EQ(m_podaci[1].GetZona(), 1);
+    EXPECT_EQ(m_podaci[2].GetZona(), 1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TickingAMainBarSetsItsFlagAndLaysTheSectionOutAgain)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+            EXPECT_DOUBLE_EQ(d.m_dDebljinaPloce, 20);
+            // Without a main bar the bar along lies on the lower cover line.
+            EXPECT_NEAR(Visina(d, 1), -8, 1e-9);
+            CGridCtrl& upravni = Grid(d, Dlg::kGridUpravnih);
+            KlikNaPolje(upravni, 1, 2);
+            // The click selected the row of position 1 first.
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 2);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            EXPECT_EQ(p[2].GetGlavnaArm(), 1);
+            EXPECT_EQ(p[0].GetGlavnaArm(), 0);
+            EXPECT_TRUE(dynamic_cast<CGridCellCheck*>(upravni.GetCell(1, 2))->GetCheck());
+            EXPECT_NEAR(Visina(d, 2), -8, 1e-9);
+            EXPECT_NEAR(Visina(d, 1), -6.8, 1e-9);
+            // And off again.
+            KlikNaPolje(upravni, 1, 2);
+            EXPECT_EQ(p[2].GetGlavnaArm(), 0);
+            EXPECT_NEAR(Visina(d, 1), -8, 1e-9);
+        });
+    EXPECT_EQ(m_podaci[2].GetGlavnaArm(), 0);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, AWallNamesItsFacesBehindAndInFront)
+{
+    m_podaci.Add(Popreko(3, {300}, 1.6, L"0"));
+    m_podaci[3].SetObostrano(1);
+    m_podaci[2].SetZona(3);
+    m_podaci[1].SetZona(2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"gornja"}));
+            uit::SelectItem(Item(d, Dlg::kVrstaElementa), 1);
+            EXPECT_EQ(Dlg::gm_nVrstaElementa, 1);
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"ispred"}));
+            std::vector<std::wstring> upravni = Kolona(d, Dlg::kGridUpravnih, 1);
+            std::sort(upravni.begin(), upravni.end());
+            EXPECT_EQ(upravni, (std::vector<std::wstring>{L"Obostrano", L"dvosecno", L"iza"}));
+        });
+    // Written at once: the next run starts from a wall.
+    EXPECT_EQ(Dlg::gm_nVrstaElementa, 1);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheCommonCoverAndTheThickness)
+{
+    Dlg::gm_dRastojanjeOplate = 0;
+    Dlg::gm_dGore = 1;
+    Dlg::gm_dDole = 2;
+    Dlg::gm_dLevo = Dlg::gm_dDesno = 1;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+            EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 1.6 + 1 + 2, 1e-9);
+            Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+            for (double a :
+                 {Dlg::gm_dLevo, Dlg::gm_dDesno, Dlg::gm_dGore, Dlg::gm_dDole, Dlg::gm_dRastojanjeOplate})
+                EXPECT_DOUBLE_EQ(a, 3);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 4.6 + (3 - 1) + (3 - 2), 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kGore)), 3, 1e-9);
+            // One cover different: a = empty, its static 0.
+            Kucaj(d, Dlg::kGore, L"2", Dlg::kLabela);
+            EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+            EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 6.6, 1e-9);
+            // A thickness below both covers is raised to them.
+            Kucaj(d, Dlg::kDebljina, L"3", Dlg::kLabela);
+            EXPECT_NEAR(d.m_dDebljinaPloce, 5, 1e-9);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kDebljina)), 5, 1e-9);
+        });
+    // Written at once: a cancelled run leaves them to the next.
+    EXPECT_DOUBLE_EQ(Dlg::gm_dGore, 2);
+    EXPECT_DOUBLE_EQ(Dlg::gm_dDole, 3);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThanFiveCentimetresIsRefused)
+{
+    // Position 3 alone: one point of d 1.6.
+    m_podaci.RemoveAt(1, 2);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            struct SSlucaj
+            {
+                int id;
+                const wchar_t* tekst;
+                double levo, desno;
+            } const slucajevi[] = {
+                {Dlg::kLevo, L"1", 2, 2},         {Dlg::kDesno, L"1", 2, 2},
+                {Dlg::kLevo, L"1.4", 2, 2},       {Dlg::kLevo, L"1.45", 1.45, 2},
+                {Dlg::kDesno, L"2.5", 1.45, 2.5}, {Dlg::kLevo, L"0.9", 1.45, 2.5},
+                {Dlg::kLevo, L"0.9", 1.45, 2.5},
+            };
+            for (SSlucaj const& s : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << s.id << " " << std::string(s.tekst, s.tekst + wcslen(s.tekst)));
+                Kucaj(d, s.id, s.tekst, Dlg::kLabela);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dLevo, s.levo);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dDesno, s.desno);
+                EXPECT_NEAR(std::stod(Tekst(d, s.id)), s.id == Dlg::kLevo ? s.levo : s.desno, 1e-9);
+            }
+        });
+    // Remembered side covers too narrow for it become 2 cm at opening.
+    Dlg::gm_dRastojanjeOplate = 0;
+    Dlg::gm_dLevo = Dlg::gm_dDesno = 0.5;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_DOUBLE_EQ(Dlg::gm_dLevo, 2);
+            EXPECT_DOUBLE_EQ(Dlg::gm_dDesno, 2);
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kLevo)), 2, 1e-9);
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OkChecksTheScaleAndRemembersTheChoices)
+{
+    struct SSlucaj
+    {
+        const wchar_t* razmera;
+        bool zatvara;
+    } const slucajevi[] = {{L"0.005", false}, {L"0.0099", false}, {L"0.01", true}, {L"10000", true},
+                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(std::string(s.razmera, s.razmera + wcslen(s.razmera)));
+        Dlg::PonistiZapamceno();
+        bool otvoren = false, fokus = false;
+        const int kraj = Pokreni(
+            [&](Otvoren& d)
+            {
+                uit::ReplaceText(Item(d, Dlg::kRazmera), s.razmera);
+                uit::SelectItem(Item(d, Dlg::kPrikaz), 1);
+                Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+                uit::Click(Item(d, IDOK));
+                otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                fokus = ::GetFocus() == Item(d, Dlg::kRazmera);
+            });
+        EXPECT_EQ(kraj, s.zatvara ? IDOK : IDCANCEL);
+        EXPECT_EQ(otvoren, !s.zatvara);
+        EXPECT_EQ(fokus, !s.zatvara);
+        EXPECT_TRUE(m_vozac.m_poruke.empty());
+        EXPECT_EQ(Dlg::gm_nPrikazUOsnovi, s.zatvara ? 1 : 0);
+        EXPECT_EQ(Dlg::gm_dRazmera, s.zatvara ? std::wcstod(s.razmera, nullptr) : -1);
+        if (!s.zatvara) continue;
+        EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 3);
+        EXPECT_FALSE(m_idStila.isNull());
+        EXPECT_EQ(acdbHostApplicationServices()->workingDatabase()->dimstyle(), m_idStila);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OnlyAWallTurnedMarksItsRecords)
+{
+    struct SSlucaj
+    {
+        int zid, obrni, oznaka;
+    } const slucajevi[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 1}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.zid << s.obrni);
+        Dlg::PonistiZapamceno();
+        Dlg::gm_nVrstaElementa = s.zid;
+        Pokreni(
+            [&](Otvoren& d)
+            {
+                if (s.obrni) uit::Click(Item(d, Dlg::kObrniStranu));
+                EXPECT_EQ(d.DajObrniStranu(), s.obrni);
+                EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kObrniStranu), (UINT)s.obrni);
+                uit::Click(Item(d, IDOK));
+            });
+        ASSERT_EQ(m_posle.GetSize(), m_podaci.GetSize());
+        for (int i = 0; i < m_posle.GetSize(); ++i)
+            EXPECT_EQ(m_posle[i].GetObrniStranu(), s.oznaka) << i;
+        EXPECT_EQ(Dlg::gm_bObrniStranu, s.obrni);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TurningTheSideMirrorsOnlyAWallsSection)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+            const double dole = Visina(d, 1);
+            EXPECT_NEAR(dole, -8, 1e-9);
+            // A slab turned keeps its section.
+            uit::Click(Item(d, Dlg::kObrniStranu));
+            EXPECT_NEAR(Visina(d, 1), dole, 1e-9);
+            // A wall turned is mirrored in the x axis, and back when turned again.
+            uit::SelectItem(Item(d, Dlg::kVrstaElementa), 1);
+            EXPECT_NEAR(Visina(d, 1), -dole, 1e-9);
+            uit::Click(Item(d, Dlg::kObrniStranu));
+            EXPECT_EQ(d.DajObrniStranu(), 0);
+            EXPECT_NEAR(Visina(d, 1), dole, 1e-9);
+        });
+    // Remembered by OK only.
+    EXPECT_EQ(Dlg::gm_bObrniStranu, 0);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, EnterInAFieldDoesNotCloseTheDialog)
+{
+    bool otvoren = false;
+    EXPECT_EQ(Pokreni(
+                  [&](Otvoren& d)
+                  {
+                      EXPECT_FALSE(::IsWindowVisible(Item(d, Dlg::kDef)));
+                      for (int id : {Dlg::kRastojanje, Dlg::kDebljina, Dlg::kLabela})
+                      {
+                          uit::Focus(Item(d, id));
+                          uit::Key(VK_RETURN);
+                      }
+                      otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(otvoren);
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, DrawingTheFormworkOffClearsAndDisablesItsDimensions)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            uit::Click(Item(d, Dlg::kCrtaSe));
+            EXPECT_EQ(Dlg::gm_bCrtaSe, 0);
+            EXPECT_EQ(Dlg::gm_bKote, 0);
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kKote), 0u);
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            EXPECT_FALSE(d.CrtaSeOplata());
+            uit::Click(Item(d, Dlg::kCrtaSe));
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            uit::Click(Item(d, Dlg::kKote));
+            EXPECT_EQ(Dlg::gm_bKote, 1);
+            EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kStilDimenzija)));
+            uit::Click(Item(d, Dlg::kCrtaSe));
+        });
+    // The next run opens with the formwork off.
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kCrtaSe), 0u);
+            EXPECT_FALSE(::IsWindowEnabled(Item(d, Dlg::kKote)));
+        });
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheSectionLiesAlongItsLineTurnedByARightAngle)
+{
+    // The bar along alone: outline (18,-10)-(522,10) with covers 2 and a thickness of 20.
+    m_podaci.RemoveAt(2);
+    m_podaci.RemoveAt(0);
+    Otvoren d;
+    d.PostaviPodatkePreseka(m_podaci);
+    Dlg::gm_dLevo = Dlg::gm_dDesno = Dlg::gm_dGore = Dlg::gm_dDole = 2;
+    d.m_presek.Raspored().OdrediOpseg();
+    d.m_dDebljinaPloce = 20;
+    CPoliLinija3d kontura;
+    d.DajKonturuOplate(kontura);
+    CGabarit g;
+    kontura.GetGabarit(g);
+    EXPECT_TRUE(g.GetMinTeme().IsEqual(CTacka(16, -10, 0), CToler::gDefltTol));
+    EXPECT_TRUE(g.GetMaxTeme().IsEqual(CTacka(524, 10, 0), CToler::gDefltTol));
+    struct SSlucaj
+    {
+        const char* ime;
+        CDuz linija;
+        CTacka ulaz, izlaz;
+    } const slucajevi[] = {
+        // Up the plan: (x, y) -> (10 - y, x - 16), the outline (0,0)-(20,508).
+        {"up", kLinija, CTacka(16, -10, 0), CTacka(20, 0, 0)},
+        {"up, far corner", kLinija, CTacka(524, 10, 0), CTacka(0, 508, 0)},
+        {"up, inside", kLinija, CTacka(100, 3, 0), CTacka(7, 84, 0)},
+        // Left to right: upright, (x, y) -> (x - 16, y + 10).
+        {"right", CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), CTacka(100, 3, 0), CTacka(84, 13, 0)},
+        {"right, corner", CDuz(CTacka(-20, 250, 0), CTacka(520, 250, 0)), CTacka(16, -10, 0),
+         CTacka(0, 0, 0)},
+    };
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CTransform t;
+        d.DajTransformacijuPreseka(s.linija, CVektor(0, 0, 1), t);
+        CTacka p = s.ulaz;
+        p.Transformisi(t);
+        EXPECT_NEAR(p.GetX(), s.izlaz.GetX(), 1e-9);
+        EXPECT_NEAR(p.GetY(), s.izlaz.GetY(), 1e-9);
+        EXPECT_NEAR(p.GetZ(), 0, 1e-9);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, ProposesTheLabelOrHidesIt)
+{
+    // The symbol settings and the option, given back at the end.
+    struct SVrati
+    {
+        CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+        int& nudi = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+        const CPodaciSimbolaPreseka staro = simbol;
+        const int staroNudi = nudi;
+        ~SVrati()
+        {
+            static_cast<CPodaciSimbolaPreseka&>(simbol) = staro;
+            nudi = staroNudi;
+        }
+    } vrati;
+    CPerzistentniPodaciSimbolaPreseka& simbol = vrati.simbol;
+    struct SSlucaj
+    {
+        int ponudi, tip;
+        const wchar_t *poslednja, *predlog;
+    } const slucajevi[] = {
+        {1, 0, L"", L"1"}, {1, 0, L"9", L"10"}, {1, 1, L"A", L"B"}, {1, 1, L"7", L"A"}, {0, 0, L"4", L""}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(std::string(s.poslednja, s.poslednja + wcslen(s.poslednja)));
+        vrati.nudi = s.ponudi;
+        simbol.m_nTipAlfabeta = s.tip;
+        simbol.m_strLabela = s.poslednja;
+        bool vidljiv = false;
+        std::wstring tekst;
+        EXPECT_EQ(Pokreni(
+                      [&](Otvoren& d)
+                      {
+                          vidljiv = (::GetWindowLongPtrW(Item(d, Dlg::kLabela), GWL_STYLE) & WS_VISIBLE) != 0;
+                          tekst = Tekst(d, Dlg::kLabela);
+                          uit::Click(Item(d, IDOK));
+                      }),
+                  IDOK);
+        EXPECT_EQ(vidljiv, s.ponudi != 0);
+        if (s.ponudi)
+        {
+            EXPECT_EQ(tekst, s.predlog);
+        }
+        EXPECT_EQ(m_strLabela, s.predlog);
+    }
+}
+
+TEST_F(VagjenjePresekaPloceDlgRunTest, OkWithoutADimensionStyleStaysOpenOnItsList)
+{
+    bool otvoren = false, fokus = false;
+    EXPECT_EQ(Pokreni(
+                  [&](Otvoren& d)
+                  {
+                      ::SendMessageW(Item(d, Dlg::kStilDimenzija), CB_SETCURSEL, (WPARAM)-1, 0);
+                      uit::Click(Item(d, IDOK));
+                      otvoren = ::IsWindow(d.m_hWnd) && !d.IsEnded();
+                      fokus = ::GetFocus() == Item(d, Dlg::kStilDimenzija);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(otvoren);
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(Dlg::gm_dRazmera, -1);
 }
 
 } // namespace
