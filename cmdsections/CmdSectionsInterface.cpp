@@ -2,6 +2,7 @@
 // library, and the editing hooks and the command table its Setup registers.
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/CeoPresekDlg.h"
+#include "cmdsections/DlgPoprecniPresek.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
@@ -58,6 +59,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdSectionsDLL);
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
+            CDlgPoprecniPresek::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

@@ -1,9 +1,11 @@
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
+#include "cmdsections/IzmenaPoprecnihPreseka.h"
 
 #include <new>
 
-bool CKomandaEditPoprecnogPresekaInterface::Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&)
+bool CKomandaEditPoprecnogPresekaInterface::Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>&)
 {
+    IzmeniPoprecnePreseke(entiteti);
     return true;
 }
 

@@ -1,0 +1,80 @@
+#include "cmdsections/EditWithCmndGCPoprecniPresek.h"
+#include "cmdsections/AcadDrawingSwitch_PoprecniPresek.h"
+#include "command/HighlightedRedrawUtility.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/PozicijaSipke.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "host/HostAppServices.h"
+
+CEditWithCmndGCPoprecniPresek::CEditWithCmndGCPoprecniPresek() = default;
+CEditWithCmndGCPoprecniPresek::~CEditWithCmndGCPoprecniPresek() = default;
+
+void CEditWithCmndGCPoprecniPresek::PreSubclassWindow()
+{
+    CEditWithCmndGCPreview::PreSubclassWindow();
+    m_pSwitch.reset();
+    m_pSwitch = std::make_unique<CAcadDrawingSwitch_PoprecniPresek>(this);
+}
+
+void CEditWithCmndGCPoprecniPresek::PreDraw()
+{
+    if (GetGC()) GetGC()->SetZoomAllMargin(1.15);
+    SetCurrentViewColors();
+}
+
+void CEditWithCmndGCPoprecniPresek::PostaviSadrzaj(int sadrzaj)
+{
+    m_nSadrzaj = sadrzaj;
+    if (CCmndGfxContext* gc = GetGC())
+    {
+        CMapping2d3d m = gc->GetMapping2d3d();
+        CTransform J;
+        J.SetJed();
+        m.SetTransform(J);
+        gc->SetMapping2d3d(m);
+    }
+}
+
+void CEditWithCmndGCPoprecniPresek::PostaviPoziciju(const CId& pozicija)
+{
+    if (pozicija == m_idPozicije) return;
+    m_idPozicije = pozicija;
+    m_nMarkiranje1 = m_nMarkiranje2 = 0;
+    m_bUzengija = 0;
+    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija)))
+    {
+        m_bUzengija = p->GetUzengija() ? 1 : 0;
+        mgr.closeobj(p);
+    }
+}
+
+void CEditWithCmndGCPoprecniPresek::IstaknuteSipke(int vrsta, const OCArray<CId>& ids)
+{
+    if (m_pSwitch && m_pSwitch->GetDrawStatus()) CEditWithCmndGCPreview::Draw();
+    CHighlightedRedrawUtility::CIstaknute istaknute;
+    CHighlightedRedrawUtility::CSavijanja savijanja;
+    istaknute.InitHashTable(17);
+    savijanja.InitHashTable(17);
+    for (int i = 0; i < ids.GetSize(); ++i)
+        istaknute.SetAt(ids[i].AsInt64(), 0);
+    CId oplata = m_idOplate;
+    CHighlightedRedrawUtility::HighlightedRedraw(GetGC(), vrsta, oplata, istaknute, savijanja);
+}
+
+void CEditWithCmndGCPoprecniPresek::Draw()
+{
+    if (!GetGC()) return;
+    if (m_istaknute.GetSize() > 0)
+    {
+        IstaknuteSipke(1, m_istaknute);
+        return;
+    }
+    if (m_nSadrzaj == kSipkeOplate || m_nSadrzaj == kSveSipke)
+    {
+        OCArray<CId> sama;
+        sama.Add(m_idPozicije);
+        IstaknuteSipke(m_nSadrzaj == kSipkeOplate ? 0 : 1, sama);
+    }
+}
