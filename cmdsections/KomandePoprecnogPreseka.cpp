@@ -1,8 +1,12 @@
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/PremestanjePresekaSipki.h"
 
 // Each command ends at once until its run is built.
 void PPresek() {}
 void LPresek() {}
 void VPresek() {}
 void CPresek() {}
-void EPresek() {}
+void EPresek()
+{
+    KomandaPremestanjaPresekaSipki();
+}
