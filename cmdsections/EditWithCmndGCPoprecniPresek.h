@@ -11,6 +11,7 @@
 #include <memory>
 
 class AAcadDrawingSwitch;
+class CGeometrijaSipke;
 
 class CMDSECTIONS_API CEditWithCmndGCPoprecniPresek : public CEditWithCmndGCPreview
 {
@@ -53,6 +54,11 @@ protected:
     void PreDraw() override;
 
 private:
+    // The position's bar in its creation placement, and bent like a drawn bar (a spiral only made
+    // a polyline); false when the position does not open.
+    bool SavijenaGeometrija(CGeometrijaSipke& ravna, CGeometrijaSipke& savijena) const;
+    // The bent bar in the preview colour and the segments of the unbent one labelled.
+    void GeometrijaPozicije();
     // The drawing's bars with the ids highlighted: kind 0 the formwork's, 1 all.
     void IstaknuteSipke(int vrsta, const OCArray<CId>& ids);
 
@@ -60,6 +66,8 @@ private:
     int m_bUzengija = 0;
     CId m_idOplate, m_idPozicije;
     int m_nMarkiranje1 = 0, m_nMarkiranje2 = 0;
+    // The hook types of both ends.
+    int m_nKukaPocetak = 0, m_nKukaKraj = 0;
     OCArray<CId> m_istaknute;
     std::unique_ptr<AAcadDrawingSwitch> m_pSwitch;
     int m_nBoja = -1;
