@@ -40,7 +40,8 @@ void CDlgPoprecniPresek::RegistrujResurse(HINSTANCE module)
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Poprecni presek"), 472, 299, 40);
     s.K(kOplata, 16, 16, 180);
     s.D(kListaOplata, L"", 201, 15, 16, 14, 0);
-    s.S(kPozicije, L"", 9, 43, 213);
+    // The placeholder of the picker's grid.
+    s.Dodaj({L"Static", L"", kPozicije, WS_CHILD, 0, RECT{9, 43, 213, 135}});
     s.D(kTipska, ZA_PREVOD(L"Tipska sipka"), 9, 185, 91, 16);
     s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 119, 188, 96);
     s.K(kKomentar, 15, 219, 143, CBS_DROPDOWN);

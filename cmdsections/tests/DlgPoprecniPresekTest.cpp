@@ -7,10 +7,12 @@
 #include "entitystore/BazaKomentara.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,17 @@ TEST_F(DlgPoprecniPresekTest, ANewSectionOpensOnTheCurrentFormworkAndPosition)
                 EXPECT_EQ(m_pozicijaB, d.m_podaci.m_idPozicije);
                 EXPECT_EQ(P::esPoznat, d.m_podaci.m_nStanjePozicije);
                 EXPECT_EQ(m_pozicijaB, d.m_pregled.DajPoziciju());
+                // The picker's grid over its placeholder, a header and the formwork's one row.
+                const CExtGridCtrl& grid = d.BiracPozicije().Grid();
+                ASSERT_TRUE(grid.m_hWnd);
+                EXPECT_TRUE(::IsWindowVisible(grid.m_hWnd));
+                EXPECT_EQ(2, grid.GetRowCount());
+                CRect okvir;
+                grid.GetClientRect(&okvir);
+                EXPECT_GT(okvir.Height(), 4 * grid.GetDefCellHeight());
+                const auto folder = std::filesystem::path(STV_BIN_DIR).parent_path() / "png";
+                std::filesystem::create_directories(folder);
+                EXPECT_TRUE(uit::SavePng(d.m_hWnd, (folder / "poprecni_presek_dijalog.png").string()));
                 EXPECT_EQ((std::vector<std::wstring>{L"Geometrija pozicije", L"Sipke iz izabrane oplate",
                                                      L"Sve sipke"}),
                           Stavke(d, Dlg::kSadrzaj));
