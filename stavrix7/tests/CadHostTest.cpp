@@ -216,6 +216,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-mesh-series.dxf", "demo-mesh-series.png", "demo-mesh-series-edited.dxf",
                              "demo-mesh-series-edited.png"})
         expectedFiles.push_back(file);
+    // EEdit of the cross section to "Bez kote": the dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // SPresek saved one linked pair of section symbols.
