@@ -3,6 +3,7 @@
 // nothing for several), to "Bez kote"; the quantity; a new position; Cancel and untouched values.
 #include "cmdsections/IzmenaPoprecnihPreseka.h"
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/PozicijeOplataFixture.h"
@@ -292,16 +293,22 @@ TEST_F(IzmenaPoprecnihPresekaTest, CancelAndUntouchedDifferingValuesChangeNothin
 {
     const CId a = Presek(m_konst, {{{5, 3, 0}}, {{0, 0, 0}, {1, 0, 0}}, tkppZvezdasto, L"levo"});
     const CId b = Presek(m_konst, {{{6, 3, 0}, {7, 3, 0}}, {{0, 0, 0}, {1, 0, 0}}, tkppNepovezano, L"desno"});
-    // Cancel after changing everything; then OK without touching anything, a bar in the selection.
-    Izmeni(
-        {a, b},
+    // Cancel after changing everything, through the editing hook, which answers true all the same;
+    // then OK without touching anything, a bar in the selection.
+    m_vozac.m_koraci.push_back(
         [](Dlg& d)
         {
             Tip(d, tkppBezKote);
             Kucaj(d, Dlg::kKomentar, L"novi", Dlg::kTipKotiranja);
             Kucaj(d, Dlg::kKolicina, L"9", Dlg::kTipKotiranja);
-        },
-        IDCANCEL);
+            Klik(d, IDCANCEL);
+        });
+    OCArray<CId> oba;
+    oba.Add(a);
+    oba.Add(b);
+    CKomandaEditPoprecnogPresekaInterface hook;
+    EXPECT_TRUE(hook.Edit(oba, OCArray<SEditRefInfo>()));
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
     Izmeni({m_sipka, a, b}, [](Dlg&) {});
     const SPresek pa = Citaj(a), pb = Citaj(b);
     EXPECT_EQ(L"levo", pa.komentar);
