@@ -8,11 +8,11 @@
 #include "coresvc/ComplexUnit.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/EntityStoreUtils.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "host/DbDatabase.h"
-#include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
@@ -29,7 +29,8 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <memory>
+#include <cwctype>
+#include <vector>
 #include <utility>
 
 double CCeoPresekDlg::gm_dRazmera = -1;
@@ -815,31 +816,7 @@ void CCeoPresekDlg::PopuniStilKote(const CString& ime)
 
 void CCeoPresekDlg::PopuniStiloveDimenzija()
 {
-    m_cbStilDimenzija.ResetContent();
-    m_stiloviDimenzija.clear();
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbDimStyleTable* tabela = nullptr;
-    if (db && db->getDimStyleTable(tabela, AcDb::kForRead) == Acad::eOk)
-    {
-        const AcDbObjectId tekuci = db->dimstyle();
-        AcDbSymbolTableIterator* it = nullptr;
-        tabela->newIterator(it);
-        std::unique_ptr<AcDbSymbolTableIterator> vlasnik(it);
-        for (it->start(); !it->done(); it->step())
-        {
-            AcDbSymbolTableRecord* zapis = nullptr;
-            if (it->getRecord(zapis, AcDb::kForRead) != Acad::eOk) continue;
-            const wchar_t* ime = nullptr;
-            zapis->getName(ime);
-            const int k = m_cbStilDimenzija.AddString(ime ? ime : L"");
-            m_cbStilDimenzija.SetItemData(k, m_stiloviDimenzija.size());
-            m_stiloviDimenzija.push_back(zapis->objectId());
-            if (zapis->objectId() == tekuci) m_cbStilDimenzija.SetCurSel(k);
-            zapis->close();
-        }
-        tabela->close();
-    }
-    Omoguci(kStilDimenzija, gm_bCrtaSe && gm_bKote);
+    CEntityStoreUtils::InitComboStilDimenz(m_cbStilDimenzija, m_stiloviDimenzija, gm_bCrtaSe && gm_bKote);
 }
 
 BOOL CCeoPresekDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -943,8 +920,12 @@ void CCeoPresekDlg::OnOK()
     UpdateData(TRUE);
     CString tekst;
     m_cbRazmera.GetWindowText(tekst);
-    const double razmera = std::wcstod(tekst.GetString(), nullptr);
-    if (!(razmera >= 0.01 && razmera <= 10000))
+    // Text that is not wholly a number is out of range as well.
+    wchar_t* kraj = nullptr;
+    const double razmera = std::wcstod(tekst.GetString(), &kraj);
+    while (kraj && std::iswspace(*kraj))
+        ++kraj;
+    if (kraj == tekst.GetString() || (kraj && *kraj) || !(razmera >= 0.01 && razmera <= 10000))
     {
         GotoDlgCtrl(&m_cbRazmera);
         return;
@@ -952,12 +933,11 @@ void CCeoPresekDlg::OnOK()
     gm_dRazmera = razmera;
     if (!m_edRastojanje.IsEmpty()) gm_dRastojanje = m_edRastojanje.GetValue();
     if (m_cbTipKotiranja.GetCurSel() >= 0) gm_nTipKotiranja = m_cbTipKotiranja.GetCurSel();
-    CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)kKlasaStila,
-                                                CKomboOplataIStilova::TekstKomboa(m_cbStilKote),
+    m_strStilKote = CKomboOplataIStilova::TekstKomboa(m_cbStilKote);
+    CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)kKlasaStila, m_strStilKote,
                                                 (EPodRazredStilaKotiranja)0);
-    const int k = m_cbStilDimenzija.GetCurSel();
-    const size_t i = k >= 0 ? (size_t)m_cbStilDimenzija.GetItemData(k) : m_stiloviDimenzija.size();
-    if (i >= m_stiloviDimenzija.size()) return;
+    const int i = m_cbStilDimenzija.GetCurSel();
+    if (i < 0 || i >= m_stiloviDimenzija.GetSize()) return;
     m_idStilDimenzija = m_stiloviDimenzija[i];
     if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase())
         db->setDimstyle(m_idStilDimenzija);
@@ -990,6 +970,13 @@ BOOL CCeoPresekDlg::OnInitDialog()
     PopuniOplate();
     m_mrezaUzengija.Napravi(this, kMrezaUzengija);
     m_mrezaSipki.Napravi(this, kMrezaSipki);
+    // The placeholders go once the grids stand in their place: the id is the grid's alone.
+    for (int id : {(int)kMrezaUzengija, (int)kMrezaSipki})
+    {
+        const HWND grid = (id == kMrezaUzengija ? m_mrezaUzengija : m_mrezaSipki).Grid().m_hWnd;
+        CWnd* mesto = grid ? GetDlgItem(id) : nullptr;
+        if (mesto && mesto->m_hWnd != grid) mesto->DestroyWindow();
+    }
     PopuniMreze(m_idUzengija);
     Preracunaj(obnovljen);
     CComplexUnit jedinica;

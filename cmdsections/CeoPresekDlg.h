@@ -9,11 +9,12 @@
 #include "cmdsections/MrezaPozicijaCeogPreseka.h"
 #include "classlib/CArray.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
+#include "classlib/CString.h"
 #include "coresvc/OCArray.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include <cstdint>
-#include <vector>
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
@@ -102,6 +103,23 @@ public:
     AcDbObjectId DajStilDimenzija() const { return m_idStilDimenzija; }
     // Whether the arrangement holds a stirrup polyline.
     bool ImaUzengiju() const { return m_pregled.DajRaspored().m_aUzengije.GetSize() > 0; }
+    // The class 4 dimension style taken on OK.
+    const CString& DajStilKote() const { return m_strStilKote; }
+
+    // For the command. The concrete outline about the arrangement's stirrups at the remembered
+    // cover and per-segment covers, through the section transform, with the slab when it is on
+    // and can be added (ploca tells whether it was); 0 and no outline while "Crta se" is off or
+    // the outline cannot be made.
+    int DajOplatuZaPostavljanje(const CTransform& presek, OCArray<CPoliLinija3d>& oplata,
+                                bool* ploca = nullptr) const;
+    // That outline placed by polozaj, then razmera, written into model space, and dimensioned
+    // with the dimension jig when "Kote" is on; the new ids are appended.
+    void MaterijalizujOplatuPreseka(const CTransform& presek, const CTransform& polozaj,
+                                    const CTransform& razmera, OCArray<AcDbObjectId>& ids) const;
+    // The section entities of the assigned bars, each placed by its jig; false when one was
+    // cancelled, and then every id in ids is erased.
+    bool NapraviPreseke(const CTransform& presek, const CTransform& razmera,
+                        OCArray<AcDbObjectId>& ids) const;
 
     static double gm_dRazmera;
     static int gm_bCrtaSe, gm_bKote;
@@ -174,8 +192,9 @@ private:
     double m_dMetaraPoJedinici = 1;
     CToler m_tol;
     bool m_bVracaOplatu = false;
-    std::vector<AcDbObjectId> m_stiloviDimenzija;
+    CArray<AcDbObjectId> m_stiloviDimenzija;
     AcDbObjectId m_idStilDimenzija;
+    CString m_strStilKote;
     CBiracOplateIPozicije::FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;
     CEditIntegerWithRange m_edBrojSipki, m_edRedovi;
     CEditDoubleWithRange m_edRazmakRedova, m_edRastojanje, m_edRastojanjeSegmenta, m_edDpl;

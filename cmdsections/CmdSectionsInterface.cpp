@@ -3,8 +3,10 @@
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/CeoPresekDlg.h"
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/SlaganjeVisePresekaDlg.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -60,6 +62,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
             CDlgPoprecniPresek::RegistrujResurse(instance);
+            CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
+            CDlgEditSimbolaPreseka::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

@@ -1,5 +1,9 @@
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/IzmenaPoprecnihPreseka.h"
+#include "cmdsections/DlgEditSimbolaPreseka.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Simbol.h"
+#include "uicontrols/ResourceScope.h"
 
 #include <new>
 
@@ -14,8 +18,40 @@ AKomandaEditInterface* CKomandaEditPoprecnogPresekaInterface::Napravi()
     return new (std::nothrow) CKomandaEditPoprecnogPresekaInterface;
 }
 
-bool CKomandaEditSimbolaPresekaInterface::Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&)
+bool CKomandaEditSimbolaPresekaInterface::Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>&)
 {
+    CResourceScope resursi(CDlgEditSimbolaPreseka::Modul());
+    CDlgEditSimbolaPreseka dlg;
+    {
+        CBaseManager mgr;
+        for (int i = 0; i < entiteti.GetSize(); ++i)
+        {
+            CId izvoriste, odrediste;
+            if (const S4Entity* e = mgr.getentR(entiteti[i]))
+            {
+                if (const auto* s = dynamic_cast<const CSimbolPresekaIzvoriste*>(e))
+                {
+                    izvoriste = entiteti[i];
+                    odrediste = s->GetOdrediste();
+                }
+                else if (const auto* o = dynamic_cast<const CSimbolPresekaOdrediste*>(e))
+                {
+                    izvoriste = o->GetIzvoriste();
+                    odrediste = entiteti[i];
+                }
+                mgr.closeent(e);
+            }
+            if (izvoriste.IsNull() || odrediste.IsNull()) continue;
+            // A symbol selected through both its parts counts once.
+            bool ima = false;
+            for (int k = 0; k < dlg.m_izvorista.GetSize() && !ima; ++k)
+                ima = dlg.m_izvorista[k] == izvoriste || dlg.m_odredista[k] == odrediste;
+            if (ima) continue;
+            dlg.m_izvorista.Add(izvoriste);
+            dlg.m_odredista.Add(odrediste);
+        }
+    }
+    if (dlg.m_izvorista.GetSize() > 0) dlg.DoModal();
     return true;
 }
 

@@ -5,7 +5,6 @@
 void PPresek() {}
 void LPresek() {}
 void VPresek() {}
-void CPresek() {}
 void EPresek()
 {
     KomandaPremestanjaPresekaSipki();

@@ -75,7 +75,7 @@ double MetaraPoJedinici()
     return m;
 }
 
-// The template with OK as its default button.
+// The template with radio groups.
 struct SSablon : CSablonDijaloga
 {
     using CSablonDijaloga::CSablonDijaloga;
@@ -83,14 +83,6 @@ struct SSablon : CSablonDijaloga
     void Grupa(const wchar_t* klasa, int id, const wchar_t* tekst, int x, int y, int w, DWORD stil)
     {
         Dodaj({klasa, tekst, id, WS_CHILD | WS_VISIBLE | WS_GROUP | stil, 0, RECT{x, y, w, 10}});
-    }
-    void Registruj(HINSTANCE module, int x, int y)
-    {
-        Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
-               RECT{x, y, 54, 16}});
-        D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
-        m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
-        ui::RegisterDialogTemplates(module, &m_sablon, 1);
     }
 };
 } // namespace
@@ -147,7 +139,7 @@ void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
     s.K(kRazmera, 195, 248, 60, CBS_DROPDOWN);
     s.S(kPozicija, L"$$Pos", 5, 266, 200);
     s.S(kSkupina, L"", 210, 266, 40);
-    s.Registruj(module, 295, 305);
+    s.RegistrujSaOk(module, 295, 305);
 }
 
 CVadjenjePresekaPoduznaSerijaDlg::CVadjenjePresekaPoduznaSerijaDlg(CWnd* parent)

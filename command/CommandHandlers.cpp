@@ -15,6 +15,7 @@
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/dialogs/DlgVidljivost.h"
+#include "command/typical/KomandaTOplata.h"
 
 void gfnStartDlgPozicijeOplata()
 {
@@ -65,7 +66,10 @@ void TSipka()
 void SBaza() {}
 void OBaza() {}
 void MPBaza() {}
-void TOplata() {}
+void TOplata()
+{
+    KomandaTOplata();
+}
 void Sidr()
 {
     KomandaSidrenje();

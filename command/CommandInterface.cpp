@@ -20,6 +20,9 @@
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
 #include "command/dialogs/GrupisanjeOplataDlg.h"
 #include "command/typical/DlgTipska.h"
+#include "command/typical/DlgTipskaEdit.h"
+#include "command/typical/DlgTipskaOplata.h"
+#include "command/typical/DlgTipskaOplataEdit.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -210,6 +213,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgVidljivost::RegistrujResurse(instance);
         CDlgIzborPrecnikov::RegistrujResurse(instance);
         CDlgTipska::RegistrujResurse(instance);
+        CDlgTipskaEdit::RegistrujResurse(instance);
+        CDlgTipskaOplata::RegistrujResurse(instance);
+        CDlgTipskaOplataEdit::RegistrujResurse(instance);
         CKalkulacijaSipkiDlg::RegistrujResurse(instance);
         CGrupisanjeOplataDlg::RegistrujResurse(instance);
     }

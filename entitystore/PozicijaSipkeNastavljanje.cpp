@@ -180,10 +180,10 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     };
     isprazni();
 
-    // The piece last added, moved into canonical position, with its placement.
-    auto dodaj = [&](int kuka1, int kuka2, int prvi)
+    // Piece k, moved into canonical position, with its placement.
+    auto dodaj = [&](int k, int kuka1, int kuka2, int prvi)
     {
-        CGeometrijaSipke& g = delovi[delovi.GetSize() - 1];
+        CGeometrijaSipke& g = delovi[k];
         CTransform T;
         g.GetTransformacijuUkanonskiPolozaj(T, tol);
         g.Transformisi(T);
@@ -219,7 +219,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     auto cela = [&]
     {
         delovi.Add(geometrija);
-        dodaj(tipKuke1, tipKuke2, 0);
+        dodaj(0, tipKuke1, tipKuke2, 0);
         // The mode-8 caller reads the part length after the lap.
         if (sveIste && brojZadat)
         {
@@ -322,12 +322,15 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     const std::vector<double> a = Pocetci(p, l);
     if (const int greska = Proveri(p, a, Ls, l, hc, kukaPocetak, kukaKraj, s, tol)) return greska;
 
+    // The pieces are made in place; the plane of the bar that straight pieces take their
+    // normal from is worked out once for all of them.
+    delovi.SetSize(N);
+    CGeometrijaSipke::SRavanDelova ravan;
     for (int k = 0; k < N; k++)
     {
         const double g0 = k == 0 ? 0.0 : s.NaPoliliniji(a[k] + hc);
         const double g1 = k == N - 1 ? s.pocetakSegmenta.back() : s.NaPoliliniji(a[k] + p[k] - hc);
-        CPoliLinija3d deo;
-        if (!poli.DajPodPoliLiniju3d(g0, g1, deo, tol) || deo.BrojSegmenata() == 0)
+        if (!delovi[k].PostaviDeo(geometrija, g0, g1, ravan, tol))
         {
             isprazni();
             return -9;
@@ -335,9 +338,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
         int prvi = 0;
         while (prvi + 1 < brojSegmenata && CToler::VeciJednak(g0, s.pocetakSegmenta[prvi + 1], tol))
             prvi++;
-        delovi.Add(geometrija);
-        delovi[k].SetPoliLinija3d(deo, tol);
-        dodaj(k == 0 ? tipKuke1 : tipKukeNastavka, k == N - 1 ? tipKuke2 : tipKukeNastavka, prvi);
+        dodaj(k, k == 0 ? tipKuke1 : tipKukeNastavka, k == N - 1 ? tipKuke2 : tipKukeNastavka, prvi);
         if (k > 0) preklopi.Add(l - 2 * hc);
     }
     // The dialog's mode 8 reads the length of one part after the first lap.

@@ -275,11 +275,8 @@ void CSimbolPresekaOdrediste::SetLabela(const CString& labela)
     ObavestiPartnera();
 }
 
-namespace
-{
-// The style of the name (the list's first when it is missing) in the drawing's document; false
-// without one.
-bool Stil(AcDbDatabase* db, const CString& ime, CPodaciStilaKote_SimbolPreseka& stil, double& razmera)
+bool DajStilSimbolaPreseka(AcDbDatabase* db, const CString& ime, CPodaciStilaKote_SimbolPreseka& stil,
+                           double& razmera)
 {
     CBaseManager mgr(db, etlLevel1);
     const CDokument* d = mgr.database() ? CDokument::getR(mgr) : nullptr;
@@ -292,13 +289,13 @@ bool Stil(AcDbDatabase* db, const CString& ime, CPodaciStilaKote_SimbolPreseka& 
     mgr.closeobj(d);
     return ima;
 }
-} // namespace
 
 CString CSimbolPresekaOdrediste::TekstIzvorista(AcDbDatabase* crtez) const
 {
     CPodaciStilaKote_SimbolPreseka stil;
     double razmera = 1;
-    if (!Stil(database() ? database() : crtez, GetStilKotiranja(), stil, razmera)) return CString();
+    if (!DajStilSimbolaPreseka(database() ? database() : crtez, GetStilKotiranja(), stil, razmera))
+        return CString();
     CTumacJezikaKote_SimbolPresekaIzvoriste tumac;
     tumac.m_sLabela = m_strLabela;
     return tumac.DajRed(stil.m_oznakaIzvorista, nullptr);
@@ -310,7 +307,7 @@ void CSimbolPresekaOdrediste::DajRedove(CString& gore, CString& dole) const
     dole.Empty();
     CPodaciStilaKote_SimbolPreseka stil;
     double razmera = 1;
-    if (!Stil(database(), GetStilKotiranja(), stil, razmera)) return;
+    if (!DajStilSimbolaPreseka(database(), GetStilKotiranja(), stil, razmera)) return;
     CTumacJezikaKote_SimbolPresekaOdrediste tumac;
     tumac.m_sLabela = m_strLabela;
     tumac.m_dRazmera = m_dScaleFactor > 0 ? razmera / m_dScaleFactor : razmera;

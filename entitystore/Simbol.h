@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 
 class CSimbolPresekaOdrediste;
+class CPodaciStilaKote_SimbolPreseka;
 
 class ENTITYSTORE_API ASimbol : public S4Entity
 {
@@ -218,3 +219,8 @@ private:
     CVektor m_normala = CVektor::zVektor;
     double m_dScaleFactor = 1.0;
 };
+
+// The section-symbol style of the name in the drawing's document (null: the working drawing),
+// the list's first when the name is missing, and the drawing scale; false without a style.
+ENTITYSTORE_API bool DajStilSimbolaPreseka(AcDbDatabase* db, const CString& ime,
+                                           CPodaciStilaKote_SimbolPreseka& stil, double& razmera);

@@ -5,6 +5,7 @@
 #include "cmdsections/kernel/KljucMesta.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/KalkulacijaSipkiDlg.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Propis.h"
@@ -12,6 +13,7 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
+#include "os/System.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/TestDriver.h"
@@ -524,7 +526,8 @@ TEST_F(CeoPresekDlgTest, OkTakesAScaleFromOneHundredthToTenThousand)
     {
         const wchar_t* razmera;
         bool zatvara;
-    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false}};
+    } const slucajevi[] = {{L"0.0099", false}, {L"0.01", true}, {L"10000", true}, {L"10000.5", false},
+                           {L"20 ", true},     {L"abc", false}, {L"20x", false},  {L"", false}};
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.razmera);
@@ -840,6 +843,41 @@ TEST_F(CeoPresekDlgTest, TheFormworkListButtonTakesTheCurrentFormworkAfterwards)
     EXPECT_EQ(0u, vozac.Pending());
     EXPECT_TRUE(vozac.Failures().empty());
     EXPECT_EQ(prazna, TekucaOplata());
+}
+
+// "Proracun" opens the bar calculator for the chosen bar position; the styles button whose
+// dialog chooses nothing leaves combo 1032 as it was.
+TEST_F(CeoPresekDlgTest, TheCalculatorOpensAndAStylesDialogWithoutChoiceChangesNothing)
+{
+    CKalkulacijaSipkiDlg::RegistrujResurse(
+        os::ModuleOfAddress(reinterpret_cast<const void*>(&gfnKalkulacijaSipkiDlg)));
+    uit::Driver vozac;
+    int otvoren = 0;
+    vozac.ExpectDialog(Dlg::IDD,
+                       [&](CDialog& dialog)
+                       {
+                           auto& d = static_cast<Dlg&>(dialog);
+                           Red(d, false, 4);
+                           ASSERT_EQ(m_van, d.DajSipku());
+                           const std::wstring stil = Tekst(d, Dlg::kStilKote);
+                           const int broj = (int)::SendMessageW(Item(d, Dlg::kStilKote), CB_GETCOUNT, 0, 0);
+                           Klik(d, Dlg::kStilovi);
+                           EXPECT_EQ(stil, Tekst(d, Dlg::kStilKote));
+                           EXPECT_EQ(broj, (int)::SendMessageW(Item(d, Dlg::kStilKote), CB_GETCOUNT, 0, 0));
+                           Klik(d, Dlg::kProracun);
+                           EXPECT_EQ(1, otvoren);
+                           Klik(d, IDCANCEL);
+                       });
+    vozac.ExpectDialog(CKalkulacijaSipkiDlg::IDD,
+                       [&](CDialog& kalkulator)
+                       {
+                           ++otvoren;
+                           kalkulator.EndDialog(IDCANCEL);
+                       });
+    Dlg dlg;
+    EXPECT_EQ(IDCANCEL, (int)dlg.Prikazi());
+    EXPECT_EQ(0u, vozac.Pending());
+    EXPECT_TRUE(vozac.Failures().empty());
 }
 
 } // namespace

@@ -61,3 +61,12 @@ void CSablonDijaloga::Registruj(HINSTANCE module, int x, int y, int idDef, wchar
     m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
+
+void CSablonDijaloga::RegistrujSaOk(HINSTANCE module, int x, int y)
+{
+    Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
+           RECT{x, y, 54, 16}});
+    D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+    m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
+    ui::RegisterDialogTemplates(module, &m_sablon, 1);
+}

@@ -28,6 +28,8 @@ public:
     // The hidden default button idDef without an action, OK at x, y and Cancel beside it, then
     // the group boxes; the template registered in the module.
     void Registruj(HINSTANCE module, int x, int y, int idDef = 1025, wchar_t const* tekstDef = L"DEF");
+    // OK at x, y as the default button and Cancel beside it, then the group boxes; registered.
+    void RegistrujSaOk(HINSTANCE module, int x, int y);
 
 protected:
     ui::DialogTemplate m_sablon;

@@ -1,4 +1,5 @@
 #include "command/typical/DlgTipska.h"
+#include "command/typical/MatricaOblika.h"
 
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -18,7 +19,6 @@
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CrtezEntiteta.h"
-#include "gfx/CFont.h"
 #include "settings/ConfigList.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/Funkcionalnost.h"
@@ -549,31 +549,8 @@ BOOL CDlgTipska::OnInitDialog()
 
 void CDlgTipska::CreateGCMatrix()
 {
-    CString font;
-    if (CFont* f = GetFont())
-    {
-        LOGFONTW lf{};
-        if (f->GetLogFont(&lf)) font = lf.lfFaceName;
-    }
-    CRect okvir;
-    m_stMatrica.GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    m_idCelija.SetSize(kBrojCelija);
-    const int w = okvir.Width() / nMatrixCols, h = okvir.Height() / nMatrixRows;
-    for (int i = 0; i < kBrojCelija; ++i)
-    {
-        CEditWithCmndGCTipskaGeometrija& c = m_celije[i];
-        c.m_pNotifier = this;
-        c.m_nVelicinaFonta = 70;
-        c.m_strFont = font;
-        c.m_nIndex = i;
-        m_idCelija[i] = kIdPrvaCelija + i;
-        const int x = okvir.left + w * Col(i), y = okvir.top + h * Row(i);
-        const BOOL uspeo = c.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(x, y, x + w - 1, y + h - 1),
-                                    this, m_idCelija[i]);
-        if (!uspeo) gfnAssertFailed("bUspeo", __FILE__, __LINE__);
-    }
-    m_celije[m_idxActive].m_bAktivna = 1;
+    SMatricaOblika{nMatrixCols, kBrojCelija}.NapraviCelije(*this, kIdMatrica, kIdPrvaCelija, this, m_celije,
+                                                           m_idCelija, m_idxActive);
 }
 
 void CDlgTipska::InitGCMatrix()

@@ -10,6 +10,7 @@
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
 #include "command/typical/GCMatrixNotifier.h"
 #include "command/typical/IParentTipskaDlg.h"
+#include "command/typical/UnosTipskogOblika.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
@@ -66,20 +67,6 @@ struct SSpisakPozicija
     bool jos = false;
     // Index into brojevi, -1 for none.
     int izabran = -1;
-};
-
-// A text of the value field read by its small grammar: [-]number[*]name.
-struct SUnosVrednosti
-{
-    // False: the text is to be ignored.
-    bool vazi = false;
-    bool broj = false;
-    // The number with its sign; 0 without a number.
-    double vrednost = 0.0;
-    // Something follows the number.
-    bool ime = false;
-    // The name's letter index, -2 for "L", -1 for none or another text.
-    int slovo = -1;
 };
 
 class COMMAND_API CDlgTipska : public CDialog,

@@ -2,6 +2,8 @@
 // preview, the offsets with their anchorage, the segment kinds and the mirroring.
 #include "command/KomandaSidrenje.h"
 #include "command/typical/DlgTipska.h"
+#include "command/typical/MatricaOblika.h"
+#include "command/typical/PoljeZaUnosOplate.h"
 
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
@@ -10,13 +12,6 @@
 
 #include <cmath>
 #include <utility>
-
-namespace
-{
-constexpr int kNajduziUnos = 32;
-constexpr int kNajviseCifara = 15;
-constexpr double kPi = 3.14159265358979323846;
-} // namespace
 
 void CDlgTipska::PromenaSelektovanog(int celija)
 {
@@ -60,49 +55,9 @@ void CDlgTipska::GCNotify_OnLButtonDblClk(int)
 
 void CDlgTipska::GCNotify_OnKeyPressed(int, unsigned long long key)
 {
-    const int n = m_arr.GetSize(), p = m_nPocetakStrane, s = m_idxActive;
+    const int p = m_nPocetakStrane, s = m_idxActive;
     int strana = p, celija = s;
-    switch (key)
-    {
-    case VK_PRIOR:
-        if (p > 0) strana = p - kBrojCelija;
-        break;
-    case VK_NEXT:
-        if (p + kBrojCelija < n) strana = p + kBrojCelija;
-        break;
-    case VK_END:
-        if (n > 0) strana = kBrojCelija * ((n - 1) / kBrojCelija);
-        break;
-    case VK_HOME:
-        if (s != 0 || p != 0) strana = 0, celija = 0;
-        break;
-    case VK_LEFT:
-        if (s > 0)
-            celija = s - 1;
-        else if (p > 0)
-            strana = p - kBrojCelija, celija = kBrojCelija - 1;
-        break;
-    case VK_UP:
-        if (s >= nMatrixCols)
-            celija = s - nMatrixCols;
-        else if (p > 0)
-            strana = p - kBrojCelija, celija = s + nMatrixCols;
-        break;
-    case VK_RIGHT:
-        if (s < kBrojCelija - 1)
-            celija = s + 1;
-        else if (p + kBrojCelija < n)
-            strana = p + kBrojCelija, celija = 0;
-        break;
-    case VK_DOWN:
-        if (s < nMatrixCols)
-            celija = s + nMatrixCols;
-        else if (p + kBrojCelija < n)
-            strana = p + kBrojCelija, celija = s % nMatrixCols;
-        break;
-    default:
-        break;
-    }
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Kljuc(key, m_arr.GetSize(), p, s, strana, celija);
     if (strana != p)
     {
         m_nPocetakStrane = strana;
@@ -120,19 +75,20 @@ void CDlgTipska::OnStrana(int pomak)
 
 CDlgTipska::EOdabrano CDlgTipska::Odabrano(int& segment) const
 {
-    segment = -1;
-    const CTipskiLinEnt& t = m_pregled.GetTipskiLinEnt();
-    if (m_nSelLabela >= 0 || m_nSelPoli < 0 || m_nSelSegment < 0 || m_nSelPoli >= t.DajBrojPoliLinija())
+    const SOdabranoMesto m = UnosTipskogOblika::Odabrano(m_pregled.GetTipskiLinEnt(), m_nSelPoli,
+                                                         m_nSelSegment, m_nSelLabela, true);
+    segment = m.segment;
+    switch (m.vrsta)
+    {
+    case SOdabranoMesto::eoSegment:
+        return eoSegment;
+    case SOdabranoMesto::eoPocetnaVisina:
+        return eoPocetnaVisina;
+    case SOdabranoMesto::eoKrajnjaVisina:
+        return eoKrajnjaVisina;
+    default:
         return eoNista;
-    const int n = t.DajBrojSegmenataPoliLinije(m_nSelPoli);
-    // A special shape's height has its own leg only when it is not 0.
-    const bool pocetak = t.GetSpecijalna() && t.GetPocZ() != 0, kraj = t.GetSpecijalna() && t.GetKrajZ() != 0;
-    if (pocetak && m_nSelSegment == 0) return eoPocetnaVisina;
-    const int j = pocetak ? m_nSelSegment - 1 : m_nSelSegment;
-    if (kraj && j == n) return eoKrajnjaVisina;
-    if (j >= n) return eoNista;
-    segment = j;
-    return eoSegment;
+    }
 }
 
 void CDlgTipska::InitPoljeZaUnos()
@@ -145,107 +101,18 @@ void CDlgTipska::InitPoljeZaUnos()
         UkloniPoljeZaUnos();
         return;
     }
-    const CTipskiLinEnt& t = m_pregled.GetTipskiLinEnt();
     CString labela, vrednost;
-    if (m_nSelLabela >= 0)
-    {
-        const int nX = t.GetNizVrednostiProjX().GetSize();
-        const int nY = t.GetNizVrednostiProjY().GetSize();
-        if (m_nSelLabela < nX + nY)
-        {
-            const CVrednostProjekcije& p = m_nSelLabela < nX ? t.GetNizVrednostiProjX()[m_nSelLabela]
-                                                             : t.GetNizVrednostiProjY()[m_nSelLabela - nX];
-            labela = p.GetStringZaLabelu();
-            vrednost = p.GetStringZaEdit();
-        }
-    }
-    else
-    {
-        int j = -1;
-        switch (Odabrano(j))
-        {
-        case eoPocetnaVisina:
-        case eoKrajnjaVisina:
-            labela = L"Z";
-            vrednost.Format(L"%lg", Odabrano(j) == eoPocetnaVisina ? t.GetPocZ() : t.GetKrajZ());
-            break;
-        case eoSegment:
-        {
-            const CSegmentTLE& s = t.GetSegmentTLE(m_nSelPoli, j);
-            const bool duzina = s.GetTip() == 0 || s.GetTip() == 1;
-            labela = gPyLang.Do(duzina ? ZA_PREVOD(L"Duzina") : ZA_PREVOD(L"Ugao"));
-            vrednost = s.GetStringZaEdit();
-            break;
-        }
-        case eoNista:
-            break;
-        }
-    }
-    if (!labela.IsEmpty()) labela += L" =";
-    m_stLabelaUnosa.SetWindowText(labela);
-    m_edUnos.SetWindowText(vrednost);
-    m_edUnos.SetSel(0, -1);
-    m_edUnos.EnableWindow(TRUE);
-    m_edUnos.SetFocus();
+    UnosTipskogOblika::Tekstovi(m_pregled.GetTipskiLinEnt(),
+                                UnosTipskogOblika::Odabrano(m_pregled.GetTipskiLinEnt(), m_nSelPoli,
+                                                            m_nSelSegment, m_nSelLabela, true),
+                                labela, vrednost);
+    PrikaziPoljeZaUnos(m_stLabelaUnosa, m_edUnos, labela, vrednost);
     PopuniPodatkeLukaOdsecka();
 }
 
 SUnosVrednosti CDlgTipska::ProcitajUnos(CString const& tekst, bool minus)
 {
-    SUnosVrednosti u;
-    const int n = tekst.GetLength();
-    if (n == 0 || n > kNajduziUnos) return u;
-    int i = 0;
-    double znak = 1.0;
-    if (tekst[0] == L'-')
-    {
-        if (!minus) return u;
-        znak = -1.0;
-        ++i;
-    }
-    auto Cifra = [&](int k) { return k < n && tekst[k] >= L'0' && tekst[k] <= L'9'; };
-    if (Cifra(i) || (i < n && tekst[i] == L'.'))
-    {
-        // Digits past the fifteenth significant one keep only the magnitude.
-        double ceo = 0.0, razlomak = 0.0, stepen = 1.0;
-        int znacajnih = 0;
-        for (; Cifra(i); ++i)
-        {
-            const int c = tekst[i] - L'0';
-            if (znacajnih < kNajviseCifara)
-            {
-                ceo = ceo * 10.0 + c;
-                if (ceo > 0) ++znacajnih;
-            }
-            else
-                ceo *= 10.0;
-        }
-        if (i < n && tekst[i] == L'.')
-            for (++i; Cifra(i); ++i)
-            {
-                stepen /= 10.0;
-                const int c = tekst[i] - L'0';
-                if (znacajnih < kNajviseCifara)
-                {
-                    razlomak += c * stepen;
-                    if (c > 0 || ceo > 0 || razlomak > 0) ++znacajnih;
-                }
-            }
-        u.broj = true;
-        u.vrednost = znak * (ceo + razlomak);
-        if (i < n && tekst[i] == L'*' && i < n - 1)
-        {
-            if (znak < 0) return u;
-            ++i;
-        }
-    }
-    if (i < n)
-    {
-        u.ime = true;
-        u.slovo = CTipskiLinEnt::GetIndexOdSlova(tekst.Mid(i));
-    }
-    u.vazi = std::isfinite(u.vrednost);
-    return u;
+    return UnosTipskogOblika::Procitaj(tekst, minus);
 }
 
 void CDlgTipska::OnEditUnosKillFocus()
@@ -253,60 +120,28 @@ void CDlgTipska::OnEditUnosKillFocus()
     CString tekst;
     m_edUnos.GetWindowText(tekst);
     if (tekst.IsEmpty()) return;
-    int j = -1;
-    const EOdabrano odabrano = m_nSelLabela >= 0 ? eoNista : Odabrano(j);
-    const bool visina = odabrano == eoPocetnaVisina || odabrano == eoKrajnjaVisina;
-    const SUnosVrednosti u = ProcitajUnos(tekst, visina);
     CTipskiLinEnt& t = m_pregled.m_tipskiLinEnt;
-    const double v = u.vrednost;
-    const bool samoBroj = u.broj && !u.ime;
+    const SOdabranoMesto m = UnosTipskogOblika::Odabrano(t, m_nSelPoli, m_nSelSegment, m_nSelLabela, true);
+    const bool visina =
+        m.vrsta == SOdabranoMesto::eoPocetnaVisina || m.vrsta == SOdabranoMesto::eoKrajnjaVisina;
+    const SUnosVrednosti u = ProcitajUnos(tekst, visina);
     if (!u.vazi)
         ;
-    else if (m_nSelLabela >= 0)
-    {
-        const int i = m_nSelLabela;
-        int prihvaceno = 0;
-        if (samoBroj && v > CToler::gDefltTol.GetTackaToler())
-            prihvaceno = t.DodeliProjekcijiKonstVrednost(i, v);
-        else if (u.broj && u.slovo >= 0 && v >= 0.001)
-            prihvaceno = t.DodeliProjekcijiPromenljivu(i, u.slovo, v);
-        else if (u.broj && u.slovo == -2 && v >= 0.001)
-            prihvaceno = t.DodeliProjekcijiProcL(i, v);
-        else if (!u.broj && u.slovo >= 0)
-            prihvaceno = t.DodeliProjekcijiPromenljivu(i, u.slovo, 1.0);
-        if (prihvaceno)
-        {
-            m_pregled.SetZoomAllGabarit(1);
-            UkloniPoljeZaUnos();
-        }
-    }
     else if (visina)
     {
-        if (std::fabs(v) > CToler::gDefltTol.GetTackaToler())
+        if (std::fabs(u.vrednost) > CToler::gDefltTol.GetTackaToler())
         {
-            odabrano == eoPocetnaVisina ? t.SetPocZ(v) : t.SetKrajZ(v);
+            m.vrsta == SOdabranoMesto::eoPocetnaVisina ? t.SetPocZ(u.vrednost) : t.SetKrajZ(u.vrednost);
             OsveziPregled();
         }
         else
             InitPoljeZaUnos();
     }
-    else if (odabrano == eoSegment)
+    else if (UnosTipskogOblika::Primeni(t, m, u))
     {
-        const int p = m_nSelPoli;
-        const int tip = t.GetSegmentTLE(p, j).GetTip();
-        int prihvaceno = 0;
-        if (tip == 0 || tip == 1)
-        {
-            if (samoBroj)
-                prihvaceno = t.DodeliSegmentuDuzinu(p, j, v);
-            else if (u.broj && u.slovo == -2 && v >= 0.001)
-                prihvaceno = t.DodeliSegmentuProcL(p, j, v);
-            else if (!u.broj && u.slovo == -2)
-                prihvaceno = t.DodeliSegmentuProcL(p, j, 1.0);
-        }
-        else if (samoBroj && v >= 1 && v <= 89)
-            prihvaceno = t.DodeliSegmentuUgao(p, j, v * kPi / 180.0);
-        if (prihvaceno) m_pregled.SetZoomAllGabarit(1);
+        m_pregled.SetZoomAllGabarit(1);
+        // An accepted projection ends the input; a segment keeps it open.
+        if (m.vrsta == SOdabranoMesto::eoProjekcija) UkloniPoljeZaUnos();
     }
     ProveriDozvoljenostOK();
 }

@@ -2,6 +2,7 @@
 #include "entitystore/Beton.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -559,6 +560,80 @@ TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
     EXPECT_EQ(p.kuke2[0], etkKuka);
     EXPECT_EQ(p.kuke1[2], etkKuka);
     EXPECT_EQ(p.kuke2[2], etkKukaObrnuta);
+}
+
+// Bars whose straight pieces take their normal from the bar: bent out of any plane, bent in an
+// inclined plane with an arc, and a straight bar with a normal along it. Each piece moved back
+// lies on the bar, a straight piece's normal is a unit normal of it (the plane's normal for a
+// planar bar), a bent one has none.
+TEST(PodelaSipke, StraightPiecesTakeTheirNormalFromTheBar)
+{
+    CPoliLinija3d saLukom;
+    const CToler& tol = CToler::gDefltTol;
+    saLukom.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 2, 0)), TPL_KRAJ, 0, tol);
+    saLukom.DodajSegment(CDuz(CTacka(0, 2, 0), CTacka(3, 2, 0)), TPL_KRAJ, 0, tol);
+    int err = 1;
+    saLukom.DodajSegment(CLuk(CTacka(3, 2, 0), CTacka(4, 3, 0), CTacka(5, 2, 0), err), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(err, 0);
+    saLukom.DodajSegment(CDuz(CTacka(5, 2, 0), CTacka(25, 2, 0)), TPL_KRAJ, 0, tol);
+    saLukom.DodajSegment(CDuz(CTacka(25, 2, 0), CTacka(25, 0, 0)), TPL_KRAJ, 0, tol);
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(3, 0, 0), CVektor(1, 1, 0), 0.6);
+    saLukom.Transformisi(nagib);
+    CVektor normalaRavni = CVektor::zVektor;
+    normalaRavni.Transformisi(nagib);
+    const CPoliLinija3d izvanRavni =
+        Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)});
+    struct Slucaj
+    {
+        const char* sta;
+        CPoliLinija3d sipka;
+        CVektor normala;
+        std::optional<CVektor> ravan;
+        int nacin;
+        std::vector<int> razlomci = {};
+    };
+    const Slucaj slucajevi[] = {
+        {"out of any plane", izvanRavni, CVektor(), std::nullopt, 0, {4, 3}},
+        {"out of any plane, other way", izvanRavni, CVektor(), std::nullopt, 1, {4, 3}},
+        {"inclined with an arc, cut in the middle", saLukom, CVektor(), normalaRavni, 3},
+        {"inclined with an arc, cut at the end", saLukom, CVektor(), normalaRavni, 1},
+        {"straight, normal along it", Prava(29.96), CVektor::xVektor, std::nullopt, 0},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        CGeometrijaSipke g(c.sipka);
+        if (!c.normala.IsNull(tol)) g.SetNormala(c.normala, tol);
+        Ulaz u;
+        u.nacin = c.nacin;
+        u.preklop = 0.73;
+        u.razlomci = c.razlomci;
+        const Podela p = Podeli(g, u);
+        ASSERT_EQ(p.rezultat, 0) << c.sta;
+        ASSERT_GE(p.delovi.GetSize(), 2) << c.sta;
+        int pravih = 0;
+        for (int k = 0; k < p.delovi.GetSize(); k++)
+        {
+            const CPoliLinija3d deo = p.Deo(k);
+            for (int i = 0; i < deo.BrojCvorova(); i++)
+                EXPECT_GE(c.sipka.GetParam(deo.GetCvor(i), c.sipka.Duzina(), tol), 0.0) << c.sta << " " << k;
+            CVektor n = p.delovi[k].GetNormala();
+            if (!deo.DaLiJeLinija(tol))
+            {
+                EXPECT_TRUE(n.IsNull(tol)) << c.sta << " " << k;
+                continue;
+            }
+            pravih++;
+            n.Transformisi(p.polozaji[k]);
+            EXPECT_TRUE(n.IsUnit(tol)) << c.sta << " " << k;
+            EXPECT_TRUE(n.Ortogonalan(CVektor(deo.GetCvor(0), deo.GetCvor(1)), tol)) << c.sta << " " << k;
+            if (c.ravan)
+            {
+                EXPECT_TRUE(n.Kolinearan(*c.ravan, tol)) << c.sta << " " << k;
+            }
+        }
+        EXPECT_GE(pravih, 1) << c.sta;
+    }
 }
 
 // The developed length of each segment of a bent bar: a rounding arc half to either neighbour,

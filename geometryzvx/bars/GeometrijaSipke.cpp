@@ -61,51 +61,72 @@ CGeometrijaSipke::CGeometrijaSipke(CPoliLinija3d const& p) : CGeometrijaSipke()
     SetPoliLinija3d(p, CToler::gDefltTol);
 }
 
-void CGeometrijaSipke::SetPoliLinija3d(CPoliLinija3d const& p, CToler const& tol)
+CVektor CGeometrijaSipke::NormalaPoliLinije(CGeometrijaSipke const& dosad, CPoliLinija3d const& p,
+                                            SRavanDelova& ravan, CToler const& tol)
 {
-    if (p.DaLiJeLinija(tol))
+    if (!p.DaLiJeLinija(tol)) return CVektor();
+    CVektor const& m = dosad.m_Normala;
+    const CVektor D = PravacLinije(p, tol);
+    if (!m.IsNull(tol) && m.Ortogonalan(D, tol)) return m;
+    if (!ravan.izracunata)
     {
-        const CVektor D = PravacLinije(p, tol);
-        if (m_Normala.IsNull(tol) || !m_Normala.Ortogonalan(D, tol))
+        // The polyline so far: a polyline bar's own, a circle or spiral as polyline.
+        std::optional<CGeometrijaSipke> kao;
+        if (dosad.m_tip != tgsPoli)
         {
-            // The polyline so far: a polyline bar's own, a circle or spiral as polyline.
-            std::optional<CGeometrijaSipke> dosad;
-            if (m_tip != tgsPoli)
-            {
-                dosad.emplace(*this);
-                dosad->PoliLinearizuj();
-            }
-            CPoliLinija3d const& stara = dosad ? dosad->m_PoliLinija3d : m_PoliLinija3d;
-            bool postavljena = false;
-            CVektor n;
-            if (stara.DaLiJeLinija(tol))
-            {
-                CVektor C = m_Normala * PravacLinije(stara, tol);
-                C.Normalizuj(tol);
-                const CVektor N = D * C;
-                if (!N.IsNull(tol))
-                {
-                    m_Normala = N;
-                    m_Normala.Normalizuj(tol);
-                    postavljena = true;
-                }
-            }
-            else if (NormalaRavni(stara, n, tol) && n.Ortogonalan(D, tol))
-            {
-                m_Normala = n;
-                postavljena = true;
-            }
-            if (!postavljena) m_Normala = D.GetProizvoljnuNormalu(tol);
+            kao.emplace(dosad);
+            kao->PoliLinearizuj();
+        }
+        CPoliLinija3d const& stara = kao ? kao->m_PoliLinija3d : dosad.m_PoliLinija3d;
+        ravan.linija = stara.DaLiJeLinija(tol) != 0;
+        if (ravan.linija)
+            ravan.pravac = PravacLinije(stara, tol);
+        else
+            ravan.ravna = NormalaRavni(stara, ravan.normala, tol);
+        ravan.izracunata = true;
+    }
+    if (ravan.linija)
+    {
+        CVektor C = m * ravan.pravac;
+        C.Normalizuj(tol);
+        CVektor N = D * C;
+        if (!N.IsNull(tol))
+        {
+            N.Normalizuj(tol);
+            return N;
         }
     }
-    else
-        m_Normala.SetNull();
+    else if (ravan.ravna && ravan.normala.Ortogonalan(D, tol))
+        return ravan.normala;
+    return D.GetProizvoljnuNormalu(tol);
+}
+
+void CGeometrijaSipke::SetPoliLinija3d(CPoliLinija3d const& p, CToler const& tol)
+{
+    SRavanDelova ravan;
+    m_Normala = NormalaPoliLinije(*this, p, ravan, tol);
     m_tip = tgsPoli;
     m_PoliLinija3d = p;
     m_Tacka1 = CTacka();
     m_Tacka2 = CTacka();
     m_dPreklop = 0.0;
     m_dPoluprecnik = 0.0;
+}
+
+bool CGeometrijaSipke::PostaviDeo(CGeometrijaSipke const& sipka, double od, double doDuzine,
+                                  SRavanDelova& ravan, CToler const& tol)
+{
+    if (!sipka.m_PoliLinija3d.DajPodPoliLiniju3d(od, doDuzine, m_PoliLinija3d, tol) ||
+        m_PoliLinija3d.BrojSegmenata() == 0)
+        return false;
+    m_Normala = NormalaPoliLinije(sipka, m_PoliLinija3d, ravan, tol);
+    m_tip = tgsPoli;
+    m_Tacka1 = CTacka();
+    m_Tacka2 = CTacka();
+    m_dPreklop = 0.0;
+    m_dPoluprecnik = 0.0;
+    m_dZbirPreklopaSpirale = sipka.m_dZbirPreklopaSpirale;
+    return true;
 }
 
 void CGeometrijaSipke::SetNormala(CVektor const& n, CToler const& tol)

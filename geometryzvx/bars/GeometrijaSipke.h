@@ -84,6 +84,22 @@ public:
     // Makes this a polyline bar. A straight line keeps a normal perpendicular to it or gets
     // one from the geometry held so far; any other polyline gets the null normal.
     void SetPoliLinija3d(CPoliLinija3d const& p, CToler const& tol);
+    // What a straight piece of a bar takes its normal from when the bar's own does not fit: the
+    // bar's direction when it is a line, else its plane's normal. Worked out at the first piece
+    // that needs it and kept for the others while the bar stays as it is.
+    struct SRavanDelova
+    {
+        bool izracunata = false;
+        bool linija = false;
+        bool ravna = false;
+        CVektor pravac;
+        CVektor normala;
+    };
+    // Makes this (another bar than sipka) what a copy of sipka becomes with SetPoliLinija3d of its piece from
+    // length od to length doDuzine, the piece taken straight into this bar; false when it cannot be taken or
+    // has no segment.
+    bool PostaviDeo(CGeometrijaSipke const& sipka, double od, double doDuzine, SRavanDelova& ravan,
+                    CToler const& tol);
     // Stores the vector normalised, whatever the kind.
     void SetNormala(CVektor const& n, CToler const& tol);
     // A straight polyline bar gets a usable normal, preferring the drawing's z axis.
@@ -224,6 +240,9 @@ private:
                  double preklop, CVektor const& normala);
     // The bar frame of a ring or spiral at m_Tacka1: towards m_Tacka2, normal x that, normal.
     void Okvir(CVektor ose[3]) const;
+    // The normal a bar so far (dosad) takes when its polyline becomes p.
+    static CVektor NormalaPoliLinije(CGeometrijaSipke const& dosad, CPoliLinija3d const& p,
+                                     SRavanDelova& ravan, CToler const& tol);
 
     ETipGeometrijeSipke m_tip;
     CPoliLinija3d m_PoliLinija3d;

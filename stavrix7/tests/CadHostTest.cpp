@@ -110,6 +110,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Two such meshes of one position, overlapping, for the join.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
                   folder / "start" / "demo-mesh-join.dxf");
+    // A stirrup position and a bar position, for the whole section.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
+                  folder / "start" / "demo-stirrup.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -193,6 +196,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The section symbol: the drawing and its plot.
     for (const char* file : {"demo-section-symbol.dxf", "demo-section-symbol.png"})
         expectedFiles.push_back(file);
+    // The same symbol after EEdit: the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-section-symbol-dialog.png", "demo-section-symbol-edited.dxf",
+                             "demo-section-symbol-edited.png"})
+        expectedFiles.push_back(file);
     // The additional filter of Vident: the drawing and its plot.
     for (const char* file : {"demo-filtered.dxf", "demo-filtered.png"})
         expectedFiles.push_back(file);
@@ -216,15 +223,32 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-mesh-series.dxf", "demo-mesh-series.png", "demo-mesh-series-edited.dxf",
                              "demo-mesh-series-edited.png"})
         expectedFiles.push_back(file);
+    // The typical formwork with its dimensions: the drawing and its plot.
+    for (const char* file : {"demo-toplata.dxf", "demo-toplata.png"})
+        expectedFiles.push_back(file);
+    // The whole section: the drawing it opens, the drawing with the section and its plot.
+    for (const char* file : {"demo-stirrup.dxf", "demo-whole-section.dxf", "demo-whole-section.png"})
+        expectedFiles.push_back(file);
     // EEdit of the cross section to "Bez kote": the dialog's picture, the drawing and its plot.
     for (const char* file :
          {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // CPresek saved one representative stirrup, the outline's dimensions and two sections.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
+    EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());
+    EXPECT_FALSE(Entiteti(folder / "start" / "demo-whole-section.dxf", "DIMENSION").empty());
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
+    // EEdit relabelled its target "A".
+    {
+        const auto odredista =
+            Entiteti(folder / "start" / "demo-section-symbol-edited.dxf", "S4SIMBOLPRESEKAODREDISTE");
+        ASSERT_EQ(1u, odredista.size());
+        EXPECT_NE(odredista[0].end(), std::find(odredista[0].begin(), odredista[0].end(), "1 A"));
+    }
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
     // after the comment and the schedule flag of the instance record.
     for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
@@ -703,6 +727,28 @@ TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     EXPECT_EQ(read("before.dxf"), read("after.dxf"));
+}
+// CPresek with the whole section chosen and OK, cancelled at the angle: the drawing saved
+// afterwards is the drawing as saved before the command, byte for byte (the drawing names its
+// current dimension style, which OK sets).
+TEST_F(CadHostTest, WholeSectionCancelledAtTheAngleKeepsTheDrawing)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf", folder / "start" / "before.dxf");
+    const fs::path script = folder / "cpresek.scr";
+    std::ofstream(script) << "OPEN before.dxf\nSAVEAS saved.dxf\nCPresek\ndialog 24002\nmouse 10002 100,92\nmouse 1105 25,86\n"
+                             "item 1089 \"20\"\nok\npt 500,500\nesc\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Referentna tacka:"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ugao:"), std::string::npos) << out;
+    auto read = [&](const char* name)
+    {
+        std::ifstream in(folder / "start" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_FALSE(read("after.dxf").empty());
+    EXPECT_EQ(read("saved.dxf"), read("after.dxf"));
 }
 TEST_F(CadHostTest, KsoMakesASeriesOfThePickedBarsPositionInPlaceOfTheBar)
 {

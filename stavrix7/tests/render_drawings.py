@@ -31,7 +31,7 @@ if ezdxf.__version__ < "1":
 
     ProxyGraphic.lwpolyline = _lwpolyline_compat
 
-STANDARD = {"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "MTEXT", "POINT", "INSERT"}
+STANDARD = {"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "MTEXT", "POINT", "INSERT", "DIMENSION"}
 
 
 class Box:

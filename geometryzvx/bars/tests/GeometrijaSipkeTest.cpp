@@ -67,6 +67,103 @@ TEST(GeometrijaSipke, NormalOfAStraightBar)
     EXPECT_EQ(7.0, g.DajZbirPreklopaSpirale());
 }
 
+// Whether two bars hold the same numbers, bit for bit.
+testing::AssertionResult IsteSipke(CGeometrijaSipke const& a, CGeometrijaSipke const& b)
+{
+    auto iste = [](CTacka const& p, CTacka const& q)
+    { return p.GetX() == q.GetX() && p.GetY() == q.GetY() && p.GetZ() == q.GetZ(); };
+    CPoliLinija3d const &p = a.GetPoliLinija3d(), &q = b.GetPoliLinija3d();
+    if (a.GetTip() != b.GetTip() || p.BrojCvorova() != q.BrojCvorova())
+        return testing::AssertionFailure() << "kind or node count";
+    for (int i = 0; i < p.BrojCvorova(); i++)
+        if (!iste(p.GetCvor(i), q.GetCvor(i))) return testing::AssertionFailure() << "node " << i;
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        if (p.GetTipSegmenta(i) != q.GetTipSegmenta(i)) return testing::AssertionFailure() << "segment " << i;
+        CDuz d1, d2;
+        CLuk l1, l2;
+        if (p.GetSegment(i, d1, l1, tol) == ASegment3d::SG_LUK3D &&
+            (q.GetSegment(i, d2, l2, tol) != ASegment3d::SG_LUK3D || !iste(l1.Linear(0.5), l2.Linear(0.5))))
+            return testing::AssertionFailure() << "arc " << i;
+    }
+    CVektor const &m = a.GetNormala(), &n = b.GetNormala();
+    if (m.GetX() != n.GetX() || m.GetY() != n.GetY() || m.GetZ() != n.GetZ())
+        return testing::AssertionFailure()
+               << "normal (" << m.GetX() << ", " << m.GetY() << ", " << m.GetZ() << ") against (" << n.GetX()
+               << ", " << n.GetY() << ", " << n.GetZ() << ")";
+    if (!iste(a.GetCentarKruga(), b.GetCentarKruga()) || !iste(a.GetTackaNaKrugu(), b.GetTackaNaKrugu()) ||
+        a.GetPoluprecnikKruga() != b.GetPoluprecnikKruga() ||
+        a.GetDuzinaPreklopa() != b.GetDuzinaPreklopa() ||
+        a.DajZbirPreklopaSpirale() != b.DajZbirPreklopaSpirale())
+        return testing::AssertionFailure() << "ring or spiral data";
+    return testing::AssertionSuccess();
+}
+
+// A piece made in place is the bar's copy given the piece, whatever kind of bar and whichever
+// pieces came before it with the same plane hand-over: straight pieces of a bent bar, of one
+// out of any plane, of one with an arc, of straight bars with a normal that fits and one that
+// does not, and bent pieces.
+TEST(GeometrijaSipke, PieceMadeInPlaceIsTheCopyGivenThePiece)
+{
+    CPoliLinija3d saLukom = Linije({CTacka(0, 0, 0), CTacka(4, 0, 0)});
+    saLukom.DodajSegment(Luk3(CTacka(4, 0, 0), CTacka(5, 1, 0), CTacka(6, 0, 0)), TPL_KRAJ, 0, tol);
+    saLukom.DodajSegment(CDuz(CTacka(6, 0, 0), CTacka(10, 0.5, 0)), TPL_KRAJ, 0, tol);
+    CPoliLinija3d nagnuta = Linije({CTacka(0, 0, 0), CTacka(3, 1, 2), CTacka(3, 5, 3)});
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(1, 1, 1), CVektor(1, 2, 3), 0.7);
+    nagib.Transliraj(CVektor(5, -2, 1));
+    nagnuta.Transformisi(nagib);
+    struct SSlucaj
+    {
+        const char* ime;
+        CPoliLinija3d poli;
+        CVektor normala;
+        // Ranges along the bar, in the order they are taken.
+        std::vector<std::pair<double, double>> delovi;
+    };
+    const SSlucaj slucajevi[] = {
+        {"bent in XZ",
+         Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 0, 7), CTacka(-1, 0, 7)}),
+         CVektor(),
+         {{0, 3}, {3, 5}, {5, 6.5}, {0.5, 1.5}, {8, 12}, {9.5, 12}}},
+        {"out of any plane",
+         Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 3, 0), CTacka(2, 3, 4)}),
+         CVektor(),
+         {{0.2, 1.8}, {0, 3}, {2.5, 4.5}, {6, 9}, {5.5, 9}}},
+        {"with an arc", saLukom, CVektor(), {{0, 3}, {1, 5}, {4.5, 6}, {7.3, 9}, {0, 11.2}}},
+        {"inclined, node 0 off the origin", nagnuta, CVektor(), {{0.5, 3}, {4, 7.7}, {1, 5}}},
+        {"straight, normal fits",
+         Linije({CTacka(1, 2, 3), CTacka(9, 2, 3)}),
+         CVektor::zVektor,
+         {{0, 4}, {4, 8}}},
+        {"straight, normal along it",
+         Linije({CTacka(1, 2, 3), CTacka(9, 2, 3)}),
+         CVektor::xVektor,
+         {{0, 4}, {2, 8}}},
+        {"straight, no normal", Linije({CTacka(0, 0, 0), CTacka(0, 0, 6)}), CVektor(), {{1, 2}, {0, 6}}},
+    };
+    for (SSlucaj const& c : slucajevi)
+    {
+        CGeometrijaSipke sipka(c.poli);
+        if (!c.normala.IsNull(tol)) sipka.SetNormala(c.normala, tol);
+        sipka.PostaviZbirPreklopaSpirale(0.25);
+        CGeometrijaSipke::SRavanDelova ravan;
+        for (auto [od, doDuzine] : c.delovi)
+        {
+            CPoliLinija3d deo;
+            ASSERT_TRUE(c.poli.DajPodPoliLiniju3d(od, doDuzine, deo, tol)) << c.ime;
+            CGeometrijaSipke kopija(sipka);
+            kopija.SetPoliLinija3d(deo, tol);
+            CGeometrijaSipke uMestu = Krug(3, 1);
+            ASSERT_TRUE(uMestu.PostaviDeo(sipka, od, doDuzine, ravan, tol)) << c.ime;
+            EXPECT_TRUE(IsteSipke(uMestu, kopija)) << c.ime << " " << od << " - " << doDuzine;
+        }
+        // Past the end there is no piece.
+        CGeometrijaSipke izvan;
+        EXPECT_FALSE(izvan.PostaviDeo(sipka, c.poli.Duzina() + 1, c.poli.Duzina() + 2, ravan, tol)) << c.ime;
+    }
+}
+
 TEST(GeometrijaSipke, NormalIfMissing)
 {
     CGeometrijaSipke g(Linije({CTacka(0, 0, 0), CTacka(5, 0, 0)}));

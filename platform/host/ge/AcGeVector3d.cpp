@@ -2,13 +2,6 @@
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/GeVectorTests.h"
 
-double AcGeVector3d::length() const
-{
-    const double l = std::sqrt(x * x + y * y + z * z);
-    // Squares of components beyond 1e154 overflow: hypot gives their finite length.
-    return std::isinf(l) ? std::hypot(x, y, z) : l;
-}
-
 double AcGeVector3d::angleTo(const AcGeVector3d& v) const
 {
     return ge::AngleFrom(crossProduct(v).length(), dotProduct(v));
@@ -51,17 +44,6 @@ bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) 
 bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const
 {
     return ge::HasDirection(*this, v, ge::EDirection::Perpendicular, tol);
-}
-
-AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol)
-{
-    return ge::Normalize(*this, tol);
-}
-
-AcGeVector3d AcGeVector3d::normal(const AcGeTol& tol) const
-{
-    AcGeVector3d v(*this);
-    return v.normalize(tol);
 }
 
 AcGeMatrix3d AcGeVector3d::rotateTo(const AcGeVector3d& vec, const AcGeVector3d& axis) const

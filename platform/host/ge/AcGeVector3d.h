@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeTol.h"
 
+#include <cmath>
+
 class AcGeMatrix3d;
 
 class AcGeVector3d
@@ -11,7 +13,12 @@ public:
     AcGeVector3d() = default;
     AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
-    double length() const;
+    double length() const
+    {
+        const double l = std::sqrt(x * x + y * y + z * z);
+        // Squares of components beyond 1e154 overflow: hypot gives their finite length.
+        return std::isinf(l) ? std::hypot(x, y, z) : l;
+    }
     double dotProduct(const AcGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
     AcGeVector3d crossProduct(const AcGeVector3d& v) const
     {
@@ -35,8 +42,17 @@ public:
     bool isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
 
     // A zero-length vector stays as it is.
-    AcGeVector3d& normalize(const AcGeTol& tol = AcGeContext::gTol);
-    AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
+    AcGeVector3d& normalize(const AcGeTol& tol = AcGeContext::gTol)
+    {
+        const double l = length();
+        if (!(l <= tol.equalVector())) *this /= l;
+        return *this;
+    }
+    AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        AcGeVector3d v(*this);
+        return v.normalize(tol);
+    }
     // Right-hand rotation about axis; a zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
     // A vector perpendicular to this one, by the host's arbitrary-axis rule.

@@ -1,0 +1,90 @@
+#include "command/typical/MatricaOblika.h"
+
+#include "command/typical/EditWithCmndGCTipskaGeometrija.h"
+#include "coresvc/Assert.h"
+#include "coresvc/OCArray.h"
+#include "gfx/CFont.h"
+#include "ui/WindowProc.h"
+
+void SMatricaOblika::NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCMatrixNotifier* notifier,
+                                   CEditWithCmndGCTipskaGeometrija* celije, OCArray<int>& ids,
+                                   int aktivna) const
+{
+    CString font;
+    if (CFont* f = dijalog.GetFont())
+    {
+        LOGFONTW lf{};
+        if (f->GetLogFont(&lf)) font = lf.lfFaceName;
+    }
+    CWnd* okvirWnd = dijalog.GetDlgItem(idOkvira);
+    if (!okvirWnd) gfnAssertFailed("pWnd", __FILE__, __LINE__);
+    CRect okvir;
+    okvirWnd->GetWindowRect(&okvir);
+    dijalog.ScreenToClient(&okvir);
+    ids.SetSize(celija);
+    const int w = okvir.Width() / kolona, h = okvir.Height() / (celija / kolona);
+    for (int i = 0; i < celija; ++i)
+    {
+        CEditWithCmndGCTipskaGeometrija& c = celije[i];
+        c.m_pNotifier = notifier;
+        c.m_nVelicinaFonta = 70;
+        c.m_strFont = font;
+        c.m_nIndex = i;
+        ids[i] = prviId + i;
+        const int x = okvir.left + w * (i % kolona), y = okvir.top + h * (i / kolona);
+        const BOOL uspeo = c.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(x, y, x + w - 1, y + h - 1),
+                                    &dijalog, ids[i]);
+        if (!uspeo) gfnAssertFailed("bUspeo", __FILE__, __LINE__);
+    }
+    celije[aktivna].m_bAktivna = 1;
+}
+
+bool SMatricaOblika::Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const
+{
+    strana = p, izabrana = s;
+    switch (key)
+    {
+    case VK_PRIOR:
+        if (p > 0) strana = p - celija;
+        break;
+    case VK_NEXT:
+        if (p + celija < n) strana = p + celija;
+        break;
+    case VK_END:
+        if (n > 0) strana = celija * ((n - 1) / celija);
+        break;
+    case VK_HOME:
+        if (s != 0 || p != 0) strana = 0, izabrana = 0;
+        break;
+    case VK_LEFT:
+        if (s > 0)
+            izabrana = s - 1;
+        else if (p > 0)
+            strana = p - celija, izabrana = celija - 1;
+        break;
+    case VK_UP:
+        if (s >= kolona)
+            izabrana = s - kolona;
+        else if (p > 0)
+            strana = p - celija, izabrana = s + celija - kolona;
+        break;
+    case VK_RIGHT:
+        if (s < celija - 1)
+            izabrana = s + 1;
+        else if (p + celija < n)
+            strana = p + celija, izabrana = 0;
+        break;
+    case VK_DOWN:
+        if (s < celija - kolona)
+            izabrana = s + kolona;
+        else if (p + celija < n)
+            strana = p + celija, izabrana = s % kolona;
+        break;
+    case VK_INSERT:
+    case VK_DELETE:
+        break;
+    default:
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+// The paging and the keys of a shape matrix: pages of rows x columns cells over n shapes.
+#pragma once
+
+#include "command/CommandApi.h"
+
+class CEditWithCmndGCTipskaGeometrija;
+class CGCMatrixNotifier;
+class CWnd;
+template <class T> class OCArray;
+
+struct SMatricaOblika
+{
+    int kolona;
+    int celija;
+
+    // The page start and the selected cell after the key, from page start p and cell s over n
+    // shapes; false for a key the matrix does not handle (Insert and Delete are handled, and do
+    // nothing).
+    COMMAND_API bool Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const;
+    // The cells over the dialog's frame control, row by row, each a pixel smaller than its place,
+    // with ids from prviId, the dialog font's face at 7 points and the active cell marked. A
+    // missing frame or a cell that is not created is an internal error.
+    COMMAND_API void NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCMatrixNotifier* notifier,
+                                   CEditWithCmndGCTipskaGeometrija* celije, OCArray<int>& ids,
+                                   int aktivna) const;
+};
