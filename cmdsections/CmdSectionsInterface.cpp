@@ -2,6 +2,7 @@
 // library, and the editing hooks and the command table its Setup registers.
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/CeoPresekDlg.h"
+#include "cmdsections/DlgPoprecniPresek.h"
 #include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
@@ -61,6 +62,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdSectionsDLL);
             CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(instance);
             CCeoPresekDlg::RegistrujResurse(instance);
+            CDlgPoprecniPresek::RegistrujResurse(instance);
             CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
             CDlgEditSimbolaPreseka::RegistrujResurse(instance);
             CVagjenjePresekaPloceDlg::RegistrujResurse(instance);

@@ -1,4 +1,5 @@
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
+#include "cmdsections/IzmenaPoprecnihPreseka.h"
 #include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Simbol.h"
@@ -6,8 +7,9 @@
 
 #include <new>
 
-bool CKomandaEditPoprecnogPresekaInterface::Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&)
+bool CKomandaEditPoprecnogPresekaInterface::Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>&)
 {
+    IzmeniPoprecnePreseke(entiteti);
     return true;
 }
 

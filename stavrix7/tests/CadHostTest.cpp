@@ -229,6 +229,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The whole section: the drawing it opens, the drawing with the section and its plot.
     for (const char* file : {"demo-stirrup.dxf", "demo-whole-section.dxf", "demo-whole-section.png"})
         expectedFiles.push_back(file);
+    // EEdit of the cross section to "Bez kote": the dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.

@@ -1,0 +1,649 @@
+// The cross-section dialog run headless on two formworks of bar positions: a new section's first
+// look, the dimensioning types offered by state and family, values that differ among edited
+// sections, the schedule box of variable positions, what OK writes back, Cancel's removal of
+// typical-bar positions, a drawing without positions and the appearance and style buttons.
+#include "cmdsections/DlgPoprecniPresek.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BazaKomentara.h"
+#include "testkit/PozicijeOplataFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace DlgPoprecniPresekTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CDlgPoprecniPresek Dlg;
+typedef CPodaciPojedinacnogPreseka P;
+
+int gModul = 0;
+
+class DlgPoprecniPresekTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PozicijeOplataFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        m_komentari.Copy(gBazaKomentara);
+        gBazaKomentara.RemoveAll();
+        m_globalni = g_parametriIzgledaSipkePopPresek;
+        gPyLang.Do(L"Zvezdasto");
+        m_vozac.m_poruke.clear();
+    }
+    void TearDown() override
+    {
+        gBazaKomentara.Copy(m_komentari);
+        g_parametriIzgledaSipkePopPresek = m_globalni;
+        Dlg::PonistiZapamceno();
+        PozicijeOplataFixture::TearDown();
+    }
+
+    // The record PPresek passes: the last type known, no quantity.
+    static P NoviPresek(int tip)
+    {
+        P p;
+        p.m_nTipKotiranja = tip;
+        p.m_nStanjeTipaKotiranja = P::esPoznat;
+        p.m_nStanjeBrojaPreseka = P::esNeizmenljiv;
+        return p;
+    }
+    // Two existing sections merged: every value known unless changed after.
+    static P Postojeci(const CId& pozicija)
+    {
+        P p;
+        p.m_idPozicije = pozicija;
+        p.DodajPoziciju(pozicija);
+        p.m_nBrojPreseka = 4;
+        p.m_strKomentar = L"levo";
+        p.m_nTipKotiranja = 0;
+        p.m_nBrojSpojenih = 2;
+        p.m_bUredjivanjePostojecih = 1;
+        p.m_nStanjeStila = p.m_nStanjePozicije = p.m_nStanjeBrojaPreseka = p.m_nStanjeKomentara =
+            p.m_nStanjeTipaKotiranja = p.m_nStanjeSpecifikacije = P::esPoznat;
+        return p;
+    }
+
+    // One run on the record; Cancel unless the steps closed the dialog. The answer of the run.
+    int Pokreni(P& podaci, std::function<void(Dlg&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(d);
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        dlg.m_podaci = podaci;
+        dlg.m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+        { return m_fnIzgled ? m_fnIzgled(p, v) : false; };
+        dlg.m_fnListaOplata = [] {};
+        const int odgovor = (int)dlg.Prikazi();
+        podaci = dlg.m_podaci;
+        return odgovor;
+    }
+
+    static std::vector<std::wstring> Stavke(Dlg& d, int id)
+    {
+        std::vector<std::wstring> t;
+        const HWND cb = Item(d, id);
+        const int n = (int)::SendMessageW(cb, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < n; ++i)
+        {
+            wchar_t s[128] = {};
+            ::SendMessageW(cb, CB_GETLBTEXT, i, (LPARAM)s);
+            t.push_back(s);
+        }
+        return t;
+    }
+    static int Izbor(Dlg& d, int id) { return (int)::SendMessageW(Item(d, id), CB_GETCURSEL, 0, 0); }
+    static UINT Stanje(Dlg& d) { return d.IsDlgButtonChecked(Dlg::kSpecifikacija); }
+    // The picker's row r (positions in number order: 1 constant, 2 variable, 3 ring, ...).
+    static void Red(Dlg& d, int r)
+    {
+        d.BiracPozicije().GridFocusChanged(Dlg::kPozicije, r, d.BiracPozicije().LastRow());
+        uit::Pump();
+    }
+    void TekucaPozicija(const CId& oplata, const CId& pozicija)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(oplata);
+        d->SetTekucaPozicija(pozicija);
+        mgr.closeobj(d);
+    }
+    bool Postoji(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        S4Object* o = mgr.getobjR(id);
+        mgr.closeobj(o);
+        return o != nullptr;
+    }
+
+    TVozac<Dlg> m_vozac{true};
+    OCArray<CString> m_komentari;
+    CParametriPrikazaEntiteta m_globalni;
+    Dlg::FnIzgled m_fnIzgled;
+};
+
+const std::vector<std::wstring> kSvih5 = {L"Zvezdasto", L"Paralelno", L"Pojedinacno", L"Nepovezano",
+                                          L"Bez kote"};
+const std::vector<std::wstring> kFamilija0 = {L"Zvezdasto", L"Paralelno", L"Nepovezano", L"Bez kote"};
+const std::vector<std::wstring> kFamilija1 = {L"Pojedinacno", L"Bez kote"};
+const std::vector<std::wstring> kBezKote = {L"Bez kote"};
+
+TEST_F(DlgPoprecniPresekTest, ANewSectionOpensOnTheCurrentFormworkAndPosition)
+{
+    TekucaPozicija(m_oplataB, m_pozicijaB);
+    P p = NoviPresek(3);
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                EXPECT_TRUE(d.Inicijalizovan());
+                EXPECT_FALSE(Omogucen(d, Dlg::kKolicina));
+                EXPECT_EQ(kSvih5, Stavke(d, Dlg::kTipKotiranja));
+                EXPECT_EQ(3, Izbor(d, Dlg::kTipKotiranja));
+                EXPECT_EQ(m_oplataB, d.BiracPozicije().OplataId());
+                EXPECT_EQ(1, Izbor(d, Dlg::kOplata));
+                EXPECT_EQ(m_pozicijaB, d.m_podaci.m_idPozicije);
+                EXPECT_EQ(P::esPoznat, d.m_podaci.m_nStanjePozicije);
+                EXPECT_EQ(m_pozicijaB, d.m_pregled.DajPoziciju());
+                // The picker's grid over its placeholder, a header and the formwork's one row.
+                const CExtGridCtrl& grid = d.BiracPozicije().Grid();
+                ASSERT_TRUE(grid.m_hWnd);
+                EXPECT_TRUE(::IsWindowVisible(grid.m_hWnd));
+                EXPECT_EQ(2, grid.GetRowCount());
+                CRect okvir;
+                grid.GetClientRect(&okvir);
+                EXPECT_GT(okvir.Height(), 4 * grid.GetDefCellHeight());
+                const auto folder = std::filesystem::path(STV_BIN_DIR).parent_path() / "png";
+                std::filesystem::create_directories(folder);
+                EXPECT_TRUE(uit::SavePng(d.m_hWnd, (folder / "poprecni_presek_dijalog.png").string()));
+                EXPECT_EQ((std::vector<std::wstring>{L"Geometrija pozicije", L"Sipke iz izabrane oplate",
+                                                     L"Sve sipke"}),
+                          Stavke(d, Dlg::kSadrzaj));
+                EXPECT_EQ(0, Izbor(d, Dlg::kSadrzaj));
+                EXPECT_TRUE(Omogucen(d, Dlg::kSadrzaj));
+                EXPECT_EQ(std::vector<std::wstring>{L""}, Stavke(d, Dlg::kKomentar));
+                EXPECT_EQ((UINT)BST_UNCHECKED, Stanje(d));
+                EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                EXPECT_FALSE(Vidljiv(d, Dlg::kDef));
+                EXPECT_FALSE(Vidljiv(d, Dlg::kListaOplata));
+                CString naslov;
+                d.GetWindowText(naslov);
+                EXPECT_EQ(L"Poprecni presek", std::wstring(naslov.GetString()));
+                // Enter in the comment goes to the hidden default button, which does nothing.
+                uit::Focus(Item(d, Dlg::kKomentar));
+                uit::Key(VK_RETURN);
+                uit::Pump();
+                EXPECT_TRUE(::IsWindow(d.m_hWnd));
+            });
+}
+
+TEST_F(DlgPoprecniPresekTest, TheCommentListIsTheDrawingsCommentsInOrder)
+{
+    gBazaKomentara.Add(L"gore");
+    gBazaKomentara.Add(L"dole");
+    P p = NoviPresek(0);
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ((std::vector<std::wstring>{L"gore", L"dole"}), Stavke(d, Dlg::kKomentar));
+                EXPECT_EQ(L"", Tekst(d, Dlg::kKomentar));
+            });
+}
+
+TEST_F(DlgPoprecniPresekTest, TypesOfferedByStateCountAndFamily)
+{
+    struct
+    {
+        const char* ime;
+        int stanje, spojenih, tip;
+        std::vector<std::wstring> ponuda;
+        int izbor;
+    } const slucajevi[] = {
+        {"known, one section", P::esPoznat, 1, 3, kSvih5, 3},
+        {"known, one, last type", P::esPoznat, 1, 4, kSvih5, 4},
+        {"default, one: the first type", P::esPodrazumevan, 1, 2, kSvih5, 0},
+        {"differing, one: family 0", P::esRazliciti, 1, 1, kFamilija0, -1},
+        {"known, two, family 0 (type 0)", P::esPoznat, 2, 0, kFamilija0, 0},
+        {"known, two, family 0 (type 3)", P::esPoznat, 2, 3, kFamilija0, 2},
+        {"differing, two, family 1", P::esRazliciti, 2, 2, kFamilija1, -1},
+        {"known, two, family 1", P::esPoznat, 2, 2, kFamilija1, 0},
+        {"known, two, family 2", P::esPoznat, 2, 4, kBezKote, 0},
+        {"default, two, family 1: type 0 not offered", P::esPodrazumevan, 2, 2, kFamilija1, -1},
+        {"not editable: nothing selected", P::esNeizmenljiv, 2, 0, kBezKote, -1},
+        {"not editable, one section", P::esNeizmenljiv, 1, 4, kBezKote, -1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        P p = Postojeci(m_konst);
+        p.m_nStanjeTipaKotiranja = s.stanje;
+        p.m_nBrojSpojenih = s.spojenih;
+        p.m_nTipKotiranja = s.tip;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(s.ponuda, Stavke(d, Dlg::kTipKotiranja)) << s.ime;
+                    EXPECT_EQ(s.izbor, Izbor(d, Dlg::kTipKotiranja)) << s.ime;
+                    EXPECT_EQ((int)s.ponuda.size(), d.PonudjeniTipovi().GetSize()) << s.ime;
+                });
+        EXPECT_EQ(s.stanje, p.m_nStanjeTipaKotiranja) << s.ime;
+        EXPECT_EQ(s.tip, p.m_nTipKotiranja) << s.ime;
+    }
+}
+
+TEST_F(DlgPoprecniPresekTest, OkWritesTheTypeOfTheChosenOfferAndOnlyWhatChanged)
+{
+    struct
+    {
+        int tip, indeks, ocekivan;
+    } const slucajevi[] = {{2, 1, 4}, {2, 0, 2}, {0, 2, 3}, {3, 0, 0}, {1, 3, 4}};
+    for (const auto& s : slucajevi)
+    {
+        P p = Postojeci(m_konst);
+        p.m_nTipKotiranja = s.tip;
+        p.m_nStanjeKomentara = P::esRazliciti;
+        p.m_nStanjeBrojaPreseka = P::esRazliciti;
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    EXPECT_EQ(L"", Tekst(d, Dlg::kKolicina));
+                                    Izaberi(d, Dlg::kTipKotiranja, s.indeks);
+                                    Klik(d, IDOK);
+                                }));
+        EXPECT_EQ(P::esPoznat, p.m_nStanjeTipaKotiranja) << s.tip;
+        EXPECT_EQ(s.ocekivan, p.m_nTipKotiranja) << s.tip << " " << s.indeks;
+        // Untouched differing values stay differing and keep the first section's.
+        EXPECT_EQ(P::esRazliciti, p.m_nStanjeKomentara);
+        EXPECT_EQ(L"levo", std::wstring(p.m_strKomentar.GetString()));
+        EXPECT_EQ(P::esRazliciti, p.m_nStanjeBrojaPreseka);
+        EXPECT_EQ(4, p.m_nBrojPreseka);
+    }
+}
+
+TEST_F(DlgPoprecniPresekTest, DifferingCommentsShowTheMarkAndTypingItChangesNothing)
+{
+    const std::wstring oznaka = L"<Razliciti komentari>";
+    struct
+    {
+        const wchar_t* kucano;
+        int stanje;
+        const wchar_t* komentar;
+    } const slucajevi[] = {{nullptr, P::esRazliciti, L"levo"},
+                           {L"<Razliciti komentari>", P::esRazliciti, L"levo"},
+                           {L"<razliciti komentari>", P::esPoznat, L"<razliciti komentari>"},
+                           {L"desno", P::esPoznat, L"desno"},
+                           {L"", P::esPoznat, L""}};
+    for (const auto& s : slucajevi)
+    {
+        P p = Postojeci(m_konst);
+        p.m_nStanjeKomentara = P::esRazliciti;
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    EXPECT_EQ(oznaka, std::wstring(d.RazlicitiKomentari().GetString()));
+                                    EXPECT_EQ(oznaka, Tekst(d, Dlg::kKomentar));
+                                    if (s.kucano) Kucaj(d, Dlg::kKomentar, s.kucano, Dlg::kTipKotiranja);
+                                    Klik(d, IDOK);
+                                }));
+        const std::wstring ime = s.kucano ? s.kucano : L"(untouched)";
+        EXPECT_EQ(s.stanje, p.m_nStanjeKomentara) << ime;
+        EXPECT_EQ(std::wstring(s.komentar), std::wstring(p.m_strKomentar.GetString())) << ime;
+    }
+}
+
+TEST_F(DlgPoprecniPresekTest, ChoosingACommentFromTheListMarksItKnown)
+{
+    gBazaKomentara.Add(L"gore");
+    gBazaKomentara.Add(L"dole");
+    P p = Postojeci(m_konst);
+    p.m_nStanjeKomentara = P::esRazliciti;
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                Izaberi(d, Dlg::kKomentar, 1);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(P::esPoznat, p.m_nStanjeKomentara);
+    EXPECT_EQ(L"dole", std::wstring(p.m_strKomentar.GetString()));
+}
+
+TEST_F(DlgPoprecniPresekTest, AVariablePositionDisablesTheScheduleAndItsTickComesBack)
+{
+    TekucaPozicija(m_oplataA, m_konst);
+    P p = NoviPresek(0);
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_EQ(m_konst, d.m_podaci.m_idPozicije);
+                                Klik(d, Dlg::kSpecifikacija);
+                                ASSERT_EQ((UINT)BST_CHECKED, Stanje(d));
+                                Red(d, 2);
+                                EXPECT_EQ(m_prom, d.m_podaci.m_idPozicije);
+                                EXPECT_FALSE(Omogucen(d, Dlg::kSpecifikacija));
+                                EXPECT_EQ((UINT)BST_UNCHECKED, Stanje(d));
+                                // Another constant position: enabled with the remembered tick.
+                                Red(d, 3);
+                                EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+                                EXPECT_EQ((UINT)BST_CHECKED, Stanje(d));
+                                // Cleared, then variable and back: not ticked.
+                                Klik(d, Dlg::kSpecifikacija);
+                                Red(d, 2);
+                                Red(d, 1);
+                                EXPECT_EQ((UINT)BST_UNCHECKED, Stanje(d));
+                                Klik(d, Dlg::kSpecifikacija);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(m_konst, p.m_idPozicije);
+    EXPECT_EQ(P::esPoznat, p.m_nStanjeSpecifikacije);
+    EXPECT_EQ(1, p.m_bSpecifikacija);
+}
+
+TEST_F(DlgPoprecniPresekTest, TheScheduleBoxCyclesFromIndeterminateToTicked)
+{
+    P p = Postojeci(m_konst);
+    p.m_nStanjeSpecifikacije = P::esRazliciti;
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                EXPECT_EQ((UINT)BST_INDETERMINATE, Stanje(d));
+                                Klik(d, Dlg::kSpecifikacija);
+                                EXPECT_EQ((UINT)BST_CHECKED, Stanje(d));
+                                Klik(d, Dlg::kSpecifikacija);
+                                EXPECT_EQ((UINT)BST_UNCHECKED, Stanje(d));
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(P::esPoznat, p.m_nStanjeSpecifikacije);
+    EXPECT_EQ(0, p.m_bSpecifikacija);
+}
+
+TEST_F(DlgPoprecniPresekTest, DifferingPositionsWithAVariableOneShowTheScheduleByItsState)
+{
+    struct
+    {
+        int stanje, flag;
+        UINT prikaz;
+    } const slucajevi[] = {
+        {P::esRazliciti, 0, BST_CHECKED}, {P::esPoznat, 1, BST_CHECKED}, {P::esPoznat, 0, BST_UNCHECKED}};
+    for (const auto& s : slucajevi)
+    {
+        P p = Postojeci(m_konst);
+        p.DodajPoziciju(m_prom);
+        p.m_idPozicije = CId();
+        p.m_nStanjePozicije = P::esRazliciti;
+        p.m_nStanjeSpecifikacije = s.stanje;
+        p.m_bSpecifikacija = s.flag;
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    EXPECT_FALSE(Omogucen(d, Dlg::kSpecifikacija)) << s.stanje;
+                                    EXPECT_EQ(s.prikaz, Stanje(d)) << s.stanje << " " << s.flag;
+                                    // All positions highlighted, all bars shown, content fixed.
+                                    EXPECT_EQ(2, d.m_pregled.DajIstaknute().GetSize());
+                                    EXPECT_EQ(2, Izbor(d, Dlg::kSadrzaj));
+                                    EXPECT_FALSE(Omogucen(d, Dlg::kSadrzaj));
+                                    EXPECT_FALSE(Omogucen(d, Dlg::kOplata));
+                                    Klik(d, IDOK);
+                                }));
+        EXPECT_EQ(P::esRazliciti, p.m_nStanjePozicije);
+        EXPECT_TRUE(p.m_idPozicije.IsNull());
+        EXPECT_EQ(s.stanje, p.m_nStanjeSpecifikacije);
+    }
+    // Constant positions only leave the box as its state says.
+    P p = Postojeci(m_konst);
+    p.DodajPoziciju(m_krug);
+    p.m_idPozicije = CId();
+    p.m_nStanjePozicije = P::esRazliciti;
+    Pokreni(p, [&](Dlg& d) { EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija)); });
+}
+
+TEST_F(DlgPoprecniPresekTest, QuantityByStateAndTypedValueWrittenOnOk)
+{
+    struct
+    {
+        int stanje;
+        const wchar_t* prikaz;
+        bool omogucen;
+    } const slucajevi[] = {{P::esRazliciti, L"", true},
+                           {P::esPoznat, L"4", true},
+                           {P::esPodrazumevan, L"3", true},
+                           {P::esNeizmenljiv, nullptr, false}};
+    for (const auto& s : slucajevi)
+    {
+        P p = Postojeci(m_konst);
+        p.m_nStanjeBrojaPreseka = s.stanje;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    if (s.prikaz)
+                    {
+                        EXPECT_EQ(std::wstring(s.prikaz), Tekst(d, Dlg::kKolicina)) << s.stanje;
+                    }
+                    EXPECT_EQ(s.omogucen, Omogucen(d, Dlg::kKolicina)) << s.stanje;
+                });
+    }
+    // The range's ends are taken, a value outside it is not.
+    struct
+    {
+        const wchar_t* kucano;
+        int broj;
+    } const vrednosti[] = {{L"1", 1}, {L"1000000", 1000000}, {L"7", 7}};
+    for (const auto& v : vrednosti)
+    {
+        P p = Postojeci(m_konst);
+        p.m_nStanjeBrojaPreseka = P::esRazliciti;
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    Kucaj(d, Dlg::kKolicina, v.kucano, Dlg::kTipKotiranja);
+                                    Klik(d, IDOK);
+                                }));
+        EXPECT_EQ(P::esPoznat, p.m_nStanjeBrojaPreseka) << v.broj;
+        EXPECT_EQ(v.broj, p.m_nBrojPreseka);
+    }
+    for (const wchar_t* van : {L"0", L"1000001"})
+    {
+        P p = Postojeci(m_konst);
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    Kucaj(d, Dlg::kKolicina, van, Dlg::kTipKotiranja);
+                                    Klik(d, IDOK);
+                                }));
+        EXPECT_GE(p.m_nBrojPreseka, 1) << van;
+        EXPECT_LE(p.m_nBrojPreseka, 1000000) << van;
+    }
+}
+
+TEST_F(DlgPoprecniPresekTest, TheRunFunctionCopiesBackOnlyOnOk)
+{
+    P p = Postojeci(m_konst);
+    p.m_nStanjeKomentara = P::esRazliciti;
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Kucaj(d, Dlg::kKomentar, L"novi", Dlg::kTipKotiranja);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_FALSE(Dlg::Pokreni(p));
+    EXPECT_EQ(P::esRazliciti, p.m_nStanjeKomentara);
+    EXPECT_EQ(L"levo", std::wstring(p.m_strKomentar.GetString()));
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Kucaj(d, Dlg::kKomentar, L"novi", Dlg::kTipKotiranja);
+            Klik(d, IDOK);
+        });
+    EXPECT_TRUE(Dlg::Pokreni(p));
+    EXPECT_EQ(P::esPoznat, p.m_nStanjeKomentara);
+    EXPECT_EQ(L"novi", std::wstring(p.m_strKomentar.GetString()));
+}
+
+TEST_F(DlgPoprecniPresekTest, CancelDeletesThePositionsMadeForTypicalBarsAndOkKeepsThem)
+{
+    for (const int dugme : {IDCANCEL, IDOK})
+    {
+        std::vector<CId> napravljene;
+        P p = NoviPresek(0);
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    d.PostaviTipskuSipku(
+                        [&](CId& oplata, CId& pozicija, CTransform&, int)
+                        {
+                            pozicija = Pozicija(oplata, new CPozicijaSipke, 10 + (int)napravljene.size(),
+                                                SavijenaSipka());
+                            napravljene.push_back(pozicija);
+                            return true;
+                        });
+                    Klik(d, Dlg::kTipska);
+                    Klik(d, Dlg::kTipska);
+                    ASSERT_EQ(2u, napravljene.size());
+                    // A second typical bar replaces the first.
+                    EXPECT_FALSE(Postoji(napravljene[0]));
+                    EXPECT_EQ(napravljene[1], d.m_podaci.m_idPozicije);
+                    Klik(d, dugme);
+                });
+        EXPECT_FALSE(Postoji(napravljene[0])) << dugme;
+        EXPECT_EQ(dugme == IDOK, Postoji(napravljene[1])) << dugme;
+        if (dugme == IDOK)
+        {
+            EXPECT_EQ(napravljene[1], p.m_idPozicije);
+        }
+    }
+}
+
+TEST_F(DlgPoprecniPresekTest, WithoutSuitablePositionsOnlyCancelAndTheTypicalBarLeadOn)
+{
+    // A drawing whose formworks hold no bar position.
+    for (const CId& o : {m_oplataA, m_oplataB})
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d->UkloniOplatu(mgr, o));
+        mgr.closeobj(d);
+    }
+    CId prazna;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        prazna = d->DodajOplatu(mgr, new COplata);
+        d->SetTekucaOplata(prazna);
+        mgr.closeobj(d);
+    }
+    ASSERT_EQ(0, CBiracOplateIPozicije::ImaLiPogodnihPozicija());
+    CId nova;
+    P p = NoviPresek(1);
+    ASSERT_EQ(
+        IDOK,
+        Pokreni(
+            p,
+            [&](Dlg& d)
+            {
+                EXPECT_FALSE(d.Inicijalizovan());
+                for (int id : {(int)IDOK, (int)Dlg::kSadrzaj, (int)Dlg::kKolicina, (int)Dlg::kKomentar,
+                               (int)Dlg::kSpecifikacija, (int)Dlg::kStilovi, (int)Dlg::kListaOplata,
+                               (int)Dlg::kStilKote, (int)Dlg::kOplata})
+                    EXPECT_FALSE(Omogucen(d, id)) << id;
+                for (int id : {(int)IDCANCEL, (int)Dlg::kTipKotiranja, (int)Dlg::kIzgled, (int)Dlg::kTipska})
+                    EXPECT_TRUE(Omogucen(d, id)) << id;
+                // A typical bar makes the formwork suitable and fills the dialog.
+                d.PostaviTipskuSipku(
+                    [&](CId& oplata, CId& pozicija, CTransform&, int)
+                    {
+                        oplata = prazna;
+                        pozicija = nova = Pozicija(prazna, new CPozicijaSipke, 1, SavijenaSipka());
+                        return true;
+                    });
+                Klik(d, Dlg::kTipska);
+                EXPECT_TRUE(d.Inicijalizovan());
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                EXPECT_TRUE(Omogucen(d, Dlg::kOplata));
+                EXPECT_EQ(nova, d.m_podaci.m_idPozicije);
+                Klik(d, IDOK);
+            }));
+    EXPECT_EQ(nova, p.m_idPozicije);
+    EXPECT_EQ(P::esPoznat, p.m_nStanjePozicije);
+    EXPECT_TRUE(Postoji(nova));
+}
+
+TEST_F(DlgPoprecniPresekTest, AppearanceSetsItsBitsAndOnlyANewSectionChangesTheGlobalSet)
+{
+    for (const int postojeci : {0, 1})
+    {
+        g_parametriIzgledaSipkePopPresek = m_globalni;
+        g_parametriIzgledaSipkePopPresek.m_bFarbajSopstvenomBojom = 0;
+        std::vector<int> vrste, bitovi;
+        m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+        {
+            vrste.push_back(v);
+            bitovi.push_back(p.m_nImaPodatke & 0x780);
+            p.m_bFarbajSopstvenomBojom = 1;
+            p.m_nSopstvenaBoja = 5;
+            return true;
+        };
+        P p = postojeci ? Postojeci(m_konst) : NoviPresek(0);
+        ASSERT_EQ(IDOK, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    EXPECT_EQ(-1, d.m_pregled.DajBoju());
+                                    Klik(d, Dlg::kIzgled);
+                                    EXPECT_EQ(5, d.m_pregled.DajBoju());
+                                    Klik(d, IDOK);
+                                }));
+        EXPECT_EQ(std::vector<int>{CParametriPrikazaEntiteta::evpPoprecniPresek}, vrste);
+        EXPECT_EQ(std::vector<int>{0x780}, bitovi);
+        EXPECT_EQ(5, p.m_parametriPrikaza.m_nSopstvenaBoja);
+        EXPECT_EQ(postojeci ? 0 : 1, g_parametriIzgledaSipkePopPresek.m_bFarbajSopstvenomBojom) << postojeci;
+    }
+    // Cancelled in the appearance dialog: nothing changes.
+    g_parametriIzgledaSipkePopPresek = m_globalni;
+    const int boja = g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja;
+    m_fnIzgled = [](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam)
+    {
+        p.m_nSopstvenaBoja = 7;
+        return false;
+    };
+    P p = NoviPresek(0);
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                Klik(d, Dlg::kIzgled);
+                EXPECT_EQ(boja, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
+            });
+}
+
+TEST_F(DlgPoprecniPresekTest, AStylesDialogAnsweringNoStyleChangesNothing)
+{
+    P p = Postojeci(m_konst);
+    p.m_strStilKotiranja = L"nepostojeci";
+    int pozvan = 0;
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            d.m_fnStilovi = [&](EKlasaStilaKotiranja, CString const&) { return ++pozvan, -1; };
+            const std::wstring pre = Tekst(d, Dlg::kStilKote);
+            Klik(d, Dlg::kStilovi);
+            EXPECT_EQ(pre, Tekst(d, Dlg::kStilKote));
+            Klik(d, IDOK);
+        });
+    Dlg dlg;
+    dlg.m_podaci = p;
+    ASSERT_EQ(IDOK, dlg.Prikazi());
+    EXPECT_EQ(1, pozvan);
+    EXPECT_EQ(P::esPoznat, dlg.m_podaci.m_nStanjeStila);
+}
+} // namespace
+} // namespace DlgPoprecniPresekTests
