@@ -92,10 +92,17 @@ const int kClassesRoot = 2;
 SStore gClassesRoot;
 const size_t kMaxStoreBytes = 64u << 20;
 
-// Unicode case folding, whatever the process's locale.
+// Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
+// without a look-up per character.
 std::wstring Lower(const std::wstring& s)
 {
-    return CString(s).MakeLower().Str();
+    std::wstring lower(s);
+    for (wchar_t& c : lower)
+    {
+        if ((unsigned)c >= 0x80) return CString(s).MakeLower().Str();
+        if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
+    }
+    return lower;
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)

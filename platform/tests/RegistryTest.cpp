@@ -287,6 +287,35 @@ TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
         RegCloseKey(found);
     }
     std::setlocale(LC_CTYPE, saved.c_str());
+
+    // Only letters fold: the characters just beside A-Z and a-z name values of their own.
+    struct SCase
+    {
+        const wchar_t *written, *read;
+        bool same;
+    };
+    const SCase cases[] = {
+        {L"AZ", L"az", true},
+        {L"az", L"AZ", true},
+        {L"@", L"`", false},
+        {L"[", L"{", false},
+        {L"A@Z[", L"a@z[", true},
+        {L"\u00C9t\u00C9", L"\u00E9T\u00E9", true},
+        {L"Key\u0416", L"KEY\u0436", true},
+        {L"\u00D7", L"\u00F7", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read));
+        HKEY names = Create(HKEY_CURRENT_USER, L"Names");
+        ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+        DWORD size = 4, value = 0;
+        EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) == ERROR_SUCCESS,
+                  c.same);
+        EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
+        RegCloseKey(names);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"Names"), ERROR_SUCCESS);
+    }
 }
 
 // Two processes writing one store at once, a value at a time or in batches: every write of each
