@@ -71,6 +71,8 @@ struct SStore
     std::string text;
     // The changes of the open batch, in the order made; not yet in the file.
     std::vector<SChange> pending;
+    // The file was looked at in the open batch: until it ends, the store is read from memory.
+    bool lookedInBatch = false;
 };
 
 std::mutex gMutex;
@@ -90,10 +92,17 @@ const int kClassesRoot = 2;
 SStore gClassesRoot;
 const size_t kMaxStoreBytes = 64u << 20;
 
-// Unicode case folding, whatever the process's locale.
+// Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
+// without a look-up per character.
 std::wstring Lower(const std::wstring& s)
 {
-    return CString(s).MakeLower().Str();
+    std::wstring lower(s);
+    for (wchar_t& c : lower)
+    {
+        if ((unsigned)c >= 0x80) return CString(s).MakeLower().Str();
+        if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
+    }
+    return lower;
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)
@@ -687,16 +696,20 @@ void Load(SStore& s, const std::string& file)
         Apply(s.root, c);
 }
 
-// Brings the in-memory store up to date with its file. Writers replace the file, never change
-// it in place, so a file of the identity last read holds what was read.
+// Brings the in-memory store up to date with its file: at each call without a batch, at the
+// first call of a batch (what other processes write meanwhile is read at its end). Writers
+// replace the file, never change it in place, so a file of the identity last read holds what
+// was read.
 SStore& Store(int index)
 {
     if (index == kClassesRoot) return gClassesRoot;
     SStore& s = gStores[index];
     std::string file = StoreFile(index);
+    if (s.lookedInBatch && gBatchDepth > 0 && file == s.file) return s;
     struct stat st;
     bool exists = stat(file.c_str(), &st) == 0;
     if (file != s.file || exists != s.seenValid || (exists && !SameStat(st, s.seen))) Load(s, file);
+    s.lookedInBatch = gBatchDepth > 0;
     return s;
 }
 
@@ -797,6 +810,8 @@ bool LockForChange(std::optional<CStoreLock>& lock, int index)
 // processes wrote meanwhile.
 void WritePending()
 {
+    for (SStore& s : gStores)
+        s.lookedInBatch = false;
     for (int index = 0; index < 2; ++index)
     {
         if (gStores[index].pending.empty()) continue;

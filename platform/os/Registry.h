@@ -74,9 +74,11 @@ std::wstring RegistryFolder();
 // Keeps the registry changes that the process makes while it lives (on any thread) and writes
 // each store they change once, when the outermost batch ends: under the store's lock, over what
 // other processes wrote meanwhile, as a single change is written. Until then the changes are
-// read back from memory; a process cut short loses them and leaves the stores as they were, one
-// that exits writes them at its end. A store that cannot be written then keeps its changes for
-// its next write; one found damaged then gets none of them; both are reported on standard error.
+// read back from memory, over each store as the batch first read it (what other processes write
+// meanwhile is read by the next batch, or the next call outside any); a process cut short loses
+// them and leaves the stores as they were, one that exits writes them at its end. A store that
+// cannot be written then keeps its changes for its next write; one found damaged then gets none
+// of them; both are reported on standard error.
 class CRegistryBatch
 {
 public:

@@ -287,6 +287,35 @@ TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
         RegCloseKey(found);
     }
     std::setlocale(LC_CTYPE, saved.c_str());
+
+    // Only letters fold: the characters just beside A-Z and a-z name values of their own.
+    struct SCase
+    {
+        const wchar_t *written, *read;
+        bool same;
+    };
+    const SCase cases[] = {
+        {L"AZ", L"az", true},
+        {L"az", L"AZ", true},
+        {L"@", L"`", false},
+        {L"[", L"{", false},
+        {L"A@Z[", L"a@z[", true},
+        {L"\u00C9t\u00C9", L"\u00E9T\u00E9", true},
+        {L"Key\u0416", L"KEY\u0436", true},
+        {L"\u00D7", L"\u00F7", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read));
+        HKEY names = Create(HKEY_CURRENT_USER, L"Names");
+        ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+        DWORD size = 4, value = 0;
+        EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) == ERROR_SUCCESS,
+                  c.same);
+        EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
+        RegCloseKey(names);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"Names"), ERROR_SUCCESS);
+    }
 }
 
 // Two processes writing one store at once, a value at a time or in batches: every write of each
@@ -521,9 +550,10 @@ TEST_F(RegistryBatchTest, BatchThatLeavesTheFileAsItIsWritesNothing)
     EXPECT_EQ(FileText(kUser), before);
 }
 
-// What another process writes while a batch is open is read at once and kept at its end; where
-// both change one value, the batch, which writes last, wins; a value whose key the other deleted
-// goes with the key.
+// What another process writes while a batch is open is read by the next batch (the open one
+// reads the store as it found it, with its own changes) and kept at its end; where both change
+// one value, the batch, which writes last, wins; a value whose key the other deleted goes with
+// the key.
 TEST_F(RegistryBatchTest, BatchEndKeepsWhatAnotherProcessWroteMeanwhile)
 {
     ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"Both", L"Same", 1), ERROR_SUCCESS);
@@ -534,10 +564,10 @@ TEST_F(RegistryBatchTest, BatchEndKeepsWhatAnotherProcessWroteMeanwhile)
         EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"Mine", L"Value", 3), ERROR_SUCCESS);
         EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"Deleted", L"Late", 4), ERROR_SUCCESS);
         WriteStore(kUser, "[Both]\n\"Same\"=dword:00000009\n\"Theirs\"=dword:00000005\n");
-        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Theirs"), 5);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Theirs"), -2);
         EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Same"), 2);
         EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Mine", L"Value"), 3);
-        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Deleted", L"Late"), -1);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Deleted", L"Late"), 4);
         WriteStore(kUser, FileText(kUser) + "[Later]\n\"Last\"=dword:00000006\n");
     }
     Reread(kUser);
@@ -546,6 +576,110 @@ TEST_F(RegistryBatchTest, BatchEndKeepsWhatAnotherProcessWroteMeanwhile)
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Mine", L"Value"), 3);
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Later", L"Last"), 6);
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Deleted", L"Late"), -1);
+}
+
+// However another writer changes the store, in its folder or above it, the next read without a
+// batch sees it, and so does the first read of the next batch.
+TEST_F(RegistryBatchTest, EveryOutsideChangeOfTheStoreIsSeenByTheNextReadOrBatch)
+{
+    const fs::path stores = folder / "up" / "registry";
+    const fs::path user = stores / kUser;
+    setenv("STV_REGISTRY_DIR", stores.c_str(), 1);
+    // A store of value V = v, its size growing with v.
+    const auto put = [](const fs::path& file, DWORD v)
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%08x", (unsigned)v);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "[K]\n\"V\"=dword:" << number << "\n\"Pad\"=\"" << std::string(v, 'x') << "\"\n";
+    };
+    const auto replace = [&](DWORD v)
+    {
+        fs::create_directories(stores);
+        put(stores / "new.tmp", v);
+        fs::rename(stores / "new.tmp", user);
+        return (long long)v;
+    };
+    struct SCase
+    {
+        const char* what;
+        std::function<long long(DWORD)> change; // the value V then read
+    };
+    const std::vector<SCase> cases = {
+        {"replaced", replace},
+        {"rewritten in place",
+         [&](DWORD v)
+         {
+             put(user, v);
+             return (long long)v;
+         }},
+        {"removed, then put back",
+         [&](DWORD v)
+         {
+             if (v % 2 == 1) return replace(v);
+             fs::remove(user);
+             return -1LL;
+         }},
+        {"its folder made anew",
+         [&](DWORD v)
+         {
+             fs::remove_all(stores);
+             return replace(v);
+         }},
+        {"the folder above moved away and another put in its place",
+         [&](DWORD v)
+         {
+             fs::rename(folder / "up", folder / ("gone" + std::to_string(v)));
+             return replace(v);
+         }},
+        {"made a link to a file elsewhere, whose file then changes",
+         [&](DWORD v)
+         {
+             put(folder / "elsewhere.reg", v);
+             if (!fs::is_symlink(user))
+             {
+                 fs::remove(user);
+                 fs::create_symlink(folder / "elsewhere.reg", user);
+             }
+             return (long long)v;
+         }},
+    };
+    for (bool batch : {false, true})
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", in batches" : ""));
+            fs::remove_all(folder);
+            replace(1);
+            std::optional<os::CRegistryBatch> settings;
+            if (batch) settings.emplace();
+            EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K", L"V"), 1);
+            for (DWORD v : {2u, 3u, 4u})
+            {
+                settings.reset();
+                const long long expected = c.change(v);
+                if (batch) settings.emplace();
+                EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K", L"V"), expected) << "after change " << v;
+            }
+        }
+    EXPECT_TRUE(gWrites.empty());
+
+    // What a child process writes is read by the parent's next batch.
+    fs::remove_all(folder);
+    replace(1);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K", L"V"), 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        const bool ok = SetNumber(HKEY_CURRENT_USER, L"K", L"V", 7) == ERROR_SUCCESS &&
+                        Number(HKEY_CURRENT_USER, L"K", L"V") == 7;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    os::CRegistryBatch settings;
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K", L"V"), 7);
 }
 
 // A batch left by an exception is written; a process that ends inside one leaves the store as it
