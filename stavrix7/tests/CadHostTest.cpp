@@ -229,6 +229,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The whole section: the drawing it opens, the drawing with the section and its plot.
     for (const char* file : {"demo-stirrup.dxf", "demo-whole-section.dxf", "demo-whole-section.png"})
         expectedFiles.push_back(file);
+    // EPresek's bar moved between the two sections: the drawing and its plot.
+    for (const char* file : {"demo-section-moved.dxf", "demo-section-moved.png"})
+        expectedFiles.push_back(file);
     // EEdit of the cross section to "Bez kote": the dialog's picture, the drawing and its plot.
     for (const char* file :
          {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
@@ -239,6 +242,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());
     EXPECT_FALSE(Entiteti(folder / "start" / "demo-whole-section.dxf", "DIMENSION").empty());
+    // EPresek moved the bar at (503.5, 503.5) from the second section into the first.
+    {
+        const auto preseci = Entiteti(folder / "start" / "demo-section-moved.dxf", "S4POPRECNIPRESEK");
+        ASSERT_EQ(2u, preseci.size());
+        const auto drzi = [](const std::vector<std::string>& zapis)
+        { return std::find(zapis.begin(), zapis.end(), "40 503.5") != zapis.end(); };
+        EXPECT_TRUE(drzi(preseci[0]));
+        EXPECT_FALSE(drzi(preseci[1]));
+    }
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
@@ -736,8 +748,9 @@ TEST_F(CadHostTest, WholeSectionCancelledAtTheAngleKeepsTheDrawing)
     fs::create_directories(folder / "start");
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf", folder / "start" / "before.dxf");
     const fs::path script = folder / "cpresek.scr";
-    std::ofstream(script) << "OPEN before.dxf\nSAVEAS saved.dxf\nCPresek\ndialog 24002\nmouse 10002 100,92\nmouse 1105 25,86\n"
-                             "item 1089 \"20\"\nok\npt 500,500\nesc\nSAVEAS after.dxf\n";
+    std::ofstream(script)
+        << "OPEN before.dxf\nSAVEAS saved.dxf\nCPresek\ndialog 24002\nmouse 10002 100,92\nmouse 1105 25,86\n"
+           "item 1089 \"20\"\nok\npt 500,500\nesc\nSAVEAS after.dxf\n";
     const std::string out = Run(script.string());
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(out.find("Referentna tacka:"), std::string::npos) << out;
