@@ -1,5 +1,6 @@
 #include "cmdsections/CeoPresekDlg.h"
 #include "cmdsections/PogledCeogPreseka.h"
+#include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 #include "cmdsections/kernel/TopoloskaMapaSipki.h"
 #include "command/CommandHandlers.h"
@@ -920,12 +921,8 @@ void CCeoPresekDlg::OnOK()
     UpdateData(TRUE);
     CString tekst;
     m_cbRazmera.GetWindowText(tekst);
-    // Text that is not wholly a number is out of range as well.
-    wchar_t* kraj = nullptr;
-    const double razmera = std::wcstod(tekst.GetString(), &kraj);
-    while (kraj && std::iswspace(*kraj))
-        ++kraj;
-    if (kraj == tekst.GetString() || (kraj && *kraj) || !(razmera >= 0.01 && razmera <= 10000))
+    double razmera = 0;
+    if (!ProcitajRazmeruPreseka(tekst, razmera))
     {
         GotoDlgCtrl(&m_cbRazmera);
         return;

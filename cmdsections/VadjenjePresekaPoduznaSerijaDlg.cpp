@@ -1,4 +1,5 @@
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/Rec.h"
 #include "cmdsections/engine/PodaciUzengijeRasporeda.h"
@@ -487,8 +488,8 @@ void CVadjenjePresekaPoduznaSerijaDlg::OnOK()
     UpdateData(TRUE);
     CString tekst;
     m_cbRazmera.GetWindowText(tekst);
-    const double razmera = std::wcstod(tekst.GetString(), nullptr);
-    if (razmera < 0.01 || razmera > 10000)
+    double razmera = 0;
+    if (!ProcitajRazmeruPreseka(tekst, razmera))
     {
         GotoDlgCtrl(&m_cbRazmera);
         return;

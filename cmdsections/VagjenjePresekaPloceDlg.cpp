@@ -1,4 +1,5 @@
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
+#include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/Rec.h"
 #include "command/Misc.h"
@@ -952,8 +953,8 @@ void CVagjenjePresekaPloceDlg::OnOK()
     UpdateData(TRUE);
     CString tekst;
     m_cbRazmera.GetWindowText(tekst);
-    const double razmera = std::wcstod(tekst.GetString(), nullptr);
-    if (razmera < 0.01 || razmera > 10000)
+    double razmera = 0;
+    if (!ProcitajRazmeruPreseka(tekst, razmera))
     {
         GotoDlgCtrl(&m_cbRazmera);
         return;

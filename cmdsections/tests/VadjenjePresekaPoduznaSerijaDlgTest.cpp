@@ -284,7 +284,8 @@ TEST_F(VadjenjePresekaDlgTest, OkChecksTheScaleAndRemembersTheChoices)
         const wchar_t* razmera;
         bool zatvara;
     } const slucajevi[] = {{L"0.005", false}, {L"0.0099", false}, {L"0.01", true}, {L"10000", true},
-                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true}};
+                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true},
+                           {L"20 ", true},    {L"20x", false},    {L"", false}};
     for (const auto& s : slucajevi)
     {
         Dlg::PonistiZapamceno();

@@ -755,7 +755,8 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OkChecksTheScaleAndRemembersTheChoices)
         const wchar_t* razmera;
         bool zatvara;
     } const slucajevi[] = {{L"0.005", false}, {L"0.0099", false}, {L"0.01", true}, {L"10000", true},
-                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true}};
+                           {L"10001", false}, {L"20000", false},  {L"abc", false}, {L"20", true},
+                           {L"20 ", true},    {L"20x", false},    {L"", false}};
     for (SSlucaj const& s : slucajevi)
     {
         SCOPED_TRACE(std::string(s.razmera, s.razmera + wcslen(s.razmera)));
