@@ -1,4 +1,5 @@
 #include "command/typical/DlgTipskaEdit.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "command/typical/PoljeZaUnosOplate.h"
 #include "command/typical/UnosTipskogOblika.h"
@@ -77,12 +78,8 @@ void CDlgTipskaEdit::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgTipskaEdit::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_pregled.SetParentDlgInterface(this);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
 
     const CTipskiLinEnt& t = m_pregled.GetTipskiLinEnt();
     m_edNaziv.SetWindowText(t.GetIme());

@@ -1,4 +1,5 @@
 #include "command/typical/DlgTipskaOplata.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "command/typical/MatricaOblika.h"
 #include "coresvc/Assert.h"
@@ -81,14 +82,10 @@ void CDlgTipskaOplata::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgTipskaOplata::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     m_stMatrica.SetWindowText(L"");
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
     m_pregled.m_pParentDlg = this;
     m_polje.Povezi(&m_pregled, &m_edUnos, &m_stLabelaUnosa);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
     m_btnPrethodna.SetIcon(CButtonST::hIconGore2);
     m_btnSledeca.SetIcon(CButtonST::hIconDole2);
 

@@ -1,4 +1,5 @@
 #include "command/typical/DlgTipskaOplataEdit.h"
+#include "command/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -54,14 +55,10 @@ void CDlgTipskaOplataEdit::DoDataExchange(CDataExchange* dx)
 
 BOOL CDlgTipskaOplataEdit::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
     // Set after the translation, so not translated.
     if (m_pregled.m_bMrezaUPreseku) SetWindowText(L"Tipska mreza u preseku - edit");
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
     m_pregled.m_pParentDlg = this;
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
     m_polje.Povezi(&m_pregled, &m_edUnos, &m_stLabelaUnosa);
     m_edNaziv.SetWindowText(m_pregled.GetTipskiLinEnt().GetIme());
     m_pregled.SetZoomAllGabarit(1);
