@@ -6,7 +6,9 @@
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ObrisiNapravljene.h"
 #include "coresvc/Translator.h"
+#include "command/KotiranjeInterface.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Reprezent.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
@@ -296,6 +298,60 @@ TEST_F(VadjenjePresekaPloceTest, ARunMakesTheFormworkAndTheSeriesSectionOrErases
     EXPECT_EQ(1, Pokreni(linija, ok));
     host::Input().Clear();
     EXPECT_EQ(pre2, Zivih());
+    simbol = simbolPre;
+}
+
+std::vector<CId> gKotirane;
+
+class CBeleznik : public AKotiranjeInterface
+{
+public:
+    void Kotiraj(const CId& entitet, bool) override { gKotirane.push_back(entitet); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+
+// Along the bars (a line at y 250 meets the bar there): a cancelled placement creates nothing;
+// placed, the bar is a representative of position 1 in its length, straight with a normal, the
+// spacing as its comment, and it alone is dimensioned.
+TEST_F(VadjenjePresekaPloceTest, BarsAlongBecomeARepresentativeThatIsDimensioned)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
+    gKotirane.clear();
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CDuz linija(CTacka(-20, 250, 0), CTacka(520, 250, 0));
+    auto ok = [](Otvoren& d)
+    {
+        uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+        uit::Click(Item(d, IDOK));
+    };
+    const int pre = Zivih();
+    const size_t reprezenataPre = Lista(m_poz1, 0).size();
+    Answer({L"esc"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    host::Input().Clear();
+    EXPECT_EQ(pre, Zivih());
+    EXPECT_TRUE(gKotirane.empty());
+
+    Answer({L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    host::Input().Clear();
+    const std::vector<CId> lista = Lista(m_poz1, 0);
+    ASSERT_EQ(reprezenataPre + 1, lista.size());
+    ASSERT_EQ(1u, gKotirane.size());
+    EXPECT_EQ(lista.back(), gKotirane[0]);
+    CBaseManager mgr;
+    auto* rep = dynamic_cast<CReprezent*>(mgr.getentR(lista.back()));
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(L'/', rep->GetKomentar().GetString()[0]);
+    const CGeometrijaSipke g = rep->GetGeometrijuSipke();
+    EXPECT_TRUE(g.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol));
+    EXPECT_NEAR(1, g.GetNormala().Duzina(), 1e-9);
+    mgr.closeent(rep);
+    AKotiranjeInterface::Register(nullptr);
     simbol = simbolPre;
 }
 
