@@ -17,6 +17,7 @@
 #include "uicontrols/grid/GridCellCheck.h"
 #include "uicontrols/grid/GridCtrl.h"
 
+class CPostavljanjePresecneGeomJig;
 class CVagjenjePresekaPloceDlg;
 
 // The main-bar cell of the grid of bars across: tells its dialog when a click changed the check.
@@ -114,6 +115,12 @@ public:
     // From the section's frame into the plan: x along the line, y across it on the side of
     // normala x line, the outline's lowest corner at the origin.
     void DajTransformacijuPreseka(CDuz const& linija, CVektor const& normala, CTransform& out) const;
+    // After placement: the outline through the section transformation, P and the scaling into
+    // model space (ids appended), the series outlines moved in place by P and the scaling, and,
+    // with "Kote", the outline dimensioned with them beside it in the dimension jig.
+    void NapraviOplatu(CPostavljanjePresecneGeomJig const& jig, CTransform const& presek,
+                       CTransform const& razmera, OCArray<AcDbObjectId>& ids,
+                       OCArray<CPoliLinija3d>& oplateSerija) const;
     // The zone's name in the grids: lower and upper, or behind and in front for a wall; a record
     // of both faces two-sided, or (across, not two-sided) cut on both.
     static CString DajNazivZone(CPodaciVagjenjePresekaPloce const& zapis, int popreko);

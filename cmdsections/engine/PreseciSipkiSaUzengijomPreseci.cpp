@@ -3,6 +3,7 @@
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "cmdsections/PoprecniPresekJig.h"
+#include "cmdsections/engine/ObrisiNapravljene.h"
 #include "cmdsections/engine/PodaciTackeZaCrtanje.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PoprecniPresek.h"
@@ -84,25 +85,6 @@ std::vector<SUlaz> TackePoPozicijama(OCArray<CPravac>& redovi)
     return ulazi;
 }
 
-// Erases every object of the list; the current layer is unlocked for it and locked again.
-void ObrisiSve(const OCArray<AcDbObjectId>& ids)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const bool bioZakljucan = S4Entity::UnlockCurrentLayer(db);
-    for (int i = 0; i < ids.GetSize(); ++i)
-    {
-        AcDbObject* o = nullptr;
-        if (acdbOpenObject(o, ids[i], AcDb::kForWrite, false) != Acad::eOk) continue;
-        o->erase();
-        o->close();
-    }
-    AcDbLayerTableRecord* sloj = nullptr;
-    if (bioZakljucan && db && acdbOpenObject(sloj, db->clayer(), AcDb::kForWrite) == Acad::eOk)
-    {
-        sloj->setIsLocked(true);
-        sloj->close();
-    }
-}
 } // namespace
 
 int CPreseciSipkiSaUzengijom::NapraviPreseke(const CTransform& t1, const CTransform& t2,
@@ -158,7 +140,7 @@ int CPreseciSipkiSaUzengijom::NapraviPreseke(const CTransform& t1, const CTransf
         jig->SetTipKotiranja(tekuci);
         if (const int status = jig->Izvrsi())
         {
-            if (!ids.IsEmpty()) ObrisiSve(ids);
+            ObrisiNapravljene(ids);
             return status;
         }
         tekuci = jig->Presek().GetTipKotiranja();

@@ -1,0 +1,401 @@
+// The slab section extraction up to and around its dialog: the orientation of the line the
+// dialog gets, the refusals before it (bars alone, scales, slopes), the records of a bar counted
+// several times in the schedule, and the erasing of what a cancelled run made.
+#include "cmdsections/VadjenjePresekaPloce.h"
+#include "PresekFixture.h"
+#include "cmdsections/VagjenjePresekaPloceDlg.h"
+#include "cmdsections/engine/ObrisiNapravljene.h"
+#include "coresvc/Translator.h"
+#include "command/KotiranjeInterface.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Reprezent.h"
+#include "settings/Funkcionalnost.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "host/AcDbPolyline.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace VadjenjePresekaPloceTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CVagjenjePresekaPloceDlg Dlg;
+typedef CPodaciVagjenjePresekaPloce Rec;
+
+int gModul = 0;
+
+// The dialog with what the command gave it open to the test.
+class Otvoren : public Dlg
+{
+public:
+    using Dlg::m_bObrnuta;
+    using Dlg::m_linija;
+};
+
+// The plan: position 1 (Ø12) bars along x from 0 to 500 in a series at y 10..490 every 15.
+class VadjenjePresekaPloceTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        gPyLang.Do(L"Nijedan");
+        gPyLang.Do(L"Preseceni objekti su u razlicitim razmerama.");
+        gPyLang.Do(L"Nagibi moraju biti isti!");
+        gPyLang.Do(L"Greska");
+        m_poz1 = Pozicija(L"B500B", L"12", &m_ravna);
+    }
+    void TearDown() override
+    {
+        Dlg::PonistiZapamceno();
+        PresekFixture::TearDown();
+    }
+
+    CId Serija(const CId& pozicija, const CDuz& lin, double razmak, double faktor = 1, double nagib = 0)
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(lin, CVektor::zVektor, CToler::gDefltTol);
+        linija.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+        linija.SetRazmakNaSegmentu(0, razmak);
+        linija.SetParamPresekaLS(0.5);
+        linija.PostaviRedakPrikazNaPodrazumevano(0);
+        if (nagib != 0)
+        {
+            CTransform t;
+            t.Rotiraj(CTacka(0, 250, 0), CVektor(0, 1, 0), nagib * std::numbers::pi / 180);
+            linija.Transformisi(t);
+        }
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        s->SetScaleFactor(faktor);
+        return U(pozicija, 1, s);
+    }
+    CId Sipka(double y, int komada, double faktor = 1)
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(100, y, 0));
+        s->SetTransform(t);
+        s->SetKolicina(komada);
+        s->SetScaleFactor(faktor);
+        return U(Pozicija(L"B500B", L"16", &m_ravna), 0, s);
+    }
+    int Pokreni(const CDuz& linija, std::function<void(Otvoren&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [koraci](Dlg& d)
+            {
+                koraci(static_cast<Otvoren&>(d));
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        return VadjenjePresekaPloce(linija);
+    }
+    int UModelu() const { return (int)ModelSpace(*m_db).size(); }
+    // Non-erased entities of model space.
+    int Zivih(std::vector<AcDbObjectId>* ids = nullptr) const
+    {
+        int n = 0;
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+            if (!id.isErased())
+            {
+                ++n;
+                if (ids) ids->push_back(id);
+            }
+        return n;
+    }
+
+    const CGeometrijaSipke m_ravna{Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)})};
+    CId m_poz1;
+    TVozac<Dlg> m_vozac{true};
+};
+
+// A mostly horizontal line reaches the dialog left to right with the reversed flag, whichever
+// way it was drawn; a steeper one as it was given; Cancel creates nothing.
+TEST_F(VadjenjePresekaPloceTest, TheDialogGetsTheLineOrientedAndCancelCreatesNothing)
+{
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CTacka l(-20, 250, 0), d(520, 250, 0), dole(250, -20, 0), gore(250, 520, 0);
+    struct
+    {
+        const char* ime;
+        CDuz linija;
+        CTacka pocetak;
+        int obrnuta;
+    } const slucajevi[] = {
+        {"right to left", CDuz(d, l), l, 1},
+        {"left to right", CDuz(l, d), l, 0},
+        {"upward", CDuz(dole, gore), dole, 0},
+        {"downward", CDuz(gore, dole), gore, 0},
+        {"45 degrees from the right", CDuz(CTacka(400, 400, 0), CTacka(100, 100, 0)), CTacka(100, 100, 0), 1},
+        {"just steeper than 45, from the right", CDuz(CTacka(400, 400.01, 0), CTacka(100, 100, 0)),
+         CTacka(400, 400.01, 0), 0},
+    };
+    const int pre = UModelu();
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        bool otvoren = false;
+        EXPECT_EQ(1, Pokreni(s.linija,
+                             [&](Otvoren& dlg)
+                             {
+                                 otvoren = true;
+                                 EXPECT_TRUE(dlg.m_linija.GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
+                                 EXPECT_EQ(s.obrnuta, dlg.m_bObrnuta);
+                             }));
+        EXPECT_TRUE(otvoren);
+        EXPECT_EQ(pre, UModelu());
+    }
+}
+
+// Refusals before the dialog, in their order: bars alone make nothing and say nothing; a scale
+// difference met before any series ends silently, after one it is told; series in planes 5°
+// apart are told. A bar counted three times in the schedule gives three records.
+TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
+{
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    struct
+    {
+        const char* ime;
+        std::function<void()> crtez;
+        int rezultat;
+        const wchar_t* poruka;
+        int zapisa; // -1: no dialog
+    } const slucajevi[] = {
+        {"bars alone", [&] { Sipka(500, 1); }, 0, nullptr, -1},
+        {"a bar and then a series of another scale",
+         [&]
+         {
+             Sipka(500, 1);
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15, 2);
+         },
+         0, nullptr, -1},
+        {"a series and then a bar of another scale",
+         [&]
+         {
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+             Sipka(500, 1, 2);
+         },
+         1, L"Preseceni objekti su u razlicitim razmerama.", -1},
+        {"slopes 5 degrees apart",
+         [&]
+         {
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+             Serija(Pozicija(L"B500B", L"10", &m_ravna), CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 20, 1,
+                    5);
+         },
+         0, L"Nagibi moraju biti isti!", -1},
+        {"a bar of three pieces",
+         [&]
+         {
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+             Sipka(500, 3);
+         },
+         1, nullptr, 4},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        // A fresh model space for each case.
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+        {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenAcDbEntity(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+            e->erase();
+            e->close();
+        }
+        s.crtez();
+        m_vozac.m_poruke.clear();
+        int zapisa = -1;
+        EXPECT_EQ(s.rezultat,
+                  Pokreni(linija, [&](Otvoren& d) { zapisa = d.m_presek.Raspored().Podaci().GetSize(); }));
+        EXPECT_EQ(s.zapisa, zapisa);
+        if (s.zapisa < 0) m_vozac.m_koraci.clear();
+        if (!s.poruka)
+        {
+            EXPECT_TRUE(m_vozac.m_poruke.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, m_vozac.m_poruke.size());
+        EXPECT_EQ(std::wstring(s.poruka), m_vozac.m_poruke[0].first);
+        EXPECT_EQ(std::wstring(L"Greska"), m_vozac.m_poruke[0].second);
+    }
+}
+
+// A run to its end at scale 1:25 in a 1:50 drawing, without dimensions and symbols: the formwork
+// outline and the series in cross section of position 1 (33 bars) in its list 1, scaled by 2
+// about the picked point; with a single bar cut as well, a cancel in its section jig erases all
+// the run made.
+TEST_F(VadjenjePresekaPloceTest, ARunMakesTheFormworkAndTheSeriesSectionOrErasesAllOnACancel)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        mgr.closeobj(d);
+    }
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    auto ok = [](Otvoren& d)
+    {
+        uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+        uit::Click(Item(d, IDOK));
+    };
+    const size_t serijaPre = Lista(m_poz1, 1).size();
+    const int pre = Zivih();
+    Answer({L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    EXPECT_TRUE(host::Input().Empty());
+    std::vector<AcDbObjectId> ids;
+    EXPECT_EQ(pre + 2, Zivih(&ids));
+    const std::vector<CId> serije = Lista(m_poz1, 1);
+    ASSERT_EQ(serijaPre + 1, serije.size());
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUpoprecnomPreseku*>(mgr.getentR(serije.back()));
+        ASSERT_TRUE(s);
+        std::vector<CTacka> centri;
+        double r = 0;
+        s->DajKruzice(centri, r);
+        EXPECT_EQ(33u, centri.size());
+        EXPECT_DOUBLE_EQ(2, s->GetScaleFactor());
+        mgr.closeent(s);
+    }
+    int oplata = 0;
+    for (const AcDbObjectId& id : ids)
+    {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) continue;
+        oplata += dynamic_cast<AcDbPolyline*>(e) != nullptr;
+        e->close();
+    }
+    EXPECT_EQ(1, oplata);
+
+    // A single bar across the line too: its section jig cancelled.
+    Sipka(500, 1);
+    const int pre2 = Zivih();
+    Answer({L"pt 800,0", L"angle 0", L"esc"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    host::Input().Clear();
+    EXPECT_EQ(pre2, Zivih());
+    simbol = simbolPre;
+}
+
+std::vector<CId> gKotirane;
+
+class CBeleznik : public AKotiranjeInterface
+{
+public:
+    void Kotiraj(const CId& entitet, bool) override { gKotirane.push_back(entitet); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+
+// Along the bars (a line at y 250 meets the bar there): a cancelled placement creates nothing;
+// placed, the bar is a representative of position 1 in its length, straight with a normal, the
+// spacing as its comment, and it alone is dimensioned.
+TEST_F(VadjenjePresekaPloceTest, BarsAlongBecomeARepresentativeThatIsDimensioned)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
+    gKotirane.clear();
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CDuz linija(CTacka(-20, 250, 0), CTacka(520, 250, 0));
+    auto ok = [](Otvoren& d)
+    {
+        uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+        uit::Click(Item(d, IDOK));
+    };
+    const int pre = Zivih();
+    const size_t reprezenataPre = Lista(m_poz1, 0).size();
+    Answer({L"esc"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    host::Input().Clear();
+    EXPECT_EQ(pre, Zivih());
+    EXPECT_TRUE(gKotirane.empty());
+
+    Answer({L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(linija, ok));
+    host::Input().Clear();
+    const std::vector<CId> lista = Lista(m_poz1, 0);
+    ASSERT_EQ(reprezenataPre + 1, lista.size());
+    ASSERT_EQ(1u, gKotirane.size());
+    EXPECT_EQ(lista.back(), gKotirane[0]);
+    CBaseManager mgr;
+    auto* rep = dynamic_cast<CReprezent*>(mgr.getentR(lista.back()));
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(L'/', rep->GetKomentar().GetString()[0]);
+    const CGeometrijaSipke g = rep->GetGeometrijuSipke();
+    EXPECT_TRUE(g.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol));
+    EXPECT_NEAR(1, g.GetNormala().Duzina(), 1e-9);
+    mgr.closeent(rep);
+    AKotiranjeInterface::Register(nullptr);
+    simbol = simbolPre;
+}
+
+// Erasing what a run made: every listed object goes, a locked current layer is locked again,
+// an unlocked one stays unlocked, an empty list touches nothing.
+TEST_F(VadjenjePresekaPloceTest, ErasingTheCreatedKeepsTheLayerLock)
+{
+    auto zakljucan = [&]
+    {
+        AcDbLayerTableRecord* sloj = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(sloj, m_db->clayer(), AcDb::kForRead));
+        const bool z = sloj && sloj->isLocked();
+        if (sloj) sloj->close();
+        return z;
+    };
+    auto zakljucaj = [&](bool z)
+    {
+        AcDbLayerTableRecord* sloj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, m_db->clayer(), AcDb::kForWrite));
+        sloj->setIsLocked(z);
+        sloj->close();
+    };
+    for (bool bio : {true, false})
+    {
+        SCOPED_TRACE(bio);
+        OCArray<AcDbObjectId> ids;
+        ids.Add(Sipka(500, 1).GetObjectId());
+        ids.Add(Sipka(600, 1).GetObjectId());
+        ids.Add(AcDbObjectId());
+        ASSERT_NO_FATAL_FAILURE(zakljucaj(bio));
+        ObrisiNapravljene(ids);
+        EXPECT_EQ(bio, zakljucan());
+        for (int i = 0; i < 2; ++i)
+        {
+            AcDbObject* o = nullptr;
+            EXPECT_NE(Acad::eOk, acdbOpenObject(o, ids[i], AcDb::kForRead));
+            if (o) o->close();
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(zakljucaj(true));
+    ObrisiNapravljene(OCArray<AcDbObjectId>());
+    EXPECT_TRUE(zakljucan());
+    ASSERT_NO_FATAL_FAILURE(zakljucaj(false));
+}
+
+} // namespace
+} // namespace VadjenjePresekaPloceTests
