@@ -553,4 +553,54 @@ TEST_F(DlgNastavljanjeArmatureTest, StaggeredModesOnlyInASeriesContext)
             Otkazi(d);
         });
 }
+
+// "Auto" moves the cuts by the fraction list only where the short part is too short.
+TEST_F(DlgNastavljanjeArmatureTest, AutoFractions)
+{
+    struct Slucaj
+    {
+        double L;
+        int autom;
+        std::vector<double> delovi;
+    } const slucajevi[] = {
+        {2996, 0, {742, 1200, 1200}},
+        {2996, 1, {742, 1200, 1200}},
+        {2335, 0, {81, 1200, 1200}},
+        {2335, 1, {400, 881, 1200}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.L << " auto " << c.autom);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(c.L, 0, 0)}));
+        EXPECT_EQ(1, Pokreni(
+                         [&](D& d)
+                         {
+                             EXPECT_EQ(0, d.m_cmbRazlomci.GetCurSel());
+                             if (c.autom) Klik(d, D::kAuto);
+                             EXPECT_EQ(c.autom != 0, Omogucen(d, D::kRazlomci));
+                             Ok(d);
+                         }));
+        EXPECT_EQ(c.autom, m_P.m_bAuto);
+        EXPECT_EQ(c.delovi, Delovi(m_P));
+    }
+}
+
+// OK takes what is typed even when the focus never left the edit.
+TEST_F(DlgNastavljanjeArmatureTest, OkTakesTheTypedValues)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Klik(d, D::kLsN);
+            ui::test::Focus(vozacdijaloga::Item(d, D::kLs));
+            ui::test::ReplaceText(vozacdijaloga::Item(d, D::kLs), L"100");
+            ui::test::Focus(vozacdijaloga::Item(d, D::kNabavna));
+            ui::test::ReplaceText(vozacdijaloga::Item(d, D::kNabavna), L"1000");
+            PritisniOk(d);
+        });
+    EXPECT_NEAR(100, m_P.m_dDuzinaPreklopa, 1e-9);
+    EXPECT_NEAR(10, m_P.m_dNabavnaDuzina, 1e-9);
+    // 2996 + 3 laps of 100 in stock lengths of 1000.
+    EXPECT_EQ((std::vector<double>{296, 1000, 1000, 1000}), Delovi(m_P));
+}
 } // namespace DlgNastavljanjeArmatureTests
