@@ -23,6 +23,7 @@
 #include "command/typical/DlgTipskaEdit.h"
 #include "command/typical/DlgTipskaOplata.h"
 #include "command/typical/DlgTipskaOplataEdit.h"
+#include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -216,6 +217,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgTipskaEdit::RegistrujResurse(instance);
         CDlgTipskaOplata::RegistrujResurse(instance);
         CDlgTipskaOplataEdit::RegistrujResurse(instance);
+        CDlgNastavljanjeArmature::RegistrujResurse(instance);
         CKalkulacijaSipkiDlg::RegistrujResurse(instance);
         CGrupisanjeOplataDlg::RegistrujResurse(instance);
     }

@@ -1,0 +1,606 @@
+// The splicing dialog: its opening over a position of three straight bars, the lap choices, the
+// stock length, the splice ends, equal parts, validity, the remembered end and defaults, and
+// what OK and Cancel give back.
+#include "command/splicing/DlgNastavljanjeArmature.h"
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "command/splicing/tests/NastavljanjeFixture.h"
+#include "coresvc/RegUtility.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace DlgNastavljanjeArmatureTests
+{
+using D = CDlgNastavljanjeArmature;
+using vozacdijaloga::Izaberi;
+using vozacdijaloga::Klik;
+using vozacdijaloga::Kucaj;
+using vozacdijaloga::Omogucen;
+using vozacdijaloga::Tekst;
+using vozacdijaloga::Vidljiv;
+
+class DlgNastavljanjeArmatureTest : public NastavljanjeFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(NastavljanjeFixture::SetUp());
+        // The plain translator says once in the process that it has no texts; not in a dialog.
+        gPyLang.Do(L"Nastavljanje armature");
+        m_def = gDefaultNastavljanjeArm;
+        gDefaultNastavljanjeArm = CPodrazumevaniPodaciZaDlgNastavljanjeArm();
+        gDefaultNastavljanjeArm.m_strTipSidrenja = L"C25/30";
+        m_nabavna = D::s_dPoslednjaNabavnaDuzina;
+        D::s_dPoslednjaNabavnaDuzina = 10.0;
+        m_plan = CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja;
+        CRegUtility().ReadInt(L"NastavArm", L"KukaUnutr", m_reg, 0, 1);
+        // "Pokazivac": plain laps, no hooks at the cuts.
+        Registar(1);
+        Nabavna(12.0);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
+    }
+    void TearDown() override
+    {
+        Registar(m_reg);
+        CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = m_plan;
+        D::s_dPoslednjaNabavnaDuzina = m_nabavna;
+        gDefaultNastavljanjeArm = m_def;
+        NastavljanjeFixture::TearDown();
+    }
+    static void Registar(int v) { CRegUtility().WriteInt(L"NastavArm", L"KukaUnutr", v, 3, 1); }
+    static int Registar()
+    {
+        int v = -1;
+        CRegUtility().ReadInt(L"NastavArm", L"KukaUnutr", v, -1, 1);
+        return v;
+    }
+    // The stock length of B500B/12 in the cutting-plan data; none for 0.
+    void Nabavna(double L)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        CPodaciSipkiPlanaSecenja plan;
+        if (L > 0) plan.PostaviDuzinu(L"B500B", L"12", L);
+        d->PostaviPodatkePlanaSecenja(plan);
+        mgr.closeobj(d);
+    }
+    // The record of position 7 of three bars along the polyline, the first bar picked.
+    CPodaciZaDlgNastavljanjeArm Zapis(const CPoliLinija3d& bar)
+    {
+        CPodaciZaDlgNastavljanjeArm P;
+        P.m_idPozicije = Pozicija(bar, 7);
+        P.m_idEntiteta = Sipka(P.m_idPozicije);
+        Sipka(P.m_idPozicije);
+        Sipka(P.m_idPozicije);
+        P.m_strCelik = L"B500B";
+        P.m_strOblArm = L"12";
+        P.m_nBrojPozicije = 7;
+        P.m_nBrojKomada = 3;
+        P.m_geomSipke = CGeometrijaSipke(bar);
+        P.m_dDuzinaSipke = CPoliLinija3d(bar).Duzina();
+        return P;
+    }
+    // Runs the starter on m_P with the steps; its result.
+    int Pokreni(std::function<void(D&)> koraci)
+    {
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(D::IDD,
+                           [&](CDialog& d)
+                           {
+                               koraci(static_cast<D&>(d));
+                               ui::test::Pump();
+                           });
+        const int r = gfnPokreniDlgNastavljanjeArmature(m_P, m_r, m_r2);
+        EXPECT_TRUE(vozac.Failures().empty()) << testing::PrintToString(vozac.Failures());
+        return r;
+    }
+    static void Ok(D& d) { Klik(d, IDOK); }
+    static void Otkazi(D& d) { Klik(d, IDCANCEL); }
+    // OK as its notification, also while the button is disabled.
+    static void PritisniOk(D& d)
+    {
+        ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       (LPARAM)d.GetDlgItem(IDOK)->m_hWnd);
+    }
+    // The value of an edit in metres (lengths) or as typed (counts).
+    static double Ls(D& d) { return d.m_editLs.GetValue(); }
+    static std::vector<double> Delovi(const CPodaciZaDlgNastavljanjeArm& P)
+    {
+        std::vector<double> v;
+        for (int i = 0; i < P.m_geomDelova.GetSize(); i++)
+            v.push_back(std::round(P.m_geomDelova[i].GetPoliLinija3d().Duzina() * 100) / 100);
+        return v;
+    }
+    static std::vector<int> Nacini(D& d)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < d.m_spisakNacina.GetSize(); i++)
+            v.push_back(d.m_spisakNacina[i]);
+        return v;
+    }
+    // Picks the mode of the list as the user does.
+    static void Nacin(D& d, int nacin)
+    {
+        for (int i = 0; i < d.m_spisakNacina.GetSize(); i++)
+            if (d.m_spisakNacina[i] == nacin) return Izaberi(d, D::kNacin, i);
+        ADD_FAILURE() << "mode " << nacin << " not offered";
+    }
+
+    CPodaciZaDlgNastavljanjeArm m_P;
+    int m_r = -7, m_r2 = -7;
+    CPodrazumevaniPodaciZaDlgNastavljanjeArm m_def;
+    double m_nabavna = 0;
+    int (*m_plan)() = nullptr;
+    int m_reg = 0;
+};
+
+// The opening over position 7: texts, the standard's lap, the stock of the cutting plan, the
+// modes of a single straight bar, and OK giving the division of the screen.
+TEST_F(DlgNastavljanjeArmatureTest, OpensOverAPositionAndOkGivesTheDivision)
+{
+    const int r = Pokreni(
+        [&](D& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(CString(L"Visestruko nastavljanje armature (Ugradjeni propis)"), naslov);
+            EXPECT_EQ(L"POZ:7, n=3, \u00d8 12  [B500B]", Tekst(d, D::kNaslov));
+            EXPECT_EQ(L"ls = n x \u00d8", Tekst(d, D::kLsNOznaka));
+            EXPECT_EQ(L"ls = ls3", Tekst(d, D::kLs1));
+            EXPECT_EQ(L"ls = ls4", Tekst(d, D::kLs2));
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kLs1));
+            EXPECT_NEAR(0.73, Ls(d), 1e-9);
+            EXPECT_FALSE(Vidljiv(d, D::kPoruka));
+            EXPECT_NEAR(12.0, d.m_editNabavna.GetValue(), 1e-9);
+            EXPECT_EQ((std::vector<int>{0, 1, 3, 4, 8}), Nacini(d));
+            EXPECT_EQ(0, d.m_cmbNacin.GetCurSel());
+            EXPECT_EQ(L"Duzina = 2996 cm  [ls,ef = 73 cm]", Tekst(d, D::kLinijaDuzine));
+            EXPECT_FALSE(Omogucen(d, D::kLs));
+            EXPECT_TRUE(Omogucen(d, D::kBeton));
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            Ok(d);
+        });
+    EXPECT_EQ(1, r);
+    EXPECT_EQ(0, m_r);
+    EXPECT_EQ(2, m_r2);
+    EXPECT_EQ((std::vector<double>{742, 1200, 1200}), Delovi(m_P));
+    EXPECT_NEAR(73, m_P.m_dDuzinaPreklopa, 1e-9);
+}
+
+// Choice 1 takes the standard's second length, choice 2 n times the diameter; a typed ls that
+// is not n diameters clears n.
+TEST_F(DlgNastavljanjeArmatureTest, LapChoices)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Klik(d, D::kLs2);
+            EXPECT_NEAR(0.49, Ls(d), 1e-9);
+            EXPECT_TRUE(Omogucen(d, D::kBeton));
+            EXPECT_FALSE(Omogucen(d, D::kN));
+            Klik(d, D::kLsN);
+            EXPECT_TRUE(Omogucen(d, D::kN));
+            EXPECT_TRUE(Omogucen(d, D::kLs));
+            EXPECT_FALSE(Omogucen(d, D::kBeton));
+            Kucaj(d, D::kN, L"40", D::kLs);
+            EXPECT_NEAR(0.48, Ls(d), 1e-9);
+            Kucaj(d, D::kLs, L"50", D::kN);
+            EXPECT_NEAR(0.50, Ls(d), 1e-9);
+            EXPECT_EQ(0, d.m_editN.GetValue());
+            EXPECT_NEAR(50, d.m_podaci.m_dDuzinaPreklopa, 1e-9);
+            Ok(d);
+        });
+    EXPECT_NEAR(50, m_P.m_dDuzinaPreklopa, 1e-9);
+}
+
+// Without a stock length in the cutting-plan data the message shows and the module's last
+// stock length divides; a typed stock length is the last one for the next opening, and a stock
+// length of 0 leaves OK disabled.
+TEST_F(DlgNastavljanjeArmatureTest, StockLength)
+{
+    Nabavna(0);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_TRUE(Vidljiv(d, D::kPoruka));
+            EXPECT_EQ(L"Za ovu vrstu armature u bazi nije odredjena nabavna duzina", Tekst(d, D::kPoruka));
+            EXPECT_NEAR(10.0, d.m_editNabavna.GetValue(), 1e-9);
+            Ok(d);
+        });
+    EXPECT_EQ((std::vector<double>{215, 1000, 1000, 1000}), Delovi(m_P));
+
+    Pokreni(
+        [&](D& d)
+        {
+            Kucaj(d, D::kNabavna, L"1200", D::kLs1);
+            EXPECT_NEAR(12.0, d.m_podaci.m_dNabavnaDuzina, 1e-9);
+            Otkazi(d);
+        });
+    EXPECT_NEAR(12.0, D::s_dPoslednjaNabavnaDuzina, 1e-9);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_NEAR(12.0, d.m_editNabavna.GetValue(), 1e-9);
+            // Stock lengths that leave no room for a part between the laps.
+            for (const wchar_t* L : {L"0", L"70"})
+            {
+                SCOPED_TRACE(testing::PrintToString(std::wstring(L)));
+                Kucaj(d, D::kNabavna, L, D::kLs1);
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                EXPECT_FALSE(d.Ispravno());
+            }
+            // OK does nothing then.
+            PritisniOk(d);
+            EXPECT_TRUE(::IsWindow(d.m_hWnd));
+            Kucaj(d, D::kNabavna, L"1200", D::kLs1);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            Otkazi(d);
+        });
+}
+
+// The end kinds at a splice: the hook and its side, the thread with its coupler kinds, the
+// coupler, the free ends; a thread disables the lap and divides without it.
+TEST_F(DlgNastavljanjeArmatureTest, SpliceEnds)
+{
+    struct Slucaj
+    {
+        int kod, cek;
+        int tipKuke, pokazivac;
+    } const slucajevi[] = {
+        {0, 0, 1, 0}, {0, 1, 2, 0}, {1, 0, 0, 1}, {5, 0, 0, 9}, {7, 0, 4, 0}, {8, 0, 0, 0},
+    };
+    Pokreni(
+        [&](D& d)
+        {
+            for (const Slucaj& c : slucajevi)
+            {
+                SCOPED_TRACE(c.kod);
+                Izaberi(d, D::kKraj, c.kod);
+                if (d.m_btnKuka.GetCheck() != c.cek && Omogucen(d, D::kKuka)) Klik(d, D::kKuka);
+                EXPECT_EQ(c.kod, d.KodKraja());
+                EXPECT_EQ(c.tipKuke, d.m_podaci.m_tipKukeNastavka);
+                EXPECT_EQ(c.pokazivac, d.m_podaci.m_tipPokazivacaNastavka);
+                EXPECT_EQ(c.kod != 6, Vidljiv(d, D::kKuka));
+                EXPECT_EQ(c.kod == 6, Vidljiv(d, D::kSpojnica));
+            }
+            // The thread's pointer follows the coupler kind of its button.
+            const int pokazivaci[] = {0, 10, 11, 12};
+            for (int k = 0; k < 4; k++)
+            {
+                d.m_nVrstaSpojnice = k;
+                Izaberi(d, D::kKraj, 6);
+                EXPECT_EQ(pokazivaci[k], d.m_podaci.m_tipPokazivacaNastavka) << k;
+            }
+            EXPECT_EQ(3, d.m_podaci.m_tipKukeNastavka);
+            for (int id : {D::kLs1, D::kLs2, D::kLsN, D::kLs, D::kN, D::kBeton})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, D::kLsNOznaka));
+            EXPECT_TRUE(Vidljiv(d, D::kSpojnica));
+            EXPECT_FALSE(Vidljiv(d, D::kKuka));
+            // The lap stays as chosen while the division runs without it.
+            EXPECT_NEAR(73, d.m_podaci.m_dDuzinaPreklopa, 1e-9);
+            Ok(d);
+        });
+    EXPECT_EQ((std::vector<double>{596, 1200, 1200}), Delovi(m_P));
+    EXPECT_EQ(3, m_P.m_tipKukeNastavka);
+}
+
+// The remembered end: the low byte is the code, a bit of 0xF000 the checked side; a code past
+// 8 reads as 0. OK writes it, Cancel writes nothing and leaves the record.
+TEST_F(DlgNastavljanjeArmatureTest, RememberedEndInTheRegistry)
+{
+    struct Slucaj
+    {
+        int zapamceno, kod, cek;
+    } const slucajevi[] = {
+        {0x8003, 3, 1}, {0x0008, 8, 0}, {0x1000, 0, 1}, {0x0009, 0, 0}, {0x00FF, 0, 0},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.zapamceno);
+        Registar(c.zapamceno);
+        const CPodaciZaDlgNastavljanjeArm pre = m_P;
+        m_r = m_r2 = -7;
+        EXPECT_EQ(0, Pokreni(
+                         [&](D& d)
+                         {
+                             EXPECT_EQ(c.kod, d.KodKraja());
+                             EXPECT_EQ(c.cek, d.m_btnKuka.GetCheck());
+                             Izaberi(d, D::kKraj, 1);
+                             Otkazi(d);
+                         }));
+        EXPECT_EQ(c.zapamceno, Registar());
+        EXPECT_EQ(-7, m_r);
+        EXPECT_EQ(0, m_P.m_geomDelova.GetSize());
+        EXPECT_EQ(pre.m_tipKukeNastavka, m_P.m_tipKukeNastavka);
+    }
+    Registar(0);
+    Pokreni(
+        [&](D& d)
+        {
+            Izaberi(d, D::kKraj, 0);
+            if (!d.m_btnKuka.GetCheck()) Klik(d, D::kKuka);
+            EXPECT_EQ(1, d.m_btnKuka.GetCheck());
+            Ok(d);
+        });
+    EXPECT_EQ(0x8000, Registar());
+    EXPECT_EQ(2, m_P.m_tipKukeNastavka);
+}
+
+// "Postavi za default" with OK keeps the values for the next opening; without it only "Cela
+// pozicija" is remembered. The box follows whether the values equal the defaults.
+TEST_F(DlgNastavljanjeArmatureTest, Defaults)
+{
+    const CPodaciZaDlgNastavljanjeArm zapis = m_P;
+    Pokreni(
+        [&](D& d)
+        {
+            // The standard's 0.73 is not the remembered ls of 0.
+            EXPECT_FALSE(d.IsDlgButtonChecked(D::kDefault));
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kCelaPozicija));
+            Klik(d, D::kLsN);
+            Kucaj(d, D::kN, L"30", D::kLs1);
+            Nacin(d, 4);
+            Kucaj(d, D::kUmanjenje, L"5", D::kLs);
+            Klik(d, D::kCelaPozicija);
+            Ok(d);
+        });
+    EXPECT_EQ(0, gDefaultNastavljanjeArm.m_nNacinPreklopa);
+    EXPECT_EQ(0, gDefaultNastavljanjeArm.m_eNacinNastavljanja);
+    EXPECT_EQ(0, gDefaultNastavljanjeArm.m_bCelaPozicija);
+
+    m_P = zapis;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_FALSE(d.IsDlgButtonChecked(D::kCelaPozicija));
+            Klik(d, D::kLsN);
+            Kucaj(d, D::kN, L"30", D::kLs);
+            Nacin(d, 4);
+            Kucaj(d, D::kUmanjenje, L"5", D::kLs);
+            EXPECT_FALSE(d.IsDlgButtonChecked(D::kDefault));
+            Klik(d, D::kDefault);
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kDefault));
+            // Unticking changes nothing: the values still equal the defaults.
+            Klik(d, D::kDefault);
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kDefault));
+            Ok(d);
+        });
+    const CPodrazumevaniPodaciZaDlgNastavljanjeArm& g = gDefaultNastavljanjeArm;
+    EXPECT_EQ(2, g.m_nNacinPreklopa);
+    EXPECT_EQ(30, g.m_nN);
+    EXPECT_EQ(1, g.m_bPrekoN);
+    EXPECT_NEAR(0.36, g.m_dDuzinaPreklopa, 1e-9);
+    EXPECT_EQ(4, g.m_eNacinNastavljanja);
+    EXPECT_NEAR(0.05, g.m_dUmanjenjePreklopa, 1e-9);
+    EXPECT_EQ(CString(L"C25/30"), g.m_strTipSidrenja);
+
+    m_P = zapis;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kLsN));
+            EXPECT_EQ(30, d.m_editN.GetValue());
+            EXPECT_NEAR(0.36, Ls(d), 1e-9);
+            EXPECT_EQ(4, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_NEAR(0.05, d.m_editUmanjenje.GetValue(), 1e-9);
+            EXPECT_NEAR(5, d.m_podaci.m_dUmanjenjePreklopa, 1e-9);
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kDefault));
+            Otkazi(d);
+        });
+}
+
+// Mode 8 on a 1200 bar: a part length gives the count, a count the part length.
+TEST_F(DlgNastavljanjeArmatureTest, EqualParts)
+{
+    m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}));
+    Pokreni(
+        [&](D& d)
+        {
+            Nacin(d, 8);
+            EXPECT_TRUE(Omogucen(d, D::kBroj));
+            EXPECT_TRUE(Omogucen(d, D::kDeo));
+            EXPECT_FALSE(Omogucen(d, D::kNabavna));
+            EXPECT_FALSE(Omogucen(d, D::kAuto));
+            EXPECT_EQ(L"Duzina jednog dela =", Tekst(d, D::kDeoNaslov));
+            EXPECT_EQ(L"Broj delova =", Tekst(d, D::kBrojNaslov));
+            Kucaj(d, D::kDeo, L"500", D::kLs1);
+            EXPECT_EQ(3, d.m_editBroj.GetValue());
+            EXPECT_NEAR(4.4867, d.m_editDeo.GetValue(), 1e-4);
+            Kucaj(d, D::kBroj, L"4", D::kLs1);
+            EXPECT_NEAR(3.5475, d.m_editDeo.GetValue(), 1e-4);
+            Ok(d);
+        });
+    EXPECT_EQ((std::vector<double>{354.75, 354.75, 354.75, 354.75}), Delovi(m_P));
+}
+
+// A U-bar whose legs leave no room for a lap in mode 0 disables OK; mode 4 divides it.
+TEST_F(DlgNastavljanjeArmatureTest, InvalidDivisionDisablesOk)
+{
+    m_P = Zapis(Poli({CTacka(0, 200, 0), CTacka(0, 0, 0), CTacka(2000, 0, 0), CTacka(2000, 200, 0)}));
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ((std::vector<int>{0, 1, 3, 4}), Nacini(d));
+            EXPECT_EQ(1, d.m_nRezultat);
+            EXPECT_FALSE(Omogucen(d, IDOK));
+            PritisniOk(d);
+            EXPECT_TRUE(::IsWindow(d.m_hWnd));
+            Nacin(d, 4);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            Otkazi(d);
+        });
+}
+
+// A negative ls: dls goes to 0, Auto and the fractions are off.
+TEST_F(DlgNastavljanjeArmatureTest, NegativeLap)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_TRUE(Omogucen(d, D::kAuto));
+            Klik(d, D::kAuto);
+            EXPECT_TRUE(Omogucen(d, D::kRazlomci));
+            EXPECT_EQ(0, d.m_cmbRazlomci.GetCurSel());
+            Kucaj(d, D::kUmanjenje, L"5", D::kLs1);
+            Klik(d, D::kLsN);
+            Kucaj(d, D::kLs, L"-5", D::kN);
+            EXPECT_NEAR(0, d.m_podaci.m_dUmanjenjePreklopa, 1e-12);
+            EXPECT_NEAR(0, d.m_editUmanjenje.GetValue(), 1e-12);
+            EXPECT_TRUE(Omogucen(d, D::kUmanjenje));
+            EXPECT_FALSE(Omogucen(d, D::kAuto));
+            EXPECT_FALSE(Omogucen(d, D::kRazlomci));
+            Otkazi(d);
+        });
+}
+
+// The cutting-plan button does nothing without the module's dialog; with one it looks the
+// stock length up again.
+TEST_F(DlgNastavljanjeArmatureTest, CuttingPlanButton)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Nabavna(8.0);
+            Klik(d, D::kPlanSecenja);
+            EXPECT_NEAR(12.0, d.m_podaci.m_dNabavnaDuzina, 1e-9);
+            CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = [] { return 2; };
+            Klik(d, D::kPlanSecenja);
+            EXPECT_NEAR(12.0, d.m_podaci.m_dNabavnaDuzina, 1e-9);
+            CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = [] { return 1; };
+            Klik(d, D::kPlanSecenja);
+            EXPECT_NEAR(8.0, d.m_podaci.m_dNabavnaDuzina, 1e-9);
+            EXPECT_NEAR(8.0, d.m_editNabavna.GetValue(), 1e-9);
+            Otkazi(d);
+        });
+}
+
+// The modes that fit: a ring always opens in mode 8 with the short end list, and another mode
+// brings the full list back with the code kept; a remembered staggered mode becomes plain on a
+// single bar, and a series in plan offers the staggered modes.
+TEST_F(DlgNastavljanjeArmatureTest, ModesThatFitTheBar)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(100, 0, 0), 73, CVektor::zVektor));
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+        ASSERT_TRUE(p);
+        p->SetGeometrijuSipke(krug);
+        mgr.closeobj(p);
+    }
+    m_P.m_geomSipke = krug;
+    Registar(2);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(8, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ((std::vector<int>{0, 1, 8}), Nacini(d));
+            ASSERT_EQ(6, d.m_cmbKraj.GetCount());
+            const int kodovi[] = {1, 2, 3, 4, 5, 8};
+            for (int i = 0; i < 6; i++)
+            {
+                Izaberi(d, D::kKraj, i);
+                EXPECT_EQ(kodovi[i], d.KodKraja()) << i;
+            }
+            Izaberi(d, D::kKraj, 2);
+            Nacin(d, 0);
+            EXPECT_EQ(9, d.m_cmbKraj.GetCount());
+            EXPECT_EQ(3, d.KodKraja());
+            EXPECT_EQ(3, d.m_cmbKraj.GetCurSel());
+            Nacin(d, 8);
+            EXPECT_EQ(6, d.m_cmbKraj.GetCount());
+            EXPECT_EQ(3, d.KodKraja());
+            Otkazi(d);
+        });
+}
+
+TEST_F(DlgNastavljanjeArmatureTest, StaggeredModesOnlyInASeriesContext)
+{
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 5;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(4, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ((std::vector<int>{0, 1, 3, 4, 8}), Nacini(d));
+            Otkazi(d);
+        });
+    CPodaciZaDlgNastavljanjeArm P;
+    P.m_idPozicije = Pozicija(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}), 8);
+    P.m_idEntiteta = Serija(P.m_idPozicije, 2996, 100, 20);
+    P.m_strCelik = L"B500B";
+    P.m_strOblArm = L"12";
+    P.m_geomSipke = CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
+    P.m_dDuzinaSipke = 2996;
+    m_P = P;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(5, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}), Nacini(d));
+            Otkazi(d);
+        });
+}
+
+// "Auto" moves the cuts by the fraction list only where the short part is too short.
+TEST_F(DlgNastavljanjeArmatureTest, AutoFractions)
+{
+    struct Slucaj
+    {
+        double L;
+        int autom;
+        std::vector<double> delovi;
+    } const slucajevi[] = {
+        {2996, 0, {742, 1200, 1200}},
+        {2996, 1, {742, 1200, 1200}},
+        {2335, 0, {81, 1200, 1200}},
+        {2335, 1, {400, 881, 1200}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.L << " auto " << c.autom);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(c.L, 0, 0)}));
+        EXPECT_EQ(1, Pokreni(
+                         [&](D& d)
+                         {
+                             EXPECT_EQ(0, d.m_cmbRazlomci.GetCurSel());
+                             if (c.autom) Klik(d, D::kAuto);
+                             EXPECT_EQ(c.autom != 0, Omogucen(d, D::kRazlomci));
+                             Ok(d);
+                         }));
+        EXPECT_EQ(c.autom, m_P.m_bAuto);
+        EXPECT_EQ(c.delovi, Delovi(m_P));
+    }
+}
+
+// OK takes what is typed even when the focus never left the edit.
+TEST_F(DlgNastavljanjeArmatureTest, OkTakesTheTypedValues)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Klik(d, D::kLsN);
+            ui::test::Focus(vozacdijaloga::Item(d, D::kLs));
+            ui::test::ReplaceText(vozacdijaloga::Item(d, D::kLs), L"100");
+            ui::test::Focus(vozacdijaloga::Item(d, D::kNabavna));
+            ui::test::ReplaceText(vozacdijaloga::Item(d, D::kNabavna), L"1000");
+            PritisniOk(d);
+        });
+    EXPECT_NEAR(100, m_P.m_dDuzinaPreklopa, 1e-9);
+    EXPECT_NEAR(10, m_P.m_dNabavnaDuzina, 1e-9);
+    // 2996 + 3 laps of 100 in stock lengths of 1000.
+    EXPECT_EQ((std::vector<double>{296, 1000, 1000, 1000}), Delovi(m_P));
+}
+} // namespace DlgNastavljanjeArmatureTests
