@@ -17,6 +17,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "settings/EntityDrawSettings.h"
 
 #include <cmath>
@@ -90,6 +91,7 @@ CEditWithCmndGCMrezaUPreseku::CEditWithCmndGCMrezaUPreseku()
     const auto& boje = podesavanja.m_Mreza.m_Boja;
     m_crtezMreza.PostaviOlovku(boje.m_nBojaMreze, boje.m_nBojaDijagonale);
     m_crtezPoplocavanja.m_olovka = Olovka(1, AcedGetRGB(boje.m_nBojaDijagonale));
+    m_crtezPoplocavanja.m_olovkaDijagonale = m_crtezPoplocavanja.m_olovka;
     m_olovkaRavnihTabli = Olovka(1, AcedGetRGB(boje.m_nBojaMreze));
     // The settings hold no colour of their own for sloped sheets.
     m_olovkaKosihTabli = Olovka(1, AcedGetRGB(boje.m_nBojaReprezenta));
@@ -391,8 +393,12 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajPoplocavanje(CCmndGfxContext* gc)
                 if (savijanje && t.ImaLiPovrsinuTable())
                     d.m_povrsina.PostaviNizDuzijSavijanja2d(t.GetPovrsinaTable().DajNizDuzijSavijanja2d());
                 d.m_bDijagonala = true;
+                // The corners are the sheet's own; the drawing takes them in the area.
+                const CTransform2d uOblast = t.UOblast(ref);
                 d.m_dijagonala1 = t.GetTLD1();
                 d.m_dijagonala2 = t.GetTLD2();
+                d.m_dijagonala1.Transformisi(uOblast);
+                d.m_dijagonala2.Transformisi(uOblast);
             }
             m_crtezPoplocavanja.m_bCrtajTable = true;
             m_crtezPoplocavanja.Crtaj(gc);
