@@ -297,11 +297,18 @@ void CEditWithCmndGCMrezaUPreseku::Draw()
 void CEditWithCmndGCMrezaUPreseku::NacrtajGeometriju(CCmndGfxContext* gc)
 {
     const auto& podesavanja = gEntDrawSett.getR();
+    // Paper sizes of the side points into drawing units.
+    const double faktor = m_dRazmera * 0.001 / m_dMetaraPoJedinici;
     if (!m_bRezimEditovanja && !m_pTipskiRoditelj)
     {
         NacrtajSipku(gc, m_ulaznaGeometrija,
                      Olovka(1, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija), m_dRazmera);
-        NacrtajSipku(gc, m_ofsetGeometrija, Olovka(2, AcedGetRGB(BojaMrezeUPreseku())), m_dRazmera);
+        const unsigned long boja = AcedGetRGB(BojaMrezeUPreseku());
+        NacrtajSipku(gc, m_ofsetGeometrija, Olovka(2, boja), m_dRazmera);
+        for (int i = 0; i < m_zapisi.GetSize(); ++i)
+            if (m_zapisi[i].m_nBocneTacke != 0)
+                CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, m_ofsetGeometrija, faktor,
+                                                                  m_zapisi[i].m_nBocneTacke, boja);
         const CPoliLinija3d& p = m_ulaznaGeometrija.GetPoliLinija3d();
         if (m_ulaznaGeometrija.GetTip() == tgsPoli && m_bRavanska && p.BrojSegmenata() > 0)
         {
@@ -327,8 +334,14 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajGeometriju(CCmndGfxContext* gc)
     else
     {
         for (int i = 0; i < m_zapisi.GetSize(); ++i)
-            NacrtajSipku(gc, m_zapisi[i].m_geometrija, Olovka(1, AcedGetRGB(m_zapisi[i].m_nBoja)),
-                         m_dRazmera);
+        {
+            const CMrezaUPresekuEditData& z = m_zapisi[i];
+            const unsigned long boja = AcedGetRGB(z.m_nBoja);
+            NacrtajSipku(gc, z.m_geometrija, Olovka(1, boja), m_dRazmera);
+            if (z.m_nBocneTacke != 0)
+                CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, z.m_geometrija, faktor, z.m_nBocneTacke,
+                                                                  boja);
+        }
     }
     S4_ASSERT(m_pDlg);
     m_pDlg->OsveziDuzineSegmenata();

@@ -15,8 +15,8 @@ CZapisiMrezaUPreseku Zapisi(int n)
     {
         CMrezaUPresekuEditData z;
         const double d = 300 + (i % 7) * 50;
-        z.m_geometrija = CGeometrijaSipke(
-            Poli({CTacka(0, 40, 0), CTacka(0, 0, 0), CTacka(d, 0, 0), CTacka(d, 40, 0), CTacka(d + 100, 40, 0)}));
+        z.m_geometrija = CGeometrijaSipke(Poli(
+            {CTacka(0, 40, 0), CTacka(0, 0, 0), CTacka(d, 0, 0), CTacka(d, 40, 0), CTacka(d + 100, 40, 0)}));
         z.m_dUpravnaDuzina = 600;
         zapisi.Add(z);
     }

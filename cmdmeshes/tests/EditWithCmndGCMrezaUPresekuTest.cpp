@@ -150,6 +150,31 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, GeometryOfANewMesh)
     EXPECT_EQ(0, BrojOko(s, 200, 100, kMarker, 4));
 }
 
+// Side points: a dot at each node of the offset line in its colour, at least 2 pixels in radius
+// however small the scale; mode 0 none.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, SidePoints)
+{
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    for (int bocne : {0, 1, 2})
+    {
+        SCOPED_TRACE(bocne);
+        Linija(0);
+        pregled->m_dRazmera = 1e-6;
+        pregled->m_zapisi.RemoveAll();
+        CMrezaUPresekuEditData z;
+        z.m_nBocneTacke = bocne;
+        pregled->DodajPodatkeMreze(z);
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        // Beyond the line's end, past its half width: only a dot reaches there.
+        const CPoint kraj = Tacka(200, 100);
+        EXPECT_EQ(bocne != 0, Broj(s, uPreseku, CRect(kraj.x + 2, kraj.y - 2, kraj.x + 3, kraj.y + 3)) > 0);
+        // Outside the corner at (100, 0), where neither leg runs.
+        const CPoint ugao = Tacka(100, 0);
+        EXPECT_EQ(bocne != 0, Broj(s, uPreseku, CRect(ugao.x + 1, ugao.y + 1, ugao.x + 3, ugao.y + 3)) > 0);
+    }
+}
+
 // Without a notifier the geometry content is an internal error.
 TEST_F(EditWithCmndGCMrezaUPresekuTest, NullNotifierIsAnInternalError)
 {
