@@ -1,12 +1,16 @@
 #include "cmdmeshes/EditWithCmndGCMrezaUPreseku.h"
+#include "cmdmeshes/OlovkaPregleda.h"
 #include "cmdmeshes/AcadDrawingSwitch_MrezaUPreseku.h"
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
 #include "coresvc/Assert.h"
 #include "command/HighlightedMrezaRedrawUtility.h"
+#include "command/HighlightedRedrawUtility.h"
 #include "command/typical/EditWithCmndGCTipska.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "gfxcontext/Mapping2d3d.h"
@@ -27,16 +31,6 @@ namespace
 CToler const& Tol()
 {
     return CToler::gDefltTol;
-}
-
-pgLinija Olovka(double debljina, unsigned long boja)
-{
-    pgLinija o;
-    o.m_nTip = 0;
-    o.m_dDebljina = debljina;
-    o.m_bDebljinaUPikselima = 1;
-    o.m_crBoja = (COLORREF)boja;
-    return o;
 }
 
 int SavijanjeIzDokumenta()
@@ -66,6 +60,16 @@ void NacrtajSipku(CCmndGfxContext* gc, CGeometrijaSipke const& g, pgLinija const
     crtez.Crtaj(gc);
 }
 
+// The lengths along the line, with the default law of each segment.
+void Obelezi(CCmndGfxContext* gc, CGeometrijaSipke const& g, double razmera, double mpu, int tekuci,
+             int iznad)
+{
+    CArray<SZakonPromene> zakoni;
+    CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
+    CHighlightedRedrawUtility::ObelezavanjeGeometrijeSipke(gc, razmera, g, 1.0, mpu, zakoni, tekuci, iznad,
+                                                           0);
+}
+
 double DuzinaSegmenta(CPoliLinija3d const& p, int i)
 {
     CDuz duz;
@@ -90,13 +94,13 @@ CEditWithCmndGCMrezaUPreseku::CEditWithCmndGCMrezaUPreseku()
     const auto& podesavanja = gEntDrawSett.getR();
     const auto& boje = podesavanja.m_Mreza.m_Boja;
     m_crtezMreza.PostaviOlovku(boje.m_nBojaMreze, boje.m_nBojaDijagonale);
-    m_crtezPoplocavanja.m_olovka = Olovka(1, AcedGetRGB(boje.m_nBojaDijagonale));
+    m_crtezPoplocavanja.m_olovka = OlovkaPregleda(1, AcedGetRGB(boje.m_nBojaDijagonale));
     m_crtezPoplocavanja.m_olovkaDijagonale = m_crtezPoplocavanja.m_olovka;
-    m_olovkaRavnihTabli = Olovka(1, AcedGetRGB(boje.m_nBojaMreze));
+    m_olovkaRavnihTabli = OlovkaPregleda(1, AcedGetRGB(boje.m_nBojaMreze));
     // The settings hold no colour of their own for sloped sheets.
-    m_olovkaKosihTabli = Olovka(1, AcedGetRGB(boje.m_nBojaReprezenta));
-    m_olovkaOblasti = Olovka(1, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija);
-    m_olovkaRefTable = Olovka(5, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija);
+    m_olovkaKosihTabli = OlovkaPregleda(1, AcedGetRGB(boje.m_nBojaReprezenta));
+    m_olovkaOblasti = OlovkaPregleda(1, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija);
+    m_olovkaRefTable = OlovkaPregleda(5, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija);
 }
 
 CEditWithCmndGCMrezaUPreseku::~CEditWithCmndGCMrezaUPreseku()
@@ -299,12 +303,43 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajGeometriju(CCmndGfxContext* gc)
     const auto& podesavanja = gEntDrawSett.getR();
     // Paper sizes of the side points into drawing units.
     const double faktor = m_dRazmera * 0.001 / m_dMetaraPoJedinici;
-    if (!m_bRezimEditovanja && !m_pTipskiRoditelj)
+    if (m_pTipskiRoditelj)
+    {
+        const unsigned long boja = AcedGetRGB(BojaMrezeUPreseku());
+        CEditWithCmndGCTipska::CrtanjeOpste(gc, boja, m_tipskiOblik, m_gabaritiProjekcija, m_nPrikaz[4],
+                                            m_nPrikaz[0], m_nPrikaz[1], m_nPrikaz[2], m_nPrikaz[3],
+                                            (ETipKuke)0, (ETipKuke)0, (ETipPokazivaca)0, (ETipPokazivaca)0,
+                                            m_nIzabranaTipskaPoli, m_nIzabraniTipskiSegment,
+                                            m_nIzabraniGabarit, 1 / m_dRazmera, m_tipskePoli, &m_tipskePoli);
+        // The side points along the offset line made a pure polyline, a straight one in the view plane.
+        CGeometrijaSipke linija = m_ofsetGeometrija;
+        linija.PoliLinearizuj();
+        if (linija.GetPoliLinija3d().BrojSegmenata() == 1) linija.SetNormala(CVektor(0, 0, 1), Tol());
+        for (int i = 0; i < m_zapisi.GetSize(); ++i)
+            if (m_zapisi[i].m_nBocneTacke != 0)
+                CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, linija, faktor / 3,
+                                                                  m_zapisi[i].m_nBocneTacke, boja);
+    }
+    else if (m_bRezimEditovanja)
+    {
+        for (int i = 0; i < m_zapisi.GetSize(); ++i)
+        {
+            const CMrezaUPresekuEditData& z = m_zapisi[i];
+            const unsigned long boja = AcedGetRGB(z.m_nBoja);
+            NacrtajSipku(gc, z.m_geometrija, OlovkaPregleda(1, boja), m_dRazmera);
+            if (z.m_nBocneTacke != 0)
+                CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, z.m_geometrija, faktor, z.m_nBocneTacke,
+                                                                  boja);
+        }
+        if (m_zapisi.GetSize() == 1)
+            Obelezi(gc, m_zapisi[0].m_geometrija, m_dRazmera, m_dMetaraPoJedinici, -1, 1);
+    }
+    else
     {
         NacrtajSipku(gc, m_ulaznaGeometrija,
-                     Olovka(1, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija), m_dRazmera);
+                     OlovkaPregleda(1, (unsigned long)podesavanja.m_Dijalog.m_SekundarnaLinija), m_dRazmera);
         const unsigned long boja = AcedGetRGB(BojaMrezeUPreseku());
-        NacrtajSipku(gc, m_ofsetGeometrija, Olovka(2, boja), m_dRazmera);
+        NacrtajSipku(gc, m_ofsetGeometrija, OlovkaPregleda(2, boja), m_dRazmera);
         for (int i = 0; i < m_zapisi.GetSize(); ++i)
             if (m_zapisi[i].m_nBocneTacke != 0)
                 CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, m_ofsetGeometrija, faktor,
@@ -321,27 +356,19 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajGeometriju(CCmndGfxContext* gc)
                     segment.DodajSegment(luk, TPL_KRAJ, 0, Tol());
                 else
                     segment.DodajSegment(duz, TPL_KRAJ, 0, Tol());
-                gc->SelectPen(Olovka(1, (unsigned long)podesavanja.m_Dijalog.m_SelektovanaLinija));
+                gc->SelectPen(OlovkaPregleda(1, (unsigned long)podesavanja.m_Dijalog.m_SelektovanaLinija));
                 gc->Polyline3d(segment, CGfxContext::Plain);
             }
             CTacka prvi = p.GetCvor(0);
             prvi.Transformisi(gc->GetMapping2d3d().GetInvTransform());
-            CEditWithCmndGCTipska::KruzniMarker(
-                gc->GetSafeDC(), 1, (unsigned long)podesavanja.m_Dijalog.m_TackastiSimbol,
-                gc->ToDevice(CTacka2d(prvi.GetX(), prvi.GetY())), CEditWithCmndGCTipska::m_nMarkerR);
+            if (CDC* dc = gc->GetSafeDC())
+                CEditWithCmndGCTipska::KruzniMarker(
+                    dc, 1, (unsigned long)podesavanja.m_Dijalog.m_TackastiSimbol,
+                    gc->ToDevice(CTacka2d(prvi.GetX(), prvi.GetY())), CEditWithCmndGCTipska::m_nMarkerR);
+            gc->ReleaseSafeDC();
         }
-    }
-    else
-    {
-        for (int i = 0; i < m_zapisi.GetSize(); ++i)
-        {
-            const CMrezaUPresekuEditData& z = m_zapisi[i];
-            const unsigned long boja = AcedGetRGB(z.m_nBoja);
-            NacrtajSipku(gc, z.m_geometrija, Olovka(1, boja), m_dRazmera);
-            if (z.m_nBocneTacke != 0)
-                CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, z.m_geometrija, faktor, z.m_nBocneTacke,
-                                                                  boja);
-        }
+        if (m_ofsetGeometrija.GetTip() == tgsPoli || m_ofsetGeometrija.GetTip() == tgsKrug)
+            Obelezi(gc, m_ofsetGeometrija, m_dRazmera, m_dMetaraPoJedinici, -1, 1);
     }
     S4_ASSERT(m_pDlg);
     m_pDlg->OsveziDuzineSegmenata();
@@ -424,6 +451,7 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajPoplocavanje(CCmndGfxContext* gc)
             CDuz(CTacka(pomeraj.GetX(), pomeraj.GetY(), 0), CTacka(pomeraj.GetX() + w, pomeraj.GetY(), 0)),
             TPL_KRAJ, 0, Tol());
         const CGeometrijaSipke razvijena(linija);
-        NacrtajSipku(gc, razvijena, Olovka(1, AcedGetRGB(BojaMrezeUPreseku())), m_dRazmera);
+        NacrtajSipku(gc, razvijena, OlovkaPregleda(1, AcedGetRGB(BojaMrezeUPreseku())), m_dRazmera);
+        Obelezi(gc, razvijena, m_dRazmera, m_dMetaraPoJedinici, 0, 0);
     }
 }

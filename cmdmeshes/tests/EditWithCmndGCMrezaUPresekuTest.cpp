@@ -7,6 +7,8 @@
 #include "coresvc/Assert.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/Mouse.h"
@@ -251,5 +253,40 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, RightClickPicksASegment)
     klik(150, 101, MK_RBUTTON);
     EXPECT_EQ(2, pregled->m_nIzabraniSegment);
     EXPECT_EQ(2, obavestenja.izabran);
+}
+// Typical mode: a left click far from every typical segment and outside every box clears the
+// chosen box and tells the parent; a right click, or one with Ctrl, does nothing.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalClickTellsTheParent)
+{
+    struct Roditelj : IParentTipskaMrezaDlg
+    {
+        void SelectionChanged() override { ++promene; }
+        int promene = 0;
+    } roditelj;
+    Linija(0);
+    Nacrtaj();
+    pregled->m_pTipskiRoditelj = &roditelj;
+    pregled->m_tipskePoli.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol));
+    pregled->m_gabaritiProjekcija.Add(CGabarit2d(CTacka2d(150, 50), CTacka2d(200, 100)));
+    pregled->m_nIzabraniGabarit = 0;
+    auto klik = [&](UINT poruka, double x, double y, WPARAM tasteri)
+    {
+        const CPoint p = Tacka(x, y);
+        pregled->SendMessage(poruka, tasteri, MAKELPARAM(p.x, p.y));
+    };
+    klik(WM_RBUTTONDOWN, 20, 80, MK_RBUTTON);
+    klik(WM_LBUTTONDOWN, 20, 80, MK_LBUTTON | MK_CONTROL);
+    EXPECT_EQ(0, roditelj.promene);
+    EXPECT_EQ(0, pregled->m_nIzabraniGabarit);
+    klik(WM_LBUTTONDOWN, 20, 80, MK_LBUTTON);
+    EXPECT_EQ(1, roditelj.promene);
+    EXPECT_EQ(-1, pregled->m_nIzabraniGabarit);
+    EXPECT_EQ(-1, pregled->m_nIzabraniTipskiSegment);
+    // On the typical segment: chosen, the parent told again.
+    klik(WM_LBUTTONDOWN, 50, 0, MK_LBUTTON);
+    EXPECT_EQ(2, roditelj.promene);
+    EXPECT_EQ(0, pregled->m_nIzabranaTipskaPoli);
+    EXPECT_EQ(0, pregled->m_nIzabraniTipskiSegment);
+    pregled->m_pTipskiRoditelj = nullptr;
 }
 } // namespace EditWithCmndGCMrezaUPresekuTests
