@@ -1,4 +1,5 @@
 #include "cmdmeshes/EditWithCmndGCSerijaMreze.h"
+#include "cmdmeshes/OlovkaPregleda.h"
 #include "cmdmeshes/AcadDrawingSwitch_SerijaMreze.h"
 #include "cmdmeshes/GCSerijaMrezaNotifier.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
@@ -31,16 +32,6 @@ namespace
 CToler const& Tol()
 {
     return CToler::gDefltTol;
-}
-
-pgLinija Olovka(double debljina, unsigned long boja)
-{
-    pgLinija o;
-    o.m_nTip = 0;
-    o.m_dDebljina = debljina;
-    o.m_bDebljinaUPikselima = 1;
-    o.m_crBoja = (COLORREF)boja;
-    return o;
 }
 
 // Ring k of the area in its own plane: 0 the outer contour, k hole k; false when there is none.
@@ -191,10 +182,10 @@ CVektor2d Zaokreni(CVektor2d const& v, double ugao)
 CEditWithCmndGCSerijaMreze::CEditWithCmndGCSerijaMreze()
 {
     const auto& podesavanja = gEntDrawSett.getR();
-    m_crtez.m_olovkaDijagonale = Olovka(1, AcedGetRGB(podesavanja.m_Mreza.m_Boja.m_nBojaDijagonale));
-    m_olovkaMreze = Olovka(1, AcedGetRGB(podesavanja.m_Mreza.m_Boja.m_nBojaMreze));
-    m_olovkaObrisa = Olovka(1, (unsigned long)podesavanja.m_Dijalog.m_PomocnaLinija);
-    m_olovkaRefTable = Olovka(5, (unsigned long)podesavanja.m_Dijalog.m_PomocnaLinija);
+    m_crtez.m_olovkaDijagonale = OlovkaPregleda(1, AcedGetRGB(podesavanja.m_Mreza.m_Boja.m_nBojaDijagonale));
+    m_olovkaMreze = OlovkaPregleda(1, AcedGetRGB(podesavanja.m_Mreza.m_Boja.m_nBojaMreze));
+    m_olovkaObrisa = OlovkaPregleda(1, (unsigned long)podesavanja.m_Dijalog.m_PomocnaLinija);
+    m_olovkaRefTable = OlovkaPregleda(5, (unsigned long)podesavanja.m_Dijalog.m_PomocnaLinija);
 }
 
 CEditWithCmndGCSerijaMreze::~CEditWithCmndGCSerijaMreze()
@@ -496,7 +487,7 @@ void CEditWithCmndGCSerijaMreze::NacrtajIzabraniSegment(CCmndGfxContext* gc) con
     if (!Prsten(m.m_pocetnaOblast, (int)(m_nIzabraniSegment >> 16), prsten)) return;
     const int i = (int)(m_nIzabraniSegment & 0xFFFF);
     if (i >= prsten.BrojSegmenata()) return;
-    gc->SelectPen(Olovka(1, (unsigned long)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija));
+    gc->SelectPen(OlovkaPregleda(1, (unsigned long)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija));
     NacrtajURavni(gc, Segment(prsten, i), m.m_pocetnaOblast.GetTransform());
 }
 

@@ -63,34 +63,12 @@ COLORREF BojaPreseka(CMrezaUPreseku const& mreza)
     return AcedGetRGB(indeks);
 }
 
-// The cut wires as filled dots in the colour, at least 2 device units in radius.
-void NacrtajBocneTacke(CCmndGfxContext* gc, CMrezaUPreseku const& mreza, SDokument const& d, int bocneTacke,
-                       COLORREF boja)
+// The cut wires as filled dots in the colour.
+void NacrtajBocneTackePreseka(CCmndGfxContext* gc, CMrezaUPreseku const& mreza, SDokument const& d,
+                              int bocneTacke, COLORREF boja)
 {
-    OCArray<CTacka> tacke;
-    OCArray<CVektor> pravci;
-    CArray<double, double> precnici;
-    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(mreza.GetGeometriju(), d.razmera * 0.001 / d.metara,
-                                                    bocneTacke, tacke, pravci, precnici, CToler::gDefltTol);
-    CDC* dc = gc->GetSafeDC();
-    CBrush cetka(boja);
-    HGDIOBJ staraOlovka = dc ? ::SelectObject(dc->m_hDC, ::GetStockObject(NULL_PEN)) : nullptr;
-    CBrush* staraCetka = dc ? dc->SelectObject(&cetka) : nullptr;
-    for (int i = 0; i < tacke.GetSize(); ++i)
-    {
-        const CTacka2d p = gc->To2d(tacke[i]);
-        const double precnik = i < precnici.GetSize() ? precnici[i] : 0;
-        const long r = std::max(2L, gc->ToDevice(precnik, 1));
-        const CPoint c = gc->ToDevice(p);
-        if (dc) dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-        gc->UpdateZoomAllGabarit(p);
-    }
-    if (dc)
-    {
-        dc->SelectObject(staraCetka);
-        ::SelectObject(dc->m_hDC, staraOlovka);
-    }
-    gc->ReleaseSafeDC();
+    CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(gc, mreza.GetGeometriju(), d.razmera * 0.001 / d.metara,
+                                                      bocneTacke, boja);
 }
 } // namespace
 
@@ -225,9 +203,39 @@ void CHighlightedMrezaRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int 
                 sipka.Crtaj(gc);
                 int bocneTacke = presek->DajBocneTacke();
                 if (brojBocnihTacaka >= 0 && bocne.count(idPreseka.AsInt64())) bocneTacke = brojBocnihTacaka;
-                if (bocneTacke != 0) NacrtajBocneTacke(gc, *presek, d, bocneTacke, boja);
+                if (bocneTacke != 0) NacrtajBocneTackePreseka(gc, *presek, d, bocneTacke, boja);
                 manager.closeent(presek);
             }
             manager.closeobj(pozicija);
         });
+}
+
+void CHighlightedMrezaRedrawUtility::NacrtajBocneTacke(CCmndGfxContext* gc,
+                                                       CGeometrijaSipke const& geometrija, double faktor,
+                                                       int bocneTacke, unsigned long boja)
+{
+    OCArray<CTacka> tacke;
+    OCArray<CVektor> pravci;
+    CArray<double, double> precnici;
+    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(geometrija, faktor, bocneTacke, tacke, pravci, precnici,
+                                                    CToler::gDefltTol);
+    CDC* dc = gc->GetSafeDC();
+    CBrush cetka((COLORREF)boja);
+    HGDIOBJ staraOlovka = dc ? ::SelectObject(dc->m_hDC, ::GetStockObject(NULL_PEN)) : nullptr;
+    CBrush* staraCetka = dc ? dc->SelectObject(&cetka) : nullptr;
+    for (int i = 0; i < tacke.GetSize(); ++i)
+    {
+        const CTacka2d p = gc->To2d(tacke[i]);
+        const double precnik = i < precnici.GetSize() ? precnici[i] : 0;
+        const long r = std::max(2L, gc->ToDevice(precnik, 1));
+        const CPoint c = gc->ToDevice(p);
+        if (dc) dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        gc->UpdateZoomAllGabarit(p);
+    }
+    if (dc)
+    {
+        dc->SelectObject(staraCetka);
+        ::SelectObject(dc->m_hDC, staraOlovka);
+    }
+    gc->ReleaseSafeDC();
 }

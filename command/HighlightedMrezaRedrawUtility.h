@@ -10,6 +10,7 @@
 
 class CCmndGfxContext;
 class CCrtezMreze;
+class CGeometrijaSipke;
 class CId;
 class CMreza;
 
@@ -25,6 +26,12 @@ public:
     static void HighlightedRedraw(CCmndGfxContext* gc, int eTipPrikazaMreza, CId& oplata,
                                   CIstaknute const& istaknute, CCrtezMreze& crtez,
                                   CArray<CId> const* saBocnimTackama, int brojBocnihTacaka);
+
+    // The side points of a line in section (CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka with
+    // the factor) as filled dots of the RGB colour, at least 2 device units in radius; each widens
+    // the zoom-all extents.
+    static void NacrtajBocneTacke(CCmndGfxContext* gc, CGeometrijaSipke const& geometrija, double faktor,
+                                  int bocneTacke, unsigned long boja);
 
 private:
     // The mesh's area, tiling state and sheets into the drawing.

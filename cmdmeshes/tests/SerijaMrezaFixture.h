@@ -16,6 +16,7 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"

@@ -1,0 +1,292 @@
+// What the mesh-in-section preview paints (checked on the window's pixels) and how a click
+// picks a segment of the line.
+#include "cmdbarseries/tests/SnimakProzora.h"
+#include "cmdmeshes/EditWithCmndGCMrezaUPreseku.h"
+#include "cmdmeshes/GCMrezaUPresekuNotifier.h"
+#include "command/tests/ArmaturaFixture.h"
+#include "coresvc/Assert.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace EditWithCmndGCMrezaUPresekuTests
+{
+namespace
+{
+const int kSirina = 400, kVisina = 400;
+const COLORREF kPomocna = RGB(0, 160, 160), kIzabrana = RGB(250, 0, 250), kMarker = RGB(10, 200, 10);
+const int kBojaMreze = 1, kBojaKose = 5, kBojaUPreseku = 2, kBojaDijagonale = 3;
+
+class Pregled : public CEditWithCmndGCMrezaUPreseku
+{
+public:
+    using CEditWithCmndGCMrezaUPreseku::GetGC;
+    ~Pregled() override
+    {
+        if (m_hWnd) DestroyWindow();
+    }
+};
+
+struct Obavestenja : CGCMrezaUPresekuNotifier
+{
+    void PromenjenIzabraniSegment() override { ++izabran; }
+    void OsveziDuzineSegmenata() override { ++duzine; }
+    int izabran = 0, duzine = 0;
+};
+
+class EditWithCmndGCMrezaUPresekuTest : public ArmaturaFixture
+{
+protected:
+    void SetUp() override
+    {
+        ArmaturaFixture::SetUp();
+        m_sacuvana = gEntDrawSett.getR();
+        auto& s = gEntDrawSett.getW();
+        s.m_Mreza.m_Boja.m_nBojaMreze = kBojaMreze;
+        s.m_Mreza.m_Boja.m_nBojaReprezenta = kBojaKose;
+        s.m_Mreza.m_Boja.m_nBojaSimbolaUPreseku = kBojaUPreseku;
+        s.m_Mreza.m_Boja.m_nBojaDijagonale = kBojaDijagonale;
+        s.m_Dijalog.m_SekundarnaLinija = (int)kPomocna;
+        s.m_Dijalog.m_SelektovanaLinija = (int)kIzabrana;
+        s.m_Dijalog.m_TackastiSimbol = (int)kMarker;
+        ASSERT_TRUE(roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20,
+                                      kVisina + 20, nullptr, nullptr));
+        pregled = std::make_unique<Pregled>();
+        ASSERT_TRUE(pregled->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &roditelj, 1016));
+        pregled->m_pDlg = &obavestenja;
+        pregled->m_dMetaraPoJedinici = 0.01;
+    }
+    void TearDown() override
+    {
+        pregled.reset();
+        roditelj.DestroyWindow();
+        gEntDrawSett.getW() = m_sacuvana;
+        ArmaturaFixture::TearDown();
+    }
+    void Nacrtaj()
+    {
+        pregled->SetZoomAllGabarit(1);
+        ui::test::Paint(pregled->m_hWnd);
+    }
+    CPoint Tacka(double x, double y) { return pregled->GetGC()->ToDisplayDevice(CTacka2d(x, y)); }
+    // Pixels of the colour in the window, or within r pixels of a point.
+    static int Broj(const SnimakProzora& s, COLORREF c, CRect r = CRect(0, 0, kSirina, kVisina))
+    {
+        return s.Broj(c, r);
+    }
+    int BrojOko(const SnimakProzora& s, double x, double y, COLORREF c, int r = 1)
+    {
+        const CPoint p = Tacka(x, y);
+        return Broj(s, c, CRect(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1));
+    }
+    // A new mesh's line of three legs, offset by a everywhere.
+    void Linija(double a)
+    {
+        pregled->PostaviGeometrijuPreseka(CGeometrijaSipke(
+            Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 100, 0), CTacka(200, 100, 0)})));
+        pregled->m_ofsetiSegmenata.SetSize(3);
+        for (int i = 0; i < 3; ++i)
+            pregled->m_ofsetiSegmenata[i] = a;
+        pregled->m_dPocetniOfset = pregled->m_dKrajnjiOfset = 0;
+        pregled->OsveziOfsetGeometrije();
+    }
+    // One record of a line of 500 and F 600, B along the line, tiled with Q188 sheets.
+    void Zapis(double nagib = 0)
+    {
+        SPanelPoplocavanjaUPreseku panel;
+        panel.nOblast = etsUkljuceno;
+        panel.upravnaDuzina = 600;
+        panel.B = 215;
+        panel.L = 600;
+        panel.dB = panel.dL = 30;
+        panel.nUpravno = etsUkljuceno;
+        OsveziPodatkePoplocavanja(pregled->m_zapisi, panel,
+                                  CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)})), {}, 0.01);
+        pregled->m_zapisi[0].m_refTabla.SetUgaoNagiba(nagib);
+        pregled->m_bPodaciSpremni = 1;
+        pregled->IzracunajPoplocavanja();
+        pregled->m_nSadrzaj = 3;
+    }
+
+    CWnd roditelj;
+    std::unique_ptr<Pregled> pregled;
+    Obavestenja obavestenja;
+    CEntityPropertyDataSet m_sacuvana;
+};
+} // namespace
+
+// Content 0 of a new mesh: the input line in the auxiliary colour, the offset line in the
+// mesh-in-section colour, the chosen segment, the start marker; then the dialog is told.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, GeometryOfANewMesh)
+{
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    Linija(10);
+    ASSERT_EQ(1, pregled->m_nRezultatOfseta);
+    pregled->m_nIzabraniSegment = 2;
+    Nacrtaj();
+    if (const char* png = std::getenv("STV_PNG_MREZA"))
+        ui::test::SavePng(pregled->m_hWnd, std::string(png) + "0.png");
+    const SnimakProzora s(pregled->m_hWnd);
+    EXPECT_GT(obavestenja.duzine, 0);
+    // The input line's first leg and the chosen last one.
+    EXPECT_GT(BrojOko(s, 50, 0, kPomocna), 0);
+    EXPECT_GT(BrojOko(s, 150, 100, kIzabrana), 0);
+    EXPECT_EQ(0, BrojOko(s, 50, 0, kIzabrana));
+    // The offset line lies 10 to one side of the input line.
+    const int naStrani = BrojOko(s, 50, 10, uPreseku) + BrojOko(s, 50, -10, uPreseku);
+    EXPECT_GT(naStrani, 0);
+    // The marker: a filled circle of 4 pixels about the first node.
+    EXPECT_GE(BrojOko(s, 0, 0, kMarker, 4), 30);
+    EXPECT_EQ(0, BrojOko(s, 200, 100, kMarker, 4));
+}
+
+// Side points: a dot at each node of the offset line in its colour, at least 2 pixels in radius
+// however small the scale; mode 0 none.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, SidePoints)
+{
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    for (int bocne : {0, 1, 2})
+    {
+        SCOPED_TRACE(bocne);
+        Linija(0);
+        pregled->m_dRazmera = 1e-6;
+        pregled->m_zapisi.RemoveAll();
+        CMrezaUPresekuEditData z;
+        z.m_nBocneTacke = bocne;
+        pregled->DodajPodatkeMreze(z);
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        // Beyond the line's end, past its half width: only a dot reaches there.
+        const CPoint kraj = Tacka(200, 100);
+        EXPECT_EQ(bocne != 0, Broj(s, uPreseku, CRect(kraj.x + 2, kraj.y - 2, kraj.x + 3, kraj.y + 3)) > 0);
+        // Outside the corner at (100, 0), where neither leg runs.
+        const CPoint ugao = Tacka(100, 0);
+        EXPECT_EQ(bocne != 0, Broj(s, uPreseku, CRect(ugao.x + 1, ugao.y + 1, ugao.x + 3, ugao.y + 3)) > 0);
+    }
+}
+
+// Without a notifier the geometry content is an internal error.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, NullNotifierIsAnInternalError)
+{
+    Linija(0);
+    pregled->m_pDlg = nullptr;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mrezaupreseku_assert";
+    EXPECT_EXIT(
+        {
+            setenv("STV_DRIVE_ROOT", folder.c_str(), 1);
+            Nacrtaj();
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(m_pDlg\\)\n\\[EditWithCmndGCMrezaUPreseku : ");
+    std::filesystem::remove_all(folder);
+}
+
+// Content 3: the reference sheet, the region, the sheets with the flat or sloped pen (none while
+// they are hidden) and the developed line.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, Tiling)
+{
+    const COLORREF ravne = (COLORREF)AcedGetRGB(kBojaMreze), kose = (COLORREF)AcedGetRGB(kBojaKose),
+                   uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    struct Slucaj
+    {
+        double nagib;
+        int prikazane;
+        bool ravneVidljive, koseVidljive;
+    } const slucajevi[] = {{0, 1, true, false}, {0.3, 1, false, true}, {0, 0, false, false}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.nagib << " " << c.prikazane);
+        pregled->m_zapisi.RemoveAll();
+        Zapis(c.nagib);
+        ASSERT_EQ(3, pregled->m_zapisi[0].DajTable().GetSize());
+        pregled->m_bTablePrikazane = c.prikazane;
+        Nacrtaj();
+        if (const char* png = std::getenv("STV_PNG_MREZA"))
+            ui::test::SavePng(pregled->m_hWnd,
+                              std::string(png) + "3_" + std::to_string(c.prikazane) + ".png");
+        const SnimakProzora s(pregled->m_hWnd);
+        EXPECT_EQ(c.ravneVidljive, Broj(s, ravne) > 0);
+        EXPECT_EQ(c.koseVidljive, Broj(s, kose) > 0);
+        // The reference sheet's outline, 5 pixels wide, along its far side at y 600.
+        EXPECT_GE(BrojOko(s, 100, 600, kPomocna, 3), 10);
+        // The developed line from 0 to 500 along y 0.
+        EXPECT_GT(BrojOko(s, 450, 0, uPreseku), 0);
+    }
+}
+
+// A right click picks the nearest segment of the line; with Ctrl held, or in another content,
+// nothing.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, RightClickPicksASegment)
+{
+    Linija(0);
+    Nacrtaj();
+    auto klik = [&](double x, double y, WPARAM tasteri)
+    {
+        const CPoint p = Tacka(x, y);
+        pregled->SendMessage(WM_RBUTTONDOWN, tasteri, MAKELPARAM(p.x, p.y));
+        pregled->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    };
+    klik(102, 50, MK_RBUTTON | MK_CONTROL);
+    EXPECT_EQ(0, pregled->m_nIzabraniSegment);
+    EXPECT_EQ(0, obavestenja.izabran);
+    klik(102, 50, MK_RBUTTON);
+    EXPECT_EQ(1, pregled->m_nIzabraniSegment);
+    EXPECT_EQ(1, obavestenja.izabran);
+    // The same segment again is no change.
+    klik(98, 60, MK_RBUTTON);
+    EXPECT_EQ(1, obavestenja.izabran);
+    pregled->m_nSadrzaj = 3;
+    klik(150, 101, MK_RBUTTON);
+    EXPECT_EQ(1, pregled->m_nIzabraniSegment);
+    pregled->m_nSadrzaj = 0;
+    klik(150, 101, MK_RBUTTON);
+    EXPECT_EQ(2, pregled->m_nIzabraniSegment);
+    EXPECT_EQ(2, obavestenja.izabran);
+}
+// Typical mode: a left click far from every typical segment and outside every box clears the
+// chosen box and tells the parent; a right click, or one with Ctrl, does nothing.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalClickTellsTheParent)
+{
+    struct Roditelj : IParentTipskaMrezaDlg
+    {
+        void SelectionChanged() override { ++promene; }
+        int promene = 0;
+    } roditelj;
+    Linija(0);
+    Nacrtaj();
+    pregled->m_pTipskiRoditelj = &roditelj;
+    pregled->m_tipskePoli.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol));
+    pregled->m_gabaritiProjekcija.Add(CGabarit2d(CTacka2d(150, 50), CTacka2d(200, 100)));
+    pregled->m_nIzabraniGabarit = 0;
+    auto klik = [&](UINT poruka, double x, double y, WPARAM tasteri)
+    {
+        const CPoint p = Tacka(x, y);
+        pregled->SendMessage(poruka, tasteri, MAKELPARAM(p.x, p.y));
+    };
+    klik(WM_RBUTTONDOWN, 20, 80, MK_RBUTTON);
+    klik(WM_LBUTTONDOWN, 20, 80, MK_LBUTTON | MK_CONTROL);
+    EXPECT_EQ(0, roditelj.promene);
+    EXPECT_EQ(0, pregled->m_nIzabraniGabarit);
+    klik(WM_LBUTTONDOWN, 20, 80, MK_LBUTTON);
+    EXPECT_EQ(1, roditelj.promene);
+    EXPECT_EQ(-1, pregled->m_nIzabraniGabarit);
+    EXPECT_EQ(-1, pregled->m_nIzabraniTipskiSegment);
+    // On the typical segment: chosen, the parent told again.
+    klik(WM_LBUTTONDOWN, 50, 0, MK_LBUTTON);
+    EXPECT_EQ(2, roditelj.promene);
+    EXPECT_EQ(0, pregled->m_nIzabranaTipskaPoli);
+    EXPECT_EQ(0, pregled->m_nIzabraniTipskiSegment);
+    pregled->m_pTipskiRoditelj = nullptr;
+}
+} // namespace EditWithCmndGCMrezaUPresekuTests
