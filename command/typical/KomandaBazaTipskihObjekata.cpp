@@ -5,6 +5,7 @@
 #include "command/SelectionSetIterator.h"
 #include "command/typical/DlgBazaTipskihObjekata.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaSipke.h"
@@ -179,8 +180,8 @@ EStanje Korak(SRadBazeTipskihObjekata& rad, EStanje stanje)
     case esDijalog:
         return Dijalog(rad);
     case esIzborSipke:
-        rad.m_idSipke =
-            Izaberi(L"Selektovanje sipke", {CSipka::desc(), CReprezent::desc(), CSpecifikator::desc()});
+        rad.m_idSipke = Izaberi(ZA_PREVOD(L"Selektovanje sipke"),
+                                {CSipka::desc(), CReprezent::desc(), CSpecifikator::desc()});
         return rad.m_idSipke.IsNull() ? esDijalog : esCitanjeSipke;
     case esCitanjeSipke:
     {
@@ -209,7 +210,7 @@ EStanje Korak(SRadBazeTipskihObjekata& rad, EStanje stanje)
         rad.m_bUzengija = 0;
         return PreuzmiLinije(rad.m_linije, rad.m_obrisi) ? esNoviOblik : esDijalog;
     case esIzborMreze:
-        rad.m_idMreze = Izaberi(L"Selektovanje mreze u preseku", {CMrezaUPreseku::desc()});
+        rad.m_idMreze = Izaberi(ZA_PREVOD(L"Selektovanje mreze u preseku"), {CMrezaUPreseku::desc()});
         return rad.m_idMreze.IsNull() ? esDijalog : esCitanjeMreze;
     case esCitanjeMreze:
     {

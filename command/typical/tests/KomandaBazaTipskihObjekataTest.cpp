@@ -9,6 +9,7 @@
 #include "host/AcDbPolyline.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -420,5 +421,31 @@ TEST_F(KomandaBazaTipskihObjekataTest, MPBazaIzMreze)
     EXPECT_EQ(0, niz[1].GetUzengija());
     EXPECT_FALSE(Cvorovi(niz[1]).empty());
     EXPECT_EQ(1, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+}
+// The host program runs SBaza from a script on the drawing with bar positions, with a settings
+// folder of its own: the bar database written there holds the seeds and the picked bar after the
+// first seed, without a name.
+TEST_F(KomandaBazaTipskihObjekataTest, SkriptaUProgramuDomacinu)
+{
+    const std::filesystem::path folder = m_folder.Path() / "host";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(STV_SOURCE_DIR) / "scripts/demo-positions.dxf",
+                               folder / "demo-positions.dxf");
+    std::ofstream(folder / "sbaza.scr") << "OPEN demo-positions.dxf\nSBaza\ndialog 1003\nclick 1043\n"
+                                           "pick last:S4SIPKA\ndialog 1003\nok\n";
+    const std::string f = folder.string();
+    int kod = -1;
+    const std::string out =
+        RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' TMP='" + f +
+                       "' STV_DRIVE_ROOT='" + f + "' " + STV_BIN_DIR + "/cadhost sbaza.scr 2>/dev/null",
+                   kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Selektovanje sipke:")) << out;
+    CBazaTipskihObjekata b;
+    ASSERT_EQ(1, b.Load(etoSipka, CString((folder / "local" / "Stavrix7.$bts").wstring().c_str())));
+    const int seme = CBazaTipskihObjekata::Pocetni(etoSipka).GetSize();
+    ASSERT_EQ(seme + 1, b.m_niz.GetSize());
+    EXPECT_EQ(CString(), b.m_niz[1].GetIme());
+    EXPECT_EQ(CBazaTipskihObjekata::Pocetni(etoSipka)[1].GetIme(), b.m_niz[2].GetIme());
 }
 } // namespace KomandaBazaTipskihObjekataTests
