@@ -136,24 +136,9 @@ void CDlgBazaTipskihObjekata::CreateGCMatrix()
 
 void CDlgBazaTipskihObjekata::InitGCMatrix()
 {
-    for (int k = 0; k < kBrojCelija; ++k)
-    {
-        CEditWithCmndGCTipskaGeometrija& c = m_celije[k];
-        const int i = m_nPocetakStrane + k;
-        if (i < m_arr.GetSize())
-        {
-            m_arr[i].GetPoliesZaDialog(c.m_poliLinije, CToler::gDefltTol);
-            c.m_strNaziv = m_arr[i].GetIme();
-            c.m_bojaLinije = BojaCelije(m_eTip, m_arr[i]);
-            c.m_bUzengija = m_arr[i].GetUzengija();
-            c.SetZoomAllGabarit(1);
-        }
-        else
-        {
-            c.m_poliLinije.RemoveAll();
-            c.RequestRedraw();
-        }
-    }
+    const ETipskiObjekat tip = m_eTip;
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Popuni(
+        m_celije, m_arr, m_nPocetakStrane, [tip](CTipskiLinEnt const& t) { return BojaCelije(tip, t); });
 }
 
 void CDlgBazaTipskihObjekata::UpdateButtons()

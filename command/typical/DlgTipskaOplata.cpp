@@ -132,24 +132,8 @@ void CDlgTipskaOplata::CreateGCMatrix()
 void CDlgTipskaOplata::InitGCMatrix()
 {
     const COLORREF boja = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalnaLinija;
-    for (int k = 0; k < kBrojCelija; ++k)
-    {
-        CEditWithCmndGCTipskaGeometrija& c = m_celije[k];
-        const int i = m_nPocetakStrane + k;
-        if (i < m_arr.GetSize())
-        {
-            m_arr[i].GetPoliesZaDialog(c.m_poliLinije, CToler::gDefltTol);
-            c.m_strNaziv = m_arr[i].GetIme();
-            c.m_bojaLinije = boja;
-            c.m_bUzengija = m_arr[i].GetUzengija();
-            c.SetZoomAllGabarit(1);
-        }
-        else
-        {
-            c.m_poliLinije.RemoveAll();
-            c.RequestRedraw();
-        }
-    }
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Popuni(m_celije, m_arr, m_nPocetakStrane,
+                                                    [boja](CTipskiLinEnt const&) { return boja; });
 }
 
 void CDlgTipskaOplata::UpdateButtons()
