@@ -158,14 +158,8 @@ void CDlgBazaTipskihObjekata::PromenaSelektovanog(int celija)
     if (celija < 0 || m_idxActive < 0) gfnAssertFailed("idx > -1 && m_idxActive > -1", __FILE__, __LINE__);
     if (celija == m_idxActive) return;
     CEditWithCmndGCTipskaGeometrija& stara = m_celije[m_idxActive];
-    CEditWithCmndGCTipskaGeometrija& nova = m_celije[celija];
-    stara.m_bAktivna = 0;
-    nova.m_bAktivna = 1;
     m_idxActive = celija;
-    nova.SetFocus();
-    nova.m_bTreptanje = 1;
-    stara.RequestRedraw();
-    nova.RequestRedraw();
+    SMatricaOblika::Premesti(stara, m_celije[celija]);
 }
 
 void CDlgBazaTipskihObjekata::Nazad()

@@ -148,13 +148,8 @@ void CDlgTipskaOplata::PromenaSelektovanog(int celija)
     CEditWithCmndGCTipskaGeometrija& nova = m_celije[celija];
     if (celija == m_idxActive && nova.m_bAktivna && nova.m_bTreptanje) return;
     CEditWithCmndGCTipskaGeometrija& stara = m_celije[m_idxActive];
-    stara.m_bAktivna = 0;
-    nova.m_bAktivna = 1;
     m_idxActive = celija;
-    nova.SetFocus();
-    nova.m_bTreptanje = 1;
-    stara.RequestRedraw();
-    nova.RequestRedraw();
+    SMatricaOblika::Premesti(stara, nova);
 }
 
 void CDlgTipskaOplata::GCNotify_OnLeftMouseButton(int celija)

@@ -41,6 +41,16 @@ void SMatricaOblika::NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCM
     celije[aktivna].m_bAktivna = 1;
 }
 
+void SMatricaOblika::Premesti(CEditWithCmndGCTipskaGeometrija& stara, CEditWithCmndGCTipskaGeometrija& nova)
+{
+    stara.m_bAktivna = 0;
+    nova.m_bAktivna = 1;
+    nova.SetFocus();
+    nova.m_bTreptanje = 1;
+    stara.RequestRedraw();
+    nova.RequestRedraw();
+}
+
 void SMatricaOblika::Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
                             int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const
 {

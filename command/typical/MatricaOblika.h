@@ -29,6 +29,10 @@ struct SMatricaOblika
                                    int aktivna) const;
     // The cells of the page from pocetak: each over an entry gets its dialog polylines, name,
     // stirrup switch and the colour boja gives it, zoomed to its extents; the others are emptied.
+    // The selection mark moved from cell stara to cell nova, which takes the focus with its blink
+    // switch on; both are redrawn.
+    COMMAND_API static void Premesti(CEditWithCmndGCTipskaGeometrija& stara,
+                                     CEditWithCmndGCTipskaGeometrija& nova);
     COMMAND_API void Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
                             int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const;
 };
