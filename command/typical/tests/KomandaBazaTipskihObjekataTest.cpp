@@ -3,11 +3,11 @@
 
 #include "DijalogTipskeFixture.h"
 #include "command/tests/ArmaturaFixture.h"
-#include "coresvc/RegUtility.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
 #include "testkit/DodajUModel.h"
+#include "testkit/LokalniFolder.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,15 +95,11 @@ protected:
         m_aktivni[2] = CBazaTipskihObjekata::gm_nActiveMrezaUPreseku;
         CBazaTipskihObjekata::idxActiveSipka = CBazaTipskihObjekata::idxActiveOplata =
             CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = 0;
-        wchar_t lokalni[260];
-        CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
-        m_strLokalni = lokalni;
-        const std::wstring folder = m_folder.Path().wstring() + L"/";
-        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", folder.c_str(), 2, 1));
+        m_lokalni = std::make_unique<CLokalniFolder>(m_folder.Path());
     }
     void TearDown() override
     {
-        CRegUtility().WriteText(L"Path", L"LocalPath", m_strLokalni, 2, 1);
+        m_lokalni.reset();
         CBazaTipskihObjekata::idxActiveSipka = m_aktivni[0];
         CBazaTipskihObjekata::idxActiveOplata = m_aktivni[1];
         CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = m_aktivni[2];
@@ -210,7 +207,7 @@ protected:
     }
 
     CScratchFolder m_folder;
-    CString m_strLokalni;
+    std::unique_ptr<CLokalniFolder> m_lokalni;
     int m_aktivni[3] = {};
     int m_nBroj = 10;
 };
