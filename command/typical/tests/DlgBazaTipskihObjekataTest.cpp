@@ -289,6 +289,35 @@ TEST_F(DlgBazaTipskihObjekataTest, Kljucevi)
     EXPECT_EQ(1, dlg.GetIzabrani());
 }
 
+// The page buttons act as Page Up and Page Down, keep the selected cell and give it the focus;
+// a click on another cell selects it, a click on the selected one keeps it.
+TEST_F(DlgBazaTipskihObjekataTest, StraniceDugmadimaIMisem)
+{
+    Otvori(Niz(33), 18, etoSipka,
+           [](D& d)
+           {
+               Klik(d, D::kIdSledeca);
+               EXPECT_EQ(32, d.m_nPocetakStrane);
+               EXPECT_EQ(2, d.m_idxActive);
+               EXPECT_EQ(d.m_celije[2].m_hWnd, ::GetFocus());
+               EXPECT_FALSE(Ukljuceno(d.m_btnSledeca));
+               EXPECT_FALSE(Ukljuceno(d.m_btnBrisi));
+               Klik(d, D::kIdPrethodna);
+               Klik(d, D::kIdPrethodna);
+               EXPECT_EQ(0, d.m_nPocetakStrane);
+               EXPECT_EQ(2, d.m_idxActive);
+               EXPECT_FALSE(Ukljuceno(d.m_btnPrethodna));
+               d.GCNotify_OnLeftMouseButton(5);
+               EXPECT_EQ(5, d.m_idxActive);
+               EXPECT_EQ(0, d.m_celije[2].m_bAktivna);
+               EXPECT_EQ(1, d.m_celije[5].m_bAktivna);
+               d.GCNotify_OnLeftMouseButton(5);
+               EXPECT_EQ(5, d.m_idxActive);
+               EXPECT_EQ(d.m_celije[5].m_hWnd, ::GetFocus());
+               d.EndDialog(IDCANCEL);
+           });
+}
+
 // How the dialog closes: OK 0 and "Dodaj" 2 hand the changed list back; Cancel 1 after a
 // deletion leaves the caller's list as it was.
 TEST_F(DlgBazaTipskihObjekataTest, Zatvaranje)
