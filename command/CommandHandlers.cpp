@@ -15,6 +15,7 @@
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/dialogs/DlgVidljivost.h"
+#include "command/typical/KomandaBazaTipskihObjekata.h"
 #include "command/typical/KomandaTOplata.h"
 
 void gfnStartDlgPozicijeOplata()
@@ -63,9 +64,18 @@ void TSipka()
 {
     KomandaTipskaSipka();
 }
-void SBaza() {}
-void OBaza() {}
-void MPBaza() {}
+void SBaza()
+{
+    KomandaSBaza();
+}
+void OBaza()
+{
+    KomandaOBaza();
+}
+void MPBaza()
+{
+    KomandaMPBaza();
+}
 void TOplata()
 {
     KomandaTOplata();

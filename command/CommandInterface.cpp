@@ -19,6 +19,7 @@
 #include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
 #include "command/dialogs/GrupisanjeOplataDlg.h"
+#include "command/typical/DlgBazaTipskihObjekata.h"
 #include "command/typical/DlgTipska.h"
 #include "command/typical/DlgTipskaEdit.h"
 #include "command/typical/DlgTipskaOplata.h"
@@ -213,6 +214,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPozicijeOplata::RegistrujResurse(instance);
         CDlgVidljivost::RegistrujResurse(instance);
         CDlgIzborPrecnikov::RegistrujResurse(instance);
+        CDlgBazaTipskihObjekata::RegistrujResurse(instance);
         CDlgTipska::RegistrujResurse(instance);
         CDlgTipskaEdit::RegistrujResurse(instance);
         CDlgTipskaOplata::RegistrujResurse(instance);

@@ -129,24 +129,8 @@ void CDlgTipskaOplata::CreateGCMatrix()
 void CDlgTipskaOplata::InitGCMatrix()
 {
     const COLORREF boja = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalnaLinija;
-    for (int k = 0; k < kBrojCelija; ++k)
-    {
-        CEditWithCmndGCTipskaGeometrija& c = m_celije[k];
-        const int i = m_nPocetakStrane + k;
-        if (i < m_arr.GetSize())
-        {
-            m_arr[i].GetPoliesZaDialog(c.m_poliLinije, CToler::gDefltTol);
-            c.m_strNaziv = m_arr[i].GetIme();
-            c.m_bojaLinije = boja;
-            c.m_bUzengija = m_arr[i].GetUzengija();
-            c.SetZoomAllGabarit(1);
-        }
-        else
-        {
-            c.m_poliLinije.RemoveAll();
-            c.RequestRedraw();
-        }
-    }
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Popuni(m_celije, m_arr, m_nPocetakStrane,
+                                                    [boja](CTipskiLinEnt const&) { return boja; });
 }
 
 void CDlgTipskaOplata::UpdateButtons()
@@ -161,13 +145,8 @@ void CDlgTipskaOplata::PromenaSelektovanog(int celija)
     CEditWithCmndGCTipskaGeometrija& nova = m_celije[celija];
     if (celija == m_idxActive && nova.m_bAktivna && nova.m_bTreptanje) return;
     CEditWithCmndGCTipskaGeometrija& stara = m_celije[m_idxActive];
-    stara.m_bAktivna = 0;
-    nova.m_bAktivna = 1;
     m_idxActive = celija;
-    nova.SetFocus();
-    nova.m_bTreptanje = 1;
-    stara.RequestRedraw();
-    nova.RequestRedraw();
+    SMatricaOblika::Premesti(stara, nova);
 }
 
 void CDlgTipskaOplata::GCNotify_OnLeftMouseButton(int celija)

@@ -3,6 +3,8 @@
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/OCArray.h"
+#include "geometryzvx/bars/TipskiLinEnt.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "gfx/CFont.h"
 #include "ui/WindowProc.h"
 
@@ -37,6 +39,39 @@ void SMatricaOblika::NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCM
         if (!uspeo) gfnAssertFailed("bUspeo", __FILE__, __LINE__);
     }
     celije[aktivna].m_bAktivna = 1;
+}
+
+void SMatricaOblika::Premesti(CEditWithCmndGCTipskaGeometrija& stara, CEditWithCmndGCTipskaGeometrija& nova)
+{
+    stara.m_bAktivna = 0;
+    nova.m_bAktivna = 1;
+    nova.SetFocus();
+    nova.m_bTreptanje = 1;
+    stara.RequestRedraw();
+    nova.RequestRedraw();
+}
+
+void SMatricaOblika::Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
+                            int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const
+{
+    for (int k = 0; k < celija; ++k)
+    {
+        CEditWithCmndGCTipskaGeometrija& c = celije[k];
+        const int i = pocetak + k;
+        if (i < niz.GetSize())
+        {
+            niz[i].GetPoliesZaDialog(c.m_poliLinije, CToler::gDefltTol);
+            c.m_strNaziv = niz[i].GetIme();
+            c.m_bojaLinije = boja(niz[i]);
+            c.m_bUzengija = niz[i].GetUzengija();
+            c.SetZoomAllGabarit(1);
+        }
+        else
+        {
+            c.m_poliLinije.RemoveAll();
+            c.RequestRedraw();
+        }
+    }
 }
 
 bool SMatricaOblika::Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "classlib/Types.h"
+
+#include <functional>
 
 class CEditWithCmndGCTipskaGeometrija;
 class CGCMatrixNotifier;
+class CTipskiLinEnt;
 class CWnd;
 template <class T> class OCArray;
 
@@ -23,4 +27,12 @@ struct SMatricaOblika
     COMMAND_API void NapraviCelije(CWnd& dijalog, int idOkvira, int prviId, CGCMatrixNotifier* notifier,
                                    CEditWithCmndGCTipskaGeometrija* celije, OCArray<int>& ids,
                                    int aktivna) const;
+    // The cells of the page from pocetak: each over an entry gets its dialog polylines, name,
+    // stirrup switch and the colour boja gives it, zoomed to its extents; the others are emptied.
+    // The selection mark moved from cell stara to cell nova, which takes the focus with its blink
+    // switch on; both are redrawn.
+    COMMAND_API static void Premesti(CEditWithCmndGCTipskaGeometrija& stara,
+                                     CEditWithCmndGCTipskaGeometrija& nova);
+    COMMAND_API void Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
+                            int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const;
 };
