@@ -502,5 +502,35 @@ TEST_F(DlgDuzLinijeTest, OkStoresTheTypeTheScheduleFlagAndTheCommentCancelNothin
     EXPECT_EQ(m_pozicija, p.m_idPozicije);
     EXPECT_EQ(5, p.m_linija.DajSegment(0).GetBrojKomada());
 }
+TEST_F(DlgDuzLinijeTest, CancelRemovesTheTypicalBarsPositionOkKeepsIt)
+{
+    for (const int dugme : {(int)IDCANCEL, (int)IDOK})
+    {
+        std::vector<CId> napravljene;
+        CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    d.PostaviTipskuSipku(
+                        [&](CId& oplata, CId& pozicija, CTransform&, int)
+                        {
+                            oplata = m_oplata;
+                            pozicija = Pozicija(L"B500B", L"16");
+                            napravljene.push_back(pozicija);
+                            return true;
+                        });
+                    Klik(d, Dlg::kTipska);
+                    ASSERT_EQ(1u, napravljene.size());
+                    EXPECT_EQ(napravljene[0], d.m_podaci.m_idPozicije);
+                    Klik(d, dugme);
+                });
+        ASSERT_EQ(1u, napravljene.size());
+        CBaseManager mgr;
+        S4Object* o = mgr.getobjR(napravljene[0]);
+        mgr.closeobj(o);
+        EXPECT_EQ(dugme == IDOK, o != nullptr) << dugme;
+        if (dugme == IDOK) EXPECT_EQ(napravljene[0], p.m_idPozicije);
+    }
+}
 } // namespace
 } // namespace DlgDuzLinijeTests
