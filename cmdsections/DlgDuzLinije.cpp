@@ -1,4 +1,5 @@
 #include "cmdsections/DlgDuzLinije.h"
+#include "cmdsections/KontroleDijalogaPreseka.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
@@ -263,10 +264,7 @@ void CDlgDuzLinije::PopuniSadrzaj(bool omoguci)
     for (const wchar_t* t : kSadrzaji)
         m_cbSadrzaj.AddString(gPyLang.Do(t));
     m_cbSadrzaj.SetCurSel(CEditWithCmndGCDuzLinije::kGeometrijaLinije);
-    m_cbKomentar.ResetContent();
-    if (gBazaKomentara.GetSize() == 0) m_cbKomentar.AddString(L"");
-    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
-        m_cbKomentar.AddString(gBazaKomentara[i]);
+    CKontroleDijalogaPreseka::PopuniKomentare(m_cbKomentar);
     m_cbTip.ResetContent();
     for (const wchar_t* t : kTipovi)
         m_cbTip.AddString(gPyLang.Do(t));
@@ -376,17 +374,8 @@ void CDlgDuzLinije::OsveziPregled(bool zoom)
 
 void CDlgDuzLinije::SpecifikacijaPoPoziciji()
 {
-    const bool bioOnemogucen = GetDlgItem(kSpecifikacija) && !GetDlgItem(kSpecifikacija)->IsWindowEnabled();
-    if (m_biracPozicije.PozicijaKonstantna())
-    {
-        Omoguci(kSpecifikacija, true);
-        if (bioOnemogucen)
-            CheckDlgButton(kSpecifikacija, s_bZapamcenaSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        return;
-    }
-    if (!bioOnemogucen) s_bZapamcenaSpecifikacija = IsDlgButtonChecked(kSpecifikacija) == BST_CHECKED;
-    CheckDlgButton(kSpecifikacija, BST_UNCHECKED);
-    Omoguci(kSpecifikacija, false);
+    CKontroleDijalogaPreseka::SpecifikacijaPoPoziciji(
+        *this, kSpecifikacija, m_biracPozicije.PozicijaKonstantna(), s_bZapamcenaSpecifikacija);
 }
 
 void CDlgDuzLinije::Ofset()
@@ -487,13 +476,8 @@ void CDlgDuzLinije::Izgled()
 
 void CDlgDuzLinije::Stilovi()
 {
-    if (!m_fnStilovi) return;
-    const int stil = m_fnStilovi(PoprecniPresek, m_podaci.m_strStilKotiranja);
-    if (stil < 0) return;
-    m_biracStila.OnInitDialog();
-    m_biracStila.PostaviStil(CKomboOplataIStilova::ImeStila(PoprecniPresek, stil));
-    m_podaci.m_strStilKotiranja = m_biracStila.UzmiIzabraniStil();
-    OsveziUzorakStila();
+    if (CKontroleDijalogaPreseka::IzaberiStil(m_fnStilovi, m_biracStila, m_podaci.m_strStilKotiranja))
+        OsveziUzorakStila();
 }
 
 void CDlgDuzLinije::ListaOplata()

@@ -1,6 +1,7 @@
 #include "cmdsections/EditWithCmndGCDuzLinije.h"
 #include "cmdsections/AcadDrawingSwitch_DuzLinije.h"
 #include "cmdsections/GeometrijaPozicijeZaPregled.h"
+#include "cmdsections/KontroleDijalogaPreseka.h"
 #include "cmdsections/PodaciDuzLinije.h"
 #include "command/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
@@ -38,14 +39,7 @@ void CEditWithCmndGCDuzLinije::PreDraw()
 void CEditWithCmndGCDuzLinije::PostaviSadrzaj(int sadrzaj)
 {
     m_nSadrzaj = sadrzaj;
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d m = gc->GetMapping2d3d();
-        CTransform J;
-        J.SetJed();
-        m.SetTransform(J);
-        gc->SetMapping2d3d(m);
-    }
+    CKontroleDijalogaPreseka::JedinicnoMapiranje(GetGC());
 }
 
 void CEditWithCmndGCDuzLinije::PostaviPoziciju(const CId& pozicija)
@@ -53,14 +47,7 @@ void CEditWithCmndGCDuzLinije::PostaviPoziciju(const CId& pozicija)
     if (pozicija == m_idPozicije) return;
     m_idPozicije = pozicija;
     m_bUzengija = 0;
-    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija)))
-    {
-        m_bUzengija = p->GetUzengija() ? 1 : 0;
-        m_nKukaPocetak = p->GetTipKuke(0);
-        m_nKukaKraj = p->GetTipKuke(1);
-        mgr.closeobj(p);
-    }
+    CKontroleDijalogaPreseka::PodaciPozicije(pozicija, m_bUzengija, m_nKukaPocetak, m_nKukaKraj);
 }
 
 double CEditWithCmndGCDuzLinije::PoluprecnikPreseka() const
@@ -103,14 +90,9 @@ void CEditWithCmndGCDuzLinije::Draw()
     {
         if (m_pSwitch && m_pSwitch->GetDrawStatus()) CEditWithCmndGCPreview::Draw();
         m_bValidnaGeometrija = true;
-        CHighlightedRedrawUtility::CIstaknute istaknute;
-        CHighlightedRedrawUtility::CSavijanja savijanja;
-        istaknute.InitHashTable(17);
-        savijanja.InitHashTable(17);
-        istaknute.SetAt(m_idPozicije.AsInt64(), 0);
-        CId oplata = m_idOplate;
-        CHighlightedRedrawUtility::HighlightedRedraw(gc, m_nSadrzaj == kSipkeOplate ? 0 : 1, oplata,
-                                                     istaknute, savijanja);
+        OCArray<CId> sama;
+        sama.Add(m_idPozicije);
+        CKontroleDijalogaPreseka::IstaknuteSipke(gc, m_nSadrzaj == kSipkeOplate ? 0 : 1, m_idOplate, sama);
         break;
     }
     default:

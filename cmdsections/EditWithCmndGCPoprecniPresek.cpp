@@ -1,6 +1,7 @@
 #include "cmdsections/EditWithCmndGCPoprecniPresek.h"
 #include "cmdsections/AcadDrawingSwitch_PoprecniPresek.h"
 #include "cmdsections/GeometrijaPozicijeZaPregled.h"
+#include "cmdsections/KontroleDijalogaPreseka.h"
 #include "command/HighlightedRedrawUtility.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
@@ -29,14 +30,7 @@ void CEditWithCmndGCPoprecniPresek::PreDraw()
 void CEditWithCmndGCPoprecniPresek::PostaviSadrzaj(int sadrzaj)
 {
     m_nSadrzaj = sadrzaj;
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d m = gc->GetMapping2d3d();
-        CTransform J;
-        J.SetJed();
-        m.SetTransform(J);
-        gc->SetMapping2d3d(m);
-    }
+    CKontroleDijalogaPreseka::JedinicnoMapiranje(GetGC());
 }
 
 void CEditWithCmndGCPoprecniPresek::PostaviPoziciju(const CId& pozicija)
@@ -45,27 +39,13 @@ void CEditWithCmndGCPoprecniPresek::PostaviPoziciju(const CId& pozicija)
     m_idPozicije = pozicija;
     m_nMarkiranje1 = m_nMarkiranje2 = 0;
     m_bUzengija = 0;
-    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija)))
-    {
-        m_bUzengija = p->GetUzengija() ? 1 : 0;
-        m_nKukaPocetak = p->GetTipKuke(0);
-        m_nKukaKraj = p->GetTipKuke(1);
-        mgr.closeobj(p);
-    }
+    CKontroleDijalogaPreseka::PodaciPozicije(pozicija, m_bUzengija, m_nKukaPocetak, m_nKukaKraj);
 }
 
 void CEditWithCmndGCPoprecniPresek::IstaknuteSipke(int vrsta, const OCArray<CId>& ids)
 {
     if (m_pSwitch && m_pSwitch->GetDrawStatus()) CEditWithCmndGCPreview::Draw();
-    CHighlightedRedrawUtility::CIstaknute istaknute;
-    CHighlightedRedrawUtility::CSavijanja savijanja;
-    istaknute.InitHashTable(17);
-    savijanja.InitHashTable(17);
-    for (int i = 0; i < ids.GetSize(); ++i)
-        istaknute.SetAt(ids[i].AsInt64(), 0);
-    CId oplata = m_idOplate;
-    CHighlightedRedrawUtility::HighlightedRedraw(GetGC(), vrsta, oplata, istaknute, savijanja);
+    CKontroleDijalogaPreseka::IstaknuteSipke(GetGC(), vrsta, m_idOplate, ids);
 }
 
 void CEditWithCmndGCPoprecniPresek::Draw()

@@ -529,7 +529,10 @@ TEST_F(DlgDuzLinijeTest, CancelRemovesTheTypicalBarsPositionOkKeepsIt)
         S4Object* o = mgr.getobjR(napravljene[0]);
         mgr.closeobj(o);
         EXPECT_EQ(dugme == IDOK, o != nullptr) << dugme;
-        if (dugme == IDOK) EXPECT_EQ(napravljene[0], p.m_idPozicije);
+        if (dugme == IDOK)
+        {
+            EXPECT_EQ(napravljene[0], p.m_idPozicije);
+        }
     }
 }
 } // namespace

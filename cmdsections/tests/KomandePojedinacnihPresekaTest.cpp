@@ -307,6 +307,30 @@ TEST_F(KomandePojedinacnihPresekaTest, LPresekOnACircleWithoutADimension)
     ASSERT_EQ(1u, s.size());
     EXPECT_EQ(6u, s[0].tacke.size());
     EXPECT_EQ(4, s[0].tip);
+    // The temporary circle is gone with the command.
+    EXPECT_EQ(1u, ModelSpace(*m_db).size());
+}
+
+TEST_F(KomandePojedinacnihPresekaTest, LPresekSkipsASegmentWithoutBarsWithoutAPrompt)
+{
+    // The right side, 20 long at the spacing 30, keeps only its two corners, which the long
+    // sides own.
+    LPresek(kPravougaonik,
+            [](CDlgDuzLinije& d)
+            {
+                d.m_pregled.PostaviIzabraniSegment(1);
+                d.Obavestenje_IzabranSegment(1);
+                Kucaj(d, CDlgDuzLinije::kRazmak, L"30", CDlgDuzLinije::kTipKotiranja);
+                OCArray<CTacka> tacke;
+                d.m_podaci.m_linija.IzracunajMestaPresekaSegmenta(1, tacke);
+                EXPECT_EQ(0, tacke.GetSize());
+            },
+            {L"pt 20,-10", L"pt 50,-10", L"pt 20,30", L"pt 20,40", L"pt -10,10", L"pt -20,10"});
+    EXPECT_EQ(3, Broj(Output(), kKotna));
+    const std::vector<SPresek> s = Preseci();
+    ASSERT_EQ(3u, s.size());
+    EXPECT_TRUE(Isti(CTacka(20, 30, 0), s[1].kote[0]));
+    EXPECT_TRUE(host::Input().Empty());
 }
 } // namespace
 } // namespace KomandePojedinacnihPresekaTests
