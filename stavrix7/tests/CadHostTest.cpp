@@ -236,6 +236,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
         expectedFiles.push_back(file);
+    // PPresek and LPresek: the along-a-line dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-along-a-line-dialog.png", "demo-sections-along-a-line.dxf", "demo-sections-along-a-line.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
