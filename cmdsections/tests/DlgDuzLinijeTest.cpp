@@ -535,5 +535,36 @@ TEST_F(DlgDuzLinijeTest, CancelRemovesTheTypicalBarsPositionOkKeepsIt)
         }
     }
 }
+// The appearance button works on the global set of bars in cross section: a confirmed change
+// goes into the record too, a cancelled one nowhere.
+TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
+{
+    for (const bool potvrdi : {false, true})
+    {
+        SCOPED_TRACE(potvrdi);
+        g_parametriIzgledaSipkePopPresek.m_bFarbajSopstvenomBojom = 0;
+        g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja = 1;
+        m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+        {
+            EXPECT_EQ(&g_parametriIzgledaSipkePopPresek, &p);
+            EXPECT_EQ(CParametriPrikazaEntiteta::evpPoprecniPresek, v);
+            if (!potvrdi) return false;
+            p.m_bFarbajSopstvenomBojom = 1;
+            p.m_nSopstvenaBoja = 5;
+            return true;
+        };
+        CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    Klik(d, Dlg::kIzgled);
+                    EXPECT_EQ(potvrdi ? 5 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
+                    EXPECT_EQ(potvrdi ? 1 : 0, d.m_podaci.m_parametriPrikaza.m_bFarbajSopstvenomBojom);
+                    Klik(d, IDOK);
+                });
+        EXPECT_EQ(potvrdi ? 5 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 5 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
+    }
+}
 } // namespace
 } // namespace DlgDuzLinijeTests
