@@ -255,6 +255,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_TRUE(drzi(preseci[0]));
         EXPECT_FALSE(drzi(preseci[1]));
     }
+    // PPresek added one section to the drawing's one and LPresek four, one per side.
+    EXPECT_EQ(6u, Entiteti(folder / "start" / "demo-sections-along-a-line.dxf", "S4POPRECNIPRESEK").size());
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;
