@@ -3,6 +3,7 @@
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/CeoPresekDlg.h"
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/DlgDuzLinije.h"
 #include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
@@ -66,6 +67,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CSlaganjeVisePresekaDlg::RegistrujResurse(instance);
             CDlgEditSimbolaPreseka::RegistrujResurse(instance);
             CVagjenjePresekaPloceDlg::RegistrujResurse(instance);
+            CDlgDuzLinije::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)

@@ -1,4 +1,5 @@
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/KontroleDijalogaPreseka.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
@@ -246,10 +247,7 @@ void CDlgPoprecniPresek::PopuniSadrzaj(bool omoguci)
     }
     if (!m_edKolicina.IsEmpty()) m_podaci.m_nBrojPreseka = m_edKolicina.GetValue();
 
-    m_cbKomentar.ResetContent();
-    if (gBazaKomentara.GetSize() == 0) m_cbKomentar.AddString(L"");
-    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
-        m_cbKomentar.AddString(gBazaKomentara[i]);
+    CKontroleDijalogaPreseka::PopuniKomentare(m_cbKomentar);
     switch (m_podaci.m_nStanjeKomentara)
     {
     case P::esRazliciti:
@@ -335,20 +333,8 @@ void CDlgPoprecniPresek::SpecifikacijaPoPoziciji()
 {
     if (!m_podaci.m_idPozicije.IsNull())
     {
-        const bool bioOnemogucen =
-            GetDlgItem(kSpecifikacija) && !GetDlgItem(kSpecifikacija)->IsWindowEnabled();
-        if (m_biracPozicije.PozicijaKonstantna())
-        {
-            Omoguci(kSpecifikacija, true);
-            if (bioOnemogucen)
-                CheckDlgButton(kSpecifikacija, s_bZapamcenaSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        }
-        else
-        {
-            if (!bioOnemogucen) s_bZapamcenaSpecifikacija = IsDlgButtonChecked(kSpecifikacija) == BST_CHECKED;
-            CheckDlgButton(kSpecifikacija, BST_UNCHECKED);
-            Omoguci(kSpecifikacija, false);
-        }
+        CKontroleDijalogaPreseka::SpecifikacijaPoPoziciji(
+            *this, kSpecifikacija, m_biracPozicije.PozicijaKonstantna(), s_bZapamcenaSpecifikacija);
         return;
     }
     bool promenljiva = false;
@@ -410,13 +396,8 @@ void CDlgPoprecniPresek::Izgled()
 
 void CDlgPoprecniPresek::Stilovi()
 {
-    if (!m_fnStilovi) return;
-    const int stil = m_fnStilovi(PoprecniPresek, m_podaci.m_strStilKotiranja);
-    if (stil < 0) return;
-    m_biracStila.OnInitDialog();
-    m_biracStila.PostaviStil(CKomboOplataIStilova::ImeStila(PoprecniPresek, stil));
-    m_podaci.m_strStilKotiranja = m_biracStila.UzmiIzabraniStil();
-    OsveziUzorakStila();
+    if (CKontroleDijalogaPreseka::IzaberiStil(m_fnStilovi, m_biracStila, m_podaci.m_strStilKotiranja))
+        OsveziUzorakStila();
 }
 
 void CDlgPoprecniPresek::ListaOplata()

@@ -11,7 +11,6 @@
 #include <memory>
 
 class AAcadDrawingSwitch;
-class CGeometrijaSipke;
 
 class CMDSECTIONS_API CEditWithCmndGCPoprecniPresek : public CEditWithCmndGCPreview
 {
@@ -54,9 +53,6 @@ protected:
     void PreDraw() override;
 
 private:
-    // The position's bar in its creation placement, and bent like a drawn bar (a spiral only made
-    // a polyline); false when the position does not open.
-    bool SavijenaGeometrija(CGeometrijaSipke& ravna, CGeometrijaSipke& savijena) const;
     // The bent bar in the preview colour and the segments of the unbent one labelled.
     void GeometrijaPozicije();
     // The drawing's bars with the ids highlighted: kind 0 the formwork's, 1 all.

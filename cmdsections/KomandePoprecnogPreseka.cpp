@@ -1,9 +1,16 @@
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/KomandePojedinacnihPreseka.h"
 #include "cmdsections/PremestanjePresekaSipki.h"
 
-// Each command ends at once until its run is built.
-void PPresek() {}
-void LPresek() {}
+void PPresek()
+{
+    KomandaPojedinacnogPreseka();
+}
+void LPresek()
+{
+    KomandaPresekaDuzLinije();
+}
+// VPresek ends at once until its run is built.
 void VPresek() {}
 void EPresek()
 {

@@ -236,6 +236,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-cross-section-dialog.png", "demo-section-edited.dxf", "demo-section-edited.png"})
         expectedFiles.push_back(file);
+    // PPresek and LPresek: the along-a-line dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-along-a-line-dialog.png", "demo-sections-along-a-line.dxf", "demo-sections-along-a-line.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
@@ -251,6 +255,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_TRUE(drzi(preseci[0]));
         EXPECT_FALSE(drzi(preseci[1]));
     }
+    // PPresek added one section to the drawing's one and LPresek four, one per side.
+    EXPECT_EQ(6u, Entiteti(folder / "start" / "demo-sections-along-a-line.dxf", "S4POPRECNIPRESEK").size());
     // SPresek saved one linked pair of section symbols.
     for (const char* vrsta : {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"})
         EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-section-symbol.dxf", vrsta).size()) << vrsta;

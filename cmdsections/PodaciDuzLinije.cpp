@@ -1,0 +1,3 @@
+#include "cmdsections/PodaciDuzLinije.h"
+
+CPodaciDuzLinije::CPodaciDuzLinije() : m_parametriPrikaza(g_parametriIzgledaSipkePopPresek) {}

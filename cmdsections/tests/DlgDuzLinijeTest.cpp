@@ -1,0 +1,570 @@
+// The along-a-line dialog run headless on position 1 (12 mm at 0.01 m per unit) with a line of
+// its own: the record a new line gives, the first look, the segment values of a straight line and
+// of a circle, the edits of each mode, the offsets, the segment picked in the preview, the
+// preview's drawing and what OK and Cancel leave.
+#include "cmdsections/DlgDuzLinije.h"
+#include "cmdsections/tests/PresekFixture.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BazaKomentara.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace DlgDuzLinijeTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CDlgDuzLinije Dlg;
+typedef CLinijaPoprecnogPreseka L;
+
+int gModul = 0;
+
+// The preview's graphic context, reached through a member pointer its own class hands out.
+struct SKontekst : CEditWithCmndGCDuzLinije
+{
+    static CCmndGfxContext* Daj(CEditWithCmndGCDuzLinije& p)
+    {
+        CCmndGfxContext* (CEditWithCmndGC::*f)() = &SKontekst::GetGC;
+        return (p.*f)();
+    }
+};
+
+CGeometrijaSipke Otvorena(std::initializer_list<CTacka> t)
+{
+    return CGeometrijaSipke(Poli(t));
+}
+
+// The closed rectangle of four segments, 100 x 50, from the origin.
+CGeometrijaSipke Pravougaonik()
+{
+    return CGeometrijaSipke(
+        CPoliLinija3d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(100, 50))), CToler::gDefltTol));
+}
+
+CGeometrijaSipke Krug(double r)
+{
+    CGeometrijaSipke g;
+    EXPECT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(r, 0, 0), 0, CVektor::zVektor));
+    return g;
+}
+
+class DlgDuzLinijeTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        m_komentari.Copy(gBazaKomentara);
+        gBazaKomentara.RemoveAll();
+        m_globalni = g_parametriIzgledaSipkePopPresek;
+        m_razmak = L::gm_dPoslednjiZadatRazmak;
+        L::gm_dPoslednjiZadatRazmak = 10.0;
+        for (const wchar_t* t : {L"Zvezdasto", L"Geometrija linije", L"Promenjena geometrija je neispravna"})
+            gPyLang.Do(t);
+        m_vozac.m_poruke.clear();
+    }
+    void TearDown() override
+    {
+        L::gm_dPoslednjiZadatRazmak = m_razmak;
+        gBazaKomentara.Copy(m_komentari);
+        g_parametriIzgledaSipkePopPresek = m_globalni;
+        Dlg::PonistiZapamceno();
+        PresekFixture::TearDown();
+    }
+
+    static CPodaciDuzLinije Podaci(const CGeometrijaSipke& g, int tip = 0)
+    {
+        CPodaciDuzLinije p;
+        p.m_nTipKotiranja = tip;
+        p.m_linija.PostaviGeometriju(g);
+        return p;
+    }
+
+    // One run on the record; Cancel unless the steps closed the dialog. The answer of the run.
+    int Pokreni(CPodaciDuzLinije& podaci, std::function<void(Dlg&)> koraci)
+    {
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                koraci(d);
+                if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+            });
+        Dlg dlg;
+        dlg.m_podaci = podaci;
+        dlg.m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+        { return m_fnIzgled ? m_fnIzgled(p, v) : false; };
+        dlg.m_fnListaOplata = [] {};
+        const int odgovor = (int)dlg.Prikazi();
+        if (odgovor == IDOK) podaci = dlg.m_podaci;
+        return odgovor;
+    }
+
+    static std::vector<std::wstring> Stavke(Dlg& d, int id)
+    {
+        std::vector<std::wstring> t;
+        const HWND cb = Item(d, id);
+        const int n = (int)::SendMessageW(cb, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < n; ++i)
+        {
+            wchar_t s[128] = {};
+            ::SendMessageW(cb, CB_GETLBTEXT, i, (LPARAM)s);
+            t.push_back(s);
+        }
+        return t;
+    }
+    static int Izbor(Dlg& d, int id) { return (int)::SendMessageW(Item(d, id), CB_GETCURSEL, 0, 0); }
+    // Types into the edit and moves on to the type combo, which commits it.
+    static void Upisi(Dlg& d, int id, const wchar_t* tekst) { Kucaj(d, id, tekst, Dlg::kTipKotiranja); }
+    static void Segment(Dlg& d, int i)
+    {
+        d.m_pregled.PostaviIzabraniSegment(i);
+        d.Obavestenje_IzabranSegment(i);
+    }
+    static std::filesystem::path Folder()
+    {
+        const auto folder = std::filesystem::path(STV_BIN_DIR).parent_path() / "png";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    TVozac<Dlg> m_vozac{true};
+    OCArray<CString> m_komentari;
+    CParametriPrikazaEntiteta m_globalni;
+    Dlg::FnIzgled m_fnIzgled;
+    double m_razmak = 10.0;
+};
+
+TEST_F(DlgDuzLinijeTest, ANewLineHasNoOffsetsAndOneSegmentOfTheLastSpacingPerSegment)
+{
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        int tip, segmenata;
+    } slucajevi[] = {
+        {"open polyline", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 40, 0)}), L::ePoliLinija,
+         2},
+        {"closed rectangle", Pravougaonik(), L::ePoliLinija, 4},
+        {"circle", Krug(20), L::eKruznica, 1},
+        {"polyline off one plane",
+         Otvorena({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 10, 0), CTacka(0, 10, 10)}), L::eNepodrzana,
+         0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CPodaciDuzLinije p = Podaci(s.g);
+        const L& l = p.m_linija;
+        EXPECT_EQ(s.tip, l.TipGeometrije());
+        ASSERT_EQ(s.segmenata, l.BrojSegmenata());
+        EXPECT_EQ(0.0, l.DajOfsetPocetak());
+        EXPECT_EQ(0.0, l.DajOfsetKraj());
+        for (int i = 0; i < s.segmenata; ++i)
+        {
+            EXPECT_EQ(0.0, l.DajOfsetSegmenta(i));
+            EXPECT_DOUBLE_EQ(10.0, l.DajSegment(i).GetRazmak()) << i;
+        }
+        EXPECT_TRUE(p.m_idPozicije.IsNull());
+        EXPECT_EQ(0, p.m_bSpecifikacija);
+    }
+}
+
+TEST_F(DlgDuzLinijeTest, OpeningShowsTheLineWithTheRecordsTypeAndTheRememberedStyle)
+{
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 3);
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                EXPECT_TRUE(d.Inicijalizovan());
+                CString naslov;
+                d.GetWindowText(naslov);
+                EXPECT_EQ(L"Poprecni presek - Duz linije", std::wstring(naslov.GetString()));
+                EXPECT_EQ((std::vector<std::wstring>{L"Geometrija pozicije", L"Geometrija linije",
+                                                     L"Sipke iz izabrane oplate", L"Sve sipke"}),
+                          Stavke(d, Dlg::kSadrzaj));
+                EXPECT_EQ(1, Izbor(d, Dlg::kSadrzaj));
+                EXPECT_EQ(CEditWithCmndGCDuzLinije::kGeometrijaLinije, d.m_pregled.DajSadrzaj());
+                EXPECT_EQ((std::vector<std::wstring>{L"Zvezdasto", L"Paralelno", L"Pojedinacno",
+                                                     L"Nepovezano", L"Bez kote"}),
+                          Stavke(d, Dlg::kTipKotiranja));
+                EXPECT_EQ(3, Izbor(d, Dlg::kTipKotiranja));
+                EXPECT_EQ(std::vector<std::wstring>{L""}, Stavke(d, Dlg::kKomentar));
+                EXPECT_EQ((UINT)BST_UNCHECKED, d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+                EXPECT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                EXPECT_EQ(m_pozicija, d.m_pregled.DajPoziciju());
+                EXPECT_EQ(d.BiracStila().UzmiIzabraniStil(), d.m_podaci.m_strStilKotiranja);
+                EXPECT_FALSE(Vidljiv(d, Dlg::kDef));
+                EXPECT_TRUE(uit::SavePng(d.m_hWnd, (Folder() / "duz_linije_dijalog.png").string()));
+                // Enter in an edit goes to the hidden default button, which does nothing.
+                uit::Focus(Item(d, Dlg::kRazmak));
+                uit::Key(VK_RETURN);
+                uit::Pump();
+                EXPECT_TRUE(::IsWindow(d.m_hWnd));
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, AStraightLineOf100ShowsItsCountSpacingAndRealSpacing)
+{
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(11, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
+                EXPECT_EQ(L"11", Tekst(d, Dlg::kBrojKomada));
+                EXPECT_EQ(L"10.00", Tekst(d, Dlg::kRazmak));
+                EXPECT_EQ(L"(10.00)", Tekst(d, Dlg::kStvarniRazmak));
+                // An open line owns both end bars.
+                EXPECT_EQ(L"", Tekst(d, Dlg::kIskljuceni));
+                EXPECT_EQ(L"100.00", Tekst(d, Dlg::kDuzinaSegmenta));
+
+                Upisi(d, Dlg::kRazmak, L"20");
+                EXPECT_EQ(6, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
+                EXPECT_EQ(L"6", Tekst(d, Dlg::kBrojKomada));
+                EXPECT_EQ(L"(20.00)", Tekst(d, Dlg::kStvarniRazmak));
+                EXPECT_DOUBLE_EQ(20.0, L::gm_dPoslednjiZadatRazmak);
+
+                // A spacing that does not divide the length: the real one is shown beside it.
+                Upisi(d, Dlg::kRazmak, L"30");
+                EXPECT_EQ(L"5", Tekst(d, Dlg::kBrojKomada));
+                EXPECT_EQ(L"(25.00)", Tekst(d, Dlg::kStvarniRazmak));
+
+                Upisi(d, Dlg::kBrojKomada, L"3");
+                EXPECT_EQ(3, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
+                EXPECT_EQ(L"(50.00)", Tekst(d, Dlg::kStvarniRazmak));
+                // A count is no spacing typed: the last one stays.
+                EXPECT_DOUBLE_EQ(30.0, L::gm_dPoslednjiZadatRazmak);
+                // The fewest bars of a polyline segment are two.
+                Upisi(d, Dlg::kBrojKomada, L"1");
+                EXPECT_EQ(L"2", Tekst(d, Dlg::kBrojKomada));
+                EXPECT_EQ(L"(100.00)", Tekst(d, Dlg::kStvarniRazmak));
+                // A spacing the series cannot take is refused: the last one comes back.
+                Upisi(d, Dlg::kRazmak, L"0");
+                EXPECT_EQ(L"2", Tekst(d, Dlg::kBrojKomada));
+                EXPECT_DOUBLE_EQ(30.0, L::gm_dPoslednjiZadatRazmak);
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, ACircleShowsOneBarLessThanItStores)
+{
+    CPodaciDuzLinije p = Podaci(Krug(20));
+    CSegmentLinijeSerije s = p.m_linija.DajSegment(0);
+    ASSERT_TRUE(s.SetBrojKomada(8, p.m_linija.DuzinaSegmenta(0), p.m_linija.MinBrojKomadaSegmenta(0)));
+    p.m_linija.PostaviSegment(0, s);
+    const double obim = 2 * M_PI * 20;
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(L"7", Tekst(d, Dlg::kBrojKomada));
+                CString stvarni;
+                stvarni.Format(L"(%.2f)", obim / 7);
+                EXPECT_EQ(std::wstring(stvarni.GetString()), Tekst(d, Dlg::kStvarniRazmak));
+                EXPECT_FALSE(Omogucen(d, Dlg::kDuzinaSegmenta));
+                Upisi(d, Dlg::kBrojKomada, L"5");
+                EXPECT_EQ(6, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
+                Upisi(d, Dlg::kBrojKomada, L"7");
+                EXPECT_EQ(8, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
+                EXPECT_EQ(L"7", Tekst(d, Dlg::kBrojKomada));
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, TheEditsShownDependOnTheLineAndTheContent)
+{
+    const std::vector<int> polja = {Dlg::kOfset,         Dlg::kOfsetPocetak,   Dlg::kOfsetKraj,
+                                    Dlg::kOfsetSegmenta, Dlg::kDuzinaSegmenta, Dlg::kBrojKomada,
+                                    Dlg::kRazmak};
+    typedef std::vector<bool> V;
+    const V sva(7, true), nijedno(7, false), krug = {true, false, false, false, true, true, true};
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        int sadrzaj;
+        V vidljiva;
+    } slucajevi[] = {
+        {"polyline", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 1, sva},
+        {"circle", Krug(20), 1, krug},
+        {"polyline, position geometry", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 0, nijedno},
+        {"circle, bars of the formwork", Krug(20), 2, nijedno},
+        {"circle, all bars", Krug(20), 3, nijedno},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciDuzLinije p = Podaci(s.g);
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    if (s.sadrzaj != 1) Izaberi(d, Dlg::kSadrzaj, s.sadrzaj);
+                    for (size_t i = 0; i < polja.size(); ++i)
+                        EXPECT_EQ(s.vidljiva[i], Vidljiv(d, polja[i])) << polja[i];
+                    const bool ikoje = s.vidljiva[0];
+                    EXPECT_EQ(ikoje, Vidljiv(d, Dlg::kGrupaOfseta));
+                    EXPECT_EQ(ikoje, Vidljiv(d, Dlg::kStvarniRazmak));
+                    EXPECT_EQ(ikoje, Vidljiv(d, Dlg::kIskljuceni));
+                    EXPECT_EQ(s.sadrzaj, d.m_pregled.DajSadrzaj());
+                    // Back to the line: the edits shown again with the line's values.
+                    Izaberi(d, Dlg::kSadrzaj, 1);
+                    EXPECT_TRUE(Vidljiv(d, Dlg::kRazmak));
+                    EXPECT_EQ(L"10.00", Tekst(d, Dlg::kRazmak));
+                });
+    }
+}
+
+TEST_F(DlgDuzLinijeTest, OffsetsForAllForTheEndsAndForOneSegment)
+{
+    // Three segments: 100 along x, 50 up, 100 back.
+    CPodaciDuzLinije p =
+        Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                const L& l = d.m_podaci.m_linija;
+                Upisi(d, Dlg::kOfset, L"2");
+                EXPECT_EQ(2.0, l.DajOfsetPocetak());
+                EXPECT_EQ(2.0, l.DajOfsetKraj());
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(2.0, l.DajOfsetSegmenta(i)) << i;
+                EXPECT_EQ(L"2.00", Tekst(d, Dlg::kOfsetPocetak));
+                EXPECT_EQ(L"2.00", Tekst(d, Dlg::kOfsetSegmenta));
+
+                Segment(d, 1);
+                Upisi(d, Dlg::kOfsetSegmenta, L"3");
+                EXPECT_EQ(3.0, l.DajOfsetSegmenta(1));
+                EXPECT_EQ(2.0, l.DajOfsetSegmenta(0));
+                EXPECT_EQ(L"", Tekst(d, Dlg::kOfset));
+                Upisi(d, Dlg::kOfsetKraj, L"5");
+                EXPECT_EQ(5.0, l.DajOfsetKraj());
+                EXPECT_EQ(2.0, l.DajOfsetPocetak());
+                Upisi(d, Dlg::kOfsetPocetak, L"1");
+                EXPECT_EQ(1.0, l.DajOfsetPocetak());
+                Upisi(d, Dlg::kOfset, L"0");
+                EXPECT_EQ(L"0.00", Tekst(d, Dlg::kOfset));
+                EXPECT_EQ(0.0, l.DajOfsetSegmenta(1));
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, TheLengthOfTheFirstOrLastSegmentMovesItsEndOffset)
+{
+    CPodaciDuzLinije p =
+        Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                const L& l = d.m_podaci.m_linija;
+                EXPECT_TRUE(Omogucen(d, Dlg::kDuzinaSegmenta));
+                Upisi(d, Dlg::kDuzinaSegmenta, L"90");
+                EXPECT_DOUBLE_EQ(10.0, l.DajOfsetPocetak());
+                EXPECT_EQ(0.0, l.DajOfsetKraj());
+                EXPECT_EQ(L"90.00", Tekst(d, Dlg::kDuzinaSegmenta));
+
+                // A middle segment's length cannot be typed, and a value put there changes nothing.
+                Segment(d, 1);
+                EXPECT_FALSE(Omogucen(d, Dlg::kDuzinaSegmenta));
+                d.SetDlgItemText(Dlg::kDuzinaSegmenta, L"20");
+                d.OnEditNKillFocus(Dlg::kDuzinaSegmenta);
+                EXPECT_DOUBLE_EQ(10.0, l.DajOfsetPocetak());
+                EXPECT_EQ(0.0, l.DajOfsetKraj());
+                EXPECT_EQ(L"50.00", Tekst(d, Dlg::kDuzinaSegmenta));
+
+                Segment(d, 2);
+                Upisi(d, Dlg::kDuzinaSegmenta, L"80");
+                EXPECT_DOUBLE_EQ(20.0, l.DajOfsetKraj());
+                EXPECT_DOUBLE_EQ(10.0, l.DajOfsetPocetak());
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, AClickInThePreviewPicksTheNearestSegmentUnlessCtrlIsHeld)
+{
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                uit::Paint(d.m_pregled.m_hWnd);
+                CCmndGfxContext* gc = SKontekst::Daj(d.m_pregled);
+                ASSERT_TRUE(gc);
+                auto klik = [&](double x, double y, UINT tasteri, uit::Button b = uit::Button::Left)
+                {
+                    const CPoint q = gc->ToDisplayDevice(CTacka2d(x, y));
+                    uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, b, tasteri);
+                };
+                EXPECT_EQ(0, d.m_pregled.IzabraniSegment());
+                EXPECT_EQ(L"100.00", Tekst(d, Dlg::kDuzinaSegmenta));
+                // Near the right side (segment 1, 50 long).
+                klik(98, 25, 0);
+                EXPECT_EQ(1, d.m_pregled.IzabraniSegment());
+                EXPECT_EQ(L"50.00", Tekst(d, Dlg::kDuzinaSegmenta));
+                // Its corners belong to the long sides.
+                EXPECT_EQ(L"-2", Tekst(d, Dlg::kIskljuceni));
+                klik(50, 48, MK_CONTROL);
+                EXPECT_EQ(1, d.m_pregled.IzabraniSegment());
+                klik(50, 48, 0, uit::Button::Right);
+                EXPECT_EQ(2, d.m_pregled.IzabraniSegment());
+                // Outside the line's content clicks do nothing.
+                Izaberi(d, Dlg::kSadrzaj, 0);
+                klik(2, 25, 0);
+                EXPECT_EQ(2, d.m_pregled.IzabraniSegment());
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
+{
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                // 12 mm at 0.01 m per unit.
+                EXPECT_DOUBLE_EQ(0.6, d.m_pregled.PoluprecnikPreseka());
+                uit::Paint(d.m_pregled.m_hWnd);
+                EXPECT_TRUE(d.m_pregled.ValidnaGeometrija());
+                EXPECT_TRUE(uit::SavePng(d.m_pregled.m_hWnd, (Folder() / "duz_linije_pregled.png").string()));
+                const COLORREF istaknuta = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija;
+                HDC dc = uit::ComposeWindow(d.m_pregled.m_hWnd);
+                CRect r;
+                d.m_pregled.GetClientRect(&r);
+                int n = 0;
+                for (int y = 0; y < r.Height(); ++y)
+                    for (int x = 0; x < r.Width(); ++x)
+                        n += ::GetPixel(dc, x, y) == istaknuta;
+                if (dc) DeleteDC(dc);
+                EXPECT_GT(n, 20);
+                // The drawing's bars with the position highlighted.
+                Izaberi(d, Dlg::kSadrzaj, 3);
+                uit::Paint(d.m_pregled.m_hWnd);
+                EXPECT_TRUE(d.m_pregled.PrikazujeCrtez());
+                EXPECT_TRUE(
+                    uit::SavePng(d.m_pregled.m_hWnd, (Folder() / "duz_linije_sve_sipke.png").string()));
+                // Without a position the sections take half a unit.
+                d.m_podaci.m_idPozicije = CId();
+                EXPECT_DOUBLE_EQ(0.5, d.m_pregled.PoluprecnikPreseka());
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, AnOffsetTheLineCannotTakeShowsTheNotice)
+{
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                Upisi(d, Dlg::kOfset, L"30");
+                uit::Paint(d.m_pregled.m_hWnd);
+                EXPECT_FALSE(d.m_pregled.ValidnaGeometrija());
+                EXPECT_TRUE(
+                    uit::SavePng(d.m_pregled.m_hWnd, (Folder() / "duz_linije_neispravna.png").string()));
+                Upisi(d, Dlg::kOfset, L"5");
+                uit::Paint(d.m_pregled.m_hWnd);
+                EXPECT_TRUE(d.m_pregled.ValidnaGeometrija());
+            });
+}
+
+TEST_F(DlgDuzLinijeTest, OkStoresTheTypeTheScheduleFlagAndTheCommentCancelNothing)
+{
+    gBazaKomentara.Add(L"gore");
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    EXPECT_EQ(IDCANCEL, Pokreni(p,
+                                [&](Dlg& d)
+                                {
+                                    Izaberi(d, Dlg::kTipKotiranja, 2);
+                                    Upisi(d, Dlg::kRazmak, L"25");
+                                }));
+    EXPECT_EQ(0, p.m_nTipKotiranja);
+    EXPECT_EQ(11, p.m_linija.DajSegment(0).GetBrojKomada());
+
+    EXPECT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                Izaberi(d, Dlg::kTipKotiranja, 4);
+                                Klik(d, Dlg::kSpecifikacija);
+                                Izaberi(d, Dlg::kKomentar, 0);
+                                Upisi(d, Dlg::kRazmak, L"25");
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(4, p.m_nTipKotiranja);
+    EXPECT_EQ(1, p.m_bSpecifikacija);
+    EXPECT_EQ(L"gore", std::wstring(p.m_strKomentar.GetString()));
+    EXPECT_EQ(m_pozicija, p.m_idPozicije);
+    EXPECT_EQ(5, p.m_linija.DajSegment(0).GetBrojKomada());
+}
+TEST_F(DlgDuzLinijeTest, CancelRemovesTheTypicalBarsPositionOkKeepsIt)
+{
+    for (const int dugme : {(int)IDCANCEL, (int)IDOK})
+    {
+        std::vector<CId> napravljene;
+        CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    d.PostaviTipskuSipku(
+                        [&](CId& oplata, CId& pozicija, CTransform&, int)
+                        {
+                            oplata = m_oplata;
+                            pozicija = Pozicija(L"B500B", L"16");
+                            napravljene.push_back(pozicija);
+                            return true;
+                        });
+                    Klik(d, Dlg::kTipska);
+                    ASSERT_EQ(1u, napravljene.size());
+                    EXPECT_EQ(napravljene[0], d.m_podaci.m_idPozicije);
+                    Klik(d, dugme);
+                });
+        ASSERT_EQ(1u, napravljene.size());
+        CBaseManager mgr;
+        S4Object* o = mgr.getobjR(napravljene[0]);
+        mgr.closeobj(o);
+        EXPECT_EQ(dugme == IDOK, o != nullptr) << dugme;
+        if (dugme == IDOK)
+        {
+            EXPECT_EQ(napravljene[0], p.m_idPozicije);
+        }
+    }
+}
+// The appearance button works on the global set of bars in cross section: a confirmed change
+// goes into the record too, a cancelled one nowhere.
+TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
+{
+    for (const bool potvrdi : {false, true})
+    {
+        SCOPED_TRACE(potvrdi);
+        g_parametriIzgledaSipkePopPresek.m_bFarbajSopstvenomBojom = 0;
+        g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja = 1;
+        m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+        {
+            EXPECT_EQ(&g_parametriIzgledaSipkePopPresek, &p);
+            EXPECT_EQ(CParametriPrikazaEntiteta::evpPoprecniPresek, v);
+            if (!potvrdi) return false;
+            p.m_bFarbajSopstvenomBojom = 1;
+            p.m_nSopstvenaBoja = 5;
+            return true;
+        };
+        CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    Klik(d, Dlg::kIzgled);
+                    EXPECT_EQ(potvrdi ? 5 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
+                    EXPECT_EQ(potvrdi ? 1 : 0, d.m_podaci.m_parametriPrikaza.m_bFarbajSopstvenomBojom);
+                    Klik(d, IDOK);
+                });
+        EXPECT_EQ(potvrdi ? 5 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 5 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
+    }
+}
+} // namespace
+} // namespace DlgDuzLinijeTests
