@@ -39,12 +39,13 @@ typedef CPodaciVagjenjePresekaPloce Rec;
 
 int gModul = 0;
 
-// The dialog with what the command gave it open to the test.
+// What the command gave the dialog, read through member pointers taken in a derived class (the
+// dialog object itself is never cast to it).
 class Otvoren : public Dlg
 {
 public:
-    using Dlg::m_bObrnuta;
-    using Dlg::m_linija;
+    static const CDuz& Linija(const Dlg& d) { return d.*(&Otvoren::m_linija); }
+    static int Obrnuta(const Dlg& d) { return d.*(&Otvoren::m_bObrnuta); }
 };
 
 // The plan: position 1 (Ø12) bars along x from 0 to 500 in a series at y 10..490 every 15.
@@ -97,12 +98,12 @@ protected:
         s->SetScaleFactor(faktor);
         return U(Pozicija(L"B500B", L"16", &m_ravna), 0, s);
     }
-    int Pokreni(const CDuz& linija, std::function<void(Otvoren&)> koraci)
+    int Pokreni(const CDuz& linija, std::function<void(Dlg&)> koraci)
     {
         m_vozac.m_koraci.push_back(
             [koraci](Dlg& d)
             {
-                koraci(static_cast<Otvoren&>(d));
+                koraci(d);
                 if (::IsWindow(d.m_hWnd)) uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
             });
         return VadjenjePresekaPloce(linija);
@@ -153,11 +154,12 @@ TEST_F(VadjenjePresekaPloceTest, TheDialogGetsTheLineOrientedAndCancelCreatesNot
         SCOPED_TRACE(s.ime);
         bool otvoren = false;
         EXPECT_EQ(1, Pokreni(s.linija,
-                             [&](Otvoren& dlg)
+                             [&](Dlg& dlg)
                              {
                                  otvoren = true;
-                                 EXPECT_TRUE(dlg.m_linija.GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
-                                 EXPECT_EQ(s.obrnuta, dlg.m_bObrnuta);
+                                 EXPECT_TRUE(
+                                     Otvoren::Linija(dlg).GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
+                                 EXPECT_EQ(s.obrnuta, Otvoren::Obrnuta(dlg));
                              }));
         EXPECT_TRUE(otvoren);
         EXPECT_EQ(pre, UModelu());
@@ -224,7 +226,7 @@ TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
         m_vozac.m_poruke.clear();
         int zapisa = -1;
         EXPECT_EQ(s.rezultat,
-                  Pokreni(linija, [&](Otvoren& d) { zapisa = d.m_presek.Raspored().Podaci().GetSize(); }));
+                  Pokreni(linija, [&](Dlg& d) { zapisa = d.m_presek.Raspored().Podaci().GetSize(); }));
         EXPECT_EQ(s.zapisa, zapisa);
         if (s.zapisa < 0) m_vozac.m_koraci.clear();
         if (!s.poruka)
@@ -256,7 +258,7 @@ TEST_F(VadjenjePresekaPloceTest, ARunMakesTheFormworkAndTheSeriesSectionOrErases
     Dlg::gm_bKote = 0;
     Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
     const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
-    auto ok = [](Otvoren& d)
+    auto ok = [](Dlg& d)
     {
         uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
         uit::Click(Item(d, IDOK));
@@ -323,7 +325,7 @@ TEST_F(VadjenjePresekaPloceTest, BarsAlongBecomeARepresentativeThatIsDimensioned
     gKotirane.clear();
     Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
     const CDuz linija(CTacka(-20, 250, 0), CTacka(520, 250, 0));
-    auto ok = [](Otvoren& d)
+    auto ok = [](Dlg& d)
     {
         uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
         uit::Click(Item(d, IDOK));
