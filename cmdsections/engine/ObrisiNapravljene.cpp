@@ -17,10 +17,14 @@ void ObrisiNapravljene(const OCArray<AcDbObjectId>& ids)
         o->erase();
         o->close();
     }
+    if (bioZakljucan) ZakljucajTekuciSloj(db);
+}
+
+void ZakljucajTekuciSloj(AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
     AcDbLayerTableRecord* sloj = nullptr;
-    if (bioZakljucan && db && acdbOpenObject(sloj, db->clayer(), AcDb::kForWrite) == Acad::eOk)
-    {
-        sloj->setIsLocked(true);
-        sloj->close();
-    }
+    if (!db || acdbOpenObject(sloj, db->clayer(), AcDb::kForWrite) != Acad::eOk) return;
+    sloj->setIsLocked(true);
+    sloj->close();
 }

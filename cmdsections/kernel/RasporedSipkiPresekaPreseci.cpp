@@ -2,6 +2,7 @@
 // stirrups of the section as the command draws them.
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "cmdsections/PoprecniPresekJig.h"
+#include "cmdsections/engine/ObrisiNapravljene.h"
 #include "cmdsections/kernel/KljucMesta.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 #include "entitystore/BaseManager.h"
@@ -23,18 +24,18 @@
 
 namespace
 {
-// Erases the entities, the current layer unlocked first.
-void Obrisi(CArray<AcDbObjectId> const& ids)
+// Ends the jigs (their temporary sections go) and erases the entities, the current layer
+// unlocked for both and locked again when it was locked.
+void Obrisi(CArray<AcDbObjectId> const& ids, std::vector<std::unique_ptr<CPoprecniPresekJig>>& jigovi)
 {
-    if (ids.GetSize() == 0) return;
-    S4Entity::UnlockCurrentLayer(acdbHostApplicationServices()->workingDatabase());
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const bool zakljucan = S4Entity::UnlockCurrentLayer(db);
+    jigovi.clear();
+    OCArray<AcDbObjectId> lista;
     for (int i = 0; i < ids.GetSize(); ++i)
-    {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenAcDbEntity(e, ids[i], AcDb::kForWrite) != Acad::eOk) continue;
-        e->erase();
-        e->close();
-    }
+        lista.Add(ids[i]);
+    ObrisiNapravljene(lista);
+    if (zakljucan) ZakljucajTekuciSloj(db);
 }
 } // namespace
 
@@ -102,7 +103,7 @@ bool CRasporedSipkiPreseka::NapraviPreseke(CTransform const& t1, CTransform cons
         jig->SetTipKotiranja(tip);
         if (jig->Izvrsi() != 0)
         {
-            Obrisi(ids);
+            Obrisi(ids, jigovi);
             return false;
         }
         tip = jig->Presek().GetTipKotiranja();

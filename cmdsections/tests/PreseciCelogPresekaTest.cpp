@@ -198,6 +198,13 @@ TEST_F(PreseciCelogPreseka, ACancelInTheSecondJigErasesWhatTheRunMadeAndPlacesNo
     AcDbEntity* e = nullptr;
     EXPECT_NE(Acad::eOk, acdbOpenAcDbEntity(e, druga, AcDb::kForRead));
     if (e) e->close();
+    // The layer is locked again.
+    {
+        AcDbLayerTableRecord* sloj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, m_db->clayer(), AcDb::kForRead));
+        EXPECT_TRUE(sloj->isLocked());
+        sloj->close();
+    }
     // Nothing of the run is left in model space.
     for (AcDbObjectId const& id : ModelSpace(*m_db))
     {
