@@ -847,3 +847,76 @@ TEST_F(DlgMrezaUPresekuTipskaTest, MirrorsExchangeTheCoversAcrossTheirAxis)
 }
 } // namespace
 } // namespace DlgMrezaUPresekuTipskaTests
+
+namespace DlgMrezaUPresekuTipskaTests
+{
+namespace
+{
+// The keys reach the dialog from the focused cell as the user presses them.
+TEST_F(DlgMrezaUPresekuTipskaTest, KeysPressedInTheFocusedCellTurnThePage)
+{
+    Prave(20);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            uit::Focus(d.m_celije[0].m_hWnd);
+            uit::Key(VK_END);
+            EXPECT_EQ(16, d.m_nPocetakStrane);
+            uit::Key(VK_PRIOR);
+            EXPECT_EQ(8, d.m_nPocetakStrane);
+            uit::Key(VK_RIGHT);
+            EXPECT_EQ(1, d.m_idxActive);
+            EXPECT_EQ(d.m_celije[1].m_hWnd, ::GetFocus());
+            uit::Key(VK_HOME);
+            EXPECT_EQ(0, d.m_nPocetakStrane);
+            EXPECT_EQ(0, d.m_idxActive);
+            ::SendMessageW(d.m_celije[0].m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            EXPECT_EQ(CString(L"S0"), d.m_pregled.m_tipskiOblik.GetIme());
+            uit::Key(VK_DOWN);
+            ::SendMessageW(d.m_celije[4].m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            EXPECT_EQ(CString(L"S4"), d.m_pregled.m_tipskiOblik.GetIme());
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A shape whose lengths are not all determined cannot keep a tiling area: loading it or
+// freeing a projection of the shape switches the area off.
+TEST_F(DlgMrezaUPresekuTipskaTest, AnUndeterminedShapeSwitchesTheTilingAreaOff)
+{
+    Baza({Odredjena(), Prava(1)});
+    Pokreni(
+        [&](Dlg& d)
+        {
+            for (int korak = 0; korak < 2; ++korak)
+            {
+                d.GCNotify_OnLeftMouseButton(0);
+                d.GCNotify_OnLButtonDblClk(0);
+                ASSERT_TRUE(Omogucen(d, Dlg::kIdOblast)) << korak;
+                Klik(d, Dlg::kIdOblast);
+                Upisi(d, 2015, L"1.5");
+                Izaberi(d, Dlg::kIdPrikaz, 3);
+                ASSERT_EQ(4, d.m_cbPrikaz.GetCount());
+                if (korak == 0)
+                {
+                    d.GCNotify_OnLeftMouseButton(1);
+                    d.GCNotify_OnLButtonDblClk(1);
+                }
+                else
+                {
+                    // Values are typed in the geometry view.
+                    Izaberi(d, Dlg::kIdPrikaz, 0);
+                    Izberi(d, -1, -1, 0);
+                    Upisi(d, Dlg::kIdVrednost, L"A");
+                    ASSERT_EQ(tvpPromenljiva, d.m_pregled.m_tipskiOblik.GetNizVrednostiProjX()[0].GetTip());
+                }
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkOblast.GetCheck()) << korak;
+                EXPECT_FALSE(Omogucen(d, Dlg::kIdOblast)) << korak;
+                EXPECT_EQ(3, d.m_cbPrikaz.GetCount()) << korak;
+                EXPECT_EQ(0, d.m_pregled.m_nSadrzaj) << korak;
+                EXPECT_EQ(L"", Tekst(d, 2015)) << korak;
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTipskaTests
