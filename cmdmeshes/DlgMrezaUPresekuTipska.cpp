@@ -451,47 +451,21 @@ void CDlgMrezaUPresekuTipska::Omoguci()
     m_btnSledeca.EnableWindow(m_nPocetakStrane + kBrojCelija < m_oblici.GetSize());
 }
 
-void CDlgMrezaUPresekuTipska::Aktiviraj(int celija)
-{
-    if (celija < 0 || m_idxActive < 0) gfnAssertFailed("idx > -1 && m_idxActive > -1", __FILE__, __LINE__);
-    CEditWithCmndGCTipskaGeometrija& nova = m_celije[celija];
-    if (celija == m_idxActive && nova.m_bAktivna && nova.m_bTreptanje) return;
-    CEditWithCmndGCTipskaGeometrija& stara = m_celije[m_idxActive];
-    m_idxActive = celija;
-    SMatricaOblika::Premesti(stara, nova);
-}
-
 void CDlgMrezaUPresekuTipska::GCNotify_OnLeftMouseButton(int celija)
 {
-    const bool ista = celija == m_idxActive;
-    Aktiviraj(celija);
-    if (ista)
-    {
-        m_celije[celija].RequestRedraw();
-        m_celije[celija].SetFocus();
-    }
+    SMatricaOblika::Klik(m_celije, m_idxActive, celija);
     Omoguci();
 }
 
 void CDlgMrezaUPresekuTipska::GCNotify_OnSetFocus(int)
 {
-    CEditWithCmndGCTipskaGeometrija& c = m_celije[m_idxActive];
-    c.RequestRedraw();
-    if (::GetFocus() != c.m_hWnd) c.SetFocus();
+    SMatricaOblika::Fokus(m_celije[m_idxActive]);
 }
 
 void CDlgMrezaUPresekuTipska::GCNotify_OnKeyPressed(int, unsigned long long key)
 {
-    const int p = m_nPocetakStrane, s = m_idxActive;
-    int strana = p, celija = s;
-    if (!SMatricaOblika{kKolona, kBrojCelija}.Kljuc(key, m_oblici.GetSize(), p, s, strana, celija))
-        gfnAssertFailed("Poslato dugme se ne hendluje.", __FILE__, __LINE__);
-    if (strana != p)
-    {
-        m_nPocetakStrane = strana;
-        PopuniStranu();
-    }
-    if (celija != s) Aktiviraj(celija);
+    SMatricaOblika{kKolona, kBrojCelija}.Taster(key, m_oblici.GetSize(), m_nPocetakStrane, m_celije,
+                                                m_idxActive, [this] { PopuniStranu(); });
     Omoguci();
 }
 

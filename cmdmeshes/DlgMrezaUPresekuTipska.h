@@ -161,7 +161,6 @@ private:
     void NapraviCelije();
     void PopuniStranu();
     void Omoguci();
-    void Aktiviraj(int celija);
     void NaStranu(unsigned long long key);
 
     // Covers and mirroring.
