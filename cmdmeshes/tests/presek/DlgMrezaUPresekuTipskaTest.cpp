@@ -3,7 +3,6 @@
 // page of shape cells, the typed values, the covers and the mirroring.
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
 #include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
-#include "coresvc/RegUtility.h"
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
@@ -12,6 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace DlgMrezaUPresekuTipskaTests
@@ -93,6 +94,33 @@ CTipskiLinEnt Odredjena()
     return t;
 }
 
+// A datum of a shape: its kind, its letter (-1 for none) and its number.
+typedef std::tuple<int, int, double> SPodatak;
+
+SPodatak Projekcija(CTipskiLinEnt const& t, int i)
+{
+    const CVrednostProjekcije& p = t.GetNizVrednostiProjX()[i];
+    const bool slovo = p.GetTip() == tvpPromenljiva;
+    return {p.GetTip(), slovo ? p.GetIndexSlova() : -1, slovo ? p.GetKoef() : p.GetConst()};
+}
+
+SPodatak Segment(CTipskiLinEnt const& t, int j)
+{
+    const CSegmentTLE& s = t.GetSegmentTLE(0, j);
+    return {s.GetTipSetovanogPodatka(), -1, s.GetSetedValue()};
+}
+
+// Every datum a typed value may set.
+std::vector<SPodatak> Podaci(CTipskiLinEnt const& t)
+{
+    std::vector<SPodatak> v;
+    for (int i = 0; i < t.GetNizVrednostiProjX().GetSize(); ++i)
+        v.push_back(Projekcija(t, i));
+    for (int j = 0; j < t.DajBrojSegmenataPoliLinije(0); ++j)
+        v.push_back(Segment(t, j));
+    return v;
+}
+
 std::string Uzak(std::wstring const& s)
 {
     return std::string(s.begin(), s.end());
@@ -108,16 +136,12 @@ protected:
         m_aktivni = CBazaTipskihObjekata::gm_nActiveMrezaUPreseku;
         CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = 0;
         VratiModul();
-        wchar_t lokalni[260];
-        CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
-        m_strLokalni = lokalni;
-        const std::wstring folder = m_folder.Path().wstring() + L"/";
-        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", folder.c_str(), 2, 1));
+        m_lokalni = std::make_unique<CLokalniFolder>(m_folder.Path());
     }
     void TearDown() override
     {
         m_dlg.reset();
-        CRegUtility().WriteText(L"Path", L"LocalPath", m_strLokalni, 2, 1);
+        m_lokalni.reset();
         CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = m_aktivni;
         VratiModul();
         CrtezFixture::TearDown();
@@ -204,7 +228,7 @@ protected:
     STipskaMrezaUPresekuTrBuffer m_bafer;
     std::unique_ptr<Dlg> m_dlg;
     CScratchFolder m_folder;
-    CString m_strLokalni;
+    std::unique_ptr<CLokalniFolder> m_lokalni;
     int m_aktivni = 0;
 };
 
@@ -703,42 +727,15 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TypedValuesOnLengthAngleAndProjectionPicks)
                 EXPECT_EQ(ostaje && k.izbor != eProjekcija ? segment : -1, d.m_izbor[1]) << opis;
                 if (!k.prihvacen)
                 {
-                    EXPECT_EQ(pre.GetNizVrednostiProjX()[0].GetTip(), t.GetNizVrednostiProjX()[0].GetTip())
-                        << opis;
-                    EXPECT_EQ(pre.GetNizVrednostiProjX()[0].GetConst(),
-                              t.GetNizVrednostiProjX()[0].GetConst())
-                        << opis;
-                    for (int j = 0; j < pre.DajBrojSegmenataPoliLinije(0); ++j)
-                    {
-                        EXPECT_EQ(pre.GetSegmentTLE(0, j).GetTipSetovanogPodatka(),
-                                  t.GetSegmentTLE(0, j).GetTipSetovanogPodatka())
-                            << opis;
-                        EXPECT_EQ(pre.GetSegmentTLE(0, j).GetSetedValue(),
-                                  t.GetSegmentTLE(0, j).GetSetedValue())
-                            << opis;
-                    }
+                    EXPECT_EQ(Podaci(pre), Podaci(t)) << opis;
                     continue;
                 }
-                if (k.izbor == eProjekcija)
+                const SPodatak dobijen = k.izbor == eProjekcija ? Projekcija(t, 0) : Segment(t, segment);
+                EXPECT_EQ(k.tip, std::get<0>(dobijen)) << opis;
+                EXPECT_EQ(k.slovo, std::get<1>(dobijen)) << opis;
+                if (k.tip != spsNista || k.izbor == eProjekcija)
                 {
-                    const CVrednostProjekcije& p = t.GetNizVrednostiProjX()[0];
-                    EXPECT_EQ(k.tip, p.GetTip()) << opis;
-                    if (k.tip == tvpPromenljiva)
-                    {
-                        EXPECT_EQ(k.slovo, p.GetIndexSlova()) << opis;
-                        EXPECT_DOUBLE_EQ(k.vrednost, p.GetKoef()) << opis;
-                    }
-                    else if (k.tip == tvpKonstanta)
-                    {
-                        EXPECT_DOUBLE_EQ(k.vrednost, p.GetConst()) << opis;
-                    }
-                    continue;
-                }
-                const CSegmentTLE& s = t.GetSegmentTLE(0, segment);
-                EXPECT_EQ(k.tip, s.GetTipSetovanogPodatka()) << opis;
-                if (k.tip != spsNista)
-                {
-                    EXPECT_NEAR(k.vrednost, s.GetSetedValue(), 1e-12) << opis;
+                    EXPECT_NEAR(k.vrednost, std::get<2>(dobijen), 1e-12) << opis;
                 }
             }
             Klik(d, IDCANCEL);
