@@ -54,8 +54,8 @@ void Sablon(HINSTANCE module)
     s.D(22011, L"", 146, 195, 24);
     s.P(1026, 10, 212, 160, 44);
     s.D(2030, L"", 5, 266, 40, 16);
-    s.C(D::kIdIndeksSecenja, ZA_PREVOD(L"Indeks secenja"), 50, 269, 78, kTroStanje);
-    s.E(2014, 130, 268, 45);
+    s.C(D::kIdIndeksSecenja, ZA_PREVOD(L"Indeks secenja"), 48, 269, 88, kTroStanje);
+    s.E(2014, 137, 268, 38);
 
     // The shape page, the view and the preview.
     s.Dodaj({L"Static", ZA_PREVOD(L"Ovde ce biti rasporedjeno 5 slicica za izbor tipskih mreza u preseku."),
@@ -64,8 +64,8 @@ void Sablon(HINSTANCE module)
     s.D(D::kIdSledeca, L"", 446, 78, 14);
     s.K(D::kIdPrikaz, 180, 101, 200);
     s.P(D::kIdPregled, 180, 116, 280, 148);
-    s.C(D::kIdOblast, ZA_PREVOD(L"Oblast poplocavanja"), 180, 270, 100, kTroStanje);
-    s.E(2015, 284, 269, 50);
+    s.C(D::kIdOblast, ZA_PREVOD(L"Oblast poplocavanja"), 180, 270, 120, kTroStanje);
+    s.E(2015, 302, 269, 46);
 
     // The covers, the value of the pick and the mirroring.
     struct SZastita
