@@ -1,7 +1,7 @@
 // Texts typed into the value field of the typical bar dialog: the reading never gives a value
 // that is not finite, refuses a text longer than 32 characters and a minus sign where it is not
-// allowed, gives 0 without a number and a name only with something after the number, and reads
-// a number without a name as its own digits do.
+// allowed, gives 0 without a number and a name only with something after the number, reads
+// a number without a name as its own digits do and calls a number too long only past 15 digits.
 // Input: one byte whose bit 0 allows the minus sign, then the text, one character per byte.
 #include "command/typical/DlgTipska.h"
 #include "fuzz/Fuzz.h"
@@ -59,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(u.ime || u.slovo == -1, "no name, no letter");
     fuzz::Check(u.slovo >= -2, "a letter index, -2 for L or -1");
     fuzz::Check(std::fabs(u.vrednost) < 1e33, "at most 32 digits");
+    // The mesh dialog refuses a number read with digits past the fifteenth significant one.
+    size_t cifara = 0;
+    for (wchar_t c : w)
+        cifara += c >= L'0' && c <= L'9';
+    fuzz::Check(!u.predugacak || cifara > 15, "only a number of more than 15 digits is too long");
     if (u.broj && !u.ime && w.size() <= 15 && w.find(L'.') == std::wstring::npos)
     {
         // A whole number of at most 15 digits, as its digits read.

@@ -141,31 +141,18 @@ void CDlgTipskaOplata::UpdateButtons()
 
 void CDlgTipskaOplata::PromenaSelektovanog(int celija)
 {
-    if (celija < 0 || m_idxActive < 0) gfnAssertFailed("idx > -1 && m_idxActive > -1", __FILE__, __LINE__);
-    CEditWithCmndGCTipskaGeometrija& nova = m_celije[celija];
-    if (celija == m_idxActive && nova.m_bAktivna && nova.m_bTreptanje) return;
-    CEditWithCmndGCTipskaGeometrija& stara = m_celije[m_idxActive];
-    m_idxActive = celija;
-    SMatricaOblika::Premesti(stara, nova);
+    SMatricaOblika::Aktiviraj(m_celije, m_idxActive, celija);
 }
 
 void CDlgTipskaOplata::GCNotify_OnLeftMouseButton(int celija)
 {
-    const bool ista = celija == m_idxActive;
-    PromenaSelektovanog(celija);
-    if (ista)
-    {
-        m_celije[celija].RequestRedraw();
-        m_celije[celija].SetFocus();
-    }
+    SMatricaOblika::Klik(m_celije, m_idxActive, celija);
     UpdateButtons();
 }
 
 void CDlgTipskaOplata::GCNotify_OnSetFocus(int)
 {
-    CEditWithCmndGCTipskaGeometrija& c = m_celije[m_idxActive];
-    c.RequestRedraw();
-    if (::GetFocus() != c.m_hWnd) c.SetFocus();
+    SMatricaOblika::Fokus(m_celije[m_idxActive]);
 }
 
 void CDlgTipskaOplata::GCNotify_OnLButtonDblClk(int)
@@ -181,16 +168,8 @@ void CDlgTipskaOplata::GCNotify_OnLButtonDblClk(int)
 
 void CDlgTipskaOplata::GCNotify_OnKeyPressed(int, unsigned long long key)
 {
-    const int p = m_nPocetakStrane, s = m_idxActive;
-    int strana = p, celija = s;
-    if (!SMatricaOblika{nMatrixCols, kBrojCelija}.Kljuc(key, m_arr.GetSize(), p, s, strana, celija))
-        gfnAssertFailed("Poslato dugme se ne hendluje.", __FILE__, __LINE__);
-    if (strana != p)
-    {
-        m_nPocetakStrane = strana;
-        InitGCMatrix();
-    }
-    if (celija != s) PromenaSelektovanog(celija);
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Taster(key, m_arr.GetSize(), m_nPocetakStrane, m_celije,
+                                                    m_idxActive, [this] { InitGCMatrix(); });
     UpdateButtons();
 }
 

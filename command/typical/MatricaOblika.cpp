@@ -51,6 +51,47 @@ void SMatricaOblika::Premesti(CEditWithCmndGCTipskaGeometrija& stara, CEditWithC
     nova.RequestRedraw();
 }
 
+void SMatricaOblika::Aktiviraj(CEditWithCmndGCTipskaGeometrija* celije, int& aktivna, int nova)
+{
+    if (nova < 0 || aktivna < 0) gfnAssertFailed("idx > -1 && m_idxActive > -1", __FILE__, __LINE__);
+    CEditWithCmndGCTipskaGeometrija& c = celije[nova];
+    if (nova == aktivna && c.m_bAktivna && c.m_bTreptanje) return;
+    CEditWithCmndGCTipskaGeometrija& stara = celije[aktivna];
+    aktivna = nova;
+    Premesti(stara, c);
+}
+
+void SMatricaOblika::Klik(CEditWithCmndGCTipskaGeometrija* celije, int& aktivna, int celija)
+{
+    const bool ista = celija == aktivna;
+    Aktiviraj(celije, aktivna, celija);
+    if (!ista) return;
+    celije[celija].RequestRedraw();
+    celije[celija].SetFocus();
+}
+
+void SMatricaOblika::Fokus(CEditWithCmndGCTipskaGeometrija& aktivna)
+{
+    aktivna.RequestRedraw();
+    if (::GetFocus() != aktivna.m_hWnd) aktivna.SetFocus();
+}
+
+void SMatricaOblika::Taster(unsigned long long key, int n, int& pocetak,
+                            CEditWithCmndGCTipskaGeometrija* celije, int& aktivna,
+                            std::function<void()> const& popuni) const
+{
+    const int p = pocetak, s = aktivna;
+    int strana = p, celija = s;
+    if (!Kljuc(key, n, p, s, strana, celija))
+        gfnAssertFailed("Poslato dugme se ne hendluje.", __FILE__, __LINE__);
+    if (strana != p)
+    {
+        pocetak = strana;
+        popuni();
+    }
+    if (celija != s) Aktiviraj(celije, aktivna, celija);
+}
+
 void SMatricaOblika::Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
                             int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const
 {

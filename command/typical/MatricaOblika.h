@@ -33,6 +33,19 @@ struct SMatricaOblika
     // switch on; both are redrawn.
     COMMAND_API static void Premesti(CEditWithCmndGCTipskaGeometrija& stara,
                                      CEditWithCmndGCTipskaGeometrija& nova);
+    // Cell nova becomes the active one: nothing when it already is and carries its mark; a
+    // negative index is an internal error.
+    COMMAND_API static void Aktiviraj(CEditWithCmndGCTipskaGeometrija* celije, int& aktivna, int nova);
+    // A click on the cell: made active, and redrawn and focused once more when it already was.
+    COMMAND_API static void Klik(CEditWithCmndGCTipskaGeometrija* celije, int& aktivna, int celija);
+    // The focus back on the active cell, which is redrawn.
+    COMMAND_API static void Fokus(CEditWithCmndGCTipskaGeometrija& aktivna);
+    // A key the cells forwarded, over n shapes: the page start and the active cell moved, the
+    // page filled again by popuni when it changed; a key the matrix does not handle is the
+    // internal error "Poslato dugme se ne hendluje.".
+    COMMAND_API void Taster(unsigned long long key, int n, int& pocetak,
+                            CEditWithCmndGCTipskaGeometrija* celije, int& aktivna,
+                            std::function<void()> const& popuni) const;
     COMMAND_API void Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTipskiLinEnt> const& niz,
                             int pocetak, std::function<COLORREF(CTipskiLinEnt const&)> const& boja) const;
 };

@@ -44,7 +44,10 @@ SUnosVrednosti Procitaj(CString const& tekst, bool minus)
                 if (ceo > 0) ++znacajnih;
             }
             else
+            {
                 ceo *= 10.0;
+                u.predugacak = true;
+            }
         }
         if (i < n && tekst[i] == L'.')
             for (++i; Cifra(i); ++i)
@@ -56,6 +59,8 @@ SUnosVrednosti Procitaj(CString const& tekst, bool minus)
                     razlomak += c * stepen;
                     if (c > 0 || ceo > 0 || razlomak > 0) ++znacajnih;
                 }
+                else if (c > 0)
+                    u.predugacak = true;
             }
         u.broj = true;
         u.vrednost = znak * (ceo + razlomak);

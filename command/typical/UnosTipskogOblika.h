@@ -21,6 +21,8 @@ struct SUnosVrednosti
     bool ime = false;
     // The name's letter index, -2 for "L", -1 for none or another text.
     int slovo = -1;
+    // The number has more significant digits than count.
+    bool predugacak = false;
 };
 
 // The picked place of a typical shape.

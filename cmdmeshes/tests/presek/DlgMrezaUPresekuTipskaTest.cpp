@@ -1,0 +1,919 @@
+// The typical mesh in cross section dialog run headless over a database of typical shapes kept
+// in a folder of the test: the first opening, the narrowing to one column, the views, OK, the
+// page of shape cells, the typed values, the covers and the mirroring.
+#include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "entitystore/BazaTipskihObjekata.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/LokalniFolder.h"
+#include "testkit/ScratchFolder.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+#include "ui/WindowProc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace DlgMrezaUPresekuTipskaTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CDlgMrezaUPresekuTipska Dlg;
+
+const int kModul = 0;
+
+// Polylines of line segments through the points, one per list, with a name.
+CTipskiLinEnt Oblik(const wchar_t* ime, std::vector<std::vector<CTacka2d>> const& poli)
+{
+    OCArray<CPoliLinija2d> niz;
+    for (auto const& cvorovi : poli)
+    {
+        CPoliLinija2d p;
+        for (size_t i = 0; i + 1 < cvorovi.size(); ++i)
+            p.DodajSegment(CDuz2d(cvorovi[i], cvorovi[i + 1]), CToler::gDefltTol, false);
+        niz.Add(p);
+    }
+    CTipskiLinEnt t;
+    t.Init(niz, 1, CToler::gDefltTol);
+    t.SetIme(ime);
+    return t;
+}
+
+// Shape i: a straight line of length 10 (i + 1), named "S<i>".
+CTipskiLinEnt Prava(int i)
+{
+    return Oblik((L"S" + std::to_wstring(i)).c_str(), {{CTacka2d(0, 0), CTacka2d(10.0 * (i + 1), 0)}});
+}
+
+// A horizontal and an oblique segment.
+CTipskiLinEnt Kosa()
+{
+    return Oblik(L"Kosa", {{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(150, 50)}});
+}
+
+// A step, so that each mirror shows in the nodes.
+CTipskiLinEnt Stepenik()
+{
+    return Oblik(L"Stepenik", {{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 60), CTacka2d(220, 60)}});
+}
+
+std::vector<std::pair<long long, long long>> Cvorovi(CTipskiLinEnt const& t)
+{
+    OCArray<CPoliLinija2d> poli;
+    t.GetPoliesZaDialog(poli, CToler::gDefltTol);
+    std::vector<std::pair<long long, long long>> v;
+    for (int i = 0; i < poli.GetSize(); ++i)
+        for (int j = 0; j < poli[i].BrojCvorova(); ++j)
+            v.push_back({std::llround(poli[i].GetCvor(j).GetX() * 1e6),
+                         std::llround(poli[i].GetCvor(j).GetY() * 1e6)});
+    return v;
+}
+
+// A straight line whose X length is the constant 77.
+CTipskiLinEnt Odredjena()
+{
+    CTipskiLinEnt t = Prava(0);
+    EXPECT_EQ(1, t.DodeliProjekcijiKonstVrednost(0, 77));
+    EXPECT_TRUE(t.JeliOdredjenaDuzinaPoX() && t.JeliOdredjenaDuzinaPoY());
+    return t;
+}
+
+// A datum of a shape: its kind, its letter (-1 for none) and its number.
+typedef std::tuple<int, int, double> SPodatak;
+
+SPodatak Projekcija(CTipskiLinEnt const& t, int i)
+{
+    const CVrednostProjekcije& p = t.GetNizVrednostiProjX()[i];
+    const bool slovo = p.GetTip() == tvpPromenljiva;
+    return {p.GetTip(), slovo ? p.GetIndexSlova() : -1, slovo ? p.GetKoef() : p.GetConst()};
+}
+
+SPodatak Segment(CTipskiLinEnt const& t, int j)
+{
+    const CSegmentTLE& s = t.GetSegmentTLE(0, j);
+    return {s.GetTipSetovanogPodatka(), -1, s.GetSetedValue()};
+}
+
+// Every datum a typed value may set.
+std::vector<SPodatak> Podaci(CTipskiLinEnt const& t)
+{
+    std::vector<SPodatak> v;
+    for (int i = 0; i < t.GetNizVrednostiProjX().GetSize(); ++i)
+        v.push_back(Projekcija(t, i));
+    for (int j = 0; j < t.DajBrojSegmenataPoliLinije(0); ++j)
+        v.push_back(Segment(t, j));
+    return v;
+}
+
+std::string Uzak(std::wstring const& s)
+{
+    return std::string(s.begin(), s.end());
+}
+
+class DlgMrezaUPresekuTipskaTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CrtezFixture::SetUp());
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_aktivni = CBazaTipskihObjekata::gm_nActiveMrezaUPreseku;
+        CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = 0;
+        VratiModul();
+        m_lokalni = std::make_unique<CLokalniFolder>(m_folder.Path());
+    }
+    void TearDown() override
+    {
+        m_dlg.reset();
+        m_lokalni.reset();
+        CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = m_aktivni;
+        VratiModul();
+        CrtezFixture::TearDown();
+    }
+    // The module's remembered state as when it is loaded.
+    static void VratiModul()
+    {
+        Dlg::m_zadnjiOblik = CTipskiLinEnt();
+        Dlg::m_poplocavanje = CPodaciPoplocavanja();
+        for (double& z : Dlg::m_zastite)
+            z = 0;
+        Dlg::m_bRotacijaX = Dlg::m_bRotacijaY = 0;
+    }
+    static void Baza(std::vector<CTipskiLinEnt> const& oblici)
+    {
+        CBazaTipskihObjekata baza;
+        for (CTipskiLinEnt const& t : oblici)
+            baza.m_niz.Add(t);
+        ASSERT_TRUE(baza.Save(etoMrezaUPreseku));
+    }
+    static void Prave(int n)
+    {
+        std::vector<CTipskiLinEnt> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(Prava(i));
+        Baza(v);
+    }
+    // Opens the dialog with the steps; its result.
+    int Pokreni(std::function<void(Dlg&)> korak)
+    {
+        m_vozac.m_koraci.push_back(korak);
+        m_dlg = std::make_unique<Dlg>(m_bafer, nullptr);
+        const int r = (int)m_dlg->DoModal();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return r;
+    }
+    static void Posalji(Dlg& d, int id, int kod)
+    {
+        ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(id, kod), (LPARAM)d.GetDlgItem(id)->m_hWnd);
+    }
+    // The preview's pick as a click makes it, then its report.
+    static void Izberi(Dlg& d, int poli, int segment, int gabarit)
+    {
+        d.m_pregled.m_nIzabranaTipskaPoli = poli;
+        d.m_pregled.m_nIzabraniTipskiSegment = segment;
+        d.m_pregled.m_nIzabraniGabarit = gabarit;
+        d.SelectionChanged();
+    }
+    static void Upisi(Dlg& d, int id, const wchar_t* tekst)
+    {
+        vozacdijaloga::Kucaj(d, id, tekst, Dlg::kIdPrikaz);
+    }
+    static CRect Klijent(Dlg& d, int id)
+    {
+        CRect r;
+        d.GetDlgItem(id)->GetWindowRect(&r);
+        d.ScreenToClient(&r);
+        return r;
+    }
+    // A formwork position the grid would list.
+    CId Pozicija()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        const CId oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* p = new CPozicijaMreze;
+        EXPECT_TRUE(p->SetRedniBroj(1));
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // No message but the one the translator shows once per process when it has no dictionary.
+    bool BezPoruka() const
+    {
+        for (auto const& p : m_vozac.m_poruke)
+            if (p.first != L"ClTranslator not initialized!") return false;
+        return true;
+    }
+
+    TVozac<Dlg> m_vozac{true};
+    STipskaMrezaUPresekuTrBuffer m_bafer;
+    std::unique_ptr<Dlg> m_dlg;
+    CScratchFolder m_folder;
+    std::unique_ptr<CLokalniFolder> m_lokalni;
+    int m_aktivni = 0;
+};
+
+TEST_F(DlgMrezaUPresekuTipskaTest, TheFirstOpeningShowsTheGeometryViewWithEverythingClear)
+{
+    Baza({Prava(0), Kosa(), Stepenik()});
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(L"Mreza u poprecnom preseku - tipska", std::wstring(naslov.GetString()));
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(3, d.m_cbPrikaz.GetCount());
+            EXPECT_EQ(0, d.m_pregled.m_nSadrzaj);
+            EXPECT_EQ(BST_CHECKED, d.m_chkUpravno.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkObrnuto.GetCheck());
+            for (CEditDoubleWithRange* e :
+                 {&d.m_edZajednicki, &d.m_edGore, &d.m_edDole, &d.m_edLevo, &d.m_edDesno})
+            {
+                EXPECT_FALSE(e->IsEmpty());
+                EXPECT_EQ(0, e->GetValue());
+            }
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaY.GetCheck());
+            for (int id : {Dlg::kIdIndeksSecenja, Dlg::kIdOblast})
+                EXPECT_EQ(BST_UNCHECKED, ((CButton*)d.GetDlgItem(id))->GetCheck()) << id;
+            for (int id : {2014, 2015})
+            {
+                EXPECT_EQ(L"", Tekst(d, id)) << id;
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            }
+            // Nothing picked; the shape of the active index in the editor, its line offset.
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdVrednost));
+            EXPECT_EQ(L"", Tekst(d, Dlg::kIdGrupaVrednosti));
+            EXPECT_EQ(CString(L"S0"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(1, d.m_pregled.m_nRezultatOfseta);
+            d.OsveziDuzineSegmenata();
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            // Only the geometry controls of the right column show.
+            for (int i = 0; i < Dlg::KontroleGeometrije().GetSize(); ++i)
+                EXPECT_TRUE(Vidljiv(d, Dlg::KontroleGeometrije()[i])) << Dlg::KontroleGeometrije()[i];
+            for (int i = 0; i < Dlg::KontroleKolonePoplocavanja().GetSize(); ++i)
+                EXPECT_FALSE(Vidljiv(d, Dlg::KontroleKolonePoplocavanja()[i]))
+                    << Dlg::KontroleKolonePoplocavanja()[i];
+            for (CEditWithCmndGCTipskaGeometrija& c : d.m_celije)
+                uit::Paint(c.m_hWnd);
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_tipska_mreza_u_preseku.png").string()));
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_TRUE(BezPoruka());
+}
+
+// The tiling column is moved over the covers column and the dialog loses the difference.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingColumnLiesOverTheCoversColumn)
+{
+    Prave(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const CRect zastita = Klijent(d, Dlg::kIdGrupaZastite);
+            const CRect poplocavanje = Klijent(d, Dlg::kIdGrupaPoplocavanja);
+            EXPECT_GT(d.m_nSuzenje, 0);
+            EXPECT_EQ(zastita.right, poplocavanje.right);
+            EXPECT_EQ(zastita.left, poplocavanje.left);
+            // In the template the tiling group (120 units wide) ended 125 units past the covers
+            // group and 10 before the dialog's 720.
+            const double naJedinicu = poplocavanje.Width() / 120.0;
+            EXPECT_NEAR(125 * naJedinicu, d.m_nSuzenje, 2);
+            CRect klijent;
+            d.GetClientRect(&klijent);
+            EXPECT_NEAR((720 - 125) * naJedinicu, klijent.Width(), 4);
+            // Every tiling control now lies within the covers column.
+            for (int i = 0; i < Dlg::KontroleKolonePoplocavanja().GetSize(); ++i)
+            {
+                const int id = Dlg::KontroleKolonePoplocavanja()[i];
+                const CRect r = Klijent(d, id);
+                EXPECT_GE(r.left, zastita.left) << id;
+                EXPECT_LE(r.right, zastita.right) << id;
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Item 3 exists only while the tiling area is on; "Obrnuti smer" shows in view 3 only when
+// the document bends meshes in section.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingViewFollowsTheAreaCheckAndTheDocumentsBending)
+{
+    Baza({Odredjena()});
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_TRUE(Omogucen(d, Dlg::kIdOblast));
+            Klik(d, Dlg::kIdOblast);
+            EXPECT_EQ(BST_CHECKED, d.m_chkOblast.GetCheck());
+            EXPECT_TRUE(Omogucen(d, 2015));
+            ASSERT_EQ(4, d.m_cbPrikaz.GetCount());
+            CString tekst;
+            d.m_cbPrikaz.GetLBText(3, tekst);
+            EXPECT_EQ(CString(L"Poplocavanje"), tekst);
+            // The first time the remembered value 0 shows and the view stays.
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(L"0", Tekst(d, 2015).substr(0, 1));
+
+            Izaberi(d, Dlg::kIdPrikaz, 3);
+            EXPECT_EQ(3, d.m_pregled.m_nSadrzaj);
+            EXPECT_TRUE(Vidljiv(d, Dlg::kIdGrupaPoplocavanja));
+            EXPECT_TRUE(Vidljiv(d, Dlg::kIdUpravno));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kIdObrnuto));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kIdZajednicki));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kIdPrethodna));
+            // The shape cells stay in every view.
+            EXPECT_TRUE(Vidljiv(d, Dlg::kIdPrvaCelija));
+
+            {
+                CBaseManager mgr;
+                CDokument* dok = CDokument::getW(mgr);
+                dok->PostaviSavijanjeMrezUPreseku(1);
+                mgr.closeobj(dok);
+            }
+            Izaberi(d, Dlg::kIdPrikaz, 3);
+            EXPECT_TRUE(Vidljiv(d, Dlg::kIdObrnuto));
+            const std::filesystem::path bin(STV_BIN_DIR);
+            EXPECT_TRUE(
+                uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_tipska_mreza_u_preseku_poplocavanje.png").string()));
+
+            // Off again: three items, back to view 0.
+            Klik(d, Dlg::kIdOblast);
+            EXPECT_EQ(3, d.m_cbPrikaz.GetCount());
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(0, d.m_pregled.m_nSadrzaj);
+            EXPECT_EQ(L"", Tekst(d, 2015));
+            EXPECT_FALSE(Omogucen(d, 2015));
+            EXPECT_TRUE(Vidljiv(d, Dlg::kIdZajednicki));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kIdUpravno));
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(DlgMrezaUPresekuTipskaTest, OkWithoutAPositionRowKeepsTheDialogOpenAndTheBufferUntouched)
+{
+    Prave(2);
+    m_bafer.m_strKomentar = L"pre";
+    m_bafer.m_nIndeksSecenja = 7;
+    const int r = Pokreni(
+        [&](Dlg& d)
+        {
+            Upisi(d, Dlg::kIdZajednicki, L"3");
+            Posalji(d, IDOK, BN_CLICKED);
+            uit::Pump();
+            EXPECT_TRUE(::IsWindowVisible(d.m_hWnd));
+            EXPECT_EQ(1, d.m_pregled.m_zapisi.GetSize());
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, r);
+    EXPECT_TRUE(BezPoruka());
+    EXPECT_EQ(CString(L"pre"), m_bafer.m_strKomentar);
+    EXPECT_EQ(7, m_bafer.m_nIndeksSecenja);
+    // Cancel keeps neither the covers nor the shape.
+    EXPECT_EQ(0, Dlg::m_zastite[0]);
+    EXPECT_EQ(0, Dlg::m_zadnjiOblik.DajBrojPoliLinija());
+}
+
+// With a position row OK fills the buffer and the module keeps the shape, covers and mirrors
+// for the next opening.
+TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt)
+{
+    Baza({Prava(0), Stepenik()});
+    const CId pozicija = Pozicija();
+    std::vector<std::pair<long long, long long>> cvorovi;
+    const int r = Pokreni(
+        [&](Dlg& d)
+        {
+            d.GCNotify_OnLeftMouseButton(1);
+            d.GCNotify_OnLButtonDblClk(1);
+            Upisi(d, Dlg::kIdGore, L"2");
+            Klik(d, Dlg::kIdRotacijaY);
+            cvorovi = Cvorovi(d.m_pregled.m_tipskiOblik);
+            d.m_pozicije.Add(pozicija);
+            d.m_nIzabraniRed = 1;
+            d.m_cbKomentar.SetWindowText(L"kom");
+            Posalji(d, IDOK, BN_CLICKED);
+        });
+    ASSERT_EQ(IDOK, r);
+    EXPECT_EQ(pozicija, m_bafer.m_idPozicijaMreze);
+    EXPECT_EQ(-1, m_bafer.m_nIndeksSecenja);
+    EXPECT_EQ(CString(L"kom"), m_bafer.m_strKomentar);
+    EXPECT_EQ(0, m_bafer.m_dUpravnaDuzina);
+    EXPECT_EQ(0, m_bafer.m_tabli.GetSize());
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(pozicija, d->GetTekucaPozicijaMreze());
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(1, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(CString(L"Stepenik"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(cvorovi, Cvorovi(d.m_pregled.m_tipskiOblik));
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkRotacijaY.GetCheck());
+            EXPECT_EQ(2, d.m_edGore.GetValue());
+            EXPECT_TRUE(d.m_edZajednicki.IsEmpty());
+            EXPECT_EQ(2, d.m_pregled.m_tipskiOblik.GetOfsetGore());
+            EXPECT_EQ(0, d.m_pregled.m_tipskiOblik.GetOfsetDole());
+            EXPECT_EQ(1, d.m_idxActive);
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The page over databases of 0, 8, 9 and 16 shapes: keys and page buttons, from the active
+// cell 0 of page 0.
+TEST_F(DlgMrezaUPresekuTipskaTest, ThePageFollowsTheKeysAndTheButtonsOverEachDatabaseSize)
+{
+    const int kPgUp = VK_PRIOR, kPgDn = VK_NEXT, kL = VK_LEFT, kR = VK_RIGHT, kU = VK_UP, kD = VK_DOWN;
+    // Button 1045 in place of a key.
+    const int kDugmeDole = -1045;
+    struct Slucaj
+    {
+        int n;
+        std::vector<int> kljucevi;
+        int pocetak, aktivna;
+        bool prethodna, sledeca;
+    } slucajevi[] = {
+        {0, {}, 0, 0, false, false},
+        {8, {}, 0, 0, false, false},
+        {8, {VK_END}, 0, 0, false, false},
+        {8, {kPgDn}, 0, 0, false, false},
+        {9, {}, 0, 0, false, true},
+        {9, {kPgDn}, 8, 0, true, false},
+        {9, {kDugmeDole}, 8, 0, true, false},
+        {9, {kPgDn, kPgDn}, 8, 0, true, false},
+        {9, {kPgDn, kPgUp}, 0, 0, false, true},
+        {9, {kPgUp}, 0, 0, false, true},
+        {16, {VK_END}, 8, 0, true, false},
+        {16, {VK_END, VK_HOME}, 0, 0, false, true},
+        {16, {kR, VK_HOME}, 0, 0, false, true},
+        // Left on cell 0 and Up on the first row of the first page do nothing.
+        {9, {kL}, 0, 0, false, true},
+        {9, {kU}, 0, 0, false, true},
+        {9, {kR, kR, kR, kR, kR, kR, kR}, 0, 7, false, true},
+        {9, {kR, kR, kR, kR, kR, kR, kR, kR}, 8, 0, true, false},
+        // Right on cell 7 of the last page does nothing.
+        {16, {VK_END, kR, kR, kR, kR, kR, kR, kR, kR}, 8, 7, true, false},
+        {16, {VK_END, kL}, 0, 7, false, true},
+        {9, {kD}, 0, 4, false, true},
+        {9, {kD, kD}, 8, 0, true, false},
+        {8, {kD, kD}, 0, 4, false, false},
+        {9, {kPgDn, kU}, 0, 4, false, true},
+        // The arrows may reach a cell of the last page that shows no shape.
+        {9, {kPgDn, kR}, 8, 1, true, false},
+        {9, {VK_INSERT, VK_DELETE}, 0, 0, false, true},
+    };
+    for (const Slucaj& k : slucajevi)
+    {
+        std::string opis = std::to_string(k.n) + ":";
+        for (int kljuc : k.kljucevi)
+            opis += " " + std::to_string(kljuc);
+        Prave(k.n);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                for (int kljuc : k.kljucevi)
+                    kljuc == kDugmeDole ? Klik(d, 1045) : d.GCNotify_OnKeyPressed(d.m_idxActive, kljuc);
+                EXPECT_EQ(k.pocetak, d.m_nPocetakStrane) << opis;
+                EXPECT_EQ(k.aktivna, d.m_idxActive) << opis;
+                EXPECT_EQ(k.prethodna, Omogucen(d, 1044)) << opis;
+                EXPECT_EQ(k.sledeca, Omogucen(d, 1045)) << opis;
+                for (int c = 0; c < Dlg::kBrojCelija; ++c)
+                {
+                    EXPECT_EQ(c == d.m_idxActive, d.m_celije[c].m_bAktivna != 0) << opis << " cell " << c;
+                    const int i = k.pocetak + c;
+                    const int shapes = std::max(k.n, 1);
+                    EXPECT_EQ(i<shapes, d.m_celije[c].m_poliLinije.GetSize()> 0) << opis << " cell " << c;
+                    if (k.n > 0 && i < shapes)
+                    {
+                        EXPECT_EQ(L"S" + std::to_wstring(i),
+                                  std::wstring(d.m_celije[c].m_strNaziv.GetString()))
+                            << opis << " cell " << c;
+                    }
+                }
+                // Paging never loads a shape.
+                EXPECT_EQ(k.n > 0 ? CString(L"S0") : CString(L""), d.m_pregled.m_tipskiOblik.GetIme())
+                    << opis;
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+// An empty database gets the straight line (0,0)-(10,0), shown in cell 0 and saved.
+TEST_F(DlgMrezaUPresekuTipskaTest, AnEmptyDatabaseGetsTheDefaultStraightLineAndKeepsIt)
+{
+    Prave(0);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(1, d.m_oblici.GetSize());
+            ASSERT_EQ(1, d.m_celije[0].m_poliLinije.GetSize());
+            EXPECT_EQ(2, d.m_celije[0].m_poliLinije[0].BrojCvorova());
+            for (int c = 1; c < Dlg::kBrojCelija; ++c)
+                EXPECT_EQ(0, d.m_celije[c].m_poliLinije.GetSize()) << c;
+            Klik(d, IDCANCEL);
+        });
+    CBazaTipskihObjekata baza;
+    ASSERT_TRUE(baza.Load(etoMrezaUPreseku));
+    ASSERT_EQ(1, baza.m_niz.GetSize());
+    // The shape the line (0,0)-(10,0) makes, stored with its positions and one segment.
+    const CTipskiLinEnt& t = baza.m_niz[0];
+    const CTipskiLinEnt prava = Oblik(L"", {{CTacka2d(0, 0), CTacka2d(10, 0)}});
+    ASSERT_EQ(prava.GetNizPozX().GetSize(), t.GetNizPozX().GetSize());
+    for (int i = 0; i < t.GetNizPozX().GetSize(); ++i)
+        EXPECT_DOUBLE_EQ(prava.GetNizPozX()[i], t.GetNizPozX()[i]);
+    ASSERT_EQ(1, t.GetNizPozY().GetSize());
+    EXPECT_EQ(1, t.DajBrojPoliLinija());
+    EXPECT_EQ(1, t.DajBrojSegmenataPoliLinije(0));
+    EXPECT_EQ(Cvorovi(prava), Cvorovi(t));
+}
+
+// The cells: ids, 4 columns by 2 rows over the placeholder, 7 pt labels, red for a shape with
+// end pieces; an active index past the end starts on cell 0 of page 0.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheCellsTheirColoursAndAnActiveIndexPastTheEnd)
+{
+    std::vector<CTipskiLinEnt> v;
+    for (int i = 0; i < 9; ++i)
+        v.push_back(Prava(i));
+    v[1].SetUzengija(1);
+    Baza(v);
+    CBazaTipskihObjekata::gm_nActiveMrezaUPreseku = 9;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+            EXPECT_EQ(0, d.m_nPocetakStrane);
+            EXPECT_EQ(0, d.m_idxActive);
+            const CRect okvir = Klijent(d, Dlg::kIdMatrica);
+            const int w = okvir.Width() / 4, h = okvir.Height() / 2;
+            const COLORREF mreza = AcedGetRGB(gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze);
+            for (int c = 0; c < Dlg::kBrojCelija; ++c)
+            {
+                EXPECT_EQ(Dlg::kIdPrvaCelija + c, d.m_idCelija[c]);
+                EXPECT_EQ(d.m_celije[c].m_hWnd, d.GetDlgItem(Dlg::kIdPrvaCelija + c)->m_hWnd);
+                const CRect r = Klijent(d, Dlg::kIdPrvaCelija + c);
+                EXPECT_EQ(okvir.left + w * (c % 4), r.left) << c;
+                EXPECT_EQ(okvir.top + h * (c / 4), r.top) << c;
+                EXPECT_EQ(w - 1, r.Width()) << c;
+                EXPECT_EQ(h - 1, r.Height()) << c;
+                EXPECT_EQ(70, d.m_celije[c].m_nVelicinaFonta);
+                EXPECT_EQ(c == 1 ? RGB(255, 0, 0) : mreza, d.m_celije[c].m_bojaLinije) << c;
+            }
+            EXPECT_EQ(L"", Tekst(d, Dlg::kIdMatrica));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A click only moves the highlight; a double click loads the shape and clears the mirrors.
+TEST_F(DlgMrezaUPresekuTipskaTest, AClickMovesTheHighlightADoubleClickLoadsTheShape)
+{
+    std::vector<CTipskiLinEnt> v;
+    for (int i = 0; i < 9; ++i)
+        v.push_back(Prava(i));
+    v[2] = Kosa();
+    v[2].SetIme(L"S2");
+    Baza(v);
+    Dlg::m_bRotacijaX = Dlg::m_bRotacijaY = 1;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_CHECKED, d.m_chkRotacijaX.GetCheck());
+            const double prava = d.m_pregled.m_ulaznaGeometrija.Duzina();
+            uit::MouseClick(d.m_celije[2].m_hWnd, CPoint(5, 5));
+            EXPECT_EQ(2, d.m_idxActive);
+            EXPECT_TRUE(d.m_celije[2].m_bAktivna);
+            EXPECT_FALSE(d.m_celije[0].m_bAktivna);
+            EXPECT_EQ(CString(L"S0"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(0, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+
+            ::SendMessageW(d.m_celije[2].m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            EXPECT_EQ(CString(L"S2"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(2, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaY.GetCheck());
+            EXPECT_EQ(0, Dlg::m_bRotacijaX + Dlg::m_bRotacijaY);
+            // The section line is the new shape's.
+            EXPECT_NEAR(d.m_pregled.m_tipskePoli[0].Duzina(), d.m_pregled.m_ulaznaGeometrija.Duzina(), 1e-9);
+            EXPECT_GT(std::fabs(prava - d.m_pregled.m_ulaznaGeometrija.Duzina()), 1);
+
+            // A cell without a shape loads nothing.
+            d.GCNotify_OnKeyPressed(0, VK_NEXT);
+            d.GCNotify_OnLeftMouseButton(3);
+            d.GCNotify_OnLButtonDblClk(3);
+            EXPECT_EQ(CString(L"S2"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(2, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+            d.GCNotify_OnLeftMouseButton(0);
+            d.GCNotify_OnLButtonDblClk(0);
+            EXPECT_EQ(CString(L"S8"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(8, CBazaTipskihObjekata::gm_nActiveMrezaUPreseku);
+            Klik(d, IDCANCEL);
+        });
+}
+
+TEST_F(DlgMrezaUPresekuTipskaTest, AKeyTheCellsDoNotForwardIsAnInternalError)
+{
+    Prave(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_DEATH(d.GCNotify_OnKeyPressed(0, VK_F2), "Poslato dugme se ne hendluje.");
+            Klik(d, IDCANCEL);
+        });
+}
+
+// What a typed value does on each kind of pick: the shape's datum after it, whether the pick
+// stays, and the caption shown for the pick.
+TEST_F(DlgMrezaUPresekuTipskaTest, TypedValuesOnLengthAngleAndProjectionPicks)
+{
+    const double kStepen = 3.141592653589793 / 180;
+    Baza({Kosa(), Prava(0)});
+    enum EIzbor
+    {
+        eDuzina,
+        eDuzinaJedina,
+        eUgao,
+        eProjekcija,
+    };
+    struct Slucaj
+    {
+        EIzbor izbor;
+        const wchar_t* tekst;
+        bool prihvacen;
+        // A segment: the kind of its datum and the datum; a projection: its type, letter and
+        // coefficient or value.
+        int tip;
+        int slovo;
+        double vrednost;
+    } slucajevi[] = {
+        {eDuzina, L"2.5", true, spsDuzina, -1, 2.5},
+        {eDuzina, L"0", true, spsNista, -1, 0},
+        {eDuzina, L"0.5L", true, spsProcL, -1, 0.5},
+        {eDuzina, L"0.0005L", false, 0, -1, 0},
+        {eDuzina, L".25", true, spsDuzina, -1, 0.25},
+        {eDuzina, L"7.", true, spsDuzina, -1, 7},
+        {eDuzina, L"2*a", false, 0, -1, 0},
+        // More digits than a double holds: refused whole.
+        {eDuzina, L"99999999999999999999", false, 0, -1, 0},
+        {eDuzina, L"1234567890123456", false, 0, -1, 0},
+        {eDuzina, L"123456789012345", true, spsDuzina, -1, 123456789012345.0},
+        {eDuzinaJedina, L"L", true, spsProcL, -1, 1},
+        {eUgao, L"45", true, spsUgao, -1, 0.7853981633974483},
+        {eUgao, L"1", true, spsUgao, -1, kStepen},
+        {eUgao, L"89", true, spsUgao, -1, 89 * kStepen},
+        {eUgao, L"90", false, 0, -1, 0},
+        {eUgao, L"0.5", false, 0, -1, 0},
+        {eUgao, L"L", false, 0, -1, 0},
+        {eProjekcija, L"3A", true, tvpPromenljiva, 0, 3},
+        {eProjekcija, L"A", true, tvpPromenljiva, 0, 1},
+        {eProjekcija, L"x12", true, tvpPromenljiva, 37, 1},
+        {eProjekcija, L"2*B", true, tvpPromenljiva, 1, 2},
+        {eProjekcija, L"2*", false, 0, -1, 0},
+        {eProjekcija, L"L", false, 0, -1, 0},
+        {eProjekcija, L"0.5L", true, tvpProcL, -1, 0.5},
+        {eProjekcija, L".25", true, tvpKonstanta, -1, 0.25},
+        {eProjekcija, L"7.", true, tvpKonstanta, -1, 7},
+        {eProjekcija, L"99999999999999999999", false, 0, -1, 0},
+    };
+    Pokreni(
+        [&](Dlg& d)
+        {
+            for (const Slucaj& k : slucajevi)
+            {
+                const std::string opis = Uzak(k.tekst) + " on " + std::to_string((int)k.izbor);
+                const int oblik = k.izbor == eDuzinaJedina ? 1 : 0;
+                d.GCNotify_OnLeftMouseButton(oblik);
+                d.GCNotify_OnLButtonDblClk(oblik);
+                const CTipskiLinEnt pre = d.m_pregled.m_tipskiOblik;
+                const int segment = k.izbor == eUgao ? 1 : 0;
+                if (k.izbor == eProjekcija)
+                    Izberi(d, -1, -1, 0);
+                else
+                    Izberi(d, 0, segment, -1);
+                EXPECT_TRUE(Omogucen(d, Dlg::kIdVrednost)) << opis;
+                const std::wstring naslov = Tekst(d, Dlg::kIdGrupaVrednosti);
+                if (k.izbor != eProjekcija)
+                {
+                    ASSERT_EQ(k.izbor == eUgao, pre.GetSegmentTLE(0, segment).GetTip() > 1) << opis;
+                    EXPECT_EQ(k.izbor == eUgao ? L"Ugao =" : L"Duzina =", naslov) << opis;
+                }
+                Upisi(d, Dlg::kIdVrednost, k.tekst);
+                const CTipskiLinEnt& t = d.m_pregled.m_tipskiOblik;
+                // A projection's pick goes when it is taken; a segment's stays.
+                const bool ostaje = !(k.prihvacen && k.izbor == eProjekcija);
+                EXPECT_EQ(ostaje, Omogucen(d, Dlg::kIdVrednost)) << opis;
+                EXPECT_EQ(ostaje ? (k.izbor == eProjekcija ? 0 : -1) : -1, d.m_izbor[2]) << opis;
+                EXPECT_EQ(ostaje && k.izbor != eProjekcija ? segment : -1, d.m_izbor[1]) << opis;
+                if (!k.prihvacen)
+                {
+                    EXPECT_EQ(Podaci(pre), Podaci(t)) << opis;
+                    continue;
+                }
+                const SPodatak dobijen = k.izbor == eProjekcija ? Projekcija(t, 0) : Segment(t, segment);
+                EXPECT_EQ(k.tip, std::get<0>(dobijen)) << opis;
+                EXPECT_EQ(k.slovo, std::get<1>(dobijen)) << opis;
+                if (k.tip != spsNista || k.izbor == eProjekcija)
+                {
+                    EXPECT_NEAR(k.vrednost, std::get<2>(dobijen), 1e-12) << opis;
+                }
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The common cover and the four sides; the shape's offsets follow the sides.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheCommonCoverAndTheFourSides)
+{
+    Prave(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const CTipskiLinEnt& t = d.m_pregled.m_tipskiOblik;
+            auto Ofseti = [&] {
+                return std::vector<double>{t.GetOfsetGore(), t.GetOfsetDole(), t.GetOfsetLevo(),
+                                           t.GetOfsetDesno()};
+            };
+            Upisi(d, Dlg::kIdZajednicki, L"2.5");
+            for (CEditDoubleWithRange* e : {&d.m_edGore, &d.m_edDole, &d.m_edLevo, &d.m_edDesno})
+                EXPECT_EQ(2.5, e->GetValue());
+            EXPECT_EQ(2.5, d.m_dZajednicki);
+            EXPECT_EQ((std::vector<double>{2.5, 2.5, 2.5, 2.5}), Ofseti());
+
+            // One side differs: the common edit empties and stands for 1,000,000.
+            Upisi(d, Dlg::kIdLevo, L"3");
+            EXPECT_TRUE(d.m_edZajednicki.IsEmpty());
+            EXPECT_EQ(1000000, d.m_dZajednicki);
+            EXPECT_EQ((std::vector<double>{2.5, 2.5, 3, 2.5}), Ofseti());
+            Upisi(d, Dlg::kIdDesno, L"4");
+            EXPECT_TRUE(d.m_edZajednicki.IsEmpty());
+            EXPECT_EQ((std::vector<double>{2.5, 2.5, 3, 4}), Ofseti());
+
+            // Equal again: the common edit shows the value.
+            Upisi(d, Dlg::kIdLevo, L"2.5");
+            Upisi(d, Dlg::kIdDesno, L"2.5");
+            EXPECT_FALSE(d.m_edZajednicki.IsEmpty());
+            EXPECT_EQ(2.5, d.m_edZajednicki.GetValue());
+            EXPECT_EQ(2.5, d.m_dZajednicki);
+
+            // The same common value typed again changes no side.
+            d.m_edGore.SetValue(5, true);
+            Upisi(d, Dlg::kIdZajednicki, L"2.5");
+            EXPECT_EQ(5, d.m_edGore.GetValue());
+            Upisi(d, Dlg::kIdZajednicki, L"1");
+            EXPECT_EQ((std::vector<double>{1, 1, 1, 1}), Ofseti());
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Each mirror exchanges the two cover values shown across its axis, the shape's own offsets
+// agree with them, and twice gives the shape back.
+TEST_F(DlgMrezaUPresekuTipskaTest, MirrorsExchangeTheCoversAcrossTheirAxis)
+{
+    Baza({Stepenik()});
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const CTipskiLinEnt& t = d.m_pregled.m_tipskiOblik;
+            Upisi(d, Dlg::kIdGore, L"1");
+            Upisi(d, Dlg::kIdDole, L"2");
+            Upisi(d, Dlg::kIdLevo, L"3");
+            Upisi(d, Dlg::kIdDesno, L"4");
+            const auto pocetni = Cvorovi(t);
+            auto Slaze = [&](const char* opis)
+            {
+                EXPECT_EQ(d.m_edGore.GetValue(), t.GetOfsetGore()) << opis;
+                EXPECT_EQ(d.m_edDole.GetValue(), t.GetOfsetDole()) << opis;
+                EXPECT_EQ(d.m_edLevo.GetValue(), t.GetOfsetLevo()) << opis;
+                EXPECT_EQ(d.m_edDesno.GetValue(), t.GetOfsetDesno()) << opis;
+            };
+            Izberi(d, 0, 1, -1);
+            Klik(d, Dlg::kIdRotacijaX);
+            EXPECT_EQ(BST_CHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(2, d.m_edGore.GetValue());
+            EXPECT_EQ(1, d.m_edDole.GetValue());
+            EXPECT_EQ(3, d.m_edLevo.GetValue());
+            Slaze("X");
+            EXPECT_NE(pocetni, Cvorovi(t));
+            // The preview draws the mirrored shape.
+            std::vector<std::pair<long long, long long>> crtane;
+            for (int i = 0; i < d.m_pregled.m_tipskePoli.GetSize(); ++i)
+                for (int j = 0; j < d.m_pregled.m_tipskePoli[i].BrojCvorova(); ++j)
+                    crtane.push_back({std::llround(d.m_pregled.m_tipskePoli[i].GetCvor(j).GetX() * 1e6),
+                                      std::llround(d.m_pregled.m_tipskePoli[i].GetCvor(j).GetY() * 1e6)});
+            EXPECT_EQ(Cvorovi(t), crtane);
+            // The pick is cleared.
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdVrednost));
+            EXPECT_EQ(-1, d.m_pregled.m_nIzabranaTipskaPoli);
+            Klik(d, Dlg::kIdRotacijaX);
+            EXPECT_EQ(pocetni, Cvorovi(t));
+            EXPECT_EQ(1, d.m_edGore.GetValue());
+            Slaze("X twice");
+
+            Klik(d, Dlg::kIdRotacijaY);
+            EXPECT_EQ(4, d.m_edLevo.GetValue());
+            EXPECT_EQ(3, d.m_edDesno.GetValue());
+            EXPECT_EQ(1, d.m_edGore.GetValue());
+            Slaze("Y");
+            EXPECT_NE(pocetni, Cvorovi(t));
+            Klik(d, Dlg::kIdRotacijaY);
+            EXPECT_EQ(pocetni, Cvorovi(t));
+            Slaze("Y twice");
+            Klik(d, IDCANCEL);
+        });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTipskaTests
+
+namespace DlgMrezaUPresekuTipskaTests
+{
+namespace
+{
+// The keys reach the dialog from the focused cell as the user presses them.
+TEST_F(DlgMrezaUPresekuTipskaTest, KeysPressedInTheFocusedCellTurnThePage)
+{
+    Prave(20);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            uit::Focus(d.m_celije[0].m_hWnd);
+            uit::Key(VK_END);
+            EXPECT_EQ(16, d.m_nPocetakStrane);
+            uit::Key(VK_PRIOR);
+            EXPECT_EQ(8, d.m_nPocetakStrane);
+            uit::Key(VK_RIGHT);
+            EXPECT_EQ(1, d.m_idxActive);
+            EXPECT_EQ(d.m_celije[1].m_hWnd, ::GetFocus());
+            uit::Key(VK_HOME);
+            EXPECT_EQ(0, d.m_nPocetakStrane);
+            EXPECT_EQ(0, d.m_idxActive);
+            ::SendMessageW(d.m_celije[0].m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            EXPECT_EQ(CString(L"S0"), d.m_pregled.m_tipskiOblik.GetIme());
+            uit::Key(VK_DOWN);
+            ::SendMessageW(d.m_celije[4].m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            EXPECT_EQ(CString(L"S4"), d.m_pregled.m_tipskiOblik.GetIme());
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A shape whose lengths are not all determined cannot keep a tiling area: loading it or
+// freeing a projection of the shape switches the area off.
+TEST_F(DlgMrezaUPresekuTipskaTest, AnUndeterminedShapeSwitchesTheTilingAreaOff)
+{
+    Baza({Odredjena(), Prava(1)});
+    Pokreni(
+        [&](Dlg& d)
+        {
+            for (int korak = 0; korak < 2; ++korak)
+            {
+                d.GCNotify_OnLeftMouseButton(0);
+                d.GCNotify_OnLButtonDblClk(0);
+                ASSERT_TRUE(Omogucen(d, Dlg::kIdOblast)) << korak;
+                Klik(d, Dlg::kIdOblast);
+                Upisi(d, 2015, L"1.5");
+                Izaberi(d, Dlg::kIdPrikaz, 3);
+                ASSERT_EQ(4, d.m_cbPrikaz.GetCount());
+                if (korak == 0)
+                {
+                    d.GCNotify_OnLeftMouseButton(1);
+                    d.GCNotify_OnLButtonDblClk(1);
+                }
+                else
+                {
+                    // Values are typed in the geometry view.
+                    Izaberi(d, Dlg::kIdPrikaz, 0);
+                    Izberi(d, -1, -1, 0);
+                    Upisi(d, Dlg::kIdVrednost, L"A");
+                    ASSERT_EQ(tvpPromenljiva, d.m_pregled.m_tipskiOblik.GetNizVrednostiProjX()[0].GetTip());
+                }
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkOblast.GetCheck()) << korak;
+                EXPECT_FALSE(Omogucen(d, Dlg::kIdOblast)) << korak;
+                EXPECT_EQ(3, d.m_cbPrikaz.GetCount()) << korak;
+                EXPECT_EQ(0, d.m_pregled.m_nSadrzaj) << korak;
+                EXPECT_EQ(L"", Tekst(d, 2015)) << korak;
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTipskaTests
