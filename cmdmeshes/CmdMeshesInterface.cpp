@@ -6,6 +6,7 @@
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/DlgMrezaUPreseku.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/SerijaMrezeDlg.h"
@@ -132,6 +133,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CSidrenjeMrezeDlg::RegistrujResurse(instance);
             CBamTecPodaciZaIspisDlg::RegistrujResurse(instance);
             CPomeranjeStranicaKontureDlg::RegistrujResurse(instance);
+            CDlgMrezaUPreseku::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)
