@@ -142,13 +142,6 @@ template <class T> void Uporedi(CDlgMrezaUPreseku::SZajednicke::SVrednost<T>& z,
     else if (z.v != v)
         z.bIsta = 0;
 }
-
-CString Celobrojno(int n)
-{
-    CString s;
-    s.Format(L"%d", n);
-    return s;
-}
 } // namespace
 
 void CDlgMrezaUPreseku::RegistrujResurse(HINSTANCE module)
@@ -608,7 +601,9 @@ void CDlgMrezaUPreseku::PopuniPozicije(const CId& pozicija)
             slika = kSlikaUSpecifikaciji;
         else if (p->BrojEntiteta() > 0)
             slika = kSlikaSaInstancama;
-        m_grid.SetItemText(r, 0, Celobrojno(p->GetRedniBroj()));
+        CString rb;
+        rb.Format(L"%d", p->GetRedniBroj());
+        m_grid.SetItemText(r, 0, rb);
         m_grid.SetItemImage(r, 0, slika);
         m_grid.SetItemText(r, 1, p->GetNazivMreze());
         const COLORREF boja = r == m_nIzabraniRed ? kBojaIzabranogReda : RGB(255, 255, 255);
@@ -994,6 +989,10 @@ void CDlgMrezaUPreseku::PromenaOplate()
     PopuniPozicije(m_idZajednickePozicije);
     m_pregled.m_idOplate = m_idOplate;
     m_pregled.m_idPozicije = IzabranaPozicija();
+    // The row chosen anew brings its sheet size, as a click on it would: else OK would tile the
+    // new position's mesh with the sheets of the one before.
+    OsveziDimenzijeTable();
+    OsveziPodatkePoplocavanja();
     m_pregled.SetZoomAllGabarit(1);
     OsveziUzorak();
 }

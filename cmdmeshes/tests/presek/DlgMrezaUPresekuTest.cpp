@@ -8,6 +8,7 @@
 #include "cmdmeshes/PoplocavanjeUPreseku.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/StartDlgMrezaUPreseku.h"
+#include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
 #include "command/KotiranjeInterface.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
@@ -27,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DlgMrezaUPresekuTests
@@ -124,36 +126,15 @@ protected:
         CrtezFixture::TearDown();
     }
 
-    CId NovaOplata()
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        auto* o = new COplata;
-        const CId id = d->DodajOplatu(mgr, o);
-        mgr.closeobj(d);
-        return id;
-    }
+    CId NovaOplata() { return mrezaupreseku::NovaOplata(); }
     CId Pozicija(const CId& oplata, int rb, const CKarakteristikeMreze& m)
     {
-        CBaseManager mgr;
-        auto* p = new CPozicijaMreze;
-        p->SetRedniBroj(rb);
-        p->SetKarakteristikeMreze1(m);
-        p->SetB(m.GetB());
-        p->SetL(m.GetL());
-        p->SetDB(m.GetDB());
-        p->SetDL(m.GetDL());
-        p->SetKolicina1(1);
-        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
+        return mrezaupreseku::Pozicija(oplata, rb, &m);
     }
     // A mesh in section on the position, as a placed one is.
     CId Mreza(const CId& pozicija, const CGeometrijaSipke& g, const wchar_t* komentar, int indeks,
               double upravna = 0)
     {
-        CBaseManager mgr;
         auto* m = new CMrezaUPreseku;
         m->SetGeometriju(g);
         m->SetKomentar(komentar);
@@ -163,16 +144,15 @@ protected:
         pp.SetDB(0.3);
         pp.SetDL(0.25);
         m->SetPodatkePoplocavanja(pp);
-        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
-        if (upravna > 0)
-        {
-            m->SetUpravnuDuzinu(upravna);
-            CMrezaUPreseku::PoplocajMrezuUPreseku(*m, *p, kU, CPozicijaMreze::kTolerancijaPoplocavanja,
-                                                  nullptr, nullptr, nullptr, 0);
-        }
-        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(m, mgr);
-        mgr.closeobj(p);
-        return id;
+        return mrezaupreseku::DodajPresek(pozicija, m,
+                                          [&](CMrezaUPreseku& e, CPozicijaMreze& p)
+                                          {
+                                              if (upravna <= 0) return;
+                                              e.SetUpravnuDuzinu(upravna);
+                                              CMrezaUPreseku::PoplocajMrezuUPreseku(
+                                                  e, p, kU, CPozicijaMreze::kTolerancijaPoplocavanja, nullptr,
+                                                  nullptr, nullptr, 0);
+                                          });
     }
     // The meshes in section of the position.
     std::vector<CId> Mreze(const CId& pozicija)
@@ -194,21 +174,14 @@ protected:
         f(*m);
         mgr.closeent(m);
     }
-    CId TekucaPozicija()
+    // The document's current mesh position and formwork.
+    std::pair<CId, CId> Tekuce()
     {
         CBaseManager mgr;
         const CDokument* d = CDokument::getR(mgr);
-        const CId id = d->GetTekucaPozicijaMreze();
+        const std::pair<CId, CId> r(d->GetTekucaPozicijaMreze(), d->GetTekucaOplata());
         mgr.closeobj(d);
-        return id;
-    }
-    CId TekucaOplata()
-    {
-        CBaseManager mgr;
-        const CDokument* d = CDokument::getR(mgr);
-        const CId id = d->GetTekucaOplata();
-        mgr.closeobj(d);
-        return id;
+        return r;
     }
 
     // The new mode's run with the steps; its result.
@@ -354,6 +327,37 @@ TEST_F(DlgMrezaUPresekuTest, NewModeListsFormworksWithMeshPositionsAndTheirPosit
         novi);
 }
 
+// Another formwork: its position's row is chosen with its sheet size, which OK tiles with.
+TEST_F(DlgMrezaUPresekuTest, AnotherFormworkBringsItsPositionsSheetSize)
+{
+    const CId o2 = NovaOplata();
+    const CId q = Pozicija(o2, 4, kR131);
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            Izaberi(d, 1096, 1);
+            EXPECT_EQ(o2, d.m_idOplate);
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(q, d.m_pregled.m_idPozicije);
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            Klik(d, IDOK);
+        },
+        novi);
+    ASSERT_EQ(std::vector<CId>{novi}, Mreze(q));
+    Citaj(novi,
+          [](const CMrezaUPreseku& m)
+          {
+              // Sheets of 2.50 m (pitch 2.50 - 0.25) along the 500 line: three.
+              ASSERT_GT(m.GetArrayTabli().GetSize(), 0);
+              EXPECT_NEAR(0.25, m.GetPodatkePoplocavanja().GetDB(), 1e-12);
+          });
+}
+
 TEST_F(DlgMrezaUPresekuTest, OkWithoutAChosenRowStaysOpenAndWritesNothing)
 {
     // A drawing whose formworks hold no mesh position.
@@ -453,8 +457,7 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
               });
         ASSERT_EQ(1u, CMrezaUPreseku::gm_generisaniIndeksi.size());
         EXPECT_EQ(novi, CMrezaUPreseku::gm_generisaniIndeksi[0]);
-        EXPECT_EQ(m_p1, TekucaPozicija());
-        EXPECT_EQ(m_oplata1, TekucaOplata());
+        EXPECT_EQ(std::make_pair(m_p1, m_oplata1), Tekuce());
         // Without a length across the mesh counts no piece: the mesh tables stay as they were.
         CBaseManager mgr;
         const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata1));
@@ -690,6 +693,54 @@ TEST_F(DlgMrezaUPresekuTest, EditingCommentsAndCuttingIndexes)
           });
 }
 
+// The side points picked from the button's menu go to the new mesh or to every edited one;
+// meshes that differ keep their own until one is picked.
+TEST_F(DlgMrezaUPresekuTest, SidePointsFromTheButton)
+{
+    auto izaberi = [](Dlg& d, int v)
+    {
+        d.m_btnBocneTacke.SendMessage(WM_COMMAND, MAKEWPARAM(d.m_btnBocneTacke.GetStartWindowMsg() + v, 0),
+                                      0);
+        uit::Pump();
+    };
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            izaberi(d, 2);
+            EXPECT_EQ(2, d.m_nBocneTacke);
+            EXPECT_EQ(2, d.m_pregled.m_zapisi[0].m_nBocneTacke);
+            Klik(d, IDOK);
+        },
+        novi);
+    Citaj(novi, [](const CMrezaUPreseku& m) { EXPECT_EQ(2, m.DajBocneTacke()); });
+    const CId a = Mreza(m_p1, Linija(), L"", -1);
+    {
+        CBaseManager mgr;
+        auto* e = static_cast<CMrezaUPreseku*>(mgr.getentW(a));
+        e->PostaviBocneTacke(1);
+        mgr.closeent(e);
+    }
+    Edit({a, novi},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(-1, d.m_nBocneTacke);
+             EXPECT_EQ(-1, d.DajZajednickeBocneTacke());
+             Klik(d, IDOK);
+         });
+    Citaj(a, [](const CMrezaUPreseku& m) { EXPECT_EQ(1, m.DajBocneTacke()); });
+    Citaj(novi, [](const CMrezaUPreseku& m) { EXPECT_EQ(2, m.DajBocneTacke()); });
+    Edit({a, novi},
+         [&](Dlg& d)
+         {
+             izaberi(d, 0);
+             EXPECT_EQ(0, d.DajZajednickeBocneTacke());
+             Klik(d, IDOK);
+         });
+    for (const CId& id : {a, novi})
+        Citaj(id, [](const CMrezaUPreseku& m) { EXPECT_EQ(0, m.DajBocneTacke()); });
+}
+
 TEST_F(DlgMrezaUPresekuTest, EditingMeshesOfTwoFormworksMovesNoneAndChangesTheRest)
 {
     const CId q = Pozicija(m_oplata0, 1, kQ188);
@@ -745,7 +796,7 @@ TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
          });
     EXPECT_TRUE(Mreze(m_p1).empty());
     EXPECT_EQ((std::vector<CId>{a, b}), Mreze(m_p2));
-    EXPECT_EQ(m_p2, TekucaPozicija());
+    EXPECT_EQ(m_p2, Tekuce().first);
 }
 
 // The region box left undecided keeps each mesh's length across and sheets: a tiled mesh

@@ -6,11 +6,8 @@
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
 #include "command/tests/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
-#include "entitystore/EntityIdArray.h"
-#include "entitystore/MrezaUPreseku.h"
-#include "entitystore/ObjectIdArray.h"
+#include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
-#include "entitystore/PozicijaMreze.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -136,34 +133,12 @@ protected:
         pregled->m_nSadrzaj = 3;
     }
 
-    CId NovaOplata()
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        const CId id = d->DodajOplatu(mgr, new COplata);
-        mgr.closeobj(d);
-        return id;
-    }
-    CId Pozicija(const CId& oplata, int rb)
-    {
-        CBaseManager mgr;
-        auto* p = new CPozicijaMreze;
-        p->SetRedniBroj(rb);
-        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
-    }
     // A mesh in section along y = y from x 0 to 200, without side points.
     CId Presek(const CId& pozicija, double y)
     {
-        CBaseManager mgr;
         auto* m = new CMrezaUPreseku;
         m->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, y, 0), CTacka(200, y, 0)})));
-        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
-        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(m, mgr);
-        mgr.closeobj(p);
-        return id;
+        return mrezaupreseku::DodajPresek(pozicija, m, [](CMrezaUPreseku&, CPozicijaMreze&) {});
     }
 
     CWnd roditelj;
@@ -343,6 +318,7 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalClickTellsTheParent)
 TEST_F(EditWithCmndGCMrezaUPresekuTest, MeshesOfTheFormworkOrOfAll)
 {
     const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    using namespace mrezaupreseku;
     const CId f2 = NovaOplata();
     const CId p1 = Pozicija(m_oplata, 1), p2 = Pozicija(m_oplata, 2), p3 = Pozicija(f2, 1);
     const CId m1 = Presek(p1, 0);
