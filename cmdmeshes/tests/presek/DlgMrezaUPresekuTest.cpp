@@ -358,6 +358,28 @@ TEST_F(DlgMrezaUPresekuTest, AnotherFormworkBringsItsPositionsSheetSize)
           });
 }
 
+// The style and appearance dialogs cancelled leave the style and the display values; the
+// appearance dialog is offered the mesh groups of the display values.
+TEST_F(DlgMrezaUPresekuTest, CancelledStyleAndAppearanceDialogsChangeNothing)
+{
+    g_parametriIzgledaMrezePopPresek.m_nImaPodatke &= ~0x780;
+    const CParametriPrikazaEntiteta pre = g_parametriIzgledaMrezePopPresek;
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            const int stil = d.m_cbStil.GetCurSel();
+            EXPECT_GE(stil, 0);
+            Klik(d, 22011);
+            EXPECT_EQ(stil, d.m_cbStil.GetCurSel());
+            Klik(d, 2028);
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    EXPECT_EQ(pre.m_nImaPodatke | 0x780, g_parametriIzgledaMrezePopPresek.m_nImaPodatke);
+    EXPECT_EQ(pre.m_nSopstvenaBoja, g_parametriIzgledaMrezePopPresek.m_nSopstvenaBoja);
+}
+
 TEST_F(DlgMrezaUPresekuTest, OkWithoutAChosenRowStaysOpenAndWritesNothing)
 {
     // A drawing whose formworks hold no mesh position.
