@@ -174,6 +174,13 @@ protected:
         f(*m);
         mgr.closeent(m);
     }
+    void Savijanje(int savijanje)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(savijanje);
+        mgr.closeobj(d);
+    }
     // The document's current mesh position and formwork.
     std::pair<CId, CId> Tekuce()
     {
@@ -219,12 +226,20 @@ TEST_F(DlgMrezaUPresekuTest, LayoutNarrowsByTheGapOfThePanelsAndMovesTheTilingPa
         {
             // After the narrowing the tiling panel's right edge is where the polyline panel's is.
             EXPECT_EQ(Pravougaonik(d, 1083).right, Pravougaonik(d, 2113).right);
+            // Every control of the panel moved by that gap, 117 dialog units (666 - 549), and the
+            // dialog is as much narrower: units measured on two controls that stay.
+            const double k = (Pravougaonik(d, 1083).left - Pravougaonik(d, 1016).left) / (442.0 - 225.0);
+            const double x0 = Pravougaonik(d, 1016).left - k * 225;
+            const std::pair<int, int> panel[] = {
+                {2113, 558}, {2095, 560}, {2094, 619}, {2098, 602}, {2100, 604}, {2096, 567},
+                {2101, 567}, {2085, 619}, {2087, 619}, {2097, 619}, {2099, 619}, {2114, 558},
+                {2089, 560}, {2090, 560}, {2040, 619}, {2018, 619}, {2115, 558}, {2079, 560},
+                {2072, 560}, {2074, 619}, {2073, 619}, {1073, 567}, {1074, 567}};
+            for (auto [id, x] : panel)
+                EXPECT_NEAR(x0 + k * (x - 117), Pravougaonik(d, id).left, 2.0) << id;
             CRect klijent;
             d.GetClientRect(&klijent);
-            // Every control of the panel moved alike: the offsets within the panel are kept.
-            for (int id : Dlg::kPanelPoplocavanja)
-                EXPECT_LT(Pravougaonik(d, id).left, klijent.right) << id;
-            EXPECT_EQ(Pravougaonik(d, 2114).right, Pravougaonik(d, 2113).right);
+            EXPECT_NEAR(k * (671 - 117), klijent.Width(), 2 * k + 2);
             EXPECT_TRUE(Vidljiv(d, 2028));
             EXPECT_FALSE(Vidljiv(d, 1025));
             // Enter in an edit goes to the hidden default button, which does nothing.
@@ -519,6 +534,7 @@ TEST_F(DlgMrezaUPresekuTest, PMrezaDimensionsTheNewMeshAndCancelWritesNothing)
 // A click on an unchecked or undecided box checks it, on a checked one unchecks it.
 TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
 {
+    Savijanje(1);
     CId novi;
     Novi(
         [&](Dlg& d)
@@ -530,7 +546,7 @@ TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
             Kucaj(d, 2015, L"600");
             ASSERT_EQ(3, d.m_pregled.m_nSadrzaj);
             // The region box last: unchecked, it hides the panel.
-            for (int id : {1071, 1073, 2096, 2101, 1072})
+            for (int id : {1071, 1073, 1074, 2096, 2101, 1072})
                 for (auto [pre, posle] : prelazi)
                 {
                     static_cast<CButton*>(d.GetDlgItem(id))->SetCheck(pre);
@@ -622,6 +638,11 @@ TEST_F(DlgMrezaUPresekuTest, PanelsFollowTheContentTheLineAndTheMode)
             EXPECT_FALSE(Vidljiv(d, 1083));
             for (int id : Dlg::kPanelPoplocavanja)
                 EXPECT_EQ(id != 1074, Vidljiv(d, id)) << id;
+            // "Obrnuti smer" needs the document's bending of meshes in section.
+            Savijanje(1);
+            Izaberi(d, 1106, 3);
+            EXPECT_TRUE(Vidljiv(d, 1074));
+            Savijanje(0);
             Izaberi(d, 1106, 1);
             EXPECT_FALSE(Vidljiv(d, 1083));
             EXPECT_FALSE(Vidljiv(d, 2113));
