@@ -444,6 +444,7 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
             mgr.closeobj(o);
         }
         const size_t pre = Mreze(m_p1).size();
+        CString stil;
         CId novi;
         const int r = Novi(
             [&](Dlg& d)
@@ -460,6 +461,9 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
                     Kucaj(d, 2015, L"600");
                 }
                 d.m_cbKomentar.SetWindowText(L"Zid A");
+                CDefaultStilKoteEntiteta::Objekat().Postavi(::Mreza, L"", 0);
+                ASSERT_GE(d.m_cbStil.GetCurSel(), 0);
+                d.m_cbStil.GetLBText(d.m_cbStil.GetCurSel(), stil);
                 Klik(d, IDOK);
             },
             novi);
@@ -492,6 +496,10 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
                   }
                   EXPECT_NEAR(0.3, m.GetPodatkePoplocavanja().GetDB(), 1e-12);
               });
+        // The chosen style is the default of meshes from now on.
+        EXPECT_FALSE(stil.IsEmpty());
+        EXPECT_EQ(std::wstring(stil.GetString()),
+                  std::wstring(CDefaultStilKoteEntiteta::Objekat().Daj(::Mreza, 0).GetString()));
         ASSERT_EQ(1u, CMrezaUPreseku::gm_generisaniIndeksi.size());
         EXPECT_EQ(novi, CMrezaUPreseku::gm_generisaniIndeksi[0]);
         EXPECT_EQ(std::make_pair(m_p1, m_oplata1), Tekuce());
