@@ -7,6 +7,7 @@
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "cmdmeshes/DlgMrezaUPreseku.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/SerijaMrezeDlg.h"
@@ -134,6 +135,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CBamTecPodaciZaIspisDlg::RegistrujResurse(instance);
             CPomeranjeStranicaKontureDlg::RegistrujResurse(instance);
             CDlgMrezaUPresekuTipska::RegistrujResurse(instance);
+            CDlgMrezaUPreseku::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

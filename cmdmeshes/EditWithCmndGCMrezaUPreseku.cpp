@@ -374,6 +374,17 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajGeometriju(CCmndGfxContext* gc)
     m_pDlg->OsveziDuzineSegmenata();
 }
 
+double CEditWithCmndGCMrezaUPreseku::DuzinaRazvijeneLinije(CMrezaUPresekuEditData const& z) const
+{
+    if (!m_pTipskiRoditelj || !m_tipskiOblik.JeliOdredjenaDuzinaPoX() ||
+        !m_tipskiOblik.JeliOdredjenaDuzinaPoY())
+        return z.m_geometrija.Duzina() / z.m_dFaktorRazmere;
+    double w = 0;
+    for (int i = 0; i < (int)m_tipskePoli.GetSize(); ++i)
+        w += m_tipskePoli[i].Duzina();
+    return w;
+}
+
 void CEditWithCmndGCMrezaUPreseku::NacrtajPoplocavanje(CCmndGfxContext* gc)
 {
     const int savijanje = SavijanjeIzDokumenta();
@@ -444,8 +455,8 @@ void CEditWithCmndGCMrezaUPreseku::NacrtajPoplocavanje(CCmndGfxContext* gc)
             m_crtezPoplocavanja.Crtaj(gc);
         }
 
-        // The developed line along x.
-        const double w = z.m_geometrija.Duzina() / z.m_dFaktorRazmere;
+        // The developed line along x; a typical shape of fixed size gives its own length.
+        const double w = DuzinaRazvijeneLinije(z);
         CPoliLinija3d linija;
         linija.DodajSegment(
             CDuz(CTacka(pomeraj.GetX(), pomeraj.GetY(), 0), CTacka(pomeraj.GetX() + w, pomeraj.GetY(), 0)),

@@ -42,6 +42,10 @@ public:
     // Typical mode: the nearest typical segment within t, else the boxes widened by t; true
     // when the choice changed.
     bool IzaberiTipsko(CTacka2d const& tacka, double t);
+    // The length the tiling content draws the record's line developed to: its own over the scale
+    // factor, or with a typical parent whose shape has both lengths fixed, that of the typical
+    // polylines together.
+    double DuzinaRazvijeneLinije(CMrezaUPresekuEditData const& z) const;
 
     void PreDraw() override;
     void Draw() override;

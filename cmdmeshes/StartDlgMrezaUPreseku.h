@@ -7,6 +7,7 @@
 
 class CGeometrijaSipke;
 
-// IDOK or IDCANCEL; noviId is the created mesh in section, null after Cancel.
+// IDOK or IDCANCEL (also when the dialog cannot open); noviId is the created mesh in section,
+// null after Cancel.
 int gfnStartDlgMrezaUPreseku(const CGeometrijaSipke& linija, CId& noviId);
 void gfnStartDlgMrezaUPresekuEdit(const OCArray<CId>& idovi);

@@ -240,6 +240,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-along-a-line-dialog.png", "demo-sections-along-a-line.dxf", "demo-sections-along-a-line.png"})
         expectedFiles.push_back(file);
+    // PMreza's mesh in section, edited with a comment: the dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-mesh-section-dialog.png", "demo-mesh-section.dxf", "demo-mesh-section.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.

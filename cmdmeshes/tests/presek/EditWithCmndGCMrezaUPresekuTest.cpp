@@ -1,10 +1,13 @@
 // What the mesh-in-section preview paints (checked on the window's pixels) and how a click
 // picks a segment of the line.
 #include "cmdbarseries/tests/SnimakProzora.h"
+#include "cmdmeshes/AcadDrawingSwitch_MrezaUPreseku.h"
 #include "cmdmeshes/EditWithCmndGCMrezaUPreseku.h"
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
 #include "command/tests/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
+#include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -37,6 +40,15 @@ public:
     {
         if (m_hWnd) DestroyWindow();
     }
+};
+
+// The owner dialog as the preview reads it: the edited meshes and their common side points.
+struct Vlasnik : CVlasnikPregledaMrezeUPreseku
+{
+    CArray<CId> const& DajIdoveEntiteta() const override { return idovi; }
+    int DajZajednickeBocneTacke() const override { return bocne; }
+    CArray<CId> idovi;
+    int bocne = -1;
 };
 
 struct Obavestenja : CGCMrezaUPresekuNotifier
@@ -86,6 +98,7 @@ protected:
     {
         return s.Broj(c, r);
     }
+    bool BojaOko(const SnimakProzora& s, double x, double y, COLORREF c) { return BrojOko(s, x, y, c) > 0; }
     int BrojOko(const SnimakProzora& s, double x, double y, COLORREF c, int r = 1)
     {
         const CPoint p = Tacka(x, y);
@@ -118,6 +131,14 @@ protected:
         pregled->m_bPodaciSpremni = 1;
         pregled->IzracunajPoplocavanja();
         pregled->m_nSadrzaj = 3;
+    }
+
+    // A mesh in section along y = y from x 0 to 200, without side points.
+    CId Presek(const CId& pozicija, double y)
+    {
+        auto* m = new CMrezaUPreseku;
+        m->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, y, 0), CTacka(200, y, 0)})));
+        return mrezaupreseku::DodajPresek(pozicija, m, [](CMrezaUPreseku&, CPozicijaMreze&) {});
     }
 
     CWnd roditelj;
@@ -287,6 +308,156 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalClickTellsTheParent)
     EXPECT_EQ(2, roditelj.promene);
     EXPECT_EQ(0, pregled->m_nIzabranaTipskaPoli);
     EXPECT_EQ(0, pregled->m_nIzabraniTipskiSegment);
+    pregled->m_pTipskiRoditelj = nullptr;
+}
+
+// Contents 1 and 2: the meshes in section of the chosen formwork, or of all, the chosen
+// position's drawn in their colour and the others dimmed; without a chosen position the map
+// still holds one (empty) id and nothing is highlighted. The owner's edited meshes take its
+// common side points.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, MeshesOfTheFormworkOrOfAll)
+{
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    using namespace mrezaupreseku;
+    const CId f2 = NovaOplata();
+    const CId p1 = Pozicija(m_oplata, 1), p2 = Pozicija(m_oplata, 2), p3 = Pozicija(f2, 1);
+    const CId m1 = Presek(p1, 0);
+    Presek(p2, 100);
+    Presek(p3, 200);
+    Vlasnik vlasnik;
+    vlasnik.idovi.Add(m1);
+    pregled->m_pVlasnik = &vlasnik;
+    pregled->m_idOplate = m_oplata;
+    pregled->m_bPodaciSpremni = 1;
+    enum
+    {
+        Nema,
+        Prigusena,
+        Istaknuta
+    };
+    struct Slucaj
+    {
+        int sadrzaj;
+        bool saPozicijom;
+        int bocne;
+        int y0, y100, y200;
+    } const slucajevi[] = {
+        {1, true, -1, Istaknuta, Prigusena, Nema},
+        {1, false, -1, Prigusena, Prigusena, Nema},
+        {2, true, 1, Istaknuta, Prigusena, Prigusena},
+        {2, false, 1, Prigusena, Prigusena, Prigusena},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.sadrzaj << " " << c.saPozicijom << " " << c.bocne);
+        pregled->m_nSadrzaj = c.sadrzaj;
+        pregled->m_idPozicije = c.saPozicijom ? p1 : CId();
+        vlasnik.bocne = c.bocne;
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        const int y[] = {0, 100, 200}, ocekivano[] = {c.y0, c.y100, c.y200};
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(y[i]);
+            EXPECT_EQ(ocekivano[i] == Istaknuta, BojaOko(s, 100, y[i], uPreseku));
+            EXPECT_EQ(ocekivano[i] == Prigusena, BojaOko(s, 100, y[i], kPomocna));
+        }
+        // The edited mesh's side point at its end reaches past the line's half width.
+        const CPoint kraj = Tacka(200, 0);
+        const COLORREF boja = c.saPozicijom ? uPreseku : kPomocna;
+        EXPECT_EQ(c.bocne > 0, Broj(s, boja, CRect(kraj.x + 2, kraj.y - 2, kraj.x + 3, kraj.y + 3)) > 0);
+    }
+    pregled->m_pVlasnik = nullptr;
+}
+
+// Content 3 develops the line to its own length, or with a typical parent whose shape has both
+// lengths fixed, to the typical polylines' length together (100 + 200 here).
+TEST_F(EditWithCmndGCMrezaUPresekuTest, TilingOfATypicalShapeDevelopsItsPolylines)
+{
+    struct Roditelj : IParentTipskaMrezaDlg
+    {
+        void SelectionChanged() override {}
+    } roditelj;
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    enum
+    {
+        BezRoditelja,
+        Odredjen,
+        Promenljiv
+    };
+    struct Slucaj
+    {
+        int oblik;
+        double w;
+    } const slucajevi[] = {{BezRoditelja, 500}, {Odredjen, 300}, {Promenljiv, 500}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.oblik);
+        pregled->m_zapisi.RemoveAll();
+        Zapis();
+        pregled->m_tipskePoli.RemoveAll();
+        pregled->m_tipskePoli.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol));
+        pregled->m_tipskePoli.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(0, 200)), CToler::gDefltTol));
+        pregled->m_tipskiOblik = CTipskiLinEnt();
+        OCArray<CPoliLinija2d> oblik;
+        oblik.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol));
+        pregled->m_tipskiOblik.Init(oblik, 1, CToler::gDefltTol);
+        if (c.oblik == Promenljiv)
+        {
+            ASSERT_TRUE(pregled->m_tipskiOblik.DodeliProjekcijiPromenljivu(0, 0, 1.0));
+        }
+        else
+        {
+            ASSERT_TRUE(pregled->m_tipskiOblik.DodeliProjekcijiKonstVrednost(0, 100));
+        }
+        ASSERT_EQ(c.oblik != Promenljiv, pregled->m_tipskiOblik.JeliOdredjenaDuzinaPoX() &&
+                                             pregled->m_tipskiOblik.JeliOdredjenaDuzinaPoY());
+        pregled->m_pTipskiRoditelj = c.oblik == BezRoditelja ? nullptr : &roditelj;
+        EXPECT_NEAR(c.w, pregled->DuzinaRazvijeneLinije(pregled->m_zapisi[0]), 1e-9);
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        EXPECT_TRUE(BojaOko(s, 250, 0, uPreseku));
+        EXPECT_EQ(c.w > 450, BojaOko(s, 450, 0, uPreseku));
+    }
+    pregled->m_pTipskiRoditelj = nullptr;
+}
+
+// Content 0 with a typical parent draws the typical shape in the mesh-in-section colour, or in
+// the appearance's own colour when it has one, and not the input line.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
+{
+    struct Roditelj : IParentTipskaMrezaDlg
+    {
+        void SelectionChanged() override {}
+    } roditelj;
+    const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku), sopstvena = (COLORREF)AcedGetRGB(4);
+    for (bool saSopstvenom : {false, true})
+    {
+        SCOPED_TRACE(saSopstvenom);
+        CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
+        if (saSopstvenom)
+        {
+            p.m_nImaPodatke |= CParametriPrikazaEntiteta::eipSopstvenaBoja;
+            p.m_nSopstvenaBoja = 4;
+        }
+        else
+            p.m_nImaPodatke &= ~CParametriPrikazaEntiteta::eipSopstvenaBoja;
+        Linija(0);
+        OCArray<CPoliLinija2d> oblik;
+        oblik.Add(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(200, 0)), CToler::gDefltTol));
+        pregled->m_tipskiOblik = CTipskiLinEnt();
+        pregled->m_tipskiOblik.Init(oblik, 1, CToler::gDefltTol);
+        pregled->m_tipskePoli = oblik;
+        pregled->m_pTipskiRoditelj = &roditelj;
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        EXPECT_GT(Broj(s, saSopstvenom ? sopstvena : uPreseku), 0);
+        EXPECT_EQ(0, Broj(s, saSopstvenom ? uPreseku : sopstvena));
+        // No start marker of the input line.
+        EXPECT_EQ(0, Broj(s, kMarker));
+    }
+    g_parametriIzgledaMrezePopPresek = sacuvani;
     pregled->m_pTipskiRoditelj = nullptr;
 }
 } // namespace EditWithCmndGCMrezaUPresekuTests

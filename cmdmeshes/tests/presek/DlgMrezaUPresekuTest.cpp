@@ -1,0 +1,902 @@
+// The mesh-in-section dialog run headless in a centimetre drawing (0.01 m per unit): formwork 0
+// (current) without mesh positions, formwork 1 with Q188 as position 1 and R131 as position 2.
+// New meshes from the start run and from PMreza, the layout, the three-state boxes, the label
+// sample, the panels, and the editing of existing meshes in section.
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/DlgMrezaUPreseku.h"
+#include "cmdmeshes/KomandeMreza.h"
+#include "cmdmeshes/PoplocavanjeUPreseku.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/StartDlgMrezaUPreseku.h"
+#include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
+#include "command/KotiranjeInterface.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DlgMrezaUPresekuTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CDlgMrezaUPreseku Dlg;
+typedef TVozac<Dlg>::Koraci Koraci;
+
+const int kModul = 0;
+const double kU = 0.01;
+const CKarakteristikeMreze kQ188(L"Q188", 2.15, 6.0, 0.3, 0.25);
+const CKarakteristikeMreze kR131(L"R131", 2.5, 5.5, 0.25, 0.2);
+
+std::vector<CId> gKotirano;
+struct SKotiranje : AKotiranjeInterface
+{
+    void Kotiraj(const CId& entitet, bool) override { gKotirano.push_back(entitet); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+
+CGeometrijaSipke Linija()
+{
+    return CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}));
+}
+
+CGeometrijaSipke Krug(double preklop)
+{
+    CGeometrijaSipke g;
+    g.SetKrug(CTacka(0, 0, 0), CTacka(100, 0, 0), preklop, CVektor(0, 0, 1));
+    return g;
+}
+
+void Kucaj(Dlg& d, int id, const wchar_t* tekst)
+{
+    vozacdijaloga::Kucaj(d, id, tekst, 1032);
+}
+
+// A click in the middle of the grid's cell.
+void KlikNaRed(Dlg& d, int red)
+{
+    CRect r;
+    ASSERT_TRUE(d.m_grid.GetCellRect(red, 1, &r));
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(d.m_grid.m_hWnd, &p);
+    uit::ClickAt(p, d.m_hWnd);
+}
+
+CRect Pravougaonik(Dlg& d, int id)
+{
+    CRect r;
+    d.GetDlgItem(id)->GetWindowRect(&r);
+    d.ScreenToClient(&r);
+    return r;
+}
+
+class DlgMrezaUPresekuTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        CBazaPozicijaMrezaDlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
+        m_zapamceno = gZapamcenoPoplocavanjeUPreseku;
+        gZapamcenoPoplocavanjeUPreseku = CPodaciPoplocavanja();
+        m_komentari = gBazaKomentara;
+        gBazaKomentara.RemoveAll();
+        m_prikaz = g_parametriIzgledaMrezePopPresek;
+        m_stil = CDefaultStilKoteEntiteta::Objekat().Daj(::Mreza, 0);
+        gKotirano.clear();
+        CMrezaUPreseku::gm_generisaniIndeksi.clear();
+        gPyLang.Do(L"");
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(kU));
+        m_oplata0 = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        m_oplata1 = NovaOplata();
+        m_p1 = Pozicija(m_oplata1, 1, kQ188);
+        m_p2 = Pozicija(m_oplata1, 2, kR131);
+    }
+    void TearDown() override
+    {
+        AKotiranjeInterface::Register(nullptr);
+        gZapamcenoPoplocavanjeUPreseku = m_zapamceno;
+        gBazaKomentara = m_komentari;
+        g_parametriIzgledaMrezePopPresek = m_prikaz;
+        CDefaultStilKoteEntiteta::Objekat().Postavi(::Mreza, m_stil, 0);
+        ghCmdMeshesInstance = m_hModul;
+        CrtezFixture::TearDown();
+    }
+
+    CId NovaOplata() { return mrezaupreseku::NovaOplata(); }
+    CId Pozicija(const CId& oplata, int rb, const CKarakteristikeMreze& m)
+    {
+        return mrezaupreseku::Pozicija(oplata, rb, &m);
+    }
+    // A mesh in section on the position, as a placed one is.
+    CId Mreza(const CId& pozicija, const CGeometrijaSipke& g, const wchar_t* komentar, int indeks,
+              double upravna = 0)
+    {
+        auto* m = new CMrezaUPreseku;
+        m->SetGeometriju(g);
+        m->SetKomentar(komentar);
+        m->SetIndeksSecenja(indeks);
+        m->SetUpravno(1);
+        CPodaciPoplocavanja pp;
+        pp.SetDB(0.3);
+        pp.SetDL(0.25);
+        m->SetPodatkePoplocavanja(pp);
+        return mrezaupreseku::DodajPresek(pozicija, m,
+                                          [&](CMrezaUPreseku& e, CPozicijaMreze& p)
+                                          {
+                                              if (upravna <= 0) return;
+                                              e.SetUpravnuDuzinu(upravna);
+                                              CMrezaUPreseku::PoplocajMrezuUPreseku(
+                                                  e, p, kU, CPozicijaMreze::kTolerancijaPoplocavanja, nullptr,
+                                                  nullptr, nullptr, 0);
+                                          });
+    }
+    // The meshes in section of the position.
+    std::vector<CId> Mreze(const CId& pozicija)
+    {
+        std::vector<CId> r;
+        CBaseManager mgr;
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicija));
+        std::unique_ptr<AEntityIdArray> niz(p->EntityArrayR(1));
+        for (int i = 0; niz && i < niz->BrojElemenata(); ++i)
+            r.push_back(niz->DajId(i));
+        mgr.closeobj(p);
+        return r;
+    }
+    template <class F> void Citaj(const CId& id, F f)
+    {
+        CBaseManager mgr;
+        const auto* m = dynamic_cast<const CMrezaUPreseku*>(mgr.getentR(id));
+        ASSERT_TRUE(m);
+        f(*m);
+        mgr.closeent(m);
+    }
+    void Savijanje(int savijanje)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->PostaviSavijanjeMrezUPreseku(savijanje);
+        mgr.closeobj(d);
+    }
+    // The document's current mesh position and formwork.
+    std::pair<CId, CId> Tekuce()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        const std::pair<CId, CId> r(d->GetTekucaPozicijaMreze(), d->GetTekucaOplata());
+        mgr.closeobj(d);
+        return r;
+    }
+
+    // The new mode's run with the steps; its result.
+    int Novi(Koraci k, CId& novi, const CGeometrijaSipke& g = Linija())
+    {
+        m_vozac.m_koraci.push_back(k);
+        const int r = gfnStartDlgMrezaUPreseku(g, novi);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return r;
+    }
+    void Edit(const std::vector<CId>& idovi, Koraci k)
+    {
+        m_vozac.m_koraci.push_back(k);
+        OCArray<CId> a;
+        for (const CId& id : idovi)
+            a.Add(id);
+        gfnStartDlgMrezaUPresekuEdit(a);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+    }
+
+    TVozac<Dlg> m_vozac{true};
+    HINSTANCE m_hModul = nullptr;
+    CPodaciPoplocavanja m_zapamceno;
+    OCArray<CString> m_komentari;
+    CParametriPrikazaEntiteta m_prikaz;
+    CString m_stil;
+    CId m_oplata0, m_oplata1, m_p1, m_p2;
+};
+
+TEST_F(DlgMrezaUPresekuTest, LayoutNarrowsByTheGapOfThePanelsAndMovesTheTilingPanelLeft)
+{
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            // After the narrowing the tiling panel's right edge is where the polyline panel's is.
+            EXPECT_EQ(Pravougaonik(d, 1083).right, Pravougaonik(d, 2113).right);
+            // Every control of the panel moved by that gap, 117 dialog units (666 - 549), and the
+            // dialog is as much narrower: units measured on two controls that stay.
+            const double k = (Pravougaonik(d, 1083).left - Pravougaonik(d, 1016).left) / (442.0 - 225.0);
+            const double x0 = Pravougaonik(d, 1016).left - k * 225;
+            const std::pair<int, int> panel[] = {
+                {2113, 558}, {2095, 560}, {2094, 619}, {2098, 602}, {2100, 604}, {2096, 567},
+                {2101, 567}, {2085, 619}, {2087, 619}, {2097, 619}, {2099, 619}, {2114, 558},
+                {2089, 560}, {2090, 560}, {2040, 619}, {2018, 619}, {2115, 558}, {2079, 560},
+                {2072, 560}, {2074, 619}, {2073, 619}, {1073, 567}, {1074, 567}};
+            for (auto [id, x] : panel)
+                EXPECT_NEAR(x0 + k * (x - 117), Pravougaonik(d, id).left, 2.0) << id;
+            CRect klijent;
+            d.GetClientRect(&klijent);
+            EXPECT_NEAR(k * (671 - 117), klijent.Width(), 2 * k + 2);
+            EXPECT_TRUE(Vidljiv(d, 2028));
+            EXPECT_FALSE(Vidljiv(d, 1025));
+            // Enter in an edit goes to the hidden default button, which does nothing.
+            uit::Focus(Item(d, 1033));
+            uit::Key(VK_RETURN);
+            EXPECT_TRUE(::IsWindow(d.m_hWnd) && ::IsWindowVisible(d.m_hWnd));
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    const CId m = Mreza(m_p1, Linija(), L"", -1);
+    Edit({m},
+         [&](Dlg& d)
+         {
+             EXPECT_FALSE(Vidljiv(d, 2028));
+             Klik(d, IDCANCEL);
+         });
+}
+
+TEST_F(DlgMrezaUPresekuTest, NewModeListsFormworksWithMeshPositionsAndTheirPositionsByOrdinal)
+{
+    // Formwork 2 comes before formwork 1 in the document but has the larger ordinal; its
+    // positions are added out of order.
+    const CId o2 = NovaOplata();
+    {
+        CBaseManager mgr;
+        static_cast<COplata*>(mgr.getobjW(o2))->SetRedniBroj(7);
+        mgr.closeobj(mgr.getobjR(o2));
+    }
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(1, d.m_cbOplata.GetCount());
+            EXPECT_EQ(m_oplata1, d.m_idOplate);
+            EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+            ASSERT_EQ(3, d.m_grid.GetRowCount());
+            EXPECT_EQ(L"1", std::wstring(d.m_grid.GetItemText(1, 0).GetString()));
+            EXPECT_EQ(L"Q188", std::wstring(d.m_grid.GetItemText(1, 1).GetString()));
+            EXPECT_EQ(L"2", std::wstring(d.m_grid.GetItemText(2, 0).GetString()));
+            EXPECT_EQ(Dlg::kSlikaZaglavlje, d.m_grid.GetItemImage(0, 0));
+            EXPECT_EQ(L"Tip", std::wstring(d.m_grid.GetItemText(0, 1).GetString()));
+            // No current mesh position: row 1.
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(Dlg::kBojaIzabranogReda, d.m_grid.GetItemBkColour(1, 1));
+            EXPECT_EQ(RGB(255, 255, 255), d.m_grid.GetItemBkColour(2, 1));
+            ASSERT_EQ(3, d.m_cbSadrzaj.GetCount());
+            // "Poplocavanje" once the region is on and the length across has a value.
+            // Turned on, the list offers the tiling; with no length yet the geometry stays shown.
+            Klik(d, 1072);
+            EXPECT_EQ(4, d.m_cbSadrzaj.GetCount());
+            EXPECT_EQ(0, d.m_cbSadrzaj.GetCurSel());
+            Kucaj(d, 2015, L"600");
+            EXPECT_EQ(4, d.m_cbSadrzaj.GetCount());
+            EXPECT_EQ(3, d.m_cbSadrzaj.GetCurSel());
+            Klik(d, 1072);
+            EXPECT_EQ(3, d.m_cbSadrzaj.GetCount());
+            EXPECT_EQ(0, d.m_cbSadrzaj.GetCurSel());
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    EXPECT_TRUE(novi.IsNull());
+    {
+        // Position 2 current, position 3 with a mesh out of the schedule, position 1 with an
+        // added quantity.
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicijaMreze(m_p2);
+        mgr.closeobj(d);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_p1));
+        p->SetDodataKolicina(2);
+        mgr.closeobj(p);
+    }
+    const CId p3 = Pozicija(m_oplata1, 3, kQ188);
+    {
+        const CId m = Mreza(p3, Linija(), L"", -1);
+        CBaseManager mgr;
+        auto* e = static_cast<CMrezaUPreseku*>(mgr.getentW(m));
+        e->SetSpecifikacija(0);
+        mgr.closeent(e);
+    }
+    Novi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(4, d.m_grid.GetRowCount());
+            EXPECT_EQ(2, d.m_nIzabraniRed);
+            EXPECT_EQ(Dlg::kBojaIzabranogReda, d.m_grid.GetItemBkColour(2, 0));
+            EXPECT_EQ(Dlg::kSlikaUSpecifikaciji, d.m_grid.GetItemImage(1, 0));
+            EXPECT_EQ(Dlg::kSlikaPrazna, d.m_grid.GetItemImage(2, 0));
+            EXPECT_EQ(Dlg::kSlikaSaInstancama, d.m_grid.GetItemImage(3, 0));
+            // A click on another row paints it and makes its position the preview's.
+            KlikNaRed(d, 1);
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(m_p1, d.m_pregled.m_idPozicije);
+            EXPECT_EQ(RGB(255, 255, 255), d.m_grid.GetItemBkColour(2, 1));
+            EXPECT_EQ(Dlg::kBojaIzabranogReda, d.m_grid.GetItemBkColour(1, 1));
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+            Klik(d, IDCANCEL);
+        },
+        novi);
+}
+
+// Another formwork: its position's row is chosen with its sheet size, which OK tiles with.
+TEST_F(DlgMrezaUPresekuTest, AnotherFormworkBringsItsPositionsSheetSize)
+{
+    const CId o2 = NovaOplata();
+    const CId q = Pozicija(o2, 4, kR131);
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            Izaberi(d, 1096, 1);
+            EXPECT_EQ(o2, d.m_idOplate);
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(q, d.m_pregled.m_idPozicije);
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            Klik(d, IDOK);
+        },
+        novi);
+    ASSERT_EQ(std::vector<CId>{novi}, Mreze(q));
+    Citaj(novi,
+          [](const CMrezaUPreseku& m)
+          {
+              // Sheets of 2.50 m (pitch 2.50 - 0.25) along the 500 line: three.
+              ASSERT_GT(m.GetArrayTabli().GetSize(), 0);
+              EXPECT_NEAR(0.25, m.GetPodatkePoplocavanja().GetDB(), 1e-12);
+          });
+}
+
+// The style and appearance dialogs cancelled leave the style and the display values; the
+// appearance dialog is offered the mesh groups of the display values.
+TEST_F(DlgMrezaUPresekuTest, CancelledStyleAndAppearanceDialogsChangeNothing)
+{
+    g_parametriIzgledaMrezePopPresek.m_nImaPodatke &= ~0x780;
+    const CParametriPrikazaEntiteta pre = g_parametriIzgledaMrezePopPresek;
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            const int stil = d.m_cbStil.GetCurSel();
+            EXPECT_GE(stil, 0);
+            Klik(d, 22011);
+            EXPECT_EQ(stil, d.m_cbStil.GetCurSel());
+            Klik(d, 2028);
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    EXPECT_EQ(pre.m_nImaPodatke | 0x780, g_parametriIzgledaMrezePopPresek.m_nImaPodatke);
+    EXPECT_EQ(pre.m_nSopstvenaBoja, g_parametriIzgledaMrezePopPresek.m_nSopstvenaBoja);
+}
+
+TEST_F(DlgMrezaUPresekuTest, OkWithoutAChosenRowStaysOpenAndWritesNothing)
+{
+    // A drawing whose formworks hold no mesh position.
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata1));
+        std::unique_ptr<AObjectIdArray> niz(o->ObjectArrayW(1));
+        niz->UkloniId(m_p2, mgr);
+        niz->UkloniId(m_p1, mgr);
+        mgr.closeobj(o);
+    }
+    CId novi;
+    const int r = Novi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, d.m_cbOplata.GetCount());
+            EXPECT_FALSE(Omogucen(d, 1096));
+            EXPECT_EQ(-1, d.m_nIzabraniRed);
+            EXPECT_FALSE(::IsWindowEnabled(d.m_grid.m_hWnd));
+            Klik(d, IDOK);
+            EXPECT_TRUE(::IsWindow(d.m_hWnd) && ::IsWindowVisible(d.m_hWnd));
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    EXPECT_EQ(IDCANCEL, r);
+    EXPECT_TRUE(novi.IsNull());
+}
+
+TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
+{
+    struct Slucaj
+    {
+        const wchar_t* indeks;
+        int ocekivaniIndeks;
+        bool oblast;
+    };
+    const Slucaj slucajevi[] = {{nullptr, -1, true}, {L"5", 5, true}, {nullptr, -1, false}};
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ocekivaniIndeks);
+        SCOPED_TRACE(s.oblast);
+        CMrezaUPreseku::gm_generisaniIndeksi.clear();
+        {
+            CBaseManager mgr;
+            auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata1));
+            o->OcistiZaprljaneTablice(COplata::evtMreze);
+            mgr.closeobj(o);
+        }
+        const size_t pre = Mreze(m_p1).size();
+        CString stil;
+        CId novi;
+        const int r = Novi(
+            [&](Dlg& d)
+            {
+                Kucaj(d, 2042, L"10");
+                if (s.indeks)
+                {
+                    Klik(d, 1071);
+                    Kucaj(d, 2014, s.indeks);
+                }
+                if (s.oblast)
+                {
+                    Klik(d, 1072);
+                    Kucaj(d, 2015, L"600");
+                }
+                d.m_cbKomentar.SetWindowText(L"Zid A");
+                CDefaultStilKoteEntiteta::Objekat().Postavi(::Mreza, L"", 0);
+                ASSERT_GE(d.m_cbStil.GetCurSel(), 0);
+                d.m_cbStil.GetLBText(d.m_cbStil.GetCurSel(), stil);
+                Klik(d, IDOK);
+            },
+            novi);
+        ASSERT_EQ(IDOK, r);
+        const std::vector<CId> mreze = Mreze(m_p1);
+        ASSERT_EQ(pre + 1, mreze.size());
+        EXPECT_EQ(mreze.back(), novi);
+        Citaj(novi,
+              [&](const CMrezaUPreseku& m)
+              {
+                  EXPECT_EQ(L"Zid A", std::wstring(m.GetKomentar().GetString()));
+                  EXPECT_EQ(s.ocekivaniIndeks, m.GetIndeksSecenja());
+                  EXPECT_EQ(0, m.DajBocneTacke());
+                  // The line moved by the offset of every segment.
+                  const CPoliLinija3d& p = m.GetGeometriju().GetPoliLinija3d();
+                  EXPECT_NEAR(10, std::abs(p.GetCvor(0).GetY()), 1e-9);
+                  // The common offset moves the ends in too.
+                  EXPECT_NEAR(480, m.GetGeometriju().Duzina(), 1e-6);
+                  if (s.oblast)
+                  {
+                      EXPECT_NEAR(600, m.GetUpravnuDuzinu(), 1e-9);
+                      EXPECT_EQ(3, m.GetArrayTabli().GetSize());
+                      EXPECT_NE(0, m.GetStanjePoplocanosti());
+                      EXPECT_EQ(1, m.GetUpravno());
+                  }
+                  else
+                  {
+                      EXPECT_EQ(0, m.GetUpravnuDuzinu());
+                      EXPECT_EQ(0, m.GetArrayTabli().GetSize());
+                  }
+                  EXPECT_NEAR(0.3, m.GetPodatkePoplocavanja().GetDB(), 1e-12);
+              });
+        // The chosen style is the default of meshes from now on.
+        EXPECT_FALSE(stil.IsEmpty());
+        EXPECT_EQ(std::wstring(stil.GetString()),
+                  std::wstring(CDefaultStilKoteEntiteta::Objekat().Daj(::Mreza, 0).GetString()));
+        ASSERT_EQ(1u, CMrezaUPreseku::gm_generisaniIndeksi.size());
+        EXPECT_EQ(novi, CMrezaUPreseku::gm_generisaniIndeksi[0]);
+        EXPECT_EQ(std::make_pair(m_p1, m_oplata1), Tekuce());
+        // Without a length across the mesh counts no piece: the mesh tables stay as they were.
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata1));
+        EXPECT_EQ(s.oblast ? 1 : 0, o->SuZaprljaneTablice(COplata::evtMreze));
+        mgr.closeobj(o);
+    }
+}
+
+TEST_F(DlgMrezaUPresekuTest, PMrezaDimensionsTheNewMeshAndCancelWritesNothing)
+{
+    AKotiranjeInterface::Register([]() -> AKotiranjeInterface* { return new SKotiranje; });
+    for (bool ok : {false, true})
+    {
+        SCOPED_TRACE(ok);
+        Answer({L"pt 0,0", L"pt 500,0", L"enter"});
+        m_vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                EXPECT_NEAR(500, d.m_geometrija.Duzina(), 1e-9);
+                Klik(d, ok ? IDOK : IDCANCEL);
+            });
+        KomandeMreza::PMreza();
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        const std::vector<CId> mreze = Mreze(m_p1);
+        if (!ok)
+        {
+            EXPECT_TRUE(mreze.empty());
+            EXPECT_TRUE(gKotirano.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, mreze.size());
+        ASSERT_EQ(1u, gKotirano.size());
+        EXPECT_EQ(mreze[0], gKotirano[0]);
+    }
+}
+
+// A click on an unchecked or undecided box checks it, on a checked one unchecks it.
+TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
+{
+    Savijanje(1);
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            const std::pair<int, int> prelazi[] = {
+                {BST_UNCHECKED, BST_CHECKED}, {BST_INDETERMINATE, BST_CHECKED}, {BST_CHECKED, BST_UNCHECKED}};
+            // The tiling panel shows with the tiling content.
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            ASSERT_EQ(3, d.m_pregled.m_nSadrzaj);
+            // The region box last: unchecked, it hides the panel.
+            for (int id : {1071, 1073, 1074, 2096, 2101, 1072})
+                for (auto [pre, posle] : prelazi)
+                {
+                    static_cast<CButton*>(d.GetDlgItem(id))->SetCheck(pre);
+                    Klik(d, id);
+                    EXPECT_EQ(posle, static_cast<CButton*>(d.GetDlgItem(id))->GetCheck()) << id << " " << pre;
+                }
+            // The cutting index: enabled only while checked, showing the last index.
+            d.m_chkIndeks.SetCheck(BST_UNCHECKED);
+            Klik(d, 1071);
+            EXPECT_TRUE(Omogucen(d, 2014));
+            EXPECT_EQ(L"1", Tekst(d, 2014));
+            Klik(d, 1071);
+            EXPECT_FALSE(Omogucen(d, 2014));
+            EXPECT_TRUE(d.m_edIndeks.IsEmpty());
+            // "Auto" and "Cik - cak" take the remembered switches and their lists or radios along.
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            d.m_chkAuto.SetCheck(BST_UNCHECKED);
+            Klik(d, 2096);
+            EXPECT_EQ(1, gZapamcenoPoplocavanjeUPreseku.GetAutoPop());
+            EXPECT_TRUE(Omogucen(d, 2097));
+            d.m_chkCikCak.SetCheck(BST_CHECKED);
+            Klik(d, 2101);
+            EXPECT_EQ(0, gZapamcenoPoplocavanjeUPreseku.GetCikCakPop());
+            EXPECT_FALSE(Omogucen(d, 2085));
+            Klik(d, IDCANCEL);
+        },
+        novi);
+}
+
+TEST_F(DlgMrezaUPresekuTest, LabelSampleIsTheInterpreterOnTheSameSample)
+{
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            auto uporedi = [&](const wchar_t* komentar)
+            {
+                CTumacJezikaKote_MrezaUPoprecnomPreseku t = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
+                EXPECT_EQ(komentar, std::wstring(t.m_sKomentar.GetString()));
+                EXPECT_EQ(1, t.m_nPozicija);
+                EXPECT_EQ(L"Q188", std::wstring(t.m_sOznakaMreze.GetString()));
+                EXPECT_NEAR(2.15, t.m_dSirinaTable, 1e-12);
+                EXPECT_NEAR(6.0, t.m_dDuzinaTable, 1e-12);
+                EXPECT_NEAR(0.3, t.m_dPreklopPoSirini, 1e-12);
+                EXPECT_NEAR(0.25, t.m_dPreklopPoDuzini, 1e-12);
+                OCArray<COznaceniTekst> gore, dole;
+                t.DajNizOznacenihTekstova(d.m_stil.m_kotaUPreseku.m_prviFormat, gore, nullptr);
+                t.DajNizOznacenihTekstova(d.m_stil.m_kotaUPreseku.m_drugiFormat, dole, nullptr);
+                const auto& k = d.m_previewKota.m_kotaMrezeUPreseku;
+                ASSERT_EQ(gore.GetSize(), k.m_nizTekstovaGore.GetSize());
+                ASSERT_EQ(dole.GetSize(), k.m_nizTekstovaDole.GetSize());
+                for (int i = 0; i < gore.GetSize(); ++i)
+                    EXPECT_EQ(std::wstring(gore[i].m_sTekst.GetString()),
+                              std::wstring(k.m_nizTekstovaGore[i].m_sTekst.GetString()));
+                for (int i = 0; i < dole.GetSize(); ++i)
+                    EXPECT_EQ(std::wstring(dole[i].m_sTekst.GetString()),
+                              std::wstring(k.m_nizTekstovaDole[i].m_sTekst.GetString()));
+            };
+            uporedi(L"");
+            uit::Focus(Item(d, 1033));
+            d.m_cbKomentar.SetWindowText(L"Ploca");
+            uit::Focus(Item(d, 1032));
+            uporedi(L"Ploca");
+            Klik(d, 1071);
+            Kucaj(d, 2014, L"12");
+            EXPECT_EQ(12, d.m_nIndeksSecenjaUzorka);
+            Klik(d, 1071);
+            EXPECT_EQ(-1, d.m_nIndeksSecenjaUzorka);
+            Klik(d, IDCANCEL);
+        },
+        novi);
+}
+
+TEST_F(DlgMrezaUPresekuTest, PanelsFollowTheContentTheLineAndTheMode)
+{
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(Vidljiv(d, 1083));
+            EXPECT_TRUE(Vidljiv(d, 1059));
+            EXPECT_FALSE(Vidljiv(d, 1084));
+            EXPECT_FALSE(Vidljiv(d, 1054));
+            EXPECT_FALSE(Vidljiv(d, 2113));
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            EXPECT_EQ(3, d.m_pregled.m_nSadrzaj);
+            EXPECT_FALSE(Vidljiv(d, 1083));
+            for (int id : Dlg::kPanelPoplocavanja)
+                EXPECT_EQ(id != 1074, Vidljiv(d, id)) << id;
+            // "Obrnuti smer" needs the document's bending of meshes in section.
+            Savijanje(1);
+            Izaberi(d, 1106, 3);
+            EXPECT_TRUE(Vidljiv(d, 1074));
+            Savijanje(0);
+            Izaberi(d, 1106, 1);
+            EXPECT_FALSE(Vidljiv(d, 1083));
+            EXPECT_FALSE(Vidljiv(d, 2113));
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    Novi(
+        [&](Dlg& d)
+        {
+            EXPECT_FALSE(Vidljiv(d, 1083));
+            EXPECT_TRUE(Vidljiv(d, 1084));
+            EXPECT_TRUE(Vidljiv(d, 1055));
+            EXPECT_TRUE(Vidljiv(d, 1054));
+            // The circle group sits where the polyline panel starts.
+            EXPECT_EQ(Pravougaonik(d, 1083).top, Pravougaonik(d, 1084).top);
+            Klik(d, IDCANCEL);
+        },
+        novi, Krug(0));
+    const CId k = Mreza(m_p1, Krug(5), L"", -1);
+    const CId p = Mreza(m_p1, Linija(), L"", -1);
+    Edit({k, p},
+         [&](Dlg& d)
+         {
+             EXPECT_FALSE(Vidljiv(d, 1083));
+             EXPECT_FALSE(Vidljiv(d, 1055));
+             EXPECT_TRUE(Vidljiv(d, 1054));
+             EXPECT_EQ(Pravougaonik(d, 1083).top, Pravougaonik(d, 1084).top);
+             Klik(d, IDCANCEL);
+         });
+}
+
+TEST_F(DlgMrezaUPresekuTest, EditingCommentsAndCuttingIndexes)
+{
+    const CId a = Mreza(m_p1, Linija(), L"Prvi", 3);
+    const CId b = Mreza(m_p1, Linija(), L"Drugi", 4);
+    // Untouched: each keeps its comment and index.
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(L"<Razliciti komentari>", Tekst(d, 1033));
+             EXPECT_EQ(BST_INDETERMINATE, d.m_chkIndeks.GetCheck());
+             EXPECT_FALSE(Omogucen(d, 2014));
+             EXPECT_EQ(1, d.m_nIzabraniRed);
+             Klik(d, IDOK);
+         });
+    Citaj(a, [](const CMrezaUPreseku& m) { EXPECT_EQ(L"Prvi", std::wstring(m.GetKomentar().GetString())); });
+    // A common index is the last one: unchecked and checked again it comes back.
+    Edit({b},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(BST_CHECKED, d.m_chkIndeks.GetCheck());
+             EXPECT_EQ(L"4", Tekst(d, 2014));
+             Klik(d, 1071);
+             EXPECT_FALSE(Omogucen(d, 2014));
+             Klik(d, 1071);
+             EXPECT_EQ(L"4", Tekst(d, 2014));
+             Klik(d, IDCANCEL);
+         });
+    Citaj(b, [](const CMrezaUPreseku& m) { EXPECT_EQ(4, m.GetIndeksSecenja()); });
+    Citaj(a, [](const CMrezaUPreseku& m) { EXPECT_EQ(3, m.GetIndeksSecenja()); });
+    // A typed comment goes to both; one click checks the index and its value goes to both.
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             d.m_cbKomentar.SetWindowText(L"Isti");
+             Klik(d, 1071);
+             EXPECT_EQ(BST_CHECKED, d.m_chkIndeks.GetCheck());
+             Kucaj(d, 2014, L"9");
+             Klik(d, IDOK);
+         });
+    for (const CId& id : {a, b})
+        Citaj(id,
+              [](const CMrezaUPreseku& m)
+              {
+                  EXPECT_EQ(L"Isti", std::wstring(m.GetKomentar().GetString()));
+                  EXPECT_EQ(9, m.GetIndeksSecenja());
+              });
+    // Cancel writes nothing.
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             d.m_cbKomentar.SetWindowText(L"Ne");
+             Klik(d, 1071);
+             Klik(d, IDCANCEL);
+         });
+    Citaj(a,
+          [](const CMrezaUPreseku& m)
+          {
+              EXPECT_EQ(L"Isti", std::wstring(m.GetKomentar().GetString()));
+              EXPECT_EQ(9, m.GetIndeksSecenja());
+          });
+}
+
+// The side points picked from the button's menu go to the new mesh or to every edited one;
+// meshes that differ keep their own until one is picked.
+TEST_F(DlgMrezaUPresekuTest, SidePointsFromTheButton)
+{
+    auto izaberi = [](Dlg& d, int v)
+    {
+        d.m_btnBocneTacke.SendMessage(WM_COMMAND, MAKEWPARAM(d.m_btnBocneTacke.GetStartWindowMsg() + v, 0),
+                                      0);
+        uit::Pump();
+    };
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            izaberi(d, 2);
+            EXPECT_EQ(2, d.m_nBocneTacke);
+            EXPECT_EQ(2, d.m_pregled.m_zapisi[0].m_nBocneTacke);
+            Klik(d, IDOK);
+        },
+        novi);
+    Citaj(novi, [](const CMrezaUPreseku& m) { EXPECT_EQ(2, m.DajBocneTacke()); });
+    const CId a = Mreza(m_p1, Linija(), L"", -1);
+    {
+        CBaseManager mgr;
+        auto* e = static_cast<CMrezaUPreseku*>(mgr.getentW(a));
+        e->PostaviBocneTacke(1);
+        mgr.closeent(e);
+    }
+    Edit({a, novi},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(-1, d.m_nBocneTacke);
+             EXPECT_EQ(-1, d.DajZajednickeBocneTacke());
+             Klik(d, IDOK);
+         });
+    Citaj(a, [](const CMrezaUPreseku& m) { EXPECT_EQ(1, m.DajBocneTacke()); });
+    Citaj(novi, [](const CMrezaUPreseku& m) { EXPECT_EQ(2, m.DajBocneTacke()); });
+    Edit({a, novi},
+         [&](Dlg& d)
+         {
+             izaberi(d, 0);
+             EXPECT_EQ(0, d.DajZajednickeBocneTacke());
+             Klik(d, IDOK);
+         });
+    for (const CId& id : {a, novi})
+        Citaj(id, [](const CMrezaUPreseku& m) { EXPECT_EQ(0, m.DajBocneTacke()); });
+}
+
+TEST_F(DlgMrezaUPresekuTest, EditingMeshesOfTwoFormworksMovesNoneAndChangesTheRest)
+{
+    const CId q = Pozicija(m_oplata0, 1, kQ188);
+    const CId a = Mreza(m_p1, Linija(), L"A", -1);
+    const CId b = Mreza(q, Linija(), L"A", -1);
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(1, d.m_bRazlicitePozicije);
+             EXPECT_TRUE(d.m_idOplate.IsNull());
+             EXPECT_FALSE(Omogucen(d, 1096));
+             EXPECT_EQ(1, d.m_grid.GetRowCount());
+             EXPECT_FALSE(::IsWindowEnabled(d.m_grid.m_hWnd));
+             d.m_cbKomentar.SetWindowText(L"B");
+             Klik(d, IDOK);
+         });
+    EXPECT_EQ(std::vector<CId>{a}, Mreze(m_p1));
+    EXPECT_EQ(std::vector<CId>{b}, Mreze(q));
+    for (const CId& id : {a, b})
+        Citaj(id,
+              [](const CMrezaUPreseku& m) { EXPECT_EQ(L"B", std::wstring(m.GetKomentar().GetString())); });
+}
+
+TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap)
+{
+    const CId k = Mreza(m_p1, Krug(5), L"", -1);
+    const CId p = Mreza(m_p1, Linija(), L"", -1);
+    Edit({k, p},
+         [&](Dlg& d)
+         {
+             EXPECT_NEAR(5, d.m_edPreklop.GetValue(), 1e-9);
+             Kucaj(d, 1054, L"12");
+             Klik(d, IDOK);
+         });
+    Citaj(k, [](const CMrezaUPreseku& m) { EXPECT_NEAR(12, m.GetGeometriju().GetDuzinaPreklopa(), 1e-9); });
+    Citaj(p,
+          [](const CMrezaUPreseku& m)
+          {
+              EXPECT_EQ(tgsPoli, m.GetGeometriju().GetTip());
+              EXPECT_NEAR(500, m.GetGeometriju().Duzina(), 1e-9);
+          });
+}
+
+TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
+{
+    const CId a = Mreza(m_p1, Linija(), L"", -1);
+    const CId b = Mreza(m_p1, Linija(), L"", -1);
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             KlikNaRed(d, 2);
+             Klik(d, IDOK);
+         });
+    EXPECT_TRUE(Mreze(m_p1).empty());
+    EXPECT_EQ((std::vector<CId>{a, b}), Mreze(m_p2));
+    EXPECT_EQ(m_p2, Tekuce().first);
+}
+
+// The region box left undecided keeps each mesh's length across and sheets: a tiled mesh
+// edited together with an untiled one, only the comment changed.
+TEST_F(DlgMrezaUPresekuTest, AnUndecidedRegionKeepsTheTilingOfEachMesh)
+{
+    const CId t = Mreza(m_p1, Linija(), L"", -1, 600);
+    const CId n = Mreza(m_p1, Linija(), L"", -1);
+    int tabli = 0;
+    Citaj(t, [&](const CMrezaUPreseku& m) { tabli = (int)m.GetArrayTabli().GetSize(); });
+    ASSERT_GT(tabli, 0);
+    gZapamcenoPoplocavanjeUPreseku = CPodaciPoplocavanja();
+    Edit({t, n},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(BST_INDETERMINATE, d.m_chkOblast.GetCheck());
+             d.m_cbKomentar.SetWindowText(L"Samo komentar");
+             Klik(d, IDOK);
+         });
+    Citaj(t,
+          [&](const CMrezaUPreseku& m)
+          {
+              EXPECT_NEAR(600, m.GetUpravnuDuzinu(), 1e-9);
+              EXPECT_EQ(tabli, m.GetArrayTabli().GetSize());
+              EXPECT_NE(0, m.GetStanjePoplocanosti());
+          });
+    Citaj(n,
+          [](const CMrezaUPreseku& m)
+          {
+              EXPECT_EQ(0, m.GetUpravnuDuzinu());
+              EXPECT_EQ(0, m.GetArrayTabli().GetSize());
+          });
+    // The last mesh's tiling parameters are remembered.
+    EXPECT_NEAR(0.3, gZapamcenoPoplocavanjeUPreseku.GetDB(), 1e-12);
+    // Unchecked, the region goes from every mesh.
+    Edit({t},
+         [&](Dlg& d)
+         {
+             EXPECT_EQ(BST_CHECKED, d.m_chkOblast.GetCheck());
+             EXPECT_EQ(L"600.00", Tekst(d, 2015));
+             Klik(d, 1072);
+             Klik(d, IDOK);
+         });
+    Citaj(t,
+          [](const CMrezaUPreseku& m)
+          {
+              EXPECT_EQ(0, m.GetUpravnuDuzinu());
+              EXPECT_EQ(0, m.GetArrayTabli().GetSize());
+          });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTests
