@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
@@ -132,6 +133,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CSidrenjeMrezeDlg::RegistrujResurse(instance);
             CBamTecPodaciZaIspisDlg::RegistrujResurse(instance);
             CPomeranjeStranicaKontureDlg::RegistrujResurse(instance);
+            COblastZaBamTecDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)
