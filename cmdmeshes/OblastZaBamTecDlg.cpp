@@ -114,7 +114,8 @@ void Zaglavlje(CGridCtrl& g, const std::initializer_list<std::pair<const wchar_t
     for (const auto& [tekst, sirina] : kolone)
     {
         g.SetColumnWidth(c, c == 1 ? std::max(ostatak, 40) : sirina);
-        g.SetItemText(0, c, prevod && tekst[0] != L'$' ? CString(gPyLang.Do(tekst)) : CString(tekst));
+        const bool bez = tekst[0] == L'$' && tekst[1] == L'$' && tekst[2];
+        g.SetItemText(0, c, bez ? CString(tekst + 2) : prevod ? CString(gPyLang.Do(tekst)) : CString(tekst));
         g.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         ++c;
     }
@@ -123,50 +124,50 @@ void Zaglavlje(CGridCtrl& g, const std::initializer_list<std::pair<const wchar_t
 
 void COblastZaBamTecDlg::RegistrujResurse(HINSTANCE module)
 {
-    CSablonDijaloga s(IDD, ZA_PREVOD(L"Oblast za BamTec"), 600, 400, 50);
+    CSablonDijaloga s(IDD, ZA_PREVOD(L"Oblast za BamTec"), 600, 360, 50);
     s.G(ZA_PREVOD(L"Oplata"), 5, 2, 140, 28);
     s.K(kOplata, 10, 12, 100);
     s.D(kDugmeOplata, L"", 116, 11, 24);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 150, 12, 70);
-    s.D(kPodaciZaIspis, ZA_PREVOD(L"Podaci za ispis"), 225, 11, 70);
+    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 150, 12, 65);
+    s.D(kPodaciZaIspis, ZA_PREVOD(L"Podaci za ispis"), 218, 11, 77);
     s.K(kSadrzajPregleda, 300, 12, 90);
     s.P(kPregled, 5, 32, 290, 180);
     s.C(kXGornjaZona, ZA_PREVOD(L"X pravac je donji u gornjoj zoni"), 300, 30, 120);
-    s.K(kZona, 300, 44, 70);
-    s.C(kXJeDonji, ZA_PREVOD(L"X pravac je donji"), 375, 45, 80);
-    s.S(-1, ZA_PREVOD(L"Debljina ploce"), 460, 46, 55);
-    s.E(kDebljina, 518, 44, 50);
-    s.K(kPravac, 300, 62, 70);
-    s.S(-1, ZA_PREVOD(L"Ugao X = "), 375, 64, 35);
-    s.E(kUgao, 412, 62, 40);
-    s.D(kXPravac, L"$$!", 455, 61, 14);
-    s.S(-1, ZA_PREVOD(L"Za razvlacenje"), 475, 64, 50);
-    s.K(kRazvlaci, 528, 62, 67);
+    s.K(kZona, 300, 44, 68);
+    s.C(kXJeDonji, ZA_PREVOD(L"X pravac je donji"), 372, 45, 90);
+    s.S(-1, ZA_PREVOD(L"Debljina ploce"), 465, 46, 62);
+    s.E(kDebljina, 530, 44, 65);
+    s.K(kPravac, 300, 62, 68);
+    s.S(-1, ZA_PREVOD(L"Ugao X = "), 370, 64, 38);
+    s.E(kUgao, 408, 62, 36);
+    s.D(kXPravac, L"$$!", 446, 61, 14);
+    s.S(-1, ZA_PREVOD(L"Za razvlacenje"), 463, 64, 67);
+    s.K(kRazvlaci, 530, 62, 65);
     s.G(ZA_PREVOD(L"Tip sidrenja"), 300, 78, 95, 28);
     s.K(kBeton, 305, 88, 85);
     s.G(ZA_PREVOD(L"Komentar"), 400, 78, 140, 28);
-    s.K(kKomentar, 405, 88, 100, CBS_DROPDOWN);
+    s.K(kKomentar, 405, 88, 130, CBS_DROPDOWN);
     s.G(ZA_PREVOD(L"Izgled"), 545, 78, 50, 28);
-    s.D(kIzgled, L"", 555, 87, 28);
-    s.Dodaj({L"Static", L"", kGridNizki, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 110, 295, 70}});
-    s.D(kDodajNizku, ZA_PREVOD(L"Dodaj"), 300, 183, 40);
-    s.D(kBrisiNizku, ZA_PREVOD(L"Brisi"), 343, 183, 40);
-    s.D(kPostaviOblastNizke, ZA_PREVOD(L"Postavi oblast"), 386, 183, 60);
-    s.D(kObrisiOblastNizke, ZA_PREVOD(L"Obrisi oblast"), 449, 183, 60);
-    s.Dodaj({L"Static", L"", kGridPrepreka, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{5, 218, 290, 82}});
-    s.D(kDodajPrepreku, ZA_PREVOD(L"Dodaj prepreku!"), 5, 303, 65);
-    s.D(kDodajRupu, ZA_PREVOD(L"Dodaj rupu!"), 73, 303, 55);
-    s.D(kBrisiPrepreku, ZA_PREVOD(L"Brisi"), 131, 303, 24);
-    s.D(kOblikujPrepreku, ZA_PREVOD(L"Oblikovanje tekucega prekida/rupe"), 158, 303, 137);
-    s.D(kOblikujKonturu, ZA_PREVOD(L"Oblikovanje konture"), 5, 320, 90);
-    s.Dodaj({L"Static", L"", kGridBamTeca, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 218, 295, 82}});
-    s.D(kSracunajBamTece, ZA_PREVOD(L"Sracunaj BamTec-e"), 300, 303, 80);
-    s.S(kGreske, L"", 385, 305, 210);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 100, 320, 195, 40);
-    s.K(kStilKote, 105, 330, 100);
-    s.D(kDugmeStilKote, L"", 210, 329, 24);
-    s.P(kPregledKote, 240, 328, 50, 28);
-    s.Registruj(module, 480, 370, kDef, L"Def");
+    s.D(kIzgled, L"", 556, 87, 28);
+    s.Dodaj({L"Static", L"", kGridNizki, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 110, 295, 82}});
+    s.D(kDodajNizku, ZA_PREVOD(L"Dodaj"), 300, 196, 45);
+    s.D(kBrisiNizku, ZA_PREVOD(L"Brisi"), 348, 196, 45);
+    s.D(kPostaviOblastNizke, ZA_PREVOD(L"Postavi oblast"), 396, 196, 75);
+    s.D(kObrisiOblastNizke, ZA_PREVOD(L"Obrisi oblast"), 474, 196, 75);
+    s.Dodaj({L"Static", L"", kGridPrepreka, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{5, 216, 290, 82}});
+    s.D(kDodajPrepreku, ZA_PREVOD(L"Dodaj prepreku!"), 5, 302, 85);
+    s.D(kDodajRupu, ZA_PREVOD(L"Dodaj rupu!"), 93, 302, 70);
+    s.D(kBrisiPrepreku, L"", 166, 302, 24);
+    s.D(kOblikujPrepreku, ZA_PREVOD(L"Oblikovanje tekucega prekida/rupe"), 5, 320, 185);
+    s.D(kOblikujKonturu, ZA_PREVOD(L"Oblikovanje konture"), 193, 320, 102);
+    s.Dodaj({L"Static", L"", kGridBamTeca, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 216, 295, 82}});
+    s.D(kSracunajBamTece, ZA_PREVOD(L"Sracunaj BamTec-e"), 300, 302, 95);
+    s.S(kGreske, L"", 400, 304, 195);
+    // The dimension style is kept but not shown.
+    s.K(kStilKote, 5, 340, 60, CBS_DROPDOWNLIST);
+    s.D(kDugmeStilKote, L"", 70, 339, 24, 0);
+    s.P(kPregledKote, 100, 340, 20, 10);
+    s.Registruj(module, 480, 340, kDef, L"Def");
 }
 
 COblastZaBamTecDlg::COblastZaBamTecDlg(CWnd* parent)

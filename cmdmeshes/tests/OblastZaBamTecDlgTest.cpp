@@ -3,6 +3,7 @@
 // area settings, the picks in the drawing and the edits in the three grids.
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "cmdbarseries/tests/SnimakProzora.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -452,6 +454,33 @@ TEST_F(OblastZaBamTecDlgTest, SeveralAreasShowOnlyWhatTheyShare)
         EXPECT_EQ(s.druga.xDonji, Procitaj(b)->DajXPravacJeDonji());
         EXPECT_NEAR(s.druga.debljina, Procitaj(b)->DajDebljinuPloceM(), 1e-12);
     }
+}
+
+// The dialog as the user sees it: the selected strip and carpet rows filled light blue.
+TEST_F(OblastZaBamTecDlgTest, TheSelectedRowsShowInTheirColour)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       d.m_gridBamTeca.SetFocusCell(1, 1);
+                       uit::Pump();
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridNizki.GetItemBkColour(1, 8));
+                       EXPECT_EQ(Dlg::kBojaReda, d.m_gridPrepreka.GetItemBkColour(1, 1));
+                       SnimakProzora snimak(d.m_hWnd);
+                       for (CGridCtrl* g : {&d.m_gridNizki, &d.m_gridBamTeca})
+                       {
+                           CRect r;
+                           ASSERT_TRUE(g->GetCellRect(1, 1, &r));
+                           g->ClientToScreen(&r);
+                           d.ScreenToClient(&r);
+                           r.DeflateRect(2, 2);
+                           EXPECT_LT(r.Width() * r.Height() / 2, snimak.Broj(Dlg::kBojaTekucegReda, r));
+                       }
+                       const std::filesystem::path bin(STV_BIN_DIR);
+                       EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_oblast_za_bamtec.png").string()));
+                       Cancel(d);
+                   }});
 }
 
 // ---- Area settings.
