@@ -288,7 +288,8 @@ BOOL COblastZaBamTecDlg::OnInitDialog()
 // Fills the controls that do not depend on the areas' values.
 void COblastZaBamTecDlg::PrvoPrikazivanje()
 {
-    SZapamceno& z = gZapamceno;
+    m_vrednosti = gZapamceno;
+    SZapamceno& z = m_vrednosti;
     int specifikacija = z.specifikacija, xGornja = z.xGornjaZona, xDonji = z.xDonji, razvlaci = z.razvlaci;
     double debljina = z.debljinaM;
     CString komentar = z.komentar, beton;
@@ -369,14 +370,14 @@ void COblastZaBamTecDlg::PrvoPrikazivanje()
     z.xGornjaZona = xGornja;
     z.xDonji = xDonji;
     z.razvlaci = razvlaci;
-    m_dDebljinaZaPrikaz = debljina;
+    z.debljinaM = debljina;
     PonovoPrikazivanje();
 }
 
 // The controls from the dialog's values: the areas' (first showing) or those kept before a pick.
 void COblastZaBamTecDlg::PonovoPrikazivanje()
 {
-    SZapamceno& z = gZapamceno;
+    const SZapamceno& z = m_vrednosti;
     if (m_cbOplata.GetCount() != m_nizIdovOplata.GetSize())
     {
         CBaseManager mgr;
@@ -443,7 +444,7 @@ void COblastZaBamTecDlg::PonovoPrikazivanje()
     m_edDebljina.SetFormat(CEditDoubleWithRange::Fixed, 2);
     m_edDebljina.SetRange(0, COblastZaPravljenjeBamTecProstiraka::kNajvecaDebljinaPloce);
     if (m_bIstaDebljina)
-        m_edDebljina.SetValue(m_bPrikazan ? z.debljinaM : m_dDebljinaZaPrikaz, true);
+        m_edDebljina.SetValue(z.debljinaM, true);
     else
         m_edDebljina.SetEmpty(true);
 
@@ -495,7 +496,7 @@ BOOL COblastZaBamTecDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kRazvlaci:
             m_bIstoRazvlacenje = 1;
-            gZapamceno.razvlaci = m_cbRazvlaci.GetCurSel();
+            gZapamceno.razvlaci = m_vrednosti.razvlaci = m_cbRazvlaci.GetCurSel();
             if (m_pOblast) m_pOblast->PostaviStaSeRazvlaci(gZapamceno.razvlaci);
             return TRUE;
         case kSadrzajPregleda:
@@ -675,6 +676,10 @@ void COblastZaBamTecDlg::ZapamtiIzbore()
     z.xGornjaZona = m_chkXGornjaZona.GetCheck() == BST_CHECKED;
     z.xDonji = m_chkXJeDonji.GetCheck() == BST_CHECKED;
     z.prikaz = m_prikaz;
+    m_vrednosti.komentar = z.komentar;
+    m_vrednosti.specifikacija = z.specifikacija;
+    m_vrednosti.xGornjaZona = z.xGornjaZona;
+    m_vrednosti.xDonji = z.xDonji;
 }
 
 int COblastZaBamTecDlg::OsveziDobijeneSipke(int pravac)
@@ -778,6 +783,7 @@ void COblastZaBamTecDlg::NapraviGridove()
         m_gridBamTeca,
         {{L"", 25}, {L"Opis", 235}, {L"$$n", 30}, {L"Masa", 70}, {L"Ozn.", 40}, {L"Smer", 40}, {L"Vid.", 30}},
         true);
+    m_gridBamTeca.SetItemText(0, 3, L"Masa");
 }
 
 void COblastZaBamTecDlg::NapuniGridPrepreka()
@@ -1190,7 +1196,7 @@ void COblastZaBamTecDlg::OnDebljina()
 {
     if (m_edDebljina.IsEmpty()) return;
     m_bIstaDebljina = 1;
-    gZapamceno.debljinaM = m_edDebljina.GetValue();
+    gZapamceno.debljinaM = m_vrednosti.debljinaM = m_edDebljina.GetValue();
 }
 
 // ---- Grids.

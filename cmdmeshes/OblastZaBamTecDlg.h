@@ -203,8 +203,8 @@ public:
     CBamTecPodaciZaIspis m_podaciZaIspis;
     int m_bIstiPodaciZaIspis = 1;
     int m_bPrikazan = 0;
-    // The thickness shown at the first showing (m).
-    double m_dDebljinaZaPrikaz = 0;
+    // What the controls show: the areas' values, then the user's.
+    SZapamceno m_vrednosti;
     CParametriPrikazaEntiteta m_prikaz;
     OCArray<CPogodniFIoviArmature> m_pogodniFiovi;
     // The carpets of direction 1 and 2 of the loaded zone when loading.

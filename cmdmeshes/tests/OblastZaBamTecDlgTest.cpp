@@ -744,6 +744,26 @@ TEST_F(OblastZaBamTecDlgTest, AfterAPickTheDialogShowsTheSameChoices)
     }
 }
 
+// The thickness shown after a pick is the area's still, and OK writes nothing new; opening and
+// cancelling leaves the remembered thickness as it was.
+TEST_F(OblastZaBamTecDlgTest, APickKeepsTheAreasOwnThickness)
+{
+    const CId id = Oblast();
+    Dlg::gZapamceno.debljinaM = 0.40;
+    EXPECT_EQ(1u, Pokreni({id},
+                          {[](Dlg& d) { Klik(d, Dlg::kDodajPrepreku); },
+                           [](Dlg& d)
+                           {
+                               EXPECT_EQ(L"25.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
+                               OK(d);
+                           }},
+                          {L"esc"}));
+    EXPECT_NEAR(0.25, Procitaj(id)->DajDebljinuPloceM(), 1e-12);
+    EXPECT_NEAR(0.40, Dlg::gZapamceno.debljinaM, 1e-12);
+    EXPECT_EQ(2u, Pokreni({id}, {Cancel}));
+    EXPECT_NEAR(0.40, Dlg::gZapamceno.debljinaM, 1e-12);
+}
+
 // ---- Grids.
 
 TEST_F(OblastZaBamTecDlgTest, TheObstacleAlwaysKeepsTheCurrentDirection)
