@@ -485,6 +485,25 @@ TEST_F(OblastZaBamTecDlgTest, TheSelectedRowsShowInTheirColour)
 
 // ---- Area settings.
 
+TEST_F(OblastZaBamTecDlgTest, AnotherFormworkNamesTheCarpetsAfterIt)
+{
+    const CId druga = DrugaOplata();
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       const CString pre = d.m_gridBamTeca.GetItemText(1, 1);
+                       ASSERT_EQ(2, d.m_nizIdovOplata.GetSize());
+                       EXPECT_EQ(m_oplata, d.m_nizIdovOplata[0]);
+                       Izaberi(d, Dlg::kOplata, 1);
+                       EXPECT_EQ(druga, d.m_idOplate);
+                       EXPECT_EQ(T(d.m_pOblast->DajStrElementNumber(eppDonjaZonaPravac1, 0, druga, nullptr)),
+                                 T(d.m_gridBamTeca.GetItemText(1, 1)));
+                       EXPECT_NE(T(pre), T(d.m_gridBamTeca.GetItemText(1, 1)));
+                       Cancel(d);
+                   }});
+    EXPECT_EQ(m_oplata, Procitaj(id)->GetParent());
+}
+
 TEST_F(OblastZaBamTecDlgTest, SwitchingTheZoneKeepsTheDirectionNumberWithinTheZone)
 {
     const CId id = Oblast();
