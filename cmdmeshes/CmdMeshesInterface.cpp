@@ -2,6 +2,7 @@
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
@@ -136,6 +137,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CPomeranjeStranicaKontureDlg::RegistrujResurse(instance);
             CDlgMrezaUPresekuTipska::RegistrujResurse(instance);
             CDlgMrezaUPreseku::RegistrujResurse(instance);
+            COblastZaBamTecDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdMeshesDLL.bInitialized)

@@ -1,0 +1,1070 @@
+// The BAMTEC area dialog run headless on a centimetre drawing with areas of 6.00 x 4.00 m in its
+// formwork: the run and its steps, the construction, the set-up of one and of several areas, the
+// area settings, the picks in the drawing and the edits in the three grids.
+#include "cmdmeshes/OblastZaBamTecDlg.h"
+#include "cmdmeshes/ResursiMreza.h"
+#include "cmdbarseries/tests/SnimakProzora.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
+#include "entitystore/Oplata.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/grid/GridCellCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OblastZaBamTecDlgTests
+{
+namespace
+{
+using namespace vozacdijaloga;
+namespace uit = ui::test;
+typedef COblastZaBamTecDlg Dlg;
+typedef TVozac<Dlg>::Koraci Koraci;
+
+const int kModul = 0;
+const CToler& kTol = CToler::gDefltTol;
+
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    CPoliLinija3d p;
+    const CTacka t[] = {CTacka(x0, y0, 0), CTacka(x1, y0, 0), CTacka(x1, y1, 0), CTacka(x0, y1, 0),
+                        CTacka(x0, y0, 0)};
+    for (int i = 0; i < 4; ++i)
+        p.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, kTol);
+    CPoliLinija2d p2;
+    p.GetProjektovanuPoli2d(p2, kTol);
+    return p2;
+}
+
+CNizkaOsaPravca Nizka(const wchar_t* fi, double E)
+{
+    CNizkaOsaPravca n;
+    n.PostaviStrOpis(L"nizka");
+    n.PostaviStrCelik(L"B500B");
+    n.PostaviStrFiArm(fi);
+    n.PostaviRazmakM(0.15, E);
+    return n;
+}
+
+struct SOblast
+{
+    const wchar_t* komentar = L"ploca";
+    const wchar_t* beton = L"C30/37";
+    int donja = 1;
+    int xDonji = 1;
+    double debljina = 0.25;
+    int razvlaci = 1;
+    int specifikacija = 0;
+    CId oplata = CId();
+    bool prepreka = true;
+};
+
+std::wstring T(const CString& s)
+{
+    return s.GetString();
+}
+
+class OblastZaBamTecDlgTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
+        Dlg::gZapamceno = Dlg::SZapamceno();
+        m_komentari = gBazaKomentara;
+        gBazaKomentara.RemoveAll();
+        gBazaKomentara.Add(L"ploca");
+        gBazaKomentara.Add(L"zid");
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+    void TearDown() override
+    {
+        gBazaKomentara = m_komentari;
+        Dlg::gZapamceno = Dlg::SZapamceno();
+        ghCmdMeshesInstance = m_hModul;
+        CrtezFixture::TearDown();
+    }
+
+    // A 6.00 x 4.00 m area with one band in each direction, carpets in direction 1 of the lower
+    // zone and an obstacle selected for direction 1 and 2 of the lower zone.
+    CId Oblast(SOblast s = SOblast())
+    {
+        auto* o = new COblastZaPravljenjeBamTecProstiraka;
+        int greska = 0;
+        o->SetOblast(CPovrsina3d(CPovrsina2d(Pravougaonik(0, 0, 600, 400), greska), CTransform()));
+        o->SetKomentar(s.komentar);
+        o->PostaviStrBeton(s.beton);
+        o->PostaviRadiSeDonjaZona(s.donja);
+        o->PostaviXPravacJeDonji(s.xDonji);
+        o->PostaviDebljinuPloceM(s.debljina);
+        o->PostaviStaSeRazvlaci(s.razvlaci);
+        o->SetSpecifikacija(s.specifikacija);
+        const wchar_t* fi[] = {L"8", L"10", L"12", L"14"};
+        for (int d = 0; d < eppBrojPravaca; ++d)
+        {
+            CPodaciPravcaZaOblastBamTeca p;
+            p.DodajNizku(Nizka(fi[d], d % 2 == 0 ? 4.0 : 6.0));
+            o->PostaviPodatkePravca(d, p);
+        }
+        if (s.prepreka)
+        {
+            CKonturaPrepreke p;
+            p.PokusajDodatiPrepreku(Pravougaonik(250, 150, 350, 250), CTransform(), o->DajPovrsinu3d(), 0,
+                                    0.01, kTol);
+            p.PostaviStrOpis(L"stub");
+            p.PostaviOdabranPravac(eppDonjaZonaPravac1);
+            p.PostaviOdabranPravac(eppDonjaZonaPravac2);
+            OCArray<CKonturaPrepreke> niz;
+            CKonturaPrepreke::Dodaj(niz, p);
+            o->PostaviPrepreke(niz);
+        }
+        const CPropis& propis = CPropis::Ugradjeni();
+        for (int d = 0; d < eppBrojPravaca; ++d)
+            o->OdrediDobSipkePravca(d, propis, 0.01, kTol);
+        o->OdrediDobSipkeBamTecePravca(eppDonjaZonaPravac1, propis, 0.01, nullptr, CId(), kTol);
+        CBaseManager mgr;
+        auto* f = static_cast<COplata*>(mgr.getobjW(s.oplata.IsNull() ? m_oplata : s.oplata));
+        const CId id = std::unique_ptr<AEntityIdArray>(f->EntityArrayW(1))->DodajNovi(o, mgr);
+        mgr.closeobj(f);
+        return id;
+    }
+    CId DrugaOplata()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"Druga");
+        o->SetRedniBroj(2);
+        const CId id = d->DodajOplatu(mgr, o);
+        mgr.closeobj(d);
+        return id;
+    }
+    // A copy of the area as the drawing holds it.
+    std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> Procitaj(const CId& id)
+    {
+        CBaseManager mgr;
+        const auto* o = dynamic_cast<const COblastZaPravljenjeBamTecProstiraka*>(mgr.getentR(id));
+        EXPECT_TRUE(o);
+        auto kopija = std::make_unique<COblastZaPravljenjeBamTecProstiraka>();
+        if (o)
+        {
+            kopija->PrebaciBitneClanove(*o);
+            kopija->SetParent(o->GetParent());
+        }
+        mgr.closeent(o);
+        return kopija;
+    }
+    unsigned Pokreni(std::vector<CId> ids, std::vector<Koraci> koraci,
+                     const std::vector<const wchar_t*>& odgovori = {})
+    {
+        m_vozac.m_koraci = std::move(koraci);
+        for (const wchar_t* o : odgovori)
+            host::Input().Push(o);
+        CArray<CId, const CId&> niz;
+        for (const CId& id : ids)
+            niz.Add(id);
+        const unsigned rezultat = UrediOblastiZaBamTec(niz);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        return rezultat;
+    }
+
+    TVozac<Dlg> m_vozac{true};
+    HINSTANCE m_hModul = nullptr;
+    CId m_oplata;
+    OCArray<CString> m_komentari;
+};
+
+void OK(Dlg& d)
+{
+    Klik(d, IDOK);
+}
+
+void Cancel(Dlg& d)
+{
+    Klik(d, IDCANCEL);
+}
+
+std::wstring Izabrano(Dlg& d, int id)
+{
+    auto* c = static_cast<CComboBox*>(d.GetDlgItem(id));
+    if (c->GetCurSel() < 0) return L"<none>";
+    CString t;
+    c->GetLBText(c->GetCurSel(), t);
+    return T(t);
+}
+
+std::vector<std::wstring> Stavke(Dlg& d, int id)
+{
+    auto* c = static_cast<CComboBox*>(d.GetDlgItem(id));
+    std::vector<std::wstring> s;
+    for (int i = 0; i < c->GetCount(); ++i)
+    {
+        CString t;
+        c->GetLBText(i, t);
+        s.push_back(T(t));
+    }
+    return s;
+}
+
+int Stanje(Dlg& d, int id)
+{
+    return static_cast<CButton*>(d.GetDlgItem(id))->GetCheck();
+}
+
+void KlikNaCek(CGridCtrl& g, int red, int kolona)
+{
+    auto* celija = dynamic_cast<CGridCellCheck*>(g.GetCell(red, kolona));
+    ASSERT_TRUE(celija);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    CPoint p = celija->CheckBoxRect(CSize(r.Width(), r.Height())).CenterPoint();
+    p.x += r.left;
+    p.y += r.top;
+    g.ClientToScreen(&p);
+    uit::ClickAt(p, ::GetParent(g.m_hWnd));
+}
+
+CString Broj2(double v)
+{
+    CString s;
+    s.Format(L"%.2f", v);
+    return s;
+}
+
+CString Broj(int n)
+{
+    CString s;
+    s.Format(L"%d", n);
+    return s;
+}
+
+bool IsteSipke(const CDobijeneSipkePravca& a, const CDobijeneSipkePravca& b)
+{
+    if (a.DajSipke().GetSize() != b.DajSipke().GetSize()) return false;
+    for (int i = 0; i < a.DajSipke().GetSize(); ++i)
+        if (!(a.DajSipke()[i] == b.DajSipke()[i])) return false;
+    return true;
+}
+
+bool Cekiran(CGridCtrl& g, int red, int kolona)
+{
+    auto* celija = dynamic_cast<CGridCellCheck*>(g.GetCell(red, kolona));
+    return celija && celija->GetCheck();
+}
+
+// ---- The run.
+
+TEST_F(OblastZaBamTecDlgTest, TheRunEndsWithOneOnlyAfterOkAndShowsTheDialogAgainAfterEveryPick)
+{
+    const CId id = Oblast();
+    const struct
+    {
+        const char* ime;
+        std::vector<Koraci> koraci;
+        std::vector<const wchar_t*> odgovori;
+        unsigned rezultat;
+    } slucajevi[] = {
+        {"OK", {OK}, {}, 1},
+        {"Cancel", {Cancel}, {}, 2},
+        {"each pick cancelled, then OK",
+         {[](Dlg& d) { Klik(d, Dlg::kDodajPrepreku); }, [](Dlg& d) { Klik(d, Dlg::kDodajRupu); },
+          [](Dlg& d) { Klik(d, Dlg::kXPravac); },
+          [](Dlg& d)
+          {
+              d.m_gridNizki.SetFocusCell(1, 1);
+              Klik(d, Dlg::kPostaviOblastNizke);
+          },
+          OK},
+         {L"esc", L"esc", L"esc", L"esc"},
+         1},
+        {"a pick, then Cancel", {[](Dlg& d) { Klik(d, Dlg::kDodajPrepreku); }, Cancel}, {L"esc"}, 2},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        EXPECT_EQ(s.rezultat, Pokreni({id}, s.koraci, s.odgovori));
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, WithoutUsableReinforcementOrADialogThatCannotOpenTheRunEndsWithTwo)
+{
+    const CId id = Oblast();
+    // The dialog cannot be made from a module without its template: the run ends, not loops.
+    ghCmdMeshesInstance = (HINSTANCE)&m_oplata;
+    EXPECT_EQ(2u, Pokreni({id}, {}));
+    ghCmdMeshesInstance = (HINSTANCE)&kModul;
+    // Only a grade with hooks: nothing is shown.
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    CPropis propis = d->GetPropis();
+    propis.m_celikItemArr.RemoveAt(0, 2);
+    d->SetPropis(propis);
+    mgr.closeobj(d);
+    EXPECT_EQ(2u, Pokreni({id}, {}));
+}
+
+// ---- Construction.
+
+TEST_F(OblastZaBamTecDlgTest, TheSteelForNewStripsIsAUsablePairAndTheConcreteOneOfTheStandard)
+{
+    const struct
+    {
+        const wchar_t *celik, *fi, *beton;
+        const wchar_t *ocekivaniCelik, *ocekivaniFi, *ocekivaniBeton;
+    } slucajevi[] = {
+        {L"RA400/500", L"20", L"C35/45", L"RA400/500", L"20", L"C35/45"},
+        {L"RA400/500", L"8", L"C40/50", L"RA400/500", L"8", L"C40/50"},
+        // 22 mm, 6 mm and hooked bars are not used for carpets.
+        {L"B500B", L"22", L"X", L"B500B", L"8", L"C20/25"},
+        {L"RA400/500", L"6", L"", L"B500B", L"8", L"C20/25"},
+        {L"GA240/360", L"12", L"C25/30", L"B500B", L"8", L"C25/30"},
+        // None remembered: the standard's current pair.
+        {L"", L"", L"C25/30", L"B500B", L"12", L"C25/30"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << T(s.celik) << " " << T(s.fi));
+        Dlg::gZapamceno.celik = s.celik;
+        Dlg::gZapamceno.fiArm = s.fi;
+        Dlg::gZapamceno.beton = s.beton;
+        Dlg dlg;
+        EXPECT_EQ(T(s.ocekivaniCelik), T(Dlg::gZapamceno.celik));
+        EXPECT_EQ(T(s.ocekivaniFi), T(Dlg::gZapamceno.fiArm));
+        EXPECT_EQ(T(s.ocekivaniBeton), T(Dlg::gZapamceno.beton));
+        ASSERT_EQ(2, dlg.m_pogodniFiovi.GetSize());
+        EXPECT_EQ(L"RA400/500", T(dlg.m_pogodniFiovi[1].m_strCelik));
+        EXPECT_EQ(1, dlg.m_pogodniFiovi[1].m_nCelik);
+        ASSERT_EQ(7, dlg.m_pogodniFiovi[0].GetSize());
+        EXPECT_EQ(L"8", T(dlg.m_pogodniFiovi[0][0]));
+        EXPECT_EQ(L"20", T(dlg.m_pogodniFiovi[0][6]));
+        EXPECT_EQ(1, dlg.m_pogodniFiovi[0].m_indeksi[0]);
+    }
+}
+
+// ---- Set-up.
+
+TEST_F(OblastZaBamTecDlgTest, OneAreaShowsItsValues)
+{
+    const CId id = Oblast();
+    Pokreni({id},
+            {[&](Dlg& d)
+             {
+                 EXPECT_EQ(L"<none>" != Izabrano(d, Dlg::kOplata), true);
+                 EXPECT_TRUE(Omogucen(d, Dlg::kOplata));
+                 EXPECT_TRUE(Omogucen(d, Dlg::kDugmeOplata));
+                 EXPECT_EQ(m_oplata, d.m_idOplate);
+                 EXPECT_EQ(L"ploca", Izabrano(d, Dlg::kKomentar));
+                 EXPECT_EQ(L"C30/37", Izabrano(d, Dlg::kBeton));
+                 EXPECT_EQ(BST_UNCHECKED, Stanje(d, Dlg::kSpecifikacija));
+                 EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kXJeDonji));
+                 EXPECT_EQ(BST_UNCHECKED, Stanje(d, Dlg::kXGornjaZona));
+                 EXPECT_FALSE(Vidljiv(d, Dlg::kXGornjaZona));
+                 EXPECT_EQ(L"25.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
+                 EXPECT_EQ(L"Temena sipaka", Izabrano(d, Dlg::kRazvlaci));
+                 EXPECT_EQ((std::vector<std::wstring>{L"Oblast, rupe i prepreke", L"Temena sipaka",
+                                                      L"Vezne trake"}),
+                           Stavke(d, Dlg::kRazvlaci));
+                 EXPECT_EQ((std::vector<std::wstring>{L"pravac 1", L"pravac 2"}), Stavke(d, Dlg::kPravac));
+                 EXPECT_EQ((std::vector<std::wstring>{L"Donja zona", L"Gornja zona"}), Stavke(d, Dlg::kZona));
+                 EXPECT_EQ(L"pravac 1", Izabrano(d, Dlg::kPravac));
+                 EXPECT_EQ(L"Donja zona", Izabrano(d, Dlg::kZona));
+                 EXPECT_EQ(L"0.00", Tekst(d, Dlg::kUgao));
+                 EXPECT_EQ(eppDonjaZonaPravac1, d.m_nPravac);
+                 EXPECT_NEAR(400, d.m_dOpseg, 1e-9);
+                 // The lower zone's first direction: its band, its obstacle and its carpets.
+                 EXPECT_EQ(2, d.m_gridNizki.GetRowCount());
+                 EXPECT_EQ(L"12", T(d.m_gridNizki.GetItemText(1, 8)));
+                 EXPECT_EQ(2, d.m_gridPrepreka.GetRowCount());
+                 EXPECT_EQ(L"stub", T(d.m_gridPrepreka.GetItemText(1, 1)));
+                 EXPECT_LT(1, d.m_gridBamTeca.GetRowCount());
+                 Cancel(d);
+             }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, SeveralAreasShowOnlyWhatTheyShare)
+{
+    const CId druga = DrugaOplata();
+    const struct
+    {
+        const char* ime;
+        SOblast druga;
+        bool istaOplata;
+    } slucajevi[] = {
+        {"same formwork, other comment, concrete and zone flag",
+         {.komentar = L"zid", .beton = L"C20/25", .xDonji = 0, .debljina = 0.30},
+         true},
+        {"other formwork", {.oplata = druga}, false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Oblast(), b = Oblast(s.druga);
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             EXPECT_EQ(1, d.m_bVise);
+                             EXPECT_EQ(nullptr, d.m_pOblast);
+                             EXPECT_EQ(s.istaOplata, Izabrano(d, Dlg::kOplata) != L"<none>");
+                             EXPECT_EQ(s.istaOplata, Omogucen(d, Dlg::kOplata));
+                             EXPECT_EQ(s.istaOplata, Omogucen(d, Dlg::kDugmeOplata));
+                             const bool isti = !s.istaOplata;
+                             EXPECT_EQ(isti ? L"ploca" : L"<none>", Izabrano(d, Dlg::kKomentar));
+                             EXPECT_EQ(isti ? L"C30/37" : L"<none>", Izabrano(d, Dlg::kBeton));
+                             EXPECT_EQ(isti ? BST_CHECKED : BST_INDETERMINATE, Stanje(d, Dlg::kXJeDonji));
+                             EXPECT_EQ(isti, !Tekst(d, Dlg::kDebljina).empty());
+                             for (int id : {Dlg::kPravac, Dlg::kZona, Dlg::kUgao})
+                                 EXPECT_FALSE(Omogucen(d, id)) << id;
+                             EXPECT_EQ(1, d.m_gridNizki.GetRowCount());
+                             // Carpets are not computed for several areas.
+                             Klik(d, Dlg::kSracunajBamTece);
+                             Izaberi(d, Dlg::kBeton, 4);
+                             OK(d);
+                         }});
+        for (const CId& id : {a, b})
+        {
+            const auto o = Procitaj(id);
+            EXPECT_EQ(L"C40/50", T(o->DajStrBeton()));
+            // The bars were laid for C30/37 and the area keeps them.
+            const auto izvorna = Procitaj(a);
+            EXPECT_TRUE(o->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1) ==
+                        izvorna->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1));
+        }
+        // Untouched values stay each area's own.
+        EXPECT_EQ(T(s.druga.komentar), T(Procitaj(b)->GetKomentar()));
+        EXPECT_EQ(s.druga.xDonji, Procitaj(b)->DajXPravacJeDonji());
+        EXPECT_NEAR(s.druga.debljina, Procitaj(b)->DajDebljinuPloceM(), 1e-12);
+    }
+}
+
+// The dialog as the user sees it: the selected strip and carpet rows filled light blue.
+TEST_F(OblastZaBamTecDlgTest, TheSelectedRowsShowInTheirColour)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       d.m_gridBamTeca.SetFocusCell(1, 1);
+                       uit::Pump();
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridNizki.GetItemBkColour(1, 8));
+                       EXPECT_EQ(Dlg::kBojaReda, d.m_gridPrepreka.GetItemBkColour(1, 1));
+                       SnimakProzora snimak(d.m_hWnd);
+                       for (CGridCtrl* g : {&d.m_gridNizki, &d.m_gridBamTeca})
+                       {
+                           CRect r;
+                           ASSERT_TRUE(g->GetCellRect(1, 1, &r));
+                           g->ClientToScreen(&r);
+                           d.ScreenToClient(&r);
+                           r.DeflateRect(2, 2);
+                           EXPECT_LT(r.Width() * r.Height() / 2, snimak.Broj(Dlg::kBojaTekucegReda, r));
+                       }
+                       const std::filesystem::path bin(STV_BIN_DIR);
+                       EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_oblast_za_bamtec.png").string()));
+                       Cancel(d);
+                   }});
+}
+
+// ---- Area settings.
+
+TEST_F(OblastZaBamTecDlgTest, AnotherFormworkNamesTheCarpetsAfterIt)
+{
+    const CId druga = DrugaOplata();
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       const CString pre = d.m_gridBamTeca.GetItemText(1, 1);
+                       ASSERT_EQ(2, d.m_nizIdovOplata.GetSize());
+                       EXPECT_EQ(m_oplata, d.m_nizIdovOplata[0]);
+                       Izaberi(d, Dlg::kOplata, 1);
+                       EXPECT_EQ(druga, d.m_idOplate);
+                       EXPECT_EQ(T(d.m_pOblast->DajStrElementNumber(eppDonjaZonaPravac1, 0, druga, nullptr)),
+                                 T(d.m_gridBamTeca.GetItemText(1, 1)));
+                       EXPECT_NE(T(pre), T(d.m_gridBamTeca.GetItemText(1, 1)));
+                       Cancel(d);
+                   }});
+    EXPECT_EQ(m_oplata, Procitaj(id)->GetParent());
+}
+
+TEST_F(OblastZaBamTecDlgTest, SwitchingTheZoneKeepsTheDirectionNumberWithinTheZone)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       Izaberi(d, Dlg::kPravac, 1);
+                       EXPECT_EQ(eppDonjaZonaPravac2, d.m_nPravac);
+                       EXPECT_NEAR(600, d.m_dOpseg, 1e-9);
+                       EXPECT_EQ(L"14", T(d.m_gridNizki.GetItemText(1, 8)));
+                       Izaberi(d, Dlg::kZona, 1);
+                       EXPECT_EQ(eppGornjaZonaPravac2, d.m_nPravac);
+                       EXPECT_EQ(L"pravac 2", Izabrano(d, Dlg::kPravac));
+                       EXPECT_EQ(L"10", T(d.m_gridNizki.GetItemText(1, 8)));
+                       // The obstacle is selected for the lower zone only; no carpets up there.
+                       EXPECT_EQ(1, d.m_gridPrepreka.GetRowCount());
+                       EXPECT_EQ(1, d.m_gridBamTeca.GetRowCount());
+                       Izaberi(d, Dlg::kZona, 0);
+                       EXPECT_EQ(eppDonjaZonaPravac2, d.m_nPravac);
+                       EXPECT_EQ(2, d.m_gridPrepreka.GetRowCount());
+                       Izaberi(d, Dlg::kZona, 1);
+                       OK(d);
+                   }});
+    EXPECT_EQ(0, Procitaj(id)->DajRadiSeDonjaZona());
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheAngleTurnsBothAxesAndLaysTheBarsOfAllDirectionsAgain)
+{
+    const CId id = Oblast();
+    Pokreni(
+        {id},
+        {[&](Dlg& d)
+         {
+             Kucaj(d, Dlg::kUgao, L"30", Dlg::kDebljina);
+             const COblastZaPravljenjeBamTecProstiraka& o = *d.m_pOblast;
+             EXPECT_NEAR(0.866025, o.DajVektor2dX().GetX(), 1e-6);
+             EXPECT_NEAR(0.5, o.DajVektor2dX().GetY(), 1e-6);
+             EXPECT_NEAR(-0.5, o.DajVektor2dY().GetX(), 1e-6);
+             EXPECT_NEAR(0.866025, o.DajVektor2dY().GetY(), 1e-6);
+             // Every direction holds the bars of the turned axes.
+             COblastZaPravljenjeBamTecProstiraka ocekivana;
+             ocekivana.PrebaciBitneClanove(o);
+             for (int p = 0; p < eppBrojPravaca; ++p)
+             {
+                 ocekivana.OdrediDobSipkePravca(p, d.m_propis, 0.01, kTol);
+                 EXPECT_TRUE(
+                     IsteSipke(ocekivana.DajPodatkeDobijenihSipaka(p), o.DajPodatkeDobijenihSipaka(p)))
+                     << p;
+             }
+             const auto stara = Procitaj(id);
+             for (int p = 0; p < eppBrojPravaca; ++p)
+                 EXPECT_FALSE(IsteSipke(stara->DajPodatkeDobijenihSipaka(p), o.DajPodatkeDobijenihSipaka(p)))
+                     << p;
+             OK(d);
+         }});
+    EXPECT_NEAR(0.5, Procitaj(id)->DajVektor2dX().GetY(), 1e-6);
+}
+
+TEST_F(OblastZaBamTecDlgTest, AThicknessTypedIsRememberedAndWrittenAnEmptyOneChangesNothing)
+{
+    const CId a = Oblast(), b = Oblast({.debljina = 0.30});
+    const struct
+    {
+        const char* ime;
+        const wchar_t* tekst;
+        double a, b, zapamcena;
+    } slucajevi[] = {
+        {"emptied", L"", 0.25, 0.30, 0.20},
+        {"2.5 m", L"250", 2.5, 2.5, 2.5},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Dlg::gZapamceno.debljinaM = 0.20;
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             EXPECT_EQ(L"", Tekst(d, Dlg::kDebljina));
+                             Kucaj(d, Dlg::kDebljina, s.tekst, Dlg::kUgao);
+                             OK(d);
+                         }});
+        EXPECT_NEAR(s.zapamcena, Dlg::gZapamceno.debljinaM, 1e-12);
+        EXPECT_NEAR(s.a, Procitaj(a)->DajDebljinuPloceM(), 1e-12);
+        EXPECT_NEAR(s.b, Procitaj(b)->DajDebljinuPloceM(), 1e-12);
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheLowerXCheckTogglesFromIndeterminateToTickedAndRenumbers)
+{
+    const CId a = Oblast(), b = Oblast({.xDonji = 0});
+    Pokreni({a, b}, {[&](Dlg& d)
+                     {
+                         EXPECT_EQ(BST_INDETERMINATE, Stanje(d, Dlg::kXJeDonji));
+                         Klik(d, Dlg::kXJeDonji);
+                         EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kXJeDonji));
+                         Klik(d, Dlg::kXJeDonji);
+                         EXPECT_EQ(BST_UNCHECKED, Stanje(d, Dlg::kXJeDonji));
+                         OK(d);
+                     }});
+    EXPECT_EQ(0, Procitaj(a)->DajXPravacJeDonji());
+    EXPECT_EQ(0, Procitaj(b)->DajXPravacJeDonji());
+}
+
+// Direction 1 holds one carpet; the carpets computed for direction 2 come after it while
+// direction 1 is the lower one, and first when the check is cleared.
+TEST_F(OblastZaBamTecDlgTest, TheLowerXCheckDecidesWhichDirectionIsNumberedFirst)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       ASSERT_EQ(1, d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1)
+                                        .DajNizDobijenihBamTecov()
+                                        .GetSize());
+                       Izaberi(d, Dlg::kPravac, 1);
+                       Klik(d, Dlg::kSracunajBamTece);
+                       auto prvi = [&]
+                       {
+                           return d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2)
+                               .DajNizDobijenihBamTecov()[0]
+                               .DajSerialElementNo();
+                       };
+                       ASSERT_EQ(2, d.m_gridBamTeca.GetRowCount());
+                       EXPECT_EQ(2, prvi());
+                       for (int stanje : {BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED})
+                       {
+                           Klik(d, Dlg::kXJeDonji);
+                           EXPECT_EQ(stanje, Stanje(d, Dlg::kXJeDonji));
+                           const int ocekivan = stanje == BST_CHECKED ? 2 : 1;
+                           EXPECT_EQ(ocekivan, prvi());
+                           EXPECT_EQ(T(Broj(ocekivan)), T(d.m_gridBamTeca.GetItemText(1, 4)));
+                       }
+                       // The loaded direction keeps its number: it has no more carpets than it had.
+                       EXPECT_EQ(1, d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1)
+                                        .DajNizDobijenihBamTecov()[0]
+                                        .DajSerialElementNo());
+                       OK(d);
+                   }});
+    EXPECT_EQ(0, Procitaj(id)->DajXPravacJeDonji());
+}
+
+// ---- Picks.
+
+TEST_F(OblastZaBamTecDlgTest, APickedObstacleOrHoleIsTakenOnlyWhereItMeetsTheArea)
+{
+    const struct
+    {
+        const char* ime;
+        int dugme;
+        std::vector<const wchar_t*> odgovori;
+        int prepreka;
+        bool rupa;
+    } slucajevi[] = {
+        {"a polyline over the edge", Dlg::kDodajPrepreku, {L"pt 450,100", L"pt 650,100", L"enter"}, 1, false},
+        {"an area outside",
+         Dlg::kDodajPrepreku,
+         {L"pt 700,0", L"pt 800,0", L"pt 800,100", L"kw Zatvori"},
+         0,
+         false},
+        {"a hole",
+         Dlg::kDodajRupu,
+         {L"pt 50,50", L"pt 100,50", L"pt 100,100", L"pt 50,100", L"enter"},
+         1,
+         true},
+        {"a hole cancelled", Dlg::kDodajRupu, {L"pt 50,50", L"esc"}, 0, true},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId id = Oblast();
+        CDobijeneSipkePravca pre;
+        Pokreni({id},
+                {[&](Dlg& d)
+                 {
+                     pre = d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2);
+                     Izaberi(d, Dlg::kPravac, 1);
+                     Klik(d, s.dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     const auto& prepreke = d.m_pOblast->DajPrepreke();
+                     ASSERT_EQ(1 + s.prepreka, prepreke.GetSize());
+                     EXPECT_EQ(1 + s.prepreka, d.m_gridPrepreka.GetRowCount() - 1);
+                     EXPECT_EQ(L"pravac 2", Izabrano(d, Dlg::kPravac));
+                     if (s.prepreka)
+                     {
+                         const CKonturaPrepreke& p = prepreke[1];
+                         EXPECT_EQ(s.rupa ? 1 : 0, p.DajVrstuPrepreke());
+                         for (int k = 0; k < eppBrojPravaca; ++k)
+                             EXPECT_EQ(k == eppDonjaZonaPravac2, p.JeLiOdabranPravac(k)) << k;
+                         EXPECT_FALSE(pre == d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2));
+                     }
+                     else
+                         EXPECT_TRUE(pre == d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2));
+                     Cancel(d);
+                 }},
+                s.odgovori);
+        // Cancel leaves the drawing as it was.
+        EXPECT_EQ(1, Procitaj(id)->DajPrepreke().GetSize());
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, TwoPointsSetTheXDirectionAndAStripTakesAPickedBoundary)
+{
+    const CId id = Oblast();
+    Pokreni({id},
+            {[](Dlg& d) { Klik(d, Dlg::kXPravac); },
+             [](Dlg& d)
+             {
+                 EXPECT_NEAR(0.6, d.m_pOblast->DajVektor2dX().GetX(), 1e-9);
+                 EXPECT_NEAR(0.8, d.m_pOblast->DajVektor2dX().GetY(), 1e-9);
+                 EXPECT_NEAR(-0.8, d.m_pOblast->DajVektor2dY().GetX(), 1e-9);
+                 // A null vector is ignored.
+                 CVektor nula(0, 0, 0);
+                 EXPECT_EQ(0, d.ZadajXPravac(nula));
+                 EXPECT_NEAR(0.6, d.m_pOblast->DajVektor2dX().GetX(), 1e-9);
+                 d.m_gridNizki.SetFocusCell(1, 1);
+                 Klik(d, Dlg::kPostaviOblastNizke);
+             },
+             [](Dlg& d)
+             {
+                 EXPECT_EQ(0, d.m_nRedNizke);
+                 const CNizkaOsaPravca& n = d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0];
+                 EXPECT_TRUE(n.ImaLiPov2dGranice());
+                 Klik(d, Dlg::kObrisiOblastNizke);
+                 EXPECT_FALSE(
+                     d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0].ImaLiPov2dGranice());
+                 OK(d);
+             }},
+            {L"pt 100,100", L"pt 160,180", L"pt 0,0", L"pt 300,0", L"pt 300,400", L"pt 0,400", L"enter"});
+    EXPECT_NEAR(0.8, Procitaj(id)->DajVektor2dX().GetY(), 1e-9);
+}
+
+TEST_F(OblastZaBamTecDlgTest, AfterAPickTheDialogShowsTheSameChoices)
+{
+    const CId a = Oblast(), b = Oblast({.komentar = L"zid", .xDonji = 0, .razvlaci = 2, .specifikacija = 1});
+    for (int dugme : {Dlg::kDodajPrepreku, Dlg::kDodajRupu})
+    {
+        SCOPED_TRACE(dugme);
+        Pokreni({a, b},
+                {[&](Dlg& d)
+                 {
+                     Izaberi(d, Dlg::kKomentar, 1);
+                     Klik(d, Dlg::kSpecifikacija);
+                     Izaberi(d, Dlg::kBeton, 2);
+                     Kucaj(d, Dlg::kDebljina, L"40", Dlg::kUgao);
+                     Klik(d, dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     EXPECT_EQ(L"zid", Izabrano(d, Dlg::kKomentar));
+                     EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kSpecifikacija));
+                     EXPECT_EQ(BST_INDETERMINATE, Stanje(d, Dlg::kXJeDonji));
+                     EXPECT_EQ(L"<none>", Izabrano(d, Dlg::kRazvlaci));
+                     EXPECT_EQ(L"C30/37", Izabrano(d, Dlg::kBeton));
+                     EXPECT_EQ(L"40.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
+                     Cancel(d);
+                 }},
+                {L"esc"});
+    }
+}
+
+// The thickness shown after a pick is the area's still, and OK writes nothing new; opening and
+// cancelling leaves the remembered thickness as it was.
+TEST_F(OblastZaBamTecDlgTest, APickKeepsTheAreasOwnThickness)
+{
+    const CId id = Oblast();
+    Dlg::gZapamceno.debljinaM = 0.40;
+    EXPECT_EQ(1u, Pokreni({id},
+                          {[](Dlg& d) { Klik(d, Dlg::kDodajPrepreku); },
+                           [](Dlg& d)
+                           {
+                               EXPECT_EQ(L"25.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
+                               OK(d);
+                           }},
+                          {L"esc"}));
+    EXPECT_NEAR(0.25, Procitaj(id)->DajDebljinuPloceM(), 1e-12);
+    EXPECT_NEAR(0.40, Dlg::gZapamceno.debljinaM, 1e-12);
+    EXPECT_EQ(2u, Pokreni({id}, {Cancel}));
+    EXPECT_NEAR(0.40, Dlg::gZapamceno.debljinaM, 1e-12);
+}
+
+// ---- Grids.
+
+TEST_F(OblastZaBamTecDlgTest, TheObstacleAlwaysKeepsTheCurrentDirection)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridPrepreka;
+                       ASSERT_EQ(2, g.GetRowCount());
+                       const auto pre = d.m_pOblast->DajPrepreke();
+                       // "pravac 1" is current: its box is ticked again.
+                       KlikNaCek(g, 1, 5);
+                       EXPECT_TRUE(Cekiran(g, 1, 5));
+                       EXPECT_TRUE(pre[0] == d.m_pOblast->DajPrepreke()[0]);
+                       // "pravac 2" may be switched off, which lays its bars without the obstacle.
+                       const auto sipke = d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2);
+                       KlikNaCek(g, 1, 6);
+                       EXPECT_FALSE(Cekiran(g, 1, 6));
+                       EXPECT_FALSE(d.m_pOblast->DajPrepreke()[0].JeLiOdabranPravac(eppDonjaZonaPravac2));
+                       EXPECT_TRUE(d.m_pOblast->DajPrepreke()[0].JeLiOdabranPravac(eppDonjaZonaPravac1));
+                       EXPECT_FALSE(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2));
+                       Cancel(d);
+                   }});
+}
+
+// The kind and ΔL cells: a name offered gives its code, any other text leaves the obstacle's;
+// the ΔL cell is editable for kind 3 only.
+TEST_F(OblastZaBamTecDlgTest, AnObstaclesKindAndDeltaLComeFromTheirNames)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridPrepreka;
+                       auto p = [&] { return d.m_pOblast->DajPrepreke()[0]; };
+                       const struct
+                       {
+                           int kolona;
+                           const wchar_t* tekst;
+                           int vrsta, deltaL;
+                           bool deltaLUredjiv;
+                       } slucajevi[] = {
+                           {2, L"Rupa", 1, 50, false},
+                           {2, L"nista", 1, 50, false},
+                           {2, L"Prepreka \u0394L", 3, 50, true},
+                           {4, L"75 %", 3, 75, true},
+                           {4, L"100 %", 3, 100, true},
+                           {4, L"33 %", 3, 100, true},
+                           {2, L"Prepreka", 0, 100, false},
+                       };
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
+                           uit::EditCell(g.m_hWnd, 1, s.kolona, s.tekst);
+                           EXPECT_EQ(s.vrsta, p().DajVrstuPrepreke());
+                           EXPECT_EQ(s.deltaL, p().DajPostotakDeltaL());
+                           EXPECT_EQ(s.deltaLUredjiv, (g.GetItemState(1, 4) & GVIS_READONLY) == 0);
+                           EXPECT_EQ(s.deltaLUredjiv ? T(Broj(s.deltaL)) + L" %" : L"",
+                                     T(g.GetItemText(1, 4)));
+                       }
+                       uit::EditCell(g.m_hWnd, 1, 1, L"zid");
+                       EXPECT_EQ(L"zid", T(p().DajStrOpis()));
+                       OK(d);
+                   }});
+    EXPECT_EQ(L"zid", T(Procitaj(id)->DajPrepreke()[0].DajStrOpis()));
+}
+
+TEST_F(OblastZaBamTecDlgTest, AnAnchorageThatCannotBeReadOrIsTheSameIsRefused)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridPrepreka;
+                       const struct
+                       {
+                           const wchar_t* tekst;
+                           const wchar_t* posle;
+                       } slucajevi[] = {{L"abc", L""},  {L"", L""},       {L"10", L"10"},
+                                        {L"10", L"10"}, {L"12d", L"12d"}, {L"x1", L"12d"}};
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(T(s.tekst));
+                           uit::EditCell(g.m_hWnd, 1, 3, s.tekst);
+                           EXPECT_EQ(T(s.posle), T(g.GetItemText(1, 3)));
+                           EXPECT_EQ(T(s.posle),
+                                     T(d.m_pOblast->DajPrepreke()[0].DajZapisPodatkaSidrenja(100)));
+                       }
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, StripLengthsAreTypedInDrawingUnitsAndGivenAsTheStripDecides)
+{
+    const CId id = Oblast();
+    Pokreni({id},
+            {[&](Dlg& d)
+             {
+                 CGridCtrl& g = d.m_gridNizki;
+                 auto nizka = [&] { return d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0]; };
+                 EXPECT_EQ(CNizkaOsaPravca::enDuzina, nizka().DajNezadatPodatakZaL());
+                 EXPECT_EQ(L"390.00", T(g.GetItemText(1, 4)));
+                 EXPECT_EQ(Dlg::kBojaIzvedenog, g.GetItemFgColour(1, 4));
+                 EXPECT_EQ(Dlg::kBojaIzvedenog, g.GetItemFgColour(1, 6));
+                 EXPECT_NE(Dlg::kBojaIzvedenog, g.GetItemFgColour(1, 2));
+                 const struct
+                 {
+                     const char* ime;
+                     int kolona;
+                     const wchar_t* tekst;
+                     double a0, L, a1;
+                     int nezadat;
+                     bool sipke;
+                 } slucajevi[] = {
+                     {"a given offset typed", 2, L"50", 0.50, 3.45, 0.05, CNizkaOsaPravca::enDuzina, true},
+                     {"the same given offset", 2, L"50", 0.50, 3.45, 0.05, CNizkaOsaPravca::enDuzina, false},
+                     {"the derived length as shown", 4, L"345", 0.50, 3.45, 0.05,
+                      CNizkaOsaPravca::enPomerajOdKraja, false},
+                     {"the given length again", 4, L"345.00", 0.50, 3.45, 0.05,
+                      CNizkaOsaPravca::enPomerajOdKraja, false},
+                     {"the derived end offset", 3, L"100", 0.50, 2.50, 1.00, CNizkaOsaPravca::enDuzina, true},
+                 };
+                 for (const auto& s : slucajevi)
+                 {
+                     SCOPED_TRACE(s.ime);
+                     const auto sipke = d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
+                     uit::EditCell(g.m_hWnd, 1, s.kolona, s.tekst);
+                     const CNizkaOsaPravca n = nizka();
+                     EXPECT_NEAR(s.a0, n.DajPomerajOdPocetkaM(), 1e-9);
+                     EXPECT_NEAR(s.L, n.DajDuzinuM(), 1e-9);
+                     EXPECT_NEAR(s.a1, n.DajPomerajOdKrajaM(), 1e-9);
+                     EXPECT_EQ(s.nezadat, n.DajNezadatPodatakZaL());
+                     // The bars follow a changed strip only.
+                     EXPECT_EQ(s.sipke, !(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac)));
+                     EXPECT_EQ(T(Broj2(s.a0 * 100)), T(g.GetItemText(1, 2)));
+                     EXPECT_EQ(T(Broj2(s.L * 100)), T(g.GetItemText(1, 4)));
+                 }
+                 // The count typed becomes given and the spacing derived.
+                 uit::EditCell(g.m_hWnd, 1, 6, L"11");
+                 EXPECT_EQ(CNizkaOsaPravca::ezBrojKomada, nizka().DajZadatRazmakIliBrojKomada());
+                 EXPECT_EQ(11, nizka().DajBrojKomada());
+                 EXPECT_EQ(L"25.00", T(g.GetItemText(1, 5)));
+                 EXPECT_EQ(Dlg::kBojaIzvedenog, g.GetItemFgColour(1, 5));
+                 // A description only is stored.
+                 uit::EditCell(g.m_hWnd, 1, 1, L"gornja");
+                 EXPECT_EQ(L"gornja", T(nizka().DajStrOpis()));
+                 Cancel(d);
+             }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, AnotherSteelKeepsTheMostSimilarUsableDiameterElseItsFirst)
+{
+    {
+        // A grade whose 6 mm item is not usable for carpets.
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        CPropis propis = d->GetPropis();
+        CCelikItem s2;
+        s2.m_strNaziv = L"S2";
+        s2.m_dGranicaRazvlacenja = 500000;
+        for (const auto& [naziv, mm] : {std::pair{L"6", 6.0}, {L"14", 14.0}, {L"16", 16.0}})
+            s2.m_oaiArr.Add(COblikovanjeArmatureItem(naziv, mm / 1000, 0.888));
+        propis.m_celikItemArr.Add(s2);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    const CId id = Oblast();
+    const struct
+    {
+        const wchar_t *stari, *celik, *fi;
+    } slucajevi[] = {
+        {L"8", L"S2", L"14"},
+        {L"16", L"S2", L"16"},
+        {L"12", L"RA400/500", L"12"},
+        {L"20", L"RA400/500", L"20"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << T(s.stari) << " " << T(s.celik));
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           CGridCtrl& g = d.m_gridNizki;
+                           uit::EditCell(g.m_hWnd, 1, 8, s.stari);
+                           uit::EditCell(g.m_hWnd, 1, 7, s.celik);
+                           const CNizkaOsaPravca& n =
+                               d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0];
+                           EXPECT_EQ(T(s.celik), T(n.DajStrCelik()));
+                           EXPECT_EQ(T(s.fi), T(n.DajStrFiArm()));
+                           EXPECT_EQ(T(s.fi), T(g.GetItemText(1, 8)));
+                           Cancel(d);
+                       }});
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, ACarpetsVisibilityToggles)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridBamTeca;
+                       ASSERT_LT(1, g.GetRowCount());
+                       auto crta = [&] {
+                           return d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac)
+                               .DajNizDobijenihBamTecov()[0]
+                               .DajCrtaSe();
+                       };
+                       EXPECT_EQ(1, crta());
+                       KlikNaCek(g, 1, 6);
+                       EXPECT_EQ(0, crta());
+                       KlikNaCek(g, 1, 6);
+                       EXPECT_EQ(1, crta());
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, DeletingAndAddingRowsMovesTheSelection)
+{
+    const CId id = Oblast();
+    Dlg::gZapamceno.celik = L"RA400/500";
+    Dlg::gZapamceno.fiArm = L"16";
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // A second obstacle, the last row selected and deleted: the row above is.
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       CKonturaPrepreke p = prepreke[0];
+                       p.PostaviStrOpis(L"drugi");
+                       p.PokusajDodatiPrepreku(Pravougaonik(50, 50, 100, 100), CTransform(),
+                                               d.m_pOblast->DajPovrsinu3d(), 0, 0.01, kTol);
+                       prepreke.Add(p);
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       d.NapuniGridPrepreka();
+                       d.m_gridPrepreka.SetFocusCell(2, 1);
+                       EXPECT_EQ(1, d.m_nRedPrepreke);
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridPrepreka.GetItemBkColour(2, 1));
+                       Klik(d, Dlg::kBrisiPrepreku);
+                       EXPECT_EQ(0, d.m_nRedPrepreke);
+                       ASSERT_EQ(1, d.m_pOblast->DajPrepreke().GetSize());
+                       EXPECT_EQ(L"stub", T(d.m_pOblast->DajPrepreke()[0].DajStrOpis()));
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridPrepreka.GetItemBkColour(1, 1));
+                       // The only strip deleted: nothing selected.
+                       d.m_gridNizki.SetFocusCell(1, 2);
+                       EXPECT_EQ(0, d.m_nRedNizke);
+                       Klik(d, Dlg::kBrisiNizku);
+                       EXPECT_EQ(-1, d.m_nRedNizke);
+                       EXPECT_EQ(1, d.m_gridNizki.GetRowCount());
+                       EXPECT_EQ(0, d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac).DajSipke().GetSize());
+                       // "Dodaj": the remembered steel and diameter.
+                       Klik(d, Dlg::kDodajNizku);
+                       ASSERT_EQ(2, d.m_gridNizki.GetRowCount());
+                       const CNizkaOsaPravca& n =
+                           d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0];
+                       EXPECT_EQ(L"RA400/500", T(n.DajStrCelik()));
+                       EXPECT_EQ(L"16", T(n.DajStrFiArm()));
+                       EXPECT_EQ(L"16", T(d.m_gridNizki.GetItemText(1, 8)));
+                       EXPECT_LT(0, d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac).DajSipke().GetSize());
+                       OK(d);
+                   }});
+    const auto o = Procitaj(id);
+    EXPECT_EQ(L"RA400/500", T(o->DajPodatkePravca(eppDonjaZonaPravac1).DajNizNizkiOsa()[0].DajStrCelik()));
+    EXPECT_EQ(1, o->DajPrepreke().GetSize());
+}
+
+TEST_F(OblastZaBamTecDlgTest, ComputingCarpetsNumbersThem)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       Izaberi(d, Dlg::kPravac, 1);
+                       EXPECT_EQ(1, d.m_gridBamTeca.GetRowCount());
+                       Klik(d, Dlg::kSracunajBamTece);
+                       const auto& b =
+                           d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac).DajNizDobijenihBamTecov();
+                       ASSERT_LT(0, b.GetSize());
+                       EXPECT_EQ(b.GetSize() + 1, d.m_gridBamTeca.GetRowCount());
+                       // Direction 1 is the lower one: its carpets come first.
+                       const int prvi = (int)d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1)
+                                            .DajNizDobijenihBamTecov()
+                                            .GetSize();
+                       EXPECT_EQ(prvi + 1, b[0].DajSerialElementNo());
+                       EXPECT_EQ(T(Broj(prvi + 1)), T(d.m_gridBamTeca.GetItemText(1, 4)));
+                       OK(d);
+                   }});
+    EXPECT_LT(
+        0, Procitaj(id)->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2).DajNizDobijenihBamTecov().GetSize());
+}
+} // namespace
+} // namespace OblastZaBamTecDlgTests
