@@ -197,7 +197,7 @@ void CDlgNastavljanjeArmature::Inicijalizuj(const CPodaciZaDlgNastavljanjeArm& p
     int nacin = m_def.m_eNacinNastavljanja;
     if (nacin == 8 && (!m_bPrava || m_bPromenljiva)) nacin = 0;
     m_podaci.m_eNacinNastavljanja = nacin;
-    NaizmenicniUObicne();
+    NaizmenicniUObicne(KontekstSerije());
     if (m_bKruzna) m_podaci.m_eNacinNastavljanja = 8;
     m_podaci.m_nBrojDelova = 1;
 }
@@ -207,9 +207,9 @@ bool CDlgNastavljanjeArmature::KontekstSerije() const
     return m_bEntitetSerija || m_bNekaSerija || m_bPromenljiva;
 }
 
-void CDlgNastavljanjeArmature::NaizmenicniUObicne()
+void CDlgNastavljanjeArmature::NaizmenicniUObicne(bool kontekst)
 {
-    if (KontekstSerije()) return;
+    if (kontekst) return;
     int& n = m_podaci.m_eNacinNastavljanja;
     n = n == 2 || n == 7 ? 0 : n == 5 ? 4 : n == 6 ? 1 : n;
 }
@@ -866,7 +866,10 @@ BOOL CDlgNastavljanjeArmature::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kCelaPozicija:
             m_podaci.m_bCelaPozicija = Cekirano(kCelaPozicija);
-            NaizmenicniUObicne();
+            // Unticked over a bar, the series of its position no longer count.
+            NaizmenicniUObicne(m_bEntitetSerija || m_bPromenljiva ||
+                               (m_podaci.m_bCelaPozicija && m_bNekaSerija));
+            Preracunaj(m_bZahtevDela, 1);
             Osvezi();
             AzurirajDefault();
             return TRUE;

@@ -139,7 +139,8 @@ private:
     bool JednakoDefaultu() const;
     void SacuvajDefault();
     bool KontekstSerije() const;
-    void NaizmenicniUObicne();
+    // A staggered mode becomes plain without a series context.
+    void NaizmenicniUObicne(bool kontekst);
     void OnNacin();
     void OnOk();
 };

@@ -603,4 +603,58 @@ TEST_F(DlgNastavljanjeArmatureTest, OkTakesTheTypedValues)
     // 2996 + 3 laps of 100 in stock lengths of 1000.
     EXPECT_EQ((std::vector<double>{296, 1000, 1000, 1000}), Delovi(m_P));
 }
+
+// The label "ls = n x Ø" selects the n-diameter choice as its radio does and takes the focus to
+// it; the lap stays until n is typed.
+TEST_F(DlgNastavljanjeArmatureTest, TheLabelOfTheNChoiceSelectsIt)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.IsDlgButtonChecked(D::kLs1));
+            Klik(d, D::kLsNOznaka);
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kLsN));
+            EXPECT_FALSE(d.IsDlgButtonChecked(D::kLs1));
+            EXPECT_TRUE(Omogucen(d, D::kN));
+            EXPECT_TRUE(Omogucen(d, D::kLs));
+            EXPECT_FALSE(Omogucen(d, D::kBeton));
+            EXPECT_EQ(d.GetDlgItem(D::kLsN)->m_hWnd, ::GetFocus());
+            EXPECT_NEAR(0.73, Ls(d), 1e-9);
+            Kucaj(d, D::kN, L"40", D::kLs);
+            EXPECT_NEAR(0.48, Ls(d), 1e-9);
+            Ok(d);
+        });
+    EXPECT_NEAR(48, m_P.m_dDuzinaPreklopa, 1e-9);
+}
+
+// Over a bar whose position also lies in a series, "Cela pozicija" decides whether the staggered
+// modes are offered: unticked, a staggered mode becomes plain and the division loses its second
+// variant; ticked again, they are offered and the plain mode stays.
+TEST_F(DlgNastavljanjeArmatureTest, WholePositionDecidesTheStaggeredModes)
+{
+    Serija(m_P.m_idPozicije, 2996, 100, 20);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 2;
+    const std::vector<int> sviNacini{0, 1, 2, 3, 4, 5, 6, 7, 8}, obicni{0, 1, 3, 4, 8};
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.IsDlgButtonChecked(D::kCelaPozicija));
+            EXPECT_EQ(2, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(sviNacini, Nacini(d));
+            EXPECT_EQ(0, d.m_nRezultat2);
+            Klik(d, D::kCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_bCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(obicni, Nacini(d));
+            EXPECT_EQ(2, d.m_nRezultat2);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            Klik(d, D::kCelaPozicija);
+            EXPECT_EQ(1, d.m_podaci.m_bCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(sviNacini, Nacini(d));
+            Ok(d);
+        });
+    EXPECT_EQ(0, m_P.m_eNacinNastavljanja);
+    EXPECT_EQ(0, m_P.m_geomDelova2.GetSize());
+}
 } // namespace DlgNastavljanjeArmatureTests
