@@ -4,6 +4,7 @@
 // is invalid. What it builds to draw is made in memory and deleted before the paint ends.
 #pragma once
 
+#include "command/CommandApi.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "gfxcontext/EditWithCmndGC.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -12,7 +13,7 @@
 
 class CDlgNastavljanjeArmature;
 
-class CEditWithCmndGCNastavljanjeArmature : public CEditWithCmndGCAndContextMenu
+class COMMAND_API CEditWithCmndGCNastavljanjeArmature : public CEditWithCmndGCAndContextMenu
 {
 public:
     // The start marker's colour.
