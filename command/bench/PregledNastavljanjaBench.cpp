@@ -69,6 +69,18 @@ void KonstSerija(CPodaciZaDlgNastavljanjeArm& P, int n, double duzina)
     P.m_dDuzinaSipke = duzina;
 }
 
+// Ø12 B500B lapped by 73 with the stock length in the mode.
+void Splicing(CDlgNastavljanjeArmature& dlg, double nabavna, int nacin)
+{
+    CPodaciZaDlgNastavljanjeArm& P = dlg.m_podaci;
+    P.m_strCelik = L"B500B";
+    P.m_strOblArm = L"12";
+    P.m_dDuzinaPreklopa = 73;
+    P.m_dNabavnaDuzina = nabavna;
+    P.m_eNacinNastavljanja = nacin;
+    dlg.m_dMetaraPoJedinici = 0.01;
+}
+
 // Paints the preview over the dialog's state, once a round.
 void Oboji(benchmark::State& st, CDlgNastavljanjeArmature& dlg)
 {
@@ -108,13 +120,8 @@ void PregledPromSerije300(benchmark::State& st)
     linija.SetRazmakNaSegmentu(0, 50);
     PromSerijaUCrtezu(IdOplate(), oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), P.m_idPozicije,
                       P.m_idEntiteta);
-    P.m_strCelik = L"B500B";
-    P.m_strOblArm = L"12";
-    P.m_dDuzinaPreklopa = 73;
-    P.m_dNabavnaDuzina = 4.0;
-    P.m_eNacinNastavljanja = 1;
+    Splicing(dlg, 4.0, 1);
     dlg.m_bPromenljiva = 1;
-    dlg.m_dMetaraPoJedinici = 0.01;
     int greska = 0;
     dlg.m_bPodelaProm = P.NapraviPodeluPromSerije(100, greska, 1, Tol());
     if (!dlg.m_bPodelaProm) return st.SkipWithError("no division");
@@ -130,13 +137,8 @@ void PregledKonstSerije50(benchmark::State& st)
     CDlgNastavljanjeArmature dlg;
     CPodaciZaDlgNastavljanjeArm& P = dlg.m_podaci;
     KonstSerija(P, 50, 5500);
-    P.m_strCelik = L"B500B";
-    P.m_strOblArm = L"12";
-    P.m_dDuzinaPreklopa = 73;
-    P.m_dNabavnaDuzina = 12.0;
-    P.m_eNacinNastavljanja = 0;
+    Splicing(dlg, 12.0, 0);
     dlg.m_bEntitetSerija = 1;
-    dlg.m_dMetaraPoJedinici = 0.01;
     P.NapraviPodeluSipke(dlg.m_nRezultat, dlg.m_nRezultat2, dlg.m_nGreska, dlg.m_preklopi, dlg.m_preklopi2,
                          100, 1, 1);
     if (P.m_geomDelova.GetSize() != 5) return st.SkipWithError("not 5 parts");

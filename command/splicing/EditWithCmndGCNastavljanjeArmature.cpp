@@ -17,9 +17,13 @@
 #include "settings/EntityDrawSettings.h"
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
+using G = CEditWithCmndGCNastavljanjeArmature;
+
 const CToler& Tol()
 {
     return CToler::gDefltTol;
@@ -88,6 +92,26 @@ void CrtajSipke(CCmndGfxContext* gc, const CPromSerijaUosnovi& serija, const CVa
                                            &serija.GetOblastSerije(), false, nullptr);
     for (int k = 0; k < sipke.GetSize(); k++)
         gc->Polyline3d(sipke[k], CGfxContext::Plain);
+}
+
+// Draws each series built in memory, series j with the built position of class klase[j], and
+// records it.
+template <class Podaci, class Serija, class Pozicija>
+void CrtajUgradjene(CCmndGfxContext* gc, const SVlasnik<Serija>& serije, const SVlasnik<Pozicija>& pozicije,
+                    const CArray<int, int>& klase, std::vector<G::SSerija>& zapis)
+{
+    constexpr bool promenljiva = std::is_same_v<Pozicija, CVarPozicijaSipke>;
+    for (int j = 0; j < serije.niz.GetSize(); j++)
+    {
+        const Pozicija* pozicija = j < klase.GetSize() ? pozicije[klase[j]] : nullptr;
+        Podaci podaci;
+        podaci.m_pPozicija = pozicija;
+        if constexpr (promenljiva) podaci.m_pVarRoditelj = pozicija;
+        podaci.m_nRedniBrojPozicije = pozicija ? pozicija->GetRedniBroj() : 0;
+        serije[j]->CrtajSeUdijalogu(gc, podaci);
+        CrtajSipke(gc, *serije[j], pozicija);
+        zapis.push_back({promenljiva, podaci.m_nRedniBrojPozicije, 0, BrojSipki(*serije[j])});
+    }
 }
 
 bool NavojIliSpojnica(int kuka)
@@ -275,17 +299,8 @@ void CEditWithCmndGCNastavljanjeArmature::CrtajKonstantnuSeriju()
                                mapa, &pozicije.niz, &serije.niz, 1);
     if (r)
     {
-        for (int j = 0; j < serije.niz.GetSize(); j++)
-        {
-            // The series come in the order of the parts, each of its part's position.
-            const CPozicijaSipke* pozicija = j < mapa.GetSize() ? pozicije[mapa[j]] : nullptr;
-            CPodaciZaDCCrtanjeKSO podaci;
-            podaci.m_pPozicija = pozicija;
-            podaci.m_nRedniBrojPozicije = pozicija ? pozicija->GetRedniBroj() : 0;
-            serije[j]->CrtajSeUdijalogu(gc, podaci);
-            CrtajSipke(gc, *serije[j], pozicija);
-            m_nacrtano.serije.push_back({0, podaci.m_nRedniBrojPozicije, 0, BrojSipki(*serije[j])});
-        }
+        // The series come in the order of the parts, each of its part's position.
+        CrtajUgradjene<CPodaciZaDCCrtanjeKSO>(gc, serije, pozicije, mapa, m_nacrtano.serije);
     }
     NacrtajMarker(simbol);
 }
@@ -346,17 +361,7 @@ void CEditWithCmndGCNastavljanjeArmature::CrtajPromenljivu()
         if (P.NapraviPromSerije(P.m_idEntiteta, 0, greska, nove, idPozicija, reprezenti, mapa, transformacije,
                                 T, &pozicije.niz, &serije.niz, &indeksi, 0, 1))
         {
-            for (int j = 0; j < serije.niz.GetSize(); j++)
-            {
-                const CVarPozicijaSipke* pozicija = j < indeksi.GetSize() ? pozicije[indeksi[j]] : nullptr;
-                CPodaciZaDCCrtanjePSO podaci;
-                podaci.m_pPozicija = pozicija;
-                podaci.m_pVarRoditelj = pozicija;
-                podaci.m_nRedniBrojPozicije = pozicija ? pozicija->GetRedniBroj() : 0;
-                serije[j]->CrtajSeUdijalogu(gc, podaci);
-                CrtajSipke(gc, *serije[j], pozicija);
-                m_nacrtano.serije.push_back({1, podaci.m_nRedniBrojPozicije, 0, BrojSipki(*serije[j])});
-            }
+            CrtajUgradjene<CPodaciZaDCCrtanjePSO>(gc, serije, pozicije, indeksi, m_nacrtano.serije);
         }
     }
 
@@ -375,16 +380,7 @@ void CEditWithCmndGCNastavljanjeArmature::CrtajPromenljivu()
         {
             // The class indexes: the series' first, then the single bars'.
             const int brojSerija = serije.niz.GetSize();
-            for (int j = 0; j < brojSerija; j++)
-            {
-                const CPozicijaSipke* pozicija = j < indeksi.GetSize() ? pozicije[indeksi[j]] : nullptr;
-                CPodaciZaDCCrtanjeKSO podaci;
-                podaci.m_pPozicija = pozicija;
-                podaci.m_nRedniBrojPozicije = pozicija ? pozicija->GetRedniBroj() : 0;
-                serije[j]->CrtajSeUdijalogu(gc, podaci);
-                CrtajSipke(gc, *serije[j], pozicija);
-                m_nacrtano.serije.push_back({0, podaci.m_nRedniBrojPozicije, 0, BrojSipki(*serije[j])});
-            }
+            CrtajUgradjene<CPodaciZaDCCrtanjeKSO>(gc, serije, pozicije, indeksi, m_nacrtano.serije);
             const int kuka = P.m_tipKukeNastavka, pokazivac = P.m_tipPokazivacaNastavka;
             for (int k = 0; k < sipke.niz.GetSize(); k++)
             {

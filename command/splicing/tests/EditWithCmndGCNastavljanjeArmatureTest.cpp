@@ -4,10 +4,7 @@
 // as it was.
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/splicing/EditWithCmndGCNastavljanjeArmature.h"
-#include "command/splicing/tests/NastavljanjeFixture.h"
-#include "coresvc/RegUtility.h"
-#include "coresvc/Translator.h"
-#include "entitystore/PodaciSipkiPlanaSecenja.h"
+#include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/PromSerijaUCrtezu.h"
@@ -29,40 +26,18 @@ using D = CDlgNastavljanjeArmature;
 using G = CEditWithCmndGCNastavljanjeArmature;
 using vozacdijaloga::Izaberi;
 
-class PregledNastavljanjaTest : public NastavljanjeFixture
+class PregledNastavljanjaTest : public DlgNastavljanjeFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(NastavljanjeFixture::SetUp());
-        gPyLang.Do(L"Nastavljanje armature");
-        m_def = gDefaultNastavljanjeArm;
-        gDefaultNastavljanjeArm = CPodrazumevaniPodaciZaDlgNastavljanjeArm();
-        gDefaultNastavljanjeArm.m_strTipSidrenja = L"C25/30";
-        m_nabavna = D::s_dPoslednjaNabavnaDuzina;
+        ASSERT_NO_FATAL_FAILURE(DlgNastavljanjeFixture::SetUp());
         m_sett = gEntDrawSett.getW();
-        CRegUtility().ReadInt(L"NastavArm", L"KukaUnutr", m_reg, 0, 1);
-        // "Pokazivac": plain laps.
-        CRegUtility().WriteInt(L"NastavArm", L"KukaUnutr", 1, 3, 1);
-        Nabavna(12.0);
     }
     void TearDown() override
     {
-        CRegUtility().WriteInt(L"NastavArm", L"KukaUnutr", m_reg, 3, 1);
         gEntDrawSett.getW() = m_sett;
-        D::s_dPoslednjaNabavnaDuzina = m_nabavna;
-        gDefaultNastavljanjeArm = m_def;
-        NastavljanjeFixture::TearDown();
-    }
-    void Nabavna(double L)
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        CPodaciSipkiPlanaSecenja plan;
-        if (L > 0) plan.PostaviDuzinu(L"B500B", L"12", L);
-        d->PostaviPodatkePlanaSecenja(plan);
-        mgr.closeobj(d);
+        DlgNastavljanjeFixture::TearDown();
     }
     CPodaciZaDlgNastavljanjeArm Zapis(const CId& pozicija, const CId& entitet, const CPoliLinija3d& bar,
                                       int n)
@@ -133,10 +108,7 @@ protected:
     int BrojPozicija() { return static_cast<int>(Ids(m_idOplata, 0).size()); }
 
     CPodaciZaDlgNastavljanjeArm m_P;
-    CPodrazumevaniPodaciZaDlgNastavljanjeArm m_def;
     CEntityPropertyDataSet m_sett;
-    double m_nabavna = 0;
-    int m_reg = 0;
 };
 
 // The end pointers of the parts of a single bar: the bar's own at its two ends, at a cut the
