@@ -6,6 +6,7 @@
 #include "command/splicing/EditWithCmndGCNastavljanjeArmature.h"
 #include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/PromSerijaUCrtezu.h"
 #include "testkit/VozacDijaloga.h"
@@ -106,6 +107,28 @@ protected:
         return v;
     }
     int BrojPozicija() { return static_cast<int>(Ids(m_idOplata, 0).size()); }
+    // The variable position of the trapezoid 5 m wide rising from 3 m to 4.5 m, its series of 11
+    // bars across it every 0.5 m, along a straight line or an arc.
+    static CPoliLinija3d TrapezSipka() { return Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}); }
+    void Trapez(bool luk, CId& poz, CId& serija)
+    {
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        const CTacka a(0, 0, 0), b(500, 0, 0), c(500, 450, 0), e(0, 300, 0);
+        ASSERT_EQ(1, oblast.Init(Poli({a, b, c, e, a}), 1, Tol()));
+        linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), Tol());
+        ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
+        if (luk)
+        {
+            int greska = 0;
+            ASSERT_EQ(1,
+                      linija.SetLuk(CLuk(CTacka(500, 150, 0), CTacka(250, 200, 0), CTacka(0, 150, 0), greska),
+                                    Tol()));
+        }
+        ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+        PromSerijaUCrtezu(m_idOplata, oblast, linija, TrapezSipka(), poz, serija);
+        ASSERT_FALSE(serija.IsNull());
+    }
 
     CPodaciZaDlgNastavljanjeArm m_P;
     CEntityPropertyDataSet m_sett;
@@ -324,22 +347,13 @@ TEST_F(PregledNastavljanjaTest, AConstantSeriesWholeOrCut)
 // division fails the lists are empty and the series is drawn as it is, under the notice.
 TEST_F(PregledNastavljanjaTest, AVariableSeriesRegrouped)
 {
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    const CTacka a(0, 0, 0), b(500, 0, 0), c(500, 450, 0), e(0, 300, 0);
-    ASSERT_EQ(1, oblast.Init(Poli({a, b, c, e, a}), 1, Tol()));
-    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), Tol());
-    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
-    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
-    const CPoliLinija3d bar = Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)});
     CId poz, serija;
-    PromSerijaUCrtezu(m_idOplata, oblast, linija, bar, poz, serija);
-    ASSERT_FALSE(serija.IsNull());
+    ASSERT_NO_FATAL_FAILURE(Trapez(false, poz, serija));
     Nabavna(4.0);
     gDefaultNastavljanjeArm.m_eNacinNastavljanja = 1;
     const std::string pre = Dxf();
     const int pozicija = BrojPozicija();
-    Otvori(Zapis(poz, serija, bar, 11),
+    Otvori(Zapis(poz, serija, TrapezSipka(), 11),
            [&](D& d)
            {
                ASSERT_TRUE(d.m_bPromenljiva);
@@ -362,7 +376,7 @@ TEST_F(PregledNastavljanjaTest, AVariableSeriesRegrouped)
                EXPECT_EQ(0, Podvucenih(d));
            });
     Nabavna(0.5);
-    Otvori(Zapis(poz, serija, bar, 11),
+    Otvori(Zapis(poz, serija, TrapezSipka(), 11),
            [&](D& d)
            {
                ASSERT_FALSE(d.Ispravno());
@@ -372,6 +386,73 @@ TEST_F(PregledNastavljanjaTest, AVariableSeriesRegrouped)
                EXPECT_EQ(1, n.serije[0].postojeci);
                EXPECT_EQ(1, n.serije[0].promenljiva);
                EXPECT_GT(Podvucenih(d), 0);
+           });
+}
+
+// Every bar within a 5 m stock length: no piece is needed, and the series is drawn as it is.
+TEST_F(PregledNastavljanjaTest, AVariableSeriesWithinTheStockLength)
+{
+    CId poz, serija;
+    ASSERT_NO_FATAL_FAILURE(Trapez(false, poz, serija));
+    Nabavna(5.0);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 1;
+    Otvori(Zapis(poz, serija, TrapezSipka(), 11),
+           [&](D& d)
+           {
+               ASSERT_TRUE(d.Ispravno());
+               const G::SNacrtano& n = Oboji(d);
+               ASSERT_EQ(1u, n.serije.size());
+               EXPECT_EQ(1, n.serije[0].postojeci);
+               EXPECT_EQ(11, n.serije[0].sipki);
+               EXPECT_EQ(1, n.marker);
+               EXPECT_EQ(0, Podvucenih(d));
+           });
+}
+
+// Along an arc every piece of the trapezoid's bars is a single bar, drawn at 50 times its own
+// length over 300. Its end pointers: the splice pointer, but at a splice end of a thread none
+// at the start and 10 at the end, of a coupler none at either.
+TEST_F(PregledNastavljanjaTest, SingleBarsOfAVariableSeriesAlongAnArc)
+{
+    CId poz, serija;
+    ASSERT_NO_FATAL_FAILURE(Trapez(true, poz, serija));
+    Nabavna(4.0);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 1;
+    struct Slucaj
+    {
+        int kod;
+        // At a splice end; -1 the splice pointer.
+        int pocetak, kraj;
+    } const slucajevi[] = {{1, -1, -1}, {6, 0, 10}, {7, 0, 0}};
+    Otvori(Zapis(poz, serija, TrapezSipka(), 11),
+           [&](D& d)
+           {
+               for (const Slucaj& c : slucajevi)
+               {
+                   SCOPED_TRACE(c.kod);
+                   Izaberi(d, D::kKraj, c.kod);
+                   ASSERT_TRUE(d.Ispravno());
+                   const G::SNacrtano& n = Oboji(d);
+                   Slika(d, "variable_arc_" + std::to_string(c.kod));
+                   const auto& zapisi = d.m_podaci.m_potrebneKonstSerije2;
+                   EXPECT_TRUE(n.serije.empty());
+                   ASSERT_EQ(13, zapisi.GetSize());
+                   ASSERT_EQ(13u, n.sipke.size());
+                   const int nastavka = d.m_podaci.m_tipPokazivacaNastavka;
+                   int nastavaka = 0;
+                   for (int k = 0; k < 13; k++)
+                   {
+                       const CCrtezSipke& s = n.sipke[k];
+                       EXPECT_NEAR(50 * n.geometrije[k].Duzina() / 300, s.m_dRazmera, 1e-9) << k;
+                       const int p1 = zapisi[k].m_nKraj1 || c.pocetak < 0 ? nastavka : c.pocetak;
+                       const int p2 = zapisi[k].m_nKraj2 || c.kraj < 0 ? nastavka : c.kraj;
+                       EXPECT_EQ(p1, s.m_ePokazivacPocetka) << k;
+                       EXPECT_EQ(p2, s.m_ePokazivacKraja) << k;
+                       nastavaka += !zapisi[k].m_nKraj1 + !zapisi[k].m_nKraj2;
+                   }
+                   // Three bars cut once: three splice ends at each side.
+                   EXPECT_EQ(6, nastavaka);
+               }
            });
 }
 
