@@ -82,6 +82,14 @@ protected:
         ui::test::Paint(d.m_pregled.m_hWnd);
         return d.m_pregled.Nacrtano();
     }
+    // The end code picked, the preview painted and its picture kept.
+    static const G::SNacrtano& SaKrajem(D& d, int kod, const std::string& slika)
+    {
+        Izaberi(d, D::kKraj, kod);
+        const G::SNacrtano& n = Oboji(d);
+        Slika(d, slika + std::to_string(kod));
+        return n;
+    }
     // The picture kept for a person to look at, in the build tree's png/splicing folder.
     static void Slika(D& d, const std::string& ime)
     {
@@ -162,10 +170,8 @@ TEST_F(PregledNastavljanjaTest, PartsOfABarWithTheirEndPointers)
                for (const Slucaj& c : slucajevi)
                {
                    SCOPED_TRACE(c.kod);
-                   Izaberi(d, D::kKraj, c.kod);
+                   const G::SNacrtano& n = SaKrajem(d, c.kod, "bar_end_");
                    ASSERT_TRUE(d.Ispravno());
-                   const G::SNacrtano& n = Oboji(d);
-                   Slika(d, "bar_end_" + std::to_string(c.kod));
                    std::vector<double> delovi;
                    for (int i = 0; i < d.m_podaci.m_geomDelova.GetSize(); i++)
                        delovi.push_back(std::round(d.m_podaci.m_geomDelova[i].Duzina() * 100) / 100);
@@ -430,10 +436,8 @@ TEST_F(PregledNastavljanjaTest, SingleBarsOfAVariableSeriesAlongAnArc)
                for (const Slucaj& c : slucajevi)
                {
                    SCOPED_TRACE(c.kod);
-                   Izaberi(d, D::kKraj, c.kod);
+                   const G::SNacrtano& n = SaKrajem(d, c.kod, "variable_arc_");
                    ASSERT_TRUE(d.Ispravno());
-                   const G::SNacrtano& n = Oboji(d);
-                   Slika(d, "variable_arc_" + std::to_string(c.kod));
                    const auto& zapisi = d.m_podaci.m_potrebneKonstSerije2;
                    EXPECT_TRUE(n.serije.empty());
                    ASSERT_EQ(13, zapisi.GetSize());
