@@ -1,0 +1,427 @@
+// The section extraction command: a beam's stirrup series cut along its bars from the line
+// through the dialog, the placement, the formwork and the section jigs into the drawing with
+// its symbol and the remembered rows; a spiral cut across; what cuts nothing; several series;
+// series with 3D bars; the cancels, which leave the drawing as it was.
+#include "cmdsections/KomandaVPresek.h"
+#include "PresekFixture.h"
+#include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/OplataVadjenihPreseka.h"
+#include "cmdsections/SlaganjeVisePresekaDlg.h"
+#include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/VagjenjePresekaPloceDlg.h"
+#include "cmdsections/engine/PodaciUzengijeRasporeda.h"
+#include "cmdsections/engine/PodaciZaOplatu.h"
+#include "cmdsections/engine/RasporedSipakaPravca.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
+#include "command/KotiranjeInterface.h"
+#include "coresvc/Translator.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "host/AcDbDimension.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcDbCircle.h"
+#include "host/DbExtents.h"
+#include "settings/Funkcionalnost.h"
+#include "testkit/VozacDijaloga.h"
+#include "ui/Driver.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace KomandaVPresekTests
+{
+namespace
+{
+namespace uit = ui::test;
+using namespace vozacdijaloga;
+typedef CVadjenjePresekaPoduznaSerijaDlg Dlg;
+typedef CSlaganjeVisePresekaDlg DlgSlaganja;
+
+int gModul = 0;
+std::vector<CId> gKotirane;
+int gKoteOplate = 0;
+
+class CBeleznik : public AKotiranjeInterface
+{
+public:
+    void Kotiraj(const CId& entitet, bool) override { gKotirane.push_back(entitet); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+
+void BeleziKoteOplate(CKotiranjeOplate const&, SKoteOplateVadjenja const&, OCArray<AcDbObjectId>&)
+{
+    ++gKoteOplate;
+}
+
+CTacka T(double x, double y)
+{
+    return CTacka(x, y, 0);
+}
+
+struct SPoruka
+{
+    std::wstring tekst, naslov;
+    UINT stil;
+};
+
+// Works the extraction and the alignment dialogs with their queued steps (one opening with none
+// left fails and is cancelled) and keeps the product boxes with their text, caption and flags.
+class CVozac : public ui::Driver
+{
+public:
+    CVozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+    ~CVozac() override { ui::SetDriver(m_pre); }
+    void OnDialog(CDialog& dialog) override
+    {
+        const int id = dialog.GetTemplateId();
+        if (id != Dlg::IDD && id != DlgSlaganja::IDD) return;
+        ++m_otvaranja[id];
+        auto& red = m_koraci[id];
+        if (red.empty())
+        {
+            ADD_FAILURE() << "dialog " << id << " opened once more";
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        auto k = red.front();
+        red.erase(red.begin());
+        k(dialog);
+        uit::Pump();
+    }
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        if (const auto* k = dynamic_cast<const CStavrixMessageBoxA*>(&dialog))
+        {
+            m_stil = k->m_nStil;
+            if (dialog.GetDlgItem(15002)) dialog.GetDlgItem(15002)->GetWindowText(m_tekst);
+        }
+        return false;
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        m_kutije.push_back({m_tekst.GetString(), caption ? caption : L"", m_stil});
+        return 0;
+    }
+    int OnMessageBox(const wchar_t* tekst, const wchar_t* naslov, UINT stil) override
+    {
+        m_kutije.push_back({tekst ? tekst : L"", naslov ? naslov : L"", stil});
+        return 0;
+    }
+    bool Prazan() const
+    {
+        for (const auto& [id, red] : m_koraci)
+            if (!red.empty()) return false;
+        return true;
+    }
+
+    std::map<int, std::vector<std::function<void(CDialog&)>>> m_koraci;
+    std::map<int, int> m_otvaranja;
+    std::vector<SPoruka> m_kutije;
+    mutable UINT m_stil = 0;
+    mutable CString m_tekst;
+
+private:
+    ui::Driver* m_pre;
+};
+
+// A beam of 30 x 50 in a drawing at 1 : 50 and 0.01 m per unit, drawn in longitudinal section:
+// Ø8 stirrups of position 3 (axis 24 x 44, hooks at both ends) in a constant series whose line
+// runs from (0,3) to (300,3) with the height 44, spaced 15; 4Ø16 of position 1 along y 4.2 and
+// 2Ø12 of position 2 along y 46, from x 0 to 300.
+class KomandaVPresekTest : public PresekFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PresekFixture::SetUp());
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->SetRazmera(50);
+            mgr.closeobj(d);
+        }
+        auto& opcije = CFunkcionalnost::getW().m_PoprecniPresek;
+        m_staraTol = opcije.m_VadjenjePreseka.m_dTolerancija;
+        m_staroSimbol = opcije.m_VadjenjePreseka.m_bSimbolPreseka;
+        m_staroUzengije = opcije.m_CeoPresek.m_bUzengije;
+        opcije.m_VadjenjePreseka.m_dTolerancija = 0.1;
+        opcije.m_VadjenjePreseka.m_bSimbolPreseka = 1;
+        opcije.m_CeoPresek.m_bUzengije = 0;
+        Prenumerisi(m_pozicija, 99);
+        m_nSledeciBroj = 1;
+        const CGeometrijaSipke duz(Poli({T(0, 0), T(300, 0)}));
+        m_p16 = Pozicija(L"B500B", L"16", &duz);
+        m_p12 = Pozicija(L"B500B", L"12", &duz);
+        m_uzengija = Uzengija(24, 44);
+        m_serija = Konst(m_uzengija, T(0, 3), T(300, 3), 44);
+        m_dole = Sipka(m_p16, 4.2, 4);
+        m_gore = Sipka(m_p12, 46, 2);
+        Dlg::PonistiZapamceno();
+        Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        DlgSlaganja::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+        gTipKotiranjaPoprecnogPreseka = 0;
+        for (const wchar_t* t : {L"Zvezdasto", L"Greska", L"Preseceni objekti sadrze 3D sipke."})
+            gPyLang.Do(t);
+        AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
+        gKotirane.clear();
+        m_pravo = gpfnKotirajOplatuVadjenja;
+        gpfnKotirajOplatuVadjenja = BeleziKoteOplate;
+        gKoteOplate = 0;
+        m_bBioLok = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
+        CZbirkaRasporeedaSipaka::gCritSec.Napravi();
+        m_vozac.m_kutije.clear();
+    }
+    void TearDown() override
+    {
+        if (!m_bBioLok) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+        gpfnKotirajOplatuVadjenja = m_pravo;
+        AKotiranjeInterface::Register(nullptr);
+        auto& opcije = CFunkcionalnost::getW().m_PoprecniPresek;
+        opcije.m_VadjenjePreseka.m_dTolerancija = m_staraTol;
+        opcije.m_VadjenjePreseka.m_bSimbolPreseka = m_staroSimbol;
+        opcije.m_CeoPresek.m_bUzengije = m_staroUzengije;
+        Dlg::PonistiZapamceno();
+        host::Input().Clear();
+        PresekFixture::TearDown();
+    }
+
+    static void Prenumerisi(const CId& pozicija, int broj)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        p->SetRedniBr(broj);
+        mgr.closeobj(p);
+    }
+    CId Uzengija(double w, double h)
+    {
+        const CGeometrijaSipke g(Poli({T(0, h), T(0, 0), T(w, 0), T(w, h), T(0, h)}));
+        const CId id = Pozicija(L"B500B", L"8", &g);
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkKuka);
+        mgr.closeobj(p);
+        return id;
+    }
+    CId Konst(const CId& pozicija, const CTacka& a, const CTacka& b, double visina, double razmak = 15)
+    {
+        CLinijaSerije ls;
+        EXPECT_EQ(1, ls.SetDuz(CDuz(a, b), CVektor::zVektor, CToler::gDefltTol));
+        EXPECT_EQ(1, ls.SetDuzinaVisine(visina, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+        EXPECT_EQ(1, ls.SetRazmakNaSegmentu(0, razmak));
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetUgao(-std::numbers::pi / 2);
+        s->SetLinijaSerije(ls);
+        return U(pozicija, 1, s);
+    }
+    CId Sipka(const CId& pozicija, double y, int kolicina)
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(0, y, 0));
+        s->SetTransform(t);
+        s->SetKolicina(kolicina);
+        return U(pozicija, 0, s);
+    }
+    static double UgaoSerije(const CId& id)
+    {
+        CBaseManager mgr;
+        const auto* s = dynamic_cast<const AKonstSerijaPresek*>(mgr.getentR(id));
+        const double u = s ? s->GetUgao() : NAN;
+        if (s) mgr.closeent(s);
+        return u;
+    }
+
+    // The extraction dialog with a = 3 and scale 25, then the extra steps and OK.
+    void Dijalog(std::function<void(Dlg&)> koraci = {})
+    {
+        m_vozac.m_koraci[Dlg::IDD].push_back(
+            [koraci](CDialog& c)
+            {
+                Dlg& d = static_cast<Dlg&>(c);
+                uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                Kucaj(d, Dlg::kRastojanje, L"3", Dlg::kLabela);
+                if (koraci) koraci(d);
+                if (::IsWindow(d.m_hWnd) && !d.IsEnded()) Klik(d, IDOK);
+            });
+    }
+    void Otkazi(int idd)
+    {
+        m_vozac.m_koraci[idd].push_back([](CDialog& d) { uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL)); });
+    }
+
+    // What model space holds from the index on, by kind, in creation order.
+    struct SNovi
+    {
+        std::vector<AcDbObjectId> svi, reprezenti, oplate, kote, preseci, simboli;
+    };
+    SNovi Novi(size_t od) const
+    {
+        SNovi n;
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = od; i < ids.size(); ++i)
+        {
+            if (ids[i].isErased()) continue;
+            AcDbEntity* e = nullptr;
+            if (acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+            n.svi.push_back(ids[i]);
+            if (dynamic_cast<CReprezent*>(e)) n.reprezenti.push_back(ids[i]);
+            if (dynamic_cast<AcDbPolyline*>(e) || dynamic_cast<AcDbCircle*>(e)) n.oplate.push_back(ids[i]);
+            if (dynamic_cast<AcDbDimension*>(e)) n.kote.push_back(ids[i]);
+            if (dynamic_cast<CPoprecniPresek*>(e)) n.preseci.push_back(ids[i]);
+            if (dynamic_cast<CSimbolPresekaOdrediste*>(e)) n.simboli.push_back(ids[i]);
+            e->close();
+        }
+        return n;
+    }
+    size_t Broj() const { return ModelSpace(*m_db).size(); }
+
+    static std::vector<CTacka> Tacke(const AcDbObjectId& id)
+    {
+        std::vector<CTacka> t;
+        CBaseManager mgr;
+        const auto* p = dynamic_cast<const CPoprecniPresek*>(mgr.getentR(CId(id)));
+        if (!p) return t;
+        for (int i = 0; i < p->BrojPreseka(); ++i)
+            t.push_back(p->GetPresek(i));
+        mgr.closeent(p);
+        return t;
+    }
+    static void OcekujTacke(const std::vector<CTacka>& ocekivane, const std::vector<CTacka>& tacke)
+    {
+        ASSERT_EQ(ocekivane.size(), tacke.size());
+        for (size_t i = 0; i < tacke.size(); ++i)
+        {
+            EXPECT_NEAR(ocekivane[i].GetX(), tacke[i].GetX(), 1e-3) << i;
+            EXPECT_NEAR(ocekivane[i].GetY(), tacke[i].GetY(), 1e-3) << i;
+        }
+    }
+    static CGabarit GabaritEntiteta(const AcDbObjectId& id)
+    {
+        CGabarit g;
+        AcDbEntity* e = nullptr;
+        if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) return g;
+        AcDbExtents ext;
+        if (e->getGeomExtents(ext) == Acad::eOk)
+        {
+            g.ProsiriZaTacku(CTacka(ext.minPoint().x, ext.minPoint().y, 0));
+            g.ProsiriZaTacku(CTacka(ext.maxPoint().x, ext.maxPoint().y, 0));
+        }
+        e->close();
+        return g;
+    }
+    static void OcekujGabarit(const CGabarit& g, double x0, double y0, double x1, double y1)
+    {
+        EXPECT_NEAR(x0, g.GetMinTeme().GetX(), 1e-3);
+        EXPECT_NEAR(y0, g.GetMinTeme().GetY(), 1e-3);
+        EXPECT_NEAR(x1, g.GetMaxTeme().GetX(), 1e-3);
+        EXPECT_NEAR(y1, g.GetMaxTeme().GetY(), 1e-3);
+    }
+    // The saved drawing's bytes.
+    std::string Sacuvano()
+    {
+        std::wstring why;
+        const std::wstring file = (m_folder.Path() / "vpresek.dxf").wstring();
+        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
+        std::ifstream f(m_folder.Path() / "vpresek.dxf", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // The beam cut at x with the whole run answered: placement at (800,0), the formwork
+    // dimensions, the sections of position 2 and 1 and the symbol.
+    void Rez(double x, double px = 800)
+    {
+        const std::wstring a = L"pt " + std::to_wstring(x) + L",60",
+                           b = L"pt " + std::to_wstring(x) + L",-10";
+        const std::wstring p = L"pt " + std::to_wstring(px) + L",0";
+        Answer({a.c_str(), b.c_str(), p.c_str(), L"angle 0", L"pt 780,-20", L"pt 820,110", L"pt 860,110",
+                L"pt 820,-30", L"pt 860,-30", L"pt 900,40", L"pt 950,40"});
+        VPresek();
+    }
+
+    CId m_p16, m_p12, m_uzengija, m_serija, m_dole, m_gore;
+    double m_staraTol = 0;
+    bool m_bBioLok = false;
+    int m_staroSimbol = 1, m_staroUzengije = 1;
+    void (*m_pravo)(CKotiranjeOplate const&, SKoteOplateVadjenja const&, OCArray<AcDbObjectId>&) = nullptr;
+    CVozac m_vozac;
+};
+
+const std::vector<CTacka> kGore12 = {T(802.586, 85.414), T(845.414, 85.414)};
+const std::vector<CTacka> kDole16 = {T(802.869, 2.869), T(816.956, 2.400), T(831.044, 2.400),
+                                     T(845.131, 2.869)};
+
+// The cut at x = 150: in creation order the stirrup representative (rectangle 800..848 x 0..88,
+// scale factor 2, "/15", rounded), the formwork outline with its dimensions, the sections of
+// position 2 and position 1 and the symbol pair "1" whose target reads "1-1" and "R=1:25"; the
+// memory holds both rows and the formwork values; the stirrup is not dimensioned with the
+// option off.
+TEST_F(KomandaVPresekTest, TheBeamCutAt150BecomesItsSection)
+{
+    const size_t pre = Broj();
+    Dijalog();
+    Rez(150);
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_TRUE(host::Input().Empty());
+    EXPECT_TRUE(m_vozac.m_kutije.empty());
+    const SNovi n = Novi(pre);
+    ASSERT_EQ(1u, n.reprezenti.size());
+    ASSERT_EQ(1u, n.oplate.size());
+    ASSERT_EQ(2u, n.preseci.size());
+    ASSERT_EQ(1u, n.simboli.size());
+    // Creation order: representative, outline, sections, symbol.
+    EXPECT_EQ(n.svi.front(), n.reprezenti[0]);
+    EXPECT_EQ(n.svi[1], n.oplate[0]);
+    EXPECT_LT(std::find(n.svi.begin(), n.svi.end(), n.oplate[0]),
+              std::find(n.svi.begin(), n.svi.end(), n.preseci[0]));
+    {
+        CBaseManager mgr;
+        const auto* r = dynamic_cast<const CReprezent*>(mgr.getentR(CId(n.reprezenti[0])));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(m_uzengija, r->GetParent());
+        EXPECT_EQ(CString(L"/15"), r->GetKomentar());
+        EXPECT_NEAR(2, r->GetScaleFactor(), 1e-9);
+        EXPECT_EQ(1, r->GetPrikazZaobljen());
+        CGabarit g = r->GetGeometrijuSipke().GetPoliLinija3d().GetGabarit();
+        mgr.closeent(r);
+        OcekujGabarit(g, 800, 0, 848, 88);
+    }
+    OcekujGabarit(GabaritEntiteta(n.oplate[0]), 794, -6, 854, 94);
+    EXPECT_EQ(1, gKoteOplate);
+    OcekujTacke(kGore12, Tacke(n.preseci[0]));
+    OcekujTacke(kDole16, Tacke(n.preseci[1]));
+    {
+        CBaseManager mgr;
+        const auto* s = dynamic_cast<const CSimbolPresekaOdrediste*>(mgr.getentR(CId(n.simboli[0])));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(CString(L"1"), s->GetLabela());
+        CString gore, dole;
+        s->DajRedove(gore, dole);
+        mgr.closeent(s);
+        EXPECT_EQ(CString(L"1-1"), gore);
+        EXPECT_EQ(CString(L"R=1:25"), dole);
+    }
+    EXPECT_TRUE(gKotirane.empty());
+}
+} // namespace
+} // namespace KomandaVPresekTests
