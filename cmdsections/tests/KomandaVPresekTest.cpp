@@ -6,6 +6,7 @@
 #include "PresekFixture.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/OplataVadjenihPreseka.h"
+#include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/SlaganjeVisePresekaDlg.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
@@ -92,8 +93,8 @@ public:
     void OnDialog(CDialog& dialog) override
     {
         const int id = dialog.GetTemplateId();
-        if (id != Dlg::IDD && id != DlgSlaganja::IDD) return;
         ++m_otvaranja[id];
+        if (id != Dlg::IDD && id != DlgSlaganja::IDD) return;
         auto& red = m_koraci[id];
         if (red.empty())
         {
@@ -188,10 +189,13 @@ protected:
         m_bBioLok = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
         CZbirkaRasporeedaSipaka::gCritSec.Napravi();
         m_vozac.m_kutije.clear();
+        m_staraLabela = CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela;
+        CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela.Empty();
     }
     void TearDown() override
     {
         if (!m_bBioLok) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+        CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela = m_staraLabela;
         gpfnKotirajOplatuVadjenja = m_pravo;
         AKotiranjeInterface::Register(nullptr);
         auto& opcije = CFunkcionalnost::getW().m_PoprecniPresek;
@@ -362,6 +366,7 @@ protected:
     CId m_p16, m_p12, m_uzengija, m_serija, m_dole, m_gore;
     double m_staraTol = 0;
     bool m_bBioLok = false;
+    CString m_staraLabela;
     int m_staroSimbol = 1, m_staroUzengije = 1;
     void (*m_pravo)(CKotiranjeOplate const&, SKoteOplateVadjenja const&, OCArray<AcDbObjectId>&) = nullptr;
     CVozac m_vozac;
@@ -422,6 +427,246 @@ TEST_F(KomandaVPresekTest, TheBeamCutAt150BecomesItsSection)
         EXPECT_EQ(CString(L"R=1:25"), dole);
     }
     EXPECT_TRUE(gKotirane.empty());
+}
+
+// The beam's stirrup record as the memory keys it.
+OCArray<CPodaciSerijeZaPresek> Zapisi(const CId& serija)
+{
+    OCArray<CPodaciSerijeZaPresek> z;
+    CPodaciSerijeZaPresek r;
+    r.m_idSerije = serija;
+    z.Add(r);
+    return z;
+}
+
+// After the cut the memory holds the formwork values (a = 3) and both rows with the envelope
+// height 44; a second cut at x = 300 opens the dialog with a = 3, lays the bars as the first
+// one did and proposes the symbol "2".
+TEST_F(KomandaVPresekTest, TheMemoryHoldsTheRowsAndASecondCutStartsFromThem)
+{
+    Dijalog();
+    Rez(150);
+    const OCArray<CPodaciSerijeZaPresek> zapisi = Zapisi(m_serija);
+    {
+        OCArray<CPoliLinija2d> oplate;
+        CPodaciSerijeZaPresek::DajOplateU2d(zapisi, oplate);
+        OCArray<CPodaciUzengijeRasporeda> uz;
+        CPodaciUzengijeRasporeda::Napravi(uz, zapisi);
+        CPodaciZaOplatu upit, nadjen;
+        upit.PostaviOplate(uz, oplate);
+        ASSERT_EQ(1, CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(upit, nadjen));
+        EXPECT_DOUBLE_EQ(3, nadjen.DajRastojanje());
+    }
+    {
+        // The rows of an engine laid on the same bars find their remembered rows.
+        OCArray<CId> sipke;
+        CArray<double> visine;
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(CDuz(T(150, -10), T(150, 60)), m_serija, sipke,
+                                                          visine, 1, 0, 0, CToler::gDefltTol);
+        CPreseciSipkiSaUzengijom e;
+        e.Vaspostavi(zapisi, sipke, visine, 0, CToler::gDefltTol);
+        OCArray<CPodaciTackeZaCrtanje> tacke;
+        CArray<int> pocetci;
+        e.NapraviPresekeZaDijalog(tacke, pocetci, CToler::gDefltTol, 1, 0);
+        ASSERT_EQ(2, e.DajNizPravaca().GetSize());
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            CRasporedSipakaPravca upit, nadjen;
+            e.DajNizPravaca()[i].PopuniRasporedSipaka(upit, zapisi);
+            ASSERT_EQ(
+                1, CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiNajslicnijePodatke(upit, nadjen));
+            EXPECT_DOUBLE_EQ(44, nadjen.DajVisinuGabarita());
+            EXPECT_DOUBLE_EQ(upit.DajVisinu(), nadjen.DajVisinu());
+        }
+    }
+
+    const size_t pre = Broj();
+    std::wstring rastojanje;
+    m_vozac.m_koraci[Dlg::IDD].push_back(
+        [&](CDialog& c)
+        {
+            Dlg& d = static_cast<Dlg&>(c);
+            rastojanje = Tekst(d, Dlg::kRastojanje);
+            Klik(d, IDOK);
+        });
+    Rez(300, 1000);
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_DOUBLE_EQ(3, std::stod(rastojanje));
+    const SNovi n = Novi(pre);
+    ASSERT_EQ(2u, n.preseci.size());
+    auto pomereno = [](std::vector<CTacka> t)
+    {
+        for (CTacka& p : t)
+            p = CTacka(p.GetX() + 200, p.GetY(), 0);
+        return t;
+    };
+    OcekujTacke(pomereno(kGore12), Tacke(n.preseci[0]));
+    OcekujTacke(pomereno(kDole16), Tacke(n.preseci[1]));
+    ASSERT_EQ(1u, n.simboli.size());
+    CBaseManager mgr;
+    const auto* s = dynamic_cast<const CSimbolPresekaOdrediste*>(mgr.getentR(CId(n.simboli[0])));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(CString(L"2"), s->GetLabela());
+    mgr.closeent(s);
+}
+
+// A line that cuts nothing of the beam, or cuts its stirrups at 30 degrees, makes nothing and
+// says nothing; with no plan series in model space the slab road does not start either.
+TEST_F(KomandaVPresekTest, ALineThatCutsNothingMakesNothing)
+{
+    const double d = 40 * std::tan(std::numbers::pi / 6);
+    struct
+    {
+        const char* ime;
+        CTacka a, b;
+    } const slucajevi[] = {
+        {"x = 700", T(700, 60), T(700, -10)},
+        {"30 degrees to the stirrups", T(150 - d, -15), T(150 + d, 65)},
+        {"past the beam's end", T(300.5, 60), T(300.5, -10)},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const size_t pre = Broj();
+        const std::wstring a = L"pt " + std::to_wstring(c.a.GetX()) + L"," + std::to_wstring(c.a.GetY());
+        const std::wstring b = L"pt " + std::to_wstring(c.b.GetX()) + L"," + std::to_wstring(c.b.GetY());
+        Answer({a.c_str(), b.c_str()});
+        VPresek();
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(pre, Broj());
+        EXPECT_TRUE(m_vozac.m_kutije.empty());
+        EXPECT_TRUE(m_vozac.m_otvaranja.empty());
+    }
+    // Esc at either point.
+    for (std::vector<const wchar_t*> odgovori : {std::vector<const wchar_t*>{L"esc"}, {L"pt 150,60", L"esc"}})
+    {
+        const size_t pre = Broj();
+        for (const wchar_t* o : odgovori)
+            host::Input().Push(o);
+        VPresek();
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(pre, Broj());
+        EXPECT_TRUE(m_vozac.m_otvaranja.empty());
+    }
+}
+
+// Esc in the dialog or in the placement jig leaves the saved drawing byte for byte as it was,
+// also after the series was turned in the dialog and that turn accepted with OK.
+TEST_F(KomandaVPresekTest, ACancelBeforePlacementLeavesTheDrawingAsItWas)
+{
+    struct
+    {
+        const char* ime;
+        bool okret, dijalogOk;
+        std::vector<const wchar_t*> odgovori;
+    } const slucajevi[] = {
+        {"Esc in the dialog", false, false, {L"pt 150,60", L"pt 150,-10"}},
+        {"turned, then Esc in the dialog", true, false, {L"pt 150,60", L"pt 150,-10"}},
+        {"Esc in the placement jig", false, true, {L"pt 150,60", L"pt 150,-10", L"esc"}},
+        {"turned, OK, then Esc in the placement jig", true, true, {L"pt 150,60", L"pt 150,-10", L"esc"}},
+        {"turned, OK, then Esc at the angle", true, true, {L"pt 150,60", L"pt 150,-10", L"pt 800,0", L"esc"}},
+    };
+    // The current dimension style set, as a saved drawing has it (OK makes its choice current).
+    ASSERT_EQ(Acad::eOk, m_db->setDimstyle(m_db->dimstyle()));
+    const std::string pre = Sacuvano();
+    const double ugao = UgaoSerije(m_serija);
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        bool okrenut = false;
+        m_vozac.m_koraci[Dlg::IDD].push_back(
+            [&](CDialog& dd)
+            {
+                Dlg& d = static_cast<Dlg&>(dd);
+                if (c.okret)
+                {
+                    Klik(d, Dlg::kRotacija);
+                    okrenut = UgaoSerije(m_serija) != ugao;
+                }
+                Klik(d, c.dijalogOk ? IDOK : IDCANCEL);
+            });
+        for (const wchar_t* o : c.odgovori)
+            host::Input().Push(o);
+        VPresek();
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_TRUE(m_vozac.Prazan());
+        EXPECT_EQ(c.okret, okrenut);
+        EXPECT_DOUBLE_EQ(ugao, UgaoSerije(m_serija));
+        EXPECT_TRUE(pre == Sacuvano());
+    }
+}
+
+// Esc in the second section jig erases the representative, the outline and the first section and
+// ends the command there: no stirrup dimensioned (option on), no symbol, the input left unread.
+// Without the cancel the option on dimensions the stirrup representative once.
+TEST_F(KomandaVPresekTest, ACancelInASectionJigEndsTheCommand)
+{
+    CFunkcionalnost::getW().m_PoprecniPresek.m_CeoPresek.m_bUzengije = 1;
+    const size_t pre = Broj();
+    Dijalog();
+    Answer({L"pt 150,60", L"pt 150,-10", L"pt 800,0", L"angle 0", L"pt 780,-20", L"pt 820,110", L"pt 860,110",
+            L"esc", L"pt 900,40", L"pt 950,40"});
+    VPresek();
+    ASSERT_TRUE(host::Input().Front());
+    EXPECT_EQ(L"pt 900,40", host::Input().Front()->text);
+    host::Input().Clear();
+    EXPECT_TRUE(Novi(pre).svi.empty());
+    EXPECT_TRUE(gKotirane.empty());
+
+    Dijalog();
+    Rez(150);
+    const SNovi n = Novi(pre);
+    ASSERT_EQ(1u, n.reprezenti.size());
+    ASSERT_EQ(1u, gKotirane.size());
+    EXPECT_EQ(CId(n.reprezenti[0]), gKotirane[0]);
+}
+
+// A cut series whose stirrup is a polyline off one plane is skipped and told at the end, with
+// the error icon, alone or before a cut beam series that is extracted.
+TEST_F(KomandaVPresekTest, SeriesWith3dBarsAreSkippedAndToldAtTheEnd)
+{
+    const CGeometrijaSipke g3d(Poli({T(0, 44), T(0, 0), CTacka(24, 0, 5), T(24, 44), T(0, 44)}));
+    const CId poz3d = Pozicija(L"B500B", L"8", &g3d);
+    Konst(poz3d, T(400, 3), T(700, 3), 44);
+    Konst(poz3d, T(0, 3), T(300, 3), 44);
+    {
+        // The beam series again after the 3D one in drawing order.
+        CBaseManager mgr;
+        S4Entity* e = mgr.getentW(m_serija);
+        ASSERT_TRUE(e);
+        e->erase();
+        mgr.closeent(e);
+    }
+    m_serija = Konst(m_uzengija, T(0, 3), T(300, 3), 44);
+    struct
+    {
+        const char* ime;
+        bool greda;
+    } const slucajevi[] = {{"alone", false}, {"before the beam", true}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        m_vozac.m_kutije.clear();
+        const size_t pre = Broj();
+        if (c.greda)
+        {
+            Dijalog();
+            Rez(150);
+        }
+        else
+        {
+            Answer({L"pt 500,60", L"pt 500,-10"});
+            VPresek();
+        }
+        ASSERT_EQ(1u, m_vozac.m_kutije.size());
+        EXPECT_EQ(L"Preseceni objekti sadrze 3D sipke.", m_vozac.m_kutije[0].tekst);
+        EXPECT_EQ(L"Greska", m_vozac.m_kutije[0].naslov);
+        EXPECT_EQ((UINT)MB_ICONERROR, m_vozac.m_kutije[0].stil & (MB_ICONERROR | MB_ICONWARNING |
+                                                                  MB_ICONQUESTION | MB_ICONINFORMATION));
+        EXPECT_EQ(c.greda, !Novi(pre).preseci.empty());
+        host::Input().Clear();
+    }
 }
 } // namespace
 } // namespace KomandaVPresekTests
