@@ -668,5 +668,240 @@ TEST_F(KomandaVPresekTest, SeriesWith3dBarsAreSkippedAndToldAtTheEnd)
         host::Input().Clear();
     }
 }
+
+// The spiral of the tests: axis (0,0)-(0,300) in the XY plane, base radius 15.
+CGeometrijaSipke GeometrijaSpirale()
+{
+    CGeometrijaSipke g;
+    EXPECT_TRUE(g.SetSpirala(T(0, 0), T(0, 300), 15, 10, CVektor(0, 0, 1)));
+    return g;
+}
+
+// The line through (0,150) at the angle (degrees) to the cross direction, 80 long.
+CDuz Kroz(double stepeni, double duzina = 80)
+{
+    const double u = stepeni * std::numbers::pi / 180;
+    const CVektor v(std::cos(u) * duzina / 2, std::sin(u) * duzina / 2, 0);
+    return CDuz(T(0, 150) - v, T(0, 150) + v);
+}
+
+// Both silhouettes crossed and at most 20 degrees to the cross direction, either way round.
+TEST(LinijaSeceSpiraluTest, CrossesBothSilhouettesWithinTwentyDegrees)
+{
+    const CGeometrijaSipke g = GeometrijaSpirale();
+    struct
+    {
+        const char* ime;
+        CDuz linija;
+        int sece;
+    } const slucajevi[] = {
+        {"across", Kroz(0), 1},
+        {"across, the other way", CDuz(T(40, 150), T(-40, 150)), 1},
+        {"19.9 degrees", Kroz(19.9), 1},
+        {"-19.9 degrees", Kroz(-19.9), 1},
+        {"20.1 degrees", Kroz(20.1), 0},
+        {"25 degrees", Kroz(25), 0},
+        {"along the axis", CDuz(T(0, -10), T(0, 310)), 0},
+        {"one silhouette only", CDuz(T(-10, 150), T(40, 150)), 0},
+        {"just reaching both", CDuz(T(-15, 150), T(15, 150)), 1},
+        {"beyond the axis' end", CDuz(T(-40, 301), T(40, 301)), 0},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(c.sece, LinijaSeceSpiralu(g, c.linija)) << c.ime;
+    CGeometrijaSipke ravna(Poli({T(0, 0), T(0, 300)}));
+    EXPECT_EQ(0, LinijaSeceSpiralu(ravna, Kroz(0)));
+}
+
+// The beam drawing with a spiral of position 4 (Ø8) and 6Ø16 of position 5 along it at x 12.4.
+class KomandaVPresekSpiralaTest : public KomandaVPresekTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KomandaVPresekTest::SetUp());
+        const CGeometrijaSipke g = GeometrijaSpirale();
+        m_pSpirala = Pozicija(L"B500B", L"8", &g);
+        m_spirala = U(m_pSpirala, 0, new CSipka);
+        const CGeometrijaSipke uzduz(Poli({T(0, 0), T(0, 300)}));
+        m_p6 = Pozicija(L"B500B", L"16", &uzduz);
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(12.4, 0, 0));
+        s->SetTransform(t);
+        s->SetKolicina(6);
+        U(m_p6, 0, s);
+    }
+    CId m_pSpirala, m_spirala, m_p6;
+};
+
+// The line across the spiral: the representative circle of radius 30 about (900,0) without a
+// comment, the formwork circle of radius 36, one section of the six bars on the circle inside,
+// a symbol; nothing remembered for the beam's stirrups. At 25 degrees nothing is made.
+TEST_F(KomandaVPresekSpiralaTest, ALineAcrossTheSpiralMakesItsSection)
+{
+    const size_t pre = Broj();
+    Dijalog();
+    Answer({L"pt -40,150", L"pt 40,150", L"pt 900,0", L"angle 0", L"pt 960,-60", L"pt 950,60", L"pt 990,60",
+            L"pt 1000,0", L"pt 1050,0"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_TRUE(host::Input().Empty());
+    const SNovi n = Novi(pre);
+    ASSERT_EQ(1u, n.reprezenti.size());
+    EXPECT_EQ(n.svi.front(), n.reprezenti[0]);
+    {
+        CBaseManager mgr;
+        const auto* r = dynamic_cast<const CReprezent*>(mgr.getentR(CId(n.reprezenti[0])));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(m_pSpirala, r->GetParent());
+        EXPECT_EQ(CString(), r->GetKomentar());
+        const CGabarit g = r->GetGeometrijuSipke().GetPoliLinija3d().GetGabarit();
+        mgr.closeent(r);
+        OcekujGabarit(g, 870, -30, 930, 30);
+    }
+    ASSERT_EQ(1u, n.oplate.size());
+    OcekujGabarit(GabaritEntiteta(n.oplate[0]), 864, -36, 936, 36);
+    ASSERT_EQ(1u, n.preseci.size());
+    OcekujTacke(
+        {T(927.6, 0), T(913.8, 23.902), T(886.2, 23.902), T(872.4, 0), T(886.2, -23.902), T(913.8, -23.902)},
+        Tacke(n.preseci[0]));
+    EXPECT_EQ(1u, n.simboli.size());
+    EXPECT_TRUE(m_vozac.m_kutije.empty());
+    {
+        // The beam's formwork values were not remembered.
+        const OCArray<CPodaciSerijeZaPresek> zapisi = Zapisi(m_serija);
+        OCArray<CPoliLinija2d> oplate;
+        CPodaciSerijeZaPresek::DajOplateU2d(zapisi, oplate);
+        OCArray<CPodaciUzengijeRasporeda> uz;
+        CPodaciUzengijeRasporeda::Napravi(uz, zapisi);
+        CPodaciZaOplatu upit, nadjen;
+        upit.PostaviOplate(uz, oplate);
+        EXPECT_EQ(0, CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(upit, nadjen));
+    }
+
+    const size_t posle = Broj();
+    const CDuz koso = Kroz(25);
+    const std::wstring a =
+        L"pt " + std::to_wstring(koso.GetTeme1().GetX()) + L"," + std::to_wstring(koso.GetTeme1().GetY());
+    const std::wstring b =
+        L"pt " + std::to_wstring(koso.GetTeme2().GetX()) + L"," + std::to_wstring(koso.GetTeme2().GetY());
+    Answer({a.c_str(), b.c_str()});
+    const int otvaranja = m_vozac.m_otvaranja[Dlg::IDD];
+    VPresek();
+    EXPECT_EQ(otvaranja, m_vozac.m_otvaranja[Dlg::IDD]);
+    EXPECT_EQ(posle, Broj());
+}
+
+// A second beam series above the first whose band touches it along the line: the alignment
+// dialog opens first and its Cancel ends the command; a turn accepted there is undone by a
+// Cancel in the extraction dialog; a further band apart from them makes nothing, silently.
+TEST_F(KomandaVPresekTest, SeveralSeriesOpenTheAlignmentDialogFirst)
+{
+    const CId gornja = Konst(Uzengija(24, 20), T(0, 47), T(300, 47), 20);
+    ASSERT_EQ(Acad::eOk, m_db->setDimstyle(m_db->dimstyle()));
+    const std::string pre = Sacuvano();
+    const double ugao = UgaoSerije(m_serija), ugaoGornje = UgaoSerije(gornja);
+    Otkazi(DlgSlaganja::IDD);
+    Answer({L"pt 150,80", L"pt 150,-10"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_EQ(0, m_vozac.m_otvaranja[Dlg::IDD]);
+    EXPECT_TRUE(pre == Sacuvano());
+
+    bool okrenuta = false;
+    m_vozac.m_koraci[DlgSlaganja::IDD].push_back(
+        [&](CDialog& d)
+        {
+            Klik(d, DlgSlaganja::kRotacija);
+            okrenuta = UgaoSerije(m_serija) != ugao || UgaoSerije(gornja) != ugaoGornje;
+            Klik(d, IDOK);
+        });
+    Otkazi(Dlg::IDD);
+    Answer({L"pt 150,80", L"pt 150,-10"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_TRUE(okrenuta);
+    EXPECT_DOUBLE_EQ(ugao, UgaoSerije(m_serija));
+    EXPECT_DOUBLE_EQ(ugaoGornje, UgaoSerije(gornja));
+    EXPECT_TRUE(pre == Sacuvano());
+    EXPECT_TRUE(m_vozac.m_kutije.empty());
+
+    // A third band from 70 to 90, apart from the second one's.
+    Konst(Uzengija(24, 20), T(0, 70), T(300, 70), 20);
+    m_vozac.m_otvaranja.clear();
+    const size_t n = Broj();
+    Answer({L"pt 150,100", L"pt 150,-10"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.m_otvaranja.empty());
+    EXPECT_EQ(n, Broj());
+    EXPECT_TRUE(m_vozac.m_kutije.empty());
+}
+
+// With no longitudinal object cut the slab road runs when model space holds a plan series,
+// whether the line cuts it (its dialog opens) or not (nothing, no message).
+TEST_F(KomandaVPresekTest, WithoutALongitudinalCutASlabInPlanTakesTheSlabRoad)
+{
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+    CVagjenjePresekaPloceDlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+    const CGeometrijaSipke duz(Poli({T(1000, 0), T(1500, 0)}));
+    const CId poz = Pozicija(L"B500B", L"12", &duz);
+    CLinijaSerije ls;
+    ls.SetDuz(CDuz(T(1250, 10), T(1250, 490)), CVektor::zVektor, CToler::gDefltTol);
+    ls.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+    ls.SetRazmakNaSegmentu(0, 15);
+    ls.SetParamPresekaLS(0.5);
+    ls.PostaviRedakPrikazNaPodrazumevano(0);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(ls);
+    U(poz, 1, serija);
+    struct
+    {
+        const char* ime;
+        const wchar_t *a, *b;
+        int dijalog;
+    } const slucajevi[] = {
+        {"the plan series cut", L"pt 1250,-20", L"pt 1250,520", 1},
+        {"nothing cut", L"pt 2000,-20", L"pt 2000,520", 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        m_vozac.m_otvaranja.clear();
+        const size_t pre = Broj();
+        Answer({c.a, c.b});
+        VPresek();
+        EXPECT_EQ(c.dijalog, m_vozac.m_otvaranja[CVagjenjePresekaPloceDlg::IDD]);
+        EXPECT_EQ(0, m_vozac.m_otvaranja[Dlg::IDD]);
+        EXPECT_EQ(pre, Broj());
+        EXPECT_TRUE(m_vozac.m_kutije.empty());
+        host::Input().Clear();
+    }
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+}
+
+// The model-space walk keeps the entities it was made with: one appended while it runs is not
+// visited, one erased before it is reached is skipped.
+TEST_F(KomandaVPresekTest, TheModelSpaceWalkToleratesEntitiesMadeMeanwhile)
+{
+    const std::vector<AcDbObjectId> pre = ModelSpace(*m_db);
+    ASSERT_LE(3u, pre.size());
+    std::vector<CId> vidjeni;
+    CBaseManager mgr;
+    for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        vidjeni.push_back(it.getId());
+        if (vidjeni.size() == 1)
+        {
+            Sipka(m_p16, 20, 1);
+            S4Entity* e = mgr.getentW(CId(pre.back()));
+            ASSERT_TRUE(e);
+            e->erase();
+            mgr.closeent(e);
+        }
+    }
+    ASSERT_EQ(pre.size() - 1, vidjeni.size());
+    for (size_t i = 0; i < vidjeni.size(); ++i)
+        EXPECT_EQ(CId(pre[i]), vidjeni[i]);
+}
 } // namespace
 } // namespace KomandaVPresekTests
