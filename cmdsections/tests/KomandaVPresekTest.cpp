@@ -207,13 +207,6 @@ protected:
         PresekFixture::TearDown();
     }
 
-    static void Prenumerisi(const CId& pozicija, int broj)
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
-        p->SetRedniBr(broj);
-        mgr.closeobj(p);
-    }
     CId Uzengija(double w, double h)
     {
         const CGeometrijaSipke g(Poli({T(0, h), T(0, 0), T(w, 0), T(w, h), T(0, h)}));
@@ -439,6 +432,18 @@ OCArray<CPodaciSerijeZaPresek> Zapisi(const CId& serija)
     return z;
 }
 
+// The formwork values the memory holds for the stirrups of the records.
+int ZapamcenaOplata(const OCArray<CPodaciSerijeZaPresek>& zapisi, CPodaciZaOplatu& nadjen)
+{
+    OCArray<CPoliLinija2d> oplate;
+    CPodaciSerijeZaPresek::DajOplateU2d(zapisi, oplate);
+    OCArray<CPodaciUzengijeRasporeda> uz;
+    CPodaciUzengijeRasporeda::Napravi(uz, zapisi);
+    CPodaciZaOplatu upit;
+    upit.PostaviOplate(uz, oplate);
+    return CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(upit, nadjen);
+}
+
 // After the cut the memory holds the formwork values (a = 3) and both rows with the envelope
 // height 44; a second cut at x = 300 opens the dialog with a = 3, lays the bars as the first
 // one did and proposes the symbol "2".
@@ -448,13 +453,8 @@ TEST_F(KomandaVPresekTest, TheMemoryHoldsTheRowsAndASecondCutStartsFromThem)
     Rez(150);
     const OCArray<CPodaciSerijeZaPresek> zapisi = Zapisi(m_serija);
     {
-        OCArray<CPoliLinija2d> oplate;
-        CPodaciSerijeZaPresek::DajOplateU2d(zapisi, oplate);
-        OCArray<CPodaciUzengijeRasporeda> uz;
-        CPodaciUzengijeRasporeda::Napravi(uz, zapisi);
-        CPodaciZaOplatu upit, nadjen;
-        upit.PostaviOplate(uz, oplate);
-        ASSERT_EQ(1, CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(upit, nadjen));
+        CPodaciZaOplatu nadjen;
+        ASSERT_EQ(1, ZapamcenaOplata(zapisi, nadjen));
         EXPECT_DOUBLE_EQ(3, nadjen.DajRastojanje());
     }
     {
@@ -769,14 +769,8 @@ TEST_F(KomandaVPresekSpiralaTest, ALineAcrossTheSpiralMakesItsSection)
     EXPECT_TRUE(m_vozac.m_kutije.empty());
     {
         // The beam's formwork values were not remembered.
-        const OCArray<CPodaciSerijeZaPresek> zapisi = Zapisi(m_serija);
-        OCArray<CPoliLinija2d> oplate;
-        CPodaciSerijeZaPresek::DajOplateU2d(zapisi, oplate);
-        OCArray<CPodaciUzengijeRasporeda> uz;
-        CPodaciUzengijeRasporeda::Napravi(uz, zapisi);
-        CPodaciZaOplatu upit, nadjen;
-        upit.PostaviOplate(uz, oplate);
-        EXPECT_EQ(0, CZbirkaRasporeedaSipaka::gm_zbirkaRasporeedaSipaka.NagjiJednakePodatke(upit, nadjen));
+        CPodaciZaOplatu nadjen;
+        EXPECT_EQ(0, ZapamcenaOplata(Zapisi(m_serija), nadjen));
     }
 
     const size_t posle = Broj();

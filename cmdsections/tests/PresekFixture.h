@@ -45,6 +45,15 @@ protected:
         return id;
     }
 
+    // The position takes the ordinal number.
+    static void Prenumerisi(const CId& pozicija, int broj)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        p->SetRedniBr(broj);
+        mgr.closeobj(p);
+    }
+
     // Into entity list i of the position.
     static CId U(const CId& pozicija, int i, S4Entity* e)
     {
