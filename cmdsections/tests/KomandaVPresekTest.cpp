@@ -22,6 +22,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -896,6 +898,62 @@ TEST_F(KomandaVPresekTest, TheModelSpaceWalkToleratesEntitiesMadeMeanwhile)
     ASSERT_EQ(pre.size() - 1, vidjeni.size());
     for (size_t i = 0; i < vidjeni.size(); ++i)
         EXPECT_EQ(CId(pre[i]), vidjeni[i]);
+}
+
+// A variable position of vertical bars 30 long over the area (400,0) (700,0) (700,80) (400,50),
+// its series line from (700,20) to (400,20) spaced 15, drawn in longitudinal section, with 2Ø16
+// along y 10 from x 400 to 700 (inside the band) and 2Ø16 along y 100 (outside it).
+TEST_F(KomandaVPresekTest, AVariableSeriesIsCutWithinItsBandAndRemembersNoFormwork)
+{
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({T(400, 0), T(700, 0), T(700, 80), T(400, 50), T(400, 0)}), 1,
+                             CToler::gDefltTol));
+    CLinijaSerije ls;
+    ls.SetDuz(CDuz(T(700, 20), T(400, 20)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_TRUE(oblast.NapraviLinijuSerije(ls, -1, CToler::gDefltTol, 0));
+    ASSERT_TRUE(ls.SetRazmakNaSegmentu(0, 15));
+    auto* p = new CVarPozicijaSipke;
+    p->SetRedniBr(m_nSledeciBroj++);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"8");
+    p->SetGeometrijuSipke(CGeometrijaSipke(Poli({T(0, 0), T(0, 30)})));
+    p->SetOblastLinijuSerije(oblast, ls, 1, 0);
+    CId pozicija;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    auto* s = new CPromSerijaUpoduznomPreseku;
+    s->SetOriginalna(1);
+    const CId serija = U(pozicija, 1, s);
+    const CGeometrijaSipke duz(Poli({T(400, 0), T(700, 0)}));
+    const CId p16 = Pozicija(L"B500B", L"16", &duz);
+    const CId unutra = Sipka(p16, 10, 2), van = Sipka(p16, 100, 2);
+
+    OCArray<CId> nadjene;
+    m_vozac.m_koraci[Dlg::IDD].push_back(
+        [&](CDialog& c)
+        {
+            Dlg& d = static_cast<Dlg&>(c);
+            const OCArray<CPodaciSerijeZaPresek>& serije = d.DajRaspored().DajPodatkeSerijaZaPresek();
+            EXPECT_EQ(1, serije.GetSize());
+            for (int r = 0; r < d.DajRaspored().DajNizPravaca().GetSize(); ++r)
+                nadjene.Append(d.DajRaspored().DajNizPravaca()[r].m_nizSipki);
+            Klik(d, IDOK);
+        });
+    Answer({L"pt 550,120", L"pt 550,-10", L"pt 900,0", L"angle 0", L"pt 880,-20"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    host::Input().Clear();
+    std::vector<CId> ids;
+    for (int i = 0; i < nadjene.GetSize(); ++i)
+        ids.push_back(nadjene[i]);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), unutra), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), van), ids.end());
+    CPodaciZaOplatu nadjen;
+    EXPECT_EQ(0, ZapamcenaOplata(Zapisi(serija), nadjen));
 }
 } // namespace
 } // namespace KomandaVPresekTests
