@@ -3,6 +3,8 @@
 // several times in the schedule, and the erasing of what a cancelled run made.
 #include "cmdsections/VadjenjePresekaPloce.h"
 #include "PresekFixture.h"
+#include "host/DbExtents.h"
+#include "cmdsections/OplataVadjenihPreseka.h"
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ObrisiNapravljene.h"
 #include "coresvc/Translator.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -397,5 +400,137 @@ TEST_F(VadjenjePresekaPloceTest, ErasingTheCreatedKeepsTheLayerLock)
     ASSERT_NO_FATAL_FAILURE(zakljucaj(false));
 }
 
+std::vector<SKoteOplateVadjenja> gKoteOplate;
+
+void BeleziKoteOplate(CKotiranjeOplate const&, SKoteOplateVadjenja const& v, OCArray<AcDbObjectId>&)
+{
+    gKoteOplate.push_back(v);
+}
+
+// The run with Dpl 20, covers 2 and scale 25 in a 1:50 drawing: the formwork outline of the
+// outer bars' extents (480 + 1.2) and the covers by the thickness 20, 485.2 x 20 drawn twice as
+// large, along the line as in the plan at 0 degrees and lying with the slab's faces horizontal
+// at -90; with "Kote" the dimension jig gets it at scale factor 2, not circular, without a slab.
+TEST_F(VadjenjePresekaPloceTest, TheFormworkOutlineIsScaledTurnedAndDimensioned)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        mgr.closeobj(d);
+    }
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    auto* const pravo = gpfnKotirajOplatuVadjenja;
+    gpfnKotirajOplatuVadjenja = BeleziKoteOplate;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    struct
+    {
+        const char* ime;
+        const wchar_t* ugao;
+        int kote;
+        double sirina, visina;
+    } const slucajevi[] = {
+        {"at 0 degrees", L"angle 0", 0, 40, 970.4},
+        {"at -90 degrees", L"angle -90", 0, 970.4, 40},
+        {"with dimensions", L"angle 0", 1, 40, 970.4},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        gKoteOplate.clear();
+        Dlg::gm_bKote = c.kote;
+        std::vector<AcDbObjectId> pre;
+        Zivih(&pre);
+        if (c.kote)
+            Answer({L"pt 800,0", c.ugao, L"pt 780,-20"});
+        else
+            Answer({L"pt 800,0", c.ugao});
+        EXPECT_EQ(1, Pokreni(linija,
+                             [](Otvoren& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 Kucaj(d, Dlg::kRastojanje, L"2", Dlg::kLabela);
+                                 Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        std::vector<AcDbObjectId> posle;
+        Zivih(&posle);
+        int oplata = 0;
+        for (const AcDbObjectId& id : posle)
+        {
+            if (std::find(pre.begin(), pre.end(), id) != pre.end()) continue;
+            AcDbEntity* e = nullptr;
+            if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) continue;
+            if (auto* p = dynamic_cast<AcDbPolyline*>(e))
+            {
+                ++oplata;
+                AcDbExtents ext;
+                ASSERT_EQ(Acad::eOk, p->getGeomExtents(ext));
+                EXPECT_NEAR(c.sirina, ext.maxPoint().x - ext.minPoint().x, 1e-6);
+                EXPECT_NEAR(c.visina, ext.maxPoint().y - ext.minPoint().y, 1e-6);
+            }
+            e->close();
+        }
+        EXPECT_EQ(1, oplata);
+        ASSERT_EQ(c.kote ? 1u : 0u, gKoteOplate.size());
+        if (!c.kote) continue;
+        EXPECT_EQ(0, gKoteOplate[0].m_bKrug);
+        EXPECT_DOUBLE_EQ(2, gKoteOplate[0].m_dRazmera);
+        EXPECT_EQ(-1, gKoteOplate[0].m_nPolozajPloce);
+        EXPECT_EQ(-1, gKoteOplate[0].m_nStranePloce);
+    }
+    gpfnKotirajOplatuVadjenja = pravo;
+    simbol = simbolPre;
+}
+
+// Esc in the section jig of a single bar cut with the series erases all the run made: the saved
+// drawing equals the one before the command but for the handle seed, which the host never moves
+// back.
+TEST_F(VadjenjePresekaPloceTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWas)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    Sipka(500, 1);
+    // The current dimension style set, as a saved drawing has it (OK makes its choice current).
+    ASSERT_EQ(Acad::eOk, m_db->setDimstyle(m_db->dimstyle()));
+    auto sacuvano = [&]
+    {
+        std::wstring why;
+        const std::wstring file = (m_folder.Path() / "ploca.dxf").wstring();
+        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
+        std::ifstream f(m_folder.Path() / "ploca.dxf", std::ios::binary);
+        std::string tekst;
+        int preskoci = 0;
+        for (std::string red; std::getline(f, red);)
+        {
+            if (preskoci > 0)
+                --preskoci;
+            else
+                tekst += red + "\n";
+            // The group code and the value of the handle seed.
+            if (red == "$HANDSEED") preskoci = 2;
+        }
+        return tekst;
+    };
+    const std::string pre = sacuvano();
+    Answer({L"pt 800,0", L"angle 0", L"esc"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
+                         [](Otvoren& d)
+                         {
+                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                             uit::Click(Item(d, IDOK));
+                         }));
+    host::Input().Clear();
+    EXPECT_TRUE(pre == sacuvano());
+    simbol = simbolPre;
+}
 } // namespace
 } // namespace VadjenjePresekaPloceTests
