@@ -532,5 +532,88 @@ TEST_F(VadjenjePresekaPloceTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWa
     EXPECT_TRUE(pre == sacuvano());
     simbol = simbolPre;
 }
+
+// Two bars cut along the line whose ends run on into each other: the representatives get
+// pointers at those ends, 2 on a straight piece, 1 on a bent one, none at a hooked end.
+TEST_F(VadjenjePresekaPloceTest, BarsThatContinueEachOtherGetPointersAtTheirJoin)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    struct
+    {
+        const char* ime;
+        bool savijenaB, kukaA;
+        int pokazivacA, pokazivacB;
+    } const slucajevi[] = {
+        {"both straight", false, false, 2, 2},
+        {"the second bent", true, false, 2, 1},
+        {"the first hooked at its end", false, true, 0, 2},
+    };
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    double x = 250;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        // Along x = 250 + 0.1 k, from y 0 to 260 and from 240 to 500.
+        x += 0.1;
+        const CGeometrijaSipke ga(Poli({CTacka(0, 0, 0), CTacka(0, 260, 0)}));
+        const CGeometrijaSipke gb(c.savijenaB ? Poli({CTacka(0, 0, 0), CTacka(0, 260, 0), CTacka(30, 260, 0)})
+                                              : Poli({CTacka(0, 0, 0), CTacka(0, 260, 0)}));
+        const CId pa = Pozicija(L"B500B", L"16", &ga), pb = Pozicija(L"B500B", L"16", &gb);
+        if (c.kukaA)
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pa));
+            p->SetTipKuke(2, etkKuka);
+            mgr.closeobj(p);
+        }
+        for (const auto& [poz, y] : {std::pair{pa, 0.0}, std::pair{pb, 240.0}})
+        {
+            auto* b = new CSipka;
+            CTransform t;
+            t.Transliraj(CVektor(x, y, 0));
+            b->SetTransform(t);
+            b->SetKolicina(1);
+            U(poz, 0, b);
+        }
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(linija,
+                             [](Otvoren& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        host::Input().Clear();
+        auto pokazivaci = [&](const CId& poz)
+        {
+            const std::vector<CId> l = Lista(poz, 0);
+            std::pair<int, int> p{-1, -1};
+            if (l.empty()) return p;
+            CBaseManager mgr;
+            auto* r = dynamic_cast<CReprezent*>(mgr.getentR(l.back()));
+            if (!r) return p;
+            p = {r->GetTipPokazivaca(1), r->GetTipPokazivaca(2)};
+            mgr.closeent(r);
+            return p;
+        };
+        EXPECT_EQ(std::make_pair(0, c.pokazivacA), pokazivaci(pa));
+        EXPECT_EQ(std::make_pair(c.pokazivacB, 0), pokazivaci(pb));
+        // The bars go for the next case.
+        for (const CId& poz : {pa, pb})
+            for (const CId& id : Lista(poz, 0))
+            {
+                CBaseManager mgr;
+                if (S4Entity* e = mgr.getentW(id))
+                {
+                    e->erase();
+                    mgr.closeent(e);
+                }
+            }
+    }
+    simbol = simbolPre;
+}
 } // namespace
 } // namespace VadjenjePresekaPloceTests
