@@ -13,6 +13,7 @@
 #include "entitystore/Reprezent.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -612,6 +613,52 @@ TEST_F(VadjenjePresekaPloceTest, BarsThatContinueEachOtherGetPointersAtTheirJoin
                     mgr.closeent(e);
                 }
             }
+    }
+    simbol = simbolPre;
+}
+
+// The section symbol after the run: both ends marked whatever the settings say, turned when
+// "Obrni stranu" was ticked in the dialog, on the line as it was given (right to left here, while
+// the dialog got it left to right).
+TEST_F(VadjenjePresekaPloceTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLineAsGiven)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 1;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CDuz linija(CTacka(520, 250, 0), CTacka(-20, 250, 0));
+    for (int obrni : {0, 1})
+    {
+        SCOPED_TRACE(obrni);
+        const size_t pre = ModelSpace(*m_db).size();
+        Answer({L"pt 800,0", L"angle 0", L"pt 900,40", L"pt 950,40"});
+        EXPECT_EQ(1, Pokreni(linija,
+                             [obrni](Otvoren& d)
+                             {
+                                 EXPECT_EQ(1, d.m_bObrnuta);
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 if (obrni) uit::Click(Item(d, Dlg::kObrniStranu));
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        int izvorista = 0;
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = pre; i < ids.size(); ++i)
+        {
+            CBaseManager mgr;
+            auto* iz = dynamic_cast<const CSimbolPresekaIzvoriste*>(mgr.getentR(CId(ids[i])));
+            if (!iz) continue;
+            ++izvorista;
+            const EZavrsetakIzvorista z = obrni ? ezObrnutSimbol : ezSimbol;
+            EXPECT_EQ(z, iz->GetZavrsetak1());
+            EXPECT_EQ(z, iz->GetZavrsetak2());
+            EXPECT_TRUE(iz->GetIzvoriste().GetTeme1().IsEqual(linija.GetTeme1(), CToler::gDefltTol));
+            EXPECT_TRUE(iz->GetIzvoriste().GetTeme2().IsEqual(linija.GetTeme2(), CToler::gDefltTol));
+            mgr.closeent(iz);
+        }
+        EXPECT_EQ(1, izvorista);
     }
     simbol = simbolPre;
 }
