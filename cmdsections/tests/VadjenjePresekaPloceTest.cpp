@@ -11,6 +11,14 @@
 #include "command/KotiranjeInterface.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Reprezent.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
+#include "geometryzvx/areas/Povrsina3d.h"
+#include "entitystore/Tabla.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Mreza.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
@@ -660,6 +668,77 @@ TEST_F(VadjenjePresekaPloceTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLine
         }
         EXPECT_EQ(1, izvorista);
     }
+    simbol = simbolPre;
+}
+
+CPovrsina2d Pravougaonik(double a, double b)
+{
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    return CPovrsina2d(kontura, greska);
+}
+
+// A mesh of two sheets 2.15 x 6.00 m overlapping 0.15 m, cut across at y 300: one mesh in cross
+// section per cut line, in list 1 of the mesh position, each dimensioned; the position's lists
+// gain nothing else.
+TEST_F(VadjenjePresekaPloceTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
+    gKotirane.clear();
+    CId poz;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze q;
+        q.SetSipke1(0.008, 0.15);
+        q.SetSipke2(0.006, 0.15);
+        p->SetKarakteristikeMreze1(q);
+        poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    auto* m = new CMreza;
+    m->SetOblast(CPovrsina3d(Pravougaonik(415, 600), CTransform()));
+    for (double x : {0.0, 200.0})
+    {
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(Pravougaonik(215, 600));
+        tabla.SetPovrsina(povrsina);
+        tabla.SetRefTacka(CTacka2d(x, 0));
+        m->GetArrTabli().Add(tabla);
+    }
+    U(poz, 0, m);
+    const size_t pre = Lista(poz, 1).size();
+    Answer({L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+                         [](Otvoren& d)
+                         {
+                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                             uit::Click(Item(d, IDOK));
+                         }));
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    const std::vector<CId> lista = Lista(poz, 1);
+    ASSERT_EQ(pre + 2, lista.size());
+    EXPECT_EQ(1u, Lista(poz, 0).size());
+    ASSERT_EQ(2u, gKotirane.size());
+    for (size_t i = 0; i < 2; ++i)
+    {
+        CBaseManager mgr;
+        auto* u = dynamic_cast<CMrezaUPreseku*>(mgr.getentR(lista[pre + i]));
+        ASSERT_TRUE(u) << i;
+        EXPECT_EQ(0, u->GetSpecifikacija());
+        mgr.closeent(u);
+        EXPECT_EQ(lista[pre + i], gKotirane[i]);
+    }
+    AKotiranjeInterface::Register(nullptr);
     simbol = simbolPre;
 }
 } // namespace
