@@ -741,5 +741,70 @@ TEST_F(VadjenjePresekaPloceTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
     AKotiranjeInterface::Register(nullptr);
     simbol = simbolPre;
 }
+
+// A hooked bar 5 m long cut along: whole, one representative with both hooks; with "Parcijalni
+// presek" its two end pieces, each with the hook of its outer end only.
+TEST_F(VadjenjePresekaPloceTest, APartialSectionDrawsTheEndPiecesWithTheirOuterHooks)
+{
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(0, 500, 0)}));
+    const CId poz = Pozicija(L"B500B", L"16", &g);
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkKuka);
+        mgr.closeobj(p);
+    }
+    auto* b = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(250.2, 0, 0));
+    b->SetTransform(t);
+    b->SetKolicina(1);
+    const CId sipka = U(poz, 0, b);
+    struct
+    {
+        const char* ime;
+        int delimicno;
+        std::vector<std::pair<int, int>> kuke;
+    } const slucajevi[] = {
+        {"whole", 0, {{etkKuka, etkKuka}}},
+        {"partial", 1, {{etkKuka, etkSlobodan}, {etkSlobodan, etkKuka}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const std::vector<CId> pre = Lista(poz, 0);
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
+                             [&c](Otvoren& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 if (c.delimicno != Dlg::gm_bParcijalniPresek)
+                                     uit::Click(Item(d, Dlg::kParcijalni));
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        host::Input().Clear();
+        std::vector<std::pair<int, int>> kuke;
+        for (const CId& id : Lista(poz, 0))
+        {
+            if (id == sipka || std::find(pre.begin(), pre.end(), id) != pre.end()) continue;
+            CBaseManager mgr;
+            auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
+            ASSERT_TRUE(r);
+            kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
+            mgr.closeent(r);
+        }
+        std::sort(kuke.begin(), kuke.end());
+        std::vector<std::pair<int, int>> ocekivane = c.kuke;
+        std::sort(ocekivane.begin(), ocekivane.end());
+        EXPECT_EQ(ocekivane, kuke);
+    }
+    simbol = simbolPre;
+}
 } // namespace
 } // namespace VadjenjePresekaPloceTests
