@@ -191,13 +191,18 @@ protected:
         m_bBioLok = CZbirkaRasporeedaSipaka::gCritSec.Postoji();
         CZbirkaRasporeedaSipaka::gCritSec.Napravi();
         m_vozac.m_kutije.clear();
-        m_staraLabela = CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela;
-        CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela.Empty();
+        // Labels start from "1" of the numbers, whatever earlier tests left.
+        CPerzistentniPodaciSimbolaPreseka& simbol = CPerzistentniPodaciSimbolaPreseka::Instance();
+        m_staraLabela = simbol.m_strLabela;
+        m_nStariAlfabet = simbol.m_nTipAlfabeta;
+        simbol.m_strLabela.Empty();
+        simbol.m_nTipAlfabeta = 0;
     }
     void TearDown() override
     {
         if (!m_bBioLok) CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
         CPerzistentniPodaciSimbolaPreseka::Instance().m_strLabela = m_staraLabela;
+        CPerzistentniPodaciSimbolaPreseka::Instance().m_nTipAlfabeta = m_nStariAlfabet;
         gpfnKotirajOplatuVadjenja = m_pravo;
         AKotiranjeInterface::Register(nullptr);
         auto& opcije = CFunkcionalnost::getW().m_PoprecniPresek;
@@ -362,6 +367,7 @@ protected:
     double m_staraTol = 0;
     bool m_bBioLok = false;
     CString m_staraLabela;
+    int m_nStariAlfabet = 0;
     int m_staroSimbol = 1, m_staroUzengije = 1;
     void (*m_pravo)(CKotiranjeOplate const&, SKoteOplateVadjenja const&, OCArray<AcDbObjectId>&) = nullptr;
     CVozac m_vozac;
