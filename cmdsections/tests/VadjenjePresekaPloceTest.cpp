@@ -10,6 +10,7 @@
 #include "coresvc/Translator.h"
 #include "command/KotiranjeInterface.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
@@ -804,6 +805,62 @@ TEST_F(VadjenjePresekaPloceTest, APartialSectionDrawsTheEndPiecesWithTheirOuterH
         std::sort(ocekivane.begin(), ocekivane.end());
         EXPECT_EQ(ocekivane, kuke);
     }
+    simbol = simbolPre;
+}
+
+// A single bar cut across with the series becomes a single-bar section placed with its jig,
+// labelled in the document's default style of cross sections, scaled with the run.
+TEST_F(VadjenjePresekaPloceTest, ASingleBarCutAcrossBecomesASectionInTheDefaultStyle)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        mgr.closeobj(d);
+    }
+    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    const int simbolPre = simbol;
+    simbol = 0;
+    Dlg::gm_bKote = 0;
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const CId sipka = Sipka(500, 1);
+    CId pozicija;
+    CString stil;
+    {
+        CBaseManager mgr;
+        const S4Entity* e = mgr.getentR(sipka);
+        pozicija = e->GetParent();
+        mgr.closeent(e);
+        const CDokument* d = CDokument::getR(mgr);
+        stil = d->GetStilKoteR().DajDefaultNazivStila(4, 0);
+        mgr.closeobj(d);
+    }
+    ASSERT_FALSE(stil.IsEmpty());
+    const size_t pre = ModelSpace(*m_db).size();
+    Answer({L"pt 800,0", L"angle 0", L"pt 820,1100", L"pt 860,1100"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
+                         [](Otvoren& d)
+                         {
+                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                             uit::Click(Item(d, IDOK));
+                         }));
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    int preseka = 0;
+    const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+    for (size_t i = pre; i < ids.size(); ++i)
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<const CPoprecniPresek*>(mgr.getentR(CId(ids[i])));
+        if (!p) continue;
+        ++preseka;
+        EXPECT_EQ(stil, p->GetStilKotiranja());
+        EXPECT_EQ(pozicija, p->GetParent());
+        EXPECT_EQ(1, p->BrojPreseka());
+        EXPECT_DOUBLE_EQ(2, p->GetScaleFactor());
+        mgr.closeent(p);
+    }
+    EXPECT_EQ(1, preseka);
     simbol = simbolPre;
 }
 } // namespace
