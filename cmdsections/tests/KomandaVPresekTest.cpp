@@ -914,26 +914,7 @@ TEST_F(KomandaVPresekTest, AVariableSeriesIsCutWithinItsBandAndRemembersNoFormwo
     COblastSerije oblast;
     ASSERT_EQ(1, oblast.Init(Poli({T(400, 0), T(700, 0), T(700, 80), T(400, 50), T(400, 0)}), 1,
                              CToler::gDefltTol));
-    CLinijaSerije ls;
-    ls.SetDuz(CDuz(T(700, 20), T(400, 20)), CVektor::zVektor, CToler::gDefltTol);
-    ASSERT_TRUE(oblast.NapraviLinijuSerije(ls, -1, CToler::gDefltTol, 0));
-    ASSERT_TRUE(ls.SetRazmakNaSegmentu(0, 15));
-    auto* p = new CVarPozicijaSipke;
-    p->SetRedniBr(m_nSledeciBroj++);
-    p->SetStrCelik(L"B500B");
-    p->SetStrOblArm(L"8");
-    p->SetGeometrijuSipke(CGeometrijaSipke(Poli({T(0, 0), T(0, 30)})));
-    p->SetOblastLinijuSerije(oblast, ls, 1, 0);
-    CId pozicija;
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-    }
-    auto* s = new CPromSerijaUpoduznomPreseku;
-    s->SetOriginalna(1);
-    const CId serija = U(pozicija, 1, s);
+    const CId serija = PromSerijaPoduzno(oblast, CDuz(T(700, 20), T(400, 20)));
     const CGeometrijaSipke duz(Poli({T(400, 0), T(700, 0)}));
     const CId p16 = Pozicija(L"B500B", L"16", &duz);
     const CId unutra = Sipka(p16, 10, 2), van = Sipka(p16, 100, 2);

@@ -410,6 +410,45 @@ TEST_F(VadjenjePresekaPloceTest, ErasingTheCreatedKeepsTheLayerLock)
     ASSERT_NO_FATAL_FAILURE(zakljucaj(false));
 }
 
+// Full runs: the symbol option and "Kote" off unless a test turns them on.
+class VadjenjePresekaPloceRunTest : public VadjenjePresekaPloceTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(VadjenjePresekaPloceTest::SetUp());
+        m_nSimbol = Simbol();
+        Simbol() = 0;
+        Dlg::gm_bKote = 0;
+    }
+    void TearDown() override
+    {
+        Simbol() = m_nSimbol;
+        VadjenjePresekaPloceTest::TearDown();
+    }
+    static int& Simbol()
+    {
+        return CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    }
+    void Razmera50()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        mgr.closeobj(d);
+    }
+    // The plan series of position 1, cut across by the vertical line at x 250.
+    void SerijaPlana() { Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15); }
+    // Scale 25, then OK.
+    static void Ok25(Otvoren& d)
+    {
+        uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+        uit::Click(Item(d, IDOK));
+    }
+
+    int m_nSimbol = 0;
+};
+
 std::vector<SKoteOplateVadjenja> gKoteOplate;
 
 void BeleziKoteOplate(CKotiranjeOplate const&, SKoteOplateVadjenja const& v, OCArray<AcDbObjectId>&)
@@ -421,20 +460,12 @@ void BeleziKoteOplate(CKotiranjeOplate const&, SKoteOplateVadjenja const& v, OCA
 // outer bars' extents (480 + 1.2) and the covers by the thickness 20, 485.2 x 20 drawn twice as
 // large, along the line as in the plan at 0 degrees and lying with the slab's faces horizontal
 // at -90; with "Kote" the dimension jig gets it at scale factor 2, not circular, without a slab.
-TEST_F(VadjenjePresekaPloceTest, TheFormworkOutlineIsScaledTurnedAndDimensioned)
+TEST_F(VadjenjePresekaPloceRunTest, TheFormworkOutlineIsScaledTurnedAndDimensioned)
 {
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        d->SetRazmera(50);
-        mgr.closeobj(d);
-    }
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
+    Razmera50();
     auto* const pravo = gpfnKotirajOplatuVadjenja;
     gpfnKotirajOplatuVadjenja = BeleziKoteOplate;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    SerijaPlana();
     const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
     struct
     {
@@ -495,19 +526,14 @@ TEST_F(VadjenjePresekaPloceTest, TheFormworkOutlineIsScaledTurnedAndDimensioned)
         EXPECT_EQ(-1, gKoteOplate[0].m_nStranePloce);
     }
     gpfnKotirajOplatuVadjenja = pravo;
-    simbol = simbolPre;
 }
 
 // Esc in the section jig of a single bar cut with the series erases all the run made: the saved
 // drawing equals the one before the command but for the handle seed, which the host never moves
 // back.
-TEST_F(VadjenjePresekaPloceTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWas)
+TEST_F(VadjenjePresekaPloceRunTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWas)
 {
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
-    Dlg::gm_bKote = 0;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    SerijaPlana();
     Sipka(500, 1);
     // The current dimension style set, as a saved drawing has it (OK makes its choice current).
     ASSERT_EQ(Acad::eOk, m_db->setDimstyle(m_db->dimstyle()));
@@ -532,26 +558,16 @@ TEST_F(VadjenjePresekaPloceTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWa
     };
     const std::string pre = sacuvano();
     Answer({L"pt 800,0", L"angle 0", L"esc"});
-    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
-                         [](Otvoren& d)
-                         {
-                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
-                             uit::Click(Item(d, IDOK));
-                         }));
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
     host::Input().Clear();
     EXPECT_TRUE(pre == sacuvano());
-    simbol = simbolPre;
 }
 
 // Two bars cut along the line whose ends run on into each other: the representatives get
 // pointers at those ends, 2 on a straight piece, 1 on a bent one, none at a hooked end.
-TEST_F(VadjenjePresekaPloceTest, BarsThatContinueEachOtherGetPointersAtTheirJoin)
+TEST_F(VadjenjePresekaPloceRunTest, BarsThatContinueEachOtherGetPointersAtTheirJoin)
 {
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
-    Dlg::gm_bKote = 0;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    SerijaPlana();
     struct
     {
         const char* ime;
@@ -590,12 +606,7 @@ TEST_F(VadjenjePresekaPloceTest, BarsThatContinueEachOtherGetPointersAtTheirJoin
             U(poz, 0, b);
         }
         Answer({L"pt 800,0", L"angle 0"});
-        EXPECT_EQ(1, Pokreni(linija,
-                             [](Otvoren& d)
-                             {
-                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
-                                 uit::Click(Item(d, IDOK));
-                             }));
+        EXPECT_EQ(1, Pokreni(linija, Ok25));
         host::Input().Clear();
         auto pokazivaci = [&](const CId& poz)
         {
@@ -623,19 +634,15 @@ TEST_F(VadjenjePresekaPloceTest, BarsThatContinueEachOtherGetPointersAtTheirJoin
                 }
             }
     }
-    simbol = simbolPre;
 }
 
 // The section symbol after the run: both ends marked whatever the settings say, turned when
 // "Obrni stranu" was ticked in the dialog, on the line as it was given (right to left here, while
 // the dialog got it left to right).
-TEST_F(VadjenjePresekaPloceTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLineAsGiven)
+TEST_F(VadjenjePresekaPloceRunTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLineAsGiven)
 {
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 1;
-    Dlg::gm_bKote = 0;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    Simbol() = 1;
+    SerijaPlana();
     const CDuz linija(CTacka(520, 250, 0), CTacka(-20, 250, 0));
     for (int obrni : {0, 1})
     {
@@ -669,7 +676,6 @@ TEST_F(VadjenjePresekaPloceTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLine
         }
         EXPECT_EQ(1, izvorista);
     }
-    simbol = simbolPre;
 }
 
 CPovrsina2d Pravougaonik(double a, double b)
@@ -684,12 +690,8 @@ CPovrsina2d Pravougaonik(double a, double b)
 // A mesh of two sheets 2.15 x 6.00 m overlapping 0.15 m, cut across at y 300: one mesh in cross
 // section per cut line, in list 1 of the mesh position, each dimensioned; the position's lists
 // gain nothing else.
-TEST_F(VadjenjePresekaPloceTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
+TEST_F(VadjenjePresekaPloceRunTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
 {
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
-    Dlg::gm_bKote = 0;
     AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
     gKotirane.clear();
     CId poz;
@@ -718,12 +720,7 @@ TEST_F(VadjenjePresekaPloceTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
     U(poz, 0, m);
     const size_t pre = Lista(poz, 1).size();
     Answer({L"pt 800,0", L"angle 0"});
-    EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
-                         [](Otvoren& d)
-                         {
-                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
-                             uit::Click(Item(d, IDOK));
-                         }));
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), Ok25));
     EXPECT_TRUE(host::Input().Empty());
     host::Input().Clear();
     const std::vector<CId> lista = Lista(poz, 1);
@@ -740,18 +737,13 @@ TEST_F(VadjenjePresekaPloceTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
         EXPECT_EQ(lista[pre + i], gKotirane[i]);
     }
     AKotiranjeInterface::Register(nullptr);
-    simbol = simbolPre;
 }
 
 // A hooked bar 5 m long cut along: whole, one representative with both hooks; with "Parcijalni
 // presek" its two end pieces, each with the hook of its outer end only.
-TEST_F(VadjenjePresekaPloceTest, APartialSectionDrawsTheEndPiecesWithTheirOuterHooks)
+TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOuterHooks)
 {
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
-    Dlg::gm_bKote = 0;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    SerijaPlana();
     const CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(0, 500, 0)}));
     const CId poz = Pozicija(L"B500B", L"16", &g);
     {
@@ -805,24 +797,14 @@ TEST_F(VadjenjePresekaPloceTest, APartialSectionDrawsTheEndPiecesWithTheirOuterH
         std::sort(ocekivane.begin(), ocekivane.end());
         EXPECT_EQ(ocekivane, kuke);
     }
-    simbol = simbolPre;
 }
 
 // A single bar cut across with the series becomes a single-bar section placed with its jig,
 // labelled in the document's default style of cross sections, scaled with the run.
-TEST_F(VadjenjePresekaPloceTest, ASingleBarCutAcrossBecomesASectionInTheDefaultStyle)
+TEST_F(VadjenjePresekaPloceRunTest, ASingleBarCutAcrossBecomesASectionInTheDefaultStyle)
 {
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        d->SetRazmera(50);
-        mgr.closeobj(d);
-    }
-    int& simbol = CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
-    const int simbolPre = simbol;
-    simbol = 0;
-    Dlg::gm_bKote = 0;
-    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    Razmera50();
+    SerijaPlana();
     const CId sipka = Sipka(500, 1);
     CId pozicija;
     CString stil;
@@ -838,12 +820,7 @@ TEST_F(VadjenjePresekaPloceTest, ASingleBarCutAcrossBecomesASectionInTheDefaultS
     ASSERT_FALSE(stil.IsEmpty());
     const size_t pre = ModelSpace(*m_db).size();
     Answer({L"pt 800,0", L"angle 0", L"pt 820,1100", L"pt 860,1100"});
-    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
-                         [](Otvoren& d)
-                         {
-                             uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
-                             uit::Click(Item(d, IDOK));
-                         }));
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
     EXPECT_TRUE(host::Input().Empty());
     host::Input().Clear();
     int preseka = 0;
@@ -861,7 +838,6 @@ TEST_F(VadjenjePresekaPloceTest, ASingleBarCutAcrossBecomesASectionInTheDefaultS
         mgr.closeent(p);
     }
     EXPECT_EQ(1, preseka);
-    simbol = simbolPre;
 }
 } // namespace
 } // namespace VadjenjePresekaPloceTests
