@@ -688,8 +688,8 @@ CPovrsina2d Pravougaonik(double a, double b)
 }
 
 // A mesh of two sheets 2.15 x 6.00 m overlapping 0.15 m, cut across at y 300: one mesh in cross
-// section per cut line, in list 1 of the mesh position, each dimensioned; the position's lists
-// gain nothing else.
+// section per cut line, in list 1 of the mesh position (the schedule's mesh tables not marked for
+// renewal), each dimensioned; the position's lists gain nothing else.
 TEST_F(VadjenjePresekaPloceRunTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
 {
     AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
@@ -718,6 +718,16 @@ TEST_F(VadjenjePresekaPloceRunTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
         m->GetArrTabli().Add(tabla);
     }
     U(poz, 0, m);
+    auto tabliceMreza = [&](bool ocisti)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        const int z = o->SuZaprljaneTablice(COplata::evtMreze);
+        if (ocisti) o->OcistiZaprljaneTablice(COplata::evtMreze);
+        mgr.closeobj(o);
+        return z;
+    };
+    tabliceMreza(true);
     const size_t pre = Lista(poz, 1).size();
     Answer({L"pt 800,0", L"angle 0"});
     EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), Ok25));
@@ -726,6 +736,8 @@ TEST_F(VadjenjePresekaPloceRunTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
     const std::vector<CId> lista = Lista(poz, 1);
     ASSERT_EQ(pre + 2, lista.size());
     EXPECT_EQ(1u, Lista(poz, 0).size());
+    // Added with the schedule's tables left alone.
+    EXPECT_EQ(0, tabliceMreza(false));
     ASSERT_EQ(2u, gKotirane.size());
     for (size_t i = 0; i < 2; ++i)
     {
