@@ -744,10 +744,22 @@ protected:
 
 // The line across the spiral: the representative circle of radius 30 about (900,0) without a
 // comment, the formwork circle of radius 36, one section of the six bars on the circle inside,
-// a symbol; nothing remembered for the beam's stirrups. At 25 degrees nothing is made.
+// a symbol; nothing remembered for the beam's stirrups. A cancelled dialog or placement, or a
+// line at 25 degrees, makes nothing.
 TEST_F(KomandaVPresekSpiralaTest, ALineAcrossTheSpiralMakesItsSection)
 {
     const size_t pre = Broj();
+    // Cancelled in the dialog, then in the placement jig: nothing.
+    Otkazi(Dlg::IDD);
+    Answer({L"pt -40,150", L"pt 40,150"});
+    VPresek();
+    Dijalog();
+    Answer({L"pt -40,150", L"pt 40,150", L"esc"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_TRUE(host::Input().Empty());
+    EXPECT_EQ(pre, Broj());
+    EXPECT_EQ(2, m_vozac.m_otvaranja[Dlg::IDD]);
     Dijalog();
     Answer({L"pt -40,150", L"pt 40,150", L"pt 900,0", L"angle 0", L"pt 960,-60", L"pt 950,60", L"pt 990,60",
             L"pt 1000,0", L"pt 1050,0"});
