@@ -113,6 +113,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // A stirrup position and a bar position, for the whole section.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
                   folder / "start" / "demo-stirrup.dxf");
+    // A beam drawn in longitudinal section, for the section extraction.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-beam.dxf", folder / "start" / "demo-beam.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -244,8 +246,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-mesh-section-dialog.png", "demo-mesh-section.dxf", "demo-mesh-section.png"})
         expectedFiles.push_back(file);
+    // VPresek: the beam it opens, the extraction dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-beam.dxf", "demo-extraction-dialog.png", "demo-beam-section.dxf", "demo-beam-section.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // VPresek saved the stirrup representative, the two sections and the symbol pair.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4REPREZENT").size());
+    EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4POPRECNIPRESEK").size());
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4SIMBOLPRESEKAODREDISTE").size());
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());
