@@ -442,7 +442,7 @@ protected:
     // The plan series of position 1, cut across by the vertical line at x 250.
     void SerijaPlana() { Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15); }
     // Scale 25, then OK.
-    static void Ok25(Otvoren& d)
+    static void Ok25(Dlg& d)
     {
         uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
         uit::Click(Item(d, IDOK));
@@ -492,7 +492,7 @@ TEST_F(VadjenjePresekaPloceRunTest, TheFormworkOutlineIsScaledTurnedAndDimension
         else
             Answer({L"pt 800,0", c.ugao});
         EXPECT_EQ(1, Pokreni(linija,
-                             [](Otvoren& d)
+                             [](Dlg& d)
                              {
                                  uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
                                  Kucaj(d, Dlg::kRastojanje, L"2", Dlg::kLabela);
@@ -652,9 +652,9 @@ TEST_F(VadjenjePresekaPloceRunTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheL
         const size_t pre = ModelSpace(*m_db).size();
         Answer({L"pt 800,0", L"angle 0", L"pt 900,40", L"pt 950,40"});
         EXPECT_EQ(1, Pokreni(linija,
-                             [obrni](Otvoren& d)
+                             [obrni](Dlg& d)
                              {
-                                 EXPECT_EQ(1, d.m_bObrnuta);
+                                 EXPECT_EQ(1, Otvoren::Obrnuta(d));
                                  uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
                                  if (obrni) uit::Click(Item(d, Dlg::kObrniStranu));
                                  uit::Click(Item(d, IDOK));
@@ -788,7 +788,7 @@ TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOut
         const std::vector<CId> pre = Lista(poz, 0);
         Answer({L"pt 800,0", L"angle 0"});
         EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
-                             [&c](Otvoren& d)
+                             [&c](Dlg& d)
                              {
                                  uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
                                  if (c.delimicno != Dlg::gm_bParcijalniPresek)
