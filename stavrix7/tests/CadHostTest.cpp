@@ -47,6 +47,33 @@ protected:
         return RunProgram(cmd, exitCode);
     }
 
+    // The drawings the example script opens, beside it as the demo puts them.
+    void KopirajUlazeDema()
+    {
+        // The drawing with bar positions.
+        fs::create_directories(folder / "start");
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                      folder / "start" / "demo-positions.dxf");
+        // The same with a host dimension, for the scale change.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
+                      folder / "start" / "demo-scale.dxf");
+        // Two host lines of an L, for the auxiliary lines.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
+                      folder / "start" / "demo-lines.dxf");
+        // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
+                      folder / "start" / "demo-mesh-plan.dxf");
+        // Two such meshes of one position, overlapping, for the join.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
+                      folder / "start" / "demo-mesh-join.dxf");
+        // A stirrup position and a bar position, for the whole section.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
+                      folder / "start" / "demo-stirrup.dxf");
+        // A beam drawn in longitudinal section, for the section extraction.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-beam.dxf",
+                      folder / "start" / "demo-beam.dxf");
+    }
+
     fs::path folder, registry;
     int exitCode = -1;
 };
@@ -94,27 +121,7 @@ std::string PosleMarkera(const std::vector<std::string>& zapis, const std::strin
 
 TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
 {
-    // The drawing with bar positions that the script opens lies beside it, as the demo puts it.
-    fs::create_directories(folder / "start");
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
-                  folder / "start" / "demo-positions.dxf");
-    // The same with a host dimension, for the scale change.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
-                  folder / "start" / "demo-scale.dxf");
-    // Two host lines of an L, for the auxiliary lines.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
-                  folder / "start" / "demo-lines.dxf");
-    // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
-                  folder / "start" / "demo-mesh-plan.dxf");
-    // Two such meshes of one position, overlapping, for the join.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
-                  folder / "start" / "demo-mesh-join.dxf");
-    // A stirrup position and a bar position, for the whole section.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
-                  folder / "start" / "demo-stirrup.dxf");
-    // A beam drawn in longitudinal section, for the section extraction.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-beam.dxf", folder / "start" / "demo-beam.dxf");
+    KopirajUlazeDema();
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -486,9 +493,7 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
 {
     if (std::system("/usr/bin/python3 -c 'import ezdxf, matplotlib' 2>/dev/null") != 0)
         GTEST_SKIP() << "python3 with ezdxf and matplotlib is not installed";
-    fs::create_directories(folder / "start");
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
-                  folder / "start" / "demo-positions.dxf");
+    KopirajUlazeDema();
     Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     ASSERT_EQ(exitCode, 0);
     std::string drawings;
