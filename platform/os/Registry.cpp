@@ -85,7 +85,7 @@ const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"}
 // kept until the writes at the process's end.
 struct
 {
-    std::string names, folder;
+    std::string names, folder, files[2], now;
 } gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
@@ -108,18 +108,14 @@ std::wstring Lower(const std::wstring& s)
 std::vector<std::wstring> SplitPath(const wchar_t* path)
 {
     std::vector<std::wstring> parts;
-    std::wstring cur;
-    for (const wchar_t* p = path ? path : L""; *p; ++p)
+    for (const wchar_t* p = path ? path : L""; *p;)
     {
-        if (*p == L'\\')
-        {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        }
-        else
-            cur += *p;
+        const wchar_t* end = p;
+        while (*end && *end != L'\\')
+            ++end;
+        if (end != p) parts.emplace_back(p, end);
+        p = *end ? end + 1 : end;
     }
-    if (!cur.empty()) parts.push_back(cur);
     return parts;
 }
 
@@ -610,7 +606,8 @@ std::string StoreFile(int store)
     // The folder follows the variables that name it; it is made again when one of them changes.
     std::string& names = gStoreFolder.names;
     std::string& folder = gStoreFolder.folder;
-    std::string now;
+    std::string& now = gStoreFolder.now; // kept to spare its allocation at each call
+    now.clear();
     for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
     {
         const char* value = std::getenv(name);
@@ -621,9 +618,11 @@ std::string StoreFile(int store)
     if (folder.empty() || now != names)
     {
         folder = os::WideToUtf8(os::RegistryFolder());
-        names = std::move(now);
+        names = now;
+        for (int i = 0; i < 2; ++i)
+            gStoreFolder.files[i] = folder + "/" + kStoreFiles[i];
     }
-    return folder + "/" + kStoreFiles[store];
+    return gStoreFolder.files[store];
 }
 
 bool SameStat(const struct stat& a, const struct stat& b)
