@@ -94,14 +94,25 @@ const size_t kMaxStoreBytes = 64u << 20;
 
 // Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
 // without a look-up per character.
-std::wstring Lower(const std::wstring& s)
+// Folds s into lower, whose storage is reused.
+void LowerInto(const std::wstring& s, std::wstring& lower)
 {
-    std::wstring lower(s);
+    lower.assign(s);
     for (wchar_t& c : lower)
     {
-        if ((unsigned)c >= 0x80) return CString(s).MakeLower().Str();
+        if ((unsigned)c >= 0x80)
+        {
+            lower = CString(s).MakeLower().Str();
+            return;
+        }
         if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
     }
+}
+
+std::wstring Lower(const std::wstring& s)
+{
+    std::wstring lower;
+    LowerInto(s, lower);
     return lower;
 }
 
@@ -307,9 +318,11 @@ void WriteKey(std::ostringstream& out, const SKey& key, std::vector<std::wstring
 SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bool* created = nullptr)
 {
     SKey* k = &root;
+    std::wstring lower;
     for (const std::wstring& part : path)
     {
-        auto it = k->subkeys.find(Lower(part));
+        LowerInto(part, lower);
+        auto it = k->subkeys.find(lower);
         if (it == k->subkeys.end())
         {
             if (!create) return nullptr;
@@ -985,7 +998,7 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     *result = nullptr;
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, path};
+    *result = new HKEY__{store, std::move(path)};
     return ERROR_SUCCESS;
 }
 
@@ -1008,7 +1021,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
             if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = new HKEY__{store, path};
+    *result = new HKEY__{store, std::move(path)};
     return ERROR_SUCCESS;
 }
 
