@@ -230,6 +230,42 @@ void CPoliLinija2d::PodeliSegmente(std::vector<std::vector<double>>& pozicije, s
     dodato.assign(pozicije.size(), 0);
     if (s == 0) return;
     setDirty2();
+    // A polyline of lines divided in a few segments takes their new nodes in place, the last
+    // segment first so that the nodes of the earlier ones stay where they are.
+    const int n = std::min(s, (int)pozicije.size());
+    int podeljenih = 0;
+    for (int i = 0; i < n; i++)
+        podeljenih += !pozicije[i].empty();
+    if (BrojLukova() == 0 && podeljenih <= 16)
+    {
+        CPoliLinija2d delovi;
+        for (int i = n - 1; i >= 0; i--)
+        {
+            if (pozicije[i].empty()) continue;
+            std::sort(pozicije[i].begin(), pozicije[i].end());
+            delovi.BrisiSve();
+            if (!DodajDeloveSegmenta(delovi, i, (unsigned)pozicije[i].size(), pozicije[i].data(), tol))
+                continue;
+            // The nodes of the pieces take the place of the segment's end node.
+            const int c = delovi.BrojCvorova();
+            dodato[i] = c - 1;
+            if (c == 0)
+            {
+                m_Cvorovi.RemoveAt(i + 1);
+                m_IndeksiLukova.RemoveAt(i + 1);
+                continue;
+            }
+            if (c > 1)
+            {
+                m_Cvorovi.InsertAt(i + 1, delovi.m_Cvorovi[0], c - 1);
+                m_IndeksiLukova.InsertAt(i + 1, -1, c - 1);
+            }
+            for (int k = 0; k < c; k++)
+                m_Cvorovi[i + 1 + k] = delovi.m_Cvorovi[k];
+        }
+        setDirty();
+        return;
+    }
     CPoliLinija2d r;
     r.KopirajDoCvora(1, *this);
     for (int i = 0; i < s; i++)
