@@ -107,6 +107,12 @@ Acad::ErrorStatus AcDbObject::close()
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
+        if (m_database && !m_database->reactors().empty())
+        {
+            std::vector<AcDbDatabaseReactor*> dbReactors = m_database->reactors();
+            for (AcDbDatabaseReactor* reactor : dbReactors)
+                reactor->objectModified(m_database, this);
+        }
         return refusal;
     }
     if (m_openCount > 0) --m_openCount;
@@ -120,6 +126,12 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (Acad::ErrorStatus es = subErase(erasing)) return es;
     if (m_database) m_database->journalErase(this);
     m_erased = erasing;
+    if (m_database && !m_database->reactors().empty())
+    {
+        std::vector<AcDbDatabaseReactor*> dbReactors = m_database->reactors();
+        for (AcDbDatabaseReactor* reactor : dbReactors)
+            reactor->objectErased(m_database, this, erasing);
+    }
     return Acad::eOk;
 }
 

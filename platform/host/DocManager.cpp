@@ -1,4 +1,6 @@
 #include "host/DocManager.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -106,4 +108,30 @@ int AcApDocManager::resourceHandleDepth() const
 AcApDocument* curDoc()
 {
     return acDocManager->curDocument();
+}
+
+AcDbDatabase* AcApDocument::database() const
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+AcAxDocLock::AcAxDocLock(const AcDbObjectId& objectId, AcAp::DocLockMode mode)
+{
+    AcApDocument* doc = acDocManager->curDocument();
+    if (!doc || !objectId.database() || objectId.database() != doc->database())
+    {
+        m_status = Acad::eNoDatabase;
+        return;
+    }
+    if (doc->myLockMode() != AcAp::kNotLocked) return;
+    m_status = acDocManager->lockDocument(doc, mode, nullptr, nullptr, false);
+    if (m_status == Acad::eOk)
+        m_locked = doc;
+    else
+        m_status = Acad::eLockViolation;
+}
+
+AcAxDocLock::~AcAxDocLock()
+{
+    if (m_locked && m_locked == acDocManager->curDocument()) acDocManager->unlockDocument(m_locked);
 }
