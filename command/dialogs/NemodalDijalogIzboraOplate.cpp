@@ -94,14 +94,22 @@ CDbModReactor* gpReaktorBaze = nullptr;
 AcDbDatabase* gpBazaReaktora = nullptr;
 CEdReactor* gpReaktorEditora = nullptr;
 
+// Removes the database reactor from its drawing and deletes it.
+void UkloniReaktorBaze();
+
 void CDbModReactor::goodbye(const AcDbDatabase* db)
 {
     // The drawing goes: the reactor goes with it.
-    if (this != gpReaktorBaze || db != gpBazaReaktora) return;
-    gpBazaReaktora->removeReactor(this);
+    if (this == gpReaktorBaze && db == gpBazaReaktora) UkloniReaktorBaze();
+}
+
+void UkloniReaktorBaze()
+{
+    if (!gpReaktorBaze) return;
+    gpBazaReaktora->removeReactor(gpReaktorBaze);
+    delete gpReaktorBaze;
     gpReaktorBaze = nullptr;
     gpBazaReaktora = nullptr;
-    delete this;
 }
 
 void CDbModReactor::Javi(const AcDbObject* objekat, const AcDbObject* promenjen)
@@ -583,13 +591,7 @@ void AttachDatabaseReactor(AcDbDatabase* db)
         return;
     }
     CZakljucavanjeDokumenta zakljucavanje;
-    if (gpReaktorBaze)
-    {
-        gpBazaReaktora->removeReactor(gpReaktorBaze);
-        delete gpReaktorBaze;
-        gpReaktorBaze = nullptr;
-        gpBazaReaktora = nullptr;
-    }
+    UkloniReaktorBaze();
     if (db)
     {
         gpReaktorBaze = new CDbModReactor;
@@ -602,13 +604,7 @@ void AttachDatabaseReactor(AcDbDatabase* db)
 void DetachDatabaseReactor(AcDbDatabase* db)
 {
     CZakljucavanjeDokumenta zakljucavanje;
-    if (gpReaktorBaze && db == gpBazaReaktora)
-    {
-        gpBazaReaktora->removeReactor(gpReaktorBaze);
-        delete gpReaktorBaze;
-        gpReaktorBaze = nullptr;
-        gpBazaReaktora = nullptr;
-    }
+    if (db == gpBazaReaktora) UkloniReaktorBaze();
     acedPostCommandPrompt();
 }
 

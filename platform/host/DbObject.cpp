@@ -48,6 +48,19 @@ bool AcDbObjectId::isErased() const
     return m_stub && m_stub->object && m_stub->object->isErased();
 }
 
+namespace
+{
+// Tells each reactor of the drawing that is still attached when its turn comes: a reactor may
+// remove or delete itself, or others, while it is told.
+template <class Tell> void TellDatabaseReactors(const AcDbDatabase* db, Tell tell)
+{
+    const std::vector<AcDbDatabaseReactor*> told = db->reactors();
+    for (AcDbDatabaseReactor* reactor : told)
+        if (std::find(db->reactors().begin(), db->reactors().end(), reactor) != db->reactors().end())
+            tell(reactor);
+}
+} // namespace
+
 AcDbObjectId AcDbObject::objectId() const
 {
     AcDbObjectId id;
@@ -109,9 +122,8 @@ Acad::ErrorStatus AcDbObject::close()
             reactor->modified(this);
         if (m_database && !m_database->reactors().empty())
         {
-            std::vector<AcDbDatabaseReactor*> dbReactors = m_database->reactors();
-            for (AcDbDatabaseReactor* reactor : dbReactors)
-                reactor->objectModified(m_database, this);
+            TellDatabaseReactors(m_database,
+                                 [this](AcDbDatabaseReactor* r) { r->objectModified(m_database, this); });
         }
         return refusal;
     }
@@ -127,11 +139,8 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (m_database) m_database->journalErase(this);
     m_erased = erasing;
     if (m_database && !m_database->reactors().empty())
-    {
-        std::vector<AcDbDatabaseReactor*> dbReactors = m_database->reactors();
-        for (AcDbDatabaseReactor* reactor : dbReactors)
-            reactor->objectErased(m_database, this, erasing);
-    }
+        TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
+                             { r->objectErased(m_database, this, erasing); });
     return Acad::eOk;
 }
 
