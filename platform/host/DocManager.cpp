@@ -56,6 +56,32 @@ bool AcApDocManager::lockForCommand(const wchar_t* globalName)
     return !m_vetoed;
 }
 
+namespace
+{
+// Tells each reactor that is still registered when its turn comes.
+template <class Tell> void TellReactors(const std::vector<AcApDocManagerReactor*>& reactors, Tell tell)
+{
+    const std::vector<AcApDocManagerReactor*> told = reactors;
+    for (AcApDocManagerReactor* r : told)
+        if (std::find(reactors.begin(), reactors.end(), r) != reactors.end()) tell(r);
+}
+} // namespace
+
+void AcApDocManager::notifyToBeDestroyed()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentToBeDestroyed(&m_document); });
+}
+
+void AcApDocManager::notifyToBeDeactivated()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentToBeDeactivated(&m_document); });
+}
+
+void AcApDocManager::notifyActivated()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentActivated(&m_document); });
+}
+
 void AcApDocManager::unlockAfterCommand()
 {
     m_document.m_lockMode = AcAp::kNotLocked;

@@ -72,6 +72,12 @@ public:
     // The host side: locks the current document for a command (telling every reactor) and
     // answers false when a reactor vetoed it; unlocks it after the command.
     bool lockForCommand(const wchar_t* globalName);
+    // The host side of the document's life: tells every reactor that the current document is
+    // to be destroyed, to be deactivated (before another drawing becomes the working one), or
+    // was activated (after).
+    void notifyToBeDestroyed();
+    void notifyToBeDeactivated();
+    void notifyActivated();
     void unlockAfterCommand();
     // A lock asked for from outside a command (a modeless window); eRefused when it is refused,
     // eInvalidInput for another document than the current one.

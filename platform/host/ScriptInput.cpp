@@ -572,6 +572,8 @@ bool RunWindowBlock(const InputLine& line, void (*afterAnswer)())
         return true;
     }
     HWND self = found.dialog->m_hWnd;
+    // What changed since the window was last answered is painted first.
+    ui::test::Pump();
     while (IsWindow(self) && !input.Failed())
     {
         const InputLine* front = input.Front();

@@ -241,7 +241,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
          {"demo-along-a-line-dialog.png", "demo-sections-along-a-line.dxf", "demo-sections-along-a-line.png"})
         expectedFiles.push_back(file);
     // The formwork browser: its picture and the drawings with each formwork made current.
-    for (const char* file : {"demo-browser-dialog.png", "demo-browser-first.dxf", "demo-browser.dxf"})
+    // Then beside two drawings: its pictures for each.
+    for (const char* file : {"demo-browser-dialog.png", "demo-browser-first.dxf", "demo-browser.dxf",
+                             "demo-browser-beside.png", "demo-browser-switched.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
