@@ -245,6 +245,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-browser-dialog.png", "demo-browser-first.dxf", "demo-browser.dxf",
                              "demo-browser-beside.png", "demo-browser-switched.png"})
         expectedFiles.push_back(file);
+    // Its pick button ran the transparent pick from its window.
+    EXPECT_NE(std::string::npos, out.find("Command: 'ZVXPKOPL\n\nSelektovanje sipke ili mreze:"));
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
