@@ -8,6 +8,7 @@
 #include "host/EdCommandStack.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
+#include "testkit/DodajUModel.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 #include "ui/DialogTemplate.h"
@@ -44,17 +45,7 @@ struct SEvents : AcDbDatabaseReactor
 
 AcDbObjectId Line(AcDbDatabase& db)
 {
-    AcDbBlockTable* blocks = nullptr;
-    db.getBlockTable(blocks, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-    blocks->close();
-    AcDbObjectId id;
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    model->appendAcDbEntity(id, line);
-    line->close();
-    model->close();
-    return id;
+    return DodajUModel(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
 }
 
 TEST(ModelessHostTest, DatabaseReactorsHearWritesAndErasesNotReads)
