@@ -3,6 +3,7 @@
 #include "command/DocReactor.h"
 #include "command/SelectionConditionPomocneLinije.h"
 #include "command/ZakljucavanjeDokumenta.h"
+#include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -335,21 +336,22 @@ void CIzborOplateNemodDlg::OsveziListu(const AcDbObject* promenjen)
         m_arrRedovi.SetSize(n);
         for (int i = 0; i < n; ++i)
         {
-            COplata* oplata = KaoOplata(mgr.getobjR(deca[i]));
-            if (!oplata) continue;
-            const int indeks = oplata->GetRedniBroj();
-            CPodaciOplate& red = m_arrRedovi[indeks];
+            COplata* pOplata = KaoOplata(mgr.getobjR(deca[i]));
+            S4_ASSERT(pOplata != NULL);
+            const int nIndex = pOplata->GetRedniBroj();
+            S4_ASSERT(nIndex >= 0 && nIndex < n);
+            CPodaciOplate& red = m_arrRedovi[nIndex];
             red.m_id = deca[i];
-            red.m_strNaziv = oplata->GetNaziv();
-            red.m_nRedniBroj = indeks;
-            red.m_bVidljiva = oplata->GetVidljiv() ? 1 : 0;
-            red.m_nKolicina = oplata->GetKolicina();
+            red.m_strNaziv = pOplata->GetNaziv();
+            red.m_nRedniBroj = nIndex;
+            red.m_bVidljiva = pOplata->GetVidljiv() ? 1 : 0;
+            red.m_nKolicina = pOplata->GetKolicina();
             if (red.m_id == tekucaOplata)
             {
-                tekuci = indeks;
+                tekuci = nIndex;
                 tekucaVidljiva = red.m_bVidljiva;
             }
-            mgr.closeobj(oplata);
+            mgr.closeobj(pOplata);
         }
     }
     m_bTekucaVidljiva = tekucaVidljiva;
@@ -628,8 +630,6 @@ int ResolveFormworkOfEntity(const CId& entitet, CId& pozicija, CId& oplata)
     {
         const CId oznacen = specifikator->GetEntity();
         mgr.closeent(e);
-        // A specifier labelling a specifier would lead nowhere.
-        if (oznacen == entitet) return 0;
         return ResolveFormworkOfEntity(oznacen, pozicija, oplata);
     }
     int rezultat = 0;

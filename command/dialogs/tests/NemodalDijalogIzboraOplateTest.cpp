@@ -387,6 +387,32 @@ TEST_F(NemodalDijalogIzboraOplateTest, ModificationSeenWhileTheObjectIsOpenForNo
     EXPECT_EQ(L"x 3", Kolicina(d));
 }
 
+TEST_F(NemodalDijalogIzboraOplateTest, DocumentHeldForWritingIsReadThroughTheChangedObject)
+{
+    // The document open for writing elsewhere cannot be opened: the changed object stands for
+    // it when it is the document; otherwise the list empties.
+    Dlg& d = Otvori();
+    CId idDokumenta;
+    {
+        CBaseManager mgr;
+        ASSERT_TRUE(CDokument::exists(mgr, idDokumenta));
+    }
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, idDokumenta.GetObjectId(), AcDb::kForWrite));
+    auto* dokument = dynamic_cast<CDokument*>(o);
+    ASSERT_TRUE(dokument);
+    dokument->SetTekucaOplata(m_b);
+    RefreshFormworkList(dokument);
+    EXPECT_EQ(1, d.m_lista.GetCurSel());
+    EXPECT_EQ(L"x 3", Kolicina(d));
+    RefreshFormworkList(nullptr);
+    EXPECT_EQ(0, d.m_lista.GetCount());
+    EXPECT_EQ((std::vector<bool>(7, false)), Ukljucene(d));
+    o->close();
+    EXPECT_EQ((std::vector<std::wstring>{L"1. A", L"2. B"}), Stavke(d));
+    EXPECT_EQ(1, d.m_lista.GetCurSel());
+}
+
 TEST_F(NemodalDijalogIzboraOplateTest, UnopenableFormworkKeepsTheOldListAndAStaleRowChangesNothing)
 {
     Dlg& d = Otvori();
