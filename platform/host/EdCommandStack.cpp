@@ -111,8 +111,10 @@ namespace host
 bool RunTypedCommand(const wchar_t* name)
 {
     AcEdCommandStack* stack = acedRegCmds;
-    AcEdCommand* c = stack ? stack->lookupTyped(name) : nullptr;
-    if (!c || !c->function) return false;
+    // A leading apostrophe runs a transparent command.
+    const bool transparent = name && *name == L'\'';
+    AcEdCommand* c = stack ? stack->lookupTyped(transparent ? name + 1 : name) : nullptr;
+    if (!c || !c->function || (transparent && !(c->flags & ACRX_CMD_TRANSPARENT))) return false;
     // The settings the command writes go to the registry stores once, as it ends.
     os::CRegistryBatch settings;
     c->function();

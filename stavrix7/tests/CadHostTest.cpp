@@ -257,6 +257,13 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-beam.dxf", "demo-extraction-dialog.png", "demo-beam-section.dxf", "demo-beam-section.png"})
         expectedFiles.push_back(file);
+    // The formwork browser: its picture and the drawings with each formwork made current.
+    // Then beside two drawings: its pictures for each.
+    for (const char* file : {"demo-browser-dialog.png", "demo-browser-first.dxf", "demo-browser.dxf",
+                             "demo-browser-beside.png", "demo-browser-switched.png"})
+        expectedFiles.push_back(file);
+    // Its pick button ran the transparent pick from its window.
+    EXPECT_NE(std::string::npos, out.find("Command: 'ZVXPKOPL\n\nSelektovanje sipke ili mreze:"));
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // VPresek saved the stirrup representative, the two sections and the symbol pair.
