@@ -1539,6 +1539,67 @@ TEST_F(OblastZaBamTecDlgTest, ACommentTypedForSeveralAreasReachesEach)
     }
 }
 
+// Areas that stretch different things show no choice; one chosen reaches each, none keeps each's.
+TEST_F(OblastZaBamTecDlgTest, TheStretchChosenForSeveralAreasReachesEachOnlyWhenChosen)
+{
+    const struct
+    {
+        const char* ime;
+        int izbor; // -1: not touched
+        int a, b;
+    } slucajevi[] = {
+        {"not touched", -1, 1, 2},
+        {"first", 0, 0, 0},
+        {"last", 2, 2, 2},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Oblast(), b = Oblast({.razvlaci = 2});
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             EXPECT_EQ(L"<none>", Izabrano(d, Dlg::kRazvlaci));
+                             EXPECT_EQ(0, d.m_bIstoRazvlacenje);
+                             if (s.izbor >= 0)
+                             {
+                                 Izaberi(d, Dlg::kRazvlaci, s.izbor);
+                                 EXPECT_EQ(1, d.m_bIstoRazvlacenje);
+                                 EXPECT_EQ(s.izbor, Dlg::gZapamceno.razvlaci);
+                             }
+                             OK(d);
+                         }});
+        EXPECT_EQ(s.a, Procitaj(a)->DajStaSeRazvlaci());
+        EXPECT_EQ(s.b, Procitaj(b)->DajStaSeRazvlaci());
+    }
+}
+
+// The hidden style controls: the drawing's mesh styles listed, the style dialog run on the one
+// selected, the list filled again only when a style was chosen there.
+TEST_F(OblastZaBamTecDlgTest, TheStyleButtonRunsTheStyleDialogAndListsTheStylesAgain)
+{
+    const CId id = Oblast();
+    for (int odgovor : {-1, 0})
+    {
+        SCOPED_TRACE(odgovor);
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           ASSERT_LT(0, d.m_cbStilKote.GetCount());
+                           EXPECT_EQ(L"Default", Izabrano(d, Dlg::kStilKote));
+                           d.m_cbStilKote.SetCurSel(-1);
+                           std::vector<std::wstring> imena;
+                           d.m_fnStiloviKote = [&](const CString& ime)
+                           {
+                               imena.push_back(T(ime));
+                               return odgovor;
+                           };
+                           d.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kDugmeStilKote, BN_CLICKED), 0);
+                           EXPECT_EQ(std::vector<std::wstring>{L""}, imena);
+                           EXPECT_EQ(odgovor < 0 ? L"<none>" : L"Default", Izabrano(d, Dlg::kStilKote));
+                           Cancel(d);
+                       }});
+    }
+}
+
 class OblastZaBamTecKukicaTest : public OblastZaBamTecDlgTest
 {
 protected:
