@@ -165,6 +165,16 @@ protected:
         mgr.closeobj(d);
         return id;
     }
+    // The standard keeps only a grade with hooks: no reinforcement usable for carpets.
+    void SamoCelikSaKukama()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        CPropis propis = d->GetPropis();
+        propis.m_celikItemArr.RemoveAt(0, 2);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
     // A copy of the area as the drawing holds it.
     std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> Procitaj(const CId& id)
     {
@@ -320,12 +330,7 @@ TEST_F(OblastZaBamTecDlgTest, WithoutUsableReinforcementOrADialogThatCannotOpenT
     EXPECT_EQ(2u, Pokreni({id}, {}));
     ghCmdMeshesInstance = (HINSTANCE)&kModul;
     // Only a grade with hooks: nothing is shown.
-    CBaseManager mgr;
-    CDokument* d = CDokument::getW(mgr);
-    CPropis propis = d->GetPropis();
-    propis.m_celikItemArr.RemoveAt(0, 2);
-    d->SetPropis(propis);
-    mgr.closeobj(d);
+    SamoCelikSaKukama();
     EXPECT_EQ(2u, Pokreni({id}, {}));
 }
 
@@ -1163,6 +1168,13 @@ TEST_F(OblastZaBamTecDlgTest, OneAreaIsEditedOnACopyThatKeepsItsCarpetsAtStartSe
 }
 
 // Which buttons are usable, for one area and several, with and without rows selected.
+// The first data row of the grid selected.
+void PrviRed(CGridCtrl& g)
+{
+    g.SetFocusCell(1, 1);
+    uit::Pump();
+}
+
 TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
 {
     const CId a = Oblast(), b = Oblast({.prepreka = false});
@@ -1190,18 +1202,13 @@ TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
          [](Dlg& d)
          {
              Izaberi(d, Dlg::kPravac, 1);
-             d.m_gridNizki.SetFocusCell(1, 1);
-             uit::Pump();
+             PrviRed(d.m_gridNizki);
              Klik(d, Dlg::kBrisiNizku);
          },
          {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
         {"an obstacle row",
          {a},
-         [](Dlg& d)
-         {
-             d.m_gridPrepreka.SetFocusCell(1, 1);
-             uit::Pump();
-         },
+         [](Dlg& d) { PrviRed(d.m_gridPrepreka); },
          {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0}},
         {"no obstacle rows, the row index kept",
          {b},
@@ -1211,20 +1218,12 @@ TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
              d.OmoguciKontrole();
          },
          {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
-        {"a band row",
-         {a},
-         [](Dlg& d)
-         {
-             d.m_gridNizki.SetFocusCell(1, 1);
-             uit::Pump();
-         },
-         {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0}},
+        {"a band row", {a}, [](Dlg& d) { PrviRed(d.m_gridNizki); }, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0}},
         {"a band row with its own boundary",
          {a},
          [](Dlg& d)
          {
-             d.m_gridNizki.SetFocusCell(1, 1);
-             uit::Pump();
+             PrviRed(d.m_gridNizki);
              ASSERT_EQ(1, d.PostaviOblastNizke(Pravougaonik(0, 0, 300, 400), CTransform(), kTol));
              d.OmoguciKontrole();
          },
@@ -1233,8 +1232,7 @@ TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
          {a},
          [](Dlg& d)
          {
-             d.m_gridNizki.SetFocusCell(1, 1);
-             uit::Pump();
+             PrviRed(d.m_gridNizki);
              ASSERT_EQ(1, d.PostaviOblastNizke(Pravougaonik(0, 0, 300, 400), CTransform(), kTol));
              Klik(d, Dlg::kObrisiOblastNizke);
          },
@@ -1600,6 +1598,47 @@ TEST_F(OblastZaBamTecDlgTest, TheStyleButtonRunsTheStyleDialogAndListsTheStylesA
     }
 }
 
+// The host program's demo edits this drawing: one area of these tests in its formwork.
+TEST_F(OblastZaBamTecDlgTest, TheDemoDrawingIsTheAreaOfTheseTests)
+{
+    Oblast();
+    auto procitaj = [](const std::filesystem::path& f)
+    {
+        std::ifstream ulaz(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+    };
+    std::wstring zasto;
+    const std::filesystem::path f = m_folder.Path() / "demo-bamtec.dxf";
+    ASSERT_EQ(Acad::eOk, m_db->dxfOut(f.wstring().c_str(), &zasto));
+    EXPECT_TRUE(procitaj(f) ==
+                procitaj(std::filesystem::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf"))
+        << "scripts/demo-bamtec.dxf is the drawing this test saves";
+}
+
+// A new area a caller hands to the dialog takes the module's choices by OK.
+TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
+{
+    Dlg::gZapamceno.specifikacija = 1;
+    Dlg::gZapamceno.xDonji = 0;
+    Dlg::gZapamceno.razvlaci = 2;
+    Dlg::gZapamceno.beton = L"C40/50";
+    COblastZaPravljenjeBamTecProstiraka oblast;
+    oblast.SetSpecifikacija(0);
+    oblast.PostaviXPravacJeDonji(1);
+    {
+        Dlg d;
+        d.m_pOblast = &oblast;
+        m_vozac.m_koraci = {OK};
+        PrikaziDijalogMreza(d);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_EQ(Dlg::ekPrihvaceno, d.m_nSledeciKorak);
+    }
+    EXPECT_EQ(1, oblast.GetSpecifikacija());
+    EXPECT_EQ(0, oblast.DajXPravacJeDonji());
+    EXPECT_EQ(2, oblast.DajStaSeRazvlaci());
+    EXPECT_EQ(L"C40/50", T(oblast.DajStrBeton()));
+}
+
 class OblastZaBamTecKukicaTest : public OblastZaBamTecDlgTest
 {
 protected:
@@ -1670,14 +1709,7 @@ TEST_F(OblastZaBamTecKukicaTest, OkOnOneAreaPutsTheFormworksAreasInOrder)
 TEST_F(OblastZaBamTecKukicaTest, WithoutReinforcementForCarpetsNoDialogOpensAndNothingChanges)
 {
     const CId id = Oblast();
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        CPropis propis = d->GetPropis();
-        propis.m_celikItemArr.RemoveAt(0, 2);
-        d->SetPropis(propis);
-        mgr.closeobj(d);
-    }
+    SamoCelikSaKukama();
     const int pre = Osvezavanja(m_oplata);
     Uredi({id}, {OK});
     EXPECT_EQ(1u, m_vozac.m_koraci.size());

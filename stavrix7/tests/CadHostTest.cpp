@@ -113,6 +113,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // A stirrup position and a bar position, for the whole section.
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
                   folder / "start" / "demo-stirrup.dxf");
+    // One BAMTEC area in its formwork, for its editing.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf",
+                  folder / "start" / "demo-bamtec.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -243,6 +246,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // PMreza's mesh in section, edited with a comment: the dialog's picture, the drawing and its plot.
     for (const char* file :
          {"demo-mesh-section-dialog.png", "demo-mesh-section.dxf", "demo-mesh-section.png"})
+        expectedFiles.push_back(file);
+    // The BAMTEC area it opens, EEdit's dialog picture, the edited drawing and its plot.
+    for (const char* file :
+         {"demo-bamtec.dxf", "demo-bamtec-dialog.png", "demo-bamtec-edited.dxf", "demo-bamtec-edited.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
