@@ -784,7 +784,7 @@ void COblastZaBamTecDlg::UpisiUNovuOblast()
     m_pOblast->OdbaciSuvisnePrepreke(Tol());
 }
 
-// ---- The other half of the dialog: least bodies.
+// ---- Set-up, remembering and enabling; the grids, numbering and preview (least bodies).
 
 void COblastZaBamTecDlg::PostaviIdoveOblasti(const OCArray<CId>& ids)
 {

@@ -131,8 +131,8 @@ public:
     // One pick in the drawing for the steps 4 to 7, with the dialog closed; the step becomes 8.
     void IzvrsiUnos();
 
-    // The other half of the dialog; these bodies are the least its run, picks and grid edits
-    // need, until that half is built.
+    // Set-up, remembering, enabling and the formwork; the grids, the numbering, the preview and
+    // the band boundary are still the least bodies the run, picks and grid edits need.
     void PostaviIdoveOblasti(const OCArray<CId>& ids);
     void ZapamtiIzbore();
     int OsveziDobijeneSipke(int pravac);
