@@ -72,6 +72,9 @@ protected:
         // A beam drawn in longitudinal section, for the section extraction.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-beam.dxf",
                       folder / "start" / "demo-beam.dxf");
+        // One BAMTEC area in its formwork, for its editing.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf",
+                      folder / "start" / "demo-bamtec.dxf");
     }
 
     fs::path folder, registry;
@@ -264,6 +267,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // Its pick button ran the transparent pick from its window.
     EXPECT_NE(std::string::npos, out.find("Command: 'ZVXPKOPL\n\nSelektovanje sipke ili mreze:"));
+    // The BAMTEC area it opens, EEdit's dialog picture, the edited drawing and its plot.
+    for (const char* file :
+         {"demo-bamtec.dxf", "demo-bamtec-dialog.png", "demo-bamtec-edited.dxf", "demo-bamtec-edited.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // VPresek saved the stirrup representative, the two sections and the symbol pair.
