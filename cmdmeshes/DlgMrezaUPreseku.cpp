@@ -931,13 +931,10 @@ void CDlgMrezaUPreseku::OnEditNKillFocus(int id)
 BOOL CDlgMrezaUPreseku::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     int red = 0;
-    if (PozicijeMrezeUPreseku::RedIzPoruke(lParam, kGrid, red))
-    {
-        *result = 1;
-        IzborReda(red);
-        return TRUE;
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
+    if (!PozicijeMrezeUPreseku::RedIzPoruke(lParam, kGrid, red, result))
+        return CDialog::OnNotify(wParam, lParam, result);
+    IzborReda(red);
+    return TRUE;
 }
 
 BOOL CDlgMrezaUPreseku::OnCommand(WPARAM wParam, LPARAM lParam)

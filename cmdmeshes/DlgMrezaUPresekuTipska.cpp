@@ -1013,11 +1013,8 @@ BOOL CDlgMrezaUPresekuTipska::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CDlgMrezaUPresekuTipska::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     int red = 0;
-    if (PozicijeMrezeUPreseku::RedIzPoruke(lParam, kIdGrid, red))
-    {
-        *result = 1;
-        IzborReda(red);
-        return TRUE;
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
+    if (!PozicijeMrezeUPreseku::RedIzPoruke(lParam, kIdGrid, red, result))
+        return CDialog::OnNotify(wParam, lParam, result);
+    IzborReda(red);
+    return TRUE;
 }

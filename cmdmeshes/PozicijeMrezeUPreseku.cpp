@@ -48,6 +48,15 @@ bool Preklopi(CButton& b)
     b.SetCheck(sada ? BST_CHECKED : BST_UNCHECKED);
     return sada;
 }
+
+// The box switched and the two controls it governs enabled with it.
+bool PreklopiSaParom(CButton& b, CWnd& prvi, CWnd& drugi)
+{
+    const bool sada = Preklopi(b);
+    prvi.EnableWindow(sada);
+    drugi.EnableWindow(sada);
+    return sada;
+}
 } // namespace
 
 void NapraviGrid(CWnd& dlg, int id, CGridCtrl& grid, CImageList& slike)
@@ -218,11 +227,12 @@ bool IzaberiRed(CGridCtrl& grid, int& izabrani, int red, int broj)
     return true;
 }
 
-bool RedIzPoruke(long long lParam, int idGrida, int& red)
+bool RedIzPoruke(LPARAM lParam, int idGrida, int& red, LRESULT* rezultat)
 {
     const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
     if (!hdr || (int)hdr->idFrom != idGrida || hdr->code != GVN_SELCHANGED) return false;
     red = reinterpret_cast<const NM_GRIDVIEW*>(lParam)->iRow;
+    *rezultat = 1;
     return true;
 }
 
@@ -359,18 +369,14 @@ void PrikaziDimenzijeTable(const SKontrolePanela& k, const SDimenzijeTableUPrese
 
 bool NaAuto(const SKontrolePanela& k, CPodaciPoplocavanja& zapamceno)
 {
-    const bool ukljucen = Preklopi(k.autoPop);
-    k.razlomakB.EnableWindow(ukljucen);
-    k.razlomakL.EnableWindow(ukljucen);
+    const bool ukljucen = PreklopiSaParom(k.autoPop, k.razlomakB, k.razlomakL);
     zapamceno.SetAutoPop(ukljucen ? 1 : 0);
     return ukljucen;
 }
 
 bool NaCikCak(const SKontrolePanela& k, CPodaciPoplocavanja& zapamceno)
 {
-    const bool ukljucen = Preklopi(k.cikCak);
-    k.stranaB.EnableWindow(ukljucen);
-    k.stranaL.EnableWindow(ukljucen);
+    const bool ukljucen = PreklopiSaParom(k.cikCak, k.stranaB, k.stranaL);
     zapamceno.SetCikCakPop(ukljucen ? 1 : 0);
     return ukljucen;
 }

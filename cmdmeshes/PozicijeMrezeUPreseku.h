@@ -6,6 +6,7 @@
 
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+#include "classlib/Types.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 
@@ -53,9 +54,9 @@ int PopuniPozicije(CGridCtrl& grid, CArray<CId>& pozicije, const CId& oplata, co
 // header or a row past the positions; else the highlight moves from the selected row to it,
 // which becomes the selected row.
 bool IzaberiRed(CGridCtrl& grid, int& izabrani, int red, int broj);
-// The row of the grid's selection-changed notification from the grid of that id; false for any
-// other notification.
-bool RedIzPoruke(long long lParam, int idGrida, int& red);
+// The row of the grid's selection-changed notification from the grid of that id, the
+// notification's result set; false for any other notification.
+bool RedIzPoruke(LPARAM lParam, int idGrida, int& red, LRESULT* rezultat);
 // The document's default style name of meshes.
 CString PodrazumevaniStil();
 // The comment base in its order, one empty entry when it is empty.

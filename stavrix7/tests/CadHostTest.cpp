@@ -244,8 +244,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-mesh-section-dialog.png", "demo-mesh-section.dxf", "demo-mesh-section.png"})
         expectedFiles.push_back(file);
+    // TPMreza's typical mesh in section: the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-typical-mesh-section-dialog.png", "demo-typical-mesh-section.dxf",
+                             "demo-typical-mesh-section.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // TPMreza made the one mesh in section of its drawing.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-typical-mesh-section.dxf", "S4MREZAUPRESEKU").size());
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());
