@@ -6,9 +6,7 @@
 #include "command/jigs/KomandaTipskaSipkaJig.h"
 #include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
-#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
-#include "uicontrols/StavrixMessageBox.h"
 
 int gfnStartDlgMrezaUPresekuTipska(STipskaMrezaUPresekuTrBuffer& bafer)
 {
@@ -20,12 +18,7 @@ namespace KomandeMreza
 {
 void TPMreza()
 {
-    if (!PostojeMrezeUOplatama())
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."),
-                                        ZA_PREVOD(L"Greska"), 0);
-        return;
-    }
+    if (!ImaPogodnihPozicija()) return;
     STipskaMrezaUPresekuTrBuffer bafer;
     if (gfnStartDlgMrezaUPresekuTipska(bafer) == IDCANCEL) return;
     const STipskaTrBuffer prazan;

@@ -1232,41 +1232,65 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheReferenceSheetFollowsUpravno)
 }
 
 // The U of 100 + 300 + 100 across 250 with "Upravno" clear: one sheet of 215 and one of the
-// 50 left (with the overlap of 15), each 500 along the developed line; OK hands them on with
-// the length across and the flags.
+// 50 left (with the overlap of 15), each 500 along the developed line, bent at the U's corners
+// when the document bends meshes in section; OK hands them on with the length across and the
+// flags.
 TEST_F(DlgMrezaUPresekuTipskaTest, TheUAcross250GetsTwoSheetsAndOkHandsThemOn)
 {
     Baza({U()});
     Centimetri();
     const CId p = Q188(TekucaOplata(), 1);
-    Pokreni(
-        [&](Dlg& d)
+    for (int savijanje : {0, 1})
+    {
+        SCOPED_TRACE(savijanje);
         {
-            Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
-            Klik(d, Dlg::kIdOblast);
-            Upisi(d, Dlg::kIdEdOblast, L"250");
-            EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_cbPrikaz.GetCurSel());
-            const OCArray<CTabla>& t = d.m_pregled.m_zapisi[0].DajTable();
-            ASSERT_EQ(2, t.GetSize());
-            std::vector<std::pair<long long, long long>> mere;
-            for (int i = 0; i < t.GetSize(); ++i)
-                mere.push_back({std::llround(t[i].GetB()), std::llround(t[i].GetL())});
-            std::sort(mere.begin(), mere.end());
-            const std::vector<std::pair<long long, long long>> ocekivane = {{50, 500}, {215, 500}};
-            EXPECT_EQ(ocekivane, mere);
-            d.m_cbKomentar.SetWindowText(L"Zid");
-            Klik(d, IDOK);
-        });
-    EXPECT_EQ(p, m_bafer.m_idPozicijaMreze);
-    EXPECT_EQ(TekucaOplata(), m_bafer.m_idOplata);
-    EXPECT_EQ(250, m_bafer.m_dUpravnaDuzina);
-    EXPECT_EQ(2, m_bafer.m_tabli.GetSize());
-    EXPECT_EQ(0, m_bafer.m_bUpravnoPoplocavanje);
-    EXPECT_EQ(0, m_bafer.m_bObrniGeometrijuZaPopl);
-    EXPECT_DOUBLE_EQ(0.15, m_bafer.m_poplocavanje.GetDB());
-    EXPECT_DOUBLE_EQ(0.30, m_bafer.m_poplocavanje.GetDL());
-    EXPECT_EQ(CString(L"Zid"), m_bafer.m_strKomentar);
-    EXPECT_EQ(-1, m_bafer.m_nIndeksSecenja);
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->PostaviSavijanjeMrezUPreseku(savijanje);
+            mgr.closeobj(d);
+        }
+        m_bafer = STipskaMrezaUPresekuTrBuffer();
+        Pokreni(
+            [&](Dlg& d)
+            {
+                Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
+                Klik(d, Dlg::kIdOblast);
+                Upisi(d, Dlg::kIdEdOblast, L"250");
+                EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_cbPrikaz.GetCurSel());
+                const OCArray<CTabla>& t = d.m_pregled.m_zapisi[0].DajTable();
+                ASSERT_EQ(2, t.GetSize());
+                std::vector<std::pair<long long, long long>> mere;
+                for (int i = 0; i < t.GetSize(); ++i)
+                {
+                    mere.push_back({std::llround(t[i].GetB()), std::llround(t[i].GetL())});
+                    std::vector<long long> savijanja;
+                    for (int k = 0; k < t[i].DajNizDuzijSavijanja2d().GetSize(); ++k)
+                        savijanja.push_back(std::llround(t[i].DajNizDuzijSavijanja2d()[k].GetTeme1().GetY()));
+                    std::sort(savijanja.begin(), savijanja.end());
+                    const std::vector<long long> ocekivana =
+                        savijanje ? std::vector<long long>{100, 400} : std::vector<long long>();
+                    EXPECT_EQ(ocekivana, savijanja);
+                }
+                std::sort(mere.begin(), mere.end());
+                const std::vector<std::pair<long long, long long>> ocekivane = {{50, 500}, {215, 500}};
+                EXPECT_EQ(ocekivane, mere);
+                d.m_cbKomentar.SetWindowText(L"Zid");
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(p, m_bafer.m_idPozicijaMreze);
+        EXPECT_EQ(TekucaOplata(), m_bafer.m_idOplata);
+        EXPECT_EQ(250, m_bafer.m_dUpravnaDuzina);
+        EXPECT_EQ(2, m_bafer.m_tabli.GetSize());
+        EXPECT_EQ(0, m_bafer.m_bUpravnoPoplocavanje);
+        EXPECT_EQ(0, m_bafer.m_bObrniGeometrijuZaPopl);
+        EXPECT_DOUBLE_EQ(0.15, m_bafer.m_poplocavanje.GetDB());
+        EXPECT_DOUBLE_EQ(0.30, m_bafer.m_poplocavanje.GetDL());
+        EXPECT_EQ(CString(L"Zid"), m_bafer.m_strKomentar);
+        EXPECT_EQ(-1, m_bafer.m_nIndeksSecenja);
+        // The style the combo selected: the document's default one for meshes.
+        EXPECT_EQ(PozicijeMrezeUPreseku::PodrazumevaniStil(), m_bafer.m_strStilKote);
+        EXPECT_FALSE(m_bafer.m_strStilKote.IsEmpty());
+    }
 }
 
 // The tiling area's edit and the view: on with the edit emptied gives no area and OK no sheets;
@@ -1431,6 +1455,7 @@ TEST_F(TPMrezaTest, TheUPlacedByItsPointsAndTheNextRunStartsFromIt)
             d.GCNotify_OnLeftMouseButton(1);
             d.GCNotify_OnLButtonDblClk(1);
             Upisi(d, Dlg::kIdZajednicki, L"2");
+            Klik(d, Dlg::kIdRotacijaY);
             Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
             Klik(d, Dlg::kIdOblast);
             Upisi(d, Dlg::kIdEdOblast, L"250");
@@ -1456,6 +1481,8 @@ TEST_F(TPMrezaTest, TheUPlacedByItsPointsAndTheNextRunStartsFromIt)
             EXPECT_EQ(CString(L"U"), d.m_pregled.m_tipskiOblik.GetIme());
             EXPECT_EQ(2, d.m_edZajednicki.GetValue());
             EXPECT_EQ(2, d.m_pregled.m_tipskiOblik.GetOfsetGore());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkRotacijaY.GetCheck());
             Klik(d, IDCANCEL);
         });
     KomandeMreza::TPMreza();
