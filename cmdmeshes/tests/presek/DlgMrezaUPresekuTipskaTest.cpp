@@ -1024,6 +1024,10 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheFormworksWithPositionsAndTheirGridByOrdina
         auto* q = static_cast<CPozicijaMreze*>(mgr.getobjW(p1));
         q->SetDodataKolicina(2);
         mgr.closeobj(q);
+        // A narrower sheet in formwork 0.
+        auto* e = static_cast<CPozicijaMreze*>(mgr.getobjW(elsewhere));
+        e->SetB(1.5);
+        mgr.closeobj(e);
         auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(p2));
         // A mesh out of the schedule.
         auto* m = new CMrezaUPreseku;
@@ -1090,6 +1094,8 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheFormworksWithPositionsAndTheirGridByOrdina
             EXPECT_EQ(1, d.m_nIzabraniRed);
             EXPECT_EQ(o0, d.m_pregled.m_idOplate);
             EXPECT_EQ(elsewhere, d.m_pregled.m_idPozicije);
+            EXPECT_DOUBLE_EQ(150, d.m_edB.GetValue());
+            EXPECT_DOUBLE_EQ(150, d.m_pregled.m_zapisi[0].m_dB / 0.01);
             Klik(d, IDCANCEL);
         });
     (void)o1;
