@@ -1,7 +1,7 @@
 // The module interface of CmdMeshes: its start-up as an extension module of the class library,
 // and the editing hooks and the commands its Setup registers.
 #include "cmdmeshes/KomandeMreza.h"
-#include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
@@ -111,7 +111,7 @@ public:
     {
         AKomandaEditInterface::Register(9, &CKomandaEditMreze::Napravi);
         AKomandaEditInterface::Register(10, &CKomandaEditMrezeUPreseku::Napravi);
-        AKomandaEditInterface::Register(15, &CKukicaUredjivanjaMreza::NapraviZaOblastiZaBamTec);
+        AKomandaEditInterface::Register(15, &CKomandaEditOblastiZaBamTecInterface::Napravi);
         RegistrujKomande();
         return 1;
     }

@@ -23,11 +23,6 @@ AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaMrezeUPreseku()
     return new CKukicaUredjivanjaMreza(10);
 }
 
-AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaOblastiZaBamTec()
-{
-    return new CKukicaUredjivanjaMreza(15);
-}
-
 eEntityEditingType CKukicaUredjivanjaMreza::PoslednjiTip()
 {
     return gPoslednjiTip;

@@ -1,5 +1,5 @@
-// Stands for the editing hooks of meshes in section (10) and BAMTEC areas (15) until they are
-// built: it keeps its type and the entities it was given and answers true.
+// Stands for the editing hook of meshes in section (10) until it is built: it keeps its type and
+// the entities it was given and answers true.
 #pragma once
 
 #include "command/KomandaEditInterface.h"
@@ -11,7 +11,6 @@ public:
     bool Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>& reference) override;
 
     static AKomandaEditInterface* NapraviZaMrezeUPreseku();
-    static AKomandaEditInterface* NapraviZaOblastiZaBamTec();
 
     // The type and the entities of the last edit (0 and none before the first).
     static eEntityEditingType PoslednjiTip();

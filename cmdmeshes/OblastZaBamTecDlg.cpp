@@ -1,5 +1,9 @@
 #include "cmdmeshes/OblastZaBamTecDlg.h"
+#include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "cmdmeshes/UzorakKoteMreze.h"
+#include "command/CommandHandlers.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/dialogs/IkoneDijaloga.h"
@@ -11,11 +15,15 @@
 #include "classlib/CStringArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "settings/PodaciStilaKote_Mreza.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -173,7 +181,18 @@ void COblastZaBamTecDlg::RegistrujResurse(HINSTANCE module)
 COblastZaBamTecDlg::COblastZaBamTecDlg(CWnd* parent)
     : CDialog(IDD, parent), m_fnPreprekaIliPoli(CAds::GetPovrsina3d_ili_Poli3d),
       m_fnPovrsina(CAds::GetPovrsina3d), m_fnDveTacke([](CDuzinaJig& jig) { return jig.Unos(0); }),
-      m_cbOplata(this), m_edDebljina(this), m_edUgao(this)
+      m_fnOplate(gfnStartDlgPozicijeIzDijaloga), m_fnPodaciZaIspis(
+                                                     [this](CBamTecPodaciZaIspis& podaci)
+                                                     {
+                                                         CBamTecPodaciZaIspisDlg dlg(this);
+                                                         dlg.PostaviPodatke(podaci);
+                                                         if (PrikaziDijalogMreza(dlg) != IDOK) return false;
+                                                         podaci = dlg.Podaci();
+                                                         return true;
+                                                     }),
+      m_fnStiloviKote([](const CString& ime) { return gfnStartDlgStilKoteIzDijaloga(Mreza, ime); }),
+      m_cbOplata(this), m_edDebljina(this), m_edUgao(this),
+      m_pStilKote(std::make_unique<CPodaciStilaKote_Mreza>())
 {
     {
         CBaseManager mgr;
@@ -333,24 +352,8 @@ void COblastZaBamTecDlg::PrvoPrikazivanje()
             mgr.closeent(o);
         }
     }
-    // Formworks.
-    m_cbOplata.ResetContent();
-    m_nizIdovOplata.RemoveAll();
-    {
-        CBaseManager mgr;
-        if (const CDokument* d = CDokument::getR(mgr))
-        {
-            std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-            for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-                if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(lista->DajId(i))))
-                {
-                    m_cbOplata.AddString(o->GetNazivSaRbr());
-                    m_nizIdovOplata.Add(lista->DajId(i));
-                    mgr.closeobj(o);
-                }
-            mgr.closeobj(d);
-        }
-    }
+    NapuniOplate();
+    m_nIzborStila = CKomboOplataIStilova::PopuniStilove(m_cbStilKote, Mreza, CString());
     m_nIzborOplate = -1;
     for (int i = 0; i < m_nizIdovOplata.GetSize(); ++i)
         if (m_nizIdovOplata[i] == oplataOblasti) m_nIzborOplate = i;
@@ -406,6 +409,12 @@ void COblastZaBamTecDlg::PonovoPrikazivanje()
     }
     m_cbKomentar.SetCurSel(m_bIstiKomentar ? m_nIzborKomentara : -1);
     if (m_bIstiKomentar && m_nIzborKomentara < 0) m_cbKomentar.SetWindowText(z.komentar);
+    m_cbKomentar.GetWindowText(m_strPrikazaniKomentar);
+
+    if (m_cbStilKote.GetCount() == 0) CKomboOplataIStilova::PopuniStilove(m_cbStilKote, Mreza, CString());
+    m_cbStilKote.SetCurSel(m_bIstiStil ? m_nIzborStila : -1);
+    if (m_cbStilKote.GetCurSel() >= 0)
+        UzorakKoteMreze::Stil(CKomboOplataIStilova::TekstKomboa(m_cbStilKote), *m_pStilKote);
 
     m_cbSadrzajPregleda.ResetContent();
     m_cbSadrzajPregleda.AddString(gPyLang.Do(L"Geometrija pozicije mreza"));
@@ -465,6 +474,86 @@ void COblastZaBamTecDlg::PonovoPrikazivanje()
     m_cbBeton.SetCurSel(m_bIstiBeton ? m_nIzborBetona : -1);
 }
 
+void COblastZaBamTecDlg::NapuniOplate()
+{
+    m_cbOplata.ResetContent();
+    m_nizIdovOplata.RemoveAll();
+    CBaseManager mgr;
+    if (const CDokument* d = CDokument::getR(mgr))
+    {
+        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+            if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(lista->DajId(i))))
+            {
+                m_cbOplata.AddString(o->GetNazivSaRbr());
+                m_nizIdovOplata.Add(lista->DajId(i));
+                mgr.closeobj(o);
+            }
+        mgr.closeobj(d);
+    }
+}
+
+void COblastZaBamTecDlg::OnDugmeOplata()
+{
+    m_fnOplate();
+    NapuniOplate();
+    CId tekuca;
+    {
+        CBaseManager mgr;
+        if (const CDokument* d = CDokument::getR(mgr))
+        {
+            tekuca = d->GetTekucaOplata();
+            mgr.closeobj(d);
+        }
+    }
+    if (m_nizIdovOplata.GetSize() == 0) return;
+    int izbor = 0;
+    for (int i = (int)m_nizIdovOplata.GetSize() - 1; i >= 0; --i)
+        if (m_nizIdovOplata[i] == tekuca) izbor = i;
+    m_cbOplata.SetCurSel(izbor);
+    PreuzmiOplatu();
+}
+
+void COblastZaBamTecDlg::OnPodaciZaIspis()
+{
+    if (!m_pOblast) return;
+    CBamTecPodaciZaIspis kopija = m_pOblast->DajPodatkeZaIspis();
+    if (m_fnPodaciZaIspis(kopija)) m_pOblast->PostaviPodatkeZaIspis(kopija);
+}
+
+// OK writes the comment to every area once its flag is set: leaving the combo sets it only when
+// its text is not the one shown, so that passing through keeps the areas' own comments.
+void COblastZaBamTecDlg::OnKomentar(bool izbor)
+{
+    if (!izbor)
+    {
+        CString tekst;
+        m_cbKomentar.GetWindowText(tekst);
+        if (tekst == m_strPrikazaniKomentar) return;
+    }
+    m_bIstiKomentar = 1;
+    OsveziPregledKote();
+}
+
+void COblastZaBamTecDlg::OnStilKote()
+{
+    UzorakKoteMreze::Stil(CKomboOplataIStilova::TekstKomboa(m_cbStilKote), *m_pStilKote);
+    m_bIstiStil = 1;
+    OsveziPregledKote();
+}
+
+void COblastZaBamTecDlg::OnDugmeStilKote()
+{
+    if (m_fnStiloviKote(CKomboOplataIStilova::TekstKomboa(m_cbStilKote)) < 0) return;
+    m_cbStilKote.SetCurSel(CKomboOplataIStilova::PopuniStilove(m_cbStilKote, Mreza, CString()));
+}
+
+// The style's label preview is not built (its group is hidden): the main preview is redrawn.
+void COblastZaBamTecDlg::OsveziPregledKote()
+{
+    OsveziPregled(0);
+}
+
 void COblastZaBamTecDlg::OsveziDugmeOplate()
 {
     const BOOL moze = m_bIstaOplata || m_cbOplata.GetCurSel() >= 0;
@@ -489,10 +578,10 @@ BOOL COblastZaBamTecDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             OnBeton();
             return TRUE;
         case kKomentar:
-            m_bIstiKomentar = 1;
+            OnKomentar(true);
             return TRUE;
         case kStilKote:
-            m_bIstiStil = 1;
+            OnStilKote();
             return TRUE;
         case kRazvlaci:
             m_bIstoRazvlacenje = 1;
@@ -506,7 +595,7 @@ BOOL COblastZaBamTecDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (kod == CBN_KILLFOCUS && id == kKomentar)
     {
-        m_bIstiKomentar = 1;
+        OnKomentar(false);
         return TRUE;
     }
     if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
@@ -551,6 +640,15 @@ BOOL COblastZaBamTecDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kIzgled:
         OsveziPregled(0);
         return TRUE;
+    case kDugmeOplata:
+        OnDugmeOplata();
+        return TRUE;
+    case kPodaciZaIspis:
+        OnPodaciZaIspis();
+        return TRUE;
+    case kDugmeStilKote:
+        OnDugmeStilKote();
+        return TRUE;
     case kDef:
         return TRUE;
     }
@@ -581,8 +679,34 @@ void COblastZaBamTecDlg::OnOK()
     CWaitCursor cekanje;
     ZapamtiIzbore();
     m_nSledeciKorak = ekPrihvaceno;
-    if (m_bEditovanje) UpisiOblasti();
+    if (m_bEditovanje)
+        UpisiOblasti();
+    else
+        UpisiUNovuOblast();
     EndDialog(IDOK);
+}
+
+// Moves the area, open for writing, from its formwork's area list into that of the formwork;
+// the area is open again for writing afterwards (null when it cannot be opened).
+COblastZaPravljenjeBamTecProstiraka*
+COblastZaBamTecDlg::PremestiUOplatu(CBaseManager& mgr, COblastZaPravljenjeBamTecProstiraka* o, const CId& id,
+                                    const CId& oplata)
+{
+    const CId stara = o->GetParent();
+    mgr.closeent(o);
+    if (S4Object* f = stara.IsNull() ? nullptr : mgr.getobjW(stara))
+    {
+        if (auto* s = dynamic_cast<COplata*>(f))
+            std::unique_ptr<AEntityIdArray>(s->EntityArrayW(1))->UkloniId(id, mgr);
+        mgr.closeobj(f);
+    }
+    if (S4Object* f = mgr.getobjW(oplata))
+    {
+        if (auto* n = dynamic_cast<COplata*>(f))
+            std::unique_ptr<AEntityIdArray>(n->EntityArrayW(1))->DodajId(id, mgr);
+        mgr.closeobj(f);
+    }
+    return dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(id));
 }
 
 void COblastZaBamTecDlg::UpisiOblasti()
@@ -592,6 +716,9 @@ void COblastZaBamTecDlg::UpisiOblasti()
     const double debljina = m_edDebljina.GetValue();
     CString beton;
     if (m_cbBeton.GetCurSel() >= 0) m_cbBeton.GetLBText(m_cbBeton.GetCurSel(), beton);
+    // A remembered selection outside the list moves no area.
+    const bool uOplatu = m_bIstaOplata && m_nIzborOplate >= 0 && m_nIzborOplate < m_nizIdovOplata.GetSize();
+    const CId oplata = uOplatu ? m_nizIdovOplata[m_nIzborOplate] : CId();
     CBaseManager mgr;
     for (int i = 0; i < m_idoviOblasti.GetSize(); ++i)
     {
@@ -613,9 +740,17 @@ void COblastZaBamTecDlg::UpisiOblasti()
                 o->PostaviRadiSeDonjaZona(m_pOblast->DajRadiSeDonjaZona());
             o->PostaviStaSeRazvlaci(m_pOblast->DajStaSeRazvlaci());
         }
+        if (uOplatu && o->GetParent() != oplata)
+        {
+            o = PremestiUOplatu(mgr, o, m_idoviOblasti[i], oplata);
+            if (!o) continue;
+        }
         if (m_bIstaSpecifikacija && o->GetSpecifikacija() != z.specifikacija)
             o->SetSpecifikacija(z.specifikacija);
         if (m_bIstiXDonji && o->DajXPravacJeDonji() != z.xDonji) o->PostaviXPravacJeDonji(z.xDonji);
+        if (m_bIstiXGornjaZona && o->DajXPravacJeDonjiUGornjojZoni() != z.xGornjaZona)
+            o->PostaviXPravacJeDonjiUGornjojZoni(z.xGornjaZona);
+        if (m_bIstiKomentar && o->GetKomentar() != z.komentar) o->SetKomentar(z.komentar);
         if (debljinaData && CToler::Razliciti(o->DajDebljinuPloceM(), debljina, Tol()))
             o->PostaviDebljinuPloceM(debljina);
         if (m_bIstiBeton && !beton.IsEmpty() && o->DajStrBeton() != beton) o->PostaviStrBeton(beton);
@@ -633,7 +768,23 @@ void COblastZaBamTecDlg::UpisiOblasti()
     }
 }
 
-// ---- The other half of the dialog: least bodies.
+// A new area the caller gave: the module's choices go into it.
+void COblastZaBamTecDlg::UpisiUNovuOblast()
+{
+    if (!m_pOblast) return;
+    const SZapamceno& z = gZapamceno;
+    m_pOblast->SetSpecifikacija(z.specifikacija);
+    m_pOblast->SetPrikazZaobljen(z.prikaz.m_bPrikazZaobljen);
+    m_pOblast->SetPrikazSaDebljinom(z.prikaz.m_nPrikazSaDebljinom);
+    m_pOblast->SetKoefVelKote(z.prikaz.m_dKoefVelKote);
+    m_pOblast->PostaviStrBeton(z.beton);
+    z.prikaz.PrebaciUInstSopstvenePodatkePrikaza(*m_pOblast);
+    m_pOblast->PostaviXPravacJeDonji(z.xDonji);
+    m_pOblast->PostaviStaSeRazvlaci(z.razvlaci);
+    m_pOblast->OdbaciSuvisnePrepreke(Tol());
+}
+
+// ---- Set-up, remembering and enabling; the grids, numbering and preview (least bodies).
 
 void COblastZaBamTecDlg::PostaviIdoveOblasti(const OCArray<CId>& ids)
 {
@@ -675,7 +826,7 @@ void COblastZaBamTecDlg::ZapamtiIzbore()
     z.specifikacija = m_chkSpecifikacija.GetCheck() == BST_CHECKED;
     z.xGornjaZona = m_chkXGornjaZona.GetCheck() == BST_CHECKED;
     z.xDonji = m_chkXJeDonji.GetCheck() == BST_CHECKED;
-    z.prikaz = m_prikaz;
+    z.prikaz = m_bEditovanje ? m_prikaz : g_parametriIzgledaMreze;
     m_vrednosti.komentar = z.komentar;
     m_vrednosti.specifikacija = z.specifikacija;
     m_vrednosti.xGornjaZona = z.xGornjaZona;
@@ -744,10 +895,30 @@ void COblastZaBamTecDlg::NumerisiBamTece()
 
 void COblastZaBamTecDlg::OmoguciKontrole()
 {
-    for (int id : {kDodajPrepreku, kDodajRupu, kPodaciZaIspis, kOblikujKonturu, kXPravac, kDodajNizku,
-                   kSracunajBamTece, kBrisiPrepreku, kOblikujPrepreku, kBrisiNizku, kPostaviOblastNizke,
-                   kObrisiOblastNizke})
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(TRUE);
+    const bool jedna = !m_bVise && m_pOblast;
+    const OCArray<CNizkaOsaPravca>* nizke =
+        jedna ? &m_pOblast->DajPodatkePravca(m_nPravac).DajNizNizkiOsa() : nullptr;
+    const bool imaNizku = nizke && nizke->GetSize() > 0;
+    const bool sracunati = jedna && m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac).DajSracunatiBamTeci();
+    const bool prepreka = jedna && m_redoviPrepreka.GetSize() > 0 && m_nRedPrepreke >= 0;
+    const bool nizka = imaNizku && m_nRedNizke >= 0;
+    const bool granica = nizka && m_nRedNizke < nizke->GetSize() && (*nizke)[m_nRedNizke].ImaLiPov2dGranice();
+    const std::pair<int, bool> stanja[] = {
+        {kDodajPrepreku, jedna},
+        {kDodajRupu, jedna},
+        {kPodaciZaIspis, jedna},
+        {kOblikujKonturu, jedna},
+        {kXPravac, jedna},
+        {kDodajNizku, jedna},
+        {kSracunajBamTece, imaNizku && !sracunati},
+        {kBrisiPrepreku, prepreka},
+        {kOblikujPrepreku, prepreka},
+        {kBrisiNizku, nizka},
+        {kPostaviOblastNizke, nizka},
+        {kObrisiOblastNizke, granica},
+    };
+    for (const auto& [id, omogucen] : stanja)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omogucen);
 }
 
 void COblastZaBamTecDlg::OsveziPregled(int)
@@ -1249,7 +1420,8 @@ BOOL COblastZaBamTecDlg::IzborReda(int grid, int red)
     }
     g.Invalidate();
     OsveziPregled(0);
-    if (grid != kGridPrepreka) OmoguciKontrole();
+    // The obstacle row decides the obstacle buttons as the other rows decide theirs.
+    OmoguciKontrole();
     if (grid == kGridBamTeca && m_pOblast && !m_bVise)
     {
         const OCArray<CBamTecProstirka>& b =

@@ -21,12 +21,15 @@
 #include "uicontrols/grid/GridCtrl.h"
 
 #include <functional>
+#include <memory>
 
 class CAcadGlobalGraphObj;
+class CBaseManager;
 class CDuzinaJig;
 class CKonturaPrepreke;
 class CNizkaOsaPravca;
 class COblastZaPravljenjeBamTecProstiraka;
+class CPodaciStilaKote_Mreza;
 class CPoliLinija2d;
 class CPovrsina3d;
 class CToler;
@@ -128,8 +131,8 @@ public:
     // One pick in the drawing for the steps 4 to 7, with the dialog closed; the step becomes 8.
     void IzvrsiUnos();
 
-    // The other half of the dialog; these bodies are the least its run, picks and grid edits
-    // need, until that half is built.
+    // Set-up, remembering, enabling and the formwork; the grids, the numbering, the preview and
+    // the band boundary are still the least bodies the run, picks and grid edits need.
     void PostaviIdoveOblasti(const OCArray<CId>& ids);
     void ZapamtiIzbore();
     int OsveziDobijeneSipke(int pravac);
@@ -143,6 +146,7 @@ public:
     void OsveziRedPrepreke(int red);
     void OsveziRedNizke(int red);
     void PreuzmiOplatu();
+    void OsveziPregledKote();
     int ZadajXPravac(CVektor& v);
     int PostaviOblastNizke(const CPoliLinija2d& obris, const CTransform& postavka, const CToler& tol);
     void DodajPreprekeUGrafiku(CAcadGlobalGraphObj& grafika) const;
@@ -155,6 +159,12 @@ public:
     void OnBeton();
     void OnUgao();
     void OnDebljina();
+    // The general controls.
+    void OnDugmeOplata();
+    void OnPodaciZaIspis();
+    void OnKomentar(bool izbor);
+    void OnStilKote();
+    void OnDugmeStilKote();
     // The grids' buttons.
     void OnBrisiPrepreku();
     void OnDodajNizku();
@@ -169,6 +179,11 @@ public:
     std::function<bool(CPoliLinija2d&, CTransform&)> m_fnPreprekaIliPoli;
     std::function<bool(CPovrsina3d&, const CString&)> m_fnPovrsina;
     std::function<int(CDuzinaJig&)> m_fnDveTacke;
+    // The dialogs the buttons run, replaceable alike: formworks, output data (true when
+    // confirmed, the data changed in place) and mesh dimension styles (the index chosen, -1 none).
+    std::function<void()> m_fnOplate;
+    std::function<bool(CBamTecPodaciZaIspis&)> m_fnPodaciZaIspis;
+    std::function<int(const CString&)> m_fnStiloviKote;
 
     int m_nSledeciKorak = ekUcitaj;
     double m_dMetaraPoJedinici = 1;
@@ -205,7 +220,10 @@ public:
     int m_bPrikazan = 0;
     // What the controls show: the areas' values, then the user's.
     SZapamceno m_vrednosti;
+    CString m_strPrikazaniKomentar;
     CParametriPrikazaEntiteta m_prikaz;
+    // The mesh style chosen in the hidden style combo.
+    std::unique_ptr<CPodaciStilaKote_Mreza> m_pStilKote;
     OCArray<CPogodniFIoviArmature> m_pogodniFiovi;
     // The carpets of direction 1 and 2 of the loaded zone when loading.
     OCArray<CTacka2d> m_tezista[2];
@@ -231,9 +249,15 @@ private:
     void PrvoPrikazivanje();
     void PonovoPrikazivanje();
     void UpisiOblasti();
+    void UpisiUNovuOblast();
+    COblastZaPravljenjeBamTecProstiraka* PremestiUOplatu(CBaseManager& mgr,
+                                                         COblastZaPravljenjeBamTecProstiraka* o,
+                                                         const CId& id, const CId& oplata);
     void OkreniTroStanje(CButton& dugme, int& isti);
     void OsveziPoPravcu();
     void OsveziDugmeOplate();
+    // The document's formworks into combo and list, in its order.
+    void NapuniOplate();
     // Grid notices.
     BOOL IzborReda(int grid, int red);
     void CekPromena(int grid, int red, int kolona);

@@ -1,4 +1,5 @@
 #include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/KomandaVPresek.h"
 #include "cmdsections/KomandePojedinacnihPreseka.h"
 #include "cmdsections/PremestanjePresekaSipki.h"
 
@@ -10,8 +11,10 @@ void LPresek()
 {
     KomandaPresekaDuzLinije();
 }
-// VPresek ends at once until its run is built.
-void VPresek() {}
+void VPresek()
+{
+    KomandaVadjenjaPreseka();
+}
 void EPresek()
 {
     KomandaPremestanjaPresekaSipki();

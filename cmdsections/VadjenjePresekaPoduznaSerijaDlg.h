@@ -79,6 +79,8 @@ public:
     }
 
     double DajRazmeru() const { return gm_dRazmera; }
+    // The label style of the sections' bars.
+    const CString& DajStilKote() const { return m_strStilKote; }
     double DajRastojanjeOplate() const { return gm_dRastojanjeOplate; }
     int JePosebanPresek() const { return m_pregled.JePosebanPresek(); }
     // The preview's engine, with the user's order and groups; the command copies it.

@@ -342,8 +342,6 @@ void CVagjenjePresekaPloceDlg::Omoguci(int id, bool da)
 BOOL CVagjenjePresekaPloceDlg::OnInitDialog()
 {
     CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
-    // Enter goes to the hidden button without an action.
-    SetDefID(kDef);
     m_osnova.PostaviLinijuPreseka(m_linija, m_bObrnuta);
     m_nSelektovanRed = -1;
     NapraviGrid(0, kGridParalelnih);

@@ -11,6 +11,7 @@
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/dialogs/GrupisanjeOplataDlg.h"
+#include "command/dialogs/NemodalDijalogIzboraOplate.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
@@ -38,7 +39,10 @@ void LPom()
 {
     KomandaPomocneLinije();
 }
-void Preopl() {}
+void Preopl()
+{
+    KomandaPregledacOplata();
+}
 void Vident()
 {
     KomandaVidljivostEntiteta();
@@ -59,7 +63,10 @@ void GOplata()
 {
     KomandaGrupisanjeOplata();
 }
-void ZVXPKOPL() {}
+void ZVXPKOPL()
+{
+    KomandaIzborOplateSaCrteza();
+}
 void TSipka()
 {
     KomandaTipskaSipka();

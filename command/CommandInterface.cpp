@@ -19,6 +19,7 @@
 #include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
 #include "command/dialogs/GrupisanjeOplataDlg.h"
+#include "command/dialogs/NemodalDijalogIzboraOplate.h"
 #include "command/typical/DlgBazaTipskihObjekata.h"
 #include "command/typical/DlgTipska.h"
 #include "command/typical/DlgTipskaEdit.h"
@@ -222,6 +223,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgNastavljanjeArmature::RegistrujResurse(instance);
         CKalkulacijaSipkiDlg::RegistrujResurse(instance);
         CGrupisanjeOplataDlg::RegistrujResurse(instance);
+        CIzborOplateNemodDlg::RegistrujResurse(instance);
     }
     return TRUE;
 }

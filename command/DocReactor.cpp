@@ -1,5 +1,26 @@
 #include "command/DocReactor.h"
+#include "command/dialogs/NemodalDijalogIzboraOplate.h"
 
-void RemoveEditorReactor() {}
+void CDocReactor::documentToBeDestroyed(AcApDocument* dokument)
+{
+    if (dokument) DetachDatabaseReactor(dokument->database());
+}
 
-void CloseFormworkBrowser() {}
+void CDocReactor::documentToBeDeactivated(AcApDocument* dokument)
+{
+    if (dokument)
+        DetachDatabaseReactor(dokument->database());
+    else
+        ClearFormworkList();
+}
+
+void CDocReactor::documentActivated(AcApDocument* dokument)
+{
+    if (!dokument)
+    {
+        ClearFormworkList();
+        return;
+    }
+    AttachDatabaseReactor(dokument->database());
+    RefreshFormworkList(nullptr);
+}

@@ -2,7 +2,8 @@
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
 // from the front of the queue; the answers to command-line prompts; each line also as the answer
 // of a dialog with an edit control that ticks a timer and a grid; entity picks, selections and a jig's
-// drag and its angle and distance requests; a distance request and a single pick.
+// drag and its angle and distance requests; a distance request and a single pick; each line as
+// the answer of an open modeless window, and as a window line.
 #include "fuzz/Fuzz.h"
 #include "host/AcDbLine.h"
 #include "host/AcEdJig.h"
@@ -109,6 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
             "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
             "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\ncell 1002 1 2 \"1,5\"\ncell 1002 0 1 \"x\"\n"
+            "window 100\nclose\ndone\nwindow \"x\"\n"
             "pt 8e307,0\nreal 1e999\ndist inf\nangle nan\npick none @1e309,0\nUCS 0,0 1e308,0 0,1e308\n");
         std::exit(0);
     }
@@ -349,6 +351,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Ticking ticking;
         ticking.DoModal();
         fuzz::Check(!ticking.m_hWnd, "a dialog stayed open");
+        // As the answer of an open modeless window, and as a window line itself: the block
+        // takes its lines and leaves the window usable, open or closed.
+        for (bool asWindowLine : {false, true})
+        {
+            input.Clear();
+            CDialog modeless;
+            modeless.Create(100);
+            modeless.ShowWindow(SW_SHOW);
+            host::InputLine window{asWindowLine ? line.text : L"window 100", asWindowLine ? line.number : 0};
+            if (!asWindowLine) input.Push(line.text, line.number);
+            const bool taken = host::RunWindowBlock(window, nullptr);
+            fuzz::Check(asWindowLine || taken, "a window line was not taken");
+            fuzz::Check(!modeless.m_hWnd || IsWindow(modeless.m_hWnd), "a window handle left dangling");
+            if (modeless.m_hWnd) modeless.DestroyWindow();
+        }
     }
     ui::SetDriver(nullptr);
     input.Clear();

@@ -124,7 +124,8 @@ std::vector<DWORD> EnlargedBrush(ENHMETARECORD const* record, double ratio)
     if (!(W >= 1 && H >= 1 && W <= 1 << 20 && H <= 1 << 20)) return {};
     const uint64_t newStride = ((uint64_t)W + 31) / 32 * 4, newBits = newStride * (uint64_t)H;
     if (newBits > (1u << 22)) return {};
-    const uint64_t size = record->nSize - cbBits + newBits;
+    // Records keep a size of whole DWORDs whatever the pattern's stated byte count.
+    const uint64_t size = (record->nSize - cbBits + newBits + 3) / 4 * 4;
 
     std::vector<DWORD> out((size + 3) / 4, 0);
     BYTE* to = reinterpret_cast<BYTE*>(out.data());

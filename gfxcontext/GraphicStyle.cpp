@@ -50,9 +50,11 @@ void UzorakOznake(int label, WORD rows[8])
 
 namespace
 {
-// Stored sizes and angles of any magnitude stop short of the int range.
+// Stored sizes and angles of any magnitude stop short of the int range; a value that is no
+// number counts as 0.
 int Saturated(double v)
 {
+    if (std::isnan(v)) return 0;
     return (int)std::clamp(v, -2e9, 2e9);
 }
 } // namespace

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -27,9 +29,15 @@ int32_t gnSledeciIdKomande = 1;
 const wchar_t* const kProductMenu = L"Stavrix";
 const wchar_t* const kMenuScript = L"ZvxCUIScript.txt";
 
+// The translations made during one registration: the menus, the toolbars and the menu script
+// ask for the same texts again and again.
+std::unordered_map<std::wstring, CString> gPrevodi;
+
 CString Tr(const CString& text)
 {
-    return gPyLang.Do(text);
+    auto [it, novi] = gPrevodi.try_emplace((const wchar_t*)text);
+    if (novi) it->second = gPyLang.Do(text);
+    return it->second;
 }
 
 CString GlobalnoIme(const CAcadInfo& info)
@@ -134,7 +142,7 @@ void CAcadCmndRegistry::Register()
         {
             if (!info.m_bHasCommand) continue;
             CString globalName = L"TVS7_" + info.m_strName;
-            stack->addCommand(kCommandGroup, globalName, gPyLang.Do(info.m_strName),
+            stack->addCommand(kCommandGroup, globalName, Tr(info.m_strName),
                               info.m_bTransparent ? ACRX_CMD_TRANSPARENT : ACRX_CMD_MODAL, info.m_pfnHandler,
                               nullptr, -1, nullptr, nullptr);
             m_bCommandsAdded = true;
@@ -147,6 +155,8 @@ void CAcadCmndRegistry::Register()
 
     m_bRegistered = true;
     NapisiSkriptMenija(poMenijima, poTulbarima);
+    // The language may change before the next registration.
+    gPrevodi.clear();
 }
 
 void CAcadCmndRegistry::InvokeSubroutine() {}
@@ -270,33 +280,37 @@ void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
     acutPrintf(L"\n[%s]\n", (const wchar_t*)path);
 
     std::wstring text;
+    text.reserve(64 * (poMenijima.GetSize() + poTulbarima.GetSize()));
+    // The fields of a line, each followed by '|', the last by CR LF.
+    auto polja = [&text](std::initializer_list<const wchar_t*> polja)
+    {
+        for (const wchar_t* polje : polja)
+            text.append(polje).push_back(L'|');
+        text.back() = L'\r';
+        text.push_back(L'\n');
+    };
     for (const SSortInfo& sort : poMenijima)
     {
         const CAcadInfo& info = m_entries[sort.m_nIndex];
         if (!info.m_bHasMenu) continue;
-        CString line = L"menu|" + ImePodmenija(info) + L"|" + Tr(info.m_strItem) + L"|" + Tr(info.m_strName) +
-                       L"|" + GlobalnoIme(info) + L"|" + info.m_strId + L"|" +
-                       (info.m_bHasToolbar ? info.m_toolbar.m_strSmallImage : CString()) + L"\r\n";
-        text += (const wchar_t*)line;
+        polja({L"menu", ImePodmenija(info), Tr(info.m_strItem), Tr(info.m_strName), GlobalnoIme(info),
+               info.m_strId, info.m_bHasToolbar ? (const wchar_t*)info.m_toolbar.m_strSmallImage : L""});
     }
     for (const SSortInfo& sort : poTulbarima)
     {
         const CAcadInfo& info = m_entries[sort.m_nIndex];
         if (!info.m_bHasToolbar) continue;
         const CString& extra = info.m_toolbar.m_strExtra;
-        CString line = L"tool|" + KljucTulbara(info) + L"|" + info.m_strId + L"|" + Tr(info.m_strItem) +
-                       L"|" + Tr(info.m_strDescription) + L"|" + (extra.IsEmpty() ? CString() : Tr(extra)) +
-                       L"\r\n";
-        text += (const wchar_t*)line;
+        polja({L"tool", KljucTulbara(info), info.m_strId, Tr(info.m_strItem), Tr(info.m_strDescription),
+               extra.IsEmpty() ? CString() : Tr(extra)});
     }
 
     const std::u16string units = os::WideToUtf16(text);
-    std::string bytes;
-    bytes.reserve(2 * units.size());
-    for (char16_t unit : units)
+    std::string bytes(2 * units.size(), '\0');
+    for (size_t i = 0; i < units.size(); ++i)
     {
-        bytes += (char)(unit & 0xFF);
-        bytes += (char)(unit >> 8);
+        bytes[2 * i] = (char)(units[i] & 0xFF);
+        bytes[2 * i + 1] = (char)(units[i] >> 8);
     }
     // A script that holds these lines already is left as it is.
     std::ifstream old(os::NativePath(path), std::ios::binary | std::ios::ate);

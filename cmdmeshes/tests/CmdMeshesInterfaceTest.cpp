@@ -1,10 +1,12 @@
 // The module answers the loader with one object; its Setup registers the three editing hooks
 // and the command table of menu and toolbar "Mreza".
 #include "cmdmeshes/KomandaEditMreze.h"
-#include "cmdmeshes/KukicaUredjivanjaMreza.h"
+#include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
+#include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/UredjivanjeEntiteta.h"
 #include "command/tests/ArmaturaFixture.h"
+#include "testkit/VozacDijaloga.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "hostcadsvc/AcadMenuBar.h"
 #include "hostcadsvc/AcadToolbars.h"
@@ -266,26 +268,42 @@ protected:
 TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
 {
     ASSERT_EQ(1, TvGetDllInterface()->Setup(nullptr));
+    // BAMTEC areas open their dialog with the selected areas, in the order selected.
+    vozacdijaloga::TVozac<COblastZaBamTecDlg> vozac(true);
+    std::vector<CId> uDijalogu;
+    auto cancel = [&](COblastZaBamTecDlg& d)
+    {
+        for (int i = 0; i < d.m_idoviOblasti.GetSize(); ++i)
+            uDijalogu.push_back(d.m_idoviOblasti[i]);
+        vozacdijaloga::Klik(d, IDCANCEL);
+    };
+    const CId prva = U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka);
+    const CId druga = U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka);
     const struct
     {
         const char* ime;
-        CId id;
-        int tip;
+        std::vector<CId> ids;
     } slucajevi[] = {
-        {"BAMTEC area", U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka), 15},
+        {"one BAMTEC area", {prva}},
+        {"two together", {druga, prva}},
     };
-    const CId druga = U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka);
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
+        uDijalogu.clear();
+        vozac.m_koraci = {cancel};
+        std::wstring izbor = L"select";
+        for (const CId& id : s.ids)
+            izbor += L" " + std::wstring(id.GetObjectId().handle().text());
         host::Input().Clear();
-        host::Input().Push((L"select " + std::wstring(s.id.GetObjectId().handle().text())).c_str());
+        host::Input().Push(izbor.c_str());
         host::Input().Push(L"enter");
         EEdit();
-        EXPECT_EQ(s.tip, CKukicaUredjivanjaMreza::PoslednjiTip());
-        ASSERT_EQ(1, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
-        EXPECT_EQ(s.id, CKukicaUredjivanjaMreza::PoslednjiEntiteti()[0]);
+        EXPECT_TRUE(vozac.m_koraci.empty());
+        EXPECT_EQ(s.ids, uDijalogu);
     }
+    std::unique_ptr<AKomandaEditInterface> oblasti(AKomandaEditInterface::Factory(15));
+    EXPECT_TRUE(dynamic_cast<CKomandaEditOblastiZaBamTecInterface*>(oblasti.get()));
     // Meshes and meshes in section go to their own hooks.
     std::unique_ptr<AKomandaEditInterface> mreze(AKomandaEditInterface::Factory(9));
     EXPECT_TRUE(dynamic_cast<CKomandaEditMreze*>(mreze.get()));
@@ -294,16 +312,6 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
     OCArray<CId> idovi;
     idovi.Add(U(m_mreze, 1, new CMrezaUPreseku));
     EXPECT_TRUE(presek->Edit(idovi, OCArray<SEditRefInfo>()));
-    // Two entities go to one hook together.
-    host::Input().Clear();
-    host::Input().Push((L"select " + std::wstring(slucajevi[0].id.GetObjectId().handle().text()) + L" " +
-                        std::wstring(druga.GetObjectId().handle().text()))
-                           .c_str());
-    host::Input().Push(L"enter");
-    EEdit();
-    EXPECT_EQ(15, CKukicaUredjivanjaMreza::PoslednjiTip());
-    ASSERT_EQ(2, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
-    EXPECT_EQ(druga, CKukicaUredjivanjaMreza::PoslednjiEntiteti()[1]);
 }
 } // namespace
 } // namespace CmdMeshesInterfaceTests

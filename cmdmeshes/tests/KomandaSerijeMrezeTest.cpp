@@ -81,7 +81,6 @@ TEST_F(KomandaSerijeMrezeTest, TheAreaIsTiledWithTheSheetsOfTheChosenPosition)
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
-        SetUp();
         Pokreni({RedniBrojIOK(5,
                               [&](Dlg& d)
                               {
@@ -133,8 +132,8 @@ TEST_F(KomandaSerijeMrezeTest, TheAreaIsTiledWithTheSheetsOfTheChosenPosition)
                 EXPECT_EQ(0u, indeksi.count(0));
             });
         TearDown();
+        SetUp();
     }
-    SetUp();
 }
 
 // The fractions stored outside 0 to 6 start the series at 0, those inside as they are; Cancel
@@ -218,7 +217,6 @@ TEST_F(KomandaSerijeMrezeTest, AnExistingPositionTakesTheMarkAndIsRedrawnOnlyWhe
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(testing::PrintToString(std::wstring(s.oznaka)));
-        SetUp();
         const CId id = Pozicija(1, kQ188, L"A1");
         Pokreni({RedniBrojIOK(1, [&](Dlg& d) { Kucaj(d, 1005, s.oznaka); })});
         const auto pozicije = Pozicije();
@@ -228,8 +226,8 @@ TEST_F(KomandaSerijeMrezeTest, AnExistingPositionTakesTheMarkAndIsRedrawnOnlyWhe
         const auto& log = CBaseManager::RedrawLog();
         EXPECT_EQ(s.crtanja, (size_t)std::count(log.begin(), log.end(), id));
         TearDown();
+        SetUp();
     }
-    SetUp();
 }
 
 // Axes of the view that fall on one line in the area's plane disable the reference sheet; the
@@ -292,7 +290,6 @@ TEST_F(KomandaSerijeMrezeTest, TheChecksBeforeTheAreaAskNothing)
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
-        SetUp();
         if (s.bezMreza)
             gBazaTipskihMreza.BrisiSve();
         else
@@ -312,8 +309,8 @@ TEST_F(KomandaSerijeMrezeTest, TheChecksBeforeTheAreaAskNothing)
         EXPECT_EQ(std::vector<std::wstring>{s.poruka}, greske);
         EXPECT_TRUE(ModelSpace(*m_db).empty());
         TearDown();
+        SetUp();
     }
-    SetUp();
 }
 } // namespace
 } // namespace KomandaSerijeMrezeTests

@@ -2,7 +2,9 @@
 // formwork: the run and its steps, the construction, the set-up of one and of several areas, the
 // area settings, the picks in the drawing and the edits in the three grids.
 #include "cmdmeshes/OblastZaBamTecDlg.h"
+#include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/ResursiMreza.h"
+#include "command/UredjivanjeEntiteta.h"
 #include "cmdbarseries/tests/SnimakProzora.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
@@ -23,6 +25,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +164,16 @@ protected:
         const CId id = d->DodajOplatu(mgr, o);
         mgr.closeobj(d);
         return id;
+    }
+    // The standard keeps only a grade with hooks: no reinforcement usable for carpets.
+    void SamoCelikSaKukama()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        CPropis propis = d->GetPropis();
+        propis.m_celikItemArr.RemoveAt(0, 2);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
     }
     // A copy of the area as the drawing holds it.
     std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> Procitaj(const CId& id)
@@ -315,12 +330,7 @@ TEST_F(OblastZaBamTecDlgTest, WithoutUsableReinforcementOrADialogThatCannotOpenT
     EXPECT_EQ(2u, Pokreni({id}, {}));
     ghCmdMeshesInstance = (HINSTANCE)&kModul;
     // Only a grade with hooks: nothing is shown.
-    CBaseManager mgr;
-    CDokument* d = CDokument::getW(mgr);
-    CPropis propis = d->GetPropis();
-    propis.m_celikItemArr.RemoveAt(0, 2);
-    d->SetPropis(propis);
-    mgr.closeobj(d);
+    SamoCelikSaKukama();
     EXPECT_EQ(2u, Pokreni({id}, {}));
 }
 
@@ -740,26 +750,25 @@ TEST_F(OblastZaBamTecDlgTest, AfterAPickTheDialogShowsTheSameChoices)
     for (int dugme : {Dlg::kDodajPrepreku, Dlg::kDodajRupu})
     {
         SCOPED_TRACE(dugme);
-        Pokreni({a, b},
-                {[&](Dlg& d)
-                 {
-                     Izaberi(d, Dlg::kKomentar, 1);
-                     Klik(d, Dlg::kSpecifikacija);
-                     Izaberi(d, Dlg::kBeton, 2);
-                     Kucaj(d, Dlg::kDebljina, L"40", Dlg::kUgao);
-                     Klik(d, dugme);
-                 },
-                 [&](Dlg& d)
-                 {
-                     EXPECT_EQ(L"zid", Izabrano(d, Dlg::kKomentar));
-                     EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kSpecifikacija));
-                     EXPECT_EQ(BST_INDETERMINATE, Stanje(d, Dlg::kXJeDonji));
-                     EXPECT_EQ(L"<none>", Izabrano(d, Dlg::kRazvlaci));
-                     EXPECT_EQ(L"C30/37", Izabrano(d, Dlg::kBeton));
-                     EXPECT_EQ(L"40.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
-                     Cancel(d);
-                 }},
-                {L"esc"});
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             Izaberi(d, Dlg::kKomentar, 1);
+                             Klik(d, Dlg::kSpecifikacija);
+                             Izaberi(d, Dlg::kBeton, 2);
+                             Kucaj(d, Dlg::kDebljina, L"40", Dlg::kUgao);
+                             // The pick buttons are disabled for several areas; the reopening is looked at.
+                             d.SendMessage(WM_COMMAND, MAKEWPARAM(dugme, BN_CLICKED), 0);
+                         },
+                         [&](Dlg& d)
+                         {
+                             EXPECT_EQ(L"zid", Izabrano(d, Dlg::kKomentar));
+                             EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kSpecifikacija));
+                             EXPECT_EQ(BST_INDETERMINATE, Stanje(d, Dlg::kXJeDonji));
+                             EXPECT_EQ(L"<none>", Izabrano(d, Dlg::kRazvlaci));
+                             EXPECT_EQ(L"C30/37", Izabrano(d, Dlg::kBeton));
+                             EXPECT_EQ(L"40.00", Tekst(d, Dlg::kDebljina).substr(0, 5));
+                             Cancel(d);
+                         }});
     }
 }
 
@@ -1065,6 +1074,648 @@ TEST_F(OblastZaBamTecDlgTest, ComputingCarpetsNumbersThem)
                    }});
     EXPECT_LT(
         0, Procitaj(id)->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2).DajNizDobijenihBamTecov().GetSize());
+}
+
+// ---- Set-up, general controls, OK and the editing hook.
+
+// The areas of a formwork's list of BAMTEC areas, in order.
+std::vector<CId> Oblasti(const CId& oplata)
+{
+    CBaseManager mgr;
+    std::vector<CId> ids;
+    if (const auto* f = dynamic_cast<const COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AEntityIdArray> lista(f->EntityArrayR(1));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            ids.push_back(lista->DajId(i));
+        mgr.closeobj(f);
+    }
+    return ids;
+}
+
+int Osvezavanja(const CId& oplata)
+{
+    CBaseManager mgr;
+    const auto* f = dynamic_cast<const COplata*>(mgr.getobjR(oplata));
+    const int n = f ? f->DajBrojOsvezavanjaPrikaza() : -1;
+    mgr.closeobj(f);
+    return n;
+}
+
+TEST_F(OblastZaBamTecDlgTest, OneAreaIsEditedOnACopyThatKeepsItsCarpetsAtStartSeveralOnNone)
+{
+    const CId donja = Oblast(), gornja = Oblast({.donja = 0});
+    {
+        // A band of a diameter the standard no longer offers for carpets.
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(gornja));
+        ASSERT_TRUE(o);
+        CPodaciPravcaZaOblastBamTeca p = o->DajPodatkePravca(eppGornjaZonaPravac2);
+        CNizkaOsaPravca n = p.DajNizNizkiOsa()[0];
+        n.PostaviStrFiArm(L"99");
+        p.PostaviNizku(0, n);
+        o->PostaviPodatkePravca(eppGornjaZonaPravac2, p);
+        mgr.closeent(o);
+    }
+    const auto izvorna = Procitaj(donja);
+    const OCArray<CBamTecProstirka>& bamteci =
+        izvorna->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1).DajNizDobijenihBamTecov();
+    ASSERT_LT(0, bamteci.GetSize());
+    const struct
+    {
+        const char* ime;
+        std::vector<CId> ids;
+        int vise, pravac, broj0, prvi0, broj1, prvi1;
+    } slucajevi[] = {
+        {"lower zone",
+         {donja},
+         0,
+         eppDonjaZonaPravac1,
+         (int)bamteci.GetSize(),
+         bamteci[0].DajSerialElementNo(),
+         0,
+         -1},
+        {"upper zone", {gornja}, 0, eppGornjaZonaPravac1, 0, -1, 0, -1},
+        {"several", {donja, gornja}, 1, 0, 0, 0, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Dlg d;
+        OCArray<CId> ids;
+        for (const CId& id : s.ids)
+            ids.Add(id);
+        d.PostaviIdoveOblasti(ids);
+        EXPECT_EQ(1, d.m_bEditovanje);
+        EXPECT_EQ(s.vise, d.m_bVise);
+        ASSERT_EQ((int)s.ids.size(), d.m_idoviOblasti.GetSize());
+        EXPECT_EQ(s.ids.back(), d.m_idoviOblasti[(int)s.ids.size() - 1]);
+        EXPECT_EQ(s.vise == 0, d.m_pOblast != nullptr);
+        EXPECT_EQ(s.pravac, d.m_nPravac);
+        EXPECT_EQ(s.broj0, d.m_nBrojBamTeca[0]);
+        EXPECT_EQ(s.prvi0, d.m_nPrviSerijski[0]);
+        EXPECT_EQ(s.broj1, d.m_nBrojBamTeca[1]);
+        EXPECT_EQ(s.prvi1, d.m_nPrviSerijski[1]);
+        EXPECT_EQ(s.broj0, d.m_tezista[0].GetSize());
+        if (!d.m_pOblast) continue;
+        // A copy: the drawing's area is not it.
+        CBaseManager mgr;
+        EXPECT_NE(static_cast<const S4Entity*>(d.m_pOblast), mgr.getentR(s.ids[0]));
+        mgr.closeent(mgr.getentR(s.ids[0]));
+        const CNizkaOsaPravca& n = d.m_pOblast->DajPodatkePravca(eppGornjaZonaPravac2).DajNizNizkiOsa()[0];
+        EXPECT_NE(L"99", T(n.DajStrFiArm()));
+    }
+}
+
+// Which buttons are usable, for one area and several, with and without rows selected.
+// The first data row of the grid selected.
+void PrviRed(CGridCtrl& g)
+{
+    g.SetFocusCell(1, 1);
+    uit::Pump();
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
+{
+    const CId a = Oblast(), b = Oblast({.prepreka = false});
+    const int dugmad[] = {
+        Dlg::kDodajPrepreku,   Dlg::kDodajRupu,  Dlg::kPodaciZaIspis,      Dlg::kOblikujKonturu,
+        Dlg::kXPravac,         Dlg::kDodajNizku, Dlg::kSracunajBamTece,    Dlg::kBrisiPrepreku,
+        Dlg::kOblikujPrepreku, Dlg::kBrisiNizku, Dlg::kPostaviOblastNizke, Dlg::kObrisiOblastNizke};
+    typedef std::function<void(Dlg&)> FnStanje;
+    const struct
+    {
+        const char* ime;
+        std::vector<CId> ids;
+        FnStanje pripremi;
+        std::vector<bool> omoguceno; // in the order of dugmad
+    } slucajevi[] = {
+        {"several", {a, b}, [](Dlg&) {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Direction 1 of the lower zone holds computed carpets.
+        {"one, nothing selected", {a}, [](Dlg&) {}, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"direction 2: carpets not computed",
+         {a},
+         [](Dlg& d) { Izaberi(d, Dlg::kPravac, 1); },
+         {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}},
+        {"direction 2 without bands",
+         {a},
+         [](Dlg& d)
+         {
+             Izaberi(d, Dlg::kPravac, 1);
+             PrviRed(d.m_gridNizki);
+             Klik(d, Dlg::kBrisiNizku);
+         },
+         {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"an obstacle row",
+         {a},
+         [](Dlg& d) { PrviRed(d.m_gridPrepreka); },
+         {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0}},
+        {"no obstacle rows, the row index kept",
+         {b},
+         [](Dlg& d)
+         {
+             d.m_nRedPrepreke = 0;
+             d.OmoguciKontrole();
+         },
+         {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"a band row", {a}, [](Dlg& d) { PrviRed(d.m_gridNizki); }, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0}},
+        {"a band row with its own boundary",
+         {a},
+         [](Dlg& d)
+         {
+             PrviRed(d.m_gridNizki);
+             ASSERT_EQ(1, d.PostaviOblastNizke(Pravougaonik(0, 0, 300, 400), CTransform(), kTol));
+             d.OmoguciKontrole();
+         },
+         {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
+        {"a band row, its boundary deleted",
+         {a},
+         [](Dlg& d)
+         {
+             PrviRed(d.m_gridNizki);
+             ASSERT_EQ(1, d.PostaviOblastNizke(Pravougaonik(0, 0, 300, 400), CTransform(), kTol));
+             Klik(d, Dlg::kObrisiOblastNizke);
+         },
+         {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Pokreni(s.ids, {[&](Dlg& d)
+                        {
+                            s.pripremi(d);
+                            for (size_t i = 0; i < std::size(dugmad); ++i)
+                                EXPECT_EQ(s.omoguceno[i], Omogucen(d, dugmad[i])) << dugmad[i];
+                            Cancel(d);
+                        }});
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, SeveralAreasGetOnlyTheSpecificationClicked)
+{
+    const CId a = Oblast({.specifikacija = 0}),
+              b = Oblast({.komentar = L"zid",
+                          .beton = L"C20/25",
+                          .xDonji = 0,
+                          .debljina = 0.30,
+                          .razvlaci = 2,
+                          .specifikacija = 1}),
+              c = Oblast({.specifikacija = 0});
+    std::vector<std::unique_ptr<COblastZaPravljenjeBamTecProstiraka>> pre;
+    for (const CId& id : {a, b, c})
+        pre.push_back(Procitaj(id));
+    EXPECT_EQ(1u, Pokreni({a, b, c}, {[&](Dlg& d)
+                                      {
+                                          EXPECT_EQ(BST_INDETERMINATE, Stanje(d, Dlg::kSpecifikacija));
+                                          Klik(d, Dlg::kSpecifikacija);
+                                          EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kSpecifikacija));
+                                          OK(d);
+                                      }}));
+    int i = 0;
+    for (const CId& id : {a, b, c})
+    {
+        SCOPED_TRACE(i);
+        const auto o = Procitaj(id);
+        const auto& p = *pre[i++];
+        EXPECT_EQ(1, o->GetSpecifikacija());
+        EXPECT_EQ(T(p.GetKomentar()), T(o->GetKomentar()));
+        EXPECT_EQ(T(p.DajStrBeton()), T(o->DajStrBeton()));
+        EXPECT_EQ(p.DajXPravacJeDonji(), o->DajXPravacJeDonji());
+        EXPECT_EQ(p.DajXPravacJeDonjiUGornjojZoni(), o->DajXPravacJeDonjiUGornjojZoni());
+        EXPECT_EQ(p.DajDebljinuPloceM(), o->DajDebljinuPloceM());
+        EXPECT_EQ(p.DajStaSeRazvlaci(), o->DajStaSeRazvlaci());
+        EXPECT_EQ(p.GetParent(), o->GetParent());
+    }
+}
+
+// The hidden check of the upper zone goes from the third state to checked as the specification does.
+TEST_F(OblastZaBamTecDlgTest, TheThreeStateChecksGoFromTheThirdStateToChecked)
+{
+    const CId a = Oblast(), b = Oblast({.specifikacija = 1});
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(b));
+        o->PostaviXPravacJeDonjiUGornjojZoni(1);
+        mgr.closeent(o);
+    }
+    Pokreni({a, b}, {[&](Dlg& d)
+                     {
+                         for (int id : {Dlg::kSpecifikacija, Dlg::kXGornjaZona})
+                         {
+                             SCOPED_TRACE(id);
+                             EXPECT_EQ(BST_INDETERMINATE, Stanje(d, id));
+                             d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+                             EXPECT_EQ(BST_CHECKED, Stanje(d, id));
+                             d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+                             EXPECT_EQ(BST_UNCHECKED, Stanje(d, id));
+                             d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+                             EXPECT_EQ(BST_CHECKED, Stanje(d, id));
+                         }
+                         OK(d);
+                     }});
+    for (const CId& id : {a, b})
+    {
+        EXPECT_EQ(1, Procitaj(id)->GetSpecifikacija());
+        EXPECT_EQ(1, Procitaj(id)->DajXPravacJeDonjiUGornjojZoni());
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, AnotherFormworkTakesTheAreasThatAreNotInItYet)
+{
+    const CId druga = DrugaOplata();
+    const CId a = Oblast(), b = Oblast({.oplata = druga}), c = Oblast();
+    EXPECT_EQ(1u, Pokreni({a, b}, {[&](Dlg& d)
+                                   {
+                                       EXPECT_EQ(-1, d.m_cbOplata.GetCurSel());
+                                       d.m_cbOplata.EnableWindow(TRUE);
+                                       Izaberi(d, Dlg::kOplata, 1);
+                                       EXPECT_EQ(druga, d.m_idOplate);
+                                       OK(d);
+                                   }}));
+    EXPECT_EQ(druga, Procitaj(a)->GetParent());
+    EXPECT_EQ(druga, Procitaj(b)->GetParent());
+    EXPECT_EQ((std::vector<CId>{c}), Oblasti(m_oplata));
+    EXPECT_EQ((std::vector<CId>{b, a}), Oblasti(druga));
+}
+
+// A remembered formwork selection the list does not hold moves nothing and writes the rest.
+TEST_F(OblastZaBamTecDlgTest, AFormworkSelectionOutsideTheListMovesNoArea)
+{
+    const CId druga = DrugaOplata();
+    const CId a = Oblast(), b = Oblast({.oplata = druga});
+    EXPECT_EQ(1u, Pokreni({a, b}, {[&](Dlg& d)
+                                   {
+                                       d.m_cbOplata.EnableWindow(TRUE);
+                                       Izaberi(d, Dlg::kOplata, 1);
+                                       d.m_nizIdovOplata.RemoveAt(1);
+                                       Izaberi(d, Dlg::kBeton, 4);
+                                       OK(d);
+                                   }}));
+    EXPECT_EQ(m_oplata, Procitaj(a)->GetParent());
+    EXPECT_EQ(druga, Procitaj(b)->GetParent());
+    EXPECT_EQ(L"C40/50", T(Procitaj(a)->DajStrBeton()));
+    EXPECT_EQ(L"C40/50", T(Procitaj(b)->DajStrBeton()));
+}
+
+TEST_F(OblastZaBamTecDlgTest, AThicknessWithinTheToleranceOfTheStoredOneIsNotWritten)
+{
+    const struct
+    {
+        const char* ime;
+        double uneta, zapisana;
+    } slucajevi[] = {
+        {"within the tolerance", 0.25005, 0.25},
+        {"just past it", 0.2502, 0.2502},
+        {"another", 0.30, 0.30},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Oblast(), b = Oblast();
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             d.m_edDebljina.SetValue(s.uneta, true);
+                             d.OnDebljina();
+                             OK(d);
+                         }});
+        for (const CId& id : {a, b})
+            EXPECT_EQ(s.zapisana, Procitaj(id)->DajDebljinuPloceM());
+    }
+}
+
+// Values chosen for another area before do not reach an area whose controls were not touched.
+TEST_F(OblastZaBamTecDlgTest, OkOnOneAreaWritesTheCopyAndKeepsWhatWasNotTouched)
+{
+    const CId a =
+        Oblast({.komentar = L"zid", .beton = L"C20/25", .xDonji = 0, .debljina = 0.40, .specifikacija = 1});
+    const CId b = Oblast();
+    Pokreni({a}, {OK});
+    const auto pre = Procitaj(b);
+    Pokreni({b}, {[&](Dlg& d)
+                  {
+                      Izaberi(d, Dlg::kRazvlaci, 2);
+                      EXPECT_EQ(2, d.m_pOblast->DajStaSeRazvlaci());
+                      EXPECT_EQ(1, d.m_bIstoRazvlacenje);
+                      Izaberi(d, Dlg::kZona, 1);
+                      Klik(d, Dlg::kDodajNizku);
+                      OK(d);
+                  }});
+    const auto o = Procitaj(b);
+    EXPECT_EQ(2, o->DajStaSeRazvlaci());
+    EXPECT_EQ(0, o->DajRadiSeDonjaZona());
+    EXPECT_EQ(2, o->DajPodatkePravca(eppGornjaZonaPravac1).DajNizNizkiOsa().GetSize());
+    EXPECT_EQ(1, o->DajPodatkePravca(eppDonjaZonaPravac1).DajNizNizkiOsa().GetSize());
+    EXPECT_EQ(T(pre->GetKomentar()), T(o->GetKomentar()));
+    EXPECT_EQ(T(pre->DajStrBeton()), T(o->DajStrBeton()));
+    EXPECT_EQ(pre->DajXPravacJeDonji(), o->DajXPravacJeDonji());
+    EXPECT_EQ(pre->GetSpecifikacija(), o->GetSpecifikacija());
+    EXPECT_EQ(pre->DajDebljinuPloceM(), o->DajDebljinuPloceM());
+    EXPECT_EQ(pre->DajPrepreke().GetSize(), o->DajPrepreke().GetSize());
+}
+
+TEST_F(OblastZaBamTecDlgTest, CancelAfterEveryPickLeavesTheSavedDrawingAsItWas)
+{
+    const CId id = Oblast();
+    auto snimi = [&](const char* ime)
+    {
+        std::wstring zasto;
+        const std::filesystem::path f = m_folder.Path() / ime;
+        EXPECT_EQ(Acad::eOk, m_db->dxfOut(f.wstring().c_str(), &zasto));
+        std::ifstream ulaz(f, std::ios::binary);
+        std::string t((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+        // The temporary graphics of the picks take handles; the next free one is not content.
+        const std::string seme = "$HANDSEED\n  5\n";
+        const size_t i = t.find(seme);
+        if (i != std::string::npos) t.erase(i + seme.size(), t.find('\n', i + seme.size()) - i - seme.size());
+        return t;
+    };
+    const std::string pre = snimi("pre.dxf");
+    m_vozac.m_koraci.clear();
+    EXPECT_EQ(
+        2u,
+        Pokreni({id},
+                {[](Dlg& d) { Klik(d, Dlg::kDodajPrepreku); }, [](Dlg& d) { Klik(d, Dlg::kDodajRupu); },
+                 [](Dlg& d) { Klik(d, Dlg::kXPravac); },
+                 [](Dlg& d)
+                 {
+                     d.m_gridNizki.SetFocusCell(1, 1);
+                     uit::Pump();
+                     Klik(d, Dlg::kPostaviOblastNizke);
+                 },
+                 [](Dlg& d)
+                 {
+                     // Every pick left the area changed in the dialog.
+                     EXPECT_EQ(3, d.m_pOblast->DajPrepreke().GetSize());
+                     EXPECT_TRUE(
+                         d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0].ImaLiPov2dGranice());
+                     Cancel(d);
+                 }},
+                {L"pt 450,100", L"pt 650,100", L"enter", L"pt 50,50", L"pt 100,50", L"pt 100,100",
+                 L"pt 50,100", L"enter", L"pt 100,100", L"pt 160,180", L"pt 0,0", L"pt 300,0", L"pt 300,400",
+                 L"pt 0,400", L"enter"}));
+    const std::string posle = snimi("posle.dxf");
+    EXPECT_TRUE(pre == posle);
+}
+
+// The output data dialog works on a copy: only a confirmation writes it into the area.
+TEST_F(OblastZaBamTecDlgTest, TheOutputDataReachTheAreaOnlyWhenConfirmed)
+{
+    const CId id = Oblast();
+    for (bool potvrdi : {false, true})
+    {
+        SCOPED_TRACE(potvrdi);
+        CBamTecPodaciZaIspis pre;
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           pre = d.m_pOblast->DajPodatkeZaIspis();
+                           d.m_fnPodaciZaIspis = [&](CBamTecPodaciZaIspis& p)
+                           {
+                               EXPECT_TRUE(p.Jednaki(pre));
+                               p = CBamTecPodaciZaIspis();
+                               p.PostaviNaziv(L"projekat");
+                               return potvrdi;
+                           };
+                           Klik(d, Dlg::kPodaciZaIspis);
+                           EXPECT_EQ(potvrdi ? L"projekat" : T(pre.DajNaziv()),
+                                     T(d.m_pOblast->DajPodatkeZaIspis().DajNaziv()));
+                           OK(d);
+                       }});
+        EXPECT_EQ(potvrdi ? L"projekat" : T(pre.DajNaziv()), T(Procitaj(id)->DajPodatkeZaIspis().DajNaziv()));
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheFormworkButtonListsTheFormworksAgainAndTakesTheCurrentOne)
+{
+    const CId id = Oblast();
+    CId treca;
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       d.m_fnOplate = [&]
+                       {
+                           treca = DrugaOplata();
+                           CBaseManager mgr;
+                           CDokument* dok = CDokument::getW(mgr);
+                           dok->SetTekucaOplata(treca);
+                           mgr.closeobj(dok);
+                       };
+                       Klik(d, Dlg::kDugmeOplata);
+                       ASSERT_EQ(2, d.m_nizIdovOplata.GetSize());
+                       EXPECT_EQ(2, d.m_cbOplata.GetCount());
+                       EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+                       EXPECT_EQ(treca, d.m_idOplate);
+                       OK(d);
+                   }});
+    EXPECT_EQ(treca, Procitaj(id)->GetParent());
+}
+
+// A comment typed for areas with different comments reaches all of them; only passing through
+// the comment leaves each its own.
+TEST_F(OblastZaBamTecDlgTest, ACommentTypedForSeveralAreasReachesEach)
+{
+    const struct
+    {
+        const char* ime;
+        const wchar_t* tekst; // null: the focus only passes
+        const wchar_t *a, *b;
+    } slucajevi[] = {
+        {"typed", L"temelj", L"temelj", L"temelj"},
+        {"passed through", nullptr, L"ploca", L"zid"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Oblast(), b = Oblast({.komentar = L"zid"});
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             ui::test::Focus(Item(d, Dlg::kKomentar));
+                             if (s.tekst) d.m_cbKomentar.SetWindowText(s.tekst);
+                             ui::test::Focus(Item(d, Dlg::kDebljina));
+                             OK(d);
+                         }});
+        EXPECT_EQ(s.a, T(Procitaj(a)->GetKomentar()));
+        EXPECT_EQ(s.b, T(Procitaj(b)->GetKomentar()));
+    }
+}
+
+// Areas that stretch different things show no choice; one chosen reaches each, none keeps each's.
+TEST_F(OblastZaBamTecDlgTest, TheStretchChosenForSeveralAreasReachesEachOnlyWhenChosen)
+{
+    const struct
+    {
+        const char* ime;
+        int izbor; // -1: not touched
+        int a, b;
+    } slucajevi[] = {
+        {"not touched", -1, 1, 2},
+        {"first", 0, 0, 0},
+        {"last", 2, 2, 2},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Oblast(), b = Oblast({.razvlaci = 2});
+        Pokreni({a, b}, {[&](Dlg& d)
+                         {
+                             EXPECT_EQ(L"<none>", Izabrano(d, Dlg::kRazvlaci));
+                             EXPECT_EQ(0, d.m_bIstoRazvlacenje);
+                             if (s.izbor >= 0)
+                             {
+                                 Izaberi(d, Dlg::kRazvlaci, s.izbor);
+                                 EXPECT_EQ(1, d.m_bIstoRazvlacenje);
+                                 EXPECT_EQ(s.izbor, Dlg::gZapamceno.razvlaci);
+                             }
+                             OK(d);
+                         }});
+        EXPECT_EQ(s.a, Procitaj(a)->DajStaSeRazvlaci());
+        EXPECT_EQ(s.b, Procitaj(b)->DajStaSeRazvlaci());
+    }
+}
+
+// The hidden style controls: the drawing's mesh styles listed, the style dialog run on the one
+// selected, the list filled again only when a style was chosen there.
+TEST_F(OblastZaBamTecDlgTest, TheStyleButtonRunsTheStyleDialogAndListsTheStylesAgain)
+{
+    const CId id = Oblast();
+    for (int odgovor : {-1, 0})
+    {
+        SCOPED_TRACE(odgovor);
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           ASSERT_LT(0, d.m_cbStilKote.GetCount());
+                           EXPECT_EQ(L"Default", Izabrano(d, Dlg::kStilKote));
+                           d.m_cbStilKote.SetCurSel(-1);
+                           std::vector<std::wstring> imena;
+                           d.m_fnStiloviKote = [&](const CString& ime)
+                           {
+                               imena.push_back(T(ime));
+                               return odgovor;
+                           };
+                           d.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kDugmeStilKote, BN_CLICKED), 0);
+                           EXPECT_EQ(std::vector<std::wstring>{L""}, imena);
+                           EXPECT_EQ(odgovor < 0 ? L"<none>" : L"Default", Izabrano(d, Dlg::kStilKote));
+                           Cancel(d);
+                       }});
+    }
+}
+
+// The host program's demo edits this drawing: one area of these tests in its formwork.
+TEST_F(OblastZaBamTecDlgTest, TheDemoDrawingIsTheAreaOfTheseTests)
+{
+    Oblast();
+    auto procitaj = [](const std::filesystem::path& f)
+    {
+        std::ifstream ulaz(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+    };
+    std::wstring zasto;
+    const std::filesystem::path f = m_folder.Path() / "demo-bamtec.dxf";
+    ASSERT_EQ(Acad::eOk, m_db->dxfOut(f.wstring().c_str(), &zasto));
+    EXPECT_TRUE(procitaj(f) ==
+                procitaj(std::filesystem::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf"))
+        << "scripts/demo-bamtec.dxf is the drawing this test saves";
+}
+
+// A new area a caller hands to the dialog takes the module's choices by OK.
+TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
+{
+    Dlg::gZapamceno.specifikacija = 1;
+    Dlg::gZapamceno.xDonji = 0;
+    Dlg::gZapamceno.razvlaci = 2;
+    Dlg::gZapamceno.beton = L"C40/50";
+    COblastZaPravljenjeBamTecProstiraka oblast;
+    oblast.SetSpecifikacija(0);
+    oblast.PostaviXPravacJeDonji(1);
+    {
+        Dlg d;
+        d.m_pOblast = &oblast;
+        m_vozac.m_koraci = {OK};
+        PrikaziDijalogMreza(d);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_EQ(Dlg::ekPrihvaceno, d.m_nSledeciKorak);
+    }
+    EXPECT_EQ(1, oblast.GetSpecifikacija());
+    EXPECT_EQ(0, oblast.DajXPravacJeDonji());
+    EXPECT_EQ(2, oblast.DajStaSeRazvlaci());
+    EXPECT_EQ(L"C40/50", T(oblast.DajStrBeton()));
+}
+
+class OblastZaBamTecKukicaTest : public OblastZaBamTecDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        OblastZaBamTecDlgTest::SetUp();
+        AKomandaEditInterface::Register(15, &CKomandaEditOblastiZaBamTecInterface::Napravi);
+    }
+    void TearDown() override
+    {
+        AKomandaEditInterface::Register(15, nullptr);
+        OblastZaBamTecDlgTest::TearDown();
+    }
+    void Uredi(const std::vector<CId>& ids, std::vector<Koraci> koraci)
+    {
+        m_vozac.m_koraci = std::move(koraci);
+        std::wstring izbor = L"select";
+        for (const CId& id : ids)
+            izbor += L" " + std::wstring(id.GetObjectId().handle().text());
+        host::Input().Clear();
+        host::Input().Push(izbor.c_str());
+        host::Input().Push(L"enter");
+        EEdit();
+    }
+};
+
+// The areas without carpets go last in the formwork's list; OK on one area puts it right.
+TEST_F(OblastZaBamTecKukicaTest, OkOnOneAreaPutsTheFormworksAreasInOrder)
+{
+    const CId bez = Oblast(), sa = Oblast();
+    {
+        // The first area loses its carpets.
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(bez));
+        o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac1, CDobijeneSipkePravca());
+        mgr.closeent(o);
+    }
+    const struct
+    {
+        const char* ime;
+        std::vector<CId> ids;
+        Koraci korak;
+        std::vector<CId> redosled;
+        int osvezavanja;
+    } slucajevi[] = {
+        {"Cancel on one", {bez}, Cancel, {bez, sa}, 0},
+        {"OK on several", {bez, sa}, OK, {bez, sa}, 0},
+        {"OK on one", {sa}, OK, {sa, bez}, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const int pre = Osvezavanja(m_oplata);
+        std::vector<CId> ids;
+        Uredi(s.ids, {[&](Dlg& d)
+                      {
+                          for (int i = 0; i < d.m_idoviOblasti.GetSize(); ++i)
+                              ids.push_back(d.m_idoviOblasti[i]);
+                          s.korak(d);
+                      }});
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_EQ(s.ids, ids);
+        EXPECT_EQ(s.redosled, Oblasti(m_oplata));
+        EXPECT_EQ(pre + s.osvezavanja, Osvezavanja(m_oplata));
+    }
+}
+
+TEST_F(OblastZaBamTecKukicaTest, WithoutReinforcementForCarpetsNoDialogOpensAndNothingChanges)
+{
+    const CId id = Oblast();
+    SamoCelikSaKukama();
+    const int pre = Osvezavanja(m_oplata);
+    Uredi({id}, {OK});
+    EXPECT_EQ(1u, m_vozac.m_koraci.size());
+    m_vozac.m_koraci.clear();
+    EXPECT_EQ(pre, Osvezavanja(m_oplata));
+    EXPECT_EQ(1, Procitaj(id)->DajPrepreke().GetSize());
 }
 } // namespace
 } // namespace OblastZaBamTecDlgTests

@@ -79,13 +79,6 @@ protected:
         PresekFixture::TearDown();
     }
 
-    static void Prenumerisi(const CId& pozicija, int broj)
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
-        p->SetRedniBr(broj);
-        mgr.closeobj(p);
-    }
     CId Sipka(const CId& pozicija, int kolicina)
     {
         auto* s = new CSipka;

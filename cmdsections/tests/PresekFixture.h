@@ -7,6 +7,12 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <memory>
@@ -43,6 +49,42 @@ protected:
         const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
         mgr.closeobj(o);
         return id;
+    }
+
+    // The position takes the ordinal number.
+    static void Prenumerisi(const CId& pozicija, int broj)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        p->SetRedniBr(broj);
+        mgr.closeobj(p);
+    }
+
+    // A variable position of Ø8 bars from (0,0) to (0,30) over the area, its series line through
+    // the segment made over the area and spaced 15, with its series in longitudinal section (the
+    // original one or a further one).
+    CId PromSerijaPoduzno(const COblastSerije& oblast, const CDuz& duz, int originalna = 1)
+    {
+        CLinijaSerije ls;
+        ls.SetDuz(duz, CVektor::zVektor, CToler::gDefltTol);
+        EXPECT_TRUE(oblast.NapraviLinijuSerije(ls, -1, CToler::gDefltTol, 0));
+        EXPECT_TRUE(ls.SetRazmakNaSegmentu(0, 15));
+        auto* p = new CVarPozicijaSipke;
+        p->SetRedniBr(m_nSledeciBroj++);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"8");
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, 30, 0)})));
+        p->SetOblastLinijuSerije(oblast, ls, 1, 0);
+        CId pozicija;
+        {
+            CBaseManager mgr;
+            auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+            pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+            mgr.closeobj(o);
+        }
+        auto* s = new CPromSerijaUpoduznomPreseku;
+        s->SetOriginalna(originalna);
+        return U(pozicija, 1, s);
     }
 
     // Into entity list i of the position.

@@ -91,26 +91,7 @@ protected:
         duz.Transformisi(rot);
         COblastSerije oblast;
         EXPECT_EQ(1, oblast.Init(kontura, 1, CToler::gDefltTol));
-        CLinijaSerije ls;
-        ls.SetDuz(duz, CVektor::zVektor, CToler::gDefltTol);
-        EXPECT_TRUE(oblast.NapraviLinijuSerije(ls, -1, CToler::gDefltTol, 0));
-        EXPECT_TRUE(ls.SetRazmakNaSegmentu(0, 15));
-        auto* p = new CVarPozicijaSipke;
-        p->SetRedniBr(m_nSledeciBroj++);
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(L"8");
-        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({T(0, 0), T(0, 30)})));
-        p->SetOblastLinijuSerije(oblast, ls, 1, 0);
-        CId pozicija;
-        {
-            CBaseManager mgr;
-            auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-            pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-            mgr.closeobj(o);
-        }
-        auto* s = new CPromSerijaUpoduznomPreseku;
-        s->SetOriginalna(originalna);
-        return U(pozicija, 1, s);
+        return PromSerijaPoduzno(oblast, duz, originalna);
     }
 
     static CId Roditelj(const CId& id)

@@ -3,14 +3,26 @@
 // several times in the schedule, and the erasing of what a cancelled run made.
 #include "cmdsections/VadjenjePresekaPloce.h"
 #include "PresekFixture.h"
+#include "host/DbExtents.h"
+#include "cmdsections/OplataVadjenihPreseka.h"
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ObrisiNapravljene.h"
 #include "coresvc/Translator.h"
 #include "command/KotiranjeInterface.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
+#include "geometryzvx/areas/Povrsina3d.h"
+#include "entitystore/Tabla.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Mreza.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -24,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -399,5 +412,446 @@ TEST_F(VadjenjePresekaPloceTest, ErasingTheCreatedKeepsTheLayerLock)
     ASSERT_NO_FATAL_FAILURE(zakljucaj(false));
 }
 
+// Full runs: the symbol option and "Kote" off unless a test turns them on.
+class VadjenjePresekaPloceRunTest : public VadjenjePresekaPloceTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(VadjenjePresekaPloceTest::SetUp());
+        m_nSimbol = Simbol();
+        Simbol() = 0;
+        Dlg::gm_bKote = 0;
+    }
+    void TearDown() override
+    {
+        Simbol() = m_nSimbol;
+        VadjenjePresekaPloceTest::TearDown();
+    }
+    static int& Simbol()
+    {
+        return CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka;
+    }
+    void Razmera50()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        mgr.closeobj(d);
+    }
+    // The plan series of position 1, cut across by the vertical line at x 250.
+    void SerijaPlana() { Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15); }
+    // Scale 25, then OK.
+    static void Ok25(Dlg& d)
+    {
+        uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+        uit::Click(Item(d, IDOK));
+    }
+
+    int m_nSimbol = 0;
+};
+
+std::vector<SKoteOplateVadjenja> gKoteOplate;
+
+void BeleziKoteOplate(CKotiranjeOplate const&, SKoteOplateVadjenja const& v, OCArray<AcDbObjectId>&)
+{
+    gKoteOplate.push_back(v);
+}
+
+// The run with Dpl 20, covers 2 and scale 25 in a 1:50 drawing: the formwork outline of the
+// outer bars' extents (480 + 1.2) and the covers by the thickness 20, 485.2 x 20 drawn twice as
+// large, along the line as in the plan at 0 degrees and lying with the slab's faces horizontal
+// at -90; with "Kote" the dimension jig gets it at scale factor 2, not circular, without a slab.
+TEST_F(VadjenjePresekaPloceRunTest, TheFormworkOutlineIsScaledTurnedAndDimensioned)
+{
+    Razmera50();
+    auto* const pravo = gpfnKotirajOplatuVadjenja;
+    gpfnKotirajOplatuVadjenja = BeleziKoteOplate;
+    SerijaPlana();
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    struct
+    {
+        const char* ime;
+        const wchar_t* ugao;
+        int kote;
+        double sirina, visina;
+    } const slucajevi[] = {
+        {"at 0 degrees", L"angle 0", 0, 40, 970.4},
+        {"at -90 degrees", L"angle -90", 0, 970.4, 40},
+        {"with dimensions", L"angle 0", 1, 40, 970.4},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        gKoteOplate.clear();
+        Dlg::gm_bKote = c.kote;
+        std::vector<AcDbObjectId> pre;
+        Zivih(&pre);
+        if (c.kote)
+            Answer({L"pt 800,0", c.ugao, L"pt 780,-20"});
+        else
+            Answer({L"pt 800,0", c.ugao});
+        EXPECT_EQ(1, Pokreni(linija,
+                             [](Dlg& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 Kucaj(d, Dlg::kRastojanje, L"2", Dlg::kLabela);
+                                 Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        std::vector<AcDbObjectId> posle;
+        Zivih(&posle);
+        int oplata = 0;
+        for (const AcDbObjectId& id : posle)
+        {
+            if (std::find(pre.begin(), pre.end(), id) != pre.end()) continue;
+            AcDbEntity* e = nullptr;
+            if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) continue;
+            if (auto* p = dynamic_cast<AcDbPolyline*>(e))
+            {
+                ++oplata;
+                AcDbExtents ext;
+                ASSERT_EQ(Acad::eOk, p->getGeomExtents(ext));
+                EXPECT_NEAR(c.sirina, ext.maxPoint().x - ext.minPoint().x, 1e-6);
+                EXPECT_NEAR(c.visina, ext.maxPoint().y - ext.minPoint().y, 1e-6);
+            }
+            e->close();
+        }
+        EXPECT_EQ(1, oplata);
+        ASSERT_EQ(c.kote ? 1u : 0u, gKoteOplate.size());
+        if (!c.kote) continue;
+        EXPECT_EQ(0, gKoteOplate[0].m_bKrug);
+        EXPECT_DOUBLE_EQ(2, gKoteOplate[0].m_dRazmera);
+        EXPECT_EQ(-1, gKoteOplate[0].m_nPolozajPloce);
+        EXPECT_EQ(-1, gKoteOplate[0].m_nStranePloce);
+    }
+    gpfnKotirajOplatuVadjenja = pravo;
+}
+
+// Esc in the section jig of a single bar cut with the series erases all the run made: the saved
+// drawing equals the one before the command but for the handle seed, which the host never moves
+// back.
+TEST_F(VadjenjePresekaPloceRunTest, ACancelledSectionJigLeavesTheSavedDrawingAsItWas)
+{
+    SerijaPlana();
+    Sipka(500, 1);
+    // The current dimension style set, as a saved drawing has it (OK makes its choice current).
+    ASSERT_EQ(Acad::eOk, m_db->setDimstyle(m_db->dimstyle()));
+    auto sacuvano = [&]
+    {
+        std::wstring why;
+        const std::wstring file = (m_folder.Path() / "ploca.dxf").wstring();
+        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
+        std::ifstream f(m_folder.Path() / "ploca.dxf", std::ios::binary);
+        std::string tekst;
+        int preskoci = 0;
+        for (std::string red; std::getline(f, red);)
+        {
+            if (preskoci > 0)
+                --preskoci;
+            else
+                tekst += red + "\n";
+            // The group code and the value of the handle seed.
+            if (red == "$HANDSEED") preskoci = 2;
+        }
+        return tekst;
+    };
+    const std::string pre = sacuvano();
+    Answer({L"pt 800,0", L"angle 0", L"esc"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
+    host::Input().Clear();
+    EXPECT_TRUE(pre == sacuvano());
+}
+
+// Two bars cut along the line whose ends run on into each other: the representatives get
+// pointers at those ends, 2 on a straight piece, 1 on a bent one, none at a hooked end.
+TEST_F(VadjenjePresekaPloceRunTest, BarsThatContinueEachOtherGetPointersAtTheirJoin)
+{
+    SerijaPlana();
+    struct
+    {
+        const char* ime;
+        bool savijenaB, kukaA;
+        int pokazivacA, pokazivacB;
+    } const slucajevi[] = {
+        {"both straight", false, false, 2, 2},
+        {"the second bent", true, false, 2, 1},
+        {"the first hooked at its end", false, true, 0, 2},
+    };
+    const CDuz linija(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    double x = 250;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        // Along x = 250 + 0.1 k, from y 0 to 260 and from 240 to 500.
+        x += 0.1;
+        const CGeometrijaSipke ga(Poli({CTacka(0, 0, 0), CTacka(0, 260, 0)}));
+        const CGeometrijaSipke gb(c.savijenaB ? Poli({CTacka(0, 0, 0), CTacka(0, 260, 0), CTacka(30, 260, 0)})
+                                              : Poli({CTacka(0, 0, 0), CTacka(0, 260, 0)}));
+        const CId pa = Pozicija(L"B500B", L"16", &ga), pb = Pozicija(L"B500B", L"16", &gb);
+        if (c.kukaA)
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pa));
+            p->SetTipKuke(2, etkKuka);
+            mgr.closeobj(p);
+        }
+        for (const auto& [poz, y] : {std::pair{pa, 0.0}, std::pair{pb, 240.0}})
+        {
+            auto* b = new CSipka;
+            CTransform t;
+            t.Transliraj(CVektor(x, y, 0));
+            b->SetTransform(t);
+            b->SetKolicina(1);
+            U(poz, 0, b);
+        }
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(linija, Ok25));
+        host::Input().Clear();
+        auto pokazivaci = [&](const CId& poz)
+        {
+            const std::vector<CId> l = Lista(poz, 0);
+            std::pair<int, int> p{-1, -1};
+            if (l.empty()) return p;
+            CBaseManager mgr;
+            auto* r = dynamic_cast<CReprezent*>(mgr.getentR(l.back()));
+            if (!r) return p;
+            p = {r->GetTipPokazivaca(1), r->GetTipPokazivaca(2)};
+            mgr.closeent(r);
+            return p;
+        };
+        EXPECT_EQ(std::make_pair(0, c.pokazivacA), pokazivaci(pa));
+        EXPECT_EQ(std::make_pair(c.pokazivacB, 0), pokazivaci(pb));
+        // The bars go for the next case.
+        for (const CId& poz : {pa, pb})
+            for (const CId& id : Lista(poz, 0))
+            {
+                CBaseManager mgr;
+                if (S4Entity* e = mgr.getentW(id))
+                {
+                    e->erase();
+                    mgr.closeent(e);
+                }
+            }
+    }
+}
+
+// The section symbol after the run: both ends marked whatever the settings say, turned when
+// "Obrni stranu" was ticked in the dialog, on the line as it was given (right to left here, while
+// the dialog got it left to right).
+TEST_F(VadjenjePresekaPloceRunTest, TheSymbolHasFixedEndsTurnedByTheDialogOnTheLineAsGiven)
+{
+    Simbol() = 1;
+    SerijaPlana();
+    const CDuz linija(CTacka(520, 250, 0), CTacka(-20, 250, 0));
+    for (int obrni : {0, 1})
+    {
+        SCOPED_TRACE(obrni);
+        const size_t pre = ModelSpace(*m_db).size();
+        Answer({L"pt 800,0", L"angle 0", L"pt 900,40", L"pt 950,40"});
+        EXPECT_EQ(1, Pokreni(linija,
+                             [obrni](Dlg& d)
+                             {
+                                 EXPECT_EQ(1, Otvoren::Obrnuta(d));
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 if (obrni) uit::Click(Item(d, Dlg::kObrniStranu));
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        int izvorista = 0;
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = pre; i < ids.size(); ++i)
+        {
+            CBaseManager mgr;
+            auto* iz = dynamic_cast<const CSimbolPresekaIzvoriste*>(mgr.getentR(CId(ids[i])));
+            if (!iz) continue;
+            ++izvorista;
+            const EZavrsetakIzvorista z = obrni ? ezObrnutSimbol : ezSimbol;
+            EXPECT_EQ(z, iz->GetZavrsetak1());
+            EXPECT_EQ(z, iz->GetZavrsetak2());
+            EXPECT_TRUE(iz->GetIzvoriste().GetTeme1().IsEqual(linija.GetTeme1(), CToler::gDefltTol));
+            EXPECT_TRUE(iz->GetIzvoriste().GetTeme2().IsEqual(linija.GetTeme2(), CToler::gDefltTol));
+            mgr.closeent(iz);
+        }
+        EXPECT_EQ(1, izvorista);
+    }
+}
+
+CPovrsina2d Pravougaonik(double a, double b)
+{
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    return CPovrsina2d(kontura, greska);
+}
+
+// A mesh of two sheets 2.15 x 6.00 m overlapping 0.15 m, cut across at y 300: one mesh in cross
+// section per cut line, in list 1 of the mesh position (the schedule's mesh tables not marked for
+// renewal), each dimensioned; the position's lists gain nothing else.
+TEST_F(VadjenjePresekaPloceRunTest, AMeshCutAcrossGivesAMeshInSectionPerSheet)
+{
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CBeleznik); });
+    gKotirane.clear();
+    CId poz;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze q;
+        q.SetSipke1(0.008, 0.15);
+        q.SetSipke2(0.006, 0.15);
+        p->SetKarakteristikeMreze1(q);
+        poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    auto* m = new CMreza;
+    m->SetOblast(CPovrsina3d(Pravougaonik(415, 600), CTransform()));
+    for (double x : {0.0, 200.0})
+    {
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(Pravougaonik(215, 600));
+        tabla.SetPovrsina(povrsina);
+        tabla.SetRefTacka(CTacka2d(x, 0));
+        m->GetArrTabli().Add(tabla);
+    }
+    U(poz, 0, m);
+    auto tabliceMreza = [&](bool ocisti)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        const int z = o->SuZaprljaneTablice(COplata::evtMreze);
+        if (ocisti) o->OcistiZaprljaneTablice(COplata::evtMreze);
+        mgr.closeobj(o);
+        return z;
+    };
+    tabliceMreza(true);
+    const size_t pre = Lista(poz, 1).size();
+    Answer({L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), Ok25));
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    const std::vector<CId> lista = Lista(poz, 1);
+    ASSERT_EQ(pre + 2, lista.size());
+    EXPECT_EQ(1u, Lista(poz, 0).size());
+    // Added with the schedule's tables left alone.
+    EXPECT_EQ(0, tabliceMreza(false));
+    ASSERT_EQ(2u, gKotirane.size());
+    for (size_t i = 0; i < 2; ++i)
+    {
+        CBaseManager mgr;
+        auto* u = dynamic_cast<CMrezaUPreseku*>(mgr.getentR(lista[pre + i]));
+        ASSERT_TRUE(u) << i;
+        EXPECT_EQ(0, u->GetSpecifikacija());
+        mgr.closeent(u);
+        EXPECT_EQ(lista[pre + i], gKotirane[i]);
+    }
+    AKotiranjeInterface::Register(nullptr);
+}
+
+// A hooked bar 5 m long cut along: whole, one representative with both hooks; with "Parcijalni
+// presek" its two end pieces, each with the hook of its outer end only.
+TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOuterHooks)
+{
+    SerijaPlana();
+    const CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(0, 500, 0)}));
+    const CId poz = Pozicija(L"B500B", L"16", &g);
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkKuka);
+        mgr.closeobj(p);
+    }
+    auto* b = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(250.2, 0, 0));
+    b->SetTransform(t);
+    b->SetKolicina(1);
+    const CId sipka = U(poz, 0, b);
+    struct
+    {
+        const char* ime;
+        int delimicno;
+        std::vector<std::pair<int, int>> kuke;
+    } const slucajevi[] = {
+        {"whole", 0, {{etkKuka, etkKuka}}},
+        {"partial", 1, {{etkKuka, etkSlobodan}, {etkSlobodan, etkKuka}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const std::vector<CId> pre = Lista(poz, 0);
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)),
+                             [&c](Dlg& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 if (c.delimicno != Dlg::gm_bParcijalniPresek)
+                                     uit::Click(Item(d, Dlg::kParcijalni));
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        host::Input().Clear();
+        std::vector<std::pair<int, int>> kuke;
+        for (const CId& id : Lista(poz, 0))
+        {
+            if (id == sipka || std::find(pre.begin(), pre.end(), id) != pre.end()) continue;
+            CBaseManager mgr;
+            auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
+            ASSERT_TRUE(r);
+            kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
+            mgr.closeent(r);
+        }
+        std::sort(kuke.begin(), kuke.end());
+        std::vector<std::pair<int, int>> ocekivane = c.kuke;
+        std::sort(ocekivane.begin(), ocekivane.end());
+        EXPECT_EQ(ocekivane, kuke);
+    }
+}
+
+// A single bar cut across with the series becomes a single-bar section placed with its jig,
+// labelled in the document's default style of cross sections, scaled with the run.
+TEST_F(VadjenjePresekaPloceRunTest, ASingleBarCutAcrossBecomesASectionInTheDefaultStyle)
+{
+    Razmera50();
+    SerijaPlana();
+    const CId sipka = Sipka(500, 1);
+    CId pozicija;
+    CString stil;
+    {
+        CBaseManager mgr;
+        const S4Entity* e = mgr.getentR(sipka);
+        pozicija = e->GetParent();
+        mgr.closeent(e);
+        const CDokument* d = CDokument::getR(mgr);
+        stil = d->GetStilKoteR().DajDefaultNazivStila(4, 0);
+        mgr.closeobj(d);
+    }
+    ASSERT_FALSE(stil.IsEmpty());
+    const size_t pre = ModelSpace(*m_db).size();
+    Answer({L"pt 800,0", L"angle 0", L"pt 820,1100", L"pt 860,1100"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    int preseka = 0;
+    const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+    for (size_t i = pre; i < ids.size(); ++i)
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<const CPoprecniPresek*>(mgr.getentR(CId(ids[i])));
+        if (!p) continue;
+        ++preseka;
+        EXPECT_EQ(stil, p->GetStilKotiranja());
+        EXPECT_EQ(pozicija, p->GetParent());
+        EXPECT_EQ(1, p->BrojPreseka());
+        EXPECT_DOUBLE_EQ(2, p->GetScaleFactor());
+        mgr.closeent(p);
+    }
+    EXPECT_EQ(1, preseka);
+}
 } // namespace
 } // namespace VadjenjePresekaPloceTests

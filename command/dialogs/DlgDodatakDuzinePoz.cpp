@@ -133,17 +133,16 @@ void CDlgDodatakDuzinePoz::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    static std::vector<std::vector<BYTE>> slike;
-    static std::vector<ui::SBitmapResource> resursi;
-    if (slike.empty())
-    {
-        for (int i = 0; i <= kBrojKodova; ++i)
-            slike.push_back(Skica(i < kBrojKodova ? kTabela[i].kod : -1));
-        for (int i = 0; i <= kBrojKodova; ++i)
-            resursi.push_back(
-                {(UINT)(kPrvaSlika + i), kSirina, kVisina, 24, slike[i].data(), slike[i].size()});
-    }
-    ui::RegisterBitmapResources(module, resursi.data(), resursi.size());
+    // Each sketch is drawn when it is first shown.
+    std::vector<ui::SBitmapDrawer> skice;
+    for (int i = 0; i <= kBrojKodova; ++i)
+        skice.push_back({(UINT)(kPrvaSlika + i), kSirina, kVisina, 24,
+                         [](UINT id)
+                         {
+                             const int i = (int)id - kPrvaSlika;
+                             return Skica(i < kBrojKodova ? kTabela[i].kod : -1);
+                         }});
+    ui::RegisterBitmapDrawers(module, skice.data(), (int)skice.size());
 }
 
 CDlgDodatakDuzinePoz::CDlgDodatakDuzinePoz(CWnd* parent) : CDialog(IDD, parent), m_cmbKod(this) {}

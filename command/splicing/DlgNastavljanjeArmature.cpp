@@ -81,7 +81,7 @@ ui::DialogTemplate Sablon()
     E(D::kLs, RECT{32, 98, 60, 12});
     S(D::kLsJedinica, L"", RECT{96, 100, 20, 10});
     S(D::kLinijaDuzine, L"", RECT{170, 18, 245, 10});
-    t.items.push_back({L"Static", L"", D::kPregled, v | WS_BORDER, 0, RECT{170, 30, 245, 110}});
+    t.items.push_back({L"Edit", L"", D::kPregled, v | WS_BORDER | ES_READONLY, 0, RECT{170, 30, 245, 110}});
     C(D::kNacin, RECT{10, 132, 145, 14});
     S(D::kNabavnaNaslov, ZA_PREVOD(L"Nabavna duzina"), RECT{10, 150, 55, 10});
     E(D::kNabavna, RECT{66, 148, 50, 12});
@@ -155,6 +155,7 @@ void CDlgNastavljanjeArmature::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPlanSecenja, m_btnPlanSecenja);
     DDX_Control(dx, kKuka, m_btnKuka);
     DDX_Control(dx, kSpojnica, m_btnSpojnica);
+    DDX_Control(dx, kPregled, m_pregled);
 }
 
 void CDlgNastavljanjeArmature::Inicijalizuj(const CPodaciZaDlgNastavljanjeArm& podaci)
@@ -196,7 +197,7 @@ void CDlgNastavljanjeArmature::Inicijalizuj(const CPodaciZaDlgNastavljanjeArm& p
     int nacin = m_def.m_eNacinNastavljanja;
     if (nacin == 8 && (!m_bPrava || m_bPromenljiva)) nacin = 0;
     m_podaci.m_eNacinNastavljanja = nacin;
-    NaizmenicniUObicne();
+    NaizmenicniUObicne(KontekstSerije());
     if (m_bKruzna) m_podaci.m_eNacinNastavljanja = 8;
     m_podaci.m_nBrojDelova = 1;
 }
@@ -206,9 +207,9 @@ bool CDlgNastavljanjeArmature::KontekstSerije() const
     return m_bEntitetSerija || m_bNekaSerija || m_bPromenljiva;
 }
 
-void CDlgNastavljanjeArmature::NaizmenicniUObicne()
+void CDlgNastavljanjeArmature::NaizmenicniUObicne(bool kontekst)
 {
-    if (KontekstSerije()) return;
+    if (kontekst) return;
     int& n = m_podaci.m_eNacinNastavljanja;
     n = n == 2 || n == 7 ? 0 : n == 5 ? 4 : n == 6 ? 1 : n;
 }
@@ -458,6 +459,7 @@ BOOL CDlgNastavljanjeArmature::OnInitDialog()
     m_btnSpojnica.PostaviZaLevuStranu(1);
     PostaviKrajNastavka();
 
+    m_pregled.PostaviDijalog(this);
     m_bInicijalizovan = 1;
     Preracunaj(0, 1);
     Osvezi();
@@ -509,7 +511,7 @@ void CDlgNastavljanjeArmature::PrimeniIzborDuzine(int zoom)
     Osvezi();
 }
 
-void CDlgNastavljanjeArmature::Preracunaj(int zahtevDela, int)
+void CDlgNastavljanjeArmature::Preracunaj(int zahtevDela, int zoom)
 {
     if (!m_bInicijalizovan) return;
     m_bZahtevDela = zahtevDela;
@@ -561,6 +563,11 @@ void CDlgNastavljanjeArmature::Preracunaj(int zahtevDela, int)
                        CDlgTipSidrenjaArmature::LinijaDuzine(m_dDuzinaSipke, najmanji * m_dMetaraPoJedinici,
                                                              m_nJedinica, m_dMetaraPoJedinici));
     }
+    if (!m_pregled.m_hWnd) return;
+    if (zoom)
+        m_pregled.SetZoomAllGabarit(1);
+    else
+        m_pregled.RequestRedraw();
 }
 
 bool CDlgNastavljanjeArmature::Ispravno() const
@@ -859,7 +866,10 @@ BOOL CDlgNastavljanjeArmature::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kCelaPozicija:
             m_podaci.m_bCelaPozicija = Cekirano(kCelaPozicija);
-            NaizmenicniUObicne();
+            // Unticked over a bar, the series of its position no longer count.
+            NaizmenicniUObicne(m_bEntitetSerija || m_bPromenljiva ||
+                               (m_podaci.m_bCelaPozicija && m_bNekaSerija));
+            Preracunaj(m_bZahtevDela, 1);
             Osvezi();
             AzurirajDefault();
             return TRUE;

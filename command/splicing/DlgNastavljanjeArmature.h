@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "command/splicing/EditWithCmndGCNastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "entitystore/Propis.h"
 #include "ui/CComboBox.h"
@@ -106,6 +107,7 @@ public:
     CEditDoubleWithRange m_editLs, m_editNabavna, m_editDeo, m_editUmanjenje;
     CButtonST m_btnOk, m_btnCancel, m_btnPlanSecenja, m_btnKuka;
     CBitmapBtnSTSpojnica m_btnSpojnica;
+    CEditWithCmndGCNastavljanjeArmature m_pregled;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -137,7 +139,8 @@ private:
     bool JednakoDefaultu() const;
     void SacuvajDefault();
     bool KontekstSerije() const;
-    void NaizmenicniUObicne();
+    // A staggered mode becomes plain without a series context.
+    void NaizmenicniUObicne(bool kontekst);
     void OnNacin();
     void OnOk();
 };

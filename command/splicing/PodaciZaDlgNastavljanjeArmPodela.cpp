@@ -241,6 +241,9 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPodeluPromSerije(double x, int& greska, 
                 k.m_Geometrija.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
                 k.m_eKuka1 = deo.m_eKukaPocetak;
                 k.m_eKuka2 = deo.m_eKukaKraj;
+                // Which ends are the bar's own: its pieces' end symbols follow them.
+                k.m_nKraj1 = deo.m_nDeo == 0;
+                k.m_nKraj2 = deo.m_nDeo == deo.m_nBrojDelova - 1;
                 m_potrebneKonstSerije2.Add(k);
             }
         mgr.closeobj(pozicija);

@@ -414,6 +414,8 @@ private:
     // This polyline becomes r (an edit built aside) and keeps the arcs it has built: they are
     // found by their points, and those r no longer has are left unused.
     void PostaniSaLukovima(CPoliLinija2d const& r);
+    // Peglanje; when the node count falls, pre receives the polyline as it was.
+    bool Peglanje(CToler const& tol, CPoliLinija2d* pre);
     // Takes over the nodes, entries and arc points of a record that was read whole.
     void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
 

@@ -1038,8 +1038,9 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         kontura.setDirty();
         // The outline is checked as it is given: smoothed.
         if (!kontura.Zatvoren(tol)) return false;
-        CPoliLinija2d const pre(kontura);
-        kontura.Peglanje(tol);
+        // The outline as it was before smoothing, copied only when smoothing changes it.
+        CPoliLinija2d izmenjena;
+        CPoliLinija2d const& pre = kontura.Peglanje(tol, &izmenjena) ? izmenjena : kontura;
         // Pieces of one contour cross neither each other nor themselves: only the pairs with a
         // segment of the other contour, or one smoothed across both, are tested.
         izvor.clear();

@@ -243,6 +243,11 @@ CTacka2d TackaNaDelu(std::vector<Komad> const& komadi, std::vector<double> const
 
 bool CPoliLinija2d::Peglanje(CToler const& tol)
 {
+    return Peglanje(tol, nullptr);
+}
+
+bool CPoliLinija2d::Peglanje(CToler const& tol, CPoliLinija2d* pre)
+{
     const int s = BrojSegmenata(), n = BrojCvorova();
     if (s < 2 || (s == 2 && BrojLukova() != 0 && Zatvoren(tol))) return false;
     // An arc entry whose points are collinear counts as a straight segment.
@@ -375,6 +380,7 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
         }
     }
     if (r.BrojCvorova() == n) return false;
+    if (pre) *pre = *this;
     PostaniSaLukovima(r);
     setDirty2();
     return true;

@@ -230,6 +230,73 @@ void CPoliLinija2d::PodeliSegmente(std::vector<std::vector<double>>& pozicije, s
     dodato.assign(pozicije.size(), 0);
     if (s == 0) return;
     setDirty2();
+    // A polyline divided in a few segments, its arc points in the order of its nodes, takes the
+    // new nodes and arc points in place, the last segment first so that the nodes and arc points
+    // of the earlier ones stay where they are: the same nodes and arc points as built again.
+    const int n = std::min(s, (int)pozicije.size());
+    int podeljenih = 0;
+    for (int i = 0; i < n; i++)
+        podeljenih += !pozicije[i].empty();
+    // The arc points before node k + 1, per segment k, when there are arcs (none before any
+    // node of a polyline of lines).
+    bool uMestu = podeljenih <= 16 && m_IndeksiLukova[0] == -1;
+    std::vector<int> lukovaPre;
+    if (uMestu && BrojLukova() > 0)
+    {
+        lukovaPre.resize(s);
+        int sledeci = 0;
+        for (int k = 0; k < s && uMestu; k++)
+        {
+            lukovaPre[k] = sledeci;
+            const int luk = m_IndeksiLukova[k + 1];
+            if (luk == -1) continue;
+            uMestu = luk == sledeci;
+            sledeci++;
+        }
+        uMestu = uMestu && sledeci == BrojLukova();
+    }
+    if (uMestu)
+    {
+        CPoliLinija2d delovi;
+        for (int i = n - 1; i >= 0; i--)
+        {
+            if (pozicije[i].empty()) continue;
+            std::sort(pozicije[i].begin(), pozicije[i].end());
+            delovi.BrisiSve();
+            if (!DodajDeloveSegmenta(delovi, i, (unsigned)pozicije[i].size(), pozicije[i].data(), tol))
+                continue;
+            // The nodes of the pieces take the place of the segment's end node, their arc points
+            // that of the segment's own.
+            const int c = delovi.BrojCvorova(), imaLuk = m_IndeksiLukova[i + 1] != -1;
+            const int prvi = lukovaPre.empty() ? 0 : lukovaPre[i], pomak = delovi.BrojLukova() - imaLuk;
+            dodato[i] = c - 1;
+            if (imaLuk) m_saLuka.RemoveAt(prvi);
+            for (int k = 0; k < delovi.BrojLukova(); k++)
+                m_saLuka.InsertAt(prvi + k, delovi.m_saLuka[k]);
+            if (pomak != 0)
+                for (int k = i + 2; k < BrojCvorova(); k++)
+                    if (m_IndeksiLukova[k] != -1) m_IndeksiLukova[k] += pomak;
+            if (c == 0)
+            {
+                m_Cvorovi.RemoveAt(i + 1);
+                m_IndeksiLukova.RemoveAt(i + 1);
+                continue;
+            }
+            if (c > 1)
+            {
+                m_Cvorovi.InsertAt(i + 1, delovi.m_Cvorovi[0], c - 1);
+                m_IndeksiLukova.InsertAt(i + 1, -1, c - 1);
+            }
+            for (int k = 0; k < c; k++)
+            {
+                m_Cvorovi[i + 1 + k] = delovi.m_Cvorovi[k];
+                const int luk = delovi.m_IndeksiLukova[k];
+                m_IndeksiLukova[i + 1 + k] = luk == -1 ? -1 : prvi + luk;
+            }
+        }
+        setDirty();
+        return;
+    }
     CPoliLinija2d r;
     r.KopirajDoCvora(1, *this);
     for (int i = 0; i < s; i++)

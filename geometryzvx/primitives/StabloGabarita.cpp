@@ -7,7 +7,14 @@
 namespace
 {
 const int kListBroj = 8;
+
+// The nodes of a tree of n boxes: halving leaves at least kListBroj / 2 boxes in a leaf, so there
+// are at most n / 4 leaves.
+size_t BrojCvorova(int n)
+{
+    return n <= kListBroj ? 1 : (size_t)n / 2;
 }
+} // namespace
 
 CStabloGabarita::Okvir CStabloGabarita::Okvir::Iz(CGabarit2d const& g, double d)
 {
@@ -23,7 +30,7 @@ CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled) :
     {
         for (int i = 0; i < n; i++)
             m_Redosled[i] = i;
-        m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
+        m_Cvorovi.reserve(BrojCvorova(n));
         if (n > 0) GradiPoRedu(0, n);
         return;
     }
@@ -34,7 +41,7 @@ CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled) :
         m_Centri[2 * i] = m_Okviri[i].x0 + m_Okviri[i].x1;
         m_Centri[2 * i + 1] = m_Okviri[i].y0 + m_Okviri[i].y1;
     }
-    m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
+    m_Cvorovi.reserve(BrojCvorova(n));
     if (n > 0) Gradi(0, n);
     // The leaves' boxes side by side, in the order the leaves hold them.
     std::vector<Okvir> poRedu(n);

@@ -33,6 +33,10 @@ enum ErrorStatus
     eWasNotOpenForWrite = 89,
     eHadMultipleReaders = 92,
     eBadDxfSequence = 151,
+    // The object belongs to no document that can be locked.
+    eNoDatabase = 160,
+    // The document is locked by another context.
+    eLockViolation = 395,
     eMakeMeProxy = 301,
     eKeyNotFound = 1001,
     eDuplicateKey = 1002,

@@ -20,6 +20,11 @@ class AcDbDatabaseReactor : public AcRxObject
 public:
     // The drawing is being destroyed. The reactor may remove itself, or delete itself.
     virtual void goodbye(const AcDbDatabase* /*db*/) {}
+    // An object of the drawing opened for writing was closed; it is open for notify (reads are
+    // allowed).
+    virtual void objectModified(const AcDbDatabase* /*db*/, const AcDbObject* /*object*/) {}
+    // An object of the drawing was erased (or brought back).
+    virtual void objectErased(const AcDbDatabase* /*db*/, const AcDbObject* /*object*/, bool /*erased*/) {}
 };
 
 class AcDbDatabase

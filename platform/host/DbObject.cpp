@@ -48,6 +48,19 @@ bool AcDbObjectId::isErased() const
     return m_stub && m_stub->object && m_stub->object->isErased();
 }
 
+namespace
+{
+// Tells each reactor of the drawing that is still attached when its turn comes: a reactor may
+// remove or delete itself, or others, while it is told.
+template <class Tell> void TellDatabaseReactors(const AcDbDatabase* db, Tell tell)
+{
+    const std::vector<AcDbDatabaseReactor*> told = db->reactors();
+    for (AcDbDatabaseReactor* reactor : told)
+        if (std::find(db->reactors().begin(), db->reactors().end(), reactor) != db->reactors().end())
+            tell(reactor);
+}
+} // namespace
+
 AcDbObjectId AcDbObject::objectId() const
 {
     AcDbObjectId id;
@@ -107,6 +120,11 @@ Acad::ErrorStatus AcDbObject::close()
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
+        if (m_database && !m_database->reactors().empty())
+        {
+            TellDatabaseReactors(m_database,
+                                 [this](AcDbDatabaseReactor* r) { r->objectModified(m_database, this); });
+        }
         return refusal;
     }
     if (m_openCount > 0) --m_openCount;
@@ -120,6 +138,9 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (Acad::ErrorStatus es = subErase(erasing)) return es;
     if (m_database) m_database->journalErase(this);
     m_erased = erasing;
+    if (m_database && !m_database->reactors().empty())
+        TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
+                             { r->objectErased(m_database, this, erasing); });
     return Acad::eOk;
 }
 

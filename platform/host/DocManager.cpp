@@ -1,4 +1,6 @@
 #include "host/DocManager.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -54,6 +56,32 @@ bool AcApDocManager::lockForCommand(const wchar_t* globalName)
     return !m_vetoed;
 }
 
+namespace
+{
+// Tells each reactor that is still registered when its turn comes.
+template <class Tell> void TellReactors(const std::vector<AcApDocManagerReactor*>& reactors, Tell tell)
+{
+    const std::vector<AcApDocManagerReactor*> told = reactors;
+    for (AcApDocManagerReactor* r : told)
+        if (std::find(reactors.begin(), reactors.end(), r) != reactors.end()) tell(r);
+}
+} // namespace
+
+void AcApDocManager::notifyToBeDestroyed()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentToBeDestroyed(&m_document); });
+}
+
+void AcApDocManager::notifyToBeDeactivated()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentToBeDeactivated(&m_document); });
+}
+
+void AcApDocManager::notifyActivated()
+{
+    TellReactors(m_reactors, [this](AcApDocManagerReactor* r) { r->documentActivated(&m_document); });
+}
+
 void AcApDocManager::unlockAfterCommand()
 {
     m_document.m_lockMode = AcAp::kNotLocked;
@@ -106,4 +134,30 @@ int AcApDocManager::resourceHandleDepth() const
 AcApDocument* curDoc()
 {
     return acDocManager->curDocument();
+}
+
+AcDbDatabase* AcApDocument::database() const
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+AcAxDocLock::AcAxDocLock(const AcDbObjectId& objectId, AcAp::DocLockMode mode)
+{
+    AcApDocument* doc = acDocManager->curDocument();
+    if (!doc || !objectId.database() || objectId.database() != doc->database())
+    {
+        m_status = Acad::eNoDatabase;
+        return;
+    }
+    if (doc->myLockMode() != AcAp::kNotLocked) return;
+    m_status = acDocManager->lockDocument(doc, mode, nullptr, nullptr, false);
+    if (m_status == Acad::eOk)
+        m_locked = doc;
+    else
+        m_status = Acad::eLockViolation;
+}
+
+AcAxDocLock::~AcAxDocLock()
+{
+    if (m_locked && m_locked == acDocManager->curDocument()) acDocManager->unlockDocument(m_locked);
 }

@@ -27,6 +27,8 @@ class AcApDocument
 public:
     AcAp::DocLockMode myLockMode() const { return m_lockMode; }
     AcEdInputPointManager* inputPointManager() { return &m_inputPoints; }
+    // The document's drawing: the working database.
+    AcDbDatabase* database() const;
 
 private:
     friend class AcApDocManager;
@@ -47,6 +49,9 @@ public:
                                          AcAp::DocLockMode /*currentMode*/, const wchar_t* /*pGlobalCmdName*/)
     {
     }
+    virtual void documentToBeDestroyed(AcApDocument*) {}
+    virtual void documentToBeDeactivated(AcApDocument*) {}
+    virtual void documentActivated(AcApDocument*) {}
 
 protected:
     // Refuses the command whose lock change is being told.
@@ -67,6 +72,12 @@ public:
     // The host side: locks the current document for a command (telling every reactor) and
     // answers false when a reactor vetoed it; unlocks it after the command.
     bool lockForCommand(const wchar_t* globalName);
+    // The host side of the document's life: tells every reactor that the current document is
+    // to be destroyed, to be deactivated (before another drawing becomes the working one), or
+    // was activated (after).
+    void notifyToBeDestroyed();
+    void notifyToBeDeactivated();
+    void notifyActivated();
     void unlockAfterCommand();
     // A lock asked for from outside a command (a modeless window); eRefused when it is refused,
     // eInvalidInput for another document than the current one.
@@ -94,6 +105,23 @@ private:
     bool m_telling = false;
     bool m_refuseLocks = false;
     bool m_noDocument = false;
+};
+
+// Locks the document of the object's drawing for the scope, when it is the current document and
+// not locked yet; lockStatus() is eOk when the document may be touched (locked here or already
+// locked), eLockViolation when the lock was refused, eNoDatabase for an object of another drawing.
+class AcAxDocLock
+{
+public:
+    explicit AcAxDocLock(const AcDbObjectId& objectId, AcAp::DocLockMode mode = AcAp::kWrite);
+    ~AcAxDocLock();
+    AcAxDocLock(const AcAxDocLock&) = delete;
+    AcAxDocLock& operator=(const AcAxDocLock&) = delete;
+    Acad::ErrorStatus lockStatus() const { return m_status; }
+
+private:
+    AcApDocument* m_locked = nullptr;
+    Acad::ErrorStatus m_status = Acad::eOk;
 };
 
 AcApDocManager* acDocManagerPtr();

@@ -6,9 +6,20 @@
 
 namespace
 {
-bool Same(const std::wstring& a, const wchar_t* b)
+// Case-blind; ASCII folds in place, the rest of a name from its first other character through
+// wcscasecmp.
+bool Same(const std::wstring& name, const wchar_t* b)
 {
-    return b && wcscasecmp(a.c_str(), b) == 0;
+    if (!b) return false;
+    for (const wchar_t* a = name.c_str();; ++a, ++b)
+    {
+        wchar_t x = *a, y = *b;
+        if (x >= 0x80 || y >= 0x80) return wcscasecmp(a, b) == 0;
+        if (x >= L'A' && x <= L'Z') x += L'a' - L'A';
+        if (y >= L'A' && y <= L'Z') y += L'a' - L'A';
+        if (x != y) return false;
+        if (!x) return true;
+    }
 }
 } // namespace
 
@@ -100,8 +111,10 @@ namespace host
 bool RunTypedCommand(const wchar_t* name)
 {
     AcEdCommandStack* stack = acedRegCmds;
-    AcEdCommand* c = stack ? stack->lookupTyped(name) : nullptr;
-    if (!c || !c->function) return false;
+    // A leading apostrophe runs a transparent command.
+    const bool transparent = name && *name == L'\'';
+    AcEdCommand* c = stack ? stack->lookupTyped(transparent ? name + 1 : name) : nullptr;
+    if (!c || !c->function || (transparent && !(c->flags & ACRX_CMD_TRANSPARENT))) return false;
     // The settings the command writes go to the registry stores once, as it ends.
     os::CRegistryBatch settings;
     c->function();

@@ -11,6 +11,7 @@
 #include "ui/TestDriver.h"
 #include "ui/TreeView.h"
 #include "ui/UpDown.h"
+#include "ui/Window.h"
 
 #include <cstdio>
 #include <cwctype>
@@ -522,6 +523,88 @@ void ScriptDriver::OnDialog(CDialog& dialog)
         if (!Answer(dialog, taken, words, quoted)) break;
     }
     if (IsWindow(self) && !dialog.IsEnded()) ui::CancelAsByEscape(dialog);
+}
+
+namespace
+{
+struct SFoundWindow
+{
+    const std::wstring* word;
+    bool quoted;
+    CDialog* dialog;
+};
+
+BOOL CALLBACK FindModeless(HWND window, LPARAM param)
+{
+    auto* found = (SFoundWindow*)param;
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(window));
+    if (dialog && !dialog->IsModal() && IsWindowVisible(window) &&
+        Matches(*dialog, *found->word, found->quoted))
+    {
+        found->dialog = dialog;
+        return FALSE;
+    }
+    return TRUE;
+}
+} // namespace
+
+bool RunWindowBlock(const InputLine& line, void (*afterAnswer)())
+{
+    if (Lower(line.text.substr(0, line.text.find_first_of(L" \t"))) != L"window") return false;
+    InputQueue& input = Input();
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    if (!SplitWords(line.text, words, &quoted))
+    {
+        input.Fail(line.number, L"a quote is not closed");
+        return true;
+    }
+    if (words.size() != 2)
+    {
+        input.Fail(line.number, L"\"window\" needs a template id, a caption or a class");
+        return true;
+    }
+    SFoundWindow found{&words[1], quoted[1], nullptr};
+    EnumWindows(FindModeless, (LPARAM)&found);
+    if (!found.dialog)
+    {
+        input.Fail(line.number, L"no window " + words[1] + L" is open");
+        return true;
+    }
+    HWND self = found.dialog->m_hWnd;
+    // What changed since the window was last answered is painted first.
+    ui::test::Pump();
+    while (IsWindow(self) && !input.Failed())
+    {
+        const InputLine* front = input.Front();
+        if (!front) break;
+        std::wstring verb = Lower(front->text.substr(0, front->text.find_first_of(L" \t")));
+        if (verb != L"close" && verb != L"done" && !IsDialogAnswer(verb)) break;
+        InputLine taken = *front;
+        input.Pop();
+        if (!SplitWords(taken.text, words, &quoted))
+        {
+            input.Fail(taken.number, L"a quote is not closed");
+            break;
+        }
+        if ((verb == L"close" || verb == L"done") && words.size() != 1)
+        {
+            input.Fail(taken.number, L"\"" + verb + L"\" takes nothing more");
+            break;
+        }
+        if (verb == L"done") break;
+        if (verb == L"close")
+        {
+            SendMessageW(self, WM_CLOSE, 0, 0);
+            ui::test::Pump();
+            if (afterAnswer) afterAnswer();
+            break;
+        }
+        words[0] = verb;
+        if (!Answer(*found.dialog, taken, words, quoted)) break;
+        if (afterAnswer) afterAnswer();
+    }
+    return true;
 }
 
 namespace

@@ -54,6 +54,13 @@ std::wstring Trim(const std::wstring& s);
 bool SplitWords(const std::wstring& line, std::vector<std::wstring>& words,
                 std::vector<bool>* quoted = nullptr);
 
+// A "window <id>" line: the answer lines after it go to the open modeless window of that
+// template id (or caption, or class) until "close" (the window's close box) or "done" (the
+// window stays open), or until a line that is no answer. afterAnswer runs after each answer
+// (the host runs there what the window sent to the drawing). False when the line is no window
+// line; a window that is not open stops the script.
+bool RunWindowBlock(const InputLine& line, void (*afterAnswer)());
+
 // Answers dialogs and message boxes from the front of the input queue (the words are in
 // tools/cadhost/SCRIPT.md).
 class ScriptDriver : public ui::Driver

@@ -85,7 +85,7 @@ const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"}
 // kept until the writes at the process's end.
 struct
 {
-    std::string names, folder;
+    std::string names, folder, files[2], now;
 } gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
@@ -94,32 +94,39 @@ const size_t kMaxStoreBytes = 64u << 20;
 
 // Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
 // without a look-up per character.
-std::wstring Lower(const std::wstring& s)
+// Folds s into lower, whose storage is reused.
+void LowerInto(const std::wstring& s, std::wstring& lower)
 {
-    std::wstring lower(s);
+    lower.assign(s);
     for (wchar_t& c : lower)
     {
-        if ((unsigned)c >= 0x80) return CString(s).MakeLower().Str();
+        if ((unsigned)c >= 0x80)
+        {
+            lower = CString(s).MakeLower().Str();
+            return;
+        }
         if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
     }
+}
+
+std::wstring Lower(const std::wstring& s)
+{
+    std::wstring lower;
+    LowerInto(s, lower);
     return lower;
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)
 {
     std::vector<std::wstring> parts;
-    std::wstring cur;
-    for (const wchar_t* p = path ? path : L""; *p; ++p)
+    for (const wchar_t* p = path ? path : L""; *p;)
     {
-        if (*p == L'\\')
-        {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        }
-        else
-            cur += *p;
+        const wchar_t* end = p;
+        while (*end && *end != L'\\')
+            ++end;
+        if (end != p) parts.emplace_back(p, end);
+        p = *end ? end + 1 : end;
     }
-    if (!cur.empty()) parts.push_back(cur);
     return parts;
 }
 
@@ -311,9 +318,11 @@ void WriteKey(std::ostringstream& out, const SKey& key, std::vector<std::wstring
 SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bool* created = nullptr)
 {
     SKey* k = &root;
+    std::wstring lower;
     for (const std::wstring& part : path)
     {
-        auto it = k->subkeys.find(Lower(part));
+        LowerInto(part, lower);
+        auto it = k->subkeys.find(lower);
         if (it == k->subkeys.end())
         {
             if (!create) return nullptr;
@@ -610,7 +619,8 @@ std::string StoreFile(int store)
     // The folder follows the variables that name it; it is made again when one of them changes.
     std::string& names = gStoreFolder.names;
     std::string& folder = gStoreFolder.folder;
-    std::string now;
+    std::string& now = gStoreFolder.now; // kept to spare its allocation at each call
+    now.clear();
     for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
     {
         const char* value = std::getenv(name);
@@ -621,9 +631,11 @@ std::string StoreFile(int store)
     if (folder.empty() || now != names)
     {
         folder = os::WideToUtf8(os::RegistryFolder());
-        names = std::move(now);
+        names = now;
+        for (int i = 0; i < 2; ++i)
+            gStoreFolder.files[i] = folder + "/" + kStoreFiles[i];
     }
-    return folder + "/" + kStoreFiles[store];
+    return gStoreFolder.files[store];
 }
 
 bool SameStat(const struct stat& a, const struct stat& b)
@@ -986,7 +998,7 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     *result = nullptr;
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, path};
+    *result = new HKEY__{store, std::move(path)};
     return ERROR_SUCCESS;
 }
 
@@ -1009,7 +1021,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
             if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = new HKEY__{store, path};
+    *result = new HKEY__{store, std::move(path)};
     return ERROR_SUCCESS;
 }
 

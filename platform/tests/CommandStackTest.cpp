@@ -37,6 +37,40 @@ TEST(CommandStack, GroupsNamesAndLookup)
     EXPECT_EQ(stack->removeGroup(L"TVS7_COMMANDS"), Acad::eKeyNotFound);
     EXPECT_EQ(acrxSysRegistry()->at(L"NOTHING"), nullptr);
 }
+// Names match without regard to the case of their letters: both ends of the ASCII letters fold,
+// the characters just outside them and a longer or shorter name do not match, and a name with
+// other characters matches from where they begin.
+TEST(CommandStack, NamesMatchCaseBlind)
+{
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* typed;
+        bool found;
+    } cases[] = {
+        {L"Izv", L"IZV", true},
+        {L"Izv", L"izv", true},
+        {L"AZ", L"az", true},
+        {L"az", L"AZ", true},
+        {L"A@", L"a`", false},
+        {L"Z[", L"z{", false},
+        {L"Izv", L"Izv2", false},
+        {L"Izv2", L"Izv", false},
+        {L"Izv\u010d", L"IZV\u010d", true},
+        {L"Izv\u010d", L"Izvd", false},
+        {L"\u010dIzv", L"\u010diZV", true},
+    };
+    AcEdCommandStack* stack = acedRegCmds;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name) + L" / " + c.typed));
+        ASSERT_EQ(Acad::eOk, stack->addCommand(L"CASES", L"TVS7_CASE", c.name, ACRX_CMD_MODAL, Count));
+        EXPECT_EQ(c.found, stack->lookupTyped(c.typed) != nullptr);
+        EXPECT_EQ(c.found ? Acad::eDuplicateKey : Acad::eOk,
+                  stack->addCommand(L"cases", L"TVS7_OTHER", c.typed, ACRX_CMD_MODAL, Count));
+        EXPECT_EQ(Acad::eOk, stack->removeGroup(L"CASES"));
+    }
+}
 } // namespace
 
 } // namespace CommandStackTests

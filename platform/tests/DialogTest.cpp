@@ -306,6 +306,112 @@ TEST_F(DialogTest, TabEnterAndEscape)
     EXPECT_EQ(6, d.Focused());
 }
 
+namespace
+{
+// Template 400: edit 1001 (focused first), button 1025, OK and Cancel; records the buttons pressed.
+struct DefaultButtonDialog : CDialog
+{
+    DefaultButtonDialog() : CDialog(400) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (setDefId) SetDefID(setDefId);
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == BN_CLICKED) commands.push_back(LOWORD(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    UINT setDefId = 0;
+    std::vector<int> commands;
+};
+} // namespace
+
+// The template's first default push button is the default until SetDefID changes it (a control
+// whose style only shares the bit is none); Enter presses it, hidden or not, IDOK when there is
+// none, and nothing when it is disabled.
+TEST_F(DialogTest, EnterPressesTheTemplatesDefaultButton)
+{
+    const DWORD push = BS_PUSHBUTTON, def = BS_DEFPUSHBUTTON, shown = WS_VISIBLE;
+    const DWORD other = 1025;
+    const struct
+    {
+        const char* name;
+        DWORD editStyle, otherStyle, okStyle;
+        UINT setDefId;
+        DWORD defId;
+        std::vector<int> commands; // Enter, then Escape when the dialog is still open
+        INT_PTR result;
+    } cases[] = {
+        {"no default", 0, push | shown, push, 0, 0, {IDOK}, IDOK},
+        {"default OK", 0, push | shown, def, 0, MAKELONG(IDOK, DC_HASDEFID), {IDOK}, IDOK},
+        {"default other button",
+         0,
+         def | shown,
+         push,
+         0,
+         MAKELONG(other, DC_HASDEFID),
+         {1025, IDCANCEL},
+         IDCANCEL},
+        {"hidden default", 0, def, push, 0, MAKELONG(other, DC_HASDEFID), {1025, IDCANCEL}, IDCANCEL},
+        {"disabled default",
+         0,
+         def | shown | WS_DISABLED,
+         push,
+         0,
+         MAKELONG(other, DC_HASDEFID),
+         {IDCANCEL},
+         IDCANCEL},
+        {"the first of two defaults",
+         0,
+         def,
+         def,
+         0,
+         MAKELONG(other, DC_HASDEFID),
+         {1025, IDCANCEL},
+         IDCANCEL},
+        {"SetDefID over the hidden default", 0, def, push, IDOK, MAKELONG(IDOK, DC_HASDEFID), {IDOK}, IDOK},
+        {"SetDefID over OK",
+         0,
+         push | shown,
+         def,
+         other,
+         MAKELONG(other, DC_HASDEFID),
+         {1025, IDCANCEL},
+         IDCANCEL},
+        {"look-alike styles", ES_CENTER, BS_AUTOCHECKBOX | shown, push, 0, 0, {IDOK}, IDOK},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ui::DialogTemplate t;
+        t.id = 400;
+        t.caption = L"Default";
+        t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+        t.rect = {0, 0, 200, 80};
+        t.items = {Item(L"Edit", L"", 1001, c.editStyle | WS_TABSTOP, {10, 10, 50, 12}),
+                   ui::DialogItem{L"Button", L"DEF", 1025, c.otherStyle, 0, RECT{10, 30, 20, 14}},
+                   Item(L"Button", L"OK", IDOK, c.okStyle | WS_TABSTOP, {80, 60, 50, 14}),
+                   Item(L"Button", L"Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, {140, 60, 50, 14})};
+        ui::RegisterDialogTemplates(kModule, &t, 1);
+        DefaultButtonDialog dlg;
+        dlg.setDefId = c.setDefId;
+        DWORD defId = 0xFFFFFFFF;
+        driver.ExpectDialog(400,
+                            [&](CDialog& d)
+                            {
+                                EXPECT_EQ(1001, ::GetDlgCtrlID(GetFocus()));
+                                defId = d.GetDefID();
+                                ui::test::Key(VK_RETURN);
+                                if (IsWindowVisible(d.m_hWnd)) ui::test::Key(VK_ESCAPE);
+                            });
+        EXPECT_EQ(c.result, dlg.DoModal());
+        EXPECT_EQ(c.defId, defId);
+        EXPECT_EQ(c.commands, dlg.commands);
+    }
+}
+
 TEST_F(DialogTest, ShiftIsDownDuringAShiftKey)
 {
     struct Edit : CEdit

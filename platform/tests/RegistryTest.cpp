@@ -112,6 +112,44 @@ TEST_F(RegistryTest, ValuesPersistInTheirStoreAndReadBack)
     RegCloseKey(key);
 }
 
+// A subkey path's empty parts count for nothing: backslashes leading, trailing or doubled name
+// the same key, a path of backslashes alone the key itself; the parts below an opened key follow
+// its own, and the store's file is the one the variable names at each call.
+TEST_F(RegistryTest, SubkeyPathsSplitAtTheirBackslashes)
+{
+    HKEY made = Create(HKEY_CURRENT_USER, L"Software\\Vendor\\Product");
+    const wchar_t* value = L"v";
+    RegSetValueExW(made, L"name", 0, REG_SZ, (const BYTE*)value, 4);
+    RegCloseKey(made);
+    const struct
+    {
+        const wchar_t* path;
+        const wchar_t* read;
+    } cases[] = {
+        {L"Software\\Vendor\\Product", L"v"},         {L"\\Software\\Vendor\\Product", L"v"},
+        {L"Software\\Vendor\\Product\\", L"v"},       {L"Software\\\\Vendor\\\\\\Product", L"v"},
+        {L"S\\Vendor\\Product", L"<no key>"},         {L"Software\\Vendor\\Produc", L"<no key>"},
+        {L"Software\\Vendor\\Productt", L"<no key>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.path)));
+        EXPECT_EQ(c.read, ReadText(HKEY_CURRENT_USER, c.path, L"name"));
+    }
+    HKEY vendor = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Vendor", 0, KEY_READ, &vendor));
+    EXPECT_EQ(L"v", ReadText(vendor, L"\\Product\\", L"name"));
+    EXPECT_EQ(L"<no value>", ReadText(vendor, L"\\\\", L"name"));
+    RegCloseKey(vendor);
+
+    // Another folder named by the variable: its own, empty store.
+    const fs::path other = folder / "other";
+    setenv("STV_REGISTRY_DIR", other.c_str(), 1);
+    EXPECT_EQ(L"<no key>", ReadText(HKEY_CURRENT_USER, L"Software\\Vendor\\Product", L"name"));
+    setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+    EXPECT_EQ(L"v", ReadText(HKEY_CURRENT_USER, L"Software\\Vendor\\Product", L"name"));
+}
+
 TEST_F(RegistryTest, SizesAndEnumeration)
 {
     HKEY key = Create(HKEY_LOCAL_MACHINE, L"A\\B");

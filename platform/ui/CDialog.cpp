@@ -180,13 +180,21 @@ BOOL CDialog::CreateFromTemplate(BOOL modal)
     if (!CreateEx(t.exStyle, L"#32770", t.caption.c_str(), style, x, y, r.right - r.left, r.bottom - r.top,
                   parent, child ? (HMENU)(uintptr_t)t.id : nullptr))
         return FALSE;
+    bool hasDefault = false;
     for (const ui::DialogItem& item : t.items)
     {
         int ix = ui::DluToPixelX(item.rect.left), iy = ui::DluToPixelY(item.rect.top);
-        CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, ix,
-                        iy, ui::DluToPixelX(item.rect.left + item.rect.right) - ix,
-                        ui::DluToPixelY(item.rect.top + item.rect.bottom) - iy, m_hWnd,
-                        (HMENU)(intptr_t)item.id, module, nullptr);
+        HWND control =
+            CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
+                            ix, iy, ui::DluToPixelX(item.rect.left + item.rect.right) - ix,
+                            ui::DluToPixelY(item.rect.top + item.rect.bottom) - iy, m_hWnd,
+                            (HMENU)(intptr_t)item.id, module, nullptr);
+        // The template's first default push button is the default (DM_GETDEFID) until DM_SETDEFID.
+        if (control && !hasDefault && (::SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+        {
+            hasDefault = true;
+            SendMessage(DM_SETDEFID, (WPARAM)item.id, 0);
+        }
     }
     HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
     HWND self = m_hWnd;

@@ -52,6 +52,7 @@ void FocusControl(HWND dialog, HWND control)
     SendMessageW(dialog, WM_NEXTDLGCTL, (WPARAM)control, TRUE);
 }
 
+// The default button's id; IDOK when the dialog has none.
 int DefaultId(HWND dialog)
 {
     LRESULT r = SendMessageW(dialog, DM_GETDEFID, 0, 0);
@@ -153,8 +154,9 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case DM_GETDEFID:
     {
+        // 0 when neither the template nor DM_SETDEFID named a default button.
         LONG_PTR id = GetWindowLongPtrW(dialog, DWLP_USER + 8);
-        return MAKELONG(id ? (int)id : 1, DC_HASDEFID);
+        return id ? MAKELONG((int)id, DC_HASDEFID) : 0;
     }
     case DM_SETDEFID:
         SetWindowLongPtrW(dialog, DWLP_USER + 8, (LONG_PTR)wParam);

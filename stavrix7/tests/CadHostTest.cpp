@@ -47,6 +47,36 @@ protected:
         return RunProgram(cmd, exitCode);
     }
 
+    // The drawings the example script opens, beside it as the demo puts them.
+    void KopirajUlazeDema()
+    {
+        // The drawing with bar positions.
+        fs::create_directories(folder / "start");
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                      folder / "start" / "demo-positions.dxf");
+        // The same with a host dimension, for the scale change.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
+                      folder / "start" / "demo-scale.dxf");
+        // Two host lines of an L, for the auxiliary lines.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
+                      folder / "start" / "demo-lines.dxf");
+        // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
+                      folder / "start" / "demo-mesh-plan.dxf");
+        // Two such meshes of one position, overlapping, for the join.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
+                      folder / "start" / "demo-mesh-join.dxf");
+        // A stirrup position and a bar position, for the whole section.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
+                      folder / "start" / "demo-stirrup.dxf");
+        // A beam drawn in longitudinal section, for the section extraction.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-beam.dxf",
+                      folder / "start" / "demo-beam.dxf");
+        // One BAMTEC area in its formwork, for its editing.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf",
+                      folder / "start" / "demo-bamtec.dxf");
+    }
+
     fs::path folder, registry;
     int exitCode = -1;
 };
@@ -94,25 +124,7 @@ std::string PosleMarkera(const std::vector<std::string>& zapis, const std::strin
 
 TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
 {
-    // The drawing with bar positions that the script opens lies beside it, as the demo puts it.
-    fs::create_directories(folder / "start");
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
-                  folder / "start" / "demo-positions.dxf");
-    // The same with a host dimension, for the scale change.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
-                  folder / "start" / "demo-scale.dxf");
-    // Two host lines of an L, for the auxiliary lines.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-lines.dxf",
-                  folder / "start" / "demo-lines.dxf");
-    // One 10.00 x 6.00 m mesh of five sheets, for the commands that edit placed meshes.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-plan.dxf",
-                  folder / "start" / "demo-mesh-plan.dxf");
-    // Two such meshes of one position, overlapping, for the join.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-mesh-join.dxf",
-                  folder / "start" / "demo-mesh-join.dxf");
-    // A stirrup position and a bar position, for the whole section.
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-stirrup.dxf",
-                  folder / "start" / "demo-stirrup.dxf");
+    KopirajUlazeDema();
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -244,12 +256,31 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-mesh-section-dialog.png", "demo-mesh-section.dxf", "demo-mesh-section.png"})
         expectedFiles.push_back(file);
+    // VPresek: the beam it opens, the extraction dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-beam.dxf", "demo-extraction-dialog.png", "demo-beam-section.dxf", "demo-beam-section.png"})
+        expectedFiles.push_back(file);
+    // The formwork browser: its picture and the drawings with each formwork made current.
+    // Then beside two drawings: its pictures for each.
+    for (const char* file : {"demo-browser-dialog.png", "demo-browser-first.dxf", "demo-browser.dxf",
+                             "demo-browser-beside.png", "demo-browser-switched.png"})
+        expectedFiles.push_back(file);
+    // Its pick button ran the transparent pick from its window.
+    EXPECT_NE(std::string::npos, out.find("Command: 'ZVXPKOPL\n\nSelektovanje sipke ili mreze:"));
+    // The BAMTEC area it opens, EEdit's dialog picture, the edited drawing and its plot.
+    for (const char* file :
+         {"demo-bamtec.dxf", "demo-bamtec-dialog.png", "demo-bamtec-edited.dxf", "demo-bamtec-edited.png"})
+        expectedFiles.push_back(file);
     // TPMreza's typical mesh in section: the dialog's picture, the drawing and its plot.
     for (const char* file : {"demo-typical-mesh-section-dialog.png", "demo-typical-mesh-section.dxf",
                              "demo-typical-mesh-section.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // VPresek saved the stirrup representative, the two sections and the symbol pair.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4REPREZENT").size());
+    EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4POPRECNIPRESEK").size());
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4SIMBOLPRESEKAODREDISTE").size());
     // TPMreza made the one mesh in section of its drawing.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-typical-mesh-section.dxf", "S4MREZAUPRESEKU").size());
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
@@ -482,9 +513,7 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
 {
     if (std::system("/usr/bin/python3 -c 'import ezdxf, matplotlib' 2>/dev/null") != 0)
         GTEST_SKIP() << "python3 with ezdxf and matplotlib is not installed";
-    fs::create_directories(folder / "start");
-    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
-                  folder / "start" / "demo-positions.dxf");
+    KopirajUlazeDema();
     Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     ASSERT_EQ(exitCode, 0);
     std::string drawings;

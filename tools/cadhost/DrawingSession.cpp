@@ -2,12 +2,14 @@
 #include "Plotter.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
+#include "host/DocManager.h"
 #include "host/EdInput.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 
 #include <cmath>
 #include <cwctype>
+#include <utility>
 
 namespace
 {
@@ -45,6 +47,16 @@ bool CDrawingSession::Start(const std::wstring& openPath)
 
 void CDrawingSession::End()
 {
+    if (m_beside)
+    {
+        // The drawing beside is closed last but one, the working drawing last.
+        acdbHostApplicationServices()->setWorkingDatabase(m_beside.get());
+        acDocManager->notifyToBeDestroyed();
+        acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, &m_besideDrawing);
+        m_beside.reset();
+        acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    }
+    acDocManager->notifyToBeDestroyed();
     m_db.reset();
 }
 
@@ -55,6 +67,10 @@ bool CDrawingSession::RunScriptLine(const std::wstring& line)
         SaveAs(file);
     else if (Word(line, L"OPEN", file))
         Open(file);
+    else if (Word(line, L"OPENBESIDE", file))
+        OpenBeside(file);
+    else if (Word(line, L"SWITCH", file) && file.empty())
+        Switch();
     else if (Word(line, L"UCS", file))
         SetUcs(file);
     else if (Word(line, L"HOVER", file))
@@ -76,20 +92,65 @@ void CDrawingSession::SaveAs(const std::wstring& file)
 }
 
 // The new drawing is read whole before the old one is closed.
-void CDrawingSession::Open(const std::wstring& file)
+std::unique_ptr<AcDbDatabase> CDrawingSession::Read(const std::wstring& file)
 {
     auto db = std::make_unique<AcDbDatabase>();
     std::wstring why = L"no file name";
     if (file.empty() || db->dxfIn(file.c_str(), &why) != Acad::eOk)
     {
         acutPrintf(L"Cannot open %s: %s\n", file.c_str(), why.c_str());
-        return;
+        return nullptr;
     }
+    return db;
+}
+
+void CDrawingSession::Open(const std::wstring& file)
+{
+    std::unique_ptr<AcDbDatabase> db = Read(file);
+    if (!db) return;
+    acDocManager->notifyToBeDeactivated();
+    acDocManager->notifyToBeDestroyed();
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, Packet());
     m_db = std::move(db);
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, Packet());
+    acDocManager->notifyActivated();
     acutPrintf(L"Drawing opened: %s\n", file.c_str());
+}
+
+// The drawing beside becomes the active one; the one that was active stays open beside it.
+void CDrawingSession::OpenBeside(const std::wstring& file)
+{
+    if (m_beside)
+    {
+        acutPrintf(L"Cannot open %s: a drawing is open beside already\n", file.c_str());
+        return;
+    }
+    std::unique_ptr<AcDbDatabase> db = Read(file);
+    if (!db) return;
+    acDocManager->notifyToBeDeactivated();
+    m_beside = std::move(m_db);
+    m_db = std::move(db);
+    std::swap(m_drawing, m_besideDrawing);
+    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, Packet());
+    acDocManager->notifyActivated();
+    acutPrintf(L"Drawing opened beside: %s\n", file.c_str());
+}
+
+void CDrawingSession::Switch()
+{
+    if (!m_beside)
+    {
+        acutPrintf(L"No drawing is open beside.\n");
+        return;
+    }
+    acDocManager->notifyToBeDeactivated();
+    std::swap(m_db, m_beside);
+    std::swap(m_drawing, m_besideDrawing);
+    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    acDocManager->notifyActivated();
+    acutPrintf(L"Drawing activated: %d\n", m_drawing);
 }
 
 // "UCS" alone: the world; "UCS <origin> <x axis> <y axis>": the origin and the directions of

@@ -18,7 +18,8 @@ public:
     // The packet of the drawing messages.
     void* Packet() { return &m_drawing; }
 
-    // Runs "SAVEAS <file>" and "OPEN <file>" (the rest of the line, double quotes allowed) and
+    // Runs "SAVEAS <file>", "OPEN <file>" and "OPENBESIDE <file>" (the rest of the line, double
+    // quotes allowed), "SWITCH" and
     // "UCS [<origin> <x axis> <y axis>]", "HOVER <point>" and "PLOT <file> [<corner> <corner>]";
     // false for any other line.
     bool RunScriptLine(const std::wstring& line);
@@ -26,10 +27,17 @@ public:
 private:
     void SaveAs(const std::wstring& file);
     void Open(const std::wstring& file);
+    void OpenBeside(const std::wstring& file);
+    void Switch();
+    // The drawing read from the file; null, with the reason printed, when it cannot be read.
+    static std::unique_ptr<AcDbDatabase> Read(const std::wstring& file);
     void SetUcs(const std::wstring& rest);
     void Hover(const std::wstring& rest);
     void Plot(const std::wstring& rest);
 
     std::unique_ptr<AcDbDatabase> m_db;
     int m_drawing = 1;
+    // The drawing open beside the working one, with its own packet.
+    std::unique_ptr<AcDbDatabase> m_beside;
+    int m_besideDrawing = 2;
 };

@@ -220,11 +220,12 @@ int main(int argc, char** argv)
     // answers from the lines after it.
     while (!gQuit && !host::Input().Failed() && !host::Input().Empty())
     {
-        std::wstring cmd = host::Input().Front()->text;
+        const host::InputLine line = *host::Input().Front();
+        const std::wstring& cmd = line.text;
         host::Input().Pop();
         acutPrintf(L"Command: %s\n", cmd.c_str());
         settings.emplace();
-        if (!drawing.RunScriptLine(cmd)) RunCommand(cmd);
+        if (!host::RunWindowBlock(line, RunSent) && !drawing.RunScriptLine(cmd)) RunCommand(cmd);
         RunQueued();
         settings.reset();
     }

@@ -785,6 +785,7 @@ TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
     };
     for (const Slucaj& s : slucajevi)
     {
+        TearDown();
         SetUp();
         UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
                   [&](CDlgBazaPozicija& dlg)
@@ -796,7 +797,6 @@ TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
                       EXPECT_NEAR(90.0, dlg.m_editSegment[3].GetValue(), 1e-9);
                       EXPECT_NEAR(0.0, dlg.m_editSegment[1].GetValue(), 1e-9);
                   });
-        TearDown();
     }
 }
 
@@ -821,6 +821,7 @@ TEST_F(SegmentiTest, OdbijeneVrednosti)
     };
     for (const Slucaj& s : slucajevi)
     {
+        TearDown();
         SetUp();
         const CGeometrijaSipke g = Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
         UDijalogu(g,
@@ -831,8 +832,8 @@ TEST_F(SegmentiTest, OdbijeneVrednosti)
                       EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(s.i, s.x)) << s.opis;
                       OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
                   });
-        TearDown();
     }
+    TearDown();
     SetUp();
     UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
               [&](CDlgBazaPozicija& dlg)

@@ -3,7 +3,7 @@
 // what OK and Cancel give back.
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
-#include "command/splicing/tests/NastavljanjeFixture.h"
+#include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
@@ -30,51 +30,13 @@ using vozacdijaloga::Omogucen;
 using vozacdijaloga::Tekst;
 using vozacdijaloga::Vidljiv;
 
-class DlgNastavljanjeArmatureTest : public NastavljanjeFixture
+class DlgNastavljanjeArmatureTest : public DlgNastavljanjeFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(NastavljanjeFixture::SetUp());
-        // The plain translator says once in the process that it has no texts; not in a dialog.
-        gPyLang.Do(L"Nastavljanje armature");
-        m_def = gDefaultNastavljanjeArm;
-        gDefaultNastavljanjeArm = CPodrazumevaniPodaciZaDlgNastavljanjeArm();
-        gDefaultNastavljanjeArm.m_strTipSidrenja = L"C25/30";
-        m_nabavna = D::s_dPoslednjaNabavnaDuzina;
-        D::s_dPoslednjaNabavnaDuzina = 10.0;
-        m_plan = CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja;
-        CRegUtility().ReadInt(L"NastavArm", L"KukaUnutr", m_reg, 0, 1);
-        // "Pokazivac": plain laps, no hooks at the cuts.
-        Registar(1);
-        Nabavna(12.0);
+        ASSERT_NO_FATAL_FAILURE(DlgNastavljanjeFixture::SetUp());
         m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
-    }
-    void TearDown() override
-    {
-        Registar(m_reg);
-        CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = m_plan;
-        D::s_dPoslednjaNabavnaDuzina = m_nabavna;
-        gDefaultNastavljanjeArm = m_def;
-        NastavljanjeFixture::TearDown();
-    }
-    static void Registar(int v) { CRegUtility().WriteInt(L"NastavArm", L"KukaUnutr", v, 3, 1); }
-    static int Registar()
-    {
-        int v = -1;
-        CRegUtility().ReadInt(L"NastavArm", L"KukaUnutr", v, -1, 1);
-        return v;
-    }
-    // The stock length of B500B/12 in the cutting-plan data; none for 0.
-    void Nabavna(double L)
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        CPodaciSipkiPlanaSecenja plan;
-        if (L > 0) plan.PostaviDuzinu(L"B500B", L"12", L);
-        d->PostaviPodatkePlanaSecenja(plan);
-        mgr.closeobj(d);
     }
     // The record of position 7 of three bars along the polyline, the first bar picked.
     CPodaciZaDlgNastavljanjeArm Zapis(const CPoliLinija3d& bar)
@@ -140,10 +102,6 @@ protected:
 
     CPodaciZaDlgNastavljanjeArm m_P;
     int m_r = -7, m_r2 = -7;
-    CPodrazumevaniPodaciZaDlgNastavljanjeArm m_def;
-    double m_nabavna = 0;
-    int (*m_plan)() = nullptr;
-    int m_reg = 0;
 };
 
 // The opening over position 7: texts, the standard's lap, the stock of the cutting plan, the
@@ -602,5 +560,59 @@ TEST_F(DlgNastavljanjeArmatureTest, OkTakesTheTypedValues)
     EXPECT_NEAR(10, m_P.m_dNabavnaDuzina, 1e-9);
     // 2996 + 3 laps of 100 in stock lengths of 1000.
     EXPECT_EQ((std::vector<double>{296, 1000, 1000, 1000}), Delovi(m_P));
+}
+
+// The label "ls = n x Ø" selects the n-diameter choice as its radio does and takes the focus to
+// it; the lap stays until n is typed.
+TEST_F(DlgNastavljanjeArmatureTest, TheLabelOfTheNChoiceSelectsIt)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.IsDlgButtonChecked(D::kLs1));
+            Klik(d, D::kLsNOznaka);
+            EXPECT_TRUE(d.IsDlgButtonChecked(D::kLsN));
+            EXPECT_FALSE(d.IsDlgButtonChecked(D::kLs1));
+            EXPECT_TRUE(Omogucen(d, D::kN));
+            EXPECT_TRUE(Omogucen(d, D::kLs));
+            EXPECT_FALSE(Omogucen(d, D::kBeton));
+            EXPECT_EQ(d.GetDlgItem(D::kLsN)->m_hWnd, ::GetFocus());
+            EXPECT_NEAR(0.73, Ls(d), 1e-9);
+            Kucaj(d, D::kN, L"40", D::kLs);
+            EXPECT_NEAR(0.48, Ls(d), 1e-9);
+            Ok(d);
+        });
+    EXPECT_NEAR(48, m_P.m_dDuzinaPreklopa, 1e-9);
+}
+
+// Over a bar whose position also lies in a series, "Cela pozicija" decides whether the staggered
+// modes are offered: unticked, a staggered mode becomes plain and the division loses its second
+// variant; ticked again, they are offered and the plain mode stays.
+TEST_F(DlgNastavljanjeArmatureTest, WholePositionDecidesTheStaggeredModes)
+{
+    Serija(m_P.m_idPozicije, 2996, 100, 20);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 2;
+    const std::vector<int> sviNacini{0, 1, 2, 3, 4, 5, 6, 7, 8}, obicni{0, 1, 3, 4, 8};
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.IsDlgButtonChecked(D::kCelaPozicija));
+            EXPECT_EQ(2, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(sviNacini, Nacini(d));
+            EXPECT_EQ(0, d.m_nRezultat2);
+            Klik(d, D::kCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_bCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(obicni, Nacini(d));
+            EXPECT_EQ(2, d.m_nRezultat2);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            Klik(d, D::kCelaPozicija);
+            EXPECT_EQ(1, d.m_podaci.m_bCelaPozicija);
+            EXPECT_EQ(0, d.m_podaci.m_eNacinNastavljanja);
+            EXPECT_EQ(sviNacini, Nacini(d));
+            Ok(d);
+        });
+    EXPECT_EQ(0, m_P.m_eNacinNastavljanja);
+    EXPECT_EQ(0, m_P.m_geomDelova2.GetSize());
 }
 } // namespace DlgNastavljanjeArmatureTests

@@ -330,6 +330,15 @@ TEST_F(PodelaPromSerijeTest, AlongAnArcEveryPartBecomesASingleBar)
         EXPECT_GE(z.m_Geometrija.GetPoliLinija3d().GetCvor(0).GetX(), -1e-6);
     }
     EXPECT_EQ((std::vector<double>{400, 123, 400, 93, 400, 78, 390, 375, 360, 345, 330, 315, 300}), duzine);
+    // The ends of the bars themselves, not those at the splices.
+    std::vector<int> kraj1, kraj2;
+    for (int i = 0; i < P.m_potrebneKonstSerije2.GetSize(); i++)
+    {
+        kraj1.push_back(P.m_potrebneKonstSerije2[i].m_nKraj1);
+        kraj2.push_back(P.m_potrebneKonstSerije2[i].m_nKraj2);
+    }
+    EXPECT_EQ((std::vector<int>{1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1}), kraj1);
+    EXPECT_EQ((std::vector<int>{0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1}), kraj2);
     EXPECT_NEAR(500, P.m_potrebneKonstSerije2[1].m_Geometrija.GetPoliLinija3d().GetCvor(0).GetX(), 1e-6);
 }
 

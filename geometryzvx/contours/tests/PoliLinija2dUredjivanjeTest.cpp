@@ -1,5 +1,6 @@
 #include "coresvc/Assert.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Krug2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -295,6 +296,85 @@ TEST(PoliLinija2dUredjivanje, PodeliSegment)
     Upozorenje(
         p, [&] { return p.PodeliSegment(1, 2, pd, true, tol); },
         L"Wrong argument in 'double pd[]' in CPoliLinija2d::PodeliSegment(int n,...)");
+}
+
+// Dividing many segments at once gives what dividing them one by one gives, the last first,
+// whether the polyline takes the new nodes in place (a few segments) or is built again.
+TEST(PoliLinija2dUredjivanje, PodeliSegmenteKaoJedanPoJedan)
+{
+    // A zigzag of 20 lines, open or closed, and the open one with every third segment an arc
+    // bulging to its left.
+    std::vector<CTacka2d> t;
+    for (int i = 0; i <= 20; i++)
+        t.emplace_back(i, i % 2 == 0 ? 0.0 : 3.0 + 0.1 * i);
+    const CPoliLinija2d otvorena = Linije(t);
+    CPoliLinija2d sLukovima;
+    for (int i = 0; i < 20; i++)
+    {
+        const CTacka2d a = t[i], b = t[i + 1];
+        if (i % 3 == 1)
+        {
+            const double mx = (a.GetX() + b.GetX()) / 2, my = (a.GetY() + b.GetY()) / 2;
+            const double dx = b.GetX() - a.GetX(), dy = b.GetY() - a.GetY();
+            int err = 0;
+            ASSERT_TRUE(sLukovima.DodajLukBezProvereSamopresec(
+                CLuk2d(a, CTacka2d(mx - 0.2 * dy, my + 0.2 * dx), b, err), tol, false));
+        }
+        else
+            ASSERT_TRUE(sLukovima.DodajDuzBezProvereSamopresec(CDuz2d(a, b), tol, false));
+    }
+    ASSERT_EQ(7, sLukovima.BrojLukova());
+    t.back() = t.front();
+    const CPoliLinija2d zatvorena = Linije(t);
+    // The positions of segment i: unsorted, its ends, repeats, one within the tolerance of the end.
+    const std::vector<std::vector<double>> vrste = {
+        {0.7, 0.2}, {0, 1}, {0.5, 0.5}, {0.999999}, {0.25, 0.999999, 0.5}};
+    for (CPoliLinija2d const* z : std::vector<CPoliLinija2d const*>{&otvorena, &zatvorena, &sLukovima})
+        for (int podeljenih : {1, 15, 16, 17, 20})
+        {
+            const int s = z->BrojSegmenata();
+            std::vector<std::vector<double>> pozicije(s);
+            for (int k = 0; k < podeljenih; k++)
+                pozicije[(7 * k) % s] = vrste[k % vrste.size()];
+            CPoliLinija2d jedanPoJedan(*z);
+            std::vector<int> ocekivano(s, 0);
+            for (int i = s - 1; i >= 0; i--)
+            {
+                if (pozicije[i].empty()) continue;
+                std::vector<double> pd(pozicije[i]);
+                const int pre = jedanPoJedan.BrojCvorova();
+                ASSERT_TRUE(jedanPoJedan.PodeliSegment(i, (unsigned)pd.size(), pd.data(), true, tol));
+                ocekivano[i] = jedanPoJedan.BrojCvorova() - pre;
+            }
+            CPoliLinija2d p(*z);
+            const CGabarit2d pre = p.GetGabarit();
+            std::vector<int> dodato;
+            p.PodeliSegmente(pozicije, dodato, tol);
+            const std::string ime = std::to_string(podeljenih) + (z == &otvorena    ? " open"
+                                                                  : z == &zatvorena ? " closed"
+                                                                                    : " with arcs");
+            EXPECT_EQ(ocekivano, dodato) << ime;
+            ASSERT_EQ(jedanPoJedan.BrojCvorova(), p.BrojCvorova()) << ime;
+            for (int k = 0; k < p.BrojCvorova(); k++)
+            {
+                EXPECT_EQ(jedanPoJedan.GetCvor(k).GetX(), p.GetCvor(k).GetX()) << ime << " node " << k;
+                EXPECT_EQ(jedanPoJedan.GetCvor(k).GetY(), p.GetCvor(k).GetY()) << ime << " node " << k;
+            }
+            ASSERT_EQ(jedanPoJedan.BrojLukova(), p.BrojLukova()) << ime;
+            EXPECT_EQ(S::Indeksi(jedanPoJedan), S::Indeksi(p)) << ime;
+            for (int k = 0; k < p.BrojLukova(); k++)
+            {
+                EXPECT_EQ(jedanPoJedan.GetTackaSaLuka(k).GetX(), p.GetTackaSaLuka(k).GetX())
+                    << ime << " arc " << k;
+                EXPECT_EQ(jedanPoJedan.GetTackaSaLuka(k).GetY(), p.GetTackaSaLuka(k).GetY())
+                    << ime << " arc " << k;
+            }
+            // The extents are those of the new nodes: the end moved within the tolerance counts.
+            const CGabarit2d posle = p.GetGabarit(), ocekivani = jedanPoJedan.GetGabarit();
+            EXPECT_EQ(ocekivani.GetMaxTeme().GetX(), posle.GetMaxTeme().GetX()) << ime;
+            EXPECT_EQ(ocekivani.GetMaxTeme().GetY(), posle.GetMaxTeme().GetY()) << ime;
+            EXPECT_TRUE(pre.GetMinTeme().IsEqual(posle.GetMinTeme(), tol)) << ime;
+        }
 }
 
 TEST(PoliLinija2dUredjivanje, PodeliSegmentArcs)

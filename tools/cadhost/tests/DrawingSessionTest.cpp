@@ -173,3 +173,33 @@ TEST_F(DrawingSessionTest, ProxyRecordsPlotTheirGraphicsInTheirColours)
 } // namespace
 
 } // namespace DrawingSessionTests
+
+namespace DrawingSessionTests
+{
+namespace
+{
+TEST_F(DrawingSessionTest, DrawingBesideTheWorkingOneAndTheSwitchBetweenThem)
+{
+    Run("", "STVTESTADD\nSAVEAS a.dxf\n");
+    // The drawing beside becomes the working one; the switch brings the first back; each is
+    // saved as it stands.
+    std::string out = Run("", "OPENBESIDE a.dxf\nSTVTESTCHECK\nSWITCH\nSAVEAS first.dxf\nSWITCH\n"
+                              "SAVEAS beside.dxf\n");
+    EXPECT_EQ(0, exitCode);
+    EXPECT_NE(std::string::npos,
+              out.find("Drawing opened beside: a.dxf\nCommand: STVTESTCHECK\nThe pointer leads to 42"))
+        << out;
+    EXPECT_NE(std::string::npos, out.find("Command: SWITCH\nDrawing activated: 1\n")) << out;
+    EXPECT_NE(std::string::npos, out.find("Command: SWITCH\nDrawing activated: 2\n")) << out;
+    EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("beside.dxf")));
+    EXPECT_NE(ReadFile(Path("a.dxf")), ReadFile(Path("first.dxf")));
+    // No second drawing beside, none to switch to, a file that cannot be read.
+    out = Run("", "SWITCH\nOPENBESIDE missing.dxf\nSWITCH\nOPENBESIDE a.dxf\nOPENBESIDE a.dxf\n");
+    EXPECT_EQ(0, exitCode);
+    EXPECT_NE(std::string::npos, out.find("Command: SWITCH\nNo drawing is open beside.\n")) << out;
+    EXPECT_NE(std::string::npos, out.find("Command: OPENBESIDE missing.dxf\nCannot open missing.dxf: "))
+        << out;
+    EXPECT_NE(std::string::npos, out.find("Cannot open a.dxf: a drawing is open beside already\n")) << out;
+}
+} // namespace
+} // namespace DrawingSessionTests
