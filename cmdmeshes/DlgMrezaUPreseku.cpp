@@ -1,4 +1,5 @@
 #include "cmdmeshes/DlgMrezaUPreseku.h"
+#include "cmdmeshes/PozicijeMrezeUPreseku.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/IkoneDijaloga.h"
@@ -32,10 +33,6 @@
 
 namespace
 {
-const int kSirinaSlike = 16;
-const COLORREF kMaska = RGB(192, 192, 192);
-// The groups of the display parameters the appearance dialog offers.
-const int kMaskaIzgleda = 0x780;
 const int kPoliPanel[] = {1083, 2041, 2042, 1076, 1051, 1077, 1052, 1078, 1053, 1087, 1059};
 
 void Grupa(CSablonDijaloga& s, int id, const wchar_t* tekst, int x, int y, int w, int h, DWORD vidljiv)
@@ -246,68 +243,26 @@ void CDlgMrezaUPreseku::Suzi()
 
 void CDlgMrezaUPreseku::PostaviOlovkePoplocavanja()
 {
-    const CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
-    const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
-    const int glavna =
-        (p.m_nImaPodatke & CParametriPrikazaEntiteta::eipSopstvenaBoja) && p.m_nSopstvenaBoja >= 0
-            ? p.m_nSopstvenaBoja
-            : boje.m_nBojaMreze;
-    m_pregled.m_crtezPoplocavanja.PostaviOlovku(glavna, boje.m_nBojaDijagonale);
+    PozicijeMrezeUPreseku::PostaviOlovke(m_pregled.m_crtezPoplocavanja);
 }
 
 void CDlgMrezaUPreseku::NapraviGrid()
 {
-    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    // In place of the static, its height cut to whole rows plus 5 pixels.
-    m_grid.CreateInPlaceOf(this, kGrid, stil);
-    // Where the static was: above the group that frames it.
-    ::SetWindowPos(m_grid.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    m_grid.SetColumnCount(2);
-    m_grid.SetFixedRowCount(1);
-    m_grid.SetFixedColumnCount(1);
-    m_grid.SetNeReagujNaDesniKlik(1);
-    m_grid.SetHandleTabKey(FALSE);
-    m_grid.SetEditable(FALSE);
-    m_grid.SetRowResize(FALSE);
-    m_grid.SetColumnResize(FALSE);
-    m_grid.SetListMode(TRUE);
-    m_grid.SetSingleRowSelection(TRUE);
-    m_grid.EnableTitleTips(FALSE);
-    m_grid.EnableSelection(FALSE);
-    m_grid.SetTrackFocusCell(FALSE);
-    m_grid.SetColumnWidth(0, 48);
-    m_slike.DeleteImageList();
-    m_slike.Create(kBitmapaSlika, kSirinaSlike, 1, kMaska);
-    m_grid.SetImageList(&m_slike);
-    m_grid.SetItemImage(0, 0, kSlikaZaglavlje);
-    m_grid.SetItemFormat(0, 0, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    m_grid.SetItemText(0, 1, gPyLang.Do(L"Tip"));
-    m_grid.SetItemFormat(0, 1, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    CRect klijent;
-    m_grid.GetClientRect(&klijent);
-    m_grid.SetColumnWidth(1, klijent.Width() - GetSystemMetrics(SM_CXVSCROLL) - 48);
+    PozicijeMrezeUPreseku::NapraviGrid(*this, kGrid, m_grid, m_slike);
+}
+
+PozicijeMrezeUPreseku::SKontrolePanela CDlgMrezaUPreseku::KontrolePanela() const
+{
+    auto& d = const_cast<CDlgMrezaUPreseku&>(*this);
+    return {d.m_chkOblast, d.m_chkUpravno, d.m_chkObrnuti,      d.m_chkAuto,     d.m_chkCikCak,
+            d.m_rbStranaB, d.m_rbStranaL,  d.m_edUpravnaDuzina, d.m_edB,         d.m_edL,
+            d.m_edDB,      d.m_edDL,       d.m_edToler,         d.m_cbRazlomakB, d.m_cbRazlomakL};
 }
 
 void CDlgMrezaUPreseku::PostaviPanelPoplocavanja()
 {
-    const CPodaciPoplocavanja& z = gZapamcenoPoplocavanjeUPreseku;
-    // The module's first states of "Upravno" and "Obrnuti smer".
-    m_chkUpravno.SetCheck(BST_CHECKED);
-    m_chkObrnuti.SetCheck(BST_UNCHECKED);
-    m_chkCikCak.SetCheck(z.GetCikCakPop() ? BST_CHECKED : BST_UNCHECKED);
-    m_rbStranaB.EnableWindow(z.GetCikCakPop());
-    m_rbStranaL.EnableWindow(z.GetCikCakPop());
-    m_rbStranaB.SetCheck(z.GetCikCakStrana() == 1 ? BST_UNCHECKED : BST_CHECKED);
-    m_rbStranaL.SetCheck(z.GetCikCakStrana() == 1 ? BST_CHECKED : BST_UNCHECKED);
-    m_chkAuto.SetCheck(z.GetAutoPop() ? BST_CHECKED : BST_UNCHECKED);
-    m_cbRazlomakB.SetCurSel(z.GetAutoB());
-    m_cbRazlomakL.SetCurSel(z.GetAutoL());
-    m_cbRazlomakB.EnableWindow(z.GetAutoPop());
-    m_cbRazlomakL.EnableWindow(z.GetAutoPop());
-    const double u = m_pregled.m_dMetaraPoJedinici;
-    m_edDB.SetValue(z.GetDB() / u);
-    m_edDL.SetValue(z.GetDL() / u);
-    m_edToler.SetValue(z.GetToler());
+    PozicijeMrezeUPreseku::PrikaziPanel(KontrolePanela(), gZapamcenoPoplocavanjeUPreseku,
+                                        m_pregled.m_dMetaraPoJedinici);
 }
 
 void CDlgMrezaUPreseku::ProcitajZajednicke()
@@ -488,62 +443,18 @@ void CDlgMrezaUPreseku::PostaviIzZajednickih()
 
 void CDlgMrezaUPreseku::PopuniOplate()
 {
-    m_cbOplata.ResetContent();
-    m_oplate.RemoveAll();
-    if (m_bRazlicitePozicije)
+    if (!m_bRazlicitePozicije && PozicijeMrezeUPreseku::PopuniOplate(m_cbOplata, m_oplate, m_idOplate))
     {
-        m_cbOplata.EnableWindow(FALSE);
-        Omoguci(22012, false);
+        m_pregled.m_idOplate = m_idOplate;
         return;
     }
-    CBaseManager mgr;
-    const CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    if (m_idOplate.IsNull() || !dynamic_cast<const COplata*>(mgr.getobjR(m_idOplate)))
-        m_idOplate = dok->GetTekucaOplata();
-    else
-        mgr.closeobj(mgr.getobjR(m_idOplate));
-    struct SOplata
+    if (m_bRazlicitePozicije)
     {
-        int rb;
-        CId id;
-        CString naziv;
-    };
-    std::vector<SOplata> saMrezama;
-    {
-        std::unique_ptr<AObjectIdArray> lista(dok->ObjectArrayR(0));
-        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-        {
-            const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(lista->DajId(i)));
-            if (!o) continue;
-            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
-            if (pozicije && pozicije->BrojElemenata() > 0)
-                saMrezama.push_back({o->GetRedniBroj(), lista->DajId(i), o->GetNazivSaRbr()});
-            mgr.closeobj(o);
-        }
+        m_cbOplata.ResetContent();
+        m_oplate.RemoveAll();
     }
-    mgr.closeobj(dok);
-    std::stable_sort(saMrezama.begin(), saMrezama.end(),
-                     [](const SOplata& a, const SOplata& b) { return a.rb < b.rb; });
-    int izbor = 0;
-    for (const SOplata& o : saMrezama)
-    {
-        if (o.id == m_idOplate) izbor = (int)m_oplate.GetSize();
-        m_cbOplata.AddString(o.naziv);
-        m_oplate.Add(o.id);
-    }
-    if (m_oplate.GetSize() > 0)
-    {
-        m_cbOplata.SetCurSel(izbor);
-        m_idOplate = m_oplate[izbor];
-        m_pregled.m_idOplate = m_idOplate;
-    }
-    else
-    {
-        m_idOplate = CId();
-        m_cbOplata.EnableWindow(FALSE);
-        Omoguci(22012, false);
-    }
+    m_cbOplata.EnableWindow(FALSE);
+    Omoguci(22012, false);
 }
 
 void CDlgMrezaUPreseku::PopuniPozicije(const CId& pozicija)
@@ -556,67 +467,7 @@ void CDlgMrezaUPreseku::PopuniPozicije(const CId& pozicija)
         m_grid.EnableWindow(FALSE);
         return;
     }
-    CBaseManager mgr;
-    struct SPozicija
-    {
-        int rb;
-        CId id;
-    };
-    std::vector<SPozicija> redovi;
-    if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(m_idOplate)))
-    {
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
-        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-            if (const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i))))
-            {
-                redovi.push_back({p->GetRedniBroj(), lista->DajId(i)});
-                mgr.closeobj(p);
-            }
-        mgr.closeobj(o);
-    }
-    std::stable_sort(redovi.begin(), redovi.end(),
-                     [](const SPozicija& a, const SPozicija& b) { return a.rb < b.rb; });
-    for (const SPozicija& r : redovi)
-        m_pozicije.Add(r.id);
-    const int n = (int)m_pozicije.GetSize();
-    m_grid.SetRedraw(FALSE);
-    m_grid.SetRowCount(n + 1);
-    m_grid.EnableWindow(n > 0);
-    CId pre = pozicija;
-    if (pre.IsNull())
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            pre = dok->GetTekucaPozicijaMreze();
-            mgr.closeobj(dok);
-        }
-    if (n > 0) m_nIzabraniRed = 1;
-    for (int i = 0; i < n; ++i)
-        if (m_pozicije[i] == pre) m_nIzabraniRed = i + 1;
-    for (int r = 1; r <= n; ++r)
-    {
-        const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(m_pozicije[r - 1]));
-        if (!p) continue;
-        int slika = kSlikaPrazna;
-        if (p->IdeUSpecifikaciju() || p->GetDodataKolicina() != 0)
-            slika = kSlikaUSpecifikaciji;
-        else if (p->BrojEntiteta() > 0)
-            slika = kSlikaSaInstancama;
-        CString rb;
-        rb.Format(L"%d", p->GetRedniBroj());
-        m_grid.SetItemText(r, 0, rb);
-        m_grid.SetItemImage(r, 0, slika);
-        m_grid.SetItemText(r, 1, p->GetNazivMreze());
-        const COLORREF boja = r == m_nIzabraniRed ? kBojaIzabranogReda : RGB(255, 255, 255);
-        for (int c = 0; c < 2; ++c)
-            m_grid.SetItemBkColour(r, c, boja);
-        mgr.closeobj(p);
-    }
-    m_grid.SetRedraw(TRUE);
-    if (m_nIzabraniRed >= 1)
-    {
-        m_grid.SetFocusCell(m_nIzabraniRed, 1);
-        m_grid.EnsureVisible(m_nIzabraniRed, 0);
-    }
+    m_nIzabraniRed = PozicijeMrezeUPreseku::PopuniPozicije(m_grid, m_pozicije, m_idOplate, pozicija);
 }
 
 CId CDlgMrezaUPreseku::IzabranaPozicija() const
@@ -635,10 +486,7 @@ void CDlgMrezaUPreseku::PopuniStilove(const CString& izabrani)
 
 void CDlgMrezaUPreseku::PopuniKomentare()
 {
-    m_cbKomentar.ResetContent();
-    if (gBazaKomentara.GetSize() == 0) m_cbKomentar.AddString(L"");
-    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
-        m_cbKomentar.AddString(gBazaKomentara[i]);
+    PozicijeMrezeUPreseku::PopuniKomentare(m_cbKomentar);
     if (m_bRezimEditovanja) m_cbKomentar.SetWindowText(m_zajednicke.komentar);
 }
 
@@ -704,15 +552,7 @@ BOOL CDlgMrezaUPreseku::OnInitDialog()
     }
 
     PopuniOplate();
-    CString podrazumevani;
-    {
-        CBaseManager mgr;
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            podrazumevani = dok->GetStilKoteR().DajDefaultNazivStila(Mreza, 0);
-            mgr.closeobj(dok);
-        }
-    }
+    const CString podrazumevani = PozicijeMrezeUPreseku::PodrazumevaniStil();
     PopuniStilove(m_bRezimEditovanja && !m_zajednicke.stil.IsEmpty() ? m_zajednicke.stil : podrazumevani);
     PopuniKomentare();
     PopuniPozicije(m_idZajednickePozicije);
@@ -742,24 +582,8 @@ BOOL CDlgMrezaUPreseku::OnInitDialog()
 
 SPanelPoplocavanjaUPreseku CDlgMrezaUPreseku::ProcitajPanel() const
 {
-    SPanelPoplocavanjaUPreseku p;
+    SPanelPoplocavanjaUPreseku p = PozicijeMrezeUPreseku::ProcitajPanel(KontrolePanela(), m_nBocneTacke);
     p.bNoviRezim = !m_bRezimEditovanja;
-    p.nOblast = m_chkOblast.GetCheck();
-    p.upravnaDuzina = Vrednost(m_edUpravnaDuzina);
-    p.B = Vrednost(m_edB);
-    p.L = Vrednost(m_edL);
-    p.dB = Vrednost(m_edDB);
-    p.dL = Vrednost(m_edDL);
-    p.toler = Vrednost(m_edToler);
-    p.nUpravno = m_chkUpravno.GetCheck();
-    p.nObrnutiSmer = m_chkObrnuti.GetCheck();
-    p.nAuto = m_chkAuto.GetCheck();
-    p.nCikCak = m_chkCikCak.GetCheck();
-    p.nRazlomakB = m_cbRazlomakB.GetCurSel();
-    p.nRazlomakL = m_cbRazlomakL.GetCurSel();
-    p.bStranaB = m_rbStranaB.GetCheck() == BST_CHECKED;
-    p.bStranaL = m_rbStranaL.GetCheck() == BST_CHECKED;
-    p.nBocneTacke = m_nBocneTacke;
     p.bZajednickiDB = m_zajednicke.dB.bIsta;
     p.bZajednickiDL = m_zajednicke.dL.bIsta;
     p.bZajednickaToler = m_zajednicke.toler.bIsta;
@@ -794,55 +618,24 @@ void CDlgMrezaUPreseku::OsveziDimenzijeTable()
                                z.dB.bIsta ? std::optional<double>(z.dB.v) : std::nullopt,
                                z.dL.bIsta ? std::optional<double>(z.dL.v) : std::nullopt);
     mgr.closeobj(p);
-    for (CEditDoubleWithRange* e : {&m_edB, &m_edL})
-        e->SetRange(r.dNajmanja, 1e9);
-    m_edB.SetValue(r.B);
-    m_edL.SetValue(r.L);
-    m_edB.EnableWindow(FALSE);
-    m_edL.EnableWindow(FALSE);
-    m_edDB.SetRange(0, r.dNajveciDB);
-    m_edDL.SetRange(0, r.dNajveciDL);
-    if (r.dB) m_edDB.SetValue(*r.dB);
-    if (r.dL) m_edDL.SetValue(*r.dL);
-    m_edToler.SetRange(0, r.dNajvecaToler);
+    PozicijeMrezeUPreseku::PrikaziDimenzijeTable(KontrolePanela(), r);
 }
 
 void CDlgMrezaUPreseku::OsveziUzorak()
 {
     CId idP = IzabranaPozicija();
-    CBaseManager mgr;
     if (idP.IsNull() && m_bRazlicitePozicije && m_idoviEntiteta.GetSize() > 0)
+    {
+        CBaseManager mgr;
         if (const S4Entity* m = mgr.getentR(m_idoviEntiteta[0]))
         {
             idP = m->GetParent();
             mgr.closeent(m);
         }
-    const auto* P = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(idP));
-    if (!P) return;
-    CTumacJezikaKote_MrezaUPoprecnomPreseku& t = m_previewKota.PodaciMrezaUPoprecnomPreseku();
-    t.m_FormatPozicije = CEntityDrawSettings::GetTekstKote(Mreza, tiMrezaUPreseku).m_FormatPozicije;
-    t.m_sOznakaMreze = P->GetNazivMreze();
-    t.m_nPozicija = P->GetRedniBroj();
-    t.m_sTekstPozicije = P->DajStrDodatnuOznaku();
-    t.m_dSirinaTable = P->GetB();
-    t.m_dDuzinaTable = P->GetL();
-    t.m_dPreklopPoSirini = gZapamcenoPoplocavanjeUPreseku.GetDB();
-    t.m_dPreklopPoDuzini = gZapamcenoPoplocavanjeUPreseku.GetDL();
-    t.m_nBrojKomada = 0;
-    if (const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(P->GetParent())))
-    {
-        t.m_sOznakaOplate = o->GetOpis();
-        t.m_nBrojOplata = o->GetKolicina();
-        mgr.closeobj(o);
     }
-    mgr.closeobj(P);
-    t.m_sKomentar = CKomboOplataIStilova::TekstKomboa(m_cbKomentar);
-    t.m_FormatDuzine = m_stil.m_formatDuzine;
-    t.DajNizOznacenihTekstova(m_stil.m_kotaUPreseku.m_prviFormat,
-                              m_previewKota.m_kotaMrezeUPreseku.m_nizTekstovaGore, nullptr);
-    t.DajNizOznacenihTekstova(m_stil.m_kotaUPreseku.m_drugiFormat,
-                              m_previewKota.m_kotaMrezeUPreseku.m_nizTekstovaDole, nullptr);
-    m_previewKota.RequestRedraw();
+    PozicijeMrezeUPreseku::OsveziUzorak(m_previewKota, idP, gZapamcenoPoplocavanjeUPreseku.GetDB(),
+                                        gZapamcenoPoplocavanjeUPreseku.GetDL(),
+                                        CKomboOplataIStilova::TekstKomboa(m_cbKomentar), m_stil);
 }
 
 void CDlgMrezaUPreseku::OsveziVidljivost()
@@ -1014,19 +807,11 @@ void CDlgMrezaUPreseku::PromenaSadrzaja()
 
 void CDlgMrezaUPreseku::IzborReda(int red)
 {
-    if (red == m_nIzabraniRed || red < 1 || red > m_pozicije.GetSize()) return;
-    if (m_nIzabraniRed >= 1 && m_nIzabraniRed < m_grid.GetRowCount())
-        for (int c = 0; c < 2; ++c)
-            m_grid.SetItemBkColour(m_nIzabraniRed, c, RGB(255, 255, 255));
-    for (int c = 0; c < 2; ++c)
-        m_grid.SetItemBkColour(red, c, kBojaIzabranogReda);
-    m_grid.RedrawCell(m_nIzabraniRed, 0);
-    m_nIzabraniRed = red;
+    if (!PozicijeMrezeUPreseku::IzaberiRed(m_grid, m_nIzabraniRed, red, (int)m_pozicije.GetSize())) return;
     m_pregled.m_idPozicije = IzabranaPozicija();
     OsveziDimenzijeTable();
     OsveziPodatkePoplocavanja();
     OsveziUzorak();
-    m_grid.Invalidate();
 }
 
 void CDlgMrezaUPreseku::NaStilove()
@@ -1046,14 +831,9 @@ void CDlgMrezaUPreseku::NaOplate()
 
 void CDlgMrezaUPreseku::NaIzgled()
 {
-    CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
-    p.m_nImaPodatke |= kMaskaIzgleda;
-    if (!gfnStartDlgPrikazEntitetaIzDijaloga(p, CParametriPrikazaEntiteta::evpMrezaUPoprecnomPreseku)) return;
-    PostaviOlovkePoplocavanja();
-    m_pregled.RequestRedraw();
-    CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpMrezaUPoprecnomPreseku);
-    m_previewKota.PopuniKorisnickiZadatePodatkeCrtanja(p);
-    m_previewKota.RequestRedraw();
+    if (PozicijeMrezeUPreseku::Izgled(gfnStartDlgPrikazEntitetaIzDijaloga, m_pregled.m_crtezPoplocavanja,
+                                      m_previewKota))
+        m_pregled.RequestRedraw();
 }
 
 void CDlgMrezaUPreseku::OnEnumChosen(int id, int value)
@@ -1150,14 +930,11 @@ void CDlgMrezaUPreseku::OnEditNKillFocus(int id)
 
 BOOL CDlgMrezaUPreseku::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && (int)hdr->idFrom == kGrid && hdr->code == GVN_SELCHANGED)
-    {
-        *result = 1;
-        IzborReda(reinterpret_cast<const NM_GRIDVIEW*>(lParam)->iRow);
-        return TRUE;
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
+    int red = 0;
+    if (!PozicijeMrezeUPreseku::RedIzPoruke(lParam, kGrid, red, result))
+        return CDialog::OnNotify(wParam, lParam, result);
+    IzborReda(red);
+    return TRUE;
 }
 
 BOOL CDlgMrezaUPreseku::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -1210,25 +987,13 @@ BOOL CDlgMrezaUPreseku::OnCommand(WPARAM wParam, LPARAM lParam)
         OsveziPodatkePoplocavanja();
         return TRUE;
     case 2096:
-    {
-        Preklopi(m_chkAuto);
-        const bool ukljucen = m_chkAuto.GetCheck() == BST_CHECKED;
-        m_cbRazlomakB.EnableWindow(ukljucen);
-        m_cbRazlomakL.EnableWindow(ukljucen);
-        PromeniAuto(ukljucen);
+        PozicijeMrezeUPreseku::NaAuto(KontrolePanela(), gZapamcenoPoplocavanjeUPreseku);
         OsveziPodatkePoplocavanja();
         return TRUE;
-    }
     case 2101:
-    {
-        Preklopi(m_chkCikCak);
-        const bool ukljucen = m_chkCikCak.GetCheck() == BST_CHECKED;
-        m_rbStranaB.EnableWindow(ukljucen);
-        m_rbStranaL.EnableWindow(ukljucen);
-        PromeniCikCak(ukljucen);
+        PozicijeMrezeUPreseku::NaCikCak(KontrolePanela(), gZapamcenoPoplocavanjeUPreseku);
         OsveziPodatkePoplocavanja();
         return TRUE;
-    }
     case 2085:
     case 2087:
         OsveziPodatkePoplocavanja();

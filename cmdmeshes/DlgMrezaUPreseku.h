@@ -9,6 +9,7 @@
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
 #include "cmdmeshes/PanelGeometrijeMrezeUPreseku.h"
 #include "cmdmeshes/PoplocavanjeUPreseku.h"
+#include "cmdmeshes/PozicijeMrezeUPreseku.h"
 #include "classlib/CArray.h"
 #include "command/EditWithCmndGCPreviewKota.h"
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
@@ -164,6 +165,7 @@ private:
     void OsveziVidljivost();
     void OsveziDimenzijeTable();
     void OsveziPodatkePoplocavanja();
+    PozicijeMrezeUPreseku::SKontrolePanela KontrolePanela() const;
     SPanelPoplocavanjaUPreseku ProcitajPanel() const;
     void PrikaziPanelGeometrije();
     void PrimeniGeometriju();

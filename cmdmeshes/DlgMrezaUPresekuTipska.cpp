@@ -1,4 +1,8 @@
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "cmdmeshes/PoplocavanjeUPreseku.h"
+#include "cmdmeshes/UzorakKoteMreze.h"
+#include "command/CommandHandlers.h"
+#include "command/dialogs/KomboOplataIStilova.h"
 
 #include "command/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/SablonDijaloga.h"
@@ -13,10 +17,12 @@
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 
 #include <algorithm>
 
@@ -172,7 +178,7 @@ CDlgMrezaUPresekuTipska::CDlgMrezaUPresekuTipska(STipskaMrezaUPresekuTrBuffer& b
     : CDialog(IDD, parent), m_cbOplata(this), m_previewKota(Mreza, tiNema, tgsPoli), m_btnBocneTacke(this),
       m_edZajednicki(this), m_edGore(this), m_edDole(this), m_edLevo(this), m_edDesno(this),
       m_edVrednost(this), m_edIndeks(this), m_edOblast(this), m_edB(this), m_edL(this), m_edDB(this),
-      m_edDL(this), m_edToler(this), m_bafer(bafer)
+      m_edDL(this), m_edToler(this), m_bafer(bafer), m_fnIzgled(gfnStartDlgPrikazEntitetaIzDijaloga)
 {
     m_pregled.m_pDlg = this;
     m_pregled.m_pTipskiRoditelj = this;
@@ -241,12 +247,7 @@ BOOL CDlgMrezaUPresekuTipska::OnInitDialog()
 
     m_pregled.m_pDlg = this;
     m_pregled.m_pTipskiRoditelj = this;
-    {
-        const CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
-        const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
-        const bool svoja = (p.m_nImaPodatke & CParametriPrikazaEntiteta::eipSopstvenaBoja) != 0;
-        m_pregled.m_crtezMreza.PostaviOlovku(svoja ? p.GetBoja() : boje.m_nBojaMreze, boje.m_nBojaDijagonale);
-    }
+    PozicijeMrezeUPreseku::PostaviOlovke(m_pregled.m_crtezMreza);
     NapraviGrid();
 
     UcitajOblike();
@@ -280,8 +281,9 @@ BOOL CDlgMrezaUPresekuTipska::OnInitDialog()
     PrikaziOpcijePoplocavanja();
 
     PopuniOplate();
-    PopuniStilove();
+    PopuniStilove(PozicijeMrezeUPreseku::PodrazumevaniStil());
     PopuniKomentare();
+    if (m_cbOplata.GetCurSel() >= 0) PopuniPozicije();
 
     PopuniPrikaze(false, 0);
     m_pregled.m_nSadrzaj = 0;
@@ -308,6 +310,8 @@ BOOL CDlgMrezaUPresekuTipska::OnInitDialog()
     OsveziPregledKote();
     PrikaziKontrole();
     m_pregled.SetZoomAllGabarit(1);
+    m_previewKota.PopuniKorisnickiZadatePodatkeCrtanja(g_parametriIzgledaMrezePopPresek);
+    m_previewKota.RequestRedraw();
     return TRUE;
 }
 
@@ -628,7 +632,10 @@ void CDlgMrezaUPresekuTipska::OsveziDuzineSegmenata()
     m_btnOk.EnableWindow(m_pregled.m_nRezultatOfseta == 1);
 }
 
-void CDlgMrezaUPresekuTipska::OnExtComboBoxSelChanged(int, int) {}
+void CDlgMrezaUPresekuTipska::OnExtComboBoxSelChanged(int id, int)
+{
+    if (id == kIdOplata) PromenaOplate();
+}
 
 void CDlgMrezaUPresekuTipska::OnEnumChosen(int id, int)
 {
@@ -654,6 +661,22 @@ void CDlgMrezaUPresekuTipska::OnEditNKillFocus(int id)
     case kIdDesno:
         NaStranicu();
         break;
+    case kIdEdIndeks:
+        m_nIndeksUzorka =
+            m_chkIndeks.GetCheck() == BST_CHECKED && !m_edIndeks.IsEmpty() ? m_edIndeks.GetValue() : -1;
+        OsveziPregledKote();
+        break;
+    case kIdEdOblast:
+        NaUpravnuDuzinu();
+        break;
+    case kIdDB:
+    case kIdDL:
+        NaPreklop(id);
+        break;
+    case kIdToler:
+        if (!m_edToler.IsEmpty() && CToler::Razliciti(m_edToler.GetValue(), m_poplocavanje.GetToler(), Tol()))
+            OsveziPodatkePoplocavanja();
+        break;
     default:
         break;
     }
@@ -661,12 +684,201 @@ void CDlgMrezaUPresekuTipska::OnEditNKillFocus(int id)
 
 void CDlgMrezaUPresekuTipska::OsveziPodatkePoplocavanja()
 {
+    const double u = Mpj();
+    const SPanelPoplocavanjaUPreseku panel =
+        PozicijeMrezeUPreseku::ProcitajPanel(KontrolePanela(), m_nBocneTacke);
     m_pregled.m_zapisi.RemoveAll();
-    CMrezaUPresekuEditData zapis;
-    zapis.m_geometrija = m_pregled.m_ofsetGeometrija;
-    zapis.m_poplocavanje = m_poplocavanje;
-    zapis.m_nBocneTacke = std::max(0, m_nBocneTacke);
-    m_pregled.DodajPodatkeMreze(zapis);
+    CMrezaUPresekuEditData z;
+    // A shape of determined lengths is tiled along its own resolved lines.
+    const bool odredjen = OdredjenOblik();
+    OCArray<CPoliLinija2d> poli;
+    if (odredjen) m_pregled.m_tipskiOblik.GetDobijenePoliLinije(poli, Tol());
+    if (poli.GetSize() > 0)
+        z.m_geometrija.SetPoliLinija3d(CPoliLinija3d(poli[0], Tol()), Tol());
+    else
+        z.m_geometrija = m_pregled.m_ofsetGeometrija;
+    z.m_dFaktorRazmere = 1;
+    z.m_poplocavanje = m_poplocavanje;
+    z.m_dB = m_edB.GetValue() * u;
+    z.m_dL = m_edL.GetValue() * u;
+    z.m_nBocneTacke = std::max(0, m_nBocneTacke);
+    m_edToler.SetRange(0, std::min(m_edDB.GetValue(), m_edDL.GetValue()));
+    z.m_poplocavanje.SetToler(m_edToler.GetValue());
+    PostaviRefTabluZapisa(z, m_chkUpravno.GetCheck() == BST_CHECKED, m_edB.GetValue(), m_edL.GetValue());
+    double E = z.m_geometrija.Duzina();
+    if (odredjen)
+    {
+        E = 0;
+        for (int i = 0; i < poli.GetSize(); ++i)
+            E += poli[i].Duzina();
+    }
+    PostaviOblastZapisa(z, panel, E, u);
+    m_pregled.DodajPodatkeMreze(z);
+    m_pregled.m_bTablePrikazane = 0;
+    m_pregled.IzracunajPoplocavanja();
+    m_pregled.m_bTablePrikazane = 1;
+    m_pregled.RequestRedraw();
+}
+
+PozicijeMrezeUPreseku::SKontrolePanela CDlgMrezaUPresekuTipska::KontrolePanela()
+{
+    return {m_chkOblast, m_chkUpravno, m_chkObrnuto, m_chkAuto, m_chkCikCak,
+            m_rbCikCakB, m_rbCikCakL,  m_edOblast,   m_edB,     m_edL,
+            m_edDB,      m_edDL,       m_edToler,    m_cbAutoB, m_cbAutoL};
+}
+
+void CDlgMrezaUPresekuTipska::PrikaziOpcijePoplocavanja()
+{
+    PozicijeMrezeUPreseku::PrikaziPanel(KontrolePanela(), m_poplocavanje, Mpj());
+}
+
+// The formwork, its positions and the label.
+
+void CDlgMrezaUPresekuTipska::NapraviGrid()
+{
+    PozicijeMrezeUPreseku::NapraviGrid(*this, kIdGrid, m_grid, m_slike);
+}
+
+void CDlgMrezaUPresekuTipska::PopuniOplate()
+{
+    if (PozicijeMrezeUPreseku::PopuniOplate(m_cbOplata, m_oplate, m_idOplata))
+    {
+        m_pregled.m_idOplate = m_idOplata;
+        return;
+    }
+    m_cbOplata.EnableWindow(FALSE);
+    m_btnOplate.EnableWindow(FALSE);
+}
+
+void CDlgMrezaUPresekuTipska::PopuniPozicije()
+{
+    m_nIzabraniRed = PozicijeMrezeUPreseku::PopuniPozicije(m_grid, m_pozicije, m_idOplata, CId());
+}
+
+void CDlgMrezaUPresekuTipska::PopuniStilove(const CString& izabrani)
+{
+    const int i = CKomboOplataIStilova::PopuniStilove(m_cbStil, Mreza, izabrani);
+    UzorakKoteMreze::Stil(CKomboOplataIStilova::ImeStila(Mreza, std::max(i, 0)), m_stil);
+}
+
+void CDlgMrezaUPresekuTipska::PopuniKomentare()
+{
+    PozicijeMrezeUPreseku::PopuniKomentare(m_cbKomentar);
+}
+
+void CDlgMrezaUPresekuTipska::PreuzmiDimenzijeTable()
+{
+    if (!ImaRed()) return;
+    CBaseManager mgr;
+    const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(m_pozicije[m_nIzabraniRed - 1]));
+    if (!p) return;
+    // The tolerance may reach the smaller lap itself.
+    const SDimenzijeTableUPreseku r =
+        ::OsveziDimenzijeTable(p, Mpj(), true, std::nullopt, std::nullopt, m_poplocavanje, 1.0);
+    mgr.closeobj(p);
+    PozicijeMrezeUPreseku::PrikaziDimenzijeTable(KontrolePanela(), r);
+}
+
+void CDlgMrezaUPresekuTipska::OsveziPregledKote()
+{
+    if (!ImaRed()) return;
+    PozicijeMrezeUPreseku::OsveziUzorak(m_previewKota, m_pozicije[m_nIzabraniRed - 1], m_poplocavanje.GetDB(),
+                                        m_poplocavanje.GetDL(),
+                                        CKomboOplataIStilova::TekstKomboa(m_cbKomentar), m_stil);
+}
+
+void CDlgMrezaUPresekuTipska::PromenaOplate()
+{
+    const int i = m_cbOplata.GetCurSel();
+    S4_ASSERT(i >= 0 && i < m_oplate.GetSize());
+    if (i < 0 || i >= m_oplate.GetSize()) return;
+    m_idOplata = m_oplate[i];
+    PopuniPozicije();
+    m_pregled.m_idOplate = m_idOplata;
+    if (ImaRed()) m_pregled.m_idPozicije = m_pozicije[m_nIzabraniRed - 1];
+    // The row chosen anew brings its sheet size, as a click on it would.
+    PreuzmiDimenzijeTable();
+    OsveziPodatkePoplocavanja();
+    m_pregled.SetZoomAllGabarit(1);
+    OsveziPregledKote();
+}
+
+void CDlgMrezaUPresekuTipska::PromenaStila()
+{
+    if (m_cbStil.GetCurSel() >= 0) UzorakKoteMreze::Stil(CKomboOplataIStilova::TekstKomboa(m_cbStil), m_stil);
+    OsveziPregledKote();
+}
+
+void CDlgMrezaUPresekuTipska::IzborReda(int red)
+{
+    if (!PozicijeMrezeUPreseku::IzaberiRed(m_grid, m_nIzabraniRed, red, (int)m_pozicije.GetSize())) return;
+    m_pregled.m_idPozicije = m_pozicije[m_nIzabraniRed - 1];
+    m_pregled.RequestRedraw();
+    PreuzmiDimenzijeTable();
+    OsveziPodatkePoplocavanja();
+    OsveziPregledKote();
+}
+
+void CDlgMrezaUPresekuTipska::NaIndeksSecenja()
+{
+    const bool ukljucen = Prebaci(m_chkIndeks);
+    m_edIndeks.EnableWindow(ukljucen);
+    if (ukljucen)
+        m_edIndeks.SetValue(m_nIndeksSecenja);
+    else
+        m_edIndeks.SetEmpty(true);
+    m_nIndeksUzorka = ukljucen && !m_edIndeks.IsEmpty() ? m_edIndeks.GetValue() : -1;
+    if (m_nIndeksUzorka != -1) m_nIndeksSecenja = m_nIndeksUzorka;
+    OsveziPregledKote();
+}
+
+void CDlgMrezaUPresekuTipska::NaStilove()
+{
+    const int i = gfnStartDlgStilKoteIzDijaloga(Mreza, CKomboOplataIStilova::TekstKomboa(m_cbStil));
+    if (i < 0) return;
+    PopuniStilove(CKomboOplataIStilova::ImeStila(Mreza, i));
+    PromenaStila();
+}
+
+void CDlgMrezaUPresekuTipska::NaOplate()
+{
+    gfnStartDlgPozicijeIzDijaloga();
+    PopuniOplate();
+}
+
+void CDlgMrezaUPresekuTipska::NaIzgled()
+{
+    if (PozicijeMrezeUPreseku::Izgled(m_fnIzgled, m_pregled.m_crtezMreza, m_previewKota))
+        m_pregled.RequestRedraw();
+}
+
+void CDlgMrezaUPresekuTipska::NaUpravnuDuzinu()
+{
+    if (m_edOblast.IsEmpty()) return;
+    switch (UnesiUpravnuDuzinu(m_edOblast.GetValue(), m_dOblast))
+    {
+    case euudObnovi:
+        OsveziPodatkePoplocavanja();
+        break;
+    case euudObnoviIPrikaziPoplocavanje:
+        OsveziPodatkePoplocavanja();
+        if (m_cbPrikaz.GetCount() <= kPrikazPoplocavanja) PopuniPrikaze(true, kPrikazPoplocavanja);
+        m_cbPrikaz.SetCurSel(kPrikazPoplocavanja);
+        PromenaPrikaza();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDlgMrezaUPresekuTipska::NaPreklop(int id)
+{
+    bool zajednicki = true;
+    const bool dB = id == kIdDB;
+    CEditDoubleWithRange& e = dB ? m_edDB : m_edDL;
+    const std::optional<double> v = e.IsEmpty() ? std::nullopt : std::optional<double>(e.GetValue());
+    if (UnesiPreklop(v, dB ? m_poplocavanje.GetDB() : m_poplocavanje.GetDL(), Mpj(), zajednicki))
+        OsveziPodatkePoplocavanja();
 }
 
 void CDlgMrezaUPresekuTipska::OnOK()
@@ -742,13 +954,67 @@ BOOL CDlgMrezaUPresekuTipska::OnCommand(WPARAM wParam, LPARAM lParam)
             Prebaci(id == kIdUpravno ? m_chkUpravno : m_chkObrnuto);
             OsveziPodatkePoplocavanja();
             return TRUE;
+        case kIdIndeksSecenja:
+            NaIndeksSecenja();
+            return TRUE;
+        case kIdAuto:
+            PozicijeMrezeUPreseku::NaAuto(KontrolePanela(), m_poplocavanje);
+            OsveziPodatkePoplocavanja();
+            return TRUE;
+        case kIdCikCak:
+            PozicijeMrezeUPreseku::NaCikCak(KontrolePanela(), m_poplocavanje);
+            OsveziPodatkePoplocavanja();
+            return TRUE;
+        case kIdCikCakB:
+        case kIdCikCakL:
+            OsveziPodatkePoplocavanja();
+            return TRUE;
+        case kIdStilovi:
+            NaStilove();
+            return TRUE;
+        case kIdOplate:
+            NaOplate();
+            return TRUE;
+        case kIdIzgled:
+            NaIzgled();
+            return TRUE;
         default:
             break;
         }
-    if (kod == CBN_SELCHANGE && id == kIdPrikaz)
+    if (kod == CBN_SELCHANGE) switch (id)
+        {
+        case kIdPrikaz:
+            PromenaPrikaza();
+            return TRUE;
+        case kIdOplata:
+            PromenaOplate();
+            return TRUE;
+        case kIdStil:
+            PromenaStila();
+            return TRUE;
+        case kIdKomentar:
+            OsveziPregledKote();
+            return TRUE;
+        case kIdAutoB:
+        case kIdAutoL:
+            OsveziPodatkePoplocavanja();
+            return TRUE;
+        default:
+            break;
+        }
+    if (kod == CBN_KILLFOCUS && id == kIdKomentar)
     {
-        PromenaPrikaza();
+        OsveziPregledKote();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CDlgMrezaUPresekuTipska::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    int red = 0;
+    if (!PozicijeMrezeUPreseku::RedIzPoruke(lParam, kIdGrid, red, result))
+        return CDialog::OnNotify(wParam, lParam, result);
+    IzborReda(red);
+    return TRUE;
 }

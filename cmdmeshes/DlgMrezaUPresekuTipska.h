@@ -6,6 +6,7 @@
 
 #include "cmdmeshes/EditWithCmndGCMrezaUPreseku.h"
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
+#include "cmdmeshes/PozicijeMrezeUPreseku.h"
 #include "classlib/CArray.h"
 #include "command/EditWithCmndGCPreviewKota.h"
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
@@ -18,6 +19,7 @@
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 #include "ui/CStatic.h"
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
@@ -25,6 +27,7 @@
 #include "uicontrols/EditIntegerWithRange.h"
 #include "uicontrols/EditN.h"
 #include "uicontrols/ExtComboBox.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 struct STipskaMrezaUPresekuTrBuffer;
 
@@ -62,6 +65,27 @@ public:
         kIdGrupaPoplocavanja = 2113,
         kIdGrupaZastite = 2133,
         kIdPrvaCelija = 11300,
+        kIdGrid = 10001,
+        kIdOplata = 1096,
+        kIdOplate = 22012,
+        kIdKomentar = 1033,
+        kIdStil = 1032,
+        kIdStilovi = 22011,
+        kIdIzgled = 2028,
+        kIdBocneTacke = 2030,
+        kIdEdIndeks = 2014,
+        kIdEdOblast = 2015,
+        kIdB = 2040,
+        kIdL = 2018,
+        kIdDB = 2073,
+        kIdDL = 2074,
+        kIdToler = 2094,
+        kIdAuto = 2096,
+        kIdAutoB = 2097,
+        kIdAutoL = 2099,
+        kIdCikCak = 2101,
+        kIdCikCakB = 2085,
+        kIdCikCakL = 2087,
     };
     static constexpr int kKolona = 4;
     static constexpr int kBrojCelija = 8;
@@ -121,8 +145,8 @@ public:
 
     // State.
     STipskaMrezaUPresekuTrBuffer& m_bafer;
-    OCArray<CId> m_oplate;
-    OCArray<CId> m_pozicije;
+    CArray<CId> m_oplate;
+    CArray<CId> m_pozicije;
     CId m_idOplata;
     // 1-based grid row; -1 or 0 when none.
     int m_nIzabraniRed = -1;
@@ -137,6 +161,12 @@ public:
     int m_nBocneTacke = 0;
     double m_dOblast = 0;
     int m_nIndeksSecenja = 1;
+    // The label sample's cutting index, -1 none.
+    int m_nIndeksUzorka = -1;
+    CGridCtrl m_grid;
+    CImageList m_slike;
+    // The appearance dialog, replaceable in tests.
+    PozicijeMrezeUPreseku::FnIzgled m_fnIzgled;
     // Pixels the dialog lost to the narrowing.
     int m_nSuzenje = 0;
 
@@ -145,6 +175,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     double Mpj() const { return m_pregled.m_dMetaraPoJedinici; }
@@ -170,14 +201,25 @@ private:
     void PostaviOfsete();
     void NaRotaciju(bool x);
 
-    // The formwork, position, label and tiling steps the dialog calls; their contents follow.
-    void NapraviGrid() {}
-    void PopuniOplate() {}
-    void PopuniStilove() {}
-    void PopuniKomentare() {}
-    void PreuzmiDimenzijeTable() {}
-    void OsveziPregledKote() {}
-    void PrikaziOpcijePoplocavanja() {}
-    // Leaves one record holding the module's tiling data.
+    // The formwork, its positions, the label and the tiling options.
+    void NapraviGrid();
+    void PopuniOplate();
+    void PopuniPozicije();
+    void PopuniStilove(const CString& izabrani);
+    void PopuniKomentare();
+    void PreuzmiDimenzijeTable();
+    void OsveziPregledKote();
+    void PrikaziOpcijePoplocavanja();
+    void PromenaOplate();
+    void PromenaStila();
+    void IzborReda(int red);
+    void NaIndeksSecenja();
+    void NaStilove();
+    void NaOplate();
+    void NaIzgled();
+    void NaUpravnuDuzinu();
+    void NaPreklop(int id);
+    PozicijeMrezeUPreseku::SKontrolePanela KontrolePanela();
+    // The record rebuilt from the shape and the tiling controls, then tiled.
     void OsveziPodatkePoplocavanja();
 };

@@ -60,6 +60,14 @@ bool PostojeMrezeUOplatama()
     return ZaSvakuOplatu([](int broj) { return broj > 0; });
 }
 
+bool ImaPogodnihPozicija()
+{
+    if (PostojeMrezeUOplatama()) return true;
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."), ZA_PREVOD(L"Greska"),
+                                    0);
+    return false;
+}
+
 namespace KomandeMreza
 {
 void PozM()
@@ -92,12 +100,7 @@ void PozM()
 
 void PMreza()
 {
-    if (!PostojeMrezeUOplatama())
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."),
-                                        ZA_PREVOD(L"Greska"), 0);
-        return;
-    }
+    if (!ImaPogodnihPozicija()) return;
     CGeometrijaSipke linija;
     if (!CAds::GetGeometrijaSipke(linija, 1, nullptr)) return;
     CPoliLinija3d obris = linija.GetPoliLinija3d();
@@ -111,12 +114,7 @@ void PMreza()
 
 void Osvpls()
 {
-    if (!PostojeMrezeUOplatama())
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pogodna pozicija."),
-                                        ZA_PREVOD(L"Greska"), 0);
-        return;
-    }
+    if (!ImaPogodnihPozicija()) return;
     if (CStavrixMessageBox::MessageBoxW(
             ZA_PREVOD(L"Izvrsice se osvezavanje plana secenja mreza. Indeksi secenja tabli ce biti azurirani "
                       L"u skladu sa novim planom secenja. Zelite li da nastavite ?"),

@@ -5,3 +5,5 @@
 // True when some formwork of the current document holds a mesh position; the search stops at
 // the first one.
 bool PostojeMrezeUOplatama();
+// PostojeMrezeUOplatama, else false after the message "Ne postoji ni jedna pogodna pozicija.".
+bool ImaPogodnihPozicija();

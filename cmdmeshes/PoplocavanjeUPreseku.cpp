@@ -67,7 +67,6 @@ void OsveziPodatkePoplocavanja(CZapisiMrezaUPreseku& zapisi, SPanelPoplocavanjaU
                                CGeometrijaSipke const& ofsetGeometrija,
                                std::vector<int> const& bocneTackeEntiteta, double mpu)
 {
-    const CToler& tol = CToler::gDefltTol;
     if (panel.bNoviRezim)
     {
         zapisi.RemoveAll();
@@ -98,19 +97,34 @@ void OsveziPodatkePoplocavanja(CZapisiMrezaUPreseku& zapisi, SPanelPoplocavanjaU
             z.m_nBocneTacke = panel.nBocneTacke;
         else if (!panel.bNoviRezim && i < (int)bocneTackeEntiteta.size())
             z.m_nBocneTacke = bocneTackeEntiteta[i];
-        const double w = z.m_geometrija.Duzina() / z.m_dFaktorRazmere;
-        if (panel.upravnaDuzina) z.m_dUpravnaDuzina = *panel.upravnaDuzina;
-        if (panel.nOblast == etsIskljuceno) z.m_dUpravnaDuzina = 0;
-        if (CToler::ManjiJednak(z.m_dUpravnaDuzina, 0, tol) || CToler::ManjiJednak(w, 0, tol))
-        {
-            z.m_oblast = CPovrsina3d();
-            sviSaOblascu = false;
-            continue;
-        }
-        z.m_oblast = Pravougaonik(w, z.m_dUpravnaDuzina);
-        PrimeniPanel(z, panel, mpu);
+        if (!PostaviOblastZapisa(z, panel, z.m_geometrija.Duzina(), mpu)) sviSaOblascu = false;
     }
     if (sviSaOblascu) RasporediZapise(zapisi);
+}
+
+bool PostaviOblastZapisa(CMrezaUPresekuEditData& z, SPanelPoplocavanjaUPreseku const& panel, double duzina,
+                         double mpu)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double w = duzina / z.m_dFaktorRazmere;
+    if (panel.upravnaDuzina) z.m_dUpravnaDuzina = *panel.upravnaDuzina;
+    if (panel.nOblast == etsIskljuceno) z.m_dUpravnaDuzina = 0;
+    if (CToler::ManjiJednak(z.m_dUpravnaDuzina, 0, tol) || CToler::ManjiJednak(w, 0, tol))
+    {
+        z.m_oblast = CPovrsina3d();
+        return false;
+    }
+    z.m_oblast = Pravougaonik(w, z.m_dUpravnaDuzina);
+    PrimeniPanel(z, panel, mpu);
+    return true;
+}
+
+void PostaviRefTabluZapisa(CMrezaUPresekuEditData& z, bool upravno, double b, double l)
+{
+    const int bilo = z.m_bUpravno;
+    z.m_bUpravno = upravno;
+    PostaviRefTablu(z, b, l);
+    z.m_bUpravno = bilo;
 }
 
 bool RasporediZapise(CZapisiMrezaUPreseku& zapisi)
@@ -182,15 +196,23 @@ SDimenzijeTableUPreseku OsveziDimenzijeTable(CPozicijaMreze const* pozicija, dou
                                              std::optional<double> zajednickiDB,
                                              std::optional<double> zajednickiDL)
 {
+    return OsveziDimenzijeTable(pozicija, mpu, noviRezim, zajednickiDB, zajednickiDL,
+                                gZapamcenoPoplocavanjeUPreseku, 0.5);
+}
+
+SDimenzijeTableUPreseku OsveziDimenzijeTable(CPozicijaMreze const* pozicija, double mpu, bool noviRezim,
+                                             std::optional<double> zajednickiDB,
+                                             std::optional<double> zajednickiDL, CPodaciPoplocavanja& zap,
+                                             double udeo)
+{
     SDimenzijeTableUPreseku r;
     if (!pozicija) return r;
     r.bIzabrana = true;
-    CPodaciPoplocavanja& zap = gZapamcenoPoplocavanjeUPreseku;
     double d = 0;
     if (noviRezim)
-        d = 0.5 * std::min(zap.GetDB(), zap.GetDL());
+        d = udeo * std::min(zap.GetDB(), zap.GetDL());
     else if (zajednickiDB && zajednickiDL)
-        d = 0.5 * std::min(*zajednickiDB, *zajednickiDL);
+        d = udeo * std::min(*zajednickiDB, *zajednickiDL);
     // The tolerance is kept as shown, in drawing units, and d in metres.
     if (zap.GetToler() > d / mpu) zap.SetToler(0);
     r.dNajmanja = 0.1 / mpu;

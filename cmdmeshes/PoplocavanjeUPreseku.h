@@ -60,6 +60,15 @@ void OsveziPodatkePoplocavanja(CZapisiMrezaUPreseku& zapisi, SPanelPoplocavanjaU
                                CGeometrijaSipke const& ofsetGeometrija,
                                std::vector<int> const& bocneTackeEntiteta, double mpu);
 
+// The region of w x the record's length across (w the developed length divided by the record's
+// scale) and the panel's values into the record; the region is cleared (false) when either is
+// not above 0.
+bool PostaviOblastZapisa(CMrezaUPresekuEditData& z, SPanelPoplocavanjaUPreseku const& panel, double duzina,
+                         double mpu);
+// The reference sheet of b x l (drawing units): with upravno B along x from the origin, else B
+// pointing down from (0, b). The record's orientation flag is kept.
+void PostaviRefTabluZapisa(CMrezaUPresekuEditData& z, bool upravno, double b, double l);
+
 // With at least two records that all have a region: record j at ((j mod c) X, −(j div c) Y),
 // c columns as near √n, X and Y 1.1 times the largest developed length and length across.
 // Otherwise the offsets stay. True when laid out.
@@ -100,6 +109,11 @@ struct SDimenzijeTableUPreseku
 SDimenzijeTableUPreseku OsveziDimenzijeTable(CPozicijaMreze const* pozicija, double mpu, bool noviRezim,
                                              std::optional<double> zajednickiDB,
                                              std::optional<double> zajednickiDL);
+// The same over the remembered parameters zap, d being udeo times the smaller lap.
+SDimenzijeTableUPreseku OsveziDimenzijeTable(CPozicijaMreze const* pozicija, double mpu, bool noviRezim,
+                                             std::optional<double> zajednickiDB,
+                                             std::optional<double> zajednickiDL, CPodaciPoplocavanja& zap,
+                                             double udeo);
 
 // The handlers of the panel. To rebuild is to run OsveziPodatkePoplocavanja.
 struct SOblastPoplocavanjaUPreseku

@@ -271,12 +271,18 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-bamtec.dxf", "demo-bamtec-dialog.png", "demo-bamtec-edited.dxf", "demo-bamtec-edited.png"})
         expectedFiles.push_back(file);
+    // TPMreza's typical mesh in section: the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-typical-mesh-section-dialog.png", "demo-typical-mesh-section.dxf",
+                             "demo-typical-mesh-section.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // VPresek saved the stirrup representative, the two sections and the symbol pair.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4POPRECNIPRESEK").size());
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4SIMBOLPRESEKAODREDISTE").size());
+    // TPMreza made the one mesh in section of its drawing.
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-typical-mesh-section.dxf", "S4MREZAUPRESEKU").size());
     // CPresek saved one representative stirrup, the outline's dimensions and two sections.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-whole-section.dxf", "S4POPRECNIPRESEK").size());

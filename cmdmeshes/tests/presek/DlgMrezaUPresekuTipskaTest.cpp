@@ -2,14 +2,21 @@
 // in a folder of the test: the first opening, the narrowing to one column, the views, OK, the
 // page of shape cells, the typed values, the covers and the mirroring.
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "cmdmeshes/KomandeMreza.h"
+#include "cmdmeshes/ResursiMreza.h"
 #include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
 #include "entitystore/BazaTipskihObjekata.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/DocManager.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
+#include "uicontrols/grid/GridCtrl.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
@@ -21,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -214,6 +222,82 @@ protected:
         const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
         return id;
+    }
+
+    // A centimetre drawing.
+    static void Centimetri()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(0.01));
+        mgr.closeobj(d);
+    }
+    static CId TekucaOplata()
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        return id;
+    }
+    static CId NovaOplata(int rb)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetRedniBroj(rb);
+        const CId id = d->DodajOplatu(mgr, o);
+        mgr.closeobj(d);
+        return id;
+    }
+    // Position rb of Q188 (2.15 x 6.00, laps 0.15 and 0.30) in the formwork.
+    static CId Q188(const CId& oplata, int rb)
+    {
+        CBaseManager mgr;
+        auto* p = new CPozicijaMreze;
+        EXPECT_TRUE(p->SetRedniBroj(rb));
+        p->SetKarakteristikeMreze1(CKarakteristikeMreze(L"Q188", 2.15, 6.0, 0.15, 0.30));
+        p->SetB(2.15);
+        p->SetL(6.0);
+        p->SetKolicina1(1);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+    static void Tekuce(const CId& oplata, const CId& pozicija)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        if (!oplata.IsNull()) d->SetTekucaOplata(oplata);
+        d->SetTekucaPozicijaMreze(pozicija);
+        mgr.closeobj(d);
+    }
+    // The grid's report of a click on the row.
+    static void Red(Dlg& d, int red)
+    {
+        NM_GRIDVIEW nm{};
+        nm.hdr.hwndFrom = d.m_grid.m_hWnd;
+        nm.hdr.idFrom = Dlg::kIdGrid;
+        nm.hdr.code = GVN_SELCHANGED;
+        nm.iRow = red;
+        nm.iColumn = 1;
+        ::SendMessageW(d.m_hWnd, WM_NOTIFY, Dlg::kIdGrid, (LPARAM)&nm);
+    }
+    static bool Omogucen(Dlg& d, int id) { return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd); }
+    // The U of 100 + 300 + 100 whose lengths are all given.
+    static CTipskiLinEnt U()
+    {
+        CTipskiLinEnt t =
+            Oblik(L"U", {{CTacka2d(0, 100), CTacka2d(0, 0), CTacka2d(300, 0), CTacka2d(300, 100)}});
+        for (int i = 0; i < t.GetNizVrednostiProjX().GetSize(); ++i)
+            if (t.GetNizVrednostiProjX()[i].GetTip() == tvpPromenljiva)
+                t.DodeliProjekcijiKonstVrednost(i, 300);
+        for (int i = 0; i < t.GetNizVrednostiProjY().GetSize(); ++i)
+            if (t.GetNizVrednostiProjY()[i].GetTip() == tvpPromenljiva)
+                t.DodeliProjekcijiKonstVrednost(t.GetNizVrednostiProjX().GetSize() + i, 100);
+        EXPECT_TRUE(t.JeliOdredjenaDuzinaPoX() && t.JeliOdredjenaDuzinaPoY());
+        return t;
     }
 
     // No message but the one the translator shows once per process when it has no dictionary.
@@ -914,6 +998,502 @@ TEST_F(DlgMrezaUPresekuTipskaTest, AnUndeterminedShapeSwitchesTheTilingAreaOff)
             }
             Klik(d, IDCANCEL);
         });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTipskaTests
+
+namespace DlgMrezaUPresekuTipskaTests
+{
+namespace
+{
+// Formworks 0, 1 and 2 with positions only in 0 and 2: the combo lists those two by ordinal and
+// selects the current formwork 2; its positions 3, 1, 2 are listed by ordinal with their images;
+// the current mesh position lies in formwork 0, so row 1 is selected. The header and the
+// selected row change nothing; another row moves the highlight and brings its sheet size.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheFormworksWithPositionsAndTheirGridByOrdinal)
+{
+    Prave(1);
+    Centimetri();
+    const CId o0 = TekucaOplata();
+    const CId o1 = NovaOplata(1);
+    const CId o2 = NovaOplata(2);
+    const CId elsewhere = Q188(o0, 9);
+    const CId p3 = Q188(o2, 3), p1 = Q188(o2, 1), p2 = Q188(o2, 2);
+    {
+        CBaseManager mgr;
+        auto* q = static_cast<CPozicijaMreze*>(mgr.getobjW(p1));
+        q->SetDodataKolicina(2);
+        mgr.closeobj(q);
+        // A narrower sheet in formwork 0.
+        auto* e = static_cast<CPozicijaMreze*>(mgr.getobjW(elsewhere));
+        e->SetB(1.5);
+        mgr.closeobj(e);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(p2));
+        // A mesh out of the schedule.
+        auto* m = new CMrezaUPreseku;
+        m->SetSpecifikacija(0);
+        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+    }
+    Tekuce(o2, elsewhere);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            EXPECT_EQ(o0, d.m_oplate[0]);
+            EXPECT_EQ(o2, d.m_oplate[1]);
+            EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+            EXPECT_TRUE(Omogucen(d, Dlg::kIdOplata));
+            ASSERT_EQ(3, d.m_pozicije.GetSize());
+            EXPECT_EQ(p1, d.m_pozicije[0]);
+            EXPECT_EQ(p2, d.m_pozicije[1]);
+            EXPECT_EQ(p3, d.m_pozicije[2]);
+            EXPECT_EQ(4, d.m_grid.GetRowCount());
+            const int slike[] = {0, 1, 2};
+            for (int r = 1; r <= 3; ++r)
+            {
+                SCOPED_TRACE(r);
+                EXPECT_EQ(CString(std::to_wstring(r).c_str()), d.m_grid.GetItemText(r, 0));
+                EXPECT_EQ(CString(L"Q188"), d.m_grid.GetItemText(r, 1));
+                EXPECT_EQ(slike[r - 1], d.m_grid.GetItemImage(r, 0));
+                for (int c = 0; c < 2; ++c)
+                    EXPECT_EQ(r == 1 ? 0xffe0e0u : 0xffffffu, d.m_grid.GetItemBkColour(r, c));
+            }
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(p1, d.m_pregled.m_idPozicije);
+            EXPECT_EQ(o2, d.m_pregled.m_idOplate);
+            // The sheet of 2.15 m in centimetres, disabled; dB up to half of it.
+            EXPECT_DOUBLE_EQ(215, d.m_edB.GetValue());
+            EXPECT_DOUBLE_EQ(600, d.m_edL.GetValue());
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdB));
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdL));
+            EXPECT_DOUBLE_EQ(107.5, d.m_edDB.GetMaxRange());
+            EXPECT_DOUBLE_EQ(300, d.m_edDL.GetMaxRange());
+            EXPECT_DOUBLE_EQ(15, d.m_edDB.GetValue());
+            EXPECT_DOUBLE_EQ(30, d.m_edDL.GetValue());
+
+            for (int red : {0, 1, 4})
+            {
+                Red(d, red);
+                EXPECT_EQ(1, d.m_nIzabraniRed);
+                EXPECT_EQ(0xffe0e0u, d.m_grid.GetItemBkColour(1, 1));
+            }
+            Red(d, 3);
+            EXPECT_EQ(3, d.m_nIzabraniRed);
+            EXPECT_EQ(p3, d.m_pregled.m_idPozicije);
+            for (int c = 0; c < 2; ++c)
+            {
+                EXPECT_EQ(0xffffffu, d.m_grid.GetItemBkColour(1, c));
+                EXPECT_EQ(0xffe0e0u, d.m_grid.GetItemBkColour(3, c));
+            }
+            // Formwork 0: its one position, its sheet size taken anew.
+            d.m_cbOplata.SetCurSel(0);
+            Posalji(d, Dlg::kIdOplata, CBN_SELCHANGE);
+            ASSERT_EQ(1, d.m_pozicije.GetSize());
+            EXPECT_EQ(elsewhere, d.m_pozicije[0]);
+            EXPECT_EQ(1, d.m_nIzabraniRed);
+            EXPECT_EQ(o0, d.m_pregled.m_idOplate);
+            EXPECT_EQ(elsewhere, d.m_pregled.m_idPozicije);
+            EXPECT_DOUBLE_EQ(150, d.m_edB.GetValue());
+            EXPECT_DOUBLE_EQ(150, d.m_pregled.m_zapisi[0].m_dB / 0.01);
+            Klik(d, IDCANCEL);
+        });
+    (void)o1;
+}
+
+TEST_F(DlgMrezaUPresekuTipskaTest, WithoutAFormworkHoldingPositionsTheComboIsDisabled)
+{
+    Prave(1);
+    NovaOplata(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, d.m_cbOplata.GetCount());
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdOplata));
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdOplate));
+            EXPECT_EQ(0, d.m_pozicije.GetSize());
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The cutting index check and edit give the label sample's index; the sample shows the width
+// overlap and then the length overlap.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleTakesTheCuttingIndexAndBothOverlaps)
+{
+    Prave(1);
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const CTumacJezikaKote_MrezaUPoprecnomPreseku& t = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
+            EXPECT_DOUBLE_EQ(0.15, t.m_dPreklopPoSirini);
+            EXPECT_DOUBLE_EQ(0.30, t.m_dPreklopPoDuzini);
+            EXPECT_EQ(CString(L"Q188"), t.m_sOznakaMreze);
+            EXPECT_EQ(-1, d.m_nIndeksUzorka);
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdEdIndeks));
+
+            Klik(d, Dlg::kIdIndeksSecenja);
+            EXPECT_TRUE(Omogucen(d, Dlg::kIdEdIndeks));
+            EXPECT_EQ(1, d.m_edIndeks.GetValue());
+            EXPECT_EQ(1, d.m_nIndeksUzorka);
+            Upisi(d, Dlg::kIdEdIndeks, L"42");
+            EXPECT_EQ(42, d.m_nIndeksUzorka);
+            d.m_edIndeks.SetEmpty(true);
+            d.OnEditNKillFocus(Dlg::kIdEdIndeks);
+            EXPECT_EQ(-1, d.m_nIndeksUzorka);
+            Klik(d, Dlg::kIdIndeksSecenja);
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdEdIndeks));
+            EXPECT_TRUE(d.m_edIndeks.IsEmpty());
+            EXPECT_EQ(-1, d.m_nIndeksUzorka);
+            // On again: the index the check last gave; the typed one reaches the buffer.
+            Klik(d, Dlg::kIdIndeksSecenja);
+            EXPECT_EQ(1, d.m_edIndeks.GetValue());
+            Upisi(d, Dlg::kIdEdIndeks, L"7");
+            EXPECT_EQ(7, d.m_nIndeksUzorka);
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(7, m_bafer.m_nIndeksSecenja);
+}
+
+// The appearance button offers the mesh groups; a confirmed dialog recolours the mesh pens with
+// the chosen own colour, a cancelled one leaves them.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheAppearanceButtonRecoloursThePensOnlyWhenConfirmed)
+{
+    Prave(1);
+    Q188(TekucaOplata(), 1);
+    const CParametriPrikazaEntiteta pre = g_parametriIzgledaMrezePopPresek;
+    g_parametriIzgledaMrezePopPresek.m_nImaPodatke &= ~(0x780 | CParametriPrikazaEntiteta::eipSopstvenaBoja);
+    const COLORREF mreza = AcedGetRGB(gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze);
+    for (bool potvrdi : {false, true})
+    {
+        SCOPED_TRACE(potvrdi);
+        int ponudjeno = 0, vrsta = -1;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(mreza, d.m_pregled.m_crtezMreza.m_olovka.m_crBoja);
+                d.m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
+                {
+                    ponudjeno = p.m_nImaPodatke;
+                    vrsta = v;
+                    if (!potvrdi) return false;
+                    p.m_nImaPodatke |= CParametriPrikazaEntiteta::eipSopstvenaBoja;
+                    p.m_nSopstvenaBoja = 3;
+                    return true;
+                };
+                Klik(d, Dlg::kIdIzgled);
+                EXPECT_EQ(potvrdi ? AcedGetRGB(3) : mreza, d.m_pregled.m_crtezMreza.m_olovka.m_crBoja);
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(0x780, ponudjeno & 0x780);
+        EXPECT_EQ(4, vrsta);
+    }
+    g_parametriIzgledaMrezePopPresek = pre;
+}
+
+struct SRefTabla
+{
+    bool upravno;
+    CTacka2d tacka;
+    CVektor orijentacija, upravan;
+};
+
+// The reference sheet of 215 x 600: along the developed line with "Upravno", else pointing down
+// from (0, 215); the tolerance may reach the smaller overlap.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheReferenceSheetFollowsUpravno)
+{
+    Baza({U()});
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    const SRefTabla slucajevi[] = {
+        {true, CTacka2d(0, 0), CVektor(215, 0, 0), CVektor(0, 600, 0)},
+        {false, CTacka2d(0, 215), CVektor(0, -215, 0), CVektor(600, 0, 0)},
+    };
+    for (const SRefTabla& s : slucajevi)
+    {
+        SCOPED_TRACE(s.upravno);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                if (!s.upravno) Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
+                for (bool oblast : {false, true})
+                {
+                    if (oblast)
+                    {
+                        Klik(d, Dlg::kIdOblast);
+                        Upisi(d, Dlg::kIdEdOblast, L"250");
+                        EXPECT_TRUE(d.m_pregled.m_zapisi[0].ImaOblast());
+                    }
+                    ASSERT_EQ(1, d.m_pregled.m_zapisi.GetSize());
+                    const CReferentnaTabla& r = d.m_pregled.m_zapisi[0].m_refTabla;
+                    EXPECT_NEAR(0, (r.GetRefTacka() - s.tacka).Duzina(), 1e-9);
+                    EXPECT_NEAR(0, (r.GetOrijentacija() - s.orijentacija).Duzina(), 1e-9);
+                    EXPECT_NEAR(0, (r.GetUpravan() - s.upravan).Duzina(), 1e-9);
+                }
+                EXPECT_DOUBLE_EQ(15, d.m_edToler.GetMaxRange());
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+// The U of 100 + 300 + 100 across 250 with "Upravno" clear: one sheet of 215 and one of the
+// 50 left (with the overlap of 15), each 500 along the developed line, bent at the U's corners
+// when the document bends meshes in section; OK hands them on with the length across and the
+// flags.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheUAcross250GetsTwoSheetsAndOkHandsThemOn)
+{
+    Baza({U()});
+    Centimetri();
+    const CId p = Q188(TekucaOplata(), 1);
+    for (int savijanje : {0, 1})
+    {
+        SCOPED_TRACE(savijanje);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->PostaviSavijanjeMrezUPreseku(savijanje);
+            mgr.closeobj(d);
+        }
+        m_bafer = STipskaMrezaUPresekuTrBuffer();
+        Pokreni(
+            [&](Dlg& d)
+            {
+                Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
+                Klik(d, Dlg::kIdOblast);
+                Upisi(d, Dlg::kIdEdOblast, L"250");
+                EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_cbPrikaz.GetCurSel());
+                const OCArray<CTabla>& t = d.m_pregled.m_zapisi[0].DajTable();
+                ASSERT_EQ(2, t.GetSize());
+                std::vector<std::pair<long long, long long>> mere;
+                for (int i = 0; i < t.GetSize(); ++i)
+                {
+                    mere.push_back({std::llround(t[i].GetB()), std::llround(t[i].GetL())});
+                    std::vector<long long> savijanja;
+                    for (int k = 0; k < t[i].DajNizDuzijSavijanja2d().GetSize(); ++k)
+                        savijanja.push_back(std::llround(t[i].DajNizDuzijSavijanja2d()[k].GetTeme1().GetY()));
+                    std::sort(savijanja.begin(), savijanja.end());
+                    const std::vector<long long> ocekivana =
+                        savijanje ? std::vector<long long>{100, 400} : std::vector<long long>();
+                    EXPECT_EQ(ocekivana, savijanja);
+                }
+                std::sort(mere.begin(), mere.end());
+                const std::vector<std::pair<long long, long long>> ocekivane = {{50, 500}, {215, 500}};
+                EXPECT_EQ(ocekivane, mere);
+                d.m_cbKomentar.SetWindowText(L"Zid");
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(p, m_bafer.m_idPozicijaMreze);
+        EXPECT_EQ(TekucaOplata(), m_bafer.m_idOplata);
+        EXPECT_EQ(250, m_bafer.m_dUpravnaDuzina);
+        EXPECT_EQ(2, m_bafer.m_tabli.GetSize());
+        EXPECT_EQ(0, m_bafer.m_bUpravnoPoplocavanje);
+        EXPECT_EQ(0, m_bafer.m_bObrniGeometrijuZaPopl);
+        EXPECT_DOUBLE_EQ(0.15, m_bafer.m_poplocavanje.GetDB());
+        EXPECT_DOUBLE_EQ(0.30, m_bafer.m_poplocavanje.GetDL());
+        EXPECT_EQ(CString(L"Zid"), m_bafer.m_strKomentar);
+        EXPECT_EQ(-1, m_bafer.m_nIndeksSecenja);
+        // The style the combo selected: the document's default one for meshes.
+        EXPECT_EQ(PozicijeMrezeUPreseku::PodrazumevaniStil(), m_bafer.m_strStilKote);
+        EXPECT_FALSE(m_bafer.m_strStilKote.IsEmpty());
+    }
+}
+
+// The tiling area's edit and the view: on with the edit emptied gives no area and OK no sheets;
+// 150 typed switches to the tiling view; off returns to view 0; on again restores 150 and the
+// tiling view.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingAreaEditAndTheTilingView)
+{
+    Baza({U()});
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kIdOblast);
+            EXPECT_EQ(0, d.m_edOblast.GetValue());
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(4, d.m_cbPrikaz.GetCount());
+            d.m_edOblast.SetEmpty(true);
+            d.OnEditNKillFocus(Dlg::kIdEdOblast);
+            Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
+            EXPECT_FALSE(d.m_pregled.m_zapisi[0].ImaOblast());
+            Upisi(d, Dlg::kIdEdOblast, L"150");
+            EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_pregled.m_nSadrzaj);
+            EXPECT_TRUE(d.m_pregled.m_zapisi[0].ImaOblast());
+            Klik(d, Dlg::kIdOblast);
+            EXPECT_EQ(0, d.m_cbPrikaz.GetCurSel());
+            EXPECT_EQ(3, d.m_cbPrikaz.GetCount());
+            EXPECT_TRUE(d.m_edOblast.IsEmpty());
+            Klik(d, Dlg::kIdOblast);
+            EXPECT_EQ(150, d.m_edOblast.GetValue());
+            EXPECT_EQ(Dlg::kPrikazPoplocavanja, d.m_cbPrikaz.GetCurSel());
+            d.m_edOblast.SetEmpty(true);
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(0, m_bafer.m_dUpravnaDuzina);
+    EXPECT_EQ(0, m_bafer.m_tabli.GetSize());
+    EXPECT_EQ(0, m_bafer.m_nStanjePoplocanosti);
+}
+
+// The overlap edits rebuild only for a value other than the remembered overlap in drawing
+// units, and the tolerance only for one other than the remembered tolerance.
+TEST_F(DlgMrezaUPresekuTipskaTest, OverlapsAndToleranceRebuildOnlyWhenChanged)
+{
+    Baza({U()});
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            struct SSlucaj
+            {
+                CEditDoubleWithRange& edit;
+                double v;
+                bool obnova;
+            };
+            // The edits of the tiling column, hidden in view 0, as the user leaves them.
+            const SSlucaj slucajevi[] = {{d.m_edDB, 15, false},   {d.m_edDB, 16, true},
+                                         {d.m_edDL, 30, false},   {d.m_edDL, 29, true},
+                                         {d.m_edToler, 0, false}, {d.m_edToler, 1, true}};
+            for (const SSlucaj& s : slucajevi)
+            {
+                SCOPED_TRACE(s.v);
+                // A mark only a rebuild clears.
+                d.m_pregled.m_zapisi[0].m_nBocneTacke = 99;
+                s.edit.SetValue(s.v, true);
+                d.OnEditNKillFocus(s.edit.GetDlgCtrlID());
+                EXPECT_EQ(s.obnova, d.m_pregled.m_zapisi[0].m_nBocneTacke != 99);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+} // namespace
+} // namespace DlgMrezaUPresekuTipskaTests
+
+namespace DlgMrezaUPresekuTipskaTests
+{
+namespace
+{
+// TPMreza: the dialog under the module's resources, then the placement of the shape it kept.
+class TPMrezaTest : public DlgMrezaUPresekuTipskaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DlgMrezaUPresekuTipskaTest::SetUp());
+        m_hModul = ghCmdMeshesInstance;
+        ghCmdMeshesInstance = (HINSTANCE)&kModul;
+        // The translator's one notice of its missing dictionary is not the command's own.
+        gPyLang.Do(L"");
+        m_vozac.m_poruke.clear();
+        Centimetri();
+    }
+    void TearDown() override
+    {
+        ghCmdMeshesInstance = m_hModul;
+        DlgMrezaUPresekuTipskaTest::TearDown();
+    }
+    static std::vector<CId> MrezeUPreseku(const CId& pozicija)
+    {
+        CBaseManager mgr;
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicija));
+        std::unique_ptr<AEntityIdArray> niz(p->EntityArrayR(1));
+        std::vector<CId> v;
+        for (int i = 0; niz && i < niz->BrojElemenata(); ++i)
+            v.push_back(niz->DajId(i));
+        mgr.closeobj(p);
+        return v;
+    }
+    HINSTANCE m_hModul = nullptr;
+};
+
+TEST_F(TPMrezaTest, WithoutAMeshPositionTheCommandRefusesBeforeTheDialog)
+{
+    Prave(1);
+    bool otvoren = false;
+    m_vozac.m_koraci.push_back([&](Dlg& d) { otvoren = true, Klik(d, IDCANCEL); });
+    KomandeMreza::TPMreza();
+    EXPECT_FALSE(otvoren);
+    m_vozac.m_koraci.clear();
+    const std::vector<std::pair<std::wstring, std::wstring>> ocekivane = {
+        {L"Ne postoji ni jedna pogodna pozicija.", L"Greska"}};
+    EXPECT_EQ(ocekivane, m_vozac.m_poruke);
+}
+
+// OK, then Esc at the first point: nothing is made; the position OK made current stays.
+TEST_F(TPMrezaTest, EscAtTheFirstPointMakesNothingAndKeepsTheCurrentPosition)
+{
+    Baza({U()});
+    const CId p1 = Q188(TekucaOplata(), 1), p2 = Q188(TekucaOplata(), 2);
+    Tekuce(CId(), p1);
+    const int dubina = acDocManager->resourceHandleDepth();
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(dubina + 1, acDocManager->resourceHandleDepth());
+            Red(d, 2);
+            Klik(d, IDOK);
+        });
+    Answer({L"esc"});
+    KomandeMreza::TPMreza();
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    EXPECT_TRUE(MrezeUPreseku(p1).empty());
+    EXPECT_TRUE(MrezeUPreseku(p2).empty());
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p2, d->GetTekucaPozicijaMreze());
+    mgr.closeobj(d);
+}
+
+// The U across 250 placed by its two points: one mesh in section of the position with the two
+// sheets and no cutting index; the next run opens on the U with the covers and mirror of the
+// first.
+TEST_F(TPMrezaTest, TheUPlacedByItsPointsAndTheNextRunStartsFromIt)
+{
+    Baza({Prava(0), U()});
+    const CId p = Q188(TekucaOplata(), 1);
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            d.GCNotify_OnLeftMouseButton(1);
+            d.GCNotify_OnLButtonDblClk(1);
+            Upisi(d, Dlg::kIdZajednicki, L"2");
+            Klik(d, Dlg::kIdRotacijaY);
+            Posalji(d, Dlg::kIdUpravno, BN_CLICKED);
+            Klik(d, Dlg::kIdOblast);
+            Upisi(d, Dlg::kIdEdOblast, L"250");
+            Klik(d, IDOK);
+        });
+    Answer({L"pt 0,0", L"pt 100,0"});
+    KomandeMreza::TPMreza();
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
+    const std::vector<CId> mreze = MrezeUPreseku(p);
+    ASSERT_EQ(1u, mreze.size());
+    {
+        CBaseManager mgr;
+        const auto* m = dynamic_cast<const CMrezaUPreseku*>(mgr.getentR(mreze[0]));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(2, m->GetArrayTabli().GetSize());
+        EXPECT_EQ(-1, m->GetIndeksSecenja());
+        EXPECT_EQ(250, m->GetUpravnuDuzinu());
+        mgr.closeent(m);
+    }
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(CString(L"U"), d.m_pregled.m_tipskiOblik.GetIme());
+            EXPECT_EQ(2, d.m_edZajednicki.GetValue());
+            EXPECT_EQ(2, d.m_pregled.m_tipskiOblik.GetOfsetGore());
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkRotacijaX.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkRotacijaY.GetCheck());
+            Klik(d, IDCANCEL);
+        });
+    KomandeMreza::TPMreza();
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
+    EXPECT_EQ(1u, MrezeUPreseku(p).size());
 }
 } // namespace
 } // namespace DlgMrezaUPresekuTipskaTests
