@@ -1338,7 +1338,8 @@ void COblastZaBamTecDlg::DodajPreprekeUGrafiku(CAcadGlobalGraphObj& grafika) con
         CPoliLinija3d u3d(
             p.JeLiZatvorena() ? *p.DajProsirenuKonturu().GetKontura() : p.DajPoli2dZadateIvice(), Tol());
         u3d.Transformisi(m_pOblast->DajPovrsinu3d().GetTransform());
-        grafika.AddPoliLiniju3d(u3d);
+        // One polyline per obstacle; it lies in the area's plane.
+        grafika.AddPolilinija3d_komplet(u3d, 0);
     }
 }
 
