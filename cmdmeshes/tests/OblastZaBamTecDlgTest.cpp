@@ -2014,6 +2014,90 @@ TEST_F(OblastZaBamTecDlgTest, ThePreviewDrawsTheCurrentBandsBarsHighlightedAndNo
                           }});
 }
 
+TEST_F(OblastZaBamTecDlgTest, TheObstacleRowsActOnTheirObstacleWhenOthersOfTheOtherDirectionLieBetween)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // The fixture's obstacle, one of direction 2 only, one of both directions.
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       const double x0[] = {50, 450};
+                       const int oba[] = {0, 1};
+                       for (int i = 0; i < 2; ++i)
+                       {
+                           CKonturaPrepreke p;
+                           ASSERT_TRUE(p.PokusajDodatiPrepreku(Pravougaonik(x0[i], 50, x0[i] + 50, 100),
+                                                               CTransform(), d.m_pOblast->DajPovrsinu3d(), 0,
+                                                               0.01, kTol));
+                           p.IskljuciSvePravce();
+                           p.PostaviOdabranPravac(eppDonjaZonaPravac2);
+                           if (oba[i]) p.PostaviOdabranPravac(eppDonjaZonaPravac1);
+                           CKonturaPrepreke::Dodaj(prepreke, p);
+                       }
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       d.NapuniGridPrepreka();
+                       ASSERT_EQ(eppDonjaZonaPravac1, d.m_nPravac);
+                       ASSERT_EQ(3, d.m_gridPrepreka.GetRowCount());
+                       EXPECT_EQ(2, d.m_redoviPrepreka[1]);
+                       d.m_gridPrepreka.SetFocusCell(2, 1);
+                       uit::Pump();
+                       EXPECT_EQ(1, d.m_nRedPrepreke);
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridPrepreka.GetItemBkColour(2, 1));
+                       EXPECT_EQ(Dlg::kBojaReda, d.m_gridPrepreka.GetItemBkColour(1, 1));
+                       EXPECT_EQ(2, d.TekucaPrepreka());
+                       double x = -1;
+                       d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+                       {
+                           x = dlg.m_data.GetKontura()->GetGabarit().GetMinTeme().GetX();
+                           return false;
+                       };
+                       Klik(d, Dlg::kOblikujPrepreku);
+                       EXPECT_NEAR(450, x, 1e-9);
+                       Klik(d, Dlg::kBrisiPrepreku);
+                       ASSERT_EQ(2, d.m_pOblast->DajPrepreke().GetSize());
+                       EXPECT_NEAR(250,
+                                   d.m_pOblast->DajPrepreke()[0]
+                                       .DajProsirenuKonturu()
+                                       .GetKontura()
+                                       ->GetGabarit()
+                                       .GetMinTeme()
+                                       .GetX(),
+                                   1e-9);
+                       EXPECT_NEAR(50,
+                                   d.m_pOblast->DajPrepreke()[1]
+                                       .DajProsirenuKonturu()
+                                       .GetKontura()
+                                       ->GetGabarit()
+                                       .GetMinTeme()
+                                       .GetX(),
+                                   1e-9);
+                       EXPECT_EQ(2, d.m_gridPrepreka.GetRowCount());
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, RecomputingTellsWhetherTheBarsOfAnyDirectionChanged)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // The fixture's bars are up to date.
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-2));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-1));
+                       // A band's spacing changed behind the dialog's back in direction 2 only.
+                       CPodaciPravcaZaOblastBamTeca p = d.m_pOblast->DajPodatkePravca(eppDonjaZonaPravac2);
+                       CNizkaOsaPravca n = p.DajNizNizkiOsa()[0];
+                       n.PostaviRazmakM(0.30, 6.0);
+                       p.PostaviNizku(0, n);
+                       d.m_pOblast->PostaviPodatkePravca(eppDonjaZonaPravac2, p);
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-1));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(eppGornjaZonaPravac2));
+                       EXPECT_EQ(1, d.OsveziDobijeneSipke(-2));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(eppDonjaZonaPravac2));
+                       Cancel(d);
+                   }});
+}
+
 class OblastZaBamTecKukicaTest : public OblastZaBamTecDlgTest
 {
 protected:
