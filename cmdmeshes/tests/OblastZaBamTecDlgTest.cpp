@@ -1647,6 +1647,24 @@ TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
 
 // ---- Headers, carpets, band boundary, shaping, temporary graphics and the preview.
 
+namespace
+{
+CPoliLinija2d Mnogougao(const std::vector<CTacka2d>& t, bool zatvoren = true)
+{
+    CPoliLinija3d p;
+    const size_t n = zatvoren ? t.size() : t.size() - 1;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const CTacka2d& a = t[i];
+        const CTacka2d& b = t[(i + 1) % t.size()];
+        p.DodajSegment(CDuz(CTacka(a.GetX(), a.GetY(), 0), CTacka(b.GetX(), b.GetY(), 0)), TPL_KRAJ, 0, kTol);
+    }
+    CPoliLinija2d p2;
+    p.GetProjektovanuPoli2d(p2, kTol);
+    return p2;
+}
+} // namespace
+
 TEST_F(OblastZaBamTecDlgTest, TheHeadersMixFontsAndAppendTheirUnits)
 {
     const CId id = Oblast();
@@ -1702,19 +1720,8 @@ TEST_F(OblastZaBamTecDlgTest, ARightClickOnTheCarpetsDirectionReversesItWhenBoth
                                .DajNizDobijenihBamTecov()[0]
                                .DajPocetnaTackaDole();
                        };
-                       int prvi = 0, drugi = 0;
-                       d.m_pOblast->OdrediSlobodnePravceZaOdmotavanje(d.m_nPravac, 0, prvi, drugi, 0.01,
-                                                                      kTol);
                        const int pre = dole();
                        const std::wstring smer = T(g.GetItemText(1, 5));
-                       if (!prvi || !drugi)
-                       {
-                           EXPECT_EQ(L"", smer);
-                           EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
-                           EXPECT_EQ(pre, dole());
-                           Cancel(d);
-                           return;
-                       }
                        EXPECT_EQ(pre ? L"s1" : L"s2", smer);
                        // Another column does nothing.
                        EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 4));
@@ -1730,27 +1737,29 @@ TEST_F(OblastZaBamTecDlgTest, ARightClickOnTheCarpetsDirectionReversesItWhenBoth
                        d.OnDesniKlikBamTeca(2, 5);
                        EXPECT_TRUE(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac));
                        EXPECT_EQ(2, g.GetRowCount());
+                       // Edges along every bar of the direction: no side is free any more.
+                       const CDobijeneSipkePravca& dobijene =
+                           d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       for (int k = 0; k < dobijene.DajSipke().GetSize(); ++k)
+                       {
+                           const auto& sipka = dobijene.DajSipke()[k];
+                           CKonturaPrepreke p;
+                           ASSERT_TRUE(p.PokusajDodatiPrepreku(Mnogougao({sipka.pocetak, sipka.kraj}, false),
+                                                               CTransform(), d.m_pOblast->DajPovrsinu3d(), 0,
+                                                               0.01, kTol));
+                           p.PostaviOdabranPravac(d.m_nPravac);
+                           prepreke.Add(p);
+                       }
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       d.NapuniGridBamTeca();
+                       EXPECT_EQ(L"", T(g.GetItemText(1, 5)));
+                       EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
+                       EXPECT_EQ(pre, dole());
+                       EXPECT_EQ(L"", T(g.GetItemText(1, 5)));
                        Cancel(d);
                    }});
 }
-
-namespace
-{
-CPoliLinija2d Mnogougao(const std::vector<CTacka2d>& t, bool zatvoren = true)
-{
-    CPoliLinija3d p;
-    const size_t n = zatvoren ? t.size() : t.size() - 1;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const CTacka2d& a = t[i];
-        const CTacka2d& b = t[(i + 1) % t.size()];
-        p.DodajSegment(CDuz(CTacka(a.GetX(), a.GetY(), 0), CTacka(b.GetX(), b.GetY(), 0)), TPL_KRAJ, 0, kTol);
-    }
-    CPoliLinija2d p2;
-    p.GetProjektovanuPoli2d(p2, kTol);
-    return p2;
-}
-} // namespace
 
 TEST_F(OblastZaBamTecDlgTest, ABandTakesAPickedBoundaryOnlyWhenItCutsTheAreaIntoOneContour)
 {
@@ -2094,6 +2103,34 @@ TEST_F(OblastZaBamTecDlgTest, RecomputingTellsWhetherTheBarsOfAnyDirectionChange
                        EXPECT_EQ(0, d.OsveziDobijeneSipke(eppGornjaZonaPravac2));
                        EXPECT_EQ(1, d.OsveziDobijeneSipke(-2));
                        EXPECT_EQ(0, d.OsveziDobijeneSipke(eppDonjaZonaPravac2));
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheBandCellsTakeLengthsOfZeroToAHundredMetresAndSpacingsFromFiveCentimetres)
+{
+    const CId id = Oblast();
+    struct
+    {
+        int kolona;
+        const wchar_t* tekst;
+        BOOL prihvacen;
+    } const slucajevi[] = {
+        {2, L"-0.01", FALSE}, {2, L"0", TRUE}, {2, L"10000", TRUE}, {2, L"10000.01", FALSE},
+        {3, L"-0.01", FALSE}, {3, L"0", TRUE}, {3, L"10000", TRUE}, {3, L"10000.01", FALSE},
+        {4, L"-0.01", FALSE}, {4, L"0", TRUE}, {4, L"10000", TRUE}, {4, L"10000.01", FALSE},
+        {5, L"4.99", FALSE},  {5, L"5", TRUE}, {5, L"10000", TRUE}, {5, L"10000.01", FALSE},
+        {6, L"0", FALSE},     {6, L"1", TRUE}, {6, L"500", TRUE},   {6, L"501", FALSE},
+    };
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
+                           CGridCellBase* celija = d.m_gridNizki.GetCell(1, s.kolona);
+                           ASSERT_TRUE(celija);
+                           EXPECT_EQ(s.prihvacen, celija->ValidateEdit(s.tekst));
+                       }
                        Cancel(d);
                    }});
 }
