@@ -1661,7 +1661,12 @@ void COblastZaBamTecDlg::CekPromena(int grid, int red, int kolona)
     else if (grid == kGridBamTeca && kolona == 6)
     {
         CDobijeneSipkePravca s = m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac);
-        if (red > s.DajNizDobijenihBamTecov().GetSize()) return;
+        // A row of an older fill: the grid is filled again.
+        if (red > s.DajNizDobijenihBamTecov().GetSize())
+        {
+            NapuniGridBamTeca();
+            return;
+        }
         CBamTecProstirka b = s.DajNizDobijenihBamTecov()[red - 1];
         b.PostaviCrtaSe(!b.DajCrtaSe());
         s.PostaviDobijeniBamTec(red - 1, b);

@@ -1732,11 +1732,22 @@ TEST_F(OblastZaBamTecDlgTest, ARightClickOnTheCarpetsDirectionReversesItWhenBoth
                        EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
                        EXPECT_EQ(pre, dole());
                        EXPECT_EQ(smer, T(g.GetItemText(1, 5)));
-                       // A row of an older fill past the carpets changes nothing.
+                       // Rows of an older fill past the carpets change nothing and fill the grid again.
                        const CDobijeneSipkePravca sipke = d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
-                       d.OnDesniKlikBamTeca(2, 5);
-                       EXPECT_TRUE(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac));
-                       EXPECT_EQ(2, g.GetRowCount());
+                       for (int kolona : {5, 6})
+                       {
+                           g.SetRowCount(3);
+                           g.SetItemText(2, 5, L"s1");
+                           if (kolona == 5)
+                               EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 2, 5));
+                           else
+                           {
+                               g.SetCellType(2, 6, RUNTIME_CLASS(CGridCellCheck));
+                               KlikNaCek(g, 2, 6);
+                           }
+                           EXPECT_TRUE(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac));
+                           EXPECT_EQ(2, g.GetRowCount());
+                       }
                        // Edges along every bar of the direction: no side is free any more.
                        const CDobijeneSipkePravca& dobijene =
                            d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
