@@ -1,5 +1,7 @@
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
+#include "cmdmeshes/EditWithCmndGCOblastZaBamTec.h"
+#include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
 #include "command/CommandHandlers.h"
@@ -10,6 +12,7 @@
 #include "command/dialogs/SablonDijaloga.h"
 #include "command/jigs/DuzinaJig.h"
 #include "coresvc/Assert.h"
+#include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "classlib/CStringArray.h"
@@ -32,6 +35,7 @@
 #include "ui/System.h"
 #include "uicontrols/LimitedDoubleCell.h"
 #include "uicontrols/LimitedIntCell.h"
+#include "uicontrols/MixedFontGridCell.h"
 #include "uicontrols/grid/GridCellCheck.h"
 #include "uicontrols/grid/GridCellCombo.h"
 
@@ -105,7 +109,16 @@ CString Broj(int n)
     return s;
 }
 
-void Zaglavlje(CGridCtrl& g, const std::initializer_list<std::pair<const wchar_t*, int>>& kolone, bool prevod)
+struct SKolona
+{
+    // Passed through the translator; "$$" keeps a text as it is.
+    const wchar_t* tekst;
+    int sirina;
+    const CComplexUnit* jedinica = nullptr;
+};
+
+// Column 1 takes what the others leave of the client width; the header cells mix fonts.
+void Zaglavlje(CGridCtrl& g, const std::initializer_list<SKolona>& kolone, CImageList& slike)
 {
     g.SetColumnCount((int)kolone.size());
     g.SetFixedRowCount(1);
@@ -116,17 +129,20 @@ void Zaglavlje(CGridCtrl& g, const std::initializer_list<std::pair<const wchar_t
     g.GetClientRect(&r);
     int ostatak = r.Width() - GetSystemMetrics(SM_CXVSCROLL);
     int c = 0;
-    for (const auto& [tekst, sirina] : kolone)
-        ostatak -= c++ == 1 ? 0 : sirina;
+    for (const SKolona& k : kolone)
+        ostatak -= c++ == 1 ? 0 : k.sirina;
     c = 0;
-    for (const auto& [tekst, sirina] : kolone)
+    for (const SKolona& k : kolone)
     {
-        g.SetColumnWidth(c, c == 1 ? std::max(ostatak, 40) : sirina);
-        const bool bez = tekst[0] == L'$' && tekst[1] == L'$' && tekst[2];
-        g.SetItemText(0, c, bez ? CString(tekst + 2) : prevod ? CString(gPyLang.Do(tekst)) : CString(tekst));
+        g.SetColumnWidth(c, c == 1 ? std::max(ostatak, 40) : k.sirina);
+        g.SetCellType(0, c, RUNTIME_CLASS(CMixedFontGridCell));
+        CComplexUnit jedinica = k.jedinica ? *k.jedinica : CComplexUnit();
+        g.SetColDescription(c, k.jedinica ? &jedinica : nullptr, k.tekst);
         g.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         ++c;
     }
+    g.SetImageList(&slike);
+    g.SetItemImage(0, 0, 2);
 }
 } // namespace
 
@@ -191,9 +207,12 @@ COblastZaBamTecDlg::COblastZaBamTecDlg(CWnd* parent)
                                                          return true;
                                                      }),
       m_fnStiloviKote([](const CString& ime) { return gfnStartDlgStilKoteIzDijaloga(Mreza, ime); }),
+      m_fnOblikovanje([](CPomeranjeStranicaKontureDlg& dlg) { return PrikaziDijalogMreza(dlg) == IDOK; }),
       m_cbOplata(this), m_edDebljina(this), m_edUgao(this),
+      m_pPregled(std::make_unique<CEditWithCmndGCOblastZaBamTec>()),
       m_pStilKote(std::make_unique<CPodaciStilaKote_Mreza>())
 {
+    m_pPregled->m_pDlg = this;
     {
         CBaseManager mgr;
         if (const CDokument* d = CDokument::getR(mgr))
@@ -279,6 +298,7 @@ void COblastZaBamTecDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kRazvlaci, m_cbRazvlaci);
     DDX_Control(dx, kDebljina, m_edDebljina);
     DDX_Control(dx, kUgao, m_edUgao);
+    DDX_Control(dx, kPregled, *m_pPregled);
 }
 
 BOOL COblastZaBamTecDlg::OnInitDialog()
@@ -637,6 +657,12 @@ BOOL COblastZaBamTecDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kSracunajBamTece:
         OnSracunajBamTece();
         return TRUE;
+    case kOblikujKonturu:
+        OnOblikujKonturu();
+        return TRUE;
+    case kOblikujPrepreku:
+        OnOblikujPrepreku();
+        return TRUE;
     case kIzgled:
         OsveziPregled(0);
         return TRUE;
@@ -921,24 +947,32 @@ void COblastZaBamTecDlg::OmoguciKontrole()
         if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omogucen);
 }
 
-void COblastZaBamTecDlg::OsveziPregled(int)
+void COblastZaBamTecDlg::OsveziPregled(int zumirajSve)
 {
-    if (CWnd* w = GetDlgItem(kPregled)) w->Invalidate();
+    if (!m_pPregled->m_hWnd) return;
+    if (zumirajSve) m_pPregled->SetZoomAllGabarit(1);
+    m_pPregled->RequestRedraw();
 }
 
 void COblastZaBamTecDlg::NapraviGridove()
 {
+    m_slike.DeleteImageList();
+    m_slike.Create(15024, 16, 1, RGB(192, 192, 192));
     for (CGridCtrl* g : {&m_gridPrepreka, &m_gridNizki, &m_gridBamTeca})
     {
         const int id = g == &m_gridPrepreka ? kGridPrepreka : g == &m_gridNizki ? kGridNizki : kGridBamTeca;
         g->CreateInPlaceOf(this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     }
-    Zaglavlje(
-        m_gridPrepreka,
-        {{L"", 25}, {L"Naziv", 265}, {L"Vrsta", 80}, {L"L", 50}, {L"#gD#gL", 50}, {L"1", 30}, {L"2", 30}},
-        false);
-    m_gridPrepreka.SetItemText(0, 1, gPyLang.Do(L"Naziv"));
-    m_gridPrepreka.SetItemText(0, 2, gPyLang.Do(L"Vrsta"));
+    const CComplexUnit mm(CMeasurementUnit(2, 0)), kg(CMeasurementUnit(0, 3));
+    Zaglavlje(m_gridPrepreka,
+              {{L"", 25},
+               {L"Naziv", 265},
+               {L"Vrsta", 80},
+               {L"$$L", 50},
+               {L"$$#gD#gL", 50},
+               {L"$$1", 30},
+               {L"$$2", 30}},
+              m_slike);
     Zaglavlje(m_gridNizki,
               {{L"", 25},
                {L"Opis", 395},
@@ -948,13 +982,17 @@ void COblastZaBamTecDlg::NapraviGridove()
                {L"$$e", 50},
                {L"$$n", 50},
                {L"Arm", 60},
-               {L"$$\u00d8", 60}},
-              true);
-    Zaglavlje(
-        m_gridBamTeca,
-        {{L"", 25}, {L"Opis", 235}, {L"$$n", 30}, {L"Masa", 70}, {L"Ozn.", 40}, {L"Smer", 40}, {L"Vid.", 30}},
-        true);
-    m_gridBamTeca.SetItemText(0, 3, L"Masa");
+               {L"$$\u00d8", 60, &mm}},
+              m_slike);
+    Zaglavlje(m_gridBamTeca,
+              {{L"", 25},
+               {L"Opis", 235},
+               {L"$$n", 30},
+               {L"$$Masa", 70, &kg},
+               {L"Ozn.", 40},
+               {L"Smer", 40},
+               {L"Vid.", 30}},
+              m_slike);
 }
 
 void COblastZaBamTecDlg::NapuniGridPrepreka()
@@ -992,13 +1030,34 @@ void COblastZaBamTecDlg::NapuniGridPrepreka()
     const int redova = (int)m_redoviPrepreka.GetSize();
     if (m_nRedPrepreke >= redova) m_nRedPrepreke = redova - 1;
     for (int r = 0; r < redova; ++r)
-        ObojiRed(g, r, 6, r == m_nRedPrepreke ? kBojaTekucegReda : kBojaReda);
+        ObojiRedPrepreke(r, r == m_nRedPrepreke ? kBojaTekucegReda : kBojaReda);
     g.SetRedraw(TRUE);
+}
+
+int COblastZaBamTecDlg::TekucaPrepreka() const
+{
+    if (!m_pOblast || m_bVise || m_nRedPrepreke < 0 || m_nRedPrepreke >= m_redoviPrepreka.GetSize())
+        return -1;
+    const int i = m_redoviPrepreka[m_nRedPrepreke];
+    // A row map older than the obstacles names none.
+    return i < m_pOblast->DajPrepreke().GetSize() ? i : -1;
+}
+
+void COblastZaBamTecDlg::ObojiRedPrepreke(int red, COLORREF boja)
+{
+    ObojiRed(m_gridPrepreka, red, 6, boja);
+}
+
+void COblastZaBamTecDlg::ObojiRedBamTeca(int red, COLORREF boja)
+{
+    ObojiRed(m_gridBamTeca, red, 6, boja);
 }
 
 void COblastZaBamTecDlg::OsveziRedPrepreke(int red)
 {
-    if (!m_pOblast || red < 0 || red >= m_redoviPrepreka.GetSize()) return;
+    if (!m_pOblast || red < 0 || red >= m_redoviPrepreka.GetSize() ||
+        m_redoviPrepreka[red] >= m_pOblast->DajPrepreke().GetSize())
+        return;
     const CKonturaPrepreke& p = m_pOblast->DajPrepreke()[m_redoviPrepreka[red]];
     CGridCtrl& g = m_gridPrepreka;
     g.SetItemText(red + 1, 3, p.DajZapisPodatkaSidrenja(1 / m_dMetaraPoJedinici));
@@ -1144,14 +1203,44 @@ void COblastZaBamTecDlg::NapuniGridBamTeca()
     }
     if (m_nRedBamTeca >= redova) m_nRedBamTeca = redova - 1;
     for (int r = 0; r < redova; ++r)
-        ObojiRed(g, r, 6, r == m_nRedBamTeca ? kBojaTekucegReda : kBojaReda);
+        ObojiRedBamTeca(r, r == m_nRedBamTeca ? kBojaTekucegReda : kBojaReda);
     g.SetRedraw(TRUE);
+    PrikaziGreskeBamTeca();
+}
+
+void COblastZaBamTecDlg::PrikaziGreskeBamTeca()
+{
     CString greske;
     if (m_pOblast && !m_bVise && m_nRedBamTeca >= 0)
-        greske = m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac)
-                     .DajNizDobijenihBamTecov()[m_nRedBamTeca]
-                     .DajOpisGresakaZaIspis();
+    {
+        const OCArray<CBamTecProstirka>& b =
+            m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac).DajNizDobijenihBamTecov();
+        if (m_nRedBamTeca < b.GetSize()) greske = b[m_nRedBamTeca].DajOpisGresakaZaIspis();
+    }
     if (CWnd* w = GetDlgItem(kGreske)) w->SetWindowText(greske);
+}
+
+void COblastZaBamTecDlg::OnDesniKlikBamTeca(int red, int kolona)
+{
+    if (!m_pOblast || m_bVise || kolona != 5 || red < 1) return;
+    const int i = red - 1;
+    CDobijeneSipkePravca s = m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac);
+    // A row of an older fill: the grid is filled again.
+    if (i >= s.DajNizDobijenihBamTecov().GetSize())
+    {
+        NapuniGridBamTeca();
+        return;
+    }
+    int prvi = 0, drugi = 0;
+    m_pOblast->OdrediSlobodnePravceZaOdmotavanje(m_nPravac, i, prvi, drugi, m_dMetaraPoJedinici, Tol());
+    if (!prvi || !drugi) return;
+    if (!s.ObrniSmerBamTeca(i, m_dMetaraPoJedinici, Tol())) return;
+    m_pOblast->PostaviPodatkeDobijenihSipaka(m_nPravac, s);
+    OsveziPregled(0);
+    OmoguciKontrole();
+    m_gridBamTeca.SetItemText(red, 5, s.DajNizDobijenihBamTecov()[i].DajPocetnaTackaDole() ? L"s1" : L"s2");
+    m_gridBamTeca.RedrawCell(red, 5);
+    PrikaziGreskeBamTeca();
 }
 
 void COblastZaBamTecDlg::PreuzmiOplatu()
@@ -1176,23 +1265,67 @@ int COblastZaBamTecDlg::ZadajXPravac(CVektor& v)
 int COblastZaBamTecDlg::PostaviOblastNizke(const CPoliLinija2d& obris, const CTransform& postavka,
                                            const CToler& tol)
 {
-    if (!m_pOblast || m_nRedNizke < 0) return 0;
+    if (!m_pOblast || m_bVise || m_nRedNizke < 0) return 0;
     CPodaciPravcaZaOblastBamTeca pravac = m_pOblast->DajPodatkePravca(m_nPravac);
     if (m_nRedNizke >= pravac.DajNizNizkiOsa().GetSize()) return 0;
-    CPoliLinija3d u3d(obris, tol);
+    if (!obris.Zatvoren(tol) || obris.ImaSamopresecanja(tol)) return 0;
+    const CTransform& uRavan = m_pOblast->DajPovrsinu3d().GetInvTransform();
+    CVektor z(0, 0, 1);
+    z.Transformisi(postavka);
+    z.Transformisi(uRavan);
+    CTacka o(0, 0, 0);
+    o.Transformisi(postavka);
+    o.Transformisi(uRavan);
+    if (!z.Kolinearan(CVektor(0, 0, 1), tol) || std::fabs(o.GetZ()) > tol.GetTackaToler()) return 0;
+    CPoliLinija2d ispeglan = obris;
+    ispeglan.Peglanje(tol);
+    CPoliLinija3d u3d(ispeglan, tol);
     u3d.Transformisi(postavka);
-    u3d.Transformisi(m_pOblast->DajPovrsinu3d().GetInvTransform());
+    u3d.Transformisi(uRavan);
     CPoliLinija2d ravna;
     u3d.GetProjektovanuPoli2dSaLukovima(ravna, tol);
     if (!ravna.Zatvoren(tol) || ravna.ImaSamopresecanja(tol)) return 0;
+    OCArray<CPoliLinija2d> presek;
+    const OdnosPoliLinija odnos = CPoliLinija2d::PresekKontura(
+        ravna, *m_pOblast->DajPovrsinu3d().GetPovrsina2d().GetKontura(), presek, tol);
+    if ((odnos != OPL_PREKLAPANJE && odnos != OPL_JEDNAKE && odnos != OPL_PRVA_U_DRUGOJ) ||
+        presek.GetSize() != 1)
+        return 0;
     int greska = 0;
-    CPovrsina2d granica(ravna, greska);
+    CPovrsina2d granica(presek[0], greska);
     if (greska) return 0;
     CNizkaOsaPravca n = pravac.DajNizNizkiOsa()[m_nRedNizke];
     n.PostaviPov2dGranice(granica);
     pravac.PostaviNizku(m_nRedNizke, n);
     m_pOblast->PostaviPodatkePravca(m_nPravac, pravac);
     return 1;
+}
+
+namespace
+{
+// An obstacle's extended contour with its holes, or its given edges when it has no contour.
+void DodajObrisPrepreke(const CKonturaPrepreke& p, OCArray<CPoliLinija2d>& obrisi)
+{
+    if (!p.JeLiZatvorena())
+    {
+        obrisi.Add(p.DajPoli2dZadateIvice());
+        return;
+    }
+    const CPovrsina2d& k = p.DajProsirenuKonturu();
+    obrisi.Add(*k.GetKontura());
+    for (int i = 0; i < k.BrojRupa(); ++i)
+        obrisi.Add(*k.GetRupu(i));
+}
+} // namespace
+
+OCArray<CPoliLinija2d> COblastZaBamTecDlg::ObrisiPrepreka(int osim) const
+{
+    OCArray<CPoliLinija2d> obrisi;
+    const OCArray<CKonturaPrepreke>& prepreke = m_pOblast->DajPrepreke();
+    for (int r = 0; r < m_redoviPrepreka.GetSize(); ++r)
+        if (m_redoviPrepreka[r] != osim && m_redoviPrepreka[r] < prepreke.GetSize())
+            DodajObrisPrepreke(prepreke[m_redoviPrepreka[r]], obrisi);
+    return obrisi;
 }
 
 void COblastZaBamTecDlg::DodajPreprekeUGrafiku(CAcadGlobalGraphObj& grafika) const
@@ -1205,8 +1338,80 @@ void COblastZaBamTecDlg::DodajPreprekeUGrafiku(CAcadGlobalGraphObj& grafika) con
         CPoliLinija3d u3d(
             p.JeLiZatvorena() ? *p.DajProsirenuKonturu().GetKontura() : p.DajPoli2dZadateIvice(), Tol());
         u3d.Transformisi(m_pOblast->DajPovrsinu3d().GetTransform());
-        grafika.AddPoliLiniju3d(u3d);
+        // One polyline per obstacle; it lies in the area's plane.
+        grafika.AddPolilinija3d_komplet(u3d, 0);
     }
+}
+
+void COblastZaBamTecDlg::OnOblikujKonturu()
+{
+    if (!m_pOblast || m_bVise) return;
+    CPomeranjeStranicaKontureDlg dlg(this);
+    const CPovrsina2d pre = m_pOblast->DajPovrsinu3d().GetPovrsina2d();
+    dlg.PostaviPovrsinu(pre);
+    dlg.PostaviTransformaciju(m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac).DajNormalizacionuZaOblast(
+                                  m_pOblast->DajTransformZaPrelazUPov2dOsnove(m_nPravac)),
+                              ObrisiPrepreka(-1));
+    double opseg[eppBrojPravaca];
+    CVektor osa;
+    for (int d = 0; d < eppBrojPravaca; ++d)
+        opseg[d] = m_pOblast->DajOpsegGabaritaUpravnoNaPravac(d % 2 == 0, osa) * m_dMetaraPoJedinici;
+    if (!m_fnOblikovanje(dlg) || CPovrsina2d::Jednake(dlg.DajPovrsinu(), pre, Tol())) return;
+    CPovrsina3d oblast = m_pOblast->DajPovrsinu3d();
+    oblast.SetPovrsina2d(dlg.DajPovrsinu());
+    m_pOblast->PostaviPovrsinu3d(oblast, Tol());
+    OsveziDobijeneSipke(-2);
+    for (int d = 0; d < eppBrojPravaca; ++d)
+    {
+        const double novi = m_pOblast->DajOpsegGabaritaUpravnoNaPravac(d % 2 == 0, osa) * m_dMetaraPoJedinici;
+        if (CToler::Jednaki(novi, opseg[d], Tol())) continue;
+        CPodaciPravcaZaOblastBamTeca pravac = m_pOblast->DajPodatkePravca(d);
+        if (pravac.OsveziNizkeZbogPromeneDuzineOpsega(novi, 0, Tol().GetTackaToler()))
+            m_pOblast->PostaviPodatkePravca(d, pravac);
+    }
+    m_dOpseg = m_pOblast->DajOpsegGabaritaUpravnoNaPravac(m_nPravac % 2 == 0, m_vOpseg);
+    NapuniGridNizki();
+    NapuniGridPrepreka();
+    OsveziPregled(0);
+}
+
+void COblastZaBamTecDlg::OnOblikujPrepreku()
+{
+    const int tekuca = TekucaPrepreka();
+    if (tekuca < 0) return;
+    const CKonturaPrepreke& p = m_pOblast->DajPrepreke()[tekuca];
+    const CPovrsina2d& oblast = m_pOblast->DajPovrsinu3d().GetPovrsina2d();
+    OCArray<CPoliLinija2d> pozadina;
+    pozadina.Add(*oblast.GetKontura());
+    for (int i = 0; i < oblast.BrojRupa(); ++i)
+        pozadina.Add(*oblast.GetRupu(i));
+    const OCArray<CPoliLinija2d> ostale = ObrisiPrepreka(tekuca);
+    for (int i = 0; i < ostale.GetSize(); ++i)
+        pozadina.Add(ostale[i]);
+    CPomeranjeStranicaKontureDlg dlg(this);
+    const bool povrsina = p.JeLiZatvorena();
+    if (povrsina)
+        dlg.PostaviPovrsinu(p.DajProsirenuKonturu());
+    else
+        dlg.PostaviPoliliniju(p.DajPoli2dZadateIvice());
+    dlg.PostaviTransformaciju(m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac).DajNormalizacionuZaOblast(
+                                  m_pOblast->DajTransformZaPrelazUPov2dOsnove(m_nPravac)),
+                              pozadina);
+    if (!m_fnOblikovanje(dlg)) return;
+    const CPoliLinija2d& obris = povrsina ? *dlg.DajPovrsinu().GetKontura() : dlg.DajPoliliniju();
+    if (povrsina ? CPovrsina2d::Jednake(dlg.DajPovrsinu(), p.DajProsirenuKonturu(), Tol()) != 0
+                 : obris == p.DajPoli2dZadateIvice())
+        return;
+    CKonturaPrepreke nova = p;
+    // The outline lies in the area's plane already.
+    if (!nova.PokusajDodatiPrepreku(obris, m_pOblast->DajPovrsinu3d().GetTransform(),
+                                    m_pOblast->DajPovrsinu3d(), 0.0, m_dMetaraPoJedinici, Tol()))
+        return;
+    m_pOblast->PostaviPrepreku(tekuca, nova);
+    OsveziDobijeneSipke(-2);
+    NapuniGridPrepreka();
+    NapuniGridNizki();
+    OsveziPregled(0);
 }
 
 void COblastZaBamTecDlg::OnPravac()
@@ -1385,6 +1590,12 @@ BOOL COblastZaBamTecDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
             return TRUE;
         }
         if (hdr->code == GVN_CHECKCHANGED) CekPromena(id, nm->iRow, nm->iColumn);
+        if (hdr->code == NM_RCLICK && id == kGridBamTeca)
+        {
+            OnDesniKlikBamTeca(nm->iRow, nm->iColumn);
+            *result = 0;
+            return TRUE;
+        }
         if (hdr->code == GVN_ENDLABELEDIT && (id == kGridPrepreka || id == kGridNizki))
         {
             const auto* info = reinterpret_cast<const GV_DISPINFO*>(lParam);
@@ -1422,13 +1633,7 @@ BOOL COblastZaBamTecDlg::IzborReda(int grid, int red)
     OsveziPregled(0);
     // The obstacle row decides the obstacle buttons as the other rows decide theirs.
     OmoguciKontrole();
-    if (grid == kGridBamTeca && m_pOblast && !m_bVise)
-    {
-        const OCArray<CBamTecProstirka>& b =
-            m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac).DajNizDobijenihBamTecov();
-        if (CWnd* w = GetDlgItem(kGreske))
-            w->SetWindowText(tekuci < b.GetSize() ? b[tekuci].DajOpisGresakaZaIspis() : CString());
-    }
+    if (grid == kGridBamTeca) PrikaziGreskeBamTeca();
     return TRUE;
 }
 
@@ -1456,7 +1661,12 @@ void COblastZaBamTecDlg::CekPromena(int grid, int red, int kolona)
     else if (grid == kGridBamTeca && kolona == 6)
     {
         CDobijeneSipkePravca s = m_pOblast->DajPodatkeDobijenihSipaka(m_nPravac);
-        if (red > s.DajNizDobijenihBamTecov().GetSize()) return;
+        // A row of an older fill: the grid is filled again.
+        if (red > s.DajNizDobijenihBamTecov().GetSize())
+        {
+            NapuniGridBamTeca();
+            return;
+        }
         CBamTecProstirka b = s.DajNizDobijenihBamTecov()[red - 1];
         b.PostaviCrtaSe(!b.DajCrtaSe());
         s.PostaviDobijeniBamTec(red - 1, b);
@@ -1611,9 +1821,10 @@ void COblastZaBamTecDlg::SacuvajNizku(int red, const CNizkaOsaPravca& n, bool pr
 
 void COblastZaBamTecDlg::OnBrisiPrepreku()
 {
-    if (!m_pOblast || m_bVise || m_nRedPrepreke < 0 || m_nRedPrepreke >= m_redoviPrepreka.GetSize()) return;
+    const int tekuca = TekucaPrepreka();
+    if (tekuca < 0) return;
     OCArray<CKonturaPrepreke> prepreke = m_pOblast->DajPrepreke();
-    prepreke.RemoveAt(m_redoviPrepreka[m_nRedPrepreke]);
+    prepreke.RemoveAt(tekuca);
     if (m_nRedPrepreke == m_redoviPrepreka.GetSize() - 1) --m_nRedPrepreke;
     m_pOblast->PostaviPrepreke(prepreke);
     OsveziDobijeneSipke(-2);

@@ -14,6 +14,7 @@
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditN.h"
@@ -25,10 +26,12 @@
 
 class CAcadGlobalGraphObj;
 class CBaseManager;
+class CEditWithCmndGCOblastZaBamTec;
 class CDuzinaJig;
 class CKonturaPrepreke;
 class CNizkaOsaPravca;
 class COblastZaPravljenjeBamTecProstiraka;
+class CPomeranjeStranicaKontureDlg;
 class CPodaciStilaKote_Mreza;
 class CPoliLinija2d;
 class CPovrsina3d;
@@ -131,8 +134,7 @@ public:
     // One pick in the drawing for the steps 4 to 7, with the dialog closed; the step becomes 8.
     void IzvrsiUnos();
 
-    // Set-up, remembering, enabling and the formwork; the grids, the numbering, the preview and
-    // the band boundary are still the least bodies the run, picks and grid edits need.
+    // Set-up, remembering, enabling, the formwork, the grids, the numbering and the preview.
     void PostaviIdoveOblasti(const OCArray<CId>& ids);
     void ZapamtiIzbore();
     int OsveziDobijeneSipke(int pravac);
@@ -145,6 +147,13 @@ public:
     void NapuniGridBamTeca();
     void OsveziRedPrepreke(int red);
     void OsveziRedNizke(int red);
+    // Columns 1 to 6 of a data row (from 0).
+    void ObojiRedPrepreke(int red, COLORREF boja);
+    void ObojiRedBamTeca(int red, COLORREF boja);
+    // The current carpet's errors into static 2125.
+    void PrikaziGreskeBamTeca();
+    // The obstacle of the current obstacle row; -1 without one.
+    int TekucaPrepreka() const;
     void PreuzmiOplatu();
     void OsveziPregledKote();
     int ZadajXPravac(CVektor& v);
@@ -171,6 +180,11 @@ public:
     void OnBrisiNizku();
     void OnObrisiOblastNizke();
     void OnSracunajBamTece();
+    // A right click on a carpet's "Smer" reverses it when both its unrolling sides are free.
+    void OnDesniKlikBamTeca(int red, int kolona);
+    // Shaping the area's contour (2116) and the current obstacle (2117) side by side.
+    void OnOblikujKonturu();
+    void OnOblikujPrepreku();
 
     void OnEditNKillFocus(int id) override;
     void OnExtComboBoxSelChanged(int id, int index) override;
@@ -184,6 +198,8 @@ public:
     std::function<void()> m_fnOplate;
     std::function<bool(CBamTecPodaciZaIspis&)> m_fnPodaciZaIspis;
     std::function<int(const CString&)> m_fnStiloviKote;
+    // The contour side dialog, set up with the outline and its background: true when confirmed.
+    std::function<bool(CPomeranjeStranicaKontureDlg&)> m_fnOblikovanje;
 
     int m_nSledeciKorak = ekUcitaj;
     double m_dMetaraPoJedinici = 1;
@@ -199,6 +215,8 @@ public:
     CComboBox m_cbSadrzajPregleda, m_cbZona, m_cbPravac, m_cbBeton, m_cbStilKote, m_cbKomentar, m_cbRazvlaci;
     CEditDoubleWithRange m_edDebljina, m_edUgao;
     CGridCtrl m_gridPrepreka, m_gridNizki, m_gridBamTeca;
+    CImageList m_slike;
+    std::unique_ptr<CEditWithCmndGCOblastZaBamTec> m_pPregled;
 
     OCArray<CId> m_nizIdovOplata;
     CId m_idOplate;
@@ -264,6 +282,8 @@ private:
     bool KrajUnosaPrepreke(int red, int kolona, const CString& tekst);
     void KrajUnosaNizke(int red, int kolona, const CString& tekst);
     void ObojiRed(CGridCtrl& grid, int red, int poslednja, COLORREF boja);
+    // The outlines of the obstacles of the grid but the given one, in the area's plane.
+    OCArray<CPoliLinija2d> ObrisiPrepreka(int osim) const;
     void ObojiRedNizke(int red);
     void DodajPrepreku(int vrsta, const CPoliLinija2d& obris, const CTransform& postavka);
     void SacuvajPrepreku(int red, const CKonturaPrepreke& p, bool osvezi);

@@ -18,8 +18,14 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/grid/GridCellCheck.h"
+#include "uicontrols/MixedFontGridCell.h"
+#include "cmdmeshes/EditWithCmndGCOblastZaBamTec.h"
+#include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
+#include "command/AcadGlobalGraphObj.h"
+#include "entitystore/PodaciZaDCCrtanjeBamTecOblasti.h"
 
 #include <gtest/gtest.h>
 
@@ -1637,6 +1643,507 @@ TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
     EXPECT_EQ(0, oblast.DajXPravacJeDonji());
     EXPECT_EQ(2, oblast.DajStaSeRazvlaci());
     EXPECT_EQ(L"C40/50", T(oblast.DajStrBeton()));
+}
+
+// ---- Headers, carpets, band boundary, shaping, temporary graphics and the preview.
+
+namespace
+{
+CPoliLinija2d Mnogougao(const std::vector<CTacka2d>& t, bool zatvoren = true)
+{
+    CPoliLinija3d p;
+    const size_t n = zatvoren ? t.size() : t.size() - 1;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const CTacka2d& a = t[i];
+        const CTacka2d& b = t[(i + 1) % t.size()];
+        p.DodajSegment(CDuz(CTacka(a.GetX(), a.GetY(), 0), CTacka(b.GetX(), b.GetY(), 0)), TPL_KRAJ, 0, kTol);
+    }
+    CPoliLinija2d p2;
+    p.GetProjektovanuPoli2d(p2, kTol);
+    return p2;
+}
+} // namespace
+
+TEST_F(OblastZaBamTecDlgTest, TheHeadersMixFontsAndAppendTheirUnits)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       struct
+                       {
+                           CGridCtrl* grid;
+                           int kolona;
+                           const wchar_t* tekst;
+                           int sirina;
+                       } const slucajevi[] = {
+                           {&d.m_gridPrepreka, 0, L"", 25},    {&d.m_gridPrepreka, 2, L"Vrsta", 80},
+                           {&d.m_gridPrepreka, 3, L"L", 50},   {&d.m_gridPrepreka, 4, L"#gD#gL", 50},
+                           {&d.m_gridPrepreka, 5, L"1", 30},   {&d.m_gridPrepreka, 6, L"2", 30},
+                           {&d.m_gridNizki, 2, L"a poc", 50},  {&d.m_gridNizki, 6, L"n", 50},
+                           {&d.m_gridNizki, 7, L"Arm", 60},    {&d.m_gridNizki, 8, L"\u00d8 [mm]", 60},
+                           {&d.m_gridBamTeca, 2, L"n", 30},    {&d.m_gridBamTeca, 3, L"Masa [kg]", 70},
+                           {&d.m_gridBamTeca, 5, L"Smer", 40}, {&d.m_gridBamTeca, 6, L"Vid.", 30},
+                       };
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
+                           EXPECT_EQ(s.tekst, T(s.grid->GetItemText(0, s.kolona)));
+                           EXPECT_EQ(s.sirina, s.grid->GetColumnWidth(s.kolona));
+                           EXPECT_TRUE(dynamic_cast<CMixedFontGridCell*>(s.grid->GetCell(0, s.kolona)));
+                       }
+                       // Column 1 takes the rest of the client width.
+                       const int ostaju[] = {265, 395, 235};
+                       int i = 0;
+                       for (CGridCtrl* g : {&d.m_gridPrepreka, &d.m_gridNizki, &d.m_gridBamTeca})
+                       {
+                           CRect r;
+                           g->GetClientRect(&r);
+                           EXPECT_EQ(std::max(40, r.Width() - GetSystemMetrics(SM_CXVSCROLL) - ostaju[i++]),
+                                     g->GetColumnWidth(1));
+                           EXPECT_EQ(2, g->GetItemImage(0, 0));
+                       }
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, ARightClickOnTheCarpetsDirectionReversesItWhenBothSidesAreFree)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridBamTeca;
+                       ASSERT_EQ(2, g.GetRowCount());
+                       auto dole = [&]
+                       {
+                           return d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac)
+                               .DajNizDobijenihBamTecov()[0]
+                               .DajPocetnaTackaDole();
+                       };
+                       const int pre = dole();
+                       const std::wstring smer = T(g.GetItemText(1, 5));
+                       EXPECT_EQ(pre ? L"s1" : L"s2", smer);
+                       // Another column does nothing.
+                       EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 4));
+                       EXPECT_EQ(pre, dole());
+                       EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
+                       EXPECT_EQ(!pre, dole());
+                       EXPECT_EQ(pre ? L"s2" : L"s1", T(g.GetItemText(1, 5)));
+                       EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
+                       EXPECT_EQ(pre, dole());
+                       EXPECT_EQ(smer, T(g.GetItemText(1, 5)));
+                       // Rows of an older fill past the carpets change nothing and fill the grid again.
+                       const CDobijeneSipkePravca sipke = d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
+                       for (int kolona : {5, 6})
+                       {
+                           g.SetRowCount(3);
+                           g.SetItemText(2, 5, L"s1");
+                           if (kolona == 5)
+                               EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 2, 5));
+                           else
+                           {
+                               g.SetCellType(2, 6, RUNTIME_CLASS(CGridCellCheck));
+                               KlikNaCek(g, 2, 6);
+                           }
+                           EXPECT_TRUE(sipke == d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac));
+                           EXPECT_EQ(2, g.GetRowCount());
+                       }
+                       // Edges along every bar of the direction: no side is free any more.
+                       const CDobijeneSipkePravca& dobijene =
+                           d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       for (int k = 0; k < dobijene.DajSipke().GetSize(); ++k)
+                       {
+                           const auto& sipka = dobijene.DajSipke()[k];
+                           CKonturaPrepreke p;
+                           ASSERT_TRUE(p.PokusajDodatiPrepreku(Mnogougao({sipka.pocetak, sipka.kraj}, false),
+                                                               CTransform(), d.m_pOblast->DajPovrsinu3d(), 0,
+                                                               0.01, kTol));
+                           p.PostaviOdabranPravac(d.m_nPravac);
+                           prepreke.Add(p);
+                       }
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       d.NapuniGridBamTeca();
+                       EXPECT_EQ(L"", T(g.GetItemText(1, 5)));
+                       EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 1, 5));
+                       EXPECT_EQ(pre, dole());
+                       EXPECT_EQ(L"", T(g.GetItemText(1, 5)));
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, ABandTakesAPickedBoundaryOnlyWhenItCutsTheAreaIntoOneContour)
+{
+    const CId id = Oblast();
+    CTransform gore, nagnut;
+    gore.Transliraj(CVektor(0, 0, 10));
+    nagnut.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), 0.3);
+    struct
+    {
+        const char* ime;
+        CPoliLinija2d obris;
+        CTransform postavka;
+        int rezultat;
+        // Extent of the boundary taken (x0, y0, x1, y1).
+        double g[4];
+    } const slucajevi[] = {
+        {"inside", Pravougaonik(100, 100, 300, 200), CTransform(), 1, {100, 100, 300, 200}},
+        {"over the edge", Pravougaonik(-100, 100, 300, 500), CTransform(), 1, {0, 100, 300, 400}},
+        {"the whole area", Pravougaonik(0, 0, 600, 400), CTransform(), 1, {0, 0, 600, 400}},
+        {"outside", Pravougaonik(700, 0, 800, 100), CTransform(), 0, {}},
+        {"open", Mnogougao({{100, 100}, {300, 100}, {300, 200}, {100, 200}}, false), CTransform(), 0, {}},
+        {"crossing", Mnogougao({{100, 100}, {300, 200}, {300, 100}, {100, 200}}), CTransform(), 0, {}},
+        {"off the plane", Pravougaonik(100, 100, 300, 200), gore, 0, {}},
+        {"tilted", Pravougaonik(100, 100, 300, 200), nagnut, 0, {}},
+        {"two pieces",
+         Mnogougao({{100, -200},
+                    {500, -200},
+                    {500, 200},
+                    {400, 200},
+                    {400, -100},
+                    {200, -100},
+                    {200, 200},
+                    {100, 200}}),
+         CTransform(),
+         0,
+         {}},
+    };
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       uit::Pump();
+                       ASSERT_EQ(0, d.m_nRedNizke);
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(s.ime);
+                           CPodaciPravcaZaOblastBamTeca pravac = d.m_pOblast->DajPodatkePravca(d.m_nPravac);
+                           CNizkaOsaPravca n = pravac.DajNizNizkiOsa()[0];
+                           n.ObrisiPov2dGranice();
+                           pravac.PostaviNizku(0, n);
+                           d.m_pOblast->PostaviPodatkePravca(d.m_nPravac, pravac);
+                           EXPECT_EQ(s.rezultat, d.PostaviOblastNizke(s.obris, s.postavka, kTol));
+                           const CNizkaOsaPravca& posle =
+                               d.m_pOblast->DajPodatkePravca(d.m_nPravac).DajNizNizkiOsa()[0];
+                           EXPECT_EQ(s.rezultat == 1, posle.ImaLiPov2dGranice());
+                           if (!s.rezultat || !posle.ImaLiPov2dGranice()) continue;
+                           const CGabarit2d g = posle.DajPov2dGranice().GetKontura()->GetGabarit();
+                           EXPECT_NEAR(s.g[0], g.GetMinTeme().GetX(), 1e-6);
+                           EXPECT_NEAR(s.g[1], g.GetMinTeme().GetY(), 1e-6);
+                           EXPECT_NEAR(s.g[2], g.GetMaxTeme().GetX(), 1e-6);
+                           EXPECT_NEAR(s.g[3], g.GetMaxTeme().GetY(), 1e-6);
+                       }
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, ShapingTheContourAdaptsTheBandsOfTheDirectionWhoseExtentChanged)
+{
+    const CId id = Oblast();
+    Pokreni(
+        {id},
+        {[&](Dlg& d)
+         {
+             // Not confirmed: nothing changes.
+             int pozadina = -1;
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+             {
+                 pozadina = (int)dlg.m_pozadina.GetSize();
+                 return false;
+             };
+             const CPovrsina2d pre = d.m_pOblast->DajPovrsinu3d().GetPovrsina2d();
+             Klik(d, Dlg::kOblikujKonturu);
+             EXPECT_EQ(1, pozadina);
+             EXPECT_TRUE(CPovrsina2d::Jednake(pre, d.m_pOblast->DajPovrsinu3d().GetPovrsina2d(), kTol));
+
+             CVektor osa;
+             double opseg[eppBrojPravaca];
+             OCArray<CNizkaOsaPravca> nizke[eppBrojPravaca];
+             for (int p = 0; p < eppBrojPravaca; ++p)
+             {
+                 opseg[p] = d.m_pOblast->DajOpsegGabaritaUpravnoNaPravac(p % 2 == 0, osa);
+                 nizke[p] = d.m_pOblast->DajPodatkePravca(p).DajNizNizkiOsa();
+             }
+             const CDobijeneSipkePravca sipke = d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac);
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+             {
+                 int greska = 0;
+                 dlg.m_pomerena = CPovrsina2d(Pravougaonik(0, 0, 600, 450), greska);
+                 return true;
+             };
+             Klik(d, Dlg::kOblikujKonturu);
+             EXPECT_NEAR(
+                 450,
+                 d.m_pOblast->DajPovrsinu3d().GetPovrsina2d().GetKontura()->GetGabarit().GetMaxTeme().GetY(),
+                 1e-9);
+             int promenjenih = 0;
+             for (int p = 0; p < eppBrojPravaca; ++p)
+             {
+                 SCOPED_TRACE(p);
+                 const double novi = d.m_pOblast->DajOpsegGabaritaUpravnoNaPravac(p % 2 == 0, osa);
+                 const bool promena = std::fabs(novi - opseg[p]) > 1e-6;
+                 promenjenih += promena;
+                 const CNizkaOsaPravca& n = d.m_pOblast->DajPodatkePravca(p).DajNizNizkiOsa()[0];
+                 if (promena)
+                 {
+                     EXPECT_NEAR(opseg[p] + 50, novi, 1e-6);
+                     EXPECT_NEAR(novi * 0.01,
+                                 n.DajPomerajOdPocetkaM() + n.DajDuzinuM() + n.DajPomerajOdKrajaM(), 1e-6);
+                 }
+                 else
+                     EXPECT_TRUE(n == nizke[p][0]);
+             }
+             // Direction 1 and 2 of each zone: the extent across direction 1 only.
+             EXPECT_EQ(2, promenjenih);
+             EXPECT_NEAR(d.m_pOblast->DajOpsegGabaritaUpravnoNaPravac(d.m_nPravac % 2 == 0, osa), d.m_dOpseg,
+                         1e-9);
+             EXPECT_FALSE(IsteSipke(sipke, d.m_pOblast->DajPodatkeDobijenihSipaka(d.m_nPravac)));
+             Cancel(d);
+         }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, ShapingTheObstacleTakesOnlyAnOutlineTheObstacleTakes)
+{
+    const CId id = Oblast();
+    Pokreni(
+        {id},
+        {[&](Dlg& d)
+         {
+             // Without a current row nothing runs.
+             int otvoren = 0;
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg&)
+             {
+                 ++otvoren;
+                 return false;
+             };
+             d.OnOblikujPrepreku();
+             EXPECT_EQ(0, otvoren);
+             d.m_gridPrepreka.SetFocusCell(1, 1);
+             uit::Pump();
+             ASSERT_EQ(0, d.m_nRedPrepreke);
+             int pozadina = 0;
+             bool povrsina = false;
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+             {
+                 pozadina = (int)dlg.m_pozadina.GetSize();
+                 povrsina = dlg.m_bPovrsina;
+                 int greska = 0;
+                 dlg.m_pomerena = CPovrsina2d(Pravougaonik(250, 150, 400, 250), greska);
+                 return true;
+             };
+             Klik(d, Dlg::kOblikujPrepreku);
+             // The area's contour; no other obstacle.
+             EXPECT_EQ(1, pozadina);
+             EXPECT_TRUE(povrsina);
+             auto sirina = [&] {
+                 return d.m_pOblast->DajPrepreke()[0]
+                     .DajProsirenuKonturu()
+                     .GetKontura()
+                     ->GetGabarit()
+                     .GetDeltaX();
+             };
+             EXPECT_NEAR(150, sirina(), 1e-9);
+             // An outline crossing itself is not taken.
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+             {
+                 dlg.m_pomerena = CPovrsina2d();
+                 dlg.m_pomerena.SetKontura(Mnogougao({{250, 150}, {450, 250}, {450, 150}, {250, 250}}), kTol);
+                 return true;
+             };
+             Klik(d, Dlg::kOblikujPrepreku);
+             EXPECT_NEAR(150, sirina(), 1e-9);
+             // A row map older than the obstacles names no obstacle.
+             otvoren = 0;
+             d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg&)
+             {
+                 ++otvoren;
+                 return false;
+             };
+             d.m_redoviPrepreka[0] = 5;
+             EXPECT_EQ(-1, d.TekucaPrepreka());
+             d.OnOblikujPrepreku();
+             d.OsveziRedPrepreke(0);
+             d.OnBrisiPrepreku();
+             EXPECT_EQ(0, otvoren);
+             EXPECT_EQ(1, d.m_pOblast->DajPrepreke().GetSize());
+             Cancel(d);
+         }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheTemporaryGraphicsHoldOnePolylinePerObstacle)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CKonturaPrepreke ivice;
+                       ASSERT_TRUE(ivice.PokusajDodatiPrepreku(
+                           Mnogougao({{50, 50}, {150, 50}, {150, 120}}, false), CTransform(),
+                           d.m_pOblast->DajPovrsinu3d(), 0, 0.01, kTol));
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       prepreke.Add(ivice);
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       const size_t pre = ModelSpace(*m_db).size();
+                       {
+                           CAcadGlobalGraphObj grafika;
+                           d.DodajPreprekeUGrafiku(grafika);
+                           EXPECT_EQ(pre + 2, ModelSpace(*m_db).size());
+                       }
+                       EXPECT_EQ(pre, ModelSpace(*m_db).size());
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, ThePreviewDrawsTheCurrentBandsBarsHighlightedAndNothingForSeveralAreas)
+{
+    const CId id = Oblast(), drugi = Oblast();
+    const CPodaciZaDCCrtanjeBamTecOblasti podaci;
+    const COLORREF istaknuta = AcedGetRGB(podaci.m_nBoja[4]);
+    auto broj = [&](Dlg& d)
+    {
+        uit::Pump();
+        d.m_pPregled->UpdateWindow();
+        CRect r;
+        d.m_pPregled->GetWindowRect(&r);
+        d.ScreenToClient(&r);
+        SnimakProzora snimak(d.m_hWnd);
+        return snimak.Broj(istaknuta, r);
+    };
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       EXPECT_EQ(&d, d.m_pPregled->m_pDlg);
+                       EXPECT_EQ(0, broj(d));
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       uit::Pump();
+                       ASSERT_EQ(0, d.m_nRedNizke);
+                       EXPECT_LT(100, broj(d));
+                       const std::filesystem::path bin(STV_BIN_DIR);
+                       EXPECT_TRUE(uit::SavePng(d.m_pPregled->m_hWnd,
+                                                (bin / "cmdmeshes_oblast_za_bamtec_pregled.png").string()));
+                       Cancel(d);
+                   }});
+    Pokreni({id, drugi}, {[&](Dlg& d)
+                          {
+                              CRect r;
+                              d.m_pPregled->GetWindowRect(&r);
+                              d.ScreenToClient(&r);
+                              uit::Pump();
+                              SnimakProzora snimak(d.m_hWnd);
+                              r.DeflateRect(2, 2);
+                              // The background only.
+                              EXPECT_EQ(0, broj(d));
+                              Cancel(d);
+                          }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheObstacleRowsActOnTheirObstacleWhenOthersOfTheOtherDirectionLieBetween)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // The fixture's obstacle, one of direction 2 only, one of both directions.
+                       OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                       const double x0[] = {50, 450};
+                       const int oba[] = {0, 1};
+                       for (int i = 0; i < 2; ++i)
+                       {
+                           CKonturaPrepreke p;
+                           ASSERT_TRUE(p.PokusajDodatiPrepreku(Pravougaonik(x0[i], 50, x0[i] + 50, 100),
+                                                               CTransform(), d.m_pOblast->DajPovrsinu3d(), 0,
+                                                               0.01, kTol));
+                           p.IskljuciSvePravce();
+                           p.PostaviOdabranPravac(eppDonjaZonaPravac2);
+                           if (oba[i]) p.PostaviOdabranPravac(eppDonjaZonaPravac1);
+                           CKonturaPrepreke::Dodaj(prepreke, p);
+                       }
+                       d.m_pOblast->PostaviPrepreke(prepreke);
+                       d.NapuniGridPrepreka();
+                       ASSERT_EQ(eppDonjaZonaPravac1, d.m_nPravac);
+                       ASSERT_EQ(3, d.m_gridPrepreka.GetRowCount());
+                       EXPECT_EQ(2, d.m_redoviPrepreka[1]);
+                       d.m_gridPrepreka.SetFocusCell(2, 1);
+                       uit::Pump();
+                       EXPECT_EQ(1, d.m_nRedPrepreke);
+                       EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridPrepreka.GetItemBkColour(2, 1));
+                       EXPECT_EQ(Dlg::kBojaReda, d.m_gridPrepreka.GetItemBkColour(1, 1));
+                       EXPECT_EQ(2, d.TekucaPrepreka());
+                       double x = -1;
+                       d.m_fnOblikovanje = [&](CPomeranjeStranicaKontureDlg& dlg)
+                       {
+                           x = dlg.m_data.GetKontura()->GetGabarit().GetMinTeme().GetX();
+                           return false;
+                       };
+                       Klik(d, Dlg::kOblikujPrepreku);
+                       EXPECT_NEAR(450, x, 1e-9);
+                       Klik(d, Dlg::kBrisiPrepreku);
+                       ASSERT_EQ(2, d.m_pOblast->DajPrepreke().GetSize());
+                       EXPECT_NEAR(250,
+                                   d.m_pOblast->DajPrepreke()[0]
+                                       .DajProsirenuKonturu()
+                                       .GetKontura()
+                                       ->GetGabarit()
+                                       .GetMinTeme()
+                                       .GetX(),
+                                   1e-9);
+                       EXPECT_NEAR(50,
+                                   d.m_pOblast->DajPrepreke()[1]
+                                       .DajProsirenuKonturu()
+                                       .GetKontura()
+                                       ->GetGabarit()
+                                       .GetMinTeme()
+                                       .GetX(),
+                                   1e-9);
+                       EXPECT_EQ(2, d.m_gridPrepreka.GetRowCount());
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, RecomputingTellsWhetherTheBarsOfAnyDirectionChanged)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // The fixture's bars are up to date.
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-2));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-1));
+                       // A band's spacing changed behind the dialog's back in direction 2 only.
+                       CPodaciPravcaZaOblastBamTeca p = d.m_pOblast->DajPodatkePravca(eppDonjaZonaPravac2);
+                       CNizkaOsaPravca n = p.DajNizNizkiOsa()[0];
+                       n.PostaviRazmakM(0.30, 6.0);
+                       p.PostaviNizku(0, n);
+                       d.m_pOblast->PostaviPodatkePravca(eppDonjaZonaPravac2, p);
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(-1));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(eppGornjaZonaPravac2));
+                       EXPECT_EQ(1, d.OsveziDobijeneSipke(-2));
+                       EXPECT_EQ(0, d.OsveziDobijeneSipke(eppDonjaZonaPravac2));
+                       Cancel(d);
+                   }});
+}
+
+TEST_F(OblastZaBamTecDlgTest, TheBandCellsTakeLengthsOfZeroToAHundredMetresAndSpacingsFromFiveCentimetres)
+{
+    const CId id = Oblast();
+    struct
+    {
+        int kolona;
+        const wchar_t* tekst;
+        BOOL prihvacen;
+    } const slucajevi[] = {
+        {2, L"-0.01", FALSE}, {2, L"0", TRUE}, {2, L"10000", TRUE}, {2, L"10000.01", FALSE},
+        {3, L"-0.01", FALSE}, {3, L"0", TRUE}, {3, L"10000", TRUE}, {3, L"10000.01", FALSE},
+        {4, L"-0.01", FALSE}, {4, L"0", TRUE}, {4, L"10000", TRUE}, {4, L"10000.01", FALSE},
+        {5, L"4.99", FALSE},  {5, L"5", TRUE}, {5, L"10000", TRUE}, {5, L"10000.01", FALSE},
+        {6, L"0", FALSE},     {6, L"1", TRUE}, {6, L"500", TRUE},   {6, L"501", FALSE},
+    };
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       for (const auto& s : slucajevi)
+                       {
+                           SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
+                           CGridCellBase* celija = d.m_gridNizki.GetCell(1, s.kolona);
+                           ASSERT_TRUE(celija);
+                           EXPECT_EQ(s.prihvacen, celija->ValidateEdit(s.tekst));
+                       }
+                       Cancel(d);
+                   }});
 }
 
 class OblastZaBamTecKukicaTest : public OblastZaBamTecDlgTest
