@@ -1294,7 +1294,7 @@ TEST_F(OblastZaBamTecDlgTest, SeveralAreasGetOnlyTheSpecificationClicked)
     }
 }
 
-// The hidden check of the upper zone goes from the third state to checked as the specification does.
+// The hidden check of the upper zone goes from the third state to checked, as the schedule check does.
 TEST_F(OblastZaBamTecDlgTest, TheThreeStateChecksGoFromTheThirdStateToChecked)
 {
     const CId a = Oblast(), b = Oblast({.specifikacija = 1});
