@@ -69,6 +69,9 @@ struct SStore
     SKey root;
     // The text of that file, when it was read whole.
     std::string text;
+    // The text is known to be the one the keys write, so that a store whose keys did not change
+    // since needs no new text to know that its file holds them.
+    bool textIsKeys = false;
     // The changes of the open batch, in the order made; not yet in the file.
     std::vector<SChange> pending;
     // The file was looked at in the open batch: until it ends, the store is read from memory.
@@ -145,17 +148,33 @@ bool IsControl(wchar_t c)
 // A quoted text: UTF-8 with backslash escapes. Code units that are no character (a lone
 // surrogate) are written as \uXXXX (or \UXXXXXXXX); names also write their control characters
 // that way, while data keeps them as they are, as older stores hold them.
-std::string Quote(const std::wstring& s, bool name = false)
+// Appends s to out as UTF-8: plain ASCII as it is, the rest through the code page.
+void AppendUtf8(std::string& out, const wchar_t* s, size_t n)
 {
-    std::string out = "\"";
-    std::wstring plain;
-    auto flush = [&]
+    size_t ascii = 0;
+    while (ascii < n && (uint32_t)s[ascii] < 0x80)
+        ++ascii;
+    for (size_t i = 0; i < ascii; ++i)
+        out += (char)s[i];
+    if (ascii < n) out += os::WideToUtf8(std::wstring(s + ascii, n - ascii));
+}
+
+const char kHexDigits[] = "0123456789abcdef";
+
+// Appends n in hexadecimal, digits wide, leading zeros kept.
+void AppendHex(std::string& out, uint64_t n, int digits)
+{
+    for (int d = digits - 1; d >= 0; --d)
+        out += kHexDigits[(n >> (4 * d)) & 15];
+}
+
+void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
+{
+    out += '"';
+    size_t plain = 0; // the start of the run of characters not yet appended
+    for (size_t i = 0; i < s.size(); ++i)
     {
-        out += os::WideToUtf8(plain);
-        plain.clear();
-    };
-    for (wchar_t c : s)
-    {
+        const wchar_t c = s[i];
         const char* escape = nullptr;
         switch (c)
         {
@@ -175,25 +194,25 @@ std::string Quote(const std::wstring& s, bool name = false)
             escape = "\\t";
             break;
         }
-        char code[16] = "";
-        if (!escape && (!IsScalar(c) || (name && IsControl(c))))
+        const bool code = !escape && (!IsScalar(c) || (name && IsControl(c)));
+        if (!escape && !code) continue;
+        AppendUtf8(out, s.data() + plain, i - plain);
+        plain = i + 1;
+        if (escape)
+            out += escape;
+        else if ((uint32_t)c <= 0xFFFF)
         {
-            if ((uint32_t)c <= 0xFFFF)
-                snprintf(code, sizeof code, "\\u%04x", (unsigned)c);
-            else
-                snprintf(code, sizeof code, "\\U%08x", (unsigned)c);
-            escape = code;
+            out += "\\u";
+            AppendHex(out, (uint32_t)c, 4);
         }
-        if (!escape)
+        else
         {
-            plain += c;
-            continue;
+            out += "\\U";
+            AppendHex(out, (uint32_t)c, 8);
         }
-        flush();
-        out += escape;
     }
-    flush();
-    return out + "\"";
+    AppendUtf8(out, s.data() + plain, s.size() - plain);
+    out += '"';
 }
 
 std::wstring DataText(const std::vector<BYTE>& data, size_t from = 0, size_t* end = nullptr)
@@ -226,20 +245,23 @@ bool IsPlainText(const std::vector<BYTE>& data)
     return end == data.size();
 }
 
-std::string ValueText(const SValue& v)
+void AppendValueText(std::string& out, const SValue& v)
 {
-    char buf[32];
     switch (v.type)
     {
     case REG_SZ:
-        if (IsPlainText(v.data)) return Quote(DataText(v.data));
+        if (IsPlainText(v.data)) return AppendQuoted(out, DataText(v.data));
         break;
     case REG_EXPAND_SZ:
-        if (IsPlainText(v.data)) return "expand:" + Quote(DataText(v.data));
+        if (IsPlainText(v.data))
+        {
+            out += "expand:";
+            return AppendQuoted(out, DataText(v.data));
+        }
         break;
     case REG_MULTI_SZ:
     {
-        std::string out = "multi:";
+        out += "multi:";
         size_t pos = 0;
         bool first = true;
         while (pos + sizeof(wchar_t) <= v.data.size())
@@ -247,19 +269,20 @@ std::string ValueText(const SValue& v)
             size_t end;
             std::wstring s = DataText(v.data, pos, &end);
             if (s.empty()) break;
-            out += (first ? "" : ",") + Quote(s);
+            if (!first) out += ',';
+            AppendQuoted(out, s);
             first = false;
             pos = end;
         }
-        return out;
+        return;
     }
     case REG_DWORD:
         if (v.data.size() == 4)
         {
             uint32_t d;
             memcpy(&d, v.data.data(), 4);
-            snprintf(buf, sizeof buf, "dword:%08x", d);
-            return buf;
+            out += "dword:";
+            return AppendHex(out, d, 8);
         }
         break;
     case REG_QWORD:
@@ -267,45 +290,59 @@ std::string ValueText(const SValue& v)
         {
             uint64_t q;
             memcpy(&q, v.data.data(), 8);
-            snprintf(buf, sizeof buf, "qword:%016llx", (unsigned long long)q);
-            return buf;
+            out += "qword:";
+            return AppendHex(out, q, 16);
         }
         break;
     }
-    std::string out = v.type == REG_BINARY ? "hex:" : "hex(" + std::to_string(v.type) + "):";
+    if (v.type == REG_BINARY)
+        out += "hex:";
+    else
+        out += "hex(" + std::to_string(v.type) + "):";
     for (size_t i = 0; i < v.data.size(); ++i)
     {
-        snprintf(buf, sizeof buf, "%s%02x", i ? "," : "", v.data[i]);
-        out += buf;
+        if (i) out += ',';
+        AppendHex(out, v.data[i], 2);
     }
-    return out;
 }
 
 // A key line: "[path]" as older stores hold it, or, for a path with a character that form
 // cannot carry, key: and its names quoted, separated by commas.
-std::string KeyLine(const std::vector<std::wstring>& path)
+void AppendKeyLine(std::string& out, const std::vector<std::wstring>& path)
 {
     bool plain = true;
     for (const std::wstring& part : path)
         for (wchar_t c : part)
             plain = plain && IsScalar(c) && !IsControl(c);
-    std::string out;
-    for (const std::wstring& part : path)
+    out += plain ? "[" : "key:";
+    for (size_t i = 0; i < path.size(); ++i)
+    {
+        if (i) out += plain ? '\\' : ',';
         if (plain)
-            out += (out.empty() ? "" : "\\") + os::WideToUtf8(part);
+            AppendUtf8(out, path[i].data(), path[i].size());
         else
-            out += (out.empty() ? "" : ",") + Quote(part, true);
-    return plain ? "[" + out + "]" : "key:" + out;
+            AppendQuoted(out, path[i], true);
+    }
+    if (plain) out += ']';
 }
 
-void WriteKey(std::ostringstream& out, const SKey& key, std::vector<std::wstring>& path)
+void WriteKey(std::string& out, const SKey& key, std::vector<std::wstring>& path)
 {
     if (!path.empty())
     {
-        out << KeyLine(path) << "\n";
+        AppendKeyLine(out, path);
+        out += '\n';
         for (const SValue& v : key.values)
-            out << (v.name.empty() ? std::string("@") : Quote(v.name, true)) << "=" << ValueText(v) << "\n";
-        out << "\n";
+        {
+            if (v.name.empty())
+                out += '@';
+            else
+                AppendQuoted(out, v.name, true);
+            out += '=';
+            AppendValueText(out, v);
+            out += '\n';
+        }
+        out += '\n';
     }
     for (const auto& [lower, sub] : key.subkeys)
     {
@@ -660,6 +697,7 @@ void Load(SStore& s, const std::string& file)
     s.file = file;
     s.root = SKey();
     s.text.clear();
+    s.textIsKeys = false;
     s.damaged = false;
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return;
@@ -758,13 +796,14 @@ private:
     int m_fd = -1;
 };
 
-std::string StoreText(const SKey& root)
+std::string StoreText(const SKey& root, size_t sizeHint = 0)
 {
-    std::ostringstream out;
-    out << "; Stavrix7 registry store\n\n";
+    std::string out;
+    out.reserve(sizeHint + 256);
+    out += "; Stavrix7 registry store\n\n";
     std::vector<std::wstring> path;
     WriteKey(out, root, path);
-    return out.str();
+    return out;
 }
 
 // Writes the store, with every change kept so far, in place of its file; text is its
@@ -781,6 +820,7 @@ LONG Save(SStore& s, std::string text)
     }
     s.pending.clear();
     s.text = std::move(text);
+    s.textIsKeys = true;
     if (gWriteHook) gWriteHook(s.file);
     // The file just written is the one read: held open, its identity kept.
     int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -799,12 +839,14 @@ LONG Save(SStore& s, std::string text)
 }
 
 // Makes a change on a store that the caller has just brought up to date: written at once (the
-// caller holds the store's lock), or, while a batch is open, kept for its end.
-LONG Change(SStore& s, SChange change, bool* created = nullptr)
+// caller holds the store's lock), or, while a batch is open, kept for its end (a change that
+// leaves the keys as they are is kept too, to be made again over what another process writes).
+LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys = false)
 {
     if (s.damaged) return ERROR_ACCESS_DENIED;
     if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
-    if (gBatchDepth == 0) return Save(s, StoreText(s.root));
+    if (!leavesKeys) s.textIsKeys = false;
+    if (gBatchDepth == 0) return Save(s, StoreText(s.root, s.text.size()));
     s.pending.push_back(std::move(change));
     return ERROR_SUCCESS;
 }
@@ -835,11 +877,16 @@ void WritePending()
                          s.file.c_str(), s.pending.size());
             s.pending.clear();
         }
+        else if (fileLock.Held() && s.fd >= 0 && s.textIsKeys)
+            s.pending.clear(); // the file holds them already
         else
         {
-            std::string text = fileLock.Held() ? StoreText(s.root) : std::string();
+            std::string text = fileLock.Held() ? StoreText(s.root, s.text.size()) : std::string();
             if (fileLock.Held() && s.fd >= 0 && text == s.text)
+            {
                 s.pending.clear(); // the file holds them already
+                s.textIsKeys = true;
+            }
             else if (!fileLock.Held() || Save(s, std::move(text)) != ERROR_SUCCESS)
                 std::fprintf(
                     stderr, "Registry store %s cannot be written; its changes are kept for its next write.\n",
@@ -1078,7 +1125,10 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     }
     else
         v.data.assign(data, data + size);
-    return Change(*s, {SChange::eSetValue, path, std::move(v)});
+    // The same name, type and data: the store's text stays as it is.
+    const SValue* old = FindValue(*k, v.name);
+    const bool same = old && old->name == v.name && old->type == v.type && old->data == v.data;
+    return Change(*s, {SChange::eSetValue, path, std::move(v)}, nullptr, same);
 }
 
 LONG RegDeleteValueW(HKEY key, const wchar_t* name)

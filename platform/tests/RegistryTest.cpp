@@ -588,6 +588,62 @@ TEST_F(RegistryBatchTest, BatchThatLeavesTheFileAsItIsWritesNothing)
     EXPECT_EQ(FileText(kUser), before);
 }
 
+// A batch whose writes give each value its name, type and data again leaves the file alone; a
+// write that changes only a name's case, or the type, is written; and so is a batch over a file
+// that another process replaced meanwhile with a text of its own form, the values the same.
+TEST_F(RegistryBatchTest, OnlyWritesThatChangeTheStoreTextRewriteIt)
+{
+    auto set = [](const wchar_t* name, DWORD type, uint32_t value)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CURRENT_USER, L"S", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExW(key, name, 0, type, (const BYTE*)&value, 4), ERROR_SUCCESS);
+        RegCloseKey(key);
+    };
+    struct SCase
+    {
+        const wchar_t* name;
+        DWORD type;
+        uint32_t value;
+        const char* line; // the value's line in the file after the batch
+        bool written;
+    } cases[] = {
+        {L"A", REG_DWORD, 1, "\"A\"=dword:00000001\n", false},
+        {L"a", REG_DWORD, 1, "\"a\"=dword:00000001\n", true},
+        {L"a", REG_BINARY, 1, "\"a\"=hex:01,00,00,00\n", true},
+        {L"a", REG_BINARY, 1, "\"a\"=hex:01,00,00,00\n", false},
+        {L"A", REG_BINARY, 2, "\"A\"=hex:02,00,00,00\n", true},
+        {L"A", REG_BINARY, 2, "\"A\"=hex:02,00,00,00\n", false},
+    };
+    {
+        os::CRegistryBatch settings;
+        set(L"A", REG_DWORD, 1);
+    }
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.line << (c.written ? " written" : " kept"));
+        gWrites.clear();
+        {
+            os::CRegistryBatch settings;
+            set(c.name, c.type, c.value);
+        }
+        EXPECT_EQ(gWrites[kUser], c.written ? 1 : 0);
+        EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[S]\n" + std::string(c.line) + "\n");
+    }
+    // The same values in another form of the text: the next batch writes the store's own form.
+    WriteStore(kUser, "[s]\n\"A\"=hex:02,00,00,00\n");
+    EXPECT_EQ(FileText(kUser), "[s]\n\"A\"=hex:02,00,00,00\n");
+    gWrites.clear();
+    {
+        os::CRegistryBatch settings;
+        set(L"A", REG_BINARY, 2);
+    }
+    EXPECT_EQ(gWrites[kUser], 1);
+    EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[s]\n\"A\"=hex:02,00,00,00\n\n");
+}
+
 // What another process writes while a batch is open is read by the next batch (the open one
 // reads the store as it found it, with its own changes) and kept at its end; where both change
 // one value, the batch, which writes last, wins; a value whose key the other deleted goes with
