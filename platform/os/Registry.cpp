@@ -20,10 +20,18 @@
 #include <unistd.h>
 #include <vector>
 
+namespace
+{
+struct SKey;
+}
+
+// A key handle names its key by path; the key it found last is kept while no key may have gone.
 struct HKEY__
 {
     int store;
-    std::vector<std::wstring> path;
+    std::wstring path; // the names of the keys, joined by backslashes
+    SKey* key = nullptr;
+    unsigned generation = 0;
 };
 
 namespace
@@ -117,6 +125,27 @@ std::wstring Lower(const std::wstring& s)
     std::wstring lower;
     LowerInto(s, lower);
     return lower;
+}
+
+// Counts the replacements of a store's keys and the deletions of keys: a key that a handle
+// found stays where it is while this stays the same.
+unsigned gKeyGeneration = 1;
+
+// Appends the names of path to joined, each after a backslash but the first of all.
+void JoinPath(std::wstring& joined, const wchar_t* path)
+{
+    for (const wchar_t* p = path ? path : L""; *p;)
+    {
+        const wchar_t* end = p;
+        while (*end && *end != L'\\')
+            ++end;
+        if (end != p)
+        {
+            if (!joined.empty()) joined += L'\\';
+            joined.append(p, end);
+        }
+        p = *end ? end + 1 : end;
+    }
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)
@@ -373,6 +402,24 @@ SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bo
     return k;
 }
 
+// The key of a joined path (see JoinPath), or null.
+SKey* FindJoined(SKey& root, const std::wstring& joined)
+{
+    static std::wstring part, lower; // under gMutex
+    SKey* k = &root;
+    for (size_t from = 0; from < joined.size() && k;)
+    {
+        size_t end = joined.find(L'\\', from);
+        if (end == std::wstring::npos) end = joined.size();
+        part.assign(joined, from, end - from);
+        LowerInto(part, lower);
+        auto it = k->subkeys.find(lower);
+        k = it == k->subkeys.end() ? nullptr : it->second.get();
+        from = end + 1;
+    }
+    return k;
+}
+
 SValue* FindValue(SKey& key, const std::wstring& name)
 {
     auto it = key.byName.find(Lower(name));
@@ -421,6 +468,7 @@ LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
         if (!k->subkeys.empty()) return ERROR_ACCESS_DENIED;
         std::vector<std::wstring> parent(c.path.begin(), c.path.end() - 1);
         FindKey(root, parent, false)->subkeys.erase(Lower(c.path.back()));
+        ++gKeyGeneration;
         break;
     }
     }
@@ -696,6 +744,7 @@ void Load(SStore& s, const std::string& file)
     Forget(s);
     s.file = file;
     s.root = SKey();
+    ++gKeyGeneration;
     s.text.clear();
     s.textIsKeys = false;
     s.damaged = false;
@@ -931,12 +980,37 @@ bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstri
     else
     {
         store = key->store;
-        path = key->path;
+        path = SplitPath(key->path.c_str());
     }
     if (store < 0) return false;
     for (auto& p : SplitPath(subKey))
         path.push_back(p);
     return true;
+}
+
+// The same with the path joined (see JoinPath).
+bool ResolveJoined(HKEY key, const wchar_t* subKey, int& store, std::wstring& path)
+{
+    if (!key) return false;
+    path.clear();
+    if (IsPredefined(key))
+        store = StoreOf(key);
+    else
+    {
+        store = key->store;
+        path = key->path;
+    }
+    if (store < 0) return false;
+    JoinPath(path, subKey);
+    return true;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& path)
+{
+    std::wstring joined;
+    for (const std::wstring& part : path)
+        JoinPath(joined, part.c_str());
+    return joined;
 }
 
 // The code for a key handle whose key is not there.
@@ -947,11 +1021,19 @@ LONG MissingKey(HKEY key)
 
 SKey* OpenedKey(HKEY key, SStore*& store)
 {
-    int index;
-    std::vector<std::wstring> path;
-    if (!Resolve(key, nullptr, index, path)) return nullptr;
-    store = &Store(index);
-    return FindKey(store->root, path, false);
+    if (!key) return nullptr;
+    const int index = IsPredefined(key) ? StoreOf(key) : key->store;
+    if (index < 0) return nullptr;
+    store = &Store(index); // may read the file anew, which replaces its keys
+    if (IsPredefined(key)) return &store->root;
+    if (key->key && key->generation == gKeyGeneration) return key->key;
+    SKey* k = FindJoined(store->root, key->path);
+    if (k)
+    {
+        key->key = k;
+        key->generation = gKeyGeneration;
+    }
+    return k;
 }
 
 LONG CopyName(const std::wstring& name, wchar_t* out, DWORD* length)
@@ -1040,12 +1122,13 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
 {
     std::lock_guard lock(gMutex);
     int store;
-    std::vector<std::wstring> path;
+    std::wstring path;
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
-    if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, std::move(path)};
+    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
+    SKey* k = FindJoined(Store(store).root, path);
+    if (!k) return ERROR_FILE_NOT_FOUND;
+    *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
     return ERROR_SUCCESS;
 }
 
@@ -1068,7 +1151,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
             if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = new HKEY__{store, std::move(path)};
+    *result = new HKEY__{store, Joined(path)};
     return ERROR_SUCCESS;
 }
 

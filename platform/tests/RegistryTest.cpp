@@ -644,6 +644,59 @@ TEST_F(RegistryBatchTest, OnlyWritesThatChangeTheStoreTextRewriteIt)
     EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[s]\n\"A\"=hex:02,00,00,00\n\n");
 }
 
+// An open handle names its key by path: whatever replaces the store or the key behind it, in this
+// process or another, in its folder or another one, the next read through it finds the key as the
+// store now holds it, or none.
+TEST_F(RegistryBatchTest, AnOpenHandleReadsItsKeyAsTheStoreNowHoldsIt)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"K\\Sub", L"V", 1), ERROR_SUCCESS);
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"\\K\\\\sub\\", 0, KEY_READ, &handle), ERROR_SUCCESS);
+    // The value through the handle, or minus the code of the failed read.
+    auto read = [&]
+    {
+        DWORD value = 0, size = 4;
+        LONG r = RegQueryValueExW(handle, L"V", nullptr, nullptr, (BYTE*)&value, &size);
+        return r == ERROR_SUCCESS ? (long long)value : -(long long)r;
+    };
+    const fs::path other = folder / "other";
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        long long read;
+    } steps[] = {
+        {"as written", [] {}, 1},
+        {"another process's value", [&] { WriteStore(kUser, "[K\\Sub]\n\"V\"=dword:00000002\n"); }, 2},
+        {"another process's store without the key", [&] { WriteStore(kUser, "[K]\n"); }, -ERROR_KEY_DELETED},
+        {"the key again", [&] { WriteStore(kUser, "[k\\SUB]\n\"v\"=dword:00000003\n"); }, 3},
+        {"deleted here", [] { EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"K\\Sub"), ERROR_SUCCESS); },
+         -ERROR_KEY_DELETED},
+        {"made again here",
+         [&] { EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"K\\Sub", L"V", 4), ERROR_SUCCESS); }, 4},
+        {"a store of another folder without the key", [&] { setenv("STV_REGISTRY_DIR", other.c_str(), 1); },
+         -ERROR_KEY_DELETED},
+        {"the first folder again", [&] { setenv("STV_REGISTRY_DIR", folder.c_str(), 1); }, 4},
+        {"written through the handle in a batch",
+         [&]
+         {
+             os::CRegistryBatch settings;
+             DWORD five = 5;
+             EXPECT_EQ(RegSetValueExW(handle, L"V", 0, REG_DWORD, (const BYTE*)&five, 4), ERROR_SUCCESS);
+         },
+         5},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(read(), step.read);
+    }
+    RegCloseKey(handle);
+    Reread(kUser);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K\\Sub", L"V"), 5);
+}
+
 // What another process writes while a batch is open is read by the next batch (the open one
 // reads the store as it found it, with its own changes) and kept at its end; where both change
 // one value, the batch, which writes last, wins; a value whose key the other deleted goes with
