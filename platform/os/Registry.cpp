@@ -94,9 +94,11 @@ SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
 // The folder of the stores as last made, and the variables that named it; under gMutex, and
 // kept until the writes at the process's end.
+const char* const kFolderVariables[3] = {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"};
 struct
 {
-    std::string names, folder, files[2], now;
+    std::string folder, files[2];
+    std::optional<std::string> variables[3];
 } gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
@@ -541,17 +543,19 @@ bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
 
 bool ParseHex(const std::string& s, std::vector<BYTE>& out)
 {
+    // Pairs of hexadecimal digits separated by commas, spaces anywhere; a comma may end them.
     std::string t;
+    t.reserve(s.size());
     for (char c : s)
         if (c != ' ') t += c;
-    if (t.empty()) return true;
-    std::stringstream ss(t);
-    std::string item;
-    while (std::getline(ss, item, ','))
+    auto digit = [](char h) { return isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10; };
+    for (size_t at = 0; at < t.size();)
     {
-        if (item.size() != 2 || !isxdigit((unsigned char)item[0]) || !isxdigit((unsigned char)item[1]))
+        size_t end = std::min(t.find(',', at), t.size());
+        if (end - at != 2 || !isxdigit((unsigned char)t[at]) || !isxdigit((unsigned char)t[at + 1]))
             return false;
-        out.push_back((BYTE)std::stoul(item, nullptr, 16));
+        out.push_back((BYTE)(digit(t[at]) * 16 + digit(t[at + 1])));
+        at = end + 1;
     }
     return true;
 }
@@ -648,12 +652,14 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
               ": a null byte";
         return false;
     }
-    std::istringstream in(content);
     std::string line;
     int lineNo = 0;
     SKey* cur = nullptr;
-    while (std::getline(in, line))
+    for (size_t at = 0; at < content.size();)
     {
+        const size_t end = std::min(content.find('\n', at), content.size());
+        line.assign(content, at, end - at);
+        at = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';') continue;
@@ -699,24 +705,25 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
     return true;
 }
 
-std::string StoreFile(int store)
+const std::string& StoreFile(int store)
 {
     // The folder follows the variables that name it; it is made again when one of them changes.
-    std::string& names = gStoreFolder.names;
     std::string& folder = gStoreFolder.folder;
-    std::string& now = gStoreFolder.now; // kept to spare its allocation at each call
-    now.clear();
-    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+    bool same = !folder.empty();
+    for (int i = 0; i < 3; ++i)
     {
-        const char* value = std::getenv(name);
-        now += value ? '=' : '-';
-        now += value ? value : "";
-        now += '\0';
+        const char* value = std::getenv(kFolderVariables[i]);
+        std::optional<std::string>& was = gStoreFolder.variables[i];
+        if (value ? was && *was == value : !was) continue;
+        same = false;
+        if (value)
+            was = value;
+        else
+            was.reset();
     }
-    if (folder.empty() || now != names)
+    if (!same)
     {
         folder = os::WideToUtf8(os::RegistryFolder());
-        names = now;
         for (int i = 0; i < 2; ++i)
             gStoreFolder.files[i] = folder + "/" + kStoreFiles[i];
     }
@@ -803,7 +810,7 @@ SStore& Store(int index)
 {
     if (index == kClassesRoot) return gClassesRoot;
     SStore& s = gStores[index];
-    std::string file = StoreFile(index);
+    const std::string& file = StoreFile(index);
     if (s.lookedInBatch && gBatchDepth > 0 && file == s.file) return s;
     struct stat st;
     bool exists = stat(file.c_str(), &st) == 0;
@@ -820,7 +827,7 @@ public:
     explicit CStoreLock(int index)
     {
         if (index != 0 && index != 1) return;
-        std::string file = StoreFile(index);
+        const std::string& file = StoreFile(index);
         if (!os::MakeFolders(file.substr(0, file.rfind('/')))) return;
         m_fd = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0) return;
