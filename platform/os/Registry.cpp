@@ -108,18 +108,24 @@ const size_t kMaxStoreBytes = 64u << 20;
 // Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
 // without a look-up per character.
 // Folds s into lower, whose storage is reused.
-void LowerInto(const std::wstring& s, std::wstring& lower)
+// Folds the n characters at s into lower, whose storage is reused.
+void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
 {
-    lower.assign(s);
+    lower.assign(s, n);
     for (wchar_t& c : lower)
     {
         if ((unsigned)c >= 0x80)
         {
-            lower = CString(s).MakeLower().Str();
+            lower = CString(std::wstring(s, n)).MakeLower().Str();
             return;
         }
         if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
     }
+}
+
+void LowerInto(const std::wstring& s, std::wstring& lower)
+{
+    LowerInto(s.data(), s.size(), lower);
 }
 
 std::wstring Lower(const std::wstring& s)
@@ -136,6 +142,7 @@ unsigned gKeyGeneration = 1;
 // Appends the names of path to joined, each after a backslash but the first of all.
 void JoinPath(std::wstring& joined, const wchar_t* path)
 {
+    if (path) joined.reserve(joined.size() + 1 + wcslen(path));
     for (const wchar_t* p = path ? path : L""; *p;)
     {
         const wchar_t* end = p;
@@ -407,14 +414,13 @@ SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bo
 // The key of a joined path (see JoinPath), or null.
 SKey* FindJoined(SKey& root, const std::wstring& joined)
 {
-    static std::wstring part, lower; // under gMutex
+    static std::wstring lower; // under gMutex
     SKey* k = &root;
     for (size_t from = 0; from < joined.size() && k;)
     {
         size_t end = joined.find(L'\\', from);
         if (end == std::wstring::npos) end = joined.size();
-        part.assign(joined, from, end - from);
-        LowerInto(part, lower);
+        LowerInto(joined.data() + from, end - from, lower);
         auto it = k->subkeys.find(lower);
         k = it == k->subkeys.end() ? nullptr : it->second.get();
         from = end + 1;
@@ -714,7 +720,13 @@ const std::string& StoreFile(int store)
     {
         const char* value = std::getenv(kFolderVariables[i]);
         std::optional<std::string>& was = gStoreFolder.variables[i];
-        if (value ? was && *was == value : !was) continue;
+        // The first variable, when it names a folder, is the only one that counts; the others
+        // are compared again once it no longer does, when they are compared with each call.
+        if (value ? was && *was == value : !was)
+        {
+            if (i == 0 && same && value && *value) return gStoreFolder.files[store];
+            continue;
+        }
         same = false;
         if (value)
             was = value;

@@ -697,6 +697,63 @@ TEST_F(RegistryBatchTest, AnOpenHandleReadsItsKeyAsTheStoreNowHoldsIt)
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K\\Sub", L"V"), 5);
 }
 
+// The stores lie in the folder that STV_REGISTRY_DIR names, else under XDG_CONFIG_HOME, else under
+// HOME; an empty variable names none; each change of one of them is followed at the next call.
+TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
+{
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+        if (const char* v = getenv(name))
+            kept[name] = v;
+        else
+            kept[name] = std::nullopt;
+    auto put = [](const char* name, const std::optional<std::string>& v)
+    {
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const std::string f = folder.string();
+    const struct
+    {
+        std::optional<std::string> dir, config, home;
+        std::string stores; // the folder of the stores, below the test's folder
+        DWORD value;        // written there, read back at the end
+    } steps[] = {
+        {f + "/a", f + "/x", f + "/h", "/a", 1},
+        {f + "/a", f + "/y", f + "/h2", "/a", 2},
+        {std::nullopt, f + "/x", f + "/h", "/x/stavrix7/registry", 3},
+        {"", f + "/y", f + "/h", "/y/stavrix7/registry", 4},
+        {"", "", f + "/h", "/h/.config/stavrix7/registry", 5},
+        {std::nullopt, std::nullopt, f + "/h2", "/h2/.config/stavrix7/registry", 6},
+        {f + "/b", std::nullopt, f + "/h2", "/b", 7},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.stores + " " + std::to_string(step.value));
+        put("STV_REGISTRY_DIR", step.dir);
+        put("XDG_CONFIG_HOME", step.config);
+        put("HOME", step.home);
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"V", step.value), ERROR_SUCCESS);
+        std::ifstream in(folder / (step.stores.substr(1) + "/" + kUser));
+        std::stringstream text;
+        text << in.rdbuf();
+        char line[32];
+        snprintf(line, sizeof line, "\"V\"=dword:%08x\n", step.value);
+        EXPECT_NE(text.str().find(line), std::string::npos) << text.str();
+    }
+    for (const auto& step : steps)
+        if (step.value != 1)
+        {
+            SCOPED_TRACE(step.stores);
+            put("STV_REGISTRY_DIR", f + step.stores);
+            EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S", L"V"), step.value);
+        }
+    for (const auto& [name, v] : kept)
+        put(name.c_str(), v);
+}
+
 // What another process writes while a batch is open is read by the next batch (the open one
 // reads the store as it found it, with its own changes) and kept at its end; where both change
 // one value, the batch, which writes last, wins; a value whose key the other deleted goes with
