@@ -912,8 +912,11 @@ LONG Save(SStore& s, std::string text)
 LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys = false)
 {
     if (s.damaged) return ERROR_ACCESS_DENIED;
-    if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
-    if (!leavesKeys) s.textIsKeys = false;
+    if (!leavesKeys)
+    {
+        if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
+        s.textIsKeys = false;
+    }
     if (gBatchDepth == 0) return Save(s, StoreText(s.root, s.text.size()));
     s.pending.push_back(std::move(change));
     return ERROR_SUCCESS;
