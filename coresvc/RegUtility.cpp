@@ -110,7 +110,12 @@ CRegUtility::~CRegUtility() = default;
 const wchar_t* CRegUtility::KeyPath(const wchar_t* section, int relative, CString& path) const
 {
     if (!relative) return section;
-    path = section ? m_strBasePath + L"\\" + section : m_strBasePath;
+    path = m_strBasePath;
+    if (section)
+    {
+        path += L'\\';
+        path += section;
+    }
     return path.GetString();
 }
 
