@@ -14,7 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+#include <cwchar>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
