@@ -30,9 +30,17 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
 {
     HKEY key;
     if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return eNoKey;
-    std::vector<wchar_t> data(room / sizeof(wchar_t) + 2);
+    // Room for the value and a terminator; on the stack for the usual small values.
+    wchar_t small[130];
+    std::vector<wchar_t> large;
+    wchar_t* data = small;
+    if (const size_t count = room / sizeof(wchar_t) + 2; count > std::size(small))
+    {
+        large.resize(count);
+        data = large.data();
+    }
     DWORD got = room;
-    LONG r = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)data.data(), &got);
+    LONG r = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)data, &got);
     RegCloseKey(key);
     if (r == ERROR_FILE_NOT_FOUND) return eMissing;
     if (r != ERROR_SUCCESS) return eUnusable;
@@ -50,7 +58,7 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
     }
     else if (got != room)
         return eUnusable;
-    memcpy(buffer, data.data(), got);
+    memcpy(buffer, data, got);
     size = got;
     return eAccepted;
 }
@@ -102,7 +110,12 @@ CRegUtility::~CRegUtility() = default;
 const wchar_t* CRegUtility::KeyPath(const wchar_t* section, int relative, CString& path) const
 {
     if (!relative) return section;
-    path = section ? m_strBasePath + L"\\" + section : m_strBasePath;
+    path = m_strBasePath;
+    if (section)
+    {
+        path += L'\\';
+        path += section;
+    }
     return path.GetString();
 }
 

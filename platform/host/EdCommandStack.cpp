@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
 
 namespace
 {
@@ -21,6 +22,21 @@ bool Same(const std::wstring& name, const wchar_t* b)
         if (!x) return true;
     }
 }
+// A name within its group as Same compares them: "G" or "L" for a global or a local name, the
+// group and the name, their case folded.
+std::wstring NameKey(wchar_t kind, const wchar_t* group, const wchar_t* name)
+{
+    std::wstring key(1, kind);
+    for (const wchar_t* p : {group, name})
+    {
+        for (; *p; ++p)
+            key += *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
+                   : *p >= L'A' && *p <= L'Z' ? (wchar_t)(*p + (L'a' - L'A'))
+                                              : *p;
+        key += L'\0';
+    }
+    return key;
+}
 } // namespace
 
 AcEdCommandStack::~AcEdCommandStack()
@@ -36,9 +52,10 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
 {
     if (!group || !globalName || !localName || !*globalName || !*localName || !function)
         return Acad::eInvalidInput;
-    for (AcEdCommand* c : m_commands)
-        if (Same(c->group, group) && (Same(c->globalName, globalName) || Same(c->localName, localName)))
-            return Acad::eDuplicateKey;
+    std::wstring global = NameKey(L'G', group, globalName), local = NameKey(L'L', group, localName);
+    if (m_names.count(global) || m_names.count(local)) return Acad::eDuplicateKey;
+    m_names.insert(std::move(global));
+    m_names.insert(std::move(local));
     auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
     m_commands.push_back(c);
     if (command) *command = c;
@@ -52,6 +69,7 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* group)
                   [&](AcEdCommand* c)
                   {
                       if (!Same(c->group, group)) return false;
+                      forget(c);
                       delete c;
                       return true;
                   });
@@ -63,11 +81,18 @@ Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* group, const wchar_
     for (size_t i = 0; i < m_commands.size(); ++i)
         if (Same(m_commands[i]->group, group) && Same(m_commands[i]->globalName, globalName))
         {
+            forget(m_commands[i]);
             delete m_commands[i];
             m_commands.erase(m_commands.begin() + i);
             return Acad::eOk;
         }
     return Acad::eKeyNotFound;
+}
+
+void AcEdCommandStack::forget(const AcEdCommand* command)
+{
+    m_names.erase(NameKey(L'G', command->group.c_str(), command->globalName.c_str()));
+    m_names.erase(NameKey(L'L', command->group.c_str(), command->localName.c_str()));
 }
 
 AcEdCommand* AcEdCommandStack::lookupGlobalCmd(const wchar_t* name) const

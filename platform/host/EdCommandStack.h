@@ -5,6 +5,7 @@
 #include "host/RxObject.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #define ACRX_CMD_MODAL 0x00000000
@@ -46,7 +47,11 @@ public:
     ~AcEdCommandStack() override;
 
 private:
+    void forget(const AcEdCommand* command);
+
     std::vector<AcEdCommand*> m_commands;
+    // The global and the local name of each command within its group, their case folded.
+    std::unordered_set<std::wstring> m_names;
 };
 
 // The host's system registry of named objects.

@@ -14,16 +14,24 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+#include <cwchar>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+namespace
+{
+struct SKey;
+}
+
+// A key handle names its key by path; the key it found last is kept while no key may have gone.
 struct HKEY__
 {
     int store;
-    std::vector<std::wstring> path;
+    std::wstring path; // the names of the keys, joined by backslashes
+    SKey* key = nullptr;
+    unsigned generation = 0;
 };
 
 namespace
@@ -69,6 +77,9 @@ struct SStore
     SKey root;
     // The text of that file, when it was read whole.
     std::string text;
+    // The text is known to be the one the keys write, so that a store whose keys did not change
+    // since needs no new text to know that its file holds them.
+    bool textIsKeys = false;
     // The changes of the open batch, in the order made; not yet in the file.
     std::vector<SChange> pending;
     // The file was looked at in the open batch: until it ends, the store is read from memory.
@@ -83,9 +94,11 @@ SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
 // The folder of the stores as last made, and the variables that named it; under gMutex, and
 // kept until the writes at the process's end.
+const char* const kFolderVariables[3] = {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"};
 struct
 {
-    std::string names, folder, files[2], now;
+    std::string folder, files[2];
+    std::optional<std::string> variables[3];
 } gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
@@ -95,18 +108,24 @@ const size_t kMaxStoreBytes = 64u << 20;
 // Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
 // without a look-up per character.
 // Folds s into lower, whose storage is reused.
-void LowerInto(const std::wstring& s, std::wstring& lower)
+// Folds the n characters at s into lower, whose storage is reused.
+void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
 {
-    lower.assign(s);
+    lower.assign(s, n);
     for (wchar_t& c : lower)
     {
         if ((unsigned)c >= 0x80)
         {
-            lower = CString(s).MakeLower().Str();
+            lower = CString(std::wstring(s, n)).MakeLower().Str();
             return;
         }
         if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
     }
+}
+
+void LowerInto(const std::wstring& s, std::wstring& lower)
+{
+    LowerInto(s.data(), s.size(), lower);
 }
 
 std::wstring Lower(const std::wstring& s)
@@ -114,6 +133,28 @@ std::wstring Lower(const std::wstring& s)
     std::wstring lower;
     LowerInto(s, lower);
     return lower;
+}
+
+// Counts the replacements of a store's keys and the deletions of keys: a key that a handle
+// found stays where it is while this stays the same.
+unsigned gKeyGeneration = 1;
+
+// Appends the names of path to joined, each after a backslash but the first of all.
+void JoinPath(std::wstring& joined, const wchar_t* path)
+{
+    if (path) joined.reserve(joined.size() + 1 + wcslen(path));
+    for (const wchar_t* p = path ? path : L""; *p;)
+    {
+        const wchar_t* end = p;
+        while (*end && *end != L'\\')
+            ++end;
+        if (end != p)
+        {
+            if (!joined.empty()) joined += L'\\';
+            joined.append(p, end);
+        }
+        p = *end ? end + 1 : end;
+    }
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)
@@ -145,17 +186,33 @@ bool IsControl(wchar_t c)
 // A quoted text: UTF-8 with backslash escapes. Code units that are no character (a lone
 // surrogate) are written as \uXXXX (or \UXXXXXXXX); names also write their control characters
 // that way, while data keeps them as they are, as older stores hold them.
-std::string Quote(const std::wstring& s, bool name = false)
+// Appends s to out as UTF-8: plain ASCII as it is, the rest through the code page.
+void AppendUtf8(std::string& out, const wchar_t* s, size_t n)
 {
-    std::string out = "\"";
-    std::wstring plain;
-    auto flush = [&]
+    size_t ascii = 0;
+    while (ascii < n && (uint32_t)s[ascii] < 0x80)
+        ++ascii;
+    for (size_t i = 0; i < ascii; ++i)
+        out += (char)s[i];
+    if (ascii < n) out += os::WideToUtf8(std::wstring(s + ascii, n - ascii));
+}
+
+const char kHexDigits[] = "0123456789abcdef";
+
+// Appends n in hexadecimal, digits wide, leading zeros kept.
+void AppendHex(std::string& out, uint64_t n, int digits)
+{
+    for (int d = digits - 1; d >= 0; --d)
+        out += kHexDigits[(n >> (4 * d)) & 15];
+}
+
+void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
+{
+    out += '"';
+    size_t plain = 0; // the start of the run of characters not yet appended
+    for (size_t i = 0; i < s.size(); ++i)
     {
-        out += os::WideToUtf8(plain);
-        plain.clear();
-    };
-    for (wchar_t c : s)
-    {
+        const wchar_t c = s[i];
         const char* escape = nullptr;
         switch (c)
         {
@@ -175,25 +232,25 @@ std::string Quote(const std::wstring& s, bool name = false)
             escape = "\\t";
             break;
         }
-        char code[16] = "";
-        if (!escape && (!IsScalar(c) || (name && IsControl(c))))
+        const bool code = !escape && (!IsScalar(c) || (name && IsControl(c)));
+        if (!escape && !code) continue;
+        AppendUtf8(out, s.data() + plain, i - plain);
+        plain = i + 1;
+        if (escape)
+            out += escape;
+        else if ((uint32_t)c <= 0xFFFF)
         {
-            if ((uint32_t)c <= 0xFFFF)
-                snprintf(code, sizeof code, "\\u%04x", (unsigned)c);
-            else
-                snprintf(code, sizeof code, "\\U%08x", (unsigned)c);
-            escape = code;
+            out += "\\u";
+            AppendHex(out, (uint32_t)c, 4);
         }
-        if (!escape)
+        else
         {
-            plain += c;
-            continue;
+            out += "\\U";
+            AppendHex(out, (uint32_t)c, 8);
         }
-        flush();
-        out += escape;
     }
-    flush();
-    return out + "\"";
+    AppendUtf8(out, s.data() + plain, s.size() - plain);
+    out += '"';
 }
 
 std::wstring DataText(const std::vector<BYTE>& data, size_t from = 0, size_t* end = nullptr)
@@ -226,20 +283,23 @@ bool IsPlainText(const std::vector<BYTE>& data)
     return end == data.size();
 }
 
-std::string ValueText(const SValue& v)
+void AppendValueText(std::string& out, const SValue& v)
 {
-    char buf[32];
     switch (v.type)
     {
     case REG_SZ:
-        if (IsPlainText(v.data)) return Quote(DataText(v.data));
+        if (IsPlainText(v.data)) return AppendQuoted(out, DataText(v.data));
         break;
     case REG_EXPAND_SZ:
-        if (IsPlainText(v.data)) return "expand:" + Quote(DataText(v.data));
+        if (IsPlainText(v.data))
+        {
+            out += "expand:";
+            return AppendQuoted(out, DataText(v.data));
+        }
         break;
     case REG_MULTI_SZ:
     {
-        std::string out = "multi:";
+        out += "multi:";
         size_t pos = 0;
         bool first = true;
         while (pos + sizeof(wchar_t) <= v.data.size())
@@ -247,19 +307,20 @@ std::string ValueText(const SValue& v)
             size_t end;
             std::wstring s = DataText(v.data, pos, &end);
             if (s.empty()) break;
-            out += (first ? "" : ",") + Quote(s);
+            if (!first) out += ',';
+            AppendQuoted(out, s);
             first = false;
             pos = end;
         }
-        return out;
+        return;
     }
     case REG_DWORD:
         if (v.data.size() == 4)
         {
             uint32_t d;
             memcpy(&d, v.data.data(), 4);
-            snprintf(buf, sizeof buf, "dword:%08x", d);
-            return buf;
+            out += "dword:";
+            return AppendHex(out, d, 8);
         }
         break;
     case REG_QWORD:
@@ -267,45 +328,59 @@ std::string ValueText(const SValue& v)
         {
             uint64_t q;
             memcpy(&q, v.data.data(), 8);
-            snprintf(buf, sizeof buf, "qword:%016llx", (unsigned long long)q);
-            return buf;
+            out += "qword:";
+            return AppendHex(out, q, 16);
         }
         break;
     }
-    std::string out = v.type == REG_BINARY ? "hex:" : "hex(" + std::to_string(v.type) + "):";
+    if (v.type == REG_BINARY)
+        out += "hex:";
+    else
+        out += "hex(" + std::to_string(v.type) + "):";
     for (size_t i = 0; i < v.data.size(); ++i)
     {
-        snprintf(buf, sizeof buf, "%s%02x", i ? "," : "", v.data[i]);
-        out += buf;
+        if (i) out += ',';
+        AppendHex(out, v.data[i], 2);
     }
-    return out;
 }
 
 // A key line: "[path]" as older stores hold it, or, for a path with a character that form
 // cannot carry, key: and its names quoted, separated by commas.
-std::string KeyLine(const std::vector<std::wstring>& path)
+void AppendKeyLine(std::string& out, const std::vector<std::wstring>& path)
 {
     bool plain = true;
     for (const std::wstring& part : path)
         for (wchar_t c : part)
             plain = plain && IsScalar(c) && !IsControl(c);
-    std::string out;
-    for (const std::wstring& part : path)
+    out += plain ? "[" : "key:";
+    for (size_t i = 0; i < path.size(); ++i)
+    {
+        if (i) out += plain ? '\\' : ',';
         if (plain)
-            out += (out.empty() ? "" : "\\") + os::WideToUtf8(part);
+            AppendUtf8(out, path[i].data(), path[i].size());
         else
-            out += (out.empty() ? "" : ",") + Quote(part, true);
-    return plain ? "[" + out + "]" : "key:" + out;
+            AppendQuoted(out, path[i], true);
+    }
+    if (plain) out += ']';
 }
 
-void WriteKey(std::ostringstream& out, const SKey& key, std::vector<std::wstring>& path)
+void WriteKey(std::string& out, const SKey& key, std::vector<std::wstring>& path)
 {
     if (!path.empty())
     {
-        out << KeyLine(path) << "\n";
+        AppendKeyLine(out, path);
+        out += '\n';
         for (const SValue& v : key.values)
-            out << (v.name.empty() ? std::string("@") : Quote(v.name, true)) << "=" << ValueText(v) << "\n";
-        out << "\n";
+        {
+            if (v.name.empty())
+                out += '@';
+            else
+                AppendQuoted(out, v.name, true);
+            out += '=';
+            AppendValueText(out, v);
+            out += '\n';
+        }
+        out += '\n';
     }
     for (const auto& [lower, sub] : key.subkeys)
     {
@@ -332,6 +407,23 @@ SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bo
             if (created) *created = true;
         }
         k = it->second.get();
+    }
+    return k;
+}
+
+// The key of a joined path (see JoinPath), or null.
+SKey* FindJoined(SKey& root, const std::wstring& joined)
+{
+    static std::wstring lower; // under gMutex
+    SKey* k = &root;
+    for (size_t from = 0; from < joined.size() && k;)
+    {
+        size_t end = joined.find(L'\\', from);
+        if (end == std::wstring::npos) end = joined.size();
+        LowerInto(joined.data() + from, end - from, lower);
+        auto it = k->subkeys.find(lower);
+        k = it == k->subkeys.end() ? nullptr : it->second.get();
+        from = end + 1;
     }
     return k;
 }
@@ -384,6 +476,7 @@ LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
         if (!k->subkeys.empty()) return ERROR_ACCESS_DENIED;
         std::vector<std::wstring> parent(c.path.begin(), c.path.end() - 1);
         FindKey(root, parent, false)->subkeys.erase(Lower(c.path.back()));
+        ++gKeyGeneration;
         break;
     }
     }
@@ -456,17 +549,19 @@ bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
 
 bool ParseHex(const std::string& s, std::vector<BYTE>& out)
 {
+    // Pairs of hexadecimal digits separated by commas, spaces anywhere; a comma may end them.
     std::string t;
+    t.reserve(s.size());
     for (char c : s)
         if (c != ' ') t += c;
-    if (t.empty()) return true;
-    std::stringstream ss(t);
-    std::string item;
-    while (std::getline(ss, item, ','))
+    auto digit = [](char h) { return isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10; };
+    for (size_t at = 0; at < t.size();)
     {
-        if (item.size() != 2 || !isxdigit((unsigned char)item[0]) || !isxdigit((unsigned char)item[1]))
+        size_t end = std::min(t.find(',', at), t.size());
+        if (end - at != 2 || !isxdigit((unsigned char)t[at]) || !isxdigit((unsigned char)t[at + 1]))
             return false;
-        out.push_back((BYTE)std::stoul(item, nullptr, 16));
+        out.push_back((BYTE)(digit(t[at]) * 16 + digit(t[at + 1])));
+        at = end + 1;
     }
     return true;
 }
@@ -563,12 +658,14 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
               ": a null byte";
         return false;
     }
-    std::istringstream in(content);
     std::string line;
     int lineNo = 0;
     SKey* cur = nullptr;
-    while (std::getline(in, line))
+    for (size_t at = 0; at < content.size();)
     {
+        const size_t end = std::min(content.find('\n', at), content.size());
+        line.assign(content, at, end - at);
+        at = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';') continue;
@@ -614,24 +711,31 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
     return true;
 }
 
-std::string StoreFile(int store)
+const std::string& StoreFile(int store)
 {
     // The folder follows the variables that name it; it is made again when one of them changes.
-    std::string& names = gStoreFolder.names;
     std::string& folder = gStoreFolder.folder;
-    std::string& now = gStoreFolder.now; // kept to spare its allocation at each call
-    now.clear();
-    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+    bool same = !folder.empty();
+    for (int i = 0; i < 3; ++i)
     {
-        const char* value = std::getenv(name);
-        now += value ? '=' : '-';
-        now += value ? value : "";
-        now += '\0';
+        const char* value = std::getenv(kFolderVariables[i]);
+        std::optional<std::string>& was = gStoreFolder.variables[i];
+        // The first variable, when it names a folder, is the only one that counts; the others
+        // are compared again once it no longer does, when they are compared with each call.
+        if (value ? was && *was == value : !was)
+        {
+            if (i == 0 && same && value && *value) return gStoreFolder.files[store];
+            continue;
+        }
+        same = false;
+        if (value)
+            was = value;
+        else
+            was.reset();
     }
-    if (folder.empty() || now != names)
+    if (!same)
     {
         folder = os::WideToUtf8(os::RegistryFolder());
-        names = now;
         for (int i = 0; i < 2; ++i)
             gStoreFolder.files[i] = folder + "/" + kStoreFiles[i];
     }
@@ -659,7 +763,9 @@ void Load(SStore& s, const std::string& file)
     Forget(s);
     s.file = file;
     s.root = SKey();
+    ++gKeyGeneration;
     s.text.clear();
+    s.textIsKeys = false;
     s.damaged = false;
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return;
@@ -716,7 +822,7 @@ SStore& Store(int index)
 {
     if (index == kClassesRoot) return gClassesRoot;
     SStore& s = gStores[index];
-    std::string file = StoreFile(index);
+    const std::string& file = StoreFile(index);
     if (s.lookedInBatch && gBatchDepth > 0 && file == s.file) return s;
     struct stat st;
     bool exists = stat(file.c_str(), &st) == 0;
@@ -733,7 +839,7 @@ public:
     explicit CStoreLock(int index)
     {
         if (index != 0 && index != 1) return;
-        std::string file = StoreFile(index);
+        const std::string& file = StoreFile(index);
         if (!os::MakeFolders(file.substr(0, file.rfind('/')))) return;
         m_fd = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0) return;
@@ -758,13 +864,14 @@ private:
     int m_fd = -1;
 };
 
-std::string StoreText(const SKey& root)
+std::string StoreText(const SKey& root, size_t sizeHint = 0)
 {
-    std::ostringstream out;
-    out << "; Stavrix7 registry store\n\n";
+    std::string out;
+    out.reserve(sizeHint + 256);
+    out += "; Stavrix7 registry store\n\n";
     std::vector<std::wstring> path;
     WriteKey(out, root, path);
-    return out.str();
+    return out;
 }
 
 // Writes the store, with every change kept so far, in place of its file; text is its
@@ -781,6 +888,7 @@ LONG Save(SStore& s, std::string text)
     }
     s.pending.clear();
     s.text = std::move(text);
+    s.textIsKeys = true;
     if (gWriteHook) gWriteHook(s.file);
     // The file just written is the one read: held open, its identity kept.
     int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -799,12 +907,17 @@ LONG Save(SStore& s, std::string text)
 }
 
 // Makes a change on a store that the caller has just brought up to date: written at once (the
-// caller holds the store's lock), or, while a batch is open, kept for its end.
-LONG Change(SStore& s, SChange change, bool* created = nullptr)
+// caller holds the store's lock), or, while a batch is open, kept for its end (a change that
+// leaves the keys as they are is kept too, to be made again over what another process writes).
+LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys = false)
 {
     if (s.damaged) return ERROR_ACCESS_DENIED;
-    if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
-    if (gBatchDepth == 0) return Save(s, StoreText(s.root));
+    if (!leavesKeys)
+    {
+        if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
+        s.textIsKeys = false;
+    }
+    if (gBatchDepth == 0) return Save(s, StoreText(s.root, s.text.size()));
     s.pending.push_back(std::move(change));
     return ERROR_SUCCESS;
 }
@@ -835,11 +948,16 @@ void WritePending()
                          s.file.c_str(), s.pending.size());
             s.pending.clear();
         }
+        else if (fileLock.Held() && s.fd >= 0 && s.textIsKeys)
+            s.pending.clear(); // the file holds them already
         else
         {
-            std::string text = fileLock.Held() ? StoreText(s.root) : std::string();
+            std::string text = fileLock.Held() ? StoreText(s.root, s.text.size()) : std::string();
             if (fileLock.Held() && s.fd >= 0 && text == s.text)
+            {
                 s.pending.clear(); // the file holds them already
+                s.textIsKeys = true;
+            }
             else if (!fileLock.Held() || Save(s, std::move(text)) != ERROR_SUCCESS)
                 std::fprintf(
                     stderr, "Registry store %s cannot be written; its changes are kept for its next write.\n",
@@ -884,12 +1002,37 @@ bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstri
     else
     {
         store = key->store;
-        path = key->path;
+        path = SplitPath(key->path.c_str());
     }
     if (store < 0) return false;
     for (auto& p : SplitPath(subKey))
         path.push_back(p);
     return true;
+}
+
+// The same with the path joined (see JoinPath).
+bool ResolveJoined(HKEY key, const wchar_t* subKey, int& store, std::wstring& path)
+{
+    if (!key) return false;
+    path.clear();
+    if (IsPredefined(key))
+        store = StoreOf(key);
+    else
+    {
+        store = key->store;
+        path = key->path;
+    }
+    if (store < 0) return false;
+    JoinPath(path, subKey);
+    return true;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& path)
+{
+    std::wstring joined;
+    for (const std::wstring& part : path)
+        JoinPath(joined, part.c_str());
+    return joined;
 }
 
 // The code for a key handle whose key is not there.
@@ -900,11 +1043,19 @@ LONG MissingKey(HKEY key)
 
 SKey* OpenedKey(HKEY key, SStore*& store)
 {
-    int index;
-    std::vector<std::wstring> path;
-    if (!Resolve(key, nullptr, index, path)) return nullptr;
-    store = &Store(index);
-    return FindKey(store->root, path, false);
+    if (!key) return nullptr;
+    const int index = IsPredefined(key) ? StoreOf(key) : key->store;
+    if (index < 0) return nullptr;
+    store = &Store(index); // may read the file anew, which replaces its keys
+    if (IsPredefined(key)) return &store->root;
+    if (key->key && key->generation == gKeyGeneration) return key->key;
+    SKey* k = FindJoined(store->root, key->path);
+    if (k)
+    {
+        key->key = k;
+        key->generation = gKeyGeneration;
+    }
+    return k;
 }
 
 LONG CopyName(const std::wstring& name, wchar_t* out, DWORD* length)
@@ -993,12 +1144,13 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
 {
     std::lock_guard lock(gMutex);
     int store;
-    std::vector<std::wstring> path;
+    std::wstring path;
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
-    if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, std::move(path)};
+    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
+    SKey* k = FindJoined(Store(store).root, path);
+    if (!k) return ERROR_FILE_NOT_FOUND;
+    *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
     return ERROR_SUCCESS;
 }
 
@@ -1021,7 +1173,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
             if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = new HKEY__{store, std::move(path)};
+    *result = new HKEY__{store, Joined(path)};
     return ERROR_SUCCESS;
 }
 
@@ -1078,7 +1230,10 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     }
     else
         v.data.assign(data, data + size);
-    return Change(*s, {SChange::eSetValue, path, std::move(v)});
+    // The same name, type and data: the store's text stays as it is.
+    const SValue* old = FindValue(*k, v.name);
+    const bool same = old && old->name == v.name && old->type == v.type && old->data == v.data;
+    return Change(*s, {SChange::eSetValue, path, std::move(v)}, nullptr, same);
 }
 
 LONG RegDeleteValueW(HKEY key, const wchar_t* name)

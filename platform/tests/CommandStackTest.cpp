@@ -71,6 +71,48 @@ TEST(CommandStack, NamesMatchCaseBlind)
         EXPECT_EQ(Acad::eOk, stack->removeGroup(L"CASES"));
     }
 }
+
+// A refused command takes no name; a removed command, alone or with its group, gives its names
+// back; a name is taken within its group only, global and local names apart.
+TEST(CommandStack, NamesAreTakenByAddedCommandsOnly)
+{
+    AcEdCommandStack* stack = acedRegCmds;
+    const struct
+    {
+        const char* what;
+        const wchar_t* group;
+        const wchar_t* global;
+        const wchar_t* local;
+        Acad::ErrorStatus added;
+    } adds[] = {
+        {"first", L"G", L"TVS7_A", L"A", Acad::eOk},
+        {"its global name again", L"g", L"tvs7_a", L"B", Acad::eDuplicateKey},
+        {"its local name again", L"G", L"TVS7_B", L"a", Acad::eDuplicateKey},
+        {"the refused local name", L"G", L"TVS7_C", L"B", Acad::eOk},
+        {"the refused global name", L"G", L"TVS7_B", L"C", Acad::eOk},
+        {"a local name as a global one", L"G", L"A", L"D", Acad::eOk},
+        {"another group", L"H", L"TVS7_A", L"A", Acad::eOk},
+    };
+    for (const auto& a : adds)
+    {
+        SCOPED_TRACE(a.what);
+        EXPECT_EQ(stack->addCommand(a.group, a.global, a.local, ACRX_CMD_MODAL, Count), a.added);
+    }
+    EXPECT_EQ(stack->removeCmd(L"g", L"TVS7_a"), Acad::eOk);
+    EXPECT_EQ(stack->addCommand(L"G", L"TVS7_A2", L"A", ACRX_CMD_MODAL, Count), Acad::eOk);
+    EXPECT_EQ(stack->addCommand(L"G", L"TVS7_A", L"A3", ACRX_CMD_MODAL, Count), Acad::eOk);
+    EXPECT_EQ(stack->addCommand(L"G", L"TVS7_C", L"E", ACRX_CMD_MODAL, Count), Acad::eDuplicateKey);
+    EXPECT_EQ(stack->removeGroup(L"G"), Acad::eOk);
+    for (const auto& a : adds)
+        if (a.added == Acad::eOk && std::wstring(a.group) == L"G")
+        {
+            SCOPED_TRACE(a.what);
+            EXPECT_EQ(stack->addCommand(a.group, a.global, a.local, ACRX_CMD_MODAL, Count), Acad::eOk);
+        }
+    EXPECT_EQ(stack->addCommand(L"H", L"TVS7_X", L"a", ACRX_CMD_MODAL, Count), Acad::eDuplicateKey);
+    EXPECT_EQ(stack->removeGroup(L"G"), Acad::eOk);
+    EXPECT_EQ(stack->removeGroup(L"H"), Acad::eOk);
+}
 } // namespace
 
 } // namespace CommandStackTests

@@ -588,6 +588,172 @@ TEST_F(RegistryBatchTest, BatchThatLeavesTheFileAsItIsWritesNothing)
     EXPECT_EQ(FileText(kUser), before);
 }
 
+// A batch whose writes give each value its name, type and data again leaves the file alone; a
+// write that changes only a name's case, or the type, is written; and so is a batch over a file
+// that another process replaced meanwhile with a text of its own form, the values the same.
+TEST_F(RegistryBatchTest, OnlyWritesThatChangeTheStoreTextRewriteIt)
+{
+    auto set = [](const wchar_t* name, DWORD type, uint32_t value)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CURRENT_USER, L"S", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExW(key, name, 0, type, (const BYTE*)&value, 4), ERROR_SUCCESS);
+        RegCloseKey(key);
+    };
+    struct SCase
+    {
+        const wchar_t* name;
+        DWORD type;
+        uint32_t value;
+        const char* line; // the value's line in the file after the batch
+        bool written;
+    } cases[] = {
+        {L"A", REG_DWORD, 1, "\"A\"=dword:00000001\n", false},
+        {L"a", REG_DWORD, 1, "\"a\"=dword:00000001\n", true},
+        {L"a", REG_BINARY, 1, "\"a\"=hex:01,00,00,00\n", true},
+        {L"a", REG_BINARY, 1, "\"a\"=hex:01,00,00,00\n", false},
+        {L"A", REG_BINARY, 2, "\"A\"=hex:02,00,00,00\n", true},
+        {L"A", REG_BINARY, 2, "\"A\"=hex:02,00,00,00\n", false},
+    };
+    {
+        os::CRegistryBatch settings;
+        set(L"A", REG_DWORD, 1);
+    }
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.line << (c.written ? " written" : " kept"));
+        gWrites.clear();
+        {
+            os::CRegistryBatch settings;
+            set(c.name, c.type, c.value);
+        }
+        EXPECT_EQ(gWrites[kUser], c.written ? 1 : 0);
+        EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[S]\n" + std::string(c.line) + "\n");
+    }
+    // The same values in another form of the text: the next batch writes the store's own form.
+    WriteStore(kUser, "[s]\n\"A\"=hex:02,00,00,00\n");
+    EXPECT_EQ(FileText(kUser), "[s]\n\"A\"=hex:02,00,00,00\n");
+    gWrites.clear();
+    {
+        os::CRegistryBatch settings;
+        set(L"A", REG_BINARY, 2);
+    }
+    EXPECT_EQ(gWrites[kUser], 1);
+    EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[s]\n\"A\"=hex:02,00,00,00\n\n");
+}
+
+// An open handle names its key by path: whatever replaces the store or the key behind it, in this
+// process or another, in its folder or another one, the next read through it finds the key as the
+// store now holds it, or none.
+TEST_F(RegistryBatchTest, AnOpenHandleReadsItsKeyAsTheStoreNowHoldsIt)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"K\\Sub", L"V", 1), ERROR_SUCCESS);
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"\\K\\\\sub\\", 0, KEY_READ, &handle), ERROR_SUCCESS);
+    // The value through the handle, or minus the code of the failed read.
+    auto read = [&]
+    {
+        DWORD value = 0, size = 4;
+        LONG r = RegQueryValueExW(handle, L"V", nullptr, nullptr, (BYTE*)&value, &size);
+        return r == ERROR_SUCCESS ? (long long)value : -(long long)r;
+    };
+    const fs::path other = folder / "other";
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        long long read;
+    } steps[] = {
+        {"as written", [] {}, 1},
+        {"another process's value", [&] { WriteStore(kUser, "[K\\Sub]\n\"V\"=dword:00000002\n"); }, 2},
+        {"another process's store without the key", [&] { WriteStore(kUser, "[K]\n"); }, -ERROR_KEY_DELETED},
+        {"the key again", [&] { WriteStore(kUser, "[k\\SUB]\n\"v\"=dword:00000003\n"); }, 3},
+        {"deleted here", [] { EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"K\\Sub"), ERROR_SUCCESS); },
+         -ERROR_KEY_DELETED},
+        {"made again here",
+         [&] { EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"K\\Sub", L"V", 4), ERROR_SUCCESS); }, 4},
+        {"a store of another folder without the key", [&] { setenv("STV_REGISTRY_DIR", other.c_str(), 1); },
+         -ERROR_KEY_DELETED},
+        {"the first folder again", [&] { setenv("STV_REGISTRY_DIR", folder.c_str(), 1); }, 4},
+        {"written through the handle in a batch",
+         [&]
+         {
+             os::CRegistryBatch settings;
+             DWORD five = 5;
+             EXPECT_EQ(RegSetValueExW(handle, L"V", 0, REG_DWORD, (const BYTE*)&five, 4), ERROR_SUCCESS);
+         },
+         5},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(read(), step.read);
+    }
+    RegCloseKey(handle);
+    Reread(kUser);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K\\Sub", L"V"), 5);
+}
+
+// The stores lie in the folder that STV_REGISTRY_DIR names, else under XDG_CONFIG_HOME, else under
+// HOME; an empty variable names none; each change of one of them is followed at the next call.
+TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
+{
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+        if (const char* v = getenv(name))
+            kept[name] = v;
+        else
+            kept[name] = std::nullopt;
+    auto put = [](const char* name, const std::optional<std::string>& v)
+    {
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const std::string f = folder.string();
+    const struct
+    {
+        std::optional<std::string> dir, config, home;
+        std::string stores; // the folder of the stores, below the test's folder
+        DWORD value;        // written there, read back at the end
+    } steps[] = {
+        {f + "/a", f + "/x", f + "/h", "/a", 1},
+        {f + "/a", f + "/y", f + "/h2", "/a", 2},
+        {std::nullopt, f + "/x", f + "/h", "/x/stavrix7/registry", 3},
+        {"", f + "/y", f + "/h", "/y/stavrix7/registry", 4},
+        {"", "", f + "/h", "/h/.config/stavrix7/registry", 5},
+        {std::nullopt, std::nullopt, f + "/h2", "/h2/.config/stavrix7/registry", 6},
+        {f + "/b", std::nullopt, f + "/h2", "/b", 7},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.stores + " " + std::to_string(step.value));
+        put("STV_REGISTRY_DIR", step.dir);
+        put("XDG_CONFIG_HOME", step.config);
+        put("HOME", step.home);
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"V", step.value), ERROR_SUCCESS);
+        std::ifstream in(folder / (step.stores.substr(1) + "/" + kUser));
+        std::stringstream text;
+        text << in.rdbuf();
+        char line[32];
+        snprintf(line, sizeof line, "\"V\"=dword:%08x\n", step.value);
+        EXPECT_NE(text.str().find(line), std::string::npos) << text.str();
+    }
+    for (const auto& step : steps)
+        if (step.value != 1)
+        {
+            SCOPED_TRACE(step.stores);
+            put("STV_REGISTRY_DIR", f + step.stores);
+            EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S", L"V"), step.value);
+        }
+    for (const auto& [name, v] : kept)
+        put(name.c_str(), v);
+}
+
 // What another process writes while a batch is open is read by the next batch (the open one
 // reads the store as it found it, with its own changes) and kept at its end; where both change
 // one value, the batch, which writes last, wins; a value whose key the other deleted goes with
