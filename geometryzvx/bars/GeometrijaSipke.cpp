@@ -28,10 +28,9 @@ CVektor PravacLinije(CPoliLinija3d const& p, CToler const& tol)
 bool NormalaRavni(CPoliLinija3d const& p, CVektor& n, CToler const& tol)
 {
     CTransform T;
-    if (!p.Ravanska(T, tol) || !T.InvertujTransformaciju()) return false;
-    n = CVektor::zVektor;
-    n.Transformisi(T);
-    n.Normalizuj(tol);
+    CVektor normala;
+    if (!p.Ravanska(T, tol, &normala)) return false;
+    n = normala;
     return true;
 }
 

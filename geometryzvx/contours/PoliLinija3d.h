@@ -113,8 +113,9 @@ public:
     int PripadaTacka(CTacka const& p, CToler const& tol) const;
     int DaLiJeLinija(CToler const& tol) const;
     // 1 for a planar polyline, with T taking the world into a system whose XY plane is the
-    // polyline's plane; a plane parallel to XY keeps x and y.
-    int Ravanska(CTransform& T, CToler const& tol) const;
+    // polyline's plane; a plane parallel to XY keeps x and y. normala, when given, gets the unit
+    // normal the inverse of T makes of the z axis (0 when T has no inverse).
+    int Ravanska(CTransform& T, CToler const& tol, CVektor* normala = nullptr) const;
     // With produzi the end segments count as extended without limit.
     CTacka const NajblizaTacka(CTacka const& p, bool produzi, CToler const& tol) const;
     bool TangentaUTacki(CTacka const& p, CVektor& v, CToler const& tol) const;

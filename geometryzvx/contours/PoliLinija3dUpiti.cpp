@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -32,14 +33,15 @@ void USistem(CTransform& T, CVektor const& X, CVektor const& Y, CVektor const& Z
 }
 
 // The z axis of the system T maps into, in world coordinates; inverzna, when given, gets T's
-// inverse.
-CVektor NormalaSistema(CTransform const& T, CTransform* inverzna = nullptr)
+// inverse (T itself when it has none, obratna then false).
+CVektor NormalaSistema(CTransform const& T, CTransform* inverzna = nullptr, bool* obratna = nullptr)
 {
     CTransform inv(T);
-    inv.InvertujTransformaciju();
+    const bool ima = inv.InvertujTransformaciju();
     CVektor z = CVektor::zVektor;
     z.Transformisi(inv);
     if (inverzna) *inverzna = inv;
+    if (obratna) *obratna = ima;
     return z;
 }
 } // namespace
@@ -146,7 +148,7 @@ int CPoliLinija3d::DaLiJeLinija(CToler const& tol) const
     return 1;
 }
 
-int CPoliLinija3d::Ravanska(CTransform& T, CToler const& tol) const
+int CPoliLinija3d::Ravanska(CTransform& T, CToler const& tol, CVektor* normala) const
 {
     const int S = BrojSegmenata();
     if (S == 0) return 0;
@@ -207,12 +209,31 @@ int CPoliLinija3d::Ravanska(CTransform& T, CToler const& tol) const
     }
     // A plane parallel to XY keeps x and y.
     CTransform inverzna;
-    if (NormalaSistema(T, &inverzna).Kolinearan(CVektor::zVektor, tol))
+    bool obratna = false;
+    const bool xy = NormalaSistema(T, &inverzna, &obratna).Kolinearan(CVektor::zVektor, tol);
+    if (xy)
     {
         const double z = inverzna.GetKoef(2, 3);
         T.SetJed();
         T.SetKoef(2, 3, -z);
+        // The inverse of a finite shift along z is the identity on vectors, exactly.
+        if (normala && std::isfinite(z))
+        {
+            *normala = CVektor::zVektor;
+            return 1;
+        }
+        if (normala)
+        {
+            inverzna = T;
+            obratna = inverzna.InvertujTransformaciju();
+        }
     }
+    if (!normala) return 1;
+    if (!obratna) return 0;
+    CVektor n = CVektor::zVektor;
+    n.Transformisi(inverzna);
+    n.Normalizuj(tol);
+    *normala = n;
     return 1;
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -528,6 +529,54 @@ TEST(PoliLinija3dQuery, LineAndPlane)
     CPoliLinija3d duzURavni(duz);
     duzURavni.Transformisi(T);
     EXPECT_NEAR(0, duzURavni.GetCvor(1).GetZ(), 1e-9);
+}
+
+// The plane's normal handed back with the plane: exactly what the inverse of T makes of the z
+// axis, for planes parallel to XY (at zero, above and below), tilted ones with an arc and a
+// single segment; a polyline off any plane gives none and leaves the normal alone.
+TEST(PoliLinija3dQuery, PlaneNormal)
+{
+    CPoliLinija3d nagnuta = Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+    nagnuta.DodajSegment(Luk3(CTacka(2, 1, 0), CTacka(1, 2, 0), CTacka(0, 1, 0)), TPL_KRAJ, 0, tol);
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(1, 1, 1), CVektor(1, 2, 3), 0.7);
+    nagnuta.Transformisi(nagib);
+    const std::vector<std::pair<const char*, CPoliLinija3d>> ravne = {
+        {"xy at 0", Linije({CTacka(1, 1, 0), CTacka(1, 3, 0), CTacka(4, 3, 0)})},
+        {"xy at -0", Linije({CTacka(1, 1, -0.0), CTacka(1, 3, -0.0), CTacka(4, 3, -0.0)})},
+        {"xy above", Linije({CTacka(1, 1, 5), CTacka(1, 3, 5), CTacka(4, 3, 5), CTacka(1, 1, 5)})},
+        {"xy below, turned the other way",
+         Linije({CTacka(4, 3, -2.5), CTacka(1, 3, -2.5), CTacka(1, 1, -2.5)})},
+        {"tilted with an arc", nagnuta},
+        {"tilted lines", Linije({CTacka(0, 0, 0), CTacka(1, 0, 1), CTacka(1, 1, 1)})},
+        {"one segment", Linije({CTacka(1, 2, 3), CTacka(4, 6, 8)})},
+    };
+    auto bitovi = [](CVektor const& v) { return std::vector<double>{v.GetX(), v.GetY(), v.GetZ()}; };
+    for (auto const& [ime, p] : ravne)
+    {
+        CTransform T, T2;
+        CVektor n(7, 7, 7);
+        ASSERT_EQ(1, p.Ravanska(T, tol, &n)) << ime;
+        ASSERT_EQ(1, p.Ravanska(T2, tol)) << ime;
+        EXPECT_TRUE(T == T2) << ime;
+        CTransform inverzna(T);
+        ASSERT_TRUE(inverzna.InvertujTransformaciju()) << ime;
+        CVektor z = CVektor::zVektor;
+        z.Transformisi(inverzna);
+        z.Normalizuj(tol);
+        const std::vector<double> a = bitovi(n), b = bitovi(z);
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(0, std::memcmp(&a[k], &b[k], sizeof(double))) << ime << " " << k;
+        EXPECT_NEAR(1, n.Duzina(), 1e-12) << ime;
+        for (int i = 0; i + 1 < p.BrojCvorova(); i++)
+            EXPECT_NEAR(0, CVektor::SkalarniProizvod(n, p.GetCvor(i + 1) - p.GetCvor(i)), 1e-9)
+                << ime << " " << i;
+    }
+    CVektor n(7, 7, 7);
+    CTransform T;
+    EXPECT_EQ(
+        0, Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0), CTacka(1, 1, 1)}).Ravanska(T, tol, &n));
+    EXPECT_TRUE(n == CVektor(7, 7, 7));
 }
 
 // Nearest point, tangent, derivatives and centroid.
