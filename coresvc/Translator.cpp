@@ -89,6 +89,13 @@ int CeoBroj(const CString& text)
     long long n = std::wcstoll(text.GetString(), nullptr, 10);
     return (int)std::clamp<long long>(n, INT_MIN, INT_MAX);
 }
+// Every result is written whole, terminator included, before it is handed out: only the texts
+// are emptied, not the 256 KiB of the buffers.
+template <size_t N, size_t Length> void EmptyResults(wchar_t (&buffers)[N][Length])
+{
+    for (wchar_t* buffer : buffers)
+        buffer[0] = 0;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -96,7 +103,7 @@ int CeoBroj(const CString& text)
 
 ClTranslator::ClTranslator()
 {
-    std::memset(m_baferi, 0, sizeof m_baferi);
+    EmptyResults(m_baferi);
 }
 
 ClTranslator::ClTranslator(const ClTranslator& other)
@@ -129,7 +136,7 @@ void ClTranslator::Pocni(int language, const wchar_t* path)
 {
     m_tekstovi.RemoveAll();
     m_crcTabela.RemoveAll();
-    std::memset(m_baferi, 0, sizeof m_baferi);
+    EmptyResults(m_baferi);
     m_putanja = path;
     m_trenutniJezik = language;
     m_pozicijaBafera = 0;

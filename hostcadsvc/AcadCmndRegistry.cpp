@@ -14,6 +14,8 @@
 #include "os/Locale.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -307,11 +309,14 @@ void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
 
     const std::u16string units = os::WideToUtf16(text);
     std::string bytes(2 * units.size(), '\0');
-    for (size_t i = 0; i < units.size(); ++i)
-    {
-        bytes[2 * i] = (char)(units[i] & 0xFF);
-        bytes[2 * i + 1] = (char)(units[i] >> 8);
-    }
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(bytes.data(), units.data(), bytes.size());
+    else
+        for (size_t i = 0; i < units.size(); ++i)
+        {
+            bytes[2 * i] = (char)(units[i] & 0xFF);
+            bytes[2 * i + 1] = (char)(units[i] >> 8);
+        }
     // A script that holds these lines already is left as it is.
     std::ifstream old(os::NativePath(path), std::ios::binary | std::ios::ate);
     if (old && old.tellg() == (std::streamoff)bytes.size())

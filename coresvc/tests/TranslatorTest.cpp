@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <new>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -295,6 +297,30 @@ TEST(TranslatorTest, ResultBuffersOfTwoThreads)
     prva.join();
     druga.join();
     EXPECT_EQ(0, pogresni);
+}
+
+// A translator's result buffers are not cleared whole: each result ends where its text ends, in
+// memory that held anything before and over a longer result given 64 calls earlier.
+TEST(TranslatorTest, ResultsEndWithTheirTextOverEarlierBytes)
+{
+    alignas(CTestTranslator) static unsigned char memorija[sizeof(CTestTranslator)];
+    std::memset(memorija, 0xA5, sizeof memorija);
+    auto* tr = new (memorija) CTestTranslator(0, 1250);
+    const std::wstring najduzi(ClTranslator::m_buffLength - 1, L'x');
+    const std::wstring predug = L"$$" + najduzi + L"yyy";
+    struct SCase
+    {
+        std::wstring izvor, rezultat;
+    } const cases[] = {
+        {L"$$a", L"a"},           {L"$$" + najduzi, najduzi},
+        {predug, najduzi}, // cut at the buffer's end
+        {L"$$kratki", L"kratki"}, {L"$$b", L"b"},
+    };
+    for (const SCase& c : cases)
+        for (int i = 0; i < 64; ++i)
+            EXPECT_EQ(c.rezultat, std::wstring(tr->DoAutomatic(c.izvor.c_str(), 1)))
+                << c.rezultat.size() << " " << i;
+    tr->~CTestTranslator();
 }
 
 TEST(TranslatorTest, GetUppercaseKeyword)

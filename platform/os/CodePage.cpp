@@ -274,37 +274,46 @@ std::wstring CodePageToWide(const std::string& text, UINT codePage)
 
 std::u16string WideToUtf16(const std::wstring& text)
 {
-    std::u16string out;
-    out.reserve(text.size());
+    // Sized first, then written in place: one unit a character, two for one beyond the BMP.
+    size_t pairs = 0;
+    for (wchar_t wc : text)
+        pairs += (uint32_t)wc - 0x10000u <= 0xFFFFFu;
+    std::u16string out(text.size() + pairs, u'\0');
+    char16_t* o = out.data();
     for (wchar_t wc : text)
     {
         uint32_t c = (uint32_t)wc;
-        if (c >= 0x10000 && c <= 0x10FFFF)
+        if (c < 0x10000)
+            *o++ = (char16_t)c;
+        else if (c <= 0x10FFFF)
         {
             c -= 0x10000;
-            out += (char16_t)(0xD800 + (c >> 10));
-            out += (char16_t)(0xDC00 + (c & 0x3FF));
+            *o++ = (char16_t)(0xD800 + (c >> 10));
+            *o++ = (char16_t)(0xDC00 + (c & 0x3FF));
         }
         else
-            out += (char16_t)(c > 0x10FFFF ? 0xFFFD : c);
+            *o++ = (char16_t)0xFFFD;
     }
     return out;
 }
 
 std::wstring Utf16ToWide(const std::u16string& text)
 {
-    std::wstring out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
+    // At most one character a unit: written in place, cut to the count at the end.
+    const size_t n = text.size();
+    std::wstring out(n, L'\0');
+    wchar_t* o = out.data();
+    for (size_t i = 0; i < n; ++i)
     {
         uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
         {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
-        out += (wchar_t)c;
+        *o++ = (wchar_t)c;
     }
+    out.resize((size_t)(o - out.data()));
     return out;
 }
 } // namespace os

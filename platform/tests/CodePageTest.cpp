@@ -32,7 +32,66 @@ const SCase kRoundTrips[] = {
     {CP_ACP, "\xE9", L"\u00E9"},
     {CP_THREAD_ACP, "\xE9", L"\u00E9"},
 };
+
+// Wide text and its UTF-16 units, on both sides of each boundary of the conversion: plain ASCII,
+// the first characters needing more, the ends of the BMP and of the surrogate range, the
+// characters needing a pair.
+struct SUtf16Case
+{
+    std::wstring text;
+    std::u16string units;
+};
+
+const SUtf16Case kUtf16RoundTrips[] = {
+    {L"", u""},
+    {L"plain ASCII \u007F", u"plain ASCII \u007F"},
+    {L"a\u0080b\u00FF", u"a\u0080b\u00FF"},
+    {L"\u0100\u0428\u20AC", u"\u0100\u0428\u20AC"},
+    {L"\uD7FF\uE000\uFFFD\uFFFF", u"\uD7FF\uE000\uFFFD\uFFFF"},
+    {L"x\U00010000y", u"x\xD800\xDC00y"},
+    {L"\U0001F600\U0010FFFF", u"\xD83D\xDE00\xDBFF\xDFFF"},
+};
+
+// One-way cases: characters beyond U+10FFFF and units that pair with nothing.
+const SUtf16Case kToUtf16[] = {
+    {std::wstring(1, (wchar_t)0x110000) + L"a", u"\xFFFD"
+                                                u"a"},
+    {std::wstring(1, (wchar_t)-1), u"\xFFFD"},
+};
+const SUtf16Case kFromUtf16[] = {
+    {std::wstring(1, (wchar_t)0xD800), u"\xD800"},
+    {std::wstring(1, (wchar_t)0xD800) + L"a", u"\xD800"
+                                              u"a"},
+    {std::wstring(1, (wchar_t)0xDC00) + L"a", u"\xDC00"
+                                              u"a"},
+    {std::wstring{(wchar_t)0xDC00, (wchar_t)0xD800}, u"\xDC00\xD800"},
+    {std::wstring(1, (wchar_t)0xDBFF) + L"\U00010000", u"\xDBFF\xD800\xDC00"},
+};
 } // namespace
+
+TEST(CodePageTest, ConvertsUtf16BothWays)
+{
+    for (const SUtf16Case& c : kUtf16RoundTrips)
+    {
+        EXPECT_EQ(c.units, os::WideToUtf16(c.text)) << c.units.size();
+        EXPECT_EQ(c.text, os::Utf16ToWide(c.units)) << c.units.size();
+    }
+    for (const SUtf16Case& c : kToUtf16)
+        EXPECT_EQ(c.units, os::WideToUtf16(c.text)) << c.units.size();
+    for (const SUtf16Case& c : kFromUtf16)
+        EXPECT_EQ(c.text, os::Utf16ToWide(c.units)) << c.units.size();
+
+    // A long text of each kind, as a menu script or a dictionary holds.
+    std::wstring text;
+    std::u16string units;
+    for (int i = 0; i < 5000; ++i)
+    {
+        text += L"Menu|\u0160ipke|\U0001F600\r\n";
+        units += u"Menu|\u0160ipke|\xD83D\xDE00\r\n";
+    }
+    EXPECT_EQ(units, os::WideToUtf16(text));
+    EXPECT_EQ(text, os::Utf16ToWide(units));
+}
 
 TEST(CodePageTest, ConvertsBothWays)
 {
