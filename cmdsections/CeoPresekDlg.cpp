@@ -919,14 +919,8 @@ void CCeoPresekDlg::Zapamti()
 void CCeoPresekDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString tekst;
-    m_cbRazmera.GetWindowText(tekst);
     double razmera = 0;
-    if (!ProcitajRazmeruPreseka(tekst, razmera))
-    {
-        GotoDlgCtrl(&m_cbRazmera);
-        return;
-    }
+    if (!ProcitajRazmeruIzKomboa(*this, m_cbRazmera, razmera)) return;
     gm_dRazmera = razmera;
     if (!m_edRastojanje.IsEmpty()) gm_dRastojanje = m_edRastojanje.GetValue();
     if (m_cbTipKotiranja.GetCurSel() >= 0) gm_nTipKotiranja = m_cbTipKotiranja.GetCurSel();

@@ -1,4 +1,6 @@
 #include "cmdsections/RazmeraPreseka.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -12,4 +14,13 @@ bool ProcitajRazmeruPreseka(const CString& tekst, double& razmera)
     if (kraj == tekst.GetString() || (kraj && *kraj) || !(broj >= 0.01 && broj <= 10000)) return false;
     razmera = broj;
     return true;
+}
+
+bool ProcitajRazmeruIzKomboa(CDialog& dlg, CComboBox& kombo, double& razmera)
+{
+    CString tekst;
+    kombo.GetWindowText(tekst);
+    if (ProcitajRazmeruPreseka(tekst, razmera)) return true;
+    dlg.GotoDlgCtrl(&kombo);
+    return false;
 }

@@ -486,14 +486,8 @@ void CVadjenjePresekaPoduznaSerijaDlg::OnEditNKillFocus(int id)
 void CVadjenjePresekaPoduznaSerijaDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString tekst;
-    m_cbRazmera.GetWindowText(tekst);
     double razmera = 0;
-    if (!ProcitajRazmeruPreseka(tekst, razmera))
-    {
-        GotoDlgCtrl(&m_cbRazmera);
-        return;
-    }
+    if (!ProcitajRazmeruIzKomboa(*this, m_cbRazmera, razmera)) return;
     // A formwork dimensioned needs a style of the drawing; without dimensions none is made current.
     const int stil = m_cbStilDimenzija.GetCurSel();
     const bool imaStil = stil >= 0 && stil < m_idoviStilova.GetSize();

@@ -949,14 +949,8 @@ void CVagjenjePresekaPloceDlg::PredloziLabelu()
 void CVagjenjePresekaPloceDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString tekst;
-    m_cbRazmera.GetWindowText(tekst);
     double razmera = 0;
-    if (!ProcitajRazmeruPreseka(tekst, razmera))
-    {
-        GotoDlgCtrl(&m_cbRazmera);
-        return;
-    }
+    if (!ProcitajRazmeruIzKomboa(*this, m_cbRazmera, razmera)) return;
     // The formwork dimensions need a style of the drawing.
     const int stil = m_cbStilDimenzija.GetCurSel();
     if (stil < 0 || stil >= m_idoviStilova.GetSize())
