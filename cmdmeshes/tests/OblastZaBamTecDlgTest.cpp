@@ -1257,7 +1257,7 @@ TEST_F(OblastZaBamTecDlgTest, TheButtonsAreEnabledByWhatIsSelectedAndComputed)
     }
 }
 
-TEST_F(OblastZaBamTecDlgTest, SeveralAreasGetOnlyTheSpecificationClicked)
+TEST_F(OblastZaBamTecDlgTest, SeveralAreasGetOnlyTheScheduleCheckClicked)
 {
     const CId a = Oblast({.specifikacija = 0}),
               b = Oblast({.komentar = L"zid",
