@@ -427,9 +427,8 @@ void CDlgMrezaUPresekuTipska::UcitajOblike()
         baza.Save(etoMrezaUPreseku);
     }
     int& aktivni = CBazaTipskihObjekata::gm_nActiveMrezaUPreseku;
-    if (aktivni >= baza.m_niz.GetSize()) aktivni = 0;
-    m_nPocetakStrane = aktivni / kBrojCelija * kBrojCelija;
-    m_idxActive = aktivni % kBrojCelija;
+    SMatricaOblika{kKolona, kBrojCelija}.Polozaj(baza.m_niz.GetSize(), aktivni, m_nPocetakStrane,
+                                                 m_idxActive);
 }
 
 void CDlgMrezaUPresekuTipska::NapraviCelije()

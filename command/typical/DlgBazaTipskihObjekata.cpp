@@ -61,9 +61,7 @@ CDlgBazaTipskihObjekata::CDlgBazaTipskihObjekata(OCArray<CTipskiLinEnt> const& l
                                                  ETipskiObjekat kind, CWnd* parent)
     : CDialog(IDD, parent), m_arr(list), m_eTip(kind)
 {
-    if (active < 0 || active >= m_arr.GetSize()) active = 0;
-    m_nPocetakStrane = active / kBrojCelija * kBrojCelija;
-    m_idxActive = active % kBrojCelija;
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Polozaj(m_arr.GetSize(), active, m_nPocetakStrane, m_idxActive);
 }
 
 CDlgBazaTipskihObjekata::~CDlgBazaTipskihObjekata() = default;

@@ -98,9 +98,7 @@ BOOL CDlgTipskaOplata::OnInitDialog()
     baza.Load(etoOplata);
     m_arr = baza.m_niz;
     int& aktivna = CBazaTipskihObjekata::idxActiveOplata;
-    if (aktivna < 0 || aktivna >= m_arr.GetSize()) aktivna = 0;
-    m_nPocetakStrane = aktivna / kBrojCelija * kBrojCelija;
-    m_idxActive = aktivna % kBrojCelija;
+    SMatricaOblika{nMatrixCols, kBrojCelija}.Polozaj(m_arr.GetSize(), aktivna, m_nPocetakStrane, m_idxActive);
 
     if (m_initTLE.GetNizPozX().GetSize() > 0 && m_initTLE.GetNizPozY().GetSize() > 0)
         m_pregled.SetTipskiLinEnt(m_initTLE);

@@ -115,6 +115,13 @@ void SMatricaOblika::Popuni(CEditWithCmndGCTipskaGeometrija* celije, OCArray<CTi
     }
 }
 
+void SMatricaOblika::Polozaj(int n, int& aktivna, int& pocetak, int& izabrana) const
+{
+    if (aktivna < 0 || aktivna >= n) aktivna = 0;
+    pocetak = aktivna / celija * celija;
+    izabrana = aktivna % celija;
+}
+
 bool SMatricaOblika::Kljuc(unsigned long long key, int n, int p, int s, int& strana, int& izabrana) const
 {
     strana = p, izabrana = s;

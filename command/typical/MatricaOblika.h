@@ -17,6 +17,9 @@ struct SMatricaOblika
     int kolona;
     int celija;
 
+    // Where the active entry of n shapes shows: an index outside them becomes 0, then the page
+    // start and the cell on that page.
+    COMMAND_API void Polozaj(int n, int& aktivna, int& pocetak, int& izabrana) const;
     // The page start and the selected cell after the key, from page start p and cell s over n
     // shapes; false for a key the matrix does not handle (Insert and Delete are handled, and do
     // nothing).

@@ -319,4 +319,25 @@ TEST(MatricaOblika, KljuceviPetPoTri)
     EXPECT_FALSE(m.Kljuc(VK_RETURN, 30, 15, 6, strana, celija));
     EXPECT_FALSE(m.Kljuc(0x20, 30, 15, 6, strana, celija));
 }
+// The active entry's place: inside the shapes its page and cell, outside them entry 0.
+TEST(MatricaOblikaPolozaj, ActiveEntryGivesItsPageAndCell)
+{
+    struct Slucaj
+    {
+        int n, aktivna, ocekivana, pocetak, izabrana;
+    };
+    const Slucaj slucajevi[] = {
+        {30, 0, 0, 0, 0},  {30, 14, 14, 0, 14}, {30, 15, 15, 15, 0}, {30, 29, 29, 15, 14},
+        {30, 30, 0, 0, 0}, {30, -1, 0, 0, 0},   {0, 0, 0, 0, 0},     {16, 16, 0, 0, 0},
+    };
+    const SMatricaOblika m{5, 15};
+    for (const Slucaj& k : slucajevi)
+    {
+        int aktivna = k.aktivna, pocetak = -1, izabrana = -1;
+        m.Polozaj(k.n, aktivna, pocetak, izabrana);
+        EXPECT_EQ(k.ocekivana, aktivna) << &k - slucajevi;
+        EXPECT_EQ(k.pocetak, pocetak) << &k - slucajevi;
+        EXPECT_EQ(k.izabrana, izabrana) << &k - slucajevi;
+    }
+}
 } // namespace UnosTipskogOblikaTests
