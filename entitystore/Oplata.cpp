@@ -44,17 +44,47 @@ int COplata::GetBrojIskoriscenihPozMreza() const
     return BrojUListi(1);
 }
 
-bool COplata::PrvihNSlobodnih(const std::vector<int>& korisceni, int najvise, int n, std::vector<int>& out)
+namespace
+{
+// Bumped on every change that the used numbers kept by the formworks cannot follow.
+unsigned long long gVerzijaBrojevaPozicija = 1;
+} // namespace
+
+void COplata::PromenjeniBrojeviPozicija()
+{
+    ++gVerzijaBrojevaPozicija;
+}
+
+AObjectIdArray* COplata::ObjectArrayW(int k)
+{
+    AObjectIdArray* lista = CS4Sadrzalac::ObjectArrayW(k);
+    if (lista && k == 0) lista->PostaviPosleIzmene([](S4Object*) { PromenjeniBrojeviPozicija(); });
+    return lista;
+}
+
+Acad::ErrorStatus COplata::subErase(bool erasing)
+{
+    PromenjeniBrojeviPozicija();
+    return CS4Sadrzalac::subErase(erasing);
+}
+
+bool COplata::PrvihNSlobodnihOd(const std::vector<bool>& zauzet, int najvise, int od, int n,
+                                std::vector<int>& out)
 {
     out.clear();
-    std::vector<bool> zauzet(najvise + 1, false);
-    for (int broj : korisceni)
-        if (broj >= 1 && broj <= najvise) zauzet[broj] = true;
-    for (int broj = 1; broj <= najvise && (int)out.size() < n; ++broj)
+    for (int broj = std::max(od, 1); broj <= najvise && (int)out.size() < n; ++broj)
         if (!zauzet[broj]) out.push_back(broj);
     if ((int)out.size() == n) return true;
     out.clear();
     return false;
+}
+
+bool COplata::PrvihNSlobodnih(const std::vector<int>& korisceni, int najvise, int n, std::vector<int>& out)
+{
+    std::vector<bool> zauzet(std::max(najvise, 0) + 1, false);
+    for (int broj : korisceni)
+        if (broj >= 1 && broj <= najvise) zauzet[broj] = true;
+    return PrvihNSlobodnihOd(zauzet, najvise, 1, n, out);
 }
 
 int COplata::PrviSlobodan(const std::vector<int>& korisceni, int najvise)
@@ -63,28 +93,41 @@ int COplata::PrviSlobodan(const std::vector<int>& korisceni, int najvise)
     return PrvihNSlobodnih(korisceni, najvise, 1, prvi) ? prvi[0] : -1;
 }
 
-std::vector<int> COplata::BrojeviPozicijaSipki() const
+void COplata::PrebrojZauzeteBrojeve() const
 {
-    std::vector<int> brojevi;
     std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
-    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-        if (auto* p = dynamic_cast<const APozicijaSipke*>(lista->DajId(i).GetObjectId().object()))
-            brojevi.push_back(p->GetRedniBroj());
-    return brojevi;
+    const int broj = lista ? lista->BrojElemenata() : 0;
+    if (m_nVerzijaBrojeva != gVerzijaBrojevaPozicija || broj < m_nPrebrojano)
+    {
+        m_zauzetiBrojevi.assign(m_cnMaxPozPoOplati + 1, false);
+        m_nPrebrojano = 0;
+        m_nPrviSlobodan = 1;
+        m_nVerzijaBrojeva = gVerzijaBrojevaPozicija;
+    }
+    for (; m_nPrebrojano < broj; ++m_nPrebrojano)
+        if (auto* p = dynamic_cast<const APozicijaSipke*>(lista->DajId(m_nPrebrojano).GetObjectId().object()))
+        {
+            const int rb = p->GetRedniBroj();
+            if (rb >= 1 && rb <= m_cnMaxPozPoOplati) m_zauzetiBrojevi[rb] = true;
+        }
+    while (m_nPrviSlobodan <= m_cnMaxPozPoOplati && m_zauzetiBrojevi[m_nPrviSlobodan])
+        ++m_nPrviSlobodan;
 }
 
 int COplata::GetPrviNekorisceniRedniBrojPozicije() const
 {
     std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
     if (lista && lista->BrojElemenata() >= lista->Kapacitet()) return -1;
-    return PrviSlobodan(BrojeviPozicijaSipki(), m_cnMaxPozPoOplati);
+    PrebrojZauzeteBrojeve();
+    return m_nPrviSlobodan <= m_cnMaxPozPoOplati ? m_nPrviSlobodan : -1;
 }
 
 bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const
 {
     out.RemoveAll();
+    PrebrojZauzeteBrojeve();
     std::vector<int> slobodni;
-    if (!PrvihNSlobodnih(BrojeviPozicijaSipki(), m_cnMaxPozPoOplati, n, slobodni)) return false;
+    if (!PrvihNSlobodnihOd(m_zauzetiBrojevi, m_cnMaxPozPoOplati, m_nPrviSlobodan, n, slobodni)) return false;
     for (int broj : slobodni)
         out.Add(broj);
     return true;

@@ -53,7 +53,8 @@ public:
 
     int GetBrojIskoriscenihPozSipki() const;
     // The smallest bar-position number of 1..9999 that no position of the formwork has; −1,
-    // also when the position list has no room left.
+    // also when the position list has no room left. The used numbers are kept between calls
+    // (see PromenjeniBrojeviPozicija).
     int GetPrviNekorisceniRedniBrojPozicije() const;
     // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
     // are free.
@@ -61,6 +62,12 @@ public:
     // The bar position an entity belongs to and that position's formwork; 0 (both null) when
     // the entity's parent is no bar position.
     static int PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata);
+    // The used numbers every formwork keeps stand while only positions join the end of list 0;
+    // anything else that may change them calls this: a bar position of a drawing given a number,
+    // read (a drawing, an undo) or deleted, a position list read or a member taken out of it.
+    static void PromenjeniBrojeviPozicija();
+    // List 0 tells the formwork when a member is taken out.
+    AObjectIdArray* ObjectArrayW(int k) override;
     int GetBrojIskoriscenihPozMreza() const;
     // The index in the position list of the first position equal to p (JednakaSa, straight bars
     // compared with their planes), −1 when none is; p itself is skipped.
@@ -129,6 +136,7 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
+        if constexpr (!std::is_const_v<O>) PromenjeniBrojeviPozicija();
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
             op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
             op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0) && PoljeOblastiBamTec(o, op, verzija) &&
@@ -136,6 +144,8 @@ public:
     }
 
 protected:
+    Acad::ErrorStatus subErase(bool erasing) override;
+
     ZAPIS_NIVOA(COplata, CS4Sadrzalac)
 
 private:
@@ -146,8 +156,12 @@ private:
         return true;
     }
     int BrojUListi(int k) const;
-    // The numbers of the bar positions of list 0.
-    std::vector<int> BrojeviPozicijaSipki() const;
+    // Brings the used numbers up to list 0: counted again after a change other than members
+    // added at the end, else only the new members.
+    void PrebrojZauzeteBrojeve() const;
+    // The n smallest numbers of 1..najvise from od on that zauzet (indexed by number) lacks.
+    static bool PrvihNSlobodnihOd(const std::vector<bool>& zauzet, int najvise, int od, int n,
+                                  std::vector<int>& out);
 
     CString m_strNaziv;
     int m_nRedniBroj = 0;
@@ -159,4 +173,11 @@ private:
     double m_dZapremina = 0;
     int m_bZaprljaneTablice[evtBrojVrsta] = {0, 0};
     int m_nOsvezavanjaPrikaza = 0;
+    // The numbers used by the first m_nPrebrojano members of list 0 as of m_nVerzijaBrojeva of
+    // PromenjeniBrojeviPozicija, and the smallest free one (above the range when none is). Kept
+    // in memory only.
+    mutable std::vector<bool> m_zauzetiBrojevi;
+    mutable int m_nPrebrojano = 0;
+    mutable int m_nPrviSlobodan = 1;
+    mutable unsigned long long m_nVerzijaBrojeva = 0;
 };

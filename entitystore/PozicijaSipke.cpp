@@ -1,5 +1,6 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Instanca.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/UgaoSimY.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "coresvc/OCArray.h"
@@ -15,9 +16,21 @@ ACRX_DXF_DEFINE_MEMBERS(CPozicijaSipke, APozicijaSipke, 0, L"S4POZICIJASIPKE", L
 
 APozicijaSipke::APozicijaSipke() : CS4Sadrzalac({}, {L"ASipka", L"ASerija", L"CPoprecniPresek"}) {}
 
+// Only a position of a drawing can be in a formwork's list.
+APozicijaSipke::~APozicijaSipke()
+{
+    if (database()) PromenjenBroj();
+}
+
+void APozicijaSipke::PromenjenBroj()
+{
+    COplata::PromenjeniBrojeviPozicija();
+}
+
 bool APozicijaSipke::SetRedniBr(int redniBroj)
 {
     if (redniBroj < 1 || redniBroj > kNajveciRedniBroj) return false;
+    if (redniBroj != m_nRedniBroj && database()) PromenjenBroj();
     m_nRedniBroj = redniBroj;
     return true;
 }

@@ -16,6 +16,8 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/ZakonPromene.h"
 
+#include <type_traits>
+
 template <class T> class OCArray;
 template <class TYPE, class ARG_TYPE> class CArray;
 class CPodaciSipkiPlanaSecenja;
@@ -58,6 +60,8 @@ public:
         ennSveIstePozicije = 8,
         ennBezVarijabilnihPozicija = 9,
     };
+
+    ~APozicijaSipke() override;
 
     // Non-zero for a constant position.
     virtual int Konstantna() const = 0;
@@ -134,6 +138,7 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
+        if constexpr (!std::is_const_v<O>) PromenjenBroj();
         op(o.m_nRedniBroj) && op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_bUzengija) &&
             op(o.m_nTipKuke[0]) && op(o.m_nTipKuke[1]) && op(o.m_strKomentar) && op(o.m_strDodatnaOznaka) &&
             op(o.m_geometrija) && op(o.m_stvoriteljskaTr) && op(o.m_nDeltaKomada) &&
@@ -246,6 +251,8 @@ protected:
 
 private:
     static void OsveziZapisTabele(S4Object* pozicija);
+    // Tells the formworks that their used position numbers may have changed.
+    static void PromenjenBroj();
 
     int m_nRedniBroj = 1;
     CString m_strCelik;
