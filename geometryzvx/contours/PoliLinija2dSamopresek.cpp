@@ -138,7 +138,8 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
                 if (vrsta(j) && uzet[j])
                 {
                     CStabloGabarita::Okvir const& o = okviri[j];
-                    h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1), std::max(h.y1, o.y1)};
+                    h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1),
+                         std::max(h.y1, o.y1)};
                 }
             return h;
         };

@@ -459,6 +459,46 @@ TEST(PoliLinija2d, SelfIntersection)
     EXPECT_FALSE(Linije({{0, 0}, {2, 0}, {2, 2}}).IspravnaKontura(tol));
 }
 
+// With a source entry per segment only the pairs of different sources, or with a segment of
+// both (entry 2), are tested: also where the meeting point lies on the edge of one source's
+// extents, or only an arc's bulge reaches the other source.
+TEST(PoliLinija2d, SelfIntersectionBySource)
+{
+    const CPoliLinija2d osmica = Linije({{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}});
+    // A line along y = 3, then an arc from (4, 0) to (0, 0) whose top is at y = vrh.
+    auto ispodLinije = [](double vrh)
+    {
+        CPoliLinija2d p = Linije({{0, 3}, {4, 3}, {4, 0}});
+        EXPECT_TRUE(p.DodajLukBezProvereSamopresec(Luk(CTacka2d(4, 0), CTacka2d(2, vrh), CTacka2d(0, 0)), tol,
+                                                   false));
+        return p;
+    };
+    // The last line ends on the first one, at the bottom of its extents.
+    const CPoliLinija2d naDnu = Linije({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 0}});
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        std::vector<char> izvor;
+        bool ima;
+    } slucajevi[] = {
+        {"figure eight, crossing of two sources", osmica, {0, 0, 1, 1}, true},
+        {"figure eight, crossing within one source", osmica, {0, 1, 0, 1}, false},
+        {"figure eight, one source", osmica, {1, 1, 1, 1}, false},
+        {"figure eight, crossing of two pieces of both", osmica, {2, 0, 2, 0}, true},
+        {"figure eight, a piece of both and one source", osmica, {2, 1, 1, 1}, true},
+        {"figure eight, a piece of both, crossing within the other source", osmica, {0, 2, 0, 0}, false},
+        {"arc bulging across the line", ispodLinije(4), {0, 1, 1}, true},
+        {"arc touching the line", ispodLinije(3), {0, 1, 1}, true},
+        {"arc just below the line", ispodLinije(2.999), {0, 1, 1}, false},
+        {"arc across the line, one source", ispodLinije(4), {1, 1, 1}, false},
+        {"end on the edge of the other source's extents", naDnu, {0, 1, 1, 1}, true},
+        {"end on the edge, one source", naDnu, {0, 0, 0, 0}, false},
+    };
+    for (auto const& s : slucajevi)
+        EXPECT_EQ(s.ima, PoliLinija2dStanje::Samopresecanje(s.p, tol, s.izvor)) << s.ime;
+}
+
 // The answer is kept per tolerance code, or by the value of a tolerance without one; a forced
 // answer shows when it is reused.
 TEST(PoliLinija2d, SelfIntersectionCache)
