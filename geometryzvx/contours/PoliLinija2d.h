@@ -416,6 +416,8 @@ private:
     void PostaniSaLukovima(CPoliLinija2d const& r);
     // Peglanje; when the node count falls, pre receives the polyline as it was.
     bool Peglanje(CToler const& tol, CPoliLinija2d* pre);
+    // True when Peglanje would leave this polyline as it is (false when it may change it).
+    bool BezPeglanja(CToler const& tol) const;
     // Takes over the nodes, entries and arc points of a record that was read whole.
     void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
 

@@ -246,6 +246,68 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     return Peglanje(tol, nullptr);
 }
 
+bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
+{
+    // Until smoothing drops a node it looks at segments k - 1 and k alone: two lines drop
+    // their common node when it lies on the line between their far ends, going on; two arcs
+    // when they share their centre and turning sense and their far ends differ. With no such
+    // pair, the ends are joined only as below, where the first arc is that of its own ends
+    // through its middle point.
+    CToler const& dt = CToler::gDefltTol;
+    const int s = BrojSegmenata();
+    auto jeLuk = [&](int k)
+    {
+        const int luka = m_IndeksiLukova[k + 1];
+        return luka != -1 && PripremljenLuk(k, luka, nullptr, nullptr, dt);
+    };
+    auto tacka = [&](int i) { return CTacka2d(m_Cvorovi[i]); };
+    CLuk2d prethodni, tekuci;
+    bool prethodniLuk = jeLuk(0), prethodniUzet = false;
+    for (int k = 1; k < s; k++)
+    {
+        const bool luk = jeLuk(k);
+        if (!prethodniLuk && !luk)
+        {
+            const CTacka2d a = tacka(k - 1), b = tacka(k), c = tacka(k + 1);
+            if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+                return false;
+        }
+        else if (prethodniLuk && luk)
+        {
+            if (!prethodniUzet) PripremljenLuk(k - 1, m_IndeksiLukova[k], &prethodni, nullptr, dt);
+            PripremljenLuk(k, m_IndeksiLukova[k + 1], &tekuci, nullptr, dt);
+            if (tacka(k - 1).IsNotEqual(tacka(k + 1), tol) &&
+                prethodni.GetCentar().GetAcGePoint().isEqualTo(tekuci.GetCentar().GetAcGePoint(),
+                                                               tol.GetAcGeTol()) &&
+                prethodni.GetSmer() == tekuci.GetSmer())
+                return false;
+            std::swap(prethodni, tekuci);
+            prethodniUzet = true;
+            continue;
+        }
+        prethodniLuk = luk;
+        prethodniUzet = false;
+    }
+    if (!Zatvoren(tol)) return true;
+    const int m = BrojCvorova();
+    CLuk2d prvi, posl;
+    bool prviLuk = jeLuk(0), poslLuk = jeLuk(s - 1);
+    if (prviLuk)
+    {
+        PripremljenLuk(0, m_IndeksiLukova[1], &prvi, nullptr, dt);
+        prviLuk = prvi.Init(tacka(0), prvi.SrednjaTacka(), tacka(1), dt);
+    }
+    if (poslLuk) poslLuk = posl.Init(tacka(s - 1), CTacka2d(m_saLuka[m_IndeksiLukova[s]]), tacka(s), dt);
+    if (!prviLuk && !poslLuk)
+    {
+        const CTacka2d a = tacka(m - 2), b = tacka(0), c = tacka(1);
+        return CTacka2d::Nekolinearne(a, b, c, tol) || CVektor2d::SkalarniProizvod(b - a, c - b) <= 0;
+    }
+    return !(prviLuk && poslLuk && m - 1 > 2 &&
+             prvi.GetCentar().GetAcGePoint().isEqualTo(posl.GetCentar().GetAcGePoint(), tol.GetAcGeTol()) &&
+             prvi.GetSmer() == posl.GetSmer());
+}
+
 bool CPoliLinija2d::Peglanje(CToler const& tol, CPoliLinija2d* pre)
 {
     const int s = BrojSegmenata(), n = BrojCvorova();
@@ -257,6 +319,7 @@ bool CPoliLinija2d::Peglanje(CToler const& tol, CPoliLinija2d* pre)
         return p.m_IndeksiLukova[k + 1] != -1 &&
                p.GetSegment(k, duz, l, CToler::gDefltTol) == CSegment2d::SG_LUK2D;
     };
+    if (BezPeglanja(tol)) return false;
     CPoliLinija2d r;
     r.m_Cvorovi.Add(m_Cvorovi[0]);
     r.m_IndeksiLukova.Add(-1);

@@ -124,52 +124,37 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         // of each kind, the pairs between them. A box of one kind that misses the hull of the
         // other kind's boxes meets none of them: each kind keeps only the boxes that meet the
         // other's hull (boxes with a coordinate that is not a finite number keep them all).
-        auto u = [&](int j) { return (*izvor)[j] != 1; };
-        auto v = [&](int j) { return (*izvor)[j] != 0; };
-        std::vector<char> uzet(s, 1);
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        using Okvir = CStabloGabarita::Okvir;
+        auto dodaj = [](Okvir& h, Okvir const& o) {
+            h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1), std::max(h.y1, o.y1)};
+        };
+        // The hull of the boxes of entry 1 or 2, then that of the boxes of entry 2 and of those
+        // of entry 0 kept.
+        Okvir hDrugih{inf, inf, -inf, -inf}, hPrvih{inf, inf, -inf, -inf};
         bool konacni = true;
-        for (auto const& o : okviri)
-            konacni = konacni && std::isfinite(o.x0 + o.y0 + o.x1 + o.y1);
-        auto obuhvat = [&](auto const& vrsta)
-        {
-            constexpr double inf = std::numeric_limits<double>::infinity();
-            CStabloGabarita::Okvir h{inf, inf, -inf, -inf};
-            for (int j = 0; j < s; j++)
-                if (vrsta(j) && uzet[j])
-                {
-                    CStabloGabarita::Okvir const& o = okviri[j];
-                    h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1),
-                         std::max(h.y1, o.y1)};
-                }
-            return h;
-        };
-        // A segment of entry 2 is of both kinds and stays.
-        auto odseci = [&](auto const& vrsta, auto const& druga)
-        {
-            const CStabloGabarita::Okvir h = obuhvat(druga);
-            for (int j = 0; j < s; j++)
-                if (vrsta(j) && !druga(j) && !okviri[j].Sece(h)) uzet[j] = 0;
-        };
-        if (konacni)
-        {
-            odseci(u, v);
-            odseci(v, u);
-        }
-        std::vector<int> prvi, drugi;
-        std::vector<CStabloGabarita::Okvir> okviriPrvih, okviriDrugih;
         for (int j = 0; j < s; j++)
         {
-            if (!uzet[j]) continue;
-            if (u(j))
-            {
-                prvi.push_back(j);
-                okviriPrvih.push_back(okviri[j]);
-            }
-            if (v(j))
-            {
-                drugi.push_back(j);
-                okviriDrugih.push_back(okviri[j]);
-            }
+            Okvir const& o = okviri[j];
+            konacni = konacni && std::isfinite(o.x0 + o.y0 + o.x1 + o.y1);
+            if ((*izvor)[j] != 0) dodaj(hDrugih, o);
+        }
+        std::vector<int> prvi, drugi;
+        std::vector<Okvir> okviriPrvih, okviriDrugih;
+        for (int j = 0; j < s; j++)
+        {
+            const char z = (*izvor)[j];
+            if (z == 1 || (z == 0 && konacni && !okviri[j].Sece(hDrugih))) continue;
+            dodaj(hPrvih, okviri[j]);
+            prvi.push_back(j);
+            okviriPrvih.push_back(okviri[j]);
+        }
+        for (int j = 0; j < s; j++)
+        {
+            const char z = (*izvor)[j];
+            if (z == 0 || (z == 1 && konacni && !okviri[j].Sece(hPrvih))) continue;
+            drugi.push_back(j);
+            okviriDrugih.push_back(okviri[j]);
         }
         if (!prvi.empty() && !drugi.empty())
         {
