@@ -246,6 +246,27 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     return Peglanje(tol, nullptr);
 }
 
+namespace
+{
+// Whether a, b and c are plainly not on one line under the vector tolerance tv: every side
+// longer than about three times tv and every two sides apart by about twice the angle, so
+// that CTacka2d::Nekolinearne says so too whatever the rounding. False when unsure.
+bool JasnoNekolinearne(AcGePoint2d const& a, AcGePoint2d const& b, AcGePoint2d const& c, double tv)
+{
+    if (!(tv >= 1e-12 && tv <= 0.5)) return false;
+    const double ax = c.x - a.x, ay = c.y - a.y, bx = b.x - a.x, by = b.y - a.y, cx = c.x - b.x,
+                 cy = c.y - b.y;
+    const double aa = ax * ax + ay * ay, bb = bx * bx + by * by, cc = cx * cx + cy * cy;
+    const double najkraca = 8 * tv * tv;
+    if (!(aa > najkraca && bb > najkraca && cc > najkraca)) return false;
+    const double ugao = 2 * (tv * (1 + 1e-8) + 0.45 * tv * tv * tv);
+    auto razmaknute = [ugao](double px, double py, double pp, double qx, double qy, double qq)
+    { return std::fabs(px * qy - py * qx) > ugao * std::fabs(px * qx + py * qy) + 2e-14 * (pp + qq); };
+    return razmaknute(ax, ay, aa, bx, by, bb) && razmaknute(ax, ay, aa, cx, cy, cc) &&
+           razmaknute(bx, by, bb, cx, cy, cc);
+}
+} // namespace
+
 bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
 {
     // Until smoothing drops a node it looks at segments k - 1 and k alone: two lines drop
@@ -254,6 +275,7 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
     // pair, the ends are joined only as below, where the first arc is that of its own ends
     // through its middle point.
     CToler const& dt = CToler::gDefltTol;
+    const double tv = tol.GetAcGeTol().equalVector();
     const int s = BrojSegmenata();
     auto jeLuk = [&](int k)
     {
@@ -269,7 +291,8 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
         if (!prethodniLuk && !luk)
         {
             const CTacka2d a = tacka(k - 1), b = tacka(k), c = tacka(k + 1);
-            if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+            if (!JasnoNekolinearne(m_Cvorovi[k - 1], m_Cvorovi[k], m_Cvorovi[k + 1], tv) &&
+                !CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
                 return false;
         }
         else if (prethodniLuk && luk)

@@ -194,6 +194,19 @@ TEST(PoliLinija2dPeglanje, OneJointAnywhere)
     }
 }
 
+// A joint that bends by about the angle tolerance, within it, at it and beyond it, is
+// smoothed exactly where its three nodes count as collinear.
+TEST(PoliLinija2dPeglanje, BendNearTheTolerance)
+{
+    for (double h : {0.0, 1e-4, 2.5e-4, 4.9e-4, 5e-4, 5.1e-4, 1e-3, 1.1e-3, 2e-3, 2.1e-3, 5e-3})
+        for (CToler const* t : {&tol, &tacna})
+        {
+            const CTacka2d a(0, 0), b(5, 0), c(10, h);
+            CPoliLinija2d p = Linije({a, b, c, {10, 5}});
+            EXPECT_EQ(!CTacka2d::Nekolinearne(a, b, c, *t), p.Peglanje(*t)) << h;
+        }
+}
+
 TEST(PoliLinija2dPeglanje, UzajamnoUsitnjavanje)
 {
     const CPoliLinija2d osa = Linije({{0, 0}, {10, 0}});
