@@ -483,6 +483,10 @@ private:
     // segment's points under tol, kept instead of building it again; gotovGabarit its extents.
     bool PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
                         CLuk2d const* gotov = nullptr, CGabarit2d const* gotovGabarit = nullptr) const;
+    // PripremljenLuk for a caller that holds the cache lock.
+    bool PripremljenLukPodBravom(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                                 CLuk2d const* gotov = nullptr,
+                                 CGabarit2d const* gotovGabarit = nullptr) const;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
 

@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija2dInterno.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -274,13 +276,15 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
     // when they share their centre and turning sense and their far ends differ. With no such
     // pair, the ends are joined only as below, where the first arc is that of its own ends
     // through its middle point.
+    // The arcs are read under one lock.
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     CToler const& dt = CToler::gDefltTol;
     const double tv = tol.GetAcGeTol().equalVector();
     const int s = BrojSegmenata();
     auto jeLuk = [&](int k)
     {
         const int luka = m_IndeksiLukova[k + 1];
-        return luka != -1 && PripremljenLuk(k, luka, nullptr, nullptr, dt);
+        return luka != -1 && PripremljenLukPodBravom(k, luka, nullptr, nullptr, dt);
     };
     auto tacka = [&](int i) { return CTacka2d(m_Cvorovi[i]); };
     CLuk2d prethodni, tekuci;
@@ -297,8 +301,8 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
         }
         else if (prethodniLuk && luk)
         {
-            if (!prethodniUzet) PripremljenLuk(k - 1, m_IndeksiLukova[k], &prethodni, nullptr, dt);
-            PripremljenLuk(k, m_IndeksiLukova[k + 1], &tekuci, nullptr, dt);
+            if (!prethodniUzet) PripremljenLukPodBravom(k - 1, m_IndeksiLukova[k], &prethodni, nullptr, dt);
+            PripremljenLukPodBravom(k, m_IndeksiLukova[k + 1], &tekuci, nullptr, dt);
             if (tacka(k - 1).IsNotEqual(tacka(k + 1), tol) &&
                 prethodni.GetCentar().GetAcGePoint().isEqualTo(tekuci.GetCentar().GetAcGePoint(),
                                                                tol.GetAcGeTol()) &&
@@ -317,7 +321,7 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
     bool prviLuk = jeLuk(0), poslLuk = jeLuk(s - 1);
     if (prviLuk)
     {
-        PripremljenLuk(0, m_IndeksiLukova[1], &prvi, nullptr, dt);
+        PripremljenLukPodBravom(0, m_IndeksiLukova[1], &prvi, nullptr, dt);
         prviLuk = prvi.Init(tacka(0), prvi.SrednjaTacka(), tacka(1), dt);
     }
     if (poslLuk) poslLuk = posl.Init(tacka(s - 1), CTacka2d(m_saLuka[m_IndeksiLukova[s]]), tacka(s), dt);

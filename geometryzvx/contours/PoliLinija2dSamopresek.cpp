@@ -68,6 +68,8 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         if (m_Cvorovi[i].isEqualTo(m_Cvorovi[i - 1], tol.GetAcGeTol())) return true;
     const int s = BrojSegmenata();
     if (s < 2) return false;
+    // The arcs are read under one lock.
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
     // An arc's extents come from its prepared entry; the arc itself is taken (once, its index
@@ -85,7 +87,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         if (luka != -1)
         {
             CGabarit2d g;
-            if (PripremljenLuk(j, luka, nullptr, &g, tol))
+            if (PripremljenLukPodBravom(j, luka, nullptr, &g, tol))
             {
                 jeLuk[j] = 1;
                 okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
@@ -108,7 +110,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
             if (indeksLuka[i] < 0)
             {
                 indeksLuka[i] = (int)lukovi.size();
-                PripremljenLuk(i, m_IndeksiLukova[i + 1], &lukovi.emplace_back(), nullptr, tol);
+                PripremljenLukPodBravom(i, m_IndeksiLukova[i + 1], &lukovi.emplace_back(), nullptr, tol);
             }
             return lukovi[indeksLuka[i]];
         }

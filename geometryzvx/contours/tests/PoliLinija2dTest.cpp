@@ -338,6 +338,41 @@ TEST(PoliLinija2d, ExtentsAndReversal)
     EXPECT_TRUE(Blizu(pola.GetGabarit().GetMaxTeme(), 1, 1));
 }
 
+// Extents of lines are their nodes' bounds exactly, also when flat in x, in y or both, with
+// a negative zero kept as growing point by point keeps it; an edit is seen at the next call.
+TEST(PoliLinija2d, ExtentsOfLines)
+{
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        double x0, y0, x1, y1;
+    } slucajevi[] = {
+        {"broken line", Linije({{1, 2}, {-3, 5}, {4, -1}, {0.5, 7}}), -3, -1, 4, 7},
+        {"upright", Linije({{2, 0}, {2, 3}, {2, 1}}), 2, 0, 2, 3},
+        {"level", Linije({{0, -1}, {4, -1}}), 0, -1, 4, -1},
+        {"a point", Linije({{1, 1}, {1, 1}}), 1, 1, 1, 1},
+        {"zeros of both signs", Linije({{-0.0, 0}, {0.0, 1}, {-0.0, 2}}), -0.0, 0, -0.0, 2},
+    };
+    for (auto const& s : slucajevi)
+    {
+        const CGabarit2d g = s.p.GetGabarit();
+        EXPECT_EQ(s.x0, g.GetMinTeme().GetX()) << s.ime;
+        EXPECT_EQ(s.y0, g.GetMinTeme().GetY()) << s.ime;
+        EXPECT_EQ(s.x1, g.GetMaxTeme().GetX()) << s.ime;
+        EXPECT_EQ(s.y1, g.GetMaxTeme().GetY()) << s.ime;
+        EXPECT_EQ(std::signbit(s.x0), std::signbit(g.GetMinTeme().GetX())) << s.ime;
+        EXPECT_EQ(std::signbit(s.x1), std::signbit(g.GetMaxTeme().GetX())) << s.ime;
+    }
+    CPoliLinija2d p = Linije({{0, 0}, {1, 0}});
+    EXPECT_EQ(0, p.GetGabarit().GetMaxTeme().GetY());
+    ASSERT_TRUE(p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 2)), tol, false));
+    EXPECT_EQ(2, p.GetGabarit().GetMaxTeme().GetY());
+    ASSERT_TRUE(
+        p.DodajLukBezProvereSamopresec(Luk(CTacka2d(1, 2), CTacka2d(2, 3), CTacka2d(3, 2)), tol, false));
+    EXPECT_TRUE(Blizu(p.GetGabarit().GetMaxTeme(), 3, 3));
+}
+
 TEST(PoliLinija2d, Parameters)
 {
     const CPoliLinija2d p = Linije({{0, 0}, {1, 0}, {1, 1}, {3, 1}});
