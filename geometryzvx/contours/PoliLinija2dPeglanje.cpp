@@ -250,23 +250,36 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
 
 namespace
 {
-// Whether a, b and c are plainly not on one line under the vector tolerance tv: every side
+// Whether three points are plainly not on one line under the vector tolerance tv: every side
 // longer than about three times tv and every two sides apart by about twice the angle, so
 // that CTacka2d::Nekolinearne says so too whatever the rounding. False when unsure.
-bool JasnoNekolinearne(AcGePoint2d const& a, AcGePoint2d const& b, AcGePoint2d const& c, double tv)
+class JasnoNekolinearne
 {
-    if (!(tv >= 1e-12 && tv <= 0.5)) return false;
-    const double ax = c.x - a.x, ay = c.y - a.y, bx = b.x - a.x, by = b.y - a.y, cx = c.x - b.x,
-                 cy = c.y - b.y;
-    const double aa = ax * ax + ay * ay, bb = bx * bx + by * by, cc = cx * cx + cy * cy;
-    const double najkraca = 8 * tv * tv;
-    if (!(aa > najkraca && bb > najkraca && cc > najkraca)) return false;
-    const double ugao = 2 * (tv * (1 + 1e-8) + 0.45 * tv * tv * tv);
-    auto razmaknute = [ugao](double px, double py, double pp, double qx, double qy, double qq)
-    { return std::fabs(px * qy - py * qx) > ugao * std::fabs(px * qx + py * qy) + 2e-14 * (pp + qq); };
-    return razmaknute(ax, ay, aa, bx, by, bb) && razmaknute(ax, ay, aa, cx, cy, cc) &&
-           razmaknute(bx, by, bb, cx, cy, cc);
-}
+public:
+    explicit JasnoNekolinearne(double tv)
+        : m_bVazi(tv >= 1e-12 && tv <= 0.5), m_dNajkraca(8 * tv * tv),
+          m_dUgao(2 * (tv * (1 + 1e-8) + 0.45 * tv * tv * tv))
+    {
+    }
+    // For a, b, c, with b - a and its squared length given.
+    bool operator()(AcGePoint2d const& a, double bx, double by, double bb, AcGePoint2d const& b,
+                    AcGePoint2d const& c) const
+    {
+        const double ax = c.x - a.x, ay = c.y - a.y, cx = c.x - b.x, cy = c.y - b.y;
+        const double aa = ax * ax + ay * ay, cc = cx * cx + cy * cy;
+        if (!(m_bVazi && aa > m_dNajkraca && bb > m_dNajkraca && cc > m_dNajkraca)) return false;
+        return Razmaknute(ax, ay, aa, bx, by, bb) && Razmaknute(ax, ay, aa, cx, cy, cc) &&
+               Razmaknute(bx, by, bb, cx, cy, cc);
+    }
+
+private:
+    bool Razmaknute(double px, double py, double pp, double qx, double qy, double qq) const
+    {
+        return std::fabs(px * qy - py * qx) > m_dUgao * std::fabs(px * qx + py * qy) + 2e-14 * (pp + qq);
+    }
+    bool m_bVazi;
+    double m_dNajkraca, m_dUgao;
+};
 } // namespace
 
 bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
@@ -279,7 +292,8 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
     // The arcs are read under one lock.
     std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     CToler const& dt = CToler::gDefltTol;
-    const double tv = tol.GetAcGeTol().equalVector();
+    const JasnoNekolinearne jasno(tol.GetAcGeTol().equalVector());
+    AcGePoint2d const* cvorovi = m_Cvorovi.GetData();
     const int s = BrojSegmenata();
     auto jeLuk = [&](int k)
     {
@@ -294,10 +308,14 @@ bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
         const bool luk = jeLuk(k);
         if (!prethodniLuk && !luk)
         {
-            const CTacka2d a = tacka(k - 1), b = tacka(k), c = tacka(k + 1);
-            if (!JasnoNekolinearne(m_Cvorovi[k - 1], m_Cvorovi[k], m_Cvorovi[k + 1], tv) &&
-                !CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
-                return false;
+            AcGePoint2d const &p = cvorovi[k - 1], &q = cvorovi[k];
+            const double dx = q.x - p.x, dy = q.y - p.y;
+            if (!jasno(p, dx, dy, dx * dx + dy * dy, q, cvorovi[k + 1]))
+            {
+                const CTacka2d a = tacka(k - 1), b = tacka(k), c = tacka(k + 1);
+                if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+                    return false;
+            }
         }
         else if (prethodniLuk && luk)
         {
