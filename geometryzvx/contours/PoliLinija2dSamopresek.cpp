@@ -81,24 +81,35 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
+    using Okvir = CStabloGabarita::Okvir;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    auto dodaj = [](Okvir& h, Okvir const& o) {
+        h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1), std::max(h.y1, o.y1)};
+    };
+    // With izvor: whether every box is of finite numbers, and the hull of those of entry 1 or 2.
+    bool konacni = true;
+    Okvir hDrugih{inf, inf, -inf, -inf};
+    CGabarit2d g;
     for (int j = 0; j < s; j++)
     {
         const int luka = m_IndeksiLukova[j + 1];
-        if (luka != -1)
+        if (luka != -1 && PripremljenLukPodBravom(j, luka, nullptr, &g, tol))
         {
-            CGabarit2d g;
-            if (PripremljenLukPodBravom(j, luka, nullptr, &g, tol))
-            {
-                jeLuk[j] = 1;
-                okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
-                continue;
-            }
+            jeLuk[j] = 1;
+            okviri.push_back(Okvir::Iz(g, d));
         }
-        // A line's extents are the box of its nodes.
-        AcGePoint2d const &a = m_Cvorovi[j], &b = m_Cvorovi[j + 1];
-        okviri.push_back(CStabloGabarita::Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                                std::max(a.y, b.y)}
-                             .Prosiren(d));
+        else
+        {
+            // A line's extents are the box of its nodes.
+            AcGePoint2d const &a = m_Cvorovi[j], &b = m_Cvorovi[j + 1];
+            okviri.push_back(
+                Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
+                    .Prosiren(d));
+        }
+        if (!izvor) continue;
+        Okvir const& o = okviri.back();
+        konacni = konacni && std::isfinite(o.x0 + o.y0 + o.x1 + o.y1);
+        if ((*izvor)[j] != 0) dodaj(hDrugih, o);
     }
     // Room for every arc, so that a reference handed out stays valid.
     lukovi.reserve(std::count(jeLuk.begin(), jeLuk.end(), 1));
@@ -126,21 +137,8 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         // of each kind, the pairs between them. A box of one kind that misses the hull of the
         // other kind's boxes meets none of them: each kind keeps only the boxes that meet the
         // other's hull (boxes with a coordinate that is not a finite number keep them all).
-        constexpr double inf = std::numeric_limits<double>::infinity();
-        using Okvir = CStabloGabarita::Okvir;
-        auto dodaj = [](Okvir& h, Okvir const& o) {
-            h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1), std::max(h.y1, o.y1)};
-        };
-        // The hull of the boxes of entry 1 or 2, then that of the boxes of entry 2 and of those
-        // of entry 0 kept.
-        Okvir hDrugih{inf, inf, -inf, -inf}, hPrvih{inf, inf, -inf, -inf};
-        bool konacni = true;
-        for (int j = 0; j < s; j++)
-        {
-            Okvir const& o = okviri[j];
-            konacni = konacni && std::isfinite(o.x0 + o.y0 + o.x1 + o.y1);
-            if ((*izvor)[j] != 0) dodaj(hDrugih, o);
-        }
+        // The hull of the boxes of entry 2 and of those of entry 0 kept.
+        Okvir hPrvih{inf, inf, -inf, -inf};
         std::vector<int> prvi, drugi;
         std::vector<Okvir> okviriPrvih, okviriDrugih;
         for (int j = 0; j < s; j++)
