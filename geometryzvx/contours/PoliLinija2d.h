@@ -416,6 +416,8 @@ private:
     void PostaniSaLukovima(CPoliLinija2d const& r);
     // Peglanje; when the node count falls, pre receives the polyline as it was.
     bool Peglanje(CToler const& tol, CPoliLinija2d* pre);
+    // True when Peglanje would leave this polyline as it is (false when it may change it).
+    bool BezPeglanja(CToler const& tol) const;
     // Takes over the nodes, entries and arc points of a record that was read whole.
     void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
 
@@ -481,6 +483,10 @@ private:
     // segment's points under tol, kept instead of building it again; gotovGabarit its extents.
     bool PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
                         CLuk2d const* gotov = nullptr, CGabarit2d const* gotovGabarit = nullptr) const;
+    // PripremljenLuk for a caller that holds the cache lock.
+    bool PripremljenLukPodBravom(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                                 CLuk2d const* gotov = nullptr,
+                                 CGabarit2d const* gotovGabarit = nullptr) const;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
 

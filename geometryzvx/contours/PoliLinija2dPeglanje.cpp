@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija2dInterno.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -246,6 +248,111 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     return Peglanje(tol, nullptr);
 }
 
+namespace
+{
+// Whether three points are plainly not on one line under the vector tolerance tv: every side
+// longer than about three times tv and every two sides apart by about twice the angle, so
+// that CTacka2d::Nekolinearne says so too whatever the rounding. False when unsure.
+class JasnoNekolinearne
+{
+public:
+    explicit JasnoNekolinearne(double tv)
+        : m_bVazi(tv >= 1e-12 && tv <= 0.5), m_dNajkraca(8 * tv * tv),
+          m_dUgao(2 * (tv * (1 + 1e-8) + 0.45 * tv * tv * tv))
+    {
+    }
+    // For a, b, c, with b - a and its squared length given.
+    bool operator()(AcGePoint2d const& a, double bx, double by, double bb, AcGePoint2d const& b,
+                    AcGePoint2d const& c) const
+    {
+        const double ax = c.x - a.x, ay = c.y - a.y, cx = c.x - b.x, cy = c.y - b.y;
+        const double aa = ax * ax + ay * ay, cc = cx * cx + cy * cy;
+        if (!(m_bVazi && aa > m_dNajkraca && bb > m_dNajkraca && cc > m_dNajkraca)) return false;
+        return Razmaknute(ax, ay, aa, bx, by, bb) && Razmaknute(ax, ay, aa, cx, cy, cc) &&
+               Razmaknute(bx, by, bb, cx, cy, cc);
+    }
+
+private:
+    bool Razmaknute(double px, double py, double pp, double qx, double qy, double qq) const
+    {
+        return std::fabs(px * qy - py * qx) > m_dUgao * std::fabs(px * qx + py * qy) + 2e-14 * (pp + qq);
+    }
+    bool m_bVazi;
+    double m_dNajkraca, m_dUgao;
+};
+} // namespace
+
+bool CPoliLinija2d::BezPeglanja(CToler const& tol) const
+{
+    // Until smoothing drops a node it looks at segments k - 1 and k alone: two lines drop
+    // their common node when it lies on the line between their far ends, going on; two arcs
+    // when they share their centre and turning sense and their far ends differ. With no such
+    // pair, the ends are joined only as below, where the first arc is that of its own ends
+    // through its middle point.
+    // The arcs are read under one lock.
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
+    CToler const& dt = CToler::gDefltTol;
+    const JasnoNekolinearne jasno(tol.GetAcGeTol().equalVector());
+    AcGePoint2d const* cvorovi = m_Cvorovi.GetData();
+    const int s = BrojSegmenata();
+    auto jeLuk = [&](int k)
+    {
+        const int luka = m_IndeksiLukova[k + 1];
+        return luka != -1 && PripremljenLukPodBravom(k, luka, nullptr, nullptr, dt);
+    };
+    auto tacka = [&](int i) { return CTacka2d(m_Cvorovi[i]); };
+    CLuk2d prethodni, tekuci;
+    bool prethodniLuk = jeLuk(0), prethodniUzet = false;
+    for (int k = 1; k < s; k++)
+    {
+        const bool luk = jeLuk(k);
+        if (!prethodniLuk && !luk)
+        {
+            AcGePoint2d const &p = cvorovi[k - 1], &q = cvorovi[k];
+            const double dx = q.x - p.x, dy = q.y - p.y;
+            if (!jasno(p, dx, dy, dx * dx + dy * dy, q, cvorovi[k + 1]))
+            {
+                const CTacka2d a = tacka(k - 1), b = tacka(k), c = tacka(k + 1);
+                if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+                    return false;
+            }
+        }
+        else if (prethodniLuk && luk)
+        {
+            if (!prethodniUzet) PripremljenLukPodBravom(k - 1, m_IndeksiLukova[k], &prethodni, nullptr, dt);
+            PripremljenLukPodBravom(k, m_IndeksiLukova[k + 1], &tekuci, nullptr, dt);
+            if (tacka(k - 1).IsNotEqual(tacka(k + 1), tol) &&
+                prethodni.GetCentar().GetAcGePoint().isEqualTo(tekuci.GetCentar().GetAcGePoint(),
+                                                               tol.GetAcGeTol()) &&
+                prethodni.GetSmer() == tekuci.GetSmer())
+                return false;
+            std::swap(prethodni, tekuci);
+            prethodniUzet = true;
+            continue;
+        }
+        prethodniLuk = luk;
+        prethodniUzet = false;
+    }
+    if (!Zatvoren(tol)) return true;
+    const int m = BrojCvorova();
+    CLuk2d prvi, posl;
+    bool prviLuk = jeLuk(0), poslLuk = jeLuk(s - 1);
+    if (prviLuk)
+    {
+        PripremljenLukPodBravom(0, m_IndeksiLukova[1], &prvi, nullptr, dt);
+        prviLuk = prvi.Init(tacka(0), prvi.SrednjaTacka(), tacka(1), dt);
+    }
+    if (poslLuk) poslLuk = posl.Init(tacka(s - 1), CTacka2d(m_saLuka[m_IndeksiLukova[s]]), tacka(s), dt);
+    if (!prviLuk && !poslLuk)
+    {
+        const CTacka2d a = tacka(m - 2), b = tacka(0), c = tacka(1);
+        return CTacka2d::Nekolinearne(a, b, c, tol) || CVektor2d::SkalarniProizvod(b - a, c - b) <= 0;
+    }
+    return !(prviLuk && poslLuk && m - 1 > 2 &&
+             prvi.GetCentar().GetAcGePoint().isEqualTo(posl.GetCentar().GetAcGePoint(), tol.GetAcGeTol()) &&
+             prvi.GetSmer() == posl.GetSmer());
+}
+
 bool CPoliLinija2d::Peglanje(CToler const& tol, CPoliLinija2d* pre)
 {
     const int s = BrojSegmenata(), n = BrojCvorova();
@@ -257,6 +364,7 @@ bool CPoliLinija2d::Peglanje(CToler const& tol, CPoliLinija2d* pre)
         return p.m_IndeksiLukova[k + 1] != -1 &&
                p.GetSegment(k, duz, l, CToler::gDefltTol) == CSegment2d::SG_LUK2D;
     };
+    if (BezPeglanja(tol)) return false;
     CPoliLinija2d r;
     r.m_Cvorovi.Add(m_Cvorovi[0]);
     r.m_IndeksiLukova.Add(-1);

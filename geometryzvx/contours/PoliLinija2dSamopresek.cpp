@@ -9,6 +9,8 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -66,45 +68,63 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         if (m_Cvorovi[i].isEqualTo(m_Cvorovi[i - 1], tol.GetAcGeTol())) return true;
     const int s = BrojSegmenata();
     if (s < 2) return false;
+    // The arcs are read under one lock.
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
-    // The arcs are built once (their index per segment, -1 for a line); a line is set up again
-    // from its nodes when a pair needs it.
+    // An arc's extents come from its prepared entry; the arc itself is taken (once, its index
+    // per segment, -1 for a line) only when a pair needs it, as is a line from its nodes.
     std::vector<CLuk2d> lukovi;
     std::vector<int> indeksLuka(s, -1);
+    std::vector<char> jeLuk(s, 0);
     std::vector<CStabloGabarita::Okvir> okviri;
-    int brojLukova = 0;
-    for (int j = 0; j < s; j++)
-        brojLukova += !SegmentDuz(j);
-    lukovi.reserve(brojLukova);
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
-    CLuk2d luk;
+    using Okvir = CStabloGabarita::Okvir;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    auto dodaj = [](Okvir& h, Okvir const& o) {
+        h = {std::min(h.x0, o.x0), std::min(h.y0, o.y0), std::max(h.x1, o.x1), std::max(h.y1, o.y1)};
+    };
+    // With izvor: whether every box is of finite numbers, and the hull of those of entry 1 or 2.
+    bool konacni = true;
+    Okvir hDrugih{inf, inf, -inf, -inf};
+    CGabarit2d g;
     for (int j = 0; j < s; j++)
     {
         const int luka = m_IndeksiLukova[j + 1];
-        if (luka != -1)
+        if (luka != -1 && PripremljenLukPodBravom(j, luka, nullptr, &g, tol))
         {
-            CGabarit2d g;
-            if (PripremljenLuk(j, luka, &luk, &g, tol))
-            {
-                indeksLuka[j] = (int)lukovi.size();
-                lukovi.push_back(luk);
-                okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
-                continue;
-            }
+            jeLuk[j] = 1;
+            okviri.push_back(Okvir::Iz(g, d));
         }
-        // A line's extents are the box of its nodes.
-        AcGePoint2d const &a = m_Cvorovi[j], &b = m_Cvorovi[j + 1];
-        okviri.push_back(CStabloGabarita::Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                                std::max(a.y, b.y)}
-                             .Prosiren(d));
+        else
+        {
+            // A line's extents are the box of its nodes.
+            AcGePoint2d const &a = m_Cvorovi[j], &b = m_Cvorovi[j + 1];
+            okviri.push_back(
+                Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
+                    .Prosiren(d));
+        }
+        if (!izvor) continue;
+        Okvir const& o = okviri.back();
+        konacni = konacni && std::isfinite(o.x0 + o.y0 + o.x1 + o.y1);
+        if ((*izvor)[j] != 0) dodaj(hDrugih, o);
     }
+    // Room for every arc, so that a reference handed out stays valid.
+    lukovi.reserve(std::count(jeLuk.begin(), jeLuk.end(), 1));
     // Segment i; a line is set up in mesto.
     auto segment = [&](int i, CDuz2d& mesto) -> CSegment2d const&
     {
-        if (indeksLuka[i] >= 0) return lukovi[indeksLuka[i]];
+        if (jeLuk[i])
+        {
+            if (indeksLuka[i] < 0)
+            {
+                indeksLuka[i] = (int)lukovi.size();
+                PripremljenLukPodBravom(i, m_IndeksiLukova[i + 1], &lukovi.emplace_back(), nullptr, tol);
+            }
+            return lukovi[indeksLuka[i]];
+        }
         mesto.Set(CTacka2d(m_Cvorovi[i]), CTacka2d(m_Cvorovi[i + 1]));
         return mesto;
     };
@@ -114,25 +134,27 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
     if (izvor)
     {
         // The pairs asked for join a segment of entry 0 or 2 to one of entry 1 or 2: one tree
-        // of each kind, the pairs between them.
+        // of each kind, the pairs between them. A box of one kind that misses the hull of the
+        // other kind's boxes meets none of them: each kind keeps only the boxes that meet the
+        // other's hull (boxes with a coordinate that is not a finite number keep them all).
+        // The hull of the boxes of entry 2 and of those of entry 0 kept.
+        Okvir hPrvih{inf, inf, -inf, -inf};
         std::vector<int> prvi, drugi;
-        std::vector<CStabloGabarita::Okvir> okviriPrvih, okviriDrugih;
-        prvi.reserve(s);
-        drugi.reserve(s);
-        okviriPrvih.reserve(s);
-        okviriDrugih.reserve(s);
+        std::vector<Okvir> okviriPrvih, okviriDrugih;
         for (int j = 0; j < s; j++)
         {
-            if ((*izvor)[j] != 1)
-            {
-                prvi.push_back(j);
-                okviriPrvih.push_back(okviri[j]);
-            }
-            if ((*izvor)[j] != 0)
-            {
-                drugi.push_back(j);
-                okviriDrugih.push_back(okviri[j]);
-            }
+            const char z = (*izvor)[j];
+            if (z == 1 || (z == 0 && konacni && !okviri[j].Sece(hDrugih))) continue;
+            dodaj(hPrvih, okviri[j]);
+            prvi.push_back(j);
+            okviriPrvih.push_back(okviri[j]);
+        }
+        for (int j = 0; j < s; j++)
+        {
+            const char z = (*izvor)[j];
+            if (z == 0 || (z == 1 && konacni && !okviri[j].Sece(hPrvih))) continue;
+            drugi.push_back(j);
+            okviriDrugih.push_back(okviri[j]);
         }
         if (!prvi.empty() && !drugi.empty())
         {
@@ -155,7 +177,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
     CDuz2d duzJ, duzK;
     for (auto const& [k, j] : parovi)
     {
-        if (k == j - 1 && indeksLuka[k] < 0 && indeksLuka[j] < 0 &&
+        if (k == j - 1 && !jeLuk[k] && !jeLuk[j] &&
             SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
             continue;
         CSegment2d const& sj = segment(j, duzJ);

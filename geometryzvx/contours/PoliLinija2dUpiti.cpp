@@ -120,6 +120,13 @@ int CPoliLinija2d::KesLukova::Unosi::Dodaj(std::array<std::uint64_t, 8> const& k
 bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
                                    CLuk2d const* gotov, CGabarit2d const* gotovGabarit) const
 {
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
+    return PripremljenLukPodBravom(n, luka, luk, g, tol, gotov, gotovGabarit);
+}
+
+bool CPoliLinija2d::PripremljenLukPodBravom(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                                            CLuk2d const* gotov, CGabarit2d const* gotovGabarit) const
+{
     AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
     auto b64 = [](double x) { return std::bit_cast<std::uint64_t>(x); };
     const std::array<std::uint64_t, 8> kljuc = {b64(a.x),
@@ -130,7 +137,6 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
                                                 b64(b.y),
                                                 b64(tol.GetTackaToler()),
                                                 b64(tol.GetVektorToler())};
-    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     if (!m_pKesLukova) m_pKesLukova = std::make_unique<KesLukova>();
     KesLukova& kes = *m_pKesLukova;
     if (!kes.deljeni) kes.deljeni = std::make_shared<KesLukova::Unosi>();
@@ -277,20 +283,43 @@ void CPoliLinija2d::NadjiGabarit() const
         m_Gabarit.SetEmpty();
     else
     {
-        m_Gabarit.SetTemena(GetCvor(0), GetCvor(1));
+        // Grown point by point as CGabarit2d grows, in plain numbers; set at once when the
+        // corners come apart, else grown again through the extents.
+        AcGePoint2d const &p0 = m_Cvorovi[0], &p1 = m_Cvorovi[1];
+        double x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p1.y), x1 = std::max(p0.x, p1.x),
+               y1 = std::max(p0.y, p1.y);
+        auto prosiri = [&](double x, double y)
+        {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        };
+        CGabarit2d g;
         for (int i = 0; i < BrojSegmenata(); i++)
         {
             const int luka = m_IndeksiLukova[i + 1];
-            if (luka != -1)
+            if (luka != -1 && PripremljenLukPodBravom(i, luka, nullptr, &g, CToler::gDefltTol))
             {
-                CGabarit2d g;
-                if (PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
-                {
-                    m_Gabarit.Prosiri(g);
-                    continue;
-                }
+                prosiri(g.GetMinTeme().GetX(), g.GetMinTeme().GetY());
+                prosiri(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY());
+                continue;
             }
-            m_Gabarit.ProsiriZaTacku(CTacka2d(m_Cvorovi[i + 1]));
+            prosiri(m_Cvorovi[i + 1].x, m_Cvorovi[i + 1].y);
+        }
+        if (x0 < x1 && y0 < y1)
+            m_Gabarit.SetTemena(CTacka2d(x0, y0), CTacka2d(x1, y1));
+        else
+        {
+            m_Gabarit.SetTemena(GetCvor(0), GetCvor(1));
+            for (int i = 0; i < BrojSegmenata(); i++)
+            {
+                const int luka = m_IndeksiLukova[i + 1];
+                if (luka != -1 && PripremljenLukPodBravom(i, luka, nullptr, &g, CToler::gDefltTol))
+                    m_Gabarit.Prosiri(g);
+                else
+                    m_Gabarit.ProsiriZaTacku(CTacka2d(m_Cvorovi[i + 1]));
+            }
         }
     }
     m_bDirtyGab = 0;

@@ -157,6 +157,56 @@ TEST(PoliLinija2dPeglanje, ArcRuns)
     EXPECT_TRUE(Blizu(luk.SrednjaTacka(), 0, 1));
 }
 
+// A polyline with one joint to smooth, first, last, at the closure or none, after joints that
+// stay: each is found, and one with none is left exactly as it was.
+TEST(PoliLinija2dPeglanje, OneJointAnywhere)
+{
+    // Two lines, then the quarters (1, 0) - (0, 1) - (-1, 0) of the unit circle.
+    CPoliLinija2d cetvrtine = Linije({{3, 1}, {3, 0}, {1, 0}});
+    cetvrtine.DodajSegment(Luk({1, 0}, {r2, r2}, {0, 1}), tol, false);
+    cetvrtine.DodajSegment(Luk({0, 1}, {-r2, r2}, {-1, 0}), tol, false);
+    // Two lines and a half circle back to the start: line to arc at the closure.
+    CPoliLinija2d polukrug = Linije({{1, 0}, {0, -1}, {-1, 0}});
+    polukrug.DodajSegment(Luk({-1, 0}, {0, 1}, {1, 0}), tol, false);
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        int cvorova;
+    } slucajevi[] = {
+        {"the first joint", Linije({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {12, 7}}), 4},
+        {"the last joint", Linije({{0, 0}, {0, 5}, {5, 5}, {10, 5}}), 3},
+        {"arcs at the end", cetvrtine, 4},
+        {"none", Linije({{0, 0}, {0, 5}, {5, 5}, {5, 0}}), 4},
+        {"closed, back along the first segment at the closure",
+         Linije({{5, 0}, {1, 0}, {1, 3}, {0, 3}, {0, 0}, {5, 0}}), 6},
+        {"closed, line and arc at the closure", polukrug, 4},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CPoliLinija2d p(s.p);
+        EXPECT_EQ(s.cvorova != s.p.BrojCvorova(), p.Peglanje(tol)) << s.ime;
+        EXPECT_EQ(s.cvorova, p.BrojCvorova()) << s.ime;
+        if (s.cvorova == s.p.BrojCvorova())
+        {
+            EXPECT_EQ(1, p.Jednaki(s.p, tacna)) << s.ime;
+        }
+    }
+}
+
+// A joint that bends by about the angle tolerance, within it, at it and beyond it, is
+// smoothed exactly where its three nodes count as collinear.
+TEST(PoliLinija2dPeglanje, BendNearTheTolerance)
+{
+    for (double h : {0.0, 1e-4, 2.5e-4, 4.9e-4, 5e-4, 5.1e-4, 1e-3, 1.1e-3, 2e-3, 2.1e-3, 5e-3})
+        for (CToler const* t : {&tol, &tacna})
+        {
+            const CTacka2d a(0, 0), b(5, 0), c(10, h);
+            CPoliLinija2d p = Linije({a, b, c, {10, 5}});
+            EXPECT_EQ(!CTacka2d::Nekolinearne(a, b, c, *t), p.Peglanje(*t)) << h;
+        }
+}
+
 TEST(PoliLinija2dPeglanje, UzajamnoUsitnjavanje)
 {
     const CPoliLinija2d osa = Linije({{0, 0}, {10, 0}});

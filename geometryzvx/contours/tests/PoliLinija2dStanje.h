@@ -37,4 +37,9 @@ struct PoliLinija2dStanje
     static void BrisiTrecuT(CPoliLinija2d& p, int a) { p.BrisiTrecuT(a); }
     static void ShiftujPoli2d(CPoliLinija2d& p, int k, CToler const& tol) { p.ShiftujPoli2d(k, tol); }
     static void PostaviIndeks(CPoliLinija2d& p, int i, int v) { p.m_IndeksiLukova[i] = v; }
+    // The self-intersection test with a source entry per segment.
+    static bool Samopresecanje(CPoliLinija2d const& p, CToler const& tol, std::vector<char> const& izvor)
+    {
+        return p.Samopresecanje(tol, &izvor);
+    }
 };

@@ -338,6 +338,41 @@ TEST(PoliLinija2d, ExtentsAndReversal)
     EXPECT_TRUE(Blizu(pola.GetGabarit().GetMaxTeme(), 1, 1));
 }
 
+// Extents of lines are their nodes' bounds exactly, also when flat in x, in y or both, with
+// a negative zero kept as growing point by point keeps it; an edit is seen at the next call.
+TEST(PoliLinija2d, ExtentsOfLines)
+{
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        double x0, y0, x1, y1;
+    } slucajevi[] = {
+        {"broken line", Linije({{1, 2}, {-3, 5}, {4, -1}, {0.5, 7}}), -3, -1, 4, 7},
+        {"upright", Linije({{2, 0}, {2, 3}, {2, 1}}), 2, 0, 2, 3},
+        {"level", Linije({{0, -1}, {4, -1}}), 0, -1, 4, -1},
+        {"a point", Linije({{1, 1}, {1, 1}}), 1, 1, 1, 1},
+        {"zeros of both signs", Linije({{-0.0, 0}, {0.0, 1}, {-0.0, 2}}), -0.0, 0, -0.0, 2},
+    };
+    for (auto const& s : slucajevi)
+    {
+        const CGabarit2d g = s.p.GetGabarit();
+        EXPECT_EQ(s.x0, g.GetMinTeme().GetX()) << s.ime;
+        EXPECT_EQ(s.y0, g.GetMinTeme().GetY()) << s.ime;
+        EXPECT_EQ(s.x1, g.GetMaxTeme().GetX()) << s.ime;
+        EXPECT_EQ(s.y1, g.GetMaxTeme().GetY()) << s.ime;
+        EXPECT_EQ(std::signbit(s.x0), std::signbit(g.GetMinTeme().GetX())) << s.ime;
+        EXPECT_EQ(std::signbit(s.x1), std::signbit(g.GetMaxTeme().GetX())) << s.ime;
+    }
+    CPoliLinija2d p = Linije({{0, 0}, {1, 0}});
+    EXPECT_EQ(0, p.GetGabarit().GetMaxTeme().GetY());
+    ASSERT_TRUE(p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 2)), tol, false));
+    EXPECT_EQ(2, p.GetGabarit().GetMaxTeme().GetY());
+    ASSERT_TRUE(
+        p.DodajLukBezProvereSamopresec(Luk(CTacka2d(1, 2), CTacka2d(2, 3), CTacka2d(3, 2)), tol, false));
+    EXPECT_TRUE(Blizu(p.GetGabarit().GetMaxTeme(), 3, 3));
+}
+
 TEST(PoliLinija2d, Parameters)
 {
     const CPoliLinija2d p = Linije({{0, 0}, {1, 0}, {1, 1}, {3, 1}});
@@ -457,6 +492,46 @@ TEST(PoliLinija2d, SelfIntersection)
         EXPECT_EQ(s.ima, s.p.ImaSamopresecanja(tol)) << s.ime;
     EXPECT_TRUE(kvadrat.IspravnaKontura(tol));
     EXPECT_FALSE(Linije({{0, 0}, {2, 0}, {2, 2}}).IspravnaKontura(tol));
+}
+
+// With a source entry per segment only the pairs of different sources, or with a segment of
+// both (entry 2), are tested: also where the meeting point lies on the edge of one source's
+// extents, or only an arc's bulge reaches the other source.
+TEST(PoliLinija2d, SelfIntersectionBySource)
+{
+    const CPoliLinija2d osmica = Linije({{0, 0}, {2, 2}, {2, 0}, {0, 2}, {0, 0}});
+    // A line along y = 3, then an arc from (4, 0) to (0, 0) whose top is at y = vrh.
+    auto ispodLinije = [](double vrh)
+    {
+        CPoliLinija2d p = Linije({{0, 3}, {4, 3}, {4, 0}});
+        EXPECT_TRUE(p.DodajLukBezProvereSamopresec(Luk(CTacka2d(4, 0), CTacka2d(2, vrh), CTacka2d(0, 0)), tol,
+                                                   false));
+        return p;
+    };
+    // The last line ends on the first one, at the bottom of its extents.
+    const CPoliLinija2d naDnu = Linije({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 0}});
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        std::vector<char> izvor;
+        bool ima;
+    } slucajevi[] = {
+        {"figure eight, crossing of two sources", osmica, {0, 0, 1, 1}, true},
+        {"figure eight, crossing within one source", osmica, {0, 1, 0, 1}, false},
+        {"figure eight, one source", osmica, {1, 1, 1, 1}, false},
+        {"figure eight, crossing of two pieces of both", osmica, {2, 0, 2, 0}, true},
+        {"figure eight, a piece of both and one source", osmica, {2, 1, 1, 1}, true},
+        {"figure eight, a piece of both, crossing within the other source", osmica, {0, 2, 0, 0}, false},
+        {"arc bulging across the line", ispodLinije(4), {0, 1, 1}, true},
+        {"arc touching the line", ispodLinije(3), {0, 1, 1}, true},
+        {"arc just below the line", ispodLinije(2.999), {0, 1, 1}, false},
+        {"arc across the line, one source", ispodLinije(4), {1, 1, 1}, false},
+        {"end on the edge of the other source's extents", naDnu, {0, 1, 1, 1}, true},
+        {"end on the edge, one source", naDnu, {0, 0, 0, 0}, false},
+    };
+    for (auto const& s : slucajevi)
+        EXPECT_EQ(s.ima, PoliLinija2dStanje::Samopresecanje(s.p, tol, s.izvor)) << s.ime;
 }
 
 // The answer is kept per tolerance code, or by the value of a tolerance without one; a forced
