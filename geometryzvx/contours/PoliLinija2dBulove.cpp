@@ -505,10 +505,10 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     blizuA.assign(m1, 0);
     blizuB.assign(n1, 0);
     {
-        // The trees' boxes are grown by the higher tolerance; the pairs within a few times
+        // The runs' boxes are grown by the higher tolerance; the pairs within a few times
         // either tolerance.
         std::vector<std::pair<int, int>> parovi;
-        uA.Stablo().ParoviSa(uB.Stablo(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
+        uA.Lanci().ParoviSa(uB.Lanci(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
         for (auto const& [i, k] : parovi)
         {
             blizuA[i] = 1;

@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/MonotoniLanci.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -57,55 +58,46 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
 }
 
 // The pieces of a polyline near a box, each built the first time it is asked for. The boxes
-// told from the nodes (an arc's whole circle) pick the candidates, through a tree when many
-// boxes are asked about many times; a candidate is found when its own extents, grown by d,
-// meet the box.
+// told from the nodes (an arc's whole circle) pick the candidates, through the polyline's
+// monotone runs; a candidate is found when its own extents, grown by d, meet the box.
 class KomadiBlizu
 {
 public:
-    KomadiBlizu(CPoliLinija2d const& p, double d, bool mnogoUpita)
-        : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
+    KomadiBlizu(CPoliLinija2d const& p, double d)
+        : m_P(p), m_D(d), m_Lanci(CPripadnostKonturi::LanciOd(p, d)), m_Mesto(p.BrojSegmenata(), -1)
     {
-        // A few boxes are as quickly looked through one by one.
-        if (mnogoUpita && m_Okviri.size() > 16)
-            m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri, CStabloGabarita::Redosled::KaoDati);
     }
-    int Broj() const { return (int)m_Komadi.size(); }
+    int Broj() const { return (int)m_Mesto.size(); }
+    CMonotoniLanci const& Lanci() const { return m_Lanci; }
     // The box of piece j told from its nodes, grown by d; it holds the piece's own extents.
-    CStabloGabarita::Okvir const& Okvir(int j) const { return m_Okviri[j]; }
-    // Whether Pretrazi may find a piece for a part whose extents lie in q.
-    bool MozdaBlizu(CStabloGabarita::Okvir const& q)
-    {
-        if (!m_Stablo) return true;
-        m_Stablo->Pretrazi(q, m_Kandidati);
-        return !m_Kandidati.empty();
-    }
+    CStabloGabarita::Okvir Okvir(int j) const { return m_Lanci.OkvirSegmenta(j); }
     Komad const& operator[](int j)
     {
-        std::unique_ptr<Komad>& k = m_Komadi[j];
-        if (!k)
+        int& k = m_Mesto[j];
+        if (k < 0)
         {
-            k = std::make_unique<Komad>();
+            k = (int)m_Komadi.size();
+            m_Komadi.push_back(std::make_unique<Komad>());
+            Komad& novi = *m_Komadi.back();
             CSegment2d* s = nullptr;
             m_P.GetSegment(j, s);
-            k->seg.reset(s);
-            s->GetGabarit(k->gabarit);
+            novi.seg.reset(s);
+            s->GetGabarit(novi.gabarit);
         }
-        return *k;
+        return *m_Komadi[k];
     }
     // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
     // infinite line are left out as well: they stay apart from it by more than d.
     void Pretrazi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int>& nadjeni)
     {
+        m_Lanci.Pretrazi(CStabloGabarita::Okvir::Iz(g, 0), m_Kandidati);
+        Izaberi(deo, g, m_Kandidati, nadjeni);
+    }
+    // Those of the candidates, in their order, that Pretrazi would find.
+    void Izaberi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int> const& kandidati,
+                 std::vector<int>& nadjeni)
+    {
         const CStabloGabarita::Okvir q = CStabloGabarita::Okvir::Iz(g, 0);
-        if (m_Stablo)
-            m_Stablo->Pretrazi(q, m_Kandidati);
-        else
-        {
-            m_Kandidati.clear();
-            for (int j = 0; j < Broj(); j++)
-                if (m_Okviri[j].Sece(q)) m_Kandidati.push_back(j);
-        }
         const bool duz = deo.tip() == CSegment2d::SG_DUZ2D;
         const double ax = deo.GetTeme1().GetX(), ay = deo.GetTeme1().GetY();
         const double ux = deo.GetTeme2().GetX() - ax, uy = deo.GetTeme2().GetY() - ay;
@@ -116,11 +108,12 @@ public:
             return z > 0 ? 1 : z < 0 ? -1 : 0;
         };
         nadjeni.clear();
-        for (int j : m_Kandidati)
+        for (int j : kandidati)
         {
+            const CStabloGabarita::Okvir o = Okvir(j);
+            if (!o.Sece(q)) continue;
             if (duz)
             {
-                CStabloGabarita::Okvir const& o = m_Okviri[j];
                 const int s = strana(o.x0, o.y0);
                 if (s != 0 && strana(o.x1, o.y0) == s && strana(o.x0, o.y1) == s && strana(o.x1, o.y1) == s)
                     continue;
@@ -132,10 +125,11 @@ public:
 private:
     CPoliLinija2d const& m_P;
     double m_D;
-    std::vector<CStabloGabarita::Okvir> m_Okviri;
-    // Built when first asked for: most pieces of a long polyline never are.
+    CMonotoniLanci m_Lanci;
+    // Built when first asked for, in m_Komadi at m_Mesto (-1 before): most pieces of a long
+    // polyline never are.
+    std::vector<int> m_Mesto;
     std::vector<std::unique_ptr<Komad>> m_Komadi;
-    std::unique_ptr<CStabloGabarita> m_Stablo;
     std::vector<int> m_Kandidati;
 };
 
@@ -392,26 +386,38 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
     if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
     // The pieces of a, built only where their boxes come near b.
-    KomadiBlizu ka(a, 0, false);
+    KomadiBlizu ka(a, 0);
     // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
     // pair the extents test below keeps is found.
-    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.Broj() > 1);
+    KomadiBlizu kb(b, 2 * tol.GetTackaToler());
     const bool viseA = ka.Broj() > 1, viseB = kb.Broj() > 1;
     std::vector<std::vector<double>> la(ka.Broj()), lb(kb.Broj());
-    std::vector<int> blizu;
     const double e = tol.GetTackaToler();
-    for (int i = 0; i < ka.Broj(); i++)
+    // The pairs whose boxes from the nodes meet, by a's piece and then b's: a piece of a meets
+    // only the pieces of b in its pairs.
+    std::vector<std::pair<int, int>> parovi;
+    if (viseB)
     {
+        ka.Lanci().ParoviSa(kb.Lanci(), 0, parovi);
+        std::sort(parovi.begin(), parovi.end());
+    }
+    std::vector<int> kandidati, blizu;
+    for (size_t p = 0; viseB ? p < parovi.size() : p < (size_t)ka.Broj();)
+    {
+        const int i = viseB ? parovi[p].first : (int)p;
+        kandidati.clear();
+        for (; viseB && p < parovi.size() && parovi[p].first == i; p++)
+            kandidati.push_back(parovi[p].second);
+        if (!viseB) p++;
         // The box from the nodes holds the piece: when it is apart, so is the piece.
-        CStabloGabarita::Okvir const& o = ka.Okvir(i);
+        const CStabloGabarita::Okvir o = ka.Okvir(i);
         if (viseA && (gb.GetMinTeme().GetX() - e > o.x1 || o.x0 - e > gb.GetMaxTeme().GetX() ||
                       gb.GetMinTeme().GetY() - e > o.y1 || o.y0 - e > gb.GetMaxTeme().GetY()))
             continue;
-        if (viseB && !kb.MozdaBlizu(o)) continue;
         Komad const& ki = ka[i];
         if (viseA && CGabarit2d::Disjunktni(ki.gabarit, gb, tol)) continue;
         if (viseB)
-            kb.Pretrazi(*ki.seg, ki.gabarit, blizu);
+            kb.Izaberi(*ki.seg, ki.gabarit, kandidati, blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
@@ -556,7 +562,7 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     const int n = BrojSegmenata();
     std::vector<std::vector<double>> l(n);
     // Only the pieces of the other polyline near a piece can meet it.
-    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), n > 1);
+    KomadiBlizu kd(druga, 2 * tol.GetTackaToler());
     std::vector<int> blizu;
     for (int i = 0; i < n; i++)
     {
