@@ -9,51 +9,58 @@
 #include <limits>
 
 CMonotoniLanci::CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, AcGePoint2d const* saLuka,
-                               int n, double d)
-    : m_Cvorovi(cvorovi), m_Lukovi(lukovi), m_SaLuka(saLuka), m_N(n), m_D(d), m_Lanci(Rezi()),
-      m_Stablo(OkviriLanaca(), CStabloGabarita::Redosled::KaoDati)
+                               int lukova, int n, double d, bool stablo)
+    : m_Cvorovi(cvorovi), m_Lukovi(lukovi), m_SaLuka(saLuka), m_N(n), m_D(d), m_Lanci(Rezi(lukova))
 {
+    if (stablo) m_Stablo.emplace(m_Okviri, CStabloGabarita::Redosled::KaoDati);
 }
 
-std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi()
+// Flattened: the appends and boxes of a run per segment are inlined.
+[[gnu::flatten]] std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
 {
     std::vector<Lanac> lanci;
-    // The headings of the open run's lines so far: bit 0 and 1 for x up and down, bit 2 and 3
-    // for y up and down; -1 when no run is open.
+    // Each arc makes at most two runs more.
+    const size_t najvise = std::min((size_t)m_N, 2 * (size_t)lukova + 8);
+    lanci.reserve(najvise);
+    m_Okviri.reserve(najvise);
+    AcGePoint2d const* cvorovi = m_Cvorovi;
+    int const* lukovi = m_Lukovi;
+    const int n = m_N;
+    // The open run's first segment (-1 for none) and its heading along x and y: -1, 1, or 0
+    // while its lines have not moved that way.
     int pocetak = -1;
-    unsigned smer = 0;
-    for (int s = 0; s < m_N; s++)
+    double ux = 0, uy = 0;
+    // Closes the run of lines od up to do_.
+    auto zatvori = [&](int od, int do_)
     {
-        AcGePoint2d const &a = m_Cvorovi[s], &b = m_Cvorovi[s + 1];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const int luk = m_Lukovi[s + 1];
-        // An arc, or a line whose heading cannot be told, is a run of its own. An arc's box
-        // is told once.
+        lanci.push_back({od, do_});
+        m_Okviri.push_back(OkvirDela(od, do_));
+    };
+    for (int s = 0; s < n; s++)
+    {
+        const double dx = cvorovi[s + 1].x - cvorovi[s].x, dy = cvorovi[s + 1].y - cvorovi[s].y;
+        const int luk = lukovi[s + 1];
+        // An arc, or a line whose heading cannot be told, is a run of its own.
         if (luk != -1 || !std::isfinite(dx + dy))
         {
-            if (pocetak >= 0) lanci.push_back({pocetak, s});
+            if (pocetak >= 0) zatvori(pocetak, s);
             lanci.push_back({s, s + 1});
+            m_Okviri.push_back(OkvirSegmenta(s));
             pocetak = -1;
             m_SveDuzi = false;
-            if (luk == -1) continue;
-            if ((int)m_OkviriLukova.size() <= luk) m_OkviriLukova.resize(luk + 1);
-            m_OkviriLukova[luk] = OkvirIzNodova(s);
             continue;
         }
-        const unsigned k =
-            (unsigned)(dx > 0) | (unsigned)(dx < 0) << 1 | (unsigned)(dy > 0) << 2 | (unsigned)(dy < 0) << 3;
-        const unsigned z = smer | k;
-        // The run goes on while it heads neither both ways along x nor both ways along y.
-        if (pocetak >= 0 && (z & (z >> 1) & 5u) == 0)
+        // The run goes on while no line heads against it; the products are exact.
+        if (pocetak < 0 || dx * ux < 0 || dy * uy < 0)
         {
-            smer = z;
-            continue;
+            if (pocetak >= 0) zatvori(pocetak, s);
+            pocetak = s;
+            ux = uy = 0;
         }
-        if (pocetak >= 0) lanci.push_back({pocetak, s});
-        pocetak = s;
-        smer = k;
+        if (ux == 0) ux = (dx > 0) - (dx < 0);
+        if (uy == 0) uy = (dy > 0) - (dy < 0);
     }
-    if (pocetak >= 0) lanci.push_back({pocetak, m_N});
+    if (pocetak >= 0) zatvori(pocetak, n);
     return lanci;
 }
 
@@ -73,37 +80,19 @@ bool CMonotoniLanci::OkvirCvorova(double okvir[4]) const
     return true;
 }
 
-std::vector<CMonotoniLanci::Okvir> CMonotoniLanci::OkviriLanaca() const
-{
-    std::vector<Okvir> okviri;
-    okviri.reserve(m_Lanci.size());
-    for (Lanac const& c : m_Lanci)
-        okviri.push_back(OkvirDela(c.prvi, c.kraj));
-    return okviri;
-}
-
 CMonotoniLanci::Okvir CMonotoniLanci::OkvirSegmenta(int s) const
 {
     const int luk = m_Lukovi[s + 1];
-    if (luk != -1) return m_OkviriLukova[luk];
-    AcGePoint2d const &a = m_Cvorovi[s], &b = m_Cvorovi[s + 1];
-    return Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Prosiren(
-        m_D);
-}
-
-CMonotoniLanci::Okvir CMonotoniLanci::OkvirIzNodova(int s) const
-{
+    if (luk == -1) return OkvirDela(s, s + 1);
     const double inf = std::numeric_limits<double>::infinity();
-    const int luk = m_Lukovi[s + 1];
     double o[4];
-    return OkvirIzTacaka(m_Cvorovi[s], luk == -1 ? nullptr : &m_SaLuka[luk], m_Cvorovi[s + 1], o)
+    return OkvirIzTacaka(m_Cvorovi[s], &m_SaLuka[luk], m_Cvorovi[s + 1], o)
                ? Okvir{o[0], o[1], o[2], o[3]}.Prosiren(m_D)
                : Okvir{-inf, -inf, inf, inf};
 }
 
 CMonotoniLanci::Okvir CMonotoniLanci::OkvirDela(int od, int do_) const
 {
-    if (do_ - od == 1) return OkvirSegmenta(od);
     // Lines heading one way: the end nodes bound the rest, and growing each box by d grows
     // their union by d with the same rounding.
     AcGePoint2d const &a = m_Cvorovi[od], &b = m_Cvorovi[do_];
@@ -124,15 +113,27 @@ void CMonotoniLanci::TraziU(int od, int do_, Okvir const& o, Okvir const& q, std
     TraziU(pola, do_, OkvirDela(pola, do_), q, nadjeni);
 }
 
+void CMonotoniLanci::LanciKojiSeku(Okvir const& q, std::vector<int>& lanci) const
+{
+    if (m_Stablo)
+    {
+        m_Stablo->Pretrazi(q, lanci);
+        return;
+    }
+    lanci.clear();
+    for (int c = 0; c < (int)m_Okviri.size(); c++)
+        if (m_Okviri[c].Sece(q)) lanci.push_back(c);
+}
+
 void CMonotoniLanci::Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const
 {
     std::vector<int> lanci;
-    m_Stablo.Pretrazi(q, lanci);
+    LanciKojiSeku(q, lanci);
     nadjeni.clear();
     for (int c : lanci)
     {
         Lanac const& l = m_Lanci[c];
-        TraziU(l.prvi, l.kraj, OkvirDela(l.prvi, l.kraj), q, nadjeni);
+        TraziU(l.prvi, l.kraj, m_Okviri[c], q, nadjeni);
     }
     // The runs come in order, each walked from its start: the segments come in order too.
 }
@@ -164,13 +165,27 @@ void CMonotoniLanci::ParoviDelova(CMonotoniLanci const& a, int a0, int a1, Okvir
 void CMonotoniLanci::ParoviSa(CMonotoniLanci const& drugi, double d,
                               std::vector<std::pair<int, int>>& parovi) const
 {
-    std::vector<std::pair<int, int>> lanci;
-    m_Stablo.ParoviSa(drugi.m_Stablo, d, lanci);
     parovi.clear();
-    for (auto const& [i, k] : lanci)
+    auto par = [&](int i, int k)
     {
         Lanac const &la = m_Lanci[i], &lb = drugi.m_Lanci[k];
-        ParoviDelova(*this, la.prvi, la.kraj, OkvirDela(la.prvi, la.kraj), drugi, lb.prvi, lb.kraj,
-                     drugi.OkvirDela(lb.prvi, lb.kraj), d, parovi);
+        ParoviDelova(*this, la.prvi, la.kraj, m_Okviri[i], drugi, lb.prvi, lb.kraj, drugi.m_Okviri[k], d,
+                     parovi);
+    };
+    if (m_Stablo && drugi.m_Stablo)
+    {
+        std::vector<std::pair<int, int>> lanci;
+        m_Stablo->ParoviSa(*drugi.m_Stablo, d, lanci);
+        for (auto const& [i, k] : lanci)
+            par(i, k);
+        return;
+    }
+    // Each run of this one looked up among the other's.
+    std::vector<int> lanci;
+    for (int i = 0; i < (int)m_Lanci.size(); i++)
+    {
+        drugi.LanciKojiSeku(m_Okviri[i].Prosiren(d), lanci);
+        for (int k : lanci)
+            par(i, k);
     }
 }

@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/GeometryZVXApi.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,12 @@ public:
     using Okvir = CStabloGabarita::Okvir;
 
     // The n segments of a polyline given by its nodes (n + 1), its arc indices per node (the
-    // arc of segment s at lukovi[s + 1], -1 for a line) and its arc points; each segment's box
-    // is grown by d. An arc is a run of its own, boxed by its whole circle. The arrays must
-    // outlive this object and stay unchanged.
-    CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, AcGePoint2d const* saLuka, int n, double d);
+    // arc of segment s at lukovi[s + 1], -1 for a line) and its lukova arc points; each
+    // segment's box is grown by d. An arc is a run of its own, boxed by its whole circle. The
+    // arrays must outlive this object and stay unchanged. Without a tree of the runs' boxes,
+    // the runs are looked through one by one; one of the two in ParoviSa should have it.
+    CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, AcGePoint2d const* saLuka, int lukova,
+                   int n, double d, bool stablo = true);
 
     int BrojSegmenata() const { return m_N; }
     int BrojLanaca() const { return (int)m_Lanci.size(); }
@@ -45,27 +48,25 @@ private:
     {
         int prvi, kraj;
     };
-    // The box of segments od up to do_ of one run, grown by d.
+    // The box of lines od up to do_ of one run, grown by d.
     Okvir OkvirDela(int od, int do_) const;
     void TraziU(int od, int do_, Okvir const& o, Okvir const& q, std::vector<int>& nadjeni) const;
     static void ParoviDelova(CMonotoniLanci const& a, int a0, int a1, Okvir const& oa,
                              CMonotoniLanci const& b, int b0, int b1, Okvir const& ob, double d,
                              std::vector<std::pair<int, int>>& parovi);
-    // The runs of the segments, and their boxes.
-    std::vector<Lanac> Rezi();
-    // The box of segment s told from its points, as OkvirSegmenta gives it.
-    Okvir OkvirIzNodova(int s) const;
-    std::vector<Okvir> OkviriLanaca() const;
+    // The runs of the segments, their boxes into m_Okviri.
+    std::vector<Lanac> Rezi(int lukova);
+    // The runs whose boxes meet q, in order.
+    void LanciKojiSeku(Okvir const& q, std::vector<int>& lanci) const;
 
     AcGePoint2d const* m_Cvorovi;
     int const* m_Lukovi;
     AcGePoint2d const* m_SaLuka;
     int m_N;
     double m_D;
-    // The boxes of the arcs, by their arc points.
-    std::vector<Okvir> m_OkviriLukova;
     bool m_SveDuzi = true;
+    // The runs' boxes, box i being run i, also in the tree.
+    std::vector<Okvir> m_Okviri;
     std::vector<Lanac> m_Lanci;
-    // The runs' boxes, box i being run i.
-    CStabloGabarita m_Stablo;
+    std::optional<CStabloGabarita> m_Stablo;
 };

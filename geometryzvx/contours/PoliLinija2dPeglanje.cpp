@@ -63,8 +63,9 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
 class KomadiBlizu
 {
 public:
-    KomadiBlizu(CPoliLinija2d const& p, double d)
-        : m_P(p), m_D(d), m_Lanci(CPripadnostKonturi::LanciOd(p, d)), m_Mesto(p.BrojSegmenata(), -1)
+    // Without a tree of its runs, it is for ParoviSa with one that has it only.
+    KomadiBlizu(CPoliLinija2d const& p, double d, bool stablo = true)
+        : m_P(p), m_D(d), m_Lanci(CPripadnostKonturi::LanciOd(p, d, stablo)), m_Mesto(p.BrojSegmenata(), -1)
     {
     }
     int Broj() const { return (int)m_Mesto.size(); }
@@ -386,7 +387,7 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
     if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
     // The pieces of a, built only where their boxes come near b.
-    KomadiBlizu ka(a, 0);
+    KomadiBlizu ka(a, 0, false);
     // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
     // pair the extents test below keeps is found.
     KomadiBlizu kb(b, 2 * tol.GetTackaToler());
@@ -441,22 +442,32 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         // are looked up among the nodes of q.
         const double najvise = 8 * tol.GetTackaToler();
         std::vector<int> krajevi;
+        AcGePoint2d const* cvorovi = p.m_Cvorovi.GetData();
+        int const* lukovi = p.m_IndeksiLukova.GetData();
         // A line longer than najvise along either axis needs no distance.
         auto kratka = [&](int k)
         {
-            AcGePoint2d const &c = p.m_Cvorovi[k], &d = p.m_Cvorovi[k - 1];
+            AcGePoint2d const &c = cvorovi[k], &d = cvorovi[k - 1];
             return std::abs(c.x - d.x) <= najvise && std::abs(c.y - d.y) <= najvise &&
                    c.distanceTo(d) <= najvise;
         };
         for (int k = 1; k < n; k++)
-            if (p.m_IndeksiLukova[k] == -1 && kratka(k))
+            if (lukovi[k] == -1 && kratka(k))
             {
                 if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
                 krajevi.push_back(k);
             }
         if (krajevi.empty()) return;
-        // The first node of q at each of those nodes of p, else -1.
-        std::vector<int> naQ(n, -1);
+        // The first node of q at each of those nodes of p (krajevi in increasing order), else -1;
+        // every other node of p is at none.
+        std::vector<int> naQk(krajevi.size(), -1);
+        auto mesto = [&](int k)
+        { return std::lower_bound(krajevi.begin(), krajevi.end(), k) - krajevi.begin(); };
+        auto naQ = [&](int k)
+        {
+            const auto m = mesto(k);
+            return m < (std::ptrdiff_t)krajevi.size() && krajevi[m] == k ? naQk[m] : -1;
+        };
         const int nq = q.BrojCvorova();
         auto jednak = [&](int i, int k)
         { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
@@ -479,19 +490,20 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
             y0 -= okolina;
             x1 += okolina;
             y1 += okolina;
+            AcGePoint2d const* cq = q.m_Cvorovi.GetData();
             for (int i = 0; i < nq; i++)
             {
-                AcGePoint2d const& c = q.m_Cvorovi[i];
+                AcGePoint2d const& c = cq[i];
                 if (!(c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1)) continue;
-                for (int k : krajevi)
-                    if (naQ[k] < 0 && jednak(i, k)) naQ[k] = i;
+                for (size_t m = 0; m < krajevi.size(); m++)
+                    if (naQk[m] < 0 && jednak(i, krajevi[m])) naQk[m] = i;
             }
         }
         else if (krajevi.size() <= 32)
         {
-            for (int k : krajevi)
-                for (int i = 0; i < nq && naQ[k] < 0; i++)
-                    if (jednak(i, k)) naQ[k] = i;
+            for (size_t m = 0; m < krajevi.size(); m++)
+                for (int i = 0; i < nq && naQk[m] < 0; i++)
+                    if (jednak(i, krajevi[m])) naQk[m] = i;
         }
         else
         {
@@ -500,46 +512,51 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
             for (int i = 0; i < nq; i++)
                 mreza.Dodaj(q.m_Cvorovi[i].x, q.m_Cvorovi[i].y, i);
             std::vector<int> nadjeni;
-            for (int k : krajevi)
+            for (size_t m = 0; m < krajevi.size(); m++)
             {
+                const int k = krajevi[m];
                 mreza.Pretrazi(p.m_Cvorovi[k].x, p.m_Cvorovi[k].y, nadjeni);
                 for (int i : nadjeni)
                     if (jednak(i, k))
                     {
-                        naQ[k] = i;
+                        naQk[m] = i;
                         break;
                     }
             }
         }
-        std::vector<char> brisi(n, 0);
-        bool ima = false;
-        for (int i = 0; i + 2 < n; i++)
+        // The runs of nodes dropped, first and last, in order; only nodes at a node of q start
+        // one, and a run ends where the next starts at the earliest.
+        std::vector<std::pair<int, int>> brisi;
+        for (size_t m = 0; m < krajevi.size(); m++)
         {
-            if (naQ[i] < 0) continue;
+            const int i = krajevi[m];
+            if (i + 2 >= n) break;
+            if (naQk[m] < 0 || (!brisi.empty() && i <= brisi.back().second)) continue;
             // The next node of p at a node of q, along lines no longer than najvise.
             double duzina = 0;
             int j = i + 1;
-            for (; j < n && p.m_IndeksiLukova[j] == -1 && naQ[j] < 0 && duzina <= najvise; j++)
-                duzina += p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]);
+            for (; j < n && lukovi[j] == -1 && naQ(j) < 0 && duzina <= najvise; j++)
+                duzina += cvorovi[j].distanceTo(cvorovi[j - 1]);
             // The last node stays: it closes a contour or ends a polyline.
-            if (j >= n - 1 || j < i + 2 || naQ[j] != naQ[i] || p.m_IndeksiLukova[j] != -1) continue;
-            if (duzina + p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]) > najvise) continue;
+            if (j >= n - 1 || j < i + 2 || naQ(j) != naQk[m] || lukovi[j] != -1) continue;
+            if (duzina + cvorovi[j].distanceTo(cvorovi[j - 1]) > najvise) continue;
             if (n - (j - i) - 1 < 3) return;
-            for (int k = i + 1; k <= j; k++)
-                brisi[k] = 1;
-            ima = true;
-            i = j;
+            brisi.emplace_back(i + 1, j);
         }
-        if (!ima) return;
-        OCArray<AcGePoint2d> cvorovi;
+        if (brisi.empty()) return;
+        OCArray<AcGePoint2d> ostali;
         CArray<int> indeksi;
-        for (int k = 0; k < n; k++)
-            if (!brisi[k])
+        for (int k = 0, r = 0; k < n; k++)
+        {
+            if (r < (int)brisi.size() && k == brisi[r].first)
             {
-                cvorovi.Add(p.m_Cvorovi[k]);
-                indeksi.Add(p.m_IndeksiLukova[k]);
+                k = brisi[r++].second;
+                continue;
             }
-        p.m_Cvorovi = cvorovi;
+            ostali.Add(cvorovi[k]);
+            indeksi.Add(lukovi[k]);
+        }
+        p.m_Cvorovi = ostali;
         p.m_IndeksiLukova.Copy(indeksi);
     };
     bezIzleta(a, b);

@@ -25,10 +25,10 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
     return okviri;
 }
 
-CMonotoniLanci CPripadnostKonturi::LanciOd(CPoliLinija2d const& p, double d)
+CMonotoniLanci CPripadnostKonturi::LanciOd(CPoliLinija2d const& p, double d, bool stablo)
 {
     return CMonotoniLanci(p.m_Cvorovi.GetData(), p.m_IndeksiLukova.GetData(), p.m_saLuka.GetData(),
-                          p.BrojSegmenata(), d);
+                          p.BrojLukova(), p.BrojSegmenata(), d, stablo);
 }
 
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)

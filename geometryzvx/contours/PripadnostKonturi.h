@@ -29,9 +29,9 @@ public:
     // The extents of every segment of p (of an arc's whole circle), grown by d, without building
     // the segments; a segment whose extents cannot be told gets a box that meets everything.
     static std::vector<CStabloGabarita::Okvir> Okviri(CPoliLinija2d const& p, double d);
-    // The monotone runs of the segments of p, their boxes as Okviri gives them; p must outlive
-    // them unchanged.
-    static CMonotoniLanci LanciOd(CPoliLinija2d const& p, double d);
+    // The monotone runs of the segments of p, their boxes as Okviri gives them, with the tree of
+    // their boxes or without; p must outlive them unchanged.
+    static CMonotoniLanci LanciOd(CPoliLinija2d const& p, double d, bool stablo = true);
 
     // Segment s of the contour as GetSegment gives it: the arc, built when first asked for, or
     // null for a line.

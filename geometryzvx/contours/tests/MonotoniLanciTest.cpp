@@ -85,16 +85,17 @@ std::vector<int> SvaKojaSeku(std::vector<Okvir> const& okviri, Okvir const& q)
 }
 } // namespace
 
-// Every box query finds exactly the segments whose own boxes meet it, in order: boxes of
-// segments and of nodes, rays, and boxes just clear of a node by one step of the last digit.
+// Every box query finds exactly the segments whose own boxes meet it, in order, with the tree
+// of the runs or without: boxes of segments and of nodes, rays, and boxes just clear of a node
+// by one step of the last digit.
 TEST(MonotoniLanci, PretragaKaoSvakiSegment)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double d : {0.0, 1e-4})
+    for (auto const& [d, stablo] : {std::pair{0.0, true}, {1e-4, true}, {1e-4, false}})
     {
         for (CPoliLinija2d const& p : Primeri())
         {
-            const CMonotoniLanci l = CPripadnostKonturi::LanciOd(p, d);
+            const CMonotoniLanci l = CPripadnostKonturi::LanciOd(p, d, stablo);
             const std::vector<Okvir> okviri = CPripadnostKonturi::Okviri(p, d);
             ASSERT_EQ(l.BrojSegmenata(), (int)okviri.size());
             for (int s = 0; s < (int)okviri.size(); s++)
