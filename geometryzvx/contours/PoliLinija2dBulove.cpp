@@ -568,24 +568,22 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     }
     return true;
 }
-// izvor, one entry per segment of pre, becomes one per segment of p, pre smoothed: the entry of
-// the segments p's segment came from when they agree, else 2. False when a node of p is no node
-// of pre in order, or pre is not given segment by segment.
-bool IzvoriPosleGlacanja(CPoliLinija2d const& pre, CPoliLinija2d const& p, std::vector<char>& izvor)
+// izvor, one entry per segment of pre (n segments, by their nodes), becomes one per segment of
+// p (m), pre smoothed: the entry of the segments p's segment came from when they agree, else 2.
+// False when a node of p is no node of pre in order, or pre is not given segment by segment.
+bool IzvoriPosleGlacanja(AcGePoint2d const* pre, int n, AcGePoint2d const* p, int m, std::vector<char>& izvor)
 {
-    const int n = pre.BrojSegmenata(), m = p.BrojSegmenata();
     if ((int)izvor.size() != n || m < 1) return false;
-    auto isti = [](CTacka2d const& x, CTacka2d const& y)
-    { return x.GetX() == y.GetX() && x.GetY() == y.GetY(); };
+    auto isti = [](AcGePoint2d const& x, AcGePoint2d const& y) { return x.x == y.x && x.y == y.y; };
     // Node 0 of p: the first node of pre at its place.
     int i = 0;
-    while (i < n && !isti(pre.GetCvor(i), p.GetCvor(0)))
+    while (i < n && !isti(pre[i], p[0]))
         i++;
     if (i == n) return false;
     std::vector<char> novi(m);
     for (int j = 0; j < m; j++)
     {
-        const CTacka2d kraj = p.GetCvor(j + 1);
+        AcGePoint2d const& kraj = p[j + 1];
         char z = izvor[i];
         int korak = 0;
         do
@@ -593,7 +591,7 @@ bool IzvoriPosleGlacanja(CPoliLinija2d const& pre, CPoliLinija2d const& p, std::
             if (izvor[i] != z) z = 2;
             i = (i + 1) % n;
             if (++korak > n) return false;
-        } while (!isti(pre.GetCvor(i), kraj));
+        } while (!isti(pre[i], kraj));
         novi[j] = z;
     }
     izvor.swap(novi);
@@ -894,7 +892,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             temeB[k] = uA < 0 ? m1 + k : uA;
         }
     }
-    auto tacka = [&](int v) { return v < m1 ? A.GetCvor(v) : B.GetCvor(v - m1); };
+    AcGePoint2d const *cvA = A.m_Cvorovi.GetData(), *cvB = B.m_Cvorovi.GetData();
+    auto tacka = [&](int v) { return CTacka2d(v < m1 ? cvA[v] : cvB[v - m1]); };
 
     // The pieces of the outline, A's first (piece s of A is s, piece s of B is m1 + s), each
     // running in a's direction: a shared piece once, from A; those shared with the interiors on
@@ -979,7 +978,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const bool svojSmer = s < m1 || istiSmer;
             const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
             // A line that starts exactly where the outline ends adds its end node.
-            if (p.SegmentDuz(k) && kontura.BrojCvorova() > 0)
+            const int lukP = p.m_IndeksiLukova.GetData()[k + 1];
+            if (lukP == -1 && kontura.BrojCvorova() > 0)
             {
                 AcGePoint2d const& kraj = kontura.m_Cvorovi[kontura.BrojCvorova() - 1];
                 AcGePoint2d const &od1 = (svojSmer == obrni ? t2 : t1).GetAcGePoint(),
@@ -996,7 +996,6 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             bool gotov = false, sGabaritom = false;
             // The extents of the piece's own arc, when it is kept as it is.
             std::optional<CGabarit2d> gabarit;
-            const int lukP = p.m_IndeksiLukova[k + 1];
             if (lukP != -1) gabarit.emplace();
             if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &*gabarit, CToler::gDefltTol))
                 duz.Set(t1, t2);
@@ -1046,7 +1045,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         izvor.clear();
         for (int s : lanac)
             izvor.push_back(s < m1 ? 0 : 1);
-        if (!IzvoriPosleGlacanja(pre, kontura, izvor))
+        if (!IzvoriPosleGlacanja(pre.m_Cvorovi.GetData(), pre.BrojSegmenata(), kontura.m_Cvorovi.GetData(),
+                                 kontura.BrojSegmenata(), izvor))
         {
             if (kontura.ImaSamopresecanja(tol)) return false;
         }
