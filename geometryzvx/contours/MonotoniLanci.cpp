@@ -15,8 +15,7 @@ CMonotoniLanci::CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, Ac
     if (stablo) m_Stablo.emplace(m_Okviri, CStabloGabarita::Redosled::KaoDati);
 }
 
-// Flattened: the appends and boxes of a run per segment are inlined.
-[[gnu::flatten]] std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
+std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
 {
     std::vector<Lanac> lanci;
     // Each arc makes at most two runs more.
@@ -26,41 +25,38 @@ CMonotoniLanci::CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, Ac
     AcGePoint2d const* cvorovi = m_Cvorovi;
     int const* lukovi = m_Lukovi;
     const int n = m_N;
-    // The open run's first segment (-1 for none) and its heading along x and y: -1, 1, or 0
-    // while its lines have not moved that way.
-    int pocetak = -1;
-    double ux = 0, uy = 0;
-    // Closes the run of lines od up to do_.
-    auto zatvori = [&](int od, int do_)
+    // A line whose heading can be told.
+    auto duz = [&](int s)
     {
-        lanci.push_back({od, do_});
-        m_Okviri.push_back(OkvirDela(od, do_));
+        return lukovi[s + 1] == -1 &&
+               std::isfinite(cvorovi[s + 1].x - cvorovi[s].x + (cvorovi[s + 1].y - cvorovi[s].y));
     };
-    for (int s = 0; s < n; s++)
+    for (int s = 0; s < n;)
     {
-        const double dx = cvorovi[s + 1].x - cvorovi[s].x, dy = cvorovi[s + 1].y - cvorovi[s].y;
-        const int luk = lukovi[s + 1];
         // An arc, or a line whose heading cannot be told, is a run of its own.
-        if (luk != -1 || !std::isfinite(dx + dy))
+        if (!duz(s))
         {
-            if (pocetak >= 0) zatvori(pocetak, s);
             lanci.push_back({s, s + 1});
             m_Okviri.push_back(OkvirSegmenta(s));
-            pocetak = -1;
             m_SveDuzi = false;
+            s++;
             continue;
         }
-        // The run goes on while no line heads against it; the products are exact.
-        if (pocetak < 0 || dx * ux < 0 || dy * uy < 0)
+        // The run goes on while no line heads against it, along x or y: its heading is -1, 1,
+        // or 0 while its lines have not moved that way, so the products are exact.
+        double ux = 0, uy = 0;
+        int e = s;
+        for (; e < n; e++)
         {
-            if (pocetak >= 0) zatvori(pocetak, s);
-            pocetak = s;
-            ux = uy = 0;
+            const double dx = cvorovi[e + 1].x - cvorovi[e].x, dy = cvorovi[e + 1].y - cvorovi[e].y;
+            if (lukovi[e + 1] != -1 || !std::isfinite(dx + dy) || dx * ux < 0 || dy * uy < 0) break;
+            if (ux == 0) ux = (dx > 0) - (dx < 0);
+            if (uy == 0) uy = (dy > 0) - (dy < 0);
         }
-        if (ux == 0) ux = (dx > 0) - (dx < 0);
-        if (uy == 0) uy = (dy > 0) - (dy < 0);
+        lanci.push_back({s, e});
+        m_Okviri.push_back(OkvirDela(s, e));
+        s = e;
     }
-    if (pocetak >= 0) zatvori(pocetak, n);
     return lanci;
 }
 
