@@ -849,13 +849,21 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     // m1 + k; a node between two far segments is its own vertex.
     std::vector<int> temeB(n1);
     {
-        auto blizu = [](std::vector<char> const& b, int k)
-        { return b[k] || b[k > 0 ? k - 1 : b.size() - 1]; };
+        // Per node whether a segment at it is near: told once, asked three times.
+        auto uzCvor = [](std::vector<char> const& b)
+        {
+            std::vector<char> c(b.size());
+            for (size_t k = 0; k < b.size(); k++)
+                c[k] = b[k] | b[k > 0 ? k - 1 : b.size() - 1];
+            return c;
+        };
+        const std::vector<char> cvorA = uzCvor(blizina.a), cvorB = uzCvor(blizina.b);
+        auto blizu = [](std::vector<char> const& c, int k) { return c[k] != 0; };
         CMrezaTacaka mreza(tol.GetTackaToler());
         for (int k = 0; k < m1; k++)
-            if (blizu(blizina.a, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
+            if (blizu(cvorA, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
         for (int k = 0; k < n1; k++)
-            if (blizu(blizina.b, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
+            if (blizu(cvorB, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
         std::vector<int> nadjeni;
         // The one node of A and the one node of B equal to t: -1 when there is none, -2 when
         // there are more.
@@ -875,13 +883,13 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         int uA = -1, uB = -1;
         for (int k = 0; k < m1; k++)
         {
-            if (!blizu(blizina.a, k)) continue;
+            if (!blizu(cvorA, k)) continue;
             jedini(A.GetCvor(k), uA, uB);
             if (uA != k) return false;
         }
         for (int k = 0; k < n1; k++)
         {
-            if (!blizu(blizina.b, k))
+            if (!blizu(cvorB, k))
             {
                 temeB[k] = m1 + k;
                 continue;
@@ -893,6 +901,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         }
     }
     AcGePoint2d const *cvA = A.m_Cvorovi.GetData(), *cvB = B.m_Cvorovi.GetData();
+    int const *lukA = A.m_IndeksiLukova.GetData(), *lukB = B.m_IndeksiLukova.GetData();
     auto tacka = [&](int v) { return CTacka2d(v < m1 ? cvA[v] : cvB[v - m1]); };
 
     // The pieces of the outline, A's first (piece s of A is s, piece s of B is m1 + s), each
@@ -958,7 +967,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         {
             int lukova = 0;
             for (int s : lanac)
-                lukova += (s < m1 ? A.m_IndeksiLukova[s + 1] : B.m_IndeksiLukova[s - m1 + 1]) != -1;
+                lukova += (s < m1 ? lukA[s + 1] : lukB[s - m1 + 1]) != -1;
             if (lukova > 0)
             {
                 std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
@@ -978,10 +987,10 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const bool svojSmer = s < m1 || istiSmer;
             const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
             // A line that starts exactly where the outline ends adds its end node.
-            const int lukP = p.m_IndeksiLukova.GetData()[k + 1];
+            const int lukP = (s < m1 ? lukA : lukB)[k + 1];
             if (lukP == -1 && kontura.BrojCvorova() > 0)
             {
-                AcGePoint2d const& kraj = kontura.m_Cvorovi[kontura.BrojCvorova() - 1];
+                AcGePoint2d const& kraj = kontura.m_Cvorovi.GetData()[kontura.BrojCvorova() - 1];
                 AcGePoint2d const &od1 = (svojSmer == obrni ? t2 : t1).GetAcGePoint(),
                                   &do1 = (svojSmer == obrni ? t1 : t2).GetAcGePoint();
                 if (kraj.x == od1.x && kraj.y == od1.y)
