@@ -589,7 +589,7 @@ bool IzvoriPosleGlacanja(AcGePoint2d const* pre, int n, AcGePoint2d const* p, in
         do
         {
             if (izvor[i] != z) z = 2;
-            i = (i + 1) % n;
+            if (++i == n) i = 0;
             if (++korak > n) return false;
         } while (!isti(pre[i], kraj));
         novi[j] = z;
@@ -918,15 +918,16 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const SegData& r = recA[s];
             obod[s] = r.nPozicija == 0 || (r.nPozicija == 1 && r.bIstaStrana);
             od[s] = s;
-            ka[s] = (s + 1) % m1;
+            ka[s] = s + 1 < m1 ? s + 1 : 0;
         }
         else
         {
             const int k = s - m1;
             if (recB[k].nPozicija == 1 && parB[k] < 0) return false;
             obod[s] = recB[k].nPozicija == 0;
-            od[s] = temeB[istiSmer ? k : (k + 1) % n1];
-            ka[s] = temeB[istiSmer ? (k + 1) % n1 : k];
+            const int k1 = k + 1 < n1 ? k + 1 : 0;
+            od[s] = temeB[istiSmer ? k : k1];
+            ka[s] = temeB[istiSmer ? k1 : k];
         }
         if (!obod[s]) continue;
         if (od[s] == ka[s] || sledeci[od[s]] >= 0 || ulaz[ka[s]]) return false;
