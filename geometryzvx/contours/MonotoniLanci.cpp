@@ -46,13 +46,20 @@ std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
         // or 0 while its lines have not moved that way, so the products are exact.
         double ux = 0, uy = 0;
         int e = s;
-        for (; e < n; e++)
+        for (; e < n && (ux == 0 || uy == 0); e++)
         {
             const double dx = cvorovi[e + 1].x - cvorovi[e].x, dy = cvorovi[e + 1].y - cvorovi[e].y;
             if (lukovi[e + 1] != -1 || !std::isfinite(dx + dy) || dx * ux < 0 || dy * uy < 0) break;
             if (ux == 0) ux = (dx > 0) - (dx < 0);
             if (uy == 0) uy = (dy > 0) - (dy < 0);
         }
+        // Once both headings are known, only the turn back is looked for.
+        if (ux != 0 && uy != 0)
+            for (; e < n; e++)
+            {
+                const double dx = cvorovi[e + 1].x - cvorovi[e].x, dy = cvorovi[e + 1].y - cvorovi[e].y;
+                if ((lukovi[e + 1] != -1) | !std::isfinite(dx + dy) | (dx * ux < 0) | (dy * uy < 0)) break;
+            }
         lanci.push_back({s, e});
         m_Okviri.push_back(OkvirDela(s, e));
         s = e;
