@@ -15,7 +15,8 @@ CMonotoniLanci::CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, Ac
     if (stablo) m_Stablo.emplace(m_Okviri, CStabloGabarita::Redosled::KaoDati);
 }
 
-std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
+// Flattened, so that the appends and an arc's box are inlined.
+[[gnu::flatten]] std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
 {
     std::vector<Lanac> lanci;
     // Each arc makes at most two runs more.
