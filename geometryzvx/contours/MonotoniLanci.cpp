@@ -19,6 +19,16 @@ CMonotoniLanci::CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, Ac
 [[gnu::flatten]] std::vector<CMonotoniLanci::Lanac> CMonotoniLanci::Rezi(int lukova)
 {
     std::vector<Lanac> lanci;
+    // With an arc in every fourth segment or more, the runs are not worth cutting.
+    if (m_N > 0 && 4 * (size_t)lukova >= (size_t)m_N)
+    {
+        m_PoSegmentu = true;
+        m_SveDuzi = false;
+        m_Okviri.resize(m_N);
+        for (int s = 0; s < m_N; s++)
+            m_Okviri[s] = OkvirSegmenta(s);
+        return lanci;
+    }
     // Each arc makes at most two runs more.
     const size_t najvise = std::min((size_t)m_N, 2 * (size_t)lukova + 8);
     lanci.reserve(najvise);
@@ -136,7 +146,7 @@ void CMonotoniLanci::Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const
     nadjeni.clear();
     for (int c : lanci)
     {
-        Lanac const& l = m_Lanci[c];
+        const Lanac l = LanacBr(c);
         TraziU(l.prvi, l.kraj, m_Okviri[c], q, nadjeni);
     }
     // The runs come in order, each walked from its start: the segments come in order too.
@@ -172,7 +182,7 @@ void CMonotoniLanci::ParoviSa(CMonotoniLanci const& drugi, double d,
     parovi.clear();
     auto par = [&](int i, int k)
     {
-        Lanac const &la = m_Lanci[i], &lb = drugi.m_Lanci[k];
+        const Lanac la = LanacBr(i), lb = drugi.LanacBr(k);
         ParoviDelova(*this, la.prvi, la.kraj, m_Okviri[i], drugi, lb.prvi, lb.kraj, drugi.m_Okviri[k], d,
                      parovi);
     };
@@ -186,7 +196,7 @@ void CMonotoniLanci::ParoviSa(CMonotoniLanci const& drugi, double d,
     }
     // Each run of this one looked up among the other's.
     std::vector<int> lanci;
-    for (int i = 0; i < (int)m_Lanci.size(); i++)
+    for (int i = 0; i < BrojLanaca(); i++)
     {
         drugi.LanciKojiSeku(m_Okviri[i].Prosiren(d), lanci);
         for (int k : lanci)

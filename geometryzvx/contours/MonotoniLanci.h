@@ -26,7 +26,7 @@ public:
                    int n, double d, bool stablo = true);
 
     int BrojSegmenata() const { return m_N; }
-    int BrojLanaca() const { return (int)m_Lanci.size(); }
+    int BrojLanaca() const { return m_PoSegmentu ? m_N : (int)m_Lanci.size(); }
 
     // The box of segment s grown by d (of an arc's whole circle; one that meets everything when
     // it cannot be told).
@@ -54,6 +54,7 @@ private:
     static void ParoviDelova(CMonotoniLanci const& a, int a0, int a1, Okvir const& oa,
                              CMonotoniLanci const& b, int b0, int b1, Okvir const& ob, double d,
                              std::vector<std::pair<int, int>>& parovi);
+    Lanac LanacBr(int c) const { return m_PoSegmentu ? Lanac{c, c + 1} : m_Lanci[c]; }
     // The runs of the segments, their boxes into m_Okviri.
     std::vector<Lanac> Rezi(int lukova);
     // The runs whose boxes meet q, in order.
@@ -65,6 +66,8 @@ private:
     int m_N;
     double m_D;
     bool m_SveDuzi = true;
+    // Mostly arcs: every segment is a run of its own, m_Lanci is left empty.
+    bool m_PoSegmentu = false;
     // The runs' boxes, box i being run i, also in the tree.
     std::vector<Okvir> m_Okviri;
     std::vector<Lanac> m_Lanci;

@@ -57,6 +57,16 @@ CPoliLinija2d Setnja(int n, std::mt19937_64& g)
     return p;
 }
 
+// Four lines along x, an arc and a line: few arcs, so the runs are cut around it.
+CPoliLinija2d LinijePaLuk()
+{
+    CPoliLinija2d p = Linije({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    p.DodajLukBezProvereSamopresec(Luk(CTacka2d(4, 0), CTacka2d(4.5, 0.5), CTacka2d(5, 0)), CToler::gDefltTol,
+                                   false);
+    p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(5, 0), CTacka2d(6, 0)), CToler::gDefltTol, false);
+    return p;
+}
+
 // The polylines the runs are cut from: one segment, lines that turn at every node, lines
 // running back over each other, a staircase with a step of no length, lines and arcs, two
 // touching at a node, and random walks.
@@ -68,6 +78,7 @@ std::vector<CPoliLinija2d> Primeri()
     p.push_back(Linije({{0, 0}, {4, 0}, {1, 0}, {5, 0}, {5, 0}, {2, 0}}));
     p.push_back(Linije({{0, 0}, {1, 0}, {1, 1}, {1, 1}, {2, 1}, {2, 3}, {4, 3}, {4, 4}}));
     p.push_back(LukPaDuz());
+    p.push_back(LinijePaLuk());
     p.push_back(Kvadrat());
     p.push_back(Linije({{2, 2}, {3, 5}, {6, 1}, {2, 2}}));
     std::mt19937_64 g(5);
@@ -148,9 +159,9 @@ TEST(MonotoniLanci, ParoviKaoSvakiParSegmenata)
             }
 }
 
-// The runs: a run of one for each arc and each line that turns back along an axis, one for lines
-// heading one way whatever their steps of no length or along an axis; the nodes' box is told
-// from them for lines only.
+// The runs: a run of one for each arc (each segment when a quarter or more are arcs) and each
+// line that turns back along an axis, one for lines heading one way whatever their steps of no
+// length or along an axis; the nodes' box is told from them for lines only.
 TEST(MonotoniLanci, Lanci)
 {
     struct Slucaj
@@ -165,6 +176,7 @@ TEST(MonotoniLanci, Lanci)
         {Linije({{0, 0}, {4, 0}, {1, 0}, {5, 0}}), 3},
         {Kvadrat(), 2},
         {LukPaDuz(), 2},
+        {LinijePaLuk(), 3},
     };
     for (Slucaj const& s : slucajevi)
     {
