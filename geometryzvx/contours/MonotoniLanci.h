@@ -19,7 +19,8 @@ public:
 
     // The n segments of a polyline given by its nodes (n + 1), its arc indices per node (the
     // arc of segment s at lukovi[s + 1], -1 for a line) and its lukova arc points; each
-    // segment's box is grown by d. An arc is a run of its own, boxed by its whole circle. The
+    // segment's box is grown by d. An arc is a run of its own, boxed by its whole circle (and
+    // with an arc in every fourth segment or more, so is every segment). The
     // arrays must outlive this object and stay unchanged. Without a tree of the runs' boxes,
     // the runs are looked through one by one; one of the two in ParoviSa should have it.
     CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, AcGePoint2d const* saLuka, int lukova,
@@ -65,6 +66,7 @@ private:
     AcGePoint2d const* m_SaLuka;
     int m_N;
     double m_D;
+    // Every segment is a line between finite nodes.
     bool m_SveDuzi = true;
     // Mostly arcs: every segment is a run of its own, m_Lanci is left empty.
     bool m_PoSegmentu = false;
