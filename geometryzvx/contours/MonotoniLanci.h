@@ -20,9 +20,9 @@ public:
     // The n segments of a polyline given by its nodes (n + 1), its arc indices per node (the
     // arc of segment s at lukovi[s + 1], -1 for a line) and its lukova arc points; each
     // segment's box is grown by d. An arc is a run of its own, boxed by its whole circle (and
-    // with an arc in every fourth segment or more, so is every segment). The
-    // arrays must outlive this object and stay unchanged. Without a tree of the runs' boxes,
-    // the runs are looked through one by one; one of the two in ParoviSa should have it.
+    // with an arc in every fourth segment or more, so is every segment). The arrays must
+    // outlive this object and stay unchanged. Without a tree of the runs' boxes, the runs are
+    // looked through one by one; one of the two in ParoviSa should have it.
     CMonotoniLanci(AcGePoint2d const* cvorovi, int const* lukovi, AcGePoint2d const* saLuka, int lukova,
                    int n, double d, bool stablo = true);
 
