@@ -505,10 +505,10 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     blizuA.assign(m1, 0);
     blizuB.assign(n1, 0);
     {
-        // The trees' boxes are grown by the higher tolerance; the pairs within a few times
+        // The runs' boxes are grown by the higher tolerance; the pairs within a few times
         // either tolerance.
         std::vector<std::pair<int, int>> parovi;
-        uA.Stablo().ParoviSa(uB.Stablo(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
+        uA.Lanci().ParoviSa(uB.Lanci(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
         for (auto const& [i, k] : parovi)
         {
             blizuA[i] = 1;
@@ -568,32 +568,30 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     }
     return true;
 }
-// izvor, one entry per segment of pre, becomes one per segment of p, pre smoothed: the entry of
-// the segments p's segment came from when they agree, else 2. False when a node of p is no node
-// of pre in order, or pre is not given segment by segment.
-bool IzvoriPosleGlacanja(CPoliLinija2d const& pre, CPoliLinija2d const& p, std::vector<char>& izvor)
+// izvor, one entry per segment of pre (n segments, by their nodes), becomes one per segment of
+// p (m), pre smoothed: the entry of the segments p's segment came from when they agree, else 2.
+// False when a node of p is no node of pre in order, or pre is not given segment by segment.
+bool IzvoriPosleGlacanja(AcGePoint2d const* pre, int n, AcGePoint2d const* p, int m, std::vector<char>& izvor)
 {
-    const int n = pre.BrojSegmenata(), m = p.BrojSegmenata();
     if ((int)izvor.size() != n || m < 1) return false;
-    auto isti = [](CTacka2d const& x, CTacka2d const& y)
-    { return x.GetX() == y.GetX() && x.GetY() == y.GetY(); };
+    auto isti = [](AcGePoint2d const& x, AcGePoint2d const& y) { return x.x == y.x && x.y == y.y; };
     // Node 0 of p: the first node of pre at its place.
     int i = 0;
-    while (i < n && !isti(pre.GetCvor(i), p.GetCvor(0)))
+    while (i < n && !isti(pre[i], p[0]))
         i++;
     if (i == n) return false;
     std::vector<char> novi(m);
     for (int j = 0; j < m; j++)
     {
-        const CTacka2d kraj = p.GetCvor(j + 1);
+        AcGePoint2d const& kraj = p[j + 1];
         char z = izvor[i];
         int korak = 0;
         do
         {
             if (izvor[i] != z) z = 2;
-            i = (i + 1) % n;
+            if (++i == n) i = 0;
             if (++korak > n) return false;
-        } while (!isti(pre.GetCvor(i), kraj));
+        } while (!isti(pre[i], kraj));
         novi[j] = z;
     }
     izvor.swap(novi);
@@ -851,13 +849,21 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     // m1 + k; a node between two far segments is its own vertex.
     std::vector<int> temeB(n1);
     {
-        auto blizu = [](std::vector<char> const& b, int k)
-        { return b[k] || b[k > 0 ? k - 1 : b.size() - 1]; };
+        // Per node whether a segment at it is near: told once, asked three times.
+        auto uzCvor = [](std::vector<char> const& b)
+        {
+            std::vector<char> c(b.size());
+            for (size_t k = 0; k < b.size(); k++)
+                c[k] = b[k] | b[k > 0 ? k - 1 : b.size() - 1];
+            return c;
+        };
+        const std::vector<char> cvorA = uzCvor(blizina.a), cvorB = uzCvor(blizina.b);
+        auto blizu = [](std::vector<char> const& c, int k) { return c[k] != 0; };
         CMrezaTacaka mreza(tol.GetTackaToler());
         for (int k = 0; k < m1; k++)
-            if (blizu(blizina.a, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
+            if (blizu(cvorA, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
         for (int k = 0; k < n1; k++)
-            if (blizu(blizina.b, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
+            if (blizu(cvorB, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
         std::vector<int> nadjeni;
         // The one node of A and the one node of B equal to t: -1 when there is none, -2 when
         // there are more.
@@ -877,13 +883,13 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         int uA = -1, uB = -1;
         for (int k = 0; k < m1; k++)
         {
-            if (!blizu(blizina.a, k)) continue;
+            if (!blizu(cvorA, k)) continue;
             jedini(A.GetCvor(k), uA, uB);
             if (uA != k) return false;
         }
         for (int k = 0; k < n1; k++)
         {
-            if (!blizu(blizina.b, k))
+            if (!blizu(cvorB, k))
             {
                 temeB[k] = m1 + k;
                 continue;
@@ -894,7 +900,9 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             temeB[k] = uA < 0 ? m1 + k : uA;
         }
     }
-    auto tacka = [&](int v) { return v < m1 ? A.GetCvor(v) : B.GetCvor(v - m1); };
+    AcGePoint2d const *cvA = A.m_Cvorovi.GetData(), *cvB = B.m_Cvorovi.GetData();
+    int const *lukA = A.m_IndeksiLukova.GetData(), *lukB = B.m_IndeksiLukova.GetData();
+    auto tacka = [&](int v) { return CTacka2d(v < m1 ? cvA[v] : cvB[v - m1]); };
 
     // The pieces of the outline, A's first (piece s of A is s, piece s of B is m1 + s), each
     // running in a's direction: a shared piece once, from A; those shared with the interiors on
@@ -910,15 +918,16 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const SegData& r = recA[s];
             obod[s] = r.nPozicija == 0 || (r.nPozicija == 1 && r.bIstaStrana);
             od[s] = s;
-            ka[s] = (s + 1) % m1;
+            ka[s] = s + 1 < m1 ? s + 1 : 0;
         }
         else
         {
             const int k = s - m1;
             if (recB[k].nPozicija == 1 && parB[k] < 0) return false;
             obod[s] = recB[k].nPozicija == 0;
-            od[s] = temeB[istiSmer ? k : (k + 1) % n1];
-            ka[s] = temeB[istiSmer ? (k + 1) % n1 : k];
+            const int k1 = k + 1 < n1 ? k + 1 : 0;
+            od[s] = temeB[istiSmer ? k : k1];
+            ka[s] = temeB[istiSmer ? k1 : k];
         }
         if (!obod[s]) continue;
         if (od[s] == ka[s] || sledeci[od[s]] >= 0 || ulaz[ka[s]]) return false;
@@ -959,7 +968,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         {
             int lukova = 0;
             for (int s : lanac)
-                lukova += (s < m1 ? A.m_IndeksiLukova[s + 1] : B.m_IndeksiLukova[s - m1 + 1]) != -1;
+                lukova += (s < m1 ? lukA[s + 1] : lukB[s - m1 + 1]) != -1;
             if (lukova > 0)
             {
                 std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
@@ -979,9 +988,10 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const bool svojSmer = s < m1 || istiSmer;
             const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
             // A line that starts exactly where the outline ends adds its end node.
-            if (p.SegmentDuz(k) && kontura.BrojCvorova() > 0)
+            const int lukP = (s < m1 ? lukA : lukB)[k + 1];
+            if (lukP == -1 && kontura.BrojCvorova() > 0)
             {
-                AcGePoint2d const& kraj = kontura.m_Cvorovi[kontura.BrojCvorova() - 1];
+                AcGePoint2d const& kraj = kontura.m_Cvorovi.GetData()[kontura.BrojCvorova() - 1];
                 AcGePoint2d const &od1 = (svojSmer == obrni ? t2 : t1).GetAcGePoint(),
                                   &do1 = (svojSmer == obrni ? t1 : t2).GetAcGePoint();
                 if (kraj.x == od1.x && kraj.y == od1.y)
@@ -996,7 +1006,6 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             bool gotov = false, sGabaritom = false;
             // The extents of the piece's own arc, when it is kept as it is.
             std::optional<CGabarit2d> gabarit;
-            const int lukP = p.m_IndeksiLukova[k + 1];
             if (lukP != -1) gabarit.emplace();
             if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &*gabarit, CToler::gDefltTol))
                 duz.Set(t1, t2);
@@ -1046,7 +1055,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         izvor.clear();
         for (int s : lanac)
             izvor.push_back(s < m1 ? 0 : 1);
-        if (!IzvoriPosleGlacanja(pre, kontura, izvor))
+        if (!IzvoriPosleGlacanja(pre.m_Cvorovi.GetData(), pre.BrojSegmenata(), kontura.m_Cvorovi.GetData(),
+                                 kontura.BrojSegmenata(), izvor))
         {
             if (kontura.ImaSamopresecanja(tol)) return false;
         }

@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija2dInterno.h"
+#include "geometryzvx/contours/MonotoniLanci.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -59,55 +60,47 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
 }
 
 // The pieces of a polyline near a box, each built the first time it is asked for. The boxes
-// told from the nodes (an arc's whole circle) pick the candidates, through a tree when many
-// boxes are asked about many times; a candidate is found when its own extents, grown by d,
-// meet the box.
+// told from the nodes (an arc's whole circle) pick the candidates, through the polyline's
+// monotone runs; a candidate is found when its own extents, grown by d, meet the box.
 class KomadiBlizu
 {
 public:
-    KomadiBlizu(CPoliLinija2d const& p, double d, bool mnogoUpita)
-        : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
+    // Without a tree of its runs, it is for ParoviSa with one that has it only.
+    KomadiBlizu(CPoliLinija2d const& p, double d, bool stablo = true)
+        : m_P(p), m_D(d), m_Lanci(CPripadnostKonturi::LanciOd(p, d, stablo)), m_Mesto(p.BrojSegmenata(), -1)
     {
-        // A few boxes are as quickly looked through one by one.
-        if (mnogoUpita && m_Okviri.size() > 16)
-            m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri, CStabloGabarita::Redosled::KaoDati);
     }
-    int Broj() const { return (int)m_Komadi.size(); }
+    int Broj() const { return (int)m_Mesto.size(); }
+    CMonotoniLanci const& Lanci() const { return m_Lanci; }
     // The box of piece j told from its nodes, grown by d; it holds the piece's own extents.
-    CStabloGabarita::Okvir const& Okvir(int j) const { return m_Okviri[j]; }
-    // Whether Pretrazi may find a piece for a part whose extents lie in q.
-    bool MozdaBlizu(CStabloGabarita::Okvir const& q)
-    {
-        if (!m_Stablo) return true;
-        m_Stablo->Pretrazi(q, m_Kandidati);
-        return !m_Kandidati.empty();
-    }
+    CStabloGabarita::Okvir Okvir(int j) const { return m_Lanci.OkvirSegmenta(j); }
     Komad const& operator[](int j)
     {
-        std::unique_ptr<Komad>& k = m_Komadi[j];
-        if (!k)
+        int& k = m_Mesto[j];
+        if (k < 0)
         {
-            k = std::make_unique<Komad>();
+            k = (int)m_Komadi.size();
+            m_Komadi.push_back(std::make_unique<Komad>());
+            Komad& novi = *m_Komadi.back();
             CSegment2d* s = nullptr;
             m_P.GetSegment(j, s);
-            k->seg.reset(s);
-            s->GetGabarit(k->gabarit);
+            novi.seg.reset(s);
+            s->GetGabarit(novi.gabarit);
         }
-        return *k;
+        return *m_Komadi[k];
     }
     // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
     // infinite line are left out as well: they stay apart from it by more than d.
     void Pretrazi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int>& nadjeni)
     {
+        m_Lanci.Pretrazi(CStabloGabarita::Okvir::Iz(g, 0), m_Kandidati);
+        Izaberi(deo, g, m_Kandidati, nadjeni);
+    }
+    // Those of the candidates, in their order, that Pretrazi would find.
+    void Izaberi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int> const& kandidati,
+                 std::vector<int>& nadjeni)
+    {
         const CStabloGabarita::Okvir q = CStabloGabarita::Okvir::Iz(g, 0);
-        if (m_Stablo)
-            m_Stablo->Pretrazi(q, m_Kandidati);
-        else
-        {
-            m_Kandidati.clear();
-            for (int j = 0; j < Broj(); j++)
-                if (m_Okviri[j].Sece(q)) m_Kandidati.push_back(j);
-        }
         const bool duz = deo.tip() == CSegment2d::SG_DUZ2D;
         const double ax = deo.GetTeme1().GetX(), ay = deo.GetTeme1().GetY();
         const double ux = deo.GetTeme2().GetX() - ax, uy = deo.GetTeme2().GetY() - ay;
@@ -118,11 +111,12 @@ public:
             return z > 0 ? 1 : z < 0 ? -1 : 0;
         };
         nadjeni.clear();
-        for (int j : m_Kandidati)
+        for (int j : kandidati)
         {
+            const CStabloGabarita::Okvir o = Okvir(j);
+            if (!o.Sece(q)) continue;
             if (duz)
             {
-                CStabloGabarita::Okvir const& o = m_Okviri[j];
                 const int s = strana(o.x0, o.y0);
                 if (s != 0 && strana(o.x1, o.y0) == s && strana(o.x0, o.y1) == s && strana(o.x1, o.y1) == s)
                     continue;
@@ -134,10 +128,11 @@ public:
 private:
     CPoliLinija2d const& m_P;
     double m_D;
-    std::vector<CStabloGabarita::Okvir> m_Okviri;
-    // Built when first asked for: most pieces of a long polyline never are.
+    CMonotoniLanci m_Lanci;
+    // Built when first asked for, in m_Komadi at m_Mesto (-1 before): most pieces of a long
+    // polyline never are.
+    std::vector<int> m_Mesto;
     std::vector<std::unique_ptr<Komad>> m_Komadi;
-    std::unique_ptr<CStabloGabarita> m_Stablo;
     std::vector<int> m_Kandidati;
 };
 
@@ -503,23 +498,35 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     KomadiBlizu ka(a, 0, false);
     // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
     // pair the extents test below keeps is found.
-    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.Broj() > 1);
+    KomadiBlizu kb(b, 2 * tol.GetTackaToler());
     const bool viseA = ka.Broj() > 1, viseB = kb.Broj() > 1;
     std::vector<std::vector<double>> la(ka.Broj()), lb(kb.Broj());
-    std::vector<int> blizu;
     const double e = tol.GetTackaToler();
-    for (int i = 0; i < ka.Broj(); i++)
+    // The pairs whose boxes from the nodes meet, by a's piece and then b's: a piece of a meets
+    // only the pieces of b in its pairs.
+    std::vector<std::pair<int, int>> parovi;
+    if (viseB)
     {
+        ka.Lanci().ParoviSa(kb.Lanci(), 0, parovi);
+        std::sort(parovi.begin(), parovi.end());
+    }
+    std::vector<int> kandidati, blizu;
+    for (size_t p = 0; viseB ? p < parovi.size() : p < (size_t)ka.Broj();)
+    {
+        const int i = viseB ? parovi[p].first : (int)p;
+        kandidati.clear();
+        for (; viseB && p < parovi.size() && parovi[p].first == i; p++)
+            kandidati.push_back(parovi[p].second);
+        if (!viseB) p++;
         // The box from the nodes holds the piece: when it is apart, so is the piece.
-        CStabloGabarita::Okvir const& o = ka.Okvir(i);
+        const CStabloGabarita::Okvir o = ka.Okvir(i);
         if (viseA && (gb.GetMinTeme().GetX() - e > o.x1 || o.x0 - e > gb.GetMaxTeme().GetX() ||
                       gb.GetMinTeme().GetY() - e > o.y1 || o.y0 - e > gb.GetMaxTeme().GetY()))
             continue;
-        if (viseB && !kb.MozdaBlizu(o)) continue;
         Komad const& ki = ka[i];
         if (viseA && CGabarit2d::Disjunktni(ki.gabarit, gb, tol)) continue;
         if (viseB)
-            kb.Pretrazi(*ki.seg, ki.gabarit, blizu);
+            kb.Izaberi(*ki.seg, ki.gabarit, kandidati, blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
@@ -543,22 +550,32 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         // are looked up among the nodes of q.
         const double najvise = 8 * tol.GetTackaToler();
         std::vector<int> krajevi;
+        AcGePoint2d const* cvorovi = p.m_Cvorovi.GetData();
+        int const* lukovi = p.m_IndeksiLukova.GetData();
         // A line longer than najvise along either axis needs no distance.
         auto kratka = [&](int k)
         {
-            AcGePoint2d const &c = p.m_Cvorovi[k], &d = p.m_Cvorovi[k - 1];
+            AcGePoint2d const &c = cvorovi[k], &d = cvorovi[k - 1];
             return std::abs(c.x - d.x) <= najvise && std::abs(c.y - d.y) <= najvise &&
                    c.distanceTo(d) <= najvise;
         };
         for (int k = 1; k < n; k++)
-            if (p.m_IndeksiLukova[k] == -1 && kratka(k))
+            if (lukovi[k] == -1 && kratka(k))
             {
                 if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
                 krajevi.push_back(k);
             }
         if (krajevi.empty()) return;
-        // The first node of q at each of those nodes of p, else -1.
-        std::vector<int> naQ(n, -1);
+        // The first node of q at each of those nodes of p (krajevi in increasing order), else -1;
+        // every other node of p is at none.
+        std::vector<int> naQk(krajevi.size(), -1);
+        auto mesto = [&](int k)
+        { return std::lower_bound(krajevi.begin(), krajevi.end(), k) - krajevi.begin(); };
+        auto naQ = [&](int k)
+        {
+            const auto m = mesto(k);
+            return m < (std::ptrdiff_t)krajevi.size() && krajevi[m] == k ? naQk[m] : -1;
+        };
         const int nq = q.BrojCvorova();
         auto jednak = [&](int i, int k)
         { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
@@ -581,19 +598,20 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
             y0 -= okolina;
             x1 += okolina;
             y1 += okolina;
+            AcGePoint2d const* cq = q.m_Cvorovi.GetData();
             for (int i = 0; i < nq; i++)
             {
-                AcGePoint2d const& c = q.m_Cvorovi[i];
+                AcGePoint2d const& c = cq[i];
                 if (!(c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1)) continue;
-                for (int k : krajevi)
-                    if (naQ[k] < 0 && jednak(i, k)) naQ[k] = i;
+                for (size_t m = 0; m < krajevi.size(); m++)
+                    if (naQk[m] < 0 && jednak(i, krajevi[m])) naQk[m] = i;
             }
         }
         else if (krajevi.size() <= 32)
         {
-            for (int k : krajevi)
-                for (int i = 0; i < nq && naQ[k] < 0; i++)
-                    if (jednak(i, k)) naQ[k] = i;
+            for (size_t m = 0; m < krajevi.size(); m++)
+                for (int i = 0; i < nq && naQk[m] < 0; i++)
+                    if (jednak(i, krajevi[m])) naQk[m] = i;
         }
         else
         {
@@ -602,46 +620,51 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
             for (int i = 0; i < nq; i++)
                 mreza.Dodaj(q.m_Cvorovi[i].x, q.m_Cvorovi[i].y, i);
             std::vector<int> nadjeni;
-            for (int k : krajevi)
+            for (size_t m = 0; m < krajevi.size(); m++)
             {
+                const int k = krajevi[m];
                 mreza.Pretrazi(p.m_Cvorovi[k].x, p.m_Cvorovi[k].y, nadjeni);
                 for (int i : nadjeni)
                     if (jednak(i, k))
                     {
-                        naQ[k] = i;
+                        naQk[m] = i;
                         break;
                     }
             }
         }
-        std::vector<char> brisi(n, 0);
-        bool ima = false;
-        for (int i = 0; i + 2 < n; i++)
+        // The runs of nodes dropped, first and last, in order; only nodes at a node of q start
+        // one, and a run ends where the next starts at the earliest.
+        std::vector<std::pair<int, int>> brisi;
+        for (size_t m = 0; m < krajevi.size(); m++)
         {
-            if (naQ[i] < 0) continue;
+            const int i = krajevi[m];
+            if (i + 2 >= n) break;
+            if (naQk[m] < 0 || (!brisi.empty() && i <= brisi.back().second)) continue;
             // The next node of p at a node of q, along lines no longer than najvise.
             double duzina = 0;
             int j = i + 1;
-            for (; j < n && p.m_IndeksiLukova[j] == -1 && naQ[j] < 0 && duzina <= najvise; j++)
-                duzina += p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]);
+            for (; j < n && lukovi[j] == -1 && naQ(j) < 0 && duzina <= najvise; j++)
+                duzina += cvorovi[j].distanceTo(cvorovi[j - 1]);
             // The last node stays: it closes a contour or ends a polyline.
-            if (j >= n - 1 || j < i + 2 || naQ[j] != naQ[i] || p.m_IndeksiLukova[j] != -1) continue;
-            if (duzina + p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]) > najvise) continue;
+            if (j >= n - 1 || j < i + 2 || naQ(j) != naQk[m] || lukovi[j] != -1) continue;
+            if (duzina + cvorovi[j].distanceTo(cvorovi[j - 1]) > najvise) continue;
             if (n - (j - i) - 1 < 3) return;
-            for (int k = i + 1; k <= j; k++)
-                brisi[k] = 1;
-            ima = true;
-            i = j;
+            brisi.emplace_back(i + 1, j);
         }
-        if (!ima) return;
-        OCArray<AcGePoint2d> cvorovi;
+        if (brisi.empty()) return;
+        OCArray<AcGePoint2d> ostali;
         CArray<int> indeksi;
-        for (int k = 0; k < n; k++)
-            if (!brisi[k])
+        for (int k = 0, r = 0; k < n; k++)
+        {
+            if (r < (int)brisi.size() && k == brisi[r].first)
             {
-                cvorovi.Add(p.m_Cvorovi[k]);
-                indeksi.Add(p.m_IndeksiLukova[k]);
+                k = brisi[r++].second;
+                continue;
             }
-        p.m_Cvorovi = cvorovi;
+            ostali.Add(cvorovi[k]);
+            indeksi.Add(lukovi[k]);
+        }
+        p.m_Cvorovi = ostali;
         p.m_IndeksiLukova.Copy(indeksi);
     };
     bezIzleta(a, b);
@@ -664,7 +687,7 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     const int n = BrojSegmenata();
     std::vector<std::vector<double>> l(n);
     // Only the pieces of the other polyline near a piece can meet it.
-    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), n > 1);
+    KomadiBlizu kd(druga, 2 * tol.GetTackaToler());
     std::vector<int> blizu;
     for (int i = 0; i < n; i++)
     {

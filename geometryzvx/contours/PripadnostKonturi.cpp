@@ -25,22 +25,34 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
     return okviri;
 }
 
+CMonotoniLanci CPripadnostKonturi::LanciOd(CPoliLinija2d const& p, double d, bool stablo)
+{
+    return CMonotoniLanci(p.m_Cvorovi.GetData(), p.m_IndeksiLukova.GetData(), p.m_saLuka.GetData(),
+                          p.BrojLukova(), p.BrojSegmenata(), d, stablo);
+}
+
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)
     : CPripadnostKonturi(kontura, tol, kontura.IspravnaKontura(tol))
 {
 }
 
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol, bool ispravna)
-    : m_Kontura(kontura), m_Tol(tol), m_bIspravna(ispravna), m_Gabarit(kontura.GetGabarit()),
-      m_Stablo(Okviri(kontura, tol.GetTackaToler()), CStabloGabarita::Redosled::KaoDati)
+    : m_Kontura(kontura), m_Tol(tol), m_bIspravna(ispravna), m_Lanci(LanciOd(kontura, tol.GetTackaToler()))
 {
+    // The contour's extents, from the runs' ends when it has lines only: only points are
+    // tested against them, so the signs of zero do not matter.
+    double o[4];
+    if (m_Lanci.OkvirCvorova(o))
+        m_Gabarit.SetTemena(CTacka2d(o[0], o[1]), CTacka2d(o[2], o[3]));
+    else
+        m_Gabarit = kontura.GetGabarit();
 }
 
 int CPripadnostKonturi::Polozaj(CTacka2d const& p) const
 {
     if (!m_bIspravna || !m_Gabarit.PripadaTacka(p, m_Tol)) return 0;
     // The ray from p to the right.
-    m_Stablo.Pretrazi({p.GetX(), p.GetY(), std::numeric_limits<double>::infinity(), p.GetY()}, m_Kandidati);
+    m_Lanci.Pretrazi({p.GetX(), p.GetY(), std::numeric_limits<double>::infinity(), p.GetY()}, m_Kandidati);
     return m_Kontura.PolozajTacke(p, m_Tol, &m_Kandidati, this);
 }
 

@@ -1,11 +1,12 @@
-// Where many points lie against one contour (TackaPripadaKonturi of each), answered through a
-// tree of the contour's segment extents so that each point looks only at the segments near
+// Where many points lie against one contour (TackaPripadaKonturi of each), answered through the
+// monotone runs of the contour's segments so that each point looks only at the segments near
 // the ray it casts.
 #pragma once
 
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/GeometryZVXApi.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/contours/MonotoniLanci.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 
 #include <vector>
@@ -28,20 +29,23 @@ public:
     // The extents of every segment of p (of an arc's whole circle), grown by d, without building
     // the segments; a segment whose extents cannot be told gets a box that meets everything.
     static std::vector<CStabloGabarita::Okvir> Okviri(CPoliLinija2d const& p, double d);
+    // The monotone runs of the segments of p, their boxes as Okviri gives them, with the tree of
+    // their boxes or without; p must outlive them unchanged.
+    static CMonotoniLanci LanciOd(CPoliLinija2d const& p, double d, bool stablo = true);
 
     // Segment s of the contour as GetSegment gives it: the arc, built when first asked for, or
     // null for a line.
     CLuk2d const* Luk(int s) const;
 
-    // The tree of the segments' extents, grown by the tolerance; box s is segment s.
-    CStabloGabarita const& Stablo() const { return m_Stablo; }
+    // The runs of the segments, their extents grown by the tolerance.
+    CMonotoniLanci const& Lanci() const { return m_Lanci; }
 
 private:
     CPoliLinija2d const& m_Kontura;
     CToler const& m_Tol;
     bool m_bIspravna;
+    CMonotoniLanci m_Lanci;
     CGabarit2d m_Gabarit;
-    CStabloGabarita m_Stablo;
     mutable std::vector<int> m_Kandidati;
     // Per segment the place of its arc in m_Lukovi; -1 for a line, -2 when not yet built.
     mutable std::vector<int> m_MestoLuka;
