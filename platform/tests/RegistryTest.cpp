@@ -6,6 +6,8 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -957,6 +959,61 @@ TEST_F(RegistryBatchTest, StoreThatCannotTakeTheBatchSaysSo)
     EXPECT_NE(said.find("is damaged; the changes kept for it are dropped (1)."), std::string::npos) << said;
     EXPECT_TRUE(gWrites.empty());
     EXPECT_EQ(FileText(kUser), damaged);
+}
+
+// Set in a child process: the registry is written once more after every library has ended.
+bool gWriteAfterEveryLibrary = false;
+
+// Reads the value the process kept to its end and writes another, as a static of a library
+// loaded before the registry's does as it ends; an exit code tells what failed.
+void WriteAfterEveryLibrary(void*)
+{
+    if (!gWriteAfterEveryLibrary) return;
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Exit", 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) _exit(3);
+    DWORD kept = 0, size = 4, late = 2;
+    if (RegQueryValueExW(key, L"Kept", nullptr, nullptr, (BYTE*)&kept, &size) != ERROR_SUCCESS || kept != 1)
+        _exit(4);
+    if (RegSetValueExW(key, L"Late", 0, REG_DWORD, (const BYTE*)&late, 4) != ERROR_SUCCESS) _exit(5);
+    RegCloseKey(key);
+}
+
+// Registered before any library starts and for none of them, so that it runs after they all ended.
+void RegisterWriteAfterEveryLibrary(int, char**, char**)
+{
+    abi::__cxa_atexit(WriteAfterEveryLibrary, nullptr, nullptr);
+}
+
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const kRegisterWriteAfterEveryLibrary)(int, char**,
+                                                            char**) = RegisterWriteAfterEveryLibrary;
+
+// The changes kept to the process's end are written as it ends; a static that ends after the
+// registry's own still finds every key and value, and its writes go to the store at once.
+TEST_F(RegistryTest, StaticsThatEndAfterTheRegistryStillReadAndWriteIt)
+{
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        gWriteAfterEveryLibrary = true;
+        os::KeepRegistryWritesUntilExit();
+        HKEY key;
+        DWORD kept = 1;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Exit", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr) != ERROR_SUCCESS ||
+            RegSetValueExW(key, L"Kept", 0, REG_DWORD, (const BYTE*)&kept, 4) != ERROR_SUCCESS)
+            _exit(2);
+        RegCloseKey(key);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string text = FileText("HKEY_CURRENT_USER.reg");
+    EXPECT_NE(text.find("[Exit]\n\"Kept\"=dword:00000001\n\"Late\"=dword:00000002\n"), std::string::npos)
+        << text;
 }
 
 TEST_F(RegistryTest, NullHandlesAreRefused)
