@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <exception>
 #include <fcntl.h>
@@ -93,6 +96,15 @@ struct SStore
     std::vector<SChange> pending;
     // The file was looked at in the open batch: until it ends, the store is read from memory.
     bool lookedInBatch = false;
+    // The key last opened below the root by a subkey path as the caller spelled it, or null when
+    // there was none: the same spelling finds it again, or none, without a look-up while no key
+    // may have gone or come.
+    struct
+    {
+        std::wstring subKey, path;
+        SKey* key = nullptr;
+        unsigned generation = 0, made = 0;
+    } lastOpened;
 };
 
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
@@ -142,16 +154,30 @@ void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
 {
     lower.resize(n);
     wchar_t* out = lower.data();
-    for (size_t i = 0; i < n; ++i)
+    size_t i = 0;
+    bool ascii = true;
+#ifdef __SSE2__
+    // Four characters at a time.
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i below = _mm_set1_epi32(L'A' - 1), above = _mm_set1_epi32(L'Z' + 1),
+                  step = _mm_set1_epi32(L'a' - L'A'), last = _mm_set1_epi32(0x7F);
+    for (; i + 4 <= n && ascii; i += 4)
+    {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // Signed: a code unit of 0x80000000 or more is outside ASCII too.
+        ascii = _mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpgt_epi32(c, last), _mm_cmplt_epi32(c, _mm_setzero_si128()))) == 0;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi32(c, below), _mm_cmplt_epi32(c, above));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(c, _mm_and_si128(upper, step)));
+    }
+#endif
+    for (; i < n && ascii; ++i)
     {
         const wchar_t c = s[i];
-        if ((unsigned)c >= 0x80)
-        {
-            lower = CString(std::wstring(s, n)).MakeLower().Str();
-            return;
-        }
+        ascii = (uint32_t)c < 0x80;
         out[i] = c >= L'A' && c <= L'Z' ? (wchar_t)(c + (L'a' - L'A')) : c;
     }
+    if (!ascii) lower = CString(std::wstring(s, n)).MakeLower().Str();
 }
 
 void LowerInto(const std::wstring& s, std::wstring& lower)
@@ -170,16 +196,18 @@ std::wstring& Folded(const std::wstring& s)
 // Counts the replacements of a store's keys and the deletions of keys: a key that a handle
 // found stays where it is while this stays the same.
 unsigned gKeyGeneration = 1;
+// Counts the keys made.
+unsigned gKeysMade = 0;
 
 // Appends the names of path to joined, each after a backslash but the first of all.
 void JoinPath(std::wstring& joined, const wchar_t* path)
 {
     if (!path || !*path) return;
     // A path without empty names, nearly every one, goes in whole.
-    const wchar_t* end = path;
+    const wchar_t* end = path + wcslen(path);
     bool plain = *path != L'\\';
-    for (; *end; ++end)
-        if (*end == L'\\' && (end[1] == L'\\' || end[1] == 0)) plain = false;
+    for (const wchar_t* slash = wcschr(path, L'\\'); slash && plain; slash = wcschr(slash + 1, L'\\'))
+        plain = slash[1] != L'\\' && slash[1] != 0;
     if (plain)
     {
         if (!joined.empty()) joined += L'\\';
@@ -242,6 +270,7 @@ SKey* MakeKey(STree& tree, const std::wstring& joined, bool* created = nullptr)
         parent = k;
         from = end + 1;
     }
+    ++gKeysMade;
     if (created) *created = true;
     return parent;
 }
@@ -1251,8 +1280,19 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     std::wstring path;
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
-    SKey* k = FindKey(Store(store).keys, path);
+    if (!ResolveJoined(key, nullptr, store, path)) return ERROR_INVALID_HANDLE;
+    SStore& s = Store(store);
+    auto& last = s.lastOpened;
+    const bool fromRoot = IsPredefined(key) && subKey;
+    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
+    {
+        if (!last.key) return ERROR_FILE_NOT_FOUND;
+        *result = new HKEY__{store, last.path, last.key, gKeyGeneration};
+        return ERROR_SUCCESS;
+    }
+    JoinPath(path, subKey);
+    SKey* k = FindKey(s.keys, path);
+    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
     if (!k) return ERROR_FILE_NOT_FOUND;
     *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
     return ERROR_SUCCESS;

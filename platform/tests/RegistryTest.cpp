@@ -699,6 +699,59 @@ TEST_F(RegistryBatchTest, AnOpenHandleReadsItsKeyAsTheStoreNowHoldsIt)
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K\\Sub", L"V"), 5);
 }
 
+// A key opened again and again by one spelling of its path, as settings are read, is found as
+// the store now holds it: missing, made, gone, in the file another process wrote, or spelt
+// another way; each store keeps to its own keys.
+TEST_F(RegistryBatchTest, AKeyOpenedAgainByTheSameSpellingIsFoundAsTheStoreNowHoldsIt)
+{
+    const wchar_t* kPath = L"Again\\Key";
+    // 1 when the key opens by its spelling, 0 when it is not found, else the failed call's code.
+    auto opens = [](HKEY root, const wchar_t* path) -> long
+    {
+        HKEY key = nullptr;
+        LONG r = RegOpenKeyExW(root, path, 0, KEY_READ, &key);
+        if (r != ERROR_SUCCESS) return r == ERROR_FILE_NOT_FOUND ? 0 : r;
+        RegCloseKey(key);
+        return 1;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        long user, machine; // the key by its spelling in each store after the change
+    } steps[] = {
+        {"missing", [] {}, 0, 0},
+        {"made here in one store",
+         [&] { EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"again\\KEY", L"V", 1), 0); }, 1, 0},
+        {"deleted here", [] { EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"AGAIN\\key"), ERROR_SUCCESS); }, 0,
+         0},
+        {"made by another process", [&] { WriteStore(kMachine, "[AGAIN\\Key]\n"); }, 0, 1},
+        {"gone in another process's file", [&] { WriteStore(kMachine, "[Again]\n"); }, 0, 0},
+        {"a key above it made here",
+         [&] { EXPECT_EQ(SetNumber(HKEY_LOCAL_MACHINE, L"Again\\Key\\Below", L"V", 2), 0); }, 0, 1},
+        {"made here in a batch",
+         [&]
+         {
+             os::CRegistryBatch settings;
+             EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, kPath, L"V", 3), 0);
+             EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), 1);
+         },
+         1, 1},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), step.user);
+            EXPECT_EQ(opens(HKEY_LOCAL_MACHINE, kPath), step.machine);
+        }
+        EXPECT_EQ(opens(HKEY_CURRENT_USER, L"\\AGAIN\\\\key\\"), step.user);
+        EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), step.user);
+    }
+}
+
 // The stores lie in the folder that STV_REGISTRY_DIR names, else under XDG_CONFIG_HOME, else under
 // HOME; an empty variable names none; each change of one of them is followed at the next call.
 TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
