@@ -1045,25 +1045,26 @@ void RegisterWriteAfterEveryLibrary(int, char**, char**)
 // registry's own still finds every key and value, and its writes go to the store at once.
 TEST_F(RegistryTest, StaticsThatEndAfterTheRegistryStillReadAndWriteIt)
 {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
-    {
-        gWriteAfterEveryLibrary = true;
-        os::KeepRegistryWritesUntilExit();
-        HKEY key;
-        DWORD kept = 1;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Exit", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr) != ERROR_SUCCESS ||
-            RegSetValueExW(key, L"Kept", 0, REG_DWORD, (const BYTE*)&kept, 4) != ERROR_SUCCESS)
-            _exit(2);
-        RegCloseKey(key);
-        std::exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // A process started afresh, whose libraries end as they would in use; its stores are the
+    // test's (the test starts again in it, with a folder of its own).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("STV_TEST_STORES", folder.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            setenv("STV_REGISTRY_DIR", getenv("STV_TEST_STORES"), 1);
+            gWriteAfterEveryLibrary = true;
+            os::KeepRegistryWritesUntilExit();
+            HKEY key;
+            DWORD kept = 1;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Exit", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                nullptr) != ERROR_SUCCESS ||
+                RegSetValueExW(key, L"Kept", 0, REG_DWORD, (const BYTE*)&kept, 4) != ERROR_SUCCESS)
+                _exit(2);
+            RegCloseKey(key);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    unsetenv("STV_TEST_STORES");
     const std::string text = FileText("HKEY_CURRENT_USER.reg");
     EXPECT_NE(text.find("[Exit]\n\"Kept\"=dword:00000001\n\"Late\"=dword:00000002\n"), std::string::npos)
         << text;
