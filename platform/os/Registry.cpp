@@ -120,6 +120,13 @@ struct SRegistry
     // The folder of the stores as last made, and the variables that named it.
     std::string folder, files[2];
     std::optional<std::string> variables[3];
+    // Where the environment held each of those variables last, to find it again at once.
+    struct
+    {
+        char** environment = nullptr;
+        size_t at = 0;
+        const char* entry = nullptr;
+    } found[3];
     // Buffers reused by each call: folded names and paths, the characters of text data, the
     // bytes and the text of a quoted string being read.
     std::wstring folded, chars, text;
@@ -869,6 +876,25 @@ bool Parse(const std::string& content, STree& tree, std::string& why)
     return true;
 }
 
+// The value of a variable that names the stores' folder, or null, as getenv gives it. The
+// environment is searched again only once the entry that held it was replaced or moved, as
+// setenv, putenv and unsetenv do; a variable that is not there is searched for at each call.
+const char* FolderVariable(int i)
+{
+    auto& found = Registry().found[i];
+    const size_t length = strlen(kFolderVariables[i]);
+    if (found.entry && environ == found.environment && environ[found.at] == found.entry)
+        return found.entry + length + 1;
+    found.entry = nullptr;
+    for (size_t at = 0; environ && environ[at]; ++at)
+        if (strncmp(environ[at], kFolderVariables[i], length) == 0 && environ[at][length] == '=')
+        {
+            found = {environ, at, environ[at]};
+            return found.entry + length + 1;
+        }
+    return nullptr;
+}
+
 const std::string& StoreFile(int store)
 {
     // The folder follows the variables that name it; it is made again when one of them changes.
@@ -877,7 +903,7 @@ const std::string& StoreFile(int store)
     bool same = !folder.empty();
     for (int i = 0; i < 3; ++i)
     {
-        const char* value = std::getenv(kFolderVariables[i]);
+        const char* value = FolderVariable(i);
         std::optional<std::string>& was = r.variables[i];
         // The first variable, when it names a folder, is the only one that counts; the others
         // are compared again once it no longer does, when they are compared with each call.

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -807,6 +808,61 @@ TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
         }
     for (const auto& [name, v] : kept)
         put(name.c_str(), v);
+}
+
+// However the environment comes to name another folder, by a variable set, put, changed in its
+// own text or unset, or by one before it going, the next call follows it.
+TEST_F(RegistryBatchTest, TheStoresFolderFollowsEveryChangeOfTheEnvironment)
+{
+    const std::string f = folder.string();
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+        kept[name] = getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt;
+    static char put[512]; // putenv keeps the text itself
+    const struct
+    {
+        std::function<void()> change;
+        std::string stores; // the folder of the stores after the change, below the test's folder
+    } steps[] = {
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/a").c_str(), 1); }, "/a"},
+        {[&] { setenv("STV_TEST_BEFORE", "x", 1); }, "/a"},
+        {[&]
+         {
+             snprintf(put, sizeof put, "STV_REGISTRY_DIR=%s/b", f.c_str());
+             putenv(put);
+         },
+         "/b"},
+        {[&] { put[strlen(put) - 1] = 'c'; }, "/c"},
+        {[&] { unsetenv("STV_TEST_BEFORE"); }, "/c"},
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/d").c_str(), 1); }, "/d"},
+        {[&]
+         {
+             unsetenv("STV_REGISTRY_DIR");
+             setenv("HOME", (f + "/h").c_str(), 1);
+         },
+         "/h/.config/stavrix7/registry"},
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/a").c_str(), 1); }, "/a"},
+    };
+    unsetenv("XDG_CONFIG_HOME");
+    DWORD value = 0;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.stores + " " + std::to_string(++value));
+        step.change();
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"V", value), ERROR_SUCCESS);
+        std::ifstream in(folder / (step.stores.substr(1) + "/" + kUser));
+        std::stringstream text;
+        text << in.rdbuf();
+        char line[32];
+        snprintf(line, sizeof line, "\"V\"=dword:%08x\n", value);
+        EXPECT_NE(text.str().find(line), std::string::npos) << text.str();
+    }
+    setenv("STV_REGISTRY_DIR", f.c_str(), 1);
+    for (const auto& [name, v] : kept)
+        if (v)
+            setenv(name.c_str(), v->c_str(), 1);
+        else
+            unsetenv(name.c_str());
 }
 
 // What another process writes while a batch is open is read by the next batch (the open one
