@@ -1403,7 +1403,7 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     // The same name, type and data: the store's text stays as it is.
     const SValue* old = FindValue(*k, v.name);
     const bool same = old && old->name == v.name && old->type == v.type && old->data == v.data;
-    return Change(*s, {SChange::eSetValue, path, std::move(v)}, nullptr, same);
+    return Change(*s, {SChange::eSetValue, std::move(path), std::move(v)}, nullptr, same);
 }
 
 LONG RegDeleteValueW(HKEY key, const wchar_t* name)
@@ -1424,7 +1424,7 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
     SValue named;
     named.name = n;
-    return Change(*s, {SChange::eDeleteValue, path, std::move(named)});
+    return Change(*s, {SChange::eDeleteValue, std::move(path), std::move(named)});
 }
 
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
@@ -1439,7 +1439,7 @@ LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
     if (!LockForChange(fileLock, store)) return ERROR_ACCESS_DENIED;
     SStore& s = Store(store); // as another process may have left it
     if (!FindKey(s.keys, path)) return ERROR_FILE_NOT_FOUND;
-    return Change(s, {SChange::eDeleteKey, path, {}});
+    return Change(s, {SChange::eDeleteKey, std::move(path), {}});
 }
 
 LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM, DWORD)
