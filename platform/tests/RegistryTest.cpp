@@ -35,9 +35,18 @@ protected:
     {
         folder = fs::temp_directory_path() / ("stv_reg_" + std::to_string(getpid()));
         fs::remove_all(folder);
+        if (const char* stores = getenv("STV_REGISTRY_DIR")) before = stores;
         setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    // The stores of the tests that follow are the process's again, not in a folder that is gone.
+    void TearDown() override
+    {
+        if (before)
+            setenv("STV_REGISTRY_DIR", before->c_str(), 1);
+        else
+            unsetenv("STV_REGISTRY_DIR");
+        fs::remove_all(folder);
+    }
 
     std::string FileText(const char* name)
     {
@@ -77,6 +86,7 @@ protected:
     void WriteFromTwoProcesses(int batch);
 
     fs::path folder;
+    std::optional<std::string> before;
 };
 
 TEST_F(RegistryTest, ValuesPersistInTheirStoreAndReadBack)
