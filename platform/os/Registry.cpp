@@ -52,7 +52,7 @@ struct SKey
 {
     std::wstring name;
     std::vector<SValue> values;                            // in the order written
-    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values
+    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values, once many
     std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
 };
 
@@ -543,28 +543,68 @@ struct SWriter
     }
 };
 
+// Whether two names are the same but for their case.
+bool SameName(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const uint32_t x = (uint32_t)a[i], y = (uint32_t)b[i];
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80)
+        {
+            std::wstring other;
+            LowerInto(b, other);
+            return Folded(a) == other;
+        }
+        if ((x | 0x20) != (y | 0x20) || (x | 0x20) - 'a' >= 26) return false;
+    }
+    return true;
+}
+
+// A key with this many values finds them by name in byName; one with fewer looks at each.
+const size_t kIndexedValues = 16;
+const size_t kNoValue = (size_t)-1;
+
+size_t FindValueIndex(SKey& key, const std::wstring& name)
+{
+    if (key.byName.empty())
+    {
+        for (size_t i = 0; i < key.values.size(); ++i)
+            if (SameName(key.values[i].name, name)) return i;
+        return kNoValue;
+    }
+    auto it = key.byName.find(Folded(name));
+    return it == key.byName.end() ? kNoValue : it->second;
+}
+
 SValue* FindValue(SKey& key, const std::wstring& name)
 {
-    auto it = key.byName.find(Folded(name));
-    return it == key.byName.end() ? nullptr : &key.values[it->second];
+    const size_t i = FindValueIndex(key, name);
+    return i == kNoValue ? nullptr : &key.values[i];
 }
 
 void PutValue(SKey& key, SValue v)
 {
-    auto [it, added] = key.byName.try_emplace(Folded(v.name), key.values.size());
-    if (added)
-        key.values.push_back(std::move(v));
-    else
-        key.values[it->second] = std::move(v);
+    if (const size_t i = FindValueIndex(key, v.name); i != kNoValue)
+    {
+        key.values[i] = std::move(v);
+        return;
+    }
+    if (!key.byName.empty()) key.byName.emplace(Folded(v.name), key.values.size());
+    key.values.push_back(std::move(v));
+    if (key.byName.empty() && key.values.size() >= kIndexedValues)
+        for (size_t i = 0; i < key.values.size(); ++i)
+            key.byName.emplace(Folded(key.values[i].name), i);
 }
 
 void EraseValue(SKey& key, const std::wstring& name)
 {
-    auto it = key.byName.find(Folded(name));
-    if (it == key.byName.end()) return;
-    size_t index = it->second;
+    const size_t index = FindValueIndex(key, name);
+    if (index == kNoValue) return;
     key.values.erase(key.values.begin() + (ptrdiff_t)index);
-    key.byName.erase(it);
+    if (key.byName.empty()) return;
+    key.byName.erase(Folded(name));
     for (auto& [lower, i] : key.byName)
         if (i > index) --i;
 }

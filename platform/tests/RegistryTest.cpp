@@ -85,6 +85,25 @@ protected:
 
     void WriteFromTwoProcesses(int batch);
 
+    // Deletes the values N0 to N<count - 1> of a key, each with the number i, first to last, then
+    // the key; each value left reads back as it was written.
+    static void DeleteValues(const wchar_t* path, DWORD count)
+    {
+        HKEY key;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+        for (DWORD i = 0; i < count; ++i)
+        {
+            const std::wstring name = L"N" + std::to_wstring(i);
+            DWORD value = 0, size = 4;
+            EXPECT_EQ(RegQueryValueExW(key, name.c_str(), nullptr, nullptr, (BYTE*)&value, &size),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(value, i);
+            EXPECT_EQ(RegDeleteValueW(key, name.c_str()), ERROR_SUCCESS);
+        }
+        RegCloseKey(key);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, path), ERROR_SUCCESS);
+    }
+
     fs::path folder;
     std::optional<std::string> before;
 };
@@ -355,18 +374,48 @@ TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
         {L"Key\u0416", L"KEY\u0436", true},
         {L"\u00D7", L"\u00F7", false},
     };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read));
-        HKEY names = Create(HKEY_CURRENT_USER, L"Names");
-        ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
-        DWORD size = 4, value = 0;
-        EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) == ERROR_SUCCESS,
-                  c.same);
-        EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
-        RegCloseKey(names);
-        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"Names"), ERROR_SUCCESS);
-    }
+    // In a key with few values and in one with many, which finds them another way.
+    for (DWORD others : {0, 14, 15, 16, 40})
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read) + " beside " +
+                         std::to_string(others));
+            HKEY names = Create(HKEY_CURRENT_USER, L"Names");
+            for (DWORD i = 0; i < others; ++i)
+                ASSERT_EQ(RegSetValueExW(names, (L"N" + std::to_wstring(i)).c_str(), 0, REG_DWORD,
+                                         (const BYTE*)&i, 4),
+                          ERROR_SUCCESS);
+            ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+            DWORD size = 4, value = 0;
+            EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) ==
+                          ERROR_SUCCESS,
+                      c.same);
+            // Written again by the other spelling: one value when they are the same, else two.
+            DWORD two = 2, count = 0;
+            ASSERT_EQ(RegSetValueExW(names, c.read, 0, REG_DWORD, (const BYTE*)&two, 4), ERROR_SUCCESS);
+            ASSERT_EQ(RegQueryInfoKeyW(names, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                                       nullptr, nullptr, nullptr, nullptr),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(count, others + (c.same ? 1 : 2));
+            // The value's place among the others stays as it was, however many there are.
+            wchar_t name[16];
+            DWORD length = 16;
+            ASSERT_EQ(RegEnumValueW(names, others, name, &length, nullptr, nullptr, nullptr, nullptr),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(std::wstring(name), c.same ? c.read : c.written);
+            EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
+            EXPECT_EQ(RegDeleteValueW(names, c.read), c.same ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS);
+            for (DWORD i = 0; i < others; ++i)
+            {
+                size = 4;
+                EXPECT_EQ(RegQueryValueExW(names, (L"n" + std::to_wstring(i)).c_str(), nullptr, nullptr,
+                                           (BYTE*)&value, &size),
+                          ERROR_SUCCESS);
+                EXPECT_EQ(value, i);
+            }
+            RegCloseKey(names);
+            DeleteValues(L"Names", others);
+        }
 }
 
 // Two processes writing one store at once, a value at a time or in batches: every write of each
