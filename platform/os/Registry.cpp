@@ -265,15 +265,14 @@ SKey* MakeKey(STree& tree, const std::wstring& joined, bool* created = nullptr)
             break;
         }
     }
-    const std::wstring path = folded; // the buffer is reused below
-    while (from <= path.size())
+    while (from <= folded.size())
     {
-        size_t end = std::min(path.find(L'\\', from), path.size());
+        size_t end = std::min(folded.find(L'\\', from), folded.size());
         auto sub = std::make_unique<SKey>();
         sub->name.assign(joined, from, end - from);
         SKey* k = sub.get();
-        parent->subkeys.emplace(path.substr(from, end - from), std::move(sub));
-        tree.index.emplace(path.substr(0, end), k);
+        parent->subkeys.emplace(folded.substr(from, end - from), std::move(sub));
+        tree.index.emplace(folded.substr(0, end), k);
         parent = k;
         from = end + 1;
     }
@@ -384,7 +383,7 @@ const std::wstring& DataChars(const std::vector<BYTE>& data)
     return chars;
 }
 
-// The text of data from its character at, up to its null or its end; from is left after the null.
+// The text of data from byte from on, up to its null or its end; end receives the byte after the null.
 std::wstring DataText(const std::vector<BYTE>& data, size_t from = 0, size_t* end = nullptr)
 {
     std::wstring s;
