@@ -107,16 +107,17 @@ CRegUtility::CRegUtility(const wchar_t* basePath) : m_strBasePath(basePath) {}
 
 CRegUtility::~CRegUtility() = default;
 
-const wchar_t* CRegUtility::KeyPath(const wchar_t* section, int relative, CString& path) const
+const wchar_t* CRegUtility::KeyPath(const wchar_t* section, int relative, std::wstring& path) const
 {
     if (!relative) return section;
-    path = m_strBasePath;
+    path.reserve(m_strBasePath.Str().size() + (section ? 1 + wcslen(section) : 0));
+    path = m_strBasePath.Str();
     if (section)
     {
         path += L'\\';
         path += section;
     }
-    return path.GetString();
+    return path.c_str();
 }
 
 int CRegUtility::WriteGeneric(const wchar_t* subFolder, const wchar_t* keyName, const void* lpData,
@@ -180,14 +181,14 @@ int CRegUtility::ReadGeneric(const wchar_t* subFolder, const wchar_t* keyName, v
 
 int CRegUtility::WriteInt(const wchar_t* section, const wchar_t* keyName, int value, int flags, int relative)
 {
-    CString path;
+    std::wstring path;
     return WriteGeneric(KeyPath(section, relative, path), keyName, &value, sizeof value, flags, REG_DWORD);
 }
 
 int CRegUtility::WriteDouble(const wchar_t* section, const wchar_t* keyName, double value, int flags,
                              int relative)
 {
-    CString path;
+    std::wstring path;
     return WriteGeneric(KeyPath(section, relative, path), keyName, &value, sizeof value, flags, REG_BINARY);
 }
 
@@ -195,7 +196,7 @@ int CRegUtility::WriteText(const wchar_t* section, const wchar_t* keyName, const
                            int flags, int relative)
 {
     S4_ASSERT(textBuffer);
-    CString path;
+    std::wstring path;
     return WriteGeneric(KeyPath(section, relative, path), keyName, textBuffer, TextSize(textBuffer), flags,
                         REG_SZ);
 }
@@ -205,21 +206,21 @@ int CRegUtility::WriteBin(const wchar_t* section, const wchar_t* keyName, const 
 {
     S4_ASSERT(byteBuffer);
     S4_ASSERT(dataSize > 0);
-    CString path;
+    std::wstring path;
     return WriteGeneric(KeyPath(section, relative, path), keyName, byteBuffer, dataSize, flags, REG_BINARY);
 }
 
 int CRegUtility::ReadInt(const wchar_t* section, const wchar_t* keyName, int& value, int defaultValue,
                          int relative)
 {
-    CString path;
+    std::wstring path;
     return ReadFixed(*this, KeyPath(section, relative, path), keyName, value, defaultValue, REG_DWORD);
 }
 
 int CRegUtility::ReadDouble(const wchar_t* section, const wchar_t* keyName, double& value,
                             double defaultValue, int relative)
 {
-    CString path;
+    std::wstring path;
     return ReadFixed(*this, KeyPath(section, relative, path), keyName, value, defaultValue, REG_BINARY);
 }
 
@@ -229,7 +230,7 @@ int CRegUtility::ReadText(const wchar_t* section, const wchar_t* keyName, wchar_
     S4_ASSERT(textBuffer);
     const DWORD defaultDataSize = TextSize(defaultText);
     if (textBufferSize * sizeof(wchar_t) < defaultDataSize) S4_WARNING("textBufferSize < defaultDataSize");
-    CString path;
+    std::wstring path;
     DWORD room = textBufferSize * (DWORD)sizeof(wchar_t);
     return ReadGeneric(KeyPath(section, relative, path), keyName, textBuffer, &room, defaultText,
                        defaultDataSize, REG_SZ);
@@ -238,7 +239,7 @@ int CRegUtility::ReadText(const wchar_t* section, const wchar_t* keyName, wchar_
 int CRegUtility::ReadBin(const wchar_t* section, const wchar_t* keyName, BYTE* byteBuffer, DWORD size,
                          int relative)
 {
-    CString path;
+    std::wstring path;
     std::vector<BYTE> zeros(size ? size : 1);
     DWORD room = size;
     return ReadGeneric(KeyPath(section, relative, path), keyName, byteBuffer, &room, zeros.data(), size,
@@ -252,7 +253,7 @@ int CRegUtility::ReadTextCurrentUser(const wchar_t* section, const wchar_t* keyN
     const void* lpDefaultData = defaultText;
     const DWORD defaultDataSize = TextSize(defaultText);
     if (textBufferSize * sizeof(wchar_t) < defaultDataSize) S4_WARNING("textBufferSize < defaultDataSize");
-    CString path;
+    std::wstring path;
     const wchar_t* keyFolder = KeyPath(section, relative, path);
     S4_ASSERT(keyFolder);
     S4_ASSERT(keyName);

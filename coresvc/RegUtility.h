@@ -47,7 +47,7 @@ public:
 
 private:
     // The key of a section; null when it is not relative and there is none.
-    const wchar_t* KeyPath(const wchar_t* section, int relative, CString& path) const;
+    const wchar_t* KeyPath(const wchar_t* section, int relative, std::wstring& path) const;
 
     CString m_strBasePath;
 };

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <exception>
 #include <fcntl.h>
@@ -14,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <cwchar>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,8 +52,15 @@ struct SKey
 {
     std::wstring name;
     std::vector<SValue> values;                            // in the order written
-    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values
+    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values, once many
     std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
+};
+
+// The keys of a store, each also found by its lower-case joined path (see JoinPath).
+struct STree
+{
+    SKey root;
+    std::unordered_map<std::wstring, SKey*> index; // all keys but the root
 };
 
 // A change made while a batch is open, kept to be made again on the store as its file is read
@@ -62,8 +74,8 @@ struct SChange
         eDeleteValue,
         eDeleteKey,
     } kind;
-    std::vector<std::wstring> path;
-    SValue value; // eSetValue: the value; eDeleteValue: its name
+    std::wstring path; // joined
+    SValue value;      // eSetValue: the value; eDeleteValue: its name
 };
 
 struct SStore
@@ -74,7 +86,7 @@ struct SStore
     int fd = -1;
     struct stat seen = {};
     bool seenValid = false;
-    SKey root;
+    STree keys;
     // The text of that file, when it was read whole.
     std::string text;
     // The text is known to be the one the keys write, so that a store whose keys did not change
@@ -84,43 +96,95 @@ struct SStore
     std::vector<SChange> pending;
     // The file was looked at in the open batch: until it ends, the store is read from memory.
     bool lookedInBatch = false;
+    // The key last opened below the root by a subkey path as the caller spelled it, or null when
+    // there was none: the same spelling finds it again, or none, without a look-up while no key
+    // may have gone or come.
+    struct
+    {
+        std::wstring subKey, path;
+        SKey* key = nullptr;
+        unsigned generation = 0, made = 0;
+    } lastOpened;
+};
+
+const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
+const char* const kFolderVariables[3] = {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"};
+// HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
+const int kClassesRoot = 2;
+
+// The stores and what names their files; under gMutex. Made at the first use and never taken
+// apart: statics that end after the registry's own may still read and write it.
+struct SRegistry
+{
+    SStore stores[3]; // the last one is HKEY_CLASSES_ROOT's
+    // The folder of the stores as last made, and the variables that named it.
+    std::string folder, files[2];
+    std::optional<std::string> variables[3];
+    // Where the environment held each of those variables last, to find it again at once.
+    struct
+    {
+        char** environment = nullptr;
+        size_t at = 0;
+        const char* entry = nullptr;
+    } found[3];
+    // Buffers reused by each call: folded names and paths, the characters of text data, the
+    // bytes and the text of a quoted string being read.
+    std::wstring folded, chars, text;
+    std::string raw;
 };
 
 std::mutex gMutex;
 // Open batches; while there is one, changes are kept and the stores written when it ends.
 int gBatchDepth = 0;
+// The writes at the process's end are done: every change from then on is written at once.
+bool gExited = false;
 os::RegistryWriteHook gWriteHook = nullptr;
-SStore gStores[2];
-const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
-// The folder of the stores as last made, and the variables that named it; under gMutex, and
-// kept until the writes at the process's end.
-const char* const kFolderVariables[3] = {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"};
-struct
+SRegistry* gRegistry = nullptr;
+
+SRegistry& Registry()
 {
-    std::string folder, files[2];
-    std::optional<std::string> variables[3];
-} gStoreFolder;
-// HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
-const int kClassesRoot = 2;
-SStore gClassesRoot;
+    if (!gRegistry) gRegistry = new SRegistry; // held to the process's end
+    return *gRegistry;
+}
+
+bool InBatch()
+{
+    return gBatchDepth > 0 && !gExited;
+}
+
 const size_t kMaxStoreBytes = 64u << 20;
 
 // Unicode case folding, whatever the process's locale; plain ASCII names, nearly all of them,
 // without a look-up per character.
-// Folds s into lower, whose storage is reused.
 // Folds the n characters at s into lower, whose storage is reused.
 void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
 {
-    lower.assign(s, n);
-    for (wchar_t& c : lower)
+    lower.resize(n);
+    wchar_t* out = lower.data();
+    size_t i = 0;
+    bool ascii = true;
+#ifdef __SSE2__
+    // Four characters at a time.
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i below = _mm_set1_epi32(L'A' - 1), above = _mm_set1_epi32(L'Z' + 1),
+                  step = _mm_set1_epi32(L'a' - L'A'), last = _mm_set1_epi32(0x7F);
+    for (; i + 4 <= n && ascii; i += 4)
     {
-        if ((unsigned)c >= 0x80)
-        {
-            lower = CString(std::wstring(s, n)).MakeLower().Str();
-            return;
-        }
-        if (c >= L'A' && c <= L'Z') c = (wchar_t)(c + (L'a' - L'A'));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // Signed: a code unit of 0x80000000 or more is outside ASCII too.
+        ascii = _mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpgt_epi32(c, last), _mm_cmplt_epi32(c, _mm_setzero_si128()))) == 0;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi32(c, below), _mm_cmplt_epi32(c, above));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(c, _mm_and_si128(upper, step)));
     }
+#endif
+    for (; i < n && ascii; ++i)
+    {
+        const wchar_t c = s[i];
+        ascii = (uint32_t)c < 0x80;
+        out[i] = c >= L'A' && c <= L'Z' ? (wchar_t)(c + (L'a' - L'A')) : c;
+    }
+    if (!ascii) lower = CString(std::wstring(s, n)).MakeLower().Str();
 }
 
 void LowerInto(const std::wstring& s, std::wstring& lower)
@@ -128,47 +192,93 @@ void LowerInto(const std::wstring& s, std::wstring& lower)
     LowerInto(s.data(), s.size(), lower);
 }
 
-std::wstring Lower(const std::wstring& s)
+// A buffer for folded names and paths; under gMutex.
+std::wstring& Folded(const std::wstring& s)
 {
-    std::wstring lower;
-    LowerInto(s, lower);
-    return lower;
+    std::wstring& folded = Registry().folded;
+    LowerInto(s, folded);
+    return folded;
 }
 
 // Counts the replacements of a store's keys and the deletions of keys: a key that a handle
 // found stays where it is while this stays the same.
 unsigned gKeyGeneration = 1;
+// Counts the keys made.
+unsigned gKeysMade = 0;
 
 // Appends the names of path to joined, each after a backslash but the first of all.
 void JoinPath(std::wstring& joined, const wchar_t* path)
 {
-    if (path) joined.reserve(joined.size() + 1 + wcslen(path));
-    for (const wchar_t* p = path ? path : L""; *p;)
+    if (!path || !*path) return;
+    // A path without empty names, nearly every one, goes in whole.
+    const wchar_t* end = path + wcslen(path);
+    bool plain = *path != L'\\';
+    for (const wchar_t* slash = wcschr(path, L'\\'); slash && plain; slash = wcschr(slash + 1, L'\\'))
+        plain = slash[1] != L'\\' && slash[1] != 0;
+    if (plain)
     {
-        const wchar_t* end = p;
-        while (*end && *end != L'\\')
-            ++end;
-        if (end != p)
+        if (!joined.empty()) joined += L'\\';
+        joined.append(path, end);
+        return;
+    }
+    joined.reserve(joined.size() + 1 + (size_t)(end - path));
+    for (const wchar_t* p = path; *p;)
+    {
+        const wchar_t* stop = p;
+        while (*stop && *stop != L'\\')
+            ++stop;
+        if (stop != p)
         {
             if (!joined.empty()) joined += L'\\';
-            joined.append(p, end);
+            joined.append(p, stop);
         }
-        p = *end ? end + 1 : end;
+        p = *stop ? stop + 1 : stop;
     }
 }
 
-std::vector<std::wstring> SplitPath(const wchar_t* path)
+// The key of a joined path, or null.
+SKey* FindKey(STree& tree, const std::wstring& joined)
 {
-    std::vector<std::wstring> parts;
-    for (const wchar_t* p = path ? path : L""; *p;)
+    if (joined.empty()) return &tree.root;
+    auto it = tree.index.find(Folded(joined));
+    return it == tree.index.end() ? nullptr : it->second;
+}
+
+// The key of a joined path, made with the keys above it that are missing.
+SKey* MakeKey(STree& tree, const std::wstring& joined, bool* created = nullptr)
+{
+    if (joined.empty()) return &tree.root;
+    const std::wstring& folded = Folded(joined);
+    if (auto it = tree.index.find(folded); it != tree.index.end()) return it->second;
+    // The deepest key above it that is there; the ones below it are made.
+    SKey* parent = &tree.root;
+    size_t from = 0;
+    std::wstring prefix;
+    for (size_t cut = folded.rfind(L'\\'); cut != std::wstring::npos && cut > 0;
+         cut = folded.rfind(L'\\', cut - 1))
     {
-        const wchar_t* end = p;
-        while (*end && *end != L'\\')
-            ++end;
-        if (end != p) parts.emplace_back(p, end);
-        p = *end ? end + 1 : end;
+        prefix.assign(folded, 0, cut);
+        if (auto it = tree.index.find(prefix); it != tree.index.end())
+        {
+            parent = it->second;
+            from = cut + 1;
+            break;
+        }
     }
-    return parts;
+    while (from <= folded.size())
+    {
+        size_t end = std::min(folded.find(L'\\', from), folded.size());
+        auto sub = std::make_unique<SKey>();
+        sub->name.assign(joined, from, end - from);
+        SKey* k = sub.get();
+        parent->subkeys.emplace(folded.substr(from, end - from), std::move(sub));
+        tree.index.emplace(folded.substr(0, end), k);
+        parent = k;
+        from = end + 1;
+    }
+    ++gKeysMade;
+    if (created) *created = true;
+    return parent;
 }
 
 // ---- text form of a store ----
@@ -192,8 +302,11 @@ void AppendUtf8(std::string& out, const wchar_t* s, size_t n)
     size_t ascii = 0;
     while (ascii < n && (uint32_t)s[ascii] < 0x80)
         ++ascii;
+    const size_t at = out.size();
+    out.resize(at + ascii);
+    char* p = out.data() + at;
     for (size_t i = 0; i < ascii; ++i)
-        out += (char)s[i];
+        p[i] = (char)s[i];
     if (ascii < n) out += os::WideToUtf8(std::wstring(s + ascii, n - ascii));
 }
 
@@ -202,17 +315,20 @@ const char kHexDigits[] = "0123456789abcdef";
 // Appends n in hexadecimal, digits wide, leading zeros kept.
 void AppendHex(std::string& out, uint64_t n, int digits)
 {
-    for (int d = digits - 1; d >= 0; --d)
-        out += kHexDigits[(n >> (4 * d)) & 15];
+    char text[16];
+    for (int d = 0; d < digits; ++d)
+        text[digits - 1 - d] = kHexDigits[(n >> (4 * d)) & 15];
+    out.append(text, (size_t)digits);
 }
 
-void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
+void AppendQuoted(std::string& out, const wchar_t* s, size_t n, bool name = false)
 {
     out += '"';
     size_t plain = 0; // the start of the run of characters not yet appended
-    for (size_t i = 0; i < s.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
     {
         const wchar_t c = s[i];
+        if (c >= 0x20 && c < 0x7F && c != L'\\' && c != L'"') continue;
         const char* escape = nullptr;
         switch (c)
         {
@@ -234,7 +350,7 @@ void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
         }
         const bool code = !escape && (!IsScalar(c) || (name && IsControl(c)));
         if (!escape && !code) continue;
-        AppendUtf8(out, s.data() + plain, i - plain);
+        AppendUtf8(out, s + plain, i - plain);
         plain = i + 1;
         if (escape)
             out += escape;
@@ -249,10 +365,25 @@ void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
             AppendHex(out, (uint32_t)c, 8);
         }
     }
-    AppendUtf8(out, s.data() + plain, s.size() - plain);
+    AppendUtf8(out, s + plain, n - plain);
     out += '"';
 }
 
+void AppendQuoted(std::string& out, const std::wstring& s, bool name = false)
+{
+    AppendQuoted(out, s.data(), s.size(), name);
+}
+
+// The whole characters of data; under gMutex.
+const std::wstring& DataChars(const std::vector<BYTE>& data)
+{
+    std::wstring& chars = Registry().chars;
+    chars.resize(data.size() / sizeof(wchar_t));
+    if (!chars.empty()) memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
+    return chars;
+}
+
+// The text of data from byte from on, up to its null or its end; end receives the byte after the null.
 std::wstring DataText(const std::vector<BYTE>& data, size_t from = 0, size_t* end = nullptr)
 {
     std::wstring s;
@@ -268,19 +399,16 @@ std::wstring DataText(const std::vector<BYTE>& data, size_t from = 0, size_t* en
     return s;
 }
 
-void AppendText(std::vector<BYTE>& data, const std::wstring& s)
+void AppendText(std::vector<BYTE>& data, const wchar_t* s, size_t n)
 {
-    const BYTE* p = reinterpret_cast<const BYTE*>(s.c_str());
-    data.insert(data.end(), p, p + (s.size() + 1) * sizeof(wchar_t));
+    const BYTE* p = reinterpret_cast<const BYTE*>(s);
+    data.insert(data.end(), p, p + n * sizeof(wchar_t));
+    data.insert(data.end(), sizeof(wchar_t), 0);
 }
 
-// Text data that reads back the same from its quoted form: whole characters, one null, at the end.
-bool IsPlainText(const std::vector<BYTE>& data)
+void AppendText(std::vector<BYTE>& data, const std::wstring& s)
 {
-    if (data.empty() || data.size() % sizeof(wchar_t) != 0) return false;
-    size_t end;
-    DataText(data, 0, &end);
-    return end == data.size();
+    AppendText(data, s.data(), s.size());
 }
 
 void AppendValueText(std::string& out, const SValue& v)
@@ -288,29 +416,28 @@ void AppendValueText(std::string& out, const SValue& v)
     switch (v.type)
     {
     case REG_SZ:
-        if (IsPlainText(v.data)) return AppendQuoted(out, DataText(v.data));
-        break;
     case REG_EXPAND_SZ:
-        if (IsPlainText(v.data))
-        {
-            out += "expand:";
-            return AppendQuoted(out, DataText(v.data));
-        }
-        break;
+    {
+        // Text that reads back the same from its quoted form: whole characters, one null, at the end.
+        if (v.data.empty() || v.data.size() % sizeof(wchar_t) != 0) break;
+        const std::wstring& chars = DataChars(v.data);
+        const size_t n = chars.size() - 1;
+        if (chars[n] != 0 || wmemchr(chars.data(), 0, n)) break;
+        if (v.type == REG_EXPAND_SZ) out += "expand:";
+        return AppendQuoted(out, chars.data(), n);
+    }
     case REG_MULTI_SZ:
     {
         out += "multi:";
-        size_t pos = 0;
-        bool first = true;
-        while (pos + sizeof(wchar_t) <= v.data.size())
+        const std::wstring& chars = DataChars(v.data);
+        for (size_t pos = 0; pos < chars.size();)
         {
-            size_t end;
-            std::wstring s = DataText(v.data, pos, &end);
-            if (s.empty()) break;
-            if (!first) out += ',';
-            AppendQuoted(out, s);
-            first = false;
-            pos = end;
+            const wchar_t* null = wmemchr(chars.data() + pos, 0, chars.size() - pos);
+            const size_t end = null ? (size_t)(null - chars.data()) : chars.size();
+            if (end == pos) break;
+            if (pos) out += ',';
+            AppendQuoted(out, chars.data() + pos, end - pos);
+            pos = end + 1;
         }
         return;
     }
@@ -337,127 +464,159 @@ void AppendValueText(std::string& out, const SValue& v)
         out += "hex:";
     else
         out += "hex(" + std::to_string(v.type) + "):";
+    const size_t at = out.size();
+    out.resize(at + (v.data.empty() ? 0 : v.data.size() * 3 - 1));
+    char* p = out.data() + at;
     for (size_t i = 0; i < v.data.size(); ++i)
     {
-        if (i) out += ',';
-        AppendHex(out, v.data[i], 2);
+        if (i) *p++ = ',';
+        *p++ = kHexDigits[v.data[i] >> 4];
+        *p++ = kHexDigits[v.data[i] & 15];
     }
 }
 
-// A key line: "[path]" as older stores hold it, or, for a path with a character that form
-// cannot carry, key: and its names quoted, separated by commas.
-void AppendKeyLine(std::string& out, const std::vector<std::wstring>& path)
+bool IsPlainName(const std::wstring& name)
 {
-    bool plain = true;
-    for (const std::wstring& part : path)
-        for (wchar_t c : part)
-            plain = plain && IsScalar(c) && !IsControl(c);
-    out += plain ? "[" : "key:";
-    for (size_t i = 0; i < path.size(); ++i)
-    {
-        if (i) out += plain ? '\\' : ',';
-        if (plain)
-            AppendUtf8(out, path[i].data(), path[i].size());
-        else
-            AppendQuoted(out, path[i], true);
-    }
-    if (plain) out += ']';
+    for (wchar_t c : name)
+        if (!IsScalar(c) || IsControl(c)) return false;
+    return true;
 }
 
-void WriteKey(std::string& out, const SKey& key, std::vector<std::wstring>& path)
+// Writes the lines of a store's keys, each key's line from its parent's.
+struct SWriter
 {
-    if (!path.empty())
+    std::string& out;
+    // "[path]" as older stores hold it, while every name of the path is plain; the path
+    // without its brackets.
+    std::string line;
+    // The names of the path, for the key: form of a path with a character the other cannot
+    // carry: key: and the names quoted, separated by commas.
+    std::vector<const std::wstring*> path;
+
+    void Key(const SKey& key, bool plain)
     {
-        AppendKeyLine(out, path);
-        out += '\n';
-        for (const SValue& v : key.values)
+        if (!path.empty())
         {
-            if (v.name.empty())
-                out += '@';
+            if (plain)
+            {
+                out += '[';
+                out += line;
+                out += "]\n";
+            }
             else
-                AppendQuoted(out, v.name, true);
-            out += '=';
-            AppendValueText(out, v);
+            {
+                out += "key:";
+                for (size_t i = 0; i < path.size(); ++i)
+                {
+                    if (i) out += ',';
+                    AppendQuoted(out, *path[i], true);
+                }
+                out += '\n';
+            }
+            for (const SValue& v : key.values)
+            {
+                if (v.name.empty())
+                    out += '@';
+                else
+                    AppendQuoted(out, v.name, true);
+                out += '=';
+                AppendValueText(out, v);
+                out += '\n';
+            }
             out += '\n';
         }
-        out += '\n';
-    }
-    for (const auto& [lower, sub] : key.subkeys)
-    {
-        path.push_back(sub->name);
-        WriteKey(out, *sub, path);
-        path.pop_back();
-    }
-}
-
-SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bool* created = nullptr)
-{
-    SKey* k = &root;
-    std::wstring lower;
-    for (const std::wstring& part : path)
-    {
-        LowerInto(part, lower);
-        auto it = k->subkeys.find(lower);
-        if (it == k->subkeys.end())
+        for (const auto& [lower, sub] : key.subkeys)
         {
-            if (!create) return nullptr;
-            auto sub = std::make_unique<SKey>();
-            sub->name = part;
-            it = k->subkeys.emplace(Lower(part), std::move(sub)).first;
-            if (created) *created = true;
+            const size_t mark = line.size();
+            const bool subPlain = plain && IsPlainName(sub->name);
+            if (subPlain)
+            {
+                if (!path.empty()) line += '\\';
+                AppendUtf8(line, sub->name.data(), sub->name.size());
+            }
+            path.push_back(&sub->name);
+            Key(*sub, subPlain);
+            path.pop_back();
+            line.resize(mark);
         }
-        k = it->second.get();
     }
-    return k;
+};
+
+// Whether two names are the same but for their case.
+bool SameName(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const uint32_t x = (uint32_t)a[i], y = (uint32_t)b[i];
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80)
+        {
+            std::wstring other;
+            LowerInto(b, other);
+            return Folded(a) == other;
+        }
+        if ((x | 0x20) != (y | 0x20) || (x | 0x20) - 'a' >= 26) return false;
+    }
+    return true;
 }
 
-// The key of a joined path (see JoinPath), or null.
-SKey* FindJoined(SKey& root, const std::wstring& joined)
+// A key with this many values finds them by name in byName; one with fewer looks at each.
+const size_t kIndexedValues = 16;
+const size_t kNoValue = (size_t)-1;
+
+size_t FindValueIndex(SKey& key, const std::wstring& name)
 {
-    static std::wstring lower; // under gMutex
-    SKey* k = &root;
-    for (size_t from = 0; from < joined.size() && k;)
+    if (key.byName.empty())
     {
-        size_t end = joined.find(L'\\', from);
-        if (end == std::wstring::npos) end = joined.size();
-        LowerInto(joined.data() + from, end - from, lower);
-        auto it = k->subkeys.find(lower);
-        k = it == k->subkeys.end() ? nullptr : it->second.get();
-        from = end + 1;
+        for (size_t i = 0; i < key.values.size(); ++i)
+            if (SameName(key.values[i].name, name)) return i;
+        return kNoValue;
     }
-    return k;
+    auto it = key.byName.find(Folded(name));
+    return it == key.byName.end() ? kNoValue : it->second;
 }
 
 SValue* FindValue(SKey& key, const std::wstring& name)
 {
-    auto it = key.byName.find(Lower(name));
-    return it == key.byName.end() ? nullptr : &key.values[it->second];
+    const size_t i = FindValueIndex(key, name);
+    return i == kNoValue ? nullptr : &key.values[i];
 }
 
 void PutValue(SKey& key, SValue v)
 {
-    auto [it, added] = key.byName.emplace(Lower(v.name), key.values.size());
-    if (added)
-        key.values.push_back(std::move(v));
-    else
-        key.values[it->second] = std::move(v);
+    if (const size_t i = FindValueIndex(key, v.name); i != kNoValue)
+    {
+        key.values[i] = std::move(v);
+        return;
+    }
+    if (!key.byName.empty()) key.byName.emplace(Folded(v.name), key.values.size());
+    key.values.push_back(std::move(v));
+    if (key.byName.empty() && key.values.size() >= kIndexedValues)
+        for (size_t i = 0; i < key.values.size(); ++i)
+            key.byName.emplace(Folded(key.values[i].name), i);
 }
 
 void EraseValue(SKey& key, const std::wstring& name)
 {
-    auto it = key.byName.find(Lower(name));
-    if (it == key.byName.end()) return;
-    size_t index = it->second;
+    const size_t index = FindValueIndex(key, name);
+    if (index == kNoValue) return;
     key.values.erase(key.values.begin() + (ptrdiff_t)index);
-    key.byName.erase(it);
+    if (key.byName.empty()) return;
+    key.byName.erase(Folded(name));
     for (auto& [lower, i] : key.byName)
         if (i > index) --i;
 }
 
 // Makes a change on a tree of keys; ERROR_SUCCESS, or why it cannot be made there.
-LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
+LONG Apply(STree& tree, const SChange& c, bool* created = nullptr)
 {
-    SKey* k = FindKey(root, c.path, c.kind == SChange::eCreateKey, created);
+    if (c.kind == SChange::eCreateKey)
+    {
+        MakeKey(tree, c.path, created);
+        return ERROR_SUCCESS;
+    }
+    SKey* k = FindKey(tree, c.path);
     switch (c.kind)
     {
     case SChange::eCreateKey:
@@ -474,8 +633,11 @@ LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
     {
         if (!k) return ERROR_FILE_NOT_FOUND;
         if (!k->subkeys.empty()) return ERROR_ACCESS_DENIED;
-        std::vector<std::wstring> parent(c.path.begin(), c.path.end() - 1);
-        FindKey(root, parent, false)->subkeys.erase(Lower(c.path.back()));
+        const std::wstring folded = Folded(c.path);
+        const size_t cut = folded.rfind(L'\\');
+        SKey* parent = cut == std::wstring::npos ? &tree.root : tree.index.at(folded.substr(0, cut));
+        tree.index.erase(folded);
+        parent->subkeys.erase(folded.substr(cut + 1)); // k goes
         ++gKeyGeneration;
         break;
     }
@@ -483,25 +645,46 @@ LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
     return ERROR_SUCCESS;
 }
 
+// Appends UTF-8 text as wide text: plain ASCII as it is, the rest through the code page.
+void AppendWide(std::wstring& out, std::string_view utf8)
+{
+    size_t ascii = 0;
+    while (ascii < utf8.size() && (unsigned char)utf8[ascii] < 0x80)
+        ++ascii;
+    if (ascii < utf8.size())
+    {
+        out += os::Utf8ToWide(std::string(utf8));
+        return;
+    }
+    const size_t at = out.size();
+    out.resize(at + ascii);
+    wchar_t* p = out.data() + at;
+    for (size_t i = 0; i < ascii; ++i)
+        p[i] = (wchar_t)utf8[i];
+}
+
 // Parses a quoted string at s[i] (on the opening quote); leaves i after the closing quote.
-bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
+bool ParseQuoted(std::string_view s, size_t& i, std::wstring& out)
 {
     if (i >= s.size() || s[i] != '"') return false;
-    std::string raw;
+    std::string& raw = Registry().raw;
+    raw.clear();
     out.clear();
     for (++i; i < s.size(); ++i)
     {
+        // The run up to the next quote or escape, in one piece.
+        size_t run = i;
+        while (run < s.size() && s[run] != '"' && s[run] != '\\')
+            ++run;
+        raw.append(s.data() + i, run - i);
+        i = run;
+        if (i >= s.size()) return false;
         char c = s[i];
         if (c == '"')
         {
             ++i;
-            out += os::Utf8ToWide(raw);
+            AppendWide(out, raw);
             return true;
-        }
-        if (c != '\\')
-        {
-            raw += c;
-            continue;
         }
         if (++i >= s.size()) return false;
         switch (s[i])
@@ -534,7 +717,7 @@ bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
                 code = code * 16 + (uint32_t)(isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10);
             }
             if (code == 0) return false; // a name or text ends at its null
-            out += os::Utf8ToWide(raw);
+            AppendWide(out, raw);
             raw.clear();
             out += (wchar_t)code;
             i += digits;
@@ -547,72 +730,90 @@ bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
     return false;
 }
 
-bool ParseHex(const std::string& s, std::vector<BYTE>& out)
+int HexDigit(char h)
+{
+    return isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10;
+}
+
+bool ParseHex(std::string_view s, std::vector<BYTE>& out)
 {
     // Pairs of hexadecimal digits separated by commas, spaces anywhere; a comma may end them.
-    std::string t;
-    t.reserve(s.size());
-    for (char c : s)
-        if (c != ' ') t += c;
-    auto digit = [](char h) { return isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10; };
-    for (size_t at = 0; at < t.size();)
+    size_t at = 0;
+    auto spaces = [&]
     {
-        size_t end = std::min(t.find(',', at), t.size());
-        if (end - at != 2 || !isxdigit((unsigned char)t[at]) || !isxdigit((unsigned char)t[at + 1]))
-            return false;
-        out.push_back((BYTE)(digit(t[at]) * 16 + digit(t[at + 1])));
-        at = end + 1;
+        while (at < s.size() && s[at] == ' ')
+            ++at;
+    };
+    spaces();
+    while (at < s.size())
+    {
+        int digits = 0, byte = 0;
+        for (; at < s.size() && s[at] != ','; ++at)
+        {
+            const char c = s[at];
+            if (c == ' ') continue;
+            if (digits == 2 || !isxdigit((unsigned char)c)) return false;
+            byte = byte * 16 + HexDigit(c);
+            ++digits;
+        }
+        if (digits != 2) return false;
+        out.push_back((BYTE)byte);
+        if (at < s.size())
+        {
+            ++at; // the comma
+            spaces();
+        }
     }
     return true;
 }
 
-bool ParseValue(const std::string& text, SValue& v)
+bool ParseValue(std::string_view text, SValue& v)
 {
     size_t i = 0;
-    auto starts = [&](const char* p) { return text.compare(0, strlen(p), p) == 0; };
     v.data.clear();
-    if (starts("\""))
+    std::wstring& s = Registry().text;
+    if (text.starts_with('"'))
     {
-        std::wstring s;
         if (!ParseQuoted(text, i, s) || i != text.size()) return false;
         v.type = REG_SZ;
         AppendText(v.data, s);
         return true;
     }
-    if (starts("expand:"))
+    if (text.starts_with("expand:"))
     {
-        std::wstring s;
         i = 7;
         if (!ParseQuoted(text, i, s) || i != text.size()) return false;
         v.type = REG_EXPAND_SZ;
         AppendText(v.data, s);
         return true;
     }
-    if (starts("multi:"))
+    if (text.starts_with("multi:"))
     {
         v.type = REG_MULTI_SZ;
         i = 6;
         while (i < text.size())
         {
-            std::wstring s;
             if (!ParseQuoted(text, i, s)) return false;
             AppendText(v.data, s);
             if (i < text.size() && text[i++] != ',') return false;
         }
-        AppendText(v.data, L"");
+        AppendText(v.data, L"", 0);
         return true;
     }
     auto number = [&](size_t skip, size_t digits, uint64_t& n)
     {
-        std::string d = text.substr(skip);
+        std::string_view d = text.substr(skip);
         if (d.empty() || d.size() > digits) return false;
+        n = 0;
         for (char c : d)
+        {
             if (!isxdigit((unsigned char)c)) return false;
-        n = std::stoull(d, nullptr, 16);
+            n = n * 16 + (uint64_t)HexDigit(c);
+        }
         return true;
     };
     uint64_t n;
-    if (starts("dword:"))
+    if (text.starts_with("dword:"))
     {
         if (!number(6, 8, n)) return false;
         uint32_t d = (uint32_t)n;
@@ -620,25 +821,25 @@ bool ParseValue(const std::string& text, SValue& v)
         v.data.assign((BYTE*)&d, (BYTE*)&d + 4);
         return true;
     }
-    if (starts("qword:"))
+    if (text.starts_with("qword:"))
     {
         if (!number(6, 16, n)) return false;
         v.type = REG_QWORD;
         v.data.assign((BYTE*)&n, (BYTE*)&n + 8);
         return true;
     }
-    if (starts("hex:"))
+    if (text.starts_with("hex:"))
     {
         v.type = REG_BINARY;
         return ParseHex(text.substr(4), v.data);
     }
-    if (starts("hex("))
+    if (text.starts_with("hex("))
     {
         size_t close = text.find("):");
         if (close == std::string::npos) return false;
         try
         {
-            v.type = (DWORD)std::stoul(text.substr(4, close - 4));
+            v.type = (DWORD)std::stoul(std::string(text.substr(4, close - 4)));
         }
         catch (...)
         {
@@ -649,7 +850,7 @@ bool ParseValue(const std::string& text, SValue& v)
     return false;
 }
 
-bool Parse(const std::string& content, SKey& root, std::string& why)
+bool Parse(const std::string& content, STree& tree, std::string& why)
 {
     // Names and texts end at their null: a null byte in the file is damage, not data.
     if (size_t at = content.find('\0'); at != std::string::npos)
@@ -658,16 +859,16 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
               ": a null byte";
         return false;
     }
-    std::string line;
     int lineNo = 0;
     SKey* cur = nullptr;
+    std::wstring names, part, path;
     for (size_t at = 0; at < content.size();)
     {
         const size_t end = std::min(content.find('\n', at), content.size());
-        line.assign(content, at, end - at);
+        std::string_view line(content.data() + at, end - at);
         at = end + 1;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == ';') continue;
         auto fail = [&](const char* what)
         {
@@ -677,24 +878,27 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
         if (line[0] == '[')
         {
             if (line.back() != ']') return fail("a key line must end with ']'");
-            auto path = SplitPath(os::Utf8ToWide(line.substr(1, line.size() - 2)).c_str());
+            names.clear();
+            AppendWide(names, line.substr(1, line.size() - 2));
+            path.clear();
+            JoinPath(path, names.c_str());
             if (path.empty()) return fail("empty key name");
-            cur = FindKey(root, path, true);
+            cur = MakeKey(tree, path);
             continue;
         }
         if (line.starts_with("key:"))
         {
-            std::vector<std::wstring> path;
+            path.clear();
             for (size_t i = 4; i <= line.size(); ++i)
             {
-                std::wstring part;
                 if (!ParseQuoted(line, i, part)) return fail("a key name must be quoted");
                 if (part.empty() || part.find(L'\\') != std::wstring::npos)
                     return fail("a key name must be a name of one key");
-                path.push_back(part);
+                if (!path.empty()) path += L'\\';
+                path += part;
                 if (i < line.size() && line[i] != ',') return fail("',' expected between key names");
             }
-            cur = FindKey(root, path, true);
+            cur = MakeKey(tree, path);
             continue;
         }
         if (!cur) return fail("a value before the first key");
@@ -711,20 +915,40 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
     return true;
 }
 
+// The value of a variable that names the stores' folder, or null, as getenv gives it. The
+// environment is searched again only once the entry that held it was replaced or moved, as
+// setenv, putenv and unsetenv do; a variable that is not there is searched for at each call.
+const char* FolderVariable(int i)
+{
+    auto& found = Registry().found[i];
+    const size_t length = strlen(kFolderVariables[i]);
+    if (found.entry && environ == found.environment && environ[found.at] == found.entry)
+        return found.entry + length + 1;
+    found.entry = nullptr;
+    for (size_t at = 0; environ && environ[at]; ++at)
+        if (strncmp(environ[at], kFolderVariables[i], length) == 0 && environ[at][length] == '=')
+        {
+            found = {environ, at, environ[at]};
+            return found.entry + length + 1;
+        }
+    return nullptr;
+}
+
 const std::string& StoreFile(int store)
 {
     // The folder follows the variables that name it; it is made again when one of them changes.
-    std::string& folder = gStoreFolder.folder;
+    SRegistry& r = Registry();
+    std::string& folder = r.folder;
     bool same = !folder.empty();
     for (int i = 0; i < 3; ++i)
     {
-        const char* value = std::getenv(kFolderVariables[i]);
-        std::optional<std::string>& was = gStoreFolder.variables[i];
+        const char* value = FolderVariable(i);
+        std::optional<std::string>& was = r.variables[i];
         // The first variable, when it names a folder, is the only one that counts; the others
         // are compared again once it no longer does, when they are compared with each call.
         if (value ? was && *was == value : !was)
         {
-            if (i == 0 && same && value && *value) return gStoreFolder.files[store];
+            if (i == 0 && same && value && *value) return r.files[store];
             continue;
         }
         same = false;
@@ -737,9 +961,9 @@ const std::string& StoreFile(int store)
     {
         folder = os::WideToUtf8(os::RegistryFolder());
         for (int i = 0; i < 2; ++i)
-            gStoreFolder.files[i] = folder + "/" + kStoreFiles[i];
+            r.files[i] = folder + "/" + kStoreFiles[i];
     }
-    return gStoreFolder.files[store];
+    return r.files[store];
 }
 
 bool SameStat(const struct stat& a, const struct stat& b)
@@ -762,7 +986,7 @@ void Load(SStore& s, const std::string& file)
 {
     Forget(s);
     s.file = file;
-    s.root = SKey();
+    s.keys = STree();
     ++gKeyGeneration;
     s.text.clear();
     s.textIsKeys = false;
@@ -793,7 +1017,7 @@ void Load(SStore& s, const std::string& file)
         else if (content.size() > kMaxStoreBytes)
             why = "the file is larger than the store allows";
         else
-            Parse(content, s.root, why);
+            Parse(content, s.keys, why);
     }
     if (held)
     {
@@ -805,13 +1029,13 @@ void Load(SStore& s, const std::string& file)
     {
         std::fprintf(stderr, "Registry store %s is damaged (%s); it is left unchanged and read as empty.\n",
                      file.c_str(), why.c_str());
-        s.root = SKey();
+        s.keys = STree();
         s.damaged = true;
         return;
     }
     s.text = std::move(content);
     for (const SChange& c : s.pending)
-        Apply(s.root, c);
+        Apply(s.keys, c);
 }
 
 // Brings the in-memory store up to date with its file: at each call without a batch, at the
@@ -820,14 +1044,14 @@ void Load(SStore& s, const std::string& file)
 // was read.
 SStore& Store(int index)
 {
-    if (index == kClassesRoot) return gClassesRoot;
-    SStore& s = gStores[index];
+    SStore& s = Registry().stores[index];
+    if (index == kClassesRoot) return s;
     const std::string& file = StoreFile(index);
-    if (s.lookedInBatch && gBatchDepth > 0 && file == s.file) return s;
+    if (s.lookedInBatch && InBatch() && file == s.file) return s;
     struct stat st;
     bool exists = stat(file.c_str(), &st) == 0;
     if (file != s.file || exists != s.seenValid || (exists && !SameStat(st, s.seen))) Load(s, file);
-    s.lookedInBatch = gBatchDepth > 0;
+    s.lookedInBatch = InBatch();
     return s;
 }
 
@@ -864,13 +1088,12 @@ private:
     int m_fd = -1;
 };
 
-std::string StoreText(const SKey& root, size_t sizeHint = 0)
+std::string StoreText(const STree& tree, size_t sizeHint = 0)
 {
     std::string out;
     out.reserve(sizeHint + 256);
     out += "; Stavrix7 registry store\n\n";
-    std::vector<std::wstring> path;
-    WriteKey(out, root, path);
+    SWriter{out, {}, {}}.Key(tree.root, true);
     return out;
 }
 
@@ -914,10 +1137,10 @@ LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys 
     if (s.damaged) return ERROR_ACCESS_DENIED;
     if (!leavesKeys)
     {
-        if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
+        if (LONG r = Apply(s.keys, change, created); r != ERROR_SUCCESS) return r;
         s.textIsKeys = false;
     }
-    if (gBatchDepth == 0) return Save(s, StoreText(s.root, s.text.size()));
+    if (!InBatch()) return Save(s, StoreText(s.keys, s.text.size()));
     s.pending.push_back(std::move(change));
     return ERROR_SUCCESS;
 }
@@ -926,7 +1149,7 @@ LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys 
 // only memory and the lock is taken when the batch ends.
 bool LockForChange(std::optional<CStoreLock>& lock, int index)
 {
-    if (gBatchDepth > 0) return true;
+    if (InBatch()) return true;
     lock.emplace(index);
     return lock->Held();
 }
@@ -935,11 +1158,12 @@ bool LockForChange(std::optional<CStoreLock>& lock, int index)
 // processes wrote meanwhile.
 void WritePending()
 {
-    for (SStore& s : gStores)
+    SRegistry& r = Registry();
+    for (SStore& s : r.stores)
         s.lookedInBatch = false;
     for (int index = 0; index < 2; ++index)
     {
-        if (gStores[index].pending.empty()) continue;
+        if (r.stores[index].pending.empty()) continue;
         CStoreLock fileLock(index);
         SStore& s = Store(index); // as another process may have left it, the changes on top
         if (s.damaged)
@@ -952,7 +1176,7 @@ void WritePending()
             s.pending.clear(); // the file holds them already
         else
         {
-            std::string text = fileLock.Held() ? StoreText(s.root, s.text.size()) : std::string();
+            std::string text = fileLock.Held() ? StoreText(s.keys, s.text.size()) : std::string();
             if (fileLock.Held() && s.fd >= 0 && text == s.text)
             {
                 s.pending.clear(); // the file holds them already
@@ -974,6 +1198,7 @@ struct SWriteAtExit
     {
         std::lock_guard lock(gMutex);
         WritePending();
+        gExited = true; // what statics that end later write goes to the stores at once
     }
 } gWriteAtExit;
 
@@ -990,27 +1215,7 @@ bool IsPredefined(HKEY key)
     return ((uintptr_t)key & ~(uintptr_t)0xF) == 0x80000000;
 }
 
-// Store index and full path of a key handle with a subkey appended.
-bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstring>& path)
-{
-    if (!key) return false;
-    if (IsPredefined(key))
-    {
-        store = StoreOf(key);
-        path.clear();
-    }
-    else
-    {
-        store = key->store;
-        path = SplitPath(key->path.c_str());
-    }
-    if (store < 0) return false;
-    for (auto& p : SplitPath(subKey))
-        path.push_back(p);
-    return true;
-}
-
-// The same with the path joined (see JoinPath).
+// Store index and full path of a key handle with a subkey appended (see JoinPath).
 bool ResolveJoined(HKEY key, const wchar_t* subKey, int& store, std::wstring& path)
 {
     if (!key) return false;
@@ -1027,14 +1232,6 @@ bool ResolveJoined(HKEY key, const wchar_t* subKey, int& store, std::wstring& pa
     return true;
 }
 
-std::wstring Joined(const std::vector<std::wstring>& path)
-{
-    std::wstring joined;
-    for (const std::wstring& part : path)
-        JoinPath(joined, part.c_str());
-    return joined;
-}
-
 // The code for a key handle whose key is not there.
 LONG MissingKey(HKEY key)
 {
@@ -1047,9 +1244,9 @@ SKey* OpenedKey(HKEY key, SStore*& store)
     const int index = IsPredefined(key) ? StoreOf(key) : key->store;
     if (index < 0) return nullptr;
     store = &Store(index); // may read the file anew, which replaces its keys
-    if (IsPredefined(key)) return &store->root;
+    if (IsPredefined(key)) return &store->keys.root;
     if (key->key && key->generation == gKeyGeneration) return key->key;
-    SKey* k = FindJoined(store->root, key->path);
+    SKey* k = FindKey(store->keys, key->path);
     if (k)
     {
         key->key = k;
@@ -1103,7 +1300,7 @@ CRegistryBatch::CRegistryBatch()
 CRegistryBatch::~CRegistryBatch()
 {
     std::lock_guard lock(gMutex);
-    if (--gBatchDepth > 0) return;
+    if (--gBatchDepth > 0 || gExited) return;
     try
     {
         WritePending();
@@ -1128,14 +1325,15 @@ void SetRegistryWriteHook(RegistryWriteHook hook)
 
 bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why)
 {
-    SKey root;
+    std::lock_guard lock(gMutex); // for the buffers the text is read and written with
+    STree keys;
     why.clear();
     if (text.size() > kMaxStoreBytes)
         why = "the text is larger than the store allows";
     else
-        Parse(text, root, why);
+        Parse(text, keys, why);
     if (!why.empty()) return false;
-    written = StoreText(root);
+    written = StoreText(keys);
     return true;
 }
 } // namespace os
@@ -1147,8 +1345,19 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     std::wstring path;
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
-    SKey* k = FindJoined(Store(store).root, path);
+    if (!ResolveJoined(key, nullptr, store, path)) return ERROR_INVALID_HANDLE;
+    SStore& s = Store(store);
+    auto& last = s.lastOpened;
+    const bool fromRoot = IsPredefined(key) && subKey;
+    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
+    {
+        if (!last.key) return ERROR_FILE_NOT_FOUND;
+        *result = new HKEY__{store, last.path, last.key, gKeyGeneration};
+        return ERROR_SUCCESS;
+    }
+    JoinPath(path, subKey);
+    SKey* k = FindKey(s.keys, path);
+    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
     if (!k) return ERROR_FILE_NOT_FOUND;
     *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
     return ERROR_SUCCESS;
@@ -1159,21 +1368,21 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
 {
     std::lock_guard lock(gMutex);
     int store;
-    std::vector<std::wstring> path;
+    std::wstring path;
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
+    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     bool created = false;
-    if (store != kClassesRoot && !FindKey(Store(store).root, path, false))
+    if (store != kClassesRoot && !FindKey(Store(store).keys, path))
     {
         std::optional<CStoreLock> fileLock;
         if (!LockForChange(fileLock, store)) return ERROR_ACCESS_DENIED;
         SStore& s = Store(store); // as another process may have left it
-        if (!FindKey(s.root, path, false))
+        if (!FindKey(s.keys, path))
             if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = new HKEY__{store, Joined(path)};
+    *result = new HKEY__{store, std::move(path)};
     return ERROR_SUCCESS;
 }
 
@@ -1201,8 +1410,8 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     if (key == HKEY_CLASSES_ROOT || (key && !IsPredefined(key) && key->store == kClassesRoot))
         return ERROR_SUCCESS; // dropped
     int index;
-    std::vector<std::wstring> path;
-    if (!Resolve(key, nullptr, index, path)) return ERROR_KEY_DELETED;
+    std::wstring path;
+    if (!ResolveJoined(key, nullptr, index, path)) return ERROR_KEY_DELETED;
     std::optional<CStoreLock> fileLock;
     if (!LockForChange(fileLock, index)) return ERROR_ACCESS_DENIED;
     SStore* s;
@@ -1226,14 +1435,14 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
             AppendText(v.data, part);
             pos = end;
         }
-        AppendText(v.data, L"");
+        AppendText(v.data, L"", 0);
     }
     else
         v.data.assign(data, data + size);
     // The same name, type and data: the store's text stays as it is.
     const SValue* old = FindValue(*k, v.name);
     const bool same = old && old->name == v.name && old->type == v.type && old->data == v.data;
-    return Change(*s, {SChange::eSetValue, path, std::move(v)}, nullptr, same);
+    return Change(*s, {SChange::eSetValue, std::move(path), std::move(v)}, nullptr, same);
 }
 
 LONG RegDeleteValueW(HKEY key, const wchar_t* name)
@@ -1245,8 +1454,8 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     if (!k) return MissingKey(key);
     if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
     int index;
-    std::vector<std::wstring> path;
-    Resolve(key, nullptr, index, path);
+    std::wstring path;
+    ResolveJoined(key, nullptr, index, path);
     std::optional<CStoreLock> fileLock;
     if (!LockForChange(fileLock, index)) return ERROR_ACCESS_DENIED;
     k = OpenedKey(key, s); // as another process may have left it
@@ -1254,22 +1463,22 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
     SValue named;
     named.name = n;
-    return Change(*s, {SChange::eDeleteValue, path, std::move(named)});
+    return Change(*s, {SChange::eDeleteValue, std::move(path), std::move(named)});
 }
 
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
 {
     std::lock_guard lock(gMutex);
     int store;
-    std::vector<std::wstring> path;
-    if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
+    std::wstring path;
+    if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     if (path.empty()) return ERROR_ACCESS_DENIED;
-    if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
+    if (!FindKey(Store(store).keys, path)) return ERROR_FILE_NOT_FOUND;
     std::optional<CStoreLock> fileLock;
     if (!LockForChange(fileLock, store)) return ERROR_ACCESS_DENIED;
     SStore& s = Store(store); // as another process may have left it
-    if (!FindKey(s.root, path, false)) return ERROR_FILE_NOT_FOUND;
-    return Change(s, {SChange::eDeleteKey, path, {}});
+    if (!FindKey(s.keys, path)) return ERROR_FILE_NOT_FOUND;
+    return Change(s, {SChange::eDeleteKey, std::move(path), {}});
 }
 
 LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM, DWORD)

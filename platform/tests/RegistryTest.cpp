@@ -6,6 +6,9 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,9 +35,18 @@ protected:
     {
         folder = fs::temp_directory_path() / ("stv_reg_" + std::to_string(getpid()));
         fs::remove_all(folder);
+        if (const char* stores = getenv("STV_REGISTRY_DIR")) before = stores;
         setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    // The stores of the tests that follow are the process's again, not in a folder that is gone.
+    void TearDown() override
+    {
+        if (before)
+            setenv("STV_REGISTRY_DIR", before->c_str(), 1);
+        else
+            unsetenv("STV_REGISTRY_DIR");
+        fs::remove_all(folder);
+    }
 
     std::string FileText(const char* name)
     {
@@ -73,7 +85,27 @@ protected:
 
     void WriteFromTwoProcesses(int batch);
 
+    // Deletes the values N0 to N<count - 1> of a key, each with the number i, first to last, then
+    // the key; each value left reads back as it was written.
+    static void DeleteValues(const wchar_t* path, DWORD count)
+    {
+        HKEY key;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+        for (DWORD i = 0; i < count; ++i)
+        {
+            const std::wstring name = L"N" + std::to_wstring(i);
+            DWORD value = 0, size = 4;
+            EXPECT_EQ(RegQueryValueExW(key, name.c_str(), nullptr, nullptr, (BYTE*)&value, &size),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(value, i);
+            EXPECT_EQ(RegDeleteValueW(key, name.c_str()), ERROR_SUCCESS);
+        }
+        RegCloseKey(key);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, path), ERROR_SUCCESS);
+    }
+
     fs::path folder;
+    std::optional<std::string> before;
 };
 
 TEST_F(RegistryTest, ValuesPersistInTheirStoreAndReadBack)
@@ -342,18 +374,48 @@ TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
         {L"Key\u0416", L"KEY\u0436", true},
         {L"\u00D7", L"\u00F7", false},
     };
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read));
-        HKEY names = Create(HKEY_CURRENT_USER, L"Names");
-        ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
-        DWORD size = 4, value = 0;
-        EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) == ERROR_SUCCESS,
-                  c.same);
-        EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
-        RegCloseKey(names);
-        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"Names"), ERROR_SUCCESS);
-    }
+    // In a key with few values and in one with many, which finds them another way.
+    for (DWORD others : {0, 14, 15, 16, 40})
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(os::WideToUtf8(c.written) + " / " + os::WideToUtf8(c.read) + " beside " +
+                         std::to_string(others));
+            HKEY names = Create(HKEY_CURRENT_USER, L"Names");
+            for (DWORD i = 0; i < others; ++i)
+                ASSERT_EQ(RegSetValueExW(names, (L"N" + std::to_wstring(i)).c_str(), 0, REG_DWORD,
+                                         (const BYTE*)&i, 4),
+                          ERROR_SUCCESS);
+            ASSERT_EQ(RegSetValueExW(names, c.written, 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+            DWORD size = 4, value = 0;
+            EXPECT_EQ(RegQueryValueExW(names, c.read, nullptr, nullptr, (BYTE*)&value, &size) ==
+                          ERROR_SUCCESS,
+                      c.same);
+            // Written again by the other spelling: one value when they are the same, else two.
+            DWORD two = 2, count = 0;
+            ASSERT_EQ(RegSetValueExW(names, c.read, 0, REG_DWORD, (const BYTE*)&two, 4), ERROR_SUCCESS);
+            ASSERT_EQ(RegQueryInfoKeyW(names, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                                       nullptr, nullptr, nullptr, nullptr),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(count, others + (c.same ? 1 : 2));
+            // The value's place among the others stays as it was, however many there are.
+            wchar_t name[16];
+            DWORD length = 16;
+            ASSERT_EQ(RegEnumValueW(names, others, name, &length, nullptr, nullptr, nullptr, nullptr),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(std::wstring(name), c.same ? c.read : c.written);
+            EXPECT_EQ(RegDeleteValueW(names, c.written), ERROR_SUCCESS);
+            EXPECT_EQ(RegDeleteValueW(names, c.read), c.same ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS);
+            for (DWORD i = 0; i < others; ++i)
+            {
+                size = 4;
+                EXPECT_EQ(RegQueryValueExW(names, (L"n" + std::to_wstring(i)).c_str(), nullptr, nullptr,
+                                           (BYTE*)&value, &size),
+                          ERROR_SUCCESS);
+                EXPECT_EQ(value, i);
+            }
+            RegCloseKey(names);
+            DeleteValues(L"Names", others);
+        }
 }
 
 // Two processes writing one store at once, a value at a time or in batches: every write of each
@@ -697,6 +759,59 @@ TEST_F(RegistryBatchTest, AnOpenHandleReadsItsKeyAsTheStoreNowHoldsIt)
     EXPECT_EQ(Number(HKEY_CURRENT_USER, L"K\\Sub", L"V"), 5);
 }
 
+// A key opened again and again by one spelling of its path, as settings are read, is found as
+// the store now holds it: missing, made, gone, in the file another process wrote, or spelt
+// another way; each store keeps to its own keys.
+TEST_F(RegistryBatchTest, AKeyOpenedAgainByTheSameSpellingIsFoundAsTheStoreNowHoldsIt)
+{
+    const wchar_t* kPath = L"Again\\Key";
+    // 1 when the key opens by its spelling, 0 when it is not found, else the failed call's code.
+    auto opens = [](HKEY root, const wchar_t* path) -> long
+    {
+        HKEY key = nullptr;
+        LONG r = RegOpenKeyExW(root, path, 0, KEY_READ, &key);
+        if (r != ERROR_SUCCESS) return r == ERROR_FILE_NOT_FOUND ? 0 : r;
+        RegCloseKey(key);
+        return 1;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        long user, machine; // the key by its spelling in each store after the change
+    } steps[] = {
+        {"missing", [] {}, 0, 0},
+        {"made here in one store",
+         [&] { EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"again\\KEY", L"V", 1), 0); }, 1, 0},
+        {"deleted here", [] { EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"AGAIN\\key"), ERROR_SUCCESS); }, 0,
+         0},
+        {"made by another process", [&] { WriteStore(kMachine, "[AGAIN\\Key]\n"); }, 0, 1},
+        {"gone in another process's file", [&] { WriteStore(kMachine, "[Again]\n"); }, 0, 0},
+        {"a key above it made here",
+         [&] { EXPECT_EQ(SetNumber(HKEY_LOCAL_MACHINE, L"Again\\Key\\Below", L"V", 2), 0); }, 0, 1},
+        {"made here in a batch",
+         [&]
+         {
+             os::CRegistryBatch settings;
+             EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, kPath, L"V", 3), 0);
+             EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), 1);
+         },
+         1, 1},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), step.user);
+            EXPECT_EQ(opens(HKEY_LOCAL_MACHINE, kPath), step.machine);
+        }
+        EXPECT_EQ(opens(HKEY_CURRENT_USER, L"\\AGAIN\\\\key\\"), step.user);
+        EXPECT_EQ(opens(HKEY_CURRENT_USER, kPath), step.user);
+    }
+}
+
 // The stores lie in the folder that STV_REGISTRY_DIR names, else under XDG_CONFIG_HOME, else under
 // HOME; an empty variable names none; each change of one of them is followed at the next call.
 TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
@@ -752,6 +867,61 @@ TEST_F(RegistryBatchTest, TheStoresFolderFollowsTheVariablesThatNameIt)
         }
     for (const auto& [name, v] : kept)
         put(name.c_str(), v);
+}
+
+// However the environment comes to name another folder, by a variable set, put, changed in its
+// own text or unset, or by one before it going, the next call follows it.
+TEST_F(RegistryBatchTest, TheStoresFolderFollowsEveryChangeOfTheEnvironment)
+{
+    const std::string f = folder.string();
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+        kept[name] = getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt;
+    static char put[512]; // putenv keeps the text itself
+    const struct
+    {
+        std::function<void()> change;
+        std::string stores; // the folder of the stores after the change, below the test's folder
+    } steps[] = {
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/a").c_str(), 1); }, "/a"},
+        {[&] { setenv("STV_TEST_BEFORE", "x", 1); }, "/a"},
+        {[&]
+         {
+             snprintf(put, sizeof put, "STV_REGISTRY_DIR=%s/b", f.c_str());
+             putenv(put);
+         },
+         "/b"},
+        {[&] { put[strlen(put) - 1] = 'c'; }, "/c"},
+        {[&] { unsetenv("STV_TEST_BEFORE"); }, "/c"},
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/d").c_str(), 1); }, "/d"},
+        {[&]
+         {
+             unsetenv("STV_REGISTRY_DIR");
+             setenv("HOME", (f + "/h").c_str(), 1);
+         },
+         "/h/.config/stavrix7/registry"},
+        {[&] { setenv("STV_REGISTRY_DIR", (f + "/a").c_str(), 1); }, "/a"},
+    };
+    unsetenv("XDG_CONFIG_HOME");
+    DWORD value = 0;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.stores + " " + std::to_string(++value));
+        step.change();
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"V", value), ERROR_SUCCESS);
+        std::ifstream in(folder / (step.stores.substr(1) + "/" + kUser));
+        std::stringstream text;
+        text << in.rdbuf();
+        char line[32];
+        snprintf(line, sizeof line, "\"V\"=dword:%08x\n", value);
+        EXPECT_NE(text.str().find(line), std::string::npos) << text.str();
+    }
+    setenv("STV_REGISTRY_DIR", f.c_str(), 1);
+    for (const auto& [name, v] : kept)
+        if (v)
+            setenv(name.c_str(), v->c_str(), 1);
+        else
+            unsetenv(name.c_str());
 }
 
 // What another process writes while a batch is open is read by the next batch (the open one
@@ -957,6 +1127,62 @@ TEST_F(RegistryBatchTest, StoreThatCannotTakeTheBatchSaysSo)
     EXPECT_NE(said.find("is damaged; the changes kept for it are dropped (1)."), std::string::npos) << said;
     EXPECT_TRUE(gWrites.empty());
     EXPECT_EQ(FileText(kUser), damaged);
+}
+
+// Set in a child process: the registry is written once more after every library has ended.
+bool gWriteAfterEveryLibrary = false;
+
+// Reads the value the process kept to its end and writes another, as a static of a library
+// loaded before the registry's does as it ends; an exit code tells what failed.
+void WriteAfterEveryLibrary(void*)
+{
+    if (!gWriteAfterEveryLibrary) return;
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Exit", 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) _exit(3);
+    DWORD kept = 0, size = 4, late = 2;
+    if (RegQueryValueExW(key, L"Kept", nullptr, nullptr, (BYTE*)&kept, &size) != ERROR_SUCCESS || kept != 1)
+        _exit(4);
+    if (RegSetValueExW(key, L"Late", 0, REG_DWORD, (const BYTE*)&late, 4) != ERROR_SUCCESS) _exit(5);
+    RegCloseKey(key);
+}
+
+// Registered before any library starts and for none of them, so that it runs after they all ended.
+void RegisterWriteAfterEveryLibrary(int, char**, char**)
+{
+    abi::__cxa_atexit(WriteAfterEveryLibrary, nullptr, nullptr);
+}
+
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const kRegisterWriteAfterEveryLibrary)(int, char**,
+                                                            char**) = RegisterWriteAfterEveryLibrary;
+
+// The changes kept to the process's end are written as it ends; a static that ends after the
+// registry's own still finds every key and value, and its writes go to the store at once.
+TEST_F(RegistryTest, StaticsThatEndAfterTheRegistryStillReadAndWriteIt)
+{
+    // A process started afresh, whose libraries end as they would in use; its stores are the
+    // test's (the test starts again in it, with a folder of its own).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("STV_TEST_STORES", folder.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            setenv("STV_REGISTRY_DIR", getenv("STV_TEST_STORES"), 1);
+            gWriteAfterEveryLibrary = true;
+            os::KeepRegistryWritesUntilExit();
+            HKEY key;
+            DWORD kept = 1;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Exit", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                nullptr) != ERROR_SUCCESS ||
+                RegSetValueExW(key, L"Kept", 0, REG_DWORD, (const BYTE*)&kept, 4) != ERROR_SUCCESS)
+                _exit(2);
+            RegCloseKey(key);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    unsetenv("STV_TEST_STORES");
+    const std::string text = FileText("HKEY_CURRENT_USER.reg");
+    EXPECT_NE(text.find("[Exit]\n\"Kept\"=dword:00000001\n\"Late\"=dword:00000002\n"), std::string::npos)
+        << text;
 }
 
 TEST_F(RegistryTest, NullHandlesAreRefused)
