@@ -59,6 +59,13 @@ void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
     buffer[n] = 0;
 }
 
+bool SamoAscii(const wchar_t* text)
+{
+    for (; *text; ++text)
+        if ((uint32_t)*text >= 0x80) return false;
+    return true;
+}
+
 // The locales made so far, freed when the module is unloaded.
 struct SLokaliJezika
 {
@@ -317,7 +324,8 @@ const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
     wchar_t* buffer = m_baferi[(m_pozicijaBafera.fetch_add(1) + 1) % 64];
     buffer[0] = 0;
     TranslateAutomatic(source, buffer, m_trenutniJezik == 0, quiet);
-    if (m_latinizacija) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
+    // Latinization keeps ASCII text as it is.
+    if (m_latinizacija && !SamoAscii(buffer)) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
     return buffer;
 }
 
