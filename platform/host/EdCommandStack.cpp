@@ -26,14 +26,18 @@ bool Same(const std::wstring& name, const wchar_t* b)
 // group and the name, their case folded.
 std::wstring NameKey(wchar_t kind, const wchar_t* group, const wchar_t* name)
 {
-    std::wstring key(1, kind);
+    // Sized once, then written in place.
+    const size_t g = std::wcslen(group), n = std::wcslen(name);
+    std::wstring key(1 + g + 1 + n + 1, L'\0');
+    wchar_t* o = key.data();
+    *o++ = kind;
     for (const wchar_t* p : {group, name})
     {
         for (; *p; ++p)
-            key += *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
+            *o++ = *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
                    : *p >= L'A' && *p <= L'Z' ? (wchar_t)(*p + (L'a' - L'A'))
                                               : *p;
-        key += L'\0';
+        *o++ = L'\0';
     }
     return key;
 }
