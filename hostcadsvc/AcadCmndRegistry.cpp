@@ -142,8 +142,9 @@ private:
 
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
 {
-    static CAcadCmndRegistry registry;
-    return &registry;
+    // Kept to the end of the process: its entries are not freed one by one at exit.
+    static auto* registry = new CAcadCmndRegistry;
+    return registry;
 }
 
 CAcadInfo& CAcadCmndRegistry::NovaStavka()
