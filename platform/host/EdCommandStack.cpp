@@ -57,9 +57,14 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
     if (!group || !globalName || !localName || !*globalName || !*localName || !function)
         return Acad::eInvalidInput;
     std::wstring global = NameKey(L'G', group, globalName), local = NameKey(L'L', group, localName);
-    if (m_names.count(global) || m_names.count(local)) return Acad::eDuplicateKey;
-    m_names.insert(std::move(global));
-    m_names.insert(std::move(local));
+    // Each name looked up once: the global one is taken back when the local one is taken.
+    auto taken = m_names.insert(std::move(global));
+    if (!taken.second) return Acad::eDuplicateKey;
+    if (!m_names.insert(std::move(local)).second)
+    {
+        m_names.erase(taken.first);
+        return Acad::eDuplicateKey;
+    }
     auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
     m_commands.push_back(c);
     if (command) *command = c;
