@@ -58,15 +58,10 @@ private:
                 if (text) text->Empty();
                 return true;
             }
-            if (!text)
-            {
-                if (Ostalo() < 2 * (int64_t)length) return false;
-                m_pozicija += 2 * (size_t)length;
-                return true;
-            }
-            auto citaj = [this](void* data, LONG bytes)
-            { return Bajtovi(data, bytes) ? AFiler::rOk : AFiler::rDataError; };
-            return ClJezici::Jedinice(citaj, length, *text) == AFiler::rOk;
+            if (Ostalo() < 2 * (int64_t)length) return false;
+            if (text) Dekodiraj(m_bajtovi.data() + m_pozicija, length, *text);
+            m_pozicija += 2 * (size_t)length;
+            return true;
         }
         if (marker < 0 || (int64_t)marker + 1 > Ostalo()) return false;
         if (text)
@@ -76,6 +71,32 @@ private:
         }
         m_pozicija += (size_t)marker + 1;
         return true;
+    }
+
+    // The UTF-16 units straight from the bytes: a pair of surrogates is one character, a
+    // surrogate that pairs with nothing stays as it is.
+    static void Dekodiraj(const char* bajtovi, int32_t length, CString& text)
+    {
+        auto jedinica = [bajtovi](int32_t i)
+        {
+            char16_t u;
+            std::memcpy(&u, bajtovi + 2 * (size_t)i, 2);
+            return (uint32_t)u;
+        };
+        wchar_t* const pocetak = text.GetBuffer(length);
+        wchar_t* o = pocetak;
+        for (int32_t i = 0; i < length; ++i)
+        {
+            uint32_t c = jedinica(i);
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < length)
+                if (const uint32_t d = jedinica(i + 1); d >= 0xDC00 && d < 0xE000)
+                {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                    ++i;
+                }
+            *o++ = (wchar_t)c;
+        }
+        text.ReleaseBuffer((int)(o - pocetak));
     }
 
     const std::vector<char>& m_bajtovi;
