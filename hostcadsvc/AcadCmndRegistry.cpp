@@ -74,7 +74,6 @@ void Sortiraj(OCArray<SSortInfo>& niz)
     std::sort(niz.begin(), niz.end(),
               [](const SSortInfo& a, const SSortInfo& b) { return a.m_nKey < b.m_nKey; });
 }
-
 } // namespace
 
 // The texts of one registration: the menus, the toolbars and the menu script ask for the same
