@@ -342,6 +342,41 @@ TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
     EXPECT_TRUE(os::MessageBoxLog().empty());
 }
 
+// Each language loaded alone, read in each language: the source and the loaded language as the
+// whole load has them, the others empty; a failed load keeps what was loaded, a whole load after
+// it reads every language again.
+TEST_F(DictionaryTest, EachLanguageAloneReadInEachLanguage)
+{
+    SDictionaryFile file;
+    file.ids = {0, 1, 2};
+    file.languages.push_back({L"Deutsch", 1252});
+    file.entries[0].texts.push_back(L"L\u00E4nge");
+    file.entries[1].texts.push_back(L"Winkel");
+    const std::wstring path = Write(file.Bytes());
+    const std::wstring cut = Write(file.Bytes().substr(0, file.Bytes().size() - 5), "cut.uln");
+    ClDictionary whole;
+    ASSERT_EQ(1, whole.Load(path.c_str()));
+    const std::vector<std::wstring> sources{L"Du\u017Eina=", L"Ugao="};
+    for (int loaded = 0; loaded < 3; ++loaded)
+    {
+        ClDictionary one;
+        ASSERT_EQ(1, one.LoadLanguage(path.c_str(), loaded));
+        ASSERT_EQ(0, one.LoadLanguage(cut.c_str(), loaded));
+        for (int l = 0; l < 3; ++l)
+        {
+            SCOPED_TRACE(std::to_string(loaded) + " read in " + std::to_string(l));
+            whole.SetLanguage(l), one.SetLanguage(l);
+            EXPECT_EQ(l == 0 || l == loaded ? Texts(whole) : sources, Texts(one));
+        }
+        ASSERT_EQ(1, one.Load(path.c_str()));
+        for (int l = 0; l < 3; ++l)
+        {
+            whole.SetLanguage(l), one.SetLanguage(l);
+            EXPECT_EQ(Texts(whole), Texts(one)) << loaded << " then whole, read in " << l;
+        }
+    }
+}
+
 TEST(DictionaryDefaultTest, FreshDictionaryHoldsTheEmptyText)
 {
     ClDictionary d;
