@@ -141,9 +141,8 @@ private:
 
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
 {
-    // Kept to the end of the process: its entries are not freed one by one at exit.
-    static auto* registry = new CAcadCmndRegistry;
-    return registry;
+    static CAcadCmndRegistry registry;
+    return &registry;
 }
 
 CAcadInfo& CAcadCmndRegistry::NovaStavka()
