@@ -40,12 +40,19 @@ public:
         return Int32(count) && count >= 0 && (int64_t)count * minSize <= Ostalo();
     }
     // -2, a length and UTF-16 code units; or n, n characters of code page 1252 and a zero byte.
-    bool Tekst(CString& text) { return Tekst(&text); }
+    bool Tekst(CString& text) { return Tekst(&text, nullptr); }
+    // A text read as Tekst does, appended to the pool with a null after it.
+    bool Dodaj(std::wstring& pool)
+    {
+        if (!Tekst(nullptr, &pool)) return false;
+        pool.push_back(L'\0');
+        return true;
+    }
     // A text read and checked as Tekst does, without keeping it.
-    bool Preskoci() { return Tekst(nullptr); }
+    bool Preskoci() { return Tekst(nullptr, nullptr); }
 
 private:
-    bool Tekst(CString* text)
+    bool Tekst(CString* text, std::wstring* pool)
     {
         int32_t marker;
         if (!Int32(marker)) return false;
@@ -58,24 +65,54 @@ private:
                 if (text) text->Empty();
                 return true;
             }
-            if (!text)
+            if (Ostalo() < 2 * (int64_t)length) return false;
+            const char* bajtovi = m_bajtovi.data() + m_pozicija;
+            if (text) text->ReleaseBuffer(Dekodiraj(bajtovi, length, text->GetBuffer(length)));
+            if (pool)
             {
-                if (Ostalo() < 2 * (int64_t)length) return false;
-                m_pozicija += 2 * (size_t)length;
-                return true;
+                const size_t kraj = pool->size();
+                pool->resize(kraj + (size_t)length);
+                pool->resize(kraj + (size_t)Dekodiraj(bajtovi, length, pool->data() + kraj));
             }
-            auto citaj = [this](void* data, LONG bytes)
-            { return Bajtovi(data, bytes) ? AFiler::rOk : AFiler::rDataError; };
-            return ClJezici::Jedinice(citaj, length, *text) == AFiler::rOk;
+            m_pozicija += 2 * (size_t)length;
+            return true;
         }
         if (marker < 0 || (int64_t)marker + 1 > Ostalo()) return false;
-        if (text)
+        if (text || pool)
         {
             std::string bytes(m_bajtovi.data() + m_pozicija, marker);
-            *text = os::CodePageToWide(bytes.c_str(), 1252);
+            std::wstring wide = os::CodePageToWide(bytes.c_str(), 1252);
+            if (pool) *pool += wide;
+            if (text) *text = wide;
         }
         m_pozicija += (size_t)marker + 1;
         return true;
+    }
+
+    // The UTF-16 units straight from the bytes into out (room for length characters): a pair of
+    // surrogates is one character, a surrogate that pairs with nothing stays as it is. The
+    // number of characters written.
+    static int Dekodiraj(const char* bajtovi, int32_t length, wchar_t* out)
+    {
+        auto jedinica = [bajtovi](int32_t i)
+        {
+            char16_t u;
+            std::memcpy(&u, bajtovi + 2 * (size_t)i, 2);
+            return (uint32_t)u;
+        };
+        wchar_t* o = out;
+        for (int32_t i = 0; i < length; ++i)
+        {
+            uint32_t c = jedinica(i);
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < length)
+                if (const uint32_t d = jedinica(i + 1); d >= 0xDC00 && d < 0xE000)
+                {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                    ++i;
+                }
+            *o++ = (wchar_t)c;
+        }
+        return (int)(o - out);
     }
 
     const std::vector<char>& m_bajtovi;
@@ -175,27 +212,59 @@ int ClDictionary::Ucitaj(const wchar_t* path, int language)
 
     int32_t entries = 0;
     if (!citac.Broj(entries, MinStavka(languages))) return 0;
-    std::vector<ClSrpski> stavke((size_t)entries);
+    std::vector<ClSrpski> stavke;
+    // One language: the source text and that language's text of each entry, one after another
+    // in one buffer (an empty text for the source language itself).
+    std::wstring tekstovi;
+    std::vector<uint32_t> pocetak;
+    if (language < 0)
+        stavke.resize((size_t)entries);
+    else
+    {
+        tekstovi.reserve(bytes.size() / 2);
+        pocetak.resize(2 * (size_t)entries);
+    }
     for (int e = 0; e < entries; ++e)
     {
-        ClSrpski& stavka = stavke[e];
         int32_t translations;
-        const bool komentar = language < 0;
-        if (!(komentar ? citac.Tekst(stavka.m_komentar) : citac.Preskoci()) || !citac.Int32(translations) ||
-            translations != languages)
+        if (!(language < 0 ? citac.Tekst(stavke[e].m_komentar) : citac.Preskoci()) ||
+            !citac.Int32(translations) || translations != languages)
             return 0;
-        stavka.m_prevodi.SetSize(languages);
+        if (language < 0)
+            stavke[e].m_prevodi.SetSize(languages);
+        else
+        {
+            // A language outside the list or the source keeps an empty text of its own.
+            pocetak[2 * e + 1] = UINT32_MAX;
+        }
         for (int t = 0; t < languages; ++t)
         {
-            ClStraniPrevod& prevod = stavka.m_prevodi[t];
-            int32_t time;
-            const bool zadrzi = language < 0 || t == 0 || t == language;
-            if (!(zadrzi ? citac.Tekst(prevod.m_tekst) : citac.Preskoci()) || !citac.Int32(time) ||
-                !citac.Int32(prevod.m_stanje))
-                return 0;
-            prevod.m_vreme = time;
+            int32_t time, stanje;
+            bool procitan;
+            if (language < 0)
+                procitan = citac.Tekst(stavke[e].m_prevodi[t].m_tekst);
+            else if (t == 0 || t == language)
+            {
+                pocetak[2 * e + (t == 0 ? 0 : 1)] = (uint32_t)tekstovi.size();
+                procitan = citac.Dodaj(tekstovi);
+            }
+            else
+                procitan = citac.Preskoci();
+            if (!procitan || !citac.Int32(time) || !citac.Int32(stanje)) return 0;
+            if (language < 0)
+            {
+                stavke[e].m_prevodi[t].m_vreme = time;
+                stavke[e].m_prevodi[t].m_stanje = stanje;
+            }
         }
-        if (!citac.UInt32(stavka.m_crc)) return 0;
+        if (language >= 0 && pocetak[2 * e + 1] == UINT32_MAX)
+        {
+            pocetak[2 * e + 1] = (uint32_t)tekstovi.size();
+            tekstovi.push_back(L'\0');
+        }
+        ULONG crc;
+        if (!citac.UInt32(crc)) return 0;
+        if (language < 0) stavke[e].m_crc = crc;
     }
 
     // The translator's binary search needs every index in range and the CRCs in order.
@@ -216,6 +285,9 @@ int ClDictionary::Ucitaj(const wchar_t* path, int language)
     m_kodneStrane.Copy(codePages);
     m_idJezika.Copy(ids);
     m_stavke = std::move(stavke);
+    m_tekstovi = std::move(tekstovi);
+    m_pocetakTeksta = std::move(pocetak);
+    m_jedanJezik = language;
     m_crcTabela.Copy(tabela);
     m_redosled.SetSize(entries);
     for (int i = 0; i < entries; ++i)
@@ -254,20 +326,41 @@ void ClDictionary::Last()
     m_kursor = m_redosled.GetSize() > 0 ? m_redosled.GetSize() - 1 : 0;
 }
 
+int ClDictionary::GetEntryCount() const
+{
+    return m_jedanJezik < 0 ? (int)m_stavke.size() : (int)(m_pocetakTeksta.size() / 2);
+}
+
 const ClSrpski* ClDictionary::StavkaKursora() const
 {
     if (m_kursor < 0 || m_kursor >= m_redosled.GetSize()) return nullptr;
     return &m_stavke[m_redosled[m_kursor]];
 }
 
+CString ClDictionary::TekstJezika(int slot) const
+{
+    const size_t kraj =
+        (size_t)slot + 1 < m_pocetakTeksta.size() ? m_pocetakTeksta[slot + 1] : m_tekstovi.size();
+    return CString(m_tekstovi.data() + m_pocetakTeksta[slot], (int)(kraj - m_pocetakTeksta[slot] - 1));
+}
+
 CString ClDictionary::GetSourceText() const
 {
+    if (m_jedanJezik >= 0)
+        return m_kursor >= 0 && m_kursor < m_redosled.GetSize() ? TekstJezika(2 * m_redosled[m_kursor])
+                                                                : CString();
     const ClSrpski* stavka = StavkaKursora();
     return stavka && stavka->m_prevodi.GetSize() > 0 ? stavka->m_prevodi[0].m_tekst : CString();
 }
 
 CString ClDictionary::GetText() const
 {
+    if (m_jedanJezik >= 0)
+    {
+        if (m_kursor < 0 || m_kursor >= m_redosled.GetSize()) return CString();
+        if (m_jezik == 0) return TekstJezika(2 * m_redosled[m_kursor]);
+        return m_jezik == m_jedanJezik ? TekstJezika(2 * m_redosled[m_kursor] + 1) : CString();
+    }
     const ClSrpski* stavka = StavkaKursora();
     return stavka && m_jezik < stavka->m_prevodi.GetSize() ? stavka->m_prevodi[m_jezik].m_tekst : CString();
 }

@@ -63,7 +63,7 @@ public:
     // -1 outside the list.
     int GetLanguageId(int language) const;
 
-    int GetEntryCount() const { return (int)m_stavke.size(); }
+    int GetEntryCount() const;
     void First() { m_kursor = 0; }
     void Next();
     void Last();
@@ -76,11 +76,19 @@ private:
     // Every language when language is negative.
     int Ucitaj(const wchar_t* path, int language);
     const ClSrpski* StavkaKursora() const;
+    // A text of the buffer of one language's load.
+    CString TekstJezika(int slot) const;
 
     CArray<CString> m_imenaJezika;
     CArray<int, int> m_kodneStrane;
     CArray<int, int> m_idJezika;
     std::vector<ClSrpski> m_stavke;
+    // After a load of one language (m_jedanJezik, else -1): the source text and that
+    // language's text of each entry in one buffer, each ended by a null, entry e's from
+    // m_pocetakTeksta[2 e] and [2 e + 1].
+    int m_jedanJezik = -1;
+    std::wstring m_tekstovi;
+    std::vector<uint32_t> m_pocetakTeksta;
     CArray<CCRCLink> m_crcTabela;
     CArray<int, int> m_redosled;
     int m_jezik = 0;

@@ -82,14 +82,20 @@ class CLatinTabela
 public:
     template <size_t N> CLatinTabela(unsigned codePage, const SZamena (&zamene)[N])
     {
-        for (int b = 0x80; b <= 0xFF; ++b)
+        // The 128 bytes in one conversion; a byte keeps its value where the conversion fails.
+        char bajtovi[128];
+        wchar_t znakovi[128];
+        for (int b = 0; b < 128; ++b)
+            bajtovi[b] = (char)(0x80 + b), znakovi[b] = (wchar_t)(0x80 + b);
+        if (MultiByteToWideChar(codePage, 0, bajtovi, 128, znakovi, 128) != 128)
+            for (int b = 0; b < 128; ++b)
+                znakovi[b] = (wchar_t)(0x80 + b);
+        for (int b = 0; b < 128; ++b)
         {
-            char byte = (char)b;
-            wchar_t c = (wchar_t)b;
-            MultiByteToWideChar(codePage, 0, &byte, 1, &c, 1);
-            m_niz[b - 0x80] = std::wstring(1, c);
+            const wchar_t c = znakovi[b];
+            m_niz[b].assign(1, c);
             for (const SZamena& z : zamene)
-                if (z.znak == c) m_niz[b - 0x80] = z.latinica;
+                if (z.znak == c) m_niz[b] = z.latinica;
         }
     }
     const std::wstring& operator[](unsigned char b) const { return m_niz[b - 0x80]; }
@@ -242,11 +248,12 @@ CString ConvertAcadEscSeq(const CString& text, unsigned char, bool)
 
 CString Latinizator(const wchar_t* text, unsigned codePage)
 {
-    const CLatinTabela* tabela = Tabela(codePage);
-    if (!tabela || !text) return CString(text);
+    if (!text) return CString(text);
     // The code pages of the tables keep the ASCII characters as they are.
     const size_t n = std::wcslen(text);
     if (std::all_of(text, text + n, [](wchar_t c) { return (uint32_t)c < 0x80; })) return CString(text);
+    const CLatinTabela* tabela = Tabela(codePage);
+    if (!tabela) return CString(text);
     // The code page of the tables has one byte for each character.
     std::string bytes(n, '?');
     if (n && WideCharToMultiByte(codePage, 0, text, (int)n, bytes.data(), (int)n, nullptr, nullptr) != (int)n)

@@ -59,6 +59,13 @@ void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
     buffer[n] = 0;
 }
 
+bool SamoAscii(const wchar_t* text)
+{
+    for (; *text; ++text)
+        if ((uint32_t)*text >= 0x80) return false;
+    return true;
+}
+
 // The locales made so far, freed when the module is unloaded.
 struct SLokaliJezika
 {
@@ -119,7 +126,8 @@ ClTranslator& ClTranslator::operator=(const ClTranslator& other)
     m_kodnaStrana = other.m_kodnaStrana;
     m_pozicijaBafera = other.m_pozicijaBafera.load();
     std::memcpy(m_baferi, other.m_baferi, sizeof m_baferi);
-    m_tekstovi.Copy(other.m_tekstovi);
+    m_tekstovi = other.m_tekstovi;
+    m_pocetakTeksta = other.m_pocetakTeksta;
     m_crcTabela.Copy(other.m_crcTabela);
     m_inicijalizovan = other.m_inicijalizovan;
     m_prijavljen = other.m_prijavljen.load();
@@ -134,7 +142,8 @@ ClTranslator::~ClTranslator() = default;
 
 void ClTranslator::Pocni(int language, const wchar_t* path)
 {
-    m_tekstovi.RemoveAll();
+    m_tekstovi.clear();
+    m_pocetakTeksta.clear();
     m_crcTabela.RemoveAll();
     EmptyResults(m_baferi);
     m_putanja = path;
@@ -150,7 +159,8 @@ int ClTranslator::Init(int language, const wchar_t* path, const ClTranslator& lo
         loaded.m_putanja != CString(path))
         return Init(language, path);
     Pocni(language, path);
-    m_tekstovi.Copy(loaded.m_tekstovi);
+    m_tekstovi = loaded.m_tekstovi;
+    m_pocetakTeksta = loaded.m_pocetakTeksta;
     m_crcTabela.Copy(loaded.m_crcTabela);
     m_imenaJezika.Copy(loaded.m_imenaJezika);
     m_idJezika.Copy(loaded.m_idJezika);
@@ -163,7 +173,7 @@ int ClTranslator::Init(int language, const wchar_t* path)
 {
     Pocni(language, path);
     int popunjen = FillDictionaryAndCRCTable();
-    if (popunjen && m_tekstovi.IsEmpty())
+    if (popunjen && m_pocetakTeksta.empty())
     {
         CString message;
         message.Format(L"ClTranslator::Init Error2 (%s)", m_putanja.GetString());
@@ -173,7 +183,8 @@ int ClTranslator::Init(int language, const wchar_t* path)
     if (!popunjen)
     {
         // Without a dictionary the texts pass through in the base language; the user was told.
-        m_tekstovi.RemoveAll();
+        m_tekstovi.clear();
+        m_pocetakTeksta.clear();
         m_crcTabela.RemoveAll();
         m_imenaJezika.RemoveAll();
         m_idJezika.RemoveAll();
@@ -215,14 +226,18 @@ int ClTranslator::FillDictionaryAndCRCTable()
 
     // Texts in entry order, the CRC table in the file's order (ascending CRCs).
     const int count = dictionary.GetEntryCount();
-    m_tekstovi.SetSize(count);
+    m_pocetakTeksta.resize(count);
     m_crcTabela.SetSize(count);
     dictionary.First();
     for (int i = 0; i < count; ++i, dictionary.Next())
     {
-        CString text = dictionary.GetText();
-        if (m_trenutniJezik != 0 && text.IsEmpty()) text = dictionary.GetSourceText();
-        m_tekstovi[i] = std::move(text);
+        const CString text = dictionary.GetText();
+        m_pocetakTeksta[i] = (uint32_t)m_tekstovi.size();
+        if (m_trenutniJezik != 0 && text.IsEmpty())
+            m_tekstovi += dictionary.GetSourceText().Str();
+        else
+            m_tekstovi += text.Str();
+        m_tekstovi += L'\0';
         m_crcTabela[i] = LanCRCLink{dictionary.GetCrc(), dictionary.GetIndex()};
     }
     m_imenaJezika.RemoveAll();
@@ -293,9 +308,8 @@ int ClTranslator::TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int
         return 0;
     }
     // In the base language a text may carry a prefix "@x@" or "@xx@" that is not shown.
-    const CString& text = m_tekstovi[index];
-    const wchar_t* t = text;
-    int n = text.GetLength();
+    int n = 0;
+    const wchar_t* t = Tekst(index, n);
     if (strip && t[0] == L'@')
     {
         if (n > 4 && t[3] == L'@')
@@ -305,6 +319,14 @@ int ClTranslator::TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int
     }
     UpisiRezultat(buffer, L"", t);
     return 1;
+}
+
+const wchar_t* ClTranslator::Tekst(int i, int& length) const
+{
+    if (i < 0 || (size_t)i >= m_pocetakTeksta.size()) AfxThrowInvalidArgException();
+    const size_t kraj = (size_t)i + 1 < m_pocetakTeksta.size() ? m_pocetakTeksta[i + 1] : m_tekstovi.size();
+    length = (int)(kraj - m_pocetakTeksta[i] - 1);
+    return m_tekstovi.data() + m_pocetakTeksta[i];
 }
 
 const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
@@ -317,7 +339,8 @@ const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
     wchar_t* buffer = m_baferi[(m_pozicijaBafera.fetch_add(1) + 1) % 64];
     buffer[0] = 0;
     TranslateAutomatic(source, buffer, m_trenutniJezik == 0, quiet);
-    if (m_latinizacija) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
+    // Latinization keeps ASCII text as it is.
+    if (m_latinizacija && !SamoAscii(buffer)) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
     return buffer;
 }
 

@@ -10,6 +10,8 @@
 #include "classlib/CString.h"
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 class CWnd;
 
@@ -119,6 +121,8 @@ private:
     // 1 when the text was found or passed through, else 0.
     int TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int strip, int quiet);
     int FillDictionaryAndCRCTable();
+    // The text of entry i and its length.
+    const wchar_t* Tekst(int i, int& length) const;
     // Empties the tables and the result buffers for an Init.
     void Pocni(int language, const wchar_t* path);
     // Tells the user once that texts pass through untranslated.
@@ -132,7 +136,10 @@ protected:
     std::atomic<unsigned> m_pozicijaBafera = 0;
     wchar_t m_baferi[64][m_buffLength];
     int m_latinizacija = 0;
-    CArray<CString> m_tekstovi;
+    // The texts of the entries in one buffer, each ended by a null: entry i begins at
+    // m_pocetakTeksta[i].
+    std::wstring m_tekstovi;
+    std::vector<uint32_t> m_pocetakTeksta;
     CArray<LanCRCLink> m_crcTabela;
     CString m_putanja;
     int m_inicijalizovan = 0;

@@ -14,12 +14,13 @@
 #include "os/Locale.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -31,35 +32,41 @@ int32_t gnSledeciIdKomande = 1;
 const wchar_t* const kProductMenu = L"Stavrix";
 const wchar_t* const kMenuScript = L"ZvxCUIScript.txt";
 
-// The translations made during one registration: the menus, the toolbars and the menu script
-// ask for the same texts again and again.
-std::unordered_map<std::wstring, CString> gPrevodi;
-
-CString Tr(const CString& text)
+// The parts joined into one text, sized once.
+CString Spoji(std::initializer_list<std::wstring_view> delovi)
 {
-    auto [it, novi] = gPrevodi.try_emplace((const wchar_t*)text);
-    if (novi) it->second = gPyLang.Do(text);
-    return it->second;
+    size_t n = 0;
+    for (std::wstring_view deo : delovi)
+        n += deo.size();
+    CString text;
+    wchar_t* p = text.GetBuffer((int)n);
+    for (std::wstring_view deo : delovi)
+        p = std::copy(deo.begin(), deo.end(), p);
+    text.ReleaseBuffer((int)n);
+    return text;
 }
 
-CString GlobalnoIme(const CAcadInfo& info)
+// "ID_S7Cmd_%03d".
+CString IdKomande(int32_t broj)
 {
-    return L"TVS7_" + info.m_strName;
+    if (broj < 0)
+    {
+        CString id;
+        id.Format(L"ID_S7Cmd_%03d", broj);
+        return id;
+    }
+    wchar_t cifre[12];
+    int n = 0;
+    for (uint32_t v = (uint32_t)broj; v || n < 3; v /= 10)
+        cifre[n++] = (wchar_t)(L'0' + v % 10);
+    std::reverse(cifre, cifre + n);
+    return Spoji({L"ID_S7Cmd_", std::wstring_view(cifre, n)});
 }
 
-CString Makro(const CAcadInfo& info)
+// A field of the menu script: the text up to its first null.
+std::wstring_view Polje(const CString& text)
 {
-    return CString(info.m_bTransparent ? L"'" : L"^C^C") + GlobalnoIme(info) + L" ";
-}
-
-CString ImePodmenija(const CAcadInfo& info)
-{
-    return info.m_strMenu.IsEmpty() ? CString() : Tr(info.m_strMenu);
-}
-
-CString KljucTulbara(const CAcadInfo& info)
-{
-    return Tr(info.m_toolbar.m_strToolbar) + L" (Stavrix)";
+    return text.GetString();
 }
 
 void Sortiraj(OCArray<SSortInfo>& niz)
@@ -69,41 +76,117 @@ void Sortiraj(OCArray<SSortInfo>& niz)
 }
 } // namespace
 
+// The texts of one registration: the menus, the toolbars and the menu script ask for the same
+// texts again and again, so each distinct text goes through the translator once and each
+// entry's names are made once. The keys are the entries' own texts, which stay put meanwhile.
+class CAcadCmndRegistry::CImena
+{
+public:
+    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize()) {}
+
+    const CString& Tr(const CString& text)
+    {
+        auto [it, novi] = m_prevodi.try_emplace(text.Str());
+        if (novi) it->second = gPyLang.Do(text);
+        return it->second;
+    }
+    // "TVS7_" and the command name.
+    const CString& Globalno(int i)
+    {
+        CString& ime = m_imena[i].globalno;
+        if (ime.IsEmpty()) ime = Spoji({L"TVS7_", m_entries[i].m_strName.Str()});
+        return ime;
+    }
+    const CString& Makro(int i)
+    {
+        CString& makro = m_imena[i].makro;
+        if (makro.IsEmpty())
+            makro = Spoji({m_entries[i].m_bTransparent ? L"'" : L"^C^C", Globalno(i).Str(), L" "});
+        return makro;
+    }
+    // The translated sub-menu; empty for the product menu itself.
+    const CString& Podmeni(int i)
+    {
+        static const CString prazan;
+        const CString& meni = m_entries[i].m_strMenu;
+        return meni.IsEmpty() ? prazan : Tr(meni);
+    }
+    const CString& KljucTulbara(int i)
+    {
+        CString& kljuc = m_imena[i].kljuc;
+        if (kljuc.IsEmpty()) kljuc = Spoji({Tr(m_entries[i].m_toolbar.m_strToolbar).Str(), L" (Stavrix)"});
+        return kljuc;
+    }
+    // The translated command name, item, description and button of an entry.
+    const CString& Ime(int i) { return Prevod(m_imena[i].ime, m_entries[i].m_strName); }
+    const CString& Stavka(int i) { return Prevod(m_imena[i].stavka, m_entries[i].m_strItem); }
+    const CString& Opis(int i) { return Prevod(m_imena[i].opis, m_entries[i].m_strDescription); }
+    const CString& Dugme(int i) { return Prevod(m_imena[i].dugme, m_entries[i].m_toolbar.m_strButton); }
+
+private:
+    struct SImena
+    {
+        CString globalno, makro, kljuc;
+        const CString *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr;
+    };
+    const CString& Prevod(const CString*& prevod, const CString& text)
+    {
+        if (!prevod) prevod = &Tr(text);
+        return *prevod;
+    }
+    const OCArray<CAcadInfo>& m_entries;
+    std::vector<SImena> m_imena;
+    std::unordered_map<std::wstring_view, CString> m_prevodi;
+};
+
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
 {
     static CAcadCmndRegistry registry;
     return &registry;
 }
 
+CAcadInfo& CAcadCmndRegistry::NovaStavka()
+{
+    const int n = m_entries.GetSize();
+    m_entries.SetSize(n + 1);
+    return m_entries[n];
+}
+
 void CAcadCmndRegistry::AddKomandu(const wchar_t* meni, const SKomanda& k)
 {
-    CAcadCmndInfo komanda;
-    komanda.m_strName = k.naziv;
-    komanda.m_strDescription = k.opis;
-    komanda.m_pfnHandler = k.rukovalac;
-    komanda.m_bTransparent = 0;
-
-    CAcadMenuInfo stavka;
-    stavka.m_strMenu = meni;
-    stavka.m_strItem = k.stavka;
-    stavka.m_nOrder = k.redMenija;
-    stavka.m_bShowCommandName = 1;
-
-    CAcadToolbarInfo dugme;
-    dugme.m_strToolbar = meni;
-    dugme.m_strButton = k.stavka;
-    dugme.m_strSmallImage = k.slika;
-    dugme.m_strLargeImage = k.slika;
-    dugme.m_nOrder = k.redTulbara;
-    dugme.m_strExtra = k.dodatak;
-
-    Add(k.rukovalac ? &komanda : nullptr, k.redMenija ? &stavka : nullptr, k.redTulbara ? &dugme : nullptr);
+    CAcadInfo& info = NovaStavka();
+    if (k.rukovalac)
+    {
+        info.m_bHasCommand = true;
+        info.m_strName = k.naziv;
+        info.m_strDescription = k.opis;
+        info.m_pfnHandler = k.rukovalac;
+        info.m_strId = IdKomande(gnSledeciIdKomande++);
+    }
+    if (k.redMenija)
+    {
+        info.m_bHasMenu = true;
+        info.m_strMenu = meni;
+        info.m_strItem = k.stavka;
+        info.m_nMenuOrder = k.redMenija;
+    }
+    if (k.redTulbara)
+    {
+        info.m_bHasToolbar = true;
+        CAcadToolbarInfo& dugme = info.m_toolbar;
+        dugme.m_strToolbar = meni;
+        dugme.m_strButton = k.stavka;
+        dugme.m_strSmallImage = k.slika;
+        dugme.m_strLargeImage = k.slika;
+        dugme.m_nOrder = k.redTulbara;
+        dugme.m_strExtra = k.dodatak;
+    }
 }
 
 void CAcadCmndRegistry::Add(const CAcadCmndInfo* cmnd, const CAcadMenuInfo* menu,
                             const CAcadToolbarInfo* toolbar)
 {
-    CAcadInfo info;
+    CAcadInfo& info = NovaStavka();
     info.m_bHasCommand = cmnd != nullptr;
     info.m_bHasMenu = menu != nullptr;
     info.m_bHasToolbar = toolbar != nullptr;
@@ -113,7 +196,7 @@ void CAcadCmndRegistry::Add(const CAcadCmndInfo* cmnd, const CAcadMenuInfo* menu
         info.m_strDescription = cmnd->m_strDescription;
         info.m_pfnHandler = cmnd->m_pfnHandler;
         info.m_bTransparent = cmnd->m_bTransparent;
-        info.m_strId.Format(L"ID_S7Cmd_%03d", gnSledeciIdKomande++);
+        info.m_strId = IdKomande(gnSledeciIdKomande++);
     }
     if (menu)
     {
@@ -123,7 +206,6 @@ void CAcadCmndRegistry::Add(const CAcadCmndInfo* cmnd, const CAcadMenuInfo* menu
         info.m_bShowCommandName = menu->m_bShowCommandName;
     }
     if (toolbar) info.m_toolbar = *toolbar;
-    m_entries.Add(info);
 }
 
 void CAcadCmndRegistry::Register()
@@ -131,20 +213,24 @@ void CAcadCmndRegistry::Register()
     if (m_bRegistered) return;
 
     OCArray<SSortInfo> poMenijima, poTulbarima;
+    poMenijima.SetSize(m_entries.GetSize());
+    poTulbarima.SetSize(m_entries.GetSize());
     for (int i = 0; i < m_entries.GetSize(); ++i)
     {
-        poMenijima.Add({i, m_entries[i].m_nMenuOrder});
-        poTulbarima.Add({i, m_entries[i].m_toolbar.m_nOrder});
+        poMenijima[i] = {i, m_entries[i].m_nMenuOrder};
+        poTulbarima[i] = {i, m_entries[i].m_toolbar.m_nOrder};
     }
     Sortiraj(poMenijima);
     Sortiraj(poTulbarima);
 
+    // The language may change before the next registration: the texts live for this one.
+    CImena imena(m_entries);
     if (AcEdCommandStack* stack = acedRegCmds)
-        for (const CAcadInfo& info : m_entries)
+        for (int i = 0; i < m_entries.GetSize(); ++i)
         {
+            const CAcadInfo& info = m_entries[i];
             if (!info.m_bHasCommand) continue;
-            CString globalName = L"TVS7_" + info.m_strName;
-            stack->addCommand(kCommandGroup, globalName, Tr(info.m_strName),
+            stack->addCommand(kCommandGroup, imena.Globalno(i), imena.Ime(i),
                               info.m_bTransparent ? ACRX_CMD_TRANSPARENT : ACRX_CMD_MODAL, info.m_pfnHandler,
                               nullptr, -1, nullptr, nullptr);
             m_bCommandsAdded = true;
@@ -153,12 +239,10 @@ void CAcadCmndRegistry::Register()
     if (IsProductMenuGroupLoaded())
         m_bProductMenuPresent = true;
     else
-        NapraviMenijeITulbare(poMenijima, poTulbarima);
+        NapraviMenijeITulbare(imena, poMenijima, poTulbarima);
 
     m_bRegistered = true;
-    NapisiSkriptMenija(poMenijima, poTulbarima);
-    // The language may change before the next registration.
-    gPrevodi.clear();
+    NapisiSkriptMenija(imena, poMenijima, poTulbarima);
 }
 
 void CAcadCmndRegistry::InvokeSubroutine() {}
@@ -179,7 +263,7 @@ void CAcadCmndRegistry::SignalShutdown()
     m_bShutdown = true;
 }
 
-void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMenijima,
+void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSortInfo>& poMenijima,
                                               const OCArray<SSortInfo>& poTulbarima)
 {
     if (!gPyLang.IsLCIDOfCurrentLanguage(GetThreadLocale())) SetThreadLocale(gPyLang.GetCurrentLCID());
@@ -192,7 +276,8 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
     if (bMeniValidan)
         for (const SSortInfo& sort : poMenijima)
         {
-            const CAcadInfo& info = m_entries[sort.m_nIndex];
+            const int i = sort.m_nIndex;
+            const CAcadInfo& info = m_entries[i];
             if (!info.m_bHasMenu) continue;
             std::unique_ptr<CAcadMenu> product(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
                                                                      : menuBar.CreateMenu(kProductMenu, -1));
@@ -200,7 +285,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
             if (!product) continue;
 
             std::unique_ptr<CAcadMenu> sub;
-            CString subName = ImePodmenija(info);
+            const CString& subName = imena.Podmeni(i);
             if (!subName.IsEmpty())
             {
                 sub.reset(product->ExistsItem(subName) ? product->GetSubMenu(subName)
@@ -210,9 +295,10 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
             CAcadMenu& target = sub ? *sub : *product;
             if (info.m_bHasCommand)
             {
-                CString label = Tr(info.m_strItem);
-                if (info.m_bShowCommandName) label += L"\t(" + Tr(info.m_strName) + L")";
-                target.AddMenuItem(label, Makro(info), Tr(info.m_strDescription), info.m_strId);
+                const CString& item = imena.Stavka(i);
+                const CString label =
+                    info.m_bShowCommandName ? Spoji({item.Str(), L"\t(", imena.Ime(i).Str(), L")"}) : item;
+                target.AddMenuItem(label, imena.Makro(i), imena.Opis(i), info.m_strId);
             }
             else
                 target.AddSeparator();
@@ -222,11 +308,12 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
 
     OCArray<int32_t> noviTulbari;
     CMap<CString, LPCWSTR, void*, void*> separatori(10);
-    for (int i = 0; i < poTulbarima.GetSize(); ++i)
+    for (int n = 0; n < poTulbarima.GetSize(); ++n)
     {
-        const CAcadInfo& info = m_entries[poTulbarima[i].m_nIndex];
+        const int i = poTulbarima[n].m_nIndex;
+        const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasToolbar) continue;
-        CString key = KljucTulbara(info);
+        const CString& key = imena.KljucTulbara(i);
         std::unique_ptr<CAcadToolbar> toolbar;
         if (toolbars.ExistToolbar(key))
             toolbar.reset(toolbars.GetToolbar(key));
@@ -238,8 +325,8 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
         if (!toolbar) continue;
         if (info.m_bHasCommand)
         {
-            toolbar->AddButton(Tr(info.m_toolbar.m_strButton), Makro(info),
-                               Tr(info.m_strDescription) + L" (" + Tr(info.m_strName) + L")",
+            toolbar->AddButton(imena.Dugme(i), imena.Makro(i),
+                               Spoji({imena.Opis(i).Str(), L" (", imena.Ime(i).Str(), L")"}),
                                info.m_toolbar.m_strSmallImage, info.m_toolbar.m_strLargeImage, info.m_strId);
             void* nista;
             if (separatori.Lookup(key, nista))
@@ -261,8 +348,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
     position.nFloatingRows = 1;
     for (int32_t i : noviTulbari)
     {
-        std::unique_ptr<CAcadToolbar> toolbar(
-            cascade.GetToolbar(KljucTulbara(m_entries[poTulbarima[i].m_nIndex])));
+        std::unique_ptr<CAcadToolbar> toolbar(cascade.GetToolbar(imena.KljucTulbara(i)));
         if (!toolbar) continue;
         toolbar->SetPosition(position);
         position.ptPosition.x += 32;
@@ -271,7 +357,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMeniji
 }
 
 // One line per menu and toolbar record, in UTF-16LE with CR LF, in the product's local folder.
-void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
+void CAcadCmndRegistry::NapisiSkriptMenija(CImena& imena, const OCArray<SSortInfo>& poMenijima,
                                            const OCArray<SSortInfo>& poTulbarima)
 {
     CString folder = GetLocalPath();
@@ -281,42 +367,65 @@ void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
     CString path = folder + kMenuScript;
     acutPrintf(L"\n[%s]\n", (const wchar_t*)path);
 
-    std::wstring text;
-    text.reserve(64 * (poMenijima.GetSize() + poTulbarima.GetSize()));
-    // The fields of a line, each followed by '|', the last by CR LF.
-    auto polja = [&text](std::initializer_list<const wchar_t*> polja)
+    // The lines are written straight into their UTF-16LE bytes.
+    std::string bytes;
+    bytes.reserve(128 * (poMenijima.GetSize() + poTulbarima.GetSize()));
+    // The fields of a line, each followed by '|', the last by CR LF: room for two units a
+    // character first, cut to the units written at the end.
+    auto polja = [&bytes](std::initializer_list<std::wstring_view> polja)
     {
-        for (const wchar_t* polje : polja)
-            text.append(polje).push_back(L'|');
-        text.back() = L'\r';
-        text.push_back(L'\n');
+        size_t najvise = 0;
+        for (std::wstring_view polje : polja)
+            najvise += 4 * (polje.size() + 1);
+        const size_t pocetak = bytes.size();
+        bytes.resize(pocetak + najvise + 4);
+        char* o = bytes.data() + pocetak;
+        auto jedinica = [&o](uint32_t u)
+        {
+            *o++ = (char)(u & 0xFF);
+            *o++ = (char)(u >> 8);
+        };
+        for (std::wstring_view polje : polja)
+        {
+            for (wchar_t wc : polje)
+            {
+                const uint32_t c = (uint32_t)wc;
+                if (c < 0x10000)
+                    jedinica(c);
+                else if (c <= 0x10FFFF)
+                {
+                    jedinica(0xD800 + ((c - 0x10000) >> 10));
+                    jedinica(0xDC00 + ((c - 0x10000) & 0x3FF));
+                }
+                else
+                    jedinica(0xFFFD);
+            }
+            jedinica(L'|');
+        }
+        o -= 2;
+        jedinica(L'\r');
+        jedinica(L'\n');
+        bytes.resize((size_t)(o - bytes.data()));
     };
     for (const SSortInfo& sort : poMenijima)
     {
-        const CAcadInfo& info = m_entries[sort.m_nIndex];
+        const int i = sort.m_nIndex;
+        const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasMenu) continue;
-        polja({L"menu", ImePodmenija(info), Tr(info.m_strItem), Tr(info.m_strName), GlobalnoIme(info),
-               info.m_strId, info.m_bHasToolbar ? (const wchar_t*)info.m_toolbar.m_strSmallImage : L""});
+        polja({L"menu", Polje(imena.Podmeni(i)), Polje(imena.Stavka(i)), Polje(imena.Ime(i)),
+               Polje(imena.Globalno(i)), Polje(info.m_strId),
+               info.m_bHasToolbar ? Polje(info.m_toolbar.m_strSmallImage) : std::wstring_view()});
     }
     for (const SSortInfo& sort : poTulbarima)
     {
-        const CAcadInfo& info = m_entries[sort.m_nIndex];
+        const int i = sort.m_nIndex;
+        const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasToolbar) continue;
         const CString& extra = info.m_toolbar.m_strExtra;
-        polja({L"tool", KljucTulbara(info), info.m_strId, Tr(info.m_strItem), Tr(info.m_strDescription),
-               extra.IsEmpty() ? CString() : Tr(extra)});
+        polja({L"tool", Polje(imena.KljucTulbara(i)), Polje(info.m_strId), Polje(imena.Stavka(i)),
+               Polje(imena.Opis(i)), extra.IsEmpty() ? std::wstring_view() : Polje(imena.Tr(extra))});
     }
 
-    const std::u16string units = os::WideToUtf16(text);
-    std::string bytes(2 * units.size(), '\0');
-    if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(bytes.data(), units.data(), bytes.size());
-    else
-        for (size_t i = 0; i < units.size(); ++i)
-        {
-            bytes[2 * i] = (char)(units[i] & 0xFF);
-            bytes[2 * i + 1] = (char)(units[i] >> 8);
-        }
     // A script that holds these lines already is left as it is.
     std::ifstream old(os::NativePath(path), std::ios::binary | std::ios::ate);
     if (old && old.tellg() == (std::streamoff)bytes.size())

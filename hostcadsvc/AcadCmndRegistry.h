@@ -106,8 +106,15 @@ private:
     CAcadCmndRegistry& operator=(const CAcadCmndRegistry&) = delete;
     ~CAcadCmndRegistry() = default;
 
-    void NapraviMenijeITulbare(const OCArray<SSortInfo>& poMenijima, const OCArray<SSortInfo>& poTulbarima);
-    void NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima, const OCArray<SSortInfo>& poTulbarima);
+    // The translated texts and names of one registration.
+    class CImena;
+
+    // A new entry at the end, with the defaults.
+    CAcadInfo& NovaStavka();
+    void NapraviMenijeITulbare(CImena& imena, const OCArray<SSortInfo>& poMenijima,
+                               const OCArray<SSortInfo>& poTulbarima);
+    void NapisiSkriptMenija(CImena& imena, const OCArray<SSortInfo>& poMenijima,
+                            const OCArray<SSortInfo>& poTulbarima);
 
     OCArray<CAcadInfo> m_entries;
     bool m_bCommandsAdded = false;

@@ -114,6 +114,46 @@ TEST_F(DictionaryTest, FirstVersionAndOlderTexts)
     EXPECT_EQ(3000, d.GetText().GetLength());
 }
 
+// UTF-16 units as the file holds them, read both ways: a pair of surrogates is one character,
+// a surrogate that pairs with nothing stays a unit of its own; the ends of the BMP and of Unicode.
+TEST_F(DictionaryTest, TextsBeyondTheBmp)
+{
+    const struct
+    {
+        std::wstring stored;
+        std::wstring read;
+    } kCases[] = {
+        {L"a\U0001F600b", L"a\U0001F600b"},
+        {std::wstring{(wchar_t)0xD83D, (wchar_t)0xDE00}, L"\U0001F600"},
+        {std::wstring{L'x', (wchar_t)0xD800}, std::wstring{L'x', (wchar_t)0xD800}},
+        {std::wstring{(wchar_t)0xD800, L'x'}, std::wstring{(wchar_t)0xD800, L'x'}},
+        {std::wstring{(wchar_t)0xDC00, (wchar_t)0xD800}, std::wstring{(wchar_t)0xDC00, (wchar_t)0xD800}},
+        {std::wstring{(wchar_t)0xDBFF, (wchar_t)0xD800, (wchar_t)0xDC00},
+         std::wstring{(wchar_t)0xDBFF, L'\U00010000'}},
+        {L"\uFFFF\U00010000\U0010FFFF", L"\uFFFF\U00010000\U0010FFFF"},
+    };
+    SDictionaryFile file;
+    file.entries.clear();
+    file.rows.clear();
+    std::vector<std::wstring> expected;
+    for (const auto& c : kCases)
+    {
+        const int32_t i = (int32_t)file.entries.size();
+        file.entries.push_back({c.stored, {c.stored, L"e" + c.stored}, (uint32_t)i});
+        file.rows.push_back({(uint32_t)i, i});
+        expected.push_back(c.read + L"=e" + c.read);
+    }
+    for (int language : {-1, 1})
+    {
+        SCOPED_TRACE(language);
+        ClDictionary d;
+        const std::wstring path = Write(file.Bytes());
+        ASSERT_EQ(1, language < 0 ? d.Load(path.c_str()) : d.LoadLanguage(path.c_str(), language));
+        d.SetLanguage(1);
+        EXPECT_EQ(expected, Texts(d));
+    }
+}
+
 TEST_F(DictionaryTest, OtherFormatsAndVersionsWarn)
 {
     struct
@@ -300,6 +340,41 @@ TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
     d.SetLanguage(1);
     EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=", L"Ugao="}), Texts(d));
     EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+// Each language loaded alone, read in each language: the source and the loaded language as the
+// whole load has them, the others empty; a failed load keeps what was loaded, a whole load after
+// it reads every language again.
+TEST_F(DictionaryTest, EachLanguageAloneReadInEachLanguage)
+{
+    SDictionaryFile file;
+    file.ids = {0, 1, 2};
+    file.languages.push_back({L"Deutsch", 1252});
+    file.entries[0].texts.push_back(L"L\u00E4nge");
+    file.entries[1].texts.push_back(L"Winkel");
+    const std::wstring path = Write(file.Bytes());
+    const std::wstring cut = Write(file.Bytes().substr(0, file.Bytes().size() - 5), "cut.uln");
+    ClDictionary whole;
+    ASSERT_EQ(1, whole.Load(path.c_str()));
+    const std::vector<std::wstring> sources{L"Du\u017Eina=", L"Ugao="};
+    for (int loaded = 0; loaded < 3; ++loaded)
+    {
+        ClDictionary one;
+        ASSERT_EQ(1, one.LoadLanguage(path.c_str(), loaded));
+        ASSERT_EQ(0, one.LoadLanguage(cut.c_str(), loaded));
+        for (int l = 0; l < 3; ++l)
+        {
+            SCOPED_TRACE(std::to_string(loaded) + " read in " + std::to_string(l));
+            whole.SetLanguage(l), one.SetLanguage(l);
+            EXPECT_EQ(l == 0 || l == loaded ? Texts(whole) : sources, Texts(one));
+        }
+        ASSERT_EQ(1, one.Load(path.c_str()));
+        for (int l = 0; l < 3; ++l)
+        {
+            whole.SetLanguage(l), one.SetLanguage(l);
+            EXPECT_EQ(Texts(whole), Texts(one)) << loaded << " then whole, read in " << l;
+        }
+    }
 }
 
 TEST(DictionaryDefaultTest, FreshDictionaryHoldsTheEmptyText)

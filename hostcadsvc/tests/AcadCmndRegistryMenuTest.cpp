@@ -220,6 +220,42 @@ TEST_F(AcadCmndRegistryMenuTest, RegisterBuildsMenusToolbarsAndTheScript)
                 ::testing::ExitedWithCode(0), "");
 }
 
+// Characters at the end of the BMP, beyond it (a surrogate pair each) and beyond U+10FFFF
+// (U+FFFD) in the script's UTF-16LE, in the fields that are not translated: the global name and
+// the picture.
+bool ScriptBeyondTheBmp(const std::string& scriptPath)
+{
+    CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
+    const std::wstring ime = L"Z\U0001F600\U0010FFFF";
+    const std::wstring slika = std::wstring(L"\uFFFF\U00010000") + (wchar_t)0x110000;
+    CAcadCmndInfo komanda = {ime.c_str(), L"Opis", Run, 0, L""};
+    CAcadMenuInfo meni = {L"", L"Stavka", 10, 1};
+    CAcadToolbarInfo dugme = {L"Razno", L"B", slika.c_str(), L"s32", 10, L""};
+    registry.Add(&komanda, &meni, &dugme);
+    registry.Register();
+
+    const std::wstring script =
+        L"menu||" + Tr(L"Stavka") + L"|" + Tr(ime.c_str()) + L"|TVS7_" + ime + L"|ID_S7Cmd_001|" + slika +
+        L"\r\n"
+        L"tool|" +
+        Key(L"Razno") + L"|ID_S7Cmd_001|" + Tr(L"Stavka") + L"|" + Tr(L"Opis") + L"|\r\n";
+    std::ifstream in(scriptPath, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool ok = Same(os::Utf8ToWide(bytes == Utf16(script) ? "same" : "differs"), L"same", "script bytes");
+    for (const std::string& units : {std::string("\x3D\xD8\x00\xDE\xFF\xDB\xFF\xDF", 8),
+                                     std::string("\xFF\xFF\x00\xD8\x00\xDC\xFD\xFF", 8)})
+        ok = Same(bytes.find(units) != std::string::npos ? L"found" : L"missing", L"found", "units") && ok;
+    return ok;
+}
+
+TEST_F(AcadCmndRegistryMenuTest, ScriptHoldsTextsBeyondTheBmp)
+{
+    StoreLocalPath(os::Utf8ToWide(Path("local")));
+    std::filesystem::create_directories(Path("local"));
+    EXPECT_EXIT(std::exit(ScriptBeyondTheBmp(Path("local/ZvxCUIScript.txt")) ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+}
+
 bool NothingBuiltWhenTheGroupIsLoaded(const std::string& scriptPath)
 {
     host::automation::SetMenuGroups({L"ACAD", L"stavrix7"});

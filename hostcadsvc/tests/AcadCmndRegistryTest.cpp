@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -118,6 +119,79 @@ TEST_F(AcadCmndRegistryTest, EntriesCopyTheRecordsAndNumberTheCommands)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(EntriesOfAFreshProcess(registry) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// The command ids at each width of the number: three digits at least, more when it needs them.
+bool IdsOfAFreshProcess(CAcadCmndRegistry& registry)
+{
+    CAcadCmndInfo komanda = Command(L"K", Run1);
+    CAcadCmndRegistry::SKomanda red = {L"R", L"Opis", L"Stavka", L"slika", Run2, 0, 0};
+    for (int i = 0; i < 1001; ++i)
+        if (i % 2)
+            registry.AddKomandu(L"Meni", red);
+        else
+            registry.Add(&komanda, nullptr, nullptr);
+    const struct
+    {
+        int entry;
+        const wchar_t* id;
+    } kIds[] = {{0, L"ID_S7Cmd_001"},    {8, L"ID_S7Cmd_009"},    {9, L"ID_S7Cmd_010"},
+                {98, L"ID_S7Cmd_099"},   {99, L"ID_S7Cmd_100"},   {998, L"ID_S7Cmd_999"},
+                {999, L"ID_S7Cmd_1000"}, {1000, L"ID_S7Cmd_1001"}};
+    const OCArray<CAcadInfo>& e = registry.GetEntries();
+    bool ok = e.GetSize() == 1001;
+    for (const auto& c : kIds)
+        ok = ok && e[c.entry].m_strId == c.id;
+    return ok;
+}
+
+TEST_F(AcadCmndRegistryTest, CommandIdsWidenPastThreeDigits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(IdsOfAFreshProcess(registry) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// A row of a command table gives the entry that its records give through Add, with every
+// record present or left out.
+bool RowsAsRecords(CAcadCmndRegistry& registry)
+{
+    bool ok = true;
+    for (int mask = 0; mask < 8; ++mask)
+    {
+        const bool komanda = mask & 1, meni = mask & 2, tulbar = mask & 4;
+        CAcadCmndRegistry::SKomanda red = {
+            L"Naziv",      L"Opis",         L"Stavka", L"slika", komanda ? Run1 : nullptr,
+            meni ? 30 : 0, tulbar ? 40 : 0, L"dodatak"};
+        registry.AddKomandu(L"Meni", red);
+        CAcadCmndInfo c = {L"Naziv", L"Opis", Run1, 0, L""};
+        CAcadMenuInfo m = {L"Meni", L"Stavka", 30, 1};
+        CAcadToolbarInfo t = {L"Meni", L"Stavka", L"slika", L"slika", 40, L"dodatak"};
+        registry.Add(komanda ? &c : nullptr, meni ? &m : nullptr, tulbar ? &t : nullptr);
+
+        const OCArray<CAcadInfo>& e = registry.GetEntries();
+        const CAcadInfo &a = e[e.GetSize() - 2], &b = e[e.GetSize() - 1];
+        const bool same =
+            a.m_strName == b.m_strName && a.m_strDescription == b.m_strDescription &&
+            a.m_pfnHandler == b.m_pfnHandler && a.m_bTransparent == b.m_bTransparent &&
+            a.m_strId.IsEmpty() == !komanda && b.m_strId.IsEmpty() == !komanda &&
+            a.m_strMenu == b.m_strMenu && a.m_strItem == b.m_strItem && a.m_nMenuOrder == b.m_nMenuOrder &&
+            a.m_bShowCommandName == b.m_bShowCommandName && a.m_bHasCommand == b.m_bHasCommand &&
+            a.m_bHasMenu == b.m_bHasMenu && a.m_bHasToolbar == b.m_bHasToolbar &&
+            a.m_toolbar.m_strToolbar == b.m_toolbar.m_strToolbar &&
+            a.m_toolbar.m_strButton == b.m_toolbar.m_strButton &&
+            a.m_toolbar.m_strSmallImage == b.m_toolbar.m_strSmallImage &&
+            a.m_toolbar.m_strLargeImage == b.m_toolbar.m_strLargeImage &&
+            a.m_toolbar.m_nOrder == b.m_toolbar.m_nOrder && a.m_toolbar.m_strExtra == b.m_toolbar.m_strExtra;
+        if (!same) fprintf(stderr, "row %d differs\n", mask);
+        ok = ok && same;
+    }
+    return ok;
+}
+
+TEST_F(AcadCmndRegistryTest, CommandTableRowsGiveTheEntriesOfTheirRecords)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(RowsAsRecords(registry) ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AcadCmndRegistryTest, RegisterAddsTheCommandGroupOnce)

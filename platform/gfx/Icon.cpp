@@ -18,14 +18,19 @@ struct SIcon
 };
 
 std::mutex gMutex;
-std::map<HICON, std::shared_ptr<const SIcon>> gIcons;
+// Kept to the end of the process: the icons are not freed one by one at exit.
+std::map<HICON, std::shared_ptr<const SIcon>>& Icons()
+{
+    static auto* icons = new std::map<HICON, std::shared_ptr<const SIcon>>;
+    return *icons;
+}
 uintptr_t gNext = 0x7100000;
 
 std::shared_ptr<const SIcon> Find(HICON icon)
 {
     std::lock_guard lock(gMutex);
-    auto it = gIcons.find(icon);
-    return it == gIcons.end() ? nullptr : it->second;
+    auto it = Icons().find(icon);
+    return it == Icons().end() ? nullptr : it->second;
 }
 
 // Nearest-neighbour pixel of the icon for a target pixel of a width x height image.
@@ -45,7 +50,7 @@ HICON gfx::CreateIconRgba(int width, int height, const BYTE* rgba)
     icon->rgba.assign(rgba, rgba + (size_t)width * height * 4);
     std::lock_guard lock(gMutex);
     HICON handle = (HICON)(gNext += 0x10);
-    gIcons[handle] = std::move(icon);
+    Icons()[handle] = std::move(icon);
     return handle;
 }
 
@@ -54,11 +59,11 @@ HCURSOR gfx::CreateCursorRgba(int width, int height, const BYTE* rgba, POINT hot
     HICON handle = CreateIconRgba(width, height, rgba);
     if (!handle) return nullptr;
     std::lock_guard lock(gMutex);
-    auto cursor = std::make_shared<SIcon>(*gIcons[handle]);
+    auto cursor = std::make_shared<SIcon>(*Icons()[handle]);
     cursor->cursor = true;
     cursor->hotspot =
         POINT{std::clamp((int)hotspot.x, 0, width - 1), std::clamp((int)hotspot.y, 0, height - 1)};
-    gIcons[handle] = std::move(cursor);
+    Icons()[handle] = std::move(cursor);
     return handle;
 }
 
@@ -73,7 +78,7 @@ bool gfx::GetIconSize(HICON handle, SIZE& size)
 BOOL DestroyIcon(HICON icon)
 {
     std::lock_guard lock(gMutex);
-    return gIcons.erase(icon) ? TRUE : FALSE;
+    return Icons().erase(icon) ? TRUE : FALSE;
 }
 
 BOOL GetIconInfo(HICON handle, PICONINFO info)

@@ -26,14 +26,18 @@ bool Same(const std::wstring& name, const wchar_t* b)
 // group and the name, their case folded.
 std::wstring NameKey(wchar_t kind, const wchar_t* group, const wchar_t* name)
 {
-    std::wstring key(1, kind);
+    // Sized once, then written in place.
+    const size_t g = std::wcslen(group), n = std::wcslen(name);
+    std::wstring key(1 + g + 1 + n + 1, L'\0');
+    wchar_t* o = key.data();
+    *o++ = kind;
     for (const wchar_t* p : {group, name})
     {
         for (; *p; ++p)
-            key += *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
+            *o++ = *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
                    : *p >= L'A' && *p <= L'Z' ? (wchar_t)(*p + (L'a' - L'A'))
                                               : *p;
-        key += L'\0';
+        *o++ = L'\0';
     }
     return key;
 }
@@ -53,9 +57,14 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
     if (!group || !globalName || !localName || !*globalName || !*localName || !function)
         return Acad::eInvalidInput;
     std::wstring global = NameKey(L'G', group, globalName), local = NameKey(L'L', group, localName);
-    if (m_names.count(global) || m_names.count(local)) return Acad::eDuplicateKey;
-    m_names.insert(std::move(global));
-    m_names.insert(std::move(local));
+    // Each name looked up once: the global one is taken back when the local one is taken.
+    auto taken = m_names.insert(std::move(global));
+    if (!taken.second) return Acad::eDuplicateKey;
+    if (!m_names.insert(std::move(local)).second)
+    {
+        m_names.erase(taken.first);
+        return Acad::eDuplicateKey;
+    }
     auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
     m_commands.push_back(c);
     if (command) *command = c;

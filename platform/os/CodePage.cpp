@@ -43,6 +43,60 @@ wchar_t UndefinedByte(UINT cp, unsigned char b)
     return b;
 }
 
+// One byte converted alone: false when it only begins a longer sequence.
+bool OneByte(iconv_t cd, UINT cp, int b, wchar_t& c)
+{
+    char in = (char)b;
+    wchar_t out[2];
+    char* pin = &in;
+    size_t inLeft = 1;
+    char* pout = (char*)out;
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
+    if (r == (size_t)-1 && errno == EINVAL) return false;
+    c = r == (size_t)-1 || pout != (char*)out + sizeof(wchar_t) ? UndefinedByte(cp, (unsigned char)b)
+                                                                : out[0];
+    return true;
+}
+
+// The 256 bytes in one pass of the converter, a byte that it refuses converted alone: false
+// when the characters do not come one for each byte (the bytes are then converted one by one);
+// singleByte false when a byte only begins a longer sequence.
+bool AllBytes(iconv_t cd, UINT cp, SSingleByteTable& table, bool& singleByte)
+{
+    char in[256];
+    for (int b = 0; b < 256; ++b)
+        in[b] = (char)b;
+    wchar_t out[256];
+    char* pin = in;
+    size_t inLeft = sizeof in;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    while (inLeft > 0)
+    {
+        char* const from = pin;
+        char* pout = (char*)out;
+        size_t outLeft = sizeof out;
+        const size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
+        const int err = errno;
+        const size_t taken = (size_t)(pin - from);
+        if ((size_t)(pout - (char*)out) != taken * sizeof(wchar_t)) return false;
+        for (size_t k = 0; k < taken; ++k)
+            table.toWide[(unsigned char)from[k]] = out[k];
+        if (r != (size_t)-1) return true;
+        if (err != EILSEQ || inLeft == 0) return false;
+        if (!OneByte(cd, cp, (unsigned char)*pin, table.toWide[(unsigned char)*pin]))
+        {
+            singleByte = false;
+            return true;
+        }
+        ++pin;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return true;
+}
+
 // Builds the table through iconv; null when iconv does not know the code page or the code
 // page is not a single-byte one.
 std::unique_ptr<SSingleByteTable> BuildTable(UINT cp)
@@ -51,23 +105,9 @@ std::unique_ptr<SSingleByteTable> BuildTable(UINT cp)
     if (cd == (iconv_t)-1) return nullptr;
     auto table = std::make_unique<SSingleByteTable>();
     bool singleByte = true;
-    for (int b = 0; b < 256 && singleByte; ++b)
-    {
-        char in = (char)b;
-        wchar_t out[2];
-        char* pin = &in;
-        size_t inLeft = 1;
-        char* pout = (char*)out;
-        size_t outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
-        if (r == (size_t)-1 && errno == EINVAL)
-            singleByte = false;
-        else if (r == (size_t)-1 || pout != (char*)out + sizeof(wchar_t))
-            table->toWide[b] = UndefinedByte(cp, (unsigned char)b);
-        else
-            table->toWide[b] = out[0];
-    }
+    if (!AllBytes(cd, cp, *table, singleByte))
+        for (int b = 0; b < 256 && singleByte; ++b)
+            singleByte = OneByte(cd, cp, b, table->toWide[b]);
     iconv_close(cd);
     if (!singleByte) return nullptr;
     for (int b = 255; b >= 0; --b)

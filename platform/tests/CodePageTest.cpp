@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <iconv.h>
 #include <string>
 
 namespace CodePageTests
@@ -136,6 +138,69 @@ TEST(CodePageTest, SizesTerminatorsAndFailures)
     EXPECT_TRUE(usedDefault);
     EXPECT_EQ(1, WideCharToMultiByte(1251, 0, L"\u00E9", 1, bytes, 4, "*", nullptr));
     EXPECT_EQ('*', bytes[0]);
+}
+
+// The character of each byte as iconv gives it for that byte alone, the bytes it refuses
+// keeping their value (but the three of 1253); empty when iconv lacks the code page or a byte
+// only begins a longer sequence.
+std::wstring ByteByByte(UINT codePage, const char* name)
+{
+    iconv_t cd = iconv_open(sizeof(wchar_t) == 4 ? "UTF-32LE" : "UTF-16LE", name);
+    if (cd == (iconv_t)-1) return L"";
+    std::wstring all(256, L'\0');
+    for (int b = 0; b < 256; ++b)
+    {
+        char in = (char)b, *pin = &in;
+        wchar_t out[2];
+        char* pout = (char*)out;
+        size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
+        if (r == (size_t)-1 && errno == EINVAL)
+        {
+            iconv_close(cd);
+            return L"";
+        }
+        const bool one = r != (size_t)-1 && pout == (char*)out + sizeof(wchar_t);
+        all[b] = one                             ? out[0]
+                 : codePage == 1253 && b == 0xAA ? L'\uF8F9'
+                 : codePage == 1253 && b == 0xD2 ? L'\uF8FA'
+                 : codePage == 1253 && b == 0xFF ? L'\uF8FB'
+                                                 : (wchar_t)b;
+    }
+    iconv_close(cd);
+    return all;
+}
+
+// Every byte of the code pages of the product, of code pages with gaps, with a state (1258) and
+// of several bytes (932, 936, 949, 950: not taken), as the byte-by-byte conversion gives it.
+TEST(CodePageTest, EveryByteAsAloneThroughTheConverter)
+{
+    const struct
+    {
+        UINT codePage;
+        const char* name;
+    } kCodePages[] = {{1250, "CP1250"}, {1251, "CP1251"},      {1252, "CP1252"},      {1253, "CP1253"},
+                      {1254, "CP1254"}, {1255, "CP1255"},      {1256, "CP1256"},      {1257, "CP1257"},
+                      {1258, "CP1258"}, {874, "CP874"},        {437, "CP437"},        {866, "CP866"},
+                      {20127, "ASCII"}, {28591, "ISO-8859-1"}, {28597, "ISO-8859-7"}, {932, "CP932"},
+                      {936, "CP936"},   {949, "CP949"},        {950, "CP950"}};
+    std::string bytes(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = (char)b;
+    for (const auto& c : kCodePages)
+    {
+        std::wstring wide(256, L'\0');
+        const int n = MultiByteToWideChar(c.codePage, 0, bytes.data(), 256, wide.data(), 256);
+        wide.resize(n);
+        const std::wstring want = ByteByByte(c.codePage, c.name);
+        ASSERT_EQ(want.size(), wide.size()) << c.codePage;
+        for (size_t b = 0; b < want.size(); ++b)
+            EXPECT_EQ((uint32_t)want[b], (uint32_t)wide[b]) << c.codePage << " byte " << b;
+    }
+    // The converter's sure cases.
+    EXPECT_EQ(256u, ByteByByte(1252, "CP1252").size());
+    EXPECT_EQ(0u, ByteByByte(932, "CP932").size());
 }
 
 TEST(CodePageTest, SystemCodePageFollowsTheEnvironment)

@@ -11,12 +11,17 @@ struct ModuleTable
     HINSTANCE module;
     std::map<int, ui::DialogTemplate> templates;
 };
-std::vector<ModuleTable> gModules;
+// Kept to the end of the process: the templates are not freed one by one at exit.
+std::vector<ModuleTable>& Modules()
+{
+    static auto* modules = new std::vector<ModuleTable>;
+    return *modules;
+}
 std::vector<HINSTANCE> gStack;
 
 const ui::DialogTemplate* FindIn(HINSTANCE module, int id)
 {
-    for (const ModuleTable& table : gModules)
+    for (const ModuleTable& table : Modules())
         if (table.module == module)
         {
             auto it = table.templates.find(id);
@@ -28,15 +33,16 @@ const ui::DialogTemplate* FindIn(HINSTANCE module, int id)
 
 void ui::RegisterDialogTemplates(HINSTANCE module, const DialogTemplate* templates, int count)
 {
-    auto it = std::find_if(gModules.begin(), gModules.end(), [&](auto& t) { return t.module == module; });
-    if (it == gModules.end()) it = gModules.insert(gModules.end(), ModuleTable{module, {}});
+    std::vector<ModuleTable>& modules = Modules();
+    auto it = std::find_if(modules.begin(), modules.end(), [&](auto& t) { return t.module == module; });
+    if (it == modules.end()) it = modules.insert(modules.end(), ModuleTable{module, {}});
     for (int i = 0; templates && i < count; ++i)
         it->templates[templates[i].id] = templates[i];
 }
 
 void ui::UnregisterDialogTemplates(HINSTANCE module)
 {
-    std::erase_if(gModules, [&](auto& t) { return t.module == module; });
+    std::erase_if(Modules(), [&](auto& t) { return t.module == module; });
 }
 
 const ui::DialogTemplate* ui::FindDialogTemplate(int id, HINSTANCE* module)
@@ -47,7 +53,7 @@ const ui::DialogTemplate* ui::FindDialogTemplate(int id, HINSTANCE* module)
             if (module) *module = gStack.back();
             return t;
         }
-    for (const ModuleTable& table : gModules)
+    for (const ModuleTable& table : Modules())
     {
         auto it = table.templates.find(id);
         if (it == table.templates.end()) continue;
@@ -65,7 +71,7 @@ const ui::DialogTemplate* ui::FindDialogTemplateIn(HINSTANCE module, int id)
 std::vector<HINSTANCE> ui::DialogTemplateModules()
 {
     std::vector<HINSTANCE> modules;
-    for (const ModuleTable& table : gModules)
+    for (const ModuleTable& table : Modules())
         modules.push_back(table.module);
     return modules;
 }
@@ -73,7 +79,7 @@ std::vector<HINSTANCE> ui::DialogTemplateModules()
 std::vector<int> ui::DialogTemplateIds(HINSTANCE module)
 {
     std::vector<int> ids;
-    for (const ModuleTable& table : gModules)
+    for (const ModuleTable& table : Modules())
         if (table.module == module)
             for (const auto& [id, t] : table.templates)
                 ids.push_back(id);

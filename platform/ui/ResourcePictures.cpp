@@ -44,14 +44,24 @@ struct ModulePictures
     std::map<UINT, Bitmap> bitmaps;
 };
 
+// The tables are kept to the end of the process: the pictures are not freed one by one at exit.
+struct STables
+{
+    std::vector<ModulePictures> modules; // in registration order
+    // Shared loads: module, type, id, width, height.
+    std::map<std::tuple<HINSTANCE, UINT, UINT, int, int>, HANDLE> shared;
+};
+STables& Tables()
+{
+    static auto* tables = new STables;
+    return *tables;
+}
+
 std::recursive_mutex gMutex;
-std::vector<ModulePictures> gModules; // in registration order
-// Shared loads: module, type, id, width, height.
-std::map<std::tuple<HINSTANCE, UINT, UINT, int, int>, HANDLE> gShared;
 
 ModulePictures* Find(HINSTANCE module)
 {
-    for (ModulePictures& m : gModules)
+    for (ModulePictures& m : Tables().modules)
         if (m.module == module) return &m;
     return nullptr;
 }
@@ -59,8 +69,9 @@ ModulePictures* Find(HINSTANCE module)
 ModulePictures& Table(HINSTANCE module)
 {
     if (ModulePictures* m = Find(module)) return *m;
-    gModules.push_back(ModulePictures{module, {}, {}});
-    return gModules.back();
+    std::vector<ModulePictures>& modules = Tables().modules;
+    modules.push_back(ModulePictures{module, {}, {}});
+    return modules.back();
 }
 
 // The id of an integer resource name; false for a named one.
@@ -189,7 +200,8 @@ HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int heig
     std::lock_guard lock(gMutex);
     auto key = std::make_tuple(module, type, id, width, height);
     if (flags & LR_SHARED)
-        if (auto it = gShared.find(key); it != gShared.end() && Alive(it->second, type)) return it->second;
+        if (auto it = Tables().shared.find(key); it != Tables().shared.end() && Alive(it->second, type))
+            return it->second;
     HANDLE made = nullptr;
     if (type == IMAGE_ICON)
     {
@@ -198,7 +210,7 @@ HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int heig
     }
     else if (auto* bitmap = (const Bitmap*)Lookup(module, id, Kind::Bitmap))
         made = MakeBitmap(*bitmap);
-    if (made && (flags & LR_SHARED)) gShared[key] = made;
+    if (made && (flags & LR_SHARED)) Tables().shared[key] = made;
     return made;
 }
 
@@ -225,7 +237,7 @@ HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type)
     else
     {
         std::lock_guard lock(gMutex);
-        for (const ModulePictures& m : gModules)
+        for (const ModulePictures& m : Tables().modules)
             modules.push_back(m.module);
     }
     for (HINSTANCE module : modules)
@@ -292,6 +304,6 @@ int ui::RegisterBitmapDrawers(HINSTANCE module, const SBitmapDrawer* drawers, in
 void ui::UnregisterPictureResources(HINSTANCE module)
 {
     std::lock_guard lock(gMutex);
-    std::erase_if(gModules, [&](const ModulePictures& m) { return m.module == module; });
-    std::erase_if(gShared, [&](const auto& entry) { return std::get<0>(entry.first) == module; });
+    std::erase_if(Tables().modules, [&](const ModulePictures& m) { return m.module == module; });
+    std::erase_if(Tables().shared, [&](const auto& entry) { return std::get<0>(entry.first) == module; });
 }
