@@ -117,8 +117,9 @@ std::unique_ptr<SSingleByteTable> BuildTable(UINT cp)
 
 const SSingleByteTable* Table(UINT cp)
 {
-    static std::mutex mutex;
-    static std::map<UINT, std::unique_ptr<SSingleByteTable>> tables;
+    // Kept to the end of the process: statics of other libraries convert texts while they end.
+    static std::mutex& mutex = *new std::mutex;
+    static auto& tables = *new std::map<UINT, std::unique_ptr<SSingleByteTable>>;
     std::lock_guard lock(mutex);
     auto it = tables.find(cp);
     if (it == tables.end()) it = tables.emplace(cp, BuildTable(cp)).first;

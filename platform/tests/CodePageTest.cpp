@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cxxabi.h>
 #include <cstdlib>
 #include <iconv.h>
 #include <string>
+#include <unistd.h>
 
 namespace CodePageTests
 {
@@ -212,6 +214,42 @@ TEST(CodePageTest, SystemCodePageFollowsTheEnvironment)
     EXPECT_EQ("\xD8", os::WideToAnsi(L"\u0428"));
     unsetenv("STV_ACP");
     EXPECT_EQ(L"\u00D8", os::AnsiToWide("\xD8"));
+}
+
+// Set in a child process: a text is converted once more after every library has ended.
+bool gConvertAfterEveryLibrary = false;
+
+// Converts as a static of a library loaded before the platform's does as it ends; an exit code
+// tells what failed.
+void ConvertAfterEveryLibrary(void*)
+{
+    if (!gConvertAfterEveryLibrary) return;
+    if (os::CodePageToWide("\xD8", 1250) != L"\u0158") _exit(3);
+    if (os::WideToCodePage(L"\u0158", 1250) != "\xD8") _exit(4);
+}
+
+// Registered before any library starts, so that it runs after they all ended.
+void RegisterConvertAfterEveryLibrary(int, char**, char**)
+{
+    abi::__cxa_atexit(ConvertAfterEveryLibrary, nullptr, nullptr);
+}
+
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const kRegisterConvertAfterEveryLibrary)(int, char**,
+                                                              char**) = RegisterConvertAfterEveryLibrary;
+
+// The tables of the code pages outlive every static that may convert a text as it ends.
+TEST(CodePageTest, StaticsThatEndLastStillConvert)
+{
+    // A process started afresh, whose tables are made after the handler was registered.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            gConvertAfterEveryLibrary = true;
+            if (os::CodePageToWide("\xD8", 1250) != L"\u0158") _exit(2);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace CodePageTests
