@@ -74,14 +74,18 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* group)
 {
     size_t before = m_commands.size();
+    // The names of the whole stack go at once when the group holds every command.
+    const bool all = std::all_of(m_commands.begin(), m_commands.end(),
+                                 [&](const AcEdCommand* c) { return Same(c->group, group); });
     std::erase_if(m_commands,
                   [&](AcEdCommand* c)
                   {
-                      if (!Same(c->group, group)) return false;
-                      forget(c);
+                      if (!all && !Same(c->group, group)) return false;
+                      if (!all) forget(c);
                       delete c;
                       return true;
                   });
+    if (all) m_names.clear();
     return m_commands.size() < before ? Acad::eOk : Acad::eKeyNotFound;
 }
 
