@@ -195,11 +195,43 @@ AcadApp::ErrorStatus AcadAppInfo::writeToRegistry(bool bForAllUsers, bool bOverw
     return ok ? AcadApp::eOk : AcadApp::eRegistryAccessError;
 }
 
+namespace
+{
+// A format of plain text, "%s" and "%%" joined without the formatter, as it would write it;
+// false for any other conversion or a text beyond the formatter's bound.
+bool Joined(const wchar_t* format, va_list args, std::wstring& text)
+{
+    if (!format) return false;
+    for (const wchar_t* p = format; *p; ++p)
+        if (*p == L'%' && (p[1] == L's' || p[1] == L'%'))
+            ++p;
+        else if (*p == L'%')
+            return false;
+    va_list copy;
+    va_copy(copy, args);
+    for (const wchar_t* p = format; *p; ++p)
+        if (*p != L'%')
+            text += *p;
+        else if (*++p == L'%')
+            text += L'%';
+        else
+        {
+            const wchar_t* s = va_arg(copy, const wchar_t*);
+            text += s ? s : L"(null)";
+        }
+    va_end(copy);
+    if (text.size() < (64u << 20)) return true;
+    text.clear();
+    return false;
+}
+} // namespace
+
 void acutPrintf(const wchar_t* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::wstring text = gfnFormatV(format, args);
+    std::wstring text;
+    if (!Joined(format, args, text)) text = gfnFormatV(format, args);
     va_end(args);
     gOutput += text;
     gPrintLengths.push_back(text.size());
