@@ -82,7 +82,11 @@ void Sortiraj(OCArray<SSortInfo>& niz)
 class CAcadCmndRegistry::CImena
 {
 public:
-    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize()) {}
+    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize())
+    {
+        // Room for the few distinct texts of each entry from the start.
+        m_prevodi.reserve(4 * (size_t)entries.GetSize());
+    }
 
     const CString& Tr(const CString& text)
     {
