@@ -278,22 +278,33 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
     const bool bTulbariValidni = toolbars.Valid();
 
     if (bMeniValidan)
+    {
+        // The product menu and each sub-menu are opened once; a sub-menu by the translated text
+        // of its name, which is the same text for each entry of that name.
+        std::unique_ptr<CAcadMenu> product;
+        std::vector<std::pair<const CString*, std::unique_ptr<CAcadMenu>>> podmeniji;
         for (const SSortInfo& sort : poMenijima)
         {
             const int i = sort.m_nIndex;
             const CAcadInfo& info = m_entries[i];
             if (!info.m_bHasMenu) continue;
-            std::unique_ptr<CAcadMenu> product(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
-                                                                     : menuBar.CreateMenu(kProductMenu, -1));
+            if (!product)
+                product.reset(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
+                                                    : menuBar.CreateMenu(kProductMenu, -1));
             m_bProductMenuPresent = true;
             if (!product) continue;
 
-            std::unique_ptr<CAcadMenu> sub;
+            CAcadMenu* sub = nullptr;
             const CString& subName = imena.Podmeni(i);
             if (!subName.IsEmpty())
             {
-                sub.reset(product->ExistsItem(subName) ? product->GetSubMenu(subName)
-                                                       : product->AddSubMenu(subName));
+                auto it = std::find_if(podmeniji.begin(), podmeniji.end(),
+                                       [&](const auto& p) { return p.first == &subName; });
+                if (it == podmeniji.end())
+                    it = podmeniji.emplace(podmeniji.end(), &subName,
+                                           product->ExistsItem(subName) ? product->GetSubMenu(subName)
+                                                                        : product->AddSubMenu(subName));
+                sub = it->second.get();
                 if (!sub) continue;
             }
             CAcadMenu& target = sub ? *sub : *product;
@@ -307,26 +318,36 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
             else
                 target.AddSeparator();
         }
+    }
 
     if (!bTulbariValidni) return;
 
     OCArray<int32_t> noviTulbari;
     CMap<CString, LPCWSTR, void*, void*> separatori(10);
+    // Each toolbar that was found or made is opened once.
+    std::vector<std::pair<const CString*, std::unique_ptr<CAcadToolbar>>> otvoreni;
     for (int n = 0; n < poTulbarima.GetSize(); ++n)
     {
         const int i = poTulbarima[n].m_nIndex;
         const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasToolbar) continue;
         const CString& key = imena.KljucTulbara(i);
-        std::unique_ptr<CAcadToolbar> toolbar;
-        if (toolbars.ExistToolbar(key))
-            toolbar.reset(toolbars.GetToolbar(key));
-        else
+        auto it =
+            std::find_if(otvoreni.begin(), otvoreni.end(), [&](const auto& p) { return *p.first == key; });
+        if (it == otvoreni.end())
         {
-            toolbar.reset(toolbars.CreateToolbar(key));
-            noviTulbari.Add(i);
+            std::unique_ptr<CAcadToolbar> novi;
+            if (toolbars.ExistToolbar(key))
+                novi.reset(toolbars.GetToolbar(key));
+            else
+            {
+                novi.reset(toolbars.CreateToolbar(key));
+                noviTulbari.Add(i);
+            }
+            if (!novi) continue;
+            it = otvoreni.emplace(otvoreni.end(), &key, std::move(novi));
         }
-        if (!toolbar) continue;
+        CAcadToolbar* toolbar = it->second.get();
         if (info.m_bHasCommand)
         {
             toolbar->AddButton(imena.Dugme(i), imena.Makro(i),
