@@ -209,16 +209,23 @@ bool Joined(const wchar_t* format, va_list args, std::wstring& text)
             return false;
     va_list copy;
     va_copy(copy, args);
-    for (const wchar_t* p = format; *p; ++p)
-        if (*p != L'%')
-            text += *p;
-        else if (*++p == L'%')
+    // A run of plain text at a time, then what its "%" stands for.
+    for (const wchar_t* p = format;;)
+    {
+        const wchar_t* q = p;
+        while (*q && *q != L'%')
+            ++q;
+        text.append(p, q);
+        if (!*q) break;
+        if (q[1] == L'%')
             text += L'%';
         else
         {
             const wchar_t* s = va_arg(copy, const wchar_t*);
             text += s ? s : L"(null)";
         }
+        p = q + 2;
+    }
     va_end(copy);
     if (text.size() < (64u << 20)) return true;
     text.clear();
@@ -235,7 +242,9 @@ void acutPrintf(const wchar_t* format, ...)
     va_end(args);
     gOutput += text;
     gPrintLengths.push_back(text.size());
-    std::fputs(os::WideToUtf8(text).c_str(), stdout);
+    // ASCII text is its own UTF-8.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t c) { return (uint32_t)c < 0x80; });
+    std::fputs((ascii ? std::string(text.begin(), text.end()) : os::WideToUtf8(text)).c_str(), stdout);
     std::fflush(stdout);
 }
 

@@ -58,5 +58,28 @@ TEST(CommandLinePrint, WritesWhatTheFormatterMakes)
     EXPECT_EQ(gfnFormat(L"<%s>", none), L"<(null)>");
     host::ClearCommandLineOutput();
 }
+
+// The standard output gets the text in UTF-8, ASCII or not.
+TEST(CommandLinePrint, StandardOutputGetsUtf8)
+{
+    const struct
+    {
+        const wchar_t* text;
+        const char* bytes;
+    } cases[] = {
+        {L"plain\n", "plain\n"},
+        {L"\x7f~", "\x7f~"},
+        {L"\u0080", "\xc2\x80"},
+        {L"\u0161ipka", "\xc5\xa1ipka"},
+        {L"a\U0001F600", "a\xf0\x9f\x98\x80"},
+    };
+    for (const auto& c : cases)
+    {
+        testing::internal::CaptureStdout();
+        acutPrintf(L"%s", c.text);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.bytes);
+    }
+    host::ClearCommandLineOutput();
+}
 } // namespace
 } // namespace CommandLinePrintTests
