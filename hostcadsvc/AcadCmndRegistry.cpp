@@ -113,7 +113,7 @@ public:
     {
         static const CString prazan;
         const CString& meni = m_entries[i].m_strMenu;
-        return meni.IsEmpty() ? prazan : Tr(meni);
+        return meni.IsEmpty() ? prazan : Prevod(m_imena[i].podmeni, meni);
     }
     const CString& KljucTulbara(int i)
     {
@@ -131,7 +131,8 @@ private:
     struct SImena
     {
         CString globalno, makro, kljuc;
-        const CString *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr;
+        const CString *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr,
+                      *podmeni = nullptr;
     };
     const CString& Prevod(const CString*& prevod, const CString& text)
     {
