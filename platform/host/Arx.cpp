@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 #include <set>
 
@@ -207,6 +208,7 @@ bool Joined(const wchar_t* format, va_list args, std::wstring& text)
             ++p;
         else if (*p == L'%')
             return false;
+    text.reserve(std::wcslen(format) + 64);
     va_list copy;
     va_copy(copy, args);
     // A run of plain text at a time, then what its "%" stands for.
