@@ -115,11 +115,18 @@ public:
         const CString& meni = m_entries[i].m_strMenu;
         return meni.IsEmpty() ? prazan : Prevod(m_imena[i].podmeni, meni);
     }
+    // One key for each translated toolbar name, shared by its entries.
     const CString& KljucTulbara(int i)
     {
-        CString& kljuc = m_imena[i].kljuc;
-        if (kljuc.IsEmpty()) kljuc = Spoji({Tr(m_entries[i].m_toolbar.m_strToolbar).Str(), L" (Stavrix)"});
-        return kljuc;
+        const CString*& kljuc = m_imena[i].kljuc;
+        if (!kljuc)
+        {
+            const CString& naziv = Tr(m_entries[i].m_toolbar.m_strToolbar);
+            auto [it, novi] = m_kljucevi.try_emplace(&naziv);
+            if (novi) it->second = Spoji({naziv.Str(), L" (Stavrix)"});
+            kljuc = &it->second;
+        }
+        return *kljuc;
     }
     // The translated command name, item, description and button of an entry.
     const CString& Ime(int i) { return Prevod(m_imena[i].ime, m_entries[i].m_strName); }
@@ -130,8 +137,8 @@ public:
 private:
     struct SImena
     {
-        CString globalno, makro, kljuc;
-        const CString *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr,
+        CString globalno, makro;
+        const CString *kljuc = nullptr, *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr,
                       *podmeni = nullptr;
     };
     const CString& Prevod(const CString*& prevod, const CString& text)
@@ -142,6 +149,7 @@ private:
     const OCArray<CAcadInfo>& m_entries;
     std::vector<SImena> m_imena;
     std::unordered_map<std::wstring_view, CString> m_prevodi;
+    std::unordered_map<const CString*, CString> m_kljucevi;
 };
 
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
@@ -325,7 +333,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
 
     OCArray<int32_t> noviTulbari;
     CMap<CString, LPCWSTR, void*, void*> separatori(10);
-    // Each toolbar that was found or made is opened once.
+    // Each toolbar that was found or made is opened once; entries of a toolbar share its key.
     std::vector<std::pair<const CString*, std::unique_ptr<CAcadToolbar>>> otvoreni;
     for (int n = 0; n < poTulbarima.GetSize(); ++n)
     {
@@ -334,7 +342,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
         if (!info.m_bHasToolbar) continue;
         const CString& key = imena.KljucTulbara(i);
         auto it =
-            std::find_if(otvoreni.begin(), otvoreni.end(), [&](const auto& p) { return *p.first == key; });
+            std::find_if(otvoreni.begin(), otvoreni.end(), [&](const auto& p) { return p.first == &key; });
         if (it == otvoreni.end())
         {
             std::unique_ptr<CAcadToolbar> novi;
