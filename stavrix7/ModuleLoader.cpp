@@ -64,7 +64,7 @@ bool CModuleLoader::BuildModulePath(const wchar_t* name, CString& path)
     wchar_t* p = path.GetBuffer(folder.GetLength() + (int)n + 3);
     p = std::copy(folder.GetString(), folder.GetString() + folder.GetLength(), p);
     p = std::copy(name, name + n, p);
-    std::copy(L".so", L".so" + 3, p);
+    std::wmemcpy(p, L".so", 3);
     path.ReleaseBuffer(folder.GetLength() + (int)n + 3);
     return true;
 }
