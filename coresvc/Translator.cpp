@@ -44,6 +44,15 @@ const int kMaxJedinica = ClTranslator::m_buffLength - 1;
 // character.
 void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
 {
+    // Texts that fit even at two units a character are copied whole.
+    const size_t a = std::wcslen(prefix), b = std::wcslen(text);
+    if (2 * (a + b) <= (size_t)kMaxJedinica)
+    {
+        std::wmemmove(buffer + a, text, b);
+        std::wmemcpy(buffer, prefix, a);
+        buffer[a + b] = 0;
+        return;
+    }
     int jedinica = 0, n = 0;
     for (const wchar_t* deo : {prefix, text})
         for (const wchar_t* p = deo; *p; ++p)

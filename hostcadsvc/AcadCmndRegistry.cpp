@@ -82,7 +82,11 @@ void Sortiraj(OCArray<SSortInfo>& niz)
 class CAcadCmndRegistry::CImena
 {
 public:
-    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize()) {}
+    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize())
+    {
+        // Room for the few distinct texts of each entry from the start.
+        m_prevodi.reserve(4 * (size_t)entries.GetSize());
+    }
 
     const CString& Tr(const CString& text)
     {
@@ -109,13 +113,20 @@ public:
     {
         static const CString prazan;
         const CString& meni = m_entries[i].m_strMenu;
-        return meni.IsEmpty() ? prazan : Tr(meni);
+        return meni.IsEmpty() ? prazan : Prevod(m_imena[i].podmeni, meni);
     }
+    // One key for each translated toolbar name, shared by its entries.
     const CString& KljucTulbara(int i)
     {
-        CString& kljuc = m_imena[i].kljuc;
-        if (kljuc.IsEmpty()) kljuc = Spoji({Tr(m_entries[i].m_toolbar.m_strToolbar).Str(), L" (Stavrix)"});
-        return kljuc;
+        const CString*& kljuc = m_imena[i].kljuc;
+        if (!kljuc)
+        {
+            const CString& naziv = Tr(m_entries[i].m_toolbar.m_strToolbar);
+            auto [it, novi] = m_kljucevi.try_emplace(&naziv);
+            if (novi) it->second = Spoji({naziv.Str(), L" (Stavrix)"});
+            kljuc = &it->second;
+        }
+        return *kljuc;
     }
     // The translated command name, item, description and button of an entry.
     const CString& Ime(int i) { return Prevod(m_imena[i].ime, m_entries[i].m_strName); }
@@ -126,8 +137,9 @@ public:
 private:
     struct SImena
     {
-        CString globalno, makro, kljuc;
-        const CString *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr;
+        CString globalno, makro;
+        const CString *kljuc = nullptr, *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr,
+                      *podmeni = nullptr;
     };
     const CString& Prevod(const CString*& prevod, const CString& text)
     {
@@ -137,6 +149,7 @@ private:
     const OCArray<CAcadInfo>& m_entries;
     std::vector<SImena> m_imena;
     std::unordered_map<std::wstring_view, CString> m_prevodi;
+    std::unordered_map<const CString*, CString> m_kljucevi;
 };
 
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
@@ -274,22 +287,33 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
     const bool bTulbariValidni = toolbars.Valid();
 
     if (bMeniValidan)
+    {
+        // The product menu and each sub-menu are opened once; a sub-menu by the translated text
+        // of its name, which is the same text for each entry of that name.
+        std::unique_ptr<CAcadMenu> product;
+        std::vector<std::pair<const CString*, std::unique_ptr<CAcadMenu>>> podmeniji;
         for (const SSortInfo& sort : poMenijima)
         {
             const int i = sort.m_nIndex;
             const CAcadInfo& info = m_entries[i];
             if (!info.m_bHasMenu) continue;
-            std::unique_ptr<CAcadMenu> product(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
-                                                                     : menuBar.CreateMenu(kProductMenu, -1));
+            if (!product)
+                product.reset(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
+                                                    : menuBar.CreateMenu(kProductMenu, -1));
             m_bProductMenuPresent = true;
             if (!product) continue;
 
-            std::unique_ptr<CAcadMenu> sub;
+            CAcadMenu* sub = nullptr;
             const CString& subName = imena.Podmeni(i);
             if (!subName.IsEmpty())
             {
-                sub.reset(product->ExistsItem(subName) ? product->GetSubMenu(subName)
-                                                       : product->AddSubMenu(subName));
+                auto it = std::find_if(podmeniji.begin(), podmeniji.end(),
+                                       [&](const auto& p) { return p.first == &subName; });
+                if (it == podmeniji.end())
+                    it = podmeniji.emplace(podmeniji.end(), &subName,
+                                           product->ExistsItem(subName) ? product->GetSubMenu(subName)
+                                                                        : product->AddSubMenu(subName));
+                sub = it->second.get();
                 if (!sub) continue;
             }
             CAcadMenu& target = sub ? *sub : *product;
@@ -303,26 +327,36 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
             else
                 target.AddSeparator();
         }
+    }
 
     if (!bTulbariValidni) return;
 
     OCArray<int32_t> noviTulbari;
     CMap<CString, LPCWSTR, void*, void*> separatori(10);
+    // Each toolbar that was found or made is opened once; entries of a toolbar share its key.
+    std::vector<std::pair<const CString*, std::unique_ptr<CAcadToolbar>>> otvoreni;
     for (int n = 0; n < poTulbarima.GetSize(); ++n)
     {
         const int i = poTulbarima[n].m_nIndex;
         const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasToolbar) continue;
         const CString& key = imena.KljucTulbara(i);
-        std::unique_ptr<CAcadToolbar> toolbar;
-        if (toolbars.ExistToolbar(key))
-            toolbar.reset(toolbars.GetToolbar(key));
-        else
+        auto it =
+            std::find_if(otvoreni.begin(), otvoreni.end(), [&](const auto& p) { return p.first == &key; });
+        if (it == otvoreni.end())
         {
-            toolbar.reset(toolbars.CreateToolbar(key));
-            noviTulbari.Add(i);
+            std::unique_ptr<CAcadToolbar> novi;
+            if (toolbars.ExistToolbar(key))
+                novi.reset(toolbars.GetToolbar(key));
+            else
+            {
+                novi.reset(toolbars.CreateToolbar(key));
+                noviTulbari.Add(i);
+            }
+            if (!novi) continue;
+            it = otvoreni.emplace(otvoreni.end(), &key, std::move(novi));
         }
-        if (!toolbar) continue;
+        CAcadToolbar* toolbar = it->second.get();
         if (info.m_bHasCommand)
         {
             toolbar->AddButton(imena.Dugme(i), imena.Makro(i),

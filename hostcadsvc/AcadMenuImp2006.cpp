@@ -4,6 +4,8 @@
 #include "hostcadsvc/MenuDocument.h"
 #include "host/Arx.h"
 
+#include <algorithm>
+
 namespace
 {
 const wchar_t* const kNazivProizvoda = L"Stavrix";
@@ -11,21 +13,31 @@ const wchar_t* const kNazivProizvoda = L"Stavrix";
 int32_t gnSledeciMeni = 1;
 int32_t gnSledeciSeparator = 1;
 
-CString SledecaOznaka(const wchar_t* format, int32_t& brojac)
+// The prefix and the counter's next number, at least three digits wide ("%03d").
+CString SledecaOznaka(const wchar_t (&prefiks)[10], int32_t& brojac)
 {
+    const int32_t broj = brojac++;
+    wchar_t cifre[12];
+    int n = 0;
+    for (uint32_t v = broj < 0 ? 0u - (uint32_t)broj : (uint32_t)broj; v || n < (broj < 0 ? 2 : 3); v /= 10)
+        cifre[n++] = (wchar_t)(L'0' + v % 10);
+    if (broj < 0) cifre[n++] = L'-';
     CString tag;
-    tag.Format(format, brojac++);
+    wchar_t* p = tag.GetBuffer(9 + n);
+    p = std::copy(prefiks, prefiks + 9, p);
+    std::reverse_copy(cifre, cifre + n, p);
+    tag.ReleaseBuffer(9 + n);
     return tag;
 }
 
 CString NextMenuTag()
 {
-    return SledecaOznaka(L"ID_S4Mnu_%03d", gnSledeciMeni);
+    return SledecaOznaka(L"ID_S4Mnu_", gnSledeciMeni);
 }
 
 CString NextSeparatorTag()
 {
-    return SledecaOznaka(L"ID_S4Sep_%03d", gnSledeciSeparator);
+    return SledecaOznaka(L"ID_S4Sep_", gnSledeciSeparator);
 }
 
 // The caption of an item or a sub-menu; null for a separator.

@@ -74,9 +74,18 @@ template <class F> IAcadMenuGroup* ProdjiGrupeAplikacije(F&& nadjena)
     return ProdjiGrupe(pMenuGroups, nadjena);
 }
 
+// Case-blind; ASCII letters fold in place, a name with other characters goes through the locale.
 bool IstoIme(const CString& a, const wchar_t* b)
 {
-    return a.CompareNoCase(b) == 0;
+    for (const wchar_t *p = a.GetString(), *q = b ? b : L"";; ++p, ++q)
+    {
+        wchar_t x = *p, y = *q;
+        if (x >= 0x80 || y >= 0x80) return a.CompareNoCase(b) == 0;
+        if (x >= L'A' && x <= L'Z') x += L'a' - L'A';
+        if (y >= L'A' && y <= L'Z') y += L'a' - L'A';
+        if (x != y) return false;
+        if (!x) return true;
+    }
 }
 } // namespace
 

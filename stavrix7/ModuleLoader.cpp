@@ -2,7 +2,9 @@
 #include "host/Arx.h"
 #include "os/System.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 const wchar_t* const gaModuleNames[] = {
     L"CoreSvc",        L"HostCadSvc",  L"Settings",  L"GeometryZVX",     L"UiControls",
@@ -29,20 +31,41 @@ CModuleLoader& CModuleLoader::Instance()
     return loader;
 }
 
+namespace
+{
+// The plug-in's own folder, looked up once: the file stays where it is while it is loaded.
+const CString& OwnFolderOnce()
+{
+    static const CString folder = []
+    {
+        wchar_t own[_MAX_PATH * 4];
+        if (GetModuleFileNameW(AfxGetInstanceHandle(), own, sizeof own / sizeof own[0]) == 0)
+            return CString();
+        CString path(own);
+        return path.Left(std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\')) + 1);
+    }();
+    return folder;
+}
+} // namespace
+
 bool CModuleLoader::OwnFolder(CString& folder)
 {
-    wchar_t own[_MAX_PATH * 4];
-    if (GetModuleFileNameW(AfxGetInstanceHandle(), own, sizeof own / sizeof own[0]) == 0) return false;
-    CString path(own);
-    folder = path.Left(std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\')) + 1);
+    const CString& own = OwnFolderOnce();
+    if (own.IsEmpty()) return false;
+    folder = own;
     return true;
 }
 
 bool CModuleLoader::BuildModulePath(const wchar_t* name, CString& path)
 {
-    CString folder;
-    if (!OwnFolder(folder)) return false;
-    path = folder + name + L".so";
+    const CString& folder = OwnFolderOnce();
+    if (folder.IsEmpty()) return false;
+    const size_t n = std::wcslen(name);
+    wchar_t* p = path.GetBuffer(folder.GetLength() + (int)n + 3);
+    p = std::copy(folder.GetString(), folder.GetString() + folder.GetLength(), p);
+    p = std::copy(name, name + n, p);
+    std::wmemcpy(p, L".so", 3);
+    path.ReleaseBuffer(folder.GetLength() + (int)n + 3);
     return true;
 }
 

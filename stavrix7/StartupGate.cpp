@@ -47,8 +47,8 @@ EStartupGate gfnStartupGate()
     reg.ReadText(kGeneral, L"ExeStart", stored, 260, L"0", 1);
     reg.WriteText(kGeneral, L"ExeStart", L"0", 2, 1);
 
-    CString stamp = StartStamp();
-    bool byLauncher = std::wcslen(stored) == kStampLength && std::wcscmp(stamp, stored) > 0;
+    // The clock is read only for a stored stamp.
+    bool byLauncher = std::wcslen(stored) == kStampLength && std::wcscmp(StartStamp(), stored) > 0;
     int loadOnDwg = 1;
     reg.ReadInt(kGeneral, L"LoadOnDwg", loadOnDwg, 1, 1);
     if (!byLauncher)

@@ -257,6 +257,13 @@ TEST_F(TranslatorLookupTest, LongResultsAreCut)
         {L"$$" + longSource, std::wstring(1023, L'y')},
         {L"Zvezda", std::wstring(1022, L'z')},
         {L"$$" + std::wstring(1021, L'z') + L"\U0001F600", std::wstring(1021, L'z') + L"\U0001F600"},
+        // Around a length that fits at two units a character, with and without such characters.
+        {L"$$" + std::wstring(511, L'\U0001F600'), std::wstring(511, L'\U0001F600')},
+        {L"$$" + std::wstring(512, L'\U0001F600'), std::wstring(511, L'\U0001F600')},
+        {L"$$" + std::wstring(511, L'a'), std::wstring(511, L'a')},
+        {L"$$" + std::wstring(512, L'a'), std::wstring(512, L'a')},
+        {std::wstring(511, L'\U0001F600'), L"#" + std::wstring(511, L'\U0001F600')},
+        {std::wstring(512, L'\U0001F600'), L"#" + std::wstring(511, L'\U0001F600')},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(c.result, m_tr->Do(c.source.c_str())) << c.source.size();

@@ -220,6 +220,42 @@ TEST_F(AcadCmndRegistryMenuTest, RegisterBuildsMenusToolbarsAndTheScript)
                 ::testing::ExitedWithCode(0), "");
 }
 
+// A product menu that already holds an item of a sub-menu's name: that sub-menu's entries are
+// left out, each time it is asked for; the other entries are added after that item.
+bool ItemOfASubMenusName()
+{
+    SetThreadLocale(0);
+    const std::wstring sipka = Tr(L"Sipka");
+    {
+        std::unique_ptr<CAcadMenu> product(CAcadMenuBar().CreateMenu(L"Stavrix", -1));
+        if (!product) return false;
+        product->AddMenuItem(sipka.c_str(), L"^C^CX ", L"x", L"ID_X");
+    }
+    CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
+    AddEntries(registry);
+    registry.Register();
+    host::ClearCommandLineOutput();
+    CAcadMenuBar().Dump(L"Stavrix");
+    const std::wstring menu = L"MenuBar=<Stavrix> Menus=3\n"
+                              L"N:<Stavrix> T:<ID_mnuStavrix> Ni=3\n"
+                              L"  N:<" +
+                              sipka +
+                              L"> C:<^C^CX > T:<ID_X> H:<x>\n"
+                              L"  --- T:<ID_S4Sep_001>\n"
+                              L"  N:<" +
+                              Tr(L"Izvestaj") + L"\t(" + Tr(L"Izv") +
+                              L")> C:<^C^CTVS7_Izv > T:<ID_S7Cmd_001> H:<" + Tr(L"Izvestaj o sipkama") +
+                              L">\n";
+    return Same(host::CommandLineOutput(), menu, "menu");
+}
+
+TEST_F(AcadCmndRegistryMenuTest, ItemOfASubMenusNameKeepsThatSubMenuOut)
+{
+    StoreLocalPath(os::Utf8ToWide(Path("local")));
+    std::filesystem::create_directories(Path("local"));
+    EXPECT_EXIT(std::exit(ItemOfASubMenusName() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // Characters at the end of the BMP, beyond it (a surrogate pair each) and beyond U+10FFFF
 // (U+FFFD) in the script's UTF-16LE, in the fields that are not translated: the global name and
 // the picture.

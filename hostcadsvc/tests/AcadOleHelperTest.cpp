@@ -93,6 +93,45 @@ TEST_F(AcadOleHelperTest, MenuGroupsOfTheHost)
     EXPECT_EQ(Output(), L"");
 }
 
+// Group names match without regard to case: both ends of the ASCII letters fold, the characters
+// just outside them do not, nor a longer or shorter name; outside ASCII the locale folds.
+TEST_F(AcadOleHelperTest, GroupNamesMatchCaseBlind)
+{
+    const struct
+    {
+        const wchar_t* group;
+        const wchar_t* sought;
+        bool found;
+    } cases[] = {
+        {L"Stavrix7", L"STAVRIX7", true},
+        {L"azAZ", L"AZaz", true},
+        {L"a@", L"A`", false},
+        {L"z[", L"Z{", false},
+        {L"Stavrix7", L"Stavrix", false},
+        {L"Stavrix", L"Stavrix7", false},
+        {L"", L"", true},
+        {L"\u0160ipka", L"\u0161IPKA", true},
+        {L"ARM\u010cA", L"arm\u010da", true},
+        {L"ARM\u010cA", L"arm\u0107a", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.group) + L"|" + c.sought));
+        host::automation::SetMenuGroups({L"ACAD", c.group});
+        IAcadMenuGroup* group = FindMenuGroup(c.sought);
+        EXPECT_EQ(group != nullptr, c.found);
+        if (group)
+        {
+            EXPECT_EQ(Name(group), c.group);
+            group->Release();
+        }
+    }
+    host::automation::SetMenuGroups({L"ACAD", L"stavriX7"});
+    EXPECT_TRUE(IsProductMenuGroupLoaded());
+    host::automation::SetMenuGroups({L"ACAD", L"STAVRIX7 "});
+    EXPECT_FALSE(IsProductMenuGroupLoaded());
+}
+
 TEST_F(AcadOleHelperTest, HostWithoutApplicationObject)
 {
     const std::wstring report = L"\nError accessing AutoCAD automation server (IDispatch not supported)";

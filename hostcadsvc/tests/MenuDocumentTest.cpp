@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -69,6 +70,40 @@ TEST(MenuDocumentFreshTest, FirstBarMakesTheRootAndTagsCountFromOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(RootAndTagsOfAFreshProcess() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// Separators and sub-menus count apart; their numbers are three digits wide until they need more.
+bool TagsAtEachWidth()
+{
+    CAcadMenuBarImp2006 bar;
+    PMenu menu(bar.GetMenu(L"Stavrix"));
+    for (int i = 0; i < 1001; ++i)
+        menu->AddSeparator();
+    for (int i = 0; i < 10; ++i)
+        PMenu(menu->AddSubMenu(L"S"));
+    const struct
+    {
+        int index;
+        const wchar_t* tag;
+    } cases[] = {{0, L"ID_S4Sep_001"},    {8, L"ID_S4Sep_009"},     {9, L"ID_S4Sep_010"},
+                 {98, L"ID_S4Sep_099"},   {99, L"ID_S4Sep_100"},    {998, L"ID_S4Sep_999"},
+                 {999, L"ID_S4Sep_1000"}, {1000, L"ID_S4Sep_1001"}, {1001, L"ID_S4Mnu_001"},
+                 {1009, L"ID_S4Mnu_009"}, {1010, L"ID_S4Mnu_010"}};
+    bool ok = Root()->m_children.GetSize() == 1011;
+    for (const auto& c : cases)
+        if (ok && Root()->m_children[c.index]->m_strElementId != c.tag)
+        {
+            std::fprintf(stderr, "%d: %ls\n", c.index,
+                         (const wchar_t*)Root()->m_children[c.index]->m_strElementId);
+            ok = false;
+        }
+    return ok;
+}
+
+TEST(MenuDocumentFreshTest, TagsKeepThreeDigitsUntilTheyNeedMore)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(TagsAtEachWidth() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MenuDocumentTest, BarStandsForTheOneRootMenu)

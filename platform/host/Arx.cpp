@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 #include <set>
 
@@ -195,15 +196,57 @@ AcadApp::ErrorStatus AcadAppInfo::writeToRegistry(bool bForAllUsers, bool bOverw
     return ok ? AcadApp::eOk : AcadApp::eRegistryAccessError;
 }
 
+namespace
+{
+// A format of plain text, "%s" and "%%" joined without the formatter, as it would write it;
+// false for any other conversion or a text beyond the formatter's bound.
+bool Joined(const wchar_t* format, va_list args, std::wstring& text)
+{
+    if (!format) return false;
+    for (const wchar_t* p = format; *p; ++p)
+        if (*p == L'%' && (p[1] == L's' || p[1] == L'%'))
+            ++p;
+        else if (*p == L'%')
+            return false;
+    text.reserve(std::wcslen(format) + 64);
+    va_list copy;
+    va_copy(copy, args);
+    // A run of plain text at a time, then what its "%" stands for.
+    for (const wchar_t* p = format;;)
+    {
+        const wchar_t* q = p;
+        while (*q && *q != L'%')
+            ++q;
+        text.append(p, q);
+        if (!*q) break;
+        if (q[1] == L'%')
+            text += L'%';
+        else
+        {
+            const wchar_t* s = va_arg(copy, const wchar_t*);
+            text += s ? s : L"(null)";
+        }
+        p = q + 2;
+    }
+    va_end(copy);
+    if (text.size() < (64u << 20)) return true;
+    text.clear();
+    return false;
+}
+} // namespace
+
 void acutPrintf(const wchar_t* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::wstring text = gfnFormatV(format, args);
+    std::wstring text;
+    if (!Joined(format, args, text)) text = gfnFormatV(format, args);
     va_end(args);
     gOutput += text;
     gPrintLengths.push_back(text.size());
-    std::fputs(os::WideToUtf8(text).c_str(), stdout);
+    // ASCII text is its own UTF-8.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t c) { return (uint32_t)c < 0x80; });
+    std::fputs((ascii ? std::string(text.begin(), text.end()) : os::WideToUtf8(text)).c_str(), stdout);
     std::fflush(stdout);
 }
 

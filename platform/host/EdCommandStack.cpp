@@ -2,6 +2,7 @@
 #include "os/Registry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <cwctype>
 
@@ -22,24 +23,26 @@ bool Same(const std::wstring& name, const wchar_t* b)
         if (!x) return true;
     }
 }
-// A name within its group as Same compares them: "G" or "L" for a global or a local name, the
-// group and the name, their case folded.
-std::wstring NameKey(wchar_t kind, const wchar_t* group, const wchar_t* name)
+// A character of a name as the names of a group are told apart: ASCII letters fold in place,
+// the rest through towlower.
+wchar_t Folded(wchar_t c)
 {
-    // Sized once, then written in place.
-    const size_t g = std::wcslen(group), n = std::wcslen(name);
-    std::wstring key(1 + g + 1 + n + 1, L'\0');
-    wchar_t* o = key.data();
-    *o++ = kind;
-    for (const wchar_t* p : {group, name})
-    {
-        for (; *p; ++p)
-            *o++ = *p >= 0x80                 ? (wchar_t)towlower((wint_t)*p)
-                   : *p >= L'A' && *p <= L'Z' ? (wchar_t)(*p + (L'a' - L'A'))
-                                              : *p;
-        *o++ = L'\0';
-    }
-    return key;
+    return c >= 0x80                ? (wchar_t)towlower((wint_t)c)
+           : c >= L'A' && c <= L'Z' ? (wchar_t)(c + (L'a' - L'A'))
+                                    : c;
+}
+
+bool SameFolded(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && Folded(a[i]) != Folded(b[i])) return false;
+    return true;
+}
+
+const std::wstring& NameOf(const AcEdCommand& command, bool local)
+{
+    return local ? command.localName : command.globalName;
 }
 } // namespace
 
@@ -56,16 +59,15 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
 {
     if (!group || !globalName || !localName || !*globalName || !*localName || !function)
         return Acad::eInvalidInput;
-    std::wstring global = NameKey(L'G', group, globalName), local = NameKey(L'L', group, localName);
+    auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
     // Each name looked up once: the global one is taken back when the local one is taken.
-    auto taken = m_names.insert(std::move(global));
-    if (!taken.second) return Acad::eDuplicateKey;
-    if (!m_names.insert(std::move(local)).second)
+    auto taken = m_names.insert({c, false});
+    if (!taken.second || !m_names.insert({c, true}).second)
     {
-        m_names.erase(taken.first);
+        if (taken.second) m_names.erase(taken.first);
+        delete c;
         return Acad::eDuplicateKey;
     }
-    auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
     m_commands.push_back(c);
     if (command) *command = c;
     return Acad::eOk;
@@ -74,14 +76,18 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* group)
 {
     size_t before = m_commands.size();
+    // The names of the whole stack go at once when the group holds every command.
+    const bool all = std::all_of(m_commands.begin(), m_commands.end(),
+                                 [&](const AcEdCommand* c) { return Same(c->group, group); });
     std::erase_if(m_commands,
                   [&](AcEdCommand* c)
                   {
-                      if (!Same(c->group, group)) return false;
-                      forget(c);
+                      if (!all && !Same(c->group, group)) return false;
+                      if (!all) forget(c);
                       delete c;
                       return true;
                   });
+    if (all) m_names.clear();
     return m_commands.size() < before ? Acad::eOk : Acad::eKeyNotFound;
 }
 
@@ -100,8 +106,28 @@ Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* group, const wchar_
 
 void AcEdCommandStack::forget(const AcEdCommand* command)
 {
-    m_names.erase(NameKey(L'G', command->group.c_str(), command->globalName.c_str()));
-    m_names.erase(NameKey(L'L', command->group.c_str(), command->localName.c_str()));
+    m_names.erase({command, false});
+    m_names.erase({command, true});
+}
+
+size_t AcEdCommandStack::SNameHash::operator()(const SName& name) const
+{
+    // FNV-1a over the group, a separator and the name, their case folded.
+    uint64_t h = 14695981039346656037ull;
+    auto add = [&h](wchar_t c) { h = (h ^ (uint32_t)c) * 1099511628211ull; };
+    add(name.local ? L'L' : L'G');
+    for (wchar_t c : name.command->group)
+        add(Folded(c));
+    add(L'\0');
+    for (wchar_t c : NameOf(*name.command, name.local))
+        add(Folded(c));
+    return (size_t)h;
+}
+
+bool AcEdCommandStack::SNameEqual::operator()(const SName& a, const SName& b) const
+{
+    return a.local == b.local && SameFolded(NameOf(*a.command, a.local), NameOf(*b.command, b.local)) &&
+           SameFolded(a.command->group, b.command->group);
 }
 
 AcEdCommand* AcEdCommandStack::lookupGlobalCmd(const wchar_t* name) const

@@ -49,9 +49,25 @@ public:
 private:
     void forget(const AcEdCommand* command);
 
+    // The global or the local name of a command within its group; names match with their case
+    // folded.
+    struct SName
+    {
+        const AcEdCommand* command;
+        bool local;
+    };
+    struct SNameHash
+    {
+        size_t operator()(const SName& name) const;
+    };
+    struct SNameEqual
+    {
+        bool operator()(const SName& a, const SName& b) const;
+    };
+
     std::vector<AcEdCommand*> m_commands;
-    // The global and the local name of each command within its group, their case folded.
-    std::unordered_set<std::wstring> m_names;
+    // The global and the local name of each command.
+    std::unordered_set<SName, SNameHash, SNameEqual> m_names;
 };
 
 // The host's system registry of named objects.
