@@ -63,7 +63,24 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
     return eAccepted;
 }
 
-// Writes one hive, creating the key when it does not open; the current user's hive warns.
+// Whether the key holds the value with this type and data.
+bool Holds(HKEY key, const wchar_t* name, const void* data, DWORD size, DWORD type)
+{
+    BYTE small[64];
+    std::vector<BYTE> large;
+    BYTE* stored = small;
+    if (size > sizeof small)
+    {
+        large.resize(size);
+        stored = large.data();
+    }
+    DWORD storedType = REG_NONE, got = size;
+    return RegQueryValueExW(key, name, nullptr, &storedType, stored, &got) == ERROR_SUCCESS &&
+           storedType == type && got == size && (size == 0 || memcmp(stored, data, size) == 0);
+}
+
+// Writes one hive, creating the key when it does not open; the current user's hive warns. A
+// value the key holds already, of the same type and data, is left as it is.
 bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* data, DWORD size, DWORD type)
 {
     const bool warn = root == HKEY_CURRENT_USER;
@@ -75,6 +92,11 @@ bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* 
     {
         if (warn) S4_WARNING((CString(L"CRegUtility::Create error\n") + path).GetString());
         return false;
+    }
+    if (Holds(key, name, data, size, type))
+    {
+        RegCloseKey(key);
+        return true;
     }
     LONG r = RegSetValueExW(key, name, 0, type, (const BYTE*)data, size);
     RegCloseKey(key);
