@@ -1338,6 +1338,43 @@ bool RewriteRegistryStore(const std::string& text, std::string& written, std::st
 }
 } // namespace os
 
+namespace
+{
+// The key that a subkey path below a handle names, or null; path receives its joined path, or
+// stays empty when joined points at that of the key last opened by the same spelling. The
+// caller holds gMutex and has resolved the handle's store.
+SKey* LookUp(HKEY key, const wchar_t* subKey, SStore& s, std::wstring& path, const std::wstring*& joined)
+{
+    auto& last = s.lastOpened;
+    const bool fromRoot = IsPredefined(key) && subKey;
+    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
+    {
+        joined = &last.path;
+        return last.key;
+    }
+    JoinPath(path, subKey);
+    joined = &path;
+    SKey* k = FindKey(s.keys, path);
+    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
+    return k;
+}
+} // namespace
+
+bool os::QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD* type, BYTE* data,
+                            DWORD* size, LONG& result)
+{
+    std::lock_guard lock(gMutex);
+    int store;
+    std::wstring path;
+    if (!ResolveJoined(key, nullptr, store, path)) return false;
+    const std::wstring* joined;
+    SKey* k = LookUp(key, subKey, Store(store), path, joined);
+    if (!k) return false;
+    SValue* v = FindValue(*k, name ? name : L"");
+    result = v ? CopyData(*v, type, data, size) : ERROR_FILE_NOT_FOUND;
+    return true;
+}
+
 LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
 {
     std::lock_guard lock(gMutex);
@@ -1346,20 +1383,10 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     if (!ResolveJoined(key, nullptr, store, path)) return ERROR_INVALID_HANDLE;
-    SStore& s = Store(store);
-    auto& last = s.lastOpened;
-    const bool fromRoot = IsPredefined(key) && subKey;
-    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
-    {
-        if (!last.key) return ERROR_FILE_NOT_FOUND;
-        *result = new HKEY__{store, last.path, last.key, gKeyGeneration};
-        return ERROR_SUCCESS;
-    }
-    JoinPath(path, subKey);
-    SKey* k = FindKey(s.keys, path);
-    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
+    const std::wstring* joined;
+    SKey* k = LookUp(key, subKey, Store(store), path, joined);
     if (!k) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
+    *result = new HKEY__{store, joined == &path ? std::move(path) : *joined, k, gKeyGeneration};
     return ERROR_SUCCESS;
 }
 

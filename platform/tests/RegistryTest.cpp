@@ -1185,6 +1185,61 @@ TEST_F(RegistryTest, StaticsThatEndAfterTheRegistryStillReadAndWriteIt)
         << text;
 }
 
+// A value read by its key's path reads as through a handle of that key: the key missing, then
+// made, the value missing, too large for the buffer, or read; below an open handle as well.
+TEST_F(RegistryTest, AValueReadByItsKeysPathReadsAsThroughAHandle)
+{
+    struct SRead
+    {
+        bool opened;
+        LONG code;
+        DWORD type, size, value;
+        bool operator==(const SRead&) const = default;
+    };
+    auto byPath = [](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        SRead r{};
+        r.size = room;
+        LONG code = -1;
+        r.opened = os::QueryRegistryValue(root, path, name, &r.type, (BYTE*)&r.value, &r.size, code);
+        if (r.opened) r.code = code;
+        return r;
+    };
+    auto byHandle = [](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        SRead r{};
+        r.size = room;
+        HKEY key;
+        r.opened = RegOpenKeyExW(root, path, 0, KEY_READ, &key) == ERROR_SUCCESS;
+        if (!r.opened) return r;
+        r.code = RegQueryValueExW(key, name, nullptr, &r.type, (BYTE*)&r.value, &r.size);
+        RegCloseKey(key);
+        return r;
+    };
+    auto both = [&](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        const SRead a = byPath(root, path, name, room), b = byHandle(root, path, name, room);
+        EXPECT_TRUE(a == b) << a.opened << " " << a.code << " / " << b.opened << " " << b.code;
+        return a;
+    };
+    EXPECT_FALSE(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4).opened);
+    HKEY key = Create(HKEY_CURRENT_USER, L"q\\KEY");
+    EXPECT_EQ(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4).code, ERROR_FILE_NOT_FOUND);
+    const DWORD seven = 7;
+    ASSERT_EQ(RegSetValueExW(key, L"v", 0, REG_DWORD, (const BYTE*)&seven, 4), ERROR_SUCCESS);
+    EXPECT_EQ(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 2).code, ERROR_MORE_DATA);
+    const SRead read = both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4);
+    EXPECT_EQ(read, (SRead{true, ERROR_SUCCESS, REG_DWORD, 4, 7}));
+    RegCloseKey(key);
+    HKEY parent = Create(HKEY_CURRENT_USER, L"Q");
+    EXPECT_EQ(both(parent, L"Key", L"V", 4), read);
+    EXPECT_FALSE(both(parent, L"Other", L"V", 4).opened);
+    RegCloseKey(parent);
+    LONG code;
+    EXPECT_FALSE(os::QueryRegistryValue(nullptr, L"Q", L"V", nullptr, nullptr, nullptr, code));
+    EXPECT_FALSE(both(HKEY_CLASSES_ROOT, L"Q\\Key", L"V", 4).opened);
+}
+
 TEST_F(RegistryTest, NullHandlesAreRefused)
 {
     HKEY key;
