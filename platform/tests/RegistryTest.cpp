@@ -706,6 +706,51 @@ TEST_F(RegistryBatchTest, OnlyWritesThatChangeTheStoreTextRewriteIt)
     EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[s]\n\"A\"=hex:02,00,00,00\n\n");
 }
 
+// After a batch whose writes leave the values as they are, the file holds the store in its own
+// form: left as it was when it held it so already, else written once in that form.
+TEST_F(RegistryBatchTest, ABatchThatChangesNoValueLeavesOnlyTheStoresOwnFormUnwritten)
+{
+    const std::string header = "; Stavrix7 registry store\n\n", k = "[K]\n\"V\"=dword:00000001\n";
+    const std::string texts[] = {
+        header + k + "\n",
+        header + k + "\n[K\\Sub]\n@=\"x y\"\n\"B\"=hex:01,ff\n\"C\"=hex:\n\"D\"=\"\"\n\n",
+        header + "[A]\n\n[A\\b]\n\n[A\\b\\c]\n\n[A\\D]\n\n" + k + "\n",
+        k,
+        header + "[K]\r\n\"V\"=dword:00000001\r\n\r\n",
+        header + "[K]\n\"V\"=dword:1\n\n",
+        header + k + "\"W\"=dword:0000000A\n\n",
+        header + k + "\n[A]\n\n",
+        header + k + "\n[X\\Y]\n\n",
+        header + k + "\n[k\\a]\n\n",
+        header + k + "\n[K\\a]\n\n[K\\A]\n\n",
+        header + k + "\"W\"=dword:00000002\n\"w\"=dword:00000003\n\n",
+        header + k + "\n[K]\n\n",
+        header + "[B]\n\n" + k + "\n[a]\n\n",
+        header + k + "\"S\"=\"a\\\\b\"\n\n",
+        header + k,
+        header + k + "\"\"=\"x\"\n\n",
+        header + k + "\n\n",
+        header + "[K\\]\n\"V\"=dword:00000001\n\n",
+        header + k + "\"T\"=\"caf\xc3\xa9\"\n\n",
+        header + k + "\"Q\"=qword:0000000000000001\n\n",
+    };
+    fs::create_directories(folder);
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        std::string own, why;
+        ASSERT_TRUE(os::RewriteRegistryStore(text, own, why)) << why;
+        WriteStore(kUser, text);
+        gWrites.clear();
+        {
+            os::CRegistryBatch settings;
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"K", L"V", 1), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(FileText(kUser), own);
+        EXPECT_EQ(gWrites[kUser], own == text ? 0 : 1);
+    }
+}
+
 // An open handle names its key by path: whatever replaces the store or the key behind it, in this
 // process or another, in its folder or another one, the next read through it finds the key as the
 // store now holds it, or none.
