@@ -187,16 +187,11 @@ void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
     if (!ascii) lower = CString(std::wstring(s, n)).MakeLower().Str();
 }
 
-void LowerInto(const std::wstring& s, std::wstring& lower)
-{
-    LowerInto(s.data(), s.size(), lower);
-}
-
 // A buffer for folded names and paths; under gMutex.
-std::wstring& Folded(const std::wstring& s)
+std::wstring& Folded(std::wstring_view s)
 {
     std::wstring& folded = Registry().folded;
-    LowerInto(s, folded);
+    LowerInto(s.data(), s.size(), folded);
     return folded;
 }
 
@@ -543,7 +538,7 @@ struct SWriter
 };
 
 // Whether two names are the same but for their case.
-bool SameName(const std::wstring& a, const std::wstring& b)
+bool SameName(const std::wstring& a, std::wstring_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -553,7 +548,7 @@ bool SameName(const std::wstring& a, const std::wstring& b)
         if (x >= 0x80 || y >= 0x80)
         {
             std::wstring other;
-            LowerInto(b, other);
+            LowerInto(b.data(), b.size(), other);
             return Folded(a) == other;
         }
         if ((x | 0x20) != (y | 0x20) || (x | 0x20) - 'a' >= 26) return false;
@@ -565,7 +560,7 @@ bool SameName(const std::wstring& a, const std::wstring& b)
 const size_t kIndexedValues = 16;
 const size_t kNoValue = (size_t)-1;
 
-size_t FindValueIndex(SKey& key, const std::wstring& name)
+size_t FindValueIndex(SKey& key, std::wstring_view name)
 {
     if (key.byName.empty())
     {
@@ -577,7 +572,7 @@ size_t FindValueIndex(SKey& key, const std::wstring& name)
     return it == key.byName.end() ? kNoValue : it->second;
 }
 
-SValue* FindValue(SKey& key, const std::wstring& name)
+SValue* FindValue(SKey& key, std::wstring_view name)
 {
     const size_t i = FindValueIndex(key, name);
     return i == kNoValue ? nullptr : &key.values[i];
