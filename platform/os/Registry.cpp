@@ -1350,7 +1350,15 @@ SKey* LookUp(HKEY key, const wchar_t* subKey, SStore& s, std::wstring& path, con
     JoinPath(path, subKey);
     joined = &path;
     SKey* k = FindKey(s.keys, path);
-    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
+    if (fromRoot)
+    {
+        // In place, the storage of the spelling and path kept.
+        last.subKey.assign(subKey);
+        last.path.assign(path);
+        last.key = k;
+        last.generation = gKeyGeneration;
+        last.made = gKeysMade;
+    }
     return k;
 }
 } // namespace
