@@ -12,6 +12,7 @@
 #include "os/Registry.h"
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 namespace
@@ -123,9 +124,7 @@ template <class Op, class N> bool PoljaKonfiguracija(N& niz, Op& op)
 
 CString Sekcija(int vrsta)
 {
-    CString sekcija;
-    sekcija.Format(L"PrikazEntiteta\\%d", vrsta);
-    return sekcija;
+    return CString((L"PrikazEntiteta\\" + std::to_wstring(vrsta)).c_str());
 }
 
 // Whether the section's key opens in the current user's hive or the machine's: without either a
