@@ -733,6 +733,7 @@ int HexDigit(char h)
 bool ParseHex(std::string_view s, std::vector<BYTE>& out)
 {
     // Pairs of hexadecimal digits separated by commas, spaces anywhere; a comma may end them.
+    out.reserve(out.size() + (s.size() + 1) / 3);
     size_t at = 0;
     auto spaces = [&]
     {
@@ -747,8 +748,12 @@ bool ParseHex(std::string_view s, std::vector<BYTE>& out)
         {
             const char c = s[at];
             if (c == ' ') continue;
-            if (digits == 2 || !isxdigit((unsigned char)c)) return false;
-            byte = byte * 16 + HexDigit(c);
+            const char lower = (char)(c | 0x20);
+            const int digit = c >= '0' && c <= '9'           ? c - '0'
+                              : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                             : -1;
+            if (digits == 2 || digit < 0) return false;
+            byte = byte * 16 + digit;
             ++digits;
         }
         if (digits != 2) return false;
