@@ -28,8 +28,6 @@ enum EQuery
 EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buffer, DWORD room, DWORD type,
                  DWORD& size)
 {
-    HKEY key;
-    if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return eNoKey;
     // Room for the value and a terminator; on the stack for the usual small values.
     wchar_t small[130];
     std::vector<wchar_t> large;
@@ -40,8 +38,8 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
         data = large.data();
     }
     DWORD got = room;
-    LONG r = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)data, &got);
-    RegCloseKey(key);
+    LONG r;
+    if (!os::QueryRegistryValue(root, path, name, nullptr, (BYTE*)data, &got, r)) return eNoKey;
     if (r == ERROR_FILE_NOT_FOUND) return eMissing;
     if (r != ERROR_SUCCESS) return eUnusable;
     if (type == REG_SZ)
@@ -63,9 +61,28 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
     return eAccepted;
 }
 
-// Writes one hive, creating the key when it does not open; the current user's hive warns.
+// Whether the key of the path holds the value with this type and data.
+bool Holds(HKEY root, const wchar_t* path, const wchar_t* name, const void* data, DWORD size, DWORD type)
+{
+    BYTE small[64];
+    std::vector<BYTE> large;
+    BYTE* stored = small;
+    if (size > sizeof small)
+    {
+        large.resize(size);
+        stored = large.data();
+    }
+    DWORD storedType = REG_NONE, got = size;
+    LONG r;
+    return os::QueryRegistryValue(root, path, name, &storedType, stored, &got, r) && r == ERROR_SUCCESS &&
+           storedType == type && got == size && (size == 0 || memcmp(stored, data, size) == 0);
+}
+
+// Writes one hive, creating the key when it does not open; the current user's hive warns. A
+// value the key holds already, of the same type and data, is left as it is.
 bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* data, DWORD size, DWORD type)
 {
+    if (Holds(root, path, name, data, size, type)) return true;
     const bool warn = root == HKEY_CURRENT_USER;
     const REGSAM access = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
     HKEY key;

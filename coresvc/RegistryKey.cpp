@@ -12,6 +12,25 @@ static_assert(eAcc_Read == KEY_READ && eAcc_Write == KEY_WRITE);
 
 namespace
 {
+// Whether the key holds the value with this type and data.
+bool Holds(HKEY key, const wchar_t* name, DWORD type, const BYTE* data, DWORD size)
+{
+    BYTE small[64];
+    std::vector<BYTE> large;
+    BYTE* stored = small;
+    if (size > sizeof small)
+    {
+        large.resize(size);
+        stored = large.data();
+    }
+    DWORD storedType = REG_NONE, got = size;
+    return RegQueryValueExW(key, name, nullptr, &storedType, stored, &got) == ERROR_SUCCESS &&
+           storedType == type && got == size && (size == 0 || std::equal(data, data + size, stored));
+}
+} // namespace
+
+namespace
+{
 HKEY Root(ERegLocation location)
 {
     return (HKEY)(uintptr_t)location;
@@ -165,6 +184,8 @@ bool CRegistryKey::WriteString(const wchar_t* name, const wchar_t* text)
     if (!bValid) return false;
     if (!text) return Result(ERROR_INVALID_DATA);
     DWORD size = (DWORD)((wcslen(text) + 1) * sizeof(wchar_t));
+    // A value the key holds already, of the same type and data, is left as it is.
+    if (Holds(m_hKey, name, REG_SZ, (const BYTE*)text, size)) return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_SZ, (const BYTE*)text, size));
 }
 
@@ -172,6 +193,7 @@ bool CRegistryKey::WriteInteger(const wchar_t* name, DWORD value)
 {
     m_dwLastError = 0;
     if (!bValid) return false;
+    if (Holds(m_hKey, name, REG_DWORD, (const BYTE*)&value, sizeof value)) return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_DWORD, (const BYTE*)&value, sizeof value));
 }
 
@@ -205,6 +227,7 @@ bool CRegistryKey::WriteBinary(const wchar_t* name, const CByteArray& data)
 {
     m_dwLastError = 0;
     if (!bValid) return false;
+    if (Holds(m_hKey, name, REG_BINARY, data.GetData(), (DWORD)data.GetSize())) return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_BINARY, data.GetData(), (DWORD)data.GetSize()));
 }
 

@@ -5,11 +5,14 @@
 #include "coresvc/Path.h"
 #include "classlib/CStringArray.h"
 #include "coresvc/RegUtility.h"
+#include "coresvc/RegistryNames.h"
 #include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
+#include "os/Registry.h"
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 namespace
@@ -121,9 +124,22 @@ template <class Op, class N> bool PoljaKonfiguracija(N& niz, Op& op)
 
 CString Sekcija(int vrsta)
 {
-    CString sekcija;
-    sekcija.Format(L"PrikazEntiteta\\%d", vrsta);
-    return sekcija;
+    return CString((L"PrikazEntiteta\\" + std::to_wstring(vrsta)).c_str());
+}
+
+// Whether the section's key opens in the current user's hive or the machine's: without either a
+// read of its values takes the defaults and writes nothing.
+bool SekcijaPostoji(const CString& sekcija)
+{
+    const CString put = gstrProductKey + L"\\" + sekcija;
+    for (HKEY koren : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+    {
+        HKEY kljuc;
+        if (RegOpenKeyExW(koren, put, 0, KEY_READ, &kljuc) != ERROR_SUCCESS) continue;
+        RegCloseKey(kljuc);
+        return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -220,9 +236,12 @@ void CParametriPrikazaEntiteta::UcitajIzRegistra()
         const CParametriPrikazaEntiteta podrazumevane = Podrazumevane(EVrstaParam(vrsta));
         CParametriPrikazaEntiteta procitane = podrazumevane;
         const CString sekcija = Sekcija(vrsta);
-        for (const SCeoBroj& b : kCeliBrojevi)
-            reg.ReadInt(sekcija, b.ime, procitane.*b.polje, podrazumevane.*b.polje, 1);
-        reg.ReadDouble(sekcija, kKoefVelKote, procitane.m_dKoefVelKote, podrazumevane.m_dKoefVelKote, 1);
+        if (SekcijaPostoji(sekcija))
+        {
+            for (const SCeoBroj& b : kCeliBrojevi)
+                reg.ReadInt(sekcija, b.ime, procitane.*b.polje, podrazumevane.*b.polje, 1);
+            reg.ReadDouble(sekcija, kKoefVelKote, procitane.m_dKoefVelKote, podrazumevane.m_dKoefVelKote, 1);
+        }
         if (!procitane.Ispravna())
         {
             acutPrintf(

@@ -1,4 +1,5 @@
 #include "settings/ConfigList.h"
+#include "settings/ConfigSet.h"
 #include "settings/SkupinePodesavanja.h"
 #include "coresvc/Assert.h"
 
@@ -6,6 +7,22 @@
 
 namespace ConfigListDetail
 {
+uint32_t CRCSlike(const CFilerUser& lista)
+{
+    {
+        ConfigSetDetail::CCRCRedom crc;
+        if (crc.open(AFiler::omWrite) != AFiler::rOk) return 0;
+        lista.ToFiler(crc);
+        crc.close();
+        if (crc.Redom()) return crc.GetCRC();
+    }
+    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
+    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
+    lista.ToFiler(filer);
+    filer.close();
+    return filer.GetCRC();
+}
+
 CString SledeceIme(const CString& ime)
 {
     const std::wstring& tekst = ime.Str();

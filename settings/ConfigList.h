@@ -96,6 +96,8 @@ SETTINGS_API void ProveriIzvor(bool bKlasa, bool bTip);
 // Of the process-wide settings groups: the bits of the existing groups, and the current ones.
 SETTINGS_API unsigned MaskaPostojecihSkupina();
 SETTINGS_API unsigned TekuceSkupine();
+// The CRC of what the list writes to a filer of the default kind.
+SETTINGS_API uint32_t CRCSlike(const CFilerUser& lista);
 } // namespace ConfigListDetail
 
 // T: default and copy constructible, operator==, CFilerUser and AAcadFilerUser operations, and
@@ -435,11 +437,7 @@ template <class T> bool TConfigList<T>::IsModified() const
 
 template <class T> uint32_t TConfigList<T>::CalcCRC() const
 {
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
-    ToFiler(filer);
-    filer.close();
-    return filer.GetCRC();
+    return ConfigListDetail::CRCSlike(*this);
 }
 
 template <class T> CString TConfigList<T>::Dump(const CString& title) const

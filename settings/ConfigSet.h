@@ -9,6 +9,52 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CStringArray.h"
 
+namespace ConfigSetDetail
+{
+// Keeps only the CRC of what is written to it, as long as each write goes at the end; whatever
+// else moves in it (a seek, a bookmark, a read) leaves the CRC unknown.
+class CCRCRedom : public CFiler
+{
+public:
+    EResult write(const void* data, LONG size, LONG count) override
+    {
+        if (m_pozicija != m_kraj) m_bRedom = false;
+        const LONG pre = m_pozicija;
+        const EResult r = CTrFiler::write(data, size, count);
+        if (r == rOk && m_bRedom)
+            m_crc = CalcCRC(static_cast<const unsigned char*>(data), m_pozicija - pre, m_crc);
+        return r;
+    }
+    EResult read(void* data, LONG size, LONG count) override
+    {
+        m_bRedom = false;
+        return CTrFiler::read(data, size, count);
+    }
+    EResult seek(ESeekOrigin origin, LONG offset) override
+    {
+        m_bRedom = false;
+        return CTrFiler::seek(origin, offset);
+    }
+    EResult grow(LONG) override { return rOk; }
+    int SetBookmark(const LONG& number) override
+    {
+        m_bRedom = false;
+        return CTrFiler::SetBookmark(number);
+    }
+    EResult GotoBookmark(const LONG& number) override
+    {
+        m_bRedom = false;
+        return CTrFiler::GotoBookmark(number);
+    }
+    ULONG GetCRC() const override { return m_crc; }
+    bool Redom() const { return m_bRedom; }
+
+private:
+    ULONG m_crc = 0;
+    bool m_bRedom = true;
+};
+} // namespace ConfigSetDetail
+
 // The collection as the configuration controls of dialogs see it.
 class SETTINGS_API AConfigSet : public CFilerUser
 {
@@ -249,6 +295,13 @@ template <class T> bool TConfigSet<T>::IsModified() const
 
 template <class T> uint32_t TConfigSet<T>::CalcCRC() const
 {
+    {
+        ConfigSetDetail::CCRCRedom crc;
+        if (crc.open(AFiler::omWrite) != AFiler::rOk) return 0;
+        int zapisano = ToFiler(crc);
+        crc.close();
+        if (crc.Redom()) return zapisano ? crc.GetCRC() : 0;
+    }
     CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
     if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
     int zapisano = ToFiler(filer);

@@ -2,8 +2,11 @@
 #include "coresvc/Assert.h"
 #include "coresvc/RegistryNames.h"
 #include "testkit/TempFolderTest.h"
+#include "os/CodePage.h"
+#include "os/Registry.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -274,6 +277,46 @@ TEST_F(RegUtilityTest, WriteReportsAHiveThatFailed)
     ASSERT_EQ(os::MessageBoxLog().size(), 1u);
     EXPECT_NE(os::MessageBoxLog()[0].text.find(L"CRegUtility::Create error\n" + kSection.Str()),
               std::wstring::npos);
+}
+
+// A write leaves a value the hive holds already, its type and data the same, as it is: over a
+// store that another process replaced while a batch was open, only what this one changed goes.
+TEST_F(RegUtilityTest, AWriteOfTheValueTheHiveHoldsLeavesItAsItIs)
+{
+    struct SSlucaj
+    {
+        const char* opis;
+        DWORD tip;
+        int vrednost;
+        DWORD ostaje; // the value after the batch, of type REG_DWORD unless it is ours
+    } const slucajevi[] = {
+        {"the same value", REG_DWORD, 5, 9},
+        {"another value", REG_DWORD, 6, 6},
+        {"the same bytes of another type", REG_BINARY, 5, 5},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        Store(HKEY_CURRENT_USER, Int(5), REG_DWORD);
+        {
+            os::CRegistryBatch batch;
+            EXPECT_EQ(Stored(HKEY_CURRENT_USER), Int(5));
+            // Another process writes its value meanwhile.
+            const std::string tekst = "[" + os::WideToUtf8(kSection.Str()) + "]\n\"v\"=dword:00000009\n";
+            WriteFile(Path("registry/other.reg"), tekst);
+            std::filesystem::rename(Path("registry/other.reg"), Path("registry/HKEY_CURRENT_USER.reg"));
+            CRegUtility reg;
+            if (s.tip == REG_DWORD)
+                EXPECT_EQ(reg.WriteInt(L"Sec", L"v", s.vrednost, 2, 1), 1);
+            else
+                EXPECT_EQ(reg.WriteBin(L"Sec", L"v", Int(s.vrednost).data(), 4, 2, 1), 1);
+        }
+        std::vector<BYTE> data;
+        DWORD tip = REG_NONE;
+        ASSERT_TRUE(GetRaw(HKEY_CURRENT_USER, kSection, L"v", data, &tip));
+        EXPECT_EQ(data, Int((int)s.ostaje));
+        EXPECT_EQ(tip, s.ostaje == 9 ? (DWORD)REG_DWORD : s.tip);
+    }
 }
 
 TEST_F(RegUtilityTest, DecliningTheWriteWarningEndsTheProcess)

@@ -3,6 +3,10 @@
 #include "coresvc/RegistryNames.h"
 #include "classlib/CStringArray.h"
 #include "testkit/TempFolderTest.h"
+#include "os/Registry.h"
+
+#include <filesystem>
+#include <functional>
 
 namespace RegistryKeyTests
 {
@@ -42,6 +46,53 @@ TEST_F(RegistryKeyTest, OpenForReadFailsOnMissingKeyAndWriteCreatesIt)
     EXPECT_EQ(created.GetLastError(), 0u);
     EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, kKey));
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kKey));
+}
+
+// A write leaves a value the key holds already, of the same type and data, as it is: over a
+// store that another process replaced while a batch was open, only what this one changed goes.
+TEST_F(RegistryKeyTest, AWriteOfTheValueTheKeyHoldsLeavesItAsItIs)
+{
+    struct SSlucaj
+    {
+        const char* opis;
+        std::function<bool(CRegistryKey&)> pisi;
+        std::string ostaje; // the value's line after the batch
+    } const slucajevi[] = {
+        {"the same number", [](CRegistryKey& k) { return k.WriteInteger(L"v", 5); }, "\"v\"=dword:00000009"},
+        {"another number", [](CRegistryKey& k) { return k.WriteInteger(L"v", 6); }, "\"v\"=dword:00000006"},
+        {"the same text", [](CRegistryKey& k) { return k.WriteString(L"t", L"a"); }, "\"t\"=\"b\""},
+        {"another text", [](CRegistryKey& k) { return k.WriteString(L"t", L"c"); }, "\"t\"=\"c\""},
+        {"the same bytes as a number",
+         [](CRegistryKey& k)
+         {
+             CByteArray bajtovi;
+             for (BYTE b : {5, 0, 0, 0})
+                 bajtovi.Add(b);
+             return k.WriteBinary(L"v", bajtovi);
+         },
+         "\"v\"=hex:05,00,00,00"},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        {
+            CRegistryKey key(kKey, eLoc_CurrentUser, eAcc_Write);
+            ASSERT_TRUE(key.WriteInteger(L"v", 5));
+            ASSERT_TRUE(key.WriteString(L"t", L"a"));
+        }
+        {
+            os::CRegistryBatch batch;
+            CRegistryKey key(kKey, eLoc_CurrentUser, eAcc_Write);
+            // Another process writes its values meanwhile.
+            WriteFile(Path("registry/other.reg"),
+                      "[SOFTWARE\\Test\\Key]\n\"v\"=dword:00000009\n\"t\"=\"b\"\n");
+            std::filesystem::rename(Path("registry/other.reg"), Path("registry/HKEY_CURRENT_USER.reg"));
+            EXPECT_TRUE(s.pisi(key));
+            EXPECT_EQ(key.GetLastError(), 0u);
+        }
+        const std::string tekst = ReadFile(Path("registry/HKEY_CURRENT_USER.reg"));
+        EXPECT_NE(tekst.find(s.ostaje + "\n"), std::string::npos) << tekst;
+    }
 }
 
 TEST_F(RegistryKeyTest, ReadIntegerAcceptsOnlyDwords)

@@ -154,6 +154,45 @@ TEST_F(ParametriPrikazaTest, GlobalSetsRoundTripThroughTheRegistry)
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, Kljuc(1)));
 }
 
+// A kind's key in either hive is read value by value, the user's missing values filled in; a kind
+// whose key is in neither takes its defaults and leaves both hives without the key.
+TEST_F(ParametriPrikazaTest, AKindIsReadFromWhicheverHiveHoldsItsKey)
+{
+    struct SSlucaj
+    {
+        const char* opis;
+        HKEY kosnica; // holds the key with one value; null: neither
+    } const slucajevi[] = {
+        {"neither", nullptr},
+        {"the current user's", HKEY_CURRENT_USER},
+        {"the machine's", HKEY_LOCAL_MACHINE},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        for (HKEY k : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+            RegDeleteKeyW(k, Kljuc(P::evpMreza));
+        VratiPodrazumevane();
+        if (s.kosnica)
+        {
+            ASSERT_TRUE(SetDword(s.kosnica, Kljuc(P::evpMreza), L"SopstvenaBoja", 9));
+        }
+        P::UcitajIzRegistra();
+        P ocekivane = P::Podrazumevane(P::evpMreza);
+        if (s.kosnica) ocekivane.m_nSopstvenaBoja = 9;
+        EXPECT_EQ(Vrednosti(ocekivane), Vrednosti(g_parametriIzgledaMreze));
+        // The user's key is made when either hive holds one; the machine's only stays its own.
+        EXPECT_EQ(s.kosnica != nullptr, KeyExists(HKEY_CURRENT_USER, Kljuc(P::evpMreza)));
+        EXPECT_EQ(s.kosnica == HKEY_LOCAL_MACHINE, KeyExists(HKEY_LOCAL_MACHINE, Kljuc(P::evpMreza)));
+        if (!s.kosnica) continue;
+        // The user's copy receives the stored value and the defaults of the rest.
+        std::vector<BYTE> sacuvano;
+        ASSERT_TRUE(GetRaw(HKEY_CURRENT_USER, Kljuc(P::evpMreza), L"SopstvenaBoja", sacuvano));
+        EXPECT_EQ(9u, *(const DWORD*)sacuvano.data());
+        EXPECT_TRUE(GetRaw(HKEY_CURRENT_USER, Kljuc(P::evpMreza), L"KoefVelKote", sacuvano));
+    }
+}
+
 TEST_F(ParametriPrikazaTest, OutOfRangeRegistryValuesGiveTheKindItsDefaultsAndStayStored)
 {
     g_parametriIzgledaMreze = Izmenjene();

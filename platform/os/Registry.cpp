@@ -187,16 +187,11 @@ void LowerInto(const wchar_t* s, size_t n, std::wstring& lower)
     if (!ascii) lower = CString(std::wstring(s, n)).MakeLower().Str();
 }
 
-void LowerInto(const std::wstring& s, std::wstring& lower)
-{
-    LowerInto(s.data(), s.size(), lower);
-}
-
 // A buffer for folded names and paths; under gMutex.
-std::wstring& Folded(const std::wstring& s)
+std::wstring& Folded(std::wstring_view s)
 {
     std::wstring& folded = Registry().folded;
-    LowerInto(s, folded);
+    LowerInto(s.data(), s.size(), folded);
     return folded;
 }
 
@@ -543,7 +538,7 @@ struct SWriter
 };
 
 // Whether two names are the same but for their case.
-bool SameName(const std::wstring& a, const std::wstring& b)
+bool SameName(const std::wstring& a, std::wstring_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -553,7 +548,7 @@ bool SameName(const std::wstring& a, const std::wstring& b)
         if (x >= 0x80 || y >= 0x80)
         {
             std::wstring other;
-            LowerInto(b, other);
+            LowerInto(b.data(), b.size(), other);
             return Folded(a) == other;
         }
         if ((x | 0x20) != (y | 0x20) || (x | 0x20) - 'a' >= 26) return false;
@@ -565,7 +560,7 @@ bool SameName(const std::wstring& a, const std::wstring& b)
 const size_t kIndexedValues = 16;
 const size_t kNoValue = (size_t)-1;
 
-size_t FindValueIndex(SKey& key, const std::wstring& name)
+size_t FindValueIndex(SKey& key, std::wstring_view name)
 {
     if (key.byName.empty())
     {
@@ -577,7 +572,7 @@ size_t FindValueIndex(SKey& key, const std::wstring& name)
     return it == key.byName.end() ? kNoValue : it->second;
 }
 
-SValue* FindValue(SKey& key, const std::wstring& name)
+SValue* FindValue(SKey& key, std::wstring_view name)
 {
     const size_t i = FindValueIndex(key, name);
     return i == kNoValue ? nullptr : &key.values[i];
@@ -738,6 +733,7 @@ int HexDigit(char h)
 bool ParseHex(std::string_view s, std::vector<BYTE>& out)
 {
     // Pairs of hexadecimal digits separated by commas, spaces anywhere; a comma may end them.
+    out.reserve(out.size() + (s.size() + 1) / 3);
     size_t at = 0;
     auto spaces = [&]
     {
@@ -752,8 +748,12 @@ bool ParseHex(std::string_view s, std::vector<BYTE>& out)
         {
             const char c = s[at];
             if (c == ' ') continue;
-            if (digits == 2 || !isxdigit((unsigned char)c)) return false;
-            byte = byte * 16 + HexDigit(c);
+            const char lower = (char)(c | 0x20);
+            const int digit = c >= '0' && c <= '9'           ? c - '0'
+                              : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                             : -1;
+            if (digits == 2 || digit < 0) return false;
+            byte = byte * 16 + digit;
             ++digits;
         }
         if (digits != 2) return false;
@@ -1338,6 +1338,51 @@ bool RewriteRegistryStore(const std::string& text, std::string& written, std::st
 }
 } // namespace os
 
+namespace
+{
+// The key that a subkey path below a handle names, or null; path receives its joined path, or
+// stays empty when joined points at that of the key last opened by the same spelling. The
+// caller holds gMutex and has resolved the handle's store.
+SKey* LookUp(HKEY key, const wchar_t* subKey, SStore& s, std::wstring& path, const std::wstring*& joined)
+{
+    auto& last = s.lastOpened;
+    const bool fromRoot = IsPredefined(key) && subKey;
+    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
+    {
+        joined = &last.path;
+        return last.key;
+    }
+    JoinPath(path, subKey);
+    joined = &path;
+    SKey* k = FindKey(s.keys, path);
+    if (fromRoot)
+    {
+        // In place, the storage of the spelling and path kept.
+        last.subKey.assign(subKey);
+        last.path.assign(path);
+        last.key = k;
+        last.generation = gKeyGeneration;
+        last.made = gKeysMade;
+    }
+    return k;
+}
+} // namespace
+
+bool os::QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD* type, BYTE* data,
+                            DWORD* size, LONG& result)
+{
+    std::lock_guard lock(gMutex);
+    int store;
+    std::wstring path;
+    if (!ResolveJoined(key, nullptr, store, path)) return false;
+    const std::wstring* joined;
+    SKey* k = LookUp(key, subKey, Store(store), path, joined);
+    if (!k) return false;
+    SValue* v = FindValue(*k, name ? name : L"");
+    result = v ? CopyData(*v, type, data, size) : ERROR_FILE_NOT_FOUND;
+    return true;
+}
+
 LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
 {
     std::lock_guard lock(gMutex);
@@ -1346,20 +1391,10 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     if (!ResolveJoined(key, nullptr, store, path)) return ERROR_INVALID_HANDLE;
-    SStore& s = Store(store);
-    auto& last = s.lastOpened;
-    const bool fromRoot = IsPredefined(key) && subKey;
-    if (fromRoot && last.generation == gKeyGeneration && last.made == gKeysMade && last.subKey == subKey)
-    {
-        if (!last.key) return ERROR_FILE_NOT_FOUND;
-        *result = new HKEY__{store, last.path, last.key, gKeyGeneration};
-        return ERROR_SUCCESS;
-    }
-    JoinPath(path, subKey);
-    SKey* k = FindKey(s.keys, path);
-    if (fromRoot) last = {subKey, path, k, gKeyGeneration, gKeysMade};
+    const std::wstring* joined;
+    SKey* k = LookUp(key, subKey, Store(store), path, joined);
     if (!k) return ERROR_FILE_NOT_FOUND;
-    *result = new HKEY__{store, std::move(path), k, gKeyGeneration};
+    *result = new HKEY__{store, joined == &path ? std::move(path) : *joined, k, gKeyGeneration};
     return ERROR_SUCCESS;
 }
 

@@ -71,6 +71,11 @@ namespace os
 {
 // The folder that holds the two store files.
 std::wstring RegistryFolder();
+// Reads a value as RegQueryValueExW reads it from the key that RegOpenKeyExW opens by the
+// subkey path, without a handle: false when that key does not open, else true with the code of
+// the read in result.
+bool QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD* type, BYTE* data,
+                        DWORD* size, LONG& result);
 // Keeps the registry changes that the process makes while it lives (on any thread) and writes
 // each store they change once, when the outermost batch ends: under the store's lock, over what
 // other processes wrote meanwhile, as a single change is written. Until then the changes are

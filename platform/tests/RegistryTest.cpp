@@ -706,6 +706,51 @@ TEST_F(RegistryBatchTest, OnlyWritesThatChangeTheStoreTextRewriteIt)
     EXPECT_EQ(FileText(kUser), "; Stavrix7 registry store\n\n[s]\n\"A\"=hex:02,00,00,00\n\n");
 }
 
+// After a batch whose writes leave the values as they are, the file holds the store in its own
+// form: left as it was when it held it so already, else written once in that form.
+TEST_F(RegistryBatchTest, ABatchThatChangesNoValueLeavesOnlyTheStoresOwnFormUnwritten)
+{
+    const std::string header = "; Stavrix7 registry store\n\n", k = "[K]\n\"V\"=dword:00000001\n";
+    const std::string texts[] = {
+        header + k + "\n",
+        header + k + "\n[K\\Sub]\n@=\"x y\"\n\"B\"=hex:01,ff\n\"C\"=hex:\n\"D\"=\"\"\n\n",
+        header + "[A]\n\n[A\\b]\n\n[A\\b\\c]\n\n[A\\D]\n\n" + k + "\n",
+        k,
+        header + "[K]\r\n\"V\"=dword:00000001\r\n\r\n",
+        header + "[K]\n\"V\"=dword:1\n\n",
+        header + k + "\"W\"=dword:0000000A\n\n",
+        header + k + "\n[A]\n\n",
+        header + k + "\n[X\\Y]\n\n",
+        header + k + "\n[k\\a]\n\n",
+        header + k + "\n[K\\a]\n\n[K\\A]\n\n",
+        header + k + "\"W\"=dword:00000002\n\"w\"=dword:00000003\n\n",
+        header + k + "\n[K]\n\n",
+        header + "[B]\n\n" + k + "\n[a]\n\n",
+        header + k + "\"S\"=\"a\\\\b\"\n\n",
+        header + k,
+        header + k + "\"\"=\"x\"\n\n",
+        header + k + "\n\n",
+        header + "[K\\]\n\"V\"=dword:00000001\n\n",
+        header + k + "\"T\"=\"caf\xc3\xa9\"\n\n",
+        header + k + "\"Q\"=qword:0000000000000001\n\n",
+    };
+    fs::create_directories(folder);
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        std::string own, why;
+        ASSERT_TRUE(os::RewriteRegistryStore(text, own, why)) << why;
+        WriteStore(kUser, text);
+        gWrites.clear();
+        {
+            os::CRegistryBatch settings;
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"K", L"V", 1), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(FileText(kUser), own);
+        EXPECT_EQ(gWrites[kUser], own == text ? 0 : 1);
+    }
+}
+
 // An open handle names its key by path: whatever replaces the store or the key behind it, in this
 // process or another, in its folder or another one, the next read through it finds the key as the
 // store now holds it, or none.
@@ -1183,6 +1228,61 @@ TEST_F(RegistryTest, StaticsThatEndAfterTheRegistryStillReadAndWriteIt)
     const std::string text = FileText("HKEY_CURRENT_USER.reg");
     EXPECT_NE(text.find("[Exit]\n\"Kept\"=dword:00000001\n\"Late\"=dword:00000002\n"), std::string::npos)
         << text;
+}
+
+// A value read by its key's path reads as through a handle of that key: the key missing, then
+// made, the value missing, too large for the buffer, or read; below an open handle as well.
+TEST_F(RegistryTest, AValueReadByItsKeysPathReadsAsThroughAHandle)
+{
+    struct SRead
+    {
+        bool opened;
+        LONG code;
+        DWORD type, size, value;
+        bool operator==(const SRead&) const = default;
+    };
+    auto byPath = [](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        SRead r{};
+        r.size = room;
+        LONG code = -1;
+        r.opened = os::QueryRegistryValue(root, path, name, &r.type, (BYTE*)&r.value, &r.size, code);
+        if (r.opened) r.code = code;
+        return r;
+    };
+    auto byHandle = [](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        SRead r{};
+        r.size = room;
+        HKEY key;
+        r.opened = RegOpenKeyExW(root, path, 0, KEY_READ, &key) == ERROR_SUCCESS;
+        if (!r.opened) return r;
+        r.code = RegQueryValueExW(key, name, nullptr, &r.type, (BYTE*)&r.value, &r.size);
+        RegCloseKey(key);
+        return r;
+    };
+    auto both = [&](HKEY root, const wchar_t* path, const wchar_t* name, DWORD room)
+    {
+        const SRead a = byPath(root, path, name, room), b = byHandle(root, path, name, room);
+        EXPECT_TRUE(a == b) << a.opened << " " << a.code << " / " << b.opened << " " << b.code;
+        return a;
+    };
+    EXPECT_FALSE(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4).opened);
+    HKEY key = Create(HKEY_CURRENT_USER, L"q\\KEY");
+    EXPECT_EQ(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4).code, ERROR_FILE_NOT_FOUND);
+    const DWORD seven = 7;
+    ASSERT_EQ(RegSetValueExW(key, L"v", 0, REG_DWORD, (const BYTE*)&seven, 4), ERROR_SUCCESS);
+    EXPECT_EQ(both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 2).code, ERROR_MORE_DATA);
+    const SRead read = both(HKEY_CURRENT_USER, L"Q\\Key", L"V", 4);
+    EXPECT_EQ(read, (SRead{true, ERROR_SUCCESS, REG_DWORD, 4, 7}));
+    RegCloseKey(key);
+    HKEY parent = Create(HKEY_CURRENT_USER, L"Q");
+    EXPECT_EQ(both(parent, L"Key", L"V", 4), read);
+    EXPECT_FALSE(both(parent, L"Other", L"V", 4).opened);
+    RegCloseKey(parent);
+    LONG code;
+    EXPECT_FALSE(os::QueryRegistryValue(nullptr, L"Q", L"V", nullptr, nullptr, nullptr, code));
+    EXPECT_FALSE(both(HKEY_CLASSES_ROOT, L"Q\\Key", L"V", 4).opened);
 }
 
 TEST_F(RegistryTest, NullHandlesAreRefused)

@@ -3,6 +3,9 @@
 #include "settings/tests/ZapisStila.h"
 #include "testkit/TempFolderTest.h"
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 // A small data set: one number in every form.
@@ -284,6 +287,62 @@ TEST_F(ConfigListTest, DrawingRoundTrips)
     EXPECT_EQ(Acad::eMakeMeProxy, IzDwg(d, CDwgZapis(2).i(0)));
     EXPECT_NE(Acad::eOk, IzDwg(d, CDwgZapis(1).i(0x7FFFFFFF).i(1)));
     EXPECT_EQ(2, d.Count());
+}
+
+// The CRC a list is compared by is the one of its image in a filer: whether it writes in order,
+// writes nothing, or moves back in the filer to write over what it wrote.
+TEST(ConfigListCRC, IsTheCRCOfTheImageHoweverItIsWritten)
+{
+    struct CZapis : public CFilerUser
+    {
+        std::function<void(AFiler&)> zapisi;
+        int ToFiler(AFiler& f) const override
+        {
+            zapisi(f);
+            return 1;
+        }
+        int ToFiler2005(AFiler& f) const override { return ToFiler(f); }
+        int FromFiler(AFiler&) override { return 0; }
+    };
+    const std::vector<BYTE> bajtovi(10000, 0x5A);
+    const std::vector<std::function<void(AFiler&)>> slucajevi = {
+        [](AFiler&) {},
+        [](AFiler& f) { f.write("a", 1, 1); },
+        [&](AFiler& f)
+        {
+            f.write("ab", 1, 2);
+            f.write(bajtovi.data(), 1, (LONG)bajtovi.size());
+            f.write("", 1, 0);
+            f.write("cd", 2, 1);
+        },
+        [](AFiler& f)
+        {
+            f.write("abcd", 1, 4);
+            f.seek(AFiler::soBegin, 1);
+            f.write("X", 1, 1);
+        },
+        [](AFiler& f)
+        {
+            f.write("ab", 1, 2);
+            f.SetBookmark(1);
+            f.write("cd", 1, 2);
+            f.GotoBookmark(1);
+            f.write("Y", 1, 1);
+            f.seek(AFiler::soEnd, 0);
+            f.write("e", 1, 1);
+        },
+    };
+    for (size_t i = 0; i < slucajevi.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        CZapis z;
+        z.zapisi = slucajevi[i];
+        CFiler slika;
+        ASSERT_EQ(AFiler::rOk, slika.open(AFiler::omWrite));
+        z.ToFiler(slika);
+        slika.close();
+        EXPECT_EQ(slika.GetCRC(), ConfigListDetail::CRCSlike(z));
+    }
 }
 
 } // namespace ConfigListTests
