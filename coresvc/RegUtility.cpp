@@ -61,28 +61,11 @@ EQuery QueryHive(HKEY root, const wchar_t* path, const wchar_t* name, void* buff
     return eAccepted;
 }
 
-// Whether the key of the path holds the value with this type and data.
-bool Holds(HKEY root, const wchar_t* path, const wchar_t* name, const void* data, DWORD size, DWORD type)
-{
-    BYTE small[64];
-    std::vector<BYTE> large;
-    BYTE* stored = small;
-    if (size > sizeof small)
-    {
-        large.resize(size);
-        stored = large.data();
-    }
-    DWORD storedType = REG_NONE, got = size;
-    LONG r;
-    return os::QueryRegistryValue(root, path, name, &storedType, stored, &got, r) && r == ERROR_SUCCESS &&
-           storedType == type && got == size && (size == 0 || memcmp(stored, data, size) == 0);
-}
-
 // Writes one hive, creating the key when it does not open; the current user's hive warns. A
 // value the key holds already, of the same type and data, is left as it is.
 bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* data, DWORD size, DWORD type)
 {
-    if (Holds(root, path, name, data, size, type)) return true;
+    if (os::RegistryHolds(root, path, name, type, data, size)) return true;
     const bool warn = root == HKEY_CURRENT_USER;
     const REGSAM access = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
     HKEY key;

@@ -12,25 +12,6 @@ static_assert(eAcc_Read == KEY_READ && eAcc_Write == KEY_WRITE);
 
 namespace
 {
-// Whether the key holds the value with this type and data.
-bool Holds(HKEY key, const wchar_t* name, DWORD type, const BYTE* data, DWORD size)
-{
-    BYTE small[64];
-    std::vector<BYTE> large;
-    BYTE* stored = small;
-    if (size > sizeof small)
-    {
-        large.resize(size);
-        stored = large.data();
-    }
-    DWORD storedType = REG_NONE, got = size;
-    return RegQueryValueExW(key, name, nullptr, &storedType, stored, &got) == ERROR_SUCCESS &&
-           storedType == type && got == size && (size == 0 || std::equal(data, data + size, stored));
-}
-} // namespace
-
-namespace
-{
 HKEY Root(ERegLocation location)
 {
     return (HKEY)(uintptr_t)location;
@@ -185,7 +166,7 @@ bool CRegistryKey::WriteString(const wchar_t* name, const wchar_t* text)
     if (!text) return Result(ERROR_INVALID_DATA);
     DWORD size = (DWORD)((wcslen(text) + 1) * sizeof(wchar_t));
     // A value the key holds already, of the same type and data, is left as it is.
-    if (Holds(m_hKey, name, REG_SZ, (const BYTE*)text, size)) return Result(ERROR_SUCCESS);
+    if (os::RegistryHolds(m_hKey, nullptr, name, REG_SZ, text, size)) return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_SZ, (const BYTE*)text, size));
 }
 
@@ -193,7 +174,8 @@ bool CRegistryKey::WriteInteger(const wchar_t* name, DWORD value)
 {
     m_dwLastError = 0;
     if (!bValid) return false;
-    if (Holds(m_hKey, name, REG_DWORD, (const BYTE*)&value, sizeof value)) return Result(ERROR_SUCCESS);
+    if (os::RegistryHolds(m_hKey, nullptr, name, REG_DWORD, &value, sizeof value))
+        return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_DWORD, (const BYTE*)&value, sizeof value));
 }
 
@@ -227,7 +209,8 @@ bool CRegistryKey::WriteBinary(const wchar_t* name, const CByteArray& data)
 {
     m_dwLastError = 0;
     if (!bValid) return false;
-    if (Holds(m_hKey, name, REG_BINARY, data.GetData(), (DWORD)data.GetSize())) return Result(ERROR_SUCCESS);
+    if (os::RegistryHolds(m_hKey, nullptr, name, REG_BINARY, data.GetData(), (DWORD)data.GetSize()))
+        return Result(ERROR_SUCCESS);
     return Result(RegSetValueExW(m_hKey, name, 0, REG_BINARY, data.GetData(), (DWORD)data.GetSize()));
 }
 

@@ -1383,6 +1383,23 @@ bool os::QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name
     return true;
 }
 
+bool os::RegistryHolds(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD type, const void* data,
+                       DWORD size)
+{
+    BYTE small[64];
+    std::vector<BYTE> large;
+    BYTE* stored = small;
+    if (size > sizeof small)
+    {
+        large.resize(size);
+        stored = large.data();
+    }
+    DWORD storedType = REG_NONE, got = size;
+    LONG r;
+    return QueryRegistryValue(key, subKey, name, &storedType, stored, &got, r) && r == ERROR_SUCCESS &&
+           storedType == type && got == size && (size == 0 || memcmp(stored, data, size) == 0);
+}
+
 LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
 {
     std::lock_guard lock(gMutex);

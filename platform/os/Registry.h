@@ -76,6 +76,10 @@ std::wstring RegistryFolder();
 // the read in result.
 bool QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD* type, BYTE* data,
                         DWORD* size, LONG& result);
+// Whether the key that the subkey path names from key (key itself for a null or empty path)
+// holds the value with this type and data.
+bool RegistryHolds(HKEY key, const wchar_t* subKey, const wchar_t* name, DWORD type, const void* data,
+                   DWORD size);
 // Keeps the registry changes that the process makes while it lives (on any thread) and writes
 // each store they change once, when the outermost batch ends: under the store's lock, over what
 // other processes wrote meanwhile, as a single change is written. Until then the changes are
