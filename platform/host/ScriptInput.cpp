@@ -13,9 +13,9 @@
 #include "ui/UpDown.h"
 #include "ui/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cwctype>
-#include <fstream>
 
 namespace host
 {
@@ -56,14 +56,22 @@ void InputQueue::Push(const std::wstring& line, int number)
 
 bool InputQueue::LoadFile(const std::wstring& path)
 {
-    std::ifstream in(os::WideToUtf8(path));
-    if (!in) return false;
+    // Read whole through the C library: a stream's set-up costs more than a short script.
+    FILE* f = std::fopen(os::WideToUtf8(path).c_str(), "r");
+    if (!f) return false;
+    std::string content;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        content.append(buffer, got);
+    std::fclose(f);
     std::deque<InputLine> read;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
+    int number = 1;
+    for (size_t at = 0; at < content.size(); ++number)
     {
-        std::wstring text = Trim(os::Utf8ToWide(line));
+        const size_t end = std::min(content.find('\n', at), content.size());
+        std::wstring text = Trim(os::Utf8ToWide(content.substr(at, end - at)));
         if (!text.empty() && text[0] != L';') read.push_back(InputLine{text, number});
+        at = end + 1;
     }
     m_lines.insert(m_lines.end(), read.begin(), read.end());
     return true;

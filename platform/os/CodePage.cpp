@@ -212,8 +212,16 @@ bool FromWide(UINT cp, const wchar_t* text, size_t n, char defaultChar, std::str
     usedDefault = false;
     if (cp == CP_UTF8)
     {
-        out.reserve(n);
-        for (size_t i = 0; i < n; ++i)
+        // Plain ASCII, nearly every path and name, goes byte for byte.
+        size_t ascii = 0;
+        while (ascii < n && (uint32_t)text[ascii] < 0x80)
+            ++ascii;
+        out.resize(ascii);
+        for (size_t i = 0; i < ascii; ++i)
+            out[i] = (char)text[i];
+        if (ascii == n) return true;
+        out.reserve(n + 3 * (n - ascii));
+        for (size_t i = ascii; i < n; ++i)
             AppendUtf8(out, (uint32_t)text[i]);
         return true;
     }

@@ -33,6 +33,14 @@ const SCase kRoundTrips[] = {
     {1252, "\x81\x8D", L"\u0081\u008D"},           // undefined bytes keep their value
     {1253, "\xAA\xD2\xFF", L"\uF8F9\uF8FA\uF8FB"}, // except these three of 1253
     {CP_UTF8, "\xC3\xA9\xE2\x82\xAC", L"\u00E9\u20AC"},
+    // Plain ASCII up to U+007F, and ASCII before and after characters of two and four bytes.
+    {CP_UTF8, "ab\x7F", L"ab\u007F"},
+    {CP_UTF8, "a\xC2\x80", L"a\u0080"},
+    {CP_UTF8, "\xC3\xA9z", L"\u00E9z"},
+    {CP_UTF8,
+     "ab\xF0\x9F\x98\x80"
+     "c",
+     L"ab\U0001F600c"},
     {CP_ACP, "\xE9", L"\u00E9"},
     {CP_THREAD_ACP, "\xE9", L"\u00E9"},
 };

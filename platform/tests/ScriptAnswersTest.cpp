@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,44 @@ TEST_F(ScriptAnswersTest, BadMouseLinesStopTheScript)
         EXPECT_EQ(c.failure, host::Input().Failure()) << os::WideToUtf8(c.line);
         EXPECT_TRUE(dialog.edit.log.empty()) << os::WideToUtf8(c.line);
     }
+}
+
+class ScriptFileTest : public CTempFolderTest
+{
+};
+
+// A script file's lines, numbered as they stand in the file: blank lines and comments are not
+// queued, line ends of either kind and the spaces around a line go, a last line without its end
+// counts, and a file that does not open queues nothing.
+TEST_F(ScriptFileTest, LinesKeepTheirNumbers)
+{
+    const struct
+    {
+        std::string content;
+        std::vector<std::pair<std::wstring, int>> lines;
+    } kCases[] = {
+        {"", {}},
+        {"\n", {}},
+        {"ZOOM", {{L"ZOOM", 1}}},
+        {"ZOOM\n", {{L"ZOOM", 1}}},
+        {"; a comment\n\n  LINE 0,0 \r\nSAVEAS a.dxf", {{L"LINE 0,0", 3}, {L"SAVEAS a.dxf", 4}}},
+        {"\r\n\r\nA\r\n\r\n", {{L"A", 3}}},
+        {"Text \xC5\xA0ipke\n\tB\t\n", {{L"Text \u0160ipke", 1}, {L"B", 2}}},
+    };
+    const std::string file = m_dir + "/script.scr";
+    for (const auto& c : kCases)
+    {
+        std::ofstream(file, std::ios::binary) << c.content;
+        host::InputQueue queue;
+        ASSERT_TRUE(queue.LoadFile(os::Utf8ToWide(file))) << c.content;
+        std::vector<std::pair<std::wstring, int>> got;
+        for (; !queue.Empty(); queue.Pop())
+            got.emplace_back(queue.Front()->text, queue.Front()->number);
+        EXPECT_EQ(c.lines, got) << c.content;
+    }
+    host::InputQueue queue;
+    EXPECT_FALSE(queue.LoadFile(os::Utf8ToWide(m_dir + "/none.scr")));
+    EXPECT_TRUE(queue.Empty());
 }
 
 } // namespace ScriptAnswersTests
