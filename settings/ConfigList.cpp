@@ -9,18 +9,7 @@ namespace ConfigListDetail
 {
 uint32_t CRCSlike(const CFilerUser& lista)
 {
-    {
-        ConfigSetDetail::CCRCRedom crc;
-        if (crc.open(AFiler::omWrite) != AFiler::rOk) return 0;
-        lista.ToFiler(crc);
-        crc.close();
-        if (crc.Redom()) return crc.GetCRC();
-    }
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
-    lista.ToFiler(filer);
-    filer.close();
-    return filer.GetCRC();
+    return ConfigSetDetail::CRCZapisa(lista, false);
 }
 
 CString SledeceIme(const CString& ime)

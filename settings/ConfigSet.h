@@ -53,6 +53,24 @@ private:
     ULONG m_crc = 0;
     bool m_bRedom = true;
 };
+
+// The CRC of what the collection writes to a filer of the default kind, taken as it is written
+// when it writes only at the end; with nulaBezZapisa, 0 when it reports that it wrote nothing.
+inline uint32_t CRCZapisa(const CFilerUser& korisnik, bool nulaBezZapisa)
+{
+    {
+        CCRCRedom crc;
+        if (crc.open(AFiler::omWrite) != AFiler::rOk) return 0;
+        const int zapisano = korisnik.ToFiler(crc);
+        crc.close();
+        if (crc.Redom()) return zapisano || !nulaBezZapisa ? crc.GetCRC() : 0;
+    }
+    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
+    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
+    const int zapisano = korisnik.ToFiler(filer);
+    filer.close();
+    return zapisano || !nulaBezZapisa ? filer.GetCRC() : 0;
+}
 } // namespace ConfigSetDetail
 
 // The collection as the configuration controls of dialogs see it.
@@ -295,16 +313,5 @@ template <class T> bool TConfigSet<T>::IsModified() const
 
 template <class T> uint32_t TConfigSet<T>::CalcCRC() const
 {
-    {
-        ConfigSetDetail::CCRCRedom crc;
-        if (crc.open(AFiler::omWrite) != AFiler::rOk) return 0;
-        int zapisano = ToFiler(crc);
-        crc.close();
-        if (crc.Redom()) return zapisano ? crc.GetCRC() : 0;
-    }
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
-    int zapisano = ToFiler(filer);
-    filer.close();
-    return zapisano ? filer.GetCRC() : 0;
+    return ConfigSetDetail::CRCZapisa(*this, true);
 }
