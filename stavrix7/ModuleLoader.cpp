@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 
 const wchar_t* const gaModuleNames[] = {
     L"CoreSvc",        L"HostCadSvc",  L"Settings",  L"GeometryZVX",     L"UiControls",
@@ -60,12 +59,9 @@ bool CModuleLoader::BuildModulePath(const wchar_t* name, CString& path)
 {
     const CString& folder = OwnFolderOnce();
     if (folder.IsEmpty()) return false;
-    const size_t n = std::wcslen(name);
-    wchar_t* p = path.GetBuffer(folder.GetLength() + (int)n + 3);
-    p = std::copy(folder.GetString(), folder.GetString() + folder.GetLength(), p);
-    p = std::copy(name, name + n, p);
-    std::wmemcpy(p, L".so", 3);
-    path.ReleaseBuffer(folder.GetLength() + (int)n + 3);
+    path = folder;
+    path += name;
+    path += L".so";
     return true;
 }
 
