@@ -422,18 +422,7 @@ void CAcadCmndRegistry::NapisiSkriptMenija(CImena& imena, const OCArray<SSortInf
         for (std::wstring_view polje : polja)
         {
             for (wchar_t wc : polje)
-            {
-                const uint32_t c = (uint32_t)wc;
-                if (c < 0x10000)
-                    jedinica(c);
-                else if (c <= 0x10FFFF)
-                {
-                    jedinica(0xD800 + ((c - 0x10000) >> 10));
-                    jedinica(0xDC00 + ((c - 0x10000) & 0x3FF));
-                }
-                else
-                    jedinica(0xFFFD);
-            }
+                os::Utf16Units((uint32_t)wc, jedinica);
             jedinica(L'|');
         }
         o -= 2;

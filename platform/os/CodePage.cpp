@@ -330,19 +330,7 @@ std::u16string WideToUtf16(const std::wstring& text)
     std::u16string out(text.size() + pairs, u'\0');
     char16_t* o = out.data();
     for (wchar_t wc : text)
-    {
-        uint32_t c = (uint32_t)wc;
-        if (c < 0x10000)
-            *o++ = (char16_t)c;
-        else if (c <= 0x10FFFF)
-        {
-            c -= 0x10000;
-            *o++ = (char16_t)(0xD800 + (c >> 10));
-            *o++ = (char16_t)(0xDC00 + (c & 0x3FF));
-        }
-        else
-            *o++ = (char16_t)0xFFFD;
-    }
+        Utf16Units((uint32_t)wc, [&o](uint32_t u) { *o++ = (char16_t)u; });
     return out;
 }
 

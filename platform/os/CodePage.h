@@ -4,6 +4,7 @@
 #include "classlib/Types.h"
 #include "os/System.h"
 
+#include <cstdint>
 #include <string>
 
 #define CP_ACP 0
@@ -44,6 +45,21 @@ inline std::string WideToUtf8(const std::wstring& text)
 inline std::wstring Utf8ToWide(const std::string& text)
 {
     return CodePageToWide(text, CP_UTF8);
+}
+// Gives c as UTF-16 code units to unit: one in the BMP, a pair beyond it, U+FFFD for a value
+// that is no code point.
+template <class Unit> void Utf16Units(uint32_t c, Unit unit)
+{
+    if (c < 0x10000)
+        unit(c);
+    else if (c <= 0x10FFFF)
+    {
+        c -= 0x10000;
+        unit(0xD800 + (c >> 10));
+        unit(0xDC00 + (c & 0x3FF));
+    }
+    else
+        unit(0xFFFD);
 }
 // UTF-16 code units of wide text, and back.
 std::u16string WideToUtf16(const std::wstring& text);
