@@ -89,30 +89,17 @@ private:
         return true;
     }
 
-    // The UTF-16 units straight from the bytes into out (room for length characters): a pair of
-    // surrogates is one character, a surrogate that pairs with nothing stays as it is. The
+    // The UTF-16 units straight from the bytes into out (room for length characters); the
     // number of characters written.
     static int Dekodiraj(const char* bajtovi, int32_t length, wchar_t* out)
     {
-        auto jedinica = [bajtovi](int32_t i)
+        auto jedinica = [bajtovi](size_t i)
         {
             char16_t u;
-            std::memcpy(&u, bajtovi + 2 * (size_t)i, 2);
+            std::memcpy(&u, bajtovi + 2 * i, 2);
             return (uint32_t)u;
         };
-        wchar_t* o = out;
-        for (int32_t i = 0; i < length; ++i)
-        {
-            uint32_t c = jedinica(i);
-            if (c >= 0xD800 && c < 0xDC00 && i + 1 < length)
-                if (const uint32_t d = jedinica(i + 1); d >= 0xDC00 && d < 0xE000)
-                {
-                    c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
-                    ++i;
-                }
-            *o++ = (wchar_t)c;
-        }
-        return (int)(o - out);
+        return (int)os::Utf16Characters((size_t)length, jedinica, out);
     }
 
     const std::vector<char>& m_bajtovi;

@@ -339,18 +339,8 @@ std::wstring Utf16ToWide(const std::u16string& text)
     // At most one character a unit: written in place, cut to the count at the end.
     const size_t n = text.size();
     std::wstring out(n, L'\0');
-    wchar_t* o = out.data();
-    for (size_t i = 0; i < n; ++i)
-    {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-        {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        *o++ = (wchar_t)c;
-    }
-    out.resize((size_t)(o - out.data()));
+    out.resize(Utf16Characters(
+        n, [&text](size_t i) { return (uint32_t)text[i]; }, out.data()));
     return out;
 }
 } // namespace os

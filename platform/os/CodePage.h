@@ -61,6 +61,25 @@ template <class Unit> void Utf16Units(uint32_t c, Unit unit)
     else
         unit(0xFFFD);
 }
+// Decodes n UTF-16 code units, unit(i) giving the i-th, into out (room for n characters): a
+// pair of surrogates is one character, a surrogate that pairs with nothing stays as it is. The
+// number of characters written.
+template <class Unit> size_t Utf16Characters(size_t n, Unit unit, wchar_t* out)
+{
+    wchar_t* o = out;
+    for (size_t i = 0; i < n; ++i)
+    {
+        uint32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n)
+            if (const uint32_t d = unit(i + 1); d >= 0xDC00 && d < 0xE000)
+            {
+                c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                ++i;
+            }
+        *o++ = (wchar_t)c;
+    }
+    return (size_t)(o - out);
+}
 // UTF-16 code units of wide text, and back.
 std::u16string WideToUtf16(const std::wstring& text);
 std::wstring Utf16ToWide(const std::u16string& text);
