@@ -9,6 +9,7 @@
 #include "classlib/CMap.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
+#include "hostcadsvc/OznakaSBrojem.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 #include "os/Locale.h"
@@ -49,18 +50,7 @@ CString Spoji(std::initializer_list<std::wstring_view> delovi)
 // "ID_S7Cmd_%03d".
 CString IdKomande(int32_t broj)
 {
-    if (broj < 0)
-    {
-        CString id;
-        id.Format(L"ID_S7Cmd_%03d", broj);
-        return id;
-    }
-    wchar_t cifre[12];
-    int n = 0;
-    for (uint32_t v = (uint32_t)broj; v || n < 3; v /= 10)
-        cifre[n++] = (wchar_t)(L'0' + v % 10);
-    std::reverse(cifre, cifre + n);
-    return Spoji({L"ID_S7Cmd_", std::wstring_view(cifre, n)});
+    return OznakaSBrojem(L"ID_S7Cmd_", broj);
 }
 
 // A field of the menu script: the text up to its first null.

@@ -2,9 +2,8 @@
 #include "hostcadsvc/AcadMenuImp2004.h"
 #include "hostcadsvc/MenuCustomizationFile.h"
 #include "hostcadsvc/MenuDocument.h"
+#include "hostcadsvc/OznakaSBrojem.h"
 #include "host/Arx.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -14,20 +13,9 @@ int32_t gnSledeciMeni = 1;
 int32_t gnSledeciSeparator = 1;
 
 // The prefix and the counter's next number, at least three digits wide ("%03d").
-CString SledecaOznaka(const wchar_t (&prefiks)[10], int32_t& brojac)
+CString SledecaOznaka(const wchar_t* prefiks, int32_t& brojac)
 {
-    const int32_t broj = brojac++;
-    wchar_t cifre[12];
-    int n = 0;
-    for (uint32_t v = broj < 0 ? 0u - (uint32_t)broj : (uint32_t)broj; v || n < (broj < 0 ? 2 : 3); v /= 10)
-        cifre[n++] = (wchar_t)(L'0' + v % 10);
-    if (broj < 0) cifre[n++] = L'-';
-    CString tag;
-    wchar_t* p = tag.GetBuffer(9 + n);
-    p = std::copy(prefiks, prefiks + 9, p);
-    std::reverse_copy(cifre, cifre + n, p);
-    tag.ReleaseBuffer(9 + n);
-    return tag;
+    return OznakaSBrojem(prefiks, brojac++);
 }
 
 CString NextMenuTag()
