@@ -274,47 +274,43 @@ CRegFiler::CRegFiler(const CString& section, const CRegFiler* parent)
         m_strSection = parent->m_strSection;
     else
         m_strSection = parent->m_strSection + L"\\" + section;
+    m_strKey = m_strSection.IsEmpty() ? CString(gstrProductKey) : gstrProductKey + L"\\" + m_strSection;
 }
 
-const wchar_t* CRegFiler::Section() const
-{
-    return m_strSection.IsEmpty() ? nullptr : m_strSection.GetString();
-}
-
-int CRegFiler::readInt(const CString& name, int defaultValue)
+int CRegFiler::readInt(const wchar_t* name, int defaultValue)
 {
     int value;
-    m_Reg.ReadInt(Section(), name, value, defaultValue, 1);
+    m_Reg.ReadInt(m_strKey, name, value, defaultValue, 0);
     return value;
 }
 
-double CRegFiler::readDouble(const CString& name, double defaultValue)
+double CRegFiler::readDouble(const wchar_t* name, double defaultValue)
 {
     double value;
-    m_Reg.ReadDouble(Section(), name, value, defaultValue, 1);
+    m_Reg.ReadDouble(m_strKey, name, value, defaultValue, 0);
     return value;
 }
 
-CString CRegFiler::readString(const CString& name, const CString& defaultValue)
+CString CRegFiler::readString(const wchar_t* name, const wchar_t* defaultValue)
 {
     std::vector<wchar_t> buffer(8192);
-    m_Reg.ReadText(Section(), name, buffer.data(), (DWORD)buffer.size(), defaultValue, 1);
+    m_Reg.ReadText(m_strKey, name, buffer.data(), (DWORD)buffer.size(), defaultValue, 0);
     return CString(buffer.data());
 }
 
-int CRegFiler::writeInt(const CString& name, int value)
+int CRegFiler::writeInt(const wchar_t* name, int value)
 {
-    return m_Reg.WriteInt(Section(), name, value, 3, 1);
+    return m_Reg.WriteInt(m_strKey, name, value, 3, 0);
 }
 
-int CRegFiler::writeDouble(const CString& name, double value)
+int CRegFiler::writeDouble(const wchar_t* name, double value)
 {
-    return m_Reg.WriteDouble(Section(), name, value, 3, 1);
+    return m_Reg.WriteDouble(m_strKey, name, value, 3, 0);
 }
 
-int CRegFiler::writeString(const CString& name, const CString& value)
+int CRegFiler::writeString(const wchar_t* name, const wchar_t* value)
 {
-    return m_Reg.WriteText(Section(), name, value, 3, 1);
+    return m_Reg.WriteText(m_strKey, name, value, 3, 0);
 }
 
 ARegPersistent::~ARegPersistent() = default;

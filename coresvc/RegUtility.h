@@ -60,22 +60,22 @@ public:
     CRegFiler(const CRegFiler&) = delete;
     CRegFiler& operator=(const CRegFiler&) = delete;
 
-    int readInt(const CString& name, int defaultValue);
-    double readDouble(const CString& name, double defaultValue);
+    int readInt(const wchar_t* name, int defaultValue);
+    double readDouble(const wchar_t* name, double defaultValue);
     // At most 8191 characters.
-    CString readString(const CString& name, const CString& defaultValue);
+    CString readString(const wchar_t* name, const wchar_t* defaultValue);
     // To the machine and the current user.
-    int writeInt(const CString& name, int value);
-    int writeDouble(const CString& name, double value);
-    int writeString(const CString& name, const CString& value);
+    int writeInt(const wchar_t* name, int value);
+    int writeDouble(const wchar_t* name, double value);
+    int writeString(const wchar_t* name, const wchar_t* value);
 
     const CString& GetSection() const { return m_strSection; }
 
 private:
-    const wchar_t* Section() const;
-
     CRegUtility m_Reg;
     CString m_strSection;
+    // The full path of the section's key, made once.
+    CString m_strKey;
 };
 
 // An object that keeps its fields as values of a section under its owner's section.

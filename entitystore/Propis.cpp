@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -37,8 +38,7 @@ template <class T, class F> const T* Najblizi(const OCArray<T>& niz, F udaljenos
 COblikovanjeArmatureItem Stavka(int mm, bool glatka)
 {
     double d = mm / 1000.0;
-    CString naziv;
-    naziv.Format(L"%d", mm);
+    const CString naziv(std::to_wstring(mm));
     double masa = std::round(7850 * std::numbers::pi * d * d / 4 * 1000) / 1000;
     COblikovanjeArmatureItem item(naziv, d, masa);
     double r = (mm <= 16 ? 4 : 7) * d;

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 class CString
 {
@@ -17,6 +18,7 @@ public:
     // 8-bit text converts through the system code page.
     CString(const char* psz);
     CString(const std::wstring& s) : m_str(s) {}
+    CString(std::wstring&& s) : m_str(std::move(s)) {}
 
     int GetLength() const { return (int)m_str.size(); }
     bool IsEmpty() const { return m_str.empty(); }
@@ -57,11 +59,18 @@ public:
     void Append(const wchar_t* psz) { *this += psz; }
     void AppendChar(wchar_t ch) { m_str += ch; }
 
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-    friend CString operator+(const CString& a, const wchar_t* b) { return a + CString(b); }
-    friend CString operator+(const wchar_t* a, const CString& b) { return CString(a) + b; }
-    friend CString operator+(const CString& a, wchar_t ch) { return CString(a.m_str + ch); }
-    friend CString operator+(wchar_t ch, const CString& b) { return CString(ch) + b; }
+    // Each sum is made in one piece.
+    friend CString operator+(const CString& a, const CString& b) { return Joined(a.m_str, b.m_str); }
+    friend CString operator+(const CString& a, const wchar_t* b) { return Joined(a.m_str, b ? b : L""); }
+    friend CString operator+(const wchar_t* a, const CString& b) { return Joined(a ? a : L"", b.m_str); }
+    friend CString operator+(const CString& a, wchar_t ch)
+    {
+        return Joined(a.m_str, std::wstring_view(&ch, 1));
+    }
+    friend CString operator+(wchar_t ch, const CString& b)
+    {
+        return Joined(std::wstring_view(&ch, 1), b.m_str);
+    }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
     friend bool operator==(const CString& a, const wchar_t* b) { return a.m_str == (b ? b : L""); }
@@ -100,6 +109,14 @@ public:
     void AppendFormat(const wchar_t* format, ...);
 
 private:
+    static CString Joined(std::wstring_view a, std::wstring_view b)
+    {
+        std::wstring s;
+        s.reserve(a.size() + b.size());
+        s.append(a).append(b);
+        return CString(std::move(s));
+    }
+
     std::wstring m_str;
 };
 

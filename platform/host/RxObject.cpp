@@ -17,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 void* AcHeapOperators::operator new(size_t size)
 {
@@ -33,27 +34,42 @@ namespace
 // Counts the changes of the registry; 0 is never current, so a new cache looks the class up.
 std::atomic<unsigned> gGeneration{1};
 
+// A class names itself in 63 characters at most.
+const size_t kLongestName = 63;
+
+struct SEntry
+{
+    std::unique_ptr<AcRxClass> cls;
+    int children = 0;
+};
+
+// Both maps are keyed by the names the classes hold.
 struct SRegistry
 {
-    std::map<std::wstring, std::unique_ptr<AcRxClass>> byName;
-    std::map<std::wstring, AcRxClass*> byDxfName;
+    std::map<std::wstring_view, SEntry, std::less<>> byName;
+    std::map<std::wstring_view, AcRxClass*, std::less<>> byDxfName;
 
     AcRxClass* add(const wchar_t* name, const wchar_t* parent, AcRxPseudoConstructor ctor, const wchar_t* dxf,
                    const wchar_t* app, int flags, bool sharesDxf = false)
     {
-        AcRxClass* up = nullptr;
+        SEntry* up = nullptr;
         if (parent)
         {
-            auto it = byName.find(parent);
+            auto it = byName.find(std::wstring_view(parent));
             if (it == byName.end()) return nullptr;
-            up = it->second.get();
+            up = &it->second;
         }
-        if (!name || !*name || byName.count(name) || (dxf && *dxf && byDxfName.count(dxf) && !sharesDxf))
+        if (!name || !*name || std::wcslen(name) > kLongestName || byName.contains(std::wstring_view(name)))
             return nullptr;
-        auto cls = std::make_unique<AcRxClass>(name, up, ctor, dxf, app, flags);
+        const bool hasDxf = dxf && *dxf;
+        if (hasDxf &&
+            (std::wcslen(dxf) > kLongestName || (byDxfName.contains(std::wstring_view(dxf)) && !sharesDxf)))
+            return nullptr;
+        auto cls = std::make_unique<AcRxClass>(name, up ? up->cls.get() : nullptr, ctor, dxf, app, flags);
         AcRxClass* raw = cls.get();
-        byName[name] = std::move(cls);
-        if (dxf && *dxf) byDxfName.emplace(dxf, raw);
+        byName.emplace(raw->name(), SEntry{std::move(cls)});
+        if (hasDxf) byDxfName.emplace(raw->dxfName(), raw);
+        if (up) ++up->children;
         gGeneration.fetch_add(1, std::memory_order_acq_rel);
         return raw;
     }
@@ -169,11 +185,15 @@ void deleteAcRxClass(AcRxClass* cls)
 {
     SRegistry& r = Registry();
     if (!cls) return;
-    auto it = r.byName.find(cls->name());
-    if (it == r.byName.end() || it->second.get() != cls) return;
-    for (const auto& [name, other] : r.byName)
-        if (other->myParent() == cls) return; // a class with children stays
-    if (*cls->dxfName()) r.byDxfName.erase(cls->dxfName());
+    auto it = r.byName.find(std::wstring_view(cls->name()));
+    if (it == r.byName.end() || it->second.cls.get() != cls || it->second.children > 0)
+        return; // a class with children stays
+    // A DXF name that classes share stays with the one it names.
+    if (auto dxf = r.byDxfName.find(std::wstring_view(cls->dxfName()));
+        dxf != r.byDxfName.end() && dxf->second == cls)
+        r.byDxfName.erase(dxf);
+    if (AcRxClass* parent = cls->myParent())
+        --r.byName.find(std::wstring_view(parent->name()))->second.children;
     r.byName.erase(it);
     gGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
@@ -181,8 +201,8 @@ void deleteAcRxClass(AcRxClass* cls)
 AcRxClass* acrxFindClass(const wchar_t* className)
 {
     SRegistry& r = Registry();
-    auto it = className ? r.byName.find(className) : r.byName.end();
-    return it == r.byName.end() ? nullptr : it->second.get();
+    auto it = className ? r.byName.find(std::wstring_view(className)) : r.byName.end();
+    return it == r.byName.end() ? nullptr : it->second.cls.get();
 }
 
 AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache)
@@ -192,8 +212,8 @@ AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache)
     const unsigned now = gGeneration.load(std::memory_order_acquire);
     if (cache.generation.load(std::memory_order_acquire) == now)
         return cache.cls.load(std::memory_order_relaxed);
-    auto it = className ? r.byName.find(className) : r.byName.end();
-    AcRxClass* cls = it == r.byName.end() ? nullptr : it->second.get();
+    auto it = className ? r.byName.find(std::wstring_view(className)) : r.byName.end();
+    AcRxClass* cls = it == r.byName.end() ? nullptr : it->second.cls.get();
     cache.cls.store(cls, std::memory_order_relaxed);
     cache.generation.store(now, std::memory_order_release);
     return cls;
@@ -202,6 +222,6 @@ AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache)
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName)
 {
     SRegistry& r = Registry();
-    auto it = dxfName ? r.byDxfName.find(dxfName) : r.byDxfName.end();
+    auto it = dxfName ? r.byDxfName.find(std::wstring_view(dxfName)) : r.byDxfName.end();
     return it == r.byDxfName.end() ? nullptr : it->second;
 }

@@ -56,7 +56,7 @@ private:
 };
 
 // Registers a class under its C++ name and its DXF name; null when the parent is unknown or
-// either name is taken.
+// either name is taken or longer than 63 characters.
 AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
                         int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
                         const wchar_t* dxfName, const wchar_t* appName);

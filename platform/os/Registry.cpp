@@ -51,16 +51,23 @@ struct SValue
 struct SKey
 {
     std::wstring name;
-    std::vector<SValue> values;                            // in the order written
-    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values, once many
-    std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
+    std::vector<SValue> values;            // in the order written
+    std::map<std::wstring, size_t> byName; // lower-case name -> index in values, once many
+    std::map<std::wstring, std::unique_ptr<SKey>, std::less<>> subkeys; // by lower-case name
+};
+
+// Hashes a path as a view, so that a part of one is looked up without a copy.
+struct SPathHash
+{
+    using is_transparent = void;
+    size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>()(s); }
 };
 
 // The keys of a store, each also found by its lower-case joined path (see JoinPath).
 struct STree
 {
     SKey root;
-    std::unordered_map<std::wstring, SKey*> index; // all keys but the root
+    std::unordered_map<std::wstring, SKey*, SPathHash, std::equal_to<>> index; // all keys but the root
 };
 
 // A change made while a batch is open, kept to be made again on the store as its file is read
@@ -244,22 +251,19 @@ SKey* MakeKey(STree& tree, const std::wstring& joined, bool* created = nullptr)
 {
     if (joined.empty()) return &tree.root;
     const std::wstring& folded = Folded(joined);
-    if (auto it = tree.index.find(folded); it != tree.index.end()) return it->second;
+    const std::wstring_view view(folded);
+    if (auto it = tree.index.find(view); it != tree.index.end()) return it->second;
     // The deepest key above it that is there; the ones below it are made.
     SKey* parent = &tree.root;
     size_t from = 0;
-    std::wstring prefix;
-    for (size_t cut = folded.rfind(L'\\'); cut != std::wstring::npos && cut > 0;
-         cut = folded.rfind(L'\\', cut - 1))
-    {
-        prefix.assign(folded, 0, cut);
-        if (auto it = tree.index.find(prefix); it != tree.index.end())
+    for (size_t cut = view.rfind(L'\\'); cut != std::wstring_view::npos && cut > 0;
+         cut = view.rfind(L'\\', cut - 1))
+        if (auto it = tree.index.find(view.substr(0, cut)); it != tree.index.end())
         {
             parent = it->second;
             from = cut + 1;
             break;
         }
-    }
     while (from <= folded.size())
     {
         size_t end = std::min(folded.find(L'\\', from), folded.size());

@@ -87,6 +87,26 @@ TEST(CStringEdit, SubstringsSearchAndReplace)
     EXPECT_LT(CString(L"abc").Compare(L"abd"), 0);
 }
 
+TEST(CStringEdit, SumsKeepEveryCharacter)
+{
+    const CString a(L"ab"), b(L"cde"), empty;
+    const wchar_t* none = nullptr;
+    EXPECT_EQ(a + b, L"abcde");
+    EXPECT_EQ(a + L"xy", L"abxy");
+    EXPECT_EQ(L"xy" + a, L"xyab");
+    EXPECT_EQ(a + none, L"ab");
+    EXPECT_EQ(none + a, L"ab");
+    EXPECT_EQ(a + L'z', L"abz");
+    EXPECT_EQ(L'z' + a, L"zab");
+    EXPECT_EQ(empty + empty, L"");
+    // A null character added is a character of the sum.
+    EXPECT_EQ((a + L'\0').GetLength(), 3);
+    EXPECT_EQ((L'\0' + a).GetLength(), 3);
+    const CString held = CString(L"p\0q", 3) + b;
+    EXPECT_EQ(held.GetLength(), 6);
+    EXPECT_EQ(held.Str(), std::wstring(L"p\0qcde", 6));
+}
+
 TEST(CStringEdit, BufferAccess)
 {
     CString s;

@@ -349,6 +349,43 @@ TEST(DrawingDatabaseTest, ClassesAreFoundByDxfNameAndKnowTheirKind)
     EXPECT_EQ(nullptr, CTestEntity::desc());
 }
 
+TEST(DrawingDatabaseTest, ClassRegistryKeepsParentsAndSharedDxfNames)
+{
+    // A class with a child stays until the child goes.
+    AcRxClass* parent = newAcRxClass(L"CTestParent", L"AcDbEntity", 0, 0, 0, nullptr, L"STVPARENT", L"");
+    ASSERT_NE(nullptr, parent);
+    AcRxClass* child = newAcRxClass(L"CTestChild", L"CTestParent", 0, 0, 0, nullptr, L"", L"");
+    ASSERT_NE(nullptr, child);
+    EXPECT_EQ(parent, child->myParent());
+    deleteAcRxClass(parent);
+    EXPECT_EQ(parent, acrxFindClass(L"CTestParent"));
+    EXPECT_EQ(parent, acrxFindClassByDxfName(L"STVPARENT"));
+    deleteAcRxClass(child);
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTestChild"));
+    deleteAcRxClass(parent);
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTestParent"));
+    EXPECT_EQ(nullptr, acrxFindClassByDxfName(L"STVPARENT"));
+
+    // The kinds of one record type share its DXF name, which names the first of them.
+    AcRxClass* aligned = acrxFindClass(L"AcDbAlignedDimension");
+    ASSERT_NE(nullptr, aligned);
+    EXPECT_EQ(aligned, acrxFindClassByDxfName(L"DIMENSION"));
+
+    // Names fit in 63 characters.
+    const std::wstring fits(63, L'N'), tooLong(64, L'L');
+    AcRxClass* longest = newAcRxClass(fits.c_str(), L"AcDbEntity", 0, 0, 0, nullptr, fits.c_str(), L"");
+    ASSERT_NE(nullptr, longest);
+    EXPECT_EQ(longest, acrxFindClass(fits.c_str()));
+    EXPECT_EQ(longest, acrxFindClassByDxfName(fits.c_str()));
+    deleteAcRxClass(longest);
+    EXPECT_EQ(nullptr, acrxFindClass(fits.c_str()));
+    EXPECT_EQ(nullptr, newAcRxClass(tooLong.c_str(), L"AcDbEntity", 0, 0, 0, nullptr, L"", L""));
+    EXPECT_EQ(nullptr, newAcRxClass(L"CTestLongDxf", L"AcDbEntity", 0, 0, 0, nullptr, tooLong.c_str(), L""));
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTestLongDxf"));
+    // An unknown parent refuses.
+    EXPECT_EQ(nullptr, newAcRxClass(L"CTestOrphan", L"CNoSuchClass", 0, 0, 0, nullptr, L"", L""));
+}
+
 TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
 {
     CTestClasses classes;
