@@ -135,8 +135,8 @@ struct SRegistry
         const char* entry = nullptr;
     } found[3];
     // Buffers reused by each call: folded names and paths, the characters of text data, the
-    // bytes and the text of a quoted string being read.
-    std::wstring folded, chars, text;
+    // bytes and the text of a quoted string being read, the path of a value being read.
+    std::wstring folded, chars, text, queried;
     std::string raw;
 };
 
@@ -1377,7 +1377,7 @@ bool os::QueryRegistryValue(HKEY key, const wchar_t* subKey, const wchar_t* name
 {
     std::lock_guard lock(gMutex);
     int store;
-    std::wstring path;
+    std::wstring& path = Registry().queried;
     if (!ResolveJoined(key, nullptr, store, path)) return false;
     const std::wstring* joined;
     SKey* k = LookUp(key, subKey, Store(store), path, joined);
