@@ -3,6 +3,7 @@
 #include "os/Files.h"
 #include "gfx/Gdi.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,9 +263,20 @@ HMODULE AfxLoadLibrary(const wchar_t* path)
     return LoadLibraryW(path);
 }
 
+namespace
+{
+std::atomic<bool> gKeepLibraries{false};
+} // namespace
+
+void os::KeepLibrariesUntilExit()
+{
+    gKeepLibraries = true;
+}
+
 BOOL FreeLibrary(HMODULE module)
 {
     if (BuiltinLibrary(module)) return TRUE;
+    if (module && gKeepLibraries) return TRUE;
     if (!module || dlclose(module) != 0)
     {
         SetLastError(ERROR_INVALID_HANDLE);

@@ -75,6 +75,10 @@ namespace os
 void SetBuiltinLibraryMissing(const wchar_t* name, bool missing);
 // The library that holds the given address.
 HMODULE ModuleOfAddress(const void* address);
+// From here on a freed library stays loaded until the process ends, its statics ending with
+// those of the libraries still in use: the process is ending and taking each one apart is
+// wasted work.
+void KeepLibrariesUntilExit();
 } // namespace os
 
 // The module (plug-in, library or program) that the calling code is compiled into.

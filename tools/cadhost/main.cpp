@@ -232,6 +232,7 @@ int main(int argc, char** argv)
 
     // The end, with the settings the modules write as the process ends.
     os::KeepRegistryWritesUntilExit();
+    os::KeepLibrariesUntilExit();
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, drawing.Packet());
     drawing.End();
     acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
