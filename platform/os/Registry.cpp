@@ -51,9 +51,9 @@ struct SValue
 struct SKey
 {
     std::wstring name;
-    std::vector<SValue> values;            // in the order written
-    std::map<std::wstring, size_t> byName; // lower-case name -> index in values, once many
-    std::map<std::wstring, std::unique_ptr<SKey>, std::less<>> subkeys; // by lower-case name
+    std::vector<SValue> values;                            // in the order written
+    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values, once many
+    std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
 };
 
 // Hashes a path as a view, so that a part of one is looked up without a copy.
