@@ -274,7 +274,8 @@ CRegFiler::CRegFiler(const CString& section, const CRegFiler* parent)
         m_strSection = parent->m_strSection;
     else
         m_strSection = parent->m_strSection + L"\\" + section;
-    m_strKey = m_strSection.IsEmpty() ? CString(gstrProductKey) : gstrProductKey + L"\\" + m_strSection;
+    std::wstring path;
+    m_strKey = m_Reg.KeyPath(m_strSection.IsEmpty() ? nullptr : m_strSection.GetString(), 1, path);
 }
 
 int CRegFiler::readInt(const wchar_t* name, int defaultValue)

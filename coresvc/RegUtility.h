@@ -45,10 +45,10 @@ public:
     int ReadTextCurrentUser(const wchar_t* section, const wchar_t* keyName, wchar_t* textBuffer,
                             DWORD textBufferSize, const wchar_t* defaultText, int relative);
 
-private:
     // The key of a section; null when it is not relative and there is none.
     const wchar_t* KeyPath(const wchar_t* section, int relative, std::wstring& path) const;
 
+private:
     CString m_strBasePath;
 };
 
