@@ -285,14 +285,21 @@ TEST_F(DictionaryTest, InconsistentFilesAreRefused)
     EXPECT_TRUE(os::MessageBoxLog().empty());
 }
 
-// The translator's load: the source and one language, read with every check of the whole load.
-TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
+// The default file with German added, which holds the texts of its first two entries.
+SDictionaryFile SaNemackim()
 {
     SDictionaryFile file;
     file.ids = {0, 1, 2};
     file.languages.push_back({L"Deutsch", 1252});
     file.entries[0].texts.push_back(L"L\u00E4nge");
     file.entries[1].texts.push_back(L"Winkel");
+    return file;
+}
+
+// The translator's load: the source and one language, read with every check of the whole load.
+TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
+{
+    SDictionaryFile file = SaNemackim();
     for (bool older : {false, true})
     {
         SCOPED_TRACE(older ? "older texts" : "texts of UTF-16 units");
@@ -347,11 +354,7 @@ TEST_F(DictionaryTest, OneLanguageLoadKeepsTheSourceAndThatLanguage)
 // it reads every language again.
 TEST_F(DictionaryTest, EachLanguageAloneReadInEachLanguage)
 {
-    SDictionaryFile file;
-    file.ids = {0, 1, 2};
-    file.languages.push_back({L"Deutsch", 1252});
-    file.entries[0].texts.push_back(L"L\u00E4nge");
-    file.entries[1].texts.push_back(L"Winkel");
+    SDictionaryFile file = SaNemackim();
     const std::wstring path = Write(file.Bytes());
     const std::wstring cut = Write(file.Bytes().substr(0, file.Bytes().size() - 5), "cut.uln");
     ClDictionary whole;
