@@ -5,7 +5,9 @@
 // processor time of the child (user and system), which a loaded machine disturbs less.
 // STV_BENCH_BEFORE=<folder of another build's programs> measures that build beside this one in the
 // same run; with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true the runs of
-// the two builds take turns and see the same load of the machine.
+// the two builds take turns and see the same load of the machine. The benchmark and its children
+// keep to the processor it starts on: a child moved between processors as it runs starts cold on
+// the next one, which spreads the times far more than the differences measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
 #include <spawn.h>
 #include <string>
@@ -143,6 +146,12 @@ void RegisterFor(const std::string& folder, const std::string& suffix)
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--load-modules") == 0) LoadModules(argv[2]);
+    const int processor = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    if (processor >= 0) CPU_SET(processor, &one);
+    if (processor < 0 || sched_setaffinity(0, sizeof one, &one) != 0)
+        std::fprintf(stderr, "cadhost_bench: runs on every processor (cannot keep to one)\n");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The other build's cases first, named ".../before".
