@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,45 @@ void BareLoadOfTheModules(benchmark::State& state, const std::string& folder)
     RunEachTime(state, {fs::read_symlink("/proc/self/exe").string(), "--load-modules", folder});
 }
 
+// The two above in pairs: each iteration runs the host program and the bare loading one after the
+// other (which first alternates), so both see the same load of the machine, however it drifts
+// while the benchmark runs. The counter ratio is the median of the pairs' host-over-bare ratios.
+void HostStartUpOverBareLoad(benchmark::State& state, const std::string& folder)
+{
+    CScratch scratch;
+    const std::vector<std::string> host{folder + "/cadhost", scratch.Path("empty.scr")};
+    const std::vector<std::string> bare{fs::read_symlink("/proc/self/exe").string(), "--load-modules",
+                                        folder};
+    double cpu = 0;
+    if (Run(host, cpu) != 0 || Run(bare, cpu) != 0)
+    {
+        state.SkipWithError(("cannot run " + host[0]).c_str());
+        return;
+    }
+    std::vector<double> ratios;
+    double hostSeconds = 0, bareSeconds = 0;
+    for (auto _ : state)
+    {
+        double seconds[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            const int which = (k + (int)ratios.size()) % 2;
+            const auto start = std::chrono::steady_clock::now();
+            if (Run(which == 0 ? host : bare, cpu) != 0)
+                state.SkipWithError(("cannot run " + host[0]).c_str());
+            seconds[which] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        hostSeconds += seconds[0];
+        bareSeconds += seconds[1];
+        ratios.push_back(seconds[0] / seconds[1]);
+    }
+    if (ratios.empty()) return;
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["host_ms"] = hostSeconds * 1e3 / ratios.size();
+    state.counters["bare_ms"] = bareSeconds * 1e3 / ratios.size();
+}
+
 // Loads the plug-in and the modules of the folder as the loader does and ends at once, before
 // their statics end (which write settings); 0 when each loads.
 [[noreturn]] void LoadModules(const std::string& folder)
@@ -140,6 +180,11 @@ void RegisterFor(const std::string& folder, const std::string& suffix)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(2);
+    benchmark::RegisterBenchmark(("BM_HostStartUpOverBareLoad" + suffix).c_str(), HostStartUpOverBareLoad,
+                                 folder)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(4);
 }
 } // namespace
 
