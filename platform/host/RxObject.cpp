@@ -11,7 +11,6 @@
 #include "host/AcDbText.h"
 #include "host/DbDictionary.h"
 
-#include <cwchar>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -59,16 +58,28 @@ struct SRegistry
             if (it == byName.end()) return nullptr;
             up = &it->second;
         }
-        if (!name || !*name || std::wcslen(name) > kLongestName || byName.contains(std::wstring_view(name)))
-            return nullptr;
+        if (!name || !*name) return nullptr;
+        const std::wstring_view nameView(name);
+        if (nameView.size() > kLongestName) return nullptr;
+        // Each name is looked up once: where it is, or where it goes.
+        const auto nameAt = byName.lower_bound(nameView);
+        if (nameAt != byName.end() && nameAt->first == nameView) return nullptr;
         const bool hasDxf = dxf && *dxf;
-        if (hasDxf &&
-            (std::wcslen(dxf) > kLongestName || (byDxfName.contains(std::wstring_view(dxf)) && !sharesDxf)))
-            return nullptr;
+        auto dxfAt = byDxfName.end();
+        bool dxfTaken = false;
+        if (hasDxf)
+        {
+            const std::wstring_view dxfView(dxf);
+            if (dxfView.size() > kLongestName) return nullptr;
+            dxfAt = byDxfName.lower_bound(dxfView);
+            dxfTaken = dxfAt != byDxfName.end() && dxfAt->first == dxfView;
+            if (dxfTaken && !sharesDxf) return nullptr;
+        }
         auto cls = std::make_unique<AcRxClass>(name, up ? up->cls.get() : nullptr, ctor, dxf, app, flags);
         AcRxClass* raw = cls.get();
-        byName.emplace(raw->name(), SEntry{std::move(cls)});
-        if (hasDxf) byDxfName.emplace(raw->dxfName(), raw);
+        byName.emplace_hint(nameAt, raw->name(), SEntry{std::move(cls)});
+        // A shared DXF name stays with the class it names.
+        if (hasDxf && !dxfTaken) byDxfName.emplace_hint(dxfAt, raw->dxfName(), raw);
         if (up) ++up->children;
         gGeneration.fetch_add(1, std::memory_order_acq_rel);
         return raw;
@@ -134,9 +145,11 @@ SRegistry& Registry()
     return registry;
 }
 
+// At most 63 characters; the rest of the array is zero already.
 void Copy(wchar_t (&to)[64], const wchar_t* from)
 {
-    std::wcsncpy(to, from ? from : L"", 63);
+    for (size_t i = 0; from && i < kLongestName && from[i]; ++i)
+        to[i] = from[i];
 }
 } // namespace
 

@@ -386,6 +386,29 @@ TEST(DrawingDatabaseTest, ClassRegistryKeepsParentsAndSharedDxfNames)
     EXPECT_EQ(nullptr, newAcRxClass(L"CTestOrphan", L"CNoSuchClass", 0, 0, 0, nullptr, L"", L""));
 }
 
+// The application's name is kept to its first 63 characters; the class names fit whole.
+TEST(DrawingDatabaseTest, AClassKeepsItsNamesWholeAndItsApplicationTo63Characters)
+{
+    for (size_t duzina : {0u, 1u, 62u, 63u, 64u, 100u})
+    {
+        SCOPED_TRACE(duzina);
+        std::wstring app;
+        for (size_t i = 0; i < duzina; ++i)
+            app += (wchar_t)(L'a' + i % 26);
+        const std::wstring ime = L"CTestApp" + std::to_wstring(duzina),
+                           dxf = L"STVAPP" + std::to_wstring(duzina);
+        AcRxClass* cls = newAcRxClass(ime.c_str(), L"AcDbObject", 0, 0, 0, nullptr, dxf.c_str(), app.c_str());
+        ASSERT_NE(nullptr, cls);
+        EXPECT_EQ(ime, cls->name());
+        EXPECT_EQ(dxf, cls->dxfName());
+        EXPECT_EQ(app.substr(0, 63), cls->appName());
+        EXPECT_EQ(cls, acrxFindClass(ime.c_str()));
+        EXPECT_EQ(cls, acrxFindClassByDxfName(dxf.c_str()));
+        deleteAcRxClass(cls);
+        EXPECT_EQ(nullptr, acrxFindClass(ime.c_str()));
+    }
+}
+
 TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
 {
     CTestClasses classes;
