@@ -77,7 +77,7 @@ struct SRegistry
         }
         auto cls = std::make_unique<AcRxClass>(name, up ? up->cls.get() : nullptr, ctor, dxf, app, flags);
         AcRxClass* raw = cls.get();
-        byName.emplace_hint(nameAt, raw->name(), SEntry{std::move(cls)});
+        byName.emplace_hint(nameAt, std::wstring_view(raw->name(), nameView.size()), SEntry{std::move(cls)});
         // A shared DXF name stays with the class it names.
         if (hasDxf && !dxfTaken) byDxfName.emplace_hint(dxfAt, raw->dxfName(), raw);
         if (up) ++up->children;
