@@ -11,7 +11,9 @@
 #include "host/AcDbText.h"
 #include "host/DbDictionary.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <new>
@@ -42,11 +44,21 @@ struct SEntry
     int children = 0;
 };
 
+// Names ordered by their length first: most names compare without looking at their characters.
+struct SShorterFirst
+{
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const
+    {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
 // Both maps are keyed by the names the classes hold.
 struct SRegistry
 {
-    std::map<std::wstring_view, SEntry, std::less<>> byName;
-    std::map<std::wstring_view, AcRxClass*, std::less<>> byDxfName;
+    std::map<std::wstring_view, SEntry, SShorterFirst> byName;
+    std::map<std::wstring_view, AcRxClass*, SShorterFirst> byDxfName;
 
     AcRxClass* add(const wchar_t* name, const wchar_t* parent, AcRxPseudoConstructor ctor, const wchar_t* dxf,
                    const wchar_t* app, int flags, bool sharesDxf = false)
@@ -148,8 +160,7 @@ SRegistry& Registry()
 // At most 63 characters; the rest of the array is zero already.
 void Copy(wchar_t (&to)[64], const wchar_t* from)
 {
-    for (size_t i = 0; from && i < kLongestName && from[i]; ++i)
-        to[i] = from[i];
+    if (from) std::wmemcpy(to, from, std::min(std::wcslen(from), kLongestName));
 }
 } // namespace
 

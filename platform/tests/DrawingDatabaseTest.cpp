@@ -386,6 +386,35 @@ TEST(DrawingDatabaseTest, ClassRegistryKeepsParentsAndSharedDxfNames)
     EXPECT_EQ(nullptr, newAcRxClass(L"CTestOrphan", L"CNoSuchClass", 0, 0, 0, nullptr, L"", L""));
 }
 
+// Names of one length, and names that begin others, are told apart by name and by DXF name.
+TEST(DrawingDatabaseTest, ClassNamesOfOneLengthOrBeginningOthersAreApart)
+{
+    const wchar_t* const imena[][2] = {
+        {L"CTestX", L"STVX"},   {L"CTestY", L"STVY"},     {L"CTestXY", L"STVXY"},
+        {L"CTestYX", L"STVYX"}, {L"CTestXYZ", L"STVXYZ"}, {L"CTestW", L"STVW"},
+    };
+    std::vector<AcRxClass*> klase;
+    for (const auto& par : imena)
+    {
+        klase.push_back(newAcRxClass(par[0], L"AcDbObject", 0, 0, 0, nullptr, par[1], L""));
+        ASSERT_NE(nullptr, klase.back()) << par[0];
+    }
+    for (size_t i = 0; i < klase.size(); ++i)
+    {
+        EXPECT_EQ(klase[i], acrxFindClass(imena[i][0])) << imena[i][0];
+        EXPECT_EQ(klase[i], acrxFindClassByDxfName(imena[i][1])) << imena[i][1];
+        EXPECT_EQ(nullptr, newAcRxClass(imena[i][0], L"AcDbObject", 0, 0, 0, nullptr, L"", L""))
+            << imena[i][0];
+    }
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTest"));
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTestZ"));
+    EXPECT_EQ(nullptr, acrxFindClassByDxfName(L"STVZ"));
+    for (AcRxClass* k : klase)
+        deleteAcRxClass(k);
+    for (const auto& par : imena)
+        EXPECT_EQ(nullptr, acrxFindClass(par[0])) << par[0];
+}
+
 // The application's name is kept to its first 63 characters; the class names fit whole.
 TEST(DrawingDatabaseTest, AClassKeepsItsNamesWholeAndItsApplicationTo63Characters)
 {
