@@ -268,18 +268,12 @@ void CPoplocavanjeSerijamaDlg::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    static const std::vector<std::vector<BYTE>> skice = []
-    {
-        std::vector<std::vector<BYTE>> s;
-        for (const SUslov& u : kUslovi)
-            s.push_back(Skica(u));
-        return s;
-    }();
-    std::vector<ui::SBitmapResource> slike;
+    // Each sketch is drawn when it is first shown.
+    ui::SBitmapDrawer skice[kBrojSlika];
     for (int i = 0; i < kBrojSlika; ++i)
-        slike.push_back(
-            {(UINT)(kPrvaSlika + i), kSirinaSlike, kVisinaSlike, 24, skice[i].data(), skice[i].size()});
-    ui::RegisterBitmapResources(module, slike.data(), (int)slike.size());
+        skice[i] = {(UINT)(kPrvaSlika + i), kSirinaSlike, kVisinaSlike, 24,
+                    [](UINT id) { return Skica(kUslovi[id - kPrvaSlika]); }};
+    ui::RegisterBitmapDrawers(module, skice, kBrojSlika);
 }
 
 int CPoplocavanjeSerijamaDlg::SlikaUslova(CPodaciSegmentaOblArm const& s, int zona, bool temeljna)

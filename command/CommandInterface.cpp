@@ -118,11 +118,13 @@ const SKomanda kKomande[] = {
 
 void RegistrujKomande()
 {
+    // One set of records for all rows: each row sets every field it hands over, and the texts
+    // keep their room from row to row.
+    CAcadCmndInfo komanda;
+    CAcadMenuInfo meni;
+    CAcadToolbarInfo tulbar;
     for (const SKomanda& red : kKomande)
     {
-        CAcadCmndInfo komanda;
-        CAcadMenuInfo meni;
-        CAcadToolbarInfo tulbar;
         if (red.ime)
         {
             komanda.m_strName = red.ime;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 // Doubles are stored as their bytes in little-endian order.
@@ -275,7 +276,8 @@ CRegFiler::CRegFiler(const CString& section, const CRegFiler* parent)
     else
         m_strSection = parent->m_strSection + L"\\" + section;
     std::wstring path;
-    m_strKey = m_Reg.KeyPath(m_strSection.IsEmpty() ? nullptr : m_strSection.GetString(), 1, path);
+    m_Reg.KeyPath(m_strSection.IsEmpty() ? nullptr : m_strSection.GetString(), 1, path);
+    m_strKey = CString(std::move(path));
 }
 
 int CRegFiler::readInt(const wchar_t* name, int defaultValue)

@@ -2,6 +2,8 @@
 #include "coresvc/Path.h"
 #include "hostcadsvc/ZapisPolja.h"
 
+#include <iterator>
+
 CBazaTipskihMreza gBazaTipskihMreza = CBazaTipskihMreza::Ugradjena();
 
 CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
@@ -18,13 +20,16 @@ CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
         {L"R188", 6, 150, 5, 250}, {L"R257", 7, 150, 5, 250},   {L"R335", 8, 150, 6, 250},
         {L"R424", 9, 150, 6, 250}, {L"R524", 10, 150, 7, 250},
     };
+    // Made in place, each in its slot.
     CBazaTipskihMreza baza;
-    for (const auto& k : kKatalog)
+    baza.m_niz.SetSize((int)std::size(kKatalog));
+    for (int i = 0; i < baza.GetSize(); ++i)
     {
-        CKarakteristikeMreze mreza(k.naziv, 2.15, 6.00, 0.30, 0.30);
+        const auto& k = kKatalog[i];
+        CKarakteristikeMreze& mreza = baza.m_niz[i];
+        mreza = CKarakteristikeMreze(k.naziv, 2.15, 6.00, 0.30, 0.30);
         mreza.SetSipke1(k.d1 / 1000, k.s1 / 1000);
         mreza.SetSipke2(k.d2 / 1000, k.s2 / 1000);
-        baza.DodajNaKraj(mreza);
     }
     return baza;
 }

@@ -80,12 +80,13 @@ class CEntityStoreInterface : public TvDllInterface
 public:
     int Setup(void*) override
     {
+        // A class that is there already refuses to register again, and is taken as it is.
         for (const SKlasa& k : kKlase)
-            if (!acrxFindClass(k.ime) &&
-                !newAcRxClass(k.ime, k.roditelj, 0, 0, 0, nullptr, k.dxfIme, L"Stavrix7"))
+            if (!newAcRxClass(k.ime, k.roditelj, 0, 0, 0, nullptr, k.dxfIme, L"Stavrix7") &&
+                !acrxFindClass(k.ime))
                 return 0;
         for (const SModelKlasa& k : kModel)
-            if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
+            if (!k.rxInit() && !acrxFindClass(k.ime)) return 0;
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
         S4Entity::gm_fnPosleBrisanja = &AReferenca::PosleBrisanjaEntiteta;
         CParametriPrikazaEntiteta::UcitajIzRegistra();

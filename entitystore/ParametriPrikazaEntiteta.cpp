@@ -122,9 +122,12 @@ template <class Op, class N> bool PoljaKonfiguracija(N& niz, Op& op)
     return true;
 }
 
+// The key of all kinds; each kind has its subkey.
+const wchar_t* const kPrikazEntiteta = L"PrikazEntiteta";
+
 CString Sekcija(int vrsta)
 {
-    return CString((L"PrikazEntiteta\\" + std::to_wstring(vrsta)).c_str());
+    return CString((kPrikazEntiteta + (L"\\" + std::to_wstring(vrsta))).c_str());
 }
 
 // Whether the section's key opens in the current user's hive or the machine's: without either a
@@ -229,25 +232,31 @@ CParametriPrikazaEntiteta CParametriPrikazaEntiteta::Podrazumevane(EVrstaParam v
 void CParametriPrikazaEntiteta::UcitajIzRegistra()
 {
     CRegUtility reg;
+    // Without the key of all kinds in either hive, no kind has a key of its own.
+    const bool imaKljuc = SekcijaPostoji(kPrikazEntiteta);
     for (int vrsta = 0; vrsta < kBrojVrsta; ++vrsta)
     {
         CParametriPrikazaEntiteta* globalne = DajGlobalne(vrsta);
         if (!globalne) continue;
         const CParametriPrikazaEntiteta podrazumevane = Podrazumevane(EVrstaParam(vrsta));
         CParametriPrikazaEntiteta procitane = podrazumevane;
-        const CString sekcija = Sekcija(vrsta);
-        if (SekcijaPostoji(sekcija))
+        if (imaKljuc)
         {
-            for (const SCeoBroj& b : kCeliBrojevi)
-                reg.ReadInt(sekcija, b.ime, procitane.*b.polje, podrazumevane.*b.polje, 1);
-            reg.ReadDouble(sekcija, kKoefVelKote, procitane.m_dKoefVelKote, podrazumevane.m_dKoefVelKote, 1);
+            const CString sekcija = Sekcija(vrsta);
+            if (SekcijaPostoji(sekcija))
+            {
+                for (const SCeoBroj& b : kCeliBrojevi)
+                    reg.ReadInt(sekcija, b.ime, procitane.*b.polje, podrazumevane.*b.polje, 1);
+                reg.ReadDouble(sekcija, kKoefVelKote, procitane.m_dKoefVelKote, podrazumevane.m_dKoefVelKote,
+                               1);
+            }
         }
         if (!procitane.Ispravna())
         {
             acutPrintf(
                 L"\nPodesavanja izgleda entiteta u registru (%s) nisu ispravna; uzete su podrazumevane "
                 L"vrednosti.\n",
-                (const wchar_t*)sekcija);
+                (const wchar_t*)Sekcija(vrsta));
             procitane = podrazumevane;
         }
         *globalne = procitane;

@@ -1,7 +1,7 @@
 // The pool of free child-window ids for controls that create their own companion windows.
 #pragma once
 
-#include "classlib/CList.h"
+#include "classlib/CArray.h"
 #include "uicontrols/UiControlsApi.h"
 
 class UICONTROLS_API CResourceIdPool
@@ -18,7 +18,8 @@ public:
     void ReleaseId(unsigned int id);
 
 private:
-    CList<unsigned int, unsigned int> m_listId{10};
+    // The front is the end of the array.
+    CArray<unsigned int, unsigned int> m_listId;
     int m_first;
     unsigned int m_count;
 };

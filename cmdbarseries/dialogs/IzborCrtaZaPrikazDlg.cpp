@@ -66,9 +66,9 @@ void CIzborCrtaZaPrikazDlg::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    static const std::vector<BYTE> slike = Slike();
-    const ui::SBitmapResource slika{kBitmapaSlika, 16 * 16, 16, 24, slike.data(), slike.size()};
-    ui::RegisterBitmapResources(module, &slika, 1);
+    // Drawn when the grids first show.
+    const ui::SBitmapDrawer slike{kBitmapaSlika, 16 * 16, 16, 24, [](UINT) { return Slike(); }};
+    ui::RegisterBitmapDrawers(module, &slike, 1);
 }
 
 CIzborCrtaZaPrikazDlg::CIzborCrtaZaPrikazDlg(CWnd* parent)

@@ -165,6 +165,35 @@ protected:
     CLinijaSerije linija;
 };
 
+// The grids' images, 16 of 16 pixels on the mask colour: the mark of the number column at 2, a
+// ticked box at 12.
+TEST_F(IzborCrtaZaPrikazDlgTest, TheGridsImagesAreTheNumberMarkAndTheTickedBox)
+{
+    const COLORREF maska = RGB(0xC0, 0xC0, 0xC0), crna = RGB(0, 0, 0), plava = RGB(0, 80, 200);
+    HBITMAP slike = ::LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCEW(Dlg::kBitmapaSlika), RT_BITMAP),
+                                  MAKEINTRESOURCEW(Dlg::kBitmapaSlika));
+    ASSERT_NE(nullptr, slike);
+    BITMAP bm{};
+    GetObjectW(slike, sizeof bm, &bm);
+    EXPECT_EQ(256, bm.bmWidth);
+    EXPECT_EQ(16, bm.bmHeight);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, slike);
+    struct STacka
+    {
+        int slika, x, y;
+        COLORREF boja;
+    } const tacke[] = {
+        {0, 6, 5, maska},   {2, 6, 3, plava},  {2, 10, 12, plava},  {2, 3, 6, plava}, {2, 8, 8, maska},
+        {2, 6, 2, maska},   {12, 3, 3, crna},  {12, 12, 12, crna},  {12, 5, 7, crna}, {12, 11, 5, crna},
+        {12, 9, 10, maska}, {12, 2, 3, maska}, {15, 15, 15, maska},
+    };
+    for (const STacka& t : tacke)
+        EXPECT_EQ(t.boja, GetPixel(dc, t.slika * 16 + t.x, t.y)) << t.slika << ": " << t.x << "," << t.y;
+    DeleteDC(dc);
+    DeleteObject(slike);
+}
+
 TEST_F(IzborCrtaZaPrikazDlgTest, TheGridAndTheTextShowTheBars)
 {
     Dlg dlg;

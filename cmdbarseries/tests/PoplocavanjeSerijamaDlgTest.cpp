@@ -689,6 +689,41 @@ TEST(PoplocavanjeSerijamaDlgTabele, SketchOfEachSegmentCondition)
     }
 }
 
+// Each condition's sketch, found as the dialog finds it, shows the edge or what lies beyond the
+// segment, the support under the slab (over a foundation slab), the bars of its zone and a
+// reduced slab by the face of those bars.
+TEST_F(PoplocavanjeSerijamaDlgTest, EachConditionsSketchShowsItsParts)
+{
+    const COLORREF bela = RGB(255, 255, 255), beton = RGB(170, 170, 170), drugi = RGB(210, 210, 170),
+                   oslonac = RGB(90, 90, 90), sipke = RGB(200, 0, 0);
+    struct STacka
+    {
+        int slika, x, y;
+        COLORREF boja;
+    } const tacke[] = {
+        {23003, 70, 30, bela},    {23005, 70, 30, beton},   {23007, 70, 30, drugi},   {23003, 44, 50, bela},
+        {23004, 44, 50, oslonac}, {23004, 44, 10, bela},    {23012, 44, 10, oslonac}, {23012, 44, 50, bela},
+        {23006, 44, 50, oslonac}, {23015, 44, 10, oslonac}, {23005, 20, 36, sipke},   {23005, 20, 25, beton},
+        {23009, 20, 25, sipke},   {23009, 70, 25, bela},    {23009, 70, 35, drugi},   {23018, 20, 36, sipke},
+        {23018, 70, 37, bela},    {23018, 70, 25, drugi},
+    };
+    for (const STacka& t : tacke)
+    {
+        HBITMAP slika = ::LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCEW(t.slika), RT_BITMAP),
+                                      MAKEINTRESOURCEW(t.slika));
+        ASSERT_NE(nullptr, slika) << t.slika;
+        BITMAP bm{};
+        GetObjectW(slika, sizeof bm, &bm);
+        EXPECT_EQ(96, bm.bmWidth) << t.slika;
+        EXPECT_EQ(64, bm.bmHeight) << t.slika;
+        HDC dc = CreateCompatibleDC(nullptr);
+        SelectObject(dc, slika);
+        EXPECT_EQ(t.boja, GetPixel(dc, t.x, t.y)) << t.slika << " " << t.x << "," << t.y;
+        DeleteDC(dc);
+        DeleteObject(slika);
+    }
+}
+
 TEST_F(PoplocavanjeSerijamaDlgTest, SlopeControlsFollowVariablePieces)
 {
     Prikazi(

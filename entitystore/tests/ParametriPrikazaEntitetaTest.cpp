@@ -155,32 +155,48 @@ TEST_F(ParametriPrikazaTest, GlobalSetsRoundTripThroughTheRegistry)
 }
 
 // A kind's key in either hive is read value by value, the user's missing values filled in; a kind
-// whose key is in neither takes its defaults and leaves both hives without the key.
+// whose key is in neither takes its defaults and leaves both hives without the key, whatever keys
+// the other kinds have.
 TEST_F(ParametriPrikazaTest, AKindIsReadFromWhicheverHiveHoldsItsKey)
 {
     struct SSlucaj
     {
         const char* opis;
-        HKEY kosnica; // holds the key with one value; null: neither
+        HKEY kosnica;    // holds the key with one value; null: neither
+        HKEY drugaVrsta; // holds a key of another kind; null: neither
     } const slucajevi[] = {
-        {"neither", nullptr},
-        {"the current user's", HKEY_CURRENT_USER},
-        {"the machine's", HKEY_LOCAL_MACHINE},
+        {"neither", nullptr, nullptr},
+        {"neither, the user's hive with another kind", nullptr, HKEY_CURRENT_USER},
+        {"neither, the machine's hive with another kind", nullptr, HKEY_LOCAL_MACHINE},
+        {"the current user's", HKEY_CURRENT_USER, nullptr},
+        {"the machine's", HKEY_LOCAL_MACHINE, nullptr},
+        {"the machine's, the user's hive with another kind", HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER},
+        {"the current user's, the machine's hive with another kind", HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE},
     };
     for (const SSlucaj& s : slucajevi)
     {
         SCOPED_TRACE(s.opis);
         for (HKEY k : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        {
             RegDeleteKeyW(k, Kljuc(P::evpMreza));
+            RegDeleteKeyW(k, Kljuc(P::evpSipka));
+            RegDeleteKeyW(k, gstrProductKey + L"\\PrikazEntiteta");
+        }
         VratiPodrazumevane();
         if (s.kosnica)
         {
             ASSERT_TRUE(SetDword(s.kosnica, Kljuc(P::evpMreza), L"SopstvenaBoja", 9));
         }
+        if (s.drugaVrsta)
+        {
+            ASSERT_TRUE(SetDword(s.drugaVrsta, Kljuc(P::evpSipka), L"SopstvenaBoja", 4));
+        }
         P::UcitajIzRegistra();
         P ocekivane = P::Podrazumevane(P::evpMreza);
         if (s.kosnica) ocekivane.m_nSopstvenaBoja = 9;
         EXPECT_EQ(Vrednosti(ocekivane), Vrednosti(g_parametriIzgledaMreze));
+        EXPECT_EQ(s.drugaVrsta ? 4 : P::Podrazumevane(P::evpSipka).m_nSopstvenaBoja,
+                  g_parametriIzgledaSipke.m_nSopstvenaBoja);
         // The user's key is made when either hive holds one; the machine's only stays its own.
         EXPECT_EQ(s.kosnica != nullptr, KeyExists(HKEY_CURRENT_USER, Kljuc(P::evpMreza)));
         EXPECT_EQ(s.kosnica == HKEY_LOCAL_MACHINE, KeyExists(HKEY_LOCAL_MACHINE, Kljuc(P::evpMreza)));

@@ -11,8 +11,9 @@
 #include "host/AcDbText.h"
 #include "host/DbDictionary.h"
 
-#include <cwchar>
+#include <algorithm>
 #include <atomic>
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <new>
@@ -43,11 +44,21 @@ struct SEntry
     int children = 0;
 };
 
+// Names ordered by their length first: most names compare without looking at their characters.
+struct SShorterFirst
+{
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const
+    {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
 // Both maps are keyed by the names the classes hold.
 struct SRegistry
 {
-    std::map<std::wstring_view, SEntry, std::less<>> byName;
-    std::map<std::wstring_view, AcRxClass*, std::less<>> byDxfName;
+    std::map<std::wstring_view, SEntry, SShorterFirst> byName;
+    std::map<std::wstring_view, AcRxClass*, SShorterFirst> byDxfName;
 
     AcRxClass* add(const wchar_t* name, const wchar_t* parent, AcRxPseudoConstructor ctor, const wchar_t* dxf,
                    const wchar_t* app, int flags, bool sharesDxf = false)
@@ -59,16 +70,28 @@ struct SRegistry
             if (it == byName.end()) return nullptr;
             up = &it->second;
         }
-        if (!name || !*name || std::wcslen(name) > kLongestName || byName.contains(std::wstring_view(name)))
-            return nullptr;
+        if (!name || !*name) return nullptr;
+        const std::wstring_view nameView(name);
+        if (nameView.size() > kLongestName) return nullptr;
+        // Each name is looked up once: where it is, or where it goes.
+        const auto nameAt = byName.lower_bound(nameView);
+        if (nameAt != byName.end() && nameAt->first == nameView) return nullptr;
         const bool hasDxf = dxf && *dxf;
-        if (hasDxf &&
-            (std::wcslen(dxf) > kLongestName || (byDxfName.contains(std::wstring_view(dxf)) && !sharesDxf)))
-            return nullptr;
+        auto dxfAt = byDxfName.end();
+        bool dxfTaken = false;
+        if (hasDxf)
+        {
+            const std::wstring_view dxfView(dxf);
+            if (dxfView.size() > kLongestName) return nullptr;
+            dxfAt = byDxfName.lower_bound(dxfView);
+            dxfTaken = dxfAt != byDxfName.end() && dxfAt->first == dxfView;
+            if (dxfTaken && !sharesDxf) return nullptr;
+        }
         auto cls = std::make_unique<AcRxClass>(name, up ? up->cls.get() : nullptr, ctor, dxf, app, flags);
         AcRxClass* raw = cls.get();
-        byName.emplace(raw->name(), SEntry{std::move(cls)});
-        if (hasDxf) byDxfName.emplace(raw->dxfName(), raw);
+        byName.emplace_hint(nameAt, std::wstring_view(raw->name(), nameView.size()), SEntry{std::move(cls)});
+        // A shared DXF name stays with the class it names.
+        if (hasDxf && !dxfTaken) byDxfName.emplace_hint(dxfAt, raw->dxfName(), raw);
         if (up) ++up->children;
         gGeneration.fetch_add(1, std::memory_order_acq_rel);
         return raw;
@@ -134,9 +157,10 @@ SRegistry& Registry()
     return registry;
 }
 
+// At most 63 characters; the rest of the array is zero already.
 void Copy(wchar_t (&to)[64], const wchar_t* from)
 {
-    std::wcsncpy(to, from ? from : L"", 63);
+    if (from) std::wmemcpy(to, from, std::min(std::wcslen(from), kLongestName));
 }
 } // namespace
 

@@ -386,6 +386,58 @@ TEST(DrawingDatabaseTest, ClassRegistryKeepsParentsAndSharedDxfNames)
     EXPECT_EQ(nullptr, newAcRxClass(L"CTestOrphan", L"CNoSuchClass", 0, 0, 0, nullptr, L"", L""));
 }
 
+// Names of one length, and names that begin others, are told apart by name and by DXF name.
+TEST(DrawingDatabaseTest, ClassNamesOfOneLengthOrBeginningOthersAreApart)
+{
+    const wchar_t* const imena[][2] = {
+        {L"CTestX", L"STVX"},   {L"CTestY", L"STVY"},     {L"CTestXY", L"STVXY"},
+        {L"CTestYX", L"STVYX"}, {L"CTestXYZ", L"STVXYZ"}, {L"CTestW", L"STVW"},
+    };
+    std::vector<AcRxClass*> klase;
+    for (const auto& par : imena)
+    {
+        klase.push_back(newAcRxClass(par[0], L"AcDbObject", 0, 0, 0, nullptr, par[1], L""));
+        ASSERT_NE(nullptr, klase.back()) << par[0];
+    }
+    for (size_t i = 0; i < klase.size(); ++i)
+    {
+        EXPECT_EQ(klase[i], acrxFindClass(imena[i][0])) << imena[i][0];
+        EXPECT_EQ(klase[i], acrxFindClassByDxfName(imena[i][1])) << imena[i][1];
+        EXPECT_EQ(nullptr, newAcRxClass(imena[i][0], L"AcDbObject", 0, 0, 0, nullptr, L"", L""))
+            << imena[i][0];
+    }
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTest"));
+    EXPECT_EQ(nullptr, acrxFindClass(L"CTestZ"));
+    EXPECT_EQ(nullptr, acrxFindClassByDxfName(L"STVZ"));
+    for (AcRxClass* k : klase)
+        deleteAcRxClass(k);
+    for (const auto& par : imena)
+        EXPECT_EQ(nullptr, acrxFindClass(par[0])) << par[0];
+}
+
+// The application's name is kept to its first 63 characters; the class names fit whole.
+TEST(DrawingDatabaseTest, AClassKeepsItsNamesWholeAndItsApplicationTo63Characters)
+{
+    for (size_t duzina : {0u, 1u, 62u, 63u, 64u, 100u})
+    {
+        SCOPED_TRACE(duzina);
+        std::wstring app;
+        for (size_t i = 0; i < duzina; ++i)
+            app += (wchar_t)(L'a' + i % 26);
+        const std::wstring ime = L"CTestApp" + std::to_wstring(duzina),
+                           dxf = L"STVAPP" + std::to_wstring(duzina);
+        AcRxClass* cls = newAcRxClass(ime.c_str(), L"AcDbObject", 0, 0, 0, nullptr, dxf.c_str(), app.c_str());
+        ASSERT_NE(nullptr, cls);
+        EXPECT_EQ(ime, cls->name());
+        EXPECT_EQ(dxf, cls->dxfName());
+        EXPECT_EQ(app.substr(0, 63), cls->appName());
+        EXPECT_EQ(cls, acrxFindClass(ime.c_str()));
+        EXPECT_EQ(cls, acrxFindClassByDxfName(dxf.c_str()));
+        deleteAcRxClass(cls);
+        EXPECT_EQ(nullptr, acrxFindClass(ime.c_str()));
+    }
+}
+
 TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
 {
     CTestClasses classes;

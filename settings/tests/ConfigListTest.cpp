@@ -317,6 +317,13 @@ TEST(ConfigListCRC, IsTheCRCOfTheImageHoweverItIsWritten)
         },
         [](AFiler& f)
         {
+            f.write("abcdef", 3, 2);
+            f.write("gh", 1, -1);
+            f.write("gh", -1, 2);
+            f.write("ijkl", 2, 2);
+        },
+        [](AFiler& f)
+        {
             f.write("abcd", 1, 4);
             f.seek(AFiler::soBegin, 1);
             f.write("X", 1, 1);
