@@ -40,10 +40,10 @@ CString Spoji(std::initializer_list<std::wstring_view> delovi)
     size_t n = 0;
     for (std::wstring_view deo : delovi)
         n += deo.size();
-    std::wstring text;
-    text.reserve(n);
+    std::wstring text(n, L'\0');
+    wchar_t* o = text.data();
     for (std::wstring_view deo : delovi)
-        text.append(deo);
+        o = std::copy(deo.begin(), deo.end(), o);
     return CString(std::move(text));
 }
 
