@@ -109,7 +109,11 @@ private:
 class CPoredjenje
 {
 public:
-    explicit CPoredjenje(const CString& path) : m_file(std::fopen(os::NativePath(path).c_str(), "rb")) {}
+    explicit CPoredjenje(const CString& path) : m_file(std::fopen(os::NativePath(path).c_str(), "rb"))
+    {
+        // Read straight into the block.
+        if (m_file) std::setvbuf(m_file, nullptr, _IONBF, 0);
+    }
     ~CPoredjenje()
     {
         if (m_file) std::fclose(m_file);
@@ -159,6 +163,7 @@ private:
 class CAcadCmndRegistry::CImena
 {
 public:
+    // The store starts with about the room the texts of the entries take, so that it is had at once.
     explicit CImena(const OCArray<CAcadInfo>& entries)
         : m_entries(entries), m_memorija(std::max<size_t>(1024, 512 * (size_t)entries.GetSize())),
           m_imena((size_t)entries.GetSize(), &m_memorija), m_prevodi(&m_memorija), m_kljucevi(&m_memorija)
