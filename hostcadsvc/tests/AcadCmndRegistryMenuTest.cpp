@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// What the product menu's dump prints.
+std::wstring MenuDump()
+{
+    host::ClearCommandLineOutput();
+    CAcadMenuBar().Dump(L"Stavrix");
+    return host::CommandLineOutput();
+}
+
 void AddEntries(CAcadCmndRegistry& registry)
 {
     CAcadCmndInfo izv = {L"Izv", L"Izvestaj o sipkama", Run, 0, L""};
@@ -120,6 +129,15 @@ protected:
     {
         host::automation::Reset();
         CTempFolderTest::TearDown();
+    }
+    // Runs a check of the script's path in a fresh process, the local folder "local" made and
+    // stored.
+    void InFreshProcess(const std::function<bool(const std::string& scriptPath)>& check)
+    {
+        StoreLocalPath(os::Utf8ToWide(Path("local")));
+        std::filesystem::create_directories(Path("local"));
+        const std::string scriptPath = Path("local/ZvxCUIScript.txt");
+        EXPECT_EXIT(std::exit(check(scriptPath) ? 0 : 1), ::testing::ExitedWithCode(0), "");
     }
 };
 
@@ -251,8 +269,6 @@ bool ItemOfASubMenusName()
     CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
     AddEntries(registry);
     registry.Register();
-    host::ClearCommandLineOutput();
-    CAcadMenuBar().Dump(L"Stavrix");
     const std::wstring menu = L"MenuBar=<Stavrix> Menus=3\n"
                               L"N:<Stavrix> T:<ID_mnuStavrix> Ni=3\n"
                               L"  N:<" +
@@ -263,7 +279,7 @@ bool ItemOfASubMenusName()
                               Tr(L"Izvestaj") + L"\t(" + Tr(L"Izv") +
                               L")> C:<^C^CTVS7_Izv > T:<ID_S7Cmd_001> H:<" + Tr(L"Izvestaj o sipkama") +
                               L">\n";
-    return Same(host::CommandLineOutput(), menu, "menu");
+    return Same(MenuDump(), menu, "menu");
 }
 
 TEST_F(AcadCmndRegistryMenuTest, ItemOfASubMenusNameKeepsThatSubMenuOut)
@@ -440,10 +456,7 @@ bool HeldScripts(const std::string& scriptPath)
 
 TEST_F(AcadCmndRegistryMenuTest, HeldScriptIsLeftOnlyWhenItHoldsTheLines)
 {
-    StoreLocalPath(os::Utf8ToWide(Path("local")));
-    std::filesystem::create_directories(Path("local"));
-    EXPECT_EXIT(std::exit(HeldScripts(Path("local/ZvxCUIScript.txt")) ? 0 : 1), ::testing::ExitedWithCode(0),
-                "");
+    InFreshProcess(HeldScripts);
 }
 
 // Without any record the script is empty: written when there is none, left when it is empty.
@@ -464,16 +477,26 @@ bool EmptyScript(const std::string& scriptPath)
 
 TEST_F(AcadCmndRegistryMenuTest, EmptyScriptIsWrittenThenLeft)
 {
-    StoreLocalPath(os::Utf8ToWide(Path("local")));
-    std::filesystem::create_directories(Path("local"));
-    EXPECT_EXIT(std::exit(EmptyScript(Path("local/ZvxCUIScript.txt")) ? 0 : 1), ::testing::ExitedWithCode(0),
-                "");
+    InFreshProcess(EmptyScript);
+}
+
+// The dump lines of a command's item in a sub-menu and of its button in a toolbar.
+std::wstring ItemLine(const wchar_t* item, const wchar_t* name, const wchar_t* id, const wchar_t* help)
+{
+    return L"    N:<" + Tr(item) + L"\t(" + Tr(name) + L")> C:<^C^CTVS7_" + name + L" > T:<" + id + L"> H:<" +
+           Tr(help) + L">\n";
+}
+std::wstring ButtonLine(const wchar_t* button, const wchar_t* name, const wchar_t* id, const wchar_t* help,
+                        const wchar_t* image)
+{
+    return L"    N:<" + Tr(button) + L"> C:<^C^CTVS7_" + name + L" > T:<" + id + L"> H:<" + Tr(help) + L" (" +
+           Tr(name) + L")> SI:<" + image + L"16> LI:<" + image + L"32>\n";
 }
 
 // Two names of a sub-menu or a toolbar that translate to the same text: the entries of both go
 // into one sub-menu and one toolbar, made by the first of them, and a separator that one of the
 // names asks for goes before the next button of the other.
-bool NamesThatTranslateAlike()
+bool NamesThatTranslateAlike(const std::string&)
 {
     SetThreadLocale(0);
     if (!Same(Tr(L"$$Sipka") + L"|" + Tr(L"$$Razno"), Tr(L"Sipka") + L"|" + Tr(L"Razno"), "translations"))
@@ -489,46 +512,28 @@ bool NamesThatTranslateAlike()
     registry.Add(&druga, &drugaMenu, &drugoDugme);
     registry.Register();
 
-    host::ClearCommandLineOutput();
-    CAcadMenuBar().Dump(L"Stavrix");
-    const std::wstring menu = L"MenuBar=<Stavrix> Menus=1\n"
-                              L"N:<Stavrix> T:<ID_mnuStavrix> Ni=1\n"
-                              L"  N:<" +
-                              Tr(L"Sipka") +
-                              L"> T:<ID_S4Mnu_001> Ni=2\n"
-                              L"    N:<" +
-                              Tr(L"Prva") + L"\t(" + Tr(L"A1") + L")> C:<^C^CTVS7_A1 > T:<ID_S7Cmd_001> H:<" +
-                              Tr(L"Opis1") +
-                              L">\n"
-                              L"    N:<" +
-                              Tr(L"Druga") + L"\t(" + Tr(L"A2") +
-                              L")> C:<^C^CTVS7_A2 > T:<ID_S7Cmd_002> H:<" + Tr(L"Opis2") + L">\n";
-    bool ok = Same(host::CommandLineOutput(), menu, "menu");
-
+    bool ok = Same(MenuDump(),
+                   L"MenuBar=<Stavrix> Menus=1\nN:<Stavrix> T:<ID_mnuStavrix> Ni=1\n  N:<" + Tr(L"Sipka") +
+                       L"> T:<ID_S4Mnu_001> Ni=2\n" + ItemLine(L"Prva", L"A1", L"ID_S7Cmd_001", L"Opis1") +
+                       ItemLine(L"Druga", L"A2", L"ID_S7Cmd_002", L"Opis2"),
+                   "menu");
     CAcadToolbars toolbars;
     CStringArray names;
     toolbars.EnumToolbars(names);
     ok = Same(std::to_wstring(names.GetSize()), L"1", "toolbars") && ok;
     host::ClearCommandLineOutput();
     toolbars.DumpToolbar(Key(L"Razno").c_str());
-    const std::wstring dump = L"Tulbar (1/1)\n  <" + Key(L"Razno") +
-                              L"> Nt=3   Pos:<float> x=60 y=60 fl.rows=1\n"
-                              L"    N:<" +
-                              Tr(L"B1") + L"> C:<^C^CTVS7_A1 > T:<ID_S7Cmd_001> H:<" + Tr(L"Opis1") + L" (" +
-                              Tr(L"A1") +
-                              L")> SI:<b16> LI:<b32>\n"
-                              L"    ---\n"
-                              L"    N:<" +
-                              Tr(L"B2") + L"> C:<^C^CTVS7_A2 > T:<ID_S7Cmd_002> H:<" + Tr(L"Opis2") + L" (" +
-                              Tr(L"A2") + L")> SI:<c16> LI:<c32>\n";
-    return Same(host::CommandLineOutput(), dump, "toolbar dump") && ok;
+    return Same(host::CommandLineOutput(),
+                L"Tulbar (1/1)\n  <" + Key(L"Razno") + L"> Nt=3   Pos:<float> x=60 y=60 fl.rows=1\n" +
+                    ButtonLine(L"B1", L"A1", L"ID_S7Cmd_001", L"Opis1", L"b") + L"    ---\n" +
+                    ButtonLine(L"B2", L"A2", L"ID_S7Cmd_002", L"Opis2", L"c"),
+                "toolbar dump") &&
+           ok;
 }
 
 TEST_F(AcadCmndRegistryMenuTest, NamesThatTranslateAlikeShareTheirSubMenuAndToolbar)
 {
-    StoreLocalPath(os::Utf8ToWide(Path("local")));
-    std::filesystem::create_directories(Path("local"));
-    EXPECT_EXIT(std::exit(NamesThatTranslateAlike() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    InFreshProcess(NamesThatTranslateAlike);
 }
 
 TEST_F(AcadCmndRegistryMenuTest, FacadeGivesNothingForUnknownNames)
