@@ -4,6 +4,8 @@
 
 #include "hostcadsvc/MenuNode.h"
 
+#include <utility>
+
 class CTool_Bar;
 
 class ATool
