@@ -17,7 +17,10 @@ uint32_t gfnTextCrc(const wchar_t* text)
     for (const wchar_t* p = text ? text : L""; *p; ++p)
     {
         uint32_t c = (uint32_t)*p;
-        if (c > 0xFFFF)
+        // Most units lie above the skipped ones and within the first plane: one test for them.
+        if (c - 33u <= 0xFFFFu - 33u)
+            crc = crc32::Step(crc, c);
+        else if (c > 0xFFFF)
         {
             c -= 0x10000;
             crc = Add(crc, 0xD800 + (c >> 10));

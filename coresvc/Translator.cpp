@@ -278,19 +278,21 @@ int ClTranslator::FindIndexByCrc(ULONG crc, int& index)
         PrijaviNeinicijalizovan();
         return 0;
     }
-    int count = m_crcTabela.GetSize();
-    if (count == 0 || crc < m_crcTabela[0].crc || crc > m_crcTabela[count - 1].crc) return 0;
+    // The indices stay inside the table: the rows are read without the array's checks.
+    const int count = m_crcTabela.GetSize();
+    const LanCRCLink* rows = m_crcTabela.GetData();
+    if (count == 0 || crc < rows[0].crc || crc > rows[count - 1].crc) return 0;
     int low = 0, high = count - 1;
     while (low <= high)
     {
         int middle = (low + high) / 2;
-        if (crc < m_crcTabela[middle].crc)
+        if (crc < rows[middle].crc)
             high = middle - 1;
-        else if (crc > m_crcTabela[middle].crc)
+        else if (crc > rows[middle].crc)
             low = middle + 1;
         else
         {
-            index = m_crcTabela[middle].index;
+            index = rows[middle].index;
             return 1;
         }
     }

@@ -6,7 +6,6 @@
 #include "hostcadsvc/AcadToolbars.h"
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
-#include "classlib/CMap.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
 #include "hostcadsvc/OznakaSBrojem.h"
@@ -15,12 +14,15 @@
 #include "os/Locale.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -39,12 +41,16 @@ CString Spoji(std::initializer_list<std::wstring_view> delovi)
     size_t n = 0;
     for (std::wstring_view deo : delovi)
         n += deo.size();
-    CString text;
-    wchar_t* p = text.GetBuffer((int)n);
+    std::wstring text(n, L'\0');
+    wchar_t* o = text.data();
     for (std::wstring_view deo : delovi)
-        p = std::copy(deo.begin(), deo.end(), p);
-    text.ReleaseBuffer((int)n);
-    return text;
+        o = std::copy(deo.begin(), deo.end(), o);
+    return CString(std::move(text));
+}
+
+CString Tekst(std::wstring_view text)
+{
+    return CString(text.data(), (int)text.size());
 }
 
 // "ID_S7Cmd_%03d".
@@ -64,82 +70,182 @@ void Sortiraj(OCArray<SSortInfo>& niz)
     std::sort(niz.begin(), niz.end(),
               [](const SSortInfo& a, const SSortInfo& b) { return a.m_nKey < b.m_nKey; });
 }
+
+// The UTF-16LE bytes of a line of the menu script: its fields, each followed by '|', the last by
+// CR LF instead. The room of the longest line so far is kept for the next.
+class CRedSkripte
+{
+public:
+    std::string_view Napravi(std::initializer_list<std::wstring_view> polja)
+    {
+        // Two units a character at most.
+        size_t najvise = 4;
+        for (std::wstring_view polje : polja)
+            najvise += 4 * polje.size() + 2;
+        if (m_mesto.size() < najvise) m_mesto.resize(najvise);
+        char* o = m_mesto.data();
+        auto jedinica = [&o](uint32_t u)
+        {
+            *o++ = (char)(u & 0xFF);
+            *o++ = (char)(u >> 8);
+        };
+        for (std::wstring_view polje : polja)
+        {
+            for (wchar_t wc : polje)
+                os::Utf16Units((uint32_t)wc, jedinica);
+            jedinica(L'|');
+        }
+        o -= 2;
+        jedinica(L'\r');
+        jedinica(L'\n');
+        return {m_mesto.data(), (size_t)(o - m_mesto.data())};
+    }
+
+private:
+    std::string m_mesto;
+};
+
+// The bytes of a file compared in order with the bytes given, read a block at a time; a file
+// that cannot be opened holds none of them.
+class CPoredjenje
+{
+public:
+    explicit CPoredjenje(const CString& path) : m_file(std::fopen(os::NativePath(path).c_str(), "rb"))
+    {
+        // Read straight into the block.
+        if (m_file) std::setvbuf(m_file, nullptr, _IONBF, 0);
+    }
+    ~CPoredjenje()
+    {
+        if (m_file) std::fclose(m_file);
+    }
+    CPoredjenje(const CPoredjenje&) = delete;
+    CPoredjenje& operator=(const CPoredjenje&) = delete;
+
+    // Whether the file's next bytes are these, after all the earlier ones were the same.
+    bool Sledi(std::string_view bajtovi)
+    {
+        while (m_bIsto && !bajtovi.empty())
+        {
+            if (m_poz == m_n && !Citaj())
+                m_bIsto = false;
+            else
+            {
+                const size_t n = std::min(bajtovi.size(), m_n - m_poz);
+                m_bIsto = std::memcmp(bajtovi.data(), m_blok.data() + m_poz, n) == 0;
+                m_poz += n;
+                bajtovi.remove_prefix(n);
+            }
+        }
+        return m_bIsto;
+    }
+    // The file is there and held the bytes given, nothing after them.
+    bool Isto() { return m_file && m_bIsto && m_poz == m_n && !Citaj(); }
+
+private:
+    bool Citaj()
+    {
+        m_poz = 0;
+        m_n = m_file ? std::fread(m_blok.data(), 1, m_blok.size(), m_file) : 0;
+        return m_n > 0;
+    }
+
+    std::FILE* m_file;
+    std::array<char, 16384> m_blok;
+    size_t m_poz = 0, m_n = 0;
+    bool m_bIsto = true;
+};
 } // namespace
 
 // The texts of one registration: the menus, the toolbars and the menu script ask for the same
 // texts again and again, so each distinct text goes through the translator once and each
-// entry's names are made once. The keys are the entries' own texts, which stay put meanwhile.
+// entry's names are made once. The keys are the entries' own texts, which stay put meanwhile;
+// the texts made live in one store that goes with the registration.
 class CAcadCmndRegistry::CImena
 {
 public:
-    explicit CImena(const OCArray<CAcadInfo>& entries) : m_entries(entries), m_imena(entries.GetSize())
+    // The store starts with about the room the texts of the entries take, so that it is had at once.
+    explicit CImena(const OCArray<CAcadInfo>& entries)
+        : m_entries(entries), m_memorija(std::max<size_t>(1024, 512 * (size_t)entries.GetSize())),
+          m_imena((size_t)entries.GetSize(), &m_memorija), m_prevodi(&m_memorija), m_kljucevi(&m_memorija)
     {
         // Room for the few distinct texts of each entry from the start.
         m_prevodi.reserve(4 * (size_t)entries.GetSize());
     }
 
-    const CString& Tr(const CString& text)
+    // Each view ends before a null, which the store keeps after it.
+    std::wstring_view Tr(const CString& text) { return *Prevod(text); }
+    // "TVS7_" and the command name up to its first null.
+    std::wstring_view Globalno(int i)
     {
-        auto [it, novi] = m_prevodi.try_emplace(text.Str());
-        if (novi) it->second = gPyLang.Do(text);
-        return it->second;
-    }
-    // "TVS7_" and the command name.
-    const CString& Globalno(int i)
-    {
-        CString& ime = m_imena[i].globalno;
-        if (ime.IsEmpty()) ime = Spoji({L"TVS7_", m_entries[i].m_strName.Str()});
+        std::wstring_view& ime = m_imena[i].globalno;
+        if (!ime.data()) ime = Sacuvaj({L"TVS7_", m_entries[i].m_strName.GetString()});
         return ime;
     }
-    const CString& Makro(int i)
-    {
-        CString& makro = m_imena[i].makro;
-        if (makro.IsEmpty())
-            makro = Spoji({m_entries[i].m_bTransparent ? L"'" : L"^C^C", Globalno(i).Str(), L" "});
-        return makro;
-    }
     // The translated sub-menu; empty for the product menu itself.
-    const CString& Podmeni(int i)
+    std::wstring_view Podmeni(int i)
     {
-        static const CString prazan;
         const CString& meni = m_entries[i].m_strMenu;
-        return meni.IsEmpty() ? prazan : Prevod(m_imena[i].podmeni, meni);
+        return meni.IsEmpty() ? std::wstring_view() : Prevod(m_imena[i].podmeni, meni);
     }
     // One key for each translated toolbar name, shared by its entries.
-    const CString& KljucTulbara(int i)
+    std::wstring_view KljucTulbara(int i)
     {
-        const CString*& kljuc = m_imena[i].kljuc;
+        const std::wstring_view*& kljuc = m_imena[i].kljuc;
         if (!kljuc)
         {
-            const CString& naziv = Tr(m_entries[i].m_toolbar.m_strToolbar);
-            auto [it, novi] = m_kljucevi.try_emplace(&naziv);
-            if (novi) it->second = Spoji({naziv.Str(), L" (Stavrix)"});
+            const std::wstring_view naziv = *Prevod(m_entries[i].m_toolbar.m_strToolbar);
+            auto [it, novi] = m_kljucevi.try_emplace(naziv.data());
+            if (novi) it->second = Sacuvaj({naziv, L" (Stavrix)"});
             kljuc = &it->second;
         }
         return *kljuc;
     }
     // The translated command name, item, description and button of an entry.
-    const CString& Ime(int i) { return Prevod(m_imena[i].ime, m_entries[i].m_strName); }
-    const CString& Stavka(int i) { return Prevod(m_imena[i].stavka, m_entries[i].m_strItem); }
-    const CString& Opis(int i) { return Prevod(m_imena[i].opis, m_entries[i].m_strDescription); }
-    const CString& Dugme(int i) { return Prevod(m_imena[i].dugme, m_entries[i].m_toolbar.m_strButton); }
+    std::wstring_view Ime(int i) { return Prevod(m_imena[i].ime, m_entries[i].m_strName); }
+    std::wstring_view Stavka(int i) { return Prevod(m_imena[i].stavka, m_entries[i].m_strItem); }
+    std::wstring_view Opis(int i) { return Prevod(m_imena[i].opis, m_entries[i].m_strDescription); }
+    std::wstring_view Dugme(int i) { return Prevod(m_imena[i].dugme, m_entries[i].m_toolbar.m_strButton); }
 
 private:
     struct SImena
     {
-        CString globalno, makro;
-        const CString *kljuc = nullptr, *ime = nullptr, *stavka = nullptr, *opis = nullptr, *dugme = nullptr,
-                      *podmeni = nullptr;
+        std::wstring_view globalno;
+        const std::wstring_view *kljuc = nullptr, *ime = nullptr, *stavka = nullptr, *opis = nullptr,
+                                *dugme = nullptr, *podmeni = nullptr;
     };
-    const CString& Prevod(const CString*& prevod, const CString& text)
+    // The translation of a text, the same object for each text of the same characters.
+    const std::wstring_view* Prevod(const CString& text)
     {
-        if (!prevod) prevod = &Tr(text);
+        auto [it, novi] = m_prevodi.try_emplace(text.Str());
+        if (novi) it->second = Sacuvaj({gPyLang.Do(text)});
+        return &it->second;
+    }
+    std::wstring_view Prevod(const std::wstring_view*& prevod, const CString& text)
+    {
+        if (!prevod) prevod = Prevod(text);
         return *prevod;
     }
+    // The parts joined, with a null after them, in the store.
+    std::wstring_view Sacuvaj(std::initializer_list<std::wstring_view> delovi)
+    {
+        size_t n = 0;
+        for (std::wstring_view deo : delovi)
+            n += deo.size();
+        auto* text = static_cast<wchar_t*>(m_memorija.allocate((n + 1) * sizeof(wchar_t), alignof(wchar_t)));
+        wchar_t* o = text;
+        for (std::wstring_view deo : delovi)
+            o = std::copy(deo.begin(), deo.end(), o);
+        *o = 0;
+        return {text, n};
+    }
+
     const OCArray<CAcadInfo>& m_entries;
-    std::vector<SImena> m_imena;
-    std::unordered_map<std::wstring_view, CString> m_prevodi;
-    std::unordered_map<const CString*, CString> m_kljucevi;
+    std::pmr::monotonic_buffer_resource m_memorija;
+    std::pmr::vector<SImena> m_imena;
+    std::pmr::unordered_map<std::wstring_view, std::wstring_view> m_prevodi;
+    // By the translated toolbar name's text in the store.
+    std::pmr::unordered_map<const wchar_t*, std::wstring_view> m_kljucevi;
 };
 
 CAcadCmndRegistry* CAcadCmndRegistry::Instance()
@@ -233,7 +339,7 @@ void CAcadCmndRegistry::Register()
         {
             const CAcadInfo& info = m_entries[i];
             if (!info.m_bHasCommand) continue;
-            stack->addCommand(kCommandGroup, imena.Globalno(i), imena.Ime(i),
+            stack->addCommand(kCommandGroup, imena.Globalno(i).data(), imena.Ime(i).data(),
                               info.m_bTransparent ? ACRX_CMD_TRANSPARENT : ACRX_CMD_MODAL, info.m_pfnHandler,
                               nullptr, -1, nullptr, nullptr);
             m_bCommandsAdded = true;
@@ -275,13 +381,17 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
     const bool bMeniValidan = menuBar.Valid();
     CAcadToolbars toolbars;
     const bool bTulbariValidni = toolbars.Valid();
+    // The macro of an entry's command.
+    auto makro = [](const CAcadInfo& info) {
+        return Spoji({info.m_bTransparent ? L"'" : L"^C^C", L"TVS7_", info.m_strName.Str(), L" "});
+    };
 
     if (bMeniValidan)
     {
         // The product menu and each sub-menu are opened once; a sub-menu by the translated text
         // of its name, which is the same text for each entry of that name.
         std::unique_ptr<CAcadMenu> product;
-        std::vector<std::pair<const CString*, std::unique_ptr<CAcadMenu>>> podmeniji;
+        std::vector<std::pair<const wchar_t*, std::unique_ptr<CAcadMenu>>> podmeniji;
         for (const SSortInfo& sort : poMenijima)
         {
             const int i = sort.m_nIndex;
@@ -294,25 +404,28 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
             if (!product) continue;
 
             CAcadMenu* sub = nullptr;
-            const CString& subName = imena.Podmeni(i);
-            if (!subName.IsEmpty())
+            const std::wstring_view subName = imena.Podmeni(i);
+            if (!subName.empty())
             {
                 auto it = std::find_if(podmeniji.begin(), podmeniji.end(),
-                                       [&](const auto& p) { return p.first == &subName; });
+                                       [&](const auto& p) { return p.first == subName.data(); });
                 if (it == podmeniji.end())
-                    it = podmeniji.emplace(podmeniji.end(), &subName,
-                                           product->ExistsItem(subName) ? product->GetSubMenu(subName)
-                                                                        : product->AddSubMenu(subName));
+                {
+                    const CString naziv = Tekst(subName);
+                    it = podmeniji.emplace(podmeniji.end(), subName.data(),
+                                           product->ExistsItem(naziv) ? product->GetSubMenu(naziv)
+                                                                      : product->AddSubMenu(naziv));
+                }
                 sub = it->second.get();
                 if (!sub) continue;
             }
             CAcadMenu& target = sub ? *sub : *product;
             if (info.m_bHasCommand)
             {
-                const CString& item = imena.Stavka(i);
-                const CString label =
-                    info.m_bShowCommandName ? Spoji({item.Str(), L"\t(", imena.Ime(i).Str(), L")"}) : item;
-                target.AddMenuItem(label, imena.Makro(i), imena.Opis(i), info.m_strId);
+                const std::wstring_view item = imena.Stavka(i);
+                target.AddMenuItem(info.m_bShowCommandName ? Spoji({item, L"\t(", imena.Ime(i), L")"})
+                                                           : Tekst(item),
+                                   makro(info), Tekst(imena.Opis(i)), info.m_strId);
             }
             else
                 target.AddSeparator();
@@ -322,45 +435,47 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
     if (!bTulbariValidni) return;
 
     OCArray<int32_t> noviTulbari;
-    CMap<CString, LPCWSTR, void*, void*> separatori(10);
+    // The toolbars, by the text of their key, whose next button gets a separator before it.
+    std::vector<std::wstring_view> separatori;
     // Each toolbar that was found or made is opened once; entries of a toolbar share its key.
-    std::vector<std::pair<const CString*, std::unique_ptr<CAcadToolbar>>> otvoreni;
+    std::vector<std::pair<const wchar_t*, std::unique_ptr<CAcadToolbar>>> otvoreni;
     for (int n = 0; n < poTulbarima.GetSize(); ++n)
     {
         const int i = poTulbarima[n].m_nIndex;
         const CAcadInfo& info = m_entries[i];
         if (!info.m_bHasToolbar) continue;
-        const CString& key = imena.KljucTulbara(i);
-        auto it =
-            std::find_if(otvoreni.begin(), otvoreni.end(), [&](const auto& p) { return p.first == &key; });
+        const std::wstring_view key = imena.KljucTulbara(i);
+        auto it = std::find_if(otvoreni.begin(), otvoreni.end(),
+                               [&](const auto& p) { return p.first == key.data(); });
         if (it == otvoreni.end())
         {
+            const CString naziv = Tekst(key);
             std::unique_ptr<CAcadToolbar> novi;
-            if (toolbars.ExistToolbar(key))
-                novi.reset(toolbars.GetToolbar(key));
+            if (toolbars.ExistToolbar(naziv))
+                novi.reset(toolbars.GetToolbar(naziv));
             else
             {
-                novi.reset(toolbars.CreateToolbar(key));
+                novi.reset(toolbars.CreateToolbar(naziv));
                 noviTulbari.Add(i);
             }
             if (!novi) continue;
-            it = otvoreni.emplace(otvoreni.end(), &key, std::move(novi));
+            it = otvoreni.emplace(otvoreni.end(), key.data(), std::move(novi));
         }
         CAcadToolbar* toolbar = it->second.get();
+        auto separator = std::find(separatori.begin(), separatori.end(), key);
         if (info.m_bHasCommand)
         {
-            toolbar->AddButton(imena.Dugme(i), imena.Makro(i),
-                               Spoji({imena.Opis(i).Str(), L" (", imena.Ime(i).Str(), L")"}),
+            toolbar->AddButton(Tekst(imena.Dugme(i)), makro(info),
+                               Spoji({imena.Opis(i), L" (", imena.Ime(i), L")"}),
                                info.m_toolbar.m_strSmallImage, info.m_toolbar.m_strLargeImage, info.m_strId);
-            void* nista;
-            if (separatori.Lookup(key, nista))
+            if (separator != separatori.end())
             {
                 toolbar->AddSeparator();
-                separatori.RemoveKey(key);
+                separatori.erase(separator);
             }
         }
-        else
-            separatori[key] = nullptr;
+        else if (separator == separatori.end())
+            separatori.push_back(key);
     }
 
     // New toolbars float in a cascade.
@@ -372,7 +487,7 @@ void CAcadCmndRegistry::NapraviMenijeITulbare(CImena& imena, const OCArray<SSort
     position.nFloatingRows = 1;
     for (int32_t i : noviTulbari)
     {
-        std::unique_ptr<CAcadToolbar> toolbar(cascade.GetToolbar(imena.KljucTulbara(i)));
+        std::unique_ptr<CAcadToolbar> toolbar(cascade.GetToolbar(Tekst(imena.KljucTulbara(i))));
         if (!toolbar) continue;
         toolbar->SetPosition(position);
         position.ptPosition.x += 32;
@@ -391,62 +506,47 @@ void CAcadCmndRegistry::NapisiSkriptMenija(CImena& imena, const OCArray<SSortInf
     CString path = folder + kMenuScript;
     acutPrintf(L"\n[%s]\n", (const wchar_t*)path);
 
-    // The lines are written straight into their UTF-16LE bytes.
+    // Hands the lines in order to dalje while it takes them.
+    CRedSkripte red;
+    auto redovi = [&](auto&& dalje)
+    {
+        for (const SSortInfo& sort : poMenijima)
+        {
+            const int i = sort.m_nIndex;
+            const CAcadInfo& info = m_entries[i];
+            if (!info.m_bHasMenu) continue;
+            if (!dalje(red.Napravi(
+                    {L"menu", imena.Podmeni(i), imena.Stavka(i), imena.Ime(i), imena.Globalno(i),
+                     Polje(info.m_strId),
+                     info.m_bHasToolbar ? Polje(info.m_toolbar.m_strSmallImage) : std::wstring_view()})))
+                return;
+        }
+        for (const SSortInfo& sort : poTulbarima)
+        {
+            const int i = sort.m_nIndex;
+            const CAcadInfo& info = m_entries[i];
+            if (!info.m_bHasToolbar) continue;
+            const CString& extra = info.m_toolbar.m_strExtra;
+            if (!dalje(red.Napravi({L"tool", imena.KljucTulbara(i), Polje(info.m_strId), imena.Stavka(i),
+                                    imena.Opis(i), extra.IsEmpty() ? std::wstring_view() : imena.Tr(extra)})))
+                return;
+        }
+    };
+
+    // A script that holds these lines already is left as it is; it is compared as they are made.
+    {
+        CPoredjenje old(path);
+        redovi([&old](std::string_view bajtovi) { return old.Sledi(bajtovi); });
+        if (old.Isto()) return;
+    }
     std::string bytes;
     bytes.reserve(128 * (poMenijima.GetSize() + poTulbarima.GetSize()));
-    // The fields of a line, each followed by '|', the last by CR LF: room for two units a
-    // character first, cut to the units written at the end.
-    auto polja = [&bytes](std::initializer_list<std::wstring_view> polja)
-    {
-        size_t najvise = 0;
-        for (std::wstring_view polje : polja)
-            najvise += 4 * (polje.size() + 1);
-        const size_t pocetak = bytes.size();
-        bytes.resize(pocetak + najvise + 4);
-        char* o = bytes.data() + pocetak;
-        auto jedinica = [&o](uint32_t u)
+    redovi(
+        [&bytes](std::string_view bajtovi)
         {
-            *o++ = (char)(u & 0xFF);
-            *o++ = (char)(u >> 8);
-        };
-        for (std::wstring_view polje : polja)
-        {
-            for (wchar_t wc : polje)
-                os::Utf16Units((uint32_t)wc, jedinica);
-            jedinica(L'|');
-        }
-        o -= 2;
-        jedinica(L'\r');
-        jedinica(L'\n');
-        bytes.resize((size_t)(o - bytes.data()));
-    };
-    for (const SSortInfo& sort : poMenijima)
-    {
-        const int i = sort.m_nIndex;
-        const CAcadInfo& info = m_entries[i];
-        if (!info.m_bHasMenu) continue;
-        polja({L"menu", Polje(imena.Podmeni(i)), Polje(imena.Stavka(i)), Polje(imena.Ime(i)),
-               Polje(imena.Globalno(i)), Polje(info.m_strId),
-               info.m_bHasToolbar ? Polje(info.m_toolbar.m_strSmallImage) : std::wstring_view()});
-    }
-    for (const SSortInfo& sort : poTulbarima)
-    {
-        const int i = sort.m_nIndex;
-        const CAcadInfo& info = m_entries[i];
-        if (!info.m_bHasToolbar) continue;
-        const CString& extra = info.m_toolbar.m_strExtra;
-        polja({L"tool", Polje(imena.KljucTulbara(i)), Polje(info.m_strId), Polje(imena.Stavka(i)),
-               Polje(imena.Opis(i)), extra.IsEmpty() ? std::wstring_view() : Polje(imena.Tr(extra))});
-    }
-
-    // A script that holds these lines already is left as it is.
-    std::ifstream old(os::NativePath(path), std::ios::binary | std::ios::ate);
-    if (old && old.tellg() == (std::streamoff)bytes.size())
-    {
-        std::string held(bytes.size(), '\0');
-        if (old.seekg(0).read(held.data(), (std::streamsize)held.size()) && held == bytes) return;
-    }
-    old.close();
+            bytes.append(bajtovi);
+            return true;
+        });
     os::CTempFile file;
     if (!file.Create(path)) return;
     if (fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return;

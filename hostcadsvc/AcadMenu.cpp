@@ -1,15 +1,16 @@
 #include "hostcadsvc/AcadMenu.h"
 #include "hostcadsvc/AcadMenuImp.h"
 
+#include <utility>
+
 CAcadMenu::~CAcadMenu()
 {
     delete m_pImp;
 }
 
-void CAcadMenu::AddMenuItem(const CString& label, const CString& macro, const CString& help,
-                            const CString& elementId)
+void CAcadMenu::AddMenuItem(CString label, CString macro, CString help, CString elementId)
 {
-    m_pImp->AddMenuItem(label, macro, help, elementId);
+    m_pImp->AddMenuItem(std::move(label), std::move(macro), std::move(help), std::move(elementId));
 }
 
 void CAcadMenu::AddSeparator()

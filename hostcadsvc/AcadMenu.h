@@ -13,8 +13,7 @@ public:
     explicit CAcadMenu(AAcadMenuImp* imp) : m_pImp(imp) {}
     ~CAcadMenu();
 
-    void AddMenuItem(const CString& label, const CString& macro, const CString& help,
-                     const CString& elementId);
+    void AddMenuItem(CString label, CString macro, CString help, CString elementId);
     void AddSeparator();
     // New menu objects, owned by the caller, or null.
     CAcadMenu* AddSubMenu(const CString& name);

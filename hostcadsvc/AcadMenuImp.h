@@ -9,8 +9,7 @@ public:
     AAcadMenuImp() = default;
     virtual ~AAcadMenuImp() = default;
 
-    virtual void AddMenuItem(const CString& name, const CString& command, const CString& help,
-                             const CString& tag) = 0;
+    virtual void AddMenuItem(CString name, CString command, CString help, CString tag) = 0;
     virtual void AddSeparator() = 0;
     // A new menu object on the new sub-menu, owned by the caller.
     virtual AAcadMenuImp* AddSubMenu(const CString& name) = 0;

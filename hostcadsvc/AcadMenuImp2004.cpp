@@ -292,8 +292,7 @@ CAcadMenuImp2004::~CAcadMenuImp2004()
     m_pPopUpMenu->Release();
 }
 
-void CAcadMenuImp2004::AddMenuItem(const CString& name, const CString& command, const CString& help,
-                                   const CString& tag)
+void CAcadMenuImp2004::AddMenuItem(CString name, CString command, CString help, CString tag)
 {
     if (m_commands.count(name.Str()))
     {

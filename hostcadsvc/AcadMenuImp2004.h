@@ -52,8 +52,7 @@ public:
     CAcadMenuImp2004(const CAcadMenuImp2004&) = delete;
     CAcadMenuImp2004& operator=(const CAcadMenuImp2004&) = delete;
 
-    void AddMenuItem(const CString& name, const CString& command, const CString& help,
-                     const CString& tag) override;
+    void AddMenuItem(CString name, CString command, CString help, CString tag) override;
     void AddSeparator() override;
     AAcadMenuImp* AddSubMenu(const CString& name) override;
     bool ExistsItem(const CString& name) const override;

@@ -5,6 +5,8 @@
 #include "hostcadsvc/OznakaSBrojem.h"
 #include "host/Arx.h"
 
+#include <utility>
+
 namespace
 {
 const wchar_t* const kNazivProizvoda = L"Stavrix";
@@ -126,11 +128,11 @@ CMenuNodeSubmenu* CAcadMenuImp2006::Node() const
     return GetMenuDocument().RootsDeleted() == m_nRootsDeleted ? m_pNode : nullptr;
 }
 
-void CAcadMenuImp2006::AddMenuItem(const CString& name, const CString& command, const CString& help,
-                                   const CString& tag)
+void CAcadMenuImp2006::AddMenuItem(CString name, CString command, CString help, CString tag)
 {
     if (CMenuNodeSubmenu* node = Node())
-        node->m_children.Add(new CMenuNodeItem(node, tag, name, command, help));
+        node->m_children.Add(
+            new CMenuNodeItem(node, std::move(tag), std::move(name), std::move(command), std::move(help)));
 }
 
 void CAcadMenuImp2006::AddSeparator()

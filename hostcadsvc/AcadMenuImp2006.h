@@ -38,8 +38,7 @@ class CAcadMenuImp2006 : public AAcadMenuImp
 public:
     explicit CAcadMenuImp2006(CMenuNodeSubmenu* node);
 
-    void AddMenuItem(const CString& name, const CString& command, const CString& help,
-                     const CString& tag) override;
+    void AddMenuItem(CString name, CString command, CString help, CString tag) override;
     void AddSeparator() override;
     AAcadMenuImp* AddSubMenu(const CString& name) override;
     bool ExistsItem(const CString& name) const override;

@@ -1,15 +1,18 @@
 #include "hostcadsvc/AcadToolbar.h"
 #include "hostcadsvc/AcadToolbarImp.h"
 
+#include <utility>
+
 CAcadToolbar::~CAcadToolbar()
 {
     delete m_pImp;
 }
 
-void CAcadToolbar::AddButton(const CString& name, const CString& macro, const CString& help,
-                             const CString& smallImage, const CString& largeImage, const CString& elementId)
+void CAcadToolbar::AddButton(CString name, CString macro, CString help, CString smallImage,
+                             CString largeImage, CString elementId)
 {
-    m_pImp->AddButton(name, macro, help, smallImage, largeImage, elementId);
+    m_pImp->AddButton(std::move(name), std::move(macro), std::move(help), std::move(smallImage),
+                      std::move(largeImage), std::move(elementId));
 }
 
 void CAcadToolbar::AddSeparator()

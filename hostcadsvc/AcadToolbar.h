@@ -14,8 +14,8 @@ public:
     explicit CAcadToolbar(AAcadToolbarImp* imp) : m_pImp(imp) {}
     ~CAcadToolbar();
 
-    void AddButton(const CString& name, const CString& macro, const CString& help, const CString& smallImage,
-                   const CString& largeImage, const CString& elementId);
+    void AddButton(CString name, CString macro, CString help, CString smallImage, CString largeImage,
+                   CString elementId);
     // Goes before the last tool of the toolbar.
     void AddSeparator();
     SToolbarPosition GetPosition() const;

@@ -12,9 +12,8 @@ public:
     AAcadToolbarImp() = default;
     virtual ~AAcadToolbarImp() = default;
 
-    virtual void AddButton(const CString& name, const CString& macro, const CString& help,
-                           const CString& smallImage, const CString& largeImage,
-                           const CString& elementId) = 0;
+    virtual void AddButton(CString name, CString macro, CString help, CString smallImage, CString largeImage,
+                           CString elementId) = 0;
     // Goes before the last tool of the toolbar.
     virtual void AddSeparator() = 0;
     virtual SToolbarPosition GetPosition() const = 0;

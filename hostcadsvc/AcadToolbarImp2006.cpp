@@ -3,17 +3,19 @@
 #include "classlib/CStringArray.h"
 #include "host/Arx.h"
 
+#include <utility>
+
 AAcadToolbarsImp* NewToolbarsImp()
 {
     return new CAcadToolbarsImp2006;
 }
 
-void CAcadToolbarImp2006::AddButton(const CString& name, const CString& macro, const CString& help,
-                                    const CString& smallImage, const CString& largeImage,
-                                    const CString& elementId)
+void CAcadToolbarImp2006::AddButton(CString name, CString macro, CString help, CString smallImage,
+                                    CString largeImage, CString elementId)
 {
-    m_pToolbar->m_tools.Add(
-        new CTool_Button(m_pToolbar, name, macro, help, smallImage, largeImage, elementId));
+    m_pToolbar->m_tools.Add(new CTool_Button(m_pToolbar, std::move(name), std::move(macro), std::move(help),
+                                             std::move(smallImage), std::move(largeImage),
+                                             std::move(elementId)));
 }
 
 void CAcadToolbarImp2006::AddSeparator()

@@ -12,8 +12,8 @@ class CAcadToolbarImp2006 : public AAcadToolbarImp
 public:
     explicit CAcadToolbarImp2006(CTool_Bar* toolbar) : m_pToolbar(toolbar) {}
 
-    void AddButton(const CString& name, const CString& macro, const CString& help, const CString& smallImage,
-                   const CString& largeImage, const CString& elementId) override;
+    void AddButton(CString name, CString macro, CString help, CString smallImage, CString largeImage,
+                   CString elementId) override;
     void AddSeparator() override;
     SToolbarPosition GetPosition() const override;
     void SetPosition(const SToolbarPosition& position) override;

@@ -5,6 +5,8 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CString.h"
 
+#include <utility>
+
 class CMenuNodeSubmenu;
 
 // Deletes every element of an owning list, then empties it.
@@ -24,8 +26,8 @@ inline CString gfnUvlaka(unsigned level)
 class AMenuNode
 {
 public:
-    AMenuNode(CMenuNodeSubmenu* parent, const CString& elementId)
-        : m_strElementId(elementId), m_pParent(parent)
+    AMenuNode(CMenuNodeSubmenu* parent, CString elementId)
+        : m_strElementId(std::move(elementId)), m_pParent(parent)
     {
     }
     AMenuNode(const AMenuNode&) = delete;
@@ -43,9 +45,9 @@ public:
 class CMenuNodeItem : public AMenuNode
 {
 public:
-    CMenuNodeItem(CMenuNodeSubmenu* parent, const CString& elementId, const CString& caption,
-                  const CString& macro, const CString& help)
-        : AMenuNode(parent, elementId), m_strCaption(caption), m_strMacro(macro), m_strHelp(help)
+    CMenuNodeItem(CMenuNodeSubmenu* parent, CString elementId, CString caption, CString macro, CString help)
+        : AMenuNode(parent, std::move(elementId)), m_strCaption(std::move(caption)),
+          m_strMacro(std::move(macro)), m_strHelp(std::move(help))
     {
     }
 
@@ -69,8 +71,8 @@ public:
 class CMenuNodeSubmenu : public AMenuNode
 {
 public:
-    CMenuNodeSubmenu(CMenuNodeSubmenu* parent, const CString& elementId, const CString& caption)
-        : AMenuNode(parent, elementId), m_strCaption(caption)
+    CMenuNodeSubmenu(CMenuNodeSubmenu* parent, CString elementId, CString caption)
+        : AMenuNode(parent, std::move(elementId)), m_strCaption(std::move(caption))
     {
     }
     ~CMenuNodeSubmenu() override { gfnObrisiSve(m_children); }

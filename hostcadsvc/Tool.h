@@ -4,6 +4,8 @@
 
 #include "hostcadsvc/MenuNode.h"
 
+#include <utility>
+
 class CTool_Bar;
 
 class ATool
@@ -29,10 +31,11 @@ template <> OCArray<ATool*>& OCArray<ATool*>::operator=(const OCArray<ATool*>& o
 class CTool_Button : public ATool
 {
 public:
-    CTool_Button(CTool_Bar* toolbar, const CString& name, const CString& macro, const CString& help,
-                 const CString& smallImage, const CString& largeImage, const CString& elementId)
-        : ATool(toolbar), m_strName(name), m_strMacro(macro), m_strHelp(help), m_strSmallImage(smallImage),
-          m_strLargeImage(largeImage), m_strElementId(elementId)
+    CTool_Button(CTool_Bar* toolbar, CString name, CString macro, CString help, CString smallImage,
+                 CString largeImage, CString elementId)
+        : ATool(toolbar), m_strName(std::move(name)), m_strMacro(std::move(macro)),
+          m_strHelp(std::move(help)), m_strSmallImage(std::move(smallImage)),
+          m_strLargeImage(std::move(largeImage)), m_strElementId(std::move(elementId))
     {
     }
 

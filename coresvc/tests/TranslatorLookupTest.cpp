@@ -87,6 +87,84 @@ TEST(TextCrcTest, SkipsSpacesAndControlsAndReadsLowBytes)
     EXPECT_EQ(gfnTextCrc(L"\u013D\u0100"), gfnTextCrc(L"\U0001F600"));
 }
 
+// The units at both ends of the skipped ones and just outside them: a skipped unit leaves the
+// CRC as it was, any other counts with its low byte.
+TEST(TextCrcTest, UnitsAtTheEndsOfTheSkippedOnes)
+{
+    const struct
+    {
+        wchar_t unit;
+        bool skipped;
+    } cases[] = {{6, false}, {7, true}, {13, true}, {14, false}, {31, false}, {32, true}, {33, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE((int)c.unit);
+        const std::wstring text = std::wstring(L"a") + c.unit + L"b";
+        const std::wstring sameLowByte = std::wstring(L"a") + (wchar_t)(c.unit + 0x100) + L"b";
+        EXPECT_EQ(c.skipped, gfnTextCrc(text.c_str()) == gfnTextCrc(L"ab"));
+        EXPECT_EQ(!c.skipped, gfnTextCrc(text.c_str()) == gfnTextCrc(sameLowByte.c_str()));
+    }
+}
+
+// The characters at both ends of the first plane, a surrogate on its own among them, and at
+// both ends of the planes beyond it, which count as the low bytes of their two UTF-16 units.
+TEST(TextCrcTest, CharactersAtTheEndsOfThePlanes)
+{
+    const struct
+    {
+        std::wstring text;
+        const wchar_t* same;  // a text of the same CRC
+        const wchar_t* other; // one of another CRC
+    } cases[] = {
+        {std::wstring(1, (wchar_t)0xD800), L"\u0100", L"\u0101"},
+        {L"\uE000", L"\u0100", L"\u0101"},
+        {L"\uFFFF", L"\u00FF", L"\u00FE"},
+        {L"\U00010000", L"\u0100\u0100", L"\u0100"},
+        {L"\U0010FFFF", L"\u00FF\u00FF", L"\u00FF"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE((unsigned)c.text[0]);
+        EXPECT_EQ(gfnTextCrc(c.text.c_str()), gfnTextCrc(c.same));
+        EXPECT_NE(gfnTextCrc(c.text.c_str()), gfnTextCrc(c.other));
+    }
+}
+
+// Every row of the table is found by its CRC, none by the CRCs next to it or outside the table.
+TEST_F(TranslatorLookupTest, FindsEachRowOfTheTableAndNothingBetween)
+{
+    SDictionaryFile file;
+    file.entries.clear();
+    file.rows.clear();
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        file.entries.push_back({L"", {L"t" + std::to_wstring(i), L"T" + std::to_wstring(i)}, 0});
+        file.rows.push_back({100u * (uint32_t)(i + 1), 6 - i});
+    }
+    ASSERT_EQ(1, m_tr->Init(1, Write(file).c_str()));
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        const ULONG crc = 100u * (ULONG)(i + 1);
+        SCOPED_TRACE(crc);
+        int index = -1;
+        EXPECT_EQ(1, m_tr->FindIndexByCrc(crc, index));
+        EXPECT_EQ(6 - i, index);
+        for (ULONG next : {crc - 1, crc + 1})
+        {
+            index = -1;
+            EXPECT_EQ(0, m_tr->FindIndexByCrc(next, index)) << next;
+            EXPECT_EQ(0, index);
+        }
+    }
+    for (ULONG outside : {0u, 0xFFFFFFFFu})
+    {
+        int index = -1;
+        EXPECT_EQ(0, m_tr->FindIndexByCrc(outside, index)) << outside;
+        EXPECT_EQ(0, index);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 // The translator finds texts by the CRC the dictionary file stores for them.
 TEST_F(TranslatorLookupTest, FindsTextsByTheStoredCrc)
 {

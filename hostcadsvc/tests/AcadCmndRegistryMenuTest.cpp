@@ -12,8 +12,14 @@
 #include "os/Locale.h"
 #include "testkit/TempFolderTest.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace AcadCmndRegistryMenuTests
 {
@@ -55,6 +61,26 @@ std::string Utf16(const std::wstring& text)
         bytes += (char)(unit >> 8);
     }
     return bytes;
+}
+
+// The bytes of a file; empty when there is none.
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What the product menu's dump prints.
+std::wstring MenuDump()
+{
+    host::ClearCommandLineOutput();
+    CAcadMenuBar().Dump(L"Stavrix");
+    return host::CommandLineOutput();
 }
 
 void AddEntries(CAcadCmndRegistry& registry)
@@ -103,6 +129,15 @@ protected:
     {
         host::automation::Reset();
         CTempFolderTest::TearDown();
+    }
+    // Runs a check of the script's path in a fresh process, the local folder "local" made and
+    // stored.
+    void InFreshProcess(const std::function<bool(const std::string& scriptPath)>& check)
+    {
+        StoreLocalPath(os::Utf8ToWide(Path("local")));
+        std::filesystem::create_directories(Path("local"));
+        const std::string scriptPath = Path("local/ZvxCUIScript.txt");
+        EXPECT_EXIT(std::exit(check(scriptPath) ? 0 : 1), ::testing::ExitedWithCode(0), "");
     }
 };
 
@@ -234,8 +269,6 @@ bool ItemOfASubMenusName()
     CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
     AddEntries(registry);
     registry.Register();
-    host::ClearCommandLineOutput();
-    CAcadMenuBar().Dump(L"Stavrix");
     const std::wstring menu = L"MenuBar=<Stavrix> Menus=3\n"
                               L"N:<Stavrix> T:<ID_mnuStavrix> Ni=3\n"
                               L"  N:<" +
@@ -246,7 +279,7 @@ bool ItemOfASubMenusName()
                               Tr(L"Izvestaj") + L"\t(" + Tr(L"Izv") +
                               L")> C:<^C^CTVS7_Izv > T:<ID_S7Cmd_001> H:<" + Tr(L"Izvestaj o sipkama") +
                               L">\n";
-    return Same(host::CommandLineOutput(), menu, "menu");
+    return Same(MenuDump(), menu, "menu");
 }
 
 TEST_F(AcadCmndRegistryMenuTest, ItemOfASubMenusNameKeepsThatSubMenuOut)
@@ -352,6 +385,155 @@ TEST_F(AcadCmndRegistryMenuTest, ScriptThatCannotBeWrittenIsLeftOut)
                 "");
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
     EXPECT_TRUE(std::filesystem::is_empty(Path("cwd")));
+}
+
+// The script a registration wrote is held again in other forms before the next registration:
+// only the same bytes are left as they are; anything else, a difference at either end or where
+// one block of the comparison ends and the next begins, is replaced by the lines.
+bool HeldScripts(const std::string& scriptPath)
+{
+    CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < 150; ++i)
+        texts.push_back(L"K" + std::to_wstring(i));
+    for (const std::wstring& text : texts)
+    {
+        CAcadCmndInfo komanda = {text.c_str(), L"Opis komande koji je dovoljno dugacak", Run, 0, L""};
+        CAcadMenuInfo meni = {L"Sipka", text.c_str(), 10, 1};
+        CAcadToolbarInfo dugme = {L"Razno", text.c_str(), L"slika16", L"slika32", 10, L""};
+        registry.Add(&komanda, &meni, &dugme);
+    }
+    registry.Register();
+    const std::string script = Bytes(scriptPath);
+    const size_t kBlok = 16384;
+    if (!Same(script.size() > 2 * kBlok ? L"long" : L"short", L"long", "script")) return false;
+
+    auto other = [&script](size_t at)
+    {
+        std::string bytes = script;
+        bytes[at] ^= 0x20;
+        return bytes;
+    };
+    const struct
+    {
+        const char* what;
+        bool present;
+        std::string held;
+        bool left;
+    } cases[] = {
+        {"the same bytes", true, script, true},
+        {"a byte more", true, script + "\r", false},
+        {"a byte less", true, script.substr(0, script.size() - 1), false},
+        {"the first byte other", true, other(0), false},
+        {"the last byte other", true, other(script.size() - 1), false},
+        {"the last byte of a block other", true, other(kBlok - 1), false},
+        {"the first byte of the next block other", true, other(kBlok), false},
+        {"only the first block", true, script.substr(0, kBlok), false},
+        {"the lines twice", true, script + script, false},
+        {"an empty file", true, "", false},
+        {"no file", false, "", false},
+        {"the same bytes again", true, script, true},
+    };
+    bool ok = true;
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& c : cases)
+    {
+        std::filesystem::remove(scriptPath);
+        if (c.present)
+        {
+            WriteBytes(scriptPath, c.held);
+            std::filesystem::last_write_time(scriptPath, earlier);
+        }
+        registry.Unregister();
+        registry.Register();
+        const bool left =
+            std::filesystem::exists(scriptPath) && std::filesystem::last_write_time(scriptPath) == earlier;
+        ok = Same(left ? L"left" : L"replaced", c.left ? L"left" : L"replaced", c.what) && ok;
+        ok = Same(Bytes(scriptPath) == script ? L"lines" : L"other", L"lines", c.what) && ok;
+    }
+    return ok;
+}
+
+TEST_F(AcadCmndRegistryMenuTest, HeldScriptIsLeftOnlyWhenItHoldsTheLines)
+{
+    InFreshProcess(HeldScripts);
+}
+
+// Without any record the script is empty: written when there is none, left when it is empty.
+bool EmptyScript(const std::string& scriptPath)
+{
+    CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
+    registry.Register();
+    bool ok = Same(Bytes(scriptPath) == "" ? L"empty" : L"other", L"empty", "written");
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(scriptPath, earlier);
+    registry.Unregister();
+    registry.Register();
+    ok = Same(std::filesystem::last_write_time(scriptPath) == earlier ? L"left" : L"replaced", L"left",
+              "held") &&
+         ok;
+    return ok;
+}
+
+TEST_F(AcadCmndRegistryMenuTest, EmptyScriptIsWrittenThenLeft)
+{
+    InFreshProcess(EmptyScript);
+}
+
+// The dump lines of a command's item in a sub-menu and of its button in a toolbar.
+std::wstring ItemLine(const wchar_t* item, const wchar_t* name, const wchar_t* id, const wchar_t* help)
+{
+    return L"    N:<" + Tr(item) + L"\t(" + Tr(name) + L")> C:<^C^CTVS7_" + name + L" > T:<" + id + L"> H:<" +
+           Tr(help) + L">\n";
+}
+std::wstring ButtonLine(const wchar_t* button, const wchar_t* name, const wchar_t* id, const wchar_t* help,
+                        const wchar_t* image)
+{
+    return L"    N:<" + Tr(button) + L"> C:<^C^CTVS7_" + name + L" > T:<" + id + L"> H:<" + Tr(help) + L" (" +
+           Tr(name) + L")> SI:<" + image + L"16> LI:<" + image + L"32>\n";
+}
+
+// Two names of a sub-menu or a toolbar that translate to the same text: the entries of both go
+// into one sub-menu and one toolbar, made by the first of them, and a separator that one of the
+// names asks for goes before the next button of the other.
+bool NamesThatTranslateAlike(const std::string&)
+{
+    SetThreadLocale(0);
+    if (!Same(Tr(L"$$Sipka") + L"|" + Tr(L"$$Razno"), Tr(L"Sipka") + L"|" + Tr(L"Razno"), "translations"))
+        return false;
+    CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
+    CAcadCmndInfo prva = {L"A1", L"Opis1", Run, 0, L""}, druga = {L"A2", L"Opis2", Run, 0, L""};
+    CAcadMenuInfo prvaMenu = {L"$$Sipka", L"Prva", 10, 1}, drugaMenu = {L"Sipka", L"Druga", 20, 1};
+    CAcadToolbarInfo prvoDugme = {L"$$Razno", L"B1", L"b16", L"b32", 10, L""};
+    CAcadToolbarInfo separator = {L"$$Razno", L"", L"", L"", 20, L""};
+    CAcadToolbarInfo drugoDugme = {L"Razno", L"B2", L"c16", L"c32", 30, L""};
+    registry.Add(&prva, &prvaMenu, &prvoDugme);
+    registry.Add(nullptr, nullptr, &separator);
+    registry.Add(&druga, &drugaMenu, &drugoDugme);
+    registry.Register();
+
+    bool ok = Same(MenuDump(),
+                   L"MenuBar=<Stavrix> Menus=1\nN:<Stavrix> T:<ID_mnuStavrix> Ni=1\n  N:<" + Tr(L"Sipka") +
+                       L"> T:<ID_S4Mnu_001> Ni=2\n" + ItemLine(L"Prva", L"A1", L"ID_S7Cmd_001", L"Opis1") +
+                       ItemLine(L"Druga", L"A2", L"ID_S7Cmd_002", L"Opis2"),
+                   "menu");
+    CAcadToolbars toolbars;
+    CStringArray names;
+    toolbars.EnumToolbars(names);
+    ok = Same(std::to_wstring(names.GetSize()), L"1", "toolbars") && ok;
+    host::ClearCommandLineOutput();
+    toolbars.DumpToolbar(Key(L"Razno").c_str());
+    return Same(host::CommandLineOutput(),
+                L"Tulbar (1/1)\n  <" + Key(L"Razno") + L"> Nt=3   Pos:<float> x=60 y=60 fl.rows=1\n" +
+                    ButtonLine(L"B1", L"A1", L"ID_S7Cmd_001", L"Opis1", L"b") + L"    ---\n" +
+                    ButtonLine(L"B2", L"A2", L"ID_S7Cmd_002", L"Opis2", L"c"),
+                "toolbar dump") &&
+           ok;
+}
+
+TEST_F(AcadCmndRegistryMenuTest, NamesThatTranslateAlikeShareTheirSubMenuAndToolbar)
+{
+    InFreshProcess(NamesThatTranslateAlike);
 }
 
 TEST_F(AcadCmndRegistryMenuTest, FacadeGivesNothingForUnknownNames)

@@ -112,13 +112,11 @@ void AcEdCommandStack::forget(const AcEdCommand* command)
 
 size_t AcEdCommandStack::SNameHash::operator()(const SName& name) const
 {
-    // FNV-1a over the group, a separator and the name, their case folded.
+    // FNV-1a over the kind and the name, their case folded; the group, mostly the same for all
+    // names, is only compared.
     uint64_t h = 14695981039346656037ull;
     auto add = [&h](wchar_t c) { h = (h ^ (uint32_t)c) * 1099511628211ull; };
     add(name.local ? L'L' : L'G');
-    for (wchar_t c : name.command->group)
-        add(Folded(c));
-    add(L'\0');
     for (wchar_t c : NameOf(*name.command, name.local))
         add(Folded(c));
     return (size_t)h;
@@ -157,7 +155,7 @@ AcEdCommand* AcEdCommandStack::lookupTyped(const wchar_t* name) const
 AcRxObject* AcRxDictionary::at(const wchar_t* key) const
 {
     static AcEdCommandStack stack;
-    return key && std::wstring(key) == ACRX_COMMAND_DOCK ? &stack : nullptr;
+    return key && std::wcscmp(key, ACRX_COMMAND_DOCK) == 0 ? &stack : nullptr;
 }
 
 AcRxDictionary* acrxSysRegistry()
