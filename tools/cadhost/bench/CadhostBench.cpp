@@ -100,17 +100,27 @@ void RunEachTime(benchmark::State& state, const std::vector<std::string>& args)
 
 // The host program of the folder loads the plug-in, which loads and sets up the modules, opens a
 // new drawing, runs an empty script and quits.
+std::vector<std::string> HostCommand(const std::string& folder, const CScratch& scratch)
+{
+    return {folder + "/cadhost", scratch.Path("empty.scr")};
+}
+
 void HostStartUpWithThePlugIn(benchmark::State& state, const std::string& folder)
 {
     CScratch scratch;
-    RunEachTime(state, {folder + "/cadhost", scratch.Path("empty.scr")});
+    RunEachTime(state, HostCommand(folder, scratch));
 }
 
 // The bound: a process that only loads the plug-in and the modules of the folder.
+std::vector<std::string> BareCommand(const std::string& folder)
+{
+    return {fs::read_symlink("/proc/self/exe").string(), "--load-modules", folder};
+}
+
 void BareLoadOfTheModules(benchmark::State& state, const std::string& folder)
 {
     CScratch scratch;
-    RunEachTime(state, {fs::read_symlink("/proc/self/exe").string(), "--load-modules", folder});
+    RunEachTime(state, BareCommand(folder));
 }
 
 // The two above in pairs: each iteration runs the host program and the bare loading one after the
@@ -119,15 +129,15 @@ void BareLoadOfTheModules(benchmark::State& state, const std::string& folder)
 void HostStartUpOverBareLoad(benchmark::State& state, const std::string& folder)
 {
     CScratch scratch;
-    const std::vector<std::string> host{folder + "/cadhost", scratch.Path("empty.scr")};
-    const std::vector<std::string> bare{fs::read_symlink("/proc/self/exe").string(), "--load-modules",
-                                        folder};
+    const std::vector<std::string> commands[2] = {HostCommand(folder, scratch), BareCommand(folder)};
+    // The first runs set up the registry of a fresh machine and are not counted.
     double cpu = 0;
-    if (Run(host, cpu) != 0 || Run(bare, cpu) != 0)
-    {
-        state.SkipWithError(("cannot run " + host[0]).c_str());
-        return;
-    }
+    for (const std::vector<std::string>& command : commands)
+        if (Run(command, cpu) != 0)
+        {
+            state.SkipWithError(("cannot run " + command[0]).c_str());
+            return;
+        }
     std::vector<double> ratios;
     double hostSeconds = 0, bareSeconds = 0;
     for (auto _ : state)
@@ -137,8 +147,8 @@ void HostStartUpOverBareLoad(benchmark::State& state, const std::string& folder)
         {
             const int which = (k + (int)ratios.size()) % 2;
             const auto start = std::chrono::steady_clock::now();
-            if (Run(which == 0 ? host : bare, cpu) != 0)
-                state.SkipWithError(("cannot run " + host[0]).c_str());
+            if (Run(commands[which], cpu) != 0)
+                state.SkipWithError(("cannot run " + commands[which][0]).c_str());
             seconds[which] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         hostSeconds += seconds[0];
