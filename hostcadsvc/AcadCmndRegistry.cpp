@@ -35,16 +35,27 @@ int32_t gnSledeciIdKomande = 1;
 const wchar_t* const kProductMenu = L"Stavrix";
 const wchar_t* const kMenuScript = L"ZvxCUIScript.txt";
 
-// The parts joined into one text, sized once.
-CString Spoji(std::initializer_list<std::wstring_view> delovi)
+size_t Duzina(std::initializer_list<std::wstring_view> delovi)
 {
     size_t n = 0;
     for (std::wstring_view deo : delovi)
         n += deo.size();
-    std::wstring text(n, L'\0');
-    wchar_t* o = text.data();
+    return n;
+}
+
+// Writes the parts one after the other from o; the end of what it wrote.
+wchar_t* Upisi(std::initializer_list<std::wstring_view> delovi, wchar_t* o)
+{
     for (std::wstring_view deo : delovi)
         o = std::copy(deo.begin(), deo.end(), o);
+    return o;
+}
+
+// The parts joined into one text, sized once.
+CString Spoji(std::initializer_list<std::wstring_view> delovi)
+{
+    std::wstring text(Duzina(delovi), L'\0');
+    Upisi(delovi, text.data());
     return CString(std::move(text));
 }
 
@@ -229,14 +240,9 @@ private:
     // The parts joined, with a null after them, in the store.
     std::wstring_view Sacuvaj(std::initializer_list<std::wstring_view> delovi)
     {
-        size_t n = 0;
-        for (std::wstring_view deo : delovi)
-            n += deo.size();
+        const size_t n = Duzina(delovi);
         auto* text = static_cast<wchar_t*>(m_memorija.allocate((n + 1) * sizeof(wchar_t), alignof(wchar_t)));
-        wchar_t* o = text;
-        for (std::wstring_view deo : delovi)
-            o = std::copy(deo.begin(), deo.end(), o);
-        *o = 0;
+        *Upisi(delovi, text) = 0;
         return {text, n};
     }
 
