@@ -9,8 +9,6 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CStringArray.h"
 
-#include <cstdint>
-
 namespace ConfigSetDetail
 {
 // Keeps only the CRC of what is written to it, as long as each write goes at the end; whatever
@@ -21,16 +19,11 @@ public:
     EResult write(const void* data, LONG size, LONG count) override
     {
         if (m_pozicija != m_kraj) m_bRedom = false;
-        // At the end of an open filer: counted as CTrFiler counts, and taken into the CRC.
-        if (m_bRedom && m_otvoren && m_upis)
-        {
-            const LONG n = BrojBajtova(size, count);
-            if (n < 0 || (int64_t)m_pozicija + n > INT32_MAX) return rWriteError;
-            m_pozicija = m_kraj = m_pozicija + n;
-            m_crc = CalcCRC(static_cast<const unsigned char*>(data), n, m_crc);
-            return rOk;
-        }
-        return CTrFiler::write(data, size, count);
+        const LONG pre = m_pozicija;
+        const EResult r = CTrFiler::write(data, size, count);
+        if (r == rOk && m_bRedom)
+            m_crc = CalcCRC(static_cast<const unsigned char*>(data), m_pozicija - pre, m_crc);
+        return r;
     }
     EResult read(void* data, LONG size, LONG count) override
     {
