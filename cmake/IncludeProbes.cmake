@@ -103,7 +103,14 @@ foreach(floor ${stv_floor_targets})
         endif()
     endforeach()
     if(kind STREQUAL "engine")
-        list(APPEND forbidden ${stv_probe_header_UiControls} ${stv_probe_header_GfxContext})
+        list(APPEND forbidden ${stv_probe_header_UiControls})
+        # EntityStore hands the graphics context on to its users: an engine floor that uses it
+        # reaches the headers of GfxContext, and only the configuration's check of its includes
+        # (stv_check_engine_includes) holds it off them.
+        stv_modules_below(${floor} reach)
+        if(NOT GfxContext IN_LIST reach AND NOT GfxContext_objects IN_LIST reach)
+            list(APPEND forbidden ${stv_probe_header_GfxContext})
+        endif()
     endif()
     if(forbidden)
         stv_include_probe(floor_${floor} ${floor} ${forbidden})
@@ -143,4 +150,26 @@ foreach(row module_in_tests:Module module_in_library:Module module_in_harness:Mo
             -B ${CMAKE_BINARY_DIR}/include_probes/compiled_once_${case} -DCASE=${case}
             -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake -G Ninja)
     set_tests_properties(compiled_once_${case} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+endforeach()
+
+# A source outside every floor of a module, and an engine floor that includes a header of a ui
+# folder, stop the configuration; the sound fixture passes (cmake/tests/floors).
+foreach(row sound:sound top_source:stray top_tests:stray folder_outside:stray floor_subfolder:stray
+        test_subfolder:stray engine_ui:engine engine_uicontrols:engine engine_gfxcontext:engine
+        engine_module_ui:engine)
+    string(REPLACE ":" ";" row ${row})
+    list(GET row 0 case)
+    list(GET row 1 expected)
+    # The message may break lines anywhere between its words; the files stand on lines of their own.
+    if(expected STREQUAL "sound")
+        set(pattern "Floors sound")
+    elseif(expected STREQUAL "stray")
+        set(pattern "outside[ \n]+every[ \n]+floor.*\n    (Pomoc\\.cpp|tests/ModulTest\\.cpp|misc/Pomoc\\.h|model/detail/Deo\\.cpp|model/tests/fixtures/Pomoc\\.cpp)\n")
+    else()
+        set(pattern "is[ \n]+headless.*\n    [^\n]*/(model|tables)/[A-Za-z]+\\.(cpp|h): #[ ]*include [<\"](ui|uicontrols|gfxcontext|modul/ui)/")
+    endif()
+    add_test(NAME include_probe_floors_${case}
+        COMMAND ${CMAKE_COMMAND} -DCASE=${case} -DDIR=${STV_PROBE_DIR}/floors_${case}
+            -P ${CMAKE_SOURCE_DIR}/cmake/tests/floors/CheckFloors.cmake)
+    set_tests_properties(include_probe_floors_${case} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
 endforeach()
