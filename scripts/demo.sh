@@ -2,7 +2,8 @@
 # Builds the product and runs the host program on the example script. The run has a registry
 # store and a settings folder of its own, never the user's: the host program records the
 # product's settings folder beside the store ($demo/local/). At the end it names what the run
-# produced and keeps the drawings the script saved, with a plot of each, in build/demo/.
+# produced and keeps the drawings the script saved, with a plot of each, in build/demo/, with a
+# page that shows them step by step (scripts/gallery.py); its last line names that page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -46,3 +47,6 @@ for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf; do
     found=1
 done
 [ "$found" = 1 ] || echo "    none"
+# The gallery leaves out, and names on standard error, what the run did not write.
+python3 scripts/gallery.py scripts/demo.scr build/demo
+echo "The gallery of the run: $root/build/demo/index.html"
