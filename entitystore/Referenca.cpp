@@ -349,9 +349,9 @@ CId CKota::GetEntity(int i) const
     return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].id : CId();
 }
 
-AcGePoint3d CKota::GetEntityPos(int i) const
+CTacka CKota::GetEntityPos(int i) const
 {
-    return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].tacka : AcGePoint3d();
+    return i >= 0 && i < m_entiteti.GetSize() ? CTacka(m_entiteti[i].tacka) : CTacka();
 }
 
 CGeometrijaKotneLinije& CKota::GetKotnaLinija(int i)
@@ -533,7 +533,7 @@ bool CKota::DajCrtez(CAcadCrtezKoteSipkeStd& crtez) const
     crtez.PostaviRedove(n.gore, n.dole);
     crtez.m_tPocetak = CTacka(m_polozajTeksta);
     crtez.m_vPravac = CVektor(m_pravacTeksta);
-    crtez.m_tSimbol = CTacka(GetEntityPos(0));
+    crtez.m_tSimbol = GetEntityPos(0);
     crtez.m_linije.RemoveAll();
     for (int i = 0; i < m_entiteti.GetSize(); ++i)
         crtez.m_linije.Add(m_entiteti[i].linija.GetSize() > 0

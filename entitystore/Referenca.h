@@ -97,8 +97,8 @@ public:
     int CountEntities() const override { return m_entiteti.GetSize(); }
     CId GetEntity(int i) const override;
     // The attachment point; the origin outside the list.
-    AcGePoint3d GetEntityPos(int i) const;
-    AcGePoint3d GetTacka(int i) const { return GetEntityPos(i); }
+    CTacka GetEntityPos(int i) const;
+    AcGePoint3d GetTacka(int i) const { return GetEntityPos(i).GetAcGePoint(); }
     // The dimension line of entity i; outside the list an empty line (the writable form then
     // gives a scratch line that belongs to no entity).
     CGeometrijaKotneLinije& GetKotnaLinija(int i);

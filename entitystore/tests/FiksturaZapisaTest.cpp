@@ -205,7 +205,7 @@ TEST_F(FiksturaZapisaTest, OlderDimensionsStillRead)
             const AcGePoint3d tacke[] = {AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)};
             for (int i = 0; i < 2; ++i)
             {
-                EXPECT_TRUE(tacke[i].isEqualTo(k.GetEntityPos(i))) << i;
+                EXPECT_TRUE(tacke[i].isEqualTo(k.GetEntityPos(i).GetAcGePoint())) << i;
                 ASSERT_EQ(1, k.GetKotnaLinija(i).GetSize()) << i;
                 EXPECT_TRUE(tacke[i].isEqualTo(k.GetKotnaLinija(i)[0].GetAcGePoint())) << i;
             }

@@ -698,7 +698,7 @@ TEST_F(KotaCrtezTest, DimensionsMergeOnlyOverBarsOfOnePosition)
             const size_t j = preuzet ? i - s.prva.size() : i;
             EXPECT_EQ(preuzet ? s.druga[j] : s.prva[j], a.GetEntity((int)i));
             const CTacka tacka = preuzet ? CTacka(10.0 + j, 0, 0) : CTacka((double)j, 0, 0);
-            EXPECT_TRUE(tacka.GetAcGePoint().isEqualTo(a.GetEntityPos((int)i))) << i;
+            EXPECT_TRUE(tacka.GetAcGePoint().isEqualTo(a.GetEntityPos((int)i).GetAcGePoint())) << i;
             EXPECT_EQ(preuzet ? 2 : 1, a.GetKotnaLinija((int)i).GetSize()) << i;
         }
     }
@@ -716,12 +716,12 @@ TEST_F(KotaCrtezTest, OutsideTheListAreTheOriginAndAnEmptyLine)
     k.AddEntity(m_sipke[1], CGeometrijaKotneLinije());
     k.AddEntity(CId(), CTacka(5, 5, 0));
     ASSERT_EQ(2, k.CountEntities());
-    EXPECT_TRUE(AcGePoint3d(1, 2, 0).isEqualTo(k.GetEntityPos(0)));
-    EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(1))); // an empty line: the origin
+    EXPECT_TRUE(AcGePoint3d(1, 2, 0).isEqualTo(k.GetEntityPos(0).GetAcGePoint()));
+    EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(1).GetAcGePoint())); // an empty line: the origin
     const CKota& citana = k;
     for (int i : {-1, 2})
     {
-        EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(i))) << i;
+        EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(i).GetAcGePoint())) << i;
         EXPECT_EQ(0, citana.GetKotnaLinija(i).GetSize()) << i;
         k.GetKotnaLinija(i).Add(CTacka(9, 9, 9));
         EXPECT_EQ(0, k.GetKotnaLinija(i).GetSize()) << i;
@@ -923,7 +923,7 @@ TEST_F(KotaCrtezTest, SavingAndOpeningKeepsPointsLinesAndThePointer)
         for (int i = 0; i < k->CountEntities(); ++i)
         {
             opis += k->GetKotnaLinija(i).Dump();
-            EXPECT_TRUE(k->GetEntityPos(i).isEqualTo(k->GetKotnaLinija(i)[0].GetAcGePoint()));
+            EXPECT_TRUE(k->GetEntityPos(i).GetAcGePoint().isEqualTo(k->GetKotnaLinija(i)[0].GetAcGePoint()));
         }
         opis += k->GetCrtajPokazivac() ? L"+" : L"-";
         procitani.push_back(opis);
@@ -940,7 +940,7 @@ TEST_F(KotaCrtezTest, AMoveTakesTheLinesAndPicksFollowTheDrawing)
     k->AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
     k->SetPolozajTeksta(AcGePoint3d(200, 300, 0));
     k->transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(500, 0, 0))); // the half-turn about (500,0)
-    EXPECT_TRUE(AcGePoint3d(1000, 0, 0).isEqualTo(k->GetEntityPos(0)));
+    EXPECT_TRUE(AcGePoint3d(1000, 0, 0).isEqualTo(k->GetEntityPos(0).GetAcGePoint()));
     EXPECT_EQ(CString(L"{2:(1000,0,0)(1000,-300,0)}"), k->GetKotnaLinija(0).Dump());
     EXPECT_TRUE(AcGePoint3d(800, -300, 0).isEqualTo(k->GetPolozajTeksta()));
     const CId id = Dodaj(k);
@@ -1064,9 +1064,10 @@ TEST_F(KotaCrtezTest, ASeriesInPlanIsDimensionedAtItsLabelPoint)
         EXPECT_EQ(id, kota->GetEntity(0));
         EXPECT_EQ(stil, kota->GetStilKotiranja());
         // On the bar the series' label is drawn on, the first (x -10), along it upwards.
-        EXPECT_TRUE(AcGePoint3d(-10, s.y, 0).isEqualTo(kota->GetEntityPos(0), AcGeContext::gTol))
-            << kota->GetEntityPos(0).x << "," << kota->GetEntityPos(0).y;
-        EXPECT_TRUE(kota->GetPolozajTeksta().isEqualTo(kota->GetEntityPos(0)));
+        EXPECT_TRUE(
+            AcGePoint3d(-10, s.y, 0).isEqualTo(kota->GetEntityPos(0).GetAcGePoint(), AcGeContext::gTol))
+            << kota->GetEntityPos(0).GetAcGePoint().x << "," << kota->GetEntityPos(0).GetAcGePoint().y;
+        EXPECT_TRUE(kota->GetPolozajTeksta().isEqualTo(kota->GetEntityPos(0).GetAcGePoint()));
         EXPECT_TRUE(kota->GetPravacTeksta().normal().isEqualTo(AcGeVector3d(0, 1, 0)));
         S4Entity* sr = mgr.getentR(id);
         ASSERT_TRUE(sr);
