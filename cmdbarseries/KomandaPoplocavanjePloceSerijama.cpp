@@ -323,70 +323,6 @@ void PrikazSerije(ASerija& s)
     }
 }
 
-// The bar the label sits on and the parameter on it.
-void SipkaZaOznaku(CBaseManager& mgr, const ASerija& s, CPoliLinija3d& sipka, double& parametar)
-{
-    const CToler& tol = CToler::gDefltTol;
-    const CLinijaSerije& linija = s.GetLinijaSerije();
-    parametar = linija.GetParamPresekaSipkeSred();
-    if (s.TipEntiteta() == 4)
-    {
-        auto* pKonstSerija = dynamic_cast<const CKonstSerijaUosnovi*>(&s);
-        S4_ASSERT(pKonstSerija);
-        if (pKonstSerija)
-            sipka = pKonstSerija->GetGeometrijuSimbolaSipke(0, nullptr, nullptr, 0, -1, -1, 1, 0);
-        return;
-    }
-    if (s.TipEntiteta() != 7)
-    {
-        S4_ASSERT(0);
-        return;
-    }
-    auto* pPromSerijaP = dynamic_cast<const CPromSerijaUosnovi*>(&s);
-    S4_ASSERT(pPromSerijaP);
-    if (!pPromSerijaP) return;
-    auto* pVarPoz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s.GetParent()));
-    S4_ASSERT(pVarPoz);
-    if (!pVarPoz) return;
-    double osnovni = 0;
-    pVarPoz->GetReprezentaNaParam(pPromSerijaP->GetParamLS(), pPromSerijaP->GetOkoXose(),
-                                  pPromSerijaP->GetOkoYose(), sipka, osnovni, tol);
-    mgr.closeobj(pVarPoz);
-    // The series' line and area are kept in the drawing's coordinates: no placement to apply.
-    CArray<double, double> naSipki, naLiniji;
-    CPoliLinija3d::Preseci(sipka, linija.GetPoli3d(), naSipki, naLiniji, tol, 0);
-    if (naSipki.GetSize() > 0) parametar = naSipki[0];
-}
-
-void Oznaci(CBaseManager& mgr, const CId& id, ASerija& s, const CString& stil, AcDbObjectId lejer)
-{
-    const CToler& tol = CToler::gDefltTol;
-    CPoliLinija3d sipka;
-    double parametar = 0;
-    SipkaZaOznaku(mgr, s, sipka, parametar);
-    if (sipka.BrojSegmenata() == 0) return;
-    int segment = 0;
-    double u = 0;
-    const CTacka tacka = sipka.GetTackuOdParam(parametar, sipka.Duzina(), segment, u, tol);
-    CVektor pravac = sipka.GetCvor(segment) - tacka;
-    if (pravac.GetX() < 0 || (pravac.GetX() == 0 && pravac.GetY() < 0)) pravac = pravac * -1.0;
-
-    auto* kota = new CKota;
-    CId idKote;
-    if (!mgr.addent(idKote, kota, ACDB_MODEL_SPACE))
-    {
-        delete kota;
-        return;
-    }
-    kota->SetStilKotiranja(stil);
-    kota->SetKlasaStilaKotiranja(SerijaUOsnovi);
-    kota->AddEntity(id, tacka.GetAcGePoint());
-    kota->SetPolozajTeksta(tacka.GetAcGePoint());
-    kota->SetPravacTeksta(pravac.GetAcGeVector());
-    kota->ManageLinkToEntity(&mgr, true);
-    kota->setLayer(lejer);
-    mgr.closeent(kota);
-}
 } // namespace
 
 void CKomandaPoplocavanjePloceSerijama::Poplocavanje()
@@ -421,7 +357,7 @@ void CKomandaPoplocavanjePloceSerijama::Poplocavanje()
         S4_ASSERT(pSerija);
         if (!pSerija) continue;
         PrikazSerije(*pSerija);
-        Oznaci(mgr, ids[i], *pSerija, m_Podaci.m_strStilKote, lejer);
+        CKota::KotirajSeriju(mgr, ids[i], *pSerija, m_Podaci.m_strStilKote, lejer);
         mgr.closeent(pSerija);
     }
 }

@@ -1,10 +1,17 @@
 #include "entitystore/Referenca.h"
+#include "entitystore/AcadCrtezKoteSipkeStd.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "settings/EntityDrawSettings.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
@@ -319,10 +326,15 @@ void AReferenca::PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet)
     }
 }
 
-void CKota::AddEntity(const CId& id, const AcGePoint3d& tacka)
+void CKota::AddEntity(const CId& id, const CTacka& tacka)
+{
+    AddEntity(id, CGeometrijaKotneLinije(tacka));
+}
+
+void CKota::AddEntity(const CId& id, const CGeometrijaKotneLinije& linija)
 {
     if (id.IsNull()) return;
-    m_entiteti.Add(SEntitet{id, tacka});
+    m_entiteti.Add(SEntitet{id, linija.GetSize() > 0 ? linija[0].GetAcGePoint() : AcGePoint3d(), linija});
     PromenjeniEntiteti();
 }
 
@@ -337,9 +349,23 @@ CId CKota::GetEntity(int i) const
     return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].id : CId();
 }
 
-AcGePoint3d CKota::GetTacka(int i) const
+CTacka CKota::GetEntityPos(int i) const
 {
-    return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].tacka : AcGePoint3d();
+    return i >= 0 && i < m_entiteti.GetSize() ? CTacka(m_entiteti[i].tacka) : CTacka();
+}
+
+CGeometrijaKotneLinije& CKota::GetKotnaLinija(int i)
+{
+    if (i >= 0 && i < m_entiteti.GetSize()) return m_entiteti[i].linija;
+    static thread_local CGeometrijaKotneLinije van;
+    van.RemoveAll();
+    return van;
+}
+
+const CGeometrijaKotneLinije& CKota::GetKotnaLinija(int i) const
+{
+    static const CGeometrijaKotneLinije prazna;
+    return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].linija : prazna;
 }
 
 bool CKota::ManageLinkToEntity(CBaseManager* mgr, bool) const
@@ -373,25 +399,59 @@ bool CKota::IzbaciEntitet(const CId& id)
 
 Acad::ErrorStatus CKota::transformBy(const AcGeMatrix3d& xform)
 {
+    const CTransform t(xform);
     for (int i = 0; i < m_entiteti.GetSize(); ++i)
+    {
         m_entiteti[i].tacka.transformBy(xform);
+        m_entiteti[i].linija.Transformisi(t);
+    }
     m_polozajTeksta.transformBy(xform);
     m_pravacTeksta.transformBy(xform);
     return Acad::eOk;
 }
 
-CString CKota::TekstualniOpis() const
+bool CKota::MergeWith(const CKota& druga)
+{
+    if (&druga == this || m_nKlasa != Sipka || druga.m_nKlasa != Sipka ||
+        GetStilKotiranja() != druga.GetStilKotiranja() || m_entiteti.GetSize() == 0 ||
+        druga.m_entiteti.GetSize() == 0)
+        return false;
+    // Read in place: the caller may hold an entity open.
+    auto roditelj = [](const CId& id)
+    {
+        auto* e = dynamic_cast<const S4Entity*>(id.GetObjectId().object());
+        return e && !e->isErased() ? e->GetParent() : CId();
+    };
+    const CId pozicija = roditelj(m_entiteti[0].id);
+    if (pozicija.IsNull()) return false;
+    for (const CKota* k : {static_cast<const CKota*>(this), &druga})
+        for (int i = 0; i < k->m_entiteti.GetSize(); ++i)
+            if (roditelj(k->m_entiteti[i].id) != pozicija) return false;
+    for (int i = 0; i < druga.m_entiteti.GetSize(); ++i)
+        m_entiteti.Add(druga.m_entiteti[i]);
+    PromenjeniEntiteti();
+    return true;
+}
+
+CKota::SNatpis CKota::Natpis() const
 {
     using namespace ReferencaDetalji;
+    SNatpis natpis;
     // An id that names no entity (a damaged drawing) does not open.
     AcDbEntity* entitet = nullptr;
     if (GetEntity(0).IsNull() ||
         acdbOpenObject(entitet, GetEntity(0).GetObjectId(), AcDb::kForRead) != Acad::eOk)
-        return CString();
+        return natpis;
+    natpis.otvoren = true;
     auto* instanca = dynamic_cast<AInstanca*>(entitet);
-    CString opis;
     CBaseManager manager(database() ? database() : entitet->database(), etlLevel1);
     const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
+    if (dokument)
+    {
+        natpis.metara = dokument->GetKolikoJeMetaraACADUnit();
+        natpis.razmera = dokument->GetRazmera();
+    }
+    if (instanca) natpis.tip = instanca->TipInstance();
     if (instanca && dokument)
     {
         SPodaci podaci;
@@ -425,17 +485,71 @@ CString CKota::TekstualniOpis() const
         if (formati && tumac)
         {
             PopuniTumaca(*tumac, podaci);
-            for (const CFormatTekstaKote* format : {&formati->m_prviFormat, &formati->m_drugiFormat})
-            {
-                CString red = tumac->DajRed(*format, dokument);
-                if (!red.IsEmpty() && !opis.IsEmpty()) opis += L" ";
-                opis += red;
-            }
+            if (!tumac->DajNizOznacenihTekstova(formati->m_prviFormat, natpis.gore, dokument))
+                natpis.gore.RemoveAll();
+            if (!tumac->DajNizOznacenihTekstova(formati->m_drugiFormat, natpis.dole, dokument))
+                natpis.dole.RemoveAll();
         }
     }
     manager.closeobj(dokument);
     entitet->close();
+    return natpis;
+}
+
+CString CKota::TekstualniOpis() const
+{
+    const SNatpis n = Natpis();
+    CString opis;
+    for (const OCArray<COznaceniTekst>* niz : {&n.gore, &n.dole})
+    {
+        CString red;
+        for (int i = 0; i < niz->GetSize(); ++i)
+            red += (*niz)[i].m_sTekst;
+        if (!red.IsEmpty() && !opis.IsEmpty()) opis += L" ";
+        opis += red;
+    }
     return opis;
+}
+
+bool CKota::DajCrtez(CAcadCrtezKoteSipkeStd& crtez) const
+{
+    SNatpis n = Natpis();
+    if (!n.otvoren)
+    {
+        // The drawing's document still gives the height of the underline.
+        CBaseManager manager(database(), etlLevel1);
+        if (const CDokument* d = manager.database() ? CDokument::getR(manager) : nullptr)
+        {
+            n.metara = d->GetKolikoJeMetaraACADUnit();
+            n.razmera = d->GetRazmera();
+            manager.closeobj(d);
+        }
+    }
+    const EKlasaStilaKotiranja klasa = GetKlasaStilaKotiranja();
+    crtez.m_kotnaLinija = CEntityDrawSettings::GetKotnaLinija(klasa, n.tip);
+    crtez.m_tekstKote = CEntityDrawSettings::GetTekstKote(klasa, n.tip);
+    crtez.m_dVisina =
+        n.metara > 0 ? crtez.m_tekstKote.VisinaKote() * n.razmera / n.metara * GetKoefVelKote() : 0.0;
+    crtez.PostaviRedove(n.gore, n.dole);
+    crtez.m_tPocetak = CTacka(m_polozajTeksta);
+    crtez.m_vPravac = CVektor(m_pravacTeksta);
+    crtez.m_tSimbol = GetEntityPos(0);
+    crtez.m_linije.RemoveAll();
+    for (int i = 0; i < m_entiteti.GetSize(); ++i)
+        crtez.m_linije.Add(m_entiteti[i].linija.GetSize() > 0
+                               ? m_entiteti[i].linija
+                               : CGeometrijaKotneLinije(CTacka(m_entiteti[i].tacka)));
+    crtez.m_bPokazivac = m_bCrtajPokazivac != 0;
+    crtez.m_bSamoPodvlaka = !n.otvoren;
+    return n.otvoren;
+}
+
+Adesk::Boolean CKota::Nacrtaj(AcGiWorldDraw* wd)
+{
+    CAcadCrtezKoteSipkeStd crtez;
+    DajCrtez(crtez);
+    crtez.Nacrtaj(wd);
+    return true;
 }
 
 int CSpecifikator::GetRefEntityType() const
@@ -461,7 +575,80 @@ bool CSpecifikator::IzbaciEntitet(const CId& id)
     return true;
 }
 
-bool CKota::KotirajSerijuUOsnovi(const CId& /*idSerije*/)
+namespace
 {
-    return false;
+// The bar a series in plan is labelled on and the parameter on it: the series line's middle
+// crossing of its bars.
+void SipkaZaOznaku(CBaseManager& mgr, const ASerija& s, CPoliLinija3d& sipka, double& parametar)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CLinijaSerije& linija = s.GetLinijaSerije();
+    parametar = linija.GetParamPresekaSipkeSred();
+    if (auto* konst = dynamic_cast<const CKonstSerijaUosnovi*>(&s))
+    {
+        sipka = konst->GetGeometrijuSimbolaSipke(0, nullptr, nullptr, 0, -1, -1, 1, 0);
+        return;
+    }
+    auto* prom = dynamic_cast<const CPromSerijaUosnovi*>(&s);
+    if (!prom) return;
+    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s.GetParent()));
+    if (!pozicija) return;
+    double osnovni = 0;
+    pozicija->GetReprezentaNaParam(prom->GetParamLS(), prom->GetOkoXose(), prom->GetOkoYose(), sipka, osnovni,
+                                   tol);
+    mgr.closeobj(pozicija);
+    // The series' line and area are kept in the drawing's coordinates: no placement to apply.
+    CArray<double, double> naSipki, naLiniji;
+    CPoliLinija3d::Preseci(sipka, linija.GetPoli3d(), naSipki, naLiniji, tol, 0);
+    if (naSipki.GetSize() > 0) parametar = naSipki[0];
+}
+} // namespace
+
+bool CKota::KotirajSeriju(CBaseManager& mgr, const CId& id, const ASerija& s, const CString& stil,
+                          AcDbObjectId lejer)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d sipka;
+    double parametar = 0;
+    SipkaZaOznaku(mgr, s, sipka, parametar);
+    if (sipka.BrojSegmenata() == 0) return false;
+    int segment = 0;
+    double u = 0;
+    const CTacka tacka = sipka.GetTackuOdParam(parametar, sipka.Duzina(), segment, u, tol);
+    // Along the bar, reading to the right (or upwards); at the segment's first node towards
+    // its second.
+    CVektor pravac = sipka.GetCvor(segment) - tacka;
+    if (pravac.IsNull(tol) && segment + 1 < sipka.BrojCvorova()) pravac = sipka.GetCvor(segment + 1) - tacka;
+    if (pravac.GetX() < 0 || (pravac.GetX() == 0 && pravac.GetY() < 0)) pravac = pravac * -1.0;
+
+    auto* kota = new CKota;
+    CId idKote;
+    if (!mgr.addent(idKote, kota, ACDB_MODEL_SPACE))
+    {
+        delete kota;
+        return false;
+    }
+    kota->SetStilKotiranja(stil);
+    kota->SetKlasaStilaKotiranja(SerijaUOsnovi);
+    kota->AddEntity(id, tacka);
+    kota->SetPolozajTeksta(tacka.GetAcGePoint());
+    kota->SetPravacTeksta(pravac.GetAcGeVector());
+    kota->ManageLinkToEntity(&mgr, true);
+    kota->setLayer(lejer.isNull() ? s.layerId() : lejer);
+    mgr.closeent(kota);
+    return true;
+}
+
+bool CKota::KotirajSerijuUOsnovi(const CId& idSerije)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    const CDokument* dokument = mgr.database() ? CDokument::getR(mgr) : nullptr;
+    if (!dokument) return false;
+    const CString stil = dokument->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0);
+    mgr.closeobj(dokument);
+    auto* serija = dynamic_cast<const ASerija*>(mgr.getentR(idSerije));
+    if (!serija) return false;
+    const bool napravljena = KotirajSeriju(mgr, idSerije, *serija, stil);
+    mgr.closeent(serija);
+    return napravljena;
 }

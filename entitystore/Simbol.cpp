@@ -2,6 +2,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Serija.h"
+#include "entitystore/TekstUCrtezu.h"
 #include "gfxcontext/CrtezSimbolaPreseka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/dimensions/Tekst.h"
@@ -26,6 +27,8 @@ ACRX_DXF_DEFINE_MEMBERS(CSimbolPresekaOdrediste, ASimbolSaStilomKotiranja, 0, L"
 
 namespace
 {
+using namespace TekstUCrtezu;
+
 // The partner open for writing: opened here (otvoren) unless the caller holds it so.
 AcDbObject* OtvoriPartnera(const CId& partner, bool& otvoren)
 {
@@ -56,14 +59,6 @@ CVektor Jedinicni(const CVektor& v, const CVektor& zamena)
     return v.IsNull(CToler::gDefltTol) ? zamena : v.Normal(CToler::gDefltTol);
 }
 
-// A character of text is this wide, in text heights, as the host boxes the text it draws.
-constexpr double kSirinaZnaka = 0.9;
-
-double SirinaTeksta(const CString& tekst, double visina, double faktorSirine)
-{
-    return tekst.GetLength() * visina * faktorSirine * kSirinaZnaka;
-}
-
 // The line type record of the settings' kind of a section line, when the drawing has it.
 AcDbObjectId TipLinije(AcDbDatabase* db, int vrsta)
 {
@@ -77,13 +72,6 @@ AcDbObjectId TipLinije(AcDbDatabase* db, int vrsta)
     return id;
 }
 
-void NapisiTekst(AcGiWorldDraw* wd, const CTacka& t, const CVektor& normala, const CVektor& pravac,
-                 double visina, const CString& tekst)
-{
-    if (!tekst.IsEmpty())
-        wd->geometry().text(t.GetAcGePoint(), normala.GetAcGeVector(), pravac.GetAcGeVector(), visina, 1.0,
-                            0.0, tekst);
-}
 } // namespace
 
 Acad::ErrorStatus ASimbol::subErase(bool erasing)

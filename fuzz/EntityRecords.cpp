@@ -3,17 +3,19 @@
 // sections, meshes, BAMTEC areas): row 0 a DXF drawing that holds such records, else the DWG record of the
 // kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write, read back and write
 // the same text; a DWG record is checked as every stored record is. Assembly reinforcement and
-// BAMTEC areas that read also lay out their bars and carpets.
+// BAMTEC areas that read also lay out their bars and carpets; dimensions that read draw.
 #include "fuzz/Records.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Referenca.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "testkit/UzorciEntiteta.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DxfDrawingReader.h"
 
 #include <memory>
@@ -76,6 +78,12 @@ void LayOutArea(COblastZaPravljenjeBamTecProstiraka& oblast)
 
 void LayOut(Object& object)
 {
+    // A dimension that reads draws its lines, whatever they hold.
+    if (auto* kota = dynamic_cast<CKota*>(object.get()))
+    {
+        AcGiWorldDraw wd;
+        kota->worldDraw(&wd);
+    }
     if (auto* oblast = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(object.get())) LayOutArea(*oblast);
     auto* montazna = dynamic_cast<CMontaznaArmatura*>(object.get());
     if (!montazna) return;

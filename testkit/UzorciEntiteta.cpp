@@ -327,12 +327,19 @@ CUzorci::CUzorci()
     presek->DodajKotu(CTacka(3, 4, 0));
     CId idPreseka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(presek, uDokumentu);
     uDokumentu.closeobj(p);
-    // A dimension on the bar and the representative, a specifier with its table, a table
-    // check, a linked section symbol pair and assembly reinforcement of the formwork.
+    // A dimension on the bar (by point) and the representative (by a line of three points,
+    // the pointer off), a specifier with its table, a table check, a linked section symbol
+    // pair and assembly reinforcement of the formwork.
     std::vector<CId> idReferenci;
     auto* kota = new CKota;
     kota->AddEntity(idSipke, AcGePoint3d(1, 2, 0));
-    kota->AddEntity(idReprezenta, AcGePoint3d(3, 4, 0));
+    {
+        OCArray<CTacka> linija;
+        for (const CTacka& t : {CTacka(3, 4, 0), CTacka(3, 6, 0), CTacka(2, 6, 0)})
+            linija.Add(t);
+        kota->AddEntity(idReprezenta, CGeometrijaKotneLinije(linija));
+    }
+    kota->CrtajPokazivac(false);
     kota->SetKlasaStilaKotiranja(Sipka);
     kota->SetStilKotiranja(L"Stil");
     kota->SetPolozajTeksta(AcGePoint3d(2, 5, 0));

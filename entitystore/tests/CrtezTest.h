@@ -26,6 +26,16 @@ template <class T> T* PrviUModelu(CBaseManager& mgr)
     return nullptr;
 }
 
+// The primitives of one kind, in drawing order.
+inline std::vector<AcGiWorldGeometry::Primitive> Vrste(const std::vector<AcGiWorldGeometry::Primitive>& svi,
+                                                       AcGiWorldGeometry::Primitive::Kind vrsta)
+{
+    std::vector<AcGiWorldGeometry::Primitive> izabrani;
+    for (const AcGiWorldGeometry::Primitive& p : svi)
+        if (p.kind == vrsta) izabrani.push_back(p);
+    return izabrani;
+}
+
 class CCrtezTest : public CTempFolderTest
 {
 protected:

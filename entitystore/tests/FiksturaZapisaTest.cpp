@@ -10,6 +10,7 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Simbol.h"
 #include "host/DxfDrawingReader.h"
 
@@ -187,6 +188,33 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
     ASSERT_TRUE(s);
     ocekujPresek(*s);
     mgr.closeent(s);
+}
+
+// A dimension of version 2 still reads: its entities by point with one-vertex lines, the text
+// point and direction, the pointer on.
+TEST_F(FiksturaZapisaTest, OlderDimensionsStillRead)
+{
+    CUzorci uzorci;
+    int procitano = 0;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "reference-0.dwg")
+        {
+            CKota k;
+            ASSERT_TRUE(CitajDwg(&k, *z.db, Seme("reference-0-v2.dwg").substr(2)));
+            ASSERT_EQ(2, k.CountEntities());
+            const AcGePoint3d tacke[] = {AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)};
+            for (int i = 0; i < 2; ++i)
+            {
+                EXPECT_TRUE(tacke[i].isEqualTo(k.GetEntityPos(i).GetAcGePoint())) << i;
+                ASSERT_EQ(1, k.GetKotnaLinija(i).GetSize()) << i;
+                EXPECT_TRUE(tacke[i].isEqualTo(k.GetKotnaLinija(i)[0].GetAcGePoint())) << i;
+            }
+            EXPECT_TRUE(AcGePoint3d(2, 5, 0).isEqualTo(k.GetPolozajTeksta()));
+            EXPECT_TRUE(AcGeVector3d(0, 1, 0).isEqualTo(k.GetPravacTeksta()));
+            EXPECT_TRUE(k.GetCrtajPokazivac());
+            ++procitano;
+        }
+    EXPECT_EQ(1, procitano);
 }
 
 // The section symbols of version 1 still read: the links, label and style, and today's defaults

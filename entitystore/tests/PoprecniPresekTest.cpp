@@ -233,14 +233,6 @@ protected:
 
 using Prim = AcGiWorldGeometry::Primitive;
 
-std::vector<Prim> Vrste(const std::vector<Prim>& prim, Prim::Kind vrsta)
-{
-    std::vector<Prim> izbor;
-    for (const Prim& p : prim)
-        if (p.kind == vrsta) izbor.push_back(p);
-    return izbor;
-}
-
 bool Linija(const Prim& p, const CTacka& a, const CTacka& b)
 {
     return p.kind == Prim::kPolyline && p.points.size() == 2 &&

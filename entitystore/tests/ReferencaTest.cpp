@@ -1,5 +1,6 @@
 #include "CrtezTest.h"
 #include "ProksiZapis.h"
+#include "entitystore/AcadCrtezKoteSipkeStd.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
@@ -19,11 +20,19 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PoprecniPresek.h"
 #include "host/Arx.h"
+#include "host/DbExtents.h"
+#include "host/EntityHitTest.h"
+#include "host/HostAppServices.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/KonfigListaStilaKote_Sipka.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace ReferencaTests
 {
@@ -543,11 +552,16 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, tekst,
         {
-            {"style class 9", "CKota\n 70\n2\n 90\n6\n", "CKota\n 70\n2\n 90\n9\n"},
-            {"style class below 0", "CKota\n 70\n2\n 90\n6\n", "CKota\n 70\n2\n 90\n-1\n"},
-            {"more entities than groups", "CKota\n 70\n2\n 90\n6\n 90\n1\n",
-             "CKota\n 70\n2\n 90\n6\n 90\n40\n"},
-            {"entity count below 0", "CKota\n 70\n2\n 90\n6\n 90\n1\n", "CKota\n 70\n2\n 90\n6\n 90\n-1\n"},
+            {"style class 9", "CKota\n 70\n3\n 90\n6\n", "CKota\n 70\n3\n 90\n9\n"},
+            {"style class below 0", "CKota\n 70\n3\n 90\n6\n", "CKota\n 70\n3\n 90\n-1\n"},
+            {"more entities than groups", "CKota\n 70\n3\n 90\n6\n 90\n1\n",
+             "CKota\n 70\n3\n 90\n6\n 90\n40\n"},
+            {"entity count below 0", "CKota\n 70\n3\n 90\n6\n 90\n1\n", "CKota\n 70\n3\n 90\n6\n 90\n-1\n"},
+            {"line vertex count below 0", " 40\n3\n 90\n1\n 70\n1\n", " 40\n3\n 90\n-1\n 70\n1\n"},
+            {"more line vertices than groups", " 40\n3\n 90\n1\n 70\n1\n", " 40\n3\n 90\n40\n 70\n1\n"},
+            {"pointer flag 2", " 40\n0\n 90\n1\n  0\nS4SPECIFIKATOR", " 40\n0\n 90\n2\n  0\nS4SPECIFIKATOR"},
+            {"pointer flag -1", " 40\n0\n 90\n1\n  0\nS4SPECIFIKATOR",
+             " 40\n0\n 90\n-1\n  0\nS4SPECIFIKATOR"},
             {"table flag 2",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
              "90\n-1\n  0\nENDSEC",
@@ -569,6 +583,499 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n2\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
              "90\n-1\n  0\nENDSEC"},
         });
+}
+
+// The fixture's drawing with the bar style's rows set to plain texts, a second bar position (8)
+// with one bar, and the settings of bar dimensions coloured apart.
+class KotaCrtezTest : public ReferencaCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        ReferencaCrtezTest::SetUp();
+        m_sacuvana = gEntDrawSett.getR();
+        CEntityPropertyDataSet& s = gEntDrawSett.getW();
+        s.m_Sipka.m_KotnaLinija.m_nBoja = 3;
+        s.m_Sipka.m_KotnaLinija.m_nBojaPokazivaca = 5;
+        s.m_Sipka.m_TekstKote.m_FontKote.m_nBoja = 6;
+        s.m_Sipka.m_TekstKote.m_FontKote.m_dFaktorSirine = 0.8;
+        Redovi(L"ABCD", L"EF");
+        m_druga = NovaPozicija(8, L"B500B", L"10");
+        CBaseManager mgr(&m_db);
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_druga));
+        m_sipkaDruge = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(poz);
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW() = m_sacuvana;
+        CAcadCrtezKoteSipkeStd::s_eDefaultTipDragModa = CAcadCrtezKoteSipkeStd::etdmSve;
+        ReferencaCrtezTest::TearDown();
+    }
+
+    void Redovi(const wchar_t* gore, const wchar_t* dole)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Sipka*>(d->GetStilKoteW().ConfigListW(Sipka));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_prviFormat.Postavi(ejskSipka, gore));
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_drugiFormat.Postavi(ejskSipka, dole));
+        mgr.closeobj(d);
+    }
+
+    // Text height of bar dimensions: 1 : 50 at 0.01 m a unit.
+    double Visina(double koef = 1) const
+    {
+        return CEntityDrawSettings::GetTekstKote(Sipka, tiSipka).VisinaKote() * 50 / 0.01 * koef;
+    }
+
+    static CGeometrijaKotneLinije Linija(std::initializer_list<CTacka> tacke)
+    {
+        OCArray<CTacka> niz;
+        for (const CTacka& t : tacke)
+            niz.Add(t);
+        return CGeometrijaKotneLinije(niz);
+    }
+
+    CEntityPropertyDataSet m_sacuvana;
+    CId m_druga, m_sipkaDruge;
+};
+
+using Primitiv = AcGiWorldGeometry::Primitive;
+
+void OcekujTacke(const std::vector<CTacka>& ocekivane, const Primitiv& p, const std::string& sta)
+{
+    ASSERT_EQ(ocekivane.size(), p.points.size()) << sta;
+    for (size_t i = 0; i < ocekivane.size(); ++i)
+        EXPECT_TRUE(ocekivane[i].GetAcGePoint().distanceTo(p.points[i]) < 1e-6)
+            << sta << " point " << i << ": " << p.points[i].x << "," << p.points[i].y;
+}
+
+// Two dimensions merge only when both label bars, share the style name and every entity of both
+// belongs to one bar position; a merge appends the other's entities with their lines.
+TEST_F(KotaCrtezTest, DimensionsMergeOnlyOverBarsOfOnePosition)
+{
+    const CId sipka0 = m_sipke[0], sipka1 = m_sipke[1], druga = m_sipkaDruge, pozicija = m_pozicija;
+    const struct
+    {
+        const char* ime;
+        std::vector<CId> prva, druga;
+        EKlasaStilaKotiranja klasaPrve, klasaDruge;
+        const wchar_t *stilPrve, *stilDruge;
+        bool spajaju;
+    } slucajevi[] = {
+        {"two bars of position 7", {sipka0}, {sipka1}, Sipka, Sipka, L"S", L"S", true},
+        {"the same bar twice", {sipka0, sipka1}, {sipka0}, Sipka, Sipka, L"", L"", true},
+        {"position 7 with position 8", {sipka0}, {druga}, Sipka, Sipka, L"S", L"S", false},
+        {"position 8 after two of 7", {sipka0, sipka1}, {druga}, Sipka, Sipka, L"S", L"S", false},
+        {"two series", {sipka0}, {sipka1}, SerijaUOsnovi, SerijaUOsnovi, L"S", L"S", false},
+        {"bars and a series", {sipka0}, {sipka1}, Sipka, SerijaUOsnovi, L"S", L"S", false},
+        {"style names apart by case", {sipka0}, {sipka1}, Sipka, Sipka, L"S", L"s", false},
+        {"an object that is no entity", {sipka0}, {pozicija}, Sipka, Sipka, L"S", L"S", false},
+        {"nothing to take", {sipka0}, {}, Sipka, Sipka, L"S", L"S", false},
+        {"nothing to join", {}, {sipka1}, Sipka, Sipka, L"S", L"S", false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CKota a, b;
+        for (size_t i = 0; i < s.prva.size(); ++i)
+            a.AddEntity(s.prva[i], CTacka((double)i, 0, 0));
+        for (size_t i = 0; i < s.druga.size(); ++i)
+            b.AddEntity(s.druga[i], Linija({CTacka(10.0 + i, 0, 0), CTacka(10.0 + i, 5, 0)}));
+        a.SetKlasaStilaKotiranja(s.klasaPrve);
+        b.SetKlasaStilaKotiranja(s.klasaDruge);
+        a.SetStilKotiranja(s.stilPrve);
+        b.SetStilKotiranja(s.stilDruge);
+        EXPECT_EQ(s.spajaju, a.MergeWith(b));
+        const size_t n = s.prva.size() + (s.spajaju ? s.druga.size() : 0);
+        ASSERT_EQ((int)n, a.CountEntities());
+        EXPECT_EQ((int)s.druga.size(), b.CountEntities());
+        for (size_t i = 0; i < n; ++i)
+        {
+            const bool preuzet = i >= s.prva.size();
+            const size_t j = preuzet ? i - s.prva.size() : i;
+            EXPECT_EQ(preuzet ? s.druga[j] : s.prva[j], a.GetEntity((int)i));
+            const CTacka tacka = preuzet ? CTacka(10.0 + j, 0, 0) : CTacka((double)j, 0, 0);
+            EXPECT_TRUE(tacka.GetAcGePoint().isEqualTo(a.GetEntityPos((int)i).GetAcGePoint())) << i;
+            EXPECT_EQ(preuzet ? 2 : 1, a.GetKotnaLinija((int)i).GetSize()) << i;
+        }
+    }
+    CKota sama;
+    sama.AddEntity(sipka0, CTacka(0, 0, 0));
+    EXPECT_FALSE(sama.MergeWith(sama));
+    EXPECT_EQ(1, sama.CountEntities());
+}
+
+// Outside the list: the origin and an empty line, in both forms.
+TEST_F(KotaCrtezTest, OutsideTheListAreTheOriginAndAnEmptyLine)
+{
+    CKota k;
+    k.AddEntity(m_sipke[0], Linija({CTacka(1, 2, 0), CTacka(3, 2, 0)}));
+    k.AddEntity(m_sipke[1], CGeometrijaKotneLinije());
+    k.AddEntity(CId(), CTacka(5, 5, 0));
+    ASSERT_EQ(2, k.CountEntities());
+    EXPECT_TRUE(AcGePoint3d(1, 2, 0).isEqualTo(k.GetEntityPos(0).GetAcGePoint()));
+    EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(1).GetAcGePoint())); // an empty line: the origin
+    const CKota& citana = k;
+    for (int i : {-1, 2})
+    {
+        EXPECT_TRUE(AcGePoint3d().isEqualTo(k.GetEntityPos(i).GetAcGePoint())) << i;
+        EXPECT_EQ(0, citana.GetKotnaLinija(i).GetSize()) << i;
+        k.GetKotnaLinija(i).Add(CTacka(9, 9, 9));
+        EXPECT_EQ(0, k.GetKotnaLinija(i).GetSize()) << i;
+    }
+    k.GetKotnaLinija(0).Add(CTacka(3, 5, 0));
+    EXPECT_EQ(3, citana.GetKotnaLinija(0).GetSize());
+}
+
+// What a dimension draws: the underline from the text point under the upper row, the rows
+// above and under it, a leader per entity (to the nearer end of the underline by point, along
+// its line otherwise) and a filled pointer at every attachment point, each in its colour.
+TEST_F(KotaCrtezTest, TheDrawingIsTheLabelOnItsUnderlineWithALeaderPerEntity)
+{
+    const CTacka T(100, 50, 0);
+    const struct
+    {
+        const char* ime;
+        std::function<void(CKota&)> napravi;
+        double koef;
+        std::vector<std::vector<CTacka>> vodici; // after the underline
+        std::vector<CTacka> pokazivaci;
+    } slucajevi[] = {
+        {"by point, left of the label",
+         [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); },
+         1,
+         {{CTacka(0, 0, 0), T}},
+         {CTacka(0, 0, 0)}},
+        {"by point, right of the label",
+         [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(5000, 0, 0)); },
+         2,
+         {{CTacka(5000, 0, 0), CTacka()}},
+         {CTacka(5000, 0, 0)}},
+        {"by a line of three points",
+         [&](CKota& k) {
+             k.AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 30, 0), CTacka(50, 30, 0)}));
+         },
+         1,
+         {{CTacka(0, 0, 0), CTacka(0, 30, 0), CTacka(50, 30, 0), T}},
+         {CTacka(0, 0, 0)}},
+        {"merged",
+         [&](CKota& k)
+         {
+             k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+             CKota druga;
+             druga.AddEntity(m_sipke[1], Linija({CTacka(0, 80, 0), CTacka(60, 80, 0)}));
+             ASSERT_TRUE(k.MergeWith(druga));
+         },
+         1,
+         {{CTacka(0, 0, 0), T}, {CTacka(0, 80, 0), CTacka(60, 80, 0), T}},
+         {CTacka(0, 0, 0), CTacka(0, 80, 0)}},
+        {"pointer off",
+         [&](CKota& k)
+         {
+             k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+             k.CrtajPokazivac(false);
+         },
+         1,
+         {{CTacka(0, 0, 0), T}},
+         {}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        auto* k = new CKota;
+        s.napravi(*k);
+        k->SetPolozajTeksta(T.GetAcGePoint());
+        k->SetKoefVelKote(s.koef);
+        const auto svi = Primitivi(Dodaj(k));
+        const double h = Visina(s.koef), w = 4 * 0.9 * h * 0.8;
+        const CTacka E = T + CVektor(w, 0, 0);
+
+        const auto linije = Vrste(svi, Primitiv::kPolyline);
+        ASSERT_EQ(1 + s.vodici.size(), linije.size());
+        OcekujTacke({T, E}, linije[0], "underline");
+        for (size_t i = 0; i < s.vodici.size(); ++i)
+        {
+            std::vector<CTacka> vodic = s.vodici[i];
+            if (vodic.back().IsEqual(CTacka(), CToler::gDefltTol)) vodic.back() = E;
+            OcekujTacke(vodic, linije[1 + i], "leader " + std::to_string(i));
+        }
+        for (const Primitiv& l : linije)
+            EXPECT_EQ(3, l.color);
+
+        const auto tekstovi = Vrste(svi, Primitiv::kText);
+        ASSERT_EQ(2u, tekstovi.size());
+        EXPECT_EQ(L"ABCD", tekstovi[0].text);
+        EXPECT_EQ(L"EF", tekstovi[1].text);
+        OcekujTacke({T + CVektor(0, 0.2 * h, 0)}, tekstovi[0], "upper row");
+        OcekujTacke({T - CVektor(0, 1.2 * h, 0)}, tekstovi[1], "lower row");
+        for (const Primitiv& t : tekstovi)
+        {
+            EXPECT_NEAR(h, t.height, 1e-9);
+            EXPECT_NEAR(0.8, t.widthFactor, 1e-12);
+            EXPECT_TRUE(t.direction.isEqualTo(AcGeVector3d(1, 0, 0)));
+            EXPECT_EQ(6, t.color);
+        }
+
+        const auto krugovi = Vrste(svi, Primitiv::kCircle);
+        ASSERT_EQ(s.pokazivaci.size(), krugovi.size());
+        for (size_t i = 0; i < krugovi.size(); ++i)
+        {
+            OcekujTacke({s.pokazivaci[i]}, krugovi[i], "pointer");
+            EXPECT_NEAR(0.2 * h, krugovi[i].radius, 1e-9);
+            EXPECT_EQ(kAcGiFillAlways, krugovi[i].fillType);
+            EXPECT_EQ(5, krugovi[i].color);
+        }
+    }
+}
+
+// The text height follows the drawing: 2.5 mm at 1 : 50 and 0.01 m a unit is 12.5 units.
+TEST_F(KotaCrtezTest, TheTextHeightIsTheLabelHeightOnPaperInDrawingUnits)
+{
+    CEntityPropertyDataSet& s = gEntDrawSett.getW();
+    s.m_Sipka.m_TekstKote.m_FontKote.m_dVisina = 0.0025;
+    s.m_Sipka.m_TekstKote.m_FontPozicije.m_dVisina = 0.001;
+    auto* k = new CKota;
+    k->AddEntity(m_sipke[0], CTacka(0, 0, 0));
+    const auto tekstovi = Vrste(Primitivi(Dodaj(k)), Primitiv::kText);
+    ASSERT_FALSE(tekstovi.empty());
+    EXPECT_NEAR(12.5, tekstovi[0].height, 1e-9);
+}
+
+// While a multi-segment dimension is dragged: no pointer, the text along x (mode 1) or along
+// the dimension's own direction (mode 2); mode 0 draws everything.
+TEST_F(KotaCrtezTest, TheDragModeLeavesThePointerOutAndMayKeepTheDirection)
+{
+    auto* k = new CKota;
+    k->AddEntity(m_sipke[0], CTacka(0, 0, 0));
+    k->SetPravacTeksta(AcGeVector3d(0, 2, 0));
+    const CId id = Dodaj(k);
+    const struct
+    {
+        CAcadCrtezKoteSipkeStd::ETipDragModa mod;
+        AcGeVector3d pravac;
+        size_t pokazivaci;
+    } slucajevi[] = {{CAcadCrtezKoteSipkeStd::etdmSve, AcGeVector3d(0, 1, 0), 1},
+                     {CAcadCrtezKoteSipkeStd::etdmBezPokazivaca, AcGeVector3d(1, 0, 0), 0},
+                     {CAcadCrtezKoteSipkeStd::etdmBezPokazivacaSaPravcem, AcGeVector3d(0, 1, 0), 0}};
+    for (const auto& s : slucajevi)
+    {
+        CAcadCrtezKoteSipkeStd::s_eDefaultTipDragModa = s.mod;
+        const auto svi = Primitivi(id);
+        EXPECT_EQ(s.pokazivaci, Vrste(svi, Primitiv::kCircle).size()) << s.mod;
+        const auto tekstovi = Vrste(svi, Primitiv::kText);
+        ASSERT_EQ(2u, tekstovi.size()) << s.mod;
+        EXPECT_TRUE(tekstovi[0].direction.isEqualTo(s.pravac)) << s.mod;
+        EXPECT_EQ(2u, Vrste(svi, Primitiv::kPolyline).size()) << s.mod;
+    }
+}
+
+// Without an entity that opens only the underline is drawn, one text height long.
+TEST_F(KotaCrtezTest, WithoutAnEntityThatOpensOnlyTheUnderlineIsDrawn)
+{
+    auto* k = new CKota;
+    k->AddEntity(m_pozicija, CTacka(0, 0, 0));
+    k->SetPolozajTeksta(AcGePoint3d(10, 10, 0));
+    const auto svi = Primitivi(Dodaj(k));
+    ASSERT_EQ(1u, svi.size());
+    OcekujTacke({CTacka(10, 10, 0), CTacka(10 + Visina(), 10, 0)}, svi[0], "underline");
+}
+
+// Saved and opened: dimensions by points, by three-point lines and merged come back equal,
+// and the drawing opened saves the same text.
+TEST_F(KotaCrtezTest, SavingAndOpeningKeepsPointsLinesAndThePointer)
+{
+    auto* poTackama = new CKota;
+    poTackama->AddEntity(m_sipke[0], CTacka(1, 2, 3));
+    poTackama->AddEntity(m_sipke[1], CTacka(-4, 5.5, 0));
+    auto* poLinijama = new CKota;
+    poLinijama->AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 3, 0), CTacka(4, 3, 0)}));
+    poLinijama->AddEntity(m_sipke[1], Linija({CTacka(1, 0, 0), CTacka(1, 2, 0), CTacka(4, 2, 0)}));
+    poLinijama->CrtajPokazivac(false);
+    poLinijama->SetPravacTeksta(AcGeVector3d(0, 1, 0));
+    auto* spojena = new CKota;
+    spojena->AddEntity(m_sipke[0], CTacka(7, 7, 0));
+    CKota druga;
+    druga.AddEntity(m_sipke[1], Linija({CTacka(8, 8, 0), CTacka(9, 8, 0)}));
+    ASSERT_TRUE(spojena->MergeWith(druga));
+    std::vector<CString> opisi;
+    for (CKota* k : {poTackama, poLinijama, spojena})
+    {
+        k->SetPolozajTeksta(AcGePoint3d(20, 30, 0));
+        CString opis;
+        for (int i = 0; i < k->CountEntities(); ++i)
+            opis += k->GetKotnaLinija(i).Dump();
+        opis += k->GetCrtajPokazivac() ? L"+" : L"-";
+        opisi.push_back(opis);
+        Dodaj(k);
+    }
+    AcDbDatabase db(false);
+    SnimiIOtvori(db);
+    CBaseManager mgr(&db);
+    std::vector<CString> procitani;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        auto* k = dynamic_cast<CKota*>(mgr.getentR(it.getId()));
+        if (!k) continue;
+        CString opis;
+        for (int i = 0; i < k->CountEntities(); ++i)
+        {
+            opis += k->GetKotnaLinija(i).Dump();
+            EXPECT_TRUE(k->GetEntityPos(i).GetAcGePoint().isEqualTo(k->GetKotnaLinija(i)[0].GetAcGePoint()));
+        }
+        opis += k->GetCrtajPokazivac() ? L"+" : L"-";
+        procitani.push_back(opis);
+        mgr.closeent(k);
+    }
+    EXPECT_EQ(opisi, procitani);
+}
+
+// A move takes the points, the lines and the text along; the extents and a fence over a leader
+// come from the drawing.
+TEST_F(KotaCrtezTest, AMoveTakesTheLinesAndPicksFollowTheDrawing)
+{
+    auto* k = new CKota;
+    k->AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
+    k->SetPolozajTeksta(AcGePoint3d(200, 300, 0));
+    k->transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(500, 0, 0))); // the half-turn about (500,0)
+    EXPECT_TRUE(AcGePoint3d(1000, 0, 0).isEqualTo(k->GetEntityPos(0).GetAcGePoint()));
+    EXPECT_EQ(CString(L"{2:(1000,0,0)(1000,-300,0)}"), k->GetKotnaLinija(0).Dump());
+    EXPECT_TRUE(AcGePoint3d(800, -300, 0).isEqualTo(k->GetPolozajTeksta()));
+    const CId id = Dodaj(k);
+
+    CBaseManager mgr(&m_db);
+    S4Entity* e = mgr.getentR(id);
+    ASSERT_TRUE(e);
+    AcDbExtents gabarit;
+    ASSERT_EQ(Acad::eOk, e->getGeomExtents(gabarit));
+    EXPECT_LE(gabarit.maxPoint().x, 1000 + Visina());
+    EXPECT_GE(gabarit.maxPoint().x, 1000);
+    EXPECT_LE(gabarit.minPoint().y, -300 - Visina());
+    EXPECT_GE(gabarit.maxPoint().y, 0);
+    // Across the leader's first leg, and beside it.
+    EXPECT_TRUE(host::CrossesFence(*e, {AcGePoint3d(990, -100, 0), AcGePoint3d(1010, -100, 0)}));
+    EXPECT_FALSE(host::CrossesFence(*e, {AcGePoint3d(1010, -100, 0), AcGePoint3d(1020, -100, 0)}));
+    mgr.closeent(e);
+}
+
+// Erasing one of two labelled bars takes its entry and its line; undo brings both back.
+TEST_F(KotaCrtezTest, ErasingABarTakesItsLineAndUndoBringsItBack)
+{
+    auto* k = new CKota;
+    k->AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 5, 0)}));
+    k->AddEntity(m_sipke[1], Linija({CTacka(1, 0, 0), CTacka(1, 6, 0), CTacka(2, 6, 0)}));
+    const CId id = Dodaj(k);
+    auto linije = [&]
+    {
+        CBaseManager mgr(&m_db);
+        auto* kota = static_cast<CKota*>(mgr.getentR(id));
+        CString opis;
+        for (int i = 0; kota && i < kota->CountEntities(); ++i)
+            opis += kota->GetKotnaLinija(i).Dump();
+        if (kota) mgr.closeent(kota);
+        return opis;
+    };
+    const CString obe = linije();
+    {
+        CBaseManager mgr(&m_db, etlLevel3);
+        ASSERT_TRUE(mgr.removeent(m_sipke[0]));
+        EXPECT_EQ(CString(L"{3:(1,0,0)(1,6,0)(2,6,0)}"), linije());
+        mgr.commit(false);
+    }
+    EXPECT_EQ(obe, linije());
+}
+
+// A series in plan gets one dimension of the series class at its label point (the middle
+// crossing of the bar its label is drawn on, or the bar's start), in the drawing's default
+// style, along its bar, on its layer; anything else gets none.
+TEST_F(KotaCrtezTest, ASeriesInPlanIsDimensionedAtItsLabelPoint)
+{
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* bio = servisi->workingDatabase();
+    servisi->setWorkingDatabase(&m_db);
+    CBaseManager mgr(&m_db);
+    // Straight bars of 300 across the line (-10,150)-(490,150).
+    const CId ravna = NovaPozicija(9, L"B500B", L"8");
+    {
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(ravna));
+        CPoliLinija3d sipka;
+        sipka.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 300, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        p->SetGeometrijuSipke(CGeometrijaSipke(sipka));
+        mgr.closeobj(p);
+    }
+    auto serija = [&](ASerija* s, double naSipki)
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(-10, 150, 0), CTacka(490, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+        linija.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+        linija.SetRazmakNaSegmentu(0, 50);
+        linija.SetParamPresekaLS(0.5);
+        linija.SetParamPresekaSipkeSred(naSipki);
+        s->SetLinijaSerije(linija);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(ravna));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    };
+    auto kote = [&]
+    {
+        std::vector<CKota*> k;
+        for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+            if (S4Entity* e = mgr.getentR(it.getId()))
+            {
+                if (auto* kota = dynamic_cast<CKota*>(e))
+                    k.push_back(kota);
+                else
+                    mgr.closeent(e);
+            }
+        return k;
+    };
+    auto zatvori = [&](const std::vector<CKota*>& k)
+    {
+        for (CKota* kota : k)
+            mgr.closeent(kota);
+    };
+
+    const CId presek = serija(new CKonstSerijaUpoduznomPreseku, 0.5);
+    for (const CId& nije : {m_sipke[0], presek, CId()})
+        EXPECT_FALSE(CKota::KotirajSerijuUOsnovi(nije));
+    zatvori(kote());
+    EXPECT_TRUE(kote().empty());
+
+    const CDokument* d = CDokument::getR(mgr);
+    const CString stil = d->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0);
+    mgr.closeobj(d);
+    const struct
+    {
+        double naSipki, y;
+    } slucajevi[] = {{0.5, 150}, {0, 0}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.naSipki);
+        const CId id = serija(new CKonstSerijaUosnovi, s.naSipki);
+        EXPECT_TRUE(CKota::KotirajSerijuUOsnovi(id));
+        const std::vector<CKota*> k = kote();
+        ASSERT_FALSE(k.empty());
+        const CKota* kota = k.back();
+        EXPECT_EQ(SerijaUOsnovi, kota->GetKlasaStilaKotiranja());
+        ASSERT_EQ(1, kota->CountEntities());
+        EXPECT_EQ(id, kota->GetEntity(0));
+        EXPECT_EQ(stil, kota->GetStilKotiranja());
+        // On the bar the series' label is drawn on, the first (x -10), along it upwards.
+        EXPECT_TRUE(
+            AcGePoint3d(-10, s.y, 0).isEqualTo(kota->GetEntityPos(0).GetAcGePoint(), AcGeContext::gTol))
+            << kota->GetEntityPos(0).GetAcGePoint().x << "," << kota->GetEntityPos(0).GetAcGePoint().y;
+        EXPECT_TRUE(kota->GetPolozajTeksta().isEqualTo(kota->GetEntityPos(0).GetAcGePoint()));
+        EXPECT_TRUE(kota->GetPravacTeksta().normal().isEqualTo(AcGeVector3d(0, 1, 0)));
+        S4Entity* sr = mgr.getentR(id);
+        ASSERT_TRUE(sr);
+        EXPECT_EQ(sr->layerId(), kota->layerId());
+        mgr.closeent(sr);
+        zatvori(k);
+    }
+    servisi->setWorkingDatabase(bio);
 }
 } // namespace
 
