@@ -1,5 +1,5 @@
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/AcadGlobalGraphObj.h"

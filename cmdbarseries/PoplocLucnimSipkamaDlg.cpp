@@ -1,5 +1,5 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"

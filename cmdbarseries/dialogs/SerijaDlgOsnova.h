@@ -9,7 +9,7 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "entitystore/Serija.h"
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"

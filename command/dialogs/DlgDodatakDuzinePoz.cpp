@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgDodatakDuzinePoz.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"

@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgFormatHartije.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Format.h"

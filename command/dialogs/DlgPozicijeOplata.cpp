@@ -1,6 +1,6 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/GridOplata.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/StrogoOtvaranje.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/OCArray.h"

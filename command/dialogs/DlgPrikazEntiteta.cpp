@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgPrikazEntiteta.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/CommandHandlers.h"
 
 #include "coresvc/Translator.h"

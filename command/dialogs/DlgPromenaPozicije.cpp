@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgPromenaPozicije.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/StrogoOtvaranje.h"
 #include "command/positions/BrojeviPozicija.h"

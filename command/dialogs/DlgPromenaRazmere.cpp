@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgPromenaRazmere.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"

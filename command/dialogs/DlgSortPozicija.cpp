@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgSortPozicija.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/positions/OperacijeNadPozicijama.h"
 #include "coresvc/Assert.h"

@@ -1,5 +1,5 @@
 #include "command/dialogs/DlgVidljivost.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/dialogs/GridCellOblikPoz.h"
 #include "coresvc/Format.h"
 #include "coresvc/RegUtility.h"

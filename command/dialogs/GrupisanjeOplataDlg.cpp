@@ -1,6 +1,6 @@
 #include "command/dialogs/GrupisanjeOplataDlg.h"
 #include "command/dialogs/GridOplata.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

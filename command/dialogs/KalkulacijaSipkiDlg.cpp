@@ -1,5 +1,5 @@
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
@@ -35,23 +35,23 @@ void CKalkulacijaSipkiDlg::RegistrujResurse(HINSTANCE module)
 {
     using D = CKalkulacijaSipkiDlg;
     CSablonKalkulatora s(IDD, ZA_PREVOD(L"Proracun sipki"), 220, 159, 55);
-    s.G(ZA_PREVOD(L"Tip armature"), 7, 7, 90, 36);
-    s.K(D::kIdCelik, 19, 20, 67);
-    s.E(D::kIdPotrebno, 143, 20, 55);
-    s.G(ZA_PREVOD(L"Usvojeno"), 6, 51, 205, 36);
-    s.E(D::kIdBrojKomada, 17, 65, 31);
-    s.S(24014, L"$$X", 49, 66, 12);
-    s.S(D::kIdFi1, L"$$Fi", 68, 66, 12);
-    s.K(D::kIdPrecnik, 84, 65, 40);
-    s.S(24016, L"$$=", 126, 66, 12);
-    s.S(D::kIdUsvojeno, L"$$999.99", 143, 66, 55);
-    s.G(ZA_PREVOD(L"Default"), 6, 94, 205, 36);
-    s.S(D::kIdPredlogBroj, L"$$99", 17, 108, 31);
-    s.S(24011, L"$$X", 49, 108, 12);
-    s.S(D::kIdFi2, L"$$Fi", 68, 108, 12);
-    s.S(D::kIdPredlogOblik, L"$$99", 84, 108, 40);
-    s.S(24012, L"$$=", 126, 108, 12);
-    s.S(D::kIdPredlogPovrsina, L"", 143, 108, 55);
+    s.DodajGrupu(ZA_PREVOD(L"Tip armature"), 7, 7, 90, 36);
+    s.DodajKombo(D::kIdCelik, 19, 20, 67);
+    s.DodajPolje(D::kIdPotrebno, 143, 20, 55);
+    s.DodajGrupu(ZA_PREVOD(L"Usvojeno"), 6, 51, 205, 36);
+    s.DodajPolje(D::kIdBrojKomada, 17, 65, 31);
+    s.DodajTekst(24014, L"$$X", 49, 66, 12);
+    s.DodajTekst(D::kIdFi1, L"$$Fi", 68, 66, 12);
+    s.DodajKombo(D::kIdPrecnik, 84, 65, 40);
+    s.DodajTekst(24016, L"$$=", 126, 66, 12);
+    s.DodajTekst(D::kIdUsvojeno, L"$$999.99", 143, 66, 55);
+    s.DodajGrupu(ZA_PREVOD(L"Default"), 6, 94, 205, 36);
+    s.DodajTekst(D::kIdPredlogBroj, L"$$99", 17, 108, 31);
+    s.DodajTekst(24011, L"$$X", 49, 108, 12);
+    s.DodajTekst(D::kIdFi2, L"$$Fi", 68, 108, 12);
+    s.DodajTekst(D::kIdPredlogOblik, L"$$99", 84, 108, 40);
+    s.DodajTekst(24012, L"$$=", 126, 108, 12);
+    s.DodajTekst(D::kIdPredlogPovrsina, L"", 143, 108, 55);
     s.Dodaj({L"Button", L"$$Potrebno", D::kIdGrupaPotrebno, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0,
              RECT{127, 7, 84, 36}});
     s.Registruj(module);

@@ -1,4 +1,4 @@
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"

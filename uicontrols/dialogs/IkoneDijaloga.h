@@ -2,13 +2,13 @@
 // translation and the icons of the window and of the buttons most of them have.
 #pragma once
 
-#include "command/CommandApi.h"
+#include "uicontrols/UiControlsApi.h"
 
 class CButtonST;
 class CDialog;
 class CWnd;
 
-class COMMAND_API CIkoneDijaloga
+class UICONTROLS_API CIkoneDijaloga
 {
 public:
     // The dialog initialised and translated (prevod as CTranslator::TranslateDialog takes it), then

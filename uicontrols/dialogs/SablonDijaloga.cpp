@@ -1,4 +1,4 @@
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "os/MessageBox.h"
 
 namespace
@@ -18,37 +18,37 @@ CSablonDijaloga::CSablonDijaloga(int id, wchar_t const* naslov, int sirina, int 
     m_sablon.rect = {0, 0, sirina, visina};
 }
 
-void CSablonDijaloga::G(wchar_t const* tekst, int x, int y, int w, int h)
+void CSablonDijaloga::DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h)
 {
     m_grupe.push_back({L"Button", tekst, -1, kVidljiv | BS_GROUPBOX, 0, RECT{x, y, w, h}});
 }
 
-void CSablonDijaloga::D(int id, wchar_t const* tekst, int x, int y, int w, int h, DWORD vidljiv)
+void CSablonDijaloga::DodajDugme(int id, wchar_t const* tekst, int x, int y, int w, int h, DWORD vidljiv)
 {
     Dodaj({L"Button", tekst, id, (kDugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
 }
 
-void CSablonDijaloga::C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil)
+void CSablonDijaloga::DodajPotvrdu(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil)
 {
     Dodaj({L"Button", tekst, id, kTab | stil, 0, RECT{x, y, w, 10}});
 }
 
-void CSablonDijaloga::E(int id, int x, int y, int w, DWORD vidljiv)
+void CSablonDijaloga::DodajPolje(int id, int x, int y, int w, DWORD vidljiv)
 {
     Dodaj({L"Edit", L"", id, (kPolje & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w ? w : m_nSirinaPolja, 12}});
 }
 
-void CSablonDijaloga::S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv)
+void CSablonDijaloga::DodajTekst(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv)
 {
     Dodaj({L"Static", tekst, id, WS_CHILD | vidljiv, 0, RECT{x, y, w, 9}});
 }
 
-void CSablonDijaloga::K(int id, int x, int y, int w, DWORD stil)
+void CSablonDijaloga::DodajKombo(int id, int x, int y, int w, DWORD stil)
 {
     Dodaj({L"ComboBox", L"", id, kTab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
 }
 
-void CSablonDijaloga::P(int id, int x, int y, int w, int h)
+void CSablonDijaloga::DodajPregled(int id, int x, int y, int w, int h)
 {
     Dodaj({L"Edit", L"", id, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
 }
@@ -56,8 +56,8 @@ void CSablonDijaloga::P(int id, int x, int y, int w, int h)
 void CSablonDijaloga::Registruj(HINSTANCE module, int x, int y, int idDef, wchar_t const* tekstDef)
 {
     Dodaj({L"Button", tekstDef, idDef, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", x, y, 54, 16);
-    D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+    DodajDugme(IDOK, L"OK", x, y, 54, 16);
+    DodajDugme(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
     m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
@@ -66,7 +66,7 @@ void CSablonDijaloga::RegistrujSaOk(HINSTANCE module, int x, int y)
 {
     Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
            RECT{x, y, 54, 16}});
-    D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+    DodajDugme(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
     m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }

@@ -2,26 +2,35 @@
 // group boxes after them, then registered in a module.
 #pragma once
 
-#include "command/CommandApi.h"
+#include "uicontrols/UiControlsApi.h"
 #include "ui/Controls.h"
 #include "ui/DialogTemplate.h"
 
 #include <vector>
 
-class COMMAND_API CSablonDijaloga
+class UICONTROLS_API CSablonDijaloga
 {
 public:
     // sirinaPolja is the width of an edit that gives none.
     CSablonDijaloga(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja);
 
-    void G(wchar_t const* tekst, int x, int y, int w, int h);
-    void D(int id, wchar_t const* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE);
-    void C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil = BS_3STATE);
-    void E(int id, int x, int y, int w = 0, DWORD vidljiv = WS_VISIBLE);
-    void S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv = WS_VISIBLE);
-    void K(int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST);
-    // A bordered edit in which a preview draws.
-    void P(int id, int x, int y, int w, int h);
+    // Each adds one control at x, y, w wide:
+    //   DodajGrupu    a group box (h high), placed after the other controls
+    //   DodajDugme    a push button, h high
+    //   DodajPotvrdu  a check box (a three-state one unless stil says otherwise)
+    //   DodajPolje    an edit, w wide or, for 0, the template's edit width
+    //   DodajTekst    a static text
+    //   DodajKombo    a combo box (a drop-down list unless stil says otherwise)
+    //   DodajPregled  a bordered edit, h high, in which a preview draws
+    // vidljiv is WS_VISIBLE or 0 for a control that starts hidden.
+    void DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h);
+    void DodajDugme(int id, wchar_t const* tekst, int x, int y, int w, int h = 14,
+                    DWORD vidljiv = WS_VISIBLE);
+    void DodajPotvrdu(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil = BS_3STATE);
+    void DodajPolje(int id, int x, int y, int w = 0, DWORD vidljiv = WS_VISIBLE);
+    void DodajTekst(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv = WS_VISIBLE);
+    void DodajKombo(int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST);
+    void DodajPregled(int id, int x, int y, int w, int h);
     // Any other control.
     void Dodaj(ui::DialogItem const& stavka) { m_sablon.items.push_back(stavka); }
 
