@@ -1,9 +1,17 @@
-# stv_link_headers(<source folder> <link folder>): links the headers below the source folder
-# into the link folder, leaving out test and benchmark folders: a folder that holds none of them
-# is linked whole, so that headers added to it later need no new configuration.
+# stv_link_headers(<source folder> <link folder> [<folder left out>...]): links the headers below
+# the source folder into the link folder, leaving out test and benchmark folders and the folders
+# named (absolute paths): a folder that holds none of them is linked whole, so that headers added
+# to it later need no new configuration.
 function(stv_link_headers source dest)
+    set(skip ${ARGN})
     file(GLOB_RECURSE hidden LIST_DIRECTORIES true ${source}/*)
     list(FILTER hidden INCLUDE REGEX "/(tests|bench)$")
+    foreach(folder ${skip})
+        string(FIND "${folder}" "${source}/" at)
+        if(at EQUAL 0)
+            list(APPEND hidden ${folder})
+        endif()
+    endforeach()
     if(NOT hidden)
         get_filename_component(parent ${dest} DIRECTORY)
         file(MAKE_DIRECTORY ${parent})
@@ -14,8 +22,8 @@ function(stv_link_headers source dest)
     file(MAKE_DIRECTORY ${dest})
     foreach(child ${children})
         if(IS_DIRECTORY ${source}/${child})
-            if(NOT child MATCHES "^(tests|bench)$")
-                stv_link_headers(${source}/${child} ${dest}/${child})
+            if(NOT child MATCHES "^(tests|bench)$" AND NOT ${source}/${child} IN_LIST skip)
+                stv_link_headers(${source}/${child} ${dest}/${child} ${skip})
             endif()
         elseif(child MATCHES "\\.(h|hpp|inl)$")
             file(CREATE_LINK ${source}/${child} ${dest}/${child} SYMBOLIC)
@@ -23,18 +31,20 @@ function(stv_link_headers source dest)
     endforeach()
 endfunction()
 
-# stv_headers(<target> <PUBLIC|PRIVATE|INTERFACE> [BASE <folder>] <path>...): hands the
-# headers under each path (a folder or a file below BASE, by default the source root) to the
-# target, and to its users when PUBLIC or INTERFACE, under the same path: "coresvc/Path.h".
+# stv_headers(<target> <PUBLIC|PRIVATE|INTERFACE> [BASE <folder>] <path>... [SKIP <folder>...]):
+# hands the headers under each path (a folder or a file below BASE, by default the source root)
+# to the target, and to its users when PUBLIC or INTERFACE, under the same path: "coresvc/Path.h";
+# the SKIP folders (below BASE too) are left out.
 # Each target gets an include folder of its own in the build tree that holds links to its
 # paths and nothing else, so only the link graph decides which headers a target can include.
 # A folder is handed out without its tests/ and bench/ folders: a module's test helpers are its
 # own, and those that several test programs share are in the test kit.
 function(stv_headers target scope)
-    cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "BASE" "SKIP" ${ARGN})
     if(NOT ARG_BASE)
         set(ARG_BASE ${CMAKE_SOURCE_DIR})
     endif()
+    list(TRANSFORM ARG_SKIP PREPEND ${ARG_BASE}/)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
     if(scope STREQUAL "PRIVATE")
         set(root ${root}.private)
@@ -46,7 +56,7 @@ function(stv_headers target scope)
     endif()
     foreach(path ${ARG_UNPARSED_ARGUMENTS})
         if(IS_DIRECTORY ${ARG_BASE}/${path} AND NOT path MATCHES "(^|/)tests$")
-            stv_link_headers(${ARG_BASE}/${path} ${root}/${path})
+            stv_link_headers(${ARG_BASE}/${path} ${root}/${path} ${ARG_SKIP})
         elseif(NOT EXISTS ${root}/${path})
             # A path already reached through a linked folder (a test program's own tests/) is
             # not linked again: the link would be made inside the source folder, over the file.
@@ -178,13 +188,22 @@ function(stv_module name)
     endif()
 endfunction()
 
+# stv_load_only_source(<Name> <variable>): makes the interface of a module that loads and sets up
+# and registers nothing from its template, and names it in the variable.
+function(stv_load_only_source name out)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}Interface.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/LoadOnlyModule.cpp.in ${source} @ONLY)
+    set(${out} ${source} PARENT_SCOPE)
+endfunction()
+
 # stv_load_only_module(<Name>): a module that loads and sets up and registers nothing, made from
 # one template source.
 function(stv_load_only_module name)
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}Interface.cpp)
-    configure_file(${CMAKE_SOURCE_DIR}/cmake/LoadOnlyModule.cpp.in ${source} @ONLY)
+    stv_load_only_source(${name} source)
     stv_module(${name} SOURCES ${source} ${ARGN})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Floors.cmake)
 
 # The compile settings of test sources, also for test sources built apart (an OBJECT library).
 function(stv_test_options target)
