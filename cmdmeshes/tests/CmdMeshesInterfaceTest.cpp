@@ -5,7 +5,7 @@
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/UredjivanjeEntiteta.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "hostcadsvc/AcadMenuBar.h"

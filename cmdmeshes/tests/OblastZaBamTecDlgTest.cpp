@@ -5,7 +5,7 @@
 #include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "command/UredjivanjeEntiteta.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"

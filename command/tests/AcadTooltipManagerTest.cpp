@@ -1,5 +1,5 @@
 #include "command/AcadTooltipManager.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "host/Aced.h"
 #include "host/DocManager.h"
 #include "settings/DefaultStilKoteEntiteta.h"

@@ -1,7 +1,7 @@
 // The preparation of the stirrup overlap dialog: the two shapes of a closed stirrup with their
 // segment maps, and the three previews bent as the position bends and moved by its creating
 // transform.
-#include "ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "command/dialogs/DlgPreklapanjeUzengije.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "testkit/PoliLinijaIzTacaka.h"

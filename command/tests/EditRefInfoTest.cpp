@@ -1,7 +1,7 @@
 #include "command/EditRefInfo.h"
 #include "command/KomandaEditInterface.h"
 #include "command/KotiranjeInterface.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"

@@ -4,7 +4,7 @@
 #include "command/AcadDrawing.h"
 #include "command/AcadDrawingSwitch.h"
 #include "command/EditWithCmndGCPreview.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -20,7 +20,7 @@
 #include "host/AcDbMline.h"
 #include "host/AcDbPolyline.h"
 #include "host/ResBuf.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

@@ -2,7 +2,7 @@
 // base point before the dialog; the world system or the system turned about its Z axis.
 #include "command/KomandaPromenaRazmere.h"
 #include "command/dialogs/DlgPromenaRazmere.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "host/CoordSystems.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"

@@ -1,7 +1,7 @@
 // The command Sakr: hiding, revealing and inverting the hidden state of the product's entities.
 #include "command/CommandHandlers.h"
 #include "command/KomandaSakrivanjeEntiteta.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "host/AcDbLine.h"
 #include "host/AcGiWorldDraw.h"
 

@@ -1,6 +1,6 @@
 // The command Sidr on single bars and representative bars: the anchored end, the whole position
 // or a new one, and the picks it refuses.
-#include "ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "command/KomandaSidrenje.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"

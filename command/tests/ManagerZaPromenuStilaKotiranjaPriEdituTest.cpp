@@ -1,5 +1,5 @@
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 
 #include <gtest/gtest.h>
 

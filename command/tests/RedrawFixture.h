@@ -3,7 +3,7 @@
 // calls and pixels.
 #pragma once
 
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/CmndPreview.h"
 

@@ -1,6 +1,6 @@
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"

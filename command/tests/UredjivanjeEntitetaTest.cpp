@@ -1,6 +1,6 @@
 #include "command/UredjivanjeEntiteta.h"
 #include "command/CommandHandlers.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "ui/TestDriver.h"
 

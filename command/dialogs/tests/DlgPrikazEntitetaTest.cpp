@@ -3,7 +3,7 @@
 // kept in the local folder.
 #include "command/CommandHandlers.h"
 #include "command/dialogs/DlgPrikazEntiteta.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "coresvc/Path.h"
 #include "coresvc/RegUtility.h"
 #include "os/CodePage.h"

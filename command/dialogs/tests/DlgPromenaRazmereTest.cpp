@@ -2,7 +2,7 @@
 // scale offered and the scaling applied about the base point.
 #include "command/dialogs/DlgPromenaRazmere.h"
 #include "command/DodavanjeUModelSpace.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"
 #include "host/DbSymbolTable.h"

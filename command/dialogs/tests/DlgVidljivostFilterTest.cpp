@@ -3,7 +3,7 @@
 // the drawing rule of a switched-off instance and the filter applied at the dialog's OK.
 #include "command/CommandHandlers.h"
 #include "command/dialogs/DlgVidljivost.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/VarPozicijaSipke.h"

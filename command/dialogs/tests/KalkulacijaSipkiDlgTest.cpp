@@ -1,7 +1,7 @@
 // The bar calculator: the count for a required area, the form for a count, the adopted area and
 // the form kept across a change of steel grade.
 #include "command/dialogs/KalkulacijaSipkiDlg.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
