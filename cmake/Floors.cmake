@@ -8,6 +8,9 @@
 #                                     export macro header; the headers among them every floor sees
 #     [LOAD_ONLY]                     the interface made from the load-only template, for a module
 #                                     whose floors register nothing yet
+#     [TEST_OBJECTS]                  the test program takes the module's objects in place of its
+#                                     shared library: for a module whose tests reach classes it
+#                                     does not export
 #     [LINKS <target>...]             what the module links: its own sources, its shared library and
 #                                     every ui floor take them
 #     [ENGINE_LINKS <target>...]      what every engine floor links (besides the platform): modules
@@ -28,9 +31,9 @@
 # out under their path ("elementwizards/beam/Greda.h"), without the floors nested in its folder.
 # The tests of a floor, <floor>/tests/*.cpp, are the OBJECT library <target>_tests, which sees the
 # floor and its test helpers and those of the floors it uses; all of them together are the test
-# program <folder>_tests, which takes the module's shared library. The module itself is made by
-# stv_module() from SOURCES; its shared library takes every floor's objects, and its users see
-# every floor's headers.
+# program <folder>_tests, which takes the module's shared library (or, with TEST_OBJECTS, its
+# objects). The module itself is made by stv_module() from SOURCES; its shared library takes every
+# floor's objects, and its users see every floor's headers.
 #
 # The configuration stops on a .cpp or .h in the module's folder that no floor compiles: outside
 # the floor folders and their tests/ (a bench/ folder aside) and not among SOURCES. It stops too on
@@ -45,10 +48,14 @@ function(stv_floors name)
         set(${keyword}_owners "")
     endforeach()
     set(load_only OFF)
+    set(test_objects OFF)
     set(group "")
     foreach(word ${ARGN})
         if(word STREQUAL "LOAD_ONLY")
             set(load_only ON)
+            set(group "")
+        elseif(word STREQUAL "TEST_OBJECTS")
+            set(test_objects ON)
             set(group "")
         elseif(word IN_LIST keywords)
             set(group ${word})
@@ -209,7 +216,9 @@ function(stv_floors name)
     endif()
     stv_module(${name} SOURCES ${sources} LINKS ${ARG_LINKS})
     target_link_libraries(${name} PRIVATE ${floor_targets})
-    if(test_targets)
+    if(test_targets AND test_objects)
+        stv_test(${prefix}_tests LINKS ${name}_objects ${floor_targets} ${test_targets})
+    elseif(test_targets)
         stv_test(${prefix}_tests LINKS ${name} ${test_targets})
     endif()
 endfunction()

@@ -128,7 +128,8 @@ stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
 stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
 stv_include_probe(test_folders CmdBarSeries testkit/ArmaturaFixture.h entitystore/tests/CrtezTest.h)
 stv_include_probe(flat_geometry_path GeometryZVX geometryzvx/Tacka.h)
-stv_include_probe(flat_command_path CmdBarSeries command/PoplOblastiSer.h command/DlgBazaPozicija.h)
+stv_include_probe(flat_command_path CmdBarSeries command/PoplOblastiSer.h command/DlgBazaPozicija.h command/Ads.h
+    command/dialogs/DlgBazaPozicija.h command/jigs/UgaoJig.h)
 
 # Every test target (a test program, a part of one built apart, the test kit) sees the test
 # folders of its own module and no other module's: each against a header of every test folder

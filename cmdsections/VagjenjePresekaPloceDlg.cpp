@@ -2,7 +2,7 @@
 #include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/Rec.h"
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"

@@ -1,7 +1,6 @@
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/CommandHandlers.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

@@ -2,8 +2,7 @@
 
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/CommandHandlers.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "gfxcontext/CmndGfxContext.h"

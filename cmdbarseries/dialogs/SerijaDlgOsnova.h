@@ -8,7 +8,7 @@
 #include "classlib/CString.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "entitystore/Serija.h"
-#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/core/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"

@@ -4,7 +4,7 @@
 #include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
-#include "command/UredjivanjeEntiteta.h"
+#include "command/handlers/UredjivanjeEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "hostcadsvc/AcadCmndRegistry.h"

@@ -3,7 +3,7 @@
 // (dimensioned entities), filter 5 (laws of the variable positions) and filter 8 (lengths, every
 // instance written). Each should grow about as n log n; 50 000 instances well under a second.
 #include "testkit/PostaviCrtez.h"
-#include "command/dialogs/DlgVidljivost.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"

@@ -2,7 +2,7 @@
 // dimension on two neighbouring bars: the first bar selected brings in the whole chain, one
 // dimension after the other.
 #include "testkit/PostaviCrtez.h"
-#include "command/dialogs/DlgPromenaRazmere.h"
+#include "command/formworks/DlgPromenaRazmere.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Sipka.h"

@@ -1,4 +1,4 @@
-#include "command/AcadCommandLine.h"
+#include "command/core/AcadCommandLine.h"
 #include "coresvc/Translator.h"
 
 #include <cwchar>

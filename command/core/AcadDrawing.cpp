@@ -1,5 +1,5 @@
-#include "command/AcadDrawing.h"
-#include "command/BackgroundRender.h"
+#include "command/core/AcadDrawing.h"
+#include "command/core/BackgroundRender.h"
 #include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

@@ -1,4 +1,4 @@
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 #include "gfxcontext/EditWithCmndGC.h"
 #include "ui/CWnd.h"
 

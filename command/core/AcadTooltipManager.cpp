@@ -1,4 +1,4 @@
-#include "command/AcadTooltipManager.h"
+#include "command/core/AcadTooltipManager.h"
 #include "classlib/CMap.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

@@ -1,5 +1,5 @@
-#include "command/Misc.h"
-#include "command/jigs/ArcJig.h"
+#include "command/core/Misc.h"
+#include "command/core/ArcJig.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Luk.h"

@@ -1,5 +1,5 @@
-#include "command/BackgroundRender.h"
-#include "command/AcadDrawing.h"
+#include "command/core/BackgroundRender.h"
+#include "command/core/AcadDrawing.h"
 #include "coresvc/Translator.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Tacka.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/BiracStilaKoteMrezeSaPreviewom.h"
+#include "command/core/BiracStilaKoteMrezeSaPreviewom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/KarakteristikeMreze.h"

@@ -1,7 +1,7 @@
 // The mesh style picker: its sample is a given mesh position, or the first mesh of the base.
 #pragma once
 
-#include "command/dialogs/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
 #include "entitystore/Id.h"
 
 class COMMAND_API CBiracStilaKoteMrezeSaPreviewom : public CBiracStilaKoteSaPreviewom

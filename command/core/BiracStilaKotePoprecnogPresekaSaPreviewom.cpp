@@ -1,4 +1,4 @@
-#include "command/dialogs/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
+#include "command/core/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"

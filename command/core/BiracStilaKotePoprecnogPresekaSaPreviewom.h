@@ -1,7 +1,7 @@
 // The cross-section style picker: its sample is a given bar position, or sample values.
 #pragma once
 
-#include "command/dialogs/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
 #include "entitystore/Id.h"
 
 class COMMAND_API CBiracStilaKotePoprecnogPresekaSaPreviewom : public CBiracStilaKoteSaPreviewom

@@ -1,4 +1,4 @@
-#include "command/dialogs/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/CelikItem.h"

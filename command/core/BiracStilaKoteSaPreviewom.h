@@ -4,8 +4,8 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/EditRefInfo.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditRefInfo.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "classlib/CArray.h"
 #include "uicontrols/ExtComboBox.h"
 

@@ -1,7 +1,7 @@
 // The section-symbol style picker: a combo without preview.
 #pragma once
 
-#include "command/dialogs/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
 
 class COMMAND_API CBiracStilaSimbolaPreseka : public CBiracStilaKoteSaPreviewom
 {

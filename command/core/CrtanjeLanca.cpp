@@ -1,4 +1,4 @@
-#include "command/jigs/CrtanjeLanca.h"
+#include "command/core/CrtanjeLanca.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"

@@ -2,7 +2,7 @@
 // entity while the input runs.
 #pragma once
 
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Tacka.h"
 

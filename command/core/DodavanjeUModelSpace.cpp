@@ -1,4 +1,9 @@
-#include "command/DodavanjeUModelSpace.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbPolyline.h"
+#include "settings/AcadLayers.h"
 #include "host/AcDbEntity.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -25,4 +30,22 @@ bool DodajUModelSpace(AcDbEntity* entitet, AcDbObjectId& id)
         id.setNull();
     }
     return dodat;
+}
+
+void MaterijalizujOplatu(CPoliLinija3d const& kontura, OCArray<AcDbObjectId>& ids, int naLejeruOplate)
+{
+    CProveraVelikihKoordinata::Provera(kontura.GetGabarit());
+    auto* poli = new AcDbPolyline;
+    if (!kontura.MakeAcDbPolyline(*poli, -1, CToler::gDefltTol))
+    {
+        delete poli;
+        return;
+    }
+    AcDbObjectId id;
+    if (!DodajUModelSpace(poli, id)) return;
+    // The model space's append puts a new entity on the current layer.
+    if (naLejeruOplate) poli->setLayer(StandardniLejerId(eslOplata));
+    poli->setColorIndex(256);
+    poli->close();
+    ids.Add(id);
 }

@@ -1,5 +1,5 @@
-#include "command/jigs/DuzinaJig.h"
-#include "command/Ads.h"
+#include "command/core/DuzinaJig.h"
+#include "command/core/Ads.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/EdInput.h"
 

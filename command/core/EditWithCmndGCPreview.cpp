@@ -1,4 +1,4 @@
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "gfxcontext/CmndGfxContext.h"

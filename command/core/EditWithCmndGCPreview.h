@@ -3,7 +3,7 @@
 // (Draw renders it; a deriving preview calls it first when its drawing switch is on).
 #pragma once
 
-#include "command/BackgroundRender.h"
+#include "command/core/BackgroundRender.h"
 #include "command/CommandApi.h"
 #include "gfxcontext/DynamicPanZoomEngine.h"
 #include "gfxcontext/EditWithCmndGC.h"

@@ -1,5 +1,5 @@
-#include "command/EditWithCmndGCPreviewKota.h"
-#include "command/EditRefInfo.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditRefInfo.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"

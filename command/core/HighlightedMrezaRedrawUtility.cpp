@@ -1,5 +1,5 @@
-#include "command/HighlightedMrezaRedrawUtility.h"
-#include "command/ObilazakPozicija.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
+#include "command/core/ObilazakPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"

@@ -1,5 +1,5 @@
-#include "command/HighlightedRedrawUtility.h"
-#include "command/ObilazakPozicija.h"
+#include "command/core/HighlightedRedrawUtility.h"
+#include "command/core/ObilazakPozicija.h"
 #include "coresvc/Format.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

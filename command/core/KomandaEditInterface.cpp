@@ -1,4 +1,4 @@
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/EditRefInfo.h"
+#include "command/core/EditRefInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 

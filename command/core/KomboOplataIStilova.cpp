@@ -1,4 +1,4 @@
-#include "command/dialogs/KomboOplataIStilova.h"
+#include "command/core/KomboOplataIStilova.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"

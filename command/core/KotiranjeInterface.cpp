@@ -1,4 +1,4 @@
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 
 namespace
 {

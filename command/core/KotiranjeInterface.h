@@ -3,7 +3,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/EditRefInfo.h"
+#include "command/core/EditRefInfo.h"
 #include "classlib/CString.h"
 #include "entitystore/Id.h"
 

@@ -1,4 +1,4 @@
-#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/core/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

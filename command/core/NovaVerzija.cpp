@@ -1,4 +1,4 @@
-#include "command/NovaVerzija.h"
+#include "command/core/NovaVerzija.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/RegUtility.h"
 #include "host/Arx.h"

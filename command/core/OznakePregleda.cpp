@@ -1,4 +1,4 @@
-#include "command/OznakePregleda.h"
+#include "command/core/OznakePregleda.h"
 #include "coresvc/Translator.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"

@@ -1,5 +1,5 @@
-#include "command/jigs/PointJig.h"
-#include "command/AcadCommandLine.h"
+#include "command/core/PointJig.h"
+#include "command/core/AcadCommandLine.h"
 #include "host/ge/AcGeTol.h"
 
 CPointJig::CPointJig(const CString& prompt, const CString& keywords, int option, const CTacka* base)

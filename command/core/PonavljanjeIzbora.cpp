@@ -1,4 +1,4 @@
-#include "command/PonavljanjeIzbora.h"
+#include "command/core/PonavljanjeIzbora.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/S4Entity.h"

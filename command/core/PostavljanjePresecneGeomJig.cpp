@@ -1,4 +1,4 @@
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "settings/EntityDrawSettings.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/primitives/Vektor.h"

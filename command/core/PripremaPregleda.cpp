@@ -1,4 +1,4 @@
-#include "command/PripremaPregleda.h"
+#include "command/core/PripremaPregleda.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/DialogDrawSettings.h"
 

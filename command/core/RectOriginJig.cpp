@@ -1,6 +1,6 @@
-#include "command/jigs/RectOriginJig.h"
-#include "command/AcadCommandLine.h"
-#include "command/jigs/UcsOse.h"
+#include "command/core/RectOriginJig.h"
+#include "command/core/AcadCommandLine.h"
+#include "command/core/UcsOse.h"
 
 void CRectOriginJigSample::Set_v(const AcGeVector2d& v)
 {

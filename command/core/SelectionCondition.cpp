@@ -1,4 +1,4 @@
-#include "command/SelectionCondition.h"
+#include "command/core/SelectionCondition.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "host/CoordSystems.h"

@@ -1,5 +1,5 @@
-#include "command/SelectionSetIterator.h"
-#include "command/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
+#include "command/core/SelectionCondition.h"
 
 CSelectionSetIterator::CSelectionSetIterator(const ASelectionCondition& uslov)
 {

@@ -1,4 +1,4 @@
-#include "command/jigs/UcsOse.h"
+#include "command/core/UcsOse.h"
 #include "host/CoordSystems.h"
 #include "host/ge/AcGeMatrix3d.h"
 

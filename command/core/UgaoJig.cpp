@@ -1,5 +1,5 @@
-#include "command/jigs/UgaoJig.h"
-#include "command/Ads.h"
+#include "command/core/UgaoJig.h"
+#include "command/core/Ads.h"
 #include "host/EdInput.h"
 
 int CUgaoJig::Unos()

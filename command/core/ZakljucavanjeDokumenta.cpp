@@ -1,4 +1,4 @@
-#include "command/ZakljucavanjeDokumenta.h"
+#include "command/core/ZakljucavanjeDokumenta.h"
 
 #include "host/DocManager.h"
 

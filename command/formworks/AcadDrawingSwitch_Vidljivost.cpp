@@ -1,5 +1,5 @@
-#include "command/dialogs/AcadDrawingSwitch_Vidljivost.h"
-#include "command/dialogs/EditWithCmndGCVidljivost.h"
+#include "command/formworks/AcadDrawingSwitch_Vidljivost.h"
+#include "command/formworks/EditWithCmndGCVidljivost.h"
 
 CAcadDrawingSwitch_Vidljivost::CAcadDrawingSwitch_Vidljivost(CEditWithCmndGCVidljivost* pregled)
     : AAcadDrawingSwitch(pregled), m_pPregled(pregled)

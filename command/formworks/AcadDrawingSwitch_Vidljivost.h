@@ -2,7 +2,7 @@
 // non-empty list are shown, or meshes of a non-empty list outside the single-sheet display.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCVidljivost;
 

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgFormatHartije.h"
+#include "command/formworks/DlgFormatHartije.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"

@@ -3,7 +3,7 @@
 // "Okvir Crteza"; and the fold computation that the frame command shares.
 #pragma once
 
-#include "command/dialogs/SlikaFormataHartije.h"
+#include "command/formworks/SlikaFormataHartije.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgIzborPrecnikov.h"
+#include "command/formworks/DlgIzborPrecnikov.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

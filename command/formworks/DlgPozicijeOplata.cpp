@@ -1,7 +1,7 @@
-#include "command/dialogs/DlgPozicijeOplata.h"
-#include "command/dialogs/GridOplata.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/GridOplata.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
-#include "command/StrogoOtvaranje.h"
+#include "command/core/StrogoOtvaranje.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/OCArray.h"
 #include "coresvc/Translator.h"
@@ -559,4 +559,13 @@ void CDlgPozicijeOplata::UpisiOplate(CBaseManager& mgr, const CArray<int>& prome
     if (c >= 1 && !m_dlgItemArr[c - 1].m_id.IsNull()) d->SetTekucaOplata(m_dlgItemArr[c - 1].m_id);
     oplate.reset();
     mgr.closeobj(d);
+}
+
+void gfnStartDlgPozicijeOplata()
+{
+    CDlgPozicijeOplata::Pokreni(false);
+}
+void gfnStartDlgPozicijeIzDijaloga()
+{
+    CDlgPozicijeOplata::Pokreni(true);
 }

@@ -3,6 +3,7 @@
 // one. The edits are kept in the dialog until OK writes them in one pass.
 #pragma once
 
+#include "command/CommandApi.h"
 #include "entitystore/Id.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
@@ -102,3 +103,9 @@ private:
     // Writes the changed rows, adds the new ones, sorts the list and sets the current formwork.
     void UpisiOplate(CBaseManager& mgr, const CArray<int>& promenjeni);
 };
+
+// The formwork list dialog ("Oplata").
+COMMAND_API void gfnStartDlgPozicijeOplata();
+// The formwork list dialog opened from another dialog; the document's formworks and its
+// current formwork may change there.
+COMMAND_API void gfnStartDlgPozicijeIzDijaloga();

@@ -1,6 +1,5 @@
-#include "command/dialogs/DlgPrikazEntiteta.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
-#include "command/CommandHandlers.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

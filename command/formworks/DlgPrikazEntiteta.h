@@ -139,3 +139,14 @@ private:
     CEditDoubleWithRange m_editKoef;
     CButtonST m_btnOk, m_btnCancel, m_btnSnimi, m_btnBrisi, m_btnIskljuci;
 };
+
+// The entity appearance dialog for one display-parameter set of the kind, opened from another
+// dialog: the kind of parametri is set to vrsta also on Cancel; true when confirmed, the
+// dialog's values then written into parametri.
+COMMAND_API bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta& parametri,
+                                                     CParametriPrikazaEntiteta::EVrstaParam vrsta);
+// The entity appearance dialog for the entities, their values merged; with parametri null the
+// changed values are written into the entities, otherwise only into parametri. True when the
+// user confirmed a change.
+COMMAND_API bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti,
+                                           CParametriPrikazaEntiteta* parametri);

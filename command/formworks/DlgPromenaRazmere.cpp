@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgPromenaRazmere.h"
+#include "command/formworks/DlgPromenaRazmere.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Format.h"

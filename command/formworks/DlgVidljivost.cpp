@@ -1,6 +1,6 @@
-#include "command/dialogs/DlgVidljivost.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/GridCellOblikPoz.h"
+#include "command/positions/GridCellOblikPoz.h"
 #include "coresvc/Format.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/dialogs/DlgIzborPrecnikov.h"
-#include "command/dialogs/EditWithCmndGCVidljivost.h"
+#include "command/formworks/DlgIzborPrecnikov.h"
+#include "command/formworks/EditWithCmndGCVidljivost.h"
 #include "entitystore/Id.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"

@@ -1,5 +1,5 @@
-#include "command/DocReactor.h"
-#include "command/dialogs/NemodalDijalogIzboraOplate.h"
+#include "command/formworks/DocReactor.h"
+#include "command/formworks/NemodalDijalogIzboraOplate.h"
 
 void CDocReactor::documentToBeDestroyed(AcApDocument* dokument)
 {

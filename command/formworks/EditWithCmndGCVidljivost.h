@@ -3,8 +3,8 @@
 // the geometry of one bar position. The dialog sets the members; the control only draws.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
-#include "command/HighlightedRedrawUtility.h"
+#include "command/core/EditWithCmndGCPreview.h"
+#include "command/core/HighlightedRedrawUtility.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/CrtezMreze.h"
 

@@ -1,4 +1,4 @@
-#include "command/jigs/FormatHartijeJig.h"
+#include "command/formworks/FormatHartijeJig.h"
 
 #include "coresvc/Translator.h"
 #include "geometryzvx/primitives/Toler.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/GridOplata.h"
+#include "command/formworks/GridOplata.h"
 
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"

@@ -1,5 +1,5 @@
-#include "command/dialogs/GrupisanjeOplataDlg.h"
-#include "command/dialogs/GridOplata.h"
+#include "command/formworks/GrupisanjeOplataDlg.h"
+#include "command/formworks/GridOplata.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/KalkulacijaSipkiDlg.h"
+#include "command/formworks/KalkulacijaSipkiDlg.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"

@@ -1,5 +1,5 @@
-#include "command/KomandaKalkulacijaSipki.h"
-#include "command/dialogs/KalkulacijaSipkiDlg.h"
+#include "command/formworks/KomandaKalkulacijaSipki.h"
+#include "command/formworks/KalkulacijaSipkiDlg.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

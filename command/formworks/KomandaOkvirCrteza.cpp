@@ -1,8 +1,8 @@
-#include "command/KomandaOkvirCrteza.h"
+#include "command/formworks/KomandaOkvirCrteza.h"
 
-#include "command/Misc.h"
-#include "command/dialogs/DlgFormatHartije.h"
-#include "command/jigs/FormatHartijeJig.h"
+#include "command/core/Misc.h"
+#include "command/formworks/DlgFormatHartije.h"
+#include "command/formworks/FormatHartijeJig.h"
 #include "coresvc/ComplexUnit.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

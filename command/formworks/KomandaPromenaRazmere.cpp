@@ -1,7 +1,7 @@
-#include "command/KomandaPromenaRazmere.h"
+#include "command/formworks/KomandaPromenaRazmere.h"
 
-#include "command/Ads.h"
-#include "command/dialogs/DlgPromenaRazmere.h"
+#include "command/core/Ads.h"
+#include "command/formworks/DlgPromenaRazmere.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Toler.h"

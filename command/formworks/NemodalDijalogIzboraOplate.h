@@ -5,7 +5,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/PodaciOplate.h"
+#include "command/formworks/PodaciOplate.h"
 #include "classlib/CArray.h"
 #include "classlib/CPoint.h"
 #include "ui/CComboBox.h"

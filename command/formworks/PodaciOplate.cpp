@@ -1,4 +1,4 @@
-#include "command/PodaciOplate.h"
+#include "command/formworks/PodaciOplate.h"
 
 bool CPodaciOplate::operator==(const CPodaciOplate& drugi) const
 {

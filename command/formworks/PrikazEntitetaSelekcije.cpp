@@ -1,8 +1,7 @@
 // The entity appearance dialog on a list of entities: their values merged (a value on which they
 // disagree shown as undetermined), and after OK only what the user changed written back, entity
 // by entity, or into the given parameter set.
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgPrikazEntiteta.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/Instanca.h"

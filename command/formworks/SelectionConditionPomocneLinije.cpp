@@ -1,6 +1,6 @@
-#include "command/SelectionConditionPomocneLinije.h"
+#include "command/formworks/SelectionConditionPomocneLinije.h"
 
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Id.h"

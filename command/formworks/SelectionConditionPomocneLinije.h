@@ -2,7 +2,7 @@
 // meshes, and their outlines as 3D polylines.
 #pragma once
 
-#include "command/SelectionCondition.h"
+#include "command/core/SelectionCondition.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 

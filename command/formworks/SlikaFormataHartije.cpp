@@ -1,4 +1,4 @@
-#include "command/dialogs/SlikaFormataHartije.h"
+#include "command/formworks/SlikaFormataHartije.h"
 
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "gfx/CBitmap.h"

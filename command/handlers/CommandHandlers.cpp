@@ -1,32 +1,24 @@
-#include "command/CommandHandlers.h"
-#include "command/KomandaDodavanjeSegmenata.h"
-#include "command/KomandaKalkulacijaSipki.h"
-#include "command/KomandaOkvirCrteza.h"
-#include "command/KomandaPomocneLinije.h"
-#include "command/KomandaPromenaRazmere.h"
-#include "command/KomandaSakrivanjeEntiteta.h"
-#include "command/KomandaSidrenje.h"
-#include "command/KomandaTipskaSipka.h"
-#include "command/SelectionCondition.h"
-#include "command/SelectionSetIterator.h"
-#include "command/dialogs/DlgBazaPozicija.h"
-#include "command/dialogs/GrupisanjeOplataDlg.h"
-#include "command/dialogs/NemodalDijalogIzboraOplate.h"
-#include "command/dialogs/DlgPozicijeOplata.h"
-#include "command/dialogs/DlgPromenaOplateIPozicije.h"
-#include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
-#include "command/dialogs/DlgVidljivost.h"
+#include "command/handlers/CommandHandlers.h"
+#include "command/splicing/KomandaDodavanjeSegmenata.h"
+#include "command/formworks/KomandaKalkulacijaSipki.h"
+#include "command/formworks/KomandaOkvirCrteza.h"
+#include "command/formworks/KomandaPomocneLinije.h"
+#include "command/formworks/KomandaPromenaRazmere.h"
+#include "command/formworks/KomandaSakrivanjeEntiteta.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/typical/KomandaTipskaSipka.h"
+#include "command/core/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
+#include "command/positions/DlgBazaPozicija.h"
+#include "command/formworks/GrupisanjeOplataDlg.h"
+#include "command/formworks/NemodalDijalogIzboraOplate.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/positions/DlgPromenaOplateIPozicije.h"
+#include "command/positions/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "command/typical/KomandaBazaTipskihObjekata.h"
 #include "command/typical/KomandaTOplata.h"
 
-void gfnStartDlgPozicijeOplata()
-{
-    CDlgPozicijeOplata::Pokreni(false);
-}
-void gfnStartDlgPozicijeIzDijaloga()
-{
-    CDlgPozicijeOplata::Pokreni(true);
-}
 void PRazm()
 {
     KomandaPromenaRazmere();

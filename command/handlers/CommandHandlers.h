@@ -1,23 +1,9 @@
-// The handlers of Command's commands whose work is still to come: each is registered in the
-// command table now and does nothing until its command is built.
+// The handlers of Command's commands, each registered in the command table and calling the
+// command of its floor.
 #pragma once
 
 #include "command/CommandApi.h"
-#include "coresvc/OCArray.h"
-#include "entitystore/Id.h"
 
-#include "entitystore/ParametriPrikazaEntiteta.h"
-
-// The formwork list dialog ("Oplata").
-COMMAND_API void gfnStartDlgPozicijeOplata();
-// The formwork list dialog opened from another dialog; the document's formworks and its
-// current formwork may change there. Until the dialog is built it changes nothing.
-COMMAND_API void gfnStartDlgPozicijeIzDijaloga();
-// The entity appearance dialog for one display-parameter set of the kind, opened from another
-// dialog: the kind of parametri is set to vrsta also on Cancel; true when confirmed, the
-// dialog's values then written into parametri (command/dialogs/DlgPrikazEntiteta.cpp).
-COMMAND_API bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta& parametri,
-                                                     CParametriPrikazaEntiteta::EVrstaParam vrsta);
 // Formwork and display commands.
 COMMAND_API void PRazm();
 COMMAND_API void PUcs();
@@ -42,8 +28,3 @@ COMMAND_API void Dodseg();
 // Bar positions.
 COMMAND_API void PPoz();
 COMMAND_API void PozS();
-// The entity appearance dialog for the entities, their values merged; with parametri null the
-// changed values are written into the entities, otherwise only into parametri. True when the
-// user confirmed a change (command/dialogs/PrikazEntitetaSelekcije.cpp).
-COMMAND_API bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti,
-                                           CParametriPrikazaEntiteta* parametri);

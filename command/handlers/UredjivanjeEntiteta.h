@@ -3,7 +3,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 class CBaseManager;
 class S4Entity;

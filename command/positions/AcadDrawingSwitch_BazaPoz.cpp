@@ -1,5 +1,5 @@
-#include "command/dialogs/AcadDrawingSwitch_BazaPoz.h"
-#include "command/dialogs/EditWithCmndGCBazaPoz.h"
+#include "command/positions/AcadDrawingSwitch_BazaPoz.h"
+#include "command/positions/EditWithCmndGCBazaPoz.h"
 
 CAcadDrawingSwitch_BazaPoz::CAcadDrawingSwitch_BazaPoz(CEditWithCmndGCBazaPoz* pregled)
     : AAcadDrawingSwitch(pregled), m_pPregled(pregled)

@@ -2,7 +2,7 @@
 // while a position is shown and the preview does not edit its segments.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCBazaPoz;
 

@@ -1,5 +1,5 @@
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/dialogs/GridCellOblikPoz.h"
+#include "command/positions/BiracOplateIPozicije.h"
+#include "command/positions/GridCellOblikPoz.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"

@@ -5,8 +5,8 @@
 // command picks it and shows the same dialog again.
 #pragma once
 
-#include "command/dialogs/EditWithCmndGCBazaPoz.h"
-#include "command/dialogs/GCBazaPozicijaNotifier.h"
+#include "command/positions/EditWithCmndGCBazaPoz.h"
+#include "command/positions/GCBazaPozicijaNotifier.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Propis.h"
 #include "ui/CButton.h"

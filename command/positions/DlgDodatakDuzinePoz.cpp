@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgDodatakDuzinePoz.h"
+#include "command/positions/DlgDodatakDuzinePoz.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"

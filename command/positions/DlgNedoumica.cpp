@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgNedoumica.h"
+#include "command/positions/DlgNedoumica.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgOblikovanjeSipki.h"
+#include "command/positions/DlgOblikovanjeSipki.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/ComplexUnit.h"

@@ -2,7 +2,7 @@
 // user's own, and named sets of the user's values kept in the per-user records file.
 #pragma once
 
-#include "command/PodaciOblikovanjaSipke.h"
+#include "command/positions/PodaciOblikovanjaSipke.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Propis.h"
 #include "ui/CComboBox.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgPreklapanjeUzengije.h"
+#include "command/positions/DlgPreklapanjeUzengije.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Translator.h"

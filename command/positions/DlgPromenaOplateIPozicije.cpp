@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgPromenaOplateIPozicije.h"
+#include "command/positions/DlgPromenaOplateIPozicije.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

@@ -5,8 +5,8 @@
 
 #include "classlib/CArray.h"
 #include "command/CommandApi.h"
-#include "command/dialogs/DlgPromenaOplateIPozicijeOsnova.h"
-#include "command/dialogs/EditWithCmndGCPromenaPozicijeIOplate.h"
+#include "command/positions/DlgPromenaOplateIPozicijeOsnova.h"
+#include "command/positions/EditWithCmndGCPromenaPozicijeIOplate.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "entitystore/Id.h"
 

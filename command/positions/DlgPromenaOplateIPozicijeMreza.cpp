@@ -1,5 +1,5 @@
-#include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
-#include "command/dialogs/DlgPromenaOplateIPozicije.h"
+#include "command/positions/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/positions/DlgPromenaOplateIPozicije.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

@@ -4,8 +4,8 @@
 
 #include "classlib/CArray.h"
 #include "command/CommandApi.h"
-#include "command/dialogs/DlgPromenaOplateIPozicijeOsnova.h"
-#include "command/dialogs/EditWithCmndGCPromenaPozicijeIOplateMreza.h"
+#include "command/positions/DlgPromenaOplateIPozicijeOsnova.h"
+#include "command/positions/EditWithCmndGCPromenaPozicijeIOplateMreza.h"
 #include "command/positions/ManagerZaPromenuPozicijaMreze.h"
 #include "entitystore/Id.h"
 

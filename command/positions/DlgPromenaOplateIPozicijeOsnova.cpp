@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgPromenaOplateIPozicijeOsnova.h"
+#include "command/positions/DlgPromenaOplateIPozicijeOsnova.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

@@ -1,6 +1,6 @@
-#include "command/dialogs/DlgSortPozicija.h"
+#include "command/positions/DlgSortPozicija.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/DlgBazaPozicija.h"
+#include "command/positions/DlgBazaPozicija.h"
 #include "command/positions/OperacijeNadPozicijama.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"

@@ -3,8 +3,8 @@
 // reference point of the segment editing, and the orientations of the schedule sketch.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
-#include "command/HighlightedRedrawUtility.h"
+#include "command/core/EditWithCmndGCPreview.h"
+#include "command/core/HighlightedRedrawUtility.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/AOrbitNotifikator.h"
 #include "gfxcontext/CrtezSipke.h"

@@ -1,5 +1,5 @@
-#include "command/HighlightedRedrawUtility.h"
-#include "command/dialogs/EditWithCmndGCPromenaPozicijeIOplate.h"
+#include "command/core/HighlightedRedrawUtility.h"
+#include "command/positions/EditWithCmndGCPromenaPozicijeIOplate.h"
 #include "settings/DrawPrimitives.h"
 #include "settings/EntityDrawSettings.h"
 

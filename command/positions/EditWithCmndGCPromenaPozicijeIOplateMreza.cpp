@@ -1,5 +1,5 @@
-#include "command/HighlightedMrezaRedrawUtility.h"
-#include "command/dialogs/EditWithCmndGCPromenaPozicijeIOplateMreza.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
+#include "command/positions/EditWithCmndGCPromenaPozicijeIOplateMreza.h"
 #include "gfxcontext/CrtezMreze.h"
 #include "settings/EntityDrawSettings.h"
 

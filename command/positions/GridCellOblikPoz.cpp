@@ -1,4 +1,4 @@
-#include "command/dialogs/GridCellOblikPoz.h"
+#include "command/positions/GridCellOblikPoz.h"
 #include "command/positions/PozInfo.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/PozicijaSipke.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/PromPozDlgInterface.h"
+#include "command/positions/PromPozDlgInterface.h"
 
 APromPozDlgInterface::Fabrika APromPozDlgInterface::s_Factory = nullptr;
 

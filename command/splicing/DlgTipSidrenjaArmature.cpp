@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Format.h"

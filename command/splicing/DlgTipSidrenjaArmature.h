@@ -4,8 +4,8 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/KomandaSidrenje.h"
-#include "command/dialogs/EditWithCmndGCTipSidrenja.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/splicing/EditWithCmndGCTipSidrenja.h"
 #include "entitystore/Propis.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"

@@ -1,7 +1,7 @@
-#include "command/dialogs/EditWithCmndGCTipSidrenja.h"
+#include "command/splicing/EditWithCmndGCTipSidrenja.h"
 
-#include "command/KomandaSidrenje.h"
-#include "command/PripremaPregleda.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/core/PripremaPregleda.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

@@ -1,7 +1,7 @@
-#include "command/KomandaSidrenje.h"
+#include "command/splicing/KomandaSidrenje.h"
 
-#include "command/dialogs/DlgTipSidrenjaArmature.h"
-#include "command/PonavljanjeIzbora.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
+#include "command/core/PonavljanjeIzbora.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "command/splicing/ApplyAnchorage.h"
 #include "coresvc/Assert.h"

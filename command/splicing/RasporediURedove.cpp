@@ -1,4 +1,4 @@
-#include "command/tiling/RasporediURedove.h"
+#include "command/splicing/RasporediURedove.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "command/KomandaTipskaSipka.h"
-#include "command/DodavanjeUModelSpace.h"
-#include "command/jigs/KomandaTipskaSipkaJig.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/typical/KomandaTipskaSipka.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "command/typical/KomandaTipskaSipkaJig.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihObjekata.h"
@@ -89,24 +89,6 @@ void DodajUModel(AcDbEntity* entitet, OCArray<AcDbObjectId>* ids)
     if (ids) ids->Add(id);
 }
 } // namespace
-
-void MaterijalizujOplatu(CPoliLinija3d const& kontura, OCArray<AcDbObjectId>& ids, int naLejeruOplate)
-{
-    CProveraVelikihKoordinata::Provera(kontura.GetGabarit());
-    auto* poli = new AcDbPolyline;
-    if (!kontura.MakeAcDbPolyline(*poli, -1, CToler::gDefltTol))
-    {
-        delete poli;
-        return;
-    }
-    AcDbObjectId id;
-    if (!DodajUModelSpace(poli, id)) return;
-    // The model space's append puts a new entity on the current layer.
-    if (naLejeruOplate) poli->setLayer(StandardniLejerId(eslOplata));
-    poli->setColorIndex(256);
-    poli->close();
-    ids.Add(id);
-}
 
 CKotiranjeOplate::CKotiranjeOplate(OCArray<CPoliLinija3d> const& konture, CTransform const& transform,
                                    CVektor2d const& pravac, CToler const& tol)

@@ -1,6 +1,5 @@
-// Placed typical objects in the drawing: a formwork outline written into model space, the chains
-// of dimensions of formwork outlines with the jig that places them, and the record that carries
-// the dimensions of a placed typical formwork.
+// Placed typical objects in the drawing: the chains of dimensions of formwork outlines with the
+// jig that places them, and the record that carries the dimensions of a placed typical formwork.
 #pragma once
 
 #include "command/CommandApi.h"
@@ -17,13 +16,6 @@
 #include "host/AcEdJig.h"
 
 class CToler;
-
-// Writes the outline into model space as a lightweight polyline, by layer, and appends its id.
-// A non-zero formwork-layer flag puts it on the formwork layer "S4_OP". A coordinate beyond the
-// large-coordinate limit is told and does not stop it; a polyline that cannot be made or
-// appended adds nothing.
-COMMAND_API void MaterijalizujOplatu(CPoliLinija3d const& kontura, OCArray<AcDbObjectId>& ids,
-                                     int naLejeruOplate);
 
 // One entry of a dimension chain: the value along the chain and the cross coordinate where its
 // extension line starts.

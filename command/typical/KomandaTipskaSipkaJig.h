@@ -4,7 +4,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/jigs/TipskiLinEntSample.h"
+#include "command/typical/TipskiLinEntSample.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
 #include "geometryzvx/bars/TipskiLinEnt.h"

@@ -1,5 +1,5 @@
-#include "command/jigs/TipskaOplataKotaJig.h"
-#include "command/Misc.h"
+#include "command/typical/TipskaOplataKotaJig.h"
+#include "command/core/Misc.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"

@@ -1,4 +1,4 @@
-#include "command/jigs/TipskiLinEntSample.h"
+#include "command/typical/TipskiLinEntSample.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "geometryzvx/bars/AnalizatorModifikovanePoliLinije3d.h"
 #include "settings/EntityDrawSettings.h"

@@ -1,4 +1,4 @@
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"

@@ -1,4 +1,4 @@
-#include "command/AcadTooltipManager.h"
+#include "command/core/AcadTooltipManager.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/Aced.h"
 #include "host/DocManager.h"

@@ -1,4 +1,4 @@
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "testkit/CommandLineFixture.h"
 
 namespace AdsTests

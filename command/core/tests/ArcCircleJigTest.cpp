@@ -1,5 +1,5 @@
-#include "command/jigs/ArcJig.h"
-#include "command/jigs/CircleJig.h"
+#include "command/core/ArcJig.h"
+#include "command/core/CircleJig.h"
 #include "testkit/CrtezFixture.h"
 #include "host/DxfDrawingWriter.h"
 

@@ -1,4 +1,4 @@
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"

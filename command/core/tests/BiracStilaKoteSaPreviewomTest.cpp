@@ -1,9 +1,9 @@
 // The dimension-style pickers on a dialog of a combo and a preview, over a working drawing
 // whose bar style list has a second style.
-#include "command/dialogs/BiracStilaKoteMrezeSaPreviewom.h"
-#include "command/dialogs/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
-#include "command/dialogs/BiracStilaKoteSaPreviewom.h"
-#include "command/dialogs/BiracStilaSimbolaPreseka.h"
+#include "command/core/BiracStilaKoteMrezeSaPreviewom.h"
+#include "command/core/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaSimbolaPreseka.h"
 #include "testkit/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"

@@ -1,6 +1,6 @@
 // The dimension-style preview: where its layouts put the labels, read back from the text
 // output of its buffer in world units, and the colours it draws them in.
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "testkit/ScratchFolder.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"

@@ -1,9 +1,9 @@
 // The dialog preview with the host drawing behind it: the one-colour background without the
 // product's objects, the standard colours, the renderer's copies, the middle-button pan, the
 // drawing switch, the snapshot drawing's set-up and the standard palette.
-#include "command/AcadDrawing.h"
-#include "command/AcadDrawingSwitch.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/AcadDrawing.h"
+#include "command/core/AcadDrawingSwitch.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "testkit/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
 #include "testkit/ScratchFolder.h"

@@ -1,7 +1,7 @@
 // Existing meshes drawn into a preview: the display modes, the marker diagonals of the sheets,
 // the side points of meshes in section and the caller's mesh drawing left as it was.
-#include "command/HighlightedMrezaRedrawUtility.h"
-#include "command/tests/RedrawFixture.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
+#include "command/core/tests/RedrawFixture.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfxcontext/CrtezMreze.h"
 #include "settings/EntityDrawSettings.h"

@@ -1,7 +1,7 @@
 // Existing bars, sections and series drawn into a preview, with highlighting, and the marking
 // of a bar geometry with the values of its laws.
-#include "command/HighlightedRedrawUtility.h"
-#include "command/tests/RedrawFixture.h"
+#include "command/core/HighlightedRedrawUtility.h"
+#include "command/core/tests/RedrawFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "settings/EntityDrawSettings.h"

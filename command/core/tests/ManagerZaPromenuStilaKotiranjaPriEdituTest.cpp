@@ -1,4 +1,4 @@
-#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/core/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "testkit/ArmaturaFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Model-space entities, world drawing, combos and bending of CMisc.
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

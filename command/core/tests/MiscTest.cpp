@@ -1,4 +1,4 @@
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "testkit/CommandLineFixture.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"

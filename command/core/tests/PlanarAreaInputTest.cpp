@@ -1,4 +1,4 @@
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/areas/Povrsina3d.h"

@@ -1,4 +1,4 @@
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "testkit/CommandLineFixture.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Duz.h"

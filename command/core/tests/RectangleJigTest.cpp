@@ -1,5 +1,5 @@
-#include "command/jigs/PravougaonikJig.h"
-#include "command/jigs/RectOriginJig.h"
+#include "command/core/PravougaonikJig.h"
+#include "command/core/RectOriginJig.h"
 #include "testkit/CommandLineFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/CoordSystems.h"

@@ -1,5 +1,5 @@
-#include "command/SelectionCondition.h"
-#include "command/SelectionSetIterator.h"
+#include "command/core/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"

@@ -1,4 +1,4 @@
-#include "command/jigs/SpiralaJig.h"
+#include "command/core/SpiralaJig.h"
 #include "testkit/CommandLineFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 

@@ -1,6 +1,6 @@
 // The document lock around a change from a modeless window: taken only when nobody holds it and
 // given back only by whoever took it.
-#include "command/ZakljucavanjeDokumenta.h"
+#include "command/core/ZakljucavanjeDokumenta.h"
 #include "host/DocManager.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgFormatHartije.h"
+#include "command/formworks/DlgFormatHartije.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
 #include "coresvc/RegUtility.h"

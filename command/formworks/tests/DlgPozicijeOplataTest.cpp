@@ -1,6 +1,5 @@
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgPozicijeOplata.h"
-#include "command/tests/BazaPozicijaFixture.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
 #include "entitystore/Referenca.h"
 #include "host/DbObject.h"
 #include "ui/DialogTemplate.h"

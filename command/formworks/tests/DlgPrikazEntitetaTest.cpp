@@ -1,8 +1,7 @@
 // The entity appearance dialog: from another dialog on one parameter set, on a selection of the
 // working drawing (merged values, only the changes written back), and its named configurations
 // kept in the local folder.
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgPrikazEntiteta.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
 #include "coresvc/Path.h"
 #include "coresvc/RegUtility.h"

@@ -1,7 +1,7 @@
 // The scale change dialog: the common factor of a selection, the dimensions that go with it, the
 // scale offered and the scaling applied about the base point.
-#include "command/dialogs/DlgPromenaRazmere.h"
-#include "command/DodavanjeUModelSpace.h"
+#include "command/formworks/DlgPromenaRazmere.h"
+#include "command/core/DodavanjeUModelSpace.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"

@@ -1,8 +1,7 @@
 // The additional filter of the visibility dialog: which instances each of the sixteen filters
 // leaves visible, which instances it writes, orphans and a document without cutting-plan data,
 // the drawing rule of a switched-off instance and the filter applied at the dialog's OK.
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgVidljivost.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "testkit/ArmaturaFixture.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Reprezent.h"
@@ -355,7 +354,7 @@ TEST_F(DlgVidljivostFilterTest, OkAppliesTheChosenFilter)
                                d.m_arrPrecnici[i].m_bIzabran = d.m_arrPrecnici[i].m_strNaziv == L"12";
                            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
                        });
-    Vident();
+    KomandaVidljivostEntiteta();
     EXPECT_EQ(0u, vozac.Pending());
     EXPECT_TRUE(vozac.Failures().empty());
     EXPECT_EQ((Skup{"s7", "s5", "r"}), Vidljive());
@@ -369,7 +368,7 @@ TEST_F(DlgVidljivostFilterTest, OkAppliesTheChosenFilter)
                            d.m_cmbFilter.SetCurSel(0);
                            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
                        });
-    Vident();
+    KomandaVidljivostEntiteta();
     EXPECT_EQ(Sve(), Vidljive());
     Dlg::gm_nDodatniFilter = 0;
     Dlg::gm_strCelik.Empty();

@@ -1,9 +1,8 @@
-#include "command/CommandHandlers.h"
-#include "command/dialogs/AcadDrawingSwitch_Vidljivost.h"
-#include "command/dialogs/DlgVidljivost.h"
-#include "command/dialogs/GridCellOblikPoz.h"
-#include "command/tests/BazaPozicijaFixture.h"
-#include "command/HighlightedMrezaRedrawUtility.h"
+#include "command/formworks/AcadDrawingSwitch_Vidljivost.h"
+#include "command/formworks/DlgVidljivost.h"
+#include "command/positions/GridCellOblikPoz.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
 #include "coresvc/RegUtility.h"
 #include "gfx/Gdi.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -72,7 +71,7 @@ protected:
     void Pokreni(std::function<void(Dlg&)> korak)
     {
         m_vozac.ExpectDialog(Dlg::IDD, [korak](CDialog& d) { korak(static_cast<Dlg&>(d)); });
-        Vident();
+        KomandaVidljivostEntiteta();
         EXPECT_EQ(0, ui::ResourceModuleDepth());
         EXPECT_EQ(0u, m_vozac.Pending());
         EXPECT_TRUE(m_vozac.Failures().empty());

@@ -1,4 +1,4 @@
-#include "command/jigs/FormatHartijeJig.h"
+#include "command/formworks/FormatHartijeJig.h"
 #include "testkit/CommandLineFixture.h"
 
 #include <gtest/gtest.h>

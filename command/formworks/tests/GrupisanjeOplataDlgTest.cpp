@@ -1,9 +1,8 @@
 // The formwork grouping dialog: the current group and its combo, group and order cells, the
 // group and order menus, and OK, which writes only changed formworks and renews the mesh
 // cutting plan of a drawing that keeps one plan.
-#include "command/CommandHandlers.h"
-#include "command/dialogs/GrupisanjeOplataDlg.h"
-#include "command/tests/BazaPozicijaFixture.h"
+#include "command/formworks/GrupisanjeOplataDlg.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
 #include "entitystore/PlanSecenja.h"
 #include "ui/Cursor.h"
 #include "ui/Menu.h"
@@ -65,7 +64,7 @@ protected:
                                                         std::to_wstring(box.m_nStilIkone));
                                      box.EndDialog(1);
                                  });
-        GOplata();
+        KomandaGrupisanjeOplata();
         EXPECT_EQ(0, ui::ResourceModuleDepth());
         EXPECT_EQ(0u, m_vozac.Pending());
         EXPECT_TRUE(m_vozac.Failures().empty());

@@ -1,6 +1,6 @@
 // The bar calculator: the count for a required area, the form for a count, the adopted area and
 // the form kept across a change of steel grade.
-#include "command/dialogs/KalkulacijaSipkiDlg.h"
+#include "command/formworks/KalkulacijaSipkiDlg.h"
 #include "testkit/ArmaturaFixture.h"
 #include "ui/TestDriver.h"
 

@@ -1,7 +1,7 @@
 // The command OCrt: the frame of the dialog's sheet at the drawing's scale, placed by its
 // lower-left corner.
-#include "command/KomandaOkvirCrteza.h"
-#include "command/dialogs/DlgFormatHartije.h"
+#include "command/formworks/KomandaOkvirCrteza.h"
+#include "command/formworks/DlgFormatHartije.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/RunProgram.h"
 #include "coresvc/RegUtility.h"

@@ -1,7 +1,7 @@
 // Auxiliary lines: the selection condition, the conversion of entities into polylines and the
 // command LPom on hand-made drawings.
-#include "command/KomandaPomocneLinije.h"
-#include "command/SelectionConditionPomocneLinije.h"
+#include "command/formworks/KomandaPomocneLinije.h"
+#include "command/formworks/SelectionConditionPomocneLinije.h"
 #include "entitystore/Id.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/Serija.h"

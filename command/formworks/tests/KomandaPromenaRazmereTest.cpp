@@ -1,7 +1,7 @@
 // The commands PRazm and PUcs: selections until an empty one, the error of mixed factors, the
 // base point before the dialog; the world system or the system turned about its Z axis.
-#include "command/KomandaPromenaRazmere.h"
-#include "command/dialogs/DlgPromenaRazmere.h"
+#include "command/formworks/KomandaPromenaRazmere.h"
+#include "command/formworks/DlgPromenaRazmere.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/CoordSystems.h"
 #include "ui/TestDriver.h"

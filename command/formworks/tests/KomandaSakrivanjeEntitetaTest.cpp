@@ -1,6 +1,5 @@
 // The command Sakr: hiding, revealing and inverting the hidden state of the product's entities.
-#include "command/CommandHandlers.h"
-#include "command/KomandaSakrivanjeEntiteta.h"
+#include "command/formworks/KomandaSakrivanjeEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/AcDbLine.h"
 #include "host/AcGiWorldDraw.h"
@@ -113,7 +112,7 @@ TEST_F(KomandaSakrivanjeEntitetaTest, EndsWithoutChangeOnEnterKrajOrCancel)
     }
     // Not left running: it starts again and hides.
     Answer({L"kw Sakrivanje", Izaberi({1}).c_str(), L"kw Kraj"});
-    Sakr();
+    KomandaSakrivanjeEntiteta();
     EXPECT_EQ((std::vector<int>{0, 1, 0, 0}), Sakriveni());
 }
 

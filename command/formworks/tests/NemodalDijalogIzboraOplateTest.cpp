@@ -1,11 +1,10 @@
 // The modeless formwork browser: opening and its position, the list and the current formwork,
 // visibility, reports, the pick from the drawing, the window's keys and close box, the
 // reactors that keep it in step with the drawing, and the document lock.
-#include "command/CommandHandlers.h"
-#include "command/DocReactor.h"
-#include "command/SelectionConditionPomocneLinije.h"
-#include "command/dialogs/NemodalDijalogIzboraOplate.h"
-#include "command/tests/BazaPozicijaFixture.h"
+#include "command/formworks/DocReactor.h"
+#include "command/formworks/SelectionConditionPomocneLinije.h"
+#include "command/formworks/NemodalDijalogIzboraOplate.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
@@ -13,6 +12,7 @@
 #include "host/AcEditor.h"
 #include "host/DbObject.h"
 #include "host/DocManager.h"
+#include "ui/DialogTemplate.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 
@@ -84,7 +84,7 @@ protected:
 
     Dlg& Otvori()
     {
-        Preopl();
+        KomandaPregledacOplata();
         EXPECT_TRUE(PregledacOplata());
         return *PregledacOplata();
     }
@@ -168,7 +168,7 @@ TEST_F(NemodalDijalogIzboraOplateTest, OpensOwnedByTheFrameWhichKeepsTheFocus)
     EXPECT_EQ(0, ui::ResourceModuleDepth());
     // A second Preopl leaves the open window as it is.
     d.SetWindowPos(nullptr, 300, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Preopl();
+    KomandaPregledacOplata();
     EXPECT_EQ(&d, PregledacOplata());
     EXPECT_EQ(CPoint(300, 400), Polozaj(d));
 }
@@ -613,7 +613,7 @@ TEST_F(IzborSaCrtezaTest, PickButtonPostsTheTransparentCommandWhichSelectsTheFor
     const std::wstring pick = Pick(spec);
     Answer({pick.c_str()});
     Output();
-    ZVXPKOPL();
+    KomandaIzborOplateSaCrteza();
     EXPECT_EQ(L"\nSelektovanje sipke ili mreze:", Output());
     EXPECT_EQ(1, d.m_lista.GetCurSel());
     EXPECT_EQ(m_b, Tekuca());
@@ -625,8 +625,8 @@ TEST_F(IzborSaCrtezaTest, PickButtonPostsTheTransparentCommandWhichSelectsTheFor
     Izmeni<APozicijaSipke>(pozicija, [](APozicijaSipke& p) { p.SetParent(CId()); });
     const std::wstring bez = Pick(Sipka(pozicija, 1));
     Answer({bez.c_str(), L"cancel"});
-    ZVXPKOPL();
-    ZVXPKOPL();
+    KomandaIzborOplateSaCrteza();
+    KomandaIzborOplateSaCrteza();
     EXPECT_EQ(m_b, Tekuca());
     EXPECT_EQ(1, d.m_lista.GetCurSel());
 }
@@ -638,12 +638,12 @@ TEST_F(IzborSaCrtezaTest, PickDisablesEverythingAndRunsOnlyOnce)
     EXPECT_EQ((std::vector<bool>(7, false)), Ukljucene(d));
     // A pick while one runs, and one without a browser, ask nothing.
     Output();
-    ZVXPKOPL();
+    KomandaIzborOplateSaCrteza();
     EXPECT_EQ(L"", Output());
     d.PostaviIzborUToku(0);
     EXPECT_EQ((std::vector<bool>(7, true)), Ukljucene(d));
     CloseFormworkBrowser();
-    ZVXPKOPL();
+    KomandaIzborOplateSaCrteza();
     EXPECT_EQ(L"", Output());
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The formwork browser's row: a copy equals its source, assignment to itself keeps it, and each
 // field takes part in equality.
-#include "command/PodaciOplate.h"
+#include "command/formworks/PodaciOplate.h"
 #include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>

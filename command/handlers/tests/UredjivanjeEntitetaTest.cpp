@@ -1,5 +1,5 @@
-#include "command/UredjivanjeEntiteta.h"
-#include "command/CommandHandlers.h"
+#include "command/handlers/UredjivanjeEntiteta.h"
+#include "command/handlers/CommandHandlers.h"
 #include "testkit/ArmaturaFixture.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "ui/TestDriver.h"

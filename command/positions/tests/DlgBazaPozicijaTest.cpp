@@ -1,11 +1,10 @@
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgBazaPozicija.h"
-#include "command/dialogs/DlgDodatakDuzinePoz.h"
-#include "command/dialogs/DlgPreklapanjeUzengije.h"
-#include "command/dialogs/GridCellOblikPoz.h"
-#include "command/dialogs/PromPozDlgInterface.h"
+#include "command/positions/DlgBazaPozicija.h"
+#include "command/positions/DlgDodatakDuzinePoz.h"
+#include "command/positions/DlgPreklapanjeUzengije.h"
+#include "command/positions/GridCellOblikPoz.h"
+#include "command/positions/PromPozDlgInterface.h"
 #include "command/positions/PozInfo.h"
-#include "command/tests/BazaPozicijaFixture.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
 #include "coresvc/RegUtility.h"
 #include "testkit/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
@@ -161,7 +160,7 @@ protected:
 TEST_F(DlgBazaPozicijaTest, BezPozicijaSamoUpozorenje)
 {
     Vozac v;
-    PozS();
+    gfnPozS();
     ASSERT_EQ(1u, v.m_poruke.size());
     EXPECT_EQ(L"Ne postoji ni jedna pozicija sipke.", v.m_poruke[0].tekst);
     EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
@@ -201,7 +200,7 @@ TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
             EXPECT_TRUE(g.GetCell(1, 2)->IsKindOf(RUNTIME_CLASS(CGridCellOblikPoz)));
             d.EndDialog(IDCANCEL);
         });
-    PozS();
+    gfnPozS();
     EXPECT_EQ(1, v.m_dijalozi);
     EXPECT_EQ(0, ui::ResourceModuleDepth());
     (void)p1;
@@ -319,7 +318,7 @@ TEST_F(DlgBazaPozicijaTest, DuzinaSaCrtezaPaCancelVracaCrtez)
             ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
         });
     Answer({L"pt 0,0", L"pt 3,4"});
-    PozS();
+    gfnPozS();
     EXPECT_EQ(2, v.m_dijalozi);
     const std::wstring izlaz = Output();
     EXPECT_NE(std::wstring::npos, izlaz.find(L"Prva tacka"));
@@ -347,7 +346,7 @@ TEST_F(DlgBazaPozicijaTest, OtkazanIzborVracaDijalogBezPromene)
             });
         for (const wchar_t* odgovor : odgovori)
             host::Input().Push(odgovor);
-        PozS();
+        gfnPozS();
         EXPECT_EQ(2, v.m_dijalozi) << odgovori[0];
     }
 }
@@ -366,7 +365,7 @@ TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
             EXPECT_EQ(L"PREDUGAO", Grid(d).GetItemText(2, 1));
             ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
         });
-    PozS();
+    gfnPozS();
     CBaseManager mgr;
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(p2, d->GetTekucaPozicija());
@@ -537,7 +536,7 @@ TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
             dlg.m_pregled.GetClientRect(&r);
             EXPECT_EQ(0, dlg.m_pregled.UZoniPopUpOrbita(POINT{r.right - 10, r.bottom - 10}));
         });
-    PozS();
+    gfnPozS();
     EXPECT_EQ(1, v.m_dijalozi);
 }
 
@@ -560,7 +559,7 @@ TEST_F(DlgBazaPozicijaTest, PozicijaSaCrtezaIzDrugeOplate)
             EXPECT_TRUE(Grid(d).IsCellSelected(2, 2));
         });
     Answer({L"pick last"});
-    PozS();
+    gfnPozS();
     EXPECT_EQ(2, v.m_dijalozi);
     EXPECT_NE(std::wstring::npos, Output().find(L"Selektovanje sipke"));
 }
@@ -581,7 +580,7 @@ TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostUgaoIliDuzina)
         Pozicija(1, 100, L"", nullptr, slucaj.nagnuta);
         Vozac v;
         v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1053)->m_hWnd); });
-        PozS();
+        gfnPozS();
         EXPECT_NE(std::wstring::npos, Output().find(slucaj.upit)) << slucaj.upit;
     }
 }
@@ -603,7 +602,7 @@ TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
             KlikNaRed(d, 2, true);
             ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
         });
-    PozS();
+    gfnPozS();
     CBaseManager mgr;
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(p1, d->GetTekucaPozicija());

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgNedoumica.h"
+#include "command/positions/DlgNedoumica.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/MaliRecnik.h"
 #include "ui/TestDriver.h"

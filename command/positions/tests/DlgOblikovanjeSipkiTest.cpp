@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgOblikovanjeSipki.h"
+#include "command/positions/DlgOblikovanjeSipki.h"
 #include "testkit/CommandLineFixture.h"
 #include "coresvc/RegUtility.h"
 #include "testkit/ScratchFolder.h"

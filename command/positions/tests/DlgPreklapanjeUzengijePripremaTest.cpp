@@ -2,7 +2,7 @@
 // segment maps, and the three previews bent as the position bends and moved by its creating
 // transform.
 #include "testkit/ArmaturaFixture.h"
-#include "command/dialogs/DlgPreklapanjeUzengije.h"
+#include "command/positions/DlgPreklapanjeUzengije.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

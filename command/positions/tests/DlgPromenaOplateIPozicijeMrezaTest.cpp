@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/positions/DlgPromenaOplateIPozicijeMreza.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/MaliRecnik.h"
 #include "entitystore/BaseManager.h"

@@ -1,5 +1,4 @@
-#include "command/CommandHandlers.h"
-#include "command/dialogs/DlgPromenaOplateIPozicije.h"
+#include "command/positions/DlgPromenaOplateIPozicije.h"
 #include "testkit/MaliRecnik.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "testkit/ScratchFolder.h"

@@ -1,4 +1,4 @@
-#include "command/PodaciOblikovanjaSipke.h"
+#include "command/positions/PodaciOblikovanjaSipke.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"

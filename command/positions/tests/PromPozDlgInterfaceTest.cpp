@@ -1,4 +1,4 @@
-#include "command/dialogs/PromPozDlgInterface.h"
+#include "command/positions/PromPozDlgInterface.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 

@@ -1,7 +1,7 @@
 // The anchoring dialog: its records and defaults, the division of a bar into lapped parts, the
 // lengths offered by the standard, the faces of its three modes and what OK and Cancel leave.
-#include "command/KomandaSidrenje.h"
-#include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"

@@ -1,7 +1,7 @@
 // The command Dodseg: segments at the end of a bar nearer to the pick, on the whole position, on
 // a representative alone or on a mesh in section, and the picks it passes by.
 #include "testkit/ArmaturaFixture.h"
-#include "command/KomandaDodavanjeSegmenata.h"
+#include "command/splicing/KomandaDodavanjeSegmenata.h"
 #include "entitystore/Reprezent.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

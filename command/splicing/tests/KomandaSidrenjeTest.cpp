@@ -1,7 +1,7 @@
 // The command Sidr on single bars and representative bars: the anchored end, the whole position
 // or a new one, and the picks it refuses.
 #include "testkit/ArmaturaFixture.h"
-#include "command/KomandaSidrenje.h"
+#include "command/splicing/KomandaSidrenje.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"

@@ -1,5 +1,5 @@
 // Row assignment of intervals side by side and the overlap of two intervals.
-#include "command/tiling/RasporediURedove.h"
+#include "command/splicing/RasporediURedove.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>

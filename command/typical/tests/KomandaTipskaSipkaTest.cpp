@@ -1,4 +1,5 @@
-#include "command/KomandaTipskaSipka.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "command/typical/KomandaTipskaSipka.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"

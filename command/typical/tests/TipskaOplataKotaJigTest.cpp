@@ -1,4 +1,4 @@
-#include "command/jigs/TipskaOplataKotaJig.h"
+#include "command/typical/TipskaOplataKotaJig.h"
 #include "testkit/CommandLineFixture.h"
 
 #include <string>
