@@ -8,14 +8,14 @@
 #                                     export macro header; the headers among them every floor sees
 #     [LOAD_ONLY]                     the interface made from the load-only template, for a module
 #                                     whose floors register nothing yet
-#     [TEST_OBJECTS]                  the test program takes the module's objects in place of its
-#                                     shared library: for a module whose tests reach classes it
-#                                     does not export
 #     [LINKS <target>...]             what the module links: its own sources, its shared library and
 #                                     every ui floor take them
 #     [ENGINE_LINKS <target>...]      what every engine floor links (besides the platform): modules
 #                                     below, never UiControls or GfxContext
 #     [COMPILE_OPTIONS <option>...]   compile options of every floor's sources
+#     [TESTS_TAKE_OBJECTS]            the test program takes the module's objects (its SOURCES and
+#                                     every floor) in place of its shared library: for a module that
+#                                     exports only its interface, whose tests reach its own classes
 #     FLOORS <floor>...               the floor folders, bottom up, relative to the module's folder
 #     [UI <floor>...]                 floors of ui kind besides those named ui (".../ui")
 #     [USES <floor> <floor below>...] ...  the floors that <floor> uses, in place of its default: every
@@ -29,18 +29,21 @@
 # OBJECT library of <floor>/*.cpp, or, while the floor has no source, an INTERFACE library, so a
 # floor may start empty and takes its first files without a change here. Its headers are handed
 # out under their path ("elementwizards/beam/Greda.h"), without the floors nested in its folder.
+# The module itself is made by stv_module() from SOURCES; its shared library takes every floor's
+# objects, and its users see every floor's headers.
+#
 # The tests of a floor, <floor>/tests/*.cpp, are the OBJECT library <target>_tests, which sees the
-# floor and its test helpers and those of the floors it uses; all of them together are the test
-# program <folder>_tests, which takes the module's shared library (or, with TEST_OBJECTS, its
-# objects). The module itself is made by stv_module() from SOURCES; its shared library takes every
-# floor's objects, and its users see every floor's headers.
+# floor, its test helpers and those of the floors it uses; together they are the test program
+# <folder>_tests (stv_test), which takes the module's shared library, or with TESTS_TAKE_OBJECTS
+# its objects. Further links and dependencies of these targets are the caller's to add.
 #
 # The configuration stops on a .cpp or .h in the module's folder that no floor compiles: outside
-# the floor folders and their tests/ (a bench/ folder aside) and not among SOURCES. It stops too on
-# an engine floor's source that includes a header from a ui folder ("ui/", "uicontrols/",
-# "gfxcontext/", a module's ".../ui/"). The include probes (cmake/IncludeProbes.cmake) hold the
-# same through the link graph: a floor reaches no header of a floor of its module that it does not
-# use, and an engine floor none of UiControls or GfxContext.
+# the floor folders and their tests/ (a bench/ folder aside) and not among SOURCES. It stops on an
+# engine floor that links UiControls or GfxContext, and on one whose sources include a header from
+# a ui folder ("ui/", "uicontrols/", "gfxcontext/", a module's ".../ui/"). The include probes
+# (cmake/IncludeProbes.cmake) hold the same through the link graph: a floor reaches no header of a
+# floor of its module that it does not use, and an engine floor none of UiControls, nor of
+# GfxContext unless EntityStore, which hands it on, brings it.
 function(stv_floors name)
     set(keywords SOURCES LINKS ENGINE_LINKS COMPILE_OPTIONS FLOORS UI USES FLOOR_LINKS)
     foreach(keyword ${keywords})
@@ -48,14 +51,14 @@ function(stv_floors name)
         set(${keyword}_owners "")
     endforeach()
     set(load_only OFF)
-    set(test_objects OFF)
+    set(take_objects OFF)
     set(group "")
     foreach(word ${ARGN})
         if(word STREQUAL "LOAD_ONLY")
             set(load_only ON)
             set(group "")
-        elseif(word STREQUAL "TEST_OBJECTS")
-            set(test_objects ON)
+        elseif(word STREQUAL "TESTS_TAKE_OBJECTS")
+            set(take_objects ON)
             set(group "")
         elseif(word IN_LIST keywords)
             set(group ${word})
@@ -83,9 +86,6 @@ function(stv_floors name)
 
     if(NOT ARG_FLOORS)
         message(FATAL_ERROR "stv_floors(${name}): no FLOORS")
-    endif()
-    if(load_only AND ARG_SOURCES MATCHES "\\.cpp(;|$)")
-        message(FATAL_ERROR "stv_floors(${name}): LOAD_ONLY with an interface of its own in SOURCES")
     endif()
     foreach(floor ${ARG_UI} ${USES_owners} ${FLOOR_LINKS_owners})
         if(NOT floor IN_LIST ARG_FLOORS)
@@ -152,6 +152,13 @@ function(stv_floors name)
             list(APPEND links stvplatform ${ARG_LINKS})
         endif()
         list(APPEND links ${stv_floors_FLOOR_LINKS_${key}})
+        if(kind_${key} STREQUAL "engine")
+            foreach(link ${ARG_ENGINE_LINKS} ${stv_floors_FLOOR_LINKS_${key}})
+                if(link MATCHES "^(UiControls|GfxContext)(_objects)?$")
+                    message(FATAL_ERROR "stv_floors(${name}): the engine floor ${floor} links ${link}")
+                endif()
+            endforeach()
+        endif()
 
         # The floors nested in its folder are not its own.
         set(nested "")
@@ -216,7 +223,7 @@ function(stv_floors name)
     endif()
     stv_module(${name} SOURCES ${sources} LINKS ${ARG_LINKS})
     target_link_libraries(${name} PRIVATE ${floor_targets})
-    if(test_targets AND test_objects)
+    if(test_targets AND take_objects)
         stv_test(${prefix}_tests LINKS ${name}_objects ${floor_targets} ${test_targets})
     elseif(test_targets)
         stv_test(${prefix}_tests LINKS ${name} ${test_targets})

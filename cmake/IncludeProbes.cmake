@@ -114,7 +114,14 @@ foreach(floor ${stv_floor_targets})
         endif()
     endforeach()
     if(kind STREQUAL "engine")
-        list(APPEND forbidden ${stv_probe_header_UiControls} ${stv_probe_header_GfxContext})
+        list(APPEND forbidden ${stv_probe_header_UiControls})
+        # EntityStore hands the graphics context on to its users: an engine floor that uses it
+        # reaches the headers of GfxContext, and only the configuration's check of its includes
+        # (stv_check_engine_includes) holds it off them.
+        stv_modules_below(${floor} reach)
+        if(NOT GfxContext IN_LIST reach AND NOT GfxContext_objects IN_LIST reach)
+            list(APPEND forbidden ${stv_probe_header_GfxContext})
+        endif()
     endif()
     if(forbidden)
         stv_include_probe(floor_${floor} ${floor} ${forbidden})
@@ -176,21 +183,44 @@ add_test(NAME include_probe_two_headers_one_name
 set_tests_properties(include_probe_two_headers_one_name PROPERTIES
     PASS_REGULAR_EXPRESSION "Two headers answer to \"shared/Same\\.h\"")
 
+# stv_case_tests(<prefix> CASES <case>:<kind>... PATTERNS <kind> <pattern>... COMMAND <arg>...):
+# a ctest row <prefix>_<case> for each case, which runs COMMAND with @CASE@ standing for the case
+# and passes when the output matches the pattern of the case's kind.
+function(stv_case_tests prefix)
+    cmake_parse_arguments(ARG "" "" "CASES;PATTERNS;COMMAND" ${ARGN})
+    foreach(row ${ARG_CASES})
+        string(REPLACE ":" ";" row ${row})
+        list(GET row 0 case)
+        list(GET row 1 kind)
+        list(FIND ARG_PATTERNS ${kind} at)
+        math(EXPR at "${at} + 1")
+        list(GET ARG_PATTERNS ${at} pattern)
+        string(REPLACE "@CASE@" ${case} command "${ARG_COMMAND}")
+        add_test(NAME ${prefix}_${case} COMMAND ${command})
+        set_tests_properties(${prefix}_${case} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+    endforeach()
+endfunction()
+
 # A source compiled into two targets stops the configuration; a fixture built apart on purpose,
-# and objects taken by a library and a test program, do not.
-foreach(row module_in_tests:Module module_in_library:Module module_in_harness:Module apart:once objects:once)
-    string(REPLACE ":" ";" row ${row})
-    list(GET row 0 case)
-    list(GET row 1 expected)
-    if(expected STREQUAL "once")
-        set(pattern "Each source compiled once")
-    else()
-        # The message may break lines anywhere between its words.
-        set(pattern "Module\\.cpp\"[ \n]+is[ \n]+compiled[ \n]+into[ \n]+two[ \n]+targets")
-    endif()
-    add_test(NAME compiled_once_${case}
-        COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR}/cmake/tests/compiled_once
-            -B ${CMAKE_BINARY_DIR}/include_probes/compiled_once_${case} -DCASE=${case}
-            -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake -G Ninja)
-    set_tests_properties(compiled_once_${case} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
-endforeach()
+# and objects taken by a library and a test program, do not. The message may break lines anywhere
+# between its words.
+stv_case_tests(compiled_once
+    CASES module_in_tests:twice module_in_library:twice module_in_harness:twice apart:once objects:once
+    PATTERNS once "Each source compiled once"
+        twice "Module\\.cpp\"[ \n]+is[ \n]+compiled[ \n]+into[ \n]+two[ \n]+targets"
+    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR}/cmake/tests/compiled_once
+        -B ${CMAKE_BINARY_DIR}/include_probes/compiled_once_@CASE@ -DCASE=@CASE@
+        -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake -G Ninja)
+
+# A source outside every floor of a module, and an engine floor that includes a header of a ui
+# folder, stop the configuration; the sound fixture passes (cmake/tests/floors). The files of the
+# message stand on lines of their own.
+stv_case_tests(include_probe_floors
+    CASES sound:sound top_source:stray top_tests:stray folder_outside:stray floor_subfolder:stray
+        test_subfolder:stray engine_ui:engine engine_uicontrols:engine engine_gfxcontext:engine
+        engine_module_ui:engine
+    PATTERNS sound "Floors sound"
+        stray "outside[ \n]+every[ \n]+floor.*\n    (Pomoc\\.cpp|tests/ModulTest\\.cpp|misc/Pomoc\\.h|model/detail/Deo\\.cpp|model/tests/fixtures/Pomoc\\.cpp)\n"
+        engine "is[ \n]+headless.*\n    [^\n]*/(model|tables)/[A-Za-z]+\\.(cpp|h): #[ ]*include [<\"](ui|uicontrols|gfxcontext|modul/ui)/"
+    COMMAND ${CMAKE_COMMAND} -DCASE=@CASE@ -DDIR=${STV_PROBE_DIR}/floors_@CASE@
+        -P ${CMAKE_SOURCE_DIR}/cmake/tests/floors/CheckFloors.cmake)
