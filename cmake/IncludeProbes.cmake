@@ -3,8 +3,9 @@
 # below it; its test builds it and passes when the compiler finds none of those headers.
 set(STV_PROBE_DIR ${CMAKE_BINARY_DIR}/include_probes)
 file(REMOVE_RECURSE ${STV_PROBE_DIR})
-# stv_include_probe(<name> <target> <header>...)
-function(stv_include_probe name target)
+# stv_probe_sources(<name> <header>...): the probe's object library, a source for each header,
+# and the test that builds it.
+function(stv_probe_sources name)
     set(probe include_probe_${name})
     set(sources "")
     set(index 0)
@@ -15,12 +16,22 @@ function(stv_include_probe name target)
         math(EXPR index "${index} + 1")
     endforeach()
     add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${sources})
-    target_link_libraries(${probe} PRIVATE ${target})
     string(REPLACE ";" "," headers "${ARGN}")
     add_test(NAME ${probe} COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${probe}
         "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/IncludeProbeRun.cmake)
     # One build at a time in the build folder.
     set_tests_properties(${probe} PROPERTIES RESOURCE_LOCK stv_build_folder)
+endfunction()
+# stv_include_probe(<name> <target> <header>...): the headers out of reach of what links the target.
+function(stv_include_probe name target)
+    stv_probe_sources(${name} ${ARGN})
+    target_link_libraries(include_probe_${name} PRIVATE ${target})
+endfunction()
+# stv_test_include_probe(<name> <test target> <header>...): the headers out of reach of the test
+# target's sources, which see its include folders and those of all it links.
+function(stv_test_include_probe name test)
+    stv_probe_sources(${name} ${ARGN})
+    target_include_directories(include_probe_${name} PRIVATE $<TARGET_PROPERTY:${test},INCLUDE_DIRECTORIES>)
 endfunction()
 
 # The modules a target links, and those they link, down to the platform.
@@ -122,9 +133,48 @@ endforeach()
 # paths of geometry and command headers from before their layer and floor folders name nothing.
 stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
 stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
-stv_include_probe(test_folders CmdBarSeries command/tests/ArmaturaFixture.h entitystore/tests/CrtezTest.h)
+stv_include_probe(test_folders CmdBarSeries testkit/ArmaturaFixture.h entitystore/tests/CrtezTest.h)
 stv_include_probe(flat_geometry_path GeometryZVX geometryzvx/Tacka.h)
-stv_include_probe(flat_command_path CmdBarSeries command/PoplOblastiSer.h command/DlgBazaPozicija.h)
+stv_include_probe(flat_command_path CmdBarSeries command/PoplOblastiSer.h command/DlgBazaPozicija.h command/Ads.h
+    command/dialogs/DlgBazaPozicija.h command/jigs/UgaoJig.h)
+
+# Every test target (a test program, a part of one built apart, the test kit) sees the test
+# folders of its own module and no other module's: each against a header of every test folder
+# outside its module's folder. Helpers that test programs of several modules share are in the
+# test kit.
+set(stv_test_folder_headers "")
+file(GLOB stv_top_folders LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/*)
+foreach(top ${stv_top_folders})
+    # The build's own tests of cmake/ are configurations, not test helpers.
+    if(NOT IS_DIRECTORY ${top} OR top STREQUAL CMAKE_BINARY_DIR OR top MATCHES "/(\\.|cmake$)")
+        continue()
+    endif()
+    file(GLOB_RECURSE helpers RELATIVE ${CMAKE_SOURCE_DIR} ${top}/*/tests/*.h ${top}/tests/*.h)
+    list(SORT helpers)
+    foreach(helper ${helpers})
+        get_filename_component(folder ${helper} DIRECTORY)
+        if(NOT DEFINED stv_test_folder_${folder})
+            set(stv_test_folder_${folder} ${helper})
+            list(APPEND stv_test_folder_headers ${helper})
+        endif()
+    endforeach()
+endforeach()
+get_property(stv_test_targets GLOBAL PROPERTY STV_TEST_TARGETS)
+list(REMOVE_DUPLICATES stv_test_targets)
+foreach(test ${stv_test_targets})
+    get_target_property(dir ${test} SOURCE_DIR)
+    file(RELATIVE_PATH module ${CMAKE_SOURCE_DIR} ${dir})
+    set(forbidden "")
+    foreach(helper ${stv_test_folder_headers})
+        string(FIND "${helper}" "${module}/" at)
+        if(NOT at EQUAL 0)
+            list(APPEND forbidden ${helper})
+        endif()
+    endforeach()
+    if(forbidden)
+        stv_test_include_probe(test_folders_${test} ${test} ${forbidden})
+    endif()
+endforeach()
 
 # Two headers that answer to one include path stop the configuration.
 add_test(NAME include_probe_two_headers_one_name

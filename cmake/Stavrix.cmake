@@ -207,6 +207,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/Floors.cmake)
 
 # The compile settings of test sources, also for test sources built apart (an OBJECT library).
 function(stv_test_options target)
+    # The include probes check what each test target reaches (cmake/IncludeProbes.cmake).
+    set_property(GLOBAL APPEND PROPERTY STV_TEST_TARGETS ${target})
     # Test sources are mostly test macros: no optimisation and no debug data cut their compile
     # time by two thirds; the code under test keeps the build's own options.
     target_compile_options(${target} PRIVATE -O0 -g0)

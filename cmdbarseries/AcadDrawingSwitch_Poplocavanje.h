@@ -1,7 +1,7 @@
 // The host drawing behind the slab tiling preview, remembered in "Default Pozadinski Crtez".
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CAcadDrawingSwitch_Poplocavanje : public AAcadDrawingSwitch
 {

@@ -3,7 +3,7 @@
 // segment; a click selects the nearest segment of the picked outline.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "settings/DrawPrimitives.h"
 
 class CAcadDrawingSwitch_Poplocavanje;

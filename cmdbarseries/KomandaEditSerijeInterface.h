@@ -3,7 +3,7 @@
 // in the drawing; the dialog writes the changes on OK.
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 template <eEntityEditingType Tip> class CKomandaEditSerijeInterface : public AKomandaEditInterface
 {

@@ -4,7 +4,7 @@
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/jigs/UnosLucneOblastiJig.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

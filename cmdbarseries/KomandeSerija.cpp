@@ -10,8 +10,8 @@
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 
-#include "command/Ads.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/Ads.h"
+#include "command/core/KotiranjeInterface.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

@@ -1,7 +1,7 @@
 #include "cmdbarseries/PetljaDijaloga.h"
 
-#include "command/jigs/DuzinaJig.h"
-#include "command/jigs/UgaoJig.h"
+#include "command/core/DuzinaJig.h"
+#include "command/core/UgaoJig.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>

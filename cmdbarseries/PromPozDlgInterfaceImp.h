@@ -1,7 +1,7 @@
 // The dialog of variable positions formed by hand, as Command asks for it.
 #pragma once
 
-#include "command/dialogs/PromPozDlgInterface.h"
+#include "command/positions/PromPozDlgInterface.h"
 
 class CPromPozDlgInterfaceImp : public APromPozDlgInterface
 {

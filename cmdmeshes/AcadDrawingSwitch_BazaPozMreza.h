@@ -2,7 +2,7 @@
 // while the preview shows meshes of the drawing, not the sheet of a mesh type.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCBazaPozMreza;
 

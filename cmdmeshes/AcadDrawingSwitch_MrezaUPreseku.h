@@ -2,7 +2,7 @@
 // (contents 1 and 2) with its data ready.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCMrezaUPreseku;
 

@@ -1,7 +1,7 @@
 // The host drawing behind the mesh series preview: it makes sense in the highlight mode only.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCSerijaMreze;
 

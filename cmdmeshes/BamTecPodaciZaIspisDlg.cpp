@@ -1,7 +1,7 @@
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "ui/System.h"
@@ -22,11 +22,11 @@ void CBamTecPodaciZaIspisDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"BamTec podaci projekta"), 330, 300, 60);
     s.Dodaj({L"Static", L"", kMesto, WS_CHILD | WS_BORDER, 0, RECT{5, 5, 320, 230}});
-    s.C(10046, ZA_PREVOD(L"Ne raditi plan secenja"), 5, 240, 120, BS_AUTOCHECKBOX);
-    s.G(ZA_PREVOD(L"Konfiguracija"), 5, 248, 200, 30);
-    s.K(kKombo, 10, 260, 140);
-    s.D(kSnimi, ZA_PREVOD(L"Snimi"), 155, 259, 20, 16);
-    s.D(kBrisi, ZA_PREVOD(L"Brisi"), 178, 259, 20, 16);
+    s.DodajPotvrdu(10046, ZA_PREVOD(L"Ne raditi plan secenja"), 5, 240, 120, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Konfiguracija"), 5, 248, 200, 30);
+    s.DodajKombo(kKombo, 10, 260, 140);
+    s.DodajDugme(kSnimi, ZA_PREVOD(L"Snimi"), 155, 259, 20, 16);
+    s.DodajDugme(kBrisi, ZA_PREVOD(L"Brisi"), 178, 259, 20, 16);
     s.Registruj(module, 215, 280, 10050, L"DEF");
 }
 

@@ -5,9 +5,9 @@
 #include "cmdmeshes/SortPozicijaMrezaDlg.h"
 #include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "command/positions/BrojeviPozicija.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -59,49 +59,49 @@ enum
 void Sablon(HINSTANCE module)
 {
     CSablonDijaloga s(CBazaPozicijaMrezaDlg::IDD, ZA_PREVOD(L"Baza pozicija mreza"), 615, 347, 60);
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 28);
-    s.K(1096, 10, 12, 180);
-    s.S(2116, L"", 196, 14, 54);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 250, 28);
+    s.DodajKombo(1096, 10, 12, 180);
+    s.DodajTekst(2116, L"", 196, 14, 54);
     s.Dodaj({L"Static", L"", kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{5, 34, 250, 284}});
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 5, 324, 42, 16);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 49, 324, 42, 16);
-    s.D(10005, L"", 93, 324, 18, 16);
-    s.D(10006, L"", 113, 324, 18, 16);
-    s.D(1102, ZA_PREVOD(L"Promeni"), 133, 324, 60, 16);
-    s.D(1103, ZA_PREVOD(L"Sort"), 195, 324, 60, 16);
+    s.DodajDugme(10003, ZA_PREVOD(L"Dodaj"), 5, 324, 42, 16);
+    s.DodajDugme(10004, ZA_PREVOD(L"Brisi"), 49, 324, 42, 16);
+    s.DodajDugme(10005, L"", 93, 324, 18, 16);
+    s.DodajDugme(10006, L"", 113, 324, 18, 16);
+    s.DodajDugme(1102, ZA_PREVOD(L"Promeni"), 133, 324, 60, 16);
+    s.DodajDugme(1103, ZA_PREVOD(L"Sort"), 195, 324, 60, 16);
 
-    s.G(ZA_PREVOD(L"Tip mreze"), 260, 2, 350, 62);
-    s.S(2145, L"$$Static", 470, 16, 56);
+    s.DodajGrupu(ZA_PREVOD(L"Tip mreze"), 260, 2, 350, 62);
+    s.DodajTekst(2145, L"$$Static", 470, 16, 56);
     for (int i = 0; i < 3; ++i)
     {
         const int y = 14 + 16 * i;
         const wchar_t* const mreze[] = {L"M1", L"M2", L"M3"};
         const wchar_t* const kolicine[] = {L"n1 = ", L"n2 = ", L"n3 = "};
-        s.S(-1, mreze[i], 265, y + 2, 14);
-        s.K(2055 + i, 281, y, 90);
-        s.S(-1, kolicine[i], 376, y + 2, 20);
-        s.E(1148 + i, 398, y, 40);
-        s.E(kTezine[i], 530, y, 56);
-        s.D(kUpozorenjaTezine[i], L"", 590, y - 1, 18, 14);
+        s.DodajTekst(-1, mreze[i], 265, y + 2, 14);
+        s.DodajKombo(2055 + i, 281, y, 90);
+        s.DodajTekst(-1, kolicine[i], 376, y + 2, 20);
+        s.DodajPolje(1148 + i, 398, y, 40);
+        s.DodajPolje(kTezine[i], 530, y, 56);
+        s.DodajDugme(kUpozorenjaTezine[i], L"", 590, y - 1, 18, 14);
     }
-    s.G(ZA_PREVOD(L"Dimenzije table"), 260, 68, 145, 44);
-    s.S(-1, L"$$B = ", 265, 82, 20);
-    s.E(2040, 287, 80, 70);
-    s.S(-1, L"$$L = ", 265, 97, 20);
-    s.E(2018, 287, 95, 70);
-    s.D(kUpozorenjeDimenzija, L"", 362, 86, 18, 14);
-    s.G(L"", 260, 114, 145, 28);
-    s.S(2041, ZA_PREVOD(L"Dodata kolicina"), 265, 126, 80);
-    s.E(2042, 350, 124, 50);
-    s.G(ZA_PREVOD(L"Napomena"), 260, 144, 145, 80);
+    s.DodajGrupu(ZA_PREVOD(L"Dimenzije table"), 260, 68, 145, 44);
+    s.DodajTekst(-1, L"$$B = ", 265, 82, 20);
+    s.DodajPolje(2040, 287, 80, 70);
+    s.DodajTekst(-1, L"$$L = ", 265, 97, 20);
+    s.DodajPolje(2018, 287, 95, 70);
+    s.DodajDugme(kUpozorenjeDimenzija, L"", 362, 86, 18, 14);
+    s.DodajGrupu(L"", 260, 114, 145, 28);
+    s.DodajTekst(2041, ZA_PREVOD(L"Dodata kolicina"), 265, 126, 80);
+    s.DodajPolje(2042, 350, 124, 50);
+    s.DodajGrupu(ZA_PREVOD(L"Napomena"), 260, 144, 145, 80);
     s.Dodaj({L"Edit", L"", 2014, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE, 0,
              RECT{265, 155, 135, 64}});
-    s.G(ZA_PREVOD(L"Podesavanje plana secenja"), 260, 226, 145, 44);
-    s.S(2144, L"", 265, 240, 110);
-    s.D(2028, L"", 380, 238, 18, 16);
-    s.D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 260, 280, 145, 16);
-    s.K(1106, 410, 68, 200);
-    s.P(1016, 410, 84, 200, 234);
+    s.DodajGrupu(ZA_PREVOD(L"Podesavanje plana secenja"), 260, 226, 145, 44);
+    s.DodajTekst(2144, L"", 265, 240, 110);
+    s.DodajDugme(2028, L"", 380, 238, 18, 16);
+    s.DodajDugme(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 260, 280, 145, 16);
+    s.DodajKombo(1106, 410, 68, 200);
+    s.DodajPregled(1016, 410, 84, 200, 234);
     s.Registruj(module, 496, 326, 2106, L"Def");
 }
 

@@ -1,10 +1,11 @@
 #include "cmdmeshes/DlgMrezaUPreseku.h"
 #include "cmdmeshes/PozicijeMrezeUPreseku.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "command/positions/ManagerZaPromenuPozicijaMreze.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -44,27 +45,27 @@ void Sablon(HINSTANCE module)
 {
     CSablonDijaloga s(CDlgMrezaUPreseku::IDD, ZA_PREVOD(L"Mreza u poprecnom preseku"), 671, 299, 40);
     const DWORD skriven = 0, desno = WS_VISIBLE | SS_RIGHT;
-    s.G(ZA_PREVOD(L"Oplata"), 7, 6, 213, 29);
-    s.K(1096, 16, 16, 177);
-    s.D(22012, L"", 198, 15, 16, 14, skriven);
-    s.G(L"", 7, 36, 212, 175);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 7, 6, 213, 29);
+    s.DodajKombo(1096, 16, 16, 177);
+    s.DodajDugme(22012, L"", 198, 15, 16, 14, skriven);
+    s.DodajGrupu(L"", 7, 36, 212, 175);
     s.Dodaj({L"Static", L"", CDlgMrezaUPreseku::kGrid, WS_CHILD | WS_VISIBLE, 0, RECT{13, 44, 202, 159}});
-    s.G(ZA_PREVOD(L"Komentar"), 8, 214, 157, 30);
-    s.K(1033, 14, 226, 143, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 170, 214, 50, 30);
-    s.D(2028, L"", 186, 225, 16);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 7, 247, 213, 48);
-    s.P(1026, 10, 256, 103, 33);
-    s.K(1032, 122, 256, 89);
-    s.D(22011, L"", 122, 274, 16);
-    s.D(2030, L"", 144, 273, 67, 15);
-    s.K(1106, 225, 10, 212);
-    s.P(1016, 225, 27, 212, 216);
-    s.G(L"", 225, 247, 212, 48);
-    s.C(1071, ZA_PREVOD(L"Indeks secenja"), 237, 258, 140);
-    s.E(2014, 390, 257);
-    s.C(1072, ZA_PREVOD(L"Oblast poplocavanja"), 237, 279, 140);
-    s.E(2015, 390, 277);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 8, 214, 157, 30);
+    s.DodajKombo(1033, 14, 226, 143, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 170, 214, 50, 30);
+    s.DodajDugme(2028, L"", 186, 225, 16);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 7, 247, 213, 48);
+    s.DodajPregled(1026, 10, 256, 103, 33);
+    s.DodajKombo(1032, 122, 256, 89);
+    s.DodajDugme(22011, L"", 122, 274, 16);
+    s.DodajDugme(2030, L"", 144, 273, 67, 15);
+    s.DodajKombo(1106, 225, 10, 212);
+    s.DodajPregled(1016, 225, 27, 212, 216);
+    s.DodajGrupu(L"", 225, 247, 212, 48);
+    s.DodajPotvrdu(1071, ZA_PREVOD(L"Indeks secenja"), 237, 258, 140);
+    s.DodajPolje(2014, 390, 257);
+    s.DodajPotvrdu(1072, ZA_PREVOD(L"Oblast poplocavanja"), 237, 279, 140);
+    s.DodajPolje(2015, 390, 277);
 
     struct SRed
     {
@@ -77,27 +78,27 @@ void Sablon(HINSTANCE module)
           SRed{1078, 1053, L"a seg =", 74}, SRed{1087, 1059, L"L seg =", 92}, SRed{1079, 1055, L"a =", 123},
           SRed{1080, 1054, L"Preklop =", 141}})
     {
-        s.S(r.tekst, r.natpis, 446, r.y + 2, 36, SS_RIGHT);
-        s.E(r.edit, 484, r.y, 56, skriven);
+        s.DodajTekst(r.tekst, r.natpis, 446, r.y + 2, 36, SS_RIGHT);
+        s.DodajPolje(r.edit, 484, r.y, 56, skriven);
     }
 
     for (const SRed& r :
          {SRed{2089, 2040, L"$$B = ", 21}, SRed{2090, 2018, L"$$L = ", 38}, SRed{2079, 2073, L"$$dB = ", 73},
           SRed{2072, 2074, L"$$dL = ", 92}, SRed{2095, 2094, ZA_PREVOD(L"Tolerancija"), 127}})
     {
-        s.S(r.tekst, r.natpis, 560, r.y + 2, 56, desno);
-        s.E(r.edit, 619, r.y);
+        s.DodajTekst(r.tekst, r.natpis, 560, r.y + 2, 56, desno);
+        s.DodajPolje(r.edit, 619, r.y);
     }
-    s.C(2096, ZA_PREVOD(L"Auto"), 567, 161, 46);
-    s.S(2098, L"$$B", 602, 151, 15, desno);
-    s.K(2097, 619, 149, 40);
-    s.S(2100, L"$$L", 604, 171, 13, desno);
-    s.K(2099, 619, 169, 40);
-    s.C(2101, ZA_PREVOD(L"Cik - cak"), 567, 200, 43);
-    s.C(2085, L"$$B", 619, 194, 30, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(2087, L"$$L", 619, 207, 30, BS_AUTORADIOBUTTON);
-    s.C(1073, ZA_PREVOD(L"Upravno"), 567, 225, 81);
-    s.C(1074, ZA_PREVOD(L"Obrnuti smer"), 567, 249, 96);
+    s.DodajPotvrdu(2096, ZA_PREVOD(L"Auto"), 567, 161, 46);
+    s.DodajTekst(2098, L"$$B", 602, 151, 15, desno);
+    s.DodajKombo(2097, 619, 149, 40);
+    s.DodajTekst(2100, L"$$L", 604, 171, 13, desno);
+    s.DodajKombo(2099, 619, 169, 40);
+    s.DodajPotvrdu(2101, ZA_PREVOD(L"Cik - cak"), 567, 200, 43);
+    s.DodajPotvrdu(2085, L"$$B", 619, 194, 30, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(2087, L"$$L", 619, 207, 30, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(1073, ZA_PREVOD(L"Upravno"), 567, 225, 81);
+    s.DodajPotvrdu(1074, ZA_PREVOD(L"Obrnuti smer"), 567, 249, 96);
     // The groups with ids after the controls they frame, below them in the z order.
     Grupa(s, 1083, ZA_PREVOD(L"Polilinija"), 442, 11, 107, 99, skriven);
     Grupa(s, 1084, ZA_PREVOD(L"Krug"), 442, 113, 107, 47, skriven);

@@ -1,12 +1,13 @@
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
 #include "cmdmeshes/PoplocavanjeUPreseku.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/KomboOplataIStilova.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "command/core/KomboOplataIStilova.h"
 
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/MatricaOblika.h"
 #include "command/typical/UnosTipskogOblika.h"
 #include "coresvc/Assert.h"
@@ -47,31 +48,31 @@ void Sablon(HINSTANCE module)
 {
     CSablonDijaloga s(D::IDD, ZA_PREVOD(L"Mreza u poprecnom preseku - tipska"), 720, 302, 50);
     // The formwork, its positions, the comment, the style and the cutting index.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(1096, 10, 12, 130);
-    s.D(22012, L"", 146, 11, 24, 14, 0);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.DodajKombo(1096, 10, 12, 130);
+    s.DodajDugme(22012, L"", 146, 11, 24, 14, 0);
     s.Dodaj({L"Static", L"", 10001, WS_CHILD | WS_VISIBLE, 0, RECT{5, 34, 170, 118}});
-    s.G(ZA_PREVOD(L"Komentar"), 5, 156, 120, 28);
-    s.K(1033, 10, 166, 110, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 129, 156, 46, 28);
-    s.D(2028, L"", 138, 165, 28);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 5, 186, 170, 74);
-    s.K(1032, 10, 196, 130);
-    s.D(22011, L"", 146, 195, 24);
-    s.P(1026, 10, 212, 160, 44);
-    s.D(2030, L"", 5, 266, 40, 16);
-    s.C(D::kIdIndeksSecenja, ZA_PREVOD(L"Indeks secenja"), 48, 269, 88, kTroStanje);
-    s.E(2014, 137, 268, 38);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 5, 156, 120, 28);
+    s.DodajKombo(1033, 10, 166, 110, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 129, 156, 46, 28);
+    s.DodajDugme(2028, L"", 138, 165, 28);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 5, 186, 170, 74);
+    s.DodajKombo(1032, 10, 196, 130);
+    s.DodajDugme(22011, L"", 146, 195, 24);
+    s.DodajPregled(1026, 10, 212, 160, 44);
+    s.DodajDugme(2030, L"", 5, 266, 40, 16);
+    s.DodajPotvrdu(D::kIdIndeksSecenja, ZA_PREVOD(L"Indeks secenja"), 48, 269, 88, kTroStanje);
+    s.DodajPolje(2014, 137, 268, 38);
 
     // The shape page, the view and the preview.
     s.Dodaj({L"Static", ZA_PREVOD(L"Ovde ce biti rasporedjeno 5 slicica za izbor tipskih mreza u preseku."),
              D::kIdMatrica, WS_CHILD | WS_VISIBLE, 0, RECT{180, 4, 262, 92}});
-    s.D(D::kIdPrethodna, L"", 446, 8, 14);
-    s.D(D::kIdSledeca, L"", 446, 78, 14);
-    s.K(D::kIdPrikaz, 180, 101, 200);
-    s.P(D::kIdPregled, 180, 116, 280, 148);
-    s.C(D::kIdOblast, ZA_PREVOD(L"Oblast poplocavanja"), 180, 270, 120, kTroStanje);
-    s.E(2015, 302, 269, 46);
+    s.DodajDugme(D::kIdPrethodna, L"", 446, 8, 14);
+    s.DodajDugme(D::kIdSledeca, L"", 446, 78, 14);
+    s.DodajKombo(D::kIdPrikaz, 180, 101, 200);
+    s.DodajPregled(D::kIdPregled, 180, 116, 280, 148);
+    s.DodajPotvrdu(D::kIdOblast, ZA_PREVOD(L"Oblast poplocavanja"), 180, 270, 120, kTroStanje);
+    s.DodajPolje(2015, 302, 269, 46);
 
     // The covers, the value of the pick and the mirroring.
     struct SZastita
@@ -87,35 +88,35 @@ void Sablon(HINSTANCE module)
     for (int i = 0; i < 5; ++i)
     {
         const int y = 14 + 16 * i;
-        s.S(zastite[i].labela, zastite[i].tekst, 470, y + 2, 50);
-        s.E(zastite[i].edit, 524, y, 56);
+        s.DodajTekst(zastite[i].labela, zastite[i].tekst, 470, y + 2, 50);
+        s.DodajPolje(zastite[i].edit, 524, y, 56);
     }
-    s.E(D::kIdVrednost, 470, 114, 70);
-    s.S(1049, L"", 544, 116, 36);
-    s.C(D::kIdRotacijaX, ZA_PREVOD(L"Rotacija oko X ose"), 470, 146, 110, BS_AUTOCHECKBOX);
-    s.C(D::kIdRotacijaY, ZA_PREVOD(L"Rotacija oko Y ose"), 470, 160, 110, BS_AUTOCHECKBOX);
+    s.DodajPolje(D::kIdVrednost, 470, 114, 70);
+    s.DodajTekst(1049, L"", 544, 116, 36);
+    s.DodajPotvrdu(D::kIdRotacijaX, ZA_PREVOD(L"Rotacija oko X ose"), 470, 146, 110, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(D::kIdRotacijaY, ZA_PREVOD(L"Rotacija oko Y ose"), 470, 160, 110, BS_AUTOCHECKBOX);
 
     // The tiling column, moved over the covers when the dialog opens.
-    s.S(2095, ZA_PREVOD(L"Tolerancija"), 596, 16, 56);
-    s.E(2094, 654, 14, 52);
-    s.C(2096, ZA_PREVOD(L"Auto"), 596, 32, 40, kTroStanje);
-    s.S(2098, L"$$B", 596, 46, 12);
-    s.K(2097, 610, 44, 38);
-    s.S(2100, L"$$L", 652, 46, 12);
-    s.K(2099, 666, 44, 38);
-    s.C(2101, ZA_PREVOD(L"Cik - cak"), 596, 62, 58, kTroStanje);
-    s.C(2085, L"$$B", 656, 62, 24, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(2087, L"$$L", 682, 62, 24, BS_AUTORADIOBUTTON);
-    s.S(2089, L"$$B = ", 598, 92, 20);
-    s.E(2040, 622, 90, 60);
-    s.S(2090, L"$$L = ", 598, 108, 20);
-    s.E(2018, 622, 106, 60);
-    s.S(2079, L"$$dB = ", 598, 138, 22);
-    s.E(2073, 622, 136, 60);
-    s.S(2072, L"$$dL = ", 598, 154, 22);
-    s.E(2074, 622, 152, 60);
-    s.C(D::kIdUpravno, ZA_PREVOD(L"Upravno"), 596, 176, 100, kTroStanje);
-    s.C(D::kIdObrnuto, ZA_PREVOD(L"Obrnuti smer"), 596, 190, 100, kTroStanje);
+    s.DodajTekst(2095, ZA_PREVOD(L"Tolerancija"), 596, 16, 56);
+    s.DodajPolje(2094, 654, 14, 52);
+    s.DodajPotvrdu(2096, ZA_PREVOD(L"Auto"), 596, 32, 40, kTroStanje);
+    s.DodajTekst(2098, L"$$B", 596, 46, 12);
+    s.DodajKombo(2097, 610, 44, 38);
+    s.DodajTekst(2100, L"$$L", 652, 46, 12);
+    s.DodajKombo(2099, 666, 44, 38);
+    s.DodajPotvrdu(2101, ZA_PREVOD(L"Cik - cak"), 596, 62, 58, kTroStanje);
+    s.DodajPotvrdu(2085, L"$$B", 656, 62, 24, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(2087, L"$$L", 682, 62, 24, BS_AUTORADIOBUTTON);
+    s.DodajTekst(2089, L"$$B = ", 598, 92, 20);
+    s.DodajPolje(2040, 622, 90, 60);
+    s.DodajTekst(2090, L"$$L = ", 598, 108, 20);
+    s.DodajPolje(2018, 622, 106, 60);
+    s.DodajTekst(2079, L"$$dB = ", 598, 138, 22);
+    s.DodajPolje(2073, 622, 136, 60);
+    s.DodajTekst(2072, L"$$dL = ", 598, 154, 22);
+    s.DodajPolje(2074, 622, 152, 60);
+    s.DodajPotvrdu(D::kIdUpravno, ZA_PREVOD(L"Upravno"), 596, 176, 100, kTroStanje);
+    s.DodajPotvrdu(D::kIdObrnuto, ZA_PREVOD(L"Obrnuti smer"), 596, 190, 100, kTroStanje);
 
     // The group boxes the dialog reaches by id.
     const DWORD grupa = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;

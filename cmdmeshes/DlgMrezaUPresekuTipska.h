@@ -8,7 +8,7 @@
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
 #include "cmdmeshes/PozicijeMrezeUPreseku.h"
 #include "classlib/CArray.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
 #include "command/typical/GCMatrixNotifier.h"
 #include "coresvc/OCArray.h"

@@ -1,6 +1,6 @@
 #include "cmdmeshes/EditWithCmndGCBazaPozMreza.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
-#include "command/HighlightedMrezaRedrawUtility.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"
 

@@ -3,7 +3,7 @@
 // they lie in the drawing, those of the selected positions drawn last and highlighted.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "entitystore/Id.h"
 #include "classlib/CMap.h"
 #include "gfxcontext/CrtezMreze.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cmdmeshes/PoplocavanjeUPreseku.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/CrtezMreze.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "cmdmeshes/EditMrezeData.h"
-#include "command/EditWithCmndGCPreview.h"
-#include "command/HighlightedMrezaRedrawUtility.h"
+#include "command/core/EditWithCmndGCPreview.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/CrtezMreze.h"
 #include "geometryzvx/primitives/Vektor2d.h"

@@ -3,7 +3,7 @@
 // their formwork, each mesh tiled again and the cutting indices renewed.
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 #include "classlib/CString.h"
 
 // What a mesh belonged to before the edit: its position's formwork, type-1 name, B and L.

@@ -2,7 +2,7 @@
 // editing mode on the selected meshes.
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 class CKomandaEditMrezeUPreseku : public AKomandaEditInterface
 {

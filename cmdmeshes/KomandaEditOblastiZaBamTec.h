@@ -2,7 +2,7 @@
 // after OK on one area its formwork puts the order and numbers of its areas' carpets right.
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 class CKomandaEditOblastiZaBamTecInterface : public AKomandaEditInterface
 {

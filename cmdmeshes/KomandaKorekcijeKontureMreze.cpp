@@ -2,9 +2,9 @@
 // straightened, at points given on the command line.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/MrezeURavni.h"
-#include "command/Ads.h"
-#include "command/SelectionCondition.h"
-#include "command/SelectionSetIterator.h"
+#include "command/core/Ads.h"
+#include "command/core/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

@@ -5,7 +5,7 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/jigs/DuzinaJig.h"
+#include "command/core/DuzinaJig.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

@@ -3,7 +3,7 @@
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/PokretacSerijeMreza.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

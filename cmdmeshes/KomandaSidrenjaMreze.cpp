@@ -5,7 +5,7 @@
 #include "cmdmeshes/MrezeURavni.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/SidrenjeMrezeDlg.h"
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

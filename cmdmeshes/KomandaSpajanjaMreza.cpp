@@ -2,8 +2,8 @@
 // another become one mesh over the union of their areas; every selected mesh left is tiled anew.
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/MrezeURavni.h"
-#include "command/SelectionCondition.h"
-#include "command/SelectionSetIterator.h"
+#include "command/core/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

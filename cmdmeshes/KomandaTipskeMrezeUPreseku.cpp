@@ -3,8 +3,8 @@
 #include "cmdmeshes/KomandaPozicijaMreza.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/jigs/KomandaTipskaSipkaJig.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/typical/KomandaTipskaSipkaJig.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
 #include "geometryzvx/bars/SavijacGeometrijeSipke.h"
 

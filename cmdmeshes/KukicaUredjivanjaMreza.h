@@ -2,7 +2,7 @@
 // the entities it was given and answers true.
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 class CKukicaUredjivanjaMreza : public AKomandaEditInterface
 {

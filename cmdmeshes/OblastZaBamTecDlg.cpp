@@ -4,13 +4,13 @@
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/AcadGlobalGraphObj.h"
-#include "command/Ads.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
-#include "command/jigs/DuzinaJig.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "command/core/AcadGlobalGraphObj.h"
+#include "command/core/Ads.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
+#include "command/core/DuzinaJig.h"
 #include "coresvc/Assert.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
@@ -149,48 +149,48 @@ void Zaglavlje(CGridCtrl& g, const std::initializer_list<SKolona>& kolone, CImag
 void COblastZaBamTecDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Oblast za BamTec"), 600, 360, 50);
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 140, 28);
-    s.K(kOplata, 10, 12, 100);
-    s.D(kDugmeOplata, L"", 116, 11, 24);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 148, 12, 72);
-    s.D(kPodaciZaIspis, ZA_PREVOD(L"Podaci za ispis"), 222, 11, 73);
-    s.K(kSadrzajPregleda, 300, 12, 90);
-    s.P(kPregled, 5, 32, 290, 180);
-    s.C(kXGornjaZona, ZA_PREVOD(L"X pravac je donji u gornjoj zoni"), 300, 30, 120);
-    s.K(kZona, 300, 44, 68);
-    s.C(kXJeDonji, ZA_PREVOD(L"X pravac je donji"), 372, 45, 110);
-    s.K(kPravac, 300, 62, 68);
-    s.S(-1, ZA_PREVOD(L"Ugao X = "), 372, 64, 50);
-    s.E(kUgao, 424, 62, 40);
-    s.D(kXPravac, L"$$!", 466, 61, 14);
-    s.S(-1, ZA_PREVOD(L"Debljina ploce"), 300, 82, 80);
-    s.E(kDebljina, 382, 80, 44);
-    s.S(-1, ZA_PREVOD(L"Za razvlacenje"), 430, 82, 80);
-    s.K(kRazvlaci, 512, 80, 83);
-    s.G(ZA_PREVOD(L"Tip sidrenja"), 300, 96, 95, 28);
-    s.K(kBeton, 305, 106, 85);
-    s.G(ZA_PREVOD(L"Komentar"), 400, 96, 140, 28);
-    s.K(kKomentar, 405, 106, 130, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 545, 96, 50, 28);
-    s.D(kIzgled, L"", 556, 105, 28);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 140, 28);
+    s.DodajKombo(kOplata, 10, 12, 100);
+    s.DodajDugme(kDugmeOplata, L"", 116, 11, 24);
+    s.DodajPotvrdu(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 148, 12, 72);
+    s.DodajDugme(kPodaciZaIspis, ZA_PREVOD(L"Podaci za ispis"), 222, 11, 73);
+    s.DodajKombo(kSadrzajPregleda, 300, 12, 90);
+    s.DodajPregled(kPregled, 5, 32, 290, 180);
+    s.DodajPotvrdu(kXGornjaZona, ZA_PREVOD(L"X pravac je donji u gornjoj zoni"), 300, 30, 120);
+    s.DodajKombo(kZona, 300, 44, 68);
+    s.DodajPotvrdu(kXJeDonji, ZA_PREVOD(L"X pravac je donji"), 372, 45, 110);
+    s.DodajKombo(kPravac, 300, 62, 68);
+    s.DodajTekst(-1, ZA_PREVOD(L"Ugao X = "), 372, 64, 50);
+    s.DodajPolje(kUgao, 424, 62, 40);
+    s.DodajDugme(kXPravac, L"$$!", 466, 61, 14);
+    s.DodajTekst(-1, ZA_PREVOD(L"Debljina ploce"), 300, 82, 80);
+    s.DodajPolje(kDebljina, 382, 80, 44);
+    s.DodajTekst(-1, ZA_PREVOD(L"Za razvlacenje"), 430, 82, 80);
+    s.DodajKombo(kRazvlaci, 512, 80, 83);
+    s.DodajGrupu(ZA_PREVOD(L"Tip sidrenja"), 300, 96, 95, 28);
+    s.DodajKombo(kBeton, 305, 106, 85);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 400, 96, 140, 28);
+    s.DodajKombo(kKomentar, 405, 106, 130, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 545, 96, 50, 28);
+    s.DodajDugme(kIzgled, L"", 556, 105, 28);
     s.Dodaj({L"Static", L"", kGridNizki, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 128, 295, 68}});
-    s.D(kDodajNizku, ZA_PREVOD(L"Dodaj"), 300, 199, 45);
-    s.D(kBrisiNizku, ZA_PREVOD(L"Brisi"), 348, 199, 45);
-    s.D(kPostaviOblastNizke, ZA_PREVOD(L"Postavi oblast"), 396, 199, 75);
-    s.D(kObrisiOblastNizke, ZA_PREVOD(L"Obrisi oblast"), 474, 199, 75);
+    s.DodajDugme(kDodajNizku, ZA_PREVOD(L"Dodaj"), 300, 199, 45);
+    s.DodajDugme(kBrisiNizku, ZA_PREVOD(L"Brisi"), 348, 199, 45);
+    s.DodajDugme(kPostaviOblastNizke, ZA_PREVOD(L"Postavi oblast"), 396, 199, 75);
+    s.DodajDugme(kObrisiOblastNizke, ZA_PREVOD(L"Obrisi oblast"), 474, 199, 75);
     s.Dodaj({L"Static", L"", kGridPrepreka, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{5, 216, 290, 82}});
-    s.D(kDodajPrepreku, ZA_PREVOD(L"Dodaj prepreku!"), 5, 302, 85);
-    s.D(kDodajRupu, ZA_PREVOD(L"Dodaj rupu!"), 93, 302, 70);
-    s.D(kBrisiPrepreku, L"", 166, 302, 24);
-    s.D(kOblikujPrepreku, ZA_PREVOD(L"Oblikovanje tekucega prekida/rupe"), 5, 320, 185);
-    s.D(kOblikujKonturu, ZA_PREVOD(L"Oblikovanje konture"), 193, 320, 102);
+    s.DodajDugme(kDodajPrepreku, ZA_PREVOD(L"Dodaj prepreku!"), 5, 302, 85);
+    s.DodajDugme(kDodajRupu, ZA_PREVOD(L"Dodaj rupu!"), 93, 302, 70);
+    s.DodajDugme(kBrisiPrepreku, L"", 166, 302, 24);
+    s.DodajDugme(kOblikujPrepreku, ZA_PREVOD(L"Oblikovanje tekucega prekida/rupe"), 5, 320, 185);
+    s.DodajDugme(kOblikujKonturu, ZA_PREVOD(L"Oblikovanje konture"), 193, 320, 102);
     s.Dodaj({L"Static", L"", kGridBamTeca, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{300, 216, 295, 82}});
-    s.D(kSracunajBamTece, ZA_PREVOD(L"Sracunaj BamTec-e"), 300, 302, 95);
-    s.S(kGreske, L"", 400, 304, 195);
+    s.DodajDugme(kSracunajBamTece, ZA_PREVOD(L"Sracunaj BamTec-e"), 300, 302, 95);
+    s.DodajTekst(kGreske, L"", 400, 304, 195);
     // The dimension style is kept but not shown.
-    s.K(kStilKote, 5, 340, 60, CBS_DROPDOWNLIST);
-    s.D(kDugmeStilKote, L"", 70, 339, 24, 0);
-    s.P(kPregledKote, 100, 340, 20, 10);
+    s.DodajKombo(kStilKote, 5, 340, 60, CBS_DROPDOWNLIST);
+    s.DodajDugme(kDugmeStilKote, L"", 70, 339, 24, 0);
+    s.DodajPregled(kPregledKote, 100, 340, 20, 10);
     s.Registruj(module, 480, 340, kDef, L"Def");
 }
 

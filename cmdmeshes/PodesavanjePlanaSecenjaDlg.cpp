@@ -1,6 +1,6 @@
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "classlib/CArray.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -50,16 +50,20 @@ void UpisiPodesavanjaPlanaSecenja(const int podesavanja[4])
 void CPodesavanjePlanaSecenjaDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Podesavanje plana secenja"), 300, 150, 60);
-    s.C(kJedinstven, ZA_PREVOD(L"Jedinstveni plan secenja za sve oplate"), 10, 10, 280, BS_AUTOCHECKBOX);
-    s.C(kParcad,
+    s.DodajPotvrdu(kJedinstven, ZA_PREVOD(L"Jedinstveni plan secenja za sve oplate"), 10, 10, 280,
+                   BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(
+        kParcad,
         ZA_PREVOD(L"Neugradjenu parcad iz jedne pozicije pokusati ugraditi u drugu poziciju iste oplate"), 10,
         26, 280, BS_AUTOCHECKBOX);
-    s.D(kBoljiRedosled, ZA_PREVOD(L"Potraziti bolji redosled pozicija tekuce oplate"), 30, 40, 200, 14);
-    s.C(kBoljiAlgoritam, ZA_PREVOD(L"Optimalniji ali sporiji algoritam za plan secenja"), 10, 60, 280,
-        BS_AUTOCHECKBOX);
-    s.C(kSavijanje, ZA_PREVOD(L"Pri izradi plana secenja uzeti u obzir savijanje mreza"), 10, 76, 280,
-        BS_AUTOCHECKBOX);
-    s.S(-1,
+    s.DodajDugme(kBoljiRedosled, ZA_PREVOD(L"Potraziti bolji redosled pozicija tekuce oplate"), 30, 40, 200,
+                 14);
+    s.DodajPotvrdu(kBoljiAlgoritam, ZA_PREVOD(L"Optimalniji ali sporiji algoritam za plan secenja"), 10, 60,
+                   280, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kSavijanje, ZA_PREVOD(L"Pri izradi plana secenja uzeti u obzir savijanje mreza"), 10, 76,
+                   280, BS_AUTOCHECKBOX);
+    s.DodajTekst(
+        -1,
         ZA_PREVOD(L"Svaka promena u planu secenja mreza izazvace uskladjivanje indeksa secenja tabli prema "
                   L"novom planu secenja."),
         10, 94, 280);

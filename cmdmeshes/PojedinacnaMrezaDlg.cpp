@@ -1,13 +1,12 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "cmdmeshes/KomandaPojedinacneMreze.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -46,33 +45,33 @@ void Sablon(HINSTANCE module)
 {
     CSablonDijaloga s(CPojedinacnaMrezaDlg::IDD, ZA_PREVOD(L"Pojedinacno postavljanje mreza"), 470, 290, 80);
     const DWORD kvadrat = BS_AUTOCHECKBOX;
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(1096, 10, 12, 130);
-    s.D(22012, L"", 146, 11, 24);
-    s.G(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
-    s.K(2088, 10, 42, 60);
-    s.E(1005, 76, 42, 94);
-    s.C(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80, kvadrat);
-    s.C(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80, kvadrat);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
-    s.K(1033, 10, 86, 110, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
-    s.D(2028, L"", 138, 85, 28);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
-    s.K(1032, 10, 116, 130);
-    s.D(22011, L"", 146, 115, 24);
-    s.P(1026, 10, 132, 160, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.DodajKombo(1096, 10, 12, 130);
+    s.DodajDugme(22012, L"", 146, 11, 24);
+    s.DodajGrupu(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
+    s.DodajKombo(2088, 10, 42, 60);
+    s.DodajPolje(1005, 76, 42, 94);
+    s.DodajPotvrdu(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80, kvadrat);
+    s.DodajPotvrdu(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80, kvadrat);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
+    s.DodajKombo(1033, 10, 86, 110, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
+    s.DodajDugme(2028, L"", 138, 85, 28);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
+    s.DodajKombo(1032, 10, 116, 130);
+    s.DodajDugme(22011, L"", 146, 115, 24);
+    s.DodajPregled(1026, 10, 132, 160, 44);
 
-    s.G(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
+    s.DodajGrupu(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
     for (int i = 0; i < 3; ++i)
     {
         const int y = 12 + 16 * i;
         const wchar_t* const mreze[] = {ZA_PREVOD(L"M1"), ZA_PREVOD(L"M2"), ZA_PREVOD(L"M3")};
         const wchar_t* const kolicine[] = {ZA_PREVOD(L"n1 ="), ZA_PREVOD(L"n2 ="), ZA_PREVOD(L"n3 =")};
-        s.S(-1, mreze[i], 185, y + 2, 14);
-        s.K(2055 + i, 200, y, 60);
-        s.S(-1, kolicine[i], 264, y + 2, 16);
-        s.E(1148 + i, 282, y, 32);
+        s.DodajTekst(-1, mreze[i], 185, y + 2, 14);
+        s.DodajKombo(2055 + i, 200, y, 60);
+        s.DodajTekst(-1, kolicine[i], 264, y + 2, 16);
+        s.DodajPolje(1148 + i, 282, y, 32);
     }
     // The sides and the overlaps: label, edit and pick button on each row.
     struct SRed
@@ -80,23 +79,23 @@ void Sablon(HINSTANCE module)
         const wchar_t* oznaka;
         int edit, dugme, y;
     };
-    s.G(ZA_PREVOD(L"Stranice table"), 180, 66, 140, 44);
-    s.G(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Stranice table"), 180, 66, 140, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
     for (const SRed& r : {SRed{L"$$B =", 2040, 2085, 76}, SRed{L"$$L =", 2018, 2087, 92},
                           SRed{L"$$dB =", 2073, 2077, 122}, SRed{L"$$dL =", 2074, 2078, 138}})
     {
-        s.S(-1, r.oznaka, 185, r.y + 2, 18);
-        s.E(r.edit, 205, r.y);
-        s.D(r.dugme, L"$$! ", 290, r.y - 1, 14);
+        s.DodajTekst(-1, r.oznaka, 185, r.y + 2, 18);
+        s.DodajPolje(r.edit, 205, r.y);
+        s.DodajDugme(r.dugme, L"$$! ", 290, r.y - 1, 14);
     }
-    s.G(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
-    s.S(2093, L"", 185, 170, 18);
-    s.E(2092, 205, 168, 50);
-    s.C(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
-    s.C(2071, ZA_PREVOD(L"Pravac nosenja"), 185, 190, 100, kvadrat);
-    s.D(2081, ZA_PREVOD(L"Dijagonala"), 180, 190, 60);
-    s.P(1016, 326, 5, 138, 250);
+    s.DodajGrupu(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
+    s.DodajTekst(2093, L"", 185, 170, 18);
+    s.DodajPolje(2092, 205, 168, 50);
+    s.DodajPotvrdu(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(2071, ZA_PREVOD(L"Pravac nosenja"), 185, 190, 100, kvadrat);
+    s.DodajDugme(2081, ZA_PREVOD(L"Dijagonala"), 180, 190, 60);
+    s.DodajPregled(1016, 326, 5, 138, 250);
     s.Registruj(module, 350, 268, 2106, L"Def");
 }
 

@@ -8,7 +8,7 @@
 #include "cmdmeshes/EditWithCmndGCPojedinacnaMreza.h"
 #include "cmdmeshes/MenadzerPozicijaMreza.h"
 #include "classlib/CArray.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "entitystore/Id.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "ui/CButton.h"

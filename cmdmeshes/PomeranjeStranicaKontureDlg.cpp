@@ -1,6 +1,6 @@
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -26,7 +26,7 @@ struct SSablon : CSablonDijaloga
     {
         Dodaj({L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                RECT{x, y, 54, 16}});
-        D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+        DodajDugme(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
         m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
         ui::RegisterDialogTemplates(module, &m_sablon, 1);
     }
@@ -47,18 +47,18 @@ double UzdizanjeStranice(const CSegment2d& s)
 void CPomeranjeStranicaKontureDlg::RegistrujResurse(HINSTANCE module)
 {
     SSablon s(IDD, ZA_PREVOD(L"Oblikovanje stranica"), 400, 300, 50);
-    s.P(kPregled, 5, 5, 390, 210);
-    s.G(ZA_PREVOD(L"Ofset segmenata konture"), 5, 220, 190, 54);
-    s.S(-1, ZA_PREVOD(L"Svi"), 10, 236, 60);
-    s.E(kOfsetSvih, 75, 234, 60);
-    s.S(23063, L"$$cm", 140, 236, 30);
-    s.S(23062, ZA_PREVOD(L"Selektovani"), 10, 254, 60);
-    s.E(kOfsetIzabrane, 75, 252, 60);
-    s.S(23064, L"$$cm", 140, 254, 30);
-    s.G(ZA_PREVOD(L"Zakrivljenost segmenata konture"), 205, 220, 190, 54);
-    s.S(23067, ZA_PREVOD(L"Selektovani"), 210, 245, 60);
-    s.E(kUzdizanje, 275, 243, 60);
-    s.S(23066, L"$$cm", 340, 245, 30);
+    s.DodajPregled(kPregled, 5, 5, 390, 210);
+    s.DodajGrupu(ZA_PREVOD(L"Ofset segmenata konture"), 5, 220, 190, 54);
+    s.DodajTekst(-1, ZA_PREVOD(L"Svi"), 10, 236, 60);
+    s.DodajPolje(kOfsetSvih, 75, 234, 60);
+    s.DodajTekst(23063, L"$$cm", 140, 236, 30);
+    s.DodajTekst(23062, ZA_PREVOD(L"Selektovani"), 10, 254, 60);
+    s.DodajPolje(kOfsetIzabrane, 75, 252, 60);
+    s.DodajTekst(23064, L"$$cm", 140, 254, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Zakrivljenost segmenata konture"), 205, 220, 190, 54);
+    s.DodajTekst(23067, ZA_PREVOD(L"Selektovani"), 210, 245, 60);
+    s.DodajPolje(kUzdizanje, 275, 243, 60);
+    s.DodajTekst(23066, L"$$cm", 340, 245, 30);
     s.Registruj(module, 281, 280);
 }
 

@@ -1,7 +1,7 @@
 #include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "command/positions/BrojeviPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/ZaPrevod.h"
@@ -17,8 +17,8 @@
 void CPromenaPozicijeMrezeDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Promena pozicije"), 271, 88, 60);
-    s.K(1122, 12, 16, 150, CBS_DROPDOWNLIST | WS_VSCROLL);
-    s.K(1001, 184, 16, 75, CBS_DROPDOWNLIST | WS_VSCROLL);
+    s.DodajKombo(1122, 12, 16, 150, CBS_DROPDOWNLIST | WS_VSCROLL);
+    s.DodajKombo(1001, 184, 16, 75, CBS_DROPDOWNLIST | WS_VSCROLL);
     const DWORD grupa = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
     s.Dodaj({L"Button", ZA_PREVOD(L"Oplata"), 1017, grupa, 0, RECT{5, 4, 164, 34}});
     s.Dodaj({L"Button", ZA_PREVOD(L"Pozicija"), 1123, grupa, 0, RECT{177, 4, 89, 34}});

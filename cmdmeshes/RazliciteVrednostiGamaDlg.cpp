@@ -1,6 +1,6 @@
 #include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -24,10 +24,10 @@ CString Dimenzije(double B, double L, double m)
 void CRazliciteVrednostiGamaDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Razlika u tezini mreze"), 249, 172, 80);
-    s.S(2143, ZA_PREVOD(L"Tezina u poziciji"), 12, 20, 140);
-    s.E(kPozicija, 156, 18, 80);
-    s.S(2142, ZA_PREVOD(L"Tezina u bazi tipskih mreza"), 12, 40, 140);
-    s.E(kBaza, 156, 38, 80);
+    s.DodajTekst(2143, ZA_PREVOD(L"Tezina u poziciji"), 12, 20, 140);
+    s.DodajPolje(kPozicija, 156, 18, 80);
+    s.DodajTekst(2142, ZA_PREVOD(L"Tezina u bazi tipskih mreza"), 12, 40, 140);
+    s.DodajPolje(kBaza, 156, 38, 80);
     s.Dodaj({L"Button", ZA_PREVOD(L"Vrednost iz pozicije prebaciti u bazu tipskih mreza"), kRadioUBazu,
              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, RECT{12, 70, 225, 14}});
     s.Dodaj({L"Button", ZA_PREVOD(L"Vrednost iz baze tipskih mreza prebaciti u poziciju"), kRadioUPoziciju,

@@ -2,10 +2,11 @@
 #include "cmdmeshes/UzorakKoteMreze.h"
 #include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -48,77 +49,77 @@ const wchar_t* const kRazlomci[SZadnjiUnosMreza::kBrojRazlomaka] = {L"",    L"1/
 void Sablon(HINSTANCE module)
 {
     CSablonDijaloga s(CSerijaMrezeDlg::IDD, ZA_PREVOD(L"Serijsko postavljanje mreza"), 560, 330, 60);
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(1096, 10, 12, 130);
-    s.D(22012, L"", 146, 11, 24);
-    s.G(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
-    s.K(2088, 10, 42, 60);
-    s.E(1005, 76, 42, 94);
-    s.C(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80);
-    s.C(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
-    s.K(1033, 10, 86, 110, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
-    s.D(2028, L"", 138, 85, 28);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
-    s.K(1032, 10, 116, 130);
-    s.D(22011, L"", 146, 115, 24);
-    s.P(1026, 10, 132, 160, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.DodajKombo(1096, 10, 12, 130);
+    s.DodajDugme(22012, L"", 146, 11, 24);
+    s.DodajGrupu(ZA_PREVOD(L"Pozicija"), 5, 32, 170, 28);
+    s.DodajKombo(2088, 10, 42, 60);
+    s.DodajPolje(1005, 76, 42, 94);
+    s.DodajPotvrdu(2067, ZA_PREVOD(L"Obostrano"), 10, 64, 80);
+    s.DodajPotvrdu(2069, ZA_PREVOD(L"Specifikacija"), 92, 64, 80);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 5, 76, 120, 28);
+    s.DodajKombo(1033, 10, 86, 110, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 129, 76, 46, 28);
+    s.DodajDugme(2028, L"", 138, 85, 28);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 5, 106, 170, 74);
+    s.DodajKombo(1032, 10, 116, 130);
+    s.DodajDugme(22011, L"", 146, 115, 24);
+    s.DodajPregled(1026, 10, 132, 160, 44);
 
-    s.G(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
+    s.DodajGrupu(ZA_PREVOD(L"Tip mreze"), 180, 2, 140, 62);
     const wchar_t* const mreze[] = {ZA_PREVOD(L"M1"), ZA_PREVOD(L"M2"), ZA_PREVOD(L"M3")};
     const wchar_t* const kolicine[] = {ZA_PREVOD(L"n1 ="), ZA_PREVOD(L"n2 ="), ZA_PREVOD(L"n3 =")};
     for (int i = 0; i < 3; ++i)
     {
         const int y = 12 + 16 * i;
-        s.S(-1, mreze[i], 184, y + 2, 15);
-        s.K(2055 + i, 200, y, 60);
-        s.S(-1, kolicine[i], 264, y + 2, 16);
-        s.E(1148 + i, 282, y, 32);
+        s.DodajTekst(-1, mreze[i], 184, y + 2, 15);
+        s.DodajKombo(2055 + i, 200, y, 60);
+        s.DodajTekst(-1, kolicine[i], 264, y + 2, 16);
+        s.DodajPolje(1148 + i, 282, y, 32);
     }
     struct SRed
     {
         const wchar_t* oznaka;
         int edit, dugme, n, y;
     };
-    s.G(ZA_PREVOD(L"Dimenzije table"), 180, 66, 140, 44);
-    s.G(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Dimenzije table"), 180, 66, 140, 44);
+    s.DodajGrupu(ZA_PREVOD(L"Preklopi"), 180, 112, 140, 44);
     for (const SRed& r : {SRed{L"$$B = ", 2040, 2104, 0, 76}, SRed{L"$$L = ", 2018, 2105, 0, 92},
                           SRed{L"$$dB = ", 2073, 2077, 2080, 122}, SRed{L"$$dL = ", 2074, 2078, 2084, 138}})
     {
-        s.S(-1, r.oznaka, 185, r.y + 2, 22);
-        s.E(r.edit, 208, r.y);
-        s.D(r.dugme, L"$$! ", 270, r.y - 1, 14);
-        if (r.n) s.D(r.n, L"$$n", 286, r.y - 1, 14);
+        s.DodajTekst(-1, r.oznaka, 185, r.y + 2, 22);
+        s.DodajPolje(r.edit, 208, r.y);
+        s.DodajDugme(r.dugme, L"$$! ", 270, r.y - 1, 14);
+        if (r.n) s.DodajDugme(r.n, L"$$n", 286, r.y - 1, 14);
     }
-    s.G(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
-    s.S(2093, L"", 185, 170, 18);
-    s.E(2092, 205, 168, 40);
-    s.S(-1, L"$$\u00b0", 247, 170, 8);
-    s.C(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
+    s.DodajGrupu(ZA_PREVOD(L"Nagib mreze"), 180, 158, 140, 28);
+    s.DodajTekst(2093, L"", 185, 170, 18);
+    s.DodajPolje(2092, 205, 168, 40);
+    s.DodajTekst(-1, L"$$\u00b0", 247, 170, 8);
+    s.DodajPotvrdu(2082, L"$$B", 260, 169, 24, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(2083, L"$$L", 288, 169, 24, BS_AUTORADIOBUTTON);
 
-    s.G(ZA_PREVOD(L"Poplocavanje"), 5, 182, 315, 44);
-    s.S(-1, ZA_PREVOD(L"Tolerancija"), 10, 194, 54);
-    s.E(2094, 66, 192, 42);
-    s.C(2096, ZA_PREVOD(L"Auto"), 112, 193, 40);
-    s.K(2097, 156, 192, 50);
-    s.K(2099, 210, 192, 50);
-    s.C(2101, ZA_PREVOD(L"Cik - cak"), 10, 210, 60);
-    s.C(2085, L"$$B", 74, 210, 24, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(2087, L"$$L", 102, 210, 24, BS_AUTORADIOBUTTON);
-    s.G(ZA_PREVOD(L"Ofset"), 5, 228, 315, 28);
-    s.S(-1, ZA_PREVOD(L"a = "), 10, 240, 18);
-    s.E(2042, 30, 238, 60);
-    s.S(-1, ZA_PREVOD(L"aseg = "), 110, 240, 26);
-    s.E(2044, 138, 238, 60);
-    s.C(2071, ZA_PREVOD(L"Pravac nosenja"), 10, 262, 80, BS_3STATE);
-    s.C(2075, ZA_PREVOD(L"Svuda glavna kota"), 92, 262, 80, BS_3STATE);
-    s.D(2081, ZA_PREVOD(L"Dijagonala"), 10, 262, 60);
-    s.D(2102, ZA_PREVOD(L"Poplocaj"), 76, 262, 60);
-    s.D(2103, ZA_PREVOD(L"Ref. tabla <"), 142, 262, 60);
-    s.K(1106, 326, 5, 228);
-    s.P(1016, 326, 22, 228, 280);
+    s.DodajGrupu(ZA_PREVOD(L"Poplocavanje"), 5, 182, 315, 44);
+    s.DodajTekst(-1, ZA_PREVOD(L"Tolerancija"), 10, 194, 54);
+    s.DodajPolje(2094, 66, 192, 42);
+    s.DodajPotvrdu(2096, ZA_PREVOD(L"Auto"), 112, 193, 40);
+    s.DodajKombo(2097, 156, 192, 50);
+    s.DodajKombo(2099, 210, 192, 50);
+    s.DodajPotvrdu(2101, ZA_PREVOD(L"Cik - cak"), 10, 210, 60);
+    s.DodajPotvrdu(2085, L"$$B", 74, 210, 24, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(2087, L"$$L", 102, 210, 24, BS_AUTORADIOBUTTON);
+    s.DodajGrupu(ZA_PREVOD(L"Ofset"), 5, 228, 315, 28);
+    s.DodajTekst(-1, ZA_PREVOD(L"a = "), 10, 240, 18);
+    s.DodajPolje(2042, 30, 238, 60);
+    s.DodajTekst(-1, ZA_PREVOD(L"aseg = "), 110, 240, 26);
+    s.DodajPolje(2044, 138, 238, 60);
+    s.DodajPotvrdu(2071, ZA_PREVOD(L"Pravac nosenja"), 10, 262, 80, BS_3STATE);
+    s.DodajPotvrdu(2075, ZA_PREVOD(L"Svuda glavna kota"), 92, 262, 80, BS_3STATE);
+    s.DodajDugme(2081, ZA_PREVOD(L"Dijagonala"), 10, 262, 60);
+    s.DodajDugme(2102, ZA_PREVOD(L"Poplocaj"), 76, 262, 60);
+    s.DodajDugme(2103, ZA_PREVOD(L"Ref. tabla <"), 142, 262, 60);
+    s.DodajKombo(1106, 326, 5, 228);
+    s.DodajPregled(1016, 326, 22, 228, 280);
     s.Registruj(module, 440, 308, 2030, L"Def");
 }
 

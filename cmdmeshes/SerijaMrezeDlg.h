@@ -9,7 +9,7 @@
 #include "cmdmeshes/GCSerijaMrezaNotifier.h"
 #include "cmdmeshes/MenadzerPozicijaMreza.h"
 #include "classlib/CArray.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"

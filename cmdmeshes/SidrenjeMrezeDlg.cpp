@@ -1,6 +1,6 @@
 #include "cmdmeshes/SidrenjeMrezeDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -19,12 +19,12 @@ const double kNajvecaDuzina = 50.0;
 void CSidrenjeMrezeDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Sidrenje mreze"), 417, 194, 60);
-    s.P(1016, 5, 5, 271, 181);
-    s.G(ZA_PREVOD(L"Duzina sidrenja"), 282, 5, 130, 30);
-    s.E(kDuzina, 290, 16, 114);
-    s.G(ZA_PREVOD(L"Pravac"), 282, 40, 130, 46);
-    s.C(kRadioB, L"$$B", 290, 52, 110, BS_AUTORADIOBUTTON | WS_GROUP);
-    s.C(kRadioL, L"$$L", 290, 68, 110, BS_AUTORADIOBUTTON);
+    s.DodajPregled(1016, 5, 5, 271, 181);
+    s.DodajGrupu(ZA_PREVOD(L"Duzina sidrenja"), 282, 5, 130, 30);
+    s.DodajPolje(kDuzina, 290, 16, 114);
+    s.DodajGrupu(ZA_PREVOD(L"Pravac"), 282, 40, 130, 46);
+    s.DodajPotvrdu(kRadioB, L"$$B", 290, 52, 110, BS_AUTORADIOBUTTON | WS_GROUP);
+    s.DodajPotvrdu(kRadioL, L"$$L", 290, 68, 110, BS_AUTORADIOBUTTON);
     s.Registruj(module, 300, 172, 1025, L"Def");
 }
 

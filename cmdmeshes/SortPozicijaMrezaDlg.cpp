@@ -1,7 +1,7 @@
 #include "cmdmeshes/SortPozicijaMrezaDlg.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Assert.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/PozicijaMreze.h"
@@ -33,18 +33,19 @@ void CSortPozicijaMrezaDlg::RegistrujResurse(HINSTANCE module)
     };
     const int y[7] = {8, 22, 36, 50, 82, 112, 126};
     for (int i = 0; i < 7; ++i)
-        s.C(kPrviRadio + i, tekstovi[i], 8, y[i], 280, BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0));
-    s.S(-1, L"$$n1 =", 20, 66, 24);
-    s.E(1148, 44, 64, 36);
-    s.S(-1, L"$$n2 =", 86, 66, 24);
-    s.E(1149, 110, 64, 36);
-    s.S(-1, L"$$=>", 152, 66, 16);
-    s.E(1150, 170, 64, 36);
-    s.S(-1, L"$$n1 =", 20, 98, 24);
-    s.E(1151, 44, 96, 36);
-    s.S(-1, L"$$n2 =", 86, 98, 24);
-    s.E(1152, 110, 96, 36);
-    s.C(kObrnuto, ZA_PREVOD(L"Obrnuti poredak"), 20, 142, 200, BS_AUTOCHECKBOX);
+        s.DodajPotvrdu(kPrviRadio + i, tekstovi[i], 8, y[i], 280,
+                       BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0));
+    s.DodajTekst(-1, L"$$n1 =", 20, 66, 24);
+    s.DodajPolje(1148, 44, 64, 36);
+    s.DodajTekst(-1, L"$$n2 =", 86, 66, 24);
+    s.DodajPolje(1149, 110, 64, 36);
+    s.DodajTekst(-1, L"$$=>", 152, 66, 16);
+    s.DodajPolje(1150, 170, 64, 36);
+    s.DodajTekst(-1, L"$$n1 =", 20, 98, 24);
+    s.DodajPolje(1151, 44, 96, 36);
+    s.DodajTekst(-1, L"$$n2 =", 86, 98, 24);
+    s.DodajPolje(1152, 110, 96, 36);
+    s.DodajPotvrdu(kObrnuto, ZA_PREVOD(L"Obrnuti poredak"), 20, 142, 200, BS_AUTOCHECKBOX);
     s.Registruj(module, 95, 166, 2106, L"Def");
 }
 

@@ -1,6 +1,6 @@
 #include "cmdmeshes/UzorakKoteMreze.h"
 #include "cmdmeshes/MenadzerPozicijaMreza.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"

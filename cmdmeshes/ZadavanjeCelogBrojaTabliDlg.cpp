@@ -1,8 +1,8 @@
 #include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BazaTipskihMreza.h"
@@ -53,12 +53,12 @@ double Mpj()
 void CZadavanjeCelogBrojaTabliDlg::RegistrujResurse(HINSTANCE module)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Zadavanje celog broja tabli"), 150, 84, 50);
-    s.S(2110, L"$$nB = ", 8, 10, 34);
-    s.E(2111, 44, 8, 40);
-    s.S(2109, L"$$1 - 5", 90, 10, 50);
-    s.S(2107, L"$$dB = ", 8, 28, 34);
-    s.E(2108, 44, 26, 40);
-    s.S(2112, L"$$45.00", 90, 28, 50);
+    s.DodajTekst(2110, L"$$nB = ", 8, 10, 34);
+    s.DodajPolje(2111, 44, 8, 40);
+    s.DodajTekst(2109, L"$$1 - 5", 90, 10, 50);
+    s.DodajTekst(2107, L"$$dB = ", 8, 28, 34);
+    s.DodajPolje(2108, 44, 26, 40);
+    s.DodajTekst(2112, L"$$45.00", 90, 28, 50);
     s.Registruj(module, 20, 60);
 }
 

@@ -1,7 +1,7 @@
 // The host drawing behind the cross-section preview: only while it shows the drawing's bars.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCPoprecniPresek;
 

@@ -1,7 +1,7 @@
 // The host drawing behind the section-symbol preview: always allowed.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CAcadDrawingSwitch_SimbolPreseka : public AAcadDrawingSwitch
 {

@@ -2,7 +2,7 @@
 // drawing (display kinds 2 and 3).
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCceoPresek;
 

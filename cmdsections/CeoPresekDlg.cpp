@@ -3,9 +3,9 @@
 #include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 #include "cmdsections/kernel/TopoloskaMapaSipki.h"
-#include "command/CommandHandlers.h"
-#include "command/Misc.h"
-#include "command/dialogs/KalkulacijaSipkiDlg.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/core/Misc.h"
+#include "command/formworks/KalkulacijaSipkiDlg.h"
 #include "coresvc/ComplexUnit.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/DokumentStilKote.h"
@@ -18,9 +18,9 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "uicontrols/StavrixMessageBox.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -89,53 +89,53 @@ void CCeoPresekDlg::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     SSablon s(IDD, ZA_PREVOD(L"Poprecni presek - ceo"), 520, 340, 40);
-    s.G(ZA_PREVOD(L"Oplata"), 5, 5, 160, 30);
-    s.K(kOplata, 10, 17, 120);
-    s.D(kListaOplata, L"", 133, 16, 28, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 5, 160, 30);
+    s.DodajKombo(kOplata, 10, 17, 120);
+    s.DodajDugme(kListaOplata, L"", 133, 16, 28, 14);
     s.Mesto(kMrezaUzengija, 5, 40, 160, 120);
     s.Mesto(kMrezaSipki, 5, 165, 160, 120);
-    s.D(kTipska, ZA_PREVOD(L"Tipska sipka"), 5, 290, 78);
-    s.D(kProracun, ZA_PREVOD(L"Proracun"), 87, 290, 78);
-    s.P(kPregled, 170, 5, 210, 200);
-    s.K(kNacinPrikaza, 170, 210, 120);
-    s.C(kPromenaOse, ZA_PREVOD(L"Promena ose glavne armature"), 295, 212, 100, BS_AUTOCHECKBOX);
-    s.S(-1, ZA_PREVOD(L"n ="), 170, 228, 20);
-    s.E(kBrojSipki, 192, 226, 30);
-    s.S(-1, ZA_PREVOD(L"Redovi ="), 228, 228, 32);
-    s.E(kRedovi, 262, 226, 25);
-    s.S(-1, ZA_PREVOD(L"e ="), 292, 228, 15);
-    s.E(kRazmakRedova, 308, 226, 35);
-    s.S(kJedinica, L"$$Static", 346, 228, 30);
-    s.D(kReset, ZA_PREVOD(L"Reset"), 170, 244, 50);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 225, 246, 70, BS_CHECKBOX);
-    s.C(kGrupisi, ZA_PREVOD(L"Grupisi iste pozicije"), 298, 246, 85, BS_AUTOCHECKBOX);
-    s.S(kPozicija, L"$$Pos", 170, 262, 210);
-    s.G(ZA_PREVOD(L"Crtanje oplate"), 385, 5, 130, 150);
-    s.C(kCrtaSe, ZA_PREVOD(L"Crta se"), 390, 17, 55, BS_CHECKBOX);
-    s.C(kKote, ZA_PREVOD(L"Kote"), 450, 17, 55, BS_CHECKBOX);
-    s.S(-1, ZA_PREVOD(L"a ="), 390, 32, 25);
-    s.E(kRastojanje, 415, 30, 30);
-    s.S(-1, ZA_PREVOD(L"a seg ="), 448, 32, 30);
-    s.E(kRastojanjeSegmenta, 478, 30, 32);
-    s.K(kStilDimenzija, 390, 46, 120);
-    s.C(kPloca, ZA_PREVOD(L"Ploca"), 390, 62, 50, BS_AUTOCHECKBOX);
-    s.S(-1, ZA_PREVOD(L"Dpl ="), 445, 62, 25);
-    s.E(kDpl, 472, 60, 38);
+    s.DodajDugme(kTipska, ZA_PREVOD(L"Tipska sipka"), 5, 290, 78);
+    s.DodajDugme(kProracun, ZA_PREVOD(L"Proracun"), 87, 290, 78);
+    s.DodajPregled(kPregled, 170, 5, 210, 200);
+    s.DodajKombo(kNacinPrikaza, 170, 210, 120);
+    s.DodajPotvrdu(kPromenaOse, ZA_PREVOD(L"Promena ose glavne armature"), 295, 212, 100, BS_AUTOCHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"n ="), 170, 228, 20);
+    s.DodajPolje(kBrojSipki, 192, 226, 30);
+    s.DodajTekst(-1, ZA_PREVOD(L"Redovi ="), 228, 228, 32);
+    s.DodajPolje(kRedovi, 262, 226, 25);
+    s.DodajTekst(-1, ZA_PREVOD(L"e ="), 292, 228, 15);
+    s.DodajPolje(kRazmakRedova, 308, 226, 35);
+    s.DodajTekst(kJedinica, L"$$Static", 346, 228, 30);
+    s.DodajDugme(kReset, ZA_PREVOD(L"Reset"), 170, 244, 50);
+    s.DodajPotvrdu(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 225, 246, 70, BS_CHECKBOX);
+    s.DodajPotvrdu(kGrupisi, ZA_PREVOD(L"Grupisi iste pozicije"), 298, 246, 85, BS_AUTOCHECKBOX);
+    s.DodajTekst(kPozicija, L"$$Pos", 170, 262, 210);
+    s.DodajGrupu(ZA_PREVOD(L"Crtanje oplate"), 385, 5, 130, 150);
+    s.DodajPotvrdu(kCrtaSe, ZA_PREVOD(L"Crta se"), 390, 17, 55, BS_CHECKBOX);
+    s.DodajPotvrdu(kKote, ZA_PREVOD(L"Kote"), 450, 17, 55, BS_CHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"a ="), 390, 32, 25);
+    s.DodajPolje(kRastojanje, 415, 30, 30);
+    s.DodajTekst(-1, ZA_PREVOD(L"a seg ="), 448, 32, 30);
+    s.DodajPolje(kRastojanjeSegmenta, 478, 30, 32);
+    s.DodajKombo(kStilDimenzija, 390, 46, 120);
+    s.DodajPotvrdu(kPloca, ZA_PREVOD(L"Ploca"), 390, 62, 50, BS_AUTOCHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"Dpl ="), 445, 62, 25);
+    s.DodajPolje(kDpl, 472, 60, 38);
     s.Grupa(kGore, ZA_PREVOD(L"Gore"), 390, 78, 30);
-    s.C(kGore + 1, ZA_PREVOD(L"Dole"), 420, 78, 30, BS_AUTORADIOBUTTON);
-    s.C(kGore + 2, ZA_PREVOD(L"Levo"), 450, 78, 30, BS_AUTORADIOBUTTON);
-    s.C(kGore + 3, ZA_PREVOD(L"Desno"), 480, 78, 32, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 1, ZA_PREVOD(L"Dole"), 420, 78, 30, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 2, ZA_PREVOD(L"Levo"), 450, 78, 30, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 3, ZA_PREVOD(L"Desno"), 480, 78, 32, BS_AUTORADIOBUTTON);
     s.Grupa(kLevoIDesno, ZA_PREVOD(L"Levo i desno"), 390, 92, 50);
-    s.C(kLevoIDesno + 1, ZA_PREVOD(L"Levo"), 442, 92, 32, BS_AUTORADIOBUTTON);
-    s.C(kLevoIDesno + 2, ZA_PREVOD(L"Desno"), 476, 92, 34, BS_AUTORADIOBUTTON);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 385, 160, 130, 30);
-    s.K(kStilKote, 390, 172, 90, CBS_DROPDOWN);
-    s.D(kStilovi, L"", 483, 171, 28, 14);
-    s.G(ZA_PREVOD(L"Tip kotiranja"), 385, 195, 130, 30);
-    s.K(kTipKotiranja, 390, 207, 120);
-    s.S(-1, ZA_PREVOD(L"Razmera"), 385, 232, 35);
-    s.S(-1, L"$$1 : ", 422, 232, 15);
-    s.K(kRazmera, 440, 230, 70, CBS_DROPDOWN);
+    s.DodajPotvrdu(kLevoIDesno + 1, ZA_PREVOD(L"Levo"), 442, 92, 32, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kLevoIDesno + 2, ZA_PREVOD(L"Desno"), 476, 92, 34, BS_AUTORADIOBUTTON);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 385, 160, 130, 30);
+    s.DodajKombo(kStilKote, 390, 172, 90, CBS_DROPDOWN);
+    s.DodajDugme(kStilovi, L"", 483, 171, 28, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Tip kotiranja"), 385, 195, 130, 30);
+    s.DodajKombo(kTipKotiranja, 390, 207, 120);
+    s.DodajTekst(-1, ZA_PREVOD(L"Razmera"), 385, 232, 35);
+    s.DodajTekst(-1, L"$$1 : ", 422, 232, 15);
+    s.DodajKombo(kRazmera, 440, 230, 70, CBS_DROPDOWN);
     s.Registruj(module, 395, 315, kDef);
 }
 

@@ -8,7 +8,7 @@
 #include "cmdsections/IDijalogCeoPresek.h"
 #include "cmdsections/MrezaPozicijaCeogPreseka.h"
 #include "classlib/CArray.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "classlib/CString.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

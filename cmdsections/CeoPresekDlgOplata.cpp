@@ -4,7 +4,8 @@
 #include "cmdsections/kernel/OplataOkoUzengija.h"
 #include "cmdsections/kernel/OplataPreseka.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
-#include "command/KomandaTipskaSipka.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "command/typical/KomandaTipskaSipka.h"
 #include "entitystore/PoprecniPresek.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 

@@ -1,9 +1,10 @@
 #include "cmdsections/DlgDuzLinije.h"
 #include "cmdsections/KontroleDijalogaPreseka.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BazaKomentara.h"
@@ -62,8 +63,8 @@ public:
     void Zavrsi(HINSTANCE module)
     {
         Dodaj({L"Button", L"DEF", Dlg::kDef, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{475, 229, 18, 14}});
-        D(IDOK, L"OK", 467, 270, 54, 16);
-        D(IDCANCEL, L"Cancel", 531, 270, 54, 16);
+        DodajDugme(IDOK, L"OK", 467, 270, 54, 16);
+        DodajDugme(IDCANCEL, L"Cancel", 531, 270, 54, 16);
         m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
         ui::RegisterDialogTemplates(module, &m_sablon, 1);
     }
@@ -74,43 +75,43 @@ void CDlgDuzLinije::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     CSablonDuzLinije s(IDD, ZA_PREVOD(L"Poprecni presek - Duz linije"), 590, 294, 50);
-    s.K(kOplata, 16, 16, 180);
-    s.D(kListaOplata, L"", 201, 15, 16, 14, 0);
+    s.DodajKombo(kOplata, 16, 16, 180);
+    s.DodajDugme(kListaOplata, L"", 201, 15, 16, 14, 0);
     // The placeholder of the picker's grid.
     s.Dodaj({L"Static", L"", kPozicije, WS_CHILD, 0, RECT{9, 43, 213, 135}});
-    s.D(kTipska, ZA_PREVOD(L"Tipska sipka"), 9, 185, 91, 16);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 121, 189, 93, BS_AUTOCHECKBOX);
-    s.K(kKomentar, 15, 219, 143, CBS_DROPDOWN);
-    s.D(kIzgled, L"", 187, 218, 16, 14);
-    s.P(kPregledStila, 15, 250, 103, 33);
-    s.K(kStilKote, 124, 253, 93);
-    s.D(kStilovi, L"", 123, 270, 16, 14);
-    s.K(kSadrzaj, 231, 13, 230);
-    s.P(kPregled, 231, 30, 230, 207);
-    s.K(kTipKotiranja, 243, 251, 89);
+    s.DodajDugme(kTipska, ZA_PREVOD(L"Tipska sipka"), 9, 185, 91, 16);
+    s.DodajPotvrdu(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 121, 189, 93, BS_AUTOCHECKBOX);
+    s.DodajKombo(kKomentar, 15, 219, 143, CBS_DROPDOWN);
+    s.DodajDugme(kIzgled, L"", 187, 218, 16, 14);
+    s.DodajPregled(kPregledStila, 15, 250, 103, 33);
+    s.DodajKombo(kStilKote, 124, 253, 93);
+    s.DodajDugme(kStilovi, L"", 123, 270, 16, 14);
+    s.DodajKombo(kSadrzaj, 231, 13, 230);
+    s.DodajPregled(kPregled, 231, 30, 230, 207);
+    s.DodajKombo(kTipKotiranja, 243, 251, 89);
     s.Natpis(1131, ZA_PREVOD(L"a ="), 478, 38, 41);
-    s.E(kOfset, 522, 36);
+    s.DodajPolje(kOfset, 522, 36);
     s.Natpis(1076, ZA_PREVOD(L"a poc ="), 476, 53, 44);
-    s.E(kOfsetPocetak, 522, 51);
+    s.DodajPolje(kOfsetPocetak, 522, 51);
     s.Natpis(1077, ZA_PREVOD(L"a kraj ="), 476, 68, 44);
-    s.E(kOfsetKraj, 522, 66);
+    s.DodajPolje(kOfsetKraj, 522, 66);
     s.Natpis(1078, ZA_PREVOD(L"a seg ="), 476, 82, 44);
-    s.E(kOfsetSegmenta, 522, 81);
+    s.DodajPolje(kOfsetSegmenta, 522, 81);
     s.Natpis(1081, ZA_PREVOD(L"L seg ="), 476, 96, 44);
-    s.E(kDuzinaSegmenta, 522, 95);
+    s.DodajPolje(kDuzinaSegmenta, 522, 95);
     s.Natpis(1079, ZA_PREVOD(L"n ="), 476, 121, 16);
-    s.E(kBrojKomada, 496, 119, 40);
-    s.S(kIskljuceni, L"$$N", 540, 121, 40);
+    s.DodajPolje(kBrojKomada, 496, 119, 40);
+    s.DodajTekst(kIskljuceni, L"$$N", 540, 121, 40);
     s.Natpis(1080, ZA_PREVOD(L"e ="), 476, 135, 16);
-    s.E(kRazmak, 496, 134, 40);
-    s.S(kStvarniRazmak, L"$$E", 540, 135, 40);
-    s.G(ZA_PREVOD(L"Oplata"), 9, 6, 213, 29);
+    s.DodajPolje(kRazmak, 496, 134, 40);
+    s.DodajTekst(kStvarniRazmak, L"$$E", 540, 135, 40);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 9, 6, 213, 29);
     s.Grupa(kGrupaOfseta, 470, 27, 110, 87);
-    s.G(L"", 112, 180, 112, 23);
-    s.G(ZA_PREVOD(L"Komentar"), 9, 208, 157, 30);
-    s.G(ZA_PREVOD(L"Izgled"), 172, 208, 50, 30);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 9, 241, 213, 48);
-    s.G(ZA_PREVOD(L"Tip kotiranja"), 232, 241, 112, 30);
+    s.DodajGrupu(L"", 112, 180, 112, 23);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 9, 208, 157, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 172, 208, 50, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 9, 241, 213, 48);
+    s.DodajGrupu(ZA_PREVOD(L"Tip kotiranja"), 232, 241, 112, 30);
     s.Zavrsi(module);
 }
 

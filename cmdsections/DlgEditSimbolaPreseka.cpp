@@ -1,6 +1,6 @@
 #include "cmdsections/DlgEditSimbolaPreseka.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/S4Entity.h"
@@ -52,22 +52,22 @@ void CDlgEditSimbolaPreseka::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Editovanje simbola preseka"), 351, 253, 40);
-    s.P(kPregled, 5, 5, 200, 220);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 210, 5, 136, 30);
-    s.K(kStil, 215, 17, 125);
-    s.G(ZA_PREVOD(L"Labela"), 210, 38, 136, 30);
-    s.E(kLabela, 215, 50, 70);
-    s.C(kDekadni, L"$$5!", 290, 50, 22, BS_AUTOCHECKBOX);
-    s.C(kSlova, L"$$A!", 315, 50, 22, BS_AUTOCHECKBOX);
-    s.G(ZA_PREVOD(L"Pocetak"), 210, 71, 136, 30);
-    s.C(kPrikazi1, ZA_PREVOD(L"Prikazi simbol"), 215, 83, 62, BS_AUTO3STATE);
-    s.C(kObrni1, ZA_PREVOD(L"Obrni stranu"), 280, 83, 62, BS_AUTO3STATE);
-    s.G(ZA_PREVOD(L"Kraj"), 210, 104, 136, 30);
-    s.C(kPrikazi2, ZA_PREVOD(L"Prikazi simbol"), 215, 116, 62, BS_AUTO3STATE);
-    s.C(kObrni2, ZA_PREVOD(L"Obrni stranu"), 280, 116, 62, BS_AUTO3STATE);
-    s.C(kUpravanTekst, ZA_PREVOD(L"Upravan tekst"), 215, 140, 125, BS_3STATE);
-    s.C(kJednodelan, ZA_PREVOD(L"Jednodelan"), 215, 155, 125, BS_3STATE);
-    s.C(kPostaviZaDefault, ZA_PREVOD(L"Postavi za default"), 215, 175, 125, BS_AUTOCHECKBOX);
+    s.DodajPregled(kPregled, 5, 5, 200, 220);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 210, 5, 136, 30);
+    s.DodajKombo(kStil, 215, 17, 125);
+    s.DodajGrupu(ZA_PREVOD(L"Labela"), 210, 38, 136, 30);
+    s.DodajPolje(kLabela, 215, 50, 70);
+    s.DodajPotvrdu(kDekadni, L"$$5!", 290, 50, 22, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kSlova, L"$$A!", 315, 50, 22, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Pocetak"), 210, 71, 136, 30);
+    s.DodajPotvrdu(kPrikazi1, ZA_PREVOD(L"Prikazi simbol"), 215, 83, 62, BS_AUTO3STATE);
+    s.DodajPotvrdu(kObrni1, ZA_PREVOD(L"Obrni stranu"), 280, 83, 62, BS_AUTO3STATE);
+    s.DodajGrupu(ZA_PREVOD(L"Kraj"), 210, 104, 136, 30);
+    s.DodajPotvrdu(kPrikazi2, ZA_PREVOD(L"Prikazi simbol"), 215, 116, 62, BS_AUTO3STATE);
+    s.DodajPotvrdu(kObrni2, ZA_PREVOD(L"Obrni stranu"), 280, 116, 62, BS_AUTO3STATE);
+    s.DodajPotvrdu(kUpravanTekst, ZA_PREVOD(L"Upravan tekst"), 215, 140, 125, BS_3STATE);
+    s.DodajPotvrdu(kJednodelan, ZA_PREVOD(L"Jednodelan"), 215, 155, 125, BS_3STATE);
+    s.DodajPotvrdu(kPostaviZaDefault, ZA_PREVOD(L"Postavi za default"), 215, 175, 125, BS_AUTOCHECKBOX);
     // OK is the default button: no hidden one.
     s.RegistrujSaOk(module, 232, 232);
 }

@@ -9,7 +9,7 @@
 #include "cmdsections/LabelaCtrlGroup.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/ZavrsetakCtrlGroup.h"
-#include "command/dialogs/BiracStilaSimbolaPreseka.h"
+#include "command/core/BiracStilaSimbolaPreseka.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ExtButton.h"

@@ -1,9 +1,10 @@
 #include "cmdsections/DlgPoprecniPresek.h"
 #include "cmdsections/KontroleDijalogaPreseka.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -39,30 +40,30 @@ void CDlgPoprecniPresek::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Poprecni presek"), 472, 299, 40);
-    s.K(kOplata, 16, 16, 180);
-    s.D(kListaOplata, L"", 201, 15, 16, 14, 0);
+    s.DodajKombo(kOplata, 16, 16, 180);
+    s.DodajDugme(kListaOplata, L"", 201, 15, 16, 14, 0);
     // The placeholder of the picker's grid.
     s.Dodaj({L"Static", L"", kPozicije, WS_CHILD, 0, RECT{9, 43, 213, 135}});
-    s.D(kTipska, ZA_PREVOD(L"Tipska sipka"), 9, 185, 91, 16);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 119, 188, 96);
-    s.K(kKomentar, 15, 219, 143, CBS_DROPDOWN);
-    s.D(kIzgled, L"", 188, 218, 16, 14);
-    s.P(kPregledStila, 14, 250, 103, 33);
-    s.K(kStilKote, 122, 251, 93);
-    s.D(kStilovi, L"", 122, 267, 16, 14);
-    s.K(kSadrzaj, 231, 13, 230);
-    s.P(kPregled, 231, 30, 230, 207);
-    s.K(kTipKotiranja, 241, 252, 89);
+    s.DodajDugme(kTipska, ZA_PREVOD(L"Tipska sipka"), 9, 185, 91, 16);
+    s.DodajPotvrdu(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 119, 188, 96);
+    s.DodajKombo(kKomentar, 15, 219, 143, CBS_DROPDOWN);
+    s.DodajDugme(kIzgled, L"", 188, 218, 16, 14);
+    s.DodajPregled(kPregledStila, 14, 250, 103, 33);
+    s.DodajKombo(kStilKote, 122, 251, 93);
+    s.DodajDugme(kStilovi, L"", 122, 267, 16, 14);
+    s.DodajKombo(kSadrzaj, 231, 13, 230);
+    s.DodajPregled(kPregled, 231, 30, 230, 207);
+    s.DodajKombo(kTipKotiranja, 241, 252, 89);
     s.Dodaj(
         {L"Static", ZA_PREVOD(L"Kolicina"), -1, WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, RECT{355, 251, 59, 12}});
-    s.E(kKolicina, 417, 251, 40);
-    s.G(ZA_PREVOD(L"Oplata"), 9, 6, 213, 29);
-    s.G(L"", 112, 180, 112, 23);
-    s.G(ZA_PREVOD(L"Komentar"), 9, 208, 157, 30);
-    s.G(ZA_PREVOD(L"Izgled"), 172, 208, 50, 30);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 9, 241, 213, 48);
-    s.G(ZA_PREVOD(L"Tip kotiranja"), 232, 241, 112, 30);
-    s.G(L"", 349, 241, 112, 30);
+    s.DodajPolje(kKolicina, 417, 251, 40);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 9, 6, 213, 29);
+    s.DodajGrupu(L"", 112, 180, 112, 23);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 9, 208, 157, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 172, 208, 50, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 9, 241, 213, 48);
+    s.DodajGrupu(ZA_PREVOD(L"Tip kotiranja"), 232, 241, 112, 30);
+    s.DodajGrupu(L"", 349, 241, 112, 30);
     s.Registruj(module, 349, 278, kDef, L"DEF");
 }
 

@@ -3,7 +3,7 @@
 #include "cmdsections/GeometrijaPozicijeZaPregled.h"
 #include "cmdsections/KontroleDijalogaPreseka.h"
 #include "cmdsections/PodaciDuzLinije.h"
-#include "command/HighlightedRedrawUtility.h"
+#include "command/core/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"

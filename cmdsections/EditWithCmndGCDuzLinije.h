@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cmdsections/CmdSectionsApi.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "entitystore/Id.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #include "cmdsections/AcadDrawingSwitch_PoprecniPresek.h"
 #include "cmdsections/GeometrijaPozicijeZaPregled.h"
 #include "cmdsections/KontroleDijalogaPreseka.h"
-#include "command/HighlightedRedrawUtility.h"
+#include "command/core/HighlightedRedrawUtility.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"

@@ -6,7 +6,7 @@
 
 #include "cmdsections/CmdSectionsApi.h"
 #include "classlib/CString.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/CrtezSimbolaPreseka.h"

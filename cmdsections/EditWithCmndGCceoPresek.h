@@ -14,7 +14,7 @@
 #include "classlib/CArray.h"
 #include "cmdsections/CmdSectionsApi.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

@@ -1,6 +1,6 @@
 #include "cmdsections/GeometrijaPozicijeZaPregled.h"
-#include "command/HighlightedRedrawUtility.h"
-#include "command/Misc.h"
+#include "command/core/HighlightedRedrawUtility.h"
+#include "command/core/Misc.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/OblikovanjeArmatureItem.h"

@@ -6,7 +6,7 @@
 #include "cmdsections/engine/MaterijalizujReprezenta.h"
 #include "cmdsections/kernel/AutomatskiKotirajSipke.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"

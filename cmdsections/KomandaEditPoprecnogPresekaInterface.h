@@ -1,7 +1,7 @@
 // The editing hooks of cross sections (editing type 8) and of section symbols (type 12).
 #pragma once
 
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 
 class CKomandaEditPoprecnogPresekaInterface : public AKomandaEditInterface
 {

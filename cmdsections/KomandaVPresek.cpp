@@ -15,7 +15,7 @@
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "cmdsections/engine/RasporedSipakaPravca.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

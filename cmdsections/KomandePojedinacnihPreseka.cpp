@@ -4,8 +4,8 @@
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "cmdsections/PoprecniPresekJig.h"
 #include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
-#include "command/AcadGlobalGraphObj.h"
-#include "command/Ads.h"
+#include "command/core/AcadGlobalGraphObj.h"
+#include "command/core/Ads.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 

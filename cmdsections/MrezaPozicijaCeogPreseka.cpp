@@ -1,5 +1,5 @@
 #include "cmdsections/MrezaPozicijaCeogPreseka.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"

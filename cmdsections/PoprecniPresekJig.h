@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cmdsections/CmdSectionsApi.h"
-#include "command/AcadCommandLine.h"
+#include "command/core/AcadCommandLine.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PoprecniPresek.h"
 #include "host/AcEdJig.h"

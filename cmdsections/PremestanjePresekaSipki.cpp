@@ -1,5 +1,5 @@
 #include "cmdsections/PremestanjePresekaSipki.h"
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cmdsections/CmdSectionsApi.h"
-#include "command/AcadCommandLine.h"
+#include "command/core/AcadCommandLine.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Gabarit2d.h"

@@ -1,8 +1,8 @@
 #include "cmdsections/SlaganjeVisePresekaDlg.h"
 #include "cmdsections/PresekSerijaPoduzno.h"
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -52,16 +52,16 @@ void CSlaganjeVisePresekaDlg::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Ravnanje preseka"), 360, 215, 45);
-    s.P(kPregled, 5, 5, 250, 200);
-    s.S(-1, L"$$Xp=", 262, 10, 20);
-    s.E(kXp, 285, 8);
-    s.S(-1, L"$$Yp=", 262, 26, 20);
-    s.E(kYp, 285, 24);
-    s.C(kOkoX, ZA_PREVOD(L"Rotacija oko X ose"), 262, 44, 90, BS_CHECKBOX);
-    s.C(kOkoY, ZA_PREVOD(L"Rotacija oko Y ose"), 262, 58, 90, BS_CHECKBOX);
-    s.D(kRotacija, L"", 262, 76, 30, 14);
-    s.D(kPrethodni, L"", 262, 100, 30, 14);
-    s.D(kSledeci, L"", 297, 100, 30, 14);
+    s.DodajPregled(kPregled, 5, 5, 250, 200);
+    s.DodajTekst(-1, L"$$Xp=", 262, 10, 20);
+    s.DodajPolje(kXp, 285, 8);
+    s.DodajTekst(-1, L"$$Yp=", 262, 26, 20);
+    s.DodajPolje(kYp, 285, 24);
+    s.DodajPotvrdu(kOkoX, ZA_PREVOD(L"Rotacija oko X ose"), 262, 44, 90, BS_CHECKBOX);
+    s.DodajPotvrdu(kOkoY, ZA_PREVOD(L"Rotacija oko Y ose"), 262, 58, 90, BS_CHECKBOX);
+    s.DodajDugme(kRotacija, L"", 262, 76, 30, 14);
+    s.DodajDugme(kPrethodni, L"", 262, 100, 30, 14);
+    s.DodajDugme(kSledeci, L"", 297, 100, 30, 14);
     s.Registruj(module, 240, 190);
 }
 

@@ -1,5 +1,5 @@
 #include "cmdsections/UnosLinijePreseka.h"
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/primitives/Duz.h"

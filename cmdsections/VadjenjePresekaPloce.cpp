@@ -5,7 +5,7 @@
 #include "cmdsections/engine/MaterijalizujReprezenta.h"
 #include "cmdsections/engine/ObrisiNapravljene.h"
 #include "cmdsections/kernel/AutomatskiKotirajSipke.h"
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

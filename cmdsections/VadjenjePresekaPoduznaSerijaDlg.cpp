@@ -4,10 +4,10 @@
 #include "cmdsections/Rec.h"
 #include "cmdsections/engine/PodaciUzengijeRasporeda.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
-#include "command/dialogs/KomboOplataIStilova.h"
-#include "command/Misc.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/core/KomboOplataIStilova.h"
+#include "command/core/Misc.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
 #include "coresvc/Roman.h"
 #include "coresvc/Translator.h"
@@ -92,54 +92,54 @@ void CVadjenjePresekaPoduznaSerijaDlg::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     SSablon s(IDD, ZA_PREVOD(L"Vadjenje preseka"), 420, 330, 40);
-    s.P(kPregled, 5, 5, 250, 200);
-    s.G(ZA_PREVOD(L"Crtanje oplate"), 260, 5, 155, 150);
-    s.C(kCrtaSe, ZA_PREVOD(L"Crta se"), 265, 17, 60, BS_CHECKBOX);
-    s.C(kKote, ZA_PREVOD(L"Kote"), 330, 17, 60, BS_CHECKBOX);
-    s.S(-1, ZA_PREVOD(L"a ="), 265, 32, 30);
-    s.E(kRastojanje, 300, 30);
-    s.S(-1, ZA_PREVOD(L"a seg ="), 345, 32, 30);
-    s.E(kRastojanjeSegmenta, 375, 30, 35);
-    s.K(kStilDimenzija, 265, 46, 145);
+    s.DodajPregled(kPregled, 5, 5, 250, 200);
+    s.DodajGrupu(ZA_PREVOD(L"Crtanje oplate"), 260, 5, 155, 150);
+    s.DodajPotvrdu(kCrtaSe, ZA_PREVOD(L"Crta se"), 265, 17, 60, BS_CHECKBOX);
+    s.DodajPotvrdu(kKote, ZA_PREVOD(L"Kote"), 330, 17, 60, BS_CHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"a ="), 265, 32, 30);
+    s.DodajPolje(kRastojanje, 300, 30);
+    s.DodajTekst(-1, ZA_PREVOD(L"a seg ="), 345, 32, 30);
+    s.DodajPolje(kRastojanjeSegmenta, 375, 30, 35);
+    s.DodajKombo(kStilDimenzija, 265, 46, 145);
     // The mirror boxes stay hidden.
     s.Dodaj({L"Button", ZA_PREVOD(L"Rotacija oko X ose"), kRotacijaX, WS_CHILD | BS_AUTOCHECKBOX, 0,
              RECT{265, 62, 70, 10}});
     s.Dodaj({L"Button", ZA_PREVOD(L"Rotacija oko Y ose"), kRotacijaY, WS_CHILD | BS_AUTOCHECKBOX, 0,
              RECT{340, 62, 70, 10}});
-    s.C(kPloca, ZA_PREVOD(L"Ploca"), 265, 76, 60, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kPloca, ZA_PREVOD(L"Ploca"), 265, 76, 60, BS_AUTOCHECKBOX);
     s.Grupa(L"Button", kGore, ZA_PREVOD(L"Gore"), 265, 90, 35, BS_AUTORADIOBUTTON | WS_TABSTOP);
-    s.C(kGore + 1, ZA_PREVOD(L"Dole"), 302, 90, 35, BS_AUTORADIOBUTTON);
-    s.C(kGore + 2, ZA_PREVOD(L"Levo"), 339, 90, 35, BS_AUTORADIOBUTTON);
-    s.C(kGore + 3, ZA_PREVOD(L"Desno"), 376, 90, 35, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 1, ZA_PREVOD(L"Dole"), 302, 90, 35, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 2, ZA_PREVOD(L"Levo"), 339, 90, 35, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGore + 3, ZA_PREVOD(L"Desno"), 376, 90, 35, BS_AUTORADIOBUTTON);
     s.Grupa(L"Button", kLevoIDesno, ZA_PREVOD(L"Levo i desno"), 265, 104, 55,
             BS_AUTORADIOBUTTON | WS_TABSTOP);
-    s.C(kLevoIDesno + 1, ZA_PREVOD(L"Levo"), 322, 104, 40, BS_AUTORADIOBUTTON);
-    s.C(kLevoIDesno + 2, ZA_PREVOD(L"Desno"), 364, 104, 40, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kLevoIDesno + 1, ZA_PREVOD(L"Levo"), 322, 104, 40, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kLevoIDesno + 2, ZA_PREVOD(L"Desno"), 364, 104, 40, BS_AUTORADIOBUTTON);
     s.Grupa(L"Static", -1, ZA_PREVOD(L"Dpl, levo ="), 265, 120, 50, 0);
-    s.E(kDplLevo, 315, 118);
-    s.S(-1, ZA_PREVOD(L"Dpl, desno ="), 265, 136, 50);
-    s.E(kDplDesno, 315, 134);
-    s.G(ZA_PREVOD(L"Uredjivanje redosleda"), 5, 210, 130, 30);
-    s.D(kNaPocetak, L"", 10, 220, 28, 14);
-    s.D(kNazad, L"", 40, 220, 28, 14);
-    s.D(kNapred, L"", 70, 220, 28, 14);
-    s.D(kNaKraj, L"", 100, 220, 28, 14);
-    s.G(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
-    s.D(kRotacija, L"", 150, 220, 30, 14);
-    s.G(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
-    s.E(kLabela, 200, 222, 50);
-    s.C(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 265, 160, 80, BS_CHECKBOX);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 260, 175, 155, 30);
-    s.K(kStilKote, 265, 187, 110);
-    s.D(kStilovi, L"", 380, 186, 30, 14);
-    s.G(ZA_PREVOD(L"Tip kotiranja"), 260, 210, 155, 30);
-    s.K(kTipKotiranja, 265, 222, 145);
-    s.K(kGrupisanje, 5, 248, 130);
-    s.S(-1, ZA_PREVOD(L"Razmera"), 140, 250, 35);
-    s.S(-1, L"$$1 : ", 178, 250, 15);
-    s.K(kRazmera, 195, 248, 60, CBS_DROPDOWN);
-    s.S(kPozicija, L"$$Pos", 5, 266, 200);
-    s.S(kSkupina, L"", 210, 266, 40);
+    s.DodajPolje(kDplLevo, 315, 118);
+    s.DodajTekst(-1, ZA_PREVOD(L"Dpl, desno ="), 265, 136, 50);
+    s.DodajPolje(kDplDesno, 315, 134);
+    s.DodajGrupu(ZA_PREVOD(L"Uredjivanje redosleda"), 5, 210, 130, 30);
+    s.DodajDugme(kNaPocetak, L"", 10, 220, 28, 14);
+    s.DodajDugme(kNazad, L"", 40, 220, 28, 14);
+    s.DodajDugme(kNapred, L"", 70, 220, 28, 14);
+    s.DodajDugme(kNaKraj, L"", 100, 220, 28, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Rotacija"), 140, 210, 50, 30);
+    s.DodajDugme(kRotacija, L"", 150, 220, 30, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Labela"), 195, 210, 60, 30);
+    s.DodajPolje(kLabela, 200, 222, 50);
+    s.DodajPotvrdu(kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 265, 160, 80, BS_CHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 260, 175, 155, 30);
+    s.DodajKombo(kStilKote, 265, 187, 110);
+    s.DodajDugme(kStilovi, L"", 380, 186, 30, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Tip kotiranja"), 260, 210, 155, 30);
+    s.DodajKombo(kTipKotiranja, 265, 222, 145);
+    s.DodajKombo(kGrupisanje, 5, 248, 130);
+    s.DodajTekst(-1, ZA_PREVOD(L"Razmera"), 140, 250, 35);
+    s.DodajTekst(-1, L"$$1 : ", 178, 250, 15);
+    s.DodajKombo(kRazmera, 195, 248, 60, CBS_DROPDOWN);
+    s.DodajTekst(kPozicija, L"$$Pos", 5, 266, 200);
+    s.DodajTekst(kSkupina, L"", 210, 266, 40);
     s.RegistrujSaOk(module, 295, 305);
 }
 

@@ -2,9 +2,9 @@
 #include "cmdsections/RazmeraPreseka.h"
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/Rec.h"
-#include "command/Misc.h"
-#include "command/dialogs/IkoneDijaloga.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "command/core/Misc.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -149,44 +149,44 @@ void CVagjenjePresekaPloceDlg::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Vadjenje preseka"), 520, 340, 40);
-    s.G(ZA_PREVOD(L"Paralelni preseci"), 5, 5, 150, 75);
-    s.S(kGridParalelnih, L"", 10, 16, 140, 60);
-    s.G(ZA_PREVOD(L"Upravni preseci"), 5, 82, 150, 75);
-    s.S(kGridUpravnih, L"", 10, 93, 140, 60);
-    s.G(ZA_PREVOD(L"Mreze"), 5, 159, 150, 75);
-    s.S(kGridMreza, L"", 10, 170, 140, 60);
-    s.P(kPresek, 160, 5, 355, 110);
-    s.P(kOsnova, 160, 120, 200, 160);
-    s.G(ZA_PREVOD(L"Lejer"), 5, 236, 150, 44);
-    s.S(-1, ZA_PREVOD(L"Gornja zona"), 10, 249, 50);
-    s.K(kGornjaZona, 62, 247, 88);
-    s.S(-1, ZA_PREVOD(L"Donja zona"), 10, 265, 50);
-    s.K(kDonjaZona, 62, 263, 88);
-    s.C(kParcijalni, ZA_PREVOD(L"Parcijalni presek"), 5, 287, 80, BS_CHECKBOX);
-    s.K(kPrikaz, 90, 285, 120);
-    s.K(kVrstaElementa, 215, 285, 60);
-    s.C(kObrniStranu, ZA_PREVOD(L"Obrni stranu"), 280, 287, 80, BS_CHECKBOX);
-    s.G(ZA_PREVOD(L"Crtanje oplate"), 365, 120, 150, 120);
-    s.C(kCrtaSe, ZA_PREVOD(L"Crta se"), 370, 132, 60, BS_CHECKBOX);
-    s.C(kKote, ZA_PREVOD(L"Kote"), 435, 132, 60, BS_CHECKBOX);
-    s.S(-1, ZA_PREVOD(L"a ="), 370, 147, 35);
-    s.E(kRastojanje, 410, 145);
-    s.K(kStilDimenzija, 370, 161, 140);
+    s.DodajGrupu(ZA_PREVOD(L"Paralelni preseci"), 5, 5, 150, 75);
+    s.DodajTekst(kGridParalelnih, L"", 10, 16, 140, 60);
+    s.DodajGrupu(ZA_PREVOD(L"Upravni preseci"), 5, 82, 150, 75);
+    s.DodajTekst(kGridUpravnih, L"", 10, 93, 140, 60);
+    s.DodajGrupu(ZA_PREVOD(L"Mreze"), 5, 159, 150, 75);
+    s.DodajTekst(kGridMreza, L"", 10, 170, 140, 60);
+    s.DodajPregled(kPresek, 160, 5, 355, 110);
+    s.DodajPregled(kOsnova, 160, 120, 200, 160);
+    s.DodajGrupu(ZA_PREVOD(L"Lejer"), 5, 236, 150, 44);
+    s.DodajTekst(-1, ZA_PREVOD(L"Gornja zona"), 10, 249, 50);
+    s.DodajKombo(kGornjaZona, 62, 247, 88);
+    s.DodajTekst(-1, ZA_PREVOD(L"Donja zona"), 10, 265, 50);
+    s.DodajKombo(kDonjaZona, 62, 263, 88);
+    s.DodajPotvrdu(kParcijalni, ZA_PREVOD(L"Parcijalni presek"), 5, 287, 80, BS_CHECKBOX);
+    s.DodajKombo(kPrikaz, 90, 285, 120);
+    s.DodajKombo(kVrstaElementa, 215, 285, 60);
+    s.DodajPotvrdu(kObrniStranu, ZA_PREVOD(L"Obrni stranu"), 280, 287, 80, BS_CHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Crtanje oplate"), 365, 120, 150, 120);
+    s.DodajPotvrdu(kCrtaSe, ZA_PREVOD(L"Crta se"), 370, 132, 60, BS_CHECKBOX);
+    s.DodajPotvrdu(kKote, ZA_PREVOD(L"Kote"), 435, 132, 60, BS_CHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"a ="), 370, 147, 35);
+    s.DodajPolje(kRastojanje, 410, 145);
+    s.DodajKombo(kStilDimenzija, 370, 161, 140);
     const int strane[] = {kLevo, kDesno, kGore, kDole};
     const wchar_t* const nazivi[] = {ZA_PREVOD(L"a levo ="), ZA_PREVOD(L"a desno ="), ZA_PREVOD(L"a gore ="),
                                      ZA_PREVOD(L"a dole =")};
     for (int i = 0; i < 4; ++i)
     {
-        s.S(-1, nazivi[i], 370 + 75 * (i % 2), 179 + 16 * (i / 2), 35);
-        s.E(strane[i], 405 + 75 * (i % 2), 177 + 16 * (i / 2), 35);
+        s.DodajTekst(-1, nazivi[i], 370 + 75 * (i % 2), 179 + 16 * (i / 2), 35);
+        s.DodajPolje(strane[i], 405 + 75 * (i % 2), 177 + 16 * (i / 2), 35);
     }
-    s.S(-1, ZA_PREVOD(L"Dpl ="), 370, 213, 35);
-    s.E(kDebljina, 405, 211);
-    s.S(-1, ZA_PREVOD(L"Razmera"), 365, 250, 35);
-    s.S(-1, L"$$1 : ", 402, 250, 15);
-    s.K(kRazmera, 420, 248, 60, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Labela"), 365, 264, 150, 28);
-    s.E(kLabela, 370, 275, 60);
+    s.DodajTekst(-1, ZA_PREVOD(L"Dpl ="), 370, 213, 35);
+    s.DodajPolje(kDebljina, 405, 211);
+    s.DodajTekst(-1, ZA_PREVOD(L"Razmera"), 365, 250, 35);
+    s.DodajTekst(-1, L"$$1 : ", 402, 250, 15);
+    s.DodajKombo(kRazmera, 420, 248, 60, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Labela"), 365, 264, 150, 28);
+    s.DodajPolje(kLabela, 370, 275, 60);
     s.Registruj(module, 400, 318, kDef, L"DEF");
     static const std::vector<BYTE> slike = SlikeRedova();
     const ui::SBitmapResource slika{kSlikeRedova, 12 * kSlika, kSlika, 24, slike.data(), slike.size()};

@@ -1,8 +1,8 @@
 // The slab section's formwork after placement: its outline entity and dimensions.
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/OplataVadjenihPreseka.h"
-#include "command/KomandaTipskaSipka.h"
-#include "command/jigs/PostavljanjePresecneGeomJig.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 

@@ -1,7 +1,7 @@
 // The row of the file of stored bar-shaping records. A file that does not load leaves the list
 // as it was and refuses a save over it; a file that loads, saved again, loads the same records.
 #include "fuzz/Records.h"
-#include "command/PodaciOblikovanjaSipke.h"
+#include "command/positions/PodaciOblikovanjaSipke.h"
 
 namespace
 {

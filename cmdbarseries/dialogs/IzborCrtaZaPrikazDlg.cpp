@@ -1,5 +1,5 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Toler.h"

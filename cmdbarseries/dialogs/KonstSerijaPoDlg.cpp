@@ -1,8 +1,7 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/CommandHandlers.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -61,28 +60,28 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
                                 560, 340, 40);
 
     s.LevaKolonaPreseka();
-    s.D(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
+    s.DodajDugme(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
 
     s.SegmentiPreseka(110, L"$$jed", L"$$-1");
 
-    s.G(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
-    s.C(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
-    s.C(CKonstSerijaPoDlg::kObostrano, ZA_PREVOD(L"Obostrano"), 185, 136, 100);
-    s.C(1011, ZA_PREVOD(L"Radijalno"), 185, 148, 100, BS_AUTOCHECKBOX);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 180, 162, 120, 28);
-    s.K(1032, 185, 172, 86);
-    s.D(22008, L"", 274, 171, 20);
+    s.DodajGrupu(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
+    s.DodajPotvrdu(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
+    s.DodajPotvrdu(CKonstSerijaPoDlg::kObostrano, ZA_PREVOD(L"Obostrano"), 185, 136, 100);
+    s.DodajPotvrdu(1011, ZA_PREVOD(L"Radijalno"), 185, 148, 100, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 180, 162, 120, 28);
+    s.DodajKombo(1032, 185, 172, 86);
+    s.DodajDugme(22008, L"", 274, 171, 20);
 
     s.OfsetiUKoloni(180, 192);
 
     s.LinijaSerije(240, 40);
-    s.D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
+    s.DodajDugme(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
 
-    s.P(CKonstSerijaPoDlg::kPrikazLinije, 305, 5, 250, 110);
-    s.K(CKonstSerijaPoDlg::kVrstaPrikazaPozicije, 305, 120, 120);
-    s.K(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
-    s.P(CKonstSerijaPoDlg::kPrikazPozicije, 305, 136, 120, 170);
-    s.P(CKonstSerijaPoDlg::kPrikazSerije, 435, 136, 120, 170);
+    s.DodajPregled(CKonstSerijaPoDlg::kPrikazLinije, 305, 5, 250, 110);
+    s.DodajKombo(CKonstSerijaPoDlg::kVrstaPrikazaPozicije, 305, 120, 120);
+    s.DodajKombo(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
+    s.DodajPregled(CKonstSerijaPoDlg::kPrikazPozicije, 305, 136, 120, 170);
+    s.DodajPregled(CKonstSerijaPoDlg::kPrikazSerije, 435, 136, 120, 170);
     s.Registruj(module, 440, 318);
 }
 

@@ -1,7 +1,6 @@
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/CommandHandlers.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -57,63 +56,63 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     CSerijaDlgOsnova::CSablon s(CKonstSerijaUosnoviDlg::IDD, ZA_PREVOD(L"Konstantna serija u osnovi"), 560,
                                 330, 44);
 
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(23003, 10, 12, 130);
-    s.D(22009, L"", 144, 11, 26);
-    s.G(ZA_PREVOD(L"Pozicija"), 5, 32, 80, 28);
-    s.K(1089, 10, 42, 70);
-    s.G(ZA_PREVOD(L"Komentar"), 89, 32, 86, 28);
-    s.K(1020, 94, 42, 76, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 179, 2, 50, 28);
-    s.D(23079, L"", 190, 11, 28);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 32, 110, 28);
-    s.K(1032, 184, 42, 78);
-    s.D(22008, L"", 266, 41, 20);
-    s.D(22018, L"", 234, 11, 40, 16);
+    s.DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.DodajKombo(23003, 10, 12, 130);
+    s.DodajDugme(22009, L"", 144, 11, 26);
+    s.DodajGrupu(ZA_PREVOD(L"Pozicija"), 5, 32, 80, 28);
+    s.DodajKombo(1089, 10, 42, 70);
+    s.DodajGrupu(ZA_PREVOD(L"Komentar"), 89, 32, 86, 28);
+    s.DodajKombo(1020, 94, 42, 76, CBS_DROPDOWN);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 179, 2, 50, 28);
+    s.DodajDugme(23079, L"", 190, 11, 28);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 179, 32, 110, 28);
+    s.DodajKombo(1032, 184, 42, 78);
+    s.DodajDugme(22008, L"", 266, 41, 20);
+    s.DodajDugme(22018, L"", 234, 11, 40, 16);
 
-    s.G(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
-    s.C(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
-    s.C(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
-    s.C(1011, ZA_PREVOD(L"Radijalno"), 10, 88, 80, BS_AUTOCHECKBOX);
-    s.G(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
-    s.C(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
-    s.C(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
-    s.D(10007, L"", 250, 82, 30);
-    s.C(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
-    s.C(1014, ZA_PREVOD(L"Reprezent"), 184, 112, 100);
-    s.D(23099, L"", 184, 124, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
+    s.DodajPotvrdu(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
+    s.DodajPotvrdu(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
+    s.DodajPotvrdu(1011, ZA_PREVOD(L"Radijalno"), 10, 88, 80, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
+    s.DodajPotvrdu(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
+    s.DodajPotvrdu(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
+    s.DodajDugme(10007, L"", 250, 82, 30);
+    s.DodajPotvrdu(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
+    s.DodajPotvrdu(1014, ZA_PREVOD(L"Reprezent"), 184, 112, 100);
+    s.DodajDugme(23099, L"", 184, 124, 30);
 
-    s.G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
-    s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
+    s.DodajPotvrdu(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
     s.RedoviSegmenta(10, 134, 26, 0, 72, 74, 60, 100, L"$$jed", L"$$-1");
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
+    s.DodajDugme(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
+    s.DodajDugme(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
 
-    s.G(ZA_PREVOD(L"Linija serije"), 5, 206, 170, 64);
-    s.S(1113, L"", 10, 218, 40);
-    s.E(1078, 52, 216);
-    s.S(1119, L"Fn =", 10, 234, 40);
-    s.E(1076, 52, 232);
-    s.D(4, L"$$!", 98, 231, 14);
-    s.S(1121, L"$$A =", 10, 250, 40);
-    s.E(1077, 52, 248);
-    s.D(6, L"", 98, 247, 20);
+    s.DodajGrupu(ZA_PREVOD(L"Linija serije"), 5, 206, 170, 64);
+    s.DodajTekst(1113, L"", 10, 218, 40);
+    s.DodajPolje(1078, 52, 216);
+    s.DodajTekst(1119, L"Fn =", 10, 234, 40);
+    s.DodajPolje(1076, 52, 232);
+    s.DodajDugme(4, L"$$!", 98, 231, 14);
+    s.DodajTekst(1121, L"$$A =", 10, 250, 40);
+    s.DodajPolje(1077, 52, 248);
+    s.DodajDugme(6, L"", 98, 247, 20);
 
-    s.G(ZA_PREVOD(L"Krajevi"), 179, 142, 110, 30);
-    s.D(22014, L"", 190, 152, 40, 16);
-    s.D(22015, L"", 240, 152, 40, 16);
-    s.G(ZA_PREVOD(L"Ofset"), 179, 174, 110, 44);
-    s.S(1145, ZA_PREVOD(L"a poc ="), 184, 186, 40);
-    s.E(1074, 226, 184);
-    s.S(1146, ZA_PREVOD(L"a kraj ="), 184, 202, 40);
-    s.E(1075, 226, 200);
-    s.G(ZA_PREVOD(L"Nagib ravni pokrivanja"), 179, 220, 110, 28);
-    s.E(1079, 184, 230);
-    s.S(1126, L"$$\u00b0", 230, 232, 8);
-    s.D(5, L"$$!", 240, 229, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Krajevi"), 179, 142, 110, 30);
+    s.DodajDugme(22014, L"", 190, 152, 40, 16);
+    s.DodajDugme(22015, L"", 240, 152, 40, 16);
+    s.DodajGrupu(ZA_PREVOD(L"Ofset"), 179, 174, 110, 44);
+    s.DodajTekst(1145, ZA_PREVOD(L"a poc ="), 184, 186, 40);
+    s.DodajPolje(1074, 226, 184);
+    s.DodajTekst(1146, ZA_PREVOD(L"a kraj ="), 184, 202, 40);
+    s.DodajPolje(1075, 226, 200);
+    s.DodajGrupu(ZA_PREVOD(L"Nagib ravni pokrivanja"), 179, 220, 110, 28);
+    s.DodajPolje(1079, 184, 230);
+    s.DodajTekst(1126, L"$$\u00b0", 230, 232, 8);
+    s.DodajDugme(5, L"$$!", 240, 229, 14);
 
-    s.P(1106, 295, 5, 260, 130);
-    s.P(1105, 295, 140, 260, 160);
+    s.DodajPregled(1106, 295, 5, 260, 130);
+    s.DodajPregled(1105, 295, 140, 260, 160);
     s.Registruj(module, 440, 308);
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikeBrojeva);
 }

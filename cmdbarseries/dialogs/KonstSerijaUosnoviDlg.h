@@ -11,7 +11,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "classlib/CArray.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
-#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/core/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

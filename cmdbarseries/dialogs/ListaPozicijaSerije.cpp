@@ -1,6 +1,6 @@
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"

@@ -3,8 +3,7 @@
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/CommandHandlers.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "gfxcontext/CrtezSipke.h"
@@ -67,26 +66,26 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 
     // Left column: positions, ends, comment, appearance, the area and its segments.
     s.OplataIListaOblasti(38, 14, 42, 136, 180, 80);
-    s.C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
-    s.D(10008, L"", 130, 210, 26);
+    s.DodajPotvrdu(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
+    s.DodajDugme(10008, L"", 130, 210, 26);
     s.KomentarOblasti(226);
-    s.G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
-    s.D(23101, L"", 185, 236, 40);
-    s.P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
+    s.DodajGrupu(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
+    s.DodajDugme(23101, L"", 185, 236, 40);
+    s.DodajPregled(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
     s.SegmentiOblasti(358, 66, 50);
-    s.S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
+    s.DodajTekst(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
 
     // Middle column: the two bar previews, quantity and dimension style.
     s.PrikaziSipkiOblasti(25, 153, 203, 153);
     s.KolicinaOblasti(358, 120, 66, 368, 380, 396);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
-    s.K(1032, 389, 369, 86);
-    s.D(22008, L"", 478, 368, 20);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
+    s.DodajKombo(1032, 389, 369, 86);
+    s.DodajDugme(22008, L"", 478, 368, 20);
 
     // Right column: the law of change, the offsets and the adjustments.
     s.FunkcijaPromeneOblasti(130, 24, 80, 94);
-    s.S(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
-    s.E(1122, 557, 110, 50, 0);
+    s.DodajTekst(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
+    s.DodajPolje(1122, 557, 110, 50, 0);
     s.OfsetiURedu(510, 136);
     s.Podesavanje(510, 210);
     s.Registruj(module, 540, 406);

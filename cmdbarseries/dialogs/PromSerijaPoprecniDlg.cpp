@@ -2,8 +2,7 @@
 
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/CommandHandlers.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -69,25 +68,25 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 
     // Middle column: segments, law of change, quantity, style, offsets.
     s.SegmentiPreseka(92, L"", L"");
-    s.G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
+    s.DodajGrupu(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
     s.Zakon(185, 106, 18, 40);
-    s.G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
-    s.C(CPromSerijaPoprecniDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 184, 100);
-    s.C(CPromSerijaPoprecniDlg::kObostrano, ZA_PREVOD(L"Otvorena uzengija"), 185, 196, 100);
-    s.C(1011, ZA_PREVOD(L"Radijalno"), 185, 208, 100, BS_AUTOCHECKBOX);
-    s.S(-1, ZA_PREVOD(L"Broj serija"), 185, 222, 50);
-    s.E(CPromSerijaPoprecniDlg::kBrojSerija, 240, 220, 40);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 180, 236, 120, 28);
-    s.K(CPromSerijaPoprecniDlg::kStil, 185, 246, 86);
-    s.D(22008, L"", 274, 245, 20);
+    s.DodajGrupu(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
+    s.DodajPotvrdu(CPromSerijaPoprecniDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 184, 100);
+    s.DodajPotvrdu(CPromSerijaPoprecniDlg::kObostrano, ZA_PREVOD(L"Otvorena uzengija"), 185, 196, 100);
+    s.DodajPotvrdu(1011, ZA_PREVOD(L"Radijalno"), 185, 208, 100, BS_AUTOCHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"Broj serija"), 185, 222, 50);
+    s.DodajPolje(CPromSerijaPoprecniDlg::kBrojSerija, 240, 220, 40);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 180, 236, 120, 28);
+    s.DodajKombo(CPromSerijaPoprecniDlg::kStil, 185, 246, 86);
+    s.DodajDugme(22008, L"", 274, 245, 20);
     s.OfsetiUKoloni(180, 266);
 
     // Right column: the series line and the two bar previews.
-    s.P(1106, 305, 5, 250, 110);
-    s.K(CPromSerijaPoprecniDlg::kVrstaPrikaza1105, 305, 120, 120);
-    s.K(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
-    s.P(1105, 305, 136, 120, 170);
-    s.P(1107, 435, 136, 120, 170);
+    s.DodajPregled(1106, 305, 5, 250, 110);
+    s.DodajKombo(CPromSerijaPoprecniDlg::kVrstaPrikaza1105, 305, 120, 120);
+    s.DodajKombo(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
+    s.DodajPregled(1105, 305, 136, 120, 170);
+    s.DodajPregled(1107, 435, 136, 120, 170);
     s.Registruj(module, 440, 334);
 }
 

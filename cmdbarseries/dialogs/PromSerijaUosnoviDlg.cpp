@@ -3,8 +3,7 @@
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
-#include "command/CommandHandlers.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -63,32 +62,32 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 
     // Left column: positions, ends, comment, style, the area and the series segments.
     s.OplataIListaOblasti(30, 13, 36, 140, 178, 120);
-    s.D(22018, L"", 161, 187, 36);
+    s.DodajDugme(22018, L"", 161, 187, 36);
     s.KomentarOblasti(206);
-    s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
-    s.K(1032, 183, 217, 50);
-    s.D(22008, L"", 235, 216, 18);
-    s.P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
+    s.DodajKombo(1032, 183, 217, 50);
+    s.DodajDugme(22008, L"", 235, 216, 18);
+    s.DodajPregled(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
     s.SegmentiOblasti(346, 68, 44);
     s.Dodaj({L"Static", L"", 1113, WS_CHILD | WS_VISIBLE, 0, RECT{140, 384, 110, 12}});
 
     // Middle column: the two bar previews, quantity and display.
     s.PrikaziSipkiOblasti(19, 157, 195, 149);
     s.KolicinaOblasti(346, 110, 68, 358, 372, 390);
-    s.G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
-    s.C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
-    s.C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
-    s.D(10008, L"", 464, 364, 30);
-    s.C(23085, ZA_PREVOD(L"Savijanje u ravni"), 379, 382, 110);
-    s.C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
+    s.DodajGrupu(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
+    s.DodajPotvrdu(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
+    s.DodajPotvrdu(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
+    s.DodajDugme(10008, L"", 464, 364, 30);
+    s.DodajPotvrdu(23085, ZA_PREVOD(L"Savijanje u ravni"), 379, 382, 110);
+    s.DodajPotvrdu(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
 
     // Right column: the law of change, the segments inside the area, offsets, adjustment.
     s.FunkcijaPromeneOblasti(116, 26, 82, 98);
-    s.G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
-    s.C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
-    s.C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
-    s.E(1127, 515, 151, 100);
-    s.D(10009, L"", 620, 150, 30);
+    s.DodajGrupu(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
+    s.DodajPotvrdu(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
+    s.DodajPotvrdu(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
+    s.DodajPolje(1127, 515, 151, 100);
+    s.DodajDugme(10009, L"", 620, 150, 30);
     s.OfsetiURedu(510, 178);
     s.Podesavanje(510, 252);
     s.Registruj(module, 540, 418);

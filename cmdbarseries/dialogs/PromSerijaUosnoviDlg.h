@@ -10,7 +10,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
-#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/core/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"

@@ -1,5 +1,5 @@
 #include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/Format.h"

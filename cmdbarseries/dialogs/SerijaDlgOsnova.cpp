@@ -1,10 +1,10 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/CommandHandlers.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "coresvc/OCArray.h"
@@ -37,63 +37,63 @@ void CSerijaDlgOsnova::CSablon::Zakon(int x, int y, int sirinaOznake, int sirina
     const int xPolja = x + sirinaOznake + 2;
     for (auto const& z : zakon)
     {
-        S(z.oznaka, z.tekst, x, y + 2, sirinaOznake);
-        E(z.polje, xPolja, y, sirinaPolja);
-        D(z.pik, L"$$!", xPolja + sirinaPolja + 3, y - 1, 14);
+        DodajTekst(z.oznaka, z.tekst, x, y + 2, sirinaOznake);
+        DodajPolje(z.polje, xPolja, y, sirinaPolja);
+        DodajDugme(z.pik, L"$$!", xPolja + sirinaPolja + 3, y - 1, 14);
         y += 16;
     }
 }
 
 void CSerijaDlgOsnova::CSablon::OfsetiURedu(int x, int y)
 {
-    G(ZA_PREVOD(L"Ofset"), x, y, 148, 70);
-    S(-1, L"@1@U", x + 35, y + 12, 14);
-    E(23004, x + 52, y + 10, 36);
-    S(-1, L"@1@L", x + 3, y + 32, 10);
-    E(23001, x + 13, y + 30, 36);
-    E(23007, x + 52, y + 30, 36);
-    E(23013, x + 91, y + 30, 36);
-    S(-1, L"@1@R", x + 129, y + 32, 14);
-    S(-1, L"@1@D", x + 35, y + 52, 14);
-    E(23010, x + 52, y + 50, 36);
+    DodajGrupu(ZA_PREVOD(L"Ofset"), x, y, 148, 70);
+    DodajTekst(-1, L"@1@U", x + 35, y + 12, 14);
+    DodajPolje(23004, x + 52, y + 10, 36);
+    DodajTekst(-1, L"@1@L", x + 3, y + 32, 10);
+    DodajPolje(23001, x + 13, y + 30, 36);
+    DodajPolje(23007, x + 52, y + 30, 36);
+    DodajPolje(23013, x + 91, y + 30, 36);
+    DodajTekst(-1, L"@1@R", x + 129, y + 32, 14);
+    DodajTekst(-1, L"@1@D", x + 35, y + 52, 14);
+    DodajPolje(23010, x + 52, y + 50, 36);
 }
 
 void CSerijaDlgOsnova::CSablon::OfsetiUKoloni(int x, int y)
 {
-    G(ZA_PREVOD(L"Ofset"), x, y, 120, 64);
-    S(1150, L"@1@L", x + 5, y + 12, 14);
-    E(23001, x + 5, y + 22, 36);
-    S(1151, L"@1@R", x + 80, y + 12, 14);
-    E(23013, x + 80, y + 22, 36);
-    S(1152, L"@1@U", x + 42, y + 2, 14);
-    E(23004, x + 42, y + 10, 36);
-    S(1153, L"@1@D", x + 42, y + 40, 14);
-    E(23010, x + 42, y + 48, 36);
-    E(23007, x + 42, y + 29, 36);
+    DodajGrupu(ZA_PREVOD(L"Ofset"), x, y, 120, 64);
+    DodajTekst(1150, L"@1@L", x + 5, y + 12, 14);
+    DodajPolje(23001, x + 5, y + 22, 36);
+    DodajTekst(1151, L"@1@R", x + 80, y + 12, 14);
+    DodajPolje(23013, x + 80, y + 22, 36);
+    DodajTekst(1152, L"@1@U", x + 42, y + 2, 14);
+    DodajPolje(23004, x + 42, y + 10, 36);
+    DodajTekst(1153, L"@1@D", x + 42, y + 40, 14);
+    DodajPolje(23010, x + 42, y + 48, 36);
+    DodajPolje(23007, x + 42, y + 29, 36);
 }
 
 void CSerijaDlgOsnova::CSablon::SegmentiOblasti(int y, int visina, int sirinaPolja)
 {
     const int x = 24 + sirinaPolja + 2;
-    G(ZA_PREVOD(L"Segmenti serije"), 5, y, 250, visina);
-    C(1009, ZA_PREVOD(L"Procentualno"), 10, y + 10, 80, BS_AUTOCHECKBOX);
-    S(-1, ZA_PREVOD(L"L="), 10, y + 24, 12);
-    E(1109, 24, y + 22, sirinaPolja);
-    D(3, L"$$!", x, y + 21, 14);
-    S(-1, ZA_PREVOD(L"e="), 10, y + 38, 12);
-    E(1110, 24, y + 36, sirinaPolja);
-    S(1115, L"", x, y + 38, 60);
-    S(-1, ZA_PREVOD(L"n="), 10, y + 52, 12);
-    E(1124, 24, y + 50, sirinaPolja);
-    S(1142, L"", x, y + 52, 20);
-    C(1072, L"", x + 22, y + 50, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    D(10003, ZA_PREVOD(L"Dodaj"), 140, y + 8, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 195, y + 8, 50);
+    DodajGrupu(ZA_PREVOD(L"Segmenti serije"), 5, y, 250, visina);
+    DodajPotvrdu(1009, ZA_PREVOD(L"Procentualno"), 10, y + 10, 80, BS_AUTOCHECKBOX);
+    DodajTekst(-1, ZA_PREVOD(L"L="), 10, y + 24, 12);
+    DodajPolje(1109, 24, y + 22, sirinaPolja);
+    DodajDugme(3, L"$$!", x, y + 21, 14);
+    DodajTekst(-1, ZA_PREVOD(L"e="), 10, y + 38, 12);
+    DodajPolje(1110, 24, y + 36, sirinaPolja);
+    DodajTekst(1115, L"", x, y + 38, 60);
+    DodajTekst(-1, ZA_PREVOD(L"n="), 10, y + 52, 12);
+    DodajPolje(1124, 24, y + 50, sirinaPolja);
+    DodajTekst(1142, L"", x, y + 52, 20);
+    DodajPotvrdu(1072, L"", x + 22, y + 50, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    DodajDugme(10003, ZA_PREVOD(L"Dodaj"), 140, y + 8, 50);
+    DodajDugme(10004, ZA_PREVOD(L"Brisi"), 195, y + 8, 50);
 }
 
 void CSerijaDlgOsnova::CSablon::LinijaSerije(int y, int sirinaPolja)
 {
-    G(ZA_PREVOD(L"Linija serije"), 5, y, 170, 80);
+    DodajGrupu(ZA_PREVOD(L"Linija serije"), 5, y, 170, 80);
     const struct
     {
         int oznaka, polje, pik;
@@ -104,20 +104,20 @@ void CSerijaDlgOsnova::CSablon::LinijaSerije(int y, int sirinaPolja)
                   {1126, 1111, 5, ZA_PREVOD(L"h1=")}};
     for (auto const& r : redovi)
     {
-        S(r.oznaka, r.tekst, 10, y + 12, 40);
-        E(r.polje, 52, y + 10, sirinaPolja);
-        D(r.pik, L"$$!", 96, y + 9, 14);
+        DodajTekst(r.oznaka, r.tekst, 10, y + 12, 40);
+        DodajPolje(r.polje, 52, y + 10, sirinaPolja);
+        DodajDugme(r.pik, L"$$!", 96, y + 9, 14);
         y += 16;
     }
 }
 
 void CSerijaDlgOsnova::CSablon::Podesavanje(int x, int y)
 {
-    G(ZA_PREVOD(L"Podesavanje "), x, y, 148, 62);
-    C(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), x + 5, y + 12, 140, BS_AUTOCHECKBOX);
-    C(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), x + 5, y + 26, 140, BS_AUTOCHECKBOX);
-    D(10006, ZA_PREVOD(L"Ugao"), x + 5, y + 42, 60);
-    D(10007, ZA_PREVOD(L"Zamena mesta"), x + 70, y + 42, 72);
+    DodajGrupu(ZA_PREVOD(L"Podesavanje "), x, y, 148, 62);
+    DodajPotvrdu(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), x + 5, y + 12, 140, BS_AUTOCHECKBOX);
+    DodajPotvrdu(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), x + 5, y + 26, 140, BS_AUTOCHECKBOX);
+    DodajDugme(10006, ZA_PREVOD(L"Ugao"), x + 5, y + 42, 60);
+    DodajDugme(10007, ZA_PREVOD(L"Zamena mesta"), x + 70, y + 42, 72);
 }
 
 void CSerijaDlgOsnova::CSablon::Lista(int x, int y, int w, int h)
@@ -129,90 +129,90 @@ void CSerijaDlgOsnova::CSablon::RedoviSegmenta(int x, int y, int xPolja, int sir
                                                int xDesno, int sirinaJedinice, int xKatanca,
                                                wchar_t const* jedinica, wchar_t const* broj)
 {
-    S(1125, ZA_PREVOD(L"L="), x, y, 14);
-    E(1109, xPolja, y - 2, sirinaPolja);
-    D(3, L"$$!", xDugmeta, y - 3, 14);
-    S(1143, ZA_PREVOD(L"e="), x, y + 16, 14);
-    E(1110, xPolja, y + 14, sirinaPolja);
-    S(1115, jedinica, xDesno, y + 16, sirinaJedinice);
-    S(1144, ZA_PREVOD(L"n="), x, y + 32, 14);
-    E(1124, xPolja, y + 30, sirinaPolja);
-    S(1142, broj, xDesno, y + 32, 20);
-    C(1072, L"", xKatanca, y + 30, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    DodajTekst(1125, ZA_PREVOD(L"L="), x, y, 14);
+    DodajPolje(1109, xPolja, y - 2, sirinaPolja);
+    DodajDugme(3, L"$$!", xDugmeta, y - 3, 14);
+    DodajTekst(1143, ZA_PREVOD(L"e="), x, y + 16, 14);
+    DodajPolje(1110, xPolja, y + 14, sirinaPolja);
+    DodajTekst(1115, jedinica, xDesno, y + 16, sirinaJedinice);
+    DodajTekst(1144, ZA_PREVOD(L"n="), x, y + 32, 14);
+    DodajPolje(1124, xPolja, y + 30, sirinaPolja);
+    DodajTekst(1142, broj, xDesno, y + 32, 20);
+    DodajPotvrdu(1072, L"", xKatanca, y + 30, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
 }
 
 void CSerijaDlgOsnova::CSablon::LevaKolonaPreseka()
 {
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    K(1000, 10, 12, 130);
-    D(22009, L"", 144, 11, 26);
+    DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    DodajKombo(1000, 10, 12, 130);
+    DodajDugme(22009, L"", 144, 11, 26);
     Lista(5, 34, 170, 100);
-    D(10005, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    D(22014, L"", 95, 144, 36, 14);
-    D(22015, L"", 135, 144, 36, 14);
-    C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    D(10007, L"", 130, 164, 26);
-    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    K(1020, 10, 190, 160, CBS_DROPDOWN);
-    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    D(23079, L"", 10, 220, 30);
+    DodajDugme(10005, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    DodajGrupu(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    DodajDugme(22014, L"", 95, 144, 36, 14);
+    DodajDugme(22015, L"", 135, 144, 36, 14);
+    DodajPotvrdu(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    DodajDugme(10007, L"", 130, 164, 26);
+    DodajGrupu(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    DodajKombo(1020, 10, 190, 160, CBS_DROPDOWN);
+    DodajGrupu(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    DodajDugme(23079, L"", 10, 220, 30);
 }
 
 void CSerijaDlgOsnova::CSablon::SegmentiPreseka(int visina, wchar_t const* jedinica, wchar_t const* broj)
 {
-    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, visina);
-    C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    DodajGrupu(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, visina);
+    DodajPotvrdu(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    DodajDugme(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    DodajDugme(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
     RedoviSegmenta(185, 44, 200, 40, 244, 244, 50, 268, jedinica, broj);
 }
 
 void CSerijaDlgOsnova::CSablon::OplataIListaOblasti(int visinaOplate, int yKombo, int yListe, int visinaListe,
                                                     int yKrajeva, int sirinaKrajeva)
 {
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, visinaOplate);
-    K(1000, 10, yKombo, 210);
-    D(22009, L"", 224, yKombo - 1, 26, 14, 0);
+    DodajGrupu(ZA_PREVOD(L"Oplata"), 5, 2, 250, visinaOplate);
+    DodajKombo(1000, 10, yKombo, 210);
+    DodajDugme(22009, L"", 224, yKombo - 1, 26, 14, 0);
     Lista(7, yListe, 245, visinaListe);
-    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    G(ZA_PREVOD(L"Krajevi"), 82, yKrajeva, sirinaKrajeva, 26);
-    D(22014, L"", 87, yKrajeva + 9, 34);
-    D(22015, L"", 124, yKrajeva + 9, 34);
+    DodajDugme(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    DodajGrupu(ZA_PREVOD(L"Krajevi"), 82, yKrajeva, sirinaKrajeva, 26);
+    DodajDugme(22014, L"", 87, yKrajeva + 9, 34);
+    DodajDugme(22015, L"", 124, yKrajeva + 9, 34);
 }
 
 void CSerijaDlgOsnova::CSablon::KomentarOblasti(int y)
 {
-    G(ZA_PREVOD(L"Komentar"), 5, y, 170, 30);
-    K(1020, 10, y + 11, 124, CBS_DROPDOWN);
-    D(23079, L"", 138, y + 10, 30);
+    DodajGrupu(ZA_PREVOD(L"Komentar"), 5, y, 170, 30);
+    DodajKombo(1020, 10, y + 11, 124, CBS_DROPDOWN);
+    DodajDugme(23079, L"", 138, y + 10, 30);
 }
 
 void CSerijaDlgOsnova::CSablon::PrikaziSipkiOblasti(int yGore, int visinaGore, int yDole, int visinaDole)
 {
-    K(23016, 259, yGore - 15, 245);
-    P(1105, 259, yGore, 245, visinaGore);
-    K(23017, 259, yDole - 15, 245);
-    P(1107, 259, yDole, 245, visinaDole);
+    DodajKombo(23016, 259, yGore - 15, 245);
+    DodajPregled(1105, 259, yGore, 245, visinaGore);
+    DodajKombo(23017, 259, yDole - 15, 245);
+    DodajPregled(1107, 259, yDole, 245, visinaDole);
 }
 
 void CSerijaDlgOsnova::CSablon::KolicinaOblasti(int y, int sirina, int visina, int ySpecifikacije,
                                                 int yObostrano, int yBroja)
 {
-    G(ZA_PREVOD(L"Kolicina"), 259, y, sirina, visina);
-    C(1071, ZA_PREVOD(L"Specifikacija"), 264, ySpecifikacije, 100);
-    C(1008, ZA_PREVOD(L"Obostrano"), 264, yObostrano, 100);
-    S(-1, ZA_PREVOD(L"Broj serija"), 264, yBroja, 50);
-    E(1126, 316, yBroja - 2, 40);
+    DodajGrupu(ZA_PREVOD(L"Kolicina"), 259, y, sirina, visina);
+    DodajPotvrdu(1071, ZA_PREVOD(L"Specifikacija"), 264, ySpecifikacije, 100);
+    DodajPotvrdu(1008, ZA_PREVOD(L"Obostrano"), 264, yObostrano, 100);
+    DodajTekst(-1, ZA_PREVOD(L"Broj serija"), 264, yBroja, 50);
+    DodajPolje(1126, 316, yBroja - 2, 40);
 }
 
 void CSerijaDlgOsnova::CSablon::FunkcijaPromeneOblasti(int visina, int sirinaOznake, int yProcenta,
                                                        int yPreuzmi)
 {
-    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, visina);
+    DodajGrupu(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, visina);
     Zakon(515, 14, sirinaOznake, 50);
-    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, yProcenta, 130, BS_AUTOCHECKBOX);
-    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, yPreuzmi, 130, BS_AUTOCHECKBOX);
+    DodajPotvrdu(1015, ZA_PREVOD(L"Procenat od Dp"), 515, yProcenta, 130, BS_AUTOCHECKBOX);
+    DodajPotvrdu(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, yPreuzmi, 130, BS_AUTOCHECKBOX);
 }
 
 CSerijaDlgOsnova::CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta,

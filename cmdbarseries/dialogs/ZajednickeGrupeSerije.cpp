@@ -2,12 +2,12 @@
 
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/dialogs/KomboOplataIStilova.h"
+#include "command/core/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 
-#include "command/CommandHandlers.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "coresvc/Format.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"

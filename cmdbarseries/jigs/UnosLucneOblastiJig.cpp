@@ -1,5 +1,5 @@
 #include "cmdbarseries/jigs/UnosLucneOblastiJig.h"
-#include "command/jigs/ArcJig.h"
+#include "command/core/ArcJig.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

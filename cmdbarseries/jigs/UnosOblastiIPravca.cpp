@@ -1,5 +1,5 @@
 #include "cmdbarseries/jigs/UnosOblastiIPravca.h"
-#include "command/Ads.h"
+#include "command/core/Ads.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

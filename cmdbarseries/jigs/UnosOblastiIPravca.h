@@ -2,7 +2,7 @@
 // outer contour stays highlighted for as long as the record lives.
 #pragma once
 
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "geometryzvx/primitives/Tacka.h"
 
 class CDuz;

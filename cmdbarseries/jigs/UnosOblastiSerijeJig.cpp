@@ -1,6 +1,6 @@
 #include "cmdbarseries/jigs/UnosOblastiSerijeJig.h"
-#include "command/Ads.h"
-#include "command/jigs/ArcJig.h"
+#include "command/core/Ads.h"
+#include "command/core/ArcJig.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/contours/PoliLinija2d.h"

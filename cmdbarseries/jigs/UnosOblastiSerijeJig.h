@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cmdbarseries/jigs/UnosSerijeSample.h"
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcEdJig.h"

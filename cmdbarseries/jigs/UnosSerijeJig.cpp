@@ -1,6 +1,6 @@
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
 #include "cmdbarseries/jigs/DefaultOfsetKotneLinije.h"
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Duz.h"

@@ -6,7 +6,7 @@
 #include "cmdbarseries/jigs/UnosLinijeSerije.h"
 #include "cmdbarseries/jigs/UnosOblastiSerijeJig.h"
 #include "cmdbarseries/jigs/UnosSerijeSample.h"
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"

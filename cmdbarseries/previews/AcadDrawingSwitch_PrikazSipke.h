@@ -2,7 +2,7 @@
 // the drawing (view kinds 3 and 4) of one series with a bar.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCPrikazSipke;
 

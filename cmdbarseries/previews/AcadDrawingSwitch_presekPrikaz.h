@@ -2,7 +2,7 @@
 // (view kinds 3 and 4) of one series with a position.
 #pragma once
 
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 
 class CEditWithCmndGCpresekPrikaz;
 

@@ -1,5 +1,5 @@
 #include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
-#include "command/AcadDrawingSwitch.h"
+#include "command/core/AcadDrawingSwitch.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

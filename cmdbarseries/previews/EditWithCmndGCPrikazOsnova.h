@@ -3,7 +3,7 @@
 #pragma once
 
 #include "classlib/CString.h"
-#include "command/EditWithCmndGCPreview.h"
+#include "command/core/EditWithCmndGCPreview.h"
 #include "gfxcontext/AOrbitNotifikator.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
-#include "command/OznakePregleda.h"
+#include "command/core/OznakePregleda.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

@@ -3,7 +3,7 @@
 #include "cmdbarseries/previews/AInterfaceKaDijaloguRucno.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
-#include "command/HighlightedRedrawUtility.h"
+#include "command/core/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

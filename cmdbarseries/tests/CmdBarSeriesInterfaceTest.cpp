@@ -1,7 +1,7 @@
 // The module answers the loader with one object, and its Setup registers the editing hooks,
 // the variable-positions dialog and the command table.
-#include "command/KomandaEditInterface.h"
-#include "command/dialogs/PromPozDlgInterface.h"
+#include "command/core/KomandaEditInterface.h"
+#include "command/positions/PromPozDlgInterface.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
 #include "classlib/CDynLinkLibrary.h"

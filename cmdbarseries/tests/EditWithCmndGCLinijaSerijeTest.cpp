@@ -2,7 +2,7 @@
 // picked by a click, the fixed point chosen by a right click and the hover marker in XOR.
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "gfxcontext/CmndGfxContext.h"

@@ -3,7 +3,7 @@
 // interface of the variable dialogs.
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz2.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "testkit/PoliLinijaIzTacaka.h"

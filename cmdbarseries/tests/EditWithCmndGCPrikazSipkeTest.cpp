@@ -4,7 +4,7 @@
 #include "cmdbarseries/previews/AcadDrawingSwitch_PrikazSipke.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz2.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"

@@ -4,7 +4,7 @@
 #include "cmdbarseries/previews/AcadDrawingSwitch_presekPrikaz.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"

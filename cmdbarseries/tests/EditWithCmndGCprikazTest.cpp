@@ -2,7 +2,7 @@
 // at the edges of the view.
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"

@@ -2,7 +2,7 @@
 // segment by click, keys and menu, a circular bar, and what it draws without an interface.
 #include "cmdbarseries/previews/AInterfaceKaDijaloguRucno.h"
 #include "cmdbarseries/previews/EditWithCmndGCrucnoZadavanje.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -10,7 +10,7 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
 #include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
 #include "testkit/VozacDijaloga.h"
-#include "command/UredjivanjeEntiteta.h"
+#include "command/handlers/UredjivanjeEntiteta.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "host/DocManager.h"

@@ -3,7 +3,7 @@
 #include "cmdbarseries/KomandeKonstruktivneArmature.h"
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
 #include "cmdbarseries/tests/ZapamcenoMontazneArmature.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"

@@ -9,7 +9,7 @@
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "host/AcEdJig.h"
 #include "host/DocManager.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "host/ScriptInput.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"

@@ -3,7 +3,7 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"

@@ -2,7 +2,7 @@
 // series and of one edited series, Cancel after typical bars.
 #include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/VozacDijaloga.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/PozicijeOplataFixture.h"

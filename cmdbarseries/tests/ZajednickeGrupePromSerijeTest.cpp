@@ -2,7 +2,7 @@
 // of a law of change, the segments taken from the drawing, the side offsets and the shared view
 // kinds.
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
-#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/BiracOplateIPozicije.h"
 #include "command/positions/PozInfo.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/VarPozicijaSipke.h"

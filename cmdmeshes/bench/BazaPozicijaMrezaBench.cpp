@@ -1,7 +1,7 @@
 // A new B on 100 selected mesh positions of 20 meshes each (10 sheets a mesh): every mesh is
 // adapted, re-tiled and re-indexed inside the positions dialog's transaction, as the kill focus
 // of the B edit does it; should stay under 3 s.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"

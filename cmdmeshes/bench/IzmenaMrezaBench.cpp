@@ -2,7 +2,7 @@
 // sheets each (40,000 containment tests; under 500 ms), an opening that visits 2,000 one-sheet
 // meshes in 50 formworks and cuts 10 of them (under 1 s), and the join of 100 overlapping meshes
 // of one position (pairwise unions; under 2 s).
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "cmdmeshes/KomandaExtractMreze.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"

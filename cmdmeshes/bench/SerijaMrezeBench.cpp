@@ -1,7 +1,7 @@
 // One paint of the mesh series preview (800 x 600) in the highlight mode of all meshes, over a
 // drawing of n meshes of 50 sheets each, side by side, in one mesh position: n = 1000 draws 50,000 sheet
 // outlines with their diagonals and should stay under 200 ms.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "cmdmeshes/EditWithCmndGCSerijaMreze.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"

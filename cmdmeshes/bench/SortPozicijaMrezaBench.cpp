@@ -1,7 +1,7 @@
 // The exchange sort of 500 mesh positions by area inside the positions dialog's transaction:
 // about 125,000 pairs, each with two write opens, positions listed in the reverse of their key
 // order so that most pairs swap; should stay under 2 s.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/KarakteristikeMreze.h"

@@ -4,7 +4,7 @@
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/tests/PodVozacDijaloga.h"
-#include "settings/tests/LokalniFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/NazivComboDlg.h"

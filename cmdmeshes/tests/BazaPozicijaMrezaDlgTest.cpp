@@ -2,7 +2,7 @@
 // typical meshes in the base: the formworks and the grid with its images, the refresh after one
 // and several selected rows, the buttons, the preview, OK with the cutting plan and the
 // regeneration, Cancel over two showings, and the reopening after a pick.
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"

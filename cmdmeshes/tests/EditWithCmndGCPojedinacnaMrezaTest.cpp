@@ -1,6 +1,6 @@
 // The sheet preview of the single mesh sheet dialog painted into a window: the outline in the
 // mesh colour, the diagonal in the second mesh colour, both ways, and nothing without sides.
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "cmdmeshes/EditWithCmndGCPojedinacnaMreza.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"

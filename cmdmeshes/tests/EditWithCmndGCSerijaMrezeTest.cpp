@@ -1,11 +1,11 @@
 // The mesh series preview: its records, the dialog's values taken into them, re-tiling, side
 // picking and side offsets, and what it paints (checked on the window's pixels).
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "cmdmeshes/AcadDrawingSwitch_SerijaMreze.h"
 #include "cmdmeshes/EditWithCmndGCSerijaMreze.h"
 #include "cmdmeshes/GCSerijaMrezaNotifier.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "entitystore/Poplocavanje.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"

@@ -6,7 +6,7 @@
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/tests/PodVozacDijaloga.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Mreza.h"

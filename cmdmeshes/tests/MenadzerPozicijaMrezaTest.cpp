@@ -3,7 +3,7 @@
 #include "cmdmeshes/MenadzerPozicijaMreza.h"
 #include "entitystore/PozicijaMreze.h"
 #include "testkit/CommandLineFixture.h"
-#include "geometryzvx/primitives/tests/Odbija.h"
+#include "testkit/Odbija.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/UredjivanjeEntiteta.h"
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "command/handlers/UredjivanjeEntiteta.h"
+#include "testkit/SnimakProzora.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
@@ -24,7 +24,7 @@
 #include "uicontrols/MixedFontGridCell.h"
 #include "cmdmeshes/EditWithCmndGCOblastZaBamTec.h"
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
-#include "command/AcadGlobalGraphObj.h"
+#include "command/core/AcadGlobalGraphObj.h"
 #include "entitystore/PodaciZaDCCrtanjeBamTecOblasti.h"
 
 #include <gtest/gtest.h>

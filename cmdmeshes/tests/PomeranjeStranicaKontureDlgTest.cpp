@@ -1,7 +1,7 @@
 // The contour side shaping dialog run headless in a centimetre drawing on a 400 x 300 area with
 // a 100 x 100 hole: offsets of one contour and of one side, rises, a shaping that cannot be
 // built, the polyline mode, picking sides with the mouse, Esc, and the preview's pictures.
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/tests/PodVozacDijaloga.h"

@@ -5,7 +5,7 @@
 #include "cmdmeshes/SerijaMrezeDlg.h"
 #include "cmdmeshes/PokretacSerijeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/jigs/DuzinaJig.h"
+#include "command/core/DuzinaJig.h"
 #include "entitystore/DokumentStilKote.h"
 #include "host/ScriptInput.h"
 #include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"

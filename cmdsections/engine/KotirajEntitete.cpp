@@ -1,5 +1,5 @@
 #include "cmdsections/engine/KotirajEntitete.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "settings/Funkcionalnost.h"
 
 #include <memory>

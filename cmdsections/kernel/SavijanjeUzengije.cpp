@@ -1,6 +1,6 @@
 #include "cmdsections/kernel/SavijanjeUzengije.h"
 
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/PozicijaSipke.h"

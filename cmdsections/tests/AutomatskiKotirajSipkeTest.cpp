@@ -2,7 +2,7 @@
 // respected only on request, nothing without a registered interface.
 #include "cmdsections/kernel/AutomatskiKotirajSipke.h"
 #include "PresekFixture.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "entitystore/Sipka.h"
 #include "settings/Funkcionalnost.h"
 

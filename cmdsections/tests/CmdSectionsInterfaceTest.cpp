@@ -2,7 +2,7 @@
 // command table and opens the lock of the remembered arrangements, which Cleanup closes.
 #include "cmdsections/CmdSectionsInterface.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
-#include "command/KomandaEditInterface.h"
+#include "command/core/KomandaEditInterface.h"
 #include "coresvc/Assert.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"

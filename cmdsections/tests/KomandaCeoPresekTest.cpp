@@ -4,7 +4,7 @@
 #include "CeoPresekFixture.h"
 #include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/kernel/KljucMesta.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"

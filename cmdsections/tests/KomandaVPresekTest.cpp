@@ -14,7 +14,7 @@
 #include "cmdsections/engine/PodaciZaOplatu.h"
 #include "cmdsections/engine/RasporedSipakaPravca.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "coresvc/Translator.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/PoprecniPresek.h"

@@ -5,7 +5,7 @@
 #include "cmdsections/LabelaCtrlGroup.h"
 #include "cmdsections/ZavrsetakCtrlGroup.h"
 #include "cmdsections/tests/SimbolPresekaFixture.h"
-#include "command/dialogs/SablonDijaloga.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
 #include "coresvc/Translator.h"
 #include "ui/CDialog.h"
 #include "ui/TestDriver.h"
@@ -48,12 +48,12 @@ public:
     static void Registruj()
     {
         CSablonDijaloga s(kIdd, L"Probni", 200, 120, 40);
-        s.E(kEdit, 5, 5, 40);
-        s.C(kDekadni, L"$$5!", 50, 5, 20, BS_AUTOCHECKBOX);
-        s.C(kSlova, L"$$A!", 75, 5, 20, BS_AUTOCHECKBOX);
-        s.C(kPrikazi, L"Prikazi simbol", 5, 25, 60, BS_AUTO3STATE);
-        s.C(kObrni, L"Obrni stranu", 70, 25, 60, BS_AUTO3STATE);
-        s.E(kDrugo, 5, 45, 40);
+        s.DodajPolje(kEdit, 5, 5, 40);
+        s.DodajPotvrdu(kDekadni, L"$$5!", 50, 5, 20, BS_AUTOCHECKBOX);
+        s.DodajPotvrdu(kSlova, L"$$A!", 75, 5, 20, BS_AUTOCHECKBOX);
+        s.DodajPotvrdu(kPrikazi, L"Prikazi simbol", 5, 25, 60, BS_AUTO3STATE);
+        s.DodajPotvrdu(kObrni, L"Obrni stranu", 70, 25, 60, BS_AUTO3STATE);
+        s.DodajPolje(kDrugo, 5, 45, 40);
         s.Registruj(reinterpret_cast<HINSTANCE>(&gModul), 5, 95);
     }
 

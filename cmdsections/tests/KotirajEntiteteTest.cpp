@@ -3,7 +3,7 @@
 #include "cmdsections/engine/KotirajEntitete.h"
 #include "PresekFixture.h"
 #include "entitystore/Sipka.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "BrojPojava.h"
 #include "PresekFixture.h"
-#include "command/Misc.h"
+#include "command/core/Misc.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/SimbolPresekaJig.h"
 #include "BrojPojava.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
 #include "testkit/CrtezFixture.h"

@@ -8,7 +8,7 @@
 #include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ObrisiNapravljene.h"
 #include "coresvc/Translator.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"

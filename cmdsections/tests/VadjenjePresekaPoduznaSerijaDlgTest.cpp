@@ -7,7 +7,7 @@
 #include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/engine/PodaciUzengijeRasporeda.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
-#include "command/dialogs/KomboOplataIStilova.h"
+#include "command/core/KomboOplataIStilova.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"

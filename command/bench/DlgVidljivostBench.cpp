@@ -1,8 +1,8 @@
 // The visibility dialog on a drawing of two formworks with n bar positions each, every one with
 // a shape cell: the time from opening to the first paint of the dialog, and of one formwork
 // change (the bar list refilled) to the next paint. Both should grow about as n log n.
-#include "PostaviCrtez.h"
-#include "command/dialogs/DlgVidljivost.h"
+#include "testkit/PostaviCrtez.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"

@@ -2,8 +2,8 @@
 // 100 positions, half of them variable) with 5000 dimensions on the first bars: filter 14
 // (dimensioned entities), filter 5 (laws of the variable positions) and filter 8 (lengths, every
 // instance written). Each should grow about as n log n; 50 000 instances well under a second.
-#include "PostaviCrtez.h"
-#include "command/dialogs/DlgVidljivost.h"
+#include "testkit/PostaviCrtez.h"
+#include "command/formworks/DlgVidljivost.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"

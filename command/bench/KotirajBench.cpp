@@ -1,7 +1,7 @@
 // The dimension chains of formwork outlines of 5000 nodes: a slab edge whose upper side steps
 // 2500 times, so that both chains hold thousands of entries, many of them within reach of
 // another. Chains alone (sort and merge), and the whole dimensioning into a new drawing.
-#include "command/KomandaTipskaSipka.h"
+#include "command/typical/KomandaTipskaSipka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"

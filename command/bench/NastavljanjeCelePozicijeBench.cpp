@@ -1,6 +1,6 @@
 // Whole-position splicing as the slab tiling does it: a position of 1000 drawn bars 29.96 m long
 // (0.01 m units) cut three times into 9 m pieces, each cut on the remainder of the one before.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "entitystore/BaseManager.h"

@@ -2,7 +2,7 @@
 // plan: walls on a grid of rooms, each wall drawn as one line per room side plus every tenth
 // side drawn twice (once reversed) and a diagonal brace every 7th room, crossing two walls. The
 // sweep and grid against the pairwise loops in the same run.
-#include "command/KomandaPomocneLinije.h"
+#include "command/formworks/KomandaPomocneLinije.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 

@@ -3,7 +3,7 @@
 // 12 mm bars at 0.15 m both ways, whose drawing is then saved and read back as DXF. The counters
 // give the series, the metres of bar and the peak memory (kB).
 #include "command/bench/PloceSaOtvorima.h"
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PoplOblastiSer.h"
 #include "command/tiling/ProracunOblasti.h"

@@ -1,7 +1,7 @@
 // The tiling's steps along the bars, both quadratic by design: merging and renumbering 300
 // positions (150 pairs of equal ones), and cleaning 300 distribution strips (rows of pieces in
 // line, crossed by strips of the other direction). Target: under 0.5 s each.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "command/tiling/PodaciPodeonaSerije.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PoplOblastiSer.h"

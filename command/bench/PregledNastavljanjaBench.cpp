@@ -1,7 +1,7 @@
 // One paint of the splicing dialog's preview, which paints on every edit: the dry run of a
 // variable series of 300 bars regrouped by a 4 m stock length, and of a constant series of 50
 // bars cut into 5 parts (0.01 m units).
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"

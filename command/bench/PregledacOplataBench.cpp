@@ -1,10 +1,10 @@
 // The formwork browser open while a wizard-sized change adds n bar positions to one of 20
 // formworks, each addition a write of that formwork: the time of the change with the browser's
 // refreshes, the refreshes made and how many of them rebuilt the list (the rest only reselect).
-#include "PostaviCrtez.h"
-#include "command/CommandHandlers.h"
-#include "command/DocReactor.h"
-#include "command/dialogs/NemodalDijalogIzboraOplate.h"
+#include "testkit/PostaviCrtez.h"
+#include "command/handlers/CommandHandlers.h"
+#include "command/formworks/DocReactor.h"
+#include "command/formworks/NemodalDijalogIzboraOplate.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"

@@ -1,8 +1,8 @@
 // The closure of a scale change over a drawing of 20 000 bars and 5000 dimensions, each
 // dimension on two neighbouring bars: the first bar selected brings in the whole chain, one
 // dimension after the other.
-#include "command/bench/PostaviCrtez.h"
-#include "command/dialogs/DlgPromenaRazmere.h"
+#include "testkit/PostaviCrtez.h"
+#include "command/formworks/DlgPromenaRazmere.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Sipka.h"

@@ -1,6 +1,6 @@
 // Row assignment of the pieces of n bars of three pieces each, straight and staggered; the time
 // should grow about as n.
-#include "command/tiling/RasporediURedove.h"
+#include "command/splicing/RasporediURedove.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // segments on one or two polylines, its length free, dragged through 1000 samples a run
 // (each sample updates the jig and records its drawing). The time per sample is the run's
 // time over 1000.
-#include "command/jigs/KomandaTipskaSipkaJig.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/typical/KomandaTipskaSipkaJig.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"

@@ -1,7 +1,7 @@
 // Moving apart the symbols of n constant series of 300 long bars, all drawn on one another on
 // lines 10 000 long, with a clear distance of 2: up to 10^4 candidate places per series, each
 // tested against every other box.
-#include "command/bench/PostaviCrtez.h"
+#include "testkit/PostaviCrtez.h"
 #include "command/splicing/NastavljanjeArmature.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"

@@ -1,6 +1,6 @@
 #include "command/positions/ManagerZaPromenuPozicija.h"
 
-#include "command/dialogs/DlgNedoumica.h"
+#include "command/positions/DlgNedoumica.h"
 #include "command/positions/BrojeviPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"

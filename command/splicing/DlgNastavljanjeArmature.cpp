@@ -1,9 +1,9 @@
 #include "command/splicing/DlgNastavljanjeArmature.h"
 
-#include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PomocNastavljanja.h"
-#include "command/typical/DlgTipska.h"
+#include "command/core/PoljaZaKuke.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
@@ -282,7 +282,7 @@ int CDlgNastavljanjeArmature::KodKraja() const
 void CDlgNastavljanjeArmature::PopuniKrajeve(int kod)
 {
     m_bPunaListaKrajeva = m_podaci.m_eNacinNastavljanja != 8;
-    CDlgTipska::PopuniPoljaZaKuke(m_cmbKraj);
+    PopuniPoljaZaKuke(m_cmbKraj);
     if (m_bPunaListaKrajeva)
     {
         m_cmbKraj.SetCurSel(kod);

@@ -1,6 +1,6 @@
 #include "command/splicing/EditWithCmndGCNastavljanjeArmature.h"
 
-#include "command/PripremaPregleda.h"
+#include "command/core/PripremaPregleda.h"
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/splicing/NastavljanjeArmature.h"
 #include "coresvc/Translator.h"

@@ -1,6 +1,6 @@
 #include "command/splicing/VraceniPodaciPodeleSipke.h"
 #include "command/splicing/PomocNastavljanja.h"
-#include "command/tiling/RasporediURedove.h"
+#include "command/splicing/RasporediURedove.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"

@@ -6,7 +6,7 @@
 #include "command/tiling/PodaciSipakaIstogaPravca.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PoplOblastiSer.h"
-#include "command/tiling/RasporediURedove.h"
+#include "command/splicing/RasporediURedove.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/PozicijaSipke.h"

@@ -1,5 +1,6 @@
 #include "command/typical/DlgTipska.h"
 #include "command/typical/MatricaOblika.h"
+#include "command/core/PoljaZaKuke.h"
 
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -280,22 +281,6 @@ COLORREF CDlgTipska::BojaOblika(CTipskiLinEnt const& tle)
     if (tle.GetSpecijalna()) return kBojaSpecijalne;
     const epgBojaSipke& boje = gEntDrawSett.getR().m_Sipka.m_Boja;
     return AcedGetRGB(tle.GetUzengija() ? boje.m_nBojaUzengije : boje.m_nBojaSipke);
-}
-
-void CDlgTipska::PopuniPoljaZaKuke(CComboBox& kombo)
-{
-    static const wchar_t* const kIzbori[] = {ZA_PREVOD(L"Kuka"),
-                                             ZA_PREVOD(L"Pokazivac"),
-                                             ZA_PREVOD(L"Pokazivac +"),
-                                             ZA_PREVOD(L"Kontra pokazivac"),
-                                             ZA_PREVOD(L"Kontra pokazivac +"),
-                                             ZA_PREVOD(L"Tacka"),
-                                             ZA_PREVOD(L"Navoj"),
-                                             ZA_PREVOD(L"Spojnica"),
-                                             ZA_PREVOD(L"Slobodan")};
-    kombo.ResetContent();
-    for (int i = 0; i < 9; ++i)
-        kombo.AddString(i == 7 ? CString(gPyLang.Do(kIzbori[i])) + L"*" : CString(gPyLang.Do(kIzbori[i])));
 }
 
 void CDlgTipska::PostaviIkoneZaObrnutoINavoj(int odabir, CButtonST&, CBitmapBtnSTSpojnica& spojnica)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "command/EditWithCmndGCPreviewKota.h"
+#include "command/core/EditWithCmndGCPreviewKota.h"
 #include "command/typical/EditWithCmndGCTipska.h"
 #include "command/typical/EditWithCmndGCTipskaGeometrija.h"
 #include "command/typical/GCMatrixNotifier.h"
@@ -169,8 +169,7 @@ public:
     // The colour of a shape in the matrix.
     static COLORREF BojaOblika(CTipskiLinEnt const& tle);
 
-    // The hook list of the ends, and the reversed and coupler buttons of a choice.
-    static void PopuniPoljaZaKuke(CComboBox& kombo);
+    // The reversed and coupler buttons of an end kind.
     static void PostaviIkoneZaObrnutoINavoj(int odabir, CButtonST& obrnut, CBitmapBtnSTSpojnica& spojnica);
 
     // Last confirmed values, for the next opening.

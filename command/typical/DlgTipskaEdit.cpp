@@ -1,5 +1,5 @@
 #include "command/typical/DlgTipskaEdit.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "command/typical/PoljeZaUnosOplate.h"
 #include "command/typical/UnosTipskogOblika.h"

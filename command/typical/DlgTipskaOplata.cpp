@@ -1,5 +1,5 @@
 #include "command/typical/DlgTipskaOplata.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "command/typical/MatricaOblika.h"
 #include "coresvc/Assert.h"

@@ -1,5 +1,5 @@
 #include "command/typical/DlgTipskaOplataEdit.h"
-#include "command/dialogs/IkoneDijaloga.h"
+#include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

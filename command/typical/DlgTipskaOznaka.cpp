@@ -1,6 +1,7 @@
 // The typical bar dialog's formwork button, position list, count, steel and form, dimension
 // style, appearance and the preview of the bar's label.
-#include "command/CommandHandlers.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "command/typical/DlgTipska.h"
 
 #include "coresvc/RegUtility.h"

@@ -1,6 +1,6 @@
 // The typical bar dialog's shape matrix, its paging and keys, the value field of the large
 // preview, the offsets with their anchorage, the segment kinds and the mirroring.
-#include "command/KomandaSidrenje.h"
+#include "command/splicing/KomandaSidrenje.h"
 #include "command/typical/DlgTipska.h"
 #include "command/typical/MatricaOblika.h"
 #include "command/typical/PoljeZaUnosOplate.h"

@@ -1,5 +1,5 @@
 #include "command/typical/EditWithCmndGCTipska.h"
-#include "command/PripremaPregleda.h"
+#include "command/core/PripremaPregleda.h"
 #include "command/typical/IParentTipskaDlg.h"
 #include "command/typical/TipskiPregled.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"

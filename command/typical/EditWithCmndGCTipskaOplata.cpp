@@ -1,5 +1,5 @@
 #include "command/typical/EditWithCmndGCTipskaOplata.h"
-#include "command/PripremaPregleda.h"
+#include "command/core/PripremaPregleda.h"
 #include "command/typical/IParentTipskaOplataDlg.h"
 #include "command/typical/TipskiPregled.h"
 #include "gfxcontext/CrtezEntiteta.h"

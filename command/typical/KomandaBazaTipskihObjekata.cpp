@@ -1,8 +1,8 @@
 #include "command/typical/KomandaBazaTipskihObjekata.h"
 
-#include "command/Ads.h"
-#include "command/SelectionCondition.h"
-#include "command/SelectionSetIterator.h"
+#include "command/core/Ads.h"
+#include "command/core/SelectionCondition.h"
+#include "command/core/SelectionSetIterator.h"
 #include "command/typical/DlgBazaTipskihObjekata.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"

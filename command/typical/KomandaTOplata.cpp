@@ -1,9 +1,9 @@
 #include "command/typical/KomandaTOplata.h"
 
-#include "command/KomandaTipskaSipka.h"
-#include "command/jigs/KomandaTipskaSipkaJig.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
-#include "command/jigs/TipskaOplataKotaJig.h"
+#include "command/typical/KomandaTipskaSipka.h"
+#include "command/typical/KomandaTipskaSipkaJig.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/typical/TipskaOplataKotaJig.h"
 #include "command/typical/DlgTipska.h"
 #include "command/typical/DlgTipskaOplata.h"
 #include "entitystore/BazaTipskihObjekata.h"

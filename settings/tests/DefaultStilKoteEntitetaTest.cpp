@@ -1,5 +1,5 @@
 #include "settings/KonfigListaStilaKote_Sipka.h"
-#include "settings/tests/LokalniFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
 #include "settings/tests/IspisProbe.h"
 
 namespace DefaultStilKoteEntitetaTests

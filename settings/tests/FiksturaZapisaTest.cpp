@@ -18,7 +18,7 @@
 #include "settings/PodaciStilaOznSerije_UPreseku.h"
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
-#include "settings/tests/LokalniFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
 #include "testkit/FiksturaZapisa.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "settings/ObjektiStilaKote.h"
-#include "settings/tests/LokalniFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
 
 namespace KonfigListaStilaKoteTests
 {

@@ -1,7 +1,7 @@
 #include "settings/SkupinePodesavanja.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
-#include "settings/tests/LokalniFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
 #include "settings/tests/ZapisStila.h"
 
 namespace SkupinePodesavanjaTests

@@ -9,7 +9,7 @@
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/StartDlgMrezaUPreseku.h"
 #include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
-#include "command/KotiranjeInterface.h"
+#include "command/core/KotiranjeInterface.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"

@@ -4,7 +4,7 @@
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/ResursiMreza.h"
-#include "command/jigs/TipskaMrezaUPresekuTrBuffer.h"
+#include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MrezaUPreseku.h"

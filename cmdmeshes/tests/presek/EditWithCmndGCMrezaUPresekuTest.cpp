@@ -1,10 +1,10 @@
 // What the mesh-in-section preview paints (checked on the window's pixels) and how a click
 // picks a segment of the line.
-#include "cmdbarseries/tests/SnimakProzora.h"
+#include "testkit/SnimakProzora.h"
 #include "cmdmeshes/AcadDrawingSwitch_MrezaUPreseku.h"
 #include "cmdmeshes/EditWithCmndGCMrezaUPreseku.h"
 #include "cmdmeshes/GCMrezaUPresekuNotifier.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
 #include "cmdmeshes/tests/presek/CrtezMrezaUPresekuZaTest.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"

@@ -1,4 +1,4 @@
-#include "command/dialogs/DlgNedoumica.h"
+#include "command/positions/DlgNedoumica.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "testkit/MaliRecnik.h"
 #include "testkit/PozicijeOplataFixture.h"

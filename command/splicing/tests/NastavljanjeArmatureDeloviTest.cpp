@@ -1,7 +1,7 @@
 // The pieces of a cut bar or series made into bars, series and positions, and the hooks at
 // their ends turned.
 #include "command/splicing/NastavljanjeArmature.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/EntityIterator.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 

@@ -1,6 +1,6 @@
 // Erasing spliced series and turning the symbols of new series.
 #include "command/splicing/NastavljanjeArmature.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Moving the symbols of the pieces of a splicing apart.
 #include "command/splicing/NastavljanjeArmature.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -1,7 +1,7 @@
 // A drawn bar spliced at a point or divided into lapped parts, and whether a whole position may
 // be spliced.
 #include "command/splicing/NastavljanjeArmature.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/S4Sadrzalac.h"

@@ -4,7 +4,7 @@
 
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/ScratchFolder.h"
 

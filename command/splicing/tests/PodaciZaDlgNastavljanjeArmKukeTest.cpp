@@ -1,6 +1,6 @@
 // The hooks at the splice ends of the pieces of a spliced series turned to one side of its area.
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The splicing record: its defaults, its copies and the segment helpers that the splicing reads.
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Ravan.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -1,7 +1,7 @@
 // Variable series made from evenly varying runs of bar pieces: one new variable position per
 // class of equal runs, a series per run in its place, and nothing made when refused.
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/PodaciDelaPodeljeneSipke.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -2,7 +2,7 @@
 // dispatch of the tiling's result list by direction.
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PoplOblastiSer.h"
-#include "command/tests/SerijeUOsnoviFixture.h"
+#include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"

@@ -1,9 +1,9 @@
 #include "command/typical/DlgTipska.h"
 
-#include "command/KomandaSidrenje.h"
-#include "command/dialogs/DlgPozicijeOplata.h"
-#include "command/dialogs/DlgPrikazEntiteta.h"
-#include "command/dialogs/DlgTipSidrenjaArmature.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 

@@ -2,7 +2,7 @@
 #include "command/typical/KomandaBazaTipskihObjekata.h"
 
 #include "DijalogTipskeFixture.h"
-#include "command/tests/ArmaturaFixture.h"
+#include "testkit/ArmaturaFixture.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"

@@ -2,7 +2,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/bars/tests/TipskiLinEntPomoc.h"
-#include "geometryzvx/primitives/tests/Odbija.h"
+#include "testkit/Odbija.h"
 
 #include <gtest/gtest.h>
 

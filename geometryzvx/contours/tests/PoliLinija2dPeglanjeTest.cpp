@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/contours/tests/PoliLinija2dStanje.h"
-#include "geometryzvx/primitives/tests/Odbija.h"
+#include "testkit/Odbija.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
 #include "testkit/Zapis.h"
-#include "geometryzvx/primitives/tests/Odbija.h"
+#include "testkit/Odbija.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

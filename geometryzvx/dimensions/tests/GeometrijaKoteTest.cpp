@@ -9,7 +9,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/bars/tests/GeometrijaSipkePomoc.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
-#include "geometryzvx/primitives/tests/Odbija.h"
+#include "testkit/Odbija.h"
 
 #include <gtest/gtest.h>
 

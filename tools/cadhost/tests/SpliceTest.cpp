@@ -4,7 +4,7 @@
 // length of 12 m, concrete C25/30). SPLICETEST asks for a bar or a series in plan, fills the
 // splicing record from it, runs the splicing dialog and on OK splices the whole position, then
 // prints the positions of the formwork.
-#include "command/PonavljanjeIzbora.h"
+#include "command/core/PonavljanjeIzbora.h"
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"

@@ -1,0 +1,324 @@
+#include "command/core/Ads.h"
+#include "testkit/CrtezFixture.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/CoordSystems.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "os/MessageBox.h"
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace BarGeometryInputTests
+{
+namespace
+{
+class BarGeometryInputTest : public CrtezFixture
+{
+protected:
+    // Model space entities that are not erased.
+    int Live()
+    {
+        int n = 0;
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+            n += !id.isErased();
+        return n;
+    }
+    AcDbObjectId Add(AcDbEntity* entity)
+    {
+        AcDbBlockTable* blocks = nullptr;
+        m_db->getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, model->appendAcDbEntity(id, entity));
+        entity->close();
+        model->close();
+        return id;
+    }
+    static std::wstring Pick(AcDbObjectId id) { return L"pick " + id.handle().text(); }
+    static bool Highlighted(AcDbObjectId id)
+    {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) return false;
+        const bool h = e->isHighlighted();
+        e->close();
+        return h;
+    }
+};
+
+std::vector<AcGePoint3d> Nodes(const CPoliLinija3d& p)
+{
+    std::vector<AcGePoint3d> nodes;
+    for (int i = 0; i < p.BrojCvorova(); ++i)
+        nodes.push_back(p.GetCvor(i).GetAcGePoint());
+    return nodes;
+}
+
+void ExpectNodes(const std::vector<AcGePoint3d>& expected, const CPoliLinija3d& p)
+{
+    const std::vector<AcGePoint3d> nodes = Nodes(p);
+    ASSERT_EQ(expected.size(), nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_TRUE(nodes[i].isEqualTo(expected[i])) << i << " " << nodes[i].x << "," << nodes[i].y;
+}
+
+// A closed outline of kinds 2: by the rectangle jig, by Enter on "Zatvori", by the first point
+// clicked again, or by an arc that ends on it (no zero-length closing line then).
+TEST_F(BarGeometryInputTest, RectangleKindOutlinesClose)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const wchar_t*> answers;
+        std::vector<AcGePoint3d> nodes;
+        const wchar_t* lastPrompt;
+    } cases[] = {
+        {"rectangle",
+         {L"kw Pravougaonik", L"pt 0,0", L"pt 4,3"},
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {0, 0, 0}},
+         L"Prva tacka [Pravougaonik/Krug]:"},
+        {"enter closes",
+         {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"enter"},
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 0, 0}},
+         L"\nSledeca tacka [Luk/Nazad/Zatvori] <Zatvori>:"},
+        {"first point again",
+         {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"pt 0,0"},
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 0, 0}},
+         L"\nSledeca tacka [Luk/Nazad/Zatvori] <Zatvori>:"},
+        {"arc closes",
+         {L"pt 0,0", L"pt 4,0", L"kw Luk", L"pt 2,2", L"pt 0,0"},
+         {{0, 0, 0}, {4, 0, 0}, {0, 0, 0}},
+         L"\nSledeca tacka [Luk/Nazad]:"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host::Input().Clear();
+        Output();
+        for (const wchar_t* a : c.answers)
+            Answer({a});
+        CGeometrijaSipke bar;
+        EXPECT_EQ(1, CAds::GetGeometrijaSipke(bar, 2, nullptr));
+        EXPECT_TRUE(host::Input().Empty());
+        ExpectNodes(c.nodes, bar.GetPoliLinija3d());
+        EXPECT_TRUE(bar.GetPoliLinija3d().Zatvorena(CToler::gDefltTol));
+        const std::wstring out = Output();
+        EXPECT_NE(std::wstring::npos, out.rfind(c.lastPrompt)) << out;
+        EXPECT_EQ(0, Live());
+    }
+}
+
+TEST_F(BarGeometryInputTest, TheKindsChooseTheKeywordsAndAnExistingBarIsOnlyAsked)
+{
+    const struct
+    {
+        unsigned kinds;
+        const wchar_t* prompt;
+    } cases[] = {
+        {0, L"\nPrva tacka [Polilinija/Krug/Spirala]:"},
+        {1, L"\nPrva tacka [Polilinija/Krug]:"},
+        {2, L"\nPrva tacka [Pravougaonik/Krug]:"},
+        {3, L"\nPrva tacka [Polilinija/Krug/Spirala/postojecA]:"},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Output();
+        Answer({L"esc"});
+        CGeometrijaSipke bar;
+        int existing = 7;
+        EXPECT_EQ(0, CAds::GetGeometrijaSipke(bar, c.kinds, &existing));
+        EXPECT_EQ(0, existing);
+        EXPECT_EQ(c.prompt, Output());
+    }
+    // "Spirala" is no keyword of kinds 1: the prompt asks again.
+    Answer({L"kw Spirala", L"esc"});
+    CGeometrijaSipke bar;
+    EXPECT_EQ(0, CAds::GetGeometrijaSipke(bar, 1, nullptr));
+    EXPECT_TRUE(host::Input().Empty());
+
+    Answer({L"kw postojecA"});
+    int existing = 0;
+    EXPECT_EQ(1, CAds::GetGeometrijaSipke(bar, 3, &existing));
+    EXPECT_EQ(1, existing);
+    EXPECT_EQ(CGeometrijaSipke().GetTip(), bar.GetTip());
+}
+
+TEST_F(BarGeometryInputTest, BackReturnsToTheFirstNodeAndThenToTheFirstPoint)
+{
+    Answer({L"pt 0,0", L"pt 4,0", L"kw Nazad", L"pt 0,5", L"enter"});
+    CGeometrijaSipke bar;
+    EXPECT_EQ(1, CAds::GetGeometrijaSipke(bar, 1, nullptr));
+    ExpectNodes({{0, 0, 0}, {0, 5, 0}}, bar.GetPoliLinija3d());
+    EXPECT_EQ(L"\nPrva tacka [Polilinija/Krug]:\nSledeca tacka [Luk/Nazad]:"
+              L"\nSledeca tacka [Luk/Nazad/Kraj] <Kraj>:\nSledeca tacka [Luk/Nazad]:"
+              L"\nSledeca tacka [Luk/Nazad/Kraj] <Kraj>:",
+              Output());
+
+    Answer({L"pt 0,0", L"kw Nazad", L"esc"});
+    const CGeometrijaSipke before = bar;
+    EXPECT_EQ(0, CAds::GetGeometrijaSipke(bar, 1, nullptr));
+    EXPECT_EQ(L"\nPrva tacka [Polilinija/Krug]:\nSledeca tacka [Luk/Nazad]:\nPrva tacka [Polilinija/Krug]:",
+              Output());
+    ExpectNodes(Nodes(before.GetPoliLinija3d()), bar.GetPoliLinija3d());
+}
+
+// The UCS stands in the world's XZ plane: its z axis is the world's -Y.
+TEST_F(BarGeometryInputTest, AStraightBarTakesTheUcsZAxisWhenItIsPerpendicular)
+{
+    host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), AcGePoint3d(),
+        AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, -1, 0)));
+    Answer({L"pt 0,0", L"pt 4,0", L"enter"});
+    CGeometrijaSipke bar;
+    const int rc = CAds::GetGeometrijaSipke(bar, 1, nullptr);
+    host::SetUcsMatrix(AcGeMatrix3d());
+    EXPECT_EQ(1, rc);
+    EXPECT_TRUE(bar.GetNormala().IsEqual(CVektor(0, -1, 0), CToler::gDefltTol));
+}
+
+TEST_F(BarGeometryInputTest, CircleAndSpiral)
+{
+    Answer({L"kw Krug", L"pt 5,5", L"pt 8,5"});
+    CGeometrijaSipke bar;
+    EXPECT_EQ(1, CAds::GetGeometrijaSipke(bar, 2, nullptr));
+    ASSERT_EQ(tgsKrug, bar.GetTip());
+    EXPECT_TRUE(bar.GetCentarKruga().IsEqual(CTacka(5, 5, 0), CToler::gDefltTol));
+    EXPECT_DOUBLE_EQ(3.0, bar.GetPoluprecnikKruga());
+    EXPECT_TRUE(bar.GetNormalaKruga().IsEqual(CVektor(0, 0, 1), CToler::gDefltTol));
+
+    Answer({L"kw Spirala", L"pt 0,0", L"pt 100,0", L"pt 50,20", L"dist 10"});
+    EXPECT_EQ(1, CAds::GetGeometrijaSipke(bar, 0, nullptr));
+    EXPECT_EQ(tgsSpirala, bar.GetTip());
+    EXPECT_EQ(0, Live());
+}
+
+// A cancel at each prompt leaves the bar and model space as they were.
+TEST_F(BarGeometryInputTest, CancelAnywhereLeavesNothing)
+{
+    const std::vector<std::vector<const wchar_t*>> cases = {
+        {L"esc"},
+        {L"pt 0,0", L"esc"},
+        {L"pt 0,0", L"pt 4,0", L"esc"},
+        {L"pt 0,0", L"pt 4,0", L"pt 4,4", L"kw Luk", L"pt 3,5", L"esc", L"esc"},
+        {L"kw Krug", L"esc"},
+        {L"kw Krug", L"pt 0,0", L"esc"},
+        {L"kw Spirala", L"pt 0,0", L"esc"},
+        {L"kw Polilinija", L"esc"},
+    };
+    for (const auto& answers : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(answers.size()));
+        host::Input().Clear();
+        for (const wchar_t* a : answers)
+            Answer({a});
+        CGeometrijaSipke bar(CPoliLinija3d(AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 9, 0))));
+        EXPECT_EQ(0, CAds::GetGeometrijaSipke(bar, 0, nullptr));
+        ExpectNodes({{0, 0, 0}, {0, 9, 0}}, bar.GetPoliLinija3d());
+        EXPECT_EQ(0, Live());
+    }
+}
+
+class SelectPolylineTest : public BarGeometryInputTest
+{
+protected:
+    void SetUp() override
+    {
+        BarGeometryInputTest::SetUp();
+        m_line1 = Add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)));
+        m_line2 = Add(new AcDbLine(AcGePoint3d(4, 0, 0), AcGePoint3d(4, 3, 0)));
+        // A half circle from (0,0) to (-4,0) through (-2,-2).
+        m_arc = Add(new AcDbArc(AcGePoint3d(-2, 0, 0), 2, std::numbers::pi, 0));
+        auto* poly = new AcDbPolyline;
+        poly->addVertexAt(0, AcGePoint2d(4, 3));
+        poly->addVertexAt(1, AcGePoint2d(0, 3));
+        m_poly = Add(poly);
+        m_circle = Add(new AcDbCircle(AcGePoint3d(9, 9, 0), AcGeVector3d(0, 0, 1), 1));
+    }
+    // The chain picked at "Polilinija".
+    int Select(std::vector<std::wstring> answers, CGeometrijaSipke& bar)
+    {
+        Answer({L"kw Polilinija"});
+        for (const std::wstring& a : answers)
+            host::Input().Push(a.c_str());
+        return CAds::GetGeometrijaSipke(bar, 1, nullptr);
+    }
+    AcDbObjectId m_line1, m_line2, m_arc, m_poly, m_circle;
+};
+
+TEST_F(SelectPolylineTest, PicksJoinOnceAndAPolylineEndsTheSelection)
+{
+    const int beeps = os::BeepCount();
+    CGeometrijaSipke bar;
+    EXPECT_EQ(
+        1, Select({Pick(m_line1), Pick(m_line1), L"pick none", Pick(m_circle), Pick(m_line2), Pick(m_poly)},
+                  bar));
+    EXPECT_TRUE(host::Input().Empty());
+    EXPECT_EQ(beeps + 1, os::BeepCount());
+    ExpectNodes({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, bar.GetPoliLinija3d());
+    for (AcDbObjectId id : {m_line1, m_line2, m_poly})
+        EXPECT_FALSE(Highlighted(id));
+    EXPECT_NE(std::wstring::npos, Output().find(L"\nSelektujte poliliniju [Izlaz/Nazad]:"));
+
+    // "Izlaz" with no segment cancels the input.
+    EXPECT_EQ(0, Select({L"kw Izlaz"}, bar));
+    EXPECT_TRUE(host::Input().Empty());
+}
+
+// "Nazad" removes the segment of the entity picked last at the end it went to, and the default
+// keyword does not outlive the list that offered it.
+TEST_F(SelectPolylineTest, BackRemovesThePickedLastAtItsEnd)
+{
+    CGeometrijaSipke bar;
+    EXPECT_EQ(1, Select({Pick(m_line1), Pick(m_arc), L"kw Nazad", Pick(m_line2), L"kw Izlaz"}, bar));
+    ExpectNodes({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, bar.GetPoliLinija3d());
+    const std::wstring out = Output();
+    EXPECT_NE(std::wstring::npos, out.find(L"\nSelektujte poliliniju [Izlaz/Nazad] <Nazad>:")) << out;
+
+    // The only segment goes: the list shrinks to "Izlaz" with no default.
+    EXPECT_EQ(1, Select({Pick(m_arc), L"kw Nazad", Pick(m_line1), L"kw Izlaz"}, bar));
+    ExpectNodes({{0, 0, 0}, {4, 0, 0}}, bar.GetPoliLinija3d());
+    EXPECT_NE(
+        std::wstring::npos,
+        Output().find(L"Nazad]:\nSelektujte poliliniju [Izlaz]:\nSelektujte poliliniju [Izlaz/Nazad]:"));
+    for (AcDbObjectId id : {m_line1, m_arc})
+        EXPECT_FALSE(Highlighted(id));
+}
+
+TEST_F(BarGeometryInputTest, SegmentsJoinAtTheChosenEnd)
+{
+    const struct
+    {
+        bool atStart;
+        std::vector<AcGePoint3d> nodes;
+    } cases[] = {
+        {true, {{0, 3, 0}, {0, 0, 0}, {4, 0, 0}}},
+        {false, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}},
+    };
+    for (const auto& c : cases)
+    {
+        CGeometrijaSipke bar(CPoliLinija3d(AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0))));
+        Answer({c.atStart ? L"pt 0,3" : L"pt 4,3", L"enter"});
+        EXPECT_EQ(1, CAds::DodajSegmenteSipki(bar, c.atStart));
+        ExpectNodes(c.nodes, bar.GetPoliLinija3d());
+        EXPECT_EQ(0, Live());
+
+        Answer({L"pt 9,9", L"esc"});
+        const CGeometrijaSipke before = bar;
+        EXPECT_EQ(0, CAds::DodajSegmenteSipki(bar, c.atStart));
+        ExpectNodes(c.nodes, bar.GetPoliLinija3d());
+        EXPECT_EQ(0, Live());
+    }
+    EXPECT_NE(std::wstring::npos,
+              Output().find(L"\nSledeca tacka [Luk]:\nSledeca tacka [Luk/Nazad/Kraj] <Kraj>:"));
+}
+} // namespace
+
+} // namespace BarGeometryInputTests

@@ -1,0 +1,432 @@
+// The dimension-style pickers on a dialog of a combo and a preview, over a working drawing
+// whose bar style list has a second style.
+#include "command/core/BiracStilaKoteMrezeSaPreviewom.h"
+#include "command/core/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
+#include "command/core/BiracStilaKoteSaPreviewom.h"
+#include "command/core/BiracStilaSimbolaPreseka.h"
+#include "testkit/ScratchFolder.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/PozicijaSipke.h"
+#include "testkit/TestKlase.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/PodaciStilaKote_Mreza.h"
+#include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
+#include "settings/TumacJezikaKote_PoprecniPresek.h"
+#include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "ui/CDialog.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace BiracStilaKoteSaPreviewomTests
+{
+const int kCombo = 1000, kPreview = 1001;
+
+struct Primalac : APrimalacObavestenjaOdBiracaStilaKote
+{
+    void Obavestenje_IzabranStil(EKlasaStilaKotiranja klasa, int indeks, CString naziv) override
+    {
+        obavestenja.push_back({klasa, indeks, naziv});
+    }
+    struct SObavestenje
+    {
+        EKlasaStilaKotiranja klasa;
+        int indeks;
+        CString naziv;
+    };
+    std::vector<SObavestenje> obavestenja;
+};
+
+class BiracStilaKoteSaPreviewomTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            AConfigList* lista = d->GetStilKoteW().ConfigListW(Sipka);
+            ASSERT_TRUE(lista->Add(0));
+            ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Drugi"));
+            m_nStilova = lista->Count();
+            m_prvi = lista->Name(0);
+            mgr.closeobj(d);
+        }
+        m_bio = CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, 0);
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dialog, kCombo));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 320, 200), &dialog, kPreview));
+    }
+    void TearDown() override
+    {
+        CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, m_bio, 0);
+        dialog.DestroyWindow();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    // The dialog and its controls again, for one more picker.
+    void NoviDijalog()
+    {
+        dialog.DestroyWindow();
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dialog, kCombo));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 320, 200), &dialog, kPreview));
+    }
+    // Bound to the dialog's controls, filled.
+    void Init(CBiracStilaKoteSaPreviewom& b)
+    {
+        combo.UnsubclassWindow();
+        edit.UnsubclassWindow();
+        CDataExchange dx(&dialog, FALSE);
+        b.DoDataExchange(&dx);
+        b.OnInitDialog();
+    }
+
+    CScratchFolder folder;
+    AcDbDatabase m_db;
+    CWnd dialog;
+    CComboBox combo;
+    CEdit edit;
+    int m_nStilova = 0;
+    CString m_prvi, m_bio;
+};
+
+TEST_F(BiracStilaKoteSaPreviewomTest, FillsSelectsAndRemembersTheChosenStyle)
+{
+    CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, L"Drugi", 0);
+    CBiracStilaKoteSaPreviewom b(Sipka, tiSipka, tgsPoli, kCombo, kPreview, nullptr);
+    Init(b);
+    EXPECT_EQ(m_nStilova, b.m_combo.GetCount());
+    EXPECT_EQ(-1, b.m_combo.GetCurSel());
+    // Nothing selected: no name, nothing stored.
+    CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, m_prvi, 0);
+    EXPECT_EQ(L"", b.UzmiIzabraniStil());
+    b.ZapamtiIzabraniStil();
+    EXPECT_EQ(m_prvi, CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, 0));
+
+    const struct
+    {
+        const wchar_t* naziv;
+        CString izabran;
+    } slucajevi[] = {{L"Drugi", L"Drugi"}, {L"Nema ga", m_prvi}, {nullptr, m_prvi}};
+    for (const auto& s : slucajevi)
+    {
+        b.PostaviStil(s.naziv);
+        EXPECT_EQ(s.izabran, b.UzmiIzabraniStil()) << (s.naziv ? s.naziv : L"null");
+    }
+    CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, L"Drugi", 0);
+    b.PostaviStil(nullptr);
+    EXPECT_EQ(L"Drugi", b.UzmiIzabraniStil());
+
+    b.PostaviStil(m_prvi);
+    b.ZapamtiIzabraniStil();
+    EXPECT_EQ(m_prvi, CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, 0));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheBarSampleAndItsRows)
+{
+    CBiracStilaKoteSaPreviewom b(Sipka, tiSipka, tgsPoli, kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(m_prvi);
+    b.AzurirajPreview();
+    CTumacJezikaKote_Sipka& t = b.m_preview.PodaciSipka();
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_TRUE(t.m_bObostrano);
+    EXPECT_FALSE(t.m_bUzengija);
+    EXPECT_EQ(L"B500B", t.m_sVrstaArmature);
+    EXPECT_EQ(L"12", t.m_sPrecnik);
+    EXPECT_EQ(L"form", t.m_sOznakaOplate);
+    EXPECT_EQ(3, t.m_nBrojOplata);
+
+    CDvaFormataTekstaKote par;
+    {
+        CBaseManager mgr(&m_db);
+        const CDokument* d = CDokument::getR(mgr);
+        par = static_cast<const CKonfigListaStilaKote_Sipka*>(d->GetStilKoteR().ConfigListR(Sipka))
+                  ->DataSetR(0)
+                  .m_kota;
+        mgr.closeobj(d);
+    }
+    OCArray<COznaceniTekst> gore, dole;
+    ASSERT_TRUE(t.DajNizOznacenihTekstova(par.m_prviFormat, gore, nullptr));
+    t.DajNizOznacenihTekstova(par.m_drugiFormat, dole, nullptr);
+    ASSERT_FALSE(gore.IsEmpty());
+    auto isti = [](const OCArray<COznaceniTekst>& a, const OCArray<COznaceniTekst>& b)
+    {
+        if (a.GetSize() != b.GetSize()) return false;
+        for (int i = 0; i < a.GetSize(); ++i)
+            if (a[i].m_sTekst.Str() != b[i].m_sTekst.Str() || a[i].m_bOznacen != b[i].m_bOznacen)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(isti(gore, b.m_preview.m_kota.m_nizTekstovaGore));
+    EXPECT_TRUE(isti(dole, b.m_preview.m_kota.m_nizTekstovaDole));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, RefreshWithoutSelectionAndZoomFactors)
+{
+    CBiracStilaKoteSaPreviewom b(Sipka, tiSipka, tgsPoli, kCombo, kPreview, nullptr);
+    Init(b);
+    b.m_preview.m_kota.m_nizTekstovaGore.Add(COznaceniTekst(L"staro", false));
+    b.m_preview.m_kota.m_nizTekstovaDole.Add(COznaceniTekst(L"staro", false));
+    const CGabarit2d pre = b.m_preview.GetZoomAllGabarit();
+    b.SetZoomAllGabarit(2, 2);
+    b.AzurirajPreview();
+    EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+    EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaDole.IsEmpty());
+    const CGabarit2d posle = b.m_preview.GetZoomAllGabarit();
+    EXPECT_DOUBLE_EQ(2 * pre.GetDeltaX(), posle.GetDeltaX());
+    EXPECT_DOUBLE_EQ(2 * pre.GetDeltaY(), posle.GetDeltaY());
+    EXPECT_DOUBLE_EQ(pre.GetCentar().GetX(), posle.GetCentar().GetX());
+    EXPECT_DOUBLE_EQ(pre.GetCentar().GetY(), posle.GetCentar().GetY());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
+{
+    Primalac primalac;
+    CBiracStilaSimbolaPreseka b(kCombo, &primalac);
+    Init(b);
+    EXPECT_FALSE(b.m_preview.m_hWnd);
+    ASSERT_GT(b.m_combo.GetCount(), 0);
+    b.PostaviStil(nullptr);
+    ASSERT_EQ(0, b.m_combo.GetCurSel());
+    b.m_preview.m_kota.m_nizTekstovaGore.Add(COznaceniTekst(L"ostaje", false));
+    b.OnExtComboBoxSelChanged(kCombo, 0);
+    ASSERT_EQ(1u, primalac.obavestenja.size());
+    EXPECT_EQ(SimbolPreseka, primalac.obavestenja[0].klasa);
+    EXPECT_EQ(0, primalac.obavestenja[0].indeks);
+    EXPECT_EQ(b.UzmiIzabraniStil(), primalac.obavestenja[0].naziv);
+    EXPECT_EQ(1, b.m_preview.m_kota.m_nizTekstovaGore.GetSize());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+TEST_F(BiracStilaKoteSaPreviewomTest, SpecifierSamplesOnlyForBarsAndSeries)
+{
+    const struct
+    {
+        ETipInstance tip;
+        int brojKomada; // -1: nothing filled
+    } slucajevi[] = {{tiKonstSerijaUOsnovi, 11}, {tiPromSerijaUPoprecnomPreseku, 11}, {tiMreza, -1}};
+    for (const auto& s : slucajevi)
+    {
+        CBiracStilaKoteSaPreviewom b(Specifikator, s.tip, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        CTumacJezikaKote_SpecifikatorSerija& t = b.m_preview.PodaciSpecSerija();
+        EXPECT_EQ(s.brojKomada, t.m_nBrojKomada) << s.tip;
+        EXPECT_EQ(s.brojKomada < 0, b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty()) << s.tip;
+        NoviDijalog();
+    }
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition)
+{
+    CId oplata, pozicija;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        o->PostaviOpis(L"Zid");
+        o->SetKolicina(4);
+        auto* p = new CPozicijaSipke;
+        p->SetUzengija(1);
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    CBiracStilaKotePoprecnogPresekaSaPreviewom b(kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    CTumacJezikaKote_PoprecniPresek& t = b.m_preview.PodaciPoprecniPresek();
+
+    // Sample values: no formwork mark or count.
+    b.m_nBrojKomada = 5;
+    b.m_strKomentar = L"k";
+    b.AzurirajPreview();
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(5, t.m_nBrojKomada);
+    EXPECT_EQ(L"k", t.m_sKomentar);
+    EXPECT_FALSE(t.m_bUzengija);
+    EXPECT_EQ(L"", t.m_sOznakaOplate);
+    EXPECT_FALSE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+
+    b.m_idPozicije = pozicija;
+    b.m_nBrojKomada = 2;
+    b.AzurirajPreview();
+    EXPECT_TRUE(t.m_bUzengija);
+    EXPECT_EQ(2, t.m_nBrojKomada);
+    EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
+    EXPECT_EQ(4, t.m_nBrojOplata);
+
+    // The formwork is no bar position: the values stay.
+    b.m_idPozicije = oplata;
+    b.m_nBrojKomada = 9;
+    b.m_preview.m_kota.m_nizTekstovaGore.RemoveAll();
+    b.AzurirajPreview();
+    EXPECT_EQ(2, t.m_nBrojKomada);
+    EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
+    EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolSeparatorIsTheLeaderOfItsSample)
+{
+    for (const int separator : {0, 1})
+    {
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            auto* stil = dynamic_cast<CPodaciStilaKote_SimbolPreseka*>(
+                d->GetStilKoteW().ConfigListW(SimbolPreseka)->DataW(0));
+            ASSERT_TRUE(stil);
+            stil->m_bPrikazSeparatora = separator;
+            mgr.closeobj(d);
+        }
+        CBiracStilaKoteSaPreviewom b(SimbolPreseka, tiNema, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.m_preview.m_kota.m_bCrtajLinijuISimbol = 1 - separator;
+        b.PostaviStil(nullptr);
+        ASSERT_EQ(0, b.m_combo.GetCurSel());
+        b.AzurirajPreview();
+        EXPECT_EQ(separator, b.m_preview.m_kota.m_bCrtajLinijuISimbol);
+        NoviDijalog();
+    }
+}
+
+// The first mesh of the base sets the sheet values of both interpreters.
+void OcekujMrezu(const CKarakteristikeMreze& m, const CTumacJezikaKote_Mreza& t,
+                 const CTumacJezikaKote_MrezaUPoprecnomPreseku& p)
+{
+    EXPECT_EQ(m.GetNaziv(), t.m_sOznakaMreze);
+    EXPECT_EQ(m.GetL(), t.m_dDuzinaTable);
+    EXPECT_EQ(m.GetB(), t.m_dSirinaTable);
+    EXPECT_EQ(m.GetDL(), t.m_dPreklopPoDuzini);
+    EXPECT_EQ(m.GetDB(), t.m_dPreklopPoSirini);
+    EXPECT_EQ(m.GetNaziv(), p.m_sOznakaMreze);
+    EXPECT_EQ(m.GetL(), p.m_dDuzinaTable);
+    EXPECT_EQ(m.GetB(), p.m_dSirinaTable);
+    EXPECT_EQ(m.GetDL(), p.m_dPreklopPoDuzini);
+    EXPECT_EQ(m.GetDB(), p.m_dPreklopPoSirini);
+    EXPECT_EQ(-1, t.m_nPodbroj);
+    EXPECT_EQ(-1, p.m_nPodbroj);
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheMeshSampleOfTheGeneralPicker)
+{
+    ASSERT_GT(gBazaTipskihMreza.GetSize(), 0);
+    CBiracStilaKoteSaPreviewom b(Mreza, tiNema, tgsPoli, kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    b.AzurirajPreview();
+    const CTumacJezikaKote_Mreza& t = b.m_preview.PodaciMreza();
+    const CTumacJezikaKote_MrezaUPoprecnomPreseku& p = b.m_preview.PodaciMrezaUPoprecnomPreseku();
+    OcekujMrezu(gBazaTipskihMreza.Get(0), t, p);
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(L"DO_A", t.m_sTekstPozicije);
+    EXPECT_EQ(1, t.m_nBrojKomada);
+    EXPECT_TRUE(t.m_bObostrano);
+    EXPECT_EQ(L"", t.m_sOznakaObostrano);
+    EXPECT_EQ(L"form", t.m_sOpisPozicije);
+    EXPECT_EQ(2, p.m_nPozicija);
+    EXPECT_EQ(L"DO_B", p.m_sTekstPozicije);
+    EXPECT_EQ(0, p.m_nBrojKomada);
+    EXPECT_EQ(L"form", p.m_sOznakaOplate);
+    EXPECT_EQ(3, p.m_nBrojOplata);
+    // The three pairs went to the two plan dimensions and the section dimension.
+    for (const CCrtezKoteSipkeStd* k :
+         {&b.m_preview.m_kotaMreze1, &b.m_preview.m_kotaMreze2, &b.m_preview.m_kotaMrezeUPreseku})
+        EXPECT_FALSE(k->m_nizTekstovaGore.IsEmpty() && k->m_nizTekstovaDole.IsEmpty());
+    dialog.DestroyWindow();
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheMeshPickerTakesTheBaseOrTheGivenMeshPosition)
+{
+    CId oplata, pozicija;
+    const CKarakteristikeMreze q(L"Q335", 2.15, 6.0, 0.3, 0.35);
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        o->PostaviOpis(L"Ploca");
+        o->SetKolicina(2);
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(7);
+        p->SetKarakteristikeMreze1(q);
+        p->SetKarakteristikeMreze2(&q);
+        p->SetKolicina2(1);
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    const CBazaTipskihMreza baza = gBazaTipskihMreza;
+    gBazaTipskihMreza.BrisiSve();
+    CBiracStilaKoteMrezeSaPreviewom b(kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    const CTumacJezikaKote_Mreza& t = b.m_preview.PodaciMreza();
+    const CTumacJezikaKote_MrezaUPoprecnomPreseku& p = b.m_preview.PodaciMrezaUPoprecnomPreseku();
+
+    // An empty base: a default mesh.
+    b.m_nBrojKomada = 4;
+    b.m_strKomentar = L"k";
+    b.AzurirajPreview();
+    gBazaTipskihMreza = baza;
+    OcekujMrezu(CKarakteristikeMreze(), t, p);
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(4, p.m_nBrojKomada);
+    EXPECT_EQ(L"k", p.m_sKomentar);
+    EXPECT_EQ(L"form", p.m_sOznakaOplate);
+    EXPECT_EQ(3, t.m_nBrojOplata);
+    EXPECT_FALSE(t.m_bObostrano);
+    EXPECT_FALSE(t.m_bOznakaUZagradi);
+
+    // A mesh position: its mesh, number and formwork; a second quantity puts the mark in brackets.
+    b.m_idPozicije = pozicija;
+    b.m_bObostrano = true;
+    b.AzurirajPreview();
+    OcekujMrezu(q, t, p);
+    EXPECT_EQ(7, t.m_nPozicija);
+    EXPECT_EQ(7, p.m_nPozicija);
+    EXPECT_TRUE(t.m_bObostrano);
+    EXPECT_TRUE(t.m_bOznakaUZagradi);
+    EXPECT_EQ(L"Ploca", t.m_sOpisPozicije);
+    EXPECT_EQ(2, p.m_nBrojOplata);
+    ASSERT_FALSE(b.m_preview.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
+
+    // The formwork is no mesh position: the values stay.
+    b.m_idPozicije = oplata;
+    b.m_nBrojKomada = 9;
+    b.AzurirajPreview();
+    EXPECT_EQ(7, t.m_nPozicija);
+    EXPECT_EQ(4, t.m_nBrojKomada);
+    dialog.DestroyWindow();
+}
+} // namespace BiracStilaKoteSaPreviewomTests

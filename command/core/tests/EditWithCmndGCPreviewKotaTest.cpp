@@ -1,0 +1,183 @@
+// The dimension-style preview: where its layouts put the labels, read back from the text
+// output of its buffer in world units, and the colours it draws them in.
+#include "command/core/EditWithCmndGCPreviewKota.h"
+#include "testkit/ScratchFolder.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "ui/Paint.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace EditWithCmndGCPreviewKotaTests
+{
+const int kWidth = 320, kHeight = 100;
+
+struct STekst
+{
+    double x = 0, y = 0, visina = 0;
+};
+
+// Keeps the texts each drawing writes, by text, in world units.
+class Probe : public CEditWithCmndGCPreviewKota
+{
+public:
+    using CEditWithCmndGCPreviewKota::CEditWithCmndGCPreviewKota;
+    using CEditWithCmndGCPreviewKota::GetGC;
+
+    void Draw() override
+    {
+        CCmndGfxContext* gc = GetGC();
+        CDC* dc = gc->GetSafeDC();
+        const HDC hdc = dc->m_hDC;
+        gc->ReleaseSafeDC();
+        const size_t pre = gfx::OutputCalls(hdc).size();
+        CEditWithCmndGCPreviewKota::Draw();
+        const auto calls = gfx::OutputCalls(hdc);
+        texts.clear();
+        for (size_t i = pre; i < calls.size(); ++i)
+        {
+            if (calls[i].name != "TextOut") continue;
+            const CTacka2d w = gc->ToWorldFromMemDC(CPoint(calls[i].text.x, calls[i].text.y));
+            texts[calls[i].text.text] = {w.GetX(), w.GetY(),
+                                         gc->ToWorld(std::abs(calls[i].text.font.lfHeight), 1)};
+        }
+    }
+    std::map<std::wstring, STekst> texts;
+};
+
+void Red(CNizOznacenihTekstova& red, const wchar_t* tekst, bool oznacen = false)
+{
+    red.RemoveAll();
+    if (tekst) red.Add(COznaceniTekst(tekst, oznacen));
+}
+
+class EditWithCmndGCPreviewKotaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+    }
+    void TearDown() override { dialog.DestroyWindow(); }
+    void Create(Probe& p)
+    {
+        ASSERT_TRUE(p.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &dialog, 100));
+    }
+
+    // The texts one paint of the preview writes.
+    static std::map<std::wstring, STekst> Paint(Probe& p)
+    {
+        p.texts.clear();
+        p.RequestRedraw();
+        ui::test::Paint(p.m_hWnd);
+        return p.texts;
+    }
+
+    CScratchFolder folder;
+    CWnd dialog;
+};
+
+TEST_F(EditWithCmndGCPreviewKotaTest, ASingleRowIsCentredVertically)
+{
+    Probe p(Sipka, tiSipka, tgsPoli);
+    Create(p);
+    Red(p.m_kota.m_nizTekstovaGore, L"GORE");
+    Red(p.m_kota.m_nizTekstovaDole, L"DOLE");
+    auto obe = Paint(p);
+    ASSERT_TRUE(obe.count(L"GORE") && obe.count(L"DOLE"));
+    // T is a quarter of the preview's height: a lone row moves by T/2 towards the centre.
+    const double pola = 0.25 * 100 / 2;
+    Red(p.m_kota.m_nizTekstovaDole, nullptr);
+    auto gore = Paint(p);
+    ASSERT_TRUE(gore.count(L"GORE"));
+    EXPECT_NEAR(obe[L"GORE"].y - pola, gore[L"GORE"].y, 2.0);
+    Red(p.m_kota.m_nizTekstovaGore, nullptr);
+    Red(p.m_kota.m_nizTekstovaDole, L"DOLE");
+    auto dole = Paint(p);
+    ASSERT_TRUE(dole.count(L"DOLE"));
+    EXPECT_NEAR(obe[L"DOLE"].y + pola, dole[L"DOLE"].y, 2.0);
+    // The dimension keeps its own points.
+    EXPECT_EQ(CTacka(0, 0, 1), p.m_kota.m_tPocetak);
+    EXPECT_EQ(CTacka(0, 0, 0), p.m_kota.m_tSimbol);
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewKotaTest, SeriesAndMeshLayouts)
+{
+    // Series: the upper bar dimension 3X above the centre, the lower one 3X below, X = 0.12 H.
+    Probe s(SerijaUOsnovi, tiKonstSerijaUOsnovi, tgsPoli);
+    Create(s);
+    Red(s.m_kotaSerije1.m_nizTekstovaGore, L"AAA");
+    Red(s.m_kotaSerije2.m_nizTekstovaGore, L"BBB");
+    Red(s.m_medjukotaSerije.m_nizTekstovaGore, L"CCC");
+    auto t = Paint(s);
+    ASSERT_TRUE(t.count(L"AAA") && t.count(L"BBB") && t.count(L"CCC"));
+    EXPECT_NEAR(6 * 12.0, t[L"AAA"].y - t[L"BBB"].y, 2.0);
+    // Side by side below: the lower bar dimension first, then the intermediate one.
+    EXPECT_LT(t[L"BBB"].x, t[L"CCC"].x);
+    EXPECT_NEAR(t[L"BBB"].visina, t[L"AAA"].visina, 0.5);
+    dialog.DestroyWindow();
+
+    // Mesh: 0.12 of the height with both switches, 0.2 with one.
+    ASSERT_TRUE(dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+    Probe m(Mreza, tiMreza, tgsPoli);
+    Create(m);
+    Red(m.m_kotaMrezeUPreseku.m_nizTekstovaGore, L"PRESEK");
+    Red(m.m_kotaMreze1.m_nizTekstovaGore, L"OSNOVA");
+    auto obe = Paint(m);
+    ASSERT_TRUE(obe.count(L"PRESEK") && obe.count(L"OSNOVA"));
+    EXPECT_NEAR(6 * 12.0, obe[L"PRESEK"].y - obe[L"OSNOVA"].y, 2.0);
+    m.m_bKoteMrezeUOsnovi = false;
+    auto jedna = Paint(m);
+    ASSERT_TRUE(jedna.count(L"PRESEK"));
+    EXPECT_FALSE(jedna.count(L"OSNOVA"));
+    EXPECT_NEAR(0.2 / 0.12, jedna[L"PRESEK"].visina / obe[L"PRESEK"].visina, 0.1);
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewKotaTest, AKindWithoutStylesDrawsNothing)
+{
+    // A specifier of assembly reinforcement has no dimension styles.
+    Probe p(Specifikator, (ETipInstance)10, tgsPoli);
+    Create(p);
+    Red(p.m_kota.m_nizTekstovaGore, L"GORE");
+    EXPECT_TRUE(Paint(p).empty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewKotaTest, OwnColoursOnlyWhereTheParametersSetThem)
+{
+    const COLORREF crvena = AcedGetRGB(1);
+    auto imaCrvene = [&](Probe& p)
+    {
+        Paint(p);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (ui::test::GetPixel(p.m_hWnd, x, y) == crvena) return true;
+        return false;
+    };
+    Probe p(Sipka, tiSipka, tgsPoli);
+    Create(p);
+    Red(p.m_kota.m_nizTekstovaGore, L"12", true);
+    CParametriPrikazaEntiteta parametri;
+    parametri.m_nSopstvenaBojaRBRPoz = 1;
+    parametri.m_bSopstvenaBojaRBRPoz = 0;
+    p.PopuniKorisnickiZadatePodatkeCrtanja(parametri);
+    ASSERT_FALSE(imaCrvene(p));
+    parametri.m_bSopstvenaBojaRBRPoz = 1;
+    p.PopuniKorisnickiZadatePodatkeCrtanja(parametri);
+    EXPECT_TRUE(imaCrvene(p));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+} // namespace EditWithCmndGCPreviewKotaTests

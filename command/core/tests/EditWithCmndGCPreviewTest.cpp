@@ -1,0 +1,338 @@
+// The dialog preview with the host drawing behind it: the one-colour background without the
+// product's objects, the standard colours, the renderer's copies, the middle-button pan, the
+// drawing switch, the snapshot drawing's set-up and the standard palette.
+#include "command/core/AcadDrawing.h"
+#include "command/core/AcadDrawingSwitch.h"
+#include "command/core/EditWithCmndGCPreview.h"
+#include "testkit/ArmaturaFixture.h"
+#include "coresvc/Assert.h"
+#include "testkit/ScratchFolder.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "settings/EntityDrawSettings.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbLine.h"
+#include "host/AcGs.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace EditWithCmndGCPreviewTests
+{
+const int kWidth = 200, kHeight = 120;
+
+class PreviewProbe : public CEditWithCmndGCPreview
+{
+public:
+    using CEditWithCmndGCPreview::GetGC;
+    using CEditWithCmndGCPreview::GetRender;
+    using CEditWithCmndGCPreview::IsPanning;
+
+    void Draw() override
+    {
+        ++draws;
+        CEditWithCmndGCPreview::Draw();
+    }
+    int draws = 0;
+};
+
+class EditWithCmndGCPreviewTest : public ArmaturaFixture
+{
+protected:
+    void SetUp() override
+    {
+        ArmaturaFixture::SetUp();
+        ::SetCursorPos(-500, -500);
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        dialog.DestroyWindow();
+        ArmaturaFixture::TearDown();
+    }
+    void Create()
+    {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &dialog, 100));
+    }
+    void Paint() { ui::test::Paint(edit.m_hWnd); }
+
+    // A LINE of colour 1 along y = 0 and a bar along y = 20, both from x = -40 to 40.
+    void LineAndBar()
+    {
+        auto* line = new AcDbLine(AcGePoint3d(-40, 0, 0), AcGePoint3d(40, 0, 0));
+        AcDbBlockTable* blocks = nullptr;
+        m_db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(line));
+        line->setColorIndex(1);
+        line->close();
+        model->close();
+
+        CGeometrijaSipke geometrija;
+        geometrija.SetPoliLinija3d(Poli({CTacka(-40, 20, 0), CTacka(40, 20, 0)}), CToler::gDefltTol);
+        {
+            CBaseManager mgr(&m_db);
+            auto* pozicija = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+            pozicija->SetGeometrijuSipke(geometrija);
+            mgr.closeobj(pozicija);
+        }
+        U(m_poli, 0, new CSipka);
+    }
+
+    // The colours drawn within a pixel of the world point.
+    std::vector<COLORREF> Around(CTacka2d const& world)
+    {
+        const CPoint p = edit.GetGC()->ToDisplayDevice(world);
+        std::vector<COLORREF> colours;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                colours.push_back(ui::test::GetPixel(edit.m_hWnd, p.x + dx, p.y + dy));
+        return colours;
+    }
+    bool Shows(CTacka2d const& world, COLORREF colour)
+    {
+        const std::vector<COLORREF> c = Around(world);
+        return std::find(c.begin(), c.end(), colour) != c.end();
+    }
+
+    CWnd dialog;
+    PreviewProbe edit;
+    CScratchFolder folder;
+};
+
+TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsHostEntitiesInOneColourWithoutTheProductsObjects)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    const COLORREF shade = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija;
+    EXPECT_TRUE(Shows(CTacka2d(0, 0), shade));
+    EXPECT_TRUE(Shows(CTacka2d(-30, 0), shade));
+    // The bar's place looks like empty drawing.
+    const COLORREF empty = ui::test::GetPixel(edit.m_hWnd, edit.GetGC()->ToDisplayDevice(CTacka2d(0, 35)).x,
+                                              edit.GetGC()->ToDisplayDevice(CTacka2d(0, 35)).y);
+    for (COLORREF c : Around(CTacka2d(0, 20)))
+        EXPECT_EQ(c, empty);
+    EXPECT_TRUE(ui::test::SavePng(edit.m_hWnd, (folder.Path() / "pozadina.png").string()));
+
+    // Visible again after the paint, for the drawing and the document.
+    EXPECT_TRUE(m_db.productVisible());
+    CBaseManager mgr(&m_db);
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(d->GetVidljiv(), 1);
+    mgr.closeobj(d);
+}
+
+TEST_F(EditWithCmndGCPreviewTest, StandardColoursReturnWithoutTheOneColourMode)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    edit.GetRender().SetDrawShaded(false);
+    edit.RequestRedraw();
+    Paint();
+    EXPECT_TRUE(Shows(CTacka2d(0, 0), RGB(255, 0, 0)));
+    EXPECT_FALSE(edit.GetRender().GetDrawShaded());
+}
+
+TEST_F(EditWithCmndGCPreviewTest, AnEmptyDrawingLeavesTheDocumentVisible)
+{
+    Create();
+    Paint();
+    EXPECT_GE(edit.draws, 1);
+    EXPECT_TRUE(m_db.productVisible());
+}
+
+TEST_F(EditWithCmndGCPreviewTest, WithoutADrawingThePreviewPaintsWithoutBackground)
+{
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    Create();
+    Paint();
+    EXPECT_GE(edit.draws, 1);
+    EXPECT_EQ(edit.GetRender().GetDatabase(), nullptr);
+    EXPECT_EQ(edit.GetRender().GetHiddenChild(), nullptr);
+}
+
+TEST_F(EditWithCmndGCPreviewTest, RendererCopiesAndSelfAssignment)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    CBackgroundRender& render = edit.GetRender();
+    CWnd* child = render.GetHiddenChild();
+    AcGsView* view = render.GetView();
+    ASSERT_TRUE(child && view);
+    CBackgroundRender const& same = render;
+    render = same;
+    EXPECT_EQ(render.GetHiddenChild(), child);
+    EXPECT_EQ(render.GetView(), view);
+
+    // A copy has host objects and a hidden child of its own, for the same drawing.
+    CBackgroundRender copy(render);
+    EXPECT_EQ(copy.GetDatabase(), &m_db);
+    EXPECT_TRUE(copy.GetDrawShaded());
+    EXPECT_STREQ(copy.GetSpace().kACharPtr(), ACDB_MODEL_SPACE);
+    EXPECT_TRUE(copy.GetHiddenChild() && copy.GetHiddenChild() != child);
+    EXPECT_TRUE(copy.GetView() && copy.GetView() != view);
+}
+
+TEST_F(EditWithCmndGCPreviewTest, MiddleButtonPansByWholePixelsAndEndsOutsideTheDevice)
+{
+    Create();
+    Paint();
+    const CGabarit2d before = edit.GetGC()->GetWorldWindow();
+    const double pixel = edit.GetGC()->ToWorld(1L, 1);
+    ui::test::MouseMove(edit.m_hWnd, POINT{50, 50});
+    ui::test::MouseDown(edit.m_hWnd, POINT{50, 50}, ui::test::Button::Middle);
+    EXPECT_TRUE(edit.IsPanning());
+    EXPECT_EQ(::GetCapture(), edit.m_hWnd);
+    ui::test::MouseMove(edit.m_hWnd, POINT{51, 50}, MK_MBUTTON);
+    Paint();
+    CGabarit2d const& after = edit.GetGC()->GetWorldWindow();
+    EXPECT_NEAR(after.GetMinTeme().GetX(), before.GetMinTeme().GetX() - pixel, 1e-9);
+    EXPECT_NEAR(after.GetMaxTeme().GetX(), before.GetMaxTeme().GetX() - pixel, 1e-9);
+    EXPECT_NEAR(after.GetMinTeme().GetY(), before.GetMinTeme().GetY(), 1e-9);
+
+    ui::test::MouseMove(edit.m_hWnd, POINT{kWidth + 20, 50}, MK_MBUTTON);
+    EXPECT_FALSE(edit.IsPanning());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// A switch that always finds the drawing applicable.
+class Switch : public AAcadDrawingSwitch
+{
+public:
+    using AAcadDrawingSwitch::AAcadDrawingSwitch;
+    using AAcadDrawingSwitch::GetCtrl;
+    using AAcadDrawingSwitch::GetDlg;
+    bool IsDrawingApplicable() const override { return true; }
+};
+
+TEST_F(EditWithCmndGCPreviewTest, CommandOnTheHookedPreviewTogglesTheDrawStatusAndRedraws)
+{
+    Create();
+    Paint();
+    Switch sw(&edit);
+    EXPECT_EQ(sw.GetCtrl(), &edit);
+    EXPECT_EQ(sw.GetDlg(), &dialog);
+    EXPECT_FALSE(sw.GetDrawStatus());
+    for (bool expected : {true, false})
+    {
+        const int draws = edit.draws;
+        edit.SendMessage(WM_COMMAND, 1324);
+        Paint();
+        EXPECT_EQ(sw.GetDrawStatus(), expected);
+        EXPECT_EQ(sw.Draw(), expected);
+        EXPECT_GT(edit.draws, draws);
+    }
+    ui::test::MouseUp(edit.m_hWnd, POINT{20, 20}, ui::test::Button::Right);
+    edit.SendMessage(WM_COMMAND, 1325);
+    EXPECT_FALSE(sw.GetDrawStatus());
+}
+
+TEST_F(EditWithCmndGCPreviewTest, CommandOnAnotherWindowOnlyInvalidatesIt)
+{
+    CWnd other;
+    ASSERT_TRUE(other.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &dialog, 101));
+    Switch sw(&other);
+    const int before = ui::test::Invalidations(other.m_hWnd);
+    other.SendMessage(WM_COMMAND, 1324);
+    EXPECT_TRUE(sw.GetDrawStatus());
+    EXPECT_EQ(ui::test::Invalidations(other.m_hWnd), before + 1);
+    other.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewTest, SnapshotDrawingIsThreeTimesThePreview)
+{
+    CWnd preview;
+    ASSERT_TRUE(preview.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 90), &dialog, 102));
+    CAcadDrawing drawing(&preview);
+    EXPECT_EQ(drawing.GetSize(), CSize(300, 240));
+    EXPECT_EQ(drawing.GetRect(), CRect(100, 80, 200, 160));
+    EXPECT_TRUE(drawing.GetView());
+    EXPECT_EXIT(
+        {
+            setenv("STV_DRIVE_ROOT", folder.Path().c_str(), 1);
+            setenv("TMP", folder.Path().c_str(), 1);
+            drawing.Initialize(&preview);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "!m_pView");
+    preview.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewTest, SnapshotShowsTheHostEntitiesWithoutTheProductsObjects)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    std::unique_ptr<CAcadNonS4Drawing> drawing(CAcadNonS4Drawing::Create(&edit));
+    CCmndGfxContext* gc = edit.GetGC();
+    ASSERT_TRUE(gc->InitializeDC());
+    CDC* dc = gc->GetSafeDC();
+    dc->FillSolidRect(0, 0, 3 * kWidth, 3 * kHeight, RGB(1, 1, 1));
+    gc->ReleaseSafeDC();
+    drawing->Draw(gc);
+    dc = gc->GetSafeDC();
+    auto around = [&](CTacka2d const& world)
+    {
+        const CPoint p = gc->ToDevice(world);
+        std::vector<COLORREF> colours;
+        for (int dy = -1; dy <= 1; ++dy)
+            colours.push_back(dc->GetPixel(p.x, p.y + dy));
+        return colours;
+    };
+    const std::vector<COLORREF> line = around(CTacka2d(0, 0)), bar = around(CTacka2d(0, 20)),
+                                empty = around(CTacka2d(0, 35));
+    gc->ReleaseSafeDC();
+    gc->DeinitializeDC();
+    // The standard colour 1 of the line; the bar's place is the host's background.
+    EXPECT_NE(std::find(line.begin(), line.end(), RGB(255, 0, 0)), line.end());
+    EXPECT_NE(empty[1], RGB(1, 1, 1));
+    for (COLORREF c : bar)
+        EXPECT_EQ(c, empty[1]);
+    EXPECT_TRUE(m_db.productVisible());
+    EXPECT_FALSE(drawing->GetPaucina());
+}
+
+TEST(StandardPaletteTest, EveryEntryFollowsTheHostsColourWheel)
+{
+    struct Entry
+    {
+        int index;
+        int r, g, b;
+    };
+    std::vector<Entry> expected;
+    for (int i : {0, 7, 8, 9})
+        expected.push_back({i, 255, 255, 255});
+    expected.insert(expected.end(),
+                    {{1, 255, 0, 0},       {2, 255, 255, 0},     {3, 0, 255, 0},       {4, 0, 255, 255},
+                     {5, 0, 0, 255},       {6, 255, 0, 255},     {10, 255, 0, 0},      {20, 255, 63, 0},
+                     {30, 255, 127, 0},    {60, 191, 255, 0},    {12, 165, 0, 0},      {22, 165, 41, 0},
+                     {11, 255, 127, 127},  {13, 165, 82, 82},    {23, 165, 103, 82},   {250, 84, 84, 84},
+                     {251, 118, 118, 118}, {252, 152, 152, 152}, {253, 186, 186, 186}, {254, 220, 220, 220},
+                     {255, 255, 255, 255}});
+    for (const Entry& e : expected)
+    {
+        const AcGsColor& c = CAcadDrawing::s_stdColorMap[e.index];
+        EXPECT_EQ((int)c.m_red, e.r) << e.index;
+        EXPECT_EQ((int)c.m_green, e.g) << e.index;
+        EXPECT_EQ((int)c.m_blue, e.b) << e.index;
+    }
+    // Every entry: filler 255; within a hue, a light shade never darker than its dark one.
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(CAcadDrawing::s_stdColorMap[i].m_filler, 255) << i;
+    for (int i = 10; i < 250; i += 2)
+    {
+        const AcGsColor &dark = CAcadDrawing::s_stdColorMap[i], &light = CAcadDrawing::s_stdColorMap[i + 1];
+        EXPECT_GE(light.m_red + light.m_green + light.m_blue, dark.m_red + dark.m_green + dark.m_blue) << i;
+    }
+}
+} // namespace EditWithCmndGCPreviewTests

@@ -1,0 +1,161 @@
+// Existing meshes drawn into a preview: the display modes, the marker diagonals of the sheets,
+// the side points of meshes in section and the caller's mesh drawing left as it was.
+#include "command/core/HighlightedMrezaRedrawUtility.h"
+#include "command/core/tests/RedrawFixture.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "gfxcontext/CrtezMreze.h"
+#include "settings/EntityDrawSettings.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+
+#include <gtest/gtest.h>
+
+namespace HighlightedMrezaRedrawUtilityTests
+{
+using U = CHighlightedMrezaRedrawUtility;
+const COLORREF kPrigusena = RGB(10, 20, 30);
+const COLORREF kOkvir = RGB(200, 0, 0), kDijagonala = RGB(0, 200, 0);
+
+class HighlightedMrezaRedrawUtilityTest : public RedrawFixture
+{
+protected:
+    void SetUp() override
+    {
+        RedrawFixture::SetUp();
+        m_dijalog = gEntDrawSett.getR().m_Dijalog;
+        gEntDrawSett.getW().m_Dijalog.m_SekundarnaLinija = kPrigusena;
+        m_crtez.m_olovka.m_crBoja = kOkvir;
+        m_crtez.m_olovkaDijagonale.m_crBoja = kDijagonala;
+        m_crtez.m_bCrtajTable = true;
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW().m_Dijalog = m_dijalog;
+        RedrawFixture::TearDown();
+    }
+
+    // A tiled mesh of one sheet (20, 20)-(180, 80) with the diagonal kind given.
+    CId Mreza(int dijagonala)
+    {
+        int greska = 0;
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(CTacka2d(20, 20), CTacka2d(180, 80))),
+                                       greska);
+        auto* mreza = new CMreza;
+        mreza->SetOblast(CPovrsina3d(pravougaonik, CTransform()));
+        mreza->SetStanjePoplocanosti(1);
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(pravougaonik);
+        tabla.SetPovrsina(povrsina);
+        tabla.SetTLD(CTacka2d(20, 20), CTacka2d(180, 80));
+        tabla.SetTDD(CTacka2d(20, 80), CTacka2d(180, 20));
+        tabla.SetDijagonala(dijagonala);
+        mreza->GetArrTabli().Add(tabla);
+        return ArmaturaFixture::U(m_mreze, 0, mreza);
+    }
+    // A mesh in section along three nodes with its own side-point setting.
+    CId Presek(int bocneTacke)
+    {
+        auto* presek = new CMrezaUPreseku;
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(100, 50, 0), CTacka(180, 50, 0)}),
+                          CToler::gDefltTol);
+        presek->SetGeometriju(g);
+        presek->PostaviBocneTacke(bocneTacke);
+        return ArmaturaFixture::U(m_mreze, 1, presek);
+    }
+    std::vector<gfx::SOutputCall> Istaknuto(int mod, CId oplata, CArray<CId> const* bocne = nullptr,
+                                            int broj = -1)
+    {
+        U::CIstaknute istaknute;
+        istaknute.SetAt(m_mreze.AsInt64(), 1);
+        return Calls([&] { U::HighlightedRedraw(Gc(), mod, oplata, istaknute, m_crtez, bocne, broj); });
+    }
+    static long Tacke(std::vector<gfx::SOutputCall> const& calls)
+    {
+        return std::count_if(calls.begin(), calls.end(), [](auto const& c) { return c.name == "Ellipse"; });
+    }
+
+    CCrtezMreze m_crtez;
+    CEntPrDataSet_Dijalog m_dijalog;
+};
+
+TEST_F(HighlightedMrezaRedrawUtilityTest, DisplayModesThatDrawNothing)
+{
+    Mreza(0);
+    EXPECT_TRUE(Istaknuto(0, m_oplata).empty());
+    EXPECT_TRUE(Istaknuto(1, m_mreze).empty());
+    EXPECT_FALSE(Istaknuto(1, m_oplata).empty());
+    EXPECT_FALSE(Istaknuto(2, CId()).empty());
+}
+
+TEST_F(HighlightedMrezaRedrawUtilityTest, MarkerDiagonalOnlyForThePlainAndDiagonalKinds)
+{
+    for (int kind : {0, 1, 2})
+    {
+        const CId id = Mreza(kind);
+        CArray<CId> ids;
+        ids.Add(id);
+        const auto boje = PenColours(Calls([&] { U::Redraw(Gc(), ids, m_crtez); }));
+        EXPECT_EQ(Has(boje, kDijagonala), kind != 2) << kind;
+        CBaseManager mgr(&m_db);
+        mgr.removeent(id);
+    }
+}
+
+TEST_F(HighlightedMrezaRedrawUtilityTest, SidePointsFollowTheOwnSettingUnlessListedWithAnOverride)
+{
+    struct Case
+    {
+        int vlastita;
+        bool uListi;
+        int zamena;
+        bool tacke;
+    };
+    const Case cases[] = {
+        {0, false, 1, false}, {0, true, 1, true},  {0, true, 0, false}, {0, true, -1, false},
+        {1, false, 0, true},  {1, true, -1, true}, {1, true, 0, false},
+    };
+    for (Case const& c : cases)
+    {
+        const CId id = Presek(c.vlastita);
+        CArray<CId> lista;
+        if (c.uListi) lista.Add(id);
+        const auto calls = Istaknuto(2, CId(), &lista, c.zamena);
+        EXPECT_EQ(Tacke(calls) > 0, c.tacke) << c.vlastita << " " << c.uListi << " " << c.zamena;
+        CBaseManager mgr(&m_db);
+        mgr.removeent(id);
+    }
+}
+
+TEST_F(HighlightedMrezaRedrawUtilityTest, DotsKeepTwoDeviceUnitsZoomedOut)
+{
+    Presek(1);
+    const auto calls = Istaknuto(2, CId());
+    ASSERT_EQ(Tacke(calls), 3);
+    for (auto const& c : calls)
+        if (c.name == "Ellipse")
+        {
+            ASSERT_EQ(c.points.size(), 2u);
+            EXPECT_GE(c.points[1].x - c.points[0].x, 4);
+        }
+}
+
+TEST_F(HighlightedMrezaRedrawUtilityTest, CallersColoursComeBackAndDimmedMeshesLoseTheirs)
+{
+    Mreza(0);
+    const auto calls = Istaknuto(2, CId());
+    EXPECT_TRUE(Has(PenColours(calls), kOkvir));
+    EXPECT_EQ(m_crtez.m_olovka.m_crBoja, kOkvir);
+    EXPECT_EQ(m_crtez.m_olovkaDijagonale.m_crBoja, kDijagonala);
+
+    // Not highlighted: both pens dimmed.
+    U::CIstaknute nista;
+    CId bilo;
+    const auto boje =
+        PenColours(Calls([&] { U::HighlightedRedraw(Gc(), 2, bilo, nista, m_crtez, nullptr, -1); }));
+    EXPECT_TRUE(Has(boje, kPrigusena));
+    EXPECT_FALSE(Has(boje, kOkvir));
+    EXPECT_FALSE(Has(boje, kDijagonala));
+    EXPECT_EQ(m_crtez.m_olovka.m_crBoja, kOkvir);
+}
+} // namespace HighlightedMrezaRedrawUtilityTests

@@ -1,0 +1,237 @@
+// Existing bars, sections and series drawn into a preview, with highlighting, and the marking
+// of a bar geometry with the values of its laws.
+#include "command/core/HighlightedRedrawUtility.h"
+#include "command/core/tests/RedrawFixture.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "classlib/CException.h"
+
+#include <gtest/gtest.h>
+
+namespace HighlightedRedrawUtilityTests
+{
+using U = CHighlightedRedrawUtility;
+
+class HighlightedRedrawUtilityTest : public RedrawFixture
+{
+protected:
+    void SetUp() override
+    {
+        RedrawFixture::SetUp();
+        m_dijalog = gEntDrawSett.getR().m_Dijalog;
+        auto& d = gEntDrawSett.getW().m_Dijalog;
+        d.m_SekundarnaLinija = kPrigusena;
+        d.m_SelektovaniTekst = kPrvaOznaka;
+        d.m_NormalanTekst = kDrugaOznaka;
+        PostaviGeometriju(m_poli, Poli({CTacka(20, 50, 0), CTacka(180, 50, 0)}));
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW().m_Dijalog = m_dijalog;
+        RedrawFixture::TearDown();
+    }
+    CId Sipka(const CId& pozicija, int sopstvenaBoja = -1)
+    {
+        auto* s = new CSipka;
+        s->SetSopstvenaBoja(sopstvenaBoja);
+        return ArmaturaFixture::U(pozicija, 0, s);
+    }
+
+    static constexpr COLORREF kPrigusena = RGB(10, 20, 30);
+    static constexpr COLORREF kPrvaOznaka = RGB(255, 0, 255);
+    static constexpr COLORREF kDrugaOznaka = RGB(0, 128, 255);
+    CEntPrDataSet_Dijalog m_dijalog;
+};
+
+TEST_F(HighlightedRedrawUtilityTest, RedrawDrawsEachInItsOwnColourOrThePens)
+{
+    CArray<CId> prazno;
+    EXPECT_TRUE(Calls([&] { U::Redraw(Gc(), prazno, nullptr); }).empty());
+
+    CArray<CId> ids;
+    ids.Add(Sipka(m_poli, 3));
+    const std::vector<COLORREF> svoja = PenColours(Calls([&] { U::Redraw(Gc(), ids, nullptr); }));
+    ASSERT_FALSE(svoja.empty());
+    EXPECT_TRUE(Has(svoja, AcedGetRGB(3)));
+
+    // A pen colours everything: the bar, a cross section and a series.
+    auto* presek = new CPoprecniPresek;
+    presek->DodajPresek(CTacka(50, 20, 0));
+    presek->SetNormala(CVektor::zVektor);
+    ids.Add(ArmaturaFixture::U(m_poli, 2, presek));
+    auto* serija = new CKonstSerijaUosnovi;
+    CLinijaSerije linija;
+    linija.SetPoli3d(Poli({CTacka(20, 80, 0), CTacka(180, 80, 0)}), 0, CToler::gDefltTol);
+    serija->SetLinijaSerije(linija);
+    serija->SetSopstvenaBoja(5);
+    ids.Add(ArmaturaFixture::U(m_poli, 1, serija));
+    pgLinija pero;
+    pero.m_crBoja = RGB(1, 2, 3);
+    const std::vector<COLORREF> olovkom = PenColours(Calls([&] { U::Redraw(Gc(), ids, &pero); }));
+    ASSERT_GE(olovkom.size(), 3u);
+    for (COLORREF c : olovkom)
+        EXPECT_EQ(c, RGB(1, 2, 3));
+
+    // Without it the series keeps its own colour and the section the settings' one.
+    const std::vector<COLORREF> bez = PenColours(Calls([&] { U::Redraw(Gc(), ids, nullptr); }));
+    EXPECT_TRUE(Has(bez, AcedGetRGB(5)));
+}
+
+TEST_F(HighlightedRedrawUtilityTest, DisplayModesThatDrawNothing)
+{
+    Sipka(m_poli);
+    U::CIstaknute istaknute;
+    U::CSavijanja savijanja;
+    CId nijedna = m_poli; // a position, not a formwork
+    CId oplata = m_oplata;
+    EXPECT_TRUE(Calls([&] { U::HighlightedRedraw(Gc(), 2, oplata, istaknute, savijanja); }).empty());
+    EXPECT_TRUE(Calls([&] { U::HighlightedRedraw(Gc(), 0, nijedna, istaknute, savijanja); }).empty());
+    EXPECT_FALSE(Calls([&] { U::HighlightedRedraw(Gc(), 0, oplata, istaknute, savijanja); }).empty());
+}
+
+TEST_F(HighlightedRedrawUtilityTest, HighlightedPositionsComeLastInTheirOwnColours)
+{
+    // The highlighted position is in the first formwork, the other in the second.
+    const CId druga = NovaOplata();
+    const CId pozicija2 = NovaPozicija(druga, new CPozicijaSipke);
+    PostaviGeometriju(pozicija2, Poli({CTacka(20, 20, 0), CTacka(180, 20, 0)}));
+    Sipka(m_poli, 3);
+    Sipka(pozicija2, 4);
+    U::CIstaknute istaknute;
+    istaknute.SetAt(m_poli.AsInt64(), 1);
+    U::CSavijanja savijanja;
+    CId bilo = m_oplata;
+    const std::vector<COLORREF> boje =
+        PenColours(Calls([&] { U::HighlightedRedraw(Gc(), 1, bilo, istaknute, savijanja); }));
+    ASSERT_FALSE(boje.empty());
+    // The other bar's own colour gives way to the dimmed one, and all of it comes first.
+    EXPECT_FALSE(Has(boje, AcedGetRGB(4)));
+    const auto prvaSvoja = std::find(boje.begin(), boje.end(), AcedGetRGB(3));
+    ASSERT_NE(prvaSvoja, boje.end());
+    EXPECT_EQ(std::find(prvaSvoja, boje.end(), kPrigusena), boje.end());
+    EXPECT_TRUE(Has(std::vector<COLORREF>(boje.begin(), prvaSvoja), kPrigusena));
+}
+
+TEST_F(HighlightedRedrawUtilityTest, LawsAreWrittenSmallerValueFirstAndTrimmed)
+{
+    struct Case
+    {
+        SZakonPromene zakon;
+        double tacnost;
+        const wchar_t* tekst;
+    };
+    SZakonPromene odDo(12, 8, 0);
+    odDo.m_nTip = SZakonPromene::etOdDo;
+    SZakonPromene korak(3, 1, 1);
+    const Case cases[] = {
+        {odDo, 0.01, L"8 - 12"},          {korak, 0.01, L"1 - 3"},       {SZakonPromene(2.50), 0.01, L"2.5"},
+        {SZakonPromene(2.0), 0.01, L"2"}, {SZakonPromene(), 0.01, L"~"},
+    };
+    for (Case const& c : cases)
+        EXPECT_STREQ((const wchar_t*)U::TekstZakona(c.zakon, c.tacnost), c.tekst);
+}
+
+TEST_F(HighlightedRedrawUtilityTest, SegmentNumbersStandOppositeTheValues)
+{
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0), CTacka(180, 90, 0)}), CToler::gDefltTol);
+    CArray<SZakonPromene> zakoni;
+    zakoni.Add(SZakonPromene(160.0));
+    zakoni.Add(SZakonPromene(40.0));
+    const auto calls = Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, g, 0, 0.01, zakoni, -1, 0, 1); });
+    const gfx::STextOut *vrednost = nullptr, *broj = nullptr;
+    for (auto const& c : calls)
+        if (c.name == "TextOut")
+        {
+            if (c.text.text == L"160") vrednost = &c.text;
+            if (c.text.text == L"[#1]") broj = &c.text;
+        }
+    ASSERT_TRUE(vrednost && broj);
+    // Values below the horizontal first segment (hanging from it), its number above (standing
+    // on it).
+    EXPECT_EQ(broj->align & TA_BASELINE, (UINT)TA_BOTTOM);
+    EXPECT_EQ(vrednost->align & TA_BASELINE, (UINT)TA_TOP);
+}
+
+TEST_F(HighlightedRedrawUtilityTest, CurrentSegmentTakesTheFirstMarkingColour)
+{
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0)}), CToler::gDefltTol);
+    CArray<SZakonPromene> zakoni;
+    zakoni.Add(SZakonPromene(160.0));
+    auto magenta = [&](int tekuci)
+    {
+        Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, g, 0, 0.01, zakoni, tekuci, 1, 0); });
+        const std::vector<COLORREF> pixels = m_preview->Buffer();
+        return std::count(pixels.begin(), pixels.end(), kPrvaOznaka);
+    };
+    EXPECT_EQ(magenta(-1), 0);
+    EXPECT_GT(magenta(0), 0);
+}
+
+TEST_F(HighlightedRedrawUtilityTest, CircleLapArcOnlyForALap)
+{
+    auto crteza = [&](double lap)
+    {
+        CGeometrijaSipke g;
+        g.SetKrug(CTacka(100, 50, 0), CTacka(130, 50, 0), lap, CVektor::zVektor);
+        CArray<SZakonPromene> zakoni;
+        zakoni.Add(SZakonPromene(60.0));
+        zakoni.Add(SZakonPromene(lap));
+        const auto calls =
+            Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, g, 0, 0.01, zakoni, -1, 1, 0); });
+        return std::count_if(calls.begin(), calls.end(), [](auto const& c) { return c.name == "TextOut"; });
+    };
+    EXPECT_EQ(crteza(0), 1);
+    EXPECT_EQ(crteza(20), 2);
+}
+
+TEST_F(HighlightedRedrawUtilityTest, TooFewLawsAreRefused)
+{
+    CGeometrijaSipke poli, krug, spirala;
+    poli.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0), CTacka(180, 90, 0)}),
+                         CToler::gDefltTol);
+    krug.SetKrug(CTacka(100, 50, 0), CTacka(130, 50, 0), 0, CVektor::zVektor);
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(20, 50, 0), CTacka(180, 50, 0), 10, 20, CVektor::yVektor));
+    struct Case
+    {
+        CGeometrijaSipke* g;
+        int potrebno;
+    };
+    for (Case c : {Case{&poli, 2}, Case{&krug, 2}, Case{&spirala, 3}})
+    {
+        CArray<SZakonPromene> zakoni;
+        for (int i = 0; i < c.potrebno - 1; ++i)
+            zakoni.Add(SZakonPromene(1.0));
+        bool odbijeno = false;
+        try
+        {
+            U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0);
+        }
+        catch (CInvalidArgException* e)
+        {
+            odbijeno = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(odbijeno) << c.potrebno;
+        zakoni.Add(SZakonPromene(1.0));
+        EXPECT_NO_THROW(
+            Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0); }));
+    }
+}
+
+TEST_F(HighlightedRedrawUtilityTest, LawsOfAVariablePosition)
+{
+    auto* var = new CVarPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}), CToler::gDefltTol);
+    var->SetGeometrijuSipke(g);
+    CId pozicija = NovaPozicija(m_oplata, var);
+    CArray<SZakonPromene> zakoni;
+    U::InicijalizacijaZakonaPromeneSegmenata(pozicija, zakoni);
+    ASSERT_EQ(zakoni.GetSize(), 2);
+    EXPECT_EQ(zakoni[0].m_nTip, SZakonPromene::etKonstanta);
+    EXPECT_GT(zakoni[0].Konstanta(), zakoni[1].Konstanta());
+}
+} // namespace HighlightedRedrawUtilityTests

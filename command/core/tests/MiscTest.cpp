@@ -1,0 +1,73 @@
+#include "command/core/Misc.h"
+#include "testkit/CommandLineFixture.h"
+#include "coresvc/RegUtility.h"
+#include "geometryzvx/dimensions/PravciTekstova.h"
+
+#include <cmath>
+#include <vector>
+
+namespace MiscTests
+{
+namespace
+{
+using MiscTest = CommandLineFixture;
+
+bool Stored(const wchar_t* name, double& value)
+{
+    CRegUtility registar;
+    registar.ReadDouble(L"ParamPrikaza", name, value, -1.0, 1);
+    return value != -1.0;
+}
+
+TEST_F(MiscTest, TiltLimitsAreAskedInDegreesStoredAndRegenerated)
+{
+    CPravciTekstova::sd_TgOtklonaOko90 = 0.0;
+    CPravciTekstova::sd_TgOtklonaOko270 = std::tan(10.0 * M_PI / 180.0);
+    Answer({L"int 46", L"int -1", L"int 45", L"enter"});
+    CMisc::UnosPodatakaOtklonaCitljivihTekstovaUReg();
+
+    const std::wstring gore = L"\nOtklon granice obrtanja tekstova kod +Y ose [0 - 45](0) <0>: ";
+    const std::wstring greska = L"\nGreska u unosu.\n";
+    EXPECT_EQ(gore + greska + gore + greska + gore +
+                  L"\nOtklon granice obrtanja tekstova kod -Y ose [0 - 45](10) <10>: ",
+              Output());
+    EXPECT_DOUBLE_EQ(1.0, CPravciTekstova::sd_TgOtklonaOko90);
+    // Enter takes the shown whole degrees.
+    EXPECT_DOUBLE_EQ(std::tan(10.0 * M_PI / 180.0), CPravciTekstova::sd_TgOtklonaOko270);
+    EXPECT_EQ(std::vector<std::wstring>{L"_regen"}, host::TakeRecordedCommands());
+    double t90 = 0, t270 = 0;
+    ASSERT_TRUE(Stored(L"CitljTxt_Otklon90", t90));
+    ASSERT_TRUE(Stored(L"CitljTxt_Otklon270", t270));
+    EXPECT_DOUBLE_EQ(1.0, t90);
+    EXPECT_DOUBLE_EQ(CPravciTekstova::sd_TgOtklonaOko270, t270);
+}
+
+TEST_F(MiscTest, OneAcceptedLimitIsEnoughToStoreBoth)
+{
+    CPravciTekstova::sd_TgOtklonaOko90 = 0.5;
+    CPravciTekstova::sd_TgOtklonaOko270 = 0.0;
+    Answer({L"esc", L"int 30"});
+    CMisc::UnosPodatakaOtklonaCitljivihTekstovaUReg();
+    EXPECT_EQ(0.5, CPravciTekstova::sd_TgOtklonaOko90);
+    EXPECT_DOUBLE_EQ(std::tan(M_PI / 6), CPravciTekstova::sd_TgOtklonaOko270);
+    EXPECT_EQ(1u, host::TakeRecordedCommands().size());
+    double t90 = 0;
+    EXPECT_TRUE(Stored(L"CitljTxt_Otklon90", t90));
+}
+
+TEST_F(MiscTest, CancellingBothLimitsChangesNothing)
+{
+    CPravciTekstova::sd_TgOtklonaOko90 = 0.5;
+    CPravciTekstova::sd_TgOtklonaOko270 = 0.25;
+    Answer({L"esc"}); // the second question finds the script ended
+    CMisc::UnosPodatakaOtklonaCitljivihTekstovaUReg();
+    EXPECT_EQ(0.5, CPravciTekstova::sd_TgOtklonaOko90);
+    EXPECT_EQ(0.25, CPravciTekstova::sd_TgOtklonaOko270);
+    EXPECT_TRUE(host::TakeRecordedCommands().empty());
+    double t = 0;
+    EXPECT_FALSE(Stored(L"CitljTxt_Otklon90", t));
+    EXPECT_FALSE(Stored(L"CitljTxt_Otklon270", t));
+}
+} // namespace
+
+} // namespace MiscTests

@@ -1,0 +1,160 @@
+#include "command/core/PravougaonikJig.h"
+#include "command/core/RectOriginJig.h"
+#include "testkit/CommandLineFixture.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/CoordSystems.h"
+#include "host/ge/AcGeMatrix3d.h"
+
+#include <string>
+#include <vector>
+
+namespace RectangleJigTests
+{
+namespace
+{
+using P = AcGiWorldGeometry::Primitive;
+
+class RectangleJigTest : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        host::TakeJigDrawings();
+    }
+    void TearDown() override
+    {
+        host::SetUcsMatrix(AcGeMatrix3d());
+        CommandLineFixture::TearDown();
+    }
+};
+
+// The vertices of a closed polyline of four segments, "x,y" each.
+std::vector<std::wstring> Temena(const CPoliLinija3d& poli)
+{
+    std::vector<std::wstring> temena;
+    for (int i = 0; i < poli.BrojSegmenata(); ++i)
+    {
+        const AcGePoint3d p = poli.GetCvor(i).GetAcGePoint();
+        wchar_t t[64];
+        std::swprintf(t, 64, L"%g,%g", p.x + 0.0, p.y + 0.0);
+        temena.push_back(t);
+    }
+    return temena;
+}
+
+TEST_F(RectangleJigTest, EachWayGivesItsClosedRectangleFromItsReferenceCorner)
+{
+    const struct
+    {
+        std::vector<const wchar_t*> answers;
+        std::vector<std::wstring> corners;
+    } cases[] = {
+        {{L"pt 0,0", L"drag 2,2", L"pt 4,3"}, {L"0,0", L"4,0", L"4,3", L"0,3"}},
+        {{L"kw Centar", L"pt 0,0", L"drag 1,1", L"pt 3,2"}, {L"3,2", L"-3,2", L"-3,-2", L"3,-2"}},
+        {{L"kw Traka", L"pt 0,0", L"pt 10,0", L"drag 4,2", L"pt 4,2"}, {L"0,2", L"0,-2", L"10,-2", L"10,2"}},
+        {{L"kw t", L"pt 0,0", L"pt 10,0", L"kw Sirina", L"text \"3\""},
+         {L"0,-1.5", L"10,-1.5", L"10,1.5", L"0,1.5"}},
+        // A width that is no number or not above zero is asked again.
+        {{L"kw t", L"pt 0,0", L"pt 10,0", L"kw s", L"text \"abc\"", L"text \"0\"", L"text \"3\""},
+         {L"0,-1.5", L"10,-1.5", L"10,1.5", L"0,1.5"}},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        for (const wchar_t* a : c.answers)
+            Answer({a});
+        CPravougaonikJig jig;
+        EXPECT_EQ(0, jig.Do()) << c.answers[0];
+        const CPoliLinija3d poli = jig.GetPravougaonik();
+        EXPECT_EQ(4, poli.BrojSegmenata());
+        EXPECT_TRUE(poli.Zatvorena(CToler::gDefltTol));
+        EXPECT_EQ(c.corners, Temena(poli)) << c.answers[0];
+    }
+}
+
+TEST_F(RectangleJigTest, PromptsOfTheStripAndAWidthAskedAgain)
+{
+    Answer({L"kw Traka", L"pt 0,0", L"pt 10,0", L"kw Sirina", L"text \"abc\"", L"text \"0\"", L"esc"});
+    CPravougaonikJig jig;
+    EXPECT_EQ(-4, jig.Do());
+    EXPECT_EQ(L"\nPrvi ugao [Centar/Traka]:\nPrva tacka:\nDruga tacka:\nTreca tacka [Sirina]:"
+              L"\nSirina: \nSirina: \nSirina: \nTreca tacka [Sirina]:",
+              Output());
+}
+
+TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
+{
+    // The opposite corner on the first corner's line keeps the rectangle dragged before.
+    Answer({L"pt 0,0", L"drag 4,3", L"pt 6,0"});
+    CPravougaonikJig jig;
+    EXPECT_EQ(0, jig.Do());
+    EXPECT_EQ((std::vector<std::wstring>{L"0,0", L"4,0", L"4,3", L"0,3"}), Temena(jig.GetPravougaonik()));
+}
+
+TEST_F(RectangleJigTest, CancelAtEachStepEnds)
+{
+    const std::vector<std::vector<const wchar_t*>> steps = {{},
+                                                            {L"pt 0,0"},
+                                                            {L"kw c"},
+                                                            {L"kw c", L"pt 0,0"},
+                                                            {L"kw t"},
+                                                            {L"kw t", L"pt 0,0"},
+                                                            {L"kw t", L"pt 0,0", L"pt 10,0"}};
+    for (const auto& step : steps)
+    {
+        host::Input().Clear();
+        for (const wchar_t* a : step)
+            Answer({a});
+        Answer({L"esc"});
+        CPravougaonikJig jig;
+        EXPECT_EQ(-4, jig.Do()) << step.size();
+    }
+}
+
+TEST_F(RectangleJigTest, TheOriginRectangleRunsAlongTheUcsAxes)
+{
+    // A UCS turned a quarter: its X axis is the world's Y axis.
+    host::SetUcsMatrix(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)));
+    Answer({L"drag 1,1", L"pt 1,1"});
+    CRectOriginJig jig(L"Polozaj tabele", L"", -1, AcGeVector2d(5, -2));
+    EXPECT_EQ(0, jig.Do());
+    EXPECT_EQ(L"\nPolozaj tabele:", Output());
+    EXPECT_TRUE(jig.GetPoint().isEqualTo(AcGePoint3d(-1, 1, 0)));
+    const auto drawings = host::TakeJigDrawings();
+    ASSERT_EQ(1u, drawings.size());
+    const P& rect = drawings[0][0];
+    EXPECT_EQ(7, rect.color);
+    const std::vector<AcGePoint3d> expected = {AcGePoint3d(-1, 1, 0), AcGePoint3d(-1, 6, 0),
+                                               AcGePoint3d(1, 6, 0), AcGePoint3d(1, 1, 0),
+                                               AcGePoint3d(-1, 1, 0)};
+    ASSERT_EQ(expected.size(), rect.points.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(rect.points[i].isEqualTo(expected[i])) << i;
+}
+
+TEST_F(RectangleJigTest, TheOriginRectangleAnswersKeywordsEnterAndCancel)
+{
+    const struct
+    {
+        const wchar_t* answer;
+        int rc;
+        int option;
+    } cases[] = {
+        {L"kw Ponovo", 1, 1},
+        {L"enter", -1, 0},
+        {L"esc", -4, 0},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Answer({c.answer});
+        CRectOriginJig jig(L"Polozaj", L"Kraj/Ponovo", 0, AcGeVector2d(1, 1));
+        EXPECT_EQ(c.rc, jig.Do()) << c.answer;
+        EXPECT_EQ(c.option, jig.GetOption()) << c.answer;
+    }
+    EXPECT_NE(std::wstring::npos, Output().find(L"\nPolozaj [Kraj/Ponovo] <Kraj>:"));
+}
+} // namespace
+
+} // namespace RectangleJigTests

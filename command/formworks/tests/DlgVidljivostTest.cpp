@@ -1,0 +1,809 @@
+#include "command/formworks/AcadDrawingSwitch_Vidljivost.h"
+#include "command/formworks/DlgVidljivost.h"
+#include "command/positions/GridCellOblikPoz.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
+#include "command/core/HighlightedMrezaRedrawUtility.h"
+#include "coresvc/RegUtility.h"
+#include "gfx/Gdi.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "ui/CClientDC.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/Propis.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
+#include "ui/System.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
+#include "uicontrols/grid/GridCellCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace DlgVidljivostTests
+{
+class Vozac : public ui::test::Driver
+{
+public:
+    int OnPopupMenu(const ui::ShownMenu& meni) override
+    {
+        m_meniji.push_back(meni);
+        return ui::test::Driver::OnPopupMenu(meni);
+    }
+    std::vector<ui::ShownMenu> m_meniji;
+};
+
+using Dlg = CDlgVidljivost;
+
+// Counts the writes of the objects it watches.
+class Brojac : public AcDbObjectReactor
+{
+public:
+    void modified(const AcDbObject* o) override { ++m_izmena[o->objectId()]; }
+    std::map<AcDbObjectId, int> m_izmena;
+};
+
+// A left click on the grid cell, with Ctrl when dodaj.
+void Klik(CGridCtrl& g, int red, int kolona, bool dodaj = false)
+{
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, kolona, &r));
+    ui::test::MouseClick(g.m_hWnd, r.CenterPoint(), ui::test::Button::Left, dodaj ? MK_CONTROL : 0);
+}
+
+class DlgVidljivostTest : public BazaPozicijaFixture
+{
+protected:
+    void SetUp() override
+    {
+        BazaPozicijaFixture::SetUp();
+        Dlg::gm_nDodatniFilter = 0;
+        Dlg::gm_nSipkeIliMreze = 0;
+        Dlg::gm_strCelik.Empty();
+        Dlg::gm_arrPrecnici.RemoveAll();
+    }
+    // Runs the command with one step in the dialog.
+    void Pokreni(std::function<void(Dlg&)> korak)
+    {
+        m_vozac.ExpectDialog(Dlg::IDD, [korak](CDialog& d) { korak(static_cast<Dlg&>(d)); });
+        KomandaVidljivostEntiteta();
+        EXPECT_EQ(0, ui::ResourceModuleDepth());
+        EXPECT_EQ(0u, m_vozac.Pending());
+        EXPECT_TRUE(m_vozac.Failures().empty());
+    }
+    CId PozicijaMreze(int broj, int dodata = 0, CId oplata = CId())
+    {
+        if (oplata.IsNull()) oplata = m_oplata;
+        CBaseManager mgr;
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(broj);
+        p->SetDodataKolicina(dodata);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+    // The three switches of the object: "visible locked dims".
+    std::string Prekidaci(const CId& id)
+    {
+        CBaseManager mgr;
+        S4Object* o = mgr.getobjR(id);
+        std::string s = std::to_string(o->GetVidljiv()) + std::to_string(o->GetZakljucan()) +
+                        std::to_string(o->GetKoteZakljucane());
+        mgr.closeobj(o);
+        return s;
+    }
+    static std::vector<std::wstring> Brojevi(Dlg& d)
+    {
+        std::vector<std::wstring> b;
+        for (int r = 1; r < d.m_gridSipke.GetRowCount(); ++r)
+            b.push_back(d.m_gridSipke.GetItemText(r, 0).GetString());
+        return b;
+    }
+    static CString Tekst(CDialog& d, int id)
+    {
+        CString t;
+        d.GetDlgItem(id)->GetWindowText(t);
+        return t;
+    }
+    static bool Vidljiv(CDialog& d, int id) { return ::IsWindowVisible(d.GetDlgItem(id)->m_hWnd); }
+
+    Vozac m_vozac;
+};
+
+// The grades, L, the radio, the scope and the filters at opening; the filter's controls show
+// for filters 8 and 11 only.
+TEST_F(DlgVidljivostTest, OpeningPresetsTheRememberedChoices)
+{
+    CRegUtility().WriteDouble(L"Init", L"maxL", 2.5, 3, 1);
+    Dlg::gm_nSipkeIliMreze = 1;
+    Dlg::gm_nDodatniFilter = 11;
+    CBaseManager mgr;
+    CDokument* doc = CDokument::getR(mgr);
+    const OCArray<CCelikItem>& celici = doc->GetPropis().m_celikItemArr;
+    ASSERT_GE(celici.GetSize(), 2);
+    Dlg::gm_strCelik = celici[1].GetNaziv();
+    mgr.closeobj(doc);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CString caption;
+            d.GetWindowText(caption);
+            EXPECT_EQ(L"Vidljivost entiteta", caption);
+            EXPECT_EQ(celici.GetSize(), d.m_cmbCelik.GetCount());
+            EXPECT_EQ(1, d.m_cmbCelik.GetCurSel());
+            EXPECT_DOUBLE_EQ(2.5, d.m_editDuzina.GetValue());
+            EXPECT_DOUBLE_EQ(0.01, d.m_editDuzina.GetMinRange());
+            EXPECT_DOUBLE_EQ(1000000, d.m_editDuzina.GetMaxRange());
+            EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::kMreze));
+            EXPECT_FALSE(d.IsDlgButtonChecked(Dlg::kSipke));
+            EXPECT_TRUE(Vidljiv(d, Dlg::kGridMreze));
+            EXPECT_FALSE(Vidljiv(d, Dlg::kGridSipke));
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            CString opseg;
+            d.m_cmbOpseg.GetLBText(1, opseg);
+            EXPECT_EQ(L"Mreze iz izabrane oplate", opseg);
+            EXPECT_EQ(CEditWithCmndGCVidljivost::kMreze, d.m_pregled.m_nRezim);
+            EXPECT_EQ(16, d.m_cmbFilter.GetCount());
+            EXPECT_EQ(11, d.m_cmbFilter.GetCurSel());
+            const struct
+            {
+                int filter;
+                bool duzina, celik;
+            } slucajevi[] = {{0, false, false},  {7, false, false}, {8, true, false},   {9, false, false},
+                             {10, false, false}, {11, false, true}, {12, false, false}, {15, false, false}};
+            for (const auto& s : slucajevi)
+            {
+                ui::test::SelectItem(d.m_cmbFilter.m_hWnd, s.filter);
+                EXPECT_EQ(s.duzina, Vidljiv(d, Dlg::kLabelaL)) << s.filter;
+                EXPECT_EQ(s.duzina, Vidljiv(d, Dlg::kDuzinaL)) << s.filter;
+                EXPECT_EQ(s.celik, Vidljiv(d, Dlg::kCelik)) << s.filter;
+                EXPECT_EQ(s.celik, Vidljiv(d, Dlg::kPrecnici)) << s.filter;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Without a remembered grade the first is selected, and L is 1 when the registry has none.
+TEST_F(DlgVidljivostTest, FirstGradeAndDefaultLength)
+{
+    Dlg::gm_strCelik = L"no such grade";
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(0, d.m_cmbCelik.GetCurSel());
+            EXPECT_DOUBLE_EQ(1, d.m_editDuzina.GetValue());
+            EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::kSipke));
+            EXPECT_EQ(CEditWithCmndGCVidljivost::kSipke, d.m_pregled.m_nRezim);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Positions by number, equal numbers in stored order; the kind images; the current position
+// preselected.
+TEST_F(DlgVidljivostTest, BarPositionsByNumberWithTheirKindImages)
+{
+    const CId p3 = Pozicija(3), p1 = Pozicija(1), p1b = Pozicija(1), p2 = Pozicija(2);
+    Sipka(p3, 2); // in the schedule: bar
+    Izmeni(p1, [](APozicijaSipke& p) { static_cast<CPozicijaSipke&>(p).SetUzengija(1); });
+    Sipka(p1, 1); // stirrup
+    // p1b: no instances, count 0: empty
+    const CId s2 = Sipka(p2, 1);
+    {
+        CBaseManager mgr;
+        auto* s = static_cast<CSipka*>(mgr.getentW(s2));
+        s->SetSpecifikacija(0); // grey bar
+        mgr.closeent(s);
+    }
+    const CId v = Pozicija(4, 100, L"", new CVarPozicijaSipke);
+    Sipka(v, 1);
+    // A specifier on the bar of p3.
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(p3));
+        const CId sipka = std::unique_ptr<AEntityIdArray>(p->EntityArrayR(0))->DajId(0);
+        mgr.closeobj(p);
+        auto* spec = new CSpecifikator;
+        spec->SetEntity(sipka);
+        CId id;
+        ASSERT_TRUE(mgr.addent(id, spec));
+        mgr.closeent(spec);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(p2);
+        mgr.closeobj(d);
+    }
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(6, d.m_gridSipke.GetRowCount());
+            EXPECT_EQ((std::vector<std::wstring>{L"1", L"1", L"2", L"3", L"4"}), Brojevi(d));
+            ASSERT_EQ(5, d.m_arrPozicijeSipki.GetSize());
+            EXPECT_EQ(p1, d.m_arrPozicijeSipki[0]);
+            EXPECT_EQ(p1b, d.m_arrPozicijeSipki[1]);
+            EXPECT_EQ(p2, d.m_arrPozicijeSipki[2]);
+            EXPECT_EQ(p3, d.m_arrPozicijeSipki[3]);
+            const int slike[5] = {7, 5, 9, 14, 8};
+            for (int r = 1; r <= 5; ++r)
+            {
+                EXPECT_EQ(slike[r - 1], d.m_gridSipke.GetItemImage(r, 0)) << r;
+                EXPECT_TRUE(d.m_gridSipke.GetCell(r, 1)->IsKindOf(RUNTIME_CLASS(CGridCellOblikPoz)));
+                EXPECT_EQ(18, d.m_gridSipke.GetItemImage(r, 4));
+                EXPECT_EQ(-1, d.m_gridSipke.GetItemImage(r, 5));
+            }
+            EXPECT_EQ(3, d.m_gridSipke.GetFocusCell().row);
+            EXPECT_TRUE(d.m_gridSipke.IsCellSelected(3, 1));
+            EXPECT_EQ(1, d.m_pregled.m_mapIstaknuteSipke.GetCount());
+            int v0 = -1;
+            EXPECT_TRUE(d.m_pregled.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), v0));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The shape cell's marks: 3D, a length beyond the stock length and a given schedule position.
+TEST_F(DlgVidljivostTest, ShapeCellMarks)
+{
+    const CCelikItem& celik = CPropis::Ugradjeni().m_celikItemArr[0];
+    const CId ids[4] = {Pozicija(1), Pozicija(2), Pozicija(3, 1300), Pozicija(4)};
+    Izmeni(ids[1],
+           [](APozicijaSipke& p)
+           {
+               CGeometrijaSipke g;
+               g.SetPoliLinija3d(
+                   Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(100, 50, 80)}),
+                   CToler::gDefltTol);
+               p.SetGeometrijuSipke(g);
+           });
+    for (const CId& id : ids)
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetStrCelik(celik.GetNaziv());
+                   p.SetStrOblArm(celik.m_oaiArr[0].GetNaziv());
+               });
+    Izmeni(ids[3], [](APozicijaSipke& p) { p.PostaviIndexTransfZaCrtezSpecif(0); });
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const int oznake[4] = {0, CGridCellOblikPoz::kOzn3d, CGridCellOblikPoz::kOznPrekoracenaDuzina,
+                                   CGridCellOblikPoz::kOznZadatPolozaj};
+            ASSERT_EQ(5, d.m_gridSipke.GetRowCount());
+            for (int r = 1; r <= 4; ++r)
+            {
+                auto* c = dynamic_cast<CGridCellOblikPoz*>(d.m_gridSipke.GetCell(r, 1));
+                ASSERT_TRUE(c);
+                EXPECT_EQ(oznake[r - 1], c->DajOznake()) << r;
+                EXPECT_EQ(1, c->m_bProstorniPrikaz);
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Mesh positions: 12 going to the schedule (here by an added quantity), 5 with nothing.
+TEST_F(DlgVidljivostTest, MeshPositionImages)
+{
+    PozicijaMreze(2, 3);
+    PozicijaMreze(1, 0);
+    Dlg::gm_nSipkeIliMreze = 1;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(3, d.m_gridMreze.GetRowCount());
+            EXPECT_EQ(L"1", d.m_gridMreze.GetItemText(1, 0));
+            EXPECT_EQ(5, d.m_gridMreze.GetItemImage(1, 0));
+            EXPECT_EQ(12, d.m_gridMreze.GetItemImage(2, 0));
+            EXPECT_EQ(1, d.m_pregled.m_bImaPozicijaMreza);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The visible header with one formwork hidden shows all, a second click hides all; hiding a
+// bar position greys its formwork's name; OK writes every switch.
+TEST_F(DlgVidljivostTest, RightClicksToggleTheCopiesAndOkWritesThem)
+{
+    const CId druga = Oplata();
+    Izmeni<COplata>(druga, [](COplata& o) { o.SetVidljiv(0); });
+    const CId p = Pozicija(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(3, d.m_gridOplate.GetRowCount());
+            EXPECT_EQ(19, d.m_gridOplate.GetItemImage(2, 2));
+            EXPECT_NE(Dlg::kSivo, d.m_gridOplate.GetItemFgColour(1, 1));
+            ASSERT_TRUE(ui::test::RClickCell(d.m_gridSipke.m_hWnd, 1, 4));
+            EXPECT_EQ(19, d.m_gridSipke.GetItemImage(1, 4));
+            EXPECT_EQ(Dlg::kSivo, d.m_gridOplate.GetItemFgColour(1, 1));
+            EXPECT_NE(Dlg::kSivo, d.m_gridOplate.GetItemFgColour(2, 1));
+            ASSERT_TRUE(ui::test::RClickCell(d.m_gridSipke.m_hWnd, 1, 6));
+            EXPECT_EQ(20, d.m_gridSipke.GetItemImage(1, 6));
+            ASSERT_TRUE(ui::test::RClickCell(d.m_gridOplate.m_hWnd, 0, 2));
+            EXPECT_EQ(18, d.m_gridOplate.GetItemImage(1, 2));
+            EXPECT_EQ(18, d.m_gridOplate.GetItemImage(2, 2));
+            ASSERT_TRUE(ui::test::RClickCell(d.m_gridOplate.m_hWnd, 0, 2));
+            EXPECT_EQ(19, d.m_gridOplate.GetItemImage(1, 2));
+            EXPECT_EQ(19, d.m_gridOplate.GetItemImage(2, 2));
+            // The lock of row 2 alone.
+            ASSERT_TRUE(ui::test::RClickCell(d.m_gridOplate.m_hWnd, 2, 3));
+            EXPECT_EQ(20, d.m_gridOplate.GetItemImage(2, 3));
+            EXPECT_EQ(-1, d.m_gridOplate.GetItemImage(1, 3));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    EXPECT_EQ("000", Prekidaci(m_oplata));
+    EXPECT_EQ("010", Prekidaci(druga));
+    EXPECT_EQ("001", Prekidaci(p));
+}
+
+// OK without a toggle writes every formwork and position once, their values unchanged; Cancel
+// writes none.
+TEST_F(DlgVidljivostTest, OkWritesEveryObjectOnce)
+{
+    const CId druga = Oplata();
+    Izmeni<COplata>(druga, [](COplata& o) { o.SetZakljucan(1); });
+    const CId ids[5] = {m_oplata, druga, Pozicija(1), Pozicija(2, 100, L"", nullptr, false, druga),
+                        PozicijaMreze(1)};
+    const CId sipka = Sipka(ids[2], 1);
+    Brojac brojac;
+    for (const CId& id : ids)
+        id.GetObjectId().object()->addReactor(&brojac);
+    auto regenerisana = [&]
+    {
+        const auto& log = CBaseManager::RedrawLog();
+        return std::find(log.begin(), log.end(), sipka) != log.end();
+    };
+    CBaseManager::ClearRedrawLog();
+    Pokreni([](Dlg& d) { d.EndDialog(IDCANCEL); });
+    EXPECT_TRUE(brojac.m_izmena.empty());
+    EXPECT_FALSE(regenerisana());
+    Pokreni([](Dlg& d) { ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd); });
+    EXPECT_TRUE(regenerisana());
+    for (const CId& id : ids)
+        EXPECT_EQ(1, brojac.m_izmena[id.GetObjectId()]) << id.GetDesc().GetString();
+    EXPECT_EQ("110", Prekidaci(druga));
+    EXPECT_EQ("100", Prekidaci(ids[3]));
+    for (const CId& id : ids)
+        id.GetObjectId().object()->removeReactor(&brojac);
+}
+
+// The scope and the radios set the preview's mode and display kinds.
+TEST_F(DlgVidljivostTest, ScopeAndRadiosSetThePreview)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            const int G = CEditWithCmndGCVidljivost::kGeometrija, S = CEditWithCmndGCVidljivost::kSipke,
+                      M = CEditWithCmndGCVidljivost::kMreze;
+            const struct
+            {
+                bool mreze;
+                int opseg, rezim, prikazSipki, prikazMreza, geometrija;
+            } slucajevi[] = {
+                {false, 0, G, 0, 0, 1}, {false, 1, S, 0, 1, 0}, {false, 2, S, 1, 2, 0},
+                {true, 0, M, 1, 0, 1},  {true, 2, M, 1, 2, 0},  {true, 1, M, 0, 1, 0},
+            };
+            for (const auto& s : slucajevi)
+            {
+                ui::test::Click(d.GetDlgItem(s.mreze ? Dlg::kMreze : Dlg::kSipke)->m_hWnd);
+                ui::test::SelectItem(d.m_cmbOpseg.m_hWnd, s.opseg);
+                EXPECT_EQ(s.rezim, v.m_nRezim) << s.mreze << s.opseg;
+                EXPECT_EQ(s.prikazSipki, v.m_nPrikazSipki) << s.mreze << s.opseg;
+                EXPECT_EQ(s.prikazMreza, v.m_nPrikazMreza) << s.mreze << s.opseg;
+                EXPECT_EQ(s.geometrija, v.m_bGeometrijaPozicije) << s.mreze << s.opseg;
+                EXPECT_EQ(s.mreze, (bool)::IsWindowVisible(d.m_gridMreze.m_hWnd));
+                EXPECT_EQ(!s.mreze, (bool)::IsWindowVisible(d.m_gridSipke.m_hWnd));
+            }
+            CString drugi;
+            d.m_cmbOpseg.GetLBText(1, drugi);
+            EXPECT_EQ(L"Mreze iz izabrane oplate", drugi);
+            ui::test::Click(d.GetDlgItem(Dlg::kSipke)->m_hWnd);
+            d.m_cmbOpseg.GetLBText(1, drugi);
+            EXPECT_EQ(L"Sipke iz izabrane oplate", drugi);
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Cancel writes nothing, and the remembered values stay.
+TEST_F(DlgVidljivostTest, CancelChangesNothing)
+{
+    const CId p = Pozicija(1);
+    CRegUtility().WriteDouble(L"Init", L"maxL", 3, 3, 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ui::test::RClickCell(d.m_gridOplate.m_hWnd, 0, 2);
+            ui::test::RClickCell(d.m_gridSipke.m_hWnd, 1, 5);
+            ui::test::SelectItem(d.m_cmbFilter.m_hWnd, 8);
+            ui::test::ReplaceText(d.m_editDuzina.m_hWnd, L"7");
+            ui::test::Click(d.GetDlgItem(Dlg::kMreze)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    EXPECT_EQ("100", Prekidaci(m_oplata));
+    EXPECT_EQ("100", Prekidaci(p));
+    EXPECT_EQ(0, Dlg::gm_nDodatniFilter);
+    EXPECT_EQ(0, Dlg::gm_nSipkeIliMreze);
+    double L = 0;
+    CRegUtility().ReadDouble(L"Init", L"maxL", L, 1, 1);
+    EXPECT_DOUBLE_EQ(3, L);
+}
+
+// OK stores the filter, the radio, L and, with filter 11, the diameters; the next opening
+// shows them; the preview's formwork becomes current. Undo recording is as it was, on or off.
+TEST_F(DlgVidljivostTest, OkRemembersTheChoicesAndRestoresUndoRecording)
+{
+    const CId druga = Oplata();
+    for (bool snima : {true, false})
+    {
+        m_db->disableUndoRecording(!snima);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_FALSE(d.m_arrPrecnici.IsEmpty());
+                Klik(d.m_gridOplate, 2, 1);
+                ui::test::SelectItem(d.m_cmbFilter.m_hWnd, 11);
+                d.m_arrPrecnici[0].m_bIzabran = 0;
+                ui::test::Click(d.GetDlgItem(Dlg::kMreze)->m_hWnd);
+                d.m_editDuzina.SetValue(4.5, true);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        EXPECT_EQ(snima, m_db->undoRecording());
+    }
+    m_db->disableUndoRecording(false);
+    EXPECT_EQ(11, Dlg::gm_nDodatniFilter);
+    EXPECT_EQ(1, Dlg::gm_nSipkeIliMreze);
+    ASSERT_FALSE(Dlg::gm_arrPrecnici.IsEmpty());
+    EXPECT_EQ(0, Dlg::gm_arrPrecnici[0].m_bIzabran);
+    double L = 0;
+    CRegUtility().ReadDouble(L"Init", L"maxL", L, 1, 1);
+    EXPECT_DOUBLE_EQ(4.5, L);
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(druga, d->GetTekucaOplata());
+        mgr.closeobj(d);
+    }
+    Dlg::gm_strCelik = [&]
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        CString s = d->GetPropis().m_celikItemArr[0].GetNaziv();
+        mgr.closeobj(d);
+        return s;
+    }();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(11, d.m_cmbFilter.GetCurSel());
+            EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::kMreze));
+            EXPECT_EQ(0, d.m_arrPrecnici[0].m_bIzabran);
+            EXPECT_EQ(1, d.m_arrPrecnici[1].m_bIzabran);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Two formworks selected: the scope becomes "Sve", both position lists are empty and right
+// clicks in them do nothing. The selection is handled after the grid's notification returned.
+TEST_F(DlgVidljivostTest, TwoFormworksSwitchTheScopeToAll)
+{
+    const CId druga = Oplata();
+    Pozicija(1);
+    PozicijaMreze(1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(1, d.m_arrPozicijeSipki.GetSize());
+            // The notification alone changes nothing; the posted message does.
+            NM_GRIDVIEW nm{};
+            nm.hdr.hwndFrom = d.m_gridOplate.m_hWnd;
+            nm.hdr.idFrom = Dlg::kGridOplate;
+            nm.hdr.code = NM_CLICK;
+            d.m_gridOplate.SetSelectedRange(1, 1, 2, 4);
+            ::SendMessageW(d.m_hWnd, WM_NOTIFY, Dlg::kGridOplate, (LPARAM)&nm);
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            EXPECT_EQ(1, d.m_arrPozicijeSipki.GetSize());
+            ui::test::Pump();
+            EXPECT_EQ(1, d.m_bViseOplata);
+            EXPECT_EQ(2, d.m_cmbOpseg.GetCurSel());
+            EXPECT_EQ(0, d.m_arrPozicijeSipki.GetSize());
+            EXPECT_EQ(0, d.m_arrPozicijeMreza.GetSize());
+            EXPECT_EQ(1, d.m_gridSipke.GetRowCount());
+            EXPECT_EQ(1, d.m_pregled.m_nPrikazSipki);
+            d.OnRClick(Dlg::kListaSipki, 0, 4);
+            d.OnRClick(Dlg::kListaMreza, 0, 2);
+            EXPECT_TRUE(d.m_mapSakrivenePozicijeSipki.empty());
+            EXPECT_TRUE(d.m_mapSakrivenePozicijeMreza.empty());
+            // Rows of a multiple selection toggle together.
+            d.OnRClick(Dlg::kListaOplata, 1, 3);
+            EXPECT_EQ(2u, d.m_arrZakljucaneOplate.size());
+            d.EndDialog(IDCANCEL);
+        });
+    (void)druga;
+}
+
+// A document whose formwork does not open: empty lists, and OK writes nothing.
+TEST_F(DlgVidljivostTest, AFormworkThatDoesNotOpenIsSkipped)
+{
+    const CId p = Pozicija(2);
+    // The formwork held open for writing elsewhere refuses the dialog's opens.
+    AcDbObject* drzi = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(drzi, m_oplata.GetObjectId(), AcDb::kForWrite));
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(1, d.m_gridOplate.GetRowCount());
+            EXPECT_EQ(0, d.m_arrPozicijeSipki.GetSize());
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    drzi->close();
+    EXPECT_EQ("100", Prekidaci(p));
+}
+
+// The caption of button 3 from the selection.
+TEST_F(DlgVidljivostTest, CaptionOfTheDiameterButton)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const wchar_t* imena[12] = {L"8",  L"10", L"12", L"14", L"16", L"18",
+                                        L"20", L"22", L"25", L"28", L"32", L"36"};
+            auto Postavi = [&](std::vector<int> izabrani, int n = 12)
+            {
+                d.m_arrPrecnici.RemoveAll();
+                for (int i = 0; i < n; ++i)
+                    d.m_arrPrecnici.Add(CPrecnikSipke{imena[i], 0});
+                for (int i : izabrani)
+                    d.m_arrPrecnici[i].m_bIzabran = 1;
+                d.OsveziTekstPrecnika();
+                return Tekst(d, Dlg::kPrecnici);
+            };
+            EXPECT_EQ(L"Svi precnici", Postavi({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+            EXPECT_EQ(L"Svi precnici", Postavi({}, 0));
+            EXPECT_EQ(L"8,10,12,14...", Postavi({0, 1, 2, 3, 4, 6}));
+            EXPECT_EQ(L"8,10,12,14", Postavi({0, 1, 2, 3}));
+            EXPECT_EQ(L"8,10,12,14...", Postavi({0, 1, 2, 3, 4}));
+            EXPECT_EQ(L"8,10", Postavi({0, 1}));
+            EXPECT_EQ(L"", Postavi({}));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+class DlgIzborPrecnikovTest : public DlgVidljivostTest
+{
+protected:
+    // Opens the picker from the visibility dialog on n diameters, the first izabranih of them
+    // ticked, with one step in the picker; the visibility dialog's list afterwards in m_lista.
+    void Pokreni(int n, int izabranih, std::function<void(CDlgIzborPrecnikov&)> korak)
+    {
+        DlgVidljivostTest::Pokreni(
+            [&](Dlg& d)
+            {
+                m_vozac.ExpectDialog(CDlgIzborPrecnikov::IDD,
+                                     [korak](CDialog& p) { korak(static_cast<CDlgIzborPrecnikov&>(p)); });
+                ui::test::SelectItem(d.m_cmbFilter.m_hWnd, 11);
+                d.m_arrPrecnici.RemoveAll();
+                for (int i = 0; i < n; ++i)
+                    d.m_arrPrecnici.Add(
+                        CPrecnikSipke{CString(std::to_wstring(8 + 2 * i).c_str()), i < izabranih});
+                ui::test::Click(d.GetDlgItem(Dlg::kPrecnici)->m_hWnd);
+                m_lista = d.m_arrPrecnici;
+                m_dugme = Tekst(d, Dlg::kPrecnici);
+                d.EndDialog(IDCANCEL);
+            });
+    }
+    // The items of the header menu of column 2.
+    std::vector<std::wstring> Meni(CDlgIzborPrecnikov& d)
+    {
+        m_vozac.m_meniji.clear();
+        m_vozac.ExpectMenu(-1);
+        ui::test::RClickCell(d.m_grid.m_hWnd, 0, 2);
+        std::vector<std::wstring> stavke;
+        if (m_vozac.m_meniji.empty()) return {L"(none)"};
+        for (const auto& s : m_vozac.m_meniji.back().items)
+            stavke.push_back(s.text);
+        return stavke;
+    }
+    static std::vector<int> Izabrani(const OCArray<CPrecnikSipke>& lista)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < lista.GetSize(); ++i)
+            v.push_back(lista[i].m_bIzabran);
+        return v;
+    }
+    OCArray<CPrecnikSipke> m_lista;
+    CString m_dugme;
+};
+
+// A check-cell click sets the diameter; OK takes the list back and updates the caption.
+TEST_F(DlgIzborPrecnikovTest, CheckClickSetsTheDiameter)
+{
+    Pokreni(3, 1,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                ASSERT_EQ(4, d.m_grid.GetRowCount());
+                EXPECT_EQ(L"10", d.m_grid.GetItemText(2, 1));
+                auto* c = dynamic_cast<CGridCellCheck*>(d.m_grid.GetCell(2, 2));
+                ASSERT_TRUE(c);
+                EXPECT_FALSE(c->GetCheck());
+                CRect r;
+                ASSERT_TRUE(d.m_grid.GetCellRect(2, 2, &r));
+                const CRect box = c->CheckBoxRect(r.Size());
+                ui::test::MouseClick(d.m_grid.m_hWnd,
+                                     CPoint(r.left + box.CenterPoint().x, r.top + box.CenterPoint().y));
+                EXPECT_EQ((std::vector<int>{1, 1, 0}), Izabrani(d.m_arrPrecnici));
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+    EXPECT_EQ((std::vector<int>{1, 1, 0}), Izabrani(m_lista));
+    EXPECT_EQ(L"8,10", m_dugme);
+}
+
+// The header menu offers what changes something; its commands set every diameter.
+TEST_F(DlgIzborPrecnikovTest, HeaderMenuOffersWhatChangesSomething)
+{
+    Pokreni(3, 1,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                EXPECT_EQ((std::vector<std::wstring>{L"Ukljuci sve", L"Iskljuci sve"}), Meni(d));
+                d.SendMessage(WM_COMMAND, CDlgIzborPrecnikov::kUkljuciSve);
+                EXPECT_EQ((std::vector<int>{1, 1, 1}), Izabrani(d.m_arrPrecnici));
+                EXPECT_TRUE(static_cast<CGridCellCheck*>(d.m_grid.GetCell(3, 2))->GetCheck());
+                EXPECT_EQ((std::vector<std::wstring>{L"Iskljuci sve"}), Meni(d));
+                d.SendMessage(WM_COMMAND, CDlgIzborPrecnikov::kIskljuciSve);
+                EXPECT_EQ((std::vector<int>{0, 0, 0}), Izabrani(d.m_arrPrecnici));
+                EXPECT_EQ((std::vector<std::wstring>{L"Ukljuci sve"}), Meni(d));
+                d.EndDialog(IDCANCEL);
+            });
+    // Cancel keeps the caller's list.
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), Izabrani(m_lista));
+    Pokreni(0, 0,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                EXPECT_EQ(std::vector<std::wstring>{}, Meni(d));
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// OK with none ticked shows the message and stays open.
+TEST_F(DlgIzborPrecnikovTest, OkNeedsOneDiameter)
+{
+    for (int n : {0, 2})
+    {
+        std::vector<std::wstring> poruke;
+        Pokreni(n, 0,
+                [&](CDlgIzborPrecnikov& d)
+                {
+                    m_vozac.ExpectDialog(CStavrixMessageBoxA::IDD,
+                                         [&](CDialog& b)
+                                         {
+                                             auto& box = static_cast<CStavrixMessageBoxA&>(b);
+                                             poruke.push_back(box.m_strPoruka.GetString());
+                                             poruke.push_back(box.m_strNaslov.GetString());
+                                             EXPECT_EQ((UINT)MB_ICONINFORMATION, (UINT)box.m_nStilIkone);
+                                             box.EndDialog(IDOK);
+                                         });
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                    EXPECT_TRUE(::IsWindow(d.m_hWnd));
+                    d.EndDialog(IDCANCEL);
+                });
+        EXPECT_EQ((std::vector<std::wstring>{L"Bar jedan precnik mora biti odabran.", L""}), poruke) << n;
+    }
+}
+
+// The output calls of one drawing pass of the preview: name, points and pen colour.
+std::vector<std::string> Pozivi(CEditWithCmndGCVidljivost& p, const std::function<void()>& crtaj)
+{
+    CCmndGfxContext* gc = p.GetGC();
+    CClientDC dc(&p);
+    gc->InitializePaintDC2(&dc, p.GetRazmera(), 0);
+    CDC* bafer = gc->GetSafeDC();
+    gc->ReleaseSafeDC();
+    const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
+    gfx::LogOutputCalls(bafer->m_hDC, TRUE);
+    crtaj();
+    std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
+    gfx::LogOutputCalls(bafer->m_hDC, FALSE);
+    gc->Flush();
+    gc->FlushEx();
+    std::vector<std::string> opis;
+    for (size_t i = std::min(pre, pozivi.size()); i < pozivi.size(); ++i)
+    {
+        std::string s = pozivi[i].name + " " + std::to_string(pozivi[i].pen.lopnColor);
+        for (const POINT& t : pozivi[i].points)
+            s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+        opis.push_back(s);
+    }
+    return opis;
+}
+
+// Bars: a non-empty list the chosen formwork with its highlights, an empty one every formwork
+// without any; position geometry with an empty list nothing; the mesh sheet alone, never the
+// host drawing; command 1324 toggles the host drawing under bars.
+TEST_F(DlgVidljivostTest, PreviewDrawsByMode)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            CCmndGfxContext* gc = v.GetGC();
+            ASSERT_TRUE(gc);
+            const CHighlightedRedrawUtility::CSavijanja bezSavijanja;
+            const CHighlightedRedrawUtility::CIstaknute bez;
+            ASSERT_EQ(CEditWithCmndGCVidljivost::kSipke, v.m_nRezim);
+            ASSERT_EQ(1, v.m_bImaPozicijaSipki);
+            ASSERT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            CId oplata = v.m_idOplata;
+            EXPECT_EQ(m_oplata, oplata);
+            const auto istaknuta = Pozivi(v, [&] { v.Draw(); });
+            EXPECT_FALSE(istaknuta.empty());
+            EXPECT_EQ(istaknuta, Pozivi(v,
+                                        [&] {
+                                            CHighlightedRedrawUtility::HighlightedRedraw(
+                                                gc, 0, oplata, v.m_mapIstaknuteSipke, bezSavijanja);
+                                        }));
+            v.m_bImaPozicijaSipki = 0;
+            CId nijedna;
+            const auto sve = Pozivi(
+                v, [&] { CHighlightedRedrawUtility::HighlightedRedraw(gc, 1, nijedna, bez, bezSavijanja); });
+            EXPECT_EQ(sve, Pozivi(v, [&] { v.Draw(); }));
+            EXPECT_NE(sve, istaknuta);
+
+            v.m_nRezim = CEditWithCmndGCVidljivost::kGeometrija;
+            EXPECT_TRUE(Pozivi(v, [&] { v.Draw(); }).empty());
+            v.m_bImaPozicijaSipki = 1;
+            EXPECT_FALSE(Pozivi(v, [&] { v.Draw(); }).empty());
+
+            ASSERT_TRUE(v.Prekidac());
+            EXPECT_FALSE(v.Prekidac()->GetDrawStatus());
+            v.SendMessage(WM_COMMAND, CAcadDrawingSwitchMsgHook::kKomanda);
+            EXPECT_TRUE(v.Prekidac()->GetDrawStatus());
+            v.m_nRezim = CEditWithCmndGCVidljivost::kSipke;
+            EXPECT_NE(istaknuta, Pozivi(v, [&] { v.Draw(); })) << "the host drawing under the bars";
+
+            v.m_nRezim = CEditWithCmndGCVidljivost::kMreze;
+            v.m_bGeometrijaPozicije = 1;
+            v.PostaviTablu(300, 200);
+            const auto tabla = Pozivi(v, [&] { v.Draw(); });
+            EXPECT_FALSE(tabla.empty());
+            EXPECT_EQ(tabla, Pozivi(v, [&] { v.m_CrtezMreze.Crtaj(gc); }));
+            v.SendMessage(WM_COMMAND, CAcadDrawingSwitchMsgHook::kKomanda);
+            EXPECT_FALSE(v.Prekidac()->GetDrawStatus());
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// When the host drawing makes sense behind the preview.
+TEST_F(DlgVidljivostTest, HostDrawingApplicable)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            const struct
+            {
+                int rezim, sipke, mreze, geometrija;
+                bool moze;
+            } slucajevi[] = {
+                {CEditWithCmndGCVidljivost::kSipke, 1, 0, 0, true},
+                {CEditWithCmndGCVidljivost::kSipke, 0, 1, 0, false},
+                {CEditWithCmndGCVidljivost::kMreze, 0, 1, 0, true},
+                {CEditWithCmndGCVidljivost::kMreze, 0, 1, 1, false},
+                {CEditWithCmndGCVidljivost::kMreze, 1, 0, 0, false},
+                {CEditWithCmndGCVidljivost::kGeometrija, 1, 1, 0, false},
+            };
+            for (const auto& s : slucajevi)
+            {
+                v.m_nRezim = s.rezim;
+                v.m_bImaPozicijaSipki = s.sipke;
+                v.m_bImaPozicijaMreza = s.mreze;
+                v.m_bGeometrijaPozicije = s.geometrija;
+                EXPECT_EQ(s.moze, v.Prekidac()->IsDrawingApplicable()) << s.rezim << s.sipke << s.mreze;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+} // namespace DlgVidljivostTests

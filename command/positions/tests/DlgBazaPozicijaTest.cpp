@@ -1,0 +1,1968 @@
+#include "command/positions/DlgBazaPozicija.h"
+#include "command/positions/DlgDodatakDuzinePoz.h"
+#include "command/positions/DlgPreklapanjeUzengije.h"
+#include "command/positions/GridCellOblikPoz.h"
+#include "command/positions/PromPozDlgInterface.h"
+#include "command/positions/PozInfo.h"
+#include "command/positions/tests/BazaPozicijaFixture.h"
+#include "coresvc/RegUtility.h"
+#include "testkit/ScratchFolder.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/TestKlase.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "ui/CButton.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
+#include "ui/CComboBox.h"
+#include "ui/System.h"
+#include "ui/TestDriver.h"
+#include "gfx/CBitmap.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
+#include "uicontrols/grid/GridCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace DlgBazaPozicijaTests
+{
+// Records the message boxes; every dialog gets the steps of the test, in turn.
+class Vozac : public ui::Driver
+{
+public:
+    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+    ~Vozac() override { ui::SetDriver(m_pre); }
+    void OnDialog(CDialog& dialog) override
+    {
+        ++m_dijalozi;
+        if (m_koraci.empty()) return;
+        auto korak = m_koraci.front();
+        m_koraci.erase(m_koraci.begin());
+        korak(dialog);
+    }
+    // The product's own box: its text (in its message field) here, its caption with the answer.
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        const int kPoruka = 15002;
+        if (dialog.GetTemplateId() != CDlgBazaPozicija::IDD && dialog.GetDlgItem(kPoruka))
+            dialog.GetDlgItem(kPoruka)->GetWindowText(m_tekst);
+        return false;
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        m_poruke.push_back({m_tekst.GetString(), caption, 0});
+        return 0;
+    }
+    // The next queued item of a popup menu; none dismisses it.
+    int OnPopupMenu(const ui::ShownMenu& meni) override
+    {
+        m_meniji.push_back(meni);
+        if (m_izboriMenija.empty()) return -1;
+        const int izbor = m_izboriMenija.front();
+        m_izboriMenija.erase(m_izboriMenija.begin());
+        return izbor;
+    }
+    int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    {
+        // The test's translator has no dictionary and says so once.
+        if (!caption) return 0;
+        m_poruke.push_back({text, caption, type});
+        return 0;
+    }
+    struct SPoruka
+    {
+        std::wstring tekst, naslov;
+        UINT tip;
+    };
+    mutable CString m_tekst;
+    std::vector<std::function<void(CDialog&)>> m_koraci;
+    std::vector<SPoruka> m_poruke;
+    std::vector<int> m_izboriMenija;
+    std::vector<ui::ShownMenu> m_meniji;
+    int m_dijalozi = 0;
+
+private:
+    ui::Driver* m_pre;
+};
+
+CString Tekst(CDialog& d, int id)
+{
+    CString t;
+    d.GetDlgItem(id)->GetWindowText(t);
+    return t;
+}
+
+CGridCtrl& Grid(CDialog& d)
+{
+    return *static_cast<CGridCtrl*>(d.GetDlgItem(10001));
+}
+
+// The text as the control answers it (the mixed-font labels keep their own).
+std::wstring Labela(CDialog& d, int id)
+{
+    wchar_t buffer[64] = {};
+    ::SendMessageW(d.GetDlgItem(id)->m_hWnd, WM_GETTEXT, 64, (LPARAM)buffer);
+    return buffer;
+}
+
+bool Vidljiv(CDialog& d, int id)
+{
+    return ::IsWindowVisible(d.GetDlgItem(id)->m_hWnd);
+}
+
+bool Omogucen(CDialog& d, int id)
+{
+    return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd);
+}
+
+// A click on the row's shape cell, with Ctrl held for adding it to the selection.
+void KlikNaRed(CDialog& d, int red, bool ctrl = false)
+{
+    CGridCtrl& g = Grid(d);
+    g.EnsureVisible(red, 2);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, 2, &r));
+    CPoint p = r.CenterPoint();
+    g.ClientToScreen(&p);
+    ui::SetKeyDown(VK_CONTROL, ctrl);
+    ui::test::ClickAt(p, d.m_hWnd);
+    ui::SetKeyDown(VK_CONTROL, false);
+    ui::test::Pump();
+}
+
+class DlgBazaPozicijaTest : public BazaPozicijaFixture
+{
+protected:
+    void PostaviTekucuOplatu(const CId& oplata)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+};
+
+TEST_F(DlgBazaPozicijaTest, BezPozicijaSamoUpozorenje)
+{
+    Vozac v;
+    gfnPozS();
+    ASSERT_EQ(1u, v.m_poruke.size());
+    EXPECT_EQ(L"Ne postoji ni jedna pozicija sipke.", v.m_poruke[0].tekst);
+    EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
+    EXPECT_EQ(0, v.m_dijalozi);
+    EXPECT_EQ(0, ui::ResourceModuleDepth());
+}
+
+TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
+{
+    // 3 plain with a piece; 1 unused with no pieces; 2 a stirrup used by a bar of no pieces;
+    // 4 variable and marked stirrup, used by a bar of no pieces.
+    const CId p3 = Pozicija(3), p1 = Pozicija(1), p2 = Pozicija(2);
+    const CId p4 = Pozicija(4, 100, L"", new CVarPozicijaSipke);
+    Sipka(p3, 1);
+    Sipka(p2, 0);
+    Sipka(p4, 0);
+    for (const CId& id : {p2, p4})
+        Izmeni(id, [](APozicijaSipke& p) { p.SetUzengija(1); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            CGridCtrl& g = Grid(d);
+            ASSERT_EQ(5, g.GetRowCount());
+            for (int r = 1; r <= 4; ++r)
+                EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
+            EXPECT_EQ(2, g.GetItemImage(0, 0));
+            EXPECT_EQ(L"D.o.", g.GetItemText(0, 1));
+            EXPECT_EQ(L"Oblik", g.GetItemText(0, 2));
+            EXPECT_EQ(L"Arm", g.GetItemText(0, 3));
+            EXPECT_EQ(L"\u00D8", g.GetItemText(0, 4));
+            EXPECT_GE(g.GetRowHeight(1), 26);
+            EXPECT_EQ(5, g.GetItemImage(1, 0));
+            EXPECT_EQ(10, g.GetItemImage(2, 0));
+            EXPECT_EQ(6, g.GetItemImage(3, 0));
+            EXPECT_EQ(11, g.GetItemImage(4, 0));
+            EXPECT_TRUE(g.GetCell(1, 2)->IsKindOf(RUNTIME_CLASS(CGridCellOblikPoz)));
+            d.EndDialog(IDCANCEL);
+        });
+    gfnPozS();
+    EXPECT_EQ(1, v.m_dijalozi);
+    EXPECT_EQ(0, ui::ResourceModuleDepth());
+    (void)p1;
+}
+
+TEST_F(DlgBazaPozicijaTest, JednakiBrojeviZadrzavajuRedOplate)
+{
+    const CId a = Pozicija(2), b = Pozicija(1), c = Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            ASSERT_EQ(3, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(b, dlg.m_PozicijeIdArr[0]);
+            EXPECT_EQ(a, dlg.m_PozicijeIdArr[1]);
+            EXPECT_EQ(c, dlg.m_PozicijeIdArr[2]);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, KolicinaSaKolicinomOplate)
+{
+    const CId p = Pozicija(1);
+    Izmeni<COplata>(m_oplata, [](COplata& o) { o.SetKolicina(3); });
+    Izmeni(p, [](APozicijaSipke& q) { q.SetDeltaKomada(4); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"4 x 3 = 12", Tekst(d, 1129));
+            EXPECT_EQ(L"x 3", Tekst(d, 1266));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, DrugiRedPrebacujePrikazNaSipkeOplate)
+{
+    Pozicija(1), Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& prikaz = *static_cast<CComboBox*>(d.GetDlgItem(1106));
+            EXPECT_EQ(0, prikaz.GetCurSel());
+            EXPECT_TRUE(Vidljiv(d, 1156));
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(8, Grid(d).GetSelectedCount());
+            EXPECT_EQ(1, prikaz.GetCurSel());
+            EXPECT_FALSE(Vidljiv(d, 1156));
+            KlikNaRed(d, 1);
+            EXPECT_EQ(0, prikaz.GetCurSel());
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RavanskaIKosaSipka)
+{
+    Pozicija(1), Pozicija(2, 100, L"", nullptr, true);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(0, dlg.m_nTipGeometrije);
+            EXPECT_EQ(360.0, dlg.m_editSegment[3].GetMaxRange());
+            EXPECT_EQ(L"#ga#g =", Labela(d, 1155));
+            KlikNaRed(d, 2);
+            EXPECT_EQ(1, dlg.m_nTipGeometrije);
+            EXPECT_EQ(L"Dz =", Labela(d, 1155));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
+{
+    Pozicija(1, 100, L"", new CVarPozicijaSipke);
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { EXPECT_FALSE(Vidljiv(d, 1156)); });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
+{
+    std::vector<unsigned char> zauzeti(10000, 0);
+    int broj = -1;
+    EXPECT_EQ(1, CDlgBazaPozicija::SledeciSlobodanBroj(9999, zauzeti.data(), broj));
+    EXPECT_EQ(1, broj);
+    zauzeti[6] = 1;
+    EXPECT_EQ(1, CDlgBazaPozicija::SledeciSlobodanBroj(5, zauzeti.data(), broj));
+    EXPECT_EQ(7, broj);
+    std::fill(zauzeti.begin() + 1, zauzeti.end(), 1);
+    EXPECT_EQ(0, CDlgBazaPozicija::SledeciSlobodanBroj(3, zauzeti.data(), broj));
+    EXPECT_EQ(0, broj);
+}
+
+// Ds taken from the drawing: the dialog ends with 2, the command asks two points on the
+// command line and the dialog comes back with the length; Cancel then discards the change.
+TEST_F(DlgBazaPozicijaTest, DuzinaSaCrtezaPaCancelVracaCrtez)
+{
+    Pozicija(1);
+    const std::string pre = Dxf();
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_DOUBLE_EQ(5.0, dlg.m_editSegment[0].GetValue());
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    Answer({L"pt 0,0", L"pt 3,4"});
+    gfnPozS();
+    EXPECT_EQ(2, v.m_dijalozi);
+    const std::wstring izlaz = Output();
+    EXPECT_NE(std::wstring::npos, izlaz.find(L"Prva tacka"));
+    EXPECT_NE(std::wstring::npos, izlaz.find(L"Druga tacka"));
+    EXPECT_EQ(pre, Dxf());
+}
+
+// Esc, or a second point on the first (asked again until the input runs out), reopens the
+// dialog with Ds unchanged.
+TEST_F(DlgBazaPozicijaTest, OtkazanIzborVracaDijalogBezPromene)
+{
+    for (auto odgovori :
+         {std::vector<const wchar_t*>{L"esc"}, std::vector<const wchar_t*>{L"pt 1,1", L"pt 1,1"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                EXPECT_DOUBLE_EQ(100.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+                EXPECT_EQ(0, static_cast<CDlgBazaPozicija&>(d).m_nIzlaz);
+            });
+        for (const wchar_t* odgovor : odgovori)
+            host::Input().Push(odgovor);
+        gfnPozS();
+        EXPECT_EQ(2, v.m_dijalozi) << odgovori[0];
+    }
+}
+
+// OK keeps the edited mark and makes the one selected row the current position.
+TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
+{
+    Pozicija(1);
+    const CId p2 = Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            KlikNaRed(d, 2);
+            EXPECT_TRUE(ui::test::EditCell(Grid(d).m_hWnd, 2, 1, L"PREDUGAOZNAKA"));
+            EXPECT_EQ(L"PREDUGAO", Grid(d).GetItemText(2, 1));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    gfnPozS();
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p2, d->GetTekucaPozicija());
+    EXPECT_EQ(m_oplata, d->GetTekucaOplata());
+    mgr.closeobj(d);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(p2));
+    EXPECT_EQ(L"PREDUGAO", p->DajStrDodatnuOznaku());
+    mgr.closeobj(p);
+}
+
+// A current position of another formwork: row 1 is selected.
+TEST_F(DlgBazaPozicijaTest, PozicijaVanOplateBiraPrviRed)
+{
+    Pozicija(2), Pozicija(1);
+    const CId tudja = Pozicija(1, 100, L"", nullptr, false, Oplata());
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(tudja);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_TRUE(Grid(d).IsCellSelected(1, 2));
+            EXPECT_EQ(1, Grid(d).GetSelectedCount() / 4);
+            EXPECT_EQ(L"1", Grid(d).GetItemText(1, 0));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The line of marks under the preview: the pieces in their order, (>L) without (»«), a final dot.
+TEST_F(DlgBazaPozicijaTest, RedOznaka)
+{
+    const CId p = Pozicija(1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            struct SSlucaj
+            {
+                int oznake;
+                const wchar_t* tekst;
+            };
+            const SSlucaj slucajevi[] = {
+                {0, L""},
+                {4 | 8, L"\u00B7 (>L)prekoracenje transportne duzine \u00B7"},
+                {8, L"\u00B7 (\u00BB\u00AB)zadata transportna duzina \u00B7"},
+                {1 | 2 | 16 | 32 | 64 | 128 | 256,
+                 L"\u00B7 3D geometrija \u00B7 (~R)posebno oblikovanje \u00B7 (!R)greska u oblikovanju "
+                 L"\u00B7 (+T)zadat polozaj u izvestaju \u00B7 (\u03B1)polarno obelezavanje "
+                 L"\u00B7 (\u03D5)obelezavanje povijanja \u00B7 (\u0394L)popravka duzine \u00B7"},
+            };
+            for (const SSlucaj& slucaj : slucajevi)
+            {
+                dlg.m_mapOznake.SetAt(p.AsInt64(), slucaj.oznake);
+                dlg.PrikaziOznake();
+                EXPECT_EQ(CString(slucaj.tekst), Tekst(d, 1286)) << slucaj.oznake;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RazliciteVrsteCelika)
+{
+    CString prvi, drugi;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_GE(d->GetPropis().m_celikItemArr.GetSize(), 2);
+        prvi = d->GetPropis().m_celikItemArr[0].GetNaziv();
+        drugi = d->GetPropis().m_celikItemArr[1].GetNaziv();
+        mgr.closeobj(d);
+    }
+    Pozicija(1, 100, prvi), Pozicija(2, 100, drugi);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(0, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1011))->GetCurSel());
+            EXPECT_FALSE(Omogucen(d, 1199));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The same count, 2, once as a drawn piece and an added one, once as two added ones.
+TEST_F(DlgBazaPozicijaTest, IstiBrojRazlicitoDodato)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Sipka(a, 1);
+    Izmeni(a, [](APozicijaSipke& p) { p.SetDeltaKomada(1); });
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(2); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"1", Tekst(d, 1019));
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(L"", Tekst(d, 1019));
+            EXPECT_EQ(L"", Tekst(d, 1127));
+            EXPECT_EQ(L"2", Tekst(d, 1129));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
+{
+    auto* krug = new CPozicijaSipke;
+    auto* spirala = new CPozicijaSipke;
+    const CId k = Pozicija(1, 100, L"", krug), sp = Pozicija(2, 100, L"", spirala);
+    Pozicija(3);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"R krug =", Labela(d, 1152));
+            EXPECT_EQ(L"Preklop =", Labela(d, 1153));
+            EXPECT_TRUE(Vidljiv(d, 1156) && Vidljiv(d, 1074));
+            EXPECT_FALSE(Vidljiv(d, 1149) || Vidljiv(d, 1150) || Vidljiv(d, 1076));
+            EXPECT_DOUBLE_EQ(20.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+            KlikNaRed(d, 2);
+            for (int id : {1156, 1074, 1149, 1150, 1076, 1050, 1051, 1052})
+                EXPECT_TRUE(Vidljiv(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1053) || Vidljiv(d, 1054));
+            EXPECT_EQ(L"#gS#g Preklop =", Labela(d, 1119));
+            EXPECT_FALSE(Omogucen(d, 1150));
+            // The angle of a bar shown after the spiral can be edited again.
+            KlikNaRed(d, 3);
+            EXPECT_TRUE(Omogucen(d, 1150));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
+{
+    Pozicija(1);
+    const CId prazna = Oplata();
+    PostaviTekucuOplatu(prazna);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(1, Grid(d).GetRowCount());
+            EXPECT_TRUE(Omogucen(d, 1096));
+            for (int id : {10004, 1102, 10005, 10006, 1103, 1014, 1015, 1009, 1010, 1011, 1003, 1004, 1106,
+                           10003, 1127, 1104})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1156));
+            EXPECT_FALSE(Vidljiv(d, 1165));
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            EXPECT_EQ(0, dlg.m_pregled.UZoniPopUpOrbita(POINT{r.right - 10, r.bottom - 10}));
+        });
+    gfnPozS();
+    EXPECT_EQ(1, v.m_dijalozi);
+}
+
+// "Preuzmi sa crteza" on a bar of another formwork shows that formwork with the bar's position.
+TEST_F(DlgBazaPozicijaTest, PozicijaSaCrtezaIzDrugeOplate)
+{
+    Pozicija(1);
+    const CId druga = Oplata();
+    Pozicija(1, 100, L"", nullptr, false, druga);
+    const CId trazena = Pozicija(2, 100, L"", nullptr, false, druga);
+    Sipka(trazena, 1);
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1288)->m_hWnd); });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(trazena, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(d).IsCellSelected(2, 2));
+        });
+    Answer({L"pick last"});
+    gfnPozS();
+    EXPECT_EQ(2, v.m_dijalozi);
+    EXPECT_NE(std::wstring::npos, Output().find(L"Selektovanje sipke"));
+}
+
+// The exclamation button of the fourth value asks an angle of a bar in the view's plane and a
+// length of a spatial one.
+TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostUgaoIliDuzina)
+{
+    struct SSlucaj
+    {
+        bool nagnuta;
+        const wchar_t* upit;
+    };
+    for (const SSlucaj& slucaj : {SSlucaj{false, L"Teme ugla"}, SSlucaj{true, L"Prva tacka"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1, 100, L"", nullptr, slucaj.nagnuta);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1053)->m_hWnd); });
+        gfnPozS();
+        EXPECT_NE(std::wstring::npos, Output().find(slucaj.upit)) << slucaj.upit;
+    }
+}
+
+TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
+{
+    const CId p1 = Pozicija(1);
+    Pozicija(2);
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(p1);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            KlikNaRed(d, 2, true);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    gfnPozS();
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p1, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
+// The corner marks of the shape cell from the record of a position.
+TEST(GridCellOblikPozTest, PozInfoToFlags)
+{
+    struct SSlucaj
+    {
+        int SPozInfo::*polje;
+        int vrednost;
+        int oznake;
+    };
+    const SSlucaj slucajevi[] = {
+        {&SPozInfo::m_b3d, 1, 1},
+        {&SPozInfo::m_bPosebnoOblikovanje, 1, 2},
+        {&SPozInfo::m_bPrekoracenaDuzinaZaPrevoz, 1, 4},
+        {&SPozInfo::m_bZadataDuzinaZaPrevoz, 1, 8},
+        {&SPozInfo::m_bIspravnoOblikovanje, 0, 16},
+        {&SPozInfo::m_bZadatPolozajUIzvestaju, 1, 32},
+        {&SPozInfo::m_bPopravkaDuzine, 1, 256},
+        {&SPozInfo::m_bPolarnoObelezavanje, 1, 64},
+        {&SPozInfo::m_bObelezavanjePrecnika, 1, 128},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SPozInfo info;
+        info.*s.polje = s.vrednost;
+        int oznake = -1;
+        CGridCellOblikPoz::PozInfoToFlags(info, oznake);
+        EXPECT_EQ(s.oznake, oznake);
+    }
+    SPozInfo oba;
+    oba.m_bPrekoracenaDuzinaZaPrevoz = oba.m_bZadataDuzinaZaPrevoz = 1;
+    int oznake = 0;
+    CGridCellOblikPoz::PozInfoToFlags(oba, oznake);
+    EXPECT_EQ(4, oznake);
+}
+
+// The cell drawn alone on a white surface of its size.
+class CelijaSlika
+{
+public:
+    CelijaSlika(int oznake, bool izabrana, const CPoliLinija3d& oblik = CPoliLinija3d())
+    {
+        m_dc.Attach(gfx::CreateSurfaceDC(kW, kH));
+        m_dc.FillSolidRect(0, 0, kW, kH, 0xFFFFFF);
+        CGridCellOblikPoz celija;
+        celija.SetPoli(oblik, oznake);
+        if (izabrana) celija.SetState(GVIS_SELECTED);
+        celija.Draw(&m_dc, 1, 2, CRect(0, 0, kW, kH));
+    }
+    // The pixels for which the test holds: their count and mean x.
+    template <class F> std::pair<int, double> Pikseli(F f)
+    {
+        int n = 0;
+        double x = 0;
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < kW; ++i)
+                if (f(m_dc.GetPixel(i, j))) ++n, x += i;
+        return {n, n ? x / n : -1};
+    }
+    static constexpr int kW = 160, kH = 48;
+    CDC m_dc;
+};
+
+bool Crvena(COLORREF c)
+{
+    return GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90;
+}
+
+bool Plava(COLORREF c)
+{
+    return GetBValue(c) > 150 && GetRValue(c) < 90 && GetGValue(c) < 90;
+}
+
+TEST(GridCellOblikPozTest, GreskaOblikovanjaLevoOdPosebnog)
+{
+    CelijaSlika sama(CGridCellOblikPoz::kOznGreskaOblikovanja, false);
+    const auto [n, x] = sama.Pikseli(Crvena);
+    ASSERT_GT(n, 0);
+    EXPECT_GT(x, CelijaSlika::kW / 2);
+    CelijaSlika obe(CGridCellOblikPoz::kOznGreskaOblikovanja | CGridCellOblikPoz::kOznPosebnoOblikovanje,
+                    false);
+    const auto [nc, xc] = obe.Pikseli(Crvena);
+    const auto [np, xp] = obe.Pikseli(Plava);
+    ASSERT_GT(nc, 0);
+    ASSERT_GT(np, 0);
+    EXPECT_LT(xc, xp);
+    EXPECT_LT(xc, x);
+}
+
+// A position without geometry shows the crossed box; selected, the marks take the highlight.
+TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
+{
+    const COLORREF isticanje = GetSysColor(COLOR_HIGHLIGHT);
+    auto je = [](COLORREF boja) { return [boja](COLORREF c) { return c == boja; }; };
+    CelijaSlika obicna(CGridCellOblikPoz::kOzn3d, false);
+    EXPECT_GT(obicna.Pikseli(je(0x000000)).first, 50);
+    EXPECT_GT(obicna.Pikseli(je(0xF5F5F5)).first, 0);
+    EXPECT_EQ(0, obicna.Pikseli(je(isticanje)).first);
+    EXPECT_EQ(0xFFFFFFu, obicna.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+
+    CScratchFolder folder;
+    CelijaSlika izabrana(CGridCellOblikPoz::kOzn3d, true);
+    EXPECT_TRUE(gfx::WritePng(izabrana.m_dc.GetSafeHdc(), (folder.Path() / "celija.png").string()));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(0, 0));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+    EXPECT_EQ(0, izabrana.Pikseli(je(0xF5F5F5)).first);
+    EXPECT_GT(izabrana.Pikseli(je(GetSysColor(COLOR_HIGHLIGHTTEXT))).first, 50);
+}
+
+// Segment editing: a position of the geometry opened in the dialog, f run on the dialog.
+class SegmentiTest : public DlgBazaPozicijaTest
+{
+protected:
+    template <class F> void UDijalogu(CGeometrijaSipke const& g, F f)
+    {
+        m_id = Pozicija(1);
+        Izmeni(m_id, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The stored geometry of the position, as the dialog's transaction sees it.
+    static CGeometrijaSipke Sacuvana(CDlgBazaPozicija& dlg)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.TekucaPozicija()));
+        CGeometrijaSipke g = p->GetGeometrijuSipke();
+        dlg.m_manager.closeobj(p);
+        return g;
+    }
+    static void Tekuci(CDlgBazaPozicija& dlg, int k, int referentni = 0, int sredina = 0)
+    {
+        dlg.m_pregled.m_nTekuciSegment = k;
+        dlg.m_pregled.m_nReferentni = referentni;
+        dlg.m_pregled.m_bReferentniSredina = sredina;
+        dlg.TekuciSegmentPromenjen();
+    }
+    CId m_id;
+};
+
+// A bar of straight segments through the points.
+CGeometrijaSipke Oblik(std::initializer_list<CTacka> tacke)
+{
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(::Poli(tacke), CToler::gDefltTol);
+    return g;
+}
+
+void OcekujCvorove(CGeometrijaSipke const& g, std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d const& poli = g.GetPoliLinija3d();
+    ASSERT_EQ((int)tacke.size(), poli.BrojCvorova());
+    int i = 0;
+    for (const CTacka& t : tacke)
+    {
+        EXPECT_TRUE(poli.GetCvor(i).IsEqual(t, CToler::gDefltTol))
+            << i << ": " << poli.GetCvor(i).GetX() << "," << poli.GetCvor(i).GetY() << ","
+            << poli.GetCvor(i).GetZ();
+        ++i;
+    }
+}
+
+// The angle turns the first segment; the rest follows its end and the reference point stays.
+TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
+{
+    struct Slucaj
+    {
+        int referentni;
+        std::initializer_list<CTacka> cvorovi;
+    };
+    const Slucaj slucajevi[] = {
+        {0, {CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(0, 3, 0)}},
+        {2, {CTacka(2, -2, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        TearDown();
+        SetUp();
+        UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      Tekuci(dlg, 0, s.referentni);
+                      ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(3, 90));
+                      OcekujCvorove(dlg.m_pregled.DajGeometriju(), s.cvorovi);
+                      OcekujCvorove(Sacuvana(dlg), s.cvorovi);
+                      EXPECT_NEAR(90.0, dlg.m_editSegment[3].GetValue(), 1e-9);
+                      EXPECT_NEAR(0.0, dlg.m_editSegment[1].GetValue(), 1e-9);
+                  });
+    }
+}
+
+// Refused values leave the bar as it was.
+TEST_F(SegmentiTest, OdbijeneVrednosti)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int i;
+        double x;
+        int referentni, sredina;
+    };
+    // The line (2, 0, 0) then (0, 1, 0); the longest segment is 100 m = 10000 units.
+    const Slucaj slucajevi[] = {
+        {"Dx makes the vector null", 1, 0.0, 0, 0},
+        {"Dx beyond 100 m", 1, 10001.0, 0, 0},
+        {"length beyond 100 m", 0, 10001.0, 0, 0},
+        {"rise 0 on a line", 4, 0.0, 0, 0},
+        {"rise beyond 100 m", 4, 10001.0, 0, 0},
+        {"deleting with the reference point at the midpoint", 0, 0.0, 0, 1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        TearDown();
+        SetUp();
+        const CGeometrijaSipke g = Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+        UDijalogu(g,
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      ASSERT_DOUBLE_EQ(0.01, dlg.m_dMetaraPoJedinici);
+                      Tekuci(dlg, 0, s.referentni, s.sredina);
+                      EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(s.i, s.x)) << s.opis;
+                      OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+                  });
+    }
+    TearDown();
+    SetUp();
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0)) << "the only segment";
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Length 0 deletes the segment; the rest joins up behind the reference point.
+TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
+{
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(5, 0, 0)});
+                  EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                  EXPECT_DOUBLE_EQ(2.0, dlg.m_editSegment[0].GetValue());
+              });
+}
+
+// A rise bends a line into an arc through its ends; rise 0 straightens it again.
+TEST_F(SegmentiTest, StrelaSavijaIIspravlja)
+{
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 1.0));
+                  const CGeometrijaSipke savijena = Sacuvana(dlg);
+                  CPoliLinija3d const& luk = savijena.GetPoliLinija3d();
+                  ASSERT_EQ(ASegment3d::SG_LUK3D, luk.GetTipSegmenta(0));
+                  CDuz d;
+                  CLuk a;
+                  luk.GetSegment(0, d, a, CToler::gDefltTol);
+                  EXPECT_TRUE(a.SrednjaTacka().IsEqual(CTacka(1, 1, 0), CToler::gDefltTol));
+                  EXPECT_NEAR(1.0, dlg.m_editSegment[4].GetValue(), 1e-9);
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0.0));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, Sacuvana(dlg).GetPoliLinija3d().GetTipSegmenta(0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+              });
+}
+
+TEST_F(SegmentiTest, KrugISpirala)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(1, 0, 0), 1, CVektor::zVektor));
+    UDijalogu(krug,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, 6.3));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, -1));
+                  EXPECT_DOUBLE_EQ(1.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(1, 5.0));
+                  EXPECT_DOUBLE_EQ(5.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 4.0));
+                  EXPECT_DOUBLE_EQ(2.0, Sacuvana(dlg).GetPoluprecnikKruga());
+                  // The centre is the reference point.
+                  EXPECT_TRUE(Sacuvana(dlg).GetCentarKruga().IsEqual(CTacka(0, 0, 0), CToler::gDefltTol));
+                  EXPECT_DOUBLE_EQ(4.0, dlg.m_editSegment[0].GetValue());
+              });
+    TearDown();
+    SetUp();
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    UDijalogu(spirala,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(4, -1));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0));
+                  EXPECT_DOUBLE_EQ(0.0, Sacuvana(dlg).DajZbirPreklopaSpirale());
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(2, 0));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(2, 20));
+                  EXPECT_DOUBLE_EQ(10.0, Sacuvana(dlg).GetPoluprecnikOsnoveSpirale());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 80));
+                  EXPECT_TRUE(Sacuvana(dlg).GetKrajOseSpirale().IsEqual(CTacka(80, 0, 0), CToler::gDefltTol));
+              });
+}
+
+// A straight copy of the chord of segment 2 goes after it; the segments behind move by it.
+TEST_F(SegmentiTest, UmetanjeIzaLuka)
+{
+    CPoliLinija3d poli;
+    const CToler& tol = CToler::gDefltTol;
+    int greska = 0;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CLuk(CTacka(10, 0, 0), CTacka(12, 2, 0), CTacka(10, 4, 0), greska), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(10, 4, 0), CTacka(0, 4, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(0, 4, 0), CTacka(0, 8, 0)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, greska);
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, tol);
+    UDijalogu(g,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  dlg.UmetniSegment(1);
+                  const CGeometrijaSipke umetnuta = Sacuvana(dlg);
+                  CPoliLinija3d const& p = umetnuta.GetPoliLinija3d();
+                  ASSERT_EQ(5, p.BrojSegmenata());
+                  EXPECT_EQ(ASegment3d::SG_LUK3D, p.GetTipSegmenta(1));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, p.GetTipSegmenta(2));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                                CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(2, dlg.m_pregled.m_nTekuciSegment);
+                  // Before the first one, with the reference point at the end.
+                  Tekuci(dlg, 0, 5);
+                  dlg.UmetniSegment(0);
+                  OcekujCvorove(Sacuvana(dlg),
+                                {CTacka(-10, 0, 0), CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                 CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(6, dlg.m_pregled.m_nReferentni);
+              });
+}
+
+// The property handlers over a standard of two grades: A (free ends) with items of 8 and 12, B
+// (hooks) with items of 10, 14 and 6.
+class SvojstvaTest : public DlgBazaPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgBazaPozicijaTest::SetUp();
+        CPropis propis;
+        CCelikItem a(L"A", 400000, 0, L"");
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a8", 8, 1));
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a12", 12, 1));
+        CCelikItem b(L"B", 500000, 1, L"");
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b10", 10, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b14", 14, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b6", 6, 1));
+        propis.m_celikItemArr.Add(a);
+        propis.m_celikItemArr.Add(b);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    CId Pozicija(int broj, const wchar_t* celik, const wchar_t* oblArm, int kraj = etkNavoj)
+    {
+        const CId id = DlgBazaPozicijaTest::Pozicija(broj, 100, celik);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetStrOblArm(oblArm);
+                   p.SetTipKuke(1, kraj);
+                   p.SetTipKuke(2, kraj);
+               });
+        return id;
+    }
+    template <class F> void UDijalogu(F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The position as the dialog's transaction sees it.
+    template <class F> static void Procitaj(CDlgBazaPozicija& dlg, const CId& id, F f)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
+        f(*p);
+        dlg.m_manager.closeobj(p);
+    }
+    static void SviRedovi(CDialog& d, int n)
+    {
+        for (int r = 2; r <= n; ++r)
+            KlikNaRed(d, r, true);
+    }
+};
+
+TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
+{
+    struct Slucaj
+    {
+        const wchar_t *celik, *oblArm, *novi;
+    };
+    const Slucaj slucajevi[] = {
+        {L"A", L"a12", L"b10"}, // 10 and 14 equally near: the first
+        {L"A", L"a8", L"b10"},  // 10 and 6 equally near: the first
+        {L"B", L"b14", L"b14"}, // already of the grade
+        {L"X", L"b14", L"b14"}, // a grade outside the standard: the item of the same name
+        {L"X", L"zz", L"b10"},  // else the first
+    };
+    std::vector<CId> ids;
+    int broj = 0;
+    for (const Slucaj& s : slucajevi)
+        ids.push_back(Pozicija(++broj, s.celik, s.oblArm));
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, broj);
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            EXPECT_EQ(3, static_cast<CComboBox*>(dlg.GetDlgItem(1011))->GetCount());
+            for (size_t i = 0; i < ids.size(); ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(L"B", p.GetStrCelik()) << i;
+                             EXPECT_EQ(slucajevi[i].novi, p.GetStrOblArm()) << i;
+                             // Several selected: the ends stay.
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(1)) << i;
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(2)) << i;
+                         });
+        });
+}
+
+// One position selected: a grade or stirrup change resets its ends to the default.
+TEST_F(SvojstvaTest, JednaPozicijaDobijaPodrazumevaneKrajeve)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto krajevi = [&](int ocekivano, const char* opis)
+            {
+                Procitaj(dlg, id,
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(1)) << opis;
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(2)) << opis;
+                         });
+            };
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            EXPECT_EQ(BST_CHECKED, dlg.m_btn1009.GetCheck());
+            krajevi(etkKuka, "stirrup");
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            krajevi(etkSlobodan, "grade without hooks");
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            krajevi(etkKuka, "grade with hooks");
+            EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(1003))->GetCurSel());
+        });
+}
+
+// A grade outside the standard shows no grade: unchecking the stirrup box keeps the ends.
+TEST_F(SvojstvaTest, UzengijaSaCelikomVanPropisa)
+{
+    const CId id = Pozicija(1, L"X", L"x8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ASSERT_EQ(-1, dlg.m_cmbCelik.GetCurSel());
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(0, p.GetUzengija());
+                         EXPECT_EQ(etkKuka, p.GetTipKuke(1));
+                     });
+        });
+}
+
+// From the indeterminate state a click checks the box; spirals never become stirrups.
+TEST_F(SvojstvaTest, UzengijaMenjaSamoPoliLinije)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8"), s = Pozicija(3, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.SetUzengija(1); });
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(s, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(spirala); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ASSERT_EQ(BST_INDETERMINATE, dlg.m_btn1009.GetCheck());
+            for (int stanje : {1, 0})
+            {
+                ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+                EXPECT_EQ(stanje ? BST_CHECKED : BST_UNCHECKED, dlg.m_btn1009.GetCheck());
+                for (const CId& id : {a, b})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(stanje, p.GetUzengija()); });
+            }
+            KlikNaRed(dlg, 3, true);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, a, [&](APozicijaSipke& p) { EXPECT_EQ(1, p.GetUzengija()); });
+            Procitaj(dlg, s, [&](APozicijaSipke& p) { EXPECT_EQ(0, p.GetUzengija()); });
+        });
+}
+
+// A thread or a coupler skips circles and spirals; a hook or a free end changes all.
+TEST_F(SvojstvaTest, KrajeviPoVrstiSipke)
+{
+    const CId poli = Pozicija(1, L"A", L"a8", etkSlobodan), k = Pozicija(2, L"A", L"a8", etkSlobodan),
+              sp = Pozicija(3, L"A", L"a8", etkSlobodan);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    struct Slucaj
+    {
+        int kombo, stavka, kraj, poli, ostali;
+    };
+    const Slucaj slucajevi[] = {
+        {1003, 2, 1, etkNavoj, etkSlobodan},
+        {1004, 3, 2, etkSpojnica, etkSlobodan},
+        {1003, 0, 1, etkKuka, etkKuka},
+        {1004, 1, 2, etkSlobodan, etkSlobodan},
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 3);
+            for (const Slucaj& s : slucajevi)
+            {
+                ui::test::SelectItem(dlg.GetDlgItem(s.kombo)->m_hWnd, s.stavka);
+                Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(s.poli, p.GetTipKuke(s.kraj)); });
+                for (const CId& id : {k, sp})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(s.ostali, p.GetTipKuke(s.kraj)); });
+            }
+            // The hook turned the other way.
+            ui::test::Click(dlg.GetDlgItem(1014)->m_hWnd);
+            Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(etkKukaObrnuta, p.GetTipKuke(1)); });
+        });
+}
+
+// Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
+TEST_F(SvojstvaTest, DodataKolicina)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Sipka(a, 3);
+    Sipka(b, 1);
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(4); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::ReplaceText(dlg.GetDlgItem(1127)->m_hWnd, L"-5");
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, a,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(-3, p.GetDeltaKomada());
+                         EXPECT_EQ(0, p.BrojKomadaZaSpecifikaciju());
+                     });
+            // Two rows with different added quantities show none; leaving the empty edit keeps them.
+            KlikNaRed(dlg, 2, true);
+            ASSERT_EQ(L"", Tekst(dlg, 1127));
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, b, [&](APozicijaSipke& p) { EXPECT_EQ(4, p.GetDeltaKomada()); });
+        });
+}
+
+// A negative length and a refused Dx are put back; an accepted one is written.
+TEST_F(SvojstvaTest, VrednostiSegmentaIzEdita)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto unesi = [&](int edit, const wchar_t* tekst)
+            {
+                ui::test::ReplaceText(dlg.GetDlgItem(edit)->m_hWnd, tekst);
+                ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            };
+            unesi(1156, L"-3");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[0].GetValue());
+            unesi(1074, L"0");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[1].GetValue());
+            unesi(1156, L"40");
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_TRUE(p.GetGeometrijuSipke().GetPoliLinija3d().GetCvor(1).IsEqual(
+                             CTacka(40, 0, 0), CToler::gDefltTol));
+                     });
+            EXPECT_DOUBLE_EQ(40.0, dlg.m_editSegment[0].GetValue());
+        });
+}
+
+TEST_F(SvojstvaTest, NapomenaSvimIzabranim)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::ReplaceText(dlg.GetDlgItem(1002)->m_hWnd, L"gornja zona");
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(L"gornja zona", p.GetStrKomentar()); });
+        });
+}
+
+// Keys over the four segments of the preview's bar.
+TEST_F(SegmentiTest, TasteriPomerajuTekuciSegment)
+{
+    struct Slucaj
+    {
+        int pocetni;
+        UINT taster;
+        int tekuci;
+        bool obavestenje;
+    };
+    const Slucaj slucajevi[] = {
+        {2, VK_HOME, 0, true},  {0, VK_HOME, 0, false}, {1, VK_END, 3, true},
+        {3, VK_END, 3, false},  {3, VK_UP, 0, true},    {0, VK_LEFT, 3, true},
+        {1, VK_RIGHT, 2, true}, {1, VK_DOWN, 0, true},  {1, VK_SPACE, 1, false},
+    };
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0), CTacka(5, 4, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (const Slucaj& s : slucajevi)
+                  {
+                      Tekuci(dlg, s.pocetni);
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(s.taster, 1, 0);
+                      EXPECT_EQ(s.tekuci, dlg.m_pregled.m_nTekuciSegment) << s.pocetni << " " << s.taster;
+                      EXPECT_EQ(s.obavestenje, dlg.m_editSegment[0].GetValue() != -1)
+                          << s.pocetni << " " << s.taster;
+                  }
+              });
+    TearDown();
+    SetUp();
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (UINT taster : {VK_UP, VK_LEFT, VK_DELETE})
+                  {
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(taster, 1, 0);
+                      EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                      EXPECT_EQ(-1, dlg.m_editSegment[0].GetValue()) << taster;
+                  }
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Delete is refused while the reference point is the current midpoint; otherwise it asks and
+// OK deletes.
+TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
+{
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            Tekuci(dlg, 1, 1, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+            Tekuci(dlg, 1, 0, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(2, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    ASSERT_EQ(2u, v.m_poruke.size());
+    EXPECT_EQ(L"Trenutni polozaj referentne tacke onemogucava brisanje ovog segmenta.", v.m_poruke[0].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[0].naslov);
+    EXPECT_EQ(L"Izabrani segment ce biti obrisan.", v.m_poruke[1].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[1].naslov);
+}
+
+// The schedule orientation: forward from none takes candidate 0, back the last; the position
+// stores the candidate's index and its row the mark; 1167 makes every selected one automatic.
+TEST_F(SvojstvaTest, PogledZaIzvestaj)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.PostaviIndexTransfZaCrtezSpecif(0); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto oznaka = [&](const CId& id)
+            {
+                int o = 0;
+                dlg.m_mapOznake.Lookup(id.AsInt64(), o);
+                return (o & 32) != 0;
+            };
+            auto indeks = [&](const CId& id)
+            {
+                int i = 0;
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { i = p.DajIndexTransfZaCrtezSpecif(); });
+                return i;
+            };
+            const auto& indeksi = dlg.m_pregled.DajIndekseZaIzvestaj();
+            const int n = (int)indeksi.GetSize();
+            ASSERT_GT(n, 1);
+            // Not in the schedule kind: only the zoom and the label.
+            dlg.KoracajPogledZaIzvestaj(1);
+            EXPECT_EQ(-1, indeks(a));
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            CString ocekivano;
+            ocekivano.Format(L"?? / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
+            EXPECT_EQ(indeksi[0], indeks(a));
+            ocekivano.Format(L"1 / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_TRUE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1165)->m_hWnd);
+            EXPECT_EQ(indeksi[n - 1], indeks(a));
+            // Two selected: no stepping; 1167 resets both.
+            KlikNaRed(dlg, 2, true);
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166));
+            dlg.m_pregled.IzaberiPogledZaIzvestaj(indeksi[0]);
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_EQ(-1, indeks(b));
+        });
+}
+
+TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
+{
+    const CId k = Pozicija(1, L"A", L"a8");
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            EXPECT_EQ(0, dlg.m_pregled.DajPogledeZaIzvestaj().GetSize());
+            EXPECT_EQ(L"", Tekst(dlg, 1157));
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166) || Omogucen(dlg, 1167));
+        });
+}
+
+// Another formwork in combo 1096 lists its positions from the first row; the same one keeps the
+// flag down.
+TEST_F(SvojstvaTest, OplataOdPrvogReda)
+{
+    Pozicija(1, L"A", L"a8");
+    const CId a2 = Pozicija(2, L"A", L"a8");
+    const CId druga = Oplata();
+    const CId b1 = DlgBazaPozicijaTest::Pozicija(1, 100, L"", nullptr, false, druga);
+    DlgBazaPozicijaTest::Pozicija(2, 100, L"", nullptr, false, druga);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            EXPECT_EQ(a2, dlg.TekucaPozicija());
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 0);
+            EXPECT_EQ(0, dlg.m_bOplataPromenjena);
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 1);
+            EXPECT_EQ(1, dlg.m_bOplataPromenjena);
+            EXPECT_EQ(druga, dlg.m_pregled.m_idOplate);
+            EXPECT_EQ(b1, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(dlg).IsCellSelected(1, 2));
+        });
+}
+
+// The preview's menu and left button work on the dialog's position: a click picks the segment
+// whose values the panel shows, the menu inserts after it and deletes it.
+TEST_F(SegmentiTest, MisemUPregledu)
+{
+    Vozac v;
+    v.m_izboriMenija = {3, 5};
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            // The middle of the extents is inside the U, away from its segments.
+            const CPoint sredina = r.CenterPoint();
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, CPoint(sredina.x, 4), ui::test::Button::Left);
+            EXPECT_EQ(1, dlg.m_pregled.m_nTekuciSegment) << "the top of the U";
+            EXPECT_DOUBLE_EQ(3.0, dlg.m_editSegment[0].GetValue());
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, sredina, ui::test::Button::Right);
+            OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(6, 2, 0),
+                                          CTacka(6, 0, 0)});
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, sredina, ui::test::Button::Right);
+            EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(3, 0, 0)}));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    ASSERT_EQ(2u, v.m_meniji.size());
+    EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
+}
+
+// The per-position options: marking flags, length multipliers.
+class OpcijeTest : public SvojstvaTest
+{
+protected:
+    void SetUp() override
+    {
+        SvojstvaTest::SetUp();
+        CPropis propis;
+        CCelikItem c(L"B500B", 500000, 0, L"");
+        COblikovanjeArmatureItem d12(L"Ø12", 0.012, 0.888);
+        d12.SetR2(0.048);
+        c.m_oaiArr.Add(d12);
+        propis.m_celikItemArr.Add(c);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        d->SetJedinicaDuzineZaAcu(1); // cm
+        mgr.closeobj(d);
+        // The stored shaping sets are read from the test's folder.
+        const std::wstring lokalni = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", lokalni.c_str(), 2, 1));
+    }
+    // An L of two legs at 90°: shape code 11; straight: code 0.
+    CId Pozicija(int broj, bool ravna = false)
+    {
+        const CId id = SvojstvaTest::Pozicija(broj, L"B500B", L"Ø12");
+        if (ravna)
+            Izmeni(id,
+                   [](APozicijaSipke& p)
+                   {
+                       CPoliLinija3d poli;
+                       poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0,
+                                         CToler::gDefltTol);
+                       CGeometrijaSipke g;
+                       g.SetPoliLinija3d(poli, CToler::gDefltTol);
+                       p.SetGeometrijuSipke(g);
+                   });
+        return id;
+    }
+    void Mnozioci(const CId& id, int koristeSe, int automatsko, double kr, double kd)
+    {
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   CMnoziociPopravkeDuzineSipke m;
+                   m.PostaviKoristeSeMnozioci(koristeSe);
+                   m.PostaviAutomatskoOdregjivanje(automatsko);
+                   m.PostaviMnozilacUzPoluprecnikKrivineKuke(kr);
+                   m.PostaviMnozilacUzPrecnikSipke(kd);
+                   p.PostaviMnoziocePopravkeDuzineSipke(m);
+               });
+    }
+    static CMnoziociPopravkeDuzineSipke Procitani(const CId& id)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        CMnoziociPopravkeDuzineSipke m = p->DajMnoziocePopravkeDuzineSipke();
+        mgr.closeobj(p);
+        return m;
+    }
+    // The length dialog over the positions, given to f.
+    template <class F> void DijalogDuzine(std::initializer_list<CId> ids, F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgDodatakDuzinePoz&>(d)); });
+        OCArray<CId> pozicije;
+        for (const CId& id : ids)
+            pozicije.Add(id);
+        CDlgDodatakDuzinePoz dlg;
+        dlg.PostaviPozicije(pozicije);
+        dlg.DoModal();
+    }
+    // Sampled pixels of the picture against those of the bitmap resource.
+    static bool Slika(CDlgDodatakDuzinePoz& dlg, int id)
+    {
+        CBitmap ocekivana;
+        if (!ocekivana.LoadBitmap(id) || !dlg.m_slika.GetBitmap()) return false;
+        HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+        HGDIOBJ sa = SelectObject(a, dlg.m_slika.GetBitmap()), sb = SelectObject(b, (HBITMAP)ocekivana);
+        bool iste = true;
+        for (int y = 0; y < 139 && iste; y += 3)
+            for (int x = 0; x < 210 && iste; x += 3)
+                iste = GetPixel(a, x, y) == GetPixel(b, x, y);
+        SelectObject(a, sa), SelectObject(b, sb);
+        DeleteDC(a), DeleteDC(b);
+        return iste;
+    }
+    static int Stanje(CDialog& d, int id) { return static_cast<CButton*>(d.GetDlgItem(id))->GetCheck(); }
+};
+
+TEST_F(OpcijeTest, TabelaKodova)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      ASSERT_EQ(34, dlg.m_nKodovi.GetSize());
+                      ASSERT_EQ(34, dlg.m_cmbKod.GetCount());
+                      for (int i = 0; i < 34; ++i)
+                          EXPECT_EQ(1028 + i, dlg.m_slikeKodova[i]);
+                      EXPECT_EQ(47, dlg.m_nKodovi[25]);
+                      EXPECT_EQ(1.5, dlg.m_Kr[25]);
+                      EXPECT_EQ(75, dlg.m_nKodovi[31]);
+                      EXPECT_EQ(-3.14159, dlg.m_Kd[31]);
+                      CString tekst;
+                      dlg.m_cmbKod.GetLBText(2, tekst);
+                      EXPECT_EQ(L" 11", tekst);
+                      // Choosing a code (automatic off) takes its multipliers and picture.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ASSERT_TRUE(Omogucen(dlg, 1282));
+                      ui::test::SelectItem(dlg.GetDlgItem(1282)->m_hWnd, 25);
+                      EXPECT_EQ(1.5, dlg.DajMnozioce()->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(L"1.500", Tekst(dlg, 1280));
+                      EXPECT_TRUE(Slika(dlg, 1053));
+                  });
+}
+
+// One position of code 11 with the automatic determination on takes the code's multipliers.
+TEST_F(OpcijeTest, JednaPozicijaPokazujeFormuluSaBrojevima)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 - 1 \u00b7 1.2 = -2.4 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(2, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1030));
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                      // Kd typed (automatic off): the sign follows it.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ui::test::ReplaceText(dlg.GetDlgItem(1279)->m_hWnd, L"2");
+                      ui::test::Focus(dlg.GetDlgItem(1280)->m_hWnd);
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 + 2 \u00b7 1.2 = 1.2 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                  });
+}
+
+TEST_F(OpcijeTest, ViseRazlicitihPozicija)
+{
+    const CId a = Pozicija(1), b = Pozicija(2, true);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 0, 0, -1, -1);
+    DijalogDuzine({a, b},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(-1, dlg.m_nKodOblika);
+                      EXPECT_EQ(-1, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1062));
+                      EXPECT_EQ(L"", Tekst(dlg, 1280));
+                      EXPECT_EQ(L"-1.000", Tekst(dlg, 1279));
+                      EXPECT_EQ(BST_INDETERMINATE, Stanje(dlg, 1281));
+                      ui::test::Click(dlg.GetDlgItem(1281)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1281));
+                      EXPECT_EQ(1, dlg.m_bZajednickoKoristeSe);
+                      EXPECT_EQ(1, dlg.DajMnozioce()->DajKoristeSeMnozioci());
+                  });
+}
+
+// Over two positions of different Kr only Kd is changed: each keeps its Kr. Cancel of the
+// positions dialog takes it all back.
+TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 1, 0, -1.5, -1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1104)->m_hWnd);
+            Procitaj(dlg, a,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-0.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p) {
+                             EXPECT_EQ(-2.5, p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPrecnikSipke());
+                         });
+            Procitaj(dlg, b,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-1.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1280));
+            ui::test::ReplaceText(d.GetDlgItem(1279)->m_hWnd, L"-2.5");
+            ui::test::Focus(d.GetDlgItem(1280)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
+    EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// The marking boxes: the indeterminate state counts as clear, so a click ticks every position.
+TEST_F(OpcijeTest, ObelezavanjeIzNeodredjenog)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a, [](APozicijaSipke& p)
+           { p.PostaviObelezavanjeRadijusaPovijanja(1), p.PostaviObelezavanjeSkretnihUglova(1); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3); // the schedule view shows the boxes
+            for (int id : {1197, 1198})
+            {
+                ASSERT_EQ(BST_INDETERMINATE, Stanje(dlg, id)) << id;
+                ui::test::Click(dlg.GetDlgItem(id)->m_hWnd);
+                EXPECT_EQ(BST_CHECKED, Stanje(dlg, id)) << id;
+            }
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(1, p.DajObelezavanjeRadijusaPovijanja());
+                             EXPECT_EQ(1, p.DajObelezavanjeSkretnihUglova());
+                         });
+            ui::test::Click(dlg.GetDlgItem(1197)->m_hWnd);
+            EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1197));
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(0, p.DajObelezavanjeRadijusaPovijanja()); });
+        });
+}
+
+// The variable-position dialog of a test: it makes a new variable position in the formwork.
+class CTestPromPozDlg : public APromPozDlgInterface
+{
+public:
+    static std::function<CId()> s_napravi;
+    static CId s_stara;
+    bool RucnoZadajPromenljivuPoziciju(CId pozicija, CId& nova) override
+    {
+        s_stara = pozicija;
+        nova = s_napravi();
+        return true;
+    }
+    static APromPozDlgInterface* Napravi() { return new CTestPromPozDlg; }
+};
+std::function<CId()> CTestPromPozDlg::s_napravi;
+CId CTestPromPozDlg::s_stara;
+
+TEST_F(OpcijeTest, PromenljivaPozicijaZamenjujeRed)
+{
+    // A variable position with its own laws may be formed again by hand.
+    Pozicija(1);
+    auto* var = new CVarPozicijaSipke;
+    var->m_bZakoniNaPoziciji = 1;
+    const CId b = DlgBazaPozicijaTest::Pozicija(2, 100, L"B500B", var);
+    CId nova;
+    // As the real dialog does, the new position takes the old one's place and number.
+    CTestPromPozDlg::s_napravi = [&]
+    {
+        nova = DlgBazaPozicijaTest::Pozicija(2, 80, L"B500B", new CVarPozicijaSipke);
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(b, mgr);
+        mgr.closeobj(o);
+        return nova;
+    };
+    APromPozDlgInterface::Register(&CTestPromPozDlg::Napravi);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            dlg.m_pregled.m_nTekuciSegment = 1;
+            ASSERT_TRUE(Omogucen(dlg, 1163));
+            ui::test::Click(dlg.GetDlgItem(1163)->m_hWnd);
+            EXPECT_EQ(b, CTestPromPozDlg::s_stara);
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_EQ(nova, dlg.m_idPozicijeZaIzbor);
+            EXPECT_EQ(nova, dlg.m_PozicijeIdArr[1]);
+            EXPECT_EQ(1, dlg.TekuciIndeks());
+            EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+        });
+    APromPozDlgInterface::Register(nullptr);
+}
+
+// A constant position that may become variable opens the registered dialog, which converts it as
+// OK does; the row then holds the variable position under the same number.
+TEST_F(OpcijeTest, KonstantnaPozicijaPostajePromenljivaURedu)
+{
+    const CId a = Pozicija(1);
+    CTestPromPozDlg::s_stara = CId();
+    CTestPromPozDlg::s_napravi = [&]
+    { return CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(a, nullptr); };
+    APromPozDlgInterface::Register(&CTestPromPozDlg::Napravi);
+    CId nova;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 1);
+            ASSERT_TRUE(Omogucen(dlg, 1163));
+            ui::test::Click(dlg.GetDlgItem(1163)->m_hWnd);
+            EXPECT_EQ(a, CTestPromPozDlg::s_stara);
+            nova = dlg.m_idPozicijeZaIzbor;
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_NE(a, nova);
+            ASSERT_EQ(1, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(nova, dlg.m_PozicijeIdArr[0]);
+            EXPECT_EQ(0, dlg.TekuciIndeks());
+            Procitaj(dlg, nova,
+                     [](APozicijaSipke& p)
+                     {
+                         EXPECT_NE(nullptr, dynamic_cast<CVarPozicijaSipke*>(&p));
+                         EXPECT_EQ(1, p.GetRedniBroj());
+                     });
+            EXPECT_TRUE(a.GetObjectId().object() == nullptr || a.GetObjectId().object()->isErased());
+        });
+    APromPozDlgInterface::Register(nullptr);
+}
+
+// Special shaping over three positions whose R1 differs: R1 shows empty, and left empty each
+// position keeps its own R1 while taking the typed L1. Cancel of the positions dialog takes
+// all of it back.
+TEST_F(OpcijeTest, PosebnoOblikovanjeZadrzavaRazliciteVrednosti)
+{
+    const CId a = Pozicija(1), b = Pozicija(2), c = Pozicija(3);
+    const double r1[3] = {0.03, 0.04, 0.05};
+    const CId ids[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        Izmeni(ids[i],
+               [&](APozicijaSipke& p)
+               {
+                   COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+                   o.SetR1(r1[i]);
+                   o.SetR2(0.048);
+                   p.SetOblikovanje(o, 1);
+               });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 3);
+            ASSERT_TRUE(Omogucen(dlg, 1199));
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (int i = 0; i < 3; ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             ASSERT_TRUE(p.GetPosebnoOblikovanje(o)) << i;
+                             EXPECT_EQ(r1[i], o.GetR1()) << i;
+                             EXPECT_NEAR(0.15, o.GetL1(), 1e-12) << i;
+                             EXPECT_EQ(0.048, o.GetR2()) << i;
+                             EXPECT_EQ(L"Ø12", o.GetNaziv()) << i;
+                         });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1208));
+            EXPECT_EQ(L"4.80", Tekst(d, 1209));
+            EXPECT_FALSE(Omogucen(d, 1225));
+            EXPECT_FALSE(Omogucen(d, 1226));
+            ui::test::ReplaceText(d.GetDlgItem(1207)->m_hWnd, L"15");
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    for (int i = 0; i < 3; ++i)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(ids[i]));
+        COblikovanjeArmatureItem o;
+        EXPECT_TRUE(p->GetPosebnoOblikovanje(o));
+        EXPECT_EQ(0.0, o.GetL1());
+        mgr.closeobj(p);
+    }
+}
+
+// The user column equal to the standard's: every selected position ends without special shaping.
+TEST_F(OpcijeTest, PosebnoOblikovanjeKaoPropis)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a,
+           [](APozicijaSipke& p)
+           {
+               COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+               o.SetR1(0.07);
+               p.SetOblikovanje(o, 1);
+           });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             EXPECT_FALSE(p.GetPosebnoOblikovanje(o));
+                         });
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            ui::test::SelectItem(d.GetDlgItem(1221)->m_hWnd, 0); // "Default"
+            EXPECT_EQ(L"0.00", Tekst(d, 1208));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// A stirrup position of the polyline through the points.
+CGeometrijaSipke Uzengija(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d poli;
+    const CTacka* pre = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (pre) poli.DodajSegment(CDuz(*pre, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        pre = &t;
+    }
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    return g;
+}
+
+std::vector<int> Niz(const CArray<int, int>& a)
+{
+    return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+// The overlap shapes of a closed and of an overlapping stirrup, the previews showing each bent
+// with its hooks as the position draws it.
+TEST_F(OpcijeTest, PreklapanjeUzengijePripremaOblike)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const struct
+    {
+        const char* opis;
+        CGeometrijaSipke g;
+        std::vector<int> mapa1, mapa2;
+    } slucajevi[] = {
+        {"closed", Uzengija({A, B, C, D, A}), {0, 1, 2, 3, 0}, {3, 0, 1, 2, 3}},
+        {"overlapping", Uzengija({A, B, C, D, A, B}), {1, 2, 3, 4}, {0, 1, 2, 3}},
+    };
+    int broj = 0;
+    for (const auto& s : slucajevi)
+    {
+        const CId id = Pozicija(++broj);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetUzengija(1);
+                   p.SetGeometrijuSipke(s.g);
+               });
+        CDlgPreklapanjeUzengije dlg;
+        PripremiPreklapanjeUzengije(dlg, id);
+        EXPECT_EQ(id, dlg.m_idPozicije) << s.opis;
+        EXPECT_EQ(s.mapa1, Niz(dlg.m_mapa1)) << s.opis;
+        EXPECT_EQ(s.mapa2, Niz(dlg.m_mapa2)) << s.opis;
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        const CGeometrijaSipke* geometrije[3] = {&s.g, &dlg.m_oblici[0], &dlg.m_oblici[1]};
+        for (int i = 0; i < 3; ++i)
+        {
+            CPoliLinija3d ocekivana;
+            ASSERT_TRUE(p->DajSavijenuPoliliniju(*geometrije[i], ocekivana, nullptr, true, true, nullptr));
+            const CPoliLinija3d& u = dlg.m_pregledi[i].DajPoliliniju();
+            ASSERT_EQ(ocekivana.BrojSegmenata(), u.BrojSegmenata()) << s.opis << i;
+            // Rounded corners: more segments than the stirrup's sides.
+            EXPECT_GT(u.BrojSegmenata(), geometrije[i]->GetPoliLinija3d().BrojSegmenata()) << s.opis << i;
+        }
+        mgr.closeobj(p);
+    }
+}
+
+// The chosen shape becomes the position's geometry; Cancel of the overlap dialog changes nothing.
+TEST_F(OpcijeTest, PreklapanjeUzengijeMenjaGeometriju)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const CId id = Pozicija(1);
+    Izmeni(id,
+           [&](APozicijaSipke& p)
+           {
+               p.SetUzengija(1);
+               p.SetGeometrijuSipke(Uzengija({A, B, C, D, A}));
+           });
+    auto brojSegmenata = [&](CDlgBazaPozicija& dlg)
+    {
+        int n = 0;
+        Procitaj(dlg, id,
+                 [&](APozicijaSipke& p) { n = p.GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(); });
+        return n;
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            ASSERT_TRUE(Omogucen(dlg, 1164));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            EXPECT_EQ(4, brojSegmenata(dlg));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            ASSERT_EQ(5, brojSegmenata(dlg));
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         const CPoliLinija3d& poli = p.GetGeometrijuSipke().GetPoliLinija3d();
+                         EXPECT_TRUE(poli.GetCvor(0).IsEqual(D, CToler::gDefltTol));
+                         EXPECT_TRUE(poli.GetCvor(1).IsEqual(A, CToler::gDefltTol));
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back([](CDialog& d) { ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd); });
+    v.m_koraci.push_back(
+        [](CDialog& d)
+        {
+            ui::test::Click(d.GetDlgItem(1166)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    // The positions dialog left with Cancel: the stirrup as it was.
+    CBaseManager mgr;
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+    EXPECT_EQ(4, p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    mgr.closeobj(p);
+}
+} // namespace DlgBazaPozicijaTests

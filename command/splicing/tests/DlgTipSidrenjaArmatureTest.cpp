@@ -1,0 +1,496 @@
+// The anchoring dialog: its records and defaults, the division of a bar into lapped parts, the
+// lengths offered by the standard, the faces of its three modes and what OK and Cancel leave.
+#include "command/splicing/KomandaSidrenje.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "testkit/DokumentFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace DlgTipSidrenjaArmatureTests
+{
+namespace
+{
+using D = CDlgTipSidrenjaArmature;
+using P = CPodaciZaDlgTipSidrenja;
+
+TEST(PodaciZaDlgTipSidrenja, DefaultsAndIndependentCopies)
+{
+    const CDefaultPodaciZaDlgTipSidrenja d;
+    EXPECT_EQ(1, d.m_nOblik);
+    EXPECT_EQ(0, d.m_nIzborDuzine);
+    EXPECT_EQ(0.1, d.m_dD1);
+    EXPECT_EQ(0.1, d.m_dD2);
+    EXPECT_EQ(40, d.m_nN);
+    EXPECT_EQ(1, d.m_bCelaPozicijaMod0);
+    EXPECT_EQ(0, d.m_bCelaPozicijaMod1);
+    EXPECT_EQ(1, d.m_bCelaPozicijaMod2);
+    EXPECT_EQ(1, d.m_bUniformnoMod2);
+
+    P izvor;
+    izvor.m_strCelik = L"B500B";
+    izvor.m_sidrenje = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+    izvor.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(5, 0, 0)}), CToler::gDefltTol);
+    P kopija = izvor;
+    kopija.m_strCelik = L"S";
+    kopija.m_sidrenje = Poli({CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0)});
+    kopija.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(9, 0, 0)}), CToler::gDefltTol);
+    EXPECT_EQ(CString(L"B500B"), izvor.m_strCelik);
+    EXPECT_EQ(1, izvor.m_sidrenje.BrojSegmenata());
+    EXPECT_DOUBLE_EQ(5, izvor.m_geometrija.Duzina());
+}
+
+TEST(DlgTipSidrenjaArmature, DivideUniformly)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        double ls;
+        int n;
+        double p;
+        int poBroju, uniformno;
+        bool uspeh;
+        int nPosle;
+        double pPosle, o;
+    };
+    const Slucaj slucajevi[] = {
+        {"by count 2", 0.73, 2, 0, 1, 1, true, 2, 6.365, 0.73},
+        {"by count 2, lap 0.6", 0.6, 2, 0, 1, 1, true, 2, 6.3, 0.6},
+        {"by count 1: the whole bar", 0.73, 1, 0, 1, 1, true, 1, 12, 0},
+        {"by count 0", 0.73, 0, 3, 1, 1, false, 0, 3, 0},
+        {"by count: laps longer than the bar", 0.73, 18, 3, 1, 1, false, 18, 3, 0},
+        {"by count: laps just fit", 0.75, 17, 3, 1, 1, true, 17, 1.4118, 0.75},
+        {"by part length 5: k 3 gives 1.5", 0.73, 0, 5, 0, 1, true, 3, 5, 1.5},
+        {"by part length 5, lap 0.6", 0.6, 0, 5, 0, 1, true, 3, 5, 1.5},
+        {"by part length = L: one part", 0.73, 0, 12, 0, 1, true, 1, 12, 0},
+        {"by part length above L", 0.73, 0, 12.5, 0, 1, false, 0, 12.5, 0},
+        {"by part length = lap", 0.73, 0, 0.73, 0, 1, false, 0, 0.73, 0},
+        {"by part length without a lap", 0, 0, 5, 0, 1, true, 3, 5, 0},
+        {"not uniform, p 5", 0.73, 0, 5, 0, 0, true, 3, 5, 0.73},
+        {"not uniform, p 5, lap 0.6", 0.6, 0, 5, 0, 0, true, 3, 5, 0.6},
+        {"not uniform, p = L", 0.73, 0, 12, 0, 0, true, 1, 12, 0},
+        {"not uniform, p = lap: no advance", 0.73, 0, 0.73, 0, 0, false, 0, 0.73, 0.73},
+        {"not uniform, lap above L", 13, 0, 12, 0, 0, false, 0, 12, 13},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        int n = c.n;
+        double p = c.p, o = -1;
+        EXPECT_EQ(c.uspeh, D::DivideUniformly(12, c.ls, n, p, o, c.poBroju, c.uniformno));
+        EXPECT_EQ(c.nPosle, n);
+        EXPECT_NEAR(c.pPosle, p, 1e-4);
+        EXPECT_NEAR(c.o, o, 1e-9);
+    }
+}
+
+TEST(DlgTipSidrenjaArmature, TitleAndLengthLines)
+{
+    P data;
+    data.m_strCelik = L"B500B";
+    data.m_strOblArm = L"12";
+    EXPECT_EQ(CString(L"\u00d8 12  [B500B]"), D::NaslovnaLinija(data));
+    data.m_nBrojPozicije = 7;
+    data.m_nKolicina = 3;
+    EXPECT_EQ(CString(L"POZ:7, n=3, \u00d8 12  [B500B]"), D::NaslovnaLinija(data));
+    data.m_nBrojPozicije = 0;
+    data.m_nKolicina = 0;
+    EXPECT_EQ(CString(L"POZ:0, \u00d8 12  [B500B]"), D::NaslovnaLinija(data));
+
+    EXPECT_EQ(CString(L"Duzina = 1200 cm  [ls,ef = 150 cm]"), D::LinijaDuzine(12, 1.5, 1, 0.01));
+    EXPECT_EQ(CString(L"Duzina = 1200 cm"), D::LinijaDuzine(12, 0, 1, 0.01));
+}
+
+TEST(DlgTipSidrenjaArmature, LengthsOfTheStandard)
+{
+    const CPropis& p = CPropis::Ugradjeni();
+    struct Slucaj
+    {
+        int izbor, preklop;
+        double ls;
+    } slucajevi[] = {{0, 0, 0.49}, {1, 0, 0.49}, {0, 1, 0.73}, {1, 1, 0.49}};
+    for (const Slucaj& c : slucajevi)
+        EXPECT_NEAR(c.ls, D::DuzinaIzPropisa(p, L"C25/30", L"B500B", L"12", c.izbor, c.preklop), 1e-9)
+            << c.izbor << " " << c.preklop;
+    EXPECT_EQ(0, D::DuzinaIzPropisa(p, L"C99", L"B500B", L"12", 0, 0));
+}
+
+TEST(EditWithCmndGCTipSidrenja, LegLabels)
+{
+    struct Slucaj
+    {
+        int oblik;
+        const wchar_t* oznake[3];
+    } slucajevi[] = {{1, {L"ls", L"ls", L"ls"}},
+                     {2, {L"ls", L"ls", L"ls"}},
+                     {3, {L"d1", L"ls-d1", L"ls-d1"}},
+                     {4, {L"d1", L"ls-d1-d2", L"d2"}}};
+    for (const Slucaj& c : slucajevi)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(CString(c.oznake[i]), CEditWithCmndGCTipSidrenja::OznakaSegmenta(c.oblik, i))
+                << c.oblik << i;
+}
+
+class DlgTipSidrenjaArmatureTest : public DokumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
+        PostaviRazmeru(50, 0.01);
+        m_sacuvano = gDefaultSidrenjeData;
+        gDefaultSidrenjeData = CDefaultPodaciZaDlgTipSidrenja();
+        gDefaultSidrenjeData.m_strBeton = L"C25/30";
+        m_data.m_strCelik = L"B500B";
+        m_data.m_strOblArm = L"12";
+        m_data.m_nBrojPozicije = 7;
+        m_data.m_nKolicina = 3;
+        m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+    }
+    void TearDown() override
+    {
+        gDefaultSidrenjeData = m_sacuvano;
+        DokumentFixture::TearDown();
+    }
+    // Runs the dialog over m_data with the steps; the dialog's result.
+    int Pokreni(std::function<void(D&)> koraci)
+    {
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(D::IDD, [&](CDialog& d) { koraci(static_cast<D&>(d)); });
+        const int rezultat = gfnStartDlgTipSidrenjaArmature(m_data);
+        EXPECT_TRUE(vozac.Failures().empty()) << testing::PrintToString(vozac.Failures());
+        EXPECT_EQ(0u, vozac.Pending());
+        return rezultat;
+    }
+    static HWND H(D& d, int id) { return d.GetDlgItem(id)->m_hWnd; }
+    static bool Vidljiv(D& d, int id) { return ::IsWindowVisible(H(d, id)); }
+    static bool Omogucen(D& d, int id) { return ::IsWindowEnabled(H(d, id)); }
+    static CString Tekst(D& d, int id)
+    {
+        CString t;
+        d.GetDlgItem(id)->GetWindowText(t);
+        return t;
+    }
+    static void Ok(D& d) { ui::test::Click(H(d, IDOK)); }
+
+    P m_data;
+    CDefaultPodaciZaDlgTipSidrenja m_sacuvano;
+};
+
+TEST_F(DlgTipSidrenjaArmatureTest, CaptionsAndTitleLine)
+{
+    const wchar_t* naslovi[] = {L"Sidrenje armature (Ugradjeni propis)",
+                                L"Nastavljanje armature (Ugradjeni propis)",
+                                L"Nastavljanje armature - ravnomerno (Ugradjeni propis)"};
+    for (int mod = 0; mod < 3; ++mod)
+    {
+        m_data.m_nMod = mod;
+        Pokreni(
+            [&](D& d)
+            {
+                CString naslov;
+                d.GetWindowText(naslov);
+                EXPECT_EQ(CString(naslovi[mod]), naslov);
+                EXPECT_EQ(CString(L"POZ:7, n=3, \u00d8 12  [B500B]"), Tekst(d, 1075));
+            });
+    }
+    // Empty names are filled with the grade nearest to 400000 and its item nearest to 0.01.
+    m_data = P();
+    Pokreni([](D&) {});
+    EXPECT_EQ(CString(L"RA400/500"), m_data.m_strCelik);
+    EXPECT_EQ(CString(L"10"), m_data.m_strOblArm);
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, LengthChoice)
+{
+    struct Slucaj
+    {
+        int mod, drugiPar, izbor;
+        double ls;
+    } slucajevi[] = {{0, 0, 0, 0.49}, {0, 0, 1, 0.49}, {0, 1, 0, 0.73},
+                     {1, 0, 0, 0.73}, {1, 1, 0, 0.49}, {2, 0, 0, 0.73}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.mod << " " << c.drugiPar << " " << c.izbor);
+        m_data.m_nMod = c.mod;
+        gDefaultSidrenjeData.m_nIzborDuzine = c.izbor;
+        gDefaultSidrenjeData.m_bPreklopMod0 = c.drugiPar;
+        gDefaultSidrenjeData.m_bSidrenjeMod1 = c.drugiPar;
+        Pokreni([&](D& d) { EXPECT_NEAR(c.ls, d.m_editLs.GetValue(), 1e-9); });
+    }
+    // The labels follow the pair offered, and a click on 1164 switches it.
+    m_data.m_nMod = 0;
+    gDefaultSidrenjeData.m_nIzborDuzine = 0;
+    gDefaultSidrenjeData.m_bPreklopMod0 = 0;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(CString(L"ls = ls1"), Tekst(d, 1091));
+            ui::test::Click(H(d, 1164));
+            EXPECT_EQ(CString(L"ls = ls3"), Tekst(d, 1091));
+            EXPECT_EQ(CString(L"ls = ls4"), Tekst(d, 1092));
+            EXPECT_NEAR(0.73, d.m_editLs.GetValue(), 1e-9);
+        });
+    // n x diameter: 40 x 12 mm, and a typed ls clears n.
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_bLsOdN = 1;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_NEAR(0.48, d.m_editLs.GetValue(), 1e-9);
+            EXPECT_EQ(40, d.m_editN.GetValue());
+            ui::test::ReplaceText(H(d, 1074), L"50");
+            EXPECT_EQ(0, d.m_editN.GetValue());
+            EXPECT_NEAR(50, d.m_pregled.m_dLs, 1e-9);
+        });
+    // Another concrete class, then a click on the label of n x diameter.
+    gDefaultSidrenjeData.m_nIzborDuzine = 0;
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_FALSE(Omogucen(d, 1124));
+            ui::test::SelectItem(H(d, 1169), 0);
+            EXPECT_NEAR(0.58, d.m_editLs.GetValue(), 1e-9);
+            ui::test::Click(H(d, 1182));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1093));
+            EXPECT_TRUE(Omogucen(d, 1124));
+            EXPECT_FALSE(Omogucen(d, 1169));
+        });
+    // A stored choice outside 0 to 2 opens as 0.
+    gDefaultSidrenjeData.m_nIzborDuzine = 5;
+    Pokreni([&](D& d) { EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1091)); });
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, ShapesAndModeOneLayout)
+{
+    const int d1[] = {1177, 1159, 1175}, d2[] = {1178, 1160, 1176};
+    for (int oblik = 1; oblik <= 4; ++oblik)
+    {
+        gDefaultSidrenjeData.m_nOblik = oblik;
+        Pokreni(
+            [&](D& d)
+            {
+                for (int id : d1)
+                    EXPECT_EQ(oblik >= 3, Vidljiv(d, id)) << oblik << " " << id;
+                for (int id : d2)
+                    EXPECT_EQ(oblik == 4, Vidljiv(d, id)) << oblik << " " << id;
+            });
+    }
+    // Mode 1: OK and Cancel move left by the distance from 1180's right edge to the preview's,
+    // and the dialog narrows by as much.
+    struct Mesta
+    {
+        CRect ok, cancel, dijalog;
+        int pomak = 0;
+    };
+    auto mesta = [&](int mod)
+    {
+        Mesta m;
+        m_data.m_nMod = mod;
+        Pokreni(
+            [&](D& d)
+            {
+                CRect okvir, pregled;
+                d.GetDlgItem(1180)->GetWindowRect(&okvir);
+                d.GetDlgItem(1172)->GetWindowRect(&pregled);
+                m.pomak = pregled.right - okvir.right;
+                d.GetDlgItem(IDOK)->GetWindowRect(&m.ok);
+                d.GetDlgItem(IDCANCEL)->GetWindowRect(&m.cancel);
+                d.GetWindowRect(&m.dijalog);
+                if (mod == 1)
+                {
+                    for (int id : {1050, 1179, 1173, 1172, 1177, 1159, 1178, 1160})
+                        EXPECT_FALSE(Vidljiv(d, id)) << id;
+                }
+            });
+        return m;
+    };
+    const Mesta m0 = mesta(0), m1 = mesta(1);
+    EXPECT_GT(m1.pomak, 0);
+    EXPECT_EQ(m0.ok.left - m1.pomak, m1.ok.left);
+    EXPECT_EQ(m0.cancel.left - m1.pomak, m1.cancel.left);
+    EXPECT_EQ(m0.dijalog.Width() - m1.pomak, m1.dijalog.Width());
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, OkAndCancel)
+{
+    // Mode 1: ls in drawing units; the defaults take the mode's "Cela pozicija".
+    m_data.m_nMod = 1;
+    EXPECT_TRUE(Pokreni(Ok));
+    EXPECT_NEAR(73, m_data.m_dDuzina, 1e-9);
+    EXPECT_EQ(0, m_data.m_bCelaPozicija);
+
+    // Mode 0: an ls changed and OK pressed at once gives the anchorage of the new ls.
+    m_data.m_nMod = 0;
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.3;
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::ReplaceText(H(d, 1074), L"40");
+            Ok(d);
+        }));
+    EXPECT_NEAR(1240, m_data.m_geometrija.Duzina(), 1e-6);
+    EXPECT_NEAR(40, m_data.m_sidrenje.Duzina(), 1e-6);
+    EXPECT_EQ(0, m_data.m_bZameniKuku);
+    // Even with no paint between the change and OK.
+    m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            d.m_pregled.m_dLs = 60;
+            Ok(d);
+        }));
+    EXPECT_NEAR(1260, m_data.m_geometrija.Duzina(), 1e-6);
+
+    // Cancel leaves the defaults; ticking "Postavi za default" then OK stores them.
+    m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+    const CDefaultPodaciZaDlgTipSidrenja prije = gDefaultSidrenjeData;
+    EXPECT_FALSE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::ReplaceText(H(d, 1074), L"55");
+            ui::test::Click(H(d, 1161));
+            ui::test::Click(H(d, IDCANCEL));
+        }));
+    EXPECT_NEAR(prije.m_dLs, gDefaultSidrenjeData.m_dLs, 1e-12);
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            // The values match the defaults; unticking stores nothing.
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::ReplaceText(H(d, 1074), L"55");
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            Ok(d);
+        }));
+    EXPECT_NEAR(0.55, gDefaultSidrenjeData.m_dLs, 1e-9);
+    EXPECT_EQ(0, gDefaultSidrenjeData.m_bLsOdN);
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, SwapHookOnAnArcEnd)
+{
+    // Shape 3 at the end of a bar ending in an arc swaps the hook kinds; shape 2 or a straight
+    // end does not.
+    int err = 0;
+    CPoliLinija3d luk = Poli({CTacka(0, 0, 0), CTacka(1000, 0, 0)});
+    luk.DodajSegment(CLuk(CTacka(1000, 0, 0), CTacka(1100, 100, 0), CTacka(1200, 0, 0), err), TPL_KRAJ, 0,
+                     CToler::gDefltTol);
+    ASSERT_EQ(0, err);
+    struct Slucaj
+    {
+        int oblik, naPocetku, zameni;
+    } slucajevi[] = {{3, 0, 1}, {2, 0, 0}, {3, 1, 0}};
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    for (const Slucaj& c : slucajevi)
+    {
+        m_data.m_geometrija.SetPoliLinija3d(luk, CToler::gDefltTol);
+        m_data.m_bNaPocetku = c.naPocetku;
+        gDefaultSidrenjeData.m_nOblik = c.oblik;
+        EXPECT_TRUE(Pokreni(Ok)) << c.oblik << " " << c.naPocetku;
+        EXPECT_EQ(c.zameni, m_data.m_bZameniKuku) << c.oblik << " " << c.naPocetku;
+    }
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, ShapeWithoutLength)
+{
+    // ls 0: shape 1 is valid but OK stays off; shape 2 is invalid.
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0;
+    for (int oblik : {1, 2, 3, 4})
+    {
+        gDefaultSidrenjeData.m_nOblik = oblik;
+        Pokreni(
+            [&](D& d)
+            {
+                d.m_pregled.SetZoomAllGabarit(1);
+                EXPECT_EQ(oblik == 1, d.m_pregled.IzgradiSidrenje() != 0);
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                ui::test::Click(H(d, IDCANCEL));
+            });
+    }
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, FlipMirrorsTheShape)
+{
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.3;
+    gDefaultSidrenjeData.m_nOblik = 2;
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(d.m_pregled.IzgradiSidrenje());
+            const CPoliLinija3d prvo = m_data.m_sidrenje;
+            ui::test::Click(H(d, 1173));
+            ASSERT_TRUE(d.m_pregled.IzgradiSidrenje());
+            ASSERT_EQ(prvo.BrojCvorova(), m_data.m_sidrenje.BrojCvorova());
+            const CTacka a = prvo.GetCvor(prvo.BrojCvorova() - 1),
+                         b = m_data.m_sidrenje.GetCvor(m_data.m_sidrenje.BrojCvorova() - 1);
+            // The leg across the bar end, 0.3 m, turns to the other side.
+            EXPECT_NEAR(30, std::hypot(a.GetY(), a.GetZ()), 1e-6);
+            EXPECT_NEAR(a.GetX(), b.GetX(), 1e-6);
+            EXPECT_NEAR(-a.GetY(), b.GetY(), 1e-6);
+            EXPECT_NEAR(-a.GetZ(), b.GetZ(), 1e-6);
+            // The source bar is never changed by the preview.
+            EXPECT_NEAR(1200, m_data.m_geometrija.Duzina(), 1e-6);
+            ui::test::Click(H(d, IDCANCEL));
+        });
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, ModeTwoDivision)
+{
+    m_data.m_nMod = 2;
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(CString(L"Duzina = 1200 cm"), Tekst(d, 1076));
+            ui::test::ReplaceText(H(d, 1160), L"500");
+            EXPECT_EQ(3, d.m_editDelovi.GetValue());
+            EXPECT_EQ(CString(L"Duzina = 1200 cm  [ls,ef = 150 cm]"), Tekst(d, 1076));
+            Ok(d);
+        }));
+    EXPECT_EQ(3, m_data.m_nBrojDelova);
+    EXPECT_NEAR(150, m_data.m_dPreklop, 1e-9);
+    EXPECT_EQ(1, m_data.m_bUniformno);
+
+    // By count; a count whose laps exceed the bar puts the old number back.
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::ReplaceText(H(d, 1163), L"2");
+            EXPECT_NEAR(6.365, d.m_editD2.GetValue(), 1e-9);
+            ui::test::ReplaceText(H(d, 1163), L"30");
+            EXPECT_EQ(2, d.m_editDelovi.GetValue());
+            Ok(d);
+        }));
+    EXPECT_EQ(2, m_data.m_nBrojDelova);
+    EXPECT_NEAR(73, m_data.m_dPreklop, 1e-9);
+
+    // Not uniform: the part length and the lap.
+    gDefaultSidrenjeData.m_bUniformnoMod2 = 0;
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::ReplaceText(H(d, 1160), L"500");
+            EXPECT_EQ(3, d.m_editDelovi.GetValue());
+            Ok(d);
+        }));
+    EXPECT_EQ(0, m_data.m_bUniformno);
+    EXPECT_EQ(3, m_data.m_nBrojDelova);
+    EXPECT_NEAR(500, m_data.m_dDuzinaDela, 1e-9);
+    EXPECT_NEAR(73, m_data.m_dPreklop, 1e-9);
+}
+} // namespace
+} // namespace DlgTipSidrenjaArmatureTests

@@ -1,0 +1,358 @@
+// The command Sidr on single bars and representative bars: the anchored end, the whole position
+// or a new one, and the picks it refuses.
+#include "testkit/ArmaturaFixture.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
+#include "ui/CDialog.h"
+#include "ui/TestDriver.h"
+
+#include <functional>
+#include <numbers>
+#include <string>
+
+namespace KomandaSidrenjeTests
+{
+namespace
+{
+constexpr int kCelaPozicija = 1162;
+
+// Position 7 of three straight bars 0 to 1200, Ø12 B500B, anchored by the standard's 49 cm.
+class KomandaSidrenjeTest : public ArmaturaFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ArmaturaFixture::SetUp());
+        PostaviRazmeru(50, 0.01);
+        m_sacuvano = gDefaultSidrenjeData;
+        gDefaultSidrenjeData = CDefaultPodaciZaDlgTipSidrenja();
+        gDefaultSidrenjeData.m_strBeton = L"C25/30";
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+            p->SetRedniBr(7);
+            p->SetStrCelik(L"B500B");
+            p->SetStrOblArm(L"12");
+            p->SetGeometrijuSipke(Ravna(0, 1200));
+            mgr.closeobj(p);
+        }
+        for (CId& s : m_sipke)
+            s = U(m_poli, 0, new CSipka);
+    }
+    void TearDown() override
+    {
+        gDefaultSidrenjeData = m_sacuvano;
+        ArmaturaFixture::TearDown();
+    }
+    static CGeometrijaSipke Ravna(double od, double kraj)
+    {
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(od, 0, 0), CTacka(kraj, 0, 0)}), CToler::gDefltTol);
+        return g;
+    }
+    static std::wstring Pick(const CId& id, const wchar_t* tacka)
+    {
+        return L"pick " + id.GetObjectId().handle().text() + L" @" + tacka;
+    }
+    // Runs Sidr over the answers; each dialog that opens runs the next of the steps.
+    void Pokreni(std::initializer_list<const wchar_t*> odgovori,
+                 std::vector<std::function<void(CDialog&)>> koraci)
+    {
+        Answer(odgovori);
+        ui::test::Driver vozac;
+        for (auto& k : koraci)
+            vozac.ExpectDialog(CDlgTipSidrenjaArmatureIDD, k);
+        KomandaSidrenje();
+        EXPECT_TRUE(vozac.Failures().empty()) << testing::PrintToString(vozac.Failures());
+        EXPECT_EQ(0u, vozac.Pending());
+    }
+    static HWND H(CDialog& d, int id) { return d.GetDlgItem(id)->m_hWnd; }
+    static void Ok(CDialog& d) { ui::test::Click(H(d, IDOK)); }
+    static bool Cekirano(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
+
+    // The ends of the position's bar, its number, and the position of the bar.
+    struct SStanje
+    {
+        double od = 0, kraj = 0;
+        int broj = 0;
+    };
+    SStanje Stanje(const CId& pozicija)
+    {
+        CBaseManager mgr(&m_db);
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(pozicija));
+        SStanje s;
+        if (!p) return s;
+        const CPoliLinija3d& poli = p->GetGeometrijuSipke().GetPoliLinija3d();
+        s.od = poli.GetCvor(0).GetX();
+        s.kraj = poli.GetCvor(poli.BrojCvorova() - 1).GetX();
+        s.broj = p->GetRedniBroj();
+        mgr.closeobj(p);
+        return s;
+    }
+    CId Roditelj(const CId& entitet)
+    {
+        CBaseManager mgr(&m_db);
+        const S4Entity* e = mgr.getentR(entitet);
+        const CId id = e->GetParent();
+        mgr.closeent(e);
+        return id;
+    }
+
+    static constexpr int CDlgTipSidrenjaArmatureIDD = 1012;
+    CId m_sipke[3];
+    CDefaultPodaciZaDlgTipSidrenja m_sacuvano;
+};
+
+TEST_F(KomandaSidrenjeTest, WholePositionAtTheEndNearestThePick)
+{
+    Pokreni({L"pick none", Pick(m_sipke[1], L"1190,0").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(Cekirano(d, kCelaPozicija));
+                 Ok(d);
+             }});
+    EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nPogresna selekcija.\nSelektujte sipku za sidrenje:"
+              L"\nSelektujte sipku za sidrenje:",
+              Output());
+    const SStanje s = Stanje(m_poli);
+    EXPECT_NEAR(0, s.od, 1e-6);
+    EXPECT_NEAR(1249, s.kraj, 1e-6);
+    EXPECT_EQ(7, s.broj);
+    for (const CId& sipka : m_sipke)
+        EXPECT_EQ(m_poli, Roditelj(sipka));
+
+    // Near the first node the first node is anchored.
+    Pokreni({Pick(m_sipke[0], L"10,0").c_str(), L"esc"}, {Ok});
+    EXPECT_NEAR(-49, Stanje(m_poli).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+}
+
+TEST_F(KomandaSidrenjeTest, OneBarToTheFirstFreeNumber)
+{
+    const auto odcekiraj = [&](CDialog& d)
+    {
+        // The box remembers its last state.
+        if (Cekirano(d, kCelaPozicija)) ui::test::Click(H(d, kCelaPozicija));
+        Ok(d);
+    };
+    Pokreni({Pick(m_sipke[2], L"1190,0").c_str(), L"esc"}, {odcekiraj});
+    const CId nova = Roditelj(m_sipke[2]);
+    ASSERT_NE(m_poli, nova);
+    // 1 and 7 are taken.
+    EXPECT_EQ(2, Stanje(nova).broj);
+    EXPECT_NEAR(1249, Stanje(nova).kraj, 1e-6);
+    EXPECT_EQ(m_poli, Roditelj(m_sipke[0]));
+    EXPECT_EQ(m_poli, Roditelj(m_sipke[1]));
+    EXPECT_NEAR(1200, Stanje(m_poli).kraj, 1e-6);
+    EXPECT_EQ(7, Stanje(m_poli).broj);
+
+    // The only bar of its position: the emptied position leaves the formwork.
+    Pokreni({Pick(m_sipke[2], L"5,0").c_str(), L"esc"}, {odcekiraj});
+    const CId treca = Roditelj(m_sipke[2]);
+    ASSERT_NE(nova, treca);
+    EXPECT_NEAR(-49, Stanje(treca).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(treca).kraj, 1e-6);
+    EXPECT_EQ(0, Stanje(nova).broj);
+}
+
+TEST_F(KomandaSidrenjeTest, NoFreeNumberForcesTheWholePosition)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+        pozicije->PostaviKapacitet(pozicije->BrojElemenata());
+        mgr.closeobj(o);
+    }
+    Pokreni({Pick(m_sipke[0], L"1190,0").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(Cekirano(d, kCelaPozicija));
+                 EXPECT_FALSE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+    for (const CId& sipka : m_sipke)
+        EXPECT_EQ(m_poli, Roditelj(sipka));
+}
+
+TEST_F(KomandaSidrenjeTest, CancelChangesNothingAndAsksAgain)
+{
+    Pokreni({Pick(m_sipke[0], L"1190,0").c_str(), L"esc"},
+            {[&](CDialog& d) { ui::test::Click(H(d, IDCANCEL)); }});
+    EXPECT_NEAR(1200, Stanje(m_poli).kraj, 1e-6);
+    EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nSelektujte sipku za sidrenje:", Output());
+}
+
+TEST_F(KomandaSidrenjeTest, RepresentativeBars)
+{
+    auto* r = new CReprezent;
+    r->SetPodatkeReprezenta(Ravna(0, 600), 0, 0);
+    const CId reprezent = U(m_poli, 0, r);
+    Pokreni({Pick(reprezent, L"590,0").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_FALSE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    {
+        CBaseManager mgr(&m_db);
+        const auto* e = static_cast<const CReprezent*>(mgr.getentR(reprezent));
+        EXPECT_NEAR(649, e->GetGeometrijuSipke().Duzina(), 1e-6);
+        mgr.closeent(e);
+    }
+    EXPECT_NEAR(1200, Stanje(m_poli).kraj, 1e-6);
+
+    // The representative of a variable position ends the command after the message.
+    CId varijabilna;
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        varijabilna =
+            std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(new CVarPozicijaSipke, mgr);
+        mgr.closeobj(o);
+    }
+    auto* v = new CReprezent;
+    v->SetPodatkeReprezenta(Ravna(0, 600), 0, 0);
+    const CId uVarijabilnoj = U(varijabilna, 0, v);
+    Output();
+    Pokreni({Pick(uVarijabilnoj, L"590,0").c_str()}, {});
+    EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nPogresna selekcija.", Output());
+}
+// A constant series in plan of position 7, its bars 0 to 1200 along x every 50 from y 200 down to
+// y 0: without representative data the position changes (or a new one for the series alone),
+// with them only the series' representative.
+TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
+{
+    const CToler& tol = CToler::gDefltTol;
+    auto serija = [&]
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(600, 200, 0), CTacka(600, 0, 0)), CVektor(0, 0, 1), tol);
+        linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
+        linija.SetRazmakNaSegmentu(0, 50);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        return U(m_poli, 1, s);
+    };
+    const CId prva = serija();
+    Pokreni({Pick(prva, L"1190,100").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 if (!Cekirano(d, kCelaPozicija)) ui::test::Click(H(d, kCelaPozicija));
+                 Ok(d);
+             }});
+    EXPECT_NEAR(0, Stanje(m_poli).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+    EXPECT_EQ(m_poli, Roditelj(prva));
+
+    // Unticked: the series alone goes to the first free number.
+    Pokreni({Pick(prva, L"10,100").c_str(), L"esc"}, {[&](CDialog& d)
+                                                      {
+                                                          ui::test::Click(H(d, kCelaPozicija));
+                                                          Ok(d);
+                                                      }});
+    const CId nova = Roditelj(prva);
+    ASSERT_NE(m_poli, nova);
+    EXPECT_EQ(2, Stanje(nova).broj);
+    EXPECT_NEAR(-49, Stanje(nova).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(nova).kraj, 1e-6);
+    EXPECT_NEAR(0, Stanje(m_poli).od, 1e-6);
+
+    // With representative data: the whole position is forced, and only the representative grows.
+    const CId druga = serija();
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CKonstSerijaUosnovi*>(mgr.getentW(druga));
+        s->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(Ravna(0, 1249), 0, 0, 0, 0));
+        mgr.closeent(s);
+    }
+    double pre = 0;
+    {
+        CBaseManager mgr(&m_db);
+        const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(druga));
+        pre = s->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().Duzina();
+        mgr.closeent(s);
+    }
+    Pokreni({Pick(druga, L"1240,100").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(Cekirano(d, kCelaPozicija));
+                 EXPECT_FALSE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    CBaseManager mgr(&m_db);
+    const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(druga));
+    EXPECT_NEAR(pre + 49, s->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().Duzina(), 1e-6);
+    mgr.closeent(s);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+}
+
+// The trapezoid of variable bars 450 at x 500 down to 300 at x 0 running up from y 0: its
+// representative bar is anchored and the series moves into a new position of longer bars.
+TEST_F(KomandaSidrenjeTest, AVariableSeriesMovesIntoAnAnchoredPosition)
+{
+    const CToler& tol = CToler::gDefltTol;
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, tol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor(0, 0, 1), tol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    CId pozicija, serija;
+    PromSerijaUCrtezu(m_oplata, oblast, linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}), pozicija, serija);
+    ASSERT_FALSE(serija.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CPromSerijaUosnovi*>(mgr.getentW(serija));
+        s->SetOriginalna(1);
+        mgr.closeent(s);
+    }
+
+    // Near the bottom of the middle bar: its first node.
+    Pokreni({Pick(serija, L"250,10").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 EXPECT_TRUE(::IsWindowVisible(H(d, kCelaPozicija)));
+                 EXPECT_TRUE(::IsWindowEnabled(H(d, kCelaPozicija)));
+                 Ok(d);
+             }});
+    CBaseManager mgr(&m_db);
+    const auto* s = dynamic_cast<const CPromSerijaUosnovi*>(mgr.getentR(serija));
+    EXPECT_FALSE(s) << "the old series is erased";
+    if (s) mgr.closeent(s);
+    const auto* o = static_cast<const COplata*>(mgr.getobjR(m_oplata));
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    const CVarPozicijaSipke* nova = nullptr;
+    for (int i = 0; i < pozicije->BrojElemenata() && !nova; i++)
+        if (pozicije->DajId(i) != pozicija)
+            nova = dynamic_cast<const CVarPozicijaSipke*>(pozicije->DajId(i).GetObjectId().object());
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(1, nova->GetRedniBroj());
+    OCArray<CPoliLinija3d> sipke;
+    nova->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                       nullptr);
+    ASSERT_EQ(11, sipke.GetSize());
+    double najduza = 0, najkraca = 1e9;
+    for (int i = 0; i < sipke.GetSize(); i++)
+    {
+        najduza = std::max(najduza, sipke[i].Duzina());
+        najkraca = std::min(najkraca, sipke[i].Duzina());
+    }
+    EXPECT_NEAR(499, najduza, 0.01);
+    EXPECT_NEAR(349, najkraca, 0.01);
+    mgr.closeobj(o);
+}
+} // namespace
+} // namespace KomandaSidrenjeTests
