@@ -2,6 +2,7 @@
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PomocNastavljanja.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
@@ -58,20 +59,13 @@ void Procitaj(const CPozicijaSipke& poz, const CSipka& s, SPodaciSipke& d)
     d.boja = s.GetSopstvenaBoja();
 }
 
-// The positions in use and the room of the formwork (0 when it is none).
-void Mesto(CBaseManager& mgr, const CId& idOplate, int& u, int& kapacitet, int* prviBroj = nullptr)
+// Whether the formwork takes n more positions (a missing one none); its first free number.
+bool ImaMesta(CBaseManager& mgr, const CId& idOplate, int n, int* prviBroj = nullptr)
 {
-    u = 0;
-    kapacitet = 0;
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    if (oplata)
-    {
-        std::unique_ptr<AObjectIdArray> lista(oplata->ObjectArrayR(0));
-        u = oplata->GetBrojIskoriscenihPozSipki();
-        kapacitet = lista ? lista->Kapacitet() : 0;
-        if (prviBroj) *prviBroj = oplata->GetPrviNekorisceniRedniBrojPozicije();
-    }
-    mgr.closeobj(oplata);
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    if (!oplata) return n <= 0;
+    if (prviBroj) *prviBroj = oplata->GetPrviNekorisceniRedniBrojPozicije();
+    return oplata->ImaMestaZaPozicije(n);
 }
 
 // The net new positions a splice makes: the null ids of the pair, less the emptied position.
@@ -110,10 +104,8 @@ int CNastavljanjeArmature::NastavljanjeSipke(const CTacka& tacka, double preklop
     p.Transformisi(T);
     const CId idOplate = poz->GetParent();
 
-    int u = 0, kapacitet = 0;
-    Mesto(mgr, idOplate, u, kapacitet);
     relMesto = poli.GetParam(p, -1, Tol());
-    if (u + BrojNovihPozicija(par, n) > kapacitet)
+    if (!ImaMesta(mgr, idOplate, BrojNovihPozicija(par, n)))
     {
         mgr.closeobj(poz);
         mgr.closeent(sipka);
@@ -185,9 +177,8 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
     int nove = 0;
     for (auto& [kuke, id] : pozicije)
         nove += id.IsNull() ? 1 : 0;
-    int u = 0, kapacitet = 0, broj = 0;
-    Mesto(mgr, idOplate, u, kapacitet, &broj);
-    if (u + nove > kapacitet)
+    int broj = 0;
+    if (!ImaMesta(mgr, idOplate, nove, &broj))
     {
         greska = 10;
         return 0;
@@ -356,9 +347,7 @@ int CNastavljanjeArmature::NastavljanjeSerije(const CTacka& tacka, double preklo
     }
 
     const CId idOplate = poz->GetParent();
-    int u = 0, kapacitet = 0;
-    Mesto(mgr, idOplate, u, kapacitet);
-    if (u + BrojNovihPozicija(par, n) > kapacitet) return Odbij(mgr, poz, serija, greska, 10);
+    if (!ImaMesta(mgr, idOplate, BrojNovihPozicija(par, n))) return Odbij(mgr, poz, serija, greska, 10);
 
     size_t k = 0;
     while (k + 1 < simboli.size())

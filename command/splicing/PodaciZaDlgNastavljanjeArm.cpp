@@ -9,6 +9,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -132,20 +133,16 @@ int CPodaciZaDlgNastavljanjeArm::JesuLiIstogaUsmerenja(const CPoliLinija3d& a0, 
 
 namespace
 {
-constexpr int kNajviseRednihBrojeva = 9999;
-
 const CPodaciZaPotrebnuKonstSeriju& Deo(CPodaciZaDlgNastavljanjeArm const& p, int k)
 {
     const int n1 = p.m_potrebneKonstSerije.GetSize();
     return k < n1 ? p.m_potrebneKonstSerije[k] : p.m_potrebneKonstSerije2[k - n1];
 }
 
-// Room in the formwork for n new positions: its list, the count limit and n free numbers.
-bool ImaMesta(COplata* oplata, int n, CArray<int, int>& brojevi)
+// Room in the formwork for n new positions, and their numbers.
+bool ImaMesta(const COplata* oplata, int n, CArray<int, int>& brojevi)
 {
-    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-    return lista && lista->BrojElemenata() + n <= lista->Kapacitet() &&
-           oplata->GetBrojIskoriscenihPozSipki() + n <= kNajviseRednihBrojeva &&
+    return oplata && oplata->ImaMestaZaPozicije(n) &&
            oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
 }
 
@@ -206,11 +203,8 @@ template <class R> bool ImajuSegment(const OCArray<R>& zapisi)
 int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    CArray<int, int> brojevi;
-    const bool ima = n <= 0 || ImaMesta(oplata, n, brojevi);
-    mgr.closeobj(oplata);
-    return ima ? 1 : 0;
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    return n <= 0 || (oplata && oplata->ImaMestaZaPozicije(n)) ? 1 : 0;
 }
 
 namespace
@@ -846,11 +840,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     {
         if (proba)
         {
-            auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
             CArray<int, int> brojevi;
-            const bool ima = ImaMesta(oplata, reprezenti.GetSize(), brojevi);
-            mgr.closeobj(oplata);
-            if (!ima)
+            if (!ImaMesta(TOtvoreno<COplata>(mgr, idOplate).get(), reprezenti.GetSize(), brojevi))
             {
                 greska = kNemaMestaZaPozicije;
                 return 0;
@@ -1025,11 +1016,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviNoveKonstPozicije(const CId& idOplate, c
         return n == 0 || NovePozicije(mgr, idOplate, n, pozicije, greska, postaviTekucu, napravi) ? 0
                                                                                                   : greska;
     }
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
     CArray<int, int> brojevi;
-    const bool ima = ImaMesta(oplata, n, brojevi);
-    mgr.closeobj(oplata);
-    if (!ima) return kNemaMestaZaPozicije;
+    if (!ImaMesta(TOtvoreno<COplata>(mgr, idOplate).get(), n, brojevi)) return kNemaMestaZaPozicije;
     for (int k = 0; k < n; k++)
         uMemoriji->Add(napravi(k, brojevi[k]));
     return 0;

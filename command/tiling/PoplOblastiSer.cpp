@@ -20,6 +20,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -1831,17 +1832,10 @@ void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& 
 bool CPoplOblastiSer::ImaMestaZaDvePozicije(const CId& idPozicije) const
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    S4Object* poz = mgr.getobjR(idPozicije);
-    const CId idOplate = poz ? poz->GetParent() : CId();
-    mgr.closeobj(poz);
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-    CArray<int, int> brojevi;
-    const bool ima = !lista || (lista->BrojElemenata() + 2 <= lista->Kapacitet() &&
-                                oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(2, brojevi));
-    lista.reset();
-    mgr.closeobj(oplata);
-    return ima;
+    CId idOplate;
+    if (TOtvoreno<S4Object> poz(mgr, idPozicije); poz) idOplate = poz->GetParent();
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    return !oplata || oplata->ImaMestaZaPozicije(2);
 }
 
 void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
