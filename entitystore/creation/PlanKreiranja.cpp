@@ -6,6 +6,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
+#include "host/DbDatabase.h"
 
 #include <algorithm>
 
@@ -74,11 +75,16 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
         rezultat.greska = egOdbijeno;
         return rezultat;
     }
-    CBaseManager tx(mgr.database(), etlLevel3);
+    // The plan's own mark keeps what a refusal takes back also while the drawing records no undo.
+    AcDbDatabase* db = mgr.database();
+    const bool bezPonistavanja = !db->undoRecording();
+    db->disableUndoRecording(false);
+    CBaseManager tx(db, etlLevel3);
     bool dato = false;
     auto odbij = [&](EGreska greska)
     {
         tx.commit(false);
+        db->disableUndoRecording(bezPonistavanja);
         if (dato) *this = CPlanKreiranja();
         SRezultat r;
         r.greska = greska;
@@ -153,6 +159,7 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
         rezultat.entiteti.push_back(id);
     }
     tx.commit(true);
+    db->disableUndoRecording(bezPonistavanja);
     *this = CPlanKreiranja();
     return rezultat;
 }

@@ -145,20 +145,31 @@ TEST_F(PlanKreiranjaTest, NumbersFromTheFirstFreeAndAddsWhereThePlanSays)
 
 TEST_F(PlanKreiranjaTest, APlanThatDoesNotFitIsRefusedWholeWithNothingWritten)
 {
+    enum EPrepreka
+    {
+        epNista,
+        epPisac,         // a writer holds the position a bar joins
+        epBezOplate,     // a position is planned for an id that is no formwork
+        epPogresnaKlasa, // a bar planned for a position's series list, refused as it is added
+    };
     struct SSlucaj
     {
         const char* naziv;
         int kapacitetB; // formwork B holds 1 position
-        bool pisacNaPoziciji;
-        bool bezOplate;
+        EPrepreka prepreka;
         CPlanKreiranja::EGreska greska;
+        bool bezPonistavanja = false; // the drawing records no undo
     };
     const SSlucaj slucajevi[] = {
-        {"room for exactly the plan", 3, false, false, CPlanKreiranja::egNista},
-        {"one position too many", 2, false, false, CPlanKreiranja::egNemaMesta},
-        {"no room at all", 1, false, false, CPlanKreiranja::egNemaMesta},
-        {"the position a bar joins is held by a writer", 3, true, false, CPlanKreiranja::egOdbijeno},
-        {"no such formwork", 3, false, true, CPlanKreiranja::egOdbijeno},
+        {"room for exactly the plan", 3, epNista, CPlanKreiranja::egNista},
+        {"one position too many", 2, epNista, CPlanKreiranja::egNemaMesta},
+        {"no room at all", 1, epNista, CPlanKreiranja::egNemaMesta},
+        {"no room, no undo recorded", 1, epNista, CPlanKreiranja::egNemaMesta, true},
+        {"the position a bar joins is held by a writer", 3, epPisac, CPlanKreiranja::egOdbijeno},
+        {"no such formwork", 3, epBezOplate, CPlanKreiranja::egOdbijeno},
+        {"refused after the first addition", 3, epPogresnaKlasa, CPlanKreiranja::egOdbijeno},
+        {"refused after the first addition, no undo recorded", 3, epPogresnaKlasa, CPlanKreiranja::egOdbijeno,
+         true},
     };
     for (const SSlucaj& s : slucajevi)
     {
@@ -172,19 +183,21 @@ TEST_F(PlanKreiranjaTest, APlanThatDoesNotFitIsRefusedWholeWithNothingWritten)
         plan.Obrisi(stara);
         plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
         plan.DodajPoziciju(m_b, std::make_unique<CPozicijaSipke>());
-        plan.DodajPoziciju(s.bezOplate ? uB : m_b, std::make_unique<CPozicijaSipke>());
+        plan.DodajPoziciju(s.prepreka == epBezOplate ? uB : m_b, std::make_unique<CPozicijaSipke>());
         plan.DodajEntitet(0, 0, std::make_unique<CSipka>());
-        plan.DodajEntitet(uB, 0, std::make_unique<CSipka>());
+        plan.DodajEntitet(uB, s.prepreka == epPogresnaKlasa ? 1 : 0, std::make_unique<CSipka>());
         const std::string pre = Tekst(*m_crtez);
 
         CBaseManager drugi(m_crtez.get());
-        if (s.pisacNaPoziciji)
+        if (s.prepreka == epPisac)
         {
             ASSERT_TRUE(drugi.getobjW(uB));
         }
         CBaseManager mgr(m_crtez.get());
+        m_crtez->disableUndoRecording(s.bezPonistavanja);
         const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
         EXPECT_EQ(s.greska, r.greska);
+        EXPECT_EQ(!s.bezPonistavanja, m_crtez->undoRecording());
         drugi.commit(true);
         if (s.greska == CPlanKreiranja::egNista)
         {
@@ -196,6 +209,12 @@ TEST_F(PlanKreiranjaTest, APlanThatDoesNotFitIsRefusedWholeWithNothingWritten)
         EXPECT_EQ(pre, Tekst(*m_crtez));
         EXPECT_FALSE(stara.GetObjectId().isErased());
         EXPECT_EQ(0, m_crtez->undoMarkDepth());
+        if (s.prepreka == epPogresnaKlasa)
+        {
+            // The drawing took the plan's objects.
+            EXPECT_TRUE(plan.Prazan());
+            continue;
+        }
         // Refused before anything was added, the plan keeps its objects and goes in once there is room.
         ASSERT_EQ(3, plan.BrojPozicija());
         ASSERT_NE(nullptr, plan.Entitet(1));
