@@ -10,6 +10,7 @@
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -146,44 +147,25 @@ bool ImaMesta(const COplata* oplata, int n, CArray<int, int>& brojevi)
            oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
 }
 
-// A position refused after all: none of those made stays.
-void Odustani(CBaseManager& mgr, OCArray<CId>& pozicije)
-{
-    for (int i = 0; i < pozicije.GetSize(); i++)
-        mgr.removeobj(pozicije[i]);
-    pozicije.RemoveAll();
-}
-
 // brojKlasa new positions of the formwork under its first free numbers, napravi(c, broj) making
-// the one of class c; pripremi() runs once the room is there. 0 with greska set, and nothing
-// kept, when the formwork has no room.
+// the one of class c (numbered by the plan); pripremi() runs once they are in. 0 with greska set,
+// and nothing kept, when the formwork has no room.
 template <class P, class F>
 int NovePozicije(CBaseManager& mgr, const CId& idOplate, int brojKlasa, OCArray<CId>& pozicije, int& greska,
                  P&& pripremi, F&& napravi)
 {
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-    CArray<int, int> brojevi;
-    if (!ImaMesta(oplata, brojKlasa, brojevi))
+    CPlanKreiranja plan;
+    for (int c = 0; c < brojKlasa; c++)
+        plan.DodajPoziciju(idOplate, std::unique_ptr<APozicijaSipke>(napravi(c, 0)));
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    if (!napravljeno)
     {
-        mgr.closeobj(oplata);
         greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
         return 0;
     }
     pripremi();
-    for (int c = 0; c < brojKlasa; c++)
-    {
-        auto* nova = napravi(c, brojevi[c]);
-        const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-        if (id.IsNull())
-        {
-            mgr.closeobj(oplata);
-            Odustani(mgr, pozicije);
-            greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
-            return 0;
-        }
+    for (const CId& id : napravljeno.pozicije)
         pozicije.Add(id);
-    }
-    mgr.closeobj(oplata);
     return 1;
 }
 
