@@ -38,7 +38,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/AcadLayers.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "uicontrols/StavrixMessageBox.h"
+#include "os/MessageBox.h"
 
 #include <cmath>
 #include <memory>
@@ -140,7 +140,7 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
     {
         CString poruka;
         poruka.Format(L"$$%s", gPyLang.Do(L"Deo povrsine nije mogao biti poplocan."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Upozorenje"), MB_ICONERROR});
     }
 }
 
@@ -164,7 +164,7 @@ bool CPoplOblastiSer::PripremiPropis()
         CString poruka;
         poruka.Format(L"$$%s %s", gPyLang.Do(L"Celik ili beton za sidrenje ne postoji u propisu:"),
                       (const wchar_t*)(celik ? CPodaciZaPoplSerSipki::m_strTipSidrenja : p.m_strCelik));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
         return false;
     }
 
@@ -1529,7 +1529,7 @@ COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
     mgr.closeobj(pOplata);
     CString poruka;
     poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-    CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+    m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
     m_bStop = true;
     return nullptr;
 }
@@ -1845,13 +1845,13 @@ void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
         CString poruka;
         poruka.Format(L"$$%s",
                       gPyLang.Do(L"Nabavna duzina nije veca od duzine preklopa; pozicije nisu nastavljene."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONWARNING);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Upozorenje"), MB_ICONWARNING});
     }
     if (m_nNenastavljenihPozicija > 0)
     {
         CString poruka;
         poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
     }
 }
 
