@@ -145,9 +145,9 @@ private:
     void PoduzneIzbaciPrekratke();
     void PoduzneIzbaciPreklopljene();
     void NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci);
-    // The formwork open for writing and its first free position number; null, with the message
-    // reported and the tiling stopped, when it is full.
-    COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
+    // The formwork's first free position number; false, with the message reported and the tiling
+    // stopped, when it is full.
+    bool SlobodanBroj(int& broj);
     // Cuts every constant position of the listed series of a direction without variable
     // positions into equal parts within the stock length; the list and the map follow.
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
