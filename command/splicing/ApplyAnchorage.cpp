@@ -2,6 +2,7 @@
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
@@ -244,6 +245,7 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     CVektor z = CVektor::zVektor;
     CPoliLinija3d spojena;
     int spoj = 0;
+    std::unique_ptr<CVarPozicijaSipke> nova;
     if (!idPozicije.IsNull())
     {
         if (BuildAnchoredPositionPolyline(zahtev, spojena, spoj, tol))
@@ -256,7 +258,7 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
             zatvori();
             return 0;
         }
-        auto nova = std::make_unique<CVarPozicijaSipke>();
+        nova = std::make_unique<CVarPozicijaSipke>();
         const CTransform T = KanonskiPolozaj(spojena, tol);
         spojena.Transformisi(T);
         z.Transformisi(T);
@@ -298,22 +300,9 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
             nova->SetTipKuke(kraj, ZamenjenaKuka(nova->GetTipKuke(kraj)));
         }
         nova->SetRedniBr(slobodan);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        if (!o)
-        {
-            zatvori();
-            return 0;
-        }
-        idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova.release(), mgr);
-        mgr.closeobj(o);
-        if (idPozicije.IsNull())
-        {
-            zatvori();
-            return 0;
-        }
     }
 
-    auto* s = new CPromSerijaUosnovi;
+    auto s = std::make_unique<CPromSerijaUosnovi>();
     s->PrekopirajBitneClanove(serija.get());
     s->SetOblastSerije(oblast);
     s->SetLinijaSerije(linija);
@@ -321,21 +310,16 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     if (z.GetZ() < 0) s->SetOkoYose(!serija->GetOkoYose());
     zatvori();
 
-    auto* novaPozicija = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!novaPozicija)
-    {
-        delete s;
-        return 0;
-    }
-    const CId idNove = std::unique_ptr<AEntityIdArray>(novaPozicija->EntityArrayW(1))->DodajNovi(s, mgr);
-    mgr.closeobj(novaPozicija);
-    if (idNove.IsNull()) return 0;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idStare)))
-    {
-        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(zahtev.m_idSerije, mgr);
-        mgr.closeobj(p);
-    }
-    mgr.removeent(zahtev.m_idSerije);
+    // The new series (with its new position) in place of the old one, through one creation plan.
+    CPlanKreiranja plan;
+    plan.Obrisi(zahtev.m_idSerije);
+    if (nova)
+        plan.DodajEntitet(plan.DodajPoziciju(idOplate, std::move(nova)), 1, std::move(s));
+    else
+        plan.DodajEntitet(idPozicije, 1, std::move(s));
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    if (!napravljeno) return 0;
+    if (!napravljeno.pozicije.empty()) idPozicije = napravljeno.pozicije[0];
     return 1;
 }
 
