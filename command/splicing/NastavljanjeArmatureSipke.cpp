@@ -3,6 +3,7 @@
 #include "command/splicing/PomocNastavljanja.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
@@ -199,10 +200,14 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         dok->SetTekucaOplata(idOplate);
         mgr.closeobj(dok);
     }
+    // The new positions, numbered from the first free number in the order of their end kinds, and
+    // the parts' bars go in through one creation plan.
+    CPlanKreiranja plan;
+    std::map<std::pair<int, int>, int> planirane;
     for (auto& [kuke, id] : pozicije)
     {
         if (!id.IsNull()) continue;
-        auto* nova = new CPozicijaSipke;
+        auto nova = std::make_unique<CPozicijaSipke>();
         nova->SetGeometrijuSipke(oblik);
         nova->SetRedniBr(broj);
         nova->SetUzengija(d.uzengija);
@@ -210,17 +215,8 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         nova->SetTipKuke(2, kuke.second);
         nova->SetStrCelik(d.celik);
         nova->SetStrOblArm(d.oblArm);
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        if (oplata)
-        {
-            id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-            broj = oplata->GetPrviNekorisceniRedniBrojPozicije();
-        }
-        else
-            delete nova;
-        mgr.closeobj(oplata);
+        planirane[kuke] = plan.DodajPoziciju(idOplate, std::move(nova));
     }
-    idNovePozicije = pozicije[Kuke(0)];
 
     auto* stara = dynamic_cast<CSipka*>(mgr.getentR(idSipke));
     for (int i = 0; i < brojDelova; i++)
@@ -240,14 +236,23 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         s->SetPrikazSaDebljinom(d.saDebljinom);
         s->SetPrikazZaobljen(d.zaobljen);
         if (stara) s->PrebaciSopstvenePodatkePrikaza(*stara);
-        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[kuke]));
-        if (cilj)
-            std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(0))->DodajNovi(s, mgr);
+        const auto planirana = planirane.find(kuke);
+        if (planirana != planirane.end())
+            plan.DodajEntitet(planirana->second, 0, std::unique_ptr<S4Entity>(s));
         else
-            delete s;
-        mgr.closeobj(cilj);
+            plan.DodajEntitet(pozicije[kuke], 0, std::unique_ptr<S4Entity>(s));
     }
     mgr.closeent(stara);
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    // Refused, the bar stays as it was.
+    if (!napravljeno)
+    {
+        greska = napravljeno.greska == CPlanKreiranja::egNemaMesta ? 10 : 0;
+        return 0;
+    }
+    for (const auto& [kuke, k] : planirane)
+        pozicije[kuke] = napravljeno.pozicije[k];
+    idNovePozicije = pozicije[Kuke(0)];
     ObrisiInstancu(mgr, idSipke, 0, idPozicije, n);
     return 1;
 }
