@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -224,6 +225,51 @@ TEST_F(PlanKreiranjaTest, APlanThatDoesNotFitIsRefusedWholeWithNothingWritten)
             EXPECT_TRUE(plan.Primeni(mgr));
             EXPECT_EQ((std::vector<int>{1}), Brojevi(m_a));
         }
+    }
+}
+
+// The formwork's one room question: the list's room and the free numbers, each at its edge.
+TEST_F(PlanKreiranjaTest, TheFormworkHasRoomWhenItsListAndItsNumbersTakeThePositions)
+{
+    struct SSlucaj
+    {
+        int pozicija, kapacitet, n;
+        bool ima;
+    };
+    const SSlucaj slucajevi[] = {
+        {2, 5, 3, true},
+        {2, 5, 4, false},
+        {2, 5, 0, true},
+        {2, 5, -1, true},
+        {5, 5, 1, false},
+        {5, 5, 0, true},
+        {0, 0, 1, false},
+        {0, 9999, 9999, true},
+        {0, 9999, 10000, false},
+        // A list taking more than there are numbers: the numbers run out first.
+        {9999, 10005, 1, false},
+        {9998, 10005, 1, true},
+        {9998, 10005, 2, false},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.pozicija << " in " << s.kapacitet << " + " << s.n);
+        ASSERT_NO_FATAL_FAILURE(NoviCrtez());
+        CBaseManager mgr(m_crtez.get());
+        TOtvoreno<COplata> o(mgr, m_a, true);
+        ASSERT_TRUE(o);
+        {
+            std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+            lista->PostaviKapacitet(std::max(s.kapacitet, s.pozicija));
+            for (int broj = 1; broj <= s.pozicija; ++broj)
+            {
+                auto* p = new CPozicijaSipke;
+                p->SetRedniBr(broj);
+                ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+            }
+            lista->PostaviKapacitet(s.kapacitet);
+        }
+        EXPECT_EQ(s.ima, o->ImaMestaZaPozicije(s.n));
     }
 }
 
