@@ -7,6 +7,7 @@
 #include "command/core/KotiranjeInterface.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
@@ -38,20 +39,16 @@ namespace
 // Whether the current formwork can take another position; says so when it cannot.
 bool ImaMesta()
 {
-    int broj = COplata::m_cnMaxPozPoOplati;
+    bool ima = false;
     {
         CBaseManager mgr;
         if (CDokument* dok = CDokument::getR(mgr))
         {
-            if (COplata* o = dynamic_cast<COplata*>(mgr.getobjR(dok->GetTekucaOplata())))
-            {
-                broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
-                mgr.closeobj(o);
-            }
+            if (TOtvoreno<COplata> o(mgr, dok->GetTekucaOplata()); o) ima = o->ImaMestaZaPozicije(1);
             mgr.closeobj(dok);
         }
     }
-    if (broj < COplata::m_cnMaxPozPoOplati) return true;
+    if (ima) return true;
     CString poruka;
     poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
     CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_OK | MB_ICONERROR);

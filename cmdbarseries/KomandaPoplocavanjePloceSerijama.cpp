@@ -24,6 +24,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/AcadLayers.h"
 #include "uicontrols/ResourceScope.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
@@ -329,6 +330,8 @@ void CKomandaPoplocavanjePloceSerijama::Poplocavanje()
 {
     m_nStanje = eKraj;
     const CPoplOblastiSer popl(&m_Podaci, 0);
+    for (const CPoplOblastiSer::SPoruka& p : popl.GetPoruke())
+        CStavrixMessageBox::MessageBoxW(p.m_strPoruka, p.m_strNaslov, p.m_nIkona);
     CArray<CId, CId const&> ids = Serije(popl.GetArrId());
     CPodesavanjePolozajaSerija::PodesavanjePolozaja(ids, popl.GetMapPocPodataka(), 1);
     if (m_Podaci.m_nZona == 0)

@@ -25,6 +25,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -228,26 +229,20 @@ void KonstSerijaUPreseku(int tip)
                               tip == 1 ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku);
 }
 
-// The dialog of a variable series may add a position to the current formwork, which has room
-// for 9999. A drawing without a current formwork has no positions there to count.
+// The dialog of a variable series may add a position to the current formwork. A drawing
+// without a current formwork has no positions there to count.
 bool ImaMestaZaNovuPoziciju()
 {
-    constexpr int kNajvisePozicija = 9999;
-    int broj = 0;
+    bool ima = true;
     {
         CBaseManager mgr;
         CDokument* dok = CDokument::getR(mgr);
         if (!dok) return true;
         const CId tekuca = dok->GetTekucaOplata();
         mgr.closeobj(dok);
-        if (!tekuca.IsNull())
-            if (auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(tekuca)))
-            {
-                broj = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayR(0))->BrojElemenata();
-                mgr.closeobj(oplata);
-            }
+        if (TOtvoreno<COplata> oplata(mgr, tekuca); oplata) ima = oplata->ImaMestaZaPozicije(1);
     }
-    if (broj < kNajvisePozicija) return true;
+    if (ima) return true;
     CString poruka;
     poruka.Format(L"$$%s", gPyLang.Do(ZA_PREVOD(L"U tekucoj oplati nema mesta za novu poziciju.")));
     CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_ICONERROR);

@@ -133,6 +133,15 @@ bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& o
     return true;
 }
 
+bool COplata::ImaMestaZaPozicije(int n) const
+{
+    if (n <= 0) return true;
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    CArray<int, int> brojevi;
+    return lista && lista->BrojElemenata() + n <= lista->Kapacitet() &&
+           GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
+}
+
 int COplata::PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata)
 {
     pozicija = oplata = CId();

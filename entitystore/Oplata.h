@@ -59,6 +59,9 @@ public:
     // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
     // are free.
     bool GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const;
+    // Whether n more bar positions fit: the position list takes them and n numbers are free.
+    // True for n not above 0.
+    bool ImaMestaZaPozicije(int n) const;
     // The bar position an entity belongs to and that position's formwork; 0 (both null) when
     // the entity's parent is no bar position.
     static int PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata);

@@ -3,6 +3,9 @@
 #include "cmdbarseries/KomandaPoplocavanjePloceSerijama.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "testkit/CrtezFixture.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -15,6 +18,7 @@
 #include "ui/Driver.h"
 #include "ui/Mouse.h"
 #include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,13 @@ public:
     ~Vozac() override { ui::SetDriver(m_pre); }
     void OnDialog(CDialog& dialog) override
     {
+        if (dialog.GetTemplateId() == CStavrixMessageBoxA::IDD)
+        {
+            auto& box = static_cast<CStavrixMessageBoxA&>(dialog);
+            m_poruke.push_back({box.m_strPoruka, box.m_strNaslov, box.m_nStilIkone});
+            dialog.EndDialog(IDOK);
+            return;
+        }
         if (dialog.GetTemplateId() != Dlg::IDD) return;
         ++m_nPrikaza;
         if (m_koraci.empty()) return;
@@ -52,8 +63,20 @@ public:
         uit::Pump();
     }
     int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return 0; }
+    // The product's message boxes come to OnDialog.
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        return dialog.GetTemplateId() == CStavrixMessageBoxA::IDD;
+    }
 
+    struct SPoruka
+    {
+        CString poruka, naslov;
+        int ikona;
+    };
     std::vector<Koraci> m_koraci;
+    // The message boxes shown, in order.
+    std::vector<SPoruka> m_poruke;
     Komanda* m_pKomanda = nullptr;
     int m_nPrikaza = 0;
 
@@ -420,6 +443,28 @@ TEST_F(KomandaPoplocavanjePloceSerijamaTest, BottomZoneLabelsEverySeriesOnItsLay
     EXPECT_EQ(2, naLejeru);
     auto procitan = SavedAndRead();
     ProveriOznake(*m_db, serije, kote, m_strStil, lejer, *procitan);
+}
+
+// A formwork with room for one position: the tiling stops at the second direction, and the
+// command shows the error the engine reported, once.
+TEST_F(KomandaPoplocavanjePloceSerijamaTest, TheCommandTellsWhatTheTilingReported)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        TOtvoreno<COplata> o(mgr, d->GetTekucaOplata(), true);
+        mgr.closeobj(d);
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
+    }
+    std::vector<CId> serije, kote;
+    Poplocaj(1, serije, kote);
+    ASSERT_EQ(1u, m_vozac.m_poruke.size());
+    EXPECT_EQ(CString(L"$$U tekucoj oplati nema mesta za novu poziciju."), m_vozac.m_poruke[0].poruka);
+    EXPECT_EQ(CString(L"Greska"), m_vozac.m_poruke[0].naslov);
+    EXPECT_EQ((int)MB_ICONERROR, m_vozac.m_poruke[0].ikona);
+    EXPECT_EQ(1u, serije.size());
 }
 
 // Top zone: the series and their labels on "S4_GZ"; adjusted, each representative lies in the

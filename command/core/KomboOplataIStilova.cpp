@@ -1,5 +1,6 @@
 #include "command/core/KomboOplataIStilova.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
@@ -23,15 +24,12 @@ bool CKomboOplataIStilova::PopuniOplate(CComboBox& kombo, CArray<CId, const CId&
         for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
         {
             const CId id = lista->DajId(i);
-            const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
-            if (!o) continue;
-            if (!samoSaMestom || std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata() <
-                                     COplata::m_cnMaxPozPoOplati)
+            TOtvoreno<COplata> o(mgr, id);
+            if (o && (!samoSaMestom || o->ImaMestaZaPozicije(1)))
             {
                 oplate.Add(id);
                 kombo.AddString(o->GetNazivSaRbr());
             }
-            mgr.closeobj(o);
         }
     }
     mgr.closeobj(dok);

@@ -1,6 +1,8 @@
 #include "command/splicing/ApplyAnchorage.h"
 
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
@@ -22,22 +24,6 @@
 namespace
 {
 constexpr int kNajviseUdvostrucenja = 32;
-
-const CPromSerijaUosnovi* OtvoriSeriju(CBaseManager& mgr, const CId& id)
-{
-    S4Entity* e = mgr.getentR(id);
-    auto* s = dynamic_cast<const CPromSerijaUosnovi*>(e);
-    if (!s && e) mgr.closeent(e);
-    return s;
-}
-
-const CVarPozicijaSipke* OtvoriPoziciju(CBaseManager& mgr, const CId& id)
-{
-    S4Object* o = mgr.getobjR(id);
-    auto* p = dynamic_cast<const CVarPozicijaSipke*>(o);
-    if (!p && o) mgr.closeobj(o);
-    return p;
-}
 
 // Segment i of p, filled into duz or luk.
 const ASegment3d& Segment(const CPoliLinija3d& p, int i, CDuz& duz, CLuk& luk, const CToler& tol)
@@ -106,10 +92,10 @@ bool BuildAnchoredPositionPolyline(const SAnchorageRequest& zahtev, CPoliLinija3
                                    CToler const& tol)
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    const CPromSerijaUosnovi* serija = OtvoriSeriju(mgr, zahtev.m_idSerije);
+    TOtvoreno<const CPromSerijaUosnovi> serija(mgr, zahtev.m_idSerije);
     if (!serija) return false;
-    const CVarPozicijaSipke* pozicija = OtvoriPoziciju(mgr, serija->GetParent());
-    mgr.closeent(serija);
+    TOtvoreno<const CVarPozicijaSipke> pozicija(mgr, serija->GetParent());
+    serija.Zatvori();
     if (!pozicija) return false;
     CPoliLinija3d osnova;
     pozicija->DajKanonizovanuPolilinijuPozicije(osnova);
@@ -118,7 +104,7 @@ bool BuildAnchoredPositionPolyline(const SAnchorageRequest& zahtev, CPoliLinija3
     std::vector<char> slobodan(b);
     for (int i = 0; i < b; i++)
         slobodan[i] = !pozicija->GetFunSeg(i) || !pozicija->GetFunSeg(i)->Konstantna();
-    mgr.closeobj(pozicija);
+    pozicija.Zatvori();
     if (a == 0 || b == 0) return false;
 
     int prvi = 0;
@@ -231,13 +217,13 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
                                  const CLinijaSerije& linija, CId& idPozicije, CToler const& tol)
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    const CPromSerijaUosnovi* serija = OtvoriSeriju(mgr, zahtev.m_idSerije);
+    TOtvoreno<const CPromSerijaUosnovi> serija(mgr, zahtev.m_idSerije);
     if (!serija) return 0;
     const CId idStare = serija->GetParent();
-    const CVarPozicijaSipke* stara = OtvoriPoziciju(mgr, idStare);
+    TOtvoreno<const CVarPozicijaSipke> stara(mgr, idStare);
     if (!stara)
     {
-        mgr.closeent(serija);
+        serija.Zatvori();
         return 0;
     }
     const CId idOplate = stara->GetParent();
@@ -246,8 +232,8 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     if (oplata) mgr.closeobj(oplata);
     auto zatvori = [&]
     {
-        mgr.closeobj(stara);
-        mgr.closeent(serija);
+        stara.Zatvori();
+        serija.Zatvori();
     };
     // A free number is needed only for the new position: further series join it.
     if (idPozicije.IsNull() && slobodan < 0)
@@ -259,6 +245,7 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     CVektor z = CVektor::zVektor;
     CPoliLinija3d spojena;
     int spoj = 0;
+    std::unique_ptr<CVarPozicijaSipke> nova;
     if (!idPozicije.IsNull())
     {
         if (BuildAnchoredPositionPolyline(zahtev, spojena, spoj, tol))
@@ -271,7 +258,7 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
             zatvori();
             return 0;
         }
-        auto nova = std::make_unique<CVarPozicijaSipke>();
+        nova = std::make_unique<CVarPozicijaSipke>();
         const CTransform T = KanonskiPolozaj(spojena, tol);
         spojena.Transformisi(T);
         z.Transformisi(T);
@@ -313,44 +300,26 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
             nova->SetTipKuke(kraj, ZamenjenaKuka(nova->GetTipKuke(kraj)));
         }
         nova->SetRedniBr(slobodan);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        if (!o)
-        {
-            zatvori();
-            return 0;
-        }
-        idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova.release(), mgr);
-        mgr.closeobj(o);
-        if (idPozicije.IsNull())
-        {
-            zatvori();
-            return 0;
-        }
     }
 
-    auto* s = new CPromSerijaUosnovi;
-    s->PrekopirajBitneClanove(serija);
+    auto s = std::make_unique<CPromSerijaUosnovi>();
+    s->PrekopirajBitneClanove(serija.get());
     s->SetOblastSerije(oblast);
     s->SetLinijaSerije(linija);
     s->setLayer(serija->layerId());
     if (z.GetZ() < 0) s->SetOkoYose(!serija->GetOkoYose());
     zatvori();
 
-    auto* novaPozicija = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!novaPozicija)
-    {
-        delete s;
-        return 0;
-    }
-    const CId idNove = std::unique_ptr<AEntityIdArray>(novaPozicija->EntityArrayW(1))->DodajNovi(s, mgr);
-    mgr.closeobj(novaPozicija);
-    if (idNove.IsNull()) return 0;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idStare)))
-    {
-        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(zahtev.m_idSerije, mgr);
-        mgr.closeobj(p);
-    }
-    mgr.removeent(zahtev.m_idSerije);
+    // The new series (with its new position) in place of the old one, through one creation plan.
+    CPlanKreiranja plan;
+    plan.Obrisi(zahtev.m_idSerije);
+    if (nova)
+        plan.DodajEntitet(plan.DodajPoziciju(idOplate, std::move(nova)), 1, std::move(s));
+    else
+        plan.DodajEntitet(idPozicije, 1, std::move(s));
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    if (!napravljeno) return 0;
+    if (!napravljeno.pozicije.empty()) idPozicije = napravljeno.pozicije[0];
     return 1;
 }
 
@@ -361,13 +330,13 @@ int ApplyAnchorage(SAnchorageRequest& zahtev, CId& idPozicije, int bSveSerije, C
     CId idStare;
     {
         CBaseManager mgr(nullptr, etlLevel1);
-        const CPromSerijaUosnovi* serija = OtvoriSeriju(mgr, zahtev.m_idSerije);
+        TOtvoreno<const CPromSerijaUosnovi> serija(mgr, zahtev.m_idSerije);
         if (!serija) return 0;
         idStare = serija->GetParent();
-        const CVarPozicijaSipke* pozicija = OtvoriPoziciju(mgr, idStare);
+        TOtvoreno<const CVarPozicijaSipke> pozicija(mgr, idStare);
         if (!pozicija)
         {
-            mgr.closeent(serija);
+            serija.Zatvori();
             return 0;
         }
         OCArray<CPoliLinija3d> sipke;
@@ -386,8 +355,8 @@ int ApplyAnchorage(SAnchorageRequest& zahtev, CId& idPozicije, int bSveSerije, C
         for (int j = 0; j < pozicija->GetBrojFunSeg(); j++)
             imaProcenat |=
                 pozicija->GetFunSeg(j) && pozicija->GetFunSeg(j)->GetTip() == CFunkcijaSegmenta::eProcenatL;
-        mgr.closeobj(pozicija);
-        mgr.closeent(serija);
+        pozicija.Zatvori();
+        serija.Zatvori();
         if (sipke.GetSize() == 0 || sipke.GetSize() != polozaji.GetSize() ||
             sipke.GetSize() != reprezenti.GetSize() || zahtev.m_poliRazlika.BrojSegmenata() == 0)
             return 0;
@@ -456,12 +425,12 @@ int ApplyAnchorage(SAnchorageRequest& zahtev, CId& idPozicije, int bSveSerije, C
     if (bSveSerije)
     {
         std::vector<CId> ostale;
-        if (const CVarPozicijaSipke* p = OtvoriPoziciju(mgr, idStare))
+        if (TOtvoreno<const CVarPozicijaSipke> p(mgr, idStare); p)
         {
             std::unique_ptr<AEntityIdArray> niz(p->EntityArrayR(1));
             for (int i = 0; i < niz->BrojElemenata(); i++)
                 ostale.push_back(niz->DajId(i));
-            mgr.closeobj(p);
+            p.Zatvori();
         }
         for (const CId& id : ostale)
         {
@@ -471,12 +440,12 @@ int ApplyAnchorage(SAnchorageRequest& zahtev, CId& idPozicije, int bSveSerije, C
     }
 
     // The old position without instances leaves its formwork and passes its number on.
-    const CVarPozicijaSipke* stara = OtvoriPoziciju(mgr, idStare);
+    TOtvoreno<const CVarPozicijaSipke> stara(mgr, idStare);
     if (!stara) return rezultat;
     const bool prazna = stara->PotpunoPrazna() != 0;
     const int broj = stara->GetRedniBroj();
     const CId idOplate = stara->GetParent();
-    mgr.closeobj(stara);
+    stara.Zatvori();
     if (!prazna) return rezultat;
     if (auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate)))
     {

@@ -7,6 +7,8 @@
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
@@ -80,20 +82,17 @@ int KrajSidrenja(const CPodaciZaDlgTipSidrenja& data)
     return data.m_bNaPocetku ? 1 : 2;
 }
 
-// A new position of the formwork with the source's essential members and the number; the null
-// id when the formwork refuses it.
-CId NovaPozicija(CBaseManager& mgr, const CId& oplata, const CId& izvor, int redniBroj)
+// A new position of the formwork with the source's essential members, under the formwork's first
+// free number; the null id when the formwork refuses it.
+CId NovaPozicija(CBaseManager& mgr, const CId& oplata, const CId& izvor)
 {
-    auto* nova = new CPozicijaSipke;
-    const auto* stara = static_cast<const APozicijaSipke*>(mgr.getobjR(izvor));
-    nova->PrekopirajBitneClanove(stara);
-    mgr.closeobj(stara);
-    nova->SetRedniBr(redniBroj);
-    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-    S4_ASSERT(o && "pOplata");
-    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova, mgr);
-    mgr.closeobj(o);
-    return id;
+    auto nova = std::make_unique<CPozicijaSipke>();
+    nova->PrekopirajBitneClanove(TOtvoreno<const APozicijaSipke>(mgr, izvor).get());
+    CPlanKreiranja plan;
+    plan.DodajPoziciju(oplata, std::move(nova));
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    S4_ASSERT(napravljeno.greska != CPlanKreiranja::egOdbijeno && "pOplata");
+    return napravljeno ? napravljeno.pozicije[0] : CId();
 }
 
 // A position left without instances leaves its formwork: it would keep a number and a
@@ -118,7 +117,7 @@ void PromeniPoziciju(CBaseManager& mgr, const CPodaciZaDlgTipSidrenja& data, con
     CId cilj = idPozicije;
     if (!data.m_bCelaPozicija && slobodan > 0)
     {
-        cilj = NovaPozicija(mgr, idOplate, idPozicije, slobodan);
+        cilj = NovaPozicija(mgr, idOplate, idPozicije);
         if (cilj.IsNull()) return;
         CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, idEntiteta);
         UkloniAkoJePrazna(mgr, idOplate, idPozicije);

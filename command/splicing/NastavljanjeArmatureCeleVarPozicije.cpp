@@ -3,6 +3,7 @@
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -66,10 +67,8 @@ void DrugeSerije(const CId& idPozicije, const CId& idSerije, std::vector<CId>& i
 bool ImaMestaZaNove(const CId& idPozicije, int n)
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
-    const CId idOplate = poz ? poz->GetParent() : CId();
-    mgr.closeobj(poz);
-    return CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(idOplate, n);
+    TOtvoreno<APozicijaSipke> poz(mgr, idPozicije);
+    return CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(poz ? poz->GetParent() : CId(), n);
 }
 
 // A series refused after all: its new entities go, and the positions made for it.

@@ -2,6 +2,8 @@
 // and the new position each may need; the hooks at the ends of the pieces turned.
 #include "command/splicing/NastavljanjeArmature.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
@@ -71,32 +73,21 @@ void PostaviTekucuOplatu(CBaseManager& mgr, const CId& idOplate)
     }
 }
 
-// The new position joins the formwork's list; its id, null when refused.
-CId DodajPoziciju(CBaseManager& mgr, const CId& idOplate, CPozicijaSipke* nova)
+// The instance for list k of the position: of the new one the plan makes when there is one, else
+// of the listed one; with the position (when new) it goes in. Their ids, null when refused.
+void Dodaj(CBaseManager& mgr, const CId& idOplate, std::unique_ptr<CPozicijaSipke> nova, CId& idPozicije,
+           int k, std::unique_ptr<S4Entity> e, CId& idEntiteta, const CId& lejer = CId())
 {
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-    if (!oplata)
-    {
-        delete nova;
-        return CId();
-    }
-    const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-    mgr.closeobj(oplata);
-    return id;
-}
-
-// The instance joins list k of the position; its id, null when refused.
-CId DodajUPoziciju(CBaseManager& mgr, const CId& idPozicije, int k, S4Entity* e)
-{
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!poz)
-    {
-        delete e;
-        return CId();
-    }
-    const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(k))->DodajNovi(e, mgr);
-    mgr.closeobj(poz);
-    return id;
+    idEntiteta = CId();
+    CPlanKreiranja plan;
+    if (nova)
+        plan.DodajEntitet(plan.DodajPoziciju(idOplate, std::move(nova)), k, std::move(e), lejer);
+    else
+        plan.DodajEntitet(idPozicije, k, std::move(e), lejer);
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    if (!r) return;
+    if (!r.pozicije.empty()) idPozicije = r.pozicije[0];
+    idEntiteta = r.entiteti[0];
 }
 
 int JeKosiPokazivac(int p)
@@ -242,16 +233,8 @@ void CNastavljanjeArmature::MaterijalizujSipkuIpoziciju(
     sipka->SetSopstvenaBoja(sopstvenaBoja ? boja : -1);
 
     PostaviTekucuOplatu(mgr, idOplate);
-    if (nova)
-    {
-        idPozicije = DodajPoziciju(mgr, idOplate, nova);
-        if (idPozicije.IsNull())
-        {
-            delete sipka;
-            return;
-        }
-    }
-    idSipke = DodajUPoziciju(mgr, idPozicije, 0, sipka);
+    Dodaj(mgr, idOplate, std::unique_ptr<CPozicijaSipke>(nova), idPozicije, 0,
+          std::unique_ptr<S4Entity>(sipka), idSipke);
 }
 
 void CNastavljanjeArmature::NapraviSerijuIpoziciju(const CKonstSerijaUosnovi* sablon,
@@ -265,6 +248,7 @@ void CNastavljanjeArmature::NapraviSerijuIpoziciju(const CKonstSerijaUosnovi* sa
     idSerije = CId();
     CBaseManager mgr(nullptr, etlLevel1);
     const int k = JeKuka(t1) ? t1 : JeKuka(t2) ? t2 : etkSlobodan;
+    std::unique_ptr<CPozicijaSipke> nova;
     if (idPozicije.IsNull())
     {
         const int broj = SlobodanBroj(mgr, idOplate);
@@ -272,21 +256,13 @@ void CNastavljanjeArmature::NapraviSerijuIpoziciju(const CKonstSerijaUosnovi* sa
         CTransform T;
         poli.GetTransformacijuUkanonskiPolozaj(T, Tol(), nullptr);
         poli.Transformisi(T);
-        auto* nova = NovaPozicija(poli, broj, uzengija, prvi ? t1 : k, prvi ? k : t2, celik, oblArm);
-        if (tekuca) PostaviTekucuOplatu(mgr, idOplate);
-        idPozicije = DodajPoziciju(mgr, idOplate, nova);
-        if (idPozicije.IsNull()) return;
+        nova.reset(NovaPozicija(poli, broj, uzengija, prvi ? t1 : k, prvi ? k : t2, celik, oblArm));
     }
-    else if (tekuca)
-        PostaviTekucuOplatu(mgr, idOplate);
+    if (tekuca) PostaviTekucuOplatu(mgr, idOplate);
 
-    idSerije = DodajUPoziciju(mgr, idPozicije, 1, NovaSerija(sablon, linija, poc, sred, kraj));
-    if (sablon)
-        if (S4Entity* e = idSerije.IsNull() ? nullptr : mgr.getentW(idSerije))
-        {
-            e->setLayer(sablon->layerId());
-            mgr.closeent(e);
-        }
+    Dodaj(mgr, idOplate, std::move(nova), idPozicije, 1,
+          std::unique_ptr<S4Entity>(NovaSerija(sablon, linija, poc, sred, kraj)), idSerije,
+          sablon ? CId(sablon->layerId()) : CId());
     auto* s = dynamic_cast<CKonstSerijaUosnovi*>(idSerije.IsNull() ? nullptr : mgr.getentW(idSerije));
     if (!s) return;
     const double l = linija.GetPoli3d().Duzina();
@@ -391,15 +367,7 @@ void CNastavljanjeArmature::NapraviSerijuIpoziciju2(
         if (broj < 1) return;
         nova.reset(NovaPozicija(poli, broj, uzengija, t1, t2, celik, oblArm));
     }
-    if (!uMemoriji)
-    {
-        PostaviTekucuOplatu(mgr, idOplate);
-        if (nova)
-        {
-            idPozicije = DodajPoziciju(mgr, idOplate, nova.release());
-            if (idPozicije.IsNull()) return;
-        }
-    }
+    if (!uMemoriji) PostaviTekucuOplatu(mgr, idOplate);
 
     std::unique_ptr<CKonstSerijaUosnovi> s(NovaSerija(sablon, linija, poc, sred, kraj));
     if (sablon)
@@ -410,8 +378,8 @@ void CNastavljanjeArmature::NapraviSerijuIpoziciju2(
     if (indeksSegmenta >= 0) s->PostaviIndeksSegmentaZaRepr(indeksSegmenta);
 
     // The position the checks read: the new one in memory, the listed one otherwise.
-    auto* citana = uMemoriji ? nullptr : dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
-    const APozicijaSipke* pozicija = uMemoriji ? nova.get() : citana;
+    auto* citana = nova ? nullptr : dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
+    const APozicijaSipke* pozicija = nova ? nova.get() : citana;
     auto* sablonPoz = sablon ? dynamic_cast<APozicijaSipke*>(mgr.getobjR(sablon->GetParent())) : nullptr;
     const int krajnji = prvi || poslednji;
     if (krajnji && lucni && sablonPoz && pozicija)
@@ -462,11 +430,6 @@ void CNastavljanjeArmature::NapraviSerijuIpoziciju2(
         if (outPozicija) *outPozicija = nova.release();
         return;
     }
-    idSerije = DodajUPoziciju(mgr, idPozicije, 1, s.release());
-    if (auto* dodata =
-            dynamic_cast<CKonstSerijaUosnovi*>(idSerije.IsNull() ? nullptr : mgr.getentW(idSerije)))
-    {
-        dodata->UpdateParametarSipke();
-        mgr.closeent(dodata);
-    }
+    Dodaj(mgr, idOplate, std::move(nova), idPozicije, 1, std::move(s), idSerije);
+    if (TOtvoreno<CKonstSerijaUosnovi> dodata(mgr, idSerije, true); dodata) dodata->UpdateParametarSipke();
 }

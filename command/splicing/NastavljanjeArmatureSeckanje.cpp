@@ -6,6 +6,7 @@
 #include "command/splicing/PomocNastavljanja.h"
 #include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -27,8 +28,6 @@ const CToler& Tol()
 {
     return CToler::gDefltTol;
 }
-
-constexpr int kNajviseRednihBrojeva = 9999;
 
 // One part of a variant as its series is made: where its position lies in the plan, the
 // segment that represents the bars' direction, whether it runs against them, its length along
@@ -129,10 +128,8 @@ int Procitaj(CBaseManager& mgr, const CId& idSerije, const OCArray<CId>& novePoz
     o.idOplate = poz->GetParent();
     if (novePozicije.GetSize() == 0)
     {
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(o.idOplate));
-        const int u = oplata ? oplata->GetBrojIskoriscenihPozSipki() : 0;
-        mgr.closeobj(oplata);
-        if (u + reprezenti.GetSize() > kNajviseRednihBrojeva) return odbij(10);
+        TOtvoreno<COplata> oplata(mgr, o.idOplate);
+        if (oplata && !oplata->ImaMestaZaPozicije(reprezenti.GetSize())) return odbij(10);
     }
     o.linija = serija->GetLinijaSerije();
     if (o.linija.GetRadijalno()) return odbij(11);

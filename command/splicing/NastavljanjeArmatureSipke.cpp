@@ -2,6 +2,8 @@
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/splicing/PomocNastavljanja.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
@@ -58,20 +60,13 @@ void Procitaj(const CPozicijaSipke& poz, const CSipka& s, SPodaciSipke& d)
     d.boja = s.GetSopstvenaBoja();
 }
 
-// The positions in use and the room of the formwork (0 when it is none).
-void Mesto(CBaseManager& mgr, const CId& idOplate, int& u, int& kapacitet, int* prviBroj = nullptr)
+// Whether the formwork takes n more positions (a missing one none); its first free number.
+bool ImaMesta(CBaseManager& mgr, const CId& idOplate, int n, int* prviBroj = nullptr)
 {
-    u = 0;
-    kapacitet = 0;
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    if (oplata)
-    {
-        std::unique_ptr<AObjectIdArray> lista(oplata->ObjectArrayR(0));
-        u = oplata->GetBrojIskoriscenihPozSipki();
-        kapacitet = lista ? lista->Kapacitet() : 0;
-        if (prviBroj) *prviBroj = oplata->GetPrviNekorisceniRedniBrojPozicije();
-    }
-    mgr.closeobj(oplata);
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    if (!oplata) return n <= 0;
+    if (prviBroj) *prviBroj = oplata->GetPrviNekorisceniRedniBrojPozicije();
+    return oplata->ImaMestaZaPozicije(n);
 }
 
 // The net new positions a splice makes: the null ids of the pair, less the emptied position.
@@ -110,10 +105,8 @@ int CNastavljanjeArmature::NastavljanjeSipke(const CTacka& tacka, double preklop
     p.Transformisi(T);
     const CId idOplate = poz->GetParent();
 
-    int u = 0, kapacitet = 0;
-    Mesto(mgr, idOplate, u, kapacitet);
     relMesto = poli.GetParam(p, -1, Tol());
-    if (u + BrojNovihPozicija(par, n) > kapacitet)
+    if (!ImaMesta(mgr, idOplate, BrojNovihPozicija(par, n)))
     {
         mgr.closeobj(poz);
         mgr.closeent(sipka);
@@ -185,9 +178,8 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
     int nove = 0;
     for (auto& [kuke, id] : pozicije)
         nove += id.IsNull() ? 1 : 0;
-    int u = 0, kapacitet = 0, broj = 0;
-    Mesto(mgr, idOplate, u, kapacitet, &broj);
-    if (u + nove > kapacitet)
+    int broj = 0;
+    if (!ImaMesta(mgr, idOplate, nove, &broj))
     {
         greska = 10;
         return 0;
@@ -208,10 +200,14 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         dok->SetTekucaOplata(idOplate);
         mgr.closeobj(dok);
     }
+    // The new positions, numbered from the first free number in the order of their end kinds, and
+    // the parts' bars go in through one creation plan.
+    CPlanKreiranja plan;
+    std::map<std::pair<int, int>, int> planirane;
     for (auto& [kuke, id] : pozicije)
     {
         if (!id.IsNull()) continue;
-        auto* nova = new CPozicijaSipke;
+        auto nova = std::make_unique<CPozicijaSipke>();
         nova->SetGeometrijuSipke(oblik);
         nova->SetRedniBr(broj);
         nova->SetUzengija(d.uzengija);
@@ -219,17 +215,8 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         nova->SetTipKuke(2, kuke.second);
         nova->SetStrCelik(d.celik);
         nova->SetStrOblArm(d.oblArm);
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        if (oplata)
-        {
-            id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-            broj = oplata->GetPrviNekorisceniRedniBrojPozicije();
-        }
-        else
-            delete nova;
-        mgr.closeobj(oplata);
+        planirane[kuke] = plan.DodajPoziciju(idOplate, std::move(nova));
     }
-    idNovePozicije = pozicije[Kuke(0)];
 
     auto* stara = dynamic_cast<CSipka*>(mgr.getentR(idSipke));
     for (int i = 0; i < brojDelova; i++)
@@ -249,14 +236,23 @@ int CNastavljanjeArmature::PodelaSipkeNaDelove(CId idSipke, int brojDelova, doub
         s->SetPrikazSaDebljinom(d.saDebljinom);
         s->SetPrikazZaobljen(d.zaobljen);
         if (stara) s->PrebaciSopstvenePodatkePrikaza(*stara);
-        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[kuke]));
-        if (cilj)
-            std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(0))->DodajNovi(s, mgr);
+        const auto planirana = planirane.find(kuke);
+        if (planirana != planirane.end())
+            plan.DodajEntitet(planirana->second, 0, std::unique_ptr<S4Entity>(s));
         else
-            delete s;
-        mgr.closeobj(cilj);
+            plan.DodajEntitet(pozicije[kuke], 0, std::unique_ptr<S4Entity>(s));
     }
     mgr.closeent(stara);
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    // Refused, the bar stays as it was.
+    if (!napravljeno)
+    {
+        greska = napravljeno.greska == CPlanKreiranja::egNemaMesta ? 10 : 0;
+        return 0;
+    }
+    for (const auto& [kuke, k] : planirane)
+        pozicije[kuke] = napravljeno.pozicije[k];
+    idNovePozicije = pozicije[Kuke(0)];
     ObrisiInstancu(mgr, idSipke, 0, idPozicije, n);
     return 1;
 }
@@ -356,9 +352,7 @@ int CNastavljanjeArmature::NastavljanjeSerije(const CTacka& tacka, double preklo
     }
 
     const CId idOplate = poz->GetParent();
-    int u = 0, kapacitet = 0;
-    Mesto(mgr, idOplate, u, kapacitet);
-    if (u + BrojNovihPozicija(par, n) > kapacitet) return Odbij(mgr, poz, serija, greska, 10);
+    if (!ImaMesta(mgr, idOplate, BrojNovihPozicija(par, n))) return Odbij(mgr, poz, serija, greska, 10);
 
     size_t k = 0;
     while (k + 1 < simboli.size())

@@ -9,6 +9,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -132,61 +134,38 @@ int CPodaciZaDlgNastavljanjeArm::JesuLiIstogaUsmerenja(const CPoliLinija3d& a0, 
 
 namespace
 {
-constexpr int kNajviseRednihBrojeva = 9999;
-
 const CPodaciZaPotrebnuKonstSeriju& Deo(CPodaciZaDlgNastavljanjeArm const& p, int k)
 {
     const int n1 = p.m_potrebneKonstSerije.GetSize();
     return k < n1 ? p.m_potrebneKonstSerije[k] : p.m_potrebneKonstSerije2[k - n1];
 }
 
-// Room in the formwork for n new positions: its list, the count limit and n free numbers.
-bool ImaMesta(COplata* oplata, int n, CArray<int, int>& brojevi)
+// Room in the formwork for n new positions, and their numbers.
+bool ImaMesta(const COplata* oplata, int n, CArray<int, int>& brojevi)
 {
-    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-    return lista && lista->BrojElemenata() + n <= lista->Kapacitet() &&
-           oplata->GetBrojIskoriscenihPozSipki() + n <= kNajviseRednihBrojeva &&
+    return oplata && oplata->ImaMestaZaPozicije(n) &&
            oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
 }
 
-// A position refused after all: none of those made stays.
-void Odustani(CBaseManager& mgr, OCArray<CId>& pozicije)
-{
-    for (int i = 0; i < pozicije.GetSize(); i++)
-        mgr.removeobj(pozicije[i]);
-    pozicije.RemoveAll();
-}
-
 // brojKlasa new positions of the formwork under its first free numbers, napravi(c, broj) making
-// the one of class c; pripremi() runs once the room is there. 0 with greska set, and nothing
-// kept, when the formwork has no room.
+// the one of class c (numbered by the plan); pripremi() runs once they are in. 0 with greska set,
+// and nothing kept, when the formwork has no room.
 template <class P, class F>
 int NovePozicije(CBaseManager& mgr, const CId& idOplate, int brojKlasa, OCArray<CId>& pozicije, int& greska,
                  P&& pripremi, F&& napravi)
 {
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-    CArray<int, int> brojevi;
-    if (!ImaMesta(oplata, brojKlasa, brojevi))
+    CPlanKreiranja plan;
+    for (int c = 0; c < brojKlasa; c++)
+        plan.DodajPoziciju(idOplate, std::unique_ptr<APozicijaSipke>(napravi(c, 0)));
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    if (!napravljeno)
     {
-        mgr.closeobj(oplata);
         greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
         return 0;
     }
     pripremi();
-    for (int c = 0; c < brojKlasa; c++)
-    {
-        auto* nova = napravi(c, brojevi[c]);
-        const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-        if (id.IsNull())
-        {
-            mgr.closeobj(oplata);
-            Odustani(mgr, pozicije);
-            greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
-            return 0;
-        }
+    for (const CId& id : napravljeno.pozicije)
         pozicije.Add(id);
-    }
-    mgr.closeobj(oplata);
     return 1;
 }
 
@@ -206,11 +185,8 @@ template <class R> bool ImajuSegment(const OCArray<R>& zapisi)
 int CPodaciZaDlgNastavljanjeArm::ImaMestaZaPozicije(const CId& idOplate, int n)
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    CArray<int, int> brojevi;
-    const bool ima = n <= 0 || ImaMesta(oplata, n, brojevi);
-    mgr.closeobj(oplata);
-    return ima ? 1 : 0;
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    return n <= 0 || (oplata && oplata->ImaMestaZaPozicije(n)) ? 1 : 0;
 }
 
 namespace
@@ -846,11 +822,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     {
         if (proba)
         {
-            auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
             CArray<int, int> brojevi;
-            const bool ima = ImaMesta(oplata, reprezenti.GetSize(), brojevi);
-            mgr.closeobj(oplata);
-            if (!ima)
+            if (!ImaMesta(TOtvoreno<COplata>(mgr, idOplate).get(), reprezenti.GetSize(), brojevi))
             {
                 greska = kNemaMestaZaPozicije;
                 return 0;
@@ -1025,11 +998,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviNoveKonstPozicije(const CId& idOplate, c
         return n == 0 || NovePozicije(mgr, idOplate, n, pozicije, greska, postaviTekucu, napravi) ? 0
                                                                                                   : greska;
     }
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
     CArray<int, int> brojevi;
-    const bool ima = ImaMesta(oplata, n, brojevi);
-    mgr.closeobj(oplata);
-    if (!ima) return kNemaMestaZaPozicije;
+    if (!ImaMesta(TOtvoreno<COplata>(mgr, idOplate).get(), n, brojevi)) return kNemaMestaZaPozicije;
     for (int k = 0; k < n; k++)
         uMemoriji->Add(napravi(k, brojevi[k]));
     return 0;

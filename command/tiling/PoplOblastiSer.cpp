@@ -20,6 +20,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -37,7 +39,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/AcadLayers.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "uicontrols/StavrixMessageBox.h"
+#include "os/MessageBox.h"
 
 #include <cmath>
 #include <memory>
@@ -139,7 +141,7 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
     {
         CString poruka;
         poruka.Format(L"$$%s", gPyLang.Do(L"Deo povrsine nije mogao biti poplocan."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Upozorenje"), MB_ICONERROR});
     }
 }
 
@@ -163,7 +165,7 @@ bool CPoplOblastiSer::PripremiPropis()
         CString poruka;
         poruka.Format(L"$$%s %s", gPyLang.Do(L"Celik ili beton za sidrenje ne postoji u propisu:"),
                       (const wchar_t*)(celik ? CPodaciZaPoplSerSipki::m_strTipSidrenja : p.m_strCelik));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
         return false;
     }
 
@@ -912,21 +914,14 @@ void PopuniPoziciju(APozicijaSipke& pozicija, int broj, CGeometrijaSipke const& 
     pozicija.SetStvoriteljskuTr(T);
 }
 
-// The new position added to the formwork, open for writing; null when it was refused.
-APozicijaSipke* DodajPoziciju(CBaseManager& mgr, COplata& oplata, APozicijaSipke* pozicija)
+// A new constant bar position.
+std::unique_ptr<APozicijaSipke> NovaPozicija(int broj, CGeometrijaSipke const& G, CTransform const& T,
+                                             int kuka1, int kuka2, CString const& celik,
+                                             CString const& oblArm)
 {
-    const CId id = std::unique_ptr<AObjectIdArray>(oplata.ObjectArrayW(0))->DodajNovi(pozicija, mgr);
-    return dynamic_cast<APozicijaSipke*>(mgr.getobjW(id));
-}
-
-// A new constant bar position added to the formwork, open for writing; null when it was refused.
-APozicijaSipke* NovaPozicija(CBaseManager& mgr, COplata& oplata, int broj, CGeometrijaSipke const& G,
-                             CTransform const& T, int kuka1, int kuka2, CString const& celik,
-                             CString const& oblArm)
-{
-    auto* pozicija = new CPozicijaSipke;
+    auto pozicija = std::make_unique<CPozicijaSipke>();
     PopuniPoziciju(*pozicija, broj, G, T, kuka1, kuka2, celik, oblArm);
-    return DodajPoziciju(mgr, oplata, pozicija);
+    return pozicija;
 }
 
 // The constant series in plan on the line, which takes the crossing found with the bar: the
@@ -954,16 +949,16 @@ CKonstSerijaUosnovi* NovaKonstSerija(CLinijaSerije& SL, double ugao, double tLS,
     return serija;
 }
 
-// The series added to the position's series, on the layer when one is given; its id.
-CId DodajSeriju(CBaseManager& mgr, APozicijaSipke& poz, ASerija* serija, CId const& lejer)
+// The new position with its series (on the layer when one is given) into the formwork through
+// one creation plan; the series' id, null when refused.
+CId DodajPozicijuISeriju(CId const& oplata, std::unique_ptr<APozicijaSipke> pozicija,
+                         std::unique_ptr<ASerija> serija, CId const& lejer)
 {
-    const CId id = std::unique_ptr<AEntityIdArray>(poz.EntityArrayW(1))->DodajNovi(serija, mgr);
-    if (S4Entity* e = !id.IsNull() && !lejer.IsNull() ? mgr.getentW(id) : nullptr)
-    {
-        e->setLayer(lejer.GetObjectId());
-        mgr.closeent(e);
-    }
-    return id;
+    CPlanKreiranja plan;
+    plan.DodajEntitet(plan.DodajPoziciju(oplata, std::move(pozicija)), 1, std::move(serija), lejer);
+    CBaseManager mgr(nullptr, etlLevel1);
+    const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
+    return napravljeno ? napravljeno.entiteti[0] : CId();
 }
 } // namespace
 
@@ -1050,16 +1045,14 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     const CGeometrijaSipke G1 = Kanonska(P1, true, SL.GetNormaluNaRavan(), T1);
     const CGeometrijaSipke G2 = Kanonska(P2, true, SL.GetNormaluNaRavan(), T2);
 
-    CBaseManager mgr(nullptr, etlLevel1);
     int broj = -1;
-    COplata* pOplata = OtvoriOplatu(mgr, broj);
-    if (!pOplata) return;
+    if (!SlobodanBroj(broj)) return;
 
     const int kuka = m_bKuke ? 1 : 0;
-    APozicijaSipke* pozicija = nullptr;
+    std::unique_ptr<APozicijaSipke> pozicija;
     COblastSerije oblast;
     if (m_bKonstantna)
-        pozicija = new CPozicijaSipke;
+        pozicija = std::make_unique<CPozicijaSipke>();
     else
     {
         // The series area: the start side, lateral side 2, the finish side and lateral side 1.
@@ -1069,15 +1062,15 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
             obod.DodajSegment(*strana, TPL_KRAJ, 0, Tol());
         if (!oblast.Init(obod, 1, Tol()))
         {
-            mgr.closeobj(pOplata);
             m_bOblastOdbijena = true;
             return;
         }
         oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
-        pozicija = new CVarPozicijaSipke;
+        pozicija = std::make_unique<CVarPozicijaSipke>();
     }
     PopuniPoziciju(*pozicija, broj, G1, T1, kuka, kuka, p.m_strCelik, m_pArmatura->m_strOblArm);
-    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
+    auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija.get());
+    if (var)
     {
         var->SetUgao(0);
         var->SetOblastLinijuSerije(oblast, SL, 1, 0);
@@ -1087,14 +1080,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         int razlog = 0;
         var->SetFunSegNull(segmenti, razlog);
     }
-    auto* poz = DodajPoziciju(mgr, *pOplata, pozicija);
-    if (!poz)
-    {
-        mgr.closeobj(pOplata);
-        return;
-    }
-
-    ASerija* novaSerija = nullptr;
+    std::unique_ptr<ASerija> novaSerija;
     if (m_bKonstantna)
     {
         // Where the series line crosses the bar placed in the drawing.
@@ -1111,15 +1097,15 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         if (m_bNagibDuz)
             serija->SetPodatkeReprezenta(
                 CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
-        novaSerija = serija;
+        novaSerija.reset(serija);
     }
     else
     {
         auto* serija = new CPromSerijaUosnovi;
-        serija->SetOblastSerije(static_cast<CVarPozicijaSipke*>(poz)->GetOblastSerije());
+        serija->SetOblastSerije(var->GetOblastSerije());
         serija->SetUgao(0);
         serija->SetReprezent(0);
-        novaSerija = serija;
+        novaSerija.reset(serija);
         CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, p.m_strStilKote,
                                                     (EPodRazredStilaKotiranja)0);
     }
@@ -1129,9 +1115,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     novaSerija->SetStilKotiranja(p.m_strStilKote);
 
     // Added to the drawing it took the current layer.
-    id = DodajSeriju(mgr, *poz, novaSerija, p.m_idLejer);
-    mgr.closeobj(poz);
-    mgr.closeobj(pOplata);
+    id = DodajPozicijuISeriju(p.m_idOplata, std::move(pozicija), std::move(novaSerija), p.m_idLejer);
 }
 
 int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
@@ -1518,19 +1502,21 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     return rezultat;
 }
 
-COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
+bool CPoplOblastiSer::SlobodanBroj(int& broj)
 {
-    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(m_pPodaci->m_idOplata));
-    S4_ASSERT(pOplata);
-    if (!pOplata) return nullptr;
-    broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
-    if (broj != -1) return pOplata;
-    mgr.closeobj(pOplata);
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        TOtvoreno<COplata> oplata(mgr, m_pPodaci->m_idOplata);
+        S4_ASSERT(oplata);
+        if (!oplata) return false;
+        broj = oplata->GetPrviNekorisceniRedniBrojPozicije();
+        if (broj != -1) return true;
+    }
     CString poruka;
     poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-    CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+    m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
     m_bStop = true;
-    return nullptr;
+    return false;
 }
 
 CPoliLinija3d const CPoplOblastiSer::NapraviSerijuOtvorenihUzengija(int nPravac,
@@ -1607,17 +1593,10 @@ CPoliLinija3d const CPoplOblastiSer::NapraviSerijuOtvorenihUzengija(int nPravac,
     const CGeometrijaSipke G1 = Kanonska(uzengija, prava, SL.GetNormaluNaRavan(), T1);
     const CGeometrijaSipke G2 = Kanonska(uzengija, prava, SL.GetNormaluNaRavan(), T2);
 
-    CBaseManager mgr(nullptr, etlLevel1);
     int broj = -1;
-    COplata* pOplata = OtvoriOplatu(mgr, broj);
-    if (!pOplata) return uzengija;
-    APozicijaSipke* poz = NovaPozicija(mgr, *pOplata, broj, G1, T1, nVrsta == 1 ? 1 : 0, 0, p.m_strCelik,
-                                       m_pArmatura->m_strOblArm);
-    if (!poz)
-    {
-        mgr.closeobj(pOplata);
-        return uzengija;
-    }
+    if (!SlobodanBroj(broj)) return uzengija;
+    std::unique_ptr<APozicijaSipke> poz =
+        NovaPozicija(broj, G1, T1, nVrsta == 1 ? 1 : 0, 0, p.m_strCelik, m_pArmatura->m_strOblArm);
 
     // Where the line crosses the placed stirrup: at its end piece, else anywhere on it.
     CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
@@ -1642,9 +1621,8 @@ CPoliLinija3d const CPoplOblastiSer::NapraviSerijuOtvorenihUzengija(int nPravac,
         drugi.Transformisi(T2);
         serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(drugi, 0, 0, 0, 0));
     }
-    const CId id = DodajSeriju(mgr, *poz, serija, p.m_idLejer);
-    mgr.closeobj(poz);
-    mgr.closeobj(pOplata);
+    const CId id =
+        DodajPozicijuISeriju(p.m_idOplata, std::move(poz), std::unique_ptr<ASerija>(serija), p.m_idLejer);
     if (id.IsNull()) return uzengija;
     m_arrId.Add(CPodaciNapravljeneSerije(id, nPravac));
     m_mapPocPodataka[id] = CCuvaPocPodSerije(razmak, 0);
@@ -1667,19 +1645,12 @@ void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
     const CGeometrijaSipke G2 =
         Kanonska(podaci.m_SipkaStvarna, podaci.m_bIvicaPrava, SL.GetNormaluNaRavan(), T2);
 
-    CBaseManager mgr(nullptr, etlLevel1);
     int broj = -1;
-    COplata* pOplata = OtvoriOplatu(mgr, broj);
-    if (!pOplata) return;
+    if (!SlobodanBroj(broj)) return;
     const int kuka = m_bKuke ? 1 : 0;
     // The true length; the creator transform of the bar in plan.
-    APozicijaSipke* poz =
-        NovaPozicija(mgr, *pOplata, broj, G2, T1, kuka, kuka, p.m_strCelik, m_strOblArmPodeone);
-    if (!poz)
-    {
-        mgr.closeobj(pOplata);
-        return;
-    }
+    std::unique_ptr<APozicijaSipke> poz =
+        NovaPozicija(broj, G2, T1, kuka, kuka, p.m_strCelik, m_strOblArmPodeone);
 
     CGeometrijaSipke naMestu = podaci.m_bNagibDuz ? G2 : G1;
     const CTransform& nazad = podaci.m_bNagibDuz ? T2 : T1;
@@ -1696,9 +1667,8 @@ void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
         prvi.Transformisi(T1);
         serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(prvi, kuka, kuka, tpBezSimbola, tpBezSimbola));
     }
-    const CId id = DodajSeriju(mgr, *poz, serija, m_idLejerPodeone);
-    mgr.closeobj(poz);
-    mgr.closeobj(pOplata);
+    const CId id = DodajPozicijuISeriju(p.m_idOplata, std::move(poz), std::unique_ptr<ASerija>(serija),
+                                        m_idLejerPodeone);
     if (id.IsNull()) return;
     m_arrIdPodeona.Add(CPodaciNapravljeneSerije(id, podaci.m_nPravac));
     m_mapPocPodatakaPodeona[id] = CCuvaPocPodSerije(razmak, podaci.m_dDuzinaSidrenja);
@@ -1831,17 +1801,10 @@ void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& 
 bool CPoplOblastiSer::ImaMestaZaDvePozicije(const CId& idPozicije) const
 {
     CBaseManager mgr(nullptr, etlLevel1);
-    S4Object* poz = mgr.getobjR(idPozicije);
-    const CId idOplate = poz ? poz->GetParent() : CId();
-    mgr.closeobj(poz);
-    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-    CArray<int, int> brojevi;
-    const bool ima = !lista || (lista->BrojElemenata() + 2 <= lista->Kapacitet() &&
-                                oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(2, brojevi));
-    lista.reset();
-    mgr.closeobj(oplata);
-    return ima;
+    CId idOplate;
+    if (TOtvoreno<S4Object> poz(mgr, idPozicije); poz) idOplate = poz->GetParent();
+    TOtvoreno<COplata> oplata(mgr, idOplate);
+    return !oplata || oplata->ImaMestaZaPozicije(2);
 }
 
 void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
@@ -1851,13 +1814,13 @@ void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
         CString poruka;
         poruka.Format(L"$$%s",
                       gPyLang.Do(L"Nabavna duzina nije veca od duzine preklopa; pozicije nisu nastavljene."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONWARNING);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Upozorenje"), MB_ICONWARNING});
     }
     if (m_nNenastavljenihPozicija > 0)
     {
         CString poruka;
         poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        m_poruke.push_back({poruka, gPyLang.Do(L"Greska"), MB_ICONERROR});
     }
 }
 

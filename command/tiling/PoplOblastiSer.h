@@ -1,5 +1,6 @@
 // The slab tiling engine's driver: its constructor tiles the pieces of both bar directions of a
-// prepared input with bar series and keeps the created series and their initial data.
+// prepared input with bar series and keeps the created series and their initial data, and what
+// went wrong for its command to tell; it shows nothing itself.
 #pragma once
 
 #include "command/CommandApi.h"
@@ -65,6 +66,16 @@ public:
     const CMapaPocPodataka& GetMapPocPodataka() const { return m_mapPocPodataka; }
     const CMapaPocPodataka& GetMapPocPodatakaPodeona() const { return m_mapPocPodatakaPodeona; }
 
+    // What went wrong, in the order met, for the command to tell: the text, the caption and the
+    // box's icon.
+    struct SPoruka
+    {
+        CString m_strPoruka;
+        CString m_strNaslov;
+        unsigned int m_nIkona = 0;
+    };
+    const std::vector<SPoruka>& GetPoruke() const { return m_poruke; }
+
 private:
     // Reads and drives the steps in tests.
     friend struct PoplOblastiSerUvid;
@@ -72,7 +83,7 @@ private:
     friend struct PoplOblastiSerNastavljanjeUvid;
     friend struct PoplOblastiSerPreslaganjeUvid;
 
-    // False, with the error shown, when the standard lacks the steel grade or the concrete class.
+    // False, with the error reported, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();
     // The layer of the first pass.
     void OdrediRedosledSlojeva();
@@ -134,9 +145,9 @@ private:
     void PoduzneIzbaciPrekratke();
     void PoduzneIzbaciPreklopljene();
     void NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci);
-    // The formwork open for writing and its first free position number; null, with the message
-    // shown and the tiling stopped, when it is full.
-    COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
+    // The formwork's first free position number; false, with the message reported and the tiling
+    // stopped, when it is full.
+    bool SlobodanBroj(int& broj);
     // Cuts every constant position of the listed series of a direction without variable
     // positions into equal parts within the stock length; the list and the map follow.
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
@@ -222,6 +233,8 @@ private:
     // than the stock length for want of room in the formwork.
     bool m_bNabavnaNijeVecaOdPreklopa = false;
     int m_nNenastavljenihPozicija = 0;
+
+    std::vector<SPoruka> m_poruke;
 
     std::vector<std::unique_ptr<CSegment2d>> m_granica;
     std::vector<unsigned long> m_kljuceviGranice;

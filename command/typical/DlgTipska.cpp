@@ -8,6 +8,7 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/CelikItem.h"
@@ -740,16 +741,13 @@ void CDlgTipska::PopuniOplate()
     for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
     {
         const CId id = lista->DajId(i);
-        const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
-        if (!o) continue;
-        if (std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata() <
-            COplata::m_cnMaxPozPoOplati)
+        TOtvoreno<COplata> o(mgr, id);
+        if (o && o->ImaMestaZaPozicije(1))
         {
             if (id == m_idOplata) tekuca = (int)m_oplateIdArr.GetSize();
             m_oplateIdArr.Add(id);
             m_cmbOplata.AddString(o->GetNazivSaRbr());
         }
-        mgr.closeobj(o);
     }
     mgr.closeobj(dok);
     m_cmbOplata.SetCurSel(m_oplateIdArr.GetSize() > 0 ? tekuca : -1);

@@ -4,6 +4,7 @@
 #include "command/typical/TipskaMrezaUPresekuTrBuffer.h"
 #include "command/typical/DlgTipska.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/BazaTipskihObjekata.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"
@@ -313,18 +314,14 @@ namespace
 // Whether the current formwork takes one more position; a missing one takes none.
 bool TekucaOplataImaMesta()
 {
-    int broj = COplata::m_cnMaxPozPoOplati;
+    bool ima = false;
     CBaseManager mgr;
     if (CDokument* dok = CDokument::getR(mgr))
     {
-        if (COplata* o = dynamic_cast<COplata*>(mgr.getobjR(dok->GetTekucaOplata())))
-        {
-            broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
-            mgr.closeobj(o);
-        }
+        if (TOtvoreno<COplata> o(mgr, dok->GetTekucaOplata()); o) ima = o->ImaMestaZaPozicije(1);
         mgr.closeobj(dok);
     }
-    return broj < COplata::m_cnMaxPozPoOplati;
+    return ima;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "command/typical/DlgTipska.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
@@ -912,11 +913,8 @@ namespace
 // Whether the formwork takes one more bar position.
 bool OplataImaMesta(CBaseManager& mgr, CId const& id)
 {
-    auto* o = dynamic_cast<COplata*>(mgr.getobjR(id));
-    if (!o) return false;
-    const bool ima = o->GetBrojIskoriscenihPozSipki() < COplata::m_cnMaxPozPoOplati;
-    mgr.closeobj(o);
-    return ima;
+    TOtvoreno<COplata> o(mgr, id);
+    return o && o->ImaMestaZaPozicije(1);
 }
 
 // Whether some formwork of the document takes one more bar position.

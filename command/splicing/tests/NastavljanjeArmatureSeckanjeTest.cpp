@@ -229,7 +229,7 @@ TEST_F(SeckanjeTest, ARefusedSeriesLeavesTheDrawingAsItWas)
     {
         int sta, rezultat, greska;
     } const slucajevi[] = {{reprezent, 0, 14}, {promenljiva, 0, 13}, {radijalna, 0, 11}, {rasipanje, 0, 15},
-                           {jednaki, 1, -1},   {bezMesta, 10, -1},   {brojevi, 0, 10}};
+                           {jednaki, 1, -1},   {bezMesta, 0, 10},    {brojevi, 0, 10}};
     // One drawing for all: the numbers taken last.
     for (const auto& c : slucajevi)
     {
@@ -289,7 +289,7 @@ TEST_F(SeckanjeTest, ARefusedSeriesLeavesTheDrawingAsItWas)
         }
         if (c.sta == bezMesta)
         {
-            // The formwork's list takes no more positions: they are made before the series goes.
+            // The formwork's list takes one more position of the two: refused as the numbers are.
             CBaseManager mgr;
             auto* o = static_cast<COplata*>(mgr.getobjW(m_idOplata));
             std::unique_ptr<AObjectIdArray> a(o->ObjectArrayW(0));

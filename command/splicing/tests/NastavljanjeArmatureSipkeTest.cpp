@@ -307,6 +307,26 @@ TEST_F(NastavljanjeArmatureSipkeTest, ARefusedDivisionChangesNothing)
     }
 }
 
+// The position the parts join held by a writer refuses the whole division: the bar and the
+// positions stay as they were, the bar not erased with nothing in its place.
+TEST_F(NastavljanjeArmatureSipkeTest, ADivisionThatCannotWriteItsPartsKeepsTheBar)
+{
+    const CId sipka = Bar(1, 1.0, 0, 0, 1000);
+    CId nova = Pozicija(Poli({CTacka(0, 0, 0), CTacka(360, 0, 0)}), 2);
+    const std::vector<CId> pre = Pozicije();
+    CBaseManager pisac;
+    ASSERT_TRUE(pisac.getobjW(nova));
+    int greska = -1;
+    CId poz;
+    EXPECT_EQ(0, N::PodelaSipkeNaDelove(sipka, 3, 40, greska, poz, nova));
+    EXPECT_EQ(0, greska);
+    pisac.commit(true);
+    EXPECT_TRUE(Postoji(sipka));
+    EXPECT_EQ(pre, Pozicije());
+    EXPECT_TRUE(Sipke(nova).empty());
+    EXPECT_EQ(1u, Sipke(m_poz).size());
+}
+
 TEST_F(NastavljanjeArmatureSipkeTest, AScheduledSectionOrLongitudinalSeriesKeepsThePositionWhole)
 {
     struct

@@ -21,8 +21,6 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
-#include "ui/TestDriver.h"
-#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -212,10 +210,12 @@ protected:
         return o != nullptr;
     }
 
-    void Nastavi()
+    // The engine's reports.
+    std::vector<CPoplOblastiSer::SPoruka> Nastavi()
     {
         auto o = PoplOblastiSerNastavljanjeUvid::Prazan(m_p);
         PoplOblastiSerNastavljanjeUvid::Nastavi(*o, m_R, m_M, m_R2, m_M2);
+        return o->GetPoruke();
     }
 
     AcDbDatabase m_db;
@@ -367,20 +367,11 @@ TEST_F(NastavljanjeTest, PositionsLeftWholeGiveOneMessage)
         m_R.Add(CPodaciNapravljeneSerije(sa, 1));
         m_R2.Add(CPodaciNapravljeneSerije(sb, 0));
         m_M[sa] = m_M2[sb] = CCuvaPocPodSerije(0.2, 0.5);
-        int prikazano = 0;
-        ui::test::Driver driver;
-        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                            [&](CDialog& d)
-                            {
-                                ++prikazano;
-                                auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                                EXPECT_EQ(box.m_strPoruka, CString(c.poruka));
-                                EXPECT_EQ(box.m_strNaslov, CString(c.naslov));
-                                EXPECT_EQ(box.m_nStilIkone, c.ikona);
-                                d.EndDialog(IDOK);
-                            });
-        Nastavi();
-        EXPECT_EQ(prikazano, 1);
+        const std::vector<CPoplOblastiSer::SPoruka> poruke = Nastavi();
+        ASSERT_EQ(poruke.size(), 1u);
+        EXPECT_EQ(poruke[0].m_strPoruka, CString(c.poruka));
+        EXPECT_EQ(poruke[0].m_strNaslov, CString(c.naslov));
+        EXPECT_EQ(poruke[0].m_nIkona, c.ikona);
         EXPECT_TRUE(Postoji(a));
         EXPECT_TRUE(Postoji(b));
         EXPECT_EQ(m_R.GetSize(), 1);

@@ -6,8 +6,6 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"
-#include "ui/TestDriver.h"
-#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -319,20 +317,10 @@ TEST_F(PreslaganjeTest, AFullFormworkKeepsTheSeriesWhole)
         EXPECT_EQ(p->BrojEntiteta(), 1) << "nothing was added";
         mgr.closeobj(p);
     }
-    int prikazano = 0;
-    ui::test::Driver driver;
-    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                        [&](CDialog& d)
-                        {
-                            ++prikazano;
-                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                            EXPECT_EQ(box.m_strPoruka,
-                                      CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                            EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
-                            EXPECT_EQ(box.m_nStilIkone, 16u);
-                            d.EndDialog(IDOK);
-                        });
     PoplOblastiSerPreslaganjeUvid::Prijavi(*o);
-    EXPECT_EQ(prikazano, 1);
+    ASSERT_EQ(o->GetPoruke().size(), 1u);
+    EXPECT_EQ(o->GetPoruke()[0].m_strPoruka, CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+    EXPECT_EQ(o->GetPoruke()[0].m_strNaslov, CString(L"Greska"));
+    EXPECT_EQ(o->GetPoruke()[0].m_nIkona, 16u);
 }
 } // namespace PoplOblastiSerPreslaganjeTests

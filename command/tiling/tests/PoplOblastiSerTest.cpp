@@ -416,6 +416,7 @@ TEST_F(PoplOblastiSerTest, NothingToTileCreatesAndShowsNothing)
     driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
     CPoplOblastiSer o(&m_p, 0);
     EXPECT_EQ(driver.Pending(), 1u);
+    EXPECT_TRUE(o.GetPoruke().empty());
     EXPECT_EQ(o.GetArrId().GetSize(), 0);
     EXPECT_EQ(o.GetArrIdPodeona().GetSize(), 0);
     EXPECT_EQ(o.GetMapPocPodataka().GetCount(), 0);
@@ -439,22 +440,15 @@ TEST_F(PoplOblastiSerTest, MissingGradeOrConcreteShowsOneErrorAndTilesNothing)
         p.m_Armatura1.PostaviFi(0.012);
         p.m_Armatura1.m_strOblArm = L"12";
         ui::test::Driver driver;
-        int prikazano = 0;
-        for (int i = 0; i < 2; i++)
-            driver.ExpectDialog(
-                CStavrixMessageBoxA::IDD,
-                [&](CDialog& d)
-                {
-                    ++prikazano;
-                    auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                    EXPECT_EQ(box.m_strPoruka,
-                              CString(L"$$Celik ili beton za sidrenje ne postoji u propisu: ") + s.ime);
-                    EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
-                    EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
-                    d.EndDialog(IDOK);
-                });
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
         CPoplOblastiSer o(&p, 0);
-        EXPECT_EQ(prikazano, 1);
+        // The engine shows nothing: it reports, and the command tells.
+        EXPECT_EQ(driver.Pending(), 1u);
+        ASSERT_EQ(o.GetPoruke().size(), 1u);
+        EXPECT_EQ(o.GetPoruke()[0].m_strPoruka,
+                  CString(L"$$Celik ili beton za sidrenje ne postoji u propisu: ") + s.ime);
+        EXPECT_EQ(o.GetPoruke()[0].m_strNaslov, CString(L"Greska"));
+        EXPECT_EQ(o.GetPoruke()[0].m_nIkona, MB_ICONERROR);
         EXPECT_EQ(p.m_Armatura1.m_dSidrenje1A, 0.3);
         EXPECT_EQ(o.GetArrId().GetSize(), 0);
     }
@@ -761,22 +755,14 @@ TEST_F(PoplOblastiSerTest, PiecesLeftBareGiveOneWarningAtTheEnd)
         m_p.m_arrKomadi1.RemoveAll();
         for (size_t i = 0; i < s.podeljeni.size(); i++)
             m_p.m_arrKomadi1.Add(Komad(Pravougaonik(0, 100.0 * i, 600, 100.0 * i + 3), s.podeljeni[i]));
-        ui::test::Driver driver;
-        int prikazano = 0;
-        for (int i = 0; i < 2; i++)
-            driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                                [&](CDialog& d)
-                                {
-                                    ++prikazano;
-                                    auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                                    EXPECT_EQ(box.m_strPoruka,
-                                              CString(L"$$Deo povrsine nije mogao biti poplocan."));
-                                    EXPECT_EQ(box.m_strNaslov, CString(L"Upozorenje"));
-                                    EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
-                                    d.EndDialog(IDOK);
-                                });
         CPoplOblastiSer o(&m_p, 0);
-        EXPECT_EQ(prikazano, s.upozorenja);
+        ASSERT_EQ((int)o.GetPoruke().size(), s.upozorenja);
+        for (const CPoplOblastiSer::SPoruka& poruka : o.GetPoruke())
+        {
+            EXPECT_EQ(poruka.m_strPoruka, CString(L"$$Deo povrsine nije mogao biti poplocan."));
+            EXPECT_EQ(poruka.m_strNaslov, CString(L"Upozorenje"));
+            EXPECT_EQ(poruka.m_nIkona, MB_ICONERROR);
+        }
         EXPECT_EQ(o.GetArrId().GetSize(), 0);
     }
 }
@@ -1158,18 +1144,16 @@ protected:
         mgr.closeobj(o);
     }
 
-    // Up to n full-formwork boxes are answered and counted.
-    static void BrojiPoruke(ui::test::Driver& driver, int n, int& prikazano)
+    // The engine's reports, each the full-formwork error; their number.
+    static int BrojPoruka(const CPoplOblastiSer& o)
     {
-        for (int i = 0; i < n; i++)
-            driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                                [&prikazano](CDialog& d)
-                                {
-                                    ++prikazano;
-                                    EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
-                                              CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                                    d.EndDialog(IDOK);
-                                });
+        for (const CPoplOblastiSer::SPoruka& p : o.GetPoruke())
+        {
+            EXPECT_EQ(p.m_strPoruka, CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+            EXPECT_EQ(p.m_strNaslov, CString(L"Greska"));
+            EXPECT_EQ(p.m_nIkona, MB_ICONERROR);
+        }
+        return (int)o.GetPoruke().size();
     }
 
     int BrojPozicija()
@@ -1235,28 +1219,15 @@ TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
     const CPoliLinija2d k = Pravougaonik(2, 2, 598, 398);
     Oblast(k, {});
     auto o = Prazan();
-    int prikazano = 0;
-    ui::test::Driver driver;
-    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                        [&](CDialog& d)
-                        {
-                            ++prikazano;
-                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                            EXPECT_EQ(box.m_strPoruka,
-                                      CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                            EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
-                            EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
-                            d.EndDialog(IDOK);
-                        });
     CPodaciSidrenjaSerije r1, r2;
     const CId prvi = PoplOblastiSerUvid::Serija(*o, k, r1);
     EXPECT_FALSE(prvi.IsNull());
     EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
-    EXPECT_EQ(prikazano, 0);
+    EXPECT_EQ(BrojPoruka(*o), 0);
     const CId drugi = PoplOblastiSerUvid::Serija(*o, k, r2);
     EXPECT_TRUE(drugi.IsNull());
     EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
-    EXPECT_EQ(prikazano, 1);
+    EXPECT_EQ(BrojPoruka(*o), 1);
     EXPECT_EQ(BrojPozicija(), 1);
     EXPECT_EQ(Procitaj(prvi).broj, 1);
 }
@@ -1733,11 +1704,8 @@ TEST_F(PoplocavanjeTest, VariableSeriesKeepsItsBarBesideOpenStirrups)
 TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
 {
     OgraniciOplatu(1);
-    int prikazano = 0;
-    ui::test::Driver driver;
-    BrojiPoruke(driver, 2, prikazano);
     Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
-    EXPECT_EQ(prikazano, 1);
+    EXPECT_EQ(BrojPoruka(*m_popl), 1);
     ASSERT_EQ(m_popl->GetArrId().GetSize(), 1);
     EXPECT_EQ(m_popl->GetArrId()[0].m_nPravac, 1);
     EXPECT_EQ(m_popl->GetMapPocPodataka().GetCount(), 1);
@@ -1987,14 +1955,11 @@ TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
     EXPECT_EQ(o->GetArrId().GetSize(), 0);
 
     OgraniciOplatu(0);
-    int prikazano = 0;
-    ui::test::Driver driver;
-    BrojiPoruke(driver, 2, prikazano);
     const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(
         *o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}), 0, 0);
     EXPECT_EQ(u.BrojSegmenata(), 3);
     EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
-    EXPECT_EQ(prikazano, 1);
+    EXPECT_EQ(BrojPoruka(*o), 1);
 
     CPodaciPodeonaSerije traka;
     traka.m_SipkaUOsnovi = Poli({CTacka(85, -100, 0), CTacka(85, 100, 0)});
@@ -2003,7 +1968,7 @@ TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
     traka.m_bIvicaPrava = true;
     PoplOblastiSerUvid::PodeonaSerija(*o, traka);
     EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
-    EXPECT_EQ(prikazano, 2);
+    EXPECT_EQ(BrojPoruka(*o), 2);
     EXPECT_EQ(o->GetArrId().GetSize(), 0);
     EXPECT_EQ(o->GetArrIdPodeona().GetSize(), 0);
     EXPECT_EQ(BrojPozicija(), 0);
