@@ -48,3 +48,9 @@ const AUnit& CUnitsConvertor::Unit(int kind, int index) const
 {
     return m_units[kPocetakVrste[kind] + index];
 }
+
+int CUnitsConvertor::UnitCount(int kind)
+{
+    if (kind < 0 || kind > 7) return 0;
+    return (kind == 7 ? kUnitCount : kPocetakVrste[kind + 1]) - kPocetakVrste[kind];
+}

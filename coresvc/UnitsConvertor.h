@@ -118,6 +118,8 @@ public:
     // The unit of a kind (0 length ... 7 drawing unit) by its index within the kind; an index
     // outside the kind is the caller's error.
     const AUnit& Unit(int kind, int index) const;
+    // How many units a kind has; 0 for a kind outside 0 to 7.
+    static int UnitCount(int kind);
 
 private:
     generic_unit m_units[kUnitCount];

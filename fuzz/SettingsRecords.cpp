@@ -17,6 +17,8 @@
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "settings/OznaceniTekst.h"
+#include "settings/PaperFormat.h"
+#include "settings/PodaciSpecifikacije.h"
 #include "settings/PodaciStilaKote_MontArm.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
@@ -90,5 +92,13 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
     AddList<CKonfigListaStilaKote_SimbolPreseka>(c, "KonfigListaStilaKote_SimbolPreseka");
     AddList<CKonfigListaStilaKote_Sipka>(c, "KonfigListaStilaKote_Sipka");
     AddList<CKonfigListaStilaKote_Specifikator>(c, "KonfigListaStilaKote_Specifikator");
+    // Rows are added at the end: a row's seeds start with its place.
+    fuzz::AddRecordCases<CPaperSize>(c, "PaperSize", [] { return CPaperSize(0.3, 0.45); });
+    fuzz::AddRecordCases<CPaperFormat>(c, "PaperFormat");
+    fuzz::AddRecordCases<CPaperMargins>(c, "PaperMargins");
+    fuzz::AddRecordCases<CPersistentMeasurementUnit>(c, "PersistentMeasurementUnit");
+    fuzz::AddRecordCases<CPersistentComplexUnit>(
+        c, "PersistentComplexUnit",
+        [] { return CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(0, 3), CMeasurementUnit(0, 0))); });
     return c;
 }

@@ -6,6 +6,8 @@
 #include "settings/FormatPozicijeMrezeSK.h"
 #include "settings/FormatTekstaKote.h"
 #include "settings/OznaceniTekst.h"
+#include "settings/PaperFormat.h"
+#include "settings/PodaciSpecifikacije.h"
 #include "settings/PodaciStilaKote_MontArm.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
@@ -223,6 +225,22 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsFixtures)
     skupine.PostaviNizSkupina(niz);
     skupine.PostaviTekuceSkupine(0x80000009u);
     Proveri(kFolder, "SkupinePodesavanja", skupine);
+
+    CPaperFormat hartija;
+    hartija.SetSize(CPaperSize(0.3, 0.45));
+    hartija.SetOrientation(epoLandscape);
+    Proveri(kFolder, "PaperSize", hartija.GetSize());
+    Proveri(kFolder, "PaperFormat", hartija);
+    CPaperMargins margine;
+    margine.SetTop(0.011);
+    margine.SetBottom(0.022);
+    margine.SetLeft(0.033);
+    margine.SetRight(0.044);
+    margine.SetHeader(0.055);
+    Proveri(kFolder, "PaperMargins", margine);
+    Proveri(kFolder, "PersistentMeasurementUnit", CPersistentMeasurementUnit(CMeasurementUnit(2, 4)));
+    Proveri(kFolder, "PersistentComplexUnit",
+            CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(1, 3), CMeasurementUnit(2, 0))));
 }
 } // namespace
 } // namespace FiksturaZapisaTests
