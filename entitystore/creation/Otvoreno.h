@@ -1,7 +1,7 @@
 // An object or entity of the drawing opened as the class the caller needs, for the life of the
 // holder: it closes on every path, also when the object is of another class, and tests false when
 // the open is refused or the class does not fit. T derived from S4Entity opens as an entity,
-// any other T as an object.
+// any other T as an object; a const T keeps it read-only. The holder ends before its manager.
 #pragma once
 
 #include "entitystore/BaseManager.h"

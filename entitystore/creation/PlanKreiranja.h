@@ -64,9 +64,8 @@ public:
     // positions of each formwork under its first free numbers in plan order (the room checked
     // once per formwork), then the entities. The caller keeps nothing of the drawing open that
     // the plan writes. When the plan does not fit whole nothing is written, also in a drawing
-    // that records no undo meanwhile; a plan refused
-    // before the first addition keeps its objects, else the drawing has taken them and the
-    // plan is empty.
+    // that records no undo meanwhile; a plan refused before its first addition keeps its
+    // objects, else the drawing has taken them and the plan is empty.
     SRezultat Primeni(CBaseManager& mgr);
 
 private:
