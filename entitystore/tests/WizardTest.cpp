@@ -467,14 +467,16 @@ TEST_F(WizardTest, TheStoreWalkSharesEqualInputAndAddsChangedInput)
     EXPECT_EQ((std::vector<CId>{prvi, drugi}), Wizardi(mgr));
     // Input kept unread, with the same image, is another kind.
     CByteArray slika;
-    Podaci(2).UBajtove(slika);
-    Dodaj(mgr, CNeprocitaniWizardData(ewiKontGreda, slika));
-    EXPECT_EQ(drugi, CWizard::NadjiIliDodaj(mgr, Podaci(2)));
+    Podaci(4).UBajtove(slika);
+    const CId neprocitan = Dodaj(mgr, CNeprocitaniWizardData(ewiKontGreda, slika));
+    const CId cetvrti = CWizard::NadjiIliDodaj(mgr, Podaci(4));
+    EXPECT_FALSE(cetvrti.IsNull());
+    EXPECT_NE(neprocitan, cetvrti);
     // Two equal ones: the first in list order.
     const CId treci = Dodaj(mgr, Podaci(3));
     Dodaj(mgr, Podaci(3));
     EXPECT_EQ(treci, CWizard::NadjiIliDodaj(mgr, Podaci(3)));
-    EXPECT_EQ(5u, Wizardi(mgr).size());
+    EXPECT_EQ(6u, Wizardi(mgr).size());
     // Every object the walk opened is closed: the document opens for writing.
     CDokument* d = CDokument::getW(mgr);
     EXPECT_TRUE(d);
