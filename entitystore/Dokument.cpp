@@ -49,7 +49,7 @@ AcDbDictionary* OtvoriRecnik(AcDbDatabase* db, AcDb::OpenMode mode, bool napravi
 }
 } // namespace
 
-CDokument::CDokument() : CS4Sadrzalac({L"COplata", nullptr}, {}), m_propis(CPropis::Ugradjeni())
+CDokument::CDokument() : CS4Sadrzalac({L"COplata", L"CWizard"}, {}), m_propis(CPropis::Ugradjeni())
 {
     m_stilKote.PostaviVlasnika(this);
 }

@@ -1,7 +1,8 @@
 // The drawing's one document, under key "DOKUMENT" of the dictionary "S4DICT" of the named
 // objects: scale, metres per drawing unit, length unit, the current formwork, positions and
 // group, the design standard, the dimension styles, the stock bars, the mesh switches and the document fonts.
-// Object list 0 holds the formworks in ordinal order, list 1 the stored wizard inputs.
+// Object list 0 holds the formworks in ordinal order, list 1 the stored wizard inputs (CWizard
+// only).
 #pragma once
 
 #include "entitystore/DokumentStilKote.h"

@@ -17,6 +17,7 @@
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/Wizard.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
 #include "host/HostAppServices.h"
@@ -73,6 +74,7 @@ const SModelKlasa kModel[] = {
     {L"CMreza", &CMreza::rxInit},
     {L"CMrezaUPreseku", &CMrezaUPreseku::rxInit},
     {L"COblastZaPravljenjeBamTecProstiraka", &COblastZaPravljenjeBamTecProstiraka::rxInit},
+    {L"CWizard", &CWizard::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface

@@ -35,3 +35,25 @@ int CEntityStoreUtils::InitComboStilDimenz(CComboBox& kombo, CArray<AcDbObjectId
     kombo.EnableWindow(omoguci != 0);
     return izabran;
 }
+
+AcDbObjectId CEntityStoreUtils::GetIdStilDimenz(const CString& ime, AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    AcDbDimStyleTable* stilovi = nullptr;
+    if (!db || db->getDimStyleTable(stilovi, AcDb::kForRead) != Acad::eOk) return AcDbObjectId();
+    AcDbObjectId id;
+    if (stilovi->getAt(ime, id) != Acad::eOk || id.isErased()) id = AcDbObjectId();
+    stilovi->close();
+    return id;
+}
+
+CString CEntityStoreUtils::GetDefaultIdStilDimenz(AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId tekuci = db ? db->dimstyle() : AcDbObjectId();
+    AcDbSymbolTableRecord* stil = nullptr;
+    if (tekuci.isNull() || acdbOpenObject(stil, tekuci, AcDb::kForRead) != Acad::eOk) return CString();
+    CString ime = stil->name();
+    stil->close();
+    return ime;
+}

@@ -17,4 +17,10 @@ public:
     // the drawing has no style.
     static int InitComboStilDimenz(CComboBox& kombo, CArray<AcDbObjectId>& idovi, int omoguci,
                                    AcDbDatabase* db = nullptr);
+    // The id of the drawing's dimension style of that name (the working drawing without one);
+    // null when it has none of the name.
+    static AcDbObjectId GetIdStilDimenz(const CString& ime, AcDbDatabase* db = nullptr);
+    // The name of the default dimension style: the drawing's current one (the working drawing
+    // without one); "" when the drawing has no dimension style.
+    static CString GetDefaultIdStilDimenz(AcDbDatabase* db = nullptr);
 };

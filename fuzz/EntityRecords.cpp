@@ -1,9 +1,9 @@
 // The rows of the entity model's records (object, entity, container with id lists, document,
 // formwork, bar positions, bars, series, references, symbols, assembly reinforcement, cross
-// sections, meshes, BAMTEC areas): row 0 a DXF drawing that holds such records, else the DWG record of the
-// kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write, read back and write
-// the same text; a DWG record is checked as every stored record is. Assembly reinforcement and
-// BAMTEC areas that read also lay out their bars and carpets; dimensions that read draw.
+// sections, meshes, BAMTEC areas, stored wizard inputs): row 0 a DXF drawing that holds such
+// records, else the DWG record of the kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write,
+// read back and write the same text; a DWG record is checked as every stored record is. Assembly
+// reinforcement and BAMTEC areas that read also lay out their bars and carpets; dimensions that read draw.
 #include "fuzz/Records.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
@@ -14,6 +14,7 @@
 #include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "testkit/TestWizardData.h"
 #include "testkit/UzorciEntiteta.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DxfDrawingReader.h"
@@ -127,6 +128,8 @@ std::vector<fuzz::SSeed> Seeds(int kind)
 std::vector<fuzz::SRecordCase> fuzz::EntityRecords()
 {
     fuzz::Check(RegistrujKlase(), "EntityStore does not set up");
+    // Stored wizard inputs (kind kWizard) of the test kind are rebuilt, others kept as read.
+    static const std::unique_ptr<CRegisterWizardFactory> wizard = RegistrujTestniWizard();
     std::vector<fuzz::SRecordCase> c{{"drawing.dxf", Drawing, [] { return Seeds(0); }}};
     for (int kind = 1; kind < kBrojVrsta; ++kind)
         c.push_back({"kind" + std::to_string(kind) + ".dwg",

@@ -2,7 +2,8 @@
 // first that fails, and the forwarders of TZapis (Zapis.h) made from them. Fields: 32-bit
 // numbers (enums as int, bool as 0 or 1), bytes (unsigned char), doubles, texts, checked numbers
 // (Provera: UOpsegu, Vrsta) and member objects that store themselves; in a filer also members in
-// their 2005 layout (S2005).
+// their 2005 layout (S2005); in a drawing also byte arrays (CByteArray, as the streams write
+// them: a DWG count that cannot fit in what is left of the record refuses it with 151).
 #pragma once
 
 #include "hostcadsvc/Zapis.h"
@@ -16,6 +17,7 @@
 #include "host/DxfFiler.h"
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 static_assert(sizeof(int) == 4 && sizeof(double) == 8, "records store 4-byte ints and 8-byte doubles");
@@ -276,6 +278,8 @@ public:
             }
             else if constexpr (JeObjekat<T>())
                 m_status = Procitaj(v, m_filer);
+            else if constexpr (std::is_same_v<T, CByteArray> && kMedij == emDwg)
+                m_status = StaneNiz(m_filer) ? Citaj(m_stream, v) : Acad::eBadDxfSequence;
             else
                 m_status = Citaj(m_stream, v);
             return m_status == Acad::eOk;
@@ -337,7 +341,18 @@ private:
     };
     template <class T> static constexpr bool JeObjekat()
     {
-        return std::is_class_v<T> && !std::is_same_v<T, CString> && !JeProvera<T>::value;
+        return std::is_class_v<T> && !std::is_same_v<T, CString> && !std::is_same_v<T, CByteArray> &&
+               !JeProvera<T>::value;
+    }
+    // The count of a DWG byte array at the filer's position, and its bytes, fit in what is left
+    // (a missing count is the stream's to refuse).
+    static bool StaneNiz(const AcDbDwgFiler* filer)
+    {
+        const size_t ostalo = filer->bytes().size() - filer->position();
+        if (ostalo < 4) return true;
+        int32_t n = 0;
+        std::memcpy(&n, filer->bytes().data() + filer->position(), 4);
+        return n >= 0 && (size_t)n <= ostalo - 4;
     }
 
     // Takes a checked number read: in range, or repaired; false when it is refused.
@@ -354,6 +369,7 @@ private:
 
     // What a stream writes for a value: texts as they are, enums as int.
     static const CString& Broj(const CString& v) { return v; }
+    static const CByteArray& Broj(const CByteArray& v) { return v; }
     static double Broj(double v) { return v; }
     static unsigned char Broj(unsigned char v) { return v; }
     template <class T> static auto Broj(const T& v)
@@ -375,7 +391,8 @@ private:
 
     template <class Stream, class T> static Acad::ErrorStatus Citaj(Stream& stream, T& v)
     {
-        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, double>)
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, double> ||
+                      std::is_same_v<T, CByteArray>)
             return (stream >> v).Status();
         else
         {

@@ -13,6 +13,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/Wizard.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -20,6 +21,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "host/DxfDrawingWriter.h"
+#include "testkit/TestWizardData.h"
 
 #include <memory>
 #include <tuple>
@@ -172,6 +174,8 @@ AcDbObject* Napravi(int vrsta)
         return new CMrezaUPreseku;
     case kOblastZaBamTec:
         return new COblastZaPravljenjeBamTecProstiraka;
+    case kWizard:
+        return new CWizard;
     default:
         return new CTestEntitet;
     }
@@ -495,5 +499,19 @@ CUzorci::CUzorci()
     for (int i = 0; i < (int)idReferenci.size(); ++i)
         zapisi.push_back({"reference-" + std::to_string(i) + ".dwg", kPrvaReferenca + i, &db,
                           Dwg(idReferenci[i].GetObjectId().object(), db)});
+
+    // Wizard inputs: one of the test kind, and the same image under kind 9.
+    wizard = RegistrujTestniWizard();
+    CTestWizardData data;
+    data.m_nBroj = 7;
+    data.m_strNaziv = L"greda \u010d";
+    CWizard poznat;
+    poznat.SetData(data);
+    zapisi.push_back({"wizard.dwg", kWizard, &db, Dwg(&poznat, db)});
+    CByteArray slika;
+    data.UBajtove(slika);
+    CWizard nepoznat;
+    nepoznat.SetData(CNeprocitaniWizardData(9, slika));
+    zapisi.push_back({"wizard-unknown.dwg", kWizard, &db, Dwg(&nepoznat, db)});
 }
 } // namespace UzorciEntiteta

@@ -5,13 +5,15 @@
 // representative bar and the six series (in the order of CKonstSerijaUosnovi ...
 // CPromSerijaUpoprecnomPreseku), 16 to 21 a dimension, a specifier, a table check, the two
 // section symbols and assembly reinforcement, 22 to 26 a cross section, a mesh position, a
-// mesh, a mesh in section and a BAMTEC area.
+// mesh, a mesh in section and a BAMTEC area, 27 a stored wizard input.
 #pragma once
 
 #include "testkit/TestKlase.h"
+#include "entitystore/WizardData.h"
 
 class COblastZaPravljenjeBamTecProstiraka;
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ constexpr int kPozicijaMreze = kPoprecniPresek + 1;
 constexpr int kMreza = kPoprecniPresek + 2;
 constexpr int kMrezaUPreseku = kPoprecniPresek + 3;
 constexpr int kOblastZaBamTec = kPoprecniPresek + 4;
-constexpr int kBrojVrsta = kPoprecniPresek + 5;
+constexpr int kWizard = kPoprecniPresek + 5;
+constexpr int kBrojVrsta = kPoprecniPresek + 6;
 
 // A BAMTEC area of 6 x 4 m (drawing units of 1 m) with a hole, bands in all four
 // directions (that of direction 1 with its own boundary), an obstacle of each closed kind and an
@@ -50,7 +53,9 @@ struct SZapis
 };
 
 // The drawings of the samples: the test classes' one, and a document with a formwork whose
-// positions hold one record of every other kind.
+// positions hold one record of every other kind. The wizard inputs, one of the test kind and
+// one of kind 9, which no factory makes, are read with the test kind registered while the
+// samples live (unless a registration of kind 4 lives already).
 class CUzorci
 {
 public:
@@ -58,6 +63,7 @@ public:
     CUzorci(const CUzorci&) = delete;
     CUzorci& operator=(const CUzorci&) = delete;
 
+    std::unique_ptr<CRegisterWizardFactory> wizard;
     SCrtez test;
     AcDbDatabase db;
     std::vector<SZapis> zapisi;

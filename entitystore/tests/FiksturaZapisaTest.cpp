@@ -41,8 +41,9 @@ class FiksturaZapisaTest : public CTempFolderTest
 TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
 {
     CUzorci uzorci;
-    // Each DWG kind once and three drawings.
-    ASSERT_EQ(kBrojVrsta - 1 + 3, (int)uzorci.zapisi.size());
+    // Each DWG kind once, the wizard input twice (a kind with a factory and one without) and
+    // three drawings.
+    ASSERT_EQ(kBrojVrsta - 1 + 1 + 3, (int)uzorci.zapisi.size());
     for (const SZapis& z : uzorci.zapisi)
     {
         SCOPED_TRACE(z.ime);

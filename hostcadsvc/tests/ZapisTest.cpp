@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,31 @@ struct SVrednost
     double x = 0;
     unsigned char bajt = 0;
     CArray<int> niz;
+};
+// A drawing record with a byte array between two numbers.
+struct SBajtovi
+{
+    static const unsigned short kCurrentVersionNumber = 1;
+
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.pre) && op(o.bajtovi) && op(o.posle);
+    }
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return ZapisVrednosti::WriteToDWG(*this, f); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f) { return ZapisVrednosti::ReadFromDWG(*this, f); }
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* f) const { return ZapisVrednosti::WriteToDXF(*this, f); }
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* f) { return ZapisVrednosti::ReadFromDXF(*this, f); }
+
+    std::string Tekst() const
+    {
+        return std::to_string(pre) + "|" +
+               std::string(bajtovi.GetData(), bajtovi.GetData() + bajtovi.GetSize()) + "|" +
+               std::to_string(posle);
+    }
+
+    int pre = 0;
+    CByteArray bajtovi;
+    int posle = 0;
 };
 } // namespace
 } // namespace ZapisTests
@@ -445,6 +471,57 @@ TEST_F(ZapisTest, ValuesRefuseUnknownDrawingVersionsWithoutAWarningAndNegativeCo
         AcDbDwgFiler kratka(std::vector<BYTE>(cela.bytes().begin(), cela.bytes().begin() + n));
         EXPECT_NE(Acad::eOk, q.ReadFromDWG(&kratka)) << n;
         EXPECT_EQ(SVrednost(), q) << n;
+    }
+}
+// Byte arrays of every length around the DXF chunk: the streams' forms, read back whole; a DWG
+// count that cannot fit, or a record cut short, is refused and leaves the record as it was.
+TEST_F(ZapisTest, ByteArraysTravelInTheStreamsFormsAndOnlyWhole)
+{
+    for (int n : {0, 1, 63, 64, 65, 130})
+    {
+        SCOPED_TRACE(n);
+        SBajtovi v;
+        v.pre = 7;
+        v.posle = -1;
+        for (int i = 0; i < n; ++i)
+            v.bajtovi.Add((BYTE)(i * 37));
+        AcDbDwgFiler dwg, ocekivan;
+        ASSERT_EQ(Acad::eOk, v.WriteToDWG(&dwg));
+        CDwgWriteStream(&ocekivan, 1) << 7 << v.bajtovi << -1;
+        EXPECT_EQ(ocekivan.bytes(), dwg.bytes());
+        SBajtovi izDwg;
+        AcDbDwgFiler dwgIn(dwg.bytes());
+        ASSERT_EQ(Acad::eOk, izDwg.ReadFromDWG(&dwgIn));
+        EXPECT_EQ(v.Tekst(), izDwg.Tekst());
+
+        AcDbDxfFiler dxf;
+        ASSERT_EQ(Acad::eOk, v.WriteToDXF(&dxf));
+        // Version, the number, the count and chunk size, the chunks, the number.
+        EXPECT_EQ(1 + 1 + 2 + (n + 63) / 64 + 1, (int)dxf.groups().size());
+        SBajtovi izDxf;
+        AcDbDxfFiler dxfIn(dxf.groups());
+        ASSERT_EQ(Acad::eOk, izDxf.ReadFromDXF(&dxfIn));
+        EXPECT_EQ(v.Tekst(), izDxf.Tekst());
+
+        const size_t kBroj = 2 + 4;
+        SBajtovi pre;
+        pre.pre = 3;
+        for (int32_t los : {-1, n + 5, 0x7fffffff})
+        {
+            std::vector<BYTE> b = dwg.bytes();
+            std::memcpy(&b[kBroj], &los, 4);
+            SBajtovi p = pre;
+            AcDbDwgFiler in(b);
+            EXPECT_EQ(Acad::eBadDxfSequence, p.ReadFromDWG(&in)) << los;
+            EXPECT_EQ(pre.Tekst(), p.Tekst());
+        }
+        for (size_t k = 0; k < dwg.bytes().size(); ++k)
+        {
+            SBajtovi p = pre;
+            AcDbDwgFiler kratka(std::vector<BYTE>(dwg.bytes().begin(), dwg.bytes().begin() + k));
+            EXPECT_NE(Acad::eOk, p.ReadFromDWG(&kratka)) << k;
+            EXPECT_EQ(pre.Tekst(), p.Tekst()) << k;
+        }
     }
 }
 } // namespace
