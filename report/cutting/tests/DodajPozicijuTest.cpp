@@ -107,8 +107,8 @@ protected:
         for (const CPodaciPozSipkeZaPlanSecenja& k : p.m_aKomadi)
         {
             char opis[64];
-            std::snprintf(opis, sizeof opis, "%s%d:%d:%.3f", s.empty() ? "" : " ", k.m_nIndeksSipke, k.m_nKomada,
-                          k.m_dDuzina);
+            std::snprintf(opis, sizeof opis, "%s%d:%d:%.3f", s.empty() ? "" : " ", k.m_nIndeksSipke,
+                          k.m_nKomada, k.m_dDuzina);
             s += opis;
         }
         return s;

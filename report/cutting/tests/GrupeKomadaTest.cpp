@@ -25,7 +25,8 @@ protected:
     void TearDown() override { CProracunPlanaSecenja::gm_nBrojOpsega = m_sacuvan; }
 
     // Kinds of the given lengths (and counts, 1 by default) on stock 12.
-    static void Dodaj(CProracunPlanaSecenja& p, const std::vector<double>& duzine, const std::vector<int>& komada = {})
+    static void Dodaj(CProracunPlanaSecenja& p, const std::vector<double>& duzine,
+                      const std::vector<int>& komada = {})
     {
         for (size_t i = 0; i < duzine.size(); ++i)
             EXPECT_TRUE(p.DodajVrstu(CId(), -1, i < komada.size() ? komada[i] : 1, duzine[i]));
@@ -57,7 +58,8 @@ protected:
                 greska << "group " << g << " empty; ";
                 continue;
             }
-            if (grupa.m_dDuzina != grupa.m_aSkupovi[0].m_dDuzina) greska << "group " << g << " not its longest; ";
+            if (grupa.m_dDuzina != grupa.m_aSkupovi[0].m_dDuzina)
+                greska << "group " << g << " not its longest; ";
             if (g && grupe[g - 1].m_dDuzina > grupa.m_dDuzina) greska << "group " << g << " out of order; ";
             int komada = 0, dugacak = 0;
             for (int s = 0; s < grupa.m_aSkupovi.GetSize(); ++s)
@@ -74,7 +76,8 @@ protected:
                         greska << "kind " << k << " in a set of another length; ";
                 }
             }
-            if (komada != grupa.m_nKomada || dugacak != grupa.m_bDugacak) greska << "group " << g << " miscounted; ";
+            if (komada != grupa.m_nKomada || dugacak != grupa.m_bDugacak)
+                greska << "group " << g << " miscounted; ";
         }
         for (int k = 0; k < (int)puta.size(); ++k)
             if (puta[k] != (CToler::ManjiJednak(p.m_aKomadi[k].m_dDuzina, p.m_dDuzinaSipke, tol) ? 1 : 0))
@@ -98,18 +101,12 @@ TEST_F(GrupeKomadaTest, LengthsFallIntoTheRangesOfTheThirds)
         double duzina;
         double donja; // -1: in no group
     } probe[] = {
-        {4, 119 * w1},
-        {4 + t / 2, 119 * w1},
-        {4.001, 4},
-        {0.01, 0},
-        {t / 2 + 2 * w1, w1},
-        {1.5 * w1, w1},
-        {8, 4 + 89 * w2},
-        {8.01, 8},
-        {12, 8 + 59 * w3},
-        {12 + t / 2, 8 + 59 * w3},
-        {12 + 2 * t, -1},
-        {13, -1},
+        {4, 119 * w1},        {4 + t / 2, 119 * w1},
+        {4.001, 4},           {0.01, 0},
+        {t / 2 + 2 * w1, w1}, {1.5 * w1, w1},
+        {8, 4 + 89 * w2},     {8.01, 8},
+        {12, 8 + 59 * w3},    {12 + t / 2, 8 + 59 * w3},
+        {12 + 2 * t, -1},     {13, -1},
     };
     std::vector<double> duzine;
     for (int i = 1; i <= 300; ++i)
@@ -233,7 +230,8 @@ TEST_F(GrupeKomadaTest, TheFreePlaceSplitsTheGroupOfTheLargestGain)
 TEST_F(GrupeKomadaTest, SetsOfOneGroupByDescendingLength)
 {
     CSkupPodatPozSlicneDuzine g;
-    for (const auto& [k, d] : {std::pair{0, 5.0}, {1, 4.0}, {2, 5.0 + t / 2}, {3, 6.0}, {4, 4.5}, {5, 3.0}, {6, 4.0}})
+    for (const auto& [k, d] :
+         {std::pair{0, 5.0}, {1, 4.0}, {2, 5.0 + t / 2}, {3, 6.0}, {4, 4.5}, {5, 3.0}, {6, 4.0}})
         g.DodajKomad(k, d, tol);
     std::string opis;
     for (const CSkupPodatPozIsteDuzine& s : g.m_aSkupovi)
@@ -254,8 +252,13 @@ TEST_F(GrupeKomadaTest, PiecesTakenFromAGroupLongestFirst)
         std::vector<int> indeksi;
         int ostaloPrve, ostaloDruge, ostaloTrece;
     } slucajevi[] = {
-        {3, {0, 0, 1}, 0, 3, 5}, {2, {0, 0}, 0, 4, 5}, {1, {0}, 1, 4, 5}, {6, {0, 0, 1, 1, 1, 1}, 0, 0, 5},
-        {9, {0, 0, 1, 1, 1, 1, 2, 2, 2}, 0, 0, 2}, {12, {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2}, 0, 0, 0}, {0, {}, 2, 4, 5},
+        {3, {0, 0, 1}, 0, 3, 5},
+        {2, {0, 0}, 0, 4, 5},
+        {1, {0}, 1, 4, 5},
+        {6, {0, 0, 1, 1, 1, 1}, 0, 0, 5},
+        {9, {0, 0, 1, 1, 1, 1, 2, 2, 2}, 0, 0, 2},
+        {12, {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2}, 0, 0, 0},
+        {0, {}, 2, 4, 5},
     };
     for (const auto& s : slucajevi)
     {
@@ -331,8 +334,10 @@ TEST_F(GrupeKomadaTest, BarsOfGroupsBecomeBarsOfPieces)
     p.PretvoriGrupeUKomade(grupe);
     EXPECT_EQ("[4 4 3] x2 + [4 4 3] x1 + [2 2] x1", Plan(p));
     ASSERT_EQ(3, p.m_aPopune.GetSize());
-    EXPECT_EQ((std::vector<int>{0, 1, 2}), std::vector<int>(p.m_aPopune[0].m_aIndeksi.begin(), p.m_aPopune[0].m_aIndeksi.end()));
-    EXPECT_EQ((std::vector<int>{1, 1, 2}), std::vector<int>(p.m_aPopune[1].m_aIndeksi.begin(), p.m_aPopune[1].m_aIndeksi.end()));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}),
+              std::vector<int>(p.m_aPopune[0].m_aIndeksi.begin(), p.m_aPopune[0].m_aIndeksi.end()));
+    EXPECT_EQ((std::vector<int>{1, 1, 2}),
+              std::vector<int>(p.m_aPopune[1].m_aIndeksi.begin(), p.m_aPopune[1].m_aIndeksi.end()));
     EXPECT_TRUE(ProveriPlan(p, kolicine, false));
 }
 } // namespace
