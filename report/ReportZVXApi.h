@@ -1,0 +1,6 @@
+// What ReportZVX exports to the other modules.
+#pragma once
+
+#include "classlib/Types.h"
+
+#define REPORTZVX_API STV_EXPORT
