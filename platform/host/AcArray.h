@@ -54,3 +54,4 @@ private:
 typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
 typedef AcArray<AcGePoint3d> AcGePoint3dArray;
 typedef AcArray<int> AcDbIntArray;
+typedef AcArray<double> AcGeDoubleArray;

@@ -33,6 +33,8 @@ enum ErrorStatus
     eWasNotOpenForWrite = 89,
     eHadMultipleReaders = 92,
     eBadDxfSequence = 151,
+    // Points that do not lie in one plane.
+    eNonPlanarEntity = 158,
     // The object belongs to no document that can be locked.
     eNoDatabase = 160,
     // The document is locked by another context.

@@ -4,10 +4,12 @@
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePlane.h"
+#include "host/ge/AcGeRay3d.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -127,6 +129,104 @@ TEST(AcGeLinear, OverlapAndNearestPoints)
     }
 }
 
+TEST(AcGeLinear, Rays)
+{
+    const AcGeRay3d x(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0));
+    AcGePoint3d p;
+    EXPECT_TRUE(x.intersectWith(AcGeLineSeg3d(AcGePoint3d(2, -1, 0), AcGePoint3d(2, 1, 0)), p, kTol));
+    EXPECT_POINT(p, AcGePoint3d(2, 0, 0));
+    EXPECT_FALSE(x.intersectWith(AcGeLineSeg3d(AcGePoint3d(-2, -1, 0), AcGePoint3d(-2, 1, 0)), p, kTol));
+    EXPECT_FALSE(x.isOn(AcGePoint3d(-1, 0, 0), kTol));
+    EXPECT_POINT(x.closestPointTo(AcGePoint3d(-3, 1, 0), kTol), AcGePoint3d(0, 0, 0));
+    // Collinear: one point only where they touch end to end.
+    EXPECT_TRUE(x.intersectWith(AcGeLineSeg3d(AcGePoint3d(-3, 0, 0), AcGePoint3d(0, 0, 0)), p, kTol));
+    EXPECT_POINT(p, AcGePoint3d(0, 0, 0));
+    EXPECT_TRUE(x.intersectWith(AcGeRay3d(AcGePoint3d(0, 0, 0), AcGeVector3d(-2, 0, 0)), p, kTol));
+    EXPECT_POINT(p, AcGePoint3d(0, 0, 0));
+    EXPECT_FALSE(x.intersectWith(AcGeLineSeg3d(AcGePoint3d(-3, 0, 0), AcGePoint3d(1, 0, 0)), p, kTol));
+    EXPECT_FALSE(x.intersectWith(AcGeLine3d(), p, kTol));
+
+    // The common piece is a line, a ray or a segment.
+    const AcGeLine3d line;
+    const AcGeRay3d back(AcGePoint3d(5, 0, 0), AcGeVector3d(-1, 0, 0));
+    const AcGeLineSeg3d seg(AcGePoint3d(-2, 0, 0), AcGePoint3d(3, 0, 0));
+    const AcGeRay3d ahead(AcGePoint3d(2, 0, 0), AcGeVector3d(3, 0, 0));
+    const struct
+    {
+        const char* name;
+        const AcGeLinearEnt3d& one;
+        const AcGeLinearEnt3d& other;
+        AcGe::EntityId kind;
+        AcGePoint3d start;
+        AcGeVector3d along;
+    } cases[] = {
+        {"a ray and a line", x, line, AcGe::kRay3d, AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)},
+        {"a line and a ray pointing back", line, back, AcGe::kRay3d, AcGePoint3d(5, 0, 0),
+         AcGeVector3d(-1, 0, 0)},
+        {"two rays the same way", x, ahead, AcGe::kRay3d, AcGePoint3d(2, 0, 0), AcGeVector3d(1, 0, 0)},
+        {"two rays facing", x, back, AcGe::kLineSeg3d, AcGePoint3d(0, 0, 0), AcGeVector3d(5, 0, 0)},
+        {"a ray and a segment", x, seg, AcGe::kLineSeg3d, AcGePoint3d(0, 0, 0), AcGeVector3d(3, 0, 0)},
+        {"two lines", line, AcGeLine3d(AcGePoint3d(9, 0, 0), AcGeVector3d(-1, 0, 0)), AcGe::kLine3d,
+         AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AcGeLinearEnt3d* o = nullptr;
+        ASSERT_TRUE(c.one.overlap(c.other, o, kTol));
+        const std::unique_ptr<AcGeLinearEnt3d> owned(o);
+        EXPECT_EQ(o->type(), c.kind);
+        EXPECT_POINT(o->pointOnLine(), c.start);
+        EXPECT_POINT(o->evalPoint(1), c.start + c.along);
+    }
+    AcGeLinearEnt3d* o = nullptr;
+    EXPECT_FALSE(x.overlap(AcGeRay3d(AcGePoint3d(0, 0, 0), AcGeVector3d(-1, 0, 0)), o, kTol));
+    EXPECT_FALSE(x.overlap(AcGeLineSeg3d(AcGePoint3d(-3, 0, 0), AcGePoint3d(-1, 0, 0)), o, kTol));
+    EXPECT_EQ(o, nullptr);
+}
+
+TEST(AcGeCurve, KindsAndBoxes)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const AcGeLineSeg3d seg(AcGePoint3d(1, 5, 0), AcGePoint3d(-1, 2, 3));
+    const AcGeLine3d line(AcGePoint3d(1, 0, 0), AcGeVector3d(0, 2, 0));
+    const AcGeRay3d ray(AcGePoint3d(1, 2, 3), AcGeVector3d(1, 0, -1));
+    const AcGeCircArc3d arc(AcGePoint3d(), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2, pi / 2, pi);
+    struct
+    {
+        const char* name;
+        const AcGeCurve3d& curve;
+        AcGe::EntityId kind;
+        bool linear;
+        AcGePoint3d min, max;
+    } const cases[] = {
+        {"a segment", seg, AcGe::kLineSeg3d, true, AcGePoint3d(-1, 2, 0), AcGePoint3d(1, 5, 3)},
+        {"a line", line, AcGe::kLine3d, true, AcGePoint3d(1, -inf, 0), AcGePoint3d(1, inf, 0)},
+        {"a ray", ray, AcGe::kRay3d, true, AcGePoint3d(1, 2, -inf), AcGePoint3d(inf, 2, 3)},
+        {"an arc", arc, AcGe::kCircArc3d, false, AcGePoint3d(-2, 0, 0), AcGePoint3d(0, 2, 0)},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.curve.type(), c.kind);
+        EXPECT_TRUE(c.curve.isKindOf(c.kind));
+        EXPECT_EQ(c.curve.isKindOf(AcGe::kLinearEnt3d), c.linear);
+        EXPECT_EQ(c.curve.isKindOf(AcGe::kCircArc3d), !c.linear);
+        AcGePoint3d lo, hi;
+        c.curve.orthoBoundBlock().getMinMaxPoints(lo, hi);
+        const double got[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
+        const double want[6] = {c.min.x, c.min.y, c.min.z, c.max.x, c.max.y, c.max.z};
+        for (int i = 0; i < 6; ++i)
+            if (std::isinf(want[i]))
+                EXPECT_EQ(got[i], want[i]) << i;
+            else
+                EXPECT_NEAR(got[i], want[i], 1e-12) << i;
+    }
+    // The arc's length between two parameters, either way round.
+    EXPECT_DOUBLE_EQ(arc.length(pi / 2, pi), pi);
+    EXPECT_DOUBLE_EQ(arc.length(pi, 0), 2 * pi);
+}
+
 TEST(AcGePlane, FormsAndRelations)
 {
     // Three points: the first one is the origin, the others end the two axes.
@@ -228,6 +328,38 @@ TEST(AcGeCircArc, BoundBlockAndTangent)
     EXPECT_POINT(t.pointOnLine(), AcGePoint3d(1, 0, 0));
     EXPECT_TRUE(t.direction().isCodirectionalTo(AcGeVector3d(0, c, c), kTol));
     EXPECT_FALSE(a.tangent(AcGePoint3d(), t, kTol));
+}
+
+TEST(AcGeMatrix, Singular)
+{
+    AcGeMatrix3d flat;
+    flat(2, 2) = 0;
+    AcGeMatrix3d twoEqualColumns;
+    twoEqualColumns(0, 1) = 1, twoEqualColumns(1, 1) = 0;
+    AcGeMatrix3d nearly;
+    nearly(0, 1) = 1, nearly(1, 1) = 1e-5;
+    AcGeMatrix3d nan, inf;
+    nan(1, 2) = std::numeric_limits<double>::quiet_NaN();
+    inf(0, 3) = std::numeric_limits<double>::infinity();
+    struct
+    {
+        const char* name;
+        AcGeMatrix3d m;
+        bool singular;
+    } const cases[] = {
+        {"the identity", AcGeMatrix3d(), false},
+        {"a small scaling", AcGeMatrix3d::scaling(1e-6), false},
+        {"a rotation", AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3)), false},
+        {"a mirroring", AcGeMatrix3d::mirroring(AcGePoint3d(1, 1, 1)), false},
+        {"a projection", flat, true},
+        {"two equal columns", twoEqualColumns, true},
+        {"columns nearly parallel", nearly, true},
+        {"not a number", nan, true},
+        {"an infinite move", inf, true},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.m.isSingular(kTol), c.singular) << c.name;
+    EXPECT_FALSE(nearly.isSingular(Tol(1e-6)));
 }
 
 TEST(AcGeMatrix, AlignCoordSys)

@@ -101,6 +101,11 @@ double AcGeCircArc3d::angleOf(const AcGeVector3d& v) const
     return a < 0.0 ? a + k2Pi : a;
 }
 
+double AcGeCircArc3d::length(double fromParam, double toParam, double) const
+{
+    return m_radius * std::fabs(toParam - fromParam);
+}
+
 AcGePoint3d AcGeCircArc3d::evalPoint(double param) const
 {
     return m_center +

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/ge/AcGeBoundBlock3d.h"
+#include "host/ge/AcGeCurve3d.h"
 #include "host/ge/AcGeInterval.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -14,7 +15,7 @@ class AcGeLine3d;
 class AcGeLinearEnt3d;
 class AcGePlane;
 
-class AcGeCircArc3d
+class AcGeCircArc3d : public AcGeCurve3d
 {
 public:
     // The unit circle in the XY plane.
@@ -46,6 +47,10 @@ public:
     void getPlane(AcGePlane& plane) const;
     // Extents of the arc (not of its circle).
     AcGeBoundBlock3d boundBlock() const;
+    AcGeBoundBlock3d orthoBoundBlock() const override { return boundBlock(); }
+    AcGe::EntityId type() const override { return AcGe::kCircArc3d; }
+    // The length along the circle between two parameters, whichever comes first.
+    double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const;
 
     AcGePoint3d evalPoint(double param) const;
     // Angle of the point's projection, nearest the interval: a point before the start gets a

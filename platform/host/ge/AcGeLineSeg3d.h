@@ -7,11 +7,13 @@
 class AcGeLineSeg3d : public AcGeLinearEnt3d
 {
 public:
-    AcGeLineSeg3d() : AcGeLinearEnt3d(AcGePoint3d(), AcGeVector3d(1, 0, 0), true) {}
+    AcGeLineSeg3d() : AcGeLinearEnt3d(AcGePoint3d(), AcGeVector3d(1, 0, 0), true, true) {}
     AcGeLineSeg3d(const AcGePoint3d& start, const AcGePoint3d& end)
-        : AcGeLinearEnt3d(start, end - start, true)
+        : AcGeLinearEnt3d(start, end - start, true, true)
     {
     }
+
+    AcGe::EntityId type() const override { return AcGe::kLineSeg3d; }
 
     AcGeLineSeg3d& set(const AcGePoint3d& start, const AcGePoint3d& end)
     {

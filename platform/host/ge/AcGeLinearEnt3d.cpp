@@ -3,6 +3,7 @@
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePlane.h"
+#include "host/ge/AcGeRay3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +15,40 @@ AcGeVector3d AcGeLinearEnt3d::direction() const
     return len > 0.0 ? m_vector / len : AcGeVector3d();
 }
 
+double AcGeLinearEnt3d::lower() const
+{
+    return m_boundedBelow ? 0.0 : -std::numeric_limits<double>::infinity();
+}
+
+double AcGeLinearEnt3d::upper() const
+{
+    return m_boundedAbove ? 1.0 : std::numeric_limits<double>::infinity();
+}
+
 double AcGeLinearEnt3d::clamp(double param) const
 {
-    return m_bounded ? std::clamp(param, 0.0, 1.0) : param;
+    return std::clamp(param, lower(), upper());
+}
+
+void AcGeLinearEnt3d::rangeOf(const AcGeLinearEnt3d& other, double& lo, double& hi) const
+{
+    // Parallel entities: other's parameter u lies at p0 + u * k on this one, k not 0.
+    const double p0 = paramOf(other.m_point);
+    const double k = other.m_vector.dotProduct(m_vector) / m_vector.dotProduct(m_vector);
+    const double a = p0 + other.lower() * k, b = p0 + other.upper() * k;
+    lo = std::min(a, b), hi = std::max(a, b);
+}
+
+AcGeBoundBlock3d AcGeLinearEnt3d::orthoBoundBlock() const
+{
+    // Coordinate by coordinate, so that an unbounded end reaches infinity only where the
+    // entity moves.
+    const auto at = [&](double t, double p, double v) { return v == 0.0 ? p : p + t * v; };
+    const double lo = lower(), hi = upper();
+    return AcGeBoundBlock3d(AcGePoint3d(at(lo, m_point.x, m_vector.x), at(lo, m_point.y, m_vector.y),
+                                        at(lo, m_point.z, m_vector.z)),
+                            AcGePoint3d(at(hi, m_point.x, m_vector.x), at(hi, m_point.y, m_vector.y),
+                                        at(hi, m_point.z, m_vector.z)));
 }
 
 double AcGeLinearEnt3d::paramOf(const AcGePoint3d& p, const AcGeTol&) const
@@ -95,11 +127,14 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& p
     if (m_vector.isZeroLength(tol) || other.m_vector.isZeroLength(tol)) return false;
     if (isParallelTo(other, tol))
     {
-        // Collinear segments have one common point only when they touch end to end.
-        if (!m_bounded || !other.m_bounded || !isColinearTo(other, tol)) return false;
-        const double t0 = paramOf(other.m_point), t1 = paramOf(other.m_point + other.m_vector);
-        const double lo = std::max(0.0, std::min(t0, t1)), hi = std::min(1.0, std::max(t0, t1));
-        if (std::fabs(hi - lo) * m_vector.length() > tol.equalPoint()) return false;
+        // Collinear entities have one common point only when they touch end to end.
+        if (!isColinearTo(other, tol)) return false;
+        double lo = 0.0, hi = 0.0;
+        rangeOf(other, lo, hi);
+        lo = std::max(lo, lower()), hi = std::min(hi, upper());
+        if (!std::isfinite(lo) || !std::isfinite(hi) ||
+            std::fabs(hi - lo) * m_vector.length() > tol.equalPoint())
+            return false;
         p = evalPoint((lo + hi) / 2);
         return true;
     }
@@ -124,22 +159,20 @@ bool AcGeLinearEnt3d::intersectWith(const AcGePlane& plane, AcGePoint3d& p, cons
 bool AcGeLinearEnt3d::overlap(const AcGeLinearEnt3d& other, AcGeLinearEnt3d*& result,
                               const AcGeTol& tol) const
 {
-    if (m_vector.isZeroLength(tol) || !isColinearTo(other, tol)) return false;
-    if (!m_bounded && !other.m_bounded)
-    {
+    if (m_vector.isZeroLength(tol) || other.m_vector.isZeroLength(tol) || !isColinearTo(other, tol))
+        return false;
+    double lo = 0.0, hi = 0.0;
+    rangeOf(other, lo, hi);
+    lo = std::max(lo, lower()), hi = std::min(hi, upper());
+    if (!((hi - lo) * m_vector.length() > tol.equalPoint())) return false;
+    if (std::isinf(lo) && std::isinf(hi))
         result = new AcGeLine3d(m_point, m_vector);
-        return true;
-    }
-    const double inf = std::numeric_limits<double>::infinity();
-    double lo = m_bounded ? 0.0 : -inf, hi = m_bounded ? 1.0 : inf;
-    if (other.m_bounded)
-    {
-        const double t0 = paramOf(other.m_point), t1 = paramOf(other.m_point + other.m_vector);
-        lo = std::max(lo, std::min(t0, t1));
-        hi = std::min(hi, std::max(t0, t1));
-    }
-    if ((hi - lo) * m_vector.length() <= tol.equalPoint()) return false;
-    result = new AcGeLineSeg3d(evalPoint(lo), evalPoint(hi));
+    else if (std::isinf(lo))
+        result = new AcGeRay3d(evalPoint(hi), -m_vector);
+    else if (std::isinf(hi))
+        result = new AcGeRay3d(evalPoint(lo), m_vector);
+    else
+        result = new AcGeLineSeg3d(evalPoint(lo), evalPoint(hi));
     return true;
 }
 

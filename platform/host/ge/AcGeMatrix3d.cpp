@@ -3,6 +3,8 @@
 #include "host/ge/AcGePlane.h"
 #include "host/ge/GeMatrixOps.h"
 
+#include <cmath>
+
 AcGeMatrix3d::AcGeMatrix3d()
 {
     ge::SetIdentity<4>(entry);
@@ -17,6 +19,22 @@ AcGeMatrix3d& AcGeMatrix3d::setToIdentity()
 double AcGeMatrix3d::det() const
 {
     return ge::Det<4>(entry);
+}
+
+bool AcGeMatrix3d::isSingular(const AcGeTol& tol) const
+{
+    for (const auto& row : entry)
+        for (const double e : row)
+            if (!std::isfinite(e)) return true;
+    double lengths = 1.0;
+    for (int c = 0; c < 3; ++c)
+        lengths *=
+            std::sqrt(entry[0][c] * entry[0][c] + entry[1][c] * entry[1][c] + entry[2][c] * entry[2][c]);
+    const double linear[3][3] = {{entry[0][0], entry[0][1], entry[0][2]},
+                                 {entry[1][0], entry[1][1], entry[1][2]},
+                                 {entry[2][0], entry[2][1], entry[2][2]}};
+    const double ratio = std::fabs(ge::Det<3>(linear)) / lengths;
+    return !(ratio > tol.equalVector());
 }
 
 AcGeMatrix3d AcGeMatrix3d::inverse() const

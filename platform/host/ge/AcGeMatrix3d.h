@@ -18,6 +18,10 @@ public:
     double& operator()(unsigned row, unsigned column) { return entry[row][column]; }
 
     double det() const;
+    // No inverse within the tolerance: the determinant of the linear part, measured against
+    // the product of its column lengths, within the equal-vector value of 0 (so a scaling is
+    // not singular however small); a null column or an entry that is not a finite number is.
+    bool isSingular(const AcGeTol& tol = AcGeContext::gTol) const;
     // A singular matrix has no inverse: inverse() gives it unchanged, invert() leaves it so.
     AcGeMatrix3d inverse() const;
     AcGeMatrix3d& invert();

@@ -1,0 +1,152 @@
+// The sketch polyline: a chain of straight and circular-arc segments in space on which the bar
+// sketches, their labels and their placement tests are built, and the small functions on host
+// arcs that all its operations share.
+#pragma once
+
+#include "host/AcArray.h"
+#include "host/AcDb.h"
+#include "host/ge/AcGeCircArc3d.h"
+#include "host/ge/AcGeLineSeg3d.h"
+#include "host/ge/AcGeMatrix3d.h"
+
+class AcGeCurve3d;
+class AcGeLinearEnt3d;
+class AcGePlane;
+class CGeometrijaSipke;
+
+// A value type: copying copies the vertices. The vertices are kept in a local coordinate system
+// (the LCS, local to world); every operation takes and gives world points, so replacing or
+// transforming the LCS moves the whole polyline. A straight segment joins two vertices with
+// flag 0; an arc takes three, its middle vertex flagged and lying at the arc's parameter
+// midpoint. Neighbouring segments share their joint vertex. Operations answer 1 for success and
+// 0 for refusal unless they say otherwise; a bad index or degenerate geometry also raises a
+// recoverable internal warning, after which the operation answers as it says.
+class ClGePolyline3d
+{
+public:
+    // What the vertices describe.
+    enum
+    {
+        typePoliLinija = 0, // straight and arc segments
+        typeKrug = 1,       // two arcs about one centre, meeting opposite the seam, closed or lapped
+        typeSpirala = 2,    // the side view of a spiral: a diameter, then crossings half a pitch apart
+    };
+
+    // Empty, the identity LCS, reference directions x and y, type 0.
+    ClGePolyline3d();
+    ClGePolyline3d(const ClGePolyline3d& other) = default;
+    ClGePolyline3d& operator=(const ClGePolyline3d& other) = default;
+    ~ClGePolyline3d() = default;
+
+    // Back to the state of a new polyline.
+    void Clear();
+
+    // A singular matrix is refused with a warning and the LCS stays.
+    void SetLCS(const AcGeMatrix3d& m);
+    AcGeMatrix3d GetLCS() const { return m_lcs; }
+    // The LCS becomes m * LCS: 0; a singular m is refused with a warning: 3, nothing changed.
+    int transformBy(const AcGeMatrix3d& m);
+    // World directions, each normalised; 0, nothing changed, when one is shorter than 1e-4.
+    int SetAxes(AcGeVector3d first, AcGeVector3d second);
+    // The reference directions in world coordinates; a null pointer is skipped.
+    void GetAxes(AcGeVector3d* first, AcGeVector3d* second) const;
+    // first x second in world coordinates, not normalised.
+    AcGeVector3d GetNormal() const;
+    int GetType() const { return m_type; }
+
+    int GetVertexCount() const { return m_vertices.length(); }
+    // Vertex n in world coordinates and its arc flag (when flag is given); an index outside
+    // the vertices warns and answers 0, p untouched.
+    int PGetAt(int n, AcGePoint3d& p, int* flag = nullptr) const;
+
+    int GetSegmentCount() const;
+    // Straight segment n in world coordinates. Index below 0 or above the count: warning, 0.
+    // Index equal to the count, or an arc: 0 silently. Coincident ends: warning, 0, the points
+    // handed out.
+    int SGetAt(int n, AcGePoint3d& start, AcGePoint3d& end) const;
+    // The same for arc segment n: its start, middle and end vertex. An arc that closes on itself,
+    // or whose points span no circle, counts as zero length.
+    int SGetAtArc(int n, AcGePoint3d& start, AcGePoint3d& mid, AcGePoint3d& end) const;
+    // Sets a host arc or line segment to segment n, by the curve's kind; 0 when the segment is of
+    // the other kind, cannot be read, or c is of another kind.
+    int GetSegment(int n, AcGeCurve3d& c) const;
+    int IsArcSegment(int n) const;
+    // A new host arc or line segment of segment n, which the caller deletes; 0 silently for an
+    // index outside the segments, 0 with a warning and c untouched when it cannot be read.
+    int SGetAt(int n, AcGeCurve3d*& c) const;
+
+    // Measurement. The segment lengths (type 0), or the one developed length of a circle or a
+    // spiral, each rounded to decimals when given; answers their total. A degenerate arc or a
+    // point that is not a number warns and answers 0 at once. A circle or spiral that does not
+    // fit its type gives one length 0. Any other type is fatal.
+    double GetLengths(AcGeDoubleArray& lengths, const int* decimals) const;
+    // From the minimum to the maximum corner of the world box of the segments; at the origin
+    // when there is none.
+    AcGeLineSeg3d GetExtents() const;
+    // The plane through the first vertex with the normal GetNormal; eOk with planar 1 when every
+    // vertex lies on it, else eNonPlanarEntity with planar 0 (always so for a spiral, whose
+    // plane is left as it was).
+    Acad::ErrorStatus GetPlane(AcGePlane& plane, int& planar) const;
+    int IsPlanar() const;
+
+    // Type data. Whether the vertices fit the type.
+    int CheckType() const;
+    // A circle's centre, its seam point, the lap length and GetNormal; 0 for another type or a
+    // circle that does not fit its type.
+    int GetCircleData(AcGePoint3d& centre, AcGePoint3d& seam, double& lap, AcGeVector3d& normal) const;
+    // A spiral's axis start (the middle of the first diameter) and end, radius, pitch and
+    // GetNormal; 0 for another type, a spiral that does not fit its type, or a last vertex off
+    // the axis.
+    int GetSpiralData(AcGePoint3d& centre, AcGePoint3d& axisEnd, double& radius, double& pitch,
+                      AcGeVector3d& normal) const;
+    // The bar geometry of a polyline (kind 0), circle (kind 1, its normal reversed) or spiral
+    // (kind 2); 0, bar unchanged, when a segment cannot be read or the bar refuses the data.
+    int GetBarGeometry(CGeometrijaSipke& bar) const;
+
+    // Intersections in world coordinates. points is emptied and gets each point once; 1 when it
+    // holds any.
+    int IntersectWith(const AcGeCircArc3d& arc, AcGePoint3dArray& points) const;
+    // A line, ray or line segment.
+    int IntersectWith(const AcGeLinearEnt3d& line, AcGePoint3dArray& points) const;
+    int IntersectWith(const ClGePolyline3d& other, AcGePoint3dArray& points) const;
+
+protected:
+    // The stored form, kept as the class comment says.
+    AcGePoint3dArray m_vertices{0, 8};
+    AcGeMatrix3d m_lcs;
+    AcDbIntArray m_arcFlags{0, 8};
+    AcGeVector3d m_axis1{1, 0, 0};
+    AcGeVector3d m_axis2{0, 1, 0};
+    int m_type = typePoliLinija;
+
+private:
+    AcGePoint3d World(int i) const;
+    bool IsArcAt(int s) const;
+    int NextStart(int s) const { return IsArcAt(s) ? s + 2 : s + 1; }
+    // The first vertex of segment n by the segment walk; -1 when the walk ends before it.
+    int SegmentStart(int n) const;
+    // The world points of the segment at vertex s; the zero-length warning and 0 when they span
+    // no segment.
+    int ReadLine(int s, AcGePoint3d& start, AcGePoint3d& end) const;
+    int ReadArc(int s, AcGePoint3d& start, AcGePoint3d& mid, AcGePoint3d& end) const;
+    // Calls visit(isArc, arc, line) with each segment that spans a host curve, in walk order;
+    // the others are left out silently.
+    template <class Visit> void VisitCurves(Visit visit) const;
+};
+
+// The host tolerance of the default geometric tolerance.
+AcGeTol GetGlobalTolerance();
+
+// The point at the mean of the parameters of the arc's start and end point.
+AcGePoint3d GetArcMidPoint(AcGeCircArc3d arc);
+double GetArcLength(AcGeCircArc3d arc);
+AcGePoint3d GetArcPointAtParam(AcGeCircArc3d arc, double t);
+// The distance from the chord's middle to the arc's midpoint: positive for an arc that turns
+// clockwise seen from +Z in a plane parallel to XY, negative for any other.
+double GetArcSagitta(AcGeCircArc3d arc);
+// tan(sweep / 4), negative for an arc that turns counter-clockwise seen from +Z.
+double GetArcBulge(AcGeCircArc3d arc);
+
+// x rounded half up to d decimals (d < 0 rounds to tens, hundreds ...), with the factor 10^d
+// formed in single precision.
+double RoundToDecimals(double x, int d);
