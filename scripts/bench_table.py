@@ -1,0 +1,557 @@
+#!/usr/bin/env python3
+"""The rows of docs/PERFORMANCE.md: which benchmark runs measure them and how their figures are
+compared. scripts/bench.sh drives it:
+
+  bench_table.py runs [WORD...]          the runs of the rows chosen, one a line:
+                                         id, program, arguments (tab-separated)
+  bench_table.py table DIR [WORD...]     the table from the runs' JSON files DIR/<id>.json
+
+A row is chosen when a WORD is part of its key or is its program's name; no WORD chooses every
+row. Times are the medians of the repetitions, processor time unless the case measures real time.
+"""
+import json
+import math
+import os
+import re
+import sys
+
+BIN = "build-release/bin"
+REPETITIONS = 3
+
+
+class Run:
+    """One run of a benchmark program: the cases of a filter, each with its peer or bound."""
+
+    def __init__(self, program, pattern, repetitions=REPETITIONS):
+        self.program = program
+        self.pattern = pattern
+        self.repetitions = repetitions
+
+    def args(self):
+        return [
+            f"--benchmark_filter={self.pattern}",
+            f"--benchmark_repetitions={self.repetitions}",
+            "--benchmark_report_aggregates_only=true",
+        ]
+
+    def command(self):
+        return f"{BIN}/{self.program} --benchmark_filter='{self.pattern}' " + " ".join(self.args()[1:])
+
+    def id(self):
+        return re.sub(r"[^A-Za-z0-9]+", "_", f"{self.program}_{self.pattern}").strip("_")
+
+
+class Missing(Exception):
+    pass
+
+
+def base_name(run_name):
+    """The case's name without the options the program adds to it (iterations:1, real_time, ...)."""
+    parts = [p for p in run_name.split("/") if not re.fullmatch(r"(iterations|min_time|repeats|threads):.*"
+                                                                r"|real_time|manual_time", p)]
+    return "/".join(parts)
+
+
+class Results:
+    UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+    def __init__(self, path):
+        with open(path) as f:
+            data = json.load(f)
+        self.errors = []
+        self.cases = {}
+        iterations = {}
+        for b in data.get("benchmarks", []):
+            if b.get("error_occurred"):
+                self.errors.append(f"{b['name']}: {b.get('error_message', 'error')}")
+                continue
+            name = base_name(b.get("run_name", b["name"]))
+            if b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    self.cases[name] = b
+            else:
+                iterations.setdefault(name, []).append(b)
+        # A case run once has no aggregates: its single run stands for the median.
+        for name, runs in iterations.items():
+            if name not in self.cases:
+                runs.sort(key=lambda b: b["cpu_time"])
+                self.cases[name] = runs[len(runs) // 2]
+
+    def case(self, name):
+        if name not in self.cases:
+            raise Missing(f"no result for {name}")
+        return self.cases[name]
+
+    def ms(self, name):
+        """The median time of a case in milliseconds: real time where the case measures it."""
+        b = self.case(name)
+        real = re.search(r"/(real_time|manual_time)\b", b.get("run_name", ""))
+        return b["real_time" if real else "cpu_time"] * self.UNIT[b["time_unit"]]
+
+    def counter(self, name, counter):
+        b = self.case(name)
+        if counter not in b:
+            raise Missing(f"no counter {counter} for {name}")
+        return b[counter]
+
+
+# Formatting.
+def three(v):
+    """v to three significant digits, trailing zeros kept."""
+    return f"{v:.0f}" if v >= 99.95 else f"{v:.1f}" if v >= 9.995 else f"{v:.2f}"
+
+
+def t(ms):
+    for scale, unit in ((1e3, "s"), (1, "ms"), (1e-3, "µs")):
+        if ms >= scale:
+            return f"{three(ms / scale)} {unit}"
+    return f"{three(ms * 1e6)} ns"
+
+
+def x(r):
+    return f"{three(r)}x" if r >= 1 else f"{r:.2f}x" if r >= 0.1 else f"{r:.2g}x"
+
+
+def g(v, unit="x"):
+    """A given figure (an aim, a target, a law's factor) without trailing zeros."""
+    if unit == "ms":
+        return f"{v / 1000:g} s" if v >= 1000 else f"{v:g} ms"
+    return f"{v:.3g}x"
+
+
+def sizes(a, b):
+    return f"{b / a:.3g}x size"
+
+
+def law(kind, a, b):
+    """The time factor a growth law allows from size a to size b."""
+    if kind == "n":
+        return b / a
+    if kind == "n log n":
+        return b * math.log(b) / (a * math.log(a))
+    raise ValueError(kind)
+
+
+def verdict(ok):
+    return "within" if ok else "over"
+
+
+def n(v):
+    return f"{v:,.0f}".replace(",", " ")
+
+
+# Kinds of rows. Each returns (held against, today, ratio) from the results of its run.
+def peer(cases, peers, label, aim=None, word="peer"):
+    """Cases against their peers, pair by pair; word names the peer's figures."""
+
+    def row(r):
+        ours = [r.ms(c) for c in cases]
+        theirs = [r.ms(c) for c in peers]
+        ratios = [a / b for a, b in zip(ours, theirs)]
+        today = f"{' / '.join(t(v) for v in ours)}; {word} {' / '.join(t(v) for v in theirs)}"
+        ratio = " / ".join(x(v) for v in ratios)
+        if aim:
+            ratio += f", {verdict(max(ratios) <= aim)}"
+        return label + (f"; aim ≤ {g(aim)}" if aim else ""), today, ratio
+
+    return row
+
+
+def growth(cases, kind, label=None, parts=None):
+    """Cases from a smaller size to a larger one, (small, large, size a, size b) each, against a
+    growth law."""
+
+    def row(r):
+        todays, ratios, laws = [], [], []
+        same = len({(a, b) for _, _, a, b in cases}) == 1
+        for (small, large, a, b), part in zip(cases, parts or [None] * len(cases)):
+            ts, tl = r.ms(small), r.ms(large)
+            todays.append((f"{part}: " if part else "") + ("" if same else f"{sizes(a, b)}: ") +
+                          f"{t(ts)} → {t(tl)}, {x(tl / ts)} time")
+            ratios.append(tl / ts / law(kind, a, b))
+            laws.append(f"{sizes(a, b)} → {g(law(kind, a, b))} time")
+        a, b = cases[0][2], cases[0][3]
+        against = label or f"{kind}: " + (laws[0] if same else " / ".join(laws))
+        today = (f"{sizes(a, b)}: " if same else "") + "; ".join(todays)
+        return against, today, " / ".join(x(v) for v in ratios) + f" of {kind}"
+
+    return row
+
+
+def joined(*compares):
+    """Several comparisons in one row."""
+
+    def row(r):
+        columns = zip(*(c(r) for c in compares))
+        return tuple("; ".join(v for v in column if v not in ("—", "none stated")) or column[0] for column in columns)
+
+    return row
+
+
+def note(text):
+    """A figure beside a row's comparison: text(results) in the today column."""
+    return lambda r: ("none stated", text(r), "—")
+
+
+def exponent(small, large, a, b, aim):
+    """The exponent k of time ~ n^k from size a to size b against the one aimed at."""
+
+    def row(r):
+        ts, tl = r.ms(small), r.ms(large)
+        k = math.log(tl / ts) / math.log(b / a)
+        return (f"n^{aim} from n = {a} to {b} ({sizes(a, b)} → {g((b / a) ** aim)} time)",
+                f"{t(ts)} → {t(tl)}, n^{k:.2f}", f"n^{k:.2f}, {verdict(k <= aim)}")
+
+    return row
+
+
+def targets(items, note=""):
+    """Cases against fixed targets: items of (label, case, target in ms); a target of None is shown
+    without a bound."""
+
+    def row(r):
+        against, today, ratios, ok = [], [], [], True
+        for label, case, target in items:
+            v = r.ms(case)
+            today.append(f"{label}: {t(v)}")
+            if target:
+                against.append(f"{label} < {g(target, 'ms')}")
+                ratios.append(f"{label}: {x(v / target)}")
+                ok = ok and v < target
+        return ("; ".join(against) or "none stated",
+                ", ".join(today) + note,
+                (", ".join(ratios) + f" of target, {verdict(ok)}") if ratios else "—")
+
+    return row
+
+
+def figures(items, note=""):
+    """Cases without a peer or a bound: their figures only."""
+
+    def row(r):
+        return "none stated", ", ".join(f"{label}: {t(r.ms(case))}" for label, case in items) + note, "—"
+
+    return row
+
+
+def dxf_memory(r):
+    per_bar = [r.counter(f"DxfOpen/{b}", "heap_per_bar") / 1024 for b in (10000, 100000)]
+    return ("at most 3 KiB a bar while open",
+            f"{per_bar[0]:.2f} / {per_bar[1]:.2f} KiB a bar (10 000 / 100 000 bars)",
+            f"{x(max(per_bar) / 3)} of 3 KiB, {verdict(max(per_bar) <= 3)}")
+
+
+def startup(r):
+    name = "BM_HostStartUpOverBareLoad"
+    ratio = r.counter(name, "ratio")
+    return ("the bare loading of the plug-in and modules, each run paired with one of the host; aim ≤ 1.1x",
+            f"host {t(r.counter(name, 'host_ms'))}, bare loading {t(r.counter(name, 'bare_ms'))} (real time)",
+            f"{x(ratio)} (median of the pairs), {verdict(ratio <= 1.1)}")
+
+
+def thread(r):
+    delay = r.ms("ThreadInterruptDelay")
+    first = r.counter("ThreadPartialFlushInterval", "first_ms")
+    interval = r.counter("ThreadPartialFlushInterval", "interval_ms")
+    ok = delay < 50 and 200 <= first <= 400
+    return ("interrupt < 50 ms; first partial picture at 200-400 ms, then one each 200 ms tick",
+            f"interrupt {t(delay)}; first picture {t(first)}, then every {t(interval)}",
+            f"interrupt {x(delay / 50)} of target, {verdict(ok)}")
+
+
+def erase(r):
+    w = [r.ms(f"BrisanjeSipkiSaKotama/{k}") for k in (1000, 10000)]
+    wo = [r.ms(f"BrisanjeSipkiBezKota/{k}") for k in (1000, 10000)]
+    return ("the same erase of bars without dimensions; time about as n (10x size → 10x time)",
+            f"1 000 / 10 000 bars: {t(w[0])} / {t(w[1])}, without {t(wo[0])} / {t(wo[1])}; "
+            f"10x size → {x(w[1] / w[0])} time",
+            f"{x(w[0] / wo[0])} / {x(w[1] / wo[1])} the erase without; growth {x(w[1] / w[0] / 10)} of n")
+
+
+def division_alternate(r):
+    v = r.ms("PodelaSipkeNaizmenicno")
+    return "target < 50 ms", f"{t(v)} for 20 000 divisions", f"{x(v / 50)} of target, {verdict(v < 50)}"
+
+
+class Row:
+    def __init__(self, key, run, what, compare):
+        self.key, self.run, self.what, self.compare = key, run, what, compare
+
+
+G = "geometryzvx_bench"
+X = "gfx_bench"
+C = "gfxcontext_bench"
+K = "command_bench"
+E = "entitystore_bench"
+S = "cmdsections_bench"
+M = "cmdmeshes_bench"
+H = "cadhost_bench"
+
+union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
+labels = Run(X, "Labels/", 5)
+report = Run(X, "ReportPage")
+dxf = Run(X, "^Dxf")
+division = Run(E, "^PodelaSipke")
+
+ROWS = [
+    # geometryzvx_bench
+    Row("union", union, "Contour union, two straight polygons of 1 000 / 10 000 vertices",
+        peer(["Unija/1000/0", "Unija/10000/0"], ["UnijaPeer/1000", "UnijaPeer/10000"],
+             "GEOS union of the same polygons (`UnijaPeer`)", aim=1.5, word="GEOS")),
+    Row("union-arcs", union, "Contour union, every other edge an arc, 1 000 / 10 000 vertices",
+        peer(["Unija/1000/1", "Unija/10000/1"], ["UnijaPeer/1000", "UnijaPeer/10000"],
+             "GEOS union of the straight polygons", aim=4, word="GEOS")),
+    Row("booleans", Run(G, "^(Razlaganje|Sklapanje|Samopresecanje)/10{3,4}$"),
+        "Contour decomposition / assembly from segments / self-intersection test, 1 000 → 10 000 vertices",
+        growth([(f"{c}/1000", f"{c}/10000", 1000, 10000) for c in ("Razlaganje", "Sklapanje", "Samopresecanje")],
+               "n log n")),
+    Row("canonical-position", Run(G, "^Kanonski"),
+        "Canonical position of a bent bar of 8 → 32 segments: flat, turned in space, with arc bends",
+        growth([(f"{c}/8", f"{c}/32", 8, 32) for c in ("KanonskiURavni", "KanonskiUProstoru", "KanonskiSaLukovima")],
+               "n", "none stated; linear: 4x size → 4x time", ["flat", "in space", "arcs"])),
+    # gfx_bench
+    Row("labels-upright", labels, "500 upright labels in 4 fonts, measured and drawn (`Labels/0`)",
+        peer(["Labels/0"], ["CairoLabels/0"], "plain cairo drawing the same labels (`CairoLabels/0`)", word="cairo")),
+    Row("labels-rotated", labels, "500 rotated labels (`Labels/1`)",
+        peer(["Labels/1"], ["CairoLabels/1"], "plain cairo (`CairoLabels/1`)", word="cairo")),
+    Row("report-page-play", report, "Report page (1 000 polylines, 500 texts) played at 2048 px (`PlayReportPage/0`)",
+        peer(["PlayReportPage/0"], ["CairoPlayReportPage"], "plain cairo drawing the page (`CairoPlayReportPage`)",
+             word="cairo")),
+    Row("report-page-record", report, "Report page recorded as a metafile (`RecordReportPage`)",
+        peer(["RecordReportPage"], ["CairoRecordReportPage"], "a cairo recording surface (`CairoRecordReportPage`)",
+             word="cairo")),
+    Row("dxf-open", dxf, "DXF open of 10 000 / 100 000 bars (`DxfOpen`)",
+        peer(["DxfOpen/10000", "DxfOpen/100000"], ["DxfParseBound/10000", "DxfParseBound/100000"],
+             "reading and parsing every group in place (`DxfParseBound`)", aim=5, word="bound")),
+    Row("dxf-save", dxf, "DXF save of 10 000 / 100 000 bars (`DxfSave`)",
+        peer(["DxfSave/10000", "DxfSave/100000"], ["DxfFormatBound/10000", "DxfFormatBound/100000"],
+             "formatting and writing the same values (`DxfFormatBound`)", aim=2, word="bound")),
+    Row("dxf-memory", dxf, "Heap of an open DXF drawing of bars (`DxfOpen`, `heap_per_bar`)", dxf_memory),
+    Row("dxf-bars-lines", dxf, "DXF open and save of 20 000 bars (`DxfOpenSaveCustom`)",
+        peer(["DxfOpenSaveCustom/20000"], ["DxfOpenSaveLines/20000"],
+             "open and save of 20 000 lines (`DxfOpenSaveLines`)", aim=3, word="lines")),
+    Row("model-space-render", Run(X, "^ModelSpaceRender/"), "Host graphics drawing a model space of 1 000 → 10 000 lines",
+        growth([("ModelSpaceRender/1000", "ModelSpaceRender/10000", 1000, 10000)], "n",
+               "none stated; linear: 10x size → 10x time")),
+    Row("device-context", Run(X, "^(CosmeticLines|PolygonsWithTwoHoles|FullSurfaceBitBlt|XorCrossHair)"),
+        "Device context: 10 000 lines, 1 000 polygons with two holes, a 2400 x 1800 blit (copy / XOR), "
+        "a clipped XOR cross-hair",
+        note(lambda r: ", ".join(f"{label}: {t(r.ms(f'{case}/{copy}'))} / {t(r.ms(f'{case}/{xor}'))}" for label, case, copy, xor in
+                                 (("lines", "CosmeticLines", 13, 7), ("polygons", "PolygonsWithTwoHoles", 13, 7),
+                                  ("blit", "FullSurfaceBitBlt", 13369376, 6684742))) +
+             f" (copy / XOR), cross-hair: {t(r.ms('XorCrossHair'))}")),
+    # gfxcontext_bench
+    Row("screen-pass", Run(C, "^(FullPass|RefreshPass)$"),
+        "Screen context over 10 000 polylines, 1 000 areas, 1 000 texts: full pass / refresh of the kept buffer",
+        targets([("full", "FullPass", None), ("refresh", "RefreshPass", 5)])),
+    Row("dynamic-frames", Run(C, "^(Dynamic|CrossHair)"), "Frames of a dynamic pan / zoom over that picture; cross-hair move",
+        targets([("pan", "DynamicPanFrame", 10), ("zoom", "DynamicZoomFrame", 10), ("cross-hair", "CrossHairMove", 1)])),
+    Row("context-report-page", Run(C, "ReportPage$"),
+        "Report page recorded with its texts / played at 2048 px through the report's filters",
+        figures([("record", "RecordReportPage"), ("play", "PlayReportPage")])),
+    Row("bar-preview", Run(C, "^BarPass/bars:1000/"), "Bar preview of 1 000 bars: full pass / refresh / zoom-all pass",
+        targets([("full", "BarPass/bars:1000/kind:0", 150), ("refresh", "BarPass/bars:1000/kind:1", 5),
+                 ("zoom-all", "BarPass/bars:1000/kind:2", None)], " (10 repetitions, fixed by the case)")),
+    Row("drawing-thread", Run(C, "^Thread"), "Drawing thread: a paint's stop of a long pass; its partial pictures", thread),
+    # command_bench
+    Row("slab-tiling", Run(K, "^Poplocavanje/"), "Slab tiling driver, three rows of n openings, n = 5 → 80",
+        exponent("Poplocavanje/5", "Poplocavanje/80", 5, 80, 1.1)),
+    Row("area-computation", Run(K, "^Skala/"), "Area computation of slab tiling, three rows of n openings, n = 5 → 80",
+        exponent("Skala/5", "Skala/80", 5, 80, 1.1)),
+    Row("area-slabs", Run(K, "^(PlocaSaCetiriOtvora|VelikaPloca)$"),
+        "Area computation: 30 x 20 m slab with 4 openings; 60 x 40 m slab with 15 openings",
+        figures([("30 x 20", "PlocaSaCetiriOtvora"), ("60 x 40", "VelikaPloca")])),
+    Row("slab-30x20", Run(K, "^Ploca30x20/"),
+        "30 x 20 m slab tiled Ø12/0.15 both ways: with / without openings; saved and read as DXF; spliced in rows",
+        joined(figures([("with openings", "Ploca30x20/SaOtvorima"), ("without", "Ploca30x20/BezOtvora"),
+                        ("DXF save and read", "Ploca30x20/SnimanjeIUcitavanjeDxf"),
+                        ("spliced", "Ploca30x20/NastavljanjeUPravilnimRedovima")]),
+               note(lambda r: f"process peak {n(r.counter('Ploca30x20/SaOtvorima', 'vrsnaMemorijaKb') / 1024)} MiB"))),
+    Row("tiling-along-bars", Run(K, "^(StripCleaning|MergeAndRenumberPositions)$"),
+        "Tiling along the bars: cleaning 300 distribution strips; merging and renumbering 300 positions",
+        targets([("strips", "StripCleaning", 500), ("positions", "MergeAndRenumberPositions", 500)])),
+    Row("split-rows", Run(K, "^Redovi/"), "Rows of split bars, 1 000 → 16 000 bars of three pieces, straight / staggered",
+        growth([(f"Redovi/{c}/1000", f"Redovi/{c}/16000", 1000, 16000) for c in ("Isto", "Naizmenicno")], "n",
+               parts=["straight", "staggered"])),
+    Row("variable-bars", Run(K, "PromenljiveSipke/"), "Bars of a variable position: straight 100 → 10 000, bent 100 → 1 000",
+        growth([("BM_PravePromenljiveSipke/100", "BM_PravePromenljiveSipke/10000", 100, 10000),
+                ("BM_SavijenePromenljiveSipke/100", "BM_SavijenePromenljiveSipke/1000", 100, 1000)], "n",
+               parts=["straight", "bent"])),
+    Row("visibility-dialog", Run(K, "^BM_(OtvaranjeVidljivosti|PromenaOplate)/"),
+        "Visibility dialog, 50 → 500 positions: opening to first paint / a formwork change",
+        growth([(f"BM_{c}/50", f"BM_{c}/500", 50, 500) for c in ("OtvaranjeVidljivosti", "PromenaOplate")], "n log n",
+               parts=["open", "change"])),
+    Row("visibility-filter", Run(K, "^BM_Filter"),
+        "Additional filter of the visibility dialog, 20 000 → 50 000 instances: dimensioned / laws / lengths",
+        joined(growth([(f"BM_{c}/20000", f"BM_{c}/50000", 20000, 50000)
+                       for c in ("FilterBezKote", "FilterKonstantnihZakona", "FilterDuzine")], "n log n"),
+               targets([("50 000 lengths", "BM_FilterDuzine/50000", 1000)]))),
+    Row("dimension-chains", Run(K, "^(Lanci|SpajanjeUklanjanjem)/"),
+        "Dimension chains of formwork outlines of 5 000 / 20 000 nodes (`Lanci`)",
+        peer(["Lanci/5000", "Lanci/20000"], ["SpajanjeUklanjanjem/5000", "SpajanjeUklanjanjem/20000"],
+             "the merge removing each merged entry from the array (`SpajanjeUklanjanjem`)", word="removal")),
+    Row("dimensioning", Run(K, "^Kotiraj/"), "Whole dimensioning of a 5 000-node outline into a new drawing",
+        figures([("5 000 nodes", "Kotiraj/5000")])),
+    Row("position-splicing", Run(K, "^(NastavljanjeCelePozicije|PodeliCeluPozicijuNaizmenicno|NapraviPodeluPromSerije)/"),
+        "Splicing: a whole position of 100 → 1 000 bars; alternate mode with 10 series; a variable series of 300 bars",
+        note(lambda r: f"whole {t(r.ms('NastavljanjeCelePozicije/100'))} → {t(r.ms('NastavljanjeCelePozicije/1000'))}, "
+             f"alternate {t(r.ms('PodeliCeluPozicijuNaizmenicno/1000'))}, "
+             f"variable series {t(r.ms('NapraviPodeluPromSerije/300'))}")),
+    Row("part-classes", Run(K, "^Klase(Konst|Prom)Delova/"),
+        "Classes of the parts of a spliced variable series: constant 250 → 4 000, variable 75 → 1 200",
+        growth([("KlaseKonstDelova/250", "KlaseKonstDelova/4000", 250, 4000),
+                ("KlasePromDelova/75", "KlasePromDelova/1200", 75, 1200)], "n log n", parts=["constant", "variable"])),
+    Row("auxiliary-lines", Run(K, "^PomocneLinije"), "Auxiliary lines of a floor plan, 200 / 1 000 / 5 000 segments (sweep)",
+        peer([f"PomocneLinijeSweep/{k}" for k in (200, 1000, 5000)],
+             [f"PomocneLinijeParovima/{k}" for k in (200, 1000, 5000)], "the pairwise loops (`PomocneLinijeParovima`)",
+             word="pairwise")),
+    Row("splice-preview", Run(K, "^Pregled(Prom|Konst)Serije"),
+        "One paint of the splicing preview: variable series of 300 bars / constant series of 50",
+        figures([("variable", "PregledPromSerije300"), ("constant", "PregledKonstSerije50")])),
+    Row("formwork-browser", Run(K, "^BM_PregledacOplata"),
+        "Formwork browser open during a change adding 10 → 1 000 positions",
+        joined(growth([("BM_PregledacOplataTokomIzmene/10", "BM_PregledacOplataTokomIzmene/1000", 10, 1000)], "n",
+                      "none stated; linear: 100x size → 100x time"),
+               note(lambda r: f"list rebuilds at 1 000: {n(r.counter('BM_PregledacOplataTokomIzmene/1000', 'rebuilds'))}"))),
+    Row("scale-change", Run(K, "^ZatvaranjeLancaKota/"), "Closure of a scale change: 20 000 bars, 5 000 chained dimensions",
+        figures([("closure", "ZatvaranjeLancaKota/20000/5000")])),
+    Row("typical-bar-preview", Run(K, "^Update/(1|20)/"),
+        "Typical bar preview, 1 000 cursor samples: 1 / 20 segments, on one / two polylines",
+        note(lambda r: ", ".join(f"{s} segment{'s' if s > 1 else ''} on {p}: {t(r.ms(f'Update/{s}/{p}') / 1000)}"
+                                 for s in (1, 20) for p in (1, 2)) + " a sample")),
+    Row("symbols", Run(K, "^UrediSimvole"), "Moving apart the symbols of 50 series drawn on one another",
+        figures([("50 series", "UrediSimvoleDaSeNePreklapaju/50")])),
+    # entitystore_bench
+    Row("drawing-save-graphics", Run(E, "^Snimanje"), "Save of a drawing of 10 000 bars with their proxy graphics",
+        peer(["SnimanjeSaGrafikom"], ["SnimanjeBezGrafike"], "the same save without graphics (`SnimanjeBezGrafike`)",
+             aim=1.5, word="without")),
+    Row("erase-dimensions", Run(E, "^BrisanjeSipki"), "Erase of 1 000 / 10 000 bars, each with a dimension", erase),
+    Row("bar-division", division, "Division of a bar for splicing, 4 → 1 024 pieces",
+        growth([("PodelaSipke/4", "PodelaSipke/1024", 4, 1024)], "n")),
+    Row("bar-division-alternate", division, "Alternate division of 10 000 bars both ways (`PodelaSipkeNaizmenicno`)",
+        division_alternate),
+    Row("position-numbers", Run(E, "^SlobodniBrojevi/"), "First free position numbers, a formwork filled to 100 → 9 999",
+        growth([("SlobodniBrojevi/100", "SlobodniBrojevi/9999", 100, 9999)], "n")),
+    Row("assembly-chords", Run(E, "^ChordsBy"),
+        "Assembly reinforcement chords: 1 000 stations, 1 024 → 262 144 edges / stations growing, 1 024 → 65 536",
+        growth([("ChordsByEdges/1024", "ChordsByEdges/262144", 1024, 262144),
+                ("ChordsByBoth/1024", "ChordsByBoth/65536", 1024, 65536)], "n log n",
+               "n log n: 256x size → 461x / 64x size → 102x time", ["by edges", "both"])),
+    Row("series-join", Run(E, "^SpajanjeReda/"), "Joining a row of 125 → 1 000 bar pieces into series",
+        growth([("SpajanjeReda/125", "SpajanjeReda/1000", 125, 1000)], "n")),
+    Row("mesh-tiling", Run(E, "^Poplocaj$"), "Mesh tiling of a 60 x 40 m slab with 20 openings (210 cells)",
+        joined(figures([("tiling", "Poplocaj")]), note(lambda r: f"{n(r.counter('Poplocaj', 'sheets'))} sheets"))),
+    Row("mesh-cutting-plan", Run(E, "^Plan"), "Mesh cutting plan of 5 000 sheets in strips / shelves; arrangement search",
+        targets([("strips", "Plan/PlanTrake", 100), ("shelves", "Plan/PlanPolice", 500), ("search", "PlanPretraga", 5000)])),
+    Row("bamtec", Run(E, "^(BarsOfFourDirections|CarpetsOfOneDirection)$"),
+        "BAMTEC area 30 x 20 m: bars of four directions / carpets of one",
+        figures([("bars", "BarsOfFourDirections"), ("carpets", "CarpetsOfOneDirection")])),
+    # cmdsections_bench
+    Row("spiral-search", Run(S, "^SipkeU"), "Bars inside a spiral / a constant series among 50 000 bars",
+        targets([("spiral", "SipkeUSpirali", 500), ("series", "SipkeUKonstantnojSeriji", 500)])),
+    Row("stirrup-envelope", Run(S, "^BM_Obvojnica/"), "Stirrup envelope of a row of 500 overlapping stirrups",
+        targets([("500 stirrups", "BM_Obvojnica/500", 200)])),
+    Row("outline-stirrups", Run(S, "^BM_Oplata"), "Outline about stirrups: one against the templates / about 6 stirrups",
+        targets([("templates", "BM_OplataJedneUzengijeSaSablonima", 50), ("envelope", "BM_OplataOkoObvojnice", 50)])),
+    Row("beam-section", Run(S, "^RasporediGredu/"), "Beam section arranged: 1 x 8, 2 x 16, 4 x 40 stirrups x bars; 6 x 150",
+        targets([("1x8", "RasporediGredu/1/8", 20), ("2x16", "RasporediGredu/2/16", 20),
+                 ("4x40", "RasporediGredu/4/40", 20), ("6x150", "RasporediGredu/6/150", None)])),
+    Row("template-recognition", Run(S, "^BM_NapraviIPrepoznaj/"), "Stirrup template recognition on a 30 x 30 grid",
+        targets([("30 x 30", "BM_NapraviIPrepoznaj/30", 50)])),
+    Row("section-bar-points", Run(S, "^BM_DajTackeSipki/"), "Bar points of a whole section, 22 lines x 20 rows x 400 bars",
+        targets([("points", "BM_DajTackeSipki/400", 50)])),
+    Row("section-hit-test", Run(S, "^BM_TackaPodKursorom/"), "Hit test of a mouse move over 176 000 bar spots",
+        targets([("move", "BM_TackaPodKursorom/176000", 2)])),
+    Row("remembered-rows", Run(S, "^NajslicnijiRed$"), "Most similar of 10 000 remembered rows",
+        figures([("lookup", "NajslicnijiRed")])),
+    Row("slab-section-layout", Run(S, "^BM_RasporedPresekaPloce/"), "Slab section layout of 300 / 500 records",
+        figures([("300", "BM_RasporedPresekaPloce/300"), ("500", "BM_RasporedPresekaPloce/500")])),
+    # cmdmeshes_bench
+    Row("mesh-new-b", Run(M, "^BM_NovoBPozicijaMreza"), "A new B on 100 mesh positions of 20 meshes",
+        targets([("new B", "BM_NovoBPozicijaMreza", 3000)])),
+    Row("mesh-edit", Run(M, "^BM_(IzaberiTableProzorom|OMreza|UMreza)/"),
+        "Mesh edits: window over 200 meshes / opening through 2 000 meshes / join of 100 meshes",
+        targets([("window", "BM_IzaberiTableProzorom", 500), ("opening", "BM_OMreza", 1000), ("join", "BM_UMreza", 2000)])),
+    Row("mesh-section-tiling", Run(M, "^BM_PoplocavanjeUPreseku/"), "Mesh-in-section records rebuilt and tiled, 100 → 300",
+        growth([("BM_PoplocavanjeUPreseku/100", "BM_PoplocavanjeUPreseku/300", 100, 300)], "n")),
+    Row("mesh-series-preview", Run(M, "^BM_SerijaMrezaSveMreze/"), "Mesh series preview, all meshes highlighted, 1 000 meshes",
+        joined(targets([("1 000 meshes", "BM_SerijaMrezaSveMreze/1000", 200)]),
+               growth([("BM_SerijaMrezaSveMreze/250", "BM_SerijaMrezaSveMreze/1000", 250, 1000)], "n"))),
+    Row("mesh-position-sort", Run(M, "^BM_SortPozicijaMreza"), "Exchange sort of 500 mesh positions by area",
+        targets([("sort", "BM_SortPozicijaMrezaPoPovrsini", 2000)])),
+    # cadhost_bench
+    Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
+        "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
+]
+
+
+def chosen(words):
+    rows = [r for r in ROWS if not words or any(w in r.key or w == r.run.program for w in words)]
+    if not rows:
+        sys.exit(f"bench_table.py: no row matches {' '.join(words)}; rows: {' '.join(r.key for r in ROWS)}")
+    return rows
+
+
+def runs(rows):
+    seen = {}
+    for r in rows:
+        seen.setdefault(r.run.id(), r.run)
+    return list(seen.values())
+
+
+def cell(text):
+    return text.replace("|", "\\|")
+
+
+def table(folder, rows):
+    results, failed, programs = {}, [], []
+
+    def fail(program, message):
+        if message not in failed:
+            failed.append(message)
+        if program not in programs:
+            programs.append(program)
+
+    for run in runs(rows):
+        path = os.path.join(folder, run.id() + ".json")
+        try:
+            results[run.id()] = Results(path)
+        except (OSError, ValueError) as e:
+            fail(run.program, f"{run.program} ({run.pattern}): no results ({e})")
+            continue
+        for error in results[run.id()].errors:
+            fail(run.program, f"{run.program}: {error}")
+    print("| What is measured | Held against | Today | Ratio | Command |")
+    print("|---|---|---|---|---|")
+    for row in rows:
+        res = results.get(row.run.id())
+        try:
+            if res is None:
+                raise Missing("")
+            against, today, ratio = row.compare(res)
+        except Missing as e:
+            if res is not None:
+                fail(row.run.program, f"{row.run.program} ({row.key}): {e}")
+            against, today, ratio = "", "**failed**", ""
+        print("| " + " | ".join(cell(c) for c in (row.what, against, today, ratio)) +
+              f" | `{cell(row.run.command())}` |")
+    for f in failed:
+        print(f"bench_table.py: {f}", file=sys.stderr)
+    if programs:
+        print(f"bench_table.py: failed: {' '.join(programs)}", file=sys.stderr)
+    return 1 if failed else 0
+
+
+def main(argv):
+    if len(argv) >= 1 and argv[0] == "runs":
+        for run in runs(chosen(argv[1:])):
+            print("\t".join([run.id(), run.program] + run.args()))
+        return 0
+    if len(argv) >= 2 and argv[0] == "table":
+        return table(argv[1], chosen(argv[2:]))
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
