@@ -6,10 +6,10 @@
 #include "tvdll/TvDllInterface.h"
 #include "classlib/CDynLinkLibrary.h"
 #include "os/System.h"
+#include "testkit/UlazModula.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
@@ -19,9 +19,7 @@ namespace
 {
 TvGetDllInterfaceFn Ulaz()
 {
-    static void* modul = dlopen(STV_BIN_DIR "/CmdBarSeries.so", RTLD_NOW);
-    EXPECT_NE(nullptr, modul) << dlerror();
-    return modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return UlazModula("CmdBarSeries");
 }
 
 // The records one Setup adds to the host command registry.

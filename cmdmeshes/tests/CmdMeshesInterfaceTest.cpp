@@ -6,6 +6,7 @@
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/handlers/UredjivanjeEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
+#include "testkit/UlazModula.h"
 #include "testkit/VozacDijaloga.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "hostcadsvc/AcadMenuBar.h"
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,9 +36,7 @@ namespace
 {
 TvGetDllInterfaceFn Ulaz()
 {
-    static void* modul = dlopen(STV_BIN_DIR "/CmdMeshes.so", RTLD_NOW);
-    EXPECT_NE(nullptr, modul) << dlerror();
-    return modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return UlazModula("CmdMeshes");
 }
 
 // The records one Setup adds to the host command registry.
