@@ -4,8 +4,6 @@
 #include "command/positions/PromPozDlgInterface.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
-#include "classlib/CDynLinkLibrary.h"
-#include "os/System.h"
 #include "testkit/UlazModula.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +34,7 @@ std::vector<CAcadInfo> ZapisiSetupa()
 
 TEST(CmdBarSeriesInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
 {
-    TvGetDllInterfaceFn ulaz = Ulaz();
-    ASSERT_NE(nullptr, ulaz);
-    TvDllInterface* interfejs = ulaz();
-    ASSERT_NE(nullptr, interfejs);
-    EXPECT_EQ(interfejs, ulaz());
-    EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
-    EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
-
-    const HMODULE modul = os::ModuleOfAddress((const void*)ulaz);
-    const CDynLinkLibrary* biblioteka = CDynLinkLibrary::Find(modul);
-    ASSERT_NE(nullptr, biblioteka);
-    EXPECT_EQ(modul, biblioteka->m_hResource);
+    EXPECT_NE(nullptr, OcekujInterfejsModula(Ulaz()));
 }
 
 TEST(CmdBarSeriesInterfaceTest, SetupRegistersTheCommandTableInOrder)

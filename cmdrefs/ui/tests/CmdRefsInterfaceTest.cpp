@@ -9,8 +9,6 @@
 #include "testkit/ScratchFolder.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
-#include "classlib/CDynLinkLibrary.h"
-#include "os/System.h"
 #include "ui/DialogTemplate.h"
 
 #include <gtest/gtest.h>
@@ -32,20 +30,10 @@ TvGetDllInterfaceFn Ulaz()
 
 TEST(CmdRefsInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
 {
-    TvGetDllInterfaceFn ulaz = Ulaz();
-    ASSERT_NE(nullptr, ulaz);
-    TvDllInterface* interfejs = ulaz();
-    ASSERT_NE(nullptr, interfejs);
-    EXPECT_EQ(interfejs, ulaz());
-    EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
-    EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
-    interfejs->InitDocument(nullptr);
-    interfejs->Cleanup(nullptr);
-
-    const HMODULE modul = os::ModuleOfAddress((const void*)ulaz);
-    const CDynLinkLibrary* biblioteka = CDynLinkLibrary::Find(modul);
-    ASSERT_NE(nullptr, biblioteka);
-    EXPECT_EQ(modul, biblioteka->m_hResource);
+    const HMODULE modul = OcekujInterfejsModula(Ulaz());
+    ASSERT_NE(nullptr, modul);
+    Ulaz()()->InitDocument(nullptr);
+    Ulaz()()->Cleanup(nullptr);
     // The style choice dialog is the module's own resource.
     EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, CDlgIzborStilaKote::IDD));
 }
