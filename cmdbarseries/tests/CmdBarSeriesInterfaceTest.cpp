@@ -4,12 +4,10 @@
 #include "command/positions/PromPozDlgInterface.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
-#include "classlib/CDynLinkLibrary.h"
-#include "os/System.h"
+#include "testkit/UlazModula.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
@@ -19,9 +17,7 @@ namespace
 {
 TvGetDllInterfaceFn Ulaz()
 {
-    static void* modul = dlopen(STV_BIN_DIR "/CmdBarSeries.so", RTLD_NOW);
-    EXPECT_NE(nullptr, modul) << dlerror();
-    return modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return UlazModula("CmdBarSeries");
 }
 
 // The records one Setup adds to the host command registry.
@@ -38,18 +34,7 @@ std::vector<CAcadInfo> ZapisiSetupa()
 
 TEST(CmdBarSeriesInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
 {
-    TvGetDllInterfaceFn ulaz = Ulaz();
-    ASSERT_NE(nullptr, ulaz);
-    TvDllInterface* interfejs = ulaz();
-    ASSERT_NE(nullptr, interfejs);
-    EXPECT_EQ(interfejs, ulaz());
-    EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
-    EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
-
-    const HMODULE modul = os::ModuleOfAddress((const void*)ulaz);
-    const CDynLinkLibrary* biblioteka = CDynLinkLibrary::Find(modul);
-    ASSERT_NE(nullptr, biblioteka);
-    EXPECT_EQ(modul, biblioteka->m_hResource);
+    EXPECT_NE(nullptr, OcekujInterfejsModula(Ulaz()));
 }
 
 TEST(CmdBarSeriesInterfaceTest, SetupRegistersTheCommandTableInOrder)

@@ -6,22 +6,20 @@
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
 #include "command/handlers/UredjivanjeEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
+#include "testkit/UlazModula.h"
 #include "testkit/VozacDijaloga.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "hostcadsvc/AcadMenuBar.h"
 #include "hostcadsvc/AcadToolbars.h"
 #include "coresvc/Translator.h"
 #include "tvdll/TvDllInterface.h"
-#include "classlib/CDynLinkLibrary.h"
 #include "host/AcadAutomation.h"
 #include "host/Arx.h"
-#include "os/System.h"
 
 #include "ui/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,9 +34,7 @@ namespace
 {
 TvGetDllInterfaceFn Ulaz()
 {
-    static void* modul = dlopen(STV_BIN_DIR "/CmdMeshes.so", RTLD_NOW);
-    EXPECT_NE(nullptr, modul) << dlerror();
-    return modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return UlazModula("CmdMeshes");
 }
 
 // The records one Setup adds to the host command registry.
@@ -61,22 +57,13 @@ void PonistiKukice()
 
 TEST(CmdMeshesInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
 {
-    TvGetDllInterfaceFn ulaz = Ulaz();
-    ASSERT_NE(nullptr, ulaz);
-    TvDllInterface* interfejs = ulaz();
-    ASSERT_NE(nullptr, interfejs);
-    EXPECT_EQ(interfejs, ulaz());
-    EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
-    EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
+    const HMODULE modul = OcekujInterfejsModula(Ulaz());
+    ASSERT_NE(nullptr, modul);
+    TvDllInterface* interfejs = Ulaz()();
     int podatak = 0;
     interfejs->Cleanup(&podatak);
     interfejs->InitDocument(nullptr);
-    EXPECT_EQ(interfejs, ulaz());
-
-    const HMODULE modul = os::ModuleOfAddress((const void*)ulaz);
-    const CDynLinkLibrary* biblioteka = CDynLinkLibrary::Find(modul);
-    ASSERT_NE(nullptr, biblioteka);
-    EXPECT_EQ(modul, biblioteka->m_hResource);
+    EXPECT_EQ(interfejs, Ulaz()());
     // The single sheet dialog is the module's own resource.
     EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, 2004));
 }

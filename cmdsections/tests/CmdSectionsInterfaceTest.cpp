@@ -6,10 +6,10 @@
 #include "coresvc/Assert.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
+#include "testkit/UlazModula.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,9 +20,7 @@ namespace
 {
 TvGetDllInterfaceFn Ulaz()
 {
-    static void* modul = dlopen(STV_BIN_DIR "/CmdSections.so", RTLD_NOW);
-    EXPECT_NE(nullptr, modul) << dlerror();
-    return modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return UlazModula("CmdSections");
 }
 
 TEST(CmdSectionsInterfaceTest, OneInterfaceWithoutRegistriesBeforeAndAfterSetup)

@@ -18,9 +18,9 @@ CSablonDijaloga::CSablonDijaloga(int id, wchar_t const* naslov, int sirina, int 
     m_sablon.rect = {0, 0, sirina, visina};
 }
 
-void CSablonDijaloga::DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h)
+void CSablonDijaloga::DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h, int id)
 {
-    m_grupe.push_back({L"Button", tekst, -1, kVidljiv | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+    m_grupe.push_back({L"Button", tekst, id, kVidljiv | BS_GROUPBOX, 0, RECT{x, y, w, h}});
 }
 
 void CSablonDijaloga::DodajDugme(int id, wchar_t const* tekst, int x, int y, int w, int h, DWORD vidljiv)

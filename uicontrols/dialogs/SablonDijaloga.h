@@ -15,7 +15,7 @@ public:
     CSablonDijaloga(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja);
 
     // Each adds one control at x, y, w wide:
-    //   DodajGrupu    a group box (h high), placed after the other controls
+    //   DodajGrupu    a group box (h high), placed after the other controls, with the id
     //   DodajDugme    a push button, h high
     //   DodajPotvrdu  a check box (a three-state one unless stil says otherwise)
     //   DodajPolje    an edit, w wide or, for 0, the template's edit width
@@ -23,7 +23,7 @@ public:
     //   DodajKombo    a combo box (a drop-down list unless stil says otherwise)
     //   DodajPregled  a bordered edit, h high, in which a preview draws
     // vidljiv is WS_VISIBLE or 0 for a control that starts hidden.
-    void DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h);
+    void DodajGrupu(wchar_t const* tekst, int x, int y, int w, int h, int id = -1);
     void DodajDugme(int id, wchar_t const* tekst, int x, int y, int w, int h = 14,
                     DWORD vidljiv = WS_VISIBLE);
     void DodajPotvrdu(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil = BS_3STATE);

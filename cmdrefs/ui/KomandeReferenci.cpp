@@ -1,0 +1,14 @@
+// Commands not built yet end at once, leaving the drawing and the command line as they were.
+#include "cmdrefs/ui/KomandeReferenci.h"
+
+void KomandaKota() {}
+
+void KomandaVskota() {}
+
+void KomandaSpec() {}
+
+void KomandaTSpec() {}
+
+void KomandaMSpec() {}
+
+void KomandaOSpec() {}
