@@ -13,14 +13,7 @@ namespace
 constexpr double kPrecnikPokazivaca = 0.4;
 constexpr double kZazor = 0.2;
 
-void Linija(AcGiWorldDraw* wd, const std::vector<CTacka>& tacke)
-{
-    std::vector<AcGePoint3d> t;
-    for (const CTacka& p : tacke)
-        if (t.empty() || !CTacka(t.back()).IsEqual(p, CToler::gDefltTol)) t.push_back(p.GetAcGePoint());
-    if (t.size() == 1) t.push_back(t.back());
-    if (!t.empty()) wd->geometry().polyline((Adesk::UInt32)t.size(), t.data());
-}
+using TekstUCrtezu::Linija;
 } // namespace
 
 CAcadCrtezKoteSipkeStd::CAcadCrtezKoteSipkeStd()

@@ -141,6 +141,11 @@ bool CDokument::SetKolikoJeMetaraACADUnit(double metara)
     return true;
 }
 
+void CDokument::PostaviShirinuTabliceACU(double sirina)
+{
+    if (std::isfinite(sirina) && sirina >= 0) m_dShirinaTabliceACU = sirina;
+}
+
 epgFont CDokument::GetFont(int indeks) const
 {
     return indeks >= 0 && indeks < kBrojFontova ? m_fontovi[indeks] : epgFont();

@@ -11,6 +11,8 @@
 #include "entitystore/S4Sadrzalac.h"
 #include "settings/EntityPropertyGroups.h"
 
+#include <cmath>
+
 class COplata;
 
 class ENTITYSTORE_API CDokument : public CS4Sadrzalac
@@ -18,7 +20,7 @@ class ENTITYSTORE_API CDokument : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CDokument)
     static constexpr wchar_t kPodklasa[] = L"CDokument";
-    static constexpr unsigned short kVerzija = 2;
+    static constexpr unsigned short kVerzija = 3;
     static constexpr int kBrojFontova = 4;
 
     CDokument();
@@ -76,6 +78,14 @@ public:
     int DajBoljiAliSporAlgZaPlanSec() const { return m_nBoljiAliSporAlgZaPlanSec; }
     void PostaviBoljiAliSporAlgZaPlanSec(int bolji) { m_nBoljiAliSporAlgZaPlanSec = bolji; }
 
+    // The drawing-wide defaults of specifiers with a table: drawn without the table's rows, and
+    // the band's width then (drawing units, 0 never set). A negative or non-finite width is
+    // ignored.
+    int DajTablicaBezPratecihRedova() const { return m_nTablicaBezPratecihRedova; }
+    void PostaviTablicaBezPratecihRedova(int bez) { m_nTablicaBezPratecihRedova = bez ? 1 : 0; }
+    double DajShirinuTabliceACU() const { return m_dShirinaTabliceACU; }
+    void PostaviShirinuTabliceACU(double sirina);
+
     // Fonts 0 to 3; the default font for another index, which SetFont ignores.
     epgFont GetFont(int indeks) const;
     void SetFont(int indeks, const epgFont& font);
@@ -87,7 +97,8 @@ public:
     // current one, ordinal 0 becomes current. False when it is not a formwork of the document.
     bool UkloniOplatu(CBaseManager& manager, const CId& id);
 
-    // Version 2 added the three switches of the mesh cutting plan.
+    // Version 2 added the three switches of the mesh cutting plan, version 3 the specifier
+    // defaults (a switch other than 0 or 1, a negative or non-finite width refuses the record).
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
@@ -102,6 +113,11 @@ public:
         dalje = dalje && (verzija < 2 ||
                           (op(o.m_nJedinstvenPlanSecenjaMreza) && op(o.m_nIskoristiParcadUDrugojPoziciji) &&
                            op(o.m_nBoljiAliSporAlgZaPlanSec)));
+        dalje =
+            dalje && (verzija < 3 ||
+                      (op(o.m_nTablicaBezPratecihRedova) && op(o.m_dShirinaTabliceACU) &&
+                       op.Uslov((o.m_nTablicaBezPratecihRedova == 0 || o.m_nTablicaBezPratecihRedova == 1) &&
+                                std::isfinite(o.m_dShirinaTabliceACU) && o.m_dShirinaTabliceACU >= 0)));
     }
 
 protected:
@@ -126,5 +142,7 @@ private:
     int m_nJedinstvenPlanSecenjaMreza = 0;
     int m_nIskoristiParcadUDrugojPoziciji = 0;
     int m_nBoljiAliSporAlgZaPlanSec = 0;
+    int m_nTablicaBezPratecihRedova = 0;
+    double m_dShirinaTabliceACU = 0;
     epgFont m_fontovi[kBrojFontova];
 };

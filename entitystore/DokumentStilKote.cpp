@@ -5,6 +5,7 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "settings/DefaultStilKoteEntiteta.h"

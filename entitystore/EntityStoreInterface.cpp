@@ -10,6 +10,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/PoprecniPresek.h"

@@ -5,6 +5,9 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/NatpisReference.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -13,6 +16,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/TumacJezikaKote_MontArm.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
@@ -29,7 +33,6 @@
 
 ACRX_DEFINE_MEMBERS(AReferenca)
 ACRX_DXF_DEFINE_MEMBERS(CKota, AReferenca, 0, L"S4KOTA", L"Stavrix7")
-ACRX_DXF_DEFINE_MEMBERS(CSpecifikator, AReferenca, 0, L"S4SPECIFIKATOR", L"Stavrix7")
 ACRX_DXF_DEFINE_MEMBERS(CIspravnostTabele, AReferenca, 0, L"S4ISPRAVNOSTTABLICE", L"Stavrix7")
 
 namespace ReferencaDetalji
@@ -45,6 +48,9 @@ struct SPodaci
     // Assembly reinforcement: the width its bars cover and their spacing (metres), two-sided.
     double duzinaSerije = -1, razmak = -1;
     bool obostrano = false;
+    // A mesh in section: its position's mesh name and sheet size (metres).
+    CString mreza;
+    double sirinaTable = -1, duzinaTable = -1;
 };
 
 template <class T> void Popuni(T& t, const SPodaci& p)
@@ -82,6 +88,15 @@ void PopuniTumaca(ATumacJezikaKote& tumac, const SPodaci& p)
         Popuni(*t, p);
     else if (auto* t = dynamic_cast<CTumacJezikaKote_MontArm*>(&tumac))
         Popuni(*t, p);
+    else if (auto* t = dynamic_cast<CTumacJezikaKote_MrezaUPoprecnomPreseku*>(&tumac))
+    {
+        t->m_nPozicija = p.pozicija;
+        t->m_nBrojKomada = p.komada;
+        t->m_sOznakaMreze = p.mreza;
+        t->m_sKomentar = p.komentar;
+        t->m_dSirinaTable = p.sirinaTable;
+        t->m_dDuzinaTable = p.duzinaTable;
+    }
 }
 
 // The style's pair of templates for the class (and the specifier's subclass); null for an
@@ -433,18 +448,16 @@ bool CKota::MergeWith(const CKota& druga)
     return true;
 }
 
-CKota::SNatpis CKota::Natpis() const
+ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& id, int klasa,
+                                                   const CString& stil)
 {
-    using namespace ReferencaDetalji;
     SNatpis natpis;
     // An id that names no entity (a damaged drawing) does not open.
     AcDbEntity* entitet = nullptr;
-    if (GetEntity(0).IsNull() ||
-        acdbOpenObject(entitet, GetEntity(0).GetObjectId(), AcDb::kForRead) != Acad::eOk)
-        return natpis;
+    if (id.IsNull() || acdbOpenObject(entitet, id.GetObjectId(), AcDb::kForRead) != Acad::eOk) return natpis;
     natpis.otvoren = true;
     auto* instanca = dynamic_cast<AInstanca*>(entitet);
-    CBaseManager manager(database() ? database() : entitet->database(), etlLevel1);
+    CBaseManager manager(db ? db : entitet->database(), etlLevel1);
     const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
     if (dokument)
     {
@@ -476,12 +489,23 @@ CKota::SNatpis CKota::Natpis() const
             podaci.precnik = montazna->GetStrOblArm();
             podaci.obostrano = montazna->GetObostrano() != 0;
         }
-        const int podrazred = Podrazred(m_nKlasa, instanca->TipInstance());
-        const AConfigList* lista = dokument->GetStilKoteR().ConfigListR(m_nKlasa);
-        const int stil = lista ? std::max(lista->Find(GetStilKotiranja()), 0) : -1;
-        const CDvaFormataTekstaKote* formati = FormatiStila(lista, stil, m_nKlasa, podrazred);
+        if (auto* presek = dynamic_cast<const CMrezaUPreseku*>(instanca))
+            if (auto* pozicija = dynamic_cast<const CPozicijaMreze*>(manager.getobjR(instanca->GetParent())))
+            {
+                podaci.pozicija = pozicija->GetRedniBroj();
+                podaci.komada = presek->KolicinaZaSpecifikaciju();
+                podaci.mreza = pozicija->GetNazivMreze();
+                podaci.sirinaTable = pozicija->GetB();
+                podaci.duzinaTable = pozicija->GetL();
+                manager.closeobj(pozicija);
+            }
+        natpis.uzengija = podaci.uzengija;
+        const int podrazred = Podrazred(klasa, instanca->TipInstance());
+        const AConfigList* lista = dokument->GetStilKoteR().ConfigListR(klasa);
+        const int indeks = lista ? std::max(lista->Find(stil), 0) : -1;
+        const CDvaFormataTekstaKote* formati = FormatiStila(lista, indeks, klasa, podrazred);
         std::unique_ptr<ATumacJezikaKote> tumac(
-            ATumacJezikaKote::Factory((EKlasaStilaKotiranja)m_nKlasa, podrazred));
+            ATumacJezikaKote::Factory((EKlasaStilaKotiranja)klasa, podrazred));
         if (formati && tumac)
         {
             PopuniTumaca(*tumac, podaci);
@@ -496,9 +520,14 @@ CKota::SNatpis CKota::Natpis() const
     return natpis;
 }
 
+ReferencaDetalji::SNatpis CKota::Natpis() const
+{
+    return ReferencaDetalji::Natpis(database(), GetEntity(0), m_nKlasa, GetStilKotiranja());
+}
+
 CString CKota::TekstualniOpis() const
 {
-    const SNatpis n = Natpis();
+    const ReferencaDetalji::SNatpis n = Natpis();
     CString opis;
     for (const OCArray<COznaceniTekst>* niz : {&n.gore, &n.dole})
     {
@@ -513,7 +542,7 @@ CString CKota::TekstualniOpis() const
 
 bool CKota::DajCrtez(CAcadCrtezKoteSipkeStd& crtez) const
 {
-    SNatpis n = Natpis();
+    ReferencaDetalji::SNatpis n = Natpis();
     if (!n.otvoren)
     {
         // The drawing's document still gives the height of the underline.
@@ -549,29 +578,6 @@ Adesk::Boolean CKota::Nacrtaj(AcGiWorldDraw* wd)
     CAcadCrtezKoteSipkeStd crtez;
     DajCrtez(crtez);
     crtez.Nacrtaj(wd);
-    return true;
-}
-
-int CSpecifikator::GetRefEntityType() const
-{
-    if (m_idEntitet.IsNull()) return 0;
-    CBaseManager mgr(database());
-    const S4Entity* e = mgr.getentR(m_idEntitet);
-    const int tip = e ? e->TipEntiteta() : 0;
-    mgr.closeent(e);
-    return tip;
-}
-
-void CSpecifikator::SetEntity(const CId& id)
-{
-    m_idEntitet = id;
-    PromenjeniEntiteti();
-}
-
-bool CSpecifikator::IzbaciEntitet(const CId& id)
-{
-    if (id.IsNull() || id != m_idEntitet) return false;
-    m_idEntitet = CId();
     return true;
 }
 

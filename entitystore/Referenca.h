@@ -1,12 +1,12 @@
 // References: entities that label other entities of the drawing under a dimension style name.
 // A dimension (CKota) labels a list of entities, each with the point it was picked at; a
-// specifier labels one entity, with or without a table; a table check labels none. A dimension
+// specifier (entitystore/Specifikator.h) labels one entity; a table check labels none. A dimension
 // or specifier whose last entity is erased is erased with it (AReferenca::PosleBrisanjaEntiteta),
 // which finds them through an index of labelled entities kept for every reference in memory.
 #pragma once
 
 #include "entitystore/S4Entity.h"
-#include "entitystore/SopstveniPrikaz.h"
+#include "entitystore/NatpisReference.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/dimensions/GeometrijaKote.h"
 #include "settings/KlasaStilaKotiranja.h"
@@ -179,69 +179,14 @@ protected:
     ZAPIS_NIVOA(CKota, AReferenca)
 
 private:
-    // The label rows of the first entity, its kind and the drawing's scale (0 without a
-    // document); otvoren when the first entity opens.
-    struct SNatpis
-    {
-        bool otvoren = false;
-        OCArray<COznaceniTekst> gore, dole;
-        ETipInstance tip = tiNema;
-        double metara = 0, razmera = 0;
-    };
-    SNatpis Natpis() const;
+    // The label rows of the first entity.
+    ReferencaDetalji::SNatpis Natpis() const;
 
     int m_nKlasa = Sipka;
     OCArray<SEntitet> m_entiteti;
     AcGePoint3d m_polozajTeksta;
     AcGeVector3d m_pravacTeksta{1, 0, 0};
     int m_bCrtajPokazivac = 1;
-};
-
-// A specifier: one entity, labelled in a table (DajSaTablicom non-zero) or without one; its
-// style class is always the specifier class. It has display values of its own, as an instance
-// has (CSopstveniPrikaz).
-class ENTITYSTORE_API CSpecifikator : public AReferenca, public CSopstveniPrikaz
-{
-public:
-    ACRX_DXF_DECLARE_MEMBERS(CSpecifikator)
-    static constexpr wchar_t kPodklasa[] = L"CSpecifikator";
-    // 2 adds the display values; an older record gives them their defaults.
-    static constexpr unsigned short kVerzija = 2;
-
-    CSpecifikator() = default;
-    int TipEntiteta() const override { return 14; }
-
-    CId GetEntity() const { return m_idEntitet; }
-    void SetEntity(const CId& id);
-    int CountEntities() const override { return m_idEntitet.IsNull() ? 0 : 1; }
-    CId GetEntity(int i) const override { return i == 0 ? m_idEntitet : CId(); }
-    int DajSaTablicom() const { return m_bSaTablicom; }
-    void PostaviSaTablicom(int saTablicom) { m_bSaTablicom = saTablicom ? 1 : 0; }
-    EKlasaStilaKotiranja GetKlasaStilaKotiranja() const { return Specifikator; }
-    // TipEntiteta() of the labelled entity, opened in the specifier's drawing; 0 when there is
-    // none or it cannot be opened.
-    int GetRefEntityType() const;
-
-    // A read switch other than 0 or 1, or a thickness mode outside 0 to 3, refuses the record.
-    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
-    {
-        if (!(op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(Zastavica(o.m_bSaTablicom))) ||
-            verzija < 2)
-            return;
-        op(o.m_nPrikazSaDebljinom) && op(o.m_bPrikazZaobljen) && op(o.m_nSopstvenaBoja) &&
-            PoljaOznaka(o, op) &&
-            op.Uslov(o.m_nPrikazSaDebljinom >= 0 && o.m_nPrikazSaDebljinom <= 3 &&
-                     Zastavica(o.m_bPrikazZaobljen));
-    }
-
-protected:
-    bool IzbaciEntitet(const CId& id) override;
-
-    ZAPIS_NIVOA(CSpecifikator, AReferenca)
-
-private:
-    CId m_idEntitet;
-    int m_bSaTablicom = 0;
 };
 
 // The mark of a checked table: a reference with nothing of its own.

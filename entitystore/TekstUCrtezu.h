@@ -1,10 +1,14 @@
-// Texts that entities write into the drawing: how wide the host boxes them, and one line of text.
+// Texts and lines that entities write into the drawing: how wide the host boxes a text, one line
+// of text, one polyline.
 #pragma once
 
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "classlib/CString.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "host/AcGiWorldDraw.h"
+
+#include <vector>
 
 namespace TekstUCrtezu
 {
@@ -23,5 +27,15 @@ inline void NapisiTekst(AcGiWorldDraw* wd, const CTacka& t, const CVektor& norma
     if (!tekst.IsEmpty())
         wd->geometry().text(t.GetAcGePoint(), normala.GetAcGeVector(), pravac.GetAcGeVector(), visina,
                             faktorSirine, 0.0, tekst);
+}
+
+// A polyline through the points, repeated points dropped; a single point draws as a dot.
+inline void Linija(AcGiWorldDraw* wd, const std::vector<CTacka>& tacke)
+{
+    std::vector<AcGePoint3d> t;
+    for (const CTacka& p : tacke)
+        if (t.empty() || !CTacka(t.back()).IsEqual(p, CToler::gDefltTol)) t.push_back(p.GetAcGePoint());
+    if (t.size() == 1) t.push_back(t.back());
+    if (!t.empty()) wd->geometry().polyline((Adesk::UInt32)t.size(), t.data());
 }
 } // namespace TekstUCrtezu

@@ -9,6 +9,7 @@
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/ZakonPromene.h"
@@ -84,6 +85,16 @@ void LayOut(Object& object)
     {
         AcGiWorldDraw wd;
         kota->worldDraw(&wd);
+    }
+    // A specifier that reads lays itself out, draws and measures itself, whatever it holds.
+    if (auto* specifikator = dynamic_cast<CSpecifikator*>(object.get()))
+    {
+        AcGiWorldDraw wd;
+        specifikator->worldDraw(&wd);
+        CGabarit gabarit;
+        specifikator->DajGabarit(gabarit, 1);
+        CArray<CPodaciPodoblikaPozicije> redovi;
+        specifikator->PopuniPodatkePodoblik(redovi);
     }
     if (auto* oblast = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(object.get())) LayOutArea(*oblast);
     auto* montazna = dynamic_cast<CMontaznaArmatura*>(object.get());

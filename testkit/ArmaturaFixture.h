@@ -16,6 +16,7 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"

@@ -9,6 +9,7 @@
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
@@ -225,7 +226,12 @@ CUzorci::CUzorci()
     dokument->SetJedinstvenPlanSecenjaMreza(1);
     dokument->SetIskoristiParcadUDrugojPoziciji(1);
     dokument->PostaviBoljiAliSporAlgZaPlanSec(1);
+    // And the specifier defaults set.
+    dokument->PostaviTablicaBezPratecihRedova(1);
+    dokument->PostaviShirinuTabliceACU(250.5);
     zapisi.push_back({"document.dwg", 4, &db, Dwg(dokument, db)});
+    dokument->PostaviTablicaBezPratecihRedova(0);
+    dokument->PostaviShirinuTabliceACU(0);
     dokument->SetJedinstvenPlanSecenjaMreza(0);
     dokument->SetIskoristiParcadUDrugojPoziciji(0);
     dokument->PostaviBoljiAliSporAlgZaPlanSec(0);
@@ -362,6 +368,23 @@ CUzorci::CUzorci()
     specifikator->PostaviSopstvenuBojuSimbola(6);
     specifikator->PostaviJeLiSopstvenaBojaTekstaKote(1);
     specifikator->PostaviSopstvenuBojuTekstaKote(7);
+    specifikator->PostaviCrtajVodoravno(0);
+    specifikator->PostaviTablicaBezPratecihRedova(1);
+    specifikator->PostaviBrojRedovaZaSliku(6);
+    specifikator->PostaviVodoravnoRavnanjeSlike(ehrDesno);
+    specifikator->PostaviUspravnoRavnanjeSlike(eurSredina);
+    specifikator->PostaviCrtanjeOkviraGore(0);
+    specifikator->PostaviCrtanjeOkviraLevo(0);
+    specifikator->PostaviShirinuTabliceACU(120.5);
+    specifikator->PostaviUgaoObrtanjaSpec(1.5);
+    specifikator->PostaviObrtY(1);
+    {
+        CTransform t;
+        t.Transliraj(CVektor(30, 40, 0));
+        specifikator->SetTransform(t);
+        CTacka umetanje(1, 2, 0);
+        specifikator->SetDefaultKote(&umetanje);
+    }
     auto dodaj = [&](S4Entity* e)
     {
         CId id;

@@ -3,6 +3,7 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Simbol.h"
 
 #include <optional>

@@ -18,6 +18,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/Serija.h"

@@ -18,6 +18,7 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/Serija.h"

@@ -7,6 +7,7 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DocManager.h"

@@ -7,6 +7,7 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"

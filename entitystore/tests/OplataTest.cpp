@@ -8,6 +8,7 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "testkit/PozicijeOplataFixture.h"

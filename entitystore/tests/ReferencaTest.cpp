@@ -7,6 +7,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -564,24 +565,24 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
              " 40\n0\n 90\n-1\n  0\nS4SPECIFIKATOR"},
             {"table flag 2",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC",
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n",
              "\n 90\n2\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC"},
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n"},
             {"thickness 4",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC",
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n",
              "\n 90\n0\n 90\n4\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC"},
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n"},
             {"rounded 2",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC",
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n",
              "\n 90\n0\n 90\n0\n 90\n2\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC"},
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n"},
             {"own symbol kind switch 2",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC",
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n",
              "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n2\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
-             "90\n-1\n  0\nENDSEC"},
+             "90\n-1\n 90\n1\n 90\n0\n 90\n0\n 90\n0\n 90\n0\n 90\n1\n"},
         });
 }
 

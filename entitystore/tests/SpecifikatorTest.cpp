@@ -4,6 +4,7 @@
 #include "CrtezTest.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Sipka.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,11 @@ TEST_F(SpecifikatorTest, ARecordWithADisplayValueOutOfRangeIsRefused)
     const SZapis& z = ZapisSpecifikatora(uzorci);
     CSpecifikator uzorak;
     ASSERT_TRUE(CitajDwg(&uzorak, *z.db, z.bajtovi));
-    // The display values are the record's last eleven numbers; thickness first.
-    const size_t pocetak = z.bajtovi.size() - 11 * 4;
+    // The display values are eleven numbers in a row, thickness first: the sample's.
+    const int32_t vrednosti[] = {2, 1, 3, 1, 4, 1, 5, 1, 6, 1, 7};
+    const size_t pocetak =
+        z.bajtovi.find(std::string(reinterpret_cast<const char*>(vrednosti), sizeof vrednosti));
+    ASSERT_NE(std::string::npos, pocetak);
     struct
     {
         int indeks, vrednost;

@@ -27,15 +27,16 @@ protected:
         ArmaturaFixture::SetUp();
         m_sipka = U(m_poli, 0, new CSipka);
         m_kota = Kota(Sipka, m_sipka);
+        m_spec = Spec(m_sipka, 0);
+        // The drawings of the dimension and the specifier stay clear of the host's entities.
+        for (const CId& id : {m_kota, m_spec})
         {
-            // The dimension's drawing stays clear of the host's entities.
             CBaseManager mgr(&m_db);
-            S4Entity* k = mgr.getentW(m_kota);
+            S4Entity* k = mgr.getentW(id);
             ASSERT_TRUE(k);
             k->transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, -500, 0)));
             mgr.closeent(k);
         }
-        m_spec = Spec(m_sipka, 0);
         auto* polilinija = new AcDbPolyline;
         polilinija->addVertexAt(0, AcGePoint2d(0, 50));
         polilinija->addVertexAt(1, AcGePoint2d(100, 50));

@@ -7,6 +7,7 @@
 #include "coresvc/RegUtility.h"
 #include "os/CodePage.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Specifikator.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/NazivComboDlg.h"
 #include "uicontrols/StavrixMessageBox.h"

@@ -11,6 +11,7 @@
 #include "entitystore/Propis.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mouse.h"

@@ -9,6 +9,7 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Specifikator.h"
 #include "host/AcEditor.h"
 #include "host/DbObject.h"
 #include "host/DocManager.h"

@@ -1,0 +1,723 @@
+// The specifier in the drawing: its layout (plain, with a picture band of fixed or automatic
+// height, vertical), the table drawn from the table function's print data, its making for an
+// entity, placement and leader, what it draws, its extents, and its record.
+#include "testkit/UzorciEntiteta.h"
+#include "CrtezTest.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/Specifikator.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/KonfigListaStilaKote_Specifikator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace SpecifikatorCrtezTests
+{
+namespace
+{
+using Primitiv = AcGiWorldGeometry::Primitive;
+using namespace UzorciEntiteta;
+
+// t = 2.5 mm at 0.01 m a unit, rows of 1.5 t at 1 : 50.
+constexpr double kT = 0.25;
+constexpr double kH = 18.75;
+constexpr double kTekst = 12.5;
+
+// The rows the table function was given, and the table it gives: two columns 2 and 3 units
+// wide, the second with one cell more than the first.
+CArray<CPodaciPodoblikaPozicije> g_redovi;
+int g_vrsta = -1;
+void TestnaTablica(int vrsta, const CArray<CPodaciPodoblikaPozicije>& redovi, CPodaciIspisaTablice& t)
+{
+    g_vrsta = vrsta;
+    g_redovi.Copy(redovi);
+    for (double sirina : {2.0, 3.0})
+    {
+        CPodaciIspisaStubicaTablice k;
+        k.m_strNaslov = sirina == 2.0 ? L"Poz" : L"L";
+        k.m_dSirina = sirina;
+        k.m_nRavnanje = sirina == 2.0 ? 0 : 2;
+        k.m_celije.Add(L"3");
+        k.m_celije.Add(L"4");
+        if (sirina == 3.0) k.m_celije.Add(L"5");
+        t.m_kolone.Add(k);
+    }
+}
+
+// What a specifier is made with besides its entity.
+struct SUlaz
+{
+    int saTablicom = 0, vodoravno = 1, redova = 0;
+    EHorzRavnanjeUTablici vodoravnoRavnanje = ehrLevo;
+    EUspravnoRavnanjeUTablici uspravnoRavnanje = eurGore;
+    int bez = 0;
+    double sirina = 0;
+};
+
+CTacka Transformisana(CTacka p, const CTransform& t)
+{
+    p.Transformisi(t);
+    return p;
+}
+
+bool Blizu(const CTacka& a, const CTacka& b)
+{
+    return a.IsEqual(b, CToler(1e-9, 1e-9, 1e-9, nullptr));
+}
+} // namespace
+
+class SpecifikatorCrtezTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        m_sacuvana = gEntDrawSett.getR();
+        CEntityPropertyDataSet& s = gEntDrawSett.getW();
+        s.m_Sipka.m_Specifikator.m_Font.m_dVisina = 0.0025;
+        s.m_Sipka.m_Specifikator.m_Font.m_dFaktorSirine = 1.0;
+        s.m_Sipka.m_Specifikator.m_Font.m_nBoja = 6;
+        s.m_Sipka.m_Specifikator.m_nBojaSpecifikatoraSipke = 3;
+        s.m_Sipka.m_Specifikator.m_nBojaSpecifikatoraUzengije = 4;
+        Natpis(L"ABCD", L"");
+        m_pozicija = Pozicija(3, {CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 100, 0)});
+        m_sipka = Sipka(m_pozicija);
+        m_prava = Sipka(Pozicija(4, {CTacka(0, 0, 0), CTacka(200, 0, 0)}));
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW() = m_sacuvana;
+        CSpecifikator::fnVratiTablicuSpecifikatora = nullptr;
+        CCrtezTest::TearDown();
+    }
+
+    void Natpis(const wchar_t* gore, const wchar_t* dole)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_Specifikator*>(d->GetStilKoteW().ConfigListW(Specifikator));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, gore));
+        ASSERT_TRUE(lista->DataSetW(0).m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, dole));
+        mgr.closeobj(d);
+    }
+
+    CId Pozicija(int broj, std::initializer_list<CTacka> tacke)
+    {
+        const CId id = NovaPozicija(broj, L"B500B", L"12");
+        CPoliLinija3d poli;
+        const std::vector<CTacka> t(tacke);
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            poli.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+        p->SetGeometrijuSipke(CGeometrijaSipke(poli));
+        mgr.closeobj(p);
+        return id;
+    }
+
+    CId Sipka(const CId& pozicija)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    // A new specifier of the entity at the point (null when refused).
+    std::unique_ptr<CSpecifikator> Napravi(const CId& entitet, const SUlaz& u = SUlaz(),
+                                           const CTacka& tacka = CTacka(), int* redovaNatpisa = nullptr,
+                                           double* razmera = nullptr)
+    {
+        CSpecifikator* s = nullptr;
+        CTransform t;
+        int k0 = -5;
+        double r = -5;
+        const int ok = CSpecifikator::NapraviSpecifikatora(
+            entitet, tacka, u.saTablicom, u.vodoravno, 0.0, 1, 1, 1, 1, 0, u.redova, L"", u.vodoravnoRavnanje,
+            u.uspravnoRavnanje, u.bez, u.sirina, s, t, k0, r, 0);
+        EXPECT_EQ(ok != 0, s != nullptr);
+        if (s)
+        {
+            EXPECT_TRUE(t == s->GetTransform());
+        }
+        if (redovaNatpisa) *redovaNatpisa = k0;
+        if (razmera) *razmera = r;
+        return std::unique_ptr<CSpecifikator>(s);
+    }
+
+    CEntityPropertyDataSet m_sacuvana;
+    CId m_pozicija, m_sipka, m_prava;
+};
+
+// The layout's numbers: the frame of a plain specifier around its label; with a table the band
+// (10 rows wide without a table, fixed or automatic height), the picture's scale and offsets in
+// it, the frame of band and table, turned for a vertical table.
+TEST_F(SpecifikatorCrtezTest, TheLayoutFollowsTheRowHeightAndThePicture)
+{
+    const struct
+    {
+        const char* ime;
+        bool prava;
+        SUlaz u;
+        const wchar_t *gore, *dole;
+        double sirina, visina, W, l, s, pomakX, pomakY;
+        int K0, K;
+    } slucajevi[] = {
+        {"plain", false, {}, L"ABCD", L"", 4 * 0.9 * kTekst + kH, kH, 0, 0, 1, 0, 0, 0, 0},
+        {"plain, two rows", false, {}, L"AB", L"CDEFG", 5 * 0.9 * kTekst + kH, 2 * kH, 0, 0, 1, 0, 0, 1, 0},
+        // Free width 168.75 and height 56.25 for the 200 x 100 picture.
+        {"five rows", false, {1, 1, 5}, L"ABCD", L"", 187.5, 93.75, 187.5, 93.75, 0.5625, 0, 0, 0, 1},
+        {"automatic rows",
+         false,
+         {1, 1, 0},
+         L"ABCD",
+         L"",
+         187.5,
+         121.875,
+         187.5,
+         121.875,
+         0.84375,
+         0,
+         0,
+         0,
+         1},
+        {"vertical", false, {1, 0, 5}, L"ABCD", L"", 93.75, 187.5, 187.5, 93.75, 0.5625, 0, 0, 0, 1},
+        {"centred in eight rows",
+         false,
+         {1, 1, 8, ehrSredina, eurSredina},
+         L"ABCD",
+         L"",
+         187.5,
+         150,
+         187.5,
+         150,
+         0.84375,
+         0,
+         14.0625,
+         0,
+         1},
+        {"right and bottom in eight rows",
+         false,
+         {1, 1, 8, ehrDesno, eurDole},
+         L"ABCD",
+         L"",
+         187.5,
+         150,
+         187.5,
+         150,
+         0.84375,
+         0,
+         28.125,
+         0,
+         1},
+        {"five rows, without the table's rows, 300 wide",
+         false,
+         {1, 1, 5, ehrSredina, eurGore, 1, 300},
+         L"ABCD",
+         L"",
+         300,
+         93.75,
+         300,
+         93.75,
+         0.5625,
+         (281.25 - 112.5) / 2,
+         0,
+         0,
+         1},
+        // A straight bar: no height, the room a tenth of its width but a row at least.
+        {"straight, automatic",
+         true,
+         {1, 1, 0},
+         L"ABCD",
+         L"",
+         187.5,
+         56.25,
+         187.5,
+         56.25,
+         0.84375,
+         0,
+         0,
+         0,
+         1},
+        // Two label rows over one row above the picture: the band grows by a row.
+        {"two rows, five rows",
+         false,
+         {1, 1, 5},
+         L"AB",
+         L"CDEFG",
+         187.5,
+         112.5,
+         187.5,
+         112.5,
+         0.5625,
+         0,
+         0,
+         1,
+         2},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Natpis(c.gore, c.dole);
+        int k0 = 0;
+        double s = 0;
+        auto spec = Napravi(c.prava ? m_prava : m_sipka, c.u, CTacka(), &k0, &s);
+        ASSERT_TRUE(spec);
+        CSpecifikator::SRaspored r;
+        ASSERT_TRUE(spec->DajRaspored(r));
+        EXPECT_DOUBLE_EQ(kT, r.t);
+        EXPECT_DOUBLE_EQ(kH, r.h);
+        EXPECT_EQ(c.K0, k0);
+        EXPECT_DOUBLE_EQ(c.s, s);
+        EXPECT_NEAR(c.sirina, r.sirina, 1e-9);
+        EXPECT_NEAR(c.visina, r.visina, 1e-9);
+        EXPECT_NEAR(c.W, r.W, 1e-9);
+        EXPECT_NEAR(c.l, r.l, 1e-9);
+        EXPECT_NEAR(c.pomakX, r.pomakX, 1e-9);
+        EXPECT_NEAR(c.pomakY, r.pomakY, 1e-9);
+        EXPECT_EQ(c.K, r.K);
+        if (!c.u.saTablicom) continue;
+        // The picture's top-left corner lies half a row and the offset right of the band's left
+        // edge, K rows and the offset below its top.
+        const CGabarit& g = r.slika.GetGabarit();
+        EXPECT_NEAR(0, g.GetMinTeme().GetX(), 1e-9);
+        EXPECT_NEAR(0, g.GetMaxTeme().GetY(), 1e-9);
+        EXPECT_NEAR(200 * c.s, g.GetDeltaX(), 1e-9);
+        EXPECT_NEAR(-(0.5 * kH + c.pomakX), r.P.GetX(), 1e-9);
+        EXPECT_NEAR(r.K * kH + c.pomakY, r.P.GetY() + r.l, 1e-9);
+    }
+}
+
+// A picture without width or height (no picture at all) keeps scale 1 in either height mode.
+TEST_F(SpecifikatorCrtezTest, APictureWithoutSizeKeepsScaleOne)
+{
+    const CId prazna = Sipka(Pozicija(5, {}));
+    for (int redova : {0, 5})
+    {
+        double s = 0;
+        auto spec = Napravi(prazna, {1, 1, redova}, CTacka(), nullptr, &s);
+        ASSERT_TRUE(spec);
+        EXPECT_EQ(1.0, s) << redova;
+        CSpecifikator::SRaspored r;
+        ASSERT_TRUE(spec->DajRaspored(r));
+        EXPECT_TRUE(std::isfinite(r.l)) << redova;
+    }
+}
+
+// The table's lines: the band alone from empty print data or without the table's rows; with
+// the test table a header and two rows (the shorter column counts) under it, column lines at the
+// columns' widths; frame sides left out by their flags.
+TEST_F(SpecifikatorCrtezTest, TheTableIsTheBandWithTheHeaderAndARowPerCellRow)
+{
+    CSpecifikator s;
+    s.PostaviSaTablicom(1);
+    CPodaciIspisaTablice prazna;
+    prazna.m_dVisinaTeksta = kT;
+    CPodaciIspisaTablice puna = prazna;
+    TestnaTablica(0, {}, puna);
+    const double W = 187.5, Wt = 250, l = 50, yk = -3 * kH;
+    using D = std::pair<CTacka, CTacka>;
+    const std::vector<D> traka = {{CTacka(0, 0, 0), CTacka(W, 0, 0)},
+                                  {CTacka(W, 0, 0), CTacka(W, l, 0)},
+                                  {CTacka(W, l, 0), CTacka(0, l, 0)},
+                                  {CTacka(0, l, 0), CTacka(0, 0, 0)}};
+    const std::vector<D> tablica = {
+        {CTacka(0, 0, 0), CTacka(Wt, 0, 0)},     {CTacka(Wt, 0, 0), CTacka(Wt, l, 0)},
+        {CTacka(Wt, l, 0), CTacka(0, l, 0)},     {CTacka(0, l, 0), CTacka(0, 0, 0)},
+        {CTacka(0, -kH, 0), CTacka(Wt, -kH, 0)}, {CTacka(0, -2 * kH, 0), CTacka(Wt, -2 * kH, 0)},
+        {CTacka(0, yk, 0), CTacka(Wt, yk, 0)},   {CTacka(0, 0, 0), CTacka(0, yk, 0)},
+        {CTacka(Wt, 0, 0), CTacka(Wt, yk, 0)},   {CTacka(100, 0, 0), CTacka(100, yk, 0)}};
+    const struct
+    {
+        const char* ime;
+        const CPodaciIspisaTablice& podaci;
+        int bez, gore, levo;
+        std::vector<D> duzi;
+    } slucajevi[] = {
+        {"empty print data", prazna, 0, 1, 1, traka},
+        {"the test table", puna, 0, 1, 1, tablica},
+        {"without the table's rows", puna, 1, 1, 1, {}},
+        {"top and left off", prazna, 0, 0, 0, {traka[0], traka[1]}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        s.PostaviTablicaBezPratecihRedova(c.bez);
+        s.PostaviCrtanjeOkviraGore(c.gore);
+        s.PostaviCrtanjeOkviraLevo(c.levo);
+        OCArray<CDuz> duzi;
+        OCArray<CTacka> tacke;
+        s.NacrtajTablicu(nullptr, &tacke, c.podaci, CTacka(), l, CSpecifikator::gm_cdCinilacUvelVisinaTablice,
+                         50, &duzi);
+        std::vector<D> ocekivane = c.duzi;
+        if (c.bez)
+        {
+            // The band alone: ten rows wide (the table's width is not taken without its rows).
+            const double w = 250;
+            ocekivane = {{CTacka(0, 0, 0), CTacka(w, 0, 0)},
+                         {CTacka(w, 0, 0), CTacka(w, l, 0)},
+                         {CTacka(w, l, 0), CTacka(0, l, 0)},
+                         {CTacka(0, l, 0), CTacka(0, 0, 0)}};
+        }
+        ASSERT_EQ(ocekivane.size(), (size_t)duzi.GetSize());
+        EXPECT_EQ(2 * duzi.GetSize(), tacke.GetSize());
+        for (size_t i = 0; i < ocekivane.size(); ++i)
+        {
+            EXPECT_TRUE(Blizu(ocekivane[i].first, duzi[i].GetTeme1())) << i;
+            EXPECT_TRUE(Blizu(ocekivane[i].second, duzi[i].GetTeme2())) << i;
+        }
+    }
+}
+
+// With the table function installed a specifier with a table hands it the rows of its position
+// (one for a constant position: number, variant 0, pieces, length, one length per segment) and
+// draws what it gives: the header texts and the two rows of cells, right-aligned in the second
+// column; the band is as wide as the table.
+TEST_F(SpecifikatorCrtezTest, TheTableFunctionGetsThePositionsRowsAndItsTableIsDrawn)
+{
+    CSpecifikator::fnVratiTablicuSpecifikatora = TestnaTablica;
+    g_redovi.RemoveAll();
+    auto spec = Napravi(m_sipka, {1, 1, 5});
+    ASSERT_TRUE(spec);
+    ASSERT_EQ(1, g_redovi.GetSize());
+    EXPECT_EQ(0, g_vrsta);
+    EXPECT_EQ(3, g_redovi[0].m_nRedniBroj);
+    EXPECT_EQ(0, g_redovi[0].m_nVarijanta);
+    EXPECT_EQ(1, g_redovi[0].m_nBrojKomada);
+    EXPECT_GT(g_redovi[0].m_dDuzina, 2.9);
+    ASSERT_EQ(2, g_redovi[0].m_duzineSegmenata.GetSize());
+    EXPECT_EQ(2, g_redovi[0].m_tetive.GetSize());
+    CSpecifikator::SRaspored r;
+    ASSERT_TRUE(spec->DajRaspored(r));
+    EXPECT_NEAR(250, r.W, 1e-9);
+    // Band, header and two rows.
+    EXPECT_NEAR(93.75 + 3 * kH, r.visina, 1e-9);
+
+    const CId id = Dodaj(spec.release());
+    const auto svi = Primitivi(id);
+    std::vector<std::wstring> tekstovi;
+    for (const Primitiv& t : Vrste(svi, Primitiv::kText))
+        tekstovi.push_back(t.text);
+    EXPECT_EQ((std::vector<std::wstring>{L"Poz", L"3", L"4", L"L", L"3", L"4", L"ABCD"}), tekstovi);
+    const auto t = Vrste(svi, Primitiv::kText);
+    // "4" of the second column ends half the free room before the table's right edge (the
+    // band's left edge is at x = 0 of the specifier placed at the origin).
+    const double x = t[5].points[0].x + 1 * 0.9 * kTekst;
+    EXPECT_NEAR(250 - (kH - kTekst) / 2, x, 1e-9);
+
+    // A mesh in section hands the kind 1 and its one row.
+    auto* presek = new CMrezaUPreseku;
+    const CId idPreseka = Dodaj(presek);
+    g_redovi.RemoveAll();
+    ASSERT_TRUE(Napravi(idPreseka, {1, 1, 5}));
+    EXPECT_EQ(1, g_vrsta);
+    EXPECT_EQ(1, g_redovi.GetSize());
+}
+
+// Made for an entity: refused for what is no instance, does not open, a mesh in plan and
+// assembly reinforcement; a bar and a mesh in section get one, in the drawing's default style.
+TEST_F(SpecifikatorCrtezTest, OnlyInstancesOtherThanMeshesInPlanAndAssemblyReinforcementGetOne)
+{
+    CId obrisana = Sipka(m_pozicija);
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(obrisana));
+    }
+    auto* kota = new CKota;
+    kota->AddEntity(m_sipka, CTacka());
+    const struct
+    {
+        const char* ime;
+        CId id;
+        bool napravljen;
+    } slucajevi[] = {
+        {"null id", CId(), false},
+        {"a bar position", m_pozicija, false},
+        {"an erased bar", obrisana, false},
+        {"a dimension", Dodaj(kota), false},
+        {"a mesh in plan", Dodaj(new CMreza), false},
+        {"assembly reinforcement", Dodaj(new CMontaznaArmatura), false},
+        {"a bar", m_sipka, true},
+        {"a mesh in section", Dodaj(new CMrezaUPreseku), true},
+    };
+    CString podrazumevani;
+    {
+        CBaseManager mgr(&m_db);
+        const CDokument* d = CDokument::getR(mgr);
+        podrazumevani = d->GetStilKoteR().DajDefaultNazivStila(Specifikator, 0);
+        mgr.closeobj(d);
+    }
+    for (const auto& c : slucajevi)
+    {
+        auto s = Napravi(c.id);
+        EXPECT_EQ(c.napravljen, s != nullptr) << c.ime;
+        if (!s) continue;
+        EXPECT_EQ(c.id, s->GetEntity()) << c.ime;
+        EXPECT_EQ(podrazumevani, s->GetStilKotiranja()) << c.ime;
+        EXPECT_FALSE(s->database()) << c.ime;
+    }
+}
+
+// Placed at the insertion point: the frame's lower-left corner there, the leader to the middle
+// of the nearest side; a move takes both with it; after a new placement SetDefaultKote finds
+// the nearest side again. The extents hold the frame, and with flag 1 the leader.
+TEST_F(SpecifikatorCrtezTest, TheLeaderEndsOnTheNearestSideAfterEveryPlacement)
+{
+    const double w = 4 * 0.9 * kTekst + kH;
+    auto spec = Napravi(m_sipka, {}, CTacka(100, 50, 0));
+    ASSERT_TRUE(spec);
+    EXPECT_TRUE(Blizu(CTacka(100, 50, 0), Transformisana(CTacka(), spec->GetTransform())));
+    EXPECT_TRUE(Blizu(CTacka(100, 50, 0), spec->DajTackuUmetanja()));
+    EXPECT_TRUE(Blizu(CTacka(100, 50 + kH / 2, 0), spec->DajKrajPokazivaca()));
+    const CId id = Dodaj(spec.release());
+    CBaseManager mgr(&m_db);
+    auto* s = static_cast<CSpecifikator*>(mgr.getentW(id));
+    ASSERT_TRUE(s);
+    CTransform pomak;
+    pomak.Transliraj(CVektor(10, 20, 0));
+    ASSERT_EQ(Acad::eOk, s->transformBy(pomak.GetAcGeMatrix3d()));
+    EXPECT_TRUE(Blizu(CTacka(110, 70, 0), s->DajTackuUmetanja()));
+    EXPECT_TRUE(Blizu(CTacka(110, 70 + kH / 2, 0), s->DajKrajPokazivaca()));
+    EXPECT_TRUE(Blizu(CTacka(110, 70, 0), Transformisana(CTacka(), s->GetTransform())));
+
+    CTransform desno;
+    desno.Transliraj(CVektor(300, 80, 0));
+    s->SetTransform(desno);
+    s->SetDefaultKote(nullptr);
+    EXPECT_TRUE(Blizu(CTacka(110, 70, 0), s->DajTackuUmetanja()));
+    EXPECT_TRUE(Blizu(CTacka(300, 80 + kH / 2, 0), s->DajKrajPokazivaca()));
+    // The insertion point below the frame's middle.
+    CTransform iznad;
+    iznad.Transliraj(CVektor(110 - w / 2, 100, 0));
+    s->SetTransform(iznad);
+    s->SetDefaultKote(nullptr);
+    EXPECT_TRUE(Blizu(CTacka(110, 100, 0), s->DajKrajPokazivaca()));
+
+    CGabarit g;
+    ASSERT_EQ(0, s->DajGabarit(g, 0));
+    EXPECT_TRUE(Blizu(CTacka(110 - w / 2, 100, 0), g.GetMinTeme()));
+    EXPECT_TRUE(Blizu(CTacka(110 + w / 2, 100 + kH, 0), g.GetMaxTeme()));
+    ASSERT_EQ(0, s->DajGabarit(g, 1));
+    EXPECT_TRUE(Blizu(CTacka(110 - w / 2, 70, 0), g.GetMinTeme()));
+    mgr.closeent(s);
+}
+
+// What a plain specifier draws: its four frame sides and the leader in the specifier colour,
+// the label in the font's colour inside the frame; the block preview's flag 0 only the outline.
+TEST_F(SpecifikatorCrtezTest, APlainSpecifierDrawsItsFrameLabelAndLeader)
+{
+    auto spec = Napravi(m_sipka, {}, CTacka(100, 50, 0));
+    ASSERT_TRUE(spec);
+    spec->PostaviCrtanjeOkviraGore(0);
+    const CId id = Dodaj(spec.release());
+    const auto svi = Primitivi(id);
+    const auto linije = Vrste(svi, Primitiv::kPolyline);
+    ASSERT_EQ(4u, linije.size());
+    for (const Primitiv& l : linije)
+        EXPECT_EQ(3, l.color);
+    EXPECT_TRUE(Blizu(CTacka(100, 50, 0), CTacka(linije[3].points[0])));
+    EXPECT_TRUE(Blizu(CTacka(100, 50 + kH / 2, 0), CTacka(linije[3].points[1])));
+    const auto tekstovi = Vrste(svi, Primitiv::kText);
+    ASSERT_EQ(1u, tekstovi.size());
+    EXPECT_EQ(L"ABCD", tekstovi[0].text);
+    EXPECT_EQ(6, tekstovi[0].color);
+    EXPECT_NEAR(kTekst, tekstovi[0].height, 1e-9);
+    EXPECT_TRUE(Blizu(CTacka(100 + kH / 2, 50 + (kH - kTekst) / 2, 0), CTacka(tekstovi[0].points[0])));
+
+    CBaseManager mgr(&m_db);
+    auto* s = static_cast<CSpecifikator*>(mgr.getentW(id));
+    AcGiWorldDraw wd;
+    s->subWorldDrawZaNaredbuSpecCeleOplate(&wd, 0);
+    ASSERT_EQ(1u, wd.geometry().primitives().size());
+    EXPECT_EQ(5u, wd.geometry().primitives()[0].points.size());
+    AcGiWorldDraw sve;
+    s->subWorldDrawZaNaredbuSpecCeleOplate(&sve, 1);
+    EXPECT_EQ(svi.size(), sve.geometry().primitives().size());
+    mgr.closeent(s);
+}
+
+// A specifier with a table draws the band and the picture in the specifier colour; the picture
+// lies inside the band.
+TEST_F(SpecifikatorCrtezTest, ASpecifierWithATableDrawsThePictureInsideTheBand)
+{
+    auto spec = Napravi(m_sipka, {1, 1, 5});
+    ASSERT_TRUE(spec);
+    const CId id = Dodaj(spec.release());
+    const auto svi = Primitivi(id);
+    CGabarit traka(CTacka(0, 0, 0), CTacka(187.5, 93.75, 0));
+    // The four sides, then the picture.
+    size_t linije = 0;
+    for (const Primitiv& p : svi)
+    {
+        if (p.kind == Primitiv::kText) continue;
+        ++linije;
+        EXPECT_EQ(3, p.color);
+        for (const AcGePoint3d& t : p.points)
+            EXPECT_TRUE(traka.PripadaTacka(CTacka(t), CToler(1e-6, 1e-6, 1e-6, nullptr)));
+    }
+    EXPECT_GT(linije, 4u);
+}
+
+// Saved and opened: every table setting, the placement and the leader come back, and the
+// drawing opened saves the same text.
+TEST_F(SpecifikatorCrtezTest, SavingAndOpeningKeepsEveryProperty)
+{
+    auto spec = Napravi(m_sipka, {1, 0, 7, ehrDesno, eurDole, 1, 123.5}, CTacka(5, 6, 0));
+    ASSERT_TRUE(spec);
+    spec->PostaviUgaoObrtanjaSpec(1.25);
+    spec->PostaviObrtY(1);
+    spec->PostaviCrtanjeOkviraDesno(0);
+    auto polja = [](const CSpecifikator& s)
+    {
+        return std::vector<double>{(double)s.DajSaTablicom(),
+                                   (double)s.DajCrtajVodoravno(),
+                                   (double)s.DajTablicaBezPratecihRedova(),
+                                   (double)s.DajBrojRedovaZaSliku(),
+                                   (double)s.DajVodoravnoRavnanjeSlike(),
+                                   (double)s.DajUspravnoRavnanjeSlike(),
+                                   (double)s.DajCrtanjeOkviraGore(),
+                                   (double)s.DajCrtanjeOkviraDole(),
+                                   (double)s.DajCrtanjeOkviraLevo(),
+                                   (double)s.DajCrtanjeOkviraDesno(),
+                                   s.DajShirinuTabliceACU(),
+                                   s.DajUgaoObrtanjaSpec(),
+                                   (double)s.DajObrtY(),
+                                   s.DajTackuUmetanja().GetX(),
+                                   s.DajKrajPokazivaca().GetY()};
+    };
+    const std::vector<double> ocekivana = polja(*spec);
+    EXPECT_EQ((std::vector<double>{1, 0, 1, 7, 2, 2, 1, 1, 1, 0, 123.5, 1.25, 1, 5, ocekivana.back()}),
+              ocekivana);
+    const CTransform t = spec->GetTransform();
+    Dodaj(spec.release());
+    AcDbDatabase novi;
+    SnimiIOtvori(novi);
+    CBaseManager mgr(&novi);
+    auto* s = Prvi<CSpecifikator>(mgr);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ocekivana, polja(*s));
+    EXPECT_TRUE(t == s->GetTransform());
+    mgr.closeent(s);
+}
+
+// A record with a value no specifier holds is refused: an alignment outside 0..2, negative
+// rows, a negative width, a non-finite angle, a switch other than 0 or 1.
+TEST_F(SpecifikatorCrtezTest, ARecordWithImpossibleTableSettingsIsRefused)
+{
+    auto spec = Napravi(m_sipka, {1, 1, 12345, ehrSredina, eurDole, 0, 777.25});
+    ASSERT_TRUE(spec);
+    spec->PostaviUgaoObrtanjaSpec(0.3125);
+    const std::string bajtovi = Dwg(spec.get(), m_db);
+    auto mesto = [&bajtovi](auto v)
+    {
+        const std::string b(reinterpret_cast<const char*>(&v), sizeof v);
+        const size_t i = bajtovi.find(b);
+        EXPECT_NE(std::string::npos, i);
+        EXPECT_EQ(std::string::npos, bajtovi.find(b, i + 1));
+        return i;
+    };
+    const size_t redova = mesto(int32_t(12345)), sirina = mesto(777.25), ugao = mesto(0.3125);
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* ime;
+        size_t mesto;
+        int32_t broj;
+        double realan;
+        bool realni;
+    } slucajevi[] = {
+        {"rows -1", redova, -1, 0, false},
+        {"horizontal alignment 3", redova + 4, 3, 0, false},
+        {"vertical alignment -1", redova + 8, -1, 0, false},
+        {"horizontal switch 2", redova - 8, 2, 0, false},
+        {"width -1", sirina, 0, -1, true},
+        {"width infinite", sirina, 0, inf, true},
+        {"angle not a number", ugao, 0, nan, true},
+        {"turned over 2", ugao + 8, 2, 0, false},
+    };
+    CSpecifikator procitan;
+    ASSERT_TRUE(CitajDwg(&procitan, m_db, bajtovi));
+    EXPECT_EQ(12345, procitan.DajBrojRedovaZaSliku());
+    for (const auto& c : slucajevi)
+    {
+        std::string b = bajtovi;
+        if (c.realni)
+            std::memcpy(&b[c.mesto], &c.realan, 8);
+        else
+            std::memcpy(&b[c.mesto], &c.broj, 4);
+        CSpecifikator s;
+        EXPECT_FALSE(CitajDwg(&s, m_db, b)) << c.ime;
+        EXPECT_EQ(0, s.DajBrojRedovaZaSliku()) << c.ime;
+    }
+    // The ends of the ranges read.
+    for (const auto& [mesto, broj] :
+         {std::pair{redova, 0}, std::pair{redova + 4, 0}, std::pair{redova + 8, 2}})
+    {
+        std::string b = bajtovi;
+        std::memcpy(&b[mesto], &broj, 4);
+        CSpecifikator s;
+        EXPECT_TRUE(CitajDwg(&s, m_db, b)) << mesto << " " << broj;
+    }
+}
+
+// Erasing the labelled bar erases its specifier.
+TEST_F(SpecifikatorCrtezTest, ErasingTheLabelledEntityErasesTheSpecifier)
+{
+    const CId id = Dodaj(Napravi(m_sipka, {1, 1, 5}).release());
+    CBaseManager mgr(&m_db);
+    ASSERT_TRUE(mgr.removeent(m_sipka));
+    EXPECT_FALSE(mgr.getentR(id));
+}
+
+// The drawing-wide defaults of specifiers go with the document; a record with a switch other
+// than 0 or 1 or a negative width is refused, an older one reads them as never set.
+TEST_F(SpecifikatorCrtezTest, TheDocumentKeepsTheSpecifierDefaults)
+{
+    CDokument d;
+    d.PostaviTablicaBezPratecihRedova(1);
+    d.PostaviShirinuTabliceACU(654.5);
+    d.PostaviShirinuTabliceACU(-1);
+    EXPECT_EQ(654.5, d.DajShirinuTabliceACU());
+    const std::string bajtovi = Dwg(&d, m_db);
+    CDokument procitan;
+    ASSERT_TRUE(CitajDwg(&procitan, m_db, bajtovi));
+    EXPECT_EQ(1, procitan.DajTablicaBezPratecihRedova());
+    EXPECT_EQ(654.5, procitan.DajShirinuTabliceACU());
+    const size_t sirina = bajtovi.size() - 8;
+    double w = 0;
+    std::memcpy(&w, &bajtovi[sirina], 8);
+    ASSERT_EQ(654.5, w);
+    for (const auto& [mesto, v] :
+         {std::pair<size_t, double>{sirina, -1.0}, std::pair<size_t, double>{sirina - 4, 2}})
+    {
+        std::string b = bajtovi;
+        if (mesto == sirina)
+            std::memcpy(&b[mesto], &v, 8);
+        else
+        {
+            const int32_t n = (int32_t)v;
+            std::memcpy(&b[mesto], &n, 4);
+        }
+        CDokument s;
+        EXPECT_FALSE(CitajDwg(&s, m_db, b)) << mesto;
+    }
+    CDokument stari;
+    const std::string seme =
+        ReadFile(std::string(STV_SOURCE_DIR) + "/fuzz/seeds/fuzz_records/entity.document-v2.dwg");
+    ASSERT_TRUE(CitajDwg(&stari, m_db, seme.substr(2)));
+    EXPECT_EQ(0, stari.DajTablicaBezPratecihRedova());
+    EXPECT_EQ(0, stari.DajShirinuTabliceACU());
+}
+} // namespace SpecifikatorCrtezTests
