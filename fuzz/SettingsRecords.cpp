@@ -1,6 +1,7 @@
 // The rows of the settings classes: their stored records (memory filer, DWG and DXF forms) and
 // the settings files of the dimension-style lists.
 #include "fuzz/Records.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "settings/DvaFormataTekstaKote.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/EntityPropertyDataSet.h"
@@ -32,6 +33,8 @@
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
+#include <memory>
+
 namespace
 {
 template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::string& name)
@@ -47,6 +50,157 @@ template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::st
     fuzz::AddFileCase<L>(c, name, make);
 }
 
+// A content with its table type in front, as a column stores it: the loaders make the class of
+// the type read.
+class CSadrzajSaTipom
+{
+public:
+    explicit CSadrzajSaTipom(ETipTabele tip = eSpecifikacijaSipke, int indeks = 0)
+        : m_sadrzaj(ASadrzajKolone::Factory(tip))
+    {
+        m_sadrzaj->PostaviSadrzaj(indeks);
+    }
+    explicit CSadrzajSaTipom(const ASadrzajKolone& sadrzaj) : m_sadrzaj(sadrzaj.Clone()) {}
+
+    int ToFiler(AFiler& filer) const { return m_sadrzaj->SaveToTvFiler(filer); }
+    int ToFiler2005(AFiler& filer) const { return ToFiler(filer); }
+    int FromFiler(AFiler& filer) { return Zameni(ASadrzajKolone::LoadFromTvFiler(filer)); }
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const
+    {
+        return m_sadrzaj->SaveToDwgFiler(filer) ? Acad::eOk : Acad::eInvalidInput;
+    }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer)
+    {
+        return Zameni(ASadrzajKolone::LoadFromDwgFiler(filer)) ? Acad::eOk : Acad::eInvalidInput;
+    }
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const
+    {
+        return m_sadrzaj->SaveToDxfFiler(filer) ? Acad::eOk : Acad::eInvalidInput;
+    }
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer)
+    {
+        return Zameni(ASadrzajKolone::LoadFromDxfFiler(filer)) ? Acad::eOk : Acad::eInvalidInput;
+    }
+
+private:
+    bool Zameni(ASadrzajKolone* novi)
+    {
+        if (novi) m_sadrzaj.reset(novi);
+        return novi != nullptr;
+    }
+
+    std::unique_ptr<ASadrzajKolone> m_sadrzaj;
+};
+
+// The items of a column's record of a version, newest first, as that version laid them out.
+template <class Op> bool KolonaVerzije(const CFormatKolone& k, Op& op, int v)
+{
+    const CSadrzajSaTipom sadrzaj(*k.m_pSadrzaj);
+    return (v < 9 || op(k.m_bLxB)) &&
+           (v < 8 || (op(k.m_nRavnanjePodkolona) && op(k.m_nRavnanjeZbira) && op(k.m_strNaslovPodkolona) &&
+                      op(k.m_strNaslovZbira) && op(k.m_dSirinaPodkolone))) &&
+           (v < 7 || op(k.m_strSablonOpisa)) && (v < 6 || op(k.m_bFaktorOplate)) &&
+           (v != 4 || op(CFormatRekapitulacije())) && (v < 3 || op(k.m_nBrojDecimala)) &&
+           (v < 2 || op(k.m_Filtar)) && op(sadrzaj) && op(k.m_dSirina) && op(k.m_strNaslov) &&
+           op(k.m_strNaslov2) && op(k.m_nRavnanje) && op(k.m_JedinicaMere);
+}
+
+// The items of a table's record of a version.
+template <class Op> bool TabelaVerzije(const CFormatTabele& t, Op& op, int v)
+{
+    if (v >= 4 && !(op(t.m_dParametar) && op(t.m_nParametar))) return false;
+    if (v >= 3)
+    {
+        if (!op(t.m_GrupeOd.GetSize())) return false;
+        for (int i = 0; i < t.m_GrupeOd.GetSize(); ++i)
+            if (!op(t.m_GrupeOd[i]) || !op(t.m_GrupeDo[i]) || !op(t.m_NasloviGrupa[i])) return false;
+    }
+    if (v >= 2 && !op(t.m_Rekapitulacija)) return false;
+    if (!op(t.m_strNaslov) || !op(t.m_nRavnanjeNaslova) || !op(t.m_Kolone.GetSize())) return false;
+    for (int i = 0; i < t.m_Kolone.GetSize(); ++i)
+        if (!op(t.m_Kolone[i])) return false;
+    return true;
+}
+
+// The rows of a record kind with seeds of each of its versions: polja(value, op, version).
+template <class T, class F>
+void AddVersionCases(std::vector<fuzz::SRecordCase>& c, const std::string& name, std::function<T()> make,
+                     int najnovija, const wchar_t* podklasa, F polja)
+{
+    const size_t prvi = c.size();
+    fuzz::AddRecordCases<T>(c, name, make);
+    auto verzije = [=](const std::string& oblik, auto slika)
+    {
+        return [=]
+        {
+            std::vector<fuzz::SSeed> seeds;
+            for (int v = 1; v <= najnovija; ++v)
+                seeds.push_back({name + "-v" + std::to_string(v) + "." + oblik, slika(make(), v)});
+            return seeds;
+        };
+    };
+    c[prvi].seeds = verzije("filer",
+                            [polja](const T& t, int v)
+                            {
+                                CFiler filer;
+                                filer.open(AFiler::omWrite);
+                                CZapisPolja::UFiler(filer, v, [&](auto& op) { return polja(t, op, v); });
+                                filer.close();
+                                std::string bytes(filer.GetEOF(), '\0');
+                                filer.open(AFiler::omRead);
+                                if (!bytes.empty()) filer.read(bytes.data(), 1, filer.GetEOF());
+                                filer.close();
+                                return bytes;
+                            });
+    c[prvi + 1].seeds =
+        verzije("dwg",
+                [polja](const T& t, int v)
+                {
+                    AcDbDwgFiler filer;
+                    CZapisPolja::UDwg(&filer, (unsigned short)v, [&](auto& op) { return polja(t, op, v); });
+                    return std::string(filer.bytes().begin(), filer.bytes().end());
+                });
+    c[prvi + 2].seeds = verzije("dxf",
+                                [polja, podklasa](const T& t, int v)
+                                {
+                                    AcDbDxfFiler filer;
+                                    CZapisPolja::UDxf(&filer, podklasa, (unsigned short)v,
+                                                      [&](auto& op) { return polja(t, op, v); });
+                                    return filer.toText();
+                                });
+}
+
+// A column apart from the defaults.
+CFormatKolone Kolona()
+{
+    CFormatKolone k(eSpecifikacijaSipke2);
+    k.m_pSadrzaj->PostaviSadrzaj(20);
+    k.m_strNaslov = L"Tezina";
+    k.m_strNaslov2 = L"[kg]";
+    k.m_JedinicaMere.m_Jedinica = CComplexUnit(CMeasurementUnit(0, 3));
+    k.m_nBrojDecimala = 2;
+    k.m_Filtar.m_Imena.Add(L"B500");
+    k.m_Filtar.m_Imena.Add(L"RA");
+    k.m_bFaktorOplate = 1;
+    k.m_strSablonOpisa = L"%l";
+    k.m_strNaslovPodkolona = L"d";
+    k.m_bLxB = 0;
+    return k;
+}
+
+CFormatTabele Tabela()
+{
+    CFormatTabele t;
+    t.m_strNaslov = L"Specifikacija";
+    t.m_Kolone.Add(CFormatKolone(eSpecifikacijaSipke2));
+    t.m_Kolone.Add(Kolona());
+    t.m_Kolone.Add(CFormatKolone(eSpecifikacijaSipke2));
+    t.m_Rekapitulacija.m_strTekstZbira = L"Ukupno";
+    t.m_Rekapitulacija.m_bRazdvojiPoPrecniku = 1;
+    t.m_dParametar = 0.5;
+    t.GrupisiKolone(1, 2, L"Tezina");
+    return t;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
@@ -100,5 +254,35 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
     fuzz::AddRecordCases<CPersistentComplexUnit>(
         c, "PersistentComplexUnit",
         [] { return CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(0, 3), CMeasurementUnit(0, 0))); });
+    // Column contents and column and table formats: the content with its table type, a seed of
+    // each type; the column and the table with seeds of each version.
+    {
+        const size_t prvi = c.size();
+        fuzz::AddRecordCases<CSadrzajSaTipom>(c, "SadrzajKolone");
+        const char* oblici[] = {"filer", "dwg", "dxf"};
+        for (int o = 0; o < 3; ++o)
+            c[prvi + o].seeds = [o, oblik = std::string(oblici[o])]
+            {
+                std::vector<fuzz::SSeed> seeds;
+                for (int tip = 0; tip < kBrojTipovaTabela; ++tip)
+                {
+                    const CSadrzajSaTipom sadrzaj((ETipTabele)tip, tip == ePlanSecenjaMreze ? 0 : 2);
+                    bool ok = false;
+                    const std::string bytes = o == 0   ? fuzz::FilerImage(sadrzaj, ok)
+                                              : o == 1 ? fuzz::DwgImage(sadrzaj, ok)
+                                                       : fuzz::DxfImage(sadrzaj, ok);
+                    seeds.push_back({"SadrzajKolone-" + std::to_string(tip) + "." + oblik, bytes});
+                }
+                return seeds;
+            };
+    }
+    fuzz::AddRecordCases<CFiltarArmature>(c, "FiltarArmature");
+    fuzz::AddRecordCases<CFormatRekapitulacije>(c, "FormatRekapitulacije");
+    AddVersionCases<CFormatKolone>(
+        c, "FormatKolone", Kolona, CFormatKolone::Verzija, CFormatKolone::kPodklasa,
+        [](const CFormatKolone& k, auto& op, int v) { return KolonaVerzije(k, op, v); });
+    AddVersionCases<CFormatTabele>(
+        c, "FormatTabele", Tabela, CFormatTabele::Verzija, CFormatTabele::kPodklasa,
+        [](const CFormatTabele& t, auto& op, int v) { return TabelaVerzije(t, op, v); });
     return c;
 }

@@ -241,6 +241,51 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsFixtures)
     Proveri(kFolder, "PersistentMeasurementUnit", CPersistentMeasurementUnit(CMeasurementUnit(2, 4)));
     Proveri(kFolder, "PersistentComplexUnit",
             CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(1, 3), CMeasurementUnit(2, 0))));
+
+    // Column and table formats: the content's 2005 layout stores 12 for its 20.
+    CSadrzajKoloneSpecifikacijeSipke2 sadrzaj;
+    sadrzaj.PostaviSadrzaj(20);
+    Proveri(kFolder, "SadrzajKoloneSpecifikacijeSipke2", sadrzaj);
+    CFiltarArmature filtar;
+    filtar.m_strSeparator = v.Tekst();
+    filtar.m_Imena.Add(v.Tekst());
+    filtar.m_Imena.Add(v.Tekst());
+    Proveri(kFolder, "FiltarArmature", filtar);
+    CFormatRekapitulacije rekapitulacija;
+    rekapitulacija.m_bSviPrecnici = 1;
+    rekapitulacija.m_bRazdvojiPoPrecniku = 1;
+    rekapitulacija.m_dGranicniPrecnik = 0.014;
+    rekapitulacija.m_strTekstZbira = v.Tekst();
+    Proveri(kFolder, "FormatRekapitulacije", rekapitulacija);
+    CFormatKolone kolona(eSpecifikacijaSipke2);
+    kolona.m_pSadrzaj->PostaviSadrzaj(20);
+    kolona.m_dSirina = 0.031;
+    kolona.m_strNaslov = v.Tekst();
+    kolona.m_strNaslov2 = v.Tekst();
+    kolona.m_nRavnanje = 2;
+    kolona.m_JedinicaMere.m_Jedinica = CComplexUnit(CMeasurementUnit(0, 3), CMeasurementUnit(0, 0));
+    kolona.m_nBrojDecimala = 3;
+    kolona.m_Filtar = filtar;
+    kolona.m_bFaktorOplate = 1;
+    kolona.m_strSablonOpisa = v.Tekst();
+    kolona.m_nRavnanjePodkolona = 0;
+    kolona.m_nRavnanjeZbira = 2;
+    kolona.m_strNaslovPodkolona = v.Tekst();
+    kolona.m_strNaslovZbira = v.Tekst();
+    kolona.m_dSirinaPodkolone = 0.017;
+    kolona.m_bLxB = 0;
+    Proveri(kFolder, "FormatKolone", kolona);
+    CFormatTabele tabela;
+    tabela.m_strNaslov = v.Tekst();
+    tabela.m_nRavnanjeNaslova = 1;
+    tabela.m_Kolone.Add(kolona);
+    tabela.m_Kolone.Add(CFormatKolone(ePlanSecenjaMreze));
+    tabela.m_Kolone.Add(CFormatKolone(eSpecPlanaSecenja));
+    tabela.m_Rekapitulacija = rekapitulacija;
+    tabela.m_dParametar = 0.25;
+    tabela.m_nParametar = 4;
+    tabela.GrupisiKolone(1, 2, v.Tekst());
+    Proveri(kFolder, "FormatTabele", tabela);
 }
 } // namespace
 } // namespace FiksturaZapisaTests
