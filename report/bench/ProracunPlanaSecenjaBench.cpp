@@ -1,11 +1,14 @@
 // The cutting plan of one group of stock bars: 150 kinds of rebar-like lengths (0.5 to 11.5 m)
-// on stock bars of 12 m, 3 000 and 30 000 pieces. Methods 1 and 2 apart, the groups of similar
+// on stock bars of 12 m, 3 000 and 30 000 pieces. Methods 1, 2 and 3 apart, the groups of similar
 // lengths at 30 and 45 ranges to the ninth, and the whole driver. The cost should grow no faster
-// than n log n in the pieces. The registry store is a scratch one.
+// than n log n in the pieces. Method 4 on small groups of the tests' family, with the real clock,
+// and the driver over that family. "otpad_%" is the waste: stock bars times their length less the
+// pieces, over stock bars times their length. The registry store is a scratch one.
 #include "report/cutting/ProracunPlanaSecenja.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "coresvc/RegUtility.h"
 #include "testkit/ScratchFolder.h"
+#include "report/cutting/tests/PorodicaPlanova.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +46,20 @@ void Napuni(CProracunPlanaSecenja& p, int komada, int brojVrsta = kVrsta)
         p.DodajVrstu(CId(), -1, n, duzine[i]);
     }
     p.PripremiRedosled();
+}
+
+// Stock bars of the plan and their waste in per cent.
+void Rezultat(benchmark::State& state, const CProracunPlanaSecenja& p)
+{
+    int sipki = 0;
+    for (int c : p.m_aBrojSipki)
+        sipki += c;
+    double komadi = 0;
+    for (const CPodaciPozSipkeZaPlanSecenja& k : p.m_aKomadi)
+        komadi += k.m_nKomada * k.m_dDuzina;
+    state.counters["sipki"] = sipki;
+    state.counters["otpad_%"] =
+        sipki ? 100 * (sipki * p.m_dDuzinaSipke - komadi) / (sipki * p.m_dDuzinaSipke) : 0;
 }
 
 void BrojOpsega(int v)
@@ -84,6 +101,100 @@ BENCHMARK(BM_Postupak2)->Args({3000, 0})->Args({30000, 0})->Unit(benchmark::kMil
 BENCHMARK(BM_Postupak1)->Args({30000, 1500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Postupak2)->Args({30000, 1500})->Unit(benchmark::kMillisecond);
 
+// Method 3 on the counts as given: range count to the ninth, pieces.
+void BM_Postupak3(benchmark::State& state)
+{
+    CProracunPlanaSecenja::gm_nBrojOpsega = 9 * (int)state.range(0);
+    CProracunPlanaSecenja p(12, 1);
+    Napuni(p, (int)state.range(1));
+    CArray<int, int> kolicine;
+    p.SacuvajKolicine(kolicine);
+    for (auto _ : state)
+    {
+        p.VratiKolicine(kolicine);
+        p.m_aPopune.RemoveAll();
+        p.m_aBrojSipki.RemoveAll();
+        benchmark::DoNotOptimize(p.Postupak3(-1, tol));
+    }
+    p.VratiKolicine(kolicine);
+    Rezultat(state, p);
+    state.counters["popuna"] = p.m_aPopune.GetSize();
+}
+BENCHMARK(BM_Postupak3)
+    ->Args({30, 3000})
+    ->Args({45, 3000})
+    ->Args({30, 30000})
+    ->Args({45, 30000})
+    ->Unit(benchmark::kMillisecond);
+
+// A group of the family as kinds of the optimiser.
+void Napuni(CProracunPlanaSecenja& p, const SPrimerPlana& primer)
+{
+    for (const auto& [d, n] : primer.vrste)
+        p.DodajVrstu(CId(), -1, n, d / 100.0);
+    p.PripremiRedosled();
+}
+
+// Method 4 with the real clock on a group of the family of at most 25 kinds and 120 pieces, as
+// the driver runs it: 218 (14 kinds, 42 pieces) ends at its lower bound, 258 (21 kinds, 53
+// pieces) makes its 5 000 patterns first, 239 (18 kinds, 68 pieces) runs into the limit of its
+// search.
+void BM_Postupak4(benchmark::State& state)
+{
+    CProracunPlanaSecenja::gm_nBrojOpsega = 9 * 30;
+    const SPrimerPlana primer = PrimerPlana((unsigned)state.range(0), 25, 5);
+    CProracunPlanaSecenja p(primer.duzinaSipkeCm / 100.0, 1);
+    Napuni(p, primer);
+    CArray<int, int> kolicine;
+    p.SacuvajKolicine(kolicine);
+    for (auto _ : state)
+    {
+        p.VratiKolicine(kolicine);
+        p.m_aPopune.RemoveAll();
+        p.m_aBrojSipki.RemoveAll();
+        benchmark::DoNotOptimize(p.Postupak4(-1, tol));
+    }
+    p.VratiKolicine(kolicine);
+    Rezultat(state, p);
+    state.counters["granica"] = std::ceil(primer.ZbirCm() / (double)primer.duzinaSipkeCm);
+}
+BENCHMARK(BM_Postupak4)->Arg(218)->Arg(258)->Arg(239)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The driver over 60 groups of the family (up to 30 kinds of up to 40 pieces, stock 12, 6 and
+// 14 m), with the real clock: all stock bars, their lower bound and the waste.
+void BM_PorodicaPlanova(benchmark::State& state)
+{
+    BrojOpsega(30);
+    int sipki = 0;
+    long long granica = 0;
+    double komadi = 0, sipkeDuzina = 0;
+    for (auto _ : state)
+    {
+        sipki = 0;
+        granica = 0;
+        komadi = sipkeDuzina = 0;
+        for (unsigned broj = 300; broj < 360; ++broj)
+        {
+            const SPrimerPlana primer = PrimerPlana(broj, 30, 40);
+            CProracunPlanaSecenja p(primer.duzinaSipkeCm / 100.0, 1);
+            Napuni(p, primer);
+            OCArray<CId> predugacke;
+            p.NapraviPlanSecenja(predugacke, tol);
+            int n = 0;
+            for (int c : p.m_aBrojSipki)
+                n += c;
+            sipki += n;
+            granica += (primer.ZbirCm() + primer.duzinaSipkeCm - 1) / primer.duzinaSipkeCm;
+            komadi += primer.ZbirCm() / 100.0;
+            sipkeDuzina += n * primer.duzinaSipkeCm / 100.0;
+        }
+    }
+    state.counters["sipki"] = sipki;
+    state.counters["granica"] = (double)granica;
+    state.counters["otpad_%"] = 100 * (sipkeDuzina - komadi) / sipkeDuzina;
+}
+BENCHMARK(BM_PorodicaPlanova)->Unit(benchmark::kMillisecond);
+
 // The groups: range count to the ninth, pieces.
 void BM_NapraviGrupe(benchmark::State& state)
 {
@@ -120,7 +231,11 @@ void BM_NapraviPlanSecenja(benchmark::State& state)
             sipki += c;
         benchmark::DoNotOptimize(sipki);
     }
-    state.counters["sipki"] = sipki;
+    // The waste against the counts as given.
+    CProracunPlanaSecenja dato(12, 1);
+    Napuni(dato, (int)state.range(1));
+    dato.m_aBrojSipki.Add(sipki);
+    Rezultat(state, dato);
 }
 BENCHMARK(BM_NapraviPlanSecenja)
     ->Args({30, 3000})

@@ -204,14 +204,13 @@ void CProracunPlanaSecenja::VratiKolicine(const CArray<int, int>& kolicine)
     ObnoviSlobodne();
 }
 
-int CProracunPlanaSecenja::Postupak3(int granica, const CToler&)
+bool CProracunPlanaSecenja::VrsteStajuUGrupe() const
 {
-    return std::max(granica, 0);
-}
-
-int CProracunPlanaSecenja::Postupak4(int, const CToler&)
-{
-    return 0;
+    for (const CPodaciPozSipkeZaPlanSecenja& k : m_aKomadi)
+        if (k.m_nKomada > 0 && (!std::isfinite(k.m_dDuzina) || !CToler::Veci(k.m_dDuzina, 0, Tol()) ||
+                                CToler::Veci(k.m_dDuzina, m_dDuzinaSipke, Tol())))
+            return false;
+    return true;
 }
 
 void CProracunPlanaSecenja::SortirajKomadeUPopuni(CPopunjenaDuzina& popuna) const
@@ -291,8 +290,9 @@ int CProracunPlanaSecenja::NapraviPlanSecenja(OCArray<CId>& predugacke, const CT
         reg.ReadInt(L"Report", L"BrojOpsega_x9", brojOpsega, 30, 1);
     }
     gm_nBrojOpsega = 9 * std::clamp(brojOpsega, 10, 45);
+    // Methods 3 and 4 answer 0 when they made no plan.
     if (postupak3)
-        if (const int g = pokreni(&CProracunPlanaSecenja::Postupak3, b); b < 1 || g < b) uzmi(g);
+        if (const int g = pokreni(&CProracunPlanaSecenja::Postupak3, b); g != 0 && (b < 1 || g < b)) uzmi(g);
 
     long long s = 0;
     for (int k : kolicine)

@@ -12,6 +12,9 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CArray.h"
 
+#include <chrono>
+#include <functional>
+
 class CToler;
 
 // One kind of piece.
@@ -90,6 +93,57 @@ public:
     int m_bDugacak = 0;
 };
 
+// One pattern of method 4: a maximal filling of a stock bar with groups, and the patterns it can
+// be cut from.
+class CPopunjenaDuzina2
+{
+public:
+    CPopunjenaDuzina2() = default;
+    CPopunjenaDuzina2(const CPopunjenaDuzina2& other) { *this = other; }
+    CPopunjenaDuzina2& operator=(const CPopunjenaDuzina2& other);
+
+    void Dodaj(int grupa, int broj);
+    // The used length, the pieces and the repetitions from the groups.
+    void Saberi(const OCArray<CSkupPodatPozSlicneDuzine>& grupe);
+    // Every group still has the pattern's pieces.
+    bool Izvodljiva(const OCArray<CSkupPodatPozSlicneDuzine>& grupe) const;
+    void Oduzmi(OCArray<CSkupPodatPozSlicneDuzine>& grupe) const;
+    void Vrati(OCArray<CSkupPodatPozSlicneDuzine>& grupe) const;
+    // The covering set, kept sorted.
+    bool NadjiUSkupu(int mesto) const;
+    void DodajUSkup(int mesto);
+    // Every member to its new place (indexed by the old one).
+    void Prenumerisi(const CArray<int, int>& nova);
+    // This pattern is got by cutting the pieces of the other; a leftover of a cut serves the
+    // pieces that follow.
+    bool MozeSeIsecIz(const CPopunjenaDuzina2& other, const OCArray<CSkupPodatPozSlicneDuzine>& grupe,
+                      const CToler& tol) const;
+
+    // Group indices, ascending, and the pieces of each.
+    CArray<int, int> m_aGrupe;
+    CArray<int, int> m_aBrojevi;
+    double m_dZauzeto = 0;
+    int m_nKomada = 0;
+    // Places of the patterns this one can be cut from, sorted.
+    CArray<int, int> m_aNadredjene;
+    // How often it fits into the groups' pieces.
+    int m_nPonavljanja = 0;
+    // The place before the patterns were sorted.
+    int m_nIndeks = 0;
+};
+
+// One level of the search of method 4: the patterns that may fill this bar, and the one tried.
+class CMogucePopunjeneDuzine
+{
+public:
+    CArray<int, int> m_aKandidati;
+    int m_nTekuci = 0;
+
+    CMogucePopunjeneDuzine() = default;
+    CMogucePopunjeneDuzine(const CMogucePopunjeneDuzine& other) { *this = other; }
+    CMogucePopunjeneDuzine& operator=(const CMogucePopunjeneDuzine& other);
+};
+
 class CProracunPlanaSecenja
 {
 public:
@@ -120,8 +174,12 @@ public:
     int Postupak1(int granica, const CToler& tol);
     int Postupak2(int granica, const CToler& tol);
     void PoboljsajPopunu(CPopunjenaDuzina& popuna, const CToler& tol);
-    // The methods over groups. Until they are built the third stops at once at its bound and the
-    // fourth finds nothing (0), so the driver takes neither.
+    // The methods over groups of similar lengths. Method 3 fills one bar at a time with the
+    // combination of least rest (of fewest pieces among equal rests) and repeats it; stopped at
+    // its bound it leaves its bars in group indices. Method 4 generates the maximal fillings and
+    // searches for the fewest bars, within step budgets and the time limits of m_sat; it ignores
+    // the bound and answers 0 when it found nothing. Both answer 0 with no plan when a kind with
+    // pieces left has no length or is longer than the stock bar.
     virtual int Postupak3(int granica, const CToler& tol);
     virtual int Postupak4(int granica, const CToler& tol);
 
@@ -157,7 +215,13 @@ public:
     CArray<int, int> m_aRedosled;
     double m_dJedinicaPoMetru = 1;
 
+    // The clock of method 4's time limits.
+    using FSat = std::function<std::chrono::steady_clock::time_point()>;
+    FSat m_sat = [] { return std::chrono::steady_clock::now(); };
+
 private:
+    // Every kind with pieces left fits into a group: a length above 0, not above the stock.
+    bool VrsteStajuUGrupe() const;
     // Counts change through these, which keep the searches in step.
     void PromeniKolicinu(int vrsta, int razlika);
     void ObnoviSlobodne();

@@ -260,7 +260,7 @@ public:
     using CProracunPlanaSecenja::CProracunPlanaSecenja;
     struct SZamena
     {
-        // -1: the bound, as the methods do until they are built.
+        // -1: the bound.
         int broj = -1;
         std::vector<std::pair<std::vector<int>, int>> plan;
         std::vector<int> granice;
@@ -376,9 +376,10 @@ TEST_F(ProracunPlanaSecenjaTest, AMethodIsTakenOnlyWithFewerBars)
         std::string plan;
         std::vector<int> granice4;
     } slucajevi[] = {
-        {"no later method fewer", 2, 2, prvi, {2}},   {"method 4 finds nothing", 2, 0, prvi, {2}},
-        {"method 3 more", 3, 0, prvi, {2}},           {"method 3 fewer", 1, 0, treci, {1}},
-        {"method 4 ties method 3", 1, 1, treci, {1}}, {"method 4 fewer", 2, 1, cetvrti, {2}},
+        {"no later method fewer", 2, 2, prvi, {2}},  {"method 4 finds nothing", 2, 0, prvi, {2}},
+        {"method 3 makes no plan", 0, 0, prvi, {2}}, {"method 3 more", 3, 0, prvi, {2}},
+        {"method 3 fewer", 1, 0, treci, {1}},        {"method 4 ties method 3", 1, 1, treci, {1}},
+        {"method 4 fewer", 2, 1, cetvrti, {2}},
     };
     ASSERT_TRUE(MakeKey(HKEY_CURRENT_USER, kReport));
     for (const auto& s : slucajevi)
@@ -394,16 +395,6 @@ TEST_F(ProracunPlanaSecenjaTest, AMethodIsTakenOnlyWithFewerBars)
         EXPECT_EQ(std::vector<int>{2}, p.m_postupak3.granice);
         EXPECT_EQ(s.granice4, p.m_postupak4.granice);
     }
-}
-
-TEST_F(ProracunPlanaSecenjaTest, MethodsThreeAndFourUntilTheyAreBuiltAreNeverTaken)
-{
-    CProracunPlanaSecenja p(12, 1);
-    Dodaj(p, {{6, 1}, {5, 1}, {3, 2}});
-    EXPECT_EQ(2, p.Postupak3(2, tol));
-    EXPECT_EQ(0, p.Postupak4(2, tol));
-    EXPECT_EQ(0, p.m_aPopune.GetSize());
-    EXPECT_EQ("[6 5] x1 + [3 3] x1", Napravi(p));
 }
 
 TEST_F(ProracunPlanaSecenjaTest, TheDriverSortsAndMergesTheBarsOfAMethod)

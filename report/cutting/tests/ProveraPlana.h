@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -101,4 +102,11 @@ inline int BrojSipki(const CProracunPlanaSecenja& p)
     for (int c : p.m_aBrojSipki)
         n += c;
     return n;
+}
+
+// A clock that stands still: method 4 is then bound by its step budgets alone and plans alike on
+// any machine.
+inline CProracunPlanaSecenja::FSat SatKojiStoji()
+{
+    return [] { return std::chrono::steady_clock::time_point(); };
 }
