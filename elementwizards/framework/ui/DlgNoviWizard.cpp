@@ -179,14 +179,14 @@ ui::DialogTemplate Sablon()
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.rect = {0, 0, 312, 212};
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    // The list first, so that it has the focus.
+    // The list first, so that it has the focus; the description above its frame.
     t.items = {
         {L"ListBox", L"", CDlgNoviWizard::kLista,
          tab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, RECT{7, 7, 123, 173}},
-        {L"Static", L"", CDlgNoviWizard::kSlika, v | SS_BITMAP, 0, RECT{141, 7, 16, 14}},
-        {L"Button", ZA_PREVOD(L"Opis"), -1, v | BS_GROUPBOX, 0, RECT{141, 110, 163, 69}},
         {L"Static", L"$$Opis izabranog wizarda.", CDlgNoviWizard::kOpis, v | SS_LEFT, 0,
          RECT{149, 121, 145, 53}},
+        {L"Button", ZA_PREVOD(L"Opis"), -1, v | BS_GROUPBOX, 0, RECT{141, 110, 163, 69}},
+        {L"Static", L"", CDlgNoviWizard::kSlika, v | SS_BITMAP, 0, RECT{141, 7, 16, 14}},
         {L"Button", ZA_PREVOD(L"Napred"), IDOK, tab | BS_PUSHBUTTON, 0, RECT{198, 191, 50, 14}},
         {L"Button", ZA_PREVOD(L"Cancel"), IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{254, 191, 50, 14}},
         {L"Button", L"DEF", CDlgNoviWizard::kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0,
