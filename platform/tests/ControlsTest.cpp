@@ -338,7 +338,7 @@ TEST(UiControlsTest, ListBoxItemsSelectionNotificationsAndScrolling)
     CListBox list;
     // Two items high: 2 + 2 * 16 pixels and a little.
     list.SubclassWindow(
-        Control(d.rec.m_hWnd, L"ListBox", L"", 3, LBS_NOTIFY | WS_BORDER, RECT{10, 10, 90, 45}));
+        Control(d.rec.m_hWnd, L"ListBox", L"", 3, LBS_NOTIFY | WS_BORDER, RECT{10, 10, 90, 48}));
     for (const wchar_t* s : {L"Temelj", L"greda", L"Zid", L"stub"})
         list.SetItemData(list.AddString(s), s[0]);
     // Unsorted: in the order added.
@@ -368,7 +368,7 @@ TEST(UiControlsTest, ListBoxItemsSelectionNotificationsAndScrolling)
     ui::test::SelectItem(list.m_hWnd, 2);
     EXPECT_EQ(2, list.GetCurSel());
     EXPECT_EQ((std::vector<std::string>{"3:4", "3:1"}), d.rec.log);
-    EXPECT_EQ(1, list.GetTopIndex()) << "the picked item scrolls into view";
+    EXPECT_EQ(2, list.GetTopIndex()) << "item 3, selected before, stays in view with the picked one";
     d.rec.log.clear();
     ui::test::SelectItem(list.m_hWnd, 2);
     ui::test::SelectItem(list.m_hWnd, 9);
