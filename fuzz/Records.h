@@ -38,6 +38,7 @@ std::vector<SRecordCase> GeometryRecords();
 std::vector<SRecordCase> EntityRecords();
 std::vector<SRecordCase> ShapingRecords();
 std::vector<SRecordCase> DisplayParameters();
+std::vector<SRecordCase> WizardRecords();
 
 // What a value writes, or "" with ok false when the write fails.
 template <class T> std::string FilerImage(const T& v, bool& ok)

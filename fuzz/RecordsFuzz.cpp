@@ -23,7 +23,7 @@ const std::vector<SGroup>& Table()
         std::vector<SGroup> t{
             {"settings", fuzz::SettingsRecords()},  {"geometry", fuzz::GeometryRecords()},
             {"entity", fuzz::EntityRecords()},      {"shaping", fuzz::ShapingRecords()},
-            {"display", fuzz::DisplayParameters()},
+            {"display", fuzz::DisplayParameters()}, {"wizard", fuzz::WizardRecords()},
         };
         for (const SGroup& group : t)
             fuzz::Check(!group.rows.empty() && group.rows.size() <= 256,

@@ -98,6 +98,8 @@ enum ERbType
     RTPOINT = 5002,
     RTSHORT = 5003,
     RTSTR = 5005,
+    // An entity name (ads_name, two 64-bit words).
+    RTENAME = 5006,
     RT3DPOINT = 5009,
     RTLONG = 5010,
     // An entity type name (DXF group 0) in a selection filter.
@@ -126,6 +128,7 @@ union ads_u_val
     short rint;
     wchar_t* rstring;
     int32_t rlong;
+    int64_t rlname[2];
     ads_binary rbinary;
 };
 

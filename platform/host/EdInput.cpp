@@ -677,7 +677,10 @@ int acedSSNameX(resbuf** list, const ads_name ss, int32_t i)
         return RTERROR;
     const auto marker = PickMarkers().find(ss[0]);
     const bool pick = marker != PickMarkers().end();
-    *list = acutBuildList(RTSHORT, pick ? 1 : 0, RTLONG, static_cast<int32_t>(pick ? marker->second : 0), 0);
+    ads_name entity = {0, 0};
+    ToName(it->second[i], entity);
+    *list = acutBuildList(RTSHORT, pick ? 1 : 0, RTLONG, static_cast<int32_t>(pick ? marker->second : 0),
+                          RTENAME, entity, 0);
     return *list ? RTNORM : RTERROR;
 }
 

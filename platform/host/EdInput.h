@@ -62,8 +62,8 @@ int acedSSLength(const ads_name ss, int32_t* length);
 int acedSSName(const ads_name ss, int32_t i, ads_name entity);
 int acedSSFree(const ads_name ss);
 // The entry i of a selection (its entity: acedSSName): a new list, released by acutRelRb, of
-// the selection method (RTSHORT: 1 a pick, 0 otherwise) and the selection marker of the pick
-// (RTLONG, 0 without one).
+// the selection method (RTSHORT: 1 a pick, 0 otherwise), the selection marker of the pick
+// (RTLONG, 0 without one) and the entity's name (RTENAME).
 int acedSSNameX(resbuf** list, const ads_name ss, int32_t i);
 // The id of an entity name in the working drawing.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);

@@ -14,6 +14,7 @@ enum class EValue
     Short,
     Long,
     Point,
+    Name,
 };
 
 EValue ValueOf(int type)
@@ -33,6 +34,8 @@ EValue ValueOf(int type)
     case RTPOINT:
     case RT3DPOINT:
         return EValue::Point;
+    case RTENAME:
+        return EValue::Name;
     default:
         break;
     }
@@ -89,6 +92,13 @@ resbuf* acutBuildList(int rtype, ...)
             const double* p = va_arg(args, const double*);
             for (int i = 0; i < 3; ++i)
                 rb->resval.rpoint[i] = p ? p[i] : 0.0;
+            break;
+        }
+        case EValue::Name:
+        {
+            const int64_t* name = va_arg(args, const int64_t*);
+            for (int i = 0; i < 2; ++i)
+                rb->resval.rlname[i] = name ? name[i] : 0;
             break;
         }
         case EValue::None:

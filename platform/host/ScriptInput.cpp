@@ -323,10 +323,12 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
     {
         if (!control(window)) return false;
         if (words.size() != 3) return fail(L"\"item\" needs a control id and an item");
+        const bool list = IsClass(dialog, words, L"ListBox");
         int index = -1;
         if (quoted[2] || !Number(words[2], index))
-            index = (int)SendMessageW(window, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)words[2].c_str());
-        if (index < 0 || index >= (int)SendMessageW(window, CB_GETCOUNT, 0, 0))
+            index = (int)SendMessageW(window, list ? LB_FINDSTRINGEXACT : CB_FINDSTRINGEXACT, (WPARAM)-1,
+                                      (LPARAM)words[2].c_str());
+        if (index < 0 || index >= (int)SendMessageW(window, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0))
             return fail(L"control " + words[1] + L" has no item " + words[2]);
         ui::test::SelectItem(window, index);
     }

@@ -3,6 +3,7 @@
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
+#include "ui/CListBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"
 
@@ -329,6 +330,85 @@ TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
     ui::test::ReplaceText(editable, L"12.5");
     EXPECT_EQ(L"12.5", Text(editable));
     EXPECT_EQ(-1, (int)SendMessageW(editable, CB_GETCURSEL, 0, 0));
+}
+
+TEST(UiControlsTest, ListBoxItemsSelectionNotificationsAndScrolling)
+{
+    Dialog d;
+    CListBox list;
+    // Two items high: 2 + 2 * 16 pixels and a little.
+    list.SubclassWindow(
+        Control(d.rec.m_hWnd, L"ListBox", L"", 3, LBS_NOTIFY | WS_BORDER, RECT{10, 10, 90, 48}));
+    for (const wchar_t* s : {L"Temelj", L"greda", L"Zid", L"stub"})
+        list.SetItemData(list.AddString(s), s[0]);
+    // Unsorted: in the order added.
+    CString text;
+    list.GetText(1, text);
+    EXPECT_EQ(CString(L"greda"), text);
+    EXPECT_EQ(5, list.GetTextLen(1));
+    EXPECT_EQ(LB_ERR, list.GetTextLen(4));
+    EXPECT_EQ(DWORD_PTR('Z'), list.GetItemData(2));
+    EXPECT_EQ(3, list.FindStringExact(-1, L"STUB"));
+    EXPECT_EQ(LB_ERR, list.FindStringExact(-1, L"stu"));
+    EXPECT_EQ(-1, list.GetCurSel());
+
+    // The program's selection notifies nothing; its ends and just outside.
+    struct
+    {
+        int index, answer, selected;
+    } const kSel[] = {{0, 0, 0}, {3, 3, 3}, {4, LB_ERR, 3}, {-2, LB_ERR, 3}, {-1, LB_ERR, -1}};
+    for (const auto& c : kSel)
+    {
+        EXPECT_EQ(c.answer, list.SetCurSel(c.index)) << c.index;
+        EXPECT_EQ(c.selected, list.GetCurSel()) << c.index;
+    }
+    EXPECT_TRUE(d.rec.log.empty());
+
+    // The user's pick: the focus, then one change; the same item again changes nothing.
+    ui::test::SelectItem(list.m_hWnd, 2);
+    EXPECT_EQ(2, list.GetCurSel());
+    EXPECT_EQ((std::vector<std::string>{"3:4", "3:1"}), d.rec.log);
+    EXPECT_EQ(2, list.GetTopIndex()) << "item 3, selected before, stays in view with the picked one";
+    d.rec.log.clear();
+    ui::test::SelectItem(list.m_hWnd, 2);
+    ui::test::SelectItem(list.m_hWnd, 9);
+    EXPECT_TRUE(d.rec.log.empty());
+    EXPECT_EQ(2, list.GetCurSel());
+
+    // Arrows move the selection within the list, each a change.
+    for (int vk : {VK_DOWN, VK_DOWN, VK_HOME, VK_UP})
+        ui::test::Key(vk);
+    EXPECT_EQ(0, list.GetCurSel());
+    EXPECT_EQ(0, list.GetTopIndex());
+    EXPECT_EQ((std::vector<std::string>{"3:1", "3:1"}), d.rec.log);
+    d.rec.log.clear();
+
+    // A click on the second row shown picks it; a double click also tells LBN_DBLCLK.
+    SendMessageW(list.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 1 + 16 + 3));
+    EXPECT_EQ(1, list.GetCurSel());
+    SendMessageW(list.m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 1 + 3));
+    EXPECT_EQ(0, list.GetCurSel());
+    EXPECT_EQ((std::vector<std::string>{"3:1", "3:1", "3:2"}), d.rec.log);
+
+    // Deleting the selected item clears the selection; one before it moves it.
+    list.SetCurSel(2);
+    list.DeleteString(0);
+    EXPECT_EQ(1, list.GetCurSel());
+    list.DeleteString(1);
+    EXPECT_EQ(-1, list.GetCurSel());
+    EXPECT_EQ(2, list.GetCount());
+    list.ResetContent();
+    EXPECT_EQ(0, list.GetCount());
+
+    // Without LBS_NOTIFY the parent hears nothing; LBS_SORT sorts, case ignored.
+    HWND tih = Control(d.rec.m_hWnd, L"ListBox", L"", 4, LBS_SORT);
+    for (const wchar_t* s : {L"b", L"C", L"a"})
+        SendMessageW(tih, LB_ADDSTRING, 0, (LPARAM)s);
+    EXPECT_EQ(2, SendMessageW(tih, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"c"));
+    d.rec.log.clear();
+    ui::test::SelectItem(tih, 1);
+    EXPECT_EQ(1, SendMessageW(tih, LB_GETCURSEL, 0, 0));
+    EXPECT_EQ((std::vector<std::string>{"3:5"}), d.rec.log) << "only the first list's focus leaving";
 }
 
 TEST(UiControlsTest, PictureStaticShowsTheBitmapItIsGiven)

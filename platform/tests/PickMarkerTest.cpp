@@ -110,6 +110,11 @@ TEST_F(PickMarkerTest, ASinglePickGivesTheEntityAndTheMarkerUnderIt)
         EXPECT_EQ(1, lista->resval.rint);
         EXPECT_EQ(RTLONG, lista->rbnext->restype);
         EXPECT_EQ(c.marker, lista->rbnext->resval.rlong);
+        ASSERT_TRUE(lista->rbnext->rbnext);
+        EXPECT_EQ(RTENAME, lista->rbnext->rbnext->restype);
+        EXPECT_EQ(ime[0], lista->rbnext->rbnext->resval.rlname[0]);
+        EXPECT_EQ(ime[1], lista->rbnext->rbnext->resval.rlname[1]);
+        EXPECT_EQ(nullptr, lista->rbnext->rbnext->rbnext);
         acutRelRb(lista);
         EXPECT_EQ(RTERROR, acedSSNameX(&lista, skup, 1));
         EXPECT_EQ(RTNORM, acedSSFree(skup));

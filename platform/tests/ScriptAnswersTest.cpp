@@ -24,7 +24,8 @@ namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x5300;
 
-// Template 400: an edit 1001 with the up-down 1002 beside it, a tree 1003, a combo box 1004.
+// Template 400: an edit 1001 with the up-down 1002 beside it, a tree 1003, a combo box 1004, a
+// list box 1005.
 class Controls : public CDialog
 {
 public:
@@ -48,6 +49,8 @@ public:
             ::SendMessageW(tree, TVM_INSERTITEMW, 0, (LPARAM)&is);
         }
         SendDlgItemMessageW(m_hWnd, 1004, CB_ADDSTRING, 0, (LPARAM)L"Beton");
+        for (const wchar_t* text : {L"Temelj", L"Greda"})
+            SendDlgItemMessageW(m_hWnd, 1005, LB_ADDSTRING, 0, (LPARAM)text);
         return TRUE;
     }
     void OnOK() override
@@ -57,10 +60,12 @@ public:
         HTREEITEM caret = (HTREEITEM)::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
         std::vector<HTREEITEM> items = ui::TreeItems(tree);
         selected = (int)(std::find(items.begin(), items.end(), caret) - items.begin());
+        listed = (int)SendDlgItemMessageW(m_hWnd, 1005, LB_GETCURSEL, 0, 0);
         CDialog::OnOK();
     }
     int position = -1;
     int selected = -1;
+    int listed = -1;
 };
 
 // The edit control 1001 of template 400, subclassed: it logs the mouse and the timer.
@@ -119,6 +124,7 @@ protected:
                    item(L"msctls_updown32", 1002, UDS_AUTOBUDDY | UDS_ALIGNRIGHT, {0, 0, 5, 5}),
                    item(L"SysTreeView32", 1003, TVS_HASLINES, {10, 30, 100, 60}),
                    item(L"ComboBox", 1004, CBS_DROPDOWNLIST, {120, 10, 60, 50}),
+                   item(L"ListBox", 1005, LBS_NOTIFY, {120, 30, 60, 40}),
                    item(L"Button", IDOK, BS_DEFPUSHBUTTON, {120, 90, 50, 14})};
         ui::RegisterDialogTemplates(kModule, &t, 1);
         owner.CreateEx(0, L"#32770", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr);
@@ -147,16 +153,19 @@ protected:
 };
 } // namespace
 
-TEST_F(ScriptAnswersTest, SpinAndTreeItemsInADialog)
+TEST_F(ScriptAnswersTest, SpinTreeAndListItemsInADialog)
 {
-    Push({L"dialog 400", L"spin 1002 +1", L"spin 1002 +1", L"spin 1002 -1", L"item 1003 \"zid\"", L"ok",
-          L"dialog 400", L"item 1003 3", L"item 1004 \"Beton\"", L"ok"});
+    Push({L"dialog 400", L"spin 1002 +1", L"spin 1002 +1", L"spin 1002 -1", L"item 1003 \"zid\"",
+          L"item 1005 \"GREDA\"", L"ok", L"dialog 400", L"item 1003 3", L"item 1004 \"Beton\"",
+          L"item 1005 0", L"ok"});
     Controls first, second;
     EXPECT_EQ(IDOK, first.DoModal());
     EXPECT_EQ(6, first.position);
     EXPECT_EQ(2, first.selected); // Temelj, Sipke, Zid, Sipke
+    EXPECT_EQ(1, first.listed);
     EXPECT_EQ(IDOK, second.DoModal());
     EXPECT_EQ(3, second.selected);
+    EXPECT_EQ(0, second.listed);
     EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
 }
 
@@ -172,6 +181,9 @@ TEST_F(ScriptAnswersTest, BadSpinAndTreeLinesStopTheScript)
         {L"spin 1001 +1", L"Script line 2: control 1001 is no up-down control"},
         {L"item 1003 4", L"Script line 2: control 1003 has no item 4"},
         {L"item 1003 \"Ploca\"", L"Script line 2: control 1003 has no item Ploca"},
+        {L"item 1005 2", L"Script line 2: control 1005 has no item 2"},
+        {L"item 1005 -1", L"Script line 2: control 1005 has no item -1"},
+        {L"item 1005 \"Gred\"", L"Script line 2: control 1005 has no item Gred"},
     };
     for (const auto& c : cases)
     {

@@ -247,6 +247,37 @@ void PaintCombo(HWND window, HDC dc)
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), (int)text.size(), &field, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
+// The items from the top index, the selected one highlighted, the focus marked round it.
+void PaintList(HWND window, HDC dc)
+{
+    RECT rc = ClientOf(window);
+    FillRect(dc, &rc, AskBackground(window, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW));
+    if ((Style(window) & WS_BORDER) || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE))
+        SunkenEdge(dc, rc);
+    const int count = (int)SendMessageW(window, LB_GETCOUNT, 0, 0);
+    const int cur = (int)SendMessageW(window, LB_GETCURSEL, 0, 0);
+    const int top = (int)SendMessageW(window, LB_GETTOPINDEX, 0, 0);
+    const COLORREF text = GetTextColor(dc);
+    SetBkMode(dc, TRANSPARENT);
+    for (int i = top, y = rc.top + 1; i < count && y < rc.bottom - 1; ++i, y += ui::kListItemHeight)
+    {
+        RECT item{rc.left + 1, y, rc.right - 1, std::min<LONG>(y + ui::kListItemHeight, rc.bottom - 1)};
+        if (i == cur)
+        {
+            Fill(dc, item, GetSysColor(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            if (GetFocus() == window) DrawFocusRect(dc, &item);
+        }
+        const int n = (int)SendMessageW(window, LB_GETTEXTLEN, (WPARAM)i, 0);
+        std::wstring label(std::max(n, 0) + 1, L'\0');
+        SendMessageW(window, LB_GETTEXT, (WPARAM)i, (LPARAM)label.data());
+        label.resize(std::max(n, 0));
+        RECT textRect{item.left + 2, item.top, item.right - 2, item.bottom};
+        DrawTextW(dc, label.c_str(), (int)label.size(), &textRect,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SetTextColor(dc, text);
+    }
+}
 } // namespace
 
 void ui::EraseBackground(HWND window, HDC dc)
@@ -278,6 +309,8 @@ void ui::PaintControl(HWND window)
         PaintEdit(window, dc);
     else if (name == L"combobox")
         PaintCombo(window, dc);
+    else if (name == L"listbox")
+        PaintList(window, dc);
     EndPaint(window, &ps);
 }
 
@@ -310,6 +343,13 @@ void ui::ControlChanged(HWND window, UINT message)
     case CB_SHOWDROPDOWN:
     case CB_SETITEMHEIGHT:
     case CBM_USERPICK:
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETCURSEL:
+    case LB_SETTOPINDEX:
+    case LBM_USERPICK:
         Repaint(window);
     }
 }

@@ -493,16 +493,28 @@ bool Prefix(const std::wstring& text, const wchar_t* part, bool exact)
     return exact ? a == b : a.rfind(b, 0) == 0;
 }
 
-LRESULT Find(const ComboState& s, WPARAM start, LPARAM text, bool exact)
+// The first item after start (from the top for -1), wrapping round, that begins with the text
+// or, exact, is the text (case ignored); CB_ERR (= LB_ERR) when none is.
+LRESULT Find(const std::vector<ComboItem>& items, WPARAM start, LPARAM text, bool exact)
 {
-    int n = (int)s.items.size();
+    int n = (int)items.size();
     int from = (int)(LONG)start;
     for (int k = 1; k <= n; ++k)
     {
         int i = ((from < 0 ? -1 : from) + k) % n;
-        if (Prefix(s.items[i].text, (const wchar_t*)text, exact)) return i;
+        if (Prefix(items[i].text, (const wchar_t*)text, exact)) return i;
     }
     return CB_ERR;
+}
+
+// Where an added item goes: at the end, or in its place among sorted items.
+int SortedPlace(const std::vector<ComboItem>& items, const ComboItem& item, bool sorted)
+{
+    if (!sorted) return (int)items.size();
+    auto it =
+        std::upper_bound(items.begin(), items.end(), item,
+                         [](auto& a, auto& b) { return wcscasecmp(a.text.c_str(), b.text.c_str()) < 0; });
+    return (int)(it - items.begin());
 }
 
 // Selects the item; the text of the control follows it.
@@ -576,7 +588,7 @@ LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_SETTEXT:
         if (IsList(window))
         {
-            LRESULT i = Find(*s, (WPARAM)-1, lParam, true);
+            LRESULT i = Find(s->items, (WPARAM)-1, lParam, true);
             if (i == CB_ERR) return CB_ERR;
             s->cur = (int)i;
         }
@@ -598,13 +610,8 @@ LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
             if (want > count) return CB_ERR;
             at = want < 0 ? count : want;
         }
-        else if (Style(window) & CBS_SORT)
-        {
-            auto it = std::upper_bound(s->items.begin(), s->items.end(), item,
-                                       [](auto& a, auto& b)
-                                       { return wcscasecmp(a.text.c_str(), b.text.c_str()) < 0; });
-            at = (int)(it - s->items.begin());
-        }
+        else
+            at = SortedPlace(s->items, item, Style(window) & CBS_SORT);
         s->items.insert(s->items.begin() + at, item);
         if (s->cur >= at) ++s->cur;
         return at;
@@ -649,10 +656,10 @@ LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-        return count ? Find(*s, wParam, lParam, message == CB_FINDSTRINGEXACT) : CB_ERR;
+        return count ? Find(s->items, wParam, lParam, message == CB_FINDSTRINGEXACT) : CB_ERR;
     case CB_SELECTSTRING:
     {
-        LRESULT i = count ? Find(*s, wParam, lParam, false) : CB_ERR;
+        LRESULT i = count ? Find(s->items, wParam, lParam, false) : CB_ERR;
         if (i != CB_ERR) SetCur(window, (int)i);
         return i;
     }
@@ -688,6 +695,174 @@ LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (lParam <= 0 || lParam > 255) return CB_ERR;
         s->itemHeight = (int)lParam;
         return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// ---- ListBox
+
+namespace
+{
+struct ListState
+{
+    std::vector<ComboItem> items;
+    int cur = -1;
+    int top = 0;
+};
+ui::ControlStates<ListState> gLists;
+
+// The items the list shows whole.
+int Visible(HWND window)
+{
+    RECT r{};
+    GetClientRect(window, &r);
+    return std::max(1, (int)(r.bottom - r.top - 2) / ui::kListItemHeight);
+}
+
+// Scrolls the item into view.
+void ShowItem(HWND window, ListState& s, int index)
+{
+    if (index < 0) return;
+    const int shown = Visible(window);
+    if (index < s.top)
+        s.top = index;
+    else if (index >= s.top + shown)
+        s.top = index - shown + 1;
+}
+
+// The user selects the item: LBN_SELCHANGE (with LBS_NOTIFY) when the selection changed.
+void UserPick(HWND window, ListState& s, int index)
+{
+    const bool changed = index != s.cur;
+    s.cur = index;
+    ShowItem(window, s, index);
+    if (changed && (Style(window) & LBS_NOTIFY)) ui::NotifyParent(window, LBN_SELCHANGE);
+}
+} // namespace
+
+LRESULT CALLBACK ui::ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CommonMessage(gLists, window, message)) return 0;
+    ListState* s = gLists.Find(window);
+    if (!s) return DefWindowProcW(window, message, wParam, lParam);
+    const int count = (int)s->items.size();
+    const bool notify = Style(window) & LBS_NOTIFY;
+    switch (message)
+    {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+        if (notify) NotifyParent(window, LBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        if (notify) NotifyParent(window, LBN_KILLFOCUS);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    {
+        SetFocus(window);
+        const int y = (int)(short)HIWORD(lParam) - 1;
+        const int i = y < 0 ? -1 : s->top + y / kListItemHeight;
+        if (i < 0 || i >= count) return 0;
+        UserPick(window, *s, i);
+        if (message == WM_LBUTTONDBLCLK && notify && IsWindow(window)) NotifyParent(window, LBN_DBLCLK);
+        return 0;
+    }
+    case WM_KEYDOWN:
+    {
+        const int vk = (int)wParam, page = Visible(window);
+        int next = s->cur;
+        if (vk == VK_DOWN)
+            next = s->cur + 1;
+        else if (vk == VK_UP)
+            next = s->cur < 0 ? 0 : s->cur - 1;
+        else if (vk == VK_NEXT)
+            next = s->cur + page;
+        else if (vk == VK_PRIOR)
+            next = s->cur - page;
+        else if (vk == VK_HOME)
+            next = 0;
+        else if (vk == VK_END)
+            next = count - 1;
+        if (count > 0 && next != s->cur) UserPick(window, *s, std::clamp(next, 0, count - 1));
+        return 0;
+    }
+    case LBM_USERPICK:
+        if ((int)wParam < 0 || (int)wParam >= count) return LB_ERR;
+        UserPick(window, *s, (int)wParam);
+        return 0;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    {
+        ComboItem item{lParam ? (const wchar_t*)lParam : L"", 0};
+        int at = SortedPlace(s->items, item, message == LB_ADDSTRING && (Style(window) & LBS_SORT));
+        if (message == LB_INSERTSTRING)
+        {
+            const int want = (int)(LONG)wParam;
+            if (want > count) return LB_ERR;
+            at = want < 0 ? count : want;
+        }
+        s->items.insert(s->items.begin() + at, item);
+        if (s->cur >= at) ++s->cur;
+        return at;
+    }
+    case LB_DELETESTRING:
+    {
+        const int i = (int)wParam;
+        if (i < 0 || i >= count) return LB_ERR;
+        s->items.erase(s->items.begin() + i);
+        if (s->cur == i)
+            s->cur = -1;
+        else if (s->cur > i)
+            --s->cur;
+        s->top = std::clamp(s->top, 0, std::max(0, count - 2));
+        return count - 1;
+    }
+    case LB_RESETCONTENT:
+        s->items.clear();
+        s->cur = -1;
+        s->top = 0;
+        return 0;
+    case LB_GETCOUNT:
+        return count;
+    case LB_GETCURSEL:
+        return s->cur;
+    case LB_SETCURSEL:
+    {
+        // -1 clears the selection (and answers LB_ERR, as an index outside the list does).
+        const int i = (int)(LONG)wParam;
+        if (i < -1 || i >= count) return LB_ERR;
+        s->cur = i;
+        ShowItem(window, *s, i);
+        return i < 0 ? LB_ERR : i;
+    }
+    case LB_GETTOPINDEX:
+        return s->top;
+    case LB_SETTOPINDEX:
+        if ((int)wParam < 0 || (int)wParam >= std::max(count, 1)) return LB_ERR;
+        s->top = (int)wParam;
+        return LB_OKAY;
+    case LB_GETTEXT:
+    {
+        const int i = (int)wParam;
+        if (i < 0 || i >= count) return LB_ERR;
+        const std::wstring& t = s->items[i].text;
+        if (lParam) std::copy(t.c_str(), t.c_str() + t.size() + 1, (wchar_t*)lParam);
+        return (LRESULT)t.size();
+    }
+    case LB_GETTEXTLEN:
+        return (int)wParam >= 0 && (int)wParam < count ? (LRESULT)s->items[wParam].text.size() : LB_ERR;
+    case LB_GETITEMDATA:
+        return (int)wParam >= 0 && (int)wParam < count ? s->items[wParam].data : LB_ERR;
+    case LB_SETITEMDATA:
+        if ((int)wParam < 0 || (int)wParam >= count) return LB_ERR;
+        s->items[wParam].data = lParam;
+        return LB_OKAY;
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+        return count ? Find(s->items, wParam, lParam, message == LB_FINDSTRINGEXACT) : LB_ERR;
+    case LB_GETITEMHEIGHT:
+        return kListItemHeight;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

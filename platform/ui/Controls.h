@@ -1,4 +1,4 @@
-// The native control classes "Edit", "Button", "Static" and "ComboBox": styles, messages,
+// The native control classes "Edit", "Button", "Static", "ComboBox" and "ListBox": styles, messages,
 // notifications and their procedures.
 #pragma once
 
@@ -146,6 +146,36 @@
 #define CBN_SELENDOK 9
 #define CBN_SELENDCANCEL 10
 
+#define LBS_NOTIFY 0x0001
+#define LBS_SORT 0x0002
+#define LBS_NOINTEGRALHEIGHT 0x0100
+
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LB_ADDSTRING 0x0180
+#define LB_INSERTSTRING 0x0181
+#define LB_DELETESTRING 0x0182
+#define LB_RESETCONTENT 0x0184
+#define LB_SETCURSEL 0x0186
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LB_GETTOPINDEX 0x018E
+#define LB_FINDSTRING 0x018F
+#define LB_GETITEMDATA 0x0199
+#define LB_SETITEMDATA 0x019A
+#define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMHEIGHT 0x01A1
+#define LB_FINDSTRINGEXACT 0x01A2
+
+#define LBN_ERRSPACE (-2)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SELCANCEL 3
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+
 #define ODT_COMBOBOX 3
 #define ODT_BUTTON 4
 #define ODT_STATIC 5
@@ -166,6 +196,12 @@ LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 // A user's pick of a combo box item (as from its list): the selection, then CBN_SELCHANGE and
 // CBN_SELENDOK; wParam is the item.
 constexpr UINT CBM_USERPICK = WM_USER + 0x3F00;
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+// A user's click on a list box item: the selection, scrolled into view, then LBN_SELCHANGE
+// (LBS_NOTIFY) when it changed; wParam is the item.
+constexpr UINT LBM_USERPICK = WM_USER + 0x3F01;
+// The height of a list box item, in pixels.
+constexpr int kListItemHeight = 16;
 // Steps of tests and scripts on a grid (window class "MFCGridCtrl"); wParam is MAKEWPARAM(row,
 // column). The cell's rectangle in the grid's client coordinates into the RECT* of lParam, the
 // cell scrolled into view first; FALSE for a cell outside the grid.

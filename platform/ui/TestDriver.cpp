@@ -8,6 +8,7 @@
 #include "ui/Mouse.h"
 #include "ui/UpDown.h"
 
+#include <cwchar>
 #include <string>
 
 namespace ui::test
@@ -267,10 +268,12 @@ void ClickAt(POINT screen, HWND topLevel)
     if (IsWindow(target)) Mouse(target, WM_LBUTTONUP, screen);
 }
 
-void SelectItem(HWND combo, int index)
+void SelectItem(HWND control, int index)
 {
-    Focus(combo);
-    SendMessageW(combo, CBM_USERPICK, (WPARAM)index, 0);
+    Focus(control);
+    wchar_t cls[32];
+    GetClassNameW(control, cls, 32);
+    SendMessageW(control, wcscasecmp(cls, L"ListBox") == 0 ? LBM_USERPICK : CBM_USERPICK, (WPARAM)index, 0);
     Pump();
 }
 

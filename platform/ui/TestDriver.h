@@ -97,8 +97,9 @@ void Click(HWND window);
 // A left click at the screen point: to the window with the capture, else to the deepest
 // visible, enabled window there within the top-level window (null: the active window).
 void ClickAt(POINT screen, HWND topLevel = nullptr);
-// Focuses the combo box and picks the item as from its list.
-void SelectItem(HWND combo, int index);
+// Focuses the combo box and picks the item as from its list; on a list box the user clicks the
+// item.
+void SelectItem(HWND control, int index);
 void DropDown(HWND combo, bool dropped = true);
 // A click on the up-down control's arrow: +1 up, -1 down (UDN_DELTAPOS, then the step).
 void Spin(HWND updown, int delta);

@@ -129,6 +129,7 @@ WNDPROC ClassProc(const std::wstring& className)
     if (SameClass(className, L"Button")) return ui::ButtonProc;
     if (SameClass(className, L"Static")) return ui::StaticProc;
     if (SameClass(className, L"ComboBox")) return ui::ComboBoxProc;
+    if (SameClass(className, L"ListBox")) return ui::ListBoxProc;
     if (className == L"#32770") return DefDlgProcW;
     if (WNDPROC common = ui::CommonControlProc(className.c_str())) return common;
     return DefWindowProcW;

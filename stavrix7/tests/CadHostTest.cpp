@@ -202,6 +202,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The bar calculator's picture.
     expectedFiles.push_back("skalk.png");
+    // The element chooser's picture.
+    expectedFiles.push_back("demo-chooser.png");
     // The anchored bar: the drawing and its plot.
     for (const char* file : {"demo-anchored.dxf", "demo-anchored.png"})
         expectedFiles.push_back(file);

@@ -1,0 +1,191 @@
+// The module interface of ElementWizards: its start-up as an extension module of the class
+// library, the wizard data factories and the module-wide objects made at load, the two
+// commands its Setup registers, and the table of the wizards' entries by kind.
+#include "elementwizards/beam/OplataGrede.h"
+#include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/column/ui/KomandaStub.h"
+#include "elementwizards/footing/ui/KomandeTemelja.h"
+#include "elementwizards/framework/ParametarskiWizard.h"
+#include "elementwizards/framework/PodaciWizarda.h"
+#include "elementwizards/framework/ui/DlgNoviWizard.h"
+#include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
+#include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
+#include "elementwizards/wall/ui/KomandaArmBetZid.h"
+#include "hostcadsvc/AcadCmndRegistry.h"
+#include "coresvc/ZaPrevod.h"
+#include "tvdll/TvDllInterface.h"
+#include "classlib/CDynLinkLibrary.h"
+#include "host/Arx.h"
+#include "os/DllMain.h"
+
+#include <new>
+
+namespace
+{
+template <class T> AWizardData* Napravi()
+{
+    return new (std::nothrow) T;
+}
+
+// In this order: built at load, destroyed at unload in reverse.
+CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &Napravi<CWizardTemeljnaStopa>);
+CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
+CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
+                                                    &Napravi<CWizardJednokrakoStepeniste>);
+CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &Napravi<CWizardPotporniZid>);
+CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
+} // namespace
+
+CId gIdOplateGrede;
+CId gIdPrethodneOplateGrede;
+
+namespace
+{
+CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
+CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &Napravi<CWizardArmBetZid>);
+CRegisterWizardFactory gFabrikaStub(ewiStub, &Napravi<CWizardStub>);
+
+AFX_EXTENSION_MODULE gElementWizardsDLL = {};
+
+const wchar_t kMeni[] = ZA_PREVOD(L"Radionica slozenih elemenata");
+const wchar_t kTulbar[] = ZA_PREVOD(L"Radionica");
+
+// One command with its menu item and toolbar button; the tooltip is the description.
+void DodajKomandu(const wchar_t* naziv, const wchar_t* opis, TCmndHandler rukovalac, const wchar_t* stavka,
+                  int red, const wchar_t* slika)
+{
+    CAcadCmndInfo komanda;
+    komanda.m_strName = naziv;
+    komanda.m_strDescription = opis;
+    komanda.m_pfnHandler = rukovalac;
+    CAcadMenuInfo meni;
+    meni.m_strMenu = kMeni;
+    meni.m_strItem = stavka;
+    meni.m_nOrder = red;
+    meni.m_bShowCommandName = 1;
+    CAcadToolbarInfo tulbar;
+    tulbar.m_strToolbar = kTulbar;
+    tulbar.m_strButton = opis;
+    tulbar.m_strSmallImage = slika;
+    tulbar.m_strLargeImage = slika;
+    tulbar.m_nOrder = red;
+    CAcadCmndRegistry::Instance()->Add(&komanda, &meni, &tulbar);
+}
+
+class CElementWizardsInterface : public TvDllInterface
+{
+public:
+    int Setup(void*) override
+    {
+        DodajKomandu(ZA_PREVOD(L"NElem"), ZA_PREVOD(L"Pravljenje novog slozenog elementa u radionici."),
+                     &WizardNew, ZA_PREVOD(L"Pravljenje novog slozenog elementa"), 2810,
+                     ZA_PREVOD(L"WizardNew"));
+        DodajKomandu(ZA_PREVOD(L"EElem"),
+                     ZA_PREVOD(L"Editovanje slozenog elementa napravljenog u radionici."), &WizardEdit,
+                     ZA_PREVOD(L"Editovanje slozenog elementa"), 2820, ZA_PREVOD(L"WizardEdit"));
+        return 1;
+    }
+    void Cleanup(void*) override {}
+    void InitDocument(void*) override {}
+    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
+    AClassRegistry* GetClassRegistry() override { return nullptr; }
+};
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        if (!gElementWizardsDLL.bInitialized && AfxInitExtensionModule(gElementWizardsDLL, instance))
+        {
+            ghElementWizardsInstance = gElementWizardsDLL.hModule;
+            new CDynLinkLibrary(gElementWizardsDLL);
+            CDlgNoviWizard::RegistrujResurse(instance);
+        }
+    }
+    else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)
+    {
+        AfxTermExtensionModule(gElementWizardsDLL);
+        gElementWizardsDLL.bInitialized = FALSE;
+    }
+    return TRUE;
+}
+} // namespace
+
+STV_DLL_ENTRY_POINT(DllMain);
+
+void PokreniNoviWizard(EWizardID id)
+{
+    switch (id)
+    {
+    case ewiTemeljnaStopa:
+        NoviTemeljSamac();
+        break;
+    case ewiTemeljnaTraka:
+        NovaTemeljnaTraka();
+        break;
+    case ewiJednokrakoStepeniste:
+        KomandaJednokrakoStepeniste(nullptr);
+        break;
+    case ewiPotporniZid:
+        KomandaPotporniZid(nullptr);
+        break;
+    case ewiKontGreda:
+        KomandaKontGreda(nullptr);
+        break;
+    case ewiArmBetZid:
+        KomandaArmBetZid(nullptr);
+        break;
+    case ewiStub:
+        KomandaStub(nullptr);
+        break;
+    case ewiParametarskiWizard:
+    case ewiNepoznat:
+        break;
+    }
+}
+
+void PokreniWizard(const AWizardData& podaci)
+{
+    switch (podaci.GetWizardID())
+    {
+    case ewiTemeljnaStopa:
+    {
+        CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneStope);
+        KomandaTemeljnaStopaWizard(kontekst.Daj(), &podaci);
+        break;
+    }
+    case ewiTemeljnaTraka:
+    {
+        CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneTrake);
+        KomandaTemeljnaTrakaWizard(kontekst.Daj(), &podaci);
+        break;
+    }
+    case ewiJednokrakoStepeniste:
+        KomandaJednokrakoStepeniste(&podaci);
+        break;
+    case ewiPotporniZid:
+        KomandaPotporniZid(&podaci);
+        break;
+    case ewiKontGreda:
+        KomandaKontGreda(&podaci);
+        break;
+    case ewiArmBetZid:
+        KomandaArmBetZid(&podaci);
+        break;
+    case ewiStub:
+        KomandaStub(&podaci);
+        break;
+    case ewiParametarskiWizard:
+    case ewiNepoznat:
+        break;
+    }
+}
+
+TV_DLL_INTERFACE_EXPORT
+{
+    static CElementWizardsInterface theInterface;
+    return &theInterface;
+}
+
+ACRX_DEFINE_API_VERSION

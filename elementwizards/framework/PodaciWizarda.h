@@ -1,0 +1,47 @@
+// The data kinds of the element wizards whose fields are not laid out yet: each is an empty
+// record of version 1 (its 2005 layout the same) that answers its kind. A record of another
+// version is refused with the version warning.
+#pragma once
+
+#include "entitystore/WizardData.h"
+#include "hostcadsvc/ZapisPolja.h"
+
+template <EWizardID ID> class TPrazniWizardData : public AWizardData
+{
+public:
+    static constexpr int kVerzija = 1;
+
+    int ToFiler(AFiler& filer) const override { return ToFiler2005(filer); }
+    int ToFiler2005(AFiler& filer) const override
+    {
+        return CZapisPolja::UFiler(filer, kVerzija, [](auto&) { return true; });
+    }
+    int FromFiler(AFiler& filer) override
+    {
+        return CZapisPolja::IzFilera(
+            filer, *this, kVerzija, [](auto&, int, auto&) { return true; }, __FILE__, __LINE__);
+    }
+    EWizardID GetWizardID() const override { return ID; }
+};
+
+class CWizardTemeljnaStopa final : public TPrazniWizardData<ewiTemeljnaStopa>
+{
+};
+class CWizardTemeljnaTraka final : public TPrazniWizardData<ewiTemeljnaTraka>
+{
+};
+class CWizardJednokrakoStepeniste final : public TPrazniWizardData<ewiJednokrakoStepeniste>
+{
+};
+class CWizardPotporniZid final : public TPrazniWizardData<ewiPotporniZid>
+{
+};
+class CWizardKontGreda final : public TPrazniWizardData<ewiKontGreda>
+{
+};
+class CWizardArmBetZid final : public TPrazniWizardData<ewiArmBetZid>
+{
+};
+class CWizardStub final : public TPrazniWizardData<ewiStub>
+{
+};

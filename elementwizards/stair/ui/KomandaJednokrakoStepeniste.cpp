@@ -1,0 +1,7 @@
+#include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
+#include "elementwizards/framework/ZapisnikUlaza.h"
+
+void KomandaJednokrakoStepeniste(AWizardData const* podaci)
+{
+    CZapisnikUlaza::Zabelezi("KomandaJednokrakoStepeniste", podaci);
+}
