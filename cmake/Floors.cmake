@@ -16,6 +16,9 @@
 #     [TESTS_TAKE_OBJECTS]            the test program takes the module's objects (its SOURCES and
 #                                     every floor) in place of its shared library: for a module that
 #                                     exports only its interface, whose tests reach its own classes
+#     [LIBRARY_TESTS <file>...]       test sources of the floors (<floor>/tests/<file>.cpp) that take
+#                                     the module's shared library itself, as another module does: the
+#                                     test program <folder>_library_tests, for the classes it exports
 #     FLOORS <floor>...               the floor folders, bottom up, relative to the module's folder
 #     [UI <floor>...]                 floors of ui kind besides those named ui (".../ui")
 #     [USES <floor> <floor below>...] ...  the floors that <floor> uses, in place of its default: every
@@ -45,7 +48,7 @@
 # floor of its module that it does not use, and an engine floor none of UiControls, nor of
 # GfxContext unless EntityStore, which hands it on, brings it.
 function(stv_floors name)
-    set(keywords SOURCES LINKS ENGINE_LINKS COMPILE_OPTIONS FLOORS UI USES FLOOR_LINKS)
+    set(keywords SOURCES LINKS ENGINE_LINKS COMPILE_OPTIONS LIBRARY_TESTS FLOORS UI USES FLOOR_LINKS)
     foreach(keyword ${keywords})
         set(ARG_${keyword} "")
         set(${keyword}_owners "")
@@ -92,6 +95,9 @@ function(stv_floors name)
             message(FATAL_ERROR "stv_floors(${name}): \"${floor}\" is not among the FLOORS")
         endif()
     endforeach()
+
+    stv_check_library_tests(${CMAKE_CURRENT_SOURCE_DIR} FLOORS ${ARG_FLOORS} TESTS ${ARG_LIBRARY_TESTS})
+    list(TRANSFORM ARG_LIBRARY_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE library_tests)
 
     file(RELATIVE_PATH module_folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" prefix ${module_folder})
@@ -191,6 +197,9 @@ function(stv_floors name)
         set_property(GLOBAL APPEND PROPERTY STV_FLOOR_TARGETS ${target})
 
         file(GLOB tests CONFIGURE_DEPENDS ${floor}/tests/*.cpp)
+        if(tests AND library_tests)
+            list(REMOVE_ITEM tests ${library_tests})
+        endif()
         if(tests)
             add_library(${target}_tests OBJECT ${tests})
             target_link_libraries(${target}_tests PRIVATE ${target} stvtestkit GTest::gtest)
@@ -228,6 +237,9 @@ function(stv_floors name)
     elseif(test_targets)
         stv_test(${prefix}_tests LINKS ${name} ${test_targets})
     endif()
+    if(library_tests)
+        stv_test(${prefix}_library_tests SOURCES ${library_tests} LINKS ${name})
+    endif()
 endfunction()
 
 # stv_check_floor_sources(<module folder> FLOORS <floor>... [TOP <file>...]): stops on a .cpp or .h
@@ -255,6 +267,23 @@ function(stv_check_floor_sources dir)
             "left out of the build: move each into a floor or its tests/, or name it among the "
             "module's SOURCES:\n  ${stray}")
     endif()
+endfunction()
+
+# stv_check_library_tests(<module folder> FLOORS <floor>... TESTS <file>...): stops on a library
+# test that is no existing .cpp in the tests/ of one of the floors (paths relative to the module's
+# folder).
+function(stv_check_library_tests dir)
+    cmake_parse_arguments(ARG "" "" "FLOORS;TESTS" ${ARGN})
+    foreach(file ${ARG_TESTS})
+        get_filename_component(folder ${file} DIRECTORY)
+        string(REGEX REPLACE "/tests$" "" owner "${folder}")
+        if(NOT folder MATCHES "/tests$" OR NOT owner IN_LIST ARG_FLOORS OR NOT file MATCHES "\\.cpp$"
+           OR NOT EXISTS ${dir}/${file})
+            list(JOIN ARG_FLOORS " " floors)
+            message(FATAL_ERROR "The library test ${file} of ${dir} is no source in the tests/ of a "
+                "floor (${floors})")
+        endif()
+    endforeach()
 endfunction()
 
 # stv_check_engine_includes(<floor folder>): stops on a source or header of an engine floor that

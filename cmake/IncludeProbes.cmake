@@ -212,14 +212,16 @@ stv_case_tests(compiled_once
         -B ${CMAKE_BINARY_DIR}/include_probes/compiled_once_@CASE@ -DCASE=@CASE@
         -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake -G Ninja)
 
-# A source outside every floor of a module, and an engine floor that includes a header of a ui
-# folder, stop the configuration; the sound fixture passes (cmake/tests/floors). The files of the
-# message stand on lines of their own.
+# A source outside every floor of a module, an engine floor that includes a header of a ui
+# folder, and a library test that is no test source of a floor stop the configuration; the sound
+# fixture passes (cmake/tests/floors). The files of the message stand on lines of their own.
 stv_case_tests(include_probe_floors
     CASES sound:sound top_source:stray top_tests:stray folder_outside:stray floor_subfolder:stray
         test_subfolder:stray engine_ui:engine engine_uicontrols:engine engine_gfxcontext:engine
-        engine_module_ui:engine
+        engine_module_ui:engine library_test_missing:library library_test_outside:library
+        library_test_helper:library
     PATTERNS sound "Floors sound"
+        library "library[ \n]+test[ \n]+(model/tests/NemaTest\\.cpp|bench/BibliotekaTest\\.cpp|model/tests/ModelFixture\\.h)[ \n]"
         stray "outside[ \n]+every[ \n]+floor.*\n    (Pomoc\\.cpp|tests/ModulTest\\.cpp|misc/Pomoc\\.h|model/detail/Deo\\.cpp|model/tests/fixtures/Pomoc\\.cpp)\n"
         engine "is[ \n]+headless.*\n    [^\n]*/(model|tables)/[A-Za-z]+\\.(cpp|h): #[ ]*include [<\"](ui|uicontrols|gfxcontext|modul/ui)/"
     COMMAND ${CMAKE_COMMAND} -DCASE=@CASE@ -DDIR=${STV_PROBE_DIR}/floors_@CASE@
