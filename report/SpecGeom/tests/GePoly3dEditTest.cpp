@@ -532,6 +532,8 @@ TEST_F(GePoly3dBends, CornersThatStaySharp)
         {Circle(10, 0), 1, "a circle"},
         {Spiral(300, 100, 1000), 1, "a spiral"},
         {CTestPolyline().Add(0, 0, 0).Arc(P(5, 5), P(10, 0)).Add(10, -10, 0), 1, "an arc and a line"},
+        {CTestPolyline().Add(0, 0, 0).Add(10, 0, 0).Add(10, 10, 0).Arc(P(20, 10), P(10, 10)), 1,
+         "a closed arc after a corner"},
     };
     for (SRow& row : rows)
     {
