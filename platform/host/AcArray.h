@@ -4,6 +4,7 @@
 #include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
 
+#include <algorithm>
 #include <vector>
 
 template <class T> class AcArray
@@ -31,6 +32,23 @@ public:
         return *this;
     }
     T& last() { return m_items.back(); }
+    // Index 0 .. length; the items from i on move up by one.
+    AcArray& insertAt(int i, const T& item)
+    {
+        m_items.insert(m_items.begin() + i, item);
+        return *this;
+    }
+    // Index 0 .. length - 1; the items after it move down by one.
+    AcArray& removeAt(int i)
+    {
+        m_items.erase(m_items.begin() + i);
+        return *this;
+    }
+    AcArray& reverse()
+    {
+        std::reverse(m_items.begin(), m_items.end());
+        return *this;
+    }
     AcArray& removeAll()
     {
         m_items.clear();
@@ -55,3 +73,4 @@ typedef AcArray<AcDbObjectId> AcDbObjectIdArray;
 typedef AcArray<AcGePoint3d> AcGePoint3dArray;
 typedef AcArray<int> AcDbIntArray;
 typedef AcArray<double> AcGeDoubleArray;
+typedef AcArray<AcGeVector3d> AcGeVector3dArray;

@@ -1,4 +1,5 @@
 #include "report/SpecGeom/GePoly3d.h"
+#include "report/SpecGeom/GePoly3dSpan.h"
 #include "coresvc/Assert.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -13,28 +14,13 @@
 #include <memory>
 #include <numbers>
 
+using gepoly3d::Finite;
+using gepoly3d::SpansArc;
+using gepoly3d::SpansLine;
+
 namespace
 {
 const char* const kZeroLength = "Polyline::SGetAt Zero Length Error";
-
-bool Finite(const AcGePoint3d& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-// Ends that are numbers and apart.
-bool SpansLine(const AcGePoint3d& start, const AcGePoint3d& end, const AcGeTol& tol)
-{
-    return Finite(start) && Finite(end) && !start.isEqualTo(end, tol);
-}
-
-// Three points apart that lie on one circle of a finite radius.
-bool SpansArc(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end, const AcGeTol& tol)
-{
-    if (!SpansLine(start, end, tol) || !SpansLine(start, mid, tol) || !SpansLine(mid, end, tol)) return false;
-    const double r = AcGeCircArc3d(start, mid, end).radius();
-    return r > 0.0 && std::isfinite(r);
-}
 
 // Adds p unless the array holds it already.
 void AddOnce(AcGePoint3dArray& points, const AcGePoint3d& p)

@@ -75,6 +75,43 @@ public:
     // index outside the segments, 0 with a warning and c untouched when it cannot be read.
     int SGetAt(int n, AcGeCurve3d*& c) const;
 
+    // Editing, in world points. A refused edit answers 0 and changes nothing; an arc that an edit
+    // writes or whose end it moves gets its middle vertex at its parameter midpoint again. A point
+    // that would fall on a neighbouring vertex (the next or previous one, or the far end of an arc
+    // on either side), points that are not numbers and arcs that span no circle are refused.
+    //
+    // Vertex n becomes p; for an arc's middle vertex, the arc through p is stored by its midpoint.
+    // An index outside the vertices warns and answers 0.
+    int PSetAt(int n, const AcGePoint3d& p);
+    // Segment n becomes the arc through the three points (a straight one gains a vertex). An index
+    // below 0 or above the count warns and answers 0; the count itself answers 0 silently.
+    int SSetAt(int n, const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end);
+    // Segment n becomes the straight segment (an arc loses its middle vertex); indices as SSetAt.
+    int MoveSegment(int n, const AcGePoint3d& start, const AcGePoint3d& end);
+    // A host arc goes to SSetAt, a host line segment to MoveSegment; any other curve answers 0.
+    int SetSegment(int n, const AcGeCurve3d& c);
+    // Refused when p equals the last vertex.
+    int AppendPoint(const AcGePoint3d& p);
+    // A host line segment or arc that starts at the last vertex, or any on an empty polyline.
+    int AppendSegment(const AcGeCurve3d& c);
+    // Every segment of other in order, or none when one is refused.
+    int AppendPolyline(const ClGePolyline3d& other);
+    // Removes segment n of the count; the later segments move back by its chord, so the chain
+    // stays joined. The LCS, the reference directions and the type stay.
+    int SRemoveAt(int n);
+    // The same path run backwards.
+    void Reverse();
+    // result becomes this polyline with a bend arc of radius bendRadius + barDiameter / 2 at every
+    // corner between two straight segments where the arc fits (a copy for a circle or a spiral,
+    // fewer than two segments, or bendRadius 0); the segment index of each bend arc is appended
+    // to bendSegments when given. result may be this polyline.
+    ClGePolyline3d& RoundCorners(ClGePolyline3d& result, double bendRadius, double barDiameter,
+                                 AcDbIntArray* bendSegments = nullptr) const;
+    // The same; centres and toMiddle are emptied and get each bend arc's centre and the vector
+    // from it to the arc's middle (as long as the radius).
+    ClGePolyline3d& RoundCornersWithCentres(ClGePolyline3d& result, double bendRadius, double barDiameter,
+                                            AcGePoint3dArray& centres, AcGeVector3dArray& toMiddle) const;
+
     // Measurement. The segment lengths (type 0), or the one developed length of a circle or a
     // spiral, each rounded to decimals when given; answers their total. A degenerate arc or a
     // point that is not a number warns and answers 0 at once. A circle or spiral that does not
@@ -129,6 +166,17 @@ private:
     // no segment.
     int ReadLine(int s, AcGePoint3d& start, AcGePoint3d& end) const;
     int ReadArc(int s, AcGePoint3d& start, AcGePoint3d& mid, AcGePoint3d& end) const;
+    AcGePoint3d Local(AcGePoint3d world) const;
+    // Whether a new start S or end E of the segment from vertex s to vertex e falls on a
+    // neighbouring vertex; farEndTol is used against the far end of the arc after.
+    bool TouchesNeighbours(int s, int e, const AcGePoint3d& S, const AcGePoint3d& E,
+                           const AcGeTol& farEndTol) const;
+    // Re-centres the arcs that end at vertex s and start at vertex e as if those vertices were
+    // S and E; false, nothing changed, when one would span no circle.
+    bool RecentreNeighbours(int s, int e, const AcGePoint3d& S, const AcGePoint3d& E);
+    // The rounding of both RoundCorners forms; the lists are filled when given.
+    void RoundInto(ClGePolyline3d& result, double bendRadius, double barDiameter, AcDbIntArray* bendSegments,
+                   AcGePoint3dArray* centres, AcGeVector3dArray* toMiddle) const;
     // Calls visit(isArc, arc, line) with each segment that spans a host curve, in walk order;
     // the others are left out silently.
     template <class Visit> void VisitCurves(Visit visit) const;
@@ -150,3 +198,13 @@ double GetArcBulge(AcGeCircArc3d arc);
 // x rounded half up to d decimals (d < 0 rounds to tens, hundreds ...), with the factor 10^d
 // formed in single precision.
 double RoundToDecimals(double x, int d);
+
+// A segment value: the line when isArc is false, the arc when it is true.
+// Copies the flag, then the arc or the line by it.
+void AssignSegmentValue(AcGeLineSeg3d& line, AcGeCircArc3d& arc, bool& isArc, const AcGeLineSeg3d& fromLine,
+                        const AcGeCircArc3d& fromArc, bool fromIsArc);
+// Joins the second segment value into the first when the second goes on where the first ends:
+// two lines on one line running the same way, or two arcs of one circle turning the same way
+// that stay below the full circle. 1 when joined, else 0 and the first unchanged.
+int MergeTwoSegments(AcGeLineSeg3d& line, AcGeCircArc3d& arc, bool isArc, const AcGeLineSeg3d& secondLine,
+                     const AcGeCircArc3d& secondArc, bool secondIsArc);

@@ -31,6 +31,7 @@ public:
         return *this;
     }
     const AcGePoint3dArray& Stored() const { return m_vertices; }
+    const AcDbIntArray& Flags() const { return m_arcFlags; }
 };
 
 inline AcGePoint3d OnCircle(double r, double angle)

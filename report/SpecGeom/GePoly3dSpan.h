@@ -1,0 +1,30 @@
+// Whether points span a segment of the sketch polyline: shared by its reading and its editing.
+#pragma once
+
+#include "host/ge/AcGeCircArc3d.h"
+#include "host/ge/AcGePoint3d.h"
+
+#include <cmath>
+
+namespace gepoly3d
+{
+inline bool Finite(const AcGePoint3d& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Ends that are numbers and apart.
+inline bool SpansLine(const AcGePoint3d& start, const AcGePoint3d& end, const AcGeTol& tol)
+{
+    return Finite(start) && Finite(end) && !start.isEqualTo(end, tol);
+}
+
+// Three points apart that lie on one circle of a finite radius.
+inline bool SpansArc(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end,
+                     const AcGeTol& tol)
+{
+    if (!SpansLine(start, end, tol) || !SpansLine(start, mid, tol) || !SpansLine(mid, end, tol)) return false;
+    const double r = AcGeCircArc3d(start, mid, end).radius();
+    return r > 0.0 && std::isfinite(r);
+}
+} // namespace gepoly3d
