@@ -1,7 +1,7 @@
 #include "settings/RepZaglavlje.h"
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/RepZaglavljeNodeSplit.h"
-#include "settings/tests/ZapisStila.h"
+#include "settings/tests/StabloZaglavlja.h"
 #include "testkit/GdiFixture.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
@@ -22,9 +22,7 @@ namespace RepZaglavljeTests
 {
 namespace
 {
-using CNode = CRepZaglavljeNode;
-using CSplit = CRepZaglavljeNodeSplit;
-using CCell = CRepZaglavljeNodeRichText;
+using namespace StabloZaglavlja;
 
 const std::string kPodrazumevani =
     "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang3098{\\fonttbl{\\f0\\fswiss\\fcharset0 "
@@ -33,80 +31,6 @@ const std::string kPodrazumevani =
 std::string Bajtovi(const CCell& c)
 {
     return std::string((const char*)c.GetRichText().GetData(), (size_t)c.GetRichText().GetSize());
-}
-
-CCell* Celija(unsigned maska = 0, const std::string& tekst = "")
-{
-    auto* c = new CCell;
-    c->SetBorderMask(maska);
-    if (!tekst.empty())
-    {
-        CByteArray b;
-        b.SetSize((int)tekst.size());
-        std::memcpy(b.GetData(), tekst.data(), tekst.size());
-        c->SetRichText(b);
-    }
-    return c;
-}
-
-CSplit* Podela(double pct, bool vertikalna, CNode* prvi, CNode* drugi)
-{
-    auto* s = new CSplit(pct, vertikalna);
-    s->SetSubNode1(prvi);
-    s->SetSubNode2(drugi);
-    return s;
-}
-
-// The header record of a tree: the version, then the root's node record.
-std::string Slika(const CNode* koren)
-{
-    CFiler filer;
-    filer.open(AFiler::omWrite);
-    const int32_t verzija = 1;
-    filer.write(&verzija, 4, 1);
-    EXPECT_TRUE(CNode::NodeToFiler(filer, koren));
-    filer.close();
-    std::string b(filer.GetEOF(), '\0');
-    filer.open(AFiler::omRead);
-    filer.read(b.data(), 1, filer.GetEOF());
-    filer.close();
-    return b;
-}
-
-// A header that holds the tree (which it takes).
-CRepZaglavlje Zaglavlje(CNode* koren)
-{
-    CRepZaglavlje z;
-    EXPECT_TRUE(IzFilera(z, Slika(koren)));
-    delete koren;
-    return z;
-}
-
-CSplit* Split(CNode* n)
-{
-    EXPECT_TRUE(n && n->GetType() == CNode::entSplit);
-    return static_cast<CSplit*>(n);
-}
-
-std::vector<CNode*> Lista(const CRepZaglavljeNodeList& l)
-{
-    std::vector<CNode*> v;
-    for (POSITION pos = l.GetHeadPosition(); pos;)
-        v.push_back(l.GetNext(pos));
-    return v;
-}
-
-// Every parent link in the tree points at the split that holds the node.
-void ProveriRoditelje(const CNode* n)
-{
-    if (n->GetType() != CNode::entSplit) return;
-    const auto* s = static_cast<const CSplit*>(n);
-    for (const CNode* dete : {s->GetSubNode1(), s->GetSubNode2()})
-    {
-        ASSERT_NE(nullptr, dete);
-        EXPECT_EQ(s, dete->GetParent());
-        ProveriRoditelje(dete);
-    }
 }
 
 // A sample with both orientations, masks and texts.
