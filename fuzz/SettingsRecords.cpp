@@ -30,6 +30,10 @@
 #include "settings/PodaciStilaKote_Specifikator.h"
 #include "settings/PodaciStilaOznSerije_UOsnovi.h"
 #include "settings/PodaciStilaOznSerije_UPreseku.h"
+#include "settings/RepZaglavlje.h"
+#include "settings/RepZaglavljeNodeRichText.h"
+#include "settings/RepZaglavljeNodeSplit.h"
+#include "settings/ReportBojeIFontovi.h"
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
@@ -201,6 +205,47 @@ CFormatTabele Tabela()
     t.GrupisiKolone(1, 2, L"Tezina");
     return t;
 }
+
+// A header holding the tree (which it takes), read from its record.
+CRepZaglavlje Zaglavlje(CRepZaglavljeNode* koren)
+{
+    CFiler filer;
+    filer.open(AFiler::omWrite);
+    const int32_t verzija = 1;
+    filer.write(&verzija, 4, 1);
+    CRepZaglavljeNode::NodeToFiler(filer, koren);
+    filer.close();
+    delete koren;
+    filer.open(AFiler::omRead);
+    CRepZaglavlje z;
+    z.FromFiler(filer);
+    filer.close();
+    return z;
+}
+
+CRepZaglavljeNode* Podela(double pct, bool vertikalna, CRepZaglavljeNode* prvi, CRepZaglavljeNode* drugi)
+{
+    auto* s = new CRepZaglavljeNodeSplit(pct, vertikalna);
+    s->SetSubNode1(prvi);
+    s->SetSubNode2(drugi);
+    return s;
+}
+
+CRepZaglavljeNode* Celija(unsigned maska)
+{
+    auto* c = new CRepZaglavljeNodeRichText;
+    c->SetBorderMask(maska);
+    return c;
+}
+
+// The deepest tree a record may hold: each split a cell and the next level.
+CRepZaglavljeNode* Lanac()
+{
+    CRepZaglavljeNode* n = Celija(15);
+    for (int i = 1; i < CRepZaglavljeNode::kNajvecaDubina; ++i)
+        n = Podela(0.5, i % 2 == 0, Celija(i % 16), n);
+    return n;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
@@ -284,5 +329,12 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
     AddVersionCases<CFormatTabele>(
         c, "FormatTabele", Tabela, CFormatTabele::Verzija, CFormatTabele::kPodklasa,
         [](const CFormatTabele& t, auto& op, int v) { return TabelaVerzije(t, op, v); });
+    // The page header's layout tree (a small one, and the deepest a record may hold) and the
+    // report colours and fonts.
+    fuzz::AddRecordCases<CRepZaglavlje>(
+        c, "RepZaglavlje",
+        [] { return Zaglavlje(Podela(0.25, true, Celija(1), Podela(0.6, false, Celija(15), Celija(6)))); });
+    fuzz::AddRecordCases<CRepZaglavlje>(c, "RepZaglavljeDeep", [] { return Zaglavlje(Lanac()); });
+    fuzz::AddRecordCases<CReportBojeIFontovi>(c, "ReportBojeIFontovi");
     return c;
 }

@@ -4,14 +4,15 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libcairo2-dev libpugixml-dev libfontconfig-dev libfreetype-dev fontconfig fonts-liberation fonts-dejavu-core
           clang libclang-rt-14-dev llvm python3 python3-ezdxf python3-matplotlib poppler-utils libgeos-dev libosmesa6-dev
-          libxml2-utils)
+          libxml2-utils unrtf)
 # clang, libclang-rt-14-dev (the sanitizer and libFuzzer runtimes) and llvm (llvm-symbolizer for
 # readable reports) serve the checked build: scripts/test.sh --sanitize and scripts/fuzz.sh;
 # python3 chooses the precompiled headers of the modules; python3-ezdxf checks saved drawings in the
 # tests and, with python3-matplotlib, renders them; poppler-utils (pdftotext) reads printed PDFs back;
 # libgeos-dev is the outside oracle of the contour Boolean tests and the peer of their benchmark;
 # libosmesa6-dev renders the OpenGL of the orbit view offscreen; libxml2-utils (xmllint) checks that the
-# main job's gallery page (scripts/gallery.py) is well-formed HTML.
+# main job's gallery page (scripts/gallery.py) is well-formed HTML; unrtf reads the RTF texts of report
+# page-header cells back in their tests.
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

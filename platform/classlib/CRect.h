@@ -46,6 +46,15 @@ public:
         bottom += dy;
     }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    // The common part of a and b; an empty rectangle (0, 0, 0, 0) and FALSE when there is none.
+    BOOL IntersectRect(LPCRECT a, LPCRECT b)
+    {
+        const CRect x(a->left > b->left ? a->left : b->left, a->top > b->top ? a->top : b->top,
+                      a->right < b->right ? a->right : b->right,
+                      a->bottom < b->bottom ? a->bottom : b->bottom);
+        *this = x.IsRectEmpty() ? CRect() : x;
+        return !IsRectEmpty();
+    }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 

@@ -159,6 +159,7 @@ public:
     {
         return ::DrawFrameControl(m_hDC, rect, type, state);
     }
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
     BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
     BOOL DrawState(CPoint point, CSize size, HICON icon, UINT flags, HBRUSH brush = nullptr)
@@ -180,6 +181,21 @@ public:
     {
         RECT r{x, y, x + width, y + height};
         FillSolidRect(&r, colour);
+    }
+
+    // Saves the state of the output handle (and of the attribute handle when it is another); the
+    // level to restore, 0 on failure. RestoreDC takes that level or a negative one, and gives the
+    // same to the attribute handle.
+    int SaveDC()
+    {
+        const int level = ::SaveDC(m_hDC);
+        if (m_hAttribDC && m_hAttribDC != m_hDC) ::SaveDC(m_hAttribDC);
+        return level;
+    }
+    BOOL RestoreDC(int level)
+    {
+        if (m_hAttribDC && m_hAttribDC != m_hDC) ::RestoreDC(m_hAttribDC, level);
+        return ::RestoreDC(m_hDC, level);
     }
 
     // Null removes the clip region.

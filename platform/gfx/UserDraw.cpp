@@ -180,21 +180,47 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
     DeleteObject(brush);
 }
 
+// A one-pixel frame on the sides (BF_LEFT ...): top and left in topLeft, bottom and right in
+// bottomRight, which takes the corners they share; the rectangle shrinks by the sides drawn.
+void Ring(HDC dc, RECT& r, UINT sides, COLORREF topLeft, COLORREF bottomRight)
+{
+    if (sides & BF_TOP) Fill(dc, r.left, r.top, r.right - 1, r.top + 1, topLeft);
+    if (sides & BF_LEFT) Fill(dc, r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
+    if (sides & BF_BOTTOM) Fill(dc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
+    if (sides & BF_RIGHT) Fill(dc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
+    r = RECT{r.left + ((sides & BF_LEFT) ? 1 : 0), r.top + ((sides & BF_TOP) ? 1 : 0),
+             r.right - ((sides & BF_RIGHT) ? 1 : 0), r.bottom - ((sides & BF_BOTTOM) ? 1 : 0)};
+}
+
 // Two one-pixel frames: the outer with topLeft and bottomRight colours, the inner likewise.
 void Edge(HDC dc, RECT r, COLORREF outerTopLeft, COLORREF outerBottomRight, COLORREF innerTopLeft,
           COLORREF innerBottomRight)
 {
-    for (int ring = 0; ring < 2; ++ring)
-    {
-        COLORREF a = ring ? innerTopLeft : outerTopLeft, b = ring ? innerBottomRight : outerBottomRight;
-        Fill(dc, r.left, r.top, r.right - 1, r.top + 1, a);
-        Fill(dc, r.left, r.top, r.left + 1, r.bottom - 1, a);
-        Fill(dc, r.left, r.bottom - 1, r.right, r.bottom, b);
-        Fill(dc, r.right - 1, r.top, r.right, r.bottom, b);
-        r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    }
+    Ring(dc, r, BF_RECT, outerTopLeft, outerBottomRight);
+    Ring(dc, r, BF_RECT, innerTopLeft, innerBottomRight);
 }
 } // namespace
+
+BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags)
+{
+    const UINT outer = edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER),
+               inner = edge & (BDR_RAISEDINNER | BDR_SUNKENINNER);
+    if (!rect || GetObjectType(dc) == 0 || (edge & ~(UINT)EDGE_MASK) || outer == BDR_OUTER ||
+        inner == BDR_INNER || (flags & ~(UINT)(BF_RECT | BF_MIDDLE | BF_ADJUST)))
+        return FALSE;
+    RECT r = *rect;
+    if (outer == BDR_RAISEDOUTER)
+        Ring(dc, r, flags, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    else if (outer == BDR_SUNKENOUTER)
+        Ring(dc, r, flags, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT));
+    if (inner == BDR_RAISEDINNER)
+        Ring(dc, r, flags, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
+    else if (inner == BDR_SUNKENINNER)
+        Ring(dc, r, flags, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
+    if (flags & BF_MIDDLE) Fill(dc, r.left, r.top, r.right, r.bottom, GetSysColor(COLOR_BTNFACE));
+    if (flags & BF_ADJUST) *rect = r;
+    return TRUE;
+}
 
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state)
 {

@@ -38,6 +38,25 @@
 #define DSS_DISABLED 0x0020
 #define DSS_MONO 0x0080
 
+#define BDR_RAISEDOUTER 0x0001
+#define BDR_SUNKENOUTER 0x0002
+#define BDR_RAISEDINNER 0x0004
+#define BDR_SUNKENINNER 0x0008
+#define BDR_OUTER (BDR_RAISEDOUTER | BDR_SUNKENOUTER)
+#define BDR_INNER (BDR_RAISEDINNER | BDR_SUNKENINNER)
+#define EDGE_MASK (BDR_OUTER | BDR_INNER)
+#define EDGE_RAISED (BDR_RAISEDOUTER | BDR_RAISEDINNER)
+#define EDGE_SUNKEN (BDR_SUNKENOUTER | BDR_SUNKENINNER)
+#define EDGE_ETCHED (BDR_SUNKENOUTER | BDR_RAISEDINNER)
+#define EDGE_BUMP (BDR_RAISEDOUTER | BDR_SUNKENINNER)
+#define BF_LEFT 0x0001
+#define BF_TOP 0x0002
+#define BF_RIGHT 0x0004
+#define BF_BOTTOM 0x0008
+#define BF_RECT (BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM)
+#define BF_MIDDLE 0x0800
+#define BF_ADJUST 0x2000
+
 typedef BOOL(CALLBACK* DRAWSTATEPROC)(HDC, LPARAM, WPARAM, int, int);
 
 // Text in the rectangle with the selected font, text colour and background mode: lines broken
@@ -54,6 +73,10 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect);
 // (DFCS_BUTTONRADIO) in the middle of the rectangle, ticked with DFCS_CHECKED, greyed with
 // DFCS_INACTIVE; DFCS_BUTTONPUSH a raised (pushed: sunken) button face filling it.
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);
+// The classic 3D frame: an outer and an inner one-pixel ring (BDR_...) in the fixed system
+// colours, on the sides of flags (BF_LEFT ...); BF_MIDDLE fills what is inside in the button
+// face colour, BF_ADJUST gives back that inner rectangle. Other flags are refused.
+BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags);
 // DST_ICON: the icon (lParam) at its own size, cut to width x height when both are given, never
 // scaled; DSS_DISABLED draws it embossed in highlight and shadow colours. Other kinds refused.
 BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC proc, LPARAM lParam, WPARAM wParam, int x, int y,

@@ -1,5 +1,6 @@
 #include "ui/CommonControls.h"
 #include "ui/Progress.h"
+#include "ui/RichEdit.h"
 #include "ui/StatusBar.h"
 #include "ui/Tooltip.h"
 #include "ui/TreeView.h"
@@ -29,6 +30,7 @@ WNDPROC CommonControlProc(const wchar_t* className)
     if (name == L"systreeview32") return TreeViewProc;
     if (name == L"tooltips_class32") return TooltipProc;
     if (name == L"msctls_statusbar32") return StatusBarProc;
+    if (name == L"richedit20w") return RichEditProc;
     return nullptr;
 }
 } // namespace ui

@@ -1,5 +1,6 @@
 // What the common controls ("msctls_updown32", "msctls_progress32", "SysTreeView32",
-// "tooltips_class32", "msctls_statusbar32") share: notification codes and the way they notify their parent.
+// "tooltips_class32", "msctls_statusbar32", "RichEdit20W") share: notification codes and the way they notify
+// their parent.
 #pragma once
 
 #include "ui/WindowProc.h"

@@ -1,0 +1,210 @@
+#include "os/CodePage.h"
+#include "ui/CRichEditCtrl.h"
+#include "ui/RtfText.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace RichEditTests
+{
+namespace
+{
+struct SKolac
+{
+    std::string bajtovi;
+    size_t pozicija = 0;
+    // The largest piece the callback takes or gives at once; 0 any.
+    LONG komad = 0;
+    DWORD greska = 0;
+};
+
+DWORD CALLBACK Daje(DWORD_PTR cookie, LPBYTE buffer, LONG cb, LONG* n)
+{
+    SKolac& k = *(SKolac*)cookie;
+    if (k.greska) return k.greska;
+    LONG m = (LONG)std::min<size_t>(cb, k.bajtovi.size() - k.pozicija);
+    if (k.komad) m = std::min(m, k.komad);
+    std::copy_n(k.bajtovi.data() + k.pozicija, m, buffer);
+    k.pozicija += m;
+    *n = m;
+    return 0;
+}
+
+DWORD CALLBACK Uzima(DWORD_PTR cookie, LPBYTE buffer, LONG cb, LONG* n)
+{
+    SKolac& k = *(SKolac*)cookie;
+    if (k.greska) return k.greska;
+    const LONG m = k.komad ? std::min(cb, k.komad) : cb;
+    k.bajtovi.append((const char*)buffer, m);
+    *n = m;
+    return 0;
+}
+
+class RichEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_roditelj =
+            CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(m_ctrl.Create(WS_CHILD, CRect(0, 0, 200, 100), CWnd::FromHandle(m_roditelj), 100));
+    }
+    void TearDown() override
+    {
+        m_ctrl.DestroyWindow();
+        DestroyWindow(m_roditelj);
+    }
+
+    long Unesi(int format, const std::string& bajtovi, LONG komad = 0)
+    {
+        SKolac k{bajtovi, 0, komad};
+        EDITSTREAM es{(DWORD_PTR)&k, 7, Daje};
+        const long n = m_ctrl.StreamIn(format, es);
+        EXPECT_EQ(0u, es.dwError);
+        return n;
+    }
+    std::string Iznesi(int format, LONG komad = 0)
+    {
+        SKolac k{"", 0, komad};
+        EDITSTREAM es{(DWORD_PTR)&k, 7, Uzima};
+        m_ctrl.StreamOut(format, es);
+        EXPECT_EQ(0u, es.dwError);
+        return k.bajtovi;
+    }
+    std::wstring Tekst() const
+    {
+        CString t;
+        m_ctrl.GetWindowText(t);
+        return (const wchar_t*)t;
+    }
+
+    HWND m_roditelj = nullptr;
+    CRichEditCtrl m_ctrl;
+};
+
+std::string Le(const std::u16string& t)
+{
+    std::string b;
+    for (char16_t u : t)
+    {
+        b += (char)(u & 0xFF);
+        b += (char)(u >> 8);
+    }
+    return b;
+}
+} // namespace
+
+TEST(RtfTextTest, PlainTextOfDocuments)
+{
+    struct
+    {
+        const char* opis;
+        std::string rtf;
+        std::wstring tekst;
+    } const slucajevi[] = {
+        {"empty cell of a header",
+         "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang3098{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+         "\\viewkind4\\uc1\\pard\\f0\\fs20\\par\n}\n ",
+         L"\r\n"},
+        {"words, symbols and escapes", "{\\rtf1 a\\{b\\}c\\\\d\\tab e\\~f\\line g}",
+         L"a{b}c\\d\te\u00A0f\r\ng"},
+        {"hex bytes in the document code page", "{\\rtf1\\ansi\\ansicpg1250 \\'9ea\\'e8}", L"\u017Ea\u010D"},
+        {"hex bytes in the font's character set",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}\\f1 \\'c0\\f0 \\'c0}",
+         L"\u0410\u00C0"},
+        {"system code page without ansicpg", "{\\rtf1 \\'e9}", L"\u00E9"},
+        {"unicode with one fallback", "{\\rtf1\\uc1 \\u268?x\\u-3913?}", L"\u010Cx\uF0B7"},
+        {"unicode with two fallbacks, hex counted", "{\\rtf1\\uc2 \\u353\\'9a\\'9ay}", L"\u0161y"},
+        {"fallback count ends at a group", "{\\rtf1\\uc3 \\u65{B}C}", L"ABC"},
+        {"surrogate pair", "{\\rtf1\\uc0 \\u-10179\\u-8704}", L"\U0001F600"},
+        {"destinations and ignorable groups",
+         "{\\rtf1{\\colortbl;\\red0;}{\\stylesheet{x}}{\\info{\\title t}}{\\*\\generator g;}{\\pict\\bin3 "
+         "a}b}c}",
+         L"c"},
+        {"binary data is skipped", "{\\rtf1 a\\bin4 {}\\xb}", L"ab"},
+        {"unbalanced and damaged", "}}{\\rtf1 x\\'4", L"x\u0004"},
+        {"a word without its end", "{\\rtf1 a\\par", L"a\r\n"},
+        {"quotes and dashes", "{\\rtf1\\lquote\\rquote\\ldblquote\\rdblquote\\emdash\\endash\\bullet}",
+         L"\u2018\u2019\u201C\u201D\u2014\u2013\u2022"},
+        {"table cells and rows", "{\\rtf1\\trowd a\\cell b\\cell\\row}", L"a\tb\t\r\n"},
+        {"raw line ends are no text", "{\\rtf1 a\r\nb\\\r\nc}", L"ab\r\nc"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(s.tekst, ui::RtfPlainText(s.rtf, 1252)) << s.opis;
+}
+
+TEST(RtfTextTest, DeepNestingAndLongNumbersAreRead)
+{
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 100000; ++i)
+        rtf += '{';
+    rtf += "deep\\u99999999999999";
+    EXPECT_EQ(L"deep", ui::RtfPlainText(rtf, 1252).substr(0, 4));
+}
+
+TEST(RtfTextTest, TextMadeIntoRtfReadsBack)
+{
+    const std::wstring tekst = L"Prvi {red}\\ \u0161\u0107\r\ndrugi\t\u0416 \U0001F600";
+    const std::string rtf = ui::RtfFromText(tekst, 1250);
+    EXPECT_EQ(0u, rtf.find("{\\rtf1\\ansi\\ansicpg1250"));
+    EXPECT_NE(std::string::npos, rtf.find("\\'9a\\'e6"));
+    EXPECT_NE(std::string::npos, rtf.find("\\u1046?"));
+    EXPECT_EQ(tekst, ui::RtfPlainText(rtf, 1252));
+}
+
+TEST_F(RichEditTest, RtfStreamsBackByteForByte)
+{
+    // Bytes a reader would change: line ends, a trailing blank, an 8-bit byte.
+    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1250 Ka\\'9ea \xe8\n\\par\n}\r\n ";
+    for (LONG komad : {0, 1, 5})
+    {
+        SCOPED_TRACE(komad);
+        EXPECT_EQ((long)rtf.size(), Unesi(SF_RTF | SF_UNICODE, rtf, komad));
+        EXPECT_EQ(rtf, Iznesi(SF_RTF | SF_UNICODE, komad));
+        EXPECT_EQ(L"Ka\u017Ea \u010D\r\n", Tekst());
+        EXPECT_EQ(Le(u"Ka\u017Ea \u010D\r\n"), Iznesi(SF_TEXT | SF_UNICODE, komad));
+    }
+    // A document larger than one piece of the stream.
+    std::string velik = "{\\rtf1 ";
+    velik.append(10000, 'x');
+    velik += "}";
+    Unesi(SF_RTF, velik);
+    EXPECT_EQ(velik, Iznesi(SF_RTF));
+    EXPECT_EQ(10000, m_ctrl.GetWindowTextLength());
+}
+
+TEST_F(RichEditTest, PlainTextReplacesTheDocument)
+{
+    Unesi(SF_RTF, "{\\rtf1 staro}");
+    EXPECT_EQ(3, Unesi(SF_TEXT | SF_UNICODE, Le(u"a\u0161b") + "x"));
+    EXPECT_EQ(L"a\u0161b", Tekst());
+    EXPECT_EQ(L"a\u0161b", ui::RtfPlainText(Iznesi(SF_RTF), 1252));
+    EXPECT_EQ(Le(u"a\u0161b"), Iznesi(SF_TEXT | SF_UNICODE));
+    // Without SF_UNICODE the text is in the system code page.
+    Unesi(SF_TEXT, "\xe9t\xe9");
+    EXPECT_EQ(L"\u00E9t\u00E9", Tekst());
+    EXPECT_EQ("\xe9t\xe9", Iznesi(SF_TEXT));
+    m_ctrl.SetWindowText(L"novo");
+    EXPECT_EQ(L"novo", ui::RtfPlainText(Iznesi(SF_RTF), 1252));
+}
+
+TEST_F(RichEditTest, ACallbackErrorStopsTheStream)
+{
+    Unesi(SF_RTF, "{\\rtf1 zadrzano}");
+    SKolac k{"{\\rtf1 novo}", 0, 0, 5};
+    EDITSTREAM es{(DWORD_PTR)&k, 0, Daje};
+    m_ctrl.StreamIn(SF_RTF, es);
+    EXPECT_EQ(5u, es.dwError);
+    EXPECT_EQ(L"zadrzano", Tekst());
+    SKolac van{"", 0, 0, 9};
+    EDITSTREAM izlaz{(DWORD_PTR)&van, 0, Uzima};
+    m_ctrl.StreamOut(SF_RTF, izlaz);
+    EXPECT_EQ(9u, izlaz.dwError);
+    EXPECT_EQ("", van.bajtovi);
+    // A stream without a callback does nothing.
+    EDITSTREAM prazan{0, 0, nullptr};
+    EXPECT_EQ(0, m_ctrl.StreamIn(SF_RTF, prazan));
+}
+} // namespace RichEditTests

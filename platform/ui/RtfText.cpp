@@ -1,0 +1,379 @@
+#include "ui/RtfText.h"
+#include "os/CodePage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace
+{
+// Groups nested deeper than this keep the state of the last one kept.
+const size_t kNajvecaDubina = 256;
+
+struct SGrupa
+{
+    // Nothing of the group is text.
+    bool preskoci = false;
+    // Within the font table.
+    bool fontovi = false;
+    // Fallback characters after \u.
+    int uc = 1;
+    // The code page of the current font; 0: the document's.
+    UINT kodnaStrana = 0;
+};
+
+UINT KodnaStranaSkupa(int charset)
+{
+    switch (charset)
+    {
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return 0;
+    }
+}
+
+bool Odrediste(const std::string& rec)
+{
+    static const char* const kOdredista[] = {
+        "fonttbl",
+        "colortbl",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "fldinst",
+        "datafield",
+        "themedata",
+        "listtable",
+        "rsidtbl",
+        "generator",
+        "xmlnstbl",
+        "latentstyles",
+        "listoverridetable",
+        "colorschememapping",
+        "mmathPr",
+        "filetbl",
+        "header",
+        "footer",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footerl",
+        "footerr",
+        "footerf",
+        "pgdsctbl",
+        "revtbl",
+        "userprops",
+        "nonshppict",
+    };
+    for (const char* o : kOdredista)
+        if (rec == o) return true;
+    return false;
+}
+
+class CCitac
+{
+public:
+    CCitac(const std::string& rtf, UINT kodnaStrana) : m_rtf(rtf), m_kodnaStrana(kodnaStrana) {}
+
+    std::wstring Tekst()
+    {
+        // The document ends with its outermost group.
+        while (m_i < m_rtf.size() && !(m_otvoren && m_grupe.empty()))
+        {
+            const unsigned char c = (unsigned char)m_rtf[m_i++];
+            if (c == '{')
+                Otvori();
+            else if (c == '}')
+                Zatvori();
+            else if (c == '\\')
+                Kontrola();
+            else if (c != '\r' && c != '\n')
+                Bajt(c);
+        }
+        Isprazni();
+        return m_tekst;
+    }
+
+private:
+    SGrupa& Tekuca() { return m_grupe.empty() ? m_koren : m_grupe.back(); }
+
+    void Otvori()
+    {
+        Isprazni();
+        m_preskociZamenu = 0;
+        m_otvoren = true;
+        if (m_grupe.size() < kNajvecaDubina)
+            m_grupe.push_back(Tekuca());
+        else
+            ++m_visak;
+    }
+    void Zatvori()
+    {
+        Isprazni();
+        m_preskociZamenu = 0;
+        if (m_visak)
+            --m_visak;
+        else if (!m_grupe.empty())
+            m_grupe.pop_back();
+    }
+
+    void Kontrola()
+    {
+        if (m_i >= m_rtf.size()) return;
+        const char c = m_rtf[m_i];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        {
+            Rec();
+            return;
+        }
+        ++m_i;
+        switch (c)
+        {
+        case '\'':
+        {
+            int bajt = 0, cifara = 0;
+            for (; cifara < 2 && m_i < m_rtf.size() && std::isxdigit((unsigned char)m_rtf[m_i]);
+                 ++cifara, ++m_i)
+                bajt = bajt * 16 + (std::isdigit((unsigned char)m_rtf[m_i]) ? m_rtf[m_i] - '0'
+                                                                            : (m_rtf[m_i] | 0x20) - 'a' + 10);
+            if (cifara) Bajt((unsigned char)bajt);
+            return;
+        }
+        case '\\':
+        case '{':
+        case '}':
+            Bajt((unsigned char)c);
+            return;
+        case '~':
+            Znak(0xA0);
+            return;
+        case '_':
+            Znak(0x2011);
+            return;
+        case '*':
+            Tekuca().preskoci = true;
+            return;
+        case '\r':
+        case '\n':
+            Znak('\r');
+            Znak('\n');
+            return;
+        default:
+            return;
+        }
+    }
+
+    void Rec()
+    {
+        std::string rec;
+        while (m_i < m_rtf.size() && std::isalpha((unsigned char)m_rtf[m_i]) && rec.size() < 32)
+            rec += m_rtf[m_i++];
+        while (m_i < m_rtf.size() && std::isalpha((unsigned char)m_rtf[m_i]))
+            ++m_i;
+        bool imaBroj = false, negativan = false;
+        long long broj = 0;
+        if (m_i < m_rtf.size() && m_rtf[m_i] == '-' && m_i + 1 < m_rtf.size() &&
+            std::isdigit((unsigned char)m_rtf[m_i + 1]))
+        {
+            negativan = true;
+            ++m_i;
+        }
+        while (m_i < m_rtf.size() && std::isdigit((unsigned char)m_rtf[m_i]))
+        {
+            imaBroj = true;
+            if (broj < 100000000) broj = broj * 10 + (m_rtf[m_i] - '0');
+            ++m_i;
+        }
+        if (m_i < m_rtf.size() && m_rtf[m_i] == ' ') ++m_i;
+        const int n = (int)(negativan ? -broj : broj);
+        Isprazni();
+        if (rec != "u" && rec != "bin") m_preskociZamenu = 0;
+        SGrupa& g = Tekuca();
+        if (rec == "bin")
+        {
+            // Binary data: skipped whole.
+            if (imaBroj && n > 0) m_i += std::min<size_t>((size_t)n, m_rtf.size() - m_i);
+        }
+        else if (Odrediste(rec))
+        {
+            g.preskoci = true;
+            g.fontovi = rec == "fonttbl";
+        }
+        else if (rec == "ansicpg" && imaBroj && n > 0)
+            m_kodnaStrana = (UINT)n;
+        else if (rec == "uc" && imaBroj && n >= 0)
+            g.uc = n;
+        else if (rec == "u" && imaBroj)
+        {
+            if (!g.preskoci) Znak((wchar_t)(n < 0 ? n + 65536 : n) & 0xFFFF);
+            m_preskociZamenu = g.uc;
+        }
+        else if (rec == "f" && imaBroj)
+        {
+            if (g.fontovi)
+                m_font = n;
+            else if (auto it = m_fontovi.find(n); it != m_fontovi.end())
+                g.kodnaStrana = it->second;
+            else
+                g.kodnaStrana = 0;
+        }
+        else if (rec == "fcharset" && imaBroj && g.fontovi)
+            m_fontovi[m_font] = KodnaStranaSkupa(n);
+        else if (g.preskoci)
+            return;
+        else if (rec == "par" || rec == "line" || rec == "row" || rec == "sect" || rec == "page")
+        {
+            Znak('\r');
+            Znak('\n');
+        }
+        else if (rec == "tab" || rec == "cell")
+            Znak('\t');
+        else if (rec == "emdash")
+            Znak(0x2014);
+        else if (rec == "endash")
+            Znak(0x2013);
+        else if (rec == "bullet")
+            Znak(0x2022);
+        else if (rec == "lquote")
+            Znak(0x2018);
+        else if (rec == "rquote")
+            Znak(0x2019);
+        else if (rec == "ldblquote")
+            Znak(0x201C);
+        else if (rec == "rdblquote")
+            Znak(0x201D);
+        else if (rec == "emspace" || rec == "enspace" || rec == "qmspace")
+            Znak(' ');
+    }
+
+    // A byte of text in the current code page.
+    void Bajt(unsigned char c)
+    {
+        if (m_preskociZamenu > 0)
+        {
+            --m_preskociZamenu;
+            return;
+        }
+        if (Tekuca().preskoci) return;
+        const UINT strana = Tekuca().kodnaStrana ? Tekuca().kodnaStrana : m_kodnaStrana;
+        if (strana != m_stranaBajtova) Isprazni();
+        m_stranaBajtova = strana;
+        m_bajtovi += (char)c;
+    }
+
+    void Znak(wchar_t c)
+    {
+        if (Tekuca().preskoci) return;
+        Isprazni();
+        // A UTF-16 pair given as two characters is one.
+        if (c >= 0xDC00 && c < 0xE000 && !m_tekst.empty() && m_tekst.back() >= 0xD800 &&
+            m_tekst.back() < 0xDC00)
+        {
+            m_tekst.back() = (wchar_t)(0x10000 + ((m_tekst.back() - 0xD800) << 10) + (c - 0xDC00));
+            return;
+        }
+        m_tekst += c;
+    }
+
+    // The bytes gathered become text.
+    void Isprazni()
+    {
+        if (m_bajtovi.empty()) return;
+        m_tekst += os::CodePageToWide(m_bajtovi, m_stranaBajtova);
+        m_bajtovi.clear();
+    }
+
+    const std::string& m_rtf;
+    size_t m_i = 0;
+    UINT m_kodnaStrana;
+    SGrupa m_koren;
+    std::vector<SGrupa> m_grupe;
+    size_t m_visak = 0;
+    bool m_otvoren = false;
+    int m_preskociZamenu = 0;
+    std::map<int, UINT> m_fontovi;
+    int m_font = 0;
+    std::string m_bajtovi;
+    UINT m_stranaBajtova = 0;
+    std::wstring m_tekst;
+};
+} // namespace
+
+std::wstring ui::RtfPlainText(const std::string& rtf, UINT codePage)
+{
+    return CCitac(rtf, codePage).Tekst();
+}
+
+std::string ui::RtfFromText(const std::wstring& text, UINT codePage)
+{
+    char zaglavlje[128];
+    std::snprintf(zaglavlje, sizeof zaglavlje,
+                  "{\\rtf1\\ansi\\ansicpg%u\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\pard\\f0 ", codePage);
+    std::string rtf = zaglavlje;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t c = text[i];
+        if (c == '\r' || c == '\n')
+        {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            rtf += "\\par\r\n";
+        }
+        else if (c == '\t')
+            rtf += "\\tab ";
+        else if (c == '\\' || c == '{' || c == '}')
+            (rtf += '\\') += (char)c;
+        else if (c >= 0x20 && c < 0x80)
+            rtf += (char)c;
+        else if (c < 0x20)
+            continue;
+        else
+        {
+            const std::string bajtovi = os::WideToCodePage(std::wstring(1, c), codePage);
+            if (bajtovi.size() == 1 && bajtovi != "?")
+            {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\'%02x", (unsigned char)bajtovi[0]);
+                rtf += hex;
+            }
+            else
+                os::Utf16Units((uint32_t)c,
+                               [&rtf](uint32_t u)
+                               {
+                                   char znak[16];
+                                   std::snprintf(znak, sizeof znak, "\\u%d?", (int)(int16_t)u);
+                                   rtf += znak;
+                               });
+        }
+    }
+    rtf += "}";
+    return rtf;
+}
