@@ -45,17 +45,20 @@ public:
     void LocateArc(const AcGeCircArc3d& arc, int& startX, int& startY, int& midX, int& midY, int& endX,
                    int& endY, int& chordX, int& chordY) const;
 
-    // Reshaping keeps the number and order of lines. Stretch multiplies the gaps from index x1
-    // up to x2 (and y1 to y2) by factor and every other gap by its square root, then raises
-    // every gap to 5 % of the smaller extent. A factor that is not a positive number is ignored.
+    // Reshaping keeps the number and order of lines. Stretch multiplies the gaps between lines
+    // x1 and x2 (and y1 and y2) by factor and every other gap by its square root, then raises
+    // every gap to 5 % of the smaller extent before the call. A factor that is not a finite
+    // positive number is ignored.
     void Stretch(int x1, int x2, int y1, int y2, double factor);
     // Moves the first lines to the origin and scales each direction of more than the tolerance
-    // to the size; a size that is not a positive number leaves its direction unscaled.
+    // to the size; a size that is not a finite positive number leaves its direction unscaled.
     void FitTo(double width, double height);
-    // Multiplies every y gap; a factor that is not a positive number is ignored.
+    // Multiplies every y gap; a factor that is not a finite positive number is ignored.
     void ScaleY(double factor);
-    // Moves x line xIndex by displacement.x and y line yIndex by displacement.y by growing the
-    // gap on the side it moves away from, or shrinking the first or last gap (never below half).
+    // Moves x line xIndex by displacement.x and y line yIndex by displacement.y: the gap on the
+    // side it moves away from grows, or, for the first line moving up or the last moving down,
+    // its gap shrinks; to half of it when less than 1/11 would be left. A component of 0 leaves
+    // its list alone.
     void MoveCorner(int xIndex, int yIndex, const AcGePoint3d& displacement);
     // From (first x, first y) to (last x, last y).
     AcGeLineSeg3d GetDiagonal() const;
