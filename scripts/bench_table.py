@@ -273,6 +273,14 @@ def division_alternate(r):
     return "target < 50 ms", f"{t(v)} for 20 000 divisions", f"{x(v / 50)} of target, {verdict(v < 50)}"
 
 
+def cutting_family(r):
+    bars, bound = r.counter("BM_PorodicaPlanova", "sipki"), r.counter("BM_PorodicaPlanova", "granica")
+    waste = r.counter("BM_PorodicaPlanova", "otpad_%")
+    return ("the lower bound ⌈Σℓ/L⌉ of each group",
+            f"{t(r.ms('BM_PorodicaPlanova'))}; {n(bars)} bars, bound {n(bound)}, waste {waste:.1f} %",
+            f"{x(bars / bound)} of the bound")
+
+
 class Row:
     def __init__(self, key, run, what, compare):
         self.key, self.run, self.what, self.compare = key, run, what, compare
@@ -286,6 +294,7 @@ E = "entitystore_bench"
 S = "cmdsections_bench"
 M = "cmdmeshes_bench"
 H = "cadhost_bench"
+R = "report_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -479,6 +488,19 @@ ROWS = [
                growth([("BM_SerijaMrezaSveMreze/250", "BM_SerijaMrezaSveMreze/1000", 250, 1000)], "n"))),
     Row("mesh-position-sort", Run(M, "^BM_SortPozicijaMreza"), "Exchange sort of 500 mesh positions by area",
         targets([("sort", "BM_SortPozicijaMrezaPoPovrsini", 2000)])),
+    # report_bench
+    Row("cutting-plan-methods", Run(R, "^BM_Postupak[123]/"),
+        "Bar cutting plan, one group of 150 kinds, stock 12 m: methods 1 / 2 / 3, 3 000 → 30 000 pieces",
+        growth([("BM_Postupak1/3000/0", "BM_Postupak1/30000/0", 3000, 30000),
+                ("BM_Postupak2/3000/0", "BM_Postupak2/30000/0", 3000, 30000),
+                ("BM_Postupak3/30/3000", "BM_Postupak3/30/30000", 3000, 30000)], "n log n",
+               None, ["method 1", "method 2", "method 3"])),
+    Row("cutting-plan-driver", Run(R, "^BM_NapraviPlanSecenja/"),
+        "Bar cutting plan of that group, the whole driver (methods 1 to 4), 3 000 → 30 000 pieces",
+        growth([("BM_NapraviPlanSecenja/30/3000", "BM_NapraviPlanSecenja/30/30000", 3000, 30000)], "n log n")),
+    Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
+        "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
+        cutting_family),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
