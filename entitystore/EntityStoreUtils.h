@@ -3,6 +3,7 @@
 
 #include "entitystore/EntityStoreApi.h"
 #include "classlib/CArray.h"
+#include "classlib/CString.h"
 #include "host/DbObject.h"
 
 class CComboBox;
