@@ -1,14 +1,19 @@
-// The headless rules of dimensions: the stacking step, the angle to the fence and the line
-// spacing of a class.
+// The headless rules of dimensions: which entities at a point join one dimension, the stacking
+// step, the angle to the fence and the line spacing of a class.
 #include "cmdrefs/dimensioning/KotiranjeEntiteta.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/ArmaturaFixture.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace KotiranjeEntitetaTests
 {
@@ -17,6 +22,114 @@ namespace
 class RazmakRedovaTest : public DokumentFixture
 {
 };
+
+// At (50, 0): a straight bar from (0, 0) to (100, 0), a series in plan of that position (drawn
+// through the point), a spiral (its end stroke crosses the point) and a cross section.
+class IzborEntitetaTest : public ArmaturaFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ArmaturaFixture::SetUp());
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CToler::gDefltTol);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+};
+
+TEST_F(IzborEntitetaTest, TheFirstEntityFixesTheClassAndOnlyBarsGather)
+{
+    enum EVrsta
+    {
+        S,  // bar
+        Se, // series in plan
+        Sp, // spiral
+        Pp, // cross section (never)
+    };
+    struct Slucaj
+    {
+        const char* ime;
+        CId zadati;
+        std::vector<EVrsta> ponudjeni;
+        std::vector<int> uzeti; // indices of the offered ones taken
+        int rezultat;
+    };
+    const auto napravi = [this](EVrsta v)
+    {
+        switch (v)
+        {
+        case S:
+            return U(m_poli, 0, new CSipka);
+        case Se:
+            return U(m_poli, 1, new CKonstSerijaUosnovi);
+        case Sp:
+            return U(m_spirala, 0, new CSipka);
+        default:
+            return U(m_poli, 2, new CPoprecniPresek);
+        }
+    };
+    const Slucaj slucajevi[] = {
+        {"two bars", CId(), {S, S}, {0, 1}, CIzborEntitetaKote::erObicno},
+        {"bar, then a series", CId(), {S, Se}, {0}, CIzborEntitetaKote::erObicno},
+        {"series, then a bar", CId(), {Se, S}, {0}, CIzborEntitetaKote::erObicno},
+        {"two series: one entity", CId(), {Se, Se}, {0}, CIzborEntitetaKote::erObicno},
+        {"spiral first: nothing joins", CId(), {Sp, S}, {0}, CIzborEntitetaKote::erSpirala},
+        {"bar first: no spiral joins", CId(), {S, Sp}, {0}, CIzborEntitetaKote::erObicno},
+        {"cross section never", CId(), {Pp, S}, {1}, CIzborEntitetaKote::erObicno},
+        {"only a cross section", CId(), {Pp}, {}, CIzborEntitetaKote::erNista},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        std::vector<CId> ids;
+        for (EVrsta v : c.ponudjeni)
+            ids.push_back(napravi(v));
+        CBaseManager mgr(&m_db);
+        CIzborEntitetaKote izbor(mgr, c.zadati);
+        for (const CId& id : ids)
+            izbor.PonudiUTacki(id, CTacka(50, 0, 0));
+        EXPECT_EQ(c.rezultat, izbor.Rezultat());
+        ASSERT_EQ(int(c.uzeti.size()), izbor.Entiteti().GetSize());
+        for (size_t i = 0; i < c.uzeti.size(); ++i)
+            EXPECT_EQ(ids[c.uzeti[i]], izbor.Entiteti()[int(i)]);
+    }
+    // Off the bar nothing is taken.
+    CBaseManager mgr(&m_db);
+    CIzborEntitetaKote izbor(mgr, CId());
+    EXPECT_FALSE(izbor.PonudiUTacki(napravi(S), CTacka(50, 1, 0)));
+    EXPECT_EQ(CIzborEntitetaKote::erNista, izbor.Rezultat());
+}
+
+TEST_F(IzborEntitetaTest, APresetEntityComesFirstAndFixesTheClass)
+{
+    const CId serija = U(m_poli, 1, new CKonstSerijaUosnovi), sipka = U(m_poli, 0, new CSipka);
+    CBaseManager mgr(&m_db);
+    CIzborEntitetaKote izbor(mgr, serija);
+    EXPECT_FALSE(izbor.PonudiUTacki(serija, CTacka(50, 0, 0)));
+    EXPECT_FALSE(izbor.PonudiUTacki(sipka, CTacka(50, 0, 0)));
+    ASSERT_EQ(1, izbor.Entiteti().GetSize());
+    EXPECT_EQ(serija, izbor.Entiteti()[0]);
+}
+
+TEST_F(IzborEntitetaTest, AFenceSkipsTheExcludedAndGroupsByCrossingPoint)
+{
+    const CId a = U(m_poli, 0, new CSipka), b = U(m_poli, 0, new CSipka), c = U(m_poli, 0, new CSipka);
+    CBaseManager mgr(&m_db);
+    CIzborEntitetaKote izbor(mgr, CId());
+    OCArray<CId> iskljuceni;
+    iskljuceni.Add(b);
+    const CDuz ograda(CTacka(50, -10, 0), CTacka(50, 10, 0));
+    EXPECT_TRUE(izbor.PonudiNaOgradi(a, ograda, iskljuceni));
+    EXPECT_FALSE(izbor.PonudiNaOgradi(b, ograda, iskljuceni));
+    EXPECT_TRUE(izbor.PonudiNaOgradi(c, ograda, iskljuceni));
+    const std::vector<SGrupaPreseka> grupe = GrupisiPreseke(izbor.Entiteti(), izbor.Tacke());
+    ASSERT_EQ(1u, grupe.size());
+    EXPECT_EQ(2, grupe[0].ids.GetSize());
+    EXPECT_TRUE(grupe[0].tacka.IsEqual(CTacka(50, 0, 0), CToler::gDefltTol));
+}
 
 TEST(KotiranjeEntiteta, StackingAndTheAngleToTheFence)
 {

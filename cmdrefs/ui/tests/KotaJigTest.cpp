@@ -2,10 +2,14 @@
 // and 0.01 m per unit: picking at a point, fences with and without merging, the text angle
 // against the fence, exclusion, the preset forms and what stays after a cancel.
 #include "cmdrefs/dimensioning/KotiranjeEntiteta.h"
+#include "cmdrefs/ui/DlgIzborStilaKote.h"
 #include "cmdrefs/ui/KotaJig.h"
 #include "cmdrefs/ui/StatusJiga.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
+#include "host/ScriptInput.h"
+#include "ui/Driver.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/ArmaturaFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -57,7 +61,7 @@ protected:
     }
 
     // A bar of the position moved up by y.
-    CId Sipka(const CId& pozicija, double y)
+    CId NovaSipka(const CId& pozicija, double y)
     {
         auto* s = new CSipka;
         CTransform t;
@@ -117,7 +121,7 @@ void OcekujTacku(const CTacka& ocekivana, const CTacka& t)
 
 TEST_F(KotaJigTest, TwoBarsOnTopOfEachOtherMakeOneDimensionAtThePick)
 {
-    const CId a = Sipka(m_pozicija, 0), b = Sipka(m_pozicija, 0);
+    const CId a = NovaSipka(m_pozicija, 0), b = NovaSipka(m_pozicija, 0);
     Answer({L"pt 30,0", L"drag 40,45", L"pt 40,50", L"angle 0", L"kw Izlaz"});
     CKotaJig jig;
     EXPECT_EQ(0, jig.Pokreni());
@@ -135,7 +139,7 @@ TEST_F(KotaJigTest, TwoBarsOnTopOfEachOtherMakeOneDimensionAtThePick)
     OcekujTacku(CTacka(30, 0, 0), k.tacke[1]);
     OcekujTacku(CTacka(40, 50, 0), k.tekst);
     OcekujTacku(CTacka(1, 0, 0), CTacka::origin + k.pravac);
-    EXPECT_EQ(int(::Sipka), k.klasa);
+    EXPECT_EQ(int(Sipka), k.klasa);
     CBaseManager mgr(&m_db);
     EXPECT_EQ(DefaultStilPrvogEntiteta(mgr, a), k.stil);
     EXPECT_FALSE(k.stil.IsEmpty());
@@ -155,7 +159,7 @@ TEST_F(KotaJigTest, TwoBarsOnTopOfEachOtherMakeOneDimensionAtThePick)
 
 TEST_F(KotaJigTest, AnEmptyAnswerAtTheStartEndsLikeIzlaz)
 {
-    Sipka(m_pozicija, 0);
+    NovaSipka(m_pozicija, 0);
     Answer({L"enter"});
     CKotaJig jig;
     EXPECT_EQ(kPrazanOdgovor, jig.Pokreni());
@@ -181,7 +185,7 @@ TEST_F(KotaJigTest, AFenceStacksOneDimensionPerBarAlongTheFenceOrMergesThem)
             mgr.removeent(k);
         }
         const CId druga = s.dvePozicije ? NovaPozicija() : m_pozicija;
-        const CId bare[3] = {Sipka(m_pozicija, 0), Sipka(druga, 10), Sipka(m_pozicija, 20)};
+        const CId bare[3] = {NovaSipka(m_pozicija, 0), NovaSipka(druga, 10), NovaSipka(m_pozicija, 20)};
         CFunkcionalnost::getW().m_Sipka.m_bSpajanjeKota = s.spajanje;
         Answer({L"pt 50,-10", L"pt 50,40", L"angle 0", L"kw Izlaz"});
         CKotaJig jig;
@@ -220,7 +224,7 @@ TEST_F(KotaJigTest, AFenceStacksOneDimensionPerBarAlongTheFenceOrMergesThem)
 // the fence) keeps the step s, 30 and 150 (60 to it) turn them and stack them by s / sin 60.
 TEST_F(KotaJigTest, ATextNearlyAlongTheFenceIsRefusedAndTheStackFollowsTheDirection)
 {
-    Sipka(m_pozicija, 0), Sipka(NovaPozicija(), 10);
+    NovaSipka(m_pozicija, 0), NovaSipka(NovaPozicija(), 10);
     CFunkcionalnost::getW().m_Sipka.m_bSpajanjeKota = 0;
     struct Slucaj
     {
@@ -258,7 +262,7 @@ TEST_F(KotaJigTest, ATextNearlyAlongTheFenceIsRefusedAndTheStackFollowsTheDirect
 
 TEST_F(KotaJigTest, AnExcludedBarIsSkippedByAFenceButTakenAtAPoint)
 {
-    const CId a = Sipka(m_pozicija, 0), b = Sipka(NovaPozicija(), 10);
+    const CId a = NovaSipka(m_pozicija, 0), b = NovaSipka(NovaPozicija(), 10);
     CFunkcionalnost::getW().m_Sipka.m_bSpajanjeKota = 0;
     Answer({L"kw isKljucivanje", (L"select " + std::wstring(b.GetObjectId().handle().text())).c_str(),
             L"pt 50,-10", L"pt 50,40", L"angle 90", L"pt 20,10", L"pt 20,60", L"angle 0", L"kw Izlaz"});
@@ -274,7 +278,7 @@ TEST_F(KotaJigTest, AnExcludedBarIsSkippedByAFenceButTakenAtAPoint)
 
 TEST_F(KotaJigTest, DimensionsMadeStayAfterACancel)
 {
-    Sipka(m_pozicija, 0);
+    NovaSipka(m_pozicija, 0);
     Answer({L"pt 30,0", L"pt 40,50", L"angle 0"});
     CKotaJig jig;
     EXPECT_EQ(AcEdJig::kCancel, jig.Pokreni());
@@ -283,7 +287,7 @@ TEST_F(KotaJigTest, DimensionsMadeStayAfterACancel)
 
 TEST_F(KotaJigTest, PresetForms)
 {
-    const CId a = Sipka(m_pozicija, 0);
+    const CId a = NovaSipka(m_pozicija, 0);
     CPodaciFunk_Sipka& f = CFunkcionalnost::getW().m_Sipka;
     const CPodaciFunk_Sipka sacuvana = f;
     // Procedure 2 of bars, and procedure 0 forced to 3: one pick for the text, the dimension at
@@ -331,6 +335,51 @@ TEST_F(KotaJigTest, PresetForms)
         EXPECT_EQ(std::wstring(), Output());
     }
     f = sacuvana;
+}
+
+// Answers dialogs from the input queue and notes the mode of each style dialog.
+struct SVozac : host::ScriptDriver
+{
+    std::vector<int> modovi;
+    void OnDialog(CDialog& d) override
+    {
+        if (d.GetTemplateId() == CDlgIzborStilaKote::IDD)
+            modovi.push_back(static_cast<CDlgIzborStilaKote&>(d).m_nMod);
+        host::ScriptDriver::OnDialog(d);
+    }
+};
+
+// "Set" without a candidate shows the current styles (mode 0), with one the style of its class
+// (mode 1); the style chosen there is the one the dimension gets.
+TEST_F(KotaJigTest, SetChoosesTheCurrentStyles)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(Sipka);
+        ASSERT_TRUE(lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Drugi"));
+        mgr.closeobj(d);
+    }
+    const CString bio = CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, 0);
+    SVozac vozac;
+    ui::Driver* pre = ui::GetDriver();
+    ui::SetDriver(&vozac);
+    NovaSipka(m_pozicija, 0);
+    const std::wstring izbor =
+        L"item " + std::to_wstring(CDlgIzborStilaKote::kGrupe[Sipka].idKombo) + L" \"Drugi\"";
+    for (const wchar_t* l : {L"kw Set", L"dialog 1004", L"ok", L"pt 30,0", L"kw Set", L"dialog 1004",
+                             izbor.c_str(), L"ok", L"pt 40,50", L"angle 0", L"kw Izlaz"})
+        host::Input().Push(l, 1);
+    CKotaJig jig;
+    EXPECT_EQ(0, jig.Pokreni());
+    EXPECT_FALSE(host::Input().Failed()) << host::Input().Failure();
+    ui::SetDriver(pre);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, bio, 0);
+    EXPECT_EQ((std::vector<int>{0, 1}), vozac.modovi);
+    const std::vector<CId> kote = Kote();
+    ASSERT_EQ(1u, kote.size());
+    EXPECT_EQ(CString(L"Drugi"), Procitaj(m_db, kote[0]).stil);
 }
 
 } // namespace
