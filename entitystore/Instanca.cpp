@@ -1,5 +1,12 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/bars/GeometrijaInstance.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 
 ACRX_DEFINE_MEMBERS(AInstanca)
@@ -24,4 +31,37 @@ void AInstanca::PrekopirajZapis(const AInstanca& izvor)
     AcDbDwgFiler citac(pisac.bytes());
     CitajPolja(&citac);
     SetParent(roditelj);
+}
+
+void AInstanca::DajGeometrijuInstance(CGeometrijaInstance& geometrija) const
+{
+    geometrija = CGeometrijaInstance();
+    if (auto* sipka = dynamic_cast<const ASipka*>(this))
+    {
+        // A spiral is not bent; it keeps its kind and axis.
+        CGeometrijaSipke savijena = sipka->GetGeometrijuSipke();
+        if (savijena.GetTip() != tgsSpirala) sipka->DajSavijenuGeometriju(savijena, nullptr);
+        savijena.Transformisi(sipka->GetTransform());
+        static_cast<CGeometrijaSipke&>(geometrija) = savijena;
+    }
+    AcGiWorldDraw wd;
+    const_cast<AInstanca*>(this)->worldDraw(&wd);
+    const CToler& tol = CToler::gDefltTol;
+    for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+    {
+        using P = AcGiWorldGeometry::Primitive;
+        CPoliLinija3d poli;
+        if (p.kind == P::kPolyline || p.kind == P::kPline)
+            for (size_t i = 1; i < p.points.size(); ++i)
+                poli.DodajSegment(CDuz(CTacka(p.points[i - 1]), CTacka(p.points[i])), TPL_KRAJ, 0, tol);
+        else if (p.kind == P::kCircularArc && p.points.size() == 3)
+        {
+            int greska = 0;
+            const CLuk luk(CTacka(p.points[0]), CTacka(p.points[1]), CTacka(p.points[2]), greska);
+            if (!greska) poli.DodajSegment(luk, TPL_KRAJ, 0, tol);
+        }
+        else if (p.kind == P::kCircle && !p.points.empty())
+            geometrija.m_NizTacaka.Add(CTacka(p.points[0]));
+        if (poli.BrojSegmenata() > 0) geometrija.m_NizPoliLinija.Add(poli);
+    }
 }

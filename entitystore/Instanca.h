@@ -10,6 +10,7 @@
 #include "settings/KlasaStilaKotiranja.h"
 
 class APozicijaSipke;
+class CGeometrijaInstance;
 
 class ENTITYSTORE_API AInstanca : public S4Entity, public CSopstveniPrikaz
 {
@@ -44,6 +45,11 @@ public:
     // The own display data of the other instance: its own colour and the own colours and
     // symbol kind of its labels, each with its flag.
     void PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor);
+
+    // The instance as drawn: the polylines (lines, arcs, polylines) and single points (circle
+    // centres) of its own drawing, and for a bar its bent geometry in place (so a spiral keeps its
+    // kind and axis).
+    void DajGeometrijuInstance(CGeometrijaInstance& geometrija) const;
 
     // The parent as a bar position, null when it is none.
     const APozicijaSipke* Pozicija() const;

@@ -1,7 +1,12 @@
 // Commands not built yet end at once, leaving the drawing and the command line as they were.
 #include "cmdrefs/ui/KomandeReferenci.h"
+#include "cmdrefs/ui/KotaJig.h"
 
-void KomandaKota() {}
+void KomandaKota()
+{
+    CKotaJig jig;
+    jig.Pokreni();
+}
 
 void KomandaVskota() {}
 

@@ -277,8 +277,13 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-typical-mesh-section-dialog.png", "demo-typical-mesh-section.dxf",
                              "demo-typical-mesh-section.png"})
         expectedFiles.push_back(file);
+    // Kota: the style dialog's picture, the drawing with one more dimension and its plot.
+    for (const char* file : {"demo-dimension-styles.png", "demo-kota.dxf", "demo-kota.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
+              Entiteti(folder / "start" / "demo-kota.dxf", "S4KOTA").size());
     // VPresek saved the stirrup representative, the two sections and the symbol pair.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4POPRECNIPRESEK").size());

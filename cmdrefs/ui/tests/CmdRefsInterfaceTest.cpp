@@ -120,7 +120,8 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
 {
     CScratchFolder folder;
     const std::string f = folder.Path().string();
-    std::ofstream(folder.Path() / "refs.scr") << "Kota\nVskota\nSpec\nTSpec\nMSpec\nOSpec\nKota\n";
+    std::ofstream(folder.Path() / "refs.scr")
+        << "Kota\nkw Izlaz\nVskota\nSpec\nTSpec\nMSpec\nOSpec\nKota\nenter\n";
     int kod = -1;
     const std::string out =
         RunProgram("cd '" + f + "' && " + STV_BIN_DIR + "/cadhost refs.scr 2>/dev/null", kod);
@@ -128,8 +129,12 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
     EXPECT_NE(std::string::npos,
               out.find("Loading Command : Ok\nLoading CmdRefs : Ok\nLoading CmdSections : Ok\n"))
         << out;
-    EXPECT_NE(std::string::npos, out.find("Command: Kota\nCommand: Vskota\nCommand: Spec\nCommand: TSpec\n"
-                                          "Command: MSpec\nCommand: OSpec\nCommand: Kota\n"))
+    // "Kota" ends at "Izlaz" and at an empty answer.
+    const std::string kota = "Command: Kota\n\nPocetna tacka kote [Set/Izlaz/isKljucivanje] <Izlaz>:";
+    EXPECT_NE(std::string::npos, out.find(kota +
+                                          "Command: Vskota\nCommand: Spec\nCommand: TSpec\n"
+                                          "Command: MSpec\nCommand: OSpec\n" +
+                                          kota + "Stavrix7 unloaded."))
         << out;
     EXPECT_EQ(std::string::npos, out.find("Unknown command")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
