@@ -155,7 +155,7 @@ struct SStretchCase
 
 TEST_F(CSegmentTest, StretchesWhenShorterThanItsLabels)
 {
-    // A label 10 wide on a horizontal segment from x 0 to x end.
+    // A label 10 wide on a segment from 0 to end, to the right and upwards.
     const SStretchCase cases[] = {
         {"exactly 1.9 widths", 19, 0, 1.9, true},
         {"a little longer", 19.001, 0, 1.9, false},
@@ -167,23 +167,25 @@ TEST_F(CSegmentTest, StretchesWhenShorterThanItsLabels)
         {"no length", 0, 0, 1.9, false},
     };
     for (const SStretchCase& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        CXYRaster raster = Raster({0, c.end, 100}, {0, 50});
-        COrtoSegment s(19, 0, 0, 1, 0, STextSize{10, 3});
-        s.m_pRaster = &raster;
-        s.m_nFlags = c.flags;
-        CXYRaster expected = raster;
-        if (c.stretched) expected.Stretch(0, 1, 0, 0, c.c * 10 / c.end * 1.1);
-        EXPECT_EQ(c.stretched ? 0 : 1, s.StretchRaster());
-        for (int i = 0; i < 3; ++i)
-            EXPECT_DOUBLE_EQ(expected.m_xs[i], raster.m_xs[i]) << i;
-        EXPECT_DOUBLE_EQ(expected.m_ys[1], raster.m_ys[1]);
-        if (c.stretched)
+        for (int vertical = 0; vertical < 2; ++vertical)
         {
-            EXPECT_NE(c.end, raster.m_xs[1]);
+            SCOPED_TRACE(std::string(c.what) + (vertical ? ", upwards" : ", to the right"));
+            CXYRaster raster = vertical ? Raster({0, 50}, {0, c.end, 100}) : Raster({0, c.end, 100}, {0, 50});
+            COrtoSegment s(19, 0, 0, vertical ? 0 : 1, vertical ? 1 : 0, STextSize{10, 3});
+            s.m_pRaster = &raster;
+            s.m_nFlags = c.flags;
+            CXYRaster expected = raster;
+            if (c.stretched) expected.Stretch(0, s.m_nEndX, 0, s.m_nEndY, c.c * 10 / c.end * 1.1);
+            EXPECT_EQ(c.stretched ? 0 : 1, s.StretchRaster());
+            for (int i = 0; i < raster.m_xs.GetSize(); ++i)
+                EXPECT_DOUBLE_EQ(expected.m_xs[i], raster.m_xs[i]) << i;
+            for (int i = 0; i < raster.m_ys.GetSize(); ++i)
+                EXPECT_DOUBLE_EQ(expected.m_ys[i], raster.m_ys[i]) << i;
+            if (c.stretched)
+            {
+                EXPECT_NE(c.end, vertical ? raster.m_ys[1] : raster.m_xs[1]);
+            }
         }
-    }
 }
 
 TEST_F(CSegmentTest, LabelTexts)
