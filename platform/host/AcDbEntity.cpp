@@ -8,6 +8,7 @@
 #include "host/DxfFiler.h"
 #include "host/ProxyGraphics.h"
 
+#include <cmath>
 #include <memory>
 
 ACRX_DEFINE_MEMBERS(AcDbEntity)
@@ -120,6 +121,13 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* name)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale)
+{
+    if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;
+    m_linetypeScale = scale;
+    return Acad::eOk;
+}
+
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database)
 {
     if (database) m_layer = database->clayerName();
@@ -158,6 +166,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(100, L"AcDbEntity");
     filer->writeString(8, m_layer.c_str());
     filer->writeString(6, m_linetype.c_str());
+    if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
     return filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
 }
 
@@ -175,6 +184,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
             m_linetype = rb.resval.rstring;
         else if (rb.restype == 62 && rb.resval.rint >= 0 && rb.resval.rint <= 256)
             m_colorIndex = rb.resval.rint;
+        else if (rb.restype == 48 && rb.resval.rreal > 0.0 && std::isfinite(rb.resval.rreal))
+            m_linetypeScale = rb.resval.rreal;
         else if (rb.restype == 92 || rb.restype == 310)
             continue; // proxy graphics: an entity is drawn by its own class
         else

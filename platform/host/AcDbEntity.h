@@ -39,6 +39,10 @@ public:
     Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
     const wchar_t* linetype() const { return m_linetype.c_str(); }
     Acad::ErrorStatus setLinetype(const wchar_t* name);
+    // The entity's line-type scale (DXF group 48, written when not 1); eInvalidInput for one
+    // that is not a positive number. The binary filing does not carry it.
+    double linetypeScale() const { return m_linetypeScale; }
+    Acad::ErrorStatus setLinetypeScale(double scale);
     // The current layer of the drawing, colour by layer and line type "ByLayer".
     void setDatabaseDefaults(AcDbDatabase* database);
 
@@ -97,6 +101,7 @@ private:
     std::wstring m_layer = L"0";
     int m_colorIndex = 256;
     std::wstring m_linetype = L"ByLayer";
+    double m_linetypeScale = 1.0;
     mutable bool m_highlighted = false;
     int m_graphicsModified = 0;
 };

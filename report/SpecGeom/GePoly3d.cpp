@@ -292,25 +292,6 @@ int ClGePolyline3d::SGetAt(int n, AcGeCurve3d*& c) const
     return 1;
 }
 
-template <class Visit> void ClGePolyline3d::VisitCurves(Visit visit) const
-{
-    const AcGeTol tol = GetGlobalTolerance();
-    const int last = m_vertices.length() - 1;
-    for (int s = 0; s < last; s = NextStart(s))
-    {
-        const AcGePoint3d start = World(s), next = World(s + 1);
-        AcGeCircArc3d arc;
-        AcGeLineSeg3d line;
-        if (!IsArcAt(s))
-        {
-            if (SpansLine(start, next, tol)) visit(false, arc, line.set(start, next));
-            continue;
-        }
-        const AcGePoint3d end = World(s + 2);
-        if (SpansArc(start, next, end, tol)) visit(true, arc.set(start, next, end), line);
-    }
-}
-
 double ClGePolyline3d::GetLengths(AcGeDoubleArray& lengths, const int* decimals) const
 {
     lengths.removeAll();

@@ -3,16 +3,20 @@
 // arcs that all its operations share.
 #pragma once
 
+#include "classlib/Types.h"
 #include "host/AcArray.h"
 #include "host/AcDb.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 
+class AcDbPolyline;
 class AcGeCurve3d;
 class AcGeLinearEnt3d;
 class AcGePlane;
 class CGeometrijaSipke;
+struct CSketchMapping;
+typedef struct HDC__* HDC;
 
 // A value type: copying copies the vertices. The vertices are kept in a local coordinate system
 // (the LCS, local to world); every operation takes and gives world points, so replacing or
@@ -34,6 +38,9 @@ public:
 
     // Empty, the identity LCS, reference directions x and y, type 0.
     ClGePolyline3d();
+    // The polyline of a bar's geometry: a circle, a spiral, or its segments in order. Input the
+    // shape builders refuse leaves it empty; a spiral that fails late keeps what was built.
+    explicit ClGePolyline3d(const CGeometrijaSipke& bar);
     ClGePolyline3d(const ClGePolyline3d& other) = default;
     ClGePolyline3d& operator=(const ClGePolyline3d& other) = default;
     ~ClGePolyline3d() = default;
@@ -147,6 +154,39 @@ public:
     int IntersectWith(const AcGeLinearEnt3d& line, AcGePoint3dArray& points) const;
     int IntersectWith(const ClGePolyline3d& other, AcGePoint3dArray& points) const;
 
+    // Shapes. A refused shape leaves the polyline unchanged, unless it says otherwise.
+    //
+    // The side view of a spiral about the axis from start to end: a diameter across the axis,
+    // strokes half a pitch apart between the two sides, the last cut at the axis end, and a
+    // diameter there. Refused for a radius or pitch below 1e-4; lines that do not meet at the
+    // end answer 0 with the strokes built so far. The LCS stays.
+    int MakeSpiral(const AcGePoint3d& start, const AcGePoint3d& end, double radius, double pitch,
+                   const AcGeVector3d& normal);
+    // A circle through seam about centre, running about normal once and on by the lap, the lap
+    // centred on the seam. Refused for a radius below 1e-4 or a lap angle outside -1e-4 to
+    // 2 pi - 1e-4. The LCS stays.
+    int MakeCircle(const AcGePoint3d& centre, const AcGePoint3d& seam, double lap,
+                   const AcGeVector3d& normal);
+    // A copy with each run of segments that MergeTwoSegments joins made one; two arcs of one
+    // circle that together go round it at least once become a circle starting where they start.
+    ClGePolyline3d MergeSegments() const;
+    // result becomes this polyline with a hook at its start (atStart 1) or end: a bend of
+    // centre-line radius radius + allowance / 2 turning away from the first segment by angle
+    // (at least pi / 2), and a tail making the hook length long; otherSide puts it on the other
+    // side. A spiral gets a copy and 1, an empty polyline an empty result and 1. Any failure
+    // gives a copy of this polyline and 0.
+    int AddHook(ClGePolyline3d& result, int atStart, double radius, double angle, double length,
+                double allowance, int otherSide) const;
+    // pline becomes this polyline, open, each vertex of the given width; 0, pline unchanged, for
+    // a polyline that is empty or neither planar nor a spiral.
+    int ToDbPolyline(AcDbPolyline& pline, double width) const;
+
+    // Drawing on a device context with the pen selected there; 1.
+    int DrawToDC(HDC dc, const CSketchMapping& mapping) const;
+    // The same with a solid pen of that width (device units) and colour; the pen selected
+    // before is selected again.
+    int DrawWithPen(HDC dc, const CSketchMapping& mapping, COLORREF colour, int width) const;
+
 protected:
     // The stored form, kept as the class comment says.
     AcGePoint3dArray m_vertices{0, 8};
@@ -208,3 +248,22 @@ void AssignSegmentValue(AcGeLineSeg3d& line, AcGeCircArc3d& arc, bool& isArc, co
 // that stay below the full circle. 1 when joined, else 0 and the first unchanged.
 int MergeTwoSegments(AcGeLineSeg3d& line, AcGeCircArc3d& arc, bool isArc, const AcGeLineSeg3d& secondLine,
                      const AcGeCircArc3d& secondArc, bool secondIsArc);
+
+// first followed by every segment of second; a copy of first when they do not join.
+ClGePolyline3d JoinPolylines(const ClGePolyline3d& first, const ClGePolyline3d& second);
+
+// One straight piece and an arc as 30 chords of equal parameter steps, in device points.
+void DrawLineToDC(HDC dc, AcGeLineSeg3d line, const CSketchMapping& mapping);
+void DrawArcToDC(HDC dc, AcGeCircArc3d arc, const CSketchMapping& mapping);
+
+// New entities in the model space of the working drawing, of colour index colour (0 leaves the
+// host's colour for new entities); the null id, nothing left behind, when model space cannot
+// take them.
+AcDbObjectId AddLineToModelSpace(AcGeLineSeg3d line, int colour);
+AcDbObjectId AddArcToModelSpace(AcGeCircArc3d arc, int colour);
+// A host polyline (ToDbPolyline); also the null id when the polyline cannot be one.
+AcDbObjectId AddPolylineToModelSpace(const ClGePolyline3d& poly, int colourIndex, double width);
+// The same; with a colour index other than 0 also the line type (an id of the drawing's line
+// type table) and its scale.
+AcDbObjectId AddLinetypedPolylineToModelSpace(const ClGePolyline3d& poly, int colourIndex, double width,
+                                              AcDbObjectId linetype, double linetypeScale);

@@ -1,8 +1,10 @@
-// Whether points span a segment of the sketch polyline: shared by its reading and its editing.
+// Whether points span a segment of the sketch polyline, and the walk over its curves: shared by
+// its reading, editing and drawing.
 #pragma once
 
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGePoint3d.h"
+#include "report/SpecGeom/GePoly3d.h"
 
 #include <cmath>
 
@@ -28,3 +30,22 @@ inline bool SpansArc(const AcGePoint3d& start, const AcGePoint3d& mid, const AcG
     return r > 0.0 && std::isfinite(r);
 }
 } // namespace gepoly3d
+
+template <class Visit> void ClGePolyline3d::VisitCurves(Visit visit) const
+{
+    const AcGeTol tol = GetGlobalTolerance();
+    const int last = m_vertices.length() - 1;
+    for (int s = 0; s < last; s = NextStart(s))
+    {
+        const AcGePoint3d start = World(s), next = World(s + 1);
+        AcGeCircArc3d arc;
+        AcGeLineSeg3d line;
+        if (!IsArcAt(s))
+        {
+            if (gepoly3d::SpansLine(start, next, tol)) visit(false, arc, line.set(start, next));
+            continue;
+        }
+        const AcGePoint3d end = World(s + 2);
+        if (gepoly3d::SpansArc(start, next, end, tol)) visit(true, arc.set(start, next, end), line);
+    }
+}

@@ -95,3 +95,9 @@ public:
 
     double x = 0.0, y = 0.0, z = 0.0;
 };
+
+// A scalar times a vector, as the host writes it.
+inline AcGeVector3d operator*(double s, const AcGeVector3d& v)
+{
+    return v * s;
+}

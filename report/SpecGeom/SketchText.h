@@ -1,0 +1,19 @@
+// Small text and size rules that the bar and mesh sketches share.
+#pragma once
+
+#include "classlib/CString.h"
+
+// Appends "." to a number that reads as another one upside down (made of 6 and 9 only, one to
+// three digits, not 69 or 96), so that "9" shows as "9."; any other text stays. The buffer
+// form needs room for one more character.
+void MarkUpsideDownNumber(wchar_t* text);
+void MarkUpsideDownNumber(CString& text);
+
+// The box of a bar shape of spans dx and dy in a sketch of the given width with labels of
+// textHeight: always 0.17 of the width left beside the labels high, as wide as that width for a
+// shape wider than 1 / 0.17 of its height, else keeping the shape's proportions.
+void FitShapeBox(double dx, double dy, double width, double textHeight, double& boxWidth, double& boxHeight);
+
+// text in the font of the sketches' text style as a multiline text of the drawing: a font group
+// with face, bold, italic and underlining. "\", "{" and "}" in text stay plain characters.
+CString FormatSketchMText(const wchar_t* text);
