@@ -8,6 +8,7 @@
 #include "testkit/Zapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "coresvc/RegUtility.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 
@@ -219,4 +220,17 @@ TEST_F(SkupoviTest, TheStoredListAndItsDamagedForms)
     }
 }
 
+// The built-in beam is completed once per process: a later registry value does not reach it, a
+// beam made afresh takes it.
+TEST_F(SkupoviTest, TheBuiltInBeamIsCompletedOnce)
+{
+    const CString prvi = CConfigSetKontGreda(false).getR().m_strBetonZaSidrenje;
+    const wchar_t* drugi = prvi == CString(L"C40/50") ? L"C35/45" : L"C40/50";
+    ASSERT_TRUE(CRegUtility().WriteText(L"Init", L"Default sidrenje", drugi, 2, 1));
+    CConfigSetKontGreda skup(false);
+    EXPECT_EQ(prvi, skup.getR().m_strBetonZaSidrenje);
+    CWizardKontGreda nov;
+    nov.SetDefaults();
+    EXPECT_EQ(CString(drugi), nov.m_strBetonZaSidrenje);
+}
 } // namespace SkupoviKontGredeTests
