@@ -2,6 +2,7 @@
 // library, the wizard data factories and the module-wide objects made at load, the two
 // commands its Setup registers, and the table of the wizards' entries by kind.
 #include "elementwizards/beam/OplataGrede.h"
+#include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"

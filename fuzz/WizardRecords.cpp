@@ -1,7 +1,10 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
-// and one kind whose fields are not laid out yet, in each form they are stored in.
+// the continuous beam and its default-set file, and one kind whose fields are not laid out yet,
+// in each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
+#include "elementwizards/beam/SkupoviKontGrede.h"
+#include "elementwizards/beam/WizardKontGreda.h"
 #include "fuzz/Records.h"
 
 namespace
@@ -21,6 +24,32 @@ CParametarskiWizard Parametarski()
     w.m_arrOse[2].Add(osa);
     return w;
 }
+
+// Two spans, a secondary beam in the second and one in the left cantilever.
+CWizardKontGreda KontGreda()
+{
+    CWizardKontGreda g;
+    g.m_strNaziv = L"A";
+    g.SetBrojPolja(2);
+    g.DajPolje(1).m_arrSekundarneGrede.Add(CSekundarnaGreda());
+    g.m_LevaKonzola.m_arrSekundarneGrede.Add(CSekundarnaGreda());
+    return g;
+}
+
+// The list of the beam's sets as its file holds it, kept in memory only.
+class CSkupoviKontGrede : public CConfigSetKontGreda
+{
+public:
+    CSkupoviKontGrede() : CConfigSetKontGreda(false) {}
+};
+
+CSkupoviKontGrede SkupoviKontGrede()
+{
+    CSkupoviKontGrede s;
+    s.getW() = KontGreda();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
@@ -29,6 +58,8 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
     AddRecordCases<COsa>(c, "axis");
-    AddRecordCases<CWizardKontGreda>(c, "empty-kind");
+    AddRecordCases<CWizardTemeljnaStopa>(c, "empty-kind");
+    AddRecordCases<CWizardKontGreda>(c, "beam", [] { return KontGreda(); });
+    AddRecordCases<CSkupoviKontGrede>(c, "beam-sets", [] { return SkupoviKontGrede(); });
     return c;
 }

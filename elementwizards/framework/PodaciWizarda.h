@@ -1,10 +1,11 @@
 // The data kinds of the element wizards whose fields are not laid out yet: each is an empty
 // record of version 1 (its 2005 layout the same) that answers its kind. A record of another
-// version is refused with the version warning.
+// version is refused with the version warning. (The continuous beam's data is in beam/.)
 #pragma once
 
 #include "entitystore/WizardData.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "classlib/CString.h"
 
 template <EWizardID ID> class TPrazniWizardData : public AWizardData
 {
@@ -22,6 +23,9 @@ public:
             filer, *this, kVerzija, [](auto&, int, auto&) { return true; }, __FILE__, __LINE__);
     }
     EWizardID GetWizardID() const override { return ID; }
+
+    // The name of the default set that holds the data; not stored until the kind is laid out.
+    CString m_strNaziv;
 };
 
 class CWizardTemeljnaStopa final : public TPrazniWizardData<ewiTemeljnaStopa>
@@ -34,9 +38,6 @@ class CWizardJednokrakoStepeniste final : public TPrazniWizardData<ewiJednokrako
 {
 };
 class CWizardPotporniZid final : public TPrazniWizardData<ewiPotporniZid>
-{
-};
-class CWizardKontGreda final : public TPrazniWizardData<ewiKontGreda>
 {
 };
 class CWizardArmBetZid final : public TPrazniWizardData<ewiArmBetZid>

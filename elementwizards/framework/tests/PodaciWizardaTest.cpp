@@ -3,6 +3,7 @@
 // each kind and rebuilds it through its factory; the store walk shares equal input of one kind.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
+#include "elementwizards/framework/tests/SlikaKontGrede.h"
 #include "testkit/TempFolderTest.h"
 #include "testkit/TestKlase.h"
 #include "testkit/Zapis.h"
@@ -37,7 +38,7 @@ std::vector<std::unique_ptr<AWizardData>> SviRedom()
     svi.emplace_back(new CWizardTemeljnaTraka);
     svi.emplace_back(new CWizardJednokrakoStepeniste);
     svi.emplace_back(new CWizardPotporniZid);
-    svi.emplace_back(new CWizardKontGreda);
+    svi.push_back(KontGredaSaJednimPoljem());
     svi.emplace_back(new CWizardArmBetZid);
     svi.emplace_back(new CParametarskiWizard);
     svi.emplace_back(new CWizardStub);
@@ -102,7 +103,11 @@ TEST_F(PodaciWizardaTest, EachKindAnswersItsNumberAndItsFactoryMakesIt)
         std::unique_ptr<AWizardData> napravljen(CRegisterWizardFactory::Napravi((EWizardID)id));
         ASSERT_TRUE(napravljen);
         EXPECT_EQ(typeid(*svi[id]), typeid(*napravljen));
-        EXPECT_TRUE(*napravljen == *svi[id]);
+        // A beam holds one span at least: a new one without spans is not written.
+        if (id != ewiKontGreda)
+        {
+            EXPECT_TRUE(*napravljen == *svi[id]);
+        }
     }
     EXPECT_EQ(nullptr, CRegisterWizardFactory::Napravi(ewiNepoznat));
     EXPECT_EQ(nullptr, CRegisterWizardFactory::Napravi((EWizardID)8));
@@ -113,7 +118,7 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     const std::string prazan = CZapis().I(1).Bajtovi();
     for (const auto& w : SviRedom())
     {
-        if (w->GetWizardID() == ewiParametarskiWizard) continue;
+        if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda) continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));
         EXPECT_EQ(prazan, Slika([&](AFiler& f) { EXPECT_EQ(1, w->ToFiler2005(f)); }));

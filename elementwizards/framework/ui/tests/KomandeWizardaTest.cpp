@@ -3,6 +3,7 @@
 // what the user picks in the positions drawing.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
+#include "elementwizards/framework/tests/SlikaKontGrede.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
@@ -299,7 +300,7 @@ TEST_F(WizardEditTest, ABarWithoutStoredInputIsToldSo)
 {
     const std::wstring poruka = L"Izabrani entitet nije kreiran u radionici slozenih elemenata.\n";
     // No link; a link to an erased input; a link to an object that is no stored input.
-    const CId obrisan = Sacuvaj(CWizardKontGreda());
+    const CId obrisan = Sacuvaj(*KontGredaSaJednimPoljem());
     {
         CBaseManager mgr(&m_db);
         ASSERT_TRUE(mgr.removeobj(obrisan));
@@ -330,7 +331,7 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
         std::vector<std::string> pozivi;
     } slucajevi[] = {
         {"parametric drawing", std::make_unique<CParametarskiWizard>(), {}},
-        {"continuous beam", std::make_unique<CWizardKontGreda>(), {"KomandaKontGreda(4)"}},
+        {"continuous beam", KontGredaSaJednimPoljem(), {"KomandaKontGreda(4)"}},
         {"pad footing",
          std::make_unique<CWizardTemeljnaStopa>(),
          {"PostaviKontekstTemeljneStope", "KomandaTemeljnaStopaWizard(0)", "OslobodiKontekstTemelja"}},

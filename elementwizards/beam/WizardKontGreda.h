@@ -1,0 +1,208 @@
+// The input of the continuous beam wizard (wizard kind 4): the beam, its spans and cantilevers
+// (both a CDeoGrede) and the secondary beams that frame into them. Lengths in metres. Setters
+// answer 1 when the value was stored, 0 when it lies outside its inclusive range (nothing
+// changed). Every record is version 1, its 2005 layout the same.
+//
+// Parts are coded -1 for the left cantilever, -2 for the right one, 0..N-1 for the spans.
+#pragma once
+
+#include "entitystore/WizardData.h"
+#include "coresvc/OCArray.h"
+#include "classlib/CString.h"
+
+#include <vector>
+
+class CToler;
+
+class CSekundarnaGreda : public CFilerUser
+{
+public:
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    int SetVisina(double d);
+    int SetSirina(double d);
+    int SetPolozaj(double d);
+
+    double m_dVisina = 0.2;
+    double m_dSirina = 0.1;
+    double m_dPolozaj = 1.0;
+};
+
+// The placement check of secondary beams in a frame of height visina, length duzina from the
+// offset pocetak: indeks -1 tests each beam alone; a given index also tests beam indeks against
+// the others for overlap (touching passes). 1 when all fit.
+int ProveriSekundarneGrede(const OCArray<CSekundarnaGreda>& grede, int indeks, double visina, double duzina,
+                           double pocetak, const CToler& tol);
+
+class CDeoGrede : public CFilerUser
+{
+public:
+    CDeoGrede() { Resetuj(true); }
+
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    // The default part; with bPrazno the bar groups empty, else the standard's current pair.
+    void Resetuj(bool bPrazno);
+
+    int SetDuzina(double d);
+    int SetVisina(double d);
+    int SetSirina(double d);
+    int SetBrojGornja(int n);
+    int SetBrojDonja(int n);
+    // Pulls the densified spacing down to half the new spacing (not below 0.02) when it would
+    // exceed 0.9 of it.
+    int SetRazmakUzengija(double d);
+    int SetRazmakProguscenja(double d);
+
+    double m_dDuzina;
+    double m_dVisina;
+    double m_dSirina;
+    int m_nOblikUzengije;
+    OCArray<CSekundarnaGreda> m_arrSekundarneGrede;
+    CString m_strCelikGornja, m_strOblArmGornja;
+    int m_nBrojGornja;
+    CString m_strCelikUzengije, m_strOblArmUzengije;
+    double m_dRazmakUzengija;
+    int m_bProguscenje;
+    double m_dRazmakProguscenja;
+    CString m_strCelikDonja, m_strOblArmDonja;
+    int m_nBrojDonja;
+};
+
+class CKonzolaGrede : public CDeoGrede
+{
+public:
+    CKonzolaGrede() { Resetuj(true); }
+
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    void Resetuj(bool bPrazno);
+
+    int m_bPresekKodOslonca;
+    int m_bPresek;
+};
+
+class CPoljeGrede : public CDeoGrede
+{
+public:
+    CPoljeGrede() { Resetuj(true); }
+
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    void Resetuj(bool bPrazno);
+
+    int SetSirinaLevogOslonca(double d);
+    int SetSirinaDesnogOslonca(double d);
+    int SetBrojLevo(int n);
+    int SetBrojDesno(int n);
+
+    double m_dSirinaLevogOslonca;
+    double m_dSirinaDesnogOslonca;
+    CString m_strCelikLevo, m_strOblArmLevo;
+    int m_nBrojLevo;
+    CString m_strCelikDesno, m_strOblArmDesno;
+    int m_nBrojDesno;
+    int m_bPresekGornja;
+    int m_bPresekLevo;
+    int m_bPresekDesno;
+};
+
+class CWizardKontGreda final : public AWizardData
+{
+public:
+    static constexpr int kMaxPolja = 40;
+
+    // A stored record holds 1 to kMaxPolja spans; any other count fails the read.
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+    EWizardID GetWizardID() const override { return ewiKontGreda; }
+
+    // The defaults of a new beam: one span, current bar pairs, the anchorage concrete from the
+    // registry, the drawing's scale, dimension style and units.
+    void SetDefaults();
+    // Makes the bar groups, the anchorage concrete and the dimension style valid for the drawing.
+    void ValidateSteelGrades();
+
+    int SetZastitniSloj(double d);
+    int SetBrojGreda(int n);
+    int SetDuzinaOjacanja(double d);
+    int SetRazmakUzengijeOdOslonca(double d);
+    int SetZaokruzivanje(double d);
+    int SetOdstojanjeKote(double d);
+
+    // New spans are default spans with the current bar pairs; then UskladiOslonce.
+    int SetBrojPolja(int n);
+    int GetBrojPolja() const { return m_arrPolja.GetSize(); }
+    // Each span's left support takes its left neighbour's right support.
+    void UskladiOslonce();
+    // Switching a cantilever off resets it with the current bar pairs.
+    void PostaviLevuKonzolu(int b);
+    void PostaviDesnuKonzolu(int b);
+
+    CKonzolaGrede& DajKonzolu(int leva) { return leva ? m_LevaKonzola : m_DesnaKonzola; }
+    CPoljeGrede& DajPolje(int i) { return m_arrPolja[i]; }
+    const CPoljeGrede& DajPolje(int i) const { return m_arrPolja[i]; }
+    CDeoGrede& DajDeo(int deo);
+    const CDeoGrede& DajDeo(int deo) const;
+    OCArray<CSekundarnaGreda>& DajSekundarneGrede(int deo) { return DajDeo(deo).m_arrSekundarneGrede; }
+    // The placement frame of a part's secondary beams.
+    void DajOkvirSekundarnih(int deo, double& duzina, double& visina, double& pocetak) const;
+    void PostaviSekundarneGrede(int deo, const OCArray<CSekundarnaGreda>& grede);
+    // Each new beam is checked against those accepted before it; with any rejected (their indexes
+    // into odbijene) the part keeps its beams and the answer is 0.
+    int PostaviSekundarneGredeProvereno(int deo, const OCArray<CSekundarnaGreda>& grede,
+                                        std::vector<int>& odbijene, const CToler& tol);
+    void PostaviOblikUzengije(int deo, int oblik) { DajDeo(deo).m_nOblikUzengije = oblik; }
+
+    // Length and height of a part that its secondary beams must still fit: bNeStaju is set when
+    // they do not.
+    int PostaviDuzinuKonzole(int leva, double d, int& bNeStaju, const CToler& tol);
+    int PostaviVisinuKonzole(int leva, double d, int& bNeStaju, const CToler& tol);
+    int PostaviSirinuKonzole(int leva, double d) { return DajKonzolu(leva).SetSirina(d); }
+    int PostaviDuzinuPolja(int i, double d, int& bNeStaju, const CToler& tol);
+    int PostaviVisinuPolja(int i, double d, int& bNeStaju, const CToler& tol);
+    int PostaviSirinuPolja(int i, double d) { return DajPolje(i).SetSirina(d); }
+    // A support shared by two spans is set in both.
+    int PostaviLeviOslonac(int i, double d, int& bNeStaju, const CToler& tol);
+    int PostaviDesniOslonac(int i, double d, int& bNeStaju, const CToler& tol);
+
+    CString m_strNaziv;
+    double m_dZastitniSloj = 0.02;
+    int m_nBrojGreda = 1;
+    OCArray<CPoljeGrede> m_arrPolja;
+    int m_bLevaKonzola = 0;
+    int m_bDesnaKonzola = 0;
+    CKonzolaGrede m_LevaKonzola;
+    CKonzolaGrede m_DesnaKonzola;
+    CString m_strBetonZaSidrenje;
+    double m_dDuzinaOjacanja = 0.2;
+    double m_dRazmakUzengijeOdOslonca = 0.05;
+    int m_bBezSidrenja = 0;
+    double m_dZaokruzivanje = 0.05;
+    int m_nNacinPovijanja = 1;
+    int m_bVertikalniSegmentDoKraja = 1;
+    int m_bSpecifikatori = 1;
+    int m_bPreseci = 1;
+    double m_dRazmeraPreseka = 50;
+    double m_dDebljinaPloce = 0.15;
+    int m_bCrtanjeOplate = 1;
+    int m_bKotiranjeOplate = 1;
+    CString m_strStilKote;
+    double m_dOdstojanjeKote = 50;
+    int m_nMestoZaPreseke = 0;
+    int m_nTipKotiranjaPreseka = 1;
+
+private:
+    // Applies postavi to a copy of the part, which replaces it only when its secondary beams fit
+    // the copy's frame.
+    template <class F> int PostaviProvereno(int deo, F postavi, int& bNeStaju, const CToler& tol);
+};

@@ -1,0 +1,70 @@
+// The named default sets of the wizards: one settings file per wizard in the user's local folder,
+// with the built-in set behind index -1. The continuous beam's sets are in beam/.
+#pragma once
+
+#include "elementwizards/framework/PodaciWizarda.h"
+#include "settings/ConfigSet.h"
+
+// The local folder, "Stavrix7.$" and the wizard's three letters, nothing between them.
+CString ImeFajlaSkupova(const wchar_t* nastavak);
+
+template <> CString TConfigSet<CWizardTemeljnaStopa>::DefaultFileName(const CWizardTemeljnaStopa*);
+template <> const CWizardTemeljnaStopa& TConfigSet<CWizardTemeljnaStopa>::DefaultDataSet();
+template <> CString TConfigSet<CWizardTemeljnaTraka>::DefaultFileName(const CWizardTemeljnaTraka*);
+template <> const CWizardTemeljnaTraka& TConfigSet<CWizardTemeljnaTraka>::DefaultDataSet();
+template <>
+CString TConfigSet<CWizardJednokrakoStepeniste>::DefaultFileName(const CWizardJednokrakoStepeniste*);
+template <> const CWizardJednokrakoStepeniste& TConfigSet<CWizardJednokrakoStepeniste>::DefaultDataSet();
+template <> CString TConfigSet<CWizardPotporniZid>::DefaultFileName(const CWizardPotporniZid*);
+template <> const CWizardPotporniZid& TConfigSet<CWizardPotporniZid>::DefaultDataSet();
+template <> CString TConfigSet<CWizardArmBetZid>::DefaultFileName(const CWizardArmBetZid*);
+template <> const CWizardArmBetZid& TConfigSet<CWizardArmBetZid>::DefaultDataSet();
+template <> CString TConfigSet<CWizardStub>::DefaultFileName(const CWizardStub*);
+template <> const CWizardStub& TConfigSet<CWizardStub>::DefaultDataSet();
+
+class CConfigSetTemeljnaStopa : public TConfigSet<CWizardTemeljnaStopa>
+{
+public:
+    explicit CConfigSetTemeljnaStopa(bool bUFajlu);
+    ~CConfigSetTemeljnaStopa() override;
+
+    // Completes the built-in set on its first request, and checks it against the drawing on
+    // every request; null until the pad footing's data has its values.
+    static void (*s_fnDopuni)(CWizardTemeljnaStopa&);
+    static void (*s_fnProveri)(CWizardTemeljnaStopa&);
+};
+
+class CConfigSetTemeljnaTraka : public TConfigSet<CWizardTemeljnaTraka>
+{
+public:
+    explicit CConfigSetTemeljnaTraka(bool bUFajlu);
+    ~CConfigSetTemeljnaTraka() override;
+};
+
+class CConfigSetJednokrakoStepeniste : public TConfigSet<CWizardJednokrakoStepeniste>
+{
+public:
+    explicit CConfigSetJednokrakoStepeniste(bool bUFajlu);
+    ~CConfigSetJednokrakoStepeniste() override;
+};
+
+class CConfigSetPotporniZid : public TConfigSet<CWizardPotporniZid>
+{
+public:
+    explicit CConfigSetPotporniZid(bool bUFajlu);
+    ~CConfigSetPotporniZid() override;
+};
+
+class CConfigSetArmBetZid : public TConfigSet<CWizardArmBetZid>
+{
+public:
+    explicit CConfigSetArmBetZid(bool bUFajlu);
+    ~CConfigSetArmBetZid() override;
+};
+
+class CConfigSetStub : public TConfigSet<CWizardStub>
+{
+public:
+    explicit CConfigSetStub(bool bUFajlu);
+    ~CConfigSetStub() override;
+};
