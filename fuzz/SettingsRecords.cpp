@@ -33,11 +33,14 @@
 #include "settings/RepZaglavlje.h"
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/RepZaglavljeNodeSplit.h"
+#include "settings/Funkcionalnost.h"
+#include "settings/Podupiraci.h"
 #include "settings/ReportBojeIFontovi.h"
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -53,6 +56,31 @@ template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::st
     fuzz::AddRecordCases<L>(c, name, make);
     fuzz::AddFileCase<L>(c, name, make);
 }
+
+// A support table of three columns, two rows under one header row.
+CTabelaPodupiraca TabelaPodupiraca()
+{
+    CTabelaPodupiraca t;
+    t.SetDefault();
+    t.m_bUlaziUIzvestaj = 1;
+    t.DodajKolonu(0);
+    t.ObrisiRed(2);
+    t.m_aKolone[1].m_aCelije[0].m_strTekst = L"Visina";
+    t.m_aKolone[2].m_dSirina = 0.025;
+    return t;
+}
+
+// The user's named support tables as their settings file, kept apart from the user's own.
+class CBazaPodupiraca
+{
+public:
+    int ToFiler(AFiler& filer) const { return m_skup->ToFiler(filer); }
+    int ToFiler2005(AFiler& filer) const { return m_skup->ToFiler2005(filer); }
+    bool LoadFile(const wchar_t* path) { return m_skup->Load(path); }
+    bool SaveFile(const wchar_t* path) { return m_skup->Save(path); }
+
+    std::shared_ptr<CConfigSetPodupiraca> m_skup = std::make_shared<CConfigSetPodupiraca>(0, nullptr);
+};
 
 // A content with its table type in front, as a column stores it: the loaders make the class of
 // the type read.
@@ -336,5 +364,22 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
         [] { return Zaglavlje(Podela(0.25, true, Celija(1), Podela(0.6, false, Celija(15), Celija(6)))); });
     fuzz::AddRecordCases<CRepZaglavlje>(c, "RepZaglavljeDeep", [] { return Zaglavlje(Lanac()); });
     fuzz::AddRecordCases<CReportBojeIFontovi>(c, "ReportBojeIFontovi");
+    // The support table and the file of named support tables (two of them).
+    fuzz::AddRecordCases<CTabelaPodupiraca>(c, "TabelaPodupiraca", TabelaPodupiraca);
+    fuzz::AddFileCase<CBazaPodupiraca>(c, "BazaPodupiraca",
+                                       []
+                                       {
+                                           CBazaPodupiraca baza;
+                                           int& snimanje = CFunkcionalnost::getW().m_Podupiraci.m_nSnimanje;
+                                           const int prethodno = std::exchange(snimanje, 0);
+                                           CTabelaPodupiraca tabela = TabelaPodupiraca();
+                                           baza.m_skup->AttachData(&tabela);
+                                           baza.m_skup->ArrayAdd(L"A");
+                                           baza.m_skup->SetCurrent(-1);
+                                           baza.m_skup->ArrayAdd(L"B");
+                                           baza.m_skup->AttachData(nullptr);
+                                           snimanje = prethodno;
+                                           return baza;
+                                       });
     return c;
 }

@@ -9,6 +9,8 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CStringArray.h"
 
+#include <initializer_list>
+
 namespace ConfigSetDetail
 {
 // Keeps only the CRC of what is written to it, as long as each write goes at the end; whatever
@@ -70,6 +72,20 @@ inline uint32_t CRCZapisa(const CFilerUser& korisnik, bool nulaBezZapisa)
     const int zapisano = korisnik.ToFiler(filer);
     filer.close();
     return zapisano || !nulaBezZapisa ? filer.GetCRC() : 0;
+}
+// Reads a version, which must be verzija (another is told to the user), then the given fields.
+inline bool CitajZaglavlje(AFiler& filer, int32_t verzija, std::initializer_list<int32_t*> polja)
+{
+    int32_t procitana = 0;
+    if (filer.read(&procitana, sizeof procitana, 1) != AFiler::rOk) return false;
+    if (procitana != verzija)
+    {
+        S4_OBJECT_VERSION_ERROR(procitana);
+        return false;
+    }
+    for (int32_t* polje : polja)
+        if (filer.read(polje, sizeof *polje, 1) != AFiler::rOk) return false;
+    return true;
 }
 } // namespace ConfigSetDetail
 
@@ -194,15 +210,8 @@ template <class T> int TConfigSet<T>::Zapisi(AFiler& filer, bool u2005) const
 
 template <class T> int TConfigSet<T>::FromFiler(AFiler& filer)
 {
-    int32_t verzija = 0, tekuci = 0, broj = 0;
-    if (filer.read(&verzija, sizeof verzija, 1) != AFiler::rOk) return 0;
-    if (verzija != Verzija)
-    {
-        S4_OBJECT_VERSION_ERROR(verzija);
-        return 0;
-    }
-    if (filer.read(&tekuci, sizeof tekuci, 1) != AFiler::rOk) return 0;
-    if (filer.read(&broj, sizeof broj, 1) != AFiler::rOk || broj < 0) return 0;
+    int32_t tekuci = 0, broj = 0;
+    if (!ConfigSetDetail::CitajZaglavlje(filer, Verzija, {&tekuci, &broj}) || broj < 0) return 0;
     if (tekuci < -1 || tekuci >= broj) tekuci = -1;
     // Each set takes its own bytes, so a damaged count ends with the data.
     OCArray<T> niz;
