@@ -102,7 +102,9 @@ TEST_F(PodaciWizardaTest, EachKindAnswersItsNumberAndItsFactoryMakesIt)
         EXPECT_EQ(id, (int)svi[id]->GetWizardID());
         std::unique_ptr<AWizardData> napravljen(CRegisterWizardFactory::Napravi((EWizardID)id));
         ASSERT_TRUE(napravljen);
-        EXPECT_EQ(typeid(*svi[id]), typeid(*napravljen));
+        const AWizardData& ocekivan = *svi[id];
+        const AWizardData& dobijen = *napravljen;
+        EXPECT_EQ(typeid(ocekivan), typeid(dobijen));
         // A beam holds one span at least: a new one without spans is not written.
         if (id != ewiKontGreda)
         {
@@ -166,7 +168,9 @@ TEST_F(PodaciWizardaTest, ADrawingKeepsOneInputOfEachKindAndRebuildsIt)
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->HasData());
         EXPECT_EQ(id, (int)w->GetData().GetWizardID());
-        EXPECT_EQ(typeid(*svi[id]), typeid(w->GetData()));
+        const AWizardData& ocekivan = *svi[id];
+        const AWizardData& dobijen = w->GetData();
+        EXPECT_EQ(typeid(ocekivan), typeid(dobijen));
     }
     TOtvoreno<const CWizard> parametarski(mgr, ids[ewiParametarskiWizard]);
     const auto& p = dynamic_cast<const CParametarskiWizard&>(parametarski->GetData());
