@@ -222,7 +222,8 @@ TEST(FormatKoloneTest, NewColumnsAndEquality)
     dodela = kopija;
     EXPECT_EQ(eSpecifikacijaSipke, dodela.m_pSadrzaj->TipTabele());
     EXPECT_EQ(5, dodela.m_pSadrzaj->Sadrzaj());
-    dodela = dodela;
+    const CFormatKolone& ista = dodela;
+    dodela = ista;
     EXPECT_EQ(5, dodela.m_pSadrzaj->Sadrzaj());
 }
 

@@ -435,7 +435,8 @@ TEST(RepZaglavljeTest, MasksEqualityAndCopies)
     EXPECT_TRUE(CRepZaglavlje::AreEqual(z, kopija));
     EXPECT_NE(z.GetRootNode(), kopija.GetRootNode());
     ProveriRoditelje(kopija.GetRootNode());
-    kopija = kopija;
+    const CRepZaglavlje& ista = kopija;
+    kopija = ista;
     EXPECT_TRUE(CRepZaglavlje::AreEqual(z, kopija));
 
     // Each difference is seen.
