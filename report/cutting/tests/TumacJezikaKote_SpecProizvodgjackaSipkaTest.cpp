@@ -111,9 +111,9 @@ TEST(TumacJezikaKote_SpecProizvodgjackaSipkaTest, CountsAsDecimalNumbers)
     for (int broj : {-3, -1, 1, 12, 2147483647, -2147483647 - 1})
     {
         t.m_nRedniBrojPopune = broj;
-        t.m_nBrojProizvSipki = -broj / 2;
+        t.m_nBrojProizvSipki = -(broj / 2);
         const std::wstring ocekivano =
-            L"[" + std::to_wstring(broj) + L"][x][" + std::to_wstring(-broj / 2) + L"]";
+            L"[" + std::to_wstring(broj) + L"][x][" + std::to_wstring(-(broj / 2)) + L"]";
         EXPECT_EQ(ocekivano, Delovi(t, L"%nx%k")) << broj;
     }
 }
