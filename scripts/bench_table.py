@@ -295,6 +295,7 @@ S = "cmdsections_bench"
 M = "cmdmeshes_bench"
 H = "cadhost_bench"
 R = "report_bench"
+W = "elementwizards_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -501,6 +502,10 @@ ROWS = [
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
+    # elementwizards_bench
+    Row("wizard-sets", Run(W, "^UcitajIProveri/"),
+        "Continuous-beam default sets of 40 spans each: read from their file and checked, 10 → 200 sets",
+        growth([("UcitajIProveri/10", "UcitajIProveri/200", 10, 200)], "n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

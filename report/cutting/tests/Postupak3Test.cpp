@@ -15,33 +15,8 @@ namespace
 {
 const CToler& tol = CToler::gDefltTol;
 
-struct SVrsta
+class Postupak3Test : public PostupakTest
 {
-    double duzina;
-    int komada;
-};
-
-// The range count for one test; the process-wide value comes back after it.
-class Postupak3Test : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_sacuvan = CProracunPlanaSecenja::gm_nBrojOpsega;
-        CProracunPlanaSecenja::gm_nBrojOpsega = 9 * 30;
-    }
-    void TearDown() override { CProracunPlanaSecenja::gm_nBrojOpsega = m_sacuvan; }
-
-    static void Dodaj(CProracunPlanaSecenja& p, const std::vector<SVrsta>& vrste)
-    {
-        for (const SVrsta& v : vrste)
-            EXPECT_TRUE(p.DodajVrstu(CId(), -1, v.komada, v.duzina));
-        p.PripremiRedosled();
-        p.m_sat = SatKojiStoji();
-    }
-
-private:
-    int m_sacuvan = 0;
 };
 
 TEST_F(Postupak3Test, BestBarOverTheGroupsRepeated)

@@ -18,12 +18,6 @@ namespace
 {
 const CToler& tol = CToler::gDefltTol;
 
-struct SVrsta
-{
-    double duzina;
-    int komada;
-};
-
 // A clock that answers the given seconds, one read after the other, the last one for ever after;
 // citanja counts the reads.
 CProracunPlanaSecenja::FSat SatPoRedu(std::vector<double> sekunde, std::shared_ptr<int> citanja)
@@ -37,27 +31,8 @@ CProracunPlanaSecenja::FSat SatPoRedu(std::vector<double> sekunde, std::shared_p
     };
 }
 
-// The range count for one test; the process-wide value comes back after it.
-class Postupak4Test : public ::testing::Test
+class Postupak4Test : public PostupakTest
 {
-protected:
-    void SetUp() override
-    {
-        m_sacuvan = CProracunPlanaSecenja::gm_nBrojOpsega;
-        CProracunPlanaSecenja::gm_nBrojOpsega = 9 * 30;
-    }
-    void TearDown() override { CProracunPlanaSecenja::gm_nBrojOpsega = m_sacuvan; }
-
-    static void Dodaj(CProracunPlanaSecenja& p, const std::vector<SVrsta>& vrste)
-    {
-        for (const SVrsta& v : vrste)
-            EXPECT_TRUE(p.DodajVrstu(CId(), -1, v.komada, v.duzina));
-        p.PripremiRedosled();
-        p.m_sat = SatKojiStoji();
-    }
-
-private:
-    int m_sacuvan = 0;
 };
 
 TEST_F(Postupak4Test, APatternIsCutFromAnotherWhenItsPiecesCanBe)

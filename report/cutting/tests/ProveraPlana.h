@@ -110,3 +110,34 @@ inline CProracunPlanaSecenja::FSat SatKojiStoji()
 {
     return [] { return std::chrono::steady_clock::time_point(); };
 }
+
+// A kind of pieces as a test gives it.
+struct SVrsta
+{
+    double duzina;
+    int komada;
+};
+
+// The tests of one method: the range count set for each test, the process-wide value back after it.
+class PostupakTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_sacuvan = CProracunPlanaSecenja::gm_nBrojOpsega;
+        CProracunPlanaSecenja::gm_nBrojOpsega = 9 * 30;
+    }
+    void TearDown() override { CProracunPlanaSecenja::gm_nBrojOpsega = m_sacuvan; }
+
+    // The kinds added and ordered, the clock standing still.
+    static void Dodaj(CProracunPlanaSecenja& p, const std::vector<SVrsta>& vrste)
+    {
+        for (const SVrsta& v : vrste)
+            EXPECT_TRUE(p.DodajVrstu(CId(), -1, v.komada, v.duzina));
+        p.PripremiRedosled();
+        p.m_sat = SatKojiStoji();
+    }
+
+private:
+    int m_sacuvan = 0;
+};
