@@ -502,6 +502,9 @@ ROWS = [
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
+    Row("sketch-inclined-places", Run(R, "^KosiSegmentPlaces/"),
+        "Label places of an inclined sketch segment of a 6-segment bar: quick evaluation / all 84 places",
+        targets([("quick", "KosiSegmentPlaces/1", 1), ("all 84", "KosiSegmentPlaces/0", None)])),
     # elementwizards_bench
     Row("wizard-sets", Run(W, "^UcitajIProveri/"),
         "Continuous-beam default sets of 40 spans each: read from their file and checked, 10 → 200 sets",
