@@ -12,13 +12,6 @@ const AcGeVector3d kX(1, 0, 0);
 const AcGeVector3d kY(0, 1, 0);
 const double kPi = 3.14159265358979323846;
 
-// The four edges of a rectangle given by its corners in order.
-void AppendRectangle(AcGePoint3dArray& points, const AcGePoint3d& c0, const AcGePoint3d& c1,
-                     const AcGePoint3d& c2, const AcGePoint3d& c3)
-{
-    points.append(c0).append(c1).append(c1).append(c2).append(c2).append(c3).append(c3).append(c0);
-}
-
 // The straight tail of a hook, from its free end to the bend; the arc's chord when the hook failed.
 void SegmentEnds(const ClGePolyline3d& polyline, int n, AcGePoint3d& start, AcGePoint3d& end)
 {
@@ -32,6 +25,12 @@ AcGePoint3d TurnAbout(const AcGePoint3d& p, const AcGePoint3d& centre, double an
     AcGeVector3d v = p - centre;
     v.rotateBy(angle, AcGeVector3d(0, 0, 1));
     return centre + v;
+}
+
+void CKrugSegment::AppendEdges(AcGePoint3dArray& points, const AcGePoint3d& c0, const AcGePoint3d& c1,
+                               const AcGePoint3d& c2, const AcGePoint3d& c3)
+{
+    points.append(c0).append(c1).append(c1).append(c2).append(c2).append(c3).append(c3).append(c0);
 }
 
 CKrugSegment::CKrugSegment(double diameter, double lap, double hookLength, int xStart, int yStart, int xEnd,
@@ -141,14 +140,14 @@ void CKrugSegment::PlaceHookLabel(const AcGePoint3d& centre, const AcGePoint3d& 
         m_aTextBL[frame] = a1;
         m_aTextBR[frame] = a0;
         m_aTextTL[frame] = a2;
-        AppendRectangle(points, a0, a1, a2, a3);
+        AppendEdges(points, a0, a1, a2, a3);
     }
     else
     {
         m_aTextBL[frame] = b2;
         m_aTextBR[frame] = b3;
         m_aTextTL[frame] = b1;
-        AppendRectangle(points, b0, b1, b2, b3);
+        AppendEdges(points, b0, b1, b2, b3);
     }
 }
 
@@ -170,7 +169,7 @@ void CKrugSegment::GetLabelOutline(AcGePoint3dArray& points)
 
     const AcGePoint3d br(xd - g, C.y - h1 / 2, 0);
     const AcGePoint3d bl = br - w1 * kX, tl = bl + t * kY, tr = tl + w1 * kX;
-    AppendRectangle(points, br, bl, tl, tr);
+    AppendEdges(points, br, bl, tl, tr);
     m_aTextBL[0] = bl;
     m_aTextBR[0] = br;
     m_aTextTL[0] = tl;
@@ -189,7 +188,7 @@ void CKrugSegment::GetLabelOutline(AcGePoint3dArray& points)
     const double inner = Rt.x + g + t, outer = Rt.x + g + 2 * t;
     const AcGePoint3d innerBottom(inner, Rt.y - w2 / 2, 0), innerTop(inner, Rt.y + w2 / 2, 0);
     const AcGePoint3d outerBottom(outer, Rt.y - w2 / 2, 0), outerTop(outer, Rt.y + w2 / 2, 0);
-    AppendRectangle(points, innerBottom, innerTop, outerTop, outerBottom);
+    AppendEdges(points, innerBottom, innerTop, outerTop, outerBottom);
     m_aTextBL[1] = outerBottom;
     m_aTextBR[1] = outerTop;
     m_aTextTL[1] = innerBottom;

@@ -58,6 +58,9 @@ public:
     STextSize m_szHookText;
 
 protected:
+    // The four edges of the rectangle with corners c0 ... c3 in order.
+    static void AppendEdges(AcGePoint3dArray& points, const AcGePoint3d& c0, const AcGePoint3d& c1,
+                            const AcGePoint3d& c2, const AcGePoint3d& c3);
     int HasLap() const { return m_dValue2 > 1e-4 ? 1 : 0; }
     int HasHook() const { return m_bStartHook || m_bEndHook ? 1 : 0; }
     // The hook label's rectangle beside the tail of the hook added to the circle drawn about

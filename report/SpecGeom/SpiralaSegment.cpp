@@ -8,12 +8,6 @@ namespace
 {
 const AcGeVector3d kX(1, 0, 0);
 const AcGeVector3d kY(0, 1, 0);
-
-void AppendEdges(AcGePoint3dArray& points, const AcGePoint3d& c0, const AcGePoint3d& c1,
-                 const AcGePoint3d& c2, const AcGePoint3d& c3)
-{
-    points.append(c0).append(c1).append(c1).append(c2).append(c2).append(c3).append(c3).append(c0);
-}
 } // namespace
 
 CSpiralaSegment::CSpiralaSegment(double diameter, double length, double pitch, double hookLength, int xStart,
