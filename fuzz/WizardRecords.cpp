@@ -1,10 +1,11 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
-// the continuous beam and its default-set file, and one kind whose fields are not laid out yet,
-// in each form they are stored in.
+// the continuous beam and its default-set file, one kind whose fields are not laid out yet and the
+// footings' bar shapes, in each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
+#include "elementwizards/footing/PodaciOblikSipke.h"
 #include "fuzz/Records.h"
 
 namespace
@@ -43,6 +44,18 @@ public:
     CSkupoviKontGrede() : CConfigSetKontGreda(false) {}
 };
 
+// A hooked U with its marks.
+CPodaciOblikSipke OblikSipke()
+{
+    CPodaciOblikSipke o;
+    o.SetTipOblika(4);
+    o.m_dH1 = 0.35;
+    o.m_dL1 = 0.2;
+    o.m_nSegment1 = 0;
+    o.m_nSegment2 = 4;
+    return o;
+}
+
 CSkupoviKontGrede SkupoviKontGrede()
 {
     CSkupoviKontGrede s;
@@ -61,5 +74,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CWizardTemeljnaStopa>(c, "empty-kind");
     AddRecordCases<CWizardKontGreda>(c, "beam", [] { return KontGreda(); });
     AddRecordCases<CSkupoviKontGrede>(c, "beam-sets", [] { return SkupoviKontGrede(); });
+    AddRecordCases<CPodaciOblikSipke>(c, "bar-shape", [] { return OblikSipke(); });
+    AddRecordCases<CPodaciOblikUzengije>(c, "stirrup-shape");
     return c;
 }

@@ -1,0 +1,57 @@
+// The bar series of the footings as their pages edit them (lengths and spacings in metres): a
+// segment of the pad footing's three-segment series and the series of one direction, one set
+// of transverse and one set of longitudinal bars of the strip footing.
+#pragma once
+
+#include "classlib/CString.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/series/LinijaSerije.h"
+
+class CPodaciSegmentaSerije
+{
+public:
+    // The bending item, which stands for the bar diameter.
+    CString m_strOznaka;
+    // The length is shown as a share of the direction's length.
+    bool m_bProcentualno = false;
+    double m_dDuzina = 0.0;
+    double m_dPrecnik = 0.0;
+    double m_dRazmak = 0.0;
+    int m_nBrojSipki = 0;
+    // End bars counted with the neighbouring segment.
+    int m_nIskljuceno = 0;
+};
+
+class CPodaciTriSegmentaSerije
+{
+public:
+    // In order along the series line.
+    CPodaciSegmentaSerije m_segmenti[3];
+    CLinijaSerije m_linijaSerije;
+    CPoliLinija3d m_konturaUPreseku;
+    // The direction of the main (lower) layer.
+    bool m_bGlavna = false;
+};
+
+class CPodaciSerijeUzn
+{
+public:
+    CString m_strOblArm;
+    // From the start of the footing to the first bar, from the last bar to its end.
+    double m_dRastojanjePocetak = 0.0;
+    double m_dRastojanjeKraj = 0.0;
+    double m_dPrecnik = 0.0;
+    double m_dRazmak = 0.0;
+    int m_nBrojKomada = 0;
+};
+
+class CPodaciSerijePoduzne
+{
+public:
+    CString m_strOblArm;
+    double m_dPrecnik = 0.0;
+    double m_dRazmak = 0.0;
+    int m_nBrojKomada = 0;
+    // The bar length ls.
+    double m_dLs = 0.0;
+};
