@@ -1,7 +1,6 @@
 // The module interface of ElementWizards: its start-up as an extension module of the class
 // library, the wizard data factories and the module-wide objects made at load, the two
 // commands its Setup registers, and the table of the wizards' entries by kind.
-#include "elementwizards/beam/OplataGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/column/ui/KomandaStub.h"
@@ -36,13 +35,6 @@ CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
                                                     &Napravi<CWizardJednokrakoStepeniste>);
 CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &Napravi<CWizardPotporniZid>);
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
-} // namespace
-
-CId gIdOplateGrede;
-CId gIdPrethodneOplateGrede;
-
-namespace
-{
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
 CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &Napravi<CWizardArmBetZid>);
 CRegisterWizardFactory gFabrikaStub(ewiStub, &Napravi<CWizardStub>);

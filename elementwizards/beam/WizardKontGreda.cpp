@@ -7,8 +7,15 @@
 #include "entitystore/EntityStoreUtils.h"
 #include "entitystore/Propis.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "hostcadsvc/ZapisPolja.h"
+
+#include <cmath>
 
 namespace
 {
@@ -621,4 +628,172 @@ int CWizardKontGreda::PostaviDesniOslonac(int i, double d, int& bNeStaju, const 
             bNeStaju, tol))
         return 0;
     return m_arrPolja[i].SetSirinaDesnogOslonca(d);
+}
+
+// The beam's frame
+
+std::vector<int> CWizardKontGreda::DajRedDelova() const
+{
+    std::vector<int> red;
+    if (m_bLevaKonzola) red.push_back(-1);
+    for (int i = 0; i < GetBrojPolja(); ++i)
+        red.push_back(i);
+    if (m_bDesnaKonzola) red.push_back(GetBrojPolja());
+    return red;
+}
+
+const CDeoGrede& CWizardKontGreda::DajDeoPoRedu(int deo) const
+{
+    return deo == GetBrojPolja() ? m_DesnaKonzola : DajDeo(deo);
+}
+
+void CWizardKontGreda::DajGraniceDela(int deo, double& pocetak, double& kraj) const
+{
+    const int n = GetBrojPolja();
+    if (deo == -1)
+    {
+        pocetak = 0;
+        kraj = m_bLevaKonzola ? m_LevaKonzola.m_dDuzina : 0;
+        return;
+    }
+    double x = m_bLevaKonzola ? m_LevaKonzola.m_dDuzina : 0;
+    for (int j = 0; j < deo && j < n; ++j)
+        x += m_arrPolja[j].m_dSirinaLevogOslonca + m_arrPolja[j].m_dDuzina;
+    if (deo < n)
+    {
+        pocetak = x + m_arrPolja[deo].m_dSirinaLevogOslonca;
+        kraj = pocetak + m_arrPolja[deo].m_dDuzina;
+        return;
+    }
+    pocetak = x + (n ? m_arrPolja[n - 1].m_dSirinaDesnogOslonca : 0);
+    kraj = pocetak + m_DesnaKonzola.m_dDuzina;
+}
+
+double CWizardKontGreda::DajSirinuOslonca(int i) const
+{
+    const int n = GetBrojPolja();
+    return i < n ? m_arrPolja[i].m_dSirinaLevogOslonca : m_arrPolja[n - 1].m_dSirinaDesnogOslonca;
+}
+
+double CWizardKontGreda::DajOsuOslonca(int i) const
+{
+    double pocetak = 0, kraj = 0;
+    if (i < GetBrojPolja())
+    {
+        DajGraniceDela(i, pocetak, kraj);
+        return pocetak - DajSirinuOslonca(i) / 2;
+    }
+    DajGraniceDela(i - 1, pocetak, kraj);
+    return kraj + DajSirinuOslonca(i) / 2;
+}
+
+void CWizardKontGreda::DajGrupuOslonca(int i, CString& celik, CString& oblArm, int& broj) const
+{
+    const int n = GetBrojPolja();
+    if (i < n)
+    {
+        celik = m_arrPolja[i].m_strCelikLevo;
+        oblArm = m_arrPolja[i].m_strOblArmLevo;
+        broj = m_arrPolja[i].m_nBrojLevo;
+        return;
+    }
+    celik = m_arrPolja[n - 1].m_strCelikDesno;
+    oblArm = m_arrPolja[n - 1].m_strOblArmDesno;
+    broj = m_arrPolja[n - 1].m_nBrojDesno;
+}
+
+double CWizardKontGreda::DajPocetakSekundarnih(int deo) const
+{
+    return deo == -1 ? 0 : DajOsuOslonca(deo);
+}
+
+// Lengths, anchorage and the orientation of bars
+
+double CWizardKontGreda::DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm) const
+{
+    if (m_bBezSidrenja) return 0;
+    CBaseManager mgr;
+    CId idDokumenta;
+    if (!CDokument::exists(mgr, idDokumenta)) return 0;
+    TOtvoreno<const CDokument> dokument(mgr, idDokumenta);
+    if (!dokument) return 0;
+    const CPropis& propis = dokument->GetPropis();
+    const CBeton* beton = propis.GetBeton(m_strBetonZaSidrenje);
+    if (!beton) return 0;
+    // The standard's pair: anchorage lengths without the lap switch, lap lengths with it.
+    double duzina = 0, druga = 0;
+    beton->GetDuzineSidrenja(celik, oblArm, duzina, druga, vrsta == 1 ? 0 : 1, 1, &propis);
+    return duzina;
+}
+
+void CWizardKontGreda::ZaokruziDuzinu(double& duzina, double minimum) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (CToler::Jednaki(m_dZaokruzivanje, 0, tol)) return;
+    if (minimum > duzina) duzina = minimum;
+    const double q = std::floor(duzina / m_dZaokruzivanje);
+    if (CToler::Veci(duzina, q * m_dZaokruzivanje, tol)) duzina = (q + 1) * m_dZaokruzivanje;
+}
+
+namespace
+{
+// The leg from the polyline's end by v; false when it has no length.
+bool DodajKrak(CPoliLinija3d& poli, CTacka& kraj, const CVektor& v, const CToler& tol)
+{
+    const CDuz krak(kraj, kraj + v);
+    if (krak.IsEmpty(tol) || !poli.DodajSegment(krak, TPL_BILO_KOJI, 1, tol)) return false;
+    kraj = kraj + v;
+    return true;
+}
+} // namespace
+
+void CWizardKontGreda::NapraviSidrenjeKraja(int obrni, CPoliLinija3d& poli, double r, double a, double h,
+                                            double s, double d, double k, double L, const CToler& tol) const
+{
+    poli.BrisiSve();
+    const double c = m_dZastitniSloj;
+    const double t = a - c;
+    if (CToler::ManjiJednak(t, 0, tol)) return;
+    CTacka kraj = CTacka::origin;
+    if (!DodajKrak(poli, kraj, CVektor(t * k, 0, 0), tol)) return;
+    if (CToler::Veci(L, t, tol))
+    {
+        const double vmax = h - 2 * (s + c);
+        double v = vmax;
+        if (!m_bVertikalniSegmentDoKraja)
+        {
+            v = L - t;
+            ZaokruziDuzinu(v, 12 * d);
+            if (CToler::Veci(v, vmax, tol)) v = vmax;
+        }
+        if (CToler::Veci(v, 0, tol) && DodajKrak(poli, kraj, CVektor(0, v * k, 0), tol) &&
+            CToler::Veci(L, v + t, tol))
+        {
+            double w = L - t - v;
+            ZaokruziDuzinu(w, 12 * d);
+            if (w > r + a - 2 * c) w = r + a - 2 * c;
+            if (CToler::Veci(w, 0, tol)) DodajKrak(poli, kraj, CVektor(-w * k, 0, 0), tol);
+        }
+    }
+    if (obrni)
+    {
+        CTransform simetrija;
+        simetrija.Simetrija(CRavan::ravanyz);
+        poli.Transformisi(simetrija);
+        poli.Obrni();
+    }
+}
+
+void OrijentisiPoliliniju(CPoliLinija3d& poli, const CToler& tol)
+{
+    if (poli.DaLiJeLinija(tol)) return;
+    const int n = poli.BrojSegmenata();
+    const auto duzina = [&](int i) { return CTacka::OdstojanjeTacaka(poli.GetCvor(i), poli.GetCvor(i + 1)); };
+    for (int i = 0; i < n / 2; ++i)
+    {
+        const double prvi = duzina(i), drugi = duzina(n - 1 - i);
+        if (CToler::Jednaki(prvi, drugi, tol)) continue;
+        if (prvi < drugi) poli.Obrni();
+        return;
+    }
 }

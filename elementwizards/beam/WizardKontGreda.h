@@ -3,7 +3,8 @@
 // answer 1 when the value was stored, 0 when it lies outside its inclusive range (nothing
 // changed). Every record is version 1, its 2005 layout the same.
 //
-// Parts are coded -1 for the left cantilever, -2 for the right one, 0..N-1 for the spans.
+// Parts are coded -1 for the left cantilever, -2 for the right one, 0..N-1 for the spans. The
+// bar generators and the beam's frame code the right cantilever N.
 #pragma once
 
 #include "entitystore/WizardData.h"
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+class CPoliLinija3d;
 class CToler;
 
 class CSekundarnaGreda : public CFilerUser
@@ -163,6 +165,40 @@ public:
                                         std::vector<int>& odbijene, const CToler& tol);
     void PostaviOblikUzengije(int deo, int oblik) { DajDeo(deo).m_nOblikUzengije = oblik; }
 
+    // The beam's frame, in metres: x from the beam's left end (the free end of the left
+    // cantilever when there is one, else the left face of the first support), y = 0 on top and
+    // the beam below it. Parts in the generators' order: -1 the left cantilever when there is
+    // one, the spans 0..N-1, N the right cantilever when there is one.
+    std::vector<int> DajRedDelova() const;
+    // A part by its index in that order (N the right cantilever).
+    const CDeoGrede& DajDeoPoRedu(int deo) const;
+    void DajGraniceDela(int deo, double& pocetak, double& kraj) const;
+    // Support i (0..N) between parts i-1 and i: its width, the x of its middle, its bar group
+    // (span i's left one, for i = N the last span's right one).
+    double DajSirinuOslonca(int i) const;
+    double DajOsuOslonca(int i) const;
+    void DajGrupuOslonca(int i, CString& celik, CString& oblArm, int& broj) const;
+    // The x from which the secondary beams of a part are placed.
+    double DajPocetakSekundarnih(int deo) const;
+
+    // The anchorage length (kind 1) or the lap length (any other kind) of a bar group in the
+    // concrete m_strBetonZaSidrenje, metres; 0 with anchorage switched off, without a document,
+    // for a concrete the drawing's standard lacks and for a bar group it lacks.
+    double DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm) const;
+    // Raises the length to the minimum and rounds it up to the step m_dZaokruzivanje; a step of
+    // 0 leaves it as it is.
+    void ZaokruziDuzinu(double& duzina, double minimum) const;
+    // The anchored end of a bar in a support, in a frame with the end at the origin: up to three
+    // legs along x by k, down along y by k and back along x, for the support length a, height
+    // h, inset s, bar diameter d, required length L and return allowance r; mirrored in x and
+    // reversed with obrni. Empty when the support leaves no room past the cover.
+    void NapraviSidrenjeKraja(int obrni, CPoliLinija3d& poli, double r, double a, double h, double s,
+                              double d, double k, double L, const CToler& tol) const;
+    // Makes the formwork of that name the drawing's current one, first creating it with the
+    // beam count as its quantity when the drawing has none of the name; a formwork the previous
+    // call created is removed first. 0 when the formwork cannot be made or made current.
+    int PostaviTekucuOplatu(const CString& naziv);
+
     // Length and height of a part that its secondary beams must still fit: bNeStaju is set when
     // they do not.
     int PostaviDuzinuKonzole(int leva, double d, int& bNeStaju, const CToler& tol);
@@ -206,3 +242,7 @@ private:
     // the copy's frame.
     template <class F> int PostaviProvereno(int deo, F postavi, int& bNeStaju, const CToler& tol);
 };
+
+// Orients a bar polyline that is not one straight line so that it starts with the longer of its
+// first pair of unequal end segments.
+void OrijentisiPoliliniju(CPoliLinija3d& poli, const CToler& tol);
