@@ -4,6 +4,7 @@
 #include "elementwizards/beam/OplataGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -45,7 +46,7 @@ namespace
 {
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
 CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &Napravi<CWizardArmBetZid>);
-CRegisterWizardFactory gFabrikaStub(ewiStub, &Napravi<CWizardStub>);
+CRegisterWizardFactory gFabrikaStub(ewiStub, &NapraviWizardStub);
 
 AFX_EXTENSION_MODULE gElementWizardsDLL = {};
 
