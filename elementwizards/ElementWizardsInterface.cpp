@@ -3,6 +3,7 @@
 // commands its Setup registers, and the table of the wizards' entries by kind.
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -37,7 +38,7 @@ CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &Napravi<CWizardPotpo
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
 CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &Napravi<CWizardArmBetZid>);
-CRegisterWizardFactory gFabrikaStub(ewiStub, &Napravi<CWizardStub>);
+CRegisterWizardFactory gFabrikaStub(ewiStub, &NapraviWizardStub);
 
 AFX_EXTENSION_MODULE gElementWizardsDLL = {};
 

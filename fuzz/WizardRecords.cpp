@@ -1,10 +1,12 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
-// the continuous beam and its default-set file, one kind whose fields are not laid out yet and the
-// footings' bar shapes, in each form they are stored in.
+// the continuous beam and its default-set file, one kind whose fields are not laid out yet, the
+// footings' bar shapes and the column with its default-set file, in each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
+#include "elementwizards/column/SkupoviStuba.h"
+#include "elementwizards/column/WizardStub.h"
 #include "elementwizards/footing/PodaciOblikSipke.h"
 #include "fuzz/Records.h"
 
@@ -63,10 +65,38 @@ CSkupoviKontGrede SkupoviKontGrede()
     s.ArrayAdd(L"A");
     return s;
 }
+
+// Two column types, the second over two storeys with an L section.
+CWizardStub Stub()
+{
+    CWizardStub w;
+    w.m_strNaziv = L"A";
+    w.DodajPodrazumevaniStub();
+    w.DodajPodrazumevaniStub();
+    w.m_stubovi[1].DodajNivo(4.0);
+    w.m_stubovi[1].m_aObjekti[1].PostaviTipPreseka(5, 0.6, 0.3);
+    return w;
+}
+
+class CSkupoviStuba : public CConfigSetStub
+{
+public:
+    CSkupoviStuba() : CConfigSetStub(false) {}
+};
+
+CSkupoviStuba SkupoviStuba()
+{
+    CSkupoviStuba s;
+    s.getW() = Stub();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
 {
+    // The drawing forms of the column rebuild its input through the factory of its kind.
+    static const CRegisterWizardFactory stub(ewiStub, &NapraviWizardStub);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
@@ -76,5 +106,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CSkupoviKontGrede>(c, "beam-sets", [] { return SkupoviKontGrede(); });
     AddRecordCases<CPodaciOblikSipke>(c, "bar-shape", [] { return OblikSipke(); });
     AddRecordCases<CPodaciOblikUzengije>(c, "stirrup-shape");
+    AddRecordCases<CWizardStub>(c, "column", [] { return Stub(); });
+    AddRecordCases<CSkupoviStuba>(c, "column-sets", [] { return SkupoviStuba(); });
     return c;
 }

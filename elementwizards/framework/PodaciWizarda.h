@@ -1,6 +1,7 @@
 // The data kinds of the element wizards whose fields are not laid out yet: each is an empty
 // record of version 1 (its 2005 layout the same) that answers its kind. A record of another
-// version is refused with the version warning. (The continuous beam's data is in beam/.)
+// version is refused with the version warning. (The continuous beam's and the column's data are
+// in beam/ and column/.)
 #pragma once
 
 #include "entitystore/WizardData.h"
@@ -41,8 +42,5 @@ class CWizardPotporniZid final : public TPrazniWizardData<ewiPotporniZid>
 {
 };
 class CWizardArmBetZid final : public TPrazniWizardData<ewiArmBetZid>
-{
-};
-class CWizardStub final : public TPrazniWizardData<ewiStub>
 {
 };

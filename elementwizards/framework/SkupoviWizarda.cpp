@@ -43,7 +43,6 @@ STV_SKUP_WIZARDA(CWizardTemeljnaTraka, L"rtt")
 STV_SKUP_WIZARDA(CWizardJednokrakoStepeniste, L"rjs")
 STV_SKUP_WIZARDA(CWizardPotporniZid, L"rpz")
 STV_SKUP_WIZARDA(CWizardArmBetZid, L"rbz")
-STV_SKUP_WIZARDA(CWizardStub, L"rns")
 #undef STV_SKUP_WIZARDA
 
 CConfigSetTemeljnaStopa::CConfigSetTemeljnaStopa(bool bUFajlu) : TConfigSet(bUFajlu) {}
@@ -56,5 +55,3 @@ CConfigSetPotporniZid::CConfigSetPotporniZid(bool bUFajlu) : TConfigSet(bUFajlu)
 CConfigSetPotporniZid::~CConfigSetPotporniZid() = default;
 CConfigSetArmBetZid::CConfigSetArmBetZid(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetArmBetZid::~CConfigSetArmBetZid() = default;
-CConfigSetStub::CConfigSetStub(bool bUFajlu) : TConfigSet(bUFajlu) {}
-CConfigSetStub::~CConfigSetStub() = default;

@@ -1,5 +1,6 @@
 // The named default sets of the wizards: one settings file per wizard in the user's local folder,
-// with the built-in set behind index -1. The continuous beam's sets are in beam/.
+// with the built-in set behind index -1. The continuous beam's and the column's sets are in beam/
+// and column/.
 #pragma once
 
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -19,8 +20,6 @@ template <> CString TConfigSet<CWizardPotporniZid>::DefaultFileName(const CWizar
 template <> const CWizardPotporniZid& TConfigSet<CWizardPotporniZid>::DefaultDataSet();
 template <> CString TConfigSet<CWizardArmBetZid>::DefaultFileName(const CWizardArmBetZid*);
 template <> const CWizardArmBetZid& TConfigSet<CWizardArmBetZid>::DefaultDataSet();
-template <> CString TConfigSet<CWizardStub>::DefaultFileName(const CWizardStub*);
-template <> const CWizardStub& TConfigSet<CWizardStub>::DefaultDataSet();
 
 class CConfigSetTemeljnaStopa : public TConfigSet<CWizardTemeljnaStopa>
 {
@@ -60,11 +59,4 @@ class CConfigSetArmBetZid : public TConfigSet<CWizardArmBetZid>
 public:
     explicit CConfigSetArmBetZid(bool bUFajlu);
     ~CConfigSetArmBetZid() override;
-};
-
-class CConfigSetStub : public TConfigSet<CWizardStub>
-{
-public:
-    explicit CConfigSetStub(bool bUFajlu);
-    ~CConfigSetStub() override;
 };

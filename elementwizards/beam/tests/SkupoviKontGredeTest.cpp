@@ -75,7 +75,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         {"rpz", SnimiJedan<CConfigSetPotporniZid>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
         {"rbz", SnimiJedan<CConfigSetArmBetZid>},
-        {"rns", SnimiJedan<CConfigSetStub>},
     };
     for (const auto& s : slucajevi)
     {
@@ -84,7 +83,7 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ(7, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
+    EXPECT_EQ(6, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 
 // One run after another, each a set object on the stack as a wizard holds it.

@@ -41,7 +41,8 @@ std::vector<std::unique_ptr<AWizardData>> SviRedom()
     svi.push_back(KontGredaSaJednimPoljem());
     svi.emplace_back(new CWizardArmBetZid);
     svi.emplace_back(new CParametarskiWizard);
-    svi.emplace_back(new CWizardStub);
+    // The column's data, made by its factory.
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiStub));
     return svi;
 }
 
@@ -120,7 +121,9 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     const std::string prazan = CZapis().I(1).Bajtovi();
     for (const auto& w : SviRedom())
     {
-        if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda) continue;
+        if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
+            w->GetWizardID() == ewiStub)
+            continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));
         EXPECT_EQ(prazan, Slika([&](AFiler& f) { EXPECT_EQ(1, w->ToFiler2005(f)); }));

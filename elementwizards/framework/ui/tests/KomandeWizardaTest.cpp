@@ -341,7 +341,9 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
         {"stair", std::make_unique<CWizardJednokrakoStepeniste>(), {"KomandaJednokrakoStepeniste(2)"}},
         {"retaining wall", std::make_unique<CWizardPotporniZid>(), {"KomandaPotporniZid(3)"}},
         {"wall", std::make_unique<CWizardArmBetZid>(), {"KomandaArmBetZid(5)"}},
-        {"column", std::make_unique<CWizardStub>(), {"KomandaStub(7)"}},
+        {"column",
+         std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiStub)),
+         {"KomandaStub(7)"}},
     };
     for (auto& s : slucajevi)
     {
