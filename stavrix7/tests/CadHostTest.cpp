@@ -1040,7 +1040,7 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
     const char* upozorenje = "Upozorenje: koordinate su vece od granice velikih koordinata.";
     const SKomanda komande[] = {
         {"Kontar", "pt 1e308,0\npt -1e308,0\ndialog 23003\nok\n",
-         "pt 0,-300\npt 300,-300\ndialog 23003\nok\nesc\n", "pt 8e307,0\n", upozorenje},
+         "pt 0,-300\npt 300,-300\ndialog 23003\nok\n", "pt 8e307,0\n", upozorenje},
         // KSO's own input refuses a series line of no finite length.
         {"KSO", "pick last:S4SIPKA @0,5\npt -1e308,5\npt 1e308,5\nenter\ndialog 10005\nok\n",
          "pick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\ndialog 10005\nok\nesc\n",
