@@ -3,6 +3,7 @@
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
 #include "cmdrefs/ui/KomandeReferenci.h"
+#include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
 #include "classlib/CDynLinkLibrary.h"
@@ -55,6 +56,7 @@ STV_DLL_ENTRY_POINT(DllMain);
 int CCmdRefsInterface::Setup(void*)
 {
     // The editing hooks and the dimensioning service go before the commands.
+    AKotiranjeInterface::Register(&CKotiranjeInterfaceImp::Napravi);
     for (const CAcadCmndRegistry::SKomanda& k : kKomande)
         CAcadCmndRegistry::Instance()->AddKomandu(ZA_PREVOD(L"Referenca"), k);
     return 1;

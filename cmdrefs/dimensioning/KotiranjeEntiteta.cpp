@@ -4,12 +4,14 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/bars/GeometrijaInstance.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Prava.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
@@ -19,6 +21,7 @@
 #include "settings/Funkcionalnost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -167,20 +170,43 @@ double RazmakRedova(CBaseManager& mgr, EKlasaStilaKotiranja klasa)
     return (n + 1) * h * razmera / metara;
 }
 
-CVektor KorakSlaganja(const CTacka& P, const CTacka& S, const CVektor& d, double s)
+namespace
+{
+// The line through P moved by s across d, met along d with the line through P and S: the vector
+// from P to the meeting point, turned away from S. False when the lines do not meet.
+bool PresekSlaganja(const CTacka& P, const CTacka& S, const CVektor& d, double s, CVektor& korak)
 {
     const CToler& tol = CToler::gDefltTol;
-    const CVektor odS = P - S;
-    if (odS.IsNull(tol) || d.IsNull(tol)) return CVektor(0, 0, 0);
     const CVektor dn = d.Normal(tol);
     const CTacka P1 = P + (CVektor::zVektor * dn) * s;
     int e1 = 0, e2 = 0;
     const CPrava uzTekst(P1, dn, e1), uzOgradu(P, S, e2);
     CTacka X;
-    if (e1 || e2 || !uzTekst.PresekSaPravom(uzOgradu, X, tol)) return CVektor(0, 0, 0);
-    CVektor korak = X - P;
-    if (korak.IsNull(tol)) return CVektor(0, 0, 0);
-    if (CVektor::SkalarniProizvod(korak, odS) < 0) korak = korak * -1.0;
+    if (e1 || e2 || !uzTekst.PresekSaPravom(uzOgradu, X, tol)) return false;
+    korak = X - P;
+    if (CVektor::SkalarniProizvod(korak, P - S) < 0) korak = korak * -1.0;
+    return true;
+}
+} // namespace
+
+CVektor KorakSlaganja(const CTacka& P, const CTacka& S, const CVektor& d, double s)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CVektor korak(0, 0, 0);
+    if ((P - S).IsNull(tol) || d.IsNull(tol) || !PresekSlaganja(P, S, d, s, korak) || korak.IsNull(tol))
+        return CVektor(0, 0, 0);
+    return korak;
+}
+
+CVektor VektorSlaganja(const CTacka& P0, const CTacka& P, const CVektor& v, double s)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CVektor segment = P - P0;
+    if (v.IsNull(tol) || segment.IsNull(tol)) return CVektor(0, 0, 0);
+    const double najvise = s / std::sin(std::numbers::pi / 4);
+    CVektor korak(0, 0, 0);
+    if (!PresekSlaganja(P, P0, v, s, korak)) return segment.Normal(tol) * najvise;
+    if (korak.Duzina() > najvise) korak = korak.Normal(tol) * najvise;
     return korak;
 }
 
@@ -192,25 +218,26 @@ bool PravacDozvoljenPremaOgradi(const CVektor& d, const CVektor& ograda)
     return ugao >= std::numbers::pi / 8 && ugao <= 7 * std::numbers::pi / 8;
 }
 
-CString DefaultStilPrvogEntiteta(CBaseManager& mgr, const CId& prvi, EKlasaStilaKotiranja* klasaOut)
+CString DefaultStilPrvogEntiteta(CBaseManager& mgr, const CId& prvi, EKlasaStilaKotiranja* klasaOut,
+                                 bool saPodrazredom)
 {
     EKlasaStilaKotiranja klasa = Sipka;
     int podRazred = 0;
     {
         TOtvoreno<const AInstanca> e{mgr, prvi};
         if (!e || !e->KlasaStilaKotiranja(&klasa)) return CString();
-        podRazred = PodRazred(*e);
+        podRazred = saPodrazredom ? PodRazred(*e) : 0;
     }
     if (klasaOut) *klasaOut = klasa;
     TOtvoreno<const CDokument> d{mgr, IdDokumenta(mgr)};
     return d ? d->GetStilKoteR().DajDefaultNazivStila(klasa, podRazred) : CString();
 }
 
-void PostaviStilKandidata(CBaseManager& mgr, CKota& kota)
+void PostaviStilKandidata(CBaseManager& mgr, CKota& kota, bool podRazred)
 {
     if (kota.CountEntities() == 0) return;
     EKlasaStilaKotiranja klasa = Sipka;
-    const CString stil = DefaultStilPrvogEntiteta(mgr, kota.GetEntity(0), &klasa);
+    const CString stil = DefaultStilPrvogEntiteta(mgr, kota.GetEntity(0), &klasa, podRazred);
     if (stil.IsEmpty() && kota.CountEntities() > 0)
     {
         TOtvoreno<const AInstanca> e{mgr, kota.GetEntity(0)};
@@ -220,7 +247,39 @@ void PostaviStilKandidata(CBaseManager& mgr, CKota& kota)
     kota.SetStilKotiranja(stil);
 }
 
-CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat)
+std::unique_ptr<CKota> KandidatGrupe(CBaseManager& mgr, const SGrupaPreseka& g, bool podRazred)
+{
+    auto kota = std::make_unique<CKota>();
+    for (int i = 0; i < g.ids.GetSize(); ++i)
+        kota->AddEntity(g.ids[i], g.tacka);
+    PostaviStilKandidata(mgr, *kota, podRazred);
+    return kota;
+}
+
+bool GrupeSeSpajaju(CBaseManager& mgr, const std::vector<SGrupaPreseka>& grupe, bool podRazred)
+{
+    std::unique_ptr<CKota> zbir;
+    for (const SGrupaPreseka& g : grupe)
+    {
+        std::unique_ptr<CKota> k = KandidatGrupe(mgr, g, podRazred);
+        if (!zbir)
+            zbir = std::move(k);
+        else if (!zbir->MergeWith(*k))
+            return false;
+    }
+    return true;
+}
+
+void PrimeniStiloveKandidata(CBaseManager& mgr, const OCArray<CKota*>& kandidati)
+{
+    TOtvoreno<const CDokument> d{mgr, IdDokumenta(mgr)};
+    if (!d) return;
+    for (int i = 0; i < kandidati.GetSize(); ++i)
+        kandidati[i]->SetStilKotiranja(
+            d->GetStilKoteR().DajDefaultNazivStila(kandidati[i]->GetKlasaStilaKotiranja(), 0));
+}
+
+CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat, bool viseSegmentna)
 {
     const int n = kandidat.CountEntities();
     if (n == 0) return CId();
@@ -230,7 +289,7 @@ CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat)
     {
         TOtvoreno<const AInstanca> prvi{mgr, kandidat.GetEntity(0)};
         if (!prvi || !prvi->KlasaStilaKotiranja(&klasa)) return CId();
-        podRazred = PodRazred(*prvi);
+        podRazred = viseSegmentna ? 0 : PodRazred(*prvi);
         koef = prvi->GetKoefVelKote();
     }
     for (int i = 1; i < n; ++i)
@@ -245,9 +304,17 @@ CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat)
     auto kota = std::make_unique<CKota>();
     kota->SetStilKotiranja(stil);
     kota->SetKlasaStilaKotiranja(klasa);
+    bool proveravaj = true;
     for (int i = 0; i < n; ++i)
-        kota->AddEntity(kandidat.GetEntity(i), kandidat.GetEntityPos(i));
-    kota->SetKoefVelKote(koef);
+        if (viseSegmentna)
+        {
+            const CGeometrijaKotneLinije& linija = kandidat.GetKotnaLinija(i);
+            if (proveravaj) proveravaj = CProveraVelikihKoordinata::Provera(linija.GetGabarit());
+            kota->AddEntity(kandidat.GetEntity(i), linija);
+        }
+        else
+            kota->AddEntity(kandidat.GetEntity(i), kandidat.GetEntityPos(i));
+    if (!viseSegmentna) kota->SetKoefVelKote(koef);
     kota->SetPolozajTeksta(kandidat.GetPolozajTeksta());
     kota->SetPravacTeksta(kandidat.GetPravacTeksta());
     CPlanKreiranja plan;

@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/KlasaStilaKotiranja.h"
 
+#include <memory>
 #include <vector>
 
 class CBaseManager;
@@ -75,6 +76,10 @@ double RazmakRedova(CBaseManager& mgr, EKlasaStilaKotiranja klasa);
 // through P moved by the spacing s across d, met along d with the line through P and S, away
 // from S. The null vector when the lines do not meet or P equals S.
 CVektor KorakSlaganja(const CTacka& P, const CTacka& S, const CVektor& d, double s);
+// The stacking vector of a multi-segment dimension from P0 to P with the direction v: as
+// KorakSlaganja, but no longer than s / sin(pi/4); when the lines do not meet, P - P0 of that
+// length. The null vector for a null v or when P equals P0.
+CVektor VektorSlaganja(const CTacka& P0, const CTacka& P, const CVektor& v, double s);
 
 // A text direction d may be taken with the fence (start to text point) when its angle to it
 // lies between 22.5 and 157.5 degrees; always for a fence of no length.
@@ -82,13 +87,23 @@ bool PravacDozvoljenPremaOgradi(const CVektor& d, const CVektor& ograda);
 
 // The candidate takes the class of its first entity and the drawing's default style of that
 // class (the stirrup subclass for a stirrup bar when stirrups keep their own style).
-void PostaviStilKandidata(CBaseManager& mgr, CKota& kota);
+// Without the subclass the plain default style is taken for stirrups too.
+void PostaviStilKandidata(CBaseManager& mgr, CKota& kota, bool podRazred = true);
+// A candidate of the group: its entities attached at its point, class and default style set.
+std::unique_ptr<CKota> KandidatGrupe(CBaseManager& mgr, const SGrupaPreseka& g, bool podRazred = true);
+// The candidates of the groups, in their order, merge into one ("SpajanjeKota").
+bool GrupeSeSpajaju(CBaseManager& mgr, const std::vector<SGrupaPreseka>& grupe, bool podRazred = true);
+// Every candidate takes the drawing's current default style of its class (plain subclass).
+void PrimeniStiloveKandidata(CBaseManager& mgr, const OCArray<CKota*>& kandidati);
 // The same default style name of the class of the first entity as a candidate would get;
 // empty without a class.
-CString DefaultStilPrvogEntiteta(CBaseManager& mgr, const CId& prvi, EKlasaStilaKotiranja* klasa = nullptr);
+CString DefaultStilPrvogEntiteta(CBaseManager& mgr, const CId& prvi, EKlasaStilaKotiranja* klasa = nullptr,
+                                 bool podRazred = true);
 
 // A new dimension in model space with the candidate's entities and points, text point and
 // direction, in the default style of its first entity's class and with that entity's size
 // factor. The null id, nothing made, without entities, when they lack one common class or when
 // the drawing refuses it. The caller keeps nothing of the drawing open.
-CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat);
+// A multi-segment dimension takes each entity with its dimension line (their extents tested for
+// too large coordinates until one test fails), the plain default style and no size factor.
+CId NapraviKotu(CBaseManager& mgr, const CKota& kandidat, bool viseSegmentna = false);

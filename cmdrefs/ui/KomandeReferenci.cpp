@@ -1,6 +1,8 @@
-// Commands not built yet end at once, leaving the drawing and the command line as they were.
+// The commands of the module; those not built yet end at once, leaving the drawing and the command
+// line as they were.
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/KotaJig.h"
+#include "cmdrefs/ui/ViseSegKotaJig.h"
 
 void KomandaKota()
 {
@@ -8,7 +10,11 @@ void KomandaKota()
     jig.Pokreni();
 }
 
-void KomandaVskota() {}
+void KomandaVskota()
+{
+    CViseSegKotaJig jig;
+    jig.Pokreni();
+}
 
 void KomandaSpec() {}
 

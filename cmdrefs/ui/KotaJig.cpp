@@ -44,14 +44,6 @@ SUcs Ucs()
     return ucs;
 }
 
-CVektor PravacPoUglu(double ugao)
-{
-    const SUcs ucs = Ucs();
-    CVektor d(ucs.x);
-    d.Rotiranje(ugao, CVektor(ucs.z));
-    return d;
-}
-
 CId IdDokumenta(const CBaseManager& mgr)
 {
     CId id;
@@ -59,6 +51,70 @@ CId IdDokumenta(const CBaseManager& mgr)
     return id;
 }
 } // namespace
+
+CVektor PravacTekstaPoUglu(double ugao)
+{
+    const SUcs ucs = Ucs();
+    CVektor d(ucs.x);
+    d.Rotiranje(ugao, CVektor(ucs.z));
+    return d;
+}
+
+AcGePoint3d TackaNaZadatom(const CGeometrijaInstance& g, int procedura, const AcGePoint3d& p)
+{
+    const SUcs ucs = Ucs();
+    return (procedura == 3 ? g.OrtoTacka(CTacka(p), CVektor(ucs.x), CVektor(ucs.y))
+                           : g.NajblizaTacka(CTacka(p)))
+        .GetAcGePoint();
+}
+
+bool IzaberiStiloveKote(const CId& referenca)
+{
+    if (referenca.IsNull()) return gfnIzaberiTekuceStiloveKote(SEditRefInfo());
+    SEditRefInfo info;
+    CString stil;
+    {
+        CBaseManager mgr;
+        info = SEditRefInfo(referenca, &mgr);
+        if (TOtvoreno<const CDokument> d{mgr, IdDokumenta(mgr)})
+            stil = d->GetStilKoteR().DajDefaultNazivStila(info.klasa, 0);
+    }
+    return gfnIzaberiStilKote(info, stil);
+}
+
+void IskljuciEntitete(OCArray<CId>& iskljuceni, std::unique_ptr<CAcadGlobalGraphObj>& isticanje, bool mreze)
+{
+    const AcArray<AcDbObjectId> izabrani =
+        CAds::SelectEntities(CString(gPyLang.Do(ZA_PREVOD(L"Selektovanje entiteta za iskljucivanje"))),
+                             CString(gPyLang.Do(ZA_PREVOD(L"Deselektovanje entiteta za iskljucivanje"))));
+    CBaseManager mgr;
+    for (int i = 0; i < izabrani.length(); ++i)
+    {
+        const CId id(izabrani[i]);
+        TOtvoreno<const S4Entity> e{mgr, id};
+        if (!e) continue;
+        bool vec = false;
+        for (int k = 0; k < iskljuceni.GetSize() && !vec; ++k)
+            vec = iskljuceni[k] == id;
+        if (vec) continue;
+        iskljuceni.Add(id);
+        if (!isticanje) isticanje = std::make_unique<CAcadGlobalGraphObj>();
+        if (auto* sipka = dynamic_cast<const ASipka*>(e.get()))
+        {
+            CGeometrijaSipke g;
+            sipka->DajSavijenuGeometriju(g, nullptr);
+            g.Transformisi(sipka->GetTransform());
+            g.PoliLinearizuj();
+            isticanje->AddPoliLiniju3d(g.GetPoliLinija3d());
+        }
+        else if (auto* mreza = dynamic_cast<const CMrezaUPreseku*>(e.get()); mreza && mreze)
+        {
+            CGeometrijaSipke g = mreza->GetGeometriju();
+            g.PoliLinearizuj();
+            isticanje->AddPoliLiniju3d(g.GetPoliLinija3d());
+        }
+    }
+}
 
 CKotaJigSample::~CKotaJigSample()
 {
@@ -94,33 +150,11 @@ void CKotaJigSample::NapraviNaOgradi(CBaseManager& mgr, std::vector<SGrupaPresek
 {
     Resetuj();
     SortirajOdTeksta(grupe, T);
-    const auto kandidat = [&](const SGrupaPreseka& g)
-    {
-        auto kota = std::make_unique<CKota>();
-        for (int i = 0; i < g.ids.GetSize(); ++i)
-            kota->AddEntity(g.ids[i], g.tacka);
-        PostaviStilKandidata(mgr, *kota);
-        return kota;
-    };
-    if (spajanje)
-    {
-        std::unique_ptr<CKota> zbir;
-        for (const SGrupaPreseka& g : grupe)
-        {
-            std::unique_ptr<CKota> k = kandidat(g);
-            if (!zbir)
-                zbir = std::move(k);
-            else if (!zbir->MergeWith(*k))
-            {
-                spajanje = false;
-                break;
-            }
-        }
-    }
+    spajanje = spajanje && GrupeSeSpajaju(mgr, grupe);
     CVektor korak(0, 0, 0);
     for (size_t i = 0; i < grupe.size(); ++i)
     {
-        std::unique_ptr<CKota> k = kandidat(grupe[i]);
+        std::unique_ptr<CKota> k = KandidatGrupe(mgr, grupe[i]);
         if (i == 0 && grupe.size() > 1)
         {
             const CVektor pravac = T - m_pocetak;
@@ -161,11 +195,7 @@ void CKotaJigSample::PostaviPravac(CBaseManager& mgr, const CVektor& d)
 
 void CKotaJigSample::PrimeniStilove(CBaseManager& mgr)
 {
-    TOtvoreno<const CDokument> d{mgr, IdDokumenta(mgr)};
-    if (!d) return;
-    for (int i = 0; i < m_kandidati.GetSize(); ++i)
-        m_kandidati[i]->SetStilKotiranja(
-            d->GetStilKoteR().DajDefaultNazivStila(m_kandidati[i]->GetKlasaStilaKotiranja(), 0));
+    PrimeniStiloveKandidata(mgr, m_kandidati);
 }
 
 Adesk::Boolean CKotaJigSample::subWorldDraw(AcGiWorldDraw* wd)
@@ -396,58 +426,14 @@ void CKotaJig::PromeniStilove()
     CId referenca = m_idZadati;
     if (referenca.IsNull() && u.m_kandidati.GetSize() > 0 && u.m_kandidati[0]->CountEntities() > 0)
         referenca = u.m_kandidati[0]->GetEntity(0);
-    bool potvrdjeno = false;
-    if (referenca.IsNull())
-        potvrdjeno = gfnIzaberiTekuceStiloveKote(SEditRefInfo());
-    else
-    {
-        SEditRefInfo info;
-        CString stil;
-        {
-            CBaseManager mgr;
-            info = SEditRefInfo(referenca, &mgr);
-            if (TOtvoreno<const CDokument> d{mgr, IdDokumenta(mgr)})
-                stil = d->GetStilKoteR().DajDefaultNazivStila(info.klasa, 0);
-        }
-        potvrdjeno = gfnIzaberiStilKote(info, stil);
-    }
-    if (!potvrdjeno) return;
+    if (!IzaberiStiloveKote(referenca)) return;
     CBaseManager mgr;
     u.PrimeniStilove(mgr);
 }
 
 void CKotaJig::Iskljuci()
 {
-    const AcArray<AcDbObjectId> izabrani =
-        CAds::SelectEntities(CString(gPyLang.Do(ZA_PREVOD(L"Selektovanje entiteta za iskljucivanje"))),
-                             CString(gPyLang.Do(ZA_PREVOD(L"Deselektovanje entiteta za iskljucivanje"))));
-    CBaseManager mgr;
-    for (int i = 0; i < izabrani.length(); ++i)
-    {
-        const CId id(izabrani[i]);
-        TOtvoreno<const S4Entity> e{mgr, id};
-        if (!e) continue;
-        bool vec = false;
-        for (int k = 0; k < m_iskljuceni.GetSize() && !vec; ++k)
-            vec = m_iskljuceni[k] == id;
-        if (vec) continue;
-        m_iskljuceni.Add(id);
-        if (!m_pIsticanje) m_pIsticanje = std::make_unique<CAcadGlobalGraphObj>();
-        if (auto* sipka = dynamic_cast<const ASipka*>(e.get()))
-        {
-            CGeometrijaSipke g;
-            sipka->DajSavijenuGeometriju(g, nullptr);
-            g.Transformisi(sipka->GetTransform());
-            g.PoliLinearizuj();
-            m_pIsticanje->AddPoliLiniju3d(g.GetPoliLinija3d());
-        }
-        else if (auto* mreza = dynamic_cast<const CMrezaUPreseku*>(e.get()))
-        {
-            CGeometrijaSipke g = mreza->GetGeometriju();
-            g.PoliLinearizuj();
-            m_pIsticanje->AddPoliLiniju3d(g.GetPoliLinija3d());
-        }
-    }
+    IskljuciEntitete(m_iskljuceni, m_pIsticanje, true);
 }
 
 void CKotaJig::Napravi()
@@ -468,7 +454,6 @@ bool CKotaJig::UzorakJeZadati() const
 AcEdJig::DragStatus CKotaJig::sampler()
 {
     CKotaJigSample& u = *m_pUzorak;
-    const SUcs ucs = Ucs();
     const int korak = u.m_nKorak;
     setUserInputControls((UserInputControls)(kAccept3dCoordinates |
                                              (korak == CKotaJigSample::ekUgao ? 0 : kNullResponseAccepted)));
@@ -481,10 +466,7 @@ AcEdJig::DragStatus CKotaJig::sampler()
         const AcGePoint3d sirova = CMisc::GMP(p, 1);
         AcGePoint3d pocetak = sirova;
         if (m_bZadatiJeInstanca && m_geomZadatog.GetTip() != tgsSpirala)
-            pocetak =
-                (Procedura() == 3 ? m_geomZadatog.OrtoTacka(CTacka(sirova), CVektor(ucs.x), CVektor(ucs.y))
-                                  : m_geomZadatog.NajblizaTacka(CTacka(sirova)))
-                    .GetAcGePoint();
+            pocetak = TackaNaZadatom(m_geomZadatog, Procedura(), sirova);
         const bool isto = sirova.isEqualTo(m_kursor, AcGeContext::gTol);
         m_kursor = sirova;
         u.m_uzorakPocetka = pocetak;
@@ -513,7 +495,7 @@ AcEdJig::DragStatus CKotaJig::sampler()
     if (status != kNormal) return status;
     if (ugao == m_dUgao) return kNoChange;
     if (u.m_nMod == CKotaJigSample::emOgrada && u.m_kandidati.GetSize() > 1 &&
-        !PravacDozvoljenPremaOgradi(PravacPoUglu(ugao), u.m_tekst - u.m_pocetak))
+        !PravacDozvoljenPremaOgradi(PravacTekstaPoUglu(ugao), u.m_tekst - u.m_pocetak))
         return kNoChange;
     m_dUgao = ugao;
     return kNormal;
@@ -546,7 +528,7 @@ Adesk::Boolean CKotaJig::update()
     case CKotaJigSample::ekUgao:
     {
         CBaseManager mgr;
-        u.PostaviPravac(mgr, PravacPoUglu(m_dUgao));
+        u.PostaviPravac(mgr, PravacTekstaPoUglu(m_dUgao));
         return true;
     }
     default:

@@ -70,6 +70,20 @@ protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 };
 
+// Shared by the dimension jigs.
+// The UCS x axis turned by the angle (radians) about the UCS z axis.
+CVektor PravacTekstaPoUglu(double ugao);
+// A picked point on the preset entity: the orthogonal point along the UCS axes for procedure 3,
+// else the nearest one.
+AcGePoint3d TackaNaZadatom(const CGeometrijaInstance& g, int procedura, const AcGePoint3d& p);
+// "Set": the style dialog in mode 1 for the class of the reference entity, in mode 0 (the
+// current styles) without one; true on OK.
+bool IzaberiStiloveKote(const CId& referenca);
+// "isKljucivanje": the entities the user selects join the excluded list once each and are
+// highlighted: bars and representative bars by their bent geometry, meshes in cross section
+// too when asked.
+void IskljuciEntitete(OCArray<CId>& iskljuceni, std::unique_ptr<CAcadGlobalGraphObj>& isticanje, bool mreze);
+
 class CKotaJig : public AcEdJig
 {
 public:

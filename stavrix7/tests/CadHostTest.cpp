@@ -280,10 +280,20 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Kota: the style dialog's picture, the drawing with one more dimension and its plot.
     for (const char* file : {"demo-dimension-styles.png", "demo-kota.dxf", "demo-kota.png"})
         expectedFiles.push_back(file);
+    // Vskota: the drawing with one more dimension and its plot.
+    for (const char* file : {"demo-vskota.dxf", "demo-vskota.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-kota.dxf", "S4KOTA").size());
+    // The multi-segment dimension keeps its line through the first picked point (-40, 60).
+    const auto vskote = Entiteti(folder / "start" / "demo-vskota.dxf", "S4KOTA");
+    ASSERT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1, vskote.size());
+    EXPECT_NE(std::find(vskote.back().begin(), vskote.back().end(), "40 -40"), vskote.back().end());
+    // The commands that make reinforcement dimension it: a labelled series of KSO.
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
+              Entiteti(folder / "start" / "demo-series.dxf", "S4KOTA").size());
     // VPresek saved the stirrup representative, the two sections and the symbol pair.
     EXPECT_EQ(1u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4REPREZENT").size());
     EXPECT_EQ(2u, Entiteti(folder / "start" / "demo-beam-section.dxf", "S4POPRECNIPRESEK").size());
@@ -822,8 +832,18 @@ TEST_F(CadHostTest, KsoMakesASeriesOfThePickedBarsPositionInPlaceOfTheBar)
                   folder / "start" / "before.dxf");
     const fs::path script = folder / "kso.scr";
     std::ofstream(script) << "OPEN before.dxf\nKSO\npick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\n"
-                             "dialog 10005\nok\nSAVEAS after.dxf\n";
+                             "dialog 10005\nok\npt 0,5\npt 60,60\nangle 0\nSAVEAS after.dxf\n";
     const std::string out = Run(script.string());
+    // The new series is dimensioned at once: its start point, the text point and the angle.
+    EXPECT_NE(out.find("\nPocetna tacka kote [Set/Izlaz/isKljucivanje] <Izlaz>:\nPozicija teksta [Set/Izlaz] "
+                       "<Izlaz>:\nUgao teksta:"),
+              std::string::npos)
+        << out;
+    const auto kotePre = Entiteti(folder / "start" / "before.dxf", "S4KOTA");
+    const auto kotePosle = Entiteti(folder / "start" / "after.dxf", "S4KOTA");
+    ASSERT_EQ(kotePre.size() + 1, kotePosle.size());
+    // Of the class of series in plan.
+    EXPECT_EQ("1", PosleMarkera(kotePosle.back(), "CKota", "90"));
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
     const auto sipke = Entiteti(folder / "start" / "before.dxf", "S4SIPKA");
@@ -892,7 +912,7 @@ TEST_F(CadHostTest, VariableSeriesOnAConstantPositionTurnItVariable)
         const char* posleOk;
         const char* vrsta;
     };
-    for (const Slucaj& c : {Slucaj{"PSO", "10008", "", "S4PROMSERIJAOSNOVA"},
+    for (const Slucaj& c : {Slucaj{"PSO", "10008", "pt 50,-45\npt 130,-45\nangle 0\n", "S4PROMSERIJAOSNOVA"},
                             Slucaj{"PSPod", "10009", "pt 50,-100\n", "S4PROMSERIJAPODUZNIPRESEK"}})
     {
         SCOPED_TRACE(c.komanda);
@@ -1023,7 +1043,7 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
          "pt 0,-300\npt 300,-300\ndialog 23003\nok\n", "pt 8e307,0\n", upozorenje},
         // KSO's own input refuses a series line of no finite length.
         {"KSO", "pick last:S4SIPKA @0,5\npt -1e308,5\npt 1e308,5\nenter\ndialog 10005\nok\n",
-         "pick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\ndialog 10005\nok\n",
+         "pick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\ndialog 10005\nok\nesc\n",
          "pick last:S4SIPKA @8e307,0\n", "Greska"},
         {"PPSes",
          "pt -1e308,-1e308\npt 1e308,-1e308\npt 1e308,1e308\npt -1e308,1e308\nkw Zatvori\n"

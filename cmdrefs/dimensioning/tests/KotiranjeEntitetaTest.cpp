@@ -162,6 +162,35 @@ TEST(KotiranjeEntiteta, StackingAndTheAngleToTheFence)
     EXPECT_TRUE(PravacDozvoljenPremaOgradi(CVektor(1, 0, 0), CVektor(0, 0, 0)));
 }
 
+// The multi-segment stacking from P0 = (0, 0) to P = (0, 50) with the spacing 10, by the angle of
+// the direction to the segment: across it the spacing, up to 45 degrees s / sin, capped at s·√2
+// below; along it (no meeting) the segment's direction at s·√2; nothing without a direction
+// or for a segment of no length.
+TEST(VektorSlaganjaTest, TheStepFollowsTheDirectionAndIsCapped)
+{
+    const CTacka P0(0, 0, 0), P(0, 50, 0);
+    const double s = 10, najvise = 10 * std::sqrt(2.0);
+    struct Slucaj
+    {
+        double stepeni, duzina;
+    };
+    for (const Slucaj c :
+         {Slucaj{90, s}, Slucaj{60, s / std::sin(M_PI / 3)}, Slucaj{46, s / std::sin(46 * M_PI / 180)},
+          Slucaj{44, najvise}, Slucaj{30, najvise}, Slucaj{150, najvise}, Slucaj{0, najvise},
+          Slucaj{180, najvise}})
+    {
+        SCOPED_TRACE(c.stepeni);
+        CVektor v(0, 1, 0);
+        v.Rotiranje(c.stepeni * M_PI / 180, CVektor::zVektor);
+        const CVektor k = VektorSlaganja(P0, P, v, s);
+        EXPECT_NEAR(c.duzina, k.Duzina(), 1e-9);
+        // Away from P0, along the segment when the lines meet across it.
+        EXPECT_GT(k.GetY(), 0);
+    }
+    EXPECT_TRUE(VektorSlaganja(P0, P, CVektor(0, 0, 0), s).IsNull(CToler::gDefltTol));
+    EXPECT_TRUE(VektorSlaganja(P, P, CVektor(1, 0, 0), s).IsNull(CToler::gDefltTol));
+}
+
 TEST_F(RazmakRedovaTest, TheLineSpacingFollowsTheDrawing)
 {
     const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();

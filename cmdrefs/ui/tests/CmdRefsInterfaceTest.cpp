@@ -2,6 +2,7 @@
 // and specifiers under "Referenca", and the host program loads it and runs them.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "command/core/KomandaEditInterface.h"
 #include "command/core/KotiranjeInterface.h"
 #include "testkit/RunProgram.h"
@@ -38,7 +39,7 @@ TEST(CmdRefsInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
     EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, CDlgIzborStilaKote::IDD));
 }
 
-TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndNoHooksYet)
+TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningService)
 {
     for (int tip = 0; tip <= 16; ++tip)
         AKomandaEditInterface::Register(tip, nullptr);
@@ -90,17 +91,21 @@ TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndNoHooksYet)
         EXPECT_EQ(CString(t.slika), z.m_toolbar.m_strLargeImage);
         EXPECT_EQ(t.red, z.m_toolbar.m_nOrder);
         EXPECT_EQ(CString(t.dodatak), z.m_toolbar.m_strExtra);
-        // The handlers of commands not built yet end at once.
+        // Without input every handler ends at once.
         z.m_pfnHandler();
     }
-    // The editing hooks and the dimensioning service come with their commands.
+    // The editing hooks come with their commands.
     for (int tip = -1; tip <= 16; ++tip)
     {
         std::unique_ptr<AKomandaEditInterface> kukica(AKomandaEditInterface::Factory(tip));
         EXPECT_EQ(nullptr, kukica) << tip;
     }
-    std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());
-    EXPECT_EQ(nullptr, kotiranje);
+    // Each call of the dimensioning factory gives a new service.
+    std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory()),
+        druga(AKotiranjeInterface::Factory());
+    EXPECT_NE(nullptr, dynamic_cast<CKotiranjeInterfaceImp*>(kotiranje.get()));
+    EXPECT_NE(kotiranje, druga);
+    AKotiranjeInterface::Register(nullptr);
 }
 
 // The UTF-16 text of a file, as wide characters; empty when there is none.
@@ -121,7 +126,7 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
     CScratchFolder folder;
     const std::string f = folder.Path().string();
     std::ofstream(folder.Path() / "refs.scr")
-        << "Kota\nkw Izlaz\nVskota\nSpec\nTSpec\nMSpec\nOSpec\nKota\nenter\n";
+        << "Kota\nkw Izlaz\nVskota\nenter\nSpec\nTSpec\nMSpec\nOSpec\nKota\nenter\n";
     int kod = -1;
     const std::string out =
         RunProgram("cd '" + f + "' && " + STV_BIN_DIR + "/cadhost refs.scr 2>/dev/null", kod);
@@ -129,10 +134,11 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
     EXPECT_NE(std::string::npos,
               out.find("Loading Command : Ok\nLoading CmdRefs : Ok\nLoading CmdSections : Ok\n"))
         << out;
-    // "Kota" ends at "Izlaz" and at an empty answer.
-    const std::string kota = "Command: Kota\n\nPocetna tacka kote [Set/Izlaz/isKljucivanje] <Izlaz>:";
-    EXPECT_NE(std::string::npos, out.find(kota +
-                                          "Command: Vskota\nCommand: Spec\nCommand: TSpec\n"
+    // "Kota" ends at "Izlaz" and at an empty answer, "Vskota" at an empty answer.
+    const std::string pocetak = "\nPocetna tacka kote [Set/Izlaz/isKljucivanje] <Izlaz>:";
+    const std::string kota = "Command: Kota\n" + pocetak;
+    EXPECT_NE(std::string::npos, out.find(kota + "Command: Vskota\n" + pocetak +
+                                          "Command: Spec\nCommand: TSpec\n"
                                           "Command: MSpec\nCommand: OSpec\n" +
                                           kota + "Stavrix7 unloaded."))
         << out;
