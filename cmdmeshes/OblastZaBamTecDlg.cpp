@@ -705,6 +705,23 @@ void COblastZaBamTecDlg::OnOK()
     CWaitCursor cekanje;
     ZapamtiIzbore();
     m_nSledeciKorak = ekPrihvaceno;
+    // Carpets made of bars that changed since are made again of the bars as they stand.
+    if (m_pOblast && !m_bVise)
+    {
+        bool ponovo = false;
+        for (int d = 0; d < eppBrojPravaca; ++d)
+        {
+            const CDobijeneSipkePravca& dobijene = m_pOblast->DajPodatkeDobijenihSipaka(d);
+            const bool imalo = m_imaloBamTece[d] || dobijene.DajNizDobijenihBamTecov().GetSize() > 0;
+            if (dobijene.DajSracunatiBamTeci() || !imalo ||
+                m_pOblast->DajPodatkePravca(d).DajNizNizkiOsa().GetSize() == 0)
+                continue;
+            m_pOblast->OdrediDobSipkeBamTecePravca(d, m_propis, m_dMetaraPoJedinici, &m_tezista[d % 2],
+                                                   m_idOplate, Tol());
+            ponovo = true;
+        }
+        if (ponovo) NumerisiBamTece();
+    }
     if (m_bEditovanje)
         UpisiOblasti();
     else
@@ -824,6 +841,8 @@ void COblastZaBamTecDlg::PostaviIdoveOblasti(const OCArray<CId>& ids)
     m_pOblast = new COblastZaPravljenjeBamTecProstiraka;
     m_pOblast->PrebaciBitneClanove(*o);
     mgr.closeent(o);
+    for (int d = 0; d < eppBrojPravaca; ++d)
+        m_imaloBamTece[d] = m_pOblast->DajPodatkeDobijenihSipaka(d).DajNizDobijenihBamTecov().GetSize() > 0;
     m_nPravac = m_pOblast->DajRadiSeDonjaZona() ? eppDonjaZonaPravac1 : eppGornjaZonaPravac1;
     m_pOblast->PopraviObrisaneVrsteFioveArmature(m_propis);
     for (int k = 0; k < 2; ++k)

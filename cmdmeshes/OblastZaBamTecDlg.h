@@ -7,6 +7,7 @@
 #include "coresvc/OCArray.h"
 #include "entitystore/BamTecPodaciZaIspis.h"
 #include "entitystore/Id.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Tacka2d.h"
@@ -224,6 +225,8 @@ public:
     int m_bVise = 0;
     OCArray<CId> m_idoviOblasti;
     COblastZaPravljenjeBamTecProstiraka* m_pOblast = nullptr;
+    // Directions of the edited area that had carpets when it was read.
+    bool m_imaloBamTece[eppBrojPravaca] = {};
     int m_nRedPrepreke = -1, m_nRedNizke = -1, m_nRedBamTeca = -1;
     // Row of the obstacles grid (from 0) -> index of the obstacle.
     CArray<int, int> m_redoviPrepreka;

@@ -22,6 +22,13 @@ public:
 
     const CArray<int, int>& DajNizIndeksovSipaka() const { return m_indeksi; }
     void PostaviNizIndeksovSipaka(const CArray<int, int>& indeksi) { m_indeksi = indeksi; }
+    // Every bar index below n.
+    bool ImenujeSamoSipkeDo(int n) const
+    {
+        for (int i = 0; i < m_indeksi.GetSize(); ++i)
+            if (m_indeksi[i] >= n) return false;
+        return true;
+    }
     int DajSerialElementNo() const { return m_nSerialElementNo; }
     void PostaviSerialElementNo(int n) { m_nSerialElementNo = n; }
     int DajGresku() const { return m_nGreska; }

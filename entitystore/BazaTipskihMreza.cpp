@@ -1,4 +1,5 @@
 #include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Propis.h"
 #include "coresvc/Path.h"
 #include "hostcadsvc/ZapisPolja.h"
 
@@ -20,6 +21,12 @@ CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
         {L"R188", 6, 150, 5, 250}, {L"R257", 7, 150, 5, 250},   {L"R335", 8, 150, 6, 250},
         {L"R424", 9, 150, 6, 250}, {L"R524", 10, 150, 7, 250},
     };
+    // Laps in the built-in standard's default concrete (EN 1992-1-1 8.7.5): the end lap DL is
+    // the lap of the wires along L (CBeton::GetPreklopZiceMreze: good bond, alpha6 1.5, as the
+    // default tiling puts every end lap in one line). The side lap DB of a Q type laps its
+    // second main wires the same way; of an R type it is the distribution-wire lap of table
+    // 8.4, 0.15 m for wires up to 6 mm and 0.30 m above.
+    const CBeton* beton = CPropis::Ugradjeni().GetBetonExample();
     // Made in place, each in its slot.
     CBazaTipskihMreza baza;
     baza.m_niz.SetSize((int)std::size(kKatalog));
@@ -27,7 +34,12 @@ CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
     {
         const auto& k = kKatalog[i];
         CKarakteristikeMreze& mreza = baza.m_niz[i];
-        mreza = CKarakteristikeMreze(k.naziv, 2.15, 6.00, 0.30, 0.30);
+        const bool glavne2 = k.naziv[0] == L'Q';
+        const double dL = beton ? beton->GetPreklopZiceMreze(k.d1 / 1000) : 0.30;
+        const double dB = glavne2 && beton ? beton->GetPreklopZiceMreze(k.d2 / 1000)
+                          : k.d2 <= 6      ? 0.15
+                                           : 0.30;
+        mreza = CKarakteristikeMreze(k.naziv, 2.15, 6.00, dB, dL);
         mreza.SetSipke1(k.d1 / 1000, k.s1 / 1000);
         mreza.SetSipke2(k.d2 / 1000, k.s2 / 1000);
     }

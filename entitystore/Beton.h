@@ -28,6 +28,9 @@ public:
     // standard lacks.
     bool GetDuzineSidrenja(const CString& celik, const CString& oblArm, double& a, double& b, int drugiPar,
                            int prianjanje, const CPropis* propis = nullptr) const;
+    // The lap of a welded-fabric wire of diameter d (m), f_yk 500 MPa, good bond, all laps in one
+    // line (alpha6 1.5): max(1.5 l_b,rqd, 15d, 0.20 m) up to whole cm; 0 for no wire.
+    double GetPreklopZiceMreze(double d) const;
 
     template <class O, class Op> static bool Polja(O& o, Op& op) { return op(o.m_strNaziv) && op(o.m_dFck); }
 

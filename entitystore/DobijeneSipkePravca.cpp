@@ -14,6 +14,9 @@ void CDobijeneSipkePravca::PostaviSipke(const OCArray<SSipka>& sipke)
     if (nove == stare) return;
     m_sipke = sipke;
     m_bSracunatiBamTeci = 0;
+    // A carpet never names a bar the direction no longer has.
+    for (int i = m_bamteci.GetSize() - 1; i >= 0; --i)
+        if (!m_bamteci[i].ImenujeSamoSipkeDo(m_sipke.GetSize())) m_bamteci.RemoveAt(i);
 }
 
 double CDobijeneSipkePravca::DajMasuSipaka(const CPropis& propis, const OCArray<CNizkaOsaPravca>& nizke,

@@ -29,7 +29,8 @@ public:
     };
 
     const OCArray<SSipka>& DajSipke() const { return m_sipke; }
-    // New bars; the carpets are no longer computed when they differ from the old ones.
+    // New bars; when they differ from the old ones the carpets are no longer computed and those
+    // naming a bar past the new ones are dropped.
     void PostaviSipke(const OCArray<SSipka>& sipke);
     int DajSracunatiBamTeci() const { return m_bSracunatiBamTeci; }
     void PostaviSracunatiBamTeci(int sracunati) { m_bSracunatiBamTeci = sracunati ? 1 : 0; }
@@ -58,8 +59,8 @@ public:
     bool operator==(const CDobijeneSipkePravca& d) const;
     bool operator!=(const CDobijeneSipkePravca& d) const { return !(*this == d); }
 
-    // The carpets are stored since the area's version 3 (read as none before). A carpet may name
-    // bars the direction no longer has (stale carpets); those bars are skipped where used.
+    // The carpets are stored since the area's version 3 (read as none before). A carpet naming a
+    // bar the direction does not have fails the record.
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
     {
         if (!(op(UOpsegu(o.m_bSracunatiBamTeci, 0, 1)) &&
@@ -73,7 +74,12 @@ public:
             if constexpr (!std::is_const_v<O>) o.m_bamteci.RemoveAll();
             return true;
         }
-        return NivoKlase::Niz(op, o.m_bamteci, [&op](auto& b) { return CBamTecProstirka::Polja(b, op); });
+        const int sipaka = o.m_sipke.GetSize();
+        return NivoKlase::Niz(op, o.m_bamteci,
+                              [&op, sipaka](auto& b) {
+                                  return CBamTecProstirka::Polja(b, op) &&
+                                         op.Uslov(b.ImenujeSamoSipkeDo(sipaka));
+                              });
     }
 
 private:

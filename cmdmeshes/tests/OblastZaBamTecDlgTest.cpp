@@ -1082,6 +1082,44 @@ TEST_F(OblastZaBamTecDlgTest, ComputingCarpetsNumbersThem)
         0, Procitaj(id)->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac2).DajNizDobijenihBamTecov().GetSize());
 }
 
+// OK after a band change that changed the bars makes the carpets again of the bars as they
+// stand: none names a bar past them, and the direction's carpets count as computed.
+TEST_F(OblastZaBamTecDlgTest, OkAfterABandChangeMakesTheCarpetsAgain)
+{
+    for (const wchar_t* komada : {L"5", L"40"})
+    {
+        SCOPED_TRACE(T(komada));
+        const CId id = Oblast();
+        int pravac = 0;
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           Klik(d, Dlg::kSracunajBamTece);
+                           pravac = d.m_nPravac;
+                           OK(d);
+                       }});
+        const int staro = Procitaj(id)->DajPodatkeDobijenihSipaka(pravac).DajSipke().GetSize();
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           uit::EditCell(d.m_gridNizki.m_hWnd, 1, 6, komada);
+                           EXPECT_FALSE(d.m_pOblast->DajPodatkeDobijenihSipaka(pravac).DajSracunatiBamTeci());
+                           OK(d);
+                       }});
+        const auto o = Procitaj(id);
+        const CDobijeneSipkePravca& dobijene = o->DajPodatkeDobijenihSipaka(pravac);
+        EXPECT_NE(staro, dobijene.DajSipke().GetSize());
+        EXPECT_TRUE(dobijene.DajSracunatiBamTeci());
+        const OCArray<CBamTecProstirka>& b = dobijene.DajNizDobijenihBamTecov();
+        ASSERT_LT(0, b.GetSize());
+        int imenovanih = 0;
+        for (int i = 0; i < b.GetSize(); ++i)
+        {
+            EXPECT_TRUE(b[i].ImenujeSamoSipkeDo(dobijene.DajSipke().GetSize())) << i;
+            imenovanih += (int)b[i].DajNizIndeksovSipaka().GetSize();
+        }
+        EXPECT_EQ(dobijene.DajSipke().GetSize(), imenovanih);
+    }
+}
+
 // ---- Set-up, general controls, OK and the editing hook.
 
 // The areas of a formwork's list of BAMTEC areas, in order.

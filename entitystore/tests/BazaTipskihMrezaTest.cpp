@@ -1,4 +1,5 @@
 #include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Propis.h"
 #include "coresvc/Filer.h"
 #include "hostcadsvc/ZapisPolja.h"
 #include "host/Arx.h"
@@ -45,8 +46,7 @@ TEST(BazaTipskihMrezaTest, TheCatalogueHoldsTheQAndRMeshesOfOneSheetSize)
     {
         const CKarakteristikeMreze& k = baza.Get(i);
         nazivi.push_back(k.GetNaziv().Str());
-        EXPECT_EQ((std::vector<double>{2.15, 6.00, 0.30, 0.30}),
-                  (std::vector<double>{k.GetB(), k.GetL(), k.GetDB(), k.GetDL()}))
+        EXPECT_EQ((std::vector<double>{2.15, 6.00}), (std::vector<double>{k.GetB(), k.GetL()}))
             << nazivi.back();
         EXPECT_EQ(k.GetNaziv()[0] == L'Q', k.IsIzotropna()) << nazivi.back();
     }
@@ -56,7 +56,10 @@ TEST(BazaTipskihMrezaTest, TheCatalogueHoldsTheQAndRMeshesOfOneSheetSize)
     CKarakteristikeMreze q188, r188;
     ASSERT_TRUE(baza.Get(L"Q188", q188));
     ASSERT_TRUE(baza.Get(L"R188", r188));
-    EXPECT_EQ(Tip(L"Q188", 0.006, 0.15, 0.006, 0.15), q188);
+    CKarakteristikeMreze ocekivana(L"Q188", 2.15, 6.00, 0.37, 0.37);
+    ocekivana.SetSipke1(0.006, 0.15);
+    ocekivana.SetSipke2(0.006, 0.15);
+    EXPECT_EQ(ocekivana, q188);
     EXPECT_DOUBLE_EQ(2.959, q188.GetTezina());
     EXPECT_DOUBLE_EQ(2.096, r188.GetTezina());
     // Each name carries the steel of its bars along L, in mm² per metre.
@@ -65,6 +68,47 @@ TEST(BazaTipskihMrezaTest, TheCatalogueHoldsTheQAndRMeshesOfOneSheetSize)
         const CKarakteristikeMreze& k = baza.Get(i);
         const double presek = 3.14159265 / 4 * k.GetPrecnik1() * k.GetPrecnik1() / k.GetRazmak1() * 1e6;
         EXPECT_NEAR(std::stoi(std::wstring(k.GetNaziv().Mid(1).Str())), presek, 1) << k.GetNaziv().Str();
+    }
+}
+
+// Hand values: l0 = 1.5 (d/4) (500/1.15) / (2.25 fctk/1.5), at least 15d and 0.20 m, up to cm.
+TEST(BazaTipskihMrezaTest, AWireLapsByItsDiameterAndTheConcrete)
+{
+    const struct
+    {
+        const wchar_t* beton;
+        double d, preklop;
+    } slucajevi[] = {
+        {L"C25/30", 0.006, 0.37}, {L"C25/30", 0.010, 0.61}, {L"C25/30", 0.005, 0.31},
+        {L"C20/25", 0.006, 0.44}, {L"C20/25", 0.010, 0.73}, {L"C40/50", 0.004, 0.20}, // the 0.20 m floor
+        {L"C25/30", 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        const CBeton* b = CPropis::Ugradjeni().GetBeton(s.beton);
+        ASSERT_NE(nullptr, b);
+        EXPECT_DOUBLE_EQ(s.preklop, b->GetPreklopZiceMreze(s.d)) << s.beton << " " << s.d;
+    }
+}
+
+TEST(BazaTipskihMrezaTest, TheCatalogueLapsEachTypeByItsWires)
+{
+    // The built-in standard's default concrete is C25/30.
+    const struct
+    {
+        const wchar_t* naziv;
+        double kraj, strana;
+    } slucajevi[] = {
+        {L"Q131", 0.31, 0.31}, {L"Q188", 0.37, 0.37}, {L"Q524", 0.61, 0.61}, {L"Q785", 0.61, 0.61},
+        {L"R131", 0.31, 0.15}, {L"R188", 0.37, 0.15}, {L"R335", 0.49, 0.15}, {L"R524", 0.61, 0.30},
+    };
+    const CBazaTipskihMreza baza = CBazaTipskihMreza::Ugradjena();
+    for (const auto& s : slucajevi)
+    {
+        CKarakteristikeMreze k;
+        ASSERT_TRUE(baza.Get(s.naziv, k)) << s.naziv;
+        EXPECT_DOUBLE_EQ(s.kraj, k.GetDL()) << s.naziv;
+        EXPECT_DOUBLE_EQ(s.strana, k.GetDB()) << s.naziv;
     }
 }
 

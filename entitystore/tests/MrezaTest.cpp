@@ -90,7 +90,7 @@ TEST(MrezaTest, TheTypicalMeshBaseStartsAsTheCatalogueWithQ188)
     CKarakteristikeMreze q188;
     ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", q188));
     EXPECT_EQ(
-        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.959}),
+        (std::vector<double>{2.15, 6.00, 0.37, 0.37, 0.006, 0.15, 0.006, 0.15, 2.959}),
         (std::vector<double>{q188.GetB(), q188.GetL(), q188.GetDB(), q188.GetDL(), q188.GetPrecnik1(),
                              q188.GetRazmak1(), q188.GetPrecnik2(), q188.GetRazmak2(), q188.GetTezina()}));
     EXPECT_TRUE(q188.IsIzotropna());

@@ -229,6 +229,39 @@ TEST_F(OblastZaBamTecZapisTest, ARecordWithImpossibleValuesStaysAProxy)
                        });
 }
 
+// New bars drop the carpets that name a bar past them; a stored carpet that does fails the
+// record, which stays a proxy.
+TEST_F(OblastZaBamTecZapisTest, NoCarpetNamesABarPastTheBars)
+{
+    std::unique_ptr<COblastZaPravljenjeBamTecProstiraka> puna(PunaOblastZaBamTec());
+    CDobijeneSipkePravca d = puna->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1);
+    const int bamteca = d.DajNizDobijenihBamTecov().GetSize();
+    ASSERT_LT(0, bamteca);
+    OCArray<CDobijeneSipkePravca::SSipka> sipke = d.DajSipke();
+    const CArray<int, int>& zadnji = d.DajNizDobijenihBamTecov()[bamteca - 1].DajNizIndeksovSipaka();
+    sipke.SetSize(*std::max_element(zadnji.GetData(), zadnji.GetData() + zadnji.GetSize()));
+    d.PostaviSipke(sipke); // the last carpet's last bar is gone
+    EXPECT_FALSE(d.DajSracunatiBamTeci());
+    EXPECT_GT(bamteca, d.DajNizDobijenihBamTecov().GetSize());
+    for (int i = 0; i < d.DajNizDobijenihBamTecov().GetSize(); ++i)
+        EXPECT_TRUE(d.DajNizDobijenihBamTecov()[i].ImenujeSamoSipkeDo(sipke.GetSize())) << i;
+
+    const CId id = DodajPunuOblast();
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentW(id));
+        CDobijeneSipkePravca pokvarene = o->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1);
+        CBamTecProstirka b = pokvarene.DajNizDobijenihBamTecov()[0];
+        CArray<int, int> indeksi = b.DajNizIndeksovSipaka();
+        indeksi.Add(pokvarene.DajSipke().GetSize());
+        b.PostaviNizIndeksovSipaka(indeksi);
+        pokvarene.PostaviDobijeniBamTec(0, b);
+        o->PostaviPodatkeDobijenihSipaka(eppDonjaZonaPravac1, pokvarene);
+        mgr.closeent(o);
+    }
+    ZapisiOstajuProksi(m_dir, Tekst(m_db), {{"a carpet past the bars", "AcDbEntity", "AcDbEntity"}});
+}
+
 // The area draws its contour, its hole and its obstacles in its place.
 TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItsContourHolesAndObstacles)
 {

@@ -156,13 +156,13 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    // Each drawing has its plot beside it.
-    std::vector<std::string> expectedFiles{"demo-length-correction.png", "demo-manual-variable.png",
-                                           "demo-slab.pdf"};
+    // Each drawing that shows something has its plot beside it; the empty first drawing has none.
+    std::vector<std::string> expectedFiles{"demo.dxf", "demo-length-correction.png",
+                                           "demo-manual-variable.png", "demo-slab.pdf"};
     // The drawing frame: its dialog's picture, the drawing and its plot.
     expectedFiles.insert(expectedFiles.end(), {"demo-frame-dialog.png", "demo-frame.dxf", "demo-frame.png"});
     for (const char* drawing :
-         {"demo", "demo-appearance", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
+         {"demo-appearance", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
           "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab", "demo-variable-cross",
           "demo-variable-longitudinal", "demo-variable-plan"})
     {
@@ -171,8 +171,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_NE(out.find("Drawing plotted: " + std::string(drawing) + ".png\n"), std::string::npos)
             << drawing;
     }
-    // The formwork list's drawing, its plot and the picture of the dialog.
-    for (const char* file : {"demo-formworks.dxf", "demo-formworks.png", "demo-formworks-dialog.png"})
+    // The formwork list's drawing (no entity to plot) and the picture of the dialog.
+    for (const char* file : {"demo-formworks.dxf", "demo-formworks-dialog.png"})
         expectedFiles.push_back(file);
     // The scale change: the drawing it opens, its dialog's picture, the drawing scaled and its plot.
     for (const char* file : {"demo-scale.dxf", "demo-scale-dialog.png", "demo-scaled.dxf", "demo-scaled.png"})
