@@ -229,6 +229,12 @@ int CKosiSegment::IsPlaceExcluded() const
     AcGePoint3dArray outline;
     SFrames frames;
     Outline(outline, frames);
+    return IsOutlineExcluded(outline);
+}
+
+int CKosiSegment::IsOutlineExcluded(const AcGePoint3dArray& outline) const
+{
+    if (m_bSuppressed) return 0;
     ClGePolyline3d boxes[3];
     for (int k = 0; k < 3; ++k)
         for (int e = 0; e < 4; ++e)

@@ -19,6 +19,7 @@ public:
     int GetKind() const override { return 3; }
     // 1 when a projection label crosses the part or the length label.
     int IsPlaceExcluded() const override;
+    int IsOutlineExcluded(const AcGePoint3dArray& outline) const override;
     // The horizontal leg, then the vertical leg of the projection corner.
     void GetExtraLines(AcGePoint3dArray& points) override;
     // The horizontal projection, the vertical projection, the length.

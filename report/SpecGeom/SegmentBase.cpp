@@ -70,6 +70,16 @@ int CSegmentBase::LabelOverlaps(const ClGePolyline3d& polyline)
     if (IsPlaceExcluded()) return 1;
     AcGePoint3dArray outline;
     GetLabelOutline(outline);
+    return OutlineCrosses(outline, polyline);
+}
+
+int CSegmentBase::IsOutlineExcluded(const AcGePoint3dArray&) const
+{
+    return IsPlaceExcluded();
+}
+
+int CSegmentBase::OutlineCrosses(const AcGePoint3dArray& outline, const ClGePolyline3d& polyline)
+{
     AcGePoint3dArray crossings;
     for (int k = 0; k + 1 < outline.length(); k += 2)
         if (polyline.IntersectWith(AcGeLineSeg3d(outline[k], outline[k + 1]), crossings)) return 1;
@@ -99,17 +109,22 @@ void CSegmentBase::EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const Cl
     }
     const AcGeLineSeg3d extents = layoutPolyline.GetExtents();
     int freeCount = 0;
+    AcGePoint3dArray outline;
     for (int j = 0; j < n; ++j)
     {
         m_nPlace = j;
         SLabelPlace& place = m_aPlaces[j];
-        if ((quick && j >= GetMinTestedPlaces() && freeCount >= GetMinFreePlaces()) || IsPlaceExcluded())
+        // One outline per place serves the crossing test (LabelOverlaps on an admitted place)
+        // and the extents.
+        GetLabelOutline(outline);
+        if ((quick && j >= GetMinTestedPlaces() && freeCount >= GetMinFreePlaces()) ||
+            IsOutlineExcluded(outline))
         {
             place.bNotTested = 1;
             place.bBlocked = 1;
             place.bFree = 0;
         }
-        else if (LabelOverlaps(layoutPolyline))
+        else if (OutlineCrosses(outline, layoutPolyline))
         {
             place.bBlocked = 1;
             place.bFree = 0;
@@ -119,8 +134,6 @@ void CSegmentBase::EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const Cl
 
         // Both ends of every edge count, so an outline need not be closed.
         AcGePoint3d low = extents.startPoint(), high = extents.endPoint();
-        AcGePoint3dArray outline;
-        GetLabelOutline(outline);
         for (int k = 0; k < outline.length(); ++k)
         {
             const AcGePoint3d& p = outline[k];
