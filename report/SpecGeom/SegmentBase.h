@@ -143,8 +143,19 @@ protected:
     AcGePoint3d EndPoint() const { return GridPoint(m_nEndX, m_nEndY); }
     // The letter form of the main label.
     CString LetterText() const;
+    // Hands out the start and end indices with the given middle ones (-1, -1 for a straight piece).
+    void GridIndices(int xMiddle, int yMiddle, int& xStart, int& yStart, int& xMid, int& yMid, int& xEnd,
+                     int& yEnd) const;
     // A length in the raster's unit and decimals.
     CString LengthText(double length) const;
+    // The label box of width w and height h along the straight piece at place (pairs: the middle,
+    // before it, after it, then further out before and after; the even one left of the piece, the
+    // odd one right of it): its four edges appended, and its frame, which stands on the piece on
+    // the left and hangs from it on the right.
+    void StraightLabel(int place, double w, double h, AcGePoint3dArray& points, AcGePoint3d& bl,
+                       AcGePoint3d& br, AcGePoint3d& tl) const;
+    // Asks for 1.9 label widths (2.09 beside a hook) along the straight piece.
+    int StretchStraight(double labelWidth);
     // Writes a text, cut to fit the buffer.
     static void WriteLabel(TLabelText& buffer, const CString& text);
     // Maps a text frame to the device and places its text there.
