@@ -80,6 +80,23 @@ void SArcLabelGeometry::AppendExtraLines(AcGePoint3dArray& points) const
     points.append(P[10]).append(P[11]).append(P[11]).append(P[12]).append(P[12]).append(P[10]);
 }
 
+void BalanceChord(CXYRaster& raster, const AcGePoint3d& S, const AcGePoint3d& E, const AcGePoint3d& C,
+                  int startX, int startY, int endX, int endY, int chordMidX, int chordMidY)
+{
+    const double sx = std::abs(S.x - C.x), ex = std::abs(E.x - C.x);
+    const double sy = std::abs(S.y - C.y), ey = std::abs(E.y - C.y);
+    if (S.distanceTo(C) > E.distanceTo(C))
+    {
+        if (sx > 1e-4 && ex > 1e-4) raster.Stretch(chordMidX, endX, startY, startY, sx / ex);
+        if (sy > 1e-4 && ey > 1e-4) raster.Stretch(startX, startX, chordMidY, endY, sy / ey);
+    }
+    else
+    {
+        if (ex > 1e-4 && sx > 1e-4) raster.Stretch(startX, chordMidX, startY, startY, ex / sx);
+        if (ey > 1e-4 && sy > 1e-4) raster.Stretch(startX, startX, startY, chordMidY, ey / sy);
+    }
+}
+
 CArcSegment::CArcSegment(double length, double sagitta, double chord, double radius, int startX, int startY,
                          int midX, int midY, int endX, int endY, int chordMidX, int chordMidY,
                          const STextSize& chordText, const STextSize& sagittaText,
@@ -134,12 +151,7 @@ CSegmentBase* CArcSegment::Clone() const
 int CArcSegment::GetGridIndices(int& xStart, int& yStart, int& xMiddle, int& yMiddle, int& xEnd,
                                 int& yEnd) const
 {
-    xStart = m_nStartX;
-    yStart = m_nStartY;
-    xMiddle = m_nMidX;
-    yMiddle = m_nMidY;
-    xEnd = m_nEndX;
-    yEnd = m_nEndY;
+    GridIndices(m_nMidX, m_nMidY, xStart, yStart, xMiddle, yMiddle, xEnd, yEnd);
     return 2;
 }
 
@@ -221,21 +233,7 @@ int CArcSegment::StretchRaster()
         E = EndPoint();
         C = GridPoint(m_nChordMidX, m_nChordMidY);
     }
-    // Keeps C the middle of the stretched chord.
-    const double sx = std::abs(S.x - C.x), ex = std::abs(E.x - C.x);
-    const double sy = std::abs(S.y - C.y), ey = std::abs(E.y - C.y);
-    if (S.distanceTo(C) > E.distanceTo(C))
-    {
-        if (sx > 1e-4 && ex > 1e-4) m_pRaster->Stretch(m_nChordMidX, m_nEndX, m_nStartY, m_nStartY, sx / ex);
-        if (sy > 1e-4 && ey > 1e-4) m_pRaster->Stretch(m_nStartX, m_nStartX, m_nChordMidY, m_nEndY, sy / ey);
-    }
-    else
-    {
-        if (ex > 1e-4 && sx > 1e-4)
-            m_pRaster->Stretch(m_nStartX, m_nChordMidX, m_nStartY, m_nStartY, ex / sx);
-        if (ey > 1e-4 && sy > 1e-4)
-            m_pRaster->Stretch(m_nStartX, m_nStartX, m_nStartY, m_nChordMidY, ey / sy);
-    }
+    BalanceChord(*m_pRaster, S, E, C, m_nStartX, m_nStartY, m_nEndX, m_nEndY, m_nChordMidX, m_nChordMidY);
 
     if (!m_bRadius)
     {

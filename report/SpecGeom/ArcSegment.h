@@ -24,6 +24,11 @@ struct SArcLabelGeometry
     bool m_radiusStyle;
 };
 
+// Stretches the raster so that C stays the middle of the chord from S to E: the longer half is
+// matched by the shorter one's gaps, in x and in y, wherever both halves are longer than 1e-4.
+void BalanceChord(CXYRaster& raster, const AcGePoint3d& S, const AcGePoint3d& E, const AcGePoint3d& C,
+                  int startX, int startY, int endX, int endY, int chordMidX, int chordMidY);
+
 class CArcSegment : public CSegmentBase
 {
 public:

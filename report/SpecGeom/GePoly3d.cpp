@@ -10,6 +10,7 @@
 #include "host/ge/AcGeLine3d.h"
 #include "host/ge/AcGePlane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -36,6 +37,66 @@ void AddFound(AcGePoint3dArray& points, bool found, int n, const AcGePoint3d& p1
     if (!found) return;
     if (n >= 2) AddOnce(points, p2);
     if (n >= 1) AddOnce(points, p1);
+}
+
+// The sum of the magnitudes of a point's coordinates, and of those of the difference of two
+// points: at least each coordinate and at least their distance.
+double Magnitude(const AcGePoint3d& p)
+{
+    return std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z);
+}
+double Size(const AcGePoint3d& p, const AcGePoint3d& q)
+{
+    return std::fabs(q.x - p.x) + std::fabs(q.y - p.y) + std::fabs(q.z - p.z);
+}
+
+// A bounded straight entity as the reject of ClearlyApart sees it. A common point of the host
+// intersection lies within a few equal-point values of both pieces, plus the equal-vector value
+// times their lengths for nearly parallel ones, plus the rounding of the host's arithmetic,
+// bounded by the magnitudes of the ends; each piece adds its own share to the margin.
+struct SReach
+{
+    SReach(const AcGeLinearEnt3d& line, const AcGeTol& tol)
+        : a0(line.pointOnLine()), a1(line.evalPoint(1)), low(std::min(a0.x, a1.x), std::min(a0.y, a1.y), 0),
+          high(std::max(a0.x, a1.x), std::max(a0.y, a1.y), 0), perSize(4 * tol.equalVector()),
+          margin(10 * tol.equalPoint() + 1e-9 + perSize * Size(a0, a1) +
+                 1e-9 * (Magnitude(a0) + Magnitude(a1)))
+    {
+    }
+
+    AcGePoint3d a0, a1, low, high;
+    double perSize, margin;
+};
+
+// Whether the entity and the segment from b0 to b1 lie so far apart that the host intersection
+// finds no common point whatever its tolerance allows: a box test, then the plain distance of
+// their shadows in the xy plane, which never exceeds their distance in space. Near pairs answer
+// false and are left to the host intersection, so the answers stay those of the host.
+bool ClearlyApart(const SReach& a, const AcGePoint3d& b0, const AcGePoint3d& b1)
+{
+    const double margin = a.margin + a.perSize * Size(b0, b1) + 1e-9 * (Magnitude(b0) + Magnitude(b1));
+    if (a.low.x - std::max(b0.x, b1.x) > margin || std::min(b0.x, b1.x) - a.high.x > margin ||
+        a.low.y - std::max(b0.y, b1.y) > margin || std::min(b0.y, b1.y) - a.high.y > margin)
+        return true;
+
+    const AcGePoint3d &a0 = a.a0, &a1 = a.a1;
+    const auto cross = [](const AcGePoint3d& o, const AcGePoint3d& p, const AcGePoint3d& q)
+    { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    // Shadows that cross or touch are near.
+    if (cross(a0, a1, b0) * cross(a0, a1, b1) <= 0 && cross(b0, b1, a0) * cross(b0, b1, a1) <= 0)
+        return false;
+    // Otherwise their distance is that of an end from the other shadow.
+    const auto distance2 = [](const AcGePoint3d& p, const AcGePoint3d& s0, const AcGePoint3d& s1)
+    {
+        const double vx = s1.x - s0.x, vy = s1.y - s0.y, wx = p.x - s0.x, wy = p.y - s0.y;
+        const double c = vx * vx + vy * vy;
+        const double t = c > 0 ? std::clamp((wx * vx + wy * vy) / c, 0.0, 1.0) : 0.0;
+        const double dx = wx - t * vx, dy = wy - t * vy;
+        return dx * dx + dy * dy;
+    };
+    const double nearest = std::min(
+        {distance2(a0, b0, b1), distance2(a1, b0, b1), distance2(b0, a0, a1), distance2(b1, a0, a1)});
+    return nearest > margin * margin;
 }
 
 // (end - M) x (A - M), normalised, with M the chord's middle and A the arc's midpoint.
@@ -539,6 +600,8 @@ int ClGePolyline3d::IntersectWith(const AcGeLinearEnt3d& line, AcGePoint3dArray&
 {
     points.removeAll();
     const AcGeTol tol = GetGlobalTolerance();
+    const bool bounded = line.isBounded();
+    const SReach reach(line, tol);
     VisitCurves(
         [&](bool isArc, const AcGeCircArc3d& segArc, const AcGeLineSeg3d& segLine)
         {
@@ -550,7 +613,9 @@ int ClGePolyline3d::IntersectWith(const AcGeLinearEnt3d& line, AcGePoint3dArray&
             else if ((found = line.intersectWith(segLine, p1, tol)))
                 n = 1;
             AddFound(points, found, n, p1, p2);
-        });
+        },
+        [&](const AcGePoint3d& start, const AcGePoint3d& end)
+        { return bounded && ClearlyApart(reach, start, end); });
     return points.isEmpty() ? 0 : 1;
 }
 

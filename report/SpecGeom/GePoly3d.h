@@ -189,9 +189,9 @@ public:
 
 protected:
     // The stored form, kept as the class comment says.
-    AcGePoint3dArray m_vertices{0, 8};
+    AcGePoint3dArray m_vertices{8, 8};
     AcGeMatrix3d m_lcs;
-    AcDbIntArray m_arcFlags{0, 8};
+    AcDbIntArray m_arcFlags{8, 8};
     AcGeVector3d m_axis1{1, 0, 0};
     AcGeVector3d m_axis2{0, 1, 0};
     int m_type = typePoliLinija;
@@ -218,8 +218,13 @@ private:
     void RoundInto(ClGePolyline3d& result, double bendRadius, double barDiameter, AcDbIntArray* bendSegments,
                    AcGePoint3dArray* centres, AcGeVector3dArray* toMiddle) const;
     // Calls visit(isArc, arc, line) with each segment that spans a host curve, in walk order;
-    // the others are left out silently.
-    template <class Visit> void VisitCurves(Visit visit) const;
+    // the others are left out silently, and so is each straight one from start to end for which
+    // skipLine(start, end) holds.
+    template <class Visit, class Skip> void VisitCurves(Visit visit, Skip skipLine) const;
+    template <class Visit> void VisitCurves(Visit visit) const
+    {
+        VisitCurves(visit, [](const AcGePoint3d&, const AcGePoint3d&) { return false; });
+    }
 };
 
 // The host tolerance of the default geometric tolerance.

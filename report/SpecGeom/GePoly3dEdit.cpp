@@ -62,7 +62,12 @@ bool FitBend(const AcGePoint3d& A, const AcGePoint3d& C, const AcGePoint3d& B, d
 
 AcGePoint3d ClGePolyline3d::Local(AcGePoint3d world) const
 {
-    return world.transformBy(m_lcs.inverse());
+    // The identity, the common LCS, is its own inverse.
+    bool identity = true;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            identity = identity && m_lcs.entry[r][c] == (r == c ? 1.0 : 0.0);
+    return world.transformBy(identity ? m_lcs : m_lcs.inverse());
 }
 
 bool ClGePolyline3d::TouchesNeighbours(int s, int e, const AcGePoint3d& S, const AcGePoint3d& E,

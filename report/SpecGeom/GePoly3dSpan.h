@@ -31,21 +31,27 @@ inline bool SpansArc(const AcGePoint3d& start, const AcGePoint3d& mid, const AcG
 }
 } // namespace gepoly3d
 
-template <class Visit> void ClGePolyline3d::VisitCurves(Visit visit) const
+template <class Visit, class Skip> void ClGePolyline3d::VisitCurves(Visit visit, Skip skipLine) const
 {
     const AcGeTol tol = GetGlobalTolerance();
     const int last = m_vertices.length() - 1;
+    if (last < 1) return;
+    // Each joint vertex is mapped once, as the end of one segment and the start of the next.
+    AcGePoint3d start = World(0);
     for (int s = 0; s < last; s = NextStart(s))
     {
-        const AcGePoint3d start = World(s), next = World(s + 1);
+        const AcGePoint3d next = World(s + 1);
         AcGeCircArc3d arc;
         AcGeLineSeg3d line;
         if (!IsArcAt(s))
         {
-            if (gepoly3d::SpansLine(start, next, tol)) visit(false, arc, line.set(start, next));
+            if (!skipLine(start, next) && gepoly3d::SpansLine(start, next, tol))
+                visit(false, arc, line.set(start, next));
+            start = next;
             continue;
         }
         const AcGePoint3d end = World(s + 2);
         if (gepoly3d::SpansArc(start, next, end, tol)) visit(true, arc.set(start, next, end), line);
+        start = end;
     }
 }

@@ -58,12 +58,7 @@ CSegmentBase* CKosiSegment::Clone() const
 int CKosiSegment::GetGridIndices(int& xStart, int& yStart, int& xMiddle, int& yMiddle, int& xEnd,
                                  int& yEnd) const
 {
-    xStart = m_nStartX;
-    yStart = m_nStartY;
-    xMiddle = -1;
-    yMiddle = -1;
-    xEnd = m_nEndX;
-    yEnd = m_nEndY;
+    GridIndices(-1, -1, xStart, yStart, xMiddle, yMiddle, xEnd, yEnd);
     return 1;
 }
 
@@ -117,26 +112,15 @@ bool Cut(const AcGeLine3d& line, const AcGePoint3d& a, const AcGePoint3d& b, AcG
 }
 } // namespace
 
-void CKosiSegment::Outline(AcGePoint3dArray& points, SFrames& frames) const
+SProjectionCorner::SProjectionCorner(const AcGePoint3d& V, const AcGePoint3d& W, int a, double h, double wx,
+                                     double wy)
 {
-    points.removeAll();
-    if (m_bSuppressed) return;
-    if (m_nPlace < 0 || m_nPlace >= 84) AfxThrowInvalidArgException();
-    const AcGePoint3d V = StartPoint(), W = EndPoint();
     const AcGeVector3d ex(W.x >= V.x ? 1 : -1, 0, 0), ey(0, W.y >= V.y ? 1 : -1, 0);
     const AcGeVector3d d = (W - V).normal(AcGeContext::gTol);
-    const AcGeVector3d n = AcGeVector3d(0, 0, 1).crossProduct(d);
     const AcGePoint3d K1(W.x, V.y, 0), K2(V.x, W.y, 0);
-    const double h = m_dTextHeightX, g = LabelGap(h);
-
-    // A very flat or very steep part reserves less room for its short projection.
-    double wx = m_dTextWidthX, wy = m_dTextWidthY;
-    if (m_dProjX / m_dProjY > 3) wy = (wy / (m_dProjX / m_dProjY) + wy) / 2;
-    if (m_dProjY / m_dProjX > 3) wx = (wx / (m_dProjY / m_dProjX) + wx) / 2;
-    const double wL = m_dTextWidth;
+    const double g = LabelGap(h);
 
     // Arrangements 0 ... 7 sit at a box corner, 8 ... 13 at a corner moved onto a cut.
-    const int a = m_nPlace % 14;
     const bool type2 = a < 8 ? a % 2 == 1 : a % 2 == 0;
     static const bool in0[8] = {true, true, false, false, true, true, false, false};
     static const bool in1[8] = {true, true, false, false, false, false, true, true};
@@ -168,7 +152,9 @@ void CKosiSegment::Outline(AcGePoint3dArray& points, SFrames& frames) const
     const bool both = inside0 && inside1;
     const double Lh = both ? h + g + wx : inside0 ? g + wx : wx;
     const double Lv = both ? h + g + wy : inside1 ? g + wy : wy;
-    points.append(at(Lh, 0)).append(P).append(P).append(at(0, Lv));
+    legs[0] = at(Lh, 0);
+    legs[1] = legs[2] = P;
+    legs[3] = at(0, Lv);
 
     // Boxes as ranges of s along hx and t along vy.
     double s0[2], s1[2], t0[2], t1[2];
@@ -192,19 +178,68 @@ void CKosiSegment::Outline(AcGePoint3dArray& points, SFrames& frames) const
     const bool sAlongEx = type2, tAlongEy = !type2;
     for (int k = 0; k < 2; ++k)
     {
-        const AcGePoint3d corners[4] = {at(s0[k], t0[k]), at(s1[k], t0[k]), at(s1[k], t1[k]),
-                                        at(s0[k], t1[k])};
-        AppendBox(points, corners);
+        boxes[k][0] = at(s0[k], t0[k]);
+        boxes[k][1] = at(s1[k], t0[k]);
+        boxes[k][2] = at(s1[k], t1[k]);
+        boxes[k][3] = at(s0[k], t1[k]);
         // Label 0 starts at the smallest x, label 1 at the largest; both at the smallest y.
         const bool smallestX = k == 0;
         const double s = smallestX == sAlongEx ? s0[k] : s1[k];
         const double t = tAlongEy ? t0[k] : t1[k];
-        frames.bl[k] = at(s, t);
+        bl[k] = at(s, t);
     }
-    frames.br[0] = frames.bl[0] + ex * wx;
-    frames.tl[0] = frames.bl[0] + ey * h;
-    frames.br[1] = frames.bl[1] + ey * wy;
-    frames.tl[1] = frames.bl[1] - ex * h;
+    br[0] = bl[0] + ex * wx;
+    tl[0] = bl[0] + ey * h;
+    br[1] = bl[1] + ey * wy;
+    tl[1] = bl[1] - ex * h;
+}
+
+void SProjectionCorner::AppendOutline(AcGePoint3dArray& points) const
+{
+    for (const AcGePoint3d& p : legs)
+        points.append(p);
+    AppendBox(points, boxes[0]);
+    AppendBox(points, boxes[1]);
+}
+
+ClGePolyline3d EdgeChain(const AcGePoint3dArray& points, int first, int count)
+{
+    ClGePolyline3d chain;
+    for (int e = 0; e < count; ++e)
+        chain.AppendSegment(AcGeLineSeg3d(points[first + 2 * e], points[first + 2 * e + 1]));
+    return chain;
+}
+
+bool MeetTwice(const ClGePolyline3d& a, const ClGePolyline3d& b)
+{
+    AcGePoint3dArray crossings;
+    return a.IntersectWith(b, crossings) && crossings.length() >= 2;
+}
+
+void CKosiSegment::Outline(AcGePoint3dArray& points, SFrames& frames) const
+{
+    points.removeAll();
+    if (m_bSuppressed) return;
+    if (m_nPlace < 0 || m_nPlace >= 84) AfxThrowInvalidArgException();
+    const AcGePoint3d V = StartPoint(), W = EndPoint();
+    const AcGeVector3d d = (W - V).normal(AcGeContext::gTol);
+    const AcGeVector3d n = AcGeVector3d(0, 0, 1).crossProduct(d);
+    const double h = m_dTextHeightX, g = LabelGap(h);
+
+    // A very flat or very steep part reserves less room for its short projection.
+    double wx = m_dTextWidthX, wy = m_dTextWidthY;
+    if (m_dProjX / m_dProjY > 3) wy = (wy / (m_dProjX / m_dProjY) + wy) / 2;
+    if (m_dProjY / m_dProjX > 3) wx = (wx / (m_dProjY / m_dProjX) + wx) / 2;
+    const double wL = m_dTextWidth;
+
+    const SProjectionCorner corner(V, W, m_nPlace % 14, h, wx, wy);
+    corner.AppendOutline(points);
+    for (int k = 0; k < 2; ++k)
+    {
+        frames.bl[k] = corner.bl[k];
+        frames.br[k] = corner.br[k];
+        frames.tl[k] = corner.tl[k];
+    }
 
     // The length label: in the middle, nearer the start or nearer the end; left or right.
     const bool betweenHooks = (m_nFlags & sfFirstAfterHook) && (m_nFlags & sfLastBeforeHook);
@@ -229,20 +264,19 @@ int CKosiSegment::IsPlaceExcluded() const
     AcGePoint3dArray outline;
     SFrames frames;
     Outline(outline, frames);
-    ClGePolyline3d boxes[3];
-    for (int k = 0; k < 3; ++k)
-        for (int e = 0; e < 4; ++e)
-        {
-            const int i = 4 + 8 * k + 2 * e;
-            boxes[k].AppendSegment(AcGeLineSeg3d(outline[i], outline[i + 1]));
-        }
+    return IsOutlineExcluded(outline);
+}
+
+int CKosiSegment::IsOutlineExcluded(const AcGePoint3dArray& outline) const
+{
+    if (m_bSuppressed) return 0;
+    const ClGePolyline3d x = EdgeChain(outline, 4, 4), y = EdgeChain(outline, 12, 4);
+    const ClGePolyline3d length = EdgeChain(outline, 20, 4);
     const AcGeLineSeg3d piece(StartPoint(), EndPoint());
     AcGePoint3dArray crossings;
-    if (boxes[0].IntersectWith(piece, crossings) && crossings.length() >= 2) return 1;
-    if (boxes[1].IntersectWith(piece, crossings) && crossings.length() >= 2) return 1;
-    if (boxes[0].IntersectWith(boxes[2], crossings) && crossings.length() >= 2) return 1;
-    if (boxes[1].IntersectWith(boxes[2], crossings) && crossings.length() >= 2) return 1;
-    return 0;
+    const auto crossesPiece = [&](const ClGePolyline3d& box)
+    { return box.IntersectWith(piece, crossings) && crossings.length() >= 2; };
+    return crossesPiece(x) || crossesPiece(y) || MeetTwice(x, length) || MeetTwice(y, length);
 }
 
 int CKosiSegment::StretchRaster()

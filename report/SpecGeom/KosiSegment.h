@@ -5,6 +5,28 @@
 
 #include "report/SpecGeom/SegmentBase.h"
 
+// The projection corner of an oblique piece from V to W at arrangement a (0 ... 13): the corner
+// at a bounding-box corner or moved onto a cut parallel to the piece, its horizontal and vertical
+// leg, and the boxes and text frames of the horizontal (0) and vertical (1) projection labels of
+// widths wx, wy and height h.
+struct SProjectionCorner
+{
+    SProjectionCorner(const AcGePoint3d& V, const AcGePoint3d& W, int a, double h, double wx, double wy);
+    // The horizontal leg (far end, corner), the vertical leg (corner, far end), then the four edges
+    // of each label's box in order around it: 20 points.
+    void AppendOutline(AcGePoint3dArray& points) const;
+
+    AcGePoint3d legs[4];
+    AcGePoint3d boxes[2][4];
+    AcGePoint3d bl[2], br[2], tl[2];
+};
+
+// A polyline of count edges of an outline: the pairs of points from points[first] on, each
+// appended as a segment.
+ClGePolyline3d EdgeChain(const AcGePoint3dArray& points, int first, int count);
+// Whether two polylines meet in two points or more; a single touching point does not count.
+bool MeetTwice(const ClGePolyline3d& a, const ClGePolyline3d& b);
+
 class CKosiSegment : public CSegmentBase
 {
 public:
@@ -19,6 +41,7 @@ public:
     int GetKind() const override { return 3; }
     // 1 when a projection label crosses the part or the length label.
     int IsPlaceExcluded() const override;
+    int IsOutlineExcluded(const AcGePoint3dArray& outline) const override;
     // The horizontal leg, then the vertical leg of the projection corner.
     void GetExtraLines(AcGePoint3dArray& points) override;
     // The horizontal projection, the vertical projection, the length.

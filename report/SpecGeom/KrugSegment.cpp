@@ -87,12 +87,7 @@ CSegmentBase* CKrugSegment::Clone() const
 int CKrugSegment::GetGridIndices(int& xStart, int& yStart, int& xMiddle, int& yMiddle, int& xEnd,
                                  int& yEnd) const
 {
-    xStart = m_nStartX;
-    yStart = m_nStartY;
-    xMiddle = -1;
-    yMiddle = -1;
-    xEnd = m_nEndX;
-    yEnd = m_nEndY;
+    GridIndices(-1, -1, xStart, yStart, xMiddle, yMiddle, xEnd, yEnd);
     return 1;
 }
 

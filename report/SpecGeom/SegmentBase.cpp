@@ -1,6 +1,7 @@
 #include "report/SpecGeom/SegmentBase.h"
 #include "report/SpecGeom/GePoly3d.h"
 #include "classlib/CException.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,16 @@ int CSegmentBase::LabelOverlaps(const ClGePolyline3d& polyline)
     if (IsPlaceExcluded()) return 1;
     AcGePoint3dArray outline;
     GetLabelOutline(outline);
+    return OutlineCrosses(outline, polyline);
+}
+
+int CSegmentBase::IsOutlineExcluded(const AcGePoint3dArray&) const
+{
+    return IsPlaceExcluded();
+}
+
+int CSegmentBase::OutlineCrosses(const AcGePoint3dArray& outline, const ClGePolyline3d& polyline)
+{
     AcGePoint3dArray crossings;
     for (int k = 0; k + 1 < outline.length(); k += 2)
         if (polyline.IntersectWith(AcGeLineSeg3d(outline[k], outline[k + 1]), crossings)) return 1;
@@ -99,17 +110,22 @@ void CSegmentBase::EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const Cl
     }
     const AcGeLineSeg3d extents = layoutPolyline.GetExtents();
     int freeCount = 0;
+    AcGePoint3dArray outline;
     for (int j = 0; j < n; ++j)
     {
         m_nPlace = j;
         SLabelPlace& place = m_aPlaces[j];
-        if ((quick && j >= GetMinTestedPlaces() && freeCount >= GetMinFreePlaces()) || IsPlaceExcluded())
+        // One outline per place serves the crossing test (LabelOverlaps on an admitted place)
+        // and the extents.
+        GetLabelOutline(outline);
+        if ((quick && j >= GetMinTestedPlaces() && freeCount >= GetMinFreePlaces()) ||
+            IsOutlineExcluded(outline))
         {
             place.bNotTested = 1;
             place.bBlocked = 1;
             place.bFree = 0;
         }
-        else if (LabelOverlaps(layoutPolyline))
+        else if (OutlineCrosses(outline, layoutPolyline))
         {
             place.bBlocked = 1;
             place.bFree = 0;
@@ -119,8 +135,6 @@ void CSegmentBase::EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const Cl
 
         // Both ends of every edge count, so an outline need not be closed.
         AcGePoint3d low = extents.startPoint(), high = extents.endPoint();
-        AcGePoint3dArray outline;
-        GetLabelOutline(outline);
         for (int k = 0; k < outline.length(); ++k)
         {
             const AcGePoint3d& p = outline[k];
@@ -152,6 +166,55 @@ AcGePoint3d CSegmentBase::GridPoint(int ix, int iy) const
 {
     if (!m_pRaster) AfxThrowInvalidArgException();
     return AcGePoint3d(m_pRaster->m_xs[ix], m_pRaster->m_ys[iy], 0);
+}
+
+void CSegmentBase::StraightLabel(int place, double w, double h, AcGePoint3dArray& points, AcGePoint3d& bl,
+                                 AcGePoint3d& br, AcGePoint3d& tl) const
+{
+    const AcGePoint3d s = StartPoint();
+    const AcGeVector3d D = EndPoint() - s;
+    const AcGeVector3d d = D.normal(AcGeContext::gTol);
+    const AcGeVector3d n = AcGeVector3d(0, 0, 1).crossProduct(d).normal(AcGeContext::gTol);
+    const double g = LabelGap(h);
+
+    // Between two hooks the places keep nearer the middle.
+    const bool betweenHooks = (m_nFlags & sfFirstAfterHook) && (m_nFlags & sfLastBeforeHook);
+    static const double wide[5] = {0.2333, 0.3666, 0.5, 0.6333, 0.7666};
+    static const double narrow[5] = {0.3666, 0.4133, 0.5, 0.5666, 0.613336};
+    static const int ratioOfPair[5] = {2, 1, 3, 0, 4};
+    const double r = (betweenHooks ? narrow : wide)[ratioOfPair[place / 2]];
+    const AcGePoint3d p = s + D * r;
+    const double side = place % 2 == 0 ? 1 : -1;
+
+    const AcGePoint3d c0 = p + n * (side * g) - d * (w / 2);
+    const AcGePoint3d c1 = c0 + d * w;
+    const AcGePoint3d c2 = c1 + n * (side * h);
+    const AcGePoint3d c3 = c2 - d * w;
+    bl = side > 0 ? c0 : c3;
+    br = side > 0 ? c1 : c2;
+    tl = side > 0 ? c3 : c0;
+    points.append(c0).append(c1).append(c1).append(c2).append(c2).append(c3).append(c3).append(c0);
+}
+
+int CSegmentBase::StretchStraight(double labelWidth)
+{
+    const double length = StartPoint().distanceTo(EndPoint());
+    const double c = m_nFlags & (sfFirstAfterHook | sfLastBeforeHook) ? 2.09 : 1.9;
+    if (length > c * labelWidth) return 1;
+    if (CToler::ManjiJednak(length, 0, CToler::gDefltTol)) return 1;
+    m_pRaster->Stretch(m_nStartX, m_nEndX, m_nStartY, m_nEndY, c * labelWidth / length * 1.1);
+    return 0;
+}
+
+void CSegmentBase::GridIndices(int xMiddle, int yMiddle, int& xStart, int& yStart, int& xMid, int& yMid,
+                               int& xEnd, int& yEnd) const
+{
+    xStart = m_nStartX;
+    yStart = m_nStartY;
+    xMid = xMiddle;
+    yMid = yMiddle;
+    xEnd = m_nEndX;
+    yEnd = m_nEndY;
 }
 
 CString CSegmentBase::LetterText() const

@@ -72,6 +72,9 @@ public:
     // 1 when the current place is excluded or its label outline crosses the polyline.
     virtual int LabelOverlaps(const ClGePolyline3d& polyline);
     virtual int IsPlaceExcluded() const { return 0; }
+    // The same rule judged on outline, the current place's outline as GetLabelOutline gave it; a
+    // class whose rule reads the outline overrides both.
+    virtual int IsOutlineExcluded(const AcGePoint3dArray& outline) const;
     // Pairs of points of the dimension lines drawn besides the bar; also stores the text frames of
     // the current place. The list is emptied first.
     virtual void GetExtraLines(AcGePoint3dArray& points) = 0;
@@ -105,7 +108,8 @@ public:
 
     // Tests every place against the layout polyline and measures the joint extents. quick lets
     // it skip the places after the minimum tested once enough are free. The second polyline is not
-    // used. Leaves m_nPlace at the last place.
+    // used. Leaves m_nPlace at the last place. It reads each place's outline once and judges it
+    // by IsOutlineExcluded and LabelOverlaps' own crossing test.
     void EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const ClGePolyline3d& second, int quick);
     // Orders m_aOrder: free places first, then the taller joint extents, then the wider.
     void SortPlaces();
@@ -130,6 +134,8 @@ public:
     int m_nLetterAngle = 0;
 
 protected:
+    // 1 when an edge (pair of points) of the outline meets the polyline.
+    static int OutlineCrosses(const AcGePoint3dArray& outline, const ClGePolyline3d& polyline);
     // The raster point of x line ix and y line iy; a missing raster or an index outside its lists
     // throws CInvalidArgException.
     AcGePoint3d GridPoint(int ix, int iy) const;
@@ -137,8 +143,19 @@ protected:
     AcGePoint3d EndPoint() const { return GridPoint(m_nEndX, m_nEndY); }
     // The letter form of the main label.
     CString LetterText() const;
+    // Hands out the start and end indices with the given middle ones (-1, -1 for a straight piece).
+    void GridIndices(int xMiddle, int yMiddle, int& xStart, int& yStart, int& xMid, int& yMid, int& xEnd,
+                     int& yEnd) const;
     // A length in the raster's unit and decimals.
     CString LengthText(double length) const;
+    // The label box of width w and height h along the straight piece at place (pairs: the middle,
+    // before it, after it, then further out before and after; the even one left of the piece, the
+    // odd one right of it): its four edges appended, and its frame, which stands on the piece on
+    // the left and hangs from it on the right.
+    void StraightLabel(int place, double w, double h, AcGePoint3dArray& points, AcGePoint3d& bl,
+                       AcGePoint3d& br, AcGePoint3d& tl) const;
+    // Asks for 1.9 label widths (2.09 beside a hook) along the straight piece.
+    int StretchStraight(double labelWidth);
     // Writes a text, cut to fit the buffer.
     static void WriteLabel(TLabelText& buffer, const CString& text);
     // Maps a text frame to the device and places its text there.

@@ -412,6 +412,54 @@ TEST_F(GePoly3dMeasure, IntersectionsWithLines)
     }
 }
 
+// Segments near, on and far from a corner: the answers within the default tolerance
+// (1e-4) and just outside it, in the plane and out of it.
+TEST_F(GePoly3dMeasure, IntersectionsWithSegments)
+{
+    const CTestPolyline corner = CTestPolyline().Add(0, 0, 0).Add(10, 0, 0).Add(10, 10, 0);
+    CTestPolyline moved = corner;
+    moved.SetLCS(Translation(1000, -2000, 0));
+    const auto seg = [](double x0, double y0, double x1, double y1, double z0 = 0, double z1 = 0)
+    { return AcGeLineSeg3d(AcGePoint3d(x0, y0, z0), AcGePoint3d(x1, y1, z1)); };
+    struct
+    {
+        const char* name;
+        const CTestPolyline& p;
+        AcGeLineSeg3d line;
+        std::vector<AcGePoint3d> points;
+    } const cases[] = {
+        {"crossing", corner, seg(5, -5, 5, 5), {{5, 0, 0}}},
+        {"crossing both legs", corner, seg(4, -4, 14, 6), {{8, 0, 0}, {10, 2, 0}}},
+        {"through the joint", corner, seg(5, 5, 15, -5), {{10, 0, 0}}},
+        {"ending on a leg", corner, seg(5, 5, 5, 0), {{5, 0, 0}}},
+        {"ending within the tolerance of a leg", corner, seg(5, 5, 5, 5e-5), {{5, 0, 0}}},
+        {"ending just short of a leg", corner, seg(5, 5, 5, 1e-3), {}},
+        {"ending on the far end", corner, seg(10, 10, 20, 20), {{10, 10, 0}}},
+        {"parallel, apart", corner, seg(0, 1, 8, 1), {}},
+        {"parallel, within the tolerance", corner, seg(12, 5e-5, 20, 5e-5), {}},
+        {"collinear, end to end", corner, seg(-5, 0, 0, 0), {{0, 0, 0}}},
+        {"collinear, a gap within the tolerance", corner, seg(-5, 0, -5e-5, 0), {{-2.5e-5, 0, 0}}},
+        {"collinear, a gap outside it", corner, seg(-5, 0, -1e-3, 0), {}},
+        {"collinear, overlapping", corner, seg(-5, 0, 5, 0), {}},
+        {"collinear, inside", corner, seg(2, 0, 4, 0), {}},
+        {"far away", corner, seg(100, 100, 200, 300), {}},
+        {"a point on a leg", corner, seg(5, 0, 5, 0), {}},
+        {"above the corner: the shadows cross", corner, seg(5, -5, 5, 5, 1, 1), {}},
+        {"through the plane at a leg", corner, seg(5, 0, 5, 0, -1, 1), {{5, 0, 0}}},
+        {"crossing a moved corner", moved, seg(1005, -2005, 1005, -1995), {{1005, -2000, 0}}},
+        {"short of a moved corner", moved, seg(1005, -1995, 1005, -1999.999), {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AcGePoint3dArray points;
+        EXPECT_EQ(c.p.IntersectWith(c.line, points), c.points.empty() ? 0 : 1);
+        ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
+        for (int i = 0; i < points.length(); ++i)
+            EXPECT_LE(points[i].distanceTo(c.points[static_cast<size_t>(i)]), 1e-12);
+    }
+}
+
 TEST_F(GePoly3dMeasure, IntersectionsWithArcsAndPolylines)
 {
     CTestPolyline half;

@@ -30,14 +30,6 @@ protected:
     }
     CXYRaster m_kosi = Raster({0, 100}, {0, 15, 50});
 };
-
-AcGePoint3d P(double x, double y)
-{
-    return AcGePoint3d(x, y, 0);
-}
-
-#define EXPECT_NEAR_XY(p, px, py, tol)                                                                       \
-    EXPECT_LE((p).distanceTo(P(px, py)), tol) << #p << ": (" << (p).x << ", " << (p).y << ")"
 } // namespace
 
 TEST_F(CKosiSegmentTest, PlaceZeroCornerBoxesAndFrames)

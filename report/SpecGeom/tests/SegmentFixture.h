@@ -42,3 +42,11 @@ protected:
 #define EXPECT_NEAR_POINT(p, q)                                                                              \
     EXPECT_LE((p).distanceTo(q), 1e-9)                                                                       \
         << #p << ": (" << (p).x << ", " << (p).y << ") != (" << (q).x << ", " << (q).y << ")"
+
+inline AcGePoint3d P(double x, double y)
+{
+    return AcGePoint3d(x, y, 0);
+}
+
+#define EXPECT_NEAR_XY(p, px, py, tol)                                                                       \
+    EXPECT_LE((p).distanceTo(P(px, py)), tol) << #p << ": (" << (p).x << ", " << (p).y << ")"
