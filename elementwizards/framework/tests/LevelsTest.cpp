@@ -207,7 +207,8 @@ TEST(LevelsTest, AnElementFilesItsNameCountLevelsAndRecords)
     EXPECT_EQ(1, novi.m_nKomada);
     EXPECT_TRUE(novi.m_aObjekti.IsEmpty());
     EXPECT_TRUE(novi.m_strNaziv.IsEmpty());
-    e = e;
+    const CElement& isti = e;
+    e = isti; // assigned to itself
     EXPECT_EQ(slika, Bajtovi(e));
 }
 
