@@ -122,18 +122,20 @@ bool CDokument::InitDocument(AcDbDatabase* db)
     return true;
 }
 
-void CDokument::IzvestajNijeProcitan(Acad::ErrorStatus es)
+void CDokument::IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci)
 {
     m_ReportSettings = CReportSettings();
     m_nInitReport = 0;
-    acutPrintf(L"\nPodesavanja izvestaja crteza nisu procitana (%d); vaze podrazumevana.\n", (int)es);
+    if (reci)
+        acutPrintf(L"\nPodesavanja izvestaja crteza nisu procitana (%d); vaze podrazumevana.\n", (int)es);
 }
 
 Acad::ErrorStatus CDokument::SIzvestajCitanje::ReadFromDWG(AcDbDwgFiler* filer)
 {
     const Acad::ErrorStatus es = d.m_ReportSettings.ReadFromDWG(filer);
     if (es == Acad::eOk) return es;
-    d.IzvestajNijeProcitan(es);
+    // An unknown version has told of itself.
+    d.IzvestajNijeProcitan(es, es != Acad::eMakeMeProxy);
     filer->resetFilerStatus();
     std::vector<BYTE> ostatak(filer->bytes().size() - filer->position());
     return filer->readBytes(ostatak.data(), ostatak.size());
@@ -143,7 +145,7 @@ Acad::ErrorStatus CDokument::SIzvestajCitanje::ReadFromDXF(AcDbDxfFiler* filer)
 {
     const Acad::ErrorStatus es = d.m_ReportSettings.ReadFromDXF(filer);
     if (es == Acad::eOk) return es;
-    d.IzvestajNijeProcitan(es);
+    d.IzvestajNijeProcitan(es, true);
     filer->resetFilerStatus();
     resbuf rb;
     while (!filer->atEOF())

@@ -167,8 +167,8 @@ private:
     };
     static SIzvestajUpis Izvestaj(const CDokument& d) { return {d}; }
     static SIzvestajCitanje Izvestaj(CDokument& d) { return {d}; }
-    // Settings that did not read: the defaults, init 0, and the user told.
-    void IzvestajNijeProcitan(Acad::ErrorStatus es);
+    // Settings that did not read: the defaults, init 0, and the user told when reci is set.
+    void IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci);
 
     static CDokument* Otvori(CBaseManager& manager, bool upis);
     // Sets the ordinals of the formworks to their list order; the count of those changed.

@@ -1,5 +1,6 @@
 #include "settings/ReportSettings.h"
 #include "coresvc/ZaPrevod.h"
+#include "hostcadsvc/PrekidVerzije.h"
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <initializer_list>
@@ -552,3 +553,10 @@ template <class Op> bool CReportSettings::Citaj(CReportSettings& o, Op& citac, i
 }
 
 template class TZapis<CReportSettings>;
+
+Acad::ErrorStatus CReportSettings::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, OsnovaZapisa::Citanje<CReportSettings>(),
+                              __FILE__, __LINE__,
+                              [](int) { PrijaviPrekidVerzije(L"ReportSettings", __LINE__); });
+}

@@ -143,6 +143,8 @@ public:
     // that replaces the settings only when the whole record was read.
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
     template <class Op> static bool Citaj(CReportSettings& o, Op& citac, int verzija);
+    // An unknown class version prints "!ReportSettings@<line>: Class Version Control Break".
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
 
     CPaperFormat m_Format;
     CPaperMargins m_Margine;

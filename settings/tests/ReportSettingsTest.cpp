@@ -5,6 +5,7 @@
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/tests/ZapisStila.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "host/Arx.h"
 #include "testkit/MaliRecnik.h"
 #include "testkit/SlikaFilera.h"
 
@@ -708,10 +709,11 @@ TEST(ReportSettingsTest, AnUnknownVersionIsRefusedAndNothingChanges)
     }
     EXPECT_TRUE(CReportSettings::AreEqual(izvor, s));
     EXPECT_EQ(Acad::eMakeMeProxy, CitajDxf(s, DxfSlika(izvor, 32, 0)));
-    {
-        CPoruke poruke;
-        EXPECT_EQ(Acad::eMakeMeProxy, CitajDwg(s, DwgSlika(izvor, 32, 0)));
-    }
+    host::ClearCommandLineOutput();
+    EXPECT_EQ(Acad::eMakeMeProxy, CitajDwg(s, DwgSlika(izvor, 32, 0)));
+    const std::wstring poruka = host::CommandLineOutput();
+    EXPECT_EQ(0u, poruka.find(L"!ReportSettings@")) << poruka;
+    EXPECT_NE(std::wstring::npos, poruka.find(L": Class Version Control Break"));
     EXPECT_TRUE(CReportSettings::AreEqual(izvor, s));
     // A record cut short changes nothing either.
     const std::string cela = FilerSlika(izvor, 31, 0);
