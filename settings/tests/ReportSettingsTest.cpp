@@ -709,6 +709,10 @@ TEST(ReportSettingsTest, AnUnknownVersionIsRefusedAndNothingChanges)
     }
     EXPECT_TRUE(CReportSettings::AreEqual(izvor, s));
     EXPECT_EQ(Acad::eMakeMeProxy, CitajDxf(s, DxfSlika(izvor, 32, 0)));
+    // A record without its subclass marker is no record of the settings.
+    std::string bezMarkera = DxfSlika(izvor, 31, 0);
+    bezMarkera.replace(bezMarkera.find("CReportSettings"), 15, "CReportSettingZ");
+    EXPECT_EQ(Acad::eInvalidDxfCode, CitajDxf(s, bezMarkera));
     host::ClearCommandLineOutput();
     EXPECT_EQ(Acad::eMakeMeProxy, CitajDwg(s, DwgSlika(izvor, 32, 0)));
     const std::wstring poruka = host::CommandLineOutput();
