@@ -8,6 +8,7 @@
 #include "host/HostAppServices.h"
 
 #include <memory>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(CDokument, S4Object, 0, L"S4DOKUMENT", L"Stavrix7")
 
@@ -119,6 +120,37 @@ bool CDokument::InitDocument(AcDbDatabase* db)
     otvoren->SetTekucaOplata(otvoren->DodajOplatu(manager, oplata));
     manager.closeobj(otvoren);
     return true;
+}
+
+void CDokument::IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci)
+{
+    m_ReportSettings = CReportSettings();
+    m_nInitReport = 0;
+    if (reci)
+        acutPrintf(L"\nPodesavanja izvestaja crteza nisu procitana (%d); vaze podrazumevana.\n", (int)es);
+}
+
+Acad::ErrorStatus CDokument::SIzvestajCitanje::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    const Acad::ErrorStatus es = d.m_ReportSettings.ReadFromDWG(filer);
+    if (es == Acad::eOk) return es;
+    // An unknown version has told of itself.
+    d.IzvestajNijeProcitan(es, es != Acad::eMakeMeProxy);
+    filer->resetFilerStatus();
+    std::vector<BYTE> ostatak(filer->bytes().size() - filer->position());
+    return filer->readBytes(ostatak.data(), ostatak.size());
+}
+
+Acad::ErrorStatus CDokument::SIzvestajCitanje::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    const Acad::ErrorStatus es = d.m_ReportSettings.ReadFromDXF(filer);
+    if (es == Acad::eOk) return es;
+    d.IzvestajNijeProcitan(es, true);
+    filer->resetFilerStatus();
+    resbuf rb;
+    while (!filer->atEOF())
+        if (filer->readResBuf(&rb) != Acad::eOk) return filer->filerStatus();
+    return Acad::eOk;
 }
 
 void CDokument::SetVidljiv(int vidljiv)

@@ -10,8 +10,10 @@
 #include "entitystore/Propis.h"
 #include "entitystore/S4Sadrzalac.h"
 #include "settings/EntityPropertyGroups.h"
+#include "settings/ReportSettings.h"
 
 #include <cmath>
+#include <type_traits>
 
 class COplata;
 
@@ -20,7 +22,7 @@ class ENTITYSTORE_API CDokument : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CDokument)
     static constexpr wchar_t kPodklasa[] = L"CDokument";
-    static constexpr unsigned short kVerzija = 3;
+    static constexpr unsigned short kVerzija = 4;
     static constexpr int kBrojFontova = 4;
 
     CDokument();
@@ -86,6 +88,12 @@ public:
     double DajShirinuTabliceACU() const { return m_dShirinaTabliceACU; }
     void PostaviShirinuTabliceACU(double sirina);
 
+    // The drawing's report settings, and whether they were ever initialised (0 until then).
+    const CReportSettings& GetReportSettingsR() const { return m_ReportSettings; }
+    CReportSettings& GetReportSettingsW() { return m_ReportSettings; }
+    int GetInitReport() const { return m_nInitReport; }
+    void SetInitReport(int init) { m_nInitReport = init ? 1 : 0; }
+
     // Fonts 0 to 3; the default font for another index, which SetFont ignores.
     epgFont GetFont(int indeks) const;
     void SetFont(int indeks, const epgFont& font);
@@ -98,7 +106,8 @@ public:
     bool UkloniOplatu(CBaseManager& manager, const CId& id);
 
     // Version 2 added the three switches of the mesh cutting plan, version 3 the specifier
-    // defaults (a switch other than 0 or 1, a negative or non-finite width refuses the record).
+    // defaults (a switch other than 0 or 1, a negative or non-finite width refuses the record),
+    // version 4 the report settings and their init switch (other than 0 or 1 refuses it), last.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
@@ -118,12 +127,49 @@ public:
                       (op(o.m_nTablicaBezPratecihRedova) && op(o.m_dShirinaTabliceACU) &&
                        op.Uslov((o.m_nTablicaBezPratecihRedova == 0 || o.m_nTablicaBezPratecihRedova == 1) &&
                                 std::isfinite(o.m_dShirinaTabliceACU) && o.m_dShirinaTabliceACU >= 0)));
+        // An older document has the built-in report settings, never initialised.
+        if constexpr (!std::is_const_v<O>)
+            if (verzija < 4)
+            {
+                o.m_nInitReport = 0;
+                o.m_ReportSettings = CReportSettings();
+            }
+        auto izvestaj = Izvestaj(o);
+        dalje = dalje &&
+                (verzija < 4 || (op(o.m_nInitReport) &&
+                                 op.Uslov(o.m_nInitReport == 0 || o.m_nInitReport == 1) && op(izvestaj)));
     }
 
 protected:
     ZAPIS_NIVOA(CDokument, CS4Sadrzalac)
 
 private:
+    // The report settings as the last item of the record. Settings that cannot be read are told
+    // once and left at their defaults with init 0, and the rest of the record is passed over:
+    // the drawing still opens.
+    struct SIzvestajUpis
+    {
+        const CDokument& d;
+        Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const
+        {
+            return d.m_ReportSettings.WriteToDWG(filer);
+        }
+        Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const
+        {
+            return d.m_ReportSettings.WriteToDXF(filer);
+        }
+    };
+    struct SIzvestajCitanje
+    {
+        CDokument& d;
+        Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+        Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    };
+    static SIzvestajUpis Izvestaj(const CDokument& d) { return {d}; }
+    static SIzvestajCitanje Izvestaj(CDokument& d) { return {d}; }
+    // Settings that did not read: the defaults, init 0, and the user told when reci is set.
+    void IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci);
+
     static CDokument* Otvori(CBaseManager& manager, bool upis);
     // Sets the ordinals of the formworks to their list order; the count of those changed.
     int PrenumerisiOplate(CBaseManager& manager);
@@ -145,4 +191,6 @@ private:
     int m_nTablicaBezPratecihRedova = 0;
     double m_dShirinaTabliceACU = 0;
     epgFont m_fontovi[kBrojFontova];
+    int m_nInitReport = 0;
+    CReportSettings m_ReportSettings;
 };

@@ -36,6 +36,7 @@
 #include "settings/Funkcionalnost.h"
 #include "settings/Podupiraci.h"
 #include "settings/ReportBojeIFontovi.h"
+#include "settings/ReportSettings.h"
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
@@ -381,5 +382,16 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
                                            snimanje = prethodno;
                                            return baza;
                                        });
+    // The report settings, with a table, an option, a flag and a caption changed.
+    fuzz::AddRecordCases<CReportSettings>(c, "ReportSettings",
+                                          []
+                                          {
+                                              CReportSettings s;
+                                              s.m_SpecSipke.m_Kolone[1].m_dSirina = 0.05;
+                                              s.m_bUlaziSpecSipke2 = 1;
+                                              s.PostaviSpecSipakaNaOsnovuNavoja(1);
+                                              s.m_strUkupno = L"Svega";
+                                              return s;
+                                          });
     return c;
 }

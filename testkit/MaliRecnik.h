@@ -1,5 +1,5 @@
-// A small dictionary of the user-interface language for tests: loaded into the translator
-// while the object lives.
+// A small dictionary of the user-interface language (or of another translator, such as the
+// report language's) for tests: loaded into the translator while the object lives.
 #pragma once
 
 #include "coresvc/Translator.h"
@@ -14,19 +14,21 @@
 class CMaliRecnik
 {
 public:
-    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke)
+    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke, ClTranslator& prevodilac = gPyLang)
+        : m_prevodilac(prevodilac)
     {
         std::vector<std::wstring> odbaceno;
         std::string greska;
         const std::filesystem::path putanja = m_folder.Path() / "Jezik.uln";
         m_spreman =
             gfnWriteUln(putanja, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, stavke, odbaceno, greska) &&
-            gPyLang.Init(1, putanja.wstring().c_str()) == 1;
+            m_prevodilac.Init(1, putanja.wstring().c_str()) == 1;
     }
-    ~CMaliRecnik() { gPyLang = ClTranslator(); }
+    ~CMaliRecnik() { m_prevodilac = ClTranslator(); }
     bool Spreman() const { return m_spreman; }
 
 private:
+    ClTranslator& m_prevodilac;
     CScratchFolder m_folder;
     bool m_spreman = false;
 };

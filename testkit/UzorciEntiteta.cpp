@@ -229,7 +229,13 @@ CUzorci::CUzorci()
     // And the specifier defaults set.
     dokument->PostaviTablicaBezPratecihRedova(1);
     dokument->PostaviShirinuTabliceACU(250.5);
+    // And report settings changed and initialised.
+    dokument->GetReportSettingsW().m_strUkupno = L"Svega";
+    dokument->GetReportSettingsW().PostaviSpecSipakaNaOsnovuNavoja(1);
+    dokument->SetInitReport(1);
     zapisi.push_back({"document.dwg", 4, &db, Dwg(dokument, db)});
+    dokument->GetReportSettingsW() = CReportSettings();
+    dokument->SetInitReport(0);
     dokument->PostaviTablicaBezPratecihRedova(0);
     dokument->PostaviShirinuTabliceACU(0);
     dokument->SetJedinstvenPlanSecenjaMreza(0);

@@ -3,23 +3,10 @@
 #pragma once
 
 #include "testkit/LoadedFiler.h"
+#include "testkit/SlikaFilera.h"
 
 #include <cstdint>
 #include <string>
-
-// The bytes that write(filer) leaves in a memory filer.
-template <class F> std::string Slika(F write)
-{
-    CFiler filer;
-    filer.open(AFiler::omWrite);
-    write(filer);
-    filer.close();
-    std::string bytes(filer.GetEOF(), '\0');
-    filer.open(AFiler::omRead);
-    filer.read(bytes.data(), 1, filer.GetEOF());
-    filer.close();
-    return bytes;
-}
 
 // A record in the filer's native form: int 4 bytes, double 8, flag 1, texts.
 class CZapis

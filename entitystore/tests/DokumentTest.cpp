@@ -426,15 +426,19 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, Tekst(izvor),
         {
-            {"scale 0", "CDokument\n 70\n3\n 40\n75\n", "CDokument\n 70\n3\n 40\n0\n"},
+            {"scale 0", "CDokument\n 70\n4\n 40\n75\n", "CDokument\n 70\n4\n 40\n0\n"},
             {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
             {"ordinal below 0", "COplata\n 70\n3\n  1\nOplata\n 90\n0\n",
              "COplata\n 70\n3\n  1\nOplata\n 90\n-1\n"},
             {"quantity below 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n-1\n"},
             {"diameter 0", "  1\n6\n 40\n0.006\n", "  1\n6\n 40\n0\n"},
             {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
-            {"specifiers without the table's rows 2", " 90\n0\n 40\n0\n  0\n", " 90\n2\n 40\n0\n  0\n"},
-            {"specifier width below 0", " 90\n0\n 40\n0\n  0\n", " 90\n0\n 40\n-1\n  0\n"},
+            {"specifiers without the table's rows 2", " 90\n0\n 40\n0\n 90\n0\n100\nCReportSettings\n",
+             " 90\n2\n 40\n0\n 90\n0\n100\nCReportSettings\n"},
+            {"specifier width below 0", " 90\n0\n 40\n0\n 90\n0\n100\nCReportSettings\n",
+             " 90\n0\n 40\n-1\n 90\n0\n100\nCReportSettings\n"},
+            {"report settings initialised 2", " 40\n0\n 90\n0\n100\nCReportSettings\n",
+             " 40\n0\n 90\n2\n100\nCReportSettings\n"},
         });
 }
 

@@ -2,6 +2,7 @@
 // it is, one that is missing is registered again.
 #include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
+#include "host/RxObject.h"
 
 #include <gtest/gtest.h>
 

@@ -695,7 +695,10 @@ TEST_F(SpecifikatorCrtezTest, TheDocumentKeepsTheSpecifierDefaults)
     ASSERT_TRUE(CitajDwg(&procitan, m_db, bajtovi));
     EXPECT_EQ(1, procitan.DajTablicaBezPratecihRedova());
     EXPECT_EQ(654.5, procitan.DajShirinuTabliceACU());
-    const size_t sirina = bajtovi.size() - 8;
+    // The width is the last field before the report settings' init switch and record.
+    AcDbDwgFiler izvestaj;
+    ASSERT_EQ(Acad::eOk, d.GetReportSettingsR().WriteToDWG(&izvestaj));
+    const size_t sirina = bajtovi.size() - izvestaj.bytes().size() - 4 - 8;
     double w = 0;
     std::memcpy(&w, &bajtovi[sirina], 8);
     ASSERT_EQ(654.5, w);
