@@ -2,6 +2,7 @@
 // records, comment parts, assembly reinforcement and its numbers, and drawings beside the working
 // one. The drawing: formwork F1 of quantity 3, B500B, 0.01 m per unit.
 #include "entitystore/BaseManager.h"
+#include "entitystore/BlokReference.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MontaznaArmatura.h"
@@ -10,6 +11,7 @@
 #include "entitystore/PodaciIspisaTablice.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/VirtualInterface.h"
 #include "entitystore/creation/Otvoreno.h"
@@ -19,6 +21,9 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "host/AcDbBlockReference.h"
+#include "host/AcDbLine.h"
+#include "host/DbSymbolTable.h"
 #include "host/DxfDrawingReader.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -26,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -516,6 +522,105 @@ TEST_F(IzvestajTest, ASideDrawingIsTheDefaultForItsSwitch)
     EXPECT_EQ(&m_db, mgr.database());
     strana.reset();
     EXPECT_EQ(CString(L"F1:1"), imeOplate(mgr));
+}
+// A block holding a bar of a position and a line, referenced in model space moved by (100, 0)
+// and turned a quarter: the report sees the bar only once the reference is exploded.
+TEST_F(IzvestajTest, BlockReferencesWithProductEntitiesAreExploded)
+{
+    const CId pozicija = Konstantna({CTacka(0, 0, 0), CTacka(50, 0, 0)}, L"12", 0);
+    EXPECT_FALSE(HasS4BlockRefs(nullptr));
+    AcDbObjectId blok, sipka;
+    {
+        AcDbBlockTable* tabela = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(tabela, AcDb::kForWrite));
+        auto* b = new AcDbBlockTableRecord;
+        b->setName(L"B");
+        ASSERT_EQ(Acad::eOk, tabela->add(blok, b));
+        tabela->close();
+        auto* s = new CSipka;
+        s->SetKolicina(2);
+        ASSERT_EQ(Acad::eOk, b->appendAcDbEntity(sipka, s));
+        s->close();
+        auto* l = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0));
+        ASSERT_EQ(Acad::eOk, b->appendAcDbEntity(l));
+        l->close();
+        b->close();
+        CBaseManager mgr;
+        const TOtvoreno<APozicijaSipke> p(mgr, pozicija, true);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajId(CId(sipka), mgr));
+    }
+    // A block of host entities only does not count.
+    AcDbBlockTableRecord* model = nullptr;
+    {
+        AcDbBlockTable* tabela = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(tabela, AcDb::kForRead));
+        ASSERT_EQ(Acad::eOk, tabela->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        tabela->close();
+    }
+    auto* r = new AcDbBlockReference(AcGePoint3d(100, 0, 0), blok);
+    ASSERT_EQ(Acad::eOk, r->setRotation(std::numbers::pi / 2));
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(r));
+    r->close();
+    model->close();
+    EXPECT_TRUE(HasS4BlockRefs(nullptr));
+
+    // The reference is written as INSERT and finds its block again by name.
+    const std::string tekst = Tekst(m_db);
+    EXPECT_NE(std::string::npos, tekst.find("\nINSERT\n")) << "INSERT";
+    {
+        AcDbDatabase procitan(false);
+        std::wstring zasto;
+        ASSERT_EQ(Acad::eOk, DxfDrawingReader(procitan).read(tekst, &zasto)) << zasto;
+        EXPECT_TRUE(HasS4BlockRefs(&procitan));
+        EXPECT_EQ(tekst, Tekst(procitan));
+    }
+
+    EXPECT_EQ(1, ExplodeS4BlockRefs(nullptr));
+    EXPECT_FALSE(HasS4BlockRefs(nullptr));
+    EXPECT_EQ(0, ExplodeS4BlockRefs(nullptr));
+    CBaseManager mgr;
+    const TOtvoreno<const APozicijaSipke> p(mgr, pozicija);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(2, CVirtualInterface::BrojKomadaZaSpecifikaciju(p.get())) << "the bar counts once";
+    std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(0));
+    ASSERT_EQ(1, lista->BrojElemenata());
+    const TOtvoreno<const CSipka> kopija(mgr, lista->DajId(0));
+    ASSERT_TRUE(kopija);
+    EXPECT_NE(sipka, kopija->objectId());
+    EXPECT_EQ(pozicija, kopija->GetParent());
+    CTacka pocetak(0, 0, 0), kraj(50, 0, 0);
+    pocetak.Transformisi(kopija->GetTransform());
+    kraj.Transformisi(kopija->GetTransform());
+    EXPECT_TRUE(pocetak.IsEqual(CTacka(100, 0, 0), tol));
+    EXPECT_TRUE(kraj.IsEqual(CTacka(100, 50, 0), tol)) << "turned a quarter";
+    // In model space: the bar and the line, no reference.
+    int sipki = 0, linija = 0, referenci = 0;
+    {
+        AcDbBlockTable* tabela = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(tabela, AcDb::kForRead));
+        ASSERT_EQ(Acad::eOk, tabela->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead));
+        tabela->close();
+        AcDbBlockTableRecordIterator* it = nullptr;
+        ASSERT_EQ(Acad::eOk, model->newIterator(it));
+        for (it->start(); !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            it->getEntityId(id);
+            sipki += dynamic_cast<const CSipka*>(id.object()) ? 1 : 0;
+            referenci += dynamic_cast<const AcDbBlockReference*>(id.object()) ? 1 : 0;
+            if (auto* l = dynamic_cast<const AcDbLine*>(id.object()))
+            {
+                ++linija;
+                EXPECT_TRUE(l->endPoint().isEqualTo(AcGePoint3d(90, 0, 0))) << "turned and moved";
+            }
+        }
+        delete it;
+        model->close();
+    }
+    EXPECT_EQ(1, sipki);
+    EXPECT_EQ(1, linija);
+    EXPECT_EQ(0, referenci);
 }
 } // namespace
 } // namespace IzvestajTests
