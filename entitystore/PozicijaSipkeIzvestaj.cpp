@@ -66,8 +66,10 @@ bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPo
           const CToler& tol)
 {
     if (g.GetTip() != tgsPoli || g.GetPoliLinija3d().BrojSegmenata() == 0) return false;
+    // A bar type the standard lacks bends with its first item and is written all the same.
     CPoliLinija3d poli;
-    if (!pozicija.DajPolilinijuSavijenuBezLukova(g, poli, nullptr)) return false;
+    pozicija.DajPolilinijuSavijenuBezLukova(g, poli, nullptr);
+    if (poli.BrojSegmenata() == 0) return false;
     CTransform T;
     CVektor normala;
     if (!poli.Ravanska(T, tol, &normala)) return false;

@@ -373,6 +373,14 @@ TEST_F(IzvestajTest, ABentBarGivesOneRecordOfItsLegs)
     ASSERT_EQ(1u, p.size());
     EXPECT_NE(std::wstring::npos, p[0].find(L"@l6000@n12@e5.328@d12@gB500B@s48@")) << p[0];
     EXPECT_NE(std::wstring::npos, p[0].find(L"@Gl6000@w0@C")) << p[0];
+    // A bar type the standard lacks takes the standard's first item (6 mm) and still writes.
+    const CId nepoznat = Konstantna({CTacka(0, 0, 0), CTacka(100, 0, 0)}, L"99", 1);
+    const std::vector<std::wstring> n = Redovi(Bvbs(nepoznat));
+    ASSERT_EQ(1u, n.size());
+    EXPECT_NE(std::wstring::npos, n[0].find(L"@l1000@n3@e0.222@d6@gB500B@s24@")) << n[0];
+    CBaseManager mgr;
+    const TOtvoreno<const APozicijaSipke> poz(mgr, nepoznat);
+    EXPECT_NEAR(1.0, CVirtualInterface::UkupnaDuzinaPozicijeZaSpecifikaciju(poz.get(), 1), 1e-9);
 }
 
 TEST_F(IzvestajTest, VariableBarsGiveARecordPerShapeEqualOnesTogether)

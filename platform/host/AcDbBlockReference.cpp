@@ -113,10 +113,11 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(2, blockName().c_str());
     const double p[3] = {m_position.x, m_position.y, m_position.z};
     filer->writePoint3d(10, p);
-    filer->writeDouble(41, m_scale[0]);
-    filer->writeDouble(42, m_scale[1]);
-    filer->writeDouble(43, m_scale[2]);
-    return filer->writeDouble(50, m_rotation * 180 / std::numbers::pi);
+    // Scale factors of 1 and a rotation of 0 are left out, as drawing files leave them.
+    for (int i = 0; i < 3; ++i)
+        if (m_scale[i] != 1) filer->writeDouble((short)(41 + i), m_scale[i]);
+    if (m_rotation != 0) filer->writeDouble(50, m_rotation * 180 / std::numbers::pi);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer)
