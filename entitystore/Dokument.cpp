@@ -251,16 +251,18 @@ int CDokument::ProveraPreklapanjaRedBrojevSipakaMontArm(CBaseManager& manager, C
 {
     poruka.Empty();
     int preklapanja = 0;
-    for (const SBrojeviOplate& b : BrojeviOplata(manager, *this))
+    for (SBrojeviOplate& b : BrojeviOplata(manager, *this))
+    {
+        std::sort(b.pozicije.begin(), b.pozicije.end());
         for (int broj : b.brojeviMontaznih)
         {
-            if (broj == 0 || std::find(b.pozicije.begin(), b.pozicije.end(), broj) == b.pozicije.end())
-                continue;
+            if (broj == 0 || !std::binary_search(b.pozicije.begin(), b.pozicije.end(), broj)) continue;
             CString red;
             red.Format(L"Oplata %s: redni broj %d\n", (const wchar_t*)b.naziv, broj);
             poruka += red;
             ++preklapanja;
         }
+    }
     return preklapanja ? 1 : 0;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cwctype>
+#include <map>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -123,23 +125,20 @@ void APozicijaSipke::DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije,
     const COblikovanjeArmatureItem item = dokument.Oblikovanje(*this);
     const double mmPoJedinici = dokument.metaraPoJedinici * 1000;
 
-    // Equal shapes together, in the order they first come.
+    // Equal shapes together, in the order they first come (the legs give the length).
     std::vector<SOblik> oblici;
+    std::map<std::wstring, size_t> indeksi;
     for (int i = 0; i < n; ++i)
     {
         SOblik oblik;
         if (!Noge(*this, geometrije[i], mmPoJedinici, oblik, tol)) return;
         // The pieces spread over the bars, none lost to rounding.
         oblik.komada = (int)((long long)komada * (i + 1) / n - (long long)komada * i / n);
-        bool nadjen = false;
-        for (SOblik& o : oblici)
-            if (o.noge == oblik.noge && o.duzina == oblik.duzina)
-            {
-                o.komada += oblik.komada;
-                nadjen = true;
-                break;
-            }
-        if (!nadjen) oblici.push_back(oblik);
+        const auto [mesto, novi] = indeksi.emplace(std::wstring(oblik.noge), oblici.size());
+        if (novi)
+            oblici.push_back(oblik);
+        else
+            oblici[mesto->second].komada += oblik.komada;
     }
 
     const double trn = GetUzengija() ? item.GetR3() : item.GetR2();
