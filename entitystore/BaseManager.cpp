@@ -137,8 +137,28 @@ bool BaseManagerIzvadjeni::Pociscen(const CId& id)
     return s && id.GetObjectId().isErased() && s->pocisceni.count(id);
 }
 
+namespace
+{
+AcDbDatabase* gPodrazumevanaBaza = nullptr;
+} // namespace
+
+CDefaultBaseAutoSwitch::CDefaultBaseAutoSwitch(AcDbDatabase* db) : m_pPrethodna(gPodrazumevanaBaza)
+{
+    gPodrazumevanaBaza = db;
+}
+
+CDefaultBaseAutoSwitch::~CDefaultBaseAutoSwitch()
+{
+    gPodrazumevanaBaza = m_pPrethodna;
+}
+
+AcDbDatabase* CDefaultBaseAutoSwitch::Podrazumevana()
+{
+    return gPodrazumevanaBaza ? gPodrazumevanaBaza : acdbHostApplicationServices()->workingDatabase();
+}
+
 CBaseManager::CBaseManager(AcDbDatabase* db, ETransactionLevel level)
-    : m_pDb(db ? db : acdbHostApplicationServices()->workingDatabase()), m_eLevel(level)
+    : m_pDb(db ? db : CDefaultBaseAutoSwitch::Podrazumevana()), m_eLevel(level)
 {
     if (m_pDb && level == etlLevel3) m_nMark = m_pDb->beginUndoMark();
     if (SIzvadjeni* s = Izvadjeni(m_pDb, true)) s->zivih++;

@@ -20,10 +20,27 @@ enum ETransactionLevel : int
     etlLevel3 = 3,
 };
 
+// Makes a drawing the one a manager without a drawing works on, for its own life; they nest, the
+// previous one coming back when it ends. A null drawing stands for the working drawing.
+class ENTITYSTORE_API CDefaultBaseAutoSwitch
+{
+public:
+    explicit CDefaultBaseAutoSwitch(AcDbDatabase* db);
+    CDefaultBaseAutoSwitch(const CDefaultBaseAutoSwitch&) = delete;
+    CDefaultBaseAutoSwitch& operator=(const CDefaultBaseAutoSwitch&) = delete;
+    ~CDefaultBaseAutoSwitch();
+
+    // The drawing of a manager made without one: the innermost switch's, else the working one.
+    static AcDbDatabase* Podrazumevana();
+
+private:
+    AcDbDatabase* m_pPrethodna;
+};
+
 class ENTITYSTORE_API CBaseManager
 {
 public:
-    // A null drawing is the working drawing.
+    // A null drawing is the default one (CDefaultBaseAutoSwitch), else the working drawing.
     explicit CBaseManager(AcDbDatabase* db = nullptr, ETransactionLevel level = etlLevel1);
     CBaseManager(const CBaseManager&) = delete;
     CBaseManager& operator=(const CBaseManager&) = delete;

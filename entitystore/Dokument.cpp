@@ -1,12 +1,18 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
 #include "host/HostAppServices.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -199,6 +205,96 @@ bool CDokument::PostojiGrupaOplataSaOvimImenom(CBaseManager& manager, const CStr
         if (ima) return true;
     }
     return false;
+}
+
+namespace
+{
+// The numbers of a formwork's bar positions and of its assembly reinforcement (0 unnumbered),
+// with the ids of the latter.
+struct SBrojeviOplate
+{
+    CString naziv;
+    std::vector<int> pozicije;
+    std::vector<CId> montazne;
+    std::vector<int> brojeviMontaznih;
+};
+
+std::vector<SBrojeviOplate> BrojeviOplata(CBaseManager& manager, const CDokument& dokument)
+{
+    std::vector<SBrojeviOplate> out;
+    std::unique_ptr<AObjectIdArray> oplate(dokument.ObjectArrayR(0));
+    for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
+    {
+        const TOtvoreno<const COplata> oplata(manager, oplate->DajId(i));
+        if (!oplata) continue;
+        SBrojeviOplate b;
+        b.naziv = oplata->GetNaziv();
+        std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
+        for (int k = 0; pozicije && k < pozicije->BrojElemenata(); ++k)
+            if (const TOtvoreno<const APozicijaSipke> p(manager, pozicije->DajId(k)); p)
+                b.pozicije.push_back(p->GetRedniBroj());
+        std::unique_ptr<AEntityIdArray> montazne(oplata->EntityArrayR(0));
+        for (int k = 0; montazne && k < montazne->BrojElemenata(); ++k)
+            if (const TOtvoreno<const CMontaznaArmatura> m(manager, montazne->DajId(k)); m)
+            {
+                b.montazne.push_back(montazne->DajId(k));
+                b.brojeviMontaznih.push_back(m->GetRedniBroj());
+            }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+} // namespace
+
+int CDokument::DopunjavanjeRedBrojevaMontArm(CBaseManager& manager) const
+{
+    // Every number is chosen first; the reinforcement is written only when all of it opens.
+    std::vector<std::pair<CId, int>> dodele;
+    for (const SBrojeviOplate& b : BrojeviOplata(manager, *this))
+    {
+        int broj = 0;
+        for (int p : b.pozicije)
+            broj = std::max(broj, p);
+        std::vector<int> zauzeti(b.brojeviMontaznih);
+        std::sort(zauzeti.begin(), zauzeti.end());
+        for (size_t k = 0; k < b.montazne.size(); ++k)
+        {
+            if (b.brojeviMontaznih[k] != 0) continue;
+            do
+                ++broj;
+            while (std::binary_search(zauzeti.begin(), zauzeti.end(), broj));
+            if (broj > CMontaznaArmatura::kNajveciRedniBroj) return 0;
+            dodele.emplace_back(b.montazne[k], broj);
+        }
+    }
+    std::vector<TOtvoreno<CMontaznaArmatura>> otvorene;
+    for (const auto& [id, broj] : dodele)
+    {
+        otvorene.emplace_back(manager, id, true);
+        if (!otvorene.back()) return 0;
+    }
+    for (size_t k = 0; k < dodele.size(); ++k)
+        otvorene[k]->SetRedniBroj(dodele[k].second);
+    return 1;
+}
+
+int CDokument::ProveraPreklapanjaRedBrojevSipakaMontArm(CBaseManager& manager, CString& poruka) const
+{
+    poruka.Empty();
+    int preklapanja = 0;
+    for (SBrojeviOplate& b : BrojeviOplata(manager, *this))
+    {
+        std::sort(b.pozicije.begin(), b.pozicije.end());
+        for (int broj : b.brojeviMontaznih)
+        {
+            if (broj == 0 || !std::binary_search(b.pozicije.begin(), b.pozicije.end(), broj)) continue;
+            CString red;
+            red.Format(L"Oplata %s: redni broj %d\n", (const wchar_t*)b.naziv, broj);
+            poruka += red;
+            ++preklapanja;
+        }
+    }
+    return preklapanja ? 1 : 0;
 }
 
 CId CDokument::DodajOplatu(CBaseManager& manager, COplata* oplata)

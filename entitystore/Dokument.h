@@ -60,6 +60,14 @@ public:
     // Whether a formwork of the document has that group name (the document is open).
     bool PostojiGrupaOplataSaOvimImenom(CBaseManager& manager, const CString& ime) const;
 
+    // Gives every assembly reinforcement of a formwork with number 0 the next number above the
+    // highest of the formwork's bar positions that no assembly reinforcement of it uses, in list
+    // order. Opens them for writing itself (the document may be open for reading): 0, nothing
+    // changed, when one of them refuses or the numbers run out; 1 otherwise.
+    int DopunjavanjeRedBrojevaMontArm(CBaseManager& manager) const;
+    // Non-zero when an assembly reinforcement and a bar position of one formwork share a number;
+    // poruka gets one line "Oplata %s: redni broj %d" per such reinforcement (empty otherwise).
+    int ProveraPreklapanjaRedBrojevSipakaMontArm(CBaseManager& manager, CString& poruka) const;
     const CPropis& GetPropis() const { return m_propis; }
     void SetPropis(const CPropis& propis) { m_propis = propis; }
 

@@ -188,6 +188,19 @@ int CMontaznaArmatura::KolicinaZaSpecifikaciju() const
     return DajBrojSipaka() * (GetObostrano() ? 2 : 1);
 }
 
+bool CMontaznaArmatura::SetRedniBroj(int redniBroj)
+{
+    if (redniBroj < 0 || redniBroj > kNajveciRedniBroj) return false;
+    m_nRedniBroj = redniBroj;
+    return true;
+}
+
+double CMontaznaArmatura::DajDuzinuZaSpecifikacijuACU() const
+{
+    if (m_nVrsta == evOblast) return DajPribliznuDuzinuSipaka();
+    return m_nBrojKomada * m_dDuzinaSipke;
+}
+
 void CMontaznaArmatura::PostaviVrstu(int vrsta)
 {
     if (IspravnaVrsta(vrsta)) m_nVrsta = vrsta;

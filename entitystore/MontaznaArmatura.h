@@ -36,8 +36,9 @@ class ENTITYSTORE_API CMontaznaArmatura : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMontaznaArmatura)
     static constexpr wchar_t kPodklasa[] = L"CMontaznaArmatura";
-    // 1: kind and style only.
-    static constexpr unsigned short kVerzija = 2;
+    // 1: kind and style only; 2 without the ordinal number (read as 0).
+    static constexpr unsigned short kVerzija = 3;
+    static constexpr int kNajveciRedniBroj = 9999;
     // No more pieces than this: a spacing that asks for more is refused.
     static constexpr int kMaksBrojKomada = 100000;
 
@@ -118,6 +119,14 @@ public:
     int DajCrtajOkvir() const { return m_bCrtajOkvir; }
     void PostaviCrtajOkvir(int crtaj) { m_bCrtajOkvir = crtaj ? 1 : 0; }
 
+    // The ordinal number in the schedules, shared with the formwork's bar positions; 0 none yet.
+    int GetRedniBroj() const { return m_nRedniBroj; }
+    // False, unchanged, outside 0..kNajveciRedniBroj.
+    bool SetRedniBroj(int redniBroj);
+    // The schedule length in drawing units: pieces times the bar length (the sum of the chords of
+    // an area), without wastage and the second side.
+    double DajDuzinuZaSpecifikacijuACU() const;
+
     // The bars as drawn (scaled), in order.
     void DajSipke(std::vector<CDuz>& sipke) const;
     int DajBrojSipaka() const;
@@ -157,12 +166,15 @@ public:
     {
         if (!(op(o.m_nVrsta) && op(o.m_strStilKotiranja) && op.Uslov(IspravnaVrsta(o.m_nVrsta)))) return;
         if (verzija < 2) return;
-        op(o.m_duz) && op(o.m_normala) && op(o.m_oblast) && op(o.m_pravac) && op(o.m_presek) &&
-            op(o.m_dDuzinaSipke) && op(o.m_dSirina) && op(o.m_dRazmak) && op(o.m_nBrojKomada) &&
-            op(o.m_dRastur) && op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_bPunPrikaz) &&
-            op(o.m_bCrtajOkvir) &&
-            op.Uslov(IspravniParametri(o.m_dDuzinaSipke, o.m_dSirina, o.m_dRazmak, o.m_nBrojKomada,
-                                       o.m_dRastur, o.m_bPunPrikaz, o.m_bCrtajOkvir));
+        if (!(op(o.m_duz) && op(o.m_normala) && op(o.m_oblast) && op(o.m_pravac) && op(o.m_presek) &&
+              op(o.m_dDuzinaSipke) && op(o.m_dSirina) && op(o.m_dRazmak) && op(o.m_nBrojKomada) &&
+              op(o.m_dRastur) && op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_bPunPrikaz) &&
+              op(o.m_bCrtajOkvir) &&
+              op.Uslov(IspravniParametri(o.m_dDuzinaSipke, o.m_dSirina, o.m_dRazmak, o.m_nBrojKomada,
+                                         o.m_dRastur, o.m_bPunPrikaz, o.m_bCrtajOkvir))))
+            return;
+        if (verzija < 3) return;
+        op(o.m_nRedniBroj) && op.Uslov(o.m_nRedniBroj >= 0 && o.m_nRedniBroj <= kNajveciRedniBroj);
     }
     static bool IspravnaVrsta(int vrsta) { return vrsta >= evLinija && vrsta <= evPresek; }
     static bool IspravniParametri(double duzina, double sirina, double razmak, int brojKomada, double rastur,
@@ -198,4 +210,5 @@ private:
     CString m_strOblArm;
     int m_bPunPrikaz = 0;
     int m_bCrtajOkvir = 0;
+    int m_nRedniBroj = 0;
 };

@@ -2,7 +2,10 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
+#include "entitystore/MontaznaArmatura.h"
 #include "entitystore/ObjectIdArray.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "classlib/CStringArray.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
@@ -181,6 +184,25 @@ void COplata::ObrisiSvePrikaze()
     uzmi(*this);
     for (const CId& id : entiteti)
         mgr.removeent(id);
+}
+
+int COplata::gm_bUTokuIzvestajKolicine1 = 0;
+
+void COplata::GetPodatkeMontazneArmZaIzvestaj(CBaseManager& mgr, CStringArray& celici, CStringArray& precnici,
+                                              CArray<double, double>& duzine) const
+{
+    celici.RemoveAll();
+    precnici.RemoveAll();
+    duzine.RemoveAll();
+    std::unique_ptr<AEntityIdArray> lista(EntityArrayR(0));
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+    {
+        const TOtvoreno<const CMontaznaArmatura> montazna(mgr, lista->DajId(i));
+        if (!montazna || !montazna->GetSpecifikacija()) continue;
+        celici.Add(montazna->GetStrCelik());
+        precnici.Add(montazna->GetStrOblArm());
+        duzine.Add(montazna->DajDuzinuZaSpecifikacijuACU() * (montazna->GetObostrano() ? 2 : 1));
+    }
 }
 
 bool COplata::JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,

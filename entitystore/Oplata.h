@@ -17,6 +17,7 @@ class CBaseManager;
 class CToler;
 class CTransform;
 class CPodaciSipkiPlanaSecenja;
+class CStringArray;
 
 class ENTITYSTORE_API COplata : public CS4Sadrzalac
 {
@@ -110,6 +111,14 @@ public:
     // (their dimensions and specifiers go with them) and its assembly reinforcement. The
     // positions stay. The formwork is open for writing.
     void ObrisiSvePrikaze();
+
+    // The assembly reinforcement of entity list 0 that is in the schedule, in list order: its
+    // steel and bar type texts and its schedule length in drawing units, doubled when two-sided.
+    void GetPodatkeMontazneArmZaIzvestaj(CBaseManager& mgr, CStringArray& celici, CStringArray& precnici,
+                                         CArray<double, double>& duzine) const;
+    // Set while the report of one formwork's quantities is open (the formwork browser's report);
+    // 0 otherwise. Not stored.
+    static int gm_bUTokuIzvestajKolicine1;
 
     // Whether every bar position of the formwork fits the transport limits of the plan.
     bool JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,

@@ -4,6 +4,7 @@
 // in drawing units at scale 1.
 #pragma once
 
+#include "entitystore/EntityStoreApi.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "coresvc/OCArray.h"
@@ -67,4 +68,40 @@ public:
             n = std::min(n, (int)m_kolone[i].m_celije.GetSize());
         return n;
     }
+};
+
+// One row of a BAMTEC carpet's table: pieces, diameter and kind texts, shape (0 a straight bar,
+// 1 a strip, 2 a spiral), the length of one piece in millimetres and the weight in kilograms.
+class CStavkaSpiskaSipakaBamTeca
+{
+public:
+    enum EOblik : int
+    {
+        eoPravaSipka = 0,
+        eoTraka = 1,
+        eoSpiralna = 2,
+    };
+
+    int m_nBrojKomada = 0;
+    CString m_strPrecnik;
+    CString m_strVrstaArmature;
+    int m_nOblik = eoPravaSipka;
+    int m_nDuzina = 0;
+    double m_dTezina = 0;
+};
+
+// The printable BAMTEC table: its columns, footer lines and row heights, filled by the report
+// module through fnVratiTablicuBamTeca (null until that module sets it).
+class ENTITYSTORE_API CPodaciIspisaTabliceBamTeca
+{
+public:
+    using FnVratiTablicuBamTeca = void (*)(const OCArray<CStavkaSpiskaSipakaBamTeca>& redovi,
+                                           CPodaciIspisaTabliceBamTeca& tablica);
+    static FnVratiTablicuBamTeca fnVratiTablicuBamTeca;
+
+    OCArray<CPodaciIspisaStubicaTablice> m_kolone;
+    OCArray<CString> m_linijePodnozja;
+    double m_dVisinaZaglavlja = 0;
+    double m_dVisinaReda = 0;
+    double m_dVisinaReda2 = 0;
 };

@@ -216,6 +216,25 @@ public:
     bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
                                          double jedinicaPoMetru) const;
 
+    // Report output. The bending machine records of the bars (each geometry one computed bar of
+    // the position, standing for an equal share of its pieces): one record per distinct shape,
+    // equal shapes counted together, each ending CR LF; kolicina is the formwork quantity. The
+    // record is empty for a spiral, a ring or a bar that does not lie in one plane. The marks j,
+    // r, v and a stand as placeholders for the writer, which recomputes the checksum.
+    void DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije, int kolicina, const CString& oplata,
+                        CString& zapis, const CToler& tol) const;
+    // 96 - (sum of the character codes) mod 32, over the record from its first character through
+    // the checksum's letter C.
+    static int KontrolniZbirBVBS(const CString& tekst);
+    // Rewrites the checksum of one record (its last "@C<nn>@") for the text before it; false,
+    // unchanged, for a text without one.
+    static bool ObnoviKontrolniZbirBVBS(CString& zapis);
+    // The text before the first "|" is the drawing note, the text after it (trimmed) the row
+    // note; a comment without "|" is both.
+    static void RazdvojiKomentarPozicijeNaNapomeneCetezaINapomeneReda(const CString& komentar,
+                                                                      CString& napomeneCrteza,
+                                                                      CString& napomeneReda);
+
     // The developed length in metres of segment i of the bent bar, each rounding arc counting
     // half to either segment beside it; with DuzineKukaZaSpecifikaciju they make
     // DuzinaGeometrijeZaSpecifikaciju(0). 0 for no such segment.

@@ -23,6 +23,8 @@
 ACRX_DXF_DEFINE_MEMBERS(CSpecifikator, AReferenca, 0, L"S4SPECIFIKATOR", L"Stavrix7")
 
 CSpecifikator::FnVratiTablicuSpecifikatora CSpecifikator::fnVratiTablicuSpecifikatora = nullptr;
+CPodaciIspisaTabliceBamTeca::FnVratiTablicuBamTeca CPodaciIspisaTabliceBamTeca::fnVratiTablicuBamTeca =
+    nullptr;
 
 namespace
 {

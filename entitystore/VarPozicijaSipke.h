@@ -34,9 +34,10 @@ public:
     // Properties, geometry, creator transform and angle; from a variable position also its line,
     // area, laws and hand-made data. A constant source gives a constant law per segment.
     void PrekopirajBitneClanove(const APozicijaSipke* other) override;
-    // The pieces for the schedule as a piece count (a plain number until the series of the
-    // position give their factors).
-    SBrojKomada SBrojKomadaZaSpecifikaciju() const { return SBrojKomada(BrojKomadaZaSpecifikaciju()); }
+    // The pieces for the schedule as a piece count: the instances in the schedule added up, a
+    // double-sided series as 2 x its bars (equal counts add their factors, others a plain sum),
+    // then the added quantity and the hand-made pieces. Never below 0.
+    SBrojKomada SBrojKomadaZaSpecifikaciju() const;
 
     // Constant laws (kind 2) of the geometry: each segment's length; a circle its diameter and
     // lap; a spiral its axis length, diameter and pitch.
@@ -102,6 +103,10 @@ public:
                                       double parametar, const CToler& tol, int opcija,
                                       const CLinijaSerije* linija, const COblastSerije* oblast,
                                       bool saProverom, int* ok) const;
+    // Every computed bar, straight and in place, as a bar geometry with the position's normal
+    // where it fits; the own geometry without stations. *ok, when given, becomes 0 when a bar
+    // cannot be made.
+    void GetIzracunateGeometrijeSipkiZaBVBS(OCArray<CGeometrijaSipke>& out, const CToler& tol, int* ok) const;
     // The bar at the parameter (0..1) of the line, straight; osnovniParametar gets the station's
     // parameter and polozaj, when given, the placement of the bar from its canonical position.
     // Empty without stations.

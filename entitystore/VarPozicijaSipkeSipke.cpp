@@ -1,6 +1,8 @@
 // The bars of a variable position: one per station of the series line, its segments by the laws.
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Serija.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -416,6 +418,66 @@ int CVarPozicijaSipke::ProveraPreklopaKruznih() const
     }
     const double preklop = g.GetDuzinaPreklopa();
     return preklop >= 0 && preklop < 0.9 * 2 * std::numbers::pi * r;
+}
+
+void CVarPozicijaSipke::GetIzracunateGeometrijeSipkiZaBVBS(OCArray<CGeometrijaSipke>& out, const CToler& tol,
+                                                           int* ok) const
+{
+    out.RemoveAll();
+    std::vector<SStanica> stanice;
+    Stanice(m_linija, &m_oblast, stanice, tol);
+    const double D = m_linija.GetPoli3d().Duzina();
+    CPoliLinija3d osnovna;
+    OsnovnaPolilinija(osnovna, tol);
+    int uspeh = 1;
+    for (const SStanica& s : stanice)
+    {
+        CGeometrijaSipke g;
+        if (!KanonskaSipka(s, D, ImaOblast(), g, nullptr, tol, -1, &osnovna))
+        {
+            uspeh = 0;
+            continue;
+        }
+        g.Transformisi(Polozaj(s, 0, 0));
+        out.Add(g);
+    }
+    if (stanice.empty()) out.Add(GetGeometrijuSipke());
+    if (ok) *ok = uspeh;
+}
+
+SBrojKomada CVarPozicijaSipke::SBrojKomadaZaSpecifikaciju() const
+{
+    SBrojKomada ukupno;
+    bool prvi = true;
+    for (int k = 0; k < 3 && k < CountEntityArrays(); ++k)
+    {
+        std::unique_ptr<AEntityIdArray> lista(EntityArrayR(k));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+        {
+            auto* instanca = dynamic_cast<const AInstanca*>(lista->DajId(i).GetObjectId().object());
+            if (!instanca || instanca->isErased() || !instanca->GetSpecifikacija()) continue;
+            const int komada = instanca->KolicinaZaSpecifikaciju();
+            // An open stirrup's series counts its bars once on both sides.
+            EKlasaStilaKotiranja klasa = EKlasaStilaKotiranja::SerijaUPoprecnomPreseku;
+            auto* serija = dynamic_cast<const ASerija*>(instanca);
+            SBrojKomada broj(komada);
+            if (serija && serija->GetObostrano() && komada > 0 && komada % 2 == 0 &&
+                serija->KlasaStilaKotiranja(&klasa) && klasa != EKlasaStilaKotiranja::SerijaUPoprecnomPreseku)
+            {
+                broj.m_iOblik = 1;
+                broj.m_iBroj = komada / 2;
+                broj.m_iFaktor = 2;
+            }
+            if (prvi)
+                ukupno = broj;
+            else
+                ukupno += broj;
+            prvi = false;
+        }
+    }
+    ukupno += GetDeltaKomada() + KolicinaRucnoPravljene();
+    if (ukupno.Ukupno() < 0) ukupno = SBrojKomada(0);
+    return ukupno;
 }
 
 void CVarPozicijaSipke::VratiDuzinePojedinacnihSipakaZaSpecifikaciju(CArray<double, double>& duzine) const

@@ -446,6 +446,7 @@ CUzorci::CUzorci()
     montazna->SetCelikOblArm(L"B500B", L"8");
     montazna->PostaviRastur(1.05);
     montazna->PostaviCrtajOkvir(1);
+    montazna->SetRedniBroj(7);
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
     idReferenci.push_back(
         std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));

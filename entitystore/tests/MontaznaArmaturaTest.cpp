@@ -534,6 +534,7 @@ protected:
         m->PostaviRastur(1.05);
         m->SetDuzinaSipke(77);
         m->PostaviCrtajOkvir(1);
+        m->SetRedniBroj(7);
         m->SetDuz(CDuz(CTacka(1, 2, 3), CTacka(4, 5, 6)), CVektor(0, 1, 0));
         m->PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0)}), CVektor(0, 0, 1));
         m->SetRazmak(25);
@@ -660,19 +661,21 @@ TEST_F(MontaznaArmaturaCrtezTest, ABadStoredRecordStaysAProxy)
     const std::string tekst = Tekst(m_db);
     ZapisiOstajuProksi(
         m_dir, tekst,
-        {{"kind 4", "CMontaznaArmatura\n 70\n2\n 90\n2\n", "CMontaznaArmatura\n 70\n2\n 90\n4\n"},
+        {{"kind 4", "CMontaznaArmatura\n 70\n3\n 90\n2\n", "CMontaznaArmatura\n 70\n3\n 90\n4\n"},
          {"no pieces", " 90\n9\n 40\n1.05\n", " 90\n0\n 40\n1.05\n"},
          {"too many pieces", " 90\n9\n 40\n1.05\n", " 90\n100001\n 40\n1.05\n"},
          {"negative spacing", " 40\n25\n 90\n9\n", " 40\n-25\n 90\n9\n"},
          {"wastage below 1", " 40\n1.05\n  1\nB500B\n", " 40\n0.5\n  1\nB500B\n"},
-         {"frame flag 2", "  1\n8\n 90\n0\n 90\n1\n", "  1\n8\n 90\n0\n 90\n2\n"}});
+         {"frame flag 2", "  1\n8\n 90\n0\n 90\n1\n", "  1\n8\n 90\n0\n 90\n2\n"},
+         {"number above 9999", "  1\n8\n 90\n0\n 90\n1\n 90\n7\n", "  1\n8\n 90\n0\n 90\n1\n 90\n10000\n"},
+         {"negative number", "  1\n8\n 90\n0\n 90\n1\n 90\n7\n", "  1\n8\n 90\n0\n 90\n1\n 90\n-1\n"}});
 }
 
 // The record of the first version (kind and style) still reads, with default bars.
 TEST_F(MontaznaArmaturaCrtezTest, AFirstVersionRecordReads)
 {
     std::string tekst = Tekst(m_db);
-    const size_t i = tekst.find("CMontaznaArmatura\n 70\n2\n");
+    const size_t i = tekst.find("CMontaznaArmatura\n 70\n3\n");
     ASSERT_NE(std::string::npos, i);
     const size_t kraj = tekst.find("\n  0\n", i);
     const size_t stil = tekst.find("Konstruktivna\n", i);
@@ -687,6 +690,34 @@ TEST_F(MontaznaArmaturaCrtezTest, AFirstVersionRecordReads)
     EXPECT_EQ(CMontaznaArmatura::evPresek, m->DajVrstu());
     EXPECT_EQ(L"Konstruktivna", m->GetStilKotiranja());
     EXPECT_EQ(1, m->DajBrojKomada());
+    EXPECT_EQ(0, m->GetRedniBroj());
+}
+
+// A second version record (no number) reads with number 0; the third keeps it.
+TEST_F(MontaznaArmaturaCrtezTest, ASecondVersionRecordReadsWithoutANumber)
+{
+    const std::string tekst = Tekst(m_db);
+    const size_t i = tekst.find("CMontaznaArmatura\n 70\n3\n");
+    ASSERT_NE(std::string::npos, i);
+    const size_t broj = tekst.find("  1\n8\n 90\n0\n 90\n1\n 90\n7\n", i);
+    ASSERT_NE(std::string::npos, broj);
+    for (bool stara : {true, false})
+    {
+        std::string t = tekst;
+        if (stara)
+        {
+            t.erase(broj + std::string("  1\n8\n 90\n0\n 90\n1\n").size(), std::string(" 90\n7\n").size());
+            t[i + std::string("CMontaznaArmatura\n 70\n").size()] = '2';
+        }
+        std::ofstream(Path("v2.dxf"), std::ios::binary) << t;
+        AcDbDatabase db(false);
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v2.dxf")));
+        CBaseManager mgr(&db);
+        auto* m = Prvi<CMontaznaArmatura>(mgr);
+        ASSERT_TRUE(m) << stara;
+        EXPECT_EQ(stara ? 0 : 7, m->GetRedniBroj());
+        EXPECT_EQ(9, m->DajBrojKomada());
+    }
 }
 } // namespace
 

@@ -26,8 +26,9 @@ void EndSection(AcDbDxfFiler& filer)
 
 bool IsStandardType(const wchar_t* name)
 {
-    for (const wchar_t* standard : {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT",
-                                    L"DIMENSION", L"DICTIONARY", L"MLINE", L"POLYLINE", L"VERTEX", L"SEQEND"})
+    for (const wchar_t* standard :
+         {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DIMENSION", L"DICTIONARY", L"MLINE",
+          L"POLYLINE", L"VERTEX", L"SEQEND", L"INSERT"})
         if (!wcscmp(name, standard)) return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbDimension.h"
+#include "host/AcDbBlockReference.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbMline.h"
 #include "host/AcDbMText.h"
@@ -134,6 +135,8 @@ SRegistry& Registry()
             {L"AcDbSequenceEnd", L"AcDbEntity", L"SEQEND",
              []() -> AcRxObject* { return new AcDbSequenceEnd; }},
             {L"AcDbMText", L"AcDbEntity", L"MTEXT", []() -> AcRxObject* { return new AcDbMText; }},
+            {L"AcDbBlockReference", L"AcDbEntity", L"INSERT",
+             []() -> AcRxObject* { return new AcDbBlockReference; }},
             {L"AcDbDimension", L"AcDbEntity", L""},
             {L"AcDbAlignedDimension", L"AcDbDimension", L"DIMENSION",
              []() -> AcRxObject* { return new AcDbAlignedDimension; }},

@@ -316,7 +316,8 @@ TEST_F(DxfDrawingReaderTest, TheLayoutOfTheTextAndTheOrderOfTablesDoNotChangeThe
 }
 
 // Records of kinds the host has no class for are kept as read and written back unchanged, a
-// block of the drawing's own keeps its entity, and a line keeps its layer.
+// block of the drawing's own keeps its entity, a reference of it is written back as it stood,
+// and a line keeps its layer.
 TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
 {
     const std::string text = Fixture("foreign-kinds.dxf");
@@ -325,14 +326,18 @@ TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
     std::wstring why;
     ASSERT_EQ(Acad::eOk, Read(db, text, &why)) << os::WideToUtf8(why);
     const std::map<std::wstring, int> read = ModelSpaceKinds(db);
-    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 1}, {L"proxy", 4}}), read);
+    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbBlockReference", 1}, {L"AcDbLine", 1}, {L"proxy", 3}}),
+              read);
 
     const uint64_t added = AddLine(db);
     EXPECT_GT(added, HighestHandle(text));
     const std::string saved = Save(db, "out.dxf");
     EXPECT_EQ("", ValidateDxf(saved));
-    // Each record of a foreign kind, from its type to the next record, stands in the saved text.
-    for (const char* kind : {"INSERT", "ELLIPSE", "POINT", "SPLINE"})
+    // Each record of a foreign kind, from its type to the next record, stands in the saved text;
+    // the reference keeps its block and point.
+    EXPECT_NE(std::string::npos,
+              saved.find("100\nAcDbBlockReference\n  2\nOznaka\n 10\n4\n 20\n4\n 30\n0\n"));
+    for (const char* kind : {"ELLIPSE", "POINT", "SPLINE"})
     {
         const size_t from = text.find(std::string("  0\n") + kind + "\n");
         ASSERT_NE(std::string::npos, from) << kind;
@@ -350,7 +355,8 @@ TEST_F(DxfDrawingReaderTest, KindsWithoutAClassAndTheDrawingsOwnBlockAreKept)
     EXPECT_TRUE(AcGePoint3d(1, 1, 0).isEqualTo(EndPointReadBack(saved, added)));
     AcDbDatabase back(false);
     ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
-    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbLine", 2}, {L"proxy", 4}}), ModelSpaceKinds(back));
+    EXPECT_EQ((std::map<std::wstring, int>{{L"AcDbBlockReference", 1}, {L"AcDbLine", 2}, {L"proxy", 3}}),
+              ModelSpaceKinds(back));
 }
 
 // A record's handle in each form of hex digits, to 16 of them, read as its value and saved in

@@ -1,0 +1,198 @@
+// What the reports ask of a bar position: bending machine records and the parts of its comment.
+#include "entitystore/DokumentSavijanja.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/VirtualInterface.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <cmath>
+#include <cwctype>
+#include <map>
+#include <string>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+constexpr double kStepeni = 180 / std::numbers::pi;
+
+// Marks the writer fills in: project, drawing, manufacturer, layer.
+constexpr const wchar_t* kOznakaProjekta = L"j!#$ZZ01ZZ$#!@";
+constexpr const wchar_t* kOznakaCrteza = L"r!#$ZZ02ZZ$#!@";
+constexpr const wchar_t* kOznakaProizvodjaca = L"v!#$ZZ03ZZ$#!@";
+constexpr const wchar_t* kOznakaSloja = L"a!#$ZZ04ZZ$#!@";
+
+// A field text without the field end and line ends.
+CString BezGranicnika(const CString& tekst)
+{
+    CString s = tekst;
+    s.Replace(L"@", L"");
+    s.Replace(L"\r", L"");
+    s.Replace(L"\n", L"");
+    return s;
+}
+
+int Celo(double x)
+{
+    return (int)std::lround(x);
+}
+
+CVektor PocetniPravac(const ASegment3d& s)
+{
+    return CVektor(s.GetTeme1(), s.Linear(1e-6));
+}
+
+CVektor KrajnjiPravac(const ASegment3d& s)
+{
+    return CVektor(s.Linear(1 - 1e-6), s.GetTeme2());
+}
+
+// The signed turn from a to b about n, degrees.
+double Skretanje(const CVektor& a, const CVektor& b, const CVektor& n)
+{
+    return std::atan2(CVektor::SkalarniProizvod(a * b, n), CVektor::SkalarniProizvod(a, b)) * kStepeni;
+}
+
+struct SOblik
+{
+    CString noge; // "l..@w..@" of every leg
+    int duzina = 0;
+    int komada = 0;
+};
+
+// The legs of the bent bar, sharp cornered, in millimetres; false for a bar the record cannot
+// describe.
+bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPoJedinici, SOblik& oblik,
+          const CToler& tol)
+{
+    if (g.GetTip() != tgsPoli || g.GetPoliLinija3d().BrojSegmenata() == 0) return false;
+    // A bar type the standard lacks bends with its first item and is written all the same.
+    CPoliLinija3d poli;
+    pozicija.DajPolilinijuSavijenuBezLukova(g, poli, nullptr);
+    if (poli.BrojSegmenata() == 0) return false;
+    CTransform T;
+    CVektor normala;
+    if (!poli.Ravanska(T, tol, &normala)) return false;
+    if (g.GetNormala().Duzina() > tol.GetVektorToler()) normala = g.GetNormala();
+    const int n = poli.BrojSegmenata();
+    std::vector<CDuz> duzi(n);
+    std::vector<CLuk> lukovi(n);
+    std::vector<bool> luk(n);
+    for (int i = 0; i < n; ++i)
+        luk[i] = poli.GetSegment(i, duzi[i], lukovi[i], tol) == ASegment3d::SG_LUK3D;
+    auto segment = [&](int i) -> const ASegment3d&
+    {
+        if (luk[i]) return lukovi[i];
+        return duzi[i];
+    };
+    for (int i = 0; i < n; ++i)
+    {
+        const int l = Celo(segment(i).Duzina() * mmPoJedinici);
+        oblik.duzina += l;
+        CString noga;
+        double ugao = 0;
+        if (luk[i])
+        {
+            const CLuk& a = lukovi[i];
+            const double smer = CVektor::SkalarniProizvod(
+                                    PocetniPravac(a) * CVektor(a.GetTeme1(), a.Linear(0.5)), normala) < 0
+                                    ? -1
+                                    : 1;
+            ugao = smer * std::fabs(a.UgaonaDuzina()) * kStepeni;
+            noga.Format(L"l%d@r%d@", l, Celo(a.GetRadius() * mmPoJedinici));
+        }
+        else
+            noga.Format(L"l%d@", l);
+        if (i + 1 < n) ugao += Skretanje(KrajnjiPravac(segment(i)), PocetniPravac(segment(i + 1)), normala);
+        CString w;
+        w.Format(L"w%d@", Celo(ugao));
+        oblik.noge += noga + w;
+    }
+    return true;
+}
+} // namespace
+
+void APozicijaSipke::DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije, int kolicina,
+                                    const CString& oplata, CString& zapis, const CToler& tol) const
+{
+    zapis.Empty();
+    const int n = geometrije.GetSize();
+    const int komada = CVirtualInterface::SBrojKomadaZaSpecifikaciju(this).Ukupno();
+    if (n == 0 || komada <= 0) return;
+    const SDokumentSavijanja dokument = SDokumentSavijanja::Procitaj(*this);
+    const COblikovanjeArmatureItem item = dokument.Oblikovanje(*this);
+    const double mmPoJedinici = dokument.metaraPoJedinici * 1000;
+
+    // Equal shapes together, in the order they first come (the legs give the length).
+    std::vector<SOblik> oblici;
+    std::map<std::wstring, size_t> indeksi;
+    for (int i = 0; i < n; ++i)
+    {
+        SOblik oblik;
+        if (!Noge(*this, geometrije[i], mmPoJedinici, oblik, tol)) return;
+        // The pieces spread over the bars, none lost to rounding.
+        oblik.komada = (int)((long long)komada * (i + 1) / n - (long long)komada * i / n);
+        const auto [mesto, novi] = indeksi.emplace(std::wstring(oblik.noge), oblici.size());
+        if (novi)
+            oblici.push_back(oblik);
+        else
+            oblici[mesto->second].komada += oblik.komada;
+    }
+
+    const double trn = GetUzengija() ? item.GetR3() : item.GetR2();
+    for (const SOblik& o : oblici)
+    {
+        if (o.komada <= 0) continue;
+        CString telo;
+        telo.Format(L"BF2D@H%s%sp%s-%d@l%d@n%lld@e%.3f@d%d@g%s@s%d@%s%sG%sC", kOznakaProjekta, kOznakaCrteza,
+                    (const wchar_t*)BezGranicnika(oplata), GetRedniBroj(), o.duzina,
+                    (long long)o.komada * kolicina, item.GetMasa() * o.duzina / 1000,
+                    Celo(item.GetPrecnik() * 1000), (const wchar_t*)BezGranicnika(GetStrCelik()),
+                    Celo(trn * 1000), kOznakaProizvodjaca, kOznakaSloja, (const wchar_t*)o.noge);
+        CString kraj;
+        kraj.Format(L"%d@\r\n", KontrolniZbirBVBS(telo));
+        zapis += telo + kraj;
+    }
+}
+
+int APozicijaSipke::KontrolniZbirBVBS(const CString& tekst)
+{
+    long long zbir = 0;
+    for (int i = 0; i < tekst.GetLength(); ++i)
+        zbir += (unsigned)tekst[i];
+    return 96 - (int)(zbir % 32);
+}
+
+bool APozicijaSipke::ObnoviKontrolniZbirBVBS(CString& zapis)
+{
+    int kraj = zapis.GetLength();
+    while (kraj > 0 && (zapis[kraj - 1] == L'\r' || zapis[kraj - 1] == L'\n'))
+        --kraj;
+    // "@C", two digits, "@" at the end.
+    const int c = kraj - 4;
+    if (c < 1 || zapis[c - 1] != L'@' || zapis[c] != L'C' || zapis[kraj - 1] != L'@' ||
+        !iswdigit(zapis[c + 1]) || !iswdigit(zapis[c + 2]))
+        return false;
+    const CString telo = zapis.Left(c + 1);
+    CString zbir;
+    zbir.Format(L"%d@", KontrolniZbirBVBS(telo));
+    zapis = telo + zbir + zapis.Mid(kraj);
+    return true;
+}
+
+void APozicijaSipke::RazdvojiKomentarPozicijeNaNapomeneCetezaINapomeneReda(const CString& komentar,
+                                                                           CString& napomeneCrteza,
+                                                                           CString& napomeneReda)
+{
+    const int crta = komentar.Find(L'|');
+    if (crta < 0)
+    {
+        napomeneCrteza = napomeneReda = komentar;
+        return;
+    }
+    napomeneCrteza = komentar.Left(crta);
+    napomeneReda = komentar.Mid(crta + 1);
+    napomeneReda.Trim();
+}
