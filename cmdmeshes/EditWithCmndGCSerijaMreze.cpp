@@ -141,11 +141,8 @@ void PopuniTable(CEditMrezeData const& m, int zajednicka,
             }
             continue;
         }
-        if (t.GetDijagonala() != CTabla::edTLD && t.GetDijagonala() != CTabla::edTDD) continue;
-        const bool tld = t.GetDijagonala() == CTabla::edTLD;
+        if (!t.DajDijagonaluZaCrtanje(d.m_dijagonala1, d.m_dijagonala2)) continue;
         const CTransform2d uOblast = t.UOblast(m.m_refTabla);
-        d.m_dijagonala1 = tld ? t.GetTLD1() : t.GetTDD1();
-        d.m_dijagonala2 = tld ? t.GetTLD2() : t.GetTDD2();
         d.m_dijagonala1.Transformisi(uOblast);
         d.m_dijagonala2.Transformisi(uOblast);
         d.m_bDijagonala = true;

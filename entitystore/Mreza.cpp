@@ -290,11 +290,10 @@ Adesk::Boolean CMreza::Nacrtaj(AcGiWorldDraw* wd)
             if (a != b) dijagonala(a, b, nullptr);
             continue;
         }
-        if (tabla.GetDijagonala() != CTabla::edTLD && tabla.GetDijagonala() != CTabla::edTDD) continue;
-        const bool tld = tabla.GetDijagonala() == CTabla::edTLD;
+        CTacka2d a, b;
+        if (!tabla.DajDijagonaluZaCrtanje(a, b)) continue;
         const CTransform2d uOblast = tabla.UOblast(m_refTabla);
-        dijagonala(tld ? tabla.GetTLD1() : tabla.GetTDD1(), tld ? tabla.GetTLD2() : tabla.GetTDD2(),
-                   &uOblast);
+        dijagonala(a, b, &uOblast);
     }
     wd->subEntityTraits().setSelectionMarker(0);
     return true;

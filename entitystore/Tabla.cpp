@@ -83,3 +83,15 @@ bool CTabla::IsKonturaCela(double b, double l, int savijanje) const
     return CToler::Jednaki(g.GetDeltaX(), b, tol) && CToler::Jednaki(g.GetDeltaY(), l, tol) &&
            std::fabs(p.Povrsina(tol) - b * l) <= tol.GetTackaToler() * (b + l);
 }
+
+bool CTabla::DajDijagonaluZaCrtanje(CTacka2d& a, CTacka2d& b) const
+{
+    if (m_nDijagonala != edTLD && m_nDijagonala != edTDD) return false;
+    const bool tld = m_nDijagonala == edTLD;
+    a = tld ? GetTLD1() : GetTDD1();
+    b = tld ? GetTLD2() : GetTDD2();
+    const CPovrsina2d& komad = m_povrsina.DajPovrsinu2d();
+    if (komad.GetKontura()->BrojCvorova() > 0 && !IsKonturaCela(m_dB, m_dL, 0))
+        komad.GetDijagonalu(tld, a, b, CToler::gDefltTol);
+    return a != b;
+}

@@ -133,6 +133,10 @@ public:
         m_tacke[3] = t2;
     }
     int GetDijagonala() const { return m_nDijagonala; }
+    // The diagonal as drawn, in the sheet's frame: that of the kind set, on a cut piece its longest
+    // part inside the piece (the other diagonal's where the set one misses the piece); false for
+    // none.
+    bool DajDijagonaluZaCrtanje(CTacka2d& a, CTacka2d& b) const;
     void SetDijagonala(int dijagonala) { m_nDijagonala = dijagonala; }
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }

@@ -86,22 +86,7 @@ void CHighlightedMrezaRedrawUtility::PopuniCrtez(CMreza const& mreza, CCrtezMrez
         const CTransform2d uOblast = tabla.UOblast(mreza.GetRefTablaR());
         podaci.m_povrsina = tabla.GetPovrsinaTable();
         podaci.m_povrsina.Transformisi(uOblast);
-        switch (tabla.GetDijagonala())
-        {
-        case 0:
-            podaci.m_bDijagonala = true;
-            podaci.m_dijagonala1 = tabla.GetTLD1();
-            podaci.m_dijagonala2 = tabla.GetTLD2();
-            break;
-        case 1:
-            podaci.m_bDijagonala = true;
-            podaci.m_dijagonala1 = tabla.GetTDD1();
-            podaci.m_dijagonala2 = tabla.GetTDD2();
-            break;
-        default:
-            podaci.m_bDijagonala = false;
-            break;
-        }
+        podaci.m_bDijagonala = tabla.DajDijagonaluZaCrtanje(podaci.m_dijagonala1, podaci.m_dijagonala2);
         podaci.m_dijagonala1.Transformisi(uOblast);
         podaci.m_dijagonala2.Transformisi(uOblast);
         crtez.m_table.Add(podaci);

@@ -378,6 +378,55 @@ TEST(MrezaTest, ASheetLiesInTheAreaByItsCornerReferenceSheetAndSlope)
     EXPECT_EQ(CTacka2d(2, 0), p) << "a null orientation lies along x";
 }
 
+// A cut piece draws the part of its diagonal inside it (the other diagonal's where the set one
+// runs along its edge); a whole sheet its corners; kind 2 none.
+TEST(MrezaTest, ACutPiecesDiagonalStaysInsideIt)
+{
+    auto komad = [](std::initializer_list<CTacka> temena)
+    {
+        CPoliLinija2d kontura;
+        Poli(temena).GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+        int greska = 0;
+        CPovrsina2dSDuzimaSavijanja p;
+        p.PostaviPovrsinu2d(CPovrsina2d(kontura, greska));
+        return p;
+    };
+    const auto trougao = komad({CTacka(0, 0, 0), CTacka(2.15, 0, 0), CTacka(0, 6, 0), CTacka(0, 0, 0)});
+    const auto cela =
+        komad({CTacka(0, 0, 0), CTacka(2.15, 0, 0), CTacka(2.15, 6, 0), CTacka(0, 6, 0), CTacka(0, 0, 0)});
+    const struct
+    {
+        const char* ime;
+        const CPovrsina2dSDuzimaSavijanja* povrsina;
+        int vrsta;
+        bool ima;
+        CTacka2d a, b;
+    } slucajevi[] = {
+        {"triangle, first diagonal", &trougao, CTabla::edTLD, true, CTacka2d(0, 0), CTacka2d(1.075, 3)},
+        {"triangle, second along its edge", &trougao, CTabla::edTDD, true, CTacka2d(0, 0),
+         CTacka2d(1.075, 3)},
+        {"whole sheet", &cela, CTabla::edTDD, true, CTacka2d(0, 6), CTacka2d(2.15, 0)},
+        {"no outline", nullptr, CTabla::edTLD, true, CTacka2d(0, 0), CTacka2d(2.15, 6)},
+        {"no diagonal", &trougao, CTabla::edNema, false, CTacka2d(), CTacka2d()},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CTabla t;
+        t.SetBL(2.15, 6);
+        if (c.povrsina) t.SetPovrsina(*c.povrsina);
+        t.SetTLD(CTacka2d(0, 0), CTacka2d(2.15, 6));
+        t.SetTDD(CTacka2d(0, 6), CTacka2d(2.15, 0));
+        t.SetDijagonala(c.vrsta);
+        CTacka2d a, b;
+        ASSERT_EQ(c.ima, t.DajDijagonaluZaCrtanje(a, b));
+        if (!c.ima) continue;
+        EXPECT_TRUE((a.IsEqual(c.a, CToler::gDefltTol) && b.IsEqual(c.b, CToler::gDefltTol)) ||
+                    (a.IsEqual(c.b, CToler::gDefltTol) && b.IsEqual(c.a, CToler::gDefltTol)))
+            << a.GetX() << "," << a.GetY() << " " << b.GetX() << "," << b.GetY();
+    }
+}
+
 // The piece's outline gives its extents b x l and the corners of its diagonals; a sheet is whole
 // when laid whole and unbent, its outline whole when it is the b x l rectangle.
 TEST(MrezaTest, ASheetsExtentsAndWholenessComeFromItsOutline)
