@@ -19,6 +19,8 @@
 #include <cwctype>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -346,6 +348,10 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
 {
     chosen.clear();
     const auto entities = ModelSpace();
+    // Model space by handle; of two entities with one handle the later one, as a pick finds.
+    std::unordered_map<uint64_t, size_t> byHandle;
+    for (size_t k = 0; k < entities.size(); ++k)
+        byHandle[entities[k].first.handle().value()] = k;
     for (size_t i = 1; i < words.size(); ++i)
     {
         if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
@@ -354,20 +360,26 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
                 if (EqualNoCase(name, words[i].substr(4))) chosen.push_back(id);
             continue;
         }
-        AcDbObjectId id;
-        if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 || !FindPick(words[i], id) || id.isNull())
+        AcDbHandle handle;
+        if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 ||
+            !AcDbHandle::fromText(words[i].c_str(), handle))
             return false;
-        chosen.push_back(id);
+        const auto found = byHandle.find(handle.value());
+        if (found == byHandle.end()) return false;
+        chosen.push_back(entities[found->second].first);
     }
-    std::vector<AcDbObjectId> once;
-    for (const AcDbObjectId& id : chosen)
-        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
-    std::set<uint64_t> passing;
+    // Each once, where the filter lets it through.
+    std::unordered_set<uint64_t> passing;
     for (const auto& [id, name] : entities)
         if (PassesFilter(filter, name)) passing.insert(id.handle().value());
-    chosen.clear();
-    for (const AcDbObjectId& id : once)
-        if (passing.count(id.handle().value())) chosen.push_back(id);
+    std::unordered_set<uint64_t> seen;
+    std::vector<AcDbObjectId> once;
+    for (const AcDbObjectId& id : chosen)
+    {
+        const uint64_t h = id.handle().value();
+        if (seen.insert(h).second && passing.count(h)) once.push_back(id);
+    }
+    chosen.swap(once);
     return true;
 }
 } // namespace
