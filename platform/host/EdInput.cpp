@@ -19,8 +19,6 @@
 #include <cwctype>
 #include <map>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace
 {
@@ -348,38 +346,43 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
 {
     chosen.clear();
     const auto entities = ModelSpace();
-    // Model space by handle; of two entities with one handle the later one, as a pick finds.
-    std::unordered_map<uint64_t, size_t> byHandle;
-    for (size_t k = 0; k < entities.size(); ++k)
-        byHandle[entities[k].first.handle().value()] = k;
+    // Model space by handle, made at the first handle; of two entities with one handle the
+    // later one, as a pick finds.
+    std::vector<std::pair<uint64_t, size_t>> byHandle;
+    std::vector<size_t> named;
     for (size_t i = 1; i < words.size(); ++i)
     {
         if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
         {
-            for (const auto& [id, name] : entities)
-                if (EqualNoCase(name, words[i].substr(4))) chosen.push_back(id);
+            const std::wstring kind = words[i].substr(4);
+            for (size_t k = 0; k < entities.size(); ++k)
+                if (EqualNoCase(entities[k].second, kind)) named.push_back(k);
             continue;
         }
         AcDbHandle handle;
         if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 ||
             !AcDbHandle::fromText(words[i].c_str(), handle))
             return false;
-        const auto found = byHandle.find(handle.value());
-        if (found == byHandle.end()) return false;
-        chosen.push_back(entities[found->second].first);
+        if (byHandle.empty())
+        {
+            for (size_t k = 0; k < entities.size(); ++k)
+                byHandle.emplace_back(entities[k].first.handle().value(), k);
+            std::stable_sort(byHandle.begin(), byHandle.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        const auto end = std::upper_bound(byHandle.begin(), byHandle.end(), handle.value(),
+                                          [](uint64_t h, const auto& e) { return h < e.first; });
+        if (end == byHandle.begin() || std::prev(end)->first != handle.value()) return false;
+        named.push_back(std::prev(end)->second);
     }
     // Each once, where the filter lets it through.
-    std::unordered_set<uint64_t> passing;
-    for (const auto& [id, name] : entities)
-        if (PassesFilter(filter, name)) passing.insert(id.handle().value());
-    std::unordered_set<uint64_t> seen;
-    std::vector<AcDbObjectId> once;
-    for (const AcDbObjectId& id : chosen)
-    {
-        const uint64_t h = id.handle().value();
-        if (seen.insert(h).second && passing.count(h)) once.push_back(id);
-    }
-    chosen.swap(once);
+    std::vector<char> seen(entities.size(), 0);
+    for (size_t k : named)
+        if (!seen[k])
+        {
+            seen[k] = 1;
+            if (PassesFilter(filter, entities[k].second)) chosen.push_back(entities[k].first);
+        }
     return true;
 }
 } // namespace
