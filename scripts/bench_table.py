@@ -512,6 +512,14 @@ ROWS = [
     Row("cutting-plan-driver", Run(R, "^BM_NapraviPlanSecenja/"),
         "Bar cutting plan of that group, the whole driver (methods 1 to 4), 3 000 → 30 000 pieces",
         growth([("BM_NapraviPlanSecenja/30/3000", "BM_NapraviPlanSecenja/30/30000", 3000, 30000)], "n log n")),
+    Row("cutting-plan-ffd", Run(R, "^BM_NapraviPlanSecenja/30/"),
+        "Bar cutting plan of that group, the whole driver, 1 000 → 100 000 pieces; its stock bars beside "
+        "first-fit decreasing on the same pieces",
+        joined(growth([("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000", 1000, 100000)],
+                      "n log n"),
+               note(lambda r: "bars at 1 000 / 100 000: " + " / ".join(
+                   f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
+                   for c in ("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000"))))),
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
