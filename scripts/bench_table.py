@@ -367,6 +367,10 @@ ROWS = [
         "A script's select line over 1 000 → 50 000 lines: all of a kind / each by its handle",
         joined(exponent("ScriptSelectAll/10000", "ScriptSelectAll/50000", 10000, 50000, 1.1),
                exponent("ScriptSelectHandles/10000", "ScriptSelectHandles/50000", 10000, 50000, 1.1))),
+    Row("png-plot", Run(X, "^Png"), "A plot's PNG, 2 000 lines on 2048 x 1448 pixels (`PngWrite`); cairo's writer as before (`PngCairo`)",
+        joined(peer(["PngWrite"], ["PngBound"], "libpng, rows unfiltered, deflate level 1, from rows in memory (`PngBound`)",
+                    aim=1.5, word="bound"),
+               note(lambda r: f"cairo {t(r.ms('PngCairo'))}"))),
     # command_bench
     Row("ppoz-all-bars", Run(K, "^BM_PPozSveSipke/"),
         "PPoz on every bar of a position, 1 000 → 100 000 bars moved into another position",
