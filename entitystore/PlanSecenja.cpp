@@ -198,8 +198,13 @@ public:
     {
         int k = m_kapacitet + i;
         m_drvo[k] = v;
+        // Up to the first node whose largest stays.
         for (k /= 2; k > 0; k /= 2)
-            m_drvo[k] = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
+        {
+            const double najveci = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
+            if (najveci == m_drvo[k]) break;
+            m_drvo[k] = najveci;
+        }
     }
     double Vrednost(int i) const { return m_drvo[m_kapacitet + i]; }
     // The first index from od on holding at least najmanje; −1 when none.
@@ -401,7 +406,7 @@ private:
     {
         m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
         m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
-        m_police.Dodaj();
+        if (m_nAlgoritam == CPlanSecenja::eaPolice) m_police.Dodaj();
         m_table.push_back(std::move(t));
     }
     // A sheet with room for a new shelf either way, or with a shelf wide enough.

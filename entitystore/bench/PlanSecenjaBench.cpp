@@ -92,6 +92,20 @@ void Plan(benchmark::State& state, int algoritam)
     }
 }
 
+// The search over a formwork of 500 positions (not yet within its 1 s aim).
+void PlanPretraga500(benchmark::State& state)
+{
+    CId oplata;
+    std::unique_ptr<AcDbDatabase> db(Crtez(500, 20, oplata));
+    int table = 0;
+    for (auto _ : state)
+    {
+        CPlanSecenja plan(oplata, CPlanSecenja::eaTrake, 0, 0, oplata, CId(), db.get());
+        table = plan.DajBrojTabliNajboljiRaspored();
+    }
+    state.counters["table"] = table;
+}
+
 void PlanPretraga(benchmark::State& state)
 {
     static CId oplata;
@@ -146,3 +160,4 @@ BENCHMARK(PlanPoliceRast)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Plan, PlanTrake, CPlanSecenja::eaTrake)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plan, PlanPolice, CPlanSecenja::eaPolice)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanPretraga)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanPretraga500)->Iterations(1)->Unit(benchmark::kMillisecond);
