@@ -68,20 +68,36 @@ SIzvadjeni* Izvadjeni(AcDbDatabase* db, bool napravi)
     return s;
 }
 
-bool Navodi(const CId& vlasnik, const CId& id)
+// The ids a container lists, each container read once until an erase may change the lists.
+class CNavedeni
 {
-    auto* s = dynamic_cast<AArxSadrzalac*>(vlasnik.GetObjectId().object());
-    if (!s || vlasnik.GetObjectId().isErased()) return false;
-    for (int k = 0; k < s->CountObjectArrays(); ++k)
-        if (std::unique_ptr<AObjectIdArray> a(s->ObjectArrayR(k)); a)
-            for (int i = 0; i < a->BrojElemenata(); ++i)
-                if (a->DajId(i) == id) return true;
-    for (int k = 0; k < s->CountEntityArrays(); ++k)
-        if (std::unique_ptr<AEntityIdArray> a(s->EntityArrayR(k)); a)
-            for (int i = 0; i < a->BrojElemenata(); ++i)
-                if (a->DajId(i) == id) return true;
-    return false;
-}
+public:
+    bool Navodi(const CId& vlasnik, const CId& id)
+    {
+        auto it = m_liste.find(vlasnik);
+        if (it == m_liste.end()) it = m_liste.emplace(vlasnik, Procitaj(vlasnik)).first;
+        return it->second.count(id) != 0;
+    }
+    void Zaboravi() { m_liste.clear(); }
+
+private:
+    static std::set<CId> Procitaj(const CId& vlasnik)
+    {
+        std::set<CId> ids;
+        auto* s = dynamic_cast<AArxSadrzalac*>(vlasnik.GetObjectId().object());
+        if (!s || vlasnik.GetObjectId().isErased()) return ids;
+        for (int k = 0; k < s->CountObjectArrays(); ++k)
+            if (std::unique_ptr<AObjectIdArray> a(s->ObjectArrayR(k)); a)
+                for (int i = 0; i < a->BrojElemenata(); ++i)
+                    ids.insert(a->DajId(i));
+        for (int k = 0; k < s->CountEntityArrays(); ++k)
+            if (std::unique_ptr<AEntityIdArray> a(s->EntityArrayR(k)); a)
+                for (int i = 0; i < a->BrojElemenata(); ++i)
+                    ids.insert(a->DajId(i));
+        return ids;
+    }
+    std::map<CId, std::set<CId>> m_liste;
+};
 
 CId Roditelj(const AcDbObject* o)
 {
@@ -102,15 +118,19 @@ void Pocisti(SIzvadjeni& s)
         std::map<CId, std::vector<CId>> vlasnici;
         vlasnici.swap(s.vlasnici);
         std::set<CId> vidjeni;
+        CNavedeni navedeni;
         for (const CId& id : ids)
         {
             if (!vidjeni.insert(id).second) continue;
             AcDbObject* o = id.GetObjectId().object();
-            if (!o || o->isErased() || Navodi(Roditelj(o), id)) continue;
+            if (!o || o->isErased() || navedeni.Navodi(Roditelj(o), id)) continue;
             const std::vector<CId>& novi = vlasnici[id];
-            if (std::any_of(novi.begin(), novi.end(), [&](const CId& v) { return Navodi(v, id); })) continue;
+            if (std::any_of(novi.begin(), novi.end(), [&](const CId& v) { return navedeni.Navodi(v, id); }))
+                continue;
             AcDbObject* otvoren = nullptr;
             if (acdbOpenObject(otvoren, id.GetObjectId(), AcDb::kForWrite) != Acad::eOk) continue;
+            // An erase may take ids out of other lists.
+            navedeni.Zaboravi();
             if (otvoren->erase() == Acad::eOk) s.pocisceni.insert(id);
             otvoren->close();
         }

@@ -7,15 +7,40 @@
 #include "entitystore/ObjectIdArray.h"
 #include "host/DbDatabase.h"
 
+#include <set>
+
 // Positions, series and bars taken out stay readable until the managers end.
-bool AIdArray::UkloniId(const CId& id, CBaseManager&)
+namespace
 {
-    if (!IzbaciId(id)) return false;
+void ZapamtiIzvadjen(const CId& id)
+{
     const AcDbObject* o = id.GetObjectId().object();
     if (dynamic_cast<const APozicijaSipke*>(o) || dynamic_cast<const ASipka*>(o) ||
         dynamic_cast<const ASerija*>(o))
         BaseManagerIzvadjeni::Izvadjen(id);
+}
+} // namespace
+
+bool AIdArray::UkloniId(const CId& id, CBaseManager&)
+{
+    if (!IzbaciId(id)) return false;
+    ZapamtiIzvadjen(id);
     return true;
+}
+
+std::vector<CId> AIdArray::UkloniIdove(const std::vector<CId>& ids, CBaseManager&)
+{
+    std::vector<CId> izvadjeni;
+    if (!m_bUpis || ids.empty()) return izvadjeni;
+    std::set<CId> uklonjeni = m_pLista->Ukloni(std::set<CId>(ids.begin(), ids.end()));
+    for (const CId& id : ids)
+        if (uklonjeni.erase(id))
+        {
+            izvadjeni.push_back(id);
+            ZapamtiIzvadjen(id);
+        }
+    Promenjena(!izvadjeni.empty());
+    return izvadjeni;
 }
 
 void AIdArray::UkloniSve()

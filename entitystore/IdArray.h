@@ -5,6 +5,8 @@
 
 #include "entitystore/IdLista.h"
 
+#include <vector>
+
 class CBaseManager;
 class S4Object;
 
@@ -18,6 +20,9 @@ public:
     CId DajId(int i) const { return m_pLista->Daj(i); }
     // Takes the id out of the list (the object stays); false when it is not there.
     bool UkloniId(const CId& id, CBaseManager& manager);
+    // Takes out each id of the list that is there, in one pass, as UkloniId does one by one; the
+    // ids taken out, in the order given.
+    std::vector<CId> UkloniIdove(const std::vector<CId>& ids, CBaseManager& manager);
     // The same where no manager is at hand (an erase).
     bool IzbaciId(const CId& id) { return Promenjena(m_bUpis && m_pLista->Ukloni(id)); }
     void UkloniSve();

@@ -36,6 +36,15 @@ bool CIdLista::Ukloni(const CId& id)
     return true;
 }
 
+std::set<CId> CIdLista::Ukloni(const std::set<CId>& ids)
+{
+    std::set<CId> uklonjeni;
+    auto kraj = std::remove_if(m_ids.begin(), m_ids.end(),
+                               [&](const CId& id) { return ids.count(id) && uklonjeni.insert(id).second; });
+    m_ids.erase(kraj, m_ids.end());
+    return uklonjeni;
+}
+
 Acad::ErrorStatus CIdLista::WriteToDWG(AcDbDwgFiler* filer) const
 {
     filer->writeInt32((Adesk::Int32)m_ids.size());

@@ -3,6 +3,7 @@
 
 #include "entitystore/Id.h"
 
+#include <set>
 #include <vector>
 
 class ENTITYSTORE_API CIdLista
@@ -22,6 +23,8 @@ public:
     bool Dodaj(const CId& id);
     // False when the id is not in the list.
     bool Ukloni(const CId& id);
+    // Takes out the first entry of each id of the set, in one pass; the ids taken out.
+    std::set<CId> Ukloni(const std::set<CId>& ids);
     void UkloniSve() { m_ids.clear(); }
     int Kapacitet() const { return m_nKapacitet; }
     void PostaviKapacitet(int kapacitet) { m_nKapacitet = kapacitet; }

@@ -20,6 +20,8 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 int SPlanSecenjaMreze::BrojTabli() const
 {
@@ -196,9 +198,15 @@ public:
     {
         int k = m_kapacitet + i;
         m_drvo[k] = v;
+        // Up to the first node whose largest stays.
         for (k /= 2; k > 0; k /= 2)
-            m_drvo[k] = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
+        {
+            const double najveci = std::max(m_drvo[2 * k], m_drvo[2 * k + 1]);
+            if (najveci == m_drvo[k]) break;
+            m_drvo[k] = najveci;
+        }
     }
+    double Vrednost(int i) const { return m_drvo[m_kapacitet + i]; }
     // The first index from od on holding at least najmanje; −1 when none.
     int Prvi(double najmanje, int od = 0) const
     {
@@ -218,6 +226,88 @@ private:
     int m_n = 0;
     int m_kapacitet = 0;
     std::vector<double> m_drvo;
+};
+
+// The shelves of a growing row of stock sheets, each a length and the room left across it,
+// and the first sheet from an index on with one shelf at least so long with at least so much
+// room. Each node of the tree keeps the shelves of its sheets that no other is both longer
+// and roomier than: lengths falling, rooms rising.
+class CPolice
+{
+public:
+    using Stepenice = std::vector<std::pair<double, double>>;
+
+    void Dodaj()
+    {
+        if (m_n == m_kapacitet)
+        {
+            std::vector<Stepenice> stari(m_drvo.begin() + m_kapacitet, m_drvo.begin() + m_kapacitet + m_n);
+            m_kapacitet = std::max(1, 2 * m_kapacitet);
+            m_drvo.assign(2 * m_kapacitet, Stepenice());
+            for (int i = 0; i < m_n; ++i)
+                m_drvo[m_kapacitet + i] = std::move(stari[i]);
+            for (int i = m_kapacitet - 1; i > 0; --i)
+                Spoji(m_drvo[2 * i], m_drvo[2 * i + 1], m_drvo[i]);
+        }
+        ++m_n;
+    }
+    // The shelves of sheet i: length and room.
+    void Postavi(int i, Stepenice police)
+    {
+        std::sort(police.begin(), police.end(), Pre);
+        int k = m_kapacitet + i;
+        Spoji(police, Stepenice(), m_drvo[k]);
+        // Up to the first node the change leaves as it was.
+        for (k /= 2; k > 0; k /= 2)
+        {
+            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
+            if (m_nova == m_drvo[k]) break;
+            m_drvo[k].swap(m_nova);
+        }
+    }
+    // −1 when none.
+    int Prvi(double duzina, double soba, int od) const
+    {
+        return od < m_n ? Trazi(1, 0, m_kapacitet, duzina, soba, od) : -1;
+    }
+
+private:
+    // Longer first, of one length the roomier.
+    static bool Pre(const std::pair<double, double>& a, const std::pair<double, double>& b)
+    {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    }
+    // The shelves of both that no other is both longer and roomier than.
+    static void Spoji(const Stepenice& a, const Stepenice& b, Stepenice& s)
+    {
+        s.clear();
+        auto dodaj = [&s](const std::pair<double, double>& p)
+        {
+            if (s.empty() || p.second > s.back().second) s.push_back(p);
+        };
+        size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size())
+            dodaj(j == b.size() || (i < a.size() && !Pre(b[j], a[i])) ? a[i++] : b[j++]);
+    }
+    static bool Ima(const Stepenice& s, double duzina, double soba)
+    {
+        const auto kraj = std::partition_point(
+            s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
+        return kraj != s.begin() && std::prev(kraj)->second >= soba;
+    }
+    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi) const
+    {
+        if (do_ <= prvi || !Ima(m_drvo[k], duzina, soba)) return -1;
+        if (do_ - od == 1) return od;
+        const int sredina = (od + do_) / 2;
+        const int i = Trazi(2 * k, od, sredina, duzina, soba, prvi);
+        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi);
+    }
+
+    int m_n = 0;
+    int m_kapacitet = 0;
+    std::vector<Stepenice> m_drvo;
+    Stepenice m_nova;
 };
 
 // A piece laid on a stock sheet: its corner there and whether it was turned by 90°.
@@ -283,17 +373,21 @@ public:
             return;
         }
         // The candidates in order: a sheet with room for a new shelf either way, or with a
-        // shelf wide enough; the first that takes the piece.
+        // shelf wide enough; the first that takes the piece. Of the sheets with a shelf wide
+        // enough only those with one shelf both long and wide enough (within a rounding error)
+        // are tried, as the others cannot take the piece.
+        const double greska = 1e-9 * (m_dB + m_dL + b + l);
         for (int od = 0;;)
         {
             int i = -1;
             for (int k : {stajeUspravno ? m_slobodno.Prvi(l - m_dTol, od) : -1,
                           stajeOkrenuto ? m_slobodno.Prvi(b - m_dTol, od) : -1,
-                          stajeUspravno ? m_siriPolice.Prvi(b - m_dTol, od) : -1,
-                          stajeOkrenuto ? m_siriPolice.Prvi(l - m_dTol, od) : -1})
+                          stajeUspravno ? m_police.Prvi(l - m_dTol - greska, b - m_dTol - greska, od) : -1,
+                          stajeOkrenuto ? m_police.Prvi(b - m_dTol - greska, l - m_dTol - greska, od) : -1})
                 if (k >= 0 && (i < 0 || k < i)) i = k;
             if (i < 0) break;
-            if (NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
+            if (Kandidat(i, b, l, stajeUspravno, stajeOkrenuto) &&
+                NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
             {
                 Osvezi(i);
                 return;
@@ -312,17 +406,30 @@ private:
     {
         m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
         m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
+        if (m_nAlgoritam == CPlanSecenja::eaPolice) m_police.Dodaj();
         m_table.push_back(std::move(t));
+    }
+    // A sheet with room for a new shelf either way, or with a shelf wide enough.
+    bool Kandidat(int i, double b, double l, bool uspravno, bool okrenuto) const
+    {
+        const double slobodno = m_slobodno.Vrednost(i), soba = m_siriPolice.Vrednost(i);
+        return (uspravno && (!(slobodno < l - m_dTol) || !(soba < b - m_dTol))) ||
+               (okrenuto && (!(slobodno < b - m_dTol) || !(soba < l - m_dTol)));
     }
     // The free length and the room left on the widest shelf of a sheet of shelves.
     void Osvezi(int i)
     {
         const SStokTabla& t = m_table[i];
         double soba = -std::numeric_limits<double>::infinity();
+        CPolice::Stepenice police;
         for (const SPolica& p : t.police)
+        {
             soba = std::max(soba, m_dB - p.sirina);
+            police.emplace_back(p.duzina, m_dB - p.sirina);
+        }
         m_slobodno.Postavi(i, m_dL - t.zauzeto);
         m_siriPolice.Postavi(i, soba);
+        m_police.Postavi(i, std::move(police));
     }
     bool NaPolicu(SStokTabla& t, int parce, double b, double l, bool uspravno, bool okrenuto)
     {
@@ -353,6 +460,7 @@ private:
     std::vector<SStokTabla> m_table;
     CNajveci m_slobodno;
     CNajveci m_siriPolice;
+    CPolice m_police;
 };
 
 // The stock sheets of every scope and stock type, in the order they were first needed.

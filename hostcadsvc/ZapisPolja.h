@@ -781,12 +781,14 @@ public:
     }
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) final
     {
-        return Ceo(filer->database(),
-                   [&]
-                   {
-                       Acad::ErrorStatus es = Base::dxfInFields(filer);
-                       return es ? es : CitajPolja(filer);
-                   });
+        auto citaj = [&]
+        {
+            Acad::ErrorStatus es = Base::dxfInFields(filer);
+            return es ? es : CitajPolja(filer);
+        };
+        // An object just made for an open is let go when its record cannot be read.
+        if (filer->readingNewObjects()) return citaj();
+        return Ceo(filer->database(), citaj);
     }
 
 protected:

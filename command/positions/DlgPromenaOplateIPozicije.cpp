@@ -15,6 +15,7 @@
 #include "ui/DialogTemplate.h"
 #include "uicontrols/StavrixMessageBox.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -189,12 +190,14 @@ int CDlgPromenaOplateIPozicije::RazvrstajSelekciju()
     // The common formwork and position of the groups, in group order; null where they differ.
     CId oplata, pozicija;
     bool prvi = true, imaOplatu = true, imaPoziciju = true;
+    // An entity's data are those of its first place in the selection.
+    std::map<CId, int> mesto;
+    for (int i = 0; i < m_aSelektovani.GetSize(); ++i)
+        mesto.emplace(m_aSelektovani[i], i);
     for (const CArray<CId, CId>* grupa : {&m_aKonstantni, &m_aPromenljivi, &m_aPromenljiviZavisni})
         for (int k = 0; k < grupa->GetSize() && (imaOplatu || imaPoziciju); ++k)
         {
-            int i = 0;
-            while (!(m_aSelektovani[i] == (*grupa)[k]))
-                ++i;
+            const int i = mesto.at((*grupa)[k]);
             if (prvi)
             {
                 oplata = podaci[i].oplata;

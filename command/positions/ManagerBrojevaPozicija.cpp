@@ -25,16 +25,28 @@ template <int N>
 void TManagerBrojevaPozicija<N>::PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od,
                                                const CId& izvor, const CId& cilj, bool kopija)
 {
-    for (int j = od; j < entiteti.GetSize();)
+    // One pass: the group moved at once, the rest closed up in order. An entity listed again
+    // stays when its first entry has taken it out of izvor.
+    std::vector<CId> grupa;
+    std::set<CId> uzeti;
+    int k = od;
+    for (int j = od; j < entiteti.GetSize(); ++j)
     {
-        if (IzvorEntiteta(manager, entiteti[j]) != izvor)
+        const CId entitet = entiteti[j];
+        const bool ponovljen = uzeti.count(entitet) != 0;
+        if (ponovljen ? izvor == cilj : IzvorEntiteta(manager, entitet) == izvor)
         {
-            ++j;
+            if (!ponovljen)
+            {
+                grupa.push_back(entitet);
+                uzeti.insert(entitet);
+            }
             continue;
         }
-        PremestiEntitet(manager, cilj, entiteti[j]);
-        entiteti.RemoveAt(j);
+        entiteti[k++] = entitet;
     }
+    entiteti.SetSize(k);
+    PremestiEntitete(manager, cilj, grupa);
     OznaciPremestene(izvor, cilj, kopija);
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 class CComboBoxEx;
 
@@ -95,6 +96,13 @@ protected:
     virtual CId Kopija(const CId& izvor, int broj) = 0;
     // Moves the entity from its position into the target without erasing the position it leaves.
     virtual void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) = 0;
+    // The same for each entity of the list in turn.
+    virtual void PremestiEntitete(CBaseManager& manager, const CId& pozicija,
+                                  const std::vector<CId>& entiteti)
+    {
+        for (const CId& entitet : entiteti)
+            PremestiEntitet(manager, pozicija, entitet);
+    }
     // Marks the positions of a group moved from izvor into cilj, a copy of izvor or not.
     virtual void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) = 0;
     // The target takes over the source's data and keeps its number.

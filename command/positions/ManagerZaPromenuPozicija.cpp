@@ -71,6 +71,11 @@ template <class T> T* OtvoriEntitet(CBaseManager& manager, const CId& id, bool u
     return t;
 }
 
+std::vector<CId> Lista(const CArray<CId, CId>& entiteti)
+{
+    return std::vector<CId>(entiteti.GetData(), entiteti.GetData() + entiteti.GetSize());
+}
+
 struct SPodaciPozicije
 {
     CId oplata;
@@ -129,6 +134,12 @@ void CManagerZaPromenuPozicija::PremestiEntitet(CBaseManager& manager, const CId
                                                 const CId& entitet)
 {
     PromenaPozicijeEntitetaBezBrisanja(manager, pozicija, entitet);
+}
+
+void CManagerZaPromenuPozicija::PremestiEntitete(CBaseManager& manager, const CId& pozicija,
+                                                 const std::vector<CId>& entiteti)
+{
+    PromenaPozicijeEntitetaBezBrisanja(manager, pozicija, entiteti);
 }
 
 void CManagerZaPromenuPozicija::OznaciPremestene(const CId& izvor, const CId& cilj, bool)
@@ -267,6 +278,74 @@ void CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(CBaseManager&
         reprezent->SetSpecifikacija(0);
         manager.closeent(reprezent);
     }
+}
+
+void CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                                   const std::vector<CId>& entiteti)
+{
+    // The entities that leave a position, by the position and its list, in the order of the
+    // first of each; an entity listed again has left already.
+    struct SIzlaz
+    {
+        CId roditelj;
+        int niz;
+        std::vector<CId> entiteti;
+    };
+    std::vector<SIzlaz> izlazi;
+    std::map<std::pair<CId, int>, size_t> izlaz;
+    std::vector<std::pair<CId, int>> premesteni; // with the entity kind
+    std::set<CId> vidjeni;
+    for (const CId& entitet : entiteti)
+    {
+        if (!vidjeni.insert(entitet).second) continue;
+        auto* instanca = OtvoriEntitet<AInstanca>(manager, entitet, false);
+        const CId roditelj = instanca->GetParent();
+        const int tipEntiteta = instanca->TipEntiteta();
+        const int tipInstance = instanca->TipInstance();
+        manager.closeent(instanca);
+        if (roditelj == pozicija) continue;
+        S4_ASSERT(tipInstance >= tiSipka && tipInstance <= tiPromSerijaUPoprecnomPreseku &&
+                  "a bar position holds bars, cross sections and series only");
+        const int niz = tipInstance == tiSipka            ? kNizSipki
+                        : tipInstance == tiPoprecniPresek ? kNizPreseka
+                                                          : kNizSerija;
+        const auto [it, nov] = izlaz.emplace(std::pair(roditelj, niz), izlazi.size());
+        if (nov) izlazi.push_back({roditelj, niz, {}});
+        izlazi[it->second].entiteti.push_back(entitet);
+        premesteni.emplace_back(entitet, tipEntiteta);
+    }
+    if (premesteni.empty()) return;
+    for (const SIzlaz& i : izlazi)
+    {
+        auto* izvor = OtvoriObjekat<APozicijaSipke>(manager, i.roditelj, true);
+        std::unique_ptr<AEntityIdArray>(izvor->EntityArrayW(i.niz))->UkloniIdove(i.entiteti, manager);
+        manager.closeobj(izvor);
+    }
+    std::map<CId, int> nizovi;
+    for (const SIzlaz& i : izlazi)
+        for (const CId& e : i.entiteti)
+            nizovi[e] = i.niz;
+    auto* cilj = OtvoriObjekat<APozicijaSipke>(manager, pozicija, true);
+    const int konstantna = cilj->Konstantna();
+    {
+        std::unique_ptr<AEntityIdArray> liste[3];
+        for (const auto& [entitet, tip] : premesteni)
+        {
+            const int niz = nizovi[entitet];
+            if (!liste[niz]) liste[niz].reset(cilj->EntityArrayW(niz));
+            liste[niz]->DodajId(entitet, manager);
+        }
+    }
+    manager.closeobj(cilj);
+    if (konstantna) return;
+    for (const auto& [entitet, tip] : premesteni)
+        if (tip == 2)
+        {
+            auto* reprezent = OtvoriEntitet<CReprezent>(manager, entitet, true);
+            reprezent->SetKolicina(0);
+            reprezent->SetSpecifikacija(0);
+            manager.closeent(reprezent);
+        }
 }
 
 void CManagerZaPromenuPozicija::UbaciKopijuPozicije(const CId& oplata, const APozicijaSipke& izvor,
@@ -428,13 +507,12 @@ void CManagerZaPromenuPozicija::Varijanta_1(int n, CArray<CId, CId>& entiteti)
     CBaseManager manager;
     const CId cilj = Nadji(manager, n);
     if (cilj.IsNull()) return;
-    while (entiteti.GetSize() > 0)
-    {
-        MarkAsChanged(IzvorEntiteta(manager, entiteti[0]));
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[0]);
-        MarkAsChanged(cilj);
-        entiteti.RemoveAt(0);
-    }
+    if (entiteti.IsEmpty()) return;
+    for (const CId& entitet : entiteti)
+        MarkAsChanged(IzvorEntiteta(manager, entitet));
+    PromenaPozicijeEntitetaBezBrisanja(manager, cilj, Lista(entiteti));
+    MarkAsChanged(cilj);
+    entiteti.RemoveAll();
 }
 
 void CManagerZaPromenuPozicija::Varijanta_2(int n, CArray<CId, CId>& entiteti)
@@ -447,11 +525,8 @@ void CManagerZaPromenuPozicija::Varijanta_2(int n, CArray<CId, CId>& entiteti)
     PreuzmiPodatke(manager, cilj, prvi);
     MarkAsChanged(cilj);
     MarkAsChanged(prvi);
-    while (entiteti.GetSize() > 0)
-    {
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[0]);
-        entiteti.RemoveAt(0);
-    }
+    PromenaPozicijeEntitetaBezBrisanja(manager, cilj, Lista(entiteti));
+    entiteti.RemoveAll();
 }
 
 void CManagerZaPromenuPozicija::Varijanta_3(int, CArray<CId, CId>& entiteti)
@@ -487,12 +562,10 @@ void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
     const CId kopija = Kopija(izvor, n);
     if (kopija.IsNull()) return;
     MarkAsChanged(kopija);
-    while (entiteti.GetSize() > 0)
-    {
-        MarkAsChanged(IzvorEntiteta(manager, entiteti[0]));
-        PromenaPozicijeEntitetaBezBrisanja(manager, kopija, entiteti[0]);
-        entiteti.RemoveAt(0);
-    }
+    for (const CId& entitet : entiteti)
+        MarkAsChanged(IzvorEntiteta(manager, entitet));
+    PromenaPozicijeEntitetaBezBrisanja(manager, kopija, Lista(entiteti));
+    entiteti.RemoveAll();
 }
 
 void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)

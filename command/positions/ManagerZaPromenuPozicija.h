@@ -79,6 +79,9 @@ public:
     // leaves. A representative bar moved into a variable position leaves the schedule.
     static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
                                                    const CId& entitet);
+    // The same for each entity of the list in turn, each position they leave opened once.
+    static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                   const std::vector<CId>& entiteti);
     // A new position of the formwork with the source's data and the number; the formwork
     // becomes the document's current one. nova is null, after a message, when the formwork
     // has no room.
@@ -120,6 +123,8 @@ private:
 
     CId Kopija(const CId& izvor, int broj) override;
     void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) override;
+    void PremestiEntitete(CBaseManager& manager, const CId& pozicija,
+                          const std::vector<CId>& entiteti) override;
     // Both positions, whether the target is a copy or not.
     void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) override;
     void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const override;

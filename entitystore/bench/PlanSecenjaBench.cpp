@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <dlfcn.h>
 #include <memory>
 #include <random>
@@ -91,6 +92,20 @@ void Plan(benchmark::State& state, int algoritam)
     }
 }
 
+// The search over a formwork of 500 positions (not yet within its 1 s aim).
+void PlanPretraga500(benchmark::State& state)
+{
+    CId oplata;
+    std::unique_ptr<AcDbDatabase> db(Crtez(500, 20, oplata));
+    int table = 0;
+    for (auto _ : state)
+    {
+        CPlanSecenja plan(oplata, CPlanSecenja::eaTrake, 0, 0, oplata, CId(), db.get());
+        table = plan.DajBrojTabliNajboljiRaspored();
+    }
+    state.counters["table"] = table;
+}
+
 void PlanPretraga(benchmark::State& state)
 {
     static CId oplata;
@@ -101,8 +116,48 @@ void PlanPretraga(benchmark::State& state)
         benchmark::DoNotOptimize(plan.DajBrojTabliNajboljiRaspored());
     }
 }
+// Shelves over n pieces in 100 positions: growth from 1 000 to 80 000 pieces, with the stock
+// sheets used and the waste (the part of their area no piece covers).
+void PlanPoliceRast(benchmark::State& state)
+{
+    const int n = (int)state.range(0);
+    CId oplata;
+    std::unique_ptr<AcDbDatabase> db(Crtez(100, n / 100, oplata));
+    int table = 0;
+    for (auto _ : state)
+    {
+        CPlanSecenja plan(CId(), CPlanSecenja::eaPolice, 0, 0, CId(), CId(), db.get());
+        table = 0;
+        double povrsina = 0, parcad = 0, otisak = 0;
+        for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+            {
+                table += m.BrojTabli();
+                povrsina += m.BrojTabli() * m.dB * m.dL;
+                for (const CTablaIsecenaNaParcad& t : m.aTable)
+                    for (int k = 0; k < t.DajNizIsecenihParcadi().GetSize(); ++k)
+                    {
+                        const CGabarit2d g = t.DajNizIsecenihParcadi()[k].DajPovrsinu2d().GetGabarit();
+                        const CTacka2d a = g.GetMinTeme(), b = g.GetMaxTeme();
+                        parcad += (b.GetX() - a.GetX()) * (b.GetY() - a.GetY()) * t.GetBrojTabli();
+                        // The places of the pieces, to compare plans of two builds.
+                        otisak = std::fmod(otisak * 31 + std::round(a.GetX() * 1e6) +
+                                               7 * std::round(a.GetY() * 1e6),
+                                           999983.0);
+                    }
+            }
+        state.counters["table"] = table;
+        state.counters["otpad"] = povrsina > 0 ? 1 - parcad / povrsina : 0;
+        state.counters["otisak"] = otisak;
+    }
+    if (table == 0) state.SkipWithError("no stock sheet used");
+    state.SetComplexityN(n);
+}
 } // namespace
+
+BENCHMARK(PlanPoliceRast)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Plan, PlanTrake, CPlanSecenja::eaTrake)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plan, PlanPolice, CPlanSecenja::eaPolice)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanPretraga)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanPretraga500)->Iterations(1)->Unit(benchmark::kMillisecond);

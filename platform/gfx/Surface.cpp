@@ -1,7 +1,11 @@
 #include "gfx/Surface.h"
 
+#include <png.h>
+
+#include <csetjmp>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace gfx
 {
@@ -39,27 +43,43 @@ void CSurface::EndDirect(int left, int top, int right, int bottom) const
         cairo_surface_mark_dirty_rectangle(m_surface, left, top, right - left, bottom - top);
 }
 
+// Line drawings: rows unfiltered, the fastest deflate; most of such a picture is one colour.
 bool CSurface::WritePng(const char* path) const
 {
     if (!m_surface || !path) return false;
     BeginDirect();
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height);
-    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS)
+    const std::string temporary = std::string(path) + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row((size_t)m_width * 3);
+    volatile bool written = false;
+    if (png && info && !setjmp(png_jmpbuf(png)))
     {
-        cairo_surface_destroy(out);
-        return false;
+        png_init_io(png, file);
+        png_set_IHDR(png, info, m_width, m_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+        png_write_info(png, info);
+        for (int y = 0; y < m_height; ++y)
+        {
+            for (int x = 0; x < m_width; ++x)
+            {
+                const uint32_t c = Get(x, y);
+                row[3 * x] = (png_byte)(c >> 16);
+                row[3 * x + 1] = (png_byte)(c >> 8);
+                row[3 * x + 2] = (png_byte)c;
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        written = true;
     }
-    cairo_surface_flush(out);
-    unsigned char* data = cairo_image_surface_get_data(out);
-    int stride = cairo_image_surface_get_stride(out);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            ((uint32_t*)(data + (ptrdiff_t)y * stride))[x] = Get(x, y);
-    cairo_surface_mark_dirty(out);
-    std::string temporary = std::string(path) + ".tmp";
-    bool written = cairo_surface_write_to_png(out, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(out);
-    if (written && std::rename(temporary.c_str(), path) == 0) return true;
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    const bool closed = std::fclose(file) == 0;
+    if (closed && written && std::rename(temporary.c_str(), path) == 0) return true;
     std::remove(temporary.c_str());
     return false;
 }

@@ -441,6 +441,7 @@ void DxfDrawingReader::readObjects()
             continue;
         AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
         filer.setDatabase(&m_db);
+        filer.setReadingNewObjects(true);
         Acad::ErrorStatus es = r.object->dxfInFields(&filer);
         if (es == Acad::eOk && !filer.atEOF()) es = Acad::eInvalidDxfCode;
         if (es != Acad::eOk)

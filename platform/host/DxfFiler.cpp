@@ -3,6 +3,7 @@
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -163,12 +164,21 @@ bool ParseInt(std::string_view s, int64_t& v)
     return stop == text.c_str() + text.size() && errno == 0;
 }
 
+// The value of each byte as a hex digit, -1 for a byte that is none.
+constexpr std::array<signed char, 256> kHexDigits = []
+{
+    std::array<signed char, 256> digits{};
+    digits.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        digits['0' + c] = (signed char)c;
+    for (int c = 0; c < 6; ++c)
+        digits['a' + c] = digits['A' + c] = (signed char)(10 + c);
+    return digits;
+}();
+
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return kHexDigits[(unsigned char)c];
 }
 
 // The lines of a text, one after another; a line ends at '\n' (a '\r' before it is not part
@@ -366,14 +376,17 @@ bool AcDbDxfFiler::hexBytes(std::string_view value, std::vector<BYTE>& bytes)
     value = Trim(value);
     bytes.clear();
     if (value.size() % 2) return false;
-    bytes.reserve(value.size() / 2);
-    for (size_t k = 0; k < value.size(); k += 2)
+    bytes.resize(value.size() / 2);
+    const unsigned char* digits = reinterpret_cast<const unsigned char*>(value.data());
+    int bad = 0;
+    for (size_t k = 0; k < bytes.size(); ++k)
     {
-        const int high = HexDigit(value[k]), low = HexDigit(value[k + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes.push_back((BYTE)(high * 16 + low));
+        const int high = kHexDigits[digits[2 * k]], low = kHexDigits[digits[2 * k + 1]];
+        bad |= high | low;
+        bytes[k] = (BYTE)(high * 16 + low);
     }
-    return true;
+    if (bad < 0) bytes.clear();
+    return bad >= 0;
 }
 
 std::wstring AcDbDxfFiler::textOf(std::string_view text, const SItem& item)

@@ -126,6 +126,10 @@ public:
     // Codes, kinds and reals are checked as they are written, but the text of codes, numbers and
     // strings is not made: for a check that needs only the status and nonFinite().
     void setCheckOnly(bool checkOnly) { m_checkOnly = checkOnly; }
+    // Set by a reader of objects just made: an object whose record cannot be read is let go,
+    // so what it held before the read need not be kept.
+    void setReadingNewObjects(bool newObjects) { m_newObjects = newObjects; }
+    bool readingNewObjects() const { return m_newObjects; }
 
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
@@ -197,6 +201,7 @@ private:
     std::vector<std::wstring> m_missing;
     bool m_nonFinite = false;
     bool m_checkOnly = false;
+    bool m_newObjects = false;
     FILE* m_file = nullptr;
     bool m_fileFailed = false;
     mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size

@@ -346,28 +346,43 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
 {
     chosen.clear();
     const auto entities = ModelSpace();
+    // Model space by handle, made at the first handle; of two entities with one handle the
+    // later one, as a pick finds.
+    std::vector<std::pair<uint64_t, size_t>> byHandle;
+    std::vector<size_t> named;
     for (size_t i = 1; i < words.size(); ++i)
     {
         if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
         {
-            for (const auto& [id, name] : entities)
-                if (EqualNoCase(name, words[i].substr(4))) chosen.push_back(id);
+            const std::wstring kind = words[i].substr(4);
+            for (size_t k = 0; k < entities.size(); ++k)
+                if (EqualNoCase(entities[k].second, kind)) named.push_back(k);
             continue;
         }
-        AcDbObjectId id;
-        if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 || !FindPick(words[i], id) || id.isNull())
+        AcDbHandle handle;
+        if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 ||
+            !AcDbHandle::fromText(words[i].c_str(), handle))
             return false;
-        chosen.push_back(id);
+        if (byHandle.empty())
+        {
+            for (size_t k = 0; k < entities.size(); ++k)
+                byHandle.emplace_back(entities[k].first.handle().value(), k);
+            std::stable_sort(byHandle.begin(), byHandle.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        const auto end = std::upper_bound(byHandle.begin(), byHandle.end(), handle.value(),
+                                          [](uint64_t h, const auto& e) { return h < e.first; });
+        if (end == byHandle.begin() || std::prev(end)->first != handle.value()) return false;
+        named.push_back(std::prev(end)->second);
     }
-    std::vector<AcDbObjectId> once;
-    for (const AcDbObjectId& id : chosen)
-        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
-    std::set<uint64_t> passing;
-    for (const auto& [id, name] : entities)
-        if (PassesFilter(filter, name)) passing.insert(id.handle().value());
-    chosen.clear();
-    for (const AcDbObjectId& id : once)
-        if (passing.count(id.handle().value())) chosen.push_back(id);
+    // Each once, where the filter lets it through.
+    std::vector<char> seen(entities.size(), 0);
+    for (size_t k : named)
+        if (!seen[k])
+        {
+            seen[k] = 1;
+            if (PassesFilter(filter, entities[k].second)) chosen.push_back(entities[k].first);
+        }
     return true;
 }
 } // namespace

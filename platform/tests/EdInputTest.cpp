@@ -345,6 +345,7 @@ TEST_F(EntityPickTest, SelectionsFromTheScript)
         {L"select " + Handle(2) + L" " + Handle(0) + L" " + Handle(2), RTNORM, {2, 0}, 0}, // each once
         {L"select all:LINE", RTNORM, {0, 2}, 0},
         {L"select all:line " + Handle(1), RTNORM, {0, 2, 1}, 0},
+        {L"select " + Handle(2) + L" all:LINE", RTNORM, {2, 0}, 0}, // named first, then the rest once
         {L"select all:CIRCLE", RTERROR, {}, 0}, // nothing selected
         {L"enter", RTERROR, {}, 0},
         {L"esc", RTCAN, {}, 0},

@@ -1,7 +1,10 @@
 #include "testkit/GdiFixture.h"
 #include "gfx/CDC.h"
 
+#include <png.h>
+
 #include <fstream>
+#include <vector>
 
 namespace GdiBlitTests
 {
@@ -352,6 +355,20 @@ TEST_F(GdiBlitTest, PngFilesShowColourAndMonochromePixels)
         EXPECT_EQ((unsigned char)header[19], path.filename() == "mono.png" ? 9u : 7u);
         EXPECT_EQ((unsigned char)header[23], path.filename() == "mono.png" ? 3u : 5u);
     }
+    // Read back, the colour picture holds every pixel as drawn.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, (folder / "colour.png").string().c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    ASSERT_EQ(7u, image.width);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+        {
+            const png_byte* p = &pixels[(y * 7 + x) * 3];
+            EXPECT_EQ(GetPixel(dc, x, y), RGB(p[0], p[1], p[2])) << x << "," << y;
+        }
     EXPECT_FALSE(gfx::WritePng(dc, (folder / "missing" / "x.png").string()));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     std::filesystem::remove_all(folder);

@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -215,7 +217,35 @@ BENCHMARK(BM_NapraviGrupe)
     ->Args({30, 30000})
     ->Unit(benchmark::kMicrosecond);
 
-// The whole driver, from the kinds to the tidied plan: range count to the ninth, pieces.
+// Stock bars first-fit decreasing takes for the pieces of the plan: each piece, longest first,
+// on the first bar with room, a bar's room kept in a tree of maxima.
+int PrvoUklapanje(const CProracunPlanaSecenja& p)
+{
+    std::vector<double> komadi;
+    for (const CPodaciPozSipkeZaPlanSecenja& k : p.m_aKomadi)
+        komadi.insert(komadi.end(), k.m_nKomada, k.m_dDuzina);
+    std::sort(komadi.begin(), komadi.end(), std::greater<>());
+    int list = 1;
+    while (list < (int)komadi.size())
+        list *= 2;
+    std::vector<double> soba(2 * list, p.m_dDuzinaSipke);
+    int sipki = 0;
+    for (double l : komadi)
+    {
+        if (l > p.m_dDuzinaSipke) continue;
+        int k = 1;
+        while (k < list)
+            k = soba[2 * k] >= l - 1e-9 ? 2 * k : 2 * k + 1;
+        sipki = std::max(sipki, k - list + 1);
+        soba[k] -= l;
+        for (k /= 2; k > 0; k /= 2)
+            soba[k] = std::max(soba[2 * k], soba[2 * k + 1]);
+    }
+    return sipki;
+}
+
+// The whole driver, from the kinds to the tidied plan: range count to the ninth, pieces; beside
+// it the stock bars of first-fit decreasing on the same pieces.
 void BM_NapraviPlanSecenja(benchmark::State& state)
 {
     BrojOpsega((int)state.range(0));
@@ -236,11 +266,14 @@ void BM_NapraviPlanSecenja(benchmark::State& state)
     Napuni(dato, (int)state.range(1));
     dato.m_aBrojSipki.Add(sipki);
     Rezultat(state, dato);
+    state.counters["ffd_sipki"] = PrvoUklapanje(dato);
 }
 BENCHMARK(BM_NapraviPlanSecenja)
+    ->Args({30, 1000})
     ->Args({30, 3000})
     ->Args({45, 3000})
     ->Args({30, 30000})
     ->Args({45, 30000})
+    ->Args({30, 100000})
     ->Unit(benchmark::kMillisecond);
 } // namespace

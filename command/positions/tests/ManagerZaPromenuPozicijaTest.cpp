@@ -469,6 +469,39 @@ TEST_F(PremestanjePozicijaTest, EntitiesLandInTheArrayOfTheirKind)
     mgr.closeobj(p);
 }
 
+// A list moves as its entities one by one: each into the list of its kind in the list's order,
+// once however often it is named, out of every position it leaves; one already there stays
+// where it is; a representative bar leaves the schedule in a variable position.
+TEST_F(PremestanjePozicijaTest, AListMovesAsItsEntitiesInTurn)
+{
+    const CId sipka5 = U(m_prazna, 0, new CSipka);
+    const CId vec = U(m_prom, 0, new CSipka);
+    MenjajEntitet<CReprezent>(m_reprezent, [](CReprezent& x) { x.SetKolicina(3); });
+    const std::vector<CId> cilj0 = Lista(m_prom, 0), cilj1 = Lista(m_prom, 1);
+    {
+        CBaseManager mgr(&m_db);
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(
+            mgr, m_prom, {m_serije[1], sipka5, m_sipka, vec, m_presek, m_sipka, m_reprezent, m_serije[0]});
+    }
+    auto sa = [](std::vector<CId> a, std::initializer_list<CId> b)
+    {
+        a.insert(a.end(), b);
+        return a;
+    };
+    EXPECT_EQ(sa(cilj0, {sipka5, m_sipka, m_reprezent}), Lista(m_prom, 0));
+    EXPECT_EQ(sa(cilj1, {m_serije[1], m_serije[0]}), Lista(m_prom, 1));
+    EXPECT_EQ((std::vector<CId>{m_presek}), Lista(m_prom, 2));
+    EXPECT_TRUE(Lista(m_prazna, 0).empty());
+    EXPECT_TRUE(Lista(m_konst, 0).empty());
+    EXPECT_TRUE(Lista(m_konst, 2).empty());
+    EXPECT_EQ((std::vector<CId>{m_serije[2], m_serije[3], m_serije[4], m_serije[5]}), Lista(m_konst, 1));
+    for (const CId& e : {m_serije[1], sipka5, m_sipka, vec, m_presek, m_reprezent, m_serije[0]})
+        EXPECT_EQ(m_prom, Roditelj(e));
+    EXPECT_EQ(std::pair(0, 0), (CitajEntitet<CReprezent, std::pair<int, int>>(
+                                   m_reprezent, [](const CReprezent& x)
+                                   { return std::pair(x.GetKolicina(), x.GetSpecifikacija()); })));
+}
+
 TEST_F(PremestanjePozicijaTest, RepresentativeLeavesTheScheduleOnlyInAVariablePosition)
 {
     const CId drugi = U(m_konst, 0, new CReprezent);
