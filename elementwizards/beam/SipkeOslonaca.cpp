@@ -120,11 +120,10 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
             }
             else
                 v = raspolozivo;
-            // A leg without length is left out.
-            if (CToler::Veci(v, 0, tol))
-                t.emplace_back(x1, y - v, 0);
-            else
-                v = 0;
+            // A leg without length is left out, and without a down leg there is no return: it
+            // would fold back onto the first leg.
+            if (!CToler::Veci(v, 0, tol)) return t;
+            t.emplace_back(x1, y - v, 0);
             if (m_nNacinPovijanja == 1 && CToler::Manji(I + v, A1, tol))
             {
                 double nazad = ostatak - v;

@@ -71,6 +71,7 @@ TEST_F(SipkeOslonacaTest, AnEndSupportAnchorsStraightDownOrDownAndBack)
          0,
          {{0.18, T - 0.124, 0}, {0.03, T - 0.124, 0}, {0.03, T, 0}, {2.03, T, 0}}},
         {"no anchorage", 0.3, 0.4, 1, 1, 1, {{0.3, T, 0}, {1.3, T, 0}}},
+        {"too low for a down leg: no return either", 0.3, 0.07, 1, 1, 0, {{0.03, T, 0}, {2.03, T, 0}}},
         {"support as wide as the cover: no leg", 0.03, 0.4, 1, 1, 0, {{0.03, T, 0}, {1.76, T, 0}}},
     };
     for (const auto& c : slucajevi)
