@@ -31,6 +31,7 @@ TEST_F(DonjeSipkeGredeTest, RunsContinueIntoPartsAtLeastAsHighAndAreHookedElsewh
          0.4,
          {{{0.18, G, 0}, {0.03, G, 0}, {0.03, Y, 0}, {5.57, Y, 0}, {5.57, G, 0}, {5.42, G, 0}}}},
         {"wide supports: straight legs", 1, false, 0.8, 0.4, {{{0.03, Y, 0}, {6.57, Y, 0}}}},
+        {"supports as wide as the cover: no hooks", 1, false, 0.03, 0.4, {{{0.03, Y, 0}, {5.03, Y, 0}}}},
         {"two equal spans overlap by the lap",
          2,
          false,
