@@ -6,6 +6,7 @@
 #include "entitystore/Sipka.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
@@ -31,6 +32,17 @@ void SSipkeGrede::Isprazni()
     pozicije.clear();
 }
 
+CPoliLinija3d PoliKrozTacke(const std::vector<CTacka>& tacke, const CToler& tol)
+{
+    CPoliLinija3d poli;
+    for (size_t i = 1; i < tacke.size(); ++i)
+    {
+        const CDuz duz(tacke[i - 1], tacke[i]);
+        if (!duz.IsEmpty(tol)) poli.DodajSegment(duz, TPL_KRAJ, 0, tol);
+    }
+    return poli;
+}
+
 double FaktorCrteza()
 {
     CBaseManager mgr;
@@ -46,6 +58,7 @@ bool CGeneratorSipkiGrede::Pocni(int n)
     m_brojevi.clear();
     m_nIskorisceno = 0;
     m_kanonske.clear();
+    m_stilSerije.Empty();
     CBaseManager mgr;
     CId idDokumenta;
     if (!CDokument::exists(mgr, idDokumenta)) return false;
@@ -55,6 +68,7 @@ bool CGeneratorSipkiGrede::Pocni(int n)
     if (!oplata) return false;
     m_s = 1 / dokument->GetKolikoJeMetaraACADUnit();
     m_propis = dokument->GetPropis();
+    m_stilSerije = dokument->GetStilKoteR().DajDefaultNazivStila(2, 0);
     // As many of the first n free numbers as the formwork has.
     CArray<int, int> brojevi;
     for (int k = n; k > 0 && !oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(k, brojevi); --k)
@@ -91,6 +105,12 @@ int CGeneratorSipkiGrede::Pozicija(const CPoliLinija3d& poli, const CString& cel
             return (int)i;
         }
     }
+    return NovaPozicija(poli, celik, oblArm, tipKuke, false, tr, tol);
+}
+
+int CGeneratorSipkiGrede::NovaPozicija(const CPoliLinija3d& poli, const CString& celik, const CString& oblArm,
+                                       int tipKuke, bool uzengija, CTransform& tr, const CToler& tol)
+{
     if (m_nIskorisceno == m_brojevi.size()) return -1;
 
     CTransform uKanonski;
@@ -111,7 +131,7 @@ int CGeneratorSipkiGrede::Pozicija(const CPoliLinija3d& poli, const CString& cel
     auto pozicija = std::make_unique<CPozicijaSipke>();
     pozicija->SetGeometrijuSipke(geometrija);
     pozicija->SetRedniBr(m_brojevi[m_nIskorisceno++]);
-    pozicija->SetUzengija(0);
+    pozicija->SetUzengija(uzengija ? 1 : 0);
     pozicija->SetTipKuke(1, tipKuke);
     pozicija->SetTipKuke(2, tipKuke);
     pozicija->SetStrCelik(celik);

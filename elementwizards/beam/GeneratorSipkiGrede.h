@@ -27,6 +27,9 @@ struct SSipkeGrede
     void Isprazni();
 };
 
+// An open polyline through the points, leaving out segments without length.
+CPoliLinija3d PoliKrozTacke(const std::vector<CTacka>& tacke, const CToler& tol);
+
 // Drawing units per metre of the working drawing's document; 1 without a document.
 double FaktorCrteza();
 
@@ -54,6 +57,14 @@ public:
     // both ends. -1 when a new one is needed and every number is used.
     int Pozicija(const CPoliLinija3d& poli, const CString& celik, const CString& oblArm, int tipKuke,
                  CTransform& tr, const CToler& tol);
+    // Whether a new position can still get a number.
+    bool ImaBrojeva() const { return m_nIskorisceno < m_brojevi.size(); }
+    // A new position of the shape (in place, drawing units) with the next number and the given
+    // hook type at both ends; nazad its creator transform. -1 when every number is used.
+    int NovaPozicija(const CPoliLinija3d& poli, const CString& celik, const CString& oblArm, int tipKuke,
+                     bool uzengija, CTransform& nazad, const CToler& tol);
+    // The name of the drawing's default dimension style of series.
+    const CString& StilSerije() const { return m_stilSerije; }
     // A bar of broj pieces for part (or support) deo: the polyline merged and oriented, its
     // position matched or made, no end markers. A polyline without segments adds nothing. False
     // when the numbers ran out.
@@ -68,4 +79,5 @@ private:
     std::vector<CPoliLinija3d> m_kanonske;
     double m_s = 1;
     CPropis m_propis;
+    CString m_stilSerije;
 };

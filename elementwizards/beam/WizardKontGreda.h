@@ -15,6 +15,7 @@
 
 class CPoliLinija3d;
 class CToler;
+struct SSipkeGrede;
 
 class CSekundarnaGreda : public CFilerUser
 {
@@ -59,6 +60,12 @@ public:
     // exceed 0.9 of it.
     int SetRazmakUzengija(double d);
     int SetRazmakProguscenja(double d);
+
+    // The top run of the part from x = a to x = b at level yT (metres, beam frame), dipping at
+    // 45 degrees to yB under its secondary beams placed from pomak; in drawing units by s. Empty
+    // for a run without length.
+    void LinijaGornjeSipke(double a, double b, double yT, double yB, double pomak, CPoliLinija3d& poli,
+                           double s, const CToler& tol) const;
 
     double m_dDuzina;
     double m_dVisina;
@@ -194,6 +201,22 @@ public:
     // reversed with obrni. Empty when the support leaves no room past the cover.
     void NapraviSidrenjeKraja(int obrni, CPoliLinija3d& poli, double r, double a, double h, double s,
                               double d, double k, double L, const CToler& tol) const;
+    // The bar generators: new positions and instances in memory, with the part (or support)
+    // and position index of each. False without a current formwork, or right after the last
+    // position that got a free number.
+    bool NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler& tol) const;
+    bool NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& tol) const;
+    bool NapraviDonjeSipke(SSipkeGrede& izlaz, const CToler& tol) const;
+    bool NapraviSerijeUzengija(SSipkeGrede& izlaz, const CToler& tol) const;
+
+    // The bar group over the left (right) support of span j, kept in the neighbouring span too.
+    // A count above 50 is refused (0, nothing changed).
+    int PostaviGornjuArmaturuLevogOslonca(int j, const CString& celik, const CString& oblArm, int broj);
+    int PostaviGornjuArmaturuDesnogOslonca(int j, const CString& celik, const CString& oblArm, int broj);
+    // 0 when the top of the part (-1 left, -2 right cantilever, else a span) would stay without
+    // bars: no top bars of its own and a support without bars beside it.
+    int ProveriGornjuArmaturu(int deo) const;
+
     // Makes the formwork of that name the drawing's current one, first creating it with the
     // beam count as its quantity when the drawing has none of the name; a formwork the previous
     // call created is removed first. 0 when the formwork cannot be made or made current.

@@ -6,41 +6,21 @@
 //   --benchmark_filter=Pokazivaci
 // The bars are swept along the beam, so the time grows about as n log n; at 40 spans far below
 // the 30 ms of a preview paint.
+#include "CrtezBench.h"
 #include "elementwizards/beam/PokazivaciGrede.h"
-#include "entitystore/Dokument.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "host/DbDatabase.h"
-#include "host/HostAppServices.h"
-#include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
 namespace
 {
-// A working drawing with a document (0.01 m per drawing unit), made once.
-void PostaviCrtez()
-{
-    static AcDbDatabase* crtez = []
-    {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
-        auto* db = new AcDbDatabase;
-        CDokument::InitDocument(db);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-        return db;
-    }();
-    (void)crtez;
-}
-
 struct SGreda
 {
     std::vector<std::unique_ptr<CPozicijaSipke>> pozicije;

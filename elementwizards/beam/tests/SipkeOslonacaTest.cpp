@@ -1,0 +1,153 @@
+// The top bars over the supports: reaches into both neighbours, the lap at midspan, the
+// anchored ends in their variants, and the two copies of a support's bar group.
+#include "GredaFixture.h"
+
+#include <string>
+
+namespace SipkeOslonacaTests
+{
+namespace
+{
+class SipkeOslonacaTest : public GredaFixture
+{
+};
+
+// Ø12 in C25/30: anchorage and lap; top level under Ø8 stirrups.
+constexpr double A2 = 0.73, T = -0.038;
+
+TEST_F(SipkeOslonacaTest, InnerSupportsReachIntoBothSpansAndLapAtMidspanOverABareSpan)
+{
+    CWizardKontGreda g = Greda(2);
+    ASSERT_DOUBLE_EQ(0.49, g.DajDuzinuSidrenja(1, L"B500B", L"12"));
+    ASSERT_DOUBLE_EQ(A2, g.DajDuzinuSidrenja(2, L"B500B", L"12"));
+    g.DajPolje(1).m_strOblArmUzengije = L"10";
+    SSipkeGrede izlaz;
+    ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol()));
+    ASSERT_EQ((std::vector<int>{0, 1, 2}), izlaz.delovi);
+    // Support 1 from 5.3 to 5.6: rho*L + A2 into each span, under the larger stirrup.
+    OcekujCvorove(UMestu(izlaz, 1), {{5.3 - 1.73, -0.04, 0}, {5.6 + 1.73, -0.04, 0}}, s, "inner");
+    // The ends are anchored in supports 0 and 2 (0.3 - c short of 0.49, down by the height).
+    OcekujCvorove(UMestu(izlaz, 0), {{0.03, -0.362, 0}, {0.03, T, 0}, {2.03, T, 0}}, s, "first");
+    OcekujCvorove(UMestu(izlaz, 2), {{8.87, -0.04, 0}, {10.87, -0.04, 0}, {10.87, -0.36, 0}}, s, "last");
+
+    // Span 1 without top bars: supports 1 and 2 end (A2 + L)/2 into it and overlap by A2.
+    g = Greda(2);
+    g.DajPolje(1).m_nBrojGornja = 0;
+    ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol()));
+    ASSERT_EQ(3u, izlaz.instance.size());
+    OcekujCvorove(UMestu(izlaz, 1), {{3.57, T, 0}, {5.6 + (A2 + 5) / 2, T, 0}}, s, "support 1");
+    OcekujCvorove(UMestu(izlaz, 2), {{10.6 - (A2 + 5) / 2, T, 0}, {10.87, T, 0}, {10.87, -0.362, 0}}, s,
+                  "support 2");
+
+    // A left cantilever without top bars: support 0 reaches to c from its free end.
+    g = Greda(1);
+    g.m_bLevaKonzola = 1;
+    g.m_LevaKonzola.m_nBrojGornja = 0;
+    g.PostaviGornjuArmaturuDesnogOslonca(0, L"B500B", L"12", 0);
+    ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol()));
+    ASSERT_EQ((std::vector<int>{0}), izlaz.delovi);
+    OcekujCvorove(UMestu(izlaz, 0), {{0.03, T, 0}, {7.03, T, 0}}, s, "cantilever");
+}
+
+TEST_F(SipkeOslonacaTest, AnEndSupportAnchorsStraightDownOrDownAndBack)
+{
+    struct SSlucaj
+    {
+        const char* naziv;
+        double sirina, visina;
+        int nacin, doKraja, bez;
+        std::vector<CTacka> cvorovi;
+    } slucajevi[] = {
+        {"wide support: straight", 0.6, 0.4, 1, 1, 0, {{0.03, T, 0}, {2.33, T, 0}}},
+        {"down by the available height", 0.3, 0.4, 1, 1, 0, {{0.03, -0.362, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+        {"down by the rounded rest", 0.3, 0.4, 1, 0, 0, {{0.03, T - 0.25, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+        {"rest equal to the height", 0.3, 0.296, 1, 0, 0, {{0.03, T - 0.22, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+        {"mode 2: the whole rest down", 0.3, 0.2, 2, 1, 0, {{0.03, T - 0.25, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+        {"mode 1: down and back",
+         0.3,
+         0.2,
+         1,
+         1,
+         0,
+         {{0.18, T - 0.124, 0}, {0.03, T - 0.124, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+        {"no anchorage", 0.3, 0.4, 1, 1, 1, {{0.3, T, 0}, {1.3, T, 0}}},
+        {"too low for a down leg: no return either", 0.3, 0.07, 1, 1, 0, {{0.03, T, 0}, {2.03, T, 0}}},
+        {"support as wide as the cover: no leg", 0.03, 0.4, 1, 1, 0, {{0.03, T, 0}, {1.76, T, 0}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        CWizardKontGreda g = Greda(1);
+        g.DajPolje(0).m_dSirinaLevogOslonca = c.sirina;
+        g.DajPolje(0).m_dVisina = c.visina;
+        g.m_nNacinPovijanja = c.nacin;
+        g.m_bVertikalniSegmentDoKraja = c.doKraja;
+        g.m_bBezSidrenja = c.bez;
+        g.PostaviGornjuArmaturuDesnogOslonca(0, L"B500B", L"12", 0);
+        SSipkeGrede izlaz;
+        ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol())) << c.naziv;
+        ASSERT_EQ(1u, izlaz.instance.size()) << c.naziv;
+        OcekujCvorove(UMestu(izlaz, 0), c.cvorovi, s, c.naziv);
+        EXPECT_EQ(0, izlaz.delovi[0]);
+    }
+
+    // Without anchorage and without a neighbouring part on either side nothing is left.
+    CWizardKontGreda g = Greda(1);
+    g.m_bBezSidrenja = 1;
+    g.m_dDuzinaOjacanja = 0;
+    SSipkeGrede izlaz;
+    ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol()));
+    EXPECT_TRUE(izlaz.instance.empty());
+}
+
+TEST_F(SipkeOslonacaTest, SettingASupportKeepsBothCopiesAndRefusesMoreThan50)
+{
+    CWizardKontGreda g = Greda(3);
+    const auto grupa = [&](int j, bool levo)
+    {
+        const CPoljeGrede& p = g.DajPolje(j);
+        return levo ? std::to_wstring(p.m_nBrojLevo) + p.m_strOblArmLevo.GetString()
+                    : std::to_wstring(p.m_nBrojDesno) + p.m_strOblArmDesno.GetString();
+    };
+    EXPECT_EQ(0, g.PostaviGornjuArmaturuLevogOslonca(1, L"B500B", L"16", 51));
+    EXPECT_EQ(0, g.PostaviGornjuArmaturuDesnogOslonca(1, L"B500B", L"16", -1));
+    EXPECT_EQ(0, g.PostaviGornjuArmaturuLevogOslonca(3, L"B500B", L"16", 4)) << "no such span";
+    EXPECT_EQ(L"212", grupa(1, true));
+    EXPECT_EQ(L"212", grupa(0, false));
+
+    EXPECT_EQ(1, g.PostaviGornjuArmaturuLevogOslonca(1, L"B500B", L"16", 50));
+    EXPECT_EQ(L"5016", grupa(1, true));
+    EXPECT_EQ(L"5016", grupa(0, false));
+    EXPECT_EQ(1, g.PostaviGornjuArmaturuDesnogOslonca(1, L"B500B", L"14", 3));
+    EXPECT_EQ(L"314", grupa(1, false));
+    EXPECT_EQ(L"314", grupa(2, true));
+    EXPECT_EQ(1, g.PostaviGornjuArmaturuLevogOslonca(0, L"B500B", L"10", 0));
+    EXPECT_EQ(1, g.PostaviGornjuArmaturuDesnogOslonca(2, L"B500B", L"10", 1));
+    EXPECT_EQ(L"010", grupa(0, true));
+    EXPECT_EQ(L"110", grupa(2, false));
+    EXPECT_EQ(L"5016", grupa(0, false)) << "the end supports touch no other span";
+    EXPECT_EQ(L"314", grupa(2, true));
+}
+
+TEST_F(SipkeOslonacaTest, TheTopOfAPartStaysReinforcedByItsOwnBarsOrBothSupports)
+{
+    struct SSlucaj
+    {
+        int deo, konzola, gornja, levo, desno, ocekivano;
+    } slucajevi[] = {
+        {0, 0, 2, 0, 0, 1},  {0, 0, 0, 2, 2, 1},  {0, 0, 0, 0, 2, 0},  {0, 0, 0, 2, 0, 0},
+        {-1, 1, 0, 0, 2, 0}, {-1, 1, 2, 0, 2, 1}, {-1, 1, 0, 2, 2, 1}, {-1, 0, 0, 0, 0, 1},
+        {-2, 1, 0, 2, 0, 0}, {-2, 1, 2, 2, 0, 1}, {-2, 1, 0, 2, 2, 1}, {-2, 0, 0, 0, 0, 1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        CWizardKontGreda g = Greda(1);
+        g.m_bLevaKonzola = g.m_bDesnaKonzola = c.konzola;
+        g.DajDeo(c.deo).m_nBrojGornja = c.gornja;
+        g.DajPolje(0).m_nBrojLevo = c.levo;
+        g.DajPolje(0).m_nBrojDesno = c.desno;
+        EXPECT_EQ(c.ocekivano, g.ProveriGornjuArmaturu(c.deo))
+            << c.deo << " " << c.konzola << c.gornja << c.levo << c.desno;
+    }
+}
+} // namespace
+} // namespace SipkeOslonacaTests
