@@ -136,6 +136,40 @@ TEST_F(DrawHelperTest, SeriesBarsLieBesideTheBasePointOnTheSideOfTheDirection)
     }
 }
 
+TEST_F(DrawHelperTest, EveryBarOfAThreeSegmentSeriesIsOneDot)
+{
+    const CDrawHelper d(nullptr, &m_olovka, kRazmera);
+    CPodaciTriSegmentaSerije serija;
+    const double precnici[] = {0.012, 0.016, 0.010}, duzine[] = {0.6, 0.8, 0.6}, razmaci[] = {0.1, 0.2, 0.15};
+    for (int i = 0; i < 3; ++i)
+    {
+        serija.m_segmenti[i].m_dPrecnik = precnici[i];
+        serija.m_segmenti[i].m_dDuzina = duzine[i];
+        serija.m_segmenti[i].m_dRazmak = razmaci[i];
+    }
+    ASSERT_TRUE(serija.IzracunajLinijuSerije(5, 50, 5, 5, 150, 0, false, kRazmera));
+    const auto redovi = d.CrossSectionCentres(CTacka(5, 50, 0), serija.m_linijaSerije, serija);
+    ASSERT_EQ(3u, redovi.size());
+    std::vector<double> x;
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(serija.m_segmenti[i].m_nBrojSipki - serija.m_segmenti[i].m_nIskljuceno,
+                  redovi[i].GetSize());
+        for (int k = 0; k < redovi[i].GetSize(); ++k)
+        {
+            EXPECT_NEAR(50 + precnici[i] / 2 / kRazmera, redovi[i][k].GetY(), 1e-9);
+            x.push_back(redovi[i][k].GetX());
+        }
+    }
+    // From the first to the last bar, no place twice.
+    ASSERT_FALSE(x.empty());
+    EXPECT_NEAR(5, x.front(), 1e-9);
+    EXPECT_NEAR(195, x.back(), 1e-9);
+    for (size_t k = 1; k < x.size(); ++k)
+        EXPECT_GT(x[k], x[k - 1] + 1) << k;
+}
+
 namespace
 {
 constexpr int kSirina = 420, kVisina = 200;
