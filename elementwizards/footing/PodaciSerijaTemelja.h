@@ -31,6 +31,21 @@ public:
     CPoliLinija3d m_konturaUPreseku;
     // The direction of the main (lower) layer.
     bool m_bGlavna = false;
+
+    // The largest diameter: the first segment's, or a larger one of a later segment that has a
+    // length.
+    double DajNajveciPrecnik() const;
+    // The bending item of the first segment with the largest diameter: it stands for the
+    // direction wherever one item is needed.
+    CString DajOznakuReprezenta() const;
+    // Builds the series line from (x0, y0) along X (orientacija 0) or Y (1) with the start and
+    // end offsets and the bar length across it as its height (drawing units), one line segment
+    // per segment that has a length, each with its count (fiksniBroj) or its spacing; then
+    // writes back the lengths, counts, left-out bars and spacings (metres: u per drawing unit).
+    // False, with nothing changed, when a segment has no room for the offsets or the line
+    // cannot be made.
+    bool IzracunajLinijuSerije(double x0, double y0, double pocetak, double kraj, double visina,
+                               int orijentacija, bool fiksniBroj, double u);
 };
 
 class CPodaciSerijeUzn

@@ -1,0 +1,92 @@
+#include "elementwizards/footing/PodaciSerijaTemelja.h"
+
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <vector>
+
+double CPodaciTriSegmentaSerije::DajNajveciPrecnik() const
+{
+    double d = m_segmenti[0].m_dPrecnik;
+    for (int i = 1; i < 3; ++i)
+        if (CToler::Veci(m_segmenti[i].m_dDuzina, 0.0, CToler::gDefltTol) &&
+            CToler::Veci(m_segmenti[i].m_dPrecnik, d, CToler::gDefltTol))
+            d = m_segmenti[i].m_dPrecnik;
+    return d;
+}
+
+CString CPodaciTriSegmentaSerije::DajOznakuReprezenta() const
+{
+    const double d = DajNajveciPrecnik();
+    for (int i = 0; i < 2; ++i)
+        if (CToler::Jednaki(m_segmenti[i].m_dPrecnik, d, CToler::gDefltTol)) return m_segmenti[i].m_strOznaka;
+    return m_segmenti[2].m_strOznaka;
+}
+
+bool CPodaciTriSegmentaSerije::IzracunajLinijuSerije(double x0, double y0, double pocetak, double kraj,
+                                                     double visina, int orijentacija, bool fiksniBroj,
+                                                     double u)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (u <= 0) return false;
+    // The segments that take part, in order: the first always, the others when they have a length.
+    std::vector<int> delovi{0};
+    for (int i = 1; i < 3; ++i)
+        if (m_segmenti[i].m_dDuzina != 0.0) delovi.push_back(i);
+    const int n = static_cast<int>(delovi.size());
+    double ukupno = 0.0;
+    std::vector<double> duzine(n);
+    for (int k = 0; k < n; ++k)
+    {
+        const double L = m_segmenti[delovi[k]].m_dDuzina / u;
+        ukupno += L;
+        duzine[k] = L - (k == 0 ? pocetak : 0.0) - (k == n - 1 ? kraj : 0.0);
+        // A segment shortened to nothing by an offset leaves the bars no room.
+        if (duzine[k] <= 0) return false;
+    }
+
+    const CTacka A(x0, y0, 0);
+    const CTacka B = orijentacija == 0 ? CTacka(ukupno - kraj, y0, 0) : CTacka(x0, ukupno - kraj, 0);
+    CLinijaSerije linija;
+    if (!linija.SetDuz(CDuz(A, B), CVektor::zVektor, tol) ||
+        !linija.SetDuzinaVisine(visina, eKonstSerijaUPoduznomPreseku, tol))
+        return false;
+    linija.SetBrojKomadaNaSegmentu(0, 10);
+    for (int k = 1; k < n; ++k)
+    {
+        int novi = -1;
+        if (!linija.DodajSegment(k - 1, novi, 0, tol)) return false;
+    }
+    for (int k = 0; k < n; ++k)
+        linija.SetRazmakNaSegmentu(k, 1.0);
+    for (int k = 0; k + 1 < n; ++k)
+        if (!linija.SetDuzinaSegmenta(k, duzine[k], 0, 0, tol)) return false;
+    for (int k = 0; k < n; ++k)
+    {
+        const CPodaciSegmentaSerije& s = m_segmenti[delovi[k]];
+        if (fiksniBroj)
+            linija.SetBrojKomadaNaSegmentu(k, s.m_nBrojSipki);
+        else
+            linija.SetRazmakNaSegmentu(k, s.m_dRazmak / u);
+    }
+
+    for (int i = 0; i < 3; ++i)
+    {
+        CPodaciSegmentaSerije& s = m_segmenti[i];
+        s.m_dDuzina = 0.0;
+        s.m_nBrojSipki = 0;
+        s.m_nIskljuceno = 0;
+    }
+    for (int k = 0; k < n; ++k)
+    {
+        CPodaciSegmentaSerije& s = m_segmenti[delovi[k]];
+        const CSegmentLinijeSerije& segment = linija.GetSegmenteLS()[k];
+        s.m_dDuzina =
+            (linija.GetDuzinaSegmenta(k, 0, tol) + (k == 0 ? pocetak : 0.0) + (k == n - 1 ? kraj : 0.0)) * u;
+        s.m_nBrojSipki = segment.GetBrojKomada();
+        s.m_nIskljuceno = segment.GetBrojIskljucenihSipkiIzBroja();
+        s.m_dRazmak = segment.GetRazmak() * u;
+    }
+    m_linijaSerije = linija;
+    return true;
+}
