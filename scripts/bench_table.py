@@ -296,6 +296,7 @@ M = "cmdmeshes_bench"
 H = "cadhost_bench"
 R = "report_bench"
 W = "elementwizards_bench"
+T = "settings_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -541,6 +542,20 @@ ROWS = [
     Row("wizard-sets", Run(W, "^UcitajIProveri/"),
         "Continuous-beam default sets of 40 spans each: read from their file and checked, 10 → 200 sets",
         growth([("UcitajIProveri/10", "UcitajIProveri/200", 10, 200)], "n")),
+    Row("beam-markers", Run(W, "^Pokazivaci/"),
+        "End markers of a continuous beam's bars, 2 → 40 spans with both cantilevers (11 → 125 bars)",
+        growth([("Pokazivaci/2", "Pokazivaci/40", 11, 125)], "n log n")),
+    Row("beam-generators", Run(W, "^Generatori/"),
+        "The four bar generators of a continuous beam, 5 secondary beams a span, 5 → 40 spans",
+        growth([("Generatori/5", "Generatori/40", 5, 40)], "n")),
+    # settings_bench
+    Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
+        "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
+        figures([("copy", "Kopija/700"), ("compare", "Poredjenje/700"), ("CRC", "DelimicniCrc/700")])),
+    # entitystore_bench, the reports' records
+    Row("bvbs-records", Run(E, "^IzlazZaBVBS/"),
+        "BVBS records of a bar position, 100 → 10 000 bars",
+        growth([("IzlazZaBVBS/100", "IzlazZaBVBS/10000", 100, 10000)], "n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
