@@ -135,7 +135,8 @@ TEST(EtazniStubRecordTest, ACopyOwnsASectionOfItsOwnOfTheSameTypeAndDimensions)
     dodeljen = uzorak;
     EXPECT_EQ(kUzorak, Bajtovi(dodeljen));
     EXPECT_NE(uzorak.m_pPresek.get(), dodeljen.m_pPresek.get());
-    dodeljen = dodeljen;
+    const CEtazniStub& isti = dodeljen;
+    dodeljen = isti; // assigned to itself
     EXPECT_EQ(kUzorak, Bajtovi(dodeljen));
 }
 

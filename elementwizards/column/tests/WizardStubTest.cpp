@@ -197,7 +197,8 @@ TEST(WizardStubSettingsTest, ReadingAndAssignmentLeaveTheWorkingStateAndStyleNam
     EXPECT_EQ(0, dodeljen.m_nTekucaEtaza);
     EXPECT_TRUE(dodeljen.m_strStilKoteSheme.IsEmpty());
     EXPECT_TRUE(dodeljen.m_strStilKoteSpecifikatora.IsEmpty());
-    dodeljen = dodeljen;
+    const CWizardStubSettings& isti = dodeljen;
+    dodeljen = isti; // assigned to itself
     EXPECT_EQ(slika, Bajtovi(dodeljen));
 
     // Another version is told; a short record changes nothing.
