@@ -3,6 +3,7 @@
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
 #include "cmdrefs/ui/KomandeReferenci.h"
+#include "cmdrefs/ui/SpecifikatorSaTablicomDlg.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -40,6 +41,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         {
             new CDynLinkLibrary(gCmdRefsDLL);
             CDlgIzborStilaKote::RegistrujResurse(instance);
+            CSpecifikatorSaTablicomDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdRefsDLL.bInitialized)
