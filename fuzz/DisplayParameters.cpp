@@ -68,27 +68,17 @@ std::vector<int> Polja(const P& p)
 // lives: the rows after it read the harness's own store.
 struct SStore
 {
-    SStore()
+    static std::filesystem::path Novi()
     {
         static unsigned n = 0;
-        folder = fuzz::Folder() / ("store" + std::to_string(n++ % 2));
+        std::filesystem::path folder = fuzz::Folder() / ("store" + std::to_string(n++ % 2));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        if (const char* dir = std::getenv("STV_REGISTRY_DIR")) own = dir;
-        setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+        return folder;
     }
-    ~SStore()
-    {
-        if (own)
-            setenv("STV_REGISTRY_DIR", own->c_str(), 1);
-        else
-            unsetenv("STV_REGISTRY_DIR");
-    }
-    SStore(const SStore&) = delete;
-    SStore& operator=(const SStore&) = delete;
 
-    std::filesystem::path folder;
-    std::optional<std::string> own;
+    const std::filesystem::path folder = Novi();
+    const fuzz::CRegistryStore registry{folder};
 };
 
 std::vector<fuzz::SSeed> Seeds()

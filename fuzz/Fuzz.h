@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unistd.h>
@@ -113,4 +114,27 @@ inline std::filesystem::path InputFile(const char* name, const uint8_t* data, si
     WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
     return file;
 }
+// The registry store of a folder while it lives; the harness's own store comes back after it.
+class CRegistryStore
+{
+public:
+    explicit CRegistryStore(const std::filesystem::path& folder)
+    {
+        if (const char* dir = std::getenv("STV_REGISTRY_DIR")) m_own = dir;
+        setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+    }
+    ~CRegistryStore()
+    {
+        if (m_own)
+            setenv("STV_REGISTRY_DIR", m_own->c_str(), 1);
+        else
+            unsetenv("STV_REGISTRY_DIR");
+    }
+    CRegistryStore(const CRegistryStore&) = delete;
+    CRegistryStore& operator=(const CRegistryStore&) = delete;
+
+private:
+    std::optional<std::string> m_own;
+};
+
 } // namespace fuzz

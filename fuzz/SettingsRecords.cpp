@@ -39,6 +39,7 @@
 #include "settings/ReportSettings.h"
 #include "settings/SkupinePodesavanja.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
+#include "coresvc/RegUtility.h"
 
 #include <memory>
 #include <utility>
@@ -275,6 +276,81 @@ CRepZaglavljeNode* Lanac()
         n = Podela(0.5, i % 2 == 0, Celija(i % 16), n);
     return n;
 }
+// The registry store of the paper table's row and a local folder in it while it lives; the
+// rows after it read the harness's own store.
+struct SLokalniFolder
+{
+    static std::filesystem::path Napravi(const std::filesystem::path& folder)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    SLokalniFolder()
+    {
+        CRegUtility().WriteText(L"Path", L"LocalPath", (fuzz::Wide(folder) + L"/").c_str(), 2, 1);
+    }
+
+    const fuzz::CRegistryStore registry{Napravi(fuzz::Folder() / "hartije-store")};
+    const std::filesystem::path folder = Napravi(fuzz::Folder() / "hartije");
+};
+
+// The table of two set-ups, one of them changed.
+void DveHartije(CTabelaHartija& t)
+{
+    CReportSettings s;
+    t.SetHartija(L"A", s);
+    s.m_SpecMreze.m_Kolone[0].m_dSirina = 0.03;
+    s.m_strUkupno = L"Svega";
+    t.SetHartija(L"B", s);
+}
+
+// The paper table's file: the input inside a valid file frame. A table that reads, or keeps what
+// it read before a damage (the file then set aside), saves and reads back the same set-ups; no
+// stored name is the default name.
+fuzz::SRecordCase HartijeCase()
+{
+    auto run = [](const std::string& bytes)
+    {
+        const SLokalniFolder lokalni;
+        const CString put = CTabelaHartija::ImeFajla();
+        CLoadedFiler okvir;
+        okvir.Load(bytes);
+        if (okvir.savefile(put, "fuzz", 0) != AFiler::rOk) return;
+        CTabelaHartija t;
+        t.SetHartija(L"Pre", CReportSettings());
+        if (!t.LoadFromFile())
+            fuzz::Check(!std::filesystem::exists(put.GetString()) &&
+                            std::filesystem::exists(std::wstring(put.GetString()) + L".damaged"),
+                        "a file that does not load was not set aside");
+        CStringArray imena;
+        t.EnumHartije(imena);
+        for (int i = 1; i < imena.GetSize(); ++i)
+            fuzz::Check(imena[i] != CTabelaHartija::GetDefaultName(), "a stored name is the default name");
+        // A set-up that reads but does not write again keeps the table from saving.
+        if (!t.SaveToFile()) return;
+        CTabelaHartija ponovo;
+        fuzz::Check(ponovo.LoadFromFile(), "a saved table does not load");
+        CStringArray ponovoImena;
+        ponovo.EnumHartije(ponovoImena);
+        fuzz::Check(ponovoImena.GetSize() == imena.GetSize(), "a saved table loads another count");
+        for (int i = 0; i < imena.GetSize(); ++i)
+        {
+            CReportSettings s;
+            fuzz::Check(t.GetHartija(imena[i], s) && ponovo.IsEqualToHartijaAtName(imena[i], s),
+                        "a saved table loads other set-ups");
+        }
+    };
+    auto seeds = []
+    {
+        CTabelaHartija t;
+        DveHartije(t);
+        bool ok = false;
+        return std::vector<fuzz::SSeed>{{"TabelaHartija.file", fuzz::FilerImage(t, ok)}};
+    };
+    return {"TabelaHartija.file", run, seeds};
+}
+
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
@@ -393,5 +469,7 @@ std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
                                               s.m_strUkupno = L"Svega";
                                               return s;
                                           });
+    // The file of named report set-ups.
+    c.push_back(HartijeCase());
     return c;
 }

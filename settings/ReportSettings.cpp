@@ -2,8 +2,13 @@
 #include "coresvc/ZaPrevod.h"
 #include "hostcadsvc/PrekidVerzije.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "settings/ConfigSet.h"
+#include "coresvc/FileUtil.h"
+#include "coresvc/Path.h"
+#include "coresvc/Translator.h"
 
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 
 namespace
@@ -559,4 +564,160 @@ Acad::ErrorStatus CReportSettings::ReadFromDWG(AcDbDwgFiler* filer)
     return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, OsnovaZapisa::Citanje<CReportSettings>(),
                               __FILE__, __LINE__,
                               [](int) { PrijaviPrekidVerzije(L"ReportSettings", __LINE__); });
+}
+
+// ---- The named set-ups ----
+
+CTabelaHartija::~CTabelaHartija()
+{
+    Reset();
+}
+
+CString CTabelaHartija::GetDefaultName()
+{
+    return gPyLang.Do(ZA_PREVOD(L"Default"));
+}
+
+CString CTabelaHartija::ImeFajla()
+{
+    return GetLocalPath() + L"Stavrix7.$har";
+}
+
+bool CTabelaHartija::LoadFromFile()
+{
+    Reset();
+    const CString put = ImeFajla();
+    const bool procitan = CFilerUser::LoadFromFile(put);
+    m_bFajlNecitljiv = !procitan && !file_util::SetAsideDamaged(put);
+    return procitan;
+}
+
+bool CTabelaHartija::SaveToFile() const
+{
+    return !m_bFajlNecitljiv && CFilerUser::SaveToFile(ImeFajla());
+}
+
+void CTabelaHartija::EnumHartije(CStringArray& imena) const
+{
+    imena.RemoveAll();
+    imena.Add(GetDefaultName());
+    CString ime;
+    CReportSettings* podesavanja = nullptr;
+    for (POSITION pos = m_Hartije.GetStartPosition(); pos;)
+    {
+        m_Hartije.GetNextAssoc(pos, ime, podesavanja);
+        imena.Add(ime);
+    }
+}
+
+bool CTabelaHartija::DoesHartijaExist(const wchar_t* ime) const
+{
+    return GetDefaultName() == ime || Nadji(ime);
+}
+
+bool CTabelaHartija::GetHartija(const wchar_t* ime, CReportSettings& podesavanja) const
+{
+    if (GetDefaultName() == ime)
+    {
+        podesavanja = CReportSettings();
+        return true;
+    }
+    const CReportSettings* sacuvana = Nadji(ime);
+    if (!sacuvana) return false;
+    podesavanja = *sacuvana;
+    return true;
+}
+
+bool CTabelaHartija::IsEqualToHartijaAtName(const wchar_t* ime, const CReportSettings& podesavanja) const
+{
+    if (GetDefaultName() == ime) return CReportSettings::AreEqual(CReportSettings(), podesavanja);
+    const CReportSettings* sacuvana = Nadji(ime);
+    return sacuvana && CReportSettings::AreEqual(*sacuvana, podesavanja);
+}
+
+void CTabelaHartija::SetHartija(const wchar_t* ime, const CReportSettings& podesavanja)
+{
+    CReportSettings*& sacuvana = m_Hartije[ime ? ime : L""];
+    if (!sacuvana)
+        sacuvana = new CReportSettings(podesavanja);
+    else
+        *sacuvana = podesavanja;
+}
+
+void CTabelaHartija::DeleteHartija(const wchar_t* ime)
+{
+    CReportSettings* sacuvana = nullptr;
+    if (!m_Hartije.Lookup(ime ? ime : L"", sacuvana)) return;
+    delete sacuvana;
+    m_Hartije.RemoveKey(ime ? ime : L"");
+}
+
+bool CTabelaHartija::IsValidImeHartije(const wchar_t* ime)
+{
+    const CString tekst(ime ? ime : L"");
+    return !tekst.IsEmpty() && tekst.GetLength() <= kNajduzeIme && tekst != GetDefaultName();
+}
+
+bool CTabelaHartija::IsValidOrDefaultImeHartije(const wchar_t* ime)
+{
+    return IsValidImeHartije(ime) || GetDefaultName() == ime;
+}
+
+int CTabelaHartija::Zapisi(AFiler& filer, bool u2005) const
+{
+    const int32_t zaglavlje[2] = {Verzija, m_Hartije.GetCount()};
+    for (int32_t polje : zaglavlje)
+        if (filer.write(&polje, sizeof polje, 1) != AFiler::rOk) return 0;
+    CString ime;
+    CReportSettings* podesavanja = nullptr;
+    for (POSITION pos = m_Hartije.GetStartPosition(); pos;)
+    {
+        m_Hartije.GetNextAssoc(pos, ime, podesavanja);
+        if (ClTranslator::ToFiler(ime, filer, gPyLang.GetCurrentCodePage()) != AFiler::rOk ||
+            !(u2005 ? podesavanja->ToFiler2005(filer) : podesavanja->ToFiler(filer)))
+            return 0;
+    }
+    return 1;
+}
+
+int CTabelaHartija::FromFiler(AFiler& filer)
+{
+    Reset();
+    int32_t broj = 0;
+    if (!ConfigSetDetail::CitajZaglavlje(filer, Verzija, {&broj}) || broj < 0) return 0;
+    const CString podrazumevano = GetDefaultName();
+    int k = 0;
+    for (int32_t i = 0; i < broj; ++i)
+    {
+        CString procitano;
+        if (ClTranslator::FromFiler(procitano, filer, gPyLang.GetCurrentCodePage()) != AFiler::rOk) return 0;
+        CString ime = procitano;
+        while (ime == podrazumevano || Nadji(ime))
+        {
+            ime.Format(L"%s_%d", procitano.GetString(), ++k);
+            if (ime.GetLength() > kNajduzeIme) ime = ime.Right(kNajduzeIme);
+        }
+        auto podesavanja = std::make_unique<CReportSettings>();
+        if (!podesavanja->FromFiler(filer)) return 0;
+        m_Hartije[ime] = podesavanja.release();
+    }
+    return 1;
+}
+
+void CTabelaHartija::Reset()
+{
+    CString ime;
+    CReportSettings* podesavanja = nullptr;
+    for (POSITION pos = m_Hartije.GetStartPosition(); pos;)
+    {
+        m_Hartije.GetNextAssoc(pos, ime, podesavanja);
+        delete podesavanja;
+    }
+    m_Hartije.RemoveAll();
+}
+
+const CReportSettings* CTabelaHartija::Nadji(const wchar_t* ime) const
+{
+    CReportSettings* podesavanja = nullptr;
+    return m_Hartije.Lookup(ime ? ime : L"", podesavanja) ? podesavanja : nullptr;
 }

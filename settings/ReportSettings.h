@@ -11,6 +11,8 @@
 #include "settings/RepZaglavlje.h"
 #include "settings/ReportBojeIFontovi.h"
 #include "hostcadsvc/Zapis.h"
+#include "classlib/CMap.h"
+#include "classlib/CStringArray.h"
 
 class SETTINGS_API CReportSettings : public TZapis<CReportSettings>, public APartialCrcCalc
 {
@@ -224,3 +226,61 @@ private:
 };
 
 extern template class TZapis<CReportSettings>;
+
+// The user's named report set-ups, kept in "Stavrix7.$har" of the local folder. The default name,
+// the translated "Default", always exists, stands for the built-in settings and is never stored.
+class SETTINGS_API CTabelaHartija : public CFilerUser
+{
+public:
+    static const int Verzija = 1;
+    static const int kNajduzeIme = 50;
+
+    CTabelaHartija() = default;
+    CTabelaHartija(const CTabelaHartija&) = delete;
+    CTabelaHartija& operator=(const CTabelaHartija&) = delete;
+    ~CTabelaHartija() override;
+
+    static CString GetDefaultName();
+    // GetLocalPath() and "Stavrix7.$har".
+    static CString ImeFajla();
+
+    // Replaces the table with the file's set-ups; false when the file is missing or does not read
+    // whole. The set-ups read before a damaged one stay. A file that exists but does not read is
+    // set aside (file_util::SetAsideDamaged); one that cannot be set aside is never saved over.
+    bool LoadFromFile();
+    // Replaces the file only with a complete image of the table.
+    bool SaveToFile() const;
+
+    // The default name, then the stored names.
+    void EnumHartije(CStringArray& imena) const;
+    bool DoesHartijaExist(const wchar_t* ime) const;
+    // The built-in settings for the default name; false for an unknown name, which leaves the
+    // argument as it was.
+    bool GetHartija(const wchar_t* ime, CReportSettings& podesavanja) const;
+    // False for an unknown name.
+    bool IsEqualToHartijaAtName(const wchar_t* ime, const CReportSettings& podesavanja) const;
+    // Stores a copy under the name as given: callers check it with IsValidImeHartije first.
+    void SetHartija(const wchar_t* ime, const CReportSettings& podesavanja);
+    // An unknown name or the default name changes nothing.
+    void DeleteHartija(const wchar_t* ime);
+
+    // Not empty, at most 50 characters and not the default name.
+    static bool IsValidImeHartije(const wchar_t* ime);
+    static bool IsValidOrDefaultImeHartije(const wchar_t* ime);
+
+    // The file's content: version, count, then each name and its set-up. A read replaces the
+    // table and keeps what it read before a failure; a name met before, or the default name, is
+    // renamed with "_<k>" and one counter k for the whole read, cut to its last 50 characters.
+    int ToFiler(AFiler& filer) const override { return Zapisi(filer, GetSaveTo2005Format() != 0); }
+    int ToFiler2005(AFiler& filer) const override { return Zapisi(filer, true); }
+    int FromFiler(AFiler& filer) override;
+
+private:
+    void Reset();
+    const CReportSettings* Nadji(const wchar_t* ime) const;
+    int Zapisi(AFiler& filer, bool u2005) const;
+
+    CMap<CString, const wchar_t*, CReportSettings*, CReportSettings*> m_Hartije;
+    // The file did not read and could not be set aside.
+    bool m_bFajlNecitljiv = false;
+};

@@ -2,8 +2,7 @@
 #include "settings/Funkcionalnost.h"
 #include "settings/tests/ZapisStila.h"
 #include "coresvc/Path.h"
-#include "testkit/LokalniFolder.h"
-#include "testkit/ScratchFolder.h"
+#include "testkit/FajlLokalnogFoldera.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
@@ -391,21 +390,10 @@ TEST(PodupiraciTest, PartialCrcFollowsTheRowCounts)
 
 namespace
 {
-class ConfigSetPodupiracaTest : public ::testing::Test
+class ConfigSetPodupiracaTest : public CFajlLokalnogFolderaTest
 {
 protected:
-    fs::path Fajl() const { return fs::path(GetLocalPath().GetString()) / "Stavrix7.$bpd"; }
-    std::string Sadrzaj(const fs::path& put) const
-    {
-        std::ifstream in(put, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void ZapisiFajl(const std::string& podaci)
-    {
-        CLoadedFiler filer;
-        filer.Load(podaci);
-        ASSERT_EQ(AFiler::rOk, filer.savefile(Fajl().wstring().c_str(), "proba", 0));
-    }
+    ConfigSetPodupiracaTest() : CFajlLokalnogFolderaTest("Stavrix7.$bpd") {}
     // A set over the table, read from the user's file.
     static std::unique_ptr<AConfigSet> Baza(CTabelaPodupiraca& tabela)
     {
@@ -418,15 +406,6 @@ protected:
         return static_cast<CConfigSetPodupiraca&>(*baza);
     }
     static CString Ime(const wchar_t* ime) { return ime; }
-
-    static fs::path Napravi(const fs::path& folder)
-    {
-        fs::create_directories(folder);
-        return folder;
-    }
-
-    CScratchFolder m_folder;
-    CLokalniFolder m_lokalni{Napravi(m_folder.Path() / "local")};
 };
 } // namespace
 
