@@ -33,11 +33,14 @@ void LinijaUModelu(const AcGeLineSeg3d& segment, const AcDbObjectId& sloj, int b
     tabela->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
     tabela->close();
     if (!model) return;
+    // Appending gives the drawing's defaults: layer and colour come after.
     auto* linija = new AcDbLine(segment.startPoint(), segment.endPoint());
-    if (!sloj.isNull()) linija->setLayer(sloj);
-    linija->setColorIndex(boja);
     if (model->appendAcDbEntity(linija) == Acad::eOk)
+    {
+        if (!sloj.isNull()) linija->setLayer(sloj);
+        linija->setColorIndex(boja);
         linija->close();
+    }
     else
         delete linija;
     model->close();
