@@ -1,0 +1,48 @@
+#include "report/SpecGeom/SkicaOkvir.h"
+#include "classlib/CRect.h"
+#include "gfx/CDC.h"
+#include "gfx/CPen.h"
+#include "host/AcDbLine.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
+
+namespace skica
+{
+void OkvirIDijagonala(CDC* pDC, const CRect& rect, COLORREF boja, int debljina)
+{
+    if (!pDC) return;
+    CPen olovka(PS_SOLID, debljina < 1 ? 1 : debljina, boja);
+    CPen* stara = pDC->SelectObject(&olovka);
+    pDC->MoveTo(rect.left, rect.top);
+    pDC->LineTo(rect.right, rect.top);
+    pDC->LineTo(rect.right, rect.bottom);
+    pDC->LineTo(rect.left, rect.bottom);
+    pDC->LineTo(rect.left, rect.top);
+    pDC->LineTo(rect.right, rect.bottom);
+    pDC->SelectObject(stara);
+}
+
+void LinijaUModelu(const AcGeLineSeg3d& segment, const AcDbObjectId& sloj, int boja)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    AcDbBlockTable* tabela = nullptr;
+    AcDbBlockTableRecord* model = nullptr;
+    if (db->getBlockTable(tabela, AcDb::kForRead) != Acad::eOk) return;
+    tabela->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    tabela->close();
+    if (!model) return;
+    // Appending gives the drawing's defaults: layer and colour come after.
+    auto* linija = new AcDbLine(segment.startPoint(), segment.endPoint());
+    if (model->appendAcDbEntity(linija) == Acad::eOk)
+    {
+        if (!sloj.isNull()) linija->setLayer(sloj);
+        linija->setColorIndex(boja);
+        linija->close();
+    }
+    else
+        delete linija;
+    model->close();
+}
+} // namespace skica

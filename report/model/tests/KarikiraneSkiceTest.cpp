@@ -1,0 +1,105 @@
+#include "report/KarikiranaMreza.h"
+#include "report/SpecGeom/KarikiranaSipka.h"
+#include "testkit/CrtezFixture.h"
+#include "testkit/DokumentFixture.h"
+#include "classlib/CRect.h"
+#include "entitystore/PlanSecenjaOplate.h"
+#include "entitystore/TablaIsecenaNaParcad.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
+#include "host/AcDbLine.h"
+#include "host/AcGiTextStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr COLORREF kBela = RGB(255, 255, 255);
+constexpr COLORREF kCrvena = RGB(255, 0, 0);
+
+// A white surface of 100 x 100 pixels.
+struct SPovrsina
+{
+    SPovrsina()
+    {
+        dc.Attach(gfx::CreateSurfaceDC(100, 100));
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 100; ++y)
+                dc.SetPixel(x, y, kBela);
+    }
+    CDC dc;
+};
+// The entities of model space, as the drawing fixture lists them.
+struct SModel : CrtezFixture
+{
+    using CrtezFixture::ModelSpace;
+};
+} // namespace
+
+class KarikiraneSkiceTest : public DokumentFixture
+{
+};
+
+TEST_F(KarikiraneSkiceTest, BarSketchKeepsItsLoadAndLaysOutAsABox)
+{
+    ClKarikiranaSipka s;
+    EXPECT_EQ(s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, 1, 1, 0, 0), 0);
+    EXPECT_EQ(s.GetHeight(), 0);
+    s.SetGeometry(CGeometrijaSipke(), 0);
+    EXPECT_FALSE(s.IsLoaded());
+    s.SetSampleShape();
+    EXPECT_EQ(s.GetHeight(), 0);
+    EXPECT_EQ(s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, 1, 1, 0, 0), 1);
+    EXPECT_DOUBLE_EQ(s.GetHeight(), 40);
+    EXPECT_DOUBLE_EQ(s.GetWidth(), 100);
+    const ClKarikiranaSipka kopija = s;
+    EXPECT_DOUBLE_EQ(kopija.GetHeight(), 40);
+
+    SPovrsina p;
+    s.DrawInRect(&p.dc, CRect(10, 10, 90, 50), kCrvena, 0, 0, 1, 1);
+    EXPECT_EQ(p.dc.GetPixel(50, 10), kCrvena);
+    EXPECT_EQ(p.dc.GetPixel(10, 30), kCrvena);
+    EXPECT_EQ(p.dc.GetPixel(50, 30), kCrvena);
+    EXPECT_EQ(p.dc.GetPixel(50, 45), kBela);
+
+    AcGiTextStyle stil;
+    s.DrawToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)), AcDbObjectId(),
+                       AcDbObjectId(), 5, 7, 7);
+    ClKarikiranaSipka().DrawToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)),
+                                         AcDbObjectId(), AcDbObjectId(), 5, 7, 7);
+    const std::vector<AcDbObjectId> ids = SModel::ModelSpace(m_db);
+    ASSERT_EQ(ids.size(), 1u);
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, ids[0], AcDb::kForRead), Acad::eOk);
+    auto* linija = dynamic_cast<AcDbLine*>(e);
+    ASSERT_TRUE(linija);
+    EXPECT_TRUE(linija->endPoint().isEqualTo(AcGePoint3d(5, 0, 0)));
+    EXPECT_EQ(linija->colorIndex(), 5);
+    e->close();
+}
+
+TEST_F(KarikiraneSkiceTest, MeshSketchKeepsItsSheetAndSetsTheRectangleBottom)
+{
+    SPlanSecenjaMreze plan;
+    plan.dB = 2.15;
+    plan.dL = 6;
+    CKarikiranaMreza m;
+    m.SetFromCutSheet(plan, CTablaIsecenaNaParcad());
+    EXPECT_EQ(m.GetHeight(), 0);
+    m.Layout(nullptr, 200, 0.002, nullptr, 0, 2);
+    EXPECT_DOUBLE_EQ(m.GetHeight(), 80);
+    EXPECT_EQ(m.m_dSirinaTable, 2.15);
+    EXPECT_EQ(m.GetBrojDecimala(), 2);
+
+    SPovrsina p;
+    CRect r(0, 0, 50, 99);
+    m.DrawInRect(nullptr, &p.dc, r, kCrvena, 0, 0, 0, 1, 1, 1);
+    EXPECT_EQ(r.bottom, 20);
+    EXPECT_EQ(p.dc.GetPixel(25, 0), kCrvena);
+    EXPECT_EQ(p.dc.GetPixel(25, 60), kBela);
+
+    AcGiTextStyle stil;
+    m.DrawMeshSketchToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3, 0)),
+                                 AcDbObjectId(), AcDbObjectId(), AcDbObjectId(), 100, 100, 7, 7, 0, 0);
+    EXPECT_EQ(SModel::ModelSpace(m_db).size(), 1u);
+}
