@@ -37,7 +37,7 @@ bool CWizardKontGreda::NapraviDonjeSipke(SSipkeGrede& izlaz, const CToler& tol) 
         const double A = DajDuzinuSidrenja(2, p.m_strCelikDonja, p.m_strOblArmDonja);
         const double y = -p.m_dVisina + c + dS;
         double xs = 0, xe = 0;
-        DajGraniceDela(deo, xs, xe);
+        GraniceDela(deo, xs, xe);
         const auto nastavlja = [&](const CDeoGrede* q)
         {
             return q && CToler::ManjiJednak(p.m_dVisina, q->m_dVisina, tol) &&

@@ -143,7 +143,7 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
         if (!p.m_nBrojGornja) continue;
         const double t = DajDuzinuSidrenja(2, p.m_strCelikGornja, p.m_strOblArmGornja);
         double xs = 0, xe = 0;
-        DajGraniceDela(deo, xs, xe);
+        GraniceDela(deo, xs, xe);
         CString celik, oblArm;
         int broj = 0;
 

@@ -73,7 +73,7 @@ bool CWizardKontGreda::NapraviSerijeUzengija(SSipkeGrede& izlaz, const CToler& t
         // The series line from the first to the last stirrup.
         const double d = GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije);
         double xs = 0, xe = 0;
-        DajGraniceDela(deo, xs, xe);
+        GraniceDela(deo, xs, xe);
         const double R = deo == -1 ? xs + c + d / 2 : xs + f0 + d / 2;
         const double Q = deo == n ? xe - c - d / 2 : xe - f0 - d / 2;
         // Tested before the line's length divides anything.

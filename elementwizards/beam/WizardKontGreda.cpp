@@ -647,14 +647,19 @@ const CDeoGrede& CWizardKontGreda::DajDeoPoRedu(int deo) const
     return deo == GetBrojPolja() ? m_DesnaKonzola : DajDeo(deo);
 }
 
-void CWizardKontGreda::DajGraniceDela(int deo, double& pocetak, double& kraj) const
+bool CWizardKontGreda::GraniceDela(int deo, double& pocetak, double& kraj) const
 {
     const int n = GetBrojPolja();
+    if (deo < -1)
+    {
+        pocetak = kraj = 0;
+        return false;
+    }
     if (deo == -1)
     {
         pocetak = 0;
         kraj = m_bLevaKonzola ? m_LevaKonzola.m_dDuzina : 0;
-        return;
+        return true;
     }
     double x = m_bLevaKonzola ? m_LevaKonzola.m_dDuzina : 0;
     for (int j = 0; j < deo && j < n; ++j)
@@ -663,10 +668,11 @@ void CWizardKontGreda::DajGraniceDela(int deo, double& pocetak, double& kraj) co
     {
         pocetak = x + m_arrPolja[deo].m_dSirinaLevogOslonca;
         kraj = pocetak + m_arrPolja[deo].m_dDuzina;
-        return;
+        return true;
     }
     pocetak = x + (n ? m_arrPolja[n - 1].m_dSirinaDesnogOslonca : 0);
     kraj = pocetak + m_DesnaKonzola.m_dDuzina;
+    return true;
 }
 
 double CWizardKontGreda::DajSirinuOslonca(int i) const
@@ -680,10 +686,10 @@ double CWizardKontGreda::DajOsuOslonca(int i) const
     double pocetak = 0, kraj = 0;
     if (i < GetBrojPolja())
     {
-        DajGraniceDela(i, pocetak, kraj);
+        GraniceDela(i, pocetak, kraj);
         return pocetak - DajSirinuOslonca(i) / 2;
     }
-    DajGraniceDela(i - 1, pocetak, kraj);
+    GraniceDela(i - 1, pocetak, kraj);
     return kraj + DajSirinuOslonca(i) / 2;
 }
 

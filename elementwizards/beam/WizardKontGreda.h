@@ -13,7 +13,10 @@
 
 #include <vector>
 
+class CDuz;
+class CPoliLinija2d;
 class CPoliLinija3d;
+class CTacka;
 class CToler;
 struct SSipkeGrede;
 
@@ -179,7 +182,9 @@ public:
     std::vector<int> DajRedDelova() const;
     // A part by its index in that order (N the right cantilever).
     const CDeoGrede& DajDeoPoRedu(int deo) const;
-    void DajGraniceDela(int deo, double& pocetak, double& kraj) const;
+    // The x extent of a part: -1 the left cantilever ([0, 0] without one), a span its clear
+    // length, any index from N on the right cantilever. False, with [0, 0], below -1.
+    bool GraniceDela(int deo, double& pocetak, double& kraj) const;
     // Support i (0..N) between parts i-1 and i: its width, the x of its middle, its bar group
     // (span i's left one, for i = N the last span's right one).
     double DajSirinuOslonca(int i) const;
@@ -221,6 +226,37 @@ public:
     // beam count as its quantity when the drawing has none of the name; a formwork the previous
     // call created is removed first. 0 when the formwork cannot be made or made current.
     int PostaviTekucuOplatu(const CString& naziv);
+
+    // The drawing geometry: the formwork in side view, its chain dimension, the parts' cross
+    // sections and section cut lines; metres unless said.
+    double UkupnaDuzina() const;
+    // The largest (smallest) height of the present parts; 0 (10^6) for none.
+    double NajvecaVisina() const;
+    double NajmanjaVisina() const;
+    // The cut line of a part at x·s, from y = -pomak - s·dubina up to y = pomak: mesto -1 near
+    // its start, 0 in its middle, any other near its end. False (an empty line) for a part index
+    // outside -1..N.
+    bool LinijaPreseka(int deo, int mesto, double s, double dubina, double pomak, CDuz& linija) const;
+    // The cross section of a part (-1 left cantilever, N right cantilever, else a span) in drawing
+    // units by s: outlines in z = 0, the lower left corner of the web, the points of its
+    // horizontal and vertical dimensions. False, all empty, for an index outside -1..N.
+    bool PresekDela(int deo, double s, std::vector<CPoliLinija3d>& konture, CTacka& referentna,
+                    std::vector<CTacka>& kotaH, std::vector<CTacka>& kotaV, const CToler& tol) const;
+    // The points of the chain dimension of the supports, drawing units.
+    void TackeKoteOslonaca(std::vector<CTacka>& tacke) const;
+    // The side view: top line, cantilever ends and bottoms, support faces down to -2·Hmax and the
+    // secondary beams.
+    void KonturaGrede(std::vector<CPoliLinija2d>& konture, const CToler& tol) const;
+    // Appends the two sides and the bottom of each secondary beam placed from pomak.
+    void KonturaSekundarnihGreda(const OCArray<CSekundarnaGreda>& grede, double pomak,
+                                 std::vector<CPoliLinija2d>& konture, const CToler& tol) const;
+    // The slab of the flanged cross sections: at least 0.01 and at most 0.95 of the smallest
+    // height; KorigujDebljinuPloce halves the smallest height when it is too thick.
+    int PostaviDebljinuPloce(double t);
+    bool KorigujDebljinuPloce();
+    // Whether any present part has a flanged section (only then does the slab matter).
+    bool ImaPresekSaPlocom() const;
+    CString DajStilKote() const { return m_strStilKote; }
 
     // Length and height of a part that its secondary beams must still fit: bNeStaju is set when
     // they do not.

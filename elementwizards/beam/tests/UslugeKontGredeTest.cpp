@@ -186,7 +186,7 @@ TEST(UslugeKontGredeTest, TheFrameRunsFromTheLeftEndAndVisitsThePartsInOrder)
         for (int deo = -1; deo <= 3; ++deo)
         {
             double od = -1, doX = -1;
-            g.DajGraniceDela(deo, od, doX);
+            g.GraniceDela(deo, od, doX);
             EXPECT_NEAR(s.granice[deo + 1][0], od, 1e-12) << deo;
             EXPECT_NEAR(s.granice[deo + 1][1], doX, 1e-12) << deo;
         }
