@@ -52,6 +52,33 @@ TEST_F(DrawingSessionTest, SavedDrawingOpensInAFreshHostAndSavesTheSameBytes)
     EXPECT_NE(std::string::npos, out.find("Cannot open missing.dxf: ")) << out;
 }
 
+// What is not a regular file is refused, the drawing open stays.
+TEST_F(DrawingSessionTest, OpenOfWhatIsNotARegularFileIsRefusedAndTheDrawingStays)
+{
+    Run("", "STVTESTADD\nSAVEAS a.dxf\n");
+    struct Case
+    {
+        std::string line, name;
+    };
+    for (const Case& c : {Case{"OPEN .", "."}, Case{"OPEN /", "/"}, Case{"OPEN \"..\"", ".."},
+                          Case{"OPENBESIDE .", "."}, Case{"OPENBESIDE /dev/null", "/dev/null"}})
+    {
+        const std::string out = Run("--open a.dxf", c.line + "\nSTVTESTCHECK\nSAVEAS b.dxf\n");
+        EXPECT_EQ(0, exitCode) << c.line;
+        EXPECT_NE(std::string::npos, out.find("Cannot open " + c.name + ": the file cannot be read\n" +
+                                              "Command: STVTESTCHECK\nThe pointer leads to 42"))
+            << c.line << "\n"
+            << out;
+        EXPECT_NE(std::string::npos, out.find("Drawing saved: b.dxf")) << out;
+    }
+    for (const std::string name : {".", "/"})
+    {
+        const std::string out = Run("--open " + name, "");
+        EXPECT_EQ(1, exitCode) << name;
+        EXPECT_NE(std::string::npos, out.find("Cannot open " + name + ": the file cannot be read\n")) << out;
+    }
+}
+
 TEST_F(DrawingSessionTest, UcsLineSetsTheSystemOfScriptPoints)
 {
     const std::string out =
