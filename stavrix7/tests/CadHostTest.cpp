@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <functional>
 #include <vector>
 
 namespace CadHostTests
@@ -1099,6 +1100,96 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
         EXPECT_NE(out.find("Point out of range."), std::string::npos) << out;
         EXPECT_EQ(crtez("before.dxf"), crtez("after.dxf"));
     }
+}
+// A command on a drawing that did not read whole: an object that is kept unread, a pointer
+// that is none or leads nowhere, or one that leads to an object of another class, gets the
+// message and the command ends with the drawing as it was.
+TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
+{
+    // The record of the handle: from its handle group to its next "0" group.
+    auto zapis = [](const std::string& dxf, const std::string& handle)
+    {
+        const size_t od = dxf.find("\n  5\n" + handle + "\n");
+        return std::make_pair(od, dxf.find("\n  0\n", od));
+    };
+    // The pointer of the record's container to the handle, changed to the value.
+    auto veza = [&](const std::string& vlasnik, const std::string& cilj, const std::string& vrednost)
+    {
+        return [=](std::string& dxf)
+        {
+            const auto [od, doKraja] = zapis(dxf, vlasnik);
+            const size_t sadrzalac = dxf.find("\nCS4Sadrzalac\n", od);
+            const size_t i = dxf.find("\n330\n" + cilj + "\n", sadrzalac);
+            ASSERT_LT(i, doKraja) << vlasnik << " " << cilj;
+            dxf.replace(i + 5, cilj.size(), vrednost);
+        };
+    };
+    // The record kept unread: its class data of a later version.
+    auto neprocitan = [&](const std::string& handle, const std::string& klasa)
+    {
+        return [=](std::string& dxf)
+        {
+            const auto [od, doKraja] = zapis(dxf, handle);
+            const std::string marker = "\n100\n" + klasa + "\n 70\n";
+            const size_t i = dxf.find(marker, od);
+            ASSERT_LT(i, doKraja) << handle;
+            const size_t broj = i + marker.size();
+            dxf.replace(broj, dxf.find('\n', broj) - broj, "99");
+        };
+    };
+    struct SSteta
+    {
+        const char* ime;
+        std::function<void(std::string&)> izmeni;
+    };
+    // 1B is the document, 1C and 1D its formworks, 1E and 1F the bar and variable positions of 1C.
+    const SSteta stete[] = {
+        {"formwork none", veza("1B", "1C", "0")},
+        {"formwork dangling", veza("1B", "1C", "FFFF")},
+        {"formwork unread", neprocitan("1C", "COplata")},
+        {"formwork of another class", veza("1B", "1C", "1E")},
+        {"position none", veza("1C", "1E", "0")},
+        {"position dangling", veza("1C", "1E", "FFFF")},
+        {"position unread", neprocitan("1E", "CPozicijaSipke")},
+        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke")},
+        {"position of another class", veza("1C", "1E", "1D")},
+    };
+    struct SKomanda
+    {
+        const char* ime;
+        const char* odgovori;
+    };
+    const SKomanda komande[] = {{"PozS", ""}};
+    std::ifstream ulaz(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", std::ios::binary);
+    const std::string izvor((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+    auto procitaj = [&](const char* ime)
+    {
+        std::ifstream in(folder / "start" / ime, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const SSteta& steta : stete)
+        for (const SKomanda& k : komande)
+        {
+            SCOPED_TRACE(std::string(k.ime) + ", " + steta.ime);
+            fs::remove_all(folder / "start");
+            fs::create_directories(folder / "start");
+            std::string dxf = izvor;
+            steta.izmeni(dxf);
+            std::ofstream(folder / "start" / "before.dxf", std::ios::binary) << dxf;
+            std::ofstream(folder / "damaged.scr") << "OPEN before.dxf\nSAVEAS saved.dxf\n"
+                                                  << k.ime << "\n"
+                                                  << k.odgovori << "SAVEAS after.dxf\n";
+            // With the message boxes, which go to the error stream.
+            const std::string out =
+                RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
+                               "/cadhost " + (folder / "damaged.scr").string() + " 2>&1",
+                           exitCode);
+            EXPECT_EQ(0, exitCode) << out;
+            EXPECT_NE(out.find("[MessageBox] Greska\nObjekat nije dostupan.\n"), std::string::npos) << out;
+            EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+            EXPECT_FALSE(procitaj("saved.dxf").empty());
+            EXPECT_EQ(procitaj("saved.dxf"), procitaj("after.dxf"));
+        }
 }
 } // namespace
 
