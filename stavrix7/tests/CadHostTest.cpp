@@ -1051,6 +1051,10 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
          "dialog 23001\nok\n",
          "pt 0,-1600\npt 600,-1600\npt 600,-1200\npt 0,-1200\nkw Zatvori\ndialog 23001\nok\n", "pt 8e307,0\n",
          upozorenje},
+        // A typical bar placed at the largest numbers: no position whose length is not a number.
+        {"TSipka", "dialog 1001\nok\npt 1e308,1e308\npt 250,0\n",
+         "dialog 1001\nset 1002 \"2\"\nok\npt 0,0\npt 250,0\npt 125,0\npt 125,40\nangle 0\n",
+         "dialog 1001\nok\npt 8e307,0\n", upozorenje},
     };
     // The drawing without the header's next handle: objects made for the input's graphics and
     // erased again take handles.
