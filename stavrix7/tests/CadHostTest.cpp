@@ -18,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace CadHostTests
@@ -1145,25 +1146,31 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
     {
         const char* ime;
         std::function<void(std::string&)> izmeni;
+        std::set<std::string> komande; // those that open what it damages
     };
     // 1B is the document, 1C and 1D its formworks, 1E and 1F the bar and variable positions of 1C.
     const SSteta stete[] = {
-        {"formwork none", veza("1B", "1C", "0")},
-        {"formwork dangling", veza("1B", "1C", "FFFF")},
-        {"formwork unread", neprocitan("1C", "COplata")},
-        {"formwork of another class", veza("1B", "1C", "1E")},
-        {"position none", veza("1C", "1E", "0")},
-        {"position dangling", veza("1C", "1E", "FFFF")},
-        {"position unread", neprocitan("1E", "CPozicijaSipke")},
-        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke")},
-        {"position of another class", veza("1C", "1E", "1D")},
+        {"formwork none", veza("1B", "1C", "0"), {"PozS", "PozM"}},
+        {"formwork dangling", veza("1B", "1C", "FFFF"), {"PozS", "PozM"}},
+        {"formwork unread", neprocitan("1C", "COplata"), {"PozS", "PozM"}},
+        {"formwork of another class", veza("1B", "1C", "1E"), {"PozS", "PozM"}},
+        {"position none", veza("1C", "1E", "0"), {"PozS"}},
+        {"position dangling", veza("1C", "1E", "FFFF"), {"PozS"}},
+        {"position unread", neprocitan("1E", "CPozicijaSipke"), {"PozS"}},
+        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke"), {"PozS"}},
+        {"position of another class", veza("1C", "1E", "1D"), {"PozS"}},
+        // 2F is the mesh position of 1C.
+        {"mesh position none", veza("1C", "2F", "0"), {"PozM"}},
+        {"mesh position dangling", veza("1C", "2F", "FFFF"), {"PozM"}},
+        {"mesh position unread", neprocitan("2F", "CPozicijaMreze"), {"PozM"}},
+        {"mesh position of another class", veza("1C", "2F", "1E"), {"PozM"}},
     };
     struct SKomanda
     {
         const char* ime;
         const char* odgovori;
     };
-    const SKomanda komande[] = {{"PozS", ""}};
+    const SKomanda komande[] = {{"PozS", ""}, {"PozM", ""}};
     std::ifstream ulaz(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", std::ios::binary);
     const std::string izvor((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
     auto procitaj = [&](const char* ime)
@@ -1174,6 +1181,7 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
     for (const SSteta& steta : stete)
         for (const SKomanda& k : komande)
         {
+            if (!steta.komande.count(k.ime)) continue;
             SCOPED_TRACE(std::string(k.ime) + ", " + steta.ime);
             fs::remove_all(folder / "start");
             fs::create_directories(folder / "start");
