@@ -10,6 +10,7 @@
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/ObjectIdArray.h"
@@ -45,6 +46,33 @@ template <class F> bool ZaSvakuOplatu(F f)
     return false;
 }
 
+// Whether each formwork of the document and each of their mesh positions (with the formwork it
+// names as its own) open as what they are, and how many mesh positions there are: the dialog
+// takes them as such, so a drawing that did not read whole is refused before it.
+bool PozicijeMrezaDostupne(int& ukupno)
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return true; // no positions
+    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+    bool dostupne = true;
+    for (int i = 0; dostupne && i < oplate->BrojElemenata(); ++i)
+    {
+        const TOtvoreno<const COplata> o(mgr, oplate->DajId(i));
+        dostupne = (bool)o;
+        if (!o) break;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
+        for (int j = 0; j < pozicije->BrojElemenata(); ++j)
+        {
+            const TOtvoreno<const CPozicijaMreze> p(mgr, pozicije->DajId(j));
+            dostupne = dostupne && p && p->GetParent() == oplate->DajId(i);
+        }
+        ukupno += pozicije->BrojElemenata();
+    }
+    mgr.closeobj(d);
+    return dostupne;
+}
+
 CId IzaberiMrezu()
 {
     OCArray<AcRxClass*> klase;
@@ -73,12 +101,12 @@ namespace KomandeMreza
 void PozM()
 {
     int ukupno = 0;
-    ZaSvakuOplatu(
-        [&](int broj)
-        {
-            ukupno += broj;
-            return false;
-        });
+    if (!PozicijeMrezaDostupne(ukupno))
+    {
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
+                                        MB_OK | MB_ICONERROR);
+        return;
+    }
     if (ukupno == 0)
     {
         CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne postoji ni jedna pozicija mreze."),

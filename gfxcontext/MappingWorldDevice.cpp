@@ -8,10 +8,12 @@ double CMappingWorldDevice::s_zoomtoler = 0.0001;
 
 namespace
 {
-// Half up: 2.5 gives 3, -2.5 gives -2. Points far outside any device stop at 2^30 pixels.
+// Half up: 2.5 gives 3, -2.5 gives -2. Points far outside any device stop at 2^30 pixels; a
+// value that is not a number gives 0.
 int Zaokruzi(double v)
 {
     const double limit = 1 << 30;
+    if (std::isnan(v)) return 0;
     return (int)std::clamp(std::floor(v + 0.5), -limit, limit);
 }
 } // namespace

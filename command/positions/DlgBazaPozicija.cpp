@@ -14,6 +14,7 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "host/HostAppServices.h"
 #include "entitystore/Oplata.h"
@@ -1225,22 +1226,45 @@ int CDlgBazaPozicija::IzjednaciBrojeveJednakihPozicija(CString grupa, CString sv
     return COperacijeNadPozicijama::IzjednaciBrojeve(*this, grupa, sve, prvi, bezNapomena, bezOznaka) ? 1 : 0;
 }
 
+namespace
+{
+// Whether the document, each of its formworks and each of their bar positions (with the formwork
+// it names as its own) open as what they are, and how many positions there are: the dialog
+// opens them strictly, so a drawing that did not read whole is refused before it.
+bool PozicijeDostupne(int& ukupno)
+{
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    if (!d) return true; // no positions
+    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+    bool dostupne = true;
+    for (int k = 0; dostupne && k < oplate->BrojElemenata(); ++k)
+    {
+        const TOtvoreno<const COplata> o(mgr, oplate->DajId(k));
+        dostupne = (bool)o;
+        if (!o) break;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        {
+            const TOtvoreno<const APozicijaSipke> p(mgr, pozicije->DajId(i));
+            dostupne = dostupne && p && p->GetParent() == oplate->DajId(k);
+        }
+        ukupno += pozicije->BrojElemenata();
+    }
+    mgr.closeobj(d);
+    return dostupne;
+}
+} // namespace
+
 void gfnPozS()
 {
     CResourceScope resursi(AfxGetInstanceHandle());
     int ukupno = 0;
+    if (!PozicijeDostupne(ukupno))
     {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getR(mgr);
-        if (!d) return;
-        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
-        for (int k = 0; k < oplate->BrojElemenata(); ++k)
-            if (auto* o = static_cast<COplata*>(mgr.getobjR(oplate->DajId(k))))
-            {
-                ukupno += std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
-                mgr.closeobj(o);
-            }
-        mgr.closeobj(d);
+        CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Objekat nije dostupan."), gPyLang.Do(L"Greska"),
+                                        MB_OK | MB_ICONERROR);
+        return;
     }
     if (ukupno == 0)
     {

@@ -739,7 +739,8 @@ void CKomandaTipskaSipkaJig::_MaterijalizujSipku(CId& sipka)
     CGabarit gabarit;
     for (int i = 0; i < m_obican.m_geometrije.GetSize(); ++i)
         gabarit.Prosiri(m_obican.m_geometrije[i].m_geometrija.GetPoliLinija3d().GetGabarit());
-    CProveraVelikihKoordinata::Provera(gabarit);
+    // A bar beyond the large-coordinate limit is not made: the command ends with the warning.
+    if (!CProveraVelikihKoordinata::Provera(gabarit)) return;
     int prethodniBroj = 0;
     for (int i = 0; i < m_obican.m_geometrije.GetSize(); ++i)
     {

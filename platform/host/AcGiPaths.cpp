@@ -33,7 +33,9 @@ std::vector<AcGePoint3d> host::ArcPoints(const AcGePoint3d& start, const AcGePoi
         return t < 0 ? t + 2 * std::numbers::pi : t;
     };
     const double sweep = angle(end);
-    const int steps = std::max(2, (int)std::ceil(sweep / (2 * std::numbers::pi) * circleSegments));
+    // At most circleSegments; a sweep that is not a number (points too far apart) gives 2.
+    const double want = std::ceil(sweep / (2 * std::numbers::pi) * circleSegments);
+    const int steps = want > 2 ? (int)want : 2;
     std::vector<AcGePoint3d> points;
     for (int i = 0; i <= steps; ++i)
     {

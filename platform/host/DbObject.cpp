@@ -1,5 +1,8 @@
 #include "host/DbObject.h"
+#include "host/AcDbEntity.h"
 #include "host/Arx.h"
+#include "host/DbDictionary.h"
+#include "host/DbSymbolTable.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -108,7 +111,22 @@ Acad::ErrorStatus AcDbObject::close()
 {
     if (m_openMode == AcDb::kForWrite)
     {
-        const Acad::ErrorStatus refusal = m_database && !m_erased ? writeCloseRefusal() : Acad::eOk;
+        // Besides the class's own refusal, an object of a class of its own (not an entity, which
+        // checks what it saves itself, nor a table, its record or a dictionary) is refused when
+        // what it saves is not finite.
+        auto refused = [this]
+        {
+            if (Acad::ErrorStatus es = writeCloseRefusal()) return es;
+            if (isKindOf(AcDbEntity::desc()) || isKindOf(AcDbDictionary::desc()) ||
+                isKindOf(AcDbSymbolTable::desc()) || isKindOf(AcDbSymbolTableRecord::desc()))
+                return Acad::eOk;
+            AcDbDxfFiler filer;
+            filer.setDatabase(database());
+            filer.setCheckOnly(true);
+            dxfOutFields(&filer);
+            return filer.nonFinite() ? Acad::eInvalidInput : Acad::eOk;
+        };
+        const Acad::ErrorStatus refusal = m_database && !m_erased ? refused() : Acad::eOk;
         if (refusal)
             acutPrintf(L"\n%s %s holds a value that is not a number%s\n", isA()->dxfName(),
                        getDbHandle().text().c_str(), erase() == Acad::eOk ? L": erased." : L".");

@@ -5,6 +5,7 @@
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace
@@ -104,20 +105,24 @@ bool DxfDrawingReader::is(size_t group, short code, std::string_view value) cons
 
 Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstring* why)
 {
-    std::ifstream in(os::WideToUtf8(fileName ? fileName : L""), std::ios::binary);
-    if (!in)
+    // Only a regular file is read, and never more than its size on disk: a folder's stream end
+    // says nothing about what it holds.
+    const std::filesystem::path path(os::WideToUtf8(fileName ? fileName : L""));
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+    std::ifstream in;
+    if (regular && !error) in.open(path, std::ios::binary);
+    if (!regular || error || !in || size > std::string().max_size())
     {
         if (why) *why = L"the file cannot be read";
         return Acad::eFileNotFound;
     }
     std::string text;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
     if (size > 0)
     {
         text.resize((size_t)size);
-        in.read(text.data(), size);
+        in.read(text.data(), (std::streamsize)size);
         text.resize((size_t)in.gcount());
     }
     return read(std::move(text), why);

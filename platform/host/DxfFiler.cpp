@@ -812,6 +812,7 @@ double AcDbDxfFiler::degreesOf(double radians)
 
 double AcDbDxfFiler::radiansOf(double degrees)
 {
+    if (!(std::fabs(degrees) < 360.0)) degrees = std::fmod(degrees, 360.0);
     const double r = degrees * M_PI / 180.0;
     double up = r, down = r;
     for (int i = 0; i < 8; ++i)

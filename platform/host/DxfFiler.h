@@ -168,7 +168,8 @@ public:
 
     // Angles are written in degrees. The radians of an angle read are those whose degrees are
     // exactly the ones read, where such are near, so that a drawing read and saved again
-    // writes the same angles.
+    // writes the same angles. An angle of a turn or more is folded into one turn first (fmod is
+    // exact), so that the angle of any finite value read can be written back.
     static double degreesOf(double radians);
     static double radiansOf(double degrees);
 

@@ -4,6 +4,7 @@
 #include "host/Arx.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
 #include "host/DwgFiler.h"
 #include "host/HostAppServices.h"
 #include "os/CodePage.h"
@@ -11,11 +12,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <set>
 #include <vector>
+#include <unistd.h>
+
+// An object with a real, as the product's own objects hold them.
+class CTestMeasure : public AcDbObject
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CTestMeasure)
+
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
+    {
+        AcDbObject::dxfOutFields(filer);
+        filer->writeString(100, L"CTestMeasure");
+        return filer->writeDouble(40, m_length);
+    }
+
+    double m_length = 0.0;
+};
+ACRX_DXF_DEFINE_MEMBERS(CTestMeasure, AcDbObject, 0, L"STVTESTMEASURE", L"Stavrix7")
 
 namespace DrawingDatabaseTests
 {
@@ -269,6 +289,40 @@ TEST(DrawingDatabaseTest, WriteCloseErasesAnEntityThatWouldSaveANumberThatIsNotF
     // Outside a drawing nothing is checked.
     AcDbLine free(AcGePoint3d(nan, 0, 0), AcGePoint3d(1, 0, 0));
     EXPECT_EQ(Acad::eOk, free.close());
+}
+
+// Objects other than entities fall under the same rule: a real that is not finite erases the
+// object at its write close; the dictionary that holds it stays.
+TEST(DrawingDatabaseTest, WriteCloseErasesAnObjectThatWouldSaveANumberThatIsNotFinite)
+{
+    CTestMeasure::rxInit();
+    const double largest = std::numeric_limits<double>::max();
+    for (const double length :
+         {0.0, largest, -largest, std::numeric_limits<double>::infinity(), std::nan("")})
+    {
+        SCOPED_TRACE(length);
+        const bool refused = !std::isfinite(length);
+        AcDbDatabase db;
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForWrite));
+        auto* measure = new CTestMeasure;
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, named->setAt(L"MEASURE", measure, id));
+        EXPECT_EQ(Acad::eOk, named->close());
+        measure->m_length = length;
+        host::ClearCommandLineOutput();
+        EXPECT_EQ(refused ? Acad::eInvalidInput : Acad::eOk, measure->close());
+        EXPECT_EQ(refused, id.isErased());
+        EXPECT_EQ(refused ? L"\nSTVTESTMEASURE " + id.handle().text() +
+                                L" holds a value that is not a number: erased.\n"
+                          : L"",
+                  host::CommandLineOutput());
+        const std::string file = testing::TempDir() + "measure" + std::to_string(getpid()) + ".dxf";
+        std::wstring why;
+        EXPECT_EQ(Acad::eOk, db.dxfOut(os::Utf8ToWide(file).c_str(), &why)) << os::WideToUtf8(why);
+        std::remove(file.c_str());
+    }
+    deleteAcRxClass(CTestMeasure::desc());
 }
 
 TEST(DrawingDatabaseTest, DictionaryOwnsItsEntriesInInsertionOrder)

@@ -519,6 +519,70 @@ TEST_F(DxfDrawingTest, MultilineTextsKeepLongContentsAndBrokenTextRecordsStayPro
 
 // Centres are written in the coordinate system of a tilted normal: read and written again, the
 // file keeps its digits (converting back and forth would move the last ones).
+// A text rotation of any finite size is read folded into one turn, so the drawing saves again.
+TEST_F(DxfDrawingTest, TextRotationsOfAnySizeReadIntoOneTurnAndSaveAgain)
+{
+    AcDbDatabase db;
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
+    AcDbObjectId textId, mtextId;
+    auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"a", AcDbObjectId(), 2.5, 1.0);
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(textId, text));
+    text->close();
+    auto* mtext = new AcDbMText;
+    mtext->setContents(L"b");
+    mtext->setRotation(1.0);
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(mtextId, mtext));
+    mtext->close();
+    model->close();
+    const std::string saved = Save(db, "turn.dxf");
+    struct Case
+    {
+        const char* value;
+        double degrees; // the rotation read, in degrees
+    };
+    const Case cases[] = {{"0", 0},
+                          {"359.5", 359.5},
+                          {"-359.5", -359.5},
+                          {"360", 0},
+                          {"400", 40},
+                          {"-400", -40},
+                          {"1e306", std::fmod(1e306, 360.0)},
+                          {"-1e306", std::fmod(-1e306, 360.0)},
+                          {"1.7976931348623157e308", std::fmod(1.7976931348623157e308, 360.0)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        std::string patched = saved;
+        for (const char* marker : {"\nAcDbText\n", "\nAcDbMText\n"})
+        {
+            const size_t group = patched.find("\n 50\n", patched.find(marker));
+            ASSERT_NE(std::string::npos, group);
+            const size_t value = group + 5;
+            patched.replace(value, patched.find('\n', value) - value, c.value);
+        }
+        WriteFile(Path("in.dxf"), patched);
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("in.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        for (const AcDbObjectId& saved : {textId, mtextId})
+        {
+            AcDbObjectId id;
+            ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(id, false, saved.handle()));
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForRead));
+            const double rotation =
+                AcDbText::cast(e) ? AcDbText::cast(e)->rotation() : AcDbMText::cast(e)->rotation();
+            e->close();
+            EXPECT_NEAR(c.degrees, AcDbDxfFiler::degreesOf(rotation), 1e-9);
+        }
+        const std::string out = Save(read, "out.dxf");
+        AcDbDatabase again;
+        ASSERT_EQ(Acad::eOk, again.dxfIn(W("out.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(out, Save(again, "again.dxf"));
+    }
+}
+
 TEST_F(DxfDrawingTest, TiltedCirclesAndArcsSaveTheSameTextAfterAReadBack)
 {
     AcDbDatabase db;

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace CadHostTests
@@ -1050,6 +1052,10 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
          "dialog 23001\nok\n",
          "pt 0,-1600\npt 600,-1600\npt 600,-1200\npt 0,-1200\nkw Zatvori\ndialog 23001\nok\n", "pt 8e307,0\n",
          upozorenje},
+        // A typical bar placed at the largest numbers: no position whose length is not a number.
+        {"TSipka", "dialog 1001\nok\npt 1e308,1e308\npt 250,0\n",
+         "dialog 1001\nset 1002 \"2\"\nok\npt 0,0\npt 250,0\npt 125,0\npt 125,40\nangle 0\n",
+         "dialog 1001\nok\npt 8e307,0\n", upozorenje},
     };
     // The drawing without the header's next handle: objects made for the input's graphics and
     // erased again take handles.
@@ -1099,6 +1105,103 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
         EXPECT_NE(out.find("Point out of range."), std::string::npos) << out;
         EXPECT_EQ(crtez("before.dxf"), crtez("after.dxf"));
     }
+}
+// A command on a drawing that did not read whole: an object that is kept unread, a pointer
+// that is none or leads nowhere, or one that leads to an object of another class, gets the
+// message and the command ends with the drawing as it was.
+TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
+{
+    // The record of the handle: from its handle group to its next "0" group.
+    auto zapis = [](const std::string& dxf, const std::string& handle)
+    {
+        const size_t od = dxf.find("\n  5\n" + handle + "\n");
+        return std::make_pair(od, dxf.find("\n  0\n", od));
+    };
+    // The pointer of the record's container to the handle, changed to the value.
+    auto veza = [&](const std::string& vlasnik, const std::string& cilj, const std::string& vrednost)
+    {
+        return [=](std::string& dxf)
+        {
+            const auto [od, doKraja] = zapis(dxf, vlasnik);
+            const size_t sadrzalac = dxf.find("\nCS4Sadrzalac\n", od);
+            const size_t i = dxf.find("\n330\n" + cilj + "\n", sadrzalac);
+            ASSERT_LT(i, doKraja) << vlasnik << " " << cilj;
+            dxf.replace(i + 5, cilj.size(), vrednost);
+        };
+    };
+    // The record kept unread: its class data of a later version.
+    auto neprocitan = [&](const std::string& handle, const std::string& klasa)
+    {
+        return [=](std::string& dxf)
+        {
+            const auto [od, doKraja] = zapis(dxf, handle);
+            const std::string marker = "\n100\n" + klasa + "\n 70\n";
+            const size_t i = dxf.find(marker, od);
+            ASSERT_LT(i, doKraja) << handle;
+            const size_t broj = i + marker.size();
+            dxf.replace(broj, dxf.find('\n', broj) - broj, "99");
+        };
+    };
+    struct SSteta
+    {
+        const char* ime;
+        std::function<void(std::string&)> izmeni;
+        std::set<std::string> komande; // those that open what it damages
+    };
+    // 1B is the document, 1C and 1D its formworks, 1E and 1F the bar and variable positions of 1C.
+    const SSteta stete[] = {
+        {"formwork none", veza("1B", "1C", "0"), {"PozS", "PozM"}},
+        {"formwork dangling", veza("1B", "1C", "FFFF"), {"PozS", "PozM"}},
+        {"formwork unread", neprocitan("1C", "COplata"), {"PozS", "PozM"}},
+        {"formwork of another class", veza("1B", "1C", "1E"), {"PozS", "PozM"}},
+        {"position none", veza("1C", "1E", "0"), {"PozS"}},
+        {"position dangling", veza("1C", "1E", "FFFF"), {"PozS"}},
+        {"position unread", neprocitan("1E", "CPozicijaSipke"), {"PozS"}},
+        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke"), {"PozS"}},
+        {"position of another class", veza("1C", "1E", "1D"), {"PozS"}},
+        // 2F is the mesh position of 1C.
+        {"mesh position none", veza("1C", "2F", "0"), {"PozM"}},
+        {"mesh position dangling", veza("1C", "2F", "FFFF"), {"PozM"}},
+        {"mesh position unread", neprocitan("2F", "CPozicijaMreze"), {"PozM"}},
+        {"mesh position of another class", veza("1C", "2F", "1E"), {"PozM"}},
+    };
+    struct SKomanda
+    {
+        const char* ime;
+        const char* odgovori;
+    };
+    const SKomanda komande[] = {{"PozS", ""}, {"PozM", ""}};
+    std::ifstream ulaz(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", std::ios::binary);
+    const std::string izvor((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+    auto procitaj = [&](const char* ime)
+    {
+        std::ifstream in(folder / "start" / ime, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const SSteta& steta : stete)
+        for (const SKomanda& k : komande)
+        {
+            if (!steta.komande.count(k.ime)) continue;
+            SCOPED_TRACE(std::string(k.ime) + ", " + steta.ime);
+            fs::remove_all(folder / "start");
+            fs::create_directories(folder / "start");
+            std::string dxf = izvor;
+            steta.izmeni(dxf);
+            std::ofstream(folder / "start" / "before.dxf", std::ios::binary) << dxf;
+            std::ofstream(folder / "damaged.scr") << "OPEN before.dxf\nSAVEAS saved.dxf\n"
+                                                  << k.ime << "\n"
+                                                  << k.odgovori << "SAVEAS after.dxf\n";
+            // With the message boxes, which go to the error stream.
+            const std::string out =
+                RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
+                               "/cadhost " + (folder / "damaged.scr").string() + " 2>&1",
+                           exitCode);
+            EXPECT_EQ(0, exitCode) << out;
+            EXPECT_NE(out.find("[MessageBox] Greska\nObjekat nije dostupan.\n"), std::string::npos) << out;
+            EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+            EXPECT_FALSE(procitaj("saved.dxf").empty());
+            EXPECT_EQ(procitaj("saved.dxf"), procitaj("after.dxf"));
+        }
 }
 } // namespace
 

@@ -109,15 +109,28 @@ std::wstring TextFace(AcDbDatabase& db)
     return face;
 }
 
+// A device coordinate: far points stop at 2^30 pixels, a value that is not a number gives 0.
+LONG Device(double v)
+{
+    const double limit = 1 << 30;
+    return std::isnan(v) ? 0 : (LONG)std::lround(std::clamp(v, -limit, limit));
+}
+
 struct SFit
 {
     double minX = 0, maxY = 0, scale = 1, left = 0, top = 0;
     POINT at(const AcGePoint3d& p) const
     {
-        return POINT{(LONG)std::lround(left + (p.x - minX) * scale),
-                     (LONG)std::lround(top + (maxY - p.y) * scale)};
+        return POINT{Device(left + (p.x - minX) * scale), Device(top + (maxY - p.y) * scale)};
     }
 };
+
+// A count of pixels within [lo, hi], compared before it becomes an int (a value too large or not
+// a number would not fit); not a number gives lo.
+int Pixels(double v, int lo, int hi)
+{
+    return v >= hi ? hi : v > lo ? (int)std::lround(v) : lo;
+}
 
 void DrawPath(HDC dc, const SFit& fit, const std::vector<AcGePoint3d>& points, bool filled)
 {
@@ -171,15 +184,13 @@ void DrawAll(HDC dc, const SFit& fit, const std::vector<SDrawn>& drawn, const st
             p.fillType == kAcGiFillAlways &&
             (p.kind == Primitive::kPolygon || p.kind == Primitive::kCircle || p.kind == Primitive::kPline);
         int width = penWidth;
-        if (p.kind == Primitive::kPline && p.width > 0)
-            width = std::max(penWidth, (int)std::lround(p.width * fit.scale));
+        if (p.kind == Primitive::kPline && p.width > 0) width = Pixels(p.width * fit.scale, penWidth, 2000);
         HPEN pen = CreatePen(PS_SOLID, width, d.colour);
         HBRUSH brush = filled ? CreateSolidBrush(d.colour) : nullptr;
         SelectObject(dc, pen);
         SelectObject(dc, brush ? (HGDIOBJ)brush : GetStockObject(NULL_BRUSH));
         // Arcs in steps of about two pixels.
-        const int segments =
-            std::clamp((int)(std::max(p.radius, 1.0) * fit.scale), host::kCircleSegments, 2000);
+        const int segments = Pixels(std::max(p.radius, 1.0) * fit.scale, host::kCircleSegments, 2000);
         switch (p.kind)
         {
         case Primitive::kPolyline:
@@ -197,7 +208,7 @@ void DrawAll(HDC dc, const SFit& fit, const std::vector<SDrawn>& drawn, const st
             {
                 const double span =
                     (p.points[0] - p.points[1]).length() + (p.points[1] - p.points[2]).length();
-                const int steps = std::clamp((int)(span * fit.scale), host::kCircleSegments, 2000);
+                const int steps = Pixels(span * fit.scale, host::kCircleSegments, 2000);
                 DrawPath(dc, fit, host::ArcPoints(p.points[0], p.points[1], p.points[2], steps), false);
             }
             break;

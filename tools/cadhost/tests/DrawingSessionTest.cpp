@@ -52,6 +52,33 @@ TEST_F(DrawingSessionTest, SavedDrawingOpensInAFreshHostAndSavesTheSameBytes)
     EXPECT_NE(std::string::npos, out.find("Cannot open missing.dxf: ")) << out;
 }
 
+// What is not a regular file is refused, the drawing open stays.
+TEST_F(DrawingSessionTest, OpenOfWhatIsNotARegularFileIsRefusedAndTheDrawingStays)
+{
+    Run("", "STVTESTADD\nSAVEAS a.dxf\n");
+    struct Case
+    {
+        std::string line, name;
+    };
+    for (const Case& c : {Case{"OPEN .", "."}, Case{"OPEN /", "/"}, Case{"OPEN \"..\"", ".."},
+                          Case{"OPENBESIDE .", "."}, Case{"OPENBESIDE /dev/null", "/dev/null"}})
+    {
+        const std::string out = Run("--open a.dxf", c.line + "\nSTVTESTCHECK\nSAVEAS b.dxf\n");
+        EXPECT_EQ(0, exitCode) << c.line;
+        EXPECT_NE(std::string::npos, out.find("Cannot open " + c.name + ": the file cannot be read\n" +
+                                              "Command: STVTESTCHECK\nThe pointer leads to 42"))
+            << c.line << "\n"
+            << out;
+        EXPECT_NE(std::string::npos, out.find("Drawing saved: b.dxf")) << out;
+    }
+    for (const std::string name : {".", "/"})
+    {
+        const std::string out = Run("--open " + name, "");
+        EXPECT_EQ(1, exitCode) << name;
+        EXPECT_NE(std::string::npos, out.find("Cannot open " + name + ": the file cannot be read\n")) << out;
+    }
+}
+
 TEST_F(DrawingSessionTest, UcsLineSetsTheSystemOfScriptPoints)
 {
     const std::string out =
@@ -138,6 +165,23 @@ TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
 // A drawing whose custom record no module registers plots through the graphics it carries:
 // the record (the harness seed with one primitive of each kind in colour 1) draws its filled
 // triangle (0,0) (100,0) (100,50) red, its texts and the drawing's own text stay text in a PDF.
+// Windows that put very many or very few pixels on a unit, or lie far out: every count of pixels
+// is bounded before it becomes a whole number, and the plot is made.
+TEST_F(DrawingSessionTest, PlotWindowsOfExtremeScalesPlot)
+{
+    WriteFile(Path("proxy.dxf"), ReadFile(std::string(STV_SOURCE_DIR) +
+                                          "/fuzz/seeds/fuzz_dxf_drawing/proxy-graphics-kinds.dxf"));
+    for (const std::string window : {"0,0 1e-9,1e-9", "0,0 1e-300,1e-300", "-1e300,-1e300 1e300,1e300",
+                                     "1e300,1e300 1.0000001e300,1.0000001e300"})
+    {
+        const std::string out = Run("--open proxy.dxf", "PLOT p.png " + window + "\n");
+        EXPECT_EQ(0, exitCode) << window;
+        EXPECT_NE(std::string::npos, out.find("Command: PLOT p.png " + window + "\nDrawing plotted: p.png\n"))
+            << window << "\n"
+            << out;
+    }
+}
+
 // The window -10,-10 110,70 puts 15 pixels on a unit with 100 of margin.
 TEST_F(DrawingSessionTest, ProxyRecordsPlotTheirGraphicsInTheirColours)
 {
