@@ -548,6 +548,13 @@ ROWS = [
     Row("beam-generators", Run(W, "^Generatori/"),
         "The four bar generators of a continuous beam, 5 secondary beams a span, 5 → 40 spans",
         growth([("Generatori/5", "Generatori/40", 5, 40)], "n")),
+    Row("beam-preview", Run(W, "^Pregled/"),
+        "One paint of the continuous beam's preview with its bars and stirrups: 5 / 40 spans",
+        targets([("5 spans", "Pregled/5", 30), ("40 spans", "Pregled/40", 30)])),
+    Row("column-previews", Run(W, "^(Elevacija|TipPreseka|Tabela)/200$"),
+        "One paint of each column preview, 200 column types of 40 storeys: elevation, section type, schedule",
+        targets([("elevation", "Elevacija/200", 20), ("section type", "TipPreseka/200", 20),
+                 ("schedule", "Tabela/200", 20)])),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
