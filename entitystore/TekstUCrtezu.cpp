@@ -1,8 +1,11 @@
 #include "entitystore/TekstUCrtezu.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/dimensions/GeometrijaOznacenihTekstova.h"
+#include "geometryzvx/dimensions/Tekst.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "settings/EntityPropertyGroups.h"
+
+#include <cmath>
 
 namespace TekstUCrtezu
 {
@@ -78,10 +81,21 @@ double DuzinaReda(const OCArray<COznaceniTekst>& komadi, const SStilReda& stil)
     return duzina;
 }
 
-void NapisiRed(AcGiWorldDraw* wd, const OCArray<COznaceniTekst>& komadi, const CTacka& tacka,
-               const CVektor& normala, const CVektor& pravac, const CVektor& gore, double zazor, bool iznad,
+void NapisiRed(AcGiWorldDraw* wd, const OCArray<COznaceniTekst>& komadi, const CTacka& tacka0,
+               const CVektor& normala, const CVektor& pravac0, const CVektor& gore0, double zazor, bool iznad,
                const SStilReda& stil)
 {
+    // In a plan a row that would read upside down by the readable-text limits reads the other
+    // way over the same stretch of its line, its upper side turned with it.
+    CTacka tacka = tacka0;
+    CVektor pravac = pravac0, gore = gore0;
+    const CVektor2d u(pravac.GetX(), pravac.GetY());
+    if (std::fabs(normala.GetZ()) > 1 - CToler::gDefltTol.GetVektorToler() && Tekst::CitljiviPravac(u) != u)
+    {
+        tacka = tacka0 + pravac0 * DuzinaReda(komadi, stil);
+        pravac = -pravac0;
+        gore = -gore0;
+    }
     const bool oznake = ImaOznaku(komadi, stil);
     const CGeometrijaOznacenihTekstova raspored = Raspored(stil);
     // Room across the line for the marks that reach past their text.

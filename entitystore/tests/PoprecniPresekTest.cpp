@@ -449,6 +449,44 @@ TEST_F(PresekPozicijeTest, TheLabelFramesThePositionNumberByTheStylesMark)
     gEntDrawSett.getW() = sacuvana;
 }
 
+// A loose label reads along d1 - d0 unless that reads upside down by the readable-text limits
+// (none set: turned from straight down to just short of straight up): then it reads the other
+// way over the same stretch, above the line as read.
+TEST_F(PresekPozicijeTest, ALabelThatWouldReadUpsideDownIsTurned)
+{
+    const CTacka d0(3, 6, 0);
+    struct
+    {
+        CVektor pravac;
+        bool obrnut;
+    } const slucajevi[] = {
+        {CVektor(1, 0, 0), false}, {CVektor(-1, 0, 0), true}, {CVektor(0, 1, 0), false},
+        {CVektor(0, -1, 0), true}, {CVektor(-1, 1, 0), true}, {CVektor(1, -1, 0), false},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.pravac.GetX() << "," << c.pravac.GetY());
+        auto* s = TriSipke(tkppNepovezano);
+        s->SetKota(1, d0 + c.pravac);
+        const std::vector<Prim> tekstovi = Vrste(Primitivi(Dodaj(m_pozicija, s)), Prim::kText);
+        ASSERT_EQ(3u, tekstovi.size());
+        const CVektor u = c.pravac.Normal(CToler::gDefltTol);
+        const CVektor citljiv = c.obrnut ? -u : u;
+        // Across the line towards the upper side as read.
+        const CVektor gore = CVektor::CrossProductNorm(CVektor(0, 0, 1), citljiv);
+        const double kraj = CVektor::SkalarniProizvod(CTacka(tekstovi[2].points[0]) - d0, u);
+        for (const Prim& t : tekstovi)
+        {
+            EXPECT_TRUE(CVektor(t.direction) == citljiv);
+            const CVektor v = CTacka(t.points[0]) - d0;
+            EXPECT_GT(CVektor::SkalarniProizvod(v, gore), 0);
+            // Along the line: from d0 on, on the side the line runs to.
+            EXPECT_GT(CVektor::SkalarniProizvod(v, u), 0);
+        }
+        EXPECT_EQ(c.obrnut, kraj < CVektor::SkalarniProizvod(CTacka(tekstovi[0].points[0]) - d0, u));
+    }
+}
+
 // Arbitrary sections go 2Φ along the plane's x from the last bar; in type 2 each brings its label
 // at the last label's offset, and every removal takes the label of its bar.
 TEST_F(PresekPozicijeTest, ArbitrarySectionsAndRemovalsKeepEachLabelWithItsBar)
