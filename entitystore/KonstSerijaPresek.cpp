@@ -130,7 +130,7 @@ void CKonstSerijaUpoduznomPreseku::GetGeometrijeZa3dPrikaz(std::vector<CPoliLini
     }
 }
 
-void CKonstSerijaUpoprecnomPreseku::DajKruzice(std::vector<CTacka>& centri, double& r) const
+void AKonstSerijaPresek::DajKruzice(std::vector<CTacka>& centri, double& r) const
 {
     centri.clear();
     r = PrecnikSipke() / 2;
@@ -160,7 +160,7 @@ void CKonstSerijaUpoprecnomPreseku::GetGeometrijeZa3dPrikaz(std::vector<CPoliLin
         out.push_back(PoliOdDuzi(CDuz(S[i].GetTeme1(), S[i].GetTeme1() + n * duzina)));
 }
 
-Adesk::Boolean CKonstSerijaUpoprecnomPreseku::Nacrtaj(AcGiWorldDraw* wd)
+Adesk::Boolean AKonstSerijaPresek::NacrtajKruzice(AcGiWorldDraw* wd)
 {
     const int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);

@@ -3,6 +3,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/TekstUCrtezu.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
@@ -195,26 +196,16 @@ void CPoprecniPresek::NacrtajOznaku(AcGiWorldDraw* wd, const CTacka& tacka, cons
     const double metara = dokument->GetKolikoJeMetaraACADUnit();
     const double k = metara > 0 ? dokument->GetRazmera() / metara : 0;
     manager.closeobj(dokument);
-    const double visina =
-        CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::PoprecniPresek, tiNema).VisinaKote() * k;
+    const TekstUCrtezu::SStilReda stil = TekstUCrtezu::StilReda(
+        CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::PoprecniPresek, tiNema), k);
     const double zazor = gEntDrawSett.getR().m_PoprecniPresek.m_KotnaLinija.m_dZazor * k;
     OCArray<COznaceniTekst> redovi[2];
     DajTekstoveKote(brojKomada, redovi[0], redovi[1]);
     const CVektor n = Normala();
     const CVektor u = pravac.IsNull(CToler::gDefltTol) ? OsaX() : pravac.Normal(CToler::gDefltTol);
     const CVektor gore = CVektor::CrossProductNorm(n, u);
-    const CTacka pocetak[2] = {tacka + gore * zazor, tacka - gore * (zazor + visina)};
-    wd->subEntityTraits().setColor(
-        (Adesk::UInt16)gEntDrawSett.getR().m_PoprecniPresek.m_TekstKote.m_FontKote.m_nBoja);
     for (int r = 0; r < 2; ++r)
-    {
-        CString red;
-        for (int i = 0; i < redovi[r].GetSize(); ++i)
-            red += redovi[r][i].m_sTekst;
-        if (!red.IsEmpty())
-            wd->geometry().text(pocetak[r].GetAcGePoint(), n.GetAcGeVector(), u.GetAcGeVector(), visina, 1.0,
-                                0.0, red);
-    }
+        TekstUCrtezu::NapisiRed(wd, redovi[r], tacka, n, u, gore, zazor, r == 0, stil);
 }
 
 Adesk::Boolean CPoprecniPresek::Nacrtaj(AcGiWorldDraw* wd)

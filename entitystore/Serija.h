@@ -285,6 +285,9 @@ public:
     void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const override;
     // Each bar in 3D.
     virtual void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const = 0;
+    // Cut across: the centres of the discs of the drawn bars (and of their other ends when the
+    // line has a height) and their radius in drawing units.
+    void DajKruzice(std::vector<CTacka>& centri, double& r) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
@@ -310,6 +313,8 @@ protected:
     // The line and the drawn bars, then the dimension line when it is drawn.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
     void CrtajKotnuLiniju(AcGiWorldDraw* wd) const;
+    // Cut across: the line, a filled disc at each of DajKruzice, then the dimension line.
+    Adesk::Boolean NacrtajKruzice(AcGiWorldDraw* wd);
 
     ZAPIS_NIVOA(AKonstSerijaPresek, ASerija)
 
@@ -441,8 +446,6 @@ public:
     {
         CrtajUDijalogu(gc, podaci);
     }
-    // The centres of the discs and their radius in drawing units.
-    void DajKruzice(std::vector<CTacka>& centri, double& r) const;
     // Made from the record of a constant plan series cut across (NapraviIzPreseka).
     bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,
                       const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,
@@ -453,7 +456,7 @@ public:
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override { return NacrtajKruzice(wd); }
 
     ZAPIS_NIVOA(CKonstSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 };
@@ -527,7 +530,7 @@ protected:
 };
 
 // The variable series in cross section: a section series that is the original one of its
-// variable position or not, with its number of series (1..1000).
+// variable position or not, with its number of series (1..1000); drawn as the constant one.
 class ENTITYSTORE_API CPromSerijaUpoprecnomPreseku : public AKonstSerijaPresek
 {
 public:
@@ -564,6 +567,8 @@ public:
     }
 
 protected:
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override { return NacrtajKruzice(wd); }
+
     ZAPIS_NIVOA(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 
 private:

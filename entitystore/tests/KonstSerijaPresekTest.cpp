@@ -3,6 +3,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/PodaciMedjukoteSerije.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace KonstSerijaPresekTests
@@ -54,40 +56,57 @@ protected:
         p->SetStrOblArm(L"12");
         p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(50, 0, 0)})));
         m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        auto* v = new CVarPozicijaSipke;
+        v->SetRedniBr(2);
+        v->SetStrCelik(L"B500B");
+        v->SetStrOblArm(L"12");
+        v->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(50, 0, 0)})));
+        m_promenljiva = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(v, mgr);
         mgr.closeobj(o);
     }
 
-    CId Dodaj(ASerija* s)
+    CId Dodaj(ASerija* s) { return Dodaj(m_pozicija, s); }
+    CId Dodaj(const CId& pozicija, ASerija* s)
     {
         CBaseManager mgr(&m_db);
-        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
         CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
         mgr.closeobj(poz);
         return id;
     }
 
     CId m_pozicija;
+    CId m_promenljiva;
 };
 
 // A disc of the bar's radius in drawing units where each bar stands, and at its other end when
-// the line has a height; manual display keeps the sparse bars.
+// the line has a height; manual display keeps the sparse bars; the variable series of a variable
+// position alike, and neither draws the bars as lines.
 TEST_F(KonstSerijaPresekTest, ACrossSectionDrawsADiscAtEachBar)
 {
+    // The other primitives of each constant case (the line), which the variable one draws too.
+    std::map<std::pair<double, int>, size_t> ostali;
     struct Slucaj
     {
         const char* ime;
+        bool promenljiva;
         double visina;
         int rucno;
         size_t diskova;
     };
     for (const Slucaj& c :
-         {Slucaj{"flat", 0, 0, 6}, Slucaj{"with a height", 30, 0, 12}, Slucaj{"manual", 0, 1, 4}})
+         {Slucaj{"flat", false, 0, 0, 6}, Slucaj{"with a height", false, 30, 0, 12},
+          Slucaj{"manual", false, 0, 1, 4}, Slucaj{"variable flat", true, 0, 0, 6},
+          Slucaj{"variable with a height", true, 30, 0, 12}, Slucaj{"variable manual", true, 0, 1, 4}})
     {
         SCOPED_TRACE(c.ime);
-        auto* s = new CKonstSerijaUpoprecnomPreseku;
-        s->SetLinijaSerije(Linija(c.visina, eKonstSerijaUPoprecnomPreseku));
+        AKonstSerijaPresek* s = c.promenljiva
+                                    ? static_cast<AKonstSerijaPresek*>(new CPromSerijaUpoprecnomPreseku)
+                                    : new CKonstSerijaUpoprecnomPreseku;
+        s->SetLinijaSerije(
+            Linija(c.visina, c.promenljiva ? ePromSerijaUPoprecnomPreseku : eKonstSerijaUPoprecnomPreseku));
         s->PostaviRucnoPodesavanjePrikaza(c.rucno);
-        CId id = Dodaj(s);
+        CId id = Dodaj(c.promenljiva ? m_promenljiva : m_pozicija, s);
         CBaseManager mgr(&m_db);
         S4Entity* e = mgr.getentR(id);
         ASSERT_TRUE(e);
@@ -98,6 +117,13 @@ TEST_F(KonstSerijaPresekTest, ACrossSectionDrawsADiscAtEachBar)
         for (const auto& p : wd.geometry().primitives())
             if (p.kind == AcGiWorldGeometry::Primitive::kCircle) diskovi.push_back(p);
         ASSERT_EQ(c.diskova, diskovi.size());
+        const size_t drugih = wd.geometry().primitives().size() - diskovi.size();
+        if (c.promenljiva)
+        {
+            EXPECT_EQ((ostali[{c.visina, c.rucno}]), drugih);
+        }
+        else
+            ostali[{c.visina, c.rucno}] = drugih;
         for (const auto& d : diskovi)
         {
             EXPECT_NEAR(0.006 / 0.01, d.radius, 1e-12);

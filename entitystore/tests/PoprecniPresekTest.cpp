@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -301,13 +302,24 @@ TEST_F(PresekPozicijeTest, TheFiveTypesDrawTheirDimensionsOverFilledBars)
         for (const auto& [a, b] : c.linije)
             EXPECT_TRUE(ImaLiniju(linije, a, b))
                 << a.GetX() << "," << a.GetY() << " - " << b.GetX() << "," << b.GetY();
-        // One row per label: the built-in style has no second row.
-        ASSERT_EQ(c.oznake.size(), tekstovi.size());
-        for (size_t i = 0; i < tekstovi.size(); ++i)
+        // One row per label, its pieces one after the other: the built-in style has no second
+        // row; the marked 1 stands inside its mark, past the label point.
+        ASSERT_EQ(3 * c.oznake.size(), tekstovi.size());
+        for (size_t i = 0; i < c.oznake.size(); ++i)
         {
-            EXPECT_NEAR(c.oznake[i].GetX(), tekstovi[i].points[0].x, 1e-9);
-            EXPECT_GT(tekstovi[i].points[0].y, c.oznake[i].GetY());
-            EXPECT_EQ(std::wstring(c.tip == tkppPojedinacno ? L"1%%c16" : L"1%%c16"), tekstovi[i].text);
+            std::wstring red;
+            for (size_t j = 0; j < 3; ++j)
+            {
+                const Prim& t = tekstovi[3 * i + j];
+                red += t.text;
+                EXPECT_GT(t.points[0].y, c.oznake[i].GetY());
+                EXPECT_GT(t.points[0].x, c.oznake[i].GetX());
+                if (j > 0)
+                {
+                    EXPECT_GT(t.points[0].x, tekstovi[3 * i + j - 1].points[0].x);
+                }
+            }
+            EXPECT_EQ(L"1%%c16", red);
         }
     }
 }
@@ -329,8 +341,9 @@ TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelI
     auto* n = TriSipke(tkppNepovezano);
     n->SetKota(1, CTacka(3, 7, 0));
     const std::vector<Prim> tekst = Vrste(Primitivi(Dodaj(m_pozicija, n)), Prim::kText);
-    ASSERT_EQ(1u, tekst.size());
-    EXPECT_TRUE(CVektor(tekst[0].direction) == CVektor(0, 1, 0));
+    ASSERT_EQ(3u, tekst.size());
+    for (const Prim& t : tekst)
+        EXPECT_TRUE(CVektor(t.direction) == CVektor(0, 1, 0));
 }
 
 // The scale factor widens the bars but not the text; the label's pieces are those of the
@@ -346,10 +359,10 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     const std::vector<Prim> krugovi = Vrste(prim, Prim::kCircle), tekstovi = Vrste(prim, Prim::kText);
     ASSERT_EQ(3u, krugovi.size());
     EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
-    ASSERT_EQ(3u, tekstovi.size());
+    ASSERT_EQ(9u, tekstovi.size());
     auto* bez = TriSipke(tkppPojedinacno);
     const std::vector<Prim> tekstoviBez = Vrste(Primitivi(Dodaj(m_pozicija, bez)), Prim::kText);
-    ASSERT_EQ(3u, tekstoviBez.size());
+    ASSERT_EQ(9u, tekstoviBez.size());
     EXPECT_DOUBLE_EQ(tekstoviBez[0].height, tekstovi[0].height);
     EXPECT_GT(tekstovi[0].height, 0);
 
@@ -372,9 +385,106 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     AcGiWorldDraw dva;
     w->worldDraw(&dva);
     CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek = -1;
-    EXPECT_EQ(2u, Vrste(dva.geometry().primitives(), Prim::kText).size());
+    EXPECT_EQ(6u, Vrste(dva.geometry().primitives(), Prim::kText).size());
     EXPECT_EQ(2u, Vrste(dva.geometry().primitives(), Prim::kPolyline).size());
     mgr.closeent(w);
+}
+
+// The position number of a drawn label stands inside the style's mark, drawn in the mark's
+// colour; the rest of the row follows past the mark; a style without a mark writes the texts only.
+TEST_F(PresekPozicijeTest, TheLabelFramesThePositionNumberByTheStylesMark)
+{
+    using ETip = STipSimbolaTekstaKote::ETipSimbola;
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    epgTekstKote& stil = gEntDrawSett.getW().m_PoprecniPresek.m_TekstKote;
+    stil.m_nBojaSimbola = 3;
+    const CId dvanaest = NovaPozicija(12, L"B500B", L"16");
+    struct
+    {
+        ETip tip;
+        bool dveCifre;
+        size_t lukova, linija;
+    } const slucajevi[] = {
+        {ETip::etsKrug, false, 2, 0},
+        {ETip::etsKrug, true, 2, 2},
+        {ETip::etsPravougaonik, false, 0, 1},
+        {ETip::etsRomb, false, 0, 1},
+        {ETip::etsOsmougao, true, 0, 1},
+        {ETip::etsPrecrtanKrug, false, 2, 1},
+        {ETip::etsPrecrtanPravougaonik, true, 0, 2},
+        {ETip::etsBezSimbola, false, 0, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.tip << (c.dveCifre ? " 12" : " 1"));
+        stil.m_eTipSimbola = c.tip;
+        auto* s = TriSipke(tkppNepovezano);
+        s->SetKota(1, s->GetKota(0));
+        const std::vector<Prim> prim = Primitivi(Dodaj(c.dveCifre ? dvanaest : m_pozicija, s));
+        const std::vector<Prim> tekstovi = Vrste(prim, Prim::kText), lukovi = Vrste(prim, Prim::kCircularArc),
+                                linije = Vrste(prim, Prim::kPolyline);
+        ASSERT_EQ(3u, tekstovi.size());
+        EXPECT_EQ(c.dveCifre ? L"12" : L"1", tekstovi[0].text);
+        EXPECT_EQ(c.lukova, lukovi.size());
+        EXPECT_EQ(c.linija, linije.size());
+        if (c.tip == ETip::etsBezSimbola) continue;
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const std::vector<Prim>* v : {&lukovi, &linije})
+            for (const Prim& p : *v)
+            {
+                EXPECT_EQ(3, p.color);
+                for (const AcGePoint3d& t : p.points)
+                    x0 = std::min(x0, t.x), x1 = std::max(x1, t.x), y0 = std::min(y0, t.y),
+                    y1 = std::max(y1, t.y);
+            }
+        const Prim& broj = tekstovi[0];
+        const double sirina = broj.text.size() * broj.height * 0.9;
+        EXPECT_LT(x0, broj.points[0].x);
+        EXPECT_GT(x1, broj.points[0].x + sirina);
+        EXPECT_LT(y0, broj.points[0].y);
+        EXPECT_GT(y1, broj.points[0].y + broj.height);
+        EXPECT_GT(y0, 6.0);
+        EXPECT_GT(tekstovi[1].points[0].x, x1);
+    }
+    gEntDrawSett.getW() = sacuvana;
+}
+
+// A loose label reads along d1 - d0 unless that reads upside down by the readable-text limits
+// (none set: turned from straight down to just short of straight up): then it reads the other
+// way over the same stretch, above the line as read.
+TEST_F(PresekPozicijeTest, ALabelThatWouldReadUpsideDownIsTurned)
+{
+    const CTacka d0(3, 6, 0);
+    struct
+    {
+        CVektor pravac;
+        bool obrnut;
+    } const slucajevi[] = {
+        {CVektor(1, 0, 0), false}, {CVektor(-1, 0, 0), true}, {CVektor(0, 1, 0), false},
+        {CVektor(0, -1, 0), true}, {CVektor(-1, 1, 0), true}, {CVektor(1, -1, 0), false},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.pravac.GetX() << "," << c.pravac.GetY());
+        auto* s = TriSipke(tkppNepovezano);
+        s->SetKota(1, d0 + c.pravac);
+        const std::vector<Prim> tekstovi = Vrste(Primitivi(Dodaj(m_pozicija, s)), Prim::kText);
+        ASSERT_EQ(3u, tekstovi.size());
+        const CVektor u = c.pravac.Normal(CToler::gDefltTol);
+        const CVektor citljiv = c.obrnut ? -u : u;
+        // Across the line towards the upper side as read.
+        const CVektor gore = CVektor::CrossProductNorm(CVektor(0, 0, 1), citljiv);
+        const double kraj = CVektor::SkalarniProizvod(CTacka(tekstovi[2].points[0]) - d0, u);
+        for (const Prim& t : tekstovi)
+        {
+            EXPECT_TRUE(CVektor(t.direction) == citljiv);
+            const CVektor v = CTacka(t.points[0]) - d0;
+            EXPECT_GT(CVektor::SkalarniProizvod(v, gore), 0);
+            // Along the line: from d0 on, on the side the line runs to.
+            EXPECT_GT(CVektor::SkalarniProizvod(v, u), 0);
+        }
+        EXPECT_EQ(c.obrnut, kraj < CVektor::SkalarniProizvod(CTacka(tekstovi[0].points[0]) - d0, u));
+    }
 }
 
 // Arbitrary sections go 2Φ along the plane's x from the last bar; in type 2 each brings its label
@@ -444,7 +554,7 @@ TEST_F(PresekPozicijeTest, CopiesTakeEveryStoredFieldAndTheParent)
     const std::vector<Prim> krugovi = Vrste(wd.geometry().primitives(), Prim::kCircle);
     ASSERT_EQ(3u, krugovi.size());
     EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
-    EXPECT_EQ(1u, Vrste(wd.geometry().primitives(), Prim::kText).size());
+    EXPECT_EQ(3u, Vrste(wd.geometry().primitives(), Prim::kText).size());
     mgr.closeent(w);
 }
 
