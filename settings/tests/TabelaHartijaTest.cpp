@@ -98,6 +98,7 @@ TEST_F(TabelaHartijaTest, EmptyTableHoldsOnlyTheDefault)
 TEST(TabelaHartijaImenaTest, NameRules)
 {
     const std::wstring pedeset(50, L'x');
+    const std::wstring pedesetJedan = pedeset + L"y";
     const struct
     {
         const wchar_t* ime;
@@ -108,7 +109,7 @@ TEST(TabelaHartijaImenaTest, NameRules)
         {L"", false, false},
         {L"A", true, true},
         {pedeset.c_str(), true, true},
-        {(pedeset + L"y").c_str(), false, false},
+        {pedesetJedan.c_str(), false, false},
         {L"Default", false, true},
         {L"default", true, true}, // names are compared exactly
     };
