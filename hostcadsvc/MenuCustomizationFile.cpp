@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace
@@ -32,18 +33,28 @@ bool ReadBytes(const CString& path, std::string& bytes)
     return ok;
 }
 
+// Where the name of the encoding that the XML declaration at the start of the text names
+// begins, and its length; npos without one.
+std::pair<size_t, size_t> EncodingName(const std::string& bytes)
+{
+    const std::pair<size_t, size_t> none(std::string::npos, 0);
+    if (!bytes.starts_with("<?xml")) return none;
+    const std::string declaration = bytes.substr(0, bytes.find("?>"));
+    size_t at = declaration.find("encoding");
+    if (at == std::string::npos) return none;
+    size_t open = declaration.find_first_of("\"'", at);
+    if (open == std::string::npos) return none;
+    size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string::npos) return none;
+    return {open + 1, close - open - 1};
+}
+
 // The encoding that the XML declaration at the start of the text names; empty without one.
 std::string DeclaredEncoding(const std::string& bytes)
 {
-    if (!bytes.starts_with("<?xml")) return std::string();
-    std::string declaration = bytes.substr(0, bytes.find("?>"));
-    size_t at = declaration.find("encoding");
+    const auto [at, length] = EncodingName(bytes);
     if (at == std::string::npos) return std::string();
-    size_t open = declaration.find_first_of("\"'", at);
-    if (open == std::string::npos) return std::string();
-    size_t close = declaration.find(declaration[open], open + 1);
-    if (close == std::string::npos) return std::string();
-    std::string name = declaration.substr(open + 1, close - open - 1);
+    std::string name = bytes.substr(at, length);
     for (char& c : name)
         c = (char)tolower((unsigned char)c);
     return name;
@@ -266,7 +277,16 @@ bool WriteMenuCustomizationFile()
     CMarkup xml;
     if (!xml.SetDoc(text.c_str()) || !Merge(xml, writer)) return false;
 
-    bytes = (bom ? kUtf8Bom : "") + os::WideToUtf8(xml.GetDoc().Str());
+    // Written as UTF-8, so declared as UTF-8: a file read by another encoding is read the same
+    // way again.
+    std::string utf8 = os::WideToUtf8(xml.GetDoc().Str());
+    const std::string encoding = DeclaredEncoding(utf8);
+    if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8")
+    {
+        const auto [at, length] = EncodingName(utf8);
+        utf8.replace(at, length, "utf-8");
+    }
+    bytes = (bom ? kUtf8Bom : "") + utf8;
     os::CTempFile file;
     if (!file.Create(path)) return false;
     if (fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return false;

@@ -209,7 +209,7 @@ TEST_F(MenuCustomizationFileTest, ReadsLongLinesAndAnsiBytesAndWritesUtf8)
 }
 
 // The file is read by its declared encoding: the texts of the other menu groups come back byte
-// for byte, and a byte-order mark stays.
+// for byte (as UTF-8, which the written declaration names), and a byte-order mark stays.
 TEST_F(MenuCustomizationFileTest, KeepsTheTextOfOtherMenuGroupsByteForByte)
 {
     Example();
@@ -242,6 +242,14 @@ TEST_F(MenuCustomizationFileTest, KeepsTheTextOfOtherMenuGroupsByteForByte)
         std::string written = Written();
         EXPECT_TRUE(written.starts_with(c.prefix + "<?xml"));
         EXPECT_NE(written.find("Name=\"ACAD\"><!-- " + c.written + " -->"), std::string::npos) << written;
+        // Written as UTF-8 and declared so: the next run reads the same text.
+        if (!c.declaration.ends_with("\"1.0\"?>"))
+        {
+            EXPECT_TRUE(written.starts_with(c.prefix + declaration)) << written.substr(0, 60);
+        }
+        Template(written);
+        EXPECT_FALSE(WriteMenuCustomizationFile()); // the product's menu is there: nothing to write
+        EXPECT_TRUE(Written() == written);
     }
 }
 
