@@ -3,6 +3,7 @@
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
+#include "classlib/CMap.h"
 #include "classlib/CString.h"
 #include "host/DbSymbolTable.h"
 
@@ -36,3 +37,9 @@ public:
 private:
     AcDbObjectId m_id;
 };
+
+// Ids as map keys (CMap<CId, CId, ...>): hashed by their handle.
+template <> inline uint32_t HashKey<CId>(CId key)
+{
+    return (uint32_t)key.AsInt64();
+}

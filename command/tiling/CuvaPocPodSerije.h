@@ -6,12 +6,6 @@
 #include "classlib/CMap.h"
 #include "entitystore/Id.h"
 
-// Ids as map keys: hashed by their handle.
-template <> inline uint32_t HashKey<CId>(CId key)
-{
-    return (uint32_t)key.AsInt64();
-}
-
 class COMMAND_API CCuvaPocPodSerije
 {
 public:

@@ -27,6 +27,7 @@
 #include "host/DxfDrawingReader.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromenljivaPozicija.h"
 
 #include <gtest/gtest.h>
 
@@ -106,20 +107,8 @@ protected:
     // to visina100: five bars, with a series of them in the schedule (two-sided when asked).
     CId Promenljiva(double visina0, double visina100, int obostrano)
     {
-        COblastSerije oblast;
-        EXPECT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, visina100, 0),
-                                       CTacka(0, visina0, 0), CTacka(0, 0, 0)}),
-                                 1, tol));
         CLinijaSerije linija;
-        linija.SetDuz(CDuz(CTacka(100, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, tol);
-        EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
-        EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 25));
-        auto p = std::make_unique<CVarPozicijaSipke>();
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
-        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
-        p->SetGeometrijuSipke(g);
-        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        auto p = PromenljivaPozicija(visina0, visina100, 25, &linija);
         auto serija = std::make_unique<CPromSerijaUosnovi>();
         serija->SetLinijaSerije(linija);
         serija->SetOriginalna(1);

@@ -1,15 +1,13 @@
 #include "report/cutting/ProracunPlanaSecenja.h"
+#include "report/cutting/tests/PozicijeUOplati.h"
 #include "report/cutting/tests/ProveraPlana.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/VirtualInterface.h"
-#include "geometryzvx/series/LinijaSerije.h"
-#include "geometryzvx/series/OblastSerije.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/DokumentFixture.h"
-#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <cstdio>
 #include <functional>
@@ -53,51 +51,18 @@ protected:
         mgr.closeobj(o);
     }
 
-    CId Dodaj(APozicijaSipke* p, int komada)
-    {
-        p->SetRedniBr(++m_broj);
-        p->SetDeltaKomada(komada);
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        EXPECT_FALSE(id.IsNull());
-        return id;
-    }
-
     // A straight bar of the length, in drawing units.
     CId Konstantna(double duzina, int komada)
     {
-        auto* p = new CPozicijaSipke;
-        if (duzina > 0)
-        {
-            CGeometrijaSipke g;
-            g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(duzina, 0, 0)}), tol);
-            p->SetGeometrijuSipke(g);
-        }
-        return Dodaj(p, komada);
+        return PozicijeUOplati::Dodaj(m_oplata, PozicijeUOplati::Prava(duzina), ++m_broj, komada);
     }
 
-    // Straight bars across the area from x 0 to 100 whose height runs from visina0 (x 0) to
-    // visina100 (x 100), 50 apart: three bars, the first at x 100.
+    // The variable position of PozicijeUOplati::Promenljiva: three bars, the first at x 100.
     CId Promenljiva(double visina0, double visina100, int komada, APozicijaSipke** pozicija = nullptr)
     {
-        COblastSerije oblast;
-        EXPECT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, visina100, 0),
-                                       CTacka(0, visina0, 0), CTacka(0, 0, 0)}),
-                                 1, tol));
-        CLinijaSerije linija;
-        linija.SetDuz(CDuz(CTacka(100, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, tol);
-        EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
-        EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
-        auto* p = new CVarPozicijaSipke;
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
-        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
-        p->SetGeometrijuSipke(g);
-        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        APozicijaSipke* p = PozicijeUOplati::Promenljiva(visina0, visina100);
         if (pozicija) *pozicija = p;
-        return Dodaj(p, komada);
+        return PozicijeUOplati::Dodaj(m_oplata, p, ++m_broj, komada);
     }
 
     // "index:count:length" of each kind, lengths in drawing units to a thousandth.

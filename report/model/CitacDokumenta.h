@@ -1,0 +1,47 @@
+// The reader of one drawing: its read transaction and document for the reader's life, the report
+// settings its reports use, the texts of the bar schedule's split rules, the column data of tables
+// drawn into the drawing and the mark of a bar position in report rows.
+#pragma once
+
+#include "report/model/IzvorPodatakaIzvestaja.h"
+
+class AcDbDatabase;
+class APozicijaSipke;
+class CBaseManager;
+class CDokument;
+class CFormatKolone;
+class CPodaciIspisaStubicaTablice;
+class CReportSettings;
+
+class CCitacDokumenta : public AIzvorPodatakaIzvestaja
+{
+public:
+    // Null: the working drawing. The document is taken when the drawing is the working one or
+    // has one; otherwise it stays null.
+    explicit CCitacDokumenta(AcDbDatabase* database);
+    ~CCitacDokumenta() override;
+
+    // The drawing's own settings once they were initialised; otherwise the named set-up that
+    // "ReportCfg" of "Init" names, the built-in defaults for a name the set-ups lack. The
+    // document is not changed.
+    void LoadReportSettings(CReportSettings& out) const;
+
+    // The untranslated name of a split rule, selector 0 to 7; empty for another.
+    static CString GetClassificationRuleName(int selector);
+    // The bars a bar schedule holds, translated: the first schedule for which other than 2 and 3,
+    // the second for 2, empty for 3 and when no split is on.
+    static CString GetScheduleFilterText(const CReportSettings& settings, int which);
+    // Whether a bar of these kinds belongs to the first (bSecond 0) or second schedule under the
+    // split rules; bAsterisk: a bent bar is marked while the split by bending is off.
+    static int PripadaPoKriterijumima(const CReportSettings& settings, int bSecond, bool prava,
+                                      bool saNavojem, bool saKodom, int& bAsterisk);
+    // The column's titles, its width in drawing units and its alignment when that is 0, 1 or 2;
+    // letter 0 or more adds " a", " b", ... to the title. A scale not above 0 leaves the width.
+    static void FillColumnHeader(CPodaciIspisaStubicaTablice& out, const CFormatKolone& column,
+                                 double metresPerUnit, int letter);
+    // The position's number with its additional mark, by the bar position-number format.
+    static CString GetPositionMarkText(const CDokument* dokument, const APozicijaSipke& pozicija);
+
+    CBaseManager* m_pManager;
+    CDokument* m_pDokument;
+};

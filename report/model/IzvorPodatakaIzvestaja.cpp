@@ -1,0 +1,42 @@
+#include "report/model/IzvorPodatakaIzvestaja.h"
+#include "report/model/Izvestaj.h"
+#include "classlib/CStringArray.h"
+
+AIzvorPodatakaIzvestaja::AIzvorPodatakaIzvestaja() : m_pOplateZaIzvestaj(nullptr) {}
+
+AIzvorPodatakaIzvestaja::~AIzvorPodatakaIzvestaja()
+{
+    m_pOplateZaIzvestaj = nullptr;
+}
+
+void AIzvorPodatakaIzvestaja::DajNaziveCelika(CStringArray&) {}
+
+int AIzvorPodatakaIzvestaja::DajBrojOplata()
+{
+    return 0;
+}
+
+CId AIzvorPodatakaIzvestaja::DajIdOplate(int)
+{
+    return CId();
+}
+
+void AIzvorPodatakaIzvestaja::CitajSpecifikacijuSipki(CPoglavlje&, unsigned, int, const CReportSettings*) {}
+
+void AIzvorPodatakaIzvestaja::CitajSpecifikacijuMreza(int, CPoglavlje&, unsigned, const CReportSettings*) {}
+
+bool AIzvorPodatakaIzvestaja::CitajRekapitulacijuSipki(int, CPoglavlje&, const OCArray<CDobijeneProizvSipke>&,
+                                                       const CString&, bool, int, int, double, int, int, int,
+                                                       const CReportSettings*)
+{
+    return false;
+}
+
+bool AIzvorPodatakaIzvestaja::CitajPlanSecenja(const CId&, OCArray<CPoglavlje>&,
+                                               OCArray<CDobijeneProizvSipke>&, OCArray<CId>&,
+                                               const CReportSettings*, int)
+{
+    return false;
+}
+
+void AIzvorPodatakaIzvestaja::CitajPlanSecenjaIRekapitulacijuMreza(CTabela&, CTabela&, const CId&, int) {}

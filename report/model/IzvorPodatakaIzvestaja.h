@@ -1,0 +1,46 @@
+// The source a report is filled from: one operation per kind of table. The reader of one drawing
+// and the reader over several drawings implement them; here each fills nothing and answers false.
+#pragma once
+
+#include "report/cutting/SpecifikacijaPlanaSecenja.h"
+#include "entitystore/Id.h"
+#include "coresvc/OCArray.h"
+#include "classlib/CString.h"
+
+class CPoglavlje;
+class CReportSettings;
+class CStringArray;
+class CTabela;
+
+class AIzvorPodatakaIzvestaja
+{
+public:
+    AIzvorPodatakaIzvestaja();
+    AIzvorPodatakaIzvestaja(const AIzvorPodatakaIzvestaja&) = delete;
+    AIzvorPodatakaIzvestaja& operator=(const AIzvorPodatakaIzvestaja&) = delete;
+    virtual ~AIzvorPodatakaIzvestaja();
+
+    // The names of the drawing's steel grades.
+    virtual void DajNaziveCelika(CStringArray& nazivi);
+    virtual int DajBrojOplata();
+    virtual CId DajIdOplate(int indeks);
+    // The first (bSecond 0) or second bar schedule of one formwork.
+    virtual void CitajSpecifikacijuSipki(CPoglavlje& poglavlje, unsigned indeksOplate, int bSecond,
+                                         const CReportSettings* settings);
+    virtual void CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje, unsigned indeksOplate,
+                                         const CReportSettings* settings);
+    virtual bool CitajRekapitulacijuSipki(int nKind, CPoglavlje& poglavlje,
+                                          const OCArray<CDobijeneProizvSipke>& rezultatiSecenja,
+                                          const CString& celik, bool bAllDiameters, int nPart, int nRange,
+                                          double dThreshold, int bSkipZeroLength, int nFormwork, int bSnip,
+                                          const CReportSettings* settings);
+    // The cutting-plan schedule of one formwork (null: the drawing).
+    virtual bool CitajPlanSecenja(const CId& oplata, OCArray<CPoglavlje>& poglavlja,
+                                  OCArray<CDobijeneProizvSipke>& sipke, OCArray<CId>& predugacke,
+                                  const CReportSettings* settings, int upozori);
+    virtual void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija,
+                                                      const CId& oplata, int bPerFormwork);
+
+    // The formworks read; null: every one. Not owned.
+    CSkupIdova* m_pOplateZaIzvestaj;
+};
