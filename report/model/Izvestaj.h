@@ -114,6 +114,9 @@ public:
     bool PartialToFiler(EGrupaAtributa grupa, AFiler& filer) const override;
     // Rows or strips.
     bool HasContent() const { return m_rows.GetSize() > 0 || m_strips.GetSize() > 0; }
+    // The most shape parameters of the leading bar schedule rows, up to the first row of
+    // another kind; 0 for none.
+    int GetMaxBarRowValue() const;
 
     CString m_strTitle;
     CString m_strName;
@@ -184,6 +187,13 @@ double ReportRowHeight(const CReportSettings& settings, bool bezKonteksta);
 double ReportHeaderRowHeight(const CReportSettings& settings, bool bezKonteksta);
 double ReportTitleRowHeight(const CReportSettings& settings, bool bezKonteksta);
 double ReportRowPadding(const CReportSettings& settings, bool bezKonteksta);
+
+// Drawing units per paper metre: the drawing's scale over its metres per drawing unit, read in
+// one short transaction; 1 without a document.
+double JedinicaCrtezaPoMetruPapira();
+// A sketch height of its last layout as a height of the table: through the context's device
+// units, else in drawing units divided by the drawing units per paper metre.
+double VisinaSkiceUSvetu(double visina, CGfxContext* gc, double jedinicaPoMetru);
 
 // Edges of adjacent columns proportional to the widths that fill the total; false, the outputs
 // untouched, without widths.

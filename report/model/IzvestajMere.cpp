@@ -11,19 +11,6 @@
 
 namespace
 {
-// Drawing units per paper metre: the drawing's scale over its metres per drawing unit, read in
-// one short transaction; 1 without a document.
-double JedinicaPoMetruPapira()
-{
-    CBaseManager mgr;
-    const CDokument* dokument = CDokument::getR(mgr);
-    if (!dokument) return 1;
-    const double razmera = dokument->GetRazmera();
-    const double metara = dokument->GetKolikoJeMetaraACADUnit();
-    mgr.closeobj(dokument);
-    return metara > 0 && razmera > 0 ? razmera / metara : 1;
-}
-
 bool JePicturnaKolona(const CFormatKolone& kolona)
 {
     if (!kolona.m_pSadrzaj) return false;
@@ -49,6 +36,22 @@ private:
     CDC* m_pDC;
 };
 } // namespace
+
+double JedinicaCrtezaPoMetruPapira()
+{
+    CBaseManager mgr;
+    const CDokument* dokument = CDokument::getR(mgr);
+    if (!dokument) return 1;
+    const double razmera = dokument->GetRazmera();
+    const double metara = dokument->GetKolikoJeMetaraACADUnit();
+    mgr.closeobj(dokument);
+    return metara > 0 && razmera > 0 ? razmera / metara : 1;
+}
+
+double VisinaSkiceUSvetu(double visina, CGfxContext* gc, double jedinicaPoMetru)
+{
+    return gc ? kontekst::USvet(*gc, (long)visina, 0) : visina / jedinicaPoMetru;
+}
 
 double ReportRowHeight(const CReportSettings& settings, bool bezKonteksta)
 {
@@ -168,7 +171,7 @@ void FitTableSketchesToColumn(CTabela& tabela, const CReportSettings& settings, 
         pStil = &stil;
         visinaTeksta = stil.textSize();
         faktorSirine = stil.xScale();
-        sirinaSkice = sirina * JedinicaPoMetruPapira();
+        sirinaSkice = sirina * JedinicaCrtezaPoMetruPapira();
     }
 
     // Borrowed for the layouts and released on every way out.
@@ -227,12 +230,10 @@ double CStrip::GetRowHeight(int linija, const CFormatTabele& format, const CRepo
     const int doIndeksa = std::min(od + kolona, n);
     double visina = ReportRowHeight(settings, gc == nullptr);
     if (od >= doIndeksa) return visina;
-    const double poMetru = gc ? 1 : JedinicaPoMetruPapira();
+    const double poMetru = gc ? 1 : JedinicaCrtezaPoMetruPapira();
     for (int i = od; i < doIndeksa; ++i)
     {
-        const double h = m_sketches[i].GetHeight();
-        const double svet = gc ? kontekst::USvet(*gc, (long)h, 0) : h / poMetru;
-        visina = std::max(visina, svet);
+        visina = std::max(visina, VisinaSkiceUSvetu(m_sketches[i].GetHeight(), gc, poMetru));
     }
     return visina;
 }

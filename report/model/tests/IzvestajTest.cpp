@@ -1,4 +1,5 @@
 #include "report/model/Izvestaj.h"
+#include "report/model/tests/SadrzajKolone.h"
 #include "testkit/DokumentFixture.h"
 #include "classlib/CException.h"
 #include "gfx/CDC.h"
@@ -90,18 +91,6 @@ CPoglavlje PoglavljeSaTrakom(int skica, bool prikazano = true)
         traka.m_sketches.Add(Skica());
     p.m_strips.Add(traka);
     return p;
-}
-
-// The first content of the type whose kind is the given one.
-int SadrzajVrste(ETipTabele tip, ETipSadrzaja vrsta)
-{
-    std::unique_ptr<ASadrzajKolone> s(ASadrzajKolone::Factory(tip));
-    for (int i = 0; i < s->BrojRazlicitihSadrzaja(); ++i)
-    {
-        s->PostaviSadrzaj(i);
-        if (s->TipSadrzaja() == vrsta) return i;
-    }
-    return -1;
 }
 
 // The type's format: columns of those widths, a picture column where slike says so.
