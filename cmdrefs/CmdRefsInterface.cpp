@@ -2,6 +2,7 @@
 // and the command table its Setup registers.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/KomandaEditSpecSaTablInterface.h"
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/SpecifikatorSaTablicomDlg.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
@@ -59,6 +60,7 @@ int CCmdRefsInterface::Setup(void*)
 {
     // The editing hooks and the dimensioning service go before the commands.
     AKotiranjeInterface::Register(&CKotiranjeInterfaceImp::Napravi);
+    AKomandaEditInterface::Register(14, &CKomandaEditSpecSaTablInterface::Napravi);
     for (const CAcadCmndRegistry::SKomanda& k : kKomande)
         CAcadCmndRegistry::Instance()->AddKomandu(ZA_PREVOD(L"Referenca"), k);
     return 1;

@@ -2,6 +2,7 @@
 // line as they were.
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/KotaJig.h"
+#include "cmdrefs/ui/SpecifikatorJig.h"
 #include "cmdrefs/ui/ViseSegKotaJig.h"
 
 void KomandaKota()
@@ -16,10 +17,24 @@ void KomandaVskota()
     jig.Pokreni();
 }
 
-void KomandaSpec() {}
+void KomandaSpec()
+{
+    CSpecifikatorJig jig;
+    jig.m_nMod = 0;
+    jig.Pokreni();
+}
 
-void KomandaTSpec() {}
+void KomandaTSpec()
+{
+    CSpecifikatorJig jig;
+    jig.m_nMod = 1;
+    jig.Pokreni();
+}
 
-void KomandaMSpec() {}
+void KomandaMSpec()
+{
+    CMultiSpecifikatorJig jig;
+    jig.Pokreni();
+}
 
 void KomandaOSpec() {}

@@ -19,10 +19,13 @@
 #include "entitystore/Referenca.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "geometryzvx/dimensions/OrtoMod.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/CoordSystems.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGeTol.h"
 #include "settings/Funkcionalnost.h"
@@ -58,6 +61,18 @@ CVektor PravacTekstaPoUglu(double ugao)
     CVektor d(ucs.x);
     d.Rotiranje(ugao, CVektor(ucs.z));
     return d;
+}
+
+bool OrtoUkljucen()
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    return db && db->orthomode();
+}
+
+AcGePoint3d Ortogonalno(const AcGePoint3d& ref, const AcGePoint3d& p)
+{
+    const SUcs ucs = Ucs();
+    return COrtoMod(CTacka(ref), CVektor(ucs.x), CVektor(ucs.y)).Tacka(CTacka(p)).GetAcGePoint();
 }
 
 AcGePoint3d TackaNaZadatom(const CGeometrijaInstance& g, int procedura, const AcGePoint3d& p)

@@ -73,6 +73,10 @@ protected:
 // Shared by the dimension jigs.
 // The UCS x axis turned by the angle (radians) about the UCS z axis.
 CVektor PravacTekstaPoUglu(double ugao);
+// ORTHOMODE of the working drawing.
+bool OrtoUkljucen();
+// The point snapped along the UCS x or y axis through the reference point.
+AcGePoint3d Ortogonalno(const AcGePoint3d& ref, const AcGePoint3d& p);
 // A picked point on the preset entity: the orthogonal point along the UCS axes for procedure 3,
 // else the nearest one.
 AcGePoint3d TackaNaZadatom(const CGeometrijaInstance& g, int procedura, const AcGePoint3d& p);

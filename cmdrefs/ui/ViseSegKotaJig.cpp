@@ -13,7 +13,6 @@
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/creation/Otvoreno.h"
-#include "geometryzvx/dimensions/OrtoMod.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -32,23 +31,6 @@ namespace
 void PostaviModVucenja(CAcadCrtezKoteSipkeStd::ETipDragModa mod)
 {
     CAcadCrtezKoteSipkeStd::s_eDefaultTipDragModa = mod;
-}
-
-bool OrtoUkljucen()
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    return db && db->orthomode();
-}
-
-// The point snapped along the UCS x or y axis through the reference point.
-AcGePoint3d Ortogonalno(const AcGePoint3d& ref, const AcGePoint3d& p)
-{
-    AcGeMatrix3d m;
-    acdbUcsMatrix(m);
-    AcGePoint3d o;
-    AcGeVector3d x, y, z;
-    m.getCoordSystem(o, x, y, z);
-    return COrtoMod(CTacka(ref), CVektor(x), CVektor(y)).Tacka(CTacka(p)).GetAcGePoint();
 }
 
 const CToler& Tol()

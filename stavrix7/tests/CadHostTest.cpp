@@ -285,6 +285,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Vskota: the drawing with one more dimension and its plot.
     for (const char* file : {"demo-vskota.dxf", "demo-vskota.png"})
         expectedFiles.push_back(file);
+    // Spec and TSpec: the preview of the specifier with a table, the drawing and its plot.
+    for (const char* file : {"demo-spec-preview.png", "demo-spec.dxf", "demo-spec.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
@@ -293,6 +296,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     const auto vskote = Entiteti(folder / "start" / "demo-vskota.dxf", "S4KOTA");
     ASSERT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1, vskote.size());
     EXPECT_NE(std::find(vskote.back().begin(), vskote.back().end(), "40 -40"), vskote.back().end());
+    // Spec and TSpec added one specifier each.
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4SPECIFIKATOR").size() + 2,
+              Entiteti(folder / "start" / "demo-spec.dxf", "S4SPECIFIKATOR").size());
     // The commands that make reinforcement dimension it: a labelled series of KSO.
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-series.dxf", "S4KOTA").size());

@@ -2,6 +2,7 @@
 // and specifiers under "Referenca", and the host program loads it and runs them.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/KomandaEditSpecSaTablInterface.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "command/core/KomandaEditInterface.h"
 #include "command/core/KotiranjeInterface.h"
@@ -94,11 +95,14 @@ TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningSe
         // Without input every handler ends at once.
         z.m_pfnHandler();
     }
-    // The editing hooks come with their commands.
+    // The editing hooks come with their commands: specifiers with a table are type 14.
     for (int tip = -1; tip <= 16; ++tip)
     {
         std::unique_ptr<AKomandaEditInterface> kukica(AKomandaEditInterface::Factory(tip));
-        EXPECT_EQ(nullptr, kukica) << tip;
+        if (tip == 14)
+            EXPECT_NE(nullptr, dynamic_cast<CKomandaEditSpecSaTablInterface*>(kukica.get()));
+        else
+            EXPECT_EQ(nullptr, kukica) << tip;
     }
     // Each call of the dimensioning factory gives a new service.
     std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory()),
@@ -125,8 +129,8 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
 {
     CScratchFolder folder;
     const std::string f = folder.Path().string();
-    std::ofstream(folder.Path() / "refs.scr")
-        << "Kota\nkw Izlaz\nVskota\nenter\nSpec\nTSpec\nMSpec\nOSpec\nKota\nenter\n";
+    std::ofstream(folder.Path() / "refs.scr") << "Kota\nkw Izlaz\nVskota\nenter\nSpec\nkw Izlaz\nTSpec\nkw "
+                                                 "Izlaz\nMSpec\nkw Izlaz\nOSpec\nKota\nenter\n";
     int kod = -1;
     const std::string out =
         RunProgram("cd '" + f + "' && " + STV_BIN_DIR + "/cadhost refs.scr 2>/dev/null", kod);
@@ -134,13 +138,15 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
     EXPECT_NE(std::string::npos,
               out.find("Loading Command : Ok\nLoading CmdRefs : Ok\nLoading CmdSections : Ok\n"))
         << out;
-    // "Kota" ends at "Izlaz" and at an empty answer, "Vskota" at an empty answer.
+    // "Kota" ends at "Izlaz" and at an empty answer, "Vskota" at an empty answer, the specifier
+    // commands at "Izlaz".
     const std::string pocetak = "\nPocetna tacka kote [Set/Izlaz/isKljucivanje] <Izlaz>:";
     const std::string kota = "Command: Kota\n" + pocetak;
-    EXPECT_NE(std::string::npos, out.find(kota + "Command: Vskota\n" + pocetak +
-                                          "Command: Spec\nCommand: TSpec\n"
-                                          "Command: MSpec\nCommand: OSpec\n" +
-                                          kota + "Stavrix7 unloaded."))
+    const std::string izbor = "\nSelektovanje objekta [Set/Izlaz]:";
+    EXPECT_NE(std::string::npos,
+              out.find(kota + "Command: Vskota\n" + pocetak + "Command: Spec\n" + izbor + "Command: TSpec\n" +
+                       izbor + "Command: MSpec\n\nPrva tacka preseka [Set/Izlaz] <Izlaz>:Command: OSpec\n" +
+                       kota + "Stavrix7 unloaded."))
         << out;
     EXPECT_EQ(std::string::npos, out.find("Unknown command")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
