@@ -403,6 +403,8 @@ TEST_F(StubDlg1Test, SelectionMessagesRunAfterTheHandlerThatCausedThem)
 
 TEST_F(StubDlg1Test, ChoosingAnotherSetRefillsTheListsAndLeavesTheMultiModes)
 {
+    Tipovi({});
+    ASSERT_TRUE(m_skupovi.ArrayAdd(L"Prazan"));
     Tipovi({Stub(L"Jedan", {0.0, 4.0})});
     ASSERT_TRUE(m_skupovi.ArrayAdd(L"Jedan"));
     Tipovi({Stub(L"A", {0.0, 3.0}), Stub(L"B", {0.0, 3.0, 6.0}), Stub(L"C", {0.0, 2.0})});
@@ -432,6 +434,15 @@ TEST_F(StubDlg1Test, ChoosingAnotherSetRefillsTheListsAndLeavesTheMultiModes)
             EXPECT_EQ((std::vector<std::wstring>{L"0.00", L"4.00"}), Nivoi(d));
             EXPECT_EQ(1, Istaknut(d.m_gridStubovi));
             EXPECT_EQ(0, d.m_pWizard->m_podesavanja.m_nTekuciStub);
+            // A set without column types gets the default one, its steel valid in the standard.
+            const int prazan = (int)SendMessageW(kombo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"Prazan");
+            ASSERT_GE(prazan, 1);
+            vozacdijaloga::Izaberi(d, 17000, prazan);
+            EXPECT_EQ(std::vector<std::wstring>{L"noname"}, Nazivi(d));
+            EXPECT_EQ((std::vector<std::wstring>{L"0.00", L"1.00"}), Nivoi(d));
+            ASSERT_EQ(1, d.m_pWizard->m_stubovi.GetSize());
+            EXPECT_TRUE(
+                CPropis::Ugradjeni().DaLiPostojiCelik(d.m_pWizard->m_stubovi[0].m_aObjekti[0].m_strCelik));
         });
 }
 
