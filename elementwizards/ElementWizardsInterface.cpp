@@ -5,6 +5,7 @@
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
+#include "elementwizards/column/ui/StubDlg1.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -95,6 +96,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghElementWizardsInstance = gElementWizardsDLL.hModule;
             new CDynLinkLibrary(gElementWizardsDLL);
             CDlgNoviWizard::RegistrujResurse(instance);
+            CStubDlg1::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)
