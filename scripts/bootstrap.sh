@@ -11,7 +11,8 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
 # tests and, with python3-matplotlib, renders them; poppler-utils (pdftotext) reads printed PDFs back;
 # libgeos-dev is the outside oracle of the contour Boolean tests and the peer of their benchmark;
 # libosmesa6-dev renders the OpenGL of the orbit view offscreen; libxml2-utils (xmllint) checks that the
-# main job's gallery page (scripts/gallery.py) is well-formed HTML; unrtf reads the RTF texts of report
+# main job's gallery page (scripts/gallery.py) is well-formed HTML and that the XML export's files are
+# well-formed XML; unrtf reads the RTF texts of report
 # page-header cells back in their tests.
 missing=()
 for p in "${packages[@]}"; do

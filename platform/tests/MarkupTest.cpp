@@ -1,4 +1,5 @@
 #include "xml/Markup.h"
+#include "os/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,47 @@ TEST(MarkupTest, RejectsTextThatIsNotXml)
         EXPECT_FALSE(xml.GetError().IsEmpty());
         EXPECT_FALSE(xml.FindElem());
     }
+}
+
+TEST(MarkupTest, BuildsADocumentByAppendingLinesEndingInCrLf)
+{
+    CMarkup xml(CMarkup::Build);
+    ASSERT_TRUE(xml.AddElem(L"Orders"));
+    ASSERT_TRUE(xml.IntoElem());
+    ASSERT_TRUE(xml.AddElem(L"a", L"x&<>'\"%"));
+    ASSERT_TRUE(xml.AddElem(L"Box"));
+    ASSERT_TRUE(xml.IntoElem());
+    ASSERT_TRUE(xml.AddElem(L"e"));
+    ASSERT_TRUE(xml.AddElem(L"v", L"1"));
+    ASSERT_TRUE(xml.SetAttrib(L"fmt", L"a'\"<&"));
+    ASSERT_TRUE(xml.OutOfElem());
+    EXPECT_FALSE(xml.SetAttrib(L"late", L"1")); // the closed element's tag is written
+    ASSERT_TRUE(xml.AddElem(L"Entered"));
+    ASSERT_TRUE(xml.IntoElem());
+    ASSERT_TRUE(xml.OutOfElem()); // no children: an empty-element tag
+    EXPECT_EQ(xml.GetDocUtf8(),
+              "<Orders>\r\n<a>x&amp;&lt;&gt;'\"%</a>\r\n<Box>\r\n<e/>\r\n"
+              "<v fmt=\"a&apos;&quot;&lt;&amp;\">1</v>\r\n</Box>\r\n<Entered/>\r\n</Orders>\r\n");
+    ASSERT_TRUE(xml.OutOfElem());
+    EXPECT_FALSE(xml.OutOfElem());
+    EXPECT_FALSE(xml.AddElem(L"Second")); // one root
+    EXPECT_FALSE(xml.SetDoc(L"<a/>"));
+    EXPECT_EQ(Doc(xml), os::Utf8ToWide(xml.GetDocUtf8()));
+}
+
+// Open elements are closed in the text asked for before the end; texts are UTF-8 without the
+// characters XML does not allow.
+TEST(MarkupTest, BuiltTextIsUtf8AndClosesWhatIsOpen)
+{
+    CMarkup xml(CMarkup::Build);
+    EXPECT_FALSE(xml.IntoElem());
+    EXPECT_FALSE(xml.SetAttrib(L"a", L"1"));
+    ASSERT_TRUE(xml.AddElem(L"R"));
+    xml.IntoElem();
+    ASSERT_TRUE(xml.AddElem(L"n", L"\u010Celik \u00D8\x01\x1F\t\uFFFE\U0001F600"));
+    EXPECT_EQ(xml.GetDocUtf8(), "<R>\r\n<n>\xC4\x8C"
+                                "elik \xC3\x98\t\xF0\x9F\x98\x80</n>\r\n</R>\r\n");
+    EXPECT_EQ(CMarkup().GetDocUtf8(), "");
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "xml/Markup.h"
+#include "os/CodePage.h"
 
 #include <pugixml.hpp>
 
@@ -73,6 +74,7 @@ size_t LineEndAfter(const std::wstring& doc, size_t offset)
 
 bool CMarkup::SetDoc(const wchar_t* text)
 {
+    if (m_bBuild) return false;
     m_doc = text ? text : L"";
     m_strError.Empty();
     m_elems.clear();
@@ -219,6 +221,12 @@ bool CMarkup::FindChildElem(const wchar_t* name)
 
 bool CMarkup::IntoElem()
 {
+    if (m_bBuild)
+    {
+        if (!m_pending.exists || m_pending.entered) return false;
+        m_pending.entered = true;
+        return true;
+    }
     if (m_iPos < 0) return false;
     m_iPosParent = m_iPos;
     m_iPos = m_iPosChild;
@@ -228,6 +236,7 @@ bool CMarkup::IntoElem()
 
 bool CMarkup::OutOfElem()
 {
+    if (m_bBuild) return BuildOut();
     if (m_iPosParent < 0) return false;
     m_iPosChild = m_iPos;
     m_iPos = m_iPosParent;
@@ -286,6 +295,7 @@ void CMarkup::Insert(size_t offset, const std::wstring& text)
 
 bool CMarkup::AddElem(const wchar_t* name, const wchar_t* text)
 {
+    if (m_bBuild) return BuildAdd(name, text);
     // Elements go inside the document's elements only.
     if (!name || !IsNameChar(*name) || m_iPosParent < 0) return false;
     std::wstring tag = L"<" + std::wstring(name);
@@ -377,6 +387,12 @@ bool CMarkup::SetAttrib(const wchar_t* name, int value)
 
 bool CMarkup::SetAttrib(const wchar_t* name, const wchar_t* value)
 {
+    if (m_bBuild)
+    {
+        if (!m_pending.exists || m_pending.entered || !name || !IsNameChar(*name)) return false;
+        m_pending.attributes += " " + os::WideToUtf8(name) + "=\"" + EscapeUtf8(value, true) + "\"";
+        return true;
+    }
     if (m_iPos < 0 || !name || !*name) return false;
     SElem& e = m_elems[m_iPos];
     std::wstring text = EscapeText(value, true).Str();
@@ -417,4 +433,90 @@ CString CMarkup::GetAttrib(const wchar_t* name) const
         i = close + 1;
     }
     return CString();
+}
+
+namespace
+{
+// The characters of XML 1.0 documents.
+bool AllowedInXml(wchar_t c)
+{
+    const unsigned long u = (unsigned long)c;
+    return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD) ||
+           (u >= 0x10000 && u <= 0x10FFFF);
+}
+} // namespace
+
+std::string CMarkup::EscapeUtf8(const wchar_t* text, bool attribute)
+{
+    std::wstring kept;
+    for (const wchar_t* p = text ? text : L""; *p; ++p)
+        if (AllowedInXml(*p)) kept += *p;
+    return os::WideToUtf8(EscapeText(kept.c_str(), attribute).Str());
+}
+
+void CMarkup::WritePending(std::string& out, const SPending& pending)
+{
+    out += "<" + pending.name + pending.attributes;
+    if (pending.entered)
+        out += ">" + pending.text + "\r\n";
+    else if (pending.text.empty())
+        out += "/>\r\n";
+    else
+        out += ">" + pending.text + "</" + pending.name + ">\r\n";
+}
+
+bool CMarkup::BuildAdd(const wchar_t* name, const wchar_t* text)
+{
+    if (!name || !IsNameChar(*name)) return false;
+    if (m_pending.exists)
+    {
+        WritePending(m_built, m_pending);
+        if (m_pending.entered) m_open.push_back(m_pending.name);
+    }
+    else if (m_open.empty() && m_bRootDone)
+        return false; // one root only
+    m_pending.exists = m_bRootDone = true;
+    m_pending.entered = false;
+    m_pending.name = os::WideToUtf8(name);
+    m_pending.attributes.clear();
+    m_pending.text = EscapeUtf8(text, false);
+    return true;
+}
+
+bool CMarkup::BuildOut()
+{
+    if (m_pending.exists && m_pending.entered)
+    {
+        // Entered without children: it closes as it stands.
+        m_pending.entered = false;
+        WritePending(m_built, m_pending);
+        m_pending.exists = false;
+        return true;
+    }
+    if (m_open.empty()) return false;
+    if (m_pending.exists) WritePending(m_built, m_pending);
+    m_pending.exists = false;
+    m_built += "</" + m_open.back() + ">\r\n";
+    m_open.pop_back();
+    return true;
+}
+
+std::string CMarkup::GetDocUtf8() const
+{
+    if (!m_bBuild) return std::string();
+    std::string doc = m_built;
+    if (m_pending.exists)
+    {
+        SPending pending = m_pending;
+        pending.entered = false;
+        WritePending(doc, pending);
+    }
+    for (auto it = m_open.rbegin(); it != m_open.rend(); ++it)
+        doc += "</" + *it + ">\r\n";
+    return doc;
+}
+
+CString CMarkup::GetDoc() const
+{
+    return m_bBuild ? CString(os::Utf8ToWide(GetDocUtf8())) : CString(m_doc);
 }

@@ -2,6 +2,13 @@
 // elements added stays exactly as it was. A main position, its parent and a child position
 // move over the elements; new elements go after the main position, or become the last child
 // of the parent when there is no main position.
+//
+// A document built anew (CMarkup(CMarkup::Build)) is only appended to and held as UTF-8: the
+// root and every element after the last one, each on a line of its own ending in CR LF, without
+// indentation; an element with children has its start and end tags on lines of their own, one
+// without text or children is an empty-element tag. Attributes go on the last element added
+// until something follows it; IntoElem enters that element, OutOfElem closes the one entered.
+// Characters that XML 1.0 does not allow are dropped from texts and attribute values.
 #pragma once
 
 #include "classlib/CString.h"
@@ -12,12 +19,20 @@
 class CMarkup
 {
 public:
+    enum EBuild
+    {
+        Build
+    };
+
     CMarkup() = default;
+    explicit CMarkup(EBuild) : m_bBuild(true) {}
 
     // Takes the text; false when it is not well-formed XML (the error in GetError), and then
     // nothing can be found in it.
     bool SetDoc(const wchar_t* text);
-    CString GetDoc() const { return CString(m_doc); }
+    CString GetDoc() const;
+    // The text of a built document, its open elements closed; empty for one read by SetDoc.
+    std::string GetDocUtf8() const;
     const CString& GetError() const { return m_strError; }
 
     // The next sibling after the main position (the first element of the parent without one)
@@ -40,6 +55,9 @@ public:
     CString GetTagName() const;
 
     static CString EscapeText(const wchar_t* text, bool attribute);
+    // The text escaped as EscapeText does, as UTF-8, without the characters XML 1.0 does not
+    // allow.
+    static std::string EscapeUtf8(const wchar_t* text, bool attribute);
 
 private:
     // One element of the text: offsets of its "<", past the start tag's ">", of its end tag
@@ -57,6 +75,25 @@ private:
     bool Index();
     int FindSibling(int parent, int after, const wchar_t* name) const;
     void Insert(size_t offset, const std::wstring& text);
+
+    // The built document: the last element added waits in m_pending until what follows it
+    // shows whether it holds children.
+    struct SPending
+    {
+        bool exists = false;
+        bool entered = false;
+        std::string name, attributes, text;
+    };
+    bool BuildAdd(const wchar_t* name, const wchar_t* text);
+    bool BuildOut();
+    // Writes the waiting element: as a start tag when it was entered, else whole.
+    static void WritePending(std::string& out, const SPending& pending);
+
+    bool m_bBuild = false;
+    std::string m_built;
+    std::vector<std::string> m_open; // entered elements whose start tags are written
+    SPending m_pending;
+    bool m_bRootDone = false;
 
     std::wstring m_doc;
     CString m_strError;
