@@ -6,6 +6,7 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "host/ge/AcGeLineSeg3d.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 #include <optional>
 
@@ -13,6 +14,7 @@ class AcDbObjectId;
 class AcGiTextStyle;
 class CDC;
 class CRect;
+class ClGePolyline3d;
 
 class ClKarikiranaSipka
 {
@@ -43,7 +45,17 @@ public:
                           AcDbObjectId slojKote, int bojaSipke, int bojaKote,
                           unsigned short bojaTeksta) const;
 
+    // For a polyline whose extents reach out along all three axes: 1 and the turn about x, then
+    // y, that shows its segments least shortened; else 0 and the identity.
+    static int GetBest3DViewMatrix(const ClGePolyline3d& poli, AcGeMatrix3d& m);
+    // The polyline the layout starts from: the source, turned to its best view unless the
+    // orientation is kept, with the first pair of overlapping collinear straight segments set
+    // apart. Sets the 3D flag for a bar that does not lie in one axis plane.
+    ClGePolyline3d& BuildSketchPolyline(ClGePolyline3d& result, const ClGePolyline3d& source,
+                                        int keepOrientation);
+
     bool IsLoaded() const { return m_bUcitana; }
+    int Is3D() const { return m_b3D; }
     CId GetPozicija() const { return m_idPozicije; }
 
 private:
@@ -53,4 +65,5 @@ private:
     std::optional<CGeometrijaSipke> m_Geometrija;
     int m_nObelezavanjeUglova = 0;
     double m_dSirina = 0;
+    int m_b3D = 0;
 };
