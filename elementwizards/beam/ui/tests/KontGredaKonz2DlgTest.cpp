@@ -2,6 +2,7 @@
 // drawing's standard, the section switches, the top-zone check of "Napred", the lengths
 // measured in the drawing and the edits that the record refuses.
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
+#include "testkit/SnimakProzora.h"
 #include "ui/Paint.h"
 
 #include <filesystem>
@@ -39,6 +40,18 @@ protected:
         }
     }
     int IndeksCelika(const wchar_t* naziv) { return Propis().GetCelikIndex(naziv); }
+    // The pixels of the window, as last painted, that differ from its corner.
+    static int Nacrtano(HWND prozor)
+    {
+        const SnimakProzora slika(prozor);
+        RECT r;
+        ::GetClientRect(prozor, &r);
+        int n = 0;
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x)
+                n += slika(x, y) != slika(0, 0);
+        return n;
+    }
 };
 
 TEST_F(KontGredaKonz2DlgTest, CaptionPreviewAndSupportBarsFollowTheSide)
@@ -218,8 +231,12 @@ TEST_F(KontGredaKonz2DlgTest, RefusedEditsShowTheStoredValueAndThePreviewFollows
                      EXPECT_EQ(Tekst(d, Dlg::kDuzina), duzina);
                      Kucaj(d, Dlg::kVisina, L"20", Dlg::kBrojDonja);
                      EXPECT_DOUBLE_EQ(k.m_dVisina, CKonzolaGrede().m_dVisina);
+                     // An accepted value repaints the preview: the longer cantilever shows.
+                     ui::test::Paint(d.m_pregled.m_hWnd);
+                     const int pre = Nacrtano(d.m_pregled.m_hWnd);
                      Kucaj(d, Dlg::kDuzina, L"300", Dlg::kBrojDonja);
                      EXPECT_DOUBLE_EQ(k.m_dDuzina, 3);
+                     EXPECT_NE(Nacrtano(d.m_pregled.m_hWnd), pre);
                      EXPECT_FALSE(Omogucen(d, Dlg::kRazmakProguscenja));
                      Klik(d, Dlg::kProguscenje);
                      EXPECT_TRUE(Omogucen(d, Dlg::kRazmakProguscenja));
