@@ -3,6 +3,9 @@
 // commands its Setup registers, and the table of the wizards' entries by kind.
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/beam/ui/KontGreda1Dlg.h"
+#include "elementwizards/beam/ui/KontGreda4Dlg.h"
+#include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/column/ui/StubDlg1.h"
@@ -97,6 +100,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gElementWizardsDLL);
             CDlgNoviWizard::RegistrujResurse(instance);
             CStubDlg1::RegistrujResurse(instance);
+            CKontGreda1Dlg::RegistrujResurse(instance);
+            CKontGredaKonz2Dlg::RegistrujResurse(instance);
+            CKontGreda4Dlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)
