@@ -44,6 +44,13 @@ bool Pozitivan(double x)
     return std::isfinite(x) && x > 0;
 }
 
+// x truncated to an int; values out of reach of a device coordinate stop at +-2^30.
+int Celi(double x)
+{
+    if (std::isnan(x)) return 0;
+    return (int)std::clamp(x, -1073741824.0, 1073741824.0);
+}
+
 // The description of the font selected in the context; a context without one ends the program.
 LOGFONTW FontKonteksta(CDC* pDC)
 {
@@ -224,7 +231,7 @@ int CKarikiranaMreza::Layout(CDC* pDC, double sirina, double, AcGiTextStyle* sti
         const int gornja = std::max(1, (int)(c / 26));
         const int donja = std::max(1, (int)(c / 44));
         LOGFONTW lf = FontKonteksta(pDC);
-        int h = (int)(lf.lfHeight * m_dRazmera);
+        int h = Celi(lf.lfHeight * m_dRazmera);
         if (h < 0)
         {
             if (-h > gornja) h = -gornja;
@@ -247,7 +254,8 @@ int CKarikiranaMreza::Layout(CDC* pDC, double sirina, double, AcGiTextStyle* sti
     {
         if (!stil) stil = &podrazumevani;
         double t = stil->textSize();
-        if (std::abs(t) > std::abs(c / 26)) t = std::abs(c / 26);
+        // Also a size that is no number takes the upper bound.
+        if (!(std::abs(t) <= std::abs(c / 26))) t = std::abs(c / 26);
         if (std::abs(t) < std::abs(c / 44)) t = std::abs(c / 44);
         m_dVisinaTeksta = t;
         stil->setTextSize(t);
@@ -320,11 +328,11 @@ void CKarikiranaMreza::DrawInRect(CGfxContext* gc, CDC* pDC, CRect& rect, COLORR
         if (gc) gc->ReleaseSafeDC();
         return;
     }
-    const int h = (int)((rect.right - rect.left) / m_dSirina * m_dVisina);
+    const int h = Celi((rect.right - rect.left) / m_dSirina * m_dVisina);
     rect.bottom = rect.top + h;
 
     LOGFONTW lf = FontKonteksta(dc);
-    lf.lfHeight = -(int)(h / m_dVisina * m_dVisinaTeksta);
+    lf.lfHeight = -Celi(h / m_dVisina * m_dVisinaTeksta);
     CFont font;
     font.CreateFontIndirect(&lf);
     CFont* prethodniFont = dc->SelectObject(&font);
@@ -464,7 +472,7 @@ void CKarikiranaMreza::DrawLabels(CDC* pDC, const CRect& rect, const LOGFONTW* f
     }
     lf.lfQuality = PROOF_QUALITY;
     lf.lfWeight = FW_MEDIUM;
-    lf.lfHeight = (int)((rect.bottom - rect.top) / m_dVisina * m_dVisinaTeksta);
+    lf.lfHeight = Celi((rect.bottom - rect.top) / m_dVisina * m_dVisinaTeksta);
     CFont fontOznaka;
     fontOznaka.CreateFontIndirect(&lf);
     CFont* prethodniFont = pDC->SelectObject(&fontOznaka);
@@ -514,7 +522,7 @@ void CKarikiranaMreza::DrawLabels(CDC* pDC, const CRect& rect, const LOGFONTW* f
             mesto = CPoint((da.x + db.x) / 2, (da.y + db.y) / 2);
         }
         LOGFONTW lfOznake = lf;
-        lfOznake.lfEscapement = lfOznake.lfOrientation = (LONG)(ugao * 180 / std::numbers::pi * 10);
+        lfOznake.lfEscapement = lfOznake.lfOrientation = Celi(ugao * 180 / std::numbers::pi * 10);
         CFont fontOznake;
         fontOznake.CreateFontIndirect(&lfOznake);
         pDC->SelectObject(&fontOznake);

@@ -296,7 +296,12 @@ TEST_F(KarikiranaMrezaTest, LayoutWithATextStyleBoundsItsSizeAndSetsTheExtents)
         double velicina;
         double visina;
     };
-    for (const SSlucaj& s : {SSlucaj{100, 1000.0 / 26}, {38, 38}, {23, 23}, {10, 1000.0 / 44}, {-30, -30}})
+    for (const SSlucaj& s : {SSlucaj{100, 1000.0 / 26},
+                             {38, 38},
+                             {23, 23},
+                             {10, 1000.0 / 44},
+                             {-30, -30},
+                             {std::nan(""), 1000.0 / 26}})
     {
         AcGiTextStyle stil;
         stil.setTextSize(s.velicina);
@@ -344,6 +349,26 @@ TEST_F(KarikiranaMrezaTest, UnlaidSketchesDrawNothing)
     }
     EXPECT_EQ(r, CRect(0, 0, 300, 99));
     EXPECT_TRUE(gfx::OutputCalls(dc).empty());
+}
+
+// A sheet of a nearly vanishing length is absurdly high: its rectangle stays within reach of a
+// device coordinate.
+TEST_F(KarikiranaMrezaTest, ExtremeSheetsStayWithinTheDevice)
+{
+    SPlanSecenjaMreze plan = Plan();
+    plan.dL = 1e-9;
+    CTablaIsecenaNaParcad tabla;
+    tabla.DodajParce(Pravougaonik(0, 0, 215, 205), 0);
+    CKarikiranaMreza m;
+    m.SetFromCutSheet(plan, tabla);
+    CDC& dc = DC(-60);
+    m.Layout(&dc, 1e-9, 0, nullptr, 1, 0);
+    EXPECT_TRUE(std::isfinite(m.GetHeight()));
+    CDC povrsina;
+    povrsina.Attach(gfx::CreateSurfaceDC(60, 40));
+    CRect r(0, 10, 60, 40);
+    m.DrawInRect(nullptr, &povrsina, r, kTabla, kParce, kKota, kTekst, 1, 1, 1);
+    EXPECT_EQ(r.bottom, 10 + (1 << 30));
 }
 
 // Without a graphic context: the sheet, the count, the label list and the marks.
