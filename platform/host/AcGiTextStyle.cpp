@@ -1,4 +1,24 @@
 #include "host/AcGiTextStyle.h"
+#include "gfx/Fonts.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace
+{
+// The pixels of an em that the advances are measured in.
+constexpr LONG kEm = 2048;
+
+// "arial" for "C:/Fonts/arial.ttf".
+std::wstring FaceOfFile(const std::wstring& file)
+{
+    const size_t slash = file.find_last_of(L"/\\");
+    std::wstring face = slash == std::wstring::npos ? file : file.substr(slash + 1);
+    const size_t dot = face.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0) face.erase(dot);
+    return face;
+}
+} // namespace
 
 Acad::ErrorStatus AcGiTextStyle::setFileName(const wchar_t* name)
 {
@@ -18,4 +38,22 @@ int AcGiTextStyle::loadStyleRec() const
 {
     m_loaded = true;
     return 1;
+}
+
+AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, Adesk::Boolean, int length, Adesk::Boolean,
+                                   AcGiWorldDraw*) const
+{
+    const int all = text ? (int)std::wcslen(text) : 0;
+    const int count = length < 0 ? all : std::min(length, all);
+    double ems = 0;
+    if (count > 0)
+    {
+        LOGFONTW font{};
+        font.lfHeight = -kEm;
+        font.lfWeight = FW_NORMAL;
+        const std::wstring face = FaceOfFile(m_fileName);
+        std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        ems = (double)gfx::TextWidth(font, text, count) / kEm;
+    }
+    return AcGePoint2d(ems * m_textSize * m_xScale, m_textSize);
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/ge/AcGePoint2d.h"
 
 #include <string>
+
+class AcGiWorldDraw;
 
 class AcGiTextStyle
 {
@@ -18,6 +21,14 @@ public:
     void setXScale(double scale) { m_xScale = scale; }
     double obliquingAngle() const { return m_obliquingAngle; }
     void setObliquingAngle(double angle) { m_obliquingAngle = angle; }
+
+    // Width and height of the first length characters of text (all of it for a negative length):
+    // the height is the text size, the width the font's advance of the text in ems times the size
+    // and the x scale. The font is the one of the font file's name (without folder and extension)
+    // in the fonts folder. Pen-ups, raw and the drawing context change nothing: control codes are
+    // measured as the characters they are.
+    AcGePoint2d extents(const wchar_t* text, Adesk::Boolean penups, int length, Adesk::Boolean raw,
+                        AcGiWorldDraw* worldDraw = nullptr) const;
 
     // Makes the font ready for drawing; returns 1.
     int loadStyleRec() const;

@@ -1,4 +1,5 @@
 #include "gfx/CDC.h"
+#include "host/AcGiTextStyle.h"
 #include "testkit/FontFolder.h"
 #include "testkit/TempFolderTest.h"
 
@@ -234,6 +235,37 @@ TEST_F(GdiTextTest, TextOutIsRecordedWithFontAndAlignment)
     EXPECT_EQ(calls[1].text, L"Re");
     EXPECT_STREQ(calls[1].font.lfFaceName, L"System");
     EXPECT_FALSE(DeleteObject(defaultFont));
+}
+
+// A text style measures with the font of its file: the text size is the height, the width grows
+// with the size, the x scale and the characters measured.
+TEST_F(GdiTextTest, TextStyleExtentsFollowItsFontSizeAndScale)
+{
+    AcGiTextStyle stil;
+    stil.setFileName(L"C:/Fonts/arial.ttf");
+    stil.setTextSize(2);
+    const AcGePoint2d m = stil.extents(L"MMMM", true, -1, false);
+    EXPECT_EQ(m.y, 2);
+    EXPECT_GT(m.x, stil.extents(L"iiii", true, -1, false).x);
+    EXPECT_NEAR(stil.extents(L"MMMM", true, 2, false).x, m.x / 2, 1e-9);
+    EXPECT_EQ(stil.extents(L"MMMM", false, 99, true).x, m.x);
+    EXPECT_EQ(stil.extents(L"MMMM", true, 0, false).x, 0);
+    EXPECT_EQ(stil.extents(nullptr, true, -1, false).x, 0);
+    // Another face measures otherwise.
+    AcGiTextStyle txt = stil;
+    txt.setFileName(L"txt");
+    EXPECT_NE(txt.extents(L"MMMM", true, -1, false).x, m.x);
+
+    stil.setTextSize(4);
+    EXPECT_NEAR(stil.extents(L"MMMM", true, -1, false).x, 2 * m.x, 1e-9);
+    stil.setXScale(0.5);
+    EXPECT_NEAR(stil.extents(L"MMMM", true, -1, false).x, m.x, 1e-9);
+
+    // Every character of the fixed-metrics face is half an em wide.
+    AcGiTextStyle fiksni;
+    fiksni.setFileName(L"Fixed Metrics");
+    fiksni.setTextSize(10);
+    EXPECT_EQ(fiksni.extents(L"CLX 8", true, -1, false).x, 25);
 }
 } // namespace
 

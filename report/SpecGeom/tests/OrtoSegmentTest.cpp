@@ -1,4 +1,5 @@
 #include "report/SpecGeom/tests/SegmentFixture.h"
+#include "report/SpecGeom/GePoly3d.h"
 #include "testkit/Odbija.h"
 
 #include <cwchar>

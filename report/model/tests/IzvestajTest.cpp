@@ -360,9 +360,11 @@ TEST_F(IzvestajCrtezTest, StripLinesAndTitle)
     CFormatTabele& f3 = rs.FormatTabele(ePlanSecenjaMreze);
     EXPECT_EQ(traka.GetRowCount(f3), 3);
     EXPECT_EQ(CStrip().GetRowCount(f3), 0);
-    // 1:50 at 0.01 m a unit: 5000 drawing units a paper metre.
-    EXPECT_DOUBLE_EQ(traka.GetRowHeight(0, f3, rs, nullptr), 0.4);
-    EXPECT_DOUBLE_EQ(traka.GetRowHeight(2, f3, rs, nullptr), 0.04);
+    // 1:50 at 0.01 m a unit: 5000 drawing units a paper metre; the sketches' own heights.
+    const double siroka = Skica(5000).GetHeight() / 5000, uska = Skica(500).GetHeight() / 5000;
+    ASSERT_GT(uska, ReportRowHeight(rs, true));
+    EXPECT_DOUBLE_EQ(traka.GetRowHeight(0, f3, rs, nullptr), siroka);
+    EXPECT_DOUBLE_EQ(traka.GetRowHeight(2, f3, rs, nullptr), uska);
     EXPECT_DOUBLE_EQ(traka.GetRowHeight(3, f3, rs, nullptr), ReportRowHeight(rs, true));
     traka.m_sketches[6] = Skica();
     EXPECT_DOUBLE_EQ(traka.GetRowHeight(2, f3, rs, nullptr), ReportRowHeight(rs, true));
