@@ -2,6 +2,8 @@
 // and the command table its Setup registers.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/DlgUregjivanjePojedinacnogaSpec.h"
+#include "cmdrefs/ui/KomandaEditRefInterface.h"
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/SpecifikatorSaTablicomDlg.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
@@ -42,6 +44,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdRefsDLL);
             CDlgIzborStilaKote::RegistrujResurse(instance);
             CSpecifikatorSaTablicomDlg::RegistrujResurse(instance);
+            CDlgUregjivanjePojedinacnogaSpec::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdRefsDLL.bInitialized)
@@ -58,6 +61,7 @@ STV_DLL_ENTRY_POINT(DllMain);
 int CCmdRefsInterface::Setup(void*)
 {
     // The editing hooks and the dimensioning service go before the commands.
+    AKomandaEditInterface::Register(11, &CKomandaEditRefInterface::Napravi);
     AKotiranjeInterface::Register(&CKotiranjeInterfaceImp::Napravi);
     for (const CAcadCmndRegistry::SKomanda& k : kKomande)
         CAcadCmndRegistry::Instance()->AddKomandu(ZA_PREVOD(L"Referenca"), k);

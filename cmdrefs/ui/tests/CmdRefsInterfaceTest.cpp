@@ -2,6 +2,7 @@
 // and specifiers under "Referenca", and the host program loads it and runs them.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/KomandaEditRefInterface.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "command/core/KomandaEditInterface.h"
 #include "command/core/KotiranjeInterface.h"
@@ -35,8 +36,9 @@ TEST(CmdRefsInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
     ASSERT_NE(nullptr, modul);
     Ulaz()()->InitDocument(nullptr);
     Ulaz()()->Cleanup(nullptr);
-    // The style choice dialog is the module's own resource.
+    // The style choice and one-specifier dialogs are the module's own resources.
     EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, CDlgIzborStilaKote::IDD));
+    EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, 1007));
 }
 
 TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningService)
@@ -94,12 +96,16 @@ TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningSe
         // Without input every handler ends at once.
         z.m_pfnHandler();
     }
-    // The editing hooks come with their commands.
+    // The editing hooks come with their commands: dimensions and specifiers without a table.
     for (int tip = -1; tip <= 16; ++tip)
     {
         std::unique_ptr<AKomandaEditInterface> kukica(AKomandaEditInterface::Factory(tip));
-        EXPECT_EQ(nullptr, kukica) << tip;
+        if (tip == 11)
+            EXPECT_NE(nullptr, dynamic_cast<CKomandaEditRefInterface*>(kukica.get()));
+        else
+            EXPECT_EQ(nullptr, kukica) << tip;
     }
+    AKomandaEditInterface::Register(11, nullptr);
     // Each call of the dimensioning factory gives a new service.
     std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory()),
         druga(AKotiranjeInterface::Factory());
