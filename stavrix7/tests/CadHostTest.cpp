@@ -77,6 +77,9 @@ protected:
         // One BAMTEC area in its formwork, for its editing.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf",
                       folder / "start" / "demo-bamtec.dxf");
+        // The slab drawing with a second series style, for restyling its dimensions.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-slab-styles.dxf",
+                      folder / "start" / "demo-slab-styles.dxf");
     }
 
     fs::path folder, registry;
@@ -284,6 +287,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // Vskota: the drawing with one more dimension and its plot.
     for (const char* file : {"demo-vskota.dxf", "demo-vskota.png"})
+        expectedFiles.push_back(file);
+    // EEdit's restyling: the slab drawing it opens, the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
+                             "demo-slab-restyled.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
