@@ -67,7 +67,7 @@ void CDlgUregjivanjePojedinacnogaSpec::RegistrujResurse(HINSTANCE module)
     s.DodajPregled(21003, 5, 7, 190, 220);
     s.DodajPregled(1074, 206, 17, 162, 62);
     s.DodajKombo(1066, 206, 84, 162);
-    s.DodajTekst(1127, L"a1=", 206, 122, 40);
+    s.DodajTekst(1127, ZA_PREVOD(L"a1="), 206, 122, 40);
     s.DodajPolje(1112, 248, 120, 60);
     s.DodajTekst(1123, L"$$\u00b0", 311, 122, 10);
     s.DodajDugme(6, L"$$!", 324, 120, 14, 14, 0);
