@@ -2,6 +2,8 @@
 // and the command table its Setup registers.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/DlgUregjivanjePojedinacnogaSpec.h"
+#include "cmdrefs/ui/KomandaEditRefInterface.h"
 #include "cmdrefs/ui/KomandaEditSpecSaTablInterface.h"
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/SpecifikatorSaTablicomDlg.h"
@@ -43,6 +45,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdRefsDLL);
             CDlgIzborStilaKote::RegistrujResurse(instance);
             CSpecifikatorSaTablicomDlg::RegistrujResurse(instance);
+            CDlgUregjivanjePojedinacnogaSpec::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdRefsDLL.bInitialized)
@@ -59,6 +62,7 @@ STV_DLL_ENTRY_POINT(DllMain);
 int CCmdRefsInterface::Setup(void*)
 {
     // The editing hooks and the dimensioning service go before the commands.
+    AKomandaEditInterface::Register(11, &CKomandaEditRefInterface::Napravi);
     AKotiranjeInterface::Register(&CKotiranjeInterfaceImp::Napravi);
     AKomandaEditInterface::Register(14, &CKomandaEditSpecSaTablInterface::Napravi);
     for (const CAcadCmndRegistry::SKomanda& k : kKomande)

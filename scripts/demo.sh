@@ -20,7 +20,8 @@ root=$(pwd)
 # with bar positions, the one at 1 : 50, the two lines and the placed meshes that the script
 # opens are copied there first.
 cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scripts/demo-mesh-plan.dxf \
-    scripts/demo-mesh-join.dxf scripts/demo-stirrup.dxf scripts/demo-beam.dxf scripts/demo-bamtec.dxf "$demo/"
+    scripts/demo-mesh-join.dxf scripts/demo-stirrup.dxf scripts/demo-beam.dxf scripts/demo-bamtec.dxf \
+    scripts/demo-slab-styles.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

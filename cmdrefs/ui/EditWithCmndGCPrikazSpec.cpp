@@ -6,9 +6,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "gfxcontext/CmndGfxContext.h"
-#include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "settings/EntityDrawSettings.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,36 +18,7 @@ CToler const& Tol()
 {
     return CToler::gDefltTol;
 }
-
-void Nacrtaj(CCmndGfxContext* gc, const CPoliLinija3d& poli, int boja)
-{
-    pgLinija olovka;
-    olovka.m_crBoja = AcedGetRGB(boja);
-    gc->SelectPen(olovka);
-    gc->Polyline3d(poli, CGfxContext::Plain);
-}
 } // namespace
-
-CEditWithCmndGCPrikazSpec::CEditWithCmndGCPrikazSpec()
-{
-    CBaseManager mgr;
-    if (const CDokument* d = CDokument::getR(mgr))
-    {
-        SetRazmera(d->GetRazmera());
-        mgr.closeobj(d);
-    }
-}
-
-void CEditWithCmndGCPrikazSpec::PreSubclassWindow()
-{
-    CEditWithCmndGCPreview::PreSubclassWindow();
-}
-
-void CEditWithCmndGCPrikazSpec::PreDraw()
-{
-    if (GetGC()) GetGC()->SetZoomAllMargin(1.15);
-    SetCurrentViewColors();
-}
 
 CEditWithCmndGCPrikazSpec::SRasporedTablice
 CEditWithCmndGCPrikazSpec::Rasporedi(const CSpecifikator& spec, const CPodaciIspisaTablice& podaci,
@@ -188,15 +157,10 @@ void CEditWithCmndGCPrikazSpec::Draw()
             CPoliLinija3d linija;
             linija.DodajSegment(duzi[i], TPL_KRAJ, 0, Tol());
             linija.Transformisi(okret);
-            Nacrtaj(gc, linija, boja);
+            Nacrtaj(linija, boja);
         }
     }
     slika.Transformisi(okret);
     spec.reset();
-    const auto& podesavanja = gEntDrawSett.getR();
-    const int boja = !pozicija ? podesavanja.m_Mreza.m_Boja.m_nBojaSimbolaUPreseku
-                     : pozicija->GetUzengija()
-                         ? podesavanja.m_Sipka.m_Specifikator.m_nBojaSpecifikatoraUzengije
-                         : podesavanja.m_Sipka.m_Specifikator.m_nBojaSpecifikatoraSipke;
-    if (slika.BrojCvorova() > 0) Nacrtaj(gc, slika, boja);
+    if (slika.BrojCvorova() > 0) Nacrtaj(slika, BojaSlike(pozicija ? &*pozicija : nullptr));
 }

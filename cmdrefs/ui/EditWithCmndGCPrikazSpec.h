@@ -3,18 +3,14 @@
 // specifiers are edited or while the bar has no candidate orientation.
 #pragma once
 
-#include "command/core/EditWithCmndGCPreview.h"
+#include "cmdrefs/ui/EditWithCmndGCSpec.h"
 #include "entitystore/Specifikator.h"
 
 class CSpecifikatorSaTablicomDlg;
 
-class CEditWithCmndGCPrikazSpec : public CEditWithCmndGCPreview
+class CEditWithCmndGCPrikazSpec : public CEditWithCmndGCSpec
 {
 public:
-    // The drawing's scale becomes the preview's.
-    CEditWithCmndGCPrikazSpec();
-
-    void PreDraw() override;
     void Draw() override;
 
     // The numbers of the band around the picture, in the table's own coordinates.
@@ -31,7 +27,4 @@ public:
                                       double razmera, double dx, double dy, int K0);
 
     CSpecifikatorSaTablicomDlg* m_pDlg = nullptr;
-
-protected:
-    void PreSubclassWindow() override;
 };

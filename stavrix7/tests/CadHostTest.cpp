@@ -77,6 +77,9 @@ protected:
         // One BAMTEC area in its formwork, for its editing.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-bamtec.dxf",
                       folder / "start" / "demo-bamtec.dxf");
+        // The slab drawing with a second series style, for restyling its dimensions.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-slab-styles.dxf",
+                      folder / "start" / "demo-slab-styles.dxf");
     }
 
     fs::path folder, registry;
@@ -287,6 +290,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // Spec and TSpec: the preview of the specifier with a table, the drawing and its plot.
     for (const char* file : {"demo-spec-preview.png", "demo-spec.dxf", "demo-spec.png"})
+        expectedFiles.push_back(file);
+    // EEdit's restyling: the slab drawing it opens, the dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
+                             "demo-slab-restyled.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

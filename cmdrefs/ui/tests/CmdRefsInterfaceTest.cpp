@@ -2,6 +2,7 @@
 // and specifiers under "Referenca", and the host program loads it and runs them.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/KomandaEditRefInterface.h"
 #include "cmdrefs/ui/KomandaEditSpecSaTablInterface.h"
 #include "cmdrefs/ui/KotiranjeInterfaceImp.h"
 #include "command/core/KomandaEditInterface.h"
@@ -17,6 +18,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +38,9 @@ TEST(CmdRefsInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
     ASSERT_NE(nullptr, modul);
     Ulaz()()->InitDocument(nullptr);
     Ulaz()()->Cleanup(nullptr);
-    // The style choice dialog is the module's own resource.
+    // The style choice and one-specifier dialogs are the module's own resources.
     EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, CDlgIzborStilaKote::IDD));
+    EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, 1007));
 }
 
 TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningService)
@@ -95,15 +98,19 @@ TEST(CmdRefsInterfaceTest, SetupAddsTheSixCommandsOfTheTableAndTheDimensioningSe
         // Without input every handler ends at once.
         z.m_pfnHandler();
     }
-    // The editing hooks come with their commands: specifiers with a table are type 14.
+    // The editing hooks come with their commands: dimensions and specifiers without a table are
+    // type 11, specifiers with a table type 14.
     for (int tip = -1; tip <= 16; ++tip)
     {
         std::unique_ptr<AKomandaEditInterface> kukica(AKomandaEditInterface::Factory(tip));
-        if (tip == 14)
+        if (tip == 11)
+            EXPECT_NE(nullptr, dynamic_cast<CKomandaEditRefInterface*>(kukica.get()));
+        else if (tip == 14)
             EXPECT_NE(nullptr, dynamic_cast<CKomandaEditSpecSaTablInterface*>(kukica.get()));
         else
             EXPECT_EQ(nullptr, kukica) << tip;
     }
+    AKomandaEditInterface::Register(11, nullptr);
     // Each call of the dimensioning factory gives a new service.
     std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory()),
         druga(AKotiranjeInterface::Factory());
@@ -166,6 +173,52 @@ TEST(CmdRefsInterfaceTest, TheHostProgramLoadsTheModuleAndRunsItsCommands)
                                                  L"Multispecifikator",
                                                  L"Specifikatori cele oplate"};
     EXPECT_EQ(ocekivane, stavke);
+}
+// The style name of each dimension of a saved drawing, by its handle.
+std::map<std::string, std::string> StiloviKota(const std::filesystem::path& crtez)
+{
+    std::ifstream in(crtez);
+    std::vector<std::string> l;
+    for (std::string red; std::getline(in, red);)
+        l.push_back(red.size() && red.back() == '\r' ? red.substr(0, red.size() - 1) : red);
+    std::map<std::string, std::string> stilovi;
+    for (size_t i = 0; i + 3 < l.size(); ++i)
+    {
+        if (l[i] != "  0" || l[i + 1] != "S4KOTA" || l[i + 2] != "  5") continue;
+        const std::string rucka = l[i + 3];
+        // The style is the first text of the reference's own record.
+        size_t j = i + 4;
+        while (j < l.size() && l[j] != "AReferenca")
+            ++j;
+        while (j + 1 < l.size() && l[j] != "  1")
+            ++j;
+        if (j + 1 < l.size()) stilovi[rucka] = l[j + 1];
+    }
+    return stilovi;
+}
+
+// EEdit on two series dimensions gives both the style chosen for their class, kept through
+// SAVEAS and OPEN; the third series dimension, not selected, keeps its own.
+TEST(CmdRefsInterfaceTest, EEditGivesTheSelectedDimensionsTheChosenStyle)
+{
+    CScratchFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(STV_SOURCE_DIR) / "scripts" / "demo-slab-styles.dxf",
+                               folder.Path() / "ploca.dxf");
+    const std::map<std::string, std::string> pre = StiloviKota(folder.Path() / "ploca.dxf");
+    ASSERT_EQ("Default", pre.at("36"));
+    ASSERT_EQ("Default", pre.at("50"));
+    ASSERT_EQ("Default", pre.at("51"));
+    std::ofstream(folder.Path() / "stil.scr")
+        << "OPEN ploca.dxf\nEEdit\nselect 36 50\ndialog 1004\nitem 1058 1\nok\n"
+           "enter\nSAVEAS stil.dxf\nOPEN stil.dxf\nSAVEAS ponovo.dxf\n";
+    int kod = -1;
+    const std::string out = RunProgram(
+        "cd '" + folder.Path().string() + "' && " + STV_BIN_DIR + "/cadhost stil.scr 2>/dev/null", kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_EQ(std::string::npos, out.find("Unknown command")) << out;
+    std::map<std::string, std::string> ocekivani = pre;
+    ocekivani["36"] = ocekivani["50"] = "Razmak e";
+    EXPECT_EQ(ocekivani, StiloviKota(folder.Path() / "ponovo.dxf"));
 }
 } // namespace
 } // namespace CmdRefsInterfaceTests
