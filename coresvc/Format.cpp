@@ -2,6 +2,7 @@
 #include "coresvc/Assert.h"
 #include "os/Float.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,13 @@ bool Rastavi(double inches, int parts, int& feet, int& whole, int& part)
     double perFoot = 12.0 * parts;
     double f = std::floor(n / perFoot);
     double rest = n - f * perFoot;
+    // Lengths past the int range show the most feet it holds; a length that is no number none.
+    if (!(f < INT_MAX))
+    {
+        feet = std::isnan(f) ? 0 : INT_MAX;
+        whole = part = 0;
+        return inches < 0 && n > 0;
+    }
     feet = (int)f;
     whole = (int)(rest / parts);
     part = (int)(rest - (double)whole * parts);

@@ -147,7 +147,9 @@ void CKarikiranaMreza::SetFromCutSheet(const SPlanSecenjaMreze& plan, const CTab
     for (int i = 0; i < n; ++i)
     {
         const int id = i < (int)idovi.size() ? idovi[(size_t)i] : -1;
-        if (id < 0 || id >= stavki)
+        // A piece without an entry, or whose entry's sizes are no numbers, is left out.
+        if (id < 0 || id >= stavki || !std::isfinite(plan.aParcad[(size_t)id].dDimenzija1) ||
+            !std::isfinite(plan.aParcad[(size_t)id].dDimenzija2))
         {
             ++preskoceno;
             continue;
@@ -162,8 +164,9 @@ void CKarikiranaMreza::SetFromCutSheet(const SPlanSecenjaMreze& plan, const CTab
         m_aParcad.Add(p);
     }
     if (preskoceno > 0)
-        acutPrintf(L"\nPlan secenja mreze %s je ostecen: %d od %d parcadi bez stavke su izostavljena.\n",
-                   plan.strNaziv.GetString(), preskoceno, n);
+        acutPrintf(
+            L"\nPlan secenja mreze %s je ostecen: %d od %d parcadi bez ispravne stavke su izostavljena.\n",
+            plan.strNaziv.GetString(), preskoceno, n);
 }
 
 void CKarikiranaMreza::SetSample()

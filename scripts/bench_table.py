@@ -535,7 +535,7 @@ ROWS = [
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
-    Row("cutting-plan-drawing", Run(R, "^BM_(GrupisiPozicije/|IzracunajPlanSecenja/[0-9]+/1$)"),
+    Row("cutting-plan-drawing", Run(R, "^BM_(GrupisiPozicije/|IzracunajPlanSecenja/[0-9]+/1/)"),
         "Bar cutting plan of a drawing of 20 formworks: grouping the positions / gathering the pieces (stock "
         "shorter than every piece, no method runs), 1 000 → 10 000 positions",
         growth([("BM_GrupisiPozicije/1000", "BM_GrupisiPozicije/10000", 1000, 10000),

@@ -148,6 +148,12 @@ TEST(FormatTest, FeetAndInches)
         mixedImperialFormat8(out, c.inches);
         EXPECT_EQ(CString(c.eighths), out) << c.inches;
     }
+    // Past the feet an int holds the count stops there; a length that is no number shows none.
+    CString out;
+    mixedImperialFormat8(out, 1e300);
+    EXPECT_EQ(0, out.Find(L"2147483647'")) << (const wchar_t*)out;
+    mixedImperialFormat12(out, NAN);
+    EXPECT_EQ(-1, out.Find(L"-")) << (const wchar_t*)out;
 }
 
 TEST(FormatTest, UsableDoubles)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,18 @@ TEST_F(KarikiranaMrezaTest, BrokenPlansAreRefusedOrLoadTheirSoundPieces)
     const std::wstring poruka = Output();
     EXPECT_NE(poruka.find(L"2 od 4"), std::wstring::npos) << poruka;
     EXPECT_EQ(poruka.find(L"Q188"), poruka.rfind(L"Q188")) << "told once";
+
+    // An entry whose size is no number is as broken as a missing one.
+    for (const double ne :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    {
+        SPlanSecenjaMreze plan = Plan();
+        plan.aParcad[0].dDimenzija2 = ne;
+        CKarikiranaMreza n;
+        n.SetFromCutSheet(plan, pokvarena);
+        ASSERT_EQ(n.m_aParcad.GetSize(), 1);
+        EXPECT_EQ(n.m_aParcad[0].m_nPodbroj, 2);
+    }
 }
 
 // On a device context the text height follows the current font within c / 44 and c / 26.

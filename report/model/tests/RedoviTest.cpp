@@ -563,8 +563,11 @@ TEST(RedoviTest, Equality)
     ProveriJednakost<Q>(Q(), izmeneMreze);
     using QO = CRedRekapitulacijeMrezePoOpl;
     std::vector<std::pair<std::function<void(QO&)>, bool>> izmenePoOpl;
-    for (const auto& [izmena, broji] : izmeneMreze)
-        izmenePoOpl.emplace_back([izmena](QO& r) { izmena(r); }, broji);
+    for (const auto& par : izmeneMreze)
+    {
+        const std::function<void(Q&)> izmena = par.first;
+        izmenePoOpl.emplace_back([izmena](QO& r) { izmena(r); }, par.second);
+    }
     ProveriJednakost<QO>(QO(), izmenePoOpl);
 
     using P = CRedPlanaSecenja;
