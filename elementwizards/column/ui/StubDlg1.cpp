@@ -781,7 +781,7 @@ void CStubDlg1::OnDodajNivo()
     }
     CEtazniStub etaza;
     NapraviEtazniStub(etaza);
-    etaza.PostaviTipPreseka(tekuca->m_pPresek->m_nTip, m_edHc.GetValue(), m_edBc.GetValue());
+    etaza.PostaviTipPreseka(tekuca->m_pPresek->m_nTip, etaza.m_pPresek->m_dHc, etaza.m_pPresek->m_dBc);
     // One storey above the top for the base level, else the current level plus the storey below.
     const int gornji = c == 1 ? L - 1 : c - 1;
     const double x = v[gornji] + (v[gornji] - v[gornji - 1]);
@@ -969,6 +969,8 @@ void CStubDlg1::PrikaziEtazu(bool promenjeno)
     CString naslov;
     naslov.Format(L" ( %.2f) - ( %.2f) (m)", donji, gornji);
     if (CWnd* g = GetDlgItem(kGrupaEtaze)) g->SetWindowText(CString(gPyLang.Do(L"Nivo")) + naslov);
+    // The format first: a change of format reads the edit's text back.
+    PrikaziTipPreseka(etaza->m_pPresek->m_nTip);
     for (int id : kPoljaEtaze)
         Edit(id)->SetValue(Vrednost(*etaza, id), promenjeno);
     m_bNaVrhu = etaza->m_bNaVrhu;
@@ -976,7 +978,6 @@ void CStubDlg1::PrikaziEtazu(bool promenjeno)
     m_bIznadTemelja = etaza->m_bIznadTemelja;
     m_bS = etaza->m_pPresek->m_bSArmatura;
     UpdateData(FALSE);
-    PrikaziTipPreseka(etaza->m_pPresek->m_nTip);
     IzaberiUzengije(etaza->m_strCelikUzengije, etaza->m_strOblArmUzengije);
     IzaberiGlavnuArmaturu(etaza->m_strCelik, etaza->m_strOblArm, etaza->m_nKraj);
     UpdateData(TRUE);
@@ -1007,10 +1008,12 @@ void CStubDlg1::PrikaziZajednicko(const std::vector<SEtaza>& etaze, bool promenj
         return sve([&](const CEtazniStub& e)
                    { return !CToler::Razliciti(Vrednost(e, id), Vrednost(ref, id), Tol()); });
     };
-    for (int id : kUporedjena)
-        prikazi(id, jednakBroj(id));
     const int tip = ref.m_pPresek->m_nTip;
     const bool istiTip = sve([&](const CEtazniStub& e) { return e.m_pPresek->m_nTip == tip; });
+    // The format first: a change of format reads the edit's text back.
+    if (istiTip) PrikaziTipPreseka(tip);
+    for (int id : kUporedjena)
+        prikazi(id, jednakBroj(id));
     for (int id : {kHc, kBc})
         prikazi(id, (istiTip || !poTipu) && jednakBroj(id));
 
@@ -1034,9 +1037,7 @@ void CStubDlg1::PrikaziZajednicko(const std::vector<SEtaza>& etaze, bool promenj
     Omoguci(kOblikGlavne, celikG);
     m_cbKrajGlavne.SetCurSel(!kraj ? -1 : ref.m_nKraj == CEtazniStub::ekKuka ? 0 : 1);
 
-    if (istiTip)
-        PrikaziTipPreseka(tip);
-    else
+    if (!istiTip)
     {
         bool krug = false, drugi = false;
         for (const SEtaza& e : etaze)

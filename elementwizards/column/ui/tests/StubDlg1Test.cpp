@@ -805,6 +805,39 @@ TEST_F(StubDlg1Test, WholeColumnsShowValuesCommonToEveryStoreyAndTakeWhatFitsEac
     EXPECT_DOUBLE_EQ(3.5, t[1].m_aObjekti[0].m_dL1);
 }
 
+TEST_F(StubDlg1Test, MixedSectionTypesShowThePlaceholderAndTheCircleMixLocksTheSecondDimension)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int tip; // of the second type's storey; the first's is 0
+        bool prazan, zastavica, bc;
+    };
+    const Slucaj slucajevi[] = {
+        {"one type", 0, false, false, true},
+        {"two rectangles", 1, true, false, true},
+        {"a rectangle and the circle", 7, true, true, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        auto b = Stub(L"B", {0, 3});
+        b.m_aObjekti[0].PostaviTipPreseka(s.tip, 0.5, 0.4);
+        Tipovi({Stub(L"A", {0, 3}), b});
+        Pokreni(
+            [&](CStubDlg1& d)
+            {
+                KlikNaCeliju(d.m_gridStubovi, 1, 1);
+                KlikNaCeliju(d.m_gridStubovi, 2, 1, true);
+                ASSERT_TRUE(d.m_bViseStubova);
+                EXPECT_EQ(s.prazan, d.m_pregledPreseka.m_bPrazan);
+                EXPECT_EQ(s.zastavica, d.m_pregledPreseka.m_bZastavica);
+                EXPECT_EQ(s.bc, vozacdijaloga::Omogucen(d, CStubDlg1::kBc));
+                EXPECT_EQ(s.prazan, std::isnan(Prikaz(d, CStubDlg1::kHc)));
+            });
+    }
+}
+
 TEST_F(StubDlg1Test, TheAnchorageLengthGoesIntoL1InMetresWhenTheStoreyTakesIt)
 {
     // n = 50 bar diameters; 0.01 m per drawing unit.
