@@ -805,6 +805,43 @@ TEST_F(StubDlg1Test, WholeColumnsShowValuesCommonToEveryStoreyAndTakeWhatFitsEac
     EXPECT_DOUBLE_EQ(3.5, t[1].m_aObjekti[0].m_dL1);
 }
 
+TEST_F(StubDlg1Test, PositionBoxesSetTheCurrentStoreyAndTheLengthsTheyAllow)
+{
+    Tipovi({Stub(L"A", {0, 3, 6})});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            // The bottom storey: the footing box opens L3 and Ht; "on top" only on the top row.
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kNaVrhu));
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kL3));
+            vozacdijaloga::Klik(d, CStubDlg1::kIznadTemelja);
+            for (int id : {CStubDlg1::kL3, CStubDlg1::kSidrenjeL3, CStubDlg1::kHt})
+                EXPECT_TRUE(vozacdijaloga::Omogucen(d, id)) << id;
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kL2));
+            vozacdijaloga::Klik(d, CStubDlg1::kUZidu);
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kL2));
+            // The top storey: "on top" closes L1 and L2.
+            KlikNaCeliju(d.m_gridNivoi, 3, 1);
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kIznadTemelja));
+            ASSERT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kNaVrhu));
+            vozacdijaloga::Klik(d, CStubDlg1::kUZidu);
+            vozacdijaloga::Klik(d, CStubDlg1::kNaVrhu);
+            for (int id : {CStubDlg1::kL1, CStubDlg1::kSidrenjeL1, CStubDlg1::kL2, CStubDlg1::kSidrenjeL2})
+                EXPECT_FALSE(vozacdijaloga::Omogucen(d, id)) << id;
+            // Back on the bottom storey its boxes show its own flags.
+            KlikNaCeliju(d.m_gridNivoi, 1, 1);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(CStubDlg1::kIznadTemelja));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(CStubDlg1::kNaVrhu));
+        });
+    const auto& e = m_skupovi.getR().m_stubovi[0].m_aObjekti;
+    EXPECT_TRUE(e[0].m_bIznadTemelja);
+    EXPECT_TRUE(e[0].m_bUZidu);
+    EXPECT_FALSE(e[0].m_bNaVrhu);
+    EXPECT_TRUE(e[1].m_bNaVrhu);
+    EXPECT_TRUE(e[1].m_bUZidu);
+    EXPECT_FALSE(e[1].m_bIznadTemelja);
+}
+
 TEST_F(StubDlg1Test, MixedSectionTypesShowThePlaceholderAndTheCircleMixLocksTheSecondDimension)
 {
     struct Slucaj
