@@ -1,9 +1,11 @@
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "command/splicing/KomandaSidrenje.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "uicontrols/LimitedDoubleCell.h"
 #include "uicontrols/LimitedIntCell.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
@@ -323,6 +325,30 @@ BOOL CStubDlg1::OnCommand(WPARAM wParam, LPARAM lParam)
             m_nRezultat = 0;
             EndDialog(IDOK);
             return TRUE;
+        case kDodajNivo:
+            OnDodajNivo();
+            return TRUE;
+        case kBrisiNivo:
+            OnBrisiNivo();
+            return TRUE;
+        case kNaVrhu:
+            OnNaVrhu();
+            return TRUE;
+        case kUZidu:
+            OnUZidu();
+            return TRUE;
+        case kIznadTemelja:
+            OnIznadTemelja();
+            return TRUE;
+        case kSidrenjeL1:
+            OnSidrenje(kL1, kSidrenjeL1);
+            return TRUE;
+        case kSidrenjeL2:
+            OnSidrenje(kL2, kSidrenjeL2);
+            return TRUE;
+        case kSidrenjeL3:
+            OnSidrenje(kL3, kSidrenjeL3);
+            return TRUE;
         case kPodrazumevano:
             return TRUE;
         default:
@@ -346,7 +372,8 @@ BOOL CStubDlg1::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (hdr->code == GVN_ENDLABELEDIT)
         {
             const NM_GRIDVIEW* g = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-            *result = id == kGridStubovi ? OnKrajIzmeneStuba(g->iRow, g->iColumn) : 0;
+            *result = id == kGridStubovi ? OnKrajIzmeneStuba(g->iRow, g->iColumn)
+                                         : OnKrajIzmeneNivoa(g->iRow, g->iColumn);
             return TRUE;
         }
     }
@@ -374,9 +401,13 @@ CObjectsAndLevels<CEtazniStub>* CStubDlg1::TekuciStub()
 
 CEtazniStub* CStubDlg1::TekucaEtaza()
 {
-    CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
-    if (!stub || m_nRedNivoa < 1) return nullptr;
-    return EtazaStuba(*stub, m_nRedNivoa);
+    return const_cast<CEtazniStub*>(std::as_const(*this).TekucaEtaza());
+}
+
+const CEtazniStub* CStubDlg1::TekucaEtaza() const
+{
+    if (m_nRedStuba < 1 || m_nRedStuba > m_pWizard->m_stubovi.GetSize() || m_nRedNivoa < 1) return nullptr;
+    return EtazaStuba(m_pWizard->m_stubovi[m_nRedStuba - 1], m_nRedNivoa);
 }
 
 void CStubDlg1::Omoguci(int id, bool omoguci)
@@ -507,6 +538,7 @@ void CStubDlg1::OnIzborStuba()
     if (k == 0 || (!m_bViseStubova && c == m_nRedStuba)) return;
     m_bViseNivoa = 0;
     m_aNivoi.RemoveAll();
+    m_gridNivoi.SetEditable(TRUE);
     if (k >= 2)
     {
         if (!m_bViseStubova)
@@ -678,8 +710,44 @@ void CStubDlg1::OnIzborNivoa()
 {
     CArray<int, int> redovi;
     IzabraniRedovi(m_gridNivoi, 1, redovi);
+    const int k = redovi.GetSize();
     const int c = m_gridNivoi.GetFocusCell().row;
-    if (m_bViseStubova || redovi.GetSize() == 0 || c == m_nRedNivoa || c < 1) return;
+    // In several-storey mode no row is highlighted: a click on the row current before ends it.
+    if (m_bViseStubova || k == 0 || (!m_bViseNivoa && c == m_nRedNivoa)) return;
+    if (k >= 2)
+    {
+        if (!m_bViseNivoa)
+        {
+            m_gridNivoi.SetEditable(FALSE);
+            m_bViseNivoa = 1;
+            IzbeliSve(m_gridNivoi, 1);
+            m_gridNivoi.Invalidate();
+        }
+        m_aNivoi.RemoveAll();
+        for (int r : redovi)
+            m_aNivoi.Add(r + 1);
+        PrikaziViseNivoa(false);
+        OmoguciKontrole(false);
+        return;
+    }
+    if (m_bViseNivoa)
+    {
+        // The grid stays read-only until the next single selection.
+        m_bViseNivoa = 0;
+        const int red = redovi[0] + 1;
+        m_aNivoi.RemoveAll();
+        m_aNivoi.Add(red);
+        IzbeliSve(m_gridNivoi, 1);
+        ObeleziRed(m_gridNivoi, red, 1, kBojaTekuceg);
+        m_nRedNivoa = red;
+        m_gridNivoi.SetFocusCell(red, -1);
+        m_gridNivoi.Invalidate();
+        PrikaziEtazu(false);
+        OmoguciKontrole(true);
+        OsveziPreglede();
+        return;
+    }
+    if (c < 1) return;
     m_gridNivoi.SetEditable(TRUE);
     if (m_nRedNivoa >= 1) IzbeliSve(m_gridNivoi, 1);
     ObeleziRed(m_gridNivoi, c, 1, kBojaTekuceg);
@@ -690,17 +758,203 @@ void CStubDlg1::OnIzborNivoa()
     OsveziPreglede();
 }
 
+void CStubDlg1::PonistiOznakeEtaza(int indeksStuba)
+{
+    if (indeksStuba < 0 || indeksStuba >= m_pWizard->m_stubovi.GetSize()) return;
+    OCArray<CEtazniStub>& etaze = m_pWizard->m_stubovi[indeksStuba].m_aObjekti;
+    for (int i = 0; i + 1 < etaze.GetSize(); ++i)
+        etaze[i].m_bIznadTemelja = etaze[i].m_bNaVrhu = false;
+}
+
+void CStubDlg1::OnDodajNivo()
+{
+    CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
+    if (!stub) return;
+    const CArray<double, double>& v = stub->m_Nivoi.m_aKote;
+    const int c = m_nRedNivoa, L = v.GetSize();
+    const CEtazniStub* tekuca = TekucaEtaza();
+    if (c <= 0 || !tekuca || L < 2)
+    {
+        if (!stub->DodajNivo(0.0)) return;
+        PopuniNivoe(m_nRedStuba, stub->m_Nivoi.m_aKote.GetSize() - 1);
+        return;
+    }
+    CEtazniStub etaza;
+    NapraviEtazniStub(etaza);
+    etaza.PostaviTipPreseka(tekuca->m_pPresek->m_nTip, etaza.m_pPresek->m_dHc, etaza.m_pPresek->m_dBc);
+    // One storey above the top for the base level, else the current level plus the storey below.
+    const int gornji = c == 1 ? L - 1 : c - 1;
+    const double x = v[gornji] + (v[gornji] - v[gornji - 1]);
+    if (!stub->DodajNivo(x, etaza)) return;
+    PonistiOznakeEtaza(m_nRedStuba - 1);
+    int indeks = stub->m_Nivoi.m_aKote.GetSize() - 1;
+    if (c >= 2)
+    {
+        indeks = 0;
+        for (int i = 0; i < stub->m_Nivoi.m_aKote.GetSize(); ++i)
+            if (stub->m_Nivoi.m_aKote[i] == x) indeks = i;
+    }
+    PopuniNivoe(m_nRedStuba, indeks);
+}
+
+void CStubDlg1::OnBrisiNivo()
+{
+    CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
+    if (!stub) return;
+    stub->ObrisiNivo(m_nRedNivoa - 1);
+    --m_nRedNivoa;
+    GotoDlgCtrl(GetDlgItem(kNapred));
+    PonistiOznakeEtaza(m_nRedStuba - 1);
+    PopuniNivoe(m_nRedStuba, stub->m_Nivoi.m_aKote.GetSize() - 1);
+    OmoguciKontrole(true);
+}
+
+int CStubDlg1::OnKrajIzmeneNivoa(int red, int kolona)
+{
+    CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
+    const auto* celija = red >= 1 && kolona == 1
+                             ? dynamic_cast<const CLimitedDoubleCell*>(m_gridNivoi.GetCell(red, 1))
+                             : nullptr;
+    const int indeks = m_nRedNivoa - 1;
+    if (stub && celija && indeks >= 0 && indeks < stub->m_Nivoi.m_aKote.GetSize())
+    {
+        const double x = celija->Get(1);
+        bool postoji = false;
+        for (double kota : stub->m_Nivoi.m_aKote)
+            postoji = postoji || kota == x;
+        if (!postoji)
+        {
+            stub->m_Nivoi.m_aKote[indeks] = x;
+            stub->m_Nivoi.Sort();
+        }
+    }
+    PopuniListuStubovaIstiRed();
+    return 0;
+}
+
 // Storey inputs
+
+namespace
+{
+// The fields of a storey the edits hold; null for another id.
+double* Polje(CEtazniStub& e, int id)
+{
+    switch (id)
+    {
+    case CStubDlg1::kZastitniSloj:
+        return &e.m_dZastitniSloj;
+    case CStubDlg1::kRazmak:
+        return &e.m_dRazmak;
+    case CStubDlg1::kVisinaA:
+        return &e.m_dVisinaA;
+    case CStubDlg1::kRazmakA:
+        return &e.m_dRazmakA;
+    case CStubDlg1::kVisinaB:
+        return &e.m_dVisinaB;
+    case CStubDlg1::kRazmakB:
+        return &e.m_dRazmakB;
+    case CStubDlg1::kL1:
+        return &e.m_dL1;
+    case CStubDlg1::kL2:
+        return &e.m_dL2;
+    case CStubDlg1::kL3:
+        return &e.m_dL3;
+    case CStubDlg1::kHt:
+        return &e.m_dHt;
+    case CStubDlg1::kHc:
+        return &e.m_pPresek->m_dHc;
+    case CStubDlg1::kBc:
+        return &e.m_pPresek->m_dBc;
+    default:
+        return nullptr;
+    }
+}
+
+double Vrednost(const CEtazniStub& e, int id)
+{
+    return *Polje(const_cast<CEtazniStub&>(e), id);
+}
+
+// The edits that show a storey's own values, and those the multi-selection displays compare.
+constexpr int kPoljaEtaze[] = {CStubDlg1::kZastitniSloj, CStubDlg1::kRazmak,  CStubDlg1::kVisinaA,
+                               CStubDlg1::kRazmakA,      CStubDlg1::kVisinaB, CStubDlg1::kRazmakB,
+                               CStubDlg1::kL1,           CStubDlg1::kL2,      CStubDlg1::kL3,
+                               CStubDlg1::kHt,           CStubDlg1::kHc,      CStubDlg1::kBc};
+constexpr int kUporedjena[] = {CStubDlg1::kZastitniSloj, CStubDlg1::kVisinaA, CStubDlg1::kVisinaB,
+                               CStubDlg1::kRazmak,       CStubDlg1::kRazmakA, CStubDlg1::kRazmakB,
+                               CStubDlg1::kL1,           CStubDlg1::kL2};
+constexpr int kTipKrug = 7;
+
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+} // namespace
+
+CEditDoubleWithRange* CStubDlg1::Edit(int id)
+{
+    const std::pair<int, CEditDoubleWithRange*> editi[] = {{kZastitniSloj, &m_edZastitniSloj},
+                                                           {kRazmak, &m_edRazmak},
+                                                           {kVisinaA, &m_edVisinaA},
+                                                           {kRazmakA, &m_edRazmakA},
+                                                           {kVisinaB, &m_edVisinaB},
+                                                           {kRazmakB, &m_edRazmakB},
+                                                           {kL1, &m_edL1},
+                                                           {kL2, &m_edL2},
+                                                           {kL3, &m_edL3},
+                                                           {kHt, &m_edHt},
+                                                           {kHc, &m_edHc},
+                                                           {kBc, &m_edBc}};
+    for (const auto& [i, e] : editi)
+        if (i == id) return e;
+    return nullptr;
+}
+
+std::vector<CStubDlg1::SEtaza> CStubDlg1::AdresiraneEtaze()
+{
+    std::vector<SEtaza> etaze;
+    if (m_bViseStubova)
+    {
+        for (int s : m_aStubovi)
+        {
+            if (s < 0 || s >= m_pWizard->m_stubovi.GetSize()) continue;
+            CObjectsAndLevels<CEtazniStub>& stub = m_pWizard->m_stubovi[s];
+            for (int i = 0; i < stub.m_aObjekti.GetSize() && i + 1 < stub.m_Nivoi.m_aKote.GetSize(); ++i)
+                etaze.push_back({&stub.m_aObjekti[i], stub.m_Nivoi.GetStoreyHeight(i + 2)});
+        }
+        return etaze;
+    }
+    CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
+    if (!stub) return etaze;
+    const int L = stub->m_Nivoi.m_aKote.GetSize();
+    const auto dodaj = [&](int red)
+    {
+        if (CEtazniStub* e = red >= 1 && red <= L && L >= 2 ? EtazaStuba(*stub, red) : nullptr)
+            etaze.push_back({e, stub->m_Nivoi.GetStoreyHeight(red)});
+    };
+    if (m_bViseNivoa)
+        for (int red : m_aNivoi)
+            dodaj(red);
+    else
+        dodaj(m_nRedNivoa);
+    return etaze;
+}
 
 void CStubDlg1::PrikaziEtazu(bool promenjeno)
 {
     m_nGrupisanje = m_pWizard->m_podesavanja.m_nGrupisanjeOplata;
     UpdateData(FALSE);
-    if (m_bViseNivoa) return;
+    if (m_bViseNivoa)
+    {
+        PrikaziViseNivoa(promenjeno);
+        return;
+    }
+    Omoguci(kOblikUzengija, true);
+    Omoguci(kOblikGlavne, true);
     m_pregledPreseka.m_bPrazan = false;
     const CObjectsAndLevels<CEtazniStub>* stub = TekuciStub();
     const CEtazniStub* etaza = TekucaEtaza();
-    if (!stub || !etaza)
+    if (!stub || !etaza || stub->m_Nivoi.m_aKote.GetSize() < 2)
     {
         for (CComboBox* k :
              {&m_cbCelikUzengija, &m_cbOblikUzengija, &m_cbCelikGlavne, &m_cbOblikGlavne, &m_cbKrajGlavne})
@@ -715,35 +969,334 @@ void CStubDlg1::PrikaziEtazu(bool promenjeno)
     CString naslov;
     naslov.Format(L" ( %.2f) - ( %.2f) (m)", donji, gornji);
     if (CWnd* g = GetDlgItem(kGrupaEtaze)) g->SetWindowText(CString(gPyLang.Do(L"Nivo")) + naslov);
-    const std::pair<CEditDoubleWithRange*, double> vrednosti[] = {{&m_edZastitniSloj, etaza->m_dZastitniSloj},
-                                                                  {&m_edRazmak, etaza->m_dRazmak},
-                                                                  {&m_edVisinaA, etaza->m_dVisinaA},
-                                                                  {&m_edRazmakA, etaza->m_dRazmakA},
-                                                                  {&m_edVisinaB, etaza->m_dVisinaB},
-                                                                  {&m_edRazmakB, etaza->m_dRazmakB},
-                                                                  {&m_edL1, etaza->m_dL1},
-                                                                  {&m_edL2, etaza->m_dL2},
-                                                                  {&m_edL3, etaza->m_dL3},
-                                                                  {&m_edHt, etaza->m_dHt},
-                                                                  {&m_edHc, etaza->m_pPresek->m_dHc},
-                                                                  {&m_edBc, etaza->m_pPresek->m_dBc}};
-    for (const auto& [edit, vrednost] : vrednosti)
-        edit->SetValue(vrednost, promenjeno);
+    // The format first: a change of format reads the edit's text back.
+    PrikaziTipPreseka(etaza->m_pPresek->m_nTip);
+    for (int id : kPoljaEtaze)
+        Edit(id)->SetValue(Vrednost(*etaza, id), promenjeno);
     m_bNaVrhu = etaza->m_bNaVrhu;
     m_bUZidu = etaza->m_bUZidu;
     m_bIznadTemelja = etaza->m_bIznadTemelja;
     m_bS = etaza->m_pPresek->m_bSArmatura;
     UpdateData(FALSE);
+    IzaberiUzengije(etaza->m_strCelikUzengije, etaza->m_strOblArmUzengije);
+    IzaberiGlavnuArmaturu(etaza->m_strCelik, etaza->m_strOblArm, etaza->m_nKraj);
     UpdateData(TRUE);
 }
 
-void CStubDlg1::PrikaziViseStubova(bool)
+void CStubDlg1::PrikaziZajednicko(const std::vector<SEtaza>& etaze, bool promenjeno, bool prazanOstaje,
+                                  bool poTipu)
+{
+    m_edVisina.SetEmpty(true);
+    if (CWnd* g = GetDlgItem(kGrupaEtaze)) g->SetWindowText(L"");
+    const CEtazniStub& ref = *etaze.front().etaza;
+    const auto sve = [&](auto jednako)
+    {
+        for (const SEtaza& e : etaze)
+            if (!jednako(*e.etaza)) return false;
+        return true;
+    };
+    const auto prikazi = [&](int id, bool jednako)
+    {
+        CEditDoubleWithRange* edit = Edit(id);
+        if (!jednako || (prazanOstaje && edit->IsEmpty()))
+            edit->SetEmpty(true);
+        else
+            edit->SetValue(Vrednost(ref, id), promenjeno);
+    };
+    const auto jednakBroj = [&](int id)
+    {
+        return sve([&](const CEtazniStub& e)
+                   { return !CToler::Razliciti(Vrednost(e, id), Vrednost(ref, id), Tol()); });
+    };
+    const int tip = ref.m_pPresek->m_nTip;
+    const bool istiTip = sve([&](const CEtazniStub& e) { return e.m_pPresek->m_nTip == tip; });
+    // The format first: a change of format reads the edit's text back.
+    if (istiTip) PrikaziTipPreseka(tip);
+    for (int id : kUporedjena)
+        prikazi(id, jednakBroj(id));
+    for (int id : {kHc, kBc})
+        prikazi(id, (istiTip || !poTipu) && jednakBroj(id));
+
+    // Combos: the common name by the combo's own search, no selection where the storeys differ.
+    const auto izaberi = [&](CComboBox& kombo, bool jednako, const CString& tekst)
+    {
+        if (!jednako || kombo.SelectString(0, tekst) < 0) kombo.SetCurSel(-1);
+    };
+    const bool celikU =
+        sve([&](const CEtazniStub& e) { return e.m_strCelikUzengije == ref.m_strCelikUzengije; });
+    const bool oblikU =
+        sve([&](const CEtazniStub& e) { return e.m_strOblArmUzengije == ref.m_strOblArmUzengije; });
+    const bool celikG = sve([&](const CEtazniStub& e) { return e.m_strCelik == ref.m_strCelik; });
+    const bool oblikG = sve([&](const CEtazniStub& e) { return e.m_strOblArm == ref.m_strOblArm; });
+    const bool kraj = sve([&](const CEtazniStub& e) { return e.m_nKraj == ref.m_nKraj; });
+    izaberi(m_cbCelikUzengija, celikU, ref.m_strCelikUzengije);
+    izaberi(m_cbOblikUzengija, celikU && oblikU, ref.m_strOblArmUzengije);
+    Omoguci(kOblikUzengija, celikU);
+    izaberi(m_cbCelikGlavne, celikG, ref.m_strCelik);
+    izaberi(m_cbOblikGlavne, celikG && oblikG, ref.m_strOblArm);
+    Omoguci(kOblikGlavne, celikG);
+    m_cbKrajGlavne.SetCurSel(!kraj ? -1 : ref.m_nKraj == CEtazniStub::ekKuka ? 0 : 1);
+
+    if (!istiTip)
+    {
+        bool krug = false, drugi = false;
+        for (const SEtaza& e : etaze)
+            (e.etaza->m_pPresek->m_nTip == kTipKrug ? krug : drugi) = true;
+        m_pregledPreseka.m_bPrazan = true;
+        m_pregledPreseka.m_bZastavica = krug && drugi;
+        Omoguci(kBc, !m_pregledPreseka.m_bZastavica);
+        if (m_pregledPreseka.m_hWnd)
+        {
+            m_pregledPreseka.RequestRedraw();
+            m_pregledPreseka.Invalidate();
+            m_pregledPreseka.SetZoomAllGabarit(1);
+        }
+    }
+    UpdateData(TRUE);
+}
+
+void CStubDlg1::PrikaziViseNivoa(bool promenjeno)
+{
+    const std::vector<SEtaza> etaze = AdresiraneEtaze();
+    if (etaze.empty()) return;
+    PrikaziZajednicko(etaze, promenjeno, true, false);
+}
+
+void CStubDlg1::PrikaziViseStubova(bool promenjeno)
 {
     m_gridNivoi.SetRowCount(1);
     m_nRedNivoa = -1;
+    const std::vector<SEtaza> etaze = AdresiraneEtaze();
+    if (etaze.empty()) return;
+    PrikaziZajednicko(etaze, promenjeno, false, true);
+}
+
+void CStubDlg1::PrikaziTipPreseka(int tip)
+{
+    m_pregledPreseka.m_bPrazan = m_pregledPreseka.m_bZastavica = false;
+    Omoguci(kBc, true);
+    const bool krug = tip == kTipKrug;
+    SetDlgItemText(kNaslovHc, krug ? L"D" : L"Hc");
+    SetDlgItemText(kNaslovBc, krug ? L"n" : L"Bc");
+    if (krug)
+    {
+        m_edBc.DisableComplexUnit();
+        m_edBc.SetFormat(CEditDoubleWithRange::Fixed, 0);
+    }
+    else
+    {
+        m_edBc.SetFormat(CEditDoubleWithRange::Fixed, gfnAcuEditBrojDecimala(m_dMetaraPoJedinici));
+        m_edBc.SetComplexUnit(CComplexUnit(CMeasurementUnit(m_eJedinicaDuzine, 0)));
+    }
+    Omoguci(kS, tip == 1 || tip == 4);
+    if (m_pregledPreseka.m_hWnd)
+    {
+        m_pregledPreseka.RequestRedraw();
+        m_pregledPreseka.Invalidate();
+    }
+}
+
+namespace
+{
+// The grades into the combo with the last of the name selected (the first when none is), the
+// grade's shapes into the other with the last of that name (the first when none is).
+const CCelikItem* IzaberiCelikIOblik(const CPropis& propis, CComboBox& celici, CComboBox& oblici,
+                                     const CString& celik, const CString& oblik)
+{
+    celici.ResetContent();
+    oblici.ResetContent();
+    const CCelikItem* izabran = nullptr;
+    int indeks = 0;
+    for (int i = 0; i < propis.m_celikItemArr.GetSize(); ++i)
+    {
+        celici.AddString(propis.m_celikItemArr[i].GetNaziv());
+        if (propis.m_celikItemArr[i].GetNaziv() == celik) indeks = i;
+    }
+    if (propis.m_celikItemArr.GetSize() == 0) return nullptr;
+    celici.SetCurSel(indeks);
+    izabran = &propis.m_celikItemArr[indeks];
+    int oblikIndeks = 0;
+    for (int i = 0; i < izabran->m_oaiArr.GetSize(); ++i)
+    {
+        oblici.AddString(izabran->m_oaiArr[i].GetNaziv());
+        if (izabran->m_oaiArr[i].GetNaziv() == oblik) oblikIndeks = i;
+    }
+    oblici.SetCurSel(oblici.GetCount() ? oblikIndeks : -1);
+    return izabran;
+}
+} // namespace
+
+void CStubDlg1::IzaberiUzengije(const CString& celik, const CString& oblik)
+{
+    IzaberiCelikIOblik(m_Propis, m_cbCelikUzengija, m_cbOblikUzengija, celik, oblik);
+}
+
+void CStubDlg1::IzaberiGlavnuArmaturu(const CString& celik, const CString& oblik, int kraj)
+{
+    const CCelikItem* c = IzaberiCelikIOblik(m_Propis, m_cbCelikGlavne, m_cbOblikGlavne, celik, oblik);
+    if (kraj == -1) kraj = !c || c->GetKuka() ? CEtazniStub::ekKuka : CEtazniStub::ekSlobodan;
+    m_cbKrajGlavne.ResetContent();
+    m_cbKrajGlavne.AddString(gPyLang.Do(L"Kuka"));
+    m_cbKrajGlavne.AddString(gPyLang.Do(L"Slobodan"));
+    m_cbKrajGlavne.SetCurSel(kraj == CEtazniStub::ekKuka ? 0 : 1);
+}
+
+bool CStubDlg1::ProveriUnos() const
+{
+    const auto manji = [](double a, double b) { return CToler::ManjiJednak(a, b, Tol()); };
+    const auto omogucen = [this](int id)
+    {
+        const CWnd* w = GetDlgItem(id);
+        return w && w->IsWindowEnabled();
+    };
+    const auto ili0 = [](const CEditDoubleWithRange& e) { return e.IsEmpty() ? 0.0 : e.GetValue(); };
+    if (!m_edVisina.IsEmpty() && m_edVisina.GetValue() != 0)
+    {
+        const double H = m_edVisina.GetValue();
+        if (manji(H, 0) || manji(H, ili0(m_edVisinaA) + ili0(m_edVisinaB))) return false;
+        if (omogucen(kL1) && !m_edL1.IsEmpty() && manji(H, m_edL1.GetValue())) return false;
+        if (omogucen(kL2) && !m_edL2.IsEmpty() && manji(H, m_edL2.GetValue())) return false;
+    }
+    if (!m_edHt.IsEmpty() && manji(m_edHt.GetValue(), 0)) return false;
+    if (m_edZastitniSloj.IsEmpty()) return true;
+    const double dvaA = 2 * m_edZastitniSloj.GetValue();
+    if (!m_edHc.IsEmpty() && manji(m_edHc.GetValue(), dvaA)) return false;
+    if (m_edBc.IsEmpty()) return true;
+    const CEtazniStub* tekuca = m_bViseStubova ? nullptr : TekucaEtaza();
+    if (tekuca && tekuca->m_pPresek->m_nTip == kTipKrug) return m_edBc.GetValue() >= 2;
+    return !manji(m_edBc.GetValue(), dvaA);
+}
+
+void CStubDlg1::OnEditNKillFocus(int id)
+{
+    if (m_bViseStubova)
+    {
+        UpisiUViseStubova(id);
+        return;
+    }
+    if (m_bViseNivoa)
+    {
+        UpisiUViseNivoa(id);
+        return;
+    }
+    CEtazniStub* etaza = TekucaEtaza();
+    CEditDoubleWithRange* edit = Edit(id);
+    if (!etaza || !edit) return;
+    if (!ProveriUnos() || edit->IsEmpty())
+        edit->SetValue(Vrednost(*etaza, id), true);
+    else
+        *Polje(*etaza, id) = edit->GetValue();
+}
+
+bool CStubDlg1::UpisiUEtaze(int id, const std::vector<SEtaza>& etaze)
+{
+    CEditDoubleWithRange* edit = Edit(id);
+    if (!edit || id == kL3 || id == kHt) return false;
+    if (!ProveriUnos() || edit->IsEmpty())
+    {
+        edit->SetEmpty(true);
+        return false;
+    }
+    const double x = edit->GetValue();
+    for (const SEtaza& e : etaze)
+    {
+        // The zone heights together below the storey height; the other zone's own where its edit
+        // is empty.
+        double granica = x;
+        if (id == kVisinaA) granica += m_edVisinaB.IsEmpty() ? e.etaza->m_dVisinaB : m_edVisinaB.GetValue();
+        if (id == kVisinaB) granica += m_edVisinaA.IsEmpty() ? e.etaza->m_dVisinaA : m_edVisinaA.GetValue();
+        const bool poVisini = id == kL1 || id == kL2 || id == kVisinaA || id == kVisinaB;
+        if (poVisini && CToler::ManjiJednak(e.visina, granica, Tol())) continue;
+        *Polje(*e.etaza, id) = x;
+    }
+    return true;
+}
+
+void CStubDlg1::UpisiUViseNivoa(int id)
+{
+    if (m_aNivoi.GetSize() == 0) return;
+    if (UpisiUEtaze(id, AdresiraneEtaze())) PrikaziViseNivoa(true);
+}
+
+void CStubDlg1::UpisiUViseStubova(int id)
+{
     if (m_aStubovi.GetSize() == 0) return;
-    m_edVisina.SetEmpty(true);
-    if (CWnd* g = GetDlgItem(kGrupaEtaze)) g->SetWindowText(L"");
+    UpisiUEtaze(id, AdresiraneEtaze());
+}
+
+void CStubDlg1::OnNaVrhu()
+{
+    UpdateData(TRUE);
+    if (CEtazniStub* e = TekucaEtaza()) e->m_bNaVrhu = m_bNaVrhu != 0;
+    Omoguci(kL1, !m_bNaVrhu);
+    Omoguci(kSidrenjeL1, !m_bNaVrhu);
+    Omoguci(kL2, !m_bNaVrhu && m_bUZidu);
+    Omoguci(kSidrenjeL2, !m_bNaVrhu && m_bUZidu);
+    OsveziPreglede();
+}
+
+void CStubDlg1::OnIznadTemelja()
+{
+    UpdateData(TRUE);
+    if (CEtazniStub* e = TekucaEtaza()) e->m_bIznadTemelja = m_bIznadTemelja != 0;
+    for (int id : {kL3, kSidrenjeL3, kHt})
+        Omoguci(id, m_bIznadTemelja != 0);
+    OsveziPreglede();
+}
+
+void CStubDlg1::OnUZidu()
+{
+    UpdateData(TRUE);
+    // An empty L2 edit (storeys of different L2) leaves each storey its own.
+    for (const SEtaza& e : AdresiraneEtaze())
+    {
+        e.etaza->m_bUZidu = m_bUZidu != 0;
+        if (!m_edL2.IsEmpty()) e.etaza->m_dL2 = m_edL2.GetValue();
+    }
+    Omoguci(kL2, m_bUZidu != 0);
+    Omoguci(kSidrenjeL2, m_bUZidu != 0);
+    OsveziPreglede();
+}
+
+void CStubDlg1::OnSidrenje(int idEdita, int idDugmeta)
+{
+    const CEtazniStub* etaza = TekucaEtaza();
+    CEditDoubleWithRange* edit = Edit(idEdita);
+    if (!etaza || !edit || m_nRedStuba < 1) return;
+    CPodaciZaDlgTipSidrenja podaci;
+    podaci.m_strCelik = etaza->m_strCelik;
+    podaci.m_strOblArm = etaza->m_strOblArm;
+    // No position, a main bar, no whole-position choice: the record's defaults.
+    podaci.m_nMod = CPodaciZaDlgTipSidrenja::kDuzina;
+    if (!gfnStartDlgTipSidrenjaArmature(podaci)) return;
+    // The length goes in as if typed: the edit's check stores it or puts the storey's back.
+    edit->SetValue(podaci.m_dDuzina * m_dMetaraPoJedinici, true);
+    GotoDlgCtrl(edit);
+    GotoDlgCtrl(GetDlgItem(idDugmeta));
+}
+
+void CStubDlg1::NapraviEtazniStub(CEtazniStub& etaza)
+{
+    etaza = CEtazniStub();
+    etaza.m_strCelikUzengije = Izabrani(m_cbCelikUzengija);
+    etaza.m_strOblArmUzengije = Izabrani(m_cbOblikUzengija);
+    etaza.m_strCelik = Izabrani(m_cbCelikGlavne);
+    etaza.m_strOblArm = Izabrani(m_cbOblikGlavne);
+    etaza.m_nKraj = m_cbKrajGlavne.GetCurSel() > 0 ? CEtazniStub::ekSlobodan : CEtazniStub::ekKuka;
+    const int mere[] = {kZastitniSloj, kVisinaA, kVisinaB, kRazmak, kRazmakA, kRazmakB, kL1, kL2, kL3, kHt};
+    if (ProveriUnos())
+    {
+        for (int id : mere)
+            if (!Edit(id)->IsEmpty()) *Polje(etaza, id) = Edit(id)->GetValue();
+    }
+    else
+        for (int id : mere)
+            Edit(id)->SetValue(Vrednost(etaza, id), true);
+    for (int id : {kHc, kBc})
+        if (!Edit(id)->IsEmpty()) *Polje(etaza, id) = Edit(id)->GetValue();
+    UpdateData(TRUE);
+    etaza.m_bUZidu = m_bUZidu != 0;
+    etaza.m_pPresek->m_bSArmatura = m_bS != 0;
 }
 
 void CStubDlg1::OmoguciKontrole(bool pojedinacno)

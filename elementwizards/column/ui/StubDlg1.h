@@ -18,6 +18,8 @@
 #include "uicontrols/MixedFontStatic.h"
 #include "uicontrols/grid/GridCtrl.h"
 
+#include <vector>
+
 class CStubDlg1 : public CDialog, public CEditNNotificationHandler, public AConfigCtrlGroupNotificationHandler
 {
 public:
@@ -102,12 +104,39 @@ public:
     // Levels of the current column type (rows 1 … L of their grid).
     void PopuniNivoe(int redStuba, int indeks);
     void OnIzborNivoa();
+    void OnDodajNivo();
+    void OnBrisiNivo();
+    int OnKrajIzmeneNivoa(int red, int kolona);
+    // All storeys of the column type but the topmost lose "on top" and "above the footing".
+    void PonistiOznakeEtaza(int indeksStuba);
 
-    // The current storey into the inputs; the inputs of whole-column mode.
+    // The current storey into the inputs; the inputs of several storeys, of whole-column mode,
+    // where an edit is empty when the storeys differ.
     void PrikaziEtazu(bool promenjeno);
+    void PrikaziViseNivoa(bool promenjeno);
     void PrikaziViseStubova(bool promenjeno);
     void OmoguciKontrole(bool pojedinacno);
     void OsveziPreglede();
+    // Captions, formats and enabling of the section inputs for the type.
+    void PrikaziTipPreseka(int tip);
+    // The stirrup combos, the main-bar combos refilled for the grade with the shape and the end
+    // selected (end -1: the grade's own).
+    void IzaberiUzengije(const CString& celik, const CString& oblik);
+    void IzaberiGlavnuArmaturu(const CString& celik, const CString& oblik, int kraj);
+
+    // Writing an edit back into the storeys the mode addresses; false when the inputs fail the
+    // plausibility test.
+    void OnEditNKillFocus(int id) override;
+    void UpisiUViseNivoa(int id);
+    void UpisiUViseStubova(int id);
+    bool ProveriUnos() const;
+    void OnNaVrhu();
+    void OnUZidu();
+    void OnIznadTemelja();
+    // The anchorage dialog's length into L1, L2 or L3 of the current storey.
+    void OnSidrenje(int idEdita, int idDugmeta);
+    // A storey record from the inputs.
+    void NapraviEtazniStub(CEtazniStub& etaza);
 
     // The default-set group chose another set.
     void OnConfigChanged(CConfigCtrlGroup* grupa) override;
@@ -158,8 +187,25 @@ protected:
     void OnCancel() override;
 
 private:
+    // A storey the inputs address, with its height.
+    struct SEtaza
+    {
+        CEtazniStub* etaza;
+        double visina;
+    };
     // The storey record of the current level row; null without one.
     CEtazniStub* TekucaEtaza();
+    const CEtazniStub* TekucaEtaza() const;
+    // The current storey; the selected storeys; every storey of the selected types.
+    std::vector<SEtaza> AdresiraneEtaze();
+    // The common values of the storeys into the inputs; an empty edit stays empty when
+    // prazanOstaje; the section dimensions count only within one section type when poTipu.
+    void PrikaziZajednicko(const std::vector<SEtaza>& etaze, bool promenjeno, bool prazanOstaje, bool poTipu);
+    // The edit of a storey field; null for another id.
+    CEditDoubleWithRange* Edit(int id);
+    // The value into the storeys that take it (the splice lengths and zones only where the storey
+    // is higher); false when the inputs fail the test or the edit is empty, which empties it.
+    bool UpisiUEtaze(int id, const std::vector<SEtaza>& etaze);
     // The thirteen numeric edits.
     CEditDoubleWithRange* const m_edits[13];
     void Omoguci(int id, bool omoguci);

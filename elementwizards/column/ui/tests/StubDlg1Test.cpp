@@ -1,7 +1,9 @@
 // Page 1 of the column wizard driven as a user would: the opening on empty data, the list of
 // column types (add, copy, delete, move, rename, pieces), whole-column mode, the order of the
-// posted selection messages and the choice of another default set. Sets live in memory only.
+// posted selection messages, the choice of another default set, the levels, the checks and
+// writing of the storey inputs in each mode and the anchorage button. Sets live in memory only.
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "command/splicing/KomandaSidrenje.h"
 #include "uicontrols/LimitedIntCell.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/VozacDijaloga.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -301,7 +305,8 @@ TEST_F(StubDlg1Test, ACopyKeepsPiecesLevelsAndRecordsAndANewTypeTakesTheCombos)
     const CCelikItem& prvi = CPropis::Ugradjeni().m_celikItemArr[0];
     EXPECT_EQ(prvi.GetNaziv(), e.m_strCelik);
     EXPECT_EQ(prvi.GetNaziv(), e.m_strCelikUzengije);
-    EXPECT_EQ(prvi.m_oaiArr[0].GetNaziv(), e.m_strOblArm);
+    // The combos show the current storey's shape: the copy's.
+    EXPECT_EQ(t[1].m_aObjekti[0].m_strOblArm, e.m_strOblArm);
     EXPECT_EQ(CEtazniStub::ekSlobodan, e.m_nKraj);
 }
 
@@ -465,5 +470,458 @@ TEST_F(StubDlg1Test, AScriptRenamesAddsAndGoesForward)
     EXPECT_EQ(CString(L"Stub A"), t[0].m_strNaziv);
     EXPECT_EQ(3, t[1].m_nKomada);
     EXPECT_EQ(1, m_skupovi.getR().m_podesavanja.m_nGrupisanjeOplata);
+}
+namespace
+{
+CEditDoubleWithRange& EditPolja(CStubDlg1& d, int id)
+{
+    switch (id)
+    {
+    case CStubDlg1::kVisina:
+        return d.m_edVisina;
+    case CStubDlg1::kZastitniSloj:
+        return d.m_edZastitniSloj;
+    case CStubDlg1::kRazmak:
+        return d.m_edRazmak;
+    case CStubDlg1::kVisinaA:
+        return d.m_edVisinaA;
+    case CStubDlg1::kVisinaB:
+        return d.m_edVisinaB;
+    case CStubDlg1::kL1:
+        return d.m_edL1;
+    case CStubDlg1::kL2:
+        return d.m_edL2;
+    case CStubDlg1::kHc:
+        return d.m_edHc;
+    default:
+        return d.m_edBc;
+    }
+}
+
+// What the edit holds, in metres (a count for the circle's bars); NaN when it is empty.
+double Prikaz(CStubDlg1& d, int id)
+{
+    const CEditDoubleWithRange& e = EditPolja(d, id);
+    return e.IsEmpty() ? std::nan("") : e.GetValue();
+}
+
+// The user types the value (metres, in the edit's unit) and leaves the edit.
+void Unesi(CStubDlg1& d, int id, double metri)
+{
+    const CEditDoubleWithRange& e = EditPolja(d, id);
+    wchar_t tekst[64];
+    std::swprintf(tekst, 64, L"%.6g", e.IsComplexUnitEnabled() ? e.GetComplexUnit().ToLocal(metri) : metri);
+    vozacdijaloga::Kucaj(d, id, tekst, CStubDlg1::kNapred);
+}
+
+// The user enters and leaves the edit without typing.
+void Prodji(CStubDlg1& d, int id)
+{
+    uit::Focus(vozacdijaloga::Item(d, id));
+    uit::Focus(vozacdijaloga::Item(d, CStubDlg1::kNapred));
+}
+
+// Records marked by their cover 0.01, 0.02, …, all flagged on top and above the footing.
+CObjectsAndLevels<CEtazniStub> Oznaceni(const wchar_t* naziv, std::vector<double> nivoi)
+{
+    CObjectsAndLevels<CEtazniStub> s = Stub(naziv, nivoi);
+    for (int i = 0; i < s.m_aObjekti.GetSize(); ++i)
+    {
+        s.m_aObjekti[i].m_dZastitniSloj = 0.01 * (i + 1);
+        s.m_aObjekti[i].m_bNaVrhu = s.m_aObjekti[i].m_bIznadTemelja = true;
+    }
+    return s;
+}
+} // namespace
+
+TEST_F(StubDlg1Test, LevelsAreAddedDeletedAndTypedWithOneRecordPerStorey)
+{
+    enum Radnja
+    {
+        Dodaj,
+        Brisi,
+        Kucaj
+    };
+    struct Slucaj
+    {
+        const char* opis;
+        std::vector<double> nivoi;
+        int red;
+        Radnja radnja;
+        const wchar_t* tekst;
+        std::vector<double> posle;   // levels afterwards
+        int tekuci;                  // current row afterwards
+        std::vector<double> slojevi; // the records' covers afterwards
+        bool promenjeno; // the position flags cleared (a deleted level: but on the topmost storey)
+    };
+    const double t = 3 + 1e-9;
+    const Slucaj slucajevi[] = {
+        {"base row: a storey above the top", {0, 3}, 1, Dodaj, nullptr, {0, 3, 6}, 3, {0.01, 0.01}, true},
+        {"top row: the same", {0, 3}, 2, Dodaj, nullptr, {0, 3, 6}, 3, {0.01, 0.01}, true},
+        // The new record goes last: it describes 6-7, the old one of 3-7 now 3-6.
+        {"middle row: inserted", {0, 3, 7}, 2, Dodaj, nullptr, {0, 3, 6, 7}, 3, {0.01, 0.02, 0.01}, true},
+        {"an existing level: nothing", {0, 3, 6}, 2, Dodaj, nullptr, {0, 3, 6}, 2, {0.01, 0.02}, false},
+        // A storey of no height fails the inputs' check: the new record takes the defaults.
+        {"levels equal within the tolerance",
+         {0, 3, t},
+         3,
+         Dodaj,
+         nullptr,
+         {0, 3, t, t + 1e-9},
+         4,
+         {0.01, 0.02, 0.02},
+         true},
+        {"delete the top of three", {0, 3, 6}, 3, Brisi, nullptr, {0, 3}, 2, {0.01}, true},
+        {"delete the base of three", {0, 3, 6}, 1, Brisi, nullptr, {3, 6}, 2, {0.02}, true},
+        {"delete a middle level", {0, 3, 6, 9}, 2, Brisi, nullptr, {0, 6, 9}, 3, {0.02, 0.03}, true},
+        {"a typed level that exists: nothing", {0, 3, 6}, 2, Kucaj, L"6", {0, 3, 6}, 1, {0.01, 0.02}, false},
+        {"typed below the lowest", {0, 3, 6}, 3, Kucaj, L"-2", {-2, 0, 3}, 1, {0.01, 0.02}, false},
+        {"typed between", {0, 3, 6}, 1, Kucaj, L"4", {3, 4, 6}, 1, {0.01, 0.02}, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        Tipovi({Oznaceni(L"A", s.nivoi)});
+        Pokreni(
+            [&](CStubDlg1& d)
+            {
+                if (s.red != 1) KlikNaCeliju(d.m_gridNivoi, s.red, 1);
+                ASSERT_EQ(s.red, d.m_nRedNivoa);
+                EXPECT_EQ(s.nivoi.size() > 2, vozacdijaloga::Omogucen(d, CStubDlg1::kBrisiNivo));
+                if (s.radnja == Dodaj) vozacdijaloga::Klik(d, CStubDlg1::kDodajNivo);
+                if (s.radnja == Brisi) vozacdijaloga::Klik(d, CStubDlg1::kBrisiNivo);
+                if (s.radnja == Kucaj)
+                {
+                    EXPECT_TRUE(uit::EditCell(Grid(d, CStubDlg1::kGridNivoi), s.red, 1, s.tekst));
+                    uit::Pump();
+                }
+                EXPECT_EQ(s.tekuci, d.m_nRedNivoa);
+                EXPECT_EQ(s.tekuci, Istaknut(d.m_gridNivoi));
+                EXPECT_EQ((int)s.posle.size() + 1, d.m_gridNivoi.GetRowCount());
+            });
+        const CObjectsAndLevels<CEtazniStub>& stub = m_skupovi.getR().m_stubovi[0];
+        ASSERT_EQ(s.posle.size(), (size_t)stub.m_Nivoi.m_aKote.GetSize());
+        for (size_t i = 0; i < s.posle.size(); ++i)
+            EXPECT_DOUBLE_EQ(s.posle[i], stub.m_Nivoi.m_aKote[(int)i]) << i;
+        EXPECT_TRUE(stub.m_Nivoi.JeIspravan());
+        ASSERT_EQ(s.slojevi.size(), (size_t)stub.m_aObjekti.GetSize());
+        for (int i = 0; i < stub.m_aObjekti.GetSize(); ++i)
+        {
+            const CEtazniStub& e = stub.m_aObjekti[i];
+            EXPECT_DOUBLE_EQ(s.slojevi[i], e.m_dZastitniSloj) << i;
+            // A new level's record has neither flag.
+            const bool oznake = !s.promenjeno || (s.radnja == Brisi && i + 1 == stub.m_aObjekti.GetSize());
+            EXPECT_EQ(oznake, e.m_bNaVrhu) << i;
+            EXPECT_EQ(oznake, e.m_bIznadTemelja) << i;
+        }
+    }
+}
+
+TEST_F(StubDlg1Test, ATypedValueIsCheckedBeforeTheStoreyTakesIt)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        std::function<void(CEtazniStub&)> priprema;
+        std::vector<std::pair<int, double>> unosi;
+        std::vector<std::pair<int, double>> posle; // stored and shown afterwards
+    };
+    const auto nista = [](CEtazniStub&) {};
+    const Slucaj slucajevi[] = {
+        {"L1 at the storey height", nista, {{CStubDlg1::kL1, 3.0}}, {{CStubDlg1::kL1, 0.2}}},
+        {"L1 below it", nista, {{CStubDlg1::kL1, 2.9}}, {{CStubDlg1::kL1, 2.9}}},
+        {"Ha and Hb together at the height: the second is refused",
+         nista,
+         {{CStubDlg1::kVisinaA, 1.5}, {CStubDlg1::kVisinaB, 1.5}},
+         {{CStubDlg1::kVisinaA, 1.5}, {CStubDlg1::kVisinaB, 0.0}}},
+        {"Ha and Hb together below it",
+         nista,
+         {{CStubDlg1::kVisinaA, 1.5}, {CStubDlg1::kVisinaB, 1.49}},
+         {{CStubDlg1::kVisinaA, 1.5}, {CStubDlg1::kVisinaB, 1.49}}},
+        {"cover 0.05 with Hc 0.10: every input is refused",
+         [](CEtazniStub& e)
+         {
+             e.m_dZastitniSloj = 0.05;
+             e.m_pPresek->m_dHc = 0.10;
+         },
+         {{CStubDlg1::kRazmak, 0.15}, {CStubDlg1::kL1, 1.0}, {CStubDlg1::kZastitniSloj, 0.05}},
+         {{CStubDlg1::kRazmak, 0.1}, {CStubDlg1::kL1, 0.2}}},
+        {"until the dimension grows",
+         [](CEtazniStub& e)
+         {
+             e.m_dZastitniSloj = 0.05;
+             e.m_pPresek->m_dHc = 0.10;
+         },
+         {{CStubDlg1::kHc, 0.11}, {CStubDlg1::kRazmak, 0.15}},
+         {{CStubDlg1::kHc, 0.11}, {CStubDlg1::kRazmak, 0.15}}},
+        {"Bc at twice the cover", nista, {{CStubDlg1::kBc, 0.04}}, {{CStubDlg1::kBc, 0.4}}},
+        {"circle of one bar",
+         [](CEtazniStub& e) { e.PostaviTipPreseka(7, 0.5, 4); },
+         {{CStubDlg1::kBc, 1}},
+         {{CStubDlg1::kBc, 4}}},
+        {"circle of two bars",
+         [](CEtazniStub& e) { e.PostaviTipPreseka(7, 0.5, 4); },
+         {{CStubDlg1::kBc, 2}},
+         {{CStubDlg1::kBc, 2}}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        auto stub = Stub(L"A", {0, 3});
+        s.priprema(stub.m_aObjekti[0]);
+        Tipovi({stub});
+        Pokreni(
+            [&](CStubDlg1& d)
+            {
+                for (const auto& [id, v] : s.unosi)
+                    Unesi(d, id, v);
+                for (const auto& [id, v] : s.posle)
+                    EXPECT_NEAR(v, Prikaz(d, id), 1e-9) << id;
+            });
+        const CEtazniStub& e = m_skupovi.getR().m_stubovi[0].m_aObjekti[0];
+        for (const auto& [id, v] : s.posle)
+        {
+            const double sacuvano = id == CStubDlg1::kL1        ? e.m_dL1
+                                    : id == CStubDlg1::kRazmak  ? e.m_dRazmak
+                                    : id == CStubDlg1::kVisinaA ? e.m_dVisinaA
+                                    : id == CStubDlg1::kVisinaB ? e.m_dVisinaB
+                                    : id == CStubDlg1::kHc      ? e.m_pPresek->m_dHc
+                                                                : e.m_pPresek->m_dBc;
+            EXPECT_NEAR(v, sacuvano, 1e-9) << id;
+        }
+    }
+}
+
+TEST_F(StubDlg1Test, SeveralStoreysShowTheirCommonValuesAndTakeWhatFitsEach)
+{
+    // Storeys of 3, 2 and 3 m; the covers of the first two equal.
+    auto a = Stub(L"A", {0, 3, 5, 8});
+    a.m_aObjekti[2].m_dZastitniSloj = 0.03;
+    a.m_aObjekti[1].m_dL2 = 0.5;
+    Tipovi({a});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            // Rows 1 and 2 both address the bottom storey.
+            EXPECT_NEAR(3.0, Prikaz(d, CStubDlg1::kVisina), 1e-9);
+            KlikNaCeliju(d.m_gridNivoi, 2, 1);
+            EXPECT_NEAR(3.0, Prikaz(d, CStubDlg1::kVisina), 1e-9);
+            EXPECT_EQ(L"Nivo ( 0.00) - ( 3.00) (m)", vozacdijaloga::Tekst(d, CStubDlg1::kGrupaEtaze));
+            KlikNaCeliju(d.m_gridNivoi, 3, 1);
+            EXPECT_NEAR(2.0, Prikaz(d, CStubDlg1::kVisina), 1e-9);
+            EXPECT_NEAR(0.5, Prikaz(d, CStubDlg1::kL2), 1e-9);
+
+            KlikNaCeliju(d.m_gridNivoi, 2, 1);
+            KlikNaCeliju(d.m_gridNivoi, 3, 1, true);
+            KlikNaCeliju(d.m_gridNivoi, 4, 1, true);
+            ASSERT_TRUE(d.m_bViseNivoa);
+            EXPECT_FALSE(d.m_gridNivoi.IsEditable());
+            EXPECT_EQ(0, Istaknut(d.m_gridNivoi));
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kVisina)));
+            EXPECT_EQ(L"", vozacdijaloga::Tekst(d, CStubDlg1::kGrupaEtaze));
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kZastitniSloj)));
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kL2)));
+            EXPECT_NEAR(0.2, Prikaz(d, CStubDlg1::kL1), 1e-9);
+            for (int id : {CStubDlg1::kDodajNivo, CStubDlg1::kBrisiNivo, CStubDlg1::kL2, CStubDlg1::kNaVrhu,
+                           CStubDlg1::kIznadTemelja, CStubDlg1::kSidrenjeL2})
+                EXPECT_FALSE(vozacdijaloga::Omogucen(d, id)) << id;
+            // Fewer rows with equal covers: the emptied edit stays empty.
+            d.m_gridNivoi.SetSelectedRange(2, 1, 3, 1);
+            d.m_gridNivoi.SetFocusCell(3, 1);
+            uit::Pump();
+            ASSERT_EQ(2, d.m_aNivoi.GetSize());
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kZastitniSloj)));
+
+            // L1 2.5 fits only the 3 m storey; the edit then shows that they differ.
+            Unesi(d, CStubDlg1::kL1, 2.5);
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kL1)));
+            // Leaving the empty edit writes nothing.
+            Prodji(d, CStubDlg1::kL1);
+            Prodji(d, CStubDlg1::kZastitniSloj);
+            // A spacing goes into both; a cover the section refuses empties its edit.
+            Unesi(d, CStubDlg1::kRazmak, 0.15);
+            EXPECT_NEAR(0.15, Prikaz(d, CStubDlg1::kRazmak), 1e-9);
+            Unesi(d, CStubDlg1::kZastitniSloj, 0.2);
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kZastitniSloj)));
+            // "Stub u zidu" with L2 differing keeps each storey's L2.
+            vozacdijaloga::Klik(d, CStubDlg1::kUZidu);
+
+            // One row again (the focus stays where it was): single mode on that storey.
+            d.m_gridNivoi.SetSelectedRange(3, 1, 3, 1);
+            d.PostMessage(CStubDlg1::WM_IZBOR_NIVOA, 0, 0);
+            uit::Pump();
+            EXPECT_FALSE(d.m_bViseNivoa);
+            EXPECT_EQ(3, d.m_nRedNivoa);
+            EXPECT_EQ(3, Istaknut(d.m_gridNivoi));
+            EXPECT_NEAR(2.0, Prikaz(d, CStubDlg1::kVisina), 1e-9);
+            EXPECT_NEAR(0.2, Prikaz(d, CStubDlg1::kL1), 1e-9);
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kDodajNivo));
+        });
+    const auto& e = m_skupovi.getR().m_stubovi[0].m_aObjekti;
+    EXPECT_DOUBLE_EQ(2.5, e[0].m_dL1);
+    EXPECT_DOUBLE_EQ(0.2, e[1].m_dL1);
+    EXPECT_DOUBLE_EQ(0.2, e[2].m_dL1);
+    for (int i : {0, 1})
+    {
+        EXPECT_DOUBLE_EQ(0.15, e[i].m_dRazmak) << i;
+        EXPECT_DOUBLE_EQ(0.02, e[i].m_dZastitniSloj) << i;
+        EXPECT_TRUE(e[i].m_bUZidu) << i;
+    }
+    EXPECT_DOUBLE_EQ(0.3, e[0].m_dL2);
+    EXPECT_DOUBLE_EQ(0.5, e[1].m_dL2);
+    EXPECT_DOUBLE_EQ(0.1, e[2].m_dRazmak);
+    EXPECT_FALSE(e[2].m_bUZidu);
+}
+
+TEST_F(StubDlg1Test, WholeColumnsShowValuesCommonToEveryStoreyAndTakeWhatFitsEach)
+{
+    auto a = Stub(L"A", {0, 3, 6}), b = Stub(L"B", {0, 4});
+    for (auto* s : {&a, &b})
+        for (CEtazniStub& e : s->m_aObjekti)
+            e.m_dZastitniSloj = 0.03;
+    a.m_aObjekti[1].m_dL1 = 0.5;
+    b.m_aObjekti[0].PostaviTipPreseka(1, 0.5, 0.4);
+    Tipovi({a, b});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            KlikNaCeliju(d.m_gridStubovi, 1, 1);
+            KlikNaCeliju(d.m_gridStubovi, 2, 1, true);
+            ASSERT_TRUE(d.m_bViseStubova);
+            EXPECT_NEAR(0.03, Prikaz(d, CStubDlg1::kZastitniSloj), 1e-9);
+            EXPECT_NEAR(0.1, Prikaz(d, CStubDlg1::kRazmak), 1e-9);
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kL1)));
+            // Equal dimensions of another type count as different.
+            EXPECT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kHc)));
+            EXPECT_TRUE(d.m_pregledPreseka.m_bPrazan);
+            Unesi(d, CStubDlg1::kZastitniSloj, 0.04);
+            Unesi(d, CStubDlg1::kL1, 3.5);
+        });
+    const auto& t = m_skupovi.getR().m_stubovi;
+    for (const CEtazniStub* e : {&t[0].m_aObjekti[0], &t[0].m_aObjekti[1], &t[1].m_aObjekti[0]})
+        EXPECT_DOUBLE_EQ(0.04, e->m_dZastitniSloj);
+    EXPECT_DOUBLE_EQ(0.2, t[0].m_aObjekti[0].m_dL1);
+    EXPECT_DOUBLE_EQ(0.5, t[0].m_aObjekti[1].m_dL1);
+    EXPECT_DOUBLE_EQ(3.5, t[1].m_aObjekti[0].m_dL1);
+}
+
+TEST_F(StubDlg1Test, PositionBoxesSetTheCurrentStoreyAndTheLengthsTheyAllow)
+{
+    Tipovi({Stub(L"A", {0, 3, 6})});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            // The bottom storey: the footing box opens L3 and Ht; "on top" only on the top row.
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kNaVrhu));
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kL3));
+            vozacdijaloga::Klik(d, CStubDlg1::kIznadTemelja);
+            for (int id : {CStubDlg1::kL3, CStubDlg1::kSidrenjeL3, CStubDlg1::kHt})
+                EXPECT_TRUE(vozacdijaloga::Omogucen(d, id)) << id;
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kL2));
+            vozacdijaloga::Klik(d, CStubDlg1::kUZidu);
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kL2));
+            // The top storey: "on top" closes L1 and L2.
+            KlikNaCeliju(d.m_gridNivoi, 3, 1);
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kIznadTemelja));
+            ASSERT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kNaVrhu));
+            vozacdijaloga::Klik(d, CStubDlg1::kUZidu);
+            vozacdijaloga::Klik(d, CStubDlg1::kNaVrhu);
+            for (int id : {CStubDlg1::kL1, CStubDlg1::kSidrenjeL1, CStubDlg1::kL2, CStubDlg1::kSidrenjeL2})
+                EXPECT_FALSE(vozacdijaloga::Omogucen(d, id)) << id;
+            // Back on the bottom storey its boxes show its own flags.
+            KlikNaCeliju(d.m_gridNivoi, 1, 1);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(CStubDlg1::kIznadTemelja));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(CStubDlg1::kNaVrhu));
+        });
+    const auto& e = m_skupovi.getR().m_stubovi[0].m_aObjekti;
+    EXPECT_TRUE(e[0].m_bIznadTemelja);
+    EXPECT_TRUE(e[0].m_bUZidu);
+    EXPECT_FALSE(e[0].m_bNaVrhu);
+    EXPECT_TRUE(e[1].m_bNaVrhu);
+    EXPECT_TRUE(e[1].m_bUZidu);
+    EXPECT_FALSE(e[1].m_bIznadTemelja);
+}
+
+TEST_F(StubDlg1Test, MixedSectionTypesShowThePlaceholderAndTheCircleMixLocksTheSecondDimension)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int tip; // of the second type's storey; the first's is 0
+        bool prazan, zastavica, bc;
+    };
+    const Slucaj slucajevi[] = {
+        {"one type", 0, false, false, true},
+        {"two rectangles", 1, true, false, true},
+        {"a rectangle and the circle", 7, true, true, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        auto b = Stub(L"B", {0, 3});
+        b.m_aObjekti[0].PostaviTipPreseka(s.tip, 0.5, 0.4);
+        Tipovi({Stub(L"A", {0, 3}), b});
+        Pokreni(
+            [&](CStubDlg1& d)
+            {
+                KlikNaCeliju(d.m_gridStubovi, 1, 1);
+                KlikNaCeliju(d.m_gridStubovi, 2, 1, true);
+                ASSERT_TRUE(d.m_bViseStubova);
+                EXPECT_EQ(s.prazan, d.m_pregledPreseka.m_bPrazan);
+                EXPECT_EQ(s.zastavica, d.m_pregledPreseka.m_bZastavica);
+                EXPECT_EQ(s.bc, vozacdijaloga::Omogucen(d, CStubDlg1::kBc));
+                EXPECT_EQ(s.prazan, std::isnan(Prikaz(d, CStubDlg1::kHc)));
+            });
+    }
+}
+
+TEST_F(StubDlg1Test, TheAnchorageLengthGoesIntoL1InMetresWhenTheStoreyTakesIt)
+{
+    // n = 50 bar diameters; 0.01 m per drawing unit.
+    const std::vector<std::wstring> ok = {L"click 22004", L"dialog 1012", L"click 1093", L"set 1124 \"50\"",
+                                          L"ok"};
+    const std::vector<std::wstring> otkazano = {L"click 22004", L"dialog 1012", L"cancel"};
+    struct Slucaj
+    {
+        const char* opis;
+        double visina;
+        std::vector<std::wstring> koraci;
+        bool uzeto; // L1 became 50 diameters, else it stayed 0.2
+    };
+    const Slucaj slucajevi[] = {
+        {"cancel", 3.0, otkazano, false},
+        {"cancel, then OK",
+         3.0,
+         {otkazano[0], otkazano[1], otkazano[2], ok[0], ok[1], ok[2], ok[3], ok[4]},
+         true},
+        // As typed: a length that reaches the storey's height is refused.
+        {"longer than the storey", 0.5, ok, false},
+    };
+    PostaviRazmeru(100, 0.01);
+    const CDefaultPodaciZaDlgTipSidrenja sacuvano = gDefaultSidrenjeData;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        Tipovi({Stub(L"A", {0, s.visina})});
+        host::ScriptDriver skript;
+        ui::Driver* pre = ui::GetDriver();
+        ui::SetDriver(&skript);
+        std::vector<std::wstring> linije = {L"dialog 26041"};
+        linije.insert(linije.end(), s.koraci.begin(), s.koraci.end());
+        linije.push_back(L"cancel");
+        for (const std::wstring& l : linije)
+            host::Input().Push(l.c_str());
+        CStubDlg1 strana(&m_skupovi);
+        strana.DoModal();
+        ui::SetDriver(pre);
+        gDefaultSidrenjeData = sacuvano;
+        EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+        const CEtazniStub& e = m_skupovi.getR().m_stubovi[0].m_aObjekti[0];
+        const double d = CPropis::Ugradjeni().GetOblArm(e.m_strCelik, e.m_strOblArm).GetPrecnik();
+        ASSERT_GT(d, 0);
+        const double L1 = s.uzeto ? 50 * d : 0.2;
+        EXPECT_NEAR(L1, e.m_dL1, 1e-9);
+        EXPECT_NEAR(L1, strana.m_edL1.GetValue(), 1e-9);
+    }
 }
 } // namespace StubDlg1Tests
