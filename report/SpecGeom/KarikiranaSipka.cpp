@@ -477,8 +477,12 @@ void ClKarikiranaSipka::SetSampleShape()
     m_bUcitana = 1;
 }
 
-int ClKarikiranaSipka::Layout(CDC*, double sirina, double, AcGiTextStyle*, int, int, int, int, int, int, int)
+int ClKarikiranaSipka::Layout(CDC*, double sirina, double, AcGiTextStyle*, int, int, int zaobljenost,
+                              int sveDuzinePromenljivihSeg, int radijalnoObelezavanjeLukova, int, int)
 {
+    m_bZaobljenost = zaobljenost;
+    m_bSveDuzinePromenljivih = sveDuzinePromenljivihSeg;
+    m_bRadijalnoObelezavanje = radijalnoObelezavanjeLukova;
     m_dSirina = sirina;
     m_bRasporedjena = m_bUcitana;
     return m_bRasporedjena ? 1 : 0;

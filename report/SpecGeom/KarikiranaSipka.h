@@ -63,6 +63,9 @@ public:
 
     // Section of a variable position's series whose bar is sketched; -1 the bar in the middle.
     void SetIndeksPreseka(int indeks) { m_nIndeksPreseka = indeks; }
+    // How many times the variation pattern repeats; the position's laws do not give it, so it
+    // stays 1 unless the caller knows better.
+    void SetRepeatCount(int n) { m_nBrojPonavljanja = n; }
     // An id that is no bar position, or whose grade or shaping is not in the standard, leaves
     // the sketch empty.
     void SetFromPosition(CId pozicija);
