@@ -100,23 +100,31 @@ protected:
 
 TEST_F(KarikiranaSipkaTest, SlotsAreOnePerSegmentAndHookOrOneForACircleOrSpiral)
 {
-    ClKarikiranaSipka s;
-    s.SetFromPosition(Prava(
-        [](APozicijaSipke& p)
-        {
-            p.SetTipKuke(1, 1);
-            p.SetTipKuke(2, 1);
-        }));
-    ASSERT_TRUE(s.IsLoaded());
-    EXPECT_EQ(3, s.GetSegmentSlotCount());
-    int naPocetku = 0, naKraju = 0, obrnutaP = -1, obrnutaK = -1;
-    s.GetHooks(naPocetku, naKraju, obrnutaP, obrnutaK);
-    EXPECT_EQ(1, naPocetku);
-    EXPECT_EQ(1, naKraju);
-    EXPECT_EQ(0, obrnutaP);
-    EXPECT_EQ(0, obrnutaK);
-    EXPECT_DOUBLE_EQ(1.2, s.GetBarDiameter());
-    EXPECT_EQ(0, s.GetSpecialEnds());
+    // Hook kinds at start and end: slots, hooks and turned hooks of a straight bar.
+    const struct
+    {
+        int tipP, tipK, mesta, kukaP, kukaK, obrnutaP, obrnutaK;
+    } kuke[] = {{1, 1, 3, 1, 1, 0, 0}, {2, 2, 3, 1, 1, 1, 1}, {2, 0, 2, 1, 0, 1, 0},
+                {0, 1, 2, 0, 1, 0, 0}, {0, 0, 1, 0, 0, 0, 0}, {3, 4, 1, 0, 0, 0, 0}};
+    for (const auto& c : kuke)
+    {
+        ClKarikiranaSipka s;
+        s.SetFromPosition(Prava(
+            [&](APozicijaSipke& p)
+            {
+                p.SetTipKuke(1, c.tipP);
+                p.SetTipKuke(2, c.tipK);
+            }));
+        ASSERT_TRUE(s.IsLoaded());
+        EXPECT_EQ(c.mesta, s.GetSegmentSlotCount()) << c.tipP << c.tipK;
+        int kukaP = -1, kukaK = -1, obrnutaP = -1, obrnutaK = -1;
+        s.GetHooks(kukaP, kukaK, obrnutaP, obrnutaK);
+        EXPECT_EQ(c.kukaP, kukaP) << c.tipP << c.tipK;
+        EXPECT_EQ(c.kukaK, kukaK) << c.tipP << c.tipK;
+        EXPECT_EQ(c.obrnutaP, obrnutaP) << c.tipP << c.tipK;
+        EXPECT_EQ(c.obrnutaK, obrnutaK) << c.tipP << c.tipK;
+        EXPECT_DOUBLE_EQ(1.2, s.GetBarDiameter());
+    }
 
     CGeometrijaSipke krug, spirala;
     ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
