@@ -250,6 +250,7 @@ void ClKarikiranaSipka::SetPolyline(const ClGePolyline3d& p, int kukaNaPocetku, 
     m_dDuzinaKuke = duzinaKuke;
     m_dUkupanPreklop = preklop;
     FreeSegments();
+    m_b3D = 0; // of the shape loaded before
 
     int mesta = 0;
     if (m_PoliLinija.GetType() == ClGePolyline3d::typeKrug ||

@@ -271,6 +271,24 @@ TEST_F(KarikiranaSipkaTest, CommentSplitsIntoDrawingAndRowNotesAndMarkingsAreTak
     EXPECT_EQ(SZakonPromene::etKonstanta, s.GetLaws()[0].m_nTip);
 }
 
+TEST_F(KarikiranaSipkaTest, ABarOutOfOnePlaneIsSketchedInAView)
+{
+    ClKarikiranaSipka s;
+    s.SetFromPosition(
+        Konstantna(Poli({CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, 30, 0), CTacka(40, 30, 20)})));
+    ASSERT_TRUE(s.IsLoaded());
+    EXPECT_EQ(3, s.GetSegmentSlotCount());
+    EXPECT_EQ(1, s.Is3D());
+    EXPECT_NEAR(90, Ukupno(s.GetPolyline()), 1e-9);
+    s.BuildTextLines(nullptr, ClKarikiranaSipka::CTabelaZakona(s.GetLaws()), 40, nullptr);
+    ASSERT_EQ(1, s.GetTextLines().GetSize());
+    EXPECT_EQ(CString(L"3D geometrija"), s.GetTextLines()[0]);
+
+    // The same sketch loaded again with a flat bar is no longer 3D.
+    s.SetFromPosition(Konstantna(Poli({CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, 30, 0)})));
+    EXPECT_EQ(0, s.Is3D());
+}
+
 TEST_F(KarikiranaSipkaTest, WhatCannotBeReadLeavesTheSketchEmpty)
 {
     const CId losCelik = Prava([](APozicijaSipke& p) { p.SetStrCelik(L"X999"); });
@@ -318,6 +336,7 @@ TEST_F(KarikiranaPromenljivaTest, TheMiddleBarKeepsItsLawsAndASectionsBarTakesDe
     izvan.SetIndeksPreseka(parametri.GetSize());
     izvan.SetFromPosition(id);
     EXPECT_NEAR(duzinaSredine, Ukupno(izvan.GetPolyline()), 1e-6);
+    EXPECT_EQ(0, ClKarikiranaSipka::CTabelaZakona(izvan.GetLaws()).ImaZakon(0));
 
     ClKarikiranaSipka prvi;
     prvi.SetIndeksPreseka(0);
