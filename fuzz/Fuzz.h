@@ -107,6 +107,21 @@ inline void WriteSeedsIfAsked(void (*writeSeeds)())
     std::exit(0);
 }
 
+// Reads the input's bytes in order; past their end every value is 0.
+struct SBajtovi
+{
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+
+    uint8_t Bajt() { return pos < size ? data[pos++] : 0; }
+    int16_t Broj()
+    {
+        const uint8_t a = Bajt();
+        return (int16_t)(a | Bajt() << 8);
+    }
+};
+
 // The input as a file of the scratch folder, for readers that take a path.
 inline std::filesystem::path InputFile(const char* name, const uint8_t* data, size_t size)
 {

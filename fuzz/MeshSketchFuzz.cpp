@@ -20,19 +20,8 @@
 
 namespace
 {
-// Reads the bytes in order; past their end every value is 0.
-struct SCitac
+struct SCitac : fuzz::SBajtovi
 {
-    const uint8_t* data;
-    size_t size;
-    size_t pos = 0;
-
-    uint8_t Bajt() { return pos < size ? data[pos++] : 0; }
-    int16_t Broj()
-    {
-        const uint8_t a = Bajt();
-        return (int16_t)(a | Bajt() << 8);
-    }
     // A length: mostly ordinary, sometimes 0, negative, tiny or not a number.
     double Mera(double jedinica)
     {
@@ -98,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SCitac c{data, size};
+    SCitac c{{data, size}};
     SPlanSecenjaMreze plan;
     plan.strNaziv = L"F";
     plan.dB = c.Mera(0.01);

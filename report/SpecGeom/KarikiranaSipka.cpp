@@ -1,12 +1,29 @@
 #include "report/SpecGeom/KarikiranaSipka.h"
 #include "report/SpecGeom/GePoly3d.h"
+#include "report/SpecGeom/SegmentBase.h"
 #include "report/SpecGeom/SkicaOkvir.h"
 #include "report/SpecGeom/XYRaster.h"
+#include "coresvc/Assert.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/VirtualInterface.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "host/ge/AcGeBoundBlock3d.h"
+#include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeCurve3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -27,39 +44,446 @@ double BoxDiagonal(const ClGePolyline3d& poli, int n, bool flat, bool& ok)
 }
 } // namespace
 
+namespace
+{
+int MinutLokalnogVremena()
+{
+    const std::time_t sada = std::time(nullptr);
+    std::tm lokalno{};
+    if (sada == static_cast<std::time_t>(-1) || !localtime_r(&sada, &lokalno)) return -1;
+    return lokalno.tm_min;
+}
+
+const CToler& tol = CToler::gDefltTol;
+} // namespace
+
+int (*gpfnMinutLokalnogVremena)() = MinutLokalnogVremena;
+
+ClKarikiranaSipka::ClKarikiranaSipka() = default;
+
+ClKarikiranaSipka::ClKarikiranaSipka(const ClKarikiranaSipka& other)
+{
+    CopyFrom(other);
+}
+
+ClKarikiranaSipka& ClKarikiranaSipka::operator=(const ClKarikiranaSipka& other)
+{
+    if (this != &other)
+    {
+        FreeSegments();
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+ClKarikiranaSipka::~ClKarikiranaSipka()
+{
+    FreeSegments();
+}
+
+void ClKarikiranaSipka::FreeSegments()
+{
+    if (m_ppSegmenti && m_bRasporedjena)
+        for (int i = 0; i < m_nBrojSegmenata; ++i)
+            delete m_ppSegmenti[i];
+    if (m_bUcitana) delete[] m_ppSegmenti;
+    m_ppSegmenti = nullptr;
+    m_nBrojSegmenata = 0;
+    m_bRasporedjena = 0;
+    m_bUcitana = 0;
+}
+
+void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
+{
+    m_Raster = o.m_Raster;
+    m_aTekstovi.Copy(o.m_aTekstovi);
+    m_aZakoniPromene.Copy(o.m_aZakoniPromene);
+    m_PoliLinija = o.m_PoliLinija;
+    m_PoliLinijaKarikature = o.m_PoliLinijaKarikature;
+    m_Okvir = o.m_Okvir;
+    m_dPrecnik = o.m_dPrecnik;
+    m_dPrecnikSavijanja = o.m_dPrecnikSavijanja;
+    m_dPrecnikSavijanjaKuke = o.m_dPrecnikSavijanjaKuke;
+    m_nNacinKotiranja = o.m_nNacinKotiranja;
+    m_bPosebnoOblikovanje = o.m_bPosebnoOblikovanje;
+    m_nObelezavanjeRadijusaPovijanja = o.m_nObelezavanjeRadijusaPovijanja;
+    m_nObelezavanjeSkretnihUglova = o.m_nObelezavanjeSkretnihUglova;
+    std::copy(o.m_TackaTekstova, o.m_TackaTekstova + 3, m_TackaTekstova);
+    m_dVisinaTeksta = o.m_dVisinaTeksta;
+    m_dFaktorSirine = o.m_dFaktorSirine;
+    m_nBrojPonavljanja = o.m_nBrojPonavljanja;
+    m_dRazmera = o.m_dRazmera;
+    m_dVisinaReda = o.m_dVisinaReda;
+    m_dVisinaOblika = o.m_dVisinaOblika;
+    m_dSirinaOblika = o.m_dSirinaOblika;
+    m_dDuzinaKuke = o.m_dDuzinaKuke;
+    m_dUgaoKuke = o.m_dUgaoKuke;
+    m_dSirina = o.m_dSirina;
+    m_dUkupanPreklop = o.m_dUkupanPreklop;
+    m_dPopravkaDuzine = o.m_dPopravkaDuzine;
+    m_bKukaNaPocetku = o.m_bKukaNaPocetku;
+    m_bKukaNaKraju = o.m_bKukaNaKraju;
+    m_bObrnutaKukaNaPocetku = o.m_bObrnutaKukaNaPocetku;
+    m_bObrnutaKukaNaKraju = o.m_bObrnutaKukaNaKraju;
+    m_bUzengija = o.m_bUzengija;
+    m_b3D = o.m_b3D;
+    m_bZaobljenost = o.m_bZaobljenost;
+    m_bSveDuzinePromenljivih = o.m_bSveDuzinePromenljivih;
+    m_bRadijalnoObelezavanje = o.m_bRadijalnoObelezavanje;
+    m_nPosebneKuke = o.m_nPosebneKuke;
+    m_idPozicije = o.m_idPozicije;
+
+    // The clones are made before the flags claim them, so a throwing clone leaves nothing owned
+    // twice.
+    if (o.m_bUcitana && o.m_ppSegmenti)
+    {
+        std::unique_ptr<CSegmentBase*[]> niz(new CSegmentBase*[o.m_nBrojSegmenata]());
+        std::vector<std::unique_ptr<CSegmentBase>> klonovi(o.m_nBrojSegmenata);
+        if (o.m_bRasporedjena)
+            for (int i = 0; i < o.m_nBrojSegmenata; ++i)
+                if (o.m_ppSegmenti[i])
+                {
+                    klonovi[i].reset(o.m_ppSegmenti[i]->Clone());
+                    klonovi[i]->m_pRaster = &m_Raster;
+                }
+        for (int i = 0; i < o.m_nBrojSegmenata; ++i)
+            niz[i] = klonovi[i].release();
+        m_ppSegmenti = niz.release();
+    }
+    m_nBrojSegmenata = o.m_ppSegmenti ? o.m_nBrojSegmenata : 0;
+    m_bUcitana = o.m_bUcitana;
+    m_bRasporedjena = o.m_bRasporedjena;
+
+    m_nIndeksPreseka = o.m_nIndeksPreseka;
+    m_strNapomeneReda = o.m_strNapomeneReda;
+    m_strNapomeneCrteza = o.m_strNapomeneCrteza;
+}
+
+void ClKarikiranaSipka::GetHooks(int& naPocetku, int& naKraju, int& obrnutaNaPocetku,
+                                 int& obrnutaNaKraju) const
+{
+    naPocetku = m_bKukaNaPocetku;
+    naKraju = m_bKukaNaKraju;
+    obrnutaNaPocetku = m_bObrnutaKukaNaPocetku;
+    obrnutaNaKraju = m_bObrnutaKukaNaKraju;
+}
+
+AcGeMatrix3d ClKarikiranaSipka::GetMostHorizontalMatrix(const ClGePolyline3d& p)
+{
+    CGeometrijaSipke g;
+    p.GetBarGeometry(g);
+    return g.MakeMostHorizontalPolyline(tol);
+}
+
+CGeometrijaSipke ClKarikiranaSipka::GetPositionGeometry(const APozicijaSipke* pozicija) const
+{
+    if (CVirtualInterface::Konstantna(pozicija)) return CVirtualInterface::GetGeometrijuSipke(pozicija);
+    const auto* pVarPoz = dynamic_cast<const CVarPozicijaSipke*>(pozicija);
+    S4_ASSERT(pVarPoz);
+
+    double parametar = 0.5;
+    if (m_nIndeksPreseka >= 0)
+    {
+        CArray<double, double> parametri;
+        pVarPoz->GetLinijaSerije().GetParametrePresekaZaCrtanje(parametri, 0, nullptr, 0);
+        if (m_nIndeksPreseka < parametri.GetSize()) parametar = parametri[m_nIndeksPreseka];
+    }
+    if (pVarPoz->GetGeometrijuSipke().GetTip() != tgsPoli)
+        return CVirtualInterface::GetGeometrijuSipke(pozicija);
+
+    CPoliLinija3d sipka;
+    double osnovni = parametar;
+    CTransform polozaj;
+    pVarPoz->GetReprezentaNaParam(parametar, 0, 0, sipka, osnovni, tol, &polozaj);
+    // A position without stations has no bar of its own there: its own geometry stands in.
+    if (sipka.BrojSegmenata() == 0) return CVirtualInterface::GetGeometrijuSipke(pozicija);
+    CGeometrijaSipke g(sipka);
+    if (polozaj.InvertujTransformaciju()) g.Transformisi(polozaj);
+    return g;
+}
+
+int ClKarikiranaSipka::GetViewTransform(const APozicijaSipke* pozicija, CTransform& t)
+{
+    const int kuke = pozicija->GetTipKuke(1) == 1 || pozicija->GetTipKuke(1) == 2 ||
+                     pozicija->GetTipKuke(2) == 1 || pozicija->GetTipKuke(2) == 2;
+    const CGeometrijaSipke& g = pozicija->GetGeometrijuSipke();
+    CTransform ravan;
+    const bool prostorna = g.GetTip() == tgsPoli && !g.GetPoliLinija3d().Ravanska(ravan, tol);
+    OCArray<CTransform> polozaji;
+    CArray<int, int> brojevi;
+    const int indeks = pozicija->DajIndexTransfZaCrtezSpecif();
+    if (indeks >= 0)
+    {
+        int rezultat = 0;
+        if (g.DajTransfZaSpecifikaciju(indeks, polozaji, brojevi, kuke, tol) && polozaji.GetSize() > 0)
+        {
+            t = polozaji[0];
+            rezultat = 1;
+        }
+        if (prostorna)
+        {
+            AcGeMatrix3d pogled;
+            g.JedanPogled3dSipke(-1, pogled, tol);
+            t.DodajTransform(CTransform(pogled));
+        }
+        return rezultat;
+    }
+    if (!prostorna) return 0;
+    if (g.DajTransfZaSpecifikaciju(-1, polozaji, brojevi, kuke, tol) && polozaji.GetSize() > 0)
+        t = polozaji[0];
+    AcGeMatrix3d pogled;
+    g.JedanPogled3dSipke(-1, pogled, tol);
+    t.DodajTransform(CTransform(pogled));
+    return 1;
+}
+
+void ClKarikiranaSipka::SetPolyline(const ClGePolyline3d& p, int kukaNaPocetku, int kukaNaKraju,
+                                    int obrnutaNaPocetku, int obrnutaNaKraju, double ugaoKuke,
+                                    double duzinaKuke, double preklop, int sopstveniPogled)
+{
+    m_PoliLinija = p;
+    m_bKukaNaPocetku = kukaNaPocetku;
+    m_bKukaNaKraju = kukaNaKraju;
+    m_bObrnutaKukaNaPocetku = obrnutaNaPocetku;
+    m_bObrnutaKukaNaKraju = obrnutaNaKraju;
+    m_dUgaoKuke = ugaoKuke;
+    m_dDuzinaKuke = duzinaKuke;
+    m_dUkupanPreklop = preklop;
+    FreeSegments();
+    m_b3D = 0; // of the shape loaded before
+
+    int mesta = 0;
+    if (m_PoliLinija.GetType() == ClGePolyline3d::typeKrug ||
+        m_PoliLinija.GetType() == ClGePolyline3d::typeSpirala)
+    {
+        m_PoliLinijaKarikature = m_PoliLinija;
+        mesta = 1;
+    }
+    else if (m_PoliLinija.GetType() == ClGePolyline3d::typePoliLinija)
+    {
+        if (!sopstveniPogled) m_PoliLinija.transformBy(GetMostHorizontalMatrix(m_PoliLinija));
+        BuildSketchPolyline(m_PoliLinijaKarikature, m_PoliLinija, sopstveniPogled);
+        mesta = m_PoliLinija.GetSegmentCount() + (m_bKukaNaPocetku ? 1 : 0) + (m_bKukaNaKraju ? 1 : 0);
+    }
+    m_ppSegmenti = new CSegmentBase*[std::max(mesta, 1)]();
+    m_nBrojSegmenata = mesta;
+    m_bUcitana = 1;
+}
+
+void ClKarikiranaSipka::SetPolylineWithLaws(const ClGePolyline3d& p, const CArray<SZakonPromene>& zakoni,
+                                            int kukaNaPocetku, int kukaNaKraju, int obrnutaNaPocetku,
+                                            int obrnutaNaKraju, double ugaoKuke, double duzinaKuke,
+                                            double preklop, int sopstveniPogled)
+{
+    const CArray<SZakonPromene> kopija(zakoni); // zakoni may be this sketch's own laws
+    m_aZakoniPromene.Copy(kopija);
+    SetPolyline(p, kukaNaPocetku, kukaNaKraju, obrnutaNaPocetku, obrnutaNaKraju, ugaoKuke, duzinaKuke,
+                preklop, sopstveniPogled);
+}
+
 void ClKarikiranaSipka::SetFromPosition(CId pozicija)
 {
+    FreeSegments();
     m_idPozicije = pozicija;
-    m_Geometrija.reset();
-    m_bUcitana = true;
-    m_bRasporedjena = false;
+
+    ClGePolyline3d P;
+    int kukaP = 0, kukaK = 0, obrnutaP = 0, obrnutaK = 0, V = 0, konstantna = 1;
+    double ugao = 0, duzina = 0, preklop = 0;
+    CGeometrijaSipke G2;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        CId idDokumenta;
+        if (!CDokument::exists(mgr, idDokumenta)) return;
+        const TOtvoreno<const CDokument> d(mgr, idDokumenta);
+        const TOtvoreno<const APozicijaSipke> p(mgr, pozicija);
+        if (!d || !p) return;
+        const double mpj = d->GetKolikoJeMetaraACADUnit();
+        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
+        const COblikovanjeArmatureItem* standardno = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
+        if (!standardno || !(mpj > 0)) return;
+
+        COblikovanjeArmatureItem posebno;
+        const COblikovanjeArmatureItem* item = standardno;
+        m_bPosebnoOblikovanje = 0;
+        if (p->GetPosebnoOblikovanje(posebno))
+        {
+            m_bPosebnoOblikovanje = 1;
+            item = &posebno;
+        }
+
+        m_dPopravkaDuzine = 0;
+        const CMnoziociPopravkeDuzineSipke& mnozioci = p->DajMnoziocePopravkeDuzineSipke();
+        if (mnozioci.DajKoristeSeMnozioci())
+        {
+            m_dPopravkaDuzine = mnozioci.DajMnozilacUzPrecnikSipke() * item->GetPrecnik() +
+                                mnozioci.DajMnozilacUzPoluprecnikKrivineKuke() * item->GetR2() * 0.5;
+            if (CToler::Veci(std::fabs(m_dPopravkaDuzine), 0.01, tol))
+                m_bPosebnoOblikovanje = 1;
+            else
+                m_dPopravkaDuzine = 0;
+        }
+
+        m_bUzengija = p->GetUzengija();
+        m_dPrecnikSavijanja = m_bUzengija ? item->GetR3() : item->GetR2();
+        m_dPrecnikSavijanjaKuke = m_bUzengija ? item->GetR3() : item->GetR1();
+
+        CTransform T;
+        V = GetViewTransform(p.get(), T);
+        m_nObelezavanjeRadijusaPovijanja = p->DajObelezavanjeRadijusaPovijanja();
+        m_nObelezavanjeSkretnihUglova = p->DajObelezavanjeSkretnihUglova();
+
+        const int tipP = p->GetTipKuke(1), tipK = p->GetTipKuke(2);
+        m_nPosebneKuke =
+            (tipP == 3 ? 1 : 0) | (tipK == 3 ? 2 : 0) | (tipP == 4 ? 4 : 0) | (tipK == 4 ? 8 : 0);
+        APozicijaSipke::RazdvojiKomentarPozicijeNaNapomeneCetezaINapomeneReda(
+            p->GetStrKomentar(), m_strNapomeneCrteza, m_strNapomeneReda);
+
+        ugao = m_bUzengija ? item->GetAlfa_u() : item->GetAlfa();
+        duzina = (m_bUzengija ? item->GetL2() : item->GetL1()) / mpj;
+
+        const CGeometrijaSipke G = GetPositionGeometry(p.get());
+        const CTransform M(G.GetTip() == tgsPoli ? G.MakeMostHorizontalPolyline(tol) : AcGeMatrix3d());
+        const CTransform& pogled = V ? T : M;
+        preklop = G.GetTip() == tgsSpirala ? G.DajZbirPreklopaSpirale() : 0;
+        gRasterTolerance = 0.004999 / mpj;
+        G2 = GetPositionGeometry(p.get());
+        G2.Transformisi(pogled);
+        P = ClGePolyline3d(G2);
+
+        m_dPrecnik = standardno->GetPrecnik() / mpj;
+
+        kukaP = tipP == 1 || tipP == 2;
+        kukaK = tipK == 1 || tipK == 2;
+        obrnutaP = kukaP && tipP == 2;
+        obrnutaK = kukaK && tipK == 2;
+        const bool F = !P.GetNormal().isCodirectionalTo(AcGeVector3d(0, 0, 1), tol.GetAcGeTol());
+
+        if (G.GetTip() == tgsPoli)
+        {
+            CPoliLinija3d L = GetPositionGeometry(p.get()).GetPoliLinija3d();
+            L.Transformisi(pogled);
+            const bool prava = L.DaLiJeLinija(tol) != 0;
+            CVektor N(0, 0, 0);
+            if (prava)
+            {
+                N = G.GetNormala();
+                N.Transformisi(pogled);
+            }
+            const CGabarit& gab = L.GetGabarit();
+            const CTacka &lo = gab.GetMinTeme(), &hi = gab.GetMaxTeme();
+            CTransform R;
+            if (!V && CToler::Razliciti(hi.GetX() - lo.GetX(), 0, tol) &&
+                CToler::Razliciti(hi.GetY() - lo.GetY(), 0, tol) &&
+                CToler::Razliciti(hi.GetZ() - lo.GetZ(), 0, tol) && L.Ravanska(R, tol))
+            {
+                L.Transformisi(R);
+                G2.Transformisi(R);
+                if (prava) N.Transformisi(R);
+                P = ClGePolyline3d(G2);
+            }
+            const CVektor pocetak = CSavijanjePoliLinije3d::DajPravacSavijanja(L, N, true, F);
+            const CVektor kraj = CSavijanjePoliLinije3d::DajPravacSavijanja(L, N, false, F);
+            if (!prava)
+            {
+                if (CVektor::SkalarniProizvod(pocetak, CVektor::zVektor) < 0) obrnutaP = !obrnutaP;
+                if (CVektor::SkalarniProizvod(kraj, CVektor::zVektor) > 0) obrnutaK = !obrnutaK;
+            }
+        }
+        konstantna = CVirtualInterface::Konstantna(p.get());
+    }
+
+    m_nBrojPonavljanja = 1;
+    CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(pozicija, m_aZakoniPromene);
+    if (konstantna)
+    {
+        const ClGePolyline3d spojena = P.MergeSegments();
+        if (spojena.GetSegmentCount() > 0) P = spojena;
+        if (P.GetType() == ClGePolyline3d::typeKrug) obrnutaP = obrnutaK = 0;
+        if (P.GetType() == ClGePolyline3d::typePoliLinija)
+            for (int i = 0; i < P.GetSegmentCount(); ++i)
+            {
+                AcGeCircArc3d luk;
+                if (!P.IsArcSegment(i) || !P.GetSegment(i, luk)) continue;
+                if (CToler::ManjiJednak(std::fabs(GetArcSagitta(luk)), gRasterTolerance, tol))
+                    P.SetSegment(i, AcGeLineSeg3d(luk.startPoint(), luk.endPoint()));
+            }
+        SetPolyline(P, kukaP, kukaK, obrnutaP, obrnutaK, ugao, duzina, preklop, V);
+    }
+    else
+    {
+        if (m_nIndeksPreseka >= 0)
+            CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(G2, m_aZakoniPromene);
+        SetPolylineWithLaws(P, m_aZakoniPromene, kukaP, kukaK, obrnutaP, obrnutaK, ugao, duzina, preklop, V);
+    }
+    m_bUcitana = 1;
 }
 
 void ClKarikiranaSipka::SetGeometry(const CGeometrijaSipke& geometrija, int obelezavanjeUglova)
 {
+    if (geometrija.GetTip() == tgsPoli && geometrija.GetPoliLinija3d().BrojSegmenata() == 0) return;
+    CBaseManager mgr(nullptr, etlLevel1);
+    CId idDokumenta;
+    double mpj = 0;
+    if (CDokument::exists(mgr, idDokumenta))
+        if (const TOtvoreno<const CDokument> d{mgr, idDokumenta}) mpj = d->GetKolikoJeMetaraACADUnit();
+    FreeSegments();
     m_idPozicije = CId();
-    m_bRasporedjena = false;
-    if (geometrija.GetTip() == tgsPoli && geometrija.GetPoliLinija3d().BrojSegmenata() == 0)
-    {
-        m_Geometrija.reset();
-        m_bUcitana = false;
-        return;
-    }
-    m_Geometrija = geometrija;
-    m_nObelezavanjeUglova = obelezavanjeUglova;
-    m_bUcitana = true;
+    m_aZakoniPromene.RemoveAll();
+    m_bUzengija = 0;
+    m_dPrecnikSavijanja = 0.05;
+    m_dPrecnikSavijanjaKuke = 0.1;
+    m_nObelezavanjeSkretnihUglova = obelezavanjeUglova;
+    if (mpj > 0) gRasterTolerance = 0.004999 / mpj;
+    CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(geometrija, m_aZakoniPromene);
+    SetPolyline(ClGePolyline3d(geometrija), 0, 0, 0, 0, 0, 0, 0, 0);
+    m_bUcitana = 1;
 }
 
 void ClKarikiranaSipka::SetSampleShape()
 {
+    struct SOblik
+    {
+        std::vector<AcGePoint3d> tacke;
+        std::vector<double> duzine;
+    };
+    static const SOblik oblici[3] = {
+        {{{0, 0, 0}, {129, 0, 0}, {201, 22, 0}, {300, 22, 0}, {300, 9, 0}}, {129, 75.28612, 99, 13}},
+        {{{0, 20, 0}, {77, 20, 0}, {97, 0, 0}, {203, 0, 0}, {223, 20, 0}, {300, 20, 0}},
+         {77, 28.28, 106, 28.28, 77}},
+        {{{0, 0, 0},
+          {0, 14, 0},
+          {80, 28, 0},
+          {80, 42, 0},
+          {-18, 42, 0},
+          {-18, 28, 0},
+          {60, 14, 0},
+          {60, 0, 0}},
+         {14, 81.215, 14, 108, 14, 79.246, 14}}};
+
+    FreeSegments();
     m_idPozicije = CId();
-    m_Geometrija.reset();
-    m_bUcitana = true;
-    m_bRasporedjena = false;
+    m_aZakoniPromene.RemoveAll();
+    const int minut = gpfnMinutLokalnogVremena ? gpfnMinutLokalnogVremena() : -1;
+    const SOblik& oblik = oblici[minut >= 40 && minut < 60 ? 2 : minut >= 20 && minut < 40 ? 1 : 0];
+    ClGePolyline3d poli;
+    for (size_t i = 0; i < oblik.tacke.size(); ++i)
+    {
+        poli.AppendPoint(oblik.tacke[i]);
+        if (i > 0) m_aZakoniPromene.Add(SZakonPromene(oblik.duzine[i - 1]));
+    }
+    m_bUzengija = 0;
+    m_dPrecnikSavijanja = 0.24;
+    m_dPrecnikSavijanjaKuke = 0.1;
+    SetPolyline(poli, 0, 0, 0, 0, 0, 0, 0, 0);
+    m_bUcitana = 1;
 }
 
-int ClKarikiranaSipka::Layout(CDC*, double sirina, double, AcGiTextStyle*, int, int, int, int, int, int, int)
+int ClKarikiranaSipka::Layout(CDC*, double sirina, double, AcGiTextStyle*, int, int, int zaobljenost,
+                              int sveDuzinePromenljivihSeg, int radijalnoObelezavanjeLukova, int, int)
 {
+    m_bZaobljenost = zaobljenost;
+    m_bSveDuzinePromenljivih = sveDuzinePromenljivihSeg;
+    m_bRadijalnoObelezavanje = radijalnoObelezavanjeLukova;
     m_dSirina = sirina;
     m_bRasporedjena = m_bUcitana;
     return m_bRasporedjena ? 1 : 0;

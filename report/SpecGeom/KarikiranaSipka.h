@@ -1,31 +1,75 @@
 // The sketch of one bar shape in a schedule cell: loaded from a position, a geometry or a sample
-// shape, laid out for a column width, then measured and drawn. This form keeps what it was
-// loaded with and lays itself out as a box 0.4 times as high as it is wide.
+// shape, laid out for a column width, then measured and drawn. The layout still makes a box 0.4
+// times as high as it is wide.
 #pragma once
 
+#include "classlib/CArray.h"
+#include "classlib/CString.h"
+#include "classlib/CStringArray.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
-
-#include <optional>
+#include "report/SpecGeom/GePoly3d.h"
+#include "report/SpecGeom/XYRaster.h"
+#include "settings/ZakonPromene.h"
 
 class AcDbObjectId;
 class AcGiTextStyle;
+class APozicijaSipke;
 class CDC;
 class CRect;
-class ClGePolyline3d;
+class CSegmentBase;
+class CTransform;
+
+// The minute (0 to 59) of the local time the sample shape is chosen by; -1 when the time cannot
+// be read. Tests put their own clock here.
+extern int (*gpfnMinutLokalnogVremena)();
 
 class ClKarikiranaSipka
 {
 public:
-    ClKarikiranaSipka() = default;
-    ClKarikiranaSipka(const ClKarikiranaSipka&) = default;
-    ClKarikiranaSipka& operator=(const ClKarikiranaSipka&) = default;
-    virtual ~ClKarikiranaSipka() = default;
+    // The letters of the varying laws of one bar and its bar groups.
+    class CTabelaZakona
+    {
+    public:
+        explicit CTabelaZakona(const CArray<SZakonPromene>& zakoni);
 
+        int ImaZakon(int n) const;
+        // Letter index of law n, -1 without one.
+        int DajZakon(int n) const;
+        int BrojGrupa() const { return m_nBrojGrupa; }
+
+        // The lines of letter slovo in bar group grupa, from law zakon: main lines into glavne,
+        // those of the second quantity into druge (imaDruge set when there are any).
+        void FormatLawLines(int slovo, int grupa, int zakon, int maxDuzina, CStringArray& glavne,
+                            CStringArray& druge, int& imaDruge, int oblikPoluprecnika,
+                            const CXYRaster& raster, int sveVrednosti, int radijalno) const;
+
+    private:
+        int m_nBrojGrupa = 0;
+        int m_nBrojZakona = 0;
+        CArray<int, int> m_aSlova;
+        CArray<SZakonPromene> m_aZakoni;
+        int m_nUkupno = 0;
+        CArray<int, int> m_aPocetakGrupe;
+        CArray<int, int> m_aKrajGrupe;
+    };
+
+    ClKarikiranaSipka();
+    ClKarikiranaSipka(const ClKarikiranaSipka& other);
+    ClKarikiranaSipka& operator=(const ClKarikiranaSipka& other);
+    virtual ~ClKarikiranaSipka();
+
+    // Section of a variable position's series whose bar is sketched; -1 the bar in the middle.
+    void SetIndeksPreseka(int indeks) { m_nIndeksPreseka = indeks; }
+    // How many times the variation pattern repeats; the position's laws do not give it, so it
+    // stays 1 unless the caller knows better.
+    void SetRepeatCount(int n) { m_nBrojPonavljanja = n; }
+    // An id that is no bar position, or whose grade or shaping is not in the standard, leaves
+    // the sketch empty.
     void SetFromPosition(CId pozicija);
-    // An empty geometry leaves the sketch empty.
+    // An empty geometry changes nothing.
     void SetGeometry(const CGeometrijaSipke& geometrija, int obelezavanjeUglova);
     void SetSampleShape();
 
@@ -54,16 +98,101 @@ public:
     ClGePolyline3d& BuildSketchPolyline(ClGePolyline3d& result, const ClGePolyline3d& source,
                                         int keepOrientation);
 
-    bool IsLoaded() const { return m_bUcitana; }
+    // The bar geometry the position is sketched with: a variable position's bar at the chosen
+    // section, moved back into the position's own placement.
+    CGeometrijaSipke GetPositionGeometry(const APozicijaSipke* pozicija) const;
+    // 1 and t when the position asks for its own view of the bar.
+    static int GetViewTransform(const APozicijaSipke* pozicija, CTransform& t);
+    static AcGeMatrix3d GetMostHorizontalMatrix(const ClGePolyline3d& p);
+
+    // Takes the polyline (turned most horizontal unless sopstveniPogled) and the hook data, and
+    // makes room for the segments: one per segment and hook, one for a circle or a spiral.
+    void SetPolyline(const ClGePolyline3d& p, int kukaNaPocetku, int kukaNaKraju, int obrnutaNaPocetku,
+                     int obrnutaNaKraju, double ugaoKuke, double duzinaKuke, double preklop,
+                     int sopstveniPogled);
+    void SetPolylineWithLaws(const ClGePolyline3d& p, const CArray<SZakonPromene>& zakoni, int kukaNaPocetku,
+                             int kukaNaKraju, int obrnutaNaPocetku, int obrnutaNaKraju, double ugaoKuke,
+                             double duzinaKuke, double preklop, int sopstveniPogled);
+
+    // Replaces the text lines under the sketch: the 3D note, a spiral's lap and the values of
+    // every letter by bar group. The device context and the text style are not used.
+    void BuildTextLines(CDC* pDC, const CTabelaZakona& tabela, int maxDuzina, AcGiTextStyle* stil);
+
+    bool IsLoaded() const { return m_bUcitana != 0; }
     int Is3D() const { return m_b3D; }
     CId GetPozicija() const { return m_idPozicije; }
 
+    // What loading gave.
+    int GetSegmentSlotCount() const { return m_nBrojSegmenata; }
+    const ClGePolyline3d& GetPolyline() const { return m_PoliLinija; }
+    const ClGePolyline3d& GetSketchPolyline() const { return m_PoliLinijaKarikature; }
+    const CArray<SZakonPromene>& GetLaws() const { return m_aZakoniPromene; }
+    const CStringArray& GetTextLines() const { return m_aTekstovi; }
+    CXYRaster& GetRaster() { return m_Raster; }
+    double GetBarDiameter() const { return m_dPrecnik; }
+    double GetBendDiameter() const { return m_dPrecnikSavijanja; }
+    double GetHookBendDiameter() const { return m_dPrecnikSavijanjaKuke; }
+    int GetSpecialShaping() const { return m_bPosebnoOblikovanje; }
+    double GetLengthCorrection() const { return m_dPopravkaDuzine; }
+    int GetBendMarking() const { return m_nObelezavanjeRadijusaPovijanja; }
+    int GetAngleMarking() const { return m_nObelezavanjeSkretnihUglova; }
+    int GetSpecialEnds() const { return m_nPosebneKuke; }
+    int GetStirrup() const { return m_bUzengija; }
+    double GetHookAngle() const { return m_dUgaoKuke; }
+    double GetHookLength() const { return m_dDuzinaKuke; }
+    double GetTotalLap() const { return m_dUkupanPreklop; }
+    int GetRepeatCount() const { return m_nBrojPonavljanja; }
+    void GetHooks(int& naPocetku, int& naKraju, int& obrnutaNaPocetku, int& obrnutaNaKraju) const;
+    const CString& GetRowNotes() const { return m_strNapomeneReda; }
+    const CString& GetDrawingNotes() const { return m_strNapomeneCrteza; }
+
 private:
-    bool m_bUcitana = false;
-    bool m_bRasporedjena = false;
-    CId m_idPozicije;
-    std::optional<CGeometrijaSipke> m_Geometrija;
-    int m_nObelezavanjeUglova = 0;
+    // Deletes what the flags say is owned; the sketch is then empty.
+    void FreeSegments();
+    void CopyFrom(const ClKarikiranaSipka& other);
+
+    CSegmentBase** m_ppSegmenti = nullptr;
+    CXYRaster m_Raster;
+    CArray<SZakonPromene> m_aZakoniPromene;
+    CStringArray m_aTekstovi;
+    ClGePolyline3d m_PoliLinija;
+    ClGePolyline3d m_PoliLinijaKarikature;
+    double m_dPrecnik = 0;
+    double m_dPrecnikSavijanja = 0;
+    double m_dPrecnikSavijanjaKuke = 0;
+    int m_nNacinKotiranja = 2;
+    int m_bPosebnoOblikovanje = 0;
+    int m_nObelezavanjeRadijusaPovijanja = 0;
+    int m_nObelezavanjeSkretnihUglova = 0;
+    AcGeLineSeg3d m_Okvir;
+    double m_TackaTekstova[3] = {0, 0, 0};
+    int m_nBrojSegmenata = 0;
+    double m_dVisinaTeksta = 0;
+    double m_dFaktorSirine = 1;
+    int m_nBrojPonavljanja = 1;
+    double m_dRazmera = 1.0;
+    double m_dVisinaReda = 0;
+    double m_dVisinaOblika = 0;
+    double m_dSirinaOblika = 0;
+    double m_dDuzinaKuke = 0;
+    double m_dUgaoKuke = 0;
     double m_dSirina = 0;
+    double m_dUkupanPreklop = 0;
+    double m_dPopravkaDuzine = 0;
+    int m_bKukaNaPocetku = 0;
+    int m_bKukaNaKraju = 0;
+    int m_bObrnutaKukaNaPocetku = 0;
+    int m_bObrnutaKukaNaKraju = 0;
+    int m_bRasporedjena = 0;
+    int m_bUcitana = 0;
+    int m_bUzengija = 0;
     int m_b3D = 0;
+    int m_bZaobljenost = 0;
+    int m_bSveDuzinePromenljivih = 0;
+    int m_bRadijalnoObelezavanje = 1;
+    int m_nPosebneKuke = 0;
+    int m_nIndeksPreseka = -1;
+    CString m_strNapomeneReda;
+    CString m_strNapomeneCrteza;
+    CId m_idPozicije;
 };
