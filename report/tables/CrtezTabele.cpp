@@ -114,7 +114,8 @@ void DrawMixedFontCellText(CGfxContext& gc, const CString& tekst, const CTacka2d
 {
     long x = 0, y = 0;
     kontekst::UUredjaj(gc, sidro, x, y);
-    const long uvlacenje = kontekst::UUredjaj(gc, kontekst::Milimetara(gc, 0.6), 1);
+    // 0.6 mm of paper, as the anchor's inset.
+    const long uvlacenje = kontekst::UUredjaj(gc, kUvlacenje, 1);
     kontekst::CPozajmljenDC dc(&gc);
     if (!dc.DC()) return;
     if (poravnanje == 1)
