@@ -27,4 +27,21 @@ double USvet(const CGfxContext& gc, long piksela, int xOsa)
 {
     return gc.ToWorld(piksela, xOsa);
 }
+
+void UUredjaj(const CGfxContext& gc, const CTacka2d& tacka, long& x, long& y)
+{
+    const CPoint p = gc.ToDevice(tacka);
+    x = p.x;
+    y = p.y;
+}
+
+double Milimetara(const CGfxContext& gc, double mm)
+{
+    return gc.MilimetersToMeters(mm);
+}
+
+void Tekst(const CGfxContext& gc, const CString& tekst, const CTacka2d& tacka, unsigned poravnanje)
+{
+    gc.Text(tekst, tacka, poravnanje);
+}
 } // namespace kontekst

@@ -4,6 +4,8 @@
 
 class CDC;
 class CGfxContext;
+class CString;
+class CTacka2d;
 struct pgTekstSaImenomFonta;
 
 namespace kontekst
@@ -14,4 +16,29 @@ void Vrati(CGfxContext& gc);
 void IzaberiFont(CGfxContext& gc, const pgTekstSaImenomFonta& font);
 long UUredjaj(const CGfxContext& gc, double duzina, int xOsa);
 double USvet(const CGfxContext& gc, long piksela, int xOsa);
+// The point on the device, as x and y.
+void UUredjaj(const CGfxContext& gc, const CTacka2d& tacka, long& x, long& y);
+// Millimetres on paper in world units.
+double Milimetara(const CGfxContext& gc, double mm);
+// A single-line text in the selected font, with the platform's alignment flags.
+void Tekst(const CGfxContext& gc, const CString& tekst, const CTacka2d& tacka, unsigned poravnanje);
+
+// The context's device context borrowed for a scope and released on every way out; none
+// without a context.
+class CPozajmljenDC
+{
+public:
+    explicit CPozajmljenDC(CGfxContext* gc) : m_gc(gc), m_pDC(gc ? Pozajmi(*gc) : nullptr) {}
+    ~CPozajmljenDC()
+    {
+        if (m_gc) Vrati(*m_gc);
+    }
+    CPozajmljenDC(const CPozajmljenDC&) = delete;
+    CPozajmljenDC& operator=(const CPozajmljenDC&) = delete;
+    CDC* DC() const { return m_pDC; }
+
+private:
+    CGfxContext* m_gc;
+    CDC* m_pDC;
+};
 } // namespace kontekst

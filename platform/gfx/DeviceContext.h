@@ -46,6 +46,9 @@ struct SDeviceCaps
     int width;
     int height;
     int technology;
+    // The corner of the printable area on the page.
+    int offsetX = 0;
+    int offsetY = 0;
 };
 
 class CDeviceContext

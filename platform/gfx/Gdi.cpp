@@ -388,37 +388,42 @@ void gfx::SetScreenLogPixels(int dpi)
 int GetDeviceCaps(HDC dc, int index)
 {
     HDC reference = nullptr;
-    const int caps = WithDc(dc, 0,
-                            [&](CDeviceContext& d)
-                            {
-                                // A screen of 1920 x 1080 pixels, or the printer's page.
-                                const gfx::SDeviceCaps device =
-                                    d.m_caps ? *d.m_caps : gfx::SDeviceCaps{gDpi, 1920, 1080, DT_RASDISPLAY};
-                                if (d.m_recorder && !d.m_caps) reference = d.m_recorder->Reference();
-                                switch (index)
-                                {
-                                case LOGPIXELSX:
-                                case LOGPIXELSY:
-                                    return device.logPixels;
-                                case BITSPIXEL:
-                                    // The device's depth, whatever bitmap a memory DC holds.
-                                    return 32;
-                                case PLANES:
-                                    return 1;
-                                case TECHNOLOGY:
-                                    return device.technology;
-                                case HORZRES:
-                                    return device.width;
-                                case VERTRES:
-                                    return device.height;
-                                case HORZSIZE:
-                                    return (int)std::lround(device.width * 25.4 / device.logPixels);
-                                case VERTSIZE:
-                                    return (int)std::lround(device.height * 25.4 / device.logPixels);
-                                default:
-                                    return 0;
-                                }
-                            });
+    const int caps =
+        WithDc(dc, 0,
+               [&](CDeviceContext& d)
+               {
+                   // A screen of 1920 x 1080 pixels, or the printer's page.
+                   const gfx::SDeviceCaps device =
+                       d.m_caps ? *d.m_caps : gfx::SDeviceCaps{gDpi, 1920, 1080, DT_RASDISPLAY, 0, 0};
+                   if (d.m_recorder && !d.m_caps) reference = d.m_recorder->Reference();
+                   switch (index)
+                   {
+                   case LOGPIXELSX:
+                   case LOGPIXELSY:
+                       return device.logPixels;
+                   case BITSPIXEL:
+                       // The device's depth, whatever bitmap a memory DC holds.
+                       return 32;
+                   case PLANES:
+                       return 1;
+                   case TECHNOLOGY:
+                       return device.technology;
+                   case HORZRES:
+                       return device.width;
+                   case VERTRES:
+                       return device.height;
+                   case PHYSICALOFFSETX:
+                       return device.offsetX;
+                   case PHYSICALOFFSETY:
+                       return device.offsetY;
+                   case HORZSIZE:
+                       return (int)std::lround(device.width * 25.4 / device.logPixels);
+                   case VERTSIZE:
+                       return (int)std::lround(device.height * 25.4 / device.logPixels);
+                   default:
+                       return 0;
+                   }
+               });
     // A metafile device context answers what its reference answers.
     if (reference && reference != dc) return GetDeviceCaps(reference, index);
     return caps;

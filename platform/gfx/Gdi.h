@@ -235,6 +235,8 @@ typedef uintptr_t ULONG_PTR;
 #define PLANES 14
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
+#define PHYSICALOFFSETX 112
+#define PHYSICALOFFSETY 113
 #define DT_RASDISPLAY 1
 #define DT_RASPRINTER 2
 

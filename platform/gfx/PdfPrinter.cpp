@@ -39,10 +39,22 @@ HDC gfx::CreatePdfPrinterDC(const std::wstring& path, double widthMm, double hei
     std::lock_guard lock(d->Mutex());
     const int width = (int)std::lround(widthMm / 25.4 * kPrinterDpi);
     const int height = (int)std::lround(heightMm / 25.4 * kPrinterDpi);
-    d->m_caps = SDeviceCaps{kPrinterDpi, width, height, DT_RASPRINTER};
+    d->m_caps = SDeviceCaps{kPrinterDpi, width, height, DT_RASPRINTER, 0, 0};
     d->m_printer = std::make_unique<CPdfDocument>(os::WideToUtf8(path), width, height, kPrinterDpi);
     NewPage(*d);
     return dc;
+}
+
+bool gfx::SetPrinterOffsets(HDC dc, int offsetX, int offsetY)
+{
+    if (offsetX < 0 || offsetY < 0) return false;
+    std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(dc);
+    if (!d) return false;
+    std::lock_guard lock(d->Mutex());
+    if (!d->m_printer || !d->m_caps) return false;
+    d->m_caps->offsetX = offsetX;
+    d->m_caps->offsetY = offsetY;
+    return true;
 }
 
 int StartDocW(HDC dc, const DOCINFOW*)

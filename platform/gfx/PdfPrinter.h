@@ -37,4 +37,7 @@ namespace gfx
 // A printer device context for a PDF file with pages of the size in millimetres; null for a
 // size that is not positive.
 HDC CreatePdfPrinterDC(const std::wstring& path, double widthMm, double heightMm);
+// The printer profile's unprintable offsets in device pixels (0 by default); false for a device
+// context that is no PDF printer or a negative offset.
+bool SetPrinterOffsets(HDC dc, int offsetX, int offsetY);
 } // namespace gfx

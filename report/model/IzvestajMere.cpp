@@ -19,22 +19,7 @@ bool JePicturnaKolona(const CFormatKolone& kolona)
 }
 
 // The context's device context, held until the end of the scope.
-class CPozajmljenDC
-{
-public:
-    explicit CPozajmljenDC(CGfxContext* gc) : m_gc(gc), m_pDC(gc ? kontekst::Pozajmi(*gc) : nullptr) {}
-    ~CPozajmljenDC()
-    {
-        if (m_gc) kontekst::Vrati(*m_gc);
-    }
-    CPozajmljenDC(const CPozajmljenDC&) = delete;
-    CPozajmljenDC& operator=(const CPozajmljenDC&) = delete;
-    CDC* DC() const { return m_pDC; }
-
-private:
-    CGfxContext* m_gc;
-    CDC* m_pDC;
-};
+using kontekst::CPozajmljenDC;
 } // namespace
 
 double JedinicaCrtezaPoMetruPapira()
