@@ -28,6 +28,8 @@ public:
     // An empty geometry leaves the sketch empty.
     void SetGeometry(const CGeometrijaSipke& geometrija, int obelezavanjeUglova);
     void SetSampleShape();
+    // Which bar of a variable position the sketch shows; -1 the position as a whole.
+    void SetIndeksPreseka(int indeks) { m_nIndeksPreseka = indeks; }
 
     // Exactly one of the device context and the text style is given; the width is in its units.
     int Layout(CDC* pDC, double sirina, double faktorSirine, AcGiTextStyle* stil, int jedinica,
@@ -66,4 +68,5 @@ private:
     int m_nObelezavanjeUglova = 0;
     double m_dSirina = 0;
     int m_b3D = 0;
+    int m_nIndeksPreseka = -1;
 };

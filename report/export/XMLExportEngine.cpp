@@ -97,6 +97,7 @@ bool CXMLExportEngine::ForEachPosition(Worker& worker)
 
 bool CXMLExportEngine::Export(AXMLExportController* controller)
 {
+    m_message.Empty();
     Calculator calculator;
     if (!controller || !ForEachPosition(calculator)) return false;
 
@@ -108,6 +109,8 @@ bool CXMLExportEngine::Export(AXMLExportController* controller)
     m_markup.AddElem(L"descDrawingId", m_drawingId);
     Exporter exporter(&m_markup, controller, calculator.count, m_imageWidth, m_imageHeight);
     if (!ForEachPosition(exporter)) return false;
+    m_message = exporter.GetFailure();
+    if (!m_message.IsEmpty()) return false;
     m_markup.OutOfElem();
     return WriteFile();
 }
