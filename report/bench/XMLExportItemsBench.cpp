@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -76,7 +77,8 @@ void BM_XmlExportBarItemsWithPictures(benchmark::State& state)
     const int n = (int)state.range(0);
     const SCrtez crtez(n);
     SQuiet quiet;
-    size_t items = 0;
+    const int items = 5 * n;
+    std::FILE* sink = std::fopen("/dev/null", "wb");
     for (auto _ : state)
     {
         CMarkup xml(CMarkup::Build);
@@ -85,12 +87,10 @@ void BM_XmlExportBarItemsWithPictures(benchmark::State& state)
         CXMLExportEngine::Exporter exporter(&xml, &quiet, n, 1280, 1024);
         CXMLExportEngine::ForEachPosition(exporter);
         xml.OutOfElem();
-        const std::string doc = xml.GetDocUtf8();
-        items = 0;
-        for (size_t at = 0; (at = doc.find("<Items>", at)) != std::string::npos; ++at)
-            ++items;
-        benchmark::DoNotOptimize(doc.size());
+        // Written as the export writes its file.
+        benchmark::DoNotOptimize(xml.WriteDocUtf8(sink));
     }
+    if (sink) std::fclose(sink);
     state.SetItemsProcessed(state.iterations() * items);
     state.counters["items"] = (double)items;
     state.counters["peakMB"] = PeakMegabytes();

@@ -119,7 +119,9 @@ bool CXMLExportEngine::WriteFile() const
 {
     os::CTempFile file;
     if (!file.Create(m_path)) return false;
-    const std::string text = "<?xml version=\"1.0\"?>\r\n" + m_markup.GetDocUtf8();
-    if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size()) return false;
+    static const char kDeclaration[] = "<?xml version=\"1.0\"?>\r\n";
+    if (std::fwrite(kDeclaration, 1, sizeof kDeclaration - 1, file.Stream()) != sizeof kDeclaration - 1 ||
+        !m_markup.WriteDocUtf8(file.Stream()))
+        return false;
     return file.Commit();
 }
