@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace MarkupTests
 {
 namespace
@@ -113,6 +115,22 @@ TEST(MarkupTest, BuiltTextIsUtf8AndClosesWhatIsOpen)
     EXPECT_EQ(xml.GetDocUtf8(), "<R>\r\n<n>\xC4\x8C"
                                 "elik \xC3\x98\t\xF0\x9F\x98\x80</n>\r\n</R>\r\n");
     EXPECT_EQ(CMarkup().GetDocUtf8(), "");
+
+    // Written to a stream, the same text; nothing for a document that was read, or no stream.
+    std::FILE* file = std::tmpfile();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(xml.WriteDocUtf8(file));
+    std::string written(std::ftell(file), '\0');
+    std::rewind(file);
+    EXPECT_EQ(written.size(), std::fread(written.data(), 1, written.size(), file));
+    std::fclose(file);
+    EXPECT_EQ(xml.GetDocUtf8(), written);
+    EXPECT_FALSE(xml.WriteDocUtf8(nullptr));
+    CMarkup read;
+    ASSERT_TRUE(read.SetDoc(L"<a/>"));
+    std::FILE* other = std::tmpfile();
+    EXPECT_FALSE(read.WriteDocUtf8(other));
+    std::fclose(other);
 }
 } // namespace
 

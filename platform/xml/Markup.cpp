@@ -501,19 +501,32 @@ bool CMarkup::BuildOut()
     return true;
 }
 
-std::string CMarkup::GetDocUtf8() const
+std::string CMarkup::BuiltTail() const
 {
-    if (!m_bBuild) return std::string();
-    std::string doc = m_built;
+    std::string tail;
     if (m_pending.exists)
     {
         SPending pending = m_pending;
         pending.entered = false;
-        WritePending(doc, pending);
+        WritePending(tail, pending);
     }
     for (auto it = m_open.rbegin(); it != m_open.rend(); ++it)
-        doc += "</" + *it + ">\r\n";
-    return doc;
+        tail += "</" + *it + ">\r\n";
+    return tail;
+}
+
+std::string CMarkup::GetDocUtf8() const
+{
+    if (!m_bBuild) return std::string();
+    return m_built + BuiltTail();
+}
+
+bool CMarkup::WriteDocUtf8(std::FILE* file) const
+{
+    if (!m_bBuild || !file) return false;
+    const std::string tail = BuiltTail();
+    return std::fwrite(m_built.data(), 1, m_built.size(), file) == m_built.size() &&
+           std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
 }
 
 CString CMarkup::GetDoc() const

@@ -13,6 +13,7 @@
 
 #include "classlib/CString.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     CString GetDoc() const;
     // The text of a built document, its open elements closed; empty for one read by SetDoc.
     std::string GetDocUtf8() const;
+    // The same text written to the stream without a copy of it; false when a write fails.
+    bool WriteDocUtf8(std::FILE* file) const;
     const CString& GetError() const { return m_strError; }
 
     // The next sibling after the main position (the first element of the parent without one)
@@ -88,6 +91,8 @@ private:
     bool BuildOut();
     // Writes the waiting element: as a start tag when it was entered, else whole.
     static void WritePending(std::string& out, const SPending& pending);
+    // What closes the built text: the pending element and the end tags of the open ones.
+    std::string BuiltTail() const;
 
     bool m_bBuild = false;
     std::string m_built;

@@ -97,6 +97,7 @@ bool CXMLExportEngine::ForEachPosition(Worker& worker)
 
 bool CXMLExportEngine::Export(AXMLExportController* controller)
 {
+    m_message.Empty();
     Calculator calculator;
     if (!controller || !ForEachPosition(calculator)) return false;
 
@@ -108,6 +109,8 @@ bool CXMLExportEngine::Export(AXMLExportController* controller)
     m_markup.AddElem(L"descDrawingId", m_drawingId);
     Exporter exporter(&m_markup, controller, calculator.count, m_imageWidth, m_imageHeight);
     if (!ForEachPosition(exporter)) return false;
+    m_message = exporter.GetFailure();
+    if (!m_message.IsEmpty()) return false;
     m_markup.OutOfElem();
     return WriteFile();
 }
@@ -116,7 +119,9 @@ bool CXMLExportEngine::WriteFile() const
 {
     os::CTempFile file;
     if (!file.Create(m_path)) return false;
-    const std::string text = "<?xml version=\"1.0\"?>\r\n" + m_markup.GetDocUtf8();
-    if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size()) return false;
+    static const char kDeclaration[] = "<?xml version=\"1.0\"?>\r\n";
+    if (std::fwrite(kDeclaration, 1, sizeof kDeclaration - 1, file.Stream()) != sizeof kDeclaration - 1 ||
+        !m_markup.WriteDocUtf8(file.Stream()))
+        return false;
     return file.Commit();
 }

@@ -50,8 +50,9 @@ public:
     CXMLExportEngine(const CString& path, const CString& projectName, const CString& customerName,
                      const CString& projectId, const CString& drawingId, int imageWidth, int imageHeight);
 
-    // Builds the document and writes the file; false when the drawing cannot be walked (no file
-    // is written then) or the file cannot be written (the old one stays).
+    // Builds the document and writes the file; false when the drawing cannot be walked or two
+    // items of one formwork get one id (no file is written then) or the file cannot be written
+    // (the old one stays).
     bool Export(AXMLExportController* controller) override;
 
     // Every position of the working drawing: the formworks in the document's order, in each its
@@ -64,6 +65,10 @@ public:
     // that replaces it only when all is written; false, nothing changed, when that fails.
     bool WriteFile() const;
 
+    // Why the last export wrote no file when the drawing itself is at fault (an item id met twice
+    // in one formwork), for the command line; empty otherwise.
+    const CString& GetMessage() const { return m_message; }
+
 private:
     CMarkup m_markup{CMarkup::Build};
     CString m_path;
@@ -71,6 +76,7 @@ private:
     CString m_customerName;
     CString m_projectId;
     CString m_drawingId;
+    CString m_message;
     int m_imageWidth;
     int m_imageHeight;
 };

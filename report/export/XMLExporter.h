@@ -5,11 +5,15 @@
 #include "report/export/XMLExportEngine.h"
 #include "entitystore/Id.h"
 
+#include "classlib/CString.h"
+
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 class ASegment3d;
+class CGeometrijaSipke;
 class CLuk;
 class COplata;
 class CPoliLinija3d;
@@ -38,7 +42,37 @@ public:
     // One "Images" of the JPEG bytes.
     void WriteImage(const std::vector<unsigned char>& bytes);
 
+    // The sheets of one cutting index of a mesh position; metres.
+    struct SPodaciIdxSec
+    {
+        int count = 0;
+        double width = 0;
+        double length = 0;
+        double area = 0;
+    };
+    // The scheduled sheets of the position in the formwork by cutting index, -1 for the uncut;
+    // empty for a formwork of no quantity or a position that it does not list or schedule.
+    static void CollectSheets(double metresPerUnit, const CId& formwork, const CId& position,
+                              std::map<int, SPodaciIdxSec>& sheets);
+    // The bar's sketch (bar barIndex of a variable position, -1 for the whole) as a JPEG of the
+    // image size; false, bytes empty, when it cannot be made.
+    bool DrawBarImage(const APozicijaSipke& position, int barIndex, std::vector<unsigned char>& bytes) const;
+    // The bar's sketch as "Images" when it can be made.
+    void WriteBarImage(const APozicijaSipke& position, int barIndex);
+
+    // The first item id met twice under one formwork, as the message of the failed export;
+    // empty when there is none.
+    const CString& GetFailure() const { return m_failure; }
+
 private:
+    // Opens "Items" with the values up to the weights; notes an id seen before in the formwork.
+    void BeginItem(const CString& id, int quantity, const CString& type, const CString& diameterOrMesh,
+                   double mmTh, double mmReal, double mmWidth, double kgTh, double kgReal);
+    // A whole-sheet or cut-piece item of a sheet length x width (drawing units) with its
+    // straight geometry; left open for its picture.
+    void BeginMeshItem(const CString& id, int quantity, const CString& mesh, double length, double width,
+                       double kgPerSquareMetre, double metresPerUnit);
+
     // The formwork that owns the position, as its "Elements".
     void WriteParentElement(const CId& formwork);
     void AddRecord(bool polar, unsigned& node, const std::vector<std::pair<const wchar_t*, CString>>& values);
@@ -49,9 +83,18 @@ private:
     int m_step = 0;
     int m_elementsWritten = 0;
     // The size of the items' pictures.
-    [[maybe_unused]] int m_imageWidth;
-    [[maybe_unused]] int m_imageHeight;
+    int m_imageWidth;
+    int m_imageHeight;
     CString m_elementId;
     CString m_itemId;
     std::set<CId> m_writtenFormworks;
+    // The item ids as written (cut to their width) under the open "Elements".
+    std::set<CString> m_itemIds;
+    CString m_failure;
 };
+
+// Moves the bar's geometry by half the diameter d (drawing units) from its outline onto its
+// centre line: each leg loses d / 2 / tan(alpha / 2) at a corner of opening angle alpha, an arc
+// d / 2 of radius at each end; a ring shrinks by d / 2, a spiral stays. 0, the geometry as it
+// was, when a leg or a radius is too short for that.
+int OffsetByHalfDiameter(CGeometrijaSipke& geometry, double d);

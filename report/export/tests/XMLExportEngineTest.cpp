@@ -93,6 +93,26 @@ protected:
         }
     }
 
+    void Renumber(int bar, int ordinal)
+    {
+        CBaseManager mgr;
+        TOtvoreno<APozicijaSipke> p(mgr, m_bars[bar], true);
+        ASSERT_TRUE(p && p->SetRedniBr(ordinal));
+    }
+
+    static std::vector<std::string> WithoutItems(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> kept;
+        int depth = 0;
+        for (const std::string& line : lines)
+        {
+            if (line == "<Items>") ++depth;
+            if (depth == 0) kept.push_back(line);
+            if (line == "</Items>") --depth;
+        }
+        return kept;
+    }
+
     std::string Path(const char* name) const { return (m_scratch.Path() / name).string(); }
 
     static CXMLExportEngine Engine(const std::string& path, const wchar_t* project = L"P")
@@ -121,10 +141,27 @@ TEST_F(XMLExportEngineTest, VisitsPositionsFormworkByFormworkInOrdinalOrder)
     EXPECT_EQ(8, calculator.count);
 }
 
+// Two bars of formwork A share the ordinal 5, so two items would be "5": the export fails with
+// the id and the formwork, and writes nothing.
+TEST_F(XMLExportEngineTest, AnItemIdMetTwiceInOneFormworkFailsTheExport)
+{
+    SController controller;
+    const std::string path = Path("twice.xml");
+    CXMLExportEngine engine = Engine(path);
+    EXPECT_FALSE(engine.Export(&controller));
+    EXPECT_EQ(L"XML: oznaka \"5\" se ponavlja u elementu 0", engine.GetMessage());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    Renumber(4, 6);
+    CXMLExportEngine again = Engine(path);
+    EXPECT_TRUE(again.Export(&controller));
+    EXPECT_EQ(L"", again.GetMessage());
+}
+
 // One "Elements" per formwork with positions, the second closing the first; the texts escaped
-// and written as UTF-8; lines end in CR LF.
+// and written as UTF-8; lines end in CR LF. The items are read elsewhere.
 TEST_F(XMLExportEngineTest, WritesTheRootAndOneElementsPerFormworkWithPositions)
 {
+    Renumber(4, 6);
     SController controller;
     const std::string path = Path("a.xml");
     ASSERT_TRUE(Engine(path, L"a&b <c> 'q\" 50%").Export(&controller));
@@ -150,7 +187,7 @@ TEST_F(XMLExportEngineTest, WritesTheRootAndOneElementsPerFormworkWithPositions)
         "<qtyElement>3</qtyElement>",
         "</Elements>",
         "</Orders>"};
-    EXPECT_EQ(expected, Lines(text));
+    EXPECT_EQ(expected, WithoutItems(Lines(text)));
     if (!AcceptedByXmllint(path)) GTEST_SKIP() << "xmllint is not installed";
 }
 

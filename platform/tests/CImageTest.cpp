@@ -1,0 +1,70 @@
+// The bitmap with its device context and its JPEG form.
+#include "gfx/CImage.h"
+#include "gfx/CDC.h"
+#include "testkit/JpegDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+// A red square in the top left quarter of a white picture reads back where it was drawn.
+TEST(CImageTest, SavesWhatWasDrawnAsAJpegOfItsSize)
+{
+    for (auto [w, h] : {std::pair{1280, 1024}, std::pair{64, 48}, std::pair{1, 1}})
+    {
+        CImage image;
+        ASSERT_TRUE(image.Create(w, h, 32));
+        EXPECT_EQ(32, image.GetBPP());
+        CDC* dc = CDC::FromHandle(image.GetDC());
+        ASSERT_TRUE(dc);
+        dc->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+        dc->FillSolidRect(0, 0, w / 2, h / 2, RGB(255, 0, 0));
+        image.ReleaseDC();
+        std::vector<unsigned char> bytes{0x42};
+        ASSERT_TRUE(image.SaveJpeg(bytes));
+        ASSERT_GT(bytes.size(), 5u);
+        EXPECT_EQ(0x42, bytes[0]) << "appended";
+        const std::vector<unsigned char> file(bytes.begin() + 1, bytes.end());
+        EXPECT_EQ((std::vector<unsigned char>{0xFF, 0xD8}),
+                  std::vector<unsigned char>(file.begin(), file.begin() + 2));
+        EXPECT_EQ((std::vector<unsigned char>{0xFF, 0xD9}),
+                  std::vector<unsigned char>(file.end() - 2, file.end()));
+        const JpegDecode::SSlika s = JpegDecode::Procitaj(file);
+        ASSERT_TRUE(s.ok);
+        EXPECT_EQ(w, s.width);
+        EXPECT_EQ(h, s.height);
+        if (w < 4) continue;
+        const unsigned char* red = s.At(w / 8, h / 8);
+        const unsigned char* white = s.At(w - 1 - w / 8, h - 1 - h / 8);
+        EXPECT_GT(red[0], 200);
+        EXPECT_LT(red[1], 60);
+        EXPECT_GT(white[1], 200);
+        EXPECT_GT(white[2], 200);
+    }
+}
+
+TEST(CImageTest, RefusesWhatCannotBeMadeOrEncoded)
+{
+    CImage image;
+    std::vector<unsigned char> bytes;
+    EXPECT_FALSE(image.SaveJpeg(bytes)) << "no bitmap";
+    EXPECT_EQ(nullptr, image.GetDC());
+    EXPECT_FALSE(image.Create(0, 10, 32));
+    EXPECT_FALSE(image.Create(10, -1, 32));
+    EXPECT_FALSE(image.Create(10, 10, 8));
+    ASSERT_TRUE(image.Create(10, 10, 24));
+    EXPECT_FALSE(image.Create(10, 10, 32)) << "already made";
+    EXPECT_FALSE(image.SaveJpeg(bytes, 0));
+    EXPECT_FALSE(image.SaveJpeg(bytes, 101));
+    EXPECT_TRUE(bytes.empty());
+    // The device context is shared by nested calls and released by the last.
+    HDC a = image.GetDC();
+    EXPECT_EQ(a, image.GetDC());
+    image.ReleaseDC();
+    image.ReleaseDC();
+    image.ReleaseDC();
+    EXPECT_TRUE(image.SaveJpeg(bytes, 100));
+}
+} // namespace
