@@ -44,7 +44,7 @@ CKontGreda3Dlg::CKontGreda3Dlg(CConfigSetKontGreda* skupovi, CWnd* parent)
 
 void CKontGreda3Dlg::RegistrujResurse(HINSTANCE module)
 {
-    CSablonStraniceKontGrede s(IDD, ZA_PREVOD(L"Kontinualna greda - podaci za polja"), 440, 330, 50);
+    CSablonStraniceKontGrede s(IDD, ZA_PREVOD(L"Kontinualna greda - podaci za polja"), 440, 362, 50);
     const wchar_t* meri = L"$$! ";
     struct SDimenzija
     {
@@ -59,18 +59,18 @@ void CKontGreda3Dlg::RegistrujResurse(HINSTANCE module)
     int y = 14;
     for (const SDimenzija& d : dimenzije)
     {
-        s.DodajTekst(-1, d.tekst, 8, y + 2, 80);
-        s.DodajPolje(d.polje, 90, y, 44);
+        s.DodajTekst(-1, d.tekst, 8, y + 2, 121);
+        s.DodajPolje(d.polje, 130, y, 34);
         s.DodajDugme(d.dugme, meri, 168, y - 1, 14, 14);
         y += 16;
     }
     s.DodajDugme(kSekundarne, ZA_PREVOD(L"Sekundarne grede"), 12, y, 150);
     s.DodajDugme(kKopirajGeometriju, L"", 166, y, 16, 14);
     s.DodajGrupu(ZA_PREVOD(L"Geometrijski podaci"), 5, 2, 184, y + 18);
-    s.DodajDugme(kPrethodno, ZA_PREVOD(L"Prethodno"), 12, 118, 80);
-    s.DodajDugme(kSledece, ZA_PREVOD(L"Sledece"), 100, 118, 80);
-    s.DodajGrupu(ZA_PREVOD(L"Tekuce polje"), 5, 106, 184, 32, kTekucePolje);
-    s.DodajPregled(kPregled, 196, 6, 238, 132);
+    s.DodajDugme(kPrethodno, ZA_PREVOD(L"Prethodno"), 12, 130, 80);
+    s.DodajDugme(kSledece, ZA_PREVOD(L"Sledece"), 100, 130, 80);
+    s.DodajGrupu(ZA_PREVOD(L"Tekuce polje"), 5, 118, 184, 32, kTekucePolje);
+    s.DodajPregled(kPregled, 196, 6, 238, 144);
 
     struct SGrupaSablona
     {
@@ -87,7 +87,7 @@ void CKontGreda3Dlg::RegistrujResurse(HINSTANCE module)
         {ZA_PREVOD(L"Armatura u donjoj zoni"), kCelikDonja, kBrojDonja, kZnakDonja, kOblArmDonja, 0,
          kKopirajDonju},
     };
-    y = 142;
+    y = 154;
     for (const SGrupaSablona& g : grupe)
     {
         s.DodajKombo(g.celik, 12, y + 12, 56);
@@ -100,24 +100,24 @@ void CKontGreda3Dlg::RegistrujResurse(HINSTANCE module)
         y += 46;
     }
     for (int i = 0; i < kBrojOblika; ++i)
-        s.DodajPotvrdu(kOblik1 + i, L"", 203 + 24 * i, 154, 22, BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_ICON);
-    s.DodajGrupu(ZA_PREVOD(L"Oblik"), 196, 142, 238, 30);
-    s.DodajKombo(kCelikUzengije, 203, 188, 56);
-    s.DodajTekst(kZnakUzengije, L"", 263, 190, 12);
-    s.DodajKombo(kOblArmUzengije, 277, 188, 48);
-    s.DodajTekst(kKosaCrta, L"$$/", 329, 190, 6);
-    s.DodajPolje(kRazmakUzengija, 338, 188, 44);
-    s.DodajDugme(kMeriRazmak, meri, 412, 187, 14, 14, 0);
-    s.DodajPotvrdu(kProguscenje, ZA_PREVOD(L"Proguscenje"), 203, 208, 90, BS_AUTOCHECKBOX);
-    s.DodajPolje(kRazmakProguscenja, 338, 206, 44);
-    s.DodajDugme(kMeriProguscenje, meri, 412, 205, 14, 14, 0);
-    s.DodajDugme(kKopirajUzengije, L"", 412, 221, 16, 14);
-    s.DodajGrupu(ZA_PREVOD(L"Poprecna armatura"), 196, 176, 238, 62);
-    s.DodajKombo(kSkupovi, 203, 254, 110, CBS_DROPDOWNLIST);
-    s.DodajDugme(kSnimi, ZA_PREVOD(L"Snimi"), 318, 253, 54);
-    s.DodajDugme(kBrisi, ZA_PREVOD(L"Brisi"), 376, 253, 54);
-    s.DodajGrupu(L"", 196, 242, 238, 30);
-    s.Zavrsi(module, 310, true, ZA_PREVOD(L"Napred"));
+        s.DodajPotvrdu(kOblik1 + i, L"", 203 + 24 * i, 166, 22, BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_ICON);
+    s.DodajGrupu(ZA_PREVOD(L"Oblik"), 196, 154, 238, 30);
+    s.DodajKombo(kCelikUzengije, 203, 200, 56);
+    s.DodajTekst(kZnakUzengije, L"", 263, 202, 12);
+    s.DodajKombo(kOblArmUzengije, 277, 200, 48);
+    s.DodajTekst(kKosaCrta, L"$$/", 329, 202, 6);
+    s.DodajPolje(kRazmakUzengija, 338, 200, 44);
+    s.DodajDugme(kMeriRazmak, meri, 412, 199, 14, 14, 0);
+    s.DodajPotvrdu(kProguscenje, ZA_PREVOD(L"Proguscenje"), 203, 220, 90, BS_AUTOCHECKBOX);
+    s.DodajPolje(kRazmakProguscenja, 338, 218, 44);
+    s.DodajDugme(kMeriProguscenje, meri, 412, 217, 14, 14, 0);
+    s.DodajDugme(kKopirajUzengije, L"", 412, 233, 16, 14);
+    s.DodajGrupu(ZA_PREVOD(L"Poprecna armatura"), 196, 188, 238, 62);
+    s.DodajKombo(kSkupovi, 203, 266, 110, CBS_DROPDOWNLIST);
+    s.DodajDugme(kSnimi, ZA_PREVOD(L"Snimi"), 318, 265, 54);
+    s.DodajDugme(kBrisi, ZA_PREVOD(L"Brisi"), 376, 265, 54);
+    s.DodajGrupu(L"", 196, 254, 238, 30);
+    s.Zavrsi(module, 342, true, ZA_PREVOD(L"Napred"));
 }
 
 void CKontGreda3Dlg::DoDataExchange(CDataExchange* dx)

@@ -2,6 +2,9 @@
 // neighbour span, the six copies to all spans behind their question, the top-zone check of
 // "Napred" and the span length that the record takes.
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
+#include "ui/Paint.h"
+
+#include <filesystem>
 
 namespace KontGreda3DlgTests
 {
@@ -45,30 +48,34 @@ const std::wstring kPitanje =
 TEST_F(KontGreda3DlgTest, NavigationCaptionAndEnablingFollowTheCurrentSpan)
 {
     Dlg dlg(m_skupovi.get());
-    Pokreni<Dlg>(dlg,
-                 [&](Dlg& d)
-                 {
-                     EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 1 / 3");
-                     EXPECT_FALSE(Omogucen(d, Dlg::kPrethodno));
-                     EXPECT_TRUE(Omogucen(d, Dlg::kSledece));
-                     Klik(d, Dlg::kSledece);
-                     EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 2 / 3");
-                     EXPECT_EQ(d.m_pregled.DajTekuciDeo(), 1);
-                     EXPECT_TRUE(Omogucen(d, Dlg::kPrethodno));
-                     // An inner support keeps at least one bar: the edit stops at 1.
-                     Kucaj(d, Dlg::kBrojLevo, L"0", Dlg::kBrojDonja);
-                     EXPECT_EQ(Greda().DajPolje(1).m_nBrojLevo, 1);
-                     EXPECT_EQ(Greda().DajPolje(0).m_nBrojDesno, 1);
-                     Klik(d, Dlg::kSledece);
-                     EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 3 / 3");
-                     EXPECT_FALSE(Omogucen(d, Dlg::kSledece));
-                     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(Dlg::kPrethodno));
-                     // The beam's end support without a cantilever may carry none.
-                     Kucaj(d, Dlg::kBrojDesno, L"0", Dlg::kBrojDonja);
-                     EXPECT_EQ(Greda().DajPolje(2).m_nBrojDesno, 0);
-                     EXPECT_FALSE(Omogucen(d, Dlg::kPresekDesno));
-                     Klik(d, IDCANCEL);
-                 });
+    Pokreni<Dlg>(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 1 / 3");
+            EXPECT_FALSE(Omogucen(d, Dlg::kPrethodno));
+            EXPECT_TRUE(Omogucen(d, Dlg::kSledece));
+            Klik(d, Dlg::kSledece);
+            EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 2 / 3");
+            EXPECT_EQ(d.m_pregled.DajTekuciDeo(), 1);
+            EXPECT_TRUE(Omogucen(d, Dlg::kPrethodno));
+            // An inner support keeps at least one bar: the edit stops at 1.
+            Kucaj(d, Dlg::kBrojLevo, L"0", Dlg::kBrojDonja);
+            EXPECT_EQ(Greda().DajPolje(1).m_nBrojLevo, 1);
+            EXPECT_EQ(Greda().DajPolje(0).m_nBrojDesno, 1);
+            Klik(d, Dlg::kSledece);
+            EXPECT_EQ(Naslov(d, Dlg::kTekucePolje), L"Tekuce polje: 3 / 3");
+            EXPECT_FALSE(Omogucen(d, Dlg::kSledece));
+            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(Dlg::kPrethodno));
+            // The beam's end support without a cantilever may carry none.
+            Kucaj(d, Dlg::kBrojDesno, L"0", Dlg::kBrojDonja);
+            EXPECT_EQ(Greda().DajPolje(2).m_nBrojDesno, 0);
+            EXPECT_FALSE(Omogucen(d, Dlg::kPresekDesno));
+            ui::test::Paint(d.m_pregled.m_hWnd);
+            EXPECT_TRUE(ui::test::SavePng(
+                d.m_hWnd, (std::filesystem::path(STV_BIN_DIR) / "elementwizards_greda_polja.png").string()));
+            Klik(d, IDCANCEL);
+        });
 
     Greda() = GredaFixture::Greda(1);
     Greda().DajPolje(0).m_nBrojGornja = 2;

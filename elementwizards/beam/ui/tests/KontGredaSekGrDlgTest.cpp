@@ -3,6 +3,9 @@
 // and the marked row's colour.
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "uicontrols/LimitedDoubleCell.h"
+#include "ui/Paint.h"
+
+#include <filesystem>
 
 namespace KontGredaSekGrDlgTests
 {
@@ -37,6 +40,7 @@ protected:
         auto* c = dynamic_cast<CLimitedDoubleCell*>(d.m_grid.GetCell(red, kolona));
         return c ? c->Get(kolona) : -1;
     }
+    using StraniceFixture::Pokreni;
     // Runs the dialog on the record itself (as the page runs it on its copy).
     static void Pokreni(int deo, CWizardKontGreda& greda, std::function<void(Dlg&)> koraci)
     {
@@ -143,6 +147,10 @@ TEST_F(KontGredaSekGrDlgTest, DodajAddsTheDefaultsOrACopyOfTheMarkedRowAndBrisiT
                     EXPECT_EQ(d.m_grid.GetItemBkColour(r, c), r == 3 ? Dlg::kBojaOznacenog : Dlg::kBojaReda)
                         << r << " " << c;
             EXPECT_EQ(d.m_grid.GetFocusCell().row, 3);
+            ui::test::Paint(d.m_pregled.m_hWnd);
+            EXPECT_TRUE(ui::test::SavePng(
+                d.m_hWnd,
+                (std::filesystem::path(STV_BIN_DIR) / "elementwizards_greda_sekundarne.png").string()));
             // Brisi removes the marked row; the last one gone, it is disabled.
             d.m_grid.SetFocusCell(1, 1);
             EXPECT_EQ(d.m_grid.GetItemBkColour(1, 2), Dlg::kBojaOznacenog);
@@ -239,6 +247,57 @@ TEST_F(KontGredaSekGrDlgTest, CancelLeavesTheRecordAsItWasAndOkKeepsTheEdits)
             EXPECT_DOUBLE_EQ(grede[1].m_dSirina, 0.25);
             EXPECT_DOUBLE_EQ(grede[1].m_dPolozaj, 1.0);
         }
+    }
+}
+
+TEST_F(KontGredaSekGrDlgTest, ThePagesOpenItForTheirPartAndKeepOnlyWhatOkAccepted)
+{
+    Greda().m_bLevaKonzola = 1;
+    Greda().m_LevaKonzola.m_dDuzina = 2;
+    Greda().m_LevaKonzola.m_nBrojGornja = 2;
+    for (const int dugme : {(int)Dlg::kOk, (int)IDCANCEL})
+    {
+        SCOPED_TRACE(dugme);
+        Grede(Greda(), -1, {});
+        Grede(Greda(), 1, {});
+        // The dialog adds one beam and ends with the button.
+        auto dodaj = [dugme](ui::test::Driver& driver, const wchar_t* naslov)
+        {
+            driver.ExpectDialog(Dlg::IDD,
+                                [dugme, naslov](CDialog& d)
+                                {
+                                    CString n;
+                                    d.GetWindowText(n);
+                                    EXPECT_EQ(std::wstring(n.GetString()), naslov);
+                                    Klik(d, Dlg::kDodaj);
+                                    Klik(d, dugme);
+                                });
+        };
+        CKontGredaKonz2Dlg konzola(m_skupovi.get(), 1);
+        Pokreni<CKontGredaKonz2Dlg>(konzola,
+                                    [&](CKontGredaKonz2Dlg& d)
+                                    {
+                                        ui::test::Driver driver;
+                                        dodaj(driver, L"Sekundarne grede za konzolu sa leve strane");
+                                        Klik(d, CKontGredaKonz2Dlg::kSekundarne);
+                                        EXPECT_EQ(driver.Pending(), 0u);
+                                        Klik(d, IDCANCEL);
+                                    });
+        CKontGreda3Dlg polja(m_skupovi.get());
+        Pokreni<CKontGreda3Dlg>(polja,
+                                [&](CKontGreda3Dlg& d)
+                                {
+                                    Klik(d, CKontGreda3Dlg::kSledece);
+                                    ui::test::Driver driver;
+                                    dodaj(driver, L"Sekundarne grede za polje 2");
+                                    Klik(d, CKontGreda3Dlg::kSekundarne);
+                                    EXPECT_EQ(driver.Pending(), 0u);
+                                    Klik(d, IDCANCEL);
+                                });
+        const int ocekivano = dugme == Dlg::kOk ? 1 : 0;
+        EXPECT_EQ(Greda().DajSekundarneGrede(-1).GetSize(), ocekivano);
+        EXPECT_EQ(Greda().DajSekundarneGrede(1).GetSize(), ocekivano);
+        EXPECT_EQ(Greda().DajSekundarneGrede(0).GetSize(), 0);
     }
 }
 
