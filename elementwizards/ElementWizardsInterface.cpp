@@ -4,8 +4,10 @@
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/beam/ui/KontGreda1Dlg.h"
+#include "elementwizards/beam/ui/KontGreda3Dlg.h"
 #include "elementwizards/beam/ui/KontGreda4Dlg.h"
 #include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
+#include "elementwizards/beam/ui/KontGredaSekGrDlg.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/column/ui/StubDlg1.h"
@@ -103,6 +105,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKontGreda1Dlg::RegistrujResurse(instance);
             CKontGredaKonz2Dlg::RegistrujResurse(instance);
             CKontGreda4Dlg::RegistrujResurse(instance);
+            CKontGreda3Dlg::RegistrujResurse(instance);
+            CKontGredaSekGrDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)

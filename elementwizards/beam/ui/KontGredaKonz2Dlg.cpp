@@ -1,4 +1,5 @@
 #include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
+#include "elementwizards/beam/ui/KontGredaSekGrDlg.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "command/core/Misc.h"
@@ -324,8 +325,11 @@ BOOL CKontGredaKonz2Dlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kNapred:
         Napred();
         return TRUE;
-    case kPodrazumevano:
     case kSekundarne:
+        CKontGredaSekGrDlg::Uredi(Deo(), *m_pGreda, this);
+        m_pregled.RequestRedraw();
+        return TRUE;
+    case kPodrazumevano:
         return TRUE;
     default:
         return CStranicaKontGrede::OnCommand(wParam, lParam);

@@ -5,8 +5,10 @@
 #include "elementwizards/beam/SkupoviKontGrede.h"
 #include "elementwizards/beam/tests/GredaFixture.h"
 #include "elementwizards/beam/ui/KontGreda1Dlg.h"
+#include "elementwizards/beam/ui/KontGreda3Dlg.h"
 #include "elementwizards/beam/ui/KontGreda4Dlg.h"
 #include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
+#include "elementwizards/beam/ui/KontGredaSekGrDlg.h"
 #include "coresvc/Translator.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
@@ -30,6 +32,8 @@ protected:
         CKontGreda1Dlg::RegistrujResurse((HINSTANCE)&modul);
         CKontGredaKonz2Dlg::RegistrujResurse((HINSTANCE)&modul);
         CKontGreda4Dlg::RegistrujResurse((HINSTANCE)&modul);
+        CKontGreda3Dlg::RegistrujResurse((HINSTANCE)&modul);
+        CKontGredaSekGrDlg::RegistrujResurse((HINSTANCE)&modul);
         m_lokalni = std::make_unique<CLokalniFolder>(m_lokalniFolder.Path());
         m_skupovi = std::make_unique<CConfigSetKontGreda>(false);
         Greda() = GredaFixture::Greda(3);
