@@ -264,6 +264,10 @@ TEST_F(CitacSipkiTest, ChapterOfAFormworkListsItsPositionsByNumberThenAssemblyBa
     EXPECT_NEAR(wc - w, ukupno.m_dLengthCorrection, 1e-9);
     EXPECT_EQ(1.0, ukupno.m_dUnitWeight);
     EXPECT_EQ(1, ukupno.m_pieces.Ukupno());
+    // "Tezina pozicije" of the total row: the corrected weight.
+    CString tezina;
+    tezina.Format(L"%.2f", wc);
+    EXPECT_EQ(tezina, ukupno.GetText(CReportSettings::NovaKolona(eSpecifikacijaSipke, 12, 20), nullptr));
 }
 
 TEST_F(CitacSipkiTest, LengthCorrectionAddsToTheWeightOfTheTotalRow)
