@@ -15,7 +15,13 @@
 #include <chrono>
 #include <functional>
 
+class APozicijaSipke;
 class CToler;
+
+// What one bar of the position gains by its correction multipliers, in the shaping item's measure
+// (metres): the multipliers times the bar diameter and half the hook's bending diameter of the
+// item it bends with; 0 when it uses none.
+double PopravkaDuzineSipke(const APozicijaSipke& pozicija);
 
 // One kind of piece.
 class CPodaciPozSipkeZaPlanSecenja

@@ -55,6 +55,17 @@ double DuzinaSegmenta(const CPoliLinija3d& poli, int i)
 }
 } // namespace
 
+double PopravkaDuzineSipke(const APozicijaSipke& pozicija)
+{
+    const CMnoziociPopravkeDuzineSipke& mnozioci = pozicija.DajMnoziocePopravkeDuzineSipke();
+    if (!mnozioci.DajKoristeSeMnozioci()) return 0;
+    // The position's own shaping item, else the standard's; the bend value as the schedule length
+    // of a constant position takes it.
+    const COblikovanjeArmatureItem item = pozicija.DajOblikovanjeZaSavijanje();
+    return mnozioci.DajMnozilacUzPrecnikSipke() * item.GetPrecnik() +
+           mnozioci.DajMnozilacUzPoluprecnikKrivineKuke() * item.GetR2() * 0.5;
+}
+
 int CProracunPlanaSecenja::DodajPoziciju(const CId& idPozicije)
 {
     CBaseManager mgr;
@@ -83,16 +94,7 @@ int CProracunPlanaSecenja::DodajPoziciju(const CId& idPozicije)
     const int d = sipke.GetSize();
     if (!d) return 1;
 
-    double c = 0;
-    const CMnoziociPopravkeDuzineSipke& mnozioci = pozicija->DajMnoziocePopravkeDuzineSipke();
-    if (mnozioci.DajKoristeSeMnozioci())
-    {
-        // The position's own shaping item, else the standard's; the bend value as the schedule
-        // length of a constant position takes it.
-        const COblikovanjeArmatureItem item = pozicija->DajOblikovanjeZaSavijanje();
-        c = mnozioci.DajMnozilacUzPrecnikSipke() * item.GetPrecnik() +
-            mnozioci.DajMnozilacUzPoluprecnikKrivineKuke() * item.GetR2() * 0.5;
-    }
+    const double c = PopravkaDuzineSipke(*pozicija);
     const int r = gfnPotrebanBrojDecimala(1, CFunkcionalnost::getR().m_Sipka.m_dDuzinaSeg);
     double h1 = 0, h2 = 0;
     pozicija->DuzineKukaZaSpecifikaciju(h1, h2);

@@ -9,8 +9,11 @@
 #include "classlib/CMap.h"
 #include "classlib/CString.h"
 
+class APozicijaSipke;
 class CBaseManager;
 class CDokument;
+class CNizOznacenihPisanij;
+class CReportSettings;
 
 // A set of ids (formworks, positions); the value is never read.
 using CSkupIdova = CMap<CId, CId, int, int>;
@@ -44,6 +47,12 @@ public:
 class CSpecifikacijaPlanaSecenja
 {
 public:
+    // The described texts of the pattern's first report row: one pair per description column of
+    // the cutting-plan table, in column order, from the column's label template with the pattern's
+    // values (prva: the pattern's first position). Built with the report rows (report/model).
+    void NapraviOpise(const CReportSettings& settings, const APozicijaSipke& prva, const CDokument& dokument,
+                      OCArray<CNizOznacenihPisanij>& opisi) const;
+
     // The first position of the group and its steel grade.
     CId m_idPozicije;
     CString m_strCelik;

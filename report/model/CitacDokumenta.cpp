@@ -116,3 +116,10 @@ CString CCitacDokumenta::GetPositionMarkText(const CDokument*, const APozicijaSi
     return CEntityDrawSettings::GetTekstKote(Sipka, tiSipka)
         .m_FormatPozicije.Formatiraj(pozicija.GetRedniBroj(), -1, pozicija.DajStrDodatnuOznaku());
 }
+
+AIzvorPodatakaIzvestaja* NapraviIzvorPodatakaIzvestaja(const OCArray<AcDbDatabase*>& baze)
+{
+    // The reader over several drawings is not here yet: it reads no schedules and no cutting plans.
+    if (baze.GetSize()) return new AIzvorPodatakaIzvestaja;
+    return new CCitacDokumenta(nullptr);
+}

@@ -26,6 +26,31 @@ public:
     // document is not changed.
     void LoadReportSettings(CReportSettings& out) const;
 
+    // The steel grades of the drawing's standard, in its order.
+    void DajNaziveCelika(CStringArray& nazivi) override;
+    int DajBrojOplata() override;
+    // Null outside the formworks.
+    CId DajIdOplate(int indeks) override;
+    // The first (bSecond 0) or second bar schedule of the formwork at that index: its bar
+    // positions by number, then its assembly reinforcement, then the total row.
+    void CitajSpecifikacijuSipki(CPoglavlje& poglavlje, unsigned indeksOplate, int bSecond,
+                                 const CReportSettings* settings) override;
+    // Too long positions refuse the whole plan: false, no chapters; upozori tells the user.
+    bool CitajPlanSecenja(const CId& oplata, OCArray<CPoglavlje>& poglavlja,
+                          OCArray<CDobijeneProizvSipke>& sipke, OCArray<CId>& predugacke,
+                          const CReportSettings* settings, int upozori, bool dodaj = false) override;
+
+    // Whether the position belongs to the first (bSecond 0) or second bar schedule, by the split
+    // rules; bAsterisk as PripadaPoKriterijumima. Without settings every position belongs, unmarked.
+    static int PozicijaPripadaSpecifikaciji(const APozicijaSipke* pozicija, const CReportSettings* settings,
+                                            int bSecond, int& bAsterisk);
+    // Assembly reinforcement counts as straight with a shape code, threaded when bThreaded is set;
+    // part 1 the first schedule, 2 the second, 3 both.
+    static int MontaznaArmaturaPripadaSpecifikaciji(const CReportSettings* settings, int part, int bThreaded);
+    // The warning of too long positions: "$$"-prefixed text, caption and flags; the platform's
+    // message box unless the report window puts the product's in its place.
+    static int (*s_pfnPoruka)(const CString& tekst, const CString& naslov, UINT flags);
+
     // The untranslated name of a split rule, selector 0 to 7; empty for another.
     static CString GetClassificationRuleName(int selector);
     // The bars a bar schedule holds, translated: the first schedule for which other than 2 and 3,

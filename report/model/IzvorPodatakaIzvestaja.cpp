@@ -34,7 +34,7 @@ bool AIzvorPodatakaIzvestaja::CitajRekapitulacijuSipki(int, CPoglavlje&, const O
 
 bool AIzvorPodatakaIzvestaja::CitajPlanSecenja(const CId&, OCArray<CPoglavlje>&,
                                                OCArray<CDobijeneProizvSipke>&, OCArray<CId>&,
-                                               const CReportSettings*, int)
+                                               const CReportSettings*, int, bool)
 {
     return false;
 }

@@ -12,6 +12,8 @@ class CReportSettings;
 class CStringArray;
 class CTabela;
 
+class AcDbDatabase;
+
 class AIzvorPodatakaIzvestaja
 {
 public:
@@ -34,13 +36,17 @@ public:
                                           const CString& celik, bool bAllDiameters, int nPart, int nRange,
                                           double dThreshold, int bSkipZeroLength, int nFormwork, int bSnip,
                                           const CReportSettings* settings);
-    // The cutting-plan schedule of one formwork (null: the drawing).
+    // The cutting-plan schedule of one formwork (null: the drawing). dodaj: the stock bars and the
+    // too-long positions go after those the lists hold, else the lists are emptied first.
     virtual bool CitajPlanSecenja(const CId& oplata, OCArray<CPoglavlje>& poglavlja,
                                   OCArray<CDobijeneProizvSipke>& sipke, OCArray<CId>& predugacke,
-                                  const CReportSettings* settings, int upozori);
+                                  const CReportSettings* settings, int upozori, bool dodaj = false);
     virtual void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija,
                                                       const CId& oplata, int bPerFormwork);
 
     // The formworks read; null: every one. Not owned.
     CSkupIdova* m_pOplateZaIzvestaj;
 };
+
+// A new source owned by the caller: without databases the reader of the working drawing.
+AIzvorPodatakaIzvestaja* NapraviIzvorPodatakaIzvestaja(const OCArray<AcDbDatabase*>& baze);
