@@ -114,7 +114,8 @@ void CDlgSpecCeleOplate::RegistrujResurse(HINSTANCE module)
     s.DodajPotvrdu(21019, ZA_PREVOD(L"Specifikatori sa okvirom"), 248, 8, 220, BS_CHECKBOX);
     s.DodajTekst(21023, L"$$Sirina slike", 248, 34, 150);
     s.DodajPolje(21020, 402, 32, 62);
-    s.DodajTekst(21028, L"$$Visina slike izrazena brojem redova teksta", 248, 54, 150);
+    s.Dodaj({L"Static", L"$$Visina slike izrazena brojem redova teksta", 21028, WS_CHILD | WS_VISIBLE, 0,
+             RECT{248, 50, 150, 18}});
     s.DodajPolje(21021, 402, 52, 62);
     s.DodajTekst(-1, ZA_PREVOD(L"Vodoravno"), 248, 94, 80);
     s.DodajKombo(21004, 334, 92, 130);
