@@ -2,12 +2,16 @@
 // layout of the block in its three modes, and the placement driven through the host's input
 // queue (matrix end point, a discarded block, the preview's drawing flag).
 #include "cmdrefs/ui/SpecCeleOplateJig.h"
+#include "cmdrefs/ui/DlgIzborStilaKote.h"
 #include "cmdrefs/ui/StatusJiga.h"
 #include "cmdrefs/ui/tests/KoteFixture.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
+#include "entitystore/DokumentStilKote.h"
 #include "host/ScriptInput.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "ui/Driver.h"
 #include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -447,6 +451,33 @@ TEST_F(SpecCeleOplateJigTest, ThePreviewDrawsOutlinesFromTenSpecifiersOn)
     const auto crtezi = host::TakeJigDrawings();
     EXPECT_FALSE(crtezi.empty());
     EXPECT_EQ(0, tekstova(crtezi));
+}
+TEST_F(SpecCeleOplateJigTest, SetMakesTheBlockAgainInTheChosenStyle)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(Specifikator);
+        ASSERT_TRUE(lista && lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Drugi"));
+        mgr.closeobj(d);
+    }
+    const CString zapamcen = CDefaultStilKoteEntiteta::Objekat().Daj(Specifikator, 0);
+    host::ScriptDriver vozac;
+    ui::Driver* pre = ui::GetDriver();
+    ui::SetDriver(&vozac);
+    Bars(2);
+    const std::wstring izbor =
+        L"item " + std::to_wstring(CDlgIzborStilaKote::kGrupe[Specifikator].idKombo) + L" \"Drugi\"";
+    CSpecCeleOplateJig jig;
+    EXPECT_EQ(0, Pokreni(jig, {L"kw Set", L"dialog 1004", izbor, L"ok", L"pt 0,0"}));
+    ui::SetDriver(pre);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(Specifikator, zapamcen, (EPodRazredStilaKotiranja)0);
+    const std::vector<CId> s = Specifikatori();
+    ASSERT_EQ(2u, s.size());
+    CBaseManager mgr(&m_db);
+    for (const CId& id : s)
+        EXPECT_EQ(CString(L"Drugi"), TOtvoreno<const CSpecifikator>(mgr, id)->GetStilKotiranja());
 }
 } // namespace
 } // namespace SpecCeleOplateJigTests
