@@ -2,6 +2,7 @@
 // and the command table its Setup registers.
 #include "cmdrefs/CmdRefsInterface.h"
 #include "cmdrefs/ui/DlgIzborStilaKote.h"
+#include "cmdrefs/ui/DlgSpecCeleOplate.h"
 #include "cmdrefs/ui/DlgUregjivanjePojedinacnogaSpec.h"
 #include "cmdrefs/ui/KomandaEditRefInterface.h"
 #include "cmdrefs/ui/KomandaEditSpecSaTablInterface.h"
@@ -46,6 +47,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgIzborStilaKote::RegistrujResurse(instance);
             CSpecifikatorSaTablicomDlg::RegistrujResurse(instance);
             CDlgUregjivanjePojedinacnogaSpec::RegistrujResurse(instance);
+            CDlgSpecCeleOplate::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdRefsDLL.bInitialized)

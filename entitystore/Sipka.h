@@ -18,6 +18,8 @@ public:
     ETipInstance TipInstance() const override { return tiSipka; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
     int KolicinaZaSpecifikaciju() const override { return m_nKolicina; }
+    // 1 a bar of its own, 2 the representative bar of a series or of a stirrup.
+    virtual int TipSipke() const { return TipEntiteta(); }
 
     const CTransform& GetTransform() const { return m_transform; }
     void SetTransform(const CTransform& transform) { m_transform = transform; }

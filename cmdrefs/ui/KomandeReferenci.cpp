@@ -1,7 +1,7 @@
-// The commands of the module; those not built yet end at once, leaving the drawing and the command
-// line as they were.
+// The commands of the module.
 #include "cmdrefs/ui/KomandeReferenci.h"
 #include "cmdrefs/ui/KotaJig.h"
+#include "cmdrefs/ui/SpecCeleOplateJig.h"
 #include "cmdrefs/ui/SpecifikatorJig.h"
 #include "cmdrefs/ui/ViseSegKotaJig.h"
 
@@ -37,4 +37,7 @@ void KomandaMSpec()
     jig.Pokreni();
 }
 
-void KomandaOSpec() {}
+void KomandaOSpec()
+{
+    gfnSpecifikatoriCeleOplate();
+}

@@ -121,17 +121,26 @@ Adesk::Boolean CSpecifikatorJigSample::subWorldDraw(AcGiWorldDraw* wd)
     return true;
 }
 
-void IzaberiStilSpecifikatora(CSpecifikatorJigSample& uzorak)
+bool gfnIzaberiStilSpecifikatora(const CId& entitet, CString& stil)
 {
     SEditRefInfo info(Specifikator, tiSipka, tgsPoli);
-    if (uzorak.BrojSpecifikatora() > 0)
+    if (!entitet.IsNull())
     {
-        info = SEditRefInfo(uzorak.Specifikator(0).GetEntity(), nullptr);
+        info = SEditRefInfo(entitet, nullptr);
         info.klasa = Specifikator;
     }
-    CString stil = DefaultStilSpecifikatora();
-    if (!gfnIzaberiStilKote(info, stil)) return;
-    uzorak.PostaviStil(DefaultStilSpecifikatora());
+    CString izabran = DefaultStilSpecifikatora();
+    if (!gfnIzaberiStilKote(info, izabran)) return false;
+    stil = DefaultStilSpecifikatora();
+    return true;
+}
+
+void IzaberiStilSpecifikatora(CSpecifikatorJigSample& uzorak)
+{
+    CString stil;
+    if (gfnIzaberiStilSpecifikatora(
+            uzorak.BrojSpecifikatora() > 0 ? uzorak.Specifikator(0).GetEntity() : CId(), stil))
+        uzorak.PostaviStil(stil);
 }
 
 void gfnInicijalizujIzvestajDokumenta()

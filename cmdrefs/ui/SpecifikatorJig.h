@@ -68,6 +68,9 @@ private:
 // "Set": the specifier style of the sample's first entity (the bare specifier class without
 // one), the drawing's default shown first; on OK the sample's specifiers take the new default.
 void IzaberiStilSpecifikatora(CSpecifikatorJigSample& uzorak);
+// The same choice for the entity (null: the bare specifier class); true on OK, stil the new
+// default.
+bool gfnIzaberiStilSpecifikatora(const CId& entitet, CString& stil);
 
 // When the drawing's report settings were never set up, copies the named set-up that the
 // registry's "ReportCfg" names (the default one when unknown) into the drawing, in a write

@@ -291,6 +291,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Spec and TSpec: the preview of the specifier with a table, the drawing and its plot.
     for (const char* file : {"demo-spec-preview.png", "demo-spec.dxf", "demo-spec.png"})
         expectedFiles.push_back(file);
+    // OSpec: the dialog's picture, the slab drawing with its specifiers and its plot.
+    for (const char* file : {"demo-ospec-dialog.png", "demo-ospec.dxf", "demo-ospec.png"})
+        expectedFiles.push_back(file);
     // EEdit's restyling: the slab drawing it opens, the dialog's picture, the drawing and its plot.
     for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
                              "demo-slab-restyled.png"})
@@ -306,6 +309,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Spec and TSpec added one specifier each.
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4SPECIFIKATOR").size() + 2,
               Entiteti(folder / "start" / "demo-spec.dxf", "S4SPECIFIKATOR").size());
+    // OSpec added one specifier for each of the slab's four positions with an entity.
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-slab.dxf", "S4SPECIFIKATOR").size() + 4,
+              Entiteti(folder / "start" / "demo-ospec.dxf", "S4SPECIFIKATOR").size());
     // The commands that make reinforcement dimension it: a labelled series of KSO.
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-series.dxf", "S4KOTA").size());
