@@ -297,6 +297,7 @@ H = "cadhost_bench"
 R = "report_bench"
 W = "elementwizards_bench"
 T = "settings_bench"
+F = "cmdrefs_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -553,6 +554,9 @@ ROWS = [
         growth([("BM_FitTableSketchesToColumn/1000", "BM_FitTableSketchesToColumn/10000", 1000, 10000),
                 ("BM_BreakTableIntoPages/1000", "BM_BreakTableIntoPages/10000", 1000, 10000)], "n",
                None, ["fitting", "breaking"])),
+    Row("bar-schedule", Run(R, "^BM_CitajSpecifikacijuSipki/"),
+        "Bar schedule of a drawing read formwork by formwork, 20 → 200 formworks",
+        growth([("BM_CitajSpecifikacijuSipki/20", "BM_CitajSpecifikacijuSipki/200", 20, 200)], "n")),
     Row("sketch-inclined-places", Run(R, "^KosiSegmentPlaces/"),
         "Label places of an inclined sketch segment of a 6-segment bar: quick evaluation / all 84 places",
         targets([("quick", "KosiSegmentPlaces/1", 1), ("all 84", "KosiSegmentPlaces/0", None)])),
@@ -573,6 +577,10 @@ ROWS = [
         "One paint of each column preview, 200 column types of 40 storeys: elevation, section type, schedule",
         targets([("elevation", "Elevacija/200", 20), ("section type", "TipPreseka/200", 20),
                  ("schedule", "Tabela/200", 20)])),
+    # cmdrefs_bench
+    Row("formwork-specifiers", Run(F, "^SpecCeleOplate/Uzorak/"),
+        "Specifiers of a whole formwork made and laid out, 300 → 3 000 positions",
+        growth([("SpecCeleOplate/Uzorak/300", "SpecCeleOplate/Uzorak/3000", 300, 3000)], "n")),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
