@@ -44,7 +44,7 @@ struct SDlg : Dlg
         return t;
     }
     bool Omogucen(int id) { return GetDlgItem(id)->IsWindowEnabled(); }
-    int Stanje(int id) { return static_cast<CButton*>(GetDlgItem(id))->GetCheck(); }
+    int Stanje(int id) { return IsDlgButtonChecked(id); }
 };
 
 class DlgSpecCeleOplateTest : public KoteFixture
