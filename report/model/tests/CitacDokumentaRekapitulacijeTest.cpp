@@ -301,10 +301,10 @@ protected:
                    f1.SetZapremina(2.5);
                });
     }
-    void Snip(CCitacDokumenta& citac, CPoglavlje& p, const CReportSettings* s = nullptr)
+    void Snip(CCitacDokumenta& citac, CPoglavlje& p, const CReportSettings* s = nullptr, int nPart = 3)
     {
         for (int f = 0; f < citac.DajBrojOplata(); ++f)
-            citac.CitajRekapitulacijuSipki(0, p, m_secenje, L"B500B", false, 3, 3, 0.016, 0, f, 1, s);
+            citac.CitajRekapitulacijuSipki(0, p, m_secenje, L"B500B", false, nPart, 3, 0.016, 0, f, 1, s);
     }
     static const CRedRekapitulacijeSipkeSNIP& Snip(const CPoglavlje& p, int i)
     {
@@ -376,14 +376,21 @@ TEST_F(SnipTest, FilteredFormworkAddsNoRowAndNoColumns)
 
 TEST_F(SnipTest, CachedChapterEqualsTheUncachedOne)
 {
+    // One reader through changing conditions: each must give what a fresh read gives.
     const CReportSettings savijanje = Pravila(kSavijanje);
-    for (const CReportSettings* s : {static_cast<const CReportSettings*>(nullptr), &savijanje})
+    const struct
     {
+        const CReportSettings* settings;
+        int nPart;
+    } uslovi[] = {{nullptr, 3}, {&savijanje, 2}, {&savijanje, 1}, {nullptr, 3}};
+    for (const auto& u : uslovi)
+    {
+        SCOPED_TRACE(u.nPart);
         CPoglavlje kes, bez;
-        Snip(*m_citac, kes, s);
+        Snip(*m_citac, kes, u.settings, u.nPart);
         CCitacDokumenta citac(nullptr);
         citac.m_bKesirajSnip = false;
-        Snip(citac, bez, s);
+        Snip(citac, bez, u.settings, u.nPart);
         ASSERT_EQ(bez.m_rows.GetSize(), kes.m_rows.GetSize());
         for (int i = 0; i < kes.m_rows.GetSize(); ++i)
         {
