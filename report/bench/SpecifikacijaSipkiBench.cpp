@@ -1,6 +1,7 @@
 // The bar schedules of a drawing: 20 and 200 formworks of 50 bar positions each (straight and
 // bent, numbered in random order), both schedules of every formwork split by bending. The cost
-// should grow near n log n in the formworks.
+// should grow near n log n in the formworks. The SNiP recapitulation of the same drawings, one row
+// per formwork, with the formworks' sums kept for the rebuild (1) or read again on every call (0).
 #include "report/model/CitacDokumenta.h"
 #include "report/model/Izvestaj.h"
 #include "entitystore/bench/PozicijaSaSipkama.h"
@@ -93,4 +94,28 @@ void BM_CitajSpecifikacijuSipki(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_CitajSpecifikacijuSipki)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_CitajRekapitulacijuSnip(benchmark::State& state)
+{
+    const int n = (int)state.range(0);
+    AcDbDatabase& db = Crtez(n);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const OCArray<CDobijeneProizvSipke> secenje;
+    for (auto _ : state)
+    {
+        CCitacDokumenta citac(&db);
+        citac.m_bKesirajSnip = state.range(1) != 0;
+        CPoglavlje p;
+        for (int f = 0; f < citac.DajBrojOplata(); ++f)
+            citac.CitajRekapitulacijuSipki(0, p, secenje, L"B500B", false, 3, 3, 0.016, 0, f, 1, nullptr);
+        benchmark::DoNotOptimize(p.m_rows.GetSize());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_CitajRekapitulacijuSnip)
+    ->Args({20, 1})
+    ->Args({200, 1})
+    ->Args({20, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMillisecond);
 } // namespace

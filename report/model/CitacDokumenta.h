@@ -5,6 +5,8 @@
 
 #include "report/model/IzvorPodatakaIzvestaja.h"
 
+#include <memory>
+
 class AcDbDatabase;
 class APozicijaSipke;
 class CBaseManager;
@@ -67,6 +69,29 @@ public:
     // The position's number with its additional mark, by the bar position-number format.
     static CString GetPositionMarkText(const CDokument* dokument, const APozicijaSipke& pozicija);
 
+    // Bar recapitulation.
+    // One chapter of a recapitulation (nKind 0), of threads and couplers (1) or of a formwork (2)
+    // for one grade, schedule part (1, 2, 3 all) and diameter range (1 up to dThreshold, 2 above,
+    // 3 all); true when a bar contributed (for threads and couplers: and a count is not 0). In
+    // SNiP mode the chapter keeps its rows and gets one more, of formwork nFormwork.
+    bool CitajRekapitulacijuSipki(int nKind, CPoglavlje& chapter,
+                                  const OCArray<CDobijeneProizvSipke>& cuttingResults,
+                                  const CString& steelName, bool bAllDiameters, int nPart, int nRange,
+                                  double dThreshold, int bSkipZeroLength, int nFormwork, int bSnip,
+                                  const CReportSettings* settings) override;
+    // The grade compared exactly; without settings every part takes the position.
+    bool PozicijaPripadaRekapitulaciji(const APozicijaSipke* position, const CString& steelName, int nPart,
+                                       int nRange, double dThreshold, const CReportSettings* settings) const;
+    // Off: the SNiP mode reads every formwork on every call instead of once per set of conditions.
+    bool m_bKesirajSnip = true;
+
     CBaseManager* m_pManager;
     CDokument* m_pDokument;
+
+private:
+    struct SKesSnip;
+    bool CitajRekapitulacijuSnip(CPoglavlje& chapter, const CString& steelName, int nPart, int nRange,
+                                 double dThreshold, int bSkipZeroLength, int nFormwork,
+                                 const CReportSettings* settings);
+    std::shared_ptr<SKesSnip> m_pKesSnip;
 };
