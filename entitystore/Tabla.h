@@ -7,7 +7,6 @@
 
 #include "entitystore/EntityStoreApi.h"
 #include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
-#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
@@ -139,11 +138,6 @@ public:
     // none.
     bool DajDijagonaluZaCrtanje(CTacka2d& a, CTacka2d& b) const;
     void SetDijagonala(int dijagonala) { m_nDijagonala = dijagonala; }
-    // The bent profile of a sheet of a mesh in section, in the section's plane (drawing units);
-    // not part of the record.
-    bool ImaLiPoliMrezeUPreseku() const { return m_poliMrezeUPreseku.BrojCvorova() >= 2; }
-    const CPoliLinija2d& DajPoliMrezeUPreseku() const { return m_poliMrezeUPreseku; }
-    void PostaviPoliMrezeUPreseku(const CPoliLinija2d& profil) { m_poliMrezeUPreseku = profil; }
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
 
@@ -172,5 +166,4 @@ private:
     int m_nDijagonala = edTLD;
     // −1: none.
     int m_nIndexSecenja = -1;
-    CPoliLinija2d m_poliMrezeUPreseku;
 };

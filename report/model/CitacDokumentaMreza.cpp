@@ -220,7 +220,7 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
             int m_nSectionShape = -1;
         };
         std::map<int, SPodaciIdxSec> indeksi;
-        std::vector<CPoliLinija2d> profili;
+        std::vector<CGeometrijaSipke> profili;
         int maxIndex = 0;
 
         if (const auto uOsnovi = Entiteti(*p, 0))
@@ -269,10 +269,11 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
                         z.m_dWidth = t.GetB() * u;
                         z.m_dLength = t.GetL() * u;
                         z.m_dRectArea = z.m_dNetArea = z.m_dWidth * z.m_dLength;
-                        if (t.ImaLiPoliMrezeUPreseku())
+                        // A sheet bent along the section draws the section's line.
+                        if (t.DajNizDuzijSavijanja2d().GetSize() > 0)
                         {
                             z.m_nSectionShape = (int)profili.size();
-                            profili.push_back(t.DajPoliMrezeUPreseku());
+                            profili.push_back(m->GetGeometriju());
                         }
                     }
                     z.m_nCount += 1;
@@ -309,11 +310,8 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
                 red->m_nLayer = sloj;
                 if (prviRed) red->m_strNote = napomenaReda;
                 prviRed = false;
-                CGeometrijaSipke skica;
-                if (savijena)
-                    skica.SetPoliLinija3d(CPoliLinija3d(profili[z.m_nSectionShape], CToler::gDefltTol),
-                                          CToler::gDefltTol);
-                red->m_sketch.SetGeometry(skica, polarno);
+                red->m_sketch.SetGeometry(savijena ? profili[z.m_nSectionShape] : CGeometrijaSipke(),
+                                          polarno);
 
                 // After every row not coming after it: the rows are in order, so halve.
                 int mesto = 0, kraj = poglavlje.m_rows.GetSize();

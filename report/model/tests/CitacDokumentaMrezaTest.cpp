@@ -11,12 +11,14 @@
 #include "entitystore/PlanSecenja.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Tabla.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/ReportSettings.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <cmath>
 #include <memory>
@@ -140,11 +142,13 @@ protected:
         EXPECT_FALSE(id.IsNull());
         return id;
     }
-    static CId UPreseku(const CId& pozicija, const std::vector<CTabla>& table, int spec = 1)
+    static CId UPreseku(const CId& pozicija, const std::vector<CTabla>& table, int spec = 1,
+                        const CGeometrijaSipke& linija = CGeometrijaSipke())
     {
         CBaseManager mgr;
         auto* m = new CMrezaUPreseku;
         m->SetSpecifikacija(spec);
+        m->SetGeometriju(linija);
         for (const CTabla& t : table)
             m->GetArrayTabli().Add(t);
         auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
@@ -272,14 +276,26 @@ TEST_F(CitacMrezaTest, AddedQuantityOnlyOnTheWholeSheetsRowOfEachLayer)
 
 TEST_F(CitacMrezaTest, BentSheetsFollowTheirScheduleOption)
 {
+    // A sheet with a bend line, in a section drawn as an L.
     CTabla savijena = Tabla(215, 300, 1);
-    CPoliLinija2d profil(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)), CToler::gDefltTol);
-    profil.DodajSegment(CDuz2d(CTacka2d(100, 0), CTacka2d(100, 50)), CToler::gDefltTol, false);
-    savijena.PostaviPoliMrezeUPreseku(profil);
-    UPreseku(Pozicija(1, m_f1), {savijena});
+    CPovrsina2dSDuzimaSavijanja povrsina = savijena.GetPovrsina();
+    CArray<CDuz2d, CDuz2d const&> duzi;
+    duzi.Add(CDuz2d(CTacka2d(0, 100), CTacka2d(215, 100)));
+    povrsina.PostaviNizDuzijSavijanja2d(duzi);
+    savijena.SetPovrsina(povrsina);
+    CGeometrijaSipke profil;
+    profil.SetPoliLinija3d(Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(200, 0, 0)}), CToler::gDefltTol);
+    UPreseku(Pozicija(1, m_f1), {savijena}, 1, profil);
+    // A flat sheet of another section has no sketch.
+    UPreseku(Pozicija(2, m_f1), {Tabla(215, 600)});
 
     CReportSettings bez;
     bez.PostaviSavijeneMrezeUPrvomIzvestaju(0);
+    const CPoglavlje ravna = Specifikacija(0, bez);
+    ASSERT_EQ(1, ravna.m_rows.GetSize());
+    EXPECT_EQ(2, Red(ravna, 0).m_nPosition);
+    EXPECT_EQ(0, Red(ravna, 0).m_sketch.GetWidth());
+    bez.PostaviPraveMrezeUPrvomIzvestaju(0);
     const CPoglavlje nema = Specifikacija(0, bez);
     EXPECT_EQ(0, nema.m_rows.GetSize());
     EXPECT_EQ(0, nema.m_totalRows.GetSize());
@@ -288,6 +304,7 @@ TEST_F(CitacMrezaTest, BentSheetsFollowTheirScheduleOption)
     {
         CReportSettings sa;
         sa.PostaviPolarnoObelezKosihSegSavijenihMrezaUPreseku(polarno);
+        sa.PostaviPraveMrezeUPrvomIzvestaju(0);
         const CPoglavlje p = Specifikacija(0, sa);
         ASSERT_EQ(1, p.m_rows.GetSize());
         EXPECT_TRUE(Red(p, 0).m_sketch.IsLoaded());
@@ -295,11 +312,13 @@ TEST_F(CitacMrezaTest, BentSheetsFollowTheirScheduleOption)
         EXPECT_NEAR(2.15 * 3.0, Red(p, 0).m_dWidth * Red(p, 0).m_dLength, 1e-9);
         EXPECT_EQ(1, p.m_totalRows.GetSize());
     }
-    // The second schedule takes bent sheets only when asked.
+    // The second schedule takes each kind only when asked.
     EXPECT_EQ(0, Specifikacija(1).m_rows.GetSize());
     CReportSettings druga;
     druga.PostaviSavijeneMrezeUDrugomIzvestaju(1);
-    EXPECT_EQ(1, Specifikacija(1, druga).m_rows.GetSize());
+    EXPECT_EQ("1/1/0", Redosled(Specifikacija(1, druga)));
+    druga.PostaviPraveMrezeUDrugomIzvestaju(1);
+    EXPECT_EQ("1/1/0 2/-1/0", Redosled(Specifikacija(1, druga)));
 }
 
 TEST_F(CitacMrezaTest, TheScheduleFlagCountsInPlanOnly)
