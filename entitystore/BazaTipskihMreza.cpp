@@ -3,6 +3,7 @@
 #include "coresvc/Path.h"
 #include "hostcadsvc/ZapisPolja.h"
 
+#include <cmath>
 #include <iterator>
 
 CBazaTipskihMreza gBazaTipskihMreza = CBazaTipskihMreza::Ugradjena();
@@ -69,6 +70,26 @@ bool CBazaTipskihMreza::Get(const CString& naziv, CKarakteristikeMreze& out) con
 bool CBazaTipskihMreza::Postoji(const CString& naziv) const
 {
     return Indeks(naziv) >= 0;
+}
+
+int CBazaTipskihMreza::NagjiNajslicniju(const CKarakteristikeMreze& mreza) const
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (m_niz[i].IstiTip(mreza)) return i;
+    const int poNazivu = Indeks(mreza.GetNaziv());
+    if (poNazivu >= 0) return poNazivu;
+    int najbliza = 10000;
+    double razlika = 0;
+    for (int i = 0; i < GetSize(); ++i)
+    {
+        const double r = std::fabs(m_niz[i].GetTezina() - mreza.GetTezina());
+        if (najbliza == 10000 || r < razlika)
+        {
+            najbliza = i;
+            razlika = r;
+        }
+    }
+    return najbliza;
 }
 
 bool CBazaTipskihMreza::Zameni(int i, const CKarakteristikeMreze& mreza)

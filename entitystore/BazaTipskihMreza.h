@@ -24,6 +24,9 @@ public:
     // The first mesh of that name; false (out unchanged) when none has it.
     bool Get(const CString& naziv, CKarakteristikeMreze& out) const;
     bool Postoji(const CString& naziv) const;
+    // The index of the most similar mesh: the same type, else the same name, else the nearest
+    // weight per area; 10000 for an empty base.
+    int NagjiNajslicniju(const CKarakteristikeMreze& mreza) const;
     void DodajNaKraj(const CKarakteristikeMreze& mreza) { m_niz.Add(mreza); }
     // False, the base unchanged, for i outside 0..GetSize()-1.
     bool Zameni(int i, const CKarakteristikeMreze& mreza);

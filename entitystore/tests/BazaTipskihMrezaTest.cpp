@@ -112,6 +112,29 @@ TEST(BazaTipskihMrezaTest, TheCatalogueLapsEachTypeByItsWires)
     }
 }
 
+TEST(BazaTipskihMrezaTest, TheMostSimilarMeshIsTheSameTypeThenTheNameThenTheWeight)
+{
+    CBazaTipskihMreza baza;
+    baza.BrisiSve();
+    EXPECT_EQ(10000, baza.NagjiNajslicniju(Tip(L"Q188", 0.006, 0.15, 0.006, 0.15)));
+    baza.DodajNaKraj(Tip(L"Q188", 0.006, 0.15, 0.006, 0.15));
+    baza.DodajNaKraj(Tip(L"R188", 0.006, 0.15, 0.005, 0.25));
+    baza.DodajNaKraj(Tip(L"Q188", 0.008, 0.15, 0.008, 0.15));
+    baza.DodajNaKraj(Tip(L"Q335", 0.008, 0.15, 0.008, 0.15));
+    const struct
+    {
+        CKarakteristikeMreze tip;
+        int indeks;
+    } slucajevi[] = {
+        {Tip(L"Q188", 0.008, 0.15, 0.008, 0.15), 2}, // the same type before the first of its name
+        {Tip(L"Q188", 0.010, 0.15, 0.010, 0.15), 0}, // the name when no type matches
+        {Tip(L"X", 0.005, 0.15, 0.005, 0.25), 1},    // else the nearest weight, the first of equals
+        {Tip(L"X", 0.008, 0.15, 0.008, 0.15), 2},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(c.indeks, baza.NagjiNajslicniju(c.tip)) << c.tip.GetNaziv().Str();
+}
+
 TEST(BazaTipskihMrezaTest, ReplacingAndTheLastChosenMesh)
 {
     CBazaTipskihMreza baza;

@@ -42,6 +42,17 @@ public:
                           OCArray<CDobijeneProizvSipke>& sipke, OCArray<CId>& predugacke,
                           const CReportSettings* settings, int upozori, bool dodaj = false) override;
 
+    // Mesh readers.
+    // The first (bSecond 0) or second mesh schedule of the formwork at that index: a row per
+    // cutting index and mesh of each position, ordered by position, index and mesh; settings
+    // are required (none: an empty chapter).
+    void CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje, unsigned indeksOplate,
+                                 const CReportSettings* settings) override;
+    // The mesh cutting plan (a chapter per plan entry) and the recapitulation of whole and cut
+    // sheets in chapter 0 of the other table; per formwork: its row kind, titled by the formwork.
+    void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija,
+                                              const CId& oplata, int bPerFormwork) override;
+
     // Whether the position belongs to the first (bSecond 0) or second bar schedule, by the split
     // rules; bAsterisk as PripadaPoKriterijumima. Without settings every position belongs, unmarked.
     static int PozicijaPripadaSpecifikaciji(const APozicijaSipke* pozicija, const CReportSettings* settings,
