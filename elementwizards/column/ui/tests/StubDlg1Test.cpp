@@ -3,6 +3,8 @@
 // posted selection messages, the choice of another default set, the levels, the checks and
 // writing of the storey inputs in each mode and the anchorage button. Sets live in memory only.
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "elementwizards/column/StubMaterijalizator.h"
+#include "coresvc/Format.h"
 #include "command/splicing/KomandaSidrenje.h"
 #include "uicontrols/LimitedIntCell.h"
 #include "testkit/DokumentFixture.h"
