@@ -1272,6 +1272,8 @@ TEST_F(StubDlg1Test, NapredChecksNamesSectionsAndFormworksAndKeepsThePageOpenOnA
             [&](CStubDlg1& d)
             {
                 pre = *d.m_pWizard;
+                // Only the boxes of "Napred".
+                vozac.m_poruke.clear();
                 vozacdijaloga::Klik(d, CStubDlg1::kPoNivoima);
                 vozacdijaloga::Klik(d, CStubDlg1::kNapred);
                 otvorena = !d.IsEnded();
@@ -1309,6 +1311,7 @@ TEST_F(StubDlg1Test, NapredComparesTheNamesOfTheDataNotOfTheGridRows)
     vozac.m_koraci.push_back(
         [&](CStubDlg1& d)
         {
+            vozac.m_poruke.clear();
             // The data changed, the grid's refill not yet run: the grid still shows A and B.
             d.m_pWizard->m_stubovi[1].m_strNaziv = L"A";
             vozacdijaloga::Klik(d, CStubDlg1::kNapred);
