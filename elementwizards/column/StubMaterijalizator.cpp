@@ -8,7 +8,9 @@ void MaterijalizujStubove(CStubMaterijalizator& kontekst)
     CZapisnikUlaza::Zabelezi("MaterijalizujStubove", kontekst.m_pWizard);
 }
 
-int ProveriOplateStubova(CStubMaterijalizator&)
+int (*CStubMaterijalizator::s_fnProveriOplate)(CStubMaterijalizator&) = nullptr;
+
+int ProveriOplateStubova(CStubMaterijalizator& kontekst)
 {
-    return 1;
+    return CStubMaterijalizator::s_fnProveriOplate ? CStubMaterijalizator::s_fnProveriOplate(kontekst) : 1;
 }

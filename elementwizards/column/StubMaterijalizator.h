@@ -1,7 +1,8 @@
 // The creation of the columns from the wizard's current data: the context that points at the
 // data of the default sets, the driver that draws the column table and the check of the formwork
 // names it would use. Until the creation is built the driver only records its call
-// (CZapisnikUlaza) and the check lets every name pass.
+// (CZapisnikUlaza) and the check lets every name pass (or gives the answer a test put in
+// s_fnProveriOplate).
 #pragma once
 
 #include "elementwizards/column/SkupoviStuba.h"
@@ -15,6 +16,9 @@ public:
     CStubMaterijalizator& operator=(const CStubMaterijalizator&) = delete;
 
     CWizardStub* m_pWizard;
+
+    // A test's answer of the formwork check; null: every name passes.
+    static int (*s_fnProveriOplate)(CStubMaterijalizator& kontekst);
 };
 
 void MaterijalizujStubove(CStubMaterijalizator& kontekst);

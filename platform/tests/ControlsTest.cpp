@@ -332,6 +332,37 @@ TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
     EXPECT_EQ(-1, (int)SendMessageW(editable, CB_GETCURSEL, 0, 0));
 }
 
+TEST(UiControlsTest, ComboBoxSelectStringSearchesPrefixesAfterTheStartAndWraps)
+{
+    Dialog d;
+    CComboBox combo;
+    combo.SubclassWindow(d.Add(L"ComboBox", 3, CBS_DROPDOWNLIST));
+    for (const wchar_t* s : {L"S1", L"S2", L"B500", L"s3"})
+        combo.AddString(s);
+    struct
+    {
+        int start;
+        const wchar_t* text;
+        int found, selected;
+    } const kCases[] = {
+        {-1, L"S", 0, 0},     // from the top
+        {0, L"S", 1, 1},      // after entry 0
+        {1, L"s", 3, 3},      // any letter case
+        {3, L"S", 0, 0},      // wraps past the last
+        {0, L"S1", 0, 0},     // entry 0 tried last
+        {2, L"b5", 2, 2},     // a prefix; the start itself tried last
+        {0, L"X", CB_ERR, 2}, // none: the selection stays
+        {0, L"S10", CB_ERR, 2},
+    };
+    for (const auto& c : kCases)
+    {
+        EXPECT_EQ(c.found, combo.SelectString(c.start, c.text)) << c.start << " " << c.text;
+        EXPECT_EQ(c.selected, combo.GetCurSel()) << c.start << " " << c.text;
+    }
+    combo.ResetContent();
+    EXPECT_EQ(CB_ERR, combo.SelectString(-1, L"S"));
+}
+
 TEST(UiControlsTest, ListBoxItemsSelectionNotificationsAndScrolling)
 {
     Dialog d;

@@ -1,4 +1,5 @@
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "elementwizards/column/StubMaterijalizator.h"
 #include "command/splicing/KomandaSidrenje.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -8,10 +9,12 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "uicontrols/LimitedDoubleCell.h"
 #include "uicontrols/LimitedIntCell.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "ui/System.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -320,10 +323,16 @@ BOOL CStubDlg1::OnCommand(WPARAM wParam, LPARAM lParam)
             OnStubDole();
             return TRUE;
         case kNapred:
-            UpdateData(TRUE);
-            m_pWizard->m_podesavanja.m_nGrupisanjeOplata = m_nGrupisanje;
-            m_nRezultat = 0;
-            EndDialog(IDOK);
+            OnNapred();
+            return TRUE;
+        case kPresekLevo:
+            OnPrethodniPresek();
+            return TRUE;
+        case kPresekDesno:
+            OnSledeciPresek();
+            return TRUE;
+        case kS:
+            OnS();
             return TRUE;
         case kDodajNivo:
             OnDodajNivo();
@@ -350,6 +359,26 @@ BOOL CStubDlg1::OnCommand(WPARAM wParam, LPARAM lParam)
             OnSidrenje(kL3, kSidrenjeL3);
             return TRUE;
         case kPodrazumevano:
+            return TRUE;
+        default:
+            break;
+        }
+    if (kod == CBN_SELCHANGE) switch (id)
+        {
+        case kCelikUzengija:
+            OnCelikUzengija();
+            return TRUE;
+        case kOblikUzengija:
+            OnOblikUzengija();
+            return TRUE;
+        case kCelikGlavne:
+            OnCelikGlavne();
+            return TRUE;
+        case kOblikGlavne:
+            OnOblikGlavne();
+            return TRUE;
+        case kKrajGlavne:
+            OnKrajGlavne();
             return TRUE;
         default:
             break;
@@ -1379,4 +1408,175 @@ void CStubDlg1::PopuniGlavnuArmaturu()
     m_cbKrajGlavne.AddString(gPyLang.Do(L"Kuka"));
     m_cbKrajGlavne.AddString(gPyLang.Do(L"Slobodan"));
     m_cbKrajGlavne.SetCurSel(0);
+}
+
+const CCelikItem* CStubDlg1::IzabraniCelik(const CComboBox& celici) const
+{
+    const int i = celici.GetCurSel();
+    return i >= 0 && i < m_Propis.m_celikItemArr.GetSize() ? &m_Propis.m_celikItemArr[i] : nullptr;
+}
+
+void CStubDlg1::PromeniCelik(CComboBox& celici, CComboBox& oblici, bool glavna)
+{
+    const CCelikItem* celik = IzabraniCelik(celici);
+    if (!celik) return;
+    const CString zapamcen = Izabrani(oblici);
+    oblici.ResetContent();
+    int izabran = 0;
+    for (int i = 0; i < celik->m_oaiArr.GetSize(); ++i)
+    {
+        oblici.AddString(celik->m_oaiArr[i].GetNaziv());
+        if (celik->m_oaiArr[i].GetNaziv() == zapamcen) izabran = i;
+    }
+    oblici.SetCurSel(oblici.GetCount() ? izabran : -1);
+    oblici.EnableWindow(TRUE);
+    const CString oblik = Izabrani(oblici);
+    const int kraj = celik->GetKuka() ? CEtazniStub::ekKuka : CEtazniStub::ekSlobodan;
+    for (const SEtaza& e : AdresiraneEtaze())
+    {
+        (glavna ? e.etaza->m_strCelik : e.etaza->m_strCelikUzengije) = celik->GetNaziv();
+        (glavna ? e.etaza->m_strOblArm : e.etaza->m_strOblArmUzengije) = oblik;
+        if (glavna) e.etaza->m_nKraj = kraj;
+    }
+    if (glavna) m_cbKrajGlavne.SetCurSel(kraj == CEtazniStub::ekKuka ? 0 : 1);
+    OsveziPreglede();
+}
+
+void CStubDlg1::PromeniOblik(CComboBox& celici, CComboBox& oblici, bool glavna)
+{
+    const CCelikItem* celik = IzabraniCelik(celici);
+    const int i = oblici.GetCurSel();
+    if (!celik || i < 0 || i >= celik->m_oaiArr.GetSize()) return;
+    for (const SEtaza& e : AdresiraneEtaze())
+        (glavna ? e.etaza->m_strOblArm : e.etaza->m_strOblArmUzengije) = celik->m_oaiArr[i].GetNaziv();
+    OsveziPreglede();
+}
+
+void CStubDlg1::OnCelikUzengija()
+{
+    PromeniCelik(m_cbCelikUzengija, m_cbOblikUzengija, false);
+}
+
+void CStubDlg1::OnOblikUzengija()
+{
+    PromeniOblik(m_cbCelikUzengija, m_cbOblikUzengija, false);
+}
+
+void CStubDlg1::OnCelikGlavne()
+{
+    PromeniCelik(m_cbCelikGlavne, m_cbOblikGlavne, true);
+}
+
+void CStubDlg1::OnOblikGlavne()
+{
+    PromeniOblik(m_cbCelikGlavne, m_cbOblikGlavne, true);
+}
+
+void CStubDlg1::OnKrajGlavne()
+{
+    const int kraj = m_cbKrajGlavne.GetCurSel() != 0 ? CEtazniStub::ekSlobodan : CEtazniStub::ekKuka;
+    for (const SEtaza& e : AdresiraneEtaze())
+        e.etaza->m_nKraj = kraj;
+    OsveziPreglede();
+}
+
+// Section type
+
+void CStubDlg1::PromeniPresek(int smer)
+{
+    const std::vector<SEtaza> etaze = AdresiraneEtaze();
+    // Whole-column mode has no level row: the first storey of the selection stands for it.
+    const CEtazniStub* tekuca = TekucaEtaza();
+    if (!tekuca && !etaze.empty()) tekuca = etaze.front().etaza;
+    if (!tekuca) return;
+    const bool zastavica = m_pregledPreseka.m_bZastavica;
+    const int t = tekuca->m_pPresek->m_nTip;
+    const double v = zastavica ? tekuca->m_pPresek->m_dBc : m_edBc.GetValue();
+    const int d = gfnAcuEditBrojDecimala(m_dMetaraPoJedinici);
+    const double p = std::pow(10.0, d);
+    // Between a length and the circle's count the second value keeps the digits shown.
+    double faktor = 1;
+    int tip = t + smer;
+    if (smer > 0 && t == 6) faktor = p;
+    if (smer > 0 && t == kTipKrug) tip = 0, faktor = 1 / p;
+    if (smer < 0 && t == 0) tip = kTipKrug, faktor = p;
+    if (smer < 0 && t == kTipKrug) faktor = 1 / p;
+    const bool drugaPrazna = m_edBc.IsEmpty();
+    // The format first: a change of format reads the edit's text back.
+    PrikaziTipPreseka(tip);
+    if (!drugaPrazna && faktor != 1) m_edBc.SetValue(v * faktor, true);
+
+    const bool prvaPrazna = m_edHc.IsEmpty();
+    const bool pojedinacna = !m_bViseStubova && !m_bViseNivoa;
+    for (const SEtaza& e : etaze)
+    {
+        const CStubPP& stari = *e.etaza->m_pPresek;
+        double prva = stari.m_dHc, druga = stari.m_dBc;
+        if (!prvaPrazna || pojedinacna) prva = m_edHc.GetValue();
+        if ((!drugaPrazna && !zastavica) || pojedinacna) druga = m_edBc.GetValue();
+        e.etaza->PostaviTipPreseka(tip, prva, druga);
+    }
+    // The new objects have the option on.
+    m_bS = 1;
+    CheckDlgButton(kS, BST_CHECKED);
+    OsveziPreglede();
+}
+
+void CStubDlg1::OnSledeciPresek()
+{
+    PromeniPresek(1);
+}
+
+void CStubDlg1::OnPrethodniPresek()
+{
+    PromeniPresek(-1);
+}
+
+void CStubDlg1::OnS()
+{
+    UpdateData(TRUE);
+    for (const SEtaza& e : AdresiraneEtaze())
+        e.etaza->m_pPresek->m_bSArmatura = m_bS != 0;
+    OsveziPreglede();
+}
+
+// Going on to page 2
+
+void CStubDlg1::Greska(const wchar_t* tekst)
+{
+    CStavrixMessageBox::MessageBoxW(gPyLang.Do(tekst), gPyLang.Do(ZA_PREVOD(L"Greska")),
+                                    MB_OK | MB_ICONERROR);
+}
+
+void CStubDlg1::OnNapred()
+{
+    UpdateData(TRUE);
+    m_pWizard->m_podesavanja.m_nGrupisanjeOplata = m_nGrupisanje;
+    // The names of the data's types, not of the grid's rows, which may wait for a refill.
+    const OCArray<CObjectsAndLevels<CEtazniStub>>& stubovi = m_pWizard->m_stubovi;
+    for (int i = 0; i < stubovi.GetSize(); ++i)
+        for (int j = i + 1; j < stubovi.GetSize(); ++j)
+            if (stubovi[i].m_strNaziv == stubovi[j].m_strNaziv)
+            {
+                Greska(ZA_PREVOD(L"Nije dozvoljeno postojanje stubova sa istim imenom."));
+                return;
+            }
+    for (const CObjectsAndLevels<CEtazniStub>& stub : stubovi)
+        for (const CEtazniStub& e : stub.m_aObjekti)
+        {
+            const CStubPP& p = *e.m_pPresek;
+            if ((p.m_nTip == 5 || p.m_nTip == 6) && p.m_dBc >= p.m_dHc)
+            {
+                Greska(ZA_PREVOD(L"Nije dozvoljeno Bc >= Hc"));
+                return;
+            }
+        }
+    CStubMaterijalizator materijalizator(m_pSkupovi);
+    if (!ProveriOplateStubova(materijalizator))
+    {
+        Greska(ZA_PREVOD(L"Nije dozvoljeno postojanje oplata sa istim imenima i razlicitim kolicinama"));
+        return;
+    }
+    m_nRezultat = 0;
+    EndDialog(IDOK);
 }

@@ -123,6 +123,21 @@ public:
     // selected (end -1: the grade's own).
     void IzaberiUzengije(const CString& celik, const CString& oblik);
     void IzaberiGlavnuArmaturu(const CString& celik, const CString& oblik, int kraj);
+    // A combo's choice into the storeys the mode addresses; a steel change refills its shapes
+    // keeping the shape's text where the grade has it, and for the main bars sets the grade's end.
+    void OnCelikUzengija();
+    void OnOblikUzengija();
+    void OnCelikGlavne();
+    void OnOblikGlavne();
+    void OnKrajGlavne();
+    // The section type after (before) the current storey's, cycling over 0 … 7, into the storeys
+    // the mode addresses; the "S" option into them.
+    void OnSledeciPresek();
+    void OnPrethodniPresek();
+    void OnS();
+    // "Napred": the formwork grouping stored, then unique type names, Bc below Hc for types 5
+    // and 6 and the formwork names checked; on success the result 0 and OK.
+    void OnNapred();
 
     // Writing an edit back into the storeys the mode addresses; false when the inputs fail the
     // plausibility test.
@@ -221,6 +236,14 @@ private:
     void PopuniOblike(CComboBox& oblici, const CString& celik);
     // The grades, the first selected, and its shapes.
     void PopuniCelike(CComboBox& celici, CComboBox& oblici);
+    // The grade at the steel combo's selection; null without one.
+    const CCelikItem* IzabraniCelik(const CComboBox& celici) const;
+    void PromeniCelik(CComboBox& celici, CComboBox& oblici, bool glavna);
+    void PromeniOblik(CComboBox& celici, CComboBox& oblici, bool glavna);
+    // Next (+1) or previous (−1) section type.
+    void PromeniPresek(int smer);
+    // The error box of a failed "Napred" check.
+    void Greska(const wchar_t* tekst);
     // A new column type from the combos' steels, shapes and end.
     CObjectsAndLevels<CEtazniStub> NoviStub(bool izKombova) const;
 };

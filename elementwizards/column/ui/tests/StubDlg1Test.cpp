@@ -3,6 +3,8 @@
 // posted selection messages, the choice of another default set, the levels, the checks and
 // writing of the storey inputs in each mode and the anchorage button. Sets live in memory only.
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "elementwizards/column/StubMaterijalizator.h"
+#include "coresvc/Format.h"
 #include "command/splicing/KomandaSidrenje.h"
 #include "uicontrols/LimitedIntCell.h"
 #include "testkit/DokumentFixture.h"
@@ -923,5 +925,405 @@ TEST_F(StubDlg1Test, TheAnchorageLengthGoesIntoL1InMetresWhenTheStoreyTakesIt)
         EXPECT_NEAR(L1, e.m_dL1, 1e-9);
         EXPECT_NEAR(L1, strana.m_edL1.GetValue(), 1e-9);
     }
+}
+
+namespace
+{
+// Grades of the page's standard: S1 with hooks, S2 without, S3 with hooks and no shapes.
+CPropis TriCelika()
+{
+    CPropis p;
+    CCelikItem s1(L"S1", 400000, 1, L"U");
+    for (const wchar_t* o : {L"a10", L"b12", L"c14"})
+        s1.m_oaiArr.Add(COblikovanjeArmatureItem(o, 0.01, 0));
+    CCelikItem s2(L"S2", 500000, 0, L"U");
+    for (const wchar_t* o : {L"b12", L"d16"})
+        s2.m_oaiArr.Add(COblikovanjeArmatureItem(o, 0.012, 0));
+    p.m_celikItemArr.Add(s1);
+    p.m_celikItemArr.Add(s2);
+    p.m_celikItemArr.Add(CCelikItem(L"S3", 500000, 1, L"U"));
+    return p;
+}
+
+std::wstring Izabran(const CComboBox& k)
+{
+    CString t;
+    if (k.GetCurSel() >= 0) k.GetLBText(k.GetCurSel(), t);
+    return t.GetString();
+}
+
+std::vector<std::wstring> Stavke(const CComboBox& k)
+{
+    std::vector<std::wstring> s;
+    for (int i = 0; i < k.GetCount(); ++i)
+    {
+        CString t;
+        k.GetLBText(i, t);
+        s.push_back(t.GetString());
+    }
+    return s;
+}
+
+// A storey of the steels and shapes of both bar kinds and the end.
+CEtazniStub Armatura(const wchar_t* celik, const wchar_t* oblik, int kraj)
+{
+    CEtazniStub e;
+    e.m_strCelik = e.m_strCelikUzengije = celik;
+    e.m_strOblArm = e.m_strOblArmUzengije = oblik;
+    e.m_nKraj = kraj;
+    return e;
+}
+} // namespace
+
+class StubDlg1ArmaturaTest : public StubDlg1Test
+{
+protected:
+    void SetUp() override
+    {
+        StubDlg1Test::SetUp();
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetPropis(TriCelika());
+        mgr.closeobj(d);
+    }
+};
+
+TEST_F(StubDlg1ArmaturaTest, ASteelChangeKeepsTheShapeItHasAndTakesTheGradesEnd)
+{
+    struct Korak
+    {
+        const char* opis;
+        int kombo, indeks;
+        // The main bars' (stirrups') steel, shape and end stored, the shape combo's entries.
+        const wchar_t *celik, *oblik;
+        int kraj;
+        std::vector<std::wstring> oblici;
+    };
+    using V = std::vector<std::wstring>;
+    const Korak koraci[] = {
+        {"a10 missing: entry 0, no hooks", CStubDlg1::kCelikGlavne, 1, L"S2", L"b12", 2, V{L"b12", L"d16"}},
+        {"back: b12 kept, hooks", CStubDlg1::kCelikGlavne, 0, L"S1", L"b12", 0, V{L"a10", L"b12", L"c14"}},
+        {"a shape", CStubDlg1::kOblikGlavne, 2, L"S1", L"c14", 0, V{L"a10", L"b12", L"c14"}},
+        {"c14 missing: entry 0", CStubDlg1::kCelikGlavne, 1, L"S2", L"b12", 2, V{L"b12", L"d16"}},
+        {"Kuka chosen", CStubDlg1::kKrajGlavne, 0, L"S2", L"b12", 0, V{L"b12", L"d16"}},
+        {"Slobodan chosen", CStubDlg1::kKrajGlavne, 1, L"S2", L"b12", 2, V{L"b12", L"d16"}},
+        {"a grade without shapes", CStubDlg1::kCelikGlavne, 2, L"S3", L"", 0, V{}},
+        {"stirrups: a10 missing", CStubDlg1::kCelikUzengija, 1, L"S2", L"b12", -1, V{L"b12", L"d16"}},
+        {"stirrup shape", CStubDlg1::kOblikUzengija, 1, L"S2", L"d16", -1, V{L"b12", L"d16"}},
+    };
+    auto a = Stub(L"A", {0, 3});
+    a.m_aObjekti[0] = Armatura(L"S1", L"a10", 0);
+    Tipovi({a});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            const CEtazniStub& e = d.m_pWizard->m_stubovi[0].m_aObjekti[0];
+            for (const Korak& k : koraci)
+            {
+                SCOPED_TRACE(k.opis);
+                vozacdijaloga::Izaberi(d, k.kombo, k.indeks);
+                const bool glavne = k.kraj >= 0;
+                EXPECT_EQ(CString(k.celik), glavne ? e.m_strCelik : e.m_strCelikUzengije);
+                EXPECT_EQ(CString(k.oblik), glavne ? e.m_strOblArm : e.m_strOblArmUzengije);
+                EXPECT_EQ(k.oblici, Stavke(glavne ? d.m_cbOblikGlavne : d.m_cbOblikUzengija));
+                if (glavne)
+                {
+                    EXPECT_EQ(k.kraj, e.m_nKraj);
+                    EXPECT_EQ(k.kraj == 0 ? 0 : 1, d.m_cbKrajGlavne.GetCurSel());
+                }
+            }
+            // The stirrups' change left the main bars alone.
+            EXPECT_EQ(CString(L"S3"), e.m_strCelik);
+        });
+}
+
+TEST_F(StubDlg1ArmaturaTest, EachDisplayShowsTheStoredEndAndAMissingSteelAsTheFirstGrade)
+{
+    // Two storeys of A, one of B, all with the free end.
+    auto a = Stub(L"A", {0, 3, 6}), b = Stub(L"B", {0, 3});
+    a.m_aObjekti[0] = a.m_aObjekti[1] = b.m_aObjekti[0] = Armatura(L"S2", L"d16", 2);
+    Tipovi({a, b});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            // The opening made every name valid; A's lower storey then gets a steel the
+            // standard lacks and is shown again.
+            CEtazniStub& e = d.m_pWizard->m_stubovi[0].m_aObjekti[0];
+            e.m_strCelik = e.m_strCelikUzengije = L"X";
+            e.m_strOblArm = L"zz";
+            KlikNaCeliju(d.m_gridNivoi, 3, 1);
+            KlikNaCeliju(d.m_gridNivoi, 1, 1);
+            // Single storey: entry 0 shown, "Slobodan".
+            EXPECT_EQ(L"S1", Izabran(d.m_cbCelikGlavne));
+            EXPECT_EQ(L"a10", Izabran(d.m_cbOblikGlavne));
+            EXPECT_EQ(L"S1", Izabran(d.m_cbCelikUzengija));
+            EXPECT_EQ(1, d.m_cbKrajGlavne.GetCurSel());
+            // Several storeys: the steels differ, the ends do not.
+            d.m_gridNivoi.SetSelectedRange(2, 1, 3, 1);
+            d.m_gridNivoi.SetFocusCell(3, 1);
+            uit::Pump();
+            ASSERT_TRUE(d.m_bViseNivoa);
+            EXPECT_EQ(-1, d.m_cbCelikGlavne.GetCurSel());
+            EXPECT_EQ(-1, d.m_cbOblikGlavne.GetCurSel());
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kOblikGlavne));
+            EXPECT_EQ(1, d.m_cbKrajGlavne.GetCurSel());
+            // Whole columns: the same.
+            KlikNaCeliju(d.m_gridStubovi, 1, 1);
+            KlikNaCeliju(d.m_gridStubovi, 2, 1, true);
+            ASSERT_TRUE(d.m_bViseStubova);
+            EXPECT_EQ(1, d.m_cbKrajGlavne.GetCurSel());
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kOblikUzengija));
+            // A steel chosen there reaches every storey and enables the shapes.
+            vozacdijaloga::Izaberi(d, CStubDlg1::kCelikUzengija, 1);
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kOblikUzengija));
+            ui::CancelAsByEscape(d);
+        });
+    const auto& t = m_skupovi.getR().m_stubovi;
+    for (const CEtazniStub* e : {&t[0].m_aObjekti[0], &t[0].m_aObjekti[1], &t[1].m_aObjekti[0]})
+    {
+        EXPECT_EQ(CString(L"S2"), e->m_strCelikUzengije);
+        EXPECT_EQ(CString(L"b12"), e->m_strOblArmUzengije);
+    }
+    // Showing the missing steel did not store the one shown.
+    EXPECT_EQ(CString(L"X"), t[0].m_aObjekti[0].m_strCelik);
+    EXPECT_EQ(CString(L"zz"), t[0].m_aObjekti[0].m_strOblArm);
+}
+
+TEST_F(StubDlg1ArmaturaTest, SeveralStoreysSelectTheCommonSteelByPrefixOrShowNone)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        const wchar_t *celik, *oblik;
+        const wchar_t *prikazCelika, *prikazOblika;
+    };
+    const Slucaj slucajevi[] = {
+        {"exact", L"S2", L"b12", L"S2", L"b12"},
+        {"letter case", L"s2", L"B12", L"S2", L"b12"},
+        // The search starts after entry 0 and tries it last.
+        {"a prefix of several", L"S", L"b", L"S2", L"b12"},
+        {"only entry 0 fits", L"S1", L"a10", L"S1", L"a10"},
+        {"no grade fits", L"X", L"b12", L"", L"b12"},
+        // The shapes are those the combo holds (S1's), not refilled.
+        {"a shape the combo lacks", L"S2", L"d16", L"S2", L""},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        auto a = Stub(L"A", {0, 3, 6});
+        a.m_aObjekti[0] = a.m_aObjekti[1] = Armatura(L"S1", L"a10", 0);
+        Tipovi({a});
+        Pokreni(
+            [&](CStubDlg1& d)
+            {
+                // The single display filled S1's shapes; then the storeys change under it.
+                for (CEtazniStub& e : d.m_pWizard->m_stubovi[0].m_aObjekti)
+                {
+                    e.m_strCelik = s.celik;
+                    e.m_strOblArm = s.oblik;
+                }
+                d.m_gridNivoi.SetSelectedRange(2, 1, 3, 1);
+                d.m_gridNivoi.SetFocusCell(3, 1);
+                uit::Pump();
+                ASSERT_TRUE(d.m_bViseNivoa);
+                EXPECT_EQ(s.prikazCelika, Izabran(d.m_cbCelikGlavne));
+                EXPECT_EQ(s.prikazOblika, Izabran(d.m_cbOblikGlavne));
+                ui::CancelAsByEscape(d);
+            });
+    }
+}
+
+TEST_F(StubDlg1Test, TheSectionTypeCyclesWithItsCaptionsAndTheCircleKeepsTheDigitsShown)
+{
+    Tipovi({Stub(L"A", {0, 3})});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            ASSERT_EQ(2, gfnAcuEditBrojDecimala(d.m_dMetaraPoJedinici));
+            const CEtazniStub& e = d.m_pWizard->m_stubovi[0].m_aObjekti[0];
+            const auto tip = [&] { return e.m_pPresek->m_nTip; };
+            for (int ocekivan : {1, 2, 3, 4, 5, 6, 7, 0})
+            {
+                SCOPED_TRACE(ocekivan);
+                if (ocekivan == 6) Unesi(d, CStubDlg1::kBc, 0.30);
+                vozacdijaloga::Klik(d, CStubDlg1::kPresekDesno);
+                EXPECT_EQ(ocekivan, tip());
+                EXPECT_EQ(ocekivan == 1 || ocekivan == 4, vozacdijaloga::Omogucen(d, CStubDlg1::kS));
+                const bool krug = ocekivan == 7;
+                EXPECT_EQ(krug ? L"D" : L"Hc", vozacdijaloga::Tekst(d, CStubDlg1::kNaslovHc));
+                EXPECT_EQ(krug ? L"n" : L"Bc", vozacdijaloga::Tekst(d, CStubDlg1::kNaslovBc));
+                EXPECT_DOUBLE_EQ(0.5, e.m_pPresek->m_dHc);
+                // 0.30 m shown as "0.30" is n = 30 on the circle and 0.30 again after it.
+                if (ocekivan == 7 || ocekivan == 0)
+                {
+                    EXPECT_NEAR(krug ? 30 : 0.30, e.m_pPresek->m_dBc, 1e-9);
+                    EXPECT_NEAR(krug ? 30 : 0.30, Prikaz(d, CStubDlg1::kBc), 1e-9);
+                }
+            }
+            for (int ocekivan : {7, 6, 5})
+            {
+                vozacdijaloga::Klik(d, CStubDlg1::kPresekLevo);
+                EXPECT_EQ(ocekivan, tip());
+            }
+            EXPECT_NEAR(0.30, e.m_pPresek->m_dBc, 1e-9);
+            // The option reaches the storey; a new type has it on again.
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekLevo);
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekLevo);
+            ASSERT_EQ(3, tip());
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, CStubDlg1::kS));
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekDesno);
+            ASSERT_TRUE(vozacdijaloga::Omogucen(d, CStubDlg1::kS));
+            vozacdijaloga::Klik(d, CStubDlg1::kS);
+            EXPECT_FALSE(e.m_pPresek->m_bSArmatura);
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekDesno);
+            EXPECT_TRUE(e.m_pPresek->m_bSArmatura);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(CStubDlg1::kS));
+        });
+}
+
+TEST_F(StubDlg1Test, InWholeColumnModeOnlyTheFilledEditsOverwriteTheDimensions)
+{
+    // A: 0.5 × 0.4 over two storeys; B: 0.5 × 0.3. Hc is common, Bc is not.
+    auto a = Stub(L"A", {0, 3, 6}), b = Stub(L"B", {0, 3});
+    b.m_aObjekti[0].PostaviTipPreseka(0, 0.5, 0.3);
+    Tipovi({a, b});
+    Pokreni(
+        [&](CStubDlg1& d)
+        {
+            KlikNaCeliju(d.m_gridStubovi, 1, 1);
+            KlikNaCeliju(d.m_gridStubovi, 2, 1, true);
+            ASSERT_TRUE(d.m_bViseStubova);
+            ASSERT_TRUE(std::isnan(Prikaz(d, CStubDlg1::kBc)));
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekDesno);
+            // The first edit typed: every storey takes it on the next switch.
+            Unesi(d, CStubDlg1::kHc, 0.6);
+            vozacdijaloga::Klik(d, CStubDlg1::kPresekDesno);
+            ui::CancelAsByEscape(d);
+        });
+    const auto& t = m_skupovi.getR().m_stubovi;
+    const struct
+    {
+        const CEtazniStub* e;
+        double bc;
+    } ocekivano[] = {{&t[0].m_aObjekti[0], 0.4}, {&t[0].m_aObjekti[1], 0.4}, {&t[1].m_aObjekti[0], 0.3}};
+    for (const auto& o : ocekivano)
+    {
+        EXPECT_EQ(2, o.e->m_pPresek->m_nTip);
+        EXPECT_DOUBLE_EQ(0.6, o.e->m_pPresek->m_dHc);
+        EXPECT_DOUBLE_EQ(o.bc, o.e->m_pPresek->m_dBc);
+    }
+}
+
+namespace
+{
+struct SNapred
+{
+    const char* opis;
+    std::vector<CObjectsAndLevels<CEtazniStub>> tipovi;
+    int oplate;            // the formwork check's answer
+    const wchar_t* poruka; // null: page 2 asked for
+};
+
+CObjectsAndLevels<CEtazniStub> SaPresekom(const wchar_t* naziv, int tip, double hc, double bc)
+{
+    auto s = Stub(naziv, {0, 3, 6});
+    s.m_aObjekti[1].PostaviTipPreseka(tip, hc, bc);
+    return s;
+}
+
+int s_nOplate = 1;
+int Oplate(CStubMaterijalizator&)
+{
+    return s_nOplate;
+}
+} // namespace
+
+TEST_F(StubDlg1Test, NapredChecksNamesSectionsAndFormworksAndKeepsThePageOpenOnAFailure)
+{
+    const wchar_t* imena = L"Nije dozvoljeno postojanje stubova sa istim imenom.";
+    const wchar_t* bc = L"Nije dozvoljeno Bc >= Hc";
+    const wchar_t* oplate = L"Nije dozvoljeno postojanje oplata sa istim imenima i razlicitim kolicinama";
+    const SNapred slucajevi[] = {
+        {"all pass", {Stub(L"A", {0, 3}), Stub(L"B", {0, 3})}, 1, nullptr},
+        {"same name", {Stub(L"A", {0, 3}), Stub(L"B", {0, 3}), Stub(L"A", {0, 3})}, 1, imena},
+        {"names differing in case", {Stub(L"A", {0, 3}), Stub(L"a", {0, 3})}, 1, nullptr},
+        {"two empty names", {Stub(L"", {0, 3}), Stub(L"", {0, 3})}, 1, imena},
+        {"type 5, Bc = Hc", {SaPresekom(L"A", 5, 0.40, 0.40)}, 1, bc},
+        {"type 6, Bc = Hc", {SaPresekom(L"A", 6, 0.40, 0.40)}, 1, bc},
+        {"type 5, Bc > Hc", {SaPresekom(L"A", 5, 0.40, 0.41)}, 1, bc},
+        {"type 5, Bc 0.39", {SaPresekom(L"A", 5, 0.40, 0.39)}, 1, nullptr},
+        {"type 0, Bc = Hc", {SaPresekom(L"A", 0, 0.40, 0.40)}, 1, nullptr},
+        {"type 4, Bc = Hc", {SaPresekom(L"A", 4, 0.40, 0.40)}, 1, nullptr},
+        {"formworks", {Stub(L"A", {0, 3})}, 0, oplate},
+        // The names come before the formworks.
+        {"same name and formworks", {Stub(L"A", {0, 3}), Stub(L"A", {0, 3})}, 0, imena},
+    };
+    CStubMaterijalizator::s_fnProveriOplate = Oplate;
+    for (const SNapred& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        s_nOplate = s.oplate;
+        Tipovi(s.tipovi);
+        CWizardStub pre;
+        vozacdijaloga::TVozac<CStubDlg1> vozac(true);
+        bool otvorena = false;
+        vozac.m_koraci.push_back(
+            [&](CStubDlg1& d)
+            {
+                pre = *d.m_pWizard;
+                // Only the boxes of "Napred".
+                vozac.m_poruke.clear();
+                vozacdijaloga::Klik(d, CStubDlg1::kPoNivoima);
+                vozacdijaloga::Klik(d, CStubDlg1::kNapred);
+                otvorena = !d.IsEnded();
+                if (otvorena) ui::CancelAsByEscape(d);
+            });
+        CStubDlg1 strana(&m_skupovi);
+        const INT_PTR rezultat = strana.DoModal();
+        EXPECT_EQ(s.poruka != nullptr, otvorena);
+        EXPECT_EQ(s.poruka ? IDCANCEL : IDOK, rezultat);
+        EXPECT_EQ(s.poruka ? 1 : 0, strana.m_nRezultat);
+        if (s.poruka)
+        {
+            EXPECT_EQ(1u, vozac.m_poruke.size());
+            if (!vozac.m_poruke.empty())
+            {
+                EXPECT_EQ(s.poruka, vozac.m_poruke[0].first);
+                EXPECT_EQ(L"Greska", vozac.m_poruke[0].second);
+            }
+        }
+        else
+            EXPECT_TRUE(vozac.m_poruke.empty());
+        // Only the grouping changed.
+        CWizardStub posle = m_skupovi.getR();
+        EXPECT_EQ(1, posle.m_podesavanja.m_nGrupisanjeOplata);
+        posle.m_podesavanja.m_nGrupisanjeOplata = pre.m_podesavanja.m_nGrupisanjeOplata;
+        EXPECT_TRUE(pre.generic_is_equal(posle));
+    }
+    CStubMaterijalizator::s_fnProveriOplate = nullptr;
+}
+
+TEST_F(StubDlg1Test, NapredComparesTheNamesOfTheDataNotOfTheGridRows)
+{
+    Tipovi({Stub(L"A", {0, 3}), Stub(L"B", {0, 3})});
+    vozacdijaloga::TVozac<CStubDlg1> vozac(true);
+    vozac.m_koraci.push_back(
+        [&](CStubDlg1& d)
+        {
+            vozac.m_poruke.clear();
+            // The data changed, the grid's refill not yet run: the grid still shows A and B.
+            d.m_pWizard->m_stubovi[1].m_strNaziv = L"A";
+            vozacdijaloga::Klik(d, CStubDlg1::kNapred);
+            EXPECT_FALSE(d.IsEnded());
+            // The other way round: the grid shows A twice, the data differ.
+            d.m_gridStubovi.SetItemText(2, 1, L"A");
+            d.m_pWizard->m_stubovi[1].m_strNaziv = L"B";
+            vozacdijaloga::Klik(d, CStubDlg1::kNapred);
+            EXPECT_TRUE(d.IsEnded());
+        });
+    CStubDlg1 strana(&m_skupovi);
+    EXPECT_EQ(IDOK, strana.DoModal());
+    EXPECT_EQ(1u, vozac.m_poruke.size());
 }
 } // namespace StubDlg1Tests
