@@ -11,6 +11,7 @@ class CBaseManager;
 class CDokument;
 class CFormatKolone;
 class CPodaciIspisaStubicaTablice;
+class CPoglavlje;
 class CReportSettings;
 
 class CCitacDokumenta : public AIzvorPodatakaIzvestaja
@@ -66,6 +67,12 @@ public:
                                  double metresPerUnit, int letter);
     // The position's number with its additional mark, by the bar position-number format.
     static CString GetPositionMarkText(const CDokument* dokument, const APozicijaSipke& pozicija);
+
+    // ---- Sample rows of table-format previews ----
+    // Empties the chapter and fills it with the fixed sample rows of the table type, named by
+    // the drawing's example steel grade and diameter and the first typical mesh (empty texts and
+    // 0 weights when the drawing or the base lacks them). Specifier and BAMTEC tables get none.
+    void FillSampleRows(const CReportSettings& settings, int tip, CPoglavlje& poglavlje) const;
 
     CBaseManager* m_pManager;
     CDokument* m_pDokument;
