@@ -77,7 +77,7 @@ CRedPlanaSecenja* RedPlana(int pocetak, const wchar_t* oplata, int pozicija, dou
     auto* r = new CRedPlanaSecenja;
     r->m_bPatternStart = pocetak;
     r->m_nFormworkNumber = 2;
-    r->m_strFormwork = gPySubLang.Do(L"Oplata") + oplata;
+    r->m_strFormwork = CString(gPySubLang.Do(L"Oplata")) + oplata;
     r->m_strFormworkMark = L"Abcd";
     r->m_nPosition = pozicija;
     r->m_strNote = gPySubLang.Do(L"Komentar");

@@ -260,6 +260,7 @@ TEST_F(UzorciTest, CuttingPlanRowsAndSnip)
 
 TEST_F(UzorciTest, WithoutExampleGradeOrTypicalMeshTextsAreEmpty)
 {
+    m_citac.reset();
     {
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
