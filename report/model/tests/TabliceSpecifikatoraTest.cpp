@@ -319,10 +319,12 @@ TEST_F(TabliceTest, BamtecCellsByShapeAndWeightLines)
     EXPECT_EQ(CString(L"Bruto tezina (sa trakama i spiralama za namotavanje): 23.01"), t.m_linijePodnozja[1]);
 
     // The first weight column writes the totals; none, no lines.
-    for (const auto& [format, linija] : std::vector<std::pair<std::vector<int>, const wchar_t*>>{
+    for (const auto& slucaj : std::vector<std::pair<std::vector<int>, const wchar_t*>>{
              {{0, 8, 7}, L"Neto tezina (bez traka i spirala za namotavanje): 21.31"},
              {{0, 1, 5, 6}, nullptr}})
     {
+        const std::vector<int>& format = slucaj.first;
+        const wchar_t* linija = slucaj.second;
         Settings(
             [&](CReportSettings& s) {
                 Format(s.FormatTabele(eTablicaBamTeca), eTablicaBamTeca, format,
