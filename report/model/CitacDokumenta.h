@@ -13,6 +13,7 @@ class CBaseManager;
 class CDokument;
 class CFormatKolone;
 class CPodaciIspisaStubicaTablice;
+class CPoglavlje;
 class CReportSettings;
 
 class CCitacDokumenta : public AIzvorPodatakaIzvestaja
@@ -95,6 +96,12 @@ public:
                                        int nRange, double dThreshold, const CReportSettings* settings) const;
     // Off: the SNiP mode reads every formwork on every call instead of once per set of conditions.
     bool m_bKesirajSnip = true;
+
+    // ---- Sample rows of table-format previews ----
+    // Empties the chapter and fills it with the fixed sample rows of the table type, named by
+    // the drawing's example steel grade and diameter and the first typical mesh (empty texts and
+    // 0 weights when the drawing or the base lacks them). Specifier and BAMTEC tables get none.
+    void FillSampleRows(const CReportSettings& settings, int tip, CPoglavlje& poglavlje) const;
 
     CBaseManager* m_pManager;
     CDokument* m_pDokument;
