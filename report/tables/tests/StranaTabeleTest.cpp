@@ -4,6 +4,9 @@
 #include "testkit/DokumentFixture.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
+#include "gfx/EnhMetaFile.h"
+#include "gfxcontext/EnhMetaFile.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GfxContext.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "settings/OznaceniTekst.h"
@@ -11,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -28,6 +33,89 @@ public:
     CString GetText(const CFormatKolone&, const SSnipCell*) const override { return L"12"; }
     ClKarikiranaSipka* GetBarSketch(const CFormatKolone&) override { return nullptr; }
 };
+
+// A page recorded at 96 dpi: the device y of every horizontal line.
+struct SZapisStrane
+{
+    std::multiset<int> horizontalne;
+    int najnize = -1;
+};
+
+SZapisStrane SnimiStranu(const CReportSettings& s, CTabela& t)
+{
+    const int w = (int)(s.GetPaperWidth() / 0.0254 * 96), h = (int)(s.GetPaperHeight() / 0.0254 * 96);
+    CDC referenca;
+    referenca.Attach(gfx::CreateSurfaceDC(w, h));
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
+                   CGfxContext::MetaFileWithTexts, CGraphicDevice(CRect(0, 0, w, h)), 0);
+    gc.InitializePaintDC(&referenca, 1.0);
+    CCrtezTabele crtez;
+    crtez.PrepareFull(s, gc, t);
+    crtez.DrawPage(gc, CTacka2d(0, 0), 0);
+    gc.DeinitializeDC();
+    CGeneralizedMetaFile gmf;
+    CGmfVarArg pozivi;
+    gc.GetGeneralizedMetaFile(gmf, pozivi.GetTextVarArg());
+    OCArray<unsigned char> bajtovi;
+    gmf.GetEnhMetaFileW()._GetBits(bajtovi);
+    SZapisStrane z;
+    POINT tekuca{0, 0};
+    auto duz = [&](POINT a, POINT b)
+    {
+        if (a.y == b.y && a.x != b.x) z.horizontalne.insert(a.y);
+        z.najnize = std::max({z.najnize, (int)a.y, (int)b.y});
+    };
+    for (size_t i = 0; i + sizeof(EMR) <= (size_t)bajtovi.GetSize();)
+    {
+        EMR e;
+        std::memcpy(&e, bajtovi.GetData() + i, sizeof e);
+        if (e.nSize < sizeof(EMR)) break;
+        const unsigned char* r = bajtovi.GetData() + i;
+        if (e.iType == EMR_MOVETOEX || e.iType == EMR_LINETO)
+        {
+            EMRPOINT pt;
+            std::memcpy(&pt, r, sizeof pt);
+            if (e.iType == EMR_LINETO) duz(tekuca, pt.ptl);
+            tekuca = pt.ptl;
+        }
+        else if (e.iType == EMR_POLYLINE16)
+        {
+            DWORD n = 0;
+            std::memcpy(&n, r + offsetof(EMRPOLYLINE16, cpts), sizeof n);
+            std::vector<POINTS> t(n);
+            std::memcpy(t.data(), r + offsetof(EMRPOLYLINE16, apts), n * sizeof(POINTS));
+            for (DWORD k = 1; k < n; ++k)
+                duz(POINT{t[k - 1].x, t[k - 1].y}, POINT{t[k].x, t[k].y});
+        }
+        else if (e.iType == EMR_POLYLINE)
+        {
+            DWORD n = 0;
+            std::memcpy(&n, r + offsetof(EMRPOLYLINE, cptl), sizeof n);
+            std::vector<POINT> t(n);
+            std::memcpy(t.data(), r + offsetof(EMRPOLYLINE, aptl), n * sizeof(POINT));
+            for (DWORD k = 1; k < n; ++k)
+                duz(t[k - 1], t[k]);
+        }
+        i += e.nSize;
+    }
+    return z;
+}
+
+CTabela TabelaRedova(int redova, const wchar_t* naslov)
+{
+    CPoglavlje p;
+    p.m_strTitle = naslov;
+    for (int i = 0; i < redova; ++i)
+        p.m_rows.Add(new CRedTeksta);
+    CTabela t;
+    t.m_chapters.Add(p);
+    return t;
+}
+
+int RazlicitihY(const std::multiset<int>& y)
+{
+    return (int)std::set<int>(y.begin(), y.end()).size();
+}
 
 // A sheet of 0.1 x 0.1 m on 1000 x 1000 pixels.
 class TekstCelijeTest : public DokumentFixture
@@ -148,6 +236,33 @@ TEST_F(TekstCelijeTest, PageOfABarRecapitulationIsDrawnInsideThePaper)
     // Inside the top and bottom margins.
     EXPECT_GE(gornji, (int)(s.GetMarginTop() / 0.0254 * 96) - 2);
     EXPECT_LE(donji, h - (int)(s.GetMarginBottom() / 0.0254 * 96) + 2);
+}
+
+// Top line, title band, column heads, the chapter band and a line under each row; without a
+// chapter title the chapter band goes.
+TEST_F(TekstCelijeTest, HorizontalLinesOfAPage)
+{
+    for (const wchar_t* naslov : {L"Ploca", L""})
+    {
+        SCOPED_TRACE(naslov);
+        CTabela t = TabelaRedova(5, naslov);
+        const SZapisStrane z = SnimiStranu(m_s, t);
+        EXPECT_EQ(RazlicitihY(z.horizontalne), 5 + (*naslov ? 4 : 3));
+        const int h = (int)(m_s.GetPaperHeight() / 0.0254 * 96);
+        EXPECT_LE(z.najnize, h - (int)(m_s.GetMarginBottom() / 0.0254 * 96) + 1);
+    }
+}
+
+// A head font twice the body font: a full page still stays above the bottom margin.
+TEST_F(TekstCelijeTest, FullPageWithALargeHeadFontStaysInsideTheFreeArea)
+{
+    CReportSettings s = m_s;
+    s.m_BojeIFontovi.m_fontZaglavlja.m_dVisina = 2 * s.m_BojeIFontovi.m_fontTabela.m_dVisina;
+    CTabela t = TabelaRedova(400, L"Ploca");
+    const SZapisStrane z = SnimiStranu(s, t);
+    const int h = (int)(s.GetPaperHeight() / 0.0254 * 96);
+    ASSERT_GT(z.najnize, 0);
+    EXPECT_LE(z.najnize, h - (int)(s.GetMarginBottom() / 0.0254 * 96) + 1);
 }
 
 } // namespace
