@@ -430,8 +430,8 @@ void CCrtezTabele::DrawPage(CGfxContext& gc, const CTacka2d& origin, int page) c
                 if (S9) d += L;
                 const CTacka2d Y0 = Nize(Q0, d), Y1 = Nize(Q1, d);
                 kontekst::IzaberiFont(gc, bf.m_fontNaslova);
-                TekstIzmedju(gc, UZagradi(format.m_strNaslov, m_bSample ? CString(L"oplata") : p.m_strName),
-                             Nize(Y0, P), Nize(Y1, P), ravnanjeNaslova);
+                TekstIzmedju(gc, UZagradi(format.m_strNaslov, p.m_strName), Nize(Y0, P), Nize(Y1, P),
+                             ravnanjeNaslova);
                 kontekst::IzaberiFont(gc, bf.m_fontTabela);
                 Pojas(gc, Y0, Y1, Bc, ranijeSaTrakama(c) || tip == eSpecPlanaSecenja || S9, true, true);
                 d += Bc;

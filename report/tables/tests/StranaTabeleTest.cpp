@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <set>
 
 namespace
@@ -248,48 +249,54 @@ TEST_F(TekstCelijeTest, MarkedTextCutWithEllipsis)
     EXPECT_EQ(delovi[3].m_sTekst, CString(L"dd"));
 }
 
-TEST_F(TekstCelijeTest, PageOfABarRecapitulationIsDrawnInsideThePaper)
+// A page of every type but the SNiP recapitulation, written as a PNG to look at: it is drawn,
+// and inside the top and bottom margins.
+TEST_F(TekstCelijeTest, PageOfEveryTypeIsDrawnInsideThePaper)
 {
-    CReportSettings s = m_s;
-    CPoglavlje p;
-    p.m_strTitle = L"Ploca";
-    for (int i = 0; i < 5; ++i)
-        p.m_rows.Add(new CRedTeksta);
-    CTabela t;
-    t.m_chapters.Add(p);
-    // A surface of the whole paper at 96 dpi.
-    const int w = (int)(s.GetPaperWidth() / 0.0254 * 96), h = (int)(s.GetPaperHeight() / 0.0254 * 96);
-    CDC povrsina;
-    povrsina.Attach(gfx::CreateSurfaceDC(w, h));
-    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
-                   CGfxContext::OffScreen, CGraphicDevice(CRect(0, 0, w, h)), 0);
-    gc.SetBackgroundColor(0xFFFFFF);
-    gc.InitializePaintDC(&povrsina, 1.0);
-    povrsina.FillSolidRect(CRect(0, 0, w, h), 0xFFFFFF);
-    CCrtezTabele crtez;
-    crtez.PrepareFull(s, gc, t);
-    ASSERT_EQ(crtez.GetPageCount(), 1);
-    crtez.DrawPage(gc, CTacka2d(0, 0), 1); // outside the pages: nothing
-    crtez.DrawPage(gc, CTacka2d(0, 0), 0);
-    CDC* dc = gc.GetSafeDC();
-    int gornji = -1, donji = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; x += 2)
-            if ((dc->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-            {
-                if (gornji < 0) gornji = y;
-                donji = y;
-                break;
-            }
+    const CReportSettings& s = m_s;
+    const int w = Px(s.GetPaperWidth()), h = Px(s.GetPaperHeight());
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stv_report_pages";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(gfx::WritePng(dc->m_hAttribDC, (folder / "recap.png").string()));
-    gc.ReleaseSafeDC();
-    gc.DeinitializeDC();
-    ASSERT_GE(gornji, 0);
-    // Inside the top and bottom margins.
-    EXPECT_GE(gornji, (int)(s.GetMarginTop() / 0.0254 * 96) - 2);
-    EXPECT_LE(donji, h - (int)(s.GetMarginBottom() / 0.0254 * 96) + 2);
+    for (int tip = 0; tip < kBrojTipovaTabela; ++tip)
+    {
+        if (tip == eRekapitulacijaSipkeSNIP) continue;
+        SCOPED_TRACE(tip);
+        CTabela t = TabelaRedova(5, L"Ploca");
+        for (int i = 0; i < 5; ++i)
+            static_cast<CRedTeksta*>(t.m_chapters[0].m_rows[i])->m_nTip = tip;
+        t.m_chapters[0].m_totalRows.Add(new CRedTeksta);
+        CDC povrsina;
+        povrsina.Attach(gfx::CreateSurfaceDC(w, h));
+        CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
+                       CGfxContext::OffScreen, CGraphicDevice(CRect(0, 0, w, h)), 0);
+        gc.SetBackgroundColor(0xFFFFFF);
+        gc.InitializePaintDC(&povrsina, 1.0);
+        CDC* dc = gc.GetSafeDC();
+        dc->FillSolidRect(CRect(0, 0, w, h), 0xFFFFFF);
+        gc.ReleaseSafeDC();
+        CCrtezTabele crtez;
+        crtez.PrepareFull(s, gc, t);
+        ASSERT_EQ(crtez.GetPageCount(), 1);
+        crtez.DrawPage(gc, CTacka2d(0, 0), 1); // outside the pages: nothing
+        crtez.DrawPage(gc, CTacka2d(0, 0), 0);
+        dc = gc.GetSafeDC();
+        int gornji = -1, donji = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; x += 2)
+                if ((dc->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                {
+                    if (gornji < 0) gornji = y;
+                    donji = y;
+                    break;
+                }
+        EXPECT_TRUE(
+            gfx::WritePng(dc->m_hAttribDC, (folder / ("type" + std::to_string(tip) + ".png")).string()));
+        gc.ReleaseSafeDC();
+        gc.DeinitializeDC();
+        ASSERT_GE(gornji, 0);
+        EXPECT_GE(gornji, Px(s.GetMarginTop()) - 2);
+        EXPECT_LE(donji, h - Px(s.GetMarginBottom()) + 2);
+    }
 }
 
 // Top line, title band, column heads, the chapter band and a line under each row; without a
