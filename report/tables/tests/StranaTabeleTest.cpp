@@ -30,7 +30,7 @@ public:
     bool IsEqual(const ARed& other) const override { return other.GetTableType() == GetTableType(); }
     double GetHeight(const CReportSettings& s, CGfxContext*) const override
     {
-        return ReportRowHeight(s, false);
+        return ReportRowHeight(s, false) * m_dVisina;
     }
     CString GetText(const CFormatKolone&, const SSnipCell*) const override { return L"12"; }
     ClKarikiranaSipka* GetBarSketch(const CFormatKolone&) override { return nullptr; }
@@ -535,6 +535,36 @@ TEST_F(TekstCelijeTest, SupportsTable)
     EXPECT_LT(druga.Tacka(L"Podupiraci").y, druga.Tacka(L"K1").y);
     EXPECT_LT(druga.Tacka(L"K1").y, druga.Tacka(L"K1a").y);
     EXPECT_FALSE(druga.Ima(L"12"));
+}
+
+// A mesh cutting plan of strips only: each strip's title band, then its rows of sheets.
+TEST_F(TekstCelijeTest, StripsOfAMeshCuttingPlan)
+{
+    CStrip traka;
+    traka.m_strName = L"Q131";
+    traka.m_dWidth = 2.15;
+    traka.m_dLength = 6.05;
+    const int kolona = m_s.FormatTabele(ePlanSecenjaMreze).m_Kolone.GetSize();
+    ASSERT_GT(kolona, 0);
+    for (int i = 0; i < kolona + 1; ++i)
+    {
+        CKarikiranaMreza skica;
+        skica.SetSample();
+        traka.m_sketches.Add(skica);
+    }
+    CPoglavlje p;
+    p.m_strips.Add(traka);
+    p.m_strips.Add(traka);
+    CTabela t;
+    t.m_chapters.Add(p);
+    ASSERT_EQ(t.GetTableType(), ePlanSecenjaMreze);
+    const CString naslov = traka.GetTitle(m_s.FormatTabele(ePlanSecenjaMreze));
+    const SZapisStrane z = SnimiStranu(m_s, t);
+    int naslova = 0;
+    for (const auto& e : z.tekstovi)
+        naslova += e.first == naslov;
+    EXPECT_EQ(naslova, 2);
+    EXPECT_LE(z.najnize, Px(m_s.GetPaperHeight()) - Px(m_s.GetMarginBottom()) + 1);
 }
 
 } // namespace
