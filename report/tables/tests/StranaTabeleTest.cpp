@@ -74,8 +74,8 @@ struct SZapisStrane
     }
 };
 
-SZapisStrane SnimiStranu(const CReportSettings& s, CTabela& t,
-                         const std::function<void(CCrtezTabele&)>& posle = nullptr, int strana = 0)
+// What the drawing puts on a paper of the settings, recorded.
+SZapisStrane Snimi(const CReportSettings& s, const std::function<void(CGfxContext&)>& crtaj)
 {
     const int w = (int)(s.GetPaperWidth() / 0.0254 * 96), h = (int)(s.GetPaperHeight() / 0.0254 * 96);
     CDC referenca;
@@ -83,10 +83,7 @@ SZapisStrane SnimiStranu(const CReportSettings& s, CTabela& t,
     CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
                    CGfxContext::MetaFile, CGraphicDevice(CRect(0, 0, w, h)), 0);
     gc.InitializePaintDC(&referenca, 1.0);
-    CCrtezTabele crtez;
-    crtez.PrepareFull(s, gc, t);
-    if (posle) posle(crtez);
-    crtez.DrawPage(gc, CTacka2d(0, 0), strana);
+    crtaj(gc);
     gc.DeinitializeDC();
     CGeneralizedMetaFile gmf;
     CGmfVarArg pozivi;
@@ -148,6 +145,19 @@ SZapisStrane SnimiStranu(const CReportSettings& s, CTabela& t,
         i += e.nSize;
     }
     return z;
+}
+
+SZapisStrane SnimiStranu(const CReportSettings& s, CTabela& t,
+                         const std::function<void(CCrtezTabele&)>& posle = nullptr, int strana = 0)
+{
+    return Snimi(s,
+                 [&](CGfxContext& gc)
+                 {
+                     CCrtezTabele crtez;
+                     crtez.PrepareFull(s, gc, t);
+                     if (posle) posle(crtez);
+                     crtez.DrawPage(gc, CTacka2d(0, 0), strana);
+                 });
 }
 
 CTabela TabelaRedova(int redova, const wchar_t* naslov)
@@ -565,6 +575,38 @@ TEST_F(TekstCelijeTest, StripsOfAMeshCuttingPlan)
         naslova += e.first == naslov;
     EXPECT_EQ(naslova, 2);
     EXPECT_LE(z.najnize, Px(m_s.GetPaperHeight()) - Px(m_s.GetMarginBottom()) + 1);
+}
+
+// A block of lines is centred on the anchor: three at y + h, y, y - h, two at y +- h/2, with h
+// the sample text's height.
+TEST_F(TekstCelijeTest, TextLinesAreCentredOnTheAnchor)
+{
+    for (int n : {1, 2, 3})
+    {
+        SCOPED_TRACE(n);
+        OCArray<COznaceniTekst> linije;
+        for (int i = 0; i < n; ++i)
+            linije.Add(COznaceniTekst(CString(L"L") + CString(std::to_wstring(i).c_str()), false));
+        int visina = 0;
+        const double y = 0.15;
+        const SZapisStrane z =
+            Snimi(m_s,
+                  [&](CGfxContext& gc)
+                  {
+                      kontekst::IzaberiFont(gc, m_s.m_BojeIFontovi.m_fontTabela);
+                      {
+                          kontekst::CPozajmljenDC dc(&gc);
+                          SIZE v{0, 0};
+                          ::GetTextExtentPoint32W(dc.DC()->m_hAttribDC, L"abcDEF pqr", 10, &v);
+                          visina = v.cy;
+                      }
+                      DrawCellTextLines(gc, linije, CTacka2d(0.05, y), 0);
+                  });
+        ASSERT_EQ((int)z.tekstovi.size(), n);
+        const int sidro = Px(m_s.GetPaperHeight() - y);
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(z.tekstovi[i].second.y, sidro - visina * (n - 1) / 2.0 + visina * i, 1.5) << i;
+    }
 }
 
 } // namespace
