@@ -44,4 +44,18 @@ void Tekst(const CGfxContext& gc, const CString& tekst, const CTacka2d& tacka, u
 {
     gc.Text(tekst, tacka, poravnanje);
 }
+void IzaberiOlovku(CGfxContext& gc, const pgLinija& linija)
+{
+    gc.SelectPen(linija);
+}
+
+void Linija(CGfxContext& gc, const CTacka2d& a, const CTacka2d& b)
+{
+    gc.Line(a, b);
+}
+
+void ProsiriGabarit(CGfxContext& gc, const CTacka2d& tacka)
+{
+    gc.UpdateZoomAllGabarit(tacka);
+}
 } // namespace kontekst

@@ -6,6 +6,7 @@ class CDC;
 class CGfxContext;
 class CString;
 class CTacka2d;
+struct pgLinija;
 struct pgTekstSaImenomFonta;
 
 namespace kontekst
@@ -22,6 +23,10 @@ void UUredjaj(const CGfxContext& gc, const CTacka2d& tacka, long& x, long& y);
 double Milimetara(const CGfxContext& gc, double mm);
 // A single-line text in the selected font, with the platform's alignment flags.
 void Tekst(const CGfxContext& gc, const CString& tekst, const CTacka2d& tacka, unsigned poravnanje);
+void IzaberiOlovku(CGfxContext& gc, const pgLinija& linija);
+void Linija(CGfxContext& gc, const CTacka2d& a, const CTacka2d& b);
+// Widens the zoom-all extents by the point.
+void ProsiriGabarit(CGfxContext& gc, const CTacka2d& tacka);
 
 // The context's device context borrowed for a scope and released on every way out; none
 // without a context.

@@ -5,6 +5,9 @@
 #include "coresvc/MixedFont.h"
 #include "coresvc/Translator.h"
 #include "gfx/CDC.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "settings/ReportSettings.h"
 
 #include <cmath>
@@ -16,6 +19,27 @@ constexpr double kUvlacenje = 0.0006;
 int VertikalnaRezolucija(CDC* pDC)
 {
     return pDC ? ::GetDeviceCaps(pDC->m_hAttribDC, LOGPIXELSY) : 0;
+}
+
+// The quantity of each chapter's source formwork, -1 where the source is none or no formwork.
+void ProcitajKolicine(const CTabela& tabela, OCArray<int>& kolicine)
+{
+    kolicine.RemoveAll();
+    const int n = tabela.m_chapters.GetSize();
+    bool nekiIzvor = false;
+    for (int c = 0; c < n && !nekiIzvor; ++c)
+        nekiIzvor = !tabela.m_chapters[c].m_idSource.IsNull();
+    for (int c = 0; c < n; ++c)
+        kolicine.Add(-1);
+    if (!nekiIzvor) return;
+    CBaseManager mgr;
+    for (int c = 0; c < n; ++c)
+    {
+        const CId& id = tabela.m_chapters[c].m_idSource;
+        if (id.IsNull()) continue;
+        TOtvoreno<const COplata> oplata{mgr, id};
+        if (oplata) kolicine[c] = oplata->GetKolicina();
+    }
 }
 
 } // namespace
@@ -44,6 +68,7 @@ void CCrtezTabele::Prepare(const CReportSettings& settings, CGfxContext& gc, CTa
         const int grupe = tip == -1 ? 0 : settings.FormatTabele((ETipTabele)tip).m_GrupeOd.GetSize();
         m_bValid = m_break.BreakTableIntoPages(settings, tabela, &gc, grupe);
     }
+    ProcitajKolicine(tabela, m_formworkQuantities);
     m_dFreeWidth = settings.GetFreeWidth();
     m_dFreeHeight = settings.GetFreeHeight();
     m_vOrigin = CVektor2d(settings.GetMarginLeft(), settings.GetMarginBottom());

@@ -5,12 +5,15 @@
 
 #include "report/model/PrelomTabele.h"
 #include "classlib/CString.h"
+#include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
 class AProgressController;
 class CDC;
 class CGfxContext;
+class COznaceniTekst;
+class CReportFrm;
 class CReportSettings;
 class CTabela;
 
@@ -31,6 +34,13 @@ public:
     // Millimetres on paper as pixels of the device context, scaled from the measured device's
     // resolution (ratio 1 when never measured or without a device context).
     int MmToDevice(CGfxContext& gc, CDC* pDC, double mm) const;
+    // Prepare with re-measuring and re-breaking, without progress.
+    void PrepareFull(const CReportSettings& settings, CGfxContext& gc, CTabela& tabela);
+    // One page of the prepared table, with its paper's lower left corner at the origin. Reads no
+    // drawing: what the title needs of the drawing was read by Prepare.
+    void DrawPage(CGfxContext& gc, const CTacka2d& origin, int page) const;
+    // The SNiP recapitulation's own page layout.
+    void DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int page) const;
 
     const CReportSettings* m_pSettings = nullptr;
     CTabela* m_pTabela = nullptr;
@@ -44,6 +54,8 @@ public:
     double m_dFreeWidth = 0;
     double m_dFreeHeight = 0;
     CVektor2d m_vOrigin;
+    // Per chapter, the quantity of its source formwork read at the last Prepare; -1 for none.
+    OCArray<int> m_formworkQuantities;
 };
 
 // The anchor of a cell text between the cell's left and right points: 0 left and 2 right 0.6 mm
@@ -54,3 +66,21 @@ CTacka2d GetCellTextAnchor(const CTacka2d& levo, const CTacka2d& desno, int pora
 void DrawCellText(CGfxContext& gc, const CString& tekst, const CTacka2d& sidro, int poravnanje);
 // Placed by its measured extent, 0.6 mm further inward for left and right alignment.
 void DrawMixedFontCellText(CGfxContext& gc, const CString& tekst, const CTacka2d& sidro, int poravnanje);
+
+// Lines of the text that fit between the x of the two points, in the selected font; appended.
+void WrapCellText(CGfxContext& gc, const CTacka2d& levo, const CTacka2d& desno, const CString& tekst,
+                  OCArray<COznaceniTekst>& linije);
+// The lines as a block centred on the anchor's y.
+void DrawCellTextLines(CGfxContext& gc, const OCArray<COznaceniTekst>& linije, const CTacka2d& sidro,
+                       int poravnanje);
+// The pieces side by side on the anchor's line; the first one that would leave the cell is drawn
+// as "..." and ends the line. The pieces' texts are replaced by their converted form.
+void DrawMarkedCellText(CGfxContext& gc, OCArray<COznaceniTekst>& delovi, const CTacka2d& sidro,
+                        const CTacka2d& levo, const CTacka2d& desno, int poravnanje);
+
+// The single report window, or null.
+CReportFrm* GetReportFrame();
+// Reads the window's cutting-plans-per-formwork switch; set by the window's floor.
+extern int (*g_pfnPlanoviPoOplatamaOkvira)(const CReportFrm& okvir);
+// That switch, 0 without a window or a reader.
+int PlanoviPoOplatamaOkvira();
