@@ -299,6 +299,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
                              "demo-slab-restyled.png"})
         expectedFiles.push_back(file);
+    // The beam wizard: its basic and spans pages, the drawing and its plot.
+    for (const char* file :
+         {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf", "demo-beam-wizard.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
