@@ -299,9 +299,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
                              "demo-slab-restyled.png"})
         expectedFiles.push_back(file);
-    // The beam wizard: its basic and spans pages, the drawing and its plot.
-    for (const char* file :
-         {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf", "demo-beam-wizard.png"})
+    // The beam wizard: its basic and spans pages, the drawing and its plot; the edited beam.
+    for (const char* file : {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf",
+                             "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
