@@ -6,6 +6,7 @@
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "coresvc/RegUtility.h"
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Instanca.h"
@@ -239,6 +240,10 @@ TEST_F(KomandaKontGredaTest, BeamGoesIntoTheCurrentFormworkLinkedToItsStoredInpu
     Pokreni(Greda(), kraj);
     const std::vector<CId> w = Wizardi();
     ASSERT_EQ(1u, w.size());
+    // The anchorage concrete is the next run's default.
+    wchar_t beton[100] = {};
+    CRegUtility().ReadText(L"Init", L"Default sidrenje", beton, 100, L"", 1);
+    EXPECT_EQ(std::wstring(L"C25/30"), std::wstring(beton));
     const CId oplata = TekucaOplata();
     EXPECT_GT(BrojPozicija(oplata), 0);
     {
