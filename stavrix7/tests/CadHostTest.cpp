@@ -2,6 +2,7 @@
 #include "host/Arx.h"
 #include "os/Registry.h"
 
+#include "testkit/DrawingTestClasses.h"
 #include "testkit/RunProgram.h"
 #include <gtest/gtest.h>
 
@@ -297,6 +298,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // EEdit's restyling: the slab drawing it opens, the dialog's picture, the drawing and its plot.
     for (const char* file : {"demo-slab-styles.dxf", "demo-slab-restyle-dialog.png", "demo-slab-restyled.dxf",
                              "demo-slab-restyled.png"})
+        expectedFiles.push_back(file);
+    // The beam wizard: its basic and spans pages, the drawing and its plot; the edited beam.
+    for (const char* file : {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf",
+                             "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
@@ -1221,6 +1226,41 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
             EXPECT_FALSE(procitaj("saved.dxf").empty());
             EXPECT_EQ(procitaj("saved.dxf"), procitaj("after.dxf"));
         }
+}
+// The beam wizard's demo lines on an empty drawing: an outside reader takes the saved drawing
+// without errors, with the formwork on its layer, the chain at factor 1 and the beam's bars,
+// series and one stored input.
+TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainAndBarsForAnOutsideReader)
+{
+    const fs::path script = folder / "beam.scr";
+    std::ofstream(script) << "NElem\ndialog 26005\nitem 26119 4\nok\ndialog 26031\nset 26409 \"G1\"\n"
+                             "set 26158 \"3\"\nkey tab\nclick 26000\ndialog 26033\nclick 26000\n"
+                             "dialog 26036\nclick 26111\nclick 26000\npt 0,0\nSAVEAS beam.dxf\n";
+    const std::string out = Run(script.string());
+    ASSERT_EQ(exitCode, 0) << out;
+    const fs::path dxf = folder / "start" / "beam.dxf";
+    std::string audit;
+    if (!AuditWithIndependentReader(dxf.string(), audit)) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ("", audit);
+    const std::string reader =
+        "import ezdxf,sys\n"
+        "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+        "d = m.query('DIMENSION')\n"
+        "print(len(m.query('LWPOLYLINE[layer==\\\"S4_OP\\\"]')) > 0, len(m.query('LWPOLYLINE')) == "
+        "len(m.query('LWPOLYLINE[layer==\\\"S4_OP\\\"]')), len(d), sorted(set(x.override().get('dimlfac') "
+        "for x in d)))\n";
+    const std::string report = (folder / "beam.txt").string();
+    const std::string command =
+        "/usr/bin/python3 -c \"" + reader + "\" '" + dxf.string() + "' > '" + report + "' 2>&1";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    // Three spans on four supports: support, span, support, ... seven lengths.
+    EXPECT_EQ("True True 7 [1.0]\n", text.str());
+    EXPECT_EQ(1u, Entiteti(dxf, "S4WIZARD").size());
+    EXPECT_FALSE(Entiteti(dxf, "S4SIPKA").empty());
+    EXPECT_FALSE(Entiteti(dxf, "S4KONSTSERIJAPODUZNIPRESEK").empty());
 }
 } // namespace
 

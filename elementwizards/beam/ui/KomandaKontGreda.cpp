@@ -1,7 +1,340 @@
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/beam/GeneratorSipkiGrede.h"
+#include "elementwizards/beam/OplataGrede.h"
+#include "elementwizards/beam/PokazivaciGrede.h"
+#include "elementwizards/beam/SkupoviKontGrede.h"
+#include "elementwizards/beam/WizardKontGreda.h"
+#include "elementwizards/beam/ui/KontGreda1Dlg.h"
+#include "elementwizards/beam/ui/KontGreda3Dlg.h"
+#include "elementwizards/beam/ui/KontGreda4Dlg.h"
+#include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "command/core/DodavanjeUModelSpace.h"
+#include "command/core/DuzinaJig.h"
+#include "command/core/PostavljanjePresecneGeomJig.h"
+#include "coresvc/RegUtility.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityStoreUtils.h"
+#include "entitystore/Instanca.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Wizard.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "host/AcDbDimension.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "uicontrols/ResourceScope.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The large-coordinate check is off from the placement to the end of the creation.
+class CBezProvereKoordinata
+{
+public:
+    explicit CBezProvereKoordinata(const CTacka& tacka)
+    {
+        CProveraVelikihKoordinata::Provera(tacka);
+        CProveraVelikihKoordinata::m_bIskljuciProveru = 1;
+    }
+    CBezProvereKoordinata(const CBezProvereKoordinata&) = delete;
+    CBezProvereKoordinata& operator=(const CBezProvereKoordinata&) = delete;
+    ~CBezProvereKoordinata() { CProveraVelikihKoordinata::m_bIskljuciProveru = 0; }
+};
+
+// One modal run; a page that cannot be shown counts as cancelled.
+void Prikazi1(CStranicaKontGrede& strana)
+{
+    if (strana.DoModal() == -1) strana.m_nRezultat = CStranicaKontGrede::erOdustani;
+}
+
+// Shows the page until it answers forward, cancel or back; any other answer measures a length
+// in the drawing for it (a cancelled measure leaves cancel as its answer) and shows it again.
+int Prikazi(CStranicaKontGrede& strana)
+{
+    for (;;)
+    {
+        Prikazi1(strana);
+        const int rezultat = strana.m_nRezultat;
+        if (rezultat == CStranicaKontGrede::erNapred || rezultat == CStranicaKontGrede::erOdustani ||
+            rezultat == CStranicaKontGrede::erNazad)
+            return rezultat;
+        CDuzinaJig jig;
+        if (jig.Unos(0))
+            strana.m_dIzmerenaDuzina = jig.GetDuzina();
+        else
+            strana.m_nRezultat = CStranicaKontGrede::erOdustani;
+    }
+}
+
+// The pages in their order; true when finished on the display page.
+bool VodiKrozStrane(CConfigSetKontGreda& skupovi)
+{
+    const CWizardKontGreda& greda = skupovi.getR();
+    int korak = 1;
+    for (;;)
+    {
+        int rezultat = CStranicaKontGrede::erOdustani;
+        switch (korak)
+        {
+        case 1:
+        {
+            CKontGreda1Dlg strana(&skupovi);
+            Prikazi1(strana);
+            rezultat = strana.m_nRezultat;
+            if (rezultat == CStranicaKontGrede::erNapred) korak = greda.m_bLevaKonzola ? 2 : 3;
+            break;
+        }
+        case 2:
+        {
+            CKontGredaKonz2Dlg strana(&skupovi, 1);
+            rezultat = Prikazi(strana);
+            if (rezultat == CStranicaKontGrede::erNapred) korak = 3;
+            if (rezultat == CStranicaKontGrede::erNazad) korak = 1;
+            break;
+        }
+        case 3:
+        {
+            CKontGreda3Dlg strana(&skupovi);
+            rezultat = Prikazi(strana);
+            if (rezultat == CStranicaKontGrede::erNapred) korak = greda.m_bDesnaKonzola ? 4 : 5;
+            if (rezultat == CStranicaKontGrede::erNazad) korak = greda.m_bLevaKonzola ? 2 : 1;
+            break;
+        }
+        case 4:
+        {
+            CKontGredaKonz2Dlg strana(&skupovi, 0);
+            rezultat = Prikazi(strana);
+            if (rezultat == CStranicaKontGrede::erNapred) korak = 5;
+            if (rezultat == CStranicaKontGrede::erNazad) korak = 3;
+            break;
+        }
+        default:
+        {
+            CKontGreda4Dlg strana(&skupovi);
+            rezultat = Prikazi(strana);
+            if (rezultat == CStranicaKontGrede::erNapred) return true;
+            if (rezultat == CStranicaKontGrede::erNazad) korak = greda.m_bDesnaKonzola ? 4 : 3;
+            break;
+        }
+        }
+        if (rezultat == CStranicaKontGrede::erOdustani) return false;
+    }
+}
+
+// Appends the entity to model space and closes it; false when it was not taken.
+bool DodajUModel(AcDbEntity* entitet)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* blokovi = nullptr;
+    if (!db || db->getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbBlockTableRecord* model = nullptr;
+    AcDbObjectId id;
+    bool dodat = false;
+    if (blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
+    {
+        dodat = model->appendAcDbEntity(id, entitet) == Acad::eOk;
+        model->close();
+    }
+    blokovi->close();
+    if (dodat) entitet->close();
+    return dodat;
+}
+
+// The chain of support and span lengths under the formwork, at the distance below its lowest
+// point; moved by the transform into place.
+void KotirajOplatu(const CWizardKontGreda& greda, const CTransform& polozaj)
+{
+    std::vector<CTacka> tacke;
+    greda.TackeKoteOslonaca(tacke);
+    if (tacke.size() < 2) return;
+    const AcDbObjectId stil = CEntityStoreUtils::GetIdStilDimenz(greda.m_strStilKote);
+    double najniza = tacke.front().GetY();
+    for (const CTacka& t : tacke)
+        najniza = std::min(najniza, t.GetY());
+    const double y = najniza - greda.m_dOdstojanjeKote;
+    for (size_t i = 0; i + 1 < tacke.size(); ++i)
+    {
+        auto* kota = new AcDbRotatedDimension(0, tacke[i].GetAcGePoint(), tacke[i + 1].GetAcGePoint(),
+                                              CTacka(tacke[i].GetX(), y, 0).GetAcGePoint(), nullptr, stil);
+        kota->transformBy(polozaj.GetAcGeMatrix3d());
+        kota->setDimlfac(1.0);
+        if (!DodajUModel(kota)) delete kota;
+    }
+}
+
+using TGenerator = bool (CWizardKontGreda::*)(SSipkeGrede&, const CToler&) const;
+
+// One generator pass written into the current formwork: its positions in list order, each
+// instance moved into place, linked to the wizard and added to its position; the ids of the
+// instances in their order. False when the formwork has no room for the pass (nothing added).
+bool UpisiProlaz(const CWizardKontGreda& greda, TGenerator generator, bool serije, const CTransform& polozaj,
+                 const CId& wizard, std::vector<CId>& instance)
+{
+    instance.clear();
+    SSipkeGrede izlaz;
+    if (!(greda.*generator)(izlaz, CToler::gDefltTol)) return false;
+    CId oplata;
+    {
+        CBaseManager mgr;
+        CId idDokumenta;
+        if (!CDokument::exists(mgr, idDokumenta)) return false;
+        TOtvoreno<const CDokument> dokument(mgr, idDokumenta);
+        if (!dokument) return false;
+        oplata = dokument->GetTekucaOplata();
+    }
+    CPlanKreiranja plan;
+    for (auto& pozicija : izlaz.pozicije)
+        plan.DodajPoziciju(oplata, std::move(pozicija));
+    for (size_t i = 0; i < izlaz.instance.size(); ++i)
+    {
+        AInstanca& instanca = *izlaz.instance[i];
+        instanca.transformBy(polozaj.GetAcGeMatrix3d());
+        instanca.SetWizard(wizard);
+        if (serije)
+            if (auto* serija = dynamic_cast<AKonstSerijaPresek*>(&instanca)) serija->SetCrtajKotnuLiniju(1);
+        plan.DodajEntitet(izlaz.indeksiPozicija[i], serije ? 1 : 0, std::move(izlaz.instance[i]));
+    }
+    CBaseManager mgr;
+    const CPlanKreiranja::SRezultat rezultat = plan.Primeni(mgr);
+    if (!rezultat) return false;
+    instance = rezultat.entiteti;
+    if (!izlaz.indeksiPozicija.empty())
+    {
+        CId idDokumenta;
+        if (CDokument::exists(mgr, idDokumenta))
+            if (TOtvoreno<CDokument> dokument(mgr, idDokumenta, true); dokument)
+                dokument->SetTekucaPozicija(rezultat.pozicije[izlaz.indeksiPozicija.back()]);
+    }
+    return true;
+}
+
+// The drawing of the beam after its input is stored: placement, formwork and the generator
+// passes. The large-coordinate check is on again on every way out.
+void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double u = FaktorCrteza();
+
+    std::vector<CPoliLinija2d> konture;
+    greda.KonturaGrede(konture, tol);
+    CGabarit2d gabarit;
+    for (const CPoliLinija2d& k : konture)
+        if (k.BrojCvorova() > 0) gabarit.Prosiri(k.GetGabarit());
+    // Vertical shift: the lowest outline point to y = 0; in drawing units.
+    CTransform pomak;
+    pomak.Transliraj(CVektor(0, konture.empty() ? 0 : -gabarit.GetMinTeme().GetY() * u, 0));
+    CTransform uJedinice;
+    uJedinice.Skaliraj(CTacka(0, 0, 0), u);
+    OCArray<CPoliLinija3d> oplata;
+    for (const CPoliLinija2d& k : konture)
+    {
+        CPoliLinija3d poli(k, tol);
+        poli.Transformisi(uJedinice);
+        poli.Transformisi(pomak);
+        oplata.Add(poli);
+    }
+
+    OCArray<CPoliLinija3d> prazno;
+    CPostavljanjePresecneGeomJig jig(prazno, oplata, 1.0);
+    jig.SetTraziUgao(0);
+    if (!jig.DoIt())
+    {
+        PonistiNovuOplatu();
+        return;
+    }
+    CTransform polozaj = pomak;
+    polozaj.DodajTransform(jig.GetTransform());
+    const CBezProvereKoordinata bezProvere(jig.GetTacku());
+
+    if (greda.m_bCrtanjeOplate)
+    {
+        OCArray<AcDbObjectId> ids;
+        for (int i = 0; i < oplata.GetSize(); ++i)
+        {
+            CPoliLinija3d poli = oplata[i];
+            poli.Transformisi(jig.GetTransform());
+            MaterijalizujOplatu(poli, ids, 1);
+        }
+        if (greda.m_bKotiranjeOplate) KotirajOplatu(greda, polozaj);
+    }
+
+    struct SProlaz
+    {
+        TGenerator generator;
+        bool serije;
+    };
+    const SProlaz prolazi[] = {{&CWizardKontGreda::NapraviSerijeUzengija, true},
+                               {&CWizardKontGreda::NapraviDonjeSipke, false},
+                               {&CWizardKontGreda::NapraviSipkeOslonaca, false},
+                               {&CWizardKontGreda::NapraviGornjeSipkeDelova, false}};
+    std::vector<CId> instance[4];
+    for (int p = 0; p < 4; ++p)
+        if (!UpisiProlaz(greda, prolazi[p].generator, prolazi[p].serije, polozaj, wizard, instance[p]))
+        {
+            CProveraVelikihKoordinata::m_bIskljuciProveru = 0;
+            CStavrixMessageBox::MessageBoxW(
+                gPyLang.Do(ZA_PREVOD(L"U tekucoj oplati nema dovoljno mesta za nove pozicije")),
+                gPyLang.Do(ZA_PREVOD(L"Greska")), MB_OK);
+            return;
+        }
+
+    // End markers: support and span top bars, then the bottom bars.
+    std::vector<CId> sipke;
+    std::vector<int> gornje;
+    for (int p : {2, 3, 1})
+        for (const CId& id : instance[p])
+        {
+            sipke.push_back(id);
+            gornje.push_back(p == 1 ? 0 : 1);
+        }
+    gfnPostaviPokazivaceUCrtezu(sipke, gornje, tol);
+}
+} // namespace
+
+void NadjiIliDodajWizard(CId& id, AWizardData const& podaci)
+{
+    {
+        CBaseManager mgr;
+        id = CWizard::NadjiIliDodaj(mgr, podaci);
+    }
+    if (const auto* greda = dynamic_cast<const CWizardKontGreda*>(&podaci))
+        CRegUtility().WriteText(L"Init", L"Default sidrenje", greda->m_strBetonZaSidrenje, 2, 1);
+}
 
 void KomandaKontGreda(CFilerUser const* podaci)
 {
     CZapisnikUlaza::Zabelezi("KomandaKontGreda", podaci);
+    CResourceScope resursi(ghElementWizardsInstance);
+    OcistiStanjeOplateGrede();
+    CConfigSetKontGreda skupovi(true);
+    if (podaci)
+    {
+        CWizardKontGreda ulaz;
+        ulaz.generic_copy(*podaci);
+        skupovi.getW().generic_copy(ulaz);
+    }
+    if (!VodiKrozStrane(skupovi))
+    {
+        PonistiNovuOplatu();
+        return;
+    }
+    const CWizardKontGreda& greda = skupovi.getR();
+    CId wizard;
+    NadjiIliDodajWizard(wizard, greda);
+    NapraviGredu(greda, wizard);
 }
