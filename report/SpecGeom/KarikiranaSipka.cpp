@@ -96,6 +96,7 @@ void ClKarikiranaSipka::FreeSegments()
 void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
 {
     m_Raster = o.m_Raster;
+    m_aObelezavanja = o.m_aObelezavanja;
     m_aTekstovi.Copy(o.m_aTekstovi);
     m_aZakoniPromene.Copy(o.m_aZakoniPromene);
     m_PoliLinija = o.m_PoliLinija;
