@@ -104,17 +104,19 @@ TEST_F(KarikiranaSipkaLinije, HooksComeFromTheFirstTwoSlotsAndMatchTheirLabels)
     EXPECT_LE(b.distanceTo(end->GetTailLine().startPoint()), 1e-9);
     EXPECT_LE(a.distanceTo(end->GetTailLine().endPoint()), 1e-9);
 
-    // One hook-bend mark per hook, about the bend's centre beside the bar's end, as far from it
-    // as the bend radius (half the label height and its gap).
+    // One hook-bend mark per hook, about the bend's centre: the bend of radius 6 (half the label
+    // height and its gap) takes the bar's last 6. It points to the middle of the bend's quarter
+    // next to the bar, 45 degrees off the bar.
     ASSERT_EQ(2, marks.GetSize());
-    const AcGePoint3d ends[2] = {P(0, 0), P(400, 0)};
+    const double centreX[2] = {6, 394};
     for (int k = 0; k < 2; ++k)
     {
         EXPECT_EQ(CObelezavanjeOblikovanja::kindHookBend, marks[k].GetKind());
         EXPECT_EQ(CString(L"6."), marks[k].GetText());
+        EXPECT_NEAR(centreX[k], marks[k].m_point.x, 1e-9);
+        EXPECT_NEAR(6, std::abs(marks[k].m_point.y), 1e-9);
         EXPECT_NEAR(6, marks[k].m_direction.length(), 1e-9);
-        EXPECT_NEAR(6, marks[k].m_point.distanceTo(ends[k]), 1e-9);
-        EXPECT_NEAR(ends[k].x, marks[k].m_point.x, 1e-9);
+        EXPECT_NEAR(std::abs(marks[k].m_direction.x), std::abs(marks[k].m_direction.y), 1e-9);
     }
 }
 
@@ -159,7 +161,8 @@ TEST_F(KarikiranaSipkaLinije, AnEndHookAloneSitsInSlotZero)
     EXPECT_NEAR_POINT(Vertex(layout, 0), P(0, 0));
     EXPECT_GT(Vertex(layout, layout.GetVertexCount() - 1).distanceTo(P(400, 0)), 1);
     ASSERT_EQ(1, marks.GetSize());
-    EXPECT_NEAR(6, marks[0].m_point.distanceTo(P(400, 0)), 1e-9);
+    EXPECT_NEAR(394, marks[0].m_point.x, 1e-9);
+    EXPECT_EQ(CString(L"48"), marks[0].GetText());
 }
 
 TEST_F(KarikiranaSipkaLinije, MarkTextsAreTheHookBendDiameters)

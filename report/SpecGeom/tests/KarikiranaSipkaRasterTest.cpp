@@ -224,15 +224,16 @@ TEST_F(KarikiranaSipkaRaster, ABarBentBackKeepsTheLabelFartherOut)
 
 TEST_F(KarikiranaSipkaRaster, CrowdedHooksLoseTheLabelNearerTheCentre)
 {
-    // A short bar with a hook at each end: the tails stand close together.
-    m_sketch.SetPolyline(Line({P(0, 0), P(20, 0)}), 1, 1, 0, 0, kPi, 30, 0, 1);
-    m_uvid.Lines({0, 20}, {0, 40});
+    // A short bar of two pieces with a hook at each end: the tails stand close together.
+    m_sketch.SetPolyline(Line({P(0, 0), P(10, 0), P(20, 0)}), 1, 1, 0, 0, kPi, 30, 0, 1);
+    m_uvid.Lines({0, 10, 20}, {0, 40});
     const STextSize text{20, 10};
     auto* start = static_cast<CKukaSegment*>(
         m_uvid.Put(0, new CKukaSegment(0, 0, 0, -1, -1, 1, 0, kPi, 30, 0, 1, 0, text), CSegmentBase::sfHook));
     auto* end = static_cast<CKukaSegment*>(
-        m_uvid.Put(1, new CKukaSegment(0, 0, 0, -1, -1, 1, 0, kPi, 30, 0, 0, 0, text), CSegmentBase::sfHook));
-    m_uvid.Put(2, new CProbniSegment(0, 0, 1, 0), CSegmentBase::sfFirst | CSegmentBase::sfLast);
+        m_uvid.Put(1, new CKukaSegment(0, 1, 0, -1, -1, 2, 0, kPi, 30, 0, 0, 0, text), CSegmentBase::sfHook));
+    m_uvid.Put(2, new CProbniSegment(0, 0, 1, 0), CSegmentBase::sfFirst);
+    m_uvid.Put(3, new CProbniSegment(1, 0, 2, 0), CSegmentBase::sfLast);
     const AcGePoint3d a = start->GetTailLine().midPoint(), b = end->GetTailLine().midPoint();
     const AcGePoint3d O = m_uvid.Raster().GetCenter();
     ASSERT_LT(a.distanceTo(b), 30);
@@ -242,7 +243,7 @@ TEST_F(KarikiranaSipkaRaster, CrowdedHooksLoseTheLabelNearerTheCentre)
     EXPECT_EQ(startNearer ? 0 : 1, end->m_bSuppressed);
 
     // Far apart, both keep their labels.
-    m_uvid.Lines({0, 2000}, {0, 40});
+    m_uvid.Lines({0, 1000, 2000}, {0, 40});
     start->m_bSuppressed = end->m_bSuppressed = 0;
     m_sketch.SuppressDuplicateLabels();
     EXPECT_EQ(0, start->m_bSuppressed + end->m_bSuppressed);
