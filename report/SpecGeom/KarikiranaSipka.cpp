@@ -160,6 +160,16 @@ void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
     m_strNapomeneCrteza = o.m_strNapomeneCrteza;
 }
 
+AcGePoint3d ClKarikiranaSipka::SlotStart(const CSegmentBase& s) const
+{
+    return RasterPoint(s.m_nStartX, s.m_nStartY);
+}
+
+AcGePoint3d ClKarikiranaSipka::SlotEnd(const CSegmentBase& s) const
+{
+    return RasterPoint(s.m_nEndX, s.m_nEndY);
+}
+
 void ClKarikiranaSipka::GetHooks(int& naPocetku, int& naKraju, int& obrnutaNaPocetku,
                                  int& obrnutaNaKraju) const
 {

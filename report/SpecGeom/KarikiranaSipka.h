@@ -168,6 +168,15 @@ public:
 private:
     friend struct KarikiranaSipkaUvid;
 
+    // The raster point of x line ix and y line iy.
+    AcGePoint3d RasterPoint(int ix, int iy) const
+    {
+        return AcGePoint3d(m_Raster.m_xs[ix], m_Raster.m_ys[iy], 0);
+    }
+    // The raster points of a segment's start and end indices.
+    AcGePoint3d SlotStart(const CSegmentBase& s) const;
+    AcGePoint3d SlotEnd(const CSegmentBase& s) const;
+
     // Deletes what the flags say is owned; the sketch is then empty.
     void FreeSegments();
     void CopyFrom(const ClKarikiranaSipka& other);

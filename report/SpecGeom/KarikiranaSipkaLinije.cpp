@@ -18,11 +18,6 @@ namespace
 const double kPi = std::numbers::pi;
 const AcGeVector3d kZ(0, 0, 1);
 
-AcGePoint3d GridPoint(const CXYRaster& raster, int ix, int iy)
-{
-    return AcGePoint3d(raster.m_xs[ix], raster.m_ys[iy], 0);
-}
-
 // The hooks a circle or a spiral draws on its ring: radius from the label height, no label gap.
 void AddRingHooks(ClGePolyline3d& ring, const CKrugSegment& slot, double radius)
 {
@@ -59,8 +54,7 @@ ClGePolyline3d ClKarikiranaSipka::BuildLayoutPolyline(ClGePolyline3d& plain,
     {
         const CKrugSegment* slot = dynamic_cast<const CKrugSegment*>(m_ppSegmenti[0]);
         if (!slot) return result;
-        const AcGePoint3d S = GridPoint(m_Raster, slot->m_nStartX, slot->m_nStartY);
-        const AcGePoint3d E = GridPoint(m_Raster, slot->m_nEndX, slot->m_nEndY);
+        const AcGePoint3d S = SlotStart(*slot), E = SlotEnd(*slot);
         const AcGePoint3d M = S + (E - S) / 2;
         const AcGePoint3d right = TurnAbout(S, M, -kPi / 2);
         const double lap = slot->m_dRatio * kPi;
@@ -73,8 +67,7 @@ ClGePolyline3d ClKarikiranaSipka::BuildLayoutPolyline(ClGePolyline3d& plain,
     {
         const CSpiralaSegment* slot = dynamic_cast<const CSpiralaSegment*>(m_ppSegmenti[0]);
         if (!slot) return result;
-        const AcGePoint3d S = GridPoint(m_Raster, slot->m_nStartX, slot->m_nStartY);
-        const AcGePoint3d E = GridPoint(m_Raster, slot->m_nEndX, slot->m_nEndY);
+        const AcGePoint3d S = SlotStart(*slot), E = SlotEnd(*slot);
         const double H = std::abs(E.y - S.y), W = std::abs(E.x - S.x);
         const double u = slot->m_szDiameterText.height, C = H / 2;
         const AcGePoint3d P = S + AcGeVector3d(C, C, 0);
@@ -106,11 +99,11 @@ ClGePolyline3d ClKarikiranaSipka::BuildLayoutPolyline(ClGePolyline3d& plain,
         int xs, ys, xm, ym, xe, ye;
         const int kind = slot->GetGridIndices(xs, ys, xm, ym, xe, ye);
         if (kind == 1)
-            result.AppendSegment(AcGeLineSeg3d(GridPoint(m_Raster, xs, ys), GridPoint(m_Raster, xe, ye)));
+            result.AppendSegment(AcGeLineSeg3d(RasterPoint(xs, ys), RasterPoint(xe, ye)));
         else if (kind == 2)
         {
-            const AcGePoint3d start = GridPoint(m_Raster, xs, ys), end = GridPoint(m_Raster, xe, ye);
-            AcGePoint3d mid = GridPoint(m_Raster, xm, ym);
+            const AcGePoint3d start = RasterPoint(xs, ys), end = RasterPoint(xe, ye);
+            AcGePoint3d mid = RasterPoint(xm, ym);
             const AcGeVector3d chord = end - start;
             // A middle point on its own chord: a flat arc bulging left by 1 % of the chord.
             if (!chord.isZeroLength(tol) && AcGeLine3d(start, end).isOn(mid, tol))

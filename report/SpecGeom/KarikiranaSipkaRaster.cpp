@@ -11,21 +11,6 @@
 
 namespace
 {
-AcGePoint3d GridPoint(const CXYRaster& raster, int ix, int iy)
-{
-    return AcGePoint3d(raster.m_xs[ix], raster.m_ys[iy], 0);
-}
-
-AcGePoint3d Start(const CXYRaster& raster, const CSegmentBase& s)
-{
-    return GridPoint(raster, s.m_nStartX, s.m_nStartY);
-}
-
-AcGePoint3d End(const CXYRaster& raster, const CSegmentBase& s)
-{
-    return GridPoint(raster, s.m_nEndX, s.m_nEndY);
-}
-
 // The unit direction of straight segment n; false for an arc or a segment that cannot be read.
 bool StraightDirection(const ClGePolyline3d& p, int n, AcGeVector3d& d)
 {
@@ -74,7 +59,7 @@ int ClKarikiranaSipka::FitRaster()
         {
             const bool samePoint =
                 startHook->m_nStartX == endHook->m_nEndX && startHook->m_nStartY == endHook->m_nEndY;
-            const double gap = Start(m_Raster, *startHook).distanceTo(End(m_Raster, *endHook));
+            const double gap = SlotStart(*startHook).distanceTo(SlotEnd(*endHook));
             const double room = 2.2 * startHook->m_dTextWidth;
             if (!samePoint && gap < room)
             {
@@ -159,8 +144,8 @@ void ClKarikiranaSipka::SuppressDuplicateLabels()
             const bool same = a1.isEqualTo(a2, tol) && b1.isEqualTo(b2, tol);
             const bool reversed = a1.isEqualTo(b2, tol) && b1.isEqualTo(a2, tol);
             if (!same && !reversed) continue;
-            const double ds = AcGeLineSeg3d(Start(m_Raster, *s), End(m_Raster, *s)).distanceTo(O);
-            const double du = AcGeLineSeg3d(Start(m_Raster, *u), End(m_Raster, *u)).distanceTo(O);
+            const double ds = AcGeLineSeg3d(SlotStart(*s), SlotEnd(*s)).distanceTo(O);
+            const double du = AcGeLineSeg3d(SlotStart(*u), SlotEnd(*u)).distanceTo(O);
             (ds < du ? s : u)->m_bSuppressed = 1;
         }
     }
@@ -196,8 +181,8 @@ void ClKarikiranaSipka::RestoreRightAngles()
         {
             const CSegmentBase& a = *m_ppSegmenti[slot];
             const CSegmentBase& b = *m_ppSegmenti[slot + 1];
-            const AcGeVector3d da = (End(m_Raster, a) - Start(m_Raster, a)).normal(tol);
-            const AcGeVector3d db = (End(m_Raster, b) - Start(m_Raster, b)).normal(tol);
+            const AcGeVector3d da = (SlotEnd(a) - SlotStart(a)).normal(tol);
+            const AcGeVector3d db = (SlotEnd(b) - SlotStart(b)).normal(tol);
             const double c = std::abs(da.dotProduct(db));
             if (c > worstCos)
             {
@@ -210,8 +195,8 @@ void ClKarikiranaSipka::RestoreRightAngles()
         // The corner moves a quarter of the way to the circle over the chord, on which every
         // point sees the chord at a right angle.
         const CSegmentBase& first = *m_ppSegmenti[worst];
-        const AcGePoint3d K = End(m_Raster, first), A = Start(m_Raster, first);
-        const AcGePoint3d B = End(m_Raster, *m_ppSegmenti[worst + 1]);
+        const AcGePoint3d K = SlotEnd(first), A = SlotStart(first);
+        const AcGePoint3d B = SlotEnd(*m_ppSegmenti[worst + 1]);
         const AcGeLineSeg3d chord(A, B);
         const AcGePoint3d N = chord.closestPointTo(K);
         const AcGeVector3d toK = K - N;
