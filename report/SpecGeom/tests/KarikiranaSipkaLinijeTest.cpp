@@ -309,6 +309,27 @@ TEST_F(KarikiranaSipkaLinije, ASpiralIsASideViewAndARing)
     EXPECT_NEAR(20 * (2 * kPi + 2.4), TotalLength(ring), 1e-6);
 }
 
+TEST_F(KarikiranaSipkaLinije, ASpiralsHookGoesOnItsRing)
+{
+    ClGePolyline3d spiral;
+    ASSERT_TRUE(spiral.MakeSpiral(P(0, 0), P(1000, 0), 50, 200, AcGeVector3d(0, 0, 1)));
+    m_sketch.SetPolyline(spiral, 0, 1, 0, 0, kPi, 0, 0, 1);
+    m_uvid.Lines({0, 200}, {0, 40});
+    m_uvid.Put(0,
+               new CSpiralaSegment(100, 1000, 200, 30, 0, 0, 1, 1, 0, 1, 0, 0, kPi, STextSize{30, 8}, kText,
+                                   kText, kText),
+               0);
+    ClGePolyline3d plain;
+    OCArray<CObelezavanjeOblikovanja> marks;
+    const ClGePolyline3d ring = m_sketch.BuildLayoutPolyline(plain, &marks);
+    EXPECT_GT(ring.GetSegmentCount(), 2);
+    EXPECT_NEAR_XY(Vertex(ring, 0), 20 + 20 * std::cos(1.2), 20 - 20 * std::sin(1.2), 1e-9);
+    EXPECT_GT(Vertex(ring, ring.GetVertexCount() - 1)
+                  .distanceTo(P(20 + 20 * std::cos(1.2), 20 + 20 * std::sin(1.2))),
+              1);
+    EXPECT_EQ(0, marks.GetSize());
+}
+
 TEST_F(KarikiranaSipkaLinije, EndSymbolsAtTheirEndsAndOfTheirSize)
 {
     // A straight bar 1000 long; a box 1000 wide gives a = 1000: a large symbol 25 long and 20
