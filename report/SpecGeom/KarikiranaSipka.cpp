@@ -96,6 +96,7 @@ void ClKarikiranaSipka::FreeSegments()
 void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
 {
     m_Raster = o.m_Raster;
+    m_aObelezavanja = o.m_aObelezavanja;
     m_aTekstovi.Copy(o.m_aTekstovi);
     m_aZakoniPromene.Copy(o.m_aZakoniPromene);
     m_PoliLinija = o.m_PoliLinija;
@@ -157,6 +158,16 @@ void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
     m_nIndeksPreseka = o.m_nIndeksPreseka;
     m_strNapomeneReda = o.m_strNapomeneReda;
     m_strNapomeneCrteza = o.m_strNapomeneCrteza;
+}
+
+AcGePoint3d ClKarikiranaSipka::SlotStart(const CSegmentBase& s) const
+{
+    return RasterPoint(s.m_nStartX, s.m_nStartY);
+}
+
+AcGePoint3d ClKarikiranaSipka::SlotEnd(const CSegmentBase& s) const
+{
+    return RasterPoint(s.m_nEndX, s.m_nEndY);
 }
 
 void ClKarikiranaSipka::GetHooks(int& naPocetku, int& naKraju, int& obrnutaNaPocetku,

@@ -6,11 +6,13 @@
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "classlib/CStringArray.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "report/SpecGeom/GePoly3d.h"
+#include "report/SpecGeom/ObelezavanjeOblikovanja.h"
 #include "report/SpecGeom/XYRaster.h"
 #include "settings/ZakonPromene.h"
 
@@ -114,6 +116,23 @@ public:
                              int kukaNaKraju, int obrnutaNaPocetku, int obrnutaNaKraju, double ugaoKuke,
                              double duzinaKuke, double preklop, int sopstveniPogled);
 
+    // The polyline drawn for the laid-out sketch, from the segments on the fitted raster, with the
+    // hooks. plain, given empty, receives it without the hooks (the side view of a spiral; it is
+    // left alone for a circle). With marks, a hook-bend mark is appended for every hook bend.
+    ClGePolyline3d BuildLayoutPolyline(ClGePolyline3d& plain, OCArray<CObelezavanjeOblikovanja>* marks) const;
+    // Pairs of points of the thread and coupler symbols at the special bar ends; large for a
+    // device context, else the smaller symbols of model space. The list is emptied first.
+    void GetEndSymbolLines(AcGePoint3dArray& points, int large) const;
+
+    // Fits the raster to the shape box, stretching until every label fits, and keeps the box
+    // inside the layout width; 1. An empty raster is left alone.
+    int FitRaster();
+    // Suppresses the label of one of two crowded hooks and of one of each pair of coinciding
+    // straight segments with the same letter: the one nearer the raster's centre.
+    void SuppressDuplicateLabels();
+    // Moves raster corners so that right angles of oblique segments are right again.
+    void RestoreRightAngles();
+
     // Replaces the text lines under the sketch: the 3D note, a spiral's lap and the values of
     // every letter by bar group. The device context and the text style are not used.
     void BuildTextLines(CDC* pDC, const CTabelaZakona& tabela, int maxDuzina, AcGiTextStyle* stil);
@@ -147,12 +166,24 @@ public:
     const CString& GetDrawingNotes() const { return m_strNapomeneCrteza; }
 
 private:
+    friend struct KarikiranaSipkaUvid;
+
+    // The raster point of x line ix and y line iy.
+    AcGePoint3d RasterPoint(int ix, int iy) const
+    {
+        return AcGePoint3d(m_Raster.m_xs[ix], m_Raster.m_ys[iy], 0);
+    }
+    // The raster points of a segment's start and end indices.
+    AcGePoint3d SlotStart(const CSegmentBase& s) const;
+    AcGePoint3d SlotEnd(const CSegmentBase& s) const;
+
     // Deletes what the flags say is owned; the sketch is then empty.
     void FreeSegments();
     void CopyFrom(const ClKarikiranaSipka& other);
 
     CSegmentBase** m_ppSegmenti = nullptr;
     CXYRaster m_Raster;
+    OCArray<CObelezavanjeOblikovanja> m_aObelezavanja;
     CArray<SZakonPromene> m_aZakoniPromene;
     CStringArray m_aTekstovi;
     ClGePolyline3d m_PoliLinija;
