@@ -522,7 +522,7 @@ void CKarikiranaMreza::DrawLabels(CDC* pDC, const CRect& rect, const LOGFONTW* f
             ugao = UgaoTeksta(a, b);
             const CPoint da = mapa.ToDevice(a);
             const CPoint db = mapa.ToDevice(b);
-            mesto = CPoint((da.x + db.x) / 2, (da.y + db.y) / 2);
+            mesto = CPoint(Celi((double(da.x) + db.x) / 2), Celi((double(da.y) + db.y) / 2));
         }
         LOGFONTW lfOznake = lf;
         lfOznake.lfEscapement = lfOznake.lfOrientation = Celi(ugao * 180 / std::numbers::pi * 10);

@@ -397,7 +397,8 @@ TEST_F(CitacPlanaMrezaTest, WholeSheetsOfADoubleSidedMeshCountFourPerSheet)
     EXPECT_NEAR(w, r.m_dNetWeight, 1e-6);
     EXPECT_NEAR(w, r.m_dRectWeight, 1e-6);
     ASSERT_EQ(1, rekap.m_chapters[0].m_totalRows.GetSize());
-    EXPECT_EQ(typeid(CRedRekapitulacijeMreze), typeid(*rekap.m_chapters[0].m_rows[0]));
+    const ARed& prvi = *rekap.m_chapters[0].m_rows[0];
+    EXPECT_EQ(typeid(CRedRekapitulacijeMreze), typeid(prvi));
 }
 
 TEST_F(CitacPlanaMrezaTest, SheetsJoinWithinATenthOfAMillimetre)
@@ -510,7 +511,8 @@ TEST_F(CitacPlanaMrezaTest, PerFormworkTitlesWithTheLastFormworkAndTotals)
     const CPoglavlje& p = rekap.m_chapters[0];
     EXPECT_EQ(CString(L"F2"), p.m_strTitle);
     ASSERT_EQ(1, p.m_rows.GetSize());
-    EXPECT_EQ(typeid(CRedRekapitulacijeMrezePoOpl), typeid(*p.m_rows[0]));
+    const ARed& red = *p.m_rows[0];
+    EXPECT_EQ(typeid(CRedRekapitulacijeMrezePoOpl), typeid(red));
     EXPECT_EQ(4, Red(rekap, 0).m_nCount);
     ASSERT_EQ(1, p.m_totalRows.GetSize());
     const auto* u = static_cast<const CRedRekapitulacijeMreze*>(p.m_totalRows[0]);
