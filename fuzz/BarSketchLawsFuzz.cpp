@@ -3,11 +3,20 @@
 // of both quantities, the entries with their headers), the sketch's options and the line length.
 // Every law has a letter below the number of varying laws or none, the letters are dense in
 // order of first appearance, and every text line is built without reading past an entry list.
+// The bytes after them give a bar (a polyline of lines and arcs, maybe in space, a circle or a
+// spiral), which is loaded, with hooks when asked, and laid out on a memory device context and with
+// a text style: its height and width are finite and not negative, and the context's font is its
+// own again.
 #include "fuzz/Fuzz.h"
 #include "report/SpecGeom/KarikiranaSipka.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "gfx/CDC.h"
+#include "gfx/CFont.h"
+#include "host/AcGiTextStyle.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 namespace
@@ -48,6 +57,76 @@ struct SPisac
     void Vrednost(double v) { Broj(v == 0 ? 0 : static_cast<int>(std::lround(v * 8))); }
     void Zaglavlje(int h) { Broj(h << 3 | 1); }
 };
+
+// A bar from the bytes: kind, then for a polyline 1 to 9 pieces (count less one), each a flag (bit 0 an arc,
+// bit 1 off the plane) and its end, and its middle for an arc; for a circle or a spiral their data.
+CGeometrijaSipke Sipka(SCitac& c)
+{
+    auto tacka = [&](bool prostor)
+    { return CTacka(c.Broj() / 4.0, c.Broj() / 4.0, prostor ? c.Broj() / 4.0 : 0); };
+    CGeometrijaSipke g;
+    switch (c.Bajt() % 3)
+    {
+    case 0:
+    {
+        CPoliLinija3d p;
+        CTacka a(0, 0, 0);
+        const int delova = 1 + c.Bajt() % 9;
+        for (int i = 0; i < delova; ++i)
+        {
+            const uint8_t vrsta = c.Bajt();
+            const CTacka b = tacka(vrsta & 2);
+            if (vrsta & 1)
+            {
+                const CTacka m = tacka(vrsta & 2);
+                int greska = 0;
+                const CLuk luk(a, m, b, greska);
+                if (!greska) p.DodajSegment(luk, TPL_KRAJ, 0, CToler::gDefltTol);
+            }
+            else if (a.GetX() != b.GetX() || a.GetY() != b.GetY() || a.GetZ() != b.GetZ())
+                p.DodajSegment(CDuz(a, b), TPL_KRAJ, 0, CToler::gDefltTol);
+            a = b;
+        }
+        g.SetPoliLinija3d(p, CToler::gDefltTol);
+        break;
+    }
+    case 1:
+    {
+        const CTacka centar = tacka(false), sav = tacka(false);
+        g.SetKrug(centar, sav, c.Broj() / 4.0, CVektor::zVektor);
+        break;
+    }
+    default:
+    {
+        const CTacka pocetak = tacka(false), kraj = tacka(false);
+        const double r = c.Broj() / 4.0, korak = c.Broj() / 4.0;
+        g.SetSpirala(pocetak, kraj, r, korak, CVektor::zVektor);
+        break;
+    }
+    }
+    return g;
+}
+
+struct SMemorijskiDC
+{
+    explicit SMemorijskiDC(LONG visina)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        LOGFONTW lf{};
+        lf.lfHeight = visina;
+        wcscpy(lf.lfFaceName, L"Arial");
+        font.CreateFontIndirect(&lf);
+        dc.SelectObject(&font);
+    }
+    CFont font;
+    CDC dc;
+};
+
+void ProveriMere(const ClKarikiranaSipka& s)
+{
+    fuzz::Check(std::isfinite(s.GetHeight()) && s.GetHeight() >= 0, "a finite height");
+    fuzz::Check(std::isfinite(s.GetWidth()) && s.GetWidth() >= 0, "a finite width");
+}
 
 void WriteSeeds()
 {
@@ -99,6 +178,46 @@ void WriteSeeds()
     for (int b : {1, 20, 1})
         dugi.Bajt(b);
     fuzz::WriteSeed("header-past-entries", dugi.bajtovi);
+
+    // The bars after the laws: hooks on an L, a bar of two arcs, a bar in space, and a damaged
+    // law under a polyline.
+    auto Tacka = [](SPisac& w, double x, double y) { w.Broj((int)(x * 4)), w.Broj((int)(y * 4)); };
+    SPisac kuke = linearni;
+    kuke.Broj(0);    // no repeat, the bar's options: hooks, roundness
+    kuke.Bajt(0x1f); // hooks at both ends, roundness, angle marking
+    kuke.Bajt(0);    // a polyline of two pieces
+    kuke.Bajt(1);
+    kuke.Bajt(0), Tacka(kuke, 100, 0);
+    kuke.Bajt(0), Tacka(kuke, 100, 60);
+    kuke.Bajt(0x60);
+    fuzz::WriteSeed("hooks", kuke.bajtovi);
+
+    SPisac lukovi = linearni;
+    lukovi.Bajt(0x04);
+    lukovi.Bajt(0);
+    lukovi.Bajt(1);
+    lukovi.Bajt(1), Tacka(lukovi, 100, 0), Tacka(lukovi, 50, 20);
+    lukovi.Bajt(1), Tacka(lukovi, 200, 0), Tacka(lukovi, 150, -50);
+    lukovi.Bajt(0x38);
+    fuzz::WriteSeed("arcs", lukovi.bajtovi);
+
+    SPisac prostor = grupe;
+    prostor.Bajt(0x02);
+    prostor.Bajt(0);
+    prostor.Bajt(2);
+    prostor.Bajt(2), Tacka(prostor, 100, 0), prostor.Broj(0);
+    prostor.Bajt(2), Tacka(prostor, 100, 80), prostor.Broj(0);
+    prostor.Bajt(2), Tacka(prostor, 100, 80), prostor.Broj(200);
+    prostor.Bajt(0x10);
+    fuzz::WriteSeed("bar-in-space", prostor.bajtovi);
+
+    SPisac osteceni = dugi;
+    osteceni.Bajt(0x09); // loaded with the laws
+    osteceni.Bajt(0);
+    osteceni.Bajt(0);
+    osteceni.Bajt(0), Tacka(osteceni, 100, 0);
+    osteceni.Bajt(0xff);
+    fuzz::WriteSeed("damaged-law", osteceni.bajtovi);
 }
 } // namespace
 
@@ -158,5 +277,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CStringArray& linije = s.GetTextLines();
     for (int i = 0; i < linije.GetSize(); ++i)
         fuzz::Check(linije[i].GetLength() < 100000, "a line of bounded length");
+
+    fuzz::gCase = "bar layout";
+    const uint8_t sipka = c.Bajt();
+    const CGeometrijaSipke g = Sipka(c);
+    const int nacin = c.Bajt();
+    ClKarikiranaSipka b;
+    b.SetGeometry(g, sipka & 16);
+    if (sipka & 1 && b.IsLoaded())
+    {
+        const ClGePolyline3d poli = b.GetPolyline();
+        b.SetPolylineWithLaws(poli, zakoni, sipka & 1, sipka & 2, sipka & 4, 0,
+                              (90 + nacin % 90) * 3.141592653589793 / 180, 5 + nacin % 40, 0, 1);
+    }
+    SMemorijskiDC m(-(LONG)(1 + nacin % 40));
+    const HFONT pre = m.dc.GetCurrentFont() ? (HFONT)*m.dc.GetCurrentFont() : nullptr;
+    b.Layout(&m.dc, 50 + (nacin & 0x3f) * 20, 1 + (nacin >> 6) * 0.2, nullptr, nacin % 6, nacin % 4,
+             sipka & 8, sipka & 32, sipka & 64, sipka & 128, sipka & 16);
+    ProveriMere(b);
+    fuzz::Check(pre == (m.dc.GetCurrentFont() ? (HFONT)*m.dc.GetCurrentFont() : nullptr),
+                "the context's own font selected again");
+    ClKarikiranaSipka kopija(b);
+    AcGiTextStyle stil;
+    stil.setTextSize(nacin % 7);
+    kopija.Layout(nullptr, 10 + nacin, 1, &stil, nacin % 6, nacin % 4, 0, 0, 1, sipka & 128, sipka & 16);
+    ProveriMere(kopija);
     return 0;
 }

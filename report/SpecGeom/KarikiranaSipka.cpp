@@ -489,27 +489,6 @@ void ClKarikiranaSipka::SetSampleShape()
     m_bUcitana = 1;
 }
 
-int ClKarikiranaSipka::Layout(CDC*, double sirina, double, AcGiTextStyle*, int, int, int zaobljenost,
-                              int sveDuzinePromenljivihSeg, int radijalnoObelezavanjeLukova, int, int)
-{
-    m_bZaobljenost = zaobljenost;
-    m_bSveDuzinePromenljivih = sveDuzinePromenljivihSeg;
-    m_bRadijalnoObelezavanje = radijalnoObelezavanjeLukova;
-    m_dSirina = sirina;
-    m_bRasporedjena = m_bUcitana;
-    return m_bRasporedjena ? 1 : 0;
-}
-
-double ClKarikiranaSipka::GetHeight() const
-{
-    return m_bUcitana && m_bRasporedjena ? m_dSirina * skica::kOdnosVisine : 0;
-}
-
-double ClKarikiranaSipka::GetWidth() const
-{
-    return m_bUcitana && m_bRasporedjena ? m_dSirina : 0;
-}
-
 void ClKarikiranaSipka::DrawInRect(CDC* pDC, const CRect& rect, COLORREF bojaSipke, COLORREF, COLORREF,
                                    int debljinaSipke, int) const
 {

@@ -1,6 +1,5 @@
 // The sketch of one bar shape in a schedule cell: loaded from a position, a geometry or a sample
-// shape, laid out for a column width, then measured and drawn. The layout still makes a box 0.4
-// times as high as it is wide.
+// shape, laid out for a column width, then measured and drawn.
 #pragma once
 
 #include "classlib/CArray.h"
@@ -9,17 +8,22 @@
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "gfx/Gdi.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "report/SpecGeom/GePoly3d.h"
 #include "report/SpecGeom/ObelezavanjeOblikovanja.h"
+#include "report/SpecGeom/SegmentBase.h"
 #include "report/SpecGeom/XYRaster.h"
 #include "settings/ZakonPromene.h"
+
+#include <vector>
 
 class AcDbObjectId;
 class AcGiTextStyle;
 class APozicijaSipke;
 class CDC;
+class CFont;
 class CRect;
 class CSegmentBase;
 class CTransform;
@@ -76,14 +80,59 @@ public:
     void SetSampleShape();
 
     // Exactly one of the device context and the text style is given; the width is in its units.
+    // On a device context the sketch is 2000 units wide, with a text style the width itself; with
+    // neither it is 2000 units wide and measured with a default text style. The context leaves
+    // with its font selected again. 0 when not loaded.
     int Layout(CDC* pDC, double sirina, double faktorSirine, AcGiTextStyle* stil, int jedinica,
                int brojDecimala, int zaobljenost, int sveDuzinePromenljivihSeg,
                int radijalnoObelezavanjeLukova, int obelezavanjePrecnikaPovijanja,
                int polarnoObelezavanjeKosihSeg);
 
-    // Of the last layout; 0 when empty or not laid out.
+    // Of the last layout, in the units of the target; 0 when empty or not laid out.
     double GetHeight() const;
     double GetWidth() const;
+
+    // Creates the font of lf with the width factor applied to its average character width and
+    // selects it; answers the font selected before. font must be empty.
+    static CFont* SelectScaledFont(CDC* pDC, LOGFONTW& lf, CFont& font, double factor);
+    // Extents of texts in the context's current font (each at least 1) or in the text style (each
+    // at least 0.001). MeasureInteger writes the value rounded to a whole number.
+    static STextSize MeasureInteger(double value, CDC* pDC, AcGiTextStyle* stil);
+    static STextSize MeasureText(CDC* pDC, const wchar_t* text, AcGiTextStyle* stil, double factor);
+    static STextSize MeasureTwoTexts(CDC* pDC, const wchar_t* first, const wchar_t* second,
+                                     AcGiTextStyle* stil);
+
+    // Evaluates and orders the label places of every segment; mode 1 lets a segment stop early.
+    void PlaceSegmentLabels(int mode);
+    // Sets every segment's place; 1 when no two labels cross, else 0 with the choice of fewest
+    // crossings met in at most 8 passes per segment.
+    int ChooseLabelPlaces();
+    // Marks of the bending diameters at hook bends and corners, at most two kept.
+    void CreateBendDiameterMarks(CDC* pDC, AcGiTextStyle* stil);
+    void SelectBendDiameterMarks();
+    // The frame of everything drawn, margins included, and the origin of the text lines below it.
+    void ComputeFrame();
+
+    // What the layout gave, in layout units.
+    double GetScale() const { return m_dRazmera; }
+    double GetLayoutWidth() const { return m_dSirina; }
+    double GetTextHeight() const { return m_dVisinaTeksta; }
+    double GetWidthFactor() const { return m_dFaktorSirine; }
+    double GetRowHeight() const { return m_dVisinaReda; }
+    double GetShapeBoxWidth() const { return m_dSirinaOblika; }
+    double GetShapeBoxHeight() const { return m_dVisinaOblika; }
+    int IsLaidOut() const { return m_bRasporedjena; }
+    const AcGeLineSeg3d& GetFrame() const { return m_Okvir; }
+    AcGePoint3d GetTextOrigin() const
+    {
+        return AcGePoint3d(m_TackaTekstova[0], m_TackaTekstova[1], m_TackaTekstova[2]);
+    }
+    const OCArray<CObelezavanjeOblikovanja>& GetMarks() const { return m_aObelezavanja; }
+    // Slot i of the laid-out sketch; null outside the slots or where no segment was made.
+    const CSegmentBase* GetSegment(int i) const
+    {
+        return m_ppSegmenti && m_bRasporedjena && i >= 0 && i < m_nBrojSegmenata ? m_ppSegmenti[i] : nullptr;
+    }
 
     void DrawInRect(CDC* pDC, const CRect& rect, COLORREF bojaSipke, COLORREF bojaKote, COLORREF bojaTeksta,
                     int debljinaSipke, int debljinaKote) const;
@@ -176,6 +225,27 @@ private:
     // The raster points of a segment's start and end indices.
     AcGePoint3d SlotStart(const CSegmentBase& s) const;
     AcGePoint3d SlotEnd(const CSegmentBase& s) const;
+
+    // The segments of a polyline bar, into the slots; hookStart and hookEnd tell the hooks' slots.
+    void LayoutPolylineSegments(CDC* pDC, AcGiTextStyle* stil, const CTabelaZakona& tabela, double kk, int dd,
+                                int imperial);
+    void LayoutCircle(CDC* pDC, AcGiTextStyle* stil, const CTabelaZakona& tabela, double kk);
+    void LayoutSpiral(CDC* pDC, AcGiTextStyle* stil, double kk);
+    // Selects the font again when it goes, also when the layout throws; declared after the
+    // fonts it replaces so that it goes first.
+    struct SVracanjeFonta
+    {
+        CDC* dc = nullptr;
+        CFont* font = nullptr;
+        SVracanjeFonta() = default;
+        SVracanjeFonta(const SVracanjeFonta&) = delete;
+        SVracanjeFonta& operator=(const SVracanjeFonta&) = delete;
+        ~SVracanjeFonta();
+    };
+    // The shape box of the normalised raster.
+    void FitShapeBoxToRaster();
+    // Edges of the current label outlines of every slot.
+    std::vector<AcGePoint3dArray> CurrentOutlines();
 
     // Deletes what the flags say is owned; the sketch is then empty.
     void FreeSegments();

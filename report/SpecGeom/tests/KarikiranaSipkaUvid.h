@@ -49,6 +49,12 @@ struct KarikiranaSipkaUvid
     int& SpecialEnds() { return s.m_nPosebneKuke; }
     int& Stirrup() { return s.m_bUzengija; }
     double& HookBendDiameter() { return s.m_dPrecnikSavijanjaKuke; }
+    double& BendDiameter() { return s.m_dPrecnikSavijanja; }
+    double& BarDiameter() { return s.m_dPrecnik; }
+    int& BendMarking() { return s.m_nObelezavanjeRadijusaPovijanja; }
+    OCArray<CObelezavanjeOblikovanja>& Marks() { return s.m_aObelezavanja; }
+    CStringArray& TextLines() { return s.m_aTekstovi; }
+    CString& DrawingNotes() { return s.m_strNapomeneCrteza; }
 
     ClKarikiranaSipka& s;
 };

@@ -210,7 +210,9 @@ TEST(KarikiranaZakoniTest, TextLinesShowEveryLetterOncePerBarGroup)
         s.SetPolylineWithLaws(Oblik(c.oblik), zakoni, 0, 0, 0, 0, 0, 0, c.preklop, c.oblik == e3D);
         s.SetRepeatCount(c.ponavljanja);
         ASSERT_EQ(1, s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, c.sveVrednosti, c.radijalno, 0, 0));
+        // The values as they are: no display unit.
         s.GetRaster().m_metersPerUnit = 1;
+        s.GetRaster().m_unit = CComplexUnit();
         const ClKarikiranaSipka::CTabelaZakona tabela(s.GetLaws());
         s.BuildTextLines(nullptr, tabela, c.maxDuzina, nullptr);
         std::vector<std::wstring> linije;

@@ -767,16 +767,18 @@ TEST_F(RedoviVisinaTest, PlainWrappedAndSketchHeights)
             *napomena = CString(L'x', 20);
             EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, &gc), (r + p) * 2 + p + p / 2) << tip;
         }
-        // A picture column: at least the sketch, which is 0.4 times as high as laid out wide.
+        // A picture column: at least the sketch as high as it is laid out.
         Kolone(tip, false, true);
         EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, &gc), 2 * r) << tip;
         skica->SetSampleShape();
         skica->Layout(nullptr, 250.9, 1, nullptr, 0, 2, 0, 0, 0, 0, 0);
-        EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, &gc), std::max(2 * r, gc.ToWorld(100L, 0))) << tip;
-        EXPECT_GT(gc.ToWorld(100L, 0), 2 * r);
+        const long visinaSkice = (long)skica->GetHeight();
+        EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, &gc), std::max(2 * r, gc.ToWorld(visinaSkice, 0))) << tip;
+        EXPECT_GT(gc.ToWorld(visinaSkice, 0), 2 * r);
         // In the drawing: 1:50 at 0.01 m a unit is 5000 units a paper metre.
         skica->Layout(nullptr, 5000, 1, nullptr, 0, 2, 0, 0, 0, 0, 0);
-        EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, nullptr), 0.4) << tip;
+        EXPECT_GT(skica->GetHeight() / 5000, 2 * rc);
+        EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, nullptr), skica->GetHeight() / 5000) << tip;
         skica->Layout(nullptr, 10, 1, nullptr, 0, 2, 0, 0, 0, 0, 0);
         EXPECT_DOUBLE_EQ(red->GetHeight(m_rs, nullptr), 2 * rc) << tip;
     }
