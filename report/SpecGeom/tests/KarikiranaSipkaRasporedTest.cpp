@@ -732,6 +732,34 @@ TEST_F(KarikiranaSipkaRasporedTest, TinyTextPlacesNoLabelsAndNoLines)
     }
 }
 
+TEST_F(KarikiranaSipkaRasporedTest, TextLinesAreAtLeastTwentyCharactersLong)
+{
+    // A long list under a sketch whose font is three times as wide: the layout would allow
+    // fewer than 20 characters a line.
+    SZakonPromene lista;
+    lista.m_nTip = 1;
+    for (double v : {-8.0, 1001.0, 1003.0, 1002.0, 1010.0, 1020.0, 1030.0, 1040.0, 1050.0})
+        lista.m_arrDuzineSeg.Add(SDuzinaSeg(v, 0, 0));
+    CArray<SZakonPromene> zakoni;
+    zakoni.Add(lista);
+    zakoni.Add(SZakonPromene(400.0));
+    for (double faktor : {3.0, 1.0})
+    {
+        ClKarikiranaSipka s;
+        s.SetPolylineWithLaws(Linija({{0, 0, 0}, {1000, 0, 0}, {1000, 400, 0}}), zakoni, 0, 0, 0, 0, 0, 0, 0,
+                              1);
+        ASSERT_EQ(1, s.Layout(&DC(-20), 200, faktor, nullptr, eLength_mm, 0, 0, 0, 1, 0, 0));
+        std::vector<std::wstring> linije, sa20;
+        for (int i = 0; i < s.GetTextLines().GetSize(); ++i)
+            linije.emplace_back(s.GetTextLines()[i].GetString());
+        s.BuildTextLines(nullptr, ClKarikiranaSipka::CTabelaZakona(zakoni), 20, nullptr);
+        for (int i = 0; i < s.GetTextLines().GetSize(); ++i)
+            sa20.emplace_back(s.GetTextLines()[i].GetString());
+        ASSERT_GT(sa20.size(), 1u) << "the list wraps at 20";
+        EXPECT_EQ(faktor > 1, linije == sa20) << faktor;
+    }
+}
+
 TEST_F(KarikiranaSipkaRasporedTest, ACopyLaysOutAloneAfterTheSourceIsGone)
 {
     auto izvor = std::make_unique<ClKarikiranaSipka>();
