@@ -203,9 +203,34 @@ void CCrtezTabele::DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int pag
     Pojas(gc, T0, T1, Bt, true, true, true);
     TekstIzmedju(gc, format.m_strNaslov, Nize(T0, P), Nize(T1, P), format.m_nRavnanjeNaslova);
 
+    // After chapter c's steel block, in a band of this width so far: whether the next block fits.
+    auto sledeciStaje = [&](int c, double pojas)
+    {
+        const double sledeci = c == n - 2 || uzorak ? betonSirina
+                               : c + 1 < n          ? SirinaKlaseSnip(tabela.m_chapters[c + 1], sir)
+                                                    : 0;
+        return PojasSnipStaje(pojas + SirinaKlaseSnip(tabela.m_chapters[c], sir) + sledeci, m_dFreeWidth);
+    };
+    auto klasaSeCrta = [&](int c) { return armatura && (c < n - 1 || uzorak); };
+    const double pocetakPojasa = element ? sir.V : 0;
+    // The chapters of the page's last band stop at the page's last line; earlier bands are whole.
+    int poslednjiPojas = prvo;
+    double pojas = pocetakPojasa;
+    for (int c = prvo; c >= 0 && c < n && c < strana.m_nLastChapter; ++c)
+    {
+        if (!klasaSeCrta(c)) continue;
+        if (sledeciStaje(c, pojas))
+            pojas += SirinaKlaseSnip(tabela.m_chapters[c], sir);
+        else
+        {
+            pojas = pocetakPojasa;
+            poslednjiPojas = c + 1;
+        }
+    }
+
     CTacka2d vrh = Q0;
     double x = 0;
-    double sirinaPojasa = element ? sir.V : 0;
+    pojas = pocetakPojasa;
     bool elementNaCekanju = true;
     int f = std::max(0, strana.m_nFirstLine);
     for (int c = prvo; c >= 0 && c < n; ++c)
@@ -213,7 +238,7 @@ void CCrtezTabele::DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int pag
         if (c > strana.m_nLastChapter || (c == strana.m_nLastChapter && f > strana.m_nLastLine)) break;
         const CPoglavlje& p = tabela.m_chapters[c];
         int e = p.m_rows.GetSize();
-        if (c == strana.m_nLastChapter) e = std::min(e, strana.m_nLastLine + 1);
+        if (c >= poslednjiPojas) e = std::min(e, strana.m_nLastLine + 1);
         SBlok blok{gc, bf, p, f, e, H, L, P, Hh, Bt};
         auto elementi = [&]
         {
@@ -224,27 +249,23 @@ void CCrtezTabele::DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int pag
             x = sir.V;
         };
         elementi();
-        if (armatura && (c < n - 1 || uzorak))
+        if (klasaSeCrta(c))
         {
             const int precnika = BrojPrecnikaSnip(p);
-            const double w = precnika * sir.W + sir.X;
             blok.Klasa(Pomereno(vrh, x, 0), *armatura, precnika, sir.W, sir.X);
             if (c < strana.m_nLastChapter || uzorak)
             {
-                const bool doBetona = c == n - 2 || uzorak;
-                const double sledeci = doBetona    ? betonSirina
-                                       : c + 1 < n ? SirinaKlaseSnip(tabela.m_chapters[c + 1], sir)
-                                                   : 0;
-                if (PojasSnipStaje(sirinaPojasa + w + sledeci, m_dFreeWidth))
+                if (sledeciStaje(c, pojas))
                 {
+                    const double w = SirinaKlaseSnip(p, sir);
                     x += w;
-                    sirinaPojasa += w;
+                    pojas += w;
                 }
                 else
                 {
                     vrh = Nize(vrh, H + std::max(0, e - f) * L);
                     x = 0;
-                    sirinaPojasa = element ? sir.V : 0;
+                    pojas = pocetakPojasa;
                     elementNaCekanju = true;
                     f = 0;
                     if (uzorak) blok.f = 0;

@@ -67,8 +67,8 @@ CPoglavlje Beton(int elemenata)
     return p;
 }
 
-// Classes of equal diameter counts for two elements, then the concrete chapter.
-CTabela Tabela(int klasa, int precnika)
+// Classes of equal diameter counts, one row per element, then the concrete chapter.
+CTabela Tabela(int klasa, int precnika, int elemenata = 2)
 {
     CTabela t;
     std::vector<double> mase;
@@ -79,9 +79,9 @@ CTabela Tabela(int klasa, int precnika)
     {
         CString ime;
         ime.Format(L"K%d", k + 1);
-        t.m_chapters.Add(Klasa(ime, {mase, mase}));
+        t.m_chapters.Add(Klasa(ime, std::vector<std::vector<double>>(elemenata, mase)));
     }
-    t.m_chapters.Add(Beton(2));
+    t.m_chapters.Add(Beton(elemenata));
     return t;
 }
 
@@ -250,6 +250,47 @@ TEST_F(StranaSnipTest, AClassTooManyStartsASecondBand)
     EXPECT_EQ(1, Broj(z, L"K3"));
     // Nothing past the free width.
     EXPECT_LE(NajdesnijeX(z), Dx(0.18) + 1);
+}
+
+// Elements over several pages: every page draws its own rows in every class of the band, the
+// diameter heads once per class, and nothing below the free height.
+TEST_F(StranaSnipTest, RowsOverSeveralPages)
+{
+    const int elemenata = 80;
+    CTabela t = Tabela(2, 3, elemenata);
+    std::vector<int> puta(elemenata + 1, 0);
+    int strana = 0;
+    for (;; ++strana)
+    {
+        SCOPED_TRACE(strana);
+        const SZapisStrane z = Snimi(t, strana);
+        if (z.duzi.empty()) break;
+        int redova = 0, prvi = -1;
+        for (const auto& e : z.tekstovi)
+            if (e.first.GetLength() > 1 && e.first[0] == L'E')
+            {
+                const int i = std::stoi(std::wstring(e.first.GetString() + 1));
+                ASSERT_GE(i, 1);
+                ASSERT_LE(i, elemenata);
+                ++puta[i];
+                if (prvi < 0)
+                {
+                    prvi = i;
+                    EXPECT_NEAR(e.second.y, Dy(m_H + m_P), 2);
+                }
+                ++redova;
+            }
+        EXPECT_GT(redova, 0);
+        EXPECT_EQ(2 * redova, Broj(z, L"-"));
+        int glava = 0;
+        for (const auto& e : z.tekstovi)
+            glava += e.first.GetLength() == 3 && e.first[0] != L'E' && e.first.Right(2) == L"10";
+        EXPECT_EQ(2, glava);
+        EXPECT_LE(z.najnize, Px(m_s.GetPaperHeight() - m_s.GetMarginBottom()) + 2);
+    }
+    EXPECT_GE(strana, 2);
+    for (int i = 1; i <= elemenata; ++i)
+        EXPECT_EQ(1, puta[i]) << i;
 }
 
 // The break's band test and the drawing's are one: a sum within the tolerance of the free width
