@@ -39,35 +39,33 @@ SPlanoviSecenja ProcitajPlanoveSecenja(int tip)
     return p;
 }
 
-// The widths of the SNiP format: the leading column, one diameter item and the total.
-struct SSirineSnip
+double VisinaReda(const ARed* red, const CReportSettings& settings, CGfxContext* gc)
 {
-    double v = 0;
-    double w1 = 0;
-    double x1 = 0;
-    double w2 = 0;
-    double x2 = 0;
-};
+    return red ? red->GetHeight(settings, gc) : 0;
+}
+} // namespace
 
-SSirineSnip SirineSnip(const CReportSettings& settings)
+SSirineSnip SirineSnip(const CFormatTabele& format)
 {
     SSirineSnip s;
-    const CFormatTabele format = settings.FormatTabele(eRekapitulacijaSipkeSNIP);
     for (int i = 0; i < format.m_Kolone.GetSize(); ++i)
     {
         const CFormatKolone& k = format.m_Kolone[i];
         switch (k.m_pSadrzaj ? k.m_pSadrzaj->Sadrzaj() : -1)
         {
         case 0:
-            s.v = k.m_dSirina;
+            s.element = i;
+            s.V = k.m_dSirina;
             break;
         case 1:
-            s.w1 = k.m_dSirina;
-            s.x1 = k.m_dSirinaPodkolone;
+            s.armatura = i;
+            s.W = k.m_dSirinaPodkolone;
+            s.X = k.m_dSirina;
             break;
         case 2:
-            s.w2 = k.m_dSirina;
-            s.x2 = k.m_dSirinaPodkolone;
+            s.beton = i;
+            s.W2 = k.m_dSirinaPodkolone;
+            s.X2 = k.m_dSirina;
             break;
         default:
             break;
@@ -76,21 +74,29 @@ SSirineSnip SirineSnip(const CReportSettings& settings)
     return s;
 }
 
-double SirinaPoglavljaSnip(const CTabela& tabela, int c, const SSirineSnip& s)
+int BrojPrecnikaSnip(const CPoglavlje& poglavlje)
 {
-    if (c == tabela.m_chapters.GetSize() - 1) return s.w2 + s.x2;
-    const CPoglavlje& p = tabela.m_chapters[c];
-    const auto* red =
-        p.m_rows.GetSize() > 0 ? dynamic_cast<const CRedRekapitulacijeSipkeSNIP*>(p.m_rows[0]) : nullptr;
-    const int n = red ? red->m_reinforcement.m_diameters.GetSize() : 0;
-    return n * s.w1 + s.x1;
+    const auto* red = poglavlje.m_rows.GetSize() > 0
+                          ? dynamic_cast<const CRedRekapitulacijeSipkeSNIP*>(poglavlje.m_rows[0])
+                          : nullptr;
+    return red ? red->m_reinforcement.m_diameters.GetSize() : 0;
 }
 
-double VisinaReda(const ARed* red, const CReportSettings& settings, CGfxContext* gc)
+double SirinaKlaseSnip(const CPoglavlje& poglavlje, const SSirineSnip& s)
 {
-    return red ? red->GetHeight(settings, gc) : 0;
+    return BrojPrecnikaSnip(poglavlje) * s.W + s.X;
 }
-} // namespace
+
+double SirinaPoglavljaSnip(const CTabela& tabela, int c, const SSirineSnip& s)
+{
+    if (c == tabela.m_chapters.GetSize() - 1) return s.W2 + s.X2;
+    return SirinaKlaseSnip(tabela.m_chapters[c], s);
+}
+
+bool PojasSnipStaje(double sirina, double slobodnaSirina)
+{
+    return !CToler::Veci(sirina, slobodnaSirina, CToler::gDefltTol);
+}
 
 bool CPrelomljenaStrana::IsValid() const
 {
@@ -207,7 +213,9 @@ bool CTableBreak::BreakTableIntoPages(const CReportSettings& settings, const CTa
     const bool oplataNaNovojStranici = CFunkcionalnost::getR().m_Izvestaj.m_bOplataNaNovojStranici != 0;
 
     const double slobodnaSirina = bezKonteksta ? kBezGranice : settings.GetFreeWidth();
-    const SSirineSnip snip = tip == eRekapitulacijaSipkeSNIP ? SirineSnip(settings) : SSirineSnip{};
+    const SSirineSnip snip = tip == eRekapitulacijaSipkeSNIP
+                                 ? SirineSnip(settings.FormatTabele(eRekapitulacijaSipkeSNIP))
+                                 : SSirineSnip{};
 
     double B = FH - G;
     CPrelomljenaStrana radna;
@@ -244,20 +252,19 @@ bool CTableBreak::BreakTableIntoPages(const CReportSettings& settings, const CTa
 
         if (tip == eRekapitulacijaSipkeSNIP)
         {
-            const double sirina = SirinaPoglavljaSnip(tabela, c, snip) + (W == 0 ? snip.v : 0);
-            if (CToler::Veci(sirina, slobodnaSirina, CToler::gDefltTol)) return false;
+            const double sirina = SirinaPoglavljaSnip(tabela, c, snip) + (W == 0 ? snip.V : 0);
+            if (!PojasSnipStaje(sirina, slobodnaSirina)) return false;
             if (c != n - 1)
             {
                 W += sirina;
-                if (CToler::ManjiJednak(W + SirinaPoglavljaSnip(tabela, c + 1, snip), slobodnaSirina,
-                                        CToler::gDefltTol))
+                if (PojasSnipStaje(W + SirinaPoglavljaSnip(tabela, c + 1, snip), slobodnaSirina))
                 {
                     ++J;
                     if (c != 0) continue;
                 }
                 else
                 {
-                    W = snip.v;
+                    W = snip.V;
                     J = 0;
                     prviPojas = false;
                 }

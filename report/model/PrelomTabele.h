@@ -7,9 +7,39 @@
 
 #include <map>
 
+class CFormatTabele;
 class CGfxContext;
+class CPoglavlje;
 class CReportSettings;
 class CTabela;
+
+// The column widths of the SNiP recapitulation's format as the format stores them, the same for
+// the break and the page drawing. A column is found by its content code, the last of several
+// counts; a missing column has index -1 and widths 0.
+struct SSirineSnip
+{
+    int element = -1;
+    int armatura = -1;
+    int beton = -1;
+    // The element column.
+    double V = 0;
+    // One diameter sub-column and the class total.
+    double W = 0;
+    double X = 0;
+    // The concrete class and the volume.
+    double W2 = 0;
+    double X2 = 0;
+};
+
+SSirineSnip SirineSnip(const CFormatTabele& format);
+// The diameters of the chapter's first row; 0 without a SNiP row.
+int BrojPrecnikaSnip(const CPoglavlje& poglavlje);
+// n x W + X of the chapter's steel-class block.
+double SirinaKlaseSnip(const CPoglavlje& poglavlje, const SSirineSnip& s);
+// Chapter c's block: its steel class, W2 + X2 for the table's last chapter (the concrete).
+double SirinaPoglavljaSnip(const CTabela& tabela, int c, const SSirineSnip& s);
+// A band of this width fits the free width, within the default geometric tolerance.
+bool PojasSnipStaje(double sirina, double slobodnaSirina);
 
 // One page. A line is a chapter index and a line index inside it: body rows first, then the
 // rows of the strips; the supports rows have the chapter index of the chapter count. A head line

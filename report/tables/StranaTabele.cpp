@@ -1,4 +1,5 @@
 #include "report/tables/CrtezTabele.h"
+#include "report/tables/CrtanjeStrane.h"
 #include "report/KontekstMera.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/Redovi.h"
@@ -27,36 +28,12 @@ void CCrtezTabele::PrepareFull(const CReportSettings& settings, CGfxContext& gc,
     Prepare(settings, gc, tabela, true, true, nullptr);
 }
 
-void CCrtezTabele::DrawSnipPage(CGfxContext&, const CTacka2d&, int) const {}
-
 namespace
 {
-CTacka2d Nize(const CTacka2d& t, double d)
-{
-    return CTacka2d(t.GetX(), t.GetY() - d);
-}
-
-CTacka2d Pomereno(const CTacka2d& t, double dx, double dy)
-{
-    return CTacka2d(t.GetX() + dx, t.GetY() + dy);
-}
-
-// A band from the top line's two points down by h, with the chosen lines.
-void Pojas(CGfxContext& gc, const CTacka2d& a, const CTacka2d& b, double h, bool gore, bool strane, bool dole)
-{
-    if (gore) kontekst::Linija(gc, a, b);
-    if (strane)
-    {
-        kontekst::Linija(gc, a, Nize(a, h));
-        kontekst::Linija(gc, b, Nize(b, h));
-    }
-    if (dole) kontekst::Linija(gc, Nize(a, h), Nize(b, h));
-}
-
-void TekstIzmedju(CGfxContext& gc, const CString& tekst, const CTacka2d& a, const CTacka2d& b, int poravnanje)
-{
-    DrawCellText(gc, tekst, GetCellTextAnchor(a, b, poravnanje), poravnanje);
-}
+using crtanjestrane::Nize;
+using crtanjestrane::Pojas;
+using crtanjestrane::Pomereno;
+using crtanjestrane::TekstIzmedju;
 
 int Sadrzaj(const CFormatKolone& k)
 {
@@ -254,12 +231,7 @@ void CCrtezTabele::DrawPage(CGfxContext& gc, const CTacka2d& origin, int page) c
     const CTacka2d Q1 = Pomereno(Q0, Wt, 0);
 
     const CReportBojeIFontovi& bf = s.m_BojeIFontovi;
-    pgLinija olovka;
-    olovka.m_nTip = 0;
-    olovka.m_bDebljinaUPikselima = 0;
-    olovka.m_dDebljina = bf.m_dDebljinaLinijaTabele;
-    olovka.m_crBoja = bf.m_bojaLinijaTabele;
-    kontekst::IzaberiOlovku(gc, olovka);
+    const pgLinija olovka = crtanjestrane::IzaberiOlovkuTabele(gc, bf);
     kontekst::IzaberiFont(gc, bf.m_fontNaslova);
 
     const bool S = Razdvojeno(s, tip);

@@ -591,7 +591,8 @@ TEST_F(PrelomTabeleTest, SnipBands)
     auto kolone = [&](double x1)
     {
         f.m_Kolone.RemoveAll();
-        const double sirine[][2] = {{V, 0}, {w1, x1}, {w2, x2}};
+        // {m_dSirina, m_dSirinaPodkolone}: the steel class holds n sub-columns of w1 and a total of x1.
+        const double sirine[][2] = {{V, 0}, {x1, w1}, {w2, x2}};
         for (int k = 0; k < 3; ++k)
         {
             CFormatKolone kol(eRekapitulacijaSipkeSNIP);
