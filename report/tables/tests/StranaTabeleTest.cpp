@@ -1,10 +1,12 @@
 #include "report/KontekstMera.h"
+#include "report/model/CitacDokumenta.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/Redovi.h"
 #include "report/tables/CrtezTabele.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ZapisiMetafajla.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/BrojTransakcija.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
@@ -301,14 +303,67 @@ TEST_F(TekstCelijeTest, MarkedTextCutWithEllipsis)
     EXPECT_EQ(delovi[3].m_sTekst, CString(L"dd"));
 }
 
+// A table's first page painted at 96 dpi and written as a PNG under the temporary folder to
+// look at: the first and last painted pixel rows (-1 for none), the page count and the device y
+// of the top of the page's last recorded line.
+struct SSlikaStrane
+{
+    int gornji = -1, donji = -1, strana = 0;
+    long dnoLinija = 0;
+};
+
+SSlikaStrane Naslikaj(const CReportSettings& s, CTabela& t, const std::string& ime)
+{
+    const int w = Px(s.GetPaperWidth()), h = Px(s.GetPaperHeight());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stv_report_pages";
+    std::filesystem::create_directories(folder);
+    CDC povrsina;
+    povrsina.Attach(gfx::CreateSurfaceDC(w, h));
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
+                   CGfxContext::OffScreen, CGraphicDevice(CRect(0, 0, w, h)), 0);
+    gc.SetBackgroundColor(0xFFFFFF);
+    gc.InitializePaintDC(&povrsina, 1.0);
+    CDC* dc = gc.GetSafeDC();
+    dc->FillSolidRect(CRect(0, 0, w, h), 0xFFFFFF);
+    gc.ReleaseSafeDC();
+    CCrtezTabele crtez;
+    crtez.PrepareFull(s, gc, t);
+    SSlikaStrane slika;
+    slika.strana = crtez.GetPageCount();
+    CPrelomljenaStrana strana;
+    if (crtez.m_break.GetPage(0, strana))
+    {
+        // The only chapter without a title takes its head's line but draws no band.
+        const bool bezPojasa = t.m_chapters.GetSize() == 1 && t.m_chapters[0].m_strTitle.IsEmpty();
+        double d = 0;
+        for (int k = bezPojasa ? 1 : 0; k + 1 < strana.m_lineHeights.GetSize(); ++k)
+            d += strana.m_lineHeights[k];
+        long x = 0;
+        kontekst::UUredjaj(gc, CTacka2d(0, crtez.m_vOrigin.GetY() + crtez.m_break.GetFreeHeight(false) - d),
+                           x, slika.dnoLinija);
+    }
+    crtez.DrawPage(gc, CTacka2d(0, 0), slika.strana); // outside the pages: nothing
+    crtez.DrawPage(gc, CTacka2d(0, 0), 0);
+    dc = gc.GetSafeDC();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; x += 2)
+            if ((dc->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+            {
+                if (slika.gornji < 0) slika.gornji = y;
+                slika.donji = y;
+                break;
+            }
+    EXPECT_TRUE(gfx::WritePng(dc->m_hAttribDC, (folder / (ime + ".png")).string()));
+    gc.ReleaseSafeDC();
+    gc.DeinitializeDC();
+    return slika;
+}
+
 // A page of every type but the SNiP recapitulation, written as a PNG to look at: it is drawn,
 // and inside the top and bottom margins.
 TEST_F(TekstCelijeTest, PageOfEveryTypeIsDrawnInsideThePaper)
 {
     const CReportSettings& s = m_s;
-    const int w = Px(s.GetPaperWidth()), h = Px(s.GetPaperHeight());
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stv_report_pages";
-    std::filesystem::create_directories(folder);
     for (int tip = 0; tip < kBrojTipovaTabela; ++tip)
     {
         if (tip == eRekapitulacijaSipkeSNIP) continue;
@@ -317,38 +372,44 @@ TEST_F(TekstCelijeTest, PageOfEveryTypeIsDrawnInsideThePaper)
         for (int i = 0; i < 5; ++i)
             static_cast<CRedTeksta*>(t.m_chapters[0].m_rows[i])->m_nTip = tip;
         t.m_chapters[0].m_totalRows.Add(new CRedTeksta);
-        CDC povrsina;
-        povrsina.Attach(gfx::CreateSurfaceDC(w, h));
-        CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.GetPaperWidth(), s.GetPaperHeight())),
-                       CGfxContext::OffScreen, CGraphicDevice(CRect(0, 0, w, h)), 0);
-        gc.SetBackgroundColor(0xFFFFFF);
-        gc.InitializePaintDC(&povrsina, 1.0);
-        CDC* dc = gc.GetSafeDC();
-        dc->FillSolidRect(CRect(0, 0, w, h), 0xFFFFFF);
-        gc.ReleaseSafeDC();
-        CCrtezTabele crtez;
-        crtez.PrepareFull(s, gc, t);
-        ASSERT_EQ(crtez.GetPageCount(), 1);
-        crtez.DrawPage(gc, CTacka2d(0, 0), 1); // outside the pages: nothing
-        crtez.DrawPage(gc, CTacka2d(0, 0), 0);
-        dc = gc.GetSafeDC();
-        int gornji = -1, donji = -1;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; x += 2)
-                if ((dc->GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                {
-                    if (gornji < 0) gornji = y;
-                    donji = y;
-                    break;
-                }
-        EXPECT_TRUE(
-            gfx::WritePng(dc->m_hAttribDC, (folder / ("type" + std::to_string(tip) + ".png")).string()));
-        gc.ReleaseSafeDC();
-        gc.DeinitializeDC();
-        ASSERT_GE(gornji, 0);
-        EXPECT_GE(gornji, Px(s.GetMarginTop()) - 2);
-        EXPECT_LE(donji, h - Px(s.GetMarginBottom()) + 2);
+        const SSlikaStrane slika = Naslikaj(s, t, "type" + std::to_string(tip));
+        ASSERT_EQ(slika.strana, 1);
+        ASSERT_GE(slika.gornji, 0);
+        EXPECT_GE(slika.gornji, Px(s.GetMarginTop()) - 2);
+        EXPECT_LE(slika.donji, Px(s.GetPaperHeight()) - Px(s.GetMarginBottom()) + 2);
     }
+}
+
+// The format previews' sample rows of every type but the SNiP recapitulation, with a total row
+// of the same kind, as PNGs to look at: drawn into the last recorded line, inside the margins.
+TEST_F(TekstCelijeTest, SampleRowsOfEveryType)
+{
+    const CBazaTipskihMreza mreze = gBazaTipskihMreza;
+    {
+        CCitacDokumenta citac(nullptr);
+        ASSERT_TRUE(citac.m_pDokument);
+        int nacrtanih = 0;
+        for (int tip = 0; tip < kBrojTipovaTabela; ++tip)
+        {
+            if (tip == eRekapitulacijaSipkeSNIP) continue;
+            SCOPED_TRACE(tip);
+            CPoglavlje p;
+            citac.FillSampleRows(m_s, tip, p);
+            if (p.m_rows.GetSize() == 0 && p.m_strips.GetSize() == 0) continue;
+            if (p.m_rows.GetSize() > 0) p.m_totalRows.Add(p.m_rows[0]->Clone());
+            CTabela t;
+            t.m_chapters.Add(p);
+            const SSlikaStrane slika = Naslikaj(m_s, t, "sample" + std::to_string(tip));
+            ASSERT_EQ(slika.strana, 1);
+            ASSERT_GE(slika.gornji, 0);
+            EXPECT_GE(slika.gornji, Px(m_s.GetMarginTop()) - 2);
+            EXPECT_LE(slika.donji, Px(m_s.GetPaperHeight()) - Px(m_s.GetMarginBottom()) + 2);
+            EXPECT_GT(slika.donji, slika.dnoLinija + 2);
+            ++nacrtanih;
+        }
+        EXPECT_GE(nacrtanih, 10);
+    }
+    gBazaTipskihMreza = mreze;
 }
 
 // Top line, title band, column heads, the chapter band and a line under each row; without a
