@@ -1,4 +1,5 @@
 #include "entitystore/BaseManager.h"
+#include "entitystore/BrojTransakcija.h"
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/BaseManagerIzvadjeni.h"
 #include "host/DbDatabase.h"
@@ -6,6 +7,7 @@
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -177,9 +179,20 @@ AcDbDatabase* CDefaultBaseAutoSwitch::Podrazumevana()
     return gPodrazumevanaBaza ? gPodrazumevanaBaza : acdbHostApplicationServices()->workingDatabase();
 }
 
+namespace
+{
+std::atomic<long> g_nOtvorenihTransakcija{0};
+} // namespace
+
+long OpenedTransactionCount()
+{
+    return g_nOtvorenihTransakcija.load(std::memory_order_relaxed);
+}
+
 CBaseManager::CBaseManager(AcDbDatabase* db, ETransactionLevel level)
     : m_pDb(db ? db : CDefaultBaseAutoSwitch::Podrazumevana()), m_eLevel(level)
 {
+    g_nOtvorenihTransakcija.fetch_add(1, std::memory_order_relaxed);
     if (m_pDb && level == etlLevel3) m_nMark = m_pDb->beginUndoMark();
     if (SIzvadjeni* s = Izvadjeni(m_pDb, true)) s->zivih++;
 }

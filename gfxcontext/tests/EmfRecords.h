@@ -1,8 +1,9 @@
-// Records of recorded metafiles for the filter tests, and an innermost filter that keeps what
-// reaches it.
+// Altered records of recorded metafiles for the filter tests, and an innermost filter that keeps
+// what reaches it.
 #pragma once
 
 #include "gfxcontext/EnhMetaFile.h"
+#include "testkit/ZapisiMetafajla.h"
 
 #include <cstring>
 #include <functional>
@@ -12,49 +13,6 @@
 
 namespace emf_records
 {
-// The records of the metafile's bytes, in order.
-inline std::vector<std::string> RecordsOf(CEnhMetaFile const& emf)
-{
-    OCArray<unsigned char> bytes;
-    emf._GetBits(bytes);
-    std::vector<std::string> records;
-    for (INT_PTR at = 0; at + 8 <= bytes.GetSize();)
-    {
-        const DWORD size = ((EMR const*)(bytes.GetData() + at))->nSize;
-        records.emplace_back((char const*)bytes.GetData() + at, size);
-        at += size;
-    }
-    return records;
-}
-
-inline DWORD TypeOf(std::string const& record)
-{
-    return ((EMR const*)record.data())->iType;
-}
-
-// The first record of the type, or "".
-inline std::string Find(std::vector<std::string> const& records, DWORD type)
-{
-    for (auto const& r : records)
-        if (TypeOf(r) == type) return r;
-    return "";
-}
-
-// A record as the enumeration hands it: 4-byte aligned.
-class CRecord
-{
-public:
-    explicit CRecord(std::string const& bytes) : m_words((bytes.size() + 3) / 4 + 1)
-    {
-        std::memcpy(m_words.data(), bytes.data(), bytes.size());
-    }
-    ENHMETARECORD const* get() const { return (ENHMETARECORD const*)m_words.data(); }
-    template <class T> T* as() { return (T*)m_words.data(); }
-
-private:
-    std::vector<DWORD> m_words;
-};
-
 // A copy of the first record of the type, altered.
 inline std::shared_ptr<CRecord> Changed(std::vector<std::string> const& records, DWORD type,
                                         std::function<void(CRecord&)> const& alter)

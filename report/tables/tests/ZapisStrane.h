@@ -10,6 +10,7 @@
 #include "gfxcontext/GfxContext.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "settings/ReportSettings.h"
+#include "testkit/ZapisiMetafajla.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,48 @@ struct SZapisStrane
             if (e.first == t) return e.second;
         return POINT{-1, -1};
     }
+    // Whether an axis-parallel line at device level nivo (y of a horizontal, x of a vertical)
+    // passes the point tacka of the other axis.
+    bool Pokriva(bool horizontalna, int nivo, int tacka) const
+    {
+        for (const auto& d : duzi)
+        {
+            const int a = horizontalna ? d.first.y : d.first.x, b = horizontalna ? d.second.y : d.second.x;
+            if (a != b || std::abs(a - nivo) > 1) continue;
+            const int p = horizontalna ? d.first.x : d.first.y, q = horizontalna ? d.second.x : d.second.y;
+            if (std::min(p, q) < tacka && tacka < std::max(p, q)) return true;
+        }
+        return false;
+    }
+    // Whether an axis-parallel line runs inside the device rectangle.
+    bool ImaLinijuU(const CRect& r) const
+    {
+        for (const auto& d : duzi)
+        {
+            const int x0 = std::min(d.first.x, d.second.x), x1 = std::max(d.first.x, d.second.x);
+            const int y0 = std::min(d.first.y, d.second.y), y1 = std::max(d.first.y, d.second.y);
+            if ((x0 == x1 || y0 == y1) && x1 > r.left && x0 < r.right && y1 > r.top && y0 < r.bottom)
+                return true;
+        }
+        return false;
+    }
+    // The distinct device y of the horizontals from x0 to x1.
+    std::vector<int> Pune(int x0, int x1) const
+    {
+        std::set<int> y;
+        for (const auto& d : duzi)
+            if (d.first.y == d.second.y && std::abs(std::min(d.first.x, d.second.x) - x0) <= 1 &&
+                std::abs(std::max(d.first.x, d.second.x) - x1) <= 1)
+                y.insert(d.first.y);
+        return std::vector<int>(y.begin(), y.end());
+    }
+    int Broj(const CString& t) const
+    {
+        int n = 0;
+        for (const auto& e : tekstovi)
+            n += e.first == t;
+        return n;
+    }
     // The texts with their reference points.
     std::vector<std::pair<CString, POINT>> tekstovi;
     bool Ima(const CString& t) const
@@ -71,8 +114,6 @@ inline SZapisStrane Snimi(const CReportSettings& s, const std::function<void(CGf
     CGeneralizedMetaFile gmf;
     CGmfVarArg pozivi;
     gc.GetGeneralizedMetaFile(gmf, pozivi.GetTextVarArg());
-    OCArray<unsigned char> bajtovi;
-    gmf.GetEnhMetaFileW()._GetBits(bajtovi);
     SZapisStrane z;
     POINT tekuca{0, 0};
     auto duz = [&](POINT a, POINT b)
@@ -81,51 +122,45 @@ inline SZapisStrane Snimi(const CReportSettings& s, const std::function<void(CGf
         z.duzi.emplace_back(a, b);
         z.najnize = std::max({z.najnize, (int)a.y, (int)b.y});
     };
-    for (size_t i = 0; i + sizeof(EMR) <= (size_t)bajtovi.GetSize();)
+    for (const std::string& bajtovi : emf_records::RecordsOf(gmf.GetEnhMetaFileW()))
     {
-        EMR e;
-        std::memcpy(&e, bajtovi.GetData() + i, sizeof e);
-        if (e.nSize < sizeof(EMR)) break;
-        const unsigned char* r = bajtovi.GetData() + i;
-        if (e.iType == EMR_MOVETOEX || e.iType == EMR_LINETO)
+        const emf_records::CRecord zapis(bajtovi);
+        const DWORD tip = emf_records::TypeOf(bajtovi);
+        if (tip == EMR_MOVETOEX || tip == EMR_LINETO)
         {
-            EMRPOINT pt;
-            std::memcpy(&pt, r, sizeof pt);
-            if (e.iType == EMR_LINETO) duz(tekuca, pt.ptl);
-            tekuca = pt.ptl;
+            const POINT pt = zapis.as<EMRPOINT>()->ptl;
+            if (tip == EMR_LINETO) duz(tekuca, pt);
+            tekuca = pt;
         }
-        else if (e.iType == EMR_EXTTEXTOUTW)
+        else if (tip == EMR_EXTTEXTOUTW)
         {
-            EMREXTTEXTOUTW tx;
-            std::memcpy(&tx, r, sizeof tx);
-            std::wstring w(tx.emrtext.nChars, L' ');
-            for (DWORD k = 0; k < tx.emrtext.nChars; ++k)
+            const auto* tx = zapis.as<EMREXTTEXTOUTW>();
+            if (tx->emrtext.offString + 2 * (size_t)tx->emrtext.nChars > bajtovi.size()) continue;
+            std::wstring w(tx->emrtext.nChars, L' ');
+            for (DWORD k = 0; k < tx->emrtext.nChars; ++k)
             {
                 uint16_t u = 0;
-                std::memcpy(&u, r + tx.emrtext.offString + 2 * k, 2);
+                std::memcpy(&u, bajtovi.data() + tx->emrtext.offString + 2 * k, 2);
                 w[k] = (wchar_t)u;
             }
-            z.tekstovi.emplace_back(CString(w.c_str()), tx.emrtext.ptlReference);
+            z.tekstovi.emplace_back(CString(w.c_str()), tx->emrtext.ptlReference);
         }
-        else if (e.iType == EMR_POLYLINE16)
+        else if (tip == EMR_POLYLINE16)
         {
-            DWORD n = 0;
-            std::memcpy(&n, r + offsetof(EMRPOLYLINE16, cpts), sizeof n);
-            std::vector<POINTS> t(n);
-            std::memcpy(t.data(), r + offsetof(EMRPOLYLINE16, apts), n * sizeof(POINTS));
-            for (DWORD k = 1; k < n; ++k)
+            const auto* pl = zapis.as<EMRPOLYLINE16>();
+            if (offsetof(EMRPOLYLINE16, apts) + pl->cpts * sizeof(POINTS) > bajtovi.size()) continue;
+            const auto* t = (const POINTS*)((const char*)pl + offsetof(EMRPOLYLINE16, apts));
+            for (DWORD k = 1; k < pl->cpts; ++k)
                 duz(POINT{t[k - 1].x, t[k - 1].y}, POINT{t[k].x, t[k].y});
         }
-        else if (e.iType == EMR_POLYLINE)
+        else if (tip == EMR_POLYLINE)
         {
-            DWORD n = 0;
-            std::memcpy(&n, r + offsetof(EMRPOLYLINE, cptl), sizeof n);
-            std::vector<POINT> t(n);
-            std::memcpy(t.data(), r + offsetof(EMRPOLYLINE, aptl), n * sizeof(POINT));
-            for (DWORD k = 1; k < n; ++k)
+            const auto* pl = zapis.as<EMRPOLYLINE>();
+            if (offsetof(EMRPOLYLINE, aptl) + pl->cptl * sizeof(POINT) > bajtovi.size()) continue;
+            const auto* t = (const POINT*)((const char*)pl + offsetof(EMRPOLYLINE, aptl));
+            for (DWORD k = 1; k < pl->cptl; ++k)
                 duz(t[k - 1], t[k]);
         }
-        i += e.nSize;
     }
     return z;
 }
