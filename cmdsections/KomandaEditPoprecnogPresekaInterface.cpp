@@ -32,9 +32,11 @@ bool CKomandaEditSimbolaPresekaInterface::Edit(const OCArray<CId>& entiteti, con
             CId izvoriste, odrediste;
             if (!ParSimbolaPreseka(mgr, entiteti[i], izvoriste, odrediste))
             {
+                // Another entity is passed over; a part whose pair does not hold ends the edit.
+                if (izvoriste.IsNull() && odrediste.IsNull()) continue;
                 CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
                                                 MB_OK | MB_ICONERROR);
-                return false;
+                return true;
             }
             // A symbol selected through both its parts counts once.
             bool ima = false;
