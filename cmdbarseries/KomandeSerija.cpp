@@ -25,6 +25,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/creation/Dostupnost.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Tacka.h"
@@ -135,6 +136,13 @@ void ZameniSipkuSerijom(const CId& sipka, const CId& novaSerija)
 
 void KSO()
 {
+    // The dialog opens the bar's position and formwork strictly: the drawing's positions first,
+    // then the picked bar's own.
+    if (!InstanceDostupne(nullptr, 0))
+    {
+        Greska(ZA_PREVOD(L"Objekat nije dostupan."));
+        return;
+    }
     if (!PostojiSipkaZaSeriju())
     {
         Greska(ZA_PREVOD(L"Ne postoje sipke sa kojima se moze napraviti serija"));
@@ -145,7 +153,13 @@ void KSO()
     klase.Add(CReprezent::desc());
     CTacka tacka;
     const CId sipka = CAds::SelectEntity(L"Selektovanje sipke", klase, tacka);
-    if (sipka.IsNull() || !MozeSerijaOdSipke(sipka)) return;
+    if (sipka.IsNull()) return;
+    if (!InstanceDostupne(&sipka, 1))
+    {
+        Greska(ZA_PREVOD(L"Objekat nije dostupan."));
+        return;
+    }
+    if (!MozeSerijaOdSipke(sipka)) return;
 
     CUnosSerijeJig jig(eKonstSerijaUOsnovi);
     {

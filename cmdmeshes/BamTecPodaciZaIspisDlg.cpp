@@ -1,4 +1,5 @@
 #include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
+#include "coresvc/FileUtil.h"
 #include "cmdmeshes/ResursiMreza.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
@@ -201,7 +202,8 @@ void CBamTecPodaciZaIspisDlg::OnSnimi()
     CBamTecPodaciZaIspis nova = m_podaci;
     nova.PostaviNaziv(naziv);
     m_konfiguracije.Add(nova);
-    CBamTecPodaciZaIspis::Snimi(m_konfiguracije);
+    if (!CBamTecPodaciZaIspis::Snimi(m_konfiguracije))
+        file_util::ReportNotSaved(CBamTecPodaciZaIspis::ImeFajla());
     m_strZadnjiNaziv = naziv;
     NapuniKonfiguracije();
     m_nIzabrana = (int)m_konfiguracije.GetSize() - 1;
@@ -214,7 +216,8 @@ void CBamTecPodaciZaIspisDlg::OnBrisi()
     if (Pitaj(ZA_PREVOD(L"Brisanje tekuce konfiguracije?"), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     if (m_nIzabrana < 0 || m_nIzabrana >= (int)m_konfiguracije.GetSize()) return;
     m_konfiguracije.RemoveAt(m_nIzabrana);
-    CBamTecPodaciZaIspis::Snimi(m_konfiguracije);
+    if (!CBamTecPodaciZaIspis::Snimi(m_konfiguracije))
+        file_util::ReportNotSaved(CBamTecPodaciZaIspis::ImeFajla());
     NapuniKonfiguracije();
 }
 

@@ -1,4 +1,5 @@
 #include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "coresvc/FileUtil.h"
 #include "cmdmeshes/AcadDrawingSwitch_BazaPozMreza.h"
 #include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
 #include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
@@ -1133,7 +1134,10 @@ void CBazaPozicijaMrezaDlg::OnOK()
     }
     if (regen) RegenEntities(false);
     if (m_bPromenjenaBazaTipskihMreza)
-        gBazaTipskihMreza.Save(CBazaTipskihMreza::ImeFajlaTrenutnoAktivneBazeTipskihMreza());
+    {
+        const CString fajl = CBazaTipskihMreza::ImeFajlaTrenutnoAktivneBazeTipskihMreza();
+        if (!gBazaTipskihMreza.Save(fajl)) file_util::ReportNotSaved(fajl);
+    }
     m_nNacinIzlaza = kIzlazOK;
     EndDialog(IDOK);
 }

@@ -520,7 +520,7 @@ BOOL CDlgMrezaUPreseku::OnInitDialog()
     const int decimale = gfnAcuEditBrojDecimala(m_pregled.m_dMetaraPoJedinici);
     m_edIndeks.SetRange(1, CMrezaUPreseku::kNajveciIndeksSecenja);
     m_nZadnjiIndeksSecenja = 1;
-    m_edUpravnaDuzina.SetMinRange(0);
+    m_edUpravnaDuzina.SetRange(0, kNajvecaUpravnaDuzina);
     for (CEditDoubleWithRange* e : {&m_edUpravnaDuzina, &m_edB, &m_edL, &m_edDB, &m_edDL, &m_edA, &m_edAPoc,
                                     &m_edAKraj, &m_edASeg, &m_edLSeg, &m_edAKruga})
         e->SetFormat(CEditDoubleWithRange::Fixed, decimale);

@@ -38,6 +38,9 @@ class CDlgMrezaUPreseku : public CDialog,
                           public CVlasnikPregledaMrezeUPreseku
 {
 public:
+    // The largest length across the tiling area (edit 2015, drawing units): a larger one would
+    // be tiled with more sheets than the tiling keeps.
+    static constexpr double kNajvecaUpravnaDuzina = 100000;
     enum
     {
         IDD = 10006,

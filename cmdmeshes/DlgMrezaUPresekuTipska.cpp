@@ -1,4 +1,5 @@
 #include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "coresvc/FileUtil.h"
 #include "cmdmeshes/PoplocavanjeUPreseku.h"
 #include "cmdmeshes/UzorakKoteMreze.h"
 #include "command/formworks/DlgPozicijeOplata.h"
@@ -425,7 +426,8 @@ void CDlgMrezaUPresekuTipska::UcitajOblike()
         prava.Init(poli, 1, Tol());
         m_oblici.Add(prava);
         baza.m_niz.Add(prava);
-        baza.Save(etoMrezaUPreseku);
+        if (!baza.Save(etoMrezaUPreseku))
+            file_util::ReportNotSaved(CBazaTipskihObjekata::ImeFajla(etoMrezaUPreseku));
     }
     int& aktivni = CBazaTipskihObjekata::gm_nActiveMrezaUPreseku;
     SMatricaOblika{kKolona, kBrojCelija}.Polozaj(baza.m_niz.GetSize(), aktivni, m_nPocetakStrane,

@@ -149,7 +149,7 @@ private:
         CPoliLinija3d obris;
         m_otvor.GetKaoPoli3d(-1, obris, Tol());
         m_graf.AddPoliLiniju3d(obris);
-        CProveraVelikihKoordinata::Provera(m_otvor.GetGabarit());
+        if (!CProveraVelikihKoordinata::Provera(m_otvor.GetGabarit())) return ekOtkazano;
         m_kontura = *m_otvor.GetPovrsina2d().GetKontura();
         return ekDuzinaOfseta;
     }

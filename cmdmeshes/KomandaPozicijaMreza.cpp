@@ -10,6 +10,7 @@
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/creation/Dostupnost.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
@@ -46,33 +47,6 @@ template <class F> bool ZaSvakuOplatu(F f)
     return false;
 }
 
-// Whether each formwork of the document and each of their mesh positions (with the formwork it
-// names as its own) open as what they are, and how many mesh positions there are: the dialog
-// takes them as such, so a drawing that did not read whole is refused before it.
-bool PozicijeMrezaDostupne(int& ukupno)
-{
-    CBaseManager mgr(nullptr, etlLevel1);
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return true; // no positions
-    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
-    bool dostupne = true;
-    for (int i = 0; dostupne && i < oplate->BrojElemenata(); ++i)
-    {
-        const TOtvoreno<const COplata> o(mgr, oplate->DajId(i));
-        dostupne = (bool)o;
-        if (!o) break;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(1));
-        for (int j = 0; j < pozicije->BrojElemenata(); ++j)
-        {
-            const TOtvoreno<const CPozicijaMreze> p(mgr, pozicije->DajId(j));
-            dostupne = dostupne && p && p->GetParent() == oplate->DajId(i);
-        }
-        ukupno += pozicije->BrojElemenata();
-    }
-    mgr.closeobj(d);
-    return dostupne;
-}
-
 CId IzaberiMrezu()
 {
     OCArray<AcRxClass*> klase;
@@ -100,8 +74,14 @@ namespace KomandeMreza
 {
 void PozM()
 {
+    // The dialog takes the positions as sound: a drawing that did not read whole is refused first.
     int ukupno = 0;
-    if (!PozicijeMrezaDostupne(ukupno))
+    bool dostupne = false;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        dostupne = PozicijeDostupne(mgr, nullptr, &ukupno);
+    }
+    if (!dostupne)
     {
         CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
                                         MB_OK | MB_ICONERROR);
@@ -133,7 +113,7 @@ void PMreza()
     if (!CAds::GetGeometrijaSipke(linija, 1, nullptr)) return;
     CPoliLinija3d obris = linija.GetPoliLinija3d();
     if (linija.GetTip() == tgsKrug) linija.GetPoliLinijuKrugaZaCrtanje(obris);
-    CProveraVelikihKoordinata::Provera(obris.GetGabarit());
+    if (!CProveraVelikihKoordinata::Provera(obris.GetGabarit())) return;
     CId id;
     if (gfnStartDlgMrezaUPreseku(linija, id) == IDCANCEL) return;
     std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());

@@ -49,7 +49,8 @@ int Oblast(::CMreza& uzorak)
     SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
     CPovrsina3d oblast;
     if (!CAds::GetPovrsina3d(oblast, ZA_PREVOD(L"Oblast"))) return eksKraj;
-    CProveraVelikihKoordinata::Provera(oblast.GetGabarit());
+    // An area beyond the large-coordinate limit is not tiled: the command ends.
+    if (!CProveraVelikihKoordinata::Provera(oblast.GetGabarit())) return eksKraj;
     const CKarakteristikeMreze t = gBazaTipskihMreza.GetZadnjaIzabrana();
     const double u = z.m_dMetaraPoJedinici;
 

@@ -2,7 +2,10 @@
 #include "cmdsections/IzmenaPoprecnihPreseka.h"
 #include "cmdsections/DlgEditSimbolaPreseka.h"
 #include "entitystore/BaseManager.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/Simbol.h"
+#include "entitystore/creation/Dostupnost.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "uicontrols/ResourceScope.h"
 
 #include <new>
@@ -27,21 +30,14 @@ bool CKomandaEditSimbolaPresekaInterface::Edit(const OCArray<CId>& entiteti, con
         for (int i = 0; i < entiteti.GetSize(); ++i)
         {
             CId izvoriste, odrediste;
-            if (const S4Entity* e = mgr.getentR(entiteti[i]))
+            if (!ParSimbolaPreseka(mgr, entiteti[i], izvoriste, odrediste))
             {
-                if (const auto* s = dynamic_cast<const CSimbolPresekaIzvoriste*>(e))
-                {
-                    izvoriste = entiteti[i];
-                    odrediste = s->GetOdrediste();
-                }
-                else if (const auto* o = dynamic_cast<const CSimbolPresekaOdrediste*>(e))
-                {
-                    izvoriste = o->GetIzvoriste();
-                    odrediste = entiteti[i];
-                }
-                mgr.closeent(e);
+                // Another entity is passed over; a part whose pair does not hold ends the edit.
+                if (izvoriste.IsNull() && odrediste.IsNull()) continue;
+                CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
+                                                MB_OK | MB_ICONERROR);
+                return true;
             }
-            if (izvoriste.IsNull() || odrediste.IsNull()) continue;
             // A symbol selected through both its parts counts once.
             bool ima = false;
             for (int k = 0; k < dlg.m_izvorista.GetSize() && !ima; ++k)

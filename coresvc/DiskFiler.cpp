@@ -57,6 +57,8 @@ AFiler::EResult CDiskFiler::OtvoriZaCitanje()
         result = rDataError;
     else if (z.major >= 3 && (std::fseek(f, z.duzinaPodataka, SEEK_CUR) != 0 || !CitajPodnozje(f, z, p)))
         result = rBadFile;
+    else if (z.major < 3 && z.pocetakPodataka + z.duzinaPodataka != z.velicinaFajla)
+        result = rBadFile;
     else if (std::fseek(f, z.pocetakPodataka, SEEK_SET) != 0)
         result = rReadError;
     if (result != rOk)

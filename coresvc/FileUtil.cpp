@@ -113,4 +113,9 @@ bool SetAsideDamaged(const wchar_t* path)
                    file.c_str());
     return moved;
 }
+
+void ReportNotSaved(const wchar_t* path)
+{
+    acutPrintf(L"The settings file %s could not be saved; it is kept as it was.\n", path ? path : L"");
+}
 } // namespace file_util

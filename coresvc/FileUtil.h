@@ -22,4 +22,7 @@ CORESVC_API void Dir(const wchar_t* pattern, CStringArray& names);
 // path is free: the file was missing or has been renamed. False when it could not be renamed;
 // the caller must then not save over it.
 CORESVC_API bool SetAsideDamaged(const wchar_t* path);
+// Tells on the command line that a settings or database file could not be saved (a full or
+// read-only folder, a folder in its place); the file stays as it was.
+CORESVC_API void ReportNotSaved(const wchar_t* path);
 } // namespace file_util

@@ -508,7 +508,8 @@ AFiler::EResult CFiler::CitajZaglavlje(const wchar_t* path, FILE*& f, SLoadInfo*
 bool CFiler::CitajPodnozje(FILE* f, const SZaglavlje& z, SPodnozje& p)
 {
     p.bookmarks.clear();
-    if (z.brojBookmarka == 0) return true;
+    // Nothing follows the bookmarks: a file with bytes after its blocks is damaged.
+    if (z.brojBookmarka == 0) return std::ftell(f) == z.velicinaFajla;
     long pos = std::ftell(f);
     if (pos < 0 || (int64_t)z.brojBookmarka * 8 + 4 > z.velicinaFajla - pos) return false;
     // A table without buckets or a bookmark outside the data would fail later uses.
@@ -517,7 +518,7 @@ bool CFiler::CitajPodnozje(FILE* f, const SZaglavlje& z, SPodnozje& p)
     for (auto& [number, position] : p.bookmarks)
         if (!CitajBroj(f, number) || !CitajBroj(f, position) || position < 0 || position > z.duzinaPodataka)
             return false;
-    return true;
+    return std::ftell(f) == z.velicinaFajla;
 }
 
 void CFiler::PostaviBookmarke(const SPodnozje& p)
@@ -541,7 +542,7 @@ AFiler::EResult CFiler::loadfile(SLoadInfo& info)
     SPodnozje p;
     if (z.type != 0 || z.duzinaPodataka == 0 || !CitajNiz(f, data, z.duzinaPodataka, z.velicinaFajla))
         result = rDataError;
-    else if (z.major >= 3 && !CitajPodnozje(f, z, p))
+    else if (z.major >= 3 ? !CitajPodnozje(f, z, p) : std::ftell(f) != z.velicinaFajla)
         result = rBadFile;
     std::fclose(f);
     if (result != rOk) return result;

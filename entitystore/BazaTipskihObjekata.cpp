@@ -8,6 +8,7 @@
 #include "os/Files.h"
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 int CBazaTipskihObjekata::idxActiveSipka = 0;
@@ -80,6 +81,61 @@ bool Procitaj(const CString& path, int tip, OCArray<CTipskiLinEnt>& niz)
     filer.close();
     return procitan;
 }
+// The checksum of each shape's record: shapes alike in every field count as one.
+std::vector<uint32_t> Otisci(const OCArray<CTipskiLinEnt>& niz)
+{
+    std::vector<uint32_t> otisci;
+    for (int i = 0; i < niz.GetSize(); ++i)
+    {
+        CCrcFiler crc;
+        crc.open(AFiler::omWrite);
+        CZapisPolja::CFilerPisac pisac(crc);
+        pisac(niz[i]);
+        crc.close();
+        otisci.push_back((uint32_t)crc.GetCRC());
+    }
+    return otisci;
+}
+
+// How many shapes of each record there are.
+std::map<uint32_t, int> Broj(const std::vector<uint32_t>& otisci)
+{
+    std::map<uint32_t, int> broj;
+    for (uint32_t o : otisci)
+        ++broj[o];
+    return broj;
+}
+
+// The file's shapes now, less as many of a record as this base dropped since it read the file,
+// then as many as it added, in its order.
+OCArray<CTipskiLinEnt> Spojeni(const OCArray<CTipskiLinEnt>& uFajlu, const std::vector<uint32_t>& procitani,
+                               const OCArray<CTipskiLinEnt>& svoji)
+{
+    const std::vector<uint32_t> fajl = Otisci(uFajlu), nasi = Otisci(svoji);
+    // Per record: added (above 0) or dropped (below 0) here.
+    std::map<uint32_t, int> razlika = Broj(nasi);
+    for (const auto& [otisak, broj] : Broj(procitani))
+        razlika[otisak] -= broj;
+    OCArray<CTipskiLinEnt> niz;
+    for (int i = 0; i < uFajlu.GetSize(); ++i)
+    {
+        int& r = razlika[fajl[i]];
+        if (r < 0)
+            ++r;
+        else
+            niz.Add(uFajlu[i]);
+    }
+    for (int i = 0; i < svoji.GetSize(); ++i)
+    {
+        int& r = razlika[nasi[i]];
+        if (r > 0)
+        {
+            --r;
+            niz.Add(svoji[i]);
+        }
+    }
+    return niz;
+}
 } // namespace
 
 CString CBazaTipskihObjekata::ImeFajla(ETipskiObjekat tip)
@@ -116,28 +172,41 @@ int CBazaTipskihObjekata::Load(ETipskiObjekat tip, const CString& path)
     {
         m_niz = Pocetni(tip);
         m_fajl.PosleCitanja(path, true);
+        // Read as the seeds: a file saved meanwhile keeps its own and gets this base's changes.
+        m_strProcitan = path;
+        m_procitani = Otisci(m_niz);
         return 1;
     }
     OCArray<CTipskiLinEnt> procitani;
     const bool procitan = Procitaj(path, tip, procitani);
     if (procitan) m_niz = procitani;
+    // One that did not read is set aside: as a file without shapes.
+    m_strProcitan = path;
+    m_procitani = Otisci(m_niz);
     m_fajl.PosleCitanja(path, procitan);
     return procitan ? 1 : 0;
 }
 
-int CBazaTipskihObjekata::Save(ETipskiObjekat tip) const
+int CBazaTipskihObjekata::Save(ETipskiObjekat tip)
 {
     return Save(tip, ImeFajla(tip));
 }
 
-int CBazaTipskihObjekata::Save(ETipskiObjekat tip, const CString& path) const
+int CBazaTipskihObjekata::Save(ETipskiObjekat tip, const CString& path)
 {
     if (!JeTip(tip) || !m_fajl.SmeSeSnimiti(path)) return 0;
+    const os::CFileLock zakljucan(path);
+    // Another process may have saved the file since it was read here.
+    OCArray<CTipskiLinEnt> niz = m_niz, uFajlu;
+    if (m_strProcitan == path && Procitaj(path, tip, uFajlu) && Otisci(uFajlu) != m_procitani)
+        niz = Spojeni(uFajlu, m_procitani, m_niz);
+    // Written as a const list: the record's helpers read into one that is not.
+    const OCArray<CTipskiLinEnt>& upis = niz;
     int verzija = Verzija, tipFajla = tip;
     CCrcFiler crc;
     crc.open(AFiler::omWrite);
     CZapisPolja::CFilerPisac racun(crc);
-    const bool izracunat = Zapis(racun, verzija, tipFajla, m_niz);
+    const bool izracunat = Zapis(racun, verzija, tipFajla, upis);
     crc.close();
     if (!izracunat) return 0;
 
@@ -145,7 +214,11 @@ int CBazaTipskihObjekata::Save(ETipskiObjekat tip, const CString& path) const
     if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
     CZapisPolja::CFilerPisac pisac(filer);
     const uint32_t kontrola = crc.GetCRC();
-    if (!Zapis(pisac, verzija, tipFajla, m_niz) || !pisac(kontrola)) return 0; // discarded unclosed
+    if (!Zapis(pisac, verzija, tipFajla, upis) || !pisac(kontrola)) return 0; // discarded unclosed
     filer.close();
-    return filer.GetCloseResult() == AFiler::rOk ? 1 : 0;
+    if (filer.GetCloseResult() != AFiler::rOk) return 0;
+    m_niz = niz;
+    m_strProcitan = path;
+    m_procitani = Otisci(niz);
+    return 1;
 }

@@ -8,6 +8,9 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/TipskiLinEnt.h"
 
+#include <cstdint>
+#include <vector>
+
 enum ETipskiObjekat : int
 {
     etoSipka = 0,
@@ -38,12 +41,18 @@ public:
     // never writes over it. Another kind answers 0 with an empty list.
     int Load(ETipskiObjekat tip);
     int Load(ETipskiObjekat tip, const CString& path);
-    // Replaces the file by a complete one: 1, or 0 with the old file kept.
-    int Save(ETipskiObjekat tip) const;
-    int Save(ETipskiObjekat tip, const CString& path) const;
+    // Replaces the file by a complete one: 1, or 0 with the old file kept. The file is locked
+    // from its read to its write; when another process saved it since this base read it, the
+    // shapes this base added are added to the file's, those it dropped are dropped from them, and
+    // the base then holds what was written.
+    int Save(ETipskiObjekat tip);
+    int Save(ETipskiObjekat tip, const CString& path);
 
     OCArray<CTipskiLinEnt> m_niz;
 
 private:
     CFajlBaze m_fajl;
+    // The file and the record checksums of its shapes as last read or written.
+    CString m_strProcitan;
+    std::vector<uint32_t> m_procitani;
 };

@@ -41,6 +41,8 @@ void SUlazPoplocavanja::ZabeleziPoplocavanje(const CId& mreza, const CPozicijaMr
 
 namespace
 {
+constexpr double kNajviseTabli = 100000;
+
 // One side of the sheets: the true size S, the plan size s = S·c, the plan pitch p.
 struct SStrana
 {
@@ -164,6 +166,12 @@ int CPoplocavanje::Poplocaj()
     const double x0 = g.GetMinTeme().GetX(), x1 = g.GetMaxTeme().GetX();
     const double y0 = g.GetMinTeme().GetY(), y1 = g.GetMaxTeme().GetY();
     if (!(x1 > x0) || !(y1 > y0)) return 2;
+    // Cell indices are ints and every sheet is kept: an area far from its reference point or of
+    // more sheets than kNajviseTabli is not tiled.
+    auto uOpsegu = [](double a, double p) { return std::abs(a / p) < 1e9; };
+    if (!uOpsegu(x0, sb.p) || !uOpsegu(x1, sb.p) || !uOpsegu(y0, sl.p) || !uOpsegu(y1, sl.p) ||
+        !(((x1 - x0) / sb.p + 2) * ((y1 - y0) / sl.p + 2) <= kNajviseTabli))
+        return 2;
 
     const double traka = std::max({0.0, podaci.GetToler(), std::max(0.0, m_dToler) / u});
     const bool cikCak = podaci.GetCikCakPop() != 0;

@@ -2,7 +2,11 @@
 #include "coresvc/Path.h"
 #include "coresvc/RegistryKey.h"
 #include "coresvc/RegistryNames.h"
+#include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "os/Registry.h"
+
+#include <string>
 
 namespace
 {
@@ -25,7 +29,16 @@ bool gfnInstallationCheck(const CPath& source)
 
 bool gfnInstallationCheck(EInstallationStatus status, const CPath& source)
 {
-    if (status == eInst_NoCAD) return Fail(L"Error: -900");
+    if (status == eInst_NoCAD)
+    {
+        // A damaged store reads as empty: the host seems missing. It is named, with the cure.
+        const std::string store = os::DamagedRegistryStore();
+        if (store.empty()) return Fail(L"Error: -900");
+        const std::wstring text = L"Error: -900\nThe registry store " + os::Utf8ToWide(store) +
+                                  L" is damaged: it is read as empty and left as it is. Move it aside (or "
+                                  L"mend it) and start again.";
+        return Fail(text.c_str());
+    }
     if (status == eInst_NoProfile)
     {
         if (Repair_DefProfile() != eRepair_Ok) return Fail(L"Error -901");

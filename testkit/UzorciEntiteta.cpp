@@ -415,6 +415,10 @@ CUzorci::CUzorci()
     odrediste->SetPravacOdredista(CVektor(0, 1, 0));
     odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(5, 8, 0)));
     dodaj(odrediste);
+    // The pair names each other.
+    auto* par = static_cast<CSimbolPresekaIzvoriste*>(uDokumentu.getentW(idReferenci[3]));
+    par->SetOdrediste(idReferenci[4]);
+    uDokumentu.closeent(par);
     // Assembly reinforcement over an area with an opening, every member set.
     auto* montazna = new CMontaznaArmatura;
     montazna->PostaviVrstu(CMontaznaArmatura::evOblast);

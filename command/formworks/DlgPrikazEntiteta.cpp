@@ -1,4 +1,5 @@
 #include "command/formworks/DlgPrikazEntiteta.h"
+#include "coresvc/FileUtil.h"
 #include "uicontrols/dialogs/IkoneDijaloga.h"
 
 #include "coresvc/Translator.h"
@@ -504,7 +505,11 @@ void CDlgPrikazEntiteta::SnimiKonfiguraciju()
     P::CNiz sve;
     sve.Copy(konfiguracije);
     sve.Append(m_ostale);
-    if (!P::Snimi(sve)) return;
+    if (!P::Snimi(sve))
+    {
+        file_util::ReportNotSaved(P::ImeFajlaKonfiguracija());
+        return;
+    }
     m_konfiguracije.Copy(konfiguracije);
     PopuniListuKonfiguracija();
     IzaberiOdgovarajucuKonfiguraciju();
@@ -522,7 +527,11 @@ void CDlgPrikazEntiteta::ObrisiKonfiguraciju()
     konfiguracije.RemoveAt(izabrana);
     sve.Copy(konfiguracije);
     sve.Append(m_ostale);
-    if (!P::Snimi(sve)) return;
+    if (!P::Snimi(sve))
+    {
+        file_util::ReportNotSaved(P::ImeFajlaKonfiguracija());
+        return;
+    }
     m_konfiguracije.Copy(konfiguracije);
     PopuniListuKonfiguracija();
     OsveziNaslovIDugmad();

@@ -18,6 +18,9 @@
 #include "command/formworks/DlgVidljivost.h"
 #include "command/typical/KomandaBazaTipskihObjekata.h"
 #include "command/typical/KomandaTOplata.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/creation/Dostupnost.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 void PRazm()
 {
@@ -98,6 +101,12 @@ void PPoz()
                 selekcija.Add(it);
         }
         if (selekcija.GetSize() == 0) return;
+        if (!InstanceDostupne(selekcija.GetData(), selekcija.GetSize()))
+        {
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
+                                            MB_OK | MB_ICONERROR);
+            return;
+        }
         int porodica = -1;
         gfnIzdvojiIstuFamiliju(selekcija, porodica);
         if (porodica == 1)

@@ -8,6 +8,7 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Specifikator.h"
+#include "entitystore/creation/Dostupnost.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace
 {
 constexpr int kIzuzet = -1;
 constexpr int kReferenca = 11;
+constexpr int kSimbol = 12;
 
 int TipInstance(const AInstanca& instanca)
 {
@@ -58,7 +60,7 @@ int TipUredjivanja(const S4Entity* entitet, const CId& id, CBaseManager& mgr, SE
         return kReferenca;
     case S4Entity::ekSimbol:
         info = SEditRefInfo(id, &mgr);
-        return 12;
+        return kSimbol;
     default:
         break;
     }
@@ -91,11 +93,19 @@ void EEdit()
             if (tip == kReferenca) reference.Add(info);
         }
         if (entiteti.GetSize() == 0) return;
-        if (tip != 0)
+        if (tip == 0) continue;
+        const std::unique_ptr<AKomandaEditInterface> edit(AKomandaEditInterface::Factory(tip));
+        if (!edit) continue;
+        // The editors open the instances' positions and formworks, and a section symbol's
+        // partner, strictly.
+        if (tip == kSimbol ? !SimboliUParu(entiteti.GetData(), entiteti.GetSize())
+                           : !InstanceDostupne(entiteti.GetData(), entiteti.GetSize()))
         {
-            const std::unique_ptr<AKomandaEditInterface> edit(AKomandaEditInterface::Factory(tip));
-            if (edit) edit->Edit(entiteti, reference);
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Objekat nije dostupan."), ZA_PREVOD(L"Greska"),
+                                            MB_OK | MB_ICONERROR);
+            return;
         }
+        edit->Edit(entiteti, reference);
     }
 }
 

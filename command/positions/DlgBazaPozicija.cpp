@@ -14,6 +14,7 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/creation/Dostupnost.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "host/HostAppServices.h"
@@ -1226,41 +1227,17 @@ int CDlgBazaPozicija::IzjednaciBrojeveJednakihPozicija(CString grupa, CString sv
     return COperacijeNadPozicijama::IzjednaciBrojeve(*this, grupa, sve, prvi, bezNapomena, bezOznaka) ? 1 : 0;
 }
 
-namespace
-{
-// Whether the document, each of its formworks and each of their bar positions (with the formwork
-// it names as its own) open as what they are, and how many positions there are: the dialog
-// opens them strictly, so a drawing that did not read whole is refused before it.
-bool PozicijeDostupne(int& ukupno)
-{
-    CBaseManager mgr;
-    CDokument* d = CDokument::getR(mgr);
-    if (!d) return true; // no positions
-    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
-    bool dostupne = true;
-    for (int k = 0; dostupne && k < oplate->BrojElemenata(); ++k)
-    {
-        const TOtvoreno<const COplata> o(mgr, oplate->DajId(k));
-        dostupne = (bool)o;
-        if (!o) break;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
-        {
-            const TOtvoreno<const APozicijaSipke> p(mgr, pozicije->DajId(i));
-            dostupne = dostupne && p && p->GetParent() == oplate->DajId(k);
-        }
-        ukupno += pozicije->BrojElemenata();
-    }
-    mgr.closeobj(d);
-    return dostupne;
-}
-} // namespace
-
 void gfnPozS()
 {
     CResourceScope resursi(AfxGetInstanceHandle());
+    // The dialog opens the positions strictly: a drawing that did not read whole is refused first.
     int ukupno = 0;
-    if (!PozicijeDostupne(ukupno))
+    bool dostupne = false;
+    {
+        CBaseManager mgr;
+        dostupne = PozicijeDostupne(mgr, &ukupno);
+    }
+    if (!dostupne)
     {
         CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Objekat nije dostupan."), gPyLang.Do(L"Greska"),
                                         MB_OK | MB_ICONERROR);

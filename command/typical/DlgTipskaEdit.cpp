@@ -82,6 +82,7 @@ BOOL CDlgTipskaEdit::OnInitDialog()
     m_pregled.SetParentDlgInterface(this);
 
     const CTipskiLinEnt& t = m_pregled.GetTipskiLinEnt();
+    m_edNaziv.LimitText(CTipskiLinEnt::kNajduzeIme);
     m_edNaziv.SetWindowText(t.GetIme());
     OsveziSavijeneGeom();
     m_pregled.SetZoomAllGabarit(1);

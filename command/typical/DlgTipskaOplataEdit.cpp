@@ -60,6 +60,7 @@ BOOL CDlgTipskaOplataEdit::OnInitDialog()
     if (m_pregled.m_bMrezaUPreseku) SetWindowText(L"Tipska mreza u preseku - edit");
     m_pregled.m_pParentDlg = this;
     m_polje.Povezi(&m_pregled, &m_edUnos, &m_stLabelaUnosa);
+    m_edNaziv.LimitText(CTipskiLinEnt::kNajduzeIme);
     m_edNaziv.SetWindowText(m_pregled.GetTipskiLinEnt().GetIme());
     m_pregled.SetZoomAllGabarit(1);
     m_edNaziv.SetFocus();

@@ -114,17 +114,18 @@ void CEditWithCmndGCTipskaGeometrija::DrawEx()
     const int mesto = klijent.Width() - 9;
     if (dc->GetTextExtent(m_strNaziv).cx > mesto)
     {
-        CString skracen;
-        for (int n = m_strNaziv.GetLength() - 3; n >= 1; --n)
+        // The longest beginning that fits with "...", found by halving.
+        auto staje = [&](int n) { return dc->GetTextExtent(m_strNaziv.Left(n) + L"...").cx <= mesto; };
+        int dole = 0, gore = m_strNaziv.GetLength() - 3;
+        while (dole < gore)
         {
-            const CString proba = m_strNaziv.Left(n) + L"...";
-            if (dc->GetTextExtent(proba).cx <= mesto)
-            {
-                skracen = proba;
-                break;
-            }
+            const int n = dole + (gore - dole + 1) / 2;
+            if (staje(n))
+                dole = n;
+            else
+                gore = n - 1;
         }
-        m_strNaziv = skracen;
+        m_strNaziv = dole >= 1 ? m_strNaziv.Left(dole) + L"..." : CString();
     }
     dc->TextOut(5, 5, m_strNaziv);
     dc->SelectObject(stari);

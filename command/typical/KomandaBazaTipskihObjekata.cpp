@@ -1,4 +1,5 @@
 #include "command/typical/KomandaBazaTipskihObjekata.h"
+#include "coresvc/FileUtil.h"
 
 #include "command/core/Ads.h"
 #include "command/core/SelectionCondition.h"
@@ -232,7 +233,8 @@ EStanje Korak(SRadBazeTipskihObjekata& rad, EStanje stanje)
         DodajNoviOblik(rad);
         return esDijalog;
     case esSnimanje:
-        rad.m_baza.Save(rad.m_eTip);
+        if (!rad.m_baza.Save(rad.m_eTip))
+            file_util::ReportNotSaved(CBazaTipskihObjekata::ImeFajla(rad.m_eTip));
         return esKraj;
     default:
         return esKraj;

@@ -191,6 +191,13 @@ TEST_F(FilerFileTest, LoadsFilesOfEveryVersion)
         EXPECT_EQ(AFiler::rOk, disk.read(&byte, 1, 1));
         EXPECT_EQ(c.bookmark7 < 0 ? 'a' : 'b', byte);
         disk.close();
+
+        // A byte after the file's last block: damaged, for both loaders.
+        WriteFile(Path("old.bin"), c.file + "z");
+        EXPECT_EQ(AFiler::rBadFile, filer.loadfile(WidePath("old.bin")));
+        CDiskFiler dalje(WidePath("old.bin"), "x");
+        EXPECT_EQ(AFiler::rBadFile, dalje.open(AFiler::omRead));
+        dalje.close();
     }
 }
 

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace BazaTipskihObjekataTests
 {
@@ -223,5 +229,145 @@ TEST_F(BazaTipskihObjekataTest, WhatCannotBeReplacedIsKept)
     EXPECT_EQ(0, baza.Save(etoSipka, WidePath("folder.$bts")));
     EXPECT_TRUE(std::filesystem::is_directory(Path("folder.$bts")));
     EXPECT_EQ("x", ReadFile(Path("datoteka")));
+}
+} // namespace BazaTipskihObjekataTests
+
+namespace BazaTipskihObjekataTests
+{
+namespace
+{
+CTipskiLinEnt Nazvan(const CTipskiLinEnt& oblik, const std::wstring& ime)
+{
+    CTipskiLinEnt kopija = oblik;
+    kopija.SetIme(ime.c_str());
+    return kopija;
+}
+
+std::vector<std::wstring> Imena(const OCArray<CTipskiLinEnt>& niz)
+{
+    std::vector<std::wstring> imena;
+    for (int i = 0; i < niz.GetSize(); ++i)
+        imena.push_back((const wchar_t*)niz[i].GetIme());
+    return imena;
+}
+} // namespace
+
+// Two bases read one file and each saves its change: what the other saved in between stays,
+// the shapes one dropped go, and saving again adds nothing twice.
+TEST_F(BazaTipskihObjekataTest, SavesOfTwoBasesKeepEachOthersChanges)
+{
+    const CString fajl = WidePath("a.$bts");
+    const OCArray<CTipskiLinEnt> pocetni = Oblici(etoSipka);
+    ASSERT_GE(pocetni.GetSize(), 2);
+    const CTipskiLinEnt& uzorak = pocetni[0];
+    {
+        CBazaTipskihObjekata seme;
+        seme.m_niz = pocetni;
+        ASSERT_EQ(1, seme.Save(etoSipka, fajl));
+    }
+    CBazaTipskihObjekata a, b;
+    ASSERT_EQ(1, a.Load(etoSipka, fajl));
+    ASSERT_EQ(1, b.Load(etoSipka, fajl));
+    a.m_niz.Add(Nazvan(uzorak, L"A1"));
+    a.m_niz.RemoveAt(1);
+    ASSERT_EQ(1, a.Save(etoSipka, fajl));
+    b.m_niz.Add(Nazvan(uzorak, L"B1"));
+    ASSERT_EQ(1, b.Save(etoSipka, fajl));
+    ASSERT_EQ(1, b.Save(etoSipka, fajl));
+    a.m_niz.Add(Nazvan(uzorak, L"A2"));
+    ASSERT_EQ(1, a.Save(etoSipka, fajl));
+
+    std::vector<std::wstring> ocekivana = Imena(pocetni);
+    ocekivana.erase(ocekivana.begin() + 1);
+    for (const wchar_t* ime : {L"A1", L"B1", L"A2"})
+        ocekivana.push_back(ime);
+    CBazaTipskihObjekata procitana;
+    ASSERT_EQ(1, procitana.Load(etoSipka, fajl));
+    EXPECT_EQ(ocekivana, Imena(procitana.m_niz));
+    // A base whose file is unchanged since it read it writes its own list, in its order.
+    procitana.m_niz.RemoveAll();
+    procitana.m_niz.Add(Nazvan(uzorak, L"samo"));
+    ASSERT_EQ(1, procitana.Save(etoSipka, fajl));
+    ASSERT_EQ(1, a.Load(etoSipka, fajl));
+    EXPECT_EQ(std::vector<std::wstring>{L"samo"}, Imena(a.m_niz));
+}
+
+// Processes adding shapes to one file at once, each reading and saving the base per shape: the
+// file ends with every shape.
+TEST_F(BazaTipskihObjekataTest, ProcessesAddingAtOnceLoseNoShape)
+{
+    const CString fajl = WidePath("p.$bts");
+    constexpr int kProcesa = 2, kOblika = 12;
+    std::vector<pid_t> deca;
+    for (int p = 0; p < kProcesa; ++p)
+    {
+        const pid_t dete = fork();
+        ASSERT_GE(dete, 0);
+        if (dete == 0)
+        {
+            int uspeli = 0;
+            for (int i = 0; i < kOblika; ++i)
+            {
+                CBazaTipskihObjekata baza;
+                baza.Load(etoSipka, fajl);
+                baza.m_niz.Add(
+                    Nazvan(Oblici(etoSipka)[0], L"p" + std::to_wstring(p) + L"_" + std::to_wstring(i)));
+                uspeli += baza.Save(etoSipka, fajl);
+            }
+            _exit(uspeli == kOblika ? 0 : 1);
+        }
+        deca.push_back(dete);
+    }
+    for (pid_t dete : deca)
+    {
+        int stanje = 0;
+        ASSERT_EQ(dete, waitpid(dete, &stanje, 0));
+        EXPECT_TRUE(WIFEXITED(stanje) && WEXITSTATUS(stanje) == 0);
+    }
+    CBazaTipskihObjekata baza;
+    ASSERT_EQ(1, baza.Load(etoSipka, fajl));
+    EXPECT_EQ(Oblici(etoSipka).GetSize() + kProcesa * kOblika, baza.m_niz.GetSize());
+}
+
+// A save removes what a killed save of the same file left; other processes' files stay.
+TEST_F(BazaTipskihObjekataTest, ASaveRemovesTheTemporaryFilesOfKilledSaves)
+{
+    const std::string ziv = "b.$bts.tmp" + std::to_string(getppid()) + "_1";
+    for (const std::string& ime :
+         {std::string("b.$bts.tmp999999999_3"), ziv, std::string("c.$bts.tmp999999999_1")})
+        WriteFile(Path(ime), "x");
+    CBazaTipskihObjekata baza;
+    baza.m_niz = Oblici(etoSipka);
+    ASSERT_EQ(1, baza.Save(etoSipka, WidePath("b.$bts")));
+    EXPECT_FALSE(std::filesystem::exists(Path("b.$bts.tmp999999999_3")));
+    EXPECT_TRUE(std::filesystem::exists(Path(ziv)));
+    EXPECT_TRUE(std::filesystem::exists(Path("c.$bts.tmp999999999_1")));
+}
+} // namespace BazaTipskihObjekataTests
+
+namespace BazaTipskihObjekataTests
+{
+// A shape's name takes up to its stated length: one longer is neither written nor read.
+TEST_F(BazaTipskihObjekataTest, NamesUpToTheirLongestLength)
+{
+    const CTipskiLinEnt uzorak = Oblici(etoSipka)[0];
+    for (int duzina : {0, 1, CTipskiLinEnt::kNajduzeIme - 1, CTipskiLinEnt::kNajduzeIme,
+                       CTipskiLinEnt::kNajduzeIme + 1, 100000})
+    {
+        SCOPED_TRACE(duzina);
+        const CString fajl = WidePath("n" + std::to_string(duzina) + ".$bts");
+        CBazaTipskihObjekata baza;
+        baza.m_niz.Add(uzorak);
+        ASSERT_EQ(1, baza.Save(etoSipka, fajl));
+        CTipskiLinEnt dugo = uzorak;
+        dugo.SetIme(CString(std::wstring(duzina, L'x').c_str()));
+        baza.m_niz.Add(dugo);
+        const bool staje = duzina <= CTipskiLinEnt::kNajduzeIme;
+        EXPECT_EQ(staje ? 1 : 0, baza.Save(etoSipka, fajl));
+        CBazaTipskihObjekata procitana;
+        ASSERT_EQ(1, procitana.Load(etoSipka, fajl));
+        ASSERT_EQ(staje ? 2 : 1, procitana.m_niz.GetSize());
+        EXPECT_EQ(duzina, staje ? procitana.m_niz[1].GetIme().GetLength() : duzina);
+    }
 }
 } // namespace BazaTipskihObjekataTests

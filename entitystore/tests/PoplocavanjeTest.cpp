@@ -197,6 +197,37 @@ TEST(PoplocavanjeTest, NoSheets)
     }
 }
 
+// An area of more sheets than are kept, or whose cells lie beyond the int range from the
+// reference point, gets none; the largest kept stays tiled.
+TEST(PoplocavanjeTest, SheetCountBounded)
+{
+    const struct
+    {
+        const char* ime;
+        double a, b, x;
+        int tiled;
+    } slucajevi[] = {
+        // Pitches 2.00 and 5.70: 250 x 250 cells and more.
+        {"about 63 000 sheets", 500, 1425, 0, 1},
+        {"about 250 000 sheets", 1000, 2850, 0, 0},
+        {"1e6 x 1e6", 1e6, 1e6, 0, 0},
+        {"1e300 wide", 1e300, 6, 0, 0},
+        {"reference point 1e10 away", 10, 6, 1e10, 0},
+        {"reference point 1e8 away", 10, 6, 1e8, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        SPloca p(s.a, s.b, CTacka2d(s.x, 0));
+        EXPECT_EQ(s.tiled, p.Poplocaj());
+        EXPECT_EQ(s.tiled ? 1 : 2, p.mreza.GetStanjePoplocanosti());
+        if (!s.tiled)
+        {
+            EXPECT_EQ(0, p.mreza.GetBrojTabli());
+        }
+    }
+}
+
 // Automatic tiling moves a short end sheet inward; the lap it would need decides.
 TEST(PoplocavanjeTest, AutomaticEndSheets)
 {

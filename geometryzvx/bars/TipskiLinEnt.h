@@ -207,6 +207,8 @@ public:
     OCArray<CVrednostProjekcije> const& GetNizVrednostiProjY() const { return m_ProjY; }
     CArray<double> const& GetNizPozX() const { return m_PozX; }
     CArray<double> const& GetNizPozY() const { return m_PozY; }
+    // The longest name a shape's record takes; a record with a longer one is refused.
+    static constexpr int kNajduzeIme = 255;
     CString GetIme() const { return m_strIme; }
     void SetIme(CString ime) { m_strIme = ime; }
     int GetUzengija() const { return m_bUzengija; }

@@ -169,8 +169,9 @@ std::vector<std::pair<int, int>> Slova(CMap<int, int, int, int> const& mapa)
 template <class O, class Op> bool CTipskiLinEnt::Polja(O& o, Op& op, int verzija)
 {
     if (verzija >= 4 && (!op(o.m_bSpecijalna) || !op(o.m_dPocZ) || !op(o.m_dKrajZ))) return false;
-    if (verzija >= 3 && (!op(o.m_bUzengija) || !op(o.m_strIme) || !op(o.m_dOfsetLevo) ||
-                         !op(o.m_dOfsetDesno) || !op(o.m_dOfsetGore) || !op(o.m_dOfsetDole)))
+    if (verzija >= 3 &&
+        (!op(o.m_bUzengija) || !op(o.m_strIme) || o.m_strIme.GetLength() > kNajduzeIme ||
+         !op(o.m_dOfsetLevo) || !op(o.m_dOfsetDesno) || !op(o.m_dOfsetGore) || !op(o.m_dOfsetDole)))
         return false;
     if (verzija >= 2 &&
         (!op(o.m_nPocMarkerX) || !op(o.m_nPocMarkerY) || !op(o.m_nKrajMarkerX) || !op(o.m_nKrajMarkerY)))

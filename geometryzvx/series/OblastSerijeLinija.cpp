@@ -218,7 +218,8 @@ double COblastSerije::GetParamLSodTacke(CTacka const& tacka, CToler const& tol) 
 
 int COblastSerije::MoguSeZamenitiMestaLSiSipke(COblastSerije& oblast, int* mapa, CToler const& tol) const
 {
-    if (m_Poli2d.BrojLukova() > 0) return 0;
+    // A series without an area (none read) has no sides to swap.
+    if (m_Poli2d.BrojLukova() > 0 || m_Poli2d.BrojSegmenata() != 4) return 0;
     CPoliLinija2d kontura = m_Poli2d;
     ShiftujPoli2d(kontura, 1, tol);
     CPoliLinija3d p(kontura, tol);

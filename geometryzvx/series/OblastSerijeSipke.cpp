@@ -91,6 +91,8 @@ void COblastSerije::GetPruzanjaSipki(CPoliLinija2d const& kontura, CPoliLinija2d
 int COblastSerije::NultiSegmentGore(CPoliLinija2d const& kontura, CPoliLinija2d const& linijaSerije,
                                     double ugao, CToler const& tol)
 {
+    // A series without an area or a line (none read) has no sides to compare.
+    if (kontura.BrojSegmenata() < 3 || linijaSerije.BrojSegmenata() < 1) return 0;
     const Segment nulta(kontura, 0, tol), druga(kontura, 2, tol), ls(linijaSerije, 0, tol);
     const double d = Velicina(kontura);
     CTacka2d sredina;

@@ -229,7 +229,11 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
     for (size_t k = first; k < last;)
     {
         SRecord r;
-        if (m_groups[k].code == 0) r.type = text(k);
+        if (m_groups[k].code == 0)
+        {
+            r.type = text(k);
+            r.typeBytes = AcDbDxfFiler::valueOf(m_text, m_groups[k]);
+        }
         if (m_groups[k].code != 0 || !IsName(r.type))
         {
             why = at(k, L"a record must begin with its type name (group 0)");
@@ -350,7 +354,7 @@ void DxfDrawingReader::findSequences()
 
 AcDbObject* DxfDrawingReader::proxyFor(const SRecord& r) const
 {
-    SProxyClass cls{r.type, r.type, L"", 0};
+    SProxyClass cls{r.type, r.type, L"", 0, r.typeBytes};
     auto it = m_classes.find(r.type);
     if (it != m_classes.end())
     {

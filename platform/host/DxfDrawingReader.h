@@ -40,6 +40,7 @@ private:
     struct SRecord
     {
         std::wstring type;
+        std::string typeBytes; // as read
         EKind kind;
         size_t first, last; // the groups after the type
         size_t data;        // the first group given to the object (the handle)

@@ -102,7 +102,10 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     const SProxyClass* proxy;
     const wchar_t* name = TypeOf(object, proxy);
     if (!*name) return;
-    filer.writeString(0, name);
+    if (proxy && !proxy->dxfNameBytes.empty())
+        filer.writeText("  0\n" + proxy->dxfNameBytes + "\n");
+    else
+        filer.writeString(0, name);
     auto* entity = dynamic_cast<const AcDbEntity*>(object);
     if (!entity || proxy || IsStandardType(name))
     {
@@ -208,7 +211,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
             use.cls = *proxy;
         else
             use.cls = {cls->dxfName(), cls->name(), *cls->appName() ? cls->appName() : L"Stavrix7",
-                       cls->proxyFlags()};
+                       cls->proxyFlags(), {}};
         ++use.count;
         use.entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
         if (!proxy) lastClass = cls, lastUse = &use;
@@ -217,7 +220,10 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     for (const auto& [name, use] : used)
     {
         filer.writeString(0, L"CLASS");
-        filer.writeString(1, use.cls.dxfName.c_str());
+        if (use.cls.dxfNameBytes.empty())
+            filer.writeString(1, use.cls.dxfName.c_str());
+        else
+            filer.writeText("  1\n" + use.cls.dxfNameBytes + "\n");
         filer.writeString(2, use.cls.className.c_str());
         filer.writeString(3, use.cls.appName.c_str());
         filer.writeInt32(90, use.cls.proxyFlags);
@@ -359,6 +365,5 @@ Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring*
         return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
     }
     if (!filer.flush() || !file.Commit()) return fail(L"the file cannot be written", Acad::eFileNotFound);
-    os::CTempFile::RemoveStale(fileName);
     return Acad::eOk;
 }

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -253,6 +254,7 @@ bool CTempFile::Commit()
         unlink(m_temp.c_str());
     }
     m_temp.clear();
+    if (ok) RemoveStale(Utf8ToWide(m_target).c_str());
     return ok;
 }
 
@@ -281,6 +283,28 @@ void CTempFile::RemoveStale(const wchar_t* target)
         unlink((folder + "/" + std::string(name)).c_str());
     }
     closedir(dir);
+}
+
+CFileLock::CFileLock(const wchar_t* path)
+{
+    const std::string p = NativePath(path);
+    const size_t slash = p.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) return;
+    int r;
+    while ((r = flock(m_fd, LOCK_EX)) != 0 && errno == EINTR)
+        ;
+    if (r != 0)
+    {
+        close(m_fd);
+        m_fd = -1;
+    }
+}
+
+CFileLock::~CFileLock()
+{
+    if (m_fd >= 0) close(m_fd); // releases the lock
 }
 
 void CTempFile::Discard()

@@ -123,7 +123,8 @@ public:
     bool Create(const wchar_t* target);
     FILE* Stream() const { return m_file; }
     // Writes the temporary file out and puts it in place of the target; false when that fails,
-    // the target unchanged and the temporary file removed.
+    // the target unchanged and the temporary file removed. After a commit, the temporary files
+    // that killed saves left beside the target are removed (RemoveStale).
     bool Commit();
     void Discard();
     // Removes the temporary files beside the target that saves of processes no longer running
@@ -134,5 +135,21 @@ private:
     FILE* m_file = nullptr;
     std::string m_temp;
     std::string m_target;
+};
+
+// An exclusive lock of the folder of a file for the life of the holder, so that a read, a change
+// and the write of the file run as one step against other processes (no file is left beside
+// it). Not held when the folder cannot be opened (a save there fails anyway).
+class CFileLock
+{
+public:
+    explicit CFileLock(const wchar_t* path);
+    ~CFileLock();
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
 };
 } // namespace os

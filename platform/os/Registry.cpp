@@ -1059,6 +1059,18 @@ SStore& Store(int index)
     return s;
 }
 
+} // namespace
+
+std::string os::DamagedRegistryStore()
+{
+    std::lock_guard lock(gMutex);
+    for (int index : {0, 1})
+        if (const SStore& s = Store(index); s.damaged) return s.file;
+    return {};
+}
+
+namespace
+{
 // Holds the lock of a store file against the other processes that write it: a read, a change
 // and the write of the changed store run as one step.
 class CStoreLock

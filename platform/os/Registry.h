@@ -106,6 +106,10 @@ void KeepRegistryWritesUntilExit();
 using RegistryWriteHook = void (*)(const std::string& file);
 void SetRegistryWriteHook(RegistryWriteHook hook);
 
+// The file of the user's or the machine's store when it is found damaged (read as empty, never
+// written), else empty.
+std::string DamagedRegistryStore();
+
 // Reads the text of a store file and writes the store back as text, as a store file is read
 // and written; false, with the reason, when the text is damaged. Touches no store.
 bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why);

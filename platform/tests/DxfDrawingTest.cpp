@@ -273,6 +273,38 @@ TEST_F(DxfDrawingTest, KeptRecordsWriteBackTheBytesOfEveryGroup)
     }
 }
 
+// A kept record whose type name is not UTF-8 writes it back as read, in the record's group 0 and
+// in its class record.
+TEST_F(DxfDrawingTest, KeptRecordsWriteBackTypeNamesThatAreNotUtf8)
+{
+    std::string a;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db);
+        a = Save(db, "a.dxf");
+    }
+    // Names after STVTEST, as the classes are written in the order of their names.
+    for (const char* ime : {"STVTESTOB\xC9", "STVTESTO\xC3\x28", "STVTESTOBJ\xFF"})
+    {
+        SCOPED_TRACE(ime);
+        std::string b = a;
+        for (const std::string staro : {"  0\nSTVTESTOBJ\n", "  1\nSTVTESTOBJ\n"})
+        {
+            const std::string novo = staro.substr(0, 4) + ime + "\n";
+            size_t at = b.find(staro);
+            ASSERT_NE(std::string::npos, at) << staro;
+            for (; at != std::string::npos; at = b.find(staro, at + novo.size()))
+                b.replace(at, staro.size(), novo);
+        }
+        WriteFile(Path("b.dxf"), b);
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(b, Save(read, "c.dxf"));
+    }
+}
+
 // A section the host does not read (a damaged name, or a standard one it has no use for) is kept
 // whole, written back unchanged after the sections it reads and reported once; a drawing
 // without entities is reported. The fixtures are made by platform/tests/dxf/make_fixtures.py.

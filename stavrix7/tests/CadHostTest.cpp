@@ -1076,6 +1076,10 @@ TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithW
          "dialog 23001\nok\n",
          "pt 0,-1600\npt 600,-1600\npt 600,-1200\npt 0,-1200\nkw Zatvori\ndialog 23001\nok\n", "pt 8e307,0\n",
          upozorenje},
+        // A mesh series over an area beyond the limit is not tiled.
+        {"SMreza", "pt -1e308,-1e308\npt 1e308,-1e308\npt 1e308,1e308\npt -1e308,1e308\nenter\n",
+         "pt 0,0\npt 1000,0\npt 1000,750\npt 0,750\nenter\ndialog 2005\nitem 2088 \"5\"\nok\n",
+         "pt 8e307,0\n", upozorenje},
         // A typical bar placed at the largest numbers: no position whose length is not a number.
         {"TSipka", "dialog 1001\nok\npt 1e308,1e308\npt 250,0\n",
          "dialog 1001\nset 1002 \"2\"\nok\npt 0,0\npt 250,0\npt 125,0\npt 125,40\nangle 0\n",
@@ -1166,35 +1170,79 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
             dxf.replace(broj, dxf.find('\n', broj) - broj, "99");
         };
     };
+    // The value line after the text in the handle's record, changed to the value.
+    auto polje = [&](const std::string& handle, const std::string& posle, const std::string& vrednost)
+    {
+        return [=](std::string& dxf)
+        {
+            const auto [od, doKraja] = zapis(dxf, handle);
+            const size_t i = dxf.find(posle, od);
+            ASSERT_LT(i, doKraja) << handle << " " << posle;
+            const size_t v = i + posle.size();
+            dxf.replace(v, dxf.find('\n', v) - v, vrednost);
+        };
+    };
+    const std::string roditelj = "\n100\nS4Entity\n 70\n1\n330\n";
+    const std::string odrediste = "\nCSimbolPresekaIzvoriste\n 70\n2\n330\n";
+    const std::string izvoriste = "\nCSimbolPresekaOdrediste\n 70\n2\n330\n";
     struct SSteta
     {
         const char* ime;
         std::function<void(std::string&)> izmeni;
         std::set<std::string> komande; // those that open what it damages
     };
-    // 1B is the document, 1C and 1D its formworks, 1E and 1F the bar and variable positions of 1C.
+    // Those that open every position of the drawing.
+    const std::set<std::string> sve = {
+        "PozS", "PozM", "EEdit series", "EEdit variable", "EEdit longitudinal", "EEdit mesh", "KSO", "PPoz"};
+    // 1B is the document, 1C and 1D its formworks, 1E and 1F the bar and variable positions of 1C;
+    // the series 22, 25 (in plan, variable) and 26 (longitudinal, variable) and the bar 20 are of 1E.
     const SSteta stete[] = {
-        {"formwork none", veza("1B", "1C", "0"), {"PozS", "PozM"}},
-        {"formwork dangling", veza("1B", "1C", "FFFF"), {"PozS", "PozM"}},
-        {"formwork unread", neprocitan("1C", "COplata"), {"PozS", "PozM"}},
-        {"formwork of another class", veza("1B", "1C", "1E"), {"PozS", "PozM"}},
-        {"position none", veza("1C", "1E", "0"), {"PozS"}},
-        {"position dangling", veza("1C", "1E", "FFFF"), {"PozS"}},
-        {"position unread", neprocitan("1E", "CPozicijaSipke"), {"PozS"}},
-        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke"), {"PozS"}},
-        {"position of another class", veza("1C", "1E", "1D"), {"PozS"}},
-        // 2F is the mesh position of 1C.
-        {"mesh position none", veza("1C", "2F", "0"), {"PozM"}},
-        {"mesh position dangling", veza("1C", "2F", "FFFF"), {"PozM"}},
-        {"mesh position unread", neprocitan("2F", "CPozicijaMreze"), {"PozM"}},
-        {"mesh position of another class", veza("1C", "2F", "1E"), {"PozM"}},
+        {"formwork none", veza("1B", "1C", "0"), sve},
+        {"formwork dangling", veza("1B", "1C", "FFFF"), sve},
+        {"formwork unread", neprocitan("1C", "COplata"), sve},
+        {"formwork of another class", veza("1B", "1C", "1E"), sve},
+        {"position none", veza("1C", "1E", "0"), sve},
+        {"position dangling", veza("1C", "1E", "FFFF"), sve},
+        {"position unread", neprocitan("1E", "CPozicijaSipke"), sve},
+        {"variable position unread", neprocitan("1F", "CVarPozicijaSipke"), sve},
+        {"position of another class", veza("1C", "1E", "1D"), sve},
+        // 2F is the mesh position of 1C, 30 its mesh.
+        {"mesh position none", veza("1C", "2F", "0"), sve},
+        {"mesh position dangling", veza("1C", "2F", "FFFF"), sve},
+        {"mesh position unread", neprocitan("2F", "CPozicijaMreze"), sve},
+        {"mesh position of another class", veza("1C", "2F", "1E"), sve},
+        // The instance's own pointer to its position.
+        {"series' position none", polje("22", roditelj, "0"), {"EEdit series"}},
+        {"series' position dangling", polje("22", roditelj, "FFFF"), {"EEdit series"}},
+        {"series' position of another class", polje("22", roditelj, "1B"), {"EEdit series"}},
+        {"variable series' position dangling", polje("25", roditelj, "FFFF"), {"EEdit variable"}},
+        {"longitudinal series' position none", polje("26", roditelj, "0"), {"EEdit longitudinal"}},
+        {"mesh's position dangling", polje("30", roditelj, "FFFF"), {"EEdit mesh"}},
+        {"bar's position of another class", polje("20", roditelj, "1B"), {"KSO", "PPoz"}},
+        // 2C and 2D are the two parts of a section symbol.
+        {"symbol partner none", polje("2C", odrediste, "0"), {"EEdit symbol"}},
+        {"symbol partner dangling", polje("2C", odrediste, "FFFF"), {"EEdit symbol"}},
+        {"symbol partner of another class", polje("2C", odrediste, "20"), {"EEdit symbol"}},
+        {"symbol partner does not point back", polje("2D", izvoriste, "2B"), {"EEdit symbol"}},
+        {"symbol partner unread", neprocitan("2D", "CSimbolPresekaOdrediste"), {"EEdit symbol"}},
     };
     struct SKomanda
     {
+        const char* kljuc;
         const char* ime;
         const char* odgovori;
     };
-    const SKomanda komande[] = {{"PozS", ""}, {"PozM", ""}};
+    const SKomanda komande[] = {
+        {"PozS", "PozS", ""},
+        {"PozM", "PozM", ""},
+        {"EEdit series", "EEdit", "select all:S4KONSTSERIJAOSNOVA\n"},
+        {"EEdit variable", "EEdit", "select all:S4PROMSERIJAOSNOVA\n"},
+        {"EEdit longitudinal", "EEdit", "select all:S4PROMSERIJAPODUZNIPRESEK\n"},
+        {"EEdit mesh", "EEdit", "select all:S4MREZA\n"},
+        {"EEdit symbol", "EEdit", "select all:S4SIMBOLPRESEKAIZVORISTE\n"},
+        {"KSO", "KSO", "pick last:S4SIPKA @0,5\n"},
+        {"PPoz", "PPoz", "select all:S4SIPKA\n"},
+    };
     std::ifstream ulaz(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", std::ios::binary);
     const std::string izvor((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
     auto procitaj = [&](const char* ime)
@@ -1205,8 +1253,8 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
     for (const SSteta& steta : stete)
         for (const SKomanda& k : komande)
         {
-            if (!steta.komande.count(k.ime)) continue;
-            SCOPED_TRACE(std::string(k.ime) + ", " + steta.ime);
+            if (!steta.komande.count(k.kljuc)) continue;
+            SCOPED_TRACE(std::string(k.kljuc) + ", " + steta.ime);
             fs::remove_all(folder / "start");
             fs::create_directories(folder / "start");
             std::string dxf = izvor;
@@ -1226,6 +1274,42 @@ TEST_F(CadHostTest, CommandsOnDamagedLinksEndWithAMessageAndKeepTheDrawing)
             EXPECT_FALSE(procitaj("saved.dxf").empty());
             EXPECT_EQ(procitaj("saved.dxf"), procitaj("after.dxf"));
         }
+}
+// EEdit on the example drawing's own series, section symbol and mesh, whose records the reader
+// took as they are (a variable series without its area, among them): the dialog opens, Cancel
+// leaves the drawing as it was and the host goes on.
+TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsTheDrawing)
+{
+    const struct
+    {
+        const char* klasa;
+        int dijalog;
+    } slucajevi[] = {{"S4KONSTSERIJAOSNOVA", 10005},
+                     {"S4PROMSERIJAOSNOVA", 10008},
+                     {"S4PROMSERIJAPODUZNIPRESEK", 10009},
+                     {"S4SIMBOLPRESEKAIZVORISTE", 24005}};
+    auto procitaj = [&](const char* ime)
+    {
+        std::ifstream in(folder / "start" / ime, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.klasa);
+        fs::remove_all(folder / "start");
+        fs::create_directories(folder / "start");
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", folder / "start" / "before.dxf");
+        std::ofstream(folder / "edit.scr") << "OPEN before.dxf\nSAVEAS saved.dxf\nEEdit\nselect all:" << s.klasa
+                                           << "\ndialog " << s.dijalog << "\ncancel\nenter\nSAVEAS after.dxf\n";
+        const std::string out =
+            RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) + "/cadhost " +
+                           (folder / "edit.scr").string() + " 2>&1",
+                       exitCode);
+        EXPECT_EQ(0, exitCode) << out;
+        EXPECT_EQ(std::string::npos, out.find("ASSERT")) << out;
+        EXPECT_NE(std::string::npos, out.find("Drawing saved: after.dxf")) << out;
+        EXPECT_EQ(procitaj("saved.dxf"), procitaj("after.dxf"));
+    }
 }
 // The beam wizard's demo lines on an empty drawing: an outside reader takes the saved drawing
 // without errors, with the formwork on its layer, the chain at factor 1 and the beam's bars,

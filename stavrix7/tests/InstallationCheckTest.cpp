@@ -82,7 +82,7 @@ TEST_F(InstallationCheckTest, FailuresShowTheirNumberedBox)
     {
         const char* what;
         std::function<void()> change;
-        const wchar_t* box;
+        std::wstring box;
     } cases[] = {
         {"host not installed", [] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
          L"Error: -900"},
@@ -97,6 +97,12 @@ TEST_F(InstallationCheckTest, FailuresShowTheirNumberedBox)
         {"no source template", [this] { std::filesystem::remove(Path("source/Stavrix7.dwt")); },
          L"Error -903"},
         {"status key not writable", [this] { BlockUserStore(); }, L"Error -904"},
+        // The machine's store damaged: the host seems missing; the box names the store.
+        {"machine store damaged",
+         [this] { WriteFile(Path("registry/HKEY_LOCAL_MACHINE.reg"), "[damaged\n"); },
+         L"Error: -900\nThe registry store " + WidePath("registry/HKEY_LOCAL_MACHINE.reg").Str() +
+             L" is damaged: it is read as empty and left as it is. Move it aside (or mend it) and start "
+             L"again."},
     };
     for (auto& c : cases)
     {
@@ -105,7 +111,7 @@ TEST_F(InstallationCheckTest, FailuresShowTheirNumberedBox)
         os::ClearMessageBoxLog();
         c.change();
         EXPECT_FALSE(gfnInstallationCheck(source)) << c.what;
-        EXPECT_EQ(Boxes(), Box(c.box)) << c.what;
+        EXPECT_EQ(Boxes(), Box(c.box.c_str())) << c.what;
     }
 }
 

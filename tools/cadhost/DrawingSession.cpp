@@ -7,6 +7,7 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <utility>
@@ -27,6 +28,32 @@ bool Word(const std::wstring& line, const wchar_t* word, std::wstring& rest)
     for (size_t i = 0; i < n; ++i)
         if (std::towupper(line[i]) != (wint_t)word[i]) return false;
     rest = Unquoted(host::Trim(line.substr(n)));
+    return true;
+}
+
+// The file name of a script word, one rule for every word: the rest of the line (for PLOT its
+// first word, followed by the window), or the text within double quotes. A quote that is not
+// closed, a quote within the name, or words after the closing quote of a word that takes the
+// name alone refuse the line. "\" separates folders, as "/" does.
+bool FileName(const std::wstring& rest, bool window, std::wstring& file, std::wstring& after)
+{
+    after.clear();
+    if (!rest.empty() && rest[0] == L'"')
+    {
+        const size_t quote = rest.find(L'"', 1);
+        if (quote == std::wstring::npos) return false;
+        file = rest.substr(1, quote - 1);
+        after = host::Trim(rest.substr(quote + 1));
+        if (!window && !after.empty()) return false;
+    }
+    else
+    {
+        const size_t space = window ? rest.find_first_of(L" \t") : std::wstring::npos;
+        file = rest.substr(0, space);
+        if (space != std::wstring::npos) after = host::Trim(rest.substr(space));
+    }
+    if (file.find(L'"') != std::wstring::npos) return false;
+    std::replace(file.begin(), file.end(), L'\\', L'/');
     return true;
 }
 } // namespace
@@ -62,13 +89,27 @@ void CDrawingSession::End()
 
 bool CDrawingSession::RunScriptLine(const std::wstring& line)
 {
-    std::wstring file;
+    std::wstring file, after;
+    // A file word's name as the rule takes it; a line it refuses is told with the line's rest.
+    auto ime = [&](const wchar_t* rec, const wchar_t* glagol)
+    {
+        const std::wstring rest = host::Trim(line.substr(std::char_traits<wchar_t>::length(rec)));
+        if (FileName(rest, false, file, after)) return true;
+        acutPrintf(L"Cannot %s %s: the quotes of the file name do not match\n", glagol, rest.c_str());
+        return false;
+    };
     if (Word(line, L"SAVEAS", file))
-        SaveAs(file);
+    {
+        if (ime(L"SAVEAS", L"save")) SaveAs(file);
+    }
     else if (Word(line, L"OPEN", file))
-        Open(file);
+    {
+        if (ime(L"OPEN", L"open")) Open(file);
+    }
     else if (Word(line, L"OPENBESIDE", file))
-        OpenBeside(file);
+    {
+        if (ime(L"OPENBESIDE", L"open")) OpenBeside(file);
+    }
     else if (Word(line, L"SWITCH", file) && file.empty())
         Switch();
     else if (Word(line, L"UCS", file))
@@ -201,17 +242,11 @@ void CDrawingSession::Hover(const std::wstring& rest)
 // (world x and y) given by two corners.
 void CDrawingSession::Plot(const std::wstring& rest)
 {
-    std::wstring file = rest, window;
-    if (!rest.empty() && rest[0] == L'"' && rest.find(L'"', 1) != std::wstring::npos)
+    std::wstring file, window;
+    if (!FileName(rest, true, file, window))
     {
-        const size_t quote = rest.find(L'"', 1);
-        file = rest.substr(1, quote - 1);
-        window = host::Trim(rest.substr(quote + 1));
-    }
-    else if (const size_t space = rest.find_first_of(L" \t"); space != std::wstring::npos)
-    {
-        file = rest.substr(0, space);
-        window = host::Trim(rest.substr(space));
+        acutPrintf(L"Cannot plot %s: the quotes of the file name do not match\n", rest.c_str());
+        return;
     }
     SPlotWindow corners;
     std::wstring why = L"no drawing";

@@ -373,6 +373,42 @@ TEST_F(DlgMrezaUPresekuTest, AnotherFormworkBringsItsPositionsSheetSize)
           });
 }
 
+// The length across the tiling area takes 0 to its largest value; what lies beyond is brought to
+// the nearer end, and OK tiles the mesh within it.
+TEST_F(DlgMrezaUPresekuTest, LengthAcrossTheTilingAreaStaysInItsRange)
+{
+    const struct
+    {
+        const wchar_t* unos;
+        double vrednost;
+    } slucajevi[] = {
+        {L"0", 0},
+        {L"600", 600},
+        {L"100000", Dlg::kNajvecaUpravnaDuzina},
+        {L"100001", Dlg::kNajvecaUpravnaDuzina},
+        {L"1e9", Dlg::kNajvecaUpravnaDuzina},
+        {L"99999999999", Dlg::kNajvecaUpravnaDuzina},
+        {L"inf", Dlg::kNajvecaUpravnaDuzina},
+        {L"-1", 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.unos);
+        CId novi;
+        Novi(
+            [&](Dlg& d)
+            {
+                Klik(d, 1072);
+                Kucaj(d, 2015, s.unos);
+                EXPECT_EQ(s.vrednost, d.m_edUpravnaDuzina.GetValue());
+                Klik(d, IDOK);
+            },
+            novi);
+        if (novi.IsNull()) continue;
+        Citaj(novi, [&](const CMrezaUPreseku& m) { EXPECT_EQ(s.vrednost, m.GetUpravnuDuzinu()); });
+    }
+}
+
 // The style and appearance dialogs cancelled leave the style and the display values; the
 // appearance dialog is offered the mesh groups of the display values.
 TEST_F(DlgMrezaUPresekuTest, CancelledStyleAndAppearanceDialogsChangeNothing)

@@ -445,4 +445,46 @@ TEST_F(KomandaBazaTipskihObjekataTest, SkriptaUProgramuDomacinu)
     EXPECT_EQ(CString(), b.m_niz[1].GetIme());
     EXPECT_EQ(CBazaTipskihObjekata::Pocetni(etoSipka)[1].GetIme(), b.m_niz[2].GetIme());
 }
+// Two host programs adding bars with SBaza to one settings folder at once keep every bar; a
+// folder where the base cannot be written is told on the command line.
+TEST_F(KomandaBazaTipskihObjekataTest, DvaProgramaDomacinaUJednuBazu)
+{
+    const std::filesystem::path folder = m_folder.Path() / "hosts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(STV_SOURCE_DIR) / "scripts/demo-positions.dxf",
+                               folder / "demo-positions.dxf");
+    constexpr int kPuta = 12;
+    {
+        std::ofstream skripta(folder / "sbaza.scr");
+        skripta << "OPEN demo-positions.dxf\n";
+        for (int i = 0; i < kPuta; ++i)
+            skripta << "SBaza\ndialog 1003\nclick 1043\npick last:S4SIPKA\ndialog 1003\nok\n";
+    }
+    const std::string f = folder.string();
+    const std::string program = "STV_REGISTRY_DIR='" + f + "/registry' TMP='" + f + "' STV_DRIVE_ROOT='" + f +
+                                "' " + STV_BIN_DIR + "/cadhost sbaza.scr";
+    int kod = -1;
+    const std::string out = RunProgram("cd '" + f + "' && (" + program + " >a.txt 2>&1 & " + program +
+                                           " >b.txt 2>&1 & wait %1 && wait %2) && cat a.txt b.txt",
+                                       kod);
+    ASSERT_EQ(0, kod) << out;
+    const CString fajl((folder / "local" / "Stavrix7.$bts").wstring().c_str());
+    CBazaTipskihObjekata b;
+    ASSERT_EQ(1, b.Load(etoSipka, fajl));
+    EXPECT_EQ(CBazaTipskihObjekata::Pocetni(etoSipka).GetSize() + 2 * kPuta, b.m_niz.GetSize());
+
+    // The settings folder replaced by a file: the save fails and says so, the file stays.
+    std::filesystem::remove_all(folder / "local");
+    std::ofstream(folder / "local") << "x";
+    std::ofstream(folder / "jednom.scr") << "OPEN demo-positions.dxf\nSBaza\ndialog 1003\nclick 1043\n"
+                                            "pick last:S4SIPKA\ndialog 1003\nok\n";
+    const std::string izlaz =
+        RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' TMP='" + f +
+                       "' STV_DRIVE_ROOT='" + f + "' " + STV_BIN_DIR + "/cadhost jednom.scr 2>&1",
+                   kod);
+    EXPECT_EQ(0, kod) << izlaz;
+    EXPECT_NE(std::string::npos, izlaz.find("Stavrix7.$bts could not be saved; it is kept as it was."))
+        << izlaz;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "local"));
+}
 } // namespace KomandaBazaTipskihObjekataTests

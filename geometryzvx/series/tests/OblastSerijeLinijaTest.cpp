@@ -202,6 +202,12 @@ TEST(OblastSerijeLinija, SwapOfLineAndBars)
     EXPECT_TRUE(Nepromenjena(zamenjena, [&](COblastSerije& x)
                              { return sLukom.MoguSeZamenitiMestaLSiSipke(x, mapa2, tol); }));
     EXPECT_EQ(7, mapa2[0]);
+
+    // A series without an area (as read) has no sides to swap.
+    const COblastSerije bez;
+    EXPECT_TRUE(Nepromenjena(zamenjena, [&](COblastSerije& x)
+                             { return bez.MoguSeZamenitiMestaLSiSipke(x, mapa2, tol); }));
+    EXPECT_EQ(7, mapa2[0]);
 }
 } // namespace
 } // namespace OblastSerijeLinijaTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <vector>
 
@@ -102,6 +104,12 @@ TEST(OblastSerijeSipke, NultiSegmentGore)
         Poli({{10, 0}, {-10, 0}, {-5, 0}, {5, 0}, {10, 0}}, {{0, {0, -10}}, {2, {0, -5}}});
     const CPoliLinija2d lukDole = Poli({{-7.5, 0}, {7.5, 0}}, {{0, {0, -7.5}}});
     EXPECT_EQ(0, COblastSerije::NultiSegmentGore(obrnut, lukDole, 0, tol));
+
+    // A series without an area or a line (as read) has neither side up.
+    const CPoliLinija2d prazna, dve = Poli({{0, 0}, {100, 0}, {100, 40}});
+    for (const auto& [kontura, linija] :
+         {std::pair{&prazna, &ls}, std::pair{&dve, &ls}, std::pair{&gore, &prazna}})
+        EXPECT_EQ(0, COblastSerije::NultiSegmentGore(*kontura, *linija, kPi / 2, tol));
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 
 namespace DrawingSessionTests
@@ -77,6 +78,46 @@ TEST_F(DrawingSessionTest, OpenOfWhatIsNotARegularFileIsRefusedAndTheDrawingStay
         EXPECT_EQ(1, exitCode) << name;
         EXPECT_NE(std::string::npos, out.find("Cannot open " + name + ": the file cannot be read\n")) << out;
     }
+}
+
+// Every file word takes its name by one rule: quotes around it, "\\" between folders, and a
+// quote that does not match refuses the line with nothing written.
+TEST_F(DrawingSessionTest, FileWordsTakeTheirNamesByOneRule)
+{
+    std::filesystem::create_directories(Path("sub"));
+    Run("", "STVTESTADD\nSAVEAS a.dxf\n");
+    struct Case
+    {
+        std::string line, answer, written;
+    };
+    const Case cases[] = {
+        {"SAVEAS sub\\b.dxf", "Drawing saved: sub/b.dxf\n", "sub/b.dxf"},
+        {"SAVEAS \"sub\\c d.dxf\"", "Drawing saved: sub/c d.dxf\n", "sub/c d.dxf"},
+        {"PLOT sub\\e.png", "Drawing plotted: sub/e.png\n", "sub/e.png"},
+        {"PLOT \"sub\\f g.png\" 0,0 10,10", "Drawing plotted: sub/f g.png\n", "sub/f g.png"},
+        {"OPEN sub\\b.dxf", "Drawing opened: sub/b.dxf\n", ""},
+        {"SAVEAS \"h.dxf", "Cannot save \"h.dxf: the quotes of the file name do not match\n", ""},
+        {"SAVEAS \"i.dxf\" j", "Cannot save \"i.dxf\" j: the quotes of the file name do not match\n", ""},
+        {"SAVEAS k\".dxf", "Cannot save k\".dxf: the quotes of the file name do not match\n", ""},
+        {"PLOT \"l.png", "Cannot plot \"l.png: the quotes of the file name do not match\n", ""},
+        {"PLOT m\".png", "Cannot plot m\".png: the quotes of the file name do not match\n", ""},
+        {"OPEN \"a.dxf", "Cannot open \"a.dxf: the quotes of the file name do not match\n", ""},
+        {"OPENBESIDE a.dxf\"", "Cannot open a.dxf\": the quotes of the file name do not match\n", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        const std::string out = Run("--open a.dxf", c.line + "\nSTVTESTCHECK\n");
+        EXPECT_EQ(0, exitCode);
+        EXPECT_NE(std::string::npos, out.find(c.answer + "Command: STVTESTCHECK\nThe pointer leads to 42"))
+            << out;
+        if (!c.written.empty())
+        {
+            EXPECT_TRUE(std::filesystem::is_regular_file(Path(c.written)));
+        }
+    }
+    for (const char* name : {"h.dxf", "\"h.dxf", "i.dxf", "k\".dxf", "l.png", "m\".png", "sub\\b.dxf"})
+        EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
 }
 
 TEST_F(DrawingSessionTest, UcsLineSetsTheSystemOfScriptPoints)
