@@ -23,9 +23,9 @@ public:
     {
         Dodaj({L"Button", L"DEF", CStubDlg2::kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0,
                RECT{0, 0, 10, 10}});
-        DodajDugme(CStubDlg2::kNazad, ZA_PREVOD(L"Nazad"), 380, 240, 54, 16);
-        DodajDugme(CStubDlg2::kKraj, ZA_PREVOD(L"Kraj"), 438, 240, 54, 16);
-        DodajDugme(IDCANCEL, ZA_PREVOD(L"Cancel"), 496, 240, 54, 16);
+        DodajDugme(CStubDlg2::kNazad, ZA_PREVOD(L"Nazad"), 400, 240, 54, 16);
+        DodajDugme(CStubDlg2::kKraj, ZA_PREVOD(L"Kraj"), 458, 240, 54, 16);
+        DodajDugme(IDCANCEL, ZA_PREVOD(L"Cancel"), 516, 240, 54, 16);
         m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
         ui::RegisterDialogTemplates(module, &m_sablon, 1);
     }
@@ -34,7 +34,7 @@ public:
 
 void CStubDlg2::RegistrujResurse(HINSTANCE module)
 {
-    CSablonStrane s(IDD, ZA_PREVOD(L"Armirano-betonski stub - podesavanje prikaza"), 560, 262, 45);
+    CSablonStrane s(IDD, ZA_PREVOD(L"Armirano-betonski stub - podesavanje prikaza"), 600, 262, 45);
     s.DodajPregled(kPregled, 5, 5, 250, 185);
 
     // The table's sizes.
@@ -51,28 +51,28 @@ void CStubDlg2::RegistrujResurse(HINSTANCE module)
     int y = 18;
     for (const auto& t : tabela)
     {
-        s.DodajTekst(t.naslov, t.tekst, 262, y + 2, 70);
-        s.DodajPolje(t.edit, 335, y);
+        s.DodajTekst(t.naslov, t.tekst, 262, y + 2, 82);
+        s.DodajPolje(t.edit, 345, y);
         y += 15;
     }
 
     // The bend of main bars at a splice.
-    s.Dodaj({L"Static", L"", kSlikaPovijanja, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{410, 14, 50, 54}});
-    s.DodajTekst(-1, L"$$a =", 465, 16, 20);
-    s.DodajPolje(kA, 487, 14, 40);
-    s.DodajTekst(-1, L"$$b =", 465, 34, 20);
-    s.DodajPolje(kB, 487, 32, 40);
-    s.DodajGrupu(ZA_PREVOD(L"Povijanje sipke na mestu nastavljanja"), 405, 2, 150, 72);
+    s.Dodaj({L"Static", L"", kSlikaPovijanja, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, RECT{430, 14, 50, 54}});
+    s.DodajTekst(-1, L"$$a =", 485, 16, 20);
+    s.DodajPolje(kA, 507, 14, 40);
+    s.DodajTekst(-1, L"$$b =", 485, 34, 20);
+    s.DodajPolje(kB, 507, 32, 40);
+    s.DodajGrupu(ZA_PREVOD(L"Povijanje sipke na mestu nastavljanja"), 425, 2, 170, 72);
 
     // The scale of the bars stays hidden.
-    s.DodajTekst(-1, ZA_PREVOD(L"Procenat skaliranja sipki"), 262, 80, 70, 0);
-    s.DodajPolje(kProcenatSkaliranja, 335, 78, 45, 0);
-    s.DodajGrupu(ZA_PREVOD(L"Prikaz poprecnog preseka"), 262, 76, 140, 28);
-    s.DodajTekst(-1, ZA_PREVOD(L"Rastojanje kote"), 267, 89, 65);
-    s.DodajPolje(kRastojanjeKote, 335, 87);
-    s.DodajGrupu(ZA_PREVOD(L"Specifikator"), 405, 76, 150, 28);
-    s.DodajTekst(-1, ZA_PREVOD(L"Stil kotiranja"), 410, 89, 50);
-    s.DodajKombo(kStilSpecifikatora, 462, 87, 88, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL);
+    s.DodajTekst(-1, ZA_PREVOD(L"Procenat skaliranja sipki"), 262, 80, 82, 0);
+    s.DodajPolje(kProcenatSkaliranja, 345, 78, 45, 0);
+    s.DodajGrupu(ZA_PREVOD(L"Prikaz poprecnog preseka"), 262, 76, 160, 28);
+    s.DodajTekst(-1, ZA_PREVOD(L"Rastojanje kote"), 267, 89, 84);
+    s.DodajPolje(kRastojanjeKote, 353, 87);
+    s.DodajGrupu(ZA_PREVOD(L"Specifikator"), 425, 76, 170, 28);
+    s.DodajTekst(-1, ZA_PREVOD(L"Stil kotiranja"), 430, 89, 78);
+    s.DodajKombo(kStilSpecifikatora, 510, 87, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL);
 
     // The label templates, two in a row.
     const struct
@@ -85,22 +85,22 @@ void CStubDlg2::RegistrujResurse(HINSTANCE module)
     y = 108;
     for (const auto& t : sabloni)
     {
-        s.DodajPolje(t.prvi, 267, y + 12, 120);
-        s.DodajDugme(t.prvi + 1, L"$$...", 389, y + 11, 16, 14);
-        s.DodajPolje(t.drugi, 410, y + 12, 120);
-        s.DodajDugme(t.drugi + 1, L"$$...", 532, y + 11, 16, 14);
-        s.DodajGrupu(t.naslov, 262, y, 293, 30);
+        s.DodajPolje(t.prvi, 267, y + 12, 130);
+        s.DodajDugme(t.prvi + 1, L"$$...", 399, y + 11, 16, 14);
+        s.DodajPolje(t.drugi, 420, y + 12, 130);
+        s.DodajDugme(t.drugi + 1, L"$$...", 552, y + 11, 16, 14);
+        s.DodajGrupu(t.naslov, 262, y, 313, 30);
         y += 32;
     }
 
     // The scheme, the default sets.
-    s.DodajPotvrdu(kPrikazSheme, ZA_PREVOD(L"Prikaz sheme"), 10, 207, 70, BS_AUTOCHECKBOX);
-    s.DodajTekst(-1, ZA_PREVOD(L"Stil kotiranja"), 85, 208, 50);
-    s.DodajKombo(kStilSheme, 137, 206, 110, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL);
+    s.DodajPotvrdu(kPrikazSheme, ZA_PREVOD(L"Prikaz sheme"), 10, 207, 80, BS_AUTOCHECKBOX);
+    s.DodajTekst(-1, ZA_PREVOD(L"Stil kotiranja"), 95, 208, 78);
+    s.DodajKombo(kStilSheme, 175, 206, 75, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL);
     s.DodajGrupu(ZA_PREVOD(L"Prikaz sheme"), 5, 194, 250, 36);
-    s.DodajKombo(17000, 262, 210, 150);
-    s.DodajDugme(17001, ZA_PREVOD(L"Snimi"), 416, 209, 55, 14);
-    s.DodajDugme(17002, ZA_PREVOD(L"Brisi"), 475, 209, 55, 14);
+    s.DodajKombo(17000, 262, 210, 170);
+    s.DodajDugme(17001, ZA_PREVOD(L"Snimi"), 436, 209, 55, 14);
+    s.DodajDugme(17002, ZA_PREVOD(L"Brisi"), 495, 209, 55, 14);
     s.Zavrsi(module);
 }
 
