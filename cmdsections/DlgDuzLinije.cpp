@@ -575,6 +575,7 @@ void CDlgDuzLinije::Obavestenje_IzabranSegment(int)
 
 void CDlgDuzLinije::OnOK()
 {
+    if (!CKontroleDijalogaPreseka::PozicijaZaPresek(m_podaci.m_idPozicije)) return;
     m_podaci.m_nTipKotiranja = m_cbTip.GetCurSel();
     m_podaci.m_bSpecifikacija = IsDlgButtonChecked(kSpecifikacija) == BST_CHECKED ? 1 : 0;
     m_biracStila.ZapamtiIzabraniStil();

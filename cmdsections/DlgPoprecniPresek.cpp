@@ -159,6 +159,7 @@ void CDlgPoprecniPresek::PonudiTipove()
 BOOL CDlgPoprecniPresek::OnInitDialog()
 {
     m_bInicijalizovan = false;
+    m_idPocetnaPozicija = m_podaci.m_idPozicije;
     CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
     CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
     m_pregled.PostaviBoju(m_podaci.m_bUredjivanjePostojecih ? BojaIzgleda(m_podaci.m_parametriPrikaza)
@@ -508,7 +509,17 @@ void CDlgPoprecniPresek::OnOK()
         m_podaci.m_strStilKotiranja = m_biracStila.UzmiIzabraniStil();
         m_biracStila.ZapamtiIzabraniStil();
     }
-    if (m_podaci.m_nStanjePozicije == P::esPoznat) m_podaci.m_idPozicije = m_biracPozicije.PozicijaId();
+    if (m_podaci.m_nStanjePozicije == P::esPoznat)
+    {
+        // Sections edited on a position they already have stay editable; a position chosen for
+        // them needs its steel and diameter.
+        const CId izabrana = m_biracPozicije.PozicijaId();
+        bool svoja = m_podaci.m_bUredjivanjePostojecih && izabrana == m_idPocetnaPozicija;
+        for (int i = 0; m_podaci.m_bUredjivanjePostojecih && i < m_podaci.m_nizPozicija.GetSize(); ++i)
+            svoja = svoja || m_podaci.m_nizPozicija[i] == izabrana;
+        if (!svoja && !CKontroleDijalogaPreseka::PozicijaZaPresek(izabrana)) return;
+        m_podaci.m_idPozicije = izabrana;
+    }
     if (m_podaci.m_nStanjeBrojaPreseka == P::esPoznat && !m_edKolicina.IsEmpty())
         m_podaci.m_nBrojPreseka = m_edKolicina.GetValue();
     if (m_podaci.m_nStanjeKomentara == P::esPoznat) m_podaci.m_strKomentar = TekstKomboa(m_cbKomentar);

@@ -119,6 +119,8 @@ private:
     CComboBox m_cbSadrzaj, m_cbKomentar, m_cbTip;
     CEditIntegerWithRange m_edKolicina;
     bool m_bInicijalizovan = false;
+    // The position of the edited sections as they opened.
+    CId m_idPocetnaPozicija;
     static bool s_bZapamcenaSpecifikacija;
     static HINSTANCE s_hModul;
 };

@@ -10,6 +10,8 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "host/HostAppServices.h"
+#include "coresvc/Translator.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 
@@ -69,6 +71,20 @@ bool CKontroleDijalogaPreseka::PodaciPozicije(const CId& pozicija, int& uzengija
     kukaKraj = p->GetTipKuke(1);
     mgr.closeobj(p);
     return true;
+}
+
+bool CKontroleDijalogaPreseka::PozicijaZaPresek(const CId& pozicija)
+{
+    if (pozicija.IsNull()) return true;
+    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return true;
+    CString celik = p->GetStrCelik(), precnik = p->GetStrOblArm();
+    mgr.closeobj(p);
+    if (!celik.Trim().IsEmpty() && !precnik.Trim().IsEmpty()) return true;
+    CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Pozicija nema vrstu celika ili precnik: izaberite drugu."),
+                                    gPyLang.Do(L"Greska"), MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void CKontroleDijalogaPreseka::IstaknuteSipke(CCmndGfxContext* gc, int vrsta, const CId& oplata,

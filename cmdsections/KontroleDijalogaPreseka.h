@@ -36,4 +36,7 @@ public:
     // The stirrup flag and the hook types of both ends of the position; false, unchanged, when it
     // does not open.
     static bool PodaciPozicije(const CId& pozicija, int& uzengija, int& kukaPocetak, int& kukaKraj);
+    // True when the bar position has its steel and diameter, or none is chosen; else the error
+    // box that asks for another one, and false.
+    static bool PozicijaZaPresek(const CId& pozicija);
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace
@@ -147,6 +148,59 @@ double OdstojanjeOdLinije(const CTacka2d& a, const CTacka2d& b, const CPoliLinij
         d = std::min(d, OdstojanjeDuzi(a, b, l.GetCvor(i), l.GetCvor(i + 1)));
     if (zatvorena && n > 2) d = std::min(d, OdstojanjeDuzi(a, b, l.GetCvor(n - 1), l.GetCvor(0)));
     return d;
+}
+
+using Interval = std::pair<double, double>;
+
+// The y range of the vertical line at x within d of the segment a-b (empty: first > second).
+Interval UKapsuli(double x, const CTacka2d& a, const CTacka2d& b, double d)
+{
+    Interval r{1e300, -1e300};
+    auto dodaj = [&](double lo, double hi)
+    {
+        r.first = std::min(r.first, lo);
+        r.second = std::max(r.second, hi);
+    };
+    for (const CTacka2d& c : {a, b})
+    {
+        const double dx = x - c.GetX();
+        if (std::abs(dx) < d)
+        {
+            const double h = std::sqrt(d * d - dx * dx);
+            dodaj(c.GetY() - h, c.GetY() + h);
+        }
+    }
+    const double ux = b.GetX() - a.GetX(), uy = b.GetY() - a.GetY(), l = std::hypot(ux, uy);
+    if (l <= 0) return r;
+    const double nx = -uy / l * d, ny = ux / l * d;
+    const CTacka2d k[4] = {CTacka2d(a.GetX() + nx, a.GetY() + ny), CTacka2d(b.GetX() + nx, b.GetY() + ny),
+                           CTacka2d(b.GetX() - nx, b.GetY() - ny), CTacka2d(a.GetX() - nx, a.GetY() - ny)};
+    for (int i = 0; i < 4; ++i)
+    {
+        const CTacka2d &c = k[i], &e = k[(i + 1) % 4];
+        if ((c.GetX() - x) * (e.GetX() - x) > 0 || c.GetX() == e.GetX()) continue;
+        const double y = c.GetY() + (x - c.GetX()) * (e.GetY() - c.GetY()) / (e.GetX() - c.GetX());
+        dodaj(y, y);
+    }
+    return r;
+}
+
+// The y ranges of the vertical line at x inside the closed outline or within d of it.
+void ZauzetoPrepreku(double x, const std::vector<CTacka2d>& k, double d, std::vector<Interval>& zauzeto)
+{
+    const size_t n = k.size();
+    std::vector<double> preseci;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const CTacka2d &a = k[i], &b = k[(i + 1) % n];
+        const Interval c = UKapsuli(x, a, b, d);
+        if (c.first < c.second) zauzeto.push_back(c);
+        if ((a.GetX() > x) != (b.GetX() > x))
+            preseci.push_back(a.GetY() + (x - a.GetX()) * (b.GetY() - a.GetY()) / (b.GetX() - a.GetX()));
+    }
+    std::sort(preseci.begin(), preseci.end());
+    for (size_t i = 0; i + 1 < preseci.size(); i += 2)
+        zauzeto.push_back({preseci[i], preseci[i + 1]});
 }
 } // namespace
 
@@ -301,15 +355,49 @@ void COblastZaPravljenjeBamTecProstiraka::DajVezneTrakeBamTeca(int pravac, int i
     b -= od;
     if (b < a) a = b = (a + b) / 2;
     const int n = b - a > kEps ? (int)std::ceil((b - a) * u / kNajveciRazmakVeznihTraka - kEps) + 1 : 1;
+    // Closed obstacles of the direction, in its frame: the strips keep clear of them.
+    std::vector<std::vector<CTacka2d>> prepreke;
+    for (int p = 0; p < m_prepreke.GetSize(); ++p)
+    {
+        const CKonturaPrepreke& k = m_prepreke[p];
+        if (!k.JeLiOdabranPravac(pravac) || !k.JeLiZatvorena()) continue;
+        const CPoliLinija2d& l = *k.DajProsirenuKonturu().GetKontura();
+        std::vector<CTacka2d> cvorovi;
+        for (int c = 0; c < l.BrojCvorova(); ++c)
+        {
+            CTacka2d tacka = l.GetCvor(c);
+            tacka.Transformisi(t);
+            cvorovi.push_back(tacka);
+        }
+        if (cvorovi.size() > 2) prepreke.push_back(std::move(cvorovi));
+    }
+    const double slobodno = kSlobodnoOdPrepreke / u;
     CTransform2d nazad(t);
     nazad.InvertujTransformaciju();
+    std::vector<Interval> zauzeto;
     for (int k = 0; k < n; ++k)
     {
         const double x = n == 1 ? a : a + (b - a) * k / (n - 1);
-        CTacka2d p(x, redovi.front().y), q(x, redovi.back().y);
-        p.Transformisi(nazad);
-        q.Transformisi(nazad);
-        trake.Add(CDuz2d(p, q));
+        zauzeto.clear();
+        for (const auto& cvorovi : prepreke)
+            ZauzetoPrepreku(x, cvorovi, slobodno, zauzeto);
+        std::sort(zauzeto.begin(), zauzeto.end());
+        // A piece of the strip; without obstacles on its line the whole strip, a single row's too.
+        auto dodaj = [&](double y1, double y2)
+        {
+            if (!zauzeto.empty() && (y2 - y1) * u <= kEps) return;
+            CTacka2d p(x, y1), q(x, y2);
+            p.Transformisi(nazad);
+            q.Transformisi(nazad);
+            trake.Add(CDuz2d(p, q));
+        };
+        double y = redovi.front().y;
+        for (const Interval& z : zauzeto)
+        {
+            if (z.first > y) dodaj(y, std::min(z.first, redovi.back().y));
+            y = std::max(y, z.second);
+        }
+        dodaj(y, redovi.back().y);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/NatpisReference.h"
 #include "entitystore/PozicijaMreze.h"
@@ -15,7 +16,9 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/KonfigListaStilaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MontArm.h"
+#include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
@@ -48,9 +51,11 @@ struct SPodaci
     // Assembly reinforcement: the width its bars cover and their spacing (metres), two-sided.
     double duzinaSerije = -1, razmak = -1;
     bool obostrano = false;
-    // A mesh in section: its position's mesh name and sheet size (metres).
+    // A mesh in section: its position's mesh name and sheet size (metres); in plan also the
+    // laps (metres), two-sided as the mesh is.
     CString mreza;
     double sirinaTable = -1, duzinaTable = -1;
+    double preklopPoSirini = -1, preklopPoDuzini = -1;
 };
 
 template <class T> void Popuni(T& t, const SPodaci& p)
@@ -88,6 +93,18 @@ void PopuniTumaca(ATumacJezikaKote& tumac, const SPodaci& p)
         Popuni(*t, p);
     else if (auto* t = dynamic_cast<CTumacJezikaKote_MontArm*>(&tumac))
         Popuni(*t, p);
+    else if (auto* t = dynamic_cast<CTumacJezikaKote_Mreza*>(&tumac))
+    {
+        t->m_nPozicija = p.pozicija;
+        t->m_nBrojKomada = p.komada;
+        t->m_sOznakaMreze = p.mreza;
+        t->m_sKomentar = p.komentar;
+        t->m_dSirinaTable = p.sirinaTable;
+        t->m_dDuzinaTable = p.duzinaTable;
+        t->m_dPreklopPoSirini = p.preklopPoSirini;
+        t->m_dPreklopPoDuzini = p.preklopPoDuzini;
+        t->m_bObostrano = p.obostrano;
+    }
     else if (auto* t = dynamic_cast<CTumacJezikaKote_MrezaUPoprecnomPreseku*>(&tumac))
     {
         t->m_nPozicija = p.pozicija;
@@ -489,6 +506,19 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
             podaci.precnik = montazna->GetStrOblArm();
             podaci.obostrano = montazna->GetObostrano() != 0;
         }
+        if (auto* mreza = dynamic_cast<const CMreza*>(instanca))
+            if (auto* pozicija = dynamic_cast<const CPozicijaMreze*>(manager.getobjR(instanca->GetParent())))
+            {
+                podaci.pozicija = pozicija->GetRedniBroj();
+                podaci.komada = mreza->KolicinaZaSpecifikaciju();
+                podaci.mreza = pozicija->GetNazivMreze();
+                podaci.sirinaTable = pozicija->GetB();
+                podaci.duzinaTable = pozicija->GetL();
+                podaci.preklopPoSirini = pozicija->GetDB();
+                podaci.preklopPoDuzini = pozicija->GetDL();
+                podaci.obostrano = mreza->GetObostrano() != 0;
+                manager.closeobj(pozicija);
+            }
         if (auto* presek = dynamic_cast<const CMrezaUPreseku*>(instanca))
             if (auto* pozicija = dynamic_cast<const CPozicijaMreze*>(manager.getobjR(instanca->GetParent())))
             {
@@ -509,6 +539,13 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         if (formati && tumac)
         {
             PopuniTumaca(*tumac, podaci);
+            // A mesh's sizes in the style's length format, its two-sided mark the style's.
+            auto* mreze = dynamic_cast<const CKonfigListaStilaKote_Mreza*>(lista);
+            if (auto* t = dynamic_cast<CTumacJezikaKote_Mreza*>(tumac.get()); t && mreze)
+            {
+                t->m_FormatDuzine = mreze->DataSetR(indeks).m_formatDuzine;
+                t->m_sOznakaObostrano = mreze->DataSetR(indeks).m_strObostrano;
+            }
             if (!tumac->DajNizOznacenihTekstova(formati->m_prviFormat, natpis.gore, dokument))
                 natpis.gore.RemoveAll();
             if (!tumac->DajNizOznacenihTekstova(formati->m_drugiFormat, natpis.dole, dokument))

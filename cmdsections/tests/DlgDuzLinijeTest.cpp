@@ -535,6 +535,48 @@ TEST_F(DlgDuzLinijeTest, CancelRemovesTheTypicalBarsPositionOkKeepsIt)
         }
     }
 }
+TEST_F(DlgDuzLinijeTest, OkRefusesAPositionWithoutSteelOrDiameter)
+{
+    struct
+    {
+        const wchar_t *celik, *precnik;
+        bool prihvacena;
+    } const slucajevi[] = {{L"B500B", L"16", true},
+                           {L"", L"16", false},
+                           {L"B500B", L"", false},
+                           {L" ", L"16", false},
+                           {L"", L"", false}};
+    for (const auto& s : slucajevi)
+    {
+        m_vozac.m_poruke.clear();
+        CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+        bool otvoren = false;
+        const int odgovor = Pokreni(p,
+                                    [&](Dlg& d)
+                                    {
+                                        d.PostaviTipskuSipku(
+                                            [&](CId& oplata, CId& pozicija, CTransform&, int)
+                                            {
+                                                oplata = m_oplata;
+                                                pozicija = Pozicija(s.celik, s.precnik);
+                                                return true;
+                                            });
+                                        Klik(d, Dlg::kTipska);
+                                        Klik(d, IDOK);
+                                        otvoren = ::IsWindow(d.m_hWnd);
+                                    });
+        EXPECT_EQ(s.prihvacena ? IDOK : IDCANCEL, odgovor) << s.celik << "|" << s.precnik;
+        EXPECT_TRUE(s.prihvacena || otvoren);
+        if (s.prihvacena)
+        {
+            EXPECT_TRUE(m_vozac.m_poruke.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, m_vozac.m_poruke.size());
+        EXPECT_EQ(L"Pozicija nema vrstu celika ili precnik: izaberite drugu.", m_vozac.m_poruke[0].first);
+    }
+}
+
 // The appearance button works on the global set of bars in cross section: a confirmed change
 // goes into the record too, a cancelled one nowhere.
 TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)

@@ -33,6 +33,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PozicijeOplataFixture::SetUp());
+        // A section is drawn of a position with its steel and diameter.
+        for (const CId& id : {m_konst, m_prom, m_krug, m_spirala, m_prazna, m_pozicijaB})
+            Celik(id, L"B500B", L"16");
         Dlg::PonistiZapamceno();
         Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
         m_komentari.Copy(gBazaKomentara);
@@ -113,6 +116,21 @@ protected:
     {
         d.BiracPozicije().GridFocusChanged(Dlg::kPozicije, r, d.BiracPozicije().LastRow());
         uit::Pump();
+    }
+    // A typical bar's new position, of steel B500B and diameter 16.
+    static APozicijaSipke* SaCelikom(APozicijaSipke* p)
+    {
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"16");
+        return p;
+    }
+    void Celik(const CId& pozicija, const wchar_t* celik, const wchar_t* precnik)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        p->SetStrCelik(celik);
+        p->SetStrOblArm(precnik);
+        mgr.closeobj(p);
     }
     void TekucaPozicija(const CId& oplata, const CId& pozicija)
     {
@@ -351,6 +369,50 @@ TEST_F(DlgPoprecniPresekTest, AVariablePositionDisablesTheScheduleAndItsTickCome
     EXPECT_EQ(1, p.m_bSpecifikacija);
 }
 
+// A new section, or sections moved to another position, take a position with its steel and
+// diameter; sections edited on their own position stay editable whatever it holds.
+TEST_F(DlgPoprecniPresekTest, OkRefusesAPositionWithoutSteelOrDiameter)
+{
+    struct
+    {
+        const wchar_t *celik, *precnik;
+        bool prihvacena;
+    } const slucajevi[] = {{L"B500B", L"16", true}, {L"", L"16", false},     {L"B500B", L"", false},
+                           {L"  ", L"16", false},   {L"B500B", L" ", false}, {L"", L"", false}};
+    for (const auto& s : slucajevi)
+    {
+        Celik(m_prazna, s.celik, s.precnik);
+        // 0 a new section, 1 sections of position 1 moved to it (row 5), 2 sections of it.
+        for (const int nacin : {0, 1, 2})
+        {
+            m_vozac.m_poruke.clear();
+            TekucaPozicija(m_oplataA, m_prazna);
+            P p = nacin == 0 ? NoviPresek(0) : Postojeci(nacin == 1 ? m_konst : m_prazna);
+            bool otvoren = false;
+            const int odgovor = Pokreni(p,
+                                        [&](Dlg& d)
+                                        {
+                                            if (nacin == 1) Red(d, 5);
+                                            ASSERT_EQ(m_prazna, d.BiracPozicije().PozicijaId());
+                                            Klik(d, IDOK);
+                                            otvoren = ::IsWindow(d.m_hWnd);
+                                        });
+            const bool prihvacena = s.prihvacena || nacin == 2;
+            EXPECT_EQ(prihvacena ? IDOK : IDCANCEL, odgovor) << s.celik << "|" << s.precnik << " " << nacin;
+            EXPECT_TRUE(prihvacena || otvoren);
+            if (prihvacena)
+            {
+                EXPECT_TRUE(m_vozac.m_poruke.empty());
+                EXPECT_EQ(m_prazna, p.m_idPozicije);
+                continue;
+            }
+            ASSERT_EQ(1u, m_vozac.m_poruke.size()) << s.celik << "|" << s.precnik << " " << nacin;
+            EXPECT_EQ(L"Pozicija nema vrstu celika ili precnik: izaberite drugu.", m_vozac.m_poruke[0].first);
+            EXPECT_EQ(L"Greska", m_vozac.m_poruke[0].second);
+        }
+    }
+}
+
 TEST_F(DlgPoprecniPresekTest, TheScheduleBoxCyclesFromIndeterminateToTicked)
 {
     P p = Postojeci(m_konst);
@@ -503,8 +565,8 @@ TEST_F(DlgPoprecniPresekTest, CancelDeletesThePositionsMadeForTypicalBarsAndOkKe
                     d.PostaviTipskuSipku(
                         [&](CId& oplata, CId& pozicija, CTransform&, int)
                         {
-                            pozicija = Pozicija(oplata, new CPozicijaSipke, 10 + (int)napravljene.size(),
-                                                SavijenaSipka());
+                            pozicija = Pozicija(oplata, SaCelikom(new CPozicijaSipke),
+                                                10 + (int)napravljene.size(), SavijenaSipka());
                             napravljene.push_back(pozicija);
                             return true;
                         });
@@ -564,7 +626,7 @@ TEST_F(DlgPoprecniPresekTest, WithoutSuitablePositionsOnlyCancelAndTheTypicalBar
                     [&](CId& oplata, CId& pozicija, CTransform&, int)
                     {
                         oplata = prazna;
-                        pozicija = nova = Pozicija(prazna, new CPozicijaSipke, 1, SavijenaSipka());
+                        pozicija = nova = Pozicija(prazna, SaCelikom(new CPozicijaSipke), 1, SavijenaSipka());
                         return true;
                     });
                 Klik(d, Dlg::kTipska);

@@ -39,6 +39,15 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PozicijeOplataFixture::SetUp());
+        // Sections move only to a position with its steel and diameter.
+        for (const CId& id : {m_konst, m_prom, m_krug, m_spirala, m_prazna, m_pozicijaB})
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+            p->SetStrCelik(L"B500B");
+            p->SetStrOblArm(L"16");
+            mgr.closeobj(p);
+        }
         Dlg::PonistiZapamceno();
         Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
         gPyLang.Do(L"Zvezdasto");

@@ -256,6 +256,80 @@ TEST(BamTecProstirke, UnrollingSidesAndBindingStrips)
     }
 }
 
+// Binding strips keep 0.10 m clear of the closed obstacles of the direction: the strip at
+// x = 3 m is cut at each obstacle's outline offset by 0.10 m (rounded about its corners), the
+// others, farther than that, run whole from the first row (y 5) to the last (y 395).
+TEST(BamTecProstirke, BindingStripsStopClearOfObstacles)
+{
+    struct
+    {
+        const char* naziv;
+        double x0, y0, x1, y1;
+        bool odabrana;
+        int vrsta;
+        std::vector<std::pair<double, double>> komadi;
+    } const slucajevi[] = {
+        {"column in the middle",
+         280,
+         180,
+         320,
+         220,
+         true,
+         CKonturaPrepreke::evpPrepreka,
+         {{5, 170}, {230, 395}}},
+        {"column with its own ends",
+         280,
+         180,
+         320,
+         220,
+         true,
+         CKonturaPrepreke::evpPreprekaDeltaL,
+         {{5, 170}, {230, 395}}},
+        {"hole", 280, 180, 320, 220, true, CKonturaPrepreke::evpRupa, {{5, 170}, {230, 395}}},
+        {"column at the first row", 280, 0, 320, 30, true, CKonturaPrepreke::evpPrepreka, {{40, 395}}},
+        {"column at the last row", 280, 370, 320, 400, true, CKonturaPrepreke::evpPrepreka, {{5, 360}}},
+        {"corner 0.09 m away",
+         309,
+         180,
+         349,
+         220,
+         true,
+         CKonturaPrepreke::evpPrepreka,
+         {{5, 180 - std::sqrt(19.0)}, {220 + std::sqrt(19.0), 395}}},
+        {"edge 0.11 m away", 311, 180, 351, 220, true, CKonturaPrepreke::evpPrepreka, {{5, 395}}},
+        {"not of the direction", 280, 180, 320, 220, false, CKonturaPrepreke::evpPrepreka, {{5, 395}}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+        CKonturaPrepreke p;
+        ASSERT_TRUE(p.PokusajDodatiPrepreku(Pravougaonik(s.x0, s.y0, s.x1, s.y1), CTransform(),
+                                            o.DajPovrsinu3d(), 0.0, kU, kTol))
+            << s.naziv;
+        ASSERT_TRUE(p.PostaviVrstuPrepreke(s.vrsta));
+        p.PostaviOdabranPravac(kD, s.odabrana ? 1 : 0);
+        OCArray<CKonturaPrepreke> prepreke;
+        prepreke.Add(p);
+        o.PostaviPrepreke(prepreke);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        OCArray<CDuz2d> trake;
+        o.DajVezneTrakeBamTeca(kD, 0, kU, trake);
+        ASSERT_EQ(4 + (int)s.komadi.size(), trake.GetSize()) << s.naziv;
+        size_t k = 0;
+        for (int i = 0; i < trake.GetSize(); ++i)
+        {
+            const double x = trake[i].GetTeme1().GetX();
+            EXPECT_NEAR(x, trake[i].GetTeme2().GetX(), 1e-9) << s.naziv;
+            const bool srednja = std::abs(x - 300) < 1e-6;
+            ASSERT_TRUE(!srednja || k < s.komadi.size()) << s.naziv;
+            const std::pair<double, double> ocekivan = srednja ? s.komadi[k++] : std::make_pair(5.0, 395.0);
+            EXPECT_NEAR(ocekivan.first, trake[i].GetTeme1().GetY(), 1e-6) << s.naziv << " " << x;
+            EXPECT_NEAR(ocekivan.second, trake[i].GetTeme2().GetY(), 1e-6) << s.naziv << " " << x;
+        }
+        EXPECT_EQ(s.komadi.size(), k) << s.naziv;
+    }
+}
+
 // A carpet index outside the direction's carpets answers 0 or false and changes nothing;
 // reversing toggles the start side.
 TEST(BamTecProstirke, AnIndexOutsideTheCarpetsChangesNothing)

@@ -26,6 +26,9 @@
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/KonfigListaStilaKote_Mreza.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "MrezeCrtezTest.h"
 
 #include <gtest/gtest.h>
 
@@ -515,6 +518,68 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
             mgr.closeobj(dok);
             EXPECT_EQ(svoj, opis);
         }
+    }
+}
+
+// A mesh in plan is labelled with its position's number, mesh, sheet size and laps and its own
+// count of sheets (twice over when two-sided), in the style's length format: no unset value.
+TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
+{
+    struct
+    {
+        int broj, table, obostrano, komada;
+    } const slucajevi[] = {{9, 1, 0, 1}, {10, 3, 0, 3}, {11, 2, 1, 4}};
+    for (const auto& c : slucajevi)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze karakteristike;
+        ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", karakteristike));
+        p->SetKarakteristikeMreze1(karakteristike);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        ASSERT_TRUE(p->SetRedniBroj(c.broj));
+        const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* m = new CMreza;
+        m->SetObostrano(c.obostrano);
+        for (int i = 0; i < c.table; ++i)
+            m->GetArrTabli().Add(Tabla(2.15, 6.0, 2.0 * i));
+        p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId mreza = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+
+        CDokument* d = CDokument::getR(mgr);
+        auto* lista = dynamic_cast<const CKonfigListaStilaKote_Mreza*>(d->GetStilKoteR().ConfigListR(Mreza));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        const CPodaciStilaKote_Mreza& stil = lista->DataSetR(0);
+        p = static_cast<CPozicijaMreze*>(mgr.getobjR(pozicija));
+        CTumacJezikaKote_Mreza tumac;
+        tumac.m_nPozicija = c.broj;
+        tumac.m_nBrojKomada = c.komada;
+        tumac.m_sOznakaMreze = L"Q188";
+        tumac.m_dSirinaTable = 2.15;
+        tumac.m_dDuzinaTable = 6.0;
+        tumac.m_dPreklopPoSirini = p->GetDB();
+        tumac.m_dPreklopPoDuzini = p->GetDL();
+        tumac.m_bObostrano = c.obostrano != 0;
+        tumac.m_FormatDuzine = stil.m_formatDuzine;
+        tumac.m_sOznakaObostrano = stil.m_strObostrano;
+        EXPECT_GT(p->GetDB(), 0);
+        EXPECT_GT(p->GetDL(), 0);
+        mgr.closeobj(p);
+        const CString ocekivano = Ispis(tumac, stil.m_zajednickaKota, d);
+        mgr.closeobj(d);
+
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(Mreza);
+        kota.AddEntity(mreza, AcGePoint3d(0, 1, 0));
+        const CString opis = kota.TekstualniOpis();
+        kota.RemoveAllEntities();
+        EXPECT_EQ(ocekivano, opis) << c.table << " " << c.obostrano;
+        EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
+        EXPECT_EQ(-1, opis.Find(L"-1")) << opis.GetString();
     }
 }
 
