@@ -562,8 +562,8 @@ TEST_F(DxfDrawingTest, TextModesAlignmentAndNormalReadBackAndPlaceTheDrawing)
         const std::string entity = saved.substr(start, saved.find("\n  0\n", start) - start);
         for (const char* group : {" 72", " 73", " 11", "210"})
         {
-            const bool written = std::string(c.groups).find(std::string(group).substr(group[0] == ' ' ? 1 : 0)) !=
-                                 std::string::npos;
+            const bool written = std::string(c.groups).find(
+                                     std::string(group).substr(group[0] == ' ' ? 1 : 0)) != std::string::npos;
             EXPECT_EQ(written, entity.find(std::string("\n") + group + "\n") != std::string::npos) << group;
         }
 
