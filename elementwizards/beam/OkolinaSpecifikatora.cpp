@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -20,15 +21,50 @@ void Dodaj(const CTacka2d& a, const CTacka2d& b, OCArray<CPoliLinija2d>& okolina
     gabarit.ProsiriZaTacku(b);
 }
 
-void Pomeri(OCArray<CPoliLinija2d>& okolina, CGabarit2d& gabarit, double dy)
+CGabarit2d Pomeren(const CGabarit2d& g, double dy)
+{
+    // A flat box is moved by its corners: its own transform refuses it.
+    const CVektor2d v(0, dy);
+    return CGabarit2d(g.GetMinTeme() + v, g.GetMaxTeme() + v);
+}
+
+void Pomeri(OCArray<CPoliLinija2d>& okolina, std::vector<CGabarit2d>& gabariti, CGabarit2d& gabarit,
+            double dy)
 {
     CTransform2d t;
     t.Transliraj(CVektor2d(0, dy));
     for (int i = 0; i < okolina.GetSize(); ++i)
         okolina[i].Transformisi(t);
-    // A flat box is moved by its corners: its own transform refuses it.
-    const CVektor2d v(0, dy);
-    gabarit = CGabarit2d(gabarit.GetMinTeme() + v, gabarit.GetMaxTeme() + v);
+    for (CGabarit2d& g : gabariti)
+        g = Pomeren(g, dy);
+    gabarit = Pomeren(gabarit, dy);
+}
+
+std::vector<CGabarit2d> Gabariti(const OCArray<CPoliLinija2d>& okolina)
+{
+    std::vector<CGabarit2d> g;
+    for (int i = 0; i < okolina.GetSize(); ++i)
+        g.push_back(okolina[i].GetGabarit());
+    return g;
+}
+
+// SeSeku on the extents of every polyline, worked out once.
+int Seku(const OCArray<CPoliLinija2d>& a, const std::vector<CGabarit2d>& aG, const OCArray<CPoliLinija2d>& b,
+         const std::vector<CGabarit2d>& bG, const CGabarit2d& bGabarit, const CToler& tol)
+{
+    CArray<double, double> pa, pb;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        if (CGabarit2d::Disjunktni(aG[i], bGabarit, tol)) continue;
+        for (int j = 0; j < b.GetSize(); ++j)
+        {
+            // Polylines whose extents are apart have no common point.
+            if (CGabarit2d::Disjunktni(aG[i], bG[j], tol)) continue;
+            CPoliLinija2d::Preseci(a[i], b[j], pa, pb, tol);
+            if (pa.GetSize() > 0) return 1;
+        }
+    }
+    return 0;
 }
 } // namespace
 
@@ -59,38 +95,29 @@ void NapraviOkolinu(const CPoliLinija2d& poli, double d, OCArray<CPoliLinija2d>&
 int SeSeku(const OCArray<CPoliLinija2d>& a, const OCArray<CPoliLinija2d>& b, const CGabarit2d& bGabarit,
            const CToler& tol)
 {
-    CArray<double, double> pa, pb;
-    for (int i = 0; i < a.GetSize(); ++i)
-    {
-        if (CGabarit2d::Disjunktni(a[i].GetGabarit(), bGabarit, tol)) continue;
-        for (int j = 0; j < b.GetSize(); ++j)
-        {
-            CPoliLinija2d::Preseci(a[i], b[j], pa, pb, tol);
-            if (pa.GetSize() > 0) return 1;
-        }
-    }
-    return 0;
+    return Seku(a, Gabariti(a), b, Gabariti(b), bGabarit, tol);
 }
 
 double CPostavljeneOkoline::Postavi(OCArray<CPoliLinija2d> okolina, CGabarit2d gabarit, const CToler& tol)
 {
     double pomak = 0;
     int koraka = 0;
+    std::vector<CGabarit2d> gabariti = Gabariti(okolina);
     for (size_t i = 0; i < m_okoline.size() && koraka < m_nNajviseKoraka;)
     {
         const SOkolina& postavljena = m_okoline[i];
         if (CGabarit2d::Disjunktni(postavljena.gabarit, gabarit, tol) ||
-            !SeSeku(okolina, postavljena.poli, postavljena.gabarit, tol))
+            !Seku(okolina, gabariti, postavljena.poli, postavljena.gabariti, postavljena.gabarit, tol))
         {
             ++i;
             continue;
         }
         const double korak = std::max(0.2 * gabarit.GetDeltaY(), m_dNajmanjiKorak);
-        Pomeri(okolina, gabarit, -korak);
+        Pomeri(okolina, gabariti, gabarit, -korak);
         pomak += korak;
         ++koraka;
         i = 0;
     }
-    m_okoline.push_back({std::move(okolina), gabarit});
+    m_okoline.push_back({std::move(okolina), std::move(gabariti), gabarit});
     return pomak;
 }

@@ -7,6 +7,8 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 
+#include <vector>
+
 class CToler;
 
 // The hull of the bar at the distance d: the list cleared, the extents starting as the
@@ -44,6 +46,7 @@ private:
     struct SOkolina
     {
         OCArray<CPoliLinija2d> poli;
+        std::vector<CGabarit2d> gabariti; // of each polyline
         CGabarit2d gabarit;
     };
     double m_dNajmanjiKorak;
