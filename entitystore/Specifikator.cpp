@@ -254,6 +254,18 @@ int CSpecifikator::DajPodatkeZaSpecifikatora(const CId& entitet, const CTacka& t
     return 1;
 }
 
+bool CSpecifikator::GetPodatkeTextaGlavneKote(double& sirina, double& visina) const
+{
+    sirina = visina = 0;
+    SRaspored r;
+    if (!DajRaspored(r)) return false;
+    if (r.redovi.GetSize() == 0) return true;
+    const epgFont& font = gEntDrawSett.getR().m_Sipka.m_Specifikator.m_Font;
+    visina = r.t * r.razmera;
+    sirina = TekstUCrtezu::SirinaTeksta(r.redovi[0], visina, font.m_dFaktorSirine);
+    return true;
+}
+
 bool CSpecifikator::DajRaspored(SRaspored& r) const
 {
     r = SRaspored();

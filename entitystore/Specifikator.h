@@ -188,6 +188,9 @@ public:
     };
     // False when there is no document to lay out by.
     bool DajRaspored(SRaspored& r) const;
+    // The text box of the main label (its first row) in drawing units; 0 and 0 without a row.
+    // False when there is no document to lay out by.
+    bool GetPodatkeTextaGlavneKote(double& sirina, double& visina) const;
 
     // Moves the transform, the insertion point and the leader's end.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;

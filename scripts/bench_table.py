@@ -129,6 +129,8 @@ def law(kind, a, b):
         return b / a
     if kind == "n log n":
         return b * math.log(b) / (a * math.log(a))
+    if kind == "n²":
+        return (b / a) ** 2
     raise ValueError(kind)
 
 
@@ -596,6 +598,12 @@ ROWS = [
         "One paint of each column preview, 200 column types of 40 storeys: elevation, section type, schedule",
         targets([("elevation", "Elevacija/200", 20), ("section type", "TipPreseka/200", 20),
                  ("schedule", "Tabela/200", 20)])),
+    Row("beam-specifier-hulls", Run(W, "^Okoline/"),
+        "Bar specifiers of a beam kept clear: 10 → 126 hulls of 1 to 6 segments stacked at one place",
+        growth([("Okoline/10", "Okoline/126", 10, 126)], "n²")),
+    Row("beam-specifier-hulls-126", Run(W, "^Okoline/126$"),
+        "Bar specifiers of a beam kept clear: 126 stacked hulls",
+        targets([("126 hulls", "Okoline/126", 1000)])),
     Row("wizard-store", Run(W, "^Wizardi/"),
         "A beam's input stored: the walk over 10 → 1 000 stored 40-span beams, each read and compared",
         growth([("Wizardi/10", "Wizardi/1000", 10, 1000)], "n")),

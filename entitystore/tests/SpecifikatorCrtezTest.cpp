@@ -300,6 +300,34 @@ TEST_F(SpecifikatorCrtezTest, TheLayoutFollowsTheRowHeightAndThePicture)
 }
 
 // A picture without width or height (no picture at all) keeps scale 1 in either height mode.
+// The main label's text box is its first row's, plain or with a table; none without rows.
+TEST_F(SpecifikatorCrtezTest, TheMainLabelsTextBoxIsThatOfItsFirstRow)
+{
+    const struct
+    {
+        const char* ime;
+        SUlaz u;
+        const wchar_t *gore, *dole;
+        double sirina, visina;
+    } slucajevi[] = {
+        {"plain", {}, L"ABCD", L"", 4 * 0.9 * kTekst, kTekst},
+        {"plain, the second row longer", {}, L"AB", L"CDEFG", 2 * 0.9 * kTekst, kTekst},
+        {"with a table", {1, 1, 5}, L"ABC", L"", 3 * 0.9 * kTekst, kTekst},
+        {"no rows", {}, L"", L"", 0, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Natpis(c.gore, c.dole);
+        auto spec = Napravi(m_sipka, c.u, CTacka());
+        ASSERT_TRUE(spec);
+        double sirina = -1, visina = -1;
+        ASSERT_TRUE(spec->GetPodatkeTextaGlavneKote(sirina, visina));
+        EXPECT_NEAR(c.sirina, sirina, 1e-9);
+        EXPECT_NEAR(c.visina, visina, 1e-9);
+    }
+}
+
 TEST_F(SpecifikatorCrtezTest, APictureWithoutSizeKeepsScaleOne)
 {
     const CId prazna = Sipka(Pozicija(5, {}));

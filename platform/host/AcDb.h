@@ -74,6 +74,23 @@ enum Planarity
     kPlanar = 1,
     kLinear = 2,
 };
+// How a single-line text stands on its alignment point, across and up.
+enum TextHorzMode
+{
+    kTextLeft = 0,
+    kTextCenter = 1,
+    kTextRight = 2,
+    kTextAlign = 3,
+    kTextMid = 4,
+    kTextFit = 5,
+};
+enum TextVertMode
+{
+    kTextBase = 0,
+    kTextBottom = 1,
+    kTextVertMid = 2,
+    kTextTop = 3,
+};
 } // namespace AcDb
 
 namespace Adesk

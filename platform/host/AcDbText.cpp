@@ -88,6 +88,40 @@ Acad::ErrorStatus AcDbText::setHeight(double height)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode)
+{
+    if (mode < AcDb::kTextLeft || mode > AcDb::kTextFit) return Acad::eInvalidInput;
+    m_horizontal = mode;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode)
+{
+    if (mode < AcDb::kTextBase || mode > AcDb::kTextTop) return Acad::eInvalidInput;
+    m_vertical = mode;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& point)
+{
+    m_alignment = point;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal)
+{
+    if (!(normal.length() > 0.0)) return Acad::eInvalidInput;
+    m_normal = normal.normal();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform)
+{
+    if (Acad::ErrorStatus es = m_place.transformBy(xform)) return es;
+    m_alignment.transformBy(xform);
+    return Acad::eOk;
+}
+
 ACRX_DEFINE_MEMBERS(AcDbText)
 
 Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const
@@ -95,7 +129,12 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbEntity::dwgOutFields(filer);
     m_place.dwgOut(filer);
     filer->writeString(m_text.c_str());
-    return filer->writeString(m_place.style.c_str());
+    filer->writeString(m_place.style.c_str());
+    filer->writeInt16((Adesk::Int16)m_horizontal);
+    filer->writeInt16((Adesk::Int16)m_vertical);
+    for (double v : {m_alignment.x, m_alignment.y, m_alignment.z, m_normal.x, m_normal.y, m_normal.z})
+        filer->writeDouble(v);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer)
@@ -103,7 +142,15 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer)
     if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
     m_place.dwgIn(filer);
     readText(filer, m_text);
-    return readText(filer, m_place.style);
+    readText(filer, m_place.style);
+    Adesk::Int16 horizontal = 0, vertical = 0;
+    filer->readInt16(&horizontal);
+    filer->readInt16(&vertical);
+    for (double* v : {&m_alignment.x, &m_alignment.y, &m_alignment.z, &m_normal.x, &m_normal.y, &m_normal.z})
+        filer->readDouble(v);
+    m_horizontal = (AcDb::TextHorzMode)horizontal;
+    m_vertical = (AcDb::TextVertMode)vertical;
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const
@@ -116,7 +163,20 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(1, m_text.c_str());
     filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_place.rotation));
     filer->writeString(7, m_place.style.c_str());
-    return filer->writeString(100, L"AcDbText");
+    if (m_horizontal != AcDb::kTextLeft) filer->writeInt16(72, (Adesk::Int16)m_horizontal);
+    if (!isDefaultAlignment())
+    {
+        double a[3] = {m_alignment.x, m_alignment.y, m_alignment.z};
+        filer->writePoint3d(11, a);
+    }
+    if (m_normal.x != 0.0 || m_normal.y != 0.0 || m_normal.z != 1.0)
+    {
+        double n[3] = {m_normal.x, m_normal.y, m_normal.z};
+        filer->writePoint3d(210, n);
+    }
+    filer->writeString(100, L"AcDbText");
+    if (m_vertical != AcDb::kTextBase) filer->writeInt16(73, (Adesk::Int16)m_vertical);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
@@ -131,10 +191,23 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
             second = true;
             continue;
         }
-        if (second) return filer->setFilerStatus(Acad::eInvalidDxfCode);
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         const double* v = rb.resval.rpoint;
-        if (rb.restype == 10)
+        if (second)
+        {
+            // Only the vertical mode follows the second marker.
+            if (rb.restype != 73 || rb.resval.rint < AcDb::kTextBase || rb.resval.rint > AcDb::kTextTop)
+                return filer->setFilerStatus(Acad::eInvalidDxfCode);
+            m_vertical = (AcDb::TextVertMode)rb.resval.rint;
+        }
+        else if (rb.restype == 72 && rb.resval.rint >= AcDb::kTextLeft && rb.resval.rint <= AcDb::kTextFit)
+            m_horizontal = (AcDb::TextHorzMode)rb.resval.rint;
+        else if (rb.restype == 11 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]))
+            m_alignment = AcGePoint3d(v[0], v[1], v[2]);
+        else if (rb.restype == 210 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) &&
+                 AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
+            m_normal = AcGeVector3d(v[0], v[1], v[2]).normal();
+        else if (rb.restype == 10)
             m_place.point = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal >= 0.0 && std::isfinite(rb.resval.rreal))
             m_place.height = rb.resval.rreal;
@@ -152,8 +225,21 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
 
 Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
 {
-    wd->geometry().text(m_place.point, AcGeVector3d(0, 0, 1),
-                        AcGeVector3d(std::cos(m_place.rotation), std::sin(m_place.rotation), 0),
-                        m_place.height, 1.0, 0.0, m_text.c_str());
+    const AcGeVector3d along(std::cos(m_place.rotation), std::sin(m_place.rotation), 0);
+    AcGePoint3d at = m_place.point;
+    if (!isDefaultAlignment())
+    {
+        // Glyphs are taken 0.6 heights wide, as multiline texts take them; no descent below the
+        // baseline.
+        const double width = 0.6 * m_place.height * (double)m_text.size();
+        double across = 0.0, up = 0.0;
+        if (m_horizontal == AcDb::kTextCenter || m_horizontal == AcDb::kTextMid) across = -width / 2;
+        if (m_horizontal == AcDb::kTextRight) across = -width;
+        if (m_vertical == AcDb::kTextVertMid || m_horizontal == AcDb::kTextMid) up = -m_place.height / 2;
+        if (m_vertical == AcDb::kTextTop) up = -m_place.height;
+        const AcGeVector3d side(-along.y, along.x, 0);
+        at = m_alignment + along * across + side * up;
+    }
+    wd->geometry().text(at, m_normal, along, m_place.height, 1.0, 0.0, m_text.c_str());
     return true;
 }

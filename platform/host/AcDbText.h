@@ -1,8 +1,11 @@
 // Single-line text entity of the host's drawing database: the text at its position in a plane
-// parallel to XY, with its height, rotation and text style.
+// parallel to XY, with its height, rotation and text style. Left on its baseline it stands at
+// its position; in any other mode it stands on its alignment point.
 #pragma once
 
+#include "host/AcDb.h"
 #include "host/AcDbEntity.h"
+#include "host/ge/AcGeVector3d.h"
 
 #include <string>
 
@@ -53,8 +56,25 @@ public:
     // eInvalidInput for an id that is not a text style record.
     Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return m_place.setStyle(style); }
 
-    // Moves and turns about Z; another map is refused (eInvalidInput).
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override { return m_place.transformBy(xform); }
+    // Values outside the modes are refused (eInvalidInput).
+    AcDb::TextHorzMode horizontalMode() const { return m_horizontal; }
+    Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode);
+    AcDb::TextVertMode verticalMode() const { return m_vertical; }
+    Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
+    AcGePoint3d alignmentPoint() const { return m_alignment; }
+    Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& point);
+    // True for left on the baseline: the alignment point is then not used.
+    bool isDefaultAlignment() const
+    {
+        return m_horizontal == AcDb::kTextLeft && m_vertical == AcDb::kTextBase;
+    }
+    AcGeVector3d normal() const { return m_normal; }
+    // A null vector is refused (eInvalidInput); others are made unit.
+    Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+
+    // Moves and turns about Z, the alignment point with the position; another map is refused
+    // (eInvalidInput).
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -68,4 +88,8 @@ protected:
 private:
     host::TextPlacement m_place;
     std::wstring m_text;
+    AcDb::TextHorzMode m_horizontal = AcDb::kTextLeft;
+    AcDb::TextVertMode m_vertical = AcDb::kTextBase;
+    AcGePoint3d m_alignment;
+    AcGeVector3d m_normal{0, 0, 1};
 };

@@ -523,7 +523,11 @@ TEST_F(DxfDrawingTest, MultilineTextsKeepLongContentsAndBrokenTextRecordsStayPro
         {" 71\n1\n", " 71\n12\n"},                                          // no such attachment
         {nullptr, nullptr},                                                 // chunks without their last group
         {" 40\n2.5\n", " 40\n-2.5\n"},                                      // a negative text height
-        {"STANDARD\n100\nAcDbText\n", "STANDARD\n 72\n1\n100\nAcDbText\n"}, // a group it does not have
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n 51\n1\n100\nAcDbText\n"}, // a group it does not have
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n 72\n6\n100\nAcDbText\n"}, // no such horizontal mode
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n100\nAcDbText\n 73\n4\n"}, // no such vertical mode
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n100\nAcDbText\n 72\n1\n"}, // a first-part group late
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n210\n0\n220\n0\n230\n0\n100\nAcDbText\n"}, // null normal
     };
     for (const auto& b : broken)
     {
@@ -547,6 +551,98 @@ TEST_F(DxfDrawingTest, MultilineTextsKeepLongContentsAndBrokenTextRecordsStayPro
         }
         EXPECT_EQ(1, proxies) << (b.to ? b.to : "");
     }
+}
+
+// The modes, alignment point and normal of a text: written only where they differ from left on
+// the baseline in the XY plane, read back as they were, and drawn from the alignment point.
+TEST_F(DxfDrawingTest, TextModesAlignmentAndNormalReadBackAndPlaceTheDrawing)
+{
+    struct Case
+    {
+        AcDb::TextHorzMode horizontal;
+        AcDb::TextVertMode vertical;
+        AcGeVector3d normal;
+        const char* groups; // the groups written, of 72, 73, 11 and 210
+        double dx, dy;      // where the text is drawn from the alignment point (height 2, 3 letters)
+    };
+    const Case cases[] = {
+        {AcDb::kTextLeft, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "", 0, 0},
+        {AcDb::kTextLeft, AcDb::kTextBottom, AcGeVector3d(0, 0, 1), "73 11", 0, 0},
+        {AcDb::kTextCenter, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -1.8, 0},
+        {AcDb::kTextRight, AcDb::kTextTop, AcGeVector3d(0, 0, 1), "72 73 11", -3.6, -2},
+        {AcDb::kTextMid, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -1.8, -1},
+        {AcDb::kTextFit, AcDb::kTextVertMid, AcGeVector3d(0, 0, 1), "72 73 11", 0, -1},
+        {AcDb::kTextLeft, AcDb::kTextBase, AcGeVector3d(0, 0.6, 0.8), "210", 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.groups);
+        AcDbDatabase db;
+        AcDbBlockTableRecord* model = ModelSpace(db);
+        ASSERT_TRUE(model);
+        auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"abc", AcDbObjectId(), 2.0, 0.0);
+        ASSERT_EQ(Acad::eOk, text->setHorizontalMode(c.horizontal));
+        ASSERT_EQ(Acad::eOk, text->setVerticalMode(c.vertical));
+        ASSERT_EQ(Acad::eOk, text->setAlignmentPoint(AcGePoint3d(10, 20, 0)));
+        ASSERT_EQ(Acad::eOk, text->setNormal(c.normal * 5.0));
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, text));
+        text->close();
+        model->close();
+        const std::string saved = Save(db, "modes.dxf");
+        const size_t start = saved.find("\nAcDbText\n");
+        const std::string entity = saved.substr(start, saved.find("\n  0\n", start) - start);
+        for (const char* group : {" 72", " 73", " 11", "210"})
+        {
+            const bool written = std::string(c.groups).find(
+                                     std::string(group).substr(group[0] == ' ' ? 1 : 0)) != std::string::npos;
+            EXPECT_EQ(written, entity.find(std::string("\n") + group + "\n") != std::string::npos) << group;
+        }
+
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("modes.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        AcDbObjectId back;
+        ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(back, false, id.handle()));
+        AcDbText* t = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(t, back, AcDb::kForRead));
+        EXPECT_EQ(c.horizontal, t->horizontalMode());
+        EXPECT_EQ(c.vertical, t->verticalMode());
+        if (!t->isDefaultAlignment())
+        {
+            EXPECT_TRUE(AcGePoint3d(10, 20, 0).isEqualTo(t->alignmentPoint()));
+        }
+        EXPECT_NEAR(c.normal.x, t->normal().x, 1e-12);
+        EXPECT_NEAR(c.normal.y, t->normal().y, 1e-12);
+        EXPECT_NEAR(c.normal.z, t->normal().z, 1e-12);
+        AcGiWorldDraw wd;
+        t->worldDraw(&wd);
+        const bool left = t->isDefaultAlignment();
+        t->close();
+        ASSERT_EQ(1u, wd.geometry().primitives().size());
+        const AcGePoint3d at = wd.geometry().primitives()[0].points.at(0);
+        const AcGePoint3d from = left ? AcGePoint3d(1, 2, 0) : AcGePoint3d(10, 20, 0);
+        EXPECT_NEAR(from.x + c.dx, at.x, 1e-9);
+        EXPECT_NEAR(from.y + c.dy, at.y, 1e-9);
+        EXPECT_EQ(saved, Save(read, "again.dxf"));
+    }
+
+    AcDbText text;
+    EXPECT_EQ(Acad::eInvalidInput, text.setHorizontalMode(AcDb::TextHorzMode(6)));
+    EXPECT_EQ(Acad::eInvalidInput, text.setHorizontalMode(AcDb::TextHorzMode(-1)));
+    EXPECT_EQ(Acad::eInvalidInput, text.setVerticalMode(AcDb::TextVertMode(4)));
+    EXPECT_EQ(Acad::eInvalidInput, text.setVerticalMode(AcDb::TextVertMode(-1)));
+    EXPECT_EQ(Acad::eInvalidInput, text.setNormal(AcGeVector3d(0, 0, 0)));
+    EXPECT_EQ(AcDb::kTextLeft, text.horizontalMode());
+    EXPECT_EQ(AcDb::kTextBase, text.verticalMode());
+
+    // The alignment point moves with the text.
+    ASSERT_EQ(Acad::eOk, text.setAlignmentPoint(AcGePoint3d(1, 0, 0)));
+    AcGeMatrix3d move;
+    move(0, 3) = 5;
+    move(1, 3) = 6;
+    ASSERT_EQ(Acad::eOk, text.transformBy(move));
+    EXPECT_TRUE(AcGePoint3d(6, 6, 0).isEqualTo(text.alignmentPoint()));
 }
 
 // Centres are written in the coordinate system of a tilted normal: read and written again, the

@@ -1317,7 +1317,7 @@ TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsT
 // The beam wizard's demo lines on an empty drawing: an outside reader takes the saved drawing
 // without errors, with the formwork on its layer, the chain at factor 1 and the beam's bars,
 // series and one stored input.
-TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainAndBarsForAnOutsideReader)
+TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainBarsSpecifiersAndTitleForAnOutsideReader)
 {
     const fs::path script = folder / "beam.scr";
     std::ofstream(script) << "NElem\ndialog 26005\nitem 26119 4\nok\ndialog 26031\nset 26409 \"G1\"\n"
@@ -1335,7 +1335,8 @@ TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainAndBarsForAnOutsideReader)
         "d = m.query('DIMENSION')\n"
         "print(len(m.query('LWPOLYLINE[layer==\\\"S4_OP\\\"]')) > 0, len(m.query('LWPOLYLINE')) == "
         "len(m.query('LWPOLYLINE[layer==\\\"S4_OP\\\"]')), len(d), sorted(set(x.override().get('dimlfac') "
-        "for x in d)))\n";
+        "for x in d)))\n"
+        "print([(t.dxf.style, t.dxf.halign, t.dxf.valign, t.dxf.text) for t in m.query('TEXT')])\n";
     const std::string report = (folder / "beam.txt").string();
     const std::string command =
         "/usr/bin/python3 -c \"" + reader + "\" '" + dxf.string() + "' > '" + report + "' 2>&1";
@@ -1344,10 +1345,12 @@ TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainAndBarsForAnOutsideReader)
     std::stringstream text;
     text << in.rdbuf();
     // Three spans on four supports: support, span, support, ... seven lengths.
-    EXPECT_EQ("True True 7 [1.0]\n", text.str());
+    // The title of the frame: style 13, left and bottom aligned.
+    EXPECT_EQ("True True 7 [1.0]\n[('S4TS14', 0, 1, 'G1     N=1')]\n", text.str());
     EXPECT_EQ(1u, Entiteti(dxf, "S4WIZARD").size());
     EXPECT_FALSE(Entiteti(dxf, "S4SIPKA").empty());
     EXPECT_FALSE(Entiteti(dxf, "S4KONSTSERIJAPODUZNIPRESEK").empty());
+    EXPECT_FALSE(Entiteti(dxf, "S4SPECIFIKATOR").empty());
 }
 } // namespace
 

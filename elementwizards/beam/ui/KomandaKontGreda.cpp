@@ -8,6 +8,7 @@
 #include "elementwizards/beam/ui/KontGreda3Dlg.h"
 #include "elementwizards/beam/ui/KontGreda4Dlg.h"
 #include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
+#include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "command/core/DodavanjeUModelSpace.h"
@@ -28,6 +29,7 @@
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "host/AcDbDimension.h"
@@ -136,25 +138,6 @@ bool VodiKrozStrane(CConfigSetKontGreda& skupovi)
     }
 }
 
-// Appends the entity to model space and closes it; false when it was not taken.
-bool DodajUModel(AcDbEntity* entitet)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* blokovi = nullptr;
-    if (!db || db->getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbBlockTableRecord* model = nullptr;
-    AcDbObjectId id;
-    bool dodat = false;
-    if (blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
-    {
-        dodat = model->appendAcDbEntity(id, entitet) == Acad::eOk;
-        model->close();
-    }
-    blokovi->close();
-    if (dodat) entitet->close();
-    return dodat;
-}
-
 // The chain of support and span lengths under the formwork, at the distance below its lowest
 // point; moved by the transform into place.
 void KotirajOplatu(const CWizardKontGreda& greda, const CTransform& polozaj)
@@ -223,30 +206,51 @@ bool UpisiProlaz(const CWizardKontGreda& greda, TGenerator generator, bool serij
     return true;
 }
 
-// The drawing of the beam after its input is stored: placement, formwork and the generator
-// passes. The large-coordinate check is on again on every way out.
+// The drawing of the beam after its input is stored: placement, formwork, the generator passes
+// and the layout around them. The large-coordinate check is on again on every way out.
 void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
 {
     const CToler& tol = CToler::gDefltTol;
-    const double u = FaktorCrteza();
+    SRasporedKontGrede r;
+    r.Citaj(greda);
+    const double u = r.u;
 
     std::vector<CPoliLinija2d> konture;
     greda.KonturaGrede(konture, tol);
-    CGabarit2d gabarit;
+    CGabarit2d& L = r.L;
     for (const CPoliLinija2d& k : konture)
-        if (k.BrojCvorova() > 0) gabarit.Prosiri(k.GetGabarit());
+        if (k.BrojCvorova() > 0) L.Prosiri(k.GetGabarit());
     // Vertical shift: the lowest outline point to y = 0; in drawing units.
-    CTransform pomak;
-    pomak.Transliraj(CVektor(0, konture.empty() ? 0 : -gabarit.GetMinTeme().GetY() * u, 0));
+    CTransform& pomak = r.V;
+    pomak.Transliraj(CVektor(0, konture.empty() ? 0 : -L.GetMinTeme().GetY() * u, 0));
     CTransform uJedinice;
     uJedinice.Skaliraj(CTacka(0, 0, 0), u);
     OCArray<CPoliLinija3d> oplata;
+    CGabarit E3;
     for (const CPoliLinija2d& k : konture)
     {
         CPoliLinija3d poli(k, tol);
         poli.Transformisi(uJedinice);
         poli.Transformisi(pomak);
+        if (poli.BrojCvorova() > 0) E3.Prosiri(poli.GetGabarit());
         oplata.Add(poli);
+    }
+    r.H = oplata.GetSize() > 0 ? E3.GetDeltaY() : 0.0;
+
+    // Room for the sections, or one span height above the beam without them.
+    if (!konture.empty())
+    {
+        if (greda.m_bPreseci)
+        {
+            const double rezerva = 3 * r.h7 * r.s + r.s * r.D0;
+            if (greda.m_nMestoZaPreseke == 1)
+                L.ProsiriZaTacku(CTacka2d(L.GetMaxTeme().GetX(), L.GetMaxTeme().GetY() + rezerva));
+            if (!greda.m_bSpecifikatori && !(greda.m_bCrtanjeOplate && greda.m_bKotiranjeOplate))
+                L.ProsiriZaTacku(CTacka2d(L.GetMinTeme().GetX(), L.GetMinTeme().GetY() - rezerva));
+        }
+        else if (greda.GetBrojPolja() > 0)
+            L.ProsiriZaTacku(
+                CTacka2d(L.GetMaxTeme().GetX(), L.GetMaxTeme().GetY() + greda.DajPolje(0).m_dVisina));
     }
 
     OCArray<CPoliLinija3d> prazno;
@@ -257,8 +261,9 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
         PonistiNovuOplatu();
         return;
     }
+    r.P = jig.GetTransform();
     CTransform polozaj = pomak;
-    polozaj.DodajTransform(jig.GetTransform());
+    polozaj.DodajTransform(r.P);
     const CBezProvereKoordinata bezProvere(jig.GetTacku());
 
     if (greda.m_bCrtanjeOplate)
@@ -267,10 +272,16 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
         for (int i = 0; i < oplata.GetSize(); ++i)
         {
             CPoliLinija3d poli = oplata[i];
-            poli.Transformisi(jig.GetTransform());
+            poli.Transformisi(r.P);
             MaterijalizujOplatu(poli, ids, 1);
         }
-        if (greda.m_bKotiranjeOplate) KotirajOplatu(greda, polozaj);
+        if (greda.m_bKotiranjeOplate)
+        {
+            KotirajOplatu(greda, polozaj);
+            if (!L.IsEmptyPoX())
+                L.ProsiriZaTacku(
+                    CTacka2d(L.GetMinTeme().GetX(), L.GetMinTeme().GetY() - 2 * greda.m_dOdstojanjeKote / u));
+        }
     }
 
     struct SProlaz
@@ -303,6 +314,16 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
             gornje.push_back(p == 1 ? 0 : 1);
         }
     gfnPostaviPokazivaceUCrtezu(sipke, gornje, tol);
+
+    CGabarit2d S, R;
+    if (greda.m_bSpecifikatori)
+    {
+        S = PostaviSpecifikatoreSipki(greda, sipke, r, tol);
+        if (!S.IsEmptyPoX()) L.Prosiri(S);
+        const CGabarit2d red = PostaviSpecifikatoreUzengija(greda, instance[0], S, R, r, tol);
+        if (!red.IsEmptyPoX()) L.Prosiri(red);
+    }
+    NapraviOkvirINaslov(greda, r, tol);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "elementwizards/beam/OplataGrede.h"
 #include "elementwizards/beam/tests/GredaFixture.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "coresvc/RegUtility.h"
@@ -13,10 +14,14 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/Wizard.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcDbText.h"
+#include "settings/AcadTextStyle.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "host/EdInput.h"
@@ -26,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -331,6 +339,183 @@ TEST_F(KomandaKontGredaTest, FullFormworkIsToldOnceAndKeepsWhatCameBefore)
     EXPECT_FALSE(UModelu(L"AcDbPolyline").empty());
     EXPECT_FALSE(UModelu(L"AcDbRotatedDimension").empty());
     EXPECT_TRUE(UModelu(L"CSipka").empty());
+}
+
+const std::initializer_list<const wchar_t*> kDoKraja = {
+    L"dialog 26031", kG1, kNapred, L"dialog 26033", kNapred, L"dialog 26036", kNapred, L"pt 0,0"};
+
+// The extents of a lightweight polyline, x and y.
+CGabarit2d Gabarit(const AcDbObjectId& id)
+{
+    CGabarit2d g;
+    AcDbPolyline* p = nullptr;
+    if (acdbOpenObject(p, id, AcDb::kForRead) != Acad::eOk) return g;
+    for (unsigned i = 0; i < p->numVerts(); ++i)
+    {
+        AcGePoint2d t;
+        p->getPointAt(i, t);
+        g.ProsiriZaTacku(CTacka2d(t.x, t.y));
+    }
+    p->close();
+    return g;
+}
+
+TEST(NaslovGrede, FormworkNameFiveBlanksAndTheCount)
+{
+    EXPECT_EQ(CString(L"G1     N=1"), NaslovGrede(L"G1", 1));
+    EXPECT_EQ(CString(L"     N=3"), NaslovGrede(L"", 3));
+    EXPECT_EQ(CString(L"Greda 12     N=12"), NaslovGrede(L"Greda 12", 12));
+}
+
+TEST_F(KomandaKontGredaTest, TitleTextIsStyleThirteenLeftBottomAtItsHeightOrNothingWithoutModelSpace)
+{
+    CTransform pomak;
+    pomak.Transliraj(CVektor(1000, 2000, 0));
+    const double visina = NapraviTekst(L"G1     N=1", CTacka(10, 20, 0), 0, pomak, 2.0);
+    const epgFont& font = GetSettingsFont(ES4StilTeksta(13));
+    // Scale 50, 100 units a metre.
+    EXPECT_NEAR(50 * font.m_dVisina * 100 * 2.0, visina, 1e-9);
+    const std::vector<AcDbObjectId> tekstovi = UModelu(L"AcDbText");
+    ASSERT_EQ(1u, tekstovi.size());
+    AcDbText* t = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(t, tekstovi[0], AcDb::kForRead));
+    EXPECT_STREQ(L"G1     N=1", t->textString());
+    EXPECT_EQ(AcDb::kTextLeft, t->horizontalMode());
+    EXPECT_EQ(AcDb::kTextBottom, t->verticalMode());
+    EXPECT_TRUE(AcGePoint3d(1010, 2020, 0).isEqualTo(t->alignmentPoint()));
+    EXPECT_TRUE(AcGeVector3d(0, 0, 1).isEqualTo(t->normal()));
+    EXPECT_NEAR(visina, t->height(), 1e-9);
+    EXPECT_EQ(TextStyleId(ES4StilTeksta(13)), t->textStyle());
+    EXPECT_EQ(font.m_nBoja, t->colorIndex());
+    t->close();
+
+    // No drawing to take it: no height, nothing added.
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(0, NapraviTekst(L"x", CTacka(), 0, CTransform(), 2.0));
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+    EXPECT_EQ(1u, UModelu(L"AcDbText").size());
+}
+
+TEST_F(KomandaKontGredaTest, WithoutSectionsAndSpecifiersTheFrameEnclosesBeamChainAndASpanHeightAbove)
+{
+    Pokreni(Greda(), kDoKraja);
+    const std::vector<AcDbObjectId> tekstovi = UModelu(L"AcDbText");
+    ASSERT_EQ(1u, tekstovi.size());
+    AcDbText* t = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(t, tekstovi[0], AcDb::kForRead));
+    EXPECT_STREQ(L"G1     N=1", t->textString());
+    const AcGePoint3d naslov = t->alignmentPoint();
+    const double h = t->height();
+    t->close();
+    EXPECT_TRUE(UModelu(L"CSpecifikator").empty());
+
+    // The frame is the largest polyline; the title line spans it under the title.
+    const std::vector<AcDbObjectId> linije = UModelu(L"AcDbPolyline");
+    ASSERT_GE(linije.size(), 3u);
+    CGabarit2d okvir, greda;
+    for (const AcDbObjectId& id : linije)
+    {
+        const CGabarit2d g = Gabarit(id);
+        if (okvir.IsEmptyPoX() || g.GetDeltaX() * g.GetDeltaY() > okvir.GetDeltaX() * okvir.GetDeltaY())
+            okvir = g;
+    }
+    int naslovnih = 0;
+    for (const AcDbObjectId& id : linije)
+    {
+        const CGabarit2d g = Gabarit(id);
+        if (g == okvir) continue;
+        if (std::abs(g.GetDeltaY()) < 1e-9 && std::abs(g.GetDeltaX() - okvir.GetDeltaX()) < 1e-9)
+        {
+            ++naslovnih;
+            EXPECT_NEAR(naslov.y - 0.3 * h, g.GetMinTeme().GetY(), 1e-6);
+            continue;
+        }
+        greda.ProsiriZaTacku(g.GetMinTeme());
+        greda.ProsiriZaTacku(g.GetMaxTeme());
+    }
+    EXPECT_EQ(1, naslovnih);
+    ASSERT_FALSE(greda.IsEmptyPoX());
+    EXPECT_TRUE(okvir.Podskup(greda, CToler::gDefltTol));
+    // One span height (0.5 m) above the beam, the gap, then the title's room.
+    const double g = 0.3 * Greda().NajvecaVisina() * 100;
+    EXPECT_NEAR(greda.GetMaxTeme().GetY() + Greda().DajPolje(0).m_dVisina * 100 + g + 2.1 * h,
+                okvir.GetMaxTeme().GetY(), 1e-6);
+    EXPECT_NEAR(greda.GetMaxTeme().GetY() + Greda().DajPolje(0).m_dVisina * 100 + g, naslov.y, 1e-6);
+    EXPECT_NEAR(okvir.GetMinTeme().GetX() + g, naslov.x, 1e-6);
+    // The chain's lines lie inside, twice its distance left below the beam.
+    for (const AcDbObjectId& id : UModelu(L"AcDbRotatedDimension"))
+    {
+        AcDbRotatedDimension* k = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(k, id, AcDb::kForRead));
+        EXPECT_GT(k->dimLinePoint().y, okvir.GetMinTeme().GetY());
+        k->close();
+    }
+    EXPECT_NEAR(greda.GetMinTeme().GetY() - 2 * Greda().m_dOdstojanjeKote - g, okvir.GetMinTeme().GetY(),
+                1e-6);
+}
+
+TEST_F(KomandaKontGredaTest, SpecifiersUnderTheBeamForEveryBarAndOnePerStirrupPositionInARow)
+{
+    Greda().m_bSpecifikatori = 1;
+    Pokreni(Greda(), kDoKraja);
+    const CId oplata = TekucaOplata();
+    std::vector<CId> sipke;
+    std::set<CId> pozicijeUzengija;
+    for (const CId& id : Instance(oplata))
+    {
+        CBaseManager mgr;
+        S4Entity* o = mgr.getentR(id);
+        if (dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(o))
+            pozicijeUzengija.insert(o->GetParent());
+        else
+            sipke.push_back(id);
+        mgr.closeent(o);
+    }
+    ASSERT_FALSE(sipke.empty());
+    ASSERT_FALSE(pozicijeUzengija.empty());
+
+    double najnizaKota = 1e300;
+    for (const AcDbObjectId& id : UModelu(L"AcDbRotatedDimension"))
+    {
+        AcDbRotatedDimension* k = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(k, id, AcDb::kForRead));
+        najnizaKota = std::min(najnizaKota, k->dimLinePoint().y);
+        k->close();
+    }
+
+    std::vector<CId> oznaceneSipke;
+    std::set<CId> oznacenePozicije;
+    std::vector<double> redX;
+    double redY = 0;
+    for (const AcDbObjectId& a : UModelu(L"CSpecifikator"))
+    {
+        CBaseManager mgr;
+        TOtvoreno<const CSpecifikator> s(mgr, CId(a));
+        ASSERT_TRUE(s);
+        TOtvoreno<const AInstanca> e(mgr, s->GetEntity());
+        ASSERT_TRUE(e);
+        CTacka nula(0, 0, 0);
+        nula.Transformisi(s->GetTransform());
+        if (dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(&*e))
+        {
+            EXPECT_TRUE(oznacenePozicije.insert(e->GetParent()).second);
+            redX.push_back(nula.GetX());
+            if (redX.size() == 1) redY = nula.GetY();
+            continue;
+        }
+        oznaceneSipke.push_back(s->GetEntity());
+        // Under the beam and its chain.
+        EXPECT_LT(nula.GetY(), najnizaKota);
+    }
+    std::sort(sipke.begin(), sipke.end());
+    std::sort(oznaceneSipke.begin(), oznaceneSipke.end());
+    EXPECT_EQ(sipke, oznaceneSipke);
+    EXPECT_EQ(pozicijeUzengija, oznacenePozicije);
+    // The row goes right, under the bar specifiers.
+    for (size_t i = 1; i < redX.size(); ++i)
+        EXPECT_GT(redX[i], redX[i - 1]);
+    EXPECT_LT(redY, najnizaKota);
 }
 } // namespace
 } // namespace KomandaKontGredaTests

@@ -1,0 +1,55 @@
+// The room a bar specifier of the beam drawing takes: the hull of the bar (its straight
+// segments offset to both sides, with diagonals and end caps) and the rule that moves a new
+// hull down until it crosses no hull placed before.
+#pragma once
+
+#include "coresvc/OCArray.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+
+#include <vector>
+
+class CToler;
+
+// The hull of the bar at the distance d: the list cleared, the extents starting as the
+// polyline's; per straight segment (arcs skipped) its copies A and B at +d and -d along the
+// normal, the diagonals A start to B end and A end to B start, and the end caps A start to
+// B start and A end to B end when they are not degenerate, each growing the extents.
+void NapraviOkolinu(const CPoliLinija2d& poli, double d, OCArray<CPoliLinija2d>& okolina, CGabarit2d& gabarit,
+                    const CToler& tol);
+
+// 1 when a polyline of a whose extents meet bGabarit crosses a polyline of b, else 0.
+int SeSeku(const OCArray<CPoliLinija2d>& a, const OCArray<CPoliLinija2d>& b, const CGabarit2d& bGabarit,
+           const CToler& tol);
+
+// The hulls placed so far, in placing order.
+class CPostavljeneOkoline
+{
+public:
+    // A hull of no height would never get clear: every move is at least this (drawing units),
+    // and after this many moves the hull stays where it is.
+    explicit CPostavljeneOkoline(double najmanjiKorak, int najviseKoraka = 1000)
+        : m_dNajmanjiKorak(najmanjiKorak), m_nNajviseKoraka(najviseKoraka)
+    {
+    }
+
+    // Moves the hull down by a fifth of its height while it crosses a placed hull, starting the
+    // comparison again with the first placed hull after every move, then keeps it. The answer
+    // is how far it moved (drawing units, 0 or more).
+    double Postavi(OCArray<CPoliLinija2d> okolina, CGabarit2d gabarit, const CToler& tol);
+
+    int Broj() const { return (int)m_okoline.size(); }
+    const CGabarit2d& Gabarit(int i) const { return m_okoline[i].gabarit; }
+    void Isprazni() { m_okoline.clear(); }
+
+private:
+    struct SOkolina
+    {
+        OCArray<CPoliLinija2d> poli;
+        std::vector<CGabarit2d> gabariti; // of each polyline
+        CGabarit2d gabarit;
+    };
+    double m_dNajmanjiKorak;
+    int m_nNajviseKoraka;
+    std::vector<SOkolina> m_okoline;
+};
