@@ -11,11 +11,6 @@
 
 int (*g_pfnPlanoviPoOplatamaOkvira)(const CReportFrm& okvir) = nullptr;
 
-CReportFrm* GetReportFrame()
-{
-    return nullptr;
-}
-
 int PlanoviPoOplatamaOkvira()
 {
     const CReportFrm* okvir = GetReportFrame();
