@@ -49,8 +49,14 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
+        // The report language leaves texts as they are.
+        m_podjezik = gPySubLang;
+        gPySubLang = ClTranslator();
         m_pre = ui::GetDriver();
         ui::SetDriver(&m_vozac);
+        // Each translator without a dictionary says so once; here, before any answer is queued.
+        gPyLang.Do(L"Izvestaj");
+        gPySubLang.Do(L"Izvestaj");
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d);
@@ -68,6 +74,7 @@ protected:
         if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
         SetRequestedFormwork(CId());
         ui::SetDriver(m_pre);
+        gPySubLang = m_podjezik;
         DokumentFixture::TearDown();
     }
 
@@ -131,6 +138,7 @@ protected:
 
     host::ScriptDriver m_vozac;
     ui::Driver* m_pre = nullptr;
+    ClTranslator m_podjezik;
     CId m_a, m_b;
 };
 
@@ -347,7 +355,7 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
         int strane, poEkranu, dole;
         const wchar_t* tekst;
     } const slucajevi[] = {
-        {12, 1, 0, L"Strana: 1 / 12"}, {12, 4, 1, L"Strana: 5 - 8 / 12"}, {12, 1, 4, L"Strana: 5 / 12"},
+        {12, 1, 0, L"Strana: 1 / 12"}, {12, 4, 4, L"Strana: 5 - 8 / 12"}, {12, 1, 4, L"Strana: 5 / 12"},
         {3, 4, 0, L"Strana: 1 / 3"},   {2, 2, 0, L"Strana: 1 - 2 / 2"},
     };
     for (const Slucaj& s : slucajevi)
@@ -360,7 +368,7 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
         for (int i = 0; i < s.dole; ++i)
             f->GetView().PageDown();
         f->GetView().SetPagesPerScreen(s.poEkranu);
-        EXPECT_EQ(CString(s.tekst), f->GetStatusPages());
+        EXPECT_EQ(std::wstring(s.tekst), std::wstring(f->GetStatusPages().GetString()));
     }
     // Paging follows the view.
     f->GetView().SetPageCount(3);
