@@ -303,6 +303,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf",
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
+    // The report window's picture.
+    expectedFiles.push_back("demo-report.png");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
