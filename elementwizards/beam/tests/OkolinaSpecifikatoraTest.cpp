@@ -241,3 +241,108 @@ TEST(OkolinaSpecifikatora, HullOfNoHeightMovesByTheLeastStepAndMovesAreBounded)
         EXPECT_NEAR(0.4 * najvise, ograniceno.Postavi(a.poli, a.gabarit, Tol()), 1e-6);
     }
 }
+
+namespace
+{
+// The crossing answer from its definition: a polyline of a whose extents meet bGabarit and a
+// polyline of b with a common point found by CPoliLinija2d::Preseci.
+int SekuPoPreseku(const OCArray<CPoliLinija2d>& a, const OCArray<CPoliLinija2d>& b,
+                  const CGabarit2d& bGabarit)
+{
+    CArray<double, double> pa, pb;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        if (CGabarit2d::Disjunktni(a[i].GetGabarit(), bGabarit, Tol())) continue;
+        for (int j = 0; j < b.GetSize(); ++j)
+        {
+            CPoliLinija2d::Preseci(a[i], b[j], pa, pb, Tol());
+            if (pa.GetSize() > 0) return 1;
+        }
+    }
+    return 0;
+}
+
+std::vector<SOkolina> Sipke()
+{
+    std::vector<SOkolina> o;
+    for (double d : {0.0, 0.5, 1.0})
+    {
+        o.push_back(Okolina(Kroz({{0, 0}, {10, 0}}), d));
+        o.push_back(Okolina(Kroz({{1, -3}, {9, 3}}), d));
+        o.push_back(Okolina(Kroz({{0, 4}, {0, 0}, {10, 0}, {10, 4}}), d));
+        o.push_back(Okolina(Kroz({{0, 0}, {2, 1.5}, {4, 0}, {6, 1.5}, {8, 0}}), d));
+    }
+    return o;
+}
+} // namespace
+
+TEST(OkolinaSpecifikatora, CrossingAnswerIsTheSegmentCrossingOfEveryPairAtEveryOffset)
+{
+    // Hulls over each other at offsets of a quarter, touching ones among them, in both orders;
+    // and polylines with arcs, which take no side test.
+    const std::vector<SOkolina> sipke = Sipke();
+    int seku = 0, neSeku = 0;
+    for (const SOkolina& a : sipke)
+        for (const SOkolina& b : sipke)
+            for (int k = -24; k <= 24; ++k)
+            {
+                const SOkolina c = Pomerena(b, 0.25 * k);
+                const int ocekivano = SekuPoPreseku(a.poli, c.poli, c.gabarit);
+                ASSERT_EQ(ocekivano, SeSeku(a.poli, c.poli, c.gabarit, Tol())) << "offset " << 0.25 * k;
+                (ocekivano ? seku : neSeku)++;
+            }
+    EXPECT_GT(seku, 100);
+    EXPECT_GT(neSeku, 100);
+
+    int greska = 0;
+    const CLuk2d polukrug(CTacka2d(0, 0), CTacka2d(5, 5), CTacka2d(10, 0), greska);
+    ASSERT_EQ(0, greska);
+    OCArray<CPoliLinija2d> lukovi;
+    lukovi.Add(CPoliLinija2d(polukrug, Tol()));
+    lukovi.Add(Kroz({{0, 0}, {10, 0}}));
+    const CGabarit2d gLukova(CTacka2d(0, 0), CTacka2d(10, 5));
+    for (int k = -8; k <= 8; ++k)
+    {
+        const SOkolina c = Pomerena(sipke[0], 0.75 * k);
+        SCOPED_TRACE(0.75 * k);
+        EXPECT_EQ(SekuPoPreseku(lukovi, c.poli, c.gabarit), SeSeku(lukovi, c.poli, c.gabarit, Tol()));
+        EXPECT_EQ(SekuPoPreseku(c.poli, lukovi, gLukova), SeSeku(c.poli, lukovi, gLukova, Tol()));
+    }
+}
+
+TEST(OkolinaSpecifikatora, PlacedHullsLandAtTheFirstStepClearOfAllEarlierOnes)
+{
+    // Every bar twice, some shifted along x: each lands where stepping down from its start
+    // first finds no earlier hull crossing it, as the crossings by definition say.
+    std::vector<SOkolina> nove;
+    for (const SOkolina& o : Sipke())
+        for (double dx : {0.0, 3.0})
+        {
+            SOkolina n = o;
+            CTransform2d t;
+            t.Transliraj(CVektor2d(dx, 0));
+            for (int i = 0; i < n.poli.GetSize(); ++i)
+                n.poli[i].Transformisi(t);
+            n.gabarit = CGabarit2d(n.gabarit.GetMinTeme() + CVektor2d(dx, 0),
+                                   n.gabarit.GetMaxTeme() + CVektor2d(dx, 0));
+            nove.push_back(n);
+        }
+    CPostavljeneOkoline postavljene(1e-3);
+    std::vector<SOkolina> postavljeno;
+    for (const SOkolina& n : nove)
+    {
+        const double korak = std::max(0.2 * n.gabarit.GetDeltaY(), 1e-3);
+        SOkolina tu = n;
+        double ocekivano = 0;
+        for (bool sece = true; sece;)
+        {
+            sece = false;
+            for (const SOkolina& p : postavljeno)
+                sece = sece || (!CGabarit2d::Disjunktni(p.gabarit, tu.gabarit, Tol()) &&
+                                SekuPoPreseku(tu.poli, p.poli, p.gabarit));
+            if (sece) tu = Pomerena(tu, -korak), ocekivano += korak;
+        }
+        EXPECT_NEAR(ocekivano, postavljene.Postavi(n.poli, n.gabarit, Tol()), 1e-9);
+        postavljeno.push_back(tu);
+    }
+}
