@@ -11,6 +11,8 @@
 #include "entitystore/TekstUCrtezu.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "gfxcontext/NizOznacenihTekstova.h"
+#include "geometryzvx/dimensions/Tekst.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
@@ -79,10 +81,21 @@ void Iscrtaj(AcGiWorldDraw* wd, const SPrimitivi& p, const CTransform& T, int bo
         const CTacka o = Transformisana(s.t, T);
         const CVektor x = Transformisana(s.t + CVektor::xVektor, T) - o;
         const CVektor y = Transformisana(s.t + CVektor::yVektor, T) - o;
-        CVektor n = x * y;
+        const CVektor n = x * y;
         if (x.IsNull(tol) || n.IsNull(tol)) continue;
-        TekstUCrtezu::NapisiTekst(wd, o, n.Normal(tol), x.Normal(tol), s.visina * x.Duzina(), s.tekst,
-                                  faktorSirine);
+        // A turned or mirrored transform keeps the text in its box, facing the viewer and, in a
+        // plan, read by the readable-text limits: from the box's other end, on its other side.
+        const CVektor normala = Tekst::VidljivaNormala(n.Normal(tol));
+        CVektor pravac = x.Normal(tol);
+        CTacka pocetak = o;
+        const CVektor2d u(pravac.GetX(), pravac.GetY());
+        if (std::fabs(normala.GetZ()) > 1 - tol.GetVektorToler() && Tekst::CitljiviPravac(u) != u)
+        {
+            pocetak = pocetak + x * TekstUCrtezu::SirinaTeksta(s.tekst, s.visina, faktorSirine);
+            pravac = -pravac;
+        }
+        if (CVektor::SkalarniProizvod(normala * pravac, y) < 0) pocetak = pocetak + y * s.visina;
+        TekstUCrtezu::NapisiTekst(wd, pocetak, normala, pravac, s.visina * x.Duzina(), s.tekst, faktorSirine);
     }
 }
 

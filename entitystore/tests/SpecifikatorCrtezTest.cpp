@@ -8,6 +8,7 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/Specifikator.h"
+#include "entitystore/TekstUCrtezu.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Specifikator.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -573,6 +575,57 @@ TEST_F(SpecifikatorCrtezTest, APlainSpecifierDrawsItsFrameLabelAndLeader)
     s->subWorldDrawZaNaredbuSpecCeleOplate(&sve, 1);
     EXPECT_EQ(svi.size(), sve.geometry().primitives().size());
     mgr.closeent(s);
+}
+
+// Turned or mirrored, the label still faces the viewer, reads by the readable-text limits (none
+// here) and stays inside the frame.
+TEST_F(SpecifikatorCrtezTest, ATurnedOrMirroredSpecifierWritesItsLabelReadableInsideItsFrame)
+{
+    const double pi = std::numbers::pi;
+    const struct
+    {
+        const char* naziv;
+        CVektor osa;
+        double ugao;
+    } slucajevi[] = {
+        {"as made", CVektor::zVektor, 0},
+        {"a half turn", CVektor::zVektor, pi},
+        {"a quarter turn left", CVektor::zVektor, pi / 2},
+        {"a quarter turn right", CVektor::zVektor, -pi / 2},
+        {"mirrored left to right", CVektor::yVektor, pi},
+        {"mirrored top to bottom", CVektor::xVektor, pi},
+        {"mirrored and turned a little", CVektor(1, 1, 0), pi},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.naziv);
+        auto spec = Napravi(m_sipka);
+        ASSERT_TRUE(spec);
+        CTransform t;
+        t.Rotiraj(CTacka(), c.osa, c.ugao);
+        t.Transliraj(CVektor(100, 50, 0));
+        spec->SetTransform(t);
+        const CId id = Dodaj(spec.release());
+        const auto svi = Primitivi(id);
+        CGabarit okvir;
+        for (const Primitiv& l : Vrste(svi, Primitiv::kPolyline))
+            for (const AcGePoint3d& p : l.points)
+                okvir.ProsiriZaTacku(CTacka(p));
+        const auto tekstovi = Vrste(svi, Primitiv::kText);
+        ASSERT_EQ(1u, tekstovi.size());
+        const Primitiv& tekst = tekstovi[0];
+        EXPECT_NEAR(1, tekst.normal.z, 1e-9);
+        const CVektor pravac(tekst.direction);
+        // Without tilt limits a text reads rightwards, or upwards when upright.
+        EXPECT_TRUE(pravac.GetX() > 1e-9 || (std::fabs(pravac.GetX()) <= 1e-9 && pravac.GetY() > 0));
+        const CVektor gore = CVektor(tekst.normal) * pravac;
+        const CTacka p(tekst.points[0]);
+        const double w = TekstUCrtezu::SirinaTeksta(tekst.text.c_str(), tekst.height, 1.0);
+        const CToler tol(1e-6, 1e-6, 1e-6, nullptr);
+        for (const CTacka& ugao :
+             {p, p + pravac * w, p + gore * tekst.height, p + pravac * w + gore * tekst.height})
+            EXPECT_TRUE(okvir.PripadaTacka(ugao, tol)) << ugao.GetX() << ", " << ugao.GetY();
+    }
 }
 
 // A specifier with a table draws the band and the picture in the specifier colour; the picture
