@@ -162,6 +162,20 @@ void NapraviOkolinu(const CPoliLinija2d& poli, double d, OCArray<CPoliLinija2d>&
     }
 }
 
+void DodajOkvir(const CGabarit2d& okvir, OCArray<CPoliLinija2d>& okolina, CGabarit2d& gabarit,
+                const CToler& tol)
+{
+    if (okvir.IsEmptyPoX() || okvir.IsEmptyPoY()) return;
+    const CTacka2d a = okvir.GetMinTeme(), c = okvir.GetMaxTeme();
+    const CTacka2d b(c.GetX(), a.GetY()), d(a.GetX(), c.GetY());
+    Dodaj(a, b, okolina, gabarit, tol);
+    Dodaj(b, c, okolina, gabarit, tol);
+    Dodaj(c, d, okolina, gabarit, tol);
+    Dodaj(d, a, okolina, gabarit, tol);
+    Dodaj(a, c, okolina, gabarit, tol);
+    Dodaj(b, d, okolina, gabarit, tol);
+}
+
 int SeSeku(const OCArray<CPoliLinija2d>& a, const OCArray<CPoliLinija2d>& b, const CGabarit2d& bGabarit,
            const CToler& tol)
 {
@@ -172,13 +186,20 @@ double CPostavljeneOkoline::Postavi(const OCArray<CPoliLinija2d>& okolina, CGaba
                                     const CToler& tol)
 {
     const double e = tol.GetTackaToler();
-    // A placed hull wholly above the new one: Disjunktni by y, for good once the new one only
-    // moves down.
+    // Disjunktni by y: a placed hull wholly above the new one stays so, the new one only moving
+    // down; one wholly below is passed over until the new one comes down to it.
     const auto iznad = [&](const SOkolina* o)
     { return o->gabarit.GetMinTeme().GetY() - e > gabarit.GetMaxTeme().GetY(); };
-    std::vector<const SOkolina*> moguce;
+    const auto ispod = [&](const SOkolina* o)
+    { return gabarit.GetMinTeme().GetY() - e > o->gabarit.GetMaxTeme().GetY(); };
+    // The placed hulls it may meet now, in placing order, and those below, highest first.
+    std::vector<const SOkolina*> moguce, nize;
     for (const SOkolina& o : m_okoline)
-        if (!CGabarit2d::DisjunktniPoX(o.gabarit, gabarit, tol) && !iznad(&o)) moguce.push_back(&o);
+        if (!CGabarit2d::DisjunktniPoX(o.gabarit, gabarit, tol) && !iznad(&o))
+            (ispod(&o) ? nize : moguce).push_back(&o);
+    std::sort(nize.begin(), nize.end(),
+              [](const SOkolina* a, const SOkolina* b)
+              { return a->gabarit.GetMaxTeme().GetY() < b->gabarit.GetMaxTeme().GetY(); });
     double pomak = 0;
     int koraka = 0;
     CDelovi delovi(okolina);
@@ -201,6 +222,12 @@ double CPostavljeneOkoline::Postavi(const OCArray<CPoliLinija2d>& okolina, CGaba
         gabarit = Pomeren(gabarit, -korak);
         pomak += korak;
         ++koraka;
+        // The hulls below that it reaches now join in their placing order.
+        while (!nize.empty() && !ispod(nize.back()))
+        {
+            moguce.insert(std::lower_bound(moguce.begin(), moguce.end(), nize.back()), nize.back());
+            nize.pop_back();
+        }
         i = 0;
     }
     m_okoline.push_back({std::move(delovi), gabarit});

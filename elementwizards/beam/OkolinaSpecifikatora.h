@@ -20,6 +20,11 @@ class CToler;
 void NapraviOkolinu(const CPoliLinija2d& poli, double d, OCArray<CPoliLinija2d>& okolina, CGabarit2d& gabarit,
                     const CToler& tol);
 
+// A box the specifier draws beyond the bar (its label's frame) added to the hull: its four sides
+// and both diagonals, each growing the extents; an empty box adds nothing.
+void DodajOkvir(const CGabarit2d& okvir, OCArray<CPoliLinija2d>& okolina, CGabarit2d& gabarit,
+                const CToler& tol);
+
 // 1 when a polyline of a whose extents meet bGabarit crosses a polyline of b, else 0.
 int SeSeku(const OCArray<CPoliLinija2d>& a, const OCArray<CPoliLinija2d>& b, const CGabarit2d& bGabarit,
            const CToler& tol);

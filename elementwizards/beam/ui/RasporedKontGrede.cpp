@@ -166,6 +166,9 @@ CGabarit2d PostaviSpecifikatoreSipki(const CWizardKontGreda& greda, const std::v
     for (const CId& id : sipke)
     {
         std::unique_ptr<CSpecifikator> specifikator;
+        OCArray<CPoliLinija2d> okolina;
+        CGabarit2d gabarit;
+        CTransform transformSipke;
         {
             CBaseManager mgr;
             TOtvoreno<const CSipka> sipka(mgr, id);
@@ -175,8 +178,6 @@ CGabarit2d PostaviSpecifikatoreSipki(const CWizardKontGreda& greda, const std::v
             geometrija.Transformisi(Pinv);
             CPoliLinija2d projekcija;
             geometrija.GetPoliLinija3d().GetProjektovanuPoli2dSaLukovima(projekcija, tol);
-            OCArray<CPoliLinija2d> okolina;
-            CGabarit2d gabarit;
             NapraviOkolinu(projekcija, r.k, okolina, gabarit, tol);
             CTransform2d dole;
             dole.Transliraj(CVektor2d(0, delta0));
@@ -184,25 +185,44 @@ CGabarit2d PostaviSpecifikatoreSipki(const CWizardKontGreda& greda, const std::v
                 okolina[i].Transformisi(dole);
             gabarit = CGabarit2d(gabarit.GetMinTeme() + CVektor2d(0, delta0),
                                  gabarit.GetMaxTeme() + CVektor2d(0, delta0));
-            const double pomak = postavljene.Postavi(okolina, gabarit, tol);
-            const double delta = delta0 - pomak;
-            const CVektor2d spusteno(0, -pomak);
-            Prosiri(S,
-                    UMetre(CGabarit2d(gabarit.GetMinTeme() + spusteno, gabarit.GetMaxTeme() + spusteno), r));
-
-            CTransform t = sipka->GetTransform();
-            t.DodajTransform(Pinv);
-            CTransform pomeri;
-            pomeri.Transliraj(CVektor(0, delta, 0));
-            t.DodajTransform(pomeri);
-            t.DodajTransform(r.P);
+            transformSipke = sipka->GetTransform();
             specifikator = std::make_unique<CSpecifikator>();
-            specifikator->SetTransform(t);
             specifikator->SetPrikazSaDebljinom(sipka->GetPrikazSaDebljinom());
             specifikator->SetPrikazZaobljen(sipka->GetPrikazZaobljen());
         }
         specifikator->SetStilKotiranja(r.stil);
         specifikator->SetEntity(id);
+        // The bar's transform, out of the placement, down by delta and placed again.
+        const auto spusten = [&](double delta)
+        {
+            CTransform t = transformSipke;
+            t.DodajTransform(Pinv);
+            CTransform pomeri;
+            pomeri.Transliraj(CVektor(0, delta, 0));
+            t.DodajTransform(pomeri);
+            t.DodajTransform(r.P);
+            return t;
+        };
+        // The label's frame reaches past the bar: the hull takes it too.
+        specifikator->SetTransform(spusten(delta0));
+        CGabarit okvir;
+        if (specifikator->DajGabarit(okvir, 0) == 0)
+        {
+            CGabarit2d okvir2d;
+            for (const CTacka& u : {okvir.GetMinTeme(), okvir.GetMaxTeme(),
+                                    CTacka(okvir.GetMinTeme().GetX(), okvir.GetMaxTeme().GetY(), 0),
+                                    CTacka(okvir.GetMaxTeme().GetX(), okvir.GetMinTeme().GetY(), 0)})
+            {
+                CTacka t = u;
+                t.Transformisi(Pinv);
+                okvir2d.ProsiriZaTacku(CTacka2d(t.GetX(), t.GetY()));
+            }
+            DodajOkvir(okvir2d, okolina, gabarit, tol);
+        }
+        const double pomak = postavljene.Postavi(okolina, gabarit, tol);
+        const CVektor2d spusteno(0, -pomak);
+        Prosiri(S, UMetre(CGabarit2d(gabarit.GetMinTeme() + spusteno, gabarit.GetMaxTeme() + spusteno), r));
+        specifikator->SetTransform(spusten(delta0 - pomak));
         DodajSpecifikator(std::move(specifikator));
     }
     return S;
@@ -261,6 +281,13 @@ CGabarit2d PostaviSpecifikatoreUzengija(const CWizardKontGreda& greda, const std
         {
             Q.ProsiriZaTacku(CTacka(Q.GetMinTeme().GetX() - w, Q.GetMinTeme().GetY(), Q.GetMinTeme().GetZ()));
             Q.ProsiriZaTacku(CTacka(Q.GetMaxTeme().GetX() + w, Q.GetMaxTeme().GetY(), Q.GetMaxTeme().GetZ()));
+        }
+        // The label's frame, turned with the stirrup, belongs to its room in the row.
+        CGabarit okvir;
+        if (specifikator->DajGabarit(okvir, 0) == 0)
+        {
+            Q.ProsiriZaTacku(okvir.GetMinTeme());
+            Q.ProsiriZaTacku(okvir.GetMaxTeme());
         }
         // Q's top-left corner to T; the next one starts the gap after it.
         const CVektor v = T - CTacka(Q.GetMinTeme().GetX(), Q.GetMaxTeme().GetY(), 0);

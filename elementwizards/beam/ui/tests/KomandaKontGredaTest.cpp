@@ -15,6 +15,7 @@
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Specifikator.h"
+#include "settings/EntityDrawSettings.h"
 #include "entitystore/Wizard.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "host/AcDbDimension.h"
@@ -457,6 +458,14 @@ TEST_F(KomandaKontGredaTest, WithoutSectionsAndSpecifiersTheFrameEnclosesBeamCha
 
 TEST_F(KomandaKontGredaTest, SpecifiersUnderTheBeamForEveryBarAndOnePerStirrupPositionInARow)
 {
+    // Labels far longer than the bars, as in a drawing at a small scale.
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    gEntDrawSett.getW().m_Sipka.m_Specifikator.m_Font.m_dVisina *= 8;
+    struct SVrati
+    {
+        const CEntityPropertyDataSet& s;
+        ~SVrati() { gEntDrawSett.getW() = s; }
+    } vrati{sacuvana};
     Greda().m_bSpecifikatori = 1;
     Pokreni(Greda(), kDoKraja);
     const CId oplata = TekucaOplata();
@@ -487,6 +496,7 @@ TEST_F(KomandaKontGredaTest, SpecifiersUnderTheBeamForEveryBarAndOnePerStirrupPo
     std::vector<CId> oznaceneSipke;
     std::set<CId> oznacenePozicije;
     std::vector<double> redX;
+    std::vector<CGabarit> okviri;
     double redY = 0;
     for (const AcDbObjectId& a : UModelu(L"CSpecifikator"))
     {
@@ -507,7 +517,22 @@ TEST_F(KomandaKontGredaTest, SpecifiersUnderTheBeamForEveryBarAndOnePerStirrupPo
         oznaceneSipke.push_back(s->GetEntity());
         // Under the beam and its chain.
         EXPECT_LT(nula.GetY(), najnizaKota);
+        CGabarit g;
+        ASSERT_EQ(0, s->DajGabarit(g, 0));
+        okviri.push_back(g);
     }
+    // The bar specifiers' frames clear of each other (touching at most).
+    for (size_t i = 0; i < okviri.size(); ++i)
+        for (size_t j = i + 1; j < okviri.size(); ++j)
+        {
+            SCOPED_TRACE(testing::Message() << i << " and " << j);
+            const CGabarit &a = okviri[i], &b = okviri[j];
+            const double e = 1e-6;
+            EXPECT_TRUE(a.GetMaxTeme().GetX() <= b.GetMinTeme().GetX() + e ||
+                        b.GetMaxTeme().GetX() <= a.GetMinTeme().GetX() + e ||
+                        a.GetMaxTeme().GetY() <= b.GetMinTeme().GetY() + e ||
+                        b.GetMaxTeme().GetY() <= a.GetMinTeme().GetY() + e);
+        }
     std::sort(sipke.begin(), sipke.end());
     std::sort(oznaceneSipke.begin(), oznaceneSipke.end());
     EXPECT_EQ(sipke, oznaceneSipke);
