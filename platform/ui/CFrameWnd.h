@@ -16,6 +16,7 @@ public:
     static const RECT rectDefault;
 
     CFrameWnd() = default;
+    using CWnd::Create;
 
     // The owner stays the window's owner (GetOwner); the window itself is top-level. The default
     // rectangle puts it at the owner's top left corner, or at 0,0, 1024 by 768.
