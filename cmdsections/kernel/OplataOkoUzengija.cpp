@@ -68,10 +68,20 @@ void KvadratniUglovi(AcDbPolyline& pl, double d)
         }
         AcGeVector2d const w = t[sl].p - t[i].p;
         double const k = (w.x * v.y - w.y * v.x) / krst;
-        t[i].p = t[i].p + u * k;
-        t[i].b = 0;
-        t.erase(t.begin() + (long)sl);
-        if (sl < i) --i;
+        AcGePoint2d const ugao = t[i].p + u * k;
+        // The corner takes the arc's first vertex, or its last where the arc closes the
+        // polyline, so that the sides keep their order from the first vertex.
+        if (sl == 0)
+        {
+            t[0].p = ugao;
+            t.erase(t.begin() + (long)i);
+        }
+        else
+        {
+            t[i].p = ugao;
+            t[i].b = 0;
+            t.erase(t.begin() + (long)sl);
+        }
         izmenjeno = true;
     }
     if (!izmenjeno) return;

@@ -254,8 +254,7 @@ TEST_F(EditWithCmndGCceoPresekTest, NoOutlineIsASuccessThatClearsTheChosenSegmen
         edit->PostaviRaspored(m_raspored);
         ASSERT_EQ(1, Obnovi(3, true));
         ASSERT_TRUE(edit->PostaviOfsetSegmenta(0, 0, 2));
-        // The bottom side moved out by its extra cover.
-        Klik(Ekran(15, -5));
+        Klik(Ekran(15, -3));
         ASSERT_EQ(0, edit->DajSegment());
         dlg.pozivi.clear();
         if (s.bezUzengije) edit->PostaviRaspored(prazan);

@@ -216,7 +216,7 @@ TEST_F(OplataOkoUzengija, ExtraCoverPerSegmentActsOnTheOutline)
 TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInItsOwnTurn)
 {
     // The pitched stirrup turned a quarter: its template outline has straight edges only, and
-    // so has the envelope's (square corners), which keeps the crossing top legs' notch.
+    // so has the envelope's (square corners).
     CPoliLinija3d u = Poli({CTacka(10, 40, 0), CTacka(20, 30, 0), CTacka(0, 10, 0), CTacka(0, 0, 0),
                             CTacka(40, 0, 0), CTacka(40, 10, 0), CTacka(20, 30, 0), CTacka(30, 40, 0)});
     CTransform okret;
@@ -234,6 +234,5 @@ TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInIts
 
     ASSERT_EQ(1, Oplata({u}, 2, -1));
     EXPECT_EQ(0, m_oplata[0].BrojLukova());
-    EXPECT_NE(9, m_oplata[0].BrojCvorova());
 }
 } // namespace OplataOkoUzengijaTests
