@@ -691,9 +691,10 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TheThicknessComesFromABarBentOverTheSlabD
     {
         SCOPED_TRACE(s.ime);
         Dlg::PonistiZapamceno();
+        const CPoliLinija3d ravna = Poli({CTacka(18, 0, 0), CTacka(522, 0, 0)});
         const CPoliLinija3d u =
             Poli({CTacka(18, -s.dubina, 0), CTacka(18, 0, 0), CTacka(522, 0, 0), CTacka(522, -s.dubina, 0)});
-        m_podaci[1].SetPoliLinije(Poli({CTacka(18, 0, 0), CTacka(522, 0, 0)}), u);
+        m_podaci[1].SetPoliLinije(ravna, s.dubina > 0 ? u : ravna);
         Pokreni([&](Otvoren& d) { EXPECT_NEAR(d.m_dDebljinaPloce, s.debljina, 1e-9); });
     }
 }
