@@ -27,6 +27,8 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
+#include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
+#include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "MrezeCrtezTest.h"
 
@@ -416,6 +418,8 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
     tumac.m_sVrstaArmature = L"B500B";
     tumac.m_sPrecnik = L"12";
+    tumac.m_arrRazmaci.Add(linija.GetSegmenteLS()[0].GetRazmak() * d->GetKolikoJeMetaraACADUnit());
+    tumac.m_FormatRazmaka = lista->DataSetR(0).m_formatRazmaka;
     mgr.closeobj(p);
     const CString ocekivano = Ispis(tumac, lista->DataSetR(0).m_kotaBezMedjukote, d);
     mgr.closeobj(d);
@@ -424,6 +428,103 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     ASSERT_TRUE(k);
     EXPECT_EQ(ocekivano, k->TekstualniOpis());
     mgr.closeent(k);
+}
+
+// "%zn" prints the pieces of the position in the whole drawing, nothing where there is no position.
+TEST_F(ReferencaCrtezTest, TheSpecifierPrintsThePiecesOfThePositionInTheDrawing)
+{
+    struct Slucaj
+    {
+        int prva, druga; // the pieces of the fixture's two bars; below 0: a cross section
+        const wchar_t* ocekivano;
+    } const slucajevi[] = {{1, 0, L"n=1"}, {1, 2, L"n=3"}, {0, 0, L"n=0"}, {-1, -1, L"n="}};
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_Specifikator*>(d->GetStilKoteW().ConfigListW(Specifikator));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"n=%zn"));
+        ASSERT_TRUE(lista->DataSetW(0).m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L""));
+        mgr.closeobj(d);
+    }
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ocekivano);
+        CBaseManager mgr(&m_db);
+        CId id = m_sipke[0];
+        if (c.prva >= 0)
+            for (int i : {0, 1})
+            {
+                auto* sipka = static_cast<CSipka*>(mgr.getentW(m_sipke[i]));
+                ASSERT_TRUE(sipka);
+                sipka->SetKolicina(i == 0 ? c.prva : c.druga);
+                mgr.closeent(sipka);
+            }
+        else
+            id = Dodaj(new CPoprecniPresek);
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(Specifikator);
+        kota.AddEntity(id, AcGePoint3d());
+        EXPECT_EQ(CString(c.ocekivano), kota.TekstualniOpis());
+    }
+}
+
+// "%e" of a series dimension prints the spacing of each segment, one where they are alike.
+TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSpacingsOfTheSeries)
+{
+    double metara = 0;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        metara = d->GetKolikoJeMetaraACADUnit();
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_SerijaUOsnovi*>(d->GetStilKoteW().ConfigListW(SerijaUOsnovi));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        auto& stil = lista->DataSetW(0);
+        ASSERT_TRUE(stil.m_kotaBezMedjukote.m_prviFormat.Postavi(ejskSerija, L"e=%e"));
+        ASSERT_TRUE(stil.m_kotaBezMedjukote.m_drugiFormat.Postavi(ejskSerija, L""));
+        stil.m_formatRazmaka.m_eJedinica = eLength_cm;
+        stil.m_formatRazmaka.m_iBrojDecimala = 0;
+        stil.m_formatRazmaka.m_bPrikazSimbola = 1;
+        mgr.closeobj(d);
+    }
+    ASSERT_GT(metara, 0);
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<ASerija*()> napravi;
+        std::vector<double> razmaci; // metres, one per segment
+        const wchar_t* ocekivano;
+    } const slucajevi[] = {
+        {"constant, one segment", [] { return new CKonstSerijaUosnovi; }, {0.25}, L"e=25 cm"},
+        {"constant, two alike", [] { return new CKonstSerijaUosnovi; }, {0.25, 0.25}, L"e=25 cm"},
+        {"constant, two spacings", [] { return new CKonstSerijaUosnovi; }, {0.25, 0.10}, L"e=25/10 cm"},
+        {"variable", [] { return new CPromSerijaUosnovi; }, {0.10, 0.25}, L"e=10/25 cm"},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CLinijaSerije linija;
+        int j = 0;
+        if (c.razmaci.size() > 1)
+        {
+            ASSERT_EQ(1, linija.DodajSegment(0, j, 0, CToler::gDefltTol));
+        }
+        for (size_t i = 0; i < c.razmaci.size(); ++i)
+            linija.SetRazmakNaSegmentu((int)i, c.razmaci[i] / metara);
+        ASSERT_EQ((int)c.razmaci.size(), linija.GetSegmenteLS().GetSize());
+        ASerija* s = c.napravi();
+        s->SetLinijaSerije(linija);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(SerijaUOsnovi);
+        kota.AddEntity(serija, AcGePoint3d());
+        EXPECT_EQ(CString(c.ocekivano), kota.TekstualniOpis());
+    }
 }
 
 // A specifier labels a series of any of the six kinds with the series template of its style (the
@@ -482,6 +583,7 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {
             sipka.m_nPozicija = serija.m_nPozicija = 7;
             sipka.m_nBrojKomada = serija.m_nBrojKomada = p->BrojKomadaZaSpecifikaciju();
+            sipka.m_nUkupnoNaCrtezu = serija.m_nUkupnoNaCrtezu = p->BrojKomadaZaSpecifikaciju();
             sipka.m_ZakonDuzine = serija.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
             sipka.m_sVrstaArmature = serija.m_sVrstaArmature = L"B500B";
             sipka.m_sPrecnik = serija.m_sPrecnik = L"12";
@@ -489,6 +591,10 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         else
             sipka.m_ZakonDuzine = serija.m_ZakonDuzine = SZakonPromene(-1.0);
         mgr.closeobj(p);
+        if (auto* serijaBara = dynamic_cast<const ASerija*>(e))
+            serija.m_arrRazmaci.Add(serijaBara->GetLinijaSerije().GetSegmenteLS()[0].GetRazmak() *
+                                    d->GetKolikoJeMetaraACADUnit());
+        serija.m_FormatRazmaka = stil.m_formatRazmaka;
         const CString zaSipku = Ispis(sipka, stil.m_kotaSipke, d);
         const CString zaSeriju = Ispis(serija, stil.m_kotaSerije, d);
         mgr.closeobj(d);

@@ -138,7 +138,9 @@ TEST(TumacJezikaKote_MrezaTest, BarSpecifierAndCrossSection)
     s.m_nPozicija = 4;
     s.m_FormatDuzine = Format(eLength_cm, 0, 2);
     s.m_dHodSpirale = 0.1;
-    EXPECT_EQ(L"[4*][-1][10][-100][0]", Delovi(s, ejskSpecifikatorSipka, L"%p%zn%e%B%zd"));
+    EXPECT_EQ(L"[4*][][10][-100][0]", Delovi(s, ejskSpecifikatorSipka, L"%p%zn%e%B%zd"));
+    s.m_nUkupnoNaCrtezu = 3;
+    EXPECT_EQ(L"[3]", Delovi(s, ejskSpecifikatorSipka, L"%zn"));
     EXPECT_FALSE(Prolazi(s, SaKodom(ejskSpecifikatorSipka, L"%p%n", eeskKomentar)));
 
     CTumacJezikaKote_PoprecniPresek p;
