@@ -75,7 +75,7 @@ enum Planarity
     kLinear = 2,
 };
 // How a single-line text stands on its alignment point, across and up.
-enum TextHorzMode
+enum TextHorzMode : int
 {
     kTextLeft = 0,
     kTextCenter = 1,
@@ -84,7 +84,7 @@ enum TextHorzMode
     kTextMid = 4,
     kTextFit = 5,
 };
-enum TextVertMode
+enum TextVertMode : int
 {
     kTextBase = 0,
     kTextBottom = 1,

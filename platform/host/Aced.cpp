@@ -42,11 +42,12 @@ int acedGetVar(const wchar_t* name, resbuf* result)
 {
     if (!result) return RTERROR;
     auto it = Variables().find(Upper(name));
-    if (it == Variables().end() && Upper(name) == L"PICKBOX")
+    // The host's defaults of the variables nobody set: the pick box and the automatic save.
+    if (it == Variables().end() && (Upper(name) == L"PICKBOX" || Upper(name) == L"SAVETIME"))
     {
         result->rbnext = nullptr;
         result->restype = RTSHORT;
-        result->resval.rint = 3;
+        result->resval.rint = Upper(name) == L"PICKBOX" ? 3 : 10;
         return RTNORM;
     }
     if (it == Variables().end()) return RTERROR;

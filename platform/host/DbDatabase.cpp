@@ -1,4 +1,5 @@
 #include "host/DbDatabase.h"
+#include "host/DrawingFileName.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfDrawingReader.h"
@@ -8,6 +9,7 @@
 #include "host/AcGiPaths.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 
 namespace
@@ -55,6 +57,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing) : m_serial(++gPoslednjiSeri
 
 AcDbDatabase::~AcDbDatabase()
 {
+    SetDrawingFileName(this, nullptr);
     // A reactor may remove or delete itself, or others, while it is told.
     const std::vector<AcDbDatabaseReactor*> told = m_reactors;
     for (AcDbDatabaseReactor* reactor : told)
@@ -373,7 +376,34 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* fileName, std::wstring* why
     for (const std::wstring& report : reader.reports())
         acutPrintf(L"%s\n", report.c_str());
     swapContent(read);
+    SetDrawingFileName(this, fileName);
     return Acad::eOk;
+}
+
+namespace
+{
+std::map<uint64_t, std::wstring>& FileNames()
+{
+    static std::map<uint64_t, std::wstring> names;
+    return names;
+}
+} // namespace
+
+const wchar_t* DrawingFileName(const AcDbDatabase* db)
+{
+    if (!db) return L"";
+    auto it = FileNames().find(db->serial());
+    return it == FileNames().end() ? L"" : it->second.c_str();
+}
+
+// Null forgets the drawing.
+void SetDrawingFileName(const AcDbDatabase* db, const wchar_t* fileName)
+{
+    if (!db) return;
+    if (fileName)
+        FileNames()[db->serial()] = fileName;
+    else
+        FileNames().erase(db->serial());
 }
 
 namespace

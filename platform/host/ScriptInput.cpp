@@ -4,6 +4,7 @@
 #include "os/MessageBox.h"
 #include "host/ColorIndex.h"
 #include "ui/CDialog.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
 #include "ui/Mouse.h"
@@ -128,8 +129,9 @@ namespace
 {
 bool IsDialogAnswer(const std::wstring& word)
 {
-    for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end",
-                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait", L"cell", L"rcell"})
+    for (const wchar_t* w :
+         {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end", L"png", L"spin",
+          L"mouse", L"drag", L"wheel", L"wait", L"cell", L"rcell", L"command"})
         if (word == w) return true;
     return false;
 }
@@ -190,15 +192,22 @@ bool MouseOptions(const std::vector<std::wstring>& words, size_t first,
     return i == words.size();
 }
 
-std::wstring Describe(CDialog& dialog)
+// The template id of a dialog; 0 for another window.
+int TemplateId(CWnd& window)
+{
+    auto* dialog = dynamic_cast<CDialog*>(&window);
+    return dialog ? (int)dialog->GetTemplateId() : 0;
+}
+
+std::wstring Describe(CWnd& dialog)
 {
     CString caption;
     dialog.GetWindowText(caption);
-    return std::to_wstring(dialog.GetTemplateId()) + L" \"" + caption.GetString() + L"\" (" +
+    return std::to_wstring(TemplateId(dialog)) + L" \"" + caption.GetString() + L"\" (" +
            os::Utf8ToWide(dialog.GetRuntimeClass()->m_lpszClassName) + L")";
 }
 
-bool Matches(CDialog& dialog, const std::wstring& word, bool quoted)
+bool Matches(CWnd& dialog, const std::wstring& word, bool quoted)
 {
     int id = 0;
     if (quoted)
@@ -207,14 +216,14 @@ bool Matches(CDialog& dialog, const std::wstring& word, bool quoted)
         dialog.GetWindowText(caption);
         return word == caption.GetString();
     }
-    if (Number(word, id)) return id == (int)dialog.GetTemplateId();
+    if (Number(word, id)) return dynamic_cast<CDialog*>(&dialog) && id == TemplateId(dialog);
     for (const CRuntimeClass* c = dialog.GetRuntimeClass(); c; c = c->m_pBaseClass)
         if (word == os::Utf8ToWide(c->m_lpszClassName)) return true;
     return false;
 }
 
 // The control named by the line's second word has that window class.
-bool IsClass(CDialog& dialog, const std::vector<std::wstring>& words, const wchar_t* className)
+bool IsClass(CWnd& dialog, const std::vector<std::wstring>& words, const wchar_t* className)
 {
     int id = 0;
     if (words.size() < 2 || !Number(words[1], id)) return false;
@@ -236,7 +245,7 @@ std::wstring TreeItemText(HWND tree, HTREEITEM item)
 }
 
 // Runs one answer line on the dialog; false (with the script stopped) when it cannot.
-bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstring>& words,
+bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>& words,
             const std::vector<bool>& quoted)
 {
     const std::wstring& verb = words[0];
@@ -416,7 +425,19 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
     {
         int value = 0;
         if (words.size() != 2 || !Number(words[1], value)) return fail(L"\"end\" needs a number");
-        dialog.EndDialog(value);
+        auto* modal = dynamic_cast<CDialog*>(&dialog);
+        if (!modal) return fail(L"\"end\" needs a dialog");
+        modal->EndDialog(value);
+    }
+    else if (verb == L"command")
+    {
+        int id = 0;
+        if (words.size() != 2 || !Number(words[1], id)) return fail(L"\"command\" needs a command id");
+        auto* frame = dynamic_cast<CFrameWnd*>(&dialog);
+        if (frame && !frame->IsCommandEnabled((UINT)id))
+            return fail(L"command " + words[1] + L" is disabled");
+        SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        ui::test::Pump();
     }
     return true;
 }
@@ -541,15 +562,22 @@ struct SFoundWindow
 {
     const std::wstring* word;
     bool quoted;
-    CDialog* dialog;
+    CWnd* dialog;
 };
+
+// A modeless dialog or a frame window.
+CWnd* ModelessWindow(HWND window)
+{
+    CWnd* object = CWnd::FromHandlePermanent(window);
+    if (auto* dialog = dynamic_cast<CDialog*>(object)) return dialog->IsModal() ? nullptr : dialog;
+    return dynamic_cast<CFrameWnd*>(object);
+}
 
 BOOL CALLBACK FindModeless(HWND window, LPARAM param)
 {
     auto* found = (SFoundWindow*)param;
-    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(window));
-    if (dialog && !dialog->IsModal() && IsWindowVisible(window) &&
-        Matches(*dialog, *found->word, found->quoted))
+    CWnd* dialog = ModelessWindow(window);
+    if (dialog && IsWindowVisible(window) && Matches(*dialog, *found->word, found->quoted))
     {
         found->dialog = dialog;
         return FALSE;

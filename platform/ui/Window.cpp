@@ -5,6 +5,7 @@
 #include "ui/CommonControls.h"
 #include "ui/Controls.h"
 #include "ui/Paint.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
@@ -560,6 +561,10 @@ BOOL ShowWindow(HWND handle, int command)
         Window* w = Live(handle);
         if (!w) return FALSE;
         was = (w->style & WS_VISIBLE) != 0;
+        if (command == SW_SHOWMAXIMIZED)
+            w->style |= WS_MAXIMIZE;
+        else if (command == SW_SHOWNORMAL || command == SW_RESTORE)
+            w->style &= ~WS_MAXIMIZE;
         if (was == show) return was;
         w->style = show ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
     }
@@ -571,6 +576,28 @@ BOOL ShowWindow(HWND handle, int command)
         if (focus && (focus == handle || IsChild(handle, focus))) SetFocus(nullptr);
     }
     return was;
+}
+
+BOOL GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement)
+{
+    if (!placement || !GetWindowRect(handle, &placement->rcNormalPosition)) return FALSE;
+    const DWORD style = (DWORD)GetWindowLongPtrW(handle, GWL_STYLE);
+    placement->flags = 0;
+    placement->showCmd = !(style & WS_VISIBLE)   ? SW_HIDE
+                         : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                                                 : SW_SHOWNORMAL;
+    placement->ptMinPosition = POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement)
+{
+    if (!placement || !IsWindow(handle)) return FALSE;
+    const RECT& r = placement->rcNormalPosition;
+    MoveWindow(handle, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    ShowWindow(handle, (int)placement->showCmd);
+    return TRUE;
 }
 
 BOOL IsWindowVisible(HWND handle)

@@ -336,6 +336,20 @@ int ClGePolyline3d::IsArcSegment(int n) const
     return GetSegment(n, arc);
 }
 
+std::vector<std::optional<std::pair<AcGePoint3d, AcGePoint3d>>> ClGePolyline3d::StraightSegments() const
+{
+    const int count = GetSegmentCount();
+    std::vector<std::optional<std::pair<AcGePoint3d, AcGePoint3d>>> result(count);
+    const int last = m_vertices.length() - 1;
+    int s = 0;
+    for (int n = 0; n < count && s < last; ++n, s = NextStart(s))
+    {
+        AcGePoint3d a, b;
+        if (!IsArcAt(s) && ReadLine(s, a, b)) result[n].emplace(a, b);
+    }
+    return result;
+}
+
 int ClGePolyline3d::SGetAt(int n, AcGeCurve3d*& c) const
 {
     if (n < 0 || n >= GetSegmentCount()) return 0;
@@ -428,17 +442,15 @@ AcGeLineSeg3d ClGePolyline3d::GetExtents() const
 {
     AcGeBoundBlock3d box;
     bool any = false;
-    for (int n = 0; n < GetSegmentCount(); ++n)
-    {
-        AcGeCurve3d* c = nullptr;
-        if (!SGetAt(n, c)) continue;
-        const std::unique_ptr<AcGeCurve3d> curve(c);
-        const AcGeBoundBlock3d b = curve->orthoBoundBlock();
-        if (any)
-            box.extend(b.minPoint()).extend(b.maxPoint());
-        else
-            box = b, any = true;
-    }
+    VisitCurves(
+        [&](bool isArc, const AcGeCircArc3d& arc, const AcGeLineSeg3d& line)
+        {
+            const AcGeBoundBlock3d b = isArc ? arc.orthoBoundBlock() : line.orthoBoundBlock();
+            if (any)
+                box.extend(b.minPoint()).extend(b.maxPoint());
+            else
+                box = b, any = true;
+        });
     return AcGeLineSeg3d(box.minPoint(), box.maxPoint());
 }
 

@@ -2,6 +2,9 @@
 // sketches, their labels and their placement tests are built, and the small functions on host
 // arcs that all its operations share.
 #pragma once
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "classlib/Types.h"
 #include "host/AcArray.h"
@@ -78,6 +81,9 @@ public:
     // the other kind, cannot be read, or c is of another kind.
     int GetSegment(int n, AcGeCurve3d& c) const;
     int IsArcSegment(int n) const;
+    // The world ends of every straight segment by segment number, read in one walk; arcs and
+    // segments that cannot be read are left empty.
+    std::vector<std::optional<std::pair<AcGePoint3d, AcGePoint3d>>> StraightSegments() const;
     // A new host arc or line segment of segment n, which the caller deletes; 0 silently for an
     // index outside the segments, 0 with a warning and c untouched when it cannot be read.
     int SGetAt(int n, AcGeCurve3d*& c) const;

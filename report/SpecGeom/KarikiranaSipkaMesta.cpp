@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace
@@ -103,31 +104,51 @@ int ClKarikiranaSipka::ChooseLabelPlaces()
 {
     const int n = m_ppSegmenti ? m_nBrojSegmenata : 0;
     std::vector<int> choice(n, 0), best(n, 0);
-    std::vector<char> colliding(n, 0);
+    for (int j = 0; j < n; ++j)
+        if (m_ppSegmenti[j]) m_ppSegmenti[j]->m_nPlace = m_ppSegmenti[j]->m_aOrder[0];
+    std::vector<AcGePoint3dArray> outlines = CurrentOutlines();
+    std::vector<SBox> boxes;
+    boxes.reserve(n);
+    for (int j = 0; j < n; ++j)
+        boxes.emplace_back(outlines[j]);
+
+    // The crossings of each label with the others, kept up to date as single labels move, so
+    // that a pass costs the labels it moves rather than every pair.
+    std::vector<std::map<int, int>> crossings(n);
+    int count = 0;
+    const auto cross = [&](int j, int k)
+    {
+        if (!boxes[j].Meets(boxes[k])) return;
+        const int c = CrossingPairs(outlines[j], outlines[k]);
+        if (c == 0) return;
+        crossings[j][k] = crossings[k][j] = c;
+        count += c;
+    };
+    for (int j = 0; j < n; ++j)
+        for (int k = j + 1; k < n; ++k)
+            cross(j, k);
+    const auto place = [&](int j)
+    {
+        for (const auto& [k, c] : crossings[j])
+        {
+            crossings[k].erase(j);
+            count -= c;
+        }
+        crossings[j].clear();
+        m_ppSegmenti[j]->m_nPlace = m_ppSegmenti[j]->m_aOrder[choice[j]];
+        outlines[j].removeAll();
+        m_ppSegmenti[j]->GetLabelOutline(outlines[j]);
+        boxes[j] = SBox(outlines[j]);
+        for (int k = 0; k < n; ++k)
+            if (k != j) cross(j, k);
+    };
+
     int bestCount = 1000000;
     int passes = 0;
     int result = 0;
+    std::vector<int> changed;
     for (;;)
     {
-        for (int j = 0; j < n; ++j)
-        {
-            if (m_ppSegmenti[j]) m_ppSegmenti[j]->m_nPlace = m_ppSegmenti[j]->m_aOrder[choice[j]];
-            colliding[j] = 0;
-        }
-        const std::vector<AcGePoint3dArray> outlines = CurrentOutlines();
-        std::vector<SBox> boxes;
-        boxes.reserve(n);
-        for (int j = 0; j < n; ++j)
-            boxes.emplace_back(outlines[j]);
-        int count = 0;
-        for (int j = 0; j < n; ++j)
-            for (int k = j + 1; k < n; ++k)
-            {
-                if (!boxes[j].Meets(boxes[k])) continue;
-                const int c = CrossingPairs(outlines[j], outlines[k]);
-                if (c > 0) colliding[j] = colliding[k] = 1;
-                count += c;
-            }
         if (count < bestCount)
         {
             bestCount = count;
@@ -140,9 +161,10 @@ int ClKarikiranaSipka::ChooseLabelPlaces()
         }
         ++passes;
         bool moved = false;
+        changed.clear();
         for (int j = n - 1; j >= 0 && !moved; --j)
         {
-            if (!colliding[j] || !m_ppSegmenti[j]) continue;
+            if (crossings[j].empty() || !m_ppSegmenti[j]) continue;
             const int next = choice[j] + 1;
             if (next < m_ppSegmenti[j]->GetPlaceCount() && next < CSegmentBase::kMaxPlaces &&
                 m_ppSegmenti[j]->m_aPlaces[m_ppSegmenti[j]->m_aOrder[next]].bFree)
@@ -150,10 +172,15 @@ int ClKarikiranaSipka::ChooseLabelPlaces()
                 choice[j] = next;
                 moved = true;
             }
-            else
+            else if (choice[j] != 0)
                 choice[j] = 0;
+            else
+                continue;
+            changed.push_back(j);
         }
         if (!moved || passes >= 8 * n) break;
+        for (int j : changed)
+            place(j);
     }
     for (int j = 0; j < n; ++j)
         if (m_ppSegmenti[j]) m_ppSegmenti[j]->m_nPlace = m_ppSegmenti[j]->m_aOrder[best[j]];

@@ -6,17 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
 namespace
 {
+using Lines = std::vector<std::optional<std::pair<AcGePoint3d, AcGePoint3d>>>;
+
 // The unit direction of straight segment n; false for an arc or a segment that cannot be read.
-bool StraightDirection(const ClGePolyline3d& p, int n, AcGeVector3d& d)
+bool StraightDirection(const Lines& lines, int n, AcGeVector3d& d)
 {
-    AcGePoint3d a, b;
-    if (p.IsArcSegment(n) || !p.SGetAt(n, a, b)) return false;
-    d = (b - a).normal(GetGlobalTolerance());
+    if (n < 0 || n >= static_cast<int>(lines.size()) || !lines[n]) return false;
+    d = (lines[n]->second - lines[n]->first).normal(GetGlobalTolerance());
     return true;
 }
 } // namespace
@@ -128,27 +130,30 @@ void ClKarikiranaSipka::SuppressDuplicateLabels()
     }
 
     const AcGeTol tol = GetGlobalTolerance();
-    const int n = std::min(m_PoliLinija.GetSegmentCount(), m_nBrojSegmenata - hooks);
+    const auto lines = m_PoliLinija.StraightSegments();
+    const int n = std::min(static_cast<int>(lines.size()), m_nBrojSegmenata - hooks);
+    // Only segments of one letter can repeat a label, so each is compared within its letter.
+    std::map<int, std::vector<int>> byLetter;
     for (int i = 0; i < n; ++i)
-    {
-        AcGePoint3d a1, b1;
-        if (m_PoliLinija.IsArcSegment(i) || !m_PoliLinija.SGetAt(i, a1, b1)) continue;
-        for (int j = i + 1; j < n; ++j)
+        if (lines[i] && m_ppSegmenti[hooks + i]) byLetter[m_ppSegmenti[hooks + i]->m_nLetter].push_back(i);
+    for (const auto& [letter, group] : byLetter)
+        for (size_t gi = 0; gi < group.size(); ++gi)
         {
-            CSegmentBase* s = m_ppSegmenti[hooks + i];
-            CSegmentBase* u = m_ppSegmenti[hooks + j];
-            if (!s || !u || s->m_bSuppressed) break;
-            AcGePoint3d a2, b2;
-            if (u->m_bSuppressed || s->m_nLetter != u->m_nLetter) continue;
-            if (m_PoliLinija.IsArcSegment(j) || !m_PoliLinija.SGetAt(j, a2, b2)) continue;
-            const bool same = a1.isEqualTo(a2, tol) && b1.isEqualTo(b2, tol);
-            const bool reversed = a1.isEqualTo(b2, tol) && b1.isEqualTo(a2, tol);
-            if (!same && !reversed) continue;
-            const double ds = AcGeLineSeg3d(SlotStart(*s), SlotEnd(*s)).distanceTo(O);
-            const double du = AcGeLineSeg3d(SlotStart(*u), SlotEnd(*u)).distanceTo(O);
-            (ds < du ? s : u)->m_bSuppressed = 1;
+            const auto& [a1, b1] = *lines[group[gi]];
+            CSegmentBase* s = m_ppSegmenti[hooks + group[gi]];
+            for (size_t gj = gi + 1; gj < group.size() && !s->m_bSuppressed; ++gj)
+            {
+                CSegmentBase* u = m_ppSegmenti[hooks + group[gj]];
+                if (u->m_bSuppressed) continue;
+                const auto& [a2, b2] = *lines[group[gj]];
+                const bool same = a1.isEqualTo(a2, tol) && b1.isEqualTo(b2, tol);
+                const bool reversed = a1.isEqualTo(b2, tol) && b1.isEqualTo(a2, tol);
+                if (!same && !reversed) continue;
+                const double ds = AcGeLineSeg3d(SlotStart(*s), SlotEnd(*s)).distanceTo(O);
+                const double du = AcGeLineSeg3d(SlotStart(*u), SlotEnd(*u)).distanceTo(O);
+                (ds < du ? s : u)->m_bSuppressed = 1;
+            }
         }
-    }
 }
 
 void ClKarikiranaSipka::RestoreRightAngles()
@@ -160,13 +165,12 @@ void ClKarikiranaSipka::RestoreRightAngles()
 
     // The first slot of each right angle between oblique straight segments.
     std::vector<int> candidates;
-    const int n = m_PoliLinijaKarikature.GetSegmentCount();
+    const Lines lines = m_PoliLinijaKarikature.StraightSegments();
+    const int n = static_cast<int>(lines.size());
     for (int i = 0; i + 1 < n && hooks + i + 1 < m_nBrojSegmenata; ++i)
     {
         AcGeVector3d di, dn;
-        if (!StraightDirection(m_PoliLinijaKarikature, i, di) ||
-            !StraightDirection(m_PoliLinijaKarikature, i + 1, dn))
-            continue;
+        if (!StraightDirection(lines, i, di) || !StraightDirection(lines, i + 1, dn)) continue;
         if (std::abs(di.dotProduct(dn)) < 0.01 && std::abs(di.dotProduct(X)) > 1e-4 &&
             std::abs(di.dotProduct(Y)) > 1e-4 && m_ppSegmenti[hooks + i] && m_ppSegmenti[hooks + i + 1])
             candidates.push_back(hooks + i);

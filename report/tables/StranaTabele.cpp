@@ -12,11 +12,6 @@
 
 int (*g_pfnPlanoviPoOplatamaOkvira)(const CReportFrm& okvir) = nullptr;
 
-CReportFrm* GetReportFrame()
-{
-    return nullptr;
-}
-
 int PlanoviPoOplatamaOkvira()
 {
     const CReportFrm* okvir = GetReportFrame();

@@ -306,6 +306,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The column wizard: its two pages.
     for (const char* file : {"demo-column-page1.png", "demo-column-page2.png"})
         expectedFiles.push_back(file);
+    // The report window's picture.
+    expectedFiles.push_back("demo-report.png");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

@@ -591,8 +591,10 @@ TEST_F(KarikiranaSipkaMestaTest, SearchStopsAfterEightPassesPerSlot)
     auto* c = new CKutijaSegment(2, 0, 3, 0, isto);
     Postavi({a, b, c});
     EXPECT_EQ(0, m_s.ChooseLabelPlaces());
-    // One outline per pass; 8 * 3 passes at most.
-    EXPECT_EQ(8 * 3, a->m_outlines);
+    // The last label moves in every pass; its outline is made at the start and after every move
+    // but the one of the last pass: 8 * 3 passes at most. The others keep their first outline.
+    EXPECT_EQ(8 * 3, c->m_outlines);
+    EXPECT_EQ(1, a->m_outlines);
 
     // No slots at all: done in the first pass.
     ClKarikiranaSipka prazna;

@@ -1,0 +1,575 @@
+#include "report/ui/ReportFrm.h"
+#include "report/model/CitacDokumenta.h"
+#include "report/tables/CrtezTabele.h"
+#include "report/ui/DlgEksportBVBS.h"
+#include "report/ui/ExportReportTables.h"
+#include "report/ui/FormatHartijeDlg.h"
+#include "report/ui/ReportExportProxies.h"
+#include "report/ui/ReportUtil.h"
+#include "command/core/ZakljucavanjeDokumenta.h"
+#include "coresvc/HostText.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/IdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/S4Entity.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "gfxcontext/GraphicStyle.h"
+#include "hostcadsvc/AcadToolbarState.h"
+#include "settings/AcadTextStyle.h"
+#include "uicontrols/ButtonST.h"
+#include "host/AcEditor.h"
+#include "host/Aced.h"
+#include "host/DbDatabase.h"
+#include "host/DocManager.h"
+#include "host/HostAppServices.h"
+#include "ui/CMenu.h"
+#include "ui/CStatic.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CReportFrm, CFrameWnd)
+
+HINSTANCE g_hReportModule = nullptr;
+
+namespace
+{
+CReportFrm* gpOkvir = nullptr;
+HWND ghDomacin = nullptr;
+short gnSnimanje = 10;
+CId gidZahtevanaOplata;
+
+constexpr UINT kIdPogleda = 59648;
+constexpr UINT kIdStatusa = 59393;
+constexpr int kVisinaStatusa = 22;
+
+void OslobodiSporedneCrteze(OCArray<AcDbDatabase*>& crtezi)
+{
+    AcDbDatabase* radni = acdbHostApplicationServices()->workingDatabase();
+    for (int i = 0; i < crtezi.GetSize(); ++i)
+        if (crtezi[i] && crtezi[i] != radni) delete crtezi[i];
+    crtezi.RemoveAll();
+}
+
+short ProcitajSnimanje()
+{
+    resbuf rb{};
+    return acedGetVar(L"SAVETIME", &rb) == RTNORM && rb.restype == RTSHORT ? (short)rb.resval.rint : 0;
+}
+
+void PostaviSnimanje(short vrednost)
+{
+    resbuf rb{};
+    rb.restype = RTSHORT;
+    rb.resval.rint = vrednost;
+    acedSetVar(L"SAVETIME", &rb);
+}
+
+int PlanoviPoOplatama(const CReportFrm& okvir)
+{
+    return okvir.GetCuttingPlansPerFormwork();
+}
+
+// Host notation converted to the report language's code page, transliterated when the display
+// shows another character set.
+CString ZaPrikaz(const CString& tekst)
+{
+    CString rezultat = ConvertAcadUnicodeToANSI(tekst, gPySubLang.GetCurrentCodePage());
+    if (gPySubLang.GetCurrentCharacterSet() != ClTranslator::GetDisplayCharacterSet())
+        rezultat = Latinizator(rezultat, (unsigned)gPySubLang.GetCurrentCodePage());
+    return rezultat;
+}
+} // namespace
+
+// Forgets the report's drawing when the host destroys it.
+class CReportFrm::CPracenjeCrteza : public AcDbDatabaseReactor
+{
+public:
+    explicit CPracenjeCrteza(AcDbDatabase* crtez) : m_pCrtez(crtez)
+    {
+        if (m_pCrtez) m_pCrtez->addReactor(this);
+    }
+    ~CPracenjeCrteza() override
+    {
+        if (m_pCrtez) m_pCrtez->removeReactor(this);
+    }
+    CPracenjeCrteza(const CPracenjeCrteza&) = delete;
+    CPracenjeCrteza& operator=(const CPracenjeCrteza&) = delete;
+    void goodbye(const AcDbDatabase*) override { m_pCrtez = nullptr; }
+
+    AcDbDatabase* m_pCrtez;
+};
+
+CReportFrm* GetReportFrame()
+{
+    return gpOkvir;
+}
+
+void SetRequestedFormwork(const CId& formwork)
+{
+    gidZahtevanaOplata = formwork;
+}
+
+const CId& GetModuleRequestedFormwork()
+{
+    return gidZahtevanaOplata;
+}
+
+CReportFrm::CReportFrm() : CReportFrm(nullptr) {}
+
+CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
+    : m_pCrtez(std::make_unique<CPracenjeCrteza>(acdbHostApplicationServices()->workingDatabase()))
+{
+    acDocManager->pushResourceHandle(g_hReportModule);
+    g_pfnPlanoviPoOplatamaOkvira = &PlanoviPoOplatama;
+    m_idRequestedFormwork = gidZahtevanaOplata;
+    gidZahtevanaOplata = CId();
+    if (sideDrawings && sideDrawings->GetSize() > 0)
+        m_sideDrawings = *sideDrawings;
+    else
+        NapraviSkupOplata();
+
+    m_byOldCharset = CGraphicStyle::s_byCharset;
+    CGraphicStyle::s_byCharset = gPySubLang.GetCurrentCharacterSet();
+
+    if (AcDbDatabase* crtez = GetReportDatabase())
+    {
+        CBaseManager mgr(crtez, etlLevel1);
+        if (CDokument* dokument = CDokument::getR(mgr))
+        {
+            m_nCuttingPlansPerFormwork = dokument->DajPodatkePlanaSecenja().m_nPlanoviPoOplatama;
+            m_nSingleMeshCuttingPlan = dokument->GetJedinstvenPlanSecenjaMreza();
+            mgr.closeobj(dokument);
+        }
+    }
+    m_nMultiPageCount = 2;
+    m_nSettingsCrc = 0;
+    CCitacDokumenta(GetReportDatabase()).LoadReportSettings(m_settings);
+    // One empty table per type until the rebuild fills them.
+    m_report.m_tablesByType.SetSize(15);
+    for (int tip = 0; tip < 15; ++tip)
+        m_report.m_tablesByType[tip].m_tables.SetSize(1);
+}
+
+void CReportFrm::NapraviSkupOplata()
+{
+    m_pFormworkSet = std::make_unique<CSkupIdova>(10);
+    AcDbDatabase* crtez = GetReportDatabase();
+    if (!crtez) return;
+    CBaseManager mgr(crtez, etlLevel1);
+    CDokument* dokument = CDokument::getR(mgr);
+    if (!dokument) return;
+    const CString grupa = dokument->GetImeTekGrupe();
+    OCArray<CId> sve;
+    if (std::unique_ptr<AObjectIdArray> lista{dokument->ObjectArrayR(0)})
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+        {
+            const CId id = lista->DajId(i);
+            TOtvoreno<const COplata> oplata(mgr, id);
+            if (!oplata) continue;
+            sve.Add(id);
+            if (grupa.IsEmpty() || oplata->GetImeGrupe() == grupa) m_pFormworkSet->SetAt(id, 1);
+        }
+    mgr.closeobj(dokument);
+    if (m_pFormworkSet->IsEmpty() && !grupa.IsEmpty())
+    {
+        // A group that no formwork has is cleared; the report covers them all.
+        if (CDokument* upis = CDokument::getW(mgr))
+        {
+            upis->SetImeTekGrupe(CString());
+            mgr.closeobj(upis);
+        }
+        for (int i = 0; i < sve.GetSize(); ++i)
+            m_pFormworkSet->SetAt(sve[i], 1);
+    }
+    if (!m_idRequestedFormwork.IsNull())
+    {
+        m_pFormworkSet->RemoveAll();
+        m_pFormworkSet->SetAt(m_idRequestedFormwork, 1);
+    }
+}
+
+AcDbDatabase* CReportFrm::GetReportDatabase() const
+{
+    return m_pCrtez ? m_pCrtez->m_pCrtez : nullptr;
+}
+
+CReportFrm::~CReportFrm()
+{
+    VratiPodesavanjaUCrtez();
+    CGraphicStyle::s_byCharset = m_byOldCharset;
+    OslobodiSporedneCrteze(m_sideDrawings);
+    m_pFormworkSet.reset();
+    COplata::gm_bUTokuIzvestajKolicine1 = 0;
+    m_pCrtez.reset();
+    if (gpOkvir == this) gpOkvir = nullptr;
+    acDocManager->popResourceHandle();
+}
+
+void CReportFrm::VratiPodesavanjaUCrtez()
+{
+    AcDbDatabase* crtez = GetReportDatabase();
+    if (!crtez) return;
+    CBaseManager mgr(crtez, etlLevel1);
+    bool upisati = true;
+    if (CDokument* dokument = CDokument::getR(mgr))
+    {
+        upisati = !dokument->GetInitReport() ||
+                  !CReportSettings::AreEqual(dokument->GetReportSettingsR(), m_settings);
+        mgr.closeobj(dokument);
+    }
+    else
+        return;
+    if (!upisati) return;
+
+    // The text styles and entities of the report's drawing, also when another one is current.
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* radni = servisi->workingDatabase();
+    BYTE zakljucao = 0;
+    if (radni == crtez) LockCurrentDocumentIfUnlocked(zakljucao);
+    if (CDokument* dokument = CDokument::getW(mgr))
+    {
+        if (!dokument->GetInitReport()) dokument->SetInitReport(1);
+        dokument->GetReportSettingsW() = m_settings;
+        const double razmera = dokument->GetRazmera();
+        const double metara = dokument->GetKolikoJeMetaraACADUnit();
+        mgr.closeobj(dokument);
+        servisi->setWorkingDatabase(crtez);
+        UpdateDatabaseTextStyles(metara, razmera);
+        RegenEntities(false);
+        servisi->setWorkingDatabase(radni);
+    }
+    UnlockCurrentDocumentIfLocked(zakljucao);
+}
+
+int CReportFrm::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CFrameWnd::OnCreate(cs) == -1) return -1;
+    CRect klijent;
+    GetClientRect(&klijent);
+    m_pStatus = std::make_unique<CStatic>();
+    m_pStatus->Create(
+        L"", WS_CHILD | WS_VISIBLE | SS_LEFT,
+        CRect(0, std::max(0, (int)klijent.bottom - kVisinaStatusa), klijent.right, klijent.bottom), this,
+        kIdStatusa);
+    m_view.Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
+                  CRect(0, 0, klijent.right, std::max(0, (int)klijent.bottom - kVisinaStatusa)), this,
+                  kIdPogleda);
+    UpdateReportStatus(this);
+    m_view.SetFocus();
+    return 0;
+}
+
+void CReportFrm::OnSize(UINT, int cx, int cy)
+{
+    const int dno = std::max(0, cy - kVisinaStatusa);
+    if (m_view.m_hWnd) m_view.MoveWindow(0, 0, cx, dno);
+    if (m_pStatus && m_pStatus->m_hWnd) m_pStatus->MoveWindow(0, dno, cx, cy - dno);
+}
+
+BOOL CReportFrm::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CReportFrm::SetStatus(const CString& text, const CString& pages)
+{
+    m_strStatusText = text;
+    m_strStatusPages = pages;
+    if (m_pStatus && m_pStatus->m_hWnd)
+    {
+        CString oba = text;
+        if (!pages.IsEmpty()) oba += (text.IsEmpty() ? L"" : L"    ") + pages;
+        m_pStatus->SetWindowText(oba);
+    }
+}
+
+void UpdateReportStatus(CReportFrm* frame)
+{
+    if (!frame) return;
+    CReportView& pogled = frame->GetView();
+    const int broj = pogled.GetPageCount();
+    int prva = 0, poslednja = 0;
+    pogled.GetShownPageRange(prva, poslednja);
+    CString strane = gPyLang.Do(L"Strana");
+    strane += L": ";
+    CString deo;
+    if (broj >= pogled.m_nPagesPerScreen && poslednja != prva)
+        deo.Format(L"%d - %d / %d", prva + 1, poslednja + 1, broj);
+    else
+    {
+        deo.Format(L"%d / %d", prva + 1, broj);
+        poslednja = prva;
+    }
+    strane += deo;
+
+    CString imena;
+    int prviTip = 0, poslednjiTip = 0;
+    if (pogled.FindPage(prva, prviTip) && pogled.FindPage(poslednja, poslednjiTip))
+        for (int tip = prviTip; tip <= poslednjiTip; ++tip)
+        {
+            const CString ime = frame->GetReportSettings().FormatTabele((ETipTabele)tip).m_strNaslov;
+            if (!imena.IsEmpty() && !ime.IsEmpty()) imena += L", ";
+            imena += ime;
+        }
+    frame->SetStatus(ZaPrikaz(imena), strane);
+}
+
+void CReportFrm::PostaviBrojStrana(int strane, bool viseStrana)
+{
+    if (viseStrana) m_nMultiPageCount = strane;
+    m_view.SetPagesPerScreen(strane);
+}
+
+void CReportFrm::ShowPagesMenu(CPoint point)
+{
+    const int strane = m_view.GetPageCount();
+    struct
+    {
+        UINT id;
+        int broj;
+        bool sivo;
+    } const stavke[] = {{eKomStrane2, 2, strane <= 0},
+                        {eKomStrane3, 3, strane < 2},
+                        {eKomStrane4, 4, strane < 3},
+                        {eKomStrane6, 6, strane < 5}};
+    CMenu meni;
+    meni.CreatePopupMenu();
+    for (const auto& s : stavke)
+    {
+        UINT zastavice = MF_STRING;
+        if (s.sivo) zastavice |= MF_GRAYED;
+        if (s.broj == m_view.m_nPagesPerScreen) zastavice |= MF_CHECKED;
+        CString tekst;
+        tekst.Format(L"%d", s.broj);
+        meni.AppendMenu(zastavice, s.id, tekst);
+    }
+    meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, point.x, point.y, this);
+}
+
+BOOL CReportFrm::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* zaglavlje = (const NMHDR*)lParam;
+    if (zaglavlje && zaglavlje->code == TBN_DROPDOWN)
+    {
+        *result = 0;
+        if (zaglavlje->idFrom == kGlavniTulbar)
+        {
+            const auto* dugme = (const NMTOOLBARW*)lParam;
+            CPoint tacka(dugme->rcButton.left, dugme->rcButton.bottom);
+            ::ClientToScreen(zaglavlje->hwndFrom, &tacka);
+            ShowPagesMenu(tacka);
+        }
+        return TRUE;
+    }
+    return CFrameWnd::OnNotify(wParam, lParam, result);
+}
+
+void CReportFrm::OnUpdateCmdUI(CCmdUI* ui)
+{
+    switch (ui->m_nID)
+    {
+    case eKomStranaGore:
+        ui->Enable(m_view.CanPageUp());
+        break;
+    case eKomStranaDole:
+        ui->Enable(m_view.CanPageDown());
+        break;
+    case eKomViseStrana:
+        ui->Enable(m_view.GetPageCount() > 1);
+        break;
+    case eKomZumSve:
+    case eKomZumProzor:
+    case eKomZumDinamicki:
+    case eKomZumPomeri:
+        ui->Enable(m_view.IsIdle());
+        break;
+    case eKomZumPrethodni:
+        ui->Enable(m_view.CanZoomPrevious());
+        break;
+    case eKomStrane2:
+        ui->Enable(m_view.GetPageCount() > 0);
+        break;
+    case eKomStrane3:
+        ui->Enable(m_view.GetPageCount() >= 2);
+        break;
+    case eKomStrane4:
+        ui->Enable(m_view.GetPageCount() >= 3);
+        break;
+    case eKomStrane6:
+        ui->Enable(m_view.GetPageCount() >= 5);
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CReportFrm::OnCommand(WPARAM wParam, LPARAM)
+{
+    switch (LOWORD(wParam))
+    {
+    case eKomStranaGore:
+        m_view.PageUp();
+        return TRUE;
+    case eKomStranaDole:
+        m_view.PageDown();
+        return TRUE;
+    case eKomJednaStrana:
+        PostaviBrojStrana(1, false);
+        return TRUE;
+    case eKomViseStrana:
+        PostaviBrojStrana(m_nMultiPageCount, false);
+        return TRUE;
+    case eKomStrane2:
+        PostaviBrojStrana(2, true);
+        return TRUE;
+    case eKomStrane3:
+        PostaviBrojStrana(3, true);
+        return TRUE;
+    case eKomStrane4:
+        PostaviBrojStrana(4, true);
+        return TRUE;
+    case eKomStrane6:
+        PostaviBrojStrana(6, true);
+        return TRUE;
+    case eKomZumSve:
+        m_view.ZoomAll();
+        return TRUE;
+    case eKomZumProzor:
+        m_view.ZoomWindow();
+        return TRUE;
+    case eKomZumPrethodni:
+        m_view.ZoomPrevious();
+        return TRUE;
+    case eKomZumDinamicki:
+        m_view.ToggleDynamicZoom();
+        return TRUE;
+    case eKomZumPomeri:
+        m_view.ToggleDynamicPan();
+        return TRUE;
+    case eKomFormatiranje:
+        FormatiranjeIzvestaja();
+        return TRUE;
+    case eKomStampa:
+        m_view.Print();
+        return TRUE;
+    case eKomEksportNaCrtez:
+        EksportNaCrtez();
+        return TRUE;
+    case eKomEksportRtf:
+    {
+        CRtfExportProgress napredak(m_hWnd);
+        CRtfExportInterfaceProxy(napredak).Export();
+        return TRUE;
+    }
+    case eKomEksportXml:
+    {
+        CXMLExportProgress napredak(m_hWnd);
+        CXMLExportInterfaceProxy(napredak).Export();
+        return TRUE;
+    }
+    case eKomIzvozBvbs:
+        WriteBvbsFile(m_report);
+        return TRUE;
+    case eKomPovratak:
+        PostMessage(WM_CLOSE);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CReportFrm::FormatiranjeIzvestaja()
+{
+    const bool nit = m_view.HasHeaderRenderThread();
+    if (nit) m_view.StopHeaderRenderThread();
+    acDocManager->pushResourceHandle(g_hReportModule);
+    bool promena = false, hartija = false;
+    {
+        CFormatHartijeDlg dijalog(nullptr);
+        if (dijalog.DoModal() == IDOK && dijalog.m_bPrimenjeno)
+        {
+            promena = true;
+            hartija = dijalog.m_bPromenjenaHartija;
+        }
+    }
+    if (nit) m_view.StartHeaderRenderThread();
+    if (promena)
+    {
+        m_view.BreakAllTables();
+        m_view.UpdateScrollRange();
+        UpdateReportStatus(this);
+        m_view.Redraw(hartija ? 3 : 1);
+        m_view.SetFocus();
+    }
+    acDocManager->popResourceHandle();
+}
+
+void CReportFrm::EksportNaCrtez()
+{
+    // The copies outlive the window, which is gone while the tables are placed.
+    CReportSettings podesavanja(m_settings);
+    CIzvestaj izvestaj(m_report);
+    SendMessage(WM_CLOSE);
+    ExportReportTablesToDrawing(izvestaj, podesavanja);
+}
+
+void CReportFrm::OnClose()
+{
+    if (ghDomacin && ::IsWindow(ghDomacin))
+    {
+        WINDOWPLACEMENT polozaj;
+        GetWindowPlacement(&polozaj);
+        ::SetWindowPlacement(ghDomacin, &polozaj);
+        ::SetFocus(ghDomacin);
+    }
+    ghDomacin = nullptr;
+    PostaviSnimanje(gnSnimanje);
+    if (gpOkvir == this) gpOkvir = nullptr;
+    CAcadToolbarState::RestoreVisibleFloating();
+    CFrameWnd::OnClose();
+}
+
+bool CreateReportFrame(HWND host, OCArray<AcDbDatabase*>* sideDrawings)
+{
+    if (gpOkvir)
+    {
+        if (sideDrawings) OslobodiSporedneCrteze(*sideDrawings);
+        return false;
+    }
+    const HICON ikona = CButtonST::hIconStavrix;
+    WINDOWPLACEMENT polozaj;
+    if (host) ::GetWindowPlacement(host, &polozaj);
+    ghDomacin = host;
+
+    auto* okvir = new CReportFrm(sideDrawings);
+    if (sideDrawings) sideDrawings->RemoveAll();
+    gpOkvir = okvir;
+    CString naslov = L"Stavrix 7 ";
+    naslov += gPyLang.Do(L"Izvestaj");
+    naslov += L" - [";
+    naslov += GetActiveDrawingName();
+    naslov += L"]";
+    if (!okvir->Create(nullptr, naslov, WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, CWnd::FromHandle(host)))
+    {
+        // A window refused at its creation deleted its frame.
+        gpOkvir = nullptr;
+        ghDomacin = nullptr;
+        return false;
+    }
+    if (host) okvir->SetWindowPlacement(&polozaj);
+    okvir->SetIcon(ikona, FALSE);
+    okvir->ShowWindow(SW_SHOW);
+    if (host) CAcadToolbarState::SaveAndDockVisibleFloating();
+    const short snimanje = ProcitajSnimanje();
+    gnSnimanje = snimanje > 0 ? snimanje : 10;
+    PostaviSnimanje(0);
+    return true;
+}
+
+HWND GetReportParentWindow()
+{
+    if (gpOkvir && gpOkvir->m_hWnd && gpOkvir->IsWindowVisible()) return gpOkvir->m_hWnd;
+    return acedGetAcadFrame()->m_hWnd;
+}
