@@ -45,7 +45,7 @@ struct SPodaci
 {
     int pozicija = -1;
     int komada = -1;
-    // The position's pieces in the whole drawing; unknown below 0.
+    // The pieces of the position in the whole drawing; none below 0.
     int ukupnoNaCrtezu = -1;
     // A series' spacings (metres), one per segment.
     OCArray<double> razmaci;
@@ -537,6 +537,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
             {
                 podaci.pozicija = pozicija->GetRedniBroj();
                 podaci.komada = mreza->KolicinaZaSpecifikaciju();
+                podaci.ukupnoNaCrtezu = pozicija->BrojKomadaZaSpecifikaciju();
                 podaci.mreza = pozicija->GetNazivMreze();
                 podaci.sirinaTable = pozicija->GetB();
                 podaci.duzinaTable = pozicija->GetL();
@@ -550,6 +551,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
             {
                 podaci.pozicija = pozicija->GetRedniBroj();
                 podaci.komada = presek->KolicinaZaSpecifikaciju();
+                podaci.ukupnoNaCrtezu = pozicija->BrojKomadaZaSpecifikaciju();
                 podaci.mreza = pozicija->GetNazivMreze();
                 podaci.sirinaTable = pozicija->GetB();
                 podaci.duzinaTable = pozicija->GetL();
@@ -573,10 +575,16 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
                 t->m_FormatDuzine = mreze->DataSetR(indeks).m_formatDuzine;
                 t->m_sOznakaObostrano = mreze->DataSetR(indeks).m_strObostrano;
             }
-            if (!tumac->DajNizOznacenihTekstova(formati->m_prviFormat, natpis.gore, dokument))
-                natpis.gore.RemoveAll();
-            if (!tumac->DajNizOznacenihTekstova(formati->m_drugiFormat, natpis.dole, dokument))
-                natpis.dole.RemoveAll();
+            // Without a position there is no count in the drawing to print.
+            auto ispisi = [&](const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz)
+            {
+                const bool bezUkupnog = podaci.ukupnoNaCrtezu < 0;
+                if (!tumac->DajNizOznacenihTekstova(bezUkupnog ? format.BezKoda(eeskUkupnoNaCrtezu) : format,
+                                                    niz, dokument))
+                    niz.RemoveAll();
+            };
+            ispisi(formati->m_prviFormat, natpis.gore);
+            ispisi(formati->m_drugiFormat, natpis.dole);
         }
     }
     manager.closeobj(dokument);

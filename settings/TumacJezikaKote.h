@@ -253,7 +253,7 @@ ATumacJezikaKote::EDeo ATumacJezikaKote::ZajednickiDeo(const T& t, const CStavka
             return edNeusluzen;
         else
         {
-            if (t.m_nUkupnoNaCrtezu >= 0) tekst.Format(L"%d", t.m_nUkupnoNaCrtezu);
+            tekst.Format(L"%d", t.m_nUkupnoNaCrtezu);
             return edDeo;
         }
     case eeskPrecnik:
