@@ -106,7 +106,8 @@ void BM_ObnoviIzvestaj(benchmark::State& state)
         CCitacDokumenta citac(&db);
         CIzvestaj izvestaj;
         ObnoviIzvestaj(izvestaj, citac, p);
-        benchmark::DoNotOptimize(izvestaj.m_tablesByType[eRekapitulacijaSipkePoOpl].m_tables[0].m_chapters.GetSize());
+        benchmark::DoNotOptimize(
+            izvestaj.m_tablesByType[eRekapitulacijaSipkePoOpl].m_tables[0].m_chapters.GetSize());
     }
     state.SetComplexityN(n * 50);
 }

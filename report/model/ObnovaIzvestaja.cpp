@@ -77,7 +77,8 @@ private:
         if (!m_s.m_bNovaStranaSpecPlanaSecenja || m_p.m_bSporedniCrtezi)
         {
             tabele[0].m_chapters.RemoveAll();
-            m_izvor.CitajPlanSecenja(CId(), tabele[0].m_chapters, m_sipke, m_predugacke, &m_s, m_p.m_bFull ? 1 : 0);
+            m_izvor.CitajPlanSecenja(CId(), tabele[0].m_chapters, m_sipke, m_predugacke, &m_s,
+                                     m_p.m_bFull ? 1 : 0);
             return;
         }
         // Each formwork's stock bars and too long positions go after the previous ones', so the
@@ -88,7 +89,8 @@ private:
         {
             OCArray<CPoglavlje>& poglavlja = tabele[napravljeno].m_chapters;
             poglavlja.RemoveAll();
-            if (m_izvor.CitajPlanSecenja(m_izvor.DajIdOplate(j), poglavlja, m_sipke, m_predugacke, &m_s, 1, true))
+            if (m_izvor.CitajPlanSecenja(m_izvor.DajIdOplate(j), poglavlja, m_sipke, m_predugacke, &m_s, 1,
+                                         true))
                 ++napravljeno;
         }
         tabele.SetSize(napravljeno);
@@ -123,10 +125,10 @@ private:
                 {
                     if (napravljeno >= poglavlja.GetSize()) poglavlja.SetSize(napravljeno + 1);
                     CPoglavlje& poglavlje = poglavlja[napravljeno];
-                    if (m_izvor.CitajRekapitulacijuSipki(vrsta, poglavlje, m_sipke, m_celici[g], r.m_bSviPrecnici != 0,
-                                                         podela.prolaza == 2 ? k + 1 : 3,
-                                                         podela.varijanti == 2 ? l : 3, r.m_dGranicniPrecnik, 0,
-                                                         oplata, 0, &m_s))
+                    if (m_izvor.CitajRekapitulacijuSipki(
+                            vrsta, poglavlje, m_sipke, m_celici[g], r.m_bSviPrecnici != 0,
+                            podela.prolaza == 2 ? k + 1 : 3, podela.varijanti == 2 ? l : 3,
+                            r.m_dGranicniPrecnik, 0, oplata, 0, &m_s))
                     {
                         posle(poglavlje);
                         ++napravljeno;
@@ -182,7 +184,8 @@ private:
                 [&](CPoglavlje& poglavlje)
                 {
                     if (poglavlje.m_totalRows.GetSize() == 0) return;
-                    if (const auto* zbir = dynamic_cast<const CRedRekapitulacijeSipke*>(poglavlje.m_totalRows[0]))
+                    if (const auto* zbir =
+                            dynamic_cast<const CRedRekapitulacijeSipke*>(poglavlje.m_totalRows[0]))
                     {
                         ugradjeno += zbir->m_dInstalledWeight;
                         celih += zbir->m_dWholeWeight;
@@ -249,8 +252,8 @@ private:
             for (int j = 0; j < m_nOplata; ++j)
             {
                 CTabela rekapitulacijaOplate;
-                m_izvor.CitajPlanSecenjaIRekapitulacijuMreza(planovi[j], rekapitulacijaOplate, m_izvor.DajIdOplate(j),
-                                                             0);
+                m_izvor.CitajPlanSecenjaIRekapitulacijuMreza(planovi[j], rekapitulacijaOplate,
+                                                             m_izvor.DajIdOplate(j), 0);
                 IsprazniNaslove(planovi[j]);
             }
             CTabela plan;

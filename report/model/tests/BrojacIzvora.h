@@ -67,8 +67,9 @@ public:
     }
     bool CitajRekapitulacijuSipki(int nKind, CPoglavlje& poglavlje,
                                   const OCArray<CDobijeneProizvSipke>& rezultatiSecenja, const CString& celik,
-                                  bool bAllDiameters, int nPart, int nRange, double dThreshold, int bSkipZeroLength,
-                                  int nFormwork, int bSnip, const CReportSettings* settings) override
+                                  bool bAllDiameters, int nPart, int nRange, double dThreshold,
+                                  int bSkipZeroLength, int nFormwork, int bSnip,
+                                  const CReportSettings* settings) override
     {
         Filter();
         SPoziv& p = Zabelezi(bSnip ? "6" : nKind == 2 ? "9" : nKind == 1 ? "12" : "1", nFormwork, settings);
@@ -76,27 +77,28 @@ public:
         p.nRange = nRange;
         p.celik = (const wchar_t*)celik;
         p.sipki = rezultatiSecenja.GetSize();
-        const bool odgovor = m_pPravi->CitajRekapitulacijuSipki(nKind, poglavlje, rezultatiSecenja, celik, bAllDiameters,
-                                                                nPart, nRange, dThreshold, bSkipZeroLength, nFormwork,
-                                                                bSnip, settings);
+        const bool odgovor = m_pPravi->CitajRekapitulacijuSipki(nKind, poglavlje, rezultatiSecenja, celik,
+                                                                bAllDiameters, nPart, nRange, dThreshold,
+                                                                bSkipZeroLength, nFormwork, bSnip, settings);
         m_pozivi.back().odgovor = odgovor;
         return odgovor;
     }
-    bool CitajPlanSecenja(const CId& oplata, OCArray<CPoglavlje>& poglavlja, OCArray<CDobijeneProizvSipke>& sipke,
-                          OCArray<CId>& predugacke, const CReportSettings* settings, int upozori,
-                          bool dodaj = false) override
+    bool CitajPlanSecenja(const CId& oplata, OCArray<CPoglavlje>& poglavlja,
+                          OCArray<CDobijeneProizvSipke>& sipke, OCArray<CId>& predugacke,
+                          const CReportSettings* settings, int upozori, bool dodaj = false) override
     {
         Filter();
         SPoziv& p = Zabelezi("5", -1, settings);
         p.idOplate = oplata;
         p.upozori = upozori;
         p.dodaj = dodaj;
-        const bool odgovor = m_pPravi->CitajPlanSecenja(oplata, poglavlja, sipke, predugacke, settings, upozori, dodaj);
+        const bool odgovor =
+            m_pPravi->CitajPlanSecenja(oplata, poglavlja, sipke, predugacke, settings, upozori, dodaj);
         m_pozivi.back().odgovor = odgovor;
         return odgovor;
     }
-    void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija, const CId& oplata,
-                                              int bPerFormwork) override
+    void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija,
+                                              const CId& oplata, int bPerFormwork) override
     {
         Filter();
         Zabelezi(bPerFormwork ? "11" : "4+3", -1, nullptr).idOplate = oplata;

@@ -298,8 +298,8 @@ TEST_F(ObnovaTest, TheRecapitulationPerFormworkLoopsFormworkGradePassVariantAndI
         int poOplatamaPlan; // the drawing cuts per formwork
         double duzina;      // of the stock bars, 0 for no plan
         int novaStrana;
-        int tabela;        // tables of type 9
-        int pozivi;        // reader calls of type 9
+        int tabela; // tables of type 9
+        int pozivi; // reader calls of type 9
     } slucajevi[] = {
         {"no stock bars, one table", 0, 0, 0, 1, 2 * 3 * 2},
         {"no stock bars, a table per formwork", 0, 0, 1, 2, 2 * 3 * 2},
@@ -439,7 +439,8 @@ TEST_F(ObnovaTest, CuttingPlansPerFormworkKeepTheFormworksWithAPlanAndCollectEve
         ASSERT_TRUE(citac.CitajPlanSecenja(id, poglavlja, dobijene, predugacke, &s, 0));
         sipki += dobijene.GetSize();
         CPoglavlje rekap;
-        ASSERT_TRUE(citac.CitajRekapitulacijuSipki(0, rekap, dobijene, L"B500B", false, 3, 3, 0, 0, -1, 0, &s));
+        ASSERT_TRUE(
+            citac.CitajRekapitulacijuSipki(0, rekap, dobijene, L"B500B", false, 3, 3, 0, 0, -1, 0, &s));
         for (int i = 0; i < rekap.m_rows.GetSize(); ++i)
         {
             const auto* r = static_cast<const CRedRekapitulacijeSipke*>(rekap.m_rows[i]);
@@ -484,6 +485,30 @@ TEST_F(ObnovaTest, TheCuttingPlanOfTheDrawingWarnsOfTooLongPositionsOnlyInTheFul
         ASSERT_EQ(1, Tabele(izvestaj, eSpecPlanaSecenja).GetSize());
         EXPECT_EQ(0, Tabele(izvestaj, eSpecPlanaSecenja)[0].m_chapters.GetSize());
     }
+}
+
+TEST_F(ObnovaTest, OverSideDrawingsNothingIsReadPerFormworkAndEachRecapitulationOnce)
+{
+    CReportSettings s;
+    Ukljuci(s, 1);
+    for (int* b :
+         {&s.m_bNovaStranaSpecSipke, &s.m_bNovaStranaSpecPlanaSecenja, &s.m_bNovaStranaRekapSipkePoOpl,
+          &s.m_bNovaStranaRekapMrezePoOpl, &s.m_bNovaStranaSpecMreze, &s.m_bNovaStranaPlanSecenjaMreze})
+        *b = 1;
+    SParametriObnove p;
+    p.m_bSporedniCrtezi = true;
+    p.m_nPlanoviPoOplatama = 1;
+    const CIzvestaj izvestaj = Obnovi(s, p);
+    EXPECT_EQ("0 8 5 1 12 6 4+3 2 14", m_brojac->Redosled());
+    EXPECT_EQ(1u, m_brojac->Pozivi("5").size());
+    EXPECT_TRUE(m_brojac->Pozivi("5")[0].idOplate.IsNull());
+    EXPECT_EQ(1u, m_brojac->Pozivi("4+3").size());
+    EXPECT_EQ(3u, m_brojac->Pozivi("1").size()) << "a call per grade";
+    for (const SPoziv& poziv : m_brojac->Pozivi("6"))
+        EXPECT_EQ(0, poziv.oplata);
+    for (ETipTabele tip : {eSpecifikacijaSipke, eSpecPlanaSecenja, ePlanSecenjaMreze,
+                           eRekapitulacijaSipkePoOpl, eRekapitulacijaMrezePoOpl, eSpecifikacijaMreze})
+        EXPECT_EQ(1, Tabele(izvestaj, tip).GetSize()) << tip;
 }
 
 // Meshes: F1 with cut sheets of Q188, F0 without meshes.
@@ -579,7 +604,8 @@ TEST_F(ObnovaMrezaTest, PlansPerFormworkGiveATablePerFormworkAndOneRecapitulatio
     EXPECT_LT(0, rekap[0].m_rows.GetSize());
 }
 
-TEST_F(ObnovaMrezaTest, TheRecapitulationByFormworkIsATablePerFormworkOrAChapterPerFormworkUnlessThePlanIsCommon)
+TEST_F(ObnovaMrezaTest,
+       TheRecapitulationByFormworkIsATablePerFormworkOrAChapterPerFormworkUnlessThePlanIsCommon)
 {
     const struct
     {
