@@ -71,6 +71,16 @@ void PostaviSnimanje(short vrednost)
     acedSetVar(L"SAVETIME", &rb);
 }
 
+// The application's wait cursor for the life of the object.
+class CCekanje
+{
+public:
+    CCekanje() { AfxGetApp()->BeginWaitCursor(); }
+    ~CCekanje() { AfxGetApp()->EndWaitCursor(); }
+    CCekanje(const CCekanje&) = delete;
+    CCekanje& operator=(const CCekanje&) = delete;
+};
+
 int PlanoviPoOplatama(const CReportFrm& okvir)
 {
     return okvir.GetCuttingPlansPerFormwork();
@@ -157,12 +167,10 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
 void CReportFrm::RebuildReport(bool full)
 {
     const bool obnoviti = m_settings.PartialDirty(egaSadrzaj, m_nSettingsCrc) || full;
-    CWinApp* app = AfxGetApp();
-    app->BeginWaitCursor();
+    const CCekanje cekanje;
     if (!obnoviti)
     {
         PripremiListeTabela(m_report, false);
-        app->EndWaitCursor();
         return;
     }
     std::unique_ptr<AIzvorPodatakaIzvestaja> izvor(s_pfnNapraviIzvor(m_sideDrawings));
@@ -180,7 +188,6 @@ void CReportFrm::RebuildReport(bool full)
     }
     else
         PripremiListeTabela(m_report, true);
-    app->EndWaitCursor();
 }
 
 void CReportFrm::NapraviSkupOplata()
