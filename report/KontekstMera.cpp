@@ -1,5 +1,6 @@
 #include "report/KontekstMera.h"
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/ReferenceDC.h"
 
 namespace kontekst
 {
@@ -57,5 +58,10 @@ void Linija(CGfxContext& gc, const CTacka2d& a, const CTacka2d& b)
 void ProsiriGabarit(CGfxContext& gc, const CTacka2d& tacka)
 {
     gc.UpdateZoomAllGabarit(tacka);
+}
+
+std::unique_ptr<CDC> ReferentniDC()
+{
+    return std::make_unique<CReferenceDC>();
 }
 } // namespace kontekst

@@ -2,6 +2,8 @@
 // context only through these.
 #pragma once
 
+#include <memory>
+
 class CDC;
 class CGfxContext;
 class CString;
@@ -27,6 +29,9 @@ void IzaberiOlovku(CGfxContext& gc, const pgLinija& linija);
 void Linija(CGfxContext& gc, const CTacka2d& a, const CTacka2d& b);
 // Widens the zoom-all extents by the point.
 void ProsiriGabarit(CGfxContext& gc, const CTacka2d& tacka);
+// A memory device context compatible with the screen: the reference for font lookups and the
+// screen's resolution.
+std::unique_ptr<CDC> ReferentniDC();
 
 // The context's device context borrowed for a scope and released on every way out; none
 // without a context.

@@ -463,6 +463,36 @@ struct SListed
     double rank;      // distance from the regular style
     std::string file;
 };
+
+// The family bits of a face's pitch-and-family byte; FF_DONTCARE for faces the table lacks.
+BYTE FamilyBits(const std::wstring& face)
+{
+    static const struct
+    {
+        const wchar_t* face;
+        BYTE family;
+    } kFamilies[] = {{L"Arial", FF_SWISS},
+                     {L"Liberation Sans", FF_SWISS},
+                     {L"Tahoma", FF_SWISS},
+                     {L"DejaVu Sans", FF_SWISS},
+                     {L"Times", FF_ROMAN},
+                     {L"Times New Roman", FF_ROMAN},
+                     {L"Liberation Serif", FF_ROMAN},
+                     {L"Courier", FF_MODERN},
+                     {L"Courier New", FF_MODERN}};
+    for (const auto& f : kFamilies)
+        if (wcscasecmp(face.c_str(), f.face) == 0) return f.family;
+    const std::wstring mono = L" Mono";
+    if (face.size() > mono.size() && wcscasecmp(face.c_str() + face.size() - mono.size(), mono.c_str()) == 0)
+        return FF_MODERN;
+    return FF_DONTCARE;
+}
+
+// The installed face that stands for a missing one, or null.
+const wchar_t* StandIn(const wchar_t* face)
+{
+    return face && wcscasecmp(face, L"Arial") == 0 ? L"Liberation Sans" : nullptr;
+}
 } // namespace
 
 namespace gfx
@@ -626,58 +656,66 @@ int EnumerateFonts(const wchar_t* face, FONTENUMPROCW proc, LPARAM lParam)
             FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_OUTLINE,
                              FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_PIXEL_SIZE, nullptr);
         FcFontSet* set = config ? FcFontList(config, all, objects) : nullptr;
-        for (int i = 0; set && i < set->nfont; ++i)
+        // The fonts of the face (every face for null), listed under the name shownAs when given.
+        auto collect = [&](const wchar_t* wanted, const wchar_t* shownAs)
         {
-            FcPattern* p = set->fonts[i];
-            std::wstring name = FaceName(p);
-            if (name.empty() || (face && wcscasecmp(name.c_str(), face) != 0)) continue;
-            FcChar8 *format = nullptr, *path = nullptr;
-            FcBool outline = FcFalse;
-            int index = 0, slant = FC_SLANT_ROMAN;
-            double weight = FC_WEIGHT_REGULAR, width = FC_WIDTH_NORMAL, pixels = 0;
-            FcPatternGetString(p, FC_FONTFORMAT, 0, &format);
-            FcPatternGetString(p, FC_FILE, 0, &path);
-            FcPatternGetInteger(p, FC_INDEX, 0, &index);
-            FcPatternGetBool(p, FC_OUTLINE, 0, &outline);
-            FcPatternGetDouble(p, FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(p, FC_SLANT, 0, &slant);
-            FcPatternGetDouble(p, FC_WIDTH, 0, &width);
-            FcPatternGetDouble(p, FC_PIXEL_SIZE, 0, &pixels);
-            std::string fmt = format ? (const char*)format : "";
+            for (int i = 0; set && i < set->nfont; ++i)
+            {
+                FcPattern* p = set->fonts[i];
+                std::wstring name = FaceName(p);
+                if (name.empty() || (wanted && wcscasecmp(name.c_str(), wanted) != 0)) continue;
+                if (shownAs) name = shownAs;
+                FcChar8 *format = nullptr, *path = nullptr;
+                FcBool outline = FcFalse;
+                int index = 0, slant = FC_SLANT_ROMAN;
+                double weight = FC_WEIGHT_REGULAR, width = FC_WIDTH_NORMAL, pixels = 0;
+                FcPatternGetString(p, FC_FONTFORMAT, 0, &format);
+                FcPatternGetString(p, FC_FILE, 0, &path);
+                FcPatternGetInteger(p, FC_INDEX, 0, &index);
+                FcPatternGetBool(p, FC_OUTLINE, 0, &outline);
+                FcPatternGetDouble(p, FC_WEIGHT, 0, &weight);
+                FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+                FcPatternGetDouble(p, FC_WIDTH, 0, &width);
+                FcPatternGetDouble(p, FC_PIXEL_SIZE, 0, &pixels);
+                std::string fmt = format ? (const char*)format : "";
 
-            SListed l{};
-            l.file = path ? (const char*)path : "";
-            l.rank = std::abs(weight - FC_WEIGHT_REGULAR) + std::abs(width - FC_WIDTH_NORMAL) +
-                     (slant != FC_SLANT_ROMAN ? 1000 : 0);
-            if (fmt == "TrueType" || fmt == "CFF")
-            {
-                l.type = TRUETYPE_FONTTYPE;
-                Metrics(LoadFace(f, l.file, index), (LONG)kDefaultCell, l.metrics);
+                SListed l{};
+                l.file = path ? (const char*)path : "";
+                l.rank = std::abs(weight - FC_WEIGHT_REGULAR) + std::abs(width - FC_WIDTH_NORMAL) +
+                         (slant != FC_SLANT_ROMAN ? 1000 : 0);
+                if (fmt == "TrueType" || fmt == "CFF")
+                {
+                    l.type = TRUETYPE_FONTTYPE;
+                    Metrics(LoadFace(f, l.file, index), (LONG)kDefaultCell, l.metrics);
+                }
+                else
+                {
+                    l.type = outline ? 0 : RASTER_FONTTYPE;
+                    l.metrics.tmHeight = pixels > 0 ? std::lround(pixels) : (LONG)kDefaultCell;
+                    l.metrics.tmAscent = std::lround(l.metrics.tmHeight * 0.8);
+                    l.metrics.tmDescent = l.metrics.tmHeight - l.metrics.tmAscent;
+                    l.metrics.tmAveCharWidth = l.metrics.tmHeight / 2;
+                    l.metrics.tmWeight = FW_NORMAL;
+                    l.metrics.tmPitchAndFamily = outline ? TMPF_VECTOR : 0;
+                }
+                l.font.lfHeight = l.metrics.tmHeight;
+                l.font.lfWidth = l.metrics.tmAveCharWidth;
+                l.font.lfWeight = l.metrics.tmWeight;
+                l.font.lfItalic = slant != FC_SLANT_ROMAN;
+                l.metrics.tmItalic = l.font.lfItalic;
+                l.font.lfCharSet = l.metrics.tmCharSet;
+                l.font.lfPitchAndFamily =
+                    ((l.metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH) |
+                    FamilyBits(name);
+                wcsncpy(l.font.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+                l.key = name;
+                for (wchar_t& c : l.key)
+                    c = (wchar_t)towlower(c);
+                listed.push_back(l);
             }
-            else
-            {
-                l.type = outline ? 0 : RASTER_FONTTYPE;
-                l.metrics.tmHeight = pixels > 0 ? std::lround(pixels) : (LONG)kDefaultCell;
-                l.metrics.tmAscent = std::lround(l.metrics.tmHeight * 0.8);
-                l.metrics.tmDescent = l.metrics.tmHeight - l.metrics.tmAscent;
-                l.metrics.tmAveCharWidth = l.metrics.tmHeight / 2;
-                l.metrics.tmWeight = FW_NORMAL;
-                l.metrics.tmPitchAndFamily = outline ? TMPF_VECTOR : 0;
-            }
-            l.font.lfHeight = l.metrics.tmHeight;
-            l.font.lfWidth = l.metrics.tmAveCharWidth;
-            l.font.lfWeight = l.metrics.tmWeight;
-            l.font.lfItalic = slant != FC_SLANT_ROMAN;
-            l.metrics.tmItalic = l.font.lfItalic;
-            l.font.lfCharSet = l.metrics.tmCharSet;
-            l.font.lfPitchAndFamily =
-                (l.metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH;
-            wcsncpy(l.font.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-            l.key = name;
-            for (wchar_t& c : l.key)
-                c = (wchar_t)towlower(c);
-            listed.push_back(l);
-        }
+        };
+        collect(face, nullptr);
+        if (listed.empty() && StandIn(face)) collect(StandIn(face), L"Arial");
         if (set) FcFontSetDestroy(set);
         FcObjectSetDestroy(objects);
         FcPatternDestroy(all);

@@ -33,6 +33,13 @@
 #define DEFAULT_PITCH 0
 #define FIXED_PITCH 1
 #define VARIABLE_PITCH 2
+// Font families, in the high four bits of a pitch-and-family byte.
+#define FF_DONTCARE 0x00
+#define FF_ROMAN 0x10
+#define FF_SWISS 0x20
+#define FF_MODERN 0x30
+#define FF_SCRIPT 0x40
+#define FF_DECORATIVE 0x50
 
 // Font types of the font enumeration.
 #define RASTER_FONTTYPE 0x0001
@@ -468,7 +475,8 @@ BOOL RectVisible(HDC dc, const RECT* rect);
 // every font of that face. Returns the last value of proc (enumeration stops at 0).
 int EnumFontsW(HDC dc, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam);
 // As EnumFontsW with the face of the record (an empty face: one font of each face); the
-// character set and the flags are not looked at.
+// character set and the flags are not looked at. Asked by name, Arial answers with the fonts
+// it is drawn with (Liberation Sans) under its own name when no font of its own is installed.
 int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD flags);
 // Metrics of the selected font: height = ascent + descent.
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);

@@ -196,6 +196,57 @@ TEST_F(GdiTextTest, EnumerationListsEachFaceOnceWithItsFontType)
     EXPECT_EQ(listed.size(), 99u);
 }
 
+struct SFamily
+{
+    std::wstring face;
+    BYTE pitchAndFamily;
+};
+
+int CALLBACK FirstFamily(const LOGFONTW* lf, const TEXTMETRICW*, DWORD, LPARAM lParam)
+{
+    *(SFamily*)lParam = {lf->lfFaceName, lf->lfPitchAndFamily};
+    return 0;
+}
+
+// Families come from the face's name; Arial, drawn with Liberation Sans, answers under its own
+// name only when asked by name, and a face that is not installed answers nothing.
+TEST_F(GdiTextTest, FamilyEnumerationByNameGivesPitchAndFamily)
+{
+    ASSERT_TRUE(test_fonts::Link(m_fonts, "DejaVuSansMono.ttf"));
+    ASSERT_TRUE(test_fonts::Link(m_fonts, "LiberationSerif-Regular.ttf"));
+    test_fonts::WriteBitmapFont(m_fonts, "StvBitmap");
+    struct SCase
+    {
+        const wchar_t* asked;
+        const wchar_t* face; // empty: nothing answers
+        BYTE pitchAndFamily;
+    } cases[] = {
+        {L"Arial", L"Arial", FF_SWISS | VARIABLE_PITCH},
+        {L"arial", L"Arial", FF_SWISS | VARIABLE_PITCH},
+        {L"Liberation Sans", L"Liberation Sans", FF_SWISS | VARIABLE_PITCH},
+        {L"DejaVu Sans", L"DejaVu Sans", FF_SWISS | VARIABLE_PITCH},
+        {L"Liberation Serif", L"Liberation Serif", FF_ROMAN | VARIABLE_PITCH},
+        {L"DejaVu Sans Mono", L"DejaVu Sans Mono", FF_MODERN | FIXED_PITCH},
+        {L"StvBitmap", L"StvBitmap", FF_DONTCARE | FIXED_PITCH},
+        {L"Tahoma", L"", 0},
+        {L"No Such Face", L"", 0},
+    };
+    for (const SCase& c : cases)
+    {
+        LOGFONTW asked{};
+        wcscpy(asked.lfFaceName, c.asked);
+        SFamily found{L"", 0};
+        EnumFontFamiliesExW(m_dc, &asked, FirstFamily, (LPARAM)&found, 0);
+        EXPECT_EQ(found.face, c.face) << c.asked;
+        EXPECT_EQ(found.pitchAndFamily, c.pitchAndFamily) << c.asked;
+    }
+    // Every face is listed once under its own name: Arial is not among them.
+    std::vector<SListed> all;
+    EnumFontsW(m_dc, nullptr, Collect, (LPARAM)&all);
+    for (const SListed& l : all)
+        EXPECT_NE(l.face, L"Arial");
+}
+
 TEST(CFontTest, PointFontOfARecordKeepsItsFaceAndScalesItsHeight)
 {
     LOGFONTW record{};

@@ -1,6 +1,7 @@
 #include "report/ui/ReportFrm.h"
 #include "report/model/CitacDokumenta.h"
 #include "report/model/ObnovaIzvestaja.h"
+#include "report/Rtf/RtfPaper.h"
 #include "report/tables/CrtezTabele.h"
 #include "report/ui/DlgEksportBVBS.h"
 #include "report/ui/ExportReportTables.h"
@@ -86,6 +87,12 @@ int PlanoviPoOplatama(const CReportFrm& okvir)
     return okvir.GetCuttingPlansPerFormwork();
 }
 
+const CReportSettings* PodesavanjaOkvira()
+{
+    const CReportFrm* okvir = GetReportFrame();
+    return okvir ? &okvir->GetReportSettings() : nullptr;
+}
+
 // Host notation converted to the report language's code page, transliterated when the display
 // shows another character set.
 CString ZaPrikaz(const CString& tekst)
@@ -138,6 +145,7 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
 {
     acDocManager->pushResourceHandle(g_hReportModule);
     g_pfnPlanoviPoOplatamaOkvira = &PlanoviPoOplatama;
+    g_pfnRtfReportSettings = &PodesavanjaOkvira;
     m_idRequestedFormwork = gidZahtevanaOplata;
     gidZahtevanaOplata = CId();
     if (sideDrawings && sideDrawings->GetSize() > 0)

@@ -2,6 +2,7 @@
 // command Izv with its warning, the window's formwork set, title, placement, automatic save,
 // character set, pages menu, status, commands and closing, and the formwork browser's hook.
 #include "report/ReportZVXInterface.h"
+#include "report/Rtf/RtfPaper.h"
 #include "report/model/TabliceSpecifikatora.h"
 #include "report/ui/ExportReportTables.h"
 #include "report/ui/ReportExportProxies.h"
@@ -500,6 +501,20 @@ TEST_F(ReportFrmTest, TheFormworkHookReportsOneFormworkAndLeavesNothingBehindWhe
     ASSERT_TRUE(GetReportFrame());
     EXPECT_EQ((std::set<CId>{m_a, m_b}), Skup(*GetReportFrame())) << "a plain report covers all again";
     EXPECT_TRUE(CReportUtil::JeNizKesiranihFontovaPopunjen());
+}
+
+// The RTF export's paper is the open window's, and the built-in one once the window is gone.
+TEST_F(ReportFrmTest, TheRtfPaperIsTheOpenWindowsPaper)
+{
+    ASSERT_TRUE(CreateReportFrame(nullptr));
+    CReportSettings& s = GetReportFrame()->GetReportSettings();
+    s.m_Format.SetOrientation(epoLandscape);
+    s.m_Margine.SetLeft(0.03);
+    s.m_Margine.SetRight(0.01);
+    EXPECT_NEAR(CRtfPaper().GetTextWidth(), s.GetPaperWidth() - 0.04, 1e-12);
+    Zatvori();
+    ASSERT_EQ(nullptr, GetReportFrame());
+    EXPECT_DOUBLE_EQ(CRtfPaper().GetTextWidth(), CRtfPaper(CReportSettings()).GetTextWidth());
 }
 
 // A formwork whose assembly reinforcement shares number 1 with its bar position, and one still

@@ -1,0 +1,244 @@
+#include "report/Rtf/RtfWriter.h"
+#include "coresvc/DualString.h"
+#include "coresvc/Greek.h"
+#include "coresvc/HostText.h"
+#include "coresvc/Translator.h"
+#include "os/CodePage.h"
+
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace
+{
+constexpr int kKljuc = 0x6B3D;
+
+bool Slovo(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+bool HexCifra(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+}
+
+// Neither a C0 or C1 control character nor a value outside the code points.
+bool Stampljiv(wchar_t c)
+{
+    const unsigned u = (unsigned)c;
+    return u >= 0x20 && u != 0x7F && !(u >= 0x80 && u < 0xA0) && u <= 0x10FFFF;
+}
+
+// The byte as "'hh", lowercase.
+std::wstring Simbol(unsigned char b)
+{
+    static const wchar_t cifre[] = L"0123456789abcdef";
+    return {L'\'', cifre[b >> 4], cifre[b & 15]};
+}
+} // namespace
+
+CRtfWriter* CRtfWriter::Open(const wchar_t* path)
+{
+    if (!path || !*path) return nullptr;
+    // Binary: every line break is written as CR LF by the writer itself.
+    std::FILE* file = std::fopen(os::WideToUtf8(path).c_str(), "wb");
+    return file ? new CRtfWriter(file) : nullptr;
+}
+
+CRtfWriter::~CRtfWriter()
+{
+    if (m_pFile) std::fclose(m_pFile);
+}
+
+void CRtfWriter::FailWrites(int first, int count)
+{
+    m_nFailFirst = m_nWrites + first - 1;
+    m_nFailCount = count;
+}
+
+bool CRtfWriter::Put(const char* bytes, size_t count)
+{
+    ++m_nWrites;
+    if (m_nWrites > m_nFailFirst && m_nWrites <= m_nFailFirst + m_nFailCount) return false;
+    return m_pFile && std::fwrite(bytes, 1, count, m_pFile) == count;
+}
+
+bool CRtfWriter::LineBreak()
+{
+    if (!Put("\r\n", 2)) return false;
+    m_bPendingDelimiter = false;
+    return true;
+}
+
+bool CRtfWriter::ControlWord(const wchar_t* word, bool lineBreak)
+{
+    if (!word) return false;
+    const size_t n = wcslen(word);
+    const bool simbol = n > 0 && word[0] == L'\'';
+    if (simbol)
+    {
+        if (n != 3 || !HexCifra(word[1]) || !HexCifra(word[2])) return false;
+    }
+    else if (n > 0 && word[0] == L'*')
+    {
+        if (n != 1) return false;
+    }
+    else
+        for (size_t i = 0; i < n; ++i)
+            if (!Slovo(word[i])) return false;
+
+    const CDualString converted(word);
+    std::string bytes = "\\";
+    bytes.append((const char*)converted, (size_t)converted.GetLength());
+    if (!Put(bytes.data(), bytes.size())) return false;
+    m_bPendingDelimiter = !simbol;
+    return !lineBreak || LineBreak();
+}
+
+bool CRtfWriter::ControlWordN(const wchar_t* word, int value, bool lineBreak)
+{
+    if (!ControlWord(word, false)) return false;
+    const std::string number = std::to_string(value);
+    if (!Put(number.data(), number.size())) return false;
+    return !lineBreak || LineBreak();
+}
+
+bool CRtfWriter::Text(const wchar_t* text)
+{
+    std::string out;
+    for (const wchar_t* p = text; p && *p; ++p)
+    {
+        const wchar_t c = *p;
+        if (!Stampljiv(c)) return false;
+        if (c == L'\\' || c == L'{' || c == L'}') out += '\\';
+        out += (char)(c & 0x7F);
+    }
+    if (m_bPendingDelimiter)
+    {
+        if (!Put(" ", 1)) return false;
+        m_bPendingDelimiter = false;
+    }
+    return out.empty() || Put(out.data(), out.size());
+}
+
+bool CRtfWriter::UnicodeUnit(unsigned unit)
+{
+    return ControlWordN(L"u", unit > 32767 ? (int)unit - 65536 : (int)unit);
+}
+
+bool CRtfWriter::UnicodeText(const wchar_t* text)
+{
+    const int codePage = gPySubLang.GetCurrentCodePage();
+    const BYTE charset = gPySubLang.GetCurrentCharacterSet();
+    CString converted = ConvertAcadUnicodeToANSI(CString(text), codePage);
+    converted = ConvertAcadEscSeq(converted, charset, true);
+    converted = CGreek::ConvertToUnicode(converted, codePage);
+
+    std::wstring run;
+    auto flush = [&]
+    {
+        const bool ok = run.empty() || Text(run.c_str());
+        run.clear();
+        return ok;
+    };
+    const int n = converted.GetLength();
+    for (int i = 0; i < n; ++i)
+    {
+        const wchar_t c = converted[i];
+        if (c == L'\t' || c == L'\r' || c == L'\n')
+        {
+            if (!flush()) return false;
+            if (c == L'\r' && i + 1 < n && converted[i + 1] == L'\n') ++i;
+            if (!ControlWord(c == L'\t' ? L"tab" : L"line")) return false;
+        }
+        else if ((unsigned)c < 0x20 || c == 0x7F)
+            run += L' ';
+        else if ((unsigned)c < 128)
+            run += c;
+        else
+        {
+            if (!flush()) return false;
+            bool ok = true;
+            os::Utf16Units((uint32_t)c,
+                           [&](uint32_t unit) {
+                               ok = ok && BeginGroup() && ControlWordN(L"uc", 1) && UnicodeUnit(unit) &&
+                                    Text(L"q") && EndGroup(false);
+                           });
+            if (!ok) return false;
+        }
+    }
+    return flush();
+}
+
+bool CRtfWriter::FaceName(const wchar_t* face, int codePage)
+{
+    std::wstring run;
+    auto flush = [&]
+    {
+        const bool ok = run.empty() || Text(run.c_str());
+        run.clear();
+        return ok;
+    };
+    for (const wchar_t* p = face; p && *p; ++p)
+    {
+        if ((unsigned)*p < 128)
+        {
+            run += *p;
+            continue;
+        }
+        if (!flush()) return false;
+        char bytes[8];
+        BOOL missing = FALSE;
+        const int count =
+            WideCharToMultiByte((UINT)codePage, 0, p, 1, bytes, sizeof bytes, nullptr, &missing);
+        if (count == 1 && !missing)
+        {
+            if (!ControlWord(Simbol((unsigned char)bytes[0]).c_str())) return false;
+            continue;
+        }
+        bool ok = true;
+        os::Utf16Units((uint32_t)*p, [&](uint32_t unit) { ok = ok && UnicodeUnit(unit) && Text(L"?"); });
+        if (!ok) return false;
+    }
+    return flush();
+}
+
+bool CRtfWriter::BeginGroup()
+{
+    if (!Put("{", 1)) return false;
+    ++m_nDepth;
+    m_bPendingDelimiter = false;
+    return true;
+}
+
+bool CRtfWriter::EndGroup(bool lineBreak)
+{
+    if (m_nDepth == 0 || !Put("}", 1)) return false;
+    --m_nDepth;
+    m_bPendingDelimiter = false;
+    return !lineBreak || LineBreak();
+}
+
+void CRtfWriter::Close()
+{
+    // A brace that cannot be written ends the closing, so a failing file never holds it up.
+    while (m_nDepth > 0)
+        if (!EndGroup(false)) break;
+    if (m_pFile) std::fclose(m_pFile);
+    m_pFile = nullptr;
+}
+
+int RtfTwips(double metres)
+{
+    return (int)std::floor(metres / 0.0254 * 1440 + 0.5);
+}
+
+CString UnscrambleText(const int* values, int count)
+{
+    std::wstring text;
+    for (int i = 0; i < count; ++i)
+        text += (wchar_t)((values[i] ^ kKljuc) & 0xFFFF);
+    return CString(text.c_str());
+}
