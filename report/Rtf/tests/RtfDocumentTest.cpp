@@ -443,7 +443,10 @@ TEST_F(RtfOutsideTest, AWordProcessorPrintsTheTextsOnThePaper)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     // Two sections, the second on a new page, on A4.
     const std::string info = RunProgram("pdfinfo " + Quote(pdf) + " 2>/dev/null", status);
-    EXPECT_NE(info.find("Pages:          2"), std::string::npos) << info;
+    // pdfinfo pads its field names to a width of its version.
+    const size_t strane = info.find("Pages:");
+    ASSERT_NE(strane, std::string::npos) << info;
+    EXPECT_EQ(info.find_first_not_of(' ', strane + 6), info.find('2', strane)) << info;
     EXPECT_NE(info.find("595."), std::string::npos) << info;
 }
 } // namespace
