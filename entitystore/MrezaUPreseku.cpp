@@ -1,14 +1,21 @@
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 ACRX_DXF_DEFINE_MEMBERS(CMrezaUPreseku, AInstanca, 0, L"S4MREZAUPRESEKU", L"Stavrix7")
 
@@ -108,11 +115,123 @@ Acad::ErrorStatus CMrezaUPreseku::transformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+bool CMrezaUPreseku::DajKomadeLinije(double debljina, std::vector<CGeometrijaSipke>& komadi) const
+{
+    komadi.clear();
+    const CToler& tol = CToler::gDefltTol;
+    const double L = m_geometrija.Duzina();
+    if (!(m_dUpravnaDuzina > 0) || m_tabli.GetSize() == 0 || m_geometrija.GetTip() != tgsPoli ||
+        !(L > tol.GetTackaToler()))
+        return false;
+    const double faktor = GetScaleFactor() > 0 ? GetScaleFactor() : 1.0;
+    // The sheets' frame of the tiling: B along the developed line with "Upravno", else L.
+    CReferentnaTabla ref;
+    ref.SetOrijentacija(m_bUpravno ? CVektor(1, 0, 0) : CVektor(0, -1, 0));
+    ref.SetUpravan(m_bUpravno ? CVektor(0, 1, 0) : CVektor(1, 0, 0));
+    struct SKomad
+    {
+        double od, doDuzine;
+        int sloj;
+    };
+    std::vector<SKomad> k;
+    for (int i = 0; i < m_tabli.GetSize(); ++i)
+    {
+        const CGabarit2d g = m_tabli[i].GetGeometrija(ref).GetGabarit();
+        double od = g.GetMinTeme().GetX() * faktor, doDuzine = g.GetMaxTeme().GetX() * faktor;
+        if (m_bObrnutiSmer) std::tie(od, doDuzine) = std::pair(L - doDuzine, L - od);
+        od = std::max(od, 0.0), doDuzine = std::min(doDuzine, L);
+        if (doDuzine - od <= tol.GetTackaToler()) continue;
+        // Sheets side by side across the cut show as one piece.
+        const bool ima = std::any_of(k.begin(), k.end(),
+                                     [&](const SKomad& t)
+                                     {
+                                         return std::fabs(t.od - od) <= tol.GetTackaToler() &&
+                                                std::fabs(t.doDuzine - doDuzine) <= tol.GetTackaToler();
+                                     });
+        if (!ima) k.push_back({od, doDuzine, 0});
+    }
+    if (k.empty()) return false;
+    std::stable_sort(k.begin(), k.end(), [](const SKomad& a, const SKomad& b) { return a.od < b.od; });
+    // A piece lapped over pieces laid before lies a layer higher than they.
+    for (size_t i = 0; i < k.size(); ++i)
+    {
+        auto zauzet = [&](int sloj)
+        {
+            for (size_t j = 0; j < i; ++j)
+                if (k[j].sloj == sloj && k[j].od < k[i].doDuzine - tol.GetTackaToler() &&
+                    k[j].doDuzine > k[i].od + tol.GetTackaToler())
+                    return true;
+            return false;
+        };
+        while (zauzet(k[i].sloj))
+            ++k[i].sloj;
+    }
+    // Layers go to the left of the line, seen from the side its plane's normal points to: the
+    // drawing's z axis for a line across it, else the line's own normal or plane's.
+    const CPoliLinija3d& linija = m_geometrija.GetPoliLinija3d();
+    CVektor normala = CVektor::zVektor;
+    CTransform ravan;
+    CVektor n;
+    if (linija.DaLiJeLinija(tol))
+    {
+        const CVektor pravac = linija.GetCvor(linija.BrojCvorova() - 1) - linija.GetCvor(0);
+        if (!pravac.Ortogonalan(CVektor::zVektor, tol)) normala = m_geometrija.GetNormala();
+    }
+    else if (linija.Ravanska(ravan, tol, &n) && !n.IsNull(tol))
+        normala = CVektor::SkalarniProizvod(n, CVektor::zVektor) < 0 ? n * -1 : n;
+    CGeometrijaSipke::SRavanDelova delovi;
+    for (const SKomad& t : k)
+    {
+        CGeometrijaSipke komad;
+        if (!komad.PostaviDeo(m_geometrija, t.od, t.doDuzine, delovi, tol)) continue;
+        const CPoliLinija3d& p = komad.GetPoliLinija3d();
+        CVektor pravac;
+        if (t.sloj > 0 && debljina > 0 && p.BrojCvorova() > 1 && p.TangentaUTacki(p.GetCvor(0), pravac, tol))
+        {
+            const CVektor levo = normala * pravac;
+            for (double d : {t.sloj * debljina, -t.sloj * debljina})
+            {
+                CGeometrijaSipke pomeren = komad;
+                CArray<double, double> ofseti;
+                for (int s = 0; s < p.BrojSegmenata(); ++s)
+                    ofseti.Add(d);
+                if (!pomeren.OfsetPolilinije(ofseti, 0, 0, 1)) continue;
+                const CVektor pomak = pomeren.GetPoliLinija3d().GetCvor(0) - p.GetCvor(0);
+                if (CVektor::SkalarniProizvod(pomak, levo) <= 0) continue;
+                komad = pomeren;
+                break;
+            }
+        }
+        komadi.push_back(komad);
+    }
+    return !komadi.empty();
+}
+
 Adesk::Boolean CMrezaUPreseku::Nacrtaj(AcGiWorldDraw* wd)
 {
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja()
                                        : gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaSimbolaUPreseku;
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
-    m_geometrija.worldDraw(wd, 1);
+    // A layer of wires of the position's first mesh type, in drawing units.
+    double debljina = 0;
+    if (auto const* p = dynamic_cast<CPozicijaMreze const*>(GetParent().GetObjectId().object()))
+    {
+        CBaseManager mgr(database());
+        if (const CDokument* d = database() ? CDokument::getR(mgr) : nullptr)
+        {
+            const double u = d->GetKolikoJeMetaraACADUnit();
+            mgr.closeobj(d);
+            const CKarakteristikeMreze& k = p->GetKarakteristikeMreze1();
+            if (u > 0) debljina = (k.GetPrecnik1() + k.GetPrecnik2()) / u;
+        }
+    }
+    std::vector<CGeometrijaSipke> komadi;
+    if (!DajKomadeLinije(debljina, komadi))
+    {
+        m_geometrija.worldDraw(wd, 1);
+        return true;
+    }
+    for (const CGeometrijaSipke& k : komadi)
+        k.worldDraw(wd, 1);
     return true;
 }

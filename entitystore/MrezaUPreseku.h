@@ -2,7 +2,7 @@
 // cut, its side points (0 none: the cut wires drawn as dots), its dimension style name, its own
 // cutting index (−1 none), the two flags of its tiling ("Upravno": B along the developed line;
 // "Obrnuti smer": the line reversed) and its sheets. It lies in entity list 1 of its mesh
-// position (its parent) and draws its line.
+// position (its parent) and draws its line, sheet by sheet when it has them.
 #pragma once
 
 #include "entitystore/Instanca.h"
@@ -92,6 +92,13 @@ public:
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
     static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
+    // The line as its sheets lie: with a length across the cut and sheets, one piece of a
+    // polyline line per sheet along it (the sheets' x times the scale factor, from the line's end
+    // when reversed; sheets side by side across the cut one piece), a piece lapped over pieces
+    // laid before moved debljina (a layer of wires) to the left of the line for each layer
+    // beneath it. False, no pieces, when the line is drawn whole.
+    bool DajKomadeLinije(double debljina, std::vector<CGeometrijaSipke>& komadi) const;
+
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
@@ -113,7 +120,8 @@ public:
     }
 
 protected:
-    // The line in the own colour or the settings' colour of meshes in section.
+    // The line, or its pieces sheet by sheet (a layer of wires of the position's first mesh type
+    // apart at the laps), in the own colour or the settings' colour of meshes in section.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(CMrezaUPreseku, AInstanca)

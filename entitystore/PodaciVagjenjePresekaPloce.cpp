@@ -348,7 +348,25 @@ int CPodaciVagjenjePresekaPloce::PresekTabli(std::vector<CPoliLinija3d> const& t
             lo = std::min(lo, x), hi = std::max(hi, x);
         }
         lo = std::max(lo, 0.0), hi = std::min(hi, L);
-        if (hi - lo > kEps) m_aDuzi.Add(CDuz(CTacka(lo, 0.0, 0.0), CTacka(hi, 0.0, 0.0)));
+        if (hi - lo <= kEps) continue;
+        // A sheet lapped over cut lines already laid lies a layer of wires higher than they.
+        auto zauzet = [&](int sloj)
+        {
+            double const y = sloj * m_dDebljinaZica;
+            for (int k = 0; k < m_aDuzi.GetSize(); ++k)
+            {
+                CDuz const& d = m_aDuzi[k];
+                if (std::fabs(d.GetTeme1().GetY() - y) <= kEps && d.GetTeme1().GetX() < hi - kEps &&
+                    d.GetTeme2().GetX() > lo + kEps)
+                    return true;
+            }
+            return false;
+        };
+        int sloj = 0;
+        while (m_dDebljinaZica > 0 && zauzet(sloj))
+            ++sloj;
+        double const y = sloj * m_dDebljinaZica;
+        m_aDuzi.Add(CDuz(CTacka(lo, y, 0.0), CTacka(hi, y, 0.0)));
     }
     return m_aDuzi.GetSize() > 0 ? 1 : 0;
 }
@@ -411,7 +429,16 @@ bool CPodaciVagjenjePresekaPloce::JednakKorak(double& korak) const
 
 double CPodaciVagjenjePresekaPloce::GetDebljinaPloce() const
 {
-    if (m_nVrsta == evMreza) return m_dDebljinaZica;
+    if (m_nVrsta == evMreza)
+    {
+        double lo = 0, hi = 0;
+        for (int i = 0; i < m_aDuzi.GetSize(); ++i)
+        {
+            lo = std::min(lo, m_aDuzi[i].GetTeme1().GetY());
+            hi = std::max(hi, m_aDuzi[i].GetTeme1().GetY());
+        }
+        return hi - lo + m_dDebljinaZica;
+    }
     if (m_nVrsta == evPopreko || m_poliLinijaSav.BrojCvorova() == 0) return m_dPrecnik;
     double lo = 1e300, hi = -1e300;
     for (int i = 0; i < m_poliLinijaSav.BrojCvorova(); ++i)

@@ -88,7 +88,9 @@ public:
     // direction to lie along.
     int VagjenjePresekaMreze(CMreza const& mreza, CDuz const& linija, double tolUgla);
     // A mesh: one cut line per sheet outline (closed, in the plane of normala) the line crosses,
-    // from its entry to its exit, at y 0, in the order of the sheets; 0 when none is crossed.
+    // from its entry to its exit, in the order of the sheets; 0 when none is crossed. A sheet
+    // lies at y 0, or a layer of wires (the thickness) above the lowest layer where no cut line
+    // laid before overlaps it: lapped sheets lie over each other.
     int PresekTabli(std::vector<CPoliLinija3d> const& table, CVektor const& normala, CDuz const& linija,
                     CDuz& linijaUravni);
 
@@ -149,7 +151,8 @@ public:
     OCArray<CPoliLinija3d> const& GetDelimicnePoliLinije() const { return m_aDelimicne; }
     OCArray<CPoliLinija3d> const& GetDelimicnePoliLinijeSav() const { return m_aDelimicneSav; }
 
-    // Kind 0 the y extent of the bent polyline plus d, kind 1 d (the two wires), kind 2 d.
+    // Kind 0 the y extent of the bent polyline plus d, kind 1 that of the cut lines plus the two
+    // wires, kind 2 d.
     double GetDebljinaPloce() const;
 
 private:

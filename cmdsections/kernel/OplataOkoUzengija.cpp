@@ -20,13 +20,79 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "host/AcDbPolyline.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGeVector2d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
-// The host's offset curves of pl at d as polylines; every curve is released.
-bool Ofset(AcDbPolyline const& pl, double d, OCArray<CPoliLinija3d>& izlaz)
+// The rounding arcs of radius d that an offset put between two lines of a closed polyline
+// become the lines' meeting corner: formwork has square corners.
+void KvadratniUglovi(AcDbPolyline& pl, double d)
+{
+    struct STeme
+    {
+        AcGePoint2d p;
+        double b;
+    };
+    std::vector<STeme> t(pl.numVerts());
+    for (unsigned i = 0; i < pl.numVerts(); ++i)
+    {
+        pl.getPointAt(i, t[i].p);
+        pl.getBulgeAt(i, t[i].b);
+    }
+    if (!pl.isClosed() || t.size() < 4) return;
+    bool izmenjeno = false;
+    for (size_t i = 0; t.size() >= 4 && i < t.size();)
+    {
+        size_t const n = t.size(), pre = (i + n - 1) % n, sl = (i + 1) % n, posle = (i + 2) % n;
+        double const b = t[i].b;
+        double const tetiva = (t[sl].p - t[i].p).length();
+        double const r = b != 0 ? tetiva * (1 + b * b) / (4 * std::fabs(b)) : 0;
+        if (b == 0 || std::fabs(b) >= 1 || std::fabs(r - std::fabs(d)) > 1e-9 * std::max(1.0, r) ||
+            t[pre].b != 0 || t[sl].b != 0)
+        {
+            ++i;
+            continue;
+        }
+        // The line before ends at i, the line after starts at sl.
+        AcGeVector2d const u = t[i].p - t[pre].p, v = t[posle].p - t[sl].p;
+        double const krst = u.x * v.y - u.y * v.x;
+        if (std::fabs(krst) <= 1e-12 * u.length() * v.length())
+        {
+            ++i;
+            continue;
+        }
+        AcGeVector2d const w = t[sl].p - t[i].p;
+        double const k = (w.x * v.y - w.y * v.x) / krst;
+        AcGePoint2d const ugao = t[i].p + u * k;
+        // The corner takes the arc's first vertex, or its last where the arc closes the
+        // polyline, so that the sides keep their order from the first vertex.
+        if (sl == 0)
+        {
+            t[0].p = ugao;
+            t.erase(t.begin() + (long)i);
+        }
+        else
+        {
+            t[i].p = ugao;
+            t[i].b = 0;
+            t.erase(t.begin() + (long)sl);
+        }
+        izmenjeno = true;
+    }
+    if (!izmenjeno) return;
+    pl.reset(false, 0);
+    for (unsigned i = 0; i < t.size(); ++i)
+        pl.addVertexAt(i, t[i].p, t[i].b);
+}
+
+// The host's offset curves of pl at d as polylines, with square corners when asked; every curve
+// is released.
+bool Ofset(AcDbPolyline const& pl, double d, OCArray<CPoliLinija3d>& izlaz, bool kvadratni = false)
 {
     izlaz.RemoveAll();
     AcDbVoidPtrArray krive;
@@ -36,7 +102,11 @@ bool Ofset(AcDbPolyline const& pl, double d, OCArray<CPoliLinija3d>& izlaz)
     {
         auto* k = static_cast<AcDbCurve*>(krive[i]);
         zaBrisanje.Add(k);
-        if (auto const* p = dynamic_cast<AcDbPolyline const*>(k)) izlaz.Add(CPoliLinija3d(*p));
+        if (auto* p = dynamic_cast<AcDbPolyline*>(k))
+        {
+            if (kvadratni) KvadratniUglovi(*p, d);
+            izlaz.Add(CPoliLinija3d(*p));
+        }
     }
     OslobodiKrive(zaBrisanje);
     return es == Acad::eOk && izlaz.GetSize() > 0;
@@ -249,7 +319,8 @@ int OkoObvojnice(OCArray<CPoliLinija3d> const& uzengije, OCArray<CId> const& poz
         return Zavrsi(oplata, ofseti, tol);
     }
     OCArray<CPoliLinija3d> plus, minus;
-    bool const imaPlus = Ofset(pl, std::fabs(x), plus), imaMinus = Ofset(pl, -std::fabs(x), minus);
+    bool const imaPlus = Ofset(pl, std::fabs(x), plus, true),
+               imaMinus = Ofset(pl, -std::fabs(x), minus, true);
     if (!imaPlus && !imaMinus) return 0;
     double const pp = Povrsine(plus, tol), pm = Povrsine(minus, tol);
     bool const uzmiPlus = x > 0 ? pp > pm : pp < pm;

@@ -646,9 +646,8 @@ TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
                 double prvi;        // the segment's extra cover afterwards
                 const wchar_t* a;   // "a =" afterwards
             } const slucajevi[] = {
-                // The outline refuses a longer first segment between its rounded corners: the
-                // value goes back.
-                {L"3", 0, L"2"},
+                // The square corners follow a side moved out or in.
+                {L"3", 1, L""},
                 {L"1", -1, L""},
             };
             for (const auto& s : slucajevi)

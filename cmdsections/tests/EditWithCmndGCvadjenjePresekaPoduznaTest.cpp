@@ -189,9 +189,8 @@ TEST_F(PrikazVadjenjaTest, Formwork)
     EXPECT_NEAR(30, g.GetDeltaX(), 1e-6);
     EXPECT_NEAR(50, g.GetDeltaY(), 1e-6);
 
-    // The offsets address the outline's segments in order (its corners are arcs); zeros keep
-    // it, a slab without thickness fails, and so does an extra cover the outline's arcs cannot
-    // follow.
+    // The offsets address the outline's segments in order (four sides, square corners); zeros
+    // keep it, a slab without thickness fails, extra covers move their sides out.
     EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
     EXPECT_NEAR(30, m_prikaz.DajKonacnuOplatu()[0].GetGabarit().GetDeltaX(), 1e-6);
     EXPECT_EQ(0, m_prikaz.IzracunajOplatu(1, 3, 0, 1, 0, 0, 0, 0));
@@ -202,7 +201,10 @@ TEST_F(PrikazVadjenjaTest, Formwork)
     EXPECT_EQ(1, m_prikaz.DajOfset(0, 2));
     EXPECT_EQ(0, m_prikaz.DajOfset(0, n)); // past the last segment
     EXPECT_EQ(0, m_prikaz.DajOfset(1, 0)); // no such outline
-    EXPECT_EQ(0, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(4, n);
+    EXPECT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+    const CGabarit& vece = m_prikaz.DajKonacnuOplatu()[0].GetGabarit();
+    EXPECT_NEAR(30 + 50 + 3, vece.GetDeltaX() + vece.GetDeltaY(), 1e-6);
 
     CArray<double, double> malo;
     malo.Add(1);

@@ -197,8 +197,7 @@ TEST_F(KomandaCeoPresekTest, ThePlacementOutlineFollowsSwitchesCoverSlabAndTrans
     }
 }
 
-// An extra cover given to one segment in the preview moves that segment of the placed outline
-// (inwards: the rounded corners refuse a longer segment).
+// An extra cover given to one segment in the preview moves that segment of the placed outline.
 TEST_F(KomandaCeoPresekTest, ThePlacementOutlineKeepsThePerSegmentCovers)
 {
     CRasporedSipkiPreseka r;
@@ -221,7 +220,7 @@ TEST_F(KomandaCeoPresekTest, ThePlacementOutlineKeepsThePerSegmentCovers)
     ASSERT_EQ(1, dlg.DajOplatuZaPostavljanje(CTransform(), oplata));
     ASSERT_EQ(1, oplata.GetSize());
     ASSERT_EQ(prikazana[0].BrojCvorova(), oplata[0].BrojCvorova());
-    // The segment's ends moved up by 1 (the corner arcs keep their lowest points).
+    // The segment's ends moved up by 1.
     EXPECT_NEAR(pre.GetMinTeme().GetY() + 1, oplata[0].GetCvor(dno).GetY(), kEps);
     EXPECT_NEAR(pre.GetMinTeme().GetY() + 1, oplata[0].GetCvor(dno + 1).GetY(), kEps);
     const CGabarit g = Gabarit(oplata);

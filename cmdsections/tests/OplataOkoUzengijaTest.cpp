@@ -103,11 +103,11 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
         double x;
         double x0, y0, x1, y1, povrsina;
     } const slucajevi[] = {
-        {"outside", {Pravougaonik()}, 3, -3, -3, 33, 53, 36 * 56 - (4 - std::numbers::pi) * 9},
+        {"outside", {Pravougaonik()}, 3, -3, -3, 33, 53, 36 * 56},
         {"inside", {Pravougaonik()}, -3, 3, 3, 27, 47, 24 * 44},
         {"on the axes", {Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
         {"two overlapping at 0", {Pravougaonik(), drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
-        {"two overlapping outside", {Pravougaonik(), drugi}, 1, -1, -1, 51, 51, std::nan("")},
+        {"two overlapping outside", {Pravougaonik(), drugi}, 1, -1, -1, 51, 51, 32 * 52 + 20 * 32},
     };
     for (auto const& s : slucajevi)
     {
@@ -122,6 +122,55 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
         if (!std::isnan(s.povrsina))
         {
             EXPECT_NEAR(s.povrsina, Povrsina(), 1e-2);
+        }
+    }
+}
+
+// Formwork corners stay square: the outline is straight sides only, one vertex per corner.
+TEST_F(OplataOkoUzengija, TheOutlineAboutTheEnvelopeHasSquareCorners)
+{
+    CPoliLinija3d const drugi =
+        Poli({CTacka(20, 10, 0), CTacka(50, 10, 0), CTacka(50, 40, 0), CTacka(20, 40, 0), CTacka(20, 10, 0)});
+    struct
+    {
+        char const* ime;
+        std::vector<CPoliLinija3d> u;
+        double x;
+        std::vector<CTacka2d> uglovi;
+    } const slucajevi[] = {
+        {"outside", {Pravougaonik()}, 3, {{-3, -3}, {33, -3}, {33, 53}, {-3, 53}}},
+        {"small cover",
+         {Pravougaonik()},
+         0.01,
+         {{-0.01, -0.01}, {30.01, -0.01}, {30.01, 50.01}, {-0.01, 50.01}}},
+        {"inside", {Pravougaonik()}, -3, {{3, 3}, {27, 3}, {27, 47}, {3, 47}}},
+        {"two overlapping outside",
+         {Pravougaonik(), drugi},
+         1,
+         {{-1, -1}, {31, -1}, {31, 9}, {51, 9}, {51, 41}, {31, 41}, {31, 51}, {-1, 51}}},
+    };
+    for (auto const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        ASSERT_EQ(1, Oplata(s.u, s.x));
+        ASSERT_EQ(1, m_oplata.GetSize());
+        CPoliLinija2d d;
+        m_oplata[0].GetProjektovanuPoli2dSaLukovima(d, m_tol);
+        ASSERT_EQ((int)s.uglovi.size(), d.BrojSegmenata());
+        for (int i = 0; i < d.BrojSegmenata(); ++i)
+        {
+            CDuz2d duz;
+            CLuk2d luk;
+            EXPECT_EQ(CSegment2d::SG_DUZ2D, d.GetSegment(i, duz, luk, m_tol)) << i;
+        }
+        // Every expected corner is a vertex of the outline.
+        for (auto const& u : s.uglovi)
+        {
+            bool ima = false;
+            for (int i = 0; i < m_oplata[0].BrojCvorova() && !ima; ++i)
+                ima = std::fabs(m_oplata[0].GetCvor(i).GetX() - u.GetX()) < kEps &&
+                      std::fabs(m_oplata[0].GetCvor(i).GetY() - u.GetY()) < kEps;
+            EXPECT_TRUE(ima) << u.GetX() << ", " << u.GetY();
         }
     }
 }
@@ -166,8 +215,8 @@ TEST_F(OplataOkoUzengija, ExtraCoverPerSegmentActsOnTheOutline)
 
 TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInItsOwnTurn)
 {
-    // The pitched stirrup turned a quarter: its template outline has straight edges only, the
-    // envelope's offset rounds the outer corners.
+    // The pitched stirrup turned a quarter: its template outline has straight edges only, and
+    // so has the envelope's (square corners).
     CPoliLinija3d u = Poli({CTacka(10, 40, 0), CTacka(20, 30, 0), CTacka(0, 10, 0), CTacka(0, 0, 0),
                             CTacka(40, 0, 0), CTacka(40, 10, 0), CTacka(20, 30, 0), CTacka(30, 40, 0)});
     CTransform okret;
@@ -184,6 +233,6 @@ TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInIts
     EXPECT_NEAR(42, g.GetMaxTeme().GetY(), kEps);
 
     ASSERT_EQ(1, Oplata({u}, 2, -1));
-    EXPECT_LT(0, m_oplata[0].BrojLukova());
+    EXPECT_EQ(0, m_oplata[0].BrojLukova());
 }
 } // namespace OplataOkoUzengijaTests

@@ -633,12 +633,12 @@ TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
             EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
             EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));
             EXPECT_EQ(3, Dlg::gm_dRastojanjeOplate);
-            // An arc corner cannot follow an extra cover: its offset and the edit go back.
+            // The corners are square: the next side takes its own extra cover too.
             d.m_pregled.IzaberiSegment(0, 0, true);
-            Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
-            EXPECT_EQ(0, d.m_pregled.DajOfset(0, 0));
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"4", Dlg::kLabela);
+            EXPECT_EQ(1, d.m_pregled.DajOfset(0, 0));
             EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
-            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            EXPECT_EQ(4, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
             // An empty "a =" over differing offsets stays empty and a is kept.
             Kucaj(d, Dlg::kRastojanje, L"", Dlg::kLabela);
             EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanje));

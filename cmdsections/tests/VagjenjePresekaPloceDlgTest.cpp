@@ -675,6 +675,30 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, AWallNamesItsFacesBehindAndInFront)
     EXPECT_EQ(Dlg::gm_nVrstaElementa, 1);
 }
 
+// The slab's thickness is known from the cut: a bar along the line bent down over the slab's
+// depth (ends 16 below its run, d 1.0) gives its height, the diameter and both covers.
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheThicknessComesFromABarBentOverTheSlabDepth)
+{
+    const struct
+    {
+        const char* ime;
+        double dubina, debljina;
+    } slucajevi[] = {
+        {"straight bars: the thickest cut bar", 0, 1.6 + 2 + 2},
+        {"ends bent 16 down", 16, 16 + 1.0 + 2 + 2},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Dlg::PonistiZapamceno();
+        const CPoliLinija3d ravna = Poli({CTacka(18, 0, 0), CTacka(522, 0, 0)});
+        const CPoliLinija3d u =
+            Poli({CTacka(18, -s.dubina, 0), CTacka(18, 0, 0), CTacka(522, 0, 0), CTacka(522, -s.dubina, 0)});
+        m_podaci[1].SetPoliLinije(ravna, s.dubina > 0 ? u : ravna);
+        Pokreni([&](Otvoren& d) { EXPECT_NEAR(d.m_dDebljinaPloce, s.debljina, 1e-9); });
+    }
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, TheCommonCoverAndTheThickness)
 {
     Dlg::gm_dRastojanjeOplate = 0;

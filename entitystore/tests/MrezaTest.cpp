@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <functional>
@@ -1045,5 +1047,134 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
         });
 }
 } // namespace
+
+// A mesh in section 500 long (cm, wires 8 and 6 mm) with a length across the cut draws its line
+// sheet by sheet: a sheet lapped over one laid before a layer of wires (1.4) to the left of the
+// line, sheets side by side across the cut as one piece; without a length across, the whole
+// line.
+class MrezaUPresekuCrtanjeTest : public CCrtezTest
+{
+protected:
+    struct SKomad
+    {
+        double od, doDuzine, y;
+    };
+    // The section along x from (0, 0) to (500, 0), or back, with sheets of [x0, x1] x [y0, y1]
+    // in the tiling's frame, drawn.
+    std::vector<AcGiWorldGeometry::Primitive> Crtaj(const std::vector<std::array<double, 4>>& tabli,
+                                                    bool obrnuto = false, double upravna = 600,
+                                                    double faktor = 1)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze q;
+        q.SetSipke1(0.008, 0.15);
+        q.SetSipke2(0.006, 0.15);
+        p->SetKarakteristikeMreze1(q);
+        const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* m = new CMrezaUPreseku;
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}), CToler::gDefltTol);
+        m->SetGeometriju(g);
+        m->SetUpravnuDuzinu(upravna);
+        m->SetUpravno(1);
+        m->SetObrnutiSmer(obrnuto);
+        m->SetScaleFactor(faktor);
+        for (const auto& t : tabli)
+        {
+            CTabla tabla;
+            CPovrsina2dSDuzimaSavijanja povrsina;
+            povrsina.PostaviPovrsinu2d(MrezaPravougaonik(t[1] - t[0], t[3] - t[2]));
+            tabla.SetPovrsina(povrsina);
+            tabla.SetRefTacka(CTacka2d(t[0], t[2]));
+            m->GetArrayTabli().Add(tabla);
+        }
+        auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+        const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(1))->DodajNovi(m, mgr);
+        mgr.closeobj(w);
+        S4Entity* e = mgr.getentR(id);
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        mgr.closeent(e);
+        return wd.geometry().primitives();
+    }
+};
+
+TEST_F(MrezaUPresekuCrtanjeTest, LappedSheetsAreDrawnALayerOfWiresAside)
+{
+    using SKomad = MrezaUPresekuCrtanjeTest::SKomad;
+    const struct
+    {
+        const char* ime;
+        std::vector<std::array<double, 4>> tabli;
+        bool obrnuto;
+        double upravna, faktor;
+        std::vector<SKomad> komadi;
+    } slucajevi[] = {
+        {"one sheet", {{0, 215, 0, 600}}, false, 600, 1, {{0, 215, 0}}},
+        {"two sheets lapped 15",
+         {{0, 215, 0, 600}, {200, 415, 0, 600}},
+         false,
+         600,
+         1,
+         {{0, 215, 0}, {200, 415, 1.4}}},
+        {"three sheets lapped in a row",
+         {{0, 215, 0, 600}, {200, 415, 0, 600}, {400, 500, 0, 600}},
+         false,
+         600,
+         1,
+         {{0, 215, 0}, {200, 415, 1.4}, {400, 500, 0}}},
+        {"sheets across the cut make one piece",
+         {{0, 215, 0, 600}, {0, 215, 600, 800}, {200, 415, 0, 600}},
+         false,
+         800,
+         1,
+         {{0, 215, 0}, {200, 415, 1.4}}},
+        {"side by side", {{0, 250, 0, 600}, {250, 500, 0, 600}}, false, 600, 1, {{0, 250, 0}, {250, 500, 0}}},
+        {"reversed: from the line's end",
+         {{0, 215, 0, 600}, {200, 415, 0, 600}},
+         true,
+         600,
+         1,
+         {{85, 300, 0}, {285, 500, 1.4}}},
+        {"scale factor 2: the sheets' x doubled",
+         {{0, 130, 0, 600}, {120, 250, 0, 600}},
+         false,
+         600,
+         2,
+         {{0, 260, 0}, {240, 500, 1.4}}},
+        {"no length across: the whole line",
+         {{0, 215, 0, 600}, {200, 415, 0, 600}},
+         false,
+         0,
+         1,
+         {{0, 500, 0}}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const auto linije =
+            Vrste(Crtaj(s.tabli, s.obrnuto, s.upravna, s.faktor), AcGiWorldGeometry::Primitive::kPolyline);
+        ASSERT_EQ(s.komadi.size(), linije.size());
+        std::vector<SKomad> nacrtani;
+        for (const auto& l : linije)
+        {
+            ASSERT_EQ(2u, l.points.size());
+            nacrtani.push_back({std::min(l.points[0].x, l.points[1].x),
+                                std::max(l.points[0].x, l.points[1].x), l.points[0].y});
+            EXPECT_NEAR(l.points[0].y, l.points[1].y, 1e-9);
+        }
+        std::sort(nacrtani.begin(), nacrtani.end(),
+                  [](const SKomad& a, const SKomad& b) { return a.od < b.od; });
+        for (size_t i = 0; i < s.komadi.size(); ++i)
+        {
+            EXPECT_NEAR(s.komadi[i].od, nacrtani[i].od, 1e-6) << i;
+            EXPECT_NEAR(s.komadi[i].doDuzine, nacrtani[i].doDuzine, 1e-6) << i;
+            EXPECT_NEAR(s.komadi[i].y, nacrtani[i].y, 1e-6) << i;
+        }
+    }
+}
 
 } // namespace MrezaTests

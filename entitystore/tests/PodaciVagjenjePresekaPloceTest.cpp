@@ -220,11 +220,13 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
     }
 }
 
+// One cut line per sheet crossed; a sheet lapped over one laid before lies a layer of wires
+// (0.8 + 0.6) higher, and the cut mesh is as thick as its layers.
 TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
 {
-    auto tabla = [](double x0)
+    auto tabla = [](double x0, double b = 215)
     {
-        return Poli({CTacka(x0, 0, 0), CTacka(x0 + 215, 0, 0), CTacka(x0 + 215, 600, 0), CTacka(x0, 600, 0),
+        return Poli({CTacka(x0, 0, 0), CTacka(x0 + b, 0, 0), CTacka(x0 + b, 600, 0), CTacka(x0, 600, 0),
                      CTacka(x0, 0, 0)});
     };
     struct SSlucaj
@@ -232,29 +234,60 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
         const char* ime;
         std::vector<CPoliLinija3d> table;
         CDuz linija;
-        std::vector<double> od, ka;
+        std::vector<double> od, ka, y;
         std::vector<int> delimicne;
+        double debljina;
     } const slucajevi[] = {
-        {"two sheets overlapped 15",
+        {"one sheet", {tabla(0)}, CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), {20}, {235}, {0}, {0}, 1.4},
+        {"two sheets lapped 15",
          {tabla(0), tabla(200)},
          CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
          {20, 220},
          {235, 435},
-         {0, 1}},
-        {"middle sheet is not partial",
+         {0, 1.4},
+         {0, 1},
+         2.8},
+        {"three sheets: the third laps only the second",
          {tabla(0), tabla(200), tabla(400)},
          CDuz(CTacka(-20, 300, 0), CTacka(650, 300, 0)),
          {20, 220, 420},
          {235, 435, 635},
-         {0, 2}},
+         {0, 1.4, 0},
+         {0, 2},
+         2.8},
+        {"three sheets lapped over one another",
+         {tabla(0, 300), tabla(100), tabla(200)},
+         CDuz(CTacka(-20, 300, 0), CTacka(650, 300, 0)),
+         {20, 120, 220},
+         {320, 335, 435},
+         {0, 1.4, 2.8},
+         {0, 2},
+         4.2},
+        {"two sheets side by side",
+         {tabla(0, 200), tabla(200)},
+         CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)),
+         {20, 220},
+         {220, 435},
+         {0, 0},
+         {0, 1},
+         1.4},
         {"line starting inside",
          {tabla(0), tabla(200)},
          CDuz(CTacka(100, 300, 0), CTacka(300, 300, 0)),
          {0, 100},
          {115, 200},
-         {0, 1}},
-        {"line missing the sheets", {tabla(0)}, CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0)), {}, {}, {}},
-        {"line of no length", {tabla(0)}, CDuz(CTacka(50, 300, 0), CTacka(50, 300, 0)), {}, {}, {}},
+         {0, 1.4},
+         {0, 1},
+         2.8},
+        {"line missing the sheets",
+         {tabla(0)},
+         CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0)),
+         {},
+         {},
+         {},
+         {},
+         1.4},
+        {"line of no length", {tabla(0)}, CDuz(CTacka(50, 300, 0), CTacka(50, 300, 0)), {}, {}, {}, {}, 1.4},
     };
     for (const SSlucaj& s : slucajevi)
     {
@@ -269,7 +302,8 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
         {
             EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetX(), s.od[i], 1e-6);
             EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetX(), s.ka[i], 1e-6);
-            EXPECT_DOUBLE_EQ(r.GetNizDuzi()[i].GetTeme1().GetY(), 0.0);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetY(), s.y[i], 1e-9);
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetY(), s.y[i], 1e-9);
         }
         OCArray<CDuz> d;
         r.GetNizDuziDelimicni(d, 0.01);
@@ -277,8 +311,16 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
         for (size_t i = 0; i < s.delimicne.size(); ++i)
             EXPECT_NEAR(d[i].GetTeme1().GetX(), s.od[s.delimicne[i]], 1e-6);
         EXPECT_DOUBLE_EQ(r.GetPrecnik(), 0.8);
-        EXPECT_DOUBLE_EQ(r.GetDebljinaPloce(), 1.4);
+        EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-9);
     }
+
+    // Without wire diameters the lapped sheets stay on one line.
+    Rec r;
+    CDuz uRavni;
+    ASSERT_EQ(
+        1, r.PresekTabli({tabla(0), tabla(200)}, kZ, CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), uRavni));
+    ASSERT_EQ(2, r.GetNizDuzi().GetSize());
+    EXPECT_EQ(0.0, r.GetNizDuzi()[1].GetTeme1().GetY());
 }
 
 TEST(PodaciVagjenjePresekaPloceTest, ThicknessByKind)
@@ -730,7 +772,7 @@ CPovrsina2d Pravougaonik(double a, double b)
 
 // A mesh of Q188-like sheets (wires 8 and 6 mm) 2.15 x 6.00 m, two of them overlapped 0.15 m,
 // its area in the plane the transform gives; the line across the sheets at y 300 gives a cut
-// line per sheet, the two overlapping by 15.
+// line per sheet, the two overlapping by 15, the second a layer of wires above the first.
 TEST_F(VagjenjeSipkeTest, AMeshGivesOneCutLinePerSheet)
 {
     CBaseManager mgr(&m_db);
@@ -794,13 +836,14 @@ TEST_F(VagjenjeSipkeTest, AMeshGivesOneCutLinePerSheet)
         EXPECT_TRUE(r.GetIdEntiteta() == id);
         EXPECT_TRUE(r.GetIdPoz() == poz);
         EXPECT_NEAR(r.GetPrecnik(), 0.8, 1e-9);
-        EXPECT_NEAR(r.GetDebljinaPloce(), 1.4, 1e-9);
+        EXPECT_NEAR(r.GetDebljinaPloce(), s.od.empty() ? 1.4 : 2.8, 1e-9);
         ASSERT_EQ(r.GetNizDuzi().GetSize(), static_cast<int>(s.od.size()));
         for (size_t i = 0; i < s.od.size(); ++i)
         {
             EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetX(), s.od[i], 1e-6);
             EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme2().GetX(), s.ka[i], 1e-6);
-            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetY(), 0.0, 1e-9);
+            // The second sheet lies on the first at their lap.
+            EXPECT_NEAR(r.GetNizDuzi()[i].GetTeme1().GetY(), i * 1.4, 1e-9);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "testkit/RunProgram.h"
 #include "os/CodePage.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -443,10 +444,9 @@ TEST_F(RtfOutsideTest, AWordProcessorPrintsTheTextsOnThePaper)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     // Two sections, the second on a new page, on A4.
     const std::string info = RunProgram("pdfinfo " + Quote(pdf) + " 2>/dev/null", status);
-    // pdfinfo pads its field names to a width of its version.
-    const size_t strane = info.find("Pages:");
-    ASSERT_NE(strane, std::string::npos) << info;
-    EXPECT_EQ(info.find_first_not_of(' ', strane + 6), info.find('2', strane)) << info;
+    const size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(2, std::atoi(info.c_str() + pages + 6)) << info;
     EXPECT_NE(info.find("595."), std::string::npos) << info;
 }
 } // namespace
