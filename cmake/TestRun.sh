@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs a test program in a state of its own: a fresh temporary folder whose "registry" is the
-# program's registry store, removed when the program ends.
+# Runs a test program in a state of its own: a fresh temporary folder, its working folder, whose
+# "registry" is the program's registry store, removed when the program ends.
 #   TestRun.sh [VAR=value ...] program [arguments ...]
 # "@TMP@" in a value stands for that folder. STV_TEST_SEED=<folder> copies the folder's contents
 # into it first, with "@TMP@" replaced in every file.
@@ -25,4 +25,7 @@ if [ -n "$STV_TEST_SEED" ]; then
     cp -R "$STV_TEST_SEED/." "$dir/" || exit 1
     find "$dir" -type f -exec sed -i "s|@TMP@|$dir|g" {} + || exit 1
 fi
-"$@"
+program=$(realpath "$1") || exit 1
+shift
+cd "$dir" || exit 1
+"$program" "$@"
