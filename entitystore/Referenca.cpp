@@ -45,6 +45,10 @@ struct SPodaci
 {
     int pozicija = -1;
     int komada = -1;
+    // The pieces of the position in the whole drawing; none below 0.
+    int ukupnoNaCrtezu = -1;
+    // A series' spacings (metres), one per segment.
+    OCArray<double> razmaci;
     SZakonPromene duzina{-1.0};
     CString celik, precnik, komentar;
     bool uzengija = false;
@@ -73,6 +77,8 @@ template <class T> void Popuni(T& t, const SPodaci& p)
     }
     if constexpr (requires { t.m_bUzengija; }) t.m_bUzengija = p.uzengija;
     if constexpr (requires { t.m_sKomentar; }) t.m_sKomentar = p.komentar;
+    if constexpr (requires { t.m_nUkupnoNaCrtezu; }) t.m_nUkupnoNaCrtezu = p.ukupnoNaCrtezu;
+    if constexpr (requires { t.m_arrRazmaci; }) t.m_arrRazmaci = p.razmaci;
     if constexpr (requires { t.m_dDuzinaSerije, t.m_dRazmak, t.m_bObostrano; })
     {
         t.m_dDuzinaSerije = p.duzinaSerije;
@@ -122,6 +128,22 @@ template <class L, class F> const CDvaFormataTekstaKote* Formati(const AConfigLi
 {
     auto* l = dynamic_cast<const L*>(lista);
     return l && i >= 0 && i < l->Count() ? &formati(l->DataSetR(i)) : nullptr;
+}
+
+// The style's format of spacings, for the series classes and the specifier.
+void PostaviFormatRazmaka(const AConfigList* lista, int i, SPoljaRazmaka& polja)
+{
+    auto uzmi = [&]<class L>(const L*)
+    {
+        auto* l = dynamic_cast<const L*>(lista);
+        if (!l || i < 0 || i >= l->Count()) return false;
+        polja.m_FormatRazmaka = l->DataSetR(i).m_formatRazmaka;
+        return true;
+    };
+    uzmi(static_cast<const CKonfigListaStilaKote_SerijaUOsnovi*>(nullptr)) ||
+        uzmi(static_cast<const CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(nullptr)) ||
+        uzmi(static_cast<const CKonfigListaStilaKote_SerijaUPoprecnomPreseku*>(nullptr)) ||
+        uzmi(static_cast<const CKonfigListaStilaKote_Specifikator*>(nullptr));
 }
 
 const CDvaFormataTekstaKote* FormatiStila(const AConfigList* lista, int i, int klasa, int podrazred)
@@ -490,12 +512,16 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         {
             podaci.pozicija = pozicija->GetRedniBroj();
             podaci.komada = pozicija->BrojKomadaZaSpecifikaciju();
+            podaci.ukupnoNaCrtezu = podaci.komada;
             podaci.duzina = pozicija->DuzinaGeometrijeZaSpecifikaciju(1);
             podaci.celik = pozicija->GetStrCelik();
             podaci.precnik = pozicija->GetStrOblArm();
             podaci.uzengija = pozicija->GetUzengija() != 0;
             manager.closeobj(pozicija);
         }
+        if (auto* serija = dynamic_cast<const ASerija*>(instanca))
+            for (const CSegmentLinijeSerije& segment : serija->GetLinijaSerije().GetSegmenteLS())
+                podaci.razmaci.Add(segment.GetRazmak() * natpis.metara);
         if (auto* montazna = dynamic_cast<const CMontaznaArmatura*>(instanca))
         {
             const double metara = dokument->GetKolikoJeMetaraACADUnit();
@@ -511,6 +537,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
             {
                 podaci.pozicija = pozicija->GetRedniBroj();
                 podaci.komada = mreza->KolicinaZaSpecifikaciju();
+                podaci.ukupnoNaCrtezu = pozicija->BrojKomadaZaSpecifikaciju();
                 podaci.mreza = pozicija->GetNazivMreze();
                 podaci.sirinaTable = pozicija->GetB();
                 podaci.duzinaTable = pozicija->GetL();
@@ -524,6 +551,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
             {
                 podaci.pozicija = pozicija->GetRedniBroj();
                 podaci.komada = presek->KolicinaZaSpecifikaciju();
+                podaci.ukupnoNaCrtezu = pozicija->BrojKomadaZaSpecifikaciju();
                 podaci.mreza = pozicija->GetNazivMreze();
                 podaci.sirinaTable = pozicija->GetB();
                 podaci.duzinaTable = pozicija->GetL();
@@ -539,6 +567,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         if (formati && tumac)
         {
             PopuniTumaca(*tumac, podaci);
+            if (auto* t = dynamic_cast<SPoljaRazmaka*>(tumac.get())) PostaviFormatRazmaka(lista, indeks, *t);
             // A mesh's sizes in the style's length format, its two-sided mark the style's.
             auto* mreze = dynamic_cast<const CKonfigListaStilaKote_Mreza*>(lista);
             if (auto* t = dynamic_cast<CTumacJezikaKote_Mreza*>(tumac.get()); t && mreze)
@@ -546,10 +575,16 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
                 t->m_FormatDuzine = mreze->DataSetR(indeks).m_formatDuzine;
                 t->m_sOznakaObostrano = mreze->DataSetR(indeks).m_strObostrano;
             }
-            if (!tumac->DajNizOznacenihTekstova(formati->m_prviFormat, natpis.gore, dokument))
-                natpis.gore.RemoveAll();
-            if (!tumac->DajNizOznacenihTekstova(formati->m_drugiFormat, natpis.dole, dokument))
-                natpis.dole.RemoveAll();
+            // Without a position there is no count in the drawing to print.
+            auto ispisi = [&](const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz)
+            {
+                const bool bezUkupnog = podaci.ukupnoNaCrtezu < 0;
+                if (!tumac->DajNizOznacenihTekstova(bezUkupnog ? format.BezKoda(eeskUkupnoNaCrtezu) : format,
+                                                    niz, dokument))
+                    niz.RemoveAll();
+            };
+            ispisi(formati->m_prviFormat, natpis.gore);
+            ispisi(formati->m_drugiFormat, natpis.dole);
         }
     }
     manager.closeobj(dokument);

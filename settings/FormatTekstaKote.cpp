@@ -58,6 +58,15 @@ CString CFormatTekstaKote::DajTekst() const
     return tekst;
 }
 
+CFormatTekstaKote CFormatTekstaKote::BezKoda(EEscSekvencaStilaKote kod) const
+{
+    CFormatTekstaKote bez = *this;
+    bez.m_stavke.RemoveAll();
+    for (const CStavkaStilaKote& stavka : m_stavke)
+        if (stavka.DajKod() != kod) bez.m_stavke.Add(stavka);
+    return bez;
+}
+
 void CFormatTekstaKote::ZaTestiranje(OCArray<CStavkaStilaKote>& stavke, OCArray<CString>& tekstovi) const
 {
     stavke = m_stavke;

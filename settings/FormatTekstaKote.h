@@ -59,6 +59,8 @@ public:
     const CStavkaStilaKote& Stavka(int i) const { return m_stavke[i]; }
     const CString& TekstStavke(int i) const { return m_tekstovi[i]; }
     void ZaTestiranje(OCArray<CStavkaStilaKote>& stavke, OCArray<CString>& tekstovi) const;
+    // The template without the items of the code; literal texts stay.
+    CFormatTekstaKote BezKoda(EEscSekvencaStilaKote kod) const;
 
     // A record that cannot be read leaves the template as it was.
     static constexpr const wchar_t* kPodklasa = CStavkaStilaKote::kPodklasa;

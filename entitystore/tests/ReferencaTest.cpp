@@ -27,6 +27,8 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
+#include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
+#include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "MrezeCrtezTest.h"
 
@@ -416,6 +418,8 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
     tumac.m_sVrstaArmature = L"B500B";
     tumac.m_sPrecnik = L"12";
+    tumac.m_arrRazmaci.Add(linija.GetSegmenteLS()[0].GetRazmak() * d->GetKolikoJeMetaraACADUnit());
+    tumac.m_FormatRazmaka = lista->DataSetR(0).m_formatRazmaka;
     mgr.closeobj(p);
     const CString ocekivano = Ispis(tumac, lista->DataSetR(0).m_kotaBezMedjukote, d);
     mgr.closeobj(d);
@@ -424,6 +428,177 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     ASSERT_TRUE(k);
     EXPECT_EQ(ocekivano, k->TekstualniOpis());
     mgr.closeent(k);
+}
+
+// "%zn" of a specifier prints the pieces its position puts in the schedule from the whole
+// drawing (bars, series and meshes alike), nothing where the entity has no position.
+TEST_F(ReferencaCrtezTest, TheSpecifierPrintsThePiecesOfThePositionInTheDrawing)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_Specifikator*>(d->GetStilKoteW().ConfigListW(Specifikator));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        auto& stil = lista->DataSetW(0);
+        ASSERT_TRUE(stil.m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"n=%zn (%zn)"));
+        ASSERT_TRUE(stil.m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L""));
+        ASSERT_TRUE(stil.m_kotaSerije.m_prviFormat.Postavi(ejskSpecifikatorSerija, L"n=%zn (%zn)"));
+        ASSERT_TRUE(stil.m_kotaSerije.m_drugiFormat.Postavi(ejskSpecifikatorSerija, L""));
+        mgr.closeobj(d);
+    }
+    // The pieces of the fixture's two bars, whether the second is in the schedule.
+    auto sipke = [this](int prva, int druga, int drugaUSpecifikaciji)
+    {
+        CBaseManager mgr(&m_db);
+        for (int i : {0, 1})
+        {
+            auto* sipka = static_cast<CSipka*>(mgr.getentW(m_sipke[i]));
+            sipka->SetKolicina(i == 0 ? prva : druga);
+            sipka->SetSpecifikacija(i == 0 || drugaUSpecifikaciji);
+            mgr.closeent(sipka);
+        }
+        return m_sipke[0];
+    };
+    // A mesh position of sheets in two meshes, the first labelled; or a mesh of no position.
+    auto mreze = [this](int prva, int druga, bool naPoziciji)
+    {
+        CBaseManager mgr(&m_db);
+        std::vector<CId> id;
+        CId pozicija;
+        if (naPoziciji)
+        {
+            auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+            auto* p = new CPozicijaMreze;
+            CKarakteristikeMreze k;
+            EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q188", k));
+            p->SetKarakteristikeMreze1(k);
+            p->SetB(2.15);
+            p->SetL(6.0);
+            EXPECT_TRUE(p->SetRedniBroj(20));
+            pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+            mgr.closeobj(o);
+        }
+        for (int table : {prva, druga})
+        {
+            auto* m = new CMreza;
+            for (int i = 0; i < table; ++i)
+                m->GetArrTabli().Add(Tabla(2.15, 6.0, 2.0 * i));
+            if (!naPoziciji)
+            {
+                id.push_back(Dodaj(m));
+                continue;
+            }
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+            id.push_back(std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr));
+            mgr.closeobj(p);
+        }
+        return id[0];
+    };
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<CId()> napravi;
+        const wchar_t* ocekivano;
+    } const slucajevi[] = {
+        {"one bar of one piece", [&] { return sipke(1, 0, 1); }, L"n=1 (1)"},
+        {"two bars", [&] { return sipke(3, 2, 1); }, L"n=5 (5)"},
+        {"a bar left out of the schedule", [&] { return sipke(3, 2, 0); }, L"n=3 (3)"},
+        {"no pieces", [&] { return sipke(0, 0, 1); }, L"n=0 (0)"},
+        {"a series beside the bars",
+         [&]
+         {
+             sipke(3, 2, 1);
+             CBaseManager mgr(&m_db);
+             auto* s = new CKonstSerijaUosnovi;
+             CLinijaSerije linija;
+             linija.SetBrojKomadaNaSegmentu(0, 9);
+             s->SetLinijaSerije(linija);
+             auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+             CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+             mgr.closeobj(p);
+             return serija;
+         },
+         L"n=14 (14)"},
+        {"meshes of one position", [&] { return mreze(1, 3, true); }, L"n=4 (4)"},
+        {"a mesh of no position", [&] { return mreze(2, 0, false); }, L"n= ()"},
+        {"a cross section of no position", [&] { return Dodaj(new CPoprecniPresek); }, L"n= ()"},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CId id = c.napravi();
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(Specifikator);
+        kota.AddEntity(id, AcGePoint3d());
+        EXPECT_EQ(CString(c.ocekivano), kota.TekstualniOpis());
+        kota.RemoveAllEntities();
+    }
+}
+
+// "%e" of a series dimension prints the spacing of each segment in order, in the style's spacing
+// format (the unit after the last only), one value where all are alike.
+TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSpacingsOfTheSeries)
+{
+    double metara = 0;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        metara = d->GetKolikoJeMetaraACADUnit();
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_SerijaUOsnovi*>(d->GetStilKoteW().ConfigListW(SerijaUOsnovi));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        auto& stil = lista->DataSetW(0);
+        ASSERT_TRUE(stil.m_kotaBezMedjukote.m_prviFormat.Postavi(ejskSerija, L"e=%e"));
+        ASSERT_TRUE(stil.m_kotaBezMedjukote.m_drugiFormat.Postavi(ejskSerija, L""));
+        stil.m_formatRazmaka.m_eJedinica = eLength_cm;
+        stil.m_formatRazmaka.m_iBrojDecimala = 0;
+        stil.m_formatRazmaka.m_bPrikazSimbola = 1;
+        mgr.closeobj(d);
+    }
+    ASSERT_GT(metara, 0);
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<ASerija*()> napravi;
+        std::vector<double> razmaci; // metres, one per segment
+        const wchar_t* ocekivano;
+    } const slucajevi[] = {
+        {"constant, one segment", [] { return new CKonstSerijaUosnovi; }, {0.25}, L"e=25 cm"},
+        {"constant, two alike", [] { return new CKonstSerijaUosnovi; }, {0.25, 0.25}, L"e=25 cm"},
+        {"constant, two spacings", [] { return new CKonstSerijaUosnovi; }, {0.25, 0.10}, L"e=25/10 cm"},
+        {"constant, three alike", [] { return new CKonstSerijaUosnovi; }, {0.15, 0.15, 0.15}, L"e=15 cm"},
+        {"constant, two alike then another",
+         [] { return new CKonstSerijaUosnovi; },
+         {0.20, 0.20, 0.10},
+         L"e=20/20/10 cm"},
+        {"variable", [] { return new CPromSerijaUosnovi; }, {0.10, 0.25}, L"e=10/25 cm"},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        // A line of 12 m in equal segments.
+        CLinijaSerije linija;
+        ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(12 / metara, 0, 0)), CVektor::zVektor,
+                                   CToler::gDefltTol));
+        CArray<double, double> podela;
+        for (size_t i = 1; i < c.razmaci.size(); ++i)
+            podela.Add((double)i / (double)c.razmaci.size());
+        linija.NapraviPodeluSegmenata(podela, CToler::gDefltTol);
+        for (size_t i = 0; i < c.razmaci.size(); ++i)
+            ASSERT_EQ(1, linija.SetRazmakNaSegmentu((int)i, c.razmaci[i] / metara));
+        ASSERT_EQ((int)c.razmaci.size(), linija.GetSegmenteLS().GetSize());
+        ASerija* s = c.napravi();
+        s->SetLinijaSerije(linija);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(SerijaUOsnovi);
+        kota.AddEntity(serija, AcGePoint3d());
+        EXPECT_EQ(CString(c.ocekivano), kota.TekstualniOpis());
+    }
 }
 
 // A specifier labels a series of any of the six kinds with the series template of its style (the
@@ -482,6 +657,7 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {
             sipka.m_nPozicija = serija.m_nPozicija = 7;
             sipka.m_nBrojKomada = serija.m_nBrojKomada = p->BrojKomadaZaSpecifikaciju();
+            sipka.m_nUkupnoNaCrtezu = serija.m_nUkupnoNaCrtezu = p->BrojKomadaZaSpecifikaciju();
             sipka.m_ZakonDuzine = serija.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
             sipka.m_sVrstaArmature = serija.m_sVrstaArmature = L"B500B";
             sipka.m_sPrecnik = serija.m_sPrecnik = L"12";
@@ -489,8 +665,18 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         else
             sipka.m_ZakonDuzine = serija.m_ZakonDuzine = SZakonPromene(-1.0);
         mgr.closeobj(p);
-        const CString zaSipku = Ispis(sipka, stil.m_kotaSipke, d);
-        const CString zaSeriju = Ispis(serija, stil.m_kotaSerije, d);
+        if (auto* serijaBara = dynamic_cast<const ASerija*>(e))
+            serija.m_arrRazmaci.Add(serijaBara->GetLinijaSerije().GetSegmenteLS()[0].GetRazmak() *
+                                    d->GetKolikoJeMetaraACADUnit());
+        serija.m_FormatRazmaka = stil.m_formatRazmaka;
+        // An entity of no position has no count in the drawing: its label leaves it out.
+        CDvaFormataTekstaKote sablonSipke = stil.m_kotaSipke, sablonSerije = stil.m_kotaSerije;
+        if (!c.naPoziciji)
+            for (CDvaFormataTekstaKote* sablon : {&sablonSipke, &sablonSerije})
+                for (CFormatTekstaKote* format : {&sablon->m_prviFormat, &sablon->m_drugiFormat})
+                    *format = format->BezKoda(eeskUkupnoNaCrtezu);
+        const CString zaSipku = Ispis(sipka, sablonSipke, d);
+        const CString zaSeriju = Ispis(serija, sablonSerije, d);
         mgr.closeobj(d);
         ASSERT_NE(zaSipku, zaSeriju);
         auto* k = static_cast<CKota*>(mgr.getentR(idKote));

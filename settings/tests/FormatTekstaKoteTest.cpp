@@ -171,6 +171,31 @@ TEST(FormatTekstaKoteTest, EqualityComparesLanguageItemsAndTextsExactly)
     EXPECT_NE(a, b);
 }
 
+TEST(FormatTekstaKoteTest, WithoutACodeKeepsTheOtherItemsAndTheTexts)
+{
+    const struct
+    {
+        const wchar_t* tekst;
+        const wchar_t* stavke; // after leaving zn out
+    } slucajevi[] = {
+        {L"", L""},
+        {L"%zn", L""},
+        {L"%p%n", L"p,n"},
+        {L"%zn%p%zn", L"p"},
+        {L"%p L=%L (%zn)", L"p,' L=',L,' (',')'"},
+        {L"(%zn)%zd%%c", L"'(',')',zd,%(c)"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        CFormatTekstaKote format;
+        ASSERT_TRUE(format.Postavi(ejskSpecifikatorSipka, c.tekst)) << c.tekst;
+        const CFormatTekstaKote bez = format.BezKoda(eeskUkupnoNaCrtezu);
+        EXPECT_EQ(ejskSpecifikatorSipka, bez.DajJezik()) << c.tekst;
+        EXPECT_EQ(std::wstring(c.stavke), Opis(bez)) << c.tekst;
+        EXPECT_EQ(format.BrojTekstovaStavki(), bez.BrojTekstovaStavki()) << c.tekst;
+    }
+}
+
 TEST(FormatTekstaKoteTest, RebuildingRefusesUnknownCodesAndMissingTexts)
 {
     OCArray<CString> tekstovi;

@@ -139,6 +139,13 @@ TEST(TumacJezikaKote_MrezaTest, BarSpecifierAndCrossSection)
     s.m_FormatDuzine = Format(eLength_cm, 0, 2);
     s.m_dHodSpirale = 0.1;
     EXPECT_EQ(L"[4*][-1][10][-100][0]", Delovi(s, ejskSpecifikatorSipka, L"%p%zn%e%B%zd"));
+    // The count in the drawing is printed as given, also when it is not above 0.
+    for (auto [ukupno, ocekivano] :
+         {std::pair{-2, L"[-2]"}, {-1, L"[-1]"}, {0, L"[0]"}, {1, L"[1]"}, {1234, L"[1234]"}})
+    {
+        s.m_nUkupnoNaCrtezu = ukupno;
+        EXPECT_EQ(ocekivano, Delovi(s, ejskSpecifikatorSipka, L"%zn")) << ukupno;
+    }
     EXPECT_FALSE(Prolazi(s, SaKodom(ejskSpecifikatorSipka, L"%p%n", eeskKomentar)));
 
     CTumacJezikaKote_PoprecniPresek p;
