@@ -2,6 +2,7 @@
 #include "host/Arx.h"
 #include "host/HostRegistry.h"
 #include "os/Registry.h"
+#include "ui/Cursor.h"
 
 #include <string>
 
@@ -50,6 +51,16 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE* data, UIN
     }
     RegCloseKey(key);
     return *data != nullptr;
+}
+
+void CWinApp::BeginWaitCursor()
+{
+    ui::BeginWaitCursor();
+}
+
+void CWinApp::EndWaitCursor()
+{
+    ui::EndWaitCursor();
 }
 
 CWinApp* AfxGetApp()

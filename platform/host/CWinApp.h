@@ -1,6 +1,6 @@
 // The application object of the host program, as far as the plug-ins use it: its profile, a
 // store of named values by section, kept in the per-user registry store under the key of the
-// host's current profile.
+// host's current profile, and its wait cursor.
 #pragma once
 
 #include "classlib/Types.h"
@@ -16,6 +16,11 @@ public:
     // A copy of the raw value in *data (new[], the caller's to delete[]) and its length in *bytes;
     // FALSE, with *data null and *bytes 0, when there is no such raw value.
     BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE* data, UINT* bytes);
+
+    // The application's wait cursor, shown from Begin to the matching End (recorded only, as
+    // ui::WaitCursorDepth and ui::WaitCursorCount tell).
+    void BeginWaitCursor();
+    void EndWaitCursor();
 };
 
 // The host program's application object.

@@ -1,5 +1,6 @@
 #include "host/CWinApp.h"
 #include "os/Registry.h"
+#include "ui/Cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,23 @@ TEST(ApplicationProfile, RawValuesRoundTripAndOnlyRawValuesAreRead)
     }
 }
 
+} // namespace ApplicationProfileTests
+
+namespace ApplicationProfileTests
+{
+TEST(ApplicationWaitCursor, BeginAndEndNestWithTheScopedWaitCursorAndAnExtraEndShowsNone)
+{
+    CWinApp* app = AfxGetApp();
+    const int shown = ui::WaitCursorCount();
+    app->BeginWaitCursor();
+    {
+        CWaitCursor inner;
+        EXPECT_EQ(2, ui::WaitCursorDepth());
+    }
+    EXPECT_EQ(1, ui::WaitCursorDepth());
+    app->EndWaitCursor();
+    app->EndWaitCursor();
+    EXPECT_EQ(0, ui::WaitCursorDepth());
+    EXPECT_EQ(shown + 2, ui::WaitCursorCount());
+}
 } // namespace ApplicationProfileTests

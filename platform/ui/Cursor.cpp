@@ -113,15 +113,25 @@ int gnWaitCount = 0;
 
 CWaitCursor::CWaitCursor()
 {
+    ui::BeginWaitCursor();
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    ui::EndWaitCursor();
+}
+
+void ui::BeginWaitCursor()
+{
     std::lock_guard lock(gMutex);
     ++gnWaitDepth;
     ++gnWaitCount;
 }
 
-CWaitCursor::~CWaitCursor()
+void ui::EndWaitCursor()
 {
     std::lock_guard lock(gMutex);
-    --gnWaitDepth;
+    if (gnWaitDepth > 0) --gnWaitDepth;
 }
 
 int ui::WaitCursorDepth()

@@ -41,6 +41,9 @@ public:
 
 namespace ui
 {
+// The wait cursor shown once more, and once less (never below none).
+void BeginWaitCursor();
+void EndWaitCursor();
 // How many wait cursors are shown now, and how many were shown since the process began.
 int WaitCursorDepth();
 int WaitCursorCount();

@@ -1,5 +1,6 @@
 #include "report/ui/ReportFrm.h"
 #include "report/model/CitacDokumenta.h"
+#include "report/model/ObnovaIzvestaja.h"
 #include "report/Rtf/RtfPaper.h"
 #include "report/tables/CrtezTabele.h"
 #include "report/ui/DlgEksportBVBS.h"
@@ -24,6 +25,7 @@
 #include "host/Aced.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
+#include "host/CWinApp.h"
 #include "host/HostAppServices.h"
 #include "ui/CMenu.h"
 #include "ui/CStatic.h"
@@ -33,6 +35,9 @@
 IMPLEMENT_DYNCREATE(CReportFrm, CFrameWnd)
 
 HINSTANCE g_hReportModule = nullptr;
+
+AIzvorPodatakaIzvestaja* (*CReportFrm::s_pfnNapraviIzvor)(const OCArray<AcDbDatabase*>&) =
+    &NapraviIzvorPodatakaIzvestaja;
 
 namespace
 {
@@ -66,6 +71,16 @@ void PostaviSnimanje(short vrednost)
     rb.resval.rint = vrednost;
     acedSetVar(L"SAVETIME", &rb);
 }
+
+// The application's wait cursor for the life of the object.
+class CCekanje
+{
+public:
+    CCekanje() { AfxGetApp()->BeginWaitCursor(); }
+    ~CCekanje() { AfxGetApp()->EndWaitCursor(); }
+    CCekanje(const CCekanje&) = delete;
+    CCekanje& operator=(const CCekanje&) = delete;
+};
 
 int PlanoviPoOplatama(const CReportFrm& okvir)
 {
@@ -154,10 +169,33 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
     m_nMultiPageCount = 2;
     m_nSettingsCrc = 0;
     CCitacDokumenta(GetReportDatabase()).LoadReportSettings(m_settings);
-    // One empty table per type until the rebuild fills them.
-    m_report.m_tablesByType.SetSize(15);
-    for (int tip = 0; tip < 15; ++tip)
-        m_report.m_tablesByType[tip].m_tables.SetSize(1);
+    RebuildReport(true);
+}
+
+void CReportFrm::RebuildReport(bool full)
+{
+    const bool obnoviti = m_settings.PartialDirty(egaSadrzaj, m_nSettingsCrc) || full;
+    const CCekanje cekanje;
+    if (!obnoviti)
+    {
+        PripremiListeTabela(m_report, false);
+        return;
+    }
+    std::unique_ptr<AIzvorPodatakaIzvestaja> izvor(s_pfnNapraviIzvor(m_sideDrawings));
+    if (izvor)
+    {
+        izvor->m_pOplateZaIzvestaj = m_pFormworkSet.get();
+        SParametriObnove parametri;
+        parametri.m_pSettings = &m_settings;
+        parametri.m_bSporedniCrtezi = m_sideDrawings.GetSize() > 0;
+        parametri.m_idZahtevanaOplata = m_idRequestedFormwork;
+        parametri.m_nPlanoviPoOplatama = m_nCuttingPlansPerFormwork;
+        parametri.m_nJedinstvenPlanMreza = m_nSingleMeshCuttingPlan;
+        parametri.m_bFull = full;
+        ObnoviIzvestaj(m_report, *izvor, parametri);
+    }
+    else
+        PripremiListeTabela(m_report, true);
 }
 
 void CReportFrm::NapraviSkupOplata()
@@ -505,6 +543,7 @@ void CReportFrm::FormatiranjeIzvestaja()
     if (nit) m_view.StartHeaderRenderThread();
     if (promena)
     {
+        RebuildReport(false);
         m_view.BreakAllTables();
         m_view.UpdateScrollRange();
         UpdateReportStatus(this);

@@ -7,6 +7,7 @@
 
 #include "report/cutting/SpecifikacijaPlanaSecenja.h"
 #include "report/model/Izvestaj.h"
+#include "report/model/IzvorPodatakaIzvestaja.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
@@ -75,6 +76,14 @@ public:
     int GetMultiPageCount() const { return m_nMultiPageCount; }
     // The drawing the report was made of; null once that drawing is closed.
     AcDbDatabase* GetReportDatabase() const;
+
+    // Fills the report from the drawing, or from the side drawings, when full is set or the
+    // settings that the report's content depends on changed since the last rebuild; otherwise
+    // only gives every table type an empty table that has none, the rest untouched.
+    void RebuildReport(bool full);
+    // How a rebuild makes its data source (owned by the rebuild): NapraviIzvorPodatakaIzvestaja
+    // unless another is put in its place.
+    static AIzvorPodatakaIzvestaja* (*s_pfnNapraviIzvor)(const OCArray<AcDbDatabase*>& baze);
 
     CReportView& GetView() { return m_view; }
     // The status bar's table names and page numbers.
