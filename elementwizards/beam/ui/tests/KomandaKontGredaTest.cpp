@@ -4,6 +4,7 @@
 #include "elementwizards/beam/OplataGrede.h"
 #include "elementwizards/beam/tests/GredaFixture.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/beam/ui/PreseciKontGrede.h"
 #include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
@@ -688,6 +689,35 @@ TEST_F(PreseciKontGredeTest, RightOfTheBeamTheSectionsFormOneRowInCreationOrder)
     EXPECT_GT(red.front().second, Greda().UkupnaDuzina() * 100);
     for (size_t i = 1; i < red.size(); ++i)
         EXPECT_GT(red[i].second, red[i - 1].second);
+}
+
+TEST_F(PreseciKontGredeTest, ACutTheEngineGivesNoRowsForLeavesNoSectionStirrupOrSymbol)
+{
+    Greda().m_bPreseci = 0;
+    Pokreni(Greda(), kDoKraja);
+    std::vector<CId> sipke;
+    for (const CId& id : Instance(TekucaOplata()))
+    {
+        CBaseManager mgr;
+        TOtvoreno<const AInstanca> e(mgr, id);
+        if (e && !dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(&*e)) sipke.push_back(id);
+    }
+    ASSERT_GE(sipke.size(), 2u);
+    const size_t entiteta = UModelu().size();
+    // A bar where the stirrup series belongs: the engine takes no rows from it.
+    SRezGrede rez;
+    rez.deo = 0;
+    rez.serija = sipke[0];
+    rez.donja = sipke[0];
+    rez.gornja = sipke[1];
+    SRasporedKontGrede r;
+    r.Citaj(Greda());
+    SPreseciKontGrede p;
+    p.Citaj(Greda(), r);
+    CPostavljeniPreseci postavljeni(0.1);
+    NapraviPresekGrede(rez, Greda(), CTransform(), CId(), postavljeni, 1.0, r, p, CToler::gDefltTol);
+    EXPECT_EQ(0, postavljeni.Broj());
+    EXPECT_EQ(entiteta, UModelu().size());
 }
 } // namespace
 } // namespace KomandaKontGredaTests
