@@ -282,8 +282,10 @@ void NapraviPresekGrede(const SRezGrede& rez, const CWizardKontGreda& greda, con
     {
         double visina = 0, duzina = 0;
         odrediste->GetGabaritOdredista(visina, duzina);
-        const double gore = E2.GetMaxTeme().GetY() + 1.3 * p.o;
-        Prosiri(E2, 0, gore - 1.3 * p.o, duzina, gore + 1.3 * p.o);
+        // The label is drawn magnified (it shows the sections' scale): its room is the block it
+        // draws, at least the symbol text's height around its line.
+        const double pola = std::max(1.3 * p.o, visina / 2) * rho, gore = E2.GetMaxTeme().GetY() + pola;
+        Prosiri(E2, 0, gore - pola, duzina * rho, gore + pola);
         const CTransform pomeri = Pomak(CVektor(0, gore, 0));
         odrediste->transformBy(pomeri.GetAcGeMatrix3d());
         CTransform uvecaj;

@@ -719,5 +719,45 @@ TEST_F(PreseciKontGredeTest, ACutTheEngineGivesNoRowsForLeavesNoSectionStirrupOr
     EXPECT_EQ(0, postavljeni.Broj());
     EXPECT_EQ(entiteta, UModelu().size());
 }
+
+// The labels over the sections are drawn magnified with their scale: each stays clear of every
+// section's bars and inside the frame.
+TEST_F(PreseciKontGredeTest, MagnifiedLabelsStayClearOfTheSectionsAndInsideTheFrame)
+{
+    Pokreni(Greda(), kDoKraja);
+    CGabarit2d okvir;
+    for (const AcDbObjectId& id : UModelu(L"AcDbPolyline"))
+    {
+        const CGabarit2d g = Gabarit(id);
+        if (okvir.IsEmptyPoX() || g.GetDeltaX() * g.GetDeltaY() > okvir.GetDeltaX() * okvir.GetDeltaY())
+            okvir = g;
+    }
+    ASSERT_FALSE(okvir.IsEmptyPoX());
+    CBaseManager mgr;
+    std::vector<CTacka> tacke;
+    for (CPoprecniPresek* s : Otvori<CPoprecniPresek>(L"CPoprecniPresek", mgr))
+    {
+        for (int i = 0; i < s->BrojPreseka(); ++i)
+            tacke.push_back(s->GetPresek(i));
+        mgr.closeent(s);
+    }
+    ASSERT_FALSE(tacke.empty());
+    const std::vector<CSimbolPresekaOdrediste*> labele =
+        Otvori<CSimbolPresekaOdrediste>(L"CSimbolPresekaOdrediste", mgr);
+    ASSERT_EQ((size_t)kRezova, labele.size());
+    for (CSimbolPresekaOdrediste* o : labele)
+    {
+        SCOPED_TRACE((const wchar_t*)o->GetLabela());
+        double visina = 0, sirina = 0;
+        o->GetGabaritOdredista(visina, sirina);
+        const CTacka t = o->GetPozicijaOdredista();
+        const CGabarit2d g(CTacka2d(t.GetX(), t.GetY() - visina / 2),
+                           CTacka2d(t.GetX() + sirina, t.GetY() + visina / 2));
+        EXPECT_TRUE(okvir.Podskup(g, CToler::gDefltTol));
+        for (const CTacka& p : tacke)
+            EXPECT_FALSE(g.PripadaTacka(CTacka2d(p.GetX(), p.GetY()), CToler::gDefltTol));
+        mgr.closeent(o);
+    }
+}
 } // namespace
 } // namespace KomandaKontGredaTests
