@@ -808,7 +808,7 @@ TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions
     s->SetReprezent(1);
     // The bar nearest the parameter, the first and the last too.
     for (auto [param, sipka] :
-         std::vector<std::pair<double, int>>{{0.0, 0}, {0.04, 0}, {0.96, 10}, {1.0, 10}})
+         std::vector<std::pair<double, int>>{{0.0, 0}, {0.04, 0}, {0.11, 1}, {0.96, 10}, {1.0, 10}})
     {
         s->SetParamLS(param);
         s->DajPrikazaneSipke(prikazane);
