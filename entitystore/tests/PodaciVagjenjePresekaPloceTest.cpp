@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PodaciVagjenjePresekaPloceTests
@@ -256,6 +257,25 @@ TEST(PodaciVagjenjePresekaPloceTest, AnEqualStepHoldsForEveryStep)
         {
             EXPECT_NEAR(s.korak, korak, 1e-9);
         }
+    }
+}
+
+// Of the bars along the line within their bound of it, the nearest, wherever it comes in the list.
+TEST(PodaciVagjenjePresekaPloceTest, TheBarAlongTheLineIsTheNearestWithinItsBound)
+{
+    // Bars along x at y 0, 20 and 40, each within 25 of the line.
+    std::vector<CPoliLinija3d> sipke;
+    for (double y : {0.0, 20.0, 40.0})
+        sipke.push_back(Poli({CTacka(0, y, 0), CTacka(500, y, 0)}));
+    const std::vector<double> granice(3, 25.0);
+    for (auto [y, sipka] :
+         std::vector<std::pair<double, int>>{{3, 0}, {12, 1}, {19, 1}, {37, 2}, {64, 2}, {66, -1}})
+    {
+        SCOPED_TRACE(y);
+        Rec r;
+        CDuz uRavni;
+        EXPECT_EQ(sipka, r.NajblizaSipkaUzLiniju(sipke, granice, kZ, CDuz(CTacka(0, y, 0), CTacka(500, y, 0)),
+                                                 Rec::kTolUgla, uRavni));
     }
 }
 
