@@ -270,6 +270,11 @@ def main():
     report_dir = os.path.join(build, "mutate")
     os.makedirs(report_dir, exist_ok=True)
     log = os.path.join(report_dir, "last.log")
+    if run(["cmake", "--build", build], log, 3600) != 0:
+        sys.exit(f"mutate: the unchanged tree does not build; see {log}")
+    ctest = ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", str(args.test_timeout)]
+    if run(ctest, log, 4 * 3600) != 0:
+        sys.exit(f"mutate: the unchanged tree fails its tests ({', '.join(failing_tests(log))}); see {log}")
     results, skipped = [], 0
     started = time.time()
     for (folder, path, k, text, kinds), u, _ in draws:
@@ -287,11 +292,7 @@ def main():
             if run(["cmake", "--build", build], log, 3600) != 0:
                 skipped += 1
                 continue
-            rc = run(
-                ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", str(args.test_timeout)],
-                log,
-                4 * 3600,
-            )
+            rc = run(ctest, log, 4 * 3600)
             failed = failing_tests(log) if rc != 0 else []
             if rc != 0 and not failed:
                 failed = ["(ctest stopped)"]
