@@ -1,9 +1,11 @@
 #include "entitystore/Sipka.h"
+#include "entitystore/DokumentSavijanja.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/PozicijaSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
 
+#include <mutex>
 #include <string>
 
 ACRX_DEFINE_MEMBERS(ASipka)
@@ -92,15 +94,43 @@ int ASipka::BojaIzPodesavanja() const
     return JeUzengija() ? boje.m_nBojaUzengije : boje.m_nBojaSipke;
 }
 
+namespace
+{
+std::mutex gNacrtane;
+}
+
+std::shared_ptr<const CGeometrijaSipke> ASipka::GeometrijaZaCrtanje() const
+{
+    const APozicijaSipke* pozicija = Pozicija();
+    uint64_t pravila = 0;
+    if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
+        SDokumentSavijanja::Procitaj(pozicija->database(), &pravila);
+    SNacrtana& n = m_nacrtana.m;
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gNacrtane);
+        if (n.geometrija && n.pozicija == pozicija && n.pecatPozicije == pozicija->changeStamp() &&
+            n.pecatPravila == pravila && n.pecatSipke == changeStamp())
+            return n.geometrija;
+    }
+    // The bar is drawn bent: hooks at its ends and rounded corners.
+    auto geometrija = std::make_shared<CGeometrijaSipke>();
+    DajSavijenuGeometriju(*geometrija, nullptr);
+    geometrija->Transformisi(m_transform);
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gNacrtane);
+        n = SNacrtana{pozicija, pozicija->changeStamp(), pravila, changeStamp(), geometrija};
+    }
+    return geometrija;
+}
+
 Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
 {
-    // The bar is drawn bent: hooks at its ends and rounded corners.
-    CGeometrijaSipke geometrija;
-    DajSavijenuGeometriju(geometrija, nullptr);
-    geometrija.Transformisi(m_transform);
+    const std::shared_ptr<const CGeometrijaSipke> geometrija = GeometrijaZaCrtanje();
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
-    geometrija.worldDraw(wd, 1);
+    geometrija->worldDraw(wd, 1);
     return true;
 }
 

@@ -8,6 +8,9 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
 
+#include <cstdint>
+#include <memory>
+
 class ENTITYSTORE_API ASipka : public AInstanca
 {
 public:
@@ -82,6 +85,27 @@ protected:
     ZAPIS_NIVOA(ASipka, AInstanca)
 
 private:
+    // The bent geometry under the transform as last drawn, with the stamps of the bar, its
+    // position and the drawing's bending rules it was made at. A copy of the bar starts
+    // without it.
+    struct SNacrtana
+    {
+        const AcDbObject* pozicija = nullptr;
+        uint64_t pecatPozicije = 0, pecatPravila = 0, pecatSipke = 0;
+        std::shared_ptr<const CGeometrijaSipke> geometrija;
+    };
+    class CNacrtana
+    {
+    public:
+        CNacrtana() = default;
+        CNacrtana(const CNacrtana&) {}
+        CNacrtana& operator=(const CNacrtana&) { return *this; }
+        SNacrtana m;
+    };
+    // The geometry drawn: the kept one while its stamps hold (never while the bar or its
+    // position is open for writing or out of a drawing), else made and kept anew.
+    std::shared_ptr<const CGeometrijaSipke> GeometrijaZaCrtanje() const;
+    mutable CNacrtana m_nacrtana;
     CTransform m_transform;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};
     int m_nKolicina = 1;
