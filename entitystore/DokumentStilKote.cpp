@@ -30,7 +30,8 @@ bool ImaStil(const AcDbObject* objekat)
     return dynamic_cast<const ASerija*>(objekat) || dynamic_cast<const CMontaznaArmatura*>(objekat) ||
            dynamic_cast<const CMreza*>(objekat) || dynamic_cast<const CMrezaUPreseku*>(objekat) ||
            dynamic_cast<const CPoprecniPresek*>(objekat) || dynamic_cast<const CKota*>(objekat) ||
-           dynamic_cast<const CSpecifikator*>(objekat) || dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat);
+           dynamic_cast<const CSpecifikator*>(objekat) ||
+           dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat);
 }
 
 // The style class and name an entity labels with; false for an entity without a style name.

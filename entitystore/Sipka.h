@@ -7,9 +7,11 @@
 #include "entitystore/Instanca.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "host/ge/AcGePoint3d.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ENTITYSTORE_API ASipka : public AInstanca
 {
@@ -92,7 +94,14 @@ private:
     {
         const AcDbObject* pozicija = nullptr;
         uint64_t pecatPozicije = 0, pecatPravila = 0, pecatSipke = 0;
-        std::shared_ptr<const CGeometrijaSipke> geometrija;
+        // Its lines and arcs as drawn, each with its selection marker.
+        struct SPotez
+        {
+            bool luk;
+            AcGePoint3d t[3];
+            Adesk::LongPtr marker;
+        };
+        std::shared_ptr<const std::vector<SPotez>> potezi;
     };
     class CNacrtana
     {
@@ -102,9 +111,9 @@ private:
         CNacrtana& operator=(const CNacrtana&) { return *this; }
         SNacrtana m;
     };
-    // The geometry drawn: the kept one while its stamps hold (never while the bar or its
+    // The strokes drawn: the kept ones while their stamps hold (never while the bar or its
     // position is open for writing or out of a drawing), else made and kept anew.
-    std::shared_ptr<const CGeometrijaSipke> GeometrijaZaCrtanje() const;
+    std::shared_ptr<const std::vector<SNacrtana::SPotez>> PoteziZaCrtanje() const;
     mutable CNacrtana m_nacrtana;
     CTransform m_transform;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};

@@ -162,11 +162,16 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
         {"the position's geometry",
          [&](const CId& id)
          {
-             pozicija(id, [](APozicijaSipke& p)
-                      { p.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 200, 0), CTacka(0, 0, 0), CTacka(300, 0, 0)}))); });
+             pozicija(id,
+                      [](APozicijaSipke& p) {
+                          p.SetGeometrijuSipke(CGeometrijaSipke(
+                              Poli({CTacka(0, 200, 0), CTacka(0, 0, 0), CTacka(300, 0, 0)})));
+                      });
          }},
-        {"the position's hook", [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetTipKuke(2, etkSlobodan); }); }},
-        {"the position's item", [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetStrOblArm(L"25"); }); }},
+        {"the position's hook",
+         [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetTipKuke(2, etkSlobodan); }); }},
+        {"the position's item",
+         [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetStrOblArm(L"25"); }); }},
         {"the document's units",
          [&](const CId&)
          {
@@ -179,8 +184,10 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
          [&](const CId& id)
          {
              const int mark = m_db.beginUndoMark();
-             pozicija(id, [](APozicijaSipke& p)
-                      { p.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(700, 0, 0)}))); });
+             pozicija(id,
+                      [](APozicijaSipke& p) {
+                          p.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(700, 0, 0)})));
+                      });
              crtano(id);
              m_db.rollBackToUndoMark(mark);
          }},

@@ -2,6 +2,7 @@
 #include "host/AcDbPolyline.h"
 
 #include <algorithm>
+#include <utility>
 
 // A primitive of the kind with the traits in force.
 AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) const
@@ -23,7 +24,7 @@ Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoi
     p.hasNormal = pNormal != nullptr;
     if (pNormal) p.normal = *pNormal;
     p.baseSubEntMarker = lBaseSubEntMarker;
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }
 
@@ -32,7 +33,7 @@ Adesk::Boolean AcGiWorldGeometry::polygon(Adesk::UInt32 nbPoints, const AcGePoin
     Primitive p = traced(Primitive::kPolygon);
     if (pVertexList) p.points.assign(pVertexList, pVertexList + nbPoints);
     p.fillType = m_traits.fillType();
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }
 
@@ -42,7 +43,7 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
     Primitive p = traced(Primitive::kCircularArc);
     p.points = {start, point, end};
     p.arcType = arcType;
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }
 
@@ -54,7 +55,7 @@ Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radiu
     p.fillType = m_traits.fillType();
     p.hasNormal = true;
     p.normal = normal;
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }
 
@@ -71,7 +72,7 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
     p.widthFactor = width;
     p.oblique = oblique;
     p.text = pMsg ? pMsg : L"";
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }
 
@@ -111,6 +112,6 @@ Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32
     p.hasNormal = true;
     p.normal = lwBuf.normal();
     p.fillType = m_traits.fillType();
-    m_primitives.push_back(p);
+    m_primitives.push_back(std::move(p));
     return false;
 }

@@ -97,11 +97,15 @@ void CApertureIndex::Build(AcDbDatabase* db)
     }
 }
 
-std::vector<AcDbObjectId> CApertureIndex::Candidates(AcDbDatabase* db, const AcGePoint3d& point, double radius)
+std::vector<AcDbObjectId> CApertureIndex::Candidates(AcDbDatabase* db, const AcGePoint3d& point,
+                                                     double radius)
 {
     if (db != m_db || !db || db->changeStamp() != m_stamp || m_builds == 0) Build(db);
     const auto near = [&](const SBox& b)
-    { return point.x >= b.x0 - radius && point.x <= b.x1 + radius && point.y >= b.y0 - radius && point.y <= b.y1 + radius; };
+    {
+        return point.x >= b.x0 - radius && point.x <= b.x1 + radius && point.y >= b.y0 - radius &&
+               point.y <= b.y1 + radius;
+    };
     std::vector<uint32_t> places = m_always;
     // Down the levels from the top: the nodes near the point, then their entries.
     std::vector<size_t> nodes;
@@ -116,8 +120,8 @@ std::vector<AcDbObjectId> CApertureIndex::Candidates(AcDbDatabase* db, const AcG
         std::vector<size_t> next;
         for (size_t n : nodes)
             if (near(level[n]))
-                for (size_t c = n * kFanout; c < std::min(n * kFanout + kFanout, k ? m_levels[k - 1].size() : m_boxes.size());
-                     ++c)
+                for (size_t c = n * kFanout;
+                     c < std::min(n * kFanout + kFanout, k ? m_levels[k - 1].size() : m_boxes.size()); ++c)
                     next.push_back(c);
         nodes = std::move(next);
     }
