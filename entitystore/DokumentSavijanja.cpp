@@ -92,6 +92,21 @@ SDokumentSavijanja SDokumentSavijanja::Procitaj(const AcDbDatabase* db, uint64_t
     return podaci;
 }
 
+uint64_t SDokumentSavijanja::Pecat(const AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return 0;
+    {
+        std::lock_guard zakljucan(gZakljucan);
+        auto it = gProcitano.find(db);
+        if (it != gProcitano.end() && it->second.pecat && it->second.crtez == db->changeStamp())
+            return it->second.pecat;
+    }
+    uint64_t pecat = 0;
+    Procitaj(db, &pecat);
+    return pecat;
+}
+
 const CPropis& SDokumentSavijanja::Propis() const
 {
     return propis ? *propis : CPropis::Ugradjeni();

@@ -23,6 +23,8 @@ struct SDokumentSavijanja
     // The same for a drawing (the working one for null), with the stamp of what was read: a
     // new stamp for each new reading, 0 for one that is not kept.
     static SDokumentSavijanja Procitaj(const AcDbDatabase* db, uint64_t* pecat = nullptr);
+    // Only the stamp of what Procitaj(db) gives now.
+    static uint64_t Pecat(const AcDbDatabase* db);
 
     const CPropis& Propis() const;
     // The position's own shaping item, else its grade's and item's in the standard (grade 0 and

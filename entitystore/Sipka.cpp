@@ -104,7 +104,7 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
     const APozicijaSipke* pozicija = Pozicija();
     uint64_t pravila = 0;
     if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
-        SDokumentSavijanja::Procitaj(pozicija->database(), &pravila);
+        pravila = SDokumentSavijanja::Pecat(pozicija->database());
     SNacrtana& n = m_nacrtana.m;
     if (pravila)
     {
