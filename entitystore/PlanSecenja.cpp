@@ -746,7 +746,7 @@ private:
         int n = 0;
         std::vector<double> zauzeto = std::vector<double>(1);
         std::vector<int> nivoi = {0, 1};
-        std::vector<double> drvo = std::vector<double>(2, Nema());
+        std::vector<double> drvo = std::vector<double>(1, Nema());
     };
 
     static double Nema() { return -std::numeric_limits<double>::infinity(); }
@@ -793,15 +793,24 @@ private:
     }
     static void Postavi(SVrstaTraka& t, int i, double v)
     {
+        double staro = t.drvo[i];
         t.drvo[i] = v;
+        // Up while the node's largest changes: a value risen above it becomes it, one fallen
+        // below it leaves it unless it was the largest.
         for (size_t d = 1; d + 1 < t.nivoi.size(); ++d)
         {
             const int prvo = t.nivoi[d - 1] + (i / kSirina) * kSirina;
-            const double najveci = *std::max_element(t.drvo.begin() + prvo, t.drvo.begin() + prvo + kSirina);
             i /= kSirina;
             double& cvor = t.drvo[t.nivoi[d] + i];
-            if (najveci == cvor) break;
-            cvor = najveci;
+            double najveci = v;
+            if (!(v > cvor))
+            {
+                if (staro < cvor || v == cvor) break;
+                najveci = *std::max_element(t.drvo.begin() + prvo, t.drvo.begin() + prvo + kSirina);
+                if (najveci == cvor) break;
+            }
+            staro = cvor;
+            cvor = v = najveci;
         }
     }
 

@@ -260,22 +260,25 @@ TEST_F(PlanSecenjaTest, SharingScopesAndOnePosition)
 
 // Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00, sharing in the
 // formwork: the ordinals need 3 stock sheets, the order 3, 2, 4, 1 two; an order that cannot
-// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals.
+// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals. The
+// first move tried (the first position after the second) lays the first's piece on the second's
+// sheet, which leaves that order at three sheets.
 TEST_F(PlanSecenjaTest, ArrangementSearch)
 {
     struct Slucaj
     {
         const char* ime;
         std::vector<int> redniBrojevi;
-        std::vector<double> duzine;
+        std::vector<std::vector<double>> duzine;
         int tekuci, najbolji;
         std::vector<int> raspored;
     };
     const Slucaj slucajevi[] = {
-        {"fewer sheets", {1, 2, 3, 4}, {2.5, 3.0, 3.5, 3.0}, 3, 2, {2, 1, 3, 0}},
-        {"list not in ordinal order", {3, 1, 4, 2}, {3.5, 2.5, 3.0, 3.0}, 3, 2, {0, 3, 2, 1}},
-        {"a tie keeps the order", {1, 2}, {3.0, 3.0}, 1, 1, {0, 1}},
-        {"no pieces", {5, 4}, {0, 0}, 0, 0, {1, 0}},
+        {"fewer sheets", {1, 2, 3, 4}, {{2.5}, {3.0}, {3.5}, {3.0}}, 3, 2, {2, 1, 3, 0}},
+        {"list not in ordinal order", {3, 1, 4, 2}, {{3.5}, {2.5}, {3.0}, {3.0}}, 3, 2, {0, 3, 2, 1}},
+        {"a tie keeps the order", {1, 2}, {{3.0}, {3.0}}, 1, 1, {0, 1}},
+        {"no pieces", {5, 4}, {{}, {}}, 0, 0, {1, 0}},
+        {"the first move", {1, 2, 3, 4}, {{3.0}, {2.0}, {4.0}, {2.5, 0.5}}, 3, 2, {1, 2, 0, 3}},
     };
     for (const Slucaj& s : slucajevi)
     {
@@ -284,7 +287,10 @@ TEST_F(PlanSecenjaTest, ArrangementSearch)
         for (size_t i = 0; i < s.redniBrojevi.size(); ++i)
         {
             const CId p = Pozicija(s.redniBrojevi[i], oplata);
-            if (s.duzine[i] > 0) Mreza({Tabla(2.15, s.duzine[i])}, p);
+            std::vector<CTabla> table;
+            for (double l : s.duzine[i])
+                table.push_back(Tabla(2.15, l, 0, 10 * (double)table.size()));
+            if (!table.empty()) Mreza(table, p);
         }
         const CPlanSecenja plan = Plan(0, oplata);
         EXPECT_EQ(s.tekuci, plan.DajBrojTabliTekuciRaspored());
