@@ -243,6 +243,12 @@ def dxf_memory(r):
             f"{x(max(per_bar) / 3)} of 3 KiB, {verdict(max(per_bar) <= 3)}")
 
 
+def drawing_heap(r):
+    per_bar = r.counter("Otvaranje", "heap_per_bar") / 1024
+    return ("at most 1.5 KiB a bar while open", f"{per_bar:.2f} KiB a bar",
+            f"{x(per_bar / 1.5)} of 1.5 KiB, {verdict(per_bar <= 1.5)}")
+
+
 def startup(r):
     name = "BM_HostStartUpOverBareLoad"
     ratio = r.counter(name, "ratio")
@@ -502,6 +508,18 @@ ROWS = [
         "Open of that saved drawing, 10 000 bars with their proxy graphics, from its text in memory",
         joined(figures([("open", "Otvaranje")]),
                note(lambda r: f"{r.counter('Otvaranje', 'bytes') / 1e6:.1f} MB of DXF"))),
+    Row("drawing-open-bound", Run(E, "^Otvaranje(Granica)?$"),
+        "Open of that drawing of 10 000 bars of the product with their graphics, beside its parse bound",
+        peer(["Otvaranje"], ["OtvaranjeGranica"],
+             "copying the text and parsing every code and number in place (`OtvaranjeGranica`)", aim=1.5,
+             word="bound")),
+    Row("drawing-save-bound", Run(E, "^Snimanje(SaGrafikom|Granica)$"),
+        "Save of that drawing with its graphics, beside its format bound",
+        peer(["SnimanjeSaGrafikom"], ["SnimanjeGranica"],
+             "formatting the same groups' values into a text (`SnimanjeGranica`)", aim=1.2, word="bound")),
+    Row("drawing-open-heap", Run(E, "^Otvaranje$"),
+        "Heap of that drawing open, 10 000 bars of the product with their graphics (`heap_per_bar`)",
+        drawing_heap),
     Row("erase-dimensions", Run(E, "^BrisanjeSipki"), "Erase of 1 000 / 10 000 bars, each with a dimension", erase),
     Row("bar-division", division, "Division of a bar for splicing, 4 → 1 024 pieces",
         growth([("PodelaSipke/4", "PodelaSipke/1024", 4, 1024)], "n")),
