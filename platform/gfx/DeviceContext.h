@@ -49,6 +49,9 @@ struct SDeviceCaps
     // The corner of the printable area on the page.
     int offsetX = 0;
     int offsetY = 0;
+    // The whole page; 0: the printable area is the page.
+    int physicalWidth = 0;
+    int physicalHeight = 0;
 };
 
 class CDeviceContext

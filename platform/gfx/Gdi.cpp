@@ -416,6 +416,13 @@ int GetDeviceCaps(HDC dc, int index)
                        return device.offsetX;
                    case PHYSICALOFFSETY:
                        return device.offsetY;
+                   // A printer's whole page; a screen has none.
+                   case PHYSICALWIDTH:
+                       if (device.technology != DT_RASPRINTER) return 0;
+                       return device.physicalWidth ? device.physicalWidth : device.width;
+                   case PHYSICALHEIGHT:
+                       if (device.technology != DT_RASPRINTER) return 0;
+                       return device.physicalHeight ? device.physicalHeight : device.height;
                    case HORZSIZE:
                        return (int)std::lround(device.width * 25.4 / device.logPixels);
                    case VERTSIZE:

@@ -5,6 +5,7 @@
 #include "ui/System.h"
 #include "ui/Window.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -325,6 +326,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_PAINT:
         OnPaint();
         return TRUE;
+    case WM_VSCROLL:
+        OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle((HWND)lParam));
+        return TRUE;
     case WM_ERASEBKGND:
     {
         CDC dc;
@@ -502,6 +506,43 @@ void CWnd::OnCaptureChanged(CWnd*)
 void CWnd::OnPaint()
 {
     Default();
+}
+
+void CWnd::OnVScroll(UINT, UINT, CWnd*)
+{
+    Default();
+}
+
+void CWnd::SetScrollRange(int bar, int minimum, int maximum, BOOL redraw)
+{
+    if (bar != SB_HORZ && bar != SB_VERT) return;
+    SScrollBar& b = m_scrollBars[bar];
+    b.minimum = minimum;
+    b.maximum = std::max(minimum, maximum);
+    b.position = std::clamp(b.position, b.minimum, b.maximum);
+    if (redraw && m_hWnd) Invalidate(FALSE);
+}
+
+void CWnd::GetScrollRange(int bar, int* minimum, int* maximum) const
+{
+    const SScrollBar b = bar == SB_HORZ || bar == SB_VERT ? m_scrollBars[bar] : SScrollBar{};
+    if (minimum) *minimum = b.minimum;
+    if (maximum) *maximum = b.maximum;
+}
+
+int CWnd::SetScrollPos(int bar, int position, BOOL redraw)
+{
+    if (bar != SB_HORZ && bar != SB_VERT) return 0;
+    SScrollBar& b = m_scrollBars[bar];
+    const int previous = b.position;
+    b.position = std::clamp(position, b.minimum, b.maximum);
+    if (redraw && m_hWnd) Invalidate(FALSE);
+    return previous;
+}
+
+int CWnd::GetScrollPos(int bar) const
+{
+    return bar == SB_HORZ || bar == SB_VERT ? m_scrollBars[bar].position : 0;
 }
 
 BOOL CWnd::OnEraseBkgnd(CDC*)
