@@ -1,6 +1,7 @@
-// Threads of the class library: a CWinThread runs its own message loop on a thread of its own;
-// its main window is the window of that loop. A thread that deletes itself when it ends
-// (m_bAutoDelete) leaves its handle open: whoever stops it waits on the handle and closes it.
+// Threads of the class library: a CWinThread runs its own message loop on a thread of its own
+// (the windows it makes are served by that loop, ui::BeginThreadQueue); its main window is the
+// window of that loop. A thread that deletes itself when it ends (m_bAutoDelete) leaves its
+// handle open: whoever stops it waits on the handle and closes it.
 #pragma once
 
 #include "classlib/CObject.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     static DWORD CALLBACK Start(void* param);
+
+    HANDLE m_hCreated = nullptr;
 };
 
 // A new thread object of the run-time class (a class declared DECLARE_DYNCREATE derived from

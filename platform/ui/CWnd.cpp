@@ -6,8 +6,12 @@
 #include "ui/Window.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -661,4 +665,14 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
 {
     m_hFont = font ? font->m_hObject : nullptr;
     if (m_hWnd) ::SendMessageW(m_hWnd, WM_SETFONT, (WPARAM)m_hFont, redraw);
+}
+
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
+    static std::mutex mutex;
+    static std::set<std::wstring> names;
+    wchar_t name[96];
+    swprintf(name, 96, L"Afx:%x:%p:%p:%p", classStyle, (void*)cursor, (void*)background, (void*)icon);
+    std::lock_guard lock(mutex);
+    return names.insert(name).first->c_str();
 }

@@ -8,6 +8,7 @@
 #include "classlib/CString.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
+#include "gfx/Icon.h"
 #include "ui/Paint.h"
 #include "ui/Timers.h"
 #include "ui/WindowProc.h"
@@ -202,6 +203,15 @@ private:
         int minimum = 0, maximum = 0, position = 0;
     } m_scrollBars[2];
 };
+
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+
+// A window class name for the class style, cursor, background and icon; the same name for the
+// same values. The classes are names only: windows of them take DefWindowProcW.
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                            HICON icon = nullptr);
 
 // The class library's window procedure: the attached object's WindowProc.
 LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

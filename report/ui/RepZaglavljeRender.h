@@ -106,7 +106,28 @@ protected:
     void PreSubclassWindow() override;
 
 private:
+    // The container's callback: it embeds nothing.
+    class XRichEditOleCallback : public IRichEditOleCallback
+    {
+    public:
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override { return 1; }
+        ULONG Release() override { return 1; }
+        HRESULT GetNewStorage(void** storage) override;
+        HRESULT GetInPlaceContext(void**, void**, void*) override { return E_NOTIMPL; }
+        HRESULT ShowContainerUI(BOOL) override { return E_NOTIMPL; }
+        HRESULT QueryInsertObject(void*, void*, LONG) override { return S_OK; }
+        HRESULT DeleteObject(void*) override { return S_OK; }
+        HRESULT QueryAcceptData(void*, void*, DWORD, BOOL, void*) override { return E_NOTIMPL; }
+        HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+        HRESULT GetClipboardData(CHARRANGE*, DWORD, void**) override { return E_NOTIMPL; }
+        HRESULT GetDragDropEffect(BOOL, DWORD, DWORD*) override { return S_OK; }
+        HRESULT GetContextMenu(WORD, void*, CHARRANGE*, void**) override { return E_NOTIMPL; }
+    };
+
     void InstallOleCallback();
+
+    XRichEditOleCallback m_xRichEditOleCallback;
 };
 
 // The hidden main window of the render thread, owner of its rich-edit control.
@@ -118,8 +139,11 @@ public:
     CRichEditCtrlForZaglavljeRender& GetRichEdit() { return m_richEdit; }
 
 protected:
+    // WM_USER + 1 (wParam the report settings, lParam the render context) draws the header.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnCreate(LPCREATESTRUCT cs) override;
+    // Ends the thread's loop; the object deletes itself.
+    void OnNcDestroy() override;
     void PostNcDestroy() override;
 
 private:
@@ -137,20 +161,23 @@ public:
     CRepZaglavljeRenderThread();
     ~CRepZaglavljeRenderThread() override;
 
+    // Makes the hidden main window, then sets the ready event.
     BOOL InitInstance() override;
-    int Run() override;
-    // Set once the hidden window exists.
+    // Set once the hidden window exists (or could not be made).
     HANDLE GetReadyEvent() const { return m_hReady; }
     // Draws the settings' header through the context on this thread; the caller waits.
     void RenderHeader(CReportSettings* settings, CRepZaglavljeRenderContext* context);
 
-    // A new thread, returned once its window exists; null when it cannot start.
+    // A new thread, begun through its run-time class and returned once its window exists (after
+    // the ready event); null when it cannot start.
     static CRepZaglavljeRenderThread* Start();
-    // Closes the thread's window and waits for the thread's end; the thread object is gone then.
+    // Takes the thread's handle, sends WM_CLOSE to its window and waits for the thread's end;
+    // the thread object is gone then.
     void Stop();
 
 private:
     HANDLE m_hReady = nullptr;
+    bool m_bFailed = false;
 };
 
 // The six field codes of header cells and their translated descriptions, in order.
