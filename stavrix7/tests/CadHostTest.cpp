@@ -308,6 +308,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The report window's picture.
     expectedFiles.push_back("demo-report.png");
+    // The report printed by the window's print command.
+    expectedFiles.push_back("demo-report.pdf");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
