@@ -1,5 +1,5 @@
 // The host program's script: lines read into the input queue, split into words, and the answers
-// to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
+// to message boxes, popup menus, file dialogs, colour dialogs, colour-index dialogs and print dialogs taken
 // from the front of the queue; the answers to command-line prompts; each line also as the answer
 // of a dialog with an edit control that ticks a timer and a grid; entity picks, selections and a jig's
 // drag and its angle and distance requests; a distance request and a single pick; each line as
@@ -19,6 +19,7 @@
 #include "uicontrols/grid/GridCtrl.h"
 #include "ui/Timers.h"
 #include "ui/Menu.h"
+#include "ui/Print.h"
 
 #include <cmath>
 #include <cstdint>
@@ -105,7 +106,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
             "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
             "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
-            "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right ctrl\n"
+            "rgb cancel\ncolor 7\ncolor cancel\nprinter \"r.pdf\"\nprinter \"r.pdf\" 6,0,1.5,2\n"
+            "printer none\nprinter cancel\nprinter \"r.pdf\" 1,2\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right "
+            "ctrl\n"
             "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
             "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
             "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
@@ -194,6 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 fuzz::Check(colourIndex == -5, "a cancelled colour index changed");
         }
+        fresh();
+        ui::SPrinterProfile printer;
+        if (driver.OnPrintDialog(printer))
+            fuzz::Check(!left() && (!printer.connected || !printer.path.empty()) && printer.top >= 0 &&
+                            printer.bottom >= 0 && printer.left >= 0 && printer.right >= 0,
+                        "a printer without a file or with a negative strip, or its line left");
         // A prompt always takes its line: answered, or invalid and then cancelled by the end.
         for (int request = 0; request < 5; ++request)
         {

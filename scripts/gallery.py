@@ -51,6 +51,9 @@ def written_file(line):
         if name.lower().endswith(".png"):
             return ("plot", name)
         return ("pdf", name) if name.lower().endswith(".pdf") else None
+    if word == "printer":
+        name = file_word(rest) or ""
+        return ("pdf", name) if name.lower().endswith(".pdf") else None
     if word == "png":
         parts = rest.split(None, 1)
         name = file_word(parts[1]) if len(parts) > 1 else None

@@ -15,3 +15,13 @@ public:
 private:
     time_t m_time = 0;
 };
+
+typedef long long __time64_t;
+
+// Seconds since 1970, also stored where the pointer points (when given).
+inline __time64_t _time64(__time64_t* time)
+{
+    const __time64_t now = (__time64_t)std::time(nullptr);
+    if (time) *time = now;
+    return now;
+}

@@ -78,6 +78,38 @@ public:
     // The mapping mode of both handles; conversions ask the attribute handle.
     int SetMapMode(int mode) { return Both(::SetMapMode, mode); }
     int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
+    // The page mapping of both handles; the previous values of the attribute handle.
+    CPoint SetViewportOrg(int x, int y) { return BothMapping<POINT, CPoint>(::SetViewportOrgEx, x, y); }
+    CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
+    CPoint SetWindowOrg(int x, int y) { return BothMapping<POINT, CPoint>(::SetWindowOrgEx, x, y); }
+    CSize SetWindowExt(int cx, int cy) { return BothMapping<SIZE, CSize>(::SetWindowExtEx, cx, cy); }
+    CSize SetWindowExt(SIZE s) { return SetWindowExt(s.cx, s.cy); }
+    CSize SetViewportExt(int cx, int cy) { return BothMapping<SIZE, CSize>(::SetViewportExtEx, cx, cy); }
+    CSize SetViewportExt(SIZE s) { return SetViewportExt(s.cx, s.cy); }
+    CPoint GetViewportOrg() const
+    {
+        POINT p{0, 0};
+        ::GetViewportOrgEx(m_hAttribDC, &p);
+        return CPoint(p.x, p.y);
+    }
+    CPoint GetWindowOrg() const
+    {
+        POINT p{0, 0};
+        ::GetWindowOrgEx(m_hAttribDC, &p);
+        return CPoint(p.x, p.y);
+    }
+    CSize GetWindowExt() const
+    {
+        SIZE s{0, 0};
+        ::GetWindowExtEx(m_hAttribDC, &s);
+        return CSize(s.cx, s.cy);
+    }
+    CSize GetViewportExt() const
+    {
+        SIZE s{0, 0};
+        ::GetViewportExtEx(m_hAttribDC, &s);
+        return CSize(s.cx, s.cy);
+    }
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hAttribDC, points, count); }
     void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(m_hAttribDC, points, count); }
     // Sizes convert as lengths: never negative.
@@ -219,6 +251,13 @@ private:
         R previous = set(m_hDC, value);
         if (m_hAttribDC && m_hAttribDC != m_hDC) previous = set(m_hAttribDC, value);
         return previous;
+    }
+    template <class T, class R> R BothMapping(BOOL (*set)(HDC, int, int, T*), int x, int y)
+    {
+        T previous{};
+        set(m_hDC, x, y, &previous);
+        if (m_hAttribDC && m_hAttribDC != m_hDC) set(m_hAttribDC, x, y, &previous);
+        return R(previous);
     }
     void ConvertSize(SIZE* size, BOOL (*convert)(HDC, POINT*, int)) const
     {

@@ -85,13 +85,17 @@ struct CDeviceContext::SSaved
     int graphicsMode;
     XFORM xform;
     int mapMode;
+    POINT windowOrg, viewportOrg;
+    SIZE windowExt, viewportExt;
 };
 
 int CDeviceContext::Save()
 {
-    m_saved.push_back(SSaved{m_pen, m_brush, m_font, m_penObject, m_brushObject, m_bkMode, m_bkColour,
-                             m_textColour, m_rop2, m_fillMode, m_arcDirection, m_stretchMode, m_textAlign,
-                             m_position, m_clip, m_graphicsMode, m_xform, m_mapMode});
+    m_saved.push_back(SSaved{m_pen,          m_brush,       m_font,       m_penObject, m_brushObject,
+                             m_bkMode,       m_bkColour,    m_textColour, m_rop2,      m_fillMode,
+                             m_arcDirection, m_stretchMode, m_textAlign,  m_position,  m_clip,
+                             m_graphicsMode, m_xform,       m_mapMode,    m_windowOrg, m_viewportOrg,
+                             m_windowExt,    m_viewportExt});
     return (int)m_saved.size();
 }
 
@@ -113,6 +117,8 @@ bool CDeviceContext::Restore(int level)
     m_clip = s.clip;
     m_effectiveClip.reset();
     m_graphicsMode = s.graphicsMode, m_xform = s.xform, m_mapMode = s.mapMode;
+    m_windowOrg = s.windowOrg, m_viewportOrg = s.viewportOrg;
+    m_windowExt = s.windowExt, m_viewportExt = s.viewportExt;
     m_saved.resize((size_t)index);
     return true;
 }
@@ -191,7 +197,14 @@ HGDIOBJ CDeviceContext::Current(UINT type) const
 
 const SPen& CDeviceContext::Pen() const
 {
-    return m_penObject ? std::get<SPen>(m_penObject->data) : kNullPen;
+    const SPen& pen = m_penObject ? std::get<SPen>(m_penObject->data) : kNullPen;
+    if (m_mapMode != MM_ANISOTROPIC || !pen.geometric || !m_windowExt.cx || !m_windowExt.cy) return pen;
+    // A wide pen's width is in logical units.
+    const double scale = std::sqrt(std::fabs((double)m_viewportExt.cx / m_windowExt.cx *
+                                             ((double)m_viewportExt.cy / m_windowExt.cy)));
+    m_scaledPen = pen;
+    m_scaledPen.width = std::max(1, (int)std::lround(pen.width * scale));
+    return m_scaledPen;
 }
 
 const SBrush& CDeviceContext::Brush() const
@@ -346,17 +359,30 @@ void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool re
 class CDeviceContext::CPlainCoordinates
 {
 public:
-    explicit CPlainCoordinates(CDeviceContext& dc) : m_dc(dc), m_mode(dc.m_graphicsMode)
+    explicit CPlainCoordinates(CDeviceContext& dc)
+        : m_dc(dc), m_mode(dc.m_graphicsMode), m_mapMode(dc.m_mapMode), m_windowOrg(dc.m_windowOrg),
+          m_viewportOrg(dc.m_viewportOrg)
     {
         dc.m_graphicsMode = GM_COMPATIBLE;
+        dc.m_mapMode = MM_TEXT;
+        dc.m_windowOrg = dc.m_viewportOrg = POINT{0, 0};
     }
-    ~CPlainCoordinates() { m_dc.m_graphicsMode = m_mode; }
+    ~CPlainCoordinates()
+    {
+        m_dc.m_graphicsMode = m_mode;
+        m_dc.m_mapMode = m_mapMode;
+        m_dc.m_windowOrg = m_windowOrg;
+        m_dc.m_viewportOrg = m_viewportOrg;
+    }
     CPlainCoordinates(const CPlainCoordinates&) = delete;
     CPlainCoordinates& operator=(const CPlainCoordinates&) = delete;
 
 private:
     CDeviceContext& m_dc;
     int m_mode;
+    int m_mapMode;
+    POINT m_windowOrg;
+    POINT m_viewportOrg;
 };
 
 POINT CDeviceContext::Device(POINT p) const
@@ -385,7 +411,8 @@ bool CDeviceContext::DeviceRect(RECT& rect) const
 
 bool CDeviceContext::Rotated() const
 {
-    return HasTransform() && (m_xform.eM12 != 0 || m_xform.eM21 != 0);
+    const XFORM m = Transform();
+    return HasTransform() && (m.eM12 != 0 || m.eM21 != 0);
 }
 
 std::vector<POINT> CDeviceContext::EllipsePoints(const RECT& box, double start, double sweep) const
@@ -867,22 +894,36 @@ bool CDeviceContext::BlitSurface(const RECT& target, const CSurface& from, const
     return true;
 }
 
+XFORM CDeviceContext::Transform() const
+{
+    XFORM world{1, 0, 0, 1, 0, 0};
+    if (m_graphicsMode == GM_ADVANCED) world = m_xform;
+    double sx = 1, sy = 1;
+    if (m_mapMode == MM_ANISOTROPIC && m_windowExt.cx && m_windowExt.cy)
+    {
+        sx = (double)m_viewportExt.cx / m_windowExt.cx;
+        sy = (double)m_viewportExt.cy / m_windowExt.cy;
+    }
+    const XFORM page{(float)sx,
+                     0,
+                     0,
+                     (float)sy,
+                     (float)(m_viewportOrg.x - m_windowOrg.x * sx),
+                     (float)(m_viewportOrg.y - m_windowOrg.y * sy)};
+    return gfx::Combine(world, page);
+}
+
 bool CDeviceContext::HasTransform() const
 {
-    const XFORM& m = m_xform;
-    return m_graphicsMode == GM_ADVANCED &&
-           (m.eM11 != 1 || m.eM12 != 0 || m.eM21 != 0 || m.eM22 != 1 || m.eDx != 0 || m.eDy != 0);
+    const XFORM m = Transform();
+    return m.eM11 != 1 || m.eM12 != 0 || m.eM21 != 0 || m.eM22 != 1 || m.eDx != 0 || m.eDy != 0;
 }
 
 void CDeviceContext::ToDevice(double x, double y, double& dx, double& dy) const
 {
-    if (m_graphicsMode != GM_ADVANCED)
-    {
-        dx = x, dy = y;
-        return;
-    }
-    dx = x * m_xform.eM11 + y * m_xform.eM21 + m_xform.eDx;
-    dy = x * m_xform.eM12 + y * m_xform.eM22 + m_xform.eDy;
+    const XFORM m = Transform();
+    dx = x * m.eM11 + y * m.eM21 + m.eDx;
+    dy = x * m.eM12 + y * m.eM22 + m.eDy;
 }
 
 bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* text, int count,
@@ -890,10 +931,17 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
 {
     if (m_textAlign & TA_UPDATECP) x = m_position.x, y = m_position.y;
     const RECT bounds = Bounds();
+    // The rectangle on the device (a turning transform keeps it as given).
+    RECT deviceRect{};
+    if (rect)
+    {
+        deviceRect = Normalized(rect->left, rect->top, rect->right, rect->bottom);
+        DeviceRect(deviceRect);
+    }
     if (rect && (options & ETO_OPAQUE))
     {
         CCoverageMask mask;
-        AddRectangle(mask, Normalized(rect->left, rect->top, rect->right, rect->bottom), bounds);
+        AddRectangle(mask, deviceRect, bounds);
         CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
     }
     STextRun run;
@@ -927,8 +975,7 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
                    std::max(box.right, corners[i].x), std::max(box.bottom, corners[i].y)};
     }
     RECT limit = bounds;
-    if (rect && (options & ETO_CLIPPED))
-        limit = Intersection(limit, Normalized(rect->left, rect->top, rect->right, rect->bottom));
+    if (rect && (options & ETO_CLIPPED)) limit = Intersection(limit, deviceRect);
     if (m_bkMode == OPAQUE)
     {
         CCoverageMask mask;
@@ -943,11 +990,11 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
     // The glyphs and lines of the text, in cairo's current source.
     auto draw = [&](cairo_t* cr)
     {
-        if (m_graphicsMode == GM_ADVANCED)
+        if (HasTransform())
         {
+            const XFORM m = Transform();
             cairo_matrix_t world;
-            cairo_matrix_init(&world, m_xform.eM11, m_xform.eM12, m_xform.eM21, m_xform.eM22, m_xform.eDx,
-                              m_xform.eDy);
+            cairo_matrix_init(&world, m.eM11, m.eM12, m.eM21, m.eM22, m.eDx, m.eDy);
             cairo_transform(cr, &world);
         }
         cairo_translate(cr, x, y);

@@ -49,6 +49,9 @@ struct SDeviceCaps
     // The corner of the printable area on the page.
     int offsetX = 0;
     int offsetY = 0;
+    // The whole page; 0: the printable area is the page.
+    int physicalWidth = 0;
+    int physicalHeight = 0;
 };
 
 class CDeviceContext
@@ -118,11 +121,19 @@ public:
     int m_graphicsMode = GM_COMPATIBLE;
     XFORM m_xform{1, 0, 0, 1, 0, 0};
     int m_mapMode = MM_TEXT;
+    // The page mapping: origins in every mode, extents under MM_ANISOTROPIC only.
+    POINT m_windowOrg{0, 0};
+    POINT m_viewportOrg{0, 0};
+    SIZE m_windowExt{1, 1};
+    SIZE m_viewportExt{1, 1};
+    // The world transform followed by the page mapping.
+    XFORM Transform() const;
     bool HasTransform() const;
     // A logical point on the device.
     void ToDevice(double x, double y, double& dx, double& dy) const;
 
-    // The selected pen and brush (null ones when none is).
+    // The selected pen and brush (null ones when none is); under MM_ANISOTROPIC a wide pen
+    // comes scaled by the mapping.
     const SPen& Pen() const;
     const SBrush& Brush() const;
 
@@ -136,6 +147,7 @@ public:
 
     // A recording device context turns its output calls into records and draws nothing.
     std::unique_ptr<CEmfRecorder> m_recorder;
+    mutable SPen m_scaledPen;
     std::vector<SPlayback> m_playbacks;
     std::optional<SDeviceCaps> m_caps;
     // The document of a printer device context.

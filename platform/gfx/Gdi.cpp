@@ -416,6 +416,13 @@ int GetDeviceCaps(HDC dc, int index)
                        return device.offsetX;
                    case PHYSICALOFFSETY:
                        return device.offsetY;
+                   // A printer's whole page; a screen has none.
+                   case PHYSICALWIDTH:
+                       if (device.technology != DT_RASPRINTER) return 0;
+                       return device.physicalWidth ? device.physicalWidth : device.width;
+                   case PHYSICALHEIGHT:
+                       if (device.technology != DT_RASPRINTER) return 0;
+                       return device.physicalHeight ? device.physicalHeight : device.height;
                    case HORZSIZE:
                        return (int)std::lround(device.width * 25.4 / device.logPixels);
                    case VERTSIZE:
@@ -1190,7 +1197,10 @@ int SetGraphicsMode(HDC dc, int mode)
                   [&](CDeviceContext& d)
                   {
                       // Leaving the advanced mode needs the identity transform.
-                      if (mode == GM_COMPATIBLE && d.HasTransform()) return 0;
+                      const XFORM& m = d.m_xform;
+                      if (mode == GM_COMPATIBLE && (m.eM11 != 1 || m.eM12 != 0 || m.eM21 != 0 ||
+                                                    m.eM22 != 1 || m.eDx != 0 || m.eDy != 0))
+                          return 0;
                       const int old = d.m_graphicsMode;
                       d.m_graphicsMode = mode;
                       return old;
@@ -1280,12 +1290,14 @@ BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode)
 
 int SetMapMode(HDC dc, int mode)
 {
-    if (mode != MM_TEXT && mode != MM_HIMETRIC) return 0;
+    if (mode != MM_TEXT && mode != MM_HIMETRIC && mode != MM_ANISOTROPIC) return 0;
     return WithDc(dc, 0,
                   [&](CDeviceContext& d)
                   {
                       const int old = d.m_mapMode;
                       d.m_mapMode = mode;
+                      // The fixed modes have their own extents; the anisotropic one keeps them.
+                      if (mode != MM_ANISOTROPIC) d.m_windowExt = d.m_viewportExt = SIZE{1, 1};
                       if (d.m_recorder) d.m_recorder->Value(EMR_SETMAPMODE, (DWORD)mode);
                       return old;
                   });
@@ -1294,6 +1306,83 @@ int SetMapMode(HDC dc, int mode)
 int GetMapMode(HDC dc)
 {
     return WithDc(dc, 0, [](CDeviceContext& d) { return d.m_mapMode; });
+}
+
+namespace
+{
+// Sets one member of the page mapping and gives the old value.
+bool Zero(const POINT&)
+{
+    return false;
+}
+bool Zero(const SIZE& s)
+{
+    return s.cx == 0 || s.cy == 0;
+}
+
+template <class T> BOOL SetMapping(HDC dc, T CDeviceContext::*member, T value, T* old, bool extent)
+{
+    if (Zero(value)) return FALSE;
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (old) *old = d.*member;
+                      // Extents are fixed outside the anisotropic mode.
+                      if (!extent || d.m_mapMode == MM_ANISOTROPIC) d.*member = value;
+                      return TRUE;
+                  });
+}
+
+template <class T> BOOL GetMapping(HDC dc, T CDeviceContext::*member, T* value)
+{
+    if (!value) return FALSE;
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      *value = d.*member;
+                      return TRUE;
+                  });
+}
+} // namespace
+
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old)
+{
+    return SetMapping(dc, &CDeviceContext::m_windowOrg, POINT{x, y}, old, false);
+}
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old)
+{
+    return SetMapping(dc, &CDeviceContext::m_viewportOrg, POINT{x, y}, old, false);
+}
+
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* old)
+{
+    return SetMapping(dc, &CDeviceContext::m_windowExt, SIZE{x, y}, old, true);
+}
+
+BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* old)
+{
+    return SetMapping(dc, &CDeviceContext::m_viewportExt, SIZE{x, y}, old, true);
+}
+
+BOOL GetWindowOrgEx(HDC dc, POINT* org)
+{
+    return GetMapping(dc, &CDeviceContext::m_windowOrg, org);
+}
+
+BOOL GetViewportOrgEx(HDC dc, POINT* org)
+{
+    return GetMapping(dc, &CDeviceContext::m_viewportOrg, org);
+}
+
+BOOL GetWindowExtEx(HDC dc, SIZE* ext)
+{
+    return GetMapping(dc, &CDeviceContext::m_windowExt, ext);
+}
+
+BOOL GetViewportExtEx(HDC dc, SIZE* ext)
+{
+    return GetMapping(dc, &CDeviceContext::m_viewportExt, ext);
 }
 
 namespace
@@ -1312,6 +1401,23 @@ BOOL MapPoints(HDC dc, POINT* points, int count, bool toLogical)
         {
             points[i].x = (LONG)std::lround(points[i].x * (toLogical ? x : 1 / x));
             points[i].y = (LONG)std::lround(-points[i].y * (toLogical ? y : 1 / y)); // y grows upwards
+        }
+    }
+    else if (mode == MM_ANISOTROPIC)
+    {
+        POINT wo, vo;
+        SIZE we, ve;
+        GetWindowOrgEx(dc, &wo), GetViewportOrgEx(dc, &vo), GetWindowExtEx(dc, &we),
+            GetViewportExtEx(dc, &ve);
+        for (int i = 0; i < count; ++i)
+        {
+            POINT& p = points[i];
+            if (toLogical)
+                p = POINT{(LONG)std::lround((p.x - vo.x) * (double)we.cx / ve.cx + wo.x),
+                          (LONG)std::lround((p.y - vo.y) * (double)we.cy / ve.cy + wo.y)};
+            else
+                p = POINT{(LONG)std::lround((p.x - wo.x) * (double)ve.cx / we.cx + vo.x),
+                          (LONG)std::lround((p.y - wo.y) * (double)ve.cy / we.cy + vo.y)};
         }
     }
     return TRUE;

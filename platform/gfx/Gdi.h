@@ -242,6 +242,8 @@ typedef uintptr_t ULONG_PTR;
 #define PLANES 14
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
+#define PHYSICALWIDTH 110
+#define PHYSICALHEIGHT 111
 #define PHYSICALOFFSETX 112
 #define PHYSICALOFFSETY 113
 #define DT_RASDISPLAY 1
@@ -259,6 +261,7 @@ typedef uintptr_t ULONG_PTR;
 #define MWT_RIGHTMULTIPLY 3
 #define MM_TEXT 1
 #define MM_HIMETRIC 3
+#define MM_ANISOTROPIC 8
 
 // Device-independent bitmaps.
 #define BI_RGB 0
@@ -502,9 +505,20 @@ BOOL SetWorldTransform(HDC dc, const XFORM* xform);
 BOOL GetWorldTransform(HDC dc, XFORM* xform);
 BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode);
 // Mapping modes: MM_TEXT (pixels) and MM_HIMETRIC (hundredths of a millimetre, y up) for
-// converting; drawing is in pixels.
+// converting, drawing being in pixels; MM_ANISOTROPIC maps logical points by the window and
+// viewport extents and origins, for drawing and converting. Setting MM_TEXT or MM_HIMETRIC makes
+// the extents 1:1; the extents change only under MM_ANISOTROPIC (zero extents are refused). The
+// origins move drawing in every mode but MM_HIMETRIC's conversions.
 int SetMapMode(HDC dc, int mode);
 int GetMapMode(HDC dc);
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old);
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old);
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* old);
+BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* old);
+BOOL GetWindowOrgEx(HDC dc, POINT* org);
+BOOL GetViewportOrgEx(HDC dc, POINT* org);
+BOOL GetWindowExtEx(HDC dc, SIZE* ext);
+BOOL GetViewportExtEx(HDC dc, SIZE* ext);
 BOOL DPtoLP(HDC dc, POINT* points, int count);
 BOOL LPtoDP(HDC dc, POINT* points, int count);
 

@@ -36,9 +36,10 @@ void SetColour(cairo_t* cr, COLORREF colour)
 class CPageDrawer
 {
 public:
-    CPageDrawer(cairo_t* cr, double scale) : m_cr(cr)
+    CPageDrawer(cairo_t* cr, double scale, POINT origin) : m_cr(cr)
     {
         cairo_matrix_init_scale(&m_base, scale, scale);
+        cairo_matrix_translate(&m_base, origin.x, origin.y);
         m_dc = CreateCompatibleDC(nullptr);
         SetGraphicsMode(m_dc, GM_ADVANCED);
     }
@@ -440,13 +441,13 @@ bool CPdfDocument::Start()
     return false;
 }
 
-bool CPdfDocument::AddPage(const std::vector<BYTE>& image)
+bool CPdfDocument::AddPage(const std::vector<BYTE>& image, POINT origin)
 {
     std::string why;
     if (!m_surface || !CheckEmfImage(image.data(), image.size(), why)) return false;
     cairo_t* cr = cairo_create(m_surface);
     {
-        CPageDrawer drawer(cr, 72.0 / m_dpi);
+        CPageDrawer drawer(cr, 72.0 / m_dpi, origin);
         drawer.Draw(image);
     }
     cairo_show_page(cr);

@@ -2,7 +2,7 @@
 // (inside the platform library).
 #pragma once
 
-#include "classlib/Types.h"
+#include "classlib/CPoint.h"
 
 #include <cairo.h>
 
@@ -23,8 +23,9 @@ public:
     // Opens the temporary file; false when it cannot be made.
     bool Start();
     bool Started() const { return m_surface != nullptr; }
-    // Draws the records of a page (a metafile image in device pixels) as one page.
-    bool AddPage(const std::vector<BYTE>& image);
+    // Draws the records of a page (a metafile image in device pixels) as one page, the device
+    // origin at the point of the page.
+    bool AddPage(const std::vector<BYTE>& image, POINT origin = {0, 0});
     // Writes the file in place of the old one.
     bool Finish();
     // Drops the temporary file.

@@ -57,6 +57,23 @@ bool gfx::SetPrinterOffsets(HDC dc, int offsetX, int offsetY)
     return true;
 }
 
+bool gfx::SetPrinterStrips(HDC dc, int top, int bottom, int left, int right)
+{
+    if (top < 0 || bottom < 0 || left < 0 || right < 0) return false;
+    std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(dc);
+    if (!d) return false;
+    std::lock_guard lock(d->Mutex());
+    if (!d->m_printer || !d->m_caps) return false;
+    SDeviceCaps& caps = *d->m_caps;
+    const int width = caps.physicalWidth ? caps.physicalWidth : caps.width;
+    const int height = caps.physicalHeight ? caps.physicalHeight : caps.height;
+    if (left + right >= width || top + bottom >= height) return false;
+    caps = SDeviceCaps{
+        caps.logPixels, width - left - right, height - top - bottom, caps.technology, left, top, width,
+        height};
+    return true;
+}
+
 int StartDocW(HDC dc, const DOCINFOW*)
 {
     return WithPrinter(dc, [](CDeviceContext&, gfx::CPdfDocument& document, auto&)
@@ -82,9 +99,10 @@ int EndPage(HDC dc)
                            if (!document.Started()) return SP_ERROR;
                            std::unique_ptr<gfx::CEmfRecorder> page = std::move(d.m_recorder);
                            NewPage(d);
+                           const POINT origin{d.m_caps->offsetX, d.m_caps->offsetY};
                            // The page's header asks this device context: not while it is locked.
                            lock.unlock();
-                           return document.AddPage(page->Finish()) ? 1 : SP_ERROR;
+                           return document.AddPage(page->Finish(), origin) ? 1 : SP_ERROR;
                        });
 }
 

@@ -40,4 +40,9 @@ HDC CreatePdfPrinterDC(const std::wstring& path, double widthMm, double heightMm
 // The printer profile's unprintable offsets in device pixels (0 by default); false for a device
 // context that is no PDF printer or a negative offset.
 bool SetPrinterOffsets(HDC dc, int offsetX, int offsetY);
+// The printer profile's unprintable strips along the page's edges, in device pixels: the device
+// origin moves to the printable area's corner, HORZRES and VERTRES become its size and the page
+// keeps its whole size (PHYSICALWIDTH, PHYSICALHEIGHT). False for a device context that is no
+// PDF printer, a negative strip or strips that leave nothing printable.
+bool SetPrinterStrips(HDC dc, int top, int bottom, int left, int right);
 } // namespace gfx

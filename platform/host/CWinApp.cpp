@@ -68,3 +68,13 @@ CWinApp* AfxGetApp()
     static CWinApp app;
     return &app;
 }
+
+void CWinApp::UpdatePrinterSelection(BOOL) {}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGW* pd)
+{
+    if (!pd) return FALSE;
+    pd->hDevMode = &ui::ApplicationDevMode();
+    pd->hDevNames = nullptr;
+    return TRUE;
+}

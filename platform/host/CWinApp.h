@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/Types.h"
+#include "ui/Print.h"
 
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     // ui::WaitCursorDepth and ui::WaitCursorCount tell).
     void BeginWaitCursor();
     void EndWaitCursor();
+
+    // The application's printer: its selection is the printer profile's PDF printer, whose mode
+    // (ui::ApplicationDevMode) the print dialogs use.
+    void UpdatePrinterSelection(BOOL noDefault);
+    // The printer's mode in hDevMode (the application's memory, not the caller's to free); FALSE
+    // without a printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGW* pd);
 };
 
 // The host program's application object.

@@ -8,6 +8,7 @@
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
 #include "ui/Mouse.h"
+#include "ui/Print.h"
 #include "ui/Timers.h"
 #include "ui/TestDriver.h"
 #include "ui/TreeView.h"
@@ -757,6 +758,71 @@ bool ScriptDriver::OnColorIndexDialog(int& index, bool allowMetaColor)
         return false;
     }
     index = value;
+    return true;
+}
+namespace
+{
+// A length in millimetres, not negative: digits with at most one decimal point.
+bool Millimetres(const std::wstring& word, double& value)
+{
+    if (word.empty() || word.size() > 12 || word == L".") return false;
+    size_t points = 0;
+    for (wchar_t c : word)
+        if (c == L'.')
+            ++points;
+        else if (!iswdigit(c))
+            return false;
+    if (points > 1) return false;
+    value = std::stod(word);
+    return true;
+}
+} // namespace
+
+bool ScriptDriver::OnPrintDialog(ui::SPrinterProfile& profile)
+{
+    InputQueue& input = Input();
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(L"printer", words, quoted);
+    if (!front) return false;
+    const int line = front->number;
+    input.Pop();
+    if (words.size() == 2 && !quoted[1] && Lower(words[1]) == L"cancel") return false;
+    if (words.size() == 2 && !quoted[1] && Lower(words[1]) == L"none")
+    {
+        profile = ui::SPrinterProfile{};
+        profile.connected = false;
+        return true;
+    }
+    std::vector<double> strips;
+    bool valid = (words.size() == 2 || words.size() == 3) && quoted[1] && !words[1].empty();
+    if (valid && words.size() == 3)
+    {
+        for (size_t at = 0; valid && at <= words[2].size();)
+        {
+            const size_t comma = std::min(words[2].find(L',', at), words[2].size());
+            double mm = 0;
+            valid = Millimetres(words[2].substr(at, comma - at), mm);
+            strips.push_back(mm);
+            at = comma + 1;
+        }
+        valid = valid && strips.size() == 4;
+    }
+    if (!valid)
+    {
+        input.Fail(line, L"\"printer\" takes a quoted PDF file with top,bottom,left,right strips in mm, "
+                         L"none or cancel");
+        return false;
+    }
+    profile = ui::SPrinterProfile{};
+    profile.path = words[1];
+    if (!strips.empty())
+    {
+        profile.top = strips[0];
+        profile.bottom = strips[1];
+        profile.left = strips[2];
+        profile.right = strips[3];
+    }
     return true;
 }
 } // namespace host

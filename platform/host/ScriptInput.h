@@ -72,5 +72,6 @@ public:
     int OnPopupMenu(const ui::ShownMenu& menu) override;
     bool OnColorDialog(COLORREF& colour) override;
     bool OnColorIndexDialog(int& index, bool allowMetaColor) override;
+    bool OnPrintDialog(ui::SPrinterProfile& profile) override;
 };
 } // namespace host

@@ -1,4 +1,6 @@
 #include "os/CodePage.h"
+#include "gfx/CDC.h"
+#include "gfx/Image.h"
 #include "ui/CRichEditCtrl.h"
 #include "ui/RtfText.h"
 #include "ui/Window.h"
@@ -163,8 +165,8 @@ TEST_F(RichEditTest, RtfStreamsBackByteForByte)
         SCOPED_TRACE(komad);
         EXPECT_EQ((long)rtf.size(), Unesi(SF_RTF | SF_UNICODE, rtf, komad));
         EXPECT_EQ(rtf, Iznesi(SF_RTF | SF_UNICODE, komad));
-        EXPECT_EQ(L"Ka\u017Ea \u010D\r\n", Tekst());
-        EXPECT_EQ(Le(u"Ka\u017Ea \u010D\r\n"), Iznesi(SF_TEXT | SF_UNICODE, komad));
+        EXPECT_EQ(L"Ka\u017Ea \u010D\r", Tekst());
+        EXPECT_EQ(Le(u"Ka\u017Ea \u010D\r"), Iznesi(SF_TEXT | SF_UNICODE, komad));
     }
     // A document larger than one piece of the stream.
     std::string velik = "{\\rtf1 ";
@@ -206,5 +208,153 @@ TEST_F(RichEditTest, ACallbackErrorStopsTheStream)
     // A stream without a callback does nothing.
     EDITSTREAM prazan{0, 0, nullptr};
     EXPECT_EQ(0, m_ctrl.StreamIn(SF_RTF, prazan));
+}
+
+TEST(RtfTextTest, FormattingOfEachCharacter)
+{
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Times New Roman;}}"
+                            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
+                            "\\pard\\qc\\f1\\fs20 a{\\b b\\i0}{\\i\\ul c}\\cf1 d\\cf2\\plain e\\par\\pard f}";
+    const ui::SRtfDocument d = ui::RtfFormattedText(rtf, 1252);
+    ASSERT_EQ(L"abcde\r\nf", d.text);
+    ASSERT_EQ(d.text.size(), d.formats.size());
+    struct
+    {
+        size_t i;
+        std::wstring face;
+        int halfPoints;
+        bool bold, italic, underline;
+        COLORREF colour;
+        int align;
+    } const slucajevi[] = {
+        {0, L"Times New Roman", 20, false, false, false, 0, 1},
+        {1, L"Times New Roman", 20, true, false, false, 0, 1},
+        {2, L"Times New Roman", 20, false, true, true, 0, 1},
+        {3, L"Times New Roman", 20, false, false, false, RGB(255, 0, 0), 1},
+        // \\plain: the defaults, the paragraph's alignment stays.
+        {4, L"Arial", 24, false, false, false, 0, 1},
+        // \\pard: left again.
+        {7, L"Arial", 24, false, false, false, 0, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        const ui::SRtfFormat& f = d.formats[c.i];
+        SCOPED_TRACE(c.i);
+        EXPECT_EQ(c.face, f.face);
+        EXPECT_EQ(c.halfPoints, f.halfPoints);
+        EXPECT_EQ(c.bold, f.bold);
+        EXPECT_EQ(c.italic, f.italic);
+        EXPECT_EQ(c.underline, f.underline);
+        EXPECT_EQ(c.colour, f.colour);
+        EXPECT_EQ(c.align, f.align);
+    }
+}
+
+TEST_F(RichEditTest, SelectionsAreReplacedInTheControlsOwnText)
+{
+    struct
+    {
+        const char* opis;
+        CHARRANGE izbor;
+        const wchar_t* umetak;
+        const wchar_t* tekst;
+        LONG kursor;
+    } const slucajevi[] = {
+        {"the middle", {1, 3}, L"XYZ", L"aXYZd\re", 4},
+        {"an empty selection inserts", {2, 2}, L"+", L"ab+cd\re", 3},
+        {"cpMax -1 is the end", {3, -1}, L"!", L"abc!", 4},
+        {"past the end is the end", {6, 99}, L"!", L"abcd\re!", 7},
+        {"a negative start is the end", {-1, 0}, L"!", L"abcd\re!", 7},
+        {"reversed", {3, 1}, L"", L"ad\re", 1},
+        {"line ends become the control's", {0, 0}, L"x\r\ny\nz", L"x\ry\rzabcd\re", 5},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        Unesi(SF_RTF, "{\\rtf1 abcd\\par e}");
+        CHARRANGE izbor = c.izbor;
+        m_ctrl.SetSel(izbor);
+        m_ctrl.ReplaceSel(c.umetak);
+        EXPECT_EQ(c.tekst, Tekst());
+        CHARRANGE posle{};
+        m_ctrl.GetSel(posle);
+        EXPECT_EQ(c.kursor, posle.cpMin);
+        EXPECT_EQ(c.kursor, posle.cpMax);
+    }
+}
+
+TEST_F(RichEditTest, AnEditedDocumentKeepsItsFormattingInRtf)
+{
+    Unesi(SF_RTF, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green128\\blue0;}\\pard\\qr\\f0\\fs30\\b\\cf1 "
+                  "Strana #p\\par kraj}");
+    m_ctrl.SetSel(7, 9);
+    m_ctrl.ReplaceSel(L"12");
+    const ui::SRtfDocument d = ui::RtfFormattedText(Iznesi(SF_RTF), 1252);
+    ASSERT_EQ(L"Strana 12\r\nkraj", d.text);
+    for (size_t i : {0u, 7u, 8u})
+    {
+        EXPECT_TRUE(d.formats[i].bold) << i;
+        EXPECT_EQ(30, d.formats[i].halfPoints) << i;
+        EXPECT_EQ(RGB(0, 128, 0), d.formats[i].colour) << i;
+        EXPECT_EQ(2, d.formats[i].align) << i;
+    }
+}
+
+TEST_F(RichEditTest, TargetDeviceAndOleCallbackAreKept)
+{
+    EXPECT_TRUE(m_ctrl.SetTargetDevice(nullptr, 0));
+    EXPECT_TRUE(m_ctrl.SetOLECallback(nullptr));
+    // Without a range only the cache is cleared.
+    EXPECT_EQ(0, m_ctrl.FormatRange(nullptr, FALSE));
+}
+
+// Rows of the image that hold dark pixels inside the box, as runs of rows [first, last).
+static std::vector<std::pair<int, int>> RedoviMastila(const gfx::Image& slika, const RECT& okvir)
+{
+    std::vector<std::pair<int, int>> redovi;
+    for (int y = okvir.top; y < okvir.bottom; ++y)
+    {
+        bool mastilo = false;
+        for (int x = okvir.left; x < okvir.right && !mastilo; ++x)
+            mastilo = GetGValue(slika.At(x, y)) < 128;
+        if (!mastilo) continue;
+        if (!redovi.empty() && redovi.back().second == y)
+            redovi.back().second = y + 1;
+        else
+            redovi.push_back({y, y + 1});
+    }
+    return redovi;
+}
+
+TEST_F(RichEditTest, FormatRangeWrapsWordsInsideTheRectangle)
+{
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(400, 200));
+    dc.FillSolidRect(CRect(0, 0, 400, 200), RGB(255, 255, 255));
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSX);
+    Unesi(SF_RTF, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 jedan dva tri cetiri}");
+    // Three quarters of an inch wide, from an inch in: the words break into lines.
+    FORMATRANGE fr{dc.m_hDC, dc.m_hDC, {1440, 360, 1440 + 1440 * 3 / 4, 360 + 1440}, {0, 0, 5760, 2880}, {0, -1}};
+    const long kraj = m_ctrl.FormatRange(&fr, TRUE);
+    EXPECT_EQ(m_ctrl.GetWindowTextLength(), kraj);
+    const gfx::Image slika(dc.m_hDC);
+    const RECT sve = slika.InkBox(RGB(255, 255, 255));
+    const RECT okvir{dpi, dpi / 4, dpi + dpi * 3 / 4, dpi / 4 + dpi};
+    EXPECT_GE(sve.left, okvir.left);
+    EXPECT_LE(sve.right, okvir.right);
+    EXPECT_GE(sve.top, okvir.top);
+    EXPECT_LE(sve.bottom, okvir.bottom);
+    EXPECT_GE(RedoviMastila(slika, sve).size(), 2u);
+    // A rectangle one line high takes only the first line.
+    dc.FillSolidRect(CRect(0, 0, 400, 200), RGB(255, 255, 255));
+    fr.rc.bottom = fr.rc.top + 300;
+    const long prvi = m_ctrl.FormatRange(&fr, TRUE);
+    EXPECT_GT(prvi, 0);
+    EXPECT_LT(prvi, kraj);
+    EXPECT_EQ(1u, RedoviMastila(gfx::Image(dc.m_hDC), RECT{0, 0, 400, 200}).size());
+    // Measuring alone draws nothing.
+    dc.FillSolidRect(CRect(0, 0, 400, 200), RGB(255, 255, 255));
+    EXPECT_EQ(prvi, m_ctrl.FormatRange(&fr, FALSE));
+    EXPECT_TRUE(RedoviMastila(gfx::Image(dc.m_hDC), RECT{0, 0, 400, 200}).empty());
 }
 } // namespace RichEditTests

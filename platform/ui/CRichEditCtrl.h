@@ -20,4 +20,28 @@ public:
     {
         return (long)SendMessage(EM_STREAMOUT, format, (LPARAM)&stream);
     }
+    BOOL SetTargetDevice(HDC dc, long lineWidth)
+    {
+        return (BOOL)SendMessage(EM_SETTARGETDEVICE, (WPARAM)dc, lineWidth);
+    }
+    void SetSel(CHARRANGE& range) { SendMessage(EM_EXSETSEL, 0, (LPARAM)&range); }
+    void SetSel(long start, long end)
+    {
+        CHARRANGE range{(LONG)start, (LONG)end};
+        SetSel(range);
+    }
+    void GetSel(CHARRANGE& range) const { SendMessage(EM_EXGETSEL, 0, (LPARAM)&range); }
+    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE)
+    {
+        SendMessage(EM_REPLACESEL, (WPARAM)canUndo, (LPARAM)text);
+    }
+    // Null clears the control's cache of formatting.
+    long FormatRange(FORMATRANGE* range, BOOL display = TRUE)
+    {
+        return (long)SendMessage(EM_FORMATRANGE, (WPARAM)display, (LPARAM)range);
+    }
+    BOOL SetOLECallback(IRichEditOleCallback* callback)
+    {
+        return (BOOL)SendMessage(EM_SETOLECALLBACK, 0, (LPARAM)callback);
+    }
 };

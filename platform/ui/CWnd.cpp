@@ -5,8 +5,13 @@
 #include "ui/System.h"
 #include "ui/Window.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -325,6 +330,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_PAINT:
         OnPaint();
         return TRUE;
+    case WM_VSCROLL:
+        OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle((HWND)lParam));
+        return TRUE;
     case WM_ERASEBKGND:
     {
         CDC dc;
@@ -504,6 +512,43 @@ void CWnd::OnPaint()
     Default();
 }
 
+void CWnd::OnVScroll(UINT, UINT, CWnd*)
+{
+    Default();
+}
+
+void CWnd::SetScrollRange(int bar, int minimum, int maximum, BOOL redraw)
+{
+    if (bar != SB_HORZ && bar != SB_VERT) return;
+    SScrollBar& b = m_scrollBars[bar];
+    b.minimum = minimum;
+    b.maximum = std::max(minimum, maximum);
+    b.position = std::clamp(b.position, b.minimum, b.maximum);
+    if (redraw && m_hWnd) Invalidate(FALSE);
+}
+
+void CWnd::GetScrollRange(int bar, int* minimum, int* maximum) const
+{
+    const SScrollBar b = bar == SB_HORZ || bar == SB_VERT ? m_scrollBars[bar] : SScrollBar{};
+    if (minimum) *minimum = b.minimum;
+    if (maximum) *maximum = b.maximum;
+}
+
+int CWnd::SetScrollPos(int bar, int position, BOOL redraw)
+{
+    if (bar != SB_HORZ && bar != SB_VERT) return 0;
+    SScrollBar& b = m_scrollBars[bar];
+    const int previous = b.position;
+    b.position = std::clamp(position, b.minimum, b.maximum);
+    if (redraw && m_hWnd) Invalidate(FALSE);
+    return previous;
+}
+
+int CWnd::GetScrollPos(int bar) const
+{
+    return bar == SB_HORZ || bar == SB_VERT ? m_scrollBars[bar].position : 0;
+}
+
 BOOL CWnd::OnEraseBkgnd(CDC*)
 {
     return (BOOL)Default();
@@ -620,4 +665,14 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
 {
     m_hFont = font ? font->m_hObject : nullptr;
     if (m_hWnd) ::SendMessageW(m_hWnd, WM_SETFONT, (WPARAM)m_hFont, redraw);
+}
+
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
+    static std::mutex mutex;
+    static std::set<std::wstring> names;
+    wchar_t name[96];
+    swprintf(name, 96, L"Afx:%x:%p:%p:%p", classStyle, (void*)cursor, (void*)background, (void*)icon);
+    std::lock_guard lock(mutex);
+    return names.insert(name).first->c_str();
 }

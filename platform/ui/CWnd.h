@@ -8,6 +8,7 @@
 #include "classlib/CString.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
+#include "gfx/Icon.h"
 #include "ui/Paint.h"
 #include "ui/Timers.h"
 #include "ui/WindowProc.h"
@@ -94,6 +95,8 @@ public:
     virtual void OnClose();
     virtual void OnCaptureChanged(CWnd* wnd);
     virtual void OnPaint();
+    // WM_VSCROLL: the request, the thumb position and the scroll bar control (null: the window's own).
+    virtual void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
     // Nonzero: the background is erased.
     virtual BOOL OnEraseBkgnd(CDC* dc);
     // The brush of a control's background (WM_CTLCOLOR*); null for the default.
@@ -147,6 +150,13 @@ public:
     void CheckRadioButton(int first, int last, int id);
     int GetCheckedRadioButton(int first, int last) const;
 
+    // The window's own scroll bars (SB_HORZ, SB_VERT): a range and a position within it.
+    void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, int* minimum, int* maximum) const;
+    // The previous position; the position is kept within the range.
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+
     // Painting.
     void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
@@ -188,7 +198,20 @@ private:
     HFONT m_hFont = nullptr;
     mutable CFont m_fontHandle;
     bool m_temporary = false;
+    struct SScrollBar
+    {
+        int minimum = 0, maximum = 0, position = 0;
+    } m_scrollBars[2];
 };
+
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+
+// A window class name for the class style, cursor, background and icon; the same name for the
+// same values. The classes are names only: windows of them take DefWindowProcW.
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                            HICON icon = nullptr);
 
 // The class library's window procedure: the attached object's WindowProc.
 LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -11,6 +11,8 @@ class CDialog;
 
 namespace ui
 {
+struct SPrinterProfile;
+
 class Driver
 {
 public:
@@ -31,6 +33,8 @@ public:
     // The host's colour-index dialog, starting from the index (0 by block and 256 by layer may
     // be picked when allowed): true with the index picked, false for Cancel.
     virtual bool OnColorIndexDialog(int&, bool) { return false; }
+    // The print dialog: true with the printer profile, false for Cancel.
+    virtual bool OnPrintDialog(SPrinterProfile&) { return false; }
 };
 
 // The driver of this thread's dialogs (null: none; every modal dialog then ends with Cancel).

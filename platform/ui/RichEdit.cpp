@@ -1,12 +1,19 @@
 #include "ui/RichEdit.h"
+#include "gfx/Gdi.h"
 #include "os/CodePage.h"
 #include "ui/ControlStates.h"
-#include "ui/Window.h"
 #include "ui/RtfText.h"
+#include "ui/Window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+
+const IID IID_IRichEditOleCallback = {
+    0x00020D03, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 namespace
 {
@@ -15,8 +22,23 @@ struct RichEditState
     // The document as it was streamed in as RTF; empty for a plain text.
     std::string rtf;
     bool jeRtf = false;
+    // The format of each character of the window text.
+    std::vector<ui::SRtfFormat> formati;
+    CHARRANGE izbor{0, 0};
+    HDC uredjaj = nullptr;
+    LPARAM sirinaReda = 0;
+    IRichEditOleCallback* povratni = nullptr;
 };
 ui::ControlStates<RichEditState> gRichEdits;
+
+// The format of plain text: Arial, 10 points.
+ui::SRtfFormat ObicanFormat()
+{
+    ui::SRtfFormat f;
+    f.face = L"Arial";
+    f.halfPoints = 20;
+    return f;
+}
 
 std::wstring Tekst(HWND window)
 {
@@ -28,6 +50,31 @@ std::wstring Tekst(HWND window)
 void PostaviTekst(HWND window, const std::wstring& tekst)
 {
     DefWindowProcW(window, WM_SETTEXT, 0, (LPARAM)tekst.c_str());
+}
+
+// The text with its line ends made the control's own: "\r\n" and "\n" become "\r"; the formats,
+// when given, follow their characters.
+std::wstring SvojiKrajeviRedova(const std::wstring& tekst, std::vector<ui::SRtfFormat>* formati)
+{
+    std::wstring izlaz;
+    std::vector<ui::SRtfFormat> f;
+    for (size_t i = 0; i < tekst.size(); ++i)
+    {
+        wchar_t c = tekst[i];
+        if (c == '\n' && i > 0 && tekst[i - 1] == '\r') continue;
+        if (c == '\n') c = '\r';
+        izlaz += c;
+        if (formati) f.push_back(i < formati->size() ? (*formati)[i] : ObicanFormat());
+    }
+    if (formati) *formati = std::move(f);
+    return izlaz;
+}
+
+// The formats match the window text (a text set from outside takes the plain format).
+void Uskladi(HWND window, RichEditState& s)
+{
+    const size_t n = (size_t)GetWindowTextLengthW(window);
+    if (s.formati.size() != n) s.formati.resize(n, s.formati.empty() ? ObicanFormat() : s.formati.back());
 }
 
 std::string Utf16Le(const std::wstring& tekst)
@@ -72,28 +119,38 @@ LRESULT StreamIn(HWND window, RichEditState& s, WPARAM format, EDITSTREAM* strea
     std::wstring tekst;
     if (format & SF_RTF)
     {
-        tekst = ui::RtfPlainText(bajtovi, os::GetACP());
+        ui::SRtfDocument d = ui::RtfFormattedText(bajtovi, os::GetACP());
+        for (ui::SRtfFormat& f : d.formats)
+            if (f.face.empty()) f.face = L"Arial";
+        tekst = SvojiKrajeviRedova(d.text, &d.formats);
+        s.formati = std::move(d.formats);
         s.rtf = bajtovi;
         s.jeRtf = true;
     }
     else
     {
-        tekst = (format & SF_UNICODE) ? IzUtf16Le(bajtovi) : os::AnsiToWide(bajtovi);
+        const std::wstring ulaz = (format & SF_UNICODE) ? IzUtf16Le(bajtovi) : os::AnsiToWide(bajtovi);
+        tekst = SvojiKrajeviRedova(ulaz, nullptr);
+        s.formati.assign(tekst.size(), ObicanFormat());
         s.rtf.clear();
         s.jeRtf = false;
     }
     PostaviTekst(window, tekst);
+    s.izbor = CHARRANGE{0, 0};
     return (format & SF_RTF) ? (LRESULT)bajtovi.size() : (LRESULT)tekst.size();
 }
 
-LRESULT StreamOut(HWND window, const RichEditState& s, WPARAM format, EDITSTREAM* stream)
+LRESULT StreamOut(HWND window, RichEditState& s, WPARAM format, EDITSTREAM* stream)
 {
     if (!stream || !stream->pfnCallback) return 0;
     stream->dwError = 0;
     const std::wstring tekst = Tekst(window);
     std::string bajtovi;
     if (format & SF_RTF)
-        bajtovi = s.jeRtf ? s.rtf : ui::RtfFromText(tekst, os::GetACP());
+    {
+        Uskladi(window, s);
+        bajtovi = s.jeRtf ? s.rtf : ui::RtfFromDocument(ui::SRtfDocument{tekst, s.formati}, os::GetACP());
+    }
     else
         bajtovi = (format & SF_UNICODE) ? Utf16Le(tekst) : os::WideToAnsi(tekst);
     size_t dato = 0;
@@ -113,6 +170,209 @@ LRESULT StreamOut(HWND window, const RichEditState& s, WPARAM format, EDITSTREAM
     if (format & SF_RTF) return (LRESULT)dato;
     return (LRESULT)((format & SF_UNICODE) ? dato / 2 : dato);
 }
+
+// The range within the text: -1 as cpMax (or a negative cpMin) is its end.
+CHARRANGE Ogranicen(CHARRANGE r, LONG duzina)
+{
+    if (r.cpMin < 0) return CHARRANGE{duzina, duzina};
+    if (r.cpMax < 0 || r.cpMax > duzina) r.cpMax = duzina;
+    r.cpMin = std::min(r.cpMin, duzina);
+    if (r.cpMin > r.cpMax) std::swap(r.cpMin, r.cpMax);
+    return r;
+}
+
+LRESULT ReplaceSel(HWND window, RichEditState& s, const wchar_t* umetak)
+{
+    Uskladi(window, s);
+    std::wstring tekst = Tekst(window);
+    const CHARRANGE r = Ogranicen(s.izbor, (LONG)tekst.size());
+    const std::wstring novo = SvojiKrajeviRedova(umetak ? umetak : L"", nullptr);
+    const ui::SRtfFormat f = r.cpMax > r.cpMin   ? s.formati[(size_t)r.cpMin]
+                             : r.cpMin > 0       ? s.formati[(size_t)r.cpMin - 1]
+                             : s.formati.empty() ? ObicanFormat()
+                                                 : s.formati.front();
+    tekst.replace((size_t)r.cpMin, (size_t)(r.cpMax - r.cpMin), novo);
+    s.formati.erase(s.formati.begin() + r.cpMin, s.formati.begin() + r.cpMax);
+    s.formati.insert(s.formati.begin() + r.cpMin, novo.size(), f);
+    PostaviTekst(window, tekst);
+    // The kept bytes no longer hold the document.
+    s.rtf.clear();
+    s.jeRtf = false;
+    const LONG kraj = r.cpMin + (LONG)novo.size();
+    s.izbor = CHARRANGE{kraj, kraj};
+    return 0;
+}
+
+// One line of a laid-out range: characters [from, to) drawn, and the width, ascent and descent.
+struct SRed
+{
+    size_t from, to;
+    double sirina = 0;
+    int uspon = 0, pad = 0;
+};
+
+class CRaspored
+{
+public:
+    CRaspored(HDC dc, HDC meri) : m_dc(dc), m_meri(meri ? meri : dc)
+    {
+        m_dpiY = std::max(1, GetDeviceCaps(m_dc, LOGPIXELSY));
+    }
+    ~CRaspored()
+    {
+        for (auto& [kljuc, font] : m_fontovi)
+            DeleteObject(font.font);
+    }
+    CRaspored(const CRaspored&) = delete;
+    CRaspored& operator=(const CRaspored&) = delete;
+
+    struct SFont
+    {
+        HFONT font;
+        TEXTMETRICW metrika;
+    };
+
+    const SFont& Font(const ui::SRtfFormat& f)
+    {
+        auto kljuc = std::make_tuple(f.face, f.halfPoints, f.bold, f.italic, f.underline);
+        auto it = m_fontovi.find(kljuc);
+        if (it != m_fontovi.end()) return it->second;
+        LOGFONTW lf{};
+        lf.lfHeight = -(LONG)std::lround(f.halfPoints * m_dpiY / 144.0);
+        lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
+        lf.lfItalic = f.italic;
+        lf.lfUnderline = f.underline;
+        const std::wstring lice = f.face.empty() ? std::wstring(L"Arial") : f.face;
+        std::copy_n(lice.c_str(), std::min<size_t>(lice.size(), 31), lf.lfFaceName);
+        SFont font{CreateFontIndirectW(&lf), {}};
+        HGDIOBJ bio = SelectObject(m_meri, font.font);
+        GetTextMetricsW(m_meri, &font.metrika);
+        SelectObject(m_meri, bio);
+        return m_fontovi.emplace(kljuc, font).first->second;
+    }
+
+    double Sirina(const std::wstring& tekst, size_t i, const ui::SRtfFormat& f)
+    {
+        const SFont& font = Font(f);
+        HGDIOBJ bio = SelectObject(m_meri, font.font);
+        SIZE velicina{0, 0};
+        GetTextExtentPoint32W(m_meri, &tekst[i], 1, &velicina);
+        SelectObject(m_meri, bio);
+        return velicina.cx;
+    }
+
+private:
+    HDC m_dc, m_meri;
+    int m_dpiY = 96;
+    std::map<std::tuple<std::wstring, int, bool, bool, bool>, SFont> m_fontovi;
+};
+
+LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE* fr)
+{
+    // Without a range only the cache is cleared; nothing is kept between calls here.
+    if (!fr || !fr->hdc) return 0;
+    Uskladi(window, s);
+    const std::wstring tekst = Tekst(window);
+    const CHARRANGE r = Ogranicen(fr->chrg.cpMin < 0 ? CHARRANGE{0, -1} : fr->chrg, (LONG)tekst.size());
+    // Twips into logical units of the device context.
+    const double px = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSX)) / 1440.0;
+    const double py = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSY)) / 1440.0;
+    const double levo = fr->rc.left * px, desno = fr->rc.right * px;
+    const double gore = fr->rc.top * py, dole = fr->rc.bottom * py;
+    const double sirina = std::max(0.0, desno - levo);
+    CRaspored raspored(fr->hdc, fr->hdcTarget);
+    auto formatOf = [&](size_t i) -> const ui::SRtfFormat& { return s.formati[i]; };
+
+    // The lines, a paragraph at a time; a line breaks after the last space that fits.
+    std::vector<SRed> redovi;
+    std::vector<double> sirine(tekst.size(), 0);
+    for (size_t i = (size_t)r.cpMin; i < (size_t)r.cpMax; ++i)
+        if (tekst[i] != '\r') sirine[i] = raspored.Sirina(tekst, i, formatOf(i));
+    size_t i = (size_t)r.cpMin;
+    while (i < (size_t)r.cpMax)
+    {
+        SRed red{i, i};
+        double w = 0;
+        size_t prelom = std::string::npos;
+        size_t j = i;
+        for (; j < (size_t)r.cpMax && tekst[j] != '\r'; ++j)
+        {
+            if (tekst[j] != ' ' && w + sirine[j] > sirina && j > i)
+            {
+                if (prelom != std::string::npos) j = prelom;
+                break;
+            }
+            w += sirine[j];
+            if (tekst[j] == ' ') prelom = j + 1;
+        }
+        red.to = j;
+        // A paragraph end belongs to its line.
+        size_t sledeci = j;
+        if (j < (size_t)r.cpMax && tekst[j] == '\r') sledeci = j + 1;
+        // Trailing spaces take no room.
+        size_t vidljivo = red.to;
+        while (vidljivo > red.from && tekst[vidljivo - 1] == ' ')
+            --vidljivo;
+        for (size_t k = red.from; k < vidljivo; ++k)
+            red.sirina += sirine[k];
+        // The height of the line: its fonts, with that of its paragraph end.
+        const size_t doKraja = std::min(tekst.size(), std::max(sledeci, red.from + 1));
+        for (size_t k = red.from; k < doKraja; ++k)
+        {
+            const TEXTMETRICW& m = raspored.Font(formatOf(k)).metrika;
+            red.uspon = std::max(red.uspon, (int)m.tmAscent);
+            red.pad = std::max(red.pad, (int)m.tmDescent);
+        }
+        redovi.push_back(red);
+        if (sledeci == i) ++sledeci;
+        i = sledeci;
+    }
+
+    // The lines that fit, drawn from the top.
+    double y = gore;
+    LONG kraj = r.cpMin;
+    const int sacuvano = crtaj ? SaveDC(fr->hdc) : 0;
+    if (crtaj)
+    {
+        SetBkMode(fr->hdc, TRANSPARENT);
+        SetTextAlign(fr->hdc, TA_BASELINE | TA_LEFT);
+    }
+    for (size_t n = 0; n < redovi.size(); ++n)
+    {
+        const SRed& red = redovi[n];
+        if (y + red.uspon + red.pad > dole + 0.5) break;
+        if (crtaj)
+        {
+            const int align = red.to < tekst.size() ? formatOf(red.to).align
+                              : red.to > red.from   ? formatOf(red.to - 1).align
+                                                    : 0;
+            double x = levo;
+            if (align == 1) x += (sirina - red.sirina) / 2;
+            if (align == 2) x += sirina - red.sirina;
+            const int osnova = (int)std::lround(y + red.uspon);
+            for (size_t k = red.from; k < red.to;)
+            {
+                const ui::SRtfFormat& f = formatOf(k);
+                size_t m = k;
+                double w = 0;
+                while (m < red.to && formatOf(m).face == f.face && formatOf(m).halfPoints == f.halfPoints &&
+                       formatOf(m).bold == f.bold && formatOf(m).italic == f.italic &&
+                       formatOf(m).underline == f.underline && formatOf(m).colour == f.colour)
+                    w += sirine[m++];
+                HGDIOBJ bio = SelectObject(fr->hdc, raspored.Font(f).font);
+                SetTextColor(fr->hdc, f.colour);
+                TextOutW(fr->hdc, (int)std::lround(x), osnova, &tekst[k], (int)(m - k));
+                SelectObject(fr->hdc, bio);
+                x += w;
+                k = m;
+            }
+        }
+        y += red.uspon + red.pad;
+        kraj = n + 1 < redovi.size() ? (LONG)redovi[n + 1].from : r.cpMax;
+    }
+    if (crtaj) RestoreDC(fr->hdc, sacuvano);
+    return kraj;
+}
 } // namespace
 
 LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -126,10 +386,32 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
         return StreamIn(window, *s, wParam, (EDITSTREAM*)lParam);
     case EM_STREAMOUT:
         return StreamOut(window, *s, wParam, (EDITSTREAM*)lParam);
+    case EM_EXSETSEL:
+        if (lParam) s->izbor = Ogranicen(*(const CHARRANGE*)lParam, GetWindowTextLengthW(window));
+        return s->izbor.cpMax;
+    case EM_EXGETSEL:
+        if (lParam) *(CHARRANGE*)lParam = Ogranicen(s->izbor, GetWindowTextLengthW(window));
+        return 0;
+    case EM_REPLACESEL:
+        return ReplaceSel(window, *s, (const wchar_t*)lParam);
+    case EM_SETTARGETDEVICE:
+        s->uredjaj = (HDC)wParam;
+        s->sirinaReda = lParam;
+        return TRUE;
+    case EM_SETOLECALLBACK:
+        s->povratni = (IRichEditOleCallback*)lParam;
+        return TRUE;
+    case EM_FORMATRANGE:
+        return FormatRange(window, *s, (BOOL)wParam, (const FORMATRANGE*)lParam);
     case WM_SETTEXT:
+    {
         s->rtf.clear();
         s->jeRtf = false;
-        break;
+        const std::wstring tekst = SvojiKrajeviRedova(lParam ? (const wchar_t*)lParam : L"", nullptr);
+        s->formati.assign(tekst.size(), ObicanFormat());
+        s->izbor = CHARRANGE{0, 0};
+        return DefWindowProcW(window, message, wParam, (LPARAM)tekst.c_str());
+    }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

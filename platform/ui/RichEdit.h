@@ -1,15 +1,71 @@
 // The rich-edit control "RichEdit20W", headless: it keeps the document streamed into it and
-// hands it out again, RTF byte for byte, and its plain text (ui/RtfText.h) as the window text.
+// hands it out again, RTF byte for byte until it is edited, and its plain text (ui/RtfText.h)
+// as the window text, each paragraph ending with a bare "\r" as the control's own text does.
+// It keeps the characters' formatting and draws its text on a device context (EM_FORMATRANGE).
 #pragma once
 
+#include "os/Com.h"
 #include "ui/WindowProc.h"
+
+typedef struct HDC__* HDC;
 
 #define SF_TEXT 0x0001
 #define SF_RTF 0x0002
 #define SF_UNICODE 0x0010
 
+#define EM_REPLACESEL 0x00C2
+#define EM_EXGETSEL (WM_USER + 52)
+#define EM_EXSETSEL (WM_USER + 55)
+#define EM_FORMATRANGE (WM_USER + 57)
+#define EM_SETOLECALLBACK (WM_USER + 70)
+#define EM_SETTARGETDEVICE (WM_USER + 72)
 #define EM_STREAMIN (WM_USER + 73)
 #define EM_STREAMOUT (WM_USER + 74)
+
+#define ES_MULTILINE 0x0004
+#define ES_AUTOVSCROLL 0x0040
+#define ES_AUTOHSCROLL 0x0080
+#define ES_WANTRETURN 0x1000
+
+#define E_NOTIMPL ((HRESULT)0x80004001)
+#define E_OUTOFMEMORY ((HRESULT)0x8007000E)
+
+// A range of characters; cpMax -1 is the end of the text.
+struct CHARRANGE
+{
+    LONG cpMin;
+    LONG cpMax;
+};
+
+// EM_FORMATRANGE: the characters drawn into rc (twips) of hdc, measured on hdcTarget; rcPage is
+// the whole page.
+struct FORMATRANGE
+{
+    HDC hdc;
+    HDC hdcTarget;
+    RECT rc;
+    RECT rcPage;
+    CHARRANGE chrg;
+};
+
+// The container's callback of a rich-edit control with embedded objects; the stand-in keeps it
+// and never calls it (it embeds no objects). Arguments of object types are opaque here.
+class IRichEditOleCallback : public IUnknown
+{
+public:
+    virtual HRESULT GetNewStorage(void** storage) = 0;
+    virtual HRESULT GetInPlaceContext(void** frame, void** document, void* frameInfo) = 0;
+    virtual HRESULT ShowContainerUI(BOOL show) = 0;
+    virtual HRESULT QueryInsertObject(void* clsid, void* storage, LONG cp) = 0;
+    virtual HRESULT DeleteObject(void* object) = 0;
+    virtual HRESULT QueryAcceptData(void* dataObject, void* format, DWORD reco, BOOL really,
+                                    void* metaPict) = 0;
+    virtual HRESULT ContextSensitiveHelp(BOOL enterMode) = 0;
+    virtual HRESULT GetClipboardData(CHARRANGE* range, DWORD reco, void** dataObject) = 0;
+    virtual HRESULT GetDragDropEffect(BOOL drag, DWORD keyState, DWORD* effect) = 0;
+    virtual HRESULT GetContextMenu(WORD selectionType, void* object, CHARRANGE* selection, void** menu) = 0;
+};
+extern const IID IID_IRichEditOleCallback;
 
 // Takes or gives up to cb bytes at buffer; *transferred the count. Non-zero stops the stream.
 typedef DWORD(CALLBACK* EDITSTREAMCALLBACK)(DWORD_PTR cookie, LPBYTE buffer, LONG cb, LONG* transferred);
@@ -29,6 +85,17 @@ namespace ui
 // the bytes as they came; SF_TEXT takes text (UTF-16 LE with SF_UNICODE, else the system code
 // page). EM_STREAMOUT gives the document in the same formats: SF_RTF the kept bytes (a text
 // made into RTF), SF_TEXT the plain text. Both answer the count of characters (bytes of RTF)
-// streamed.
+// streamed. Text streamed in has its line ends ("\r\n", "\n") made "\r".
+// EM_EXSETSEL (lParam CHARRANGE*) selects, EM_EXGETSEL gives the selection; EM_REPLACESEL
+// (lParam the text) replaces the selection with text in the format of its first character
+// (of the one before an empty selection) and leaves the caret after it.
+// EM_SETTARGETDEVICE (wParam the device, lParam the line width) and EM_SETOLECALLBACK (lParam
+// the callback) are kept: TRUE.
+// EM_FORMATRANGE (wParam non-zero to draw, lParam FORMATRANGE*; null clears the cache and gives
+// 0): lays the range out in the fonts of its characters (sizes in points at the device's
+// LOGPIXELSY), breaking lines at paragraph ends and between words (inside a word that is wider
+// than the rectangle) to the width of rc, each paragraph aligned as its format says, and draws
+// it transparently in logical units of hdc (LOGPIXELS per inch) from the top of rc while whole
+// lines fit. Answers the index after the last character that fits.
 LRESULT CALLBACK RichEditProc(HWND, UINT, WPARAM, LPARAM);
 } // namespace ui

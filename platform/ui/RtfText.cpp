@@ -23,6 +23,10 @@ struct SGrupa
     int uc = 1;
     // The code page of the current font; 0: the document's.
     UINT kodnaStrana = 0;
+    // Within the colour table.
+    bool boje = false;
+    // The character and paragraph formatting in force.
+    ui::SRtfFormat format;
 };
 
 UINT KodnaStranaSkupa(int charset)
@@ -103,6 +107,19 @@ class CCitac
 {
 public:
     CCitac(const std::string& rtf, UINT kodnaStrana) : m_rtf(rtf), m_kodnaStrana(kodnaStrana) {}
+
+    // The text with the format of each character.
+    ui::SRtfDocument Dokument()
+    {
+        m_dokument.text = Tekst();
+        for (ui::SRtfFormat& f : m_dokument.formats)
+        {
+            auto ime = m_imenaFontova.find(f.font);
+            f.face = ime != m_imenaFontova.end() ? ime->second : std::wstring();
+            f.colour = f.colourIndex >= 0 && f.colourIndex < (int)m_boje.size() ? m_boje[f.colourIndex] : 0;
+        }
+        return m_dokument;
+    }
 
     std::wstring Tekst()
     {
@@ -227,6 +244,14 @@ private:
         {
             g.preskoci = true;
             g.fontovi = rec == "fonttbl";
+            g.boje = rec == "colortbl";
+            if (g.fontovi) m_dubinaFontova = m_grupe.size();
+        }
+        else if (g.boje && imaBroj && (rec == "red" || rec == "green" || rec == "blue"))
+        {
+            const int v = std::clamp(n, 0, 255);
+            const int pomak = rec == "red" ? 0 : rec == "green" ? 8 : 16;
+            m_boja = (m_boja & ~(0xFFu << pomak)) | ((COLORREF)v << pomak);
         }
         else if (rec == "ansicpg" && imaBroj && n > 0)
             m_kodnaStrana = (UINT)n;
@@ -239,8 +264,12 @@ private:
         }
         else if (rec == "f" && imaBroj)
         {
+            if (!g.fontovi) g.format.font = n;
             if (g.fontovi)
+            {
                 m_font = n;
+                m_imeFonta.clear();
+            }
             else if (auto it = m_fontovi.find(n); it != m_fontovi.end())
                 g.kodnaStrana = it->second;
             else
@@ -249,6 +278,8 @@ private:
         else if (rec == "fcharset" && imaBroj && g.fontovi)
             m_fontovi[m_font] = KodnaStranaSkupa(n);
         else if (g.preskoci)
+            return;
+        else if (Oblikovanje(g.format, rec, imaBroj, n))
             return;
         else if (rec == "par" || rec == "line" || rec == "row" || rec == "sect" || rec == "page")
         {
@@ -283,6 +314,26 @@ private:
             --m_preskociZamenu;
             return;
         }
+        // A font's entry is in the table or in a group of its own; deeper groups name nothing.
+        if (Tekuca().fontovi && m_grupe.size() <= m_dubinaFontova + 1)
+        {
+            // A font's name ends with ';'.
+            if (c == ';')
+                m_imenaFontova[m_font] = os::CodePageToWide(m_imeFonta, m_kodnaStrana);
+            else
+                m_imeFonta += (char)c;
+            return;
+        }
+        if (Tekuca().boje)
+        {
+            if (c == ';')
+            {
+                // An empty entry is the automatic colour, black here.
+                m_boje.push_back(m_boja);
+                m_boja = 0;
+            }
+            return;
+        }
         if (Tekuca().preskoci) return;
         const UINT strana = Tekuca().kodnaStrana ? Tekuca().kodnaStrana : m_kodnaStrana;
         if (strana != m_stranaBajtova) Isprazni();
@@ -302,6 +353,44 @@ private:
             return;
         }
         m_tekst += c;
+        m_dokument.formats.push_back(Tekuca().format);
+    }
+
+    // Character and paragraph words; false for any other word.
+    static bool Oblikovanje(ui::SRtfFormat& f, const std::string& rec, bool imaBroj, int n)
+    {
+        const bool ukljuceno = !imaBroj || n != 0;
+        if (rec == "fs" && imaBroj && n > 0)
+            f.halfPoints = n;
+        else if (rec == "b")
+            f.bold = ukljuceno;
+        else if (rec == "i")
+            f.italic = ukljuceno;
+        else if (rec == "ul")
+            f.underline = ukljuceno;
+        else if (rec == "ulnone")
+            f.underline = false;
+        else if (rec == "cf" && imaBroj)
+            f.colourIndex = n;
+        else if (rec == "plain")
+        {
+            const int align = f.align;
+            f = ui::SRtfFormat{};
+            f.align = align;
+        }
+        else if (rec == "pard")
+            f.align = 0;
+        else if (rec == "ql")
+            f.align = 0;
+        else if (rec == "qc")
+            f.align = 1;
+        else if (rec == "qr")
+            f.align = 2;
+        else if (rec == "qj")
+            f.align = 3;
+        else
+            return false;
+        return true;
     }
 
     // The bytes gathered become text.
@@ -309,6 +398,7 @@ private:
     {
         if (m_bajtovi.empty()) return;
         m_tekst += os::CodePageToWide(m_bajtovi, m_stranaBajtova);
+        m_dokument.formats.resize(m_tekst.size(), Tekuca().format);
         m_bajtovi.clear();
     }
 
@@ -325,6 +415,12 @@ private:
     std::string m_bajtovi;
     UINT m_stranaBajtova = 0;
     std::wstring m_tekst;
+    ui::SRtfDocument m_dokument;
+    std::map<int, std::wstring> m_imenaFontova;
+    std::string m_imeFonta;
+    size_t m_dubinaFontova = 0;
+    std::vector<COLORREF> m_boje;
+    COLORREF m_boja = 0;
 };
 } // namespace
 
@@ -332,6 +428,45 @@ std::wstring ui::RtfPlainText(const std::string& rtf, UINT codePage)
 {
     return CCitac(rtf, codePage).Tekst();
 }
+
+ui::SRtfDocument ui::RtfFormattedText(const std::string& rtf, UINT codePage)
+{
+    return CCitac(rtf, codePage).Dokument();
+}
+
+namespace
+{
+// One character of text as RTF in the code page.
+void RtfZnak(std::string& rtf, wchar_t c, UINT codePage)
+{
+    if (c == '\t')
+        rtf += "\\tab ";
+    else if (c == '\\' || c == '{' || c == '}')
+        (rtf += '\\') += (char)c;
+    else if (c >= 0x20 && c < 0x80)
+        rtf += (char)c;
+    else if (c < 0x20)
+        return;
+    else
+    {
+        const std::string bajtovi = os::WideToCodePage(std::wstring(1, c), codePage);
+        if (bajtovi.size() == 1 && bajtovi != "?")
+        {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", (unsigned char)bajtovi[0]);
+            rtf += hex;
+        }
+        else
+            os::Utf16Units((uint32_t)c,
+                           [&rtf](uint32_t u)
+                           {
+                               char znak[16];
+                               std::snprintf(znak, sizeof znak, "\\u%d?", (int)(int16_t)u);
+                               rtf += znak;
+                           });
+    }
+}
+} // namespace
 
 std::string ui::RtfFromText(const std::wstring& text, UINT codePage)
 {
@@ -347,32 +482,84 @@ std::string ui::RtfFromText(const std::wstring& text, UINT codePage)
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             rtf += "\\par\r\n";
         }
-        else if (c == '\t')
-            rtf += "\\tab ";
-        else if (c == '\\' || c == '{' || c == '}')
-            (rtf += '\\') += (char)c;
-        else if (c >= 0x20 && c < 0x80)
-            rtf += (char)c;
-        else if (c < 0x20)
-            continue;
         else
+            RtfZnak(rtf, c, codePage);
+    }
+    rtf += "}";
+    return rtf;
+}
+
+std::string ui::RtfFromDocument(const SRtfDocument& document, UINT codePage)
+{
+    // The fonts and colours the characters use, in order of first use.
+    std::vector<std::wstring> fontovi;
+    std::vector<COLORREF> boje{0};
+    auto indeks = [](auto& niz, const auto& v)
+    {
+        auto it = std::find(niz.begin(), niz.end(), v);
+        if (it != niz.end()) return (int)(it - niz.begin());
+        niz.push_back(v);
+        return (int)niz.size() - 1;
+    };
+    auto formatOf = [&](size_t i)
+    { return i < document.formats.size() ? document.formats[i] : SRtfFormat{}; };
+    for (size_t i = 0; i < document.text.size(); ++i)
+    {
+        const SRtfFormat f = formatOf(i);
+        indeks(fontovi, f.face.empty() ? std::wstring(L"Arial") : f.face);
+        if (f.colour) indeks(boje, f.colour);
+    }
+    if (fontovi.empty()) fontovi.push_back(L"Arial");
+    char broj[160];
+    std::snprintf(broj, sizeof broj, "{\\rtf1\\ansi\\ansicpg%u\\deff0{\\fonttbl", codePage);
+    std::string rtf = broj;
+    for (size_t i = 0; i < fontovi.size(); ++i)
+    {
+        std::snprintf(broj, sizeof broj, "{\\f%d ", (int)i);
+        rtf += broj;
+        for (wchar_t c : fontovi[i])
+            RtfZnak(rtf, c, codePage);
+        rtf += ";}";
+    }
+    rtf += "}{\\colortbl;";
+    for (size_t i = 1; i < boje.size(); ++i)
+    {
+        std::snprintf(broj, sizeof broj, "\\red%u\\green%u\\blue%u;", (unsigned)(boje[i] & 0xFF),
+                      (unsigned)((boje[i] >> 8) & 0xFF), (unsigned)((boje[i] >> 16) & 0xFF));
+        rtf += broj;
+    }
+    rtf += "}\r\n";
+    // Each paragraph takes the alignment of its end; each run of one format is a group.
+    size_t i = 0;
+    while (i <= document.text.size())
+    {
+        size_t kraj = document.text.find('\r', i);
+        const bool poslednji = kraj == std::wstring::npos;
+        if (poslednji) kraj = document.text.size();
+        const int align = formatOf(poslednji && kraj > i ? kraj - 1 : kraj).align;
+        static const char* const kPoravnanja[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+        rtf += "\\pard";
+        rtf += kPoravnanja[std::clamp(align, 0, 3)];
+        for (size_t j = i; j < kraj;)
         {
-            const std::string bajtovi = os::WideToCodePage(std::wstring(1, c), codePage);
-            if (bajtovi.size() == 1 && bajtovi != "?")
-            {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\'%02x", (unsigned char)bajtovi[0]);
-                rtf += hex;
-            }
-            else
-                os::Utf16Units((uint32_t)c,
-                               [&rtf](uint32_t u)
-                               {
-                                   char znak[16];
-                                   std::snprintf(znak, sizeof znak, "\\u%d?", (int)(int16_t)u);
-                                   rtf += znak;
-                               });
+            const SRtfFormat f = formatOf(j);
+            size_t k = j;
+            while (k < kraj && formatOf(k).face == f.face && formatOf(k).halfPoints == f.halfPoints &&
+                   formatOf(k).bold == f.bold && formatOf(k).italic == f.italic &&
+                   formatOf(k).underline == f.underline && formatOf(k).colour == f.colour)
+                ++k;
+            std::snprintf(broj, sizeof broj, "{\\f%d\\fs%d%s%s%s\\cf%d ",
+                          indeks(fontovi, f.face.empty() ? std::wstring(L"Arial") : f.face), f.halfPoints,
+                          f.bold ? "\\b" : "", f.italic ? "\\i" : "", f.underline ? "\\ul" : "",
+                          f.colour ? indeks(boje, f.colour) : 0);
+            rtf += broj;
+            for (; j < k; ++j)
+                RtfZnak(rtf, document.text[j], codePage);
+            rtf += "}";
         }
+        if (poslednji) break;
+        rtf += "\\par\r\n";
+        i = kraj + 1;
     }
     rtf += "}";
     return rtf;

@@ -5,9 +5,35 @@
 #include "classlib/Types.h"
 
 #include <string>
+#include <vector>
 
 namespace ui
 {
+// The formatting of one character of a document.
+struct SRtfFormat
+{
+    // The font's number in the font table (\f) and its name there (empty when it has none).
+    int font = 0;
+    std::wstring face;
+    // The size in half points (\fs).
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    // The colour's index in the colour table (\cf) and the colour (0x00BBGGRR).
+    int colourIndex = 0;
+    COLORREF colour = 0;
+    // The paragraph's alignment: 0 left, 1 centred, 2 right, 3 justified.
+    int align = 0;
+};
+
+// A document's text, as RtfPlainText gives it, with the format of each character.
+struct SRtfDocument
+{
+    std::wstring text;
+    std::vector<SRtfFormat> formats;
+};
+
 // The text of an RTF document: groups, control words and symbols, hexadecimal bytes (\'hh) and
 // Unicode characters (\uN with \ucN fallback characters skipped). Bytes are read in the code
 // page of the current font's character set, else of \ansicpg, else in codePage. Paragraphs
@@ -15,7 +41,13 @@ namespace ui
 // pictures, objects, field instructions, groups marked \* and what follows the document's
 // outermost group give nothing. Malformed input gives what can be read of it.
 std::wstring RtfPlainText(const std::string& rtf, UINT codePage);
+// The same text with the character formatting (\f, \fs, \b, \i, \ul, \cf, \plain) and the
+// paragraph alignment (\ql, \qc, \qr, \qj, \pard) of each character.
+SRtfDocument RtfFormattedText(const std::string& rtf, UINT codePage);
 // An RTF document of plain text in one Arial font: "\r\n" and "\n" end paragraphs; characters
 // that the code page lacks are written as \uN.
 std::string RtfFromText(const std::wstring& text, UINT codePage);
+// An RTF document of formatted text whose paragraphs end with "\r" (a rich-edit control's own
+// text): its fonts, colours, sizes, styles and paragraph alignments.
+std::string RtfFromDocument(const SRtfDocument& document, UINT codePage);
 } // namespace ui

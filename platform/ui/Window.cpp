@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 #include "ui/Timers.h"
 #include "os/System.h"
+#include "os/Threads.h"
 #include "ui/CWnd.h"
 #include "ui/CommonControls.h"
 #include "ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "ui/WindowProc.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
@@ -39,6 +41,26 @@ struct Window
     LONG_PTR defId = 0;
     LPARAM icons[2] = {}; // WM_SETICON: small, big
     bool destroying = false;
+    // The thread whose own queue serves the window; 0 for the shared queue.
+    DWORD thread = 0;
+};
+
+// A message sent from another thread, answered by the window's thread.
+struct SSentMessage
+{
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result = 0;
+    bool done = false;
+};
+
+// The queue of a thread that runs its own message loop.
+struct SThreadQueue
+{
+    std::deque<MSG> posted;
+    std::deque<std::shared_ptr<SSentMessage>> sent;
 };
 
 // Handles are serial numbers that are never reused.
@@ -46,6 +68,9 @@ std::recursive_mutex gMutex;
 std::map<HWND, std::unique_ptr<Window>> gWindows;
 uintptr_t gNextHandle = 0x10000;
 std::deque<MSG> gQueue;
+std::map<DWORD, std::shared_ptr<SThreadQueue>> gThreadQueues;
+// Notified on every change of a thread's queue and on every answered send.
+std::condition_variable_any gQueuesChanged;
 HWND gCapture = nullptr;
 HWND gActive = nullptr;
 // The slot of a dialog's default button id.
@@ -58,6 +83,63 @@ Window* Live(HWND handle)
     if (it != gWindows.end()) return it->second.get();
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
+}
+
+// The own queue of the thread, or null (under gMutex).
+SThreadQueue* QueueOf(DWORD thread)
+{
+    auto it = thread ? gThreadQueues.find(thread) : gThreadQueues.end();
+    return it != gThreadQueues.end() ? it->second.get() : nullptr;
+}
+
+// Answers the messages sent to the current thread; true when there was one.
+bool ServeSentMessages()
+{
+    bool served = false;
+    for (;;)
+    {
+        std::shared_ptr<SSentMessage> m;
+        {
+            std::lock_guard lock(gMutex);
+            SThreadQueue* q = QueueOf(GetCurrentThreadId());
+            if (!q || q->sent.empty()) return served;
+            m = q->sent.front();
+            q->sent.pop_front();
+        }
+        const LRESULT result = SendMessageW(m->hwnd, m->message, m->wParam, m->lParam);
+        {
+            std::lock_guard lock(gMutex);
+            m->result = result;
+            m->done = true;
+        }
+        gQueuesChanged.notify_all();
+        served = true;
+    }
+}
+
+// Sends to a window of another thread's loop and waits for the answer, serving meanwhile what
+// is sent to this thread; 0 when that thread's loop has ended.
+LRESULT SendToThread(DWORD thread, HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto m = std::make_shared<SSentMessage>(SSentMessage{handle, message, wParam, lParam});
+    {
+        std::lock_guard lock(gMutex);
+        SThreadQueue* q = QueueOf(thread);
+        if (!q) return 0;
+        q->sent.push_back(m);
+    }
+    gQueuesChanged.notify_all();
+    const DWORD self = GetCurrentThreadId();
+    for (;;)
+    {
+        ServeSentMessages();
+        std::unique_lock lock(gMutex);
+        if (m->done) return m->result;
+        if (!QueueOf(thread)) return 0;
+        SThreadQueue* own = QueueOf(self);
+        if (own && !own->sent.empty()) continue;
+        gQueuesChanged.wait(lock);
+    }
 }
 
 HWND NewHandle(std::unique_ptr<Window> window)
@@ -198,6 +280,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* win
         window->instance = instance;
         window->proc = ClassProc(window->className);
         if (style & WS_CHILD) window->id = (int)(intptr_t)menuOrId;
+        if (QueueOf(GetCurrentThreadId())) window->thread = GetCurrentThreadId();
         handle = NewHandle(std::move(window));
         if (parent) Live(parent)->children.push_back(handle);
     }
@@ -235,6 +318,11 @@ BOOL IsWindow(HWND handle)
 {
     std::lock_guard lock(gMutex);
     return handle && gWindows.count(handle) ? TRUE : FALSE;
+}
+
+BOOL IsWindowUnicode(HWND handle)
+{
+    return IsWindow(handle);
 }
 
 BOOL IsChild(HWND parent, HWND handle)
@@ -717,11 +805,15 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
 LRESULT SendMessageW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WNDPROC proc;
+    DWORD thread;
     {
         std::lock_guard lock(gMutex);
         Window* w = Live(handle);
         proc = w ? w->proc : nullptr;
+        thread = w ? w->thread : 0;
     }
+    if (thread && thread != GetCurrentThreadId())
+        return SendToThread(thread, handle, message, wParam, lParam);
     return CallWindowProcW(proc, handle, message, wParam, lParam);
 }
 
@@ -732,20 +824,39 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
 
 BOOL PostMessageW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    std::lock_guard lock(gMutex);
-    if (handle && !Live(handle)) return FALSE;
-    gQueue.push_back(MSG{handle, message, wParam, lParam, 0, POINT{0, 0}});
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = handle ? Live(handle) : nullptr;
+        if (handle && !w) return FALSE;
+        const MSG msg{handle, message, wParam, lParam, 0, POINT{0, 0}};
+        SThreadQueue* q = QueueOf(w ? w->thread : GetCurrentThreadId());
+        if (!q)
+        {
+            gQueue.push_back(msg);
+            return TRUE;
+        }
+        q->posted.push_back(msg);
+    }
+    gQueuesChanged.notify_all();
     return TRUE;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    PostMessageW(nullptr, WM_QUIT, (WPARAM)exitCode, 0);
 }
 
 BOOL PeekMessageW(LPMSG msg, HWND handle, UINT filterMin, UINT filterMax, UINT remove)
 {
+    ServeSentMessages();
     std::lock_guard lock(gMutex);
-    for (auto it = gQueue.begin(); it != gQueue.end();)
+    SThreadQueue* own = QueueOf(GetCurrentThreadId());
+    std::deque<MSG>& queue = own ? own->posted : gQueue;
+    for (auto it = queue.begin(); it != queue.end();)
     {
         if (it->hwnd && !Live(it->hwnd))
         {
-            it = gQueue.erase(it);
+            it = queue.erase(it);
             continue;
         }
         bool inRange =
@@ -753,12 +864,28 @@ BOOL PeekMessageW(LPMSG msg, HWND handle, UINT filterMin, UINT filterMax, UINT r
         if ((!handle || it->hwnd == handle || IsChild(handle, it->hwnd)) && inRange)
         {
             if (msg) *msg = *it;
-            if (remove & PM_REMOVE) gQueue.erase(it);
+            if (remove & PM_REMOVE) queue.erase(it);
             return TRUE;
         }
         ++it;
     }
+    if (own) return FALSE;
     return ui::DueTimerMessage(handle, filterMin, filterMax, msg, remove & PM_REMOVE) ? TRUE : FALSE;
+}
+
+BOOL GetMessageW(LPMSG msg, HWND handle, UINT filterMin, UINT filterMax)
+{
+    if (!msg) return -1;
+    for (;;)
+    {
+        if (PeekMessageW(msg, handle, filterMin, filterMax, PM_REMOVE))
+            return msg->message == WM_QUIT ? FALSE : TRUE;
+        std::unique_lock lock(gMutex);
+        SThreadQueue* own = QueueOf(GetCurrentThreadId());
+        // The shared queue has no waiting.
+        if (!own) return -1;
+        if (own->posted.empty() && own->sent.empty()) gQueuesChanged.wait(lock);
+    }
 }
 
 LRESULT DispatchMessageW(const MSG* msg)
@@ -880,6 +1007,39 @@ void ui::PumpMessages()
         else if (++rounds > 100 || !PaintInvalidWindows())
             break;
     }
+}
+
+void ui::BeginThreadQueue()
+{
+    std::lock_guard lock(gMutex);
+    gThreadQueues.emplace(GetCurrentThreadId(), std::make_shared<SThreadQueue>());
+}
+
+void ui::EndThreadQueue()
+{
+    // The windows of the thread end with it, as they would with a thread that ends.
+    std::vector<HWND> own;
+    {
+        std::lock_guard lock(gMutex);
+        for (auto& [handle, w] : gWindows)
+            if (w->thread == GetCurrentThreadId() && !w->parent) own.push_back(handle);
+    }
+    for (HWND handle : own)
+        DestroyWindow(handle);
+    std::shared_ptr<SThreadQueue> q;
+    {
+        std::lock_guard lock(gMutex);
+        auto it = gThreadQueues.find(GetCurrentThreadId());
+        if (it == gThreadQueues.end()) return;
+        q = it->second;
+        gThreadQueues.erase(it);
+        // Senders still waiting get 0.
+        for (auto& m : q->sent)
+            m->done = true;
+        for (auto& [handle, w] : gWindows)
+            if (w->thread == GetCurrentThreadId()) w->thread = 0;
+    }
+    gQueuesChanged.notify_all();
 }
 
 namespace os

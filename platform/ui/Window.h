@@ -94,6 +94,8 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* win
 // first); their class library objects are detached. Safe from the window's own handlers.
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// Every window here takes wide-character messages: TRUE for any window.
+BOOL IsWindowUnicode(HWND window);
 BOOL IsChild(HWND parent, HWND window);
 HWND GetParent(HWND window);
 HWND GetAncestor(HWND window, UINT flags);

@@ -21,6 +21,7 @@
 #define WM_GETTEXTLENGTH 0x000E
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
+#define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETCURSOR 0x0020
@@ -51,6 +52,18 @@
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+// Scroll bars and their requests (LOWORD of WM_VSCROLL's wParam; HIWORD: the thumb position).
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
 #define WM_CTLCOLORMSGBOX 0x0132
 #define WM_CTLCOLOREDIT 0x0133
 #define WM_CTLCOLORLISTBOX 0x0134
@@ -210,14 +223,25 @@ typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 
 // Calls the procedure; 0 when there is none.
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Calls the window's current procedure; 0 for an unknown window.
+// Calls the window's current procedure; 0 for an unknown window. A window made on a thread that
+// runs its own loop (ui::BeginThreadQueue) is served by that thread: a send from another thread
+// waits for the answer and meanwhile answers what is sent to the waiting thread (0 when the
+// window's loop has ended).
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
-// Queues the message; FALSE for a window that is not (a null window queues a thread message).
+// Queues the message in the queue of the window's thread (the shared queue unless that thread
+// runs its own loop); FALSE for a window that is not (a null window queues a message of the
+// current thread).
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Takes the first queued message for the window (null: any) within the range (0, 0: all).
-// Messages of windows destroyed since they were posted are dropped.
+// Queues WM_QUIT with the code for the current thread.
+void PostQuitMessage(int exitCode);
+// Answers the messages sent to the thread, then takes the first message of the thread's queue
+// for the window (null: any) within the range (0, 0: all). Messages of windows destroyed since
+// they were posted are dropped.
 BOOL PeekMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+// As PeekMessageW, waiting on a thread with its own loop until a message comes; FALSE for
+// WM_QUIT. On the shared queue it does not wait: -1 when nothing is queued.
+BOOL GetMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
 // Sends the message to its window; 0 for a window that is gone.
 LRESULT DispatchMessageW(const MSG* msg);
 // A key down of a character posts its WM_CHAR.
@@ -252,6 +276,11 @@ void SetKeyDown(int virtualKey, bool down);
 void ProcessMessage(MSG& msg);
 // Processes every queued message, including those that processing posts.
 void PumpMessages();
+// The current thread gets a queue of its own for the windows it makes, until EndThreadQueue,
+// which destroys the thread's remaining windows; messages still sent to it then are answered
+// with 0.
+void BeginThreadQueue();
+void EndThreadQueue();
 // The parent gets WM_COMMAND with the control's id and the code, from the control.
 void NotifyParent(HWND control, UINT code);
 } // namespace ui

@@ -299,18 +299,19 @@ int CReportFrm::OnCreate(LPCREATESTRUCT cs)
         L"", WS_CHILD | WS_VISIBLE | SS_LEFT,
         CRect(0, std::max(0, (int)klijent.bottom - kVisinaStatusa), klijent.right, klijent.bottom), this,
         kIdStatusa);
-    m_view.Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
-                  CRect(0, 0, klijent.right, std::max(0, (int)klijent.bottom - kVisinaStatusa)), this,
-                  kIdPogleda);
+    m_pView = std::make_unique<CReportView>();
+    m_pView->Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
+                    CRect(0, 0, klijent.right, std::max(0, (int)klijent.bottom - kVisinaStatusa)), this,
+                    kIdPogleda);
     UpdateReportStatus(this);
-    m_view.SetFocus();
+    m_pView->SetFocus();
     return 0;
 }
 
 void CReportFrm::OnSize(UINT, int cx, int cy)
 {
     const int dno = std::max(0, cy - kVisinaStatusa);
-    if (m_view.m_hWnd) m_view.MoveWindow(0, 0, cx, dno);
+    if (m_pView && m_pView->m_hWnd) m_pView->MoveWindow(0, 0, cx, dno);
     if (m_pStatus && m_pStatus->m_hWnd) m_pStatus->MoveWindow(0, dno, cx, cy - dno);
 }
 
@@ -333,7 +334,7 @@ void CReportFrm::SetStatus(const CString& text, const CString& pages)
 
 void UpdateReportStatus(CReportFrm* frame)
 {
-    if (!frame) return;
+    if (!frame || !frame->HasView()) return;
     CReportView& pogled = frame->GetView();
     const int broj = pogled.GetPageCount();
     int prva = 0, poslednja = 0;
@@ -351,8 +352,9 @@ void UpdateReportStatus(CReportFrm* frame)
     strane += deo;
 
     CString imena;
-    int prviTip = 0, poslednjiTip = 0;
-    if (pogled.FindPage(prva, prviTip) && pogled.FindPage(poslednja, poslednjiTip))
+    int prviTip = 0, poslednjiTip = 0, strana = 0, tabela = 0;
+    if (pogled.FindPage(prva, prviTip, strana, tabela) &&
+        pogled.FindPage(poslednja, poslednjiTip, strana, tabela))
         for (int tip = prviTip; tip <= poslednjiTip; ++tip)
         {
             const CString ime = frame->GetReportSettings().FormatTabele((ETipTabele)tip).m_strNaslov;
@@ -365,12 +367,12 @@ void UpdateReportStatus(CReportFrm* frame)
 void CReportFrm::PostaviBrojStrana(int strane, bool viseStrana)
 {
     if (viseStrana) m_nMultiPageCount = strane;
-    m_view.SetPagesPerScreen(strane);
+    GetView().SetPagesPerScreen(strane);
 }
 
 void CReportFrm::ShowPagesMenu(CPoint point)
 {
-    const int strane = m_view.GetPageCount();
+    const int strane = GetView().GetPageCount();
     struct
     {
         UINT id;
@@ -386,7 +388,7 @@ void CReportFrm::ShowPagesMenu(CPoint point)
     {
         UINT zastavice = MF_STRING;
         if (s.sivo) zastavice |= MF_GRAYED;
-        if (s.broj == m_view.m_nPagesPerScreen) zastavice |= MF_CHECKED;
+        if (s.broj == GetView().m_nPagesPerScreen) zastavice |= MF_CHECKED;
         CString tekst;
         tekst.Format(L"%d", s.broj);
         meni.AppendMenu(zastavice, s.id, tekst);
@@ -414,37 +416,38 @@ BOOL CReportFrm::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 void CReportFrm::OnUpdateCmdUI(CCmdUI* ui)
 {
+    if (!m_pView) return;
     switch (ui->m_nID)
     {
     case eKomStranaGore:
-        ui->Enable(m_view.CanPageUp());
+        ui->Enable(GetView().CanPageUp());
         break;
     case eKomStranaDole:
-        ui->Enable(m_view.CanPageDown());
+        ui->Enable(GetView().CanPageDown());
         break;
     case eKomViseStrana:
-        ui->Enable(m_view.GetPageCount() > 1);
+        ui->Enable(GetView().GetPageCount() > 1);
         break;
     case eKomZumSve:
     case eKomZumProzor:
     case eKomZumDinamicki:
     case eKomZumPomeri:
-        ui->Enable(m_view.IsIdle());
+        ui->Enable(GetView().IsIdle());
         break;
     case eKomZumPrethodni:
-        ui->Enable(m_view.CanZoomPrevious());
+        ui->Enable(GetView().CanZoomPrevious());
         break;
     case eKomStrane2:
-        ui->Enable(m_view.GetPageCount() > 0);
+        ui->Enable(GetView().GetPageCount() > 0);
         break;
     case eKomStrane3:
-        ui->Enable(m_view.GetPageCount() >= 2);
+        ui->Enable(GetView().GetPageCount() >= 2);
         break;
     case eKomStrane4:
-        ui->Enable(m_view.GetPageCount() >= 3);
+        ui->Enable(GetView().GetPageCount() >= 3);
         break;
     case eKomStrane6:
-        ui->Enable(m_view.GetPageCount() >= 5);
+        ui->Enable(GetView().GetPageCount() >= 5);
         break;
     default:
         break;
@@ -453,13 +456,14 @@ void CReportFrm::OnUpdateCmdUI(CCmdUI* ui)
 
 BOOL CReportFrm::OnCommand(WPARAM wParam, LPARAM)
 {
+    if (!m_pView) return FALSE;
     switch (LOWORD(wParam))
     {
     case eKomStranaGore:
-        m_view.PageUp();
+        GetView().PageUp();
         return TRUE;
     case eKomStranaDole:
-        m_view.PageDown();
+        GetView().PageDown();
         return TRUE;
     case eKomJednaStrana:
         PostaviBrojStrana(1, false);
@@ -480,25 +484,25 @@ BOOL CReportFrm::OnCommand(WPARAM wParam, LPARAM)
         PostaviBrojStrana(6, true);
         return TRUE;
     case eKomZumSve:
-        m_view.ZoomAll();
+        GetView().ZoomAll();
         return TRUE;
     case eKomZumProzor:
-        m_view.ZoomWindow();
+        GetView().ZoomWindow();
         return TRUE;
     case eKomZumPrethodni:
-        m_view.ZoomPrevious();
+        GetView().ZoomPrevious();
         return TRUE;
     case eKomZumDinamicki:
-        m_view.ToggleDynamicZoom();
+        GetView().ToggleDynamicZoom();
         return TRUE;
     case eKomZumPomeri:
-        m_view.ToggleDynamicPan();
+        GetView().ToggleDynamicPan();
         return TRUE;
     case eKomFormatiranje:
         FormatiranjeIzvestaja();
         return TRUE;
     case eKomStampa:
-        m_view.Print();
+        GetView().Print();
         return TRUE;
     case eKomEksportNaCrtez:
         EksportNaCrtez();
@@ -528,8 +532,8 @@ BOOL CReportFrm::OnCommand(WPARAM wParam, LPARAM)
 
 void CReportFrm::FormatiranjeIzvestaja()
 {
-    const bool nit = m_view.HasHeaderRenderThread();
-    if (nit) m_view.StopHeaderRenderThread();
+    const bool nit = GetView().HasHeaderRenderThread();
+    if (nit) GetView().StopHeaderRenderThread();
     acDocManager->pushResourceHandle(g_hReportModule);
     bool promena = false, hartija = false;
     {
@@ -540,15 +544,15 @@ void CReportFrm::FormatiranjeIzvestaja()
             hartija = dijalog.m_bPromenjenaHartija;
         }
     }
-    if (nit) m_view.StartHeaderRenderThread();
+    if (nit) GetView().StartHeaderRenderThread();
     if (promena)
     {
         RebuildReport(false);
-        m_view.BreakAllTables();
-        m_view.UpdateScrollRange();
+        GetView().BreakAllTables();
+        GetView().UpdateScrollRange();
         UpdateReportStatus(this);
-        m_view.Redraw(hartija ? 3 : 1);
-        m_view.SetFocus();
+        GetView().Redraw(hartija ? 3 : 1);
+        GetView().SetFocus();
     }
     acDocManager->popResourceHandle();
 }

@@ -85,7 +85,10 @@ public:
     // unless another is put in its place.
     static AIzvorPodatakaIzvestaja* (*s_pfnNapraviIzvor)(const OCArray<AcDbDatabase*>& baze);
 
-    CReportView& GetView() { return m_view; }
+    // The view, made when the window is created.
+    bool HasView() const { return m_pView != nullptr; }
+    CReportView& GetView() { return *m_pView; }
+    const CReportView& GetView() const { return *m_pView; }
     // The status bar's table names and page numbers.
     const CString& GetStatusText() const { return m_strStatusText; }
     const CString& GetStatusPages() const { return m_strStatusPages; }
@@ -125,7 +128,7 @@ private:
     CId m_idRequestedFormwork;
     std::unique_ptr<CPracenjeCrteza> m_pCrtez;
 
-    CReportView m_view;
+    std::unique_ptr<CReportView> m_pView;
     std::unique_ptr<CStatic> m_pStatus;
     CString m_strStatusText;
     CString m_strStatusPages;

@@ -320,6 +320,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
             checked);
         EXPECT_EQ(0, checked) << faults;
     }
+    // The report printed by the window's print command.
+    expectedFiles.push_back("demo-report.pdf");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

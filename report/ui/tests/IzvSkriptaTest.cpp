@@ -1,5 +1,6 @@
 // The host program loads the module fifteenth and runs Izv from a script on the drawing with bar
-// positions: one report window, found by its class, answered by its commands and pictured.
+// positions: one report window, found by its class, answered by its commands and pictured; its
+// print command prints into the printer's PDF.
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
 
@@ -50,6 +51,22 @@ TEST_F(IzvSkriptaTest, OneWindowOpensItsCommandsRunAndReturnCloses)
     EXPECT_NE(std::string::npos, out.find("Drawing saved: out.dxf")) << out;
 }
 
+TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
+{
+    int kod = -1;
+    const std::string out =
+        Pokreni("Izv\nwindow CReportFrm\ncommand 32780\nprinter \"izv.pdf\"\nclose\n", kod);
+    ASSERT_EQ(0, kod) << out;
+    const std::filesystem::path pdf = m_folder.Path() / "izv.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << out;
+    const std::string tekst = RunProgram("pdftotext -f 1 -l 1 '" + pdf.string() + "' - 2>/dev/null", kod);
+    if (kod == 127) GTEST_SKIP() << "pdftotext is missing";
+    ASSERT_EQ(0, kod) << tekst;
+    // The bar schedule's title and the footer's stamp on the first page.
+    EXPECT_NE(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
+    EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+}
+
 TEST_F(IzvSkriptaTest, ASecondIzvOpensNoSecondWindow)
 {
     int kod = -1;
@@ -64,8 +81,9 @@ TEST_F(IzvSkriptaTest, ACommandTheWindowDisablesStopsTheScript)
     {
         const char* komanda;
         bool dozvoljena;
-    } const slucajevi[] = {
-        {"25002", true}, {"25003", false}, {"32784", false}, {"32772", false}, {"32773", true}};
+    } const slucajevi[] = {// The report of the drawing has four pages, the first shown.
+                           {"25002", true}, {"25003", true}, {"25005", false}, {"32783", false},
+                           {"32784", true}, {"32772", true}, {"32773", true}};
     for (const Slucaj& s : slucajevi)
     {
         SCOPED_TRACE(s.komanda);

@@ -44,6 +44,16 @@ namespace ReportFrmTests
 {
 namespace
 {
+// The view's report as one bar schedule of n pages (none for 0), the scroll range following
+// as after a breaking run.
+void PostaviStrane(CReportFrm* f, int n)
+{
+    CReportPageOrder::Counts strane;
+    if (n > 0) strane[eSpecifikacijaSipke] = {n};
+    f->GetView().SetTablePageCounts(strane);
+    f->GetView().UpdateScrollRange();
+}
+
 class ReportFrmTest : public DokumentFixture
 {
 protected:
@@ -300,14 +310,15 @@ TEST_F(ReportFrmTest, ThePagesMenuGreysWhatTheReportCannotFillAndChecksTheCurren
         bool dva, tri, cetiri, sest; // enabled
         bool viseStrana;
     } const slucajevi[] = {
-        {0, false, false, false, false, false}, {1, true, false, false, false, false},
-        {2, true, true, false, false, true},    {3, true, true, true, false, true},
-        {4, true, true, true, false, true},     {5, true, true, true, true, true},
+        // An empty report shows one empty sheet.
+        {0, true, false, false, false, false}, {1, true, false, false, false, false},
+        {2, true, true, false, false, true},   {3, true, true, true, false, true},
+        {4, true, true, true, false, true},    {5, true, true, true, true, true},
     };
     for (const Slucaj& s : slucajevi)
     {
         SCOPED_TRACE(s.strane);
-        f->GetView().SetPageCount(s.strane);
+        PostaviStrane(f, s.strane);
         host::Input().Push(L"menu none");
         f->ShowPagesMenu(CPoint(10, 10));
         const ui::ShownMenu& m = ui::LastPopupMenu();
@@ -325,7 +336,7 @@ TEST_F(ReportFrmTest, ThePagesMenuGreysWhatTheReportCannotFillAndChecksTheCurren
     }
 
     // A pick sets the pages per screen and the multi-page count; the item of the count is checked.
-    f->GetView().SetPageCount(5);
+    PostaviStrane(f, 5);
     host::Input().Push(L"menu 1");
     f->ShowPagesMenu(CPoint(10, 10));
     ui::test::Pump();
@@ -349,7 +360,11 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
 {
     ASSERT_TRUE(CreateReportFrame(nullptr));
     CReportFrm* f = GetReportFrame();
+    // The report of a drawing without reinforcement: one empty sheet of no table.
     EXPECT_EQ(CString(L"Strana: 1 / 1"), f->GetStatusPages());
+    EXPECT_EQ(CString(), f->GetStatusText());
+    PostaviStrane(f, 2);
+    UpdateReportStatus(f);
     EXPECT_EQ(f->GetReportSettings().FormatTabele(eSpecifikacijaSipke).m_strNaslov, f->GetStatusText());
     struct Slucaj
     {
@@ -362,7 +377,7 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
     for (const Slucaj& s : slucajevi)
     {
         SCOPED_TRACE(s.tekst);
-        f->GetView().SetPageCount(s.strane);
+        PostaviStrane(f, s.strane);
         f->GetView().SetPagesPerScreen(1);
         while (f->GetView().CanPageUp())
             f->GetView().PageUp();
@@ -372,7 +387,7 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
         EXPECT_EQ(std::wstring(s.tekst), std::wstring(f->GetStatusPages().GetString()));
     }
     // Paging follows the view.
-    f->GetView().SetPageCount(3);
+    PostaviStrane(f, 3);
     f->GetView().SetPagesPerScreen(1);
     while (f->GetView().CanPageUp())
         f->GetView().PageUp();

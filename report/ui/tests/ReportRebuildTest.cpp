@@ -153,7 +153,8 @@ TEST_F(ReportRebuildTest, TheWindowRebuildsFullyWhenMadeUnderTheWaitCursorWithIt
     CReportFrm& f = Otvori();
     EXPECT_EQ(std::vector<std::string>{"0 5 1 4+3 2"}, Izvori());
     EXPECT_EQ(f.GetFormworkSet(), g_pFilter);
-    EXPECT_EQ(cekanja + 1, ui::WaitCursorCount());
+    // The rebuild's wait cursor and the view's breaking run's.
+    EXPECT_EQ(cekanja + 2, ui::WaitCursorCount());
     EXPECT_EQ(0, ui::WaitCursorDepth());
     const CIzvestaj& izvestaj = f.GetReport();
     ASSERT_EQ(15, izvestaj.m_tablesByType.GetSize());
