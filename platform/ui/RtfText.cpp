@@ -445,11 +445,10 @@ void RtfZnak(std::string& rtf, wchar_t c, UINT codePage)
         (rtf += '\\') += (char)c;
     else if (c >= 0x20 && c < 0x80)
         rtf += (char)c;
-    else if (c < 0x20)
-        return;
     else
     {
-        const std::string bajtovi = os::WideToCodePage(std::wstring(1, c), codePage);
+        const std::string bajtovi =
+            c < 0x20 ? std::string() : os::WideToCodePage(std::wstring(1, c), codePage);
         if (bajtovi.size() == 1 && bajtovi != "?")
         {
             char hex[8];
