@@ -185,6 +185,32 @@ void CPoprecniPresek::DajTekstoveKote(int brojKomada, OCArray<COznaceniTekst>& p
     manager.closeobj(dokument);
 }
 
+// The text heights of the drawing's labels: the scale over the metres per drawing unit.
+namespace
+{
+double FaktorOznake(AcDbDatabase* crtez)
+{
+    CBaseManager manager(crtez, etlLevel1);
+    const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
+    if (!dokument) return 0;
+    const double metara = dokument->GetKolikoJeMetaraACADUnit();
+    const double k = metara > 0 ? dokument->GetRazmera() / metara : 0;
+    manager.closeobj(dokument);
+    return k;
+}
+} // namespace
+
+double CPoprecniPresek::DuzinaTekstaKote() const
+{
+    const double k = FaktorOznake(Crtez());
+    if (!(k > 0)) return 0;
+    const TekstUCrtezu::SStilReda stil = TekstUCrtezu::StilReda(
+        CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::PoprecniPresek, tiNema), k);
+    OCArray<COznaceniTekst> redovi[2];
+    DajTekstoveKote(BrojPreseka(), redovi[0], redovi[1]);
+    return std::max(TekstUCrtezu::DuzinaReda(redovi[0], stil), TekstUCrtezu::DuzinaReda(redovi[1], stil));
+}
+
 // The two rows of the label from the point along the direction, the first above, the second
 // below the base line.
 void CPoprecniPresek::NacrtajOznaku(AcGiWorldDraw* wd, const CTacka& tacka, const CVektor& pravac,

@@ -106,6 +106,9 @@ public:
     // The label rows of the section's style (the first of the list when its name is missing)
     // for that many bars.
     void DajTekstoveKote(int brojKomada, OCArray<COznaceniTekst>& prvi, OCArray<COznaceniTekst>& drugi) const;
+    // The length along its line of the label of all the section's bars, the longer of its two
+    // rows (drawing units of its drawing); 0 without the drawing's document.
+    double DuzinaTekstaKote() const;
 
     // Every stored field of the other section, its parent included; eNotThatKindOfClass for
     // another class.

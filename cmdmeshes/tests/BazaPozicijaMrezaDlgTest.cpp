@@ -1215,8 +1215,8 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
     }
 }
 
-// M2 and M3: "none" removes M2; with an M3 chosen M2 offers no empty entry; a chosen M2 fills an
-// empty n2 from the first selected position; the isotropy takes all three types.
+// M2 and M3: "none" removes M2; with an M3 chosen M2 offers no empty entry; a chosen M2 or M3 fills
+// an empty n2 or n3 from the first selected position; the isotropy takes all three types.
 TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
 {
     gBazaTipskihMreza.BrisiSve();
@@ -1263,6 +1263,10 @@ TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
             // An M3 (entries after the empty one): M2 loses its empty entry.
             Izaberi(d, 2057, 2);
             EXPECT_EQ(L"R131", Procitaj(p1, ime(3)));
+            // Its count comes from the first position: 1.
+            ASSERT_FALSE(d.m_edN3.IsEmpty());
+            EXPECT_EQ(1, d.m_edN3.GetValue());
+            EXPECT_EQ(1, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetKolicina3(); }));
             EXPECT_EQ(3, d.m_cbM2.GetCount());
             CString tekst;
             for (int i = 0; i < d.m_cbM2.GetCount(); ++i)

@@ -13,6 +13,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/CEdit.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
@@ -107,6 +108,14 @@ protected:
     {
         uit::ReplaceText(::GetDlgItem(d.m_hWnd, id), tekst);
         uit::Focus(::GetDlgItem(d.m_hWnd, id == Dlg::kOfsetSvih ? Dlg::kUzdizanje : Dlg::kOfsetSvih));
+    }
+    // Whether the whole text of the field is selected.
+    static bool SveIzabrano(Dlg& d, int id)
+    {
+        CEdit* e = static_cast<CEdit*>(d.GetDlgItem(id));
+        int od = -1, doo = -1;
+        e->GetSel(od, doo);
+        return od == 0 && doo == (int)Tekst(d, id).size() && doo > 0;
     }
     static std::wstring Tekst(Dlg& d, int id)
     {
@@ -422,6 +431,7 @@ TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePrevie
             EXPECT_EQ(0, d.m_pregled.m_nKontura);
             EXPECT_EQ(L"0.0", Tekst(d, Dlg::kOfsetSvih));
             EXPECT_EQ(::GetDlgItem(d.m_hWnd, Dlg::kOfsetIzabrane), ::GetFocus());
+            EXPECT_TRUE(SveIzabrano(d, Dlg::kOfsetIzabrane));
             // A click beside every side selects nothing new.
             Mis(d, 80, 150, true);
             EXPECT_EQ(-1, d.m_pregled.m_nStranicaPodMisem);

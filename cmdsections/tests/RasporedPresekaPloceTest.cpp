@@ -405,7 +405,8 @@ TEST(RasporedPresekaPloceTest, ExtentAndOutline)
 }
 
 // With the partial section the extent comes from the partial geometry: the bars across keep their
-// first two and last two points, a bar along without partial pieces gives nothing.
+// first two and last two points, a mesh its cut lines near the ends, a bar along without partial
+// pieces gives nothing.
 TEST(RasporedPresekaPloceTest, PartialSectionSetsTheExtent)
 {
     Rec const popreko = Popreko(1.2, 1, 0);
@@ -422,6 +423,7 @@ TEST(RasporedPresekaPloceTest, PartialSectionSetsTheExtent)
     } const slucajevi[] = {
         {"across", {popreko}, {29.4, 510.6}, {29.4, 510.6}},
         {"across and a bar without pieces", {popreko, duga}, {0, 600}, {29.4, 510.6}},
+        {"across and a mesh", {popreko, Mreza(0.8, 1)}, {20, 540}, {20, 540}},
         {"a short bar is its own piece", {kratka}, {0, 100}, {0, 100}},
         {"nothing partial", {duga}, {0, 600}, {0, 0}},
     };

@@ -1,13 +1,17 @@
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/PodaciMedjukoteSerije.h"
+#include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/HostAppServices.h"
 
@@ -330,6 +334,118 @@ TEST_F(KonstSerijaPresekTest, TheIntermediateDimensionFollowsTheStyle)
         EXPECT_EQ(6, zapisi[0].m_nBrojSipki);
         ASSERT_FALSE(okrenut.geometry().primitives().empty());
         EXPECT_NEAR(1, okrenut.geometry().primitives()[0].direction.y, 1e-12);
+    }
+}
+
+// Each kind of series against its switch of the dimension line, with the intermediate dimensions
+// of every style on: a series in a section by its own switch, a variable series in plan or in
+// longitudinal section by the switch of all of them (off while a jig places its area's line). Off,
+// neither the line nor its intermediate dimensions are drawn; a constant series in plan has none.
+TEST_F(KonstSerijaPresekTest, TheDimensionLineAndItsIntermediateDimensionsFollowTheSwitch)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        auto uvek = [&](auto* lista)
+        {
+            ASSERT_TRUE(lista && lista->Count() > 0);
+            for (int i = 0; i < lista->Count(); ++i)
+                lista->DataSetW(i).m_stilOznake.m_nMedjukota = 1;
+        };
+        CDokumentStilKote& stilovi = d->GetStilKoteW();
+        uvek(dynamic_cast<CKonfigListaStilaKote_SerijaUOsnovi*>(
+            stilovi.ConfigListW((int)EKlasaStilaKotiranja::SerijaUOsnovi)));
+        uvek(dynamic_cast<CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+            stilovi.ConfigListW((int)EKlasaStilaKotiranja::SerijaUPoduznomPreseku)));
+        uvek(dynamic_cast<CKonfigListaStilaKote_SerijaUPoprecnomPreseku*>(
+            stilovi.ConfigListW((int)EKlasaStilaKotiranja::SerijaUPoprecnomPreseku)));
+        mgr.closeobj(d);
+    }
+    COblastSerije oblast;
+    oblast.Init(
+        Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0), CTacka(0, 0, 0)}), 0,
+        Tol());
+    CLinijaSerije linijaOblasti;
+    ASSERT_TRUE(oblast.NapraviLinijuSerije(linijaOblasti, -1.0, Tol(), 0));
+    auto presek = [](AKonstSerijaPresek* s, EtipSerije tip)
+    {
+        CLinijaSerije linija = Linija(0, tip);
+        linija.SetPodatkeMedjukoteSegmenta(0, 0.5, 7);
+        s->SetLinijaSerije(linija);
+        return s;
+    };
+    auto promenljiva = [&](APromSerija* s)
+    {
+        s->SetOblastSerije(oblast);
+        s->SetLinijaSerije(linijaOblasti);
+        return s;
+    };
+    struct SVrsta
+    {
+        const char* ime;
+        std::function<ASerija*()> napravi;
+        // The switch: the series' own, or all variable series'; none for a constant one in plan.
+        enum
+        {
+            nema,
+            svoj,
+            zajednicki
+        } prekidac;
+        bool promenljiva;
+    };
+    const SVrsta vrste[] = {
+        {"constant in plan",
+         [&]
+         {
+             auto* s = new CKonstSerijaUosnovi;
+             s->SetLinijaSerije(Linija(0, eKonstSerijaUOsnovi));
+             return s;
+         },
+         SVrsta::nema, false},
+        {"constant in longitudinal section",
+         [&] { return presek(new CKonstSerijaUpoduznomPreseku, eKonstSerijaUPoduznomPreseku); }, SVrsta::svoj,
+         false},
+        {"constant in cross section",
+         [&] { return presek(new CKonstSerijaUpoprecnomPreseku, eKonstSerijaUPoprecnomPreseku); },
+         SVrsta::svoj, false},
+        {"variable in plan", [&] { return promenljiva(new CPromSerijaUosnovi); }, SVrsta::zajednicki, true},
+        {"variable in longitudinal section", [&] { return promenljiva(new CPromSerijaUpoduznomPreseku); },
+         SVrsta::zajednicki, true},
+        {"variable in cross section",
+         [&] { return presek(new CPromSerijaUpoprecnomPreseku, ePromSerijaUPoprecnomPreseku); }, SVrsta::svoj,
+         true},
+    };
+    using P = AcGiWorldGeometry::Primitive;
+    for (const SVrsta& v : vrste)
+    {
+        SCOPED_TRACE(v.ime);
+        size_t linija[2] = {0, 0}, tekstova[2] = {0, 0};
+        for (int crtaj : {0, 1})
+        {
+            ASerija* s = v.napravi();
+            if (v.prekidac == SVrsta::svoj) static_cast<AKonstSerijaPresek*>(s)->SetCrtajKotnuLiniju(crtaj);
+            const CId id = Dodaj(v.promenljiva ? m_promenljiva : m_pozicija, s);
+            CBaseManager mgr(&m_db);
+            S4Entity* e = mgr.getentR(id);
+            ASSERT_TRUE(e);
+            AcGiWorldDraw wd;
+            if (v.prekidac == SVrsta::zajednicki) APromSerija::m_bCrtajKotnuLiniju = crtaj;
+            e->worldDraw(&wd);
+            mgr.closeent(e);
+            APromSerija::m_bCrtajKotnuLiniju = 1;
+            for (const P& p : wd.geometry().primitives())
+                ++(p.kind == P::kText ? tekstova : linija)[crtaj];
+        }
+        EXPECT_EQ(0u, tekstova[0]);
+        if (v.prekidac == SVrsta::nema)
+        {
+            EXPECT_EQ(0u, tekstova[1]);
+            EXPECT_EQ(linija[0], linija[1]);
+            continue;
+        }
+        EXPECT_GT(tekstova[1], 0u);
+        EXPECT_GT(linija[1], linija[0]);
     }
 }
 

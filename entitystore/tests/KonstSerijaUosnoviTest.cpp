@@ -212,6 +212,7 @@ TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
         {"representative at the end", Reprezent(1), {490}},
         // 0.04 of the line's 500 lies 20 beyond the first bar and 30 before the second.
         {"representative nearer the first bar", Reprezent(0.04), {-10}},
+        {"representative nearer the second bar", Reprezent(0.11), {40}},
         {"representative nearer the last bar", Reprezent(0.96), {490}},
         {"representative between the two last bars, nearer the last", Reprezent(0.951), {490}},
         {"representative between the two last bars, nearer the one before", Reprezent(0.949), {440}},

@@ -272,6 +272,8 @@ TEST_F(PlanSecenjaTest, ArrangementSearch)
     const Slucaj slucajevi[] = {
         {"fewer sheets", {1, 2, 3, 4}, {2.5, 3.0, 3.5, 3.0}, 3, 2, {2, 1, 3, 0}},
         {"list not in ordinal order", {3, 1, 4, 2}, {3.5, 2.5, 3.0, 3.0}, 3, 2, {0, 3, 2, 1}},
+        // Neither the ordinals nor the longest first do it: a position moved does.
+        {"a move", {1, 2, 3, 4, 5, 6}, {2.35, 2.95, 2.35, 1.75, 1.15, 1.15}, 3, 2, {0, 2, 1, 3, 4, 5}},
         {"a tie keeps the order", {1, 2}, {3.0, 3.0}, 1, 1, {0, 1}},
         {"no pieces", {5, 4}, {0, 0}, 0, 0, {1, 0}},
     };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PodaciVagjenjePresekaPloceTests
@@ -217,6 +218,64 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
                 EXPECT_NEAR(uRavni.GetTeme(k).GetZ(), 0.0, 1e-9);
             }
         }
+    }
+}
+
+// Points at one step when every step, the first and the last too, is within 1 % of their mean.
+TEST(PodaciVagjenjePresekaPloceTest, AnEqualStepHoldsForEveryStep)
+{
+    struct SKorak
+    {
+        const char* ime;
+        std::vector<double> x;
+        bool jednak;
+        double korak;
+    };
+    const SKorak slucajevi[] = {
+        {"equal", {30, 45, 60, 75}, true, 15},
+        {"within 1 %", {30, 45.1, 60.1, 75}, true, 15},
+        {"the last step off", {30, 45.12, 60.24, 75}, false, 0},
+        {"the first step off", {30, 44.76, 59.88, 75}, false, 0},
+        {"a middle step off", {30, 45.12, 59.88, 75}, false, 0},
+        {"two points", {30, 75}, true, 45},
+        {"one point", {30}, false, 0},
+    };
+    for (const SKorak& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        std::vector<CPoliLinija3d> sipke;
+        for (double x : s.x)
+            sipke.push_back(Poli({CTacka(x, 0, 0), CTacka(x, 200, 0)}));
+        Rec r;
+        CDuz uRavni;
+        ASSERT_EQ(1, r.PresekPopreko(sipke, kZ, CDuz(CTacka(0, 100, 0), CTacka(500, 100, 0)), Rec::kTolUgla,
+                                     uRavni));
+        OcekujX(Xs(r.GetTacke()), s.x);
+        double korak = -1;
+        EXPECT_EQ(s.jednak, r.JednakKorak(korak));
+        if (s.jednak)
+        {
+            EXPECT_NEAR(s.korak, korak, 1e-9);
+        }
+    }
+}
+
+// Of the bars along the line within their bound of it, the nearest, wherever it comes in the list.
+TEST(PodaciVagjenjePresekaPloceTest, TheBarAlongTheLineIsTheNearestWithinItsBound)
+{
+    // Bars along x at y 0, 20 and 40, each within 25 of the line.
+    std::vector<CPoliLinija3d> sipke;
+    for (double y : {0.0, 20.0, 40.0})
+        sipke.push_back(Poli({CTacka(0, y, 0), CTacka(500, y, 0)}));
+    const std::vector<double> granice(3, 25.0);
+    for (auto [y, sipka] :
+         std::vector<std::pair<double, int>>{{3, 0}, {12, 1}, {19, 1}, {37, 2}, {64, 2}, {66, -1}})
+    {
+        SCOPED_TRACE(y);
+        Rec r;
+        CDuz uRavni;
+        EXPECT_EQ(sipka, r.NajblizaSipkaUzLiniju(sipke, granice, kZ, CDuz(CTacka(0, y, 0), CTacka(500, y, 0)),
+                                                 Rec::kTolUgla, uRavni));
     }
 }
 
@@ -710,33 +769,49 @@ TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
     CBaseManager mgr(&m_db);
     auto* plan = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_ser1));
     ASSERT_TRUE(plan);
-    for (int delimicno : {0, 1})
+    // The extents already in the list, and the lowest y of all with the series' own.
+    struct SPre
     {
-        SCOPED_TRACE(delimicno);
-        CKonstSerijaUpoprecnomPreseku s;
-        OCArray<CGabarit2d> gabariti;
-        gabariti.Add(CGabarit2d(CTacka2d(0, -50), CTacka2d(10, -40)));
-        CPoliLinija3d poli;
-        ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
-        OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
-        OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
-        ASSERT_EQ(s.GetLinijaSerije().GetSegmenteLS().GetSize(), 1);
-        EXPECT_NEAR(s.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
-        std::vector<CPoliLinija3d> sipke;
-        s.DajSipke(sipke);
-        EXPECT_EQ(sipke.size(), 33u);
-        std::vector<int> prikazane;
-        s.DajPrikazaneSipke(prikazane);
-        EXPECT_EQ(prikazane, delimicno ? std::vector<int>({0, 1, 31, 32}) : Niz0(33));
-        EXPECT_TRUE(s.GetParent() == m_poz1);
-        EXPECT_EQ(s.GetStilKotiranja(), stil);
-        ASSERT_EQ(gabariti.GetSize(), 2);
-        EXPECT_NEAR(gabariti[1].GetMinTeme().GetX(), 29.4, 1e-9);
-        EXPECT_NEAR(gabariti[1].GetMinTeme().GetY(), -0.6, 1e-9);
-        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetX(), 510.6, 1e-9);
-        EXPECT_NEAR(gabariti[1].GetMaxTeme().GetY(), 0.6, 1e-9);
-        EXPECT_NEAR(s.GetLinijaSerije().GetRefTackuKotneLinije(Tol()).GetY(), -50 - g, 1e-6);
-    }
+        std::vector<CGabarit2d> gabariti;
+        double najniza;
+    };
+    const SPre pre[] = {
+        {{CGabarit2d(CTacka2d(0, -50), CTacka2d(10, -40))}, -50},
+        {{CGabarit2d(CTacka2d(0, -20), CTacka2d(10, -10)), CGabarit2d(CTacka2d(0, -50), CTacka2d(10, -40))},
+         -50},
+        {{CGabarit2d(CTacka2d(0, 40), CTacka2d(10, 50))}, -0.6},
+        {{}, -0.6},
+    };
+    for (const SPre& p : pre)
+        for (int delimicno : {0, 1})
+        {
+            SCOPED_TRACE(testing::Message() << delimicno << " below " << p.najniza);
+            CKonstSerijaUpoprecnomPreseku s;
+            OCArray<CGabarit2d> gabariti;
+            for (const CGabarit2d& zauzeto : p.gabariti)
+                gabariti.Add(zauzeto);
+            CPoliLinija3d poli;
+            ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
+            OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+            OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
+            ASSERT_EQ(s.GetLinijaSerije().GetSegmenteLS().GetSize(), 1);
+            EXPECT_NEAR(s.GetLinijaSerije().GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
+            std::vector<CPoliLinija3d> sipke;
+            s.DajSipke(sipke);
+            EXPECT_EQ(sipke.size(), 33u);
+            std::vector<int> prikazane;
+            s.DajPrikazaneSipke(prikazane);
+            EXPECT_EQ(prikazane, delimicno ? std::vector<int>({0, 1, 31, 32}) : Niz0(33));
+            EXPECT_TRUE(s.GetParent() == m_poz1);
+            EXPECT_EQ(s.GetStilKotiranja(), stil);
+            const int n = (int)p.gabariti.size();
+            ASSERT_EQ(gabariti.GetSize(), n + 1);
+            EXPECT_NEAR(gabariti[n].GetMinTeme().GetX(), 29.4, 1e-9);
+            EXPECT_NEAR(gabariti[n].GetMinTeme().GetY(), -0.6, 1e-9);
+            EXPECT_NEAR(gabariti[n].GetMaxTeme().GetX(), 510.6, 1e-9);
+            EXPECT_NEAR(gabariti[n].GetMaxTeme().GetY(), 0.6, 1e-9);
+            EXPECT_NEAR(s.GetLinijaSerije().GetRefTackuKotneLinije(Tol()).GetY(), p.najniza - g, 1e-6);
+        }
 
     // Refused: one point, uneven steps, a cut along; nothing changes.
     Rec jedna;

@@ -5,6 +5,7 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
+#include "entitystore/TekstUCrtezu.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -388,6 +389,27 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     EXPECT_EQ(6u, Vrste(dva.geometry().primitives(), Prim::kText).size());
     EXPECT_EQ(2u, Vrste(dva.geometry().primitives(), Prim::kPolyline).size());
     mgr.closeent(w);
+}
+
+// The label's length covers every drawn piece of the row past its start (each piece as wide as
+// the host boxes its text); outside a drawing it is 0.
+TEST_F(PresekPozicijeTest, TheLabelLengthReachesTheEndOfItsLongerRow)
+{
+    std::unique_ptr<CPoprecniPresek> van(TriSipke(tkppParalelno));
+    EXPECT_EQ(0, van->DuzinaTekstaKote());
+    const CId id = Dodaj(m_pozicija, TriSipke(tkppParalelno));
+    CBaseManager mgr(&m_db);
+    auto* s = static_cast<CPoprecniPresek*>(mgr.getentR(id));
+    const double duzina = s->DuzinaTekstaKote();
+    mgr.closeent(s);
+    const std::vector<Prim> tekstovi = Vrste(Primitivi(id), Prim::kText);
+    ASSERT_FALSE(tekstovi.empty());
+    double kraj = 8;
+    for (const Prim& t : tekstovi)
+        kraj = std::max(kraj,
+                        t.points[0].x + TekstUCrtezu::SirinaTeksta(t.text.c_str(), t.height, t.widthFactor));
+    EXPECT_GT(duzina, 0);
+    EXPECT_NEAR(kraj - 8, duzina, 0.05 * duzina);
 }
 
 // The position number of a drawn label stands inside the style's mark, drawn in the mark's

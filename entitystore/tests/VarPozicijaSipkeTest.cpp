@@ -19,6 +19,8 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace VarPozicijaSipkeTests
 {
@@ -804,6 +806,14 @@ TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions
     s->DajPrikazaneSipke(prikazane);
     EXPECT_EQ(11u, prikazane.size());
     s->SetReprezent(1);
+    // The bar nearest the parameter, the first and the last too.
+    for (auto [param, sipka] :
+         std::vector<std::pair<double, int>>{{0.0, 0}, {0.04, 0}, {0.11, 1}, {0.96, 10}, {1.0, 10}})
+    {
+        s->SetParamLS(param);
+        s->DajPrikazaneSipke(prikazane);
+        EXPECT_EQ(std::vector<int>{sipka}, prikazane) << param;
+    }
     s->SetParamLS(0.5);
     s->DajPrikazaneSipke(prikazane);
     EXPECT_EQ(std::vector<int>{5}, prikazane);

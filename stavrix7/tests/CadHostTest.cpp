@@ -1346,13 +1346,20 @@ TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainBarsSpecifiersAndTitleForAnOu
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();
-    // Three spans on four supports: support, span, support, ... seven lengths.
+    // Three spans on four supports: support, span, support, ... seven lengths; and the width and
+    // height of each of the nine cross sections, drawn at the drawing's scale (factor 1).
     // The title of the frame: style 13, left and bottom aligned.
-    EXPECT_EQ("True True 7 [1.0]\n[('S4TS14', 0, 1, 'G1     N=1')]\n", text.str());
+    EXPECT_EQ("True True 25 [1.0]\n[('S4TS14', 0, 1, 'G1     N=1')]\n", text.str());
     EXPECT_EQ(1u, Entiteti(dxf, "S4WIZARD").size());
     EXPECT_FALSE(Entiteti(dxf, "S4SIPKA").empty());
     EXPECT_FALSE(Entiteti(dxf, "S4KONSTSERIJAPODUZNIPRESEK").empty());
     EXPECT_FALSE(Entiteti(dxf, "S4SPECIFIKATOR").empty());
+    // Both supports and the middle of each span: the sections of the cut bars, a stirrup
+    // drawn as a representative in each, the cut marks with their labels.
+    EXPECT_LE(9u, Entiteti(dxf, "S4POPRECNIPRESEK").size());
+    EXPECT_EQ(9u, Entiteti(dxf, "S4REPREZENT").size());
+    EXPECT_EQ(9u, Entiteti(dxf, "S4SIMBOLPRESEKAIZVORISTE").size());
+    EXPECT_EQ(9u, Entiteti(dxf, "S4SIMBOLPRESEKAODREDISTE").size());
 }
 } // namespace
 

@@ -451,6 +451,35 @@ TEST_F(KomadiPromSerijeTest, TheTrapezoidSplicedAtFourMetresGivesItsWorkedTotals
     EXPECT_EQ(ostale.end(), std::find(ostale.begin(), ostale.end(), m_P.m_idPozicije));
 }
 
+// The new positions, the constant one of the pieces cut to the stock length and the variable ones
+// of the rests, keep the spliced position's grade, shape class and stirrup flag.
+TEST_F(KomadiPromSerijeTest, NewPositionsKeepTheGradeShapeClassAndStirrup)
+{
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+        ASSERT_TRUE(p);
+        p->SetStrCelik(L"GA240/360");
+        p->SetStrOblArm(L"14");
+        p->SetUzengija(1);
+        mgr.closeobj(p);
+    }
+    OCArray<CId> nove;
+    ASSERT_TRUE(Napravi(Jedinicna(), nove));
+    ASSERT_EQ(1, m_konst.GetSize());
+    ASSERT_EQ(2, m_prom.GetSize());
+    for (const CId& id : {m_konst[0], m_prom[0], m_prom[1]})
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(CString(L"GA240/360"), p->GetStrCelik());
+        EXPECT_EQ(CString(L"14"), p->GetStrOblArm());
+        EXPECT_EQ(1, p->GetUzengija());
+        mgr.closeobj(p);
+    }
+}
+
 TEST_F(KomadiPromSerijeTest, ADryRunReturnsThePiecesInOrderAndLeavesTheDrawing)
 {
     const std::string pre = Dxf();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace NastavljanjeArmatureSipkeTests
@@ -417,6 +419,8 @@ TEST_F(NastavljanjeArmatureSerijeUTackiTest, ASeriesIsCutIntoTwoSeriesWithTheirL
         EXPECT_NEAR(0.5, s->GetParamPresekRepPoc(), 1e-9);
         EXPECT_NEAR(0.5, s->GetParamPresekRepKraj(), 1e-9);
         pomerenih += CToler::Jednaki(s->GetParamPresekRepSred(), 0.5, Tol()) ? 0 : 1;
+        // The first piece's representative moves on an eighth of its line, off the second's.
+        EXPECT_NEAR(j == 0 ? 0.125 : 0.0, l.GetParamPresekaLS(), 1e-9) << j;
         mgr.closeent(s);
     }
     EXPECT_LE(pomerenih, 1);
@@ -559,5 +563,88 @@ TEST_F(NastavljanjeCelePozicijeTest, WithoutRoomTheMessageIsShownOncePerPassAndT
     // Silent without the flag.
     EXPECT_EQ(10, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 0));
     EXPECT_EQ(2, prikazano);
+}
+
+// Whatever splices or divides them, the new positions keep the grade, the shape class and the
+// stirrup flag of the position cut, and its end kinds where the pieces end as it did.
+TEST_F(NastavljanjeCelePozicijeTest, NewPositionsKeepTheGradeShapeClassStirrupAndEndKinds)
+{
+    enum
+    {
+        sipkaUTacki,
+        podela,
+        serijaUTacki,
+        celaPozicija
+    };
+    struct SSlucaj
+    {
+        const char* ime;
+        int operacija;
+        // The end kinds of each new position, in the formwork's order.
+        std::vector<std::pair<int, int>> kuke;
+    };
+    const SSlucaj slucajevi[] = {
+        // Both pieces keep both end kinds.
+        {"a bar at a point", sipkaUTacki, {{etkNavoj, etkSpojnica}, {etkNavoj, etkSpojnica}}},
+        // The middle part, the last and the first: each the kind of the bar's end it keeps.
+        {"a bar divided", podela, {{0, 0}, {0, etkSpojnica}, {etkNavoj, 0}}},
+        {"a series at a point", serijaUTacki, {{etkNavoj, 0}, {0, etkSpojnica}}},
+        {"a whole position", celaPozicija, {{etkNavoj, etkSpojnica}, {etkNavoj, etkSpojnica}}},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CId sipka, serija;
+        if (c.operacija == serijaUTacki)
+            serija = Serija11();
+        else if (c.operacija == celaPozicija)
+            serija = Pozicija3i1();
+        else
+            sipka = Bar(1, 1.0, 0, 0, c.operacija == podela ? 1000 : 2000);
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(m_poz));
+            ASSERT_NE(nullptr, p);
+            p->SetStrCelik(L"GA240/360");
+            p->SetStrOblArm(L"14");
+            p->SetUzengija(1);
+            p->SetTipKuke(1, etkNavoj);
+            p->SetTipKuke(2, etkSpojnica);
+            mgr.closeobj(p);
+        }
+        const std::vector<CId> pre = Pozicije();
+        int greska = -1;
+        double t = -1;
+        CId poz, par[2], nova;
+        switch (c.operacija)
+        {
+        case sipkaUTacki:
+            ASSERT_EQ(1, N::NastavljanjeSipke(CTacka(1000, 0, 0), 73, sipka, greska, t, poz, par));
+            break;
+        case podela:
+            ASSERT_EQ(1, N::PodelaSipkeNaDelove(sipka, 3, 40, greska, poz, nova));
+            break;
+        case serijaUTacki:
+            ASSERT_EQ(1, N::NastavljanjeSerije(Sredina(serija, 0), 73, serija, greska, t, poz, par, 0))
+                << greska;
+            break;
+        default:
+            ASSERT_EQ(0, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 0));
+        }
+        std::vector<std::pair<int, int>> kuke;
+        for (const CId& id : Pozicije())
+        {
+            if (std::find(pre.begin(), pre.end(), id) != pre.end()) continue;
+            CBaseManager mgr;
+            auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(id));
+            ASSERT_NE(nullptr, p);
+            EXPECT_EQ(CString(L"GA240/360"), p->GetStrCelik());
+            EXPECT_EQ(CString(L"14"), p->GetStrOblArm());
+            EXPECT_EQ(1, p->GetUzengija());
+            kuke.push_back({p->GetTipKuke(1), p->GetTipKuke(2)});
+            mgr.closeobj(p);
+        }
+        EXPECT_EQ(c.kuke, kuke);
+    }
 }
 } // namespace NastavljanjeArmatureSipkeTests

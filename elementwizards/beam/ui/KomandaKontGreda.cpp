@@ -8,6 +8,7 @@
 #include "elementwizards/beam/ui/KontGreda3Dlg.h"
 #include "elementwizards/beam/ui/KontGreda4Dlg.h"
 #include "elementwizards/beam/ui/KontGredaKonz2Dlg.h"
+#include "elementwizards/beam/ui/PreseciKontGrede.h"
 #include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
@@ -166,9 +167,11 @@ using TGenerator = bool (CWizardKontGreda::*)(SSipkeGrede&, const CToler&) const
 // instance moved into place, linked to the wizard and added to its position; the ids of the
 // instances in their order. False when the formwork has no room for the pass (nothing added).
 bool UpisiProlaz(const CWizardKontGreda& greda, TGenerator generator, bool serije, const CTransform& polozaj,
-                 const CId& wizard, std::vector<CId>& instance)
+                 const CId& wizard, SProlazGrede& prolaz)
 {
+    std::vector<CId>& instance = prolaz.instance;
     instance.clear();
+    prolaz.delovi.clear();
     SSipkeGrede izlaz;
     if (!(greda.*generator)(izlaz, CToler::gDefltTol)) return false;
     CId oplata;
@@ -196,6 +199,7 @@ bool UpisiProlaz(const CWizardKontGreda& greda, TGenerator generator, bool serij
     const CPlanKreiranja::SRezultat rezultat = plan.Primeni(mgr);
     if (!rezultat) return false;
     instance = rezultat.entiteti;
+    prolaz.delovi = izlaz.delovi;
     if (!izlaz.indeksiPozicija.empty())
     {
         CId idDokumenta;
@@ -236,6 +240,7 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
         oplata.Add(poli);
     }
     r.H = oplata.GetSize() > 0 ? E3.GetDeltaY() : 0.0;
+    const double H0 = konture.empty() ? 0.0 : L.GetDeltaY();
 
     // Room for the sections, or one span height above the beam without them.
     if (!konture.empty())
@@ -293,7 +298,7 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
                                {&CWizardKontGreda::NapraviDonjeSipke, false},
                                {&CWizardKontGreda::NapraviSipkeOslonaca, false},
                                {&CWizardKontGreda::NapraviGornjeSipkeDelova, false}};
-    std::vector<CId> instance[4];
+    SProlazGrede instance[4];
     for (int p = 0; p < 4; ++p)
         if (!UpisiProlaz(greda, prolazi[p].generator, prolazi[p].serije, polozaj, wizard, instance[p]))
         {
@@ -308,7 +313,7 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
     std::vector<CId> sipke;
     std::vector<int> gornje;
     for (int p : {2, 3, 1})
-        for (const CId& id : instance[p])
+        for (const CId& id : instance[p].instance)
         {
             sipke.push_back(id);
             gornje.push_back(p == 1 ? 0 : 1);
@@ -320,7 +325,15 @@ void NapraviGredu(const CWizardKontGreda& greda, const CId& wizard)
     {
         S = PostaviSpecifikatoreSipki(greda, sipke, r, tol);
         if (!S.IsEmptyPoX()) L.Prosiri(S);
-        const CGabarit2d red = PostaviSpecifikatoreUzengija(greda, instance[0], S, R, r, tol);
+    }
+    if (greda.m_bPreseci)
+    {
+        R = PostaviPresekeGrede(greda, instance, wizard, H0, r, tol);
+        if (!R.IsEmptyPoX()) L.Prosiri(R);
+    }
+    if (greda.m_bSpecifikatori)
+    {
+        const CGabarit2d red = PostaviSpecifikatoreUzengija(greda, instance[0].instance, S, R, r, tol);
         if (!red.IsEmptyPoX()) L.Prosiri(red);
     }
     NapraviOkvirINaslov(greda, r, tol);

@@ -4,6 +4,7 @@
 #include "elementwizards/beam/OplataGrede.h"
 #include "elementwizards/beam/tests/GredaFixture.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
+#include "elementwizards/beam/ui/PreseciKontGrede.h"
 #include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
@@ -12,6 +13,11 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/ObjectIdArray.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Simbol.h"
+#include "settings/Funkcionalnost.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Specifikator.h"
@@ -541,6 +547,217 @@ TEST_F(KomandaKontGredaTest, SpecifiersUnderTheBeamForEveryBarAndOnePerStirrupPo
     for (size_t i = 1; i < redX.size(); ++i)
         EXPECT_GT(redX[i], redX[i - 1]);
     EXPECT_LT(redY, najnizaKota);
+}
+
+// The sections of a beam of three spans, every cut switched on, drawn 1:50 with sections 1:20.
+class PreseciKontGredeTest : public KomandaKontGredaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KomandaKontGredaTest::SetUp());
+        Greda().m_bPreseci = 1;
+        Greda().m_dRazmeraPreseka = 20;
+        CPoljeGrede& p = Greda().DajPolje(0);
+        p.m_dRazmakUzengija = 0.2;
+        p.m_bProguscenje = 1;
+        p.m_dRazmakProguscenja = 0.1;
+    }
+    static constexpr int kRezova = 9;
+    static constexpr double kRho = 50.0 / 20.0;
+
+    template <class T> static std::vector<T*> Otvori(const wchar_t* klasa, CBaseManager& mgr)
+    {
+        std::vector<T*> e;
+        for (const AcDbObjectId& id : UModelu(klasa))
+            if (auto* t = dynamic_cast<T*>(mgr.getentR(CId(id)))) e.push_back(t);
+        return e;
+    }
+};
+
+TEST_F(PreseciKontGredeTest, SectionsGoIntoTheirPositionsWithNumberedLinkedSymbolsAboveTheBeam)
+{
+    Pokreni(Greda(), kDoKraja);
+    CBaseManager mgr;
+    const double u = 100, vrh = 2 * Greda().NajvecaVisina() * u;
+    const std::vector<CPoprecniPresek*> preseci = Otvori<CPoprecniPresek>(L"CPoprecniPresek", mgr);
+    ASSERT_GE(preseci.size(), (size_t)kRezova);
+    for (CPoprecniPresek* s : preseci)
+    {
+        EXPECT_FALSE(s->GetWizard().IsNull());
+        EXPECT_DOUBLE_EQ(kRho, s->GetScaleFactor());
+        const std::vector<CId> lista = Sadrzaj(s->GetParent(), 2, true);
+        EXPECT_NE(lista.end(), std::find(lista.begin(), lista.end(), CId(s->objectId())));
+        // Its position is a bar's, not the stirrup's.
+        CBaseManager m2;
+        TOtvoreno<const APozicijaSipke> poz(m2, s->GetParent());
+        ASSERT_TRUE(poz);
+        EXPECT_FALSE(poz->GetUzengija());
+        for (int i = 0; i < s->BrojPreseka(); ++i)
+            EXPECT_GT(s->GetPresek(i).GetY(), vrh);
+        mgr.closeent(s);
+    }
+    std::set<std::wstring> labele;
+    for (CSimbolPresekaOdrediste* o : Otvori<CSimbolPresekaOdrediste>(L"CSimbolPresekaOdrediste", mgr))
+    {
+        labele.insert((const wchar_t*)o->GetLabela());
+        EXPECT_GT(o->GetPozicijaOdredista().GetY(), vrh);
+        EXPECT_DOUBLE_EQ(kRho, o->GetScaleFactor());
+        TOtvoreno<const CSimbolPresekaIzvoriste> izv(mgr, o->GetIzvoriste());
+        ASSERT_TRUE(izv);
+        EXPECT_EQ(CId(o->objectId()), izv->GetOdrediste());
+        mgr.closeent(o);
+    }
+    std::set<std::wstring> ocekivane;
+    for (int i = 1; i <= kRezova; ++i)
+        ocekivane.insert(std::to_wstring(i));
+    EXPECT_EQ(ocekivane, labele);
+    EXPECT_EQ((size_t)kRezova, UModelu(L"CSimbolPresekaIzvoriste").size());
+}
+
+TEST_F(PreseciKontGredeTest, StirrupLabelsShowTheSpacingAtTheCutOrNothingWithTheOptionOff)
+{
+    struct SSlucaj
+    {
+        int uzengije;
+        size_t kota;
+    };
+    const int bilo = CFunkcionalnost::getR().m_PoprecniPresek.m_CeoPresek.m_bUzengije;
+    for (const SSlucaj& c : {SSlucaj{1, kRezova}, SSlucaj{0, 0}})
+    {
+        SCOPED_TRACE(c.uzengije);
+        CFunkcionalnost::getW().m_PoprecniPresek.m_CeoPresek.m_bUzengije = c.uzengije;
+        const size_t pre = UModelu(L"CKota").size(), preReprezenata = UModelu(L"CReprezent").size();
+        Pokreni(Greda(), kDoKraja);
+        EXPECT_EQ(c.kota, UModelu(L"CKota").size() - pre);
+        // One representative stirrup per section: no trial one is left.
+        const std::vector<AcDbObjectId> reprezenti = UModelu(L"CReprezent");
+        ASSERT_EQ(preReprezenata + kRezova, reprezenti.size());
+        std::vector<std::wstring> komentari;
+        for (size_t i = preReprezenata; i < reprezenti.size(); ++i)
+        {
+            CBaseManager mgr;
+            TOtvoreno<const CReprezent> r(mgr, CId(reprezenti[i]));
+            ASSERT_TRUE(r);
+            EXPECT_FALSE(r->GetWizard().IsNull());
+            komentari.push_back((const wchar_t*)r->GetKomentar());
+        }
+        // Span 0 densified at its supports; spans 1 and 2 plain.
+        EXPECT_EQ((std::vector<std::wstring>{L"/10", L"/20", L"/10", L"/20", L"/20", L"/20", L"/20", L"/20",
+                                             L"/20"}),
+                  komentari);
+    }
+    CFunkcionalnost::getW().m_PoprecniPresek.m_CeoPresek.m_bUzengije = bilo;
+}
+
+TEST_F(PreseciKontGredeTest, SectionDimensionsShowTrueLengths)
+{
+    Pokreni(Greda(), kDoKraja);
+    const double B = Greda().DajPolje(0).m_dSirina * 100, H = Greda().DajPolje(0).m_dVisina * 100;
+    int kota = 0;
+    for (const AcDbObjectId& id : UModelu(L"AcDbRotatedDimension"))
+    {
+        AcDbRotatedDimension* k = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(k, id, AcDb::kForRead));
+        if (std::abs(k->dimlfac() - 1.0) > 1e-9)
+        {
+            ++kota;
+            EXPECT_NEAR(1 / kRho, k->dimlfac(), 1e-12);
+            const double duzina =
+                (CTacka(k->xLine2Point()) - CTacka(k->xLine1Point())).Duzina() * k->dimlfac();
+            EXPECT_TRUE(std::abs(duzina - B) < 1e-6 || std::abs(duzina - H) < 1e-6) << duzina;
+        }
+        k->close();
+    }
+    EXPECT_GE(kota, 2 * kRezova);
+}
+
+TEST_F(PreseciKontGredeTest, RightOfTheBeamTheSectionsFormOneRowInCreationOrder)
+{
+    Greda().m_nMestoZaPreseke = 1;
+    Pokreni(Greda(), kDoKraja);
+    CBaseManager mgr;
+    std::vector<std::pair<int, double>> red;
+    for (CSimbolPresekaOdrediste* o : Otvori<CSimbolPresekaOdrediste>(L"CSimbolPresekaOdrediste", mgr))
+    {
+        red.emplace_back(std::stoi(std::wstring((const wchar_t*)o->GetLabela())),
+                         o->GetPozicijaOdredista().GetX());
+        mgr.closeent(o);
+    }
+    ASSERT_EQ((size_t)kRezova, red.size());
+    std::sort(red.begin(), red.end());
+    EXPECT_GT(red.front().second, Greda().UkupnaDuzina() * 100);
+    for (size_t i = 1; i < red.size(); ++i)
+        EXPECT_GT(red[i].second, red[i - 1].second);
+}
+
+TEST_F(PreseciKontGredeTest, ACutTheEngineGivesNoRowsForLeavesNoSectionStirrupOrSymbol)
+{
+    Greda().m_bPreseci = 0;
+    Pokreni(Greda(), kDoKraja);
+    std::vector<CId> sipke;
+    for (const CId& id : Instance(TekucaOplata()))
+    {
+        CBaseManager mgr;
+        TOtvoreno<const AInstanca> e(mgr, id);
+        if (e && !dynamic_cast<const CKonstSerijaUpoduznomPreseku*>(&*e)) sipke.push_back(id);
+    }
+    ASSERT_GE(sipke.size(), 2u);
+    const size_t entiteta = UModelu().size();
+    // A bar where the stirrup series belongs: the engine takes no rows from it.
+    SRezGrede rez;
+    rez.deo = 0;
+    rez.serija = sipke[0];
+    rez.donja = sipke[0];
+    rez.gornja = sipke[1];
+    SRasporedKontGrede r;
+    r.Citaj(Greda());
+    SPreseciKontGrede p;
+    p.Citaj(Greda(), r);
+    CPostavljeniPreseci postavljeni(0.1);
+    NapraviPresekGrede(rez, Greda(), CTransform(), CId(), postavljeni, 1.0, r, p, CToler::gDefltTol);
+    EXPECT_EQ(0, postavljeni.Broj());
+    EXPECT_EQ(entiteta, UModelu().size());
+}
+
+// The labels over the sections are drawn magnified with their scale: each stays clear of every
+// section's bars and inside the frame.
+TEST_F(PreseciKontGredeTest, MagnifiedLabelsStayClearOfTheSectionsAndInsideTheFrame)
+{
+    Pokreni(Greda(), kDoKraja);
+    CGabarit2d okvir;
+    for (const AcDbObjectId& id : UModelu(L"AcDbPolyline"))
+    {
+        const CGabarit2d g = Gabarit(id);
+        if (okvir.IsEmptyPoX() || g.GetDeltaX() * g.GetDeltaY() > okvir.GetDeltaX() * okvir.GetDeltaY())
+            okvir = g;
+    }
+    ASSERT_FALSE(okvir.IsEmptyPoX());
+    CBaseManager mgr;
+    std::vector<CTacka> tacke;
+    for (CPoprecniPresek* s : Otvori<CPoprecniPresek>(L"CPoprecniPresek", mgr))
+    {
+        for (int i = 0; i < s->BrojPreseka(); ++i)
+            tacke.push_back(s->GetPresek(i));
+        mgr.closeent(s);
+    }
+    ASSERT_FALSE(tacke.empty());
+    const std::vector<CSimbolPresekaOdrediste*> labele =
+        Otvori<CSimbolPresekaOdrediste>(L"CSimbolPresekaOdrediste", mgr);
+    ASSERT_EQ((size_t)kRezova, labele.size());
+    for (CSimbolPresekaOdrediste* o : labele)
+    {
+        SCOPED_TRACE((const wchar_t*)o->GetLabela());
+        double visina = 0, sirina = 0;
+        o->GetGabaritOdredista(visina, sirina);
+        const CTacka t = o->GetPozicijaOdredista();
+        const CGabarit2d g(CTacka2d(t.GetX(), t.GetY() - visina / 2),
+                           CTacka2d(t.GetX() + sirina, t.GetY() + visina / 2));
+        EXPECT_TRUE(okvir.Podskup(g, CToler::gDefltTol));
+        for (const CTacka& p : tacke)
+            EXPECT_FALSE(g.PripadaTacka(CTacka2d(p.GetX(), p.GetY()), CToler::gDefltTol));
+        mgr.closeent(o);
+    }
 }
 } // namespace
 } // namespace KomandaKontGredaTests
