@@ -249,6 +249,9 @@ TEST(RtfTextTest, FormattingOfEachCharacter)
         EXPECT_EQ(c.colour, f.colour);
         EXPECT_EQ(c.align, f.align);
     }
+    // Sizes beyond what RTF allows are its largest.
+    EXPECT_EQ(3276, ui::RtfFormattedText("{\\rtf1\\fs3277 a\\fs2222222222 b}", 1252).formats[1].halfPoints);
+    EXPECT_EQ(3276, ui::RtfFormattedText("{\\rtf1\\fs3277 a}", 1252).formats[0].halfPoints);
 }
 
 TEST_F(RichEditTest, SelectionsAreReplacedInTheControlsOwnText)

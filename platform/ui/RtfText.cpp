@@ -360,8 +360,9 @@ private:
     static bool Oblikovanje(ui::SRtfFormat& f, const std::string& rec, bool imaBroj, int n)
     {
         const bool ukljuceno = !imaBroj || n != 0;
+        // Font sizes up to 1638 points, as RTF allows.
         if (rec == "fs" && imaBroj && n > 0)
-            f.halfPoints = n;
+            f.halfPoints = std::min(n, 3276);
         else if (rec == "b")
             f.bold = ukljuceno;
         else if (rec == "i")
