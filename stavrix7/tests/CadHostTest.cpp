@@ -1303,14 +1303,12 @@ TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsT
         SCOPED_TRACE(s.klasa);
         fs::remove_all(folder / "start");
         fs::create_directories(folder / "start");
-        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
-                      folder / "start" / "before.dxf");
-        std::ofstream(folder / "edit.scr")
-            << "OPEN before.dxf\nSAVEAS saved.dxf\nEEdit\nselect all:" << s.klasa << "\ndialog " << s.dijalog
-            << "\ncancel\nenter\nSAVEAS after.dxf\n";
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", folder / "start" / "before.dxf");
+        std::ofstream(folder / "edit.scr") << "OPEN before.dxf\nSAVEAS saved.dxf\nEEdit\nselect all:" << s.klasa
+                                           << "\ndialog " << s.dijalog << "\ncancel\nenter\nSAVEAS after.dxf\n";
         const std::string out =
-            RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
-                           "/cadhost " + (folder / "edit.scr").string() + " 2>&1",
+            RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) + "/cadhost " +
+                           (folder / "edit.scr").string() + " 2>&1",
                        exitCode);
         EXPECT_EQ(0, exitCode) << out;
         EXPECT_EQ(std::string::npos, out.find("ASSERT")) << out;
