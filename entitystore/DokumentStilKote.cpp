@@ -9,10 +9,13 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 
 #include <set>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 
 namespace
 {
@@ -21,6 +24,16 @@ const EConfigListPersistence kUDokumentu = EConfigListPersistence::Document;
 
 namespace DokumentStilKoteDetalji
 {
+// An entity of a class that labels with a style name.
+bool ImaStil(const AcDbObject* objekat)
+{
+    return dynamic_cast<const ASerija*>(objekat) || dynamic_cast<const CMontaznaArmatura*>(objekat) ||
+           dynamic_cast<const CMreza*>(objekat) || dynamic_cast<const CMrezaUPreseku*>(objekat) ||
+           dynamic_cast<const CPoprecniPresek*>(objekat) || dynamic_cast<const CKota*>(objekat) ||
+           dynamic_cast<const CSpecifikator*>(objekat) ||
+           dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat);
+}
+
 // The style class and name an entity labels with; false for an entity without a style name.
 bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
 {
@@ -117,14 +130,27 @@ void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& 
     AcDbDatabase* db = m_pVlasnik ? m_pVlasnik->database() : nullptr;
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return;
-    std::set<std::wstring> vidjeni;
-    for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    SKorisceni& k = m_korisceni;
+    if (k.crtez != db || k.pecat != db->changeStamp() || k.imena.empty())
     {
-        const AcDbObject* objekat = it.getId().GetObjectId().object();
-        int k = -1;
-        CString ime;
-        if (objekat && !objekat->isErased() && DokumentStilKoteDetalji::StilEntiteta(objekat, k, ime) &&
-            k == klasa && vidjeni.insert(ime.GetString()).second)
-            imena.Add(ime);
+        k = SKorisceni{db, db->changeStamp(), std::vector<std::vector<CString>>(kBrojKlasa)};
+        std::vector<std::set<std::wstring>> vidjeni(kBrojKlasa);
+        // The classes of the drawing that never carry a style, seen once each.
+        std::unordered_set<std::type_index> bezStila;
+        for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            const AcDbObject* objekat = it.getId().GetObjectId().object();
+            if (!objekat || objekat->isErased() || bezStila.contains(typeid(*objekat))) continue;
+            int kl = -1;
+            CString ime;
+            if (!DokumentStilKoteDetalji::ImaStil(objekat))
+                bezStila.insert(typeid(*objekat));
+            else if (DokumentStilKoteDetalji::StilEntiteta(objekat, kl, ime) && kl >= 0 && kl < kBrojKlasa &&
+                     vidjeni[kl].insert(ime.GetString()).second)
+                k.imena[kl].push_back(ime);
+        }
     }
+    if (klasa >= 0 && klasa < kBrojKlasa)
+        for (const CString& ime : k.imena[klasa])
+            imena.Add(ime);
 }

@@ -7,7 +7,11 @@
 #include "coresvc/OCArray.h"
 #include "settings/ObjektiStilaKote.h"
 
+#include <cstdint>
+#include <vector>
+
 class AcDbObject;
+class AcDbDatabase;
 
 class ENTITYSTORE_API CDokumentStilKote
 {
@@ -28,7 +32,8 @@ public:
     // list's first name; empty for an empty list or another class.
     CString DajDefaultNazivStila(int klasa, int podRazred) const;
     // The style names of the class that the entities of the drawing use (series, dimensions,
-    // specifiers, symbols, assembly reinforcement), each once, in drawing order.
+    // specifiers, symbols, assembly reinforcement), each once, in drawing order. Kept for every
+    // class while the drawing shows the change stamp they were gathered at.
     void DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const;
     // The object that holds the styles: its drawing is the one looked at (else the working one).
     void PostaviVlasnika(const AcDbObject* vlasnik) { m_pVlasnik = vlasnik; }
@@ -58,4 +63,12 @@ private:
     CKonfigListaStilaKote_MontArm m_montArm;
     AConfigList* m_liste[kBrojKlasa];
     const AcDbObject* m_pVlasnik = nullptr;
+    // The style names in use of every class, as the drawing at that stamp has them.
+    struct SKorisceni
+    {
+        const AcDbDatabase* crtez = nullptr;
+        uint64_t pecat = 0;
+        std::vector<std::vector<CString>> imena;
+    };
+    mutable SKorisceni m_korisceni;
 };

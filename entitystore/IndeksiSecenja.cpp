@@ -12,9 +12,68 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace
 {
+// Sheets found by their size: cells of twice the tolerance, so that two sizes within the
+// tolerance lie in the same or neighbouring cells. Sizes that are not finite, or too large for
+// a cell's number, leave it unusable: the caller then tries every sheet.
+class CPoMerama
+{
+public:
+    CPoMerama(double tol, const std::vector<const CTabla*>& table) : m_korak(2 * tol)
+    {
+        m_upotrebljiv = m_korak > 0 && std::isfinite(m_korak);
+        for (const CTabla* t : table)
+            m_upotrebljiv = m_upotrebljiv && Celija(t->GetB()) && Celija(t->GetL());
+    }
+    bool Upotrebljiv() const { return m_upotrebljiv; }
+    void Dodaj(int i, const CTabla& t) { m_celije[{*Celija(t.GetB()), *Celija(t.GetL())}].push_back(i); }
+    // The least of the numbers added near the sheet's size that uzmi accepts; −1 for none.
+    template <class F> int Prvi(const CTabla& t, F uzmi) const
+    {
+        const long long b = *Celija(t.GetB()), l = *Celija(t.GetL());
+        int prvi = -1;
+        for (long long db = -1; db <= 1; ++db)
+            for (long long dl = -1; dl <= 1; ++dl)
+            {
+                const auto it = m_celije.find({b + db, l + dl});
+                if (it == m_celije.end()) continue;
+                for (int i : it->second)
+                {
+                    if (prvi >= 0 && i >= prvi) break;
+                    if (uzmi(i))
+                    {
+                        prvi = i;
+                        break;
+                    }
+                }
+            }
+        return prvi;
+    }
+
+private:
+    std::optional<long long> Celija(double v) const
+    {
+        const double c = std::floor(v / m_korak);
+        if (!(std::fabs(c) < 1e15)) return std::nullopt;
+        return (long long)c;
+    }
+    struct SHes
+    {
+        size_t operator()(const std::pair<long long, long long>& p) const
+        {
+            return std::hash<long long>()(p.first * 1000003 + p.second);
+        }
+    };
+
+    double m_korak;
+    bool m_upotrebljiv = false;
+    std::unordered_map<std::pair<long long, long long>, std::vector<int>, SHes> m_celije;
+};
+
 // a - pa and b - pb within the tolerance.
 bool Blizu(const CTacka2d& a, const CTacka2d& pa, const CTacka2d& b, const CTacka2d& pb, double tol)
 {
@@ -269,14 +328,24 @@ bool CIndeksiSecenja::IstoParce(const CTabla& a, const CTabla& b) const
 std::vector<std::vector<CTabla*>> CIndeksiSecenja::Klase(const std::vector<CTabla*>& parcad) const
 {
     std::vector<std::vector<CTabla*>> klase;
+    CPoMerama poMerama(m_dTol, std::vector<const CTabla*>(parcad.begin(), parcad.end()));
     for (CTabla* t : parcad)
     {
-        auto k =
-            std::find_if(klase.begin(), klase.end(), [&](const auto& c) { return IstoParce(*c[0], *t); });
-        if (k == klase.end())
-            klase.push_back({t});
+        // The first class whose first piece is the same.
+        auto isti = [&](int k) { return IstoParce(*klase[k][0], *t); };
+        int k = -1;
+        if (poMerama.Upotrebljiv())
+            k = poMerama.Prvi(*t, isti);
         else
-            k->push_back(t);
+            for (int i = 0; k < 0 && i < (int)klase.size(); ++i)
+                if (isti(i)) k = i;
+        if (k < 0)
+        {
+            if (poMerama.Upotrebljiv()) poMerama.Dodaj((int)klase.size(), *t);
+            klase.push_back({t});
+        }
+        else
+            klase[k].push_back(t);
     }
     // Classes are in first appearance, which the stable sort keeps among equal sizes.
     std::stable_sort(klase.begin(), klase.end(),
@@ -323,6 +392,11 @@ void CIndeksiSecenja::Dodeli(const std::vector<const CTabla*>& postojece,
             parcad.push_back(t);
             najveci = std::max(najveci, t->GetIndexSecenja());
         }
+    std::vector<const CTabla*> sve = parcad;
+    sve.insert(sve.end(), nove.begin(), nove.end());
+    CPoMerama poMerama(m_dTol, sve);
+    for (int i = 0; poMerama.Upotrebljiv() && i < (int)parcad.size(); ++i)
+        poMerama.Dodaj(i, *parcad[i]);
     std::vector<CTabla*> ostala;
     for (CTabla* t : nove)
     {
@@ -331,10 +405,16 @@ void CIndeksiSecenja::Dodeli(const std::vector<const CTabla*>& postojece,
             t->SetIndexSecenja(-1);
             continue;
         }
-        auto p =
-            std::find_if(parcad.begin(), parcad.end(), [&](const CTabla* q) { return IstoParce(*q, *t); });
-        if (p != parcad.end())
-            t->SetIndexSecenja((*p)->GetIndexSecenja());
+        // The first existing piece that is the same.
+        auto isti = [&](int i) { return IstoParce(*parcad[i], *t); };
+        int p = -1;
+        if (poMerama.Upotrebljiv())
+            p = poMerama.Prvi(*t, isti);
+        else
+            for (int i = 0; p < 0 && i < (int)parcad.size(); ++i)
+                if (isti(i)) p = i;
+        if (p >= 0)
+            t->SetIndexSecenja(parcad[p]->GetIndexSecenja());
         else
             ostala.push_back(t);
     }

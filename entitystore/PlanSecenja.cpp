@@ -644,6 +644,182 @@ template <class F> void Zadrzi(std::vector<CPlanSecenjaOplate>& oplate, F uzmi)
     }
 }
 
+// The stock sheets a formwork's positions need in strips, counted for the search without laying
+// them: each stock type's sheets by the length they hold, the first that takes a piece found
+// through a tree of their free lengths, eight to a node (a node's values share a cache line);
+// the count after some positions is copied on to try the rest in another order. Sheets of one
+// piece too large only count.
+class CBrojTraka
+{
+public:
+    // The pieces of the positions in the order they are laid.
+    CBrojTraka(const SPodaci& podaci, const std::vector<int>& pozicije) : m_tol(kTolerancija / podaci.u)
+    {
+        m_vrste.resize(podaci.vrste.size());
+        for (int ip : pozicije)
+        {
+            std::vector<SKomad>& komadi = m_komadi.emplace_back();
+            const SPozicija& p = podaci.pozicije[ip];
+            for (const auto& [vrsta, broj] : p.vrste)
+            {
+                const SVrsta& v = podaci.vrste[vrsta];
+                const double b = v.b / podaci.u, l = v.l / podaci.u;
+                m_vrste[vrsta].l = l;
+                for (int i : p.parcad)
+                {
+                    const SParce& parce = podaci.parcad[i];
+                    const bool staje = parce.b <= b + m_tol && parce.l <= l + m_tol;
+                    for (int n = 0; n < broj * parce.puta; ++n)
+                        komadi.push_back({vrsta, parce.l, !staje});
+                }
+            }
+        }
+    }
+
+    int Broj() const { return m_broj; }
+    void Isprazni()
+    {
+        for (SVrstaTraka& t : m_vrste)
+        {
+            Nivoi(t, t.n,
+                  [&](int od, int do_) { std::fill(t.drvo.begin() + od, t.drvo.begin() + do_, Nema()); });
+            t.n = 0;
+        }
+        m_broj = 0;
+    }
+    // The state of another count of the same pieces; the smaller of the two is given the other's
+    // room first.
+    void Kopiraj(CBrojTraka& izvor)
+    {
+        Isprazni();
+        for (size_t v = 0; v < m_vrste.size(); ++v)
+        {
+            SVrstaTraka& t = m_vrste[v];
+            SVrstaTraka& s = izvor.m_vrste[v];
+            if (t.kapacitet < s.kapacitet) Povecaj(t, s.kapacitet);
+            if (s.kapacitet < t.kapacitet) Povecaj(s, t.kapacitet);
+            Nivoi(s, s.n,
+                  [&](int od, int do_)
+                  { std::copy(s.drvo.begin() + od, s.drvo.begin() + do_, t.drvo.begin() + od); });
+            std::copy(s.zauzeto.begin(), s.zauzeto.begin() + s.n, t.zauzeto.begin());
+            t.n = s.n;
+        }
+        m_broj = izvor.m_broj;
+    }
+    // Lays the position's pieces until the count reaches the bound.
+    void Dodaj(int pozicija, int granica = std::numeric_limits<int>::max())
+    {
+        for (const SKomad& k : m_komadi[pozicija])
+        {
+            if (m_broj >= granica) return;
+            ++m_broj;
+            if (k.preveliko) continue;
+            SVrstaTraka& t = m_vrste[k.vrsta];
+            int i = Prvi(t, k.l - m_tol);
+            if (i < 0)
+            {
+                if (t.n == t.kapacitet) Povecaj(t, t.kapacitet * kSirina);
+                i = t.n++;
+                t.zauzeto[i] = 0;
+            }
+            else
+                --m_broj;
+            t.zauzeto[i] += k.l;
+            Postavi(t, i, t.l - t.zauzeto[i]);
+        }
+    }
+
+private:
+    static constexpr int kSirina = 8;
+
+    struct SKomad
+    {
+        int vrsta = 0;
+        double l = 0;
+        bool preveliko = false;
+    };
+    // The sheets' free lengths, then the largest of each eight, level by level up to one value.
+    struct SVrstaTraka
+    {
+        double l = 0;
+        int kapacitet = 1;
+        int n = 0;
+        std::vector<double> zauzeto = std::vector<double>(1);
+        std::vector<int> nivoi = {0, 1};
+        std::vector<double> drvo = std::vector<double>(1, Nema());
+    };
+
+    static double Nema() { return -std::numeric_limits<double>::infinity(); }
+    // Room for so many sheets (a power of eight), the tree built again.
+    static void Povecaj(SVrstaTraka& t, int kapacitet)
+    {
+        t.kapacitet = kapacitet;
+        t.zauzeto.resize(kapacitet);
+        t.nivoi.assign(1, 0);
+        for (int velicina = kapacitet;; velicina /= kSirina)
+        {
+            t.nivoi.push_back(t.nivoi.back() + velicina);
+            if (velicina == 1) break;
+        }
+        t.drvo.assign(t.nivoi.back(), Nema());
+        for (int i = 0; i < t.n; ++i)
+            t.drvo[i] = t.l - t.zauzeto[i];
+        for (size_t d = 1; d + 1 < t.nivoi.size(); ++d)
+            for (int k = t.nivoi[d]; k < t.nivoi[d + 1]; ++k)
+            {
+                const int prvo = t.nivoi[d - 1] + (k - t.nivoi[d]) * kSirina;
+                t.drvo[k] = *std::max_element(t.drvo.begin() + prvo, t.drvo.begin() + prvo + kSirina);
+            }
+    }
+    // The values over the first n sheets, level by level: f(from, to).
+    template <class F> static void Nivoi(const SVrstaTraka& t, int n, F f)
+    {
+        for (size_t d = 0; n > 0 && d + 1 < t.nivoi.size(); ++d, n = (n + kSirina - 1) / kSirina)
+            f(t.nivoi[d], t.nivoi[d] + n);
+    }
+    static int Prvi(const SVrstaTraka& t, double najmanje)
+    {
+        if (t.n == 0 || t.drvo.back() < najmanje) return -1;
+        int k = 0;
+        for (int d = (int)t.nivoi.size() - 3; d >= 0; --d)
+        {
+            const double* v = t.drvo.data() + t.nivoi[d] + k * kSirina;
+            int c = 0;
+            while (v[c] < najmanje)
+                ++c;
+            k = k * kSirina + c;
+        }
+        return k;
+    }
+    static void Postavi(SVrstaTraka& t, int i, double v)
+    {
+        double staro = t.drvo[i];
+        t.drvo[i] = v;
+        // Up while the node's largest changes: a value risen above it becomes it, one fallen
+        // below it leaves it unless it was the largest.
+        for (size_t d = 1; d + 1 < t.nivoi.size(); ++d)
+        {
+            const int prvo = t.nivoi[d - 1] + (i / kSirina) * kSirina;
+            i /= kSirina;
+            double& cvor = t.drvo[t.nivoi[d] + i];
+            double najveci = v;
+            if (!(v > cvor))
+            {
+                if (staro < cvor || v == cvor) break;
+                najveci = *std::max_element(t.drvo.begin() + prvo, t.drvo.begin() + prvo + kSirina);
+                if (najveci == cvor) break;
+            }
+            staro = cvor;
+            cvor = v = najveci;
+        }
+    }
+
+    double m_tol;
+    std::vector<SVrstaTraka> m_vrste;
+    std::vector<std::vector<SKomad>> m_komadi;
+    int m_broj = 0;
+};
+
 // The search over one formwork's positions: the list indices in ordinal order, the best order
 // found and their counts of stock sheets.
 void Pretrazi(const SPodaci& podaci, int oplata, int algoritam, int& tekuci, int& najbolji,
@@ -682,25 +858,60 @@ void Pretrazi(const SPodaci& podaci, int oplata, int algoritam, int& tekuci, int
         najbolji = n;
         raspored = duzi;
     }
+    const int n = (int)raspored.size();
+    if (algoritam == CPlanSecenja::eaPolice)
+    {
+        for (bool bolje = true; bolje && planova < CPlanSecenja::kNajviseRasporeda;)
+        {
+            bolje = false;
+            for (int i = 0; !bolje && i < n; ++i)
+                for (int j = 0; !bolje && j < n && planova < CPlanSecenja::kNajviseRasporeda; ++j)
+                {
+                    if (i == j) continue;
+                    std::vector<int> r = raspored;
+                    const int pomeren = r[i];
+                    r.erase(r.begin() + i);
+                    r.insert(r.begin() + j, pomeren);
+                    if (const int b = broj(r); b < najbolji)
+                    {
+                        najbolji = b;
+                        raspored = std::move(r);
+                        bolje = true;
+                    }
+                }
+        }
+        return;
+    }
+    // Strips: the order with position i moved to j shares with the best order the positions
+    // before the smaller of the two, and for j after i those between them but i: that count is
+    // kept as j grows, and a try stops once it is needs as many sheets as the best.
+    CBrojTraka brojac(podaci, lista), pokusaj(podaci, lista);
     for (bool bolje = true; bolje && planova < CPlanSecenja::kNajviseRasporeda;)
     {
         bolje = false;
-        for (int i = 0; !bolje && i < (int)raspored.size(); ++i)
-            for (int j = 0; !bolje && j < (int)raspored.size() && planova < CPlanSecenja::kNajviseRasporeda;
-                 ++j)
+        for (int i = 0; !bolje && i < n; ++i)
+        {
+            brojac.Isprazni();
+            for (int j = 0; !bolje && j < n && planova < CPlanSecenja::kNajviseRasporeda; ++j)
             {
                 if (i == j) continue;
-                std::vector<int> r = raspored;
-                const int pomeren = r[i];
-                r.erase(r.begin() + i);
-                r.insert(r.begin() + j, pomeren);
-                if (const int n = broj(r); n < najbolji)
+                ++planova;
+                if (j > i) brojac.Dodaj(raspored[j]);
+                pokusaj.Kopiraj(brojac);
+                pokusaj.Dodaj(raspored[i], najbolji);
+                for (int k = j < i ? j : j + 1; k < n && pokusaj.Broj() < najbolji; ++k)
+                    if (k != i) pokusaj.Dodaj(raspored[k], najbolji);
+                if (j < i) brojac.Dodaj(raspored[j]);
+                if (const int b = pokusaj.Broj(); b < najbolji)
                 {
-                    najbolji = n;
-                    raspored = std::move(r);
+                    najbolji = b;
+                    const int pomeren = raspored[i];
+                    raspored.erase(raspored.begin() + i);
+                    raspored.insert(raspored.begin() + j, pomeren);
                     bolje = true;
                 }
             }
+        }
     }
 }
 } // namespace

@@ -1,9 +1,11 @@
 #include "entitystore/Sipka.h"
+#include "entitystore/DokumentSavijanja.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/PozicijaSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
 
+#include <mutex>
 #include <string>
 
 ACRX_DEFINE_MEMBERS(ASipka)
@@ -92,15 +94,73 @@ int ASipka::BojaIzPodesavanja() const
     return JeUzengija() ? boje.m_nBojaUzengije : boje.m_nBojaSipke;
 }
 
-Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
+namespace
 {
+std::mutex gNacrtane;
+}
+
+std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCrtanje() const
+{
+    const APozicijaSipke* pozicija = Pozicija();
+    uint64_t pravila = 0;
+    if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
+        pravila = SDokumentSavijanja::Pecat(pozicija->database());
+    SNacrtana& n = m_nacrtana.m;
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gNacrtane);
+        if (n.potezi && n.pozicija == pozicija && n.pecatPozicije == pozicija->changeStamp() &&
+            n.pecatPravila == pravila && n.pecatSipke == changeStamp())
+            return n.potezi;
+    }
     // The bar is drawn bent: hooks at its ends and rounded corners.
     CGeometrijaSipke geometrija;
     DajSavijenuGeometriju(geometrija, nullptr);
     geometrija.Transformisi(m_transform);
+    AcGiWorldDraw snimak;
+    geometrija.worldDraw(&snimak, 1);
+    auto potezi = std::make_shared<std::vector<SNacrtana::SPotez>>();
+    for (const AcGiWorldGeometry::Primitive& p : snimak.geometry().primitives())
+    {
+        using P = AcGiWorldGeometry::Primitive;
+        // Each segment a line or an arc under a marker of its own, as the polyline draws them.
+        const bool luk = p.kind == P::kCircularArc && p.points.size() == 3 && p.arcType == kAcGiArcSimple;
+        const bool duz =
+            p.kind == P::kPolyline && p.points.size() == 2 && !p.hasNormal && p.baseSubEntMarker == -1;
+        if ((!luk && !duz) || p.selectionMarker == 0) return nullptr;
+        SNacrtana::SPotez potez{
+            luk, {p.points[0], p.points[1], luk ? p.points[2] : AcGePoint3d()}, p.selectionMarker};
+        potezi->push_back(potez);
+    }
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gNacrtane);
+        n = SNacrtana{pozicija, pozicija->changeStamp(), pravila, changeStamp(), potezi};
+    }
+    return potezi;
+}
+
+Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
+{
+    const auto potezi = PoteziZaCrtanje();
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
-    geometrija.worldDraw(wd, 1);
+    if (!potezi)
+    {
+        CGeometrijaSipke geometrija;
+        DajSavijenuGeometriju(geometrija, nullptr);
+        geometrija.Transformisi(m_transform);
+        geometrija.worldDraw(wd, 1);
+        return true;
+    }
+    for (const SNacrtana::SPotez& p : *potezi)
+    {
+        wd->subEntityTraits().setSelectionMarker(p.marker);
+        if (p.luk)
+            wd->geometry().circularArc(p.t[0], p.t[1], p.t[2], kAcGiArcSimple);
+        else
+            wd->geometry().polyline(2, p.t);
+    }
     return true;
 }
 

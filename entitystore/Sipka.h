@@ -7,6 +7,11 @@
 #include "entitystore/Instanca.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "host/ge/AcGePoint3d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class ENTITYSTORE_API ASipka : public AInstanca
 {
@@ -82,6 +87,34 @@ protected:
     ZAPIS_NIVOA(ASipka, AInstanca)
 
 private:
+    // The bent geometry under the transform as last drawn, with the stamps of the bar, its
+    // position and the drawing's bending rules it was made at. A copy of the bar starts
+    // without it.
+    struct SNacrtana
+    {
+        const AcDbObject* pozicija = nullptr;
+        uint64_t pecatPozicije = 0, pecatPravila = 0, pecatSipke = 0;
+        // Its lines and arcs as drawn, each with its selection marker.
+        struct SPotez
+        {
+            bool luk;
+            AcGePoint3d t[3];
+            Adesk::LongPtr marker;
+        };
+        std::shared_ptr<const std::vector<SPotez>> potezi;
+    };
+    class CNacrtana
+    {
+    public:
+        CNacrtana() = default;
+        CNacrtana(const CNacrtana&) {}
+        CNacrtana& operator=(const CNacrtana&) { return *this; }
+        SNacrtana m;
+    };
+    // The strokes drawn: the kept ones while their stamps hold (never while the bar or its
+    // position is open for writing or out of a drawing), else made and kept anew.
+    std::shared_ptr<const std::vector<SNacrtana::SPotez>> PoteziZaCrtanje() const;
+    mutable CNacrtana m_nacrtana;
     CTransform m_transform;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};
     int m_nKolicina = 1;

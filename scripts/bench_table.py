@@ -243,6 +243,12 @@ def dxf_memory(r):
             f"{x(max(per_bar) / 3)} of 3 KiB, {verdict(max(per_bar) <= 3)}")
 
 
+def drawing_heap(r):
+    per_bar = r.counter("Otvaranje", "heap_per_bar") / 1024
+    return ("at most 1.5 KiB a bar while open", f"{per_bar:.2f} KiB a bar",
+            f"{x(per_bar / 1.5)} of 1.5 KiB, {verdict(per_bar <= 1.5)}")
+
+
 def startup(r):
     name = "BM_HostStartUpOverBareLoad"
     ratio = r.counter(name, "ratio")
@@ -273,6 +279,39 @@ def erase(r):
 def division_alternate(r):
     v = r.ms("PodelaSipkeNaizmenicno")
     return "target < 50 ms", f"{t(v)} for 20 000 divisions", f"{x(v / 50)} of target, {verdict(v < 50)}"
+
+
+def per_bar(case, sizes_, target_us, label):
+    """A case over drawings of a few sizes: its time a bar at each against a target, and its growth
+    against n."""
+
+    def row(r):
+        times = [r.ms(f"{case}/{k}") for k in sizes_]
+        us = [v * 1000 / k for v, k in zip(times, sizes_)]
+        a, b = sizes_[0], sizes_[-1]
+        ok = max(us) <= target_us
+        return (f"{label} ≤ {target_us:g} µs a bar; n: {sizes(a, b)} → {g(b / a)} time",
+                f"{' / '.join(t(v) for v in times)} ({' / '.join(n(k) for k in sizes_)} bars): "
+                f"{' / '.join(t(v / 1000) for v in us)} a bar; {sizes(a, b)} → {x(times[-1] / times[0])} time",
+                f"{x(max(us) / target_us)} of target, {verdict(ok)}; {x(times[-1] / times[0] / (b / a))} of n")
+
+    return row
+
+
+def flat(case, sizes_, target_ms, label):
+    """A case whose time should not grow with the drawing: the largest against a target, the growth
+    against a constant."""
+
+    def row(r):
+        times = [r.ms(f"{case}/{k}") for k in sizes_]
+        a, b = sizes_[0], sizes_[-1]
+        ok = times[-1] <= target_ms
+        return (f"{label} at {n(b)} bars < {g(target_ms, 'ms')}; the same at every size ({sizes(a, b)} → 1x time)",
+                f"{' / '.join(t(v) for v in times)} ({' / '.join(n(k) for k in sizes_)} bars); "
+                f"{sizes(a, b)} → {x(times[-1] / times[0])} time",
+                f"{x(times[-1] / target_ms)} of target, {verdict(ok)}; {x(times[-1] / times[0])} time at {sizes(a, b)}")
+
+    return row
 
 
 def cutting_family(r):
@@ -412,6 +451,10 @@ ROWS = [
         joined(growth([(f"BM_{c}/20000", f"BM_{c}/50000", 20000, 50000)
                        for c in ("FilterBezKote", "FilterKonstantnihZakona", "FilterDuzine")], "n log n"),
                targets([("50 000 lengths", "BM_FilterDuzine/50000", 1000)]))),
+    Row("vident-bars", Run(K, "^BM_VidentSaSipkama/"),
+        "Vident on a drawing of 1 000 / 50 000 bars: the dialog opened and painted, OK, the drawing regenerated",
+        joined(targets([("50 000 bars", "BM_VidentSaSipkama/50000", 200)]),
+               growth([("BM_VidentSaSipkama/1000", "BM_VidentSaSipkama/50000", 1000, 50000)], "n"))),
     Row("dimension-chains", Run(K, "^(Lanci|SpajanjeUklanjanjem)/"),
         "Dimension chains of formwork outlines of 5 000 / 20 000 nodes (`Lanci`)",
         peer(["Lanci/5000", "Lanci/20000"], ["SpajanjeUklanjanjem/5000", "SpajanjeUklanjanjem/20000"],
@@ -451,10 +494,32 @@ ROWS = [
     Row("drawing-save-graphics", Run(E, "^Snimanje"), "Save of a drawing of 10 000 bars with their proxy graphics",
         peer(["SnimanjeSaGrafikom"], ["SnimanjeBezGrafike"], "the same save without graphics (`SnimanjeBezGrafike`)",
              aim=1.5, word="without")),
+    Row("bar-draw", Run(E, "^CrtanjeSipki/"),
+        "Drawing every bar of a drawing of 1 000 / 50 000 bars, each from what it keeps (`CrtanjeSipki`)",
+        per_bar("CrtanjeSipki", [1000, 50000], 1, "a bar's draw")),
+    Row("hover-aperture", Run(E, "^Hover/"),
+        "HOVER over one bar of a grid of 1 000 / 50 000 bars: the aperture test through the box index (`Hover`)",
+        flat("Hover", [1000, 50000], 10, "HOVER")),
+    Row("styles-in-use", Run(E, "^StiloviUUpotrebi/"),
+        "A series dialog's dimension styles in use after a command changed one of 1 000 / 50 000 bars "
+        "(`StiloviUUpotrebi`)",
+        per_bar("StiloviUUpotrebi", [1000, 50000], 0.2, "each bar the command did not touch")),
     Row("drawing-open-graphics", Run(E, "^Otvaranje$"),
         "Open of that saved drawing, 10 000 bars with their proxy graphics, from its text in memory",
         joined(figures([("open", "Otvaranje")]),
                note(lambda r: f"{r.counter('Otvaranje', 'bytes') / 1e6:.1f} MB of DXF"))),
+    Row("drawing-open-bound", Run(E, "^Otvaranje(Granica)?$"),
+        "Open of that drawing of 10 000 bars of the product with their graphics, beside its parse bound",
+        peer(["Otvaranje"], ["OtvaranjeGranica"],
+             "copying the text and parsing every code and number in place (`OtvaranjeGranica`)", aim=1.5,
+             word="bound")),
+    Row("drawing-save-bound", Run(E, "^Snimanje(SaGrafikom|Granica)$"),
+        "Save of that drawing with its graphics, beside its format bound",
+        peer(["SnimanjeSaGrafikom"], ["SnimanjeGranica"],
+             "formatting the same groups' values into a text (`SnimanjeGranica`)", aim=1.2, word="bound")),
+    Row("drawing-open-heap", Run(E, "^Otvaranje$"),
+        "Heap of that drawing open, 10 000 bars of the product with their graphics (`heap_per_bar`)",
+        drawing_heap),
     Row("erase-dimensions", Run(E, "^BrisanjeSipki"), "Erase of 1 000 / 10 000 bars, each with a dimension", erase),
     Row("bar-division", division, "Division of a bar for splicing, 4 → 1 024 pieces",
         growth([("PodelaSipke/4", "PodelaSipke/1024", 4, 1024)], "n")),

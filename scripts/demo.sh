@@ -39,9 +39,9 @@ done
 [ "$found" = 1 ] || echo "    none"
 echo "  display settings in the registry store:"
 grep -A2 -F 'ParamPrikaza]' "$demo/registry/HKEY_CURRENT_USER.reg" | sed 's/^/    /' || echo "    none"
-echo "  drawings, plots and pictures kept in build/demo/:"
+echo "  drawings, plots, pictures and BVBS files kept in build/demo/:"
 found=0
-for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf; do
+for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.bvbs; do
     [ -f "$f" ] || continue
     cp "$f" build/demo/
     echo "    $(basename "$f") ($(stat -c %s "$f") bytes)"

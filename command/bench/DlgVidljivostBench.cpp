@@ -1,12 +1,16 @@
 // The visibility dialog on a drawing of two formworks with n bar positions each, every one with
 // a shape cell: the time from opening to the first paint of the dialog, and of one formwork
 // change (the bar list refilled) to the next paint. Both should grow about as n log n.
+// BM_VidentSaSipkama is the whole command, OK and the regeneration, over 1 000 to 50 000 bars
+// (at most 0.2 s at 50 000).
 #include "testkit/PostaviCrtez.h"
 #include "command/formworks/DlgVidljivost.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
@@ -104,6 +108,57 @@ void BM_PromenaOplate(benchmark::State& state)
                 d.EndDialog(IDCANCEL);
             });
 }
+// The whole command on a drawing of one position with n bars: the dialog opened and painted,
+// OK, and the drawing regenerated.
+void BM_VidentSaSipkama(benchmark::State& state)
+{
+    AcDbDatabase db;
+    if (!PostaviCrtez(db))
+    {
+        state.SkipWithError("no drawing");
+        return;
+    }
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        const CId oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(1);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        std::unique_ptr<AEntityIdArray> sipke(poz->EntityArrayW(0));
+        for (int i = 0; i < state.range(0); ++i)
+        {
+            auto* s = new CSipka;
+            CTransform t;
+            t.Transliraj(CVektor(200.0 * (i % 200), 200.0 * (i / 200), 0));
+            s->SetTransform(t);
+            sipke->DodajNovi(s, mgr);
+        }
+        sipke.reset();
+        mgr.closeobj(poz);
+    }
+    for (auto _ : state)
+    {
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(CDlgVidljivost::IDD,
+                           [](CDialog& d)
+                           {
+                               ui::test::Paint(d.m_hWnd);
+                               d.EndDialog(IDOK);
+                           });
+        KomandaVidljivostEntiteta();
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 BENCHMARK(BM_OtvaranjeVidljivosti)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PromenaOplate)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VidentSaSipkama)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
 } // namespace

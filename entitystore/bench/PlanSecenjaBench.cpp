@@ -92,7 +92,7 @@ void Plan(benchmark::State& state, int algoritam)
     }
 }
 
-// The search over a formwork of 500 positions (not yet within its 1 s aim).
+// The search over a formwork of 500 positions (aim: under 1 s).
 void PlanPretraga500(benchmark::State& state)
 {
     CId oplata;

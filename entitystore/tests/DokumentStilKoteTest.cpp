@@ -25,9 +25,9 @@ protected:
         return Dodaj(e);
     }
 
-    std::vector<CString> Koristi(int klasa)
+    std::vector<CString> Koristi(int klasa, AcDbDatabase* db = nullptr)
     {
-        CBaseManager mgr(&m_db);
+        CBaseManager mgr(db ? db : &m_db);
         CDokument* d = CDokument::getR(mgr);
         OCArray<CString> imena;
         imena.Add(L"ostaje?");
@@ -69,6 +69,52 @@ TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfTheEntitiesOfTheClass)
     EXPECT_EQ((V{L"Mont"}), Koristi(MontArm));
     EXPECT_EQ((V{L"M1", L"M2"}), Koristi(Mreza));
     EXPECT_EQ((V{L"Presek"}), Koristi(PoprecniPresek));
+}
+// The list is asked after each kind of change of the drawing: it follows every one.
+TEST_F(DokumentStilKoteTest, UsedStylesFollowEachChangeOfTheDrawing)
+{
+    using V = std::vector<CString>;
+    const auto restil = [&](const CId& id, const wchar_t* stil)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASerija*>(mgr.getentW(id));
+        ASSERT_TRUE(s);
+        s->SetStilKotiranja(stil);
+        mgr.closeent(s);
+    };
+    EXPECT_EQ((V{}), Koristi(SerijaUOsnovi));
+    const CId prva = Sa(new CKonstSerijaUosnovi, L"S1");
+    EXPECT_EQ((V{L"S1"}), Koristi(SerijaUOsnovi));
+    const CId druga = Sa(new CKonstSerijaUosnovi, L"S2");
+    EXPECT_EQ((V{L"S1", L"S2"}), Koristi(SerijaUOsnovi));
+    restil(prva, L"S3");
+    EXPECT_EQ((V{L"S3", L"S2"}), Koristi(SerijaUOsnovi));
+    restil(druga, L"S3");
+    EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi));
+    restil(druga, L"S2");
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(druga));
+    }
+    EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi));
+    int mark = m_db.beginUndoMark();
+    Sa(new CKonstSerijaUosnovi, L"S4");
+    restil(prva, L"S5");
+    EXPECT_EQ((V{L"S5", L"S4"}), Koristi(SerijaUOsnovi));
+    ASSERT_EQ(Acad::eOk, m_db.rollBackToUndoMark(mark));
+    EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi));
+    mark = m_db.beginUndoMark();
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(prva));
+    }
+    EXPECT_EQ((V{}), Koristi(SerijaUOsnovi));
+    ASSERT_EQ(Acad::eOk, m_db.rollBackToUndoMark(mark));
+    EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi));
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi, &novi));
+    EXPECT_EQ((V{}), Koristi(Mreza, &novi));
 }
 } // namespace
 

@@ -11,7 +11,9 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -91,6 +93,72 @@ TEST(IndeksiSecenja, NewPiecesContinueThePosition)
                                 Tabla(2.15, 1.0)};
     kQ188.Dodeli(postojece, Pokazivaci(nove));
     EXPECT_EQ((std::vector<int>{5, -1, 2, 4}), Indeksi(nove));
+}
+
+// Many pieces of a few sizes, each off by up to a little more than the tolerance (both sides of
+// it, and of every cell the sizes are looked up in), some bent, one far too large for the lookup
+// in the last cases: the pieces numbered alike are those the first equal piece found by trying
+// every earlier class joins, and a new piece takes the number of the first equal existing one.
+TEST(IndeksiSecenja, ManyPiecesGroupedAsByTryingEveryPiece)
+{
+    struct Slucaj
+    {
+        unsigned seme;
+        int komada;
+        bool ogroman;
+    };
+    for (const Slucaj& s :
+         {Slucaj{1, 40, false}, Slucaj{2, 400, false}, Slucaj{3, 400, true}, Slucaj{4, 1, false}})
+    {
+        SCOPED_TRACE(s.seme);
+        std::mt19937 slucaj(s.seme);
+        std::uniform_int_distribution<int> mera(0, 5), pomak(-13, 13), savijeno(0, 9);
+        auto komad = [&]
+        {
+            const double b = 0.5 + 0.25 * mera(slucaj) + 0.0001 * pomak(slucaj);
+            const double l = 1.0 + 0.5 * mera(slucaj) + 0.0001 * pomak(slucaj);
+            return Tabla(b, l, mera(slucaj), mera(slucaj), 0, savijeno(slucaj) == 0 ? l / 2 : -1);
+        };
+        std::vector<CTabla> table, nove;
+        for (int i = 0; i < s.komada; ++i)
+        {
+            table.push_back(komad());
+            nove.push_back(komad());
+        }
+        if (s.ogroman) table.push_back(Tabla(1e17, 1.0));
+        // The plain grouping: each piece joins the first class whose first piece is the same.
+        std::vector<int> prvi, klasa;
+        for (const CTabla& t : table)
+        {
+            int k = 0;
+            while (k < (int)prvi.size() && !kQ188.IstoParce(table[prvi[k]], t))
+                ++k;
+            if (k == (int)prvi.size()) prvi.push_back((int)klasa.size());
+            klasa.push_back(k);
+        }
+        kQ188.Numerisi(Pokazivaci(table));
+        std::map<int, int> klasaIndeksa, indeksKlase;
+        for (size_t i = 0; i < table.size(); ++i)
+        {
+            const int indeks = table[i].GetIndexSecenja();
+            EXPECT_EQ(klasa[i], klasaIndeksa.try_emplace(indeks, klasa[i]).first->second) << i;
+            EXPECT_EQ(indeks, indeksKlase.try_emplace(klasa[i], indeks).first->second) << i;
+        }
+        std::vector<const CTabla*> postojece;
+        for (const CTabla& t : table)
+            postojece.push_back(&t);
+        kQ188.Dodeli(postojece, Pokazivaci(nove));
+        for (size_t i = 0; i < nove.size(); ++i)
+        {
+            size_t k = 0;
+            while (k < table.size() && !kQ188.IstoParce(table[k], nove[i]))
+                ++k;
+            if (k < table.size())
+                EXPECT_EQ(table[k].GetIndexSecenja(), nove[i].GetIndexSecenja()) << i;
+            else
+                EXPECT_LT((int)prvi.size(), nove[i].GetIndexSecenja()) << i;
+        }
+    }
 }
 
 namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -258,24 +260,32 @@ TEST_F(PlanSecenjaTest, SharingScopesAndOnePosition)
 
 // Positions 1 to 4 with one full-width piece each, 2.50, 3.00, 3.50 and 3.00, sharing in the
 // formwork: the ordinals need 3 stock sheets, the order 3, 2, 4, 1 two; an order that cannot
-// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals.
+// be bettered is kept. The arrangement indexes the formwork's list, whatever its ordinals. The
+// first move tried (the first position after the second) lays the first's piece on the second's
+// sheet, which leaves that order at three sheets.
 TEST_F(PlanSecenjaTest, ArrangementSearch)
 {
     struct Slucaj
     {
         const char* ime;
         std::vector<int> redniBrojevi;
-        std::vector<double> duzine;
+        std::vector<std::vector<double>> duzine;
         int tekuci, najbolji;
         std::vector<int> raspored;
     };
     const Slucaj slucajevi[] = {
-        {"fewer sheets", {1, 2, 3, 4}, {2.5, 3.0, 3.5, 3.0}, 3, 2, {2, 1, 3, 0}},
-        {"list not in ordinal order", {3, 1, 4, 2}, {3.5, 2.5, 3.0, 3.0}, 3, 2, {0, 3, 2, 1}},
+        {"fewer sheets", {1, 2, 3, 4}, {{2.5}, {3.0}, {3.5}, {3.0}}, 3, 2, {2, 1, 3, 0}},
+        {"list not in ordinal order", {3, 1, 4, 2}, {{3.5}, {2.5}, {3.0}, {3.0}}, 3, 2, {0, 3, 2, 1}},
         // Neither the ordinals nor the longest first do it: a position moved does.
-        {"a move", {1, 2, 3, 4, 5, 6}, {2.35, 2.95, 2.35, 1.75, 1.15, 1.15}, 3, 2, {0, 2, 1, 3, 4, 5}},
-        {"a tie keeps the order", {1, 2}, {3.0, 3.0}, 1, 1, {0, 1}},
-        {"no pieces", {5, 4}, {0, 0}, 0, 0, {1, 0}},
+        {"a move",
+         {1, 2, 3, 4, 5, 6},
+         {{2.35}, {2.95}, {2.35}, {1.75}, {1.15}, {1.15}},
+         3,
+         2,
+         {0, 2, 1, 3, 4, 5}},
+        {"a tie keeps the order", {1, 2}, {{3.0}, {3.0}}, 1, 1, {0, 1}},
+        {"no pieces", {5, 4}, {{}, {}}, 0, 0, {1, 0}},
+        {"the first move", {1, 2, 3, 4}, {{3.0}, {2.0}, {4.0}, {2.5, 0.5}}, 3, 2, {1, 2, 0, 3}},
     };
     for (const Slucaj& s : slucajevi)
     {
@@ -284,7 +294,10 @@ TEST_F(PlanSecenjaTest, ArrangementSearch)
         for (size_t i = 0; i < s.redniBrojevi.size(); ++i)
         {
             const CId p = Pozicija(s.redniBrojevi[i], oplata);
-            if (s.duzine[i] > 0) Mreza({Tabla(2.15, s.duzine[i])}, p);
+            std::vector<CTabla> table;
+            for (double l : s.duzine[i])
+                table.push_back(Tabla(2.15, l, 0, 10 * (double)table.size()));
+            if (!table.empty()) Mreza(table, p);
         }
         const CPlanSecenja plan = Plan(0, oplata);
         EXPECT_EQ(s.tekuci, plan.DajBrojTabliTekuciRaspored());
@@ -337,4 +350,120 @@ TEST_F(PlanSecenjaTest, AMeshHeldOpenKeepsItsIndexAndThePlanAnswers)
     EXPECT_EQ(std::vector<int>{3}, Indeksi(mreza));
     ASSERT_EQ(1u, plan.GetArrOplata()[0].GetArrMreza().size());
     EXPECT_EQ((std::vector<std::string>{"3 x1"}), Sheme(plan.GetArrOplata()[0].GetArrMreza()[0]));
+}
+
+namespace
+{
+// FNV-1a over the values, after their count.
+std::string Otisak(const std::vector<long long>& v, int broj)
+{
+    unsigned long long h = 1469598103934665603ull;
+    for (long long x : v)
+    {
+        h ^= (unsigned long long)x;
+        h *= 1099511628211ull;
+    }
+    char s[40];
+    std::snprintf(s, sizeof s, "%d:%016llx", broj, h);
+    return s;
+}
+
+// Every cut sheet of a plan: its count, its flag and each piece's entry, index and corner, after
+// the stock sheets used.
+std::string Otisak(const CPlanSecenja& plan)
+{
+    std::vector<long long> v;
+    for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+        for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+            for (const CTablaIsecenaNaParcad& t : m.aTable)
+            {
+                v.insert(v.end(), {t.GetBrojTabli(), t.GetPrevelikoParce() ? 1 : 0});
+                const auto& ids = t.DajNizIdovaIsecenihParcadi();
+                for (int k = 0; k < t.DajNizIsecenihParcadi().GetSize(); ++k)
+                {
+                    const CTacka2d a = t.DajNizIsecenihParcadi()[k].DajPovrsinu2d().GetGabarit().GetMinTeme();
+                    v.insert(v.end(), {ids[k], m.aParcad[ids[k]].nPodbroj, std::llround(a.GetX() * 1e6),
+                                       std::llround(a.GetY() * 1e6)});
+                }
+            }
+    return Otisak(v, BrojTabli(plan));
+}
+} // namespace
+
+// Random formworks, laid and searched, against the plans and orders recorded from the plain
+// method: strips and shelves of many positions sharing the formwork, pieces turned, bent, too
+// large, equal within the tolerance, a second and a non-isotropic mesh type, two-sided meshes
+// and a formwork of two.
+TEST_F(PlanSecenjaTest, RandomFormworksKeepTheirRecordedPlansAndOrders)
+{
+    struct Slucaj
+    {
+        unsigned seme;
+        int pozicija, parcadi, algoritam, kolicina;
+        const char* plan;
+        int tekuci, najbolji;
+        const char* raspored;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 8, 3, 0, 1, "34:b6f66c0a2b24e48f", 34, 33, "8:701d6e6e004a1c1b"},
+        {2, 8, 3, 1, 1, "33:8ab8bc98ce7c4d7c", 33, 32, "8:aefb6b17cfb1cde9"},
+        {3, 30, 6, 0, 1, "228:33d92abca36a5f64", 228, 224, "30:eb06fa95db4e7e14"},
+        {4, 30, 6, 1, 1, "140:f1f1cd6e00bf05d9", 140, 135, "30:4b5c971f56dbae24"},
+        {5, 60, 12, 0, 2, "1647:cd555a5e9676a3ff", 1647, 1627, "60:e9d00103cc3c7f61"},
+        {6, 60, 12, 1, 2, "1090:8ffc31fa88ce4316", 1090, 1063, "60:7ab79f641bcf890b"},
+        {7, 120, 10, 0, 1, "1347:0f6e1ad062be8b76", 1347, 1337, "120:434e3d5cb78c2ee3"},
+        {8, 2, 1, 0, 1, "2:2eaf76e359755a5c", 2, 2, "2:9a691200c548b748"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.seme);
+        const CId oplata = NovaOplata(s.kolicina);
+        Postavi(0, 1);
+        std::mt19937 slucaj(s.seme);
+        std::uniform_real_distribution<double> sirina(0.2, 2.3), duzina(0.3, 6.3), jedan(0, 1);
+        for (int i = 0; i < s.pozicija; ++i)
+        {
+            // Every seventh position of the non-isotropic type, every fifth with a second mesh type.
+            const CId p = Pozicija((i * 7) % s.pozicija + 1, oplata, i % 7 == 3 ? L"R188" : L"Q188");
+            if (i % 5 == 2)
+            {
+                CBaseManager mgr(&m_db);
+                auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(p));
+                CKarakteristikeMreze q257;
+                EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q257", q257));
+                w->SetKarakteristikeMreze2(&q257);
+                w->SetKolicina2(2);
+                mgr.closeobj(w);
+            }
+            // A third of the pieces repeat an earlier one, some off by less than the tolerance.
+            std::vector<CTabla> table;
+            std::vector<std::pair<double, double>> mere;
+            for (int k = 0; k < s.parcadi; ++k)
+            {
+                double b = std::round(sirina(slucaj) * 100) / 100, l = std::round(duzina(slucaj) * 100) / 100;
+                if (!mere.empty() && jedan(slucaj) < 0.35)
+                {
+                    const auto& m = mere[(size_t)(jedan(slucaj) * mere.size()) % mere.size()];
+                    b = m.first + (jedan(slucaj) < 0.5 ? 0.0004 : 0);
+                    l = m.second;
+                }
+                mere.emplace_back(b, l);
+                table.push_back(Tabla(b, l, 3 * k, 0, 0, jedan(slucaj) < 0.1 ? l / 2 : -1));
+            }
+            Mreza(table, p, i % 4 == 1);
+        }
+        const CPlanSecenja plan = Plan(s.algoritam, CId(), oplata);
+        const CPlanSecenja pretraga = Plan(s.algoritam, oplata, oplata);
+        CArray<int, int> r;
+        pretraga.DajNajboljiRaspored(r);
+        std::vector<long long> raspored;
+        for (int i = 0; i < r.GetSize(); ++i)
+            raspored.push_back(r[i]);
+        EXPECT_EQ(s.plan, Otisak(plan));
+        EXPECT_EQ(s.plan, Otisak(pretraga));
+        EXPECT_EQ(s.tekuci, pretraga.DajBrojTabliTekuciRaspored());
+        EXPECT_EQ(s.najbolji, pretraga.DajBrojTabliNajboljiRaspored());
+        EXPECT_EQ(s.raspored, Otisak(raspored, (int)raspored.size()));
+        Kolicina(0, oplata);
+    }
 }

@@ -5,10 +5,14 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
+#include "host/DbDatabase.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace SipkaTests
 {
@@ -88,6 +92,133 @@ TEST_F(SipkaTest, TheBentGeometryIsThePositionsBeforeTheTransform)
         EXPECT_EQ(c.kuka2 == etkKuka, mapa[mapa.GetUpperBound()] < 0);
         // Still in the position's frame: the transform moves it by 1000.
         EXPECT_LT(g.GetPoliLinija3d().GetGabarit().GetMaxTeme().GetX(), 500);
+    }
+}
+
+// The bar's drawing is kept between draws: after each kind of change it is the one made afresh
+// from the bar, its position and the document, number for number, and it shows the change.
+TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
+{
+    using P = AcGiWorldGeometry::Primitive;
+    const auto crtano = [&](const CId& id)
+    {
+        // Twice: the second drawing comes from what the first kept.
+        Primitivi(id);
+        return Primitivi(id);
+    };
+    const auto sveze = [&](const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
+        AcGiWorldDraw wd;
+        if (s)
+        {
+            CGeometrijaSipke g;
+            s->DajSavijenuGeometriju(g, nullptr);
+            g.Transformisi(s->GetTransform());
+            g.worldDraw(&wd, 1);
+        }
+        mgr.closeent(s);
+        return wd.geometry().primitives();
+    };
+    const auto isti = [](const std::vector<P>& a, const std::vector<P>& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            if (a[i].kind != b[i].kind || a[i].points.size() != b[i].points.size() ||
+                a[i].selectionMarker != b[i].selectionMarker || a[i].bulges != b[i].bulges)
+                return false;
+            for (size_t k = 0; k < a[i].points.size(); ++k)
+                if (a[i].points[k].x != b[i].points[k].x || a[i].points[k].y != b[i].points[k].y ||
+                    a[i].points[k].z != b[i].points[k].z)
+                    return false;
+        }
+        return true;
+    };
+    const auto pozicija = [&](const CId& sipka, auto&& izmena)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
+        const CId poz = s->GetParent();
+        mgr.closeent(s);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+        izmena(*p);
+        mgr.closeobj(p);
+    };
+    const struct
+    {
+        const char* ime;
+        std::function<void(const CId&)> izmena;
+    } slucajevi[] = {
+        {"the bar moved",
+         [&](const CId& id)
+         {
+             CBaseManager mgr(&m_db);
+             S4Entity* e = mgr.getentW(id);
+             e->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d(0, 0, 1)));
+             mgr.closeent(e);
+         }},
+        {"the position's geometry",
+         [&](const CId& id)
+         {
+             pozicija(id,
+                      [](APozicijaSipke& p) {
+                          p.SetGeometrijuSipke(CGeometrijaSipke(
+                              Poli({CTacka(0, 200, 0), CTacka(0, 0, 0), CTacka(300, 0, 0)})));
+                      });
+         }},
+        {"the position's hook",
+         [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetTipKuke(2, etkSlobodan); }); }},
+        {"the position's item",
+         [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetStrOblArm(L"25"); }); }},
+        {"the document's units",
+         [&](const CId&)
+         {
+             CBaseManager mgr(&m_db);
+             CDokument* d = CDokument::getW(mgr);
+             d->SetKolikoJeMetaraACADUnit(0.001);
+             mgr.closeobj(d);
+         }},
+        {"the position's geometry undone",
+         [&](const CId& id)
+         {
+             const int mark = m_db.beginUndoMark();
+             pozicija(id,
+                      [](APozicijaSipke& p) {
+                          p.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(700, 0, 0)})));
+                      });
+             crtano(id);
+             m_db.rollBackToUndoMark(mark);
+         }},
+        {"the position erased",
+         [&](const CId& id)
+         {
+             CBaseManager mgr(&m_db);
+             auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
+             const CId poz = s->GetParent();
+             mgr.closeent(s);
+             S4Object* p = mgr.getobjW(poz);
+             p->erase();
+             mgr.closeobj(p);
+         }},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CId id = Sipka(etkKuka, etkKuka);
+        const std::vector<P> pre = crtano(id);
+        ASSERT_TRUE(isti(pre, sveze(id)));
+        ASSERT_FALSE(pre.empty());
+        c.izmena(id);
+        const std::vector<P> posle = crtano(id);
+        EXPECT_TRUE(isti(posle, sveze(id)));
+        const bool vraceno = std::string(c.ime).ends_with("undone");
+        EXPECT_EQ(vraceno, isti(pre, posle));
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
     }
 }
 

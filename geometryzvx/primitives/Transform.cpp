@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace
@@ -198,8 +199,18 @@ CTransform const CTransform::GetConvert2dTo3d()
 
 CTransform const CTransform::GetConvert3dTo2d()
 {
-    CTransform t;
-    t.SetToConvert3dTo2d();
+    // The inverse is worked out again only when the current UCS changes.
+    thread_local AcGeMatrix3d ucs;
+    thread_local CTransform t;
+    thread_local bool made = false;
+    AcGeMatrix3d now;
+    acdbUcsMatrix(now);
+    if (!made || std::memcmp(now.entry, ucs.entry, sizeof ucs.entry) != 0)
+    {
+        t.SetToConvert3dTo2d();
+        ucs = now;
+        made = true;
+    }
     return t;
 }
 

@@ -37,6 +37,13 @@ Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint attachment)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& normal)
+{
+    if (!(normal.length() > 0.0) || !std::isfinite(normal.length())) return Acad::eInvalidInput;
+    m_normal = normal.normal();
+    return Acad::eOk;
+}
+
 ACRX_DEFINE_MEMBERS(AcDbMText)
 
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const
@@ -45,7 +52,10 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const
     m_place.dwgOut(filer);
     filer->writeInt16((Adesk::Int16)m_attachment);
     filer->writeString(m_contents.c_str());
-    return filer->writeString(m_place.style.c_str());
+    filer->writeString(m_place.style.c_str());
+    for (double v : {m_normal.x, m_normal.y, m_normal.z})
+        filer->writeDouble(v);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer)
@@ -56,7 +66,10 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer)
     filer->readInt16(&attachment);
     m_attachment = (AttachmentPoint)attachment;
     readText(filer, m_contents);
-    return readText(filer, m_place.style);
+    readText(filer, m_place.style);
+    for (double* v : {&m_normal.x, &m_normal.y, &m_normal.z})
+        filer->readDouble(v);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const
@@ -72,6 +85,14 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const
         filer->writeString(3, m_contents.substr(at, kChunk).c_str());
     filer->writeString(1, m_contents.substr(at).c_str());
     filer->writeString(7, m_place.style.c_str());
+    if (m_normal.x != 0.0 || m_normal.y != 0.0 || m_normal.z != 1.0)
+    {
+        double n[3] = {m_normal.x, m_normal.y, m_normal.z};
+        filer->writePoint3d(210, n);
+        const AcGeVector3d d = direction();
+        double x[3] = {d.x, d.y, d.z};
+        filer->writePoint3d(11, x);
+    }
     return filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_place.rotation));
 }
 
@@ -103,6 +124,11 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
             m_place.style = rb.resval.rstring;
         else if (rb.restype == 50 && std::isfinite(rb.resval.rreal))
             m_place.rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
+        else if (rb.restype == 210 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) &&
+                 AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
+            m_normal = AcGeVector3d(v[0], v[1], v[2]).normal();
+        else if (rb.restype == 11 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]))
+            continue; // the direction, which the rotation after it gives again
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
@@ -147,7 +173,7 @@ std::vector<std::wstring> PlainLines(const std::wstring& contents)
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd)
 {
     const std::vector<std::wstring> lines = PlainLines(m_contents);
-    const AcGeVector3d x(std::cos(m_place.rotation), std::sin(m_place.rotation), 0), y(-x.y, x.x, 0);
+    const AcGeVector3d x = direction(), y = m_normal.crossProduct(x);
     const double pitch = m_place.height * 5.0 / 3.0;
     const int row = (m_attachment - 1) / 3, column = (m_attachment - 1) % 3;
     // The top of the first line from the attachment point, rows counted down.
@@ -158,7 +184,7 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd)
         const double width = 0.6 * m_place.height * (double)lines[i].size();
         const double along = column == 0 ? 0.0 : (column == 1 ? -width / 2 : -width);
         const AcGePoint3d at = m_place.point + x * along + y * (top - m_place.height - pitch * (double)i);
-        wd->geometry().text(at, AcGeVector3d(0, 0, 1), x, m_place.height, 1.0, 0.0, lines[i].c_str());
+        wd->geometry().text(at, m_normal, x, m_place.height, 1.0, 0.0, lines[i].c_str());
     }
     return true;
 }

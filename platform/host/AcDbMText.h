@@ -1,5 +1,7 @@
 // Multiline text entity of the host's drawing database. Its contents keep their format codes
-// ("{\f...;", "\L", "\P") as given; location, height, rotation, attachment and text style.
+// ("{\f...;", "\L", "\P") as given; location, height, attachment and text style, in the plane of
+// its normal along its direction (the rotation from the normal's x axis by the arbitrary-axis
+// rule).
 #pragma once
 
 #include "host/AcDbText.h"
@@ -43,8 +45,24 @@ public:
     // eInvalidInput for an id that is not a text style record.
     Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return m_place.setStyle(style); }
 
-    // Moves and turns about Z; another map is refused (eInvalidInput).
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override { return m_place.transformBy(xform); }
+    AcGeVector3d normal() const { return m_normal; }
+    // A null vector is refused (eInvalidInput); others are made unit. The direction keeps its
+    // rotation.
+    Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+    // The unit direction of the lines, in the plane of the normal.
+    AcGeVector3d direction() const { return m_place.direction(m_normal); }
+    // Projected into the plane of the normal; eInvalidInput for a direction along the normal.
+    Acad::ErrorStatus setDirection(const AcGeVector3d& direction)
+    {
+        return m_place.setDirection(direction, m_normal);
+    }
+
+    // Moves, turns and scales evenly, the normal with the text; a mirror or an uneven scale is
+    // refused (eInvalidInput).
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override
+    {
+        return m_place.transformBy(xform, m_normal);
+    }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -59,4 +77,5 @@ private:
     host::TextPlacement m_place{AcGePoint3d(), 1.0};
     std::wstring m_contents;
     AttachmentPoint m_attachment = kTopLeft;
+    AcGeVector3d m_normal{0, 0, 1};
 };

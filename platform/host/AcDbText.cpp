@@ -7,6 +7,7 @@
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <cmath>
+#include <numbers>
 
 Acad::ErrorStatus host::TextPlacement::setRotation(double turn)
 {
@@ -36,17 +37,37 @@ Acad::ErrorStatus host::TextPlacement::setStyle(AcDbObjectId id)
     return Acad::eOk;
 }
 
-Acad::ErrorStatus host::TextPlacement::transformBy(const AcGeMatrix3d& xform)
+Acad::ErrorStatus host::TextPlacement::transformBy(const AcGeMatrix3d& xform, AcGeVector3d& normal)
 {
     double s = 0.0;
     if (!AcDbArc::uniformScale(xform, s) || xform.det() < 0.0) return Acad::eInvalidInput;
-    AcGeVector3d z(0, 0, 1), x(1, 0, 0);
-    z.transformBy(xform);
-    x.transformBy(xform);
-    if (std::fabs(z.x) > 1e-9 * s || std::fabs(z.y) > 1e-9 * s) return Acad::eInvalidInput;
+    AcGeVector3d along = direction(normal), n = normal;
+    along.transformBy(xform);
+    n.transformBy(xform);
+    if (!(n.length() > 0.0)) return Acad::eInvalidInput;
+    const double before = rotation;
+    normal = n.normal();
+    setDirection(along, normal);
+    // The turn added to the rotation it had, as a turn about Z always was.
+    rotation = before + std::remainder(rotation - before, 2 * std::numbers::pi);
     point.transformBy(xform);
     height *= xform.scale();
-    rotation += std::atan2(x.y, x.x);
+    return Acad::eOk;
+}
+
+AcGeVector3d host::TextPlacement::direction(const AcGeVector3d& normal) const
+{
+    const AcGeVector3d x = AcDbArc::ocsXAxis(normal), y = normal.normal().crossProduct(x);
+    return x * std::cos(rotation) + y * std::sin(rotation);
+}
+
+Acad::ErrorStatus host::TextPlacement::setDirection(const AcGeVector3d& d, const AcGeVector3d& normal)
+{
+    const AcGeVector3d n = normal.normal(), x = AcDbArc::ocsXAxis(n), y = n.crossProduct(x);
+    const double u = d.dotProduct(x), v = d.dotProduct(y);
+    if (!std::isfinite(u) || !std::isfinite(v) || std::hypot(u, v) <= 1e-12 * d.length())
+        return Acad::eInvalidInput;
+    rotation = std::atan2(v, u);
     return Acad::eOk;
 }
 
@@ -117,7 +138,7 @@ Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& normal)
 
 Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform)
 {
-    if (Acad::ErrorStatus es = m_place.transformBy(xform)) return es;
+    if (Acad::ErrorStatus es = m_place.transformBy(xform, m_normal)) return es;
     m_alignment.transformBy(xform);
     return Acad::eOk;
 }
@@ -225,7 +246,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
 
 Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
 {
-    const AcGeVector3d along(std::cos(m_place.rotation), std::sin(m_place.rotation), 0);
+    const AcGeVector3d along = m_place.direction(m_normal);
     AcGePoint3d at = m_place.point;
     if (!isDefaultAlignment())
     {
@@ -237,7 +258,7 @@ Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
         if (m_horizontal == AcDb::kTextRight) across = -width;
         if (m_vertical == AcDb::kTextVertMid || m_horizontal == AcDb::kTextMid) up = -m_place.height / 2;
         if (m_vertical == AcDb::kTextTop) up = -m_place.height;
-        const AcGeVector3d side(-along.y, along.x, 0);
+        const AcGeVector3d side = m_normal.crossProduct(along);
         at = m_alignment + along * across + side * up;
     }
     wd->geometry().text(at, m_normal, along, m_place.height, 1.0, 0.0, m_text.c_str());

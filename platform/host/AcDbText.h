@@ -1,6 +1,7 @@
-// Single-line text entity of the host's drawing database: the text at its position in a plane
-// parallel to XY, with its height, rotation and text style. Left on its baseline it stands at
-// its position; in any other mode it stands on its alignment point.
+// Single-line text entity of the host's drawing database: the text at its position in the plane
+// of its normal, with its height, rotation (from the x axis of the normal's object coordinate
+// system, the arbitrary-axis rule) and text style. Left on its baseline it stands at its
+// position; in any other mode it stands on its alignment point.
 #pragma once
 
 #include "host/AcDb.h"
@@ -11,8 +12,8 @@
 
 namespace host
 {
-// What the text entities share: the point they stand at, their height, rotation and text style.
-// Text styles are kept by name, as files name them.
+// What the text entities share: the point they stand at, their height, rotation about their
+// normal and text style. Text styles are kept by name, as files name them.
 struct TextPlacement
 {
     AcGePoint3d point;
@@ -25,8 +26,14 @@ struct TextPlacement
     AcDbObjectId styleId(AcDbDatabase* database) const;
     // eInvalidInput for an id that is not a text style record.
     Acad::ErrorStatus setStyle(AcDbObjectId id);
-    // Moves and turns about Z; another map is refused (eInvalidInput).
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
+    // Moves, turns and scales evenly, the normal with the text; a mirror or an uneven scale is
+    // refused (eInvalidInput).
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform, AcGeVector3d& normal);
+    // The direction of the text's baseline: the rotation from the normal's x axis.
+    AcGeVector3d direction(const AcGeVector3d& normal) const;
+    // The rotation that gives the direction projected into the plane of the normal; eInvalidInput
+    // for a direction along the normal.
+    Acad::ErrorStatus setDirection(const AcGeVector3d& direction, const AcGeVector3d& normal);
     // The point, height and rotation of a binary filer.
     void dwgOut(AcDbDwgFiler* filer) const;
     void dwgIn(AcDbDwgFiler* filer);
@@ -72,8 +79,8 @@ public:
     // A null vector is refused (eInvalidInput); others are made unit.
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
 
-    // Moves and turns about Z, the alignment point with the position; another map is refused
-    // (eInvalidInput).
+    // Moves, turns and scales evenly, the alignment point and the normal with the position; a
+    // mirror or an uneven scale is refused (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

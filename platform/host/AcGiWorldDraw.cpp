@@ -2,6 +2,7 @@
 #include "host/AcDbPolyline.h"
 
 #include <algorithm>
+#include <utility>
 
 // A primitive of the kind with the traits in force.
 AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) const
@@ -15,6 +16,12 @@ AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) con
     return p;
 }
 
+void AcGiWorldGeometry::push(Primitive&& primitive)
+{
+    if (m_primitives.capacity() == 0) m_primitives.reserve(16);
+    m_primitives.push_back(std::move(primitive));
+}
+
 Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
                                            const AcGeVector3d* pNormal, Adesk::LongPtr lBaseSubEntMarker)
 {
@@ -23,7 +30,7 @@ Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoi
     p.hasNormal = pNormal != nullptr;
     if (pNormal) p.normal = *pNormal;
     p.baseSubEntMarker = lBaseSubEntMarker;
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }
 
@@ -32,7 +39,7 @@ Adesk::Boolean AcGiWorldGeometry::polygon(Adesk::UInt32 nbPoints, const AcGePoin
     Primitive p = traced(Primitive::kPolygon);
     if (pVertexList) p.points.assign(pVertexList, pVertexList + nbPoints);
     p.fillType = m_traits.fillType();
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }
 
@@ -42,7 +49,7 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
     Primitive p = traced(Primitive::kCircularArc);
     p.points = {start, point, end};
     p.arcType = arcType;
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }
 
@@ -54,7 +61,7 @@ Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radiu
     p.fillType = m_traits.fillType();
     p.hasNormal = true;
     p.normal = normal;
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }
 
@@ -71,7 +78,7 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
     p.widthFactor = width;
     p.oblique = oblique;
     p.text = pMsg ? pMsg : L"";
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }
 
@@ -111,6 +118,6 @@ Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32
     p.hasNormal = true;
     p.normal = lwBuf.normal();
     p.fillType = m_traits.fillType();
-    m_primitives.push_back(p);
+    push(std::move(p));
     return false;
 }

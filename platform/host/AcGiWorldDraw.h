@@ -118,6 +118,8 @@ public:
 
 private:
     Primitive traced(Primitive::Kind kind) const;
+    // Kept, room made for a few at the first.
+    void push(Primitive&& primitive);
 
     const AcGiSubEntityTraits& m_traits;
     std::vector<Primitive> m_primitives;

@@ -151,6 +151,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     }
     object->m_openMode = AcDb::kForWrite;
     object->m_openCount = 1;
+    object->noteChange();
     id = object->objectId();
     if (journaling())
     {
@@ -238,9 +239,11 @@ void AcDbDatabase::undo(SUndoEntry& entry)
         break;
     case SUndoEntry::kErase:
         object->m_erased = entry.erased;
+        object->noteChange();
         break;
     case SUndoEntry::kOwner:
         object->m_ownerId = entry.owner;
+        object->noteChange();
         break;
     }
 }
@@ -256,6 +259,7 @@ void AcDbDatabase::unappend(AcDbStub* stub)
         table->forget(id);
     delete object;
     stub->object = nullptr;
+    m_changeStamp = host::NextChangeStamp();
     auto it = m_stubs.find(stub->handle.value());
     if (it != m_stubs.end() && it->second.get() == stub)
     {
@@ -286,6 +290,7 @@ void AcDbDatabase::replace(AcDbObjectId id, AcDbObject* object)
     object->m_ownerId = stub->object->m_ownerId;
     delete stub->object;
     stub->object = object;
+    object->noteChange();
 }
 
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool, const AcDbHandle& handle,
@@ -340,6 +345,12 @@ bool AcDbDatabase::isLayerLocked(const wchar_t* layer) const
     return found && found->isLocked();
 }
 
+void AcDbDatabase::setProductVisible(bool visible)
+{
+    if (visible != m_productVisible) m_changeStamp = host::NextChangeStamp();
+    m_productVisible = visible;
+}
+
 void AcDbDatabase::swapContent(AcDbDatabase& other)
 {
     // The journal speaks of the objects that go.
@@ -356,11 +367,14 @@ void AcDbDatabase::swapContent(AcDbDatabase& other)
     std::swap(m_dimstyle, other.m_dimstyle);
     std::swap(m_keptSections, other.m_keptSections);
     for (AcDbDatabase* db : {this, &other})
+    {
         for (auto& [handle, stub] : db->m_stubs)
         {
             stub->database = db;
             if (stub->object) stub->object->m_database = db;
         }
+        db->m_changeStamp = host::NextChangeStamp();
+    }
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, std::wstring* why) const

@@ -120,7 +120,11 @@ public:
     bool orthomode() const { return m_orthomode; }
     void setOrthomode(bool on) { m_orthomode = on; }
     bool productVisible() const { return m_productVisible; }
-    void setProductVisible(bool visible) { m_productVisible = visible; }
+    void setProductVisible(bool visible);
+    // The stamp of the drawing's last change (AcDbObject::changeStamp): of one of its objects,
+    // an object added or taken back by an undo, the content taken from a file, the product's
+    // visibility. What is drawn from the drawing as a whole is current while it is.
+    uint64_t changeStamp() const { return m_changeStamp; }
 
     // Writes the drawing as ASCII DXF through a temporary file: a failed write leaves the old
     // file. The reason of a failure goes to why.
@@ -205,6 +209,7 @@ private:
     bool m_undoRecording = true;
     bool m_productVisible = true;
     bool m_orthomode = false;
+    uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbDatabaseReactor*> m_reactors;
     const uint64_t m_serial;
 };

@@ -8,6 +8,7 @@
 #include "host/DxfFiler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cwchar>
 
@@ -64,6 +65,18 @@ template <class Tell> void TellDatabaseReactors(const AcDbDatabase* db, Tell tel
 }
 } // namespace
 
+uint64_t host::NextChangeStamp()
+{
+    static std::atomic<uint64_t> stamp{0};
+    return ++stamp;
+}
+
+void AcDbObject::noteChange()
+{
+    m_changeStamp = host::NextChangeStamp();
+    if (m_database) m_database->m_changeStamp = m_changeStamp;
+}
+
 AcDbObjectId AcDbObject::objectId() const
 {
     AcDbObjectId id;
@@ -76,6 +89,7 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
     if (owner == m_ownerId) return Acad::eOk;
     if (m_database) m_database->journalOwner(this);
     m_ownerId = owner;
+    noteChange();
     return Acad::eOk;
 }
 
@@ -90,6 +104,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
     }
     m_openMode = AcDb::kForWrite;
     if (m_openCount == 0) m_openCount = 1;
+    noteChange();
     return Acad::eOk;
 }
 
@@ -134,6 +149,7 @@ Acad::ErrorStatus AcDbObject::close()
             subClose();
         m_openMode = AcDb::kForRead;
         m_openCount = 0;
+        noteChange();
         // A copy: a reactor may detach itself while it is told.
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
@@ -156,6 +172,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (Acad::ErrorStatus es = subErase(erasing)) return es;
     if (m_database) m_database->journalErase(this);
     m_erased = erasing;
+    noteChange();
     if (m_database && !m_database->reactors().empty())
         TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
                              { r->objectErased(m_database, this, erasing); });
@@ -180,6 +197,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
+    noteChange();
     return filer->readSoftPointerId(&m_ownerId);
 }
 
@@ -191,6 +209,7 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer)
 {
+    noteChange();
     resbuf rb;
     if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
     if (rb.restype != 5) return filer->setFilerStatus(Acad::eInvalidDxfCode);
@@ -211,6 +230,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
         if (Acad::ErrorStatus es = target->writeOpenRefusal()) return es;
         if (target->m_database) target->m_database->journalWriteOpen(target);
         target->m_openMode = AcDb::kForWrite;
+        target->noteChange();
     }
     ++target->m_openCount;
     object = target;

@@ -5,6 +5,7 @@
 #include "host/RxObject.h"
 
 #include <compare>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ class AcDbObject;
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+
+namespace host
+{
+// The next of the process's change stamps (AcDbObject::changeStamp), from 1 up.
+uint64_t NextChangeStamp();
+} // namespace host
 
 namespace AcDb
 {
@@ -101,6 +108,11 @@ public:
     bool isWriteEnabled() const { return m_openMode == AcDb::kForWrite; }
     bool isReadEnabled() const { return m_openCount > 0; }
     bool isErased() const { return m_erased; }
+    // Grows with every change of the object: a write open and its close, an erasure or its
+    // undoing, a read of its record (an undo, an open), a new owner. No two objects nor two
+    // changes share a stamp, so a copy of something drawn from the object is current while the
+    // stamp it was made at is.
+    uint64_t changeStamp() const { return m_changeStamp; }
 
     // Turns a read open into a write open; refused while others have it open.
     Acad::ErrorStatus upgradeOpen();
@@ -146,12 +158,15 @@ protected:
 private:
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
     friend class AcDbDatabase;
+    // A new stamp for the object and its drawing.
+    void noteChange();
     AcDbDatabase* m_database = nullptr;
     AcDbStub* m_stub = nullptr;
     AcDbObjectId m_ownerId;
     int m_openCount = 0;
     AcDb::OpenMode m_openMode = AcDb::kForRead;
     bool m_erased = false;
+    uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbObjectReactor*> m_reactors;
 };
 

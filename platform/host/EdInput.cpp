@@ -1,6 +1,7 @@
 #include "host/EdInput.h"
 #include "host/Aced.h"
 #include "host/AcDbEntity.h"
+#include "host/ApertureIndex.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
@@ -861,14 +862,16 @@ std::wstring host::Hover(const AcGePoint3d& point)
 {
     const AcGePoint3d world = UcsToWorld(point);
     AcArray<AcDbObjectIdArray> aperture;
-    for (const auto& entry : ModelSpace())
+    // Only the entities whose boxes come near are drawn and tested.
+    static host::CApertureIndex index;
+    for (const AcDbObjectId& id : index.Candidates(Working(), world, ApertureRadius()))
     {
         AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, entry.first, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         if (host::TouchesAperture(*entity, world, ApertureRadius()))
         {
             AcDbObjectIdArray path;
-            path.append(entry.first);
+            path.append(id);
             aperture.append(path);
         }
         entity->close();

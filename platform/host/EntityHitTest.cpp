@@ -190,6 +190,22 @@ Adesk::LongPtr MarkerAt(AcDbEntity& entity, const AcGePoint3d& point, double rad
     return marker;
 }
 
+bool PlanBox(AcDbEntity& entity, double box[4])
+{
+    bool any = false;
+    for (const Chain& chain : Drawing(entity))
+        for (const SXY& p : chain)
+        {
+            if (!any) box[0] = box[2] = p.x, box[1] = box[3] = p.y;
+            box[0] = std::min(box[0], p.x);
+            box[1] = std::min(box[1], p.y);
+            box[2] = std::max(box[2], p.x);
+            box[3] = std::max(box[3], p.y);
+            any = true;
+        }
+    return any;
+}
+
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence)
 {
     for (const Chain& chain : Drawing(entity))

@@ -16,6 +16,9 @@ bool TouchesAperture(AcDbEntity& entity, const AcGePoint3d& point, double radius
 // The selection marker in force where the entity's drawing comes nearest the point within
 // radius (the later drawing on a tie); 0 when nothing comes that near.
 Adesk::LongPtr MarkerAt(AcDbEntity& entity, const AcGePoint3d& point, double radius);
+// The plan box (x0, y0, x1, y1) of the points the aperture tests look at; false when the entity
+// draws nothing they look at.
+bool PlanBox(AcDbEntity& entity, double box[4]);
 // True when something the entity draws crosses or touches the fence, a chain of world points.
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
 } // namespace host

@@ -23,15 +23,17 @@ public:
 
     void Long(uint32_t v)
     {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back((BYTE)(v >> (8 * i)));
+        const BYTE b[4] = {(BYTE)v, (BYTE)(v >> 8), (BYTE)(v >> 16), (BYTE)(v >> 24)};
+        bytes.insert(bytes.end(), b, b + 4);
     }
     void Double(double d)
     {
         uint64_t v;
         std::memcpy(&v, &d, 8);
+        BYTE b[8];
         for (int i = 0; i < 8; ++i)
-            bytes.push_back((BYTE)(v >> (8 * i)));
+            b[i] = (BYTE)(v >> (8 * i));
+        bytes.insert(bytes.end(), b, b + 8);
     }
     void Point(const AcGePoint3d& p)
     {
@@ -689,11 +691,18 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
 std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& drawn,
                                            const SProxyTables& tables)
 {
-    std::vector<Primitive> primitives;
-    for (const Primitive& p : drawn)
-        if (Finite(p) && !(p.kind == Primitive::kPline && p.points.empty())) primitives.push_back(p);
+    // The primitives written: all of them unless some are left out.
+    const auto written = [](const Primitive& p)
+    { return Finite(p) && !(p.kind == Primitive::kPline && p.points.empty()); };
+    std::vector<Primitive> kept;
+    const bool all = std::all_of(drawn.begin(), drawn.end(), written);
+    if (!all)
+        for (const Primitive& p : drawn)
+            if (written(p)) kept.push_back(p);
+    const std::vector<Primitive>& primitives = all ? drawn : kept;
     if (primitives.empty()) return {};
     CByteWriter out;
+    out.bytes.reserve(64 * primitives.size() + 64);
     int records = 0;
     auto record = [&](int kind, const std::vector<BYTE>& data)
     {
@@ -704,9 +713,10 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
     };
     auto number = [&](int kind, uint32_t value)
     {
-        CByteWriter d;
-        d.Long(value);
-        record(kind, d.bytes);
+        out.Long(12);
+        out.Long((uint32_t)kind);
+        out.Long(value);
+        ++records;
     };
     out.Long(0);
     out.Long(0);
@@ -722,6 +732,8 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
     int color = 256, layer = -1, linetype = -1;
     Adesk::LongPtr marker = 0;
     bool fill = false;
+    // Each primitive's data, its room kept from one to the next.
+    CByteWriter d;
     for (const Primitive& p : primitives)
     {
         if (p.color != color) number(kProxyColor, color = p.color);
@@ -734,7 +746,7 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
             (p.kind == Primitive::kCircle || p.kind == Primitive::kPolygon || p.kind == Primitive::kPline) &&
             p.fillType == kAcGiFillAlways;
         if (filled != fill) number(kProxyFill, (fill = filled) ? 1 : 0);
-        CByteWriter d;
+        d.bytes.clear();
         switch (p.kind)
         {
         case Primitive::kPolyline:
@@ -753,10 +765,10 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
         case Primitive::kCircularArc:
         {
             // Counter-clockwise seen from above, as readers of the format take the three points.
-            std::vector<AcGePoint3d> q = p.points;
-            if (q.size() == 3 && (q[1] - q[0]).crossProduct(q[2] - q[0]).z < 0) std::swap(q[0], q[2]);
-            for (const AcGePoint3d& point : q)
-                d.Point(point);
+            const std::vector<AcGePoint3d>& q = p.points;
+            const bool turned = q.size() == 3 && (q[1] - q[0]).crossProduct(q[2] - q[0]).z < 0;
+            for (size_t i = 0; i < q.size(); ++i)
+                d.Point(turned && i != 1 ? q[2 - i] : q[i]);
             d.Long((uint32_t)p.arcType);
             record(kProxyCircularArc3P, d.bytes);
             break;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -643,6 +644,95 @@ TEST_F(DxfDrawingTest, TextModesAlignmentAndNormalReadBackAndPlaceTheDrawing)
     move(1, 3) = 6;
     ASSERT_EQ(Acad::eOk, text.transformBy(move));
     EXPECT_TRUE(AcGePoint3d(6, 6, 0).isEqualTo(text.alignmentPoint()));
+}
+
+// Texts follow turns about any axis and even scales, their normal and baseline with them;
+// mirrors and uneven scales are refused and leave them as they were. A tilted multiline text
+// reads back with its normal and direction.
+TEST_F(DxfDrawingTest, TextsFollowTurnsAndTiltsAndATiltedMultilineTextReadsBack)
+{
+    AcGeMatrix3d uneven;
+    uneven(0, 0) = 2;
+    const struct
+    {
+        const char* what;
+        AcGeMatrix3d xform;
+        bool taken;
+        AcGeVector3d normal, direction;
+        double height;
+    } cases[] = {
+        {"turn about z", AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)), true,
+         AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0), 2},
+        {"tilt about x", AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(1, 0, 0)), true,
+         AcGeVector3d(0, -1, 0), AcGeVector3d(1, 0, 0), 2},
+        {"turn about y", AcGeMatrix3d::rotation(-std::numbers::pi / 2, AcGeVector3d(0, 1, 0)), true,
+         AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1), 2},
+        {"even scale", AcGeMatrix3d::scaling(3), true, AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 6},
+        {"mirror", AcGeMatrix3d::mirroring(AcGePoint3d()), false, AcGeVector3d(0, 0, 1),
+         AcGeVector3d(1, 0, 0), 2},
+        {"uneven scale", uneven, false, AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2},
+    };
+    auto near = [](const AcGeVector3d& a, const AcGeVector3d& b) { return (a - b).length() < 1e-9; };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AcDbText text(AcGePoint3d(1, 0, 0), L"abc", AcDbObjectId(), 2.0, 0.0);
+        AcDbMText mtext;
+        mtext.setLocation(AcGePoint3d(1, 0, 0));
+        mtext.setTextHeight(2.0);
+        EXPECT_EQ(c.taken, text.transformBy(c.xform) == Acad::eOk);
+        EXPECT_EQ(c.taken, mtext.transformBy(c.xform) == Acad::eOk);
+        AcGePoint3d at(1, 0, 0);
+        if (c.taken) at.transformBy(c.xform);
+        EXPECT_TRUE(at.isEqualTo(text.position()));
+        EXPECT_TRUE(at.isEqualTo(mtext.location()));
+        EXPECT_TRUE(near(c.normal, text.normal()));
+        EXPECT_TRUE(near(c.normal, mtext.normal()));
+        EXPECT_TRUE(near(c.direction, mtext.direction()));
+        EXPECT_DOUBLE_EQ(c.height, text.height());
+        EXPECT_DOUBLE_EQ(c.height, mtext.textHeight());
+        AcGiWorldDraw wd;
+        text.worldDraw(&wd);
+        ASSERT_EQ(1u, wd.geometry().primitives().size());
+        EXPECT_TRUE(near(c.direction, wd.geometry().primitives()[0].direction.normal()));
+        EXPECT_TRUE(near(c.normal, wd.geometry().primitives()[0].normal));
+    }
+
+    AcDbMText along;
+    EXPECT_EQ(Acad::eInvalidInput, along.setNormal(AcGeVector3d()));
+    EXPECT_EQ(Acad::eInvalidInput, along.setDirection(AcGeVector3d(0, 0, 2)));
+    EXPECT_TRUE(near(AcGeVector3d(1, 0, 0), along.direction()));
+
+    AcDbDatabase db;
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
+    const AcGeVector3d normal(0, -0.6, 0.8), direction(0, 0.8, 0.6);
+    auto* mtext = new AcDbMText;
+    mtext->setContents(L"tilted");
+    ASSERT_EQ(Acad::eOk, mtext->setNormal(normal * 4));
+    ASSERT_EQ(Acad::eOk, mtext->setDirection(direction * 3 + normal));
+    AcDbObjectId id;
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, mtext));
+    mtext->close();
+    model->close();
+    const std::string saved = Save(db, "tilted.dxf");
+    EXPECT_NE(std::string::npos, saved.find("\n210\n")) << saved;
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("tilted.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    AcDbObjectId back;
+    ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(back, false, id.handle()));
+    AcDbMText* m = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(m, back, AcDb::kForRead));
+    EXPECT_TRUE(near(normal, m->normal()));
+    EXPECT_TRUE(near(direction, m->direction()));
+    AcGiWorldDraw wd;
+    m->worldDraw(&wd);
+    m->close();
+    ASSERT_EQ(1u, wd.geometry().primitives().size());
+    EXPECT_TRUE(near(normal, wd.geometry().primitives()[0].normal));
+    EXPECT_TRUE(near(direction, wd.geometry().primitives()[0].direction.normal()));
+    EXPECT_EQ(saved, Save(read, "again.dxf"));
 }
 
 // Centres are written in the coordinate system of a tilted normal: read and written again, the

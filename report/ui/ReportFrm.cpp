@@ -516,7 +516,7 @@ BOOL CReportFrm::OnCommand(WPARAM wParam, LPARAM)
         return TRUE;
     }
     case eKomIzvozBvbs:
-        WriteBvbsFile(m_report);
+        WriteBvbsFile(m_report, m_settings);
         return TRUE;
     case eKomPovratak:
         PostMessage(WM_CLOSE);

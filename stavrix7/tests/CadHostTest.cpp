@@ -308,6 +308,18 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The report window's picture.
     expectedFiles.push_back("demo-report.png");
+    // The BVBS dialog's picture and the file it wrote, which the guideline checker takes.
+    for (const char* file : {"demo-bvbs-dialog.png", "demo.bvbs"})
+        expectedFiles.push_back(file);
+    if (std::system("test -x /usr/bin/python3") == 0)
+    {
+        int checked = -1;
+        const std::string faults = RunProgram(
+            "/usr/bin/python3 " + std::string(STV_SOURCE_DIR) + "/report/export/tests/bvbs_check.py '" +
+                (folder / "start" / "demo.bvbs").string() + "' --at-least 1 2>&1",
+            checked);
+        EXPECT_EQ(0, checked) << faults;
+    }
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
@@ -1303,12 +1315,14 @@ TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsT
         SCOPED_TRACE(s.klasa);
         fs::remove_all(folder / "start");
         fs::create_directories(folder / "start");
-        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf", folder / "start" / "before.dxf");
-        std::ofstream(folder / "edit.scr") << "OPEN before.dxf\nSAVEAS saved.dxf\nEEdit\nselect all:" << s.klasa
-                                           << "\ndialog " << s.dijalog << "\ncancel\nenter\nSAVEAS after.dxf\n";
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                      folder / "start" / "before.dxf");
+        std::ofstream(folder / "edit.scr")
+            << "OPEN before.dxf\nSAVEAS saved.dxf\nEEdit\nselect all:" << s.klasa << "\ndialog " << s.dijalog
+            << "\ncancel\nenter\nSAVEAS after.dxf\n";
         const std::string out =
-            RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) + "/cadhost " +
-                           (folder / "edit.scr").string() + " 2>&1",
+            RunProgram("cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
+                           "/cadhost " + (folder / "edit.scr").string() + " 2>&1",
                        exitCode);
         EXPECT_EQ(0, exitCode) << out;
         EXPECT_EQ(std::string::npos, out.find("ASSERT")) << out;

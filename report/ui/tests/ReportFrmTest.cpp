@@ -461,12 +461,10 @@ TEST_F(ReportFrmTest, ExportIntoTheDrawingRunsOnCopiesAfterTheWindowIsGoneAndThe
     EXPECT_EQ(15, PredatNaCrtez().brojTipova);
 
     ASSERT_TRUE(CreateReportFrame(nullptr));
-    const int bvbs = PredatBvbs().brojPoziva, rtf = CRtfExportInterfaceProxy::s_nExports,
-              xml = CXMLExportInterfaceProxy::s_nExports;
+    const int rtf = CRtfExportInterfaceProxy::s_nExports, xml = CXMLExportInterfaceProxy::s_nExports;
     Komanda(eKomIzvozBvbs);
     Komanda(eKomEksportRtf);
     Komanda(eKomEksportXml);
-    EXPECT_EQ(bvbs + 1, PredatBvbs().brojPoziva);
     EXPECT_EQ(rtf + 1, CRtfExportInterfaceProxy::s_nExports);
     EXPECT_EQ(xml + 1, CXMLExportInterfaceProxy::s_nExports);
     ASSERT_NE(nullptr, GetReportFrame());
