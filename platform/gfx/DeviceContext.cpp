@@ -200,8 +200,8 @@ const SPen& CDeviceContext::Pen() const
     const SPen& pen = m_penObject ? std::get<SPen>(m_penObject->data) : kNullPen;
     if (m_mapMode != MM_ANISOTROPIC || !pen.geometric || !m_windowExt.cx || !m_windowExt.cy) return pen;
     // A wide pen's width is in logical units.
-    const double scale = std::sqrt(std::fabs((double)m_viewportExt.cx / m_windowExt.cx *
-                                             ((double)m_viewportExt.cy / m_windowExt.cy)));
+    const double scale = std::sqrt(
+        std::fabs((double)m_viewportExt.cx / m_windowExt.cx * ((double)m_viewportExt.cy / m_windowExt.cy)));
     m_scaledPen = pen;
     m_scaledPen.width = std::max(1, (int)std::lround(pen.width * scale));
     return m_scaledPen;

@@ -212,9 +212,10 @@ TEST_F(RichEditTest, ACallbackErrorStopsTheStream)
 
 TEST(RtfTextTest, FormattingOfEachCharacter)
 {
-    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Times New Roman;}}"
-                            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
-                            "\\pard\\qc\\f1\\fs20 a{\\b b\\i0}{\\i\\ul c}\\cf1 d\\cf2\\plain e\\par\\pard f}";
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Times New Roman;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
+        "\\pard\\qc\\f1\\fs20 a{\\b b\\i0}{\\i\\ul c}\\cf1 d\\cf2\\plain e\\par\\pard f}";
     const ui::SRtfDocument d = ui::RtfFormattedText(rtf, 1252);
     ASSERT_EQ(L"abcde\r\nf", d.text);
     ASSERT_EQ(d.text.size(), d.formats.size());
@@ -248,6 +249,9 @@ TEST(RtfTextTest, FormattingOfEachCharacter)
         EXPECT_EQ(c.colour, f.colour);
         EXPECT_EQ(c.align, f.align);
     }
+    // Sizes beyond what RTF allows are its largest.
+    EXPECT_EQ(3276, ui::RtfFormattedText("{\\rtf1\\fs3277 a\\fs2222222222 b}", 1252).formats[1].halfPoints);
+    EXPECT_EQ(3276, ui::RtfFormattedText("{\\rtf1\\fs3277 a}", 1252).formats[0].halfPoints);
 }
 
 TEST_F(RichEditTest, SelectionsAreReplacedInTheControlsOwnText)
@@ -285,8 +289,9 @@ TEST_F(RichEditTest, SelectionsAreReplacedInTheControlsOwnText)
 
 TEST_F(RichEditTest, AnEditedDocumentKeepsItsFormattingInRtf)
 {
-    Unesi(SF_RTF, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green128\\blue0;}\\pard\\qr\\f0\\fs30\\b\\cf1 "
-                  "Strana #p\\par kraj}");
+    Unesi(SF_RTF,
+          "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green128\\blue0;}\\pard\\qr\\f0\\fs30\\b\\cf1 "
+          "Strana #p\\par kraj}");
     m_ctrl.SetSel(7, 9);
     m_ctrl.ReplaceSel(L"12");
     const ui::SRtfDocument d = ui::RtfFormattedText(Iznesi(SF_RTF), 1252);
@@ -334,7 +339,8 @@ TEST_F(RichEditTest, FormatRangeWrapsWordsInsideTheRectangle)
     const int dpi = dc.GetDeviceCaps(LOGPIXELSX);
     Unesi(SF_RTF, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 jedan dva tri cetiri}");
     // Three quarters of an inch wide, from an inch in: the words break into lines.
-    FORMATRANGE fr{dc.m_hDC, dc.m_hDC, {1440, 360, 1440 + 1440 * 3 / 4, 360 + 1440}, {0, 0, 5760, 2880}, {0, -1}};
+    FORMATRANGE fr{
+        dc.m_hDC, dc.m_hDC, {1440, 360, 1440 + 1440 * 3 / 4, 360 + 1440}, {0, 0, 5760, 2880}, {0, -1}};
     const long kraj = m_ctrl.FormatRange(&fr, TRUE);
     EXPECT_EQ(m_ctrl.GetWindowTextLength(), kraj);
     const gfx::Image slika(dc.m_hDC);

@@ -238,7 +238,7 @@ public:
         auto it = m_fontovi.find(kljuc);
         if (it != m_fontovi.end()) return it->second;
         LOGFONTW lf{};
-        lf.lfHeight = -(LONG)std::lround(f.halfPoints * m_dpiY / 144.0);
+        lf.lfHeight = -(LONG)std::lround(f.halfPoints * (double)m_dpiY / 144.0);
         lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
         lf.lfItalic = f.italic;
         lf.lfUnderline = f.underline;

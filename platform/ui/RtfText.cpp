@@ -360,8 +360,9 @@ private:
     static bool Oblikovanje(ui::SRtfFormat& f, const std::string& rec, bool imaBroj, int n)
     {
         const bool ukljuceno = !imaBroj || n != 0;
+        // Font sizes up to 1638 points, as RTF allows.
         if (rec == "fs" && imaBroj && n > 0)
-            f.halfPoints = n;
+            f.halfPoints = std::min(n, 3276);
         else if (rec == "b")
             f.bold = ukljuceno;
         else if (rec == "i")
@@ -445,11 +446,10 @@ void RtfZnak(std::string& rtf, wchar_t c, UINT codePage)
         (rtf += '\\') += (char)c;
     else if (c >= 0x20 && c < 0x80)
         rtf += (char)c;
-    else if (c < 0x20)
-        return;
     else
     {
-        const std::string bajtovi = os::WideToCodePage(std::wstring(1, c), codePage);
+        const std::string bajtovi =
+            c < 0x20 ? std::string() : os::WideToCodePage(std::wstring(1, c), codePage);
         if (bajtovi.size() == 1 && bajtovi != "?")
         {
             char hex[8];

@@ -15,7 +15,7 @@ struct SRtfFormat
     // The font's number in the font table (\f) and its name there (empty when it has none).
     int font = 0;
     std::wstring face;
-    // The size in half points (\fs).
+    // The size in half points (\fs, at most 3276).
     int halfPoints = 24;
     bool bold = false;
     bool italic = false;
