@@ -23,7 +23,7 @@
 #include "gfxcontext/GraphicStyle.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/Translator.h"
-#include "testkit/DokumentFixture.h"
+#include "report/ui/tests/ProzorIzvestajaFixture.h"
 #include "uicontrols/ButtonST.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "host/AcDbBlockReference.h"
@@ -54,20 +54,12 @@ void PostaviStrane(CReportFrm* f, int n)
     f->GetView().UpdateScrollRange();
 }
 
-class ReportFrmTest : public DokumentFixture
+class ReportFrmTest : public ProzorIzvestajaFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
-        // The report language leaves texts as they are.
-        m_podjezik = gPySubLang;
-        gPySubLang = ClTranslator();
-        m_pre = ui::GetDriver();
-        ui::SetDriver(&m_vozac);
-        // Each translator without a dictionary says so once; here, before any answer is queued.
-        gPyLang.Do(L"Izvestaj");
-        gPySubLang.Do(L"Izvestaj");
+        ASSERT_NO_FATAL_FAILURE(ProzorIzvestajaFixture::SetUp());
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d);
@@ -84,9 +76,7 @@ protected:
     {
         if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
         SetRequestedFormwork(CId());
-        ui::SetDriver(m_pre);
-        gPySubLang = m_podjezik;
-        DokumentFixture::TearDown();
+        ProzorIzvestajaFixture::TearDown();
     }
 
     static void Grupa(const CId& oplata, const wchar_t* ime)
@@ -147,9 +137,6 @@ protected:
         ui::test::Pump();
     }
 
-    host::ScriptDriver m_vozac;
-    ui::Driver* m_pre = nullptr;
-    ClTranslator m_podjezik;
     CId m_a, m_b;
 };
 

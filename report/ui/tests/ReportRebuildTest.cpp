@@ -11,7 +11,7 @@
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "testkit/DokumentFixture.h"
+#include "report/ui/tests/ProzorIzvestajaFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "host/ScriptInput.h"
 #include "ui/Cursor.h"
@@ -57,18 +57,12 @@ AIzvorPodatakaIzvestaja* Posmatrani(const OCArray<AcDbDatabase*>& baze)
 
 // A drawing in centimetres: formwork F1 of quantity 2 with a straight B500B Ø12 of 6 m ×4, and
 // F2; the window's sources count their calls.
-class ReportRebuildTest : public DokumentFixture
+class ReportRebuildTest : public ProzorIzvestajaFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
-        m_podjezik = gPySubLang;
-        gPySubLang = ClTranslator();
-        m_pre = ui::GetDriver();
-        ui::SetDriver(&m_vozac);
-        gPyLang.Do(L"Izvestaj");
-        gPySubLang.Do(L"Izvestaj");
+        ASSERT_NO_FATAL_FAILURE(ProzorIzvestajaFixture::SetUp());
         PostaviRazmeru(1, 0.01);
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
@@ -94,9 +88,7 @@ protected:
         if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
         CReportFrm::s_pfnNapraviIzvor = m_prethodni;
         host::Input().Clear();
-        ui::SetDriver(m_pre);
-        gPySubLang = m_podjezik;
-        DokumentFixture::TearDown();
+        ProzorIzvestajaFixture::TearDown();
     }
 
     void Pozicija(int broj, double duzina)
@@ -140,9 +132,6 @@ protected:
         return r;
     }
 
-    host::ScriptDriver m_vozac;
-    ui::Driver* m_pre = nullptr;
-    ClTranslator m_podjezik;
     AIzvorPodatakaIzvestaja* (*m_prethodni)(const OCArray<AcDbDatabase*>&) = nullptr;
     CId m_f1, m_f2;
 };

@@ -4,7 +4,7 @@
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/Translator.h"
-#include "testkit/DokumentFixture.h"
+#include "report/ui/tests/ProzorIzvestajaFixture.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
 #include "host/ScriptInput.h"
@@ -198,26 +198,13 @@ TEST(SmallestMargins, FromThePrintersStripsAtItsResolution)
     EXPECT_EQ(0, nula.top + nula.bottom + nula.left + nula.right);
 }
 
-class ReportViewTest : public DokumentFixture
+class ReportViewTest : public ProzorIzvestajaFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
-        m_podjezik = gPySubLang;
-        gPySubLang = ClTranslator();
-        m_pre = ui::GetDriver();
-        ui::SetDriver(&m_vozac);
-        gPyLang.Do(L"Izvestaj");
-        gPySubLang.Do(L"Izvestaj");
+        ASSERT_NO_FATAL_FAILURE(ProzorIzvestajaFixture::SetUp());
         os::ClearMessageBoxLog();
-    }
-    void TearDown() override
-    {
-        if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
-        ui::SetDriver(m_pre);
-        gPySubLang = m_podjezik;
-        DokumentFixture::TearDown();
     }
     static CReportFrm* Okvir()
     {
@@ -242,10 +229,6 @@ protected:
             if ((r.type & 0xF0) == tip) tekstovi.push_back(r.text);
         return tekstovi;
     }
-
-    host::ScriptDriver m_vozac;
-    ui::Driver* m_pre = nullptr;
-    ClTranslator m_podjezik;
 };
 
 TEST_F(ReportViewTest, TheShownRangeIsClampedAndPagingFollowsIt)

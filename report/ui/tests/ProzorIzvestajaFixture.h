@@ -1,0 +1,39 @@
+#pragma once
+
+#include "report/ui/ReportFrm.h"
+#include "coresvc/Translator.h"
+#include "testkit/DokumentFixture.h"
+#include "host/ScriptInput.h"
+#include "ui/Driver.h"
+
+#include <gtest/gtest.h>
+
+// A drawing's document for the report window: texts stay as they are, the script driver answers
+// the window's dialogs, and a window left open is closed after the test.
+class ProzorIzvestajaFixture : public DokumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
+        // The report language leaves texts as they are.
+        m_podjezik = gPySubLang;
+        gPySubLang = ClTranslator();
+        m_pre = ui::GetDriver();
+        ui::SetDriver(&m_vozac);
+        // Each translator without a dictionary says so once; here, before any answer is queued.
+        gPyLang.Do(L"Izvestaj");
+        gPySubLang.Do(L"Izvestaj");
+    }
+    void TearDown() override
+    {
+        if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
+        ui::SetDriver(m_pre);
+        gPySubLang = m_podjezik;
+        DokumentFixture::TearDown();
+    }
+
+    host::ScriptDriver m_vozac;
+    ui::Driver* m_pre = nullptr;
+    ClTranslator m_podjezik;
+};
