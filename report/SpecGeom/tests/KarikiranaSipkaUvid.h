@@ -55,6 +55,9 @@ struct KarikiranaSipkaUvid
     OCArray<CObelezavanjeOblikovanja>& Marks() { return s.m_aObelezavanja; }
     CStringArray& TextLines() { return s.m_aTekstovi; }
     CString& DrawingNotes() { return s.m_strNapomeneCrteza; }
+    double& LengthCorrection() { return s.m_dPopravkaDuzine; }
+    int& Rounded() { return s.m_bZaobljenost; }
+    const AcGePoint3d TextOrigin() const { return s.GetTextOrigin(); }
 
     ClKarikiranaSipka& s;
 };
