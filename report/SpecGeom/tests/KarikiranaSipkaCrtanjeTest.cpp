@@ -4,6 +4,7 @@
 #include "report/SpecGeom/KarikiranaSipka.h"
 #include "report/SpecGeom/tests/KarikiranaSipkaUvid.h"
 #include "coresvc/Assert.h"
+#include "gfx/CBrush.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
 #include "gfx/Gdi.h"
@@ -96,7 +97,7 @@ protected:
         m_dc = std::make_unique<CDC>();
         m_dc->Attach(gfx::CreateSurfaceDC(sirina, visina));
         CBrush bela(kBela);
-        CRect sve(0, 0, sirina, visina);
+        const CRect sve(0, 0, sirina, visina);
         m_dc->FillRect(&sve, &bela);
         LOGFONTW lf{};
         lf.lfHeight = -12;
@@ -107,14 +108,25 @@ protected:
         gfx::LogOutputCalls(*m_dc, TRUE);
         return *m_dc;
     }
-    // Sample shape A laid out 300 wide on the context.
-    void UzorakA(ClKarikiranaSipka& s, CDC& dc)
+    // Laid out 300 wide on a context of its own, as DC makes them.
+    static void Polozi(ClKarikiranaSipka& s)
+    {
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(10, 10));
+        LOGFONTW lf{};
+        lf.lfHeight = -12;
+        wcscpy(lf.lfFaceName, L"Arial");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* pre = dc.SelectObject(&font);
+        ASSERT_EQ(1, s.Layout(&dc, 300, 1, nullptr, eLength_mm, 0, 0, 0, 1, 0, 0));
+        dc.SelectObject(pre);
+    }
+    // Sample shape A.
+    static void UzorakA(ClKarikiranaSipka& s)
     {
         s.SetSampleShape();
-        ASSERT_EQ(1, s.Layout(&dc, 300, 1, nullptr, eLength_mm, 0, 0, 0, 1, 0, 0));
-        gfx::OutputCalls(dc); // what the layout measured does not count
-        gfx::LogOutputCalls(dc, FALSE);
-        gfx::LogOutputCalls(dc, TRUE);
+        Polozi(s);
     }
     void Slika(CDC& dc, const std::string& ime)
     {
@@ -131,7 +143,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SampleDrawsInsideItsRectangleAndGivesTheConte
 {
     CDC& dc = DC();
     ClKarikiranaSipka s;
-    UzorakA(s, dc);
+    UzorakA(s);
     const CRect r(20, 20, 320, 20 + (int)s.GetHeight());
     const SStanje pre(dc);
     s.DrawInRect(&dc, r, kSipka, kKota, kTekst, 1, 1);
@@ -171,7 +183,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, FontHeightFollowsTheWidthOfTheRectangle)
     {
         CDC& dc = DC();
         ClKarikiranaSipka s;
-        UzorakA(s, dc);
+        UzorakA(s);
         s.DrawInRect(&dc, CRect(0, 0, sirina, 100), kSipka, kKota, kTekst, 1, 1);
         const auto t = Tekstovi(gfx::OutputCalls(dc));
         ASSERT_FALSE(t.empty());
@@ -193,7 +205,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, NothingIsDrawnWithoutALayoutOrARectangleWidth
     EXPECT_TRUE(gfx::OutputCalls(dc).empty());
 
     ClKarikiranaSipka s;
-    UzorakA(s, dc);
+    UzorakA(s);
     const SStanje pre(dc);
     for (const CRect& r : {CRect(50, 0, 50, 100), CRect(50, 0, 40, 100)})
         s.DrawInRect(&dc, r, kSipka, kKota, kTekst, 1, 1);
@@ -205,15 +217,14 @@ TEST_F(KarikiranaSipkaCrtanjeTest, CopyDrawsAsItsSourceDid)
 {
     CDC& dc = DC();
     auto izvor = std::make_unique<ClKarikiranaSipka>();
-    UzorakA(*izvor, dc);
+    UzorakA(*izvor);
     izvor->DrawInRect(&dc, CRect(0, 0, 300, 100), kSipka, kKota, kTekst, 1, 1);
     const auto prvi = gfx::OutputCalls(dc);
     ClKarikiranaSipka kopija(*izvor);
     izvor.reset();
-    gfx::LogOutputCalls(dc, FALSE);
-    gfx::LogOutputCalls(dc, TRUE);
-    kopija.DrawInRect(&dc, CRect(0, 0, 300, 100), kSipka, kKota, kTekst, 1, 1);
-    const auto drugi = gfx::OutputCalls(dc);
+    CDC& dc2 = DC();
+    kopija.DrawInRect(&dc2, CRect(0, 0, 300, 100), kSipka, kKota, kTekst, 1, 1);
+    const auto drugi = gfx::OutputCalls(dc2);
     ASSERT_EQ(prvi.size(), drugi.size());
     for (size_t i = 0; i < prvi.size(); ++i)
     {
@@ -230,7 +241,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, TextLinesKeepTheirMarkersAndPitch)
 {
     CDC& dc = DC();
     ClKarikiranaSipka s;
-    UzorakA(s, dc);
+    UzorakA(s);
     KarikiranaSipkaUvid u(s);
     const std::wstring dugacka(300, L'x');
     u.TextLines().RemoveAll();
@@ -274,8 +285,8 @@ TEST_F(KarikiranaSipkaCrtanjeTest, TextLinesKeepTheirMarkersAndPitch)
 TEST_F(KarikiranaSipkaCrtanjeTest, SummaryShowsALengthCorrectionBeyondACentimetre)
 {
     ClKarikiranaSipka s;
+    UzorakA(s);
     CDC& dc = DC();
-    UzorakA(s, dc);
     KarikiranaSipkaUvid u(s);
     const double mpj = s.GetRaster().m_metersPerUnit;
     ASSERT_GT(mpj, 0);
@@ -317,7 +328,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, StirrupCornersAreRoundedOnlyInAPlainView)
     {
         CDC& dc = DC();
         ClKarikiranaSipka s;
-        UzorakA(s, dc);
+        UzorakA(s);
         KarikiranaSipkaUvid u(s);
         u.Stirrup() = 1;
         u.View3D() = pogled3D;
@@ -345,12 +356,10 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SpiralDrawsItsSideViewToo)
                                     AcGeVector3d(0, 0, 1)));
     for (const ClGePolyline3d* p : {&krug, &spirala})
     {
-        CDC& dc = DC();
         ClKarikiranaSipka s;
         s.SetPolyline(*p, 0, 0, 0, 0, 0, 0, 0, 1);
-        ASSERT_EQ(1, s.Layout(&dc, 300, 1, nullptr, eLength_mm, 0, 0, 0, 1, 0, 0));
-        gfx::LogOutputCalls(dc, FALSE);
-        gfx::LogOutputCalls(dc, TRUE);
+        Polozi(s);
+        CDC& dc = DC();
         const CRect r(0, 0, 300, 300);
         s.DrawSegments(&dc, r, kSipka, 1);
         const auto nacrtano = Linije(gfx::OutputCalls(dc), kSipka);
@@ -369,7 +378,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, ContextWithoutAFontEndsTheProgram)
 {
     CDC& dc = DC();
     ClKarikiranaSipka s;
-    UzorakA(s, dc);
+    UzorakA(s);
     CScratchFolder folder;
     EXPECT_EXIT(
         {
