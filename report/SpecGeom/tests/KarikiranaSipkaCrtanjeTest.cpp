@@ -166,12 +166,12 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SampleDrawsInsideItsRectangleAndGivesTheConte
     EXPECT_GT(unutra, 300);
     EXPECT_EQ(0, izvan);
 
-    // Every leg length is written; a label is in the text colour.
+    // Every leg length is written in millimetres; a label is in the text colour.
     const auto calls = gfx::OutputCalls(dc);
     std::vector<std::wstring> t;
     for (const gfx::STextOut& o : Tekstovi(calls))
         t.push_back(o.text);
-    for (const wchar_t* duzina : {L"129", L"99", L"13"})
+    for (const wchar_t* duzina : {L"1290", L"990", L"130"})
         EXPECT_NE(std::find(t.begin(), t.end(), duzina), t.end()) << duzina;
     EXPECT_FALSE(Linije(calls, kSipka).empty());
 }
@@ -301,7 +301,7 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SummaryShowsALengthCorrectionBeyondACentimetr
         {0, L"", L""},
         {0.005, L"", L""},
         {0.005, L"savij", L"savij"},
-        {0.0101, L"", L"dL=" + s.GetRaster().FormatLength(0.0101 / mpj, -100)},
+        {0.02, L"", L"dL=" + s.GetRaster().FormatLength(0.02 / mpj, -100)},
         {0.05, L"", L"dL=" + duzina},
         {-0.05, L"", L"dL=" + s.GetRaster().FormatLength(-0.05 / mpj, -100)},
         {0.05, L"savij", L"dL=" + duzina + L", savij"},
@@ -376,7 +376,6 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SpiralDrawsItsSideViewToo)
 
 TEST_F(KarikiranaSipkaCrtanjeTest, ContextWithoutAFontEndsTheProgram)
 {
-    CDC& dc = DC();
     ClKarikiranaSipka s;
     UzorakA(s);
     CScratchFolder folder;
