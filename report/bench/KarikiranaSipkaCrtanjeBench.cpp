@@ -44,6 +44,11 @@ void KarikiranaSipkaDrawPage(benchmark::State& state)
     {
         skice[k].SetPolyline(Sipka((int)k), k % 2, k % 2, 0, 0, 135 * std::numbers::pi / 180, 12, 0, 1);
         skice[k].Layout(&dc, 250, 1.0, nullptr, 2, 0, 0, 0, 1, 1, 0);
+        if (!(skice[k].GetWidth() > 0))
+        {
+            state.SkipWithError("a sketch has no layout");
+            return;
+        }
     }
     for (auto _ : state)
         for (size_t k = 0; k < skice.size(); ++k)
