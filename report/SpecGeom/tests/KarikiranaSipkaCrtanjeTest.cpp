@@ -8,6 +8,7 @@
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
 #include "gfx/Gdi.h"
+#include "gfx/ScreenDpi.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
@@ -61,6 +62,50 @@ std::vector<POINT> Linije(const std::vector<gfx::SOutputCall>& sve, COLORREF boj
     return t;
 }
 
+// A straight piece whose labels and small labels are given texts at (10 k, 20).
+class CSegmentSaTekstovima : public CSegmentBase
+{
+public:
+    explicit CSegmentSaTekstovima(std::vector<std::wstring> tekstovi) : m_tekstovi(std::move(tekstovi)) {}
+    void GetExtraLines(AcGePoint3dArray& points) override { points.removeAll(); }
+    void GetLabels(TLabelText texts[], int xs[], int ys[], int angles[], const CSketchMapping&) const override
+    {
+        Popuni(texts, xs, ys, angles);
+    }
+    int GetLabelCount() const override { return (int)m_tekstovi.size(); }
+    int GetSmallLabels(TLabelText texts[], int xs[], int ys[], int angles[], const CSketchMapping&, double,
+                       int) const override
+    {
+        Popuni(texts, xs, ys, angles);
+        return (int)m_tekstovi.size();
+    }
+    CSegmentBase* Clone() const override { return new CSegmentSaTekstovima(*this); }
+    int GetGridIndices(int& xStart, int& yStart, int& xMiddle, int& yMiddle, int& xEnd,
+                       int& yEnd) const override
+    {
+        xStart = yStart = yEnd = 0;
+        xEnd = 1;
+        xMiddle = yMiddle = -1;
+        return 1;
+    }
+    void GetLabelOutline(AcGePoint3dArray& points) override { points.removeAll(); }
+    int StretchRaster() override { return 1; }
+
+private:
+    void Popuni(TLabelText texts[], int xs[], int ys[], int angles[]) const
+    {
+        for (size_t k = 0; k < m_tekstovi.size(); ++k)
+        {
+            std::wcsncpy(texts[k], m_tekstovi[k].c_str(), kLabelTextSize - 1);
+            texts[k][kLabelTextSize - 1] = 0;
+            xs[k] = 10 * (int)k;
+            ys[k] = 20;
+            angles[k] = 0;
+        }
+    }
+    std::vector<std::wstring> m_tekstovi;
+};
+
 struct SStanje
 {
     explicit SStanje(CDC& dc)
@@ -108,11 +153,12 @@ protected:
         gfx::LogOutputCalls(*m_dc, TRUE);
         return *m_dc;
     }
-    // Laid out 300 wide on a context of its own, as DC makes them.
-    static void Polozi(ClKarikiranaSipka& s)
+    // Laid out 300 wide on a context of its own, as DC makes them, of that resolution.
+    static void Polozi(ClKarikiranaSipka& s, int dpiX = 96, int dpiY = 96)
     {
         CDC dc;
         dc.Attach(gfx::CreateSurfaceDC(10, 10));
+        ASSERT_TRUE(gfx::SetDeviceLogPixels(dc, dpiX, dpiY));
         LOGFONTW lf{};
         lf.lfHeight = -12;
         wcscpy(lf.lfFaceName, L"Arial");
@@ -371,6 +417,150 @@ TEST_F(KarikiranaSipkaCrtanjeTest, SpiralDrawsItsSideViewToo)
         poli.DrawWithPen(ref, mapa, kSipka, 1);
         if (p == &spirala) ravna.DrawWithPen(ref, mapa, kSipka, 1);
         EXPECT_EQ(Linije(gfx::OutputCalls(ref), kSipka).size(), nacrtano.size()) << (p == &spirala);
+    }
+}
+
+// A segment label or small label that could be read upside down gets its point; the text of a
+// bend-diameter mark, marked when the mark was made, is written as it is.
+TEST_F(KarikiranaSipkaCrtanjeTest, NumbersThatReadUpsideDownAreMarkedOnce)
+{
+    struct SSlucaj
+    {
+        const wchar_t* tekst;
+        const wchar_t* natpis; // as a segment label or small label
+    } const slucajevi[] = {{L"9", L"9."},  {L"6", L"6."},  {L"99", L"99."}, {L"696", L"696."},
+                           {L"6.", L"6."}, {L"19", L"19"}, {L"8", L"8"},    {L"9999", L"9999"},
+                           {L"a", L"a"},   {L"", L""}};
+    std::vector<std::wstring> tekstovi;
+    for (const SSlucaj& c : slucajevi)
+        tekstovi.push_back(c.tekst);
+    std::vector<std::wstring> natpisi, oznake;
+    for (size_t i = 0; i < tekstovi.size(); i += 5)
+    {
+        // Ten texts is what a segment hands out at most.
+        const std::vector<std::wstring> deo(tekstovi.begin() + (long)i,
+                                            tekstovi.begin() + (long)std::min(i + 5, tekstovi.size()));
+        ClKarikiranaSipka s;
+        UzorakA(s);
+        KarikiranaSipkaUvid u(s);
+        for (int k = 0; k < u.SlotCount(); ++k)
+            if (u.Slot(k)) u.Put(k, new CProbniSegment(0, 0, 0, 0), 0);
+        u.Put(0, new CSegmentSaTekstovima(deo), 0);
+        u.Marks().RemoveAll();
+        for (const std::wstring& t : deo)
+            u.Marks().Add(CObelezavanjeOblikovanja(AcGePoint3d(100, 0, 0), AcGeVector3d(0, 5, 0), t.c_str(),
+                                                   CObelezavanjeOblikovanja::kindCorner));
+        u.DrawingNotes() = L"";
+        u.LengthCorrection() = 0;
+        CDC& dc = DC();
+        s.DrawLabels(&dc, CRect(0, 0, 300, 100), nullptr, kKota, kTekst, 1);
+        const auto t = Tekstovi(gfx::OutputCalls(dc));
+        // Labels, mark texts, small labels.
+        ASSERT_EQ(3 * deo.size(), t.size());
+        for (size_t k = 0; k < deo.size(); ++k)
+        {
+            natpisi.push_back(t[k].text);
+            oznake.push_back(t[deo.size() + k].text);
+            EXPECT_EQ(t[k].text, t[2 * deo.size() + k].text) << "small label " << k;
+        }
+    }
+    for (size_t i = 0; i < std::size(slucajevi); ++i)
+    {
+        EXPECT_EQ(slucajevi[i].natpis, natpisi[i]) << i;
+        EXPECT_EQ(slucajevi[i].tekst, oznake[i]) << i;
+    }
+}
+
+// A circle or a spiral laid out on a raster unequal in x and y is stretched back about the
+// sketch's centre by the raster's aspect in its shape, labels and text lines; the arcs of the
+// marks are not; a bar of another kind never is.
+TEST_F(KarikiranaSipkaCrtanjeTest, CircleOnAnUnequalRasterIsStretchedByItsAspect)
+{
+    ClGePolyline3d krug, spirala, ravna;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0), 100, AcGeVector3d(0, 0, 1)));
+    ASSERT_EQ(1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 150, 100,
+                                    AcGeVector3d(0, 0, 1)));
+    for (const AcGePoint3d& t : {AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0), AcGePoint3d(300, 100, 0)})
+        ravna.AppendPoint(t);
+    struct SSlucaj
+    {
+        const ClGePolyline3d* bar;
+        int dpiX, dpiY;
+        double sx, sy;
+    } const slucajevi[] = {
+        {&krug, 96, 192, 0.5, 1},
+        {&krug, 192, 96, 1, 0.5},
+        {&spirala, 96, 144, 96.0 / 144, 1},
+        {&spirala, 300, 200, 1, 200.0 / 300},
+        {&krug, 96, 96, 1, 1},
+        {&ravna, 96, 192, 1, 1},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.dpiX << " x " << c.dpiY << (c.bar == &ravna ? " plain" : ""));
+        ClKarikiranaSipka s;
+        s.SetPolyline(*c.bar, 0, 0, 0, 0, 0, 0, 0, 1);
+        Polozi(s, c.dpiX, c.dpiY);
+        KarikiranaSipkaUvid u(s);
+        ASSERT_NEAR((double)c.dpiX / c.dpiY, u.Raster().m_aspect, 1e-12);
+        u.TextLines().RemoveAll();
+        u.TextLines().Add(L"prvi");
+        u.Marks().RemoveAll();
+        u.Marks().Add(CObelezavanjeOblikovanja(AcGePoint3d(s.GetFrame().startPoint().x, 0, 0),
+                                               AcGeVector3d(0, 0.2 * s.GetRowHeight(), 0), L"5",
+                                               CObelezavanjeOblikovanja::kindCorner));
+        const CRect r(0, 0, 300, 300);
+        const CSketchMapping mapa(r, s.GetFrame());
+        ClKarikiranaSipka jednaka(s);
+        KarikiranaSipkaUvid(jednaka).Raster().m_aspect = 1;
+
+        // The device points (and text origins) of every output call of the pass.
+        const auto tacke = [&](const ClKarikiranaSipka& k, int prolaz)
+        {
+            CDC& dc = DC();
+            switch (prolaz)
+            {
+            case 0:
+                k.DrawSegments(&dc, r, kSipka, 1);
+                break;
+            case 1:
+                k.DrawLabels(&dc, r, nullptr, kKota, kTekst, 1);
+                break;
+            case 2:
+                k.DrawNotes(&dc, r, nullptr, kKota, kTekst, 1);
+                break;
+            default:
+                k.DrawMarks(&dc, r, kKota, 1);
+                break;
+            }
+            std::vector<POINT> p;
+            for (const gfx::SOutputCall& o : gfx::OutputCalls(dc))
+            {
+                p.insert(p.end(), o.points.begin(), o.points.end());
+                if (o.name == "TextOut") p.push_back(POINT{o.text.x, o.text.y});
+            }
+            return p;
+        };
+        for (int prolaz = 0; prolaz < 4; ++prolaz)
+        {
+            SCOPED_TRACE(prolaz);
+            const std::vector<POINT> rastegnuto = tacke(s, prolaz), ravno = tacke(jednaka, prolaz);
+            ASSERT_EQ(ravno.size(), rastegnuto.size());
+            ASSERT_FALSE(ravno.empty());
+            const double sx = prolaz < 3 ? c.sx : 1, sy = prolaz < 3 ? c.sy : 1;
+            // The corner pixels stay at the rectangle's corners.
+            const size_t od = prolaz == 0 ? 2 : 0;
+            bool pomereno = false;
+            for (size_t i = od; i < ravno.size(); ++i)
+            {
+                const double x = mapa.m_centerDevice.x + sx * (ravno[i].x - mapa.m_centerDevice.x);
+                const double y = mapa.m_centerDevice.y + sy * (ravno[i].y - mapa.m_centerDevice.y);
+                EXPECT_NEAR(x, rastegnuto[i].x, 1.5) << i;
+                EXPECT_NEAR(y, rastegnuto[i].y, 1.5) << i;
+                pomereno = pomereno || ravno[i].x != rastegnuto[i].x || ravno[i].y != rastegnuto[i].y;
+            }
+            EXPECT_EQ(sx != 1 || sy != 1, pomereno);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ struct KarikiranaSipkaUvid
         return segment;
     }
     CSegmentBase* Slot(int slot) const { return s.m_ppSegmenti[slot]; }
+    int SlotCount() const { return s.m_nBrojSegmenata; }
 
     void Lines(std::initializer_list<double> xs, std::initializer_list<double> ys)
     {
