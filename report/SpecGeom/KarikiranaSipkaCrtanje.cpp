@@ -289,20 +289,8 @@ void ClKarikiranaSipka::DrawNotes(CDC* pDC, const CRect& rect, const LOGFONTW* o
             pisi(uvuceno, t + 1, n - 1);
         else if (n > 0 && t[0] == L'$')
         {
-            // The group number runs to the second marker, which becomes the point; the number
-            // never takes more characters than are left after it.
             CString broj;
-            int j = 1;
-            while (j < n && (int)broj.GetLength() < n - j)
-            {
-                const wchar_t c = t[j++];
-                if (c == L'$')
-                {
-                    broj += L'.';
-                    break;
-                }
-                broj += c;
-            }
+            const int j = SplitGroupMarker(t, n, broj);
             pisi(P, broj.GetString(), broj.GetLength());
             pisi(uvuceno, t + j, n - j);
         }
