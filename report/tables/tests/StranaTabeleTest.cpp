@@ -834,6 +834,9 @@ TEST_F(TekstCelijeTest, PageDrawnOnAnotherThreadOpensNoTransaction)
 // by Prepare on this thread and are drawn from what the layout kept.
 TEST_F(TekstCelijeTest, SketchesDrawnOnAnotherThreadOpenNoTransaction)
 {
+    // The sample bar of the first twenty minutes of an hour, whatever the clock says.
+    int (*const sat)() = gpfnMinutLokalnogVremena;
+    gpfnMinutLokalnogVremena = [] { return 5; };
     CReportSettings s = m_s;
     SamoKolone(s.FormatTabele(eSpecifikacijaSipke), eSpecifikacijaSipke, {{0, 0.02}, {1, 0.06}});
     SamoKolone(s.FormatTabele(ePlanSecenjaMreze), ePlanSecenjaMreze, {{0, 1}, {0, 1}});
@@ -880,6 +883,7 @@ TEST_F(TekstCelijeTest, SketchesDrawnOnAnotherThreadOpenNoTransaction)
         // Every row's sketch is drawn with its leg lengths.
         EXPECT_EQ(t == &sipke ? 3 : 0, z.Broj(L"129"));
     }
+    gpfnMinutLokalnogVremena = sat;
 }
 
 // Supports of many body rows: a page starting at their head and one starting inside their body
