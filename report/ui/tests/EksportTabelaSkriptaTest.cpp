@@ -49,29 +49,41 @@ protected:
                           kod);
     }
     std::string Sacuvan() const { return Procitaj(m_folder.Path() / "placed.dxf"); }
+    // Table check records of the drawing as it was opened.
+    static size_t Zatecenih()
+    {
+        return Broj(Procitaj(std::filesystem::path(STV_SOURCE_DIR) / "scripts/demo-positions.dxf"),
+                    "  0\nS4ISPRAVNOSTTABLICE\n");
+    }
     CScratchFolder m_folder;
 };
 
 TEST_F(EksportTabelaSkriptaTest, APlacedPageIsWrittenAndRegistered)
 {
     int kod = -1;
-    const std::string out = Pokreni("pt 100,200\n", kod);
+    const std::string out = Pokreni("pt 100,200\nesc\nesc\nesc\n", kod);
     EXPECT_EQ(0, kod) << out;
-    EXPECT_NE(std::string::npos, out.find("Sipke - specifikacija:")) << out;
+    // Bar schedule, bar recapitulation, then the mesh tables.
+    const size_t spec = out.find("Sipke - specifikacija:"), rekap = out.find("Sipke - rekapitulacija:"),
+                 mreze = out.find("Mreze - specifikacija:");
+    ASSERT_NE(std::string::npos, mreze) << out;
+    EXPECT_LT(spec, rekap);
+    EXPECT_LT(rekap, mreze);
+    EXPECT_EQ(std::string::npos, out.find("Invalid input.")) << out;
     const std::string dxf = Sacuvan();
-    EXPECT_EQ(1u, Broj(dxf, "  0\nS4ISPRAVNOSTTABLICE\n")) << out;
+    EXPECT_EQ(Zatecenih() + 1, Broj(dxf, "  0\nS4ISPRAVNOSTTABLICE\n")) << out;
     EXPECT_GT(Broj(dxf, "  0\nLINE\n"), 4u);
 }
 
 TEST_F(EksportTabelaSkriptaTest, EscapeAtTheFirstPromptAsksOnceMoreThenSkipsThePage)
 {
     int kod = -1;
-    const std::string out = Pokreni("esc\nesc\n", kod);
+    const std::string out = Pokreni("esc\nesc\nesc\nesc\nesc\n", kod);
     EXPECT_EQ(0, kod) << out;
     const size_t prva = out.find("Sipke - specifikacija:");
     ASSERT_NE(std::string::npos, prva) << out;
     EXPECT_NE(std::string::npos, out.find("Sipke - specifikacija:", prva + 1)) << out;
-    EXPECT_EQ(0u, Broj(Sacuvan(), "  0\nS4ISPRAVNOSTTABLICE\n"));
+    EXPECT_EQ(Zatecenih(), Broj(Sacuvan(), "  0\nS4ISPRAVNOSTTABLICE\n"));
 }
 } // namespace
 } // namespace EksportTabelaSkriptaTests
