@@ -7,10 +7,15 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include "geometryzvx/contours/CoordMapping.h"
+
 class AcDbDatabase;
 class AProgressController;
 class CGabarit2d;
 class CReportSettings;
+
+// The current user coordinate system as a mapping of its plane.
+CCoordMapping MapiranjeTekucegUcs();
 
 class CTableDrawingExport
 {
@@ -26,6 +31,8 @@ public:
     // mode 0 only gathers the extent of the lines in the UCS plane; otherwise the page is written
     // into model space with its top-left corner at the world point.
     void WritePage(const CTacka& point, CGabarit2d& extents, int mode, AcDbDatabase* drawing, int page);
+    // The SNiP recapitulation in one band: every steel-class block and the concrete block beside
+    // the element column; only the title in the title style.
     void WriteSnipPage(const CTacka& point, CGabarit2d& extents, int mode, AcDbDatabase* drawing, int page);
 
     bool m_bPrepared = false;
