@@ -17,6 +17,8 @@
 #include "host/DocManager.h"
 #include "os/Files.h"
 
+#include <algorithm>
+
 SPredatIzvestaj& PredatNaCrtez()
 {
     static SPredatIzvestaj predat;
@@ -89,6 +91,19 @@ bool Preskace(const CTabela& tabela, const CReportSettings& s)
     bool prikazano = true;
     return tabela.GetCommonShowState(prikazano) && !prikazano;
 }
+// The source of the first chapter the page shows: hidden and empty chapters are not on it; a
+// page of the supports table alone names the last chapter.
+CId PrvoPoglavljeStrane(const CTableDrawingExport& eksport, int strana)
+{
+    const OCArray<CPoglavlje>& poglavlja = eksport.m_tabela.m_chapters;
+    const int n = poglavlja.GetSize();
+    CPrelomljenaStrana deo;
+    if (n == 0 || !eksport.m_break.GetPage(strana, deo)) return CId();
+    const int prvo = std::clamp(deo.m_nFirstChapter, 0, n - 1);
+    for (int c = prvo; c <= deo.m_nLastChapter && c < n; ++c)
+        if (poglavlja[c].m_bShown && poglavlja[c].HasContent()) return poglavlja[c].m_idSource;
+    return poglavlja[prvo].m_idSource;
+}
 } // namespace
 
 int PickTableInsertionPoint(const CString& prompt, const CString& keywords, int& keyword, CTacka& point,
@@ -143,14 +158,7 @@ void ExportReportTablesToDrawing(CIzvestaj& report, CReportSettings& settings)
                 if (odgovor != 5100) continue;
                 CGabarit2d gabarit;
                 eksport.WritePage(tacka, gabarit, 1, nullptr, i);
-                // The chapter the page opens with.
-                CPrelomljenaStrana deo;
-                const int n = eksport.m_tabela.m_chapters.GetSize();
-                int poglavlje = n - 1;
-                if (eksport.m_break.GetPage(i, deo) && deo.m_nFirstChapter >= 0 && deo.m_nFirstChapter < n)
-                    poglavlje = deo.m_nFirstChapter;
-                const CId izvorPoglavlja =
-                    poglavlje >= 0 ? eksport.m_tabela.m_chapters[poglavlje].m_idSource : CId();
+                const CId izvorPoglavlja = PrvoPoglavljeStrane(eksport, i);
                 CIspravnostTabele::DodajIzKomandeEksportNaCrtez(
                     mgr, tacka.GetAcGePoint(), AcGeVector2d(velicina.GetX(), velicina.GetY()),
                     TabelaSipki(tip) ? 1 : 0, izvorPoglavlja);
