@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace TableDrawingExportTests
@@ -402,5 +403,80 @@ TEST_F(TableDrawingExportTest, DescriptionsJoinedMarkersKeptAndNotesWrapped)
                 ++delova;
         EXPECT_GE(delova, 2u);
     }
+}
+
+// A SNiP recapitulation of six steel classes, far wider than the free width: every class and
+// the concrete block stand in one band beside the element column, under a title as wide; only
+// the title is in the title style.
+TEST_F(TableDrawingExportTest, ASnipRecapitulationIsOneBand)
+{
+    const double V = 0.03, W = 0.012, X = 0.02, W2 = 0.02, X2 = 0.025;
+    CFormatTabele& f = m_s.FormatTabele(eRekapitulacijaSipkeSNIP);
+    f.m_strNaslov = L"Rekapitulacija";
+    f.m_Kolone.RemoveAll();
+    for (auto [sadrzaj, sirina, podkolona, naslov] :
+         {std::tuple{0, V, 0.0, L"Oznaka"}, std::tuple{1, X, W, L"Armatura"},
+          std::tuple{2, X2, W2, L"Beton"}})
+    {
+        CFormatKolone k = CReportSettings::NovaKolona(eRekapitulacijaSipkeSNIP, sadrzaj, sirina);
+        k.m_dSirinaPodkolone = podkolona;
+        k.m_strNaslov = naslov;
+        k.m_strNaslovPodkolona = L"Precnik";
+        f.m_Kolone.Add(k);
+    }
+    CTabela t;
+    const int klasa = 6, precnika = 4;
+    for (int c = 0; c <= klasa; ++c)
+    {
+        CPoglavlje p;
+        auto* red = new CRedRekapitulacijeSipkeSNIP;
+        red->m_strElement = L"E1";
+        if (c < klasa)
+        {
+            red->m_reinforcement.m_strSteelClass.Format(L"K%d", c + 1);
+            for (int d = 0; d < precnika; ++d)
+            {
+                red->m_reinforcement.m_diameters.Add(L"12");
+                red->m_reinforcement.m_masses.Add(10);
+                red->m_reinforcement.m_unitWeights.Add(0.888);
+            }
+            red->m_reinforcement.m_dTotal = 40;
+        }
+        else
+        {
+            red->m_concrete.m_strConcrete = L"C25/30";
+            red->m_concrete.m_dVolume = 2.5;
+        }
+        p.m_rows.Add(red);
+        t.m_chapters.Add(p);
+    }
+    CVektor2d velicina;
+    const SProcitano r = Napisi(t, CTacka(0, 0, 0), &velicina);
+    const double sirina = (V + klasa * (precnika * W + X) + W2 + X2) * 50000;
+    ASSERT_GT(sirina, m_s.GetFreeWidth() * 50000);
+    EXPECT_NEAR(sirina, velicina.GetX(), 1e-6);
+    double x0, y0, x1, y1;
+    Gabarit(r, x0, y0, x1, y1);
+    EXPECT_NEAR(0, x0, 1e-6);
+    EXPECT_NEAR(sirina, x1, 1e-6);
+    // One band: the classes side by side at one height, the element written once.
+    std::vector<double> y;
+    for (int c = 0; c < klasa; ++c)
+    {
+        CString ime;
+        ime.Format(L"K%d", c + 1);
+        const auto k = r.Tekstovi(ime.GetString());
+        ASSERT_EQ(1u, k.size()) << c;
+        y.push_back(k[0].tacka.y);
+        EXPECT_EQ(Stil(13), k[0].stil.handle());
+    }
+    EXPECT_EQ(std::vector<double>(klasa, y[0]), y);
+    EXPECT_EQ(1u, r.Tekstovi(L"E1").size());
+    EXPECT_EQ(1u, r.Tekstovi(L"C25/30").size());
+    const auto naslov = r.Tekstovi(L"Rekapitulacija");
+    ASSERT_EQ(1u, naslov.size());
+    EXPECT_EQ(Stil(19), naslov[0].stil.handle());
+    for (const auto& glava : r.Tekstovi(L"Armatura"))
+        EXPECT_EQ(Stil(13), glava.stil.handle());
 }
 } // namespace TableDrawingExportTests
