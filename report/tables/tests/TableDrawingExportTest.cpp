@@ -71,7 +71,7 @@ struct STekst
 {
     std::wstring tekst;
     AcGePoint3d tacka;
-    AcDbObjectId stil;
+    std::wstring stil;
     bool mtekst;
 };
 
@@ -150,12 +150,12 @@ protected:
             }
             else if (auto* t = AcDbText::cast(e))
             {
-                r.tekstovi.push_back({t->textString(), t->alignmentPoint(), t->textStyle(), false});
+                r.tekstovi.push_back({t->textString(), t->alignmentPoint(), ImeStila(t->textStyle()), false});
                 ++r.broj["TEXT"];
             }
             else if (auto* m = AcDbMText::cast(e))
             {
-                r.tekstovi.push_back({m->contents(), m->location(), m->textStyle(), true});
+                r.tekstovi.push_back({m->contents(), m->location(), ImeStila(m->textStyle()), true});
                 ++r.broj["MTEXT"];
             }
             e->close();
@@ -184,9 +184,18 @@ protected:
         delete it;
         model->close();
     }
-    // The handle of a product style in the drawing written (the same drawing's ids read back
-    // keep their handles).
-    static AcDbHandle Stil(int stil) { return TextStyleId(ES4StilTeksta(stil)).handle(); }
+    static std::wstring ImeStila(const AcDbObjectId& id)
+    {
+        AcDbTextStyleTableRecord* zapis = nullptr;
+        if (acdbOpenObject(zapis, id, AcDb::kForRead) != Acad::eOk) return std::wstring();
+        const wchar_t* ime = L"";
+        zapis->getName(ime);
+        const std::wstring rezultat = ime;
+        zapis->close();
+        return rezultat;
+    }
+    // The name of a product text style.
+    static std::wstring Stil(int stil) { return TextStyleName(ES4StilTeksta(stil)).GetString(); }
 
     CReportSettings m_s;
     CScratchFolder m_folder;
@@ -227,20 +236,20 @@ TEST_F(TableDrawingExportTest, ABarSchedulePageFillsTheFreeWidthBelowThePoint)
     const CFormatTabele format = m_s.FormatTabele(eSpecifikacijaSipke);
     const auto naslov = r.Tekstovi(format.m_strNaslov.GetString());
     ASSERT_EQ(1u, naslov.size());
-    EXPECT_EQ(Stil(19), naslov[0].stil.handle());
+    EXPECT_EQ(Stil(19), naslov[0].stil);
     const auto glava = r.Tekstovi(format.m_Kolone[format.m_Kolone.GetSize() - 2].m_strNaslov.GetString());
     ASSERT_FALSE(glava.empty());
-    EXPECT_EQ(Stil(20), glava[0].stil.handle());
+    EXPECT_EQ(Stil(20), glava[0].stil);
     const auto poglavlje = r.Tekstovi(L"Ploca");
     ASSERT_EQ(1u, poglavlje.size());
-    EXPECT_EQ(Stil(20), poglavlje[0].stil.handle());
+    EXPECT_EQ(Stil(20), poglavlje[0].stil);
     const auto celije = r.Tekstovi(L"12");
     ASSERT_FALSE(celije.empty());
     for (const STekst& t : r.tekstovi)
         EXPECT_LE(t.tacka.y, 200 + 1e-6) << std::string(t.tekst.begin(), t.tekst.end());
     for (const STekst& t : celije)
     {
-        EXPECT_EQ(Stil(13), t.stil.handle());
+        EXPECT_EQ(Stil(13), t.stil);
         EXPECT_LT(t.tacka.y, poglavlje[0].tacka.y);
     }
 
@@ -468,15 +477,15 @@ TEST_F(TableDrawingExportTest, ASnipRecapitulationIsOneBand)
         const auto k = r.Tekstovi(ime.GetString());
         ASSERT_EQ(1u, k.size()) << c;
         y.push_back(k[0].tacka.y);
-        EXPECT_EQ(Stil(13), k[0].stil.handle());
+        EXPECT_EQ(Stil(13), k[0].stil);
     }
     EXPECT_EQ(std::vector<double>(klasa, y[0]), y);
     EXPECT_EQ(1u, r.Tekstovi(L"E1").size());
     EXPECT_EQ(1u, r.Tekstovi(L"C25/30").size());
     const auto naslov = r.Tekstovi(L"Rekapitulacija");
     ASSERT_EQ(1u, naslov.size());
-    EXPECT_EQ(Stil(19), naslov[0].stil.handle());
+    EXPECT_EQ(Stil(19), naslov[0].stil);
     for (const auto& glava : r.Tekstovi(L"Armatura"))
-        EXPECT_EQ(Stil(13), glava.stil.handle());
+        EXPECT_EQ(Stil(13), glava.stil);
 }
 } // namespace TableDrawingExportTests
