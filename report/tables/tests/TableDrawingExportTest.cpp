@@ -253,12 +253,20 @@ TEST_F(TableDrawingExportTest, ABarSchedulePageFillsTheFreeWidthBelowThePoint)
         EXPECT_LT(t.tacka.y, poglavlje[0].tacka.y);
     }
 
-    // What was written is what the file holds.
-    size_t linija = 0;
-    for (size_t i = r.dxf.find("\nLINE\n"); i != std::string::npos; i = r.dxf.find("\nLINE\n", i + 1))
-        ++linija;
-    EXPECT_EQ((size_t)r.broj.at("LINE"), linija);
-    EXPECT_EQ(0, r.broj.count("MTEXT"));
+    // What was written is what the file holds: the kinds counted in the drawing written, in
+    // the drawing read back and in the file's text.
+    const std::map<std::wstring, int> napisano = ModelSpaceKinds(m_db);
+    EXPECT_EQ(napisano.at(L"AcDbLine"), r.broj.at("LINE"));
+    EXPECT_EQ(napisano.at(L"AcDbText"), r.broj.at("TEXT"));
+    EXPECT_EQ(0, napisano.count(L"AcDbMText") + r.broj.count("MTEXT"));
+    for (const auto& [vrsta, broj] : r.broj)
+    {
+        int uFajlu = 0;
+        const std::string kod = "  0\n" + vrsta + "\n";
+        for (size_t i = r.dxf.find(kod); i != std::string::npos; i = r.dxf.find(kod, i + 1))
+            ++uFajlu;
+        EXPECT_EQ(broj, uFajlu) << vrsta;
+    }
     std::string greske;
     if (!AuditWithIndependentReader((m_folder.Path() / "strana.dxf").string(), greske))
         GTEST_SKIP() << "python3-ezdxf is not installed";
