@@ -14,10 +14,12 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "host/AcEditor.h"
+#include "host/CoordSystems.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,7 @@ protected:
     void TearDown() override
     {
         CFunkcionalnost::getW().m_Izvestaj.m_bOplataNaNovojStranici = 0;
+        host::SetUcsMatrix(AcGeMatrix3d());
         DokumentFixture::TearDown();
     }
     void Dodaj(int tip, const std::vector<CPoglavlje>& poglavlja)
@@ -114,6 +117,21 @@ protected:
             if (e) mgr.closeent(e);
         }
         return v;
+    }
+
+    // The table checks placed so far erased.
+    void Obrisi()
+    {
+        CBaseManager mgr;
+        std::vector<CId> ids;
+        for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            S4Entity* e = mgr.getentR(it.getId());
+            if (dynamic_cast<CIspravnostTabele*>(e)) ids.push_back(it.getId());
+            if (e) mgr.closeent(e);
+        }
+        for (const CId& id : ids)
+            mgr.removeent(id);
     }
 
     CId m_a, m_b;
@@ -204,5 +222,26 @@ TEST_F(ExportReportTablesTest, OnePromptAndOneCheckPerPage)
               (std::vector<CId>{p[0].poglavlje, p[1].poglavlje, p[2].poglavlje}));
     EXPECT_EQ((std::vector<int>{1, 1, 0}), (std::vector<int>{p[0].sipke, p[1].sipke, p[2].sipke}));
     EXPECT_TRUE(AcGePoint3d(20000, 0, 0).isEqualTo(p[1].tacka));
+}
+
+// In a UCS turned a quarter the outline follows the UCS axes and the page registers its own
+// size, not its extent along the world axes, at the picked world point.
+TEST_F(ExportReportTablesTest, InATurnedUcsThePageRegistersItsOwnSize)
+{
+    Dodaj(eSpecifikacijaSipke, {Poglavlje(eSpecifikacijaSipke, m_a)});
+    Answer({L"pt 0,0"});
+    ExportReportTablesToDrawing(m_izvestaj, m_s);
+    ASSERT_EQ(1u, Provere().size());
+    const AcGeVector2d uSvetu = Provere()[0].velicina;
+    Obrisi();
+    host::SetUcsMatrix(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)));
+    Answer({L"pt 100,200"});
+    ExportReportTablesToDrawing(m_izvestaj, m_s);
+    const std::vector<SProvera> p = Provere();
+    ASSERT_EQ(1u, p.size());
+    EXPECT_TRUE(AcGePoint3d(-200, 100, 0).isEqualTo(p[0].tacka));
+    EXPECT_NEAR(uSvetu.x, p[0].velicina.x, 1e-6);
+    EXPECT_NEAR(uSvetu.y, p[0].velicina.y, 1e-6);
+    EXPECT_NEAR(9000, p[0].velicina.x, 1e-6);
 }
 } // namespace ExportReportTablesTests
