@@ -2,29 +2,39 @@
 #pragma once
 
 #include "report/Rtf/RtfWriter.h"
+#include "coresvc/OCArray.h"
+
+#include <cstdint>
 
 class CRtfDocument;
+
+// The page header drawn over width by height (metres) with the dates of the time, as metafile
+// bytes; set by the report window's floor. Without it the header group holds no picture.
+extern bool (*g_pfnRtfHeaderPicture)(double width, double height, int64_t time,
+                                     OCArray<unsigned char>& bytes);
+// When the last header was drawn, in seconds since 1970.
+extern int64_t g_nRtfHeaderTime;
 
 class CRtfHeader : public CRtfObject
 {
 public:
     explicit CRtfHeader(CRtfDocument& document) : m_document(document) {}
-    // Writes nothing yet.
+    // The page header as one picture over the header area; nothing when the header has no height.
     bool Write(CRtfWriter& writer) override;
     int GetMaxLength() override { return 10323; }
 
 private:
-    [[maybe_unused]] CRtfDocument& m_document;
+    CRtfDocument& m_document;
 };
 
 class CRtfFooter : public CRtfObject
 {
 public:
     explicit CRtfFooter(CRtfDocument& document) : m_document(document) {}
-    // Writes nothing yet.
+    // A one-row table of three cells across the text width: identification, empty, fixed text.
     bool Write(CRtfWriter& writer) override;
     int GetMaxLength() override { return 948; }
 
 private:
-    [[maybe_unused]] CRtfDocument& m_document;
+    CRtfDocument& m_document;
 };

@@ -1,0 +1,118 @@
+// The page header of the open report window drawn for the RTF export through the view's render
+// thread: the picture's size, its metafile bytes, the texts it shows and the page fields it hides.
+#include "report/ui/RtfHeaderPicture.h"
+#include "ProzorIzvestajaFixture.h"
+#include "report/ui/RtfEnhMetaFile.h"
+#include "testkit/LoadedFiler.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
+#include "settings/RepZaglavlje.h"
+#include "settings/RepZaglavljeNodeRichText.h"
+#include "settings/RepZaglavljeNodeSplit.h"
+
+#include <cstring>
+#include <string>
+
+namespace RtfHeaderPictureTests
+{
+namespace
+{
+CRepZaglavljeNodeRichText* Celija(const char* rtf)
+{
+    auto* c = new CRepZaglavljeNodeRichText;
+    CByteArray b;
+    b.SetSize((int)std::strlen(rtf));
+    std::memcpy(b.GetData(), rtf, std::strlen(rtf));
+    c->SetRichText(b);
+    return c;
+}
+
+// The header holding the tree (which it takes), as a stored header is read.
+void Postavi(CRepZaglavlje& z, CRepZaglavljeNode* koren)
+{
+    CFiler pisac;
+    pisac.open(AFiler::omWrite);
+    const int32_t verzija = 1;
+    pisac.write(&verzija, 4, 1);
+    ASSERT_TRUE(CRepZaglavljeNode::NodeToFiler(pisac, koren));
+    pisac.close();
+    std::string b(pisac.GetEOF(), '\0');
+    pisac.open(AFiler::omRead);
+    pisac.read(b.data(), 1, pisac.GetEOF());
+    pisac.close();
+    delete koren;
+    CLoadedFiler citac;
+    citac.Load(b);
+    citac.open(AFiler::omRead);
+    ASSERT_TRUE(z.FromFiler(citac));
+    citac.close();
+}
+
+uint32_t U32(const OCArray<unsigned char>& b, int at)
+{
+    return (uint32_t)b[at] | (uint32_t)b[at + 1] << 8 | (uint32_t)b[at + 2] << 16 | (uint32_t)b[at + 3] << 24;
+}
+
+// A standard metafile: the header record with its signature and size, the end record last.
+void ExpectMetafile(const OCArray<unsigned char>& b)
+{
+    ASSERT_GT(b.GetSize(), 108);
+    EXPECT_EQ(U32(b, 0), 1u);
+    EXPECT_EQ(std::string((const char*)&b[40], 4), " EMF");
+    EXPECT_EQ(U32(b, 48), (uint32_t)b.GetSize());
+    int at = 0, last = 0;
+    while (at + 8 <= b.GetSize() && U32(b, at + 4) >= 8)
+    {
+        last = at;
+        at += (int)U32(b, at + 4);
+    }
+    EXPECT_EQ(at, b.GetSize());
+    EXPECT_EQ(U32(b, last), 14u); // EMR_EOF
+}
+
+// White pixels and others in the columns [from, to) of the picture played at p by q.
+void Count(const CEnhMetaFile& picture, int p, int q, int from, int to, int& white, int& other)
+{
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(p, q));
+    dc.FillSolidRect(CRect(0, 0, p, q), RGB(255, 255, 255));
+    picture.Play(&dc, CRect(0, 0, p, q));
+    white = other = 0;
+    for (int x = from; x < to; ++x)
+        for (int y = 2; y < q - 2; ++y)
+            (dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : other) += 1;
+}
+
+using RtfHeaderPictureTest = ProzorIzvestajaFixture;
+
+TEST_F(RtfHeaderPictureTest, TheHeaderCellsThroughTheRenderThread)
+{
+    // Without a report window the picture is blank.
+    OCArray<unsigned char> blank;
+    ASSERT_TRUE(RtfHeaderPicture(0.17, 0.02, 0, blank));
+    ExpectMetafile(blank);
+
+    ASSERT_TRUE(CreateReportFrame(nullptr));
+    CReportFrm* f = GetReportFrame();
+    if (!f->GetView().HasHeaderRenderThread()) f->GetView().StartHeaderRenderThread();
+    ASSERT_TRUE(f->GetView().HasHeaderRenderThread());
+    auto* podela = new CRepZaglavljeNodeSplit(0.5, true);
+    podela->SetSubNode1(Celija("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 WWWWWWWW}"));
+    podela->SetSubNode2(Celija("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 #p WWWWWWWW}"));
+    ASSERT_NO_FATAL_FAILURE(Postavi(f->GetReportSettings().GetZaglavlje(), podela));
+
+    OCArray<unsigned char> bytes;
+    ASSERT_TRUE(RtfHeaderPicture(0.17, 0.02, 1767225600, bytes));
+    ExpectMetafile(bytes);
+    CEnhMetaFile picture;
+    ASSERT_TRUE(picture._SetBits(bytes));
+    CReferenceDC reference;
+    EXPECT_EQ(picture.GetRectInPixels(&reference), CRect(0, 0, 642, 75));
+    int white = 0, other = 0;
+    Count(picture, 642, 75, 4, 317, white, other);
+    EXPECT_GT(other, 50) << "the text cell shows its text";
+    Count(picture, 642, 75, 325, 638, white, other);
+    EXPECT_EQ(other, 0) << "the cell with the page number is blank";
+}
+} // namespace
+} // namespace RtfHeaderPictureTests
