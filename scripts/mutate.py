@@ -20,7 +20,7 @@ import time
 
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 SKIPPED_DIRS = {"tests", "bench", "fuzz", "testkit"}
-LOGGING = re.compile(r"\b(LOG\w*|TRACE\w*|assert|ASSERT\w*|ZVX_ASSERT\w*|fprintf|printf|std::cerr|std::clog)\b")
+LOGGING = re.compile(r"\w*(ASSERT|assert)\w*\s*\(|\b(LOG\w*|TRACE\w*|fprintf|printf|std::cerr|std::clog)\b")
 SCOPE_HEAD = re.compile(r'^\s*(namespace\b|extern\s+"C"|(template\s*<.*>\s*)?(class|struct|union|enum)\b)', re.S)
 
 COMPARISON_FLIP = {"<": ">=", ">": "<=", "<=": ">", ">=": "<", "==": "!=", "!=": "=="}
