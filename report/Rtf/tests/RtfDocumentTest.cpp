@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <regex>
 
@@ -478,6 +479,65 @@ TEST_F(RtfOutsideTest, TheCheckerOfTheFormatAcceptsTheDocument)
         std::ofstream(path, std::ios::binary) << c.bytes;
         RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(path) + " 2>&1", status);
         EXPECT_EQ(status, 1) << c.name;
+    }
+}
+
+// A metafile of a header record and the end record, as the report window's floor gives it.
+std::vector<unsigned char> SmallMetafile()
+{
+    std::vector<unsigned char> b(128, 0);
+    auto put = [&](size_t at, uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = (unsigned char)(v >> (8 * i));
+    };
+    put(0, 1);
+    put(4, 108);
+    std::memcpy(&b[40], " EMF", 4);
+    put(48, 128);
+    put(108, 14);
+    put(112, 20);
+    return b;
+}
+
+TEST_F(RtfOutsideTest, TheCheckerReadsEmbeddedMetafiles)
+{
+    HeaderBytes() = SmallMetafile();
+    g_pfnRtfHeaderPicture = [](double, double, int64_t, OCArray<unsigned char>& out)
+    {
+        for (unsigned char b : HeaderBytes())
+            out.Add(b);
+        return true;
+    };
+    WriteSample();
+    const std::string checker = std::string(STV_SOURCE_DIR) + "/report/tests/rtf_check.py";
+    int status = -1;
+    std::string out =
+        RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(m_documentPath) + " 2>&1", status);
+    EXPECT_EQ(status, 0) << out;
+
+    const std::string good = Bytes(m_documentPath);
+    const size_t data = good.find("\\pichgoal850 01000000");
+    ASSERT_NE(data, std::string::npos) << good;
+    const size_t start = data + 13;
+    struct SCase
+    {
+        const char* name;
+        std::string bytes;
+    } broken[] = {
+        {"capitals", std::string(good).replace(start + 80, 2, "4E")},
+        {"an odd digit count", std::string(good).erase(start + 4, 1)},
+        {"a line break inside", std::string(good).insert(start + 10, "\r\n")},
+        {"no signature", std::string(good).replace(start + 80, 2, "46")},
+        {"a wrong size", std::string(good).replace(start + 96, 2, "81")},
+        {"no end record", std::string(good).replace(start + 216, 2, "0b")},
+    };
+    for (const SCase& c : broken)
+    {
+        const std::filesystem::path path = Path("broken.rtf");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        out = RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(path) + " 2>&1", status);
+        EXPECT_EQ(status, 1) << c.name << "\n" << out;
     }
 }
 
