@@ -40,14 +40,17 @@ bool CRtfHeader::Write(CRtfWriter& w)
     // A picture without area has no goal size: nothing to show.
     if (bytes.GetSize() > 0 && RtfTwips(width) > 0 && RtfTwips(height) > 0)
     {
+        // The picture is a group of its own inside the shape's picture property: a reader that
+        // takes the property's value as text loses a picture written without it.
         CRtfPictureEmbedding shape(width, height, 0, true, true);
-        if (!(w.BeginGroup() && shape.Write(w) && w.ControlWord(L"pict") && w.ControlWord(L"emfblip") &&
-              w.ControlWordN(L"picwgoal", RtfTwips(width)) && w.ControlWordN(L"pichgoal", RtfTwips(height))))
+        if (!(w.BeginGroup() && shape.Write(w) && w.BeginGroup() && w.ControlWord(L"pict") &&
+              w.ControlWord(L"emfblip") && w.ControlWordN(L"picwgoal", RtfTwips(width)) &&
+              w.ControlWordN(L"pichgoal", RtfTwips(height))))
             return false;
         for (int i = 0; i < bytes.GetSize(); ++i)
             if (!w.HexByte(bytes[i])) return false;
         shape.m_bOpening = false;
-        if (!(shape.Write(w) && w.EndGroup())) return false;
+        if (!(w.EndGroup() && shape.Write(w) && w.EndGroup())) return false;
     }
     return w.EndGroup();
 }

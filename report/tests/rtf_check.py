@@ -11,7 +11,8 @@ numeric parameter and one delimiting space, control symbols, hexadecimal bytes, 
   as the current \\ucN says, 1 unless a group set another);
 - every \\emfblip picture's data is an even count of lowercase hexadecimal digits without line
   breaks whose bytes are an enhanced metafile: the header record (type 1) with " EMF" at offset
-  40 and its size field (offset 48) equal to the data's length, the end record (type 14) last.
+  40 and its size field (offset 48) equal to the data's length, the end record (type 14) last;
+  its \\pict opens a group of its own (a shape's picture property holds the picture group).
 
 Usage: rtf_check.py FILE.rtf ...   Prints each fault; exit status 1 when there is one.
 """
@@ -171,6 +172,9 @@ def check_pictures(data):
         end = data.find(b"}", i)
         text = data[i:end if end >= 0 else len(data)]
         where = "the picture at byte %d" % at
+        pict = data.rfind(b"\\pict", 0, at)
+        if pict < 1 or data[pict - 1:pict] != b"{":
+            faults.append("%s: its \\pict opens no group of its own" % where)
         if not text or len(text) % 2 or any(c not in b"0123456789abcdef" for c in text):
             faults.append("%s: its data is no even run of lowercase hexadecimal digits" % where)
         else:

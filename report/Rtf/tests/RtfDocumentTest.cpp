@@ -335,13 +335,13 @@ TEST_F(RtfDocumentTest, TheHeaderPictureAndTheFooterRow)
          {0x01, 0x0a, 0xff, 0x00},
          "{\\header{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright9638\\shpbottom1134\\shpfhdr1\\shpbxcolumn"
          "\\shpbypara\\shpwr2\\shpwrk0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv"
-         "\\pict\\emfblip\\picwgoal9638\\pichgoal1134 010aff00}}}}}",
+         "{\\pict\\emfblip\\picwgoal9638\\pichgoal1134 010aff00}}}}}}",
          {1928, 7710, 9638}},
         {"a 20 cm text width",
          0.005,
          0.015,
          {0xab},
-         "\\picwgoal11339\\pichgoal850 ab}}}}}",
+         "\\picwgoal11339\\pichgoal850 ab}}}}}}",
          {2268, 9071, 11339}},
         {"no drawing", 0.02, 0.02, {}, "{\\header}", {1928, 7710, 9638}},
         {"a header just under a millimetre", 0.02, 0.00099, {0x01}, "", {1928, 7710, 9638}},
@@ -531,6 +531,8 @@ TEST_F(RtfOutsideTest, TheCheckerReadsEmbeddedMetafiles)
         {"no signature", std::string(good).replace(start + 80, 2, "46")},
         {"a wrong size", std::string(good).replace(start + 96, 2, "81")},
         {"no end record", std::string(good).replace(start + 216, 2, "0b")},
+        {"the picture outside a group",
+         std::string(good).erase(good.find('}', start), 1).erase(good.rfind("{\\pict", data), 1)},
     };
     for (const SCase& c : broken)
     {

@@ -165,8 +165,6 @@ TEST_F(RtfHeaderPictureTest, AWordProcessorShowsTheHeaderTheSupportsAndTheFooter
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 
     // The page at 72 dpi in grey: dark pixels in the header band, which starts at the top margin.
-    // The word processor does not show the picture yet: the band's check waits for that mend.
-    if (!std::getenv("STV_RTF_HEADER_BAND")) return;
     RunProgram("pdftoppm -r 72 -gray -f 1 -l 1 " + q + "/report.pdf " + q + "/page 2>&1", status);
     ASSERT_EQ(status, 0);
     std::filesystem::path pgm;
