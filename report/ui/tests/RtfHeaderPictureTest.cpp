@@ -8,6 +8,7 @@
 #include "testkit/LoadedFiler.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
+#include "coresvc/RegUtility.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "settings/RepZaglavlje.h"
@@ -17,8 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <regex>
 #include <string>
 
 namespace RtfHeaderPictureTests
@@ -91,7 +95,37 @@ void Count(const CEnhMetaFile& picture, int p, int q, int from, int to, int& whi
             (dc.GetPixel(x, y) == RGB(255, 255, 255) ? white : other) += 1;
 }
 
-using RtfHeaderPictureTest = ProzorIzvestajaFixture;
+// The whole file of a document holding what the function adds.
+std::string Document(const std::filesystem::path& path, const std::function<void(CRtfDocument&)>& add = {})
+{
+    {
+        std::unique_ptr<CRtfDocument> d(CRtfDocument::Create(path.wstring().c_str()));
+        EXPECT_TRUE(d);
+        if (!d) return {};
+        if (add) add(*d);
+    }
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class RtfHeaderPictureTest : public ProzorIzvestajaFixture
+{
+protected:
+    // An open report window whose page header is a text cell beside a cell of the given text.
+    CReportSettings& Window(const char* second)
+    {
+        EXPECT_TRUE(CreateReportFrame(nullptr));
+        CReportFrm* f = GetReportFrame();
+        if (!f->GetView().HasHeaderRenderThread()) f->GetView().StartHeaderRenderThread();
+        CReportSettings& s = f->GetReportSettings();
+        s.m_Margine.SetHeader(0.02);
+        auto* podela = new CRepZaglavljeNodeSplit(0.5, true);
+        podela->SetSubNode1(Celija("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 WWWWWWWW}"));
+        podela->SetSubNode2(Celija(second));
+        Postavi(s.GetZaglavlje(), podela);
+        return s;
+    }
+};
 
 TEST_F(RtfHeaderPictureTest, TheHeaderCellsThroughTheRenderThread)
 {
@@ -129,15 +163,8 @@ TEST_F(RtfHeaderPictureTest, AWordProcessorShowsTheHeaderTheSupportsAndTheFooter
     for (const char* program : {"soffice", "pdftotext", "pdftoppm"})
         if (std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) != 0)
             GTEST_SKIP() << program << " is not installed";
-    ASSERT_TRUE(CreateReportFrame(nullptr));
-    CReportFrm* f = GetReportFrame();
-    if (!f->GetView().HasHeaderRenderThread()) f->GetView().StartHeaderRenderThread();
-    CReportSettings& s = f->GetReportSettings();
-    s.m_Margine.SetHeader(0.02);
-    auto* podela = new CRepZaglavljeNodeSplit(0.5, true);
-    podela->SetSubNode1(Celija("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 WWWWWWWW}"));
-    podela->SetSubNode2(Celija("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 Projekat}"));
-    ASSERT_NO_FATAL_FAILURE(Postavi(s.GetZaglavlje(), podela));
+    CReportSettings& s = Window("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 Projekat}");
+    ASSERT_FALSE(HasFatalFailure());
     CTabelaPodupiraca& t = s.m_TabelaPodupiraca;
     t.SetDefault();
     t.m_bUlaziUIzvestaj = 1;
@@ -186,6 +213,95 @@ TEST_F(RtfHeaderPictureTest, AWordProcessorShowsTheHeaderTheSupportsAndTheFooter
         for (int x = 0; x < w; ++x)
             dark += (unsigned char)pixels[(size_t)y * w + x] < 128;
     EXPECT_GT(dark, 20) << "the header band is blank";
+}
+
+// With page numbers asked for (in the scratch folder's registry), each header cell with a page
+// code gets a frame of the word processor's page fields over it, shifted by the first page's
+// number; otherwise none.
+TEST_F(RtfHeaderPictureTest, PageFieldFramesOverTheCellsWithPageCodes)
+{
+    CReportSettings& s = Window("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40\\qr Strana #p od #N}");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string page = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+    const std::string count = "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+    struct SCase
+    {
+        const char* name;
+        int wanted, first;
+        std::string text; // empty: no frame
+    } cases[] = {
+        {"not asked for", 0, 1, ""},
+        {"asked for", 1, 1, "Strana " + page + " od " + count},
+        {"any other non-zero value", 7, 1, "Strana " + page + " od " + count},
+        {"a first page 5", 1, 5,
+         "Strana {\\field{\\*\\fldinst = " + page +
+             " + 4}{\\fldrslt 5}} od {\\field{\\*\\fldinst = " + count + " + 4}{\\fldrslt 5}}"},
+        {"a first page 0", 1, 0,
+         "Strana {\\field{\\*\\fldinst = " + page +
+             " - 1}{\\fldrslt 0}} od {\\field{\\*\\fldinst = " + count + " - 1}{\\fldrslt 0}}"},
+    };
+    CScratchFolder folder;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRegUtility().WriteInt(L"Report", L"RTFExportPageNo", c.wanted, 2, 1);
+        s.m_BojeIFontovi.m_nBrojPrveStrane = c.first;
+        const std::string bytes = Document(folder.Path() / "fields.rtf");
+        const size_t header = bytes.find("{\\header"), footer = bytes.find("{\\footer");
+        ASSERT_NE(header, std::string::npos);
+        const std::string group = bytes.substr(header, footer - header);
+        const std::regex frame(
+            "\\\\shpleft([0-9]+)\\\\shptop0\\\\shpright([0-9]+)\\\\shpbottom1134\\\\shpfhdr1"
+            "[^{]*\\{\\\\sp\\{\\\\sn shapeType\\}\\{\\\\sv 202\\}\\}");
+        std::smatch m;
+        const bool found = std::regex_search(group, m, frame);
+        EXPECT_EQ(found, !c.text.empty()) << group;
+        EXPECT_EQ(group.find("\\shptxt") != std::string::npos, !c.text.empty());
+        // The picture's blank cell is still blank: the frame alone shows the numbers.
+        EXPECT_EQ(group.find("Strana 1"), std::string::npos);
+        if (!found || c.text.empty()) continue;
+        const int width = RtfTwips(s.GetPaperWidth() - s.GetMarginLeft() - s.GetMarginRight());
+        EXPECT_NEAR(std::stoi(m[1]), width / 2, 1);
+        EXPECT_NEAR(std::stoi(m[2]), width, 1);
+        const size_t text = group.find("\\shptxt\\pard\\qr{");
+        ASSERT_NE(text, std::string::npos) << group;
+        EXPECT_NE(group.find(" " + c.text + "}\\par}}}", text), std::string::npos) << group;
+    }
+}
+
+// A word processor numbers the pages in the frame over the page code: 1, 2 and 3 of 3.
+TEST_F(RtfHeaderPictureTest, AWordProcessorNumbersEveryPage)
+{
+    for (const char* program : {"soffice", "pdftotext"})
+        if (std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << program << " is not installed";
+    Window("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 Strana #p od #n}");
+    ASSERT_FALSE(HasFatalFailure());
+    CScratchFolder folder;
+    CRegUtility().WriteInt(L"Report", L"RTFExportPageNo", 1, 2, 1);
+    Document(folder.Path() / "pages.rtf",
+             [](CRtfDocument& d)
+             {
+                 d.Add(CRtfNewLine());
+                 d.Add(CRtfSection(&d, 1, 2));
+                 d.Add(CRtfNewLine());
+                 d.Add(CRtfSection(&d, 1, 2));
+                 d.Add(CRtfNewLine());
+             });
+    int status = -1;
+    const std::string q = "'" + folder.Path().string() + "'";
+    RunProgram("cd " + q + " && soffice --headless -env:UserInstallation=file://" +
+                   (folder.Path() / "lo").string() + " --convert-to pdf pages.rtf 2>&1",
+               status);
+    ASSERT_EQ(status, 0);
+    for (int n = 1; n <= 3; ++n)
+    {
+        const std::string text = RunProgram("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                                " " + q + "/pages.pdf - 2>/dev/null",
+                                            status);
+        ASSERT_EQ(status, 0);
+        EXPECT_NE(text.find("Strana " + std::to_string(n) + " od 3"), std::string::npos) << n << "\n" << text;
+    }
 }
 } // namespace
 } // namespace RtfHeaderPictureTests
