@@ -5,17 +5,16 @@
 #include "classlib/CTime.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "os/CodePage.h"
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/RepZaglavljeNodeSplit.h"
 #include "settings/ReportSettings.h"
-#include "ui/RtfText.h"
 
 #include <cwctype>
 #include <string>
 #include <vector>
 
 bool (*g_pfnRtfHeaderPicture)(double, double, int64_t, OCArray<unsigned char>&) = nullptr;
+bool (*g_pfnRtfHeaderCellText)(const CByteArray&, std::wstring&, int&) = nullptr;
 int64_t g_nRtfHeaderTime = 0;
 
 namespace
@@ -93,10 +92,9 @@ bool PageField(CRtfWriter& w, int code, int first)
 bool PageFrame(CRtfDocument& document, CRtfWriter& w, const CRepZaglavljeNodeRichText& cell,
                const CRect& twips, int first)
 {
-    const CByteArray& rich = cell.GetRichText();
-    const ui::SRtfDocument text =
-        ui::RtfFormattedText(std::string((const char*)rich.GetData(), (size_t)rich.GetSize()), os::GetACP());
-    const int align = text.formats.empty() ? 0 : text.formats[0].align;
+    std::wstring t;
+    int align = 0;
+    if (!g_pfnRtfHeaderCellText || !g_pfnRtfHeaderCellText(cell.GetRichText(), t, align)) t.clear();
     // The inset of the drawn cells: 85 twips, in English metric units.
     const int inset = 85 * 635;
     if (!(w.BeginGroup() && w.ControlWord(L"shp") && w.BeginGroup() && w.ControlWord(L"*") &&
@@ -122,9 +120,6 @@ bool PageFrame(CRtfDocument& document, CRtfWriter& w, const CRepZaglavljeNodeRic
         run.clear();
         return ok;
     };
-    std::wstring t = text.text;
-    while (!t.empty() && (t.back() == '\r' || t.back() == '\n'))
-        t.pop_back();
     for (size_t i = 0; i < t.size(); ++i)
     {
         if (const int code = PageCodeAt(t.c_str() + i))

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "report/Rtf/RtfWriter.h"
+#include "classlib/CStringArray.h"
 #include "coresvc/OCArray.h"
 
 #include <cstdint>
+#include <string>
 
 class CRtfDocument;
 
@@ -12,6 +14,10 @@ class CRtfDocument;
 // bytes; set by the report window's floor. Without it the header group holds no picture.
 extern bool (*g_pfnRtfHeaderPicture)(double width, double height, int64_t time,
                                      OCArray<unsigned char>& bytes);
+// The plain text of a header cell's rich text and the alignment of its first paragraph (0 left,
+// 1 centred, 2 right, 3 justified); set by the report window's floor. Without it, or when it
+// fails, the frames over the cells with page numbers are written empty.
+extern bool (*g_pfnRtfHeaderCellText)(const CByteArray& rich, std::wstring& text, int& align);
 // When the last header was drawn, in seconds since 1970.
 extern int64_t g_nRtfHeaderTime;
 

@@ -149,6 +149,7 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
     g_pfnPlanoviPoOplatamaOkvira = &PlanoviPoOplatama;
     g_pfnRtfReportSettings = &PodesavanjaOkvira;
     g_pfnRtfHeaderPicture = &RtfHeaderPicture;
+    g_pfnRtfHeaderCellText = &RtfHeaderCellText;
     m_idRequestedFormwork = gidZahtevanaOplata;
     gidZahtevanaOplata = CId();
     if (sideDrawings && sideDrawings->GetSize() > 0)

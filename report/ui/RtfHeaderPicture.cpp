@@ -10,6 +10,8 @@
 #include "gfxcontext/GraphicDevice.h"
 #include "gfxcontext/ReferenceDC.h"
 #include "gfxcontext/TextMetaFile.h"
+#include "os/CodePage.h"
+#include "ui/RtfText.h"
 
 #include <cmath>
 
@@ -59,5 +61,16 @@ bool RtfHeaderPicture(double width, double height, int64_t time, OCArray<unsigne
     CRtfEnhMetaFile picture;
     picture.RecordFrom(metafile.GetEnhMetaFileW(), width, 1);
     picture._GetBits(bytes);
+    return true;
+}
+
+bool RtfHeaderCellText(const CByteArray& rich, std::wstring& text, int& align)
+{
+    const ui::SRtfDocument d =
+        ui::RtfFormattedText(std::string((const char*)rich.GetData(), (size_t)rich.GetSize()), os::GetACP());
+    text = d.text;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+        text.pop_back();
+    align = d.formats.empty() ? 0 : d.formats[0].align;
     return true;
 }

@@ -24,6 +24,7 @@ protected:
         m_podjezik = gPySubLang;
         gPySubLang = ClTranslator();
         m_header = g_pfnRtfHeaderPicture;
+        m_cellText = g_pfnRtfHeaderCellText;
         m_settings = g_pfnRtfReportSettings;
         m_plans = g_pfnPlanoviPoOplatamaOkvira;
         m_pre = ui::GetDriver();
@@ -37,6 +38,7 @@ protected:
         if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
         ui::SetDriver(m_pre);
         g_pfnRtfHeaderPicture = m_header;
+        g_pfnRtfHeaderCellText = m_cellText;
         g_pfnRtfReportSettings = m_settings;
         g_pfnPlanoviPoOplatamaOkvira = m_plans;
         gPySubLang = m_podjezik;
@@ -47,6 +49,7 @@ protected:
     ui::Driver* m_pre = nullptr;
     ClTranslator m_podjezik;
     decltype(g_pfnRtfHeaderPicture) m_header = nullptr;
+    decltype(g_pfnRtfHeaderCellText) m_cellText = nullptr;
     decltype(g_pfnRtfReportSettings) m_settings = nullptr;
     decltype(g_pfnPlanoviPoOplatamaOkvira) m_plans = nullptr;
 };
