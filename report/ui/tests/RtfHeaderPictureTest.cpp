@@ -11,6 +11,7 @@
 #include "coresvc/RegUtility.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
+#include "gfxcontext/ReferenceDC.h"
 #include "settings/RepZaglavlje.h"
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/RepZaglavljeNodeSplit.h"
