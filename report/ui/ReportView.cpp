@@ -252,7 +252,8 @@ void CReportView::SetPagesPerScreen(int n)
         m_nPagesPerScreen = n;
     }
     if (CReportFrm* okvir = GetReportFrame()) UpdateReportStatus(okvir);
-    Redraw(promena ? 2 : 1);
+    // The extents of the sheets now shown come from a pass of their own.
+    Redraw(promena ? 3 : 1);
     if (m_hWnd) SetScrollPos(SB_VERT, m_nFirstShownPage);
 }
 
