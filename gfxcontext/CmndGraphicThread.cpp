@@ -16,9 +16,11 @@
 #include "ui/CClientDC.h"
 #include "ui/CCmdUI.h"
 #include "ui/Mouse.h"
+#include "ui/Paint.h"
 #include "ui/Window.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace
@@ -30,6 +32,9 @@ const UINT kKeyF8 = 119;
 const LONGLONG kResizeSettleMs = 150;
 // A paint waits this long at most for an interrupted pass to stop.
 const auto kInterruptWait = std::chrono::milliseconds(30000);
+
+std::mutex gThreadsMutex;
+std::set<CCmndGraphicThread*> gThreads;
 } // namespace
 
 CCmndGraphicThread::CCmndGraphicThread(CCmndGfxContext* gc, CCmndBar* bar, CCmndManager* manager)
@@ -43,6 +48,9 @@ CCmndGraphicThread::CCmndGraphicThread(CCmndGfxContext* gc, CCmndBar* bar, CCmnd
     DWORD id = 0;
     m_hThread = CreateThread(nullptr, 0, ThreadProc, this, 0, &id);
     m_nThreadId = id;
+    std::lock_guard<std::mutex> lock(gThreadsMutex);
+    gThreads.insert(this);
+    ui::test::SetPictureSettleHook(&CCmndGraphicThread::SettleAll);
 }
 
 CCmndGraphicThread::~CCmndGraphicThread()
@@ -59,6 +67,10 @@ CCmndGraphicThread::~CCmndGraphicThread()
 void CCmndGraphicThread::StopThread()
 {
     if (!m_hThread) return;
+    {
+        std::lock_guard<std::mutex> lock(gThreadsMutex);
+        gThreads.erase(this);
+    }
     m_bShuttingDown = 1;
     SetInterrupt(1);
     SetEvent(m_hEndEvent);
@@ -133,6 +145,7 @@ DWORD CALLBACK CCmndGraphicThread::ThreadProc(void* param)
 
 void CCmndGraphicThread::ThreadDraw()
 {
+    const int asked = m_nPassesAsked;
     CCriticalSection& drawingLock = gfnGfxDrawingLock();
     drawingLock.Lock();
     CCmndGfxContext* gc = m_pGC;
@@ -177,6 +190,36 @@ void CCmndGraphicThread::ThreadDraw()
         gc->Invalidate(1);
     }
     if (m_bRepaintAgain.exchange(0)) gc->Invalidate(0);
+    m_nPassesServed = asked;
+}
+
+int CCmndGraphicThread::IsSettled()
+{
+    return !m_bResizing && !IsDrawing() && m_nPassesServed == m_nPassesAsked && !m_bRepaintAgain;
+}
+
+void CCmndGraphicThread::SettleAll()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < end;)
+    {
+        bool settled = true;
+        {
+            std::lock_guard<std::mutex> lock(gThreadsMutex);
+            for (CCmndGraphicThread* gt : gThreads)
+                if (gt->m_bResizing.exchange(0))
+                {
+                    CancelWaitableTimer(gt->m_hResizeTimer);
+                    gt->m_pGC->Invalidate(1);
+                    settled = false;
+                }
+                else if (!gt->IsSettled())
+                    settled = false;
+        }
+        ui::PaintInvalidWindows();
+        quiet = settled ? quiet + 1 : 0;
+        if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void CCmndGraphicThread::CompleteDrawing()
@@ -294,6 +337,7 @@ void CCmndGraphicThread::OnPaint(CDC* paintDC)
     }
     m_bRepaintRequested = 0;
     m_nTicks = 0;
+    ++m_nPassesAsked;
     SetEvent(m_hDrawEvent);
 }
 

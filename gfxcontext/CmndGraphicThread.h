@@ -63,6 +63,9 @@ public:
     void OnUpdateDynamicZoom(CCmdUI* cmdUI);
 
     void InvalidateAndZoomAll();
+    // On the windows' thread: ends the resize waits of every drawing thread and paints until
+    // none draws or has a pass asked for (at most 10 s). For a script's picture of a window.
+    static void SettleAll();
     // A value <= 0 draws with 100.
     void SetProizvoljnaRazmera(double razmera) { m_dProizvoljnaRazmera = razmera; }
     // Records the picture of Draw for a page of pageSize through a hidden window, on the
@@ -100,6 +103,7 @@ private:
     void ActionOnResizing(CDC* dc);
     int IsDrawing();
     void SetDrawing(int drawing);
+    int IsSettled();
     void SetInterrupt(int interrupt);
     int Interrupted() const;
 
@@ -132,6 +136,9 @@ private:
     std::atomic<int> m_bResizing{0};
     CSize m_LastSize{0, 0};
     std::atomic<int> m_bSkipPartialFlush{0};
+    // Passes asked by paints and those served: a pass serves every ask before it started.
+    std::atomic<int> m_nPassesAsked{0};
+    std::atomic<int> m_nPassesServed{0};
     // Guarded by m_StateMutex.
     CPoint m_LastDragPoint{-1, -1};
     // Lock order, outer first: the module's drawing lock, the context's pass lock, m_Lock, the

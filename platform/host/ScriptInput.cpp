@@ -380,6 +380,7 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
             return fail(L"\"png\" needs a control id (0: the dialog) and a file");
         window = id == 0 ? dialog.m_hWnd : ::GetDlgItem(dialog.m_hWnd, id);
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
+        ui::test::SettleForPicture();
         if (!ui::test::SavePng(window, os::WideToUtf8(words[2])))
             return fail(L"the picture cannot be written to " + words[2]);
     }

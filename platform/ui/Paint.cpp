@@ -1,6 +1,7 @@
 #include "ui/Paint.h"
 #include "gfx/Surface.h"
 
+#include <atomic>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -453,4 +454,19 @@ bool ui::test::SavePng(HWND window, const std::string& file)
     bool written = gfx::WritePng(dc, file);
     DeleteDC(dc);
     return written;
+}
+
+namespace
+{
+std::atomic<void (*)()> gPictureSettle{nullptr};
+} // namespace
+
+void ui::test::SetPictureSettleHook(void (*hook)())
+{
+    gPictureSettle = hook;
+}
+
+void ui::test::SettleForPicture()
+{
+    if (auto hook = gPictureSettle.load()) hook();
 }

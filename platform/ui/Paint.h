@@ -102,4 +102,8 @@ HDC ComposeWindow(HWND window);
 // The window with its visible descendants as it stands, as a PNG file; false when it cannot be
 // written.
 bool SavePng(HWND window, const std::string& file);
+// Before a script's picture: lets windows drawn on threads of their own finish drawing. The
+// module of those threads sets the hook; without it nothing waits.
+void SetPictureSettleHook(void (*hook)());
+void SettleForPicture();
 } // namespace ui::test
