@@ -15,6 +15,7 @@
 #include "host/AcGiTextStyle.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -99,7 +100,12 @@ CGeometrijaSipke Sipka(SCitac& c)
     default:
     {
         const CTacka pocetak = tacka(false), kraj = tacka(false);
-        const double r = c.Broj() / 4.0, korak = c.Broj() / 4.0;
+        const double r = c.Broj() / 4.0;
+        // The sketch moves its segments' labels against each other in passes (cubic in their
+        // count): a spiral is kept to 40 segments, more than a sketch cell shows apart.
+        const double zadat = c.Broj() / 4.0;
+        const double korak =
+            zadat > 0 ? std::max(zadat, CTacka::OdstojanjeTacaka(pocetak, kraj) / 20) : zadat;
         g.SetSpirala(pocetak, kraj, r, korak, CVektor::zVektor);
         break;
     }
