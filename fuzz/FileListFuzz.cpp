@@ -39,6 +39,21 @@ std::wstring Text(const CPodaciZbirneRekapitulacije& data)
     return out;
 }
 
+// The stored count of the list, 0 when there is none or it is negative.
+DWORD CountOf(const wchar_t* list)
+{
+    const std::wstring path =
+        std::wstring(L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\ZbirnaRekapitulacija\\") + list;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    DWORD count = 0, type = 0, bytes = sizeof count;
+    if (RegQueryValueExW(key, L"Count", nullptr, &type, (BYTE*)&count, &bytes) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        count = 0;
+    RegCloseKey(key);
+    return (int)count < 0 ? 0 : count;
+}
+
 void WriteSeeds()
 {
     UseFolder();
@@ -60,12 +75,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Every missing entry a count names is filled in the store as it is read, and each such write
-    // saves the whole store: the work grows with the square of the count. The reader stops at
-    // 1000 entries in any case; small stores keep one input within a fraction of a second.
     if (size > 4096) return 0;
     fuzz::WriteFile(UseFolder() / "HKEY_CURRENT_USER.reg",
                     std::string(reinterpret_cast<const char*>(data), size));
+    // Every missing entry a count names is filled in the store as it is read, and each such write
+    // saves the whole store: the work grows with the square of the count. Counts above 64 are
+    // left to the unit tests (which read the cap of 1000), so one input takes a fraction of a second.
+    for (const wchar_t* list : {L"PrevList", L"RecentList"})
+        if (CountOf(list) > 64) return 0;
     CPodaciZbirneRekapitulacije read;
     read.Procitaj();
     CheckList(read.m_PrethodniSpisak.m_Fajlovi, 1000, "more than 1000 previous files");

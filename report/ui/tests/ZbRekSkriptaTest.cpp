@@ -92,6 +92,26 @@ TEST_F(ZbRekSkriptaTest, TwoDrawingsGiveOneReportWithTheirSums)
     EXPECT_EQ(std::string::npos, zbir.find("Sipke - specifikacija")) << zbir;
 }
 
+TEST_F(ZbRekSkriptaTest, TheAcceptedFilesAreListedAgainInTheNextSession)
+{
+    int kod = -1;
+    std::string out = Pokreni("SAVEAS b.dxf\nZbRek\ndialog 25005\nclick 25004\n"
+                              "file \"demo-positions.dxf\" \"b.dxf\"\nok\nwindow CReportFrm\nclose\n",
+                              kod);
+    ASSERT_EQ(0, kod) << out;
+    // The next session lists both: OK is enabled, the report opens over them.
+    out = Pokreni("ZbRek\ndialog 25005\nok\nwindow CReportFrm\ncommand 32780\nprinter \"zbir.pdf\"\nclose\n"
+                  "Izv\nwindow CReportFrm\ncommand 32780\nprinter \"jedan.pdf\"\nclose\n",
+                  kod);
+    ASSERT_EQ(0, kod) << out;
+    const std::string zbir = Tekst("zbir.pdf", kod);
+    if (kod == 127) GTEST_SKIP() << "pdftotext is missing";
+    const std::vector<double> a = Red(Tekst("jedan.pdf", kod), "12"), b = Red(zbir, "12");
+    ASSERT_EQ(3u, a.size());
+    ASSERT_EQ(3u, b.size()) << zbir;
+    EXPECT_NEAR(2 * a[2], b[2], 0.011);
+}
+
 TEST_F(ZbRekSkriptaTest, CancelOpensNothing)
 {
     int kod = -1;

@@ -9,11 +9,13 @@
 #include "host/DocManager.h"
 #include "host/DrawingFileName.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/TempFolderTest.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "uicontrols/grid/GridCellCombo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,8 +34,39 @@ std::wstring Spisak(const CStringArray& a)
     return s;
 }
 
-class SpisakTest : public CommandLineFixture
+class SpisakTest : public CTempFolderTest
 {
+protected:
+    // A store of its own folder holding the lists' sections with these counts and entries.
+    void Skladiste(const std::string& folder, int prethodnih, int upisanih, int skorasnjih,
+                   const std::vector<std::string>& skorasnji)
+    {
+        std::string tekst = "; Stavrix7 registry store\n\n[SOFTWARE]\n\n[SOFTWARE\\Torvanex]\n\n"
+                            "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)]\n\n"
+                            "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\ZbirnaRekapitulacija]\n\n";
+        const std::string kljuc = "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\ZbirnaRekapitulacija\\";
+        auto odeljak = [&](const char* ime, int broj, const std::vector<std::string>& putanje)
+        {
+            char count[32];
+            std::snprintf(count, sizeof count, "\"Count\"=dword:%08x\n", (unsigned)broj);
+            tekst += kljuc + ime + "]\n" + count;
+            for (size_t i = 0; i < putanje.size(); ++i)
+            {
+                char ime[32];
+                std::snprintf(ime, sizeof ime, "\"File_%03d\"=\"", (int)i);
+                tekst += ime + putanje[i] + "\"\n";
+            }
+            tekst += "\n";
+        };
+        std::vector<std::string> putanje;
+        for (int i = 0; i < upisanih; ++i)
+            putanje.push_back("/p/" + std::to_string(i) + ".dxf");
+        odeljak("PrevList", prethodnih, putanje);
+        odeljak("RecentList", skorasnjih, skorasnji);
+        std::filesystem::create_directories(Path(folder));
+        WriteFile(Path(folder + "/HKEY_CURRENT_USER.reg"), tekst);
+        SetEnv("STV_REGISTRY_DIR", Path(folder));
+    }
 };
 
 TEST_F(SpisakTest, CountsAreBoundedAndPathsListedOnce)
@@ -43,42 +76,33 @@ TEST_F(SpisakTest, CountsAreBoundedAndPathsListedOnce)
         int broj;
         int procitano;
     } const slucajevi[] = {{5000, 1000}, {1001, 1000}, {1000, 1000}, {3, 3}, {0, 0}, {-1, 0}, {-5000, 0}};
+    int n = 0;
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.broj);
-        {
-            CRegFiler vrh(L"ZbirnaRekapitulacija", nullptr);
-            CRegFiler f(L"PrevList", &vrh);
-            f.writeInt(L"Count", c.broj);
-            for (int i = 0; i < 1001; ++i)
-            {
-                CString ime, putanja;
-                ime.Format(L"File_%03d", i);
-                putanja.Format(L"/p/%d.dxf", i);
-                f.writeString(ime, putanja);
-            }
-        }
+        Skladiste("store" + std::to_string(n++), c.broj, 1001, 0, {});
         CPodaciZbirneRekapitulacije podaci;
         podaci.m_PrethodniSpisak.m_Fajlovi.Add(L"staro");
         podaci.Procitaj();
-        EXPECT_EQ(c.procitano, podaci.m_PrethodniSpisak.m_Fajlovi.GetSize());
-    }
-    {
-        CRegFiler vrh(L"ZbirnaRekapitulacija", nullptr);
-        CRegFiler f(L"RecentList", &vrh);
-        f.writeInt(L"Count", 14);
-        const wchar_t* putanje[] = {L"/a", L"/A", L"/b", L"/c", L"/d", L"/e", L"/f",
-                                    L"/g", L"/h", L"/i", L"/j", L"/k", L"/l", L"/m"};
-        for (int i = 0; i < 14; ++i)
+        ASSERT_EQ(c.procitano, podaci.m_PrethodniSpisak.m_Fajlovi.GetSize());
+        if (c.procitano)
         {
-            CString ime;
-            ime.Format(L"File_%03d", i);
-            f.writeString(ime, putanje[i]);
+            EXPECT_EQ(CString(L"/p/0.dxf"), podaci.m_PrethodniSpisak.m_Fajlovi[0]);
         }
     }
+    // Paths listed twice (letter case ignored) once; the recent list cut to 10.
+    Skladiste("recent", 0, 0, 14,
+              {"/a", "/A", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i", "/j", "/k", "/l", "/m"});
     CPodaciZbirneRekapitulacije podaci;
     podaci.Procitaj();
     EXPECT_EQ(L"/a /b /c /d /e /f /g /h /i /j", Spisak(podaci.m_SkorasnjiFajlovi.m_Fajlovi));
+    // A damaged store reads as empty.
+    std::filesystem::create_directories(Path("damaged"));
+    WriteFile(Path("damaged/HKEY_CURRENT_USER.reg"), "[SOFTWARE\\Torvanex\n\"Count\"=dword:zz\n");
+    SetEnv("STV_REGISTRY_DIR", Path("damaged"));
+    podaci.Procitaj();
+    EXPECT_EQ(0, podaci.m_PrethodniSpisak.m_Fajlovi.GetSize());
+    EXPECT_EQ(0, podaci.m_SkorasnjiFajlovi.m_Fajlovi.GetSize());
 }
 
 TEST_F(SpisakTest, AcceptedFilesGoToTheFrontOfTheRecentList)
