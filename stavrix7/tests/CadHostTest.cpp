@@ -325,6 +325,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.
     for (const char* file : {"demo-summary-copy.dxf", "demo-summary-dialog.png", "demo-summary.pdf"})
         expectedFiles.push_back(file);
+    // The bar schedule placed into the drawing: the drawing and its plot.
+    for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
