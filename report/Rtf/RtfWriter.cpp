@@ -221,6 +221,42 @@ bool CRtfWriter::EndGroup(bool lineBreak)
     return !lineBreak || LineBreak();
 }
 
+bool CRtfWriter::ShapeProperty(const wchar_t* name, int value)
+{
+    return BeginGroup() && ControlWord(L"sp") && BeginGroup() && ControlWord(L"sn") && Text(name) &&
+           EndGroup() && BeginGroup() && ControlWord(L"sv") && Text(std::to_wstring(value).c_str()) &&
+           EndGroup() && EndGroup();
+}
+
+bool CRtfWriter::HexByte(unsigned char byte)
+{
+    static const wchar_t kCifre[] = L"0123456789abcdef";
+    const wchar_t pair[3] = {kCifre[byte >> 4], kCifre[byte & 15], 0};
+    return Text(pair);
+}
+
+namespace
+{
+bool Border(CRtfWriter& w, const wchar_t* word)
+{
+    return w.ControlWord(word) && w.ControlWord(L"brdrs") && w.ControlWordN(L"brdrw", 15) &&
+           w.ControlWordN(L"brdrcf", 2);
+}
+} // namespace
+
+bool CRtfWriter::RowBorder(int side)
+{
+    static const wchar_t* const kWords[] = {L"trbrdrl", L"trbrdrr", L"trbrdrt",
+                                            L"trbrdrb", L"trbrdrh", L"trbrdrv"};
+    return Border(*this, side >= 0 && side < 6 ? kWords[side] : L"trbrdrt");
+}
+
+bool CRtfWriter::CellBorder(int side)
+{
+    static const wchar_t* const kWords[] = {L"clbrdrl", L"clbrdrr", L"clbrdrt", L"clbrdrb"};
+    return Border(*this, side >= 0 && side < 4 ? kWords[side] : L"clbrdrl");
+}
+
 void CRtfWriter::Close()
 {
     // A brace that cannot be written ends the closing, so a failing file never holds it up.

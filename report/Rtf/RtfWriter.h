@@ -33,6 +33,15 @@ public:
     // A face name of a font table: ASCII as Text, any other character as "\'hh" in the code page
     // where the code page has it, else as "\u" with each UTF-16 unit and the substitute "?".
     bool FaceName(const wchar_t* face, int codePage);
+    // One shape property group: {\sp{\sn name}{\sv value}}.
+    bool ShapeProperty(const wchar_t* name, int value);
+    // The byte as two lowercase hexadecimal digits, through Text.
+    bool HexByte(unsigned char byte);
+    // The border word of a table row's side (0 left, 1 right, 2 top, 3 bottom, 4 inside
+    // horizontal, 5 inside vertical, any other top), or of a cell's (0 to 3 as for the row, any
+    // other left), then a single line of 15 twips in colour 2.
+    bool RowBorder(int side);
+    bool CellBorder(int side);
     bool BeginGroup();
     // False at depth 0.
     bool EndGroup(bool lineBreak = false);

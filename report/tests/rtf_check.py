@@ -8,7 +8,11 @@ numeric parameter and one delimiting space, control symbols, hexadecimal bytes, 
 - every font of the font table names its character set (\\fcharset) and pitch (\\fprq);
 - the colour table holds six ";" (the empty entry and five colours);
 - every \\uN has N within -32768..32767 and is followed by its substitute (as many characters
-  as the current \\ucN says, 1 unless a group set another).
+  as the current \\ucN says, 1 unless a group set another);
+- every \\emfblip picture's data is an even count of lowercase hexadecimal digits without line
+  breaks whose bytes are an enhanced metafile: the header record (type 1) with " EMF" at offset
+  40 and its size field (offset 48) equal to the data's length, the end record (type 14) last;
+  its \\pict opens a group of its own (a shape's picture property holds the picture group).
 
 Usage: rtf_check.py FILE.rtf ...   Prints each fault; exit status 1 when there is one.
 """
@@ -149,6 +153,47 @@ def check(data):
     return faults
 
 
+def u32(b, at):
+    return int.from_bytes(b[at:at + 4], "little")
+
+
+def check_pictures(data):
+    faults = []
+    at = data.find(b"\\emfblip")
+    while at >= 0:
+        i = at + len(b"\\emfblip")
+        # The goal sizes and other words of the picture, then one space before the data.
+        while data[i:i + 1] == b"\\":
+            i += 1
+            while i < len(data) and data[i:i + 1] in LETTERS + DIGITS + b"-":
+                i += 1
+        if data[i:i + 1] == b" ":
+            i += 1
+        end = data.find(b"}", i)
+        text = data[i:end if end >= 0 else len(data)]
+        where = "the picture at byte %d" % at
+        pict = data.rfind(b"\\pict", 0, at)
+        if pict < 1 or data[pict - 1:pict] != b"{":
+            faults.append("%s: its \\pict opens no group of its own" % where)
+        if not text or len(text) % 2 or any(c not in b"0123456789abcdef" for c in text):
+            faults.append("%s: its data is no even run of lowercase hexadecimal digits" % where)
+        else:
+            b = bytes.fromhex(text.decode())
+            if len(b) < 88 or u32(b, 0) != 1 or b[40:44] != b" EMF":
+                faults.append("%s: no enhanced-metafile header" % where)
+            elif u32(b, 48) != len(b):
+                faults.append("%s: its size field says %d, not %d" % (where, u32(b, 48), len(b)))
+            else:
+                j, last = 0, None
+                while j + 8 <= len(b) and u32(b, j + 4) >= 8:
+                    last = j
+                    j += u32(b, j + 4)
+                if j != len(b) or last is None or u32(b, last) != 14:
+                    faults.append("%s: its records do not end with the end record" % where)
+        at = data.find(b"\\emfblip", i)
+    return faults
+
+
 def main(paths):
     if not paths:
         print(__doc__)
@@ -157,7 +202,7 @@ def main(paths):
     for path in paths:
         with open(path, "rb") as f:
             data = f.read()
-        for fault in check(data):
+        for fault in check(data) + check_pictures(data):
             print("%s: %s" % (path, fault))
             status = 1
     return status

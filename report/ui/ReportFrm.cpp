@@ -1,7 +1,9 @@
 #include "report/ui/ReportFrm.h"
+#include "report/ui/RtfHeaderPicture.h"
 #include "report/ui/ZbirnaRekapitulacija.h"
 #include "report/model/CitacDokumenta.h"
 #include "report/model/ObnovaIzvestaja.h"
+#include "report/Rtf/RTFHeader.h"
 #include "report/Rtf/RtfPaper.h"
 #include "report/tables/CrtezTabele.h"
 #include "report/ui/DlgEksportBVBS.h"
@@ -146,6 +148,8 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
     acDocManager->pushResourceHandle(g_hReportModule);
     g_pfnPlanoviPoOplatamaOkvira = &PlanoviPoOplatama;
     g_pfnRtfReportSettings = &PodesavanjaOkvira;
+    g_pfnRtfHeaderPicture = &RtfHeaderPicture;
+    g_pfnRtfHeaderCellText = &RtfHeaderCellText;
     m_idRequestedFormwork = gidZahtevanaOplata;
     gidZahtevanaOplata = CId();
     if (sideDrawings && sideDrawings->GetSize() > 0)

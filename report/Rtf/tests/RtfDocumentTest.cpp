@@ -1,6 +1,7 @@
 // The RTF document: its opening, the inline elements, the section break, the attribute scopes,
 // the identification texts, failures while it opens, and the file as outside readers see it.
 #include "report/Rtf/RtfDocument.h"
+#include "report/Rtf/RTFHeader.h"
 #include "RtfFixture.h"
 #include "testkit/RunProgram.h"
 #include "os/CodePage.h"
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <regex>
 
@@ -57,7 +59,19 @@ const std::string kOpening =
     "{\\colortbl ;\\red0\\green0\\blue0 ;\\red0\\green0\\blue0 ;\\red0\\green0\\blue0 ;\\red0\\green0\\blue0 "
     ";"
     "\\red0\\green0\\blue255 ;}"
-    "{\\info{\\doccomm Torvanex [Sipke 7124][7124]\\'0d\\'0a\r\nResolution: 1920x1080}}";
+    "{\\info{\\doccomm Torvanex [Sipke 7124][7124]\\'0d\\'0a\r\nResolution: 1920x1080}}"
+    // Without a drawing of the page header its group holds no picture.
+    "{\\header}"
+    // The footer: three cells of 20, 60 and 20 % of the 17 cm text width, bordered at the top by
+    // 14 twips in the reader's colour, in the footer's Tahoma 5 points.
+    "{\\footer\\trowd\\trbrdrt\\brdrs\\brdrw14\\trbrdrl\\brdrs\\brdrw14\\trbrdrb\\brdrs\\brdrw14"
+    "\\trbrdrr\\brdrs\\brdrw14\\trbrdrh\\brdrs\\brdrw14\\trbrdrv\\brdrs\\brdrw14"
+    "\\clvertalt\\clbrdrt\\brdrs\\brdrw14\\cltxlrtb\\cellx1928"
+    "\\clvertalt\\clbrdrt\\brdrs\\brdrw14\\cltxlrtb\\cellx7710"
+    "\\clvertalt\\clbrdrt\\brdrs\\brdrw14\\cltxlrtb\\cellx9638\\pard\\intbl"
+    "{\\b0\\i0\\ulnone\\f1\\fs10\\charscalex100\\cf3 Torvanex [Sipke 7124]\\cell}"
+    "{\\b0\\i0\\ulnone\\f1\\fs10\\charscalex100\\cf3\\qc\\cell}"
+    "{\\b0\\i0\\ulnone\\f1\\fs10\\charscalex100\\cf3\\qr Reinforcement detail sheet\\cell}\\row}";
 
 // Braces that are not escaped, opened less closed, and the lowest depth on the way.
 void Depth(const std::string& bytes, int& depth, int& lowest)
@@ -83,9 +97,12 @@ protected:
         SetWindowSettings();
         m_before = g_pfnRtfReportSettings;
         g_pfnRtfReportSettings = []() -> const CReportSettings* { return &WindowSettings(); };
+        m_pictureBefore = g_pfnRtfHeaderPicture;
+        g_pfnRtfHeaderPicture = nullptr;
     }
     void TearDown() override
     {
+        g_pfnRtfHeaderPicture = m_pictureBefore;
         g_pfnRtfReportSettings = m_before;
         RtfFixture::TearDown();
     }
@@ -113,6 +130,7 @@ protected:
 
 private:
     const CReportSettings* (*m_before)() = nullptr;
+    decltype(g_pfnRtfHeaderPicture) m_pictureBefore = nullptr;
 };
 
 TEST_F(RtfDocumentTest, TheOpeningAndTheClosing)
@@ -122,7 +140,6 @@ TEST_F(RtfDocumentTest, TheOpeningAndTheClosing)
     ASSERT_TRUE(d);
     delete d;
     const std::string bytes = Bytes(path);
-    // Header and footer write nothing yet.
     EXPECT_EQ(bytes, kOpening + "}\r\n");
     // Every line break on disk is CR LF.
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2);
@@ -289,6 +306,75 @@ TEST_F(RtfDocumentTest, AFileInAMissingFolderGivesNoDocument)
 
 // Whichever write of the opening fails, the half-built document closes every group it opened
 // and the file, and Create answers null; past the last write the opening is whole.
+// The drawing of the page header as the report window's floor gives it.
+std::vector<unsigned char>& HeaderBytes()
+{
+    static std::vector<unsigned char> bytes;
+    return bytes;
+}
+
+TEST_F(RtfDocumentTest, TheHeaderPictureAndTheFooterRow)
+{
+    g_pfnRtfHeaderPicture = [](double, double, int64_t, OCArray<unsigned char>& out)
+    {
+        for (unsigned char b : HeaderBytes())
+            out.Add(b);
+        return true;
+    };
+    struct SCase
+    {
+        const char* name;
+        double margin, header;
+        std::vector<unsigned char> picture;
+        std::string headerGroup;
+        std::vector<int> footerCells;
+    } cases[] = {
+        {"a 17 by 2 cm header",
+         0.02,
+         0.02,
+         {0x01, 0x0a, 0xff, 0x00},
+         "{\\header{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright9638\\shpbottom1134\\shpfhdr1\\shpbxcolumn"
+         "\\shpbypara\\shpwr2\\shpwrk0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv"
+         "{\\pict\\emfblip\\picwgoal9638\\pichgoal1134 010aff00}}}}}}",
+         {1928, 7710, 9638}},
+        {"a 20 cm text width",
+         0.005,
+         0.015,
+         {0xab},
+         "\\picwgoal11339\\pichgoal850 ab}}}}}}",
+         {2268, 9071, 11339}},
+        {"no drawing", 0.02, 0.02, {}, "{\\header}", {1928, 7710, 9638}},
+        {"a header just under a millimetre", 0.02, 0.00099, {0x01}, "", {1928, 7710, 9638}},
+        {"no header", 0.02, 0, {0x01}, "", {1928, 7710, 9638}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HeaderBytes() = c.picture;
+        for (EMarginType m : {emtLeft, emtRight})
+            WindowSettings().m_Margine.SetMargin(m, c.margin);
+        WindowSettings().m_Margine.SetHeader(c.header);
+        const std::string bytes = Of("header.rtf", [](CRtfDocument&, CRtfWriter&) {});
+        const size_t info = bytes.find("1920x1080}}"), footer = bytes.find("{\\footer");
+        ASSERT_NE(info, std::string::npos);
+        ASSERT_NE(footer, std::string::npos);
+        const std::string header = bytes.substr(info + 11, footer - info - 11);
+        if (c.headerGroup.empty() || c.headerGroup[0] == '{')
+            EXPECT_EQ(header, c.headerGroup);
+        else
+            EXPECT_EQ(header.substr(header.size() - std::min(header.size(), c.headerGroup.size())),
+                      c.headerGroup);
+        std::vector<int> cells;
+        const std::regex cellx("\\\\cellx([0-9]+)");
+        for (auto i = std::sregex_iterator(bytes.begin() + (long)footer, bytes.end(), cellx);
+             i != std::sregex_iterator(); ++i)
+            cells.push_back(std::stoi((*i)[1]));
+        EXPECT_EQ(cells, c.footerCells);
+        EXPECT_NE(bytes.find("\\qr Reinforcement detail sheet\\cell}\\row}", footer), std::string::npos);
+    }
+    SetWindowSettings();
+}
+
 TEST_F(RtfDocumentTest, AnOpeningThatFailsAtAnyWriteClosesItsGroupsAndTheFile)
 {
     int n = 1;
@@ -393,6 +479,67 @@ TEST_F(RtfOutsideTest, TheCheckerOfTheFormatAcceptsTheDocument)
         std::ofstream(path, std::ios::binary) << c.bytes;
         RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(path) + " 2>&1", status);
         EXPECT_EQ(status, 1) << c.name;
+    }
+}
+
+// A metafile of a header record and the end record, as the report window's floor gives it.
+std::vector<unsigned char> SmallMetafile()
+{
+    std::vector<unsigned char> b(128, 0);
+    auto put = [&](size_t at, uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = (unsigned char)(v >> (8 * i));
+    };
+    put(0, 1);
+    put(4, 108);
+    std::memcpy(&b[40], " EMF", 4);
+    put(48, 128);
+    put(108, 14);
+    put(112, 20);
+    return b;
+}
+
+TEST_F(RtfOutsideTest, TheCheckerReadsEmbeddedMetafiles)
+{
+    HeaderBytes() = SmallMetafile();
+    g_pfnRtfHeaderPicture = [](double, double, int64_t, OCArray<unsigned char>& out)
+    {
+        for (unsigned char b : HeaderBytes())
+            out.Add(b);
+        return true;
+    };
+    WriteSample();
+    const std::string checker = std::string(STV_SOURCE_DIR) + "/report/tests/rtf_check.py";
+    int status = -1;
+    std::string out =
+        RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(m_documentPath) + " 2>&1", status);
+    EXPECT_EQ(status, 0) << out;
+
+    const std::string good = Bytes(m_documentPath);
+    const size_t data = good.find("\\pichgoal850 01000000");
+    ASSERT_NE(data, std::string::npos) << good;
+    const size_t start = data + 13;
+    struct SCase
+    {
+        const char* name;
+        std::string bytes;
+    } broken[] = {
+        {"capitals", std::string(good).replace(start + 80, 2, "4E")},
+        {"an odd digit count", std::string(good).erase(start + 4, 1)},
+        {"a line break inside", std::string(good).insert(start + 10, "\r\n")},
+        {"no signature", std::string(good).replace(start + 80, 2, "46")},
+        {"a wrong size", std::string(good).replace(start + 96, 2, "81")},
+        {"no end record", std::string(good).replace(start + 216, 2, "0b")},
+        {"the picture outside a group",
+         std::string(good).erase(good.find('}', start), 1).erase(good.rfind("{\\pict", data), 1)},
+    };
+    for (const SCase& c : broken)
+    {
+        const std::filesystem::path path = Path("broken.rtf");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        out = RunProgram("/usr/bin/python3 '" + checker + "' " + Quote(path) + " 2>&1", status);
+        EXPECT_EQ(status, 1) << c.name << "\n" << out;
     }
 }
 

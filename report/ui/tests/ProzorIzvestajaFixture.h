@@ -1,6 +1,9 @@
 #pragma once
 
 #include "report/ui/ReportFrm.h"
+#include "report/Rtf/RTFHeader.h"
+#include "report/Rtf/RtfPaper.h"
+#include "report/tables/CrtezTabele.h"
 #include "coresvc/Translator.h"
 #include "testkit/DokumentFixture.h"
 #include "host/ScriptInput.h"
@@ -9,7 +12,8 @@
 #include <gtest/gtest.h>
 
 // A drawing's document for the report window: texts stay as they are, the script driver answers
-// the window's dialogs, and a window left open is closed after the test.
+// the window's dialogs, and a window left open is closed after the test; the hooks a window sets
+// for the lower floors are put back as they were.
 class ProzorIzvestajaFixture : public DokumentFixture
 {
 protected:
@@ -19,6 +23,10 @@ protected:
         // The report language leaves texts as they are.
         m_podjezik = gPySubLang;
         gPySubLang = ClTranslator();
+        m_header = g_pfnRtfHeaderPicture;
+        m_cellText = g_pfnRtfHeaderCellText;
+        m_settings = g_pfnRtfReportSettings;
+        m_plans = g_pfnPlanoviPoOplatamaOkvira;
         m_pre = ui::GetDriver();
         ui::SetDriver(&m_vozac);
         // Each translator without a dictionary says so once; here, before any answer is queued.
@@ -29,6 +37,10 @@ protected:
     {
         if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
         ui::SetDriver(m_pre);
+        g_pfnRtfHeaderPicture = m_header;
+        g_pfnRtfHeaderCellText = m_cellText;
+        g_pfnRtfReportSettings = m_settings;
+        g_pfnPlanoviPoOplatamaOkvira = m_plans;
         gPySubLang = m_podjezik;
         DokumentFixture::TearDown();
     }
@@ -36,4 +48,8 @@ protected:
     host::ScriptDriver m_vozac;
     ui::Driver* m_pre = nullptr;
     ClTranslator m_podjezik;
+    decltype(g_pfnRtfHeaderPicture) m_header = nullptr;
+    decltype(g_pfnRtfHeaderCellText) m_cellText = nullptr;
+    decltype(g_pfnRtfReportSettings) m_settings = nullptr;
+    decltype(g_pfnPlanoviPoOplatamaOkvira) m_plans = nullptr;
 };
