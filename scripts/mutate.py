@@ -14,6 +14,7 @@ import json
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -211,11 +212,17 @@ def logic_lines(root, folders):
 
 
 def run(cmd, log, timeout):
+    # In a process group of its own: a timeout or an interrupt ends the compilers it started too.
     with open(log, "w") as out:
+        p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
         try:
-            return subprocess.run(cmd, stdout=out, stderr=subprocess.STDOUT, timeout=timeout).returncode
+            return p.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             return -1
+        finally:
+            if p.poll() is None:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
 
 
 def failing_tests(log):
@@ -299,6 +306,8 @@ def main():
         finally:
             with open(full, "wb") as f:
                 f.write(original)
+            # Newer than any object built from the fault, so the next build compiles it again.
+            os.utime(full)
         if not git_clean(root, path):
             sys.exit(f"mutate: {path} is not restored; check it by hand")
         entry = {

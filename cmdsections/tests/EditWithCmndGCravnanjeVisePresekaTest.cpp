@@ -265,5 +265,18 @@ TEST_F(PrikazRavnanjaUProzoru, DrawingAndMouse)
     ui::test::MouseClick(m_prikaz.m_hWnd, Ekran(CTacka2d(22.5, 30.5)), ui::test::Button::Right, 0);
     OcekujTranslaciju(1, 4, 44);
 }
+
+// A section carried onto the current snap point shows at the next paint: the hover mark is gone.
+TEST_F(PrikazRavnanjaUProzoru, ASnapMoveShowsAtTheNextPaint)
+{
+    const COLORREF oznaka = RGB(196, 196, 196);
+    ui::test::MouseClick(m_prikaz.m_hWnd, Ekran(Tacka(0, 6)), ui::test::Button::Left, 0);
+    ui::test::MouseMove(m_prikaz.m_hWnd, Ekran(CTacka2d(22.5, 30.5)));
+    ui::test::Paint(m_prikaz.m_hWnd);
+    ASSERT_GT(Broj(oznaka), 0);
+    ASSERT_TRUE(m_prikaz.PrivuciPodKursorom());
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_EQ(0, Broj(oznaka));
+}
 } // namespace
 } // namespace EditWithCmndGCravnanjeVisePresekaTests

@@ -637,6 +637,25 @@ TEST_F(GredaTest, ConnectedStirrups)
     EXPECT_TRUE(dodir[1].m_translacija.IsEqual(CVektor(24, 0, 0), CToler::gDefltTol));
 }
 
+// Placed afresh, every record loses the move it had: one whose series is gone is left unmoved
+// rather than keeping a move that no longer belongs to anything.
+TEST_F(GredaTest, PlacedAfreshARecordWithoutASeriesIsLeftUnmoved)
+{
+    OCArray<CPodaciSerijeZaPresek> serije = Serije();
+    serije.Add(serije[0]);
+    serije.Add(serije[0]);
+    serije[1].m_translacija = CVektor(100, 0, 0);
+    serije[2].m_idSerije = CId();
+    serije[2].m_translacija = CVektor(50, 30, 0);
+    EXPECT_EQ(0, CPodaciSerijeZaPresek::ProveriPovezanost(serije, 1));
+    EXPECT_TRUE(serije[2].m_translacija.IsNull(CToler::gDefltTol));
+    OCArray<CPoliLinija3d> prave, savijene;
+    CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(prave[i].GetCvor(0).IsEqual(T(0, 0), CToler::gDefltTol)) << i;
+    EXPECT_EQ(0, prave[2].BrojCvorova());
+}
+
 // One segment map per record, in an array the caller owns, and each record's stirrup diameter.
 TEST_F(GredaTest, StirrupDataPerRecord)
 {

@@ -17,6 +17,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "settings/EntityDrawSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -528,6 +529,32 @@ TEST(BamTecProstirke, ThePreviewDrawsTheCarpetsAndTheirStrips)
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(s.boje, crtaj(s.oblast, s.nizka, s.prostirka)) << s.ime;
+}
+
+// The preview's data come from the BAMTEC drawing settings as they stand: the five colours, the
+// carpet symbol, and the symbol size's colour and two sizes.
+TEST(BamTecProstirke, ThePreviewTakesTheDrawingSettings)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    CEntPrDataSet_BamTec& bt = gEntDrawSett.getW().m_BamTec;
+    bt.m_Boja.m_nBoja1 = 11;
+    bt.m_Boja.m_nBoja2 = 12;
+    bt.m_Boja.m_nBoja3 = 13;
+    bt.m_Boja.m_nBoja4 = 14;
+    bt.m_Boja.m_nBoja5 = 15;
+    bt.m_Simbol.m_nBoja1 = 21;
+    bt.m_Simbol.m_nBoja3 = 23;
+    bt.m_VelicinaSimbola.m_nBoja = 31;
+    bt.m_VelicinaSimbola.m_dVelicina1 = 0.003;
+    bt.m_VelicinaSimbola.m_dVelicina2 = 0.005;
+    const CPodaciZaDCCrtanjeBamTecOblasti podaci;
+    gEntDrawSett.getW() = sacuvana;
+    EXPECT_EQ((std::vector<int>{11, 12, 13, 14, 15}), std::vector<int>(podaci.m_nBoja, podaci.m_nBoja + 5));
+    EXPECT_EQ(21, podaci.m_simbol.m_nBoja1);
+    EXPECT_EQ(23, podaci.m_simbol.m_nBoja3);
+    EXPECT_EQ(31, podaci.m_nBojaSimbola);
+    EXPECT_EQ(0.003, podaci.m_dVelicinaSimbola1);
+    EXPECT_EQ(0.005, podaci.m_dVelicinaSimbola2);
 }
 
 // The area in a drawing draws, besides its contour, the bars and binding strips of its drawn

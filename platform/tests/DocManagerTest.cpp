@@ -103,6 +103,38 @@ TEST(DocManagerTest, SystemVariablesAndMenuGroups)
     EXPECT_FALSE(host::UnloadMenuGroup(L"STAVRIX7"));
     EXPECT_FALSE(acedIsMenuGroupLoaded(L"STAVRIX7"));
 }
+
+// A variable read into a buffer left from a list is one value: the buffer's link to a next one is
+// cleared whatever the variable holds, a default of the host included.
+TEST(DocManagerTest, AVariableReadIsASingleValue)
+{
+    host::SetSystemVariable(L"CPROFILE", L"Mine");
+    host::SetSystemVariableInt(L"OSMODE", 7);
+    host::SetSystemVariablePoint(L"LASTPOINT", 1, 2, 3);
+    const struct
+    {
+        const wchar_t* ime;
+        short tip;
+    } slucajevi[] = {
+        {L"CPROFILE", RTSTR},
+        {L"OSMODE", RTSHORT},
+        {L"LASTPOINT", RT3DPOINT},
+        {L"PICKBOX", RTSHORT},
+    };
+    for (const auto& s : slucajevi)
+    {
+        resbuf sledeci{};
+        resbuf rb{};
+        rb.rbnext = &sledeci;
+        ASSERT_EQ(acedGetVar(s.ime, &rb), RTNORM) << s.ime;
+        EXPECT_EQ(rb.restype, s.tip) << s.ime;
+        EXPECT_EQ(rb.rbnext, nullptr) << s.ime;
+        if (rb.restype == RTSTR) acutDelBuffer(rb.resval.rstring);
+    }
+    host::SetSystemVariable(L"CPROFILE", nullptr);
+    host::SetSystemVariable(L"OSMODE", nullptr);
+    host::SetSystemVariable(L"LASTPOINT", nullptr);
+}
 } // namespace
 
 namespace

@@ -102,6 +102,23 @@ TEST_F(ArcCircleJigTest, FromAStartThePointOnTheArcMustLeaveItAndTheEndMustLeave
     EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(1, 1, 0)));
 }
 
+// From a start, nothing is drawn while the point on the arc is dragged over the start itself; the
+// line follows once it leaves.
+TEST_F(ArcCircleJigTest, FromAStartNothingIsDrawnWhileThePointOnTheArcIsAtTheStart)
+{
+    Answer({L"drag 1,1", L"drag 4,1", L"pt 5,5", L"pt 9,1"});
+    CArcJig jig(AcGePoint3d(1, 1, 0));
+    EXPECT_EQ(0, jig.Do());
+    EXPECT_TRUE(jig.GetArc().center().isEqualTo(AcGePoint3d(5, 1, 0)));
+    const auto drawings = host::TakeJigDrawings();
+    ASSERT_EQ(2u, drawings.size());
+    EXPECT_TRUE(drawings[0].empty());
+    ASSERT_EQ(1u, drawings[1].size());
+    EXPECT_EQ(P::kPolyline, drawings[1][0].kind);
+    EXPECT_TRUE(drawings[1][0].points[0].isEqualTo(AcGePoint3d(1, 1, 0)));
+    EXPECT_TRUE(drawings[1][0].points[1].isEqualTo(AcGePoint3d(4, 1, 0)));
+}
+
 TEST_F(ArcCircleJigTest, CancelAtEachArcStepEnds)
 {
     for (int step = 0; step < 3; ++step)

@@ -6,6 +6,7 @@
 #include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
+#include "coresvc/UnitsConvertor.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
@@ -161,6 +162,41 @@ TEST_F(DlgNastavljanjeArmatureTest, LapChoices)
             Ok(d);
         });
     EXPECT_NEAR(50, m_P.m_dDuzinaPreklopa, 1e-9);
+}
+
+// The lengths are shown and typed in the drawing's length unit, not in the unit of its coordinates.
+TEST_F(DlgNastavljanjeArmatureTest, LengthsInTheDrawingsLengthUnit)
+{
+    const struct
+    {
+        int jedinica;
+        const wchar_t* ls;
+        const wchar_t* linija;
+    } slucajevi[] = {
+        {eLength_cm, L"50", L"Duzina = 2996 cm  [ls,ef = 73 cm]"},
+        {eLength_mm, L"500", L"Duzina = 29960 mm  [ls,ef = 730 mm]"},
+        {eLength_m, L"0.5", L"Duzina = 29.96 m  [ls,ef = 0.73 m]"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.jedinica);
+        {
+            CBaseManager mgr;
+            CDokument* dok = CDokument::getW(mgr);
+            ASSERT_TRUE(dok);
+            dok->SetJedinicaDuzineZaAcu(s.jedinica);
+            mgr.closeobj(dok);
+        }
+        Pokreni(
+            [&](D& d)
+            {
+                EXPECT_EQ(s.linija, Tekst(d, D::kLinijaDuzine));
+                Klik(d, D::kLsN);
+                Kucaj(d, D::kLs, s.ls, D::kN);
+                EXPECT_NEAR(0.50, Ls(d), 1e-9);
+                Otkazi(d);
+            });
+    }
 }
 
 // Without a stock length in the cutting-plan data the message shows and the module's last

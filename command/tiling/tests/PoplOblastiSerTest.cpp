@@ -1059,6 +1059,48 @@ TEST_F(PoplOblastiSerTest, DistributionStripAtTheFinish)
     }
 }
 
+// A bar bent in the span lays its strip of distribution bars under the returned leg: the whole
+// leg at a free edge, the leg less the support's width on a support (there the leg starts over
+// the support).
+TEST_F(PoplOblastiSerTest, BentEndLaysItsStripUnderTheLeg)
+{
+    CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
+    oslonac.m_dSirinaOslSpolja = 0.10;
+    const struct
+    {
+        const char* slucaj;
+        CPodaciSegmentaOblArm arm;
+        double sirina;
+    } slucajevi[] = {
+        {"free edge", Slobodna(), 30},
+        {"supported edge", oslonac, 68 - 18},
+    };
+    m_p.m_nZona = 0;
+    m_p.m_bPovijanjeDole = 1;
+    m_p.m_dDebljinaPloce = 0.20;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_arm2 = s.arm;
+        r.m_dSvetliOtvor = 500;
+        r.m_duzBok1 = CDuz(CTacka(0, -100, 0), CTacka(400, -100, 0));
+        r.m_duzBok2 = CDuz(CTacka(0, 100, 0), CTacka(400, 100, 0));
+        r.m_pSegment2 = new CDuz(CTacka(400, -100, 0), CTacka(400, 100, 0));
+        CGeometrijaSipke sipka(Poli({CTacka(0, 0, 0), CTacka(400, 0, 0)}));
+        CPoliLinija3d razlika;
+        bool reset = false;
+        ASSERT_EQ(PoplOblastiSerUvid::OblikujKraj(*o, r, true, 1.2, false, sipka, razlika, reset), 1);
+        const auto trake = PoplOblastiSerUvid::Podeone(*o);
+        ASSERT_EQ(trake.size(), 1u);
+        EXPECT_TRUE(trake[0].m_duzRaspodele.GetTeme1() == CTacka(400 - s.sirina, 0, 0));
+        EXPECT_TRUE(trake[0].m_duzRaspodele.GetTeme2() == CTacka(400, 0, 0));
+        EXPECT_TRUE(trake[0].m_SipkaUOsnovi.GetCvor(0) == CTacka(400 - s.sirina / 2, -100, 0));
+    }
+}
+
 CSegment2d* Duz(double x0, double y0, double x1, double y1)
 {
     return new CDuz2d(CTacka2d(x0, y0), CTacka2d(x1, y1));
