@@ -121,7 +121,12 @@ int CReportInterface::Setup(void*)
     return 1;
 }
 
-void CReportInterface::Cleanup(void*) {}
+void CReportInterface::Cleanup(void*)
+{
+    // A report window still open when the module goes: its drawing thread ends first.
+    if (CReportFrm* okvir = GetReportFrame())
+        if (okvir->HasView()) okvir->GetView().StopDrawing();
+}
 
 void CReportInterface::InitDocument(void*) {}
 

@@ -180,6 +180,9 @@ void CReportFrm::RebuildReport(bool full)
 {
     const bool obnoviti = m_settings.PartialDirty(egaSadrzaj, m_nSettingsCrc) || full;
     const CCekanje cekanje;
+    // The view's drawing reads the report's tables.
+    std::unique_lock<std::shared_mutex> zakljucano;
+    if (m_pView) zakljucano = m_pView->LockForChange();
     if (!obnoviti)
     {
         PripremiListeTabela(m_report, false);
@@ -247,6 +250,7 @@ AcDbDatabase* CReportFrm::GetReportDatabase() const
 
 CReportFrm::~CReportFrm()
 {
+    if (m_pView) m_pView->StopDrawing();
     VratiPodesavanjaUCrtez();
     CGraphicStyle::s_byCharset = m_byOldCharset;
     OslobodiSporedneCrteze(m_sideDrawings);
@@ -581,6 +585,8 @@ void CReportFrm::OnClose()
     }
     ghDomacin = nullptr;
     PostaviSnimanje(gnSnimanje);
+    // The drawing finds the window through the pointer: it ends first.
+    if (m_pView) m_pView->StopDrawing();
     if (gpOkvir == this) gpOkvir = nullptr;
     CAcadToolbarState::RestoreVisibleFloating();
     CFrameWnd::OnClose();

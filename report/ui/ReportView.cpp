@@ -6,6 +6,9 @@
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
+#include "gfxcontext/KomandaZoomIn.h"
+#include "gfxcontext/KomandaZoomPrethodni.h"
+#include "gfxcontext/Mapping2d3d.h"
 #include "settings/ReportSettings.h"
 #include "uicontrols/SingleThreadProgress.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -21,6 +24,9 @@ IMPLEMENT_DYNCREATE(CReportView, CView)
 
 namespace
 {
+// The command bar's place among the view's children.
+constexpr UINT kIdKomandneLinije = 59393;
+
 // Paper size and orientation of a printer mode from the report settings: the paper formats'
 // own conversion, until it is there the mode as it stands.
 void SetDevModeFromReportSettings(DEVMODEW&, const CReportSettings&) {}
@@ -138,7 +144,17 @@ SNajmanjeMargine GetSmallestMargins(double width, double height, int offsetX, in
 }
 
 CReportView::CReportView()
+    : m_gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(0.21, 0.297)), &m_cmndBar, CGfxContext::Screen, this, 100),
+      m_thread(&m_gc, &m_cmndBar, &m_manager)
 {
+    // The window zoom takes its corners from clicks through the bar.
+    m_cmndBar.AttachCmndManager(&m_manager);
+    m_manager.AttachCmndBar(&m_cmndBar);
+    m_gc.SetDomain(cdPlane);
+    m_gc.SetBackgroundColor(0x808080);
+    m_gc.SetCursorColor(0);
+    m_gc.SetDragColor(0x404040);
+    m_thread.SetProizvoljnaRazmera(1);
     m_timeStamp = _time64(nullptr);
     StartHeaderRenderThread();
     BreakAllTables();
@@ -146,6 +162,10 @@ CReportView::CReportView()
 
 CReportView::~CReportView()
 {
+    // The drawing reads the layouts, which go before the thread.
+    m_thread.Stop();
+    while (m_manager.IsCommandActive())
+        m_manager.OnAbortCommand(&m_gc);
     if (HasHeaderRenderThread()) StopHeaderRenderThread();
 }
 
@@ -180,6 +200,7 @@ bool CReportView::SetFirstShownPage(int page)
     if (page < 0 || page >= GetPageCount()) return false;
     int prva = 0, poslednja = 0;
     GetShownPageRange(prva, poslednja);
+    const auto promena = LockForChange();
     m_nFirstShownPage = page;
     return page < prva || page > poslednja;
 }
@@ -226,9 +247,13 @@ void CReportView::LastPage()
 void CReportView::SetPagesPerScreen(int n)
 {
     const bool promena = n != m_nPagesPerScreen;
-    m_nPagesPerScreen = n;
+    {
+        const auto zakljucano = LockForChange();
+        m_nPagesPerScreen = n;
+    }
     if (CReportFrm* okvir = GetReportFrame()) UpdateReportStatus(okvir);
-    Redraw(promena ? 2 : 1);
+    // The extents of the sheets now shown come from a pass of their own.
+    Redraw(promena ? 3 : 1);
     if (m_hWnd) SetScrollPos(SB_VERT, m_nFirstShownPage);
 }
 
@@ -253,10 +278,61 @@ void CReportView::UpdateScrollRange()
     if (m_nFirstShownPage >= broj) ShowPage(broj - 1);
 }
 
-void CReportView::Redraw(int)
+void CReportView::Redraw(int kind)
 {
-    // The sheets are the drawing's; until it draws them every kind repaints the window.
-    if (m_hWnd) Invalidate(FALSE);
+    switch (kind)
+    {
+    case 1:
+        m_gc.Invalidate(1);
+        break;
+    case 2:
+        m_gc.SetWorldWindow(m_gc.GetZoomAllGabarit());
+        m_gc.Invalidate(1);
+        break;
+    case 3:
+        m_thread.InvalidateAndZoomAll();
+        break;
+    default:
+        m_gc.Invalidate(0);
+        break;
+    }
+}
+
+void CReportView::ZoomAll()
+{
+    m_gc.GabaritStackPush(m_gc.GetWorldWindow());
+    m_gc.SetWorldWindow(m_gc.GetZoomAllGabarit());
+    m_gc.Invalidate(1);
+}
+
+void CReportView::ZoomWindow()
+{
+    m_manager.NewCommand(new CKomandaZoomIn(nullptr));
+}
+
+void CReportView::ZoomPrevious()
+{
+    m_manager.NewCommand(new CKomandaZoomPrethodni(&m_gc, nullptr));
+}
+
+void CReportView::ToggleDynamicZoom()
+{
+    m_cmndBar.SetDynamicZoomCommand(!m_cmndBar.IsDynamicZoomCommand());
+}
+
+void CReportView::ToggleDynamicPan()
+{
+    m_cmndBar.SetDynamicPanCommand(!m_cmndBar.IsDynamicPanCommand());
+}
+
+bool CReportView::IsIdle() const
+{
+    return !m_cmndBar.IsCommandActive();
+}
+
+bool CReportView::CanZoomPrevious() const
+{
+    return IsIdle() && !m_gc.GabaritStackEmpty();
 }
 
 void CReportView::BreakAllTables()
@@ -297,6 +373,8 @@ void CReportView::BreakAllTables()
         CPrnGfxContext stampac(s, nullptr);
         const bool prelomiti = a || b || m_bFormatsChanged;
         CStringArray neuspeli;
+        // No message box while it is held: a box's message loop would paint the view.
+        auto zakljucano = LockForChange();
         for (int t = 0; t < kBrojTipovaTabela; ++t)
         {
             OCArray<CCrtezTabele>& crtezi = m_layouts[t];
@@ -312,6 +390,7 @@ void CReportView::BreakAllTables()
                 m_pageCounts[t].push_back(crtezi[j].GetPageCount());
             }
         }
+        zakljucano.unlock();
         if (neuspeli.GetSize() == 1)
         {
             CString poruka = gPyLang.Do(L"Nije uspeo prelom tabele");
@@ -342,27 +421,118 @@ void CReportView::Print()
 
 void CReportView::StartHeaderRenderThread()
 {
+    const auto zakljucano = LockForChange();
     if (m_pHeaderRenderThread) return;
     m_pHeaderRenderThread = CRepZaglavljeRenderThread::Start();
 }
 
 bool CReportView::StopHeaderRenderThread()
 {
+    const auto zakljucano = LockForChange();
     if (!m_pHeaderRenderThread) return true;
     m_pHeaderRenderThread->Stop();
     m_pHeaderRenderThread = nullptr;
     return true;
 }
 
-void CReportView::OnDraw(CDC*)
+void CReportView::OnDraw(CDC* dc)
 {
-    // The sheets on the screen are the drawing thread's.
+    m_thread.OnPaint(dc);
+}
+
+BOOL CReportView::OnEraseBkgnd(CDC*)
+{
+    return m_thread.OnEraseBkgnd();
 }
 
 void CReportView::PreSubclassWindow()
 {
     ModifyStyle(0, WS_VSCROLL);
+    m_thread.PreSubclassWindow();
     UpdateScrollRange();
+}
+
+int CReportView::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CView::OnCreate(cs) == -1) return -1;
+    m_cmndBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, kIdKomandneLinije);
+    m_cmndBar.SetCurrentGfxContext(&m_gc);
+    CRect klijent;
+    GetClientRect(&klijent);
+    m_gc.SetDeviceWindow(klijent);
+    m_gc.SetNonCmndCursor(pgCursor::WindowsStrelica, pgCursor::Kutija, 1, 0, 0, nullptr);
+    CMapping2d3d preslikavanje;
+    preslikavanje.Init(&m_ggo, CMapping2d3d::PogledXY, 0);
+    preslikavanje.SetDomain(cdPlane);
+    m_gc.SetMapping2d3d(preslikavanje);
+    m_ggo.SetRefPoint3d(preslikavanje.ToGlobal(CTacka2d(0, 0)));
+    m_ggo.AddToRefreshList(&m_gc);
+    m_thread.InvalidateAndZoomAll();
+    return 0;
+}
+
+void CReportView::OnSize(UINT type, int cx, int cy)
+{
+    CView::OnSize(type, cx, cy);
+    if (!m_cmndBar.m_hWnd) return;
+    const int visina = std::min<int>(cy, m_cmndBar.CalcFixedLayout(TRUE, TRUE).cy);
+    m_cmndBar.MoveWindow(0, cy - visina, cx, visina);
+}
+
+void CReportView::OnLButtonDown(UINT flags, CPoint point)
+{
+    m_thread.OnLButtonDown(flags, point);
+}
+
+void CReportView::OnLButtonUp(UINT flags, CPoint point)
+{
+    m_thread.OnLButtonUp(flags, point);
+}
+
+void CReportView::OnRButtonDown(UINT flags, CPoint point)
+{
+    m_thread.OnRButtonDown(flags, point);
+}
+
+void CReportView::OnRButtonUp(UINT flags, CPoint point)
+{
+    m_thread.OnRButtonUp(flags, point);
+}
+
+void CReportView::OnMButtonDown(UINT flags, CPoint point)
+{
+    m_thread.OnMButtonDown(flags, point);
+}
+
+void CReportView::OnMButtonUp(UINT flags, CPoint point)
+{
+    m_thread.OnMButtonUp(flags, point);
+}
+
+void CReportView::OnMouseMove(UINT flags, CPoint point)
+{
+    m_thread.OnMouseMove(flags, point);
+}
+
+BOOL CReportView::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    m_gc.OnMouseWheel(flags, delta, point);
+    return TRUE;
+}
+
+void CReportView::OnTimer(UINT_PTR id)
+{
+    m_thread.OnTimer(id);
+}
+
+void CReportView::OnKeyUp(UINT ch, UINT, UINT)
+{
+    m_cmndBar.ActionKeyUp(ch, &m_gc, nullptr);
+}
+
+void CReportView::OnChar(UINT ch, UINT, UINT)
+{
+    m_cmndBar.ActionChar((wchar_t)ch);
 }
 
 BOOL CReportView::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -383,6 +553,7 @@ BOOL CReportView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CReportView::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
+    m_thread.OnKeyDown(ch, repeat, flags);
     switch (ch)
     {
     case VK_PRIOR:
@@ -398,7 +569,6 @@ void CReportView::OnKeyDown(UINT ch, UINT repeat, UINT flags)
         FirstPage();
         break;
     default:
-        CView::OnKeyDown(ch, repeat, flags);
         break;
     }
 }

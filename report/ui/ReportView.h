@@ -6,13 +6,20 @@
 
 #include "report/model/Izvestaj.h"
 #include "report/tables/CrtezTabele.h"
+#include "report/ui/ReportGraphicThread.h"
 #include "coresvc/OCArray.h"
+#include "gfxcontext/CmndBar.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CmndManager.h"
+#include "gfxcontext/GlobalGraphObj.h"
 #include "settings/PodaciSpecifikacije.h"
 #include "ui/CView.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 class CRepZaglavljeRenderThread;
@@ -73,7 +80,7 @@ class CReportView : public CView
 
 public:
     // Takes the time stamp, starts the header render thread and breaks all tables of the report
-    // window's report.
+    // window's report. The sheets are drawn on a grey background by the view's drawing thread.
     CReportView();
     ~CReportView() override;
 
@@ -101,14 +108,28 @@ public:
     void Redraw(int kind);
     int GetFirstShownPage() const { return m_nFirstShownPage; }
 
-    // ---- Zoom and pan (the drawing's own commands; nothing to do while the view paints nothing) ----
-    void ZoomAll() { Redraw(2); }
-    void ZoomWindow() {}
-    void ZoomPrevious() {}
-    void ToggleDynamicZoom() {}
-    void ToggleDynamicPan() {}
-    bool IsIdle() const { return true; }
-    bool CanZoomPrevious() const { return false; }
+    // ---- Zoom and pan ----
+    // The world window before goes on the extents stack.
+    void ZoomAll();
+    // The window zoom, whose two corners the user picks in the view.
+    void ZoomWindow();
+    void ZoomPrevious();
+    void ToggleDynamicZoom();
+    void ToggleDynamicPan();
+    // No command of the command bar runs.
+    bool IsIdle() const;
+    bool CanZoomPrevious() const;
+
+    // ---- Drawing ----
+    CCmndGfxContext& GetGfxContext() { return m_gc; }
+    CCmndBar& GetCmndBar() { return m_cmndBar; }
+    CReportGraphicThread& GetGraphicThread() { return m_thread; }
+    // Held shared by a drawing pass from its start to its end; the main thread holds it
+    // exclusively while it changes the layouts, the report, the settings or the header thread.
+    std::shared_mutex& GetDrawLock() const { return m_drawLock; }
+    std::unique_lock<std::shared_mutex> LockForChange() const { return std::unique_lock(m_drawLock); }
+    // Ends the drawing thread (the window is closing); the view draws nothing more.
+    void StopDrawing() { m_thread.Stop(); }
 
     // ---- Breaking, printing, headers ----
     // Prepares and breaks every table again when the settings' widths or heights, the report's
@@ -150,13 +171,33 @@ public:
 protected:
     void PreSubclassWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnMButtonDown(UINT flags, CPoint point) override;
+    void OnMButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnTimer(UINT_PTR id) override;
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+    void OnKeyUp(UINT ch, UINT repeat, UINT flags) override;
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
     void OnVScroll(UINT code, UINT position, CWnd* scrollBar) override;
 
 private:
     CReportPageOrder Order() const;
 
     CReportPageOrder::Counts m_pageCounts;
+    CCmndBar m_cmndBar{nullptr, 50};
+    CCmndManager m_manager;
+    CGlobalGraphObj m_ggo;
+    CCmndGfxContext m_gc;
+    mutable std::shared_mutex m_drawLock;
+    CReportGraphicThread m_thread;
 };
 
 // The smallest margins a printer prints, in metres on the paper of the width and height, from its
