@@ -6,6 +6,7 @@
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
+#include "report/ui/ZbirnaRekapitulacija.h"
 #include "command/formworks/SelectionConditionPomocneLinije.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -27,9 +28,6 @@ namespace
 {
 AFX_EXTENSION_MODULE gReportDLL = {};
 
-// The summary recapitulation over several drawings; not yet built.
-void ZbRek() {}
-
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
 {
     if (reason == DLL_PROCESS_ATTACH)
@@ -39,14 +37,26 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gReportDLL);
             CFormatHartijeDlg::RegistrujResurse(instance);
             CDlgEksportBVBS::RegistrujResurse(instance);
+            CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
         }
         AfxInitRichEdit();
         g_hReportModule = instance;
+        if (!gpPodaciZbirneRekapitulacije)
+        {
+            gpPodaciZbirneRekapitulacije = new CPodaciZbirneRekapitulacije;
+            gpPodaciZbirneRekapitulacije->Procitaj();
+        }
     }
     else if (reason == DLL_PROCESS_DETACH)
     {
         // A report window still open goes before the code it runs.
         if (CReportFrm* okvir = GetReportFrame(); okvir && okvir->m_hWnd) okvir->DestroyWindow();
+        if (gpPodaciZbirneRekapitulacije)
+        {
+            gpPodaciZbirneRekapitulacije->Upisi();
+            delete gpPodaciZbirneRekapitulacije;
+            gpPodaciZbirneRekapitulacije = nullptr;
+        }
         if (gReportDLL.bInitialized)
         {
             AfxTermExtensionModule(gReportDLL);

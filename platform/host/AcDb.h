@@ -21,6 +21,8 @@ enum ErrorStatus
     eWasErased = 84,
     eOnLockedLayer = 87,
     eFileNotFound = 80,
+    // The file is open in the host, which does not let it be read beside.
+    eFileSharingViolation = 98,
     eNullObjectId = 5,
     // The host refuses a registration (a point monitor).
     eRefused = 23,

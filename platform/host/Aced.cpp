@@ -1,6 +1,10 @@
 #include "host/Aced.h"
+#include "host/DrawingFileName.h"
+#include "host/HostAppServices.h"
+#include "os/CodePage.h"
 
 #include <cwchar>
+#include <filesystem>
 #include <cwctype>
 #include <map>
 #include <set>
@@ -48,6 +52,23 @@ int acedGetVar(const wchar_t* name, resbuf* result)
         result->rbnext = nullptr;
         result->restype = RTSHORT;
         result->resval.rint = Upper(name) == L"PICKBOX" ? 3 : 10;
+        return RTNORM;
+    }
+    // The working drawing's folder (with its closing slash) and file name.
+    if (it == Variables().end() && (Upper(name) == L"DWGPREFIX" || Upper(name) == L"DWGNAME"))
+    {
+        std::wstring file = DrawingFileName(acdbHostApplicationServices()->workingDatabase());
+        std::error_code error;
+        if (file.empty()) file = L"Drawing1.dwg";
+        const std::filesystem::path puna = std::filesystem::absolute(os::WideToUtf8(file), error);
+        if (!error) file = os::Utf8ToWide(puna.lexically_normal().string());
+        const size_t slash = file.find_last_of(L"/\\");
+        const std::wstring text =
+            Upper(name) == L"DWGNAME" ? file.substr(slash + 1) : file.substr(0, slash + 1);
+        result->rbnext = nullptr;
+        result->restype = RTSTR;
+        result->resval.rstring = new wchar_t[text.size() + 1];
+        wcscpy(result->resval.rstring, text.c_str());
         return RTNORM;
     }
     if (it == Variables().end()) return RTERROR;

@@ -1,4 +1,5 @@
 #include "host/DbDatabase.h"
+#include "host/DocManager.h"
 #include "host/DrawingFileName.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
@@ -380,6 +381,15 @@ void AcDbDatabase::swapContent(AcDbDatabase& other)
 Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, std::wstring* why) const
 {
     return DxfDrawingWriter(*this).write(fileName, why);
+}
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : AcDbDatabase(buildDefaultDrawing) {}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName, int, bool, const wchar_t*)
+{
+    if (!fileName) return Acad::eFileNotFound;
+    if (acDocManager->documentOfFile(fileName)) return Acad::eFileSharingViolation;
+    return dxfIn(fileName);
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* fileName, std::wstring* why)

@@ -34,6 +34,8 @@ public:
     // text style "STANDARD", the blocks "*Model_Space" and "*Paper_Space", the named-object
     // dictionary with "ACAD_GROUP", and the tables' standard records; CLAYER is "0".
     explicit AcDbDatabase(bool buildDefaultDrawing = true);
+    // noDocument: a drawing read beside the open documents, which no document shows.
+    AcDbDatabase(bool buildDefaultDrawing, bool noDocument);
     AcDbDatabase(const AcDbDatabase&) = delete;
     AcDbDatabase& operator=(const AcDbDatabase&) = delete;
     // Tells the reactors goodbye, then deletes every object of the drawing.
@@ -134,6 +136,11 @@ public:
     // "line <n>: <reason>". Records kept as proxies and pointers to missing handles are
     // reported on the command line.
     Acad::ErrorStatus dxfIn(const wchar_t* fileName, std::wstring* why = nullptr);
+    // Reads a drawing file as dxfIn does, whatever the sharing mode, code-page conversion and
+    // password; eFileSharingViolation, nothing read, for the file of an open document (the host
+    // holds it).
+    Acad::ErrorStatus readDwgFile(const wchar_t* fileName, int shmode = 32, bool allowCPConversion = false,
+                                  const wchar_t* password = L"");
 
 private:
     friend class DxfDrawingReader;

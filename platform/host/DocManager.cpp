@@ -1,9 +1,13 @@
 #include "host/DocManager.h"
 #include "host/DbDatabase.h"
+#include "host/DrawingFileName.h"
+#include "os/CodePage.h"
 #include "host/HostAppServices.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <filesystem>
 
 Acad::ErrorStatus AcApDocManagerReactor::veto()
 {
@@ -138,7 +142,62 @@ AcApDocument* curDoc()
 
 AcDbDatabase* AcApDocument::database() const
 {
-    return acdbHostApplicationServices()->workingDatabase();
+    return m_database ? m_database : acdbHostApplicationServices()->workingDatabase();
+}
+
+const wchar_t* AcApDocument::fileName() const
+{
+    return DrawingFileName(database());
+}
+
+bool AcApDocumentIterator::done() const
+{
+    return m_next >= (size_t)m_manager->documentCount();
+}
+
+AcApDocument* AcApDocumentIterator::document() const
+{
+    if (done()) return nullptr;
+    return m_next == 0 ? &m_manager->m_document : m_manager->m_beside[m_next - 1].get();
+}
+
+int AcApDocManager::documentCount() const
+{
+    return m_noDocument ? 0 : 1 + (int)m_beside.size();
+}
+
+AcApDocument* AcApDocManager::documentOfFile(const wchar_t* path)
+{
+    // Relative paths within the current folder.
+    auto isti = [](std::wstring a, std::wstring b)
+    {
+        if (a.empty() || b.empty()) return false;
+        for (std::wstring* s : {&a, &b})
+        {
+            std::replace(s->begin(), s->end(), L'\\', L'/');
+            std::error_code error;
+            const std::filesystem::path puna = std::filesystem::absolute(os::WideToUtf8(*s), error);
+            if (!error) *s = os::Utf8ToWide(puna.lexically_normal().string());
+            for (wchar_t& c : *s)
+                c = (wchar_t)std::towupper(c);
+        }
+        return a == b;
+    };
+    std::unique_ptr<AcApDocumentIterator> it(newAcApDocumentIterator());
+    for (; !it->done(); it->step())
+        if (isti(path ? path : L"", it->document()->fileName())) return it->document();
+    return nullptr;
+}
+
+void AcApDocManager::setDocumentsBeside(const std::vector<AcDbDatabase*>& drawings)
+{
+    m_beside.clear();
+    for (AcDbDatabase* db : drawings)
+    {
+        if (!db) continue;
+        m_beside.push_back(std::make_unique<AcApDocument>());
+        m_beside.back()->m_database = db;
+    }
 }
 
 AcAxDocLock::AcAxDocLock(const AcDbObjectId& objectId, AcAp::DocLockMode mode)

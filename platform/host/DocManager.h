@@ -5,6 +5,7 @@
 #include "host/AcDb.h"
 #include "host/InputPointManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,15 @@ class AcApDocument
 public:
     AcAp::DocLockMode myLockMode() const { return m_lockMode; }
     AcEdInputPointManager* inputPointManager() { return &m_inputPoints; }
-    // The document's drawing: the working database.
+    // The document's drawing: the working database for the current document.
     AcDbDatabase* database() const;
+    // The file its drawing was read from; empty for a new drawing.
+    const wchar_t* fileName() const;
 
 private:
     friend class AcApDocManager;
+    // Null: the working database.
+    AcDbDatabase* m_database = nullptr;
     AcAp::DocLockMode m_lockMode = AcAp::kNotLocked;
     AcEdInputPointManager m_inputPoints;
 };
@@ -58,10 +63,36 @@ protected:
     Acad::ErrorStatus veto();
 };
 
+class AcApDocManager;
+
+// The open documents, the current one first.
+class AcApDocumentIterator
+{
+public:
+    bool done() const;
+    void step() { ++m_next; }
+    AcApDocument* document() const;
+
+private:
+    friend class AcApDocManager;
+    explicit AcApDocumentIterator(AcApDocManager* manager) : m_manager(manager) {}
+    AcApDocManager* m_manager;
+    size_t m_next = 0;
+};
+
 class AcApDocManager
 {
 public:
     AcApDocument* curDocument();
+    // The open documents: the current one and those open beside it.
+    int documentCount() const;
+    // Owned by the caller.
+    AcApDocumentIterator* newAcApDocumentIterator() { return new AcApDocumentIterator(this); }
+    // The open document whose file is that path (letter case and the kind of slash ignored), or
+    // null.
+    AcApDocument* documentOfFile(const wchar_t* path);
+    // The host side: the drawings open beside the current one, each shown by its own document.
+    void setDocumentsBeside(const std::vector<AcDbDatabase*>& drawings);
     AcApDocument* mdiActiveDocument();
     void addReactor(AcApDocManagerReactor* reactor);
     void removeReactor(AcApDocManagerReactor* reactor);
@@ -98,7 +129,9 @@ public:
 
 private:
     friend class AcApDocManagerReactor;
+    friend class AcApDocumentIterator;
     AcApDocument m_document;
+    std::vector<std::unique_ptr<AcApDocument>> m_beside;
     std::vector<AcApDocManagerReactor*> m_reactors;
     std::vector<std::wstring> m_sent;
     bool m_vetoed = false;

@@ -490,6 +490,19 @@ void AnswerFileDialog(CDialog& dialog)
     InputLine line = *front;
     input.Pop();
     int filter = 0;
+    // Several names in quotes: the user types each in quotes into the name field.
+    size_t names = 1;
+    while (1 + names < words.size() && quoted[1] && quoted[1 + names])
+        ++names;
+    if (names > 1)
+    {
+        std::wstring typed;
+        for (size_t i = 1; i <= names; ++i)
+            typed += (i > 1 ? L" \"" : L"\"") + words[i] + L"\"";
+        words.erase(words.begin() + 2, words.begin() + 1 + (long)names);
+        quoted.erase(quoted.begin() + 2, quoted.begin() + 1 + (long)names);
+        words[1] = typed;
+    }
     if (words.size() == 2 && !quoted[1] && Lower(words[1]) == L"cancel")
         ui::CancelAsByEscape(dialog);
     else if (words.size() < 2 || words.size() > 3 || words[1].empty() ||

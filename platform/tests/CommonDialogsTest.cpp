@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -230,6 +232,57 @@ TEST_F(FileDialogTest, UnusablePathsAreRefused)
     driver.ExpectFile(L"a.txt", 3);
     EXPECT_EQ(IDCANCEL, noFilters.DoModal());
     expectedFailures = {"the file dialog has no filter 3"};
+}
+
+TEST_F(FileDialogTest, SeveralNamesOfOneFolderFillTheBufferWithTheFolderAndTheNames)
+{
+    const std::wstring folder = os::Utf8ToWide(Path("radni"));
+    std::filesystem::create_directories(Path("radni"));
+    for (const char* ime : {"radni/a.dxf", "radni/b.dxf", "c.dxf"})
+        WriteFile(Path(ime), "x");
+    // The buffer's parts: the text up to each 0, until two follow each other.
+    auto delovi = [](const wchar_t* bafer)
+    {
+        std::wstring s;
+        for (const wchar_t* p = bafer; *p; p += wcslen(p) + 1)
+            s += std::wstring(p) + L"|";
+        return s;
+    };
+    struct
+    {
+        std::wstring otkucano;
+        int rezultat;
+        std::wstring bafer;
+    } const slucajevi[] = {
+        {L"\"a\" \"b\"", IDOK, folder + L"|a.dxf|b.dxf|"}, // within the initial folder, with the extension
+        {L"\"" + folder + L"/b.dxf\" \"a.dxf\"", IDOK, folder + L"|b.dxf|a.dxf|"},
+        {L"\"a\"", IDOK, folder + L"/a.dxf|"}, // one name: its whole path
+        {L"a", IDOK, folder + L"/a.dxf|"},
+        {L"\"a\" \"" + os::Utf8ToWide(Path("c.dxf")) + L"\"", IDCANCEL, L""}, // two folders: stays open
+        {L"\"a\" \"nema\"", IDCANCEL, L""},                                   // a missing file: stays open
+        {L"\"a\" \"b", IDCANCEL, L""},                                        // an unclosed quote
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.otkucano);
+        std::vector<wchar_t> bafer(200, L'\0');
+        CFileDialog dialog(TRUE, L"dxf", nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, L"DXF|*.dxf||");
+        dialog.m_ofn.lpstrInitialDir = folder.c_str();
+        dialog.m_ofn.lpstrFile = bafer.data();
+        dialog.m_ofn.nMaxFile = (DWORD)bafer.size();
+        driver.ExpectFile(c.otkucano);
+        EXPECT_EQ(c.rezultat, dialog.DoModal());
+        EXPECT_EQ(c.bafer, delovi(bafer.data()));
+    }
+    // A list longer than the buffer cancels.
+    wchar_t malo[12] = {};
+    CFileDialog dialog(TRUE, L"dxf", nullptr, OFN_ALLOWMULTISELECT);
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    dialog.m_ofn.lpstrFile = malo;
+    dialog.m_ofn.nMaxFile = 12;
+    driver.ExpectFile(L"\"a\" \"b\"");
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_STREQ(L"", malo);
 }
 
 using ColorDialogTest = Fixture;

@@ -148,10 +148,8 @@ BOOL CFileDialog::OnInitDialog()
     return TRUE;
 }
 
-void CFileDialog::OnOK()
+bool CFileDialog::TakePath(std::wstring& path) const
 {
-    std::wstring path = Text(::GetDlgItem(m_hWnd, ui::kFileNameEdit));
-    if (path.empty() || path.find_first_not_of(L' ') == std::wstring::npos) return;
     if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir && !IsAbsolute(path))
         path = std::wstring(m_ofn.lpstrInitialDir) + L"/" + path;
     size_t name = LastPart(path);
@@ -160,10 +158,62 @@ void CFileDialog::OnOK()
     std::error_code error;
     // Through UTF-8: a name that is no valid text names no file.
     const std::filesystem::path file(os::WideToUtf8(path));
-    if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::is_regular_file(file, error)) return;
+    if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::is_regular_file(file, error)) return false;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) && file.has_parent_path() &&
         !std::filesystem::is_directory(file.parent_path(), error))
+        return false;
+    return true;
+}
+
+void CFileDialog::OnOK()
+{
+    std::wstring path = Text(::GetDlgItem(m_hWnd, ui::kFileNameEdit));
+    if (path.empty() || path.find_first_not_of(L' ') == std::wstring::npos) return;
+    std::vector<std::wstring> names;
+    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && path.find(L'"') != std::wstring::npos)
+    {
+        for (size_t at = path.find(L'"'); at != std::wstring::npos; at = path.find(L'"', at))
+        {
+            const size_t end = path.find(L'"', at + 1);
+            if (end == std::wstring::npos) return;
+            if (end > at + 1) names.push_back(path.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        if (names.empty()) return;
+        if (names.size() == 1) path = names[0];
+    }
+    if (names.size() > 1)
+    {
+        std::wstring folder, list;
+        for (std::wstring& one : names)
+        {
+            if (!TakePath(one)) return;
+            // The folder of the list is a whole path.
+            std::error_code error;
+            if (!IsAbsolute(one))
+                one = os::Utf8ToWide(std::filesystem::absolute(os::WideToUtf8(one), error).string());
+            const size_t part = LastPart(one);
+            const std::wstring its = one.substr(0, part > 1 ? part - 1 : part);
+            if (&one != &names[0] && its != folder) return;
+            folder = its;
+            list += one.substr(part) + L'\0';
+        }
+        list = folder + L'\0' + list + L'\0';
+        if (!m_ofn.lpstrFile || list.size() > m_ofn.nMaxFile)
+        {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        std::copy(list.begin(), list.end(), m_ofn.lpstrFile);
+        m_ofn.nFileOffset = (WORD)(folder.size() + 1);
+        m_ofn.nFileExtension = 0;
+        int filter = (int)::SendDlgItemMessageW(m_hWnd, ui::kFilterCombo, CB_GETCURSEL, 0, 0);
+        if (filter >= 0) m_ofn.nFilterIndex = (DWORD)filter + 1;
+        EndDialog(IDOK);
         return;
+    }
+    if (!TakePath(path)) return;
+    const size_t name = LastPart(path);
     if (!m_ofn.lpstrFile || path.size() >= m_ofn.nMaxFile)
     {
         EndDialog(IDCANCEL);
@@ -171,6 +221,9 @@ void CFileDialog::OnOK()
     }
     std::copy(path.begin(), path.end(), m_ofn.lpstrFile);
     m_ofn.lpstrFile[path.size()] = 0;
+    // A single name of a list ends with another 0.
+    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && path.size() + 1 < m_ofn.nMaxFile)
+        m_ofn.lpstrFile[path.size() + 1] = 0;
     m_ofn.nFileOffset = (WORD)name;
     size_t dot = path.rfind(L'.');
     m_ofn.nFileExtension = (WORD)(dot == std::wstring::npos || dot < name ? path.size() : dot + 1);

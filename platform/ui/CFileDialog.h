@@ -15,6 +15,7 @@
 #define OFN_ENABLEHOOK 0x00000020u
 #define OFN_ENABLETEMPLATE 0x00000040u
 #define OFN_NOVALIDATE 0x00000100u
+#define OFN_ALLOWMULTISELECT 0x00000200u
 #define OFN_PATHMUSTEXIST 0x00000800u
 #define OFN_FILEMUSTEXIST 0x00001000u
 #define OFN_EXPLORER 0x00080000u
@@ -68,13 +69,18 @@ public:
     // Takes the file name: with the default extension when it has none, within the initial
     // folder when it is relative. The dialog stays open for an empty name, a missing file or
     // folder that the flags require; a path longer than the buffer ends the dialog with Cancel
-    // and leaves the buffer as it was.
+    // and leaves the buffer as it was. With OFN_ALLOWMULTISELECT several names in double quotes
+    // ("a.dxf" "b.dxf") of one folder fill the buffer with the folder, then each name, each
+    // ending with 0 and the list with another 0; names of different folders keep the dialog open.
     void OnOK() override;
 
     OPENFILENAMEW m_ofn;
     BOOL m_bOpenFileDialog;
 
 private:
+    // The path within the initial folder, with the default extension; false when the flags
+    // want a file or folder that is not there.
+    bool TakePath(std::wstring& path) const;
     std::wstring m_filter;
     std::wstring m_defExt;
     wchar_t m_szFileName[MAX_PATH];

@@ -1,4 +1,5 @@
 #include "report/model/CitacDokumenta.h"
+#include "report/model/CitacViseDokumenata.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/PodaciIspisaTablice.h"
@@ -119,7 +120,6 @@ CString CCitacDokumenta::GetPositionMarkText(const CDokument*, const APozicijaSi
 
 AIzvorPodatakaIzvestaja* NapraviIzvorPodatakaIzvestaja(const OCArray<AcDbDatabase*>& baze)
 {
-    // The reader over several drawings is not here yet: it reads no schedules and no cutting plans.
-    if (baze.GetSize()) return new AIzvorPodatakaIzvestaja;
+    if (baze.GetSize()) return new CCitacViseDokumenata(baze);
     return new CCitacDokumenta(nullptr);
 }

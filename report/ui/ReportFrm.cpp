@@ -1,5 +1,6 @@
 #include "report/ui/ReportFrm.h"
 #include "report/ui/RtfHeaderPicture.h"
+#include "report/ui/ZbirnaRekapitulacija.h"
 #include "report/model/CitacDokumenta.h"
 #include "report/model/ObnovaIzvestaja.h"
 #include "report/Rtf/RTFHeader.h"
@@ -54,9 +55,8 @@ constexpr int kVisinaStatusa = 22;
 
 void OslobodiSporedneCrteze(OCArray<AcDbDatabase*>& crtezi)
 {
-    AcDbDatabase* radni = acdbHostApplicationServices()->workingDatabase();
     for (int i = 0; i < crtezi.GetSize(); ++i)
-        if (crtezi[i] && crtezi[i] != radni) delete crtezi[i];
+        OslobodiCrtez(crtezi[i]);
     crtezi.RemoveAll();
 }
 

@@ -323,6 +323,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     }
     // The report printed by the window's print command.
     expectedFiles.push_back("demo-report.pdf");
+    // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.
+    for (const char* file : {"demo-summary-copy.dxf", "demo-summary-dialog.png", "demo-summary.pdf"})
+        expectedFiles.push_back(file);
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
         expectedFiles.push_back(file);

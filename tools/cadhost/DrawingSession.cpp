@@ -80,6 +80,7 @@ void CDrawingSession::End()
         acdbHostApplicationServices()->setWorkingDatabase(m_beside.get());
         acDocManager->notifyToBeDestroyed();
         acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, &m_besideDrawing);
+        acDocManager->setDocumentsBeside({});
         m_beside.reset();
         acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     }
@@ -174,6 +175,7 @@ void CDrawingSession::OpenBeside(const std::wstring& file)
     m_db = std::move(db);
     std::swap(m_drawing, m_besideDrawing);
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    acDocManager->setDocumentsBeside({m_beside.get()});
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, Packet());
     acDocManager->notifyActivated();
     acutPrintf(L"Drawing opened beside: %s\n", file.c_str());
@@ -190,6 +192,7 @@ void CDrawingSession::Switch()
     std::swap(m_db, m_beside);
     std::swap(m_drawing, m_besideDrawing);
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    acDocManager->setDocumentsBeside({m_beside.get()});
     acDocManager->notifyActivated();
     acutPrintf(L"Drawing activated: %d\n", m_drawing);
 }
