@@ -23,6 +23,7 @@ class CStatusBar : public CControlBar
 public:
     CStatusBar() = default;
 
+    using CWnd::Create;
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT id = AFX_IDW_STATUS_BAR);
     // One pane per id, each of width 0 and no text.

@@ -409,6 +409,7 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
             t->items.clear();
             t->roots.clear();
             t->caret = nullptr;
+            t->top = 0;
             return TRUE;
         }
         Item* found = Find(*t, item);

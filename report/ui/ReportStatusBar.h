@@ -11,6 +11,7 @@ class CReportStatusBar : public CStatusBar
 public:
     CReportStatusBar() = default;
 
+    using CWnd::Create;
     // Docked at the bottom of the frame, with its three panes.
     BOOL Create(CWnd* parent);
     void SetText(const CString& text) { SetPaneText(0, text); }
