@@ -19,7 +19,7 @@ BOOL CReportStatusBar::Create(CWnd* parent)
     SetPaneInfo(1, kIndicators[1], SBPS_NORMAL, kPagesWidth);
     SetPaneText(1, L"");
     SetPaneInfo(2, kIndicators[2], SBPS_NORMAL, kNoticeWidth);
-    SetPaneText(2, L"(c) StavriX");
+    SetPaneText(2, L"(c) Torvanex");
     return TRUE;
 }
 
