@@ -730,3 +730,15 @@ bool CKota::KotirajSerijuUOsnovi(const CId& idSerije)
     mgr.closeent(serija);
     return napravljena;
 }
+
+void CIspravnostTabele::DodajIzKomandeEksportNaCrtez(CBaseManager& manager, const AcGePoint3d& point,
+                                                     const AcGeVector2d& size, int bar, const CId& chapter)
+{
+    auto* zapis = new CIspravnostTabele;
+    zapis->m_tacka = point;
+    zapis->m_velicina = size;
+    zapis->m_bSipke = bar ? 1 : 0;
+    zapis->m_idPoglavlja = chapter;
+    CId id;
+    if (!manager.addent(id, zapis)) delete zapis;
+}

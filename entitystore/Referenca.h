@@ -13,6 +13,7 @@
 #include "settings/OznaceniTekst.h"
 #include "entitystoretypes/TipInstance.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector2d.h"
 #include "host/ge/AcGeVector3d.h"
 
 class ASerija;
@@ -195,12 +196,28 @@ class ENTITYSTORE_API CIspravnostTabele : public AReferenca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CIspravnostTabele)
     static constexpr wchar_t kPodklasa[] = L"CIspravnostTabele";
-    static constexpr unsigned short kVerzija = 1;
+    // 2 adds the placed page: its top-left corner, size, bar flag and shown chapter.
+    static constexpr unsigned short kVerzija = 2;
 
     CIspravnostTabele() = default;
     int TipEntiteta() const override { return 15; }
 
-    template <class O, class Op> static void Polja(O&, Op&, int) {}
+    // One record of a report table page placed into the drawing at the point, of the size,
+    // 1 for a bar table, 0 for a mesh table, with the source id of the chapter it shows.
+    static void DodajIzKomandeEksportNaCrtez(CBaseManager& manager, const AcGePoint3d& point,
+                                             const AcGeVector2d& size, int bar, const CId& chapter);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
+    {
+        if (verzija < 2) return;
+        op(o.m_tacka.x) && op(o.m_tacka.y) && op(o.m_tacka.z) && op(o.m_velicina.x) && op(o.m_velicina.y) &&
+            op(o.m_bSipke) && op.Uslov(o.m_bSipke == 0 || o.m_bSipke == 1) && op(o.m_idPoglavlja);
+    }
+
+    AcGePoint3d m_tacka;
+    AcGeVector2d m_velicina;
+    int m_bSipke = 0;
+    CId m_idPoglavlja;
 
 protected:
     ZAPIS_NIVOA(CIspravnostTabele, AReferenca)

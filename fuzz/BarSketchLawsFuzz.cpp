@@ -4,20 +4,24 @@
 // Every law has a letter below the number of varying laws or none, the letters are dense in
 // order of first appearance, and every text line is built without reading past an entry list.
 // The bytes after them give a bar (a polyline of lines and arcs, maybe in space, a circle or a
-// spiral), which is loaded, with hooks when asked, and laid out on a memory device context and with
-// a text style: its height and width are finite and not negative, and the context's font is its
-// own again.
+// spiral), which is loaded, with hooks when asked, laid out on a memory device context and with
+// a text style, and drawn into a rectangle of the context: its height and width are finite and not
+// negative, and the context's font is its own again after the layout and the drawing. The bytes
+// left are a text line whose group marker is read within the line.
 #include "fuzz/Fuzz.h"
 #include "report/SpecGeom/KarikiranaSipka.h"
+#include "report/SpecGeom/SketchText.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
 #include "host/AcGiTextStyle.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -99,7 +103,12 @@ CGeometrijaSipke Sipka(SCitac& c)
     default:
     {
         const CTacka pocetak = tacka(false), kraj = tacka(false);
-        const double r = c.Broj() / 4.0, korak = c.Broj() / 4.0;
+        const double r = c.Broj() / 4.0;
+        // The sketch moves its segments' labels against each other in passes (cubic in their
+        // count): a spiral is kept to 40 segments, more than a sketch cell shows apart.
+        const double zadat = c.Broj() / 4.0;
+        const double korak =
+            zadat > 0 ? std::max(zadat, CTacka::OdstojanjeTacaka(pocetak, kraj) / 20) : zadat;
         g.SetSpirala(pocetak, kraj, r, korak, CVektor::zVektor);
         break;
     }
@@ -218,6 +227,14 @@ void WriteSeeds()
     osteceni.Bajt(0), Tacka(osteceni, 100, 0);
     osteceni.Bajt(0xff);
     fuzz::WriteSeed("damaged-law", osteceni.bajtovi);
+
+    // The hooked L drawn into a rectangle, then a line that ends in its group marker.
+    SPisac marker = kuke;
+    for (int b : {100, 60, 1})
+        marker.Bajt(b);
+    for (int b : {0, 3, 0})
+        marker.Bajt(b);
+    fuzz::WriteSeed("marker-at-end", marker.bajtovi);
 }
 } // namespace
 
@@ -302,5 +319,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     stil.setTextSize(nacin % 7);
     kopija.Layout(nullptr, 10 + nacin, 1, &stil, nacin % 6, nacin % 4, 0, 0, 1, sipka & 128, sipka & 16);
     ProveriMere(kopija);
+
+    fuzz::gCase = "bar drawing";
+    const int sirina = c.Bajt() * 3 - 10;
+    b.DrawInRect(&m.dc, CRect(5, 5, 5 + sirina, 5 + c.Bajt()), RGB(0, 0, 255), RGB(255, 0, 0), 0,
+                 c.Bajt() % 4, 1);
+    fuzz::Check(pre == (m.dc.GetCurrentFont() ? (HFONT)*m.dc.GetCurrentFont() : nullptr),
+                "the context's own font selected again after drawing");
+
+    fuzz::gCase = "group marker";
+    // Exactly as long as the line, without a terminator.
+    static const wchar_t kZnaci[] = L"$#!29a .";
+    std::vector<wchar_t> linija;
+    while (c.pos < c.size && linija.size() < 300)
+        linija.push_back(kZnaci[c.Bajt() % 8]);
+    CString broj;
+    const int n = (int)linija.size();
+    const int ostatak = SplitGroupMarker(linija.data(), n, broj);
+    fuzz::Check(ostatak >= 0 && ostatak <= n, "the text after the number inside the line");
+    fuzz::Check((ostatak > 0) == (n > 0 && linija[0] == L'$'), "a number only after the marker");
+    fuzz::Check(broj.GetLength() < std::max(n, 1), "a number shorter than the line");
     return 0;
 }

@@ -405,7 +405,12 @@ CUzorci::CUzorci()
     izvoriste->SetUpravanTekst(1);
     izvoriste->SetParamRupe(0.2, 0.6);
     izvoriste->SetNormala(CVektor(0, 0, -1));
-    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele, izvoriste})
+    auto* provera = new CIspravnostTabele;
+    provera->m_tacka = AcGePoint3d(100, -200, 5);
+    provera->m_velicina = AcGeVector2d(9000, 4500.5);
+    provera->m_bSipke = 1;
+    provera->m_idPoglavlja = idOplate;
+    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, provera, izvoriste})
         dodaj(e);
     auto* odrediste = new CSimbolPresekaOdrediste;
     odrediste->SetLabela(L"A");

@@ -247,6 +247,33 @@ TEST_F(FiksturaZapisaTest, OlderSectionSymbolsStillRead)
         }
     EXPECT_EQ(2, procitano);
 }
+
+// A table check of version 1, which held no fields, still reads: no placed page, a mesh table
+// of no chapter; saved again it reads in today's layout.
+TEST_F(FiksturaZapisaTest, OlderTableChecksStillRead)
+{
+    CUzorci uzorci;
+    int procitano = 0;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "reference-2.dwg")
+        {
+            CIspravnostTabele stara;
+            ASSERT_TRUE(CitajDwg(&stara, *z.db, Seme("reference-2-v1.dwg").substr(2)));
+            EXPECT_TRUE(AcGePoint3d().isEqualTo(stara.m_tacka));
+            EXPECT_EQ(0, stara.m_velicina.x);
+            EXPECT_EQ(0, stara.m_bSipke);
+            EXPECT_TRUE(stara.m_idPoglavlja.IsNull());
+            CIspravnostTabele ponovo;
+            ASSERT_TRUE(CitajDwg(&ponovo, *z.db, Dwg(&stara, *z.db)));
+            EXPECT_EQ(0, ponovo.m_bSipke);
+            CIspravnostTabele nova;
+            ASSERT_TRUE(CitajDwg(&nova, *z.db, z.bajtovi));
+            EXPECT_EQ(1, nova.m_bSipke);
+            EXPECT_EQ(4500.5, nova.m_velicina.y);
+            ++procitano;
+        }
+    EXPECT_EQ(1, procitano);
+}
 } // namespace
 
 // A document of version 1 still reads: its fields are taken, the switches of the mesh cutting

@@ -210,6 +210,45 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
     }
 }
 
+// A table page placed by the export keeps its corner, size, kind and chapter through saving
+// and opening; any non-zero bar flag is a bar table.
+TEST_F(ReferencaCrtezTest, ATableCheckKeepsThePlacedPage)
+{
+    const CId oplata = Oplata();
+    {
+        CBaseManager mgr(&m_db);
+        CIspravnostTabele::DodajIzKomandeEksportNaCrtez(mgr, AcGePoint3d(100, -200, 5),
+                                                        AcGeVector2d(9000, 4500.5), 7, oplata);
+        CIspravnostTabele::DodajIzKomandeEksportNaCrtez(mgr, AcGePoint3d(), AcGeVector2d(), 0, CId());
+    }
+    AcDbDatabase db(false);
+    SnimiIOtvori(db);
+    CBaseManager mgr(&db);
+    std::vector<CIspravnostTabele> provere;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        ASSERT_TRUE(e);
+        if (auto* p = dynamic_cast<CIspravnostTabele*>(e))
+        {
+            provere.emplace_back();
+            provere.back().m_tacka = p->m_tacka;
+            provere.back().m_velicina = p->m_velicina;
+            provere.back().m_bSipke = p->m_bSipke;
+            provere.back().m_idPoglavlja = p->m_idPoglavlja;
+        }
+        mgr.closeent(e);
+    }
+    ASSERT_EQ(2u, provere.size());
+    EXPECT_TRUE(AcGePoint3d(100, -200, 5).isEqualTo(provere[0].m_tacka));
+    EXPECT_EQ(9000, provere[0].m_velicina.x);
+    EXPECT_EQ(4500.5, provere[0].m_velicina.y);
+    EXPECT_EQ(1, provere[0].m_bSipke);
+    EXPECT_FALSE(provere[0].m_idPoglavlja.IsNull());
+    EXPECT_EQ(0, provere[1].m_bSipke);
+    EXPECT_TRUE(provere[1].m_idPoglavlja.IsNull());
+}
+
 // The link holds while every labelled entity opens: none, one, both; an id that names no entity
 // breaks it, as does a missing manager.
 TEST_F(ReferencaCrtezTest, TheLinkHoldsWhileEveryLabelledEntityOpens)

@@ -7,7 +7,9 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "host/ge/AcGeMatrix3d.h"
 
+#include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace
@@ -84,6 +86,8 @@ AcGeMatrix3d CGeometrijaSipke::MakeMostHorizontalPolyline(CToler const& tol) con
     const double minVisina = tol.GetTackaToler() * tol.GetTackaToler();
     const CVektor ciljevi[2] = {CVektor(1, 0, 0), CVektor(0, 1, 0)};
     double najbolji = 0.0;
+    // Each direction is tried once: a spiral's many segments have only a few.
+    std::set<std::array<long long, 3>> probani;
     for (int i = 0; i < n; i++)
     {
         CVektor v;
@@ -91,6 +95,8 @@ AcGeMatrix3d CGeometrijaSipke::MakeMostHorizontalPolyline(CToler const& tol) con
             v = (duz.GetTeme2() - duz.GetTeme1()).Normal(tol);
         else if (!bezLukova)
             v = (luk.GetTeme1() - luk.GetTeme2()).Normal(tol);
+        const auto kljuc = [](double x) { return std::llround(x * 1e9); };
+        if (!probani.insert({kljuc(v.GetX()), kljuc(v.GetY()), kljuc(v.GetZ())}).second) continue;
         for (CVektor const& d : ciljevi)
         {
             const double w = CVektor::SkalarniProizvod(v, d);

@@ -287,7 +287,7 @@ void CDeviceContext::StrokeWide(const std::function<void(cairo_t*)>& path, RECT 
         cairo_t* cr = Cairo();
         path(cr);
         SetCairoPen(cr, pen);
-        cairo_stroke(cr);
+        CRasteriser::Stroke(cr);
         return;
     }
     CCoverageMask mask;
@@ -296,7 +296,7 @@ void CDeviceContext::StrokeWide(const std::function<void(cairo_t*)>& path, RECT 
                        {
                            path(cr);
                            SetCairoPen(cr, pen);
-                           cairo_stroke(cr);
+                           CRasteriser::Stroke(cr);
                        });
     CCompositor::Fill(*m_surface, mask, PenPaint(pen.colour), m_rop2, Clip());
     if (covered) *covered = std::move(mask);

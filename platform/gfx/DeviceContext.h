@@ -42,6 +42,7 @@ struct SPlayback
 // The capabilities of a device that is not the screen (a printer).
 struct SDeviceCaps
 {
+    // Dots per inch across; logPixelsY, when not 0, down the page (a raster unequal in x and y).
     int logPixels;
     int width;
     int height;
@@ -52,6 +53,7 @@ struct SDeviceCaps
     // The whole page; 0: the printable area is the page.
     int physicalWidth = 0;
     int physicalHeight = 0;
+    int logPixelsY = 0;
 };
 
 class CDeviceContext

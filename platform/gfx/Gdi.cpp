@@ -385,6 +385,19 @@ void gfx::SetScreenLogPixels(int dpi)
     gDpi = std::max(1, dpi);
 }
 
+bool gfx::SetDeviceLogPixels(HDC dc, int dpiX, int dpiY)
+{
+    if (dpiX < 1 || dpiY < 1) return false;
+    return WithDc(dc, false,
+                  [&](CDeviceContext& d)
+                  {
+                      if (!d.m_caps) d.m_caps = gfx::SDeviceCaps{gDpi, 1920, 1080, DT_RASDISPLAY, 0, 0};
+                      d.m_caps->logPixels = dpiX;
+                      d.m_caps->logPixelsY = dpiY;
+                      return true;
+                  });
+}
+
 int GetDeviceCaps(HDC dc, int index)
 {
     HDC reference = nullptr;
@@ -399,8 +412,9 @@ int GetDeviceCaps(HDC dc, int index)
                    switch (index)
                    {
                    case LOGPIXELSX:
-                   case LOGPIXELSY:
                        return device.logPixels;
+                   case LOGPIXELSY:
+                       return device.logPixelsY ? device.logPixelsY : device.logPixels;
                    case BITSPIXEL:
                        // The device's depth, whatever bitmap a memory DC holds.
                        return 32;

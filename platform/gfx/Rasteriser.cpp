@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace gfx
 {
@@ -258,6 +259,124 @@ void CRasteriser::EllipseOutline(CCoverageMask& mask, const RECT& box, const REC
                               add(y, x0, inner0), add(y, inner1, x1);
                       });
     if (partial) mask.Normalize();
+}
+
+namespace
+{
+struct SRun
+{
+    double offset = 0;
+    std::vector<std::pair<double, double>> points;
+    bool closed = false;
+};
+
+// The part [t0, t1] of the segment a-b inside the box, by Liang-Barsky; false when none.
+bool ClipSegment(double ax, double ay, double bx, double by, const double box[4], double& t0, double& t1)
+{
+    t0 = 0, t1 = 1;
+    const double d[2] = {bx - ax, by - ay}, a[2] = {ax, ay};
+    for (int k = 0; k < 2; ++k)
+    {
+        const double lo = box[k] - a[k], hi = box[k + 2] - a[k];
+        if (d[k] == 0)
+        {
+            if (lo > 0 || hi < 0) return false;
+            continue;
+        }
+        double e = lo / d[k], f = hi / d[k];
+        if (e > f) std::swap(e, f);
+        t0 = std::max(t0, e), t1 = std::min(t1, f);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+} // namespace
+
+void CRasteriser::Stroke(cairo_t* cr)
+{
+    const int count = cairo_get_dash_count(cr);
+    double px0, py0, px1, py1, cx0, cy0, cx1, cy1;
+    cairo_path_extents(cr, &px0, &py0, &px1, &py1);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    const double seen = std::max(cx1 - cx0, cy1 - cy0), reach = std::max(px1 - px0, py1 - py0);
+    std::vector<double> dashes(count);
+    double offset = 0;
+    if (count) cairo_get_dash(cr, dashes.data(), &offset);
+    double period = 0;
+    for (double d : dashes)
+        period += d;
+    if (count == 0 || !(period > 0) || !(reach > 64 * (seen + period)))
+    {
+        cairo_stroke(cr);
+        return;
+    }
+    const double grow = cairo_get_line_width(cr) + period;
+    const double box[4] = {cx0 - grow, cy0 - grow, cx1 + grow, cy1 + grow};
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    std::vector<SRun> runs;
+    double sx = 0, sy = 0, x = 0, y = 0, along = 0;
+    size_t first = 0;
+    bool whole = true, open = false;
+    auto segment = [&](double bx, double by)
+    {
+        double t0, t1;
+        const double len = std::hypot(bx - x, by - y);
+        if (ClipSegment(x, y, bx, by, box, t0, t1))
+        {
+            if (!open || t0 > 0)
+            {
+                runs.push_back({offset + along + t0 * len, {{x + t0 * (bx - x), y + t0 * (by - y)}}});
+                if (t0 > 0) whole = false;
+            }
+            runs.back().points.emplace_back(x + t1 * (bx - x), y + t1 * (by - y));
+            open = t1 >= 1;
+            if (!open) whole = false;
+        }
+        else
+            open = false, whole = false;
+        along += len, x = bx, y = by;
+    };
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length)
+    {
+        const cairo_path_data_t* d = &flat->data[i];
+        switch (d->header.type)
+        {
+        case CAIRO_PATH_MOVE_TO:
+        {
+            sx = x = d[1].point.x, sy = y = d[1].point.y;
+            along = 0, whole = true, first = runs.size();
+            double t0, t1;
+            open = ClipSegment(x, y, x, y, box, t0, t1);
+            if (open)
+                runs.push_back({offset, {{x, y}}});
+            else
+                whole = false;
+            break;
+        }
+        case CAIRO_PATH_LINE_TO:
+            segment(d[1].point.x, d[1].point.y);
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            segment(sx, sy);
+            if (whole && runs.size() == first + 1) runs.back().closed = true;
+            open = false;
+            break;
+        default:
+            break;
+        }
+    }
+    cairo_path_destroy(flat);
+    for (const SRun& r : runs)
+    {
+        cairo_new_path(cr);
+        for (const auto& [u, v] : r.points)
+            cairo_line_to(cr, u, v);
+        if (r.closed) cairo_close_path(cr);
+        cairo_set_dash(cr, dashes.data(), count, r.offset);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, dashes.data(), count, offset);
 }
 
 void CRasteriser::Cairo(CCoverageMask& mask, const RECT& box, const std::function<void(cairo_t*)>& draw)

@@ -44,6 +44,10 @@ public:
     // `from` to `to` in cairo's angles (clockwise on the screen), decreasing when negative.
     static void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to,
                            bool negative);
+    // Strokes and clears cairo's path as cairo_stroke does. A dashed path reaching far past the
+    // clip is dashed only where it comes near the clip, each run from its own place in the
+    // pattern: cairo would step through every dash of the whole path.
+    static void Stroke(cairo_t* cr);
     // What cairo covers (antialiasing off) with the path, inside the box: stroke or fill.
     static void Cairo(CCoverageMask& mask, const RECT& box, const std::function<void(cairo_t*)>& draw);
 };

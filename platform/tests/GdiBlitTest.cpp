@@ -1,5 +1,6 @@
 #include "testkit/GdiFixture.h"
 #include "gfx/CDC.h"
+#include "gfx/ScreenDpi.h"
 
 #include <png.h>
 
@@ -48,6 +49,31 @@ TEST_F(GdiBlitTest, AFreshMemoryDcIsMonochromeUntilAColourBitmapIsSelected)
     EXPECT_EQ(GetDeviceCaps(colour, LOGPIXELSY), 96);
     EXPECT_EQ(GetDeviceCaps(colour, PLANES), 1);
     EXPECT_EQ(GetDeviceCaps(colour, TECHNOLOGY), DT_RASDISPLAY);
+}
+
+TEST_F(GdiBlitTest, ADeviceContextTakesAResolutionOfItsOwnUnequalInXAndY)
+{
+    HDC dc = Colour(8, 8);
+    HDC other = Colour(8, 8);
+    struct Case
+    {
+        int x, y;
+        bool taken;
+        int answerX, answerY;
+    } const cases[] = {{300, 600, true, 300, 600}, {600, 300, true, 600, 300}, {1, 1, true, 1, 1},
+                       {0, 300, false, 1, 1},      {300, 0, false, 1, 1},      {-5, -5, false, 1, 1}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.taken, gfx::SetDeviceLogPixels(dc, c.x, c.y)) << c.x << " " << c.y;
+        EXPECT_EQ(c.answerX, GetDeviceCaps(dc, LOGPIXELSX));
+        EXPECT_EQ(c.answerY, GetDeviceCaps(dc, LOGPIXELSY));
+    }
+    // The screen's other device contexts keep their resolution and size.
+    EXPECT_EQ(96, GetDeviceCaps(other, LOGPIXELSX));
+    EXPECT_EQ(96, GetDeviceCaps(other, LOGPIXELSY));
+    EXPECT_EQ(GetDeviceCaps(other, HORZRES), GetDeviceCaps(dc, HORZRES));
+    EXPECT_EQ(DT_RASDISPLAY, GetDeviceCaps(dc, TECHNOLOGY));
+    EXPECT_FALSE(gfx::SetDeviceLogPixels(nullptr, 96, 96));
 }
 
 TEST_F(GdiBlitTest, BadHandlesAreRefusedWithoutHarm)

@@ -173,6 +173,44 @@ TEST_F(GdiTextPixelsTest, AlignmentPlacesTheCellAroundThePoint)
     }
 }
 
+// Turned text keeps its reference point at the turned cell's corner: top-left or bottom-left
+// of the text as it reads, so the ink lies inside the turned cell on the side of the point the
+// angle gives.
+TEST_F(GdiTextPixelsTest, TurnedTextIsAnchoredAtItsCellCorner)
+{
+    HDC dc = Surface(10, 10);
+    Select(dc, Font(L"Arial", -30));
+    TEXTMETRICW tm;
+    SIZE size;
+    ASSERT_TRUE(GetTextMetricsW(dc, &tm));
+    ASSERT_TRUE(GetTextExtentPoint32W(dc, L"HH", 2, &size));
+    const int w = size.cx, h = tm.tmHeight;
+    struct SCase
+    {
+        LONG escapement;
+        UINT align;
+        RECT cell; // about the point (0, 0)
+    } const cases[] = {
+        {0, TA_LEFT | TA_TOP, {0, 0, w, h}},      {0, TA_LEFT | TA_BOTTOM, {0, -h, w, 0}},
+        {900, TA_LEFT | TA_TOP, {0, -w, h, 0}},   {900, TA_LEFT | TA_BOTTOM, {-h, -w, 0, 0}},
+        {1800, TA_LEFT | TA_TOP, {-w, -h, 0, 0}}, {1800, TA_LEFT | TA_BOTTOM, {-w, 0, 0, h}},
+        {2700, TA_LEFT | TA_TOP, {-h, 0, 0, w}},  {2700, TA_LEFT | TA_BOTTOM, {0, 0, h, w}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.escapement << " " << c.align);
+        const RECT ink = Ink(Font(L"Arial", -30, c.escapement), L"HH", 150, 150, c.align);
+        ASSERT_LT(ink.left, ink.right);
+        EXPECT_GE(ink.left, 150 + c.cell.left - 2);
+        EXPECT_GE(ink.top, 150 + c.cell.top - 2);
+        EXPECT_LE(ink.right, 150 + c.cell.right + 2);
+        EXPECT_LE(ink.bottom, 150 + c.cell.bottom + 2);
+        // Along the text the ink covers most of the cell.
+        const bool across = c.escapement % 1800 != 0;
+        EXPECT_GT(across ? ink.bottom - ink.top : ink.right - ink.left, w * 3 / 4);
+    }
+}
+
 TEST_F(GdiTextPixelsTest, SymbolFaceDrawsGreek)
 {
     HDC symbol = Surface(100, 100), greek = Surface(100, 100);

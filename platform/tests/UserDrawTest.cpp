@@ -86,6 +86,28 @@ TEST_F(UserDrawTest, DrawTextMeasuresWithTheFixedFont)
     }
 }
 
+// Measuring takes the font selected at the time, draws nothing and leaves the font selected.
+TEST_F(UserDrawTest, DrawTextMeasuresWithTheFontSelectedAtTheTime)
+{
+    HDC dc = Colour(60, 40);
+    struct Case
+    {
+        int width, height;
+    } const cases[] = {{7, 10}, {14, 20}, {3, 10}, {1, 1}, {0, 12}};
+    for (const Case& c : cases)
+    {
+        HFONT font = Keep(Fixed(c.width, c.height));
+        SelectObject(dc, font);
+        RECT r{5, 5, 5, 5};
+        EXPECT_EQ(c.height, DrawTextW(dc, L"88.8", 4, &r, DT_CALCRECT)) << c.width;
+        const int w = c.width ? c.width : c.height / 2;
+        EXPECT_EQ(CRect(5, 5, 5 + 4 * w, 5 + c.height), CRect(r)) << c.width;
+        EXPECT_EQ((HGDIOBJ)font, GetCurrentObject(dc, OBJ_FONT));
+    }
+    const RECT ink = Ink(dc, 60, 40);
+    EXPECT_TRUE(ink.left == 60 && ink.right == 0) << "nothing is drawn";
+}
+
 TEST_F(UserDrawTest, DrawTextPlacesAndClipsLines)
 {
     struct Case

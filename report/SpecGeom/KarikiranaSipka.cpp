@@ -489,12 +489,6 @@ void ClKarikiranaSipka::SetSampleShape()
     m_bUcitana = 1;
 }
 
-void ClKarikiranaSipka::DrawInRect(CDC* pDC, const CRect& rect, COLORREF bojaSipke, COLORREF, COLORREF,
-                                   int debljinaSipke, int) const
-{
-    if (m_bUcitana && m_bRasporedjena) skica::OkvirIDijagonala(pDC, rect, bojaSipke, debljinaSipke);
-}
-
 void ClKarikiranaSipka::DrawToModelSpace(AcGiTextStyle&, AcGeLineSeg3d segment, AcDbObjectId slojSipke,
                                          AcDbObjectId, int bojaSipke, int, unsigned short) const
 {

@@ -14,6 +14,7 @@
 #include "report/SpecGeom/GePoly3d.h"
 #include "report/SpecGeom/ObelezavanjeOblikovanja.h"
 #include "report/SpecGeom/SegmentBase.h"
+#include "report/SpecGeom/SketchMapping.h"
 #include "report/SpecGeom/XYRaster.h"
 #include "settings/ZakonPromene.h"
 
@@ -134,8 +135,20 @@ public:
         return m_ppSegmenti && m_bRasporedjena && i >= 0 && i < m_nBrojSegmenata ? m_ppSegmenti[i] : nullptr;
     }
 
+    // Fitted into rect with its proportions kept, the texts scaled from the context's current
+    // font by the rectangle's width. Nothing without a load, a layout or a width. The context
+    // leaves with its font, pen, text colour, background mode and alignment as before.
     void DrawInRect(CDC* pDC, const CRect& rect, COLORREF bojaSipke, COLORREF bojaKote, COLORREF bojaTeksta,
                     int debljinaSipke, int debljinaKote) const;
+    // The passes of DrawInRect. A null base font is the context's current one.
+    void DrawSegments(CDC* pDC, const CRect& rect, COLORREF boja, int debljina) const;
+    void DrawLabels(CDC* pDC, const CRect& rect, const LOGFONTW* osnovniFont, COLORREF bojaLinija,
+                    COLORREF bojaTeksta, int debljina) const;
+    void DrawNotes(CDC* pDC, const CRect& rect, const LOGFONTW* osnovniFont, COLORREF bojaLinija,
+                   COLORREF bojaTeksta, int debljina) const;
+    void DrawMarks(CDC* pDC, const CRect& rect, COLORREF boja, int debljina) const;
+    // The line under the sketch: the length correction beyond a centimetre and the drawing note.
+    CString SummaryLine() const;
     void DrawToModelSpace(AcGiTextStyle& stil, AcGeLineSeg3d segment, AcDbObjectId slojSipke,
                           AcDbObjectId slojKote, int bojaSipke, int bojaKote,
                           unsigned short bojaTeksta) const;
@@ -242,6 +255,8 @@ private:
         SVracanjeFonta& operator=(const SVracanjeFonta&) = delete;
         ~SVracanjeFonta();
     };
+    // The mapping of rect, stretched by the raster's aspect for a circle or spiral when asked.
+    CSketchMapping DeviceMapping(const CRect& rect, int saAspektom) const;
     // The shape box of the normalised raster.
     void FitShapeBoxToRaster();
     // Edges of the current label outlines of every slot.

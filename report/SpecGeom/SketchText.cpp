@@ -28,6 +28,24 @@ void MarkUpsideDownNumber(CString& text)
     if (ReadsUpsideDown(text.GetString())) text += L'.';
 }
 
+int SplitGroupMarker(const wchar_t* line, int length, CString& number)
+{
+    number.Empty();
+    if (!line || length < 1 || line[0] != L'$') return 0;
+    int j = 1;
+    while (j < length && number.GetLength() < length - j)
+    {
+        const wchar_t c = line[j++];
+        if (c == L'$')
+        {
+            number += L'.';
+            break;
+        }
+        number += c;
+    }
+    return j;
+}
+
 void FitShapeBox(double dx, double dy, double width, double textHeight, double& boxWidth, double& boxHeight)
 {
     const double avail = width - 2.2 * textHeight;

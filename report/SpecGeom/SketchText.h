@@ -9,6 +9,12 @@
 void MarkUpsideDownNumber(wchar_t* text);
 void MarkUpsideDownNumber(CString& text);
 
+// A text line of a sketch that starts with the group marker "$": the group number after it, to
+// the second "$", which becomes ".", or until the number has taken as many characters as are
+// left after it. Answers where the text after the number starts (at most length); 0 with no
+// number for a line without the marker.
+int SplitGroupMarker(const wchar_t* line, int length, CString& number);
+
 // The box of a bar shape of spans dx and dy in a sketch of the given width with labels of
 // textHeight: always 0.17 of the width left beside the labels high, as wide as that width for a
 // shape wider than 1 / 0.17 of its height, else keeping the shape's proportions.

@@ -1,7 +1,4 @@
 #include "report/SpecGeom/SkicaOkvir.h"
-#include "classlib/CRect.h"
-#include "gfx/CDC.h"
-#include "gfx/CPen.h"
 #include "host/AcDbLine.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
@@ -9,20 +6,6 @@
 
 namespace skica
 {
-void OkvirIDijagonala(CDC* pDC, const CRect& rect, COLORREF boja, int debljina)
-{
-    if (!pDC) return;
-    CPen olovka(PS_SOLID, debljina < 1 ? 1 : debljina, boja);
-    CPen* stara = pDC->SelectObject(&olovka);
-    pDC->MoveTo(rect.left, rect.top);
-    pDC->LineTo(rect.right, rect.top);
-    pDC->LineTo(rect.right, rect.bottom);
-    pDC->LineTo(rect.left, rect.bottom);
-    pDC->LineTo(rect.left, rect.top);
-    pDC->LineTo(rect.right, rect.bottom);
-    pDC->SelectObject(stara);
-}
-
 void LinijaUModelu(const AcGeLineSeg3d& segment, const AcDbObjectId& sloj, int boja)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 std::atomic<double> gRasterTolerance{0.4999};
 
@@ -43,15 +44,12 @@ int Nearest(const CLines& lines, double v)
 
 void SortAndMerge(CLines& lines, double t)
 {
-    const int n = lines.GetSize();
-    for (int i = 0; i + 1 < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (lines[j] < lines[i]) std::swap(lines[i], lines[j]);
-    for (int i = 0; i + 1 < lines.GetSize();)
-        if (lines[i + 1] - lines[i] < t)
-            lines.RemoveAt(i + 1);
-        else
-            ++i;
+    std::vector<double> v(lines.GetData(), lines.GetData() + lines.GetSize());
+    std::erase_if(v, [](double x) { return std::isnan(x); });
+    std::sort(v.begin(), v.end());
+    lines.RemoveAll();
+    for (double x : v)
+        if (lines.IsEmpty() || x - lines[lines.GetUpperBound()] >= t) lines.Add(x);
     if (lines.GetSize() == 1) lines.Add(lines[0] + 2 * t);
 }
 

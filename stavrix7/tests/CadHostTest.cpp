@@ -322,6 +322,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     }
     // The report printed by the window's print command.
     expectedFiles.push_back("demo-report.pdf");
+    // The bar schedule placed into the drawing: the drawing and its plot.
+    for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

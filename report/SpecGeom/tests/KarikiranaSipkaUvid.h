@@ -23,6 +23,7 @@ struct KarikiranaSipkaUvid
         return segment;
     }
     CSegmentBase* Slot(int slot) const { return s.m_ppSegmenti[slot]; }
+    int SlotCount() const { return s.m_nBrojSegmenata; }
 
     void Lines(std::initializer_list<double> xs, std::initializer_list<double> ys)
     {
@@ -55,6 +56,9 @@ struct KarikiranaSipkaUvid
     OCArray<CObelezavanjeOblikovanja>& Marks() { return s.m_aObelezavanja; }
     CStringArray& TextLines() { return s.m_aTekstovi; }
     CString& DrawingNotes() { return s.m_strNapomeneCrteza; }
+    double& LengthCorrection() { return s.m_dPopravkaDuzine; }
+    int& Rounded() { return s.m_bZaobljenost; }
+    const AcGePoint3d TextOrigin() const { return s.GetTextOrigin(); }
 
     ClKarikiranaSipka& s;
 };

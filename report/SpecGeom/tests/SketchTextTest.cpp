@@ -38,6 +38,44 @@ TEST(SketchText, NumbersThatReadAsOthersUpsideDownGetAPeriod)
     MarkUpsideDownNumber(static_cast<wchar_t*>(nullptr));
 }
 
+// The group marker is read within the line's length, whatever follows it in memory.
+TEST(SketchText, GroupMarkerGivesTheNumberAndWhereTheTextStarts)
+{
+    const struct
+    {
+        const wchar_t* line;
+        int length;
+        const wchar_t* number;
+        int rest;
+    } cases[] = {
+        {L"$2$text", 7, L"2.", 3},
+        {L"$12$ab", 6, L"12.", 4},
+        {L"$$text", 6, L".", 2},
+        // The number takes no more characters than are left after it.
+        {L"$2$", 3, L"2", 2},
+        {L"$12$a", 5, L"12", 3},
+        {L"$7", 2, L"7", 2},
+        {L"$123", 4, L"12", 3},
+        {L"$1234", 5, L"12", 3},
+        {L"$", 1, L"", 1},
+        // The length ends the line, not the terminator.
+        {L"$2$text", 2, L"2", 2},
+        {L"$2$text", 4, L"2.", 3},
+        {L"text", 4, L"", 0},
+        {L"#$2$", 4, L"", 0},
+        {L"", 0, L"", 0},
+    };
+    for (const auto& c : cases)
+    {
+        CString number = L"old";
+        EXPECT_EQ(c.rest, SplitGroupMarker(c.line, c.length, number)) << c.line << " " << c.length;
+        EXPECT_STREQ(c.number, number.GetString()) << c.line << " " << c.length;
+    }
+    CString number;
+    EXPECT_EQ(0, SplitGroupMarker(nullptr, 3, number));
+    EXPECT_EQ(0, SplitGroupMarker(L"$2$", -1, number));
+}
+
 TEST(SketchText, ShapeBoxIsASeventeenthHighAndKeepsNarrowShapesInProportion)
 {
     const struct

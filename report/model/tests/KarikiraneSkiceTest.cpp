@@ -42,7 +42,7 @@ class KarikiraneSkiceTest : public DokumentFixture
 {
 };
 
-TEST_F(KarikiraneSkiceTest, BarSketchKeepsItsLoadAndIsDrawnAsABox)
+TEST_F(KarikiraneSkiceTest, BarSketchKeepsItsLoadAndIsDrawnInsideItsCell)
 {
     ClKarikiranaSipka s;
     EXPECT_EQ(s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, 1, 1, 0, 0), 0);
@@ -61,11 +61,21 @@ TEST_F(KarikiraneSkiceTest, BarSketchKeepsItsLoadAndIsDrawnAsABox)
     EXPECT_DOUBLE_EQ(kopija.GetHeight(), visina);
 
     SPovrsina p;
-    s.DrawInRect(&p.dc, CRect(10, 10, 90, 50), kCrvena, 0, 0, 1, 1);
-    EXPECT_EQ(p.dc.GetPixel(50, 10), kCrvena);
-    EXPECT_EQ(p.dc.GetPixel(10, 30), kCrvena);
-    EXPECT_EQ(p.dc.GetPixel(50, 30), kCrvena);
-    EXPECT_EQ(p.dc.GetPixel(50, 45), kBela);
+    // The shape in the bar colour inside the cell, no ink outside it.
+    const CRect r(10, 10, 90, 50);
+    s.DrawInRect(&p.dc, r, kCrvena, 0, 0, 1, 1);
+    int crvenih = 0, izvan = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y)
+        {
+            const COLORREF c = p.dc.GetPixel(x, y);
+            if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
+                crvenih += c == kCrvena;
+            else
+                izvan += c != kBela;
+        }
+    EXPECT_GT(crvenih, 40);
+    EXPECT_EQ(izvan, 0);
 
     AcGiTextStyle stil;
     s.DrawToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)), AcDbObjectId(),

@@ -830,6 +830,62 @@ TEST_F(TekstCelijeTest, PageDrawnOnAnotherThreadOpensNoTransaction)
     EXPECT_TRUE(z.Ima(naslov + L" (F1) (3 kom)"));
 }
 
+// Bar and mesh sketches drawn on the page thread open no transaction either: they were laid out
+// by Prepare on this thread and are drawn from what the layout kept.
+TEST_F(TekstCelijeTest, SketchesDrawnOnAnotherThreadOpenNoTransaction)
+{
+    // The sample bar of the first twenty minutes of an hour, whatever the clock says.
+    int (*const sat)() = gpfnMinutLokalnogVremena;
+    gpfnMinutLokalnogVremena = [] { return 5; };
+    CReportSettings s = m_s;
+    SamoKolone(s.FormatTabele(eSpecifikacijaSipke), eSpecifikacijaSipke, {{0, 0.02}, {1, 0.06}});
+    SamoKolone(s.FormatTabele(ePlanSecenjaMreze), ePlanSecenjaMreze, {{0, 1}, {0, 1}});
+    CTabela sipke;
+    {
+        CPoglavlje p;
+        for (int i = 1; i <= 3; ++i)
+        {
+            auto* red = new CRedSpecifikacijeSipke;
+            red->m_nPosition = i;
+            red->m_sketch.SetSampleShape();
+            p.m_rows.Add(red);
+        }
+        sipke.m_chapters.Add(p);
+    }
+    CTabela mreze;
+    {
+        CStrip traka;
+        traka.m_strName = L"Q131";
+        traka.m_dWidth = 2.15;
+        traka.m_dLength = 6.05;
+        CKarikiranaMreza skica;
+        skica.SetSample();
+        traka.m_sketches.Add(skica);
+        CPoglavlje p;
+        p.m_strips.Add(traka);
+        mreze.m_chapters.Add(p);
+    }
+    for (CTabela* t : {&sipke, &mreze})
+    {
+        long pre = 0, posle = 0;
+        const SZapisStrane z = Snimi(s,
+                                     [&](CGfxContext& gc)
+                                     {
+                                         CCrtezTabele crtez;
+                                         crtez.PrepareFull(s, gc, *t);
+                                         pre = OpenedTransactionCount();
+                                         std::thread nit([&] { crtez.DrawPage(gc, CTacka2d(0, 0), 0); });
+                                         nit.join();
+                                         posle = OpenedTransactionCount();
+                                     });
+        EXPECT_EQ(posle, pre) << (t == &sipke ? "bars" : "meshes");
+        EXPECT_FALSE(z.duzi.empty());
+        // Every row's sketch is drawn with its leg lengths.
+        EXPECT_EQ(t == &sipke ? 3 : 0, z.Broj(L"129"));
+    }
+    gpfnMinutLokalnogVremena = sat;
+}
+
 // Supports of many body rows: a page starting at their head and one starting inside their body
 // both show the title and head in the top block, and the body rows follow it a padded line
 // apart (the head's recorded line is stepped over, not used for a row).

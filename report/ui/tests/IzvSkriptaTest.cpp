@@ -6,14 +6,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace IzvSkriptaTests
 {
 namespace
 {
+struct SRec
+{
+    double x0, y0, x1, y1;
+    std::string tekst;
+};
+
+// The words of pdftotext's box listing of a page.
+std::vector<SRec> Reci(const std::string& html)
+{
+    static const std::regex rec(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<SRec> reci;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), rec); it != std::sregex_iterator(); ++it)
+        reci.push_back(
+            {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+    return reci;
+}
+
+const SRec* Rec(const std::vector<SRec>& reci, const std::string& tekst)
+{
+    const auto it = std::find_if(reci.begin(), reci.end(), [&](const SRec& r) { return r.tekst == tekst; });
+    return it == reci.end() ? nullptr : &*it;
+}
+
 class IzvSkriptaTest : public ::testing::Test
 {
 protected:
@@ -65,6 +92,31 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
     // The bar schedule's title and the footer's stamp on the first page.
     EXPECT_NE(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
     EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+
+    // Position 3 of the drawing is a bar of 12 mm, 27 cm long: legs of 12, 10 and 5 cm. Its
+    // sketch cell, between the position column and the diameter column and between its row's
+    // top and the next row's, holds these leg lengths.
+    const std::vector<SRec> reci =
+        Reci(RunProgram("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' - 2>/dev/null", kod));
+    ASSERT_EQ(0, kod);
+    const SRec* pozicija = Rec(reci, "ozn");
+    const SRec* precnik = Rec(reci, "\xC3\x98");
+    ASSERT_TRUE(pozicija && precnik) << tekst;
+    std::vector<const SRec*> oznake;
+    for (const SRec& r : reci)
+        if (r.x0 < pozicija->x1 && r.tekst == "3") oznake.push_back(&r);
+    ASSERT_EQ(1u, oznake.size()) << tekst;
+    const double vrh = oznake[0]->y0 - 10;
+    double sledeci = 1e9;
+    for (const SRec& r : reci)
+        if (r.x0 < pozicija->x1 && r.y0 > oznake[0]->y1 && !r.tekst.empty())
+            sledeci = std::min(sledeci, r.y0 - 10);
+    std::vector<std::string> uCeliji;
+    for (const SRec& r : reci)
+        if (r.x0 > pozicija->x1 && r.x1 < precnik->x0 && r.y0 > vrh && r.y1 < sledeci)
+            uCeliji.push_back(r.tekst);
+    for (const char* noga : {"12", "10", "5"})
+        EXPECT_NE(uCeliji.end(), std::find(uCeliji.begin(), uCeliji.end(), noga)) << noga << "\n" << tekst;
 }
 
 TEST_F(IzvSkriptaTest, ASecondIzvOpensNoSecondWindow)
