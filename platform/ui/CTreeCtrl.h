@@ -41,6 +41,25 @@ public:
     HTREEITEM GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
     HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+    HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
+    HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
+    HTREEITEM GetPrevVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUSVISIBLE); }
+    // The item's row, or its label only; FALSE for an item inside a collapsed one.
+    BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const
+    {
+        if (!rect) return FALSE;
+        *(HTREEITEM*)rect = item;
+        return (BOOL)SendMessage(TVM_GETITEMRECT, textOnly, (LPARAM)rect);
+    }
+    HTREEITEM HitTest(POINT point, UINT* flags = nullptr) const
+    {
+        TVHITTESTINFO hit{point, 0, nullptr};
+        HTREEITEM item = (HTREEITEM)SendMessage(TVM_HITTEST, 0, (LPARAM)&hit);
+        if (flags) *flags = hit.flags;
+        return item;
+    }
+    int GetItemHeight() const { return (int)SendMessage(TVM_GETITEMHEIGHT); }
+    BOOL EnsureVisible(HTREEITEM item) { return (BOOL)SendMessage(TVM_ENSUREVISIBLE, 0, (LPARAM)item); }
     BOOL ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
     // Moves the caret to the item (null: no caret), with the selection-change notifications.
     BOOL SelectItem(HTREEITEM item) { return (BOOL)SendMessage(TVM_SELECTITEM, TVGN_CARET, (LPARAM)item); }

@@ -1,13 +1,24 @@
 #include "ui/Mouse.h"
+#include "ui/InputLoop.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <atomic>
+#include <deque>
 #include <vector>
 
 namespace
 {
 std::atomic<LONG> gCursorX{0}, gCursorY{0};
+int gInputLoops = 0;
+std::deque<std::function<void()>> gQueuedInput;
+
+// Steps that follow the one being run, ahead of those queued before it.
+void ThenRun(std::vector<std::function<void()>> steps)
+{
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        gQueuedInput.push_front(std::move(*it));
+}
 
 bool Contains(const RECT& r, POINT p)
 {
@@ -82,7 +93,7 @@ void Step(HWND window, POINT client, UINT message)
     SetCursorPos(screen.x, screen.y);
     SendMessageW(window, WM_SETCURSOR, (WPARAM)window, MAKELPARAM(HTCLIENT, message));
     PostMessageW(window, message, ui::MouseKeyFlags(), MAKELPARAM(client.x, client.y));
-    ui::test::Pump();
+    if (!ui::InInputLoop()) ui::test::Pump();
 }
 } // namespace
 
@@ -145,17 +156,59 @@ void ui::test::MouseUp(HWND window, POINT client, Button button, UINT keys)
     Step(window, client, ButtonMessage(button, false));
 }
 
+ui::InputLoop::InputLoop()
+{
+    ++gInputLoops;
+}
+
+ui::InputLoop::~InputLoop()
+{
+    --gInputLoops;
+}
+
+bool ui::InInputLoop()
+{
+    return gInputLoops > 0;
+}
+
+bool ui::FeedInput()
+{
+    if (gQueuedInput.empty()) return false;
+    std::function<void()> step = std::move(gQueuedInput.front());
+    gQueuedInput.pop_front();
+    step();
+    return true;
+}
+
+void ui::test::QueueInput(std::function<void()> step)
+{
+    gQueuedInput.push_back(std::move(step));
+}
+
+void ui::test::QueueInputNext(std::function<void()> step)
+{
+    gQueuedInput.push_front(std::move(step));
+}
+
+void ui::test::RunQueuedInput()
+{
+    while (!InInputLoop() && FeedInput())
+        ;
+}
+
+// The release is queued first, so that a loop the press starts takes it.
 void ui::test::MouseClick(HWND window, POINT client, Button button, UINT keys)
 {
+    ThenRun({[=] { MouseUp(window, client, button, keys); }});
     MouseDown(window, client, button, keys);
-    MouseUp(window, client, button, keys);
+    RunQueuedInput();
 }
 
 void ui::test::Drag(HWND window, POINT from, POINT to, Button button, UINT keys)
 {
+    ThenRun({[=] { MouseMove(window, to, keys); }, [=] { MouseUp(window, to, button, keys); }});
     MouseDown(window, from, button, keys);
-    MouseMove(window, to, keys);
-    MouseUp(window, to, button, keys);
+    RunQueuedInput();
 }
 
 void ui::test::Wheel(HWND window, int delta, UINT keys)

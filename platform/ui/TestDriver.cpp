@@ -5,6 +5,7 @@
 #include "ui/CDialog.h"
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
+#include "ui/InputLoop.h"
 #include "ui/Mouse.h"
 #include "ui/UpDown.h"
 
@@ -180,7 +181,8 @@ bool Driver::OnColorIndexDialog(int& index, bool allowMetaColor)
 
 void Pump()
 {
-    PumpMessages();
+    // A control's nested loop takes the messages itself.
+    if (!InInputLoop()) PumpMessages();
 }
 
 void Focus(HWND window)

@@ -1,4 +1,5 @@
 #include "ui/Timers.h"
+#include "ui/InputLoop.h"
 #include "os/Clock.h"
 
 #include <algorithm>
@@ -94,6 +95,16 @@ void ui::test::AdvanceClock(uint64_t ms)
         os::Clock::Advance(now);
     }
     const uint64_t target = os::Clock::Now() + ms;
+    if (ui::InInputLoop())
+    {
+        // A nested loop takes the timers: the clock stops at the next one, the rest of the time
+        // goes by when the loop asks for input again.
+        auto next = NextTimerDeadline();
+        const uint64_t to = next && *next <= target ? std::max(*next, os::Clock::Now()) : target;
+        os::Clock::Advance(to - os::Clock::Now());
+        if (to < target) QueueInputNext([rest = target - to] { AdvanceClock(rest); });
+        return;
+    }
     for (auto next = NextTimerDeadline(); next && *next <= target; next = NextTimerDeadline())
     {
         uint64_t now = os::Clock::Now();

@@ -1,5 +1,10 @@
 #include "ui/TreeView.h"
 #include "ui/ControlStates.h"
+#include "ui/Paint.h"
+#include "ui/System.h"
+#include "ui/Window.h"
+#include "gfx/Gdi.h"
+#include "gfx/UserDraw.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -25,6 +30,7 @@ struct TreeState
     std::map<HTREEITEM, Item> items;
     std::vector<HTREEITEM> roots;
     HTREEITEM caret = nullptr;
+    int top = 0; // the first visible row among the displayed items
 };
 ui::ControlStates<TreeState> gTrees;
 // Item handles are serial numbers, never reused.
@@ -107,6 +113,157 @@ void Walk(TreeState& t, const std::vector<HTREEITEM>& level, std::vector<HTREEIT
     }
 }
 
+// The displayed items in display order: those whose ancestors are all expanded.
+void Displayed(TreeState& t, const std::vector<HTREEITEM>& level, std::vector<HTREEITEM>& out)
+{
+    for (HTREEITEM h : level)
+    {
+        out.push_back(h);
+        const Item& item = t.items[h];
+        if (item.state & TVIS_EXPANDED) Displayed(t, item.children, out);
+    }
+}
+
+std::vector<HTREEITEM> Displayed(TreeState& t)
+{
+    std::vector<HTREEITEM> out;
+    Displayed(t, t.roots, out);
+    return out;
+}
+
+int Level(TreeState& t, HTREEITEM item)
+{
+    int level = 0;
+    for (HTREEITEM at = t.items[item].parent; at; at = t.items[at].parent)
+        ++level;
+    return level;
+}
+
+bool IsDescendant(TreeState& t, HTREEITEM item, HTREEITEM ancestor)
+{
+    for (HTREEITEM at = item ? t.items[item].parent : nullptr; at; at = t.items[at].parent)
+        if (at == ancestor) return true;
+    return false;
+}
+
+int Rows(HWND window)
+{
+    RECT rc;
+    GetClientRect(window, &rc);
+    return std::max(1, (int)(rc.bottom - rc.top) / ui::kTreeItemHeight);
+}
+
+void ClampTop(HWND window, TreeState& t)
+{
+    const int count = (int)Displayed(t).size();
+    t.top = std::clamp(t.top, 0, std::max(0, count - Rows(window)));
+}
+
+// The row of the item and its label, in client coordinates; false for an item not displayed.
+bool ItemRect(HWND window, TreeState& t, HTREEITEM item, bool labelOnly, RECT& out)
+{
+    const std::vector<HTREEITEM> shown = Displayed(t);
+    auto it = std::find(shown.begin(), shown.end(), item);
+    if (it == shown.end()) return false;
+    RECT rc;
+    GetClientRect(window, &rc);
+    const int row = (int)(it - shown.begin()) - t.top;
+    out = RECT{0, row * ui::kTreeItemHeight, rc.right, (row + 1) * ui::kTreeItemHeight};
+    if (labelOnly)
+    {
+        const bool atRoot = GetWindowLongPtrW(window, GWL_STYLE) & TVS_LINESATROOT;
+        out.left = (Level(t, item) + (atRoot ? 1 : 0)) * ui::kTreeIndent;
+        out.right = out.left + (int)t.items[item].text.size() * ui::kTreeCharWidth + 4;
+    }
+    return true;
+}
+
+bool HasChildren(const Item& item)
+{
+    return item.childCount >= 0 ? item.childCount > 0 : !item.children.empty();
+}
+
+HTREEITEM HitTest(HWND window, TreeState& t, TVHITTESTINFO& info)
+{
+    RECT rc;
+    GetClientRect(window, &rc);
+    const POINT p = info.pt;
+    info.flags = 0;
+    info.hItem = nullptr;
+    if (p.x < rc.left) info.flags |= TVHT_TOLEFT;
+    if (p.x >= rc.right) info.flags |= TVHT_TORIGHT;
+    if (p.y < rc.top) info.flags |= TVHT_ABOVE;
+    if (p.y >= rc.bottom) info.flags |= TVHT_BELOW;
+    if (info.flags) return nullptr;
+    const std::vector<HTREEITEM> shown = Displayed(t);
+    const int row = t.top + p.y / ui::kTreeItemHeight;
+    if (p.y < 0 || row >= (int)shown.size())
+    {
+        info.flags = TVHT_NOWHERE;
+        return nullptr;
+    }
+    HTREEITEM item = shown[row];
+    RECT label;
+    ItemRect(window, t, item, true, label);
+    info.hItem = item;
+    const bool buttons = GetWindowLongPtrW(window, GWL_STYLE) & TVS_HASBUTTONS;
+    if (p.x >= label.right)
+        info.flags = TVHT_ONITEMRIGHT;
+    else if (p.x >= label.left)
+        info.flags = TVHT_ONITEMLABEL;
+    else if (buttons && HasChildren(t.items[item]) && p.x >= label.left - ui::kTreeIndent)
+        info.flags = TVHT_ONITEMBUTTON;
+    else
+        info.flags = TVHT_ONITEMINDENT;
+    return item;
+}
+
+void Paint(HWND window, TreeState& t)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (!dc) return;
+    RECT rc;
+    GetClientRect(window, &rc);
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
+    SetBkMode(dc, TRANSPARENT);
+    const COLORREF text = GetTextColor(dc);
+    const bool buttons = GetWindowLongPtrW(window, GWL_STYLE) & TVS_HASBUTTONS;
+    const std::vector<HTREEITEM> shown = Displayed(t);
+    for (int row = t.top; row < (int)shown.size() && (row - t.top) * ui::kTreeItemHeight < rc.bottom; ++row)
+    {
+        const Item& item = t.items[shown[row]];
+        RECT label;
+        ItemRect(window, t, shown[row], true, label);
+        if (buttons && HasChildren(item))
+        {
+            // A boxed plus or minus in the indent before the label.
+            const int cx = label.left - ui::kTreeIndent / 2 - 1, cy = (label.top + label.bottom) / 2;
+            HBRUSH grey = GetSysColorBrush(COLOR_GRAYTEXT);
+            for (RECT edge : {RECT{cx - 4, cy - 4, cx + 5, cy - 3}, RECT{cx - 4, cy + 4, cx + 5, cy + 5},
+                              RECT{cx - 4, cy - 4, cx - 3, cy + 5}, RECT{cx + 4, cy - 4, cx + 5, cy + 5}})
+                FillRect(dc, &edge, grey);
+            RECT minus{cx - 2, cy, cx + 3, cy + 1};
+            FillRect(dc, &minus, GetSysColorBrush(COLOR_WINDOWTEXT));
+            if (!(item.state & TVIS_EXPANDED))
+            {
+                RECT plus{cx, cy - 2, cx + 1, cy + 3};
+                FillRect(dc, &plus, GetSysColorBrush(COLOR_WINDOWTEXT));
+            }
+        }
+        if (item.state & (TVIS_SELECTED | TVIS_DROPHILITED))
+        {
+            FillRect(dc, &label, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        }
+        RECT textRect{label.left + 2, label.top, label.right, label.bottom};
+        DrawTextW(dc, item.text.c_str(), (int)item.text.size(), &textRect,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SetTextColor(dc, text);
+    }
+    EndPaint(window, &ps);
+}
+
 HTREEITEM Neighbour(const std::vector<HTREEITEM>& list, HTREEITEM item, int step)
 {
     auto it = std::find(list.begin(), list.end(), item);
@@ -121,8 +278,12 @@ HTREEITEM Next(TreeState& t, UINT code, HTREEITEM item)
     switch (code)
     {
     case TVGN_ROOT:
-    case TVGN_FIRSTVISIBLE:
         return t.roots.empty() ? nullptr : t.roots.front();
+    case TVGN_FIRSTVISIBLE:
+    {
+        const std::vector<HTREEITEM> shown = Displayed(t);
+        return t.top < (int)shown.size() ? shown[t.top] : nullptr;
+    }
     case TVGN_CARET:
         return t.caret;
     case TVGN_CHILD:
@@ -192,6 +353,40 @@ BOOL Select(HWND window, HTREEITEM item, UINT action)
     ui::SendNotify(window, TVN_SELCHANGEDW, &change.hdr);
     return TRUE;
 }
+// TVN_ITEMEXPANDING (a non-zero answer keeps the item), the change, TVN_ITEMEXPANDED. A collapse
+// with the caret inside moves the caret to the item; TVE_COLLAPSERESET also removes the children.
+BOOL Expand(HWND window, HTREEITEM handle, UINT code)
+{
+    TreeState* t = Tree(window);
+    Item* found = t ? Find(*t, handle) : nullptr;
+    if (!found) return FALSE;
+    const UINT action = code & 3;
+    const bool expand = action == TVE_EXPAND || (action == TVE_TOGGLE && !(found->state & TVIS_EXPANDED));
+    NMTREEVIEWW change{};
+    change.action = expand ? TVE_EXPAND : code == TVE_COLLAPSERESET ? TVE_COLLAPSERESET : TVE_COLLAPSE;
+    change.itemNew = Describe(*t, handle);
+    if (ui::SendNotify(window, TVN_ITEMEXPANDINGW, &change.hdr)) return FALSE;
+    t = Tree(window);
+    found = t ? Find(*t, handle) : nullptr;
+    if (!found) return FALSE;
+    found->state = expand ? found->state | TVIS_EXPANDED : found->state & ~TVIS_EXPANDED;
+    if (!expand && IsDescendant(*t, t->caret, handle)) Select(window, handle, TVC_UNKNOWN);
+    t = Tree(window);
+    found = t ? Find(*t, handle) : nullptr;
+    if (!found) return FALSE;
+    if (!expand && (code & TVE_COLLAPSERESET))
+    {
+        std::vector<HTREEITEM> children;
+        children.swap(found->children);
+        for (HTREEITEM child : children)
+            Erase(*t, child);
+    }
+    ClampTop(window, *t);
+    change.itemNew = Describe(*t, handle);
+    ui::SendNotify(window, TVN_ITEMEXPANDEDW, &change.hdr);
+    InvalidateRect(window, nullptr, TRUE);
+    return TRUE;
+}
 } // namespace
 
 LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -199,6 +394,9 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (gTrees.Track(window, message)) return 0;
     TreeState* t = Tree(window);
     if (!t) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == TVM_INSERTITEMW || message == TVM_DELETEITEM || message == TVM_SETITEMW ||
+        message == TVM_SELECTITEM || message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        InvalidateRect(window, nullptr, TRUE);
     switch (message)
     {
     case TVM_INSERTITEMW:
@@ -211,6 +409,7 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
             t->items.clear();
             t->roots.clear();
             t->caret = nullptr;
+            t->top = 0;
             return TRUE;
         }
         Item* found = Find(*t, item);
@@ -223,14 +422,78 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
     case TVM_GETCOUNT:
         return (LRESULT)t->items.size();
     case TVM_EXPAND:
+        return Expand(window, (HTREEITEM)lParam, (UINT)wParam);
+    case TVM_GETITEMRECT:
     {
-        Item* found = Find(*t, (HTREEITEM)lParam);
-        if (!found) return FALSE;
-        UINT code = (UINT)wParam & 3;
-        bool expand = code == TVE_EXPAND || (code == TVE_TOGGLE && !(found->state & TVIS_EXPANDED));
-        found->state = expand ? found->state | TVIS_EXPANDED : found->state & ~TVIS_EXPANDED;
+        auto* rect = (RECT*)lParam;
+        if (!rect) return FALSE;
+        HTREEITEM item = *(HTREEITEM*)rect;
+        return Find(*t, item) && ItemRect(window, *t, item, wParam != 0, *rect);
+    }
+    case TVM_HITTEST:
+        return lParam ? (LRESULT)HitTest(window, *t, *(TVHITTESTINFO*)lParam) : 0;
+    case TVM_GETITEMHEIGHT:
+        return ui::kTreeItemHeight;
+    case TVM_ENSUREVISIBLE:
+    {
+        const std::vector<HTREEITEM> shown = Displayed(*t);
+        auto it = std::find(shown.begin(), shown.end(), (HTREEITEM)lParam);
+        if (it == shown.end()) return FALSE;
+        const int row = (int)(it - shown.begin());
+        if (row < t->top) t->top = row;
+        if (row >= t->top + Rows(window)) t->top = row - Rows(window) + 1;
+        ClampTop(window, *t);
+        InvalidateRect(window, nullptr, TRUE);
         return TRUE;
     }
+    case WM_VSCROLL:
+    {
+        const int before = t->top;
+        if (LOWORD(wParam) == SB_LINEUP) --t->top;
+        if (LOWORD(wParam) == SB_LINEDOWN) ++t->top;
+        ClampTop(window, *t);
+        if (t->top != before) InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if ((wParam == VK_UP || wParam == VK_DOWN) && GetKeyState(VK_CONTROL) < 0)
+            // With Ctrl the rows scroll and the caret stays.
+            return SendMessageW(window, WM_VSCROLL, wParam == VK_UP ? SB_LINEUP : SB_LINEDOWN, 0);
+        if (wParam == VK_UP || wParam == VK_DOWN)
+        {
+            const std::vector<HTREEITEM> shown = Displayed(*t);
+            auto it = std::find(shown.begin(), shown.end(), t->caret);
+            HTREEITEM to = nullptr;
+            if (it == shown.end())
+                to = shown.empty() ? nullptr : shown.front();
+            else if (wParam == VK_UP)
+                to = it == shown.begin() ? nullptr : *(it - 1);
+            else
+                to = it + 1 == shown.end() ? nullptr : *(it + 1);
+            if (to && Select(window, to, TVC_BYKEYBOARD))
+                SendMessageW(window, TVM_ENSUREVISIBLE, 0, (LPARAM)to);
+            InvalidateRect(window, nullptr, TRUE);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    {
+        // The expand button toggles; a press on the item picks it.
+        SetFocus(window);
+        TVHITTESTINFO hit{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0, nullptr};
+        HTREEITEM item = HitTest(window, *t, hit);
+        if (hit.flags & TVHT_ONITEMBUTTON)
+            Expand(window, item, TVE_TOGGLE);
+        else if (item && (hit.flags & TVHT_ONITEM))
+            Select(window, item, TVC_BYMOUSE);
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    }
+    case WM_PAINT:
+        Paint(window, *t);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
     case TVM_GETNEXTITEM:
         return (LRESULT)Next(*t, (UINT)wParam, (HTREEITEM)lParam);
     case TVM_SELECTITEM:

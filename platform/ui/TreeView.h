@@ -56,6 +56,7 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TVE_COLLAPSE 0x0001
 #define TVE_EXPAND 0x0002
 #define TVE_TOGGLE 0x0003
+#define TVE_COLLAPSERESET 0x8000
 
 #define TVC_UNKNOWN 0x0000
 #define TVC_BYMOUSE 0x0001
@@ -64,9 +65,13 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TV_FIRST 0x1100
 #define TVM_DELETEITEM (TV_FIRST + 1)
 #define TVM_EXPAND (TV_FIRST + 2)
+#define TVM_GETITEMRECT (TV_FIRST + 4)
 #define TVM_GETCOUNT (TV_FIRST + 5)
 #define TVM_GETNEXTITEM (TV_FIRST + 10)
 #define TVM_SELECTITEM (TV_FIRST + 11)
+#define TVM_HITTEST (TV_FIRST + 17)
+#define TVM_ENSUREVISIBLE (TV_FIRST + 20)
+#define TVM_GETITEMHEIGHT (TV_FIRST + 28)
 #define TVM_GETITEMSTATE (TV_FIRST + 39)
 #define TVM_INSERTITEMW (TV_FIRST + 50)
 #define TVM_GETITEMW (TV_FIRST + 62)
@@ -78,8 +83,30 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TVN_FIRST (0u - 400u)
 #define TVN_SELCHANGINGW (TVN_FIRST - 50u)
 #define TVN_SELCHANGEDW (TVN_FIRST - 51u)
+#define TVN_ITEMEXPANDINGW (TVN_FIRST - 54u)
+#define TVN_ITEMEXPANDEDW (TVN_FIRST - 55u)
+#define TVN_BEGINDRAGW (TVN_FIRST - 56u)
+#define TVN_BEGINRDRAGW (TVN_FIRST - 57u)
 #define TVN_SELCHANGING TVN_SELCHANGINGW
 #define TVN_SELCHANGED TVN_SELCHANGEDW
+#define TVN_ITEMEXPANDING TVN_ITEMEXPANDINGW
+#define TVN_ITEMEXPANDED TVN_ITEMEXPANDEDW
+#define TVN_BEGINDRAG TVN_BEGINDRAGW
+#define TVN_BEGINRDRAG TVN_BEGINRDRAGW
+
+// Where a point lies (TVHITTESTINFO::flags).
+#define TVHT_NOWHERE 0x0001
+#define TVHT_ONITEMICON 0x0002
+#define TVHT_ONITEMLABEL 0x0004
+#define TVHT_ONITEM (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)
+#define TVHT_ONITEMINDENT 0x0008
+#define TVHT_ONITEMBUTTON 0x0010
+#define TVHT_ONITEMRIGHT 0x0020
+#define TVHT_ONITEMSTATEICON 0x0040
+#define TVHT_ABOVE 0x0100
+#define TVHT_BELOW 0x0200
+#define TVHT_TORIGHT 0x0400
+#define TVHT_TOLEFT 0x0800
 
 struct TVITEMW
 {
@@ -116,12 +143,30 @@ struct NMTREEVIEWW
 typedef NMTREEVIEWW NMTREEVIEW;
 typedef NMTREEVIEWW* LPNMTREEVIEW;
 
+struct TVHITTESTINFO
+{
+    POINT pt;
+    UINT flags;
+    HTREEITEM hItem;
+};
+
 namespace ui
 {
 LRESULT CALLBACK TreeViewProc(HWND, UINT, WPARAM, LPARAM);
 // A user's pick of an item with the mouse (lParam: the item): the caret moves to it as by
 // TVM_SELECTITEM, the notifications telling TVC_BYMOUSE.
 constexpr UINT TVM_USERSELECT = WM_USER + 0x3F02;
+// The layout: every displayed item (its ancestors all expanded) takes one row of kTreeItemHeight
+// pixels, from the first visible one (scrolled by whole rows, WM_VSCROLL); its label starts one
+// indent per level (one more with TVS_LINESATROOT) from the left, kTreeCharWidth per character
+// plus 4 wide, and the indent just before it holds the expand button of an item with children.
+// Up and Down move the caret to the displayed item before or after it (TVC_BYKEYBOARD), with Ctrl
+// they scroll a row; TVM_EXPAND
+// first sends TVN_ITEMEXPANDING (non-zero keeps the item as it is), then TVN_ITEMEXPANDED; a
+// collapse with the caret inside moves it to the collapsed item.
+constexpr int kTreeItemHeight = 16;
+constexpr int kTreeIndent = 19;
+constexpr int kTreeCharWidth = 7;
 // Every item of the tree from the top, each followed by its children (collapsed or not).
 std::vector<HTREEITEM> TreeItems(HWND tree);
 } // namespace ui

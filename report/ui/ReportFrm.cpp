@@ -50,7 +50,6 @@ short gnSnimanje = 10;
 CId gidZahtevanaOplata;
 
 constexpr UINT kIdPogleda = 59648;
-constexpr UINT kIdStatusa = 59393;
 constexpr int kVisinaStatusa = 22;
 
 void OslobodiSporedneCrteze(OCArray<AcDbDatabase*>& crtezi)
@@ -302,11 +301,7 @@ int CReportFrm::OnCreate(LPCREATESTRUCT cs)
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
     CRect klijent;
     GetClientRect(&klijent);
-    m_pStatus = std::make_unique<CStatic>();
-    m_pStatus->Create(
-        L"", WS_CHILD | WS_VISIBLE | SS_LEFT,
-        CRect(0, std::max(0, (int)klijent.bottom - kVisinaStatusa), klijent.right, klijent.bottom), this,
-        kIdStatusa);
+    m_statusBar.Create(this);
     m_pView = std::make_unique<CReportView>();
     m_pView->Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
                     CRect(0, 0, klijent.right, std::max(0, (int)klijent.bottom - kVisinaStatusa)), this,
@@ -320,7 +315,7 @@ void CReportFrm::OnSize(UINT, int cx, int cy)
 {
     const int dno = std::max(0, cy - kVisinaStatusa);
     if (m_pView && m_pView->m_hWnd) m_pView->MoveWindow(0, 0, cx, dno);
-    if (m_pStatus && m_pStatus->m_hWnd) m_pStatus->MoveWindow(0, dno, cx, cy - dno);
+    if (m_statusBar.m_hWnd) m_statusBar.MoveWindow(0, dno, cx, cy - dno);
 }
 
 BOOL CReportFrm::OnEraseBkgnd(CDC*)
@@ -332,11 +327,10 @@ void CReportFrm::SetStatus(const CString& text, const CString& pages)
 {
     m_strStatusText = text;
     m_strStatusPages = pages;
-    if (m_pStatus && m_pStatus->m_hWnd)
+    if (m_statusBar.m_hWnd)
     {
-        CString oba = text;
-        if (!pages.IsEmpty()) oba += (text.IsEmpty() ? L"" : L"    ") + pages;
-        m_pStatus->SetWindowText(oba);
+        m_statusBar.SetText(text);
+        m_statusBar.SetPaneText(1, pages);
     }
 }
 
@@ -347,17 +341,8 @@ void UpdateReportStatus(CReportFrm* frame)
     const int broj = pogled.GetPageCount();
     int prva = 0, poslednja = 0;
     pogled.GetShownPageRange(prva, poslednja);
-    CString strane = gPyLang.Do(L"Strana");
-    strane += L": ";
-    CString deo;
-    if (broj >= pogled.m_nPagesPerScreen && poslednja != prva)
-        deo.Format(L"%d - %d / %d", prva + 1, poslednja + 1, broj);
-    else
-    {
-        deo.Format(L"%d / %d", prva + 1, broj);
-        poslednja = prva;
-    }
-    strane += deo;
+    if (broj < pogled.m_nPagesPerScreen) poslednja = prva;
+    const CString strane = CReportStatusBar::PagesText(broj, prva + 1, poslednja + 1);
 
     CString imena;
     int prviTip = 0, poslednjiTip = 0, strana = 0, tabela = 0;

@@ -8,6 +8,7 @@
 #include "report/cutting/SpecifikacijaPlanaSecenja.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/IzvorPodatakaIzvestaja.h"
+#include "report/ui/ReportStatusBar.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
@@ -17,7 +18,6 @@
 #include <memory>
 
 class AcDbDatabase;
-class CStatic;
 
 // Commands of the report window's toolbars.
 enum EKomandaIzvestaja : UINT
@@ -93,6 +93,7 @@ public:
     const CString& GetStatusText() const { return m_strStatusText; }
     const CString& GetStatusPages() const { return m_strStatusPages; }
     void SetStatus(const CString& text, const CString& pages);
+    CReportStatusBar& GetStatusBar() { return m_statusBar; }
 
     // The pages-per-screen menu of "Vise strana" at the screen point.
     void ShowPagesMenu(CPoint point);
@@ -129,7 +130,7 @@ private:
     std::unique_ptr<CPracenjeCrteza> m_pCrtez;
 
     std::unique_ptr<CReportView> m_pView;
-    std::unique_ptr<CStatic> m_pStatus;
+    CReportStatusBar m_statusBar;
     CString m_strStatusText;
     CString m_strStatusPages;
 };

@@ -387,6 +387,60 @@ TEST_F(ReportFrmTest, TheStatusShowsTheShownPagesAndTheirTables)
     EXPECT_FALSE(f->IsCommandEnabled(eKomStranaDole));
 }
 
+TEST_F(ReportFrmTest, TheStatusBarHasTheStretchingTableNamesThePagesAndTheNotice)
+{
+    ASSERT_TRUE(CreateReportFrame(nullptr));
+    CReportFrm* f = GetReportFrame();
+    CReportStatusBar& bar = f->GetStatusBar();
+    ASSERT_EQ(3, bar.GetCount());
+    struct Okno
+    {
+        UINT id, stil;
+        int sirina;
+    } const okna[] = {{101, SBPS_STRETCH, 0}, {102, SBPS_NORMAL, 170}, {103, SBPS_NORMAL, 120}};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        UINT id = 0, stil = 0;
+        int sirina = -1;
+        bar.GetPaneInfo(i, id, stil, sirina);
+        EXPECT_EQ(okna[i].id, id);
+        EXPECT_EQ(okna[i].stil, stil);
+        EXPECT_EQ(okna[i].sirina, sirina);
+    }
+    EXPECT_FALSE(bar.GetPaneText(2).IsEmpty());
+    // The stretching pane takes what the fixed ones leave.
+    CRect klijent, prvo, drugo, trece;
+    bar.GetClientRect(&klijent);
+    bar.GetItemRect(0, &prvo);
+    bar.GetItemRect(1, &drugo);
+    bar.GetItemRect(2, &trece);
+    EXPECT_EQ(170, drugo.Width());
+    EXPECT_EQ(klijent.right, trece.right);
+    EXPECT_GT(prvo.Width(), 0);
+    EXPECT_LT(prvo.right, drugo.left);
+    // The panes show the frame's status.
+    PostaviStrane(f, 12);
+    f->GetView().SetPagesPerScreen(4);
+    EXPECT_EQ(f->GetStatusPages(), bar.GetPaneText(1));
+    EXPECT_EQ(f->GetStatusText(), bar.GetPaneText(0));
+
+    struct Slucaj
+    {
+        int broj, prva, poslednja;
+        const wchar_t* tekst;
+    } const slucajevi[] = {
+        {12, 5, -1, L"Strana: 5 / 12"}, {12, 5, 5, L"Strana: 5 / 12"},     {12, 5, 8, L"Strana: 5 - 8 / 12"},
+        {1, 1, -1, L"Strana: 1 / 1"},   {10, 3, 4, L"Strana: 3 - 4 / 10"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.tekst);
+        bar.SetPages(s.broj, s.prva, s.poslednja);
+        EXPECT_EQ(std::wstring(s.tekst), std::wstring(bar.GetPaneText(1).GetString()));
+    }
+}
+
 TEST_F(ReportFrmTest, TheFirstCloseWritesTheSettingsAndAnUnchangedSecondWritesNothing)
 {
     {

@@ -10,6 +10,7 @@
 #include "host/ScriptInput.h"
 #include "os/MessageBox.h"
 #include "ui/Driver.h"
+#include "ui/TestDriver.h"
 #include "ui/Window.h"
 #include "uicontrols/StavrixMessageBox.h"
 
