@@ -42,16 +42,17 @@ void os::Clock::Advance(uint64_t ms)
     Changed().notify_all();
 }
 
+// Never destroyed: a thread still waiting at the program's exit would hang the destructor.
 std::mutex& os::Clock::Lock()
 {
-    static std::mutex lock;
-    return lock;
+    static std::mutex* lock = new std::mutex;
+    return *lock;
 }
 
 std::condition_variable& os::Clock::Changed()
 {
-    static std::condition_variable changed;
-    return changed;
+    static std::condition_variable* changed = new std::condition_variable;
+    return *changed;
 }
 
 DWORD GetTickCount()

@@ -90,6 +90,8 @@ void BM_ReportFrame(benchmark::State& state)
     okno.DestroyWindow();
     state.counters["pages"] = v.GetPageCount();
     state.SetComplexityN(listova);
+    // Its drawing and header threads end with it, not at the program's exit.
+    if (CReportFrm* f = GetReportFrame()) f->DestroyWindow();
 }
 } // namespace
 
