@@ -132,9 +132,10 @@ protected:
         }
         return true;
     }
-    // Pumps until no pass has drawn a page for a while.
+    // Pumps until every pass asked for has run and no pass has drawn a page for a while.
     static void Settle()
     {
+        CCmndGraphicThread::SettleAll();
         size_t pre = Nacrtane::Broj();
         for (int mirno = 0; mirno < 15;)
         {
