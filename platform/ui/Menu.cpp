@@ -1,6 +1,8 @@
 #include "ui/Menu.h"
 #include "os/System.h"
 #include "ui/Driver.h"
+#include "ui/Controls.h"
+#include "gfx/Gdi.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@ struct HMENU__
         HMENU subMenu = nullptr;
         std::wstring text;
         void* bitmap = nullptr;
+        UINT_PTR data = 0;
     };
     std::vector<SItem> items;
 };
@@ -100,6 +103,11 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, const wchar_t* newI
         item.type = MFT_BITMAP;
         item.bitmap = (void*)newItem;
     }
+    else if (flags & MF_OWNERDRAW)
+    {
+        item.type = MFT_OWNERDRAW;
+        item.data = (UINT_PTR)newItem;
+    }
     else
         item.text = newItem ? newItem : L"";
     if (flags & (MF_GRAYED | MF_DISABLED)) item.state |= MFS_GRAYED;
@@ -165,6 +173,48 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
 namespace
 {
 ui::ShownMenu gLastShown{};
+thread_local HMENU gTracked = nullptr;
+
+// The owner measures its owner-drawn items, then draws them one below the other.
+void DrawOwnerItems(HMENU menu, HWND owner, ui::ShownMenu& shown)
+{
+    struct STracked
+    {
+        explicit STracked(HMENU m) : previous(gTracked) { gTracked = m; }
+        ~STracked() { gTracked = previous; }
+        HMENU previous;
+    } tracked(menu);
+    int width = 0, height = 0;
+    for (ui::ShownMenu::Item& i : shown.items)
+    {
+        if (!(i.type & MFT_OWNERDRAW)) continue;
+        MEASUREITEMSTRUCT mi{ODT_MENU, 0, i.id, 0, 0, i.data};
+        SendMessageW(owner, WM_MEASUREITEM, 0, (LPARAM)&mi);
+        i.size = SIZE{(LONG)mi.itemWidth, (LONG)mi.itemHeight};
+        width = std::max(width, (int)mi.itemWidth);
+        height += (int)mi.itemHeight;
+    }
+    if (width <= 0 || height <= 0) return;
+    HDC dc = gfx::CreateSurfaceDC(width, height);
+    if (!dc) return;
+    int top = 0;
+    for (const ui::ShownMenu::Item& i : shown.items)
+    {
+        if (!(i.type & MFT_OWNERDRAW)) continue;
+        const UINT state = (i.state & MFS_GRAYED) ? ODS_GRAYED : 0;
+        DRAWITEMSTRUCT di{ODT_MENU, 0, i.id, ODA_DRAWENTIRE, state, (HWND)menu, dc,
+                          RECT{0, top, width, top + i.size.cy}, i.data};
+        SendMessageW(owner, WM_DRAWITEM, 0, (LPARAM)&di);
+        top += i.size.cy;
+    }
+    shown.picture.resize((size_t)width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shown.picture[(size_t)y * width + x] = GetPixel(dc, x, y);
+    shown.pictureWidth = width;
+    shown.pictureHeight = height;
+    DeleteDC(dc);
+}
 } // namespace
 
 bool ui::ShownMenu::CanChoose(int index) const
@@ -174,6 +224,11 @@ bool ui::ShownMenu::CanChoose(int index) const
     return !item.subMenu && !(item.type & MFT_SEPARATOR) && !(item.state & MFS_GRAYED);
 }
 
+HMENU ui::TrackedPopupMenu()
+{
+    return gTracked;
+}
+
 const ui::ShownMenu& ui::LastPopupMenu()
 {
     return gLastShown;
@@ -181,14 +236,18 @@ const ui::ShownMenu& ui::LastPopupMenu()
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
-    ui::ShownMenu shown{{}, POINT{x, y}, flags, owner};
+    ui::ShownMenu shown;
+    shown.position = POINT{x, y};
+    shown.flags = flags;
+    shown.owner = owner;
     {
         std::lock_guard lock(gMutex);
         if (!Live(menu) || !IsWindow(owner)) return FALSE;
         for (const HMENU__::SItem& i : menu->items)
             shown.items.push_back(
-                ui::ShownMenu::Item{i.type, i.state, i.id, i.subMenu != nullptr, i.text, i.bitmap});
+                ui::ShownMenu::Item{i.type, i.state, i.id, i.subMenu != nullptr, i.text, i.bitmap, i.data, {}});
     }
+    DrawOwnerItems(menu, owner, shown);
     gLastShown = shown;
     ui::Driver* driver = ui::GetDriver();
     int index = driver ? driver->OnPopupMenu(shown) : -1;

@@ -1,0 +1,31 @@
+// Colour buttons of the format pages that report every change to the open format dialog, and
+// the repaint of a colour-index button after its value was set from outside.
+#pragma once
+
+#include "uicontrols/AcadColorBtnST.h"
+#include "uicontrols/ColorBtnST.h"
+
+class CPropertyPageColorBtnST : public CColorBtnST
+{
+public:
+    using CColorBtnST::CColorBtnST;
+
+protected:
+    void OnClickedHook() override;
+};
+
+class CPropertyPageAcadColorBtnST : public CAcadColorBtnST
+{
+public:
+    explicit CPropertyPageAcadColorBtnST(AAcadColorBtnSTNotificationHandler* handler = nullptr)
+        : CAcadColorBtnST(handler)
+    {
+    }
+    // The dialog that holds the page stays disabled while the host's colour dialog is open.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+protected:
+    void OnClickedHook() override;
+};
+
+void RedrawAcadColorButton(CAcadColorBtnST* button);
