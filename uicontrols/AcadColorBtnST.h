@@ -24,8 +24,6 @@ public:
     void SetColorSource(int* source);
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    // Shows the bound index again.
-    void UpdateNum() { PrikaziBroj(); }
 
 protected:
     // Called after the index changed; nothing by default.

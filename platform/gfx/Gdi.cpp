@@ -1,4 +1,5 @@
 #include "gfx/Gdi.h"
+#include "gfx/InfoContext.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/DibFormat.h"
 #include "gfx/EmfRecorder.h"

@@ -64,7 +64,6 @@
 
 #define OBJ_PEN 1
 #define OBJ_BRUSH 2
-#define OBJ_PAL 5
 #define OBJ_DC 3
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
@@ -123,7 +122,6 @@ typedef struct HPEN__* HPEN;
 typedef struct HBRUSH__* HBRUSH;
 typedef struct HBITMAP__* HBITMAP;
 typedef struct HRGN__* HRGN;
-typedef struct HPALETTE__* HPALETTE;
 typedef void* HGDIOBJ;
 typedef uintptr_t ULONG_PTR;
 
@@ -180,7 +178,6 @@ typedef uintptr_t ULONG_PTR;
 #define BLACK_PEN 7
 #define NULL_PEN 8
 #define SYSTEM_FONT 13
-#define DEFAULT_PALETTE 15
 #define DEFAULT_GUI_FONT 17
 
 // Background modes, fill modes, arc directions, stretch modes.
@@ -376,24 +373,7 @@ BOOL DeleteObject(HGDIOBJ object);
 // a 1 x 1 monochrome bitmap until another is selected. Its default font has the character set
 // of the system's code page.
 HDC CreateCompatibleDC(HDC dc);
-// An information context: for the driver "DISPLAY" (any letter case) one of the screen, which
-// measures as the screen does and draws nowhere that is seen; null for any other driver.
-// DeleteDC frees it.
-HDC CreateDCW(const wchar_t* driver, const wchar_t* device, const wchar_t* output, const void* initData);
 BOOL DeleteDC(HDC dc);
-
-struct PALETTEENTRY
-{
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-};
-// The entries from start of the stock DEFAULT_PALETTE, the 20 static colours of the system (the
-// first 8 dark ones and light grey, 4 of the system's own, dark grey, the 8 bright ones); the
-// count copied, 0 for another handle or a start past the end. Without a buffer: the count of
-// entries the palette has.
-UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries);
 // Selects a font, pen, brush or bitmap and returns the previous one; a region is copied into
 // the clip region and the region type is returned.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);

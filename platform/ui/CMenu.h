@@ -5,8 +5,6 @@
 #include "ui/CWnd.h"
 #include "ui/Menu.h"
 
-#include <map>
-
 class CMenu
 {
 public:
@@ -15,29 +13,17 @@ public:
     CMenu& operator=(const CMenu&) = delete;
     virtual ~CMenu() { DestroyMenu(); }
 
-    // The object that holds the handle; null for a handle no object holds.
-    static CMenu* FromHandlePermanent(HMENU menu)
-    {
-        auto it = Objects().find(menu);
-        return it == Objects().end() ? nullptr : it->second;
-    }
-    // Owner-drawn items, called from the owner window's WM_DRAWITEM and WM_MEASUREITEM.
-    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
-    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
-
     BOOL CreateMenu() { return Attach(::CreateMenu()); }
     BOOL CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
     BOOL Attach(HMENU menu)
     {
         if (m_hMenu || !menu) return FALSE;
         m_hMenu = menu;
-        Objects()[menu] = this;
         return TRUE;
     }
     HMENU Detach()
     {
         HMENU menu = m_hMenu;
-        if (menu) Objects().erase(menu);
         m_hMenu = nullptr;
         return menu;
     }
@@ -65,11 +51,4 @@ public:
     }
 
     HMENU m_hMenu = nullptr;
-
-private:
-    static std::map<HMENU, CMenu*>& Objects()
-    {
-        static std::map<HMENU, CMenu*> objects;
-        return objects;
-    }
 };

@@ -1,5 +1,5 @@
 #include "ui/CWnd.h"
-#include "ui/CMenu.h"
+#include "ui/OwnerDrawMenu.h"
 #include "ui/Mouse.h"
 #include "os/Resource.h"
 #include "ui/Controls.h"
@@ -564,7 +564,7 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 {
     if (item && item->CtlType == ODT_MENU)
     {
-        if (CMenu* menu = CMenu::FromHandlePermanent((HMENU)item->hwndItem)) menu->DrawItem(item);
+        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle((HMENU)item->hwndItem)) menu->DrawItem(item);
         return;
     }
     Default();
@@ -575,7 +575,7 @@ void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT item)
 {
     if (item && item->CtlType == ODT_MENU)
     {
-        if (CMenu* menu = CMenu::FromHandlePermanent(ui::TrackedPopupMenu())) menu->MeasureItem(item);
+        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle(ui::TrackedPopupMenu())) menu->MeasureItem(item);
         return;
     }
     Default();

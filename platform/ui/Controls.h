@@ -176,7 +176,6 @@
 #define LBN_SETFOCUS 4
 #define LBN_KILLFOCUS 5
 
-#define ODT_MENU 1
 #define ODT_COMBOBOX 3
 #define ODT_BUTTON 4
 #define ODT_STATIC 5

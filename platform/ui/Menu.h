@@ -15,7 +15,6 @@
 #define MF_BITMAP 0x0004u
 #define MF_CHECKED 0x0008u
 #define MF_POPUP 0x0010u
-#define MF_OWNERDRAW 0x0100u
 #define MF_SEPARATOR 0x0800u
 
 #define MFS_GRAYED 0x0003u
@@ -68,8 +67,7 @@ HMENU CreateMenu();
 HMENU CreatePopupMenu();
 // Destroys the menu and its submenus.
 BOOL DestroyMenu(HMENU menu);
-// MF_STRING, MF_SEPARATOR, MF_BITMAP (newItem is the bitmap's handle), MF_OWNERDRAW (newItem is
-// the item data handed to the owner's WM_MEASUREITEM and WM_DRAWITEM), or MF_POPUP with the
+// MF_STRING, MF_SEPARATOR, MF_BITMAP (newItem is the bitmap's handle), or MF_POPUP with the
 // submenu's handle as the id (the menu owns it); MF_GRAYED, MF_DISABLED and MF_CHECKED give the
 // item's state.
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, const wchar_t* newItem);
@@ -82,9 +80,7 @@ int GetMenuItemCount(HMENU menu);
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info);
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
 
-// Shows the popup menu to the driver (ui::Driver::OnPopupMenu) at the screen point. Owner-drawn
-// items are first measured (WM_MEASUREITEM) and then drawn (WM_DRAWITEM, one below the other
-// on a white picture of the menu) by the owner, as ODT_MENU with the menu as hwndItem. An item
+// Shows the popup menu to the driver (ui::Driver::OnPopupMenu) at the screen point. An item
 // chosen posts WM_COMMAND with its id to the owner; with TPM_RETURNCMD its id is returned
 // instead and nothing is posted. Dismissing the menu, or no driver, sends nothing (0 with
 // TPM_RETURNCMD). FALSE for a handle that is not a menu or an owner that is not a window.
@@ -97,37 +93,22 @@ struct ShownMenu
 {
     struct Item
     {
-        UINT type;  // MFT_STRING, MFT_BITMAP, MFT_SEPARATOR, MFT_OWNERDRAW
+        UINT type;  // MFT_STRING, MFT_BITMAP, MFT_SEPARATOR
         UINT state; // MFS_GRAYED, MFS_CHECKED
         UINT id;
         bool subMenu;
         std::wstring text;
         void* bitmap;
-        UINT_PTR data = 0;
-        // An owner-drawn item's size as its owner measured it.
-        SIZE size{};
     };
     std::vector<Item> items;
     POINT position;
     UINT flags;
     HWND owner;
 
-    // The owner-drawn items as their owner drew them, one below the other (empty without them).
-    std::vector<COLORREF> picture;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-    COLORREF Pixel(int x, int y) const
-    {
-        return x < 0 || y < 0 || x >= pictureWidth || y >= pictureHeight ? 0xFFFFFFFFu
-                                                                           : picture[(size_t)y * pictureWidth + x];
-    }
-
-    // The item can be picked: a string, bitmap or owner-drawn item, not grayed or disabled, no submenu.
+    // The item can be picked: a string or bitmap item, not grayed or disabled, no submenu.
     bool CanChoose(int index) const;
 };
 
 // The last popup menu shown (empty before the first).
 const ShownMenu& LastPopupMenu();
-// The popup menu whose owner-drawn items are being measured and drawn; null at other times.
-HMENU TrackedPopupMenu();
 } // namespace ui

@@ -1,4 +1,6 @@
 #include "report/ui/ColorMenu.h"
+#include "gfx/CBrush.h"
+#include "gfx/InfoContext.h"
 #include "ui/System.h"
 #include "ui/WindowProc.h"
 

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "gfx/CDC.h"
-#include "ui/CMenu.h"
+#include "ui/OwnerDrawMenu.h"
 
 // A device context over an information context: it measures; what it draws is seen nowhere.
 class CDisplayIC : public CDC
 {
 };
 
-class CColorMenu : public CMenu
+class CColorMenu : public COwnerDrawMenu
 {
 public:
     static constexpr UINT kPrva = 25009;

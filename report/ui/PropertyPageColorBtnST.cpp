@@ -35,5 +35,5 @@ void RedrawAcadColorButton(CAcadColorBtnST* button)
 {
     if (!button) return;
     if (button->GetSafeHwnd()) button->Invalidate(FALSE);
-    button->UpdateNum();
+    if (auto* strane = dynamic_cast<CPropertyPageAcadColorBtnST*>(button)) strane->UpdateNum();
 }
