@@ -326,7 +326,8 @@ HDC CreateDCW(const wchar_t* driver, const wchar_t*, const wchar_t*, const void*
     if (!driver) return nullptr;
     for (int i = 0;; ++i)
     {
-        const wchar_t c = driver[i] >= L'a' && driver[i] <= L'z' ? (wchar_t)(driver[i] - L'a' + L'A') : driver[i];
+        const wchar_t c =
+            driver[i] >= L'a' && driver[i] <= L'z' ? (wchar_t)(driver[i] - L'a' + L'A') : driver[i];
         if (c != display[i]) return nullptr;
         if (!c) break;
     }

@@ -575,7 +575,8 @@ void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT item)
 {
     if (item && item->CtlType == ODT_MENU)
     {
-        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle(ui::TrackedPopupMenu())) menu->MeasureItem(item);
+        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle(ui::TrackedPopupMenu()))
+            menu->MeasureItem(item);
         return;
     }
     Default();

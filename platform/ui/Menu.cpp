@@ -206,8 +206,15 @@ void DrawOwnerItems(HMENU menu, HWND owner, const ui::ShownMenu& shown, const st
         {
             if (!(shown.items[i].type & MFT_OWNERDRAW)) continue;
             const UINT state = (shown.items[i].state & MFS_GRAYED) ? ODS_GRAYED : 0;
-            DRAWITEMSTRUCT di{ODT_MENU, 0, shown.items[i].id, ODA_DRAWENTIRE, state, (HWND)menu, dc,
-                              RECT{0, top, drawn.width, top + drawn.sizes[i].cy}, data[i]};
+            DRAWITEMSTRUCT di{ODT_MENU,
+                              0,
+                              shown.items[i].id,
+                              ODA_DRAWENTIRE,
+                              state,
+                              (HWND)menu,
+                              dc,
+                              RECT{0, top, drawn.width, top + drawn.sizes[i].cy},
+                              data[i]};
             SendMessageW(owner, WM_DRAWITEM, 0, (LPARAM)&di);
             top += drawn.sizes[i].cy;
         }

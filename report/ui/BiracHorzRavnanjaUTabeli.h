@@ -17,7 +17,8 @@ public:
 class CBiracHorzRavnanjaUTabeli : public AButtonSTNotificationHandler
 {
 public:
-    CBiracHorzRavnanjaUTabeli(int levo, int centar, int desno, APrimalacObavestenjaOdBiracaRavnanja* primalac);
+    CBiracHorzRavnanjaUTabeli(int levo, int centar, int desno,
+                              APrimalacObavestenjaOdBiracaRavnanja* primalac);
 
     void DoDataExchange(CDataExchange* dx);
     void OnInitDialog();

@@ -48,7 +48,8 @@ void CColorMenu::DrawItem(LPDRAWITEMSTRUCT item)
     if (item->itemState & ODS_FOCUS) dc.DrawFocusRect(&r);
     const bool izabran = (item->itemState & ODS_SELECTED) != 0;
     dc.FillSolidRect(&r, izabran ? GetSysColor(COLOR_HIGHLIGHT) : dc.GetBkColor());
-    const COLORREF staraBoja = izabran ? dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT)) : dc.GetTextColor();
+    const COLORREF staraBoja =
+        izabran ? dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT)) : dc.GetTextColor();
     const int stariNacin = dc.SetBkMode(TRANSPARENT);
     const wchar_t* tekst = item->itemData ? (const wchar_t*)item->itemData : L"";
     dc.TextOut(r.left + 50, r.top, tekst, (int)std::wcslen(tekst));

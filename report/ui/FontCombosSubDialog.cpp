@@ -63,8 +63,8 @@ void CFontCombosSubDialog::FillCombos()
         m_cbFace.AddString(nazivi[i]);
     m_cbFace.SetRedraw(TRUE);
     m_cbSize.ResetContent();
-    for (const wchar_t* v : {L"8", L"9", L"10", L"11", L"12", L"14", L"16", L"18", L"20", L"22", L"24", L"26", L"28",
-                             L"36", L"48", L"72"})
+    for (const wchar_t* v : {L"8", L"9", L"10", L"11", L"12", L"14", L"16", L"18", L"20", L"22", L"24", L"26",
+                             L"28", L"36", L"48", L"72"})
         m_cbSize.AddString(v);
     m_bTyping = false;
 }
@@ -107,7 +107,8 @@ void CFontCombosSubDialog::SelectSize(int twips)
     tekst.Format(L"%f", twips * 0.05);
     while (tekst.GetLength() > 0 && tekst[tekst.GetLength() - 1] == L'0')
         tekst = tekst.Left(tekst.GetLength() - 1);
-    if (tekst.GetLength() > 0 && tekst[tekst.GetLength() - 1] == L'.') tekst = tekst.Left(tekst.GetLength() - 1);
+    if (tekst.GetLength() > 0 && tekst[tekst.GetLength() - 1] == L'.')
+        tekst = tekst.Left(tekst.GetLength() - 1);
     SelectComboText(m_cbSize, tekst);
 }
 

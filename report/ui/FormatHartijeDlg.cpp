@@ -22,7 +22,8 @@ CFormatHartijeDlg::~CFormatHartijeDlg()
 void CFormatHartijeDlg::AttributeChangedUsingGUI()
 {
     m_bModified = true;
-    if (CReportFrm* okvir = GetReportFrame(); okvir && okvir->HasView()) okvir->GetView().m_bFormatsChanged = true;
+    if (CReportFrm* okvir = GetReportFrame(); okvir && okvir->HasView())
+        okvir->GetView().m_bFormatsChanged = true;
 }
 
 void CFormatHartijeDlg::RegistrujResurse(HINSTANCE module)

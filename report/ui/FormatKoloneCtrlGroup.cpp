@@ -26,17 +26,19 @@ CString Opis(const CStringArray& opisi, const CArray<int, int>& indeksi, int gui
 }
 } // namespace
 
-CFormatKoloneCtrlGroup::CFormatKoloneCtrlGroup(int tabela, int dodaj, int brisi, int gore, int dole, int brojilac,
-                                               int kosaCrta, int imenilac, int naslov1, int naslov1Dugme, int naslov2,
-                                               int naslov2Dugme, int sirina, int nepoznata, int decimale, int levo,
-                                               int centar, int desno, AFormatKoloneNotificationHandler* handler)
-    : m_nTabela(tabela), m_nDodaj(dodaj), m_nBrisi(brisi), m_nGore(gore), m_nDole(dole), m_nBrojilac(brojilac),
-      m_nKosaCrta(kosaCrta), m_nImenilac(imenilac), m_nNaslov1(naslov1), m_nNaslov1Dugme(naslov1Dugme),
-      m_nNaslov2(naslov2), m_nNaslov2Dugme(naslov2Dugme), m_nSirina(sirina), m_nNepoznata(nepoznata),
-      m_nDecimale(decimale), m_nLevo(levo), m_nCentar(centar), m_nDesno(desno), m_pHandler(handler),
-      m_Tabela(this), m_btnDodaj(this), m_btnBrisi(this), m_btnGore(this), m_btnDole(this), m_cbBrojilac(this),
-      m_cbImenilac(this), m_edNaslov1(this, naslov1Dugme), m_edNaslov2(this, naslov2Dugme), m_edSirina(this),
-      m_chkNepoznata(this), m_Ravnanje(levo, centar, desno, this), m_edDecimale(this)
+CFormatKoloneCtrlGroup::CFormatKoloneCtrlGroup(int tabela, int dodaj, int brisi, int gore, int dole,
+                                               int brojilac, int kosaCrta, int imenilac, int naslov1,
+                                               int naslov1Dugme, int naslov2, int naslov2Dugme, int sirina,
+                                               int nepoznata, int decimale, int levo, int centar, int desno,
+                                               AFormatKoloneNotificationHandler* handler)
+    : m_nTabela(tabela), m_nDodaj(dodaj), m_nBrisi(brisi), m_nGore(gore), m_nDole(dole),
+      m_nBrojilac(brojilac), m_nKosaCrta(kosaCrta), m_nImenilac(imenilac), m_nNaslov1(naslov1),
+      m_nNaslov1Dugme(naslov1Dugme), m_nNaslov2(naslov2), m_nNaslov2Dugme(naslov2Dugme), m_nSirina(sirina),
+      m_nNepoznata(nepoznata), m_nDecimale(decimale), m_nLevo(levo), m_nCentar(centar), m_nDesno(desno),
+      m_pHandler(handler), m_Tabela(this), m_btnDodaj(this), m_btnBrisi(this), m_btnGore(this),
+      m_btnDole(this), m_cbBrojilac(this), m_cbImenilac(this), m_edNaslov1(this, naslov1Dugme),
+      m_edNaslov2(this, naslov2Dugme), m_edSirina(this), m_chkNepoznata(this),
+      m_Ravnanje(levo, centar, desno, this), m_edDecimale(this)
 {
 }
 
@@ -503,7 +505,8 @@ void CFormatKoloneCtrlGroup::Obavestenje_IzabranoRavnanje(CBiracHorzRavnanjaUTab
 void CFormatKoloneCtrlGroup::GridRClick(int, int row)
 {
     if (!m_pFormat) return;
-    if (const CFormatKolone* k = Kolona(0); k && k->m_pSadrzaj->TipTabele() == eRekapitulacijaSipkeSNIP) return;
+    if (const CFormatKolone* k = Kolona(0); k && k->m_pSadrzaj->TipTabele() == eRekapitulacijaSipkeSNIP)
+        return;
     const int n = (int)m_pFormat->m_Kolone.GetSize();
     if (row < 1 || row > n) return;
     CStringArray naslovi;
@@ -514,7 +517,8 @@ void CFormatKoloneCtrlGroup::GridRClick(int, int row)
         if (m_pFormat->m_GrupeOd[g] <= row && row <= m_pFormat->m_GrupeDo[g])
         {
             dlg.PostaviGrupu(m_pFormat->m_GrupeOd[g], m_pFormat->m_GrupeDo[g],
-                             g < m_pFormat->m_NasloviGrupa.GetSize() ? m_pFormat->m_NasloviGrupa[g] : CString());
+                             g < m_pFormat->m_NasloviGrupa.GetSize() ? m_pFormat->m_NasloviGrupa[g]
+                                                                     : CString());
             break;
         }
     if (dlg.DoModal() != IDOK) return;
@@ -523,5 +527,6 @@ void CFormatKoloneCtrlGroup::GridRClick(int, int row)
     if (m_pHandler) m_pHandler->OnColumnChanged(row - 1);
     // The group header rows changed: the view lays its tables out anew. Never cleared here, so
     // that a new layout asked for earlier in the dialog stays asked for.
-    if (CReportFrm* okvir = GetReportFrame(); okvir && okvir->HasView()) okvir->GetView().m_bFormatsChanged = true;
+    if (CReportFrm* okvir = GetReportFrame(); okvir && okvir->HasView())
+        okvir->GetView().m_bFormatsChanged = true;
 }

@@ -43,8 +43,8 @@ public:
     static const COLORREF kBojeGrupa[10];
 
     CFormatKoloneCtrlGroup(int tabela, int dodaj, int brisi, int gore, int dole, int brojilac, int kosaCrta,
-                           int imenilac, int naslov1, int naslov1Dugme, int naslov2, int naslov2Dugme, int sirina,
-                           int nepoznata, int decimale, int levo, int centar, int desno,
+                           int imenilac, int naslov1, int naslov1Dugme, int naslov2, int naslov2Dugme,
+                           int sirina, int nepoznata, int decimale, int levo, int centar, int desno,
                            AFormatKoloneNotificationHandler* handler);
 
     void DoDataExchange(CDataExchange* dx);
@@ -75,9 +75,9 @@ public:
     void OnEditDWRSpinDeltaPos(int id) override;
     void Obavestenje_IzabranoRavnanje(CBiracHorzRavnanjaUTabeli* birac, int ravnanje) override;
 
-    const int m_nTabela, m_nDodaj, m_nBrisi, m_nGore, m_nDole, m_nBrojilac, m_nKosaCrta, m_nImenilac, m_nNaslov1,
-        m_nNaslov1Dugme, m_nNaslov2, m_nNaslov2Dugme, m_nSirina, m_nNepoznata, m_nDecimale, m_nLevo, m_nCentar,
-        m_nDesno;
+    const int m_nTabela, m_nDodaj, m_nBrisi, m_nGore, m_nDole, m_nBrojilac, m_nKosaCrta, m_nImenilac,
+        m_nNaslov1, m_nNaslov1Dugme, m_nNaslov2, m_nNaslov2Dugme, m_nSirina, m_nNepoznata, m_nDecimale,
+        m_nLevo, m_nCentar, m_nDesno;
     AFormatKoloneNotificationHandler* m_pHandler;
     CExtGridCtrl m_Tabela;
     CImageList m_Slike;

@@ -133,7 +133,8 @@ void GrupeIzvestajDlg::KlikNaRed(int red)
 {
     const int n = (int)m_Naslovi.GetSize();
     if (red <= 0 || red > n || n == 0) return;
-    if (m_nKliknutRed >= 1 && m_nKliknutRed <= n) m_Tabela.SetItemBkColour(m_nKliknutRed, 2, RGB(255, 255, 255));
+    if (m_nKliknutRed >= 1 && m_nKliknutRed <= n)
+        m_Tabela.SetItemBkColour(m_nKliknutRed, 2, RGB(255, 255, 255));
     m_Tabela.SetItemBkColour(red, 2, kIstaknuto);
     m_nKliknutRed = red;
     if (red >= m_nPrva - 1 && red <= m_nPoslednja + 1)

@@ -50,8 +50,8 @@ class Strana : public CDialog, public AFormatKoloneNotificationHandler
 public:
     explicit Strana(ETipTabele tip)
         : m_tip(tip), editor(kTabela, kDodaj, kBrisi, kGore, kDole, kBrojilac, kKosaCrta, kImenilac, kNaslov1,
-                             kNaslov1Dugme, kNaslov2, kNaslov2Dugme, kSirina, kNepoznata, kDecimale, kLevo, kCentar,
-                             kDesno, this)
+                             kNaslov1Dugme, kNaslov2, kNaslov2Dugme, kSirina, kNepoznata, kDecimale, kLevo,
+                             kCentar, kDesno, this)
     {
         CreateEx(0, L"Static", L"", WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr);
         uitest::Control(m_hWnd, L"Static", L"", kTabela, 0, RECT{10, 10, 260, 250});
@@ -70,11 +70,13 @@ public:
             uitest::Control(m_hWnd, L"Edit", L"", id, WS_BORDER | ES_AUTOHSCROLL, RECT{270, y, 400, y + 20});
             y += 25;
         }
-        uitest::Control(m_hWnd, L"Button", L"Nepoznata", kNepoznata, BS_AUTOCHECKBOX, RECT{410, 120, 500, 140});
+        uitest::Control(m_hWnd, L"Button", L"Nepoznata", kNepoznata, BS_AUTOCHECKBOX,
+                        RECT{410, 120, 500, 140});
         x = 270;
         for (int id : {kLevo, kCentar, kDesno})
         {
-            uitest::Control(m_hWnd, L"Button", L"", id, BS_AUTOCHECKBOX | BS_PUSHLIKE, RECT{x, 180, x + 20, 200});
+            uitest::Control(m_hWnd, L"Button", L"", id, BS_AUTOCHECKBOX | BS_PUSHLIKE,
+                            RECT{x, 180, x + 20, 200});
             x += 25;
         }
         CDataExchange dx(this, FALSE);
@@ -224,8 +226,8 @@ TEST_F(FormatKoloneTest, UnboundAndEmptyFormats)
     s.editor.Refresh();
     EXPECT_EQ(1, s.editor.m_Tabela.GetRowCount());
     EXPECT_TRUE(s.Enabled(kDodaj));
-    for (int id : {kBrisi, kGore, kDole, kNaslov1, kNaslov2, kSirina, kNepoznata, kDecimale, kBrojilac, kImenilac,
-                   kLevo, kCentar, kDesno})
+    for (int id : {kBrisi, kGore, kDole, kNaslov1, kNaslov2, kSirina, kNepoznata, kDecimale, kBrojilac,
+                   kImenilac, kLevo, kCentar, kDesno})
         EXPECT_FALSE(s.Enabled(id)) << id;
     EXPECT_EQ("", s.Take());
     s.Press(kDodaj);
@@ -344,7 +346,8 @@ TEST_F(FormatKoloneTest, FreeWidthUnitsAndAlignment)
     CFormatTabele f = Kolone(2);
     f.m_Kolone[0].m_dSirina = 0.035;
     f.m_Kolone[0].m_JedinicaMere = CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(2, 0)));
-    f.m_Kolone[1].m_JedinicaMere = CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(0, 3), CMeasurementUnit(1, 0)));
+    f.m_Kolone[1].m_JedinicaMere =
+        CPersistentComplexUnit(CComplexUnit(CMeasurementUnit(0, 3), CMeasurementUnit(1, 0)));
     f.m_Kolone[1].m_nBrojDecimala = 3;
     Strana s(eSpecifikacijaSipke);
     s.editor.SetFormatSource(&f);

@@ -87,7 +87,8 @@ TEST_F(GrupeTest, RowsOfAColumnWithoutAGroup)
         for (int r = 1; r <= 6; ++r)
         {
             EXPECT_EQ(std::to_wstring(r) + L".", (const wchar_t*)d.m_Tabela.GetItemText(r, 0));
-            EXPECT_EQ(std::wstring((const wchar_t*)m_naslovi[r - 1]), (const wchar_t*)d.m_Tabela.GetItemText(r, 2));
+            EXPECT_EQ(std::wstring((const wchar_t*)m_naslovi[r - 1]),
+                      (const wchar_t*)d.m_Tabela.GetItemText(r, 2));
             EXPECT_EQ(r == 3, d.m_Tabela.GetItemBkColour(r, 0) == GrupeIzvestajDlg::kIstaknuto) << r;
         }
         EXPECT_EQ("3-3", Oznaceni(d));
@@ -141,7 +142,8 @@ TEST_F(GrupeTest, ClicksWidenAndNarrowTheGroupAroundTheAnchor)
             EXPECT_EQ(c.grupa, Oznaceni(d));
             EXPECT_EQ(std::vector<int>{c.istaknut}, Istaknuti(d));
             for (int r = 1; r <= 6; ++r)
-                EXPECT_EQ(r == c.sidro, d.m_Tabela.GetItemBkColour(r, 0) == GrupeIzvestajDlg::kIstaknuto) << r;
+                EXPECT_EQ(r == c.sidro, d.m_Tabela.GetItemBkColour(r, 0) == GrupeIzvestajDlg::kIstaknuto)
+                    << r;
             d.OnOK();
         };
         ASSERT_EQ(IDOK, dlg.DoModal());

@@ -56,7 +56,8 @@ protected:
         int x = 10;
         for (int id : {kLevo, kCentar, kDesno})
         {
-            uitest::Control(prozor.m_hWnd, L"Button", L"x", id, BS_AUTOCHECKBOX | BS_PUSHLIKE, RECT{x, 10, x + 20, 30});
+            uitest::Control(prozor.m_hWnd, L"Button", L"x", id, BS_AUTOCHECKBOX | BS_PUSHLIKE,
+                            RECT{x, 10, x + 20, 30});
             x += 25;
         }
         CDataExchange dx(&prozor, FALSE);
@@ -249,7 +250,8 @@ TEST_F(Dugmad, ColourButtonsReportToTheFormatDialog)
         CFormatHartijeDlg format(nullptr);
         ASSERT_EQ(&format, gpFormatHartijeDlg);
         BojaDugmeta rgb;
-        rgb.SubclassWindow(uitest::Control(strana.m_hWnd, L"Button", L"", 301, BS_PUSHBUTTON, RECT{10, 50, 60, 80}));
+        rgb.SubclassWindow(
+            uitest::Control(strana.m_hWnd, L"Button", L"", 301, BS_PUSHBUTTON, RECT{10, 50, 60, 80}));
         COLORREF boja = RGB(10, 200, 30);
         rgb.SetColorSource(&boja);
         uit::Paint(strana.m_hWnd);
@@ -266,7 +268,8 @@ TEST_F(Dugmad, ColourButtonsReportToTheFormatDialog)
 
     CFormatHartijeDlg format(nullptr);
     CPropertyPageAcadColorBtnST indeks;
-    indeks.SubclassWindow(uitest::Control(strana.m_hWnd, L"Button", L"", 300, BS_PUSHBUTTON, RECT{10, 10, 50, 30}));
+    indeks.SubclassWindow(
+        uitest::Control(strana.m_hWnd, L"Button", L"", 300, BS_PUSHBUTTON, RECT{10, 10, 50, 30}));
     int boja = 3;
     indeks.SetColorSource(&boja);
     VozacBoje vozac;
@@ -307,9 +310,8 @@ TEST_F(Dugmad, FilterTextsAgainstTheRegulationsSteels)
         CString tekst;
         bool dobar;
     } slucajevi[] = {
-        {a + L"+" + b, true},        {a, true},          {L"", true},
-        {a + L"++" + b + L"+", true}, {a + L"+Nema", false}, {L"Nema", false},
-        {a + L" ", false},
+        {a + L"+" + b, true},  {a, true},        {L"", true},       {a + L"++" + b + L"+", true},
+        {a + L"+Nema", false}, {L"Nema", false}, {a + L" ", false},
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(c.dobar, edit.IsTextValid(c.tekst)) << c.tekst.GetString();
@@ -326,7 +328,8 @@ TEST_F(Dugmad, FilterTextsAgainstTheRegulationsSteels)
     // Typed into the edit: an unlisted name is refused and the stored text stays.
     Prozor prozor;
     CEditVrstaArmature upis(nullptr, 0);
-    upis.SubclassWindow(uitest::Control(prozor.m_hWnd, L"Edit", L"", 25014, WS_BORDER, RECT{10, 10, 200, 30}));
+    upis.SubclassWindow(
+        uitest::Control(prozor.m_hWnd, L"Edit", L"", 25014, WS_BORDER, RECT{10, 10, 200, 30}));
     upis.SetValue(a, true);
     uit::ReplaceText(upis.m_hWnd, (a + L"+" + b).GetString());
     EXPECT_EQ(a + L"+" + b, upis.GetValue());
@@ -344,7 +347,10 @@ TEST_F(Dugmad, FilterTextsAgainstTheRegulationsSteels)
 class PrimalacFonta : public CFontCombosSubDialogEventHandler
 {
 public:
-    void OnFontFaceChosen(const wchar_t* face) override { log.push_back(std::string("face ") + (face[0] ? "x" : "")); }
+    void OnFontFaceChosen(const wchar_t* face) override
+    {
+        log.push_back(std::string("face ") + (face[0] ? "x" : ""));
+    }
     void OnFontSizeChosen(int twips) override { log.push_back("size " + std::to_string(twips)); }
     void OnFontCombosDone() override { log.push_back("done"); }
     std::vector<std::string> log;
@@ -355,8 +361,10 @@ class Fontovi : public testing::Test
 protected:
     Fontovi() : kombo(&primalac, 25030, 25031)
     {
-        uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25030, CBS_DROPDOWN | WS_VSCROLL, RECT{10, 10, 150, 200});
-        uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25031, CBS_DROPDOWN | WS_VSCROLL, RECT{160, 10, 220, 200});
+        uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25030, CBS_DROPDOWN | WS_VSCROLL,
+                        RECT{10, 10, 150, 200});
+        uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25031, CBS_DROPDOWN | WS_VSCROLL,
+                        RECT{160, 10, 220, 200});
         CDataExchange dx(&prozor, FALSE);
         kombo.DoDataExchange(&dx);
     }
@@ -380,8 +388,8 @@ TEST_F(Fontovi, TypedAndPickedSizes)
     {
         const wchar_t* tekst;
         int twips;
-    } slucajevi[] = {{L"abc", -1}, {L"0.5", -1}, {L"1", 20},          {L"1638", 32760}, {L"1638.1", -1},
-                     {L"12.5", 250}, {L"12 x", -1}, {L"", -1},        {L"-3", -1}};
+    } slucajevi[] = {{L"abc", -1},   {L"0.5", -1},  {L"1", 20}, {L"1638", 32760}, {L"1638.1", -1},
+                     {L"12.5", 250}, {L"12 x", -1}, {L"", -1},  {L"-3", -1}};
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(std::string(c.tekst, c.tekst + wcslen(c.tekst)));
@@ -417,7 +425,8 @@ TEST_F(Fontovi, ShownSizesAndFaces)
         int twips;
         const wchar_t* tekst;
         int izbor;
-    } slucajevi[] = {{280, L"14", 5}, {250, L"12.5", -1}, {1440, L"72", 15}, {20, L"1", -1}, {205, L"10.25", -1}};
+    } slucajevi[] = {
+        {280, L"14", 5}, {250, L"12.5", -1}, {1440, L"72", 15}, {20, L"1", -1}, {205, L"10.25", -1}};
     for (const auto& c : slucajevi)
     {
         kombo.SelectSize(c.twips);
@@ -444,7 +453,8 @@ TEST_F(Fontovi, ShownSizesAndFaces)
     kombo.EnableCombos(true);
 
     // A list-only combo takes a text it lacks into its list.
-    HWND lista = uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25032, CBS_DROPDOWNLIST, RECT{10, 220, 100, 300});
+    HWND lista =
+        uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25032, CBS_DROPDOWNLIST, RECT{10, 220, 100, 300});
     CComboBox* k = static_cast<CComboBox*>(CWnd::FromHandle(lista));
     EXPECT_TRUE(CFontCombosSubDialog::SelectComboText(*k, L"Novi"));
     EXPECT_EQ(1, k->GetCount());
@@ -475,7 +485,8 @@ TEST_F(Fontovi, ARichEditSelection)
         long od, doo;
         const wchar_t* lice;
         const wchar_t* velicina;
-    } slucajevi[] = {{0, 4, L"", L"12"}, {0, 2, L"Arial", L"12"}, {3, 5, L"Courier New", L""}, {0, 5, L"", L""}};
+    } slucajevi[] = {
+        {0, 4, L"", L"12"}, {0, 2, L"Arial", L"12"}, {3, 5, L"Courier New", L""}, {0, 5, L"", L""}};
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.od);

@@ -40,10 +40,11 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         m_mreze = gBazaTipskihMreza;
-        ASSERT_TRUE(m_roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20, kVisina + 20,
-                                        nullptr, nullptr));
+        ASSERT_TRUE(m_roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20,
+                                        kVisina + 20, nullptr, nullptr));
         m_pregled = std::make_unique<Pregled>();
-        ASSERT_TRUE(m_pregled->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &m_roditelj, 25003));
+        ASSERT_TRUE(
+            m_pregled->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &m_roditelj, 25003));
     }
     void TearDown() override
     {
@@ -120,13 +121,16 @@ TEST_F(PreviewTest, StaleLayoutsAreRebuiltAndZoomedOthersOnlyRedrawn)
         void (*uradi)(CReportSettings&);
         bool zumira;
     } slucajevi[] = {
-        {"title", [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_strNaslov = L"Novi naslov"; },
+        {"title",
+         [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_strNaslov = L"Novi naslov"; }, false},
+        {"a column's title",
+         [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_Kolone[0].m_strNaslov = L"X"; },
          false},
-        {"a column's title", [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_Kolone[0].m_strNaslov = L"X"; },
-         false},
-        {"a column removed", [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_Kolone.RemoveAt(1); }, false},
+        {"a column removed",
+         [](CReportSettings& s) { s.FormatTabele(eSpecifikacijaSipke).m_Kolone.RemoveAt(1); }, false},
         {"left margin", [](CReportSettings& s) { s.SetMargin(emtLeft, s.GetMarginLeft() + 0.01); }, true},
-        {"table text height", [](CReportSettings& s) { s.m_BojeIFontovi.m_fontTabela.m_dVisina *= 1.5; }, true},
+        {"table text height", [](CReportSettings& s) { s.m_BojeIFontovi.m_fontTabela.m_dVisina *= 1.5; },
+         true},
     };
     for (const auto& c : slucajevi)
     {
@@ -218,11 +222,13 @@ TEST_F(PreviewTest, SamplePagesOfSeveralTypes)
         EXPECT_GT(s.Broj(RGB(255, 255, 255), RECT{0, 0, kSirina, kTabla}), kSirina * kTabla / 3);
         // Inside the paper, whose lower left corner is the origin.
         const CPoint dole = m_pregled->GetGC()->ToDisplayDevice(CTacka2d(0, 0));
-        const CPoint gore = m_pregled->GetGC()->ToDisplayDevice(CTacka2d(m_s.GetPaperWidth(), m_s.GetPaperHeight()));
+        const CPoint gore =
+            m_pregled->GetGC()->ToDisplayDevice(CTacka2d(m_s.GetPaperWidth(), m_s.GetPaperHeight()));
         EXPECT_GE(prviRed, std::min(dole.y, gore.y) - 1);
         EXPECT_LE(poslednjiRed, std::max(dole.y, gore.y) + 1);
         const std::string png =
-            (std::filesystem::path(STV_BIN_DIR) / ("report_preview_type" + std::to_string(tip) + ".png")).string();
+            (std::filesystem::path(STV_BIN_DIR) / ("report_preview_type" + std::to_string(tip) + ".png"))
+                .string();
         EXPECT_TRUE(ui::test::SavePng(m_pregled->m_hWnd, png));
     }
 }
