@@ -1,4 +1,5 @@
 #include "gfx/Gdi.h"
+#include "gfx/InfoContext.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/DibFormat.h"
 #include "gfx/EmfRecorder.h"
@@ -161,7 +162,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HGDIOBJ GetStockObject(int object)
 {
-    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT && object != SYSTEM_FONT)
+    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT && object != SYSTEM_FONT &&
+        object != DEFAULT_PALETTE)
         return nullptr;
     return CHandleTable::Stock(object);
 }
@@ -316,6 +318,35 @@ HDC gfx::CreateSharedSurfaceDC(HBITMAP bitmap)
     // A handle of its own for the same pixels, so that the selection marks stay one per handle.
     HGDIOBJ alias = Table().Add(OBJ_BITMAP, std::get<std::shared_ptr<CSurface>>(object->data));
     return OwningDC(alias);
+}
+
+HDC CreateDCW(const wchar_t* driver, const wchar_t*, const wchar_t*, const void*)
+{
+    const wchar_t* display = L"DISPLAY";
+    if (!driver) return nullptr;
+    for (int i = 0;; ++i)
+    {
+        const wchar_t c =
+            driver[i] >= L'a' && driver[i] <= L'z' ? (wchar_t)(driver[i] - L'a' + L'A') : driver[i];
+        if (c != display[i]) return nullptr;
+        if (!c) break;
+    }
+    return CreateCompatibleDC(nullptr);
+}
+
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries)
+{
+    static const COLORREF kStatic[20] = {
+        RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128),
+        RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192), RGB(192, 220, 192), RGB(166, 202, 240),
+        RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),
+        RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255)};
+    if ((HGDIOBJ)palette != CHandleTable::Stock(DEFAULT_PALETTE)) return 0;
+    if (!entries) return 20;
+    UINT n = 0;
+    for (UINT i = start; i < 20 && n < count; ++i, ++n)
+        entries[n] = PALETTEENTRY{GetRValue(kStatic[i]), GetGValue(kStatic[i]), GetBValue(kStatic[i]), 0};
+    return n;
 }
 
 BOOL DeleteDC(HDC handle)

@@ -40,6 +40,12 @@ public:
     {
         return (long)SendMessage(EM_FORMATRANGE, (WPARAM)display, (LPARAM)range);
     }
+    // The mask of what the selection's characters share.
+    DWORD GetSelectionCharFormat(CHARFORMAT& cf) const
+    {
+        cf.cbSize = sizeof cf;
+        return (DWORD)SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    }
     BOOL SetOLECallback(IRichEditOleCallback* callback)
     {
         return (BOOL)SendMessage(EM_SETOLECALLBACK, 0, (LPARAM)callback);

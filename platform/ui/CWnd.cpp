@@ -1,4 +1,5 @@
 #include "ui/CWnd.h"
+#include "ui/OwnerDrawMenu.h"
 #include "ui/Mouse.h"
 #include "os/Resource.h"
 #include "ui/Controls.h"
@@ -559,13 +560,25 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
     return (HBRUSH)Default();
 }
 
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT)
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 {
+    if (item && item->CtlType == ODT_MENU)
+    {
+        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle((HMENU)item->hwndItem)) menu->DrawItem(item);
+        return;
+    }
     Default();
 }
 
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT)
+// A menu's item is measured by the object of the popup menu being shown.
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT item)
 {
+    if (item && item->CtlType == ODT_MENU)
+    {
+        if (COwnerDrawMenu* menu = COwnerDrawMenu::FromHandle(ui::TrackedPopupMenu()))
+            menu->MeasureItem(item);
+        return;
+    }
     Default();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/Menu.h"
+#include "ui/OwnerDrawMenu.h"
 #include "os/System.h"
 #include "ui/Driver.h"
+#include "gfx/Gdi.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,6 +22,7 @@ struct HMENU__
         HMENU subMenu = nullptr;
         std::wstring text;
         void* bitmap = nullptr;
+        UINT_PTR data = 0;
     };
     std::vector<SItem> items;
 };
@@ -100,6 +104,11 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, const wchar_t* newI
         item.type = MFT_BITMAP;
         item.bitmap = (void*)newItem;
     }
+    else if (flags & MF_OWNERDRAW)
+    {
+        item.type = MFT_OWNERDRAW;
+        item.data = (UINT_PTR)newItem;
+    }
     else
         item.text = newItem ? newItem : L"";
     if (flags & (MF_GRAYED | MF_DISABLED)) item.state |= MFS_GRAYED;
@@ -165,7 +174,94 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
 namespace
 {
 ui::ShownMenu gLastShown{};
+ui::SOwnerDrawnMenu gLastOwnerDrawn;
+thread_local HMENU gTracked = nullptr;
+std::map<HMENU, COwnerDrawMenu*> gOwnerDrawMenus;
+
+// The owner measures the owner-drawn items, then draws them one below the other.
+void DrawOwnerItems(HMENU menu, HWND owner, const ui::ShownMenu& shown, const std::vector<UINT_PTR>& data)
+{
+    struct STracked
+    {
+        explicit STracked(HMENU m) : previous(gTracked) { gTracked = m; }
+        ~STracked() { gTracked = previous; }
+        HMENU previous;
+    } tracked(menu);
+    ui::SOwnerDrawnMenu drawn;
+    drawn.sizes.resize(shown.items.size());
+    for (size_t i = 0; i < shown.items.size(); ++i)
+    {
+        if (!(shown.items[i].type & MFT_OWNERDRAW)) continue;
+        MEASUREITEMSTRUCT mi{ODT_MENU, 0, shown.items[i].id, 0, 0, data[i]};
+        SendMessageW(owner, WM_MEASUREITEM, 0, (LPARAM)&mi);
+        drawn.sizes[i] = SIZE{(LONG)mi.itemWidth, (LONG)mi.itemHeight};
+        drawn.width = std::max(drawn.width, (int)mi.itemWidth);
+        drawn.height += (int)mi.itemHeight;
+    }
+    HDC dc = drawn.width > 0 && drawn.height > 0 ? gfx::CreateSurfaceDC(drawn.width, drawn.height) : nullptr;
+    if (dc)
+    {
+        int top = 0;
+        for (size_t i = 0; i < shown.items.size(); ++i)
+        {
+            if (!(shown.items[i].type & MFT_OWNERDRAW)) continue;
+            const UINT state = (shown.items[i].state & MFS_GRAYED) ? ODS_GRAYED : 0;
+            DRAWITEMSTRUCT di{ODT_MENU,
+                              0,
+                              shown.items[i].id,
+                              ODA_DRAWENTIRE,
+                              state,
+                              (HWND)menu,
+                              dc,
+                              RECT{0, top, drawn.width, top + drawn.sizes[i].cy},
+                              data[i]};
+            SendMessageW(owner, WM_DRAWITEM, 0, (LPARAM)&di);
+            top += drawn.sizes[i].cy;
+        }
+        drawn.pixels.resize((size_t)drawn.width * drawn.height);
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                drawn.pixels[(size_t)y * drawn.width + x] = GetPixel(dc, x, y);
+        DeleteDC(dc);
+    }
+    else
+        drawn.width = drawn.height = 0;
+    gLastOwnerDrawn = std::move(drawn);
+}
 } // namespace
+
+COwnerDrawMenu::~COwnerDrawMenu()
+{
+    if (m_hMenu) gOwnerDrawMenus.erase(m_hMenu);
+}
+
+BOOL COwnerDrawMenu::CreatePopupMenu()
+{
+    if (!CMenu::CreatePopupMenu()) return FALSE;
+    gOwnerDrawMenus[m_hMenu] = this;
+    return TRUE;
+}
+
+COwnerDrawMenu* COwnerDrawMenu::FromHandle(HMENU menu)
+{
+    auto it = gOwnerDrawMenus.find(menu);
+    return it == gOwnerDrawMenus.end() ? nullptr : it->second;
+}
+
+COLORREF ui::SOwnerDrawnMenu::Pixel(int x, int y) const
+{
+    return x < 0 || y < 0 || x >= width || y >= height ? CLR_INVALID : pixels[(size_t)y * width + x];
+}
+
+const ui::SOwnerDrawnMenu& ui::LastOwnerDrawnMenu()
+{
+    return gLastOwnerDrawn;
+}
+
+HMENU ui::TrackedPopupMenu()
+{
+    return gTracked;
+}
 
 bool ui::ShownMenu::CanChoose(int index) const
 {
@@ -182,13 +278,18 @@ const ui::ShownMenu& ui::LastPopupMenu()
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
     ui::ShownMenu shown{{}, POINT{x, y}, flags, owner};
+    std::vector<UINT_PTR> data;
     {
         std::lock_guard lock(gMutex);
         if (!Live(menu) || !IsWindow(owner)) return FALSE;
         for (const HMENU__::SItem& i : menu->items)
+        {
             shown.items.push_back(
                 ui::ShownMenu::Item{i.type, i.state, i.id, i.subMenu != nullptr, i.text, i.bitmap});
+            data.push_back(i.data);
+        }
     }
+    DrawOwnerItems(menu, owner, shown, data);
     gLastShown = shown;
     ui::Driver* driver = ui::GetDriver();
     int index = driver ? driver->OnPopupMenu(shown) : -1;

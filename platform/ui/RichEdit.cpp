@@ -375,6 +375,46 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
 }
 } // namespace
 
+namespace
+{
+LRESULT CharFormat(HWND window, RichEditState& s, WPARAM which, CHARFORMATW* cf)
+{
+    if (!cf) return 0;
+    Uskladi(window, s);
+    std::vector<ui::SRtfFormat> izabrani;
+    if (which & SCF_SELECTION)
+    {
+        const CHARRANGE r = Ogranicen(s.izbor, (LONG)s.formati.size());
+        for (LONG i = r.cpMin; i < r.cpMax; ++i)
+            izabrani.push_back(s.formati[(size_t)i]);
+        if (izabrani.empty() && !s.formati.empty())
+            izabrani.push_back(s.formati[std::min((size_t)r.cpMin, s.formati.size() - 1)]);
+    }
+    if (izabrani.empty()) izabrani.push_back(ObicanFormat());
+    const ui::SRtfFormat& f = izabrani[0];
+    DWORD maska = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+    for (const ui::SRtfFormat& g : izabrani)
+    {
+        if (g.face != f.face) maska &= ~CFM_FACE;
+        if (g.halfPoints != f.halfPoints) maska &= ~CFM_SIZE;
+        if (g.bold != f.bold) maska &= ~CFM_BOLD;
+        if (g.italic != f.italic) maska &= ~CFM_ITALIC;
+        if (g.underline != f.underline) maska &= ~CFM_UNDERLINE;
+    }
+    cf->dwMask = maska;
+    cf->dwEffects = (f.bold ? CFE_BOLD : 0) | (f.italic ? CFE_ITALIC : 0) | (f.underline ? CFE_UNDERLINE : 0);
+    cf->yHeight = f.halfPoints * 10;
+    cf->yOffset = 0;
+    cf->crTextColor = f.colour;
+    cf->bCharSet = 0;
+    cf->bPitchAndFamily = 0;
+    const size_t n = std::min<size_t>(f.face.size(), 31);
+    std::copy_n(f.face.c_str(), n, cf->szFaceName);
+    cf->szFaceName[n] = 0;
+    return maska;
+}
+} // namespace
+
 LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (gRichEdits.Track(window, message)) return 0;
@@ -401,6 +441,8 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
     case EM_SETOLECALLBACK:
         s->povratni = (IRichEditOleCallback*)lParam;
         return TRUE;
+    case EM_GETCHARFORMAT:
+        return CharFormat(window, *s, wParam, (CHARFORMATW*)lParam);
     case EM_FORMATRANGE:
         return FormatRange(window, *s, (BOOL)wParam, (const FORMATRANGE*)lParam);
     case WM_SETTEXT:

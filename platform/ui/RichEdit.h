@@ -21,6 +21,7 @@ typedef struct HDC__* HDC;
 #define EM_SETTARGETDEVICE (WM_USER + 72)
 #define EM_STREAMIN (WM_USER + 73)
 #define EM_STREAMOUT (WM_USER + 74)
+#define EM_GETCHARFORMAT (WM_USER + 58)
 
 #define ES_MULTILINE 0x0004
 #define ES_AUTOVSCROLL 0x0040
@@ -29,6 +30,34 @@ typedef struct HDC__* HDC;
 
 #define E_NOTIMPL ((HRESULT)0x80004001)
 #define E_OUTOFMEMORY ((HRESULT)0x8007000E)
+
+// EM_GETCHARFORMAT (wParam SCF_SELECTION or SCF_DEFAULT, lParam CHARFORMATW*): the format of the
+// selection (of the character after the caret when nothing is selected) or of plain text; the
+// mask tells what the selected characters share: CFM_FACE the face, CFM_SIZE the height
+// (twips), CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE the effects. Returns the mask.
+#define SCF_DEFAULT 0x0000
+#define SCF_SELECTION 0x0001
+#define CFM_BOLD 0x00000001
+#define CFM_ITALIC 0x00000002
+#define CFM_UNDERLINE 0x00000004
+#define CFM_SIZE 0x80000000
+#define CFM_FACE 0x20000000
+#define CFE_BOLD 0x0001
+#define CFE_ITALIC 0x0002
+#define CFE_UNDERLINE 0x0004
+struct CHARFORMATW
+{
+    UINT cbSize;
+    DWORD dwMask;
+    DWORD dwEffects;
+    LONG yHeight;
+    LONG yOffset;
+    COLORREF crTextColor;
+    BYTE bCharSet;
+    BYTE bPitchAndFamily;
+    wchar_t szFaceName[32];
+};
+typedef CHARFORMATW CHARFORMAT;
 
 // A range of characters; cpMax -1 is the end of the text.
 struct CHARRANGE
