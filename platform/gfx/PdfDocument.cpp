@@ -6,6 +6,7 @@
 #include "gfx/EnhMetaFile.h"
 #include "gfx/Fonts.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 
 #include <cairo-pdf.h>
 
@@ -433,6 +434,7 @@ CPdfDocument::~CPdfDocument()
 bool CPdfDocument::Start()
 {
     Abort();
+    if (!os::CanReplaceByRename(m_path)) return false;
     m_temporary = m_path + ".tmp";
     const double points = 72.0 / m_dpi;
     m_surface = cairo_pdf_surface_create(m_temporary.c_str(), m_width * points, m_height * points);

@@ -1,4 +1,5 @@
 #include "gfx/Surface.h"
+#include "os/Files.h"
 
 #include <png.h>
 
@@ -46,7 +47,7 @@ void CSurface::EndDirect(int left, int top, int right, int bottom) const
 // Line drawings: rows unfiltered, the fastest deflate; most of such a picture is one colour.
 bool CSurface::WritePng(const char* path) const
 {
-    if (!m_surface || !path) return false;
+    if (!m_surface || !path || !os::CanReplaceByRename(path)) return false;
     BeginDirect();
     const std::string temporary = std::string(path) + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb");

@@ -202,6 +202,14 @@ int OpenForReading(const wchar_t* path)
     }
     return fd;
 }
+
+bool CanReplaceByRename(const std::string& nativePath)
+{
+    struct stat st;
+    if (stat(nativePath.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 CTempFile::~CTempFile()
 {
     Discard();
@@ -213,7 +221,7 @@ bool CTempFile::Create(const wchar_t* target)
     m_target = NativePath(target);
     struct stat st;
     bool exists = stat(m_target.c_str(), &st) == 0;
-    if (exists && (S_ISDIR(st.st_mode) || !(st.st_mode & 0222)))
+    if (exists && (!S_ISREG(st.st_mode) || !(st.st_mode & 0222)))
     {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;

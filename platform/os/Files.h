@@ -106,6 +106,9 @@ std::string NativePath(const wchar_t* path);
 bool MakeFolders(const std::string& folder);
 // A descriptor of an existing file (not a folder) open for reading; -1 with the last error set.
 int OpenForReading(const wchar_t* path);
+// True when a file written beside the path may be renamed onto it: nothing is there yet, or a
+// regular file. A rename would put a plain file in place of a device, a pipe or a socket.
+bool CanReplaceByRename(const std::string& nativePath);
 
 // A file written through a temporary file beside it: the target is replaced only by Commit, so
 // a write that fails or is abandoned leaves the old file as it was.

@@ -175,6 +175,12 @@ TEST_F(FilesTest, TempFileReplacesTheTargetOnlyOnCommit)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(Entries(Path("t")), std::vector<std::string>{"data.bin"});
 
+    // A pipe (a device elsewhere) is not replaced by a plain file.
+    ASSERT_EQ(0, mkfifo(Path("t/pipe").c_str(), 0600));
+    EXPECT_FALSE(file.Create(WidePath("t/pipe")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("t/pipe")));
+    std::filesystem::remove(Path("t/pipe"));
+
     // A read-only target, a folder and a missing folder are refused.
     chmod(target.c_str(), 0444);
     EXPECT_FALSE(file.Create(WidePath("t/data.bin")));

@@ -3,6 +3,7 @@
 #include "gfx/ScreenDpi.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <vector>
@@ -397,6 +398,11 @@ TEST_F(GdiBlitTest, PngFilesShowColourAndMonochromePixels)
         }
     EXPECT_FALSE(gfx::WritePng(dc, (folder / "missing" / "x.png").string()));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    // What is not a plain file (a pipe here, a device elsewhere) is never replaced by a picture.
+    const std::filesystem::path pipe = folder / "pipe";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    EXPECT_FALSE(gfx::WritePng(dc, pipe.string()));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     std::filesystem::remove_all(folder);
 }
 } // namespace

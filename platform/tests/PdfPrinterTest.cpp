@@ -3,6 +3,7 @@
 #include "gfx/PdfPrinter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cwchar>
 #include <filesystem>
@@ -186,6 +187,14 @@ TEST_F(PdfPrinterTest, AnAbortedOrUnwritableDocumentLeavesWhatWasThere)
     EXPECT_EQ(StartDocW(nowhere, &info), SP_ERROR);
     DeleteDC(nowhere);
     EXPECT_EQ(gfx::CreatePdfPrinterDC(pdf.wstring(), 0, 297), nullptr);
+
+    // A pipe (a device elsewhere) is never replaced by the document.
+    const std::filesystem::path pipe = m_folder / "pipe";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    HDC toPipe = gfx::CreatePdfPrinterDC(pipe.wstring(), 210, 297);
+    EXPECT_EQ(StartDocW(toPipe, &info), SP_ERROR);
+    DeleteDC(toPipe);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 } // namespace
 
