@@ -5,6 +5,7 @@
 #include "report/model/Izvestaj.h"
 #include "report/model/PrelomTabele.h"
 #include "report/model/Redovi.h"
+#include "report/tables/CrtezTabele.h"
 #include "coresvc/Translator.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 
 bool (*g_pfnRtfSketchPicture)(ClKarikiranaSipka*, CKarikiranaMreza*, double, int, OCArray<unsigned char>&,
                               double&) = nullptr;
-int (*g_pfnRtfCuttingPlansPerFormwork)() = nullptr;
 
 namespace
 {
@@ -73,8 +73,9 @@ CString SnipText(const CRedRekapitulacijeSipkeSNIP* row, const CFormatKolone& co
 
 const CRedRekapitulacijeSipkeSNIP* SnipRow(const CPoglavlje& chapter, int i)
 {
-    return i >= 0 && i < chapter.m_rows.GetSize() ? dynamic_cast<const CRedRekapitulacijeSipkeSNIP*>(chapter.m_rows[i])
-                                                  : nullptr;
+    return i >= 0 && i < chapter.m_rows.GetSize()
+               ? dynamic_cast<const CRedRekapitulacijeSipkeSNIP*>(chapter.m_rows[i])
+               : nullptr;
 }
 
 // One cell of a SNiP row: its right edge and borders.
@@ -106,7 +107,7 @@ CRtfTabela::CRtfTabela(CTabela* table, const CFormatTabele* format, double width
 {
     m_dLine = ReportRowHeight(m_settings, false);
     m_dMargin = ReportRowPadding(m_settings, false);
-    m_nPerFormwork = g_pfnRtfCuttingPlansPerFormwork ? g_pfnRtfCuttingPlansPerFormwork() : 0;
+    m_nPerFormwork = PlanoviPoOplatamaOkvira();
     if (!m_pFormat) return;
     OCArray<double> widths;
     for (int i = 0; i < m_pFormat->m_Kolone.GetSize(); ++i)
@@ -201,8 +202,8 @@ bool CRtfTabela::SeparatorBetweenChapters() const
     }
 }
 
-bool CRtfTabela::WriteSingleCellRow(CRtfWriter& w, const wchar_t* text, double width, int alignment, bool repeat,
-                                    bool borders)
+bool CRtfTabela::WriteSingleCellRow(CRtfWriter& w, const wchar_t* text, double width, int alignment,
+                                    bool repeat, bool borders)
 {
     return WriteRtfSingleCellRow(w, text ? text : L"", width, alignment, repeat, m_dLine + 2 * m_dMargin,
                                  SingleCellRowBorders(borders, TableType(), text));
@@ -277,7 +278,8 @@ bool CRtfTabela::WriteGroupHeaderRow(CRtfWriter& w)
     const int n = ColumnCount();
     if (n == 0 || m_pFormat->m_GrupeOd.GetSize() == 0) return true;
     if (!(w.ControlWord(L"trowd") && w.ControlWordN(L"trgaph", 10) && w.ControlWord(L"trkeep") &&
-          w.ControlWord(L"trhdr") && w.ControlWordN(L"trrh", RtfTwips(m_dLine + 2 * m_dMargin)) && RowBorders(w)))
+          w.ControlWord(L"trhdr") && w.ControlWordN(L"trrh", RtfTwips(m_dLine + 2 * m_dMargin)) &&
+          RowBorders(w)))
         return false;
     for (int i = 0; i < n; ++i)
     {
@@ -289,7 +291,8 @@ bool CRtfTabela::WriteGroupHeaderRow(CRtfWriter& w)
         {
             if (!w.CellBorder(0)) return false;
         }
-        else if (!(w.CellBorder(2) && (end || w.CellBorder(0)) && w.CellBorder(1) && (!end || w.CellBorder(3))))
+        else if (!(w.CellBorder(2) && (end || w.CellBorder(0)) && w.CellBorder(1) &&
+                   (!end || w.CellBorder(3))))
             return false;
         if (!w.ControlWordN(L"cellx", RtfTwips(m_rightEdges[i]), true)) return false;
     }
@@ -303,7 +306,8 @@ bool CRtfTabela::WriteGroupHeaderRow(CRtfWriter& w)
         if (i >= 1 && end)
         {
             const int g = FindGroupByLastColumn(i + 1);
-            if (g >= 0 && g < m_pFormat->m_NasloviGrupa.GetSize() && !w.UnicodeText(m_pFormat->m_NasloviGrupa[g]))
+            if (g >= 0 && g < m_pFormat->m_NasloviGrupa.GetSize() &&
+                !w.UnicodeText(m_pFormat->m_NasloviGrupa[g]))
                 return false;
         }
         if (!w.ControlWord(L"cell", true)) return false;
@@ -315,7 +319,8 @@ bool CRtfTabela::SketchCell(CRtfWriter& w, ClKarikiranaSipka* bar, CKarikiranaMr
 {
     OCArray<unsigned char> bytes;
     double height = 0;
-    if (!g_pfnRtfSketchPicture || !g_pfnRtfSketchPicture(bar, mesh, width, kMaxSketchEnlargement, bytes, height))
+    if (!g_pfnRtfSketchPicture ||
+        !g_pfnRtfSketchPicture(bar, mesh, width, kMaxSketchEnlargement, bytes, height))
         return true;
     return w.BeginGroup() && w.ControlWord(L"ulnone") && w.EmfPicture(bytes, width, height) && w.EndGroup();
 }
@@ -351,7 +356,8 @@ bool CRtfTabela::WriteRow(CRtfWriter& w, ARed* row)
         if (!(w.ControlWord(L"celld") && CellParagraph(w, header ? 1 : column.m_nRavnanje))) return false;
         if (header)
         {
-            if (!(w.UnicodeText(column.m_strNaslov) && w.ControlWord(L"par") && w.UnicodeText(column.m_strNaslov2)))
+            if (!(w.UnicodeText(column.m_strNaslov) && w.ControlWord(L"par") &&
+                  w.UnicodeText(column.m_strNaslov2)))
                 return false;
         }
         else if (ClKarikiranaSipka* bar = row->GetBarSketch(column))
@@ -462,7 +468,8 @@ bool CRtfTabela::WriteChapter(CRtfWriter& w, bool separator, bool& first, CPogla
     first = false;
     const bool onlyUntitled = m_pTable->m_chapters.GetSize() == 1 && chapter.m_strTitle.IsEmpty();
     const bool joined = TableType() == eSpecPlanaSecenja && !m_settings.m_bSpecPlanaSecenjaRazdvojeno;
-    if (!onlyUntitled && !joined && !WriteSingleCellRow(w, chapter.m_strTitle, width, 1, false, true)) return false;
+    if (!onlyUntitled && !joined && !WriteSingleCellRow(w, chapter.m_strTitle, width, 1, false, true))
+        return false;
     for (int r = 0; r < chapter.m_rows.GetSize(); ++r)
     {
         ARed* row = chapter.m_rows[r];
@@ -484,12 +491,14 @@ bool CRtfTabela::WriteStrip(CRtfWriter& w, CStrip& strip, ARtfExportController* 
     if (!WriteSingleCellRow(w, strip.GetTitle(*m_pFormat), width, 1, false, true)) return false;
     const int columns = m_pFormat->m_Kolone.GetSize() > 0 ? m_pFormat->m_Kolone.GetSize() : 1;
     const double piece = 0.99 * width / columns;
-    if (!(w.ControlWord(L"trowd") && w.ControlWordN(L"trgaph", 10) && RowBorders(w) && w.ControlWord(L"clvertalc") &&
-          w.ControlWordN(L"cellx", RtfTwips(width), true) && w.ControlWord(L"nowidctlpar") &&
-          w.ControlWord(L"intbl") && w.ControlWord(L"celld") && w.ControlWord(L"ql")))
+    if (!(w.ControlWord(L"trowd") && w.ControlWordN(L"trgaph", 10) && RowBorders(w) &&
+          w.ControlWord(L"clvertalc") && w.ControlWordN(L"cellx", RtfTwips(width), true) &&
+          w.ControlWord(L"nowidctlpar") && w.ControlWord(L"intbl") && w.ControlWord(L"celld") &&
+          w.ControlWord(L"ql")))
         return false;
     for (int i = 0; i < strip.m_sketches.GetSize(); ++i)
-        if (!SketchCell(w, nullptr, &strip.m_sketches[i], piece) || !Step(controller, position, total)) return false;
+        if (!SketchCell(w, nullptr, &strip.m_sketches[i], piece) || !Step(controller, position, total))
+            return false;
     return w.ControlWord(L"cell", true) && RowEnd(w);
 }
 
@@ -503,8 +512,8 @@ std::vector<double> SnipBlocks(const CTabela& table, const SSirineSnip& s)
     const int count = table.m_chapters.GetSize();
     std::vector<double> blocks((size_t)count, 0.0);
     for (int k = 0; k < count; ++k)
-        blocks[(size_t)k] = k < count - 1 ? SirinaKlaseSnip(table.m_chapters[k], s)
-                                          : (s.beton >= 0 ? s.W2 + s.X2 : 0.0);
+        blocks[(size_t)k] =
+            k < count - 1 ? SirinaKlaseSnip(table.m_chapters[k], s) : (s.beton >= 0 ? s.W2 + s.X2 : 0.0);
     return blocks;
 }
 
@@ -575,7 +584,8 @@ struct SSnipLayout
     {
         std::vector<SSnipCellDef> cells;
         double x = left;
-        auto add = [&](double width, int kind) {
+        auto add = [&](double width, int kind)
+        {
             // kind: 0 mark, 1 steel-class value cell(s), 2 steel-class total, 3 concrete.
             x += width;
             SSnipCellDef c;
@@ -640,7 +650,8 @@ struct SSnipLayout
 };
 } // namespace
 
-bool CRtfTabela::WriteSnipHeader(CRtfWriter& w, const std::vector<SRtfSnipEntry>& entries, bool includesConcrete)
+bool CRtfTabela::WriteSnipHeader(CRtfWriter& w, const std::vector<SRtfSnipEntry>& entries,
+                                 bool includesConcrete)
 {
     if (ColumnCount() == 0 || entries.empty()) return true;
     const SSirineSnip s = SirineSnip(*m_pFormat);
@@ -660,7 +671,8 @@ bool CRtfTabela::WriteSnipHeader(CRtfWriter& w, const std::vector<SRtfSnipEntry>
         const int order[6] = {2, 0, 3, 1, 4, 5};
         for (int k = 0; k < 6; ++k)
             if (sides[k] && !w.RowBorder(order[k])) return false;
-        if (!(SnipCellDefinitions(w, layout.Cells(r)) && w.ControlWord(L"nowidctlpar") && w.ControlWord(L"intbl")))
+        if (!(SnipCellDefinitions(w, layout.Cells(r)) && w.ControlWord(L"nowidctlpar") &&
+              w.ControlWord(L"intbl")))
             return false;
         for (size_t i = 0; i < entries.size(); ++i)
             for (int j = 0; j < m_pFormat->m_Kolone.GetSize(); ++j)
@@ -668,7 +680,7 @@ bool CRtfTabela::WriteSnipHeader(CRtfWriter& w, const std::vector<SRtfSnipEntry>
                 if (!(w.ControlWord(L"celld") && w.ControlWord(L"qc"))) return false;
                 if (j == s.element && i == 0)
                 {
-                    const wchar_t* text = r == 2 ? (const wchar_t*)mark->m_strNaslov
+                    const wchar_t* text = r == 2   ? (const wchar_t*)mark->m_strNaslov
                                           : r == 3 ? (const wchar_t*)mark->m_strNaslov2
                                                    : L"";
                     if (!TextCell(w, text)) return false;
@@ -694,7 +706,8 @@ bool CRtfTabela::WriteSnipHeader(CRtfWriter& w, const std::vector<SRtfSnipEntry>
                 {
                     if (r == 1 && !TextCell(w, concrete->m_strNaslov)) return false;
                     if (r == 2 && !TextCell(w, L"")) return false;
-                    if (r == 3 && !(TextCell(w, marka) && TextCell(w, concrete->m_strNaslovZbira))) return false;
+                    if (r == 3 && !(TextCell(w, marka) && TextCell(w, concrete->m_strNaslovZbira)))
+                        return false;
                     if (r == 4 && !(TextCell(w, L"") && TextCell(w, concrete->m_strNaslov2))) return false;
                     if (r == 5 && !(TextCell(w, L"") && TextCell(w, L""))) return false;
                 }
@@ -711,7 +724,8 @@ bool CRtfTabela::WriteSnipRow(CRtfWriter& w, const std::vector<SRtfSnipEntry>& e
     const SSnipLayout layout{s, entries, includesConcrete, m_leftEdges[0]};
     if (!(w.ControlWord(L"trowd") && w.ControlWordN(L"trgaph", 10) && w.ControlWord(L"trkeep") &&
           w.ControlWordN(L"trrh", RtfTwips(m_dLine + 2 * m_dMargin)) && RowBorders(w) &&
-          SnipCellDefinitions(w, layout.Cells(0)) && w.ControlWord(L"nowidctlpar") && w.ControlWord(L"intbl")))
+          SnipCellDefinitions(w, layout.Cells(0)) && w.ControlWord(L"nowidctlpar") &&
+          w.ControlWord(L"intbl")))
         return false;
     for (size_t i = 0; i < entries.size(); ++i)
         for (int j = 0; j < m_pFormat->m_Kolone.GetSize(); ++j)
