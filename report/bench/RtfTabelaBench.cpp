@@ -47,7 +47,8 @@ private:
 // Twenty laid-out sketches of bars with hooks, the rows take them in turn.
 std::vector<ClKarikiranaSipka>& Sketches()
 {
-    static std::vector<ClKarikiranaSipka> sketches = [] {
+    static std::vector<ClKarikiranaSipka> sketches = []
+    {
         std::vector<ClKarikiranaSipka> s(20);
         CDC dc;
         dc.Attach(gfx::CreateSurfaceDC(800, 600));
@@ -61,8 +62,9 @@ std::vector<ClKarikiranaSipka>& Sketches()
         {
             const double d = (double)k;
             ClGePolyline3d p;
-            for (const AcGePoint3d& t : {AcGePoint3d(0, 30 + d, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(250 + d, 0, 0),
-                                         AcGePoint3d(300 + d, 45, 0), AcGePoint3d(450 + 2 * d, 45, 0)})
+            for (const AcGePoint3d& t :
+                 {AcGePoint3d(0, 30 + d, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(250 + d, 0, 0),
+                  AcGePoint3d(300 + d, 45, 0), AcGePoint3d(450 + 2 * d, 45, 0)})
                 p.AppendPoint(t);
             s[k].SetPolyline(p, 1, 1, 0, 0, 135 * std::numbers::pi / 180, 12, 0, 1);
             s[k].Layout(&dc, 250, 1.0, nullptr, 2, 0, 0, 0, 1, 1, 0);
@@ -81,7 +83,8 @@ CTabela Schedule(int rows, bool sketches)
         CPoglavlje p;
         p.m_strTitle.Format(L"Oplata %d", r / perChapter + 1);
         for (int i = r; i < rows && i < r + perChapter; ++i)
-            p.m_rows.Add(new CRedSaSkicom(i, sketches ? &Sketches()[(size_t)i % Sketches().size()] : nullptr));
+            p.m_rows.Add(
+                new CRedSaSkicom(i, sketches ? &Sketches()[(size_t)i % Sketches().size()] : nullptr));
         t.m_chapters.Add(p);
     }
     return t;
@@ -126,8 +129,8 @@ void WriteTables(benchmark::State& state, bool sketches)
         bytes = std::filesystem::file_size(path);
         state.ResumeTiming();
     }
-    state.counters["s_per_row"] = benchmark::Counter((double)rows, benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
+    state.counters["s_per_row"] = benchmark::Counter(
+        (double)rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bytes_per_row"] = (double)bytes / rows;
     state.SetComplexityN(rows);
 }
@@ -155,7 +158,8 @@ void BM_RtfSketchPicture(benchmark::State& state)
     {
         OCArray<unsigned char> bytes;
         double height = 0;
-        if (!RtfSketchPicture(&sketch, nullptr, 0.05, 100, bytes, height) || !w->EmfPicture(bytes, 0.05, height))
+        if (!RtfSketchPicture(&sketch, nullptr, 0.05, 100, bytes, height) ||
+            !w->EmfPicture(bytes, 0.05, height))
             state.SkipWithError("no picture");
         size = (size_t)bytes.GetSize();
     }

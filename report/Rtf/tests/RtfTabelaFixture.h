@@ -94,7 +94,13 @@ protected:
         return c;
     }
 
-    // A chapter of the rows, owned by it.
+    // Row i of chapter c of the table: the table's own, since chapters are copied with their rows.
+    static CProbniRed* RowOf(CTabela& table, int c = 0, int i = 0)
+    {
+        return static_cast<CProbniRed*>(table.m_chapters[c].m_rows[i]);
+    }
+
+    // A chapter of the rows, which it copies.
     static CPoglavlje Chapter(const wchar_t* title, std::initializer_list<ARed*> rows, bool shown = true)
     {
         CPoglavlje p;

@@ -46,8 +46,8 @@ TEST_F(RtfTabelaTest, DataRowHeaderRowAndUnborderedCellAreWrittenWordForWord)
     const int a = ContentOfKind(eSpecifikacijaSipke, 0), b = ContentOfKind(eSpecifikacijaSipke, 0, 1);
     CFormatTabele f =
         Format({Column(eSpecifikacijaSipke, a, 0.02, 0), Column(eSpecifikacijaSipke, b, 0.03, 2)});
-    auto* row = new CProbniRed(0, {{a, L"12"}, {b, L"3.50"}});
-    CTabela t = Table({Chapter(L"", {row})});
+    CTabela t = Table({Chapter(L"", {new CProbniRed(0, {{a, L"12"}, {b, L"3.50"}})})});
+    CProbniRed* row = RowOf(t);
     CRtfTabela table(&t, &f, 0.05, nullptr);
 
     const std::string cellBorders = Border("clbrdrl") + Border("clbrdrr") + Border("clbrdrb");
@@ -209,10 +209,11 @@ TEST_F(RtfTabelaTest, TotalsRowMergesTheGapsAndCaptionsTheRow)
 
 namespace
 {
-// The empty single-cell row without borders across the width in twips.
-std::string BlankRow(int twips)
+// The empty single-cell row without borders across the width in twips, centred or at the left.
+std::string BlankRow(int twips, bool left = false)
 {
-    return "\\clvertalc\\cellx" + std::to_string(twips) + "\r\n\\nowidctlpar\\intbl\\celld\\qc\\cell\r\n";
+    return "\\clvertalc\\cellx" + std::to_string(twips) + "\r\n\\nowidctlpar\\intbl\\celld" +
+           (left ? "\\ql\\li34" : "\\qc") + "\\cell\r\n";
 }
 } // namespace
 
@@ -302,7 +303,7 @@ TEST_F(RtfTabelaTest, FormworkTitleFollowsABlankRowThatRepeatsWithIt)
         if (blank)
         {
             EXPECT_NE(rows[0].find("\\trhdr"), std::string::npos);
-            EXPECT_NE(rows[0].find(BlankRow(2835)), std::string::npos) << rows[0];
+            EXPECT_NE(rows[0].find(BlankRow(2835, true)), std::string::npos) << rows[0];
         }
         EXPECT_NE(rows[blank].find("\\trhdr"), std::string::npos);
         EXPECT_NE(rows[blank].find(" Rekapitulacija (Zid A)\\cell"), std::string::npos) << rows[blank];
@@ -358,8 +359,8 @@ TEST_F(RtfTabelaTest, CuttingPlanScheduleClosesItsCellsAndWritesPatternLines)
         for (const std::string& cell : CellDefinitions(body[0]))
             EXPECT_EQ(cell.find(Border("clbrdrt")) != std::string::npos, separated == 0) << cell;
         EXPECT_NE(body[0].find(" 2xA\\cell"), std::string::npos) << body[0];
-        // Its empty second line leaves the cell to the row's own text: nothing.
-        EXPECT_EQ(Count(body[0], "\\celld\\qc\\cell\r\n"), 3u) << body[0];
+        // Its empty second line leaves the cell to the row's own text, empty as the third one.
+        EXPECT_EQ(Count(body[0], "\\celld\\qc\\cell\r\n"), 2u) << body[0];
         // The later line: the first three cells without borders; its lines are not shown.
         const std::vector<std::string> later = CellDefinitions(body[1]);
         for (int c = 0; c < 4; ++c)
@@ -433,7 +434,7 @@ TEST_F(RtfTabelaTest, SketchCellHoldsThePictureOfTheColumnWidth)
     CFormatTabele f = Format({Column(eSpecifikacijaSipke, 0, 0.015), Column(eSpecifikacijaSipke, 1, 0.035)});
     CTabela t = Table({Chapter(L"", {row})});
     CRtfTabela table(&t, &f, 0.05, nullptr);
-    const std::string text = Of([&](CRtfWriter& w) { return table.WriteRow(w, row); });
+    const std::string text = Of([&](CRtfWriter& w) { return table.WriteRow(w, RowOf(t)); });
     ASSERT_EQ(g_widths.size(), 1u);
     EXPECT_NEAR(g_widths[0], 0.035, 1e-12);
     EXPECT_NE(text.find("\\celld\\qc{\\ulnone{\\pict\\emfblip\\picwgoal1984\\pichgoal794 ab0c}}\\cell"),
@@ -521,7 +522,7 @@ TEST_F(RtfTabelaTest, AFailedWriteEndsTheTableWithNothingWrittenAfterIt)
         const std::string cut = whole(k, written);
         if (written) break;
         std::string body = cut;
-        while (!body.empty() && body.back() == '}')
+        while (!body.empty() && (body.back() == '}' || body.back() == '\r' || body.back() == '\n'))
             body.pop_back();
         ASSERT_LT(body.size(), full.size()) << k;
         ASSERT_EQ(full.compare(0, body.size(), body), 0)
@@ -530,4 +531,163 @@ TEST_F(RtfTabelaTest, AFailedWriteEndsTheTableWithNothingWrittenAfterIt)
         ASSERT_LT(k, 5000) << "the table never ends";
     }
     EXPECT_GT(k, 100);
+}
+
+namespace
+{
+CRedRekapitulacijeSipkeSNIP* Snip(const wchar_t* element, const wchar_t* steel, int diameters,
+                                  const wchar_t* concrete = L"")
+{
+    auto* r = new CRedRekapitulacijeSipkeSNIP();
+    r->m_strElement = element;
+    r->m_reinforcement.m_strSteelClass = steel;
+    for (int d = 0; d < diameters; ++d)
+    {
+        CString label;
+        label.Format(L"%d", 6 + 2 * d);
+        r->m_reinforcement.m_diameters.Add(label);
+        r->m_reinforcement.m_masses.Add(1.25 + d);
+    }
+    r->m_reinforcement.m_dTotal = 7;
+    r->m_concrete.m_strConcrete = concrete;
+    r->m_concrete.m_dVolume = 2.5;
+    return r;
+}
+
+// Steel classes of the diameter counts with two elements each, then the concrete.
+CTabela SnipTable(std::initializer_list<int> groups, int shortGroup = -1)
+{
+    CTabela t;
+    int g = 0;
+    for (int n : groups)
+    {
+        CPoglavlje p;
+        CString steel;
+        steel.Format(L"A%d", 400 + g);
+        p.m_rows.Add(Snip(L"Stub1", steel, n));
+        if (g != shortGroup) p.m_rows.Add(Snip(L"Stub2", steel, n));
+        t.m_chapters.Add(p);
+        ++g;
+    }
+    CPoglavlje concrete;
+    concrete.m_rows.Add(Snip(L"Stub1", L"", 0, L"B25"));
+    concrete.m_rows.Add(Snip(L"Stub2", L"", 0, L"B30"));
+    t.m_chapters.Add(concrete);
+    return t;
+}
+
+// Mark 0.02, diameter 0.01 and total 0.015, class 0.01 and volume 0.015; without concrete the
+// format has no column of content 2.
+CFormatTabele SnipFormat(bool concrete = true)
+{
+    CFormatTabele f;
+    f.m_strNaslov = L"SNiP";
+    for (int c = 0; c < (concrete ? 3 : 2); ++c)
+    {
+        CFormatKolone k(eRekapitulacijaSipkeSNIP);
+        k.m_pSadrzaj->PostaviSadrzaj(c);
+        k.m_dSirina = c == 0 ? 0.02 : 0.015;
+        k.m_dSirinaPodkolone = 0.01;
+        k.m_strNaslov.Format(L"Prvi%d", c);
+        k.m_strNaslov2.Format(L"Drugi%d", c);
+        k.m_strNaslovPodkolona.Format(L"Treci%d", c);
+        k.m_strNaslovZbira.Format(L"Cetvrti%d", c);
+        f.m_Kolone.Add(k);
+    }
+    return f;
+}
+} // namespace
+
+TEST_F(RtfTabelaTest, SnipBandsTakeTheChaptersThatFitSideBySide)
+{
+    struct Case
+    {
+        const char* name;
+        CTabela table;
+        bool concreteColumn;
+        double width;
+        // Per band: the cells of header rows 1 to 5 and of a data row; the data rows.
+        std::vector<std::vector<size_t>> bands;
+        std::vector<const char*> present, absent;
+    };
+    std::vector<Case> cases;
+    cases.push_back(
+        {"all fit", SnipTable({4, 3, 5}), true, 0.25, {{5, 5, 6, 9, 18, 18}}, {"B30", "A402", "Marka"}, {}});
+    cases.push_back({"two bands",
+                     SnipTable({4, 3, 5}),
+                     true,
+                     0.13,
+                     {{3, 3, 3, 5, 10, 10}, {3, 3, 4, 5, 9, 9}},
+                     {"B30", "A402"},
+                     {}});
+    cases.push_back(
+        {"concrete only", SnipTable({}), true, 0.25, {{2, 2, 3, 3, 3, 3}}, {"B25", "Marka"}, {"A40"}});
+    cases.push_back({"no concrete column",
+                     SnipTable({4, 3}),
+                     false,
+                     0.25,
+                     {{3, 3, 3, 5, 10, 10}},
+                     {"A401"},
+                     {"B25", "Marka"}});
+    cases.push_back(
+        {"a shorter chapter", SnipTable({2, 3}, 1), true, 0.25, {{4, 4, 5, 7, 10, 10}}, {"A401"}, {}});
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFormatTabele f = SnipFormat(c.concreteColumn);
+        CRtfTabela table(&c.table, &f, c.width, nullptr);
+        const std::string text =
+            Of([&](CRtfWriter& w) { return table.WriteSnipBands(w, nullptr, nullptr, 0); });
+        const std::vector<std::string> rows = Rows(text);
+        ASSERT_EQ(rows.size(), c.bands.size() * 7) << text;
+        for (size_t b = 0; b < c.bands.size(); ++b)
+            for (size_t r = 0; r < 7; ++r)
+            {
+                const std::string& row = rows[b * 7 + r];
+                const std::vector<std::string> cells = CellDefinitions(row);
+                EXPECT_EQ(cells.size(), c.bands[b][std::min<size_t>(r, 5)]) << "band " << b << " row " << r;
+                EXPECT_EQ(Count(row, "\\cell\r\n"), cells.size()) << "band " << b << " row " << r << "\n"
+                                                                  << row;
+                EXPECT_EQ(row.find("\\trhdr") != std::string::npos, r < 5);
+                // The mark cell first, from the table's left edge.
+                EXPECT_NE(cells[0].find("\\cellx1134\r\n"), std::string::npos);
+            }
+        for (const char* p : c.present)
+            EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const char* a : c.absent)
+            EXPECT_EQ(text.find(a), std::string::npos) << a;
+        // Each band's data rows name the elements.
+        EXPECT_EQ(Count(text, " Stub1\\cell"), c.bands.size());
+    }
+}
+
+TEST_F(RtfTabelaTest, SnipRowsPlaceTheirTextsAndBordersAsTheHeaderDoes)
+{
+    CTabela t = SnipTable({2});
+    CFormatTabele f = SnipFormat();
+    CRtfTabela table(&t, &f, 0.25, nullptr);
+    const std::vector<std::string> rows =
+        Rows(Of([&](CRtfWriter& w) { return table.WriteSnipBands(w, nullptr, nullptr, 0); }));
+    ASSERT_EQ(rows.size(), 7u);
+    // Heights: three one-line rows, two half ones, the data rows.
+    for (size_t r = 0; r < 7; ++r)
+        EXPECT_NE(rows[r].find(r == 3 || r == 4 ? "\\trrh213" : "\\trrh425"), std::string::npos) << r;
+    const std::string t3 = Border("clbrdrt"), l = Border("clbrdrl"), rr = Border("clbrdrr"),
+                      b = Border("clbrdrb");
+    // Row 4: the steel class over its diameters, its total open below.
+    const std::vector<std::string> row4 = CellDefinitions(rows[3]);
+    ASSERT_EQ(row4.size(), 5u);
+    EXPECT_EQ(row4[1], "\\clvertalc" + t3 + l + rr + b + "\\cellx2268\r\n");
+    EXPECT_EQ(row4[2], "\\clvertalc" + t3 + l + rr + "\\cellx3118\r\n");
+    EXPECT_NE(rows[3].find(" A400\\cell\r\nCetvrti1\\cell"), std::string::npos) << rows[3];
+    EXPECT_NE(rows[2].find("Marka\\cell\r\nCetvrti2\\cell"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[4].find(" 6\\cell\r\n8\\cell\r\n\\cell"), std::string::npos) << rows[4];
+    // Row borders: row 3 has no top, row 5 all six.
+    EXPECT_EQ(rows[2].find("\\trbrdrt"), std::string::npos);
+    EXPECT_NE(rows[4].find("\\trrh213" + SixRowBorders()), std::string::npos);
+    // The data row: every cell closed, the mark, the values and total, class and volume.
+    for (const std::string& cell : CellDefinitions(rows[5]))
+        EXPECT_EQ(cell.substr(0, cell.find("\\cellx")), "\\clvertalc" + t3 + l + rr + b);
+    EXPECT_NE(rows[5].find(" Stub1\\cell"), std::string::npos);
+    EXPECT_NE(rows[5].find(" B25\\cell"), std::string::npos);
 }

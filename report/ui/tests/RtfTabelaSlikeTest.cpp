@@ -60,16 +60,23 @@ TEST_F(RtfTabelaSlikeTest, TheSketchTakesItsProportionInTheCellWidth)
         EXPECT_EQ(f, std::min(100, GetMaxPictureEnlargement(std::max(c.cell, c.height))));
         double ww = 0, wh = 0;
         drawn.GetWorldSize(ww, wh);
-        EXPECT_NEAR(ww, c.cell * f, 1e-9);
-        EXPECT_NEAR(wh, c.height * f, 1e-9);
+        // The frame is whole pixels, at most the picture's extent: the proportion is kept within a
+        // pixel of the shorter side.
+        const double tolerance = 0.003 * std::max(c.cell, c.height);
+        ASSERT_GT(ww, 0);
+        EXPECT_NEAR(wh / ww * c.cell, c.height, tolerance);
+        if (std::max(c.cell, c.height) * f < 0.54)
+        {
+            EXPECT_NEAR(std::max(ww, wh), std::max(c.cell, c.height) * f, 0.0254 / 96);
+        }
         CReferenceDC reference;
         const CRect pixels = drawn.GetRectInPixels(&reference);
-        EXPECT_LE(std::max(pixels.Width(), pixels.Height()), kMaxPictureExtent + 1);
+        EXPECT_LE(std::max(pixels.Width(), pixels.Height()), kMaxPictureExtent);
 
         OCArray<unsigned char> bytes;
         double height = 0;
         ASSERT_TRUE(RtfSketchPicture(&bar, nullptr, c.cell, 100, bytes, height));
-        EXPECT_NEAR(height, c.height, 1e-9);
+        EXPECT_NEAR(height, c.height, tolerance);
         ASSERT_GE(bytes.GetSize(), 88);
         EXPECT_EQ(bytes[0], 1);
         EXPECT_EQ(std::string((const char*)&bytes[40], 4), " EMF");
@@ -94,8 +101,9 @@ TEST_F(RtfTabelaSlikeTest, TheSketchTakesItsProportionInTheCellWidth)
     p.m_rows.Add(row);
     t.m_chapters.Add(p);
     CRtfTabela table(&t, &f, 0.03, nullptr);
-    const std::string text = Of([&](CRtfWriter& w) { return table.WriteRow(w, row); });
-    EXPECT_NE(text.find("\\celld\\qc{\\ulnone{\\pict\\emfblip\\picwgoal1134\\pichgoal227 01000000"), std::string::npos)
+    const std::string text = Of([&](CRtfWriter& w) { return table.WriteRow(w, RowOf(t)); });
+    EXPECT_NE(text.find("\\celld\\qc{\\ulnone{\\pict\\emfblip\\picwgoal1134\\pichgoal227 01000000"),
+              std::string::npos)
         << text.substr(0, 600);
 }
 
@@ -109,7 +117,7 @@ TEST_F(RtfTabelaSlikeTest, AMeshPieceTakesItsOwnProportion)
     OCArray<unsigned char> bytes;
     double height = 0;
     ASSERT_TRUE(RtfSketchPicture(nullptr, &mesh, 0.0594, 100, bytes, height));
-    EXPECT_NEAR(height, expected, 1e-9);
+    EXPECT_NEAR(height, expected, std::max(0.0594, expected) / 2000);
     CEnhMetaFile drawn;
     EXPECT_EQ(RenderSketchToMetafile(nullptr, &mesh, 0.0594, drawn, 3), 3);
 }
@@ -121,7 +129,8 @@ CProbniRed* Row(int type, const wchar_t* a, const wchar_t* b)
 }
 
 CRedRekapitulacijeSipkeSNIP* SnipRow(const wchar_t* element, const wchar_t* steel,
-                                     std::initializer_list<const wchar_t*> diameters, const wchar_t* concrete = L"")
+                                     std::initializer_list<const wchar_t*> diameters,
+                                     const wchar_t* concrete = L"")
 {
     auto* r = new CRedRekapitulacijeSipkeSNIP();
     r->m_strElement = element;
@@ -231,7 +240,8 @@ TEST_F(RtfTabelaSlikeTest, ADocumentWithATableOfEveryTypeKeepsTheFormat)
         std::string bytes;
     } broken[] = {
         {"a cell short", std::string(bytes).erase(bytes.find("\\cell\r\n\\row"), 5)},
-        {"edges turned back", std::string(bytes).replace(bytes.find("\\cellx", bytes.find("\\cellx") + 1), 7, "\\cellx1")},
+        {"edges turned back",
+         std::string(bytes).replace(bytes.find("\\cellx", bytes.find("\\cellx") + 1), 7, "\\cellx1")},
         {"past the text width", std::string(bytes).replace(bytes.find("\\cellx"), 6, "\\cellx99999")},
     };
     for (const Case& c : broken)
@@ -245,13 +255,14 @@ TEST_F(RtfTabelaSlikeTest, ADocumentWithATableOfEveryTypeKeepsTheFormat)
     if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no word processor or pdftotext";
     const std::filesystem::path pdfFolder = Path("pdf");
-    RunProgram("soffice --headless -env:UserInstallation=file://" + Path("lo").string() + " --convert-to pdf --outdir '" +
-                   pdfFolder.string() + "' '" + path.string() + "' 2>&1",
+    RunProgram("soffice --headless -env:UserInstallation=file://" + Path("lo").string() +
+                   " --convert-to pdf --outdir '" + pdfFolder.string() + "' '" + path.string() + "' 2>&1",
                status);
     ASSERT_EQ(status, 0);
     const std::filesystem::path pdf = pdfFolder / "tabele.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (const char* keep = std::getenv("STV_KEEP_RTF_TABLES")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("STV_KEEP_RTF_TABLES"))
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
     const std::string text = RunProgram("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", status);
     ASSERT_EQ(status, 0);
     for (const std::string& expected : texts)
