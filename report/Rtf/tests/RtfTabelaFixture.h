@@ -94,6 +94,14 @@ protected:
         return c;
     }
 
+    // A column group over the 1-based columns, set as a stored format holds it.
+    static void Group(CFormatTabele& format, int first, int last, const wchar_t* title)
+    {
+        format.m_GrupeOd.Add(first);
+        format.m_GrupeDo.Add(last);
+        format.m_NasloviGrupa.Add(title);
+    }
+
     // Row i of chapter c of the table: the table's own, since chapters are copied with their rows.
     static CProbniRed* RowOf(CTabela& table, int c = 0, int i = 0)
     {

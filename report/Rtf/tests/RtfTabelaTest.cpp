@@ -483,7 +483,7 @@ TEST_F(RtfTabelaTest, AFailedWriteEndsTheTableWithNothingWrittenAfterIt)
     const ETipTabele type = eRekapitulacijaSipke;
     const int s0 = ContentOfKind(type, 1);
     CFormatTabele f = Format({Column(type, 0, 0.02), Column(type, s0, 0.02), Column(type, 2, 0.01)});
-    f.GrupisiKolone(2, 3, L"G");
+    Group(f, 2, 3, L"G");
     f.m_Rekapitulacija.m_strTekstZbira = L"Ukupno";
     ClKarikiranaSipka sketch;
     auto* drawn = new CProbniRed(1, {{0, L"x"}});

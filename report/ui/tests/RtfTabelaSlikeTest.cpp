@@ -8,11 +8,16 @@
 #include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/ReferenceDC.h"
 #include "testkit/RunProgram.h"
+#include "gfx/CDC.h"
+#include "gfx/CFont.h"
+#include "gfx/Gdi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
+#include <numbers>
 
 namespace RtfTabelaSlikeTests
 {
@@ -149,8 +154,25 @@ CRedRekapitulacijeSipkeSNIP* SnipRow(const wchar_t* element, const wchar_t* stee
 TEST_F(RtfTabelaSlikeTest, ADocumentWithATableOfEveryTypeKeepsTheFormat)
 {
     const std::filesystem::path path = Path("tabele.rtf");
+    // A bar with a hook laid out as the report lays out its sketches.
     ClKarikiranaSipka bar;
-    KarikiranaSipkaUvid(bar).LaidOut(50, 10);
+    {
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(800, 600));
+        LOGFONTW lf{};
+        lf.lfHeight = -12;
+        wcscpy(lf.lfFaceName, L"Arial");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        dc.SelectObject(&font);
+        ClGePolyline3d p;
+        for (const AcGePoint3d& t : {AcGePoint3d(0, 30, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(250, 0, 0),
+                                     AcGePoint3d(300, 45, 0), AcGePoint3d(450, 45, 0)})
+            p.AppendPoint(t);
+        bar.SetPolyline(p, 1, 1, 0, 0, 135 * std::numbers::pi / 180, 12, 0, 1);
+        bar.Layout(&dc, 250, 1.0, nullptr, 2, 0, 0, 0, 1, 1, 0);
+        ASSERT_GT(bar.GetWidth(), 0);
+    }
     std::vector<std::string> texts;
     {
         CRtfWriter* writer = CRtfWriter::Open(path.wstring().c_str());
@@ -187,7 +209,7 @@ TEST_F(RtfTabelaSlikeTest, ADocumentWithATableOfEveryTypeKeepsTheFormat)
             {
                 f.m_Kolone.Add(Column(e, 0, 0.03, 0, L"Prva", L"kolona"));
                 f.m_Kolone.Add(Column(e, 1, 0.06, 1, L"Druga", L"kolona"));
-                f.GrupisiKolone(1, 2, L"Grupa");
+                Group(f, 1, 2, L"Grupa");
                 CPoglavlje p;
                 p.m_strTitle.Format(L"Poglavlje%d", type);
                 p.m_strName = L"Oplata";
