@@ -1,5 +1,4 @@
 #include "RtfTabelaFixture.h"
-#include "report/Rtf/RtfDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -493,20 +492,17 @@ TEST_F(RtfTabelaTest, AFailedWriteEndsTheTableWithNothingWrittenAfterIt)
     p.m_totalRows.Add(new CProbniRed(1, {{s0, L"9"}}));
     CTabela t = Table({p, Chapter(L"B", {new CProbniRed(1)})});
 
-    // The file of the document with the table; failAt: the write of the table that fails.
+    // The file of the table; failAt: the write that fails. Closing the writer closes the groups
+    // left open.
     auto whole = [&](int failAt, bool& written)
     {
         const std::filesystem::path path = Path(("f" + std::to_string(failAt) + ".rtf").c_str());
-        CRtfWriter* writer = CRtfWriter::Open(path.wstring().c_str());
-        bool ok = false;
-        {
-            auto document = std::make_unique<CRtfDocument>(writer, ok);
-            EXPECT_TRUE(ok);
-            if (failAt > 0) writer->FailWrites(failAt);
-            CRtfTabela table(&t, &f, 0.05, document.get());
-            written = table.WriteTable(*writer, nullptr, nullptr, 0);
-            writer->FailWrites(1, 0);
-        }
+        std::unique_ptr<CRtfWriter> writer(CRtfWriter::Open(path.wstring().c_str()));
+        if (failAt > 0) writer->FailWrites(failAt);
+        CRtfTabela table(&t, &f, 0.05, nullptr);
+        written = table.WriteTable(*writer, nullptr, nullptr, 0);
+        writer->FailWrites(1, 0);
+        writer->Close();
         return Bytes(path);
     };
     bool written = false;
