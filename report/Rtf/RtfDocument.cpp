@@ -180,11 +180,12 @@ CRtfAttributeScope::CRtfAttributeScope(CRtfDocument& document, int kind) : m_doc
     if (kind < 1 || kind > 3) kind = 0;
     m_bOpened = document.WriteScope(true);
     const CRtfAttributeTableEntry& e = document.GetAttributeTable().m_entries[kind];
-    document.WriteBold(e.m_bBold != 0);
-    document.WriteItalic(e.m_bItalic != 0);
-    document.WriteUnderline(e.m_bUnderline != 0);
-    document.WriteFont(kind, 0);
-    document.WriteColor(BojaVrste(kind), true);
+    m_bOk = m_bOpened;
+    m_bOk = document.WriteBold(e.m_bBold != 0) && m_bOk;
+    m_bOk = document.WriteItalic(e.m_bItalic != 0) && m_bOk;
+    m_bOk = document.WriteUnderline(e.m_bUnderline != 0) && m_bOk;
+    m_bOk = document.WriteFont(kind, 0) && m_bOk;
+    m_bOk = document.WriteColor(BojaVrste(kind), true) && m_bOk;
 }
 
 bool CRtfAttributeScope::End()
