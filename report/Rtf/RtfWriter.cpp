@@ -235,6 +235,25 @@ bool CRtfWriter::HexByte(unsigned char byte)
     return Text(pair);
 }
 
+bool CRtfWriter::EmfPicture(const OCArray<unsigned char>& bytes, double width, double height)
+{
+    if (!(BeginGroup() && ControlWord(L"pict") && ControlWord(L"emfblip") &&
+          ControlWordN(L"picwgoal", RtfTwips(width)) && ControlWordN(L"pichgoal", RtfTwips(height))))
+        return false;
+    // One run of digits, as HexByte writes them, in one write.
+    static const char kCifre[] = "0123456789abcdef";
+    std::string hex(m_bPendingDelimiter ? 1 : 0, ' ');
+    hex.reserve(hex.size() + 2 * (size_t)bytes.GetSize());
+    for (int i = 0; i < bytes.GetSize(); ++i)
+    {
+        hex += kCifre[bytes[i] >> 4];
+        hex += kCifre[bytes[i] & 15];
+    }
+    if (!hex.empty() && !Put(hex.data(), hex.size())) return false;
+    m_bPendingDelimiter = false;
+    return EndGroup();
+}
+
 namespace
 {
 bool Border(CRtfWriter& w, const wchar_t* word)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "coresvc/OCArray.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -42,6 +43,9 @@ public:
     // other left), then a single line of 15 twips in colour 2.
     bool RowBorder(int side);
     bool CellBorder(int side);
+    // An enhanced-metafile picture group of the bytes, width by height metres on the page, the
+    // bytes as one run of hexadecimal digits.
+    bool EmfPicture(const OCArray<unsigned char>& bytes, double width, double height);
     bool BeginGroup();
     // False at depth 0.
     bool EndGroup(bool lineBreak = false);
