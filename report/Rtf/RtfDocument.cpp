@@ -180,11 +180,10 @@ CRtfAttributeScope::CRtfAttributeScope(CRtfDocument& document, int kind) : m_doc
     if (kind < 1 || kind > 3) kind = 0;
     m_bOpened = document.WriteScope(true);
     const CRtfAttributeTableEntry& e = document.GetAttributeTable().m_entries[kind];
-    document.WriteBold(e.m_bBold != 0);
-    document.WriteItalic(e.m_bItalic != 0);
-    document.WriteUnderline(e.m_bUnderline != 0);
-    document.WriteFont(kind, 0);
-    document.WriteColor(BojaVrste(kind), true);
+    // Nothing more is written once a write failed.
+    m_bOk = m_bOpened && document.WriteBold(e.m_bBold != 0) && document.WriteItalic(e.m_bItalic != 0) &&
+            document.WriteUnderline(e.m_bUnderline != 0) && document.WriteFont(kind, 0) &&
+            document.WriteColor(BojaVrste(kind), true);
 }
 
 bool CRtfAttributeScope::End()

@@ -168,10 +168,13 @@ public:
     CRtfAttributeScope(CRtfDocument& document, int kind);
     // Closes the group; false, writing nothing, when its opening failed or it is closed.
     bool End();
+    // Every write of the opening succeeded.
+    bool IsOk() const { return m_bOk; }
 
 private:
     CRtfDocument& m_document;
     bool m_bOpened;
+    bool m_bOk = false;
 };
 
 // "<first word> [<second word> 7124]".

@@ -36,8 +36,6 @@ protected:
 // nothing could be drawn. Set by the report window's floor; without it sketch cells stay empty.
 extern bool (*g_pfnRtfSketchPicture)(ClKarikiranaSipka* bar, CKarikiranaMreza* mesh, double width,
                                      int maximum, OCArray<unsigned char>& bytes, double& height);
-// Whether the open report window's bar cutting plans are made per formwork; set by its floor.
-extern int (*g_pfnRtfCuttingPlansPerFormwork)();
 
 // One element's row of one chapter of a SNiP band; row is null where the chapter has fewer
 // elements than the band's first chapter.

@@ -1,5 +1,7 @@
 #include "report/ui/ReportFrm.h"
 #include "report/ui/RtfHeaderPicture.h"
+#include "report/ui/RtfSketchPicture.h"
+#include "report/Rtf/RtfTabela.h"
 #include "report/ui/ZbirnaRekapitulacija.h"
 #include "report/model/CitacDokumenta.h"
 #include "report/model/ObnovaIzvestaja.h"
@@ -149,6 +151,7 @@ CReportFrm::CReportFrm(const OCArray<AcDbDatabase*>* sideDrawings)
     g_pfnRtfReportSettings = &PodesavanjaOkvira;
     g_pfnRtfHeaderPicture = &RtfHeaderPicture;
     g_pfnRtfHeaderCellText = &RtfHeaderCellText;
+    g_pfnRtfSketchPicture = &RtfSketchPicture;
     m_idRequestedFormwork = gidZahtevanaOplata;
     gidZahtevanaOplata = CId();
     if (sideDrawings && sideDrawings->GetSize() > 0)
