@@ -47,9 +47,17 @@ CRtfWriter* CRtfWriter::Open(const wchar_t* path)
     return file ? new CRtfWriter(file) : nullptr;
 }
 
+CRtfWriter* CRtfWriter::Over(std::FILE* stream)
+{
+    if (!stream) return nullptr;
+    CRtfWriter* writer = new CRtfWriter(stream);
+    writer->m_bOwnsFile = false;
+    return writer;
+}
+
 CRtfWriter::~CRtfWriter()
 {
-    if (m_pFile) std::fclose(m_pFile);
+    if (m_pFile && m_bOwnsFile) std::fclose(m_pFile);
 }
 
 void CRtfWriter::FailWrites(int first, int count)
@@ -281,7 +289,7 @@ void CRtfWriter::Close()
     // A brace that cannot be written ends the closing, so a failing file never holds it up.
     while (m_nDepth > 0)
         if (!EndGroup(false)) break;
-    if (m_pFile) std::fclose(m_pFile);
+    if (m_pFile) m_bOwnsFile ? std::fclose(m_pFile) : std::fflush(m_pFile);
     m_pFile = nullptr;
 }
 

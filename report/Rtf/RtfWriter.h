@@ -14,6 +14,8 @@ class CRtfWriter
 public:
     // A writer of a new file at the path, or null when it cannot be created.
     static CRtfWriter* Open(const wchar_t* path);
+    // A writer into an open stream, which Close flushes and leaves open for its owner.
+    static CRtfWriter* Over(std::FILE* stream);
     ~CRtfWriter();
     CRtfWriter(const CRtfWriter&) = delete;
     CRtfWriter& operator=(const CRtfWriter&) = delete;
@@ -66,6 +68,7 @@ private:
     bool UnicodeUnit(unsigned unit);
 
     std::FILE* m_pFile;
+    bool m_bOwnsFile = true;
     bool m_bPendingDelimiter = false;
     int m_nDepth = 0;
     // Writes counted for FailWrites; those numbered above m_nFailFirst, up to m_nFailFirst +

@@ -41,7 +41,8 @@ BOOL CDlgEksportRtf::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kIzbor)
     {
-        IzaberiIzlazniFajl(*this, kFajl, L"rtf", L"Rich Text Format Files (*.rtf)|*.rtf|All Files (*.*)|*.*||");
+        IzaberiIzlazniFajl(*this, kFajl, L"rtf",
+                           L"Rich Text Format Files (*.rtf)|*.rtf|All Files (*.*)|*.*||");
         return TRUE;
     }
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kBezNumeracije)
