@@ -226,7 +226,10 @@ TEST_F(RtfExportEngineTest, ATableFailingInTheMiddleIsClosedBackAndTheRestStaysS
         EXPECT_EQ(Dubina(b, prva), Dubina(b, treca)) << greska;
         std::string izlaz;
         EXPECT_EQ(0, Proveri(p, izlaz)) << greska << "\n" << izlaz;
-        EXPECT_NE(std::string::npos, b.find("\\pard", b.rfind("DRUGA", treca))) << greska;
+        // The failed table's groups closed, then its paragraph ended, before the next section.
+        const std::string pre = b.substr(0, b.rfind("\\sect", treca));
+        ASSERT_NE(std::string::npos, pre.rfind("\\pard")) << greska;
+        EXPECT_GT(pre.rfind("\\pard"), pre.rfind('}')) << greska;
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "report/ui/DlgEksportRtf.h"
 #include "report/ui/ReportUtil.h"
 #include "report/ui/tests/ProzorIzvestajaFixture.h"
+#include "report/ui/tests/VozacEksporta.h"
 #include "coresvc/RegUtility.h"
 #include "host/AcEditor.h"
 #include "host/DrawingFileName.h"
@@ -31,10 +32,11 @@ protected:
         CDlgEksportRtf::RegistrujResurse((HINSTANCE)&modul);
         CDlgEksportBVBS::RegistrujResurse((HINSTANCE)&modul);
         acedGetAcadFrame()->GetWindowText(m_naslov);
-        os::ClearMessageBoxLog();
+        ui::SetDriver(&m_zapisnik);
     }
     void TearDown() override
     {
+        ui::SetDriver(&m_vozac);
         SetDrawingFileName(&m_db, L"");
         acedGetAcadFrame()->SetWindowText(m_naslov);
         ProzorIzvestajaFixture::TearDown();
@@ -50,17 +52,12 @@ protected:
         if (napravi) std::ofstream(p) << "old";
         return p.wstring();
     }
-    // The overwrite questions asked so far.
-    static int Pitanja()
+    // The overwrite questions asked since the last call.
+    int Pitanja()
     {
-        int n = 0;
-        for (const auto& r : os::MessageBoxLog())
-            if (r.text == L"Vec postoji datoteka sa tim imenom. Da li zelite da bude prepisana?")
-            {
-                EXPECT_EQ(L"Upozorenje", r.caption);
-                EXPECT_EQ(MB_YESNO | MB_ICONWARNING, r.type & (MB_YESNO | MB_ICONWARNING));
-                ++n;
-            }
+        const int n = m_zapisnik.Broj(L"Vec postoji datoteka sa tim imenom. Da li zelite da bude prepisana?",
+                                      L"Upozorenje", MB_YESNO | MB_ICONWARNING);
+        m_zapisnik.m_poruke.clear();
         return n;
     }
     static std::wstring Oznaka(const wchar_t* vrednost)
@@ -71,6 +68,7 @@ protected:
     }
 
     CString m_naslov;
+    CVozacEksporta m_zapisnik;
 };
 
 TEST_F(EksportDijaloziTest, TheActiveDrawingIsItsFileOrTheTitleOfANewDrawing)
@@ -115,18 +113,13 @@ TEST_F(EksportDijaloziTest, ThePageNumberBoxShowsAndSetsTheOption)
         bool klik;
         int posle;
     } const slucajevi[] = {{0, false, 0}, {0, true, 1}, {1, false, 1}, {1, true, 0}};
-    struct CUvid : host::ScriptDriver
+    UINT stikl = 99;
+    CString fajl;
+    m_zapisnik.m_uvid = [&](CDialog& d)
     {
-        void OnDialog(CDialog& d) override
-        {
-            stikl = d.IsDlgButtonChecked(CDlgEksportRtf::kBezNumeracije);
-            d.GetDlgItem(CDlgEksportRtf::kFajl)->GetWindowText(fajl);
-            host::ScriptDriver::OnDialog(d);
-        }
-        UINT stikl = 99;
-        CString fajl;
-    } uvid;
-    ui::SetDriver(&uvid);
+        stikl = d.IsDlgButtonChecked(CDlgEksportRtf::kBezNumeracije);
+        d.GetDlgItem(CDlgEksportRtf::kFajl)->GetWindowText(fajl);
+    };
     for (const Slucaj& c : slucajevi)
     {
         CDlgEksportRtf dlg;
@@ -138,10 +131,9 @@ TEST_F(EksportDijaloziTest, ThePageNumberBoxShowsAndSetsTheOption)
         ASSERT_EQ(IDOK, dlg.DoModal());
         EXPECT_EQ(c.posle, dlg.m_bExportPageNumbers) << c.pre << c.klik;
         EXPECT_EQ(CString(L"a.rtf"), dlg.m_strPath);
-        EXPECT_EQ(CString(L"a.rtf"), uvid.fajl);
-        EXPECT_EQ(c.pre == 0 ? (UINT)BST_CHECKED : (UINT)BST_UNCHECKED, uvid.stikl) << c.pre;
+        EXPECT_EQ(CString(L"a.rtf"), fajl);
+        EXPECT_EQ(c.pre == 0 ? (UINT)BST_CHECKED : (UINT)BST_UNCHECKED, stikl) << c.pre;
     }
-    ui::SetDriver(&m_vozac);
 }
 
 TEST_F(EksportDijaloziTest, OkOnAnExistingFileAsksAndNoKeepsTheDialogOpen)
@@ -152,7 +144,7 @@ TEST_F(EksportDijaloziTest, OkOnAnExistingFileAsksAndNoKeepsTheDialogOpen)
         std::filesystem::remove(std::filesystem::temp_directory_path() / "stv-p04-novi.rtf");
         for (const int dijalog : {(int)CDlgEksportRtf::IDD, (int)CDlgEksportBVBS::IDD})
         {
-            os::ClearMessageBoxLog();
+            m_zapisnik.m_poruke.clear();
             // No keeps it open with the typed name; Cancel then ends it without a path.
             Odgovori({L"dialog " + std::to_wstring(dijalog), L"set 2096 \"" + fajl + L"\"", L"ok",
                       L"msgbox no", L"cancel"});
@@ -166,7 +158,6 @@ TEST_F(EksportDijaloziTest, OkOnAnExistingFileAsksAndNoKeepsTheDialogOpen)
             EXPECT_EQ(postoji ? CString(L"pre") : CString(fajl.c_str()), putanja());
             EXPECT_EQ(postoji ? 1 : 0, Pitanja());
             host::Input().Clear();
-            os::ClearMessageBoxLog();
             Odgovori(
                 {L"dialog " + std::to_wstring(dijalog), L"set 2096 \"" + fajl + L"\"", L"ok", L"msgbox yes"});
             EXPECT_EQ(IDOK, pokreni());
@@ -210,35 +201,30 @@ TEST_F(EksportDijaloziTest, TheBvbsMarksAreLabelledAndRoundTripThroughTheRegistr
     // First use: empty marks, the labels with their field letters.
     Odgovori({L"dialog 25012", L"cancel"});
     {
-        struct CUvid : host::ScriptDriver
+        std::vector<std::wstring> natpisi, oznake;
+        m_zapisnik.m_uvid = [&](CDialog& d)
         {
-            void OnDialog(CDialog& d) override
+            for (int id = 25070; id <= 25073; ++id)
             {
-                for (int id = 25070; id <= 25073; ++id)
-                {
-                    CString t;
-                    d.GetDlgItem(id)->GetWindowText(t);
-                    natpisi.push_back((const wchar_t*)t);
-                }
-                for (int id = 2097; id <= 2100; ++id)
-                {
-                    CString t;
-                    d.GetDlgItem(id)->GetWindowText(t);
-                    oznake.push_back((const wchar_t*)t);
-                }
-                host::ScriptDriver::OnDialog(d);
+                CString t;
+                d.GetDlgItem(id)->GetWindowText(t);
+                natpisi.push_back((const wchar_t*)t);
             }
-            std::vector<std::wstring> natpisi, oznake;
-        } uvid;
-        ui::SetDriver(&uvid);
+            for (int id = 2097; id <= 2100; ++id)
+            {
+                CString t;
+                d.GetDlgItem(id)->GetWindowText(t);
+                oznake.push_back((const wchar_t*)t);
+            }
+        };
         CDlgEksportBVBS dlg(nullptr);
         dlg.m_strFileName = L"/x/ploca.bvbs";
         EXPECT_EQ(IDCANCEL, dlg.DoModal());
-        ui::SetDriver(&m_vozac);
+        m_zapisnik.m_uvid = nullptr;
         EXPECT_EQ((std::vector<std::wstring>{L"Oznaka projekta ('j')", L"Oznaka crteza ('r')",
                                              L"Oznaka proizvodjaca ('v')", L"Oznaka sloja ('a')"}),
-                  uvid.natpisi);
-        EXPECT_EQ((std::vector<std::wstring>{L"", L"", L"", L""}), uvid.oznake);
+                  natpisi);
+        EXPECT_EQ((std::vector<std::wstring>{L"", L"", L"", L""}), oznake);
         EXPECT_EQ(CString(L"/x/ploca.bvbs"), dlg.m_strFileName);
     }
     const std::wstring dugo(300, L'x');
