@@ -281,6 +281,20 @@ def division_alternate(r):
     return "target < 50 ms", f"{t(v)} for 20 000 divisions", f"{x(v / 50)} of target, {verdict(v < 50)}"
 
 
+def rtf_tables(r):
+    s1, s2 = r.ms("BM_RtfTableSketches/100"), r.ms("BM_RtfTableSketches/1000")
+    r1, r2 = r.ms("BM_RtfTableRows/1000"), r.ms("BM_RtfTableRows/10000")
+    sketch = r.ms("BM_RtfSketchPicture")
+    with_sketch = r.counter("BM_RtfTableSketches/1000", "bytes_per_row")
+    text_only = r.counter("BM_RtfTableRows/10000", "bytes_per_row")
+    return ("n: 10x size → 10x time; 1 000 sketches well under a minute (< 60 s)",
+            f"sketches 100 → 1 000: {t(s1)} → {t(s2)}, {x(s2 / s1)} time; texts 1 000 → 10 000 rows: "
+            f"{t(r1)} → {t(r2)}, {x(r2 / r1)} time; one sketch {t(sketch)}; "
+            f"{with_sketch:.0f} / {text_only:.0f} bytes a row",
+            f"{x(s2 / s1 / 10)} / {x(r2 / r1 / 10)} of n; 1 000 sketches {x(s2 / 60000)} of target, "
+            f"{verdict(s2 < 60000)}")
+
+
 def per_bar(case, sizes_, target_us, label):
     """A case over drawings of a few sizes: its time a bar at each against a target, and its growth
     against n."""
@@ -655,6 +669,9 @@ ROWS = [
         growth([("BM_RtfUnicodeText/512", "BM_RtfUnicodeText/32768", 512, 32768),
                 ("BM_RtfDocumentRows/512", "BM_RtfDocumentRows/4096", 512, 4096)], "n", None,
                ["text", "document"])),
+    Row("rtf-tables", Run(R, "^BM_Rtf(TableSketches|TableRows|SketchPicture)"),
+        "RTF report tables: bar schedules of 100 → 1 000 positions with a sketch a row / of 1 000 → 10 000 "
+        "rows of texts; one sketch drawn at up to 2048 pixels, recorded again and written", rtf_tables),
     Row("sketch-draw-page", Run(R, "^KarikiranaSipkaDrawPage$"),
         "A page of 40 bar sketches drawn into their cells on a memory device context",
         targets([("40 sketches", "KarikiranaSipkaDrawPage", 100)])),

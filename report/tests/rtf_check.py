@@ -12,7 +12,10 @@ numeric parameter and one delimiting space, control symbols, hexadecimal bytes, 
 - every \\emfblip picture's data is an even count of lowercase hexadecimal digits without line
   breaks whose bytes are an enhanced metafile: the header record (type 1) with " EMF" at offset
   40 and its size field (offset 48) equal to the data's length, the end record (type 14) last;
-  its \\pict opens a group of its own (a shape's picture property holds the picture group).
+  its \\pict opens a group of its own (a shape's picture property holds the picture group);
+- every table row, from \\trowd to \\row, closes as many cells (\\cell) as it defines (\\cellx),
+  its \\cellx values strictly increase and none passes the text width (\\paperw less \\margl
+  and \\margr, with one twip for their rounding) when the document gives it.
 
 Usage: rtf_check.py FILE.rtf ...   Prints each fault; exit status 1 when there is one.
 """
@@ -153,6 +156,41 @@ def check(data):
     return faults
 
 
+def check_rows(data):
+    faults = []
+    paper = {}
+    row = None
+    for kind, value, parameter, offset in tokens(data):
+        if kind != "word":
+            continue
+        if value in ("paperw", "margl", "margr") and value not in paper and parameter is not None:
+            paper[value] = parameter
+        elif value == "trowd":
+            if row is not None:
+                faults.append("the row at byte %d has no \\row" % row["at"])
+            row = {"at": offset, "edges": [], "cells": 0}
+        elif row is None:
+            continue
+        elif value == "cellx":
+            row["edges"].append(parameter if parameter is not None else 0)
+        elif value == "cell":
+            row["cells"] += 1
+        elif value == "row":
+            where = "the row at byte %d" % row["at"]
+            edges = row["edges"]
+            if row["cells"] != len(edges):
+                faults.append("%s closes %d cells of %d" % (where, row["cells"], len(edges)))
+            if any(b <= a for a, b in zip(edges, edges[1:])):
+                faults.append("%s: its \\cellx values do not increase: %s" % (where, edges))
+            if len(paper) == 3 and edges and max(edges) > paper["paperw"] - paper["margl"] - paper["margr"] + 1:
+                faults.append("%s: a cell ends at %d, past the text width %d" %
+                              (where, max(edges), paper["paperw"] - paper["margl"] - paper["margr"]))
+            row = None
+    if row is not None:
+        faults.append("the row at byte %d has no \\row" % row["at"])
+    return faults
+
+
 def u32(b, at):
     return int.from_bytes(b[at:at + 4], "little")
 
@@ -202,7 +240,7 @@ def main(paths):
     for path in paths:
         with open(path, "rb") as f:
             data = f.read()
-        for fault in check(data) + check_pictures(data):
+        for fault in check(data) + check_pictures(data) + check_rows(data):
             print("%s: %s" % (path, fault))
             status = 1
     return status

@@ -34,11 +34,12 @@ int RenderSketchToMetafile(ClKarikiranaSipka* bar, CKarikiranaMreza* mesh, doubl
     width *= f;
     d *= f;
     const int p = GetPictureExtentPixels(std::max(width, d));
+    // The shorter side in proportion; the margin keeps an exact proportion from rounding down.
     int dw = p, dh = p;
     if (width >= d)
-        dh = (int)std::floor(p * d / width);
+        dh = (int)std::floor(p * d / width + 1e-9);
     else
-        dw = (int)std::floor(p * width / d);
+        dw = (int)std::floor(p * width / d + 1e-9);
 
     CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(width, d)), CGfxContext::MetaFile,
                    CGraphicDevice(CRect(0, 0, dw, dh)), 0);

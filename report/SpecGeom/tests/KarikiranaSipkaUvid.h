@@ -43,6 +43,16 @@ struct KarikiranaSipkaUvid
         s.m_dVisinaReda = rowHeight;
     }
 
+    // Loaded and laid out at scale 1 as width by height layout units.
+    void LaidOut(double width, double height)
+    {
+        s.m_bUcitana = 1;
+        s.m_bRasporedjena = 1;
+        s.m_dRazmera = 1;
+        s.m_dSirina = width;
+        s.m_Okvir.set(AcGePoint3d(0, 0, 0), AcGePoint3d(width, height, 0));
+    }
+
     CXYRaster& Raster() { return s.m_Raster; }
     double& BoxWidth() { return s.m_dSirinaOblika; }
     double& BoxHeight() { return s.m_dVisinaOblika; }

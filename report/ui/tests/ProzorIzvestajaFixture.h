@@ -3,6 +3,7 @@
 #include "report/ui/ReportFrm.h"
 #include "report/Rtf/RTFHeader.h"
 #include "report/Rtf/RtfPaper.h"
+#include "report/Rtf/RtfTabela.h"
 #include "report/tables/CrtezTabele.h"
 #include "coresvc/Translator.h"
 #include "testkit/DokumentFixture.h"
@@ -27,6 +28,7 @@ protected:
         m_cellText = g_pfnRtfHeaderCellText;
         m_settings = g_pfnRtfReportSettings;
         m_plans = g_pfnPlanoviPoOplatamaOkvira;
+        m_sketches = g_pfnRtfSketchPicture;
         m_pre = ui::GetDriver();
         ui::SetDriver(&m_vozac);
         // Each translator without a dictionary says so once; here, before any answer is queued.
@@ -41,6 +43,7 @@ protected:
         g_pfnRtfHeaderCellText = m_cellText;
         g_pfnRtfReportSettings = m_settings;
         g_pfnPlanoviPoOplatamaOkvira = m_plans;
+        g_pfnRtfSketchPicture = m_sketches;
         gPySubLang = m_podjezik;
         DokumentFixture::TearDown();
     }
@@ -52,4 +55,5 @@ protected:
     decltype(g_pfnRtfHeaderCellText) m_cellText = nullptr;
     decltype(g_pfnRtfReportSettings) m_settings = nullptr;
     decltype(g_pfnPlanoviPoOplatamaOkvira) m_plans = nullptr;
+    decltype(g_pfnRtfSketchPicture) m_sketches = nullptr;
 };
