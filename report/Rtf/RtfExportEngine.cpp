@@ -66,6 +66,7 @@ bool CRtfExportEngine::ExportTable(CTabela& table, CFormatTabele& format, bool n
         // Back to the level the table started on, out of any row, picture or scope it left open.
         while (writer.GetDepth() > dubina)
             if (!writer.EndGroup(true)) break;
+        writer.CloseRow();
         writer.ControlWord(L"pard");
         return false;
     }

@@ -102,7 +102,28 @@ bool CRtfWriter::ControlWord(const wchar_t* word, bool lineBreak)
     bytes.append((const char*)converted, (size_t)converted.GetLength());
     if (!Put(bytes.data(), bytes.size())) return false;
     m_bPendingDelimiter = !simbol;
+    // The table row being written: its cell definitions and the cells ended so far.
+    if (wcscmp(word, L"trowd") == 0)
+    {
+        m_bInRow = true;
+        m_nRowCellDefinitions = m_nRowCells = 0;
+    }
+    else if (wcscmp(word, L"cellx") == 0)
+        ++m_nRowCellDefinitions;
+    else if (wcscmp(word, L"cell") == 0)
+        ++m_nRowCells;
+    else if (wcscmp(word, L"row") == 0)
+        m_bInRow = false;
     return !lineBreak || LineBreak();
+}
+
+bool CRtfWriter::CloseRow()
+{
+    if (!m_bInRow) return true;
+    if (m_nRowCells == 0 && !(ControlWord(L"pard") && ControlWord(L"intbl"))) return false;
+    while (m_nRowCells < m_nRowCellDefinitions)
+        if (!ControlWord(L"cell")) return false;
+    return ControlWord(L"row", true);
 }
 
 bool CRtfWriter::ControlWordN(const wchar_t* word, int value, bool lineBreak)

@@ -51,6 +51,8 @@ public:
     bool BeginGroup();
     // False at depth 0.
     bool EndGroup(bool lineBreak = false);
+    // Ends a table row left unfinished: a cell for each defined cell not yet ended, then the row.
+    bool CloseRow();
     // Closes every open group and the file.
     void Close();
 
@@ -69,6 +71,9 @@ private:
 
     std::FILE* m_pFile;
     bool m_bOwnsFile = true;
+    bool m_bInRow = false;
+    int m_nRowCellDefinitions = 0;
+    int m_nRowCells = 0;
     bool m_bPendingDelimiter = false;
     int m_nDepth = 0;
     // Writes counted for FailWrites; those numbered above m_nFailFirst, up to m_nFailFirst +
