@@ -3,6 +3,7 @@
 #include "report/ReportZVXInterface.h"
 #include "report/model/TabliceSpecifikatora.h"
 #include "report/ui/DlgEksportBVBS.h"
+#include "report/ui/DlgEksportRtf.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
@@ -37,6 +38,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gReportDLL);
             CFormatHartijeDlg::RegistrujResurse(instance);
             CDlgEksportBVBS::RegistrujResurse(instance);
+            CDlgEksportRtf::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
         }
         AfxInitRichEdit();

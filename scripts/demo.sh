@@ -39,9 +39,22 @@ done
 [ "$found" = 1 ] || echo "    none"
 echo "  display settings in the registry store:"
 grep -A2 -F 'ParamPrikaza]' "$demo/registry/HKEY_CURRENT_USER.reg" | sed 's/^/    /' || echo "    none"
-echo "  drawings, plots, pictures and BVBS files kept in build/demo/:"
+# With a word processor at hand, each RTF document gets its PDF beside it (<name>.rtf.pdf, apart
+# from the printed report's PDF of the same name).
+if command -v soffice >/dev/null 2>&1; then
+    for f in "$demo"/*.rtf; do
+        [ -f "$f" ] || continue
+        if soffice -env:UserInstallation="file://$demo/soffice" --headless --convert-to pdf \
+            --outdir "$demo/rtf-pdf" "$f" >/dev/null 2>&1; then
+            mv "$demo/rtf-pdf/$(basename "${f%.rtf}").pdf" "$f.pdf"
+        else
+            echo "  no PDF of $(basename "$f")"
+        fi
+    done
+fi
+echo "  drawings, plots, pictures, RTF documents and BVBS files kept in build/demo/:"
 found=0
-for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.bvbs; do
+for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.rtf "$demo"/*.bvbs; do
     [ -f "$f" ] || continue
     cp "$f" build/demo/
     echo "    $(basename "$f") ($(stat -c %s "$f") bytes)"

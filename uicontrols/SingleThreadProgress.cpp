@@ -48,8 +48,11 @@ void CSingleThreadProgress::SetStep(int step)
     m_nStep = std::max(step, 1);
 }
 
+void (*CSingleThreadProgress::s_pfnUpdateHook)(const CString&, int) = nullptr;
+
 bool CSingleThreadProgress::Update(int percent)
 {
+    if (s_pfnUpdateHook) s_pfnUpdateHook(m_strTitle, percent);
     if (!m_pDlg) return true;
     if (percent / m_nStep != m_nLastPercent / m_nStep)
     {

@@ -25,6 +25,9 @@ public:
     // Handles the window's pending messages, up to a confirmed cancel; true when not cancelled.
     bool DispatchPendingWindowMessages();
 
+    // For tests: told every per cent Update is given, with the window's title.
+    static void (*s_pfnUpdateHook)(const CString& title, int percent);
+
 private:
     int m_nLastPercent = -1000;
     CString m_strTitle;

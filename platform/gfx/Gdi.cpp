@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <cwchar>
+#include <cstring>
 #include <mutex>
 
 using gfx::CDeviceContext;
@@ -924,7 +924,23 @@ int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam)
 
 int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD)
 {
-    return EnumFontsW(dc, font && font->lfFaceName[0] ? font->lfFaceName : nullptr, proc, lParam);
+    if (!proc) return 0;
+    struct SPoziv
+    {
+        FONTENUMPROCW proc;
+        LPARAM lParam;
+    } poziv{proc, lParam};
+    auto prosiri = [](const LOGFONTW* lf, const TEXTMETRICW* tm, DWORD type, LPARAM p) -> int
+    {
+        const SPoziv& c = *(const SPoziv*)p;
+        ENUMLOGFONTEXW elf{};
+        elf.elfLogFont = *lf;
+        wcsncpy(elf.elfFullName, lf->lfFaceName, LF_FACESIZE - 1);
+        NEWTEXTMETRICEXW ntm{};
+        ntm.ntmTm.tm = *tm;
+        return c.proc(&elf.elfLogFont, &ntm.ntmTm.tm, type, c.lParam);
+    };
+    return EnumFontsW(dc, font && font->lfFaceName[0] ? font->lfFaceName : nullptr, prosiri, (LPARAM)&poziv);
 }
 
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)

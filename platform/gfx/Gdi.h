@@ -116,6 +116,35 @@ typedef TEXTMETRICW TEXTMETRIC;
 
 typedef int(CALLBACK* FONTENUMPROCW)(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM);
 
+// What EnumFontFamiliesExW hands its callback behind the LOGFONTW and TEXTMETRICW pointers: the
+// description first, then the family's full name, style and script.
+#define LF_FULLFACESIZE 64
+struct ENUMLOGFONTEXW
+{
+    LOGFONTW elfLogFont;
+    WCHAR elfFullName[LF_FULLFACESIZE];
+    WCHAR elfStyle[LF_FACESIZE];
+    WCHAR elfScript[LF_FACESIZE];
+};
+struct NEWTEXTMETRICW
+{
+    TEXTMETRICW tm;
+    DWORD ntmFlags;
+    UINT ntmSizeEM;
+    UINT ntmCellHeight;
+    UINT ntmAvgWidth;
+};
+struct FONTSIGNATURE
+{
+    DWORD fsUsb[4];
+    DWORD fsCsb[2];
+};
+struct NEWTEXTMETRICEXW
+{
+    NEWTEXTMETRICW ntmTm;
+    FONTSIGNATURE ntmFontSig;
+};
+
 typedef struct HDC__* HDC;
 typedef struct HFONT__* HFONT;
 typedef struct HPEN__* HPEN;
@@ -480,6 +509,7 @@ int EnumFontsW(HDC dc, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam);
 // As EnumFontsW with the face of the record (an empty face: one font of each face); the
 // character set and the flags are not looked at. Asked by name, Arial answers with the fonts
 // it is drawn with (Liberation Sans) under its own name when no font of its own is installed.
+// The callback's records are an ENUMLOGFONTEXW (full name: the family) and a NEWTEXTMETRICEXW.
 int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD flags);
 // Metrics of the selected font: height = ascent + descent.
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);

@@ -33,6 +33,8 @@ public:
     // The font of the entry with the entry's size and character scale; variant 0.
     bool WriteFont(int entry, int variant);
 
+    // The writer the document writes through; it owns it.
+    CRtfWriter& GetWriter() const { return *m_pWriter; }
     const CRtfAttributeTable& GetAttributeTable() const { return m_attributeTable; }
     const CRtfFontTable& GetFontTable() const { return m_fontTable; }
     const CRtfColorTable& GetColorTable() const { return m_colorTable; }

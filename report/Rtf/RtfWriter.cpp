@@ -47,9 +47,17 @@ CRtfWriter* CRtfWriter::Open(const wchar_t* path)
     return file ? new CRtfWriter(file) : nullptr;
 }
 
+CRtfWriter* CRtfWriter::Over(std::FILE* stream)
+{
+    if (!stream) return nullptr;
+    CRtfWriter* writer = new CRtfWriter(stream);
+    writer->m_bOwnsFile = false;
+    return writer;
+}
+
 CRtfWriter::~CRtfWriter()
 {
-    if (m_pFile) std::fclose(m_pFile);
+    if (m_pFile && m_bOwnsFile) std::fclose(m_pFile);
 }
 
 void CRtfWriter::FailWrites(int first, int count)
@@ -94,7 +102,28 @@ bool CRtfWriter::ControlWord(const wchar_t* word, bool lineBreak)
     bytes.append((const char*)converted, (size_t)converted.GetLength());
     if (!Put(bytes.data(), bytes.size())) return false;
     m_bPendingDelimiter = !simbol;
+    // The table row being written: its cell definitions and the cells ended so far.
+    if (wcscmp(word, L"trowd") == 0)
+    {
+        m_bInRow = true;
+        m_nRowCellDefinitions = m_nRowCells = 0;
+    }
+    else if (wcscmp(word, L"cellx") == 0)
+        ++m_nRowCellDefinitions;
+    else if (wcscmp(word, L"cell") == 0)
+        ++m_nRowCells;
+    else if (wcscmp(word, L"row") == 0)
+        m_bInRow = false;
     return !lineBreak || LineBreak();
+}
+
+bool CRtfWriter::CloseRow()
+{
+    if (!m_bInRow) return true;
+    if (m_nRowCells == 0 && !(ControlWord(L"pard") && ControlWord(L"intbl"))) return false;
+    while (m_nRowCells < m_nRowCellDefinitions)
+        if (!ControlWord(L"cell")) return false;
+    return ControlWord(L"row", true);
 }
 
 bool CRtfWriter::ControlWordN(const wchar_t* word, int value, bool lineBreak)
@@ -281,7 +310,7 @@ void CRtfWriter::Close()
     // A brace that cannot be written ends the closing, so a failing file never holds it up.
     while (m_nDepth > 0)
         if (!EndGroup(false)) break;
-    if (m_pFile) std::fclose(m_pFile);
+    if (m_pFile) m_bOwnsFile ? std::fclose(m_pFile) : std::fflush(m_pFile);
     m_pFile = nullptr;
 }
 

@@ -14,6 +14,8 @@ class CRtfWriter
 public:
     // A writer of a new file at the path, or null when it cannot be created.
     static CRtfWriter* Open(const wchar_t* path);
+    // A writer into an open stream, which Close flushes and leaves open for its owner.
+    static CRtfWriter* Over(std::FILE* stream);
     ~CRtfWriter();
     CRtfWriter(const CRtfWriter&) = delete;
     CRtfWriter& operator=(const CRtfWriter&) = delete;
@@ -49,6 +51,8 @@ public:
     bool BeginGroup();
     // False at depth 0.
     bool EndGroup(bool lineBreak = false);
+    // Ends a table row left unfinished: a cell for each defined cell not yet ended, then the row.
+    bool CloseRow();
     // Closes every open group and the file.
     void Close();
 
@@ -66,6 +70,10 @@ private:
     bool UnicodeUnit(unsigned unit);
 
     std::FILE* m_pFile;
+    bool m_bOwnsFile = true;
+    bool m_bInRow = false;
+    int m_nRowCellDefinitions = 0;
+    int m_nRowCells = 0;
     bool m_bPendingDelimiter = false;
     int m_nDepth = 0;
     // Writes counted for FailWrites; those numbered above m_nFailFirst, up to m_nFailFirst +

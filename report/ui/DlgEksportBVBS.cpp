@@ -1,5 +1,7 @@
 #include "report/ui/DlgEksportBVBS.h"
+#include "report/ui/EksportFajl.h"
 #include "coresvc/RegUtility.h"
+#include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
@@ -8,60 +10,97 @@ IMPLEMENT_DYNAMIC(CDlgEksportBVBS, CDialog)
 namespace
 {
 const wchar_t kOdeljak[] = L"Funkcionalnost\\BVBS";
+// In the order they are read and written.
 const struct
 {
     const wchar_t* vrednost;
     CString CDlgEksportBVBS::*polje;
-} kOznake[] = {{L"Projekat", &CDlgEksportBVBS::m_strProjekat},
-               {L"Crtez", &CDlgEksportBVBS::m_strCrtez},
-               {L"Proizvodjac", &CDlgEksportBVBS::m_strProizvodjac},
-               {L"Sloj", &CDlgEksportBVBS::m_strSloj}};
+    int edit;
+    int oznaka;
+    const wchar_t* rec;
+    const wchar_t* slovo;
+} kOznake[] = {
+    {L"ProjectNumber", &CDlgEksportBVBS::m_strProjekat, CDlgEksportBVBS::kProjekat,
+     CDlgEksportBVBS::kOznakaProjekta, ZA_PREVOD(L"Oznaka projekta"), L"('j')"},
+    {L"IndexOfDrawing", &CDlgEksportBVBS::m_strCrtez, CDlgEksportBVBS::kCrtez, CDlgEksportBVBS::kOznakaCrteza,
+     ZA_PREVOD(L"Oznaka crteza"), L"('r')"},
+    {L"Proizvogjac", &CDlgEksportBVBS::m_strProizvodjac, CDlgEksportBVBS::kProizvodjac,
+     CDlgEksportBVBS::kOznakaProizvodjaca, ZA_PREVOD(L"Oznaka proizvodjaca"), L"('v')"},
+    {L"Sloj", &CDlgEksportBVBS::m_strSloj, CDlgEksportBVBS::kSloj, CDlgEksportBVBS::kOznakaSloja,
+     ZA_PREVOD(L"Oznaka sloja"), L"('a')"},
+};
 } // namespace
 
 CDlgEksportBVBS::CDlgEksportBVBS(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDlgEksportBVBS::RegistrujResurse(HINSTANCE module)
 {
-    CSablonDijaloga s(IDD, ZA_PREVOD(L"Izvoz u BVBS"), 260, 130, 160);
-    s.DodajTekst(-1, ZA_PREVOD(L"Fajl"), 8, 10, 80);
-    s.DodajPolje(kFajl, 92, 8);
-    s.DodajTekst(-1, ZA_PREVOD(L"Oznaka projekta ('j')"), 8, 28, 80);
-    s.DodajPolje(kProjekat, 92, 26);
-    s.DodajTekst(-1, ZA_PREVOD(L"Oznaka crteza ('r')"), 8, 46, 80);
-    s.DodajPolje(kCrtez, 92, 44);
-    s.DodajTekst(-1, ZA_PREVOD(L"Oznaka proizvodjaca ('v')"), 8, 64, 80);
-    s.DodajPolje(kProizvodjac, 92, 62);
-    s.DodajTekst(-1, ZA_PREVOD(L"Oznaka sloja ('a')"), 8, 82, 80);
-    s.DodajPolje(kSloj, 92, 80);
-    s.RegistrujSaOk(module, 70, 106);
-}
-
-BOOL CDlgEksportBVBS::OnInitDialog()
-{
-    CRegUtility registar;
-    for (const auto& o : kOznake)
+    CSablonDijaloga s(IDD, ZA_PREVOD(L"Izvoz u BVBS"), 260, 130, 144);
+    s.DodajTekst(-1, ZA_PREVOD(L"Datoteka"), 8, 10, 80);
+    s.DodajPolje(kFajl, 92, 8, 140);
+    s.DodajDugme(kIzbor, L"", 236, 7, 16, 14);
+    for (int i = 0; i < 4; ++i)
     {
-        wchar_t tekst[1024] = {};
-        registar.ReadText(kOdeljak, o.vrednost, tekst, 1024, L"", 1);
-        this->*o.polje = tekst;
+        s.DodajTekst(kOznake[i].oznaka, L"", 8, 28 + 18 * i, 82);
+        s.DodajPolje(kOznake[i].edit, 92, 26 + 18 * i, 160);
     }
-    return CDialog::OnInitDialog();
+    s.RegistrujSaOk(module, 70, 106);
 }
 
 void CDlgEksportBVBS::DoDataExchange(CDataExchange* dx)
 {
-    DDX_Text(dx, kFajl, m_strFileName);
-    DDX_Text(dx, kProjekat, m_strProjekat);
-    DDX_Text(dx, kCrtez, m_strCrtez);
-    DDX_Text(dx, kProizvodjac, m_strProizvodjac);
-    DDX_Text(dx, kSloj, m_strSloj);
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, kIzbor, m_btnIzbor);
+}
+
+BOOL CDlgEksportBVBS::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, 1);
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnIzbor.SetIcon(CButtonST::hIconOpen);
+    SetDlgItemText(kFajl, m_strFileName);
+    CRegUtility registar;
+    for (const auto& o : kOznake)
+    {
+        CString natpis;
+        natpis.Format(L"%s %s", (const wchar_t*)gPyLang.Do(o.rec), o.slovo);
+        SetDlgItemText(o.oznaka, natpis);
+    }
+    for (const auto& o : kOznake)
+    {
+        wchar_t tekst[kNajduzaOznaka + 1] = {};
+        registar.ReadText(kOdeljak, o.vrednost, tekst, kNajduzaOznaka + 1, L"", 1);
+        this->*o.polje = tekst;
+        SetDlgItemText(o.edit, tekst);
+    }
+    return TRUE;
+}
+
+BOOL CDlgEksportBVBS::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kIzbor)
+    {
+        IzaberiIzlazniFajl(*this, kFajl, L"bvbs", L"BVBS Format Files (*.bvbs)|*.bvbs|All Files (*.*)|*.*||");
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 void CDlgEksportBVBS::OnOK()
 {
-    if (!UpdateData(TRUE)) return;
+    CString putanja;
+    GetDlgItem(kFajl)->GetWindowText(putanja);
+    if (!SmeDaPisePreko(putanja)) return;
+    m_strFileName = putanja;
+    for (const auto& o : kOznake)
+        GetDlgItem(o.edit)->GetWindowText(this->*o.polje);
+    // The registry keeps the first characters of a longer mark; the export takes it whole.
     CRegUtility registar;
     for (const auto& o : kOznake)
-        registar.WriteText(kOdeljak, o.vrednost, this->*o.polje, 3, 1);
+        registar.WriteText(kOdeljak, o.vrednost, (this->*o.polje).Left(kNajduzaOznaka), 2, 1);
     EndDialog(IDOK);
 }

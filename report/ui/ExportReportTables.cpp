@@ -168,25 +168,11 @@ void ExportReportTablesToDrawing(CIzvestaj& report, CReportSettings& settings)
     acedPostCommandPrompt();
 }
 
-namespace
-{
-CString PredlozenoIme()
-{
-    wchar_t disk[_MAX_DRIVE] = {}, folder[_MAX_DIR] = {}, ime[_MAX_FNAME] = {}, nastavak[_MAX_EXT] = {};
-    if (_wsplitpath_s(GetActiveDrawingName(), disk, _MAX_DRIVE, folder, _MAX_DIR, ime, _MAX_FNAME, nastavak,
-                      _MAX_EXT) != 0)
-        return CString();
-    wchar_t putanja[_MAX_PATH] = {};
-    if (_wmakepath_s(putanja, _MAX_PATH, disk, folder, ime, L".bvbs") != 0) return CString();
-    return putanja;
-}
-} // namespace
-
 void WriteBvbsFile(const CIzvestaj& report, const CReportSettings& settings)
 {
     acDocManager->pushResourceHandle(g_hReportModule);
     CDlgEksportBVBS dlg(nullptr);
-    dlg.m_strFileName = PredlozenoIme();
+    dlg.m_strFileName = ActiveDrawingNameWithExtension(L".bvbs");
     if (dlg.DoModal() == IDOK)
     {
         const SOznakeBvbs oznake{dlg.m_strProjekat, dlg.m_strCrtez, dlg.m_strProizvodjac, dlg.m_strSloj};

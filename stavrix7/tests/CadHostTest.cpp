@@ -321,6 +321,18 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
             checked);
         EXPECT_EQ(0, checked) << faults;
     }
+    // The RTF dialog's picture and the document it wrote, which the format checker takes.
+    for (const char* file : {"demo-rtf-dialog.png", "demo-report.rtf"})
+        expectedFiles.push_back(file);
+    if (std::system("test -x /usr/bin/python3") == 0)
+    {
+        int checked = -1;
+        const std::string faults =
+            RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) + "/report/tests/rtf_check.py '" +
+                           (folder / "start" / "demo-report.rtf").string() + "' 2>&1",
+                       checked);
+        EXPECT_EQ(0, checked) << faults;
+    }
     // The report printed by the window's print command.
     expectedFiles.push_back("demo-report.pdf");
     // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.

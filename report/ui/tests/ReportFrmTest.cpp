@@ -6,6 +6,7 @@
 #include "report/model/TabliceSpecifikatora.h"
 #include "report/ui/ExportReportTables.h"
 #include "report/ui/ReportExportProxies.h"
+#include "report/ui/RtfExport.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
 #include "command/formworks/SelectionConditionPomocneLinije.h"
