@@ -185,7 +185,7 @@ TEST_F(EksportDijaloziTest, BrowseOffersTheFilterAndExtensionAndCancelKeepsTheNa
     for (const Slucaj& c : slucajevi)
     {
         Odgovori({L"dialog " + std::to_wstring(c.dijalog), L"set 2096 \"pocetno.xyz\"", L"click 2093",
-                  c.izabrano, L"png 0 \"/dev/null\"", L"ok"});
+                  c.izabrano, L"png 0 \"" + Fajl("stv_eksport_izbor.png", false) + L"\"", L"ok"});
         CDlgEksportRtf rtf;
         CDlgEksportBVBS bvbs(nullptr);
         const bool jeRtf = c.dijalog == CDlgEksportRtf::IDD;
