@@ -38,6 +38,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CFormatHartijeDlg::RegistrujResurse(instance);
             CDlgEksportBVBS::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
+            CReportToolBar::RegistrujResurse(instance);
         }
         AfxInitRichEdit();
         g_hReportModule = instance;
