@@ -60,6 +60,7 @@ class CToolBar : public CControlBar
 public:
     CToolBar() = default;
 
+    using CWnd::CreateEx;
     // borders: the bar's border members (left, top, right, bottom).
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
                   DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(0, 0, 0, 0),

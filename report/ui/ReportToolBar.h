@@ -13,6 +13,7 @@ class CReportToolBar : public CToolBar
 public:
     CReportToolBar() = default;
 
+    using CWnd::Create;
     // A visible child of the frame with its buttons, drop-down arrows and tooltips; FALSE when
     // the bar or its resource cannot be made.
     BOOL Create(CWnd* parent);
