@@ -40,6 +40,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgEksportBVBS::RegistrujResurse(instance);
             CDlgEksportRtf::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
+            CReportToolBar::RegistrujResurse(instance);
         }
         AfxInitRichEdit();
         g_hReportModule = instance;

@@ -30,6 +30,8 @@ public:
     BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override
     {
         auto* header = (NMHDR*)lParam;
+        // Painting's own notifications are not logged.
+        if (header->code == NM_CUSTOMDRAW) return FALSE;
         codes.push_back(header->code);
         if (header->code == UDN_DELTAPOS)
         {
@@ -365,6 +367,106 @@ TEST(UiTreeViewTest, CaretChangesNotifyTheParent)
     // Deleting the caret item leaves no caret.
     SendMessageW(tree, TVM_DELETEITEM, 0, (LPARAM)b);
     EXPECT_EQ(nullptr, NextItem(tree, TVGN_CARET, nullptr));
+}
+
+namespace
+{
+// A parent that answers the tree's custom draw: item notifications when asked for, a grey text
+// through the device context, a red one through the notification, an item drawn by itself.
+class CustomDrawLog : public CWnd
+{
+public:
+    CustomDrawLog() { CreateEx(0, L"#32770", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr); }
+    ~CustomDrawLog() override { DestroyWindow(); }
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override
+    {
+        auto* cd = (NMTVCUSTOMDRAW*)lParam;
+        if (cd->nmcd.hdr.code != NM_CUSTOMDRAW) return FALSE;
+        stages.push_back({cd->nmcd.dwDrawStage, (HTREEITEM)cd->nmcd.dwItemSpec, cd->nmcd.lItemlParam,
+                          cd->iLevel, cd->nmcd.uItemState});
+        *result = CDRF_DODEFAULT;
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) *result = answer;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT)
+        {
+            if (cd->nmcd.lItemlParam == 2) SetTextColor(cd->nmcd.hdc, RGB(128, 128, 128));
+            if (cd->nmcd.lItemlParam == 3) cd->clrText = RGB(255, 0, 0);
+            if (cd->nmcd.lItemlParam == 4) *result = CDRF_SKIPDEFAULT;
+        }
+        return TRUE;
+    }
+    struct Stage
+    {
+        DWORD stage;
+        HTREEITEM item;
+        LPARAM param;
+        int level;
+        UINT state;
+        bool operator==(const Stage&) const = default;
+    };
+    std::vector<Stage> stages;
+    LRESULT answer = CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+};
+} // namespace
+
+TEST(UiTreeViewTest, CustomDrawAsksThePaintAndEachShownItem)
+{
+    CustomDrawLog dlg;
+    HWND tree =
+        Control(dlg.m_hWnd, L"SysTreeView32", L"", 4, WS_VISIBLE | TVS_HASBUTTONS, RECT{0, 0, 200, 120});
+    HTREEITEM a = Insert(tree, TVI_ROOT, L"Armatura", TVI_LAST, 1);
+    HTREEITEM b = Insert(tree, a, L"Beton", TVI_LAST, 2);
+    HTREEITEM c = Insert(tree, a, L"Celik", TVI_LAST, 3);
+    HTREEITEM d = Insert(tree, TVI_ROOT, L"Drvo", TVI_LAST, 4);
+    Insert(tree, d, L"Hidden under a collapsed item", TVI_LAST, 5);
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, (LPARAM)a);
+    SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)c);
+    ui::test::Pump();
+    dlg.stages.clear();
+    InvalidateRect(tree, nullptr, TRUE);
+    UpdateWindow(tree);
+    HDC picture = ui::test::ComposeWindow(tree);
+    ASSERT_TRUE(picture);
+    using S = CustomDrawLog::Stage;
+    EXPECT_EQ((std::vector<S>{{CDDS_PREPAINT, nullptr, 0, 0, 0},
+                              {CDDS_ITEMPREPAINT, a, 1, 0, 0},
+                              {CDDS_ITEMPREPAINT, b, 2, 1, 0},
+                              {CDDS_ITEMPREPAINT, c, 3, 1, CDIS_SELECTED | CDIS_FOCUS},
+                              {CDDS_ITEMPREPAINT, d, 4, 0, 0},
+                              {CDDS_POSTPAINT, nullptr, 0, 0, 0}}),
+              dlg.stages);
+    // The text of each row in the colour the parent left.
+    auto count = [&](HTREEITEM item, COLORREF colour)
+    {
+        RECT r{};
+        *(HTREEITEM*)&r = item;
+        SendMessageW(tree, TVM_GETITEMRECT, TRUE, (LPARAM)&r);
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += GetPixel(picture, x, y) == colour;
+        return n;
+    };
+    const COLORREF black = GetSysColor(COLOR_WINDOWTEXT), grey = RGB(128, 128, 128), red = RGB(255, 0, 0);
+    EXPECT_GT(count(a, black), 0);
+    EXPECT_EQ(0, count(a, grey));
+    EXPECT_GT(count(b, grey), 0);
+    EXPECT_EQ(0, count(b, black));
+    EXPECT_GT(count(c, red), 0);
+    EXPECT_GT(count(c, GetSysColor(COLOR_HIGHLIGHT)), 0) << "the selection's background";
+    EXPECT_EQ(0, count(d, black)) << "the parent drew it";
+    DeleteDC(picture);
+
+    // Without CDRF_NOTIFYITEMDRAW only the paint is told; every text has the default colour.
+    dlg.answer = CDRF_DODEFAULT;
+    dlg.stages.clear();
+    InvalidateRect(tree, nullptr, TRUE);
+    UpdateWindow(tree);
+    picture = ui::test::ComposeWindow(tree);
+    EXPECT_EQ((std::vector<S>{{CDDS_PREPAINT, nullptr, 0, 0, 0}}), dlg.stages);
+    EXPECT_GT(count(b, black), 0);
+    EXPECT_EQ(0, count(b, grey));
+    EXPECT_GT(count(d, black), 0);
+    DeleteDC(picture);
 }
 
 TEST(UiTooltipTest, SettingsAndToolsAreKept)

@@ -1,4 +1,8 @@
 #include "ui/CFrameWnd.h"
+#include "ui/CControlBar.h"
+#include "ui/Window.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -51,4 +55,51 @@ void CFrameWnd::PostNcDestroy()
 void CFrameWnd::OnClose()
 {
     DestroyWindow();
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
+{
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CWnd::OnCreate(cs) == -1) return -1;
+    return OnCreateClient(cs, nullptr) ? 0 : -1;
+}
+
+void CFrameWnd::OnSize(UINT, int, int)
+{
+    RecalcLayout();
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (!m_hWnd) return;
+    CRect rest;
+    GetClientRect(&rest);
+    HWND pane = nullptr;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        if (::GetDlgCtrlID(child) == 0xE900) pane = child;
+        auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(child));
+        // Its own style: the frame itself may not be shown yet.
+        if (!bar || !(bar->GetStyle() & WS_VISIBLE)) continue;
+        const DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+        const bool horz = align & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+        const CSize size = bar->CalcFixedLayout(TRUE, horz);
+        CRect r = rest;
+        if (align & CBRS_ALIGN_TOP)
+            r.bottom = rest.top = std::min(rest.bottom, rest.top + size.cy);
+        else if (align & CBRS_ALIGN_BOTTOM)
+            r.top = rest.bottom = std::max(rest.top, rest.bottom - size.cy);
+        else if (align & CBRS_ALIGN_LEFT)
+            r.right = rest.left = std::min(rest.right, rest.left + size.cx);
+        else if (align & CBRS_ALIGN_RIGHT)
+            r.left = rest.right = std::max(rest.left, rest.right - size.cx);
+        else
+            continue;
+        bar->MoveWindow(&r);
+    }
+    if (pane) ::MoveWindow(pane, rest.left, rest.top, rest.Width(), rest.Height(), TRUE);
 }

@@ -1,11 +1,15 @@
 // Frame window of the class library: a top-level window over an owner, with a caption, that
 // deletes its object when it is destroyed. Commands reach OnCommand as for any window; the state
-// of a command's buttons is asked through OnUpdateCmdUI.
+// of a command's buttons is asked through OnUpdateCmdUI. Its creation makes the client area
+// (OnCreateClient); RecalcLayout, run at every resize, docks the control bars at their sides in
+// the order they were made and gives the rest to the pane window (AFX_IDW_PANE_FIRST).
 #pragma once
 
 #include "ui/CCmdUI.h"
 #include "ui/CWnd.h"
 #include "ui/WindowPlacement.h"
+
+struct CCreateContext;
 
 class CFrameWnd : public CWnd
 {
@@ -45,6 +49,12 @@ public:
     // Whether the frame enables the command now.
     BOOL IsCommandEnabled(UINT id);
 
+    // The client area's windows, made during OnCreate; FALSE stops the creation.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
+    virtual void RecalcLayout(BOOL notify = TRUE);
+
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
     void PostNcDestroy() override;
     void OnClose() override;
 

@@ -7,6 +7,7 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 namespace
 {
 constexpr int kGap = 2; // between panes
+constexpr int kHeight = 22;
 } // namespace
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id)
@@ -14,8 +15,13 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id)
     SetBarStyle(style & CBRS_ALL);
     CRect rect(0, 0, 0, 0);
     if (parent) parent->GetClientRect(&rect);
-    rect.top = std::max(rect.top, rect.bottom - 22);
+    rect.top = std::max(rect.top, rect.bottom - kHeight);
     return CWnd::CreateEx(0, STATUSCLASSNAMEW, L"", (style & ~CBRS_ALL) | WS_CHILD, rect, parent, id);
+}
+
+CSize CStatusBar::CalcFixedLayout(BOOL stretch, BOOL horz)
+{
+    return horz ? CSize(stretch ? 32767 : 0, kHeight) : CSize(kHeight, stretch ? 32767 : 0);
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count)

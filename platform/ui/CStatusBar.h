@@ -37,6 +37,8 @@ public:
     // The pane's rectangle in the bar's client area.
     void GetItemRect(int index, LPRECT rect) const;
 
+    // The bar's height of 22 along the whole side.
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
     void OnPaint() override;
 

@@ -42,7 +42,11 @@ void CView::OnFilePrint()
     CDC dc;
     dc.Attach(info.m_pPD->m_pd.hDC);
     CString title;
-    if (CWnd* parent = GetParent()) parent->GetWindowText(title);
+    // The title of the frame the view stands in, also within a splitter.
+    CWnd* frame = GetParent();
+    while (frame && (frame->GetStyle() & WS_CHILD))
+        frame = frame->GetParent();
+    if (frame) frame->GetWindowText(title);
     DOCINFOW doc{sizeof(DOCINFOW), title.GetString(), nullptr, nullptr, 0};
     OnBeginPrinting(&dc, &info);
     bool failed = StartDocW(dc.m_hDC, &doc) == SP_ERROR;

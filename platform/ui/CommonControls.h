@@ -11,6 +11,33 @@
 #define NM_RCLICK (NM_FIRST - 5u)
 #define NM_SETFOCUS (NM_FIRST - 7u)
 #define NM_KILLFOCUS (NM_FIRST - 8u)
+#define NM_CUSTOMDRAW (NM_FIRST - 12u)
+
+typedef struct HDC__* HDC;
+
+// Custom draw: the stages a control paints in and what its parent answers for each.
+#define CDDS_PREPAINT 0x00000001u
+#define CDDS_POSTPAINT 0x00000002u
+#define CDDS_ITEM 0x00010000u
+#define CDDS_ITEMPREPAINT (CDDS_ITEM | CDDS_PREPAINT)
+#define CDDS_ITEMPOSTPAINT (CDDS_ITEM | CDDS_POSTPAINT)
+#define CDRF_DODEFAULT 0x00000000u
+#define CDRF_NEWFONT 0x00000002u
+#define CDRF_SKIPDEFAULT 0x00000004u
+#define CDRF_NOTIFYPOSTPAINT 0x00000010u
+#define CDRF_NOTIFYITEMDRAW 0x00000020u
+#define CDIS_SELECTED 0x0001u
+#define CDIS_FOCUS 0x0010u
+struct NMCUSTOMDRAW
+{
+    NMHDR hdr;
+    DWORD dwDrawStage;
+    HDC hdc;
+    RECT rc;
+    DWORD_PTR dwItemSpec;
+    UINT uItemState;
+    LPARAM lItemlParam;
+};
 
 #define CLR_NONE 0xFFFFFFFFu
 #define CLR_DEFAULT 0xFF000000u

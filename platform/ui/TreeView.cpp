@@ -218,6 +218,13 @@ HTREEITEM HitTest(HWND window, TreeState& t, TVHITTESTINFO& info)
     return item;
 }
 
+// The custom-draw notification of the stage; the parent's answer.
+LRESULT CustomDraw(HWND window, NMTVCUSTOMDRAW& cd, DWORD stage)
+{
+    cd.nmcd.dwDrawStage = stage;
+    return ui::SendNotify(window, NM_CUSTOMDRAW, &cd.nmcd.hdr);
+}
+
 void Paint(HWND window, TreeState& t)
 {
     PAINTSTRUCT ps;
@@ -228,39 +235,70 @@ void Paint(HWND window, TreeState& t)
     FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     const COLORREF text = GetTextColor(dc);
+    NMTVCUSTOMDRAW whole{};
+    whole.nmcd.hdc = dc;
+    whole.nmcd.rc = rc;
+    const LRESULT paint = CustomDraw(window, whole, CDDS_PREPAINT);
     const bool buttons = GetWindowLongPtrW(window, GWL_STYLE) & TVS_HASBUTTONS;
     const std::vector<HTREEITEM> shown = Displayed(t);
-    for (int row = t.top; row < (int)shown.size() && (row - t.top) * ui::kTreeItemHeight < rc.bottom; ++row)
+    for (int row = t.top; !(paint & CDRF_SKIPDEFAULT) && row < (int)shown.size() &&
+                          (row - t.top) * ui::kTreeItemHeight < rc.bottom;
+         ++row)
     {
-        const Item& item = t.items[shown[row]];
+        const HTREEITEM handle = shown[row];
+        const Item& item = t.items[handle];
         RECT label;
-        ItemRect(window, t, shown[row], true, label);
-        if (buttons && HasChildren(item))
+        ItemRect(window, t, handle, true, label);
+        const bool selected = item.state & (TVIS_SELECTED | TVIS_DROPHILITED);
+        NMTVCUSTOMDRAW cd{};
+        cd.nmcd.hdc = dc;
+        ItemRect(window, t, handle, false, cd.nmcd.rc);
+        cd.nmcd.dwItemSpec = (DWORD_PTR)handle;
+        cd.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (handle == t.caret ? CDIS_FOCUS : 0);
+        cd.nmcd.lItemlParam = item.param;
+        cd.clrText = selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
+        cd.clrTextBk = selected ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_WINDOW);
+        cd.iLevel = Level(t, handle);
+        SetTextColor(dc, cd.clrText);
+        LRESULT answer = CDRF_DODEFAULT;
+        if (paint & CDRF_NOTIFYITEMDRAW)
         {
-            // A boxed plus or minus in the indent before the label.
-            const int cx = label.left - ui::kTreeIndent / 2 - 1, cy = (label.top + label.bottom) / 2;
-            HBRUSH grey = GetSysColorBrush(COLOR_GRAYTEXT);
-            for (RECT edge : {RECT{cx - 4, cy - 4, cx + 5, cy - 3}, RECT{cx - 4, cy + 4, cx + 5, cy + 5},
-                              RECT{cx - 4, cy - 4, cx - 3, cy + 5}, RECT{cx + 4, cy - 4, cx + 5, cy + 5}})
-                FillRect(dc, &edge, grey);
-            RECT minus{cx - 2, cy, cx + 3, cy + 1};
-            FillRect(dc, &minus, GetSysColorBrush(COLOR_WINDOWTEXT));
-            if (!(item.state & TVIS_EXPANDED))
+            const COLORREF asked = cd.clrText;
+            answer = CustomDraw(window, cd, CDDS_ITEMPREPAINT);
+            if (cd.clrText != asked) SetTextColor(dc, cd.clrText);
+        }
+        if (!(answer & CDRF_SKIPDEFAULT))
+        {
+            if (buttons && HasChildren(item))
             {
-                RECT plus{cx, cy - 2, cx + 1, cy + 3};
-                FillRect(dc, &plus, GetSysColorBrush(COLOR_WINDOWTEXT));
+                // A boxed plus or minus in the indent before the label.
+                const int cx = label.left - ui::kTreeIndent / 2 - 1, cy = (label.top + label.bottom) / 2;
+                HBRUSH grey = GetSysColorBrush(COLOR_GRAYTEXT);
+                for (RECT edge : {RECT{cx - 4, cy - 4, cx + 5, cy - 3}, RECT{cx - 4, cy + 4, cx + 5, cy + 5},
+                                  RECT{cx - 4, cy - 4, cx - 3, cy + 5}, RECT{cx + 4, cy - 4, cx + 5, cy + 5}})
+                    FillRect(dc, &edge, grey);
+                RECT minus{cx - 2, cy, cx + 3, cy + 1};
+                FillRect(dc, &minus, GetSysColorBrush(COLOR_WINDOWTEXT));
+                if (!(item.state & TVIS_EXPANDED))
+                {
+                    RECT plus{cx, cy - 2, cx + 1, cy + 3};
+                    FillRect(dc, &plus, GetSysColorBrush(COLOR_WINDOWTEXT));
+                }
             }
+            if (selected)
+            {
+                HBRUSH back = CreateSolidBrush(cd.clrTextBk);
+                FillRect(dc, &label, back);
+                DeleteObject(back);
+            }
+            RECT textRect{label.left + 2, label.top, label.right, label.bottom};
+            DrawTextW(dc, item.text.c_str(), (int)item.text.size(), &textRect,
+                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            if (answer & CDRF_NOTIFYPOSTPAINT) CustomDraw(window, cd, CDDS_ITEMPOSTPAINT);
         }
-        if (item.state & (TVIS_SELECTED | TVIS_DROPHILITED))
-        {
-            FillRect(dc, &label, GetSysColorBrush(COLOR_HIGHLIGHT));
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        }
-        RECT textRect{label.left + 2, label.top, label.right, label.bottom};
-        DrawTextW(dc, item.text.c_str(), (int)item.text.size(), &textRect,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SetTextColor(dc, text);
     }
+    if (paint & CDRF_NOTIFYPOSTPAINT) CustomDraw(window, whole, CDDS_POSTPAINT);
     EndPaint(window, &ps);
 }
 

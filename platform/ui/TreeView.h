@@ -1,6 +1,9 @@
 // The tree control "SysTreeView32": items with a text, a value, a state and images, under a
 // parent item or the root, and one caret (selected) item. Moving the caret sends
 // TVN_SELCHANGING (a non-zero answer keeps the old caret) and TVN_SELCHANGED to the parent.
+// Painting asks the parent through NM_CUSTOMDRAW (NMTVCUSTOMDRAW): the whole paint's stages, and
+// with CDRF_NOTIFYITEMDRAW each shown item's, whose text takes the colour the parent leaves in
+// clrText or in the device context.
 #pragma once
 
 #include "ui/CommonControls.h"
@@ -8,6 +11,14 @@
 #include <vector>
 
 typedef struct _TREEITEM* HTREEITEM;
+
+struct NMTVCUSTOMDRAW
+{
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText;
+    COLORREF clrTextBk;
+    int iLevel;
+};
 
 #define TVS_HASBUTTONS 0x0001
 #define TVS_HASLINES 0x0002

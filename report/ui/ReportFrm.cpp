@@ -11,6 +11,7 @@
 #include "report/ui/DlgEksportBVBS.h"
 #include "report/ui/ExportReportTables.h"
 #include "report/ui/FormatHartijeDlg.h"
+#include "report/ui/MultiSelectTree.h"
 #include "report/ui/ReportExportProxies.h"
 #include "report/ui/RtfExport.h"
 #include "report/ui/ReportUtil.h"
@@ -51,9 +52,6 @@ CReportFrm* gpOkvir = nullptr;
 HWND ghDomacin = nullptr;
 short gnSnimanje = 10;
 CId gidZahtevanaOplata;
-
-constexpr UINT kIdPogleda = 59648;
-constexpr int kVisinaStatusa = 22;
 
 void OslobodiSporedneCrteze(OCArray<AcDbDatabase*>& crtezi)
 {
@@ -300,26 +298,27 @@ void CReportFrm::VratiPodesavanjaUCrtez()
     UnlockCurrentDocumentIfLocked(zakljucao);
 }
 
+const CRuntimeClass* CReportFrm::s_pTreeClass = RUNTIME_CLASS(CMultiSelectTreeView);
+
+BOOL CReportFrm::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
+{
+    CRect klijent;
+    GetClientRect(&klijent);
+    if (!m_splitter.CreatePanes(this, klijent, context, s_pTreeClass)) return FALSE;
+    m_pView = m_splitter.GetReportView();
+    return TRUE;
+}
+
 int CReportFrm::OnCreate(LPCREATESTRUCT cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
-    CRect klijent;
-    GetClientRect(&klijent);
     m_statusBar.Create(this);
-    m_pView = std::make_unique<CReportView>();
-    m_pView->Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
-                    CRect(0, 0, klijent.right, std::max(0, (int)klijent.bottom - kVisinaStatusa)), this,
-                    kIdPogleda);
+    m_mainBar.Create(this);
+    m_sideBar.Create(this);
+    RecalcLayout();
     UpdateReportStatus(this);
-    m_pView->SetFocus();
+    m_splitter.GetReportTree()->SetFocus();
     return 0;
-}
-
-void CReportFrm::OnSize(UINT, int cx, int cy)
-{
-    const int dno = std::max(0, cy - kVisinaStatusa);
-    if (m_pView && m_pView->m_hWnd) m_pView->MoveWindow(0, 0, cx, dno);
-    if (m_statusBar.m_hWnd) m_statusBar.MoveWindow(0, dno, cx, cy - dno);
 }
 
 BOOL CReportFrm::OnEraseBkgnd(CDC*)
@@ -576,6 +575,7 @@ void CReportFrm::OnClose()
     PostaviSnimanje(gnSnimanje);
     // The drawing finds the window through the pointer: it ends first.
     if (m_pView) m_pView->StopDrawing();
+    m_splitter.StorePosition();
     if (gpOkvir == this) gpOkvir = nullptr;
     CAcadToolbarState::RestoreVisibleFloating();
     CFrameWnd::OnClose();

@@ -8,7 +8,9 @@
 #include "report/cutting/SpecifikacijaPlanaSecenja.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/IzvorPodatakaIzvestaja.h"
+#include "report/ui/ReportSplitter.h"
 #include "report/ui/ReportStatusBar.h"
+#include "report/ui/ReportToolBar.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
@@ -47,7 +49,7 @@ enum EKomandaIzvestaja : UINT
 
 // The ids of the two toolbars, whose drop-down notifications the frame takes.
 constexpr UINT kGlavniTulbar = 25000;
-constexpr UINT kBocniTulbar = 25002;
+constexpr UINT kBocniTulbar = 25001;
 
 class CReportFrm : public CFrameWnd
 {
@@ -85,15 +87,20 @@ public:
     // unless another is put in its place.
     static AIzvorPodatakaIzvestaja* (*s_pfnNapraviIzvor)(const OCArray<AcDbDatabase*>& baze);
 
-    // The view, made when the window is created.
+    // The view, the splitter's right pane, made when the window is created.
     bool HasView() const { return m_pView != nullptr; }
     CReportView& GetView() { return *m_pView; }
     const CReportView& GetView() const { return *m_pView; }
+    CReportSplitter& GetSplitter() { return m_splitter; }
     // The status bar's table names and page numbers.
     const CString& GetStatusText() const { return m_strStatusText; }
     const CString& GetStatusPages() const { return m_strStatusPages; }
     void SetStatus(const CString& text, const CString& pages);
     CReportStatusBar& GetStatusBar() { return m_statusBar; }
+    CReportMainToolBar& GetMainToolBar() { return m_mainBar; }
+    CReportSideToolBar& GetSideToolBar() { return m_sideBar; }
+    // The class of the splitter's tree pane in the windows made from now on.
+    static const CRuntimeClass* s_pTreeClass;
 
     // The pages-per-screen menu of "Vise strana" at the screen point.
     void ShowPagesMenu(CPoint point);
@@ -101,8 +108,8 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnUpdateCmdUI(CCmdUI* ui) override;
+    BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
 
@@ -129,8 +136,13 @@ private:
     CId m_idRequestedFormwork;
     std::unique_ptr<CPracenjeCrteza> m_pCrtez;
 
-    std::unique_ptr<CReportView> m_pView;
+    // The splitter's, until the window goes.
+    CReportView* m_pView = nullptr;
+    CReportMainToolBar m_mainBar;
+    CReportSideToolBar m_sideBar;
     CReportStatusBar m_statusBar;
+    // Last: its panes go before the rest of the frame.
+    CReportSplitter m_splitter;
     CString m_strStatusText;
     CString m_strStatusPages;
 };

@@ -306,8 +306,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The column wizard: its two pages.
     for (const char* file : {"demo-column-page1.png", "demo-column-page2.png"})
         expectedFiles.push_back(file);
-    // The report window's pictures: one sheet, then two.
-    for (const char* file : {"demo-report.png", "demo-report-two-pages.png"})
+    // The report window's pictures: one sheet, the wider tree pane, then two sheets.
+    for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
         expectedFiles.push_back(file);
     // The BVBS dialog's picture and the file it wrote, which the guideline checker takes.
     for (const char* file : {"demo-bvbs-dialog.png", "demo.bvbs"})

@@ -112,6 +112,8 @@ protected:
         Nacrtane::Reset();
         CReportGraphicThread::s_pfnDrawnPage = &Nacrtane::Zabelezi;
         ASSERT_TRUE(CreateReportFrame(nullptr));
+        // The sheets are read where the view's command bar would cover their lower edge.
+        View().GetCmndBar().ShowWindow(SW_HIDE);
         // The first paint waits for the size to settle.
         ASSERT_TRUE(PumpUntil([] { return Nacrtane::Broj() > 0; }, 3000));
     }
@@ -309,8 +311,10 @@ TEST_F(ReportGraphicThreadTest, ZoomCommandsOfTheWindowAndTheWheel)
     EXPECT_EQ(1, v.m_nPagesPerScreen);
     EXPECT_NEAR(cela, sirina(), cela * 1e-6);
 
-    // A notch of the wheel zooms.
-    v.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    // A notch of the wheel over the view zooms.
+    CRect r;
+    v.GetWindowRect(&r);
+    v.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(r.CenterPoint().x, r.CenterPoint().y));
     Settle();
     EXPECT_GT(std::abs(sirina() - cela), cela * 0.05);
     f->SendMessage(WM_COMMAND, eKomZumSve, 0);
