@@ -1,5 +1,6 @@
 #include "report/KarikiranaMreza.h"
-#include "report/SpecGeom/SkicaOkvir.h"
+#include "report/SpecGeom/GePoly3d.h"
+#include "report/SpecGeom/SketchText.h"
 #include "classlib/CRect.h"
 #include "coresvc/Assert.h"
 #include "entitystore/Dokument.h"
@@ -9,13 +10,20 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
 #include "gfx/CPen.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/MappingWorldDevice.h"
+#include "host/AcCmColor.h"
+#include "host/AcDbMText.h"
 #include "host/AcGiTextStyle.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 #include "host/Arx.h"
+#include "settings/AcadLineStyle.h"
+#include "settings/AcadTextStyle.h"
 #include "settings/DrawPrimitives.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/FormatKompleksneJedinice.h"
@@ -543,9 +551,144 @@ void CKarikiranaMreza::DrawLabels(CDC* pDC, const CRect& rect, const LOGFONTW* f
     pDC->SelectObject(prethodna);
 }
 
-void CKarikiranaMreza::DrawMeshSketchToModelSpace(AcGiTextStyle&, AcGeLineSeg3d segment,
-                                                  AcDbObjectId slojTable, AcDbObjectId, AcDbObjectId,
-                                                  int boja1, int, int, int, int, int) const
+void CKarikiranaMreza::DrawMeshSketchToModelSpace(AcGiTextStyle& stil, AcGeLineSeg3d segment,
+                                                  AcDbObjectId slojTable, AcDbObjectId slojParcadi,
+                                                  AcDbObjectId slojGabarita, int bojaTable, int bojaParcadi,
+                                                  int bojaKote, int bojaTeksta) const
 {
-    if (m_bUcitan && m_bRasporedjen) skica::LinijaUModelu(segment, slojTable, boja1);
+    // Also a sheet without sizes, or a layout without width, writes nothing.
+    if (!m_bUcitan || !m_bRasporedjen || !Pozitivan(m_dSirina) || !Pozitivan(m_dOdnos) ||
+        !Pozitivan(m_dMetaraPoJedinici) || !Pozitivan(m_dDuzinaTable))
+        return;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    const AcDbObjectId prethodniSloj = db->clayer();
+    const auto tekuci = [db](const AcDbObjectId& sloj)
+    {
+        if (!sloj.isNull()) db->setClayer(sloj);
+    };
+
+    const double S = SirinaTable();
+    const double h = m_dVisinaTeksta;
+    const CTacka2d centar = m_Gabarit.GetCentar();
+    const AcGeVector3d pomak = segment.midPoint() - AcGePoint3d(centar.GetX(), centar.GetY(), 0);
+    AcGeMatrix3d T;
+    T(0, 3) = pomak.x;
+    T(1, 3) = pomak.y;
+    T(2, 3) = pomak.z;
+    const AcGeMatrix3d R = AcGeMatrix3d::rotation(-std::numbers::pi / 2, AcGeVector3d(0, 0, 1));
+    const AcDbObjectId stilTeksta = TextStyleId(ES4StilTeksta(14));
+    AcCmColor boja;
+    boja.setColorIndex((Adesk::UInt16)std::clamp(bojaTeksta, 0, 256));
+    const auto tekst = [&](const CString& t, const AcGePoint3d& gde, double ugao, int poravnanje)
+    { AddSketchMTextToModelSpace(t.GetString(), gde, h, ugao, poravnanje, boja, stilTeksta); };
+
+    ClGePolyline3d tabla;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(S, 0, 0), AcGePoint3d(S, -S / m_dOdnos, 0),
+                                 AcGePoint3d(0, -S / m_dOdnos, 0), AcGePoint3d(0, 0, 0)})
+        tabla.AppendPoint(p);
+    tabla.transformBy(T);
+    tekuci(slojTable);
+    AddPolylineToModelSpace(tabla, bojaTable, 0);
+
+    int boljiPlan = 0, savijanje = 0;
+    double razmeraCrtica = 1;
+    {
+        CBaseManager mgr;
+        CId id;
+        if (CDokument::exists(mgr, id))
+            if (const TOtvoreno<const CDokument> d{mgr, id})
+            {
+                boljiPlan = d->DajBoljiAliSporAlgZaPlanSec();
+                savijanje = d->DajSavijanjeMrezUPreseku();
+                const double mpu = d->GetKolikoJeMetaraACADUnit();
+                if (Pozitivan(mpu) && Pozitivan(d->GetRazmera()))
+                    razmeraCrtica = d->GetRazmera() * 0.001 / mpu;
+            }
+    }
+    const double k = RazmeraParcadi();
+    const AcGeMatrix3d TRK = T * R * AcGeMatrix3d::scaling(k);
+    CTransform2d TRK2d;
+    TRK2d.Skaliraj(CTacka2d(0, 0), k);
+    TRK2d.Rotiraj(CTacka2d(0, 0), -std::numbers::pi / 2);
+    TRK2d.Transliraj(CVektor2d(pomak.x, pomak.y));
+    const auto duz = [&](const CTacka2d& a, const CTacka2d& b)
+    {
+        ClGePolyline3d p;
+        p.AppendPoint(AcGePoint3d(a.GetX(), a.GetY(), 0));
+        p.AppendPoint(AcGePoint3d(b.GetX(), b.GetY(), 0));
+        return p;
+    };
+
+    for (int i = 0; i < m_aParcad.GetSize(); ++i)
+    {
+        const CPovrsinaIDvaStringa& parce = m_aParcad[i];
+        const CPovrsina2d& povrsina = parce.m_Povrsina.DajPovrsinu2d();
+        const CGabarit2d g = povrsina.GetGabarit();
+        // A piece without an outline has nothing to write.
+        if (g.IsEmpty(CToler::gDefltTol) || !povrsina.GetKontura()) continue;
+        if (!boljiPlan)
+        {
+            ClGePolyline3d okvir{CPoliLinija2d(g)};
+            okvir.transformBy(TRK);
+            tekuci(slojGabarita);
+            AddPolylineToModelSpace(okvir, bojaKote, 0);
+        }
+
+        const CPoliLinija2d* bezLukova = nullptr;
+        povrsina.GetKontura()->GetPoliLinijuBezLukova(bezLukova);
+        CPoliLinija2d obris(*bezLukova);
+        obris.Transformisi(TRK2d);
+        if (!obris.IzbaciKratkeDuzi(10, CToler::gDefltTol)) continue;
+        const ClGePolyline3d kontura(obris);
+        tekuci(slojParcadi);
+        AddPolylineToModelSpace(kontura, bojaParcadi, 0);
+        for (int r = 0; r < povrsina.BrojRupa(); ++r)
+        {
+            povrsina.GetRupu(r)->GetPoliLinijuBezLukova(bezLukova);
+            ClGePolyline3d rupa(*bezLukova);
+            rupa.transformBy(TRK);
+            AddPolylineToModelSpace(rupa, bojaParcadi, 0);
+        }
+
+        ClGePolyline3d potez = kontura;
+        if (boljiPlan)
+        {
+            CDuz2d prvi, drugi;
+            GetPieceDiagonal(*povrsina.GetKontura(), prvi, drugi);
+            potez = duz(drugi.GetTeme1(), drugi.GetTeme2());
+            potez.transformBy(TRK);
+        }
+        const AcGeLineSeg3d crta = potez.GetExtents();
+        const AcGePoint3d a = crta.startPoint(), b = crta.endPoint();
+        AddPolylineToModelSpace(duz(CTacka2d(a.x, a.y), CTacka2d(b.x, b.y)), bojaKote, 0);
+
+        AcGeVector3d pomeraj = b - a;
+        if (pomeraj.length() > 0) pomeraj = pomeraj.normal();
+        pomeraj = AcGeVector3d(-pomeraj.y, pomeraj.x, 0) * (0.1 * h);
+        tekst(parce.m_strOznaka, crta.midPoint() + pomeraj,
+              UgaoTeksta(CTacka2d(a.x, a.y), CTacka2d(b.x, b.y)), AcDbMText::kBottomCenter);
+
+        if (!savijanje) continue;
+        const CArray<CDuz2d, CDuz2d const&>& linije = parce.m_Povrsina.DajNizDuzijSavijanja2d();
+        for (int j = 0; j < linije.GetSize(); ++j)
+        {
+            ClGePolyline3d linija = duz(linije[j].GetTeme1(), linije[j].GetTeme2());
+            linija.transformBy(TRK);
+            AddLinetypedPolylineToModelSpace(linija, bojaKote, 0, LineStyleId(ES4StilLinije(0)),
+                                             razmeraCrtica);
+        }
+    }
+
+    CString broj;
+    broj.Format(L"%dx", m_nBrojTabli);
+    tekst(broj, AcGePoint3d(S / 2, m_dRazmak / 2, 0).transformBy(T), 0, AcDbMText::kBottomCenter);
+
+    stil.setTextSize(h);
+    const double L = MeasureSketchText(nullptr, kUzorakReda, &stil).second;
+    for (int i = 0; i < m_aParcad.GetSize(); ++i)
+        tekst(LabelLine(i), AcGePoint3d(S + m_dMargina, -i * L * 1.2, 0).transformBy(T), 0,
+              AcDbMText::kTopLeft);
+
+    db->setClayer(prethodniSloj);
 }

@@ -68,9 +68,15 @@ public:
     void DrawInRect(CGfxContext* gc, CDC* pDC, CRect& rect, COLORREF bojaTable, COLORREF bojaParcadi,
                     COLORREF bojaKote, COLORREF bojaTeksta, int debljinaTable, int debljinaParcadi,
                     int debljinaKote) const;
+    // Into the working drawing's model space, the extents' centre on the segment's midpoint: the
+    // sheet on its layer, each piece's extents rectangle (unless the better plans are on) on the
+    // extents layer, its contour, holes, stroke, mark and bend lines on the piece layer, then the
+    // count and the label lines. The options and the dash scale of the bend lines are read from
+    // the document; the style gets the text height. The current layer is the same afterwards.
+    // Nothing for a sketch not loaded and laid out.
     void DrawMeshSketchToModelSpace(AcGiTextStyle& stil, AcGeLineSeg3d segment, AcDbObjectId slojTable,
-                                    AcDbObjectId slojParcadi, AcDbObjectId slojGabarita, int boja1, int boja2,
-                                    int bojaKote, int bojaTeksta, int flag1, int flag2) const;
+                                    AcDbObjectId slojParcadi, AcDbObjectId slojGabarita, int bojaTable,
+                                    int bojaParcadi, int bojaKote, int bojaTeksta) const;
 
     // The label line of piece i: mark, the two dimensions in the layout's unit and decimals.
     CString LabelLine(int i) const;

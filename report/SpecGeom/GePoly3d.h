@@ -18,6 +18,8 @@ class AcGeCurve3d;
 class AcGeLinearEnt3d;
 class AcGePlane;
 class CGeometrijaSipke;
+class CPoliLinija2d;
+class CPoliLinija3d;
 struct CSketchMapping;
 typedef struct HDC__* HDC;
 
@@ -44,6 +46,8 @@ public:
     // The polyline of a bar's geometry: a circle, a spiral, or its segments in order. Input the
     // shape builders refuse leaves it empty; a spiral that fails late keeps what was built.
     explicit ClGePolyline3d(const CGeometrijaSipke& bar);
+    // The segments of a 2D polyline in the plane z = 0.
+    explicit ClGePolyline3d(const CPoliLinija2d& poly);
     ClGePolyline3d(const ClGePolyline3d& other) = default;
     ClGePolyline3d& operator=(const ClGePolyline3d& other) = default;
     ~ClGePolyline3d() = default;
@@ -203,6 +207,8 @@ protected:
     int m_type = typePoliLinija;
 
 private:
+    // Every segment of the polyline in order, an arc as the arc through its three points.
+    void AppendSegmentsOf(const CPoliLinija3d& poly);
     AcGePoint3d World(int i) const;
     bool IsArcAt(int s) const;
     int NextStart(int s) const { return IsArcAt(s) ? s + 2 : s + 1; }

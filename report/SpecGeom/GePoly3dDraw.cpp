@@ -36,7 +36,7 @@ AcGeMatrix3d CoordSystem(const AcGePoint3d& origin, const AcGeVector3d& x, const
 // sets its defaults on appending) and closes it; on any refusal the entity is deleted and the
 // id is null.
 template <class Properties>
-AcDbObjectId AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, Properties properties)
+AcDbObjectId AppendWithProperties(std::unique_ptr<AcDbEntity> entity, Properties properties)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbBlockTable* blocks = nullptr;
@@ -54,13 +54,13 @@ AcDbObjectId AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, Properties p
     return id;
 }
 
-AcDbObjectId AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, int colour)
+AcDbObjectId AppendWithProperties(std::unique_ptr<AcDbEntity> entity, int colour)
 {
-    return AppendToModelSpace(std::move(entity),
-                              [colour](AcDbEntity& e)
-                              {
-                                  if (colour != 0) e.setColorIndex(colour);
-                              });
+    return AppendWithProperties(std::move(entity),
+                                [colour](AcDbEntity& e)
+                                {
+                                    if (colour != 0) e.setColorIndex(colour);
+                                });
 }
 } // namespace
 
@@ -115,7 +115,7 @@ int ClGePolyline3d::DrawWithPen(HDC dc, const CSketchMapping& mapping, COLORREF 
 AcDbObjectId AddLineToModelSpace(AcGeLineSeg3d line, int colour)
 {
     auto entity = std::make_unique<AcDbLine>(line.startPoint(), line.endPoint());
-    return AppendToModelSpace(std::move(entity), colour);
+    return AppendWithProperties(std::move(entity), colour);
 }
 
 AcDbObjectId AddArcToModelSpace(AcGeCircArc3d arc, int colour)
@@ -123,7 +123,7 @@ AcDbObjectId AddArcToModelSpace(AcGeCircArc3d arc, int colour)
     auto entity = std::make_unique<AcDbArc>(AcGePoint3d(), arc.radius(), arc.startAng(), arc.endAng());
     const AcGeVector3d x = arc.refVec().normal(), z = arc.normal().normal();
     entity->transformBy(CoordSystem(arc.center(), x, z.crossProduct(x), z));
-    return AppendToModelSpace(std::move(entity), colour);
+    return AppendWithProperties(std::move(entity), colour);
 }
 
 int ClGePolyline3d::ToDbPolyline(AcDbPolyline& pline, double width) const
@@ -160,20 +160,20 @@ AcDbObjectId AddPolyline(const ClGePolyline3d& poly, int colourIndex, double wid
 {
     auto pline = std::make_unique<AcDbPolyline>();
     if (!poly.ToDbPolyline(*pline, width)) return AcDbObjectId::kNull;
-    if (colourIndex == 0 || !linetype) return AppendToModelSpace(std::move(pline), colourIndex);
-    return AppendToModelSpace(std::move(pline),
-                              [&](AcDbEntity& e)
-                              {
-                                  e.setColorIndex(colourIndex);
-                                  AcDbSymbolTableRecord* record = nullptr;
-                                  if (acdbOpenObject(record, *linetype, AcDb::kForRead) == Acad::eOk)
-                                  {
-                                      const wchar_t* name = nullptr;
-                                      if (record->getName(name) == Acad::eOk) e.setLinetype(name);
-                                      record->close();
-                                  }
-                                  e.setLinetypeScale(linetypeScale);
-                              });
+    if (colourIndex == 0 || !linetype) return AppendWithProperties(std::move(pline), colourIndex);
+    return AppendWithProperties(std::move(pline),
+                                [&](AcDbEntity& e)
+                                {
+                                    e.setColorIndex(colourIndex);
+                                    AcDbSymbolTableRecord* record = nullptr;
+                                    if (acdbOpenObject(record, *linetype, AcDb::kForRead) == Acad::eOk)
+                                    {
+                                        const wchar_t* name = nullptr;
+                                        if (record->getName(name) == Acad::eOk) e.setLinetype(name);
+                                        record->close();
+                                    }
+                                    e.setLinetypeScale(linetypeScale);
+                                });
 }
 } // namespace
 

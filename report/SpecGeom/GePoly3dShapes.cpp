@@ -52,20 +52,29 @@ ClGePolyline3d::ClGePolyline3d(const CGeometrijaSipke& bar)
     }
     default:
     {
-        const CPoliLinija3d& poly = bar.GetPoliLinija3d();
-        const CToler& tol = CToler::gDefltTol;
-        for (int i = 0; i < poly.BrojSegmenata(); ++i)
-        {
-            CDuz line;
-            CLuk arc;
-            if (poly.GetSegment(i, line, arc, tol) == ASegment3d::SG_LUK3D)
-                AppendSegment(AcGeCircArc3d(arc.GetTeme1().GetAcGePoint(), arc.SrednjaTacka().GetAcGePoint(),
-                                            arc.GetTeme2().GetAcGePoint()));
-            else
-                AppendSegment(AcGeLineSeg3d(line.GetTeme1().GetAcGePoint(), line.GetTeme2().GetAcGePoint()));
-        }
+        AppendSegmentsOf(bar.GetPoliLinija3d());
         break;
     }
+    }
+}
+
+ClGePolyline3d::ClGePolyline3d(const CPoliLinija2d& poly)
+{
+    AppendSegmentsOf(CPoliLinija3d(poly, CToler::gDefltTol));
+}
+
+void ClGePolyline3d::AppendSegmentsOf(const CPoliLinija3d& poly)
+{
+    const CToler& tol = CToler::gDefltTol;
+    for (int i = 0; i < poly.BrojSegmenata(); ++i)
+    {
+        CDuz line;
+        CLuk arc;
+        if (poly.GetSegment(i, line, arc, tol) == ASegment3d::SG_LUK3D)
+            AppendSegment(AcGeCircArc3d(arc.GetTeme1().GetAcGePoint(), arc.SrednjaTacka().GetAcGePoint(),
+                                        arc.GetTeme2().GetAcGePoint()));
+        else
+            AppendSegment(AcGeLineSeg3d(line.GetTeme1().GetAcGePoint(), line.GetTeme2().GetAcGePoint()));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "report/SpecGeom/KarikiranaSipka.h"
 #include "report/SpecGeom/GePoly3d.h"
 #include "report/SpecGeom/SegmentBase.h"
-#include "report/SpecGeom/SkicaOkvir.h"
 #include "report/SpecGeom/XYRaster.h"
 #include "coresvc/Assert.h"
 #include "entitystore/CelikItem.h"
@@ -487,12 +486,6 @@ void ClKarikiranaSipka::SetSampleShape()
     m_dPrecnikSavijanjaKuke = 0.1;
     SetPolyline(poli, 0, 0, 0, 0, 0, 0, 0, 0);
     m_bUcitana = 1;
-}
-
-void ClKarikiranaSipka::DrawToModelSpace(AcGiTextStyle&, AcGeLineSeg3d segment, AcDbObjectId slojSipke,
-                                         AcDbObjectId, int bojaSipke, int, unsigned short) const
-{
-    if (m_bUcitana && m_bRasporedjena) skica::LinijaUModelu(segment, slojSipke, bojaSipke);
 }
 
 int ClKarikiranaSipka::GetBest3DViewMatrix(const ClGePolyline3d& poli, AcGeMatrix3d& m)

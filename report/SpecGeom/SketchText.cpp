@@ -1,5 +1,9 @@
 #include "report/SpecGeom/SketchText.h"
 #include "settings/AcadTextStyle.h"
+#include "host/AcDbMText.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
 
 #include <cwchar>
 
@@ -75,4 +79,50 @@ CString FormatSketchMText(const wchar_t* text)
     }
     out += L"}";
     return out;
+}
+
+void AppendToModelSpace(AcDbEntity* entity)
+{
+    if (!entity) return;
+    // The drawing gives an appended entity its defaults; the colour set before is kept.
+    const AcCmColor colour = entity->color();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* blocks = nullptr;
+    if (!db || db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+    {
+        delete entity;
+        return;
+    }
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
+    blocks->close();
+    if (opened != Acad::eOk || !space)
+    {
+        delete entity;
+        return;
+    }
+    const Acad::ErrorStatus appended = space->appendAcDbEntity(entity);
+    space->close();
+    if (appended != Acad::eOk)
+    {
+        delete entity;
+        return;
+    }
+    entity->setColor(colour);
+    entity->close();
+}
+
+void AddSketchMTextToModelSpace(const wchar_t* text, const AcGePoint3d& location, double height,
+                                double rotation, int attachment, const AcCmColor& colour,
+                                const AcDbObjectId& style)
+{
+    auto* mtext = new AcDbMText;
+    mtext->setColor(colour, true);
+    mtext->setAttachment(AcDbMText::AttachmentPoint(attachment));
+    mtext->setTextHeight(height);
+    mtext->setRotation(rotation);
+    mtext->setContents(FormatSketchMText(text).GetString());
+    if (!style.isNull()) mtext->setTextStyle(style);
+    mtext->setLocation(location);
+    AppendToModelSpace(mtext);
 }

@@ -2,6 +2,11 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "host/ge/AcGePoint3d.h"
+
+class AcCmColor;
+class AcDbEntity;
+class AcDbObjectId;
 
 // Appends "." to a number that reads as another one upside down (made of 6 and 9 only, one to
 // three digits, not 69 or 96), so that "9" shows as "9."; any other text stays. The buffer
@@ -23,3 +28,15 @@ void FitShapeBox(double dx, double dy, double width, double textHeight, double& 
 // text in the font of the sketches' text style as a multiline text of the drawing: a font group
 // with face, bold, italic and underlining. "\", "{" and "}" in text stay plain characters.
 CString FormatSketchMText(const wchar_t* text);
+
+// Appends the new entity, which the call takes, to the working drawing's model space on the
+// current layer and closes it; its colour stays as it was set. When the block table or model
+// space cannot be opened, or the drawing refuses it, the entity is deleted.
+void AppendToModelSpace(AcDbEntity* entity);
+
+// A multiline text of a sketch into model space through AppendToModelSpace: FormatSketchMText of
+// text, in colour (also for sub-entities), with the attachment (1 to 9), height and rotation, and
+// the text style unless style is null.
+void AddSketchMTextToModelSpace(const wchar_t* text, const AcGePoint3d& location, double height,
+                                double rotation, int attachment, const AcCmColor& colour,
+                                const AcDbObjectId& style);

@@ -568,7 +568,7 @@ void CTableDrawingExport::WritePage(const CTacka& point, CGabarit2d& extents, in
                     else
                         mreza->DrawMeshSketchToModelSpace(stilSkice, segment, sloj, sloj, sloj,
                                                           bf.m_nAcadBojaCeleMreze, bf.m_nAcadBojaSeceneMreze,
-                                                          bf.m_nAcadBojaKote, bojaTekstaSkice, 1, 1);
+                                                          bf.m_nAcadBojaKote, bojaTekstaSkice);
                 }
                 const bool b = red->DrawsCellBorder(sadrzaj) != 0;
                 if (l == 0 && b) w.Linija(CL, CR);
@@ -624,8 +624,8 @@ void CTableDrawingExport::WritePage(const CTacka& point, CGabarit2d& extents, in
             skica.m_bDrugaDimenzijaPrva = format.m_Kolone[ci].m_bLxB;
             skica.DrawMeshSketchToModelSpace(
                 stilSkice, Dijagonala(pisac, Pomereno(Y0, levo[ci], 0), desno[ci] - levo[ci], h), sloj, sloj,
-                sloj, bf.m_nAcadBojaCeleMreze, bf.m_nAcadBojaSeceneMreze, bf.m_nAcadBojaKote, bojaTekstaSkice,
-                1, 1);
+                sloj, bf.m_nAcadBojaCeleMreze, bf.m_nAcadBojaSeceneMreze, bf.m_nAcadBojaKote,
+                bojaTekstaSkice);
         }
         // Strip rows are framed at both sides; the strip's last row is closed at the bottom.
         const bool poslednjiRed = r + 1 >= traka.GetRowCount(format);

@@ -341,6 +341,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
         expectedFiles.push_back(file);
+    // The mesh tables placed into the drawing of placed meshes: the drawing and its plot.
+    for (const char* file : {"demo-report-mesh-tables.dxf", "demo-report-mesh-tables.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

@@ -7,7 +7,8 @@
 #include "entitystore/TablaIsecenaNaParcad.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
-#include "host/AcDbLine.h"
+#include "host/AcDbMText.h"
+#include "host/AcDbPolyline.h"
 #include "host/AcGiTextStyle.h"
 
 #include <gtest/gtest.h>
@@ -80,17 +81,35 @@ TEST_F(KarikiraneSkiceTest, BarSketchKeepsItsLoadAndIsDrawnInsideItsCell)
     AcGiTextStyle stil;
     s.DrawToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)), AcDbObjectId(),
                        AcDbObjectId(), 5, 7, 7);
+    const size_t napisano = SModel::ModelSpace(m_db).size();
     ClKarikiranaSipka().DrawToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)),
                                          AcDbObjectId(), AcDbObjectId(), 5, 7, 7);
+    // The shape in the bar colour across the cell's width, its labels beside it; the unloaded
+    // sketch adds nothing.
     const std::vector<AcDbObjectId> ids = SModel::ModelSpace(m_db);
-    ASSERT_EQ(ids.size(), 1u);
-    AcDbEntity* e = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(e, ids[0], AcDb::kForRead), Acad::eOk);
-    auto* linija = dynamic_cast<AcDbLine*>(e);
-    ASSERT_TRUE(linija);
-    EXPECT_TRUE(linija->endPoint().isEqualTo(AcGePoint3d(5, 0, 0)));
-    EXPECT_EQ(linija->colorIndex(), 5);
-    e->close();
+    ASSERT_EQ(napisano, ids.size());
+    int polilinija = 0, tekstova = 0;
+    for (const AcDbObjectId& id : ids)
+    {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
+        if (auto* p = AcDbPolyline::cast(e))
+        {
+            ++polilinija;
+            EXPECT_EQ(p->colorIndex(), 5);
+            for (unsigned i = 0; i < p->numVerts(); ++i)
+            {
+                AcGePoint3d v;
+                p->getPointAt(i, v);
+                EXPECT_GE(v.x, -1e-9);
+                EXPECT_LE(v.x, 5 + 1e-9);
+            }
+        }
+        tekstova += AcDbMText::cast(e) != nullptr;
+        e->close();
+    }
+    EXPECT_EQ(polilinija, 1);
+    EXPECT_GT(tekstova, 0);
 }
 
 TEST_F(KarikiraneSkiceTest, MeshSketchKeepsItsSheetAndSetsTheRectangleBottom)
@@ -120,6 +139,16 @@ TEST_F(KarikiraneSkiceTest, MeshSketchKeepsItsSheetAndSetsTheRectangleBottom)
 
     AcGiTextStyle stil;
     m.DrawMeshSketchToModelSpace(stil, AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3, 0)),
-                                 AcDbObjectId(), AcDbObjectId(), AcDbObjectId(), 100, 100, 7, 7, 0, 0);
-    EXPECT_EQ(SModel::ModelSpace(m_db).size(), 1u);
+                                 AcDbObjectId(), AcDbObjectId(), AcDbObjectId(), 100, 100, 7, 7);
+    // A sheet without pieces: its outline and the count.
+    const std::vector<AcDbObjectId> ids = SModel::ModelSpace(m_db);
+    ASSERT_EQ(ids.size(), 2u);
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, ids[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(AcDbPolyline::cast(e));
+    EXPECT_EQ(e->colorIndex(), 100);
+    e->close();
+    ASSERT_EQ(acdbOpenAcDbEntity(e, ids[1], AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(AcDbMText::cast(e));
+    e->close();
 }
