@@ -1,5 +1,6 @@
 #include "gfx/CDC.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,9 +72,35 @@ HDC CDC::Detach()
     return dc;
 }
 
+namespace
+{
+// The objects of deleted handles go once the map has doubled since the last sweep: a device
+// context kept for many drawing passes, each making its own fonts and pens, keeps only those
+// still alive (handles are never reused).
+template <class Map> void SweepDeleted(Map& objects, size_t& sweepAt)
+{
+    if (objects.size() < sweepAt) return;
+    for (auto it = objects.begin(); it != objects.end();)
+        if (GetObjectType(it->first) == 0)
+        {
+            it->second->Detach();
+            it = objects.erase(it);
+        }
+        else
+            ++it;
+    sweepAt = std::max<size_t>(64, 2 * objects.size());
+}
+} // namespace
+
+size_t CDC::GetObjectWrapperCount() const
+{
+    return m_fonts.size() + m_objects.size();
+}
+
 CFont* CDC::FontObject(HGDIOBJ font) const
 {
     if (!font) return nullptr;
+    if (!m_fonts.count(font)) SweepDeleted(m_fonts, m_nFontSweep);
     std::unique_ptr<CFont>& object = m_fonts[font];
     if (!object)
     {
@@ -86,6 +113,7 @@ CFont* CDC::FontObject(HGDIOBJ font) const
 CGdiObject* CDC::WrapperVrste(HGDIOBJ handle, int vrsta) const
 {
     if (!handle) return nullptr;
+    if (!m_objects.count(handle)) SweepDeleted(m_objects, m_nObjectSweep);
     std::unique_ptr<CGdiObject>& object = m_objects[handle];
     if (!object)
     {

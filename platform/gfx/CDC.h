@@ -51,6 +51,9 @@ public:
     // Copies the region into the clip region; returns the region type.
     int SelectObject(CRgn* region) { return SelectClipRgn(region); }
     CGdiObject* SelectStockObject(int index);
+    // How many objects of handles it holds; those of deleted handles go from time to time, so
+    // an object of a handle deleted since it was handed out must not be used again.
+    size_t GetObjectWrapperCount() const;
     CPen* GetCurrentPen() const { return (CPen*)Wrapper<CPen>(::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
     CBrush* GetCurrentBrush() const
     {
@@ -292,4 +295,6 @@ private:
 
     mutable std::map<HGDIOBJ, std::unique_ptr<CFont>> m_fonts;
     mutable std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> m_objects;
+    // The sizes of the two maps at which their objects of deleted handles go.
+    mutable size_t m_nFontSweep = 64, m_nObjectSweep = 64;
 };

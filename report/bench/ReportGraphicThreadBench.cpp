@@ -1,5 +1,5 @@
-// One frame of the report view: 1 and 6 sheets per screen, each a page of about 50 bar schedule
-// rows with their sketches, drawn by the view's drawing into a context of the view's size. The
+// One frame of the report view: 1 and 6 sheets per screen, each a full page (about 24 bar schedule
+// rows, each with two sketches), drawn by the view's drawing into a context of the view's size. The
 // time should grow near linearly in the sheets shown.
 #include "report/model/Izvestaj.h"
 #include "report/model/Redovi.h"
@@ -36,7 +36,15 @@ CReportView& Pogled(int redova)
     if (!GetReportFrame()) CreateReportFrame(nullptr);
     CReportFrm* f = GetReportFrame();
     CReportSettings& s = f->GetReportSettings();
-    if (s.FormatTabele(eSpecifikacijaSipke).m_Kolone.GetSize() < 20)
+    // A second sketch column of 5 cm beside the format's own, added once: each window reads the
+    // settings that the last one wrote as it closed, so a column added every time would pile up
+    // and the later windows would draw more sketches a row.
+    auto& kolone = s.FormatTabele(eSpecifikacijaSipke).m_Kolone;
+    bool dodata = false;
+    for (int i = 0; i < kolone.GetSize(); ++i)
+        dodata =
+            dodata || (kolone[i].m_pSadrzaj->TipSadrzaja() == eSlikaSipke && kolone[i].m_dSirina == 0.05);
+    if (!dodata)
     {
         CFormatKolone kolona(eSpecifikacijaSipke);
         for (int i = 0; i < kolona.m_pSadrzaj->BrojRazlicitihSadrzaja(); ++i)
@@ -45,7 +53,7 @@ CReportView& Pogled(int redova)
             if (kolona.m_pSadrzaj->TipSadrzaja() == eSlikaSipke) break;
         }
         kolona.m_dSirina = 0.05;
-        s.FormatTabele(eSpecifikacijaSipke).m_Kolone.Add(kolona);
+        kolone.Add(kolona);
     }
     CTabela t;
     for (int i = 0; i < redova; i += 50)

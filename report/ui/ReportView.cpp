@@ -415,7 +415,11 @@ void CReportView::BreakAllTables()
 
 void CReportView::Print()
 {
-    m_timeStamp = _time64(nullptr);
+    {
+        // The drawing thread reads it for the headers of the pages it draws.
+        const auto zakljucano = LockForChange();
+        m_timeStamp = _time64(nullptr);
+    }
     SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
 }
 
