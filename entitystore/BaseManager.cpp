@@ -20,6 +20,9 @@ std::vector<CId>& Log()
     return log;
 }
 
+// Nothing is recorded before the first clear: a session that never looks keeps no log.
+bool s_bBelezi = false;
+
 // The managers alive on a drawing and what they took out of lists; it goes with the drawing.
 struct SIzvadjeni : AcDbDatabaseReactor
 {
@@ -337,11 +340,12 @@ const std::vector<CId>& CBaseManager::RedrawLog()
 void CBaseManager::ClearRedrawLog()
 {
     Log().clear();
+    s_bBelezi = true;
 }
 
 void CBaseManager::ZapisiPrecrtavanje(const CId& id)
 {
-    Log().push_back(id);
+    if (s_bBelezi) Log().push_back(id);
 }
 
 CString BaseManagerStrict::Opis(const char* format, const CId* id, const char* source, int line)

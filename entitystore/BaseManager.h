@@ -69,7 +69,8 @@ public:
 
     // Redraws the object and what depends on it.
     void deepObjRedraw(const CId& id);
-    // The ids redrawn since the log was cleared, in order.
+    // The ids redrawn since the log was cleared, in order; nothing is recorded before the first
+    // clear.
     static const std::vector<CId>& RedrawLog();
     static void ClearRedrawLog();
     static void ZapisiPrecrtavanje(const CId& id);

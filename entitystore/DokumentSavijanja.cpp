@@ -1,6 +1,7 @@
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PecatSadrzaja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -10,12 +11,13 @@
 
 namespace
 {
-// What was read from a drawing's document, kept while the drawing and then the document show
-// the stamps they had.
+// What was read from a drawing's document, kept while the drawing and then the document's record
+// show the stamps they had (a write of the document that leaves its record as it was keeps it).
 struct SProcitano
 {
     uint64_t crtez = 0;
     const CDokument* dokument = nullptr;
+    CPecatSadrzaja sadrzajDokumenta;
     uint64_t pecatDokumenta = 0;
     uint64_t pecat = 0;
     SDokumentSavijanja podaci;
@@ -60,7 +62,7 @@ SDokumentSavijanja SDokumentSavijanja::Procitaj(const AcDbDatabase* db, uint64_t
     CBaseManager mgr(const_cast<AcDbDatabase*>(db));
     CDokument* d = db ? CDokument::getR(mgr) : nullptr;
     if (procitano && d && !d->isWriteEnabled() && procitano->pecat && procitano->dokument == d &&
-        procitano->pecatDokumenta == d->changeStamp())
+        procitano->pecatDokumenta == procitano->sadrzajDokumenta.Pecat(*d))
     {
         // Another object changed: the document did not.
         mgr.closeobj(d);
@@ -82,7 +84,7 @@ SDokumentSavijanja SDokumentSavijanja::Procitaj(const AcDbDatabase* db, uint64_t
         {
             procitano->crtez = db->changeStamp();
             procitano->dokument = d;
-            procitano->pecatDokumenta = d ? d->changeStamp() : 0;
+            procitano->pecatDokumenta = d ? procitano->sadrzajDokumenta.Pecat(*d) : 0;
             procitano->pecat = host::NextChangeStamp();
             procitano->podaci = Kopija(podaci);
             if (pecat) *pecat = procitano->pecat;

@@ -1,6 +1,7 @@
 // What bending and measuring a position read from its drawing's document.
 #pragma once
 
+#include "entitystore/EntityStoreApi.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Propis.h"
 
@@ -10,7 +11,7 @@
 class APozicijaSipke;
 class AcDbDatabase;
 
-struct SDokumentSavijanja
+struct ENTITYSTORE_API SDokumentSavijanja
 {
     double metaraPoJedinici = 0.01;
     double razmera = 50;

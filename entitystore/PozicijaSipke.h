@@ -11,6 +11,7 @@
 
 #include "entitystore/MnoziociPopravkeDuzineSipke.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/PecatSadrzaja.h"
 #include "entitystore/S4Sadrzalac.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -97,6 +98,9 @@ public:
     int GetPosebnoOblikovanje(COblikovanjeArmatureItem& oblikovanje) const;
     // With posebno 0 the position goes back to the standard's item.
     void SetOblikovanje(const COblikovanjeArmatureItem& oblikovanje, int posebno);
+    // The stamp of the position's record: what is made from the position's data alone stays
+    // current while it holds, also across a write that leaves the data as it was.
+    uint64_t PecatSadrzaja() const { return m_pecatSadrzaja.Pecat(*this); }
 
     int DajObelezavanjeSkretnihUglova() const { return m_bObelezavanjeSkretnihUglova; }
     void PostaviObelezavanjeSkretnihUglova(int da) { m_bObelezavanjeSkretnihUglova = da; }
@@ -293,6 +297,7 @@ private:
     mutable int m_nZapisTabele = 0;
     mutable bool m_bZapisTabeleZastareo = false;
     int m_nBrojOsvezavanjaZapisaTabele = 0;
+    CPecatSadrzaja m_pecatSadrzaja;
 };
 
 class ENTITYSTORE_API CPozicijaSipke : public APozicijaSipke

@@ -102,14 +102,18 @@ std::mutex gNacrtane;
 std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCrtanje() const
 {
     const APozicijaSipke* pozicija = Pozicija();
-    uint64_t pravila = 0;
+    uint64_t pravila = 0, pecatPozicije = 0;
     if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
+    {
         pravila = SDokumentSavijanja::Pecat(pozicija->database());
+        pecatPozicije = pozicija->PecatSadrzaja();
+    }
+    if (!pecatPozicije) pravila = 0;
     SNacrtana& n = m_nacrtana.m;
     if (pravila)
     {
         std::lock_guard zakljucan(gNacrtane);
-        if (n.potezi && n.pozicija == pozicija && n.pecatPozicije == pozicija->changeStamp() &&
+        if (n.potezi && n.pozicija == pozicija && n.pecatPozicije == pecatPozicije &&
             n.pecatPravila == pravila && n.pecatSipke == changeStamp())
             return n.potezi;
     }
@@ -135,7 +139,7 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
     if (pravila)
     {
         std::lock_guard zakljucan(gNacrtane);
-        n = SNacrtana{pozicija, pozicija->changeStamp(), pravila, changeStamp(), potezi};
+        n = SNacrtana{pozicija, pecatPozicije, pravila, changeStamp(), potezi};
     }
     return potezi;
 }

@@ -88,7 +88,7 @@ protected:
 
 private:
     // The bent geometry under the transform as last drawn, with the stamps of the bar, its
-    // position and the drawing's bending rules it was made at. A copy of the bar starts
+    // position's record and the drawing's bending rules it was made at. A copy of the bar starts
     // without it.
     struct SNacrtana
     {

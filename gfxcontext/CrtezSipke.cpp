@@ -92,30 +92,21 @@ void CCrtezSipke::_RacunajGabarit(CCmndGfxContext* gc, double k) const
     }
 }
 
-void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
+void CCrtezSipke::Savij(SSavijena& out) const
 {
-    if (!gc || !m_pGeometrija) return;
+    out.mapa.RemoveAll();
+    if (!m_pGeometrija) return;
     CEntPrDataSet_Sipka const& sett = Podesavanja();
-    const double k = 1 / m_dRazmera;
-    gc->SelectPen(m_olovka);
-    if (m_bRacunajGabarit) _RacunajGabarit(gc, k);
-    const int status = m_bRacunajGabarit ? 0 : (gc->GetZoomAllUpdateStatus() ? 1 : 0);
-
+    out.prava = *m_pGeometrija;
     if (m_pGeometrija->GetTip() == tgsSpirala)
     {
-        CGeometrijaSipke spirala(*m_pGeometrija);
-        spirala.Transformisi(m_transform);
-        const int prethodni = gc->SetZoomAllUpdateStatus(status);
-        gc->DrawGeometrijaSipke(spirala, CGfxContext::Plain);
-        NacrtajSimvolSloja(gc, k, spirala);
-        gc->SetZoomAllUpdateStatus(prethodni);
+        out.savijena = out.prava;
         return;
     }
-
-    CGeometrijaSipke W(*m_pGeometrija);
-    W.PoliLinearizuj();
-    CGeometrijaSipke U(W);
-    OCArray<int> mapa;
+    out.prava.PoliLinearizuj();
+    CGeometrijaSipke& W = out.savijena;
+    W = out.prava;
+    OCArray<int>& mapa = out.mapa;
     if (!m_pMapaSegmenata)
     {
         CMarkiranjePoliLinije3d M;
@@ -139,6 +130,44 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
         S.Modifikuj(uspeh, poli, normala, &mapa);
         W.SetPoliLinija3d(poli, CToler::gDefltTol);
     }
+}
+
+bool CCrtezSipke::IstoSavijanje(CCrtezSipke const& d) const
+{
+    return m_pGeometrija == d.m_pGeometrija && m_pMapaSegmenata == d.m_pMapaSegmenata &&
+           m_eZavrsetakPocetka == d.m_eZavrsetakPocetka && m_ePokazivacPocetka == d.m_ePokazivacPocetka &&
+           m_eZavrsetakKraja == d.m_eZavrsetakKraja && m_ePokazivacKraja == d.m_ePokazivacKraja &&
+           m_dUgaoKuke == d.m_dUgaoKuke && m_dDuzinaKuke == d.m_dDuzinaKuke &&
+           m_dPoluprecnikSipke == d.m_dPoluprecnikSipke &&
+           m_dPoluprecnikSavijanja == d.m_dPoluprecnikSavijanja && m_dRazmera == d.m_dRazmera &&
+           m_dFaktorSimbola == d.m_dFaktorSimbola;
+}
+
+void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
+{
+    if (!gc || !m_pGeometrija) return;
+    const double k = 1 / m_dRazmera;
+    gc->SelectPen(m_olovka);
+    if (m_bRacunajGabarit) _RacunajGabarit(gc, k);
+    const int status = m_bRacunajGabarit ? 0 : (gc->GetZoomAllUpdateStatus() ? 1 : 0);
+
+    if (m_pGeometrija->GetTip() == tgsSpirala)
+    {
+        CGeometrijaSipke spirala(*m_pGeometrija);
+        spirala.Transformisi(m_transform);
+        const int prethodni = gc->SetZoomAllUpdateStatus(status);
+        gc->DrawGeometrijaSipke(spirala, CGfxContext::Plain);
+        NacrtajSimvolSloja(gc, k, spirala);
+        gc->SetZoomAllUpdateStatus(prethodni);
+        return;
+    }
+
+    SSavijena vlastita;
+    if (!m_pSavijena) Savij(vlastita);
+    SSavijena const& savijena = m_pSavijena ? *m_pSavijena : vlastita;
+    CGeometrijaSipke W(savijena.savijena);
+    CGeometrijaSipke U(savijena.prava);
+    OCArray<int> const& mapa = savijena.mapa;
     OCArray<int> const& mapaSegmenata = m_pMapaSegmenata ? *m_pMapaSegmenata : mapa;
     W.Transformisi(m_transform);
     U.Transformisi(m_transform);

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "gfxcontext/CrtezEntiteta.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/DrawPrimitives.h"
 
-class CGeometrijaSipke;
 class CPoliLinija3d;
-template <class T> class OCArray;
 
 class GFXCONTEXT_API CCrtezSipke : public ACrtezEntiteta
 {
@@ -19,8 +19,22 @@ public:
     CCrtezSipke& operator=(CCrtezSipke const&) = default;
     ~CCrtezSipke() override = default;
 
+    // The geometry as drawn before the transform: made into lines, then bent with its hooks and
+    // end pointers (not bent with a map of segments, which then holds).
+    struct SSavijena
+    {
+        CGeometrijaSipke prava;
+        CGeometrijaSipke savijena;
+        OCArray<int> mapa;
+    };
+
     // Nothing without a context or a geometry.
     void Crtaj(CCmndGfxContext* gc) const override;
+    // The bending Crtaj does for this drawing (a spiral is drawn unbent).
+    void Savij(SSavijena& out) const;
+    // True when the other drawing bends the same geometry object the same way, so that one
+    // bending serves both.
+    bool IstoSavijanje(CCrtezSipke const& drugi) const;
     void PostaviOlovku(int colorIndex);
 
     // Thread and coupler symbols drawn straight into a preview are sized from its extents
@@ -40,6 +54,8 @@ public:
     int m_ePokazivacPocetka = 0;
     int m_eZavrsetakKraja = 0;
     int m_ePokazivacKraja = 0;
+    // The bending of this drawing made before (Savij), used in its place while set.
+    SSavijena const* m_pSavijena = nullptr;
     // A map of a geometry already bent and marked: no hooks or pointers are added then.
     OCArray<int> const* m_pMapaSegmenata = nullptr;
     double m_dUgaoKuke = 0;

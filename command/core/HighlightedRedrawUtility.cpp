@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -74,15 +75,24 @@ void PostaviBoju(CCrtezSipke& crtez, COLORREF boja)
 }
 
 // A bar drawing of a bar or representative: geometry, transform, ends, colours and bending.
-// The geometry lives in geometrija for as long as the drawing is used.
+// The geometry lives in geometrija for as long as the drawing is used; a caller drawing many bars
+// of one position gives the position's geometry (for the bars whose position it is) and shaping
+// item once.
 void PopuniCrtezSipke(CCrtezSipke& crtez, CGeometrijaSipke& geometrija, const ASipka& sipka,
-                      const APozicijaSipke* pozicija, const SDokument& d, bool sopstvenaBoja)
+                      const APozicijaSipke* pozicija, const SDokument& d, bool sopstvenaBoja,
+                      const CGeometrijaSipke* geometrijaPozicije = nullptr,
+                      const COblikovanjeArmatureItem* oblikovanje = nullptr)
 {
     const CEntPrDataSet_Sipka& sett = gEntDrawSett.getR().m_Sipka;
     const auto* reprezent = dynamic_cast<const CReprezent*>(&sipka);
     const int uzengija = pozicija ? pozicija->GetUzengija() : 0;
-    geometrija = sipka.GetGeometrijuSipke();
-    crtez.m_pGeometrija = &geometrija;
+    if (geometrijaPozicije)
+        crtez.m_pGeometrija = geometrijaPozicije;
+    else
+    {
+        geometrija = sipka.GetGeometrijuSipke();
+        crtez.m_pGeometrija = &geometrija;
+    }
     crtez.m_transform = sipka.GetTransform();
     crtez.m_transform.DodajTransform(CTransform::GetConvert3dTo2d());
     for (int kraj : {1, 2})
@@ -100,8 +110,33 @@ void PopuniCrtezSipke(CCrtezSipke& crtez, CGeometrijaSipke& geometrija, const AS
     crtez.m_bSimbolSlojaUSvojojBoji = sett.m_SimbolSloja.m_bSopstvenaBoja;
     crtez.m_dRazmera = d.metara;
     crtez.m_dFaktorSimbola = d.razmera;
-    if (pozicija) PostaviSavijanje(crtez, Oblikovanje(*pozicija, d.doc), uzengija, uzengija);
+    if (pozicija)
+        PostaviSavijanje(crtez, oblikovanje ? *oblikovanje : Oblikovanje(*pozicija, d.doc), uzengija,
+                         uzengija);
 }
+
+// The bendings made in one pass over the bars of one position: bars that bend alike (most of a
+// position's) share one.
+class CSavijanjaPozicije
+{
+public:
+    const CCrtezSipke::SSavijena& Savijena(const CCrtezSipke& crtez)
+    {
+        for (const SUnos& u : m_unosi)
+            if (u.crtez.IstoSavijanje(crtez)) return *u.savijena;
+        SUnos& u = m_unosi.emplace_back(SUnos{crtez, std::make_unique<CCrtezSipke::SSavijena>()});
+        crtez.Savij(*u.savijena);
+        return *u.savijena;
+    }
+
+private:
+    struct SUnos
+    {
+        CCrtezSipke crtez;
+        std::unique_ptr<CCrtezSipke::SSavijena> savijena;
+    };
+    std::vector<SUnos> m_unosi;
+};
 
 // The thread or coupler symbol settings of the bar's start end.
 void PostaviSimbolNavojaSpojnice(CCrtezSipke& crtez)
@@ -376,6 +411,9 @@ void CHighlightedRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int eTipP
             SSavijanjePozInfo savijanje;
             const bool preuzeto = savijanja.Lookup(idPozicije.AsInt64(), savijanje);
 
+            const CGeometrijaSipke geometrijaPozicije = pozicija->GetGeometrijuSipke();
+            const COblikovanjeArmatureItem oblikovanje = Oblikovanje(*pozicija, d.doc);
+            CSavijanjaPozicije savijeno;
             std::unique_ptr<AEntityIdArray> sipke(pozicija->EntityArrayR(0));
             for (int s = 0; s < sipke->BrojElemenata(); ++s)
             {
@@ -383,7 +421,9 @@ void CHighlightedRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int eTipP
                 if (!sipka) continue;
                 CGeometrijaSipke geometrija;
                 CCrtezSipke crtez;
-                PopuniCrtezSipke(crtez, geometrija, *sipka, pozicija, d, istaknuta);
+                const bool svoja = sipka->Pozicija() == pozicija;
+                PopuniCrtezSipke(crtez, geometrija, *sipka, pozicija, d, istaknuta,
+                                 svoja ? &geometrijaPozicije : nullptr, &oblikovanje);
                 crtez.m_nSlojSipke = sipka->DajSlojSipke();
                 crtez.m_dParametarSimvolaSloja = sipka->DajParametarSimvolaSloja();
                 PostaviSimbolNavojaSpojnice(crtez);
@@ -401,6 +441,7 @@ void CHighlightedRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int eTipP
                     crtez.m_bSimbolSlojaUSvojojBoji = 0;
                     crtez.m_bPokazivacUSvojojBoji = 0;
                 }
+                if (svoja) crtez.m_pSavijena = &savijeno.Savijena(crtez);
                 crtez.Crtaj(gc);
                 manager.closeent(sipka);
             }

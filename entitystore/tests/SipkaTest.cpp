@@ -2,6 +2,7 @@
 // kind of each end choice of the splicing dialog.
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/DokumentSavijanja.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace SipkaTests
 {
@@ -180,6 +182,16 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
              d->SetKolikoJeMetaraACADUnit(0.001);
              mgr.closeobj(d);
          }},
+        {"the position written with its own values, unchanged",
+         [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetTipKuke(1, p.GetTipKuke(1)); }); }},
+        {"the document written with its own units, unchanged",
+         [&](const CId&)
+         {
+             CBaseManager mgr(&m_db);
+             CDokument* d = CDokument::getW(mgr);
+             d->SetKolikoJeMetaraACADUnit(d->GetKolikoJeMetaraACADUnit());
+             mgr.closeobj(d);
+         }},
         {"the position's geometry undone",
          [&](const CId& id)
          {
@@ -213,12 +225,105 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
         c.izmena(id);
         const std::vector<P> posle = crtano(id);
         EXPECT_TRUE(isti(posle, sveze(id)));
-        const bool vraceno = std::string(c.ime).ends_with("undone");
+        const bool vraceno =
+            std::string(c.ime).ends_with("undone") || std::string(c.ime).ends_with("unchanged");
         EXPECT_EQ(vraceno, isti(pre, posle));
         CBaseManager mgr(&m_db);
         CDokument* d = CDokument::getW(mgr);
         d->SetKolikoJeMetaraACADUnit(0.01);
         mgr.closeobj(d);
+    }
+}
+
+// The stamp of a position's record and that of the drawing's bending rules stay across a write
+// that leaves the data as it was, and move with every change of it, an undone one too.
+TEST_F(SipkaTest, RecordStampsMoveOnlyWithTheData)
+{
+    const CId sipka = Sipka(etkKuka, etkSlobodan);
+    CId pozicija;
+    {
+        CBaseManager mgr(&m_db);
+        S4Entity* s = mgr.getentR(sipka);
+        pozicija = s->GetParent();
+        mgr.closeent(s);
+    }
+    const auto pecati = [&]
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+        const uint64_t pecat = p->PecatSadrzaja();
+        mgr.closeobj(p);
+        return std::pair(pecat, SDokumentSavijanja::Pecat(&m_db));
+    };
+    const auto uPoziciji = [&](auto&& izmena)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        EXPECT_EQ(0u, p->PecatSadrzaja());
+        izmena(*p);
+        mgr.closeobj(p);
+    };
+    const auto uDokumentu = [&](auto&& izmena)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        izmena(*d);
+        mgr.closeobj(d);
+    };
+    const struct
+    {
+        const char* ime;
+        std::function<void()> izmena;
+        bool pozicijaMenja, pravilaMenja;
+    } slucajevi[] = {
+        {"the position read", [&] { uPoziciji([](APozicijaSipke&) {}); }, false, false},
+        {"the position's own values written",
+         [&] { uPoziciji([](APozicijaSipke& p) { p.SetUzengija(p.GetUzengija()); }); }, false, false},
+        {"the position's hook", [&] { uPoziciji([](APozicijaSipke& p) { p.SetTipKuke(2, etkKuka); }); }, true,
+         false},
+        {"the position's grade", [&] { uPoziciji([](APozicijaSipke& p) { p.SetStrCelik(L"S240"); }); }, true,
+         false},
+        {"a bar added to the position",
+         [&]
+         {
+             CBaseManager mgr(&m_db);
+             auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+             std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+             mgr.closeobj(w);
+         },
+         true, false},
+        {"the position's geometry undone",
+         [&]
+         {
+             const int mark = m_db.beginUndoMark();
+             uPoziciji(
+                 [](APozicijaSipke& p) {
+                     p.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(9, 0, 0)})));
+                 });
+             pecati();
+             m_db.rollBackToUndoMark(mark);
+         },
+         true, false},
+        {"the document's own units written",
+         [&]
+         { uDokumentu([](CDokument& d) { d.SetKolikoJeMetaraACADUnit(d.GetKolikoJeMetaraACADUnit()); }); },
+         false, false},
+        {"the document's units",
+         [&] { uDokumentu([](CDokument& d) { d.SetKolikoJeMetaraACADUnit(0.001); }); }, false, true},
+        {"the document's units back",
+         [&] { uDokumentu([](CDokument& d) { d.SetKolikoJeMetaraACADUnit(0.01); }); }, false, true},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const auto pre = pecati();
+        ASSERT_NE(0u, pre.first);
+        ASSERT_NE(0u, pre.second);
+        c.izmena();
+        const auto posle = pecati();
+        EXPECT_EQ(c.pozicijaMenja, pre.first != posle.first);
+        EXPECT_EQ(c.pravilaMenja, pre.second != posle.second);
+        EXPECT_EQ(posle, pecati());
     }
 }
 

@@ -383,4 +383,128 @@ TEST_F(CrtezSipkeTest, ExplicitExtentsAreTheSquaresAroundBothEnds)
         EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6) << start;
     }
 }
+
+// A bending made before (Savij) and handed to the drawing draws call for call what the drawing
+// bends itself, for every end kind, pointer, colour choice, layer mark, a segment map and a spiral.
+TEST_F(CrtezSipkeTest, ABendingMadeBeforeDrawsAsTheDrawingsOwn)
+{
+    CPoliLinija3d l;
+    l.DodajSegment(CDuz(CTacka(40, 120, 0), CTacka(40, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    l.DodajSegment(CDuz(CTacka(40, 40, 0), CTacka(160, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    const CGeometrijaSipke savijeno(l);
+    CGeometrijaSipke spirala;
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(50, 80, 0), CTacka(150, 80, 0), 10, 10, CVektor(0, 0, 1)));
+    OCArray<int> mapa;
+    for (int i : {-1, 0, -2})
+        mapa.Add(i);
+    CPoliLinija3d sKukom(l);
+    sKukom.DodajSegment(CDuz(CTacka(160, 40, 0), CTacka(160, 60, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    const CGeometrijaSipke mapirano(sKukom);
+    const struct
+    {
+        const char* ime;
+        const CGeometrijaSipke* geometrija;
+        int zavrsetak[2], pokazivac[2];
+        bool svojaBoja;
+        int sloj;
+        const OCArray<int>* mapa;
+    } slucajevi[] = {
+        {"a straight bar", &m_bar, {0, 0}, {0, 0}, false, 0, nullptr},
+        {"hooks both ways, arrows", &savijeno, {1, 2}, {1, 2}, false, 0, nullptr},
+        {"labelled ends", &savijeno, {2, 1}, {5, 8}, false, 0, nullptr},
+        {"pointers in their own colour, layer marks", &savijeno, {1, 0}, {3, 4}, true, 2, nullptr},
+        {"a thread and a coupler", &savijeno, {3, 4}, {10, 12}, false, -1, nullptr},
+        {"an end circle", &savijeno, {0, 0}, {9, 9}, false, 0, nullptr},
+        {"a given segment map", &mapirano, {1, 1}, {1, 1}, true, 0, &mapa},
+        {"a spiral", &spirala, {1, 1}, {1, 1}, false, 1, nullptr},
+    };
+    const auto isti = [](std::vector<gfx::SOutputCall> const& a, std::vector<gfx::SOutputCall> const& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            if (a[i].name != b[i].name || a[i].points.size() != b[i].points.size() ||
+                a[i].text.text != b[i].text.text || a[i].text.x != b[i].text.x ||
+                a[i].text.y != b[i].text.y || a[i].pen.lopnColor != b[i].pen.lopnColor ||
+                a[i].pen.lopnStyle != b[i].pen.lopnStyle)
+                return false;
+            for (size_t k = 0; k < a[i].points.size(); ++k)
+                if (a[i].points[k].x != b[i].points[k].x || a[i].points[k].y != b[i].points[k].y)
+                    return false;
+        }
+        return true;
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CCrtezSipke crtez = Crtez();
+        crtez.m_pGeometrija = c.geometrija;
+        crtez.m_eZavrsetakPocetka = c.zavrsetak[0];
+        crtez.m_eZavrsetakKraja = c.zavrsetak[1];
+        crtez.m_ePokazivacPocetka = c.pokazivac[0];
+        crtez.m_ePokazivacKraja = c.pokazivac[1];
+        crtez.m_bPokazivacUSvojojBoji = c.svojaBoja;
+        crtez.m_bojaPokazivaca = RGB(200, 0, 0);
+        crtez.m_nSlojSipke = c.sloj;
+        crtez.m_pMapaSegmenata = c.mapa;
+        crtez.m_dUgaoKuke = std::numbers::pi / 2;
+        crtez.m_dDuzinaKuke = 20;
+        crtez.m_dPoluprecnikSavijanja = 4;
+        crtez.m_dPoluprecnikSipke = 1;
+        crtez.m_transform.Transliraj(CVektor(7, 3, 0));
+        const std::vector<gfx::SOutputCall> svoje = Pass(crtez, Gc());
+        ASSERT_FALSE(Points(svoje).empty());
+        CCrtezSipke::SSavijena savijena;
+        crtez.Savij(savijena);
+        crtez.m_pSavijena = &savijena;
+        EXPECT_TRUE(isti(svoje, Pass(crtez, Gc())));
+    }
+}
+
+// One bending serves two drawings only of the same geometry object bent alike: any field of the
+// bending tells them apart, a colour or a transform does not.
+TEST_F(CrtezSipkeTest, TheSameBendingNeedsTheSameGeometryAndBendingFields)
+{
+    const CGeometrijaSipke druga(m_bar);
+    const struct
+    {
+        const char* ime;
+        void (*izmena)(CCrtezSipke&, const CGeometrijaSipke&);
+        bool isto;
+    } slucajevi[] = {
+        {"nothing", [](CCrtezSipke&, const CGeometrijaSipke&) {}, true},
+        {"the pen", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.PostaviOlovku(3); }, true},
+        {"the transform",
+         [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_transform.Transliraj(CVektor(1, 0, 0)); }, true},
+        {"the layer", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_nSlojSipke = 2; }, true},
+        {"an equal geometry elsewhere",
+         [](CCrtezSipke& c, const CGeometrijaSipke& g) { c.m_pGeometrija = &g; }, false},
+        {"the start end", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_eZavrsetakPocetka = 1; }, false},
+        {"the end end", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_eZavrsetakKraja = 2; }, false},
+        {"the start pointer", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_ePokazivacPocetka = 1; },
+         false},
+        {"the end pointer", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_ePokazivacKraja = 1; }, false},
+        {"the hook angle", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dUgaoKuke = 1; }, false},
+        {"the hook length", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dDuzinaKuke = 1; }, false},
+        {"the bar radius", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dPoluprecnikSipke = 1; }, false},
+        {"the bending radius", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dPoluprecnikSavijanja = 1; },
+         false},
+        {"the units", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dRazmera = 0.01; }, false},
+        {"the symbol factor", [](CCrtezSipke& c, const CGeometrijaSipke&) { c.m_dFaktorSimbola = 50; },
+         false},
+    };
+    OCArray<int> mapa;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CCrtezSipke a = Crtez();
+        CCrtezSipke b = Crtez();
+        c.izmena(b, druga);
+        EXPECT_EQ(c.isto, a.IstoSavijanje(b));
+        EXPECT_EQ(c.isto, b.IstoSavijanje(a));
+    }
+    CCrtezSipke b = Crtez();
+    b.m_pMapaSegmenata = &mapa;
+    EXPECT_FALSE(Crtez().IstoSavijanje(b));
+}
 } // namespace CrtezSipkeTests

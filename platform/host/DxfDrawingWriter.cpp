@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <typeinfo>
 
 namespace
 {
@@ -53,10 +54,36 @@ size_t EndOfCommonGroups(std::string_view text)
     return text.size();
 }
 
+// What the writer asks of an object's class. A dynamic cast across the modules compares type
+// names up the hierarchy, so the answers are kept for the last dynamic type asked about (objects
+// of one class mostly come in a run).
+struct SVrsta
+{
+    const std::type_info* tip = nullptr;
+    bool proxyObject = false, proxyEntity = false, entity = false;
+};
+
+const SVrsta& VrstaOf(const AcDbObject* object)
+{
+    thread_local SVrsta poslednja;
+    const std::type_info* tip = &typeid(*object);
+    if (poslednja.tip != tip)
+        poslednja = {tip, dynamic_cast<const AcDbProxyObject*>(object) != nullptr,
+                     dynamic_cast<const AcDbProxyEntity*>(object) != nullptr,
+                     dynamic_cast<const AcDbEntity*>(object) != nullptr};
+    return poslednja;
+}
+
+const AcDbEntity* EntityOf(const AcDbObject* object)
+{
+    return VrstaOf(object).entity ? static_cast<const AcDbEntity*>(object) : nullptr;
+}
+
 const SProxyClass* ProxyClass(const AcDbObject* object)
 {
-    if (auto* proxy = dynamic_cast<const AcDbProxyObject*>(object)) return &proxy->originalClass();
-    if (auto* proxy = dynamic_cast<const AcDbProxyEntity*>(object)) return &proxy->originalClass();
+    const SVrsta& vrsta = VrstaOf(object);
+    if (vrsta.proxyObject) return &static_cast<const AcDbProxyObject*>(object)->originalClass();
+    if (vrsta.proxyEntity) return &static_cast<const AcDbProxyEntity*>(object)->originalClass();
     return nullptr;
 }
 
@@ -106,7 +133,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
         filer.writeText("  0\n" + proxy->dxfNameBytes + "\n");
     else
         filer.writeString(0, name);
-    auto* entity = dynamic_cast<const AcDbEntity*>(object);
+    const AcDbEntity* entity = EntityOf(object);
     if (!entity || proxy || IsStandardType(name))
     {
         object->dxfOutFields(&filer);
@@ -200,7 +227,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
         if (!proxy && cls && cls == lastClass)
         {
             ++lastUse->count;
-            lastUse->entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
+            lastUse->entity = EntityOf(object) != nullptr;
             continue;
         }
         lastClass = nullptr;
@@ -210,10 +237,13 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
         if (proxy)
             use.cls = *proxy;
         else
-            use.cls = {cls->dxfName(), cls->name(), *cls->appName() ? cls->appName() : L"Stavrix7",
-                       cls->proxyFlags(), {}};
+            use.cls = {cls->dxfName(),
+                       cls->name(),
+                       *cls->appName() ? cls->appName() : L"Stavrix7",
+                       cls->proxyFlags(),
+                       {}};
         ++use.count;
-        use.entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
+        use.entity = EntityOf(object) != nullptr;
         if (!proxy) lastClass = cls, lastUse = &use;
     }
     Section(filer, L"CLASSES");

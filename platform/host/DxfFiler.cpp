@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -593,19 +594,25 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
 {
     if (!writable(code, -1)) return m_status;
     if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
-    static const char digits[] = "0123456789ABCDEF";
+    // The two digits of each byte value, upper case.
+    static constexpr auto kCifre = []
+    {
+        constexpr char digits[] = "0123456789ABCDEF";
+        std::array<std::array<char, 2>, 256> cifre{};
+        for (int b = 0; b < 256; ++b)
+            cifre[b] = {digits[b >> 4], digits[b & 15]};
+        return cifre;
+    }();
     putCode(code);
     if (m_checkOnly) return Acad::eOk;
+    const size_t n = (size_t)chunk.clen;
+    const auto* in = (const unsigned char*)chunk.buf;
     const size_t at = m_out.size();
-    m_out.resize(at + 2 * (size_t)chunk.clen + 1);
+    m_out.resize(at + 2 * n + 1);
     char* out = m_out.data() + at;
-    for (short i = 0; i < chunk.clen; ++i)
-    {
-        const auto b = (unsigned char)chunk.buf[i];
-        *out++ = digits[b >> 4];
-        *out++ = digits[b & 15];
-    }
-    *out = '\n';
+    for (size_t i = 0; i < n; ++i)
+        std::memcpy(out + 2 * i, kCifre[in[i]].data(), 2);
+    out[2 * n] = '\n';
     return Acad::eOk;
 }
 

@@ -2,6 +2,7 @@
 #include "host/DxfFiler.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,54 @@ TEST(DxfFiler, BinaryGroupsReadEveryHexDigit)
     EXPECT_EQ((std::vector<BYTE>{0x00, 0x09, 0xaf, 0xaf, 0x90, 0xfa, 0xfa}), groups[0].binary);
     for (const char* text : {"310\n0/\n", "310\n0:\n", "310\n0`\n", "310\n0g\n", "310\n0@\n", "310\n0G\n"})
         EXPECT_FALSE(AcDbDxfFiler::fromText(text, groups, why)) << text;
+}
+
+// Every byte value is written as its two upper-case digits, in chunks of no bytes, one byte, the
+// format's 127 and far longer ones; each chunk the format allows reads back.
+TEST(DxfFiler, BinaryGroupsWriteEveryByteAsTwoUpperCaseDigits)
+{
+    std::vector<char> bytes(256);
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = (char)b;
+    std::vector<char> dlugi(32767);
+    for (size_t i = 0; i < dlugi.size(); ++i)
+        dlugi[i] = (char)(i * 7 + 3);
+    const struct
+    {
+        const char* ime;
+        const char* od;
+        size_t broj;
+    } slucajevi[] = {
+        {"no bytes", bytes.data(), 0},
+        {"one byte", bytes.data() + 0xA5, 1},
+        {"every byte", bytes.data(), 256},
+        {"127 bytes from the top", bytes.data() + 129, 127},
+        {"the largest chunk", dlugi.data(), dlugi.size()},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        AcDbDxfFiler out;
+        out.writeInt16(70, 1);
+        ASSERT_EQ(Acad::eOk, out.writeBinaryChunk(310, ads_binary{(short)c.broj, (char*)c.od}));
+        out.writeInt16(70, 2);
+        std::string ocekivano = " 70\n1\n310\n";
+        char cifre[3];
+        for (size_t i = 0; i < c.broj; ++i)
+        {
+            snprintf(cifre, sizeof cifre, "%02X", (unsigned char)c.od[i]);
+            ocekivano += cifre;
+        }
+        ocekivano += "\n 70\n2\n";
+        EXPECT_EQ(ocekivano, out.toText());
+        // A reader takes chunks of at most 127 bytes, as the format writes them.
+        if (c.broj > 127) continue;
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::fromText(out.toText(), groups, why)) << why;
+        ASSERT_EQ(3u, groups.size());
+        EXPECT_EQ(std::vector<BYTE>(c.od, c.od + c.broj), groups[1].binary);
+    }
 }
 
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)

@@ -133,12 +133,14 @@ TEST(MouseTest, GenericModifierKeysFollowEitherSide)
 
 TEST(MouseTest, WindowFromPointFindsTheDeepestVisibleWindowOfTheTopmost)
 {
+    // What lies outside both dialogs: nothing, or the host's frame when an earlier test made it.
+    const HWND background = WindowFromPoint(POINT{99, 75});
     Fixture below, above;
     EXPECT_EQ(above.edit.m_hWnd, WindowFromPoint(POINT{115, 75}));
     EXPECT_EQ(above.dialog, WindowFromPoint(POINT{105, 55}));
     ShowWindow(above.dialog, SW_HIDE);
     EXPECT_EQ(below.edit.m_hWnd, WindowFromPoint(POINT{115, 75}));
-    EXPECT_EQ(nullptr, WindowFromPoint(POINT{99, 75}));
+    EXPECT_EQ(background, WindowFromPoint(POINT{99, 75}));
     POINT p{115, 75};
     ASSERT_TRUE(ScreenToClient(below.edit, &p));
     EXPECT_EQ(CPoint(5, 5), CPoint(p));
