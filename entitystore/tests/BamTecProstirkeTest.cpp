@@ -257,6 +257,53 @@ TEST(BamTecProstirke, UnrollingSidesAndBindingStrips)
     }
 }
 
+// An open obstacle (a given edge) leaves a side free only when every one of its segments,
+// the first and the last too, stays 0.10 m clear of that side's row (the first at y 5, the
+// last at y 395, the bars from x 0 to 600).
+TEST(BamTecProstirke, AnOpenObstacleIsMeasuredAlongEachOfItsSegments)
+{
+    const struct
+    {
+        const char* naziv;
+        std::vector<CTacka2d> ivica;
+        int prvi, drugi;
+    } slucajevi[] = {
+        {"last segment 0.09 m below the first row", {{300, -100}, {300, -20}, {300, -4}}, 0, 1},
+        {"last segment 0.11 m below the first row", {{300, -100}, {300, -20}, {300, -6}}, 1, 1},
+        {"first segment 0.09 m below the first row", {{300, -4}, {300, -20}, {300, -100}}, 0, 1},
+        {"middle segment 0.04 m past the last row's end",
+         {{700, 300}, {604, 300}, {604, 500}, {700, 500}},
+         1,
+         0},
+        {"single segment 0.09 m above the last row", {{250, 404}, {350, 404}}, 1, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.naziv);
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+        CPoliLinija3d ivica3d;
+        for (size_t i = 0; i + 1 < s.ivica.size(); ++i)
+            ivica3d.DodajSegment(CDuz(CTacka(s.ivica[i].GetX(), s.ivica[i].GetY(), 0),
+                                      CTacka(s.ivica[i + 1].GetX(), s.ivica[i + 1].GetY(), 0)),
+                                 TPL_KRAJ, 0, kTol);
+        CPoliLinija2d ivica;
+        ivica3d.GetProjektovanuPoli2d(ivica, kTol);
+        CKonturaPrepreke p;
+        ASSERT_TRUE(p.PokusajDodatiPrepreku(ivica, CTransform(), o.DajPovrsinu3d(), 0.0, kU, kTol));
+        ASSERT_FALSE(p.JeLiZatvorena());
+        p.PostaviOdabranPravac(kD);
+        OCArray<CKonturaPrepreke> prepreke;
+        prepreke.Add(p);
+        o.PostaviPrepreke(prepreke);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        ASSERT_EQ(1, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov().GetSize());
+        int prvi = -1, drugi = -1;
+        ASSERT_TRUE(o.OdrediSlobodnePravceZaOdmotavanje(kD, 0, prvi, drugi, kU, kTol));
+        EXPECT_EQ(s.prvi, prvi);
+        EXPECT_EQ(s.drugi, drugi);
+    }
+}
+
 // Binding strips keep 0.10 m clear of the closed obstacles of the direction: the strip at
 // x = 3 m is cut at each obstacle's outline offset by 0.10 m (rounded about its corners), the
 // others, farther than that, run whole from the first row (y 5) to the last (y 395).

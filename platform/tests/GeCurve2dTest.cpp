@@ -135,6 +135,26 @@ TEST(AcGeCurve2d, ArcThroughThreePoints)
     EXPECT_TRUE(Near(max, 0, 1));
 }
 
+// Setting an arc anew forgets its old turn: a clockwise arc set as a circle, or through three
+// points in a line, turns counterclockwise from angle 0.
+TEST(AcGeCurve2d, ArcSetAnewForgetsItsTurn)
+{
+    AcGeCircArc2d a;
+    a.set(AcGePoint2d(1, 0), AcGePoint2d(0, -1), AcGePoint2d(-1, 0));
+    ASSERT_TRUE(a.isClockWise());
+    a.set(AcGePoint2d(2, 0), 1);
+    EXPECT_FALSE(a.isClockWise());
+    EXPECT_TRUE(Near(a.evalPoint(pi / 2), 2, 1));
+    AcGeInterval i;
+    a.getInterval(i);
+    EXPECT_NEAR(i.upperBound(), 2 * pi, 1e-12);
+
+    a.set(AcGePoint2d(1, 0), AcGePoint2d(0, -1), AcGePoint2d(-1, 0));
+    ASSERT_TRUE(a.isClockWise());
+    a.set(AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2));
+    EXPECT_FALSE(a.isClockWise());
+}
+
 TEST(AcGeCurve2d, DegenerateArcs)
 {
     const struct

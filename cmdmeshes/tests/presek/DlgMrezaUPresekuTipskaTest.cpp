@@ -1096,6 +1096,10 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheFormworksWithPositionsAndTheirGridByOrdina
             EXPECT_EQ(elsewhere, d.m_pregled.m_idPozicije);
             EXPECT_DOUBLE_EQ(150, d.m_edB.GetValue());
             EXPECT_DOUBLE_EQ(150, d.m_pregled.m_zapisi[0].m_dB / 0.01);
+            // The label sample shows that position too.
+            const CTumacJezikaKote_MrezaUPoprecnomPreseku& t = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
+            EXPECT_EQ(9, t.m_nPozicija);
+            EXPECT_DOUBLE_EQ(1.5, t.m_dSirinaTable);
             Klik(d, IDCANCEL);
         });
     (void)o1;

@@ -1156,6 +1156,28 @@ TEST_F(SvojstvaTest, KrajeviPoVrstiSipke)
         });
 }
 
+// A circle alone refuses a thread or a coupler: the combo shows its own end again.
+TEST_F(SvojstvaTest, KrugSamOdbijaNavojIPrikazujeSvojKraj)
+{
+    const CId poli = Pozicija(1, L"A", L"a8", etkSlobodan), k = Pozicija(2, L"A", L"a8", etkSlobodan);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    (void)poli;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            for (const int kombo : {1003, 1004})
+            {
+                ui::test::SelectItem(dlg.GetDlgItem(kombo)->m_hWnd, kombo == 1003 ? 2 : 3);
+                EXPECT_EQ(1, static_cast<CComboBox*>(dlg.GetDlgItem(kombo))->GetCurSel()) << kombo;
+                Procitaj(dlg, k,
+                         [&](APozicijaSipke& p) { EXPECT_EQ(etkSlobodan, p.GetTipKuke(kombo - 1002)); });
+            }
+        });
+}
+
 // Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
 TEST_F(SvojstvaTest, DodataKolicina)
 {
