@@ -5,32 +5,16 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <set>
 #include <string>
 
 namespace
 {
-// The font families in the order the system lists them.
+// The font families in the order the system lists them, from the module's font cache.
 void NaziviFontova(CStringArray& nazivi)
 {
     CReportUtil::InitNizKesiranihFontova();
-    struct SSkup
-    {
-        CStringArray* nazivi;
-        std::set<std::wstring> vidjeni;
-    } skup{&nazivi, {}};
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    ::EnumFontsW(
-        dc, nullptr,
-        [](const LOGFONTW* lf, const TEXTMETRICW*, DWORD, LPARAM p) -> int
-        {
-            auto& s = *(SSkup*)p;
-            const std::wstring ime(lf->lfFaceName, wcsnlen(lf->lfFaceName, LF_FACESIZE));
-            if (!ime.empty() && s.vidjeni.insert(ime).second) s.nazivi->Add(ime.c_str());
-            return 1;
-        },
-        (LPARAM)&skup);
-    if (dc) ::DeleteDC(dc);
+    for (int i = 0; i < CReportUtil::m_nizKesiranihFontova.GetSize(); ++i)
+        nazivi.Add(CReportUtil::m_nizKesiranihFontova[i]);
 }
 
 bool HasFocusWithin(const CWnd& combo)

@@ -265,7 +265,7 @@ TEST_F(RtfDocumentTest, AttributeScopes)
         EXPECT_EQ(bytes, kOpening + c.bytes + "}\r\n");
     }
 
-    // A scope whose brace failed writes nothing more, no closing brace either.
+    // A scope whose brace failed writes its attributes and no closing brace.
     const std::string bytes = Of("failed.rtf",
                                  [](CRtfDocument& d, CRtfWriter& w)
                                  {
@@ -273,7 +273,7 @@ TEST_F(RtfDocumentTest, AttributeScopes)
                                      CRtfAttributeScope scope(d, 3);
                                      EXPECT_FALSE(scope.End());
                                  });
-    EXPECT_EQ(bytes, kOpening + "}\r\n");
+    EXPECT_EQ(bytes, kOpening + "\\b0\\i0\\ul\\f3\\fs17\\charscalex120\\cf5}\r\n");
 }
 
 TEST_F(RtfDocumentTest, AFailingAddThrows)
