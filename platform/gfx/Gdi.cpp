@@ -1039,6 +1039,10 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
             call.name = "TextOut";
             call.points.push_back(POINT{x, y});
             call.text = gfx::STextOut{x, y, std::wstring(text ? text : L"", count), font, d.m_textAlign};
+            const gfx::SPen& pen = d.Pen();
+            call.pen = LOGPEN{pen.style, POINT{pen.width, 0}, pen.colour};
+            const gfx::SBrush& brush = d.Brush();
+            call.brush = LOGBRUSH{brush.style, brush.colour, (ULONG_PTR)brush.hatch};
             if (!d.m_logAll && d.m_log.size() >= gfx::kTextLogLimit)
                 d.m_log.erase(d.m_log.begin(), d.m_log.begin() + gfx::kTextLogLimit / 2);
             d.m_log.push_back(std::move(call));
