@@ -13,6 +13,16 @@ OCArray<CString> CReportUtil::m_nizKesiranihFontova;
 std::set<std::wstring> CReportUtil::m_mapaKesiranihFontova;
 int CReportUtil::s_nNabrajanja = 0;
 
+namespace
+{
+// The enumeration calls through its declared type and hands the extended records.
+int CALLBACK NabrojPorodicu(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM p)
+{
+    return CReportUtil::EnumFontFamCallBackEx((ENUMLOGFONTEXW*)font, (NEWTEXTMETRICEXW*)metrics, (int)type,
+                                              p);
+}
+} // namespace
+
 void CReportUtil::InitNizKesiranihFontova()
 {
     if (m_nizKesiranihFontova.GetSize() > 0) return;
@@ -21,7 +31,7 @@ void CReportUtil::InitNizKesiranihFontova()
     LOGFONTW sve{};
     sve.lfCharSet = DEFAULT_CHARSET;
     ++s_nNabrajanja;
-    ::EnumFontFamiliesExW(dc, &sve, (FONTENUMPROCW)&CReportUtil::EnumFontFamCallBackEx, 0, 0);
+    ::EnumFontFamiliesExW(dc, &sve, &NabrojPorodicu, 0, 0);
     if (dc) ::DeleteDC(dc);
 }
 

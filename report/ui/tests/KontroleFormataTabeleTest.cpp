@@ -455,10 +455,12 @@ TEST_F(Fontovi, ShownSizesAndFaces)
     // A list-only combo takes a text it lacks into its list.
     HWND lista =
         uitest::Control(prozor.m_hWnd, L"ComboBox", L"", 25032, CBS_DROPDOWNLIST, RECT{10, 220, 100, 300});
-    CComboBox* k = static_cast<CComboBox*>(CWnd::FromHandle(lista));
-    EXPECT_TRUE(CFontCombosSubDialog::SelectComboText(*k, L"Novi"));
-    EXPECT_EQ(1, k->GetCount());
-    EXPECT_EQ(0, k->GetCurSel());
+    CComboBox k;
+    ASSERT_TRUE(k.Attach(lista));
+    EXPECT_TRUE(CFontCombosSubDialog::SelectComboText(k, L"Novi"));
+    EXPECT_EQ(1, k.GetCount());
+    EXPECT_EQ(0, k.GetCurSel());
+    k.Detach();
     EXPECT_FALSE(CFontCombosSubDialog::SelectComboText(kombo.m_cbSize, L"13"));
     EXPECT_EQ(L"13", Velicina());
 }
