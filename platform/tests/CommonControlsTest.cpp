@@ -179,6 +179,116 @@ TEST(UiUpDownTest, SpinAsksTheParentFirst)
     EXPECT_EQ(0, Pos(updown));
 }
 
+std::wstring Text(HWND window)
+{
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+TEST(UiUpDownTest, BuddyIntShowsAndReadsThePosition)
+{
+    NotifyLog dlg;
+    HWND edit = dlg.Add(L"Edit", 1, 0);
+    HWND updown = dlg.Add(L"msctls_updown32", 2, UDS_SETBUDDYINT | UDS_NOTHOUSANDS, RECT{0, 0, 5, 5});
+    SendMessageW(updown, UDM_SETBUDDY, (WPARAM)edit, 0);
+    SendMessageW(updown, UDM_SETRANGE32, 1, 2048);
+    SendMessageW(updown, UDM_SETPOS32, 0, 1280);
+    EXPECT_EQ(L"1280", Text(edit));
+
+    // What the user typed becomes the position only when it is a number within the range.
+    struct
+    {
+        const wchar_t* typed;
+        int pos;
+        BOOL error;
+    } const cases[] = {
+        {L"2048", 2048, FALSE}, {L"1", 1, FALSE},        {L"2049", 1, TRUE},           {L"0", 1, TRUE},
+        {L"5000", 1, TRUE},     {L"77", 77, FALSE},      {L"12a", 77, TRUE},           {L"", 77, TRUE},
+        {L"-5", 77, TRUE},      {L"1,024", 1024, FALSE}, {L"99999999999", 1024, TRUE}, {L"x", 1024, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        SetWindowTextW(edit, c.typed);
+        BOOL error = 2;
+        EXPECT_EQ(c.pos, (int)SendMessageW(updown, UDM_GETPOS32, 0, (LPARAM)&error)) << c.typed;
+        EXPECT_EQ(c.error, error) << c.typed;
+        EXPECT_EQ(c.error ? 1 : 0, HIWORD(SendMessageW(updown, UDM_GETPOS, 0, 0))) << c.typed;
+        EXPECT_EQ(c.typed, Text(edit)) << "reading leaves the text alone";
+    }
+
+    // A step starts from the typed number and shows where it went.
+    SetWindowTextW(edit, L"100");
+    ui::test::Spin(updown, 1);
+    EXPECT_EQ(101, Pos(updown));
+    EXPECT_EQ(L"101", Text(edit));
+    SetWindowTextW(edit, L"9999");
+    ui::test::Spin(updown, -1);
+    EXPECT_EQ(L"100", Text(edit));
+
+    // Without UDS_NOTHOUSANDS the digits come in groups of three; without UDS_SETBUDDYINT the
+    // buddy is neither written nor read.
+    SetWindowLongPtrW(updown, GWL_STYLE, UDS_SETBUDDYINT);
+    SendMessageW(updown, UDM_SETRANGE32, -2000000, 2000000);
+    const std::pair<int, const wchar_t*> shown[] = {
+        {999, L"999"},   {1000, L"1,000"}, {-1234567, L"-1,234,567"},
+        {-999, L"-999"}, {0, L"0"},        {123456, L"123,456"}};
+    for (const auto& [pos, text] : shown)
+    {
+        SendMessageW(updown, UDM_SETPOS32, 0, pos);
+        EXPECT_EQ(text, Text(edit));
+        EXPECT_EQ(pos, Pos(updown));
+    }
+    SetWindowLongPtrW(updown, GWL_STYLE, 0);
+    SendMessageW(updown, UDM_SETPOS32, 0, 5);
+    EXPECT_EQ(L"123,456", Text(edit));
+    SetWindowTextW(edit, L"7");
+    BOOL error = 2;
+    EXPECT_EQ(5, (int)SendMessageW(updown, UDM_GETPOS32, 0, (LPARAM)&error));
+    EXPECT_EQ(FALSE, error);
+}
+
+TEST(UiUpDownTest, ArrowKeysOfTheBuddyStep)
+{
+    NotifyLog dlg;
+    HWND edit = dlg.Add(L"Edit", 1, 0);
+    HWND plain = dlg.Add(L"Edit", 3, 0);
+    HWND updown = dlg.Add(L"msctls_updown32", 2, UDS_SETBUDDYINT | UDS_ARROWKEYS, RECT{0, 0, 5, 5});
+    HWND other = dlg.Add(L"msctls_updown32", 4, 0, RECT{0, 0, 5, 5});
+    SendMessageW(updown, UDM_SETBUDDY, (WPARAM)edit, 0);
+    SendMessageW(other, UDM_SETBUDDY, (WPARAM)plain, 0);
+    for (HWND u : {updown, other})
+    {
+        SendMessageW(u, UDM_SETRANGE32, 0, 10);
+        SendMessageW(u, UDM_SETPOS32, 0, 5);
+    }
+    SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(edit, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(6, Pos(updown));
+    EXPECT_EQ(L"6", Text(edit));
+    EXPECT_EQ((std::vector<NotifyLog::Spin>{{5, 1}, {6, 1}, {7, -1}}), dlg.spins);
+    SendMessageW(plain, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(5, Pos(other)) << "no UDS_ARROWKEYS";
+    // Other messages still reach the edit.
+    SendMessageW(edit, WM_CHAR, L'8', 0);
+    EXPECT_NE(std::wstring::npos, Text(edit).find(L'8'));
+
+    // Another buddy, or the control's end, gives the edit its keys back.
+    SendMessageW(updown, UDM_SETBUDDY, (WPARAM)plain, 0);
+    SetWindowTextW(edit, L"3");
+    SetWindowTextW(plain, L"2");
+    SendMessageW(edit, WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(plain, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(3, Pos(updown));
+    EXPECT_EQ(L"3", Text(plain));
+    DestroyWindow(updown);
+    SendMessageW(plain, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(L"3", Text(edit));
+    EXPECT_EQ(L"3", Text(plain));
+    EXPECT_EQ(5, Pos(other));
+}
+
 TEST(UiUpDownTest, ReflectedDeltaIsTheControlsOwn)
 {
     struct Spinner : CWnd
