@@ -4,6 +4,7 @@
 #include "report/model/TabliceSpecifikatora.h"
 #include "report/ui/DlgEksportBVBS.h"
 #include "report/ui/DlgEksportRtf.h"
+#include "report/ui/DlgEksportXML.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
@@ -39,6 +40,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CFormatHartijeDlg::RegistrujResurse(instance);
             CDlgEksportBVBS::RegistrujResurse(instance);
             CDlgEksportRtf::RegistrujResurse(instance);
+            CDlgEksportXML::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
             CReportToolBar::RegistrujResurse(instance);
         }

@@ -52,9 +52,9 @@ if command -v soffice >/dev/null 2>&1; then
         fi
     done
 fi
-echo "  drawings, plots, pictures, RTF documents and BVBS files kept in build/demo/:"
+echo "  drawings, plots, pictures, RTF documents, BVBS and XML files kept in build/demo/:"
 found=0
-for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.rtf "$demo"/*.bvbs; do
+for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.rtf "$demo"/*.bvbs "$demo"/*.xml; do
     [ -f "$f" ] || continue
     cp "$f" build/demo/
     echo "    $(basename "$f") ($(stat -c %s "$f") bytes)"

@@ -12,7 +12,7 @@
 #include "report/ui/ExportReportTables.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/MultiSelectTree.h"
-#include "report/ui/ReportExportProxies.h"
+#include "report/ui/XMLExport.h"
 #include "report/ui/RtfExport.h"
 #include "report/ui/ReportUtil.h"
 #include "command/core/ZakljucavanjeDokumenta.h"

@@ -561,47 +561,10 @@ TEST_F(XMLItemsTest, AnExportedFileHoldsTogetherInPython)
     Mesh(4, {Sheet(2150, 6000, 0, 0, 1), Sheet(2150, 1800, 0, 6000, 0), Sheet(2000, 1800, 2150, 6000, 0)}, 1);
     ASSERT_FALSE(Export(320, 240).empty());
     if (std::system("test -x /usr/bin/python3") != 0) GTEST_SKIP() << "python3 is not installed";
-    const std::string script = (m_scratch.Path() / "check.py").string();
-    std::ofstream(script) << R"(import sys, xml.etree.ElementTree as ET, io, re
-try:
-    from PIL import Image
-except ImportError:
-    Image = None
-root = ET.parse(sys.argv[1]).getroot()
-width, height = int(sys.argv[2]), int(sys.argv[3])
-perMm = {}
-pictures = 0
-for element in root.findall("Elements"):
-    ids = [i.findtext("idItem") for i in element.findall("Items")]
-    assert all(len(i) <= 6 for i in ids), ids
-    assert len(ids) == len(set(ids)), ids
-    for item in element.findall("Items"):
-        legs = [int(p.findtext("mmLength")) for p in item.findall("PolarGeometry")]
-        th = int(item.findtext("mmLengthTh"))
-        assert abs(sum(legs) - th) <= len(legs), (item.findtext("idItem"), legs, th)
-        width_mm = int(item.findtext("mmNetWidth"))
-        area = th * (width_mm if width_mm else 1)
-        key = (item.findtext("typeItem"), item.findtext("typeFiOrNet"))
-        unit = float(item.findtext("kgWeightTh")) / area
-        perMm.setdefault(key, []).append(unit)
-        for image in item.findall("Images"):
-            hexImage = image.find("hexImage")
-            assert hexImage.get("fmt") == "jpeg"
-            text = hexImage.text
-            assert re.fullmatch("[0-9A-F]+", text) and text.startswith("FFD8") and text.endswith("FFD9")
-            pictures += 1
-            if Image:
-                picture = Image.open(io.BytesIO(bytes.fromhex(text)))
-                assert picture.format == "JPEG" and picture.size == (width, height), picture.size
-for key, units in perMm.items():
-    assert max(units) - min(units) <= 1e-6 * max(units), (key, units)
-assert abs(perMm[("B500B", "10")][0] * 1000 - 0.617) < 1e-9, perMm
-assert pictures >= 7, pictures
-print("pil" if Image else "nopil")
-)";
+    const std::string script = std::string(STV_SOURCE_DIR) + "/report/export/tests/xml_check.py";
     int status = -1;
     const std::string out =
-        RunProgram("/usr/bin/python3 '" + script + "' '" + m_path + "' 320 240 2>&1", status);
+        RunProgram("/usr/bin/python3 '" + script + "' '" + m_path + "' 320 240 7 2>&1", status);
     EXPECT_EQ(0, status) << out;
     if (!AcceptedByXmllint(m_path)) GTEST_SKIP() << "xmllint is not installed";
     if (out.find("nopil") != std::string::npos)

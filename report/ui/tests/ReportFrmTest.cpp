@@ -5,7 +5,7 @@
 #include "report/Rtf/RtfPaper.h"
 #include "report/model/TabliceSpecifikatora.h"
 #include "report/ui/ExportReportTables.h"
-#include "report/ui/ReportExportProxies.h"
+#include "report/ui/XMLExport.h"
 #include "report/ui/RtfExport.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"

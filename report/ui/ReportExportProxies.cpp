@@ -1,8 +1,0 @@
-#include "report/ui/ReportExportProxies.h"
-
-int CXMLExportInterfaceProxy::s_nExports = 0;
-
-void CXMLExportInterfaceProxy::Export()
-{
-    ++s_nExports;
-}
