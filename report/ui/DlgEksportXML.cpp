@@ -10,7 +10,7 @@ CDlgEksportXML::CDlgEksportXML(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDlgEksportXML::RegistrujResurse(HINSTANCE module)
 {
-    CSablonDijaloga s(IDD, ZA_PREVOD(L"Eksport u XML"), 280, 150, 160);
+    CSablonDijaloga s(IDD, ZA_PREVOD(L"Eksport u XML"), 320, 150, 160);
     struct
     {
         int id;
@@ -22,24 +22,24 @@ void CDlgEksportXML::RegistrujResurse(HINSTANCE module)
     int y = 10;
     for (const auto& t : tekstovi)
     {
-        s.DodajTekst(-1, t.natpis, 8, y + 2, 100);
-        s.DodajPolje(t.id, 112, y, 160);
+        s.DodajTekst(-1, t.natpis, 8, y + 2, 146);
+        s.DodajPolje(t.id, 156, y, 156);
         y += 18;
     }
     // Each up-down control takes the edit made just before it as its buddy.
     const DWORD strelica = WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT |
                            UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-    s.DodajTekst(-1, ZA_PREVOD(L"Rezolucija crteza:"), 8, y + 2, 100);
-    s.DodajPolje(kSirina, 112, y, 60);
-    s.Dodaj({L"msctls_updown32", L"", kSirinaStrelice, strelica, 0, RECT{160, y, 12, 12}});
-    s.DodajTekst(-1, ZA_PREVOD(L"X"), 180, y + 2, 10);
-    s.DodajPolje(kVisina, 192, y, 60);
-    s.Dodaj({L"msctls_updown32", L"", kVisinaStrelice, strelica, 0, RECT{240, y, 12, 12}});
+    s.DodajTekst(-1, ZA_PREVOD(L"Rezolucija crteza:"), 8, y + 2, 146);
+    s.DodajPolje(kSirina, 156, y, 60);
+    s.Dodaj({L"msctls_updown32", L"", kSirinaStrelice, strelica, 0, RECT{204, y, 12, 12}});
+    s.DodajTekst(-1, ZA_PREVOD(L"X"), 224, y + 2, 10);
+    s.DodajPolje(kVisina, 236, y, 60);
+    s.Dodaj({L"msctls_updown32", L"", kVisinaStrelice, strelica, 0, RECT{284, y, 12, 12}});
     y += 22;
-    s.DodajTekst(-1, ZA_PREVOD(L"Datoteka:"), 8, y + 2, 40);
-    s.DodajPolje(kFajl, 50, y, 170);
-    s.DodajDugme(kIzbor, ZA_PREVOD(L"Izbor..."), 224, y - 1, 48, 14);
-    s.RegistrujSaOk(module, 80, y + 24);
+    s.DodajTekst(-1, ZA_PREVOD(L"Datoteka:"), 8, y + 2, 60);
+    s.DodajPolje(kFajl, 70, y, 190);
+    s.DodajDugme(kIzbor, ZA_PREVOD(L"Izbor..."), 264, y - 1, 48, 14);
+    s.RegistrujSaOk(module, 100, y + 24);
 }
 
 void CDlgEksportXML::DoDataExchange(CDataExchange* dx)
