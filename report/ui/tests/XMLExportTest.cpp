@@ -375,6 +375,10 @@ TEST_F(XMLExportTest, AFileThatCannotBeWrittenFailsAfterTheWalkAndLeavesNothing)
         EXPECT_EQ((std::vector<int>{0, 0, 50, 100}), s_procenti) << c.zasto;
         EXPECT_EQ((std::vector<std::filesystem::path>{"folder.xml", "z", "z/staro.xml"}), Sadrzaj())
             << c.zasto;
+        // An empty name would have put its temporary file into the working folder.
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+            EXPECT_NE(0u, e.path().filename().string().rfind(".tmp" + std::to_string(::getpid()), 0))
+                << e.path();
     }
     EXPECT_EQ("old", ReadFile((m_folder / "z" / "staro.xml").string()));
 }
