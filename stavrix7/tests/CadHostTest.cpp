@@ -333,6 +333,24 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                        checked);
         EXPECT_EQ(0, checked) << faults;
     }
+    // The XML dialog's picture and the document it wrote, which xmllint and the outside check take.
+    for (const char* file : {"demo-xml-dialog.png", "demo-report.xml"})
+        expectedFiles.push_back(file);
+    if (std::system("test -x /usr/bin/python3") == 0)
+    {
+        const std::string xml = (folder / "start" / "demo-report.xml").string();
+        int checked = -1;
+        const std::string faults =
+            RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
+                           "/report/export/tests/xml_check.py '" + xml + "' 1280 1024 1 2>&1",
+                       checked);
+        EXPECT_EQ(0, checked) << faults;
+        if (std::system("command -v xmllint >/dev/null 2>&1") == 0)
+        {
+            const std::string lint = RunProgram("xmllint --noout '" + xml + "' 2>&1", checked);
+            EXPECT_EQ(0, checked) << lint;
+        }
+    }
     // The report printed by the window's print command.
     expectedFiles.push_back("demo-report.pdf");
     // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.
