@@ -74,14 +74,15 @@ ui::DialogTemplate CDlgFhBaseIzvestaj::SablonStrane(UINT id)
         Stavka(L"Button", L"", kCentar, ravnanje, {209, 4, 16, 14}),
         Stavka(L"Button", L"", kDesno, ravnanje, {226, 4, 16, 14}),
         // The column format editor.
-        Stavka(L"Static", L"", 25008, WS_BORDER, {5, 22, 170, 120}),
+        // The column list's place, hidden: the list is made over it.
+        ui::DialogItem{L"Static", L"", 25008, WS_CHILD, 0, {5, 22, 170, 120}},
         Stavka(L"Button", L"", 25004, dugme, {5, 145, 16, 14}),
         Stavka(L"Button", L"", 25005, dugme, {23, 145, 16, 14}),
         Stavka(L"Button", L"", 25006, dugme, {41, 145, 16, 14}),
         Stavka(L"Button", L"", 25007, dugme, {59, 145, 16, 14}),
-        Stavka(L"ComboBox", L"", 25002, tab | CBS_DROPDOWNLIST | WS_VSCROLL, {5, 163, 80, 100}),
+        Stavka(L"ComboBox", L"", 25002, tab | CBS_DROPDOWNLIST | WS_VSCROLL, {5, 163, 80, 12}),
         Stavka(L"Static", L"$$/", 25011, 0, {87, 165, 6, 9}),
-        Stavka(L"ComboBox", L"", 25010, tab | CBS_DROPDOWNLIST | WS_VSCROLL, {95, 163, 80, 100}),
+        Stavka(L"ComboBox", L"", 25010, tab | CBS_DROPDOWNLIST | WS_VSCROLL, {95, 163, 80, 12}),
         Stavka(L"Edit", L"", 25001, polje, {5, 180, 150, 12}),
         Stavka(L"Button", L"", 25012, dugme, {159, 179, 16, 14}),
         Stavka(L"Edit", L"", 25009, polje, {5, 196, 150, 12}),

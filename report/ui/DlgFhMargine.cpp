@@ -24,11 +24,11 @@ void CDlgFhMargine::RegistrujResurse(HINSTANCE module)
     // The edit, its spin and its unit under or beside the label.
     auto polje = [&](const wchar_t* oznaka, int id, int x, int y, bool pored)
     {
-        stavka(L"Static", oznaka, -1, 0, {x, y, pored ? 60 : 50, 9});
-        const int ex = pored ? x + 62 : x, ey = pored ? y - 2 : y + 10;
+        stavka(L"Static", oznaka, -1, 0, {x, y, pored ? 80 : 50, 9});
+        const int ex = pored ? x + 82 : x, ey = pored ? y - 2 : y + 10;
         stavka(L"Edit", L"", id, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {ex, ey, 45, 12});
         stavka(L"msctls_updown32", L"", id + 1, UDS_ALIGNRIGHT | UDS_ARROWKEYS, {ex + 45, ey, 10, 12});
-        stavka(L"Static", L"$$mm", -1, 0, {ex + 57, ey + 2, 15, 9});
+        stavka(L"Static", L"$$mm", -1, 0, {ex + 57, ey + 2, 20, 9});
     };
     polje(L"Gore", kGore, 90, 5, false);
     polje(L"Levo", kLevo, 5, 60, false);

@@ -4,6 +4,7 @@
 #include "report/ui/DlgFhBaseIzvestaj.h"
 #include "report/ui/DlgFhMargine.h"
 #include "report/ui/DlgFhVelicinaStrane.h"
+#include "report/ui/DlgFhZaglavlje.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/PageFh.h"
 #include "report/ui/tests/ProzorIzvestajaFixture.h"
@@ -452,8 +453,12 @@ TEST_F(FormatHartijeDlgTest, ConfigurationsAreSavedRefusedOverwrittenChosenAndDe
         f.m_ReportSettings.m_strUkupno = L"Drugo";
         uit::Click(f.m_btnSnimi.m_hWnd);
         // Choosing "Default" restores the defaults, which the paper page shows.
+        auto& zaglavlje = static_cast<CDlgFhZaglavlje*>(Dijalog(f, 'C'))->m_Preview;
+        zaglavlje.m_pSettings = nullptr;
         uit::SelectItem(f.m_cbKonfiguracije.m_hWnd, 0);
         EXPECT_TRUE(f.m_ReportSettings == CReportSettings());
+        EXPECT_EQ(&f.m_ReportSettings, zaglavlje.m_pSettings)
+            << "the header page's layout gets the new header";
         EXPECT_EQ(BST_CHECKED, Dijalog(f, 'A')->IsDlgButtonChecked(CDlgFhVelicinaStrane::kUspravno));
         EXPECT_FALSE(brisiOmogucen(f));
         // Choosing the saved one brings it back.
