@@ -1,4 +1,5 @@
 #include "report/ui/DlgFhMargine.h"
+#include "coresvc/ZaPrevod.h"
 #include "report/ui/DlgFhBaseIzvestaj.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "coresvc/Translator.h"
@@ -30,11 +31,11 @@ void CDlgFhMargine::RegistrujResurse(HINSTANCE module)
         stavka(L"msctls_updown32", L"", id + 1, UDS_ALIGNRIGHT | UDS_ARROWKEYS, {ex + 45, ey, 10, 12});
         stavka(L"Static", L"$$mm", -1, 0, {ex + 57, ey + 2, 20, 9});
     };
-    polje(L"Gore", kGore, 90, 5, false);
-    polje(L"Levo", kLevo, 5, 60, false);
-    polje(L"Desno", kDesno, 175, 60, false);
-    polje(L"Dole", kDole, 90, 120, false);
-    polje(L"Visina zaglavlja", kZaglavlje, 5, 160, true);
+    polje(ZA_PREVOD(L"Gore"), kGore, 90, 5, false);
+    polje(ZA_PREVOD(L"Levo"), kLevo, 5, 60, false);
+    polje(ZA_PREVOD(L"Desno"), kDesno, 175, 60, false);
+    polje(ZA_PREVOD(L"Dole"), kDole, 90, 120, false);
+    polje(ZA_PREVOD(L"Visina zaglavlja"), kZaglavlje, 5, 160, true);
     stavka(L"Static", L"", kSlika, 0, {90, 32, 75, 85});
     t.items.push_back(
         ui::DialogItem{L"Button", L"$$DEF", kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0, {0, 0, 10, 10}});

@@ -1,4 +1,5 @@
 #include "report/ui/DlgFhVelicinaStrane.h"
+#include "coresvc/ZaPrevod.h"
 #include "report/ui/DlgFhBaseIzvestaj.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "coresvc/OCArray.h"
@@ -21,27 +22,28 @@ void CDlgFhVelicinaStrane::RegistrujResurse(HINSTANCE module)
     t.style = WS_CHILD | DS_CONTROL;
     t.rect = {0, 0, 415, 265};
     t.items = {
-        stavka(L"Button", L"Uspravno", kUspravno, WS_TABSTOP | WS_GROUP | BS_RADIOBUTTON, {15, 20, 80, 10}),
+        stavka(L"Button", ZA_PREVOD(L"Uspravno"), kUspravno, WS_TABSTOP | WS_GROUP | BS_RADIOBUTTON,
+               {15, 20, 80, 10}),
         stavka(L"Static", L"", 2004, 0, {100, 18, 14, 14}),
-        stavka(L"Button", L"Polozeno", kPolozeno, BS_RADIOBUTTON, {15, 40, 80, 10}),
+        stavka(L"Button", ZA_PREVOD(L"Polozeno"), kPolozeno, BS_RADIOBUTTON, {15, 40, 80, 10}),
         stavka(L"Static", L"", 2003, 0, {100, 38, 14, 14}),
-        stavka(L"Button", L"Standardan format", kStandardan, WS_TABSTOP | WS_GROUP | BS_RADIOBUTTON,
-               {15, 87, 120, 10}),
+        stavka(L"Button", ZA_PREVOD(L"Standardan format"), kStandardan,
+               WS_TABSTOP | WS_GROUP | BS_RADIOBUTTON, {15, 87, 120, 10}),
         stavka(L"ComboBox", L"", kFormati, WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
                {25, 100, 170, 12}),
-        stavka(L"Button", L"Proizvoljni format", kProizvoljan, BS_RADIOBUTTON, {15, 120, 120, 10}),
-        stavka(L"Static", L"Sirina", -1, 0, {25, 137, 40, 9}),
+        stavka(L"Button", ZA_PREVOD(L"Proizvoljni format"), kProizvoljan, BS_RADIOBUTTON, {15, 120, 120, 10}),
+        stavka(L"Static", ZA_PREVOD(L"Sirina"), -1, 0, {25, 137, 40, 9}),
         stavka(L"Edit", L"", kSirina, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {70, 135, 60, 12}),
         stavka(L"msctls_updown32", L"", kSpinSirine, UDS_ALIGNRIGHT | UDS_ARROWKEYS, {130, 135, 10, 12}),
         stavka(L"Static", L"$$mm", -1, 0, {145, 137, 20, 9}),
-        stavka(L"Static", L"Visina", -1, 0, {25, 155, 40, 9}),
+        stavka(L"Static", ZA_PREVOD(L"Visina"), -1, 0, {25, 155, 40, 9}),
         stavka(L"Edit", L"", kVisina, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {70, 153, 60, 12}),
         stavka(L"msctls_updown32", L"", kSpinVisine, UDS_ALIGNRIGHT | UDS_ARROWKEYS, {130, 153, 10, 12}),
         stavka(L"Static", L"$$mm", -1, 0, {145, 155, 20, 9}),
         ui::DialogItem{L"Button", L"$$DEF", kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0, {0, 0, 10, 10}},
         // The group boxes last, under the controls they frame.
-        stavka(L"Button", L"Orijentacija", -1, BS_GROUPBOX, {5, 5, 200, 60}),
-        stavka(L"Button", L"Velicina", -1, BS_GROUPBOX, {5, 72, 200, 110}),
+        stavka(L"Button", ZA_PREVOD(L"Orijentacija"), -1, BS_GROUPBOX, {5, 5, 200, 60}),
+        stavka(L"Button", ZA_PREVOD(L"Velicina"), -1, BS_GROUPBOX, {5, 72, 200, 110}),
     };
     CDlgFhBaseIzvestaj::RegistrujSablon(module, t);
 }

@@ -249,55 +249,59 @@ BOOL CFormatHartijeDlg::OnInitDialog()
         m_PageManager.AddPage(strana, nullptr);
     };
     auto naslov = [](const wchar_t* tekst) { return gPyLang.Do(tekst); };
-    merenje.Meri(9, [&] { dodaj(0, new CPageFhVelicinaStrane(naslov(L"Format hartije"), dijalozi[0])); });
+    merenje.Meri(9, [&]
+                 { dodaj(0, new CPageFhVelicinaStrane(naslov(ZA_PREVOD(L"Format hartije")), dijalozi[0])); });
     merenje.Meri(10,
                  [&]
                  {
-                     dodaj(1, new CPageFhMargine(naslov(L"Margine"), dijalozi[1]));
-                     dodaj(2, new CPageFhZaglavlje(naslov(L"Zaglavlje"), dijalozi[2]));
-                     dodaj(3, new CPageFhText(naslov(L"Tekst"), dijalozi[3]));
-                     dodaj(4, new CPageFhSpecifikacijaSipke(naslov(L"Sipke - specifikacija"), dijalozi[4],
-                                                            true, false));
+                     dodaj(1, new CPageFhMargine(naslov(ZA_PREVOD(L"Margine")), dijalozi[1]));
+                     dodaj(2, new CPageFhZaglavlje(naslov(ZA_PREVOD(L"Zaglavlje")), dijalozi[2]));
+                     dodaj(3, new CPageFhText(naslov(ZA_PREVOD(L"Tekst")), dijalozi[3]));
+                     dodaj(4, new CPageFhSpecifikacijaSipke(naslov(ZA_PREVOD(L"Sipke - specifikacija")),
+                                                            dijalozi[4], true, false));
                  });
-    merenje.Meri(
-        11,
-        [&]
-        {
-            dodaj(5,
-                  new CPageFhSpecifikacijaSipke(naslov(L"Sipke - specifikacija 2"), dijalozi[5], true, true));
-            dodaj(6, new CPageFhRekapitulacijaSipke(naslov(L"Sipke - rekapitulacija"), dijalozi[6], 0));
-            dodaj(7, new CPageFhRekapitulacijaSipke(naslov(L"Navoji i spojnice - rekapitulacija"),
-                                                    dijalozi[7], 1));
-            dodaj(8,
-                  new CPageFhRekapitulacijaSipke(naslov(L"Sipke - rekapitulacija oplate"), dijalozi[8], 2));
-        });
-    merenje.Meri(12,
+    merenje.Meri(11,
                  [&]
                  {
-                     dodaj(9, new CPageFhRekapitulacijaSipkeSNIP(naslov(L"Sipke - rekapitulacija (SNIP)"),
-                                                                 dijalozi[9]));
-                     dodaj(10, new CPageFhSpecPlanaSecenja(naslov(L"Sipke - plan secenja"), dijalozi[10]));
-                     dodaj(11, new CPageFhPodupiraci(naslov(L"Podupiraci"), dijalozi[11]));
+                     dodaj(5, new CPageFhSpecifikacijaSipke(naslov(ZA_PREVOD(L"Sipke - specifikacija 2")),
+                                                            dijalozi[5], true, true));
+                     dodaj(6, new CPageFhRekapitulacijaSipke(naslov(ZA_PREVOD(L"Sipke - rekapitulacija")),
+                                                             dijalozi[6], 0));
+                     dodaj(7, new CPageFhRekapitulacijaSipke(
+                                  naslov(ZA_PREVOD(L"Navoji i spojnice - rekapitulacija")), dijalozi[7], 1));
+                     dodaj(8, new CPageFhRekapitulacijaSipke(
+                                  naslov(ZA_PREVOD(L"Sipke - rekapitulacija oplate")), dijalozi[8], 2));
                  });
+    merenje.Meri(
+        12,
+        [&]
+        {
+            dodaj(9, new CPageFhRekapitulacijaSipkeSNIP(naslov(ZA_PREVOD(L"Sipke - rekapitulacija (SNIP)")),
+                                                        dijalozi[9]));
+            dodaj(10, new CPageFhSpecPlanaSecenja(naslov(ZA_PREVOD(L"Sipke - plan secenja")), dijalozi[10]));
+            dodaj(11, new CPageFhPodupiraci(naslov(ZA_PREVOD(L"Podupiraci")), dijalozi[11]));
+        });
     merenje.Meri(13,
                  [&]
                  {
-                     dodaj(12, new CPageFhSpecifikacijaSipke(naslov(L"Mreze - specifikacija"), dijalozi[12],
-                                                             false, false));
-                     dodaj(13, new CPageFhSpecifikacijaSipke(naslov(L"Mreze - specifikacija 2"), dijalozi[13],
-                                                             false, true));
+                     dodaj(12, new CPageFhSpecifikacijaSipke(naslov(ZA_PREVOD(L"Mreze - specifikacija")),
+                                                             dijalozi[12], false, false));
+                     dodaj(13, new CPageFhSpecifikacijaSipke(naslov(ZA_PREVOD(L"Mreze - specifikacija 2")),
+                                                             dijalozi[13], false, true));
                  });
     merenje.Meri(
         14,
         [&]
         {
-            dodaj(14, new CPageFhRekapitulacijaMreze(naslov(L"Mreze - rekapitulacija"), dijalozi[14]));
-            dodaj(15, new CPageFhRekapitulacijaMrezePoOplatama(naslov(L"Mreze - rekapitulacija oplate"),
-                                                               dijalozi[15]));
-            dodaj(16, new CPageFhPlanSecenjaMreze(naslov(L"Mreze - plan secenja"), dijalozi[16]));
-            dodaj(17, new CPageFhTablicaSpecifikatora(naslov(L"Tablica specifikatora"), dijalozi[17]));
-            dodaj(18, new CPageFhTablicaSpecifMrezeUPreseku(naslov(L"Tablica specifikatora mreze u preseku"),
-                                                            dijalozi[18]));
+            dodaj(14,
+                  new CPageFhRekapitulacijaMreze(naslov(ZA_PREVOD(L"Mreze - rekapitulacija")), dijalozi[14]));
+            dodaj(15, new CPageFhRekapitulacijaMrezePoOplatama(
+                          naslov(ZA_PREVOD(L"Mreze - rekapitulacija oplate")), dijalozi[15]));
+            dodaj(16, new CPageFhPlanSecenjaMreze(naslov(ZA_PREVOD(L"Mreze - plan secenja")), dijalozi[16]));
+            dodaj(17,
+                  new CPageFhTablicaSpecifikatora(naslov(ZA_PREVOD(L"Tablica specifikatora")), dijalozi[17]));
+            dodaj(18, new CPageFhTablicaSpecifMrezeUPreseku(
+                          naslov(ZA_PREVOD(L"Tablica specifikatora mreze u preseku")), dijalozi[18]));
         });
     merenje.Meri(15,
                  [&]
@@ -524,8 +528,8 @@ void CFormatHartijeDlg::RegistrujResurse(HINSTANCE module)
     s.Dodaj({L"Static", L"$$Static", kNaslovStrane, WS_CHILD | WS_VISIBLE, 0, RECT{140, 5, 415, 14}});
     s.Dodaj({L"Static", L"", kOkvirStrane, WS_CHILD, 0, RECT{140, 22, 415, 265}});
     s.DodajKombo(kKonfiguracije, 5, 298, 130);
-    s.DodajDugme(kSnimi, L"Snimi", 140, 296, 54, 16);
-    s.DodajDugme(kBrisi, L"Brisi", 200, 296, 54, 16);
+    s.DodajDugme(kSnimi, ZA_PREVOD(L"Snimi"), 140, 296, 54, 16);
+    s.DodajDugme(kBrisi, ZA_PREVOD(L"Brisi"), 200, 296, 54, 16);
     s.RegistrujSaOk(module, 440, 296);
     CDlgFhVelicinaStrane::RegistrujResurse(module);
     CDlgFhMargine::RegistrujResurse(module);
