@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,65 +63,70 @@ TEST_F(ZaglavljeCellBorderDlgTest, TheSampleShowsSetEdgesBlackAndTheOthersDotted
 {
     Dlg d;
     d.SetMask(0);
-    Pokreni(d,
-            [](Dlg& d)
+    Pokreni(
+        d,
+        [](Dlg& d)
+        {
+            CWnd& w = d.m_Uzorak;
+            ASSERT_TRUE(w.m_hWnd);
+            for (unsigned maska : {0u, 15u, 1u, 6u})
             {
-                CWnd& w = d.m_Uzorak;
-                ASSERT_TRUE(w.m_hWnd);
-                for (unsigned maska : {0u, 15u, 1u, 6u})
+                SCOPED_TRACE(maska);
+                d.SetMask(maska);
+                ui::test::Pump();
+                if (maska == 0 || maska == 15)
                 {
-                    SCOPED_TRACE(maska);
-                    d.SetMask(maska);
-                    ui::test::Pump();
-                    const Uzorak u(w);
-                    const int sirina = u.d - u.l, visina = u.b - u.t;
-                    const int ym = (u.t + u.b) / 2, xm = (u.l + u.d) / 2;
-                    // The frame around the cell stays white.
-                    EXPECT_EQ(kBela, u.slika(u.l - 1, u.t - 1));
-                    EXPECT_EQ(kBela, u.slika(u.d, u.b));
-                    // The middle cross is always dotted: about half of each line grey, none black.
-                    EXPECT_NEAR(sirina / 2, u.URedu(kSiva, ym, u.l + 2, u.d - 3), sirina / 4);
-                    EXPECT_NEAR(visina / 2, u.UKoloni(kSiva, xm, u.t + 2, u.b - 3), visina / 4);
-                    // Each edge: two full black lines when set, one dotted grey line when not.
-                    struct Ivica
+                    const std::string ime = "zaglavlje-okvir-" + std::to_string(maska) + ".png";
+                    EXPECT_TRUE(
+                        ui::test::SavePng(d.m_hWnd, (std::filesystem::temp_directory_path() / ime).string()));
+                }
+                const Uzorak u(w);
+                const int sirina = u.d - u.l, visina = u.b - u.t;
+                const int ym = (u.t + u.b) / 2, xm = (u.l + u.d) / 2;
+                // The frame around the cell stays white.
+                EXPECT_EQ(kBela, u.slika(u.l - 1, u.t - 1));
+                EXPECT_EQ(kBela, u.slika(u.d, u.b));
+                // The middle cross is always dotted: about half of each line grey, none black.
+                EXPECT_NEAR(sirina / 2, u.URedu(kSiva, ym, u.l + 2, u.d - 3), sirina / 4);
+                EXPECT_NEAR(visina / 2, u.UKoloni(kSiva, xm, u.t + 2, u.b - 3), visina / 4);
+                // Each edge: two full black lines when set, one dotted grey line when not.
+                struct Ivica
+                {
+                    unsigned bit;
+                    bool red;
+                    int prva, druga;
+                } const ivice[] = {{1, true, u.t, u.t + 1},
+                                   {2, false, u.l, u.l + 1},
+                                   {4, false, u.d - 1, u.d - 2},
+                                   {8, true, u.b - 1, u.b - 2}};
+                for (const Ivica& i : ivice)
+                {
+                    SCOPED_TRACE(i.bit);
+                    auto crne = [&](int k)
+                    { return i.red ? u.URedu(kCrna, k, u.l, u.d - 1) : u.UKoloni(kCrna, k, u.t, u.b - 1); };
+                    auto sive = [&](int k) {
+                        return i.red ? u.URedu(kSiva, k, u.l + 2, u.d - 3)
+                                     : u.UKoloni(kSiva, k, u.t + 2, u.b - 3);
+                    };
+                    const int duzina = i.red ? sirina : visina;
+                    if (maska & i.bit)
                     {
-                        unsigned bit;
-                        bool red;
-                        int prva, druga;
-                    } const ivice[] = {{1, true, u.t, u.t + 1},
-                                       {2, false, u.l, u.l + 1},
-                                       {4, false, u.d - 1, u.d - 2},
-                                       {8, true, u.b - 1, u.b - 2}};
-                    for (const Ivica& i : ivice)
+                        EXPECT_EQ(duzina, crne(i.prva));
+                        EXPECT_EQ(duzina, crne(i.druga));
+                    }
+                    else
                     {
-                        SCOPED_TRACE(i.bit);
-                        auto crne = [&](int k) {
-                            return i.red ? u.URedu(kCrna, k, u.l, u.d - 1)
-                                         : u.UKoloni(kCrna, k, u.t, u.b - 1);
-                        };
-                        auto sive = [&](int k) {
-                            return i.red ? u.URedu(kSiva, k, u.l + 2, u.d - 3)
-                                         : u.UKoloni(kSiva, k, u.t + 2, u.b - 3);
-                        };
-                        const int duzina = i.red ? sirina : visina;
-                        if (maska & i.bit)
-                        {
-                            EXPECT_EQ(duzina, crne(i.prva));
-                            EXPECT_EQ(duzina, crne(i.druga));
-                        }
-                        else
-                        {
-                            EXPECT_NEAR(duzina / 2, sive(i.prva), duzina / 4);
-                            // Only the black lines across it touch it.
-                            EXPECT_GE(4, crne(i.prva));
-                            EXPECT_GE(4, crne(i.druga));
-                        }
+                        EXPECT_NEAR(duzina / 2, sive(i.prva), duzina / 4);
+                        // Only the black lines across it touch it.
+                        EXPECT_GE(4, crne(i.prva));
+                        EXPECT_GE(4, crne(i.druga));
                     }
                 }
-                d.SetMask(15);
-                ui::test::Pump();
-                d.EndDialog(IDCANCEL);
-            });
+            }
+            d.SetMask(15);
+            ui::test::Pump();
+            d.EndDialog(IDCANCEL);
+        });
 }
 
 TEST_F(ZaglavljeCellBorderDlgTest, TheEdgeBoxesBuildTheMask)
