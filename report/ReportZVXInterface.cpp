@@ -8,6 +8,8 @@
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
+#include "report/ui/StaticZaglavljePreview.h"
+#include "report/ui/ZaglavljeCellBorderDlg.h"
 #include "report/ui/ZbirnaRekapitulacija.h"
 #include "command/formworks/SelectionConditionPomocneLinije.h"
 #include "coresvc/ZaPrevod.h"
@@ -43,6 +45,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgEksportXML::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
             CReportToolBar::RegistrujResurse(instance);
+            CStaticZaglavljePreview::RegistrujResurse(instance);
+            CZaglavljeCellBorderDlg::RegistrujResurse(instance);
         }
         AfxInitRichEdit();
         g_hReportModule = instance;

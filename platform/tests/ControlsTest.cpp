@@ -173,6 +173,30 @@ TEST(UiDispatchTest, WindowDestroyedInItsOwnHandler)
     }
 }
 
+TEST(UiDispatchTest, TheWindowLosingTheCaptureIsToldWhoTookIt)
+{
+    struct Prati : CWnd
+    {
+        void OnCaptureChanged(CWnd* wnd) override { log.push_back(wnd ? wnd->m_hWnd : nullptr); }
+        std::vector<HWND> log;
+    };
+    Dialog d;
+    Prati a, b;
+    ASSERT_TRUE(a.CreateEx(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, d.rec.m_hWnd, (HMENU)1));
+    ASSERT_TRUE(b.CreateEx(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 20, 0, 10, 10, d.rec.m_hWnd, (HMENU)2));
+    EXPECT_EQ(nullptr, SetCapture(a.m_hWnd));
+    // Taking it again tells nobody.
+    EXPECT_EQ(a.m_hWnd, SetCapture(a.m_hWnd));
+    EXPECT_TRUE(a.log.empty());
+    EXPECT_EQ(a.m_hWnd, SetCapture(b.m_hWnd));
+    EXPECT_EQ(std::vector<HWND>{b.m_hWnd}, a.log);
+    ReleaseCapture();
+    EXPECT_EQ(std::vector<HWND>{nullptr}, b.log);
+    EXPECT_EQ(nullptr, GetCapture());
+    ReleaseCapture();
+    EXPECT_EQ(1u, b.log.size());
+}
+
 TEST(UiDispatchTest, ChildNotificationsReachTheChildFirst)
 {
     struct Edit : CEdit

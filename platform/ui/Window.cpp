@@ -745,9 +745,14 @@ HWND ChildWindowFromScreenPoint(HWND handle, POINT screen)
 
 HWND SetCapture(HWND handle)
 {
-    std::lock_guard lock(gMutex);
-    HWND old = gCapture;
-    gCapture = Live(handle) ? handle : nullptr;
+    HWND old;
+    {
+        std::lock_guard lock(gMutex);
+        old = gCapture;
+        gCapture = Live(handle) ? handle : nullptr;
+    }
+    // The window that loses the capture is told, with the new holder.
+    if (old && old != handle) SendMessageW(old, WM_CAPTURECHANGED, 0, (LPARAM)handle);
     return old;
 }
 
