@@ -13,28 +13,10 @@
 #include <mutex>
 #include <vector>
 
-#ifndef ERROR_NOT_ENOUGH_MEMORY
-#define ERROR_NOT_ENOUGH_MEMORY 8L
-#endif
-
 const IID IID_IDataObject = {0x0000010E, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 namespace
 {
-// Blocks by handle: a handle is a number of its own, never the address of the bytes, so that a
-// stale or made-up handle is told apart.
-struct SBlocks
-{
-    std::mutex mutex;
-    std::map<uintptr_t, std::unique_ptr<std::vector<BYTE>>> blocks;
-    uintptr_t next = 0x10000;
-};
-SBlocks& Blocks()
-{
-    static SBlocks b;
-    return b;
-}
-
 struct SClipboard
 {
     std::recursive_mutex mutex;
@@ -45,8 +27,9 @@ struct SClipboard
 };
 SClipboard& Clip()
 {
-    static SClipboard c;
-    return c;
+    // Never destroyed: blocks may be freed by the destructors of other statics.
+    static SClipboard* c = new SClipboard;
+    return *c;
 }
 
 void Free(UINT format, HANDLE data)
@@ -150,56 +133,6 @@ private:
     ULONG m_refs = 1;
 };
 } // namespace
-
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
-{
-    if (bytes > os::kGlobalBlockLimit)
-    {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    SBlocks& b = Blocks();
-    std::lock_guard lock(b.mutex);
-    // Zeroed always: a block's bytes are never left undefined here.
-    (void)flags;
-    const uintptr_t handle = b.next;
-    b.next += 16;
-    b.blocks.emplace(handle, std::make_unique<std::vector<BYTE>>(bytes));
-    return (HGLOBAL)handle;
-}
-
-void* GlobalLock(HGLOBAL block)
-{
-    SBlocks& b = Blocks();
-    std::lock_guard lock(b.mutex);
-    auto it = b.blocks.find((uintptr_t)block);
-    if (it == b.blocks.end()) return nullptr;
-    // A block of no bytes still locks to an address.
-    static BYTE empty;
-    return it->second->empty() ? &empty : it->second->data();
-}
-
-BOOL GlobalUnlock(HGLOBAL block)
-{
-    (void)block;
-    return FALSE; // no lock remains, as for a block unlocked to the end
-}
-
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    if (!block) return nullptr;
-    SBlocks& b = Blocks();
-    std::lock_guard lock(b.mutex);
-    return b.blocks.erase((uintptr_t)block) ? nullptr : block;
-}
-
-SIZE_T GlobalSize(HGLOBAL block)
-{
-    SBlocks& b = Blocks();
-    std::lock_guard lock(b.mutex);
-    auto it = b.blocks.find((uintptr_t)block);
-    return it == b.blocks.end() ? 0 : it->second->size();
-}
 
 BOOL OpenClipboard(HWND)
 {
@@ -325,12 +258,6 @@ bool GetClipboardText(std::string& text)
     return true;
 }
 
-size_t GlobalBlockCount()
-{
-    SBlocks& b = Blocks();
-    std::lock_guard lock(b.mutex);
-    return b.blocks.size();
-}
 } // namespace os
 
 void AfxDumpStack(DWORD target)

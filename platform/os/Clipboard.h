@@ -6,6 +6,7 @@
 
 #include "classlib/Types.h"
 #include "os/Com.h"
+#include "os/GlobalMemory.h"
 
 #include <string>
 
@@ -13,33 +14,7 @@
 #define AFX_STACK_DUMP_TARGET_CLIPBOARD 0x0002
 #define AFX_STACK_DUMP_TARGET_BOTH 0x0003
 
-typedef HANDLE HGLOBAL;
 typedef WORD CLIPFORMAT;
-typedef size_t SIZE_T;
-
-#define CF_TEXT 1
-#define CF_BITMAP 2
-#define CF_METAFILEPICT 3
-#define CF_DIB 8
-#define CF_UNICODETEXT 13
-#define CF_ENHMETAFILE 14
-
-#define GMEM_FIXED 0x0000
-#define GMEM_MOVEABLE 0x0002
-#define GMEM_ZEROINIT 0x0040
-#define GMEM_SHARE 0x2000
-#define GMEM_DDESHARE GMEM_SHARE
-#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
-
-// Blocks of memory by handle; the bytes stay where they are while the block lives. GlobalAlloc
-// gives null (ERROR_NOT_ENOUGH_MEMORY) for a block larger than os::kGlobalBlockLimit.
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
-// The block's bytes, null for a handle that is no block.
-void* GlobalLock(HGLOBAL block);
-BOOL GlobalUnlock(HGLOBAL block);
-// Null once freed; the handle back for one that is no block.
-HGLOBAL GlobalFree(HGLOBAL block);
-SIZE_T GlobalSize(HGLOBAL block);
 
 // One window at a time has the clipboard open: a second OpenClipboard fails until it is closed.
 BOOL OpenClipboard(HWND owner);
@@ -97,13 +72,10 @@ HRESULT OleGetClipboard(IDataObject** dataObject);
 
 namespace os
 {
-constexpr SIZE_T kGlobalBlockLimit = SIZE_T(256) << 20;
 // Puts the text as CF_TEXT on the emptied clipboard, as a copy of text would.
 void SetClipboardText(const std::string& text);
 // False when the clipboard holds no text.
 bool GetClipboardText(std::string& text);
-// The blocks that live, for tests that look for leaks of the clipboard's users.
-size_t GlobalBlockCount();
 } // namespace os
 
 // Writes a readable dump of the calling thread's stack to the target.
