@@ -2,6 +2,7 @@
 #include "gfx/Surface.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace gfx
 {
@@ -74,5 +75,33 @@ void CDibFormat::Set(BYTE* row, int x, uint32_t pixel) const
         if (m_bits == 32) p[3] = 0;
     }
     }
+}
+
+bool CheckPackedDib(const BYTE* bytes, size_t size, SPackedDibParts& parts, size_t bitsOffset)
+{
+    parts = SPackedDibParts{};
+    if (!bytes || size < sizeof(BITMAPINFOHEADER)) return false;
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, bytes, sizeof h);
+    if (h.biSize != 40 && h.biSize != 52 && h.biSize != 56 && h.biSize != 108 && h.biSize != 124)
+        return false;
+    if (h.biPlanes != 1 || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return false;
+    const int bits = h.biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    const bool maske = h.biCompression == 3; // BI_BITFIELDS
+    if (h.biCompression != BI_RGB && !(maske && (bits == 16 || bits == 32))) return false;
+    const uint64_t najviseBoja = bits <= 8 ? (uint64_t)1 << bits : 256;
+    const uint64_t boja = h.biClrUsed ? h.biClrUsed : bits <= 8 ? najviseBoja : 0;
+    if (boja > najviseBoja) return false;
+    // Three masks follow a 40-byte header; the longer headers hold them.
+    const uint64_t info = h.biSize + (maske && h.biSize == 40 ? 12 : 0) + boja * 4;
+    const uint64_t stride = ((uint64_t)h.biWidth * bits + 31) / 32 * 4;
+    if (stride > size) return false;
+    const uint64_t piksela = stride * (uint64_t)std::llabs((long long)h.biHeight);
+    const uint64_t odakle = bitsOffset ? bitsOffset : info;
+    if (odakle < info || odakle > size || piksela > size - odakle) return false;
+    parts.infoSize = (size_t)info;
+    parts.bitsSize = (size_t)piksela;
+    return true;
 }
 } // namespace gfx

@@ -41,4 +41,18 @@ private:
     DWORD m_infoSize = 0;
     uint32_t m_palette[2] = {0, 0xFFFFFF};
 };
+
+// The parts of a packed bitmap (info header, colour table, pixels), each checked to lie in the
+// bytes: a header of 40, 52, 56, 108 or 124 bytes, one plane, a positive width, a height not
+// zero, 1, 4, 8, 16, 24 or 32 bits uncompressed (16 and 32 also with colour masks), at most
+// 2^bits colours for up to 8 bits (256 otherwise) and every row of pixels present.
+struct SPackedDibParts
+{
+    // The bytes of the header with its masks and colour table, and of the pixels.
+    size_t infoSize = 0;
+    size_t bitsSize = 0;
+};
+// False for what is not such a bitmap; the pixels looked for at bitsOffset (0: right after the
+// colour table, which is then the packed form itself).
+bool CheckPackedDib(const BYTE* bytes, size_t size, SPackedDibParts& parts, size_t bitsOffset = 0);
 } // namespace gfx

@@ -3,10 +3,12 @@
 #include "gfx/EmfReader.h"
 #include "gfx/EmfRecorder.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/System.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -582,6 +584,29 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes)
     }
     tLastError.clear();
     return CMetaFiles::Instance().Add(std::vector<BYTE>(bytes, bytes + size));
+}
+
+HENHMETAFILE GetEnhMetaFileW(LPCWSTR fileName)
+{
+    const size_t najvise = size_t(64) << 20;
+    FILE* f = fileName ? _wfopen(fileName, L"rb") : nullptr;
+    if (!f)
+    {
+        Refuse("the file cannot be opened");
+        return nullptr;
+    }
+    std::vector<BYTE> bytes;
+    BYTE chunk[65536];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && bytes.size() <= najvise)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    if (bytes.size() > najvise)
+    {
+        Refuse("the file is too large");
+        return nullptr;
+    }
+    return SetEnhMetaFileBits((UINT)bytes.size(), bytes.data());
 }
 
 BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE metafile, const RECT* rect)

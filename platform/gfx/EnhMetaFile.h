@@ -373,6 +373,9 @@ UINT GetEnhMetaFileBits(HENHMETAFILE metafile, UINT size, BYTE* bytes);
 // A metafile made from the image; null with ERROR_INVALID_DATA (and gfx::LastEmfError) when the
 // bytes are not a sound image.
 HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes);
+// The metafile of the file, checked as SetEnhMetaFileBits checks; null when the file cannot be
+// read, is larger than 64 MB or is no sound image.
+HENHMETAFILE GetEnhMetaFileW(LPCWSTR fileName);
 // Plays the records, the frame fitted onto the rectangle; the device context's state and
 // selections are as before afterwards and every object the records made is deleted.
 BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE metafile, const RECT* rect);

@@ -74,7 +74,7 @@ void CWinApp::UpdatePrinterSelection(BOOL) {}
 BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGW* pd)
 {
     if (!pd) return FALSE;
-    pd->hDevMode = &ui::ApplicationDevMode();
+    pd->hDevMode = os::GlobalForMemory(&ui::ApplicationDevMode(), sizeof(DEVMODEW));
     pd->hDevNames = nullptr;
     return TRUE;
 }

@@ -46,6 +46,25 @@ public:
         cf.cbSize = sizeof cf;
         return (DWORD)SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
     }
+    BOOL SetSelectionCharFormat(CHARFORMAT& cf)
+    {
+        cf.cbSize = sizeof cf;
+        return (BOOL)SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    }
+    // The mask of what the selected paragraphs share.
+    DWORD GetParaFormat(PARAFORMAT& pf) const
+    {
+        pf.cbSize = sizeof pf;
+        return (DWORD)SendMessage(EM_GETPARAFORMAT, 0, (LPARAM)&pf);
+    }
+    BOOL SetParaFormat(PARAFORMAT& pf)
+    {
+        pf.cbSize = sizeof pf;
+        return (BOOL)SendMessage(EM_SETPARAFORMAT, 0, (LPARAM)&pf);
+    }
+    BOOL CanPaste(UINT format = 0) const { return (BOOL)SendMessage(EM_CANPASTE, format, 0); }
+    void Paste() { SendMessage(WM_PASTE, 0, 0); }
+    void PasteSpecial(UINT format) { SendMessage(EM_PASTESPECIAL, format, 0); }
     BOOL SetOLECallback(IRichEditOleCallback* callback)
     {
         return (BOOL)SendMessage(EM_SETOLECALLBACK, 0, (LPARAM)callback);

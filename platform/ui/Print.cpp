@@ -60,7 +60,7 @@ CPrintDialog::CPrintDialog(BOOL, DWORD flags, CWnd* parent)
     m_pd.lStructSize = sizeof m_pd;
     m_pd.hwndOwner = parent ? parent->m_hWnd : nullptr;
     m_pd.Flags = flags | PD_RETURNDC;
-    m_pd.hDevMode = &ui::ApplicationDevMode();
+    m_pd.hDevMode = os::GlobalForMemory(&ui::ApplicationDevMode(), sizeof(DEVMODEW));
     m_pd.nCopies = 1;
 }
 

@@ -7,20 +7,10 @@
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "gfx/Gdi.h"
+#include "os/GlobalMemory.h"
 
 #include <cstdint>
 #include <string>
-
-typedef void* HGLOBAL;
-// The printer mode's memory is the application's own; locking gives it as it stands.
-inline void* GlobalLock(HGLOBAL memory)
-{
-    return memory;
-}
-inline BOOL GlobalUnlock(HGLOBAL)
-{
-    return TRUE;
-}
 
 #define DM_ORIENTATION 0x00000001
 #define DM_PAPERSIZE 0x00000002

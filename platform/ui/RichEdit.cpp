@@ -1,4 +1,6 @@
 #include "ui/RichEdit.h"
+#include "gfx/DibFormat.h"
+#include "gfx/EnhMetaFile.h"
 #include "gfx/Gdi.h"
 #include "os/CodePage.h"
 #include "ui/ControlStates.h"
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -377,22 +380,30 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
 
 namespace
 {
+// The characters the selection names: of an empty one, the character after the caret (before
+// it at the end).
+std::vector<size_t> Izabrani(const RichEditState& s)
+{
+    std::vector<size_t> izabrani;
+    const CHARRANGE r = Ogranicen(s.izbor, (LONG)s.formati.size());
+    for (LONG i = r.cpMin; i < r.cpMax; ++i)
+        izabrani.push_back((size_t)i);
+    if (izabrani.empty() && !s.formati.empty())
+        izabrani.push_back(std::min((size_t)r.cpMin, s.formati.size() - 1));
+    return izabrani;
+}
+
 LRESULT CharFormat(HWND window, RichEditState& s, WPARAM which, CHARFORMATW* cf)
 {
     if (!cf) return 0;
     Uskladi(window, s);
     std::vector<ui::SRtfFormat> izabrani;
     if (which & SCF_SELECTION)
-    {
-        const CHARRANGE r = Ogranicen(s.izbor, (LONG)s.formati.size());
-        for (LONG i = r.cpMin; i < r.cpMax; ++i)
-            izabrani.push_back(s.formati[(size_t)i]);
-        if (izabrani.empty() && !s.formati.empty())
-            izabrani.push_back(s.formati[std::min((size_t)r.cpMin, s.formati.size() - 1)]);
-    }
+        for (size_t i : Izabrani(s))
+            izabrani.push_back(s.formati[i]);
     if (izabrani.empty()) izabrani.push_back(ObicanFormat());
     const ui::SRtfFormat& f = izabrani[0];
-    DWORD maska = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+    DWORD maska = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR;
     for (const ui::SRtfFormat& g : izabrani)
     {
         if (g.face != f.face) maska &= ~CFM_FACE;
@@ -400,9 +411,11 @@ LRESULT CharFormat(HWND window, RichEditState& s, WPARAM which, CHARFORMATW* cf)
         if (g.bold != f.bold) maska &= ~CFM_BOLD;
         if (g.italic != f.italic) maska &= ~CFM_ITALIC;
         if (g.underline != f.underline) maska &= ~CFM_UNDERLINE;
+        if (g.autoColour != f.autoColour || (!g.autoColour && g.colour != f.colour)) maska &= ~CFM_COLOR;
     }
     cf->dwMask = maska;
-    cf->dwEffects = (f.bold ? CFE_BOLD : 0) | (f.italic ? CFE_ITALIC : 0) | (f.underline ? CFE_UNDERLINE : 0);
+    cf->dwEffects = (f.bold ? CFE_BOLD : 0) | (f.italic ? CFE_ITALIC : 0) |
+                    (f.underline ? CFE_UNDERLINE : 0) | (f.autoColour ? CFE_AUTOCOLOR : 0);
     cf->yHeight = f.halfPoints * 10;
     cf->yOffset = 0;
     cf->crTextColor = f.colour;
@@ -412,6 +425,267 @@ LRESULT CharFormat(HWND window, RichEditState& s, WPARAM which, CHARFORMATW* cf)
     std::copy_n(f.face.c_str(), n, cf->szFaceName);
     cf->szFaceName[n] = 0;
     return maska;
+}
+
+// The document is edited: the kept bytes no longer hold it.
+void Izmenjen(RichEditState& s)
+{
+    s.rtf.clear();
+    s.jeRtf = false;
+}
+
+LRESULT SetCharFormat(HWND window, RichEditState& s, WPARAM which, const CHARFORMATW* cf)
+{
+    if (!cf) return FALSE;
+    Uskladi(window, s);
+    CHARRANGE r = Ogranicen(s.izbor, (LONG)s.formati.size());
+    if (which & SCF_ALL)
+        r = CHARRANGE{0, (LONG)s.formati.size()};
+    else if (!(which & SCF_SELECTION) || r.cpMin == r.cpMax)
+        return TRUE;
+    const DWORD m = cf->dwMask;
+    const std::wstring lice(cf->szFaceName, wcsnlen(cf->szFaceName, 32));
+    for (LONG i = r.cpMin; i < r.cpMax; ++i)
+    {
+        ui::SRtfFormat& f = s.formati[(size_t)i];
+        if (m & CFM_BOLD) f.bold = (cf->dwEffects & CFE_BOLD) != 0;
+        if (m & CFM_ITALIC) f.italic = (cf->dwEffects & CFE_ITALIC) != 0;
+        if (m & CFM_UNDERLINE) f.underline = (cf->dwEffects & CFE_UNDERLINE) != 0;
+        if (m & CFM_COLOR)
+        {
+            f.autoColour = (cf->dwEffects & CFE_AUTOCOLOR) != 0;
+            f.colour = f.autoColour ? 0 : cf->crTextColor & 0xFFFFFF;
+        }
+        if ((m & CFM_SIZE) && cf->yHeight > 0) f.halfPoints = std::clamp((int)(cf->yHeight / 10), 1, 3276);
+        if ((m & CFM_FACE) && !lice.empty()) f.face = lice;
+    }
+    Izmenjen(s);
+    return TRUE;
+}
+
+// The characters of the paragraphs the selection touches, each paragraph with its end.
+std::pair<size_t, size_t> Pasusi(HWND window, const RichEditState& s)
+{
+    const std::wstring tekst = Tekst(window);
+    const CHARRANGE r = Ogranicen(s.izbor, (LONG)tekst.size());
+    size_t od = (size_t)r.cpMin;
+    while (od > 0 && tekst[od - 1] != '\r')
+        --od;
+    size_t kraj = (size_t)std::max(r.cpMax - 1, r.cpMin);
+    while (kraj < tekst.size() && tekst[kraj] != '\r')
+        ++kraj;
+    return {od, std::min(kraj + 1, tekst.size())};
+}
+
+WORD Poravnanje(int align)
+{
+    static const WORD kPoravnanja[] = {PFA_LEFT, PFA_CENTER, PFA_RIGHT, PFA_JUSTIFY};
+    return kPoravnanja[std::clamp(align, 0, 3)];
+}
+
+LRESULT ParaFormat(HWND window, RichEditState& s, PARAFORMAT* pf)
+{
+    if (!pf) return 0;
+    Uskladi(window, s);
+    auto [od, kraj] = Pasusi(window, s);
+    const ui::SRtfFormat prvi = od < s.formati.size() ? s.formati[od] : ObicanFormat();
+    DWORD maska = PFM_ALIGNMENT | PFM_NUMBERING | PFM_STARTINDENT | PFM_OFFSET;
+    for (size_t i = od; i < kraj; ++i)
+    {
+        const ui::SRtfFormat& g = s.formati[i];
+        if (g.align != prvi.align) maska &= ~PFM_ALIGNMENT;
+        if (g.bullet != prvi.bullet) maska &= ~PFM_NUMBERING;
+        if (g.leftIndent + g.firstIndent != prvi.leftIndent + prvi.firstIndent) maska &= ~PFM_STARTINDENT;
+        if (g.firstIndent != prvi.firstIndent) maska &= ~PFM_OFFSET;
+    }
+    pf->dwMask = maska;
+    pf->wNumbering = prvi.bullet ? PFN_BULLET : 0;
+    pf->wReserved = 0;
+    pf->dxStartIndent = prvi.leftIndent + prvi.firstIndent;
+    pf->dxRightIndent = 0;
+    pf->dxOffset = -prvi.firstIndent;
+    pf->wAlignment = Poravnanje(prvi.align);
+    pf->cTabCount = 0;
+    return maska;
+}
+
+LRESULT SetParaFormat(HWND window, RichEditState& s, const PARAFORMAT* pf)
+{
+    if (!pf) return FALSE;
+    Uskladi(window, s);
+    auto [od, kraj] = Pasusi(window, s);
+    const DWORD m = pf->dwMask;
+    const LONG granica = 31680; // 22 inches, as far as an indent goes
+    for (size_t i = od; i < kraj; ++i)
+    {
+        ui::SRtfFormat& f = s.formati[i];
+        LONG pocetak = f.leftIndent + f.firstIndent, pomak = -f.firstIndent;
+        if (m & PFM_ALIGNMENT)
+            f.align = pf->wAlignment == PFA_CENTER    ? 1
+                      : pf->wAlignment == PFA_RIGHT   ? 2
+                      : pf->wAlignment == PFA_JUSTIFY ? 3
+                                                      : 0;
+        if (m & PFM_NUMBERING) f.bullet = pf->wNumbering == PFN_BULLET;
+        if (m & PFM_STARTINDENT) pocetak = std::clamp(pf->dxStartIndent, -granica, granica);
+        if (m & PFM_OFFSET) pomak = std::clamp(pf->dxOffset, -granica, granica);
+        f.leftIndent = pocetak + pomak;
+        f.firstIndent = -pomak;
+    }
+    Izmenjen(s);
+    return TRUE;
+}
+
+UINT FormatRtf()
+{
+    static const UINT rtf = RegisterClipboardFormatW(L"Rich Text Format");
+    return rtf;
+}
+
+// The formats a paste takes, in the order tried.
+std::vector<UINT> FormatiLepljenja(const RichEditState& s)
+{
+    std::vector<UINT> formati{FormatRtf(), CF_UNICODETEXT, CF_TEXT};
+    if (s.povratni)
+    {
+        formati.push_back(CF_ENHMETAFILE);
+        formati.push_back(CF_DIB);
+    }
+    return formati;
+}
+
+LRESULT CanPaste(const RichEditState& s, UINT format)
+{
+    for (UINT f : FormatiLepljenja(s))
+        if ((format == 0 || format == f) && IsClipboardFormatAvailable(f)) return TRUE;
+    return FALSE;
+}
+
+// The formatted characters that a format's data gives; false for data that is not sound.
+bool IzPodataka(UINT format, const STGMEDIUM& medium, const ui::SRtfFormat& okolni, ui::SRtfDocument& d)
+{
+    if (format == CF_ENHMETAFILE)
+    {
+        HENHMETAFILE emf = (HENHMETAFILE)medium.hGlobal;
+        ENHMETAHEADER h{};
+        if (!GetEnhMetaFileHeader(emf, sizeof h, &h)) return false;
+        auto slika = std::make_shared<ui::SRtfPicture>();
+        slika->emf = true;
+        slika->bytes.resize(GetEnhMetaFileBits(emf, 0, nullptr));
+        GetEnhMetaFileBits(emf, (UINT)slika->bytes.size(), (BYTE*)slika->bytes.data());
+        slika->width = h.rclBounds.right - h.rclBounds.left + 1;
+        slika->height = h.rclBounds.bottom - h.rclBounds.top + 1;
+        ui::SRtfFormat f = okolni;
+        f.picture = std::move(slika);
+        d.text = L"\uFFFC";
+        d.formats.assign(1, f);
+        return true;
+    }
+    const BYTE* bajtovi = (const BYTE*)GlobalLock(medium.hGlobal);
+    const size_t n = GlobalSize(medium.hGlobal);
+    bool dobro = true;
+    if (format == CF_DIB)
+    {
+        gfx::SPackedDibParts delovi;
+        dobro = gfx::CheckPackedDib(bajtovi, n, delovi);
+        if (dobro)
+        {
+            BITMAPINFOHEADER h;
+            std::memcpy(&h, bajtovi, sizeof h);
+            auto slika = std::make_shared<ui::SRtfPicture>();
+            slika->bytes.assign((const char*)bajtovi, delovi.infoSize + delovi.bitsSize);
+            slika->width = h.biWidth;
+            slika->height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+            ui::SRtfFormat f = okolni;
+            f.picture = std::move(slika);
+            d.text = L"\uFFFC";
+            d.formats.assign(1, f);
+        }
+    }
+    else if (format == CF_UNICODETEXT)
+    {
+        std::u16string jedinice;
+        for (size_t i = 0; i + 1 < n; i += 2)
+        {
+            const char16_t u = (char16_t)(bajtovi[i] | bajtovi[i + 1] << 8);
+            if (!u) break;
+            jedinice += u;
+        }
+        d.text = SvojiKrajeviRedova(os::Utf16ToWide(jedinice), nullptr);
+        d.formats.assign(d.text.size(), okolni);
+    }
+    else
+    {
+        const std::string tekst((const char*)bajtovi, strnlen((const char*)bajtovi, n));
+        if (format == FormatRtf())
+        {
+            d = ui::RtfFormattedText(tekst, os::GetACP());
+            for (ui::SRtfFormat& f : d.formats)
+                if (f.face.empty()) f.face = L"Arial";
+            d.text = SvojiKrajeviRedova(d.text, &d.formats);
+        }
+        else
+        {
+            d.text = SvojiKrajeviRedova(os::AnsiToWide(tekst), nullptr);
+            d.formats.assign(d.text.size(), okolni);
+        }
+    }
+    GlobalUnlock(medium.hGlobal);
+    return dobro;
+}
+
+LRESULT Paste(HWND window, RichEditState& s, UINT trazeni)
+{
+    IDataObject* podaci = nullptr;
+    if (FAILED(OleGetClipboard(&podaci)) || !podaci) return 0;
+    CLIPFORMAT format = (CLIPFORMAT)trazeni;
+    if (s.povratni)
+    {
+        // The callback's own reference, which it gives up.
+        podaci->AddRef();
+        if (s.povratni->QueryAcceptData(podaci, &format, RECO_PASTE, TRUE, nullptr) != S_OK)
+        {
+            podaci->Release();
+            return 0;
+        }
+    }
+    UINT izabran = 0;
+    for (UINT f : FormatiLepljenja(s))
+    {
+        FORMATETC pitanje{(CLIPFORMAT)f, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL | TYMED_ENHMF};
+        if ((format == 0 || format == f) && podaci->QueryGetData(&pitanje) == S_OK)
+        {
+            izabran = f;
+            break;
+        }
+    }
+    STGMEDIUM medium{};
+    FORMATETC trazi{(CLIPFORMAT)izabran, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL | TYMED_ENHMF};
+    const bool imaPodatke = izabran && podaci->GetData(&trazi, &medium) == S_OK;
+    podaci->Release();
+    if (!imaPodatke) return 0;
+
+    Uskladi(window, s);
+    const std::wstring stari = Tekst(window);
+    const CHARRANGE r = Ogranicen(s.izbor, (LONG)stari.size());
+    const ui::SRtfFormat okolni = r.cpMax > r.cpMin ? s.formati[(size_t)r.cpMin]
+                                  : r.cpMin > 0     ? s.formati[(size_t)r.cpMin - 1]
+                                                : (s.formati.empty() ? ObicanFormat() : s.formati.front());
+    ui::SRtfDocument umetak;
+    const bool dobro = IzPodataka(izabran, medium, okolni, umetak);
+    if (medium.tymed == TYMED_ENHMF)
+        DeleteEnhMetaFile((HENHMETAFILE)medium.hGlobal);
+    else
+        GlobalFree(medium.hGlobal);
+    if (!dobro) return 0;
+    std::wstring tekst = stari;
+    tekst.replace((size_t)r.cpMin, (size_t)(r.cpMax - r.cpMin), umetak.text);
+    s.formati.erase(s.formati.begin() + r.cpMin, s.formati.begin() + r.cpMax);
+    s.formati.insert(s.formati.begin() + r.cpMin, umetak.formats.begin(), umetak.formats.end());
+    PostaviTekst(window, tekst);
+    Izmenjen(s);
+    const LONG kraj = r.cpMin + (LONG)umetak.text.size();
+    s.izbor = CHARRANGE{kraj, kraj};
+    return 0;
 }
 } // namespace
 
@@ -443,6 +717,18 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
         return TRUE;
     case EM_GETCHARFORMAT:
         return CharFormat(window, *s, wParam, (CHARFORMATW*)lParam);
+    case EM_SETCHARFORMAT:
+        return SetCharFormat(window, *s, wParam, (const CHARFORMATW*)lParam);
+    case EM_GETPARAFORMAT:
+        return ParaFormat(window, *s, (PARAFORMAT*)lParam);
+    case EM_SETPARAFORMAT:
+        return SetParaFormat(window, *s, (const PARAFORMAT*)lParam);
+    case EM_CANPASTE:
+        return CanPaste(*s, (UINT)wParam);
+    case WM_PASTE:
+        return Paste(window, *s, 0);
+    case EM_PASTESPECIAL:
+        return Paste(window, *s, (UINT)wParam);
     case EM_FORMATRANGE:
         return FormatRange(window, *s, (BOOL)wParam, (const FORMATRANGE*)lParam);
     case WM_SETTEXT:

@@ -4,6 +4,7 @@
 // It keeps the characters' formatting and draws its text on a device context (EM_FORMATRANGE).
 #pragma once
 
+#include "os/Clipboard.h"
 #include "os/Com.h"
 #include "ui/WindowProc.h"
 
@@ -22,29 +23,40 @@ typedef struct HDC__* HDC;
 #define EM_STREAMIN (WM_USER + 73)
 #define EM_STREAMOUT (WM_USER + 74)
 #define EM_GETCHARFORMAT (WM_USER + 58)
+#define EM_CANPASTE (WM_USER + 50)
+#define EM_GETPARAFORMAT (WM_USER + 61)
+#define EM_PASTESPECIAL (WM_USER + 64)
+#define EM_SETCHARFORMAT (WM_USER + 68)
+#define EM_SETPARAFORMAT (WM_USER + 71)
+#ifndef WM_PASTE
+#define WM_PASTE 0x0302
+#endif
 
 #define ES_MULTILINE 0x0004
 #define ES_AUTOVSCROLL 0x0040
 #define ES_AUTOHSCROLL 0x0080
 #define ES_WANTRETURN 0x1000
 
-#define E_NOTIMPL ((HRESULT)0x80004001)
-#define E_OUTOFMEMORY ((HRESULT)0x8007000E)
-
 // EM_GETCHARFORMAT (wParam SCF_SELECTION or SCF_DEFAULT, lParam CHARFORMATW*): the format of the
 // selection (of the character after the caret when nothing is selected) or of plain text; the
 // mask tells what the selected characters share: CFM_FACE the face, CFM_SIZE the height
-// (twips), CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE the effects. Returns the mask.
+// (twips), CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE the effects, CFM_COLOR the colour (CFE_AUTOCOLOR
+// for the automatic one). Returns the mask.
+// EM_SETCHARFORMAT (wParam SCF_SELECTION or SCF_ALL, lParam CHARFORMATW*): what the mask names
+// is given to the selected (all) characters; nothing for an empty selection. TRUE when done.
 #define SCF_DEFAULT 0x0000
 #define SCF_SELECTION 0x0001
+#define SCF_ALL 0x0004
 #define CFM_BOLD 0x00000001
 #define CFM_ITALIC 0x00000002
 #define CFM_UNDERLINE 0x00000004
 #define CFM_SIZE 0x80000000
+#define CFM_COLOR 0x40000000
 #define CFM_FACE 0x20000000
 #define CFE_BOLD 0x0001
 #define CFE_ITALIC 0x0002
 #define CFE_UNDERLINE 0x0004
+#define CFE_AUTOCOLOR 0x40000000
 struct CHARFORMATW
 {
     UINT cbSize;
@@ -58,6 +70,39 @@ struct CHARFORMATW
     wchar_t szFaceName[32];
 };
 typedef CHARFORMATW CHARFORMAT;
+
+// EM_GETPARAFORMAT (lParam PARAFORMAT*): the format of the paragraphs the selection touches; the
+// mask tells what they share. EM_SETPARAFORMAT gives them what the mask names. The start
+// indent is that of a paragraph's first line, the offset that of its other lines from it
+// (twips); numbering PFN_BULLET is bullets. Both answer the mask (TRUE).
+#define PFM_STARTINDENT 0x00000001
+#define PFM_RIGHTINDENT 0x00000002
+#define PFM_OFFSET 0x00000004
+#define PFM_ALIGNMENT 0x00000008
+#define PFM_NUMBERING 0x00000020
+#define PFN_BULLET 1
+#define PFA_LEFT 1
+#define PFA_RIGHT 2
+#define PFA_CENTER 3
+#define PFA_JUSTIFY 4
+#define MAX_TAB_STOPS 32
+struct PARAFORMAT
+{
+    UINT cbSize;
+    DWORD dwMask;
+    WORD wNumbering;
+    WORD wReserved;
+    LONG dxStartIndent;
+    LONG dxRightIndent;
+    LONG dxOffset;
+    WORD wAlignment;
+    short cTabCount;
+    LONG rgxTabs[MAX_TAB_STOPS];
+};
+
+// The operation a callback is asked about.
+#define RECO_PASTE 0x00000000
+#define RECO_DROP 0x00000001
 
 // A range of characters; cpMax -1 is the end of the text.
 struct CHARRANGE
@@ -77,8 +122,8 @@ struct FORMATRANGE
     CHARRANGE chrg;
 };
 
-// The container's callback of a rich-edit control with embedded objects; the stand-in keeps it
-// and never calls it (it embeds no objects). Arguments of object types are opaque here.
+// The container's callback of a rich-edit control with embedded objects; the stand-in asks only
+// QueryAcceptData, before a paste. Arguments of object types it does not use are opaque here.
 class IRichEditOleCallback : public IUnknown
 {
 public:
@@ -87,8 +132,10 @@ public:
     virtual HRESULT ShowContainerUI(BOOL show) = 0;
     virtual HRESULT QueryInsertObject(void* clsid, void* storage, LONG cp) = 0;
     virtual HRESULT DeleteObject(void* object) = 0;
-    virtual HRESULT QueryAcceptData(void* dataObject, void* format, DWORD reco, BOOL really,
-                                    void* metaPict) = 0;
+    // S_OK takes the data: in *format, or (0) in the control's own choice; anything else pastes
+    // nothing. The callback is handed a reference of its own to the data object and releases it.
+    virtual HRESULT QueryAcceptData(IDataObject* dataObject, CLIPFORMAT* format, DWORD reco, BOOL really,
+                                    HGLOBAL metaPict) = 0;
     virtual HRESULT ContextSensitiveHelp(BOOL enterMode) = 0;
     virtual HRESULT GetClipboardData(CHARRANGE* range, DWORD reco, void** dataObject) = 0;
     virtual HRESULT GetDragDropEffect(BOOL drag, DWORD keyState, DWORD* effect) = 0;
@@ -120,6 +167,12 @@ namespace ui
 // (of the one before an empty selection) and leaves the caret after it.
 // EM_SETTARGETDEVICE (wParam the device, lParam the line width) and EM_SETOLECALLBACK (lParam
 // the callback) are kept: TRUE.
+// EM_CANPASTE (wParam a format, 0 any): TRUE when the clipboard holds a format the control can
+// paste: "Rich Text Format", CF_UNICODETEXT or CF_TEXT, and with an OLE callback the pictures
+// CF_ENHMETAFILE and CF_DIB. WM_PASTE (EM_PASTESPECIAL: wParam the format) asks the callback's
+// QueryAcceptData, then replaces the selection with the first of those formats the clipboard
+// holds (the one asked for or accepted): RTF and text as formatted text, a picture as one
+// object character U+FFFC that carries it; a picture that is not sound pastes nothing.
 // EM_FORMATRANGE (wParam non-zero to draw, lParam FORMATRANGE*; null clears the cache and gives
 // 0): lays the range out in the fonts of its characters (sizes in points at the device's
 // LOGPIXELSY), breaking lines at paragraph ends and between words (inside a word that is wider

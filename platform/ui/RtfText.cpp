@@ -97,6 +97,7 @@ bool Odrediste(const std::string& rec)
         "revtbl",
         "userprops",
         "nonshppict",
+        "pntext",
     };
     for (const char* o : kOdredista)
         if (rec == o) return true;
@@ -116,7 +117,8 @@ public:
         {
             auto ime = m_imenaFontova.find(f.font);
             f.face = ime != m_imenaFontova.end() ? ime->second : std::wstring();
-            f.colour = f.colourIndex >= 0 && f.colourIndex < (int)m_boje.size() ? m_boje[f.colourIndex] : 0;
+            f.autoColour = f.colourIndex <= 0 || f.colourIndex >= (int)m_boje.size();
+            f.colour = f.autoColour ? 0 : m_boje[f.colourIndex];
         }
         return m_dokument;
     }
@@ -277,6 +279,11 @@ private:
         }
         else if (rec == "fcharset" && imaBroj && g.fontovi)
             m_fontovi[m_font] = KodnaStranaSkupa(n);
+        else if (rec == "pn")
+            m_dubinaPn = m_grupe.size();
+        else if (rec == "pnlvlblt" && m_dubinaPn >= 2 && m_dubinaPn == m_grupe.size())
+            // Bullets are the paragraph's, outside the group that describes them.
+            m_grupe[m_dubinaPn - 2].format.bullet = true;
         else if (g.preskoci)
             return;
         else if (Oblikovanje(g.format, rec, imaBroj, n))
@@ -375,12 +382,23 @@ private:
             f.colourIndex = n;
         else if (rec == "plain")
         {
-            const int align = f.align;
+            const ui::SRtfFormat p = f;
             f = ui::SRtfFormat{};
-            f.align = align;
+            f.align = p.align;
+            f.bullet = p.bullet;
+            f.leftIndent = p.leftIndent;
+            f.firstIndent = p.firstIndent;
         }
         else if (rec == "pard")
+        {
             f.align = 0;
+            f.bullet = false;
+            f.leftIndent = f.firstIndent = 0;
+        }
+        else if (rec == "li" && imaBroj)
+            f.leftIndent = std::clamp(n, -31680, 31680);
+        else if (rec == "fi" && imaBroj)
+            f.firstIndent = std::clamp(n, -31680, 31680);
         else if (rec == "ql")
             f.align = 0;
         else if (rec == "qc")
@@ -420,6 +438,7 @@ private:
     std::map<int, std::wstring> m_imenaFontova;
     std::string m_imeFonta;
     size_t m_dubinaFontova = 0;
+    size_t m_dubinaPn = 0;
     std::vector<COLORREF> m_boje;
     COLORREF m_boja = 0;
 };
@@ -468,6 +487,26 @@ void RtfZnak(std::string& rtf, wchar_t c, UINT codePage)
 }
 } // namespace
 
+namespace
+{
+void Slika(std::string& rtf, const ui::SRtfPicture& slika)
+{
+    char broj[96];
+    std::snprintf(broj, sizeof broj, "{\\pict%s\\picw%d\\pich%d\r\n", slika.emf ? "\\emfblip" : "\\dibitmap0",
+                  slika.width, slika.height);
+    rtf += broj;
+    static const char kHex[] = "0123456789abcdef";
+    for (size_t i = 0; i < slika.bytes.size(); ++i)
+    {
+        const unsigned char b = (unsigned char)slika.bytes[i];
+        rtf += kHex[b >> 4];
+        rtf += kHex[b & 15];
+        if (i % 64 == 63) rtf += "\r\n";
+    }
+    rtf += "}";
+}
+} // namespace
+
 std::string ui::RtfFromText(const std::wstring& text, UINT codePage)
 {
     char zaglavlje[128];
@@ -491,9 +530,10 @@ std::string ui::RtfFromText(const std::wstring& text, UINT codePage)
 
 std::string ui::RtfFromDocument(const SRtfDocument& document, UINT codePage)
 {
-    // The fonts and colours the characters use, in order of first use.
+    // The fonts and colours the characters use, in order of first use; colour 0 is the
+    // automatic one.
     std::vector<std::wstring> fontovi;
-    std::vector<COLORREF> boje{0};
+    std::vector<COLORREF> boje;
     auto indeks = [](auto& niz, const auto& v)
     {
         auto it = std::find(niz.begin(), niz.end(), v);
@@ -503,14 +543,19 @@ std::string ui::RtfFromDocument(const SRtfDocument& document, UINT codePage)
     };
     auto formatOf = [&](size_t i)
     { return i < document.formats.size() ? document.formats[i] : SRtfFormat{}; };
+    auto lice = [](const SRtfFormat& f) { return f.face.empty() ? std::wstring(L"Arial") : f.face; };
+    bool nabrajanje = false;
     for (size_t i = 0; i < document.text.size(); ++i)
     {
         const SRtfFormat f = formatOf(i);
-        indeks(fontovi, f.face.empty() ? std::wstring(L"Arial") : f.face);
-        if (f.colour) indeks(boje, f.colour);
+        indeks(fontovi, lice(f));
+        if (!f.autoColour) indeks(boje, f.colour);
+        nabrajanje = nabrajanje || f.bullet;
     }
     if (fontovi.empty()) fontovi.push_back(L"Arial");
-    char broj[160];
+    // Bullets are drawn in a symbol font of their own.
+    const int simboli = nabrajanje ? indeks(fontovi, std::wstring(L"Symbol")) : 0;
+    char broj[200];
     std::snprintf(broj, sizeof broj, "{\\rtf1\\ansi\\ansicpg%u\\deff0{\\fonttbl", codePage);
     std::string rtf = broj;
     for (size_t i = 0; i < fontovi.size(); ++i)
@@ -522,36 +567,57 @@ std::string ui::RtfFromDocument(const SRtfDocument& document, UINT codePage)
         rtf += ";}";
     }
     rtf += "}{\\colortbl;";
-    for (size_t i = 1; i < boje.size(); ++i)
+    for (COLORREF boja : boje)
     {
-        std::snprintf(broj, sizeof broj, "\\red%u\\green%u\\blue%u;", (unsigned)(boje[i] & 0xFF),
-                      (unsigned)((boje[i] >> 8) & 0xFF), (unsigned)((boje[i] >> 16) & 0xFF));
+        std::snprintf(broj, sizeof broj, "\\red%u\\green%u\\blue%u;", (unsigned)(boja & 0xFF),
+                      (unsigned)((boja >> 8) & 0xFF), (unsigned)((boja >> 16) & 0xFF));
         rtf += broj;
     }
     rtf += "}\r\n";
-    // Each paragraph takes the alignment of its end; each run of one format is a group.
+    // Each paragraph takes the format of its end; each run of one format is a group.
     size_t i = 0;
     while (i <= document.text.size())
     {
         size_t kraj = document.text.find('\r', i);
         const bool poslednji = kraj == std::wstring::npos;
         if (poslednji) kraj = document.text.size();
-        const int align = formatOf(poslednji && kraj > i ? kraj - 1 : kraj).align;
+        const SRtfFormat p = formatOf(poslednji && kraj > i ? kraj - 1 : kraj);
         static const char* const kPoravnanja[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
         rtf += "\\pard";
-        rtf += kPoravnanja[std::clamp(align, 0, 3)];
+        rtf += kPoravnanja[std::clamp(p.align, 0, 3)];
+        if (p.bullet)
+        {
+            std::snprintf(broj, sizeof broj,
+                          "{\\pntext\\f%d\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf%d\\pnindent0{\\pntxtb\\'b7}}",
+                          simboli, simboli);
+            rtf += broj;
+        }
+        if (p.firstIndent || p.leftIndent)
+        {
+            std::snprintf(broj, sizeof broj, "\\fi%d\\li%d", p.firstIndent, p.leftIndent);
+            rtf += broj;
+        }
         for (size_t j = i; j < kraj;)
         {
             const SRtfFormat f = formatOf(j);
+            if (f.picture)
+            {
+                Slika(rtf, *f.picture);
+                ++j;
+                continue;
+            }
             size_t k = j;
-            while (k < kraj && formatOf(k).face == f.face && formatOf(k).halfPoints == f.halfPoints &&
-                   formatOf(k).bold == f.bold && formatOf(k).italic == f.italic &&
-                   formatOf(k).underline == f.underline && formatOf(k).colour == f.colour)
+            auto isti = [&f](const SRtfFormat& g)
+            {
+                return g.face == f.face && g.halfPoints == f.halfPoints && g.bold == f.bold &&
+                       g.italic == f.italic && g.underline == f.underline && g.autoColour == f.autoColour &&
+                       (f.autoColour || g.colour == f.colour);
+            };
+            while (k < kraj && !formatOf(k).picture && isti(formatOf(k)))
                 ++k;
-            std::snprintf(broj, sizeof broj, "{\\f%d\\fs%d%s%s%s\\cf%d ",
-                          indeks(fontovi, f.face.empty() ? std::wstring(L"Arial") : f.face), f.halfPoints,
-                          f.bold ? "\\b" : "", f.italic ? "\\i" : "", f.underline ? "\\ul" : "",
-                          f.colour ? indeks(boje, f.colour) : 0);
+            std::snprintf(broj, sizeof broj, "{\\f%d\\fs%d%s%s%s\\cf%d ", indeks(fontovi, lice(f)),
+                          f.halfPoints, f.bold ? "\\b" : "", f.italic ? "\\i" : "", f.underline ? "\\ul" : "",
+                          f.autoColour ? 0 : indeks(boje, f.colour) + 1);
             rtf += broj;
             for (; j < k; ++j)
                 RtfZnak(rtf, document.text[j], codePage);

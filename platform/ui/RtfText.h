@@ -4,11 +4,22 @@
 
 #include "classlib/Types.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ui
 {
+// A picture embedded in a document: an enhanced metafile's image or a packed bitmap, with its
+// size in pixels.
+struct SRtfPicture
+{
+    bool emf = false;
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+};
+
 // The formatting of one character of a document.
 struct SRtfFormat
 {
@@ -20,11 +31,19 @@ struct SRtfFormat
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    // The colour's index in the colour table (\cf) and the colour (0x00BBGGRR).
+    // The colour's index in the colour table (\cf) and the colour (0x00BBGGRR); the automatic
+    // colour (\cf0, or an index the table lacks) draws black.
     int colourIndex = 0;
     COLORREF colour = 0;
+    bool autoColour = true;
     // The paragraph's alignment: 0 left, 1 centred, 2 right, 3 justified.
     int align = 0;
+    // The paragraph's bullets (\pnlvlblt), left indent (\li) and first-line indent (\fi), twips.
+    bool bullet = false;
+    int leftIndent = 0;
+    int firstIndent = 0;
+    // The picture of an object character (U+FFFC); null for text.
+    std::shared_ptr<const SRtfPicture> picture;
 };
 
 // A document's text, as RtfPlainText gives it, with the format of each character.
@@ -42,12 +61,13 @@ struct SRtfDocument
 // outermost group give nothing. Malformed input gives what can be read of it.
 std::wstring RtfPlainText(const std::string& rtf, UINT codePage);
 // The same text with the character formatting (\f, \fs, \b, \i, \ul, \cf, \plain) and the
-// paragraph alignment (\ql, \qc, \qr, \qj, \pard) of each character.
+// paragraph formatting (\ql, \qc, \qr, \qj, \li, \fi, bullets, \pard) of each character.
 SRtfDocument RtfFormattedText(const std::string& rtf, UINT codePage);
 // An RTF document of plain text in one Arial font: "\r\n" and "\n" end paragraphs; characters
 // that the code page lacks are written as \uN.
 std::string RtfFromText(const std::wstring& text, UINT codePage);
 // An RTF document of formatted text whose paragraphs end with "\r" (a rich-edit control's own
-// text): its fonts, colours, sizes, styles and paragraph alignments.
+// text): its fonts, colours, sizes, styles and paragraph formats, and pictures as \pict groups
+// (which the readers above skip).
 std::string RtfFromDocument(const SRtfDocument& document, UINT codePage);
 } // namespace ui

@@ -118,7 +118,11 @@ private:
         HRESULT ShowContainerUI(BOOL) override { return E_NOTIMPL; }
         HRESULT QueryInsertObject(void*, void*, LONG) override { return S_OK; }
         HRESULT DeleteObject(void*) override { return S_OK; }
-        HRESULT QueryAcceptData(void*, void*, DWORD, BOOL, void*) override { return E_NOTIMPL; }
+        HRESULT QueryAcceptData(IDataObject* data, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) override
+        {
+            if (data) data->Release();
+            return E_NOTIMPL;
+        }
         HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
         HRESULT GetClipboardData(CHARRANGE*, DWORD, void**) override { return E_NOTIMPL; }
         HRESULT GetDragDropEffect(BOOL, DWORD, DWORD*) override { return S_OK; }
