@@ -7,6 +7,9 @@ Lists the lines of the named folders' sources that hold logic, draws --count of 
 seed, puts one fault into each line alone, rebuilds (cmake --build), runs ctest, records the
 failing tests and restores the file. A fault that does not compile is replaced by the next draw.
 The report goes to build/mutate/ (or --build's folder); nothing else in the tree is written.
+
+--skip N continues a stopped sample: the first N draws that compile (same seed, same order) are
+only compiled, not tested, and the report counts from draw N + 1 (same --count: the draws tested).
 """
 
 import argparse
@@ -225,6 +228,17 @@ def run(cmd, log, timeout):
                 p.wait()
 
 
+def object_targets(build, path):
+    """Ninja's object files built from one source, to check that a skipped fault compiles."""
+    out = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], capture_output=True, text=True)
+    found = []
+    for text in out.stdout.splitlines():
+        m = re.match(r"((.*?)/)?CMakeFiles/[^/]+\.dir/(.+)\.o: ", text)
+        if m and os.path.join(m.group(2) or "", m.group(3)) == path:
+            found.append(text.split(": ")[0])
+    return found
+
+
 def failing_tests(log):
     names, take = [], False
     with open(log, errors="replace") as f:
@@ -251,6 +265,7 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--test-timeout", type=int, default=600, help="seconds for one test")
+    ap.add_argument("--skip", type=int, default=0, help="draws that compile to pass over first")
     ap.add_argument("--list", action="store_true", help="print the draw and stop")
     args = ap.parse_args()
 
@@ -282,11 +297,12 @@ def main():
     ctest = ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", str(args.test_timeout)]
     if run(ctest, log, 4 * 3600) != 0:
         sys.exit(f"mutate: the unchanged tree fails its tests ({', '.join(failing_tests(log))}); see {log}")
-    results, skipped = [], 0
+    results, skipped, passed_over = [], 0, 0
     started = time.time()
     for (folder, path, k, text, kinds), u, _ in draws:
         if len(results) >= args.count:
             break
+        passing_over = passed_over < args.skip
         kind, mutated = kinds[int(u * len(kinds))]
         full = os.path.join(root, path)
         with open(full, "rb") as f:
@@ -296,8 +312,13 @@ def main():
         try:
             with open(full, "wb") as f:
                 f.write("\n".join(source_lines).encode("utf-8", "surrogateescape"))
-            if run(["cmake", "--build", build], log, 3600) != 0:
+            targets = object_targets(build, path) if passing_over else []
+            if run(["cmake", "--build", build] + (["--target"] + targets if targets else []), log, 3600) != 0:
                 skipped += 1
+                continue
+            if passing_over:
+                passed_over += 1
+                print(f"[skip {passed_over}/{args.skip}] {path}:{k + 1} {kind}", flush=True)
                 continue
             rc = run(ctest, log, 4 * 3600)
             failed = failing_tests(log) if rc != 0 else []
@@ -326,8 +347,8 @@ def main():
     run(["cmake", "--build", build], log, 3600)
 
     summary = []
-    summary.append(f"seed {args.seed}, {len(results)} faults, {skipped} that did not compile replaced, "
-                   f"{time.time() - started:.0f} s")
+    summary.append(f"seed {args.seed}, {len(results)} faults after {passed_over} skipped, "
+                   f"{skipped} that did not compile replaced, {time.time() - started:.0f} s")
     summary.append(f"{'folder':<20} {'killed':>6} {'survived':>8}")
     for folder in args.folders:
         mine = [r for r in results if r["folder"] == folder]

@@ -36,9 +36,13 @@ struct Vlasnik : AVlasnikPrikazaVadjenja
 {
     void PromenjenIzborSegmenta(bool) override { ++segment; }
     void PromenjenIzborSipke() override { ++sipka; }
-    void SipkaPodKursorom(const CId& p, int) override { podKursorom = p; }
+    void SipkaPodKursorom(const CId& p, int) override
+    {
+        podKursorom = p;
+        ++kursor;
+    }
     void PromenjeneSkupine() override { ++skupine; }
-    int segment = 0, sipka = 0, skupine = 0;
+    int segment = 0, sipka = 0, skupine = 0, kursor = 0;
     CId podKursorom;
 };
 
@@ -444,6 +448,27 @@ TEST_F(PrikazUProzoru, DrawingAndSelection)
     EXPECT_EQ(m_prikaz.DajTacke()[0].m_idPozicije, m_vlasnik.podKursorom);
     ui::test::MouseMove(m_prikaz.m_hWnd, POINT{150, 2});
     EXPECT_TRUE(m_vlasnik.podKursorom.IsNull());
+}
+
+// Losing the focus forgets the bar under the cursor: the owner may have cleared its label
+// meanwhile, so coming back onto the same bar tells it again; without a focus change it is
+// told once.
+TEST_F(PrikazUProzoru, LosingTheFocusForgetsTheBarUnderTheCursor)
+{
+    const CPoint bar = Ekran(m_prikaz.DajTacke()[0].m_tacka);
+    const CId pozicija = m_prikaz.DajTacke()[0].m_idPozicije;
+    m_prikaz.SetFocus();
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
+    ASSERT_EQ(pozicija, m_vlasnik.podKursorom);
+    const int jednom = m_vlasnik.kursor;
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 2, bar.y});
+    EXPECT_EQ(jednom, m_vlasnik.kursor);
+
+    m_dijalog.SetFocus();
+    m_vlasnik.podKursorom = CId();
+    ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
+    EXPECT_EQ(jednom + 1, m_vlasnik.kursor);
+    EXPECT_EQ(pozicija, m_vlasnik.podKursorom);
 }
 
 TEST_F(PrikazUProzoru, RightClickMenu)

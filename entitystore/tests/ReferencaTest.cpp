@@ -30,6 +30,7 @@
 #include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
 #include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "MrezeCrtezTest.h"
 
 #include <gtest/gtest.h>
@@ -805,6 +806,80 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         EXPECT_EQ(ocekivano, opis) << c.table << " " << c.obostrano;
         EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
         EXPECT_EQ(-1, opis.Find(L"-1")) << opis.GetString();
+    }
+}
+
+// A mesh in section on its position is labelled, by the mesh class's section template or the
+// specifier's mesh template, with the position's number, mesh and its own count of sheets.
+TEST_F(ReferencaCrtezTest, AMeshInSectionPrintsItsPositionsMeshAndCount)
+{
+    const struct
+    {
+        EKlasaStilaKotiranja klasa;
+        int podrazred;
+        EJezikStilaKote jezik;
+        int table;
+    } slucajevi[] = {{Mreza, 1, ejskMrezaUPoprecnomPreseku, 1},
+                     {Mreza, 1, ejskMrezaUPoprecnomPreseku, 3},
+                     {Specifikator, 2, ejskSpecMrezeUPoprecnomPreseku, 1},
+                     {Specifikator, 2, ejskSpecMrezeUPoprecnomPreseku, 3}};
+    int broj = 12;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.klasa << " " << c.table);
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(c.klasa);
+        CDvaFormataTekstaKote* sablon = nullptr;
+        if (auto* mreze = dynamic_cast<CKonfigListaStilaKote_Mreza*>(lista))
+            sablon = &mreze->DataSetW(0).m_kotaUPreseku;
+        if (auto* specifikatori = dynamic_cast<CKonfigListaStilaKote_Specifikator*>(lista))
+            sablon = &specifikatori->DataSetW(0).m_kotaMrezeUPreseku;
+        ASSERT_TRUE(sablon);
+        ASSERT_TRUE(sablon->m_prviFormat.Postavi(c.jezik, L"%p %n %f"));
+        ASSERT_TRUE(sablon->m_drugiFormat.Postavi(c.jezik, L""));
+        const CDvaFormataTekstaKote formati = *sablon;
+        mgr.closeobj(d);
+
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze karakteristike;
+        ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", karakteristike));
+        p->SetKarakteristikeMreze1(karakteristike);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        ASSERT_TRUE(p->SetRedniBroj(++broj));
+        const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* m = new CMrezaUPreseku;
+        m->SetUpravnuDuzinu(1.0);
+        for (int i = 0; i < c.table; ++i)
+            m->GetArrayTabli().Add(Tabla(2.15, 6.0, 2.0 * i));
+        p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId presek = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+
+        std::unique_ptr<ATumacJezikaKote> svoj(ATumacJezikaKote::Factory(c.klasa, c.podrazred));
+        auto* tumac = dynamic_cast<CTumacJezikaKote_MrezaUPoprecnomPreseku*>(svoj.get());
+        ASSERT_TRUE(tumac);
+        tumac->m_nPozicija = broj;
+        tumac->m_sOznakaMreze = L"Q188";
+        tumac->m_dSirinaTable = 2.15;
+        tumac->m_dDuzinaTable = 6.0;
+        const CDokument* citaj = CDokument::getR(mgr);
+        const CString bezKomada = Ispis(*tumac, formati, citaj);
+        tumac->m_nBrojKomada = c.table;
+        const CString ocekivano = Ispis(*tumac, formati, citaj);
+        mgr.closeobj(citaj);
+        ASSERT_NE(bezKomada, ocekivano);
+
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(c.klasa);
+        kota.AddEntity(presek, AcGePoint3d(0, 1, 0));
+        const CString opis = kota.TekstualniOpis();
+        kota.RemoveAllEntities();
+        EXPECT_EQ(ocekivano, opis);
+        EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
     }
 }
 

@@ -444,6 +444,40 @@ TEST_F(KomandaTipskaSipkaJigTest, ThePreviewRunsTowardsTheCursorAndRefusalsAreRe
     }
 }
 
+// The cursor back on the insertion point gives the second point no direction: the shape is still
+// shown, red, whether one of its lengths or both are free.
+TEST_F(KomandaTipskaSipkaJigTest, TheCursorOnTheInsertionPointShowsTheShapeRefused)
+{
+    CTipskiLinEnt stepenik =
+        Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
+    ASSERT_EQ(1, stepenik.DodeliProjekcijiKonstVrednost(0, 100));
+    ASSERT_EQ(1, stepenik.DodeliProjekcijiKonstVrednost(2, 50));
+    const struct
+    {
+        const char* ime;
+        CTipskiLinEnt oblik;
+    } slucajevi[] = {
+        {"one free length", stepenik},
+        {"both free", Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}})},
+    };
+    for (const auto& c : slucajevi)
+    {
+        host::TakeJigDrawings();
+        Answer({L"pt 10,10", L"drag 200,10", L"drag 10,10", L"esc"});
+        CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        EXPECT_EQ(0, jig.DoIt(nullptr)) << c.ime;
+        const auto crtezi = host::TakeJigDrawings();
+        ASSERT_FALSE(crtezi.empty()) << c.ime;
+        const auto crvene = Tacke(crtezi.back(), 1);
+        EXPECT_FALSE(crvene.empty()) << c.ime;
+        EXPECT_TRUE(Tacke(crtezi.back(), CTipskiLinEntSample().Boja()).empty()) << c.ime;
+        EXPECT_TRUE(std::any_of(crvene.begin(), crvene.end(),
+                                [](const AcGePoint3d& t)
+                                { return t.isEqualTo(AcGePoint3d(10, 10, 0), AcGeTol()); }))
+            << c.ime;
+    }
+}
+
 // The display sample shows the bar bent by the bender; what is materialised is the plain one.
 TEST_F(KomandaTipskaSipkaJigTest, HooksAreShownButNotMaterialised)
 {
