@@ -223,13 +223,26 @@ bool Matches(CWnd& dialog, const std::wstring& word, bool quoted)
     return false;
 }
 
+// The dialog's control, else the control of a shown page inside it: a child dialog that holds
+// controls of its own, as the pages of a dialog with pages do.
+HWND FindControl(HWND dialog, int id)
+{
+    if (HWND window = ::GetDlgItem(dialog, id)) return window;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        if (!IsWindowVisible(child) || !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(child))) continue;
+        if (HWND window = FindControl(child, id)) return window;
+    }
+    return nullptr;
+}
+
 // The control named by the line's second word has that window class.
 bool IsClass(CWnd& dialog, const std::vector<std::wstring>& words, const wchar_t* className)
 {
     int id = 0;
     if (words.size() < 2 || !Number(words[1], id)) return false;
     wchar_t name[32] = L"";
-    GetClassNameW(::GetDlgItem(dialog.m_hWnd, id), name, 32);
+    GetClassNameW(FindControl(dialog.m_hWnd, id), name, 32);
     return Lower(name) == Lower(className);
 }
 
@@ -259,7 +272,7 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
     {
         int id = 0;
         if (words.size() < 2 || !Number(words[1], id)) return fail(L"\"" + verb + L"\" needs a control id");
-        window = ::GetDlgItem(dialog.m_hWnd, id);
+        window = FindControl(dialog.m_hWnd, id);
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
         if (!IsWindowEnabled(window) || !IsWindowVisible(window))
             return fail(L"control " + words[1] + L" is disabled or hidden");
@@ -378,7 +391,7 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
         int id = -1;
         if (words.size() != 3 || !Number(words[1], id))
             return fail(L"\"png\" needs a control id (0: the dialog) and a file");
-        window = id == 0 ? dialog.m_hWnd : ::GetDlgItem(dialog.m_hWnd, id);
+        window = id == 0 ? dialog.m_hWnd : FindControl(dialog.m_hWnd, id);
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
         ui::test::SettleForPicture();
         if (!ui::test::SavePng(window, os::WideToUtf8(words[2])))
