@@ -2,6 +2,7 @@
 #include "entitystore/Beton.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "geometryzvx/primitives/ASegment3d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -634,6 +636,143 @@ TEST(PodelaSipke, StraightPiecesTakeTheirNormalFromTheBar)
         }
         EXPECT_GE(pravih, 1) << c.sta;
     }
+}
+
+namespace
+{
+// Every bit of a division: the result, each piece's kind, nodes, segment kinds, arc centres and
+// normal, where its placement takes four points, its hook kinds and first segment, and the laps.
+class OtisakPodele
+{
+public:
+    explicit OtisakPodele(const Podela& p)
+    {
+        Broj(p.rezultat);
+        for (int k = 0; k < p.delovi.GetSize(); k++)
+        {
+            const CGeometrijaSipke& g = p.delovi[k];
+            const CPoliLinija3d& poli = g.GetPoliLinija3d();
+            Broj(g.GetTip());
+            Broj(poli.BrojCvorova());
+            for (int i = 0; i < poli.BrojCvorova(); i++)
+                Tacka(poli.GetCvor(i));
+            for (int i = 0; i < poli.BrojSegmenata(); i++)
+            {
+                CDuz duz;
+                CLuk luk;
+                const int tip = poli.GetSegment(i, duz, luk, CToler::gDefltTol);
+                Broj(tip);
+                if (tip == ASegment3d::SG_LUK3D) Tacka(luk.GetCentar());
+            }
+            const CVektor& n = g.GetNormala();
+            Tacka(CTacka(n.GetX(), n.GetY(), n.GetZ()));
+            for (CTacka t : {CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(0, 1, 0), CTacka(0, 0, 1)})
+            {
+                t.Transformisi(p.polozaji[k]);
+                Tacka(t);
+            }
+            Broj(p.kuke1[k]);
+            Broj(p.kuke2[k]);
+            Broj(p.prvi[k]);
+        }
+        for (int k = 0; k < p.preklopi.GetSize(); k++)
+            Realan(p.preklopi[k]);
+    }
+    unsigned long long Vrednost() const { return m_h; }
+
+private:
+    void Rec(unsigned long long v)
+    {
+        for (int b = 0; b < 8; b++)
+        {
+            m_h ^= (v >> (8 * b)) & 0xFF;
+            m_h *= 0x100000001B3ull;
+        }
+    }
+    void Broj(long long v) { Rec(static_cast<unsigned long long>(v)); }
+    void Realan(double v) { Rec(std::bit_cast<unsigned long long>(v)); }
+    void Tacka(const CTacka& t)
+    {
+        Realan(t.GetX());
+        Realan(t.GetY());
+        Realan(t.GetZ());
+    }
+    unsigned long long m_h = 0xCBF29CE484222325ull;
+};
+} // namespace
+
+// The division gives the very same pieces, placements and laps, bit for bit, as it always has
+// over every mode, with and without shares, hooks, a reduced lap, developed segments, an arc
+// and a bar out of any plane.
+TEST(PodelaSipke, SameResultsBitForBit)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d saLukom;
+    saLukom.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 2, 0)), TPL_KRAJ, 0, tol);
+    saLukom.DodajSegment(CDuz(CTacka(0, 2, 0), CTacka(3, 2, 0)), TPL_KRAJ, 0, tol);
+    int err = 1;
+    saLukom.DodajSegment(CLuk(CTacka(3, 2, 0), CTacka(4, 3, 0), CTacka(5, 2, 0), err), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(err, 0);
+    saLukom.DodajSegment(CDuz(CTacka(5, 2, 0), CTacka(25, 2, 0)), TPL_KRAJ, 0, tol);
+    saLukom.DodajSegment(CDuz(CTacka(25, 2, 0), CTacka(25, 0, 0)), TPL_KRAJ, 0, tol);
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(3, 0, 0), CVektor(1, 1, 0), 0.6);
+    saLukom.Transformisi(nagib);
+    const CPoliLinija3d izvanRavni =
+        Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)});
+    const CPoliLinija3d tri = Kraci({1, 21.35, 1}), L2996 = Prava(29.96);
+    auto u = [](int nacin, std::vector<int> razlomci = {}, double preklop = 0.73)
+    {
+        Ulaz r;
+        r.nacin = nacin;
+        r.preklop = preklop;
+        r.razlomci = std::move(razlomci);
+        return r;
+    };
+    Ulaz kuke = u(0);
+    kuke.kuka1 = 0.15, kuke.kuka2 = 0.2, kuke.kukaNastavka = 0.19, kuke.tipNastavka = etkKuka;
+    Ulaz smanjen = u(0);
+    smanjen.smanjenje = 0.1;
+    Ulaz razvijena = u(1);
+    razvijena.segmenti = {0.95, 21.3, 0.95};
+    razvijena.ukupno = 23.2;
+    Ulaz zadato = u(8);
+    zadato.n1 = 1, zadato.n2 = 3;
+    struct Slucaj
+    {
+        const char* sta;
+        const CPoliLinija3d& sipka;
+        Ulaz ulaz;
+        unsigned long long otisak;
+    };
+    const Slucaj slucajevi[] = {
+        {"three legs, mode 0, 1/4; 1/3", tri, u(0, {4, 3}), 0xad7175c49c8e7175ull},
+        {"three legs, mode 1, 1/4; 1/3", tri, u(1, {4, 3}), 0xcd8f88e9c9c3848dull},
+        {"three legs, mode 2, 1/4; 1/3", tri, u(2, {4, 3}), 0xad7175c49c8e7175ull},
+        {"three legs, mode 3, 1/4; 1/3", tri, u(3, {4, 3}), 0x6fdf9feab7c2012eull},
+        {"three legs, mode 4", tri, u(4), 0xb2929e182275b1c3ull},
+        {"three legs, mode 5", tri, u(5, {4, 3}), 0x6fdf9feab7c2012eull},
+        {"three legs, mode 6", tri, u(6), 0x73fb81ac0c1d4768ull},
+        {"three legs, mode 7", tri, u(7), 0x3814e63aaee1b04aull},
+        {"three legs, mode 8", tri, u(8), 0x6d8b171f8bfe8b6ull},
+        {"three legs, mode 9", tri, u(9), 0x6d8b171f8bfe8b6ull},
+        {"three legs, no splicing", tri, u(-1), 0x324eb1d7b59ee84bull},
+        {"three legs, mode 8 in three parts", tri, zadato, 0xfa19a3a94fc5b900ull},
+        {"three legs, developed segments", tri, razvijena, 0x379ab9e6b17d6dd4ull},
+        {"three legs, lap on the first leg", Kraci({2, 20, 2}), u(0), 0x2ee4949c2c7d0345ull},
+        {"straight, mode 0", L2996, u(0), 0x3535b57edc791e67ull},
+        {"straight, mode 6", L2996, u(6, {4, 3}), 0xbe9a075cadd19e83ull},
+        {"straight, hooks", L2996, kuke, 0xfb81fb8e0c65297eull},
+        {"straight, reduced lap", Prava(23.35), smanjen, 0xaa37d332a5ba0fc4ull},
+        {"straight, a gap", L2996, u(0, {}, -0.05), 0xb1cfe82633d6fd26ull},
+        {"inclined with an arc, mode 1", saLukom, u(1), 0x8b5c62605f162f1aull},
+        {"inclined with an arc, mode 3", saLukom, u(3), 0xf8eb31c92a2a7bbcull},
+        {"out of any plane, mode 0", izvanRavni, u(0, {4, 3}), 0x3a4bb3dbfbb18f3aull},
+        {"out of any plane, mode 1", izvanRavni, u(1, {4, 3}), 0xb070eab344ec93e8ull},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost(), c.otisak)
+            << c.sta << ": 0x" << std::hex << OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost() << "ull";
 }
 
 // The developed length of each segment of a bent bar: a rounding arc half to either neighbour,

@@ -56,37 +56,44 @@ void CReportGraphicThread::Draw(CCmndGfxContext* gc)
     CReportFrm* okvir = GetReportFrame();
     if (!okvir || !okvir->HasView()) return;
     CReportView& pogled = okvir->GetView();
-    // The main thread changes the layouts, the settings and the header thread only without it.
-    std::shared_lock<std::shared_mutex> zakljucano(pogled.GetDrawLock());
 
     pgLinija ivica;
     ivica.m_crBoja = 0;
     const pgSrafura list = Ispuna(0xFFFFFF);
     const pgSrafura senka = Ispuna(0);
+    const double d = gc->ToWorld(kSenka, 1);
+    const CVektor2d pomak(d, -d);
 
-    const CReportSettings& s = okvir->GetReportSettings();
-    const double sirina = s.GetPaperWidth(), visina = s.GetPaperHeight();
-    const int broj = pogled.GetPageCount();
-    int prva = 0, poslednja = 0;
-    pogled.GetShownPageRange(prva, poslednja);
-    CReportPageDrawer crtac(*gc, pogled.m_timeStamp);
-    for (const SPrikazanList& l : GetShownSheets(prva, poslednja, broj, sirina, visina))
+    for (size_t i = 0;; ++i)
     {
-        const CTacka2d dole(l.offset.GetX(), l.offset.GetY());
-        const CTacka2d gore = dole + CVektor2d(sirina, visina);
-        const double d = gc->ToWorld(kSenka, 1);
-        const CVektor2d pomak(d, -d);
+        {
+            // The main thread changes the layouts, the settings and the header thread only
+            // under the exclusive lock. It is held for one page at a time and is always taken
+            // last: IsInterrupt takes the base's lock again and runs without it.
+            std::shared_lock<std::shared_mutex> zakljucano(pogled.GetDrawLock());
+            const CReportSettings& s = okvir->GetReportSettings();
+            const double sirina = s.GetPaperWidth(), visina = s.GetPaperHeight();
+            const int broj = pogled.GetPageCount();
+            int prva = 0, poslednja = 0;
+            pogled.GetShownPageRange(prva, poslednja);
+            // The sheets as they are now: a change between pages asks for a pass of its own.
+            const std::vector<SPrikazanList> listovi = GetShownSheets(prva, poslednja, broj, sirina, visina);
+            if (i >= listovi.size()) return;
+            const SPrikazanList& l = listovi[i];
+            const CTacka2d dole(l.offset.GetX(), l.offset.GetY());
+            const CTacka2d gore = dole + CVektor2d(sirina, visina);
 
-        gc->SelectPen(ivica);
-        gc->SelectBrush(senka);
-        const int azurira = gc->SetZoomAllUpdateStatus(0);
-        gc->Polyarea(Pravougaonik(dole + pomak, gore + pomak), nullptr);
-        gc->SetZoomAllUpdateStatus(azurira);
-        gc->SelectBrush(list);
-        gc->Polyarea(Pravougaonik(dole, gore), nullptr);
+            gc->SelectPen(ivica);
+            gc->SelectBrush(senka);
+            const int azurira = gc->SetZoomAllUpdateStatus(0);
+            gc->Polyarea(Pravougaonik(dole + pomak, gore + pomak), nullptr);
+            gc->SetZoomAllUpdateStatus(azurira);
+            gc->SelectBrush(list);
+            gc->Polyarea(Pravougaonik(dole, gore), nullptr);
 
-        crtac.DrawPage(l.page, l.offset);
-        if (s_pfnDrawnPage) s_pfnDrawnPage(l.page, broj);
+            CReportPageDrawer(*gc, pogled.m_timeStamp).DrawPage(l.page, l.offset);
+            if (s_pfnDrawnPage) s_pfnDrawnPage(l.page, broj);
+        }
         if (IsInterrupt()) return;
     }
 }

@@ -145,7 +145,11 @@ public:
 
     // The page counts of the prepared tables as the last breaking run left them.
     const CReportPageOrder::Counts& GetTablePageCounts() const { return m_pageCounts; }
-    void SetTablePageCounts(const CReportPageOrder::Counts& counts) { m_pageCounts = counts; }
+    void SetTablePageCounts(const CReportPageOrder::Counts& counts)
+    {
+        const auto zakljucano = LockForChange();
+        m_pageCounts = counts;
+    }
 
     // Set by the format dialogs when a table format changed; forces every later breaking run.
     bool m_bFormatsChanged = false;

@@ -184,7 +184,11 @@ TEST_F(ReportGraphicThreadTest, WhiteSheetsWithBlackOutlinesAndShadowsOnGreyAndT
         {
             SCOPED_TRACE(testing::Message() << orijentacija << " / " << poEkranu);
             CReportSettings& s = GetReportFrame()->GetReportSettings();
-            s.SetPaperOrientation(orijentacija);
+            {
+                // As the settings dialogs change them: never under a running pass.
+                const auto zakljucano = View().LockForChange();
+                s.SetPaperOrientation(orijentacija);
+            }
             const double w = s.GetPaperWidth(), h = s.GetPaperHeight();
             EXPECT_EQ(orijentacija == epoLandscape, w > h);
             Prikazi(8, poEkranu);
