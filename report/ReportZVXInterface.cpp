@@ -6,6 +6,7 @@
 #include "report/ui/DlgEksportRtf.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
+#include "report/ui/ReportTree.h"
 #include "report/ui/ReportUtil.h"
 #include "report/ui/ZbirnaRekapitulacija.h"
 #include "command/formworks/SelectionConditionPomocneLinije.h"
@@ -41,6 +42,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgEksportRtf::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
             CReportToolBar::RegistrujResurse(instance);
+            CReportTree::RegistrujResurse(instance);
         }
         AfxInitRichEdit();
         g_hReportModule = instance;
