@@ -300,6 +300,10 @@ void Paint(HWND window, TreeState& t)
             if (t.images)
                 ImageList_Draw(t.images, handle == t.caret ? item.selectedImage : item.image, dc,
                                label.left - ImageRoom(t), label.top, ILD_NORMAL);
+            // The label as wide as its text is in the window's font.
+            SIZE extent{};
+            if (GetTextExtentPoint32W(dc, item.text.c_str(), (int)item.text.size(), &extent))
+                label.right = std::max(label.right, label.left + extent.cx + 4);
             if (selected)
             {
                 HBRUSH back = CreateSolidBrush(cd.clrTextBk);

@@ -2,6 +2,7 @@
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
@@ -387,13 +388,13 @@ void CReportTree::FullBuild()
             break;
         case eRekapitulacijaSipke:
         case eRekapitulacijaMreze:
-            prvaTabela(L"Rekapitulacija");
+            prvaTabela(ZA_PREVOD(L"Rekapitulacija"));
             break;
         case eRekapitulacijaSipkeSNIP:
-            prvaTabela(L"Rekapitulacija - SNIP");
+            prvaTabela(ZA_PREVOD(L"Rekapitulacija - SNIP"));
             break;
         case eRekapitulacijaSipke2:
-            prvaTabela(L"Navoji i spojnice - rekapitulacija");
+            prvaTabela(ZA_PREVOD(L"Navoji i spojnice - rekapitulacija"));
             break;
         case ePlanSecenjaMreze:
             for (int j = 0; j < tabela; ++j)
@@ -432,17 +433,17 @@ void CReportTree::FullBuild()
                       : prisutan[1]                        ? 1
                                                            : 12;
         if (okvir->IsBarRecapFirst())
-            grupa(L"Sipke", b, {9, 1, 6, 12, 0, 8, 5});
+            grupa(ZA_PREVOD(L"Sipke"), b, {9, 1, 6, 12, 0, 8, 5});
         else
-            grupa(L"Sipke", b, {0, 8, 5, 9, 1, 6, 12});
+            grupa(ZA_PREVOD(L"Sipke"), b, {0, 8, 5, 9, 1, 6, 12});
     }
     if (prisutan[2] || prisutan[3] || prisutan[4] || prisutan[11] || prisutan[14])
     {
         const int b = prisutan[2] ? 2 : prisutan[14] ? 14 : prisutan[11] ? 11 : prisutan[3] ? 3 : 4;
         if (okvir->IsMeshRecapFirst())
-            grupa(L"Mreze", b, {11, 3, 2, 14, 4});
+            grupa(ZA_PREVOD(L"Mreze"), b, {11, 3, 2, 14, 4});
         else
-            grupa(L"Mreze", b, {2, 14, 11, 3, 4});
+            grupa(ZA_PREVOD(L"Mreze"), b, {2, 14, 11, 3, 4});
     }
 }
 
