@@ -28,131 +28,18 @@ namespace
 using crtanjestrane::Nize;
 using crtanjestrane::Pojas;
 using crtanjestrane::Pomereno;
+using crtanjestrane::Sadrzaj;
 using crtanjestrane::TekstIzmedju;
-
-int Sadrzaj(const CFormatKolone& k)
-{
-    return k.m_pSadrzaj ? k.m_pSadrzaj->Sadrzaj() : -1;
-}
-
-bool Sabira(const CFormatKolone& k)
-{
-    return k.m_pSadrzaj && k.m_pSadrzaj->TipSadrzaja() == eZbir;
-}
-
-// Chapters of the type printed separately.
-bool Razdvojeno(const CReportSettings& s, int tip)
-{
-    switch (tip)
-    {
-    case eSpecifikacijaSipke:
-        return !s.m_bNovaStranaSpecSipke && s.DajSpecSipkeRazdvojeno();
-    case eSpecifikacijaSipke2:
-        return !s.m_bNovaStranaSpecSipke && s.DajSpecSipke2Razdvojeno();
-    case eSpecifikacijaMreze:
-        return !s.m_bNovaStranaSpecMreze && s.DajSpecMrezeRazdvojeno();
-    case eSpecifikacijaMreze2:
-        return !s.m_bNovaStranaSpecMreze && s.DajSpec2MrezeRazdvojeno();
-    case eRekapitulacijaMrezePoOpl:
-        return !s.m_bNovaStranaRekapMrezePoOpl && s.DajRekapMrezePoOplRazdvojeno();
-    case ePlanSecenjaMreze:
-        return !s.m_bNovaStranaPlanSecenjaMreze && s.DajPlanSecenjaMrezeRazdvojeno();
-    default:
-        return false;
-    }
-}
-
-// Whether the page title carries the first chapter's name.
-bool NaslovSaImenom(const CReportSettings& s, int tip, int poOplatama)
-{
-    switch (tip)
-    {
-    case eRekapitulacijaSipkePoOpl:
-        return true;
-    case eSpecPlanaSecenja:
-        return poOplatama != 0;
-    case eRekapitulacijaMrezePoOpl:
-        return s.m_bNovaStranaRekapMrezePoOpl != 0;
-    case ePlanSecenjaMreze:
-        return s.m_bNovaStranaPlanSecenjaMreze != 0;
-    case eSpecifikacijaSipke:
-    case eSpecifikacijaSipke2:
-        return s.m_bNovaStranaSpecSipke != 0;
-    case eSpecifikacijaMreze:
-    case eSpecifikacijaMreze2:
-        return s.m_bNovaStranaSpecMreze != 0;
-    default:
-        return false;
-    }
-}
-
-bool SaKolicinom(int tip)
-{
-    return tip == eSpecifikacijaSipke || tip == eSpecifikacijaSipke2 || tip == eSpecifikacijaMreze ||
-           tip == eSpecifikacijaMreze2;
-}
-
-CString UZagradi(const CString& naslov, const CString& ime)
-{
-    return naslov + L" (" + ime + L")";
-}
+using naslovstrane::NaslovSaImenom;
+using naslovstrane::Razdvojeno;
+using naslovstrane::SaKolicinom;
+using naslovstrane::UZagradi;
 
 CString Kom(int kolicina)
 {
     CString t;
     t.Format(L" (%d %s)", kolicina, gPyLang.Do(L"kom"));
     return t;
-}
-
-// The total rows of a chapter from the top Y0, Y1; the height they take.
-double CrtajZbirove(CGfxContext& gc, const CPoglavlje& p, const CReportSettings& s,
-                    const CFormatTabele& format, const OCArray<double>& levo, const OCArray<double>& desno,
-                    const CTacka2d& Y0Pocetak, const CTacka2d& Y1Pocetak, int tip, double K, double R,
-                    double P)
-{
-    const int nk = format.m_Kolone.GetSize();
-    int prviZbir = -1;
-    for (int i = 0; i < nk && prviZbir < 0; ++i)
-        if (Sabira(format.m_Kolone[i])) prviZbir = i;
-    if (prviZbir < 0) return 0;
-    // A label in column 0 would stand over column 0's own sum: it then goes in front of the
-    // values, as in a one-column table.
-    const bool ispred = nk < 2 || prviZbir == 0;
-    const int kolonaOznake = ispred ? -1 : levo[0] >= 0 ? 0 : nk - 1;
-    const int ravnanjeOznake = kolonaOznake == 0 ? 0 : 2;
-    const CFormatTabele& izvorOznake = tip == eSpecifikacijaSipke || tip == eSpecifikacijaSipke2
-                                           ? s.FormatTabele(eRekapitulacijaSipke)
-                                           : format;
-    const CString oznaka = izvorOznake.m_Rekapitulacija.m_strTekstZbira;
-    const double dubina = 0.5 * R + P;
-    double d = 0;
-    bool prvi = true;
-    for (int z = 0; z < p.m_totalRows.GetSize(); ++z)
-    {
-        const ARed* red = p.m_totalRows[z];
-        if (!red) continue;
-        const CTacka2d Y0 = Nize(Y0Pocetak, d), Y1 = Nize(Y1Pocetak, d);
-        for (int i = 0; i < nk; ++i)
-        {
-            const CFormatKolone& kol = format.m_Kolone[i];
-            if (!Sabira(kol)) continue;
-            const CString tekst = (ispred ? oznaka : CString()) + red->GetText(kol, nullptr);
-            TekstIzmedju(gc, tekst, Pomereno(Y0, levo[i], -dubina), Pomereno(Y0, desno[i], -dubina),
-                         kol.m_nRavnanje);
-        }
-        Pojas(gc, Y0, Y1, K, false, true, true);
-        if (kolonaOznake >= 0)
-        {
-            CString t = oznaka;
-            if (prvi && (tip == eRekapitulacijaSipke || tip == eRekapitulacijaSipke2))
-                t = UZagradi(t, p.m_strTitle);
-            TekstIzmedju(gc, t, Pomereno(Y0, levo[kolonaOznake], -dubina),
-                         Pomereno(Y0, desno[kolonaOznake], -dubina), ravnanjeOznake);
-        }
-        prvi = false;
-        d += K;
-    }
-    return d;
 }
 
 // The device rectangle of a cell from its left top, width and height.
@@ -497,7 +384,8 @@ void CCrtezTabele::DrawPage(CGfxContext& gc, const CTacka2d& origin, int page) c
             d += h;
             ++k;
             if (l == U - 1)
-                d += CrtajZbirove(gc, p, s, format, levo, desno, Nize(Q0, d), Nize(Q1, d), tip, K, R, P);
+                d += crtanjestrane::Zbirovi(crtanjestrane::SNaStrani{gc}, p, s, format, levo, desno,
+                                            Nize(Q0, d), Nize(Q1, d), tip, K, R, P);
             ++l;
             if (l >= U && p.m_strips.GetSize() == 0)
             {

@@ -3,6 +3,7 @@
 // side and wrap into a new band below when the free width runs out.
 #include "report/tables/CrtanjeStrane.h"
 #include "report/tables/CrtezTabele.h"
+#include "report/tables/SnipBlok.h"
 #include "report/KontekstMera.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/PrelomTabele.h"
@@ -19,15 +20,6 @@ using crtanjestrane::TekstIzmedju;
 
 namespace
 {
-SSnipCell Celija(int deoArmature, int precnik, int deoBetona)
-{
-    SSnipCell c;
-    c.nReinforcementPart = deoArmature;
-    c.nDiameterIndex = precnik;
-    c.nConcretePart = deoBetona;
-    return c;
-}
-
 // The preview's sample row: exactly one unit weight, -1.
 bool JeUzorak(const CPoglavlje& p)
 {
@@ -38,116 +30,19 @@ bool JeUzorak(const CPoglavlje& p)
     return tezine.GetSize() == 1 && tezine[0] == -1.0;
 }
 
-CString Tekst(const CPoglavlje& p, int i, const CFormatKolone& kol, const SSnipCell& celija)
-{
-    const ARed* red = i >= 0 && i < p.m_rows.GetSize() ? p.m_rows[i] : nullptr;
-    return red ? red->GetText(kol, &celija) : CString();
-}
-
-// One band's blocks: rows f up to e of a chapter, below a head block of height H at the band top.
-struct SBlok
+// The blocks' output on a page.
+struct SNaStrani
 {
     CGfxContext& gc;
     const CReportBojeIFontovi& bf;
-    const CPoglavlje& p;
-    int f;
-    int e;
-    double H, L, P, Hh, Bt;
 
-    void Napis(const CString& t, const CTacka2d& vrh, double x0, double x1, double dubina, int ravnanje) const
+    void Napis(const CString& t, const CTacka2d& a, const CTacka2d& b, int ravnanje) const
     {
-        TekstIzmedju(gc, t, Pomereno(vrh, x0, -dubina), Pomereno(vrh, x1, -dubina), ravnanje);
+        TekstIzmedju(gc, t, a, b, ravnanje);
     }
-    void Vodoravna(const CTacka2d& vrh, double x0, double x1, double dubina) const
-    {
-        kontekst::Linija(gc, Pomereno(vrh, x0, -dubina), Pomereno(vrh, x1, -dubina));
-    }
-    void Uspravna(const CTacka2d& vrh, double x, double od, double doDubine) const
-    {
-        kontekst::Linija(gc, Pomereno(vrh, x, -od), Pomereno(vrh, x, -doDubine));
-    }
-    // The top of row i's band.
-    double Dubina(int i) const { return H + (i - f) * L; }
-    // The value cell of row i from x0 to x1: its sides, its bottom and the text.
-    void Polje(const CTacka2d& vrh, int i, double x0, double x1, const CString& t, int ravnanje) const
-    {
-        const double d = Dubina(i);
-        Uspravna(vrh, x0, d, d + L);
-        Uspravna(vrh, x1, d, d + L);
-        Vodoravna(vrh, x0, x1, d + L);
-        Napis(t, vrh, x0, x1, d + P, ravnanje);
-    }
-
-    void Elementi(const CTacka2d& C, const CFormatKolone& kol, double sirina, double Ht) const
-    {
-        const CTacka2d desno = Pomereno(C, sirina, 0);
-        Pojas(gc, C, desno, H, true, true, true);
-        kontekst::IzaberiFont(gc, bf.m_fontZaglavlja);
-        Napis(kol.m_strNaslov, C, 0, sirina, Hh + Ht + 3 * P, 1);
-        Napis(kol.m_strNaslov2, C, 0, sirina, 2 * Hh + Ht + 3 * P, 1);
-        kontekst::IzaberiFont(gc, bf.m_fontTabela);
-        for (int i = f; i < e; ++i)
-            Polje(C, i, 0, sirina, Tekst(p, i, kol, Celija(-1, -1, -1)), kol.m_nRavnanje);
-    }
-
-    void Klasa(const CTacka2d& C, const CFormatKolone& kol, int precnika, double W, double X) const
-    {
-        const double xd = precnika * W, xk = xd + X;
-        Vodoravna(C, 0, xk, 0);
-        Vodoravna(C, 0, xk, H);
-        Uspravna(C, 0, 0, H);
-        Uspravna(C, xk, 0, H);
-        Vodoravna(C, 0, xk, H / 2);
-        Vodoravna(C, 0, xk, 3 * H / 4);
-        Uspravna(C, xd, 3 * H / 4, H);
-        Vodoravna(C, 0, xd, 7 * H / 8);
-        kontekst::IzaberiFont(gc, bf.m_fontZaglavlja);
-        Napis(kol.m_strNaslov, C, 0, xk, P, 1);
-        Napis(kol.m_strNaslov2, C, 0, xk, Bt + P, 1);
-        Napis(kol.m_strNaslovPodkolona, C, 0, xk, 2 * Bt + P, 1);
-        Napis(Tekst(p, 0, kol, Celija(0, -1, -1)), C, 0, xd, 3 * H / 4, 1);
-        Napis(kol.m_strNaslovZbira, C, xd, xk, 3 * H / 4 + P, 1);
-        // The diameter heads, once, with the band's first row.
-        if (f < e)
-            for (int d = 0; d < precnika; ++d)
-            {
-                Uspravna(C, d * W, 7 * H / 8, H);
-                Uspravna(C, (d + 1) * W, 7 * H / 8, H);
-                Napis(Tekst(p, f, kol, Celija(1, d, -1)), C, d * W, (d + 1) * W, 7 * H / 8, 1);
-            }
-        kontekst::IzaberiFont(gc, bf.m_fontTabela);
-        for (int i = f; i < e; ++i)
-        {
-            for (int d = 0; d < precnika; ++d)
-                Polje(C, i, d * W, (d + 1) * W, Tekst(p, i, kol, Celija(2, d, -1)), kol.m_nRavnanje);
-            Polje(C, i, xd, xk, Tekst(p, i, kol, Celija(3, -1, -1)), kol.m_nRavnanje);
-        }
-    }
-
-    void Beton(const CTacka2d& C, const CFormatKolone& kol, double W2, double X2) const
-    {
-        const double xk = W2 + X2;
-        Vodoravna(C, 0, xk, 0);
-        Vodoravna(C, 0, xk, H);
-        Vodoravna(C, 0, xk, H / 2);
-        Uspravna(C, 0, 0, H);
-        Uspravna(C, xk, 0, H);
-        Uspravna(C, W2, H / 2, H);
-        kontekst::IzaberiFont(gc, bf.m_fontZaglavlja);
-        Napis(kol.m_strNaslov, C, 0, xk, P, 1);
-        Napis(gPyLang.Do(L"Marka"), C, 0, W2, 2 * Bt + P, 1);
-        Napis(kol.m_strNaslovZbira, C, W2, xk, 2 * Bt + P, 1);
-        Napis(kol.m_strNaslov2, C, W2, xk, 2 * Bt + P + Hh, 1);
-        kontekst::IzaberiFont(gc, bf.m_fontTabela);
-        for (int i = f; i < e; ++i)
-        {
-            const double d = Dubina(i);
-            Uspravna(C, 0, d, d + L);
-            Vodoravna(C, 0, xk, d + L);
-            Polje(C, i, W2, xk, Tekst(p, i, kol, Celija(-1, -1, 1)), kol.m_nRavnanje);
-            Napis(Tekst(p, i, kol, Celija(-1, -1, 0)), C, 0, W2, d + P, kol.m_nRavnanje);
-        }
-    }
+    void Linija(const CTacka2d& a, const CTacka2d& b) const { kontekst::Linija(gc, a, b); }
+    void FontZaglavlja() const { kontekst::IzaberiFont(gc, bf.m_fontZaglavlja); }
+    void FontTabele() const { kontekst::IzaberiFont(gc, bf.m_fontTabela); }
 };
 } // namespace
 
@@ -228,6 +123,7 @@ void CCrtezTabele::DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int pag
         }
     }
 
+    const SNaStrani izlaz{gc, bf};
     CTacka2d vrh = Q0;
     double x = 0;
     pojas = pocetakPojasa;
@@ -239,7 +135,7 @@ void CCrtezTabele::DrawSnipPage(CGfxContext& gc, const CTacka2d& origin, int pag
         const CPoglavlje& p = tabela.m_chapters[c];
         int e = p.m_rows.GetSize();
         if (c >= poslednjiPojas) e = std::min(e, strana.m_nLastLine + 1);
-        SBlok blok{gc, bf, p, f, e, H, L, P, Hh, Bt};
+        snipblok::TBlok<SNaStrani> blok{izlaz, p, f, e, H, L, P, Hh, Bt};
         auto elementi = [&]
         {
             if (!elementNaCekanju) return;

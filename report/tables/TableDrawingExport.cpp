@@ -1,5 +1,6 @@
 #include "report/tables/TableDrawingExport.h"
 #include "report/tables/TableEntityWriter.h"
+#include "report/tables/CrtanjeStrane.h"
 #include "report/KarikiranaMreza.h"
 #include "report/model/Redovi.h"
 #include "report/SpecGeom/KarikiranaSipka.h"
@@ -33,15 +34,14 @@ CCoordMapping MapiranjeTekucegUcs()
 
 namespace
 {
-int Sadrzaj(const CFormatKolone& k)
-{
-    return k.m_pSadrzaj ? k.m_pSadrzaj->Sadrzaj() : -1;
-}
-
-bool Sabira(const CFormatKolone& k)
-{
-    return k.m_pSadrzaj && k.m_pSadrzaj->TipSadrzaja() == eZbir;
-}
+using crtanjestrane::Nize;
+using crtanjestrane::Pomereno;
+using crtanjestrane::Sadrzaj;
+using naslovstrane::KolicinaOplate;
+using naslovstrane::NaslovSaImenom;
+using naslovstrane::Razdvojeno;
+using naslovstrane::SaKolicinom;
+using naslovstrane::UZagradi;
 
 // The working drawing's cutting plans per formwork, read anew each time.
 int PlanoviPoOplatamaCrteza()
@@ -54,82 +54,6 @@ int PlanoviPoOplatamaCrteza()
         mgr.closeobj(dokument);
     }
     return planovi;
-}
-
-// Chapters of the type written separately.
-bool Razdvojeno(const CReportSettings& s, int tip)
-{
-    switch (tip)
-    {
-    case eSpecifikacijaSipke:
-        return !s.m_bNovaStranaSpecSipke && s.DajSpecSipkeRazdvojeno();
-    case eSpecifikacijaSipke2:
-        return !s.m_bNovaStranaSpecSipke && s.DajSpecSipke2Razdvojeno();
-    case eSpecifikacijaMreze:
-        return !s.m_bNovaStranaSpecMreze && s.DajSpecMrezeRazdvojeno();
-    case eSpecifikacijaMreze2:
-        return !s.m_bNovaStranaSpecMreze && s.DajSpec2MrezeRazdvojeno();
-    case eRekapitulacijaMrezePoOpl:
-        return !s.m_bNovaStranaRekapMrezePoOpl && s.DajRekapMrezePoOplRazdvojeno();
-    case ePlanSecenjaMreze:
-        return !s.m_bNovaStranaPlanSecenjaMreze && s.DajPlanSecenjaMrezeRazdvojeno();
-    default:
-        return false;
-    }
-}
-
-// Whether the page title carries the first chapter's name.
-bool NaslovSaImenom(const CReportSettings& s, int tip, int poOplatama)
-{
-    switch (tip)
-    {
-    case eRekapitulacijaSipkePoOpl:
-        return true;
-    case eSpecPlanaSecenja:
-        return poOplatama != 0;
-    case eRekapitulacijaMrezePoOpl:
-        return s.m_bNovaStranaRekapMrezePoOpl != 0;
-    case ePlanSecenjaMreze:
-        return s.m_bNovaStranaPlanSecenjaMreze != 0;
-    case eSpecifikacijaSipke:
-    case eSpecifikacijaSipke2:
-        return s.m_bNovaStranaSpecSipke != 0;
-    case eSpecifikacijaMreze:
-    case eSpecifikacijaMreze2:
-        return s.m_bNovaStranaSpecMreze != 0;
-    default:
-        return false;
-    }
-}
-
-bool SaKolicinom(int tip)
-{
-    return tip == eSpecifikacijaSipke || tip == eSpecifikacijaSipke2 || tip == eSpecifikacijaMreze ||
-           tip == eSpecifikacijaMreze2;
-}
-
-CString UZagradi(const CString& naslov, const CString& ime)
-{
-    return naslov + L" (" + ime + L")";
-}
-
-// The quantity of the chapter's source formwork in the working drawing; -1 for none.
-int KolicinaOplate(const CPoglavlje& p)
-{
-    if (p.m_idSource.IsNull()) return -1;
-    CBaseManager mgr(nullptr, etlLevel1);
-    TOtvoreno<const COplata> oplata{mgr, p.m_idSource};
-    return oplata ? oplata->GetKolicina() : -1;
-}
-
-CTacka2d Nize(const CTacka2d& t, double d)
-{
-    return CTacka2d(t.GetX(), t.GetY() - d);
-}
-
-CTacka2d Pomereno(const CTacka2d& t, double dx, double dy)
-{
-    return CTacka2d(t.GetX() + dx, t.GetY() + dy);
 }
 
 // The page's drawing steps on the writer: lines in the mode, cell texts by role.
@@ -150,7 +74,7 @@ struct SPisanje
         }
         if (dole) Linija(Nize(a, h), Nize(b, h));
     }
-    void Tekst(const CString& t, const CTacka2d& a, const CTacka2d& b, int ravnanje, int uloga) const
+    void Tekst(const CString& t, const CTacka2d& a, const CTacka2d& b, int ravnanje, int uloga = 0) const
     {
         pisac.WriteText(mode, t, CellTextAnchor(a, b, ravnanje, pisac.m_dScale), ravnanje, uloga);
     }
@@ -360,51 +284,6 @@ void CTableDrawingExport::WritePage(const CTacka& point, CGabarit2d& extents, in
         glavaPodupiraca(Q2, true, 2);
     }
 
-    // The totals of a chapter from the top Y0, Y1; the height they take.
-    auto zbirovi = [&](const CPoglavlje& p, const CTacka2d& Y0Pocetak, const CTacka2d& Y1Pocetak)
-    {
-        int prviZbir = -1;
-        for (int i = 0; i < nk && prviZbir < 0; ++i)
-            if (Sabira(format.m_Kolone[i])) prviZbir = i;
-        if (prviZbir < 0) return 0.0;
-        const bool ispred = nk < 2 || prviZbir == 0;
-        const int kolonaOznake = ispred ? -1 : levo[0] >= 0 ? 0 : nk - 1;
-        const int ravnanjeOznake = kolonaOznake == 0 ? 0 : 2;
-        const CFormatTabele& izvorOznake = tip == eSpecifikacijaSipke || tip == eSpecifikacijaSipke2
-                                               ? s.FormatTabele(eRekapitulacijaSipke)
-                                               : format;
-        const CString oznaka = izvorOznake.m_Rekapitulacija.m_strTekstZbira;
-        const double dubina = 0.5 * R + P;
-        double d = 0;
-        bool prvi = true;
-        for (int z = 0; z < p.m_totalRows.GetSize(); ++z)
-        {
-            const ARed* red = p.m_totalRows[z];
-            if (!red) continue;
-            const CTacka2d Y0 = Nize(Y0Pocetak, d), Y1 = Nize(Y1Pocetak, d);
-            for (int i = 0; i < nk; ++i)
-            {
-                const CFormatKolone& kol = format.m_Kolone[i];
-                if (!Sabira(kol)) continue;
-                const CString tekst = (ispred ? oznaka : CString()) + red->GetText(kol, nullptr);
-                w.Tekst(tekst, Pomereno(Y0, levo[i], -dubina), Pomereno(Y0, desno[i], -dubina),
-                        kol.m_nRavnanje, 0);
-            }
-            w.Pojas(Y0, Y1, K, false, true, true);
-            if (kolonaOznake >= 0)
-            {
-                CString t = oznaka;
-                if (prvi && (tip == eRekapitulacijaSipke || tip == eRekapitulacijaSipke2))
-                    t = UZagradi(t, p.m_strTitle);
-                w.Tekst(t, Pomereno(Y0, levo[kolonaOznake], -dubina),
-                        Pomereno(Y0, desno[kolonaOznake], -dubina), ravnanjeOznake, 0);
-            }
-            prvi = false;
-            d += K;
-        }
-        return d;
-    };
-
     // Sketches are written only; their cells' borders are measured.
     AcGiTextStyle stilSkice;
     if (mode != 0) stilSkice = StilSkice();
@@ -579,7 +458,9 @@ void CTableDrawingExport::WritePage(const CTacka& point, CGabarit2d& extents, in
             }
             d += h;
             ++k;
-            if (l == U - 1) d += zbirovi(p, Nize(Q0, d), Nize(Q1, d));
+            if (l == U - 1)
+                d += crtanjestrane::Zbirovi(w, p, s, format, levo, desno, Nize(Q0, d), Nize(Q1, d), tip, K, R,
+                                            P);
             ++l;
             if (l >= U && p.m_strips.GetSize() == 0)
             {

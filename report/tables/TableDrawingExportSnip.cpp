@@ -2,6 +2,7 @@
 // and the concrete block side by side in one band, however wide.
 #include "report/tables/TableDrawingExport.h"
 #include "report/tables/TableEntityWriter.h"
+#include "report/tables/SnipBlok.h"
 #include "report/model/Redovi.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
@@ -12,130 +13,21 @@
 
 namespace
 {
-SSnipCell Celija(int deoArmature, int precnik, int deoBetona)
-{
-    SSnipCell c;
-    c.nReinforcementPart = deoArmature;
-    c.nDiameterIndex = precnik;
-    c.nConcretePart = deoBetona;
-    return c;
-}
-
-CString Tekst(const CPoglavlje& p, int i, const CFormatKolone& kol, const SSnipCell& celija)
-{
-    const ARed* red = i >= 0 && i < p.m_rows.GetSize() ? p.m_rows[i] : nullptr;
-    return red ? red->GetText(kol, &celija) : CString();
-}
-
-// One chapter's rows f up to e below a head block of height H at the band top; every text but
-// the title in the cell style.
-struct SBlok
+// The blocks' output in the drawing; every text but the title in the cell style.
+struct SUCrtezu
 {
     CTableEntityWriter& pisac;
     CGabarit2d& gabarit;
     int mode;
     const CReportBojeIFontovi& bf;
-    const CPoglavlje& p;
-    int f;
-    int e;
-    double H, L, P, Hh, Bt;
 
-    void Napis(const CString& t, const CTacka2d& vrh, double x0, double x1, double dubina, int ravnanje) const
+    void Napis(const CString& t, const CTacka2d& a, const CTacka2d& b, int ravnanje) const
     {
-        const CTacka2d a(vrh.GetX() + x0, vrh.GetY() - dubina), b(vrh.GetX() + x1, vrh.GetY() - dubina);
         pisac.WriteText(mode, t, CellTextAnchor(a, b, ravnanje, pisac.m_dScale), ravnanje, 0);
     }
-    void Vodoravna(const CTacka2d& vrh, double x0, double x1, double dubina) const
-    {
-        pisac.AddLine(CTacka2d(vrh.GetX() + x0, vrh.GetY() - dubina),
-                      CTacka2d(vrh.GetX() + x1, vrh.GetY() - dubina), mode, gabarit);
-    }
-    void Uspravna(const CTacka2d& vrh, double x, double od, double doDubine) const
-    {
-        pisac.AddLine(CTacka2d(vrh.GetX() + x, vrh.GetY() - od),
-                      CTacka2d(vrh.GetX() + x, vrh.GetY() - doDubine), mode, gabarit);
-    }
-    double Dubina(int i) const { return H + (i - f) * L; }
-    void Polje(const CTacka2d& vrh, int i, double x0, double x1, const CString& t, int ravnanje) const
-    {
-        const double d = Dubina(i);
-        Uspravna(vrh, x0, d, d + L);
-        Uspravna(vrh, x1, d, d + L);
-        Vodoravna(vrh, x0, x1, d + L);
-        Napis(t, vrh, x0, x1, d + P, ravnanje);
-    }
-
-    void Elementi(const CTacka2d& C, const CFormatKolone& kol, double sirina, double Ht) const
-    {
-        Vodoravna(C, 0, sirina, 0);
-        Vodoravna(C, 0, sirina, H);
-        Uspravna(C, 0, 0, H);
-        Uspravna(C, sirina, 0, H);
-        pisac.m_font = bf.m_acadFontZaglavlja;
-        Napis(kol.m_strNaslov, C, 0, sirina, Hh + Ht + 3 * P, 1);
-        Napis(kol.m_strNaslov2, C, 0, sirina, 2 * Hh + Ht + 3 * P, 1);
-        pisac.m_font = bf.m_acadFontTabela;
-        for (int i = f; i < e; ++i)
-            Polje(C, i, 0, sirina, Tekst(p, i, kol, Celija(-1, -1, -1)), kol.m_nRavnanje);
-    }
-
-    void Klasa(const CTacka2d& C, const CFormatKolone& kol, int precnika, double W, double X) const
-    {
-        const double xd = precnika * W, xk = xd + X;
-        Vodoravna(C, 0, xk, 0);
-        Vodoravna(C, 0, xk, H);
-        Uspravna(C, 0, 0, H);
-        Uspravna(C, xk, 0, H);
-        Vodoravna(C, 0, xk, H / 2);
-        Vodoravna(C, 0, xk, 3 * H / 4);
-        Uspravna(C, xd, 3 * H / 4, H);
-        Vodoravna(C, 0, xd, 7 * H / 8);
-        pisac.m_font = bf.m_acadFontZaglavlja;
-        Napis(kol.m_strNaslov, C, 0, xk, P, 1);
-        Napis(kol.m_strNaslov2, C, 0, xk, Bt + P, 1);
-        Napis(kol.m_strNaslovPodkolona, C, 0, xk, 2 * Bt + P, 1);
-        Napis(Tekst(p, 0, kol, Celija(0, -1, -1)), C, 0, xd, 3 * H / 4, 1);
-        Napis(kol.m_strNaslovZbira, C, xd, xk, 3 * H / 4 + P, 1);
-        if (f < e)
-            for (int d = 0; d < precnika; ++d)
-            {
-                Uspravna(C, d * W, 7 * H / 8, H);
-                Uspravna(C, (d + 1) * W, 7 * H / 8, H);
-                Napis(Tekst(p, f, kol, Celija(1, d, -1)), C, d * W, (d + 1) * W, 7 * H / 8, 1);
-            }
-        pisac.m_font = bf.m_acadFontTabela;
-        for (int i = f; i < e; ++i)
-        {
-            for (int d = 0; d < precnika; ++d)
-                Polje(C, i, d * W, (d + 1) * W, Tekst(p, i, kol, Celija(2, d, -1)), kol.m_nRavnanje);
-            Polje(C, i, xd, xk, Tekst(p, i, kol, Celija(3, -1, -1)), kol.m_nRavnanje);
-        }
-    }
-
-    void Beton(const CTacka2d& C, const CFormatKolone& kol, double W2, double X2) const
-    {
-        const double xk = W2 + X2;
-        Vodoravna(C, 0, xk, 0);
-        Vodoravna(C, 0, xk, H);
-        Vodoravna(C, 0, xk, H / 2);
-        Uspravna(C, 0, 0, H);
-        Uspravna(C, xk, 0, H);
-        Uspravna(C, W2, H / 2, H);
-        pisac.m_font = bf.m_acadFontZaglavlja;
-        Napis(kol.m_strNaslov, C, 0, xk, P, 1);
-        Napis(gPyLang.Do(L"Marka"), C, 0, W2, 2 * Bt + P, 1);
-        Napis(kol.m_strNaslovZbira, C, W2, xk, 2 * Bt + P, 1);
-        Napis(kol.m_strNaslov2, C, W2, xk, 2 * Bt + P + Hh, 1);
-        pisac.m_font = bf.m_acadFontTabela;
-        for (int i = f; i < e; ++i)
-        {
-            const double d = Dubina(i);
-            Uspravna(C, 0, d, d + L);
-            Vodoravna(C, 0, xk, d + L);
-            Polje(C, i, W2, xk, Tekst(p, i, kol, Celija(-1, -1, 1)), kol.m_nRavnanje);
-            Napis(Tekst(p, i, kol, Celija(-1, -1, 0)), C, 0, W2, d + P, kol.m_nRavnanje);
-        }
-    }
+    void Linija(const CTacka2d& a, const CTacka2d& b) const { pisac.AddLine(a, b, mode, gabarit); }
+    void FontZaglavlja() const { pisac.m_font = bf.m_acadFontZaglavlja; }
+    void FontTabele() const { pisac.m_font = bf.m_acadFontTabela; }
 };
 } // namespace
 
@@ -195,6 +87,7 @@ void CTableDrawingExport::WriteSnipPage(const CTacka& point, CGabarit2d& extents
                     format.m_nRavnanjeNaslova, 1);
 
     // One band: the page's rows of every chapter.
+    const SUCrtezu izlaz{pisac, extents, mode, bf};
     const CTacka2d vrh = T0d;
     double x = 0;
     const int prvo = strana.m_nFirstChapter;
@@ -204,7 +97,7 @@ void CTableDrawingExport::WriteSnipPage(const CTacka& point, CGabarit2d& extents
     {
         const CPoglavlje& p = m_tabela.m_chapters[c];
         const int e = std::min(p.m_rows.GetSize(), strana.m_nLastLine + 1);
-        const SBlok blok{pisac, extents, mode, bf, p, f, e, H, L, P, Hh, Bt};
+        const snipblok::TBlok<SUCrtezu> blok{izlaz, p, f, e, H, L, P, Hh, Bt};
         auto elementi = [&]
         {
             if (!elementNaCekanju) return;

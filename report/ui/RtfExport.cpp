@@ -1,5 +1,6 @@
 #include "report/ui/RtfExport.h"
 #include "report/model/Izvestaj.h"
+#include "report/tables/NaslovStrane.h"
 #include "report/ui/DlgEksportRtf.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportUtil.h"
@@ -7,7 +8,6 @@
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/Oplata.h"
 #include "settings/Funkcionalnost.h"
 #include "settings/ReportSettings.h"
 #include "uicontrols/SingleThreadProgress.h"
@@ -113,32 +113,15 @@ bool NaslovSaPoglavljem(const CReportSettings& s, int tip)
     }
 }
 
-bool Rasporedi(int tip)
-{
-    return tip == eSpecifikacijaSipke || tip == eSpecifikacijaSipke2 || tip == eSpecifikacijaMreze ||
-           tip == eSpecifikacijaMreze2;
-}
-
-// The formwork's count, -1 when the chapter has none or it no longer opens.
-int KolicinaOplate(const CPoglavlje& p)
-{
-    if (p.m_idSource.IsNull()) return -1;
-    CBaseManager mgr(nullptr, etlLevel1);
-    const COplata* oplata = dynamic_cast<const COplata*>(mgr.getobjR(p.m_idSource));
-    const int kolicina = oplata ? oplata->GetKolicina() : -1;
-    if (oplata) mgr.closeobj(oplata);
-    return kolicina;
-}
-
 CString NaslovTabele(const CTabela& t, CFormatTabele format, const CReportSettings& s, int tip)
 {
     CString naslov = format.m_strNaslov;
     if (t.m_chapters.GetSize() == 0 || !NaslovSaPoglavljem(s, tip)) return naslov;
     const CPoglavlje& prvo = t.m_chapters[0];
     naslov += L" (" + prvo.m_strName + L")";
-    if (Rasporedi(tip))
+    if (naslovstrane::SaKolicinom(tip))
     {
-        const int kolicina = KolicinaOplate(prvo);
+        const int kolicina = naslovstrane::KolicinaOplate(prvo);
         if (kolicina >= 0)
         {
             CString kom;
@@ -224,7 +207,8 @@ bool WriteReportTables(ARtfExportController* controller, ARtfExportEngineBaseCla
             if (tip == eSpecPlanaSecenja || tip == ePlanSecenjaMreze) crtez = ProcitajCrtez();
             const int n = t.m_chapters.GetSize();
 
-            if (poOplatama && (Rasporedi(tip) || (tip == ePlanSecenjaMreze && !crtez.jedinstvenPlanMreza)))
+            if (poOplatama &&
+                (naslovstrane::SaKolicinom(tip) || (tip == ePlanSecenjaMreze && !crtez.jedinstvenPlanMreza)))
             {
                 ukupno += std::max(n - 1, 0);
                 for (int c = 0; c < n; ++c)
