@@ -127,9 +127,10 @@ protected:
         ProzorIzvestajaFixture::TearDown();
         m_recnik.reset();
     }
-    void Otvori()
+    // A report of the working drawing, or over side drawings.
+    void Otvori(OCArray<AcDbDatabase*>* sporedni = nullptr)
     {
-        ASSERT_TRUE(CreateReportFrame(nullptr));
+        ASSERT_TRUE(CreateReportFrame(nullptr, sporedni));
         f = GetReportFrame();
         stablo = f->GetSplitter().GetReportTree();
         ASSERT_TRUE(stablo);
@@ -372,17 +373,24 @@ TEST_F(ReportTreeTest, TheRecapitulationsNameTheRequestedFormworkOrTheCurrentGro
     {
         const char* sta;
         CId zahtevana;
+        bool zbirna;
         std::string rekapitulacija;
     } slucajevi[] = {
-        {"the current group", CId(), "Rekapitulacija (G)"},
-        {"a requested formwork", f1, "Rekapitulacija (F1)"},
-        {"a requested formwork without a name", bezImena, "Rekapitulacija"},
+        {"the current group", CId(), false, "Rekapitulacija (G)"},
+        {"a requested formwork", f1, false, "Rekapitulacija (F1)"},
+        {"a requested formwork without a name", bezImena, false, "Rekapitulacija"},
+        {"a summary over several drawings", CId(), true, "Rekapitulacija"},
     };
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.sta);
         SetRequestedFormwork(s.zahtevana);
-        ASSERT_NO_FATAL_FAILURE(Otvori());
+        OCArray<AcDbDatabase*> sporedni;
+        if (s.zbirna)
+            for (int i = 0; i < 2; ++i)
+                sporedni.Add(new AcDbDatabase(false));
+        ASSERT_NO_FATAL_FAILURE(Otvori(s.zbirna ? &sporedni : nullptr));
+        EXPECT_EQ(s.zbirna, f->GetFormworkSet() == nullptr);
         CIzvestaj r = Prazan();
         Tabela(r, 1, 0, {Poglavlje(L"", 1)});
         Tabela(r, 5, 0, {Poglavlje(L"", 5)});
@@ -392,7 +400,7 @@ TEST_F(ReportTreeTest, TheRecapitulationsNameTheRequestedFormworkOrTheCurrentGro
         EXPECT_EQ("  Specifikacija plana secenja" + s.rekapitulacija.substr(14) + " 2/3 {5,0,0,-2}",
                   cvorovi[1]);
         EXPECT_EQ("  " + s.rekapitulacija + " 2/3 {1,0,0,-2}", cvorovi[2]);
-        if (s.zahtevana.IsNull())
+        if (s.zahtevana.IsNull() && !s.zbirna)
         {
             // Another drawing made the working one: the report's own drawing still names it.
             AcDbDatabase drugi;
