@@ -504,6 +504,12 @@ TEST_F(ReportTreePagesTest, TheViewAndTheTreeFollowEachOther)
         EXPECT_EQ(t.strana, View().GetFirstShownPage()) << t.taster;
         EXPECT_EQ(t.izabran, Izabrani()) << t.taster;
     }
+    // Ctrl+A selects every shown node.
+    ui::SetKeyDown(VK_CONTROL, true);
+    stablo->SendMessage(WM_KEYDOWN, 'A', 0);
+    ui::SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ("Sipke, Specifikacija (F1), Specifikacija (F2), Specifikacija (F3), Rekapitulacija",
+              Izabrani());
     // With two nodes selected paging leaves the selection.
     Klik(F2);
     Klik(F3, MK_CONTROL);
