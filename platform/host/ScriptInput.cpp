@@ -223,8 +223,21 @@ bool Matches(CWnd& dialog, const std::wstring& word, bool quoted)
     return false;
 }
 
-// The control of the id, or of a path of ids "a/b" (control b inside control a); null when the
-// word is none or no such control exists.
+// The dialog's control, else the control of a shown page inside it: a child dialog that holds
+// controls of its own, as the pages of a dialog with pages do.
+HWND FindControl(HWND dialog, int id)
+{
+    if (HWND window = ::GetDlgItem(dialog, id)) return window;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        if (!IsWindowVisible(child) || !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(child))) continue;
+        if (HWND window = FindControl(child, id)) return window;
+    }
+    return nullptr;
+}
+
+// The control of the id (FindControl), or of a path of ids "a/b" (control b inside control a);
+// null when the word is none or no such control exists.
 HWND Control(HWND dialog, const std::wstring& word)
 {
     HWND window = dialog;
@@ -235,7 +248,7 @@ HWND Control(HWND dialog, const std::wstring& word)
         int id = 0;
         if (!Number(word.substr(from, slash == std::wstring::npos ? std::wstring::npos : slash - from), id))
             return nullptr;
-        window = ::GetDlgItem(window, id);
+        window = from == 0 ? FindControl(window, id) : ::GetDlgItem(window, id);
         if (slash == std::wstring::npos) break;
         from = slash + 1;
     }

@@ -296,3 +296,19 @@ void LeaveCriticalSection(LPCRITICAL_SECTION section)
 {
     section->mutex.unlock();
 }
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count)
+{
+    if (!count) return FALSE;
+    count->QuadPart = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+    return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency)
+{
+    if (!frequency) return FALSE;
+    frequency->QuadPart = 1000000000LL;
+    return TRUE;
+}

@@ -29,6 +29,10 @@ union LARGE_INTEGER
     LONGLONG QuadPart;
 };
 
+// The machine's steady clock in nanoseconds (the frequency is 10^9 counts a second).
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+
 typedef DWORD(CALLBACK* LPTHREAD_START_ROUTINE)(void* param);
 typedef void(CALLBACK* PTIMERAPCROUTINE)(void* arg, DWORD low, DWORD high);
 

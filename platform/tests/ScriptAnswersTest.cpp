@@ -388,4 +388,70 @@ TEST_F(ScriptFileTest, LinesKeepTheirNumbers)
     EXPECT_TRUE(queue.Empty());
 }
 
+namespace
+{
+// Template 401 holds two pages of template 402 (an edit 1001 each), the second hidden, and an
+// edit 1001 of its own that starts hidden too; 1002 is on the pages only.
+class Pages : public CDialog
+{
+public:
+    Pages() : CDialog(401) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        shown.Create(402, this);
+        hidden.Create(402, this);
+        shown.ShowWindow(SW_SHOW);
+        hidden.ShowWindow(SW_HIDE);
+        return TRUE;
+    }
+    void OnOK() override
+    {
+        texts = {Text(shown, 1001), Text(hidden, 1001), Text(shown, 1003), Text(*this, 1003)};
+        CDialog::OnOK();
+    }
+    static std::wstring Text(CWnd& page, int id)
+    {
+        wchar_t text[32] = {};
+        ::GetWindowTextW(::GetDlgItem(page.m_hWnd, id), text, 32);
+        return text;
+    }
+    CDialog shown{402}, hidden{402};
+    // At OK: the shown and the hidden page's 1001, the shown page's and the dialog's 1003.
+    std::vector<std::wstring> texts;
+};
+} // namespace
+
+TEST_F(ScriptAnswersTest, ControlIdsReachTheShownPageOfADialogWithPages)
+{
+    ui::DialogTemplate frame;
+    frame.id = 401;
+    frame.caption = L"Strane";
+    frame.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    frame.rect = {0, 0, 200, 120};
+    frame.items = {
+        ui::DialogItem{
+            L"Button", L"OK", IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 0, {120, 90, 50, 14}},
+        ui::DialogItem{L"Edit", L"", 1003, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, {10, 90, 50, 12}}};
+    ui::DialogTemplate page;
+    page.id = 402;
+    page.style = WS_CHILD | DS_CONTROL;
+    page.rect = {0, 0, 100, 60};
+    page.items = {ui::DialogItem{L"Edit", L"", 1001, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, {5, 5, 60, 12}},
+                  ui::DialogItem{L"Edit", L"", 1003, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, {5, 25, 60, 12}}};
+    ui::DialogTemplate both[] = {frame, page};
+    ui::RegisterDialogTemplates(kModule, both, 2);
+
+    Push({L"dialog 401", L"set 1001 \"strana\"", L"set 1003 \"okvir\"", L"ok"});
+    Pages pages;
+    EXPECT_EQ(IDOK, pages.DoModal());
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+    // A hidden page is not searched; the dialog's own control comes first.
+    EXPECT_EQ((std::vector<std::wstring>{L"strana", L"", L"", L"okvir"}), pages.texts);
+
+    Push({L"dialog 401", L"set 1002 \"x\""});
+    Pages other;
+    other.DoModal();
+    EXPECT_EQ(L"Script line 2: dialog 401 \"Strane\" (CDialog) has no control 1002", host::Input().Failure());
+}
 } // namespace ScriptAnswersTests

@@ -538,10 +538,10 @@ void CReportFrm::FormatiranjeIzvestaja()
     bool promena = false, hartija = false;
     {
         CFormatHartijeDlg dijalog(nullptr);
-        if (dijalog.DoModal() == IDOK && dijalog.m_bPrimenjeno)
+        if (dijalog.DoModal() == IDOK && dijalog.IsModified())
         {
             promena = true;
-            hartija = dijalog.m_bPromenjenaHartija;
+            hartija = dijalog.IsPaperSizeChanged();
         }
     }
     if (nit) GetView().StartHeaderRenderThread();

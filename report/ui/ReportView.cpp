@@ -1,4 +1,5 @@
 #include "report/ui/ReportView.h"
+#include "report/ui/DevModeFromReportSettings.h"
 #include "report/ui/PrnGfxContext.h"
 #include "report/ui/RepZaglavljeRender.h"
 #include "report/ui/ReportFrm.h"
@@ -27,10 +28,6 @@ namespace
 {
 // The command bar's place among the view's children.
 constexpr UINT kIdKomandneLinije = 59393;
-
-// Paper size and orientation of a printer mode from the report settings: the paper formats'
-// own conversion, until it is there the mode as it stands.
-void SetDevModeFromReportSettings(DEVMODEW&, const CReportSettings&) {}
 
 CReportSettings* PodesavanjaOkvira()
 {

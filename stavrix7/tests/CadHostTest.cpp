@@ -341,6 +341,26 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.
     for (const char* file : {"demo-summary-copy.dxf", "demo-summary-dialog.png", "demo-summary.pdf"})
         expectedFiles.push_back(file);
+    // The format dialog's pages and the report printed after the left margin was set to 40 mm:
+    // its text starts further right than in the report printed with the default margins.
+    for (const char* file : {"demo-format-paper.png", "demo-format-margins.png", "demo-format.pdf"})
+        expectedFiles.push_back(file);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+    {
+        auto levo = [&](const char* pdf)
+        {
+            int rc = -1;
+            const std::string x =
+                RunProgram("pdftotext -bbox '" + (folder / "start" / pdf).string() +
+                               "' - | sed -n 's/.*<word xMin=\"\\([0-9.]*\\)\".*/\\1/p' | sort -n | head -1",
+                           rc);
+            return std::atof(x.c_str());
+        };
+        const double pre = levo("demo-report.pdf"), posle = levo("demo-format.pdf");
+        EXPECT_GT(pre, 0);
+        // 15 mm further right: 42.5 points.
+        EXPECT_NEAR(posle - pre, 15 / 25.4 * 72, 1.0) << pre << " " << posle;
+    }
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
         expectedFiles.push_back(file);

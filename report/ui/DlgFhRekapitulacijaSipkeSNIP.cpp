@@ -1,0 +1,10 @@
+#include "report/ui/DlgFhRekapitulacijaSipkeSNIP.h"
+
+CDlgFhRekapitulacijaSipkeSNIP::CDlgFhRekapitulacijaSipkeSNIP() : CDlgFhBaseIzvestaj(eRekapitulacijaSipkeSNIP)
+{
+}
+
+void CDlgFhRekapitulacijaSipkeSNIP::RegistrujResurse(HINSTANCE module)
+{
+    RegistrujSablon(module, SablonStrane(25008));
+}
