@@ -639,10 +639,12 @@ TEST(UiTreeViewTest, ANormalImageListPutsTheImageBetweenTheIndentAndTheLabel)
     EXPECT_EQ((UINT)TVHT_ONITEMICON, hit(sa.left - 19, y));
     EXPECT_EQ((UINT)TVHT_ONITEMINDENT, hit(sa.left - 20, y));
     // Each item keeps its image pair.
-    CTreeCtrl* ctrl = (CTreeCtrl*)CWnd::FromHandle(tree);
-    EXPECT_TRUE(ctrl->SetItemImage(b, 6, 7));
+    CTreeCtrl ctrl;
+    ctrl.m_hWnd = tree;
+    EXPECT_TRUE(ctrl.SetItemImage(b, 6, 7));
     int image = -1, selected = -1;
-    EXPECT_TRUE(ctrl->GetItemImage(b, image, selected));
+    EXPECT_TRUE(ctrl.GetItemImage(b, image, selected));
+    ctrl.m_hWnd = nullptr;
     EXPECT_EQ(6, image);
     EXPECT_EQ(7, selected);
     // Without the list the labels move back.
