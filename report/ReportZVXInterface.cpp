@@ -7,6 +7,7 @@
 #include "report/ui/DlgEksportXML.h"
 #include "report/ui/FormatHartijeDlg.h"
 #include "report/ui/ReportFrm.h"
+#include "report/ui/ReportTree.h"
 #include "report/ui/ReportUtil.h"
 #include "report/ui/StaticZaglavljePreview.h"
 #include "report/ui/ZaglavljeCellBorderDlg.h"
@@ -45,6 +46,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgEksportXML::RegistrujResurse(instance);
             CDlgZbirnaRekapitulacija::RegistrujResurse(instance);
             CReportToolBar::RegistrujResurse(instance);
+            CReportTree::RegistrujResurse(instance);
             CStaticZaglavljePreview::RegistrujResurse(instance);
             CZaglavljeCellBorderDlg::RegistrujResurse(instance);
         }

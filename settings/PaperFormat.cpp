@@ -2,6 +2,7 @@
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <type_traits>
 
@@ -114,8 +115,19 @@ void Rasporedi(double visina, double& prva, double& druga, double& treca)
 }
 } // namespace
 
+namespace
+{
+std::atomic<unsigned long> gnBrojCrc{0};
+} // namespace
+
+unsigned long APartialCrcCalc::GetCrcCount()
+{
+    return gnBrojCrc.load();
+}
+
 ULONG APartialCrcCalc::PartialCrc(EGrupaAtributa grupa) const
 {
+    ++gnBrojCrc;
     CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
     if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
     const double seme = 3.14159;

@@ -32,6 +32,8 @@ public:
     // Whether the group changed since stored was taken; a CRC other than 0 replaces stored.
     // The first query (stored 0) always reports a change.
     bool PartialDirty(EGrupaAtributa grupa, ULONG& stored) const;
+    // How many CRCs were computed so far (any object, any thread): what a step costs.
+    static unsigned long GetCrcCount();
 };
 
 // The rows of the standard size table.

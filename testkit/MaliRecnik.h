@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-// The user-interface language read from a small dictionary while it lives.
+// The user-interface language read from a small dictionary while it lives: its second language
+// unless told (0: the source language).
 class CMaliRecnik
 {
 public:
-    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke, ClTranslator& prevodilac = gPyLang)
+    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke, ClTranslator& prevodilac = gPyLang,
+                         int jezik = 1)
         : m_prevodilac(prevodilac)
     {
         std::vector<std::wstring> odbaceno;
@@ -22,7 +24,7 @@ public:
         const std::filesystem::path putanja = m_folder.Path() / "Jezik.uln";
         m_spreman =
             gfnWriteUln(putanja, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, stavke, odbaceno, greska) &&
-            m_prevodilac.Init(1, putanja.wstring().c_str()) == 1;
+            m_prevodilac.Init(jezik, putanja.wstring().c_str()) == 1;
     }
     ~CMaliRecnik() { m_prevodilac = ClTranslator(); }
     bool Spreman() const { return m_spreman; }

@@ -236,13 +236,33 @@ HWND FindControl(HWND dialog, int id)
     return nullptr;
 }
 
+// The control of the id (FindControl), or of a path of ids "a/b" (control b inside control a);
+// null when the word is none or no such control exists.
+HWND Control(HWND dialog, const std::wstring& word)
+{
+    HWND window = dialog;
+    size_t from = 0;
+    while (window)
+    {
+        const size_t slash = word.find(L'/', from);
+        int id = 0;
+        if (!Number(word.substr(from, slash == std::wstring::npos ? std::wstring::npos : slash - from), id))
+            return nullptr;
+        window = from == 0 ? FindControl(window, id) : ::GetDlgItem(window, id);
+        if (slash == std::wstring::npos) break;
+        from = slash + 1;
+    }
+    return window;
+}
+
 // The control named by the line's second word has that window class.
 bool IsClass(CWnd& dialog, const std::vector<std::wstring>& words, const wchar_t* className)
 {
-    int id = 0;
-    if (words.size() < 2 || !Number(words[1], id)) return false;
+    if (words.size() < 2) return false;
+    HWND window = Control(dialog.m_hWnd, words[1]);
+    if (!window) return false;
     wchar_t name[32] = L"";
-    GetClassNameW(FindControl(dialog.m_hWnd, id), name, 32);
+    GetClassNameW(window, name, 32);
     return Lower(name) == Lower(className);
 }
 
@@ -271,8 +291,9 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
     auto control = [&](HWND& window)
     {
         int id = 0;
-        if (words.size() < 2 || !Number(words[1], id)) return fail(L"\"" + verb + L"\" needs a control id");
-        window = FindControl(dialog.m_hWnd, id);
+        if (words.size() < 2 || (!Number(words[1], id) && words[1].find(L'/') == std::wstring::npos))
+            return fail(L"\"" + verb + L"\" needs a control id");
+        window = Control(dialog.m_hWnd, words[1]);
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
         if (!IsWindowEnabled(window) || !IsWindowVisible(window))
             return fail(L"control " + words[1] + L" is disabled or hidden");
@@ -389,9 +410,9 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
     else if (verb == L"png")
     {
         int id = -1;
-        if (words.size() != 3 || !Number(words[1], id))
+        if (words.size() != 3 || (!Number(words[1], id) && words[1].find(L'/') == std::wstring::npos))
             return fail(L"\"png\" needs a control id (0: the dialog) and a file");
-        window = id == 0 ? dialog.m_hWnd : FindControl(dialog.m_hWnd, id);
+        window = id == 0 ? dialog.m_hWnd : Control(dialog.m_hWnd, words[1]);
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
         ui::test::SettleForPicture();
         if (!ui::test::SavePng(window, os::WideToUtf8(words[2])))

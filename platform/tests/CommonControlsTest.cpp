@@ -1,5 +1,6 @@
 #include "testkit/UiFixture.h"
 #include "ui/CEdit.h"
+#include "ui/CImageList.h"
 #include "ui/CMenu.h"
 #include "ui/CProgressCtrl.h"
 #include "ui/CSpinButtonCtrl.h"
@@ -710,6 +711,55 @@ TEST(UiControlClassesTest, WrappersSendTheirArgumentsInOrder)
     HMENU handle = menu.GetSafeHmenu();
     menu.DestroyMenu();
     EXPECT_EQ(-1, GetMenuItemCount(handle));
+}
+
+TEST(UiTreeViewTest, ANormalImageListPutsTheImageBetweenTheIndentAndTheLabel)
+{
+    NotifyLog dlg;
+    HWND tree = dlg.Add(L"SysTreeView32", 4, 0, RECT{10, 10, 210, 110});
+    HTREEITEM a = Insert(tree, TVI_ROOT, L"Armatura");
+    HTREEITEM b = Insert(tree, a, L"Beton");
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, (LPARAM)a);
+    auto label = [&](HTREEITEM item)
+    {
+        RECT r{};
+        *(HTREEITEM*)&r = item;
+        SendMessageW(tree, TVM_GETITEMRECT, TRUE, (LPARAM)&r);
+        return r;
+    };
+    auto hit = [&](int x, int y)
+    {
+        TVHITTESTINFO info{{x, y}, 0, nullptr};
+        SendMessageW(tree, TVM_HITTEST, 0, (LPARAM)&info);
+        return info.flags;
+    };
+    const RECT bez = label(b);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24, 0, 1));
+    EXPECT_EQ(nullptr,
+              (HIMAGELIST)SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, (LPARAM)images.GetSafeHandle()));
+    EXPECT_EQ(images.GetSafeHandle(), (HIMAGELIST)SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+    EXPECT_EQ(nullptr, (HIMAGELIST)SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_STATE, 0));
+    const RECT sa = label(b);
+    EXPECT_EQ(bez.left + 19, sa.left);
+    EXPECT_EQ(bez.right + 19, sa.right);
+    const int y = (sa.top + sa.bottom) / 2;
+    EXPECT_EQ((UINT)TVHT_ONITEMLABEL, hit(sa.left, y));
+    EXPECT_EQ((UINT)TVHT_ONITEMICON, hit(sa.left - 1, y));
+    EXPECT_EQ((UINT)TVHT_ONITEMICON, hit(sa.left - 19, y));
+    EXPECT_EQ((UINT)TVHT_ONITEMINDENT, hit(sa.left - 20, y));
+    // Each item keeps its image pair.
+    CTreeCtrl ctrl;
+    ctrl.m_hWnd = tree;
+    EXPECT_TRUE(ctrl.SetItemImage(b, 6, 7));
+    int image = -1, selected = -1;
+    EXPECT_TRUE(ctrl.GetItemImage(b, image, selected));
+    ctrl.m_hWnd = nullptr;
+    EXPECT_EQ(6, image);
+    EXPECT_EQ(7, selected);
+    // Without the list the labels move back.
+    SendMessageW(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+    EXPECT_EQ(bez.left, label(b).left);
 }
 
 } // namespace CommonControlsTests

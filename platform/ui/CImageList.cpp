@@ -72,3 +72,20 @@ BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT)
     if (!dc || image < 0 || image >= (int)m_images.size()) return FALSE;
     return DrawIconEx(dc->m_hDC, point.x, point.y, m_images[image], 0, 0, 0, nullptr, DI_NORMAL);
 }
+
+BOOL ImageList_Draw(HIMAGELIST list, int image, HDC dc, int x, int y, UINT)
+{
+    auto* images = (CImageList*)list;
+    if (!images || image < 0 || image >= images->GetImageCount()) return FALSE;
+    CDC* cdc = CDC::FromHandle(dc);
+    return images->Draw(cdc, image, POINT{x, y}, ILD_NORMAL);
+}
+
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* width, int* height)
+{
+    auto* images = (CImageList*)list;
+    if (!images) return FALSE;
+    if (width) *width = images->GetImageSize().cx;
+    if (height) *height = images->GetImageSize().cy;
+    return TRUE;
+}

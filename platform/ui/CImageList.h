@@ -43,6 +43,8 @@ public:
     BOOL Create(UINT bitmapId, int width, int grow, COLORREF mask);
     BOOL DeleteImageList();
     int GetImageCount() const { return (int)m_images.size(); }
+    // The size every image has.
+    SIZE GetImageSize() const { return SIZE{m_width, m_height}; }
     // Appends the bitmap cut into images; the index of the first, -1 when it cannot be read.
     int Add(CBitmap* bitmap, COLORREF mask);
     // Draws the image with its corner at the point; FALSE for an index outside the list.
@@ -64,3 +66,8 @@ private:
     int m_height = 0;
     std::vector<HICON> m_images;
 };
+
+// The image of the list at the point of the device context; FALSE for no list or an index outside it.
+BOOL ImageList_Draw(HIMAGELIST list, int image, HDC dc, int x, int y, UINT style);
+// The width and height of the list's images; FALSE for no list.
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* width, int* height);

@@ -1,6 +1,7 @@
 // Tree control of the class library (window class "SysTreeView32").
 #pragma once
 
+#include "ui/CImageList.h"
 #include "ui/CWnd.h"
 #include "ui/TreeView.h"
 
@@ -97,5 +98,28 @@ public:
     {
         TVITEMW ti{TVIF_STATE, item, state, mask, nullptr, 0, 0, 0, 0, 0};
         return SetItem(&ti);
+    }
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
+    {
+        TVITEMW ti{TVIF_IMAGE | TVIF_SELECTEDIMAGE, item, 0, 0, nullptr, 0, 0, 0, 0, 0};
+        if (!GetItem(&ti)) return FALSE;
+        image = ti.iImage;
+        selectedImage = ti.iSelectedImage;
+        return TRUE;
+    }
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage)
+    {
+        TVITEMW ti{TVIF_IMAGE | TVIF_SELECTEDIMAGE, item, 0, 0, nullptr, 0, image, selectedImage, 0, 0};
+        return SetItem(&ti);
+    }
+    // The list stays the caller's; the one set before is answered.
+    HIMAGELIST SetImageList(CImageList* list, int kind)
+    {
+        return (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, (WPARAM)kind,
+                                       (LPARAM)(list ? list->GetSafeHandle() : nullptr));
+    }
+    HIMAGELIST GetImageList(int kind) const
+    {
+        return (HIMAGELIST)SendMessage(TVM_GETIMAGELIST, (WPARAM)kind);
     }
 };

@@ -21,6 +21,8 @@ public:
     CView() = default;
 
     virtual void OnDraw(CDC* dc) = 0;
+    // Once the window and its frame stand, before the view is first used; nothing by default.
+    virtual void OnInitialUpdate() {}
     // Before OnDraw and before each printed page; printing stops at a page that clears
     // m_bContinuePrinting.
     virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);

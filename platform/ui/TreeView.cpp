@@ -1,4 +1,5 @@
 #include "ui/TreeView.h"
+#include "ui/CImageList.h"
 #include "ui/ControlStates.h"
 #include "ui/Paint.h"
 #include "ui/System.h"
@@ -31,7 +32,15 @@ struct TreeState
     std::vector<HTREEITEM> roots;
     HTREEITEM caret = nullptr;
     int top = 0; // the first visible row among the displayed items
+    HIMAGELIST images = nullptr;
 };
+
+// The room of the image before the label; 0 without an image list.
+int ImageRoom(const TreeState& t)
+{
+    int width = 0;
+    return t.images && ImageList_GetIconSize(t.images, &width, nullptr) ? width + 3 : 0;
+}
 ui::ControlStates<TreeState> gTrees;
 // Item handles are serial numbers, never reused.
 uintptr_t gNextItem = 0x20000;
@@ -172,7 +181,7 @@ bool ItemRect(HWND window, TreeState& t, HTREEITEM item, bool labelOnly, RECT& o
     if (labelOnly)
     {
         const bool atRoot = GetWindowLongPtrW(window, GWL_STYLE) & TVS_LINESATROOT;
-        out.left = (Level(t, item) + (atRoot ? 1 : 0)) * ui::kTreeIndent;
+        out.left = (Level(t, item) + (atRoot ? 1 : 0)) * ui::kTreeIndent + ImageRoom(t);
         out.right = out.left + (int)t.items[item].text.size() * ui::kTreeCharWidth + 4;
     }
     return true;
@@ -211,6 +220,8 @@ HTREEITEM HitTest(HWND window, TreeState& t, TVHITTESTINFO& info)
         info.flags = TVHT_ONITEMRIGHT;
     else if (p.x >= label.left)
         info.flags = TVHT_ONITEMLABEL;
+    else if (p.x >= label.left - ImageRoom(t))
+        info.flags = TVHT_ONITEMICON;
     else if (buttons && HasChildren(t.items[item]) && p.x >= label.left - ui::kTreeIndent)
         info.flags = TVHT_ONITEMBUTTON;
     else
@@ -272,7 +283,8 @@ void Paint(HWND window, TreeState& t)
             if (buttons && HasChildren(item))
             {
                 // A boxed plus or minus in the indent before the label.
-                const int cx = label.left - ui::kTreeIndent / 2 - 1, cy = (label.top + label.bottom) / 2;
+                const int cx = label.left - ImageRoom(t) - ui::kTreeIndent / 2 - 1,
+                          cy = (label.top + label.bottom) / 2;
                 HBRUSH grey = GetSysColorBrush(COLOR_GRAYTEXT);
                 for (RECT edge : {RECT{cx - 4, cy - 4, cx + 5, cy - 3}, RECT{cx - 4, cy + 4, cx + 5, cy + 5},
                                   RECT{cx - 4, cy - 4, cx - 3, cy + 5}, RECT{cx + 4, cy - 4, cx + 5, cy + 5}})
@@ -285,6 +297,13 @@ void Paint(HWND window, TreeState& t)
                     FillRect(dc, &plus, GetSysColorBrush(COLOR_WINDOWTEXT));
                 }
             }
+            if (t.images)
+                ImageList_Draw(t.images, handle == t.caret ? item.selectedImage : item.image, dc,
+                               label.left - ImageRoom(t), label.top, ILD_NORMAL);
+            // The label as wide as its text is in the window's font.
+            SIZE extent{};
+            if (GetTextExtentPoint32W(dc, item.text.c_str(), (int)item.text.size(), &extent))
+                label.right = std::max(label.right, label.left + extent.cx + 4);
             if (selected)
             {
                 HBRUSH back = CreateSolidBrush(cd.clrTextBk);
@@ -459,6 +478,16 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
     }
     case TVM_GETCOUNT:
         return (LRESULT)t->items.size();
+    case TVM_GETIMAGELIST:
+        return wParam == TVSIL_NORMAL ? (LRESULT)t->images : 0;
+    case TVM_SETIMAGELIST:
+    {
+        if (wParam != TVSIL_NORMAL) return 0;
+        const HIMAGELIST old = t->images;
+        t->images = (HIMAGELIST)lParam;
+        InvalidateRect(window, nullptr, TRUE);
+        return (LRESULT)old;
+    }
     case TVM_EXPAND:
         return Expand(window, (HTREEITEM)lParam, (UINT)wParam);
     case TVM_GETITEMRECT:

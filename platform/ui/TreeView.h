@@ -69,6 +69,9 @@ struct NMTVCUSTOMDRAW
 #define TVE_TOGGLE 0x0003
 #define TVE_COLLAPSERESET 0x8000
 
+#define TVSIL_NORMAL 0
+#define TVSIL_STATE 2
+
 #define TVC_UNKNOWN 0x0000
 #define TVC_BYMOUSE 0x0001
 #define TVC_BYKEYBOARD 0x0002
@@ -78,6 +81,8 @@ struct NMTVCUSTOMDRAW
 #define TVM_EXPAND (TV_FIRST + 2)
 #define TVM_GETITEMRECT (TV_FIRST + 4)
 #define TVM_GETCOUNT (TV_FIRST + 5)
+#define TVM_GETIMAGELIST (TV_FIRST + 8)
+#define TVM_SETIMAGELIST (TV_FIRST + 9)
 #define TVM_GETNEXTITEM (TV_FIRST + 10)
 #define TVM_SELECTITEM (TV_FIRST + 11)
 #define TVM_HITTEST (TV_FIRST + 17)
@@ -174,7 +179,9 @@ constexpr UINT TVM_USERSELECT = WM_USER + 0x3F02;
 // Up and Down move the caret to the displayed item before or after it (TVC_BYKEYBOARD), with Ctrl
 // they scroll a row; TVM_EXPAND
 // first sends TVN_ITEMEXPANDING (non-zero keeps the item as it is), then TVN_ITEMEXPANDED; a
-// collapse with the caret inside moves it to the collapsed item.
+// collapse with the caret inside moves it to the collapsed item. With a normal image list
+// (TVM_SETIMAGELIST) each row shows the item's image (its selected image for the caret item)
+// between the indent and the label, which starts the image's width plus 3 further right.
 constexpr int kTreeItemHeight = 16;
 constexpr int kTreeIndent = 19;
 constexpr int kTreeCharWidth = 7;

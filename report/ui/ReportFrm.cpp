@@ -11,7 +11,7 @@
 #include "report/ui/DlgEksportBVBS.h"
 #include "report/ui/ExportReportTables.h"
 #include "report/ui/FormatHartijeDlg.h"
-#include "report/ui/MultiSelectTree.h"
+#include "report/ui/ReportTree.h"
 #include "report/ui/XMLExport.h"
 #include "report/ui/RtfExport.h"
 #include "report/ui/ReportUtil.h"
@@ -298,7 +298,7 @@ void CReportFrm::VratiPodesavanjaUCrtez()
     UnlockCurrentDocumentIfLocked(zakljucao);
 }
 
-const CRuntimeClass* CReportFrm::s_pTreeClass = RUNTIME_CLASS(CMultiSelectTreeView);
+const CRuntimeClass* CReportFrm::s_pTreeClass = RUNTIME_CLASS(CReportTree);
 
 BOOL CReportFrm::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
 {
@@ -317,7 +317,11 @@ int CReportFrm::OnCreate(LPCREATESTRUCT cs)
     m_sideBar.Create(this);
     RecalcLayout();
     UpdateReportStatus(this);
-    m_splitter.GetReportTree()->SetFocus();
+    CReportTree* stablo = m_splitter.GetReportTree();
+    stablo->OnInitialUpdate();
+    stablo->RebuildTree();
+    stablo->MapPages();
+    stablo->SetFocus();
     return 0;
 }
 
@@ -547,8 +551,10 @@ void CReportFrm::FormatiranjeIzvestaja()
         GetView().BreakAllTables();
         GetView().UpdateScrollRange();
         UpdateReportStatus(this);
+        m_splitter.GetReportTree()->RebuildTree();
+        m_splitter.GetReportTree()->MapPages();
         GetView().Redraw(hartija ? 3 : 1);
-        GetView().SetFocus();
+        m_splitter.GetReportTree()->SetFocus();
     }
     acDocManager->popResourceHandle();
 }

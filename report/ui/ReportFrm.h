@@ -99,7 +99,8 @@ public:
     CReportStatusBar& GetStatusBar() { return m_statusBar; }
     CReportMainToolBar& GetMainToolBar() { return m_mainBar; }
     CReportSideToolBar& GetSideToolBar() { return m_sideBar; }
-    // The class of the splitter's tree pane in the windows made from now on.
+    // The class of the splitter's tree pane (the report tree or one derived from it) in the
+    // windows made from now on.
     static const CRuntimeClass* s_pTreeClass;
 
     // The pages-per-screen menu of "Vise strana" at the screen point.

@@ -1,5 +1,5 @@
 #include "report/ui/ReportSplitter.h"
-#include "report/ui/MultiSelectTree.h"
+#include "report/ui/ReportTree.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/RegUtility.h"
 
@@ -17,11 +17,11 @@ BOOL CReportSplitter::CreatePanes(CWnd* frame, const CRect& client, CCreateConte
     CRegUtility().ReadInt(kOdeljak, L"SplitterCur", sirina, client.Width() / 4, 1);
     if (!CreateStatic(frame, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
     MoveWindow(&client);
-    if (!CreateView(0, 0, treeClass ? treeClass : RUNTIME_CLASS(CMultiSelectTreeView),
-                    CSize(sirina, client.Height()), context) ||
+    if (!CreateView(0, 0, treeClass ? treeClass : RUNTIME_CLASS(CReportTree), CSize(sirina, client.Height()),
+                    context) ||
         !CreateView(0, 1, RUNTIME_CLASS(CReportView), CSize(0, 0), context))
         return FALSE;
-    m_pTree = dynamic_cast<CMultiSelectTreeView*>(GetPane(0, 0));
+    m_pTree = dynamic_cast<CReportTree*>(GetPane(0, 0));
     m_pView = dynamic_cast<CReportView*>(GetPane(0, 1));
     return m_pTree && m_pView;
 }

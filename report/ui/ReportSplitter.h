@@ -4,7 +4,7 @@
 
 #include "ui/CSplitterWnd.h"
 
-class CMultiSelectTreeView;
+class CReportTree;
 class CReportView;
 
 class CReportSplitter : public CSplitterWnd
@@ -15,18 +15,18 @@ public:
     CReportSplitter() = default;
 
     // Both panes over the frame's client rectangle: the tree as wide as "SplitterCur" says, a
-    // quarter of the rectangle's width without it. The tree is made of the class given (a
-    // multi-selection tree view or one derived from it).
+    // quarter of the rectangle's width without it. The tree is made of the class given (the
+    // report tree or one derived from it).
     BOOL CreatePanes(CWnd* frame, const CRect& client, CCreateContext* context,
                      const CRuntimeClass* treeClass = nullptr);
     // Writes the tree column's current and least width as "SplitterCur" and "SplitterMin".
     void StorePosition() const;
 
     // Null until the panes exist.
-    CMultiSelectTreeView* GetReportTree() const { return m_pTree; }
+    CReportTree* GetReportTree() const { return m_pTree; }
     CReportView* GetReportView() const { return m_pView; }
 
 private:
-    CMultiSelectTreeView* m_pTree = nullptr;
+    CReportTree* m_pTree = nullptr;
     CReportView* m_pView = nullptr;
 };

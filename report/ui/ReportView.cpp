@@ -4,6 +4,7 @@
 #include "report/ui/RepZaglavljeRender.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportPageDrawer.h"
+#include "report/ui/ReportTree.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -206,7 +207,12 @@ void CReportView::ShowPage(int page)
 {
     if (page == m_nFirstShownPage) return;
     SetFirstShownPage(page);
-    if (CReportFrm* okvir = GetReportFrame()) UpdateReportStatus(okvir);
+    if (CReportFrm* okvir = GetReportFrame())
+    {
+        CReportTree* stablo = okvir->GetSplitter().GetReportTree();
+        if (stablo && m_nFirstShownPage == page) stablo->SelectItemOfPage(page);
+        UpdateReportStatus(okvir);
+    }
     Redraw(1);
     if (GetScrollPos(SB_VERT) != m_nFirstShownPage) SetScrollPos(SB_VERT, m_nFirstShownPage);
 }

@@ -353,6 +353,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     }
     // The report printed by the window's print command.
     expectedFiles.push_back("demo-report.pdf");
+    // The window with a chapter hidden through the tree, and its print without the chapter.
+    for (const char* file : {"demo-report-hidden-chapter.png", "demo-report-hidden.pdf"})
+        expectedFiles.push_back(file);
     // The summary recapitulation: the copy of the drawing, the dialog's picture and the print.
     for (const char* file : {"demo-summary-copy.dxf", "demo-summary-dialog.png", "demo-summary.pdf"})
         expectedFiles.push_back(file);

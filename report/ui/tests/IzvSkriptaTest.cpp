@@ -119,6 +119,25 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
         EXPECT_NE(uCeliji.end(), std::find(uCeliji.begin(), uCeliji.end(), noga)) << noga << "\n" << tekst;
 }
 
+TEST_F(IzvSkriptaTest, AChapterHiddenThroughTheTreeIsNotPrinted)
+{
+    // The bar schedule's chapter is the tree pane's second node: picked, right-clicked, "Sakrij".
+    int kod = -1;
+    const std::string out =
+        Pokreni("Izv\nwindow CReportFrm\nitem 59648/59648 1\nmouse 59648/59648 70,24 right\n"
+                "menu 1\ncommand 32780\nprinter \"izv.pdf\"\nclose\n",
+                kod);
+    ASSERT_EQ(0, kod) << out;
+    const std::filesystem::path pdf = m_folder.Path() / "izv.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << out;
+    const std::string tekst = RunProgram("pdftotext '" + pdf.string() + "' - 2>/dev/null", kod);
+    if (kod == 127) GTEST_SKIP() << "pdftotext is missing";
+    ASSERT_EQ(0, kod) << tekst;
+    EXPECT_EQ(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
+    // The rest of the report is printed.
+    EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+}
+
 TEST_F(IzvSkriptaTest, ASecondIzvOpensNoSecondWindow)
 {
     int kod = -1;
