@@ -1,4 +1,5 @@
 #include "report/ui/ReportUtil.h"
+#include "coresvc/Translator.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/WinMetaFile.h"
 #include "os/Clipboard.h"
@@ -767,6 +768,9 @@ TEST_F(ReportUtilRichEdit, PastedPicturesAndTextsComeIn)
 
 TEST(ReportUtilQuestions, QueryDeleteIsAPlainYesNoBox)
 {
+    // A translator not set up in this process tells so once, in a box of its own: let it do so
+    // before the answers are queued.
+    gPyLang.Do(L"Upozorenje");
     os::ClearMessageBoxLog();
     os::ClearMessageBoxAnswers();
     os::PushMessageBoxAnswer(IDYES);
