@@ -90,6 +90,28 @@ TEST(DokumentTest, ADrawingWithoutADocumentGetsOneWithACurrentFormwork)
     EXPECT_EQ(L"*1 - Oplata;", Stanje(mgr));
 }
 
+// The product's key of the named objects holding another kind of object: no document, none
+// made, and that object is not left open.
+TEST(DokumentTest, AProductKeyHoldingNoDictionaryIsRefusedAndLeftClosed)
+{
+    AcDbDatabase db;
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(nod, AcDb::kForWrite));
+    auto* tudji = new COplata;
+    AcDbObjectId tudjiId;
+    ASSERT_EQ(Acad::eOk, nod->setAt(L"S4DICT", tudji, tudjiId));
+    tudji->close();
+    nod->close();
+
+    CBaseManager mgr(&db);
+    CId id;
+    EXPECT_FALSE(CDokument::exists(mgr, id));
+    EXPECT_FALSE(tudjiId.object()->isReadEnabled());
+    EXPECT_FALSE(CDokument::InitDocument(&db));
+    EXPECT_FALSE(tudjiId.object()->isReadEnabled());
+    EXPECT_EQ(nullptr, CDokument::getR(mgr));
+}
+
 TEST(DokumentTest, StyleListsAreCopiesOfTheApplicationsOfDocumentOrigin)
 {
     AcDbDatabase db;
