@@ -612,9 +612,13 @@ TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
             Klik(d, 2096);
             EXPECT_EQ(1, gZapamcenoPoplocavanjeUPreseku.GetAutoPop());
             EXPECT_TRUE(Omogucen(d, 2097));
+            // The new mesh's record takes them at once.
+            ASSERT_EQ(1, d.m_pregled.m_zapisi.GetSize());
+            EXPECT_EQ(1, d.m_pregled.m_zapisi[0].m_poplocavanje.GetAutoPop());
             d.m_chkCikCak.SetCheck(BST_CHECKED);
             Klik(d, 2101);
             EXPECT_EQ(0, gZapamcenoPoplocavanjeUPreseku.GetCikCakPop());
+            EXPECT_EQ(0, d.m_pregled.m_zapisi[0].m_poplocavanje.GetCikCakPop());
             EXPECT_FALSE(Omogucen(d, 2085));
             Klik(d, IDCANCEL);
         },
