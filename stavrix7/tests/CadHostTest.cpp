@@ -361,8 +361,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The format dialog's pages and the report printed after the left margin was set to 40 mm:
     // its text starts further right than in the report printed with the default margins.
-    for (const char* file :
-         {"demo-format-paper.png", "demo-format-margins.png", "demo-format-schedule.png", "demo-format.pdf"})
+    for (const char* file : {"demo-format-paper.png", "demo-format-margins.png", "demo-format-schedule.png",
+                             "demo-format-conditions.png", "demo-format.pdf"})
         expectedFiles.push_back(file);
     if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
     {
