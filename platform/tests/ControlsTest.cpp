@@ -526,4 +526,34 @@ TEST(UiControlsTest, AButtonShowsItsIconInPlaceOfItsText)
     DestroyIcon(providna);
     DestroyIcon(ikona);
 }
+TEST(UiControlsTest, ACheckBoxOfSeveralLinesWrapsItsText)
+{
+    // The rows of the text beside the box that hold ink.
+    auto redovi = [](bool lines)
+    {
+        Dialog d;
+        HWND box = d.Add(L"Button", 9, BS_AUTOCHECKBOX | (lines ? BS_MULTILINE : 0),
+                         L"prvi drugi treci cetvrti peti sesti sedmi");
+        SetWindowPos(box, nullptr, 0, 0, 120, 44, SWP_NOZORDER);
+        ui::test::Paint(box);
+        const COLORREF pozadina = ui::test::GetPixel(box, 119, 0);
+        int prvi = -1, poslednji = -1;
+        for (int y = 0; y < 44; ++y)
+            for (int x = 20; x < 120; ++x)
+                if (ui::test::GetPixel(box, x, y) != pozadina)
+                {
+                    if (prvi == -1) prvi = y;
+                    poslednji = y;
+                    break;
+                }
+        return std::make_pair(prvi, poslednji);
+    };
+    const auto jedan = redovi(false), vise = redovi(true);
+    ASSERT_NE(-1, jedan.first);
+    ASSERT_NE(-1, vise.first);
+    // Two lines or more, centred on the same middle.
+    EXPECT_GT(vise.second - vise.first, 3 * (jedan.second - jedan.first) / 2);
+    EXPECT_LT(vise.first, jedan.first);
+    EXPECT_GT(vise.second, jedan.second);
+}
 } // namespace ControlsTests

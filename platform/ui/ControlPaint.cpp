@@ -123,12 +123,24 @@ void PaintButton(HWND window, HDC dc)
     case BS_AUTORADIOBUTTON:
     {
         bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
-        RECT box{rc.left, rc.top, rc.left + 13, rc.bottom};
+        const bool lines = (style & BS_MULTILINE) != 0;
+        // A box of several lines keeps its mark at the size of one line, in the middle.
+        const int top = lines ? rc.top + std::max<LONG>(0, (rc.bottom - rc.top - 13) / 2) : rc.top;
+        RECT box{rc.left, top, rc.left + 13, lines ? top + 13 : rc.bottom};
         DrawFrameControl(dc, &box, DFC_BUTTON,
                          (radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK) |
                              ((state & BST_CHECKED) ? DFCS_CHECKED : 0) | (enabled ? 0 : DFCS_INACTIVE));
         textRect.left += 17;
-        DrawTextW(dc, text.c_str(), (int)text.size(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        if (lines)
+        {
+            // The wrapped text in the middle of the box's height.
+            RECT need = textRect;
+            DrawTextW(dc, text.c_str(), (int)text.size(), &need, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
+            textRect.top += std::max<LONG>(0, ((rc.bottom - rc.top) - (need.bottom - need.top)) / 2);
+            DrawTextW(dc, text.c_str(), (int)text.size(), &textRect, DT_LEFT | DT_WORDBREAK);
+        }
+        else
+            DrawTextW(dc, text.c_str(), (int)text.size(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         break;
     }
     case BS_GROUPBOX:

@@ -1,4 +1,5 @@
 #include "report/model/CitacDokumenta.h"
+#include "coresvc/ZaPrevod.h"
 #include "report/model/CitacViseDokumenata.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -45,14 +46,14 @@ void CCitacDokumenta::LoadReportSettings(CReportSettings& out) const
 CString CCitacDokumenta::GetClassificationRuleName(int selector)
 {
     static const wchar_t* const imena[] = {
-        L"prave sipke",
-        L"povijene sipke",
-        L"sa navojem",
-        L"bez navoja",
-        L"oblik postoji u BS 8666",
-        L"oblik ne postoji u BS8666",
-        L"pravilo 'ILI'",
-        L"pravilo 'I'",
+        ZA_PREVOD(L"prave sipke"),
+        ZA_PREVOD(L"povijene sipke"),
+        ZA_PREVOD(L"sa navojem"),
+        ZA_PREVOD(L"bez navoja"),
+        ZA_PREVOD(L"oblik postoji u BS 8666"),
+        ZA_PREVOD(L"oblik ne postoji u BS8666"),
+        ZA_PREVOD(L"pravilo 'ILI'"),
+        ZA_PREVOD(L"pravilo 'I'"),
     };
     return selector >= 0 && selector < 8 ? CString(imena[selector]) : CString();
 }

@@ -102,6 +102,12 @@ ui::DialogTemplate CDlgFhBaseIzvestaj::SablonStrane(UINT id)
     return t;
 }
 
+void CDlgFhBaseIzvestaj::SpustiPregled(ui::DialogTemplate& sablon, int y)
+{
+    for (ui::DialogItem& stavka : sablon.items)
+        if (stavka.id == kPregled) stavka.rect = {180, y, 230, 260 - y};
+}
+
 void CDlgFhBaseIzvestaj::RegistrujSablon(HINSTANCE module, const ui::DialogTemplate& sablon)
 {
     ui::RegisterDialogTemplates(module, &sablon, 1);

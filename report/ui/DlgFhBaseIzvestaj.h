@@ -35,6 +35,8 @@ public:
     // A page template with the controls of the base; a derived page adds its own controls in the
     // free area to the right of the title (x from 250, y from 5 to 110 dialog units).
     static ui::DialogTemplate SablonStrane(UINT id);
+    // Moves the sample table of such a template down to start at y, its bottom staying.
+    static void SpustiPregled(ui::DialogTemplate& sablon, int y);
     static void RegistrujSablon(HINSTANCE module, const ui::DialogTemplate& sablon);
 
     void DoDataExchange(CDataExchange* dx) override;

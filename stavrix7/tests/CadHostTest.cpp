@@ -361,7 +361,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The format dialog's pages and the report printed after the left margin was set to 40 mm:
     // its text starts further right than in the report printed with the default margins.
-    for (const char* file : {"demo-format-paper.png", "demo-format-margins.png", "demo-format.pdf"})
+    for (const char* file : {"demo-format-paper.png", "demo-format-margins.png", "demo-format-schedule.png",
+                             "demo-format-conditions.png", "demo-format.pdf"})
         expectedFiles.push_back(file);
     if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
     {
@@ -378,6 +379,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_GT(pre, 0);
         // 15 mm further right: 42.5 points.
         EXPECT_NEAR(posle - pre, 15 / 25.4 * 72, 1.0) << pre << " " << posle;
+        // The bar schedule's first column, renamed on its page, heads the printed schedule.
+        int rc = -1;
+        const std::string prva =
+            RunProgram("pdftotext -f 1 -l 1 '" + (folder / "start" / "demo-format.pdf").string() + "' -", rc);
+        EXPECT_NE(std::string::npos, prva.find("Pozicija")) << prva;
     }
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
