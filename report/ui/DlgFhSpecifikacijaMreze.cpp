@@ -48,12 +48,12 @@ void CDlgFhSpecifikacijaMreze::RegistrujResurse(HINSTANCE module)
         t.items.push_back(StavkaSpecMreze(L"Button", p.tekst, p.id, prekidac, {250, y, 160, 9}));
         y += 10;
     }
-    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Filter"), -1, 0, {250, 88, 40, 9}));
-    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kFiltar, polje, {292, 86, 100, 11}));
+    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Filter"), -1, 0, {250, 88, 50, 9}));
+    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kFiltar, polje, {302, 86, 90, 11}));
     t.items.push_back(
         StavkaSpecMreze(L"Button", L"$$...", kFiltarDugme, WS_TABSTOP | BS_PUSHBUTTON, {394, 86, 16, 11}));
-    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Tekst zbira"), -1, 0, {250, 100, 40, 9}));
-    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kTekstZbira, polje, {292, 98, 118, 11}));
+    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Tekst zbira"), -1, 0, {250, 100, 50, 9}));
+    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kTekstZbira, polje, {302, 98, 108, 11}));
     RegistrujSablon(module, t);
 }
 
