@@ -168,11 +168,11 @@ BOOL CDlgFhSpecifikacijaMreze::OnCommand(WPARAM wParam, LPARAM lParam)
     {
     case kFaktorOplate:
     {
-        const int s = m_FormatKolone.GetSelectedColumn();
-        CFormatKolone* k = Kolona(s);
+        const int kolona = m_FormatKolone.GetSelectedColumn();
+        CFormatKolone* k = Kolona(kolona);
         if (!k) return TRUE;
         k->m_bFaktorOplate = stanje;
-        OnColumnChanged(s);
+        OnColumnChanged(kolona);
         return TRUE;
     }
     case kIspredRekapitulacije:
@@ -216,9 +216,8 @@ void CDlgFhSpecifikacijaMreze::OnEditNKillFocus(int id)
     {
         const CString tekst = m_edFiltar.GetValue();
         if (tekst == k->m_Filtar.DajTekst()) return;
-        const CFiltarArmature nov;
-        if (k->m_Filtar.m_strSeparator != nov.m_strSeparator) k->m_Filtar.m_strSeparator = nov.m_strSeparator;
-        // The edit has checked the names already.
+        // A new filter's separator; the edit has checked the names already.
+        k->m_Filtar.m_strSeparator = CFiltarArmature().m_strSeparator;
         k->m_Filtar.PostaviTekst(tekst, nullptr);
         OnColumnChanged(s);
     }
