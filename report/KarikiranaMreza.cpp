@@ -346,7 +346,9 @@ void CKarikiranaMreza::DrawInRect(CGfxContext* gc, CDC* pDC, CRect& rect, COLORR
     lf.lfHeight = -Celi(h / m_dVisina * m_dVisinaTeksta);
     CFont font;
     font.CreateFontIndirect(&lf);
-    CFont* prethodniFont = dc->SelectObject(&font);
+    // The handle: the wrapper belongs to the device context, which the pieces' drawing releases.
+    CFont* prethodni = dc->SelectObject(&font);
+    const HFONT prethodniFont = prethodni ? prethodni->m_hObject : nullptr;
     const COLORREF bojaPre = dc->GetTextColor();
     const int pozadinaPre = dc->SetBkMode(TRANSPARENT);
     const UINT poravnanjePre = dc->GetTextAlign();
@@ -357,10 +359,17 @@ void CKarikiranaMreza::DrawInRect(CGfxContext* gc, CDC* pDC, CRect& rect, COLORR
         gc->ReleaseSafeDC();
         DrawPieces(gc, rect, bojaParcadi, debljinaParcadi, bojaKote, debljinaKote);
         dc = gc->GetSafeDC();
+        dc->SelectObject(&font);
     }
     DrawLabels(dc, rect, nullptr, bojaKote, bojaTeksta, debljinaKote);
 
-    dc->SelectObject(prethodniFont);
+    if (prethodniFont)
+    {
+        CFont vracen;
+        vracen.m_hObject = prethodniFont;
+        dc->SelectObject(&vracen);
+        vracen.Detach();
+    }
     font.DeleteObject();
     dc->SetTextColor(bojaPre);
     dc->SetBkMode(pozadinaPre);

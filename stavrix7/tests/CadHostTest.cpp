@@ -385,6 +385,18 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
             RunProgram("pdftotext -f 1 -l 1 '" + (folder / "start" / "demo-format.pdf").string() + "' -", rc);
         EXPECT_NE(std::string::npos, prva.find("Pozicija")) << prva;
     }
+    // The mesh pages of the format dialog on the drawing of placed meshes, and the report printed
+    // and written as RTF after a new header of the mesh schedule's first column.
+    for (const char* file : {"demo-format-mesh-schedule.png", "demo-format-mesh-plan.png",
+                             "demo-format-meshes.pdf", "demo-format-meshes.rtf"})
+        expectedFiles.push_back(file);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+    {
+        int rc = -1;
+        const std::string tekst =
+            RunProgram("pdftotext '" + (folder / "start" / "demo-format-meshes.pdf").string() + "' -", rc);
+        EXPECT_NE(std::string::npos, tekst.find("Poz. mreze")) << tekst;
+    }
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
         expectedFiles.push_back(file);
