@@ -1,14 +1,10 @@
 // The supports table page of the format dialog, driven by script lines: the grid and its
 // styles, the column and row groups, the save mode and the supports base.
 #include "report/ui/DlgFhPodupiraci.h"
-#include "report/ui/FormatHartijeDlg.h"
-#include "report/ui/tests/ProzorIzvestajaFixture.h"
+#include "report/ui/tests/FormatStranaFixture.h"
 #include "settings/Funkcionalnost.h"
 #include "settings/Podupiraci.h"
-#include "testkit/LokalniFolder.h"
-#include "testkit/ScratchFolder.h"
 #include "uicontrols/PatternBkgndGridCell.h"
-#include "uicontrols/ResourceScope.h"
 
 #include <functional>
 #include <string>
@@ -20,21 +16,6 @@ using D = CDlgFhPodupiraci;
 
 namespace
 {
-// Runs the steps on the format dialog while it shows; its other dialogs and message boxes are
-// answered by the script.
-class Vozac : public host::ScriptDriver
-{
-public:
-    void OnDialog(CDialog& dialog) override
-    {
-        auto* f = dynamic_cast<CFormatHartijeDlg*>(&dialog);
-        if (!f) return host::ScriptDriver::OnDialog(dialog);
-        koraci(*f);
-        if (!f->IsEnded()) f->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    }
-    std::function<void(CFormatHartijeDlg&)> koraci;
-};
-
 // Columns of rows of texts "r<row>c<col>", the first header rows.
 CTabelaPodupiraca Tabela(int kolone, int redovi, int zaglavlje, double sirina = 0.03, int ravnanje = 0)
 {
@@ -83,54 +64,26 @@ std::vector<std::wstring> Snimi(const std::wstring& ime)
 }
 } // namespace
 
-class PodupiraciStranaTest : public ProzorIzvestajaFixture
+class PodupiraciStranaTest : public FormatStranaFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(ProzorIzvestajaFixture::SetUp());
-        m_lokalni = std::make_unique<CLokalniFolder>(m_mapa.Path());
+        ASSERT_NO_FATAL_FAILURE(FormatStranaFixture::SetUp());
         m_snimanje = CFunkcionalnost::getR().m_Podupiraci.m_nSnimanje;
-        ASSERT_TRUE(CreateReportFrame(nullptr));
-        ui::SetDriver(&m_dijalog);
     }
     void TearDown() override
     {
-        ui::SetDriver(&m_vozac);
         CFunkcionalnost::getW().m_Podupiraci.m_nSnimanje = m_snimanje;
-        CFormatHartijeDlg::PostaviPoslednjuStranu(CPage::EPageID('A'));
-        ProzorIzvestajaFixture::TearDown();
-        m_lokalni.reset();
+        FormatStranaFixture::TearDown();
     }
-    // The dialog opened on the supports page over the table; each line answered in turn.
+    // The dialog opened on the supports page over the table.
     void Otvori(const CTabelaPodupiraca& t, std::function<void(CFormatHartijeDlg&, D&)> koraci)
     {
-        GetReportFrame()->GetReportSettings().m_TabelaPodupiraca = t;
-        CFormatHartijeDlg::PostaviPoslednjuStranu(CPage::EPageID('K'));
-        m_dijalog.koraci = [&](CFormatHartijeDlg& f)
-        { koraci(f, static_cast<D&>(*f.m_PageManager.GetPage(CPage::EPageID('K'))->GetDialog())); };
-        CResourceScope resursi(g_hReportModule);
-        CFormatHartijeDlg dijalog(nullptr);
-        dijalog.DoModal();
-    }
-    static void Linije(CFormatHartijeDlg& f, const std::vector<std::wstring>& linije)
-    {
-        for (const std::wstring& l : linije)
-        {
-            // A message box takes its answer from the queue when it opens.
-            if (l.rfind(L"msgbox", 0) == 0)
-            {
-                host::Input().Push(l);
-                continue;
-            }
-            EXPECT_TRUE(host::AnswerLine(f, l)) << l;
-            ASSERT_FALSE(host::Input().Failed()) << host::Input().Failure();
-        }
+        Prozor().m_TabelaPodupiraca = t;
+        FormatStranaFixture::Otvori<D>('K', koraci);
     }
 
-    CScratchFolder m_mapa;
-    std::unique_ptr<CLokalniFolder> m_lokalni;
-    Vozac m_dijalog;
     int m_snimanje = 1;
 };
 
@@ -429,7 +382,7 @@ TEST_F(PodupiraciStranaTest, OkHandsTheEditedTableToTheWindowAndCancelDropsIt)
                        }());
                    Linije(f, {ok ? L"ok" : L"cancel"});
                });
-        const CTabelaPodupiraca& t = GetReportFrame()->GetReportSettings().m_TabelaPodupiraca;
+        const CTabelaPodupiraca& t = Prozor().m_TabelaPodupiraca;
         EXPECT_EQ(ok ? L"Nove stolice" : L"Stolice", std::wstring(t.m_strNaziv));
         EXPECT_EQ(ok ? 0 : 1, t.m_bUlaziUIzvestaj);
         EXPECT_EQ(ok ? L"12 kom" : L"r2c1", Celija(t, 2, 1));

@@ -2,6 +2,7 @@
 // bars, variable positions and meshes with their cutting plan: read by xmllint and the outside
 // check, and a bar item's picture decoded.
 #include "report/export/tests/XMLExportTestKit.h"
+#include "classlib/CRect.h"
 #include "testkit/JpegDecode.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
