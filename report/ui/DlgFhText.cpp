@@ -128,19 +128,19 @@ void CDlgFhText::RegistrujResurse(HINSTANCE module)
     auto redFonta = [&](int i, int y)
     {
         const SRedFonta& r = kRedovi[i];
-        t.items.push_back(Stavka(L"Static", oznake[i % 4], -1, 0, {5, y + 2, 62, 9}));
+        t.items.push_back(Stavka(L"Static", oznake[i % 4], -1, 0, {5, y + 2, 88, 9}));
         t.items.push_back(Stavka(L"ComboBox", L"", r.lice, tab | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
-                                 {68, y, 90, 120}));
-        t.items.push_back(Stavka(L"Edit", L"", r.velicina, polje, {162, y, 48, 12}));
-        t.items.push_back(Stavka(L"Button", L"$$B", r.podebljan, kutija, {222, y - 1, 14, 14}));
-        t.items.push_back(Stavka(L"Button", L"$$I", r.kurziv, kutija, {237, y - 1, 14, 14}));
-        t.items.push_back(Stavka(L"Button", L"$$U", r.podvucen, kutija, {252, y - 1, 14, 14}));
-        t.items.push_back(Stavka(L"Button", L"$$C", r.boja, dugme, {270, y - 1, 16, 14}));
-        t.items.push_back(Stavka(L"Edit", L"", r.sirina, polje, {292, y, 48, 12}));
+                                 {95, y, 80, 12}));
+        t.items.push_back(Stavka(L"Edit", L"", r.velicina, polje, {178, y, 55, 12}));
+        t.items.push_back(Stavka(L"Button", L"$$B", r.podebljan, kutija, {245, y - 1, 14, 14}));
+        t.items.push_back(Stavka(L"Button", L"$$I", r.kurziv, kutija, {260, y - 1, 14, 14}));
+        t.items.push_back(Stavka(L"Button", L"$$U", r.podvucen, kutija, {275, y - 1, 14, 14}));
+        t.items.push_back(Stavka(L"Button", L"$$C", r.boja, dugme, {293, y - 1, 16, 14}));
+        t.items.push_back(Stavka(L"Edit", L"", r.sirina, polje, {325, y, 48, 12}));
     };
     // The pictures above the size and width factor columns.
-    t.items.push_back(Stavka(L"Static", L"", -1, 0, {162, 2, 48, 9}));
-    t.items.push_back(Stavka(L"Static", L"", -1, 0, {292, 2, 48, 9}));
+    t.items.push_back(Stavka(L"Static", L"", -1, 0, {178, 2, 55, 9}));
+    t.items.push_back(Stavka(L"Static", L"", -1, 0, {325, 2, 48, 9}));
     t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"Stampanje"), -1, 0, {5, 2, 100, 9}));
     for (int i = 0; i < 4; ++i)
         redFonta(i, 13 + 14 * i);
@@ -148,25 +148,25 @@ void CDlgFhText::RegistrujResurse(HINSTANCE module)
                                ZA_PREVOD(L"Secena mreza")};
     for (int i = 0; i < kLinija; ++i)
     {
-        const int x = 5 + 102 * i;
-        t.items.push_back(Stavka(L"Static", linije[i], -1, 0, {x, 73, 40, 9}));
-        t.items.push_back(Stavka(L"Button", L"$$C", kBojeLinija[i], dugme, {x + 40, 71, 16, 14}));
-        t.items.push_back(Stavka(L"Edit", L"", kDebljineLinija[i], polje, {x + 58, 72, 40, 12}));
+        const int x = 5 + 200 * (i % 2), y = 71 + 15 * (i / 2);
+        t.items.push_back(Stavka(L"Static", linije[i], -1, 0, {x, y + 2, 88, 9}));
+        t.items.push_back(Stavka(L"Button", L"$$C", kBojeLinija[i], dugme, {x + 90, y, 16, 14}));
+        t.items.push_back(Stavka(L"Edit", L"", kDebljineLinija[i], polje, {x + 110, y + 1, 55, 12}));
     }
-    t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"AutoCAD crtez"), -1, 0, {5, 92, 100, 9}));
+    t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"AutoCAD crtez"), -1, 0, {5, 104, 100, 9}));
     for (int i = 4; i < kFontova; ++i)
-        redFonta(i, 103 + 14 * (i - 4));
+        redFonta(i, 115 + 14 * (i - 4));
     const wchar_t* indeksi[] = {ZA_PREVOD(L"Sipka"),      ZA_PREVOD(L"Kota"),
                                 ZA_PREVOD(L"Cela mreza"), ZA_PREVOD(L"Secena mreza"),
                                 ZA_PREVOD(L"Tabela"),     ZA_PREVOD(L"Neusaglasenost izvestaja")};
     for (int i = 0; i < kIndeksa; ++i)
     {
-        const int x = 5 + 136 * (i % 3), y = 163 + 16 * (i / 3);
-        t.items.push_back(Stavka(L"Static", indeksi[i], -1, 0, {x, y + 2, 95, 9}));
-        t.items.push_back(Stavka(L"Button", L"$$C", kIndeksiBoja[i], dugme, {x + 98, y, 16, 14}));
+        const int x = 5 + 200 * (i % 2), y = 174 + 15 * (i / 2);
+        t.items.push_back(Stavka(L"Static", indeksi[i], -1, 0, {x, y + 2, 118, 9}));
+        t.items.push_back(Stavka(L"Button", L"$$C", kIndeksiBoja[i], dugme, {x + 120, y, 16, 14}));
     }
-    t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"Broj prve stranice"), -1, 0, {5, 205, 80, 9}));
-    t.items.push_back(Stavka(L"Edit", L"", kPrvaStrana, polje, {88, 203, 40, 12}));
+    t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"Broj prve stranice"), -1, 0, {5, 224, 100, 9}));
+    t.items.push_back(Stavka(L"Edit", L"", kPrvaStrana, polje, {110, 222, 40, 12}));
     t.items.push_back(
         ui::DialogItem{L"Button", L"$$DEF", kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0, {0, 0, 10, 10}});
     CDlgFhBaseIzvestaj::RegistrujSablon(module, t);
