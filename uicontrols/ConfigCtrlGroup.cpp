@@ -69,13 +69,18 @@ void CConfigCtrlGroup::Snimi()
         CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Neodgovarajuci naziv"), ZA_PREVOD(L"Upozorenje"),
                                         MB_ICONWARNING);
     }
+    bool stored = false;
     if (m_pConfigSet->ArrayAdd(name))
+    {
         m_combo.AddString(name);
+        stored = true;
+    }
     else if (CStavrixMessageBox::MessageBoxW(
                  ZA_PREVOD(L"Da li zelite da prethodna konfiguracija bude prepisana?"),
                  ZA_PREVOD(L"Upozorenje"), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_pConfigSet->ArrayReplace(name);
+        stored = m_pConfigSet->ArrayReplace(name);
     Refresh();
+    if (stored && m_pHandler) m_pHandler->OnConfigSaved(this);
 }
 
 void CConfigCtrlGroup::Obrisi()

@@ -15,6 +15,8 @@ public:
     virtual ~AConfigCtrlGroupNotificationHandler() = default;
     // The current data set of the group's configuration set has changed.
     virtual void OnConfigChanged(CConfigCtrlGroup* group) = 0;
+    // A copy of the working data was stored under a name (the set may have changed it).
+    virtual void OnConfigSaved(CConfigCtrlGroup*) {}
 };
 
 class UICONTROLS_API CConfigCtrlGroup : public AButtonSTNotificationHandler,

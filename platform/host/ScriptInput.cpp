@@ -479,6 +479,22 @@ bool Answer(CWnd& dialog, const InputLine& line, const std::vector<std::wstring>
 }
 } // namespace
 
+bool AnswerLine(CWnd& dialog, const std::wstring& text)
+{
+    InputLine line{Trim(text), 0};
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    if (!SplitWords(line.text, words, &quoted))
+    {
+        Input().Fail(0, L"a quote is not closed");
+        return false;
+    }
+    if (words.empty()) return false;
+    words[0] = Lower(words[0]);
+    if (!IsDialogAnswer(words[0])) return false;
+    return Answer(dialog, line, words, quoted);
+}
+
 namespace
 {
 // The front line when its first word is the verb (letter case ignored), split into words with

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CWnd;
+
 namespace host
 {
 struct InputLine
@@ -60,6 +62,10 @@ bool SplitWords(const std::wstring& line, std::vector<std::wstring>& words,
 // (the host runs there what the window sent to the drawing). False when the line is no window
 // line; a window that is not open stops the script.
 bool RunWindowBlock(const InputLine& line, void (*afterAnswer)());
+
+// Runs one answer line (a word of a dialog block, tools/cadhost/SCRIPT.md) on the open dialog,
+// as its block would; false when the line is no answer or cannot be used (the script stops).
+bool AnswerLine(CWnd& dialog, const std::wstring& line);
 
 // Answers dialogs and message boxes from the front of the input queue (the words are in
 // tools/cadhost/SCRIPT.md).

@@ -397,6 +397,29 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
             RunProgram("pdftotext '" + (folder / "start" / "demo-format-meshes.pdf").string() + "' -", rc);
         EXPECT_NE(std::string::npos, tekst.find("Poz. mreze")) << tekst;
     }
+    // The supports table edited in the format dialog: printed and in the RTF document after the
+    // bar recapitulation; then the report texts' page and its print.
+    for (const char* file : {"demo-format-supports.png", "demo-format-supports.pdf", "demo-supports.rtf",
+                             "demo-format-texts.png", "demo-format-texts.pdf"})
+        expectedFiles.push_back(file);
+    {
+        std::ifstream in(folder / "start" / "demo-supports.rtf", std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t rekapitulacija = rtf.find("Sipke - rekapitulacija"),
+                     podupiraci = rtf.find("Podupiraci - stolice");
+        EXPECT_NE(std::string::npos, rekapitulacija);
+        EXPECT_NE(std::string::npos, podupiraci);
+        EXPECT_LT(rekapitulacija, podupiraci);
+        EXPECT_LT(podupiraci, rtf.find("gornja zona"));
+    }
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+    {
+        int rc = -1;
+        const std::string text =
+            RunProgram("pdftotext '" + (folder / "start" / "demo-format-supports.pdf").string() + "' -", rc);
+        for (const char* cell : {"Podupiraci - stolice", "Oznaka", "Napomena", "P2", "8 cm", "donja zona"})
+            EXPECT_NE(std::string::npos, text.find(cell)) << cell;
+    }
     // The bar schedule placed into the drawing: the drawing and its plot.
     for (const char* file : {"demo-report-tables.dxf", "demo-report-tables.png"})
         expectedFiles.push_back(file);
