@@ -77,24 +77,30 @@ struct Ulaz
     std::optional<double> ukupno;
 };
 
-Podela Podeli(const CGeometrijaSipke& g, const Ulaz& u)
+// Into the lists of p, whatever they hold.
+void PodeliU(Podela& p, const CGeometrijaSipke& g, const Ulaz& u)
 {
-    Podela p;
     CArray<double, double> segmenti;
     for (double d : u.segmenti)
         segmenti.Add(d);
     CArray<int, int> razlomci;
     for (int r : u.razlomci)
         razlomci.Add(r);
-    // Whatever the lists held before goes.
-    p.delovi.Add(CGeometrijaSipke());
-    p.polozaji.Add(CTransform());
-    p.kuke1.Add(-1), p.kuke2.Add(-1), p.prvi.Add(-1), p.preklopi.Add(-1);
     p.rezultat = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
         u.preklop, u.smanjenje, static_cast<N>(u.nacin), u.nabavna, u.tipNastavka, g,
         u.ukupno.value_or(g.GetPoliLinija3d().Duzina() + u.kuka1 + u.kuka2), segmenti, u.n1, u.n2, razlomci,
         u.kuka1, u.kuka2, u.kukaNastavka, etkKuka, etkKukaObrnuta, p.delovi, p.polozaji, p.kuke1, p.kuke2,
         p.prvi, p.preklopi, 0, 0, CToler::gDefltTol);
+}
+
+Podela Podeli(const CGeometrijaSipke& g, const Ulaz& u)
+{
+    Podela p;
+    // Whatever the lists held before goes.
+    p.delovi.Add(CGeometrijaSipke());
+    p.polozaji.Add(CTransform());
+    p.kuke1.Add(-1), p.kuke2.Add(-1), p.prvi.Add(-1), p.preklopi.Add(-1);
+    PodeliU(p, g, u);
     return p;
 }
 
@@ -775,6 +781,14 @@ TEST(PodelaSipke, SameResultsBitForBit)
     for (const Slucaj& c : slucajevi)
         EXPECT_EQ(OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost(), c.otisak)
             << c.sta << ": 0x" << std::hex << OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost() << "ull";
+    // Lists holding the pieces of the cases before (twice round) give the same.
+    Podela ponovo;
+    for (int krug = 0; krug < 2; krug++)
+        for (const Slucaj& c : slucajevi)
+        {
+            PodeliU(ponovo, CGeometrijaSipke(c.sipka), c.ulaz);
+            EXPECT_EQ(OtisakPodele(ponovo).Vrednost(), c.otisak) << c.sta << " after others";
+        }
 }
 
 // A bar divided again after it changed in place takes its new plane: each change gives what a
