@@ -74,7 +74,8 @@ struct SParce
     double l = 0;
     bool savijeno = false;
     int puta = 0;
-    CPovrsina2dSDuzimaSavijanja povrsina;
+    // Held apart so that the row of pieces grows without copying outlines.
+    std::unique_ptr<const CPovrsina2dSDuzimaSavijanja> povrsina;
 };
 
 struct SPodaci
@@ -130,7 +131,7 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
             parce.l = t.GetL();
             parce.savijeno = t.DajNizDuzijSavijanja2d().GetSize() > 0;
             parce.puta = kolicina * (instanca->GetObostrano() ? 2 : 1);
-            parce.povrsina = t.GetPovrsina();
+            parce.povrsina = std::make_unique<const CPovrsina2dSDuzimaSavijanja>(t.GetPovrsina());
             podaci.parcad.push_back(std::move(parce));
         }
         if (e) mgr.closeent(e);
@@ -251,8 +252,8 @@ public:
         }
         ++m_n;
     }
-    // The shelves of sheet i: length and room.
-    void Postavi(int i, Stepenice police)
+    // The shelves of sheet i: length and room (police is sorted here).
+    void Postavi(int i, Stepenice& police)
     {
         std::sort(police.begin(), police.end(), Pre);
         int k = m_kapacitet + i;
@@ -421,15 +422,15 @@ private:
     {
         const SStokTabla& t = m_table[i];
         double soba = -std::numeric_limits<double>::infinity();
-        CPolice::Stepenice police;
+        m_stepenice.clear();
         for (const SPolica& p : t.police)
         {
             soba = std::max(soba, m_dB - p.sirina);
-            police.emplace_back(p.duzina, m_dB - p.sirina);
+            m_stepenice.emplace_back(p.duzina, m_dB - p.sirina);
         }
         m_slobodno.Postavi(i, m_dL - t.zauzeto);
         m_siriPolice.Postavi(i, soba);
-        m_police.Postavi(i, std::move(police));
+        m_police.Postavi(i, m_stepenice);
     }
     bool NaPolicu(SStokTabla& t, int parce, double b, double l, bool uspravno, bool okrenuto)
     {
@@ -461,6 +462,7 @@ private:
     CNajveci m_slobodno;
     CNajveci m_siriPolice;
     CPolice m_police;
+    CPolice::Stepenice m_stepenice; // reused by Osvezi
 };
 
 // The stock sheets of every scope and stock type, in the order they were first needed.
@@ -531,10 +533,9 @@ int Kljuc(const CString& naziv)
     return SPlanSecenjaMreze::kNemaUBazi;
 }
 
-// The piece's outline moved (and turned) to its place on the stock sheet.
-CPovrsina2dSDuzimaSavijanja NaMestu(const SParce& parce, const SMesto& m)
+// The piece's outline p moved (and turned) to its place on the stock sheet.
+void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
 {
-    CPovrsina2dSDuzimaSavijanja p = parce.povrsina;
     auto pomeri = [&p](const CTacka2d& u)
     {
         const CTacka2d d = p.DajPovrsinu2d().GetGabarit().GetMinTeme();
@@ -549,7 +550,6 @@ CPovrsina2dSDuzimaSavijanja NaMestu(const SParce& parce, const SMesto& m)
         p.Transformisi(t);
     }
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
-    return p;
 }
 
 // A sheet type of the answer while it is filled: its piece entries by position and index, its
@@ -616,11 +616,10 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
                 m.aTable[isti->second].SetBrojTabli(m.aTable[isti->second].GetBrojTabli() + 1);
                 continue;
             }
-            CTablaIsecenaNaParcad cut;
+            CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
             cut.SetPrevelikoParce(t.preveliko);
             for (size_t k = 0; k < t.mesta.size(); ++k)
-                cut.DodajParce(NaMestu(podaci.parcad[t.mesta[k].parce], t.mesta[k]), ids[k]);
-            m.aTable.push_back(std::move(cut));
+                NaMesto(cut.DodajParce(*podaci.parcad[t.mesta[k].parce].povrsina, ids[k]), t.mesta[k]);
         }
     }
     return oplate;

@@ -169,6 +169,9 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     CArray<int, int>& prviSegmenti, CArray<double, double>& preklopi, int /*p1*/, int /*p2*/,
     const CToler& tol)
 {
+    // The pieces of an earlier call are set anew in place, keeping their storage.
+    OCArray<CGeometrijaSipke> stari;
+    stari.Swap(delovi);
     auto isprazni = [&]
     {
         delovi.RemoveAll();
@@ -324,6 +327,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
 
     // The pieces are made in place; the plane of the bar that straight pieces take their
     // normal from is worked out once for all of them.
+    delovi.Swap(stari);
     delovi.SetSize(N);
     CGeometrijaSipke::SRavanDelova ravan;
     for (int k = 0; k < N; k++)

@@ -7,19 +7,38 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
 
+#include <utility>
 #include <vector>
 
 class ENTITYSTORE_API CTablaIsecenaNaParcad
 {
 public:
+    CTablaIsecenaNaParcad() = default;
+    CTablaIsecenaNaParcad(const CTablaIsecenaNaParcad&) = default;
+    CTablaIsecenaNaParcad& operator=(const CTablaIsecenaNaParcad&) = default;
+    // The pieces change hands without a copy.
+    CTablaIsecenaNaParcad(CTablaIsecenaNaParcad&& t) noexcept
+        : m_nBrojTabli(t.m_nBrojTabli), m_idovi(std::move(t.m_idovi)), m_bPrevelikoParce(t.m_bPrevelikoParce)
+    {
+        m_parcad.Swap(t.m_parcad);
+    }
+    CTablaIsecenaNaParcad& operator=(CTablaIsecenaNaParcad&& t) noexcept
+    {
+        m_nBrojTabli = t.m_nBrojTabli;
+        m_parcad.Swap(t.m_parcad);
+        m_idovi.swap(t.m_idovi);
+        m_bPrevelikoParce = t.m_bPrevelikoParce;
+        return *this;
+    }
     int GetBrojTabli() const { return m_nBrojTabli; }
     void SetBrojTabli(int broj) { m_nBrojTabli = broj; }
     const OCArray<CPovrsina2dSDuzimaSavijanja>& DajNizIsecenihParcadi() const { return m_parcad; }
     const std::vector<int>& DajNizIdovaIsecenihParcadi() const { return m_idovi; }
-    void DodajParce(const CPovrsina2dSDuzimaSavijanja& parce, int id)
+    // The piece as kept, to be moved into its place.
+    CPovrsina2dSDuzimaSavijanja& DodajParce(const CPovrsina2dSDuzimaSavijanja& parce, int id)
     {
-        m_parcad.Add(parce);
         m_idovi.push_back(id);
+        return m_parcad[m_parcad.Add(parce)];
     }
     // A piece larger than the stock sheet, given a stock sheet of its own.
     bool GetPrevelikoParce() const { return m_bPrevelikoParce; }

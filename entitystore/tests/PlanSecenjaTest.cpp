@@ -1,5 +1,6 @@
 #include "MrezeCrtezTest.h"
 #include "entitystore/PlanSecenja.h"
+#include "entitystore/TablaIsecenaNaParcad.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -466,4 +468,44 @@ TEST_F(PlanSecenjaTest, RandomFormworksKeepTheirRecordedPlansAndOrders)
         EXPECT_EQ(s.raspored, Otisak(raspored, (int)raspored.size()));
         Kolicina(0, oplata);
     }
+}
+
+// A cut sheet moved, into a new one or over another, takes its pieces, their entries, its count
+// and its mark along; a copy keeps its own, and a row of sheets growing keeps every piece.
+TEST(TablaIsecenaNaParcad, MovesTakeThePiecesAlongAndCopiesKeepTheirOwn)
+{
+    auto tabla = [](int n, int broj, bool preveliko)
+    {
+        CTablaIsecenaNaParcad t;
+        for (int k = 0; k < n; ++k)
+            t.DodajParce(Tabla(0.5 + k, 2, k).GetPovrsina(), 10 + k);
+        t.SetBrojTabli(broj);
+        t.SetPrevelikoParce(preveliko);
+        return t;
+    };
+    auto isto = [](const CTablaIsecenaNaParcad& a, const CTablaIsecenaNaParcad& b)
+    {
+        EXPECT_EQ(a.GetBrojTabli(), b.GetBrojTabli());
+        EXPECT_EQ(a.GetPrevelikoParce(), b.GetPrevelikoParce());
+        EXPECT_EQ(a.DajNizIdovaIsecenihParcadi(), b.DajNizIdovaIsecenihParcadi());
+        ASSERT_EQ(a.DajNizIsecenihParcadi().GetSize(), b.DajNizIsecenihParcadi().GetSize());
+        for (int k = 0; k < a.DajNizIsecenihParcadi().GetSize(); ++k)
+            EXPECT_TRUE(a.DajNizIsecenihParcadi()[k] == b.DajNizIsecenihParcadi()[k]) << k;
+    };
+    const CTablaIsecenaNaParcad uzor = tabla(3, 4, true);
+    CTablaIsecenaNaParcad izvor = uzor;
+    const CTablaIsecenaNaParcad nova(std::move(izvor));
+    isto(nova, uzor);
+    CTablaIsecenaNaParcad druga = tabla(1, 2, false);
+    CTablaIsecenaNaParcad treca = uzor;
+    druga = std::move(treca);
+    isto(druga, uzor);
+    CTablaIsecenaNaParcad kopija = druga;
+    kopija.DodajParce(Tabla(9, 9).GetPovrsina(), 99);
+    isto(druga, uzor);
+    std::vector<CTablaIsecenaNaParcad> red;
+    for (int i = 0; i < 40; ++i)
+        red.push_back(tabla(i % 4, i + 1, i % 2 == 0));
+    for (int i = 0; i < 40; ++i)
+        isto(red[i], tabla(i % 4, i + 1, i % 2 == 0));
 }

@@ -3,6 +3,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/primitives/ASegment3d.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -75,24 +77,30 @@ struct Ulaz
     std::optional<double> ukupno;
 };
 
-Podela Podeli(const CGeometrijaSipke& g, const Ulaz& u)
+// Into the lists of p, whatever they hold.
+void PodeliU(Podela& p, const CGeometrijaSipke& g, const Ulaz& u)
 {
-    Podela p;
     CArray<double, double> segmenti;
     for (double d : u.segmenti)
         segmenti.Add(d);
     CArray<int, int> razlomci;
     for (int r : u.razlomci)
         razlomci.Add(r);
-    // Whatever the lists held before goes.
-    p.delovi.Add(CGeometrijaSipke());
-    p.polozaji.Add(CTransform());
-    p.kuke1.Add(-1), p.kuke2.Add(-1), p.prvi.Add(-1), p.preklopi.Add(-1);
     p.rezultat = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
         u.preklop, u.smanjenje, static_cast<N>(u.nacin), u.nabavna, u.tipNastavka, g,
         u.ukupno.value_or(g.GetPoliLinija3d().Duzina() + u.kuka1 + u.kuka2), segmenti, u.n1, u.n2, razlomci,
         u.kuka1, u.kuka2, u.kukaNastavka, etkKuka, etkKukaObrnuta, p.delovi, p.polozaji, p.kuke1, p.kuke2,
         p.prvi, p.preklopi, 0, 0, CToler::gDefltTol);
+}
+
+Podela Podeli(const CGeometrijaSipke& g, const Ulaz& u)
+{
+    Podela p;
+    // Whatever the lists held before goes.
+    p.delovi.Add(CGeometrijaSipke());
+    p.polozaji.Add(CTransform());
+    p.kuke1.Add(-1), p.kuke2.Add(-1), p.prvi.Add(-1), p.preklopi.Add(-1);
+    PodeliU(p, g, u);
     return p;
 }
 
@@ -773,6 +781,88 @@ TEST(PodelaSipke, SameResultsBitForBit)
     for (const Slucaj& c : slucajevi)
         EXPECT_EQ(OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost(), c.otisak)
             << c.sta << ": 0x" << std::hex << OtisakPodele(Podeli(c.sipka, c.ulaz)).Vrednost() << "ull";
+    // Lists holding the pieces of the cases before (twice round) give the same.
+    Podela ponovo;
+    for (int krug = 0; krug < 2; krug++)
+        for (const Slucaj& c : slucajevi)
+        {
+            PodeliU(ponovo, CGeometrijaSipke(c.sipka), c.ulaz);
+            EXPECT_EQ(OtisakPodele(ponovo).Vrednost(), c.otisak) << c.sta << " after others";
+        }
+}
+
+// A bar divided again after it changed in place takes its new plane: each change gives what a
+// bar built afresh from the changed polyline gives, bit for bit, and so does a copy.
+TEST(PodelaSipke, ABarChangedInPlaceIsDividedByItsNewPlane)
+{
+    const CToler& tol = CToler::gDefltTol;
+    // The polyline rebuilt segment by segment, carrying nothing worked out before.
+    auto iznova = [&](const CPoliLinija3d& p)
+    {
+        CPoliLinija3d r;
+        for (int i = 0; i < p.BrojSegmenata(); i++)
+        {
+            CDuz duz;
+            CLuk luk;
+            if (p.GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D)
+                r.DodajSegment(luk, TPL_KRAJ, 0, tol);
+            else
+                r.DodajSegment(duz, TPL_KRAJ, 0, tol);
+        }
+        return r;
+    };
+    Ulaz u;
+    u.preklop = 0.73;
+    u.razlomci = {4, 3};
+    const CPoliLinija3d tri = Kraci({1, 21.35, 1});
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(3, 0, 0), CVektor(1, 1, 0), 0.6);
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor(0, 1, 0), std::numbers::pi / 2);
+    struct Slucaj
+    {
+        const char* sta;
+        std::function<void(CGeometrijaSipke&)> promena;
+    };
+    const Slucaj slucajevi[] = {
+        {"tilted", [&](CGeometrijaSipke& g) { g.Transformisi(nagib); }},
+        {"turned into the YZ plane", [&](CGeometrijaSipke& g) { g.Transformisi(okret); }},
+        {"another polyline",
+         [&](CGeometrijaSipke& g) {
+             g.SetPoliLinija3d(Kraci({2, 20, 2}), tol);
+         }},
+        {"out of any plane",
+         [&](CGeometrijaSipke& g)
+         {
+             g.SetPoliLinija3d(
+                 Poli({CTacka(0, 0, 1), CTacka(0, 0, 0), CTacka(21.35, 0, 0), CTacka(21.35, 1, 0)}), tol);
+         }},
+        {"assigned afresh", [&](CGeometrijaSipke& g) { g = CGeometrijaSipke(iznova(tri)); }},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        CGeometrijaSipke g(tri);
+        ASSERT_EQ(Podeli(g, u).rezultat, 0) << c.sta;
+        c.promena(g);
+        const Podela posle = Podeli(g, u);
+        const unsigned long long iznovaOtisak =
+            OtisakPodele(Podeli(CGeometrijaSipke(iznova(g.GetPoliLinija3d())), u)).Vrednost();
+        EXPECT_EQ(OtisakPodele(posle).Vrednost(), iznovaOtisak) << c.sta;
+        const CGeometrijaSipke kopija(g);
+        EXPECT_EQ(OtisakPodele(Podeli(kopija, u)).Vrednost(), iznovaOtisak) << c.sta;
+    }
+    // The tilt moves the straight middle piece's normal off the z axis.
+    CGeometrijaSipke g(tri);
+    const Podela ravna = Podeli(g, u);
+    g.Transformisi(nagib);
+    const Podela nagnuta = Podeli(g, u);
+    ASSERT_EQ(ravna.delovi.GetSize(), 3);
+    ASSERT_EQ(nagnuta.delovi.GetSize(), 3);
+    CVektor n0 = ravna.delovi[1].GetNormala(), n1 = nagnuta.delovi[1].GetNormala();
+    n0.Transformisi(ravna.polozaji[1]);
+    n1.Transformisi(nagnuta.polozaji[1]);
+    EXPECT_TRUE(n0.Kolinearan(CVektor::zVektor, tol));
+    EXPECT_FALSE(n1.Kolinearan(CVektor::zVektor, tol));
 }
 
 // The developed length of each segment of a bent bar: a rounding arc half to either neighbour,

@@ -24,16 +24,6 @@ CVektor PravacLinije(CPoliLinija3d const& p, CToler const& tol)
     return D;
 }
 
-// The unit normal of a planar polyline's plane; false when it is not planar.
-bool NormalaRavni(CPoliLinija3d const& p, CVektor& n, CToler const& tol)
-{
-    CTransform T;
-    CVektor normala;
-    if (!p.Ravanska(T, tol, &normala)) return false;
-    n = normala;
-    return true;
-}
-
 // The offset of a polyline lying in the plane z = 0, in that plane: the projection with its
 // arcs, the per-segment offset and back into 3D.
 int OfsetURavni(CPoliLinija3d const& uRavni, CArray<double, double> const& ofseti, double pocetak,
@@ -81,7 +71,7 @@ CVektor CGeometrijaSipke::NormalaPoliLinije(CGeometrijaSipke const& dosad, CPoli
         if (ravan.linija)
             ravan.pravac = PravacLinije(stara, tol);
         else
-            ravan.ravna = NormalaRavni(stara, ravan.normala, tol);
+            ravan.ravna = stara.NormalaRavni(ravan.normala, tol) != 0;
         ravan.izracunata = true;
     }
     if (ravan.linija)
@@ -236,7 +226,7 @@ CVektor CGeometrijaSipke::DajNormaluSegmenta(int i, CToler const& tol) const
 {
     if (m_tip != tgsPoli || m_PoliLinija3d.DaLiJeLinija(tol)) return m_Normala;
     CVektor n;
-    if (NormalaRavni(m_PoliLinija3d, n, tol)) return n;
+    if (m_PoliLinija3d.NormalaRavni(n, tol)) return n;
     const int S = m_PoliLinija3d.BrojSegmenata();
     if (i < 0 || i >= S) return CVektor::zVektor;
     CDuz duz;

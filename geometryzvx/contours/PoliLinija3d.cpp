@@ -90,6 +90,7 @@ void CPoliLinija3d::Copy(CPoliLinija3d const& p)
     if (this != &p) m_Gabarit = p.m_Gabarit;
     m_pBezLukova = p.m_pBezLukova ? new CPoliLinija3d(*p.m_pBezLukova) : nullptr;
     m_dUgaoBezLukova = p.m_pBezLukova ? p.m_dUgaoBezLukova : 0.0;
+    m_Ravan = p.m_Ravan;
 }
 
 int CPoliLinija3d::operator==(CPoliLinija3d const& p) const
@@ -113,6 +114,7 @@ int CPoliLinija3d::PodudarniCvorovi(CPoliLinija3d const& p, CToler const& tol) c
 void CPoliLinija3d::setDirtyBezLukova()
 {
     m_bDirtyBezLukova = 1;
+    m_Ravan.vazi = false;
     OslobodiStareKopije();
 }
 

@@ -116,6 +116,9 @@ public:
     // polyline's plane; a plane parallel to XY keeps x and y. normala, when given, gets the unit
     // normal the inverse of T makes of the z axis (0 when T has no inverse).
     int Ravanska(CTransform& T, CToler const& tol, CVektor* normala = nullptr) const;
+    // Ravanska's answer and normal alone, kept until the polyline changes or the tolerances
+    // differ; normala is set only for a planar polyline.
+    int NormalaRavni(CVektor& normala, CToler const& tol) const;
     // With produzi the end segments count as extended without limit.
     CTacka const NajblizaTacka(CTacka const& p, bool produzi, CToler const& tol) const;
     bool TangentaUTacki(CTacka const& p, CVektor& v, CToler const& tol) const;
@@ -284,6 +287,15 @@ private:
     mutable CGabarit m_Gabarit;
     mutable CPoliLinija3d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
+    // NormalaRavni's last answer and the tolerances (given, default, host's) it holds for.
+    struct SRavan
+    {
+        bool vazi = false;
+        int ravna = 0;
+        double tolerancije[8] = {};
+        double normala[3] = {};
+    };
+    mutable SRavan m_Ravan;
     // Copies replaced by a rebuild in a const call: a reader on another thread may still hold
     // one, so they live until the polyline itself changes.
     mutable CArray<CPoliLinija3d*> m_StareKopije;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -235,6 +236,26 @@ int CPoliLinija3d::Ravanska(CTransform& T, CToler const& tol, CVektor* normala) 
     n.Normalizuj(tol);
     *normala = n;
     return 1;
+}
+
+int CPoliLinija3d::NormalaRavni(CVektor& normala, CToler const& tol) const
+{
+    CToler const& d = CToler::gDefltTol;
+    const AcGeTol& host = AcGeContext::gTol;
+    const double tolerancije[8] = {tol.GetTackaToler(), tol.GetVektorToler(), tol.GetMatToler(),
+                                   d.GetTackaToler(),   d.GetVektorToler(),   d.GetMatToler(),
+                                   host.equalPoint(),   host.equalVector()};
+    if (!m_Ravan.vazi || std::memcmp(tolerancije, m_Ravan.tolerancije, sizeof tolerancije) != 0)
+    {
+        CTransform T;
+        CVektor n;
+        m_Ravan.ravna = Ravanska(T, tol, &n);
+        m_Ravan.normala[0] = n.GetX(), m_Ravan.normala[1] = n.GetY(), m_Ravan.normala[2] = n.GetZ();
+        std::memcpy(m_Ravan.tolerancije, tolerancije, sizeof tolerancije);
+        m_Ravan.vazi = true;
+    }
+    if (m_Ravan.ravna) normala.Set(m_Ravan.normala[0], m_Ravan.normala[1], m_Ravan.normala[2]);
+    return m_Ravan.ravna;
 }
 
 CTacka const CPoliLinija3d::NajblizaTacka(CTacka const& p, bool produzi, CToler const& tol) const

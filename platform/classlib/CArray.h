@@ -86,6 +86,8 @@ public:
         return old;
     }
     void Copy(const CArray& src) { m_data = src.m_data; }
+    // Exchanges the elements of the two arrays without copying any.
+    void Swap(CArray& other) noexcept { m_data.swap(other.m_data); }
 
     auto begin() { return m_data.begin(); }
     auto end() { return m_data.end(); }

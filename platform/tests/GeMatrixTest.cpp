@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 #include <numbers>
 
 namespace GeMatrixTests
@@ -68,6 +73,78 @@ TEST(AcGeMatrix, ProductDeterminantAndInverse)
     AcGeMatrix2d line;
     line(1, 0) = 2, line(1, 1) = 0;
     EXPECT_TRUE(line.inverse().isEqualTo(line, AcGeTol()));
+}
+
+namespace
+{
+// Gauss-Jordan with partial pivoting that carries every column of both halves along.
+bool FullInverse(const double (&e)[4][4], double (&out)[4][4])
+{
+    double a[4][4], inv[4][4];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            a[r][c] = e[r][c], inv[r][c] = r == c ? 1.0 : 0.0;
+    for (int k = 0; k < 4; ++k)
+    {
+        int p = k;
+        for (int r = k + 1; r < 4; ++r)
+            if (std::fabs(a[r][k]) > std::fabs(a[p][k])) p = r;
+        if (!(std::fabs(a[p][k]) > 0.0)) return false;
+        std::swap(a[p], a[k]);
+        std::swap(inv[p], inv[k]);
+        const double d = a[k][k];
+        for (int c = 0; c < 4; ++c)
+            a[k][c] /= d, inv[k][c] /= d;
+        for (int r = 0; r < 4; ++r)
+        {
+            if (r == k) continue;
+            const double f = a[r][k];
+            for (int c = 0; c < 4; ++c)
+                a[r][c] -= f * a[k][c], inv[r][c] -= f * inv[k][c];
+        }
+    }
+    std::memcpy(out, inv, sizeof inv);
+    return true;
+}
+} // namespace
+
+// The inverse skips the columns it has done with and still gives every bit, the signs of
+// zeros, infinities and NaNs included, that the whole elimination gives.
+TEST(AcGeMatrix, InverseBitForBitWithTheWholeElimination)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    std::vector<AcGeMatrix3d> table = {
+        AcGeMatrix3d(), Sample(), AcGeMatrix3d::rotation(0.6, AcGeVector3d(1, 1, 0), AcGePoint3d(3, 0, 0))};
+    auto with = [&](std::initializer_list<std::pair<int, double>> entries)
+    {
+        AcGeMatrix3d m = Sample();
+        for (auto [i, v] : entries)
+            m.entry[i / 4][i % 4] = v;
+        table.push_back(m);
+    };
+    with({{1, -0.0}, {4, -0.0}, {12, -0.0}}); // signed zeros
+    with({{0, 0.0}, {5, 0.0}});               // pivots taken from other rows
+    with({{0, 1e-300}, {6, 1e300}});          // overflow to infinity on the way
+    with({{3, inf}}), with({{7, nan}}), with({{15, -1.0}, {12, 2.0}});
+    with({{8, 0.0}, {9, 0.0}, {10, 0.0}, {11, 0.0}}); // singular
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> value(-3, 3);
+    for (int n = 0; n < 200; ++n)
+    {
+        AcGeMatrix3d m;
+        for (int i = 0; i < 16; ++i)
+            m.entry[i / 4][i % 4] = n % 3 == 0 && i % 5 == 1 ? -0.0 : value(random);
+        table.push_back(m);
+    }
+    for (size_t n = 0; n < table.size(); ++n)
+    {
+        double expected[4][4];
+        std::memcpy(expected, table[n].entry, sizeof expected);
+        FullInverse(table[n].entry, expected);
+        AcGeMatrix3d m = table[n];
+        m.invert();
+        EXPECT_EQ(std::memcmp(m.entry, expected, sizeof expected), 0) << n;
+    }
 }
 
 TEST(AcGeMatrix, ElementaryMatricesAboutACentre)

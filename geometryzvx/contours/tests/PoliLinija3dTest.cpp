@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -576,6 +577,68 @@ TEST(PoliLinija3dQuery, PlaneNormal)
     CTransform T;
     EXPECT_EQ(
         0, Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0), CTacka(1, 1, 1)}).Ravanska(T, tol, &n));
+    EXPECT_TRUE(n == CVektor(7, 7, 7));
+}
+
+// The kept plane normal is Ravanska's, bit for bit, asked twice, after each kind of change
+// and under another tolerance; a polyline off any plane leaves the normal alone.
+TEST(PoliLinija3dQuery, KeptPlaneNormalFollowsTheChanges)
+{
+    auto bitovi = [](CVektor const& v)
+    {
+        const double d[3] = {v.GetX(), v.GetY(), v.GetZ()};
+        std::vector<unsigned char> b(sizeof d);
+        std::memcpy(b.data(), d, sizeof d);
+        return b;
+    };
+    auto isto = [&](CPoliLinija3d const& p, CToler const& t, const char* sta)
+    {
+        for (int put = 0; put < 2; put++)
+        {
+            CTransform T;
+            CVektor n(7, 7, 7), kept(7, 7, 7);
+            const int ravna = p.Ravanska(T, t, &n);
+            EXPECT_EQ(ravna, p.NormalaRavni(kept, t)) << sta;
+            EXPECT_EQ(bitovi(n), bitovi(kept)) << sta;
+        }
+    };
+    CTransform nagib;
+    nagib.Rotiraj(CTacka(1, 1, 1), CVektor(1, 2, 3), 0.7);
+    CToler const grublja(1e-3, 1e-3, 1e-9, nullptr);
+    struct Slucaj
+    {
+        const char* sta;
+        std::function<void(CPoliLinija3d&)> promena;
+    };
+    const Slucaj slucajevi[] = {
+        {"as built", [](CPoliLinija3d&) {}},
+        {"transformed", [&](CPoliLinija3d& p) { p.Transformisi(nagib); }},
+        {"reversed", [&](CPoliLinija3d& p) { p.Transformisi(nagib), p.Obrni(); }},
+        {"a segment out of the plane", [&](CPoliLinija3d& p)
+         { p.DodajSegment(CDuz(p.GetCvor(p.BrojCvorova() - 1), CTacka(9, 9, 9)), TPL_KRAJ, 0, tol); }},
+        {"an arc added", [&](CPoliLinija3d& p)
+         { p.DodajSegment(Luk3(CTacka(2, 1, 0), CTacka(1, 2, 0), CTacka(0, 1, 0)), TPL_KRAJ, 0, tol); }},
+        {"assigned",
+         [&](CPoliLinija3d& p) {
+             p = Linije({CTacka(0, 0, 0), CTacka(1, 0, 1), CTacka(1, 1, 1)});
+         }},
+        {"emptied", [&](CPoliLinija3d& p) { p = CPoliLinija3d(); }},
+    };
+    for (Slucaj const& c : slucajevi)
+    {
+        CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+        CVektor n;
+        p.NormalaRavni(n, tol);
+        c.promena(p);
+        isto(p, tol, c.sta);
+        isto(p, grublja, c.sta);
+        isto(p, tol, c.sta);
+        const CPoliLinija3d kopija(p);
+        isto(kopija, tol, c.sta);
+    }
+    CVektor n(7, 7, 7);
+    EXPECT_EQ(
+        0, Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0), CTacka(1, 1, 1)}).NormalaRavni(n, tol));
     EXPECT_TRUE(n == CVektor(7, 7, 7));
 }
 

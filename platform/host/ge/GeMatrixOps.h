@@ -81,15 +81,20 @@ template <int N> bool Invert(const Entries<N>& e, Entries<N>& out)
         if (!(std::fabs(a[p][k]) > 0.0)) return false;
         std::swap(a[p], a[k]);
         std::swap(inv[p], inv[k]);
+        // Columns up to k of a are not read again: only those after it are kept up.
         const double d = a[k][k];
+        for (int c = k + 1; c < N; ++c)
+            a[k][c] /= d;
         for (int c = 0; c < N; ++c)
-            a[k][c] /= d, inv[k][c] /= d;
+            inv[k][c] /= d;
         for (int r = 0; r < N; ++r)
         {
             if (r == k) continue;
             const double f = a[r][k];
+            for (int c = k + 1; c < N; ++c)
+                a[r][c] -= f * a[k][c];
             for (int c = 0; c < N; ++c)
-                a[r][c] -= f * a[k][c], inv[r][c] -= f * inv[k][c];
+                inv[r][c] -= f * inv[k][c];
         }
     }
     for (int r = 0; r < N; ++r)
