@@ -1,4 +1,6 @@
+#include "os/Clipboard.h"
 #include "os/CodePage.h"
+#include "testkit/UiFixture.h"
 #include "gfx/CDC.h"
 #include "gfx/Image.h"
 #include "ui/CRichEditCtrl.h"
@@ -362,5 +364,101 @@ TEST_F(RichEditTest, FormatRangeWrapsWordsInsideTheRectangle)
     dc.FillSolidRect(CRect(0, 0, 400, 200), RGB(255, 255, 255));
     EXPECT_EQ(prvi, m_ctrl.FormatRange(&fr, FALSE));
     EXPECT_TRUE(RedoviMastila(gfx::Image(dc.m_hDC), RECT{0, 0, 400, 200}).empty());
+}
+} // namespace RichEditTests
+
+namespace RichEditTests
+{
+TEST(RichEditEditingTest, TypingUndoClipboardAndChangeNotifications)
+{
+    uitest::Recorder roditelj;
+    ASSERT_TRUE(roditelj.CreateEx(0, L"#32770", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CRichEditCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | ES_MULTILINE | ES_WANTRETURN, CRect(0, 0, 200, 100), &roditelj, 7));
+    auto tekst = [&]
+    {
+        CString t;
+        ctrl.GetWindowText(t);
+        return std::wstring((const wchar_t*)t);
+    };
+    auto kucaj = [&](const std::wstring& t)
+    {
+        for (wchar_t c : t)
+            ctrl.SendMessage(WM_CHAR, c, 1);
+    };
+    auto ctrlTaster = [&](int vk)
+    {
+        ui::SetKeyDown(VK_CONTROL, true);
+        ctrl.SendMessage(WM_KEYDOWN, vk, 1);
+        ui::SetKeyDown(VK_CONTROL, false);
+    };
+
+    // Without ENM_CHANGE the parent hears nothing.
+    kucaj(L"ab");
+    EXPECT_TRUE(roditelj.log.empty());
+    EXPECT_EQ(L"ab", tekst());
+    EXPECT_TRUE(ctrl.GetModify());
+    EXPECT_EQ(0u, ctrl.SetEventMask(ENM_CHANGE));
+    EXPECT_EQ((DWORD)ENM_CHANGE, ctrl.GetEventMask());
+
+    // Streaming in drops the undo steps and the modified flag, and tells the parent.
+    ctrl.SetWindowText(L"");
+    roditelj.log.clear();
+    kucaj(L"x\ry\b\bz");
+    EXPECT_EQ(L"xz", tekst());
+    EXPECT_EQ(6u, roditelj.log.size()) << "one notification a key";
+    EXPECT_EQ("7:768", roditelj.log.back());
+
+    // Undo steps back a key at a time, through the message and Ctrl+Z.
+    EXPECT_TRUE(ctrl.CanUndo());
+    ctrl.Undo();
+    EXPECT_EQ(L"x", tekst());
+    ctrlTaster('Z');
+    EXPECT_EQ(L"x\r", tekst());
+    ctrl.SetSel(0, -1);
+    ctrl.ReplaceSel(L"plain", FALSE);
+    EXPECT_FALSE(ctrl.CanUndo()) << "a replacement that cannot be undone drops the steps";
+    ctrl.SetSel(0, 5);
+    ctrl.ReplaceSel(L"Proj", TRUE);
+    ctrl.Undo();
+    EXPECT_EQ(L"plain", tekst());
+
+    // Cut and copy give RTF and text; an empty selection leaves the clipboard alone.
+    ctrl.SetSel(1, 3);
+    CHARFORMAT cf{};
+    cf.dwMask = CFM_BOLD;
+    cf.dwEffects = CFE_BOLD;
+    ctrl.SetSelectionCharFormat(cf);
+    ctrl.Cut();
+    EXPECT_EQ(L"pin", tekst());
+    std::string izrezano;
+    ASSERT_TRUE(os::GetClipboardText(izrezano));
+    EXPECT_EQ("la", izrezano);
+    ctrl.SetSel(2, 2);
+    ctrl.Copy();
+    ASSERT_TRUE(os::GetClipboardText(izrezano));
+    EXPECT_EQ("la", izrezano);
+    ctrl.Paste();
+    EXPECT_EQ(L"pilan", tekst());
+    CHARFORMAT procitan{};
+    ctrl.SetSel(2, 4);
+    ctrl.GetSelectionCharFormat(procitan);
+    EXPECT_TRUE((procitan.dwMask & CFM_BOLD) && (procitan.dwEffects & CFE_BOLD)) << "pasted as RTF";
+    ctrl.Undo();
+    EXPECT_EQ(L"pin", tekst());
+
+    // A read-only control takes no keys.
+    ctrl.ModifyStyle(0, ES_READONLY);
+    kucaj(L"q");
+    ctrlTaster('Z');
+    EXPECT_EQ(L"pin", tekst());
+
+    // The options are kept.
+    ctrl.SetOptions(ECOOP_OR, ECO_SAVESEL | ECO_NOHIDESEL);
+    EXPECT_EQ((UINT)(ECO_SAVESEL | ECO_NOHIDESEL), ctrl.GetOptions());
+    ctrl.SetOptions(ECOOP_AND, ECO_SAVESEL);
+    EXPECT_EQ((UINT)ECO_SAVESEL, ctrl.GetOptions());
+    ctrl.DestroyWindow();
+    roditelj.DestroyWindow();
 }
 } // namespace RichEditTests
