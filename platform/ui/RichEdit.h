@@ -132,6 +132,13 @@ struct PARAFORMAT
     LONG rgxTabs[MAX_TAB_STOPS];
 };
 
+// The effect of a drop (GetDragDropEffect).
+#ifndef DROPEFFECT_COPY
+#define DROPEFFECT_NONE 0
+#define DROPEFFECT_COPY 1
+#define DROPEFFECT_MOVE 2
+#endif
+
 // The operation a callback is asked about.
 #define RECO_PASTE 0x00000000
 #define RECO_DROP 0x00000001
