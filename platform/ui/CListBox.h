@@ -40,6 +40,13 @@ public:
     {
         return (int)SendMessage(LB_SETITEMDATA, (WPARAM)index, (LPARAM)data);
     }
+    // The item nearest the point (client coordinates); outside is set when the point is on no item.
+    UINT ItemFromPoint(POINT pt, BOOL& outside) const
+    {
+        const DWORD r = (DWORD)SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y));
+        outside = HIWORD(r) != 0;
+        return LOWORD(r);
+    }
     int FindStringExact(int start, LPCTSTR text) const
     {
         return (int)SendMessage(LB_FINDSTRINGEXACT, (WPARAM)start, (LPARAM)text);

@@ -50,6 +50,45 @@ public:
         ti.lpszText = buffer;
         if (SendMessage(TTM_GETTOOLINFOW, 0, (LPARAM)&ti) && ti.lpszText == buffer) text = buffer;
     }
-    // Mouse messages for the tips: nothing is shown here.
-    void RelayEvent(LPMSG) {}
+    // A new text for a tool added by AddTool; nothing for a tool that does not exist.
+    void UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR id = 0)
+    {
+        if (!window) return;
+        TOOLINFOW ti = Tool(window, id);
+        ti.lpszText = const_cast<LPWSTR>(text);
+        SendMessage(TTM_UPDATETIPTEXTW, 0, (LPARAM)&ti);
+    }
+    void DelTool(CWnd* window, UINT_PTR id = 0)
+    {
+        if (!window) return;
+        TOOLINFOW ti = Tool(window, id);
+        SendMessage(TTM_DELTOOLW, 0, (LPARAM)&ti);
+    }
+    // The tool of the window under the point (the window's client coordinates); its text goes
+    // into the caller's info when that points at a buffer.
+    BOOL HitTest(CWnd* window, POINT pt, TOOLINFOW* info) const
+    {
+        if (!window) return FALSE;
+        wchar_t buffer[80] = {};
+        TTHITTESTINFOW hit{};
+        hit.hwnd = window->m_hWnd;
+        hit.pt = pt;
+        hit.ti.cbSize = sizeof hit.ti;
+        hit.ti.lpszText = info && info->lpszText ? info->lpszText : buffer;
+        if (!SendMessage(TTM_HITTESTW, 0, (LPARAM)&hit)) return FALSE;
+        if (info) *info = hit.ti;
+        return TRUE;
+    }
+    // Mouse messages for the tips: the control keeps the last one; nothing is shown here.
+    void RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, (LPARAM)msg); }
+
+private:
+    static TOOLINFOW Tool(CWnd* window, UINT_PTR id)
+    {
+        TOOLINFOW ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = id ? window->m_hWnd : ::GetParent(window->m_hWnd);
+        ti.uId = id ? id : (UINT_PTR)window->m_hWnd;
+        return ti;
+    }
 };

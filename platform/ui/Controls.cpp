@@ -863,6 +863,19 @@ LRESULT CALLBACK ui::ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARA
         return count ? Find(s->items, wParam, lParam, message == LB_FINDSTRINGEXACT) : LB_ERR;
     case LB_GETITEMHEIGHT:
         return kListItemHeight;
+    case LB_ITEMFROMPOINT:
+    {
+        // The nearest item in the low word; the high word is 1 when the point is on no item.
+        RECT r{};
+        GetClientRect(window, &r);
+        const int x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
+        const int row = y - 1 < 0 ? -1 : (y - 1) / kListItemHeight;
+        const int i = s->top + row;
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        const bool outside = !inside || row < 0 || i >= count;
+        const int nearest = count ? std::clamp(i, 0, count - 1) : 0;
+        return MAKELONG(nearest, outside ? 1 : 0);
+    }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -27,6 +27,8 @@ struct TooltipState
     int reshow = 100;
     int maxWidth = -1;
     std::vector<Tool> tools;
+    bool relayed = false;
+    MSG lastRelayed{};
 };
 ui::ControlStates<TooltipState> gTooltips;
 
@@ -34,6 +36,31 @@ auto FindTool(TooltipState& s, const TOOLINFOW& info)
 {
     return std::find_if(s.tools.begin(), s.tools.end(),
                         [&](const Tool& t) { return t.window == info.hwnd && t.id == info.uId; });
+}
+
+// The tool's rectangle in the client coordinates of its window.
+RECT ToolRect(const Tool& t)
+{
+    if (!(t.flags & TTF_IDISHWND)) return t.rect;
+    RECT r{};
+    GetWindowRect((HWND)t.id, &r);
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    for (POINT& p : corners)
+        ScreenToClient(t.window, &p);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// Copies a tool's text into the caller's buffer of at least 80 characters.
+void CopyText(const Tool& tool, TOOLINFOW& info)
+{
+    if (tool.callback)
+        info.lpszText = LPSTR_TEXTCALLBACKW;
+    else if (info.lpszText && !(info.lpszText == LPSTR_TEXTCALLBACKW))
+    {
+        size_t n = std::min<size_t>(tool.text.size(), 79);
+        std::copy(tool.text.begin(), tool.text.begin() + n, info.lpszText);
+        info.lpszText[n] = 0;
+    }
 }
 
 // The text that the tool's owner gives when the tip shows.
@@ -127,19 +154,57 @@ LRESULT CALLBACK ui::TooltipProc(HWND window, UINT message, WPARAM wParam, LPARA
         info->uFlags = tool->flags;
         info->rect = tool->rect;
         info->lParam = tool->param;
-        // The caller's buffer holds at least 80 characters.
-        if (tool->callback)
-            info->lpszText = LPSTR_TEXTCALLBACKW;
-        else if (info->lpszText && !IsCallback(info->lpszText))
-        {
-            size_t n = std::min<size_t>(tool->text.size(), 79);
-            std::copy(tool->text.begin(), tool->text.begin() + n, info->lpszText);
-            info->lpszText[n] = 0;
-        }
+        CopyText(*tool, *info);
         return TRUE;
     }
+    case TTM_UPDATETIPTEXTW:
+    {
+        // Only a tool that exists takes the new text.
+        auto* info = (const TOOLINFOW*)lParam;
+        if (!info) return 0;
+        auto tool = FindTool(s, *info);
+        if (tool == s.tools.end()) return 0;
+        tool->callback = IsCallback(info->lpszText);
+        tool->text = !tool->callback && (uintptr_t)info->lpszText >= 0x10000 ? info->lpszText : L"";
+        return 0;
+    }
+    case TTM_HITTESTW:
+    {
+        auto* hit = (TTHITTESTINFOW*)lParam;
+        if (!hit) return FALSE;
+        for (const Tool& t : s.tools)
+        {
+            if (t.window != hit->hwnd) continue;
+            const RECT r = ToolRect(t);
+            if (hit->pt.x < r.left || hit->pt.x >= r.right || hit->pt.y < r.top || hit->pt.y >= r.bottom)
+                continue;
+            hit->ti.uFlags = t.flags;
+            hit->ti.hwnd = t.window;
+            hit->ti.uId = t.id;
+            hit->ti.rect = t.rect;
+            hit->ti.lParam = t.param;
+            CopyText(t, hit->ti);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case TTM_RELAYEVENT:
+        if (auto* msg = (const MSG*)lParam)
+        {
+            s.relayed = true;
+            s.lastRelayed = *msg;
+        }
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool ui::GetLastRelayedEvent(HWND tooltip, MSG* msg)
+{
+    const TooltipState* s = gTooltips.Find(tooltip);
+    if (!s || !s->relayed) return false;
+    if (msg) *msg = s->lastRelayed;
+    return true;
 }
 
 bool ui::IsTooltipActive(HWND tooltip)

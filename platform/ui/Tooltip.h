@@ -18,6 +18,7 @@
 #define TTDT_INITIAL 3
 
 #define TTM_ACTIVATE (WM_USER + 1)
+#define TTM_RELAYEVENT (WM_USER + 7)
 #define TTM_SETDELAYTIME (WM_USER + 3)
 #define TTM_GETTOOLCOUNT (WM_USER + 13)
 #define TTM_GETDELAYTIME (WM_USER + 21)
@@ -25,9 +26,13 @@
 #define TTM_ADDTOOLW (WM_USER + 50)
 #define TTM_DELTOOLW (WM_USER + 51)
 #define TTM_GETTOOLINFOW (WM_USER + 53)
+#define TTM_HITTESTW (WM_USER + 55)
+#define TTM_UPDATETIPTEXTW (WM_USER + 57)
 #define TTM_ADDTOOL TTM_ADDTOOLW
 #define TTM_DELTOOL TTM_DELTOOLW
 #define TTM_GETTOOLINFO TTM_GETTOOLINFOW
+#define TTM_HITTEST TTM_HITTESTW
+#define TTM_UPDATETIPTEXT TTM_UPDATETIPTEXTW
 
 #define LPSTR_TEXTCALLBACKW ((LPWSTR)(intptr_t)-1)
 
@@ -46,9 +51,21 @@ struct TOOLINFOW
 typedef TOOLINFOW TOOLINFO;
 typedef TOOLINFOW TTTOOLINFOW;
 
+// TTM_HITTEST: the tool of hwnd whose rectangle (or window, for TTF_IDISHWND) holds pt, in
+// hwnd's client coordinates; its text goes where ti.lpszText points (80 characters).
+struct TTHITTESTINFOW
+{
+    HWND hwnd;
+    POINT pt;
+    TOOLINFOW ti;
+};
+typedef TTHITTESTINFOW TTHITTESTINFO;
+
 namespace ui
 {
 LRESULT CALLBACK TooltipProc(HWND, UINT, WPARAM, LPARAM);
 // Whether the tooltip control is active (TTM_ACTIVATE); false for any other window.
 bool IsTooltipActive(HWND tooltip);
+// The last mouse message relayed to the tooltip control (TTM_RELAYEVENT); false before any.
+bool GetLastRelayedEvent(HWND tooltip, MSG* msg);
 } // namespace ui
