@@ -794,6 +794,8 @@ bool Ponisti(HWND window, RichEditState& s)
 LRESULT Znak(HWND window, RichEditState& s, wchar_t c)
 {
     if (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) return 0;
+    // A key with Ctrl is a command of its own, not a character.
+    if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) return 0;
     if (c == VK_BACK)
     {
         CHARRANGE r = Ogranicen(s.izbor, GetWindowTextLengthW(window));

@@ -1,5 +1,6 @@
 #include "report/ui/DlgFhZaglavlje.h"
 #include "coresvc/Translator.h"
+#include "coresvc/UnitsConvertor.h"
 #include "coresvc/ZaPrevod.h"
 #include "report/ui/ColorMenu.h"
 #include "report/ui/DlgFhBaseIzvestaj.h"
@@ -186,6 +187,7 @@ CRepZaglavljeNodeRichText* CDlgFhZaglavlje::GetSelectedRichTextCell() const
 int CDlgFhZaglavlje::OnInitPageDialog()
 {
     gPyLang.TranslateDialog(m_hWnd, 1);
+    m_Tooltipovi.Initialize();
     InitToolbarIcons();
     GetDlgItem(kDugmad[edUndo])->ShowWindow(SW_HIDE);
     m_RenderCtrl.ShowWindow(SW_HIDE);
@@ -198,10 +200,11 @@ int CDlgFhZaglavlje::OnInitPageDialog()
 
     SetTimer(kTajmerSnimanja, 3000, nullptr);
     SetTimer(kTajmerDugmadi, 200, nullptr);
+    m_Tooltipovi.OnInitComplete();
 
     for (CEditDoubleWithRange* edit : {&m_edSirina, &m_edVisina})
         edit->SetFormat(CEditDoubleWithRange::Fixed, 2);
-    m_edDebljinaLinije.SetComplexUnit(CComplexUnit(CMeasurementUnit(1, 0)));
+    m_edDebljinaLinije.SetComplexUnit(CComplexUnit(CMeasurementUnit(eLength_mm, 0)));
     m_edDebljinaLinije.SetRange(0.00005, 0.002);
     m_edDebljinaLinije.SetSpinStep(0.05);
     m_btnBojaLinije.SetWindowText(L"");
@@ -353,6 +356,12 @@ void CDlgFhZaglavlje::OnDestroy()
     }
     KillTimer(kTajmerSnimanja);
     KillTimer(kTajmerDugmadi);
+}
+
+BOOL CDlgFhZaglavlje::PreTranslateMessage(MSG* msg)
+{
+    m_Tooltipovi.RelayEvent(msg);
+    return CPageDialog::PreTranslateMessage(msg);
 }
 
 BOOL CDlgFhZaglavlje::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -512,6 +521,7 @@ void CDlgFhZaglavlje::UpdateCellSizeEdits()
             edit->SetEmpty(true);
             edit->SetReadOnly(TRUE);
         }
+        m_Tooltipovi.UpdateTooltipTexts();
         return;
     }
     double w, h, minW, maxW, minH, maxH;
@@ -526,6 +536,7 @@ void CDlgFhZaglavlje::UpdateCellSizeEdits()
     };
     postavi(m_edSirina, w * sirina, minW * sirina, maxW * sirina);
     postavi(m_edVisina, h * visina, minH * visina, maxH * visina);
+    m_Tooltipovi.UpdateTooltipTexts();
 }
 
 void CDlgFhZaglavlje::OnEditNKillFocus(int id)

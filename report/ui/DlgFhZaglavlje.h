@@ -8,6 +8,7 @@
 #include "report/ui/RepZaglavljeRender.h"
 #include "report/ui/ReportUtil.h"
 #include "report/ui/StaticZaglavljePreview.h"
+#include "report/ui/ZvxTooltipManager.h"
 #include "ui/CImageList.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/DlgPage/PageDialog.h"
@@ -78,6 +79,7 @@ public:
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnDestroy() override;
 
     // Before the format dialog replaces the working settings: the selected cell is about to go
@@ -108,6 +110,7 @@ public:
     CFontCombosSubDialog m_FontCombos;
     CEditDoubleWithRange m_edSirina, m_edVisina, m_edDebljinaLinije;
     CPropertyPageColorBtnST m_btnBojaLinije;
+    CZvxTooltipManager_Zaglavlje m_Tooltipovi{this};
 
 private:
     CReportSettings* Podesavanja() const;
