@@ -462,3 +462,84 @@ TEST(RichEditEditingTest, TypingUndoClipboardAndChangeNotifications)
     roditelj.DestroyWindow();
 }
 } // namespace RichEditTests
+
+namespace RichEditTests
+{
+TEST(RtfTextTest, PicturesReadBackFromTheirGroups)
+{
+    // A 2 x 1 bitmap of 24 bits: red, then blue.
+    std::string dib(40, '\0');
+    const int32_t w = 2, h = 1, velicina = 40;
+    const int16_t ravni = 1, bitova = 24;
+    std::memcpy(&dib[0], &velicina, 4);
+    std::memcpy(&dib[4], &w, 4);
+    std::memcpy(&dib[8], &h, 4);
+    std::memcpy(&dib[12], &ravni, 2);
+    std::memcpy(&dib[14], &bitova, 2);
+    dib += std::string("\x00\x00\xff\xff\x00\x00\x00\x00", 8);
+    auto slika = std::make_shared<ui::SRtfPicture>();
+    slika->bytes = dib;
+    slika->width = 2;
+    slika->height = 1;
+    ui::SRtfFormat f;
+    f.face = L"Arial";
+    ui::SRtfFormat sf = f;
+    sf.picture = slika;
+    const std::string rtf = ui::RtfFromDocument(ui::SRtfDocument{L"a\uFFFCb", {f, sf, f}}, 1252);
+
+    const ui::SRtfDocument d = ui::RtfFormattedText(rtf, 1252);
+    ASSERT_EQ(L"a\uFFFCb", d.text);
+    ASSERT_TRUE(d.formats[1].picture);
+    EXPECT_EQ(dib, d.formats[1].picture->bytes);
+    EXPECT_EQ(2, d.formats[1].picture->width);
+    EXPECT_FALSE(d.formats[0].picture);
+    EXPECT_EQ(L"ab", ui::RtfPlainText(rtf, 1252)) << "plain text has no pictures";
+
+    // Data that is not sound, a kind not kept, or a picture in a skipped group give nothing.
+    for (const char* dokument : {"{\\rtf1 a{\\pict\\dibitmap0\\picw2\\pich1 28000000ff}b}",
+                                 "{\\rtf1 a{\\pict\\pngblip\\picw2\\pich1 89504e47}b}",
+                                 "{\\rtf1 a{\\pict\\emfblip\\picw2\\pich1 0100000004}b}",
+                                 "{\\rtf1 a{\\*\\shppict{\\pict\\dibitmap0 00}}b}"})
+    {
+        SCOPED_TRACE(dokument);
+        EXPECT_EQ(L"ab", ui::RtfFormattedText(dokument, 1252).text);
+    }
+}
+
+TEST_F(RichEditTest, AStreamedPictureIsDrawnOnTheLine)
+{
+    // A 4 x 2 red bitmap (24 bits, rows of 12 bytes).
+    std::string dib(40, '\0');
+    const int32_t w = 4, h = 2, velicina = 40;
+    const int16_t ravni = 1, bitova = 24;
+    std::memcpy(&dib[0], &velicina, 4);
+    std::memcpy(&dib[4], &w, 4);
+    std::memcpy(&dib[8], &h, 4);
+    std::memcpy(&dib[12], &ravni, 2);
+    std::memcpy(&dib[14], &bitova, 2);
+    for (int i = 0; i < 8; ++i)
+        dib += std::string("\x00\x00\xff", 3);
+    auto slika = std::make_shared<ui::SRtfPicture>();
+    slika->bytes = dib;
+    slika->width = 4;
+    slika->height = 2;
+    ui::SRtfFormat f;
+    f.face = L"Arial";
+    f.picture = slika;
+    const std::string rtf = ui::RtfFromDocument(ui::SRtfDocument{L"\uFFFC", {f}}, 1252);
+    Unesi(SF_RTF, rtf);
+    EXPECT_EQ(rtf, Iznesi(SF_RTF)) << "the picture streams back as it came";
+
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(200, 100));
+    dc.FillSolidRect(CRect(0, 0, 200, 100), RGB(255, 255, 255));
+    FORMATRANGE fr{dc.m_hDC, dc.m_hDC, {0, 0, 2880, 1440}, {0, 0, 2880, 1440}, {0, -1}};
+    EXPECT_EQ(1, m_ctrl.FormatRange(&fr, TRUE));
+    const gfx::Image slikaDC(dc.m_hDC);
+    const RECT mastilo = slikaDC.InkBox(RGB(255, 255, 255));
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSX);
+    EXPECT_EQ(0, mastilo.left);
+    EXPECT_NEAR(4.0 * dpi / 96, mastilo.right - mastilo.left, 1);
+    EXPECT_EQ(RGB(255, 0, 0), slikaDC.At(mastilo.left, mastilo.top) & 0xFFFFFF);
+}
+} // namespace RichEditTests

@@ -310,6 +310,26 @@ private:
     std::map<std::tuple<std::wstring, int, bool, bool, bool>, SFont> m_fontovi;
 };
 
+// The picture stretched into the rectangle.
+void CrtajSliku(HDC dc, const ui::SRtfPicture& slika, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    const BYTE* b = (const BYTE*)slika.bytes.data();
+    if (slika.emf)
+    {
+        HENHMETAFILE emf = SetEnhMetaFileBits((UINT)slika.bytes.size(), b);
+        if (!emf) return;
+        const RECT r{x, y, x + w, y + h};
+        PlayEnhMetaFile(dc, emf, &r);
+        DeleteEnhMetaFile(emf);
+        return;
+    }
+    gfx::SPackedDibParts delovi;
+    if (!gfx::CheckPackedDib(b, slika.bytes.size(), delovi)) return;
+    StretchDIBits(dc, x, y, w, h, 0, 0, slika.width, slika.height, b + delovi.infoSize, (const BITMAPINFO*)b,
+                  DIB_RGB_COLORS, SRCCOPY);
+}
+
 LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE* fr)
 {
     // Without a range only the cache is cleared; nothing is kept between calls here.
@@ -329,8 +349,15 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
     // The lines, a paragraph at a time; a line breaks after the last space that fits.
     std::vector<SRed> redovi;
     std::vector<double> sirine(tekst.size(), 0);
+    // A picture is as large as its pixels on a screen of 96 pixels per inch.
+    const double slikaX = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSX)) / 96.0;
+    const double slikaY = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSY)) / 96.0;
+    auto visinaSlike = [&](const ui::SRtfFormat& f) { return (int)std::lround(f.picture->height * slikaY); };
     for (size_t i = (size_t)r.cpMin; i < (size_t)r.cpMax; ++i)
-        if (tekst[i] != '\r') sirine[i] = raspored.Sirina(tekst, i, formatOf(i));
+        if (formatOf(i).picture)
+            sirine[i] = formatOf(i).picture->width * slikaX;
+        else if (tekst[i] != '\r')
+            sirine[i] = raspored.Sirina(tekst, i, formatOf(i));
     size_t i = (size_t)r.cpMin;
     while (i < (size_t)r.cpMax)
     {
@@ -363,6 +390,7 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
         for (size_t k = red.from; k < doKraja; ++k)
         {
             const TEXTMETRICW& m = raspored.Font(formatOf(k)).metrika;
+            if (formatOf(k).picture) red.uspon = std::max(red.uspon, visinaSlike(formatOf(k)));
             red.uspon = std::max(red.uspon, (int)m.tmAscent);
             red.pad = std::max(red.pad, (int)m.tmDescent);
         }
@@ -396,11 +424,19 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
             for (size_t k = red.from; k < red.to;)
             {
                 const ui::SRtfFormat& f = formatOf(k);
+                if (f.picture)
+                {
+                    CrtajSliku(fr->hdc, *f.picture, (int)std::lround(x), osnova - visinaSlike(f),
+                               (int)std::lround(sirine[k]), visinaSlike(f));
+                    x += sirine[k++];
+                    continue;
+                }
                 size_t m = k;
                 double w = 0;
-                while (m < red.to && formatOf(m).face == f.face && formatOf(m).halfPoints == f.halfPoints &&
-                       formatOf(m).bold == f.bold && formatOf(m).italic == f.italic &&
-                       formatOf(m).underline == f.underline && formatOf(m).colour == f.colour)
+                while (m < red.to && !formatOf(m).picture && formatOf(m).face == f.face &&
+                       formatOf(m).halfPoints == f.halfPoints && formatOf(m).bold == f.bold &&
+                       formatOf(m).italic == f.italic && formatOf(m).underline == f.underline &&
+                       formatOf(m).colour == f.colour)
                     w += sirine[m++];
                 HGDIOBJ bio = SelectObject(fr->hdc, raspored.Font(f).font);
                 SetTextColor(fr->hdc, f.colour);

@@ -227,6 +227,7 @@ namespace ui
 // LOGPIXELSY), breaking lines at paragraph ends and between words (inside a word that is wider
 // than the rectangle) to the width of rc, each paragraph aligned as its format says, and draws
 // it transparently in logical units of hdc (LOGPIXELS per inch) from the top of rc while whole
-// lines fit. Answers the index after the last character that fits.
+// lines fit; a picture's object character is its picture, as large as its pixels at 96 per inch,
+// standing on the line's base. Answers the index after the last character that fits.
 LRESULT CALLBACK RichEditProc(HWND, UINT, WPARAM, LPARAM);
 } // namespace ui
