@@ -2,9 +2,12 @@
 #include "gfx/DibFormat.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/Gdi.h"
+#include "gfx/UserDraw.h"
 #include "os/CodePage.h"
 #include "ui/ControlStates.h"
+#include "ui/Paint.h"
 #include "ui/RtfText.h"
+#include "ui/System.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -124,9 +127,10 @@ void Zapamti(HWND window, RichEditState& s)
     s.ponisti.push_back(RichEditState::SSnimak{Tekst(window), s.formati, s.rtf, s.jeRtf, s.izbor});
 }
 
-// The parent hears of a change when it asked to.
+// The control shows the change; the parent hears of it when it asked to.
 void Javi(HWND window, const RichEditState& s)
 {
+    InvalidateRect(window, nullptr, FALSE);
     if (s.maskaDogadjaja & ENM_CHANGE) ui::NotifyParent(window, EN_CHANGE);
 }
 
@@ -905,6 +909,31 @@ void Taster(HWND window, RichEditState& s, int vk)
 }
 } // namespace
 
+namespace
+{
+// The document drawn in the client area as it would print, on the window's colour (the button
+// face while disabled or read-only), inside a sunken edge when the control has a border.
+void Nacrtaj(HWND window, RichEditState& s)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (!dc) return;
+    RECT r;
+    GetClientRect(window, &r);
+    const DWORD stil = (DWORD)GetWindowLongW(window, GWL_STYLE);
+    const bool obicno = IsWindowEnabled(window) && !(stil & ES_READONLY);
+    FillRect(dc, &r, GetSysColorBrush(obicno ? COLOR_WINDOW : COLOR_BTNFACE));
+    if (stil & WS_BORDER) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+    const int dpiX = std::max(1, GetDeviceCaps(dc, LOGPIXELSX)),
+              dpiY = std::max(1, GetDeviceCaps(dc, LOGPIXELSY));
+    const RECT tw{(r.left + 3) * 1440 / dpiX, (r.top + 2) * 1440 / dpiY, (r.right - 3) * 1440 / dpiX,
+                  (r.bottom - 2) * 1440 / dpiY};
+    FORMATRANGE fr{dc, dc, tw, tw, {0, -1}};
+    FormatRange(window, s, TRUE, &fr);
+    EndPaint(window, &ps);
+}
+} // namespace
+
 LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (gRichEdits.Track(window, message)) return 0;
@@ -975,6 +1004,12 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
     }
     case WM_LBUTTONDOWN:
         SetFocus(window);
+        return 0;
+    case WM_PAINT:
+        Nacrtaj(window, *s);
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
     case EM_GETEVENTMASK:
         return s->maskaDogadjaja;

@@ -215,7 +215,8 @@ namespace ui
 // steps are dropped). A change sets the modified flag (EM_GETMODIFY, EM_SETMODIFY; a stream in
 // clears it) and, with ENM_CHANGE in the event mask (EM_SETEVENTMASK answers the old mask),
 // sends EN_CHANGE to the parent; streaming in and setting the text send it too. EM_SETSEL and
-// EM_GETSEL select as an edit control does.
+// EM_GETSEL select as an edit control does. WM_PAINT draws the document as EM_FORMATRANGE
+// would, on the window's colour (the button face while disabled or read-only).
 // EM_CANPASTE (wParam a format, 0 any): TRUE when the clipboard holds a format the control can
 // paste: "Rich Text Format", CF_UNICODETEXT or CF_TEXT, and with an OLE callback the pictures
 // CF_ENHMETAFILE and CF_DIB. WM_PASTE (EM_PASTESPECIAL: wParam the format) asks the callback's

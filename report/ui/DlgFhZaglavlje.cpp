@@ -127,8 +127,8 @@ void CDlgFhZaglavlje::RegistrujResurse(HINSTANCE module)
     stavka(L"Button", L"$$...", kSpecijalniTekst, WS_TABSTOP | BS_PUSHBUTTON,
            {5 + 17 * kBrojDugmadi, 104, 16, 14});
     stavka(L"ComboBox", L"", kFont, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT,
-           {265, 104, 95, 120});
-    stavka(L"ComboBox", L"", kVelicina, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, {363, 104, 45, 120});
+           {265, 105, 95, 12});
+    stavka(L"ComboBox", L"", kVelicina, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, {363, 105, 45, 12});
     stavka(L"RichEdit20W", L"", kEditor,
            WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
            {5, 122, 300, 138});
