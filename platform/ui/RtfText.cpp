@@ -292,16 +292,15 @@ private:
         Isprazni();
         if (rec != "u" && rec != "bin") m_preskociZamenu = 0;
         SGrupa& g = Tekuca();
-        if (g.slika)
+        // The words of the picture itself; any other word counts as in a skipped group, so that
+        // both readers read the rest alike.
+        if (g.slika && m_grupe.size() == m_dubinaSlike)
         {
-            // The words of the picture itself; those of groups inside it are not its own.
-            if (m_grupe.size() != m_dubinaSlike) return;
             if (rec == "emfblip") m_emf = true;
             if (rec == "dibitmap") m_dib = true;
             if (rec == "picw" && imaBroj) m_picw = n;
             if (rec == "pich" && imaBroj) m_pich = n;
-            if (rec == "bin" && imaBroj && n > 0) m_i += std::min<size_t>((size_t)n, m_rtf.size() - m_i);
-            return;
+            if (rec == "emfblip" || rec == "dibitmap" || rec == "picw" || rec == "pich") return;
         }
         if (rec == "pict" && m_slike && !g.preskoci && !m_grupe.empty())
         {
