@@ -114,6 +114,14 @@ void CCmndGfxContext::DeinitializeDC()
     m_Lock.Unlock();
 }
 
+CGabarit2d CCmndGfxContext::GetZoomAllGabaritPosleProlaza()
+{
+    m_Lock.Lock();
+    const CGabarit2d zoomAll = GetZoomAllGabarit();
+    m_Lock.Unlock();
+    return zoomAll;
+}
+
 int CCmndGfxContext::InitializeDC()
 {
     m_Lock.Lock();

@@ -115,6 +115,9 @@ protected:
 public:
     // The reference-point marker, inverted pixels at the window's bottom and left edges.
     void DrawRefPoint(CDC* dc);
+    // The zoom-all window of the last finished pass, read under the pass lock: for the thread
+    // that does not draw, while a drawing thread's pass computes it.
+    CGabarit2d GetZoomAllGabaritPosleProlaza();
 
 private:
     // Holds the command manager's lock, if there is one, for a scope.

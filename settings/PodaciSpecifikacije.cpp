@@ -838,7 +838,8 @@ void CFormatTabele::GrupisiKolone(int first, int last, const CString& title)
         m_GrupeDo.RemoveAt(i);
         m_NasloviGrupa.RemoveAt(i);
     }
-    if (first == last || first < 0 || last >= m_Kolone.GetSize()) return;
+    // Column numbers count from 1: the last column's number is the count.
+    if (first == last || first < 0 || last > m_Kolone.GetSize()) return;
     m_GrupeOd.Add(first);
     m_GrupeDo.Add(last);
     m_NasloviGrupa.Add(title);

@@ -6,6 +6,7 @@
 #include "ui/CSpinButtonCtrl.h"
 #include "ui/CToolTipCtrl.h"
 #include "ui/CTreeCtrl.h"
+#include "ui/Paint.h"
 #include "ui/Progress.h"
 #include "ui/Tooltip.h"
 #include "ui/TreeView.h"
@@ -121,6 +122,35 @@ TEST(UiUpDownTest, BuddyAlignment)
     HWND updown2 = dlg.Add(L"msctls_updown32", 6, UDS_AUTOBUDDY | UDS_ALIGNRIGHT, RECT{0, 0, 5, 5});
     EXPECT_EQ(CRect(89, 10, 110, 30), RectIn(updown2));
     EXPECT_EQ(CRect(10, 10, 91, 30), RectIn(wide));
+}
+
+// Its two buttons show their arrows: dark while enabled, grey when disabled; nothing in the
+// middle of the gap between the arrows.
+TEST(UiUpDownTest, PaintsItsTwoArrows)
+{
+    NotifyLog dlg;
+    struct
+    {
+        DWORD style;
+        POINT first, second, between;
+    } const cases[] = {
+        {0, {8, 6}, {8, 19}, {2, 13}},
+        {UDS_HORZ, {4, 13}, {12, 13}, {8, 2}},
+    };
+    for (const auto& c : cases)
+    {
+        HWND updown = dlg.Add(L"msctls_updown32", 2, c.style, RECT{0, 0, 16, 26});
+        for (const bool enabled : {true, false})
+        {
+            EnableWindow(updown, enabled);
+            ui::test::Paint(updown);
+            const COLORREF mark = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+            EXPECT_EQ(mark, ui::test::GetPixel(updown, c.first.x, c.first.y)) << c.style << enabled;
+            EXPECT_EQ(mark, ui::test::GetPixel(updown, c.second.x, c.second.y)) << c.style << enabled;
+            EXPECT_NE(mark, ui::test::GetPixel(updown, c.between.x, c.between.y)) << c.style << enabled;
+        }
+        DestroyWindow(updown);
+    }
 }
 
 TEST(UiUpDownTest, RangeAndPosition)

@@ -3,6 +3,7 @@
 #include "ui/Paint.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
+#include "ui/UpDown.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -278,6 +279,42 @@ void PaintList(HWND window, HDC dc)
         SetTextColor(dc, text);
     }
 }
+// Two push buttons, up over down (left and right with UDS_HORZ), each with its arrow; grey
+// arrows when the control is disabled.
+void PaintUpDown(HWND window, HDC dc)
+{
+    const RECT rc = ClientOf(window);
+    const bool horz = (Style(window) & UDS_HORZ) != 0;
+    const COLORREF mark = GetSysColor(IsWindowEnabled(window) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    HBRUSH brush = CreateSolidBrush(mark);
+    HPEN pen = CreatePen(PS_SOLID, 1, mark);
+    HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+    for (int half = 0; half < 2; ++half)
+    {
+        RECT b = rc;
+        if (horz)
+            (half == 0 ? b.right : b.left) = (rc.left + rc.right) / 2;
+        else
+            (half == 0 ? b.bottom : b.top) = (rc.top + rc.bottom) / 2;
+        DrawFrameControl(dc, &b, DFC_BUTTON, DFCS_BUTTONPUSH);
+        const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        const int r = std::max(1, std::min<int>(b.right - b.left, b.bottom - b.top) / 4);
+        POINT arrow[3];
+        if (horz && half == 0)
+            arrow[0] = {cx - r / 2, cy}, arrow[1] = {cx + r / 2, cy - r}, arrow[2] = {cx + r / 2, cy + r};
+        else if (horz)
+            arrow[0] = {cx + r / 2, cy}, arrow[1] = {cx - r / 2, cy - r}, arrow[2] = {cx - r / 2, cy + r};
+        else if (half == 0)
+            arrow[0] = {cx, cy - r / 2}, arrow[1] = {cx - r, cy + r / 2}, arrow[2] = {cx + r, cy + r / 2};
+        else
+            arrow[0] = {cx, cy + r / 2}, arrow[1] = {cx - r, cy - r / 2}, arrow[2] = {cx + r, cy - r / 2};
+        Polygon(dc, arrow, 3);
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
 } // namespace
 
 void ui::EraseBackground(HWND window, HDC dc)
@@ -311,6 +348,8 @@ void ui::PaintControl(HWND window)
         PaintCombo(window, dc);
     else if (name == L"listbox")
         PaintList(window, dc);
+    else if (name == L"msctls_updown32")
+        PaintUpDown(window, dc);
     EndPaint(window, &ps);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/UpDown.h"
 #include "ui/ControlStates.h"
+#include "ui/Paint.h"
 #include "ui/System.h"
 
 #include <algorithm>
@@ -213,6 +214,12 @@ LRESULT CALLBACK ui::UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (lParam) *(BOOL*)lParam = error ? TRUE : FALSE;
         return s.pos;
     }
+    case WM_PAINT:
+        PaintControl(window);
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
     case UDM_USERSPIN:
     {
         if (!IsWindowEnabled(window)) return 0;

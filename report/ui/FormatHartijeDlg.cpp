@@ -25,6 +25,9 @@
 #include "uicontrols/StavrixMessageBox.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 IMPLEMENT_DYNAMIC(CFormatHartijeDlg, CDialog)
 
 CFormatHartijeDlg* gpFormatHartijeDlg = nullptr;
@@ -505,6 +508,9 @@ void CFormatHartijeDlg::OnOK()
     }
     if (CReportFrm* okvir = GetReportFrame())
     {
+        // A drawing pass of the view reads the settings and the shown chapters.
+        std::unique_lock<std::shared_mutex> zakljucano;
+        if (okvir->HasView()) zakljucano = okvir->GetView().LockForChange();
         okvir->GetReportSettings() = m_ReportSettings;
         CIzvestaj& izvestaj = okvir->GetReport();
         for (int tip : kTipoviSaUlaskom)

@@ -289,7 +289,7 @@ void CReportView::Redraw(int kind)
         m_gc.Invalidate(1);
         break;
     case 2:
-        m_gc.SetWorldWindow(m_gc.GetZoomAllGabarit());
+        m_gc.SetWorldWindow(m_gc.GetZoomAllGabaritPosleProlaza());
         m_gc.Invalidate(1);
         break;
     case 3:
@@ -304,7 +304,7 @@ void CReportView::Redraw(int kind)
 void CReportView::ZoomAll()
 {
     m_gc.GabaritStackPush(m_gc.GetWorldWindow());
-    m_gc.SetWorldWindow(m_gc.GetZoomAllGabarit());
+    m_gc.SetWorldWindow(m_gc.GetZoomAllGabaritPosleProlaza());
     m_gc.Invalidate(1);
 }
 

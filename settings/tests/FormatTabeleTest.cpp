@@ -136,8 +136,9 @@ TEST(FormatTabeleTest, GroupingColumns)
         {"a column outside no group", {{1, 3, L"A"}, {5, 5, L""}}, {{1, 3, L"A"}}},
         // Reversed ends are taken in order.
         {"reversed", {{3, 1, L"A"}}, {{1, 3, L"A"}}},
-        // The table has columns 0 to 6: a span beyond them only dissolves.
-        {"past the last column", {{1, 3, L"A"}, {3, 7, L"F"}}, {}},
+        // The table has seven columns, numbered up to 7: a span beyond them only dissolves.
+        {"up to the last column", {{5, 7, L"F"}}, {{5, 7, L"F"}}},
+        {"past the last column", {{1, 3, L"A"}, {3, 8, L"F"}}, {}},
         {"before the first", {{-1, 2, L"F"}}, {}},
         {"the whole table", {{0, 6, L"G"}}, {{0, 6, L"G"}}},
     };

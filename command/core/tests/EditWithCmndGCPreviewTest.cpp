@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace EditWithCmndGCPreviewTests
 {
@@ -38,7 +39,13 @@ public:
         ++draws;
         CEditWithCmndGCPreview::Draw();
     }
+    void LeftMouseButton(CTacka2d const& point) override
+    {
+        lefts.push_back(point);
+        CEditWithCmndGCPreview::LeftMouseButton(point);
+    }
     int draws = 0;
+    std::vector<CTacka2d> lefts;
 };
 
 class EditWithCmndGCPreviewTest : public ArmaturaFixture
@@ -129,6 +136,18 @@ TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsHostEntitiesInOneColourWithoutT
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(d->GetVidljiv(), 1);
     mgr.closeobj(d);
+}
+
+// The preview keeps the mouse command of a control with a context menu behind it.
+TEST_F(EditWithCmndGCPreviewTest, ALeftClickReachesThePreviewAsAWorldPoint)
+{
+    Create();
+    Paint();
+    ui::test::MouseClick(edit.m_hWnd, POINT{60, 40});
+    ASSERT_EQ(edit.lefts.size(), 1u);
+    const CTacka2d expected = edit.GetGC()->ToWorld(CPoint(60, 40));
+    EXPECT_NEAR(edit.lefts[0].GetX(), expected.GetX(), 1e-9);
+    EXPECT_NEAR(edit.lefts[0].GetY(), expected.GetY(), 1e-9);
 }
 
 TEST_F(EditWithCmndGCPreviewTest, StandardColoursReturnWithoutTheOneColourMode)

@@ -333,7 +333,10 @@ TEST_F(FormatHartijeDlgTest, OkHandsTheSettingsBackWithItsTwoResultsAndCancelCha
     for (const Slucaj& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
-        Prozor() = pre;
+        {
+            const auto zakljucano = GetReportFrame()->GetView().LockForChange();
+            Prozor() = pre;
+        }
         CFormatHartijeDlg::PostaviPoslednjuStranu(fh::kVelicinaStrane);
         const Ishod ishod = Otvori(
             [&](CFormatHartijeDlg& f)
