@@ -99,7 +99,7 @@ CDlgFhZaglavlje::CDlgFhZaglavlje()
     : CPageDialog(IDD, nullptr), m_FontCombos(this, kFont, kVelicina), m_edSirina(nullptr, 0, 0),
       m_edVisina(nullptr, 0, 0), m_edDebljinaLinije(this, 11000, 11000), m_btnBojaLinije(this)
 {
-    std::fill(std::begin(m_eStanja), std::end(m_eStanja), EBtnState(4));
+    std::fill(std::begin(m_nStanja), std::end(m_nStanja), kNijedno);
 }
 
 CDlgFhZaglavlje::~CDlgFhZaglavlje() = default;
@@ -226,15 +226,15 @@ void CDlgFhZaglavlje::InitToolbarIcons()
         m_hIkoneMesovito[i] = m_SlikeMesovito.ExtractIcon(i);
         m_btnDugmad[i].SetWindowText(L"");
     }
-    std::fill(std::begin(m_eStanja), std::end(m_eStanja), EBtnState(4));
+    std::fill(std::begin(m_nStanja), std::end(m_nStanja), kNijedno);
     for (int i = 0; i < kBrojDugmadi; ++i)
         SetButtonState(i, eBtnOff);
 }
 
 void CDlgFhZaglavlje::SetButtonState(int index, EBtnState state)
 {
-    if (index < 0 || index >= kBrojDugmadi || m_eStanja[index] == state) return;
-    m_eStanja[index] = state;
+    if (index < 0 || index >= kBrojDugmadi || m_nStanja[index] == state) return;
+    m_nStanja[index] = state;
     CButtonST& dugme = m_btnDugmad[index];
     if (!dugme.m_hWnd) return;
     dugme.SetIcon(state == eBtnMixed ? m_hIkoneMesovito[index] : m_hIkone[index]);
@@ -444,7 +444,7 @@ void CDlgFhZaglavlje::ToolbarCommand(int index)
         break;
     }
     // The next refresh applies icon and check mark again (a click toggles an auto check box).
-    m_eStanja[index] = EBtnState(4);
+    m_nStanja[index] = kNijedno;
     m_Editor.SetFocus();
 }
 

@@ -98,7 +98,10 @@ public:
 
     // The selected cell when it holds rich text.
     CRepZaglavljeNodeRichText* GetSelectedRichTextCell() const;
-    EBtnState GetButtonState(int index) const { return m_eStanja[index]; }
+    // The stored state of the button: an EBtnState, or kNijedno.
+    int GetButtonState(int index) const { return m_nStanja[index]; }
+    // No state yet: the next assignment always applies.
+    static constexpr int kNijedno = 4;
     bool IsTextModified() const { return m_bTekstIzmenjen; }
 
     // The render control comes first: the preview draws through it.
@@ -154,6 +157,6 @@ private:
     CImageList m_Slike, m_SlikeMesovito;
     HICON m_hIkone[kBrojDugmadi] = {};
     HICON m_hIkoneMesovito[kBrojDugmadi] = {};
-    EBtnState m_eStanja[kBrojDugmadi];
+    int m_nStanja[kBrojDugmadi];
     bool m_bTekstIzmenjen = false;
 };

@@ -210,7 +210,7 @@ TEST_F(DlgFhZaglavljeTest, TheToolbarFollowsTheSelectionWhileThePageIsCurrent)
 
             // On another page the refresh stops.
             Strana(f, 'A');
-            const EBtnState skriveno = s.GetButtonState(CDlgFhZaglavlje::edCut);
+            const int skriveno = s.GetButtonState(CDlgFhZaglavlje::edCut);
             s.m_Editor.SetSel(0, skriveno == eBtnDisabled ? 2 : 0);
             uit::AdvanceClock(400);
             EXPECT_EQ(skriveno, s.GetButtonState(CDlgFhZaglavlje::edCut));
