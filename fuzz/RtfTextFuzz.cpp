@@ -1,7 +1,7 @@
 // Rich text of page-header cells, as stored settings bring it: the reader gives one format per
-// character and the same text as the plain reader; the rich-edit control takes it, draws it
-// into a small device context without harm, and an edited document written back as RTF reads
-// back to the control's text.
+// character and the same text as the plain reader, apart from the object characters of its
+// pictures; the rich-edit control takes it, draws it into a small device context without harm,
+// and an edited document written back as RTF reads back to the control's text.
 // Input: the RTF bytes.
 #include "fuzz/Fuzz.h"
 #include "gfx/Gdi.h"
@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                         "{\\colortbl;\\red255\\green0\\blue0;}\\pard\\qc\\f0\\fs20\\b Projekat \\cf1 #p/#n"
                         "\\b0\\par\\pard\\i\\'9a\\u268?x\\par}");
         fuzz::WriteSeed("plain", "{\\rtf1 a\\tab b\\line c}");
+        // A 1 x 1 bitmap of 24 bits between two letters.
+        fuzz::WriteSeed("picture",
+                        "{\\rtf1 a{\\pict\\dibitmap0\\picw1\\pich1 28000000010000000100000001001800"
+                        "000000000000000000000000000000000000000000000000ff000000}b}");
         std::exit(0);
     }
     return 0;
@@ -65,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rtf((const char*)data, size);
     const ui::SRtfDocument d = ui::RtfFormattedText(rtf, 1252);
     fuzz::Check(d.text.size() == d.formats.size(), "a character without its format");
-    fuzz::CheckEqual(ui::RtfPlainText(rtf, 1252), d.text, "the two readers differ");
+    std::wstring bezSlika;
+    for (size_t i = 0; i < d.text.size() && i < d.formats.size(); ++i)
+        if (!d.formats[i].picture) bezSlika += d.text[i];
+    fuzz::CheckEqual(ui::RtfPlainText(rtf, 1252), bezSlika, "the two readers differ");
 
     HWND okvir =
         CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
@@ -86,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ctrl.StreamOut(SF_RTF, van);
     CString tekst;
     ctrl.GetWindowText(tekst);
-    fuzz::CheckEqual(SaKrajevima((const wchar_t*)tekst), ui::RtfPlainText(izlaz, 1252),
+    fuzz::CheckEqual(SaKrajevima((const wchar_t*)tekst), ui::RtfFormattedText(izlaz, 1252).text,
                      "written RTF reads back");
     ctrl.DestroyWindow();
     DestroyWindow(okvir);

@@ -3,6 +3,8 @@
 #include "settings/RepZaglavljeNodeSplit.h"
 #include "hostcadsvc/ZapisPolja.h"
 
+#include <vector>
+
 CRepZaglavlje::CRepZaglavlje()
 {
     Reset();
@@ -135,9 +137,28 @@ bool CRepZaglavlje::PerformSplitOperation(CRepZaglavljeNode* node, CRepZaglavlje
 }
 
 bool CRepZaglavlje::SetNodeRelWidthOrHeight(CRepZaglavljeNode* node, double size, bool width,
-                                            CRepZaglavljeNodeList& deleted, CRepZaglavljeNode*& cell)
+                                            CRepZaglavljeNodeList& deleted, CRepZaglavljeNode*& cell,
+                                            bool (*confirm)())
 {
     if (!IsValidNode(node)) return false;
+    if (confirm)
+    {
+        // The change tried on a copy tells whether cells would go.
+        std::vector<bool> put;
+        for (const CRepZaglavljeNode* n = node; n->GetParent(); n = n->GetParent())
+            put.push_back(n->GetParent()->GetSubNode1() == n);
+        CRepZaglavlje proba(*this);
+        CRepZaglavljeNode* isti = proba.m_pRoot;
+        for (auto it = put.rbegin(); it != put.rend() && isti; ++it)
+        {
+            auto* s = static_cast<CRepZaglavljeNodeSplit*>(isti);
+            isti = *it ? s->GetSubNode1() : s->GetSubNode2();
+        }
+        CRepZaglavljeNodeList nestali;
+        CRepZaglavljeNode* probna = nullptr;
+        if (!isti || !proba.SetNodeRelWidthOrHeight(isti, size, width, nestali, probna)) return false;
+        if (!nestali.IsEmpty() && !confirm()) return false;
+    }
     CRepZaglavljeNodeList obrisani;
     CRepZaglavljeNode *celija = nullptr, *koren = nullptr, *stari = m_pRoot;
     if (!node->SetNodeRelWidthOrHeight(size, width, obrisani, celija, koren)) return false;

@@ -36,8 +36,11 @@ public:
                                const CPoint& press, const CPoint& current, CRepZaglavljeNodeList& deleted,
                                CRepZaglavljeNode*& cell);
     // The node's new relative width (true) or height, as CRepZaglavljeNode::SetNodeRelWidthOrHeight.
+    // When the change would remove cells, confirm (if given) is asked first; its false changes
+    // nothing and gives false.
     bool SetNodeRelWidthOrHeight(CRepZaglavljeNode* node, double size, bool width,
-                                 CRepZaglavljeNodeList& deleted, CRepZaglavljeNode*& cell);
+                                 CRepZaglavljeNodeList& deleted, CRepZaglavljeNode*& cell,
+                                 bool (*confirm)() = nullptr);
     void SetBorderMaskForAllNodes(unsigned mask);
     // Split lines and cell handles of the whole tree.
     void DrawResizingGUI(CDC* dc, const CRect& r) const;

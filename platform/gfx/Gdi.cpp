@@ -1385,7 +1385,8 @@ bool Zero(const SIZE& s)
     return s.cx == 0 || s.cy == 0;
 }
 
-template <class T> BOOL SetMapping(HDC dc, T CDeviceContext::*member, T value, T* old, bool extent)
+template <class T>
+BOOL SetMapping(HDC dc, T CDeviceContext::*member, T value, T* old, bool extent, DWORD record)
 {
     if (Zero(value)) return FALSE;
     return WithDc(dc, FALSE,
@@ -1393,7 +1394,16 @@ template <class T> BOOL SetMapping(HDC dc, T CDeviceContext::*member, T value, T
                   {
                       if (old) *old = d.*member;
                       // Extents are fixed outside the anisotropic mode.
-                      if (!extent || d.m_mapMode == MM_ANISOTROPIC) d.*member = value;
+                      if (!extent || d.m_mapMode == MM_ANISOTROPIC)
+                      {
+                          d.*member = value;
+                          if (d.m_recorder)
+                          {
+                              CRecordBytes body;
+                              body.Raw(&value, 8);
+                              d.m_recorder->Add(record, body);
+                          }
+                      }
                       return TRUE;
                   });
 }
@@ -1412,22 +1422,22 @@ template <class T> BOOL GetMapping(HDC dc, T CDeviceContext::*member, T* value)
 
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old)
 {
-    return SetMapping(dc, &CDeviceContext::m_windowOrg, POINT{x, y}, old, false);
+    return SetMapping(dc, &CDeviceContext::m_windowOrg, POINT{x, y}, old, false, EMR_SETWINDOWORGEX);
 }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old)
 {
-    return SetMapping(dc, &CDeviceContext::m_viewportOrg, POINT{x, y}, old, false);
+    return SetMapping(dc, &CDeviceContext::m_viewportOrg, POINT{x, y}, old, false, EMR_SETVIEWPORTORGEX);
 }
 
 BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* old)
 {
-    return SetMapping(dc, &CDeviceContext::m_windowExt, SIZE{x, y}, old, true);
+    return SetMapping(dc, &CDeviceContext::m_windowExt, SIZE{x, y}, old, true, EMR_SETWINDOWEXTEX);
 }
 
 BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* old)
 {
-    return SetMapping(dc, &CDeviceContext::m_viewportExt, SIZE{x, y}, old, true);
+    return SetMapping(dc, &CDeviceContext::m_viewportExt, SIZE{x, y}, old, true, EMR_SETVIEWPORTEXTEX);
 }
 
 BOOL GetWindowOrgEx(HDC dc, POINT* org)

@@ -62,7 +62,8 @@ public:
         for (size_t offset = 0; offset < image.size();)
         {
             const ENHMETARECORD* record = (const ENHMETARECORD*)(image.data() + offset);
-            if (!Shape(record)) PlayEnhMetaFileRecord(m_dc, table, record, (UINT)m_objects.size());
+            if (!Shape(record) && !Mapping(record))
+                PlayEnhMetaFileRecord(m_dc, table, record, (UINT)m_objects.size());
             offset += record->nSize;
         }
     }
@@ -186,11 +187,37 @@ private:
         }
     }
 
-    // Logical coordinates: the world transform in front of the pixels.
+    // The page mapping of the page's drawing; false for every other record.
+    bool Mapping(const ENHMETARECORD* record)
+    {
+        const POINT p = Field<POINT>(record, 8);
+        switch (record->iType)
+        {
+        case EMR_SETWINDOWORGEX:
+            return SetWindowOrgEx(m_dc, p.x, p.y, nullptr), true;
+        case EMR_SETVIEWPORTORGEX:
+            return SetViewportOrgEx(m_dc, p.x, p.y, nullptr), true;
+        case EMR_SETWINDOWEXTEX:
+            return SetWindowExtEx(m_dc, p.x, p.y, nullptr), true;
+        case EMR_SETVIEWPORTEXTEX:
+            return SetViewportExtEx(m_dc, p.x, p.y, nullptr), true;
+        default:
+            return false;
+        }
+    }
+
+    // The world transform followed by the page mapping.
+    XFORM Ukupno()
+    {
+        std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(m_dc);
+        std::lock_guard lock(d->Mutex());
+        return d->Transform();
+    }
+
+    // Logical coordinates: the world transform and the page mapping in front of the pixels.
     void World()
     {
-        XFORM x{1, 0, 0, 1, 0, 0};
-        GetWorldTransform(m_dc, &x);
+        const XFORM x = Ukupno();
         cairo_matrix_t world, result;
         cairo_matrix_init(&world, x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
         cairo_matrix_multiply(&result, &world, &m_base);
@@ -199,8 +226,7 @@ private:
 
     double WorldScale()
     {
-        XFORM x{1, 0, 0, 1, 0, 0};
-        GetWorldTransform(m_dc, &x);
+        const XFORM x = Ukupno();
         return std::sqrt(std::fabs((double)x.eM11 * x.eM22 - (double)x.eM12 * x.eM21));
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,58 @@ TEST_F(PdfPrinterTest, PageWithTextAndLabelledHatchPrintsToAPdfThatReadsBack)
     const int all = red + green2 + other;
     EXPECT_EQ(other, 0);
     EXPECT_NEAR((double)red / all, 14 / 64.0, 0.03); // 14 of the glyph's 64 bits are set
+}
+
+// The page mapping reaches the page: under MM_ANISOTROPIC a filled square drawn at logical 0,0
+// lands at the viewport's origin, twice its logical size.
+TEST_F(PdfPrinterTest, ThePageMappingPlacesWhatIsDrawn)
+{
+    const std::filesystem::path pdf = m_folder / "mapping.pdf";
+    HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 210, 297);
+    ASSERT_TRUE(dc);
+    DOCINFOW info{};
+    info.cbSize = sizeof info;
+    ASSERT_GT(StartDocW(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportOrgEx(dc, 600, 1200, nullptr);
+    SetWindowExtEx(dc, 100, 100, nullptr);
+    SetViewportExtEx(dc, 200, 200, nullptr);
+    HBRUSH crna = CreateSolidBrush(0);
+    HGDIOBJ staraCetka = SelectObject(dc, crna);
+    HGDIOBJ staroPero = SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, 300, 300);
+    SelectObject(dc, staraCetka);
+    SelectObject(dc, staroPero);
+    DeleteObject(crna);
+    SetMapMode(dc, MM_TEXT);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+
+    int exitCode = 0;
+    RunProgram("pdftoppm -r 600 -aa no -aaVector no -singlefile '" + pdf.string() + "' '" +
+                   (m_folder / "mapping").string() + "'",
+               exitCode);
+    ASSERT_EQ(exitCode, 0);
+    std::istringstream ppm(Read(m_folder / "mapping.ppm"));
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    ppm >> magic >> width >> height >> maximum;
+    ppm.get();
+    std::vector<unsigned char> rgb((size_t)width * height * 3);
+    ppm.read((char*)rgb.data(), (std::streamsize)rgb.size());
+    RECT crno{width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rgb[((size_t)y * width + x) * 3] < 128)
+                crno = RECT{std::min<LONG>(crno.left, x), std::min<LONG>(crno.top, y),
+                            std::max<LONG>(crno.right, x + 1), std::max<LONG>(crno.bottom, y + 1)};
+    EXPECT_NEAR(600, crno.left, 2);
+    EXPECT_NEAR(1200, crno.top, 2);
+    EXPECT_NEAR(600 + 600, crno.right, 2);
+    EXPECT_NEAR(1200 + 600, crno.bottom, 2);
 }
 
 TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)

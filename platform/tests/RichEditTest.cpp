@@ -1,4 +1,6 @@
+#include "os/Clipboard.h"
 #include "os/CodePage.h"
+#include "testkit/UiFixture.h"
 #include "gfx/CDC.h"
 #include "gfx/Image.h"
 #include "ui/CRichEditCtrl.h"
@@ -362,5 +364,182 @@ TEST_F(RichEditTest, FormatRangeWrapsWordsInsideTheRectangle)
     dc.FillSolidRect(CRect(0, 0, 400, 200), RGB(255, 255, 255));
     EXPECT_EQ(prvi, m_ctrl.FormatRange(&fr, FALSE));
     EXPECT_TRUE(RedoviMastila(gfx::Image(dc.m_hDC), RECT{0, 0, 400, 200}).empty());
+}
+} // namespace RichEditTests
+
+namespace RichEditTests
+{
+TEST(RichEditEditingTest, TypingUndoClipboardAndChangeNotifications)
+{
+    uitest::Recorder roditelj;
+    ASSERT_TRUE(roditelj.CreateEx(0, L"#32770", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CRichEditCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | ES_MULTILINE | ES_WANTRETURN, CRect(0, 0, 200, 100), &roditelj, 7));
+    auto tekst = [&]
+    {
+        CString t;
+        ctrl.GetWindowText(t);
+        return std::wstring((const wchar_t*)t);
+    };
+    auto kucaj = [&](const std::wstring& t)
+    {
+        for (wchar_t c : t)
+            ctrl.SendMessage(WM_CHAR, c, 1);
+    };
+    auto ctrlTaster = [&](int vk)
+    {
+        ui::SetKeyDown(VK_CONTROL, true);
+        ctrl.SendMessage(WM_KEYDOWN, vk, 1);
+        ui::SetKeyDown(VK_CONTROL, false);
+    };
+
+    // Without ENM_CHANGE the parent hears nothing.
+    kucaj(L"ab");
+    EXPECT_TRUE(roditelj.log.empty());
+    EXPECT_EQ(L"ab", tekst());
+    EXPECT_TRUE(ctrl.GetModify());
+    EXPECT_EQ(0u, ctrl.SetEventMask(ENM_CHANGE));
+    EXPECT_EQ((DWORD)ENM_CHANGE, ctrl.GetEventMask());
+
+    // Streaming in drops the undo steps and the modified flag, and tells the parent.
+    ctrl.SetWindowText(L"");
+    roditelj.log.clear();
+    kucaj(L"x\ry\b\bz");
+    EXPECT_EQ(L"xz", tekst());
+    EXPECT_EQ(6u, roditelj.log.size()) << "one notification a key";
+    EXPECT_EQ("7:768", roditelj.log.back());
+
+    // Undo steps back a key at a time, through the message and Ctrl+Z.
+    EXPECT_TRUE(ctrl.CanUndo());
+    ctrl.Undo();
+    EXPECT_EQ(L"x", tekst());
+    ctrlTaster('Z');
+    EXPECT_EQ(L"x\r", tekst());
+    ctrl.SetSel(0, -1);
+    ctrl.ReplaceSel(L"plain", FALSE);
+    EXPECT_FALSE(ctrl.CanUndo()) << "a replacement that cannot be undone drops the steps";
+    ctrl.SetSel(0, 5);
+    ctrl.ReplaceSel(L"Proj", TRUE);
+    ctrl.Undo();
+    EXPECT_EQ(L"plain", tekst());
+
+    // Cut and copy give RTF and text; an empty selection leaves the clipboard alone.
+    ctrl.SetSel(1, 3);
+    CHARFORMAT cf{};
+    cf.dwMask = CFM_BOLD;
+    cf.dwEffects = CFE_BOLD;
+    ctrl.SetSelectionCharFormat(cf);
+    ctrl.Cut();
+    EXPECT_EQ(L"pin", tekst());
+    std::string izrezano;
+    ASSERT_TRUE(os::GetClipboardText(izrezano));
+    EXPECT_EQ("la", izrezano);
+    ctrl.SetSel(2, 2);
+    ctrl.Copy();
+    ASSERT_TRUE(os::GetClipboardText(izrezano));
+    EXPECT_EQ("la", izrezano);
+    ctrl.Paste();
+    EXPECT_EQ(L"pilan", tekst());
+    CHARFORMAT procitan{};
+    ctrl.SetSel(2, 4);
+    ctrl.GetSelectionCharFormat(procitan);
+    EXPECT_TRUE((procitan.dwMask & CFM_BOLD) && (procitan.dwEffects & CFE_BOLD)) << "pasted as RTF";
+    ctrl.Undo();
+    EXPECT_EQ(L"pin", tekst());
+
+    // A read-only control takes no keys.
+    ctrl.ModifyStyle(0, ES_READONLY);
+    kucaj(L"q");
+    ctrlTaster('Z');
+    EXPECT_EQ(L"pin", tekst());
+
+    // The options are kept.
+    ctrl.SetOptions(ECOOP_OR, ECO_SAVESEL | ECO_NOHIDESEL);
+    EXPECT_EQ((UINT)(ECO_SAVESEL | ECO_NOHIDESEL), ctrl.GetOptions());
+    ctrl.SetOptions(ECOOP_AND, ECO_SAVESEL);
+    EXPECT_EQ((UINT)ECO_SAVESEL, ctrl.GetOptions());
+    ctrl.DestroyWindow();
+    roditelj.DestroyWindow();
+}
+} // namespace RichEditTests
+
+namespace RichEditTests
+{
+TEST(RtfTextTest, PicturesReadBackFromTheirGroups)
+{
+    // A 2 x 1 bitmap of 24 bits: red, then blue.
+    std::string dib(40, '\0');
+    const int32_t w = 2, h = 1, velicina = 40;
+    const int16_t ravni = 1, bitova = 24;
+    std::memcpy(&dib[0], &velicina, 4);
+    std::memcpy(&dib[4], &w, 4);
+    std::memcpy(&dib[8], &h, 4);
+    std::memcpy(&dib[12], &ravni, 2);
+    std::memcpy(&dib[14], &bitova, 2);
+    dib += std::string("\x00\x00\xff\xff\x00\x00\x00\x00", 8);
+    auto slika = std::make_shared<ui::SRtfPicture>();
+    slika->bytes = dib;
+    slika->width = 2;
+    slika->height = 1;
+    ui::SRtfFormat f;
+    f.face = L"Arial";
+    ui::SRtfFormat sf = f;
+    sf.picture = slika;
+    const std::string rtf = ui::RtfFromDocument(ui::SRtfDocument{L"a\uFFFCb", {f, sf, f}}, 1252);
+
+    const ui::SRtfDocument d = ui::RtfFormattedText(rtf, 1252);
+    ASSERT_EQ(L"a\uFFFCb", d.text);
+    ASSERT_TRUE(d.formats[1].picture);
+    EXPECT_EQ(dib, d.formats[1].picture->bytes);
+    EXPECT_EQ(2, d.formats[1].picture->width);
+    EXPECT_FALSE(d.formats[0].picture);
+    EXPECT_EQ(L"ab", ui::RtfPlainText(rtf, 1252)) << "plain text has no pictures";
+
+    // Data that is not sound, a kind not kept, or a picture in a skipped group give nothing.
+    for (const char* dokument : {"{\\rtf1 a{\\pict\\dibitmap0\\picw2\\pich1 28000000ff}b}",
+                                 "{\\rtf1 a{\\pict\\pngblip\\picw2\\pich1 89504e47}b}",
+                                 "{\\rtf1 a{\\pict\\emfblip\\picw2\\pich1 0100000004}b}",
+                                 "{\\rtf1 a{\\*\\shppict{\\pict\\dibitmap0 00}}b}"})
+    {
+        SCOPED_TRACE(dokument);
+        EXPECT_EQ(L"ab", ui::RtfFormattedText(dokument, 1252).text);
+    }
+}
+
+TEST_F(RichEditTest, AStreamedPictureIsDrawnOnTheLine)
+{
+    // A 4 x 2 red bitmap (24 bits, rows of 12 bytes).
+    std::string dib(40, '\0');
+    const int32_t w = 4, h = 2, velicina = 40;
+    const int16_t ravni = 1, bitova = 24;
+    std::memcpy(&dib[0], &velicina, 4);
+    std::memcpy(&dib[4], &w, 4);
+    std::memcpy(&dib[8], &h, 4);
+    std::memcpy(&dib[12], &ravni, 2);
+    std::memcpy(&dib[14], &bitova, 2);
+    for (int i = 0; i < 8; ++i)
+        dib += std::string("\x00\x00\xff", 3);
+    auto slika = std::make_shared<ui::SRtfPicture>();
+    slika->bytes = dib;
+    slika->width = 4;
+    slika->height = 2;
+    ui::SRtfFormat f;
+    f.face = L"Arial";
+    f.picture = slika;
+    const std::string rtf = ui::RtfFromDocument(ui::SRtfDocument{L"\uFFFC", {f}}, 1252);
+    Unesi(SF_RTF, rtf);
+    EXPECT_EQ(rtf, Iznesi(SF_RTF)) << "the picture streams back as it came";
+
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(200, 100));
+    dc.FillSolidRect(CRect(0, 0, 200, 100), RGB(255, 255, 255));
+    FORMATRANGE fr{dc.m_hDC, dc.m_hDC, {0, 0, 2880, 1440}, {0, 0, 2880, 1440}, {0, -1}};
+    EXPECT_EQ(1, m_ctrl.FormatRange(&fr, TRUE));
+    const gfx::Image slikaDC(dc.m_hDC);
+    const RECT mastilo = slikaDC.InkBox(RGB(255, 255, 255));
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSX);
+    EXPECT_EQ(0, mastilo.left);
+    EXPECT_NEAR(4.0 * dpi / 96, mastilo.right - mastilo.left, 1);
+    EXPECT_EQ(RGB(255, 0, 0), slikaDC.At(mastilo.left, mastilo.top) & 0xFFFFFF);
 }
 } // namespace RichEditTests

@@ -32,6 +32,7 @@ BOOL CImageList::DeleteImageList()
     for (HICON icon : m_images)
         DestroyIcon(icon);
     m_images.clear();
+    m_pixels.clear();
     m_hImageList = nullptr;
     return TRUE;
 }
@@ -61,10 +62,17 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask)
                 p[3] = mask != CLR_NONE && (c & 0xFFFFFF) == (mask & 0xFFFFFF) ? 0 : 255;
             }
         m_images.push_back(gfx::CreateIconRgba(m_width, m_height, rgba.data()));
+        m_pixels.push_back(rgba);
     }
     SelectObject(dc, old);
     DeleteDC(dc);
     return first;
+}
+
+HICON CImageList::ExtractIcon(int image) const
+{
+    if (image < 0 || image >= (int)m_pixels.size()) return nullptr;
+    return gfx::CreateIconRgba(m_width, m_height, m_pixels[image].data());
 }
 
 BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT)

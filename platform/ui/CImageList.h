@@ -47,6 +47,8 @@ public:
     SIZE GetImageSize() const { return SIZE{m_width, m_height}; }
     // Appends the bitmap cut into images; the index of the first, -1 when it cannot be read.
     int Add(CBitmap* bitmap, COLORREF mask);
+    // A new icon of the image, which the caller destroys; null for an index outside the list.
+    HICON ExtractIcon(int image) const;
     // Draws the image with its corner at the point; FALSE for an index outside the list.
     BOOL Draw(CDC* dc, int image, POINT point, UINT style);
     // The image's rectangle (at 0,0; no bitmaps given); FALSE for an index outside the list.
@@ -65,6 +67,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<HICON> m_images;
+    // The pixels of each image (RGBA).
+    std::vector<std::vector<BYTE>> m_pixels;
 };
 
 // The image of the list at the point of the device context; FALSE for no list or an index outside it.

@@ -69,4 +69,15 @@ public:
     {
         return (BOOL)SendMessage(EM_SETOLECALLBACK, 0, (LPARAM)callback);
     }
+    void Cut() { SendMessage(WM_CUT, 0, 0); }
+    void Copy() { SendMessage(WM_COPY, 0, 0); }
+    void Clear() { SendMessage(WM_CLEAR, 0, 0); }
+    BOOL CanUndo() const { return (BOOL)SendMessage(EM_CANUNDO, 0, 0); }
+    BOOL Undo() { return (BOOL)SendMessage(EM_UNDO, 0, 0); }
+    BOOL GetModify() const { return (BOOL)SendMessage(EM_GETMODIFY, 0, 0); }
+    void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, modified, 0); }
+    DWORD GetEventMask() const { return (DWORD)SendMessage(EM_GETEVENTMASK, 0, 0); }
+    DWORD SetEventMask(DWORD mask) { return (DWORD)SendMessage(EM_SETEVENTMASK, 0, mask); }
+    UINT GetOptions() const { return (UINT)SendMessage(EM_GETOPTIONS, 0, 0); }
+    void SetOptions(WORD operation, DWORD flags) { SendMessage(EM_SETOPTIONS, operation, flags); }
 };

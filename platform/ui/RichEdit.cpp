@@ -2,9 +2,12 @@
 #include "gfx/DibFormat.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/Gdi.h"
+#include "gfx/UserDraw.h"
 #include "os/CodePage.h"
 #include "ui/ControlStates.h"
+#include "ui/Paint.h"
 #include "ui/RtfText.h"
+#include "ui/System.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -31,6 +34,19 @@ struct RichEditState
     HDC uredjaj = nullptr;
     LPARAM sirinaReda = 0;
     IRichEditOleCallback* povratni = nullptr;
+    DWORD maskaDogadjaja = 0;
+    DWORD opcije = 0;
+    bool izmenjen = false;
+    // The document before each undoable change, the last one on top.
+    struct SSnimak
+    {
+        std::wstring tekst;
+        std::vector<ui::SRtfFormat> formati;
+        std::string rtf;
+        bool jeRtf;
+        CHARRANGE izbor;
+    };
+    std::vector<SSnimak> ponisti;
 };
 ui::ControlStates<RichEditState> gRichEdits;
 
@@ -100,6 +116,31 @@ std::wstring IzUtf16Le(const std::string& bajtovi)
     return os::Utf16ToWide(jedinice);
 }
 
+// The most undo steps kept.
+constexpr size_t kKoraciPonistavanja = 100;
+
+// Keeps the document as it is before an undoable change.
+void Zapamti(HWND window, RichEditState& s)
+{
+    Uskladi(window, s);
+    if (s.ponisti.size() >= kKoraciPonistavanja) s.ponisti.erase(s.ponisti.begin());
+    s.ponisti.push_back(RichEditState::SSnimak{Tekst(window), s.formati, s.rtf, s.jeRtf, s.izbor});
+}
+
+// The control shows the change; the parent hears of it when it asked to.
+void Javi(HWND window, const RichEditState& s)
+{
+    InvalidateRect(window, nullptr, FALSE);
+    if (s.maskaDogadjaja & ENM_CHANGE) ui::NotifyParent(window, EN_CHANGE);
+}
+
+// The user changed the document.
+void Promenjen(HWND window, RichEditState& s)
+{
+    s.izmenjen = true;
+    Javi(window, s);
+}
+
 LRESULT StreamIn(HWND window, RichEditState& s, WPARAM format, EDITSTREAM* stream)
 {
     if (!stream || !stream->pfnCallback) return 0;
@@ -140,6 +181,9 @@ LRESULT StreamIn(HWND window, RichEditState& s, WPARAM format, EDITSTREAM* strea
     }
     PostaviTekst(window, tekst);
     s.izbor = CHARRANGE{0, 0};
+    s.ponisti.clear();
+    s.izmenjen = false;
+    Javi(window, s);
     return (format & SF_RTF) ? (LRESULT)bajtovi.size() : (LRESULT)tekst.size();
 }
 
@@ -270,6 +314,26 @@ private:
     std::map<std::tuple<std::wstring, int, bool, bool, bool>, SFont> m_fontovi;
 };
 
+// The picture stretched into the rectangle.
+void CrtajSliku(HDC dc, const ui::SRtfPicture& slika, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return;
+    const BYTE* b = (const BYTE*)slika.bytes.data();
+    if (slika.emf)
+    {
+        HENHMETAFILE emf = SetEnhMetaFileBits((UINT)slika.bytes.size(), b);
+        if (!emf) return;
+        const RECT r{x, y, x + w, y + h};
+        PlayEnhMetaFile(dc, emf, &r);
+        DeleteEnhMetaFile(emf);
+        return;
+    }
+    gfx::SPackedDibParts delovi;
+    if (!gfx::CheckPackedDib(b, slika.bytes.size(), delovi)) return;
+    StretchDIBits(dc, x, y, w, h, 0, 0, slika.width, slika.height, b + delovi.infoSize, (const BITMAPINFO*)b,
+                  DIB_RGB_COLORS, SRCCOPY);
+}
+
 LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE* fr)
 {
     // Without a range only the cache is cleared; nothing is kept between calls here.
@@ -289,8 +353,15 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
     // The lines, a paragraph at a time; a line breaks after the last space that fits.
     std::vector<SRed> redovi;
     std::vector<double> sirine(tekst.size(), 0);
+    // A picture is as large as its pixels on a screen of 96 pixels per inch.
+    const double slikaX = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSX)) / 96.0;
+    const double slikaY = std::max(1, GetDeviceCaps(fr->hdc, LOGPIXELSY)) / 96.0;
+    auto visinaSlike = [&](const ui::SRtfFormat& f) { return (int)std::lround(f.picture->height * slikaY); };
     for (size_t i = (size_t)r.cpMin; i < (size_t)r.cpMax; ++i)
-        if (tekst[i] != '\r') sirine[i] = raspored.Sirina(tekst, i, formatOf(i));
+        if (formatOf(i).picture)
+            sirine[i] = formatOf(i).picture->width * slikaX;
+        else if (tekst[i] != '\r')
+            sirine[i] = raspored.Sirina(tekst, i, formatOf(i));
     size_t i = (size_t)r.cpMin;
     while (i < (size_t)r.cpMax)
     {
@@ -323,6 +394,7 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
         for (size_t k = red.from; k < doKraja; ++k)
         {
             const TEXTMETRICW& m = raspored.Font(formatOf(k)).metrika;
+            if (formatOf(k).picture) red.uspon = std::max(red.uspon, visinaSlike(formatOf(k)));
             red.uspon = std::max(red.uspon, (int)m.tmAscent);
             red.pad = std::max(red.pad, (int)m.tmDescent);
         }
@@ -356,11 +428,19 @@ LRESULT FormatRange(HWND window, RichEditState& s, BOOL crtaj, const FORMATRANGE
             for (size_t k = red.from; k < red.to;)
             {
                 const ui::SRtfFormat& f = formatOf(k);
+                if (f.picture)
+                {
+                    CrtajSliku(fr->hdc, *f.picture, (int)std::lround(x), osnova - visinaSlike(f),
+                               (int)std::lround(sirine[k]), visinaSlike(f));
+                    x += sirine[k++];
+                    continue;
+                }
                 size_t m = k;
                 double w = 0;
-                while (m < red.to && formatOf(m).face == f.face && formatOf(m).halfPoints == f.halfPoints &&
-                       formatOf(m).bold == f.bold && formatOf(m).italic == f.italic &&
-                       formatOf(m).underline == f.underline && formatOf(m).colour == f.colour)
+                while (m < red.to && !formatOf(m).picture && formatOf(m).face == f.face &&
+                       formatOf(m).halfPoints == f.halfPoints && formatOf(m).bold == f.bold &&
+                       formatOf(m).italic == f.italic && formatOf(m).underline == f.underline &&
+                       formatOf(m).colour == f.colour)
                     w += sirine[m++];
                 HGDIOBJ bio = SelectObject(fr->hdc, raspored.Font(f).font);
                 SetTextColor(fr->hdc, f.colour);
@@ -445,6 +525,7 @@ LRESULT SetCharFormat(HWND window, RichEditState& s, WPARAM which, const CHARFOR
         return TRUE;
     const DWORD m = cf->dwMask;
     const std::wstring lice(cf->szFaceName, wcsnlen(cf->szFaceName, 32));
+    Zapamti(window, s);
     for (LONG i = r.cpMin; i < r.cpMax; ++i)
     {
         ui::SRtfFormat& f = s.formati[(size_t)i];
@@ -460,6 +541,7 @@ LRESULT SetCharFormat(HWND window, RichEditState& s, WPARAM which, const CHARFOR
         if ((m & CFM_FACE) && !lice.empty()) f.face = lice;
     }
     Izmenjen(s);
+    Promenjen(window, s);
     return TRUE;
 }
 
@@ -516,6 +598,7 @@ LRESULT SetParaFormat(HWND window, RichEditState& s, const PARAFORMAT* pf)
     auto [od, kraj] = Pasusi(window, s);
     const DWORD m = pf->dwMask;
     const LONG granica = 31680; // 22 inches, as far as an indent goes
+    Zapamti(window, s);
     for (size_t i = od; i < kraj; ++i)
     {
         ui::SRtfFormat& f = s.formati[i];
@@ -532,6 +615,7 @@ LRESULT SetParaFormat(HWND window, RichEditState& s, const PARAFORMAT* pf)
         f.firstIndent = -pomak;
     }
     Izmenjen(s);
+    Promenjen(window, s);
     return TRUE;
 }
 
@@ -677,6 +761,7 @@ LRESULT Paste(HWND window, RichEditState& s, UINT trazeni)
     else
         GlobalFree(medium.hGlobal);
     if (!dobro) return 0;
+    Zapamti(window, s);
     std::wstring tekst = stari;
     tekst.replace((size_t)r.cpMin, (size_t)(r.cpMax - r.cpMin), umetak.text);
     s.formati.erase(s.formati.begin() + r.cpMin, s.formati.begin() + r.cpMax);
@@ -685,7 +770,167 @@ LRESULT Paste(HWND window, RichEditState& s, UINT trazeni)
     Izmenjen(s);
     const LONG kraj = r.cpMin + (LONG)umetak.text.size();
     s.izbor = CHARRANGE{kraj, kraj};
+    Promenjen(window, s);
     return 0;
+}
+
+// The user's replacement of the selection, undoable.
+void Upisi(HWND window, RichEditState& s, const std::wstring& umetak)
+{
+    const CHARRANGE r = Ogranicen(s.izbor, GetWindowTextLengthW(window));
+    if (umetak.empty() && r.cpMin == r.cpMax) return;
+    Zapamti(window, s);
+    ReplaceSel(window, s, umetak.c_str());
+    Promenjen(window, s);
+}
+
+// The selection as "Rich Text Format" and as text (both kinds) on the emptied clipboard; false for an empty
+// one.
+bool Kopiraj(HWND window, RichEditState& s)
+{
+    Uskladi(window, s);
+    const std::wstring tekst = Tekst(window);
+    const CHARRANGE r = Ogranicen(s.izbor, (LONG)tekst.size());
+    if (r.cpMin == r.cpMax) return false;
+    ui::SRtfDocument d{tekst.substr((size_t)r.cpMin, (size_t)(r.cpMax - r.cpMin)),
+                       std::vector<ui::SRtfFormat>(s.formati.begin() + r.cpMin, s.formati.begin() + r.cpMax)};
+    const std::string rtf = ui::RtfFromDocument(d, os::GetACP());
+    std::u16string jedinice = os::WideToUtf16(d.text);
+    auto blok = [](const void* bajtovi, size_t n)
+    {
+        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, n);
+        if (h)
+        {
+            std::memcpy(GlobalLock(h), bajtovi, n);
+            GlobalUnlock(h);
+        }
+        return h;
+    };
+    if (!OpenClipboard(window)) return false;
+    EmptyClipboard();
+    SetClipboardData(FormatRtf(), blok(rtf.c_str(), rtf.size() + 1));
+    jedinice.push_back(0);
+    SetClipboardData(CF_UNICODETEXT, blok(jedinice.data(), jedinice.size() * sizeof(char16_t)));
+    const std::string ansi = os::WideToAnsi(d.text);
+    SetClipboardData(CF_TEXT, blok(ansi.c_str(), ansi.size() + 1));
+    CloseClipboard();
+    return true;
+}
+
+bool Ponisti(HWND window, RichEditState& s)
+{
+    if (s.ponisti.empty()) return false;
+    RichEditState::SSnimak k = std::move(s.ponisti.back());
+    s.ponisti.pop_back();
+    PostaviTekst(window, k.tekst);
+    s.formati = std::move(k.formati);
+    s.rtf = std::move(k.rtf);
+    s.jeRtf = k.jeRtf;
+    s.izbor = k.izbor;
+    Promenjen(window, s);
+    return true;
+}
+
+LRESULT Znak(HWND window, RichEditState& s, wchar_t c)
+{
+    if (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) return 0;
+    // A key with Ctrl is a command of its own, not a character.
+    if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) return 0;
+    if (c == VK_BACK)
+    {
+        CHARRANGE r = Ogranicen(s.izbor, GetWindowTextLengthW(window));
+        if (r.cpMin == r.cpMax && r.cpMin > 0) s.izbor = CHARRANGE{r.cpMin - 1, r.cpMax};
+        Upisi(window, s, L"");
+        return 0;
+    }
+    if (c == VK_RETURN)
+    {
+        if (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) Upisi(window, s, L"\r");
+        return 0;
+    }
+    if (c < 0x20 && c != VK_TAB) return 0;
+    Upisi(window, s, std::wstring(1, c));
+    return 0;
+}
+
+void Taster(HWND window, RichEditState& s, int vk)
+{
+    const LONG n = GetWindowTextLengthW(window);
+    CHARRANGE r = Ogranicen(s.izbor, n);
+    const bool ro = (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) != 0;
+    if (GetKeyState(VK_CONTROL) < 0)
+    {
+        switch (vk)
+        {
+        case 'Z':
+            if (!ro) Ponisti(window, s);
+            break;
+        case 'C':
+            Kopiraj(window, s);
+            break;
+        case 'X':
+            if (!ro && Kopiraj(window, s)) Upisi(window, s, L"");
+            break;
+        case 'V':
+            if (!ro) Paste(window, s, 0);
+            break;
+        case 'A':
+            s.izbor = CHARRANGE{0, n};
+            break;
+        }
+        return;
+    }
+    LONG kursor = s.izbor.cpMax < 0 ? n : std::min(s.izbor.cpMax, n);
+    switch (vk)
+    {
+    case VK_DELETE:
+        if (ro) return;
+        if (r.cpMin == r.cpMax) s.izbor = CHARRANGE{r.cpMin, std::min(n, r.cpMin + 1)};
+        Upisi(window, s, L"");
+        return;
+    case VK_LEFT:
+        kursor = std::max<LONG>(0, kursor - 1);
+        break;
+    case VK_RIGHT:
+        kursor = std::min(n, kursor + 1);
+        break;
+    case VK_HOME:
+        kursor = 0;
+        break;
+    case VK_END:
+        kursor = n;
+        break;
+    default:
+        return;
+    }
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    s.izbor =
+        CHARRANGE{shift ? std::min(r.cpMin, kursor) : kursor, shift ? std::max(r.cpMin, kursor) : kursor};
+}
+} // namespace
+
+namespace
+{
+// The document drawn in the client area as it would print, on the window's colour (the button
+// face while disabled or read-only), inside a sunken edge when the control has a border.
+void Nacrtaj(HWND window, RichEditState& s)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    if (!dc) return;
+    RECT r;
+    GetClientRect(window, &r);
+    const DWORD stil = (DWORD)GetWindowLongW(window, GWL_STYLE);
+    const bool obicno = IsWindowEnabled(window) && !(stil & ES_READONLY);
+    FillRect(dc, &r, GetSysColorBrush(obicno ? COLOR_WINDOW : COLOR_BTNFACE));
+    if (stil & WS_BORDER) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+    const int dpiX = std::max(1, GetDeviceCaps(dc, LOGPIXELSX)),
+              dpiY = std::max(1, GetDeviceCaps(dc, LOGPIXELSY));
+    const RECT tw{(r.left + 3) * 1440 / dpiX, (r.top + 2) * 1440 / dpiY, (r.right - 3) * 1440 / dpiX,
+                  (r.bottom - 2) * 1440 / dpiY};
+    FORMATRANGE fr{dc, dc, tw, tw, {0, -1}};
+    FormatRange(window, s, TRUE, &fr);
+    EndPaint(window, &ps);
 }
 } // namespace
 
@@ -707,7 +952,92 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (lParam) *(CHARRANGE*)lParam = Ogranicen(s->izbor, GetWindowTextLengthW(window));
         return 0;
     case EM_REPLACESEL:
-        return ReplaceSel(window, *s, (const wchar_t*)lParam);
+        if (wParam)
+            Zapamti(window, *s);
+        else
+            s->ponisti.clear();
+        ReplaceSel(window, *s, (const wchar_t*)lParam);
+        Promenjen(window, *s);
+        return 0;
+    case EM_SETSEL:
+        s->izbor = Ogranicen(CHARRANGE{(LONG)wParam, (LONG)lParam}, GetWindowTextLengthW(window));
+        return 0;
+    case EM_GETSEL:
+    {
+        const CHARRANGE r = Ogranicen(s->izbor, GetWindowTextLengthW(window));
+        if (wParam) *(DWORD*)wParam = (DWORD)r.cpMin;
+        if (lParam) *(DWORD*)lParam = (DWORD)r.cpMax;
+        return MAKELONG(r.cpMin, r.cpMax);
+    }
+    case EM_GETMODIFY:
+        return s->izmenjen;
+    case EM_SETMODIFY:
+        s->izmenjen = wParam != 0;
+        return 0;
+    case EM_CANUNDO:
+        return !s->ponisti.empty();
+    case EM_UNDO:
+    case WM_UNDO:
+        return Ponisti(window, *s);
+    case WM_CUT:
+        if (!(GetWindowLongW(window, GWL_STYLE) & ES_READONLY) && Kopiraj(window, *s)) Upisi(window, *s, L"");
+        return 0;
+    case WM_COPY:
+        Kopiraj(window, *s);
+        return 0;
+    case WM_CLEAR:
+        if (!(GetWindowLongW(window, GWL_STYLE) & ES_READONLY)) Upisi(window, *s, L"");
+        return 0;
+    case WM_CHAR:
+        return Znak(window, *s, (wchar_t)wParam);
+    case WM_KEYDOWN:
+        Taster(window, *s, (int)wParam);
+        return 0;
+    case WM_GETDLGCODE:
+    {
+        LRESULT kod = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        const DWORD stil = (DWORD)GetWindowLongW(window, GWL_STYLE);
+        const MSG* msg = (const MSG*)lParam;
+        const bool tab = msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB;
+        if ((stil & ES_MULTILINE) && (stil & ES_WANTRETURN) && !tab) kod |= DLGC_WANTALLKEYS;
+        return kod;
+    }
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    case WM_PAINT:
+        Nacrtaj(window, *s);
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    case EM_GETEVENTMASK:
+        return s->maskaDogadjaja;
+    case EM_SETEVENTMASK:
+    {
+        const DWORD stara = s->maskaDogadjaja;
+        s->maskaDogadjaja = (DWORD)lParam;
+        return stara;
+    }
+    case EM_GETOPTIONS:
+        return s->opcije;
+    case EM_SETOPTIONS:
+        switch (wParam)
+        {
+        case ECOOP_SET:
+            s->opcije = (DWORD)lParam;
+            break;
+        case ECOOP_OR:
+            s->opcije |= (DWORD)lParam;
+            break;
+        case ECOOP_AND:
+            s->opcije &= (DWORD)lParam;
+            break;
+        case ECOOP_XOR:
+            s->opcije ^= (DWORD)lParam;
+            break;
+        }
+        return s->opcije;
     case EM_SETTARGETDEVICE:
         s->uredjaj = (HDC)wParam;
         s->sirinaReda = lParam;
@@ -738,7 +1068,10 @@ LRESULT CALLBACK ui::RichEditProc(HWND window, UINT message, WPARAM wParam, LPAR
         const std::wstring tekst = SvojiKrajeviRedova(lParam ? (const wchar_t*)lParam : L"", nullptr);
         s->formati.assign(tekst.size(), ObicanFormat());
         s->izbor = CHARRANGE{0, 0};
-        return DefWindowProcW(window, message, wParam, (LPARAM)tekst.c_str());
+        s->ponisti.clear();
+        const LRESULT r = DefWindowProcW(window, message, wParam, (LPARAM)tekst.c_str());
+        Javi(window, *s);
+        return r;
     }
     }
     return DefWindowProcW(window, message, wParam, lParam);

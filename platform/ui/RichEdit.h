@@ -28,13 +28,45 @@ typedef struct HDC__* HDC;
 #define EM_PASTESPECIAL (WM_USER + 64)
 #define EM_SETCHARFORMAT (WM_USER + 68)
 #define EM_SETPARAFORMAT (WM_USER + 71)
+#ifndef WM_CUT
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#endif
 #ifndef WM_PASTE
 #define WM_PASTE 0x0302
 #endif
+#ifndef WM_CLEAR
+#define WM_CLEAR 0x0303
+#define WM_UNDO 0x0304
+#endif
+#ifndef EM_CANUNDO
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+#define EM_GETMODIFY 0x00B8
+#define EM_SETMODIFY 0x00B9
+#define EM_CANUNDO 0x00C6
+#define EM_UNDO 0x00C7
+#endif
+#ifndef EN_CHANGE
+#define EN_CHANGE 0x0300
+#endif
+#define EM_GETEVENTMASK (WM_USER + 59)
+#define EM_SETEVENTMASK (WM_USER + 69)
+#define EM_SETOPTIONS (WM_USER + 77)
+#define EM_GETOPTIONS (WM_USER + 78)
+#define ENM_NONE 0x00000000
+#define ENM_CHANGE 0x00000001
+#define ECOOP_SET 0x0001
+#define ECOOP_OR 0x0002
+#define ECOOP_AND 0x0003
+#define ECOOP_XOR 0x0004
+#define ECO_NOHIDESEL 0x00000100
+#define ECO_SAVESEL 0x00008000
 
 #define ES_MULTILINE 0x0004
 #define ES_AUTOVSCROLL 0x0040
 #define ES_AUTOHSCROLL 0x0080
+#define ES_READONLY 0x0800
 #define ES_WANTRETURN 0x1000
 
 // EM_GETCHARFORMAT (wParam SCF_SELECTION or SCF_DEFAULT, lParam CHARFORMATW*): the format of the
@@ -99,6 +131,13 @@ struct PARAFORMAT
     short cTabCount;
     LONG rgxTabs[MAX_TAB_STOPS];
 };
+
+// The effect of a drop (GetDragDropEffect).
+#ifndef DROPEFFECT_COPY
+#define DROPEFFECT_NONE 0
+#define DROPEFFECT_COPY 1
+#define DROPEFFECT_MOVE 2
+#endif
 
 // The operation a callback is asked about.
 #define RECO_PASTE 0x00000000
@@ -166,7 +205,18 @@ namespace ui
 // (lParam the text) replaces the selection with text in the format of its first character
 // (of the one before an empty selection) and leaves the caret after it.
 // EM_SETTARGETDEVICE (wParam the device, lParam the line width) and EM_SETOLECALLBACK (lParam
-// the callback) are kept: TRUE.
+// the callback) are kept: TRUE. EM_SETOPTIONS (wParam ECOOP_*, lParam ECO_*) keeps the options
+// and answers them, as EM_GETOPTIONS does.
+// Editing: WM_CHAR types at the selection (Backspace, Return as "\r", Tab; nothing on a
+// read-only control); WM_KEYDOWN takes Delete, the arrows, Home, End and with Ctrl "Z" (undo),
+// "X", "C", "V" and "A". WM_CUT and WM_COPY put the selection on the clipboard as "Rich Text
+// Format", CF_UNICODETEXT and CF_TEXT; WM_CLEAR deletes it. Every change but a stream or a text set is
+// undoable (EM_CANUNDO, EM_UNDO, WM_UNDO; EM_REPLACESEL only with wParam TRUE, else the undo
+// steps are dropped). A change sets the modified flag (EM_GETMODIFY, EM_SETMODIFY; a stream in
+// clears it) and, with ENM_CHANGE in the event mask (EM_SETEVENTMASK answers the old mask),
+// sends EN_CHANGE to the parent; streaming in and setting the text send it too. EM_SETSEL and
+// EM_GETSEL select as an edit control does. WM_PAINT draws the document as EM_FORMATRANGE
+// would, on the window's colour (the button face while disabled or read-only).
 // EM_CANPASTE (wParam a format, 0 any): TRUE when the clipboard holds a format the control can
 // paste: "Rich Text Format", CF_UNICODETEXT or CF_TEXT, and with an OLE callback the pictures
 // CF_ENHMETAFILE and CF_DIB. WM_PASTE (EM_PASTESPECIAL: wParam the format) asks the callback's
@@ -178,6 +228,7 @@ namespace ui
 // LOGPIXELSY), breaking lines at paragraph ends and between words (inside a word that is wider
 // than the rectangle) to the width of rc, each paragraph aligned as its format says, and draws
 // it transparently in logical units of hdc (LOGPIXELS per inch) from the top of rc while whole
-// lines fit. Answers the index after the last character that fits.
+// lines fit; a picture's object character is its picture, as large as its pixels at 96 per inch,
+// standing on the line's base. Answers the index after the last character that fits.
 LRESULT CALLBACK RichEditProc(HWND, UINT, WPARAM, LPARAM);
 } // namespace ui

@@ -1,10 +1,14 @@
 #include "ui/RtfText.h"
+#include "gfx/DibFormat.h"
+#include "gfx/EnhMetaFile.h"
+#include "gfx/Gdi.h"
 #include "os/CodePage.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -12,6 +16,8 @@ namespace
 {
 // Groups nested deeper than this keep the state of the last one kept.
 const size_t kNajvecaDubina = 256;
+// The most hexadecimal digits of one picture kept (32 MB of data).
+const size_t kNajviseSlike = size_t(64) << 20;
 
 struct SGrupa
 {
@@ -25,6 +31,8 @@ struct SGrupa
     UINT kodnaStrana = 0;
     // Within the colour table.
     bool boje = false;
+    // Within a picture (\pict) whose data is kept.
+    bool slika = false;
     // The character and paragraph formatting in force.
     ui::SRtfFormat format;
 };
@@ -112,6 +120,7 @@ public:
     // The text with the format of each character.
     ui::SRtfDocument Dokument()
     {
+        m_slike = true;
         m_dokument.text = Tekst();
         for (ui::SRtfFormat& f : m_dokument.formats)
         {
@@ -159,10 +168,56 @@ private:
     {
         Isprazni();
         m_preskociZamenu = 0;
+        const bool krajSlike = !m_visak && Tekuca().slika && m_grupe.size() == m_dubinaSlike;
         if (m_visak)
             --m_visak;
         else if (!m_grupe.empty())
             m_grupe.pop_back();
+        if (krajSlike) ZavrsiSliku();
+    }
+
+    // The picture's data read whole becomes an object character; data that is not sound, or
+    // of another kind than a bitmap or an enhanced metafile, gives nothing.
+    void ZavrsiSliku()
+    {
+        auto slika = std::make_shared<ui::SRtfPicture>();
+        slika->emf = m_emf;
+        for (size_t k = 0; k + 1 < m_hex.size(); k += 2)
+        {
+            auto cifra = [](char c)
+            { return std::isdigit((unsigned char)c) ? c - '0' : (c | 0x20) - 'a' + 10; };
+            slika->bytes += (char)(cifra(m_hex[k]) * 16 + cifra(m_hex[k + 1]));
+        }
+        m_hex.clear();
+        const BYTE* b = (const BYTE*)slika->bytes.data();
+        if (m_emf)
+        {
+            HENHMETAFILE h = SetEnhMetaFileBits((UINT)slika->bytes.size(), b);
+            if (!h) return;
+            ENHMETAHEADER z{};
+            GetEnhMetaFileHeader(h, sizeof z, &z);
+            DeleteEnhMetaFile(h);
+            slika->width = m_picw > 0 ? m_picw : z.rclBounds.right - z.rclBounds.left + 1;
+            slika->height = m_pich > 0 ? m_pich : z.rclBounds.bottom - z.rclBounds.top + 1;
+        }
+        else if (m_dib)
+        {
+            gfx::SPackedDibParts delovi;
+            if (!gfx::CheckPackedDib(b, slika->bytes.size(), delovi)) return;
+            BITMAPINFOHEADER z;
+            std::memcpy(&z, b, sizeof z);
+            slika->bytes.resize(delovi.infoSize + delovi.bitsSize);
+            slika->width = z.biWidth;
+            slika->height = z.biHeight < 0 ? -z.biHeight : z.biHeight;
+        }
+        else
+            return;
+        if (Tekuca().preskoci || slika->width <= 0 || slika->height <= 0) return;
+        Isprazni();
+        m_tekst += L'\uFFFC';
+        ui::SRtfFormat f = Tekuca().format;
+        f.picture = std::move(slika);
+        m_dokument.formats.push_back(f);
     }
 
     void Kontrola()
@@ -237,6 +292,25 @@ private:
         Isprazni();
         if (rec != "u" && rec != "bin") m_preskociZamenu = 0;
         SGrupa& g = Tekuca();
+        // The words of the picture itself; any other word counts as in a skipped group, so that
+        // both readers read the rest alike.
+        if (g.slika && m_grupe.size() == m_dubinaSlike)
+        {
+            if (rec == "emfblip") m_emf = true;
+            if (rec == "dibitmap") m_dib = true;
+            if (rec == "picw" && imaBroj) m_picw = n;
+            if (rec == "pich" && imaBroj) m_pich = n;
+            if (rec == "emfblip" || rec == "dibitmap" || rec == "picw" || rec == "pich") return;
+        }
+        if (rec == "pict" && m_slike && !g.preskoci && !m_grupe.empty())
+        {
+            g.preskoci = g.slika = true;
+            m_dubinaSlike = m_grupe.size();
+            m_hex.clear();
+            m_emf = m_dib = false;
+            m_picw = m_pich = 0;
+            return;
+        }
         if (rec == "bin")
         {
             // Binary data: skipped whole.
@@ -316,6 +390,12 @@ private:
     // A byte of text in the current code page.
     void Bajt(unsigned char c)
     {
+        if (Tekuca().slika)
+        {
+            if (m_grupe.size() == m_dubinaSlike && std::isxdigit(c) && m_hex.size() < kNajviseSlike)
+                m_hex += (char)c;
+            return;
+        }
         if (m_preskociZamenu > 0)
         {
             --m_preskociZamenu;
@@ -438,6 +518,12 @@ private:
     std::map<int, std::wstring> m_imenaFontova;
     std::string m_imeFonta;
     size_t m_dubinaFontova = 0;
+    // Pictures are read (formatted text only): the depth of the one being read and its data.
+    bool m_slike = false;
+    size_t m_dubinaSlike = 0;
+    std::string m_hex;
+    bool m_emf = false, m_dib = false;
+    int m_picw = 0, m_pich = 0;
     size_t m_dubinaPn = 0;
     std::vector<COLORREF> m_boje;
     COLORREF m_boja = 0;

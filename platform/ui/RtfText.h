@@ -61,7 +61,9 @@ struct SRtfDocument
 // outermost group give nothing. Malformed input gives what can be read of it.
 std::wstring RtfPlainText(const std::string& rtf, UINT codePage);
 // The same text with the character formatting (\f, \fs, \b, \i, \ul, \cf, \plain) and the
-// paragraph formatting (\ql, \qc, \qr, \qj, \li, \fi, bullets, \pard) of each character.
+// paragraph formatting (\ql, \qc, \qr, \qj, \li, \fi, bullets, \pard) of each character;
+// a picture group (\pict) of a sound packed bitmap (\dibitmap) or enhanced metafile (\emfblip)
+// is an object character U+FFFC that carries it.
 SRtfDocument RtfFormattedText(const std::string& rtf, UINT codePage);
 // An RTF document of plain text in one Arial font: "\r\n" and "\n" end paragraphs; characters
 // that the code page lacks are written as \uN.

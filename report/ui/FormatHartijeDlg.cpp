@@ -386,6 +386,11 @@ void CFormatHartijeDlg::IzabranaKonfiguracija()
     const int izbor = m_cbKonfiguracije.GetCurSel();
     if (izbor == CB_ERR) return;
     m_cbKonfiguracije.GetLBText(izbor, m_strKonfiguracija);
+    // The header page's cell goes with the old header.
+    CPage* zaglavlje = m_PageManager.GetPage(fh::kZaglavlje);
+    auto* pPageDialog = zaglavlje ? dynamic_cast<CDlgFhZaglavlje*>(zaglavlje->GetDialog()) : nullptr;
+    S4_ASSERT(pPageDialog);
+    if (pPageDialog) pPageDialog->DropSelection();
     m_TabelaHartija.GetHartija(m_strKonfiguracija, m_ReportSettings);
     AttributeChangedUsingGUI();
     CPage* strana = m_Grid.GetCurrentPage();
@@ -394,13 +399,8 @@ void CFormatHartijeDlg::IzabranaKonfiguracija()
         gePoslednjaStrana = strana->GetPageID();
         if (strana->GetDialog()) strana->GetDialog()->BindControlsToSources(true, strana);
     }
-    if (!strana || strana->GetPageID() != fh::kZaglavlje)
-    {
-        CPage* zaglavlje = m_PageManager.GetPage(fh::kZaglavlje);
-        auto* pPageDialog = zaglavlje ? dynamic_cast<CDlgFhZaglavlje*>(zaglavlje->GetDialog()) : nullptr;
-        S4_ASSERT(pPageDialog);
-        if (pPageDialog) pPageDialog->m_Preview.SetReportSettings(&m_ReportSettings);
-    }
+    if ((!strana || strana->GetPageID() != fh::kZaglavlje) && pPageDialog)
+        pPageDialog->m_Preview.SetReportSettings(&m_ReportSettings);
     m_Grid.FillGrid();
 }
 

@@ -68,7 +68,10 @@ bool RtfHeaderCellText(const CByteArray& rich, std::wstring& text, int& align)
 {
     const ui::SRtfDocument d =
         ui::RtfFormattedText(std::string((const char*)rich.GetData(), (size_t)rich.GetSize()), os::GetACP());
-    text = d.text;
+    // Pictures are the header picture's; the text frame takes only the characters.
+    text.clear();
+    for (size_t i = 0; i < d.text.size(); ++i)
+        if (i >= d.formats.size() || !d.formats[i].picture) text += d.text[i];
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     align = d.formats.empty() ? 0 : d.formats[0].align;

@@ -416,6 +416,56 @@ TEST(RepZaglavljeTest, ASecondPartsResizeTakesTheDeletionsOfTheLineAbove)
     }
 }
 
+namespace
+{
+int gPitanja = 0;
+bool gOdgovor = false;
+bool Potvrda()
+{
+    ++gPitanja;
+    return gOdgovor;
+}
+} // namespace
+
+TEST(RepZaglavljeTest, TheConfirmationIsAskedOnlyBeforeCellsGo)
+{
+    struct
+    {
+        const char* ime;
+        double velicina;
+        bool odgovor;
+        int pitanja;
+        bool uspeh;
+    } const slucajevi[] = {
+        {"no cell goes: not asked", 0.3, false, 0, true},
+        {"just above the least share: not asked", 0.25 * 0.0011, false, 0, true},
+        {"B vanishes, No", 0.25 * 0.0009, false, 1, false},
+        {"B vanishes, Yes", 0.25 * 0.0009, true, 1, true},
+        {"C vanishes, Yes", 0.75, true, 1, true},
+        {"C vanishes, No", 0.75, false, 1, false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        // The inner split's second part B is resized; C lies outside it.
+        CRepZaglavlje z = Zaglavlje(Podela(0.5, true, Podela(0.5, true, Celija(1), Celija(2)), Celija(3)));
+        const CRepZaglavlje pre(z);
+        CNode* b = Split(Split(z.GetRootNode())->GetSubNode1())->GetSubNode2();
+        gPitanja = 0;
+        gOdgovor = s.odgovor;
+        CRepZaglavljeNodeList obrisani;
+        CNode* izabrana = nullptr;
+        EXPECT_EQ(s.uspeh, z.SetNodeRelWidthOrHeight(b, s.velicina, true, obrisani, izabrana, &Potvrda));
+        EXPECT_EQ(s.pitanja, gPitanja);
+        if (!s.uspeh)
+        {
+            EXPECT_TRUE(CRepZaglavlje::AreEqual(pre, z)) << "No changes nothing";
+        }
+        EXPECT_EQ(s.uspeh && s.pitanja > 0, !obrisani.IsEmpty());
+        ProveriRoditelje(z.GetRootNode());
+    }
+}
+
 TEST(RepZaglavljeTest, MasksEqualityAndCopies)
 {
     CRepZaglavlje z = Zaglavlje(Uzorak());

@@ -426,6 +426,29 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The mesh tables placed into the drawing of placed meshes: the drawing and its plot.
     for (const char* file : {"demo-report-mesh-tables.dxf", "demo-report-mesh-tables.png"})
         expectedFiles.push_back(file);
+    // The header editor: its page, the report printed with the typed header on every page inside
+    // the margins, and the RTF export with the page numbers.
+    for (const char* file : {"demo-header-page.png", "demo-header.pdf", "demo-header.rtf"})
+        expectedFiles.push_back(file);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0)
+    {
+        const std::string pdf = (folder / "start" / "demo-header.pdf").string();
+        for (int strana : {1, 2})
+        {
+            int rc = -1;
+            const std::string tekst = RunProgram("pdftotext -f " + std::to_string(strana) + " -l " +
+                                                     std::to_string(strana) + " '" + pdf + "' -",
+                                                 rc);
+            EXPECT_NE(tekst.find("Projekat " + std::to_string(strana) + "/4"), std::string::npos) << tekst;
+        }
+        // The header's first word stands inside the left margin, as the table does.
+        int rc = -1;
+        const std::string x =
+            RunProgram("pdftotext -f 1 -l 1 -bbox '" + pdf +
+                           "' - | sed -n 's/.*<word xMin=\"\\([0-9.]*\\)\".*>Projekat<.*/\\1/p'",
+                       rc);
+        EXPECT_GT(std::atof(x.c_str()), 60.0) << x;
+    }
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

@@ -457,10 +457,10 @@ TEST_F(FormatHartijeDlgTest, ConfigurationsAreSavedRefusedOverwrittenChosenAndDe
         uit::Click(f.m_btnSnimi.m_hWnd);
         // Choosing "Default" restores the defaults, which the paper page shows.
         auto& zaglavlje = static_cast<CDlgFhZaglavlje*>(Dijalog(f, 'C'))->m_Preview;
-        zaglavlje.m_pSettings = nullptr;
+        zaglavlje.SetReportSettings(nullptr);
         uit::SelectItem(f.m_cbKonfiguracije.m_hWnd, 0);
         EXPECT_TRUE(f.m_ReportSettings == CReportSettings());
-        EXPECT_EQ(&f.m_ReportSettings, zaglavlje.m_pSettings)
+        EXPECT_EQ(&f.m_ReportSettings, zaglavlje.GetReportSettings())
             << "the header page's layout gets the new header";
         EXPECT_EQ(BST_CHECKED, Dijalog(f, 'A')->IsDlgButtonChecked(CDlgFhVelicinaStrane::kUspravno));
         EXPECT_FALSE(brisiOmogucen(f));

@@ -304,5 +304,21 @@ TEST_F(RtfHeaderPictureTest, AWordProcessorNumbersEveryPage)
         EXPECT_NE(text.find("Strana " + std::to_string(n) + " od 3"), std::string::npos) << n << "\n" << text;
     }
 }
+
+// A cell's picture is the header picture's: the page frame's text has only its characters.
+TEST(RtfHeaderCellTextTest, PicturesAreLeftOutOfTheText)
+{
+    const std::string rtf = "{\\rtf1\\qr Strana #p{\\pict\\dibitmap0 "
+                            "28000000010000000100000001001800000000000000000000000000000000000000000000000000"
+                            "ff000000} od #n\\par}";
+    CByteArray b;
+    b.SetSize((int)rtf.size());
+    std::memcpy(b.GetData(), rtf.data(), rtf.size());
+    std::wstring tekst;
+    int poravnanje = -1;
+    ASSERT_TRUE(RtfHeaderCellText(b, tekst, poravnanje));
+    EXPECT_EQ(L"Strana #p od #n", tekst);
+    EXPECT_EQ(2, poravnanje);
+}
 } // namespace
 } // namespace RtfHeaderPictureTests
