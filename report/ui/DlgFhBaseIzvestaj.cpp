@@ -69,7 +69,7 @@ ui::DialogTemplate CDlgFhBaseIzvestaj::SablonStrane(UINT id)
     const DWORD ravnanje = tab | BS_AUTOCHECKBOX | BS_PUSHLIKE;
     const DWORD polje = tab | WS_BORDER | ES_AUTOHSCROLL;
     t.items = {
-        Stavka(L"Static", ZA_PREVOD(L"Naslov"), -1, 0, {5, 7, 30, 9}),
+        Stavka(L"Static", ZA_PREVOD(L"Naslov"), -1, 0, {5, 7, 33, 9}),
         Stavka(L"Edit", L"", kNaslov, polje, {38, 5, 150, 12}),
         Stavka(L"Button", L"", kLevo, ravnanje, {192, 4, 16, 14}),
         Stavka(L"Button", L"", kCentar, ravnanje, {209, 4, 16, 14}),
@@ -88,11 +88,11 @@ ui::DialogTemplate CDlgFhBaseIzvestaj::SablonStrane(UINT id)
         Stavka(L"Button", L"", 25012, dugme, {159, 179, 16, 14}),
         Stavka(L"Edit", L"", 25009, polje, {5, 196, 150, 12}),
         Stavka(L"Button", L"", 25013, dugme, {159, 195, 16, 14}),
-        Stavka(L"Static", ZA_PREVOD(L"Sirina"), -1, 0, {5, 214, 30, 9}),
-        Stavka(L"Edit", L"", 2038, polje, {38, 212, 50, 12}),
+        Stavka(L"Static", ZA_PREVOD(L"Sirina"), -1, 0, {5, 214, 47, 9}),
+        Stavka(L"Edit", L"", 2038, polje, {53, 212, 37, 12}),
         Stavka(L"Button", ZA_PREVOD(L"Nepoznata"), 25018, tab | BS_AUTOCHECKBOX, {95, 213, 80, 10}),
-        Stavka(L"Static", ZA_PREVOD(L"Decimale"), -1, 0, {5, 230, 30, 9}),
-        Stavka(L"Edit", L"", 25017, polje, {38, 228, 30, 12}),
+        Stavka(L"Static", ZA_PREVOD(L"Decimale"), -1, 0, {5, 230, 47, 9}),
+        Stavka(L"Edit", L"", 25017, polje, {53, 228, 30, 12}),
         Stavka(L"Button", L"", 2045, ravnanje, {95, 227, 16, 14}),
         Stavka(L"Button", L"", 2046, ravnanje, {112, 227, 16, 14}),
         Stavka(L"Button", L"", 2047, ravnanje, {129, 227, 16, 14}),
