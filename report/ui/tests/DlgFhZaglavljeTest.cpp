@@ -235,9 +235,9 @@ TEST_F(DlgFhZaglavljeTest, TypedTextReachesTheCellByTimerPageSwitchAndOk)
             s.m_Editor.SetSel(0, -1);
             uit::Type(s.m_Editor.m_hWnd, L"Projekat #p/#n");
             EXPECT_TRUE(s.IsTextModified());
-            uit::AdvanceClock(2900);
+            // The timer runs since the page was shown: its next tick, not the typing, saves.
             EXPECT_EQ(L"A", TekstCelije(s.GetSelectedRichTextCell())) << "not before the timer";
-            uit::AdvanceClock(100);
+            uit::AdvanceClock(3000);
             EXPECT_EQ(L"Projekat #p/#n", TekstCelije(s.GetSelectedRichTextCell()));
             EXPECT_FALSE(s.IsTextModified());
             EXPECT_TRUE(f.IsModified());
