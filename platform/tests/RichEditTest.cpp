@@ -542,4 +542,27 @@ TEST_F(RichEditTest, AStreamedPictureIsDrawnOnTheLine)
     EXPECT_NEAR(4.0 * dpi / 96, mastilo.right - mastilo.left, 1);
     EXPECT_EQ(RGB(255, 0, 0), slikaDC.At(mastilo.left, mastilo.top) & 0xFFFFFF);
 }
+
+// Text typed over a picture or beside it is text: the streamed document keeps no picture for it.
+TEST_F(RichEditTest, TextPutInPlaceOfAPictureIsText)
+{
+    const std::string slika = "{\\pict\\dibitmap0\\picw1\\pich1 2800000001000000010000000100180000000000"
+                              "0000000000000000000000000000000000000000ff000000}";
+    struct
+    {
+        CHARRANGE izbor;
+        std::wstring tekst;
+    } const slucajevi[] = {{{0, 1}, L"#x"}, {{1, 1}, L"\uFFFC#x"}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.izbor.cpMin);
+        Unesi(SF_RTF, "{\\rtf1 " + slika + "x}");
+        ASSERT_EQ(L"\uFFFCx", Tekst());
+        CHARRANGE izbor = c.izbor;
+        m_ctrl.SetSel(izbor);
+        m_ctrl.ReplaceSel(L"#");
+        EXPECT_EQ(c.tekst, Tekst());
+        EXPECT_EQ(c.tekst, ui::RtfFormattedText(Iznesi(SF_RTF), 1252).text);
+    }
+}
 } // namespace RichEditTests

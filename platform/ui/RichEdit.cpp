@@ -234,10 +234,12 @@ LRESULT ReplaceSel(HWND window, RichEditState& s, const wchar_t* umetak)
     std::wstring tekst = Tekst(window);
     const CHARRANGE r = Ogranicen(s.izbor, (LONG)tekst.size());
     const std::wstring novo = SvojiKrajeviRedova(umetak ? umetak : L"", nullptr);
-    const ui::SRtfFormat f = r.cpMax > r.cpMin   ? s.formati[(size_t)r.cpMin]
-                             : r.cpMin > 0       ? s.formati[(size_t)r.cpMin - 1]
-                             : s.formati.empty() ? ObicanFormat()
-                                                 : s.formati.front();
+    ui::SRtfFormat f = r.cpMax > r.cpMin   ? s.formati[(size_t)r.cpMin]
+                       : r.cpMin > 0       ? s.formati[(size_t)r.cpMin - 1]
+                       : s.formati.empty() ? ObicanFormat()
+                                           : s.formati.front();
+    // Text takes the font of its neighbour, never its picture.
+    f.picture.reset();
     tekst.replace((size_t)r.cpMin, (size_t)(r.cpMax - r.cpMin), novo);
     s.formati.erase(s.formati.begin() + r.cpMin, s.formati.begin() + r.cpMax);
     s.formati.insert(s.formati.begin() + r.cpMin, novo.size(), f);
