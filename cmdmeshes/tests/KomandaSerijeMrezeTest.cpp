@@ -5,6 +5,7 @@
 #include "cmdmeshes/KomandaSerijeMreza.h"
 #include "cmdmeshes/KomandeMreza.h"
 #include "cmdmeshes/tests/SerijaMrezaFixture.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "host/CoordSystems.h"
 #include "ui/TestDriver.h"
 
@@ -134,6 +135,29 @@ TEST_F(KomandaSerijeMrezeTest, TheAreaIsTiledWithTheSheetsOfTheChosenPosition)
         TearDown();
         SetUp();
     }
+}
+
+// The looks chosen for new meshes give the placed mesh its own colour; without the switch it
+// has none.
+TEST_F(KomandaSerijeMrezeTest, TheLooksOfNewMeshesGiveTheMeshItsOwnColour)
+{
+    const CParametriPrikazaEntiteta bilo = g_parametriIzgledaMreze;
+    const struct
+    {
+        int farbaj, boja;
+    } slucajevi[] = {{1, 3}, {0, -1}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.farbaj);
+        g_parametriIzgledaMreze.m_bFarbajSopstvenomBojom = s.farbaj;
+        g_parametriIzgledaMreze.m_nSopstvenaBoja = 3;
+        Pokreni({RedniBrojIOK(5)});
+        JedinaMreza([&](const ::CMreza& m, const CPozicijaMreze&)
+                    { EXPECT_EQ(s.boja, m.GetSopstvenaBoja()); });
+        TearDown();
+        SetUp();
+    }
+    g_parametriIzgledaMreze = bilo;
 }
 
 // The fractions stored outside 0 to 6 start the series at 0, those inside as they are; Cancel
