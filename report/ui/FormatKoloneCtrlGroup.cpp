@@ -72,7 +72,7 @@ void CFormatKoloneCtrlGroup::OnInitDialog()
     m_edSirina.SetRange(0.001, 1.0);
     m_edSirina.SetSpinStep(0.1);
     m_edDecimale.SetRange(0, 8);
-    if (m_stKosaCrta.GetSafeHwnd()) m_stKosaCrta.SetWindowText(gPyLang.Do(L"$$/"));
+    if (m_stKosaCrta.GetSafeHwnd()) m_stKosaCrta.SetWindowText(L"$$/"); // the page's translation shows "/"
     m_Ravnanje.OnInitDialog();
 }
 

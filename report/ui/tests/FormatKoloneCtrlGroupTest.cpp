@@ -360,7 +360,7 @@ TEST_F(FormatKoloneTest, FreeWidthUnitsAndAlignment)
     EXPECT_FALSE(s.Enabled(kImenilac));
     EXPECT_EQ(6, s.editor.m_cbBrojilac.GetCount());
     EXPECT_EQ(2, s.editor.m_cbBrojilac.GetCurSel());
-    EXPECT_EQ(L"/", s.Text(kKosaCrta));
+    EXPECT_EQ(L"$$/", s.Text(kKosaCrta)) << "the page's translation shows it as \"/\"";
 
     // "Nepoznata": 3.5 cm becomes free (-1), then 2 cm.
     EXPECT_EQ(BST_UNCHECKED, s.editor.m_chkNepoznata.GetCheck());

@@ -1,6 +1,7 @@
 // The bar schedule pages, their sorting conditions dialog and the bar recapitulation pages of the
 // format dialog over an open report window: which options each column enables, what the
 // controls store into the working settings, and the resources around the sorting conditions.
+#include "testkit/MaliRecnik.h"
 #include "report/ui/DlgFhRekapitulacijaSipke.h"
 #include "report/ui/DlgFhRekapitulacijaSipkeSNIP.h"
 #include "report/ui/DlgFhSpecifikacijaSipke.h"
@@ -282,6 +283,16 @@ TEST_F(StraneSipkiTest, BarSchedulePagesEnableTheirOptionsByColumnAndStoreThem)
         if (c.pripremi) c.pripremi(Prozor());
         Otvori<D>(c.strana, c.koraci);
     }
+}
+
+TEST_F(StraneSipkiTest, TheUnitSlashOfTheColumnEditorIsShownOnceTranslated)
+{
+    // With a dictionary loaded a text translated twice gets the mark of a missing text.
+    CMaliRecnik recnik({{L"Dodaj", L"Add"}, {L"Brisi", L"Remove"}});
+    ASSERT_TRUE(recnik.Spreman());
+    for (char strana : {'E', 'G', 'J'})
+        Otvori<CDlgFhBaseIzvestaj>(strana, [&](CFormatHartijeDlg&, CDlgFhBaseIzvestaj& p)
+                                   { EXPECT_EQ(L"/", Tekst(p, 25011)) << strana; });
 }
 
 TEST_F(StraneSipkiTest, TheFilterStoresTheNamesOfAChangedTextOnlyAndShowsStoredNamesTheDrawingLacks)
