@@ -585,6 +585,47 @@ TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostUgaoIliDuzina)
     }
 }
 
+// Each exclamation button puts the value taken from the drawing into its own field: Ds, Dx, Dy,
+// the fourth (an angle in degrees in the view's plane, a length in space) and Fn.
+TEST_F(DlgBazaPozicijaTest, VrednostSaCrtezaUSvojePolje)
+{
+    struct SSlucaj
+    {
+        int dugme;
+        bool nagnuta;
+        std::vector<const wchar_t*> odgovori;
+        int polje;
+        double vrednost;
+    };
+    const SSlucaj slucajevi[] = {
+        {1050, false, {L"pt 0,0", L"pt 3,4"}, 0, 5.0}, {1051, false, {L"pt 0,0", L"pt 3,4"}, 1, 5.0},
+        {1052, false, {L"pt 0,0", L"pt 3,4"}, 2, 5.0}, {1053, false, {L"pt 0,0", L"pt 10,10"}, 3, 45.0},
+        {1053, true, {L"pt 0,0", L"pt 3,4"}, 3, 5.0},  {1054, false, {L"pt 0,0", L"pt 3,4"}, 4, 5.0},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1, 100, L"", nullptr, c.nagnuta);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(c.dugme)->m_hWnd); });
+        std::vector<double> polja;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                for (int i = 0; i < 5; ++i)
+                    polja.push_back(dlg.m_editSegment[i].GetValue());
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            });
+        for (const wchar_t* odgovor : c.odgovori)
+            host::Input().Push(odgovor);
+        gfnPozS();
+        ASSERT_EQ(5u, polja.size()) << c.dugme;
+        EXPECT_NEAR(c.vrednost, polja[c.polje], 1e-9) << c.dugme << " " << c.nagnuta;
+    }
+}
+
 TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
 {
     const CId p1 = Pozicija(1);
