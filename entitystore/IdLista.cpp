@@ -56,6 +56,8 @@ Acad::ErrorStatus CIdLista::WriteToDWG(AcDbDwgFiler* filer) const
 Acad::ErrorStatus CIdLista::WriteToDXF(AcDbDxfFiler* filer) const
 {
     filer->writeInt32(90, (Adesk::Int32)m_ids.size());
+    // Ids hold no reals: a check of what an object saves need not walk a long list.
+    if (filer->checkOnly()) return filer->filerStatus();
     for (const CId& id : m_ids)
         id.WriteToDXF(filer);
     return filer->filerStatus();

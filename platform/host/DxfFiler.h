@@ -126,6 +126,7 @@ public:
     // Codes, kinds and reals are checked as they are written, but the text of codes, numbers and
     // strings is not made: for a check that needs only the status and nonFinite().
     void setCheckOnly(bool checkOnly) { m_checkOnly = checkOnly; }
+    bool checkOnly() const { return m_checkOnly; }
     // Set by a reader of objects just made: an object whose record cannot be read is let go,
     // so what it held before the read need not be kept.
     void setReadingNewObjects(bool newObjects) { m_newObjects = newObjects; }
