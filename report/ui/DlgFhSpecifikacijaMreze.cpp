@@ -42,18 +42,22 @@ void CDlgFhSpecifikacijaMreze::RegistrujResurse(HINSTANCE module)
         {ZA_PREVOD(L"Polarno obelezavanje kosih segmenata"), kPolarno},
         {ZA_PREVOD(L"Faktor oplate"), kFaktorOplate},
     };
-    int y = 5;
+    // Beside the title the first; the rest from the column list's right, over the sample table.
+    int y = 20;
     for (const auto& p : prekidaci)
     {
-        t.items.push_back(StavkaSpecMreze(L"Button", p.tekst, p.id, prekidac, {250, y, 160, 9}));
-        y += 10;
+        const bool prvi = p.id == kUlazi;
+        t.items.push_back(StavkaSpecMreze(L"Button", p.tekst, p.id, prekidac,
+                                          prvi ? RECT{250, 5, 160, 10} : RECT{180, y, 230, 10}));
+        if (!prvi) y += 11;
     }
-    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Filter"), -1, 0, {250, 88, 50, 9}));
-    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kFiltar, polje, {302, 86, 90, 11}));
+    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Filter"), -1, 0, {180, 101, 60, 9}));
+    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kFiltar, polje, {242, 99, 150, 11}));
     t.items.push_back(
-        StavkaSpecMreze(L"Button", L"$$...", kFiltarDugme, WS_TABSTOP | BS_PUSHBUTTON, {394, 86, 16, 11}));
-    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Tekst zbira"), -1, 0, {250, 100, 50, 9}));
-    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kTekstZbira, polje, {302, 98, 108, 11}));
+        StavkaSpecMreze(L"Button", L"$$...", kFiltarDugme, WS_TABSTOP | BS_PUSHBUTTON, {394, 99, 16, 11}));
+    t.items.push_back(StavkaSpecMreze(L"Static", ZA_PREVOD(L"Tekst zbira"), -1, 0, {180, 114, 60, 9}));
+    t.items.push_back(StavkaSpecMreze(L"Edit", L"", kTekstZbira, polje, {242, 112, 168, 11}));
+    SpustiPregled(t, 128);
     RegistrujSablon(module, t);
 }
 
