@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -339,8 +341,10 @@ struct SStokTabla
 class CStokTable
 {
 public:
-    CStokTable(int algoritam, double b, double l, bool izotropna, double tol)
-        : m_nAlgoritam(algoritam), m_dB(b), m_dL(l), m_bIzotropna(izotropna), m_dTol(tol)
+    // najmanje: no piece to come is narrower or shorter than this.
+    CStokTable(int algoritam, double b, double l, bool izotropna, double tol, double najmanje = 0)
+        : m_nAlgoritam(algoritam), m_dB(b), m_dL(l), m_bIzotropna(izotropna), m_dTol(tol),
+          m_dMrtva(najmanje - tol - 1e-8 * (b + l + najmanje))
     {
     }
 
@@ -426,7 +430,8 @@ private:
         for (const SPolica& p : t.police)
         {
             soba = std::max(soba, m_dB - p.sirina);
-            m_stepenice.emplace_back(p.duzina, m_dB - p.sirina);
+            // A shelf too full for any piece to come is left out of the search.
+            if (m_dB - p.sirina >= m_dMrtva) m_stepenice.emplace_back(p.duzina, m_dB - p.sirina);
         }
         m_slobodno.Postavi(i, m_dL - t.zauzeto);
         m_siriPolice.Postavi(i, soba);
@@ -458,6 +463,7 @@ private:
     double m_dL;
     bool m_bIzotropna;
     double m_dTol;
+    double m_dMrtva; // a shelf with less room than this takes no piece
     std::vector<SStokTabla> m_table;
     CNajveci m_slobodno;
     CNajveci m_siriPolice;
@@ -487,6 +493,10 @@ SRaspored Rasporedi(const SPodaci& podaci, const std::vector<int>& redosled, int
 {
     SRaspored r;
     const double tol = kTolerancija / podaci.u;
+    double najmanje = std::numeric_limits<double>::infinity();
+    for (const SParce& parce : podaci.parcad)
+        najmanje = std::min({najmanje, parce.b, parce.l});
+    if (!(najmanje > 0 && najmanje < std::numeric_limits<double>::infinity())) najmanje = 0;
     for (int ip : redosled)
     {
         const SPozicija& p = podaci.pozicije[ip];
@@ -497,8 +507,8 @@ SRaspored Rasporedi(const SPodaci& podaci, const std::vector<int>& redosled, int
             if (nova)
             {
                 const SVrsta& v = podaci.vrste[vrsta];
-                r.liste.emplace_back(
-                    kljuc, CStokTable(algoritam, v.b / podaci.u, v.l / podaci.u, v.mreza.IsIzotropna(), tol));
+                r.liste.emplace_back(kljuc, CStokTable(algoritam, v.b / podaci.u, v.l / podaci.u,
+                                                       v.mreza.IsIzotropna(), tol, najmanje));
             }
             CStokTable& lista = r.liste[it->second].second;
             for (int i : p.parcad)
@@ -552,13 +562,32 @@ void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
 }
 
+struct SHesOpisa
+{
+    size_t operator()(const std::vector<long long>& v) const
+    {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (long long x : v)
+            h = (h ^ static_cast<uint64_t>(x)) * 0x100000001b3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+struct SHesPara
+{
+    size_t operator()(const std::pair<int, int>& p) const
+    {
+        return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
+                                     static_cast<uint32_t>(p.second));
+    }
+};
+
 // A sheet type of the answer while it is filled: its piece entries by position and index, its
-// cut sheets by their pieces' places.
+// cut sheets by their pieces' places (looked up only, so hashed).
 struct SUnosi
 {
     int mreza = 0;
-    std::map<std::pair<int, int>, int> parcad;
-    std::map<std::vector<long long>, int> table;
+    std::unordered_map<std::pair<int, int>, int, SHesPara> parcad;
+    std::unordered_map<std::vector<long long>, int, SHesOpisa> table;
 };
 
 // The answer's entries from the laid sheets: one per formwork, or one for the drawing.
@@ -594,6 +623,12 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             mreze.push_back(std::move(m));
         }
         SPlanSecenjaMreze& m = mreze[u.mreza];
+        // Room for every sheet and piece of the list at once: no rehash on the way.
+        size_t mesta = 0;
+        for (const SStokTabla& t : lista.Table())
+            mesta += t.mesta.size();
+        u.table.reserve(u.table.size() + lista.Table().size());
+        u.parcad.reserve(u.parcad.size() + mesta);
         for (const SStokTabla& t : lista.Table())
         {
             std::vector<long long> opis = {t.preveliko ? 1 : 0};

@@ -187,6 +187,9 @@ TEST_F(PlanSecenjaTest, StripsShelvesTurnsAndPiecesTooLarge)
         {"too long in strips", L"Q188", {Tabla(2.15, 6.002), Tabla(2.15, 1.0)}, 0, {"1 x1 !", "2 x1"}},
         {"within the tolerance", L"Q188", {Tabla(2.1505, 5.0), Tabla(2.1505, 1.0009)}, 0, {"1 2 x1"}},
         {"not isotropic", L"R188", {Tabla(3.0, 1.0)}, 1, {"1 x1 !"}},
+        // A full sheet's shelf with room for the narrowest piece only within the tolerance, or not.
+        {"narrowest in the room left", L"Q188", {Tabla(1.8509, 6.0), Tabla(0.3, 6.0)}, 1, {"1 2 x1"}},
+        {"narrowest past the room left", L"Q188", {Tabla(1.8511, 6.0), Tabla(0.3, 6.0)}, 1, {"1 x1", "2 x1"}},
     };
     for (const Slucaj& s : slucajevi)
     {
