@@ -187,11 +187,18 @@ AcDbDatabase* Working()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-// The entities of the working drawing's model space in the order they were added, with their
-// DXF names (those of their classes).
-std::vector<std::pair<AcDbObjectId, const wchar_t*>> ModelSpace()
+// An entity of model space, with the DXF name of its class and its handle.
+struct SEntity
 {
-    std::vector<std::pair<AcDbObjectId, const wchar_t*>> entities;
+    AcDbObjectId id;
+    const wchar_t* name;
+    uint64_t handle;
+};
+
+// The entities of the working drawing's model space in the order they were added.
+std::vector<SEntity> ModelSpace()
+{
+    std::vector<SEntity> entities;
     AcDbDatabase* db = Working();
     AcDbBlockTable* table = nullptr;
     if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return entities;
@@ -206,7 +213,8 @@ std::vector<std::pair<AcDbObjectId, const wchar_t*>> ModelSpace()
         {
             AcDbEntity* entity = nullptr;
             if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            entities.emplace_back(entity->objectId(), entity->isA() ? entity->isA()->dxfName() : L"");
+            entities.push_back({entity->objectId(), entity->isA() ? entity->isA()->dxfName() : L"",
+                                entity->objectId().handle().value()});
             entity->close();
         }
         delete it;
@@ -227,17 +235,17 @@ bool FindPick(const std::wstring& word, AcDbObjectId& id)
         const std::wstring dxfName = word.size() > 5 ? word.substr(5) : L"";
         if (word.size() == 5) return false;
         for (auto it = entities.rbegin(); it != entities.rend(); ++it)
-            if (dxfName.empty() || EqualNoCase(dxfName, it->second))
+            if (dxfName.empty() || EqualNoCase(dxfName, it->name))
             {
-                id = it->first;
+                id = it->id;
                 break;
             }
         return true;
     }
     AcDbHandle handle;
     if (!AcDbHandle::fromText(word.c_str(), handle)) return false;
-    for (const auto& [entity, name] : entities)
-        if (entity.handle() == handle) id = entity;
+    for (const SEntity& entity : entities)
+        if (entity.handle == handle.value()) id = entity.id;
     return true;
 }
 
@@ -332,10 +340,10 @@ AcDbObjectId TopmostWithinPickBox(const AcGePoint3d& point)
     for (auto it = entities.rbegin(); it != entities.rend(); ++it)
     {
         AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, it->first, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenAcDbEntity(entity, it->id, AcDb::kForRead) != Acad::eOk) continue;
         const bool hit = host::TouchesAperture(*entity, point, radius);
         entity->close();
-        if (hit) return it->first;
+        if (hit) return it->id;
     }
     return AcDbObjectId();
 }
@@ -362,7 +370,7 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
             bool same = false;
             for (size_t k = 0; k < entities.size(); ++k)
             {
-                if (entities[k].second != name) same = EqualNoCase(name = entities[k].second, kind);
+                if (entities[k].name != name) same = EqualNoCase(name = entities[k].name, kind);
                 if (same) named.push_back(k);
             }
             continue;
@@ -375,7 +383,7 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
         {
             byHandle.reserve(entities.size());
             for (size_t k = 0; k < entities.size(); ++k)
-                byHandle.emplace_back(entities[k].first.handle().value(), k);
+                byHandle.emplace_back(entities[k].handle, k);
             // Entities added one after another come in the order of their handles.
             const auto byValue = [](const auto& a, const auto& b) { return a.first < b.first; };
             if (!std::is_sorted(byHandle.begin(), byHandle.end(), byValue))
@@ -410,8 +418,8 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
         if (!seen[k])
         {
             seen[k] = 1;
-            if (entities[k].second != name) passes = PassesFilter(filter, name = entities[k].second);
-            if (passes) chosen.push_back(entities[k].first);
+            if (entities[k].name != name) passes = PassesFilter(filter, name = entities[k].name);
+            if (passes) chosen.push_back(entities[k].id);
         }
     return true;
 }
@@ -626,7 +634,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
                         AcGePoint3d(q->resval.rpoint[0], q->resval.rpoint[1], q->resval.rpoint[2])));
             if (fence.size() < 2) return RTERROR;
         }
-        for (const auto& [id, name] : ModelSpace())
+        for (const auto& [id, name, entityHandle] : ModelSpace())
         {
             if (!PassesFilter(filter, name)) continue;
             AcDbEntity* entity = nullptr;
