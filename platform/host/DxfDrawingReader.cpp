@@ -169,9 +169,11 @@ bool DxfDrawingReader::readSections(std::wstring& why)
         std::wstring name = text(i + 1);
         size_t first = i + 2, last = first;
         for (; last < m_groups.size(); ++last)
-            if (m_groups[last].code == 0 &&
-                (is(last, 0, "ENDSEC") || is(last, 0, "SECTION") || is(last, 0, "EOF")))
-                break;
+            if (m_groups[last].code == 0)
+            {
+                const std::string_view type = AcDbDxfFiler::valueOf(m_text, m_groups[last]);
+                if (type == "ENDSEC" || type == "SECTION" || type == "EOF") break;
+            }
         if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");
