@@ -177,6 +177,24 @@ constexpr std::array<signed char, 256> kHexDigits = []
     return digits;
 }();
 
+// Counted in blocks whose counts fit a byte, which the compiler turns into vector code.
+size_t CountLineEnds(std::string_view text)
+{
+    constexpr size_t kBlock = 240;
+    const char* p = text.data();
+    size_t n = 0, i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock)
+    {
+        unsigned char block = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            block += p[i + k] == '\n';
+        n += block;
+    }
+    for (; i < text.size(); ++i)
+        n += p[i] == '\n';
+    return n;
+}
+
 // Sixteen bytes at a time without a branch, which the compiler turns into vector code.
 bool AllHexDigits(std::string_view v)
 {
@@ -281,7 +299,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         return false;
     }
     std::vector<SItem> out;
-    out.reserve((size_t)std::count(text.begin(), text.end(), '\n') / 2 + 1);
+    out.reserve(CountLineEnds(text) / 2 + 1);
     SLines lines{text};
     uint32_t failLine = 1;
     auto fail = [&](const char* what)
