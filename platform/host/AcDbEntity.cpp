@@ -177,6 +177,12 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
     resbuf rb;
     while (filer->peekCode() != 100 && filer->peekCode() != -1)
     {
+        // Proxy graphics: an entity is drawn by its own class.
+        if (filer->peekCode() == 92 || filer->peekCode() == 310)
+        {
+            if (Acad::ErrorStatus es = filer->skipItem()) return es;
+            continue;
+        }
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         if (rb.restype == 8)
             m_layer = rb.resval.rstring;
@@ -186,8 +192,6 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
             m_colorIndex = rb.resval.rint;
         else if (rb.restype == 48 && rb.resval.rreal > 0.0 && std::isfinite(rb.resval.rreal))
             m_linetypeScale = rb.resval.rreal;
-        else if (rb.restype == 92 || rb.restype == 310)
-            continue; // proxy graphics: an entity is drawn by its own class
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }

@@ -169,9 +169,11 @@ bool DxfDrawingReader::readSections(std::wstring& why)
         std::wstring name = text(i + 1);
         size_t first = i + 2, last = first;
         for (; last < m_groups.size(); ++last)
-            if (m_groups[last].code == 0 &&
-                (is(last, 0, "ENDSEC") || is(last, 0, "SECTION") || is(last, 0, "EOF")))
-                break;
+            if (m_groups[last].code == 0)
+            {
+                const std::string_view type = AcDbDxfFiler::valueOf(m_text, m_groups[last]);
+                if (type == "ENDSEC" || type == "SECTION" || type == "EOF") break;
+            }
         if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");
@@ -352,8 +354,9 @@ void DxfDrawingReader::findSequences()
     }
 }
 
-AcDbObject* DxfDrawingReader::proxyFor(const SRecord& r) const
+AcDbObject* DxfDrawingReader::proxyFor(SRecord& r) const
 {
+    r.proxy = true;
     SProxyClass cls{r.type, r.type, L"", 0, r.typeBytes};
     auto it = m_classes.find(r.type);
     if (it != m_classes.end())
@@ -446,8 +449,7 @@ void DxfDrawingReader::readObjects()
 {
     for (SRecord& r : m_records)
     {
-        if (!r.object || dynamic_cast<AcDbProxyObject*>(r.object) || dynamic_cast<AcDbProxyEntity*>(r.object))
-            continue;
+        if (!r.object || r.proxy) continue;
         AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
         filer.setDatabase(&m_db);
         filer.setReadingNewObjects(true);
@@ -473,19 +475,17 @@ void DxfDrawingReader::readObjects()
 
 void DxfDrawingReader::keepSequencesWhole()
 {
-    auto isProxy = [](const AcDbObject* object)
-    { return dynamic_cast<const AcDbProxyEntity*>(object) || dynamic_cast<const AcDbProxyObject*>(object); };
     for (size_t i = 0; i < m_records.size(); ++i)
     {
         if (m_records[i].sequence != (long)i) continue;
         size_t end = i;
         bool proxies = false;
         for (; end < m_records.size() && m_records[end].sequence == (long)i; ++end)
-            proxies = proxies || isProxy(m_records[end].object);
+            proxies = proxies || m_records[end].proxy;
         for (size_t k = i; proxies && k < end; ++k)
         {
             SRecord& r = m_records[k];
-            if (isProxy(r.object)) continue;
+            if (r.proxy) continue;
             AcDbObject* proxy = proxyFor(r);
             m_db.replace(r.object->objectId(), proxy);
             r.object = proxy;
@@ -609,7 +609,9 @@ bool DxfDrawingReader::finish(std::wstring& why)
     }
     // Blocks without marks in the file get new ones.
     for (const SRecord& r : m_records)
-        if (auto* block = dynamic_cast<AcDbBlockTableRecord*>(r.object))
+        if (auto* block = r.kind == kTableRecord && r.table == AcDbDatabase::kBlockTable
+                              ? static_cast<AcDbBlockTableRecord*>(r.object)
+                              : nullptr)
             for (AcDbHandle* mark : {&block->m_beginHandle, &block->m_endHandle})
                 if (mark->isNull()) *mark = AcDbHandle(m_db.m_nextHandle++);
     return true;

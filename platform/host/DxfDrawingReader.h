@@ -51,6 +51,7 @@ private:
         // POLYLINE; broken (on the POLYLINE) when no SEQEND ends them.
         long sequence = -1;
         bool broken = false;
+        bool proxy = false; // the object is a proxy of the groups
     };
     struct SClass
     {
@@ -69,7 +70,7 @@ private:
     void keepSequencesWhole();
     bool link(std::wstring& why);
     bool finish(std::wstring& why);
-    AcDbObject* proxyFor(const SRecord& record) const;
+    AcDbObject* proxyFor(SRecord& record) const;
     std::wstring at(size_t group, const std::wstring& reason) const;
     std::wstring text(size_t group) const;
     bool is(size_t group, short code, std::string_view value) const;

@@ -177,9 +177,43 @@ constexpr std::array<signed char, 256> kHexDigits = []
     return digits;
 }();
 
-int HexDigit(char c)
+// Counted in blocks whose counts fit a byte, which the compiler turns into vector code.
+size_t CountLineEnds(std::string_view text)
 {
-    return kHexDigits[(unsigned char)c];
+    constexpr size_t kBlock = 240;
+    const char* p = text.data();
+    size_t n = 0, i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock)
+    {
+        unsigned char block = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            block += p[i + k] == '\n';
+        n += block;
+    }
+    for (; i < text.size(); ++i)
+        n += p[i] == '\n';
+    return n;
+}
+
+// Sixteen bytes at a time without a branch, which the compiler turns into vector code.
+bool AllHexDigits(std::string_view v)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+    const size_t n = v.size();
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+    {
+        unsigned bad = 0;
+        for (size_t k = 0; k < 16; ++k)
+        {
+            const unsigned char c = p[i + k], lower = c | 0x20;
+            bad |= (unsigned char)(c - '0') >= 10 && (unsigned char)(lower - 'a') >= 6;
+        }
+        if (bad) return false;
+    }
+    for (; i < n; ++i)
+        if (kHexDigits[p[i]] < 0) return false;
+    return true;
 }
 
 // The lines of a text, one after another; a line ends at '\n' (a '\r' before it is not part
@@ -265,7 +299,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         return false;
     }
     std::vector<SItem> out;
-    out.reserve((size_t)std::count(text.begin(), text.end(), '\n') / 2 + 1);
+    out.reserve(CountLineEnds(text) / 2 + 1);
     SLines lines{text};
     uint32_t failLine = 1;
     auto fail = [&](const char* what)
@@ -294,14 +328,13 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         lines.next(item.value, size);
         const std::string_view value = lines.view(item.value, size);
         item.size = size;
-        switch (valueKind(item.code))
+        switch (KindOf(item.code))
         {
         case -1:
         {
             std::string_view v = Trim(value);
             if (v.size() % 2) return fail("binary data needs two hex digits a byte");
-            for (char d : v)
-                if (HexDigit(d) < 0) return fail("binary data must be hex digits");
+            if (!AllHexDigits(v)) return fail("binary data must be hex digits");
             if (v.size() > 254) return fail("a binary chunk holds at most 127 bytes");
             break;
         }
@@ -342,8 +375,8 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         case RTLONG:
         {
             int64_t v;
-            int64_t lo = valueKind(item.code) == RTSHORT ? -32768 : INT32_MIN;
-            int64_t hi = valueKind(item.code) == RTSHORT ? 32767 : INT32_MAX;
+            int64_t lo = KindOf(item.code) == RTSHORT ? -32768 : INT32_MIN;
+            int64_t hi = KindOf(item.code) == RTSHORT ? 32767 : INT32_MAX;
             if (!ParseInt(value, v) || v < lo || v > hi) return fail("an integer value out of range");
             item.integer = v;
             break;
@@ -359,7 +392,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
 
 std::string_view AcDbDxfFiler::valueOf(std::string_view text, const SItem& item)
 {
-    const int kind = valueKind(item.code);
+    const int kind = KindOf(item.code);
     if (kind == RTSTR || kind == -1) return text.substr(item.value, item.size);
     std::string_view line = text.substr(item.value);
     line = line.substr(0, line.find('\n'));
@@ -400,7 +433,7 @@ AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
     SGroup g;
     g.code = item ? item->code : -1;
     if (!item) return g;
-    switch (valueKind(item->code))
+    switch (KindOf(item->code))
     {
     case -1:
         hexBytes(valueOf(m_text, *item), g.binary);
@@ -618,7 +651,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
 
 Acad::ErrorStatus AcDbDxfFiler::writeGroup(const SGroup& g)
 {
-    switch (valueKind(g.code))
+    switch (KindOf(g.code))
     {
     case -1:
     {
@@ -690,7 +723,7 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
     m_last = m_pos++;
     rb->rbnext = nullptr;
     rb->restype = g.code;
-    switch (valueKind(g.code))
+    switch (KindOf(g.code))
     {
     case -1:
         hexBytes(valueOf(m_text, g), m_readBinary);
@@ -717,6 +750,15 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
         rb->resval.rstring = m_readText.data();
         break;
     }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::skipItem()
+{
+    if (m_status != Acad::eOk) return m_status;
+    if (m_pos >= m_end) return m_status = Acad::eEndOfFile;
+    m_last = m_pos;
+    m_pos += m_pos->dimensions ? m_pos->dimensions : 1;
     return Acad::eOk;
 }
 

@@ -137,6 +137,8 @@ public:
     Acad::ErrorStatus readResBuf(resbuf* rb);
     // The group just read, as it was read.
     SGroup lastGroup() const { return groupAt(m_last); }
+    // Steps over the next group without decoding its value; eEndOfFile at the end.
+    Acad::ErrorStatus skipItem();
     // Steps back over the group just read.
     Acad::ErrorStatus pushBackItem();
     // True, moving past it, when the next group is the subclass marker (100) with this name.

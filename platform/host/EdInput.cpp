@@ -59,7 +59,7 @@ std::vector<std::wstring>& Recorded()
 constexpr int kErrnoMissed = 7;
 constexpr int kErrnoNull = 52;
 
-bool EqualNoCase(const std::wstring& a, const std::wstring& b)
+bool EqualNoCase(std::wstring_view a, std::wstring_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -187,11 +187,18 @@ AcDbDatabase* Working()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-// The entities of the working drawing's model space in the order they were added, with their
-// DXF names.
-std::vector<std::pair<AcDbObjectId, std::wstring>> ModelSpace()
+// An entity of model space, with the DXF name of its class and its handle.
+struct SEntity
 {
-    std::vector<std::pair<AcDbObjectId, std::wstring>> entities;
+    AcDbObjectId id;
+    const wchar_t* name;
+    uint64_t handle;
+};
+
+// The entities of the working drawing's model space in the order they were added.
+std::vector<SEntity> ModelSpace()
+{
+    std::vector<SEntity> entities;
     AcDbDatabase* db = Working();
     AcDbBlockTable* table = nullptr;
     if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return entities;
@@ -206,7 +213,8 @@ std::vector<std::pair<AcDbObjectId, std::wstring>> ModelSpace()
         {
             AcDbEntity* entity = nullptr;
             if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            entities.emplace_back(entity->objectId(), entity->isA() ? entity->isA()->dxfName() : L"");
+            entities.push_back({entity->objectId(), entity->isA() ? entity->isA()->dxfName() : L"",
+                                entity->objectId().handle().value()});
             entity->close();
         }
         delete it;
@@ -227,17 +235,17 @@ bool FindPick(const std::wstring& word, AcDbObjectId& id)
         const std::wstring dxfName = word.size() > 5 ? word.substr(5) : L"";
         if (word.size() == 5) return false;
         for (auto it = entities.rbegin(); it != entities.rend(); ++it)
-            if (dxfName.empty() || EqualNoCase(dxfName, it->second))
+            if (dxfName.empty() || EqualNoCase(dxfName, it->name))
             {
-                id = it->first;
+                id = it->id;
                 break;
             }
         return true;
     }
     AcDbHandle handle;
     if (!AcDbHandle::fromText(word.c_str(), handle)) return false;
-    for (const auto& [entity, name] : entities)
-        if (entity.handle() == handle) id = entity;
+    for (const SEntity& entity : entities)
+        if (entity.handle == handle.value()) id = entity.id;
     return true;
 }
 
@@ -262,7 +270,7 @@ std::map<int64_t, Adesk::LongPtr>& PickMarkers()
 
 // Evaluates the filter's tests from rb on up to the word close (none at the top), joined by
 // or (any) or by and; a word or group it does not know makes it invalid.
-bool Passes(const resbuf*& rb, const std::wstring& name, const std::wstring& close, bool any, bool& valid,
+bool Passes(const resbuf*& rb, std::wstring_view name, std::wstring_view close, bool any, bool& valid,
             int depth)
 {
     bool result = !any;
@@ -299,7 +307,7 @@ bool Passes(const resbuf*& rb, const std::wstring& name, const std::wstring& clo
     return valid && result;
 }
 
-bool PassesFilter(const resbuf* filter, const std::wstring& name)
+bool PassesFilter(const resbuf* filter, std::wstring_view name)
 {
     bool valid = true;
     return Passes(filter, name, L"", false, valid, 0);
@@ -332,10 +340,10 @@ AcDbObjectId TopmostWithinPickBox(const AcGePoint3d& point)
     for (auto it = entities.rbegin(); it != entities.rend(); ++it)
     {
         AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, it->first, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenAcDbEntity(entity, it->id, AcDb::kForRead) != Acad::eOk) continue;
         const bool hit = host::TouchesAperture(*entity, point, radius);
         entity->close();
-        if (hit) return it->first;
+        if (hit) return it->id;
     }
     return AcDbObjectId();
 }
@@ -350,14 +358,21 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
     // Model space by handle, made at the first handle; of two entities with one handle the
     // later one, as a pick finds.
     std::vector<std::pair<uint64_t, size_t>> byHandle;
+    size_t found = 0; // where the last handle was found in byHandle
     std::vector<size_t> named;
     for (size_t i = 1; i < words.size(); ++i)
     {
         if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
         {
-            const std::wstring kind = words[i].substr(4);
+            const std::wstring_view kind = std::wstring_view(words[i]).substr(4);
+            // The entities of a class share its name: each name is compared once in a row.
+            const wchar_t* name = nullptr;
+            bool same = false;
             for (size_t k = 0; k < entities.size(); ++k)
-                if (EqualNoCase(entities[k].second, kind)) named.push_back(k);
+            {
+                if (entities[k].name != name) same = EqualNoCase(name = entities[k].name, kind);
+                if (same) named.push_back(k);
+            }
             continue;
         }
         AcDbHandle handle;
@@ -366,23 +381,45 @@ bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filte
             return false;
         if (byHandle.empty())
         {
+            byHandle.reserve(entities.size());
             for (size_t k = 0; k < entities.size(); ++k)
-                byHandle.emplace_back(entities[k].first.handle().value(), k);
-            std::stable_sort(byHandle.begin(), byHandle.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
+                byHandle.emplace_back(entities[k].handle, k);
+            // Entities added one after another come in the order of their handles.
+            const auto byValue = [](const auto& a, const auto& b) { return a.first < b.first; };
+            if (!std::is_sorted(byHandle.begin(), byHandle.end(), byValue))
+                std::stable_sort(byHandle.begin(), byHandle.end(), byValue);
         }
-        const auto end = std::upper_bound(byHandle.begin(), byHandle.end(), handle.value(),
-                                          [](uint64_t h, const auto& e) { return h < e.first; });
-        if (end == byHandle.begin() || std::prev(end)->first != handle.value()) return false;
+        // Searched in steps that double from where the last handle was found: handles named in
+        // their order are found at once.
+        const uint64_t value = handle.value();
+        if (byHandle.empty()) return false;
+        auto lower = byHandle.begin(), upper = byHandle.end();
+        if (byHandle[found].first <= value)
+        {
+            size_t at = found, step = 1;
+            for (; at + step < byHandle.size() && byHandle[at + step].first <= value; step *= 2)
+                at += step;
+            lower += (ptrdiff_t)at;
+            upper = byHandle.begin() + (ptrdiff_t)std::min(at + step, byHandle.size());
+        }
+        else
+            upper = lower + (ptrdiff_t)found;
+        const auto end =
+            std::upper_bound(lower, upper, value, [](uint64_t h, const auto& e) { return h < e.first; });
+        if (end == byHandle.begin() || std::prev(end)->first != value) return false;
+        found = (size_t)(std::prev(end) - byHandle.begin());
         named.push_back(std::prev(end)->second);
     }
     // Each once, where the filter lets it through.
     std::vector<char> seen(entities.size(), 0);
+    const wchar_t* name = nullptr;
+    bool passes = false;
     for (size_t k : named)
         if (!seen[k])
         {
             seen[k] = 1;
-            if (PassesFilter(filter, entities[k].second)) chosen.push_back(entities[k].first);
+            if (entities[k].name != name) passes = PassesFilter(filter, name = entities[k].name);
+            if (passes) chosen.push_back(entities[k].id);
         }
     return true;
 }
@@ -597,7 +634,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
                         AcGePoint3d(q->resval.rpoint[0], q->resval.rpoint[1], q->resval.rpoint[2])));
             if (fence.size() < 2) return RTERROR;
         }
-        for (const auto& [id, name] : ModelSpace())
+        for (const auto& [id, name, entityHandle] : ModelSpace())
         {
             if (!PassesFilter(filter, name)) continue;
             AcDbEntity* entity = nullptr;

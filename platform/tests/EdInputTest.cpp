@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -346,7 +347,7 @@ TEST_F(EntityPickTest, SelectionsFromTheScript)
         {L"select all:LINE", RTNORM, {0, 2}, 0},
         {L"select all:line " + Handle(1), RTNORM, {0, 2, 1}, 0},
         {L"select " + Handle(2) + L" all:LINE", RTNORM, {2, 0}, 0}, // named first, then the rest once
-        {L"select all:CIRCLE", RTERROR, {}, 0}, // nothing selected
+        {L"select all:CIRCLE", RTERROR, {}, 0},                     // nothing selected
         {L"enter", RTERROR, {}, 0},
         {L"esc", RTCAN, {}, 0},
         {L"select " + m_block.handle().text(), RTCAN, {}, 1}, // no entity: then the end
@@ -383,6 +384,79 @@ TEST_F(EntityPickTest, SelectionsFromTheScript)
     EXPECT_EQ(0, host::OpenSelectionSets());
     ads_name set;
     EXPECT_EQ(RTERROR, acedSSGet(L"_X", nullptr, nullptr, nullptr, set));
+}
+
+// Handles named in any order among many lines, forwards, backwards, in strides and again: each
+// entity is found, once, in the order first named; a handle past the last or before the first
+// refuses the line.
+TEST_F(EntityPickTest, SelectionsByHandleAmongManyLines)
+{
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+    blocks->close();
+    std::vector<AcDbObjectId> ids(m_ids, m_ids + 3);
+    for (int i = 0; i < 97; ++i)
+    {
+        auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0));
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(ids.emplace_back(), line));
+        line->close();
+    }
+    model->close();
+    const int n = (int)ids.size();
+    std::vector<std::vector<int>> orders(5);
+    for (int i = 0; i < n; ++i)
+        orders[0].push_back(i);
+    orders[1].assign(orders[0].rbegin(), orders[0].rend());
+    for (int i = 0; i < n; i += 7)
+        orders[2].push_back(i);
+    for (int i = n - 1; i >= 0; i -= 13)
+        orders[2].push_back(i);
+    orders[3] = {n - 1, 0, n - 1, 1, n - 2, 50, 49, 51, 99, 2};
+    orders[4] = {0, 64, 63, 65, 1, 96, 32};
+    const wchar_t* prompts[2] = {L"\nOdaberi:", L"\nUkloni:"};
+    for (const std::vector<int>& order : orders)
+    {
+        std::wstring answer = L"select";
+        std::vector<AcDbObjectId> expected;
+        for (int i : order)
+        {
+            answer += L" " + ids[i].handle().text();
+            if (std::find(expected.begin(), expected.end(), ids[i]) == expected.end())
+                expected.push_back(ids[i]);
+        }
+        SCOPED_TRACE(answer);
+        host::Input().Clear();
+        Answer({answer.c_str()});
+        ads_name set = {0, 0};
+        ASSERT_EQ(RTNORM, acedSSGet(L"_:$", prompts, nullptr, nullptr, set));
+        int32_t length = -1;
+        ASSERT_EQ(RTNORM, acedSSLength(set, &length));
+        ASSERT_EQ((int32_t)expected.size(), length);
+        for (int32_t i = 0; i < length; ++i)
+        {
+            ads_name entity;
+            AcDbObjectId id;
+            ASSERT_EQ(RTNORM, acedSSName(set, i, entity));
+            ASSERT_EQ(Acad::eOk, acdbGetObjectId(id, entity));
+            EXPECT_EQ(expected[i], id) << i;
+        }
+        EXPECT_EQ(RTNORM, acedSSFree(set));
+    }
+    const AcDbHandle past(ids.back().handle().value() + 1000);
+    for (const std::wstring& missing : {past.text(), m_block.handle().text()})
+        for (const std::wstring& answer : {L"select " + missing, L"select " + Handle(0) + L" " + missing,
+                                           L"select " + ids.back().handle().text() + L" " + missing})
+        {
+            SCOPED_TRACE(answer);
+            host::Input().Clear();
+            host::ClearCommandLineOutput();
+            Answer({answer.c_str()});
+            ads_name set = {0, 0};
+            EXPECT_EQ(RTCAN, acedSSGet(L"_:$", prompts, nullptr, nullptr, set));
+            EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"Invalid input."));
+        }
 }
 
 // Model space: 0 a line (0,0)-(100,0), 1 a circle about (200,0) of radius 20, 2 a polyline
