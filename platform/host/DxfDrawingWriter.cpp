@@ -141,27 +141,21 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
         return;
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
-    // common groups, as the format's proxy graphics.
-    AcDbDxfFiler& own = m_own;
-    own.clear();
-    own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
-    const Acad::ErrorStatus es = object->dxfOutFields(&own);
-    std::string_view text = own.text();
-    if (es == Acad::eOk)
+    // common groups, as the format's proxy graphics. The record goes straight into the output,
+    // held there unflushed until the graphics are in.
+    filer.holdFlush(true);
+    const size_t start = filer.text().size();
+    const Acad::ErrorStatus es = object->dxfOutFields(&filer);
+    if (es == Acad::eOk && filer.filerStatus() == Acad::eOk)
     {
-        AcDbDxfFiler graphics;
+        AcDbDxfFiler& graphics = m_own;
+        graphics.clear();
         host::WriteProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
-        const size_t at = EndOfCommonGroups(text);
-        filer.writeText(text.substr(0, at));
-        filer.writeText(graphics.text());
-        text.remove_prefix(at);
+        const std::string_view text = std::string_view(filer.text()).substr(start);
+        filer.insertText(start + EndOfCommonGroups(text), graphics.text());
     }
-    filer.writeText(text);
-    if (es != Acad::eOk || own.filerStatus() != Acad::eOk)
-    {
-        filer.setFilerStatus(es != Acad::eOk ? es : own.filerStatus());
-        if (own.nonFinite()) filer.refuseNonFinite();
-    }
+    filer.holdFlush(false);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
     checked(filer, name, object);
 }
 

@@ -472,7 +472,7 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
 void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
-    if (m_file && m_out.size() >= (1 << 20)) flush();
+    flushIfFull();
     char buf[16];
     char* end;
     char* begin = CodeLine(buf, code, end);
@@ -483,7 +483,7 @@ void AcDbDxfFiler::putCode(short code)
 // end, in one append.
 template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 {
-    if (m_file && m_out.size() >= (1 << 20)) flush();
+    flushIfFull();
     char buf[48];
     char* end;
     char* begin = CodeLine(buf, code, end);
@@ -523,7 +523,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
         ++c;
     if (!*c)
     {
-        if (m_file && m_out.size() >= (1 << 20)) flush();
+        flushIfFull();
         char buf[256];
         char* out;
         char* begin = CodeLine(buf, code, out);
@@ -659,6 +659,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
     m_out.append(groups);
+    return m_status;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
+{
+    if (m_status != Acad::eOk) return m_status;
+    if (at > m_out.size()) return m_status = Acad::eInvalidInput;
+    m_out.insert(at, groups);
     return m_status;
 }
 
