@@ -60,7 +60,7 @@ size_t EndOfCommonGroups(std::string_view text)
 struct SVrsta
 {
     const std::type_info* tip = nullptr;
-    bool proxyObject = false, proxyEntity = false, entity = false;
+    bool proxyObject = false, proxyEntity = false, entity = false, table = false;
 };
 
 const SVrsta& VrstaOf(const AcDbObject* object)
@@ -70,7 +70,9 @@ const SVrsta& VrstaOf(const AcDbObject* object)
     if (poslednja.tip != tip)
         poslednja = {tip, dynamic_cast<const AcDbProxyObject*>(object) != nullptr,
                      dynamic_cast<const AcDbProxyEntity*>(object) != nullptr,
-                     dynamic_cast<const AcDbEntity*>(object) != nullptr};
+                     dynamic_cast<const AcDbEntity*>(object) != nullptr,
+                     dynamic_cast<const AcDbSymbolTable*>(object) != nullptr ||
+                         dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
     return poslednja;
 }
 
@@ -347,9 +349,7 @@ void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
     {
         const AcDbObject* object = stub->object;
         if (!object || object == m_db.m_namedObjects.object()) continue;
-        if (dynamic_cast<const AcDbEntity*>(object) || dynamic_cast<const AcDbSymbolTable*>(object) ||
-            dynamic_cast<const AcDbSymbolTableRecord*>(object))
-            continue;
+        if (const SVrsta& vrsta = VrstaOf(object); vrsta.entity || vrsta.table) continue;
         if (saved(object)) writeRecord(filer, object);
     }
     EndSection(filer);
