@@ -239,6 +239,16 @@ inline int KindOf(short c)
     return (unsigned short)c < kKindedCodes ? gKinds.kind[c] : (int)RTSTR;
 }
 
+// The two digits of each byte value, upper case.
+constexpr auto kCifre = []
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> cifre{};
+    for (int b = 0; b < 256; ++b)
+        cifre[b] = {digits[b >> 4], digits[b & 15]};
+    return cifre;
+}();
+
 // Writes the code line of a group (the code right-aligned in three places) into buf, which holds
 // at least 12 characters; returns where it begins, the line ending at end.
 inline char* CodeLine(char* buf, short code, char*& end)
@@ -594,15 +604,6 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
 {
     if (!writable(code, -1)) return m_status;
     if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
-    // The two digits of each byte value, upper case.
-    static constexpr auto kCifre = []
-    {
-        constexpr char digits[] = "0123456789ABCDEF";
-        std::array<std::array<char, 2>, 256> cifre{};
-        for (int b = 0; b < 256; ++b)
-            cifre[b] = {digits[b >> 4], digits[b & 15]};
-        return cifre;
-    }();
     putCode(code);
     if (m_checkOnly) return Acad::eOk;
     const size_t n = (size_t)chunk.clen;
@@ -613,6 +614,30 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     for (size_t i = 0; i < n; ++i)
         std::memcpy(out + 2 * i, kCifre[in[i]].data(), 2);
     out[2 * n] = '\n';
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunks(short code, const BYTE* data, size_t size, size_t chunk)
+{
+    if (!writable(code, -1)) return m_status;
+    if (chunk < 1 || chunk > 127 || (size && !data)) return m_status = Acad::eInvalidDxfCode;
+    if (m_checkOnly) return Acad::eOk;
+    flushIfFull();
+    char buf[16];
+    char* end;
+    const char* begin = CodeLine(buf, code, end);
+    const size_t codeLine = (size_t)(end - begin), groups = (size + chunk - 1) / chunk;
+    const size_t at = m_out.size();
+    m_out.resize(at + groups * (codeLine + 1) + 2 * size);
+    char* out = m_out.data() + at;
+    for (size_t from = 0; from < size; from += chunk)
+    {
+        std::memcpy(out, begin, codeLine);
+        out += codeLine;
+        for (size_t i = from; i < std::min(size, from + chunk); ++i, out += 2)
+            std::memcpy(out, kCifre[data[i]].data(), 2);
+        *out++ = '\n';
+    }
     return Acad::eOk;
 }
 

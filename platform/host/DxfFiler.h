@@ -102,6 +102,8 @@ public:
     Acad::ErrorStatus writePoint3d(short code, const double xyz[3]);
     Acad::ErrorStatus writePoint2d(short code, const double xy[2]);
     Acad::ErrorStatus writeBinaryChunk(short code, const ads_binary& chunk);
+    // The bytes in groups of the code, each of at most chunk (1 to 127) bytes.
+    Acad::ErrorStatus writeBinaryChunks(short code, const BYTE* data, size_t size, size_t chunk);
     // A group exactly as it was read.
     Acad::ErrorStatus writeGroup(const SGroup& group);
     Acad::ErrorStatus writeKept(const CKeptGroups& groups);

@@ -1013,11 +1013,7 @@ void host::WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler&
 {
     if (data.empty()) return;
     filer.writeInt32(92, (int32_t)data.size());
-    for (size_t at = 0; at < data.size(); at += 127)
-    {
-        const ads_binary chunk{(short)std::min<size_t>(127, data.size() - at), (char*)data.data() + at};
-        filer.writeBinaryChunk(310, chunk);
-    }
+    filer.writeBinaryChunks(310, data.data(), data.size(), 127);
 }
 
 std::vector<BYTE> host::ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups)
