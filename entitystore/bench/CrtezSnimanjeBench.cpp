@@ -50,7 +50,7 @@ void Snimanje(benchmark::State& state, bool grafika)
     {
         AcDbDxfFiler filer;
         DxfDrawingWriter(db).write(filer);
-        bajtova = filer.toText().size();
+        bajtova = filer.text().size();
         benchmark::DoNotOptimize(bajtova);
     }
     state.counters["bytes"] = (double)bajtova;

@@ -60,7 +60,7 @@ size_t EndOfCommonGroups(std::string_view text)
 struct SVrsta
 {
     const std::type_info* tip = nullptr;
-    bool proxyObject = false, proxyEntity = false, entity = false;
+    bool proxyObject = false, proxyEntity = false, entity = false, table = false;
 };
 
 const SVrsta& VrstaOf(const AcDbObject* object)
@@ -70,7 +70,9 @@ const SVrsta& VrstaOf(const AcDbObject* object)
     if (poslednja.tip != tip)
         poslednja = {tip, dynamic_cast<const AcDbProxyObject*>(object) != nullptr,
                      dynamic_cast<const AcDbProxyEntity*>(object) != nullptr,
-                     dynamic_cast<const AcDbEntity*>(object) != nullptr};
+                     dynamic_cast<const AcDbEntity*>(object) != nullptr,
+                     dynamic_cast<const AcDbSymbolTable*>(object) != nullptr ||
+                         dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
     return poslednja;
 }
 
@@ -141,27 +143,21 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
         return;
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
-    // common groups, as the format's proxy graphics.
-    AcDbDxfFiler& own = m_own;
-    own.clear();
-    own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
-    const Acad::ErrorStatus es = object->dxfOutFields(&own);
-    std::string_view text = own.text();
-    if (es == Acad::eOk)
+    // common groups, as the format's proxy graphics. The record goes straight into the output,
+    // held there unflushed until the graphics are in.
+    filer.holdFlush(true);
+    const size_t start = filer.text().size();
+    const Acad::ErrorStatus es = object->dxfOutFields(&filer);
+    if (es == Acad::eOk && filer.filerStatus() == Acad::eOk)
     {
-        AcDbDxfFiler graphics;
+        AcDbDxfFiler& graphics = m_own;
+        graphics.clear();
         host::WriteProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
-        const size_t at = EndOfCommonGroups(text);
-        filer.writeText(text.substr(0, at));
-        filer.writeText(graphics.text());
-        text.remove_prefix(at);
+        const std::string_view text = std::string_view(filer.text()).substr(start);
+        filer.insertText(start + EndOfCommonGroups(text), graphics.text());
     }
-    filer.writeText(text);
-    if (es != Acad::eOk || own.filerStatus() != Acad::eOk)
-    {
-        filer.setFilerStatus(es != Acad::eOk ? es : own.filerStatus());
-        if (own.nonFinite()) filer.refuseNonFinite();
-    }
+    filer.holdFlush(false);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
     checked(filer, name, object);
 }
 
@@ -353,9 +349,7 @@ void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
     {
         const AcDbObject* object = stub->object;
         if (!object || object == m_db.m_namedObjects.object()) continue;
-        if (dynamic_cast<const AcDbEntity*>(object) || dynamic_cast<const AcDbSymbolTable*>(object) ||
-            dynamic_cast<const AcDbSymbolTableRecord*>(object))
-            continue;
+        if (const SVrsta& vrsta = VrstaOf(object); vrsta.entity || vrsta.table) continue;
         if (saved(object)) writeRecord(filer, object);
     }
     EndSection(filer);

@@ -37,6 +37,6 @@ private:
     const AcDbDatabase& m_db;
     mutable host::SProxyTables m_tables;
     mutable bool m_tablesKnown = false;
-    mutable AcDbDxfFiler m_own;          // the groups of one record
+    mutable AcDbDxfFiler m_own;          // the graphics groups of one record
     mutable std::wstring m_failedRecord; // "<type> <handle>"
 };

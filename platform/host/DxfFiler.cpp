@@ -273,6 +273,16 @@ inline int KindOf(short c)
     return (unsigned short)c < kKindedCodes ? gKinds.kind[c] : (int)RTSTR;
 }
 
+// The two digits of each byte value, upper case.
+constexpr auto kCifre = []
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> cifre{};
+    for (int b = 0; b < 256; ++b)
+        cifre[b] = {digits[b >> 4], digits[b & 15]};
+    return cifre;
+}();
+
 // Writes the code line of a group (the code right-aligned in three places) into buf, which holds
 // at least 12 characters; returns where it begins, the line ending at end.
 inline char* CodeLine(char* buf, short code, char*& end)
@@ -505,7 +515,7 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
 void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
-    if (m_file && m_out.size() >= (1 << 20)) flush();
+    flushIfFull();
     char buf[16];
     char* end;
     char* begin = CodeLine(buf, code, end);
@@ -516,7 +526,7 @@ void AcDbDxfFiler::putCode(short code)
 // end, in one append.
 template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 {
-    if (m_file && m_out.size() >= (1 << 20)) flush();
+    flushIfFull();
     char buf[48];
     char* end;
     char* begin = CodeLine(buf, code, end);
@@ -556,7 +566,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
         ++c;
     if (!*c)
     {
-        if (m_file && m_out.size() >= (1 << 20)) flush();
+        flushIfFull();
         char buf[256];
         char* out;
         char* begin = CodeLine(buf, code, out);
@@ -627,15 +637,6 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
 {
     if (!writable(code, -1)) return m_status;
     if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
-    // The two digits of each byte value, upper case.
-    static constexpr auto kCifre = []
-    {
-        constexpr char digits[] = "0123456789ABCDEF";
-        std::array<std::array<char, 2>, 256> cifre{};
-        for (int b = 0; b < 256; ++b)
-            cifre[b] = {digits[b >> 4], digits[b & 15]};
-        return cifre;
-    }();
     putCode(code);
     if (m_checkOnly) return Acad::eOk;
     const size_t n = (size_t)chunk.clen;
@@ -646,6 +647,30 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     for (size_t i = 0; i < n; ++i)
         std::memcpy(out + 2 * i, kCifre[in[i]].data(), 2);
     out[2 * n] = '\n';
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunks(short code, const BYTE* data, size_t size, size_t chunk)
+{
+    if (!writable(code, -1)) return m_status;
+    if (chunk < 1 || chunk > 127 || (size && !data)) return m_status = Acad::eInvalidDxfCode;
+    if (m_checkOnly) return Acad::eOk;
+    flushIfFull();
+    char buf[16];
+    char* end;
+    const char* begin = CodeLine(buf, code, end);
+    const size_t codeLine = (size_t)(end - begin), groups = (size + chunk - 1) / chunk;
+    const size_t at = m_out.size();
+    m_out.resize(at + groups * (codeLine + 1) + 2 * size);
+    char* out = m_out.data() + at;
+    for (size_t from = 0; from < size; from += chunk)
+    {
+        std::memcpy(out, begin, codeLine);
+        out += codeLine;
+        for (size_t i = from; i < std::min(size, from + chunk); ++i, out += 2)
+            std::memcpy(out, kCifre[data[i]].data(), 2);
+        *out++ = '\n';
+    }
     return Acad::eOk;
 }
 
@@ -692,6 +717,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
     m_out.append(groups);
+    return m_status;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
+{
+    if (m_status != Acad::eOk) return m_status;
+    if (at > m_out.size()) return m_status = Acad::eInvalidInput;
+    m_out.insert(at, groups);
     return m_status;
 }
 

@@ -102,11 +102,15 @@ public:
     Acad::ErrorStatus writePoint3d(short code, const double xyz[3]);
     Acad::ErrorStatus writePoint2d(short code, const double xy[2]);
     Acad::ErrorStatus writeBinaryChunk(short code, const ads_binary& chunk);
+    // The bytes in groups of the code, each of at most chunk (1 to 127) bytes.
+    Acad::ErrorStatus writeBinaryChunks(short code, const BYTE* data, size_t size, size_t chunk);
     // A group exactly as it was read.
     Acad::ErrorStatus writeGroup(const SGroup& group);
     Acad::ErrorStatus writeKept(const CKeptGroups& groups);
     // Groups already in the text form (whole code and value lines).
     Acad::ErrorStatus writeText(std::string_view groups);
+    // Groups in the text form put in at an offset of text() (the start of a code line).
+    Acad::ErrorStatus insertText(size_t at, std::string_view groups);
     // Ids travel as handles, in the groups 330-369 (soft pointer, hard pointer, soft owner,
     // hard owner); the null id as "0".
     Acad::ErrorStatus writeObjectId(short code, const AcDbObjectId& id);
@@ -151,6 +155,9 @@ public:
     // not yet flushed. False when the file takes them not.
     void setOutput(FILE* file) { m_file = file; }
     bool flush();
+    // While held, the text grows without being flushed but by flush() (so that what was
+    // written of a record can be added to in place).
+    void holdFlush(bool hold) { m_holdFlush = hold; }
     // Forgets the groups written, the status and the handles missed; the buffer stays.
     void clear();
 
@@ -181,6 +188,10 @@ public:
 
 private:
     Acad::ErrorStatus writeInteger(short code, int64_t v);
+    void flushIfFull()
+    {
+        if (m_file && !m_holdFlush && m_out.size() >= (1 << 20)) flush();
+    }
     bool writable(short code, int kind);
     void putCode(short code);
     // A group's code line and value line.
@@ -208,6 +219,7 @@ private:
     bool m_newObjects = false;
     FILE* m_file = nullptr;
     bool m_fileFailed = false;
+    bool m_holdFlush = false;
     mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size
     mutable size_t m_groupsOf = std::string::npos;
 };

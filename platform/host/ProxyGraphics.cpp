@@ -4,6 +4,7 @@
 #include "host/DbSymbolTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -18,35 +19,38 @@ constexpr size_t kMaxGraphics = 64u << 20;
 
 class CByteWriter
 {
+    // Little-endian, as the format stores numbers.
+    template <class T> void Put(T v)
+    {
+        BYTE b[sizeof(T)];
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(b, &v, sizeof(T));
+        else
+            for (size_t i = 0; i < sizeof(T); ++i)
+                b[i] = (BYTE)(v >> (8 * i));
+        const size_t at = bytes.size();
+        bytes.resize(at + sizeof(T));
+        std::memcpy(bytes.data() + at, b, sizeof(T));
+    }
+    void Doubles(double x, double y, double z)
+    {
+        Double(x);
+        Double(y);
+        Double(z);
+    }
+
 public:
     std::vector<BYTE> bytes;
 
-    void Long(uint32_t v)
-    {
-        const BYTE b[4] = {(BYTE)v, (BYTE)(v >> 8), (BYTE)(v >> 16), (BYTE)(v >> 24)};
-        bytes.insert(bytes.end(), b, b + 4);
-    }
+    void Long(uint32_t v) { Put(v); }
     void Double(double d)
     {
         uint64_t v;
         std::memcpy(&v, &d, 8);
-        BYTE b[8];
-        for (int i = 0; i < 8; ++i)
-            b[i] = (BYTE)(v >> (8 * i));
-        bytes.insert(bytes.end(), b, b + 8);
+        Put(v);
     }
-    void Point(const AcGePoint3d& p)
-    {
-        Double(p.x);
-        Double(p.y);
-        Double(p.z);
-    }
-    void Vector(const AcGeVector3d& v)
-    {
-        Double(v.x);
-        Double(v.y);
-        Double(v.z);
-    }
+    void Point(const AcGePoint3d& p) { Doubles(p.x, p.y, p.z); }
+    void Vector(const AcGeVector3d& v) { Doubles(v.x, v.y, v.z); }
     // UTF-16 LE with its terminating zero, padded to a multiple of 4 bytes.
     void UnicodeString(const std::wstring& text)
     {
@@ -570,11 +574,14 @@ void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d&
     const double sweep = angle(end);
     const double uc[3] = {u.x, u.y, u.z}, wc[3] = {w.x, w.y, w.z};
     for (int i = 0; i < 3; ++i)
-        for (double t : {std::atan2(wc[i], uc[i]), std::atan2(wc[i], uc[i]) + std::numbers::pi})
+    {
+        const double axis = std::atan2(wc[i], uc[i]);
+        for (double t : {axis, axis + std::numbers::pi})
         {
             t = std::fmod(t + 4 * std::numbers::pi, 2 * std::numbers::pi);
             if (t <= sweep) out.push_back(c + u * (r * std::cos(t)) + w * (r * std::sin(t)));
         }
+    }
 }
 } // namespace
 
@@ -1006,11 +1013,7 @@ void host::WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler&
 {
     if (data.empty()) return;
     filer.writeInt32(92, (int32_t)data.size());
-    for (size_t at = 0; at < data.size(); at += 127)
-    {
-        const ads_binary chunk{(short)std::min<size_t>(127, data.size() - at), (char*)data.data() + at};
-        filer.writeBinaryChunk(310, chunk);
-    }
+    filer.writeBinaryChunks(310, data.data(), data.size(), 127);
 }
 
 std::vector<BYTE> host::ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups)

@@ -1,6 +1,7 @@
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -254,6 +255,38 @@ TEST(DxfFiler, BinaryGroupsWriteEveryByteAsTwoUpperCaseDigits)
         ASSERT_EQ(3u, groups.size());
         EXPECT_EQ(std::vector<BYTE>(c.od, c.od + c.broj), groups[1].binary);
     }
+}
+
+// Bytes split into chunks write what a chunk at a time writes: the last chunk full, short by one
+// or holding one byte, chunks of one byte; a chunk size the format does not allow or a code that
+// holds no bytes fails the filer.
+TEST(DxfFiler, BinaryChunksWriteWhatEachChunkWrites)
+{
+    std::vector<BYTE> bytes(400);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = (BYTE)(i * 13 + 5);
+    for (size_t chunk : {1, 2, 127})
+        for (size_t size : {0, 1, 126, 127, 128, 254, 255, 400})
+        {
+            SCOPED_TRACE(std::to_string(size) + " bytes by " + std::to_string(chunk));
+            AcDbDxfFiler all, each;
+            ASSERT_EQ(Acad::eOk, all.writeBinaryChunks(310, bytes.data(), size, chunk));
+            all.writeInt16(70, 2);
+            for (size_t at = 0; at < size; at += chunk)
+                each.writeBinaryChunk(
+                    310, ads_binary{(short)std::min(chunk, size - at), (char*)bytes.data() + at});
+            each.writeInt16(70, 2);
+            EXPECT_EQ(each.toText(), all.toText());
+        }
+    for (size_t chunk : {0, 128})
+    {
+        AcDbDxfFiler out;
+        EXPECT_EQ(Acad::eInvalidDxfCode, out.writeBinaryChunks(310, bytes.data(), 10, chunk));
+        EXPECT_EQ("", out.toText());
+    }
+    AcDbDxfFiler out;
+    EXPECT_EQ(Acad::eInvalidDxfCode, out.writeBinaryChunks(1, bytes.data(), 10, 127));
+    EXPECT_EQ(Acad::eInvalidDxfCode, out.writeInt16(70, 1));
 }
 
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
