@@ -378,6 +378,12 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             Izaberi(d, 2057, 3);
             EXPECT_EQ(3, d.m_cbM2.GetCount());
             EXPECT_EQ(CB_ERR, d.m_cbM2.FindStringExact(-1, L""));
+            // The additional designation reaches both samples when its field is left.
+            Kucaj(d, 1005, L"X1");
+            EXPECT_EQ(L"X1", std::wstring(osnova.m_sTekstPozicije.GetString()));
+            EXPECT_EQ(
+                L"X1",
+                std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
             Klik(d, IDCANCEL);
         });
 }

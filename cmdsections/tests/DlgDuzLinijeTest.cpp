@@ -10,6 +10,8 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfx/Gdi.h"
+#include "ui/CClientDC.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
@@ -34,13 +36,31 @@ typedef CLinijaPoprecnogPreseka L;
 
 int gModul = 0;
 
-// The preview's graphic context, reached through a member pointer its own class hands out.
+// The preview's graphic context and scale, reached through member pointers its own class hands out.
 struct SKontekst : CEditWithCmndGCDuzLinije
 {
     static CCmndGfxContext* Daj(CEditWithCmndGCDuzLinije& p)
     {
         CCmndGfxContext* (CEditWithCmndGC::*f)() = &SKontekst::GetGC;
         return (p.*f)();
+    }
+    // The output calls of one drawing pass of the preview.
+    static std::vector<gfx::SOutputCall> Pozivi(CEditWithCmndGCDuzLinije& p)
+    {
+        CCmndGfxContext* gc = Daj(p);
+        CClientDC dc(&p);
+        gc->InitializePaintDC2(&dc, (p.*&SKontekst::GetRazmera)(), 0);
+        CDC* bafer = gc->GetSafeDC();
+        gc->ReleaseSafeDC();
+        const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
+        gfx::LogOutputCalls(bafer->m_hDC, TRUE);
+        p.Draw();
+        std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
+        gfx::LogOutputCalls(bafer->m_hDC, FALSE);
+        gc->Flush();
+        gc->FlushEx();
+        pozivi.erase(pozivi.begin(), pozivi.begin() + (long)std::min(pre, pozivi.size()));
+        return pozivi;
     }
 };
 
@@ -445,6 +465,19 @@ TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
                         n += ::GetPixel(dc, x, y) == istaknuta;
                 if (dc) DeleteDC(dc);
                 EXPECT_GT(n, 20);
+                // Each of the 30 sections a disc of the bar's diameter on the device.
+                const long c = SKontekst::Daj(d.m_pregled)->ToDevice(2 * 0.6, 0);
+                ASSERT_GE(c, 4);
+                int diskovi = 0;
+                for (const gfx::SOutputCall& k : SKontekst::Pozivi(d.m_pregled))
+                    if (k.name == "Ellipse")
+                    {
+                        ++diskovi;
+                        ASSERT_EQ(2u, k.points.size());
+                        EXPECT_EQ(c + 1, k.points[1].x - k.points[0].x);
+                        EXPECT_EQ(c + 1, k.points[1].y - k.points[0].y);
+                    }
+                EXPECT_EQ(30, diskovi);
                 // The drawing's bars with the position highlighted.
                 Izaberi(d, Dlg::kSadrzaj, 3);
                 uit::Paint(d.m_pregled.m_hWnd);

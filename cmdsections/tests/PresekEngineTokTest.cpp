@@ -291,7 +291,7 @@ TEST_F(PresekEngineTokTest, CornerWinsOverASideCloseByAndCrossingSides)
 
 // A triangle with its apex up: a row at the apex alone turns along the leg that ends there and
 // gains a point at the leg's lower corner, unless another row lies at that corner's level or
-// the legs rise more steeply than 40°.
+// the legs rise more steeply than 40°. Bars laid between the two points lie on the leg.
 TEST_F(PresekEngineTokTest, RowAtAnApexTurnsAlongAGentleLeg)
 {
     ProcTol() = 0;
@@ -313,6 +313,21 @@ TEST_F(PresekEngineTokTest, RowAtAnApexTurnsAlongAGentleLeg)
         // Along the leg the two points lie 30 / cos 30° apart.
         EXPECT_NEAR(30 / std::cos(std::numbers::pi / 6),
                     r[0].DajPolozajTackeDuzPravca(T(30, h)) - r[0].DajPolozajTackeDuzPravca(T(0, 0)), 1e-6);
+    }
+    {
+        SCOPED_TRACE("30°, three bars: the third between the two points on the leg");
+        const CPoliLinija3d t30 = trougao(30);
+        const double h = t30.GetCvor(1).GetY();
+        OCArray<CPravac> r = Redovi({t30}, {1, 1, 1}, fi20);
+        ASSERT_EQ(1, r.GetSize());
+        ASSERT_TRUE(r[0].Kos());
+        r[0].RasporediPrimarneTacke();
+        r[0].NalazenjeIPopunjavanjeSekundarnihTacaka(t30.GetGabarit());
+        const OCArray<CPodaciTackePravca>& m = r[0].DajNizPodatakaTacaka();
+        ASSERT_EQ(3, m.GetSize());
+        EXPECT_EQ(4, m[1].DajTipTacke());
+        EXPECT_NEAR(15, m[1].DajTacku().GetX(), 1e-6);
+        EXPECT_NEAR(h / 2, m[1].DajTacku().GetY(), 1e-6);
     }
     {
         SCOPED_TRACE("30°, another row at the lower corners");

@@ -391,6 +391,31 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAnd
             ASSERT_NE(Grid(d, Dlg::kGridParalelnih).GetImageList(), nullptr);
             EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetImageList()->GetImageCount(), 12);
             EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetImageList(), Grid(d, Dlg::kGridParalelnih).GetImageList());
+            {
+                // The arrows right and left (pictures 3 and 4) mirror each other and point
+                // straight along their middle row.
+                CDC dc;
+                ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+                CBitmap bitmapa;
+                ASSERT_TRUE(bitmapa.CreateCompatibleBitmap(&dc, 32, 16));
+                dc.SelectObject(&bitmapa);
+                dc.FillSolidRect(0, 0, 32, 16, kBeo);
+                CImageList* slike = Grid(d, Dlg::kGridParalelnih).GetImageList();
+                ASSERT_TRUE(slike->Draw(&dc, 3, POINT{0, 0}, ILD_TRANSPARENT));
+                ASSERT_TRUE(slike->Draw(&dc, 4, POINT{16, 0}, ILD_TRANSPARENT));
+                int crne = 0;
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                    {
+                        crne += dc.GetPixel(x, y) == RGB(0, 0, 0);
+                        EXPECT_EQ(dc.GetPixel(x, y), dc.GetPixel(31 - x, y)) << x << "," << y;
+                        if (y > 0)
+                        {
+                            EXPECT_EQ(dc.GetPixel(x, y), dc.GetPixel(x, 16 - y)) << x << "," << y;
+                        }
+                    }
+                EXPECT_GT(crne, 10);
+            }
             // The first row of the first grid with rows is selected and shown.
             EXPECT_EQ(d.m_nSelektovanRed, 0);
             EXPECT_EQ(d.DajIndeksSelektovanog(), 1);

@@ -748,13 +748,25 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
 }
 
 // A mesh in plan is labelled with its position's number, mesh, sheet size and laps and its own
-// count of sheets (twice over when two-sided), in the style's length format: no unset value.
+// count of sheets (twice over when two-sided), in the style's length format with the style's
+// two-sided mark: no unset value.
 TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
 {
     struct
     {
         int broj, table, obostrano, komada;
     } const slucajevi[] = {{9, 1, 0, 1}, {10, 3, 0, 3}, {11, 2, 1, 4}};
+    {
+        // Millimetres without decimals and a two-sided mark, unlike a style left at its defaults.
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Mreza*>(d->GetStilKoteW().ConfigListW(Mreza));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        lista->DataSetW(0).m_formatDuzine.m_eJedinica = eLength_mm;
+        lista->DataSetW(0).m_formatDuzine.m_iBrojDecimala = 0;
+        lista->DataSetW(0).m_strObostrano = L"2x";
+        mgr.closeobj(d);
+    }
     for (const auto& c : slucajevi)
     {
         CBaseManager mgr(&m_db);
@@ -805,6 +817,8 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         kota.RemoveAllEntities();
         EXPECT_EQ(ocekivano, opis) << c.table << " " << c.obostrano;
         EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
+        EXPECT_NE(-1, opis.Find(L"6000 mmx2150 mm")) << opis.GetString();
+        EXPECT_EQ(c.obostrano != 0, opis.Find(L"2xQ188") != -1) << opis.GetString();
         EXPECT_EQ(-1, opis.Find(L"-1")) << opis.GetString();
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace HighlightedRedrawUtilityTests
 {
 using U = CHighlightedRedrawUtility;
@@ -185,6 +187,29 @@ TEST_F(HighlightedRedrawUtilityTest, CircleLapArcOnlyForALap)
     };
     EXPECT_EQ(crteza(0), 1);
     EXPECT_EQ(crteza(20), 2);
+}
+
+// The three marks of a spiral (its length, one pitch, its diameter) end in ticks of one length.
+TEST_F(HighlightedRedrawUtilityTest, TheSpiralsMarksHaveTicksOfOneLength)
+{
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(20, 50, 0), CTacka(180, 50, 0), 10, 20, CVektor::yVektor));
+    CArray<SZakonPromene> zakoni;
+    for (double v : {160.0, 10.0, 20.0})
+        zakoni.Add(SZakonPromene(v));
+    std::vector<double> kvacice;
+    for (auto const& c :
+         Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, spirala, 0, 0.01, zakoni, -1, 1, 0); }))
+    {
+        if (c.name != "Polyline" || c.points.size() != 4) continue;
+        for (int k : {0, 2})
+            kvacice.push_back(
+                std::hypot(c.points[k + 1].x - c.points[k].x, c.points[k + 1].y - c.points[k].y));
+    }
+    ASSERT_EQ(6u, kvacice.size());
+    EXPECT_GE(kvacice[0], 2);
+    for (double d : kvacice)
+        EXPECT_NEAR(kvacice[0], d, 1.5);
 }
 
 TEST_F(HighlightedRedrawUtilityTest, TooFewLawsAreRefused)

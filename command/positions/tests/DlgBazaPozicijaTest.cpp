@@ -1197,6 +1197,38 @@ TEST_F(SvojstvaTest, KrajeviPoVrstiSipke)
         });
 }
 
+// The preview draws each end as the combo and the hook box give it: a hook, turned over with
+// the box, a free end, a thread or a coupler.
+TEST_F(SvojstvaTest, PregledCrtaKrajeveIzKombaIBoksa)
+{
+    const CId id = Pozicija(1, L"A", L"a8", etkSlobodan);
+    struct Slucaj
+    {
+        int stavka;
+        bool obrnuta;
+        int tip;
+    };
+    const Slucaj slucajevi[] = {
+        {0, false, etkKuka},  {0, true, etkKukaObrnuta}, {1, false, etkSlobodan},
+        {2, false, etkNavoj}, {3, false, etkSpojnica},
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            const CCrtezSipke& crtez = dlg.m_pregled.m_crtezSipke;
+            for (int kraj : {1, 2})
+                for (const Slucaj& s : slucajevi)
+                {
+                    SCOPED_TRACE(std::to_string(kraj) + ": " + std::to_string(s.stavka) +
+                                 (s.obrnuta ? " turned over" : ""));
+                    ui::test::SelectItem(dlg.GetDlgItem(1002 + kraj)->m_hWnd, s.stavka);
+                    if (s.obrnuta) ui::test::Click(dlg.GetDlgItem(1013 + kraj)->m_hWnd);
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(s.tip, p.GetTipKuke(kraj)); });
+                    EXPECT_EQ(s.tip, kraj == 1 ? crtez.m_eZavrsetakPocetka : crtez.m_eZavrsetakKraja);
+                }
+        });
+}
+
 // A circle alone refuses a thread or a coupler: the combo shows its own end again.
 TEST_F(SvojstvaTest, KrugSamOdbijaNavojIPrikazujeSvojKraj)
 {

@@ -328,13 +328,22 @@ TEST_F(DlgTipskaOplataTest, SimetrijaIUsvajanje)
     EXPECT_EQ(0, CDlgTipskaOplata::m_bInitSimY);
 }
 
-// Values on a projection of the adopted formwork; no sign is read.
+// Values on a projection of the adopted formwork; no sign is read. Picking nothing takes the
+// field away.
 TEST_F(DlgTipskaOplataTest, PoljeZaUnos)
 {
     Baza(1);
     Otvori(
         [](CDlgTipskaOplata& d)
         {
+            Izaberi(d, 0, 0, -1);
+            EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+            EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+            d.m_edUnos.SetWindowText(L"7");
+            Izaberi(d, -1, -1, -1);
+            EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+            EXPECT_EQ(CString(), Tekst(d.m_stLabelaUnosa));
+            EXPECT_EQ(CString(), Tekst(d.m_edUnos));
             Izaberi(d, -1, -1, 0);
             Upisi(d, d.m_edUnos, L"-150");
             EXPECT_EQ(CString(L"-150"), Tekst(d.m_edUnos));
