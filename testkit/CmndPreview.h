@@ -240,12 +240,13 @@ protected:
     std::unique_ptr<Preview> extra;
 };
 
-// The output calls into the buffer of one full pass of the window's context in which draw runs.
+// The output calls into the buffer of one full pass of the window's context, at its scale, in
+// which draw runs.
 inline std::vector<gfx::SOutputCall> OutputCallsOfPass(CCmndGfxContext& gc, CWnd& window,
-                                                       std::function<void()> const& draw)
+                                                       std::function<void()> const& draw, double scale = 1.0)
 {
     CClientDC dc(&window);
-    gc.InitializePaintDC2(&dc, 1.0, 0);
+    gc.InitializePaintDC2(&dc, scale, 0);
     CDC* pDC = gc.GetSafeDC();
     gc.ReleaseSafeDC();
     const size_t before = gfx::OutputCalls(pDC->m_hDC).size();

@@ -13,6 +13,7 @@
 #include "gfx/Gdi.h"
 #include "ui/CClientDC.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
@@ -47,20 +48,8 @@ struct SKontekst : CEditWithCmndGCDuzLinije
     // The output calls of one drawing pass of the preview.
     static std::vector<gfx::SOutputCall> Pozivi(CEditWithCmndGCDuzLinije& p)
     {
-        CCmndGfxContext* gc = Daj(p);
-        CClientDC dc(&p);
-        gc->InitializePaintDC2(&dc, (p.*&SKontekst::GetRazmera)(), 0);
-        CDC* bafer = gc->GetSafeDC();
-        gc->ReleaseSafeDC();
-        const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
-        gfx::LogOutputCalls(bafer->m_hDC, TRUE);
-        p.Draw();
-        std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
-        gfx::LogOutputCalls(bafer->m_hDC, FALSE);
-        gc->Flush();
-        gc->FlushEx();
-        pozivi.erase(pozivi.begin(), pozivi.begin() + (long)std::min(pre, pozivi.size()));
-        return pozivi;
+        return cmnd_preview::OutputCallsOfPass(
+            *Daj(p), p, [&] { p.Draw(); }, (p.*&SKontekst::GetRazmera)());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ui/CClientDC.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Propis.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Specifikator.h"
@@ -696,23 +697,13 @@ TEST_F(DlgIzborPrecnikovTest, OkNeedsOneDiameter)
 // The output calls of one drawing pass of the preview: name, points and pen colour.
 std::vector<std::string> Pozivi(CEditWithCmndGCVidljivost& p, const std::function<void()>& crtaj)
 {
-    CCmndGfxContext* gc = p.GetGC();
-    CClientDC dc(&p);
-    gc->InitializePaintDC2(&dc, p.GetRazmera(), 0);
-    CDC* bafer = gc->GetSafeDC();
-    gc->ReleaseSafeDC();
-    const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
-    gfx::LogOutputCalls(bafer->m_hDC, TRUE);
-    crtaj();
-    std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
-    gfx::LogOutputCalls(bafer->m_hDC, FALSE);
-    gc->Flush();
-    gc->FlushEx();
+    const std::vector<gfx::SOutputCall> pozivi =
+        cmnd_preview::OutputCallsOfPass(*p.GetGC(), p, crtaj, p.GetRazmera());
     std::vector<std::string> opis;
-    for (size_t i = std::min(pre, pozivi.size()); i < pozivi.size(); ++i)
+    for (const gfx::SOutputCall& poziv : pozivi)
     {
-        std::string s = pozivi[i].name + " " + std::to_string(pozivi[i].pen.lopnColor);
-        for (const POINT& t : pozivi[i].points)
+        std::string s = poziv.name + " " + std::to_string(poziv.pen.lopnColor);
+        for (const POINT& t : poziv.points)
             s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
         opis.push_back(s);
     }

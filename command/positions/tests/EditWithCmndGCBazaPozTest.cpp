@@ -1,6 +1,7 @@
 #include "command/positions/EditWithCmndGCBazaPoz.h"
 #include "command/positions/GCBazaPozicijaNotifier.h"
 #include "command/positions/AcadDrawingSwitch_BazaPoz.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
@@ -385,20 +386,9 @@ protected:
     // The output calls of one drawing pass.
     std::vector<gfx::SOutputCall> Pozivi()
     {
-        CCmndGfxContext* gc = m_prozor.GetGC();
-        CClientDC dc(&m_prozor);
-        gc->InitializePaintDC2(&dc, m_prozor.GetRazmera(), 0);
-        CDC* bafer = gc->GetSafeDC();
-        gc->ReleaseSafeDC();
-        const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
-        gfx::LogOutputCalls(bafer->m_hDC, TRUE);
-        static_cast<CEditWithCmndGC&>(m_prozor).Draw();
-        std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
-        gfx::LogOutputCalls(bafer->m_hDC, FALSE);
-        gc->Flush();
-        gc->FlushEx();
-        pozivi.erase(pozivi.begin(), pozivi.begin() + (long)std::min(pre, pozivi.size()));
-        return pozivi;
+        return cmnd_preview::OutputCallsOfPass(
+            *m_prozor.GetGC(), m_prozor, [&] { static_cast<CEditWithCmndGC&>(m_prozor).Draw(); },
+            m_prozor.GetRazmera());
     }
     static std::vector<std::wstring> Tekstovi(std::vector<gfx::SOutputCall> const& pozivi)
     {
