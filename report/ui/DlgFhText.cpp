@@ -128,9 +128,9 @@ void CDlgFhText::RegistrujResurse(HINSTANCE module)
     auto redFonta = [&](int i, int y)
     {
         const SRedFonta& r = kRedovi[i];
-        t.items.push_back(Stavka(L"Static", oznake[i % 4], -1, 0, {5, y + 2, 88, 9}));
+        t.items.push_back(Stavka(L"Static", oznake[i % 4], -1, 0, {5, y + 2, 100, 9}));
         t.items.push_back(Stavka(L"ComboBox", L"", r.lice, tab | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
-                                 {95, y, 80, 12}));
+                                 {107, y, 68, 12}));
         t.items.push_back(Stavka(L"Edit", L"", r.velicina, polje, {178, y, 55, 12}));
         t.items.push_back(Stavka(L"Button", L"$$B", r.podebljan, kutija, {245, y - 1, 14, 14}));
         t.items.push_back(Stavka(L"Button", L"$$I", r.kurziv, kutija, {260, y - 1, 14, 14}));
@@ -151,7 +151,7 @@ void CDlgFhText::RegistrujResurse(HINSTANCE module)
         const int x = 5 + 200 * (i % 2), y = 71 + 15 * (i / 2);
         t.items.push_back(Stavka(L"Static", linije[i], -1, 0, {x, y + 2, 88, 9}));
         t.items.push_back(Stavka(L"Button", L"$$C", kBojeLinija[i], dugme, {x + 90, y, 16, 14}));
-        t.items.push_back(Stavka(L"Edit", L"", kDebljineLinija[i], polje, {x + 110, y + 1, 55, 12}));
+        t.items.push_back(Stavka(L"Edit", L"", kDebljineLinija[i], polje, {x + 110, y + 1, 62, 12}));
     }
     t.items.push_back(Stavka(L"Static", ZA_PREVOD(L"AutoCAD crtez"), -1, 0, {5, 104, 100, 9}));
     for (int i = 4; i < kFontova; ++i)
