@@ -788,7 +788,8 @@ TEST_F(DlgTipskaTest, StraniceIKljuceviMatrice)
     }
 }
 
-// The page buttons act as Page Up and Page Down and focus the selected cell.
+// A click selects a cell; the page buttons act as Page Up and Page Down and focus the selected
+// cell.
 TEST_F(DlgTipskaTest, DugmadStranica)
 {
     Baza(33);
@@ -796,7 +797,11 @@ TEST_F(DlgTipskaTest, DugmadStranica)
     Pokreni(buf,
             [&](CDlgTipska& d)
             {
-                d.PromenaSelektovanog(4);
+                d.GCNotify_OnLeftMouseButton(4);
+                EXPECT_EQ(4, d.m_idxActive);
+                EXPECT_EQ(1, d.m_celije[4].m_bAktivna);
+                EXPECT_EQ(0, d.m_celije[0].m_bAktivna);
+                EXPECT_EQ(d.m_celije[4].m_hWnd, ::GetFocus());
                 Posalji(d, CDlgTipska::kIdSledeca, BN_CLICKED);
                 EXPECT_EQ(16, d.m_nPocetakStrane);
                 Posalji(d, CDlgTipska::kIdSledeca, BN_CLICKED);
