@@ -214,11 +214,13 @@ TEST_F(DlgPrikazEntitetaTest, FromADialogTheKindNamesTheTitleAndCancelStillSetsI
         P p = SkupSipke();
         p.m_nImaPodatke = 0x780;
         CString naslov;
+        DWORD stil = 0;
         std::vector<int> omoguceni;
         EXPECT_FALSE(IzDijaloga(p, c.vrsta,
                                 [&](CDialog& d)
                                 {
                                     naslov = Naslov(d);
+                                    stil = d.GetStyle();
                                     for (int id : {1274, 1097, 1197, 1198, 1168, 1169, 23085, 23086, 1256,
                                                    1199, 1201, 1202, 1203, 1205, 1206, 17000})
                                         omoguceni.push_back(Omogucen(d, id));
@@ -227,6 +229,8 @@ TEST_F(DlgPrikazEntitetaTest, FromADialogTheKindNamesTheTitleAndCancelStillSetsI
                                 }));
         EXPECT_EQ(c.vrsta, p.DajVrstuPodesavanja());
         EXPECT_EQ(CString(c.naslov), naslov);
+        // The title shows in a caption bar with its close box.
+        EXPECT_EQ(DWORD(WS_CAPTION | WS_SYSMENU), stil & (WS_CAPTION | WS_SYSMENU));
         // Only bits 7 to 10; a colour or symbol button only while its switch is checked.
         EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}), omoguceni);
         EXPECT_EQ(0, p.m_bSopstvenaBojaRBRPoz); // cancelled: nothing written
