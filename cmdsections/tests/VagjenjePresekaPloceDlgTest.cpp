@@ -441,6 +441,7 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAnd
             EXPECT_EQ(std::stod(Tekst(d, Dlg::kRazmera)), razmera);
             EXPECT_EQ(Dlg::gm_dRazmera, -1);
             EXPECT_EQ(Stavke(d, Dlg::kPrikaz).size(), 2u);
+            EXPECT_EQ(Izbor(d, Dlg::kPrikaz), 0);
             EXPECT_EQ(Izbor(d, Dlg::kVrstaElementa), 0);
         });
     EXPECT_EQ(Dlg::gm_dRazmera, -1);
