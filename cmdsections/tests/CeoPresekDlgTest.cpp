@@ -592,6 +592,30 @@ TEST_F(CeoPresekDlgTest, TheLegFieldsFollowTheChosenLeg)
         });
 }
 
+// Choosing a leg gives "n =" the focus with its whole text selected; without leg fields the
+// focus stays where it was.
+TEST_F(CeoPresekDlgTest, ChoosingALegFocusesTheCountWithItsTextSelected)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ::SetFocus(Item(d, Dlg::kRazmera));
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kBrojSipki));
+            DWORD od = 1, doo = 0;
+            ::SendMessageW(Item(d, Dlg::kBrojSipki), EM_GETSEL, (WPARAM)&od, (LPARAM)&doo);
+            EXPECT_EQ(0u, od);
+            EXPECT_EQ(Tekst(d, Dlg::kBrojSipki).size(), (size_t)doo);
+            EXPECT_FALSE(Tekst(d, Dlg::kBrojSipki).empty());
+            Izaberi(d, Dlg::kNacinPrikaza, 1);
+            ::SetFocus(Item(d, Dlg::kRazmera));
+            d.IzabranaLinija();
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kRazmera));
+        });
+}
+
 TEST_F(CeoPresekDlgTest, ThePositionTextNamesNumberStirrupMarkAndDiameter)
 {
     m_nSledeciBroj = 12;
