@@ -1728,6 +1728,72 @@ TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
     EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
 }
 
+// "Koriste se" toggles; automatic off frees Kr, Kd and the code; back on it takes the code's
+// multipliers again over what was typed.
+TEST_F(OpcijeTest, TheChecksToggleAndAutomaticTakesTheCodeAgain)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      auto* m = dlg.DajMnozioce();
+                      ASSERT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      ASSERT_EQ(BST_UNCHECKED, Stanje(dlg, 1281));
+                      for (int ocekivano : {1, 0})
+                      {
+                          ui::test::Click(dlg.GetDlgItem(1281)->m_hWnd);
+                          EXPECT_EQ(ocekivano ? BST_CHECKED : BST_UNCHECKED, Stanje(dlg, 1281));
+                          EXPECT_EQ(ocekivano, m->DajKoristeSeMnozioci());
+                      }
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(0, m->DajAutomatskoOdregjivanje());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_TRUE(Omogucen(dlg, id)) << id;
+                      ui::test::ReplaceText(dlg.GetDlgItem(1280)->m_hWnd, L"0.8");
+                      ui::test::Focus(dlg.GetDlgItem(1279)->m_hWnd);
+                      EXPECT_EQ(0.8, m->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = 0.8 \u00b7 2.4 - 1 \u00b7 1.2 = 0.72 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(1, m->DajAutomatskoOdregjivanje());
+                      EXPECT_EQ(-0.5, m->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(-1, m->DajMnozilacUzPrecnikSipke());
+                      EXPECT_EQ(L"-0.500", Tekst(dlg, 1280));
+                      EXPECT_EQ(L"-1.000", Tekst(dlg, 1279));
+                      EXPECT_EQ(2, dlg.m_cmbKod.GetCurSel());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                  });
+}
+
+// Positions apart in the automatic choice and in Kd open on the third state and an empty Kd;
+// a click makes the choice automatic for all.
+TEST_F(OpcijeTest, AutomaticApartOpensIndeterminateAndAClickTicksIt)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Mnozioci(a, 1, 1, -0.5, -1);
+    Mnozioci(b, 1, 0, -0.5, -2);
+    DijalogDuzine({a, b},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(BST_INDETERMINATE, Stanje(dlg, 1283));
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1281));
+                      EXPECT_EQ(L"", Tekst(dlg, 1279));
+                      EXPECT_EQ(L"-0.500", Tekst(dlg, 1280));
+                      EXPECT_EQ(-1, dlg.m_cmbKod.GetCurSel());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(1, dlg.m_bZajednickoAutomatsko);
+                      EXPECT_EQ(1, dlg.DajMnozioce()->DajAutomatskoOdregjivanje());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                  });
+}
+
 // The marking boxes: the indeterminate state counts as clear, so a click ticks every position.
 TEST_F(OpcijeTest, ObelezavanjeIzNeodredjenog)
 {
