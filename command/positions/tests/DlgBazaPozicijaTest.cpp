@@ -514,6 +514,46 @@ TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
     dlg.DoModal();
 }
 
+// The list buttons follow the selection: up not on the first row, down not on the last, neither
+// for several rows; a variable position has no count, and without its own laws no copy.
+TEST_F(DlgBazaPozicijaTest, TheListButtonsFollowTheSelection)
+{
+    Pozicija(1), Pozicija(2), Pozicija(3);
+    auto* saZakonima = new CVarPozicijaSipke;
+    saZakonima->m_bZakoniNaPoziciji = 1;
+    Pozicija(4, 100, L"", saZakonima);
+    Pozicija(5, 100, L"", new CVarPozicijaSipke);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            const struct
+            {
+                int red;
+                bool dodaj;
+                bool gore, dole, kolicina, kopija;
+            } slucajevi[] = {
+                {1, false, false, true, true, true},   {2, false, true, true, true, true},
+                {3, false, true, true, true, true},    {1, true, false, false, true, true},
+                {4, false, true, true, false, true},   {5, false, true, false, false, false},
+                {3, true, false, false, false, false},
+            };
+            for (const auto& c : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message() << c.red << (c.dodaj ? " added" : ""));
+                KlikNaRed(d, c.red, c.dodaj);
+                EXPECT_EQ(c.gore, Omogucen(d, 10005));
+                EXPECT_EQ(c.dole, Omogucen(d, 10006));
+                EXPECT_EQ(c.kolicina, Omogucen(d, 1127));
+                EXPECT_EQ(c.kopija, Omogucen(d, 10003));
+                for (int id : {10004, 1102, 1103, 1104, 1009, 1010, 1003, 1004, 1106})
+                    EXPECT_TRUE(Omogucen(d, id)) << id;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
 {
     Pozicija(1);
