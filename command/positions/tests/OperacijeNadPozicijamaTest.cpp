@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -690,6 +692,55 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogJednaOperacija)
                 ui::test::Click(d.GetDlgItem(1271)->m_hWnd);
                 EXPECT_FALSE(Omogucen(d, IDOK));
                 EXPECT_FALSE(Omogucen(d, 1153));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
+// Each operation frees only its own number fields; the group list is for a group or all
+// formworks; the joint choice frees the first number and, with equal numbers, its two boxes.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPoljaPrateOperaciju)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                const std::vector<int> svi = {1148, 1149, 1150, 1151, 1152, 1153, 1255, 1247,
+                                              1248, 1249, 1250, 1251, 1265, 1266, 1267, 1268};
+                const struct
+                {
+                    int klik;
+                    std::vector<int> omoguceni, oznaceni;
+                } koraci[] = {
+                    {0, {1247, 1248, 1249, 1250, 1251}, {}},
+                    {1250, {1148, 1149, 1150, 1247, 1248, 1249, 1250, 1251}, {1250}},
+                    {1251, {1151, 1152, 1247, 1248, 1249, 1250, 1251}, {1251}},
+                    {1272, {1151, 1152, 1255, 1247, 1248, 1249, 1250, 1251}, {1251}},
+                    {1273, {1255, 1265, 1266}, {}},
+                    {1265, {1153, 1255, 1265, 1266}, {1265}},
+                    {1266, {1153, 1255, 1265, 1266, 1267, 1268}, {1266}},
+                    {1267, {1153, 1255, 1265, 1266, 1267, 1268}, {1266, 1267}},
+                    {1271, {1247, 1248, 1249, 1250, 1251}, {}},
+                };
+                for (const auto& k : koraci)
+                {
+                    SCOPED_TRACE(k.klik);
+                    if (k.klik) ui::test::Click(d.GetDlgItem(k.klik)->m_hWnd);
+                    for (int id : svi)
+                    {
+                        const bool omogucen = std::count(k.omoguceni.begin(), k.omoguceni.end(), id) > 0;
+                        EXPECT_EQ(omogucen, Omogucen(d, id)) << id;
+                        if (id < 1247) continue;
+                        const bool oznacen = std::count(k.oznaceni.begin(), k.oznaceni.end(), id) > 0;
+                        EXPECT_EQ(oznacen, Oznacen(d, id)) << id;
+                    }
+                }
                 ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
             };
             ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
