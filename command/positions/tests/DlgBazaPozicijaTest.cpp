@@ -1091,6 +1091,77 @@ protected:
     }
 };
 
+// The shape cell of a position: its marks from the length given or over, the added marks, a
+// spatial shape and a given schedule place; threaded ends draw their symbols beside the shape.
+TEST_F(SvojstvaTest, TheShapeCellMarksAndThreadsFollowThePosition)
+{
+    typedef CGridCellOblikPoz C;
+    const CId navoj = Pozicija(1, L"A", L"a8"), kuka = Pozicija(2, L"A", L"a8", etkKuka);
+    const CId prostorna = Pozicija(3, L"A", L"a8", etkKuka);
+    Izmeni(
+        prostorna,
+        [](APozicijaSipke& p)
+        {
+            CPoliLinija3d poli;
+            const CTacka t[] = {CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(100, 50, 40)};
+            for (int i = 0; i < 3; ++i)
+                poli.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(poli, CToler::gDefltTol);
+            p.SetGeometrijuSipke(g);
+        });
+    const CId mesto = Pozicija(4, L"A", L"a8", etkKuka);
+    Izmeni(mesto,
+           [](APozicijaSipke& p) { static_cast<CPozicijaSipke&>(p).PostaviIndexTransfZaCrtezSpecif(0); });
+    // Dark pixels of the cell drawn alone on white.
+    auto tamni = [](C& celija)
+    {
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(160, 48));
+        dc.FillSolidRect(0, 0, 160, 48, 0xFFFFFF);
+        celija.Draw(&dc, 1, 2, CRect(0, 0, 160, 48));
+        int n = 0;
+        for (int j = 0; j < 48; ++j)
+            for (int i = 0; i < 160; ++i)
+                n += dc.GetPixel(i, j) == 0 ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const CId* pozicija;
+        bool staje, zadata;
+        int dodatne, oznake;
+    } slucajevi[] = {
+        {&kuka, true, false, 0, 0},
+        {&kuka, false, false, 0, C::kOznPrekoracenaDuzina},
+        {&kuka, false, true, 0, C::kOznPrekoracenaDuzina},
+        {&kuka, true, true, 0, C::kOznZadataDuzina},
+        {&kuka, true, false, C::kOznPolarno | C::kOznPrecnik, C::kOznPolarno | C::kOznPrecnik},
+        {&prostorna, true, false, 0, C::kOzn3d},
+        {&mesto, true, false, 0, C::kOznZadatPolozaj},
+        {&navoj, true, false, 0, 0},
+    };
+    int saNavojem = 0, bezNavoja = 0;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << (c.pozicija - &navoj) << " " << c.staje << c.zadata << " " << c.dodatne);
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(*c.pozicija));
+        ASSERT_TRUE(p);
+        C celija;
+        const int oznake = celija.PostaviPoziciju(*p, c.staje, c.zadata, c.dodatne);
+        mgr.closeobj(p);
+        EXPECT_EQ(c.oznake, oznake & ~C::kOznGreskaOblikovanja);
+        EXPECT_EQ(oznake, celija.DajOznake());
+        EXPECT_EQ(1, celija.m_bProstorniPrikaz);
+        if (c.pozicija == &navoj) saNavojem = tamni(celija);
+        if (c.pozicija == &kuka && c.oznake == 0) bezNavoja = tamni(celija);
+    }
+    EXPECT_GT(bezNavoja, 0);
+    EXPECT_GT(saNavojem, bezNavoja + 10);
+}
+
 TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
 {
     struct Slucaj
