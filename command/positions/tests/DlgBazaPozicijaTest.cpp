@@ -778,6 +778,66 @@ TEST(GridCellOblikPozTest, GreskaOblikovanjaLevoOdPosebnog)
     EXPECT_LT(xc, x);
 }
 
+// Each mark has its corner: 3D top left, length over or given and the length correction bottom
+// left (the correction beside a length mark), the schedule place and the polar or diameter mark
+// bottom right (polar or diameter beside the place, and before the correction).
+TEST(GridCellOblikPozTest, EachMarkInItsCorner)
+{
+    typedef CGridCellOblikPoz C;
+    const auto kutija = [](COLORREF c) { return c == 0xF5F5F5; };
+    // The mean place of the box pixels and their count.
+    struct SKutije
+    {
+        int n;
+        double x, y;
+    };
+    const auto kutije = [&](int oznake)
+    {
+        CelijaSlika slika(oznake, false);
+        const auto [n, x] = slika.Pikseli(kutija);
+        double y = 0;
+        for (int j = 0; j < CelijaSlika::kH; ++j)
+            for (int i = 0; i < CelijaSlika::kW; ++i)
+                if (kutija(slika.m_dc.GetPixel(i, j))) y += j;
+        return SKutije{n, x, n ? y / n : -1};
+    };
+    const double sx = CelijaSlika::kW / 2.0, sy = CelijaSlika::kH / 2.0;
+    const struct
+    {
+        int oznake;
+        bool levo, gore;
+    } uglovi[] = {
+        {C::kOzn3d, true, true},
+        {C::kOznPrekoracenaDuzina, true, false},
+        {C::kOznZadataDuzina, true, false},
+        {C::kOznPopravkaDuzine, true, false},
+        {C::kOznZadatPolozaj, false, false},
+        {C::kOznPolarno, false, false},
+        {C::kOznPrecnik, false, false},
+        {C::kOznPolarno | C::kOznPopravkaDuzine, false, false},
+    };
+    for (const auto& u : uglovi)
+    {
+        SCOPED_TRACE(u.oznake);
+        const SKutije k = kutije(u.oznake);
+        ASSERT_GT(k.n, 20);
+        EXPECT_EQ(u.levo, k.x < sx) << k.x;
+        EXPECT_EQ(u.gore, k.y < sy) << k.y;
+    }
+    // Two marks of a corner side by side: the second one further in.
+    const SKutije popravka = kutije(C::kOznPopravkaDuzine);
+    const SKutije uz = kutije(C::kOznPopravkaDuzine | C::kOznPrekoracenaDuzina);
+    EXPECT_GT(uz.n, popravka.n * 3 / 2);
+    EXPECT_GT(uz.x, popravka.x + 5);
+    const SKutije polozaj = kutije(C::kOznZadatPolozaj);
+    const SKutije oba = kutije(C::kOznZadatPolozaj | C::kOznPolarno);
+    EXPECT_GT(oba.n, polozaj.n * 3 / 2);
+    EXPECT_LT(oba.x, polozaj.x - 5);
+    // Over and given at once: only the over mark.
+    EXPECT_NEAR(kutije(C::kOznPrekoracenaDuzina | C::kOznZadataDuzina).n, kutije(C::kOznPrekoracenaDuzina).n,
+                5);
+}
+
 // A position without geometry shows the crossed box; selected, the marks take the highlight.
 TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
 {
