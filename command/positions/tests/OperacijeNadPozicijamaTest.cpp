@@ -748,6 +748,64 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPoljaPrateOperaciju)
         &v);
 }
 
+// OK runs the checked operation: the unused positions leave the formwork; over a group the
+// consecutive numbering, or the equal numbers (notes ignored when ticked), from the first number.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
+{
+    const struct
+    {
+        const char* opis;
+        std::vector<int> klikovi;
+        std::vector<int> a, b;
+    } slucajevi[] = {
+        {"unused", {1248}, {2, 4}, {1, 3, 5, 6}},
+        {"group numbering", {1273, 1265}, {1, 2, 3}, {4, 5, 6, 7}},
+        {"equal numbers", {1273, 1266}, {1, 2, 3}, {4, 2, 5, 6}},
+        {"equal numbers without notes", {1273, 1266, 1267, 1268}, {1, 2, 3}, {4, 2, 5, 3}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        gSortPodesavanja = {};
+        Grupa(m_oplata, L"G");
+        const CId druga = Oplata(L"G");
+        const std::vector<CId> a = {Pozicija(2, 100), Pozicija(4, 200), Pozicija(9, 300)};
+        Sipka(a[0], 1);
+        Sipka(a[1], 1);
+        const std::vector<CId> b = {Pozicija(1, 500, druga), Pozicija(3, 200, druga), Pozicija(5, 200, druga),
+                                    Pozicija(6, 300, druga)};
+        Izmeni(b[3], [](APozicijaSipke& z) { z.SetStrKomentar(L"druga"); });
+        Vozac v;
+        int otvoren = 0;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    ++otvoren;
+                    for (int id : c.klikovi)
+                    {
+                        ui::test::Click(d.GetDlgItem(id)->m_hWnd);
+                        if (id == 1273) ui::test::SelectItem(d.GetDlgItem(1255)->m_hWnd, 1);
+                    }
+                    if (::IsWindowEnabled(d.GetDlgItem(1153)->m_hWnd))
+                    {
+                        ui::test::ReplaceText(d.GetDlgItem(1153)->m_hWnd, L"1");
+                        ui::test::Focus(d.GetDlgItem(IDOK)->m_hWnd);
+                    }
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+                EXPECT_EQ(c.a, BrojeviOplate(dlg, m_oplata));
+                EXPECT_EQ(c.b, Brojevi(dlg, b));
+            },
+            &v);
+        EXPECT_EQ(1, otvoren);
+    }
+}
+
 // A shift onto a number outside its range is refused with a message; a free one is made.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
 {
