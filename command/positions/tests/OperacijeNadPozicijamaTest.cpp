@@ -761,7 +761,8 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
         {"unused", {1248}, {2, 4}, {1, 3, 5, 6}},
         {"group numbering", {1273, 1265}, {1, 2, 3}, {4, 5, 6, 7}},
         {"equal numbers", {1273, 1266}, {1, 2, 3}, {4, 2, 5, 6}},
-        {"equal numbers without notes", {1273, 1266, 1267, 1268}, {1, 2, 3}, {4, 2, 5, 3}},
+        {"equal numbers without notes", {1273, 1266, 1267}, {1, 2, 3}, {4, 2, 5, 3}},
+        {"equal numbers without marks", {1273, 1266, 1268}, {1, 2, 3}, {4, 2, 5, 6}},
     };
     for (const auto& c : slucajevi)
     {
