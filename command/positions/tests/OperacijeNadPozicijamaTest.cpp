@@ -281,6 +281,10 @@ TEST_F(OperacijeNadPozicijamaTest, PomeranjeMenjaBrojeveSuseda)
             COperacijeNadPozicijama::Pomeri(dlg, false);
             EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(dlg, ids));
             EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+            // The down button moves it further down.
+            ui::test::Click(dlg.GetDlgItem(10006)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 3, 2}), Brojevi(dlg, ids));
+            EXPECT_EQ(ids[1], dlg.TekucaPozicija());
         });
 }
 
