@@ -255,6 +255,16 @@ TEST_F(DlgBazaPozicijaTest, DrugiRedPrebacujePrikazNaSipkeOplate)
             EXPECT_FALSE(Vidljiv(d, 1156));
             KlikNaRed(d, 1);
             EXPECT_EQ(0, prikaz.GetCurSel());
+            // The geometry chosen over two rows keeps only the first one, shown for editing.
+            KlikNaRed(d, 2, true);
+            ASSERT_EQ(1, prikaz.GetCurSel());
+            ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, 0);
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(4, Grid(d).GetSelectedCount());
+            EXPECT_TRUE(Grid(d).IsCellSelected(1, 2));
+            EXPECT_TRUE(Vidljiv(d, 1156));
+            EXPECT_EQ(1, dlg.m_pregled.m_mapPozicija.GetCount());
+            EXPECT_TRUE(dlg.m_pregled.m_bUredjivanje);
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
