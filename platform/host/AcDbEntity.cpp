@@ -147,7 +147,8 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_layer.c_str());
     filer->writeInt16((Adesk::Int16)m_colorIndex);
-    return filer->writeString(m_linetype.c_str());
+    filer->writeString(m_linetype.c_str());
+    return filer->writeDouble(m_linetypeScale);
 }
 
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
@@ -157,7 +158,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
     readText(filer, m_layer);
     filer->readInt16(&color);
     m_colorIndex = color;
-    return readText(filer, m_linetype);
+    if (Acad::ErrorStatus es = readText(filer, m_linetype)) return es;
+    return filer->readDouble(&m_linetypeScale);
 }
 
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const

@@ -108,6 +108,28 @@ TEST(UndoJournalTest, RollbackGivesTheDrawingBack)
     EXPECT_EQ(-1.0, StartX(added));
 }
 
+// A rollback gives back the fields every entity has, its linetype scale too.
+TEST(UndoJournalTest, RollbackGivesBackTheCommonFieldsOfAnEntity)
+{
+    AcDbDatabase db;
+    AcDbObjectId id = AddLine(db, 1);
+    const std::string before = Text(db);
+    int mark = db.beginUndoMark();
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(line, id, AcDb::kForWrite));
+    line->setColorIndex(5);
+    line->setLinetype(L"DASHED");
+    line->setLinetypeScale(4);
+    line->close();
+    ASSERT_NE(before, Text(db));
+
+    ASSERT_EQ(Acad::eOk, db.rollBackToUndoMark(mark));
+    EXPECT_EQ(before, Text(db));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(line, id, AcDb::kForRead));
+    EXPECT_EQ(1.0, line->linetypeScale());
+    line->close();
+}
+
 TEST(UndoJournalTest, MarksNest)
 {
     AcDbDatabase db;
