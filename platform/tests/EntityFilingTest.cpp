@@ -13,11 +13,13 @@
 #include "host/AcDbText.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
+#include "host/DbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -201,3 +203,98 @@ TEST(EntityFilingTest, TheCommonFieldsAreWrittenAsTheirGroups)
 }
 } // namespace
 } // namespace EntityFilingTests
+
+namespace RecordFilingTests
+{
+namespace
+{
+std::string RecordDxf(const AcDbSymbolTableRecord& r)
+{
+    AcDbDxfFiler filer;
+    EXPECT_EQ(Acad::eOk, r.dxfOutFields(&filer));
+    return filer.toText();
+}
+
+struct SRecord
+{
+    const char* name;
+    std::function<std::unique_ptr<AcDbSymbolTableRecord>(bool)> make; // false: a blank record
+    const char* groups; // what the record's own fields write, in order
+};
+
+// Every field of a table record reads back from its groups, written as drawing files have them.
+TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheDrawingFileForm)
+{
+    const SRecord records[] = {
+        {"layer off, locked and frozen",
+         [](bool filled) -> std::unique_ptr<AcDbSymbolTableRecord>
+         {
+             auto l = std::make_unique<AcDbLayerTableRecord>();
+             if (!filled) return l;
+             l->setName(L"Armatura");
+             l->setColorIndex(5);
+             l->setIsOff(true);
+             l->setIsLocked(true);
+             l->setIsFrozen(true);
+             return l;
+         },
+         "  2\nArmatura\n 70\n5\n 62\n-5\n  6\nContinuous\n"},
+        {"layer on",
+         [](bool filled) -> std::unique_ptr<AcDbSymbolTableRecord>
+         {
+             auto l = std::make_unique<AcDbLayerTableRecord>();
+             if (!filled) return l;
+             l->setName(L"Kote");
+             l->setColorIndex(2);
+             l->setIsLocked(true);
+             return l;
+         },
+         "  2\nKote\n 70\n4\n 62\n2\n  6\nContinuous\n"},
+        {"linetype",
+         [](bool filled) -> std::unique_ptr<AcDbSymbolTableRecord>
+         {
+             auto t = std::make_unique<AcDbLinetypeTableRecord>();
+             if (!filled) return t;
+             t->setName(L"DASHED");
+             t->setNumDashes(2);
+             t->setDashLengthAt(0, 0.5);
+             t->setDashLengthAt(1, -0.25);
+             t->setPatternLength(0.75);
+             return t;
+         },
+         "  2\nDASHED\n 70\n0\n  3\n\n 72\n65\n 73\n2\n 40\n0.75\n 49\n0.5\n 74\n0\n 49\n-0.25\n 74\n0\n"},
+        {"text style",
+         [](bool filled) -> std::unique_ptr<AcDbSymbolTableRecord>
+         {
+             auto s = std::make_unique<AcDbTextStyleTableRecord>();
+             if (!filled) return s;
+             s->setName(L"Oznake");
+             s->setTextSize(0.25);
+             s->setXScale(0.8);
+             s->setObliquingAngle(std::numbers::pi / 4);
+             s->setFileName(L"arial.ttf");
+             s->setBigFontFileName(L"big.shx");
+             s->setFont(L"Arial", true, true, 238, 34);
+             return s;
+         },
+         "  2\nOznake\n 70\n0\n 40\n0.25\n 41\n0.8\n 50\n45\n 71\n0\n 42\n0.25\n  3\narial.ttf\n  "
+         "4\nbig.shx\n"
+         "1001\nACAD\n1000\nArial\n1071\n50392610\n"},
+    };
+    for (const SRecord& r : records)
+    {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<AcDbSymbolTableRecord> record = r.make(true);
+        const std::string text = RecordDxf(*record);
+        EXPECT_NE(std::string::npos, text.find(r.groups)) << text;
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+        std::unique_ptr<AcDbSymbolTableRecord> copy = r.make(false);
+        AcDbDxfFiler in(groups);
+        ASSERT_EQ(Acad::eOk, copy->dxfInFields(&in)) << text;
+        EXPECT_EQ(text, RecordDxf(*copy));
+    }
+}
+} // namespace
+} // namespace RecordFilingTests
