@@ -222,10 +222,9 @@ struct SRecord
     const char* groups; // what the record's own fields write, in order
 };
 
-// Every field of a table record reads back from its groups, written as drawing files have them.
-TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheDrawingFileForm)
+std::vector<SRecord> Records()
 {
-    const SRecord records[] = {
+    return {
         {"layer off, locked and frozen",
          [](bool filled) -> std::unique_ptr<AcDbSymbolTableRecord>
          {
@@ -281,7 +280,12 @@ TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheDrawingFileForm)
          "4\nbig.shx\n"
          "1001\nACAD\n1000\nArial\n1071\n50392610\n"},
     };
-    for (const SRecord& r : records)
+}
+
+// Every field of a table record reads back from its groups, written as drawing files have them.
+TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheDrawingFileForm)
+{
+    for (const SRecord& r : Records())
     {
         SCOPED_TRACE(r.name);
         std::unique_ptr<AcDbSymbolTableRecord> record = r.make(true);
@@ -294,6 +298,23 @@ TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheDrawingFileForm)
         AcDbDxfFiler in(groups);
         ASSERT_EQ(Acad::eOk, copy->dxfInFields(&in)) << text;
         EXPECT_EQ(text, RecordDxf(*copy));
+    }
+}
+
+// The binary form (undo, copies) keeps every field of a record too.
+TEST(RecordFilingTest, EveryFieldOfARecordSurvivesTheBinaryForm)
+{
+    for (const SRecord& r : Records())
+    {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<AcDbSymbolTableRecord> record = r.make(true);
+        AcDbDwgFiler out;
+        ASSERT_EQ(Acad::eOk, record->dwgOutFields(&out));
+        std::unique_ptr<AcDbSymbolTableRecord> copy = r.make(false);
+        AcDbDwgFiler in(out.bytes());
+        ASSERT_EQ(Acad::eOk, copy->dwgInFields(&in));
+        EXPECT_EQ(out.bytes().size(), in.position());
+        EXPECT_EQ(RecordDxf(*record), RecordDxf(*copy));
     }
 }
 } // namespace
