@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -191,6 +193,70 @@ TEST(EntityFilingTest, EveryFieldSurvivesTheDrawingFileForm)
     }
 }
 
+// A group whose value an entity does not take refuses the record; the values at the ends of
+// what it takes read.
+TEST(EntityFilingTest, GroupValuesAreTakenToTheEndsOfTheirRangeAndRefusedBeyond)
+{
+    const struct
+    {
+        int sample; // in Samples()
+        const char* from;
+        const char* to;
+        bool taken;
+    } cases[] = {
+        {0, " 62\n3\n", " 62\n0\n", true},
+        {0, " 62\n3\n", " 62\n256\n", true},
+        {0, " 62\n3\n", " 62\n257\n", false},
+        {0, " 62\n3\n", " 62\n-1\n", false},
+        {0, " 48\n2.5\n", " 48\n1e-9\n", true},
+        {0, " 48\n2.5\n", " 48\n0\n", false},
+        {0, "  8\nArmatura\n", "  8\n\n", false},
+        {0, "  6\nDASHED\n", "  6\n\n", false},
+        {0, " 11\n", " 12\n", false},
+        {1, " 40\n2.25\n", " 40\n1e-9\n", true},
+        {1, " 40\n2.25\n", " 40\n0\n", false},
+        {1, " 40\n2.25\n", "", false},
+        {1, "210\n0\n220\n0\n230\n-1\n", "210\n0\n220\n0\n230\n0\n", false},
+        {2, " 40\n3.5\n", " 40\n0\n", false},
+        {2, "210\n0\n220\n0\n230\n-1\n", "210\n0\n220\n0\n230\n0\n", false},
+        {3, " 72\n2\n", " 72\n0\n", true},
+        {3, " 72\n2\n", " 72\n5\n", true},
+        {3, " 72\n2\n", " 72\n6\n", false},
+        {3, " 72\n2\n", " 72\n-1\n", false},
+        {3, " 73\n3\n", " 73\n0\n", true},
+        {3, " 73\n3\n", " 73\n4\n", false},
+        {3, " 73\n3\n", " 73\n-1\n", false},
+        {3, " 40\n0.35\n", " 40\n0\n", true},
+        {3, " 40\n0.35\n", " 40\n-0.1\n", false},
+        {4, " 71\n9\n", " 71\n1\n", true},
+        {4, " 71\n9\n", " 71\n0\n", false},
+        {4, " 71\n9\n", " 71\n10\n", false},
+        {4, " 40\n0.4\n", " 40\n0\n", false},
+        {5, " 90\n3\n", " 90\n4\n", false},
+        {5, " 90\n3\n", " 90\n2\n", false},
+        {7, " 70\n32\n", " 70\n160\n", true},
+        {7, " 70\n32\n", " 70\n96\n", true},
+        {7, " 70\n32\n", " 70\n33\n", false},
+        {7, " 70\n32\n", " 70\n40\n", false},
+        {7, "1070\n144\n", "1070\n145\n", false},
+        {8, " 70\n33\n", " 70\n32\n", false},
+        {9, " 41\n2\n", " 41\n0\n", false},
+        {9, "  2\nSTUB\n", "  2\n\n", false},
+    };
+    const std::vector<SSample> samples = Samples();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(samples[c.sample].name) + ": " + c.to);
+        std::unique_ptr<AcDbEntity> e = samples[c.sample].make();
+        std::string text = Dxf(*e);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(std::string::npos, at) << text;
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::unique_ptr<AcDbEntity> copy(static_cast<AcDbEntity*>(e->isA()->create()));
+        EXPECT_EQ(c.taken, ReadDxf(*copy, text));
+    }
+}
+
 // The groups of the fields every entity has, in the order drawing files give them.
 TEST(EntityFilingTest, TheCommonFieldsAreWrittenAsTheirGroups)
 {
@@ -201,6 +267,119 @@ TEST(EntityFilingTest, TheCommonFieldsAreWrittenAsTheirGroups)
     line->setLinetypeScale(1);
     EXPECT_EQ(std::string::npos, Dxf(*line).find(" 48\n"));
 }
+AcGeMatrix3d Moved(double x)
+{
+    AcGeMatrix3d m;
+    m(0, 3) = x;
+    return m;
+}
+
+// A change of a circle's centre, normal or size, or a map of it, is what it saves next, also
+// after a read kept the file's own centre text.
+TEST(EntityFilingTest, ACircleSavesWhatItWasChangedTo)
+{
+    const AcGePoint3d c(1, -2, 3);
+    const struct
+    {
+        const char* name;
+        std::function<Acad::ErrorStatus(AcDbCircle&)> change;
+        Acad::ErrorStatus status;
+        AcGePoint3d center;
+        AcGeVector3d normal;
+        double radius;
+    } cases[] = {
+        {"centre", [](AcDbCircle& k) { return k.setCenter(AcGePoint3d(5, 6, 7)); }, Acad::eOk,
+         AcGePoint3d(5, 6, 7), AcGeVector3d(0, 0, -1), 2.25},
+        {"normal", [](AcDbCircle& k) { return k.setNormal(AcGeVector3d(0, 0, 3)); }, Acad::eOk, c,
+         AcGeVector3d(0, 0, 1), 2.25},
+        {"zero normal", [](AcDbCircle& k) { return k.setNormal(AcGeVector3d()); }, Acad::eInvalidInput, c,
+         AcGeVector3d(0, 0, -1), 2.25},
+        {"radius", [](AcDbCircle& k) { return k.setRadius(1e-9); }, Acad::eOk, c, AcGeVector3d(0, 0, -1),
+         1e-9},
+        {"zero radius", [](AcDbCircle& k) { return k.setRadius(0); }, Acad::eInvalidInput, c,
+         AcGeVector3d(0, 0, -1), 2.25},
+        {"infinite radius",
+         [](AcDbCircle& k) { return k.setRadius(std::numeric_limits<double>::infinity()); },
+         Acad::eInvalidInput, c, AcGeVector3d(0, 0, -1), 2.25},
+        {"scaled and moved",
+         [](AcDbCircle& k)
+         { return k.transformBy(Moved(10) * AcGeMatrix3d::scaling(2, AcGePoint3d(1, -2, 0))); },
+         Acad::eOk, AcGePoint3d(11, -2, 6), AcGeVector3d(0, 0, -1), 4.5},
+        {"turned",
+         [](AcDbCircle& k)
+         { return k.transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(1, 0, 0))); },
+         Acad::eOk, AcGePoint3d(1, -3, -2), AcGeVector3d(0, 1, 0), 2.25},
+        {"stretched",
+         [](AcDbCircle& k)
+         {
+             const AcGePoint3d o;
+             return k.transformBy(AcGeMatrix3d::alignCoordSys(o, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
+                                                              AcGeVector3d(0, 0, 1), o, AcGeVector3d(2, 0, 0),
+                                                              AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1)));
+         },
+         Acad::eInvalidInput, c, AcGeVector3d(0, 0, -1), 2.25},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        AcDbCircle read;
+        ASSERT_TRUE(ReadDxf(read, Dxf(*Samples()[1].make())));
+        EXPECT_EQ(k.status, k.change(read));
+        AcDbCircle saved;
+        ASSERT_TRUE(ReadDxf(saved, Dxf(read)));
+        EXPECT_TRUE(saved.center().isEqualTo(k.center))
+            << saved.center().x << " " << saved.center().y << " " << saved.center().z;
+        EXPECT_TRUE(saved.normal().isEqualTo(k.normal));
+        EXPECT_NEAR(k.radius, saved.radius(), 1e-12);
+    }
+}
+
+// The ends of a polyline in the world, a closed one ending where it starts; a multiline's
+// vertices and normal follow a map; the rotation of a rotated dimension is what it measures
+// along.
+TEST(EntityFilingTest, EndsVerticesAndMeasuresFollowTheEntity)
+{
+    std::unique_ptr<AcDbEntity> e = Samples()[5].make();
+    auto& p = static_cast<AcDbPolyline&>(*e);
+    AcGePoint3d start, end;
+    ASSERT_EQ(Acad::eOk, p.getStartPoint(start));
+    ASSERT_EQ(Acad::eOk, p.getEndPoint(end));
+    AcGePoint3d first, last;
+    ASSERT_EQ(Acad::eOk, p.getPointAt(0, first));
+    ASSERT_EQ(Acad::eOk, p.getPointAt(2, last));
+    EXPECT_TRUE(start.isEqualTo(first));
+    EXPECT_TRUE(end.isEqualTo(start));
+    p.setClosed(false);
+    ASSERT_EQ(Acad::eOk, p.getEndPoint(end));
+    EXPECT_TRUE(end.isEqualTo(last));
+    AcDbPolyline empty;
+    EXPECT_EQ(Acad::eInvalidInput, empty.getStartPoint(start));
+    EXPECT_EQ(Acad::eInvalidInput, empty.getEndPoint(end));
+
+    std::unique_ptr<AcDbEntity> m = Samples()[6].make();
+    auto& mline = static_cast<AcDbMline&>(*m);
+    ASSERT_EQ(Acad::eOk,
+              mline.transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(1, 0, 0))));
+    EXPECT_TRUE(mline.vertexAt(1).isEqualTo(AcGePoint3d(2, 0, 1)));
+    EXPECT_TRUE(mline.vertexAt(2).isEqualTo(AcGePoint3d(2, 0, 5)));
+    EXPECT_TRUE(mline.normal().isEqualTo(AcGeVector3d(0, -1, 0)));
+    EXPECT_NEAR(1.0, mline.normal().length(), 1e-12);
+
+    AcDbRotatedDimension d(0, AcGePoint3d(0, 0, 0), AcGePoint3d(4, 3, 0), AcGePoint3d(2, 6, 0));
+    EXPECT_NEAR(4.0, d.measurement(), 1e-12);
+    ASSERT_EQ(Acad::eOk, d.setRotation(std::numbers::pi / 2));
+    EXPECT_NEAR(3.0, d.measurement(), 1e-12);
+    EXPECT_EQ(Acad::eInvalidInput, d.setRotation(std::nan("")));
+    EXPECT_DOUBLE_EQ(std::numbers::pi / 2, d.rotation());
+
+    // A block reference given a record no longer names the block it was read with.
+    std::unique_ptr<AcDbEntity> r = Samples()[9].make();
+    auto& ref = static_cast<AcDbBlockReference&>(*r);
+    EXPECT_NE(std::string::npos, Dxf(ref).find("  2\nSTUB\n"));
+    ASSERT_EQ(Acad::eOk, ref.setBlockTableRecord(AcDbObjectId()));
+    EXPECT_NE(std::string::npos, Dxf(ref).find("  2\n\n"));
+}
+
 } // namespace
 } // namespace EntityFilingTests
 
