@@ -147,8 +147,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_layer.c_str());
     filer->writeInt16((Adesk::Int16)m_colorIndex);
-    filer->writeString(m_linetype.c_str());
-    return filer->writeDouble(m_linetypeScale);
+    return filer->writeString(m_linetype.c_str());
 }
 
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
@@ -158,8 +157,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
     readText(filer, m_layer);
     filer->readInt16(&color);
     m_colorIndex = color;
-    if (Acad::ErrorStatus es = readText(filer, m_linetype)) return es;
-    return filer->readDouble(&m_linetypeScale);
+    return readText(filer, m_linetype);
 }
 
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
