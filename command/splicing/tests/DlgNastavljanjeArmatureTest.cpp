@@ -669,6 +669,40 @@ TEST_F(DlgNastavljanjeArmatureTest, EqualPartsKeepTheEndsOfThePosition)
     }
 }
 
+// Another concrete class gives the standard's lap of that class; back on C25/30 it is 73 cm again.
+// A record without grade and item opens on the grade nearest to 400000 and its item nearest to
+// 0.01.
+TEST_F(DlgNastavljanjeArmatureTest, TheConcreteClassAndTheGradeOfTheLap)
+{
+    double drugi = 0;
+    EXPECT_EQ(1, Pokreni(
+                     [&](D& d)
+                     {
+                         EXPECT_NEAR(0.73, Ls(d), 1e-9);
+                         const int c25 = d.m_cmbBeton.GetCurSel();
+                         ASSERT_GT(c25, 0);
+                         Izaberi(d, D::kBeton, 0);
+                         drugi = Ls(d);
+                         EXPECT_GT(drugi, 0);
+                         EXPECT_NE(0.73, drugi);
+                         EXPECT_NEAR(drugi * 100, d.m_podaci.m_dDuzinaPreklopa, 1e-9);
+                         Izaberi(d, D::kBeton, c25);
+                         EXPECT_NEAR(0.73, Ls(d), 1e-9);
+                         Izaberi(d, D::kBeton, 0);
+                         Ok(d);
+                     }));
+    EXPECT_NEAR(drugi * 100, m_P.m_dDuzinaPreklopa, 1e-9);
+
+    m_P.m_strCelik.Empty();
+    m_P.m_strOblArm.Empty();
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(L"POZ:7, n=3, \u00d8 10  [RA400/500]", Tekst(d, D::kNaslov));
+            Otkazi(d);
+        });
+}
+
 // OK takes what is typed even when the focus never left the edit.
 TEST_F(DlgNastavljanjeArmatureTest, OkTakesTheTypedValues)
 {
