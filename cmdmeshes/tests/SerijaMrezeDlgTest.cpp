@@ -411,6 +411,52 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
         });
 }
 
+// Another typical mesh brings its sizes and marks them, with the slope, to be applied; a
+// comment chosen reaches the label sample; the schedule switch toggles and marks itself to be
+// applied.
+TEST_F(SerijaMrezeDlgTest, AnotherMeshACommentAndTheSwitchesAreApplied)
+{
+    gBazaKomentara.Add(L"donja zona");
+    gBazaKomentara.Add(L"gornja zona");
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            z.m_bPrimeniMreza1 = z.m_bPrimeniDB = z.m_bPrimeniDL = false;
+            z.m_bPrimeniUgaoNagiba = z.m_bPrimeniPravacNagiba = false;
+            Izaberi(d, 2055, 2);
+            EXPECT_EQ(L"Q257", Tekst(d, 2055));
+            EXPECT_NEAR(230, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(650, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(35, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_TRUE(z.m_bPrimeniMreza1);
+            EXPECT_TRUE(z.m_bPrimeniDB);
+            EXPECT_TRUE(z.m_bPrimeniDL);
+            EXPECT_TRUE(z.m_bPrimeniUgaoNagiba);
+            EXPECT_TRUE(z.m_bPrimeniPravacNagiba);
+            EXPECT_NEAR(0.35, z.m_dDB, 1e-12);
+            EXPECT_NEAR(0.3, z.m_dDL, 1e-12);
+            EXPECT_EQ(L"Q257", std::wstring(d.m_previewKota.PodaciMreza().m_sOznakaMreze.GetString()));
+
+            z.m_bPrimeniKomentar = false;
+            Izaberi(d, 1033, 1);
+            EXPECT_TRUE(z.m_bPrimeniKomentar);
+            EXPECT_EQ(L"gornja zona", std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+
+            // The schedule switch (the bearing and everywhere switches stay hidden).
+            z.m_bPrimeniSpecifikacija = false;
+            d.m_chkSpecifikacija.SetCheck(BST_UNCHECKED);
+            Klik(d, 2069);
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_TRUE(z.m_bPrimeniSpecifikacija);
+            Klik(d, 2069);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(SerijaMrezeDlgTest, ThreeStateBoxesAndTheTilingSwitches)
 {
     gZadnjiUnosSerijeMreza.m_bPrimeniObostrano = false;
