@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -470,6 +471,37 @@ TEST_F(PrikazUProzoru, LosingTheFocusForgetsTheBarUnderTheCursor)
     ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
     EXPECT_EQ(jednom + 1, m_vlasnik.kursor);
     EXPECT_EQ(pozicija, m_vlasnik.podKursorom);
+}
+
+// A bar is under the cursor within eight pixels over its diameter (squares added); the bar
+// below the others is approached from below.
+TEST_F(PrikazUProzoru, TheBarUnderTheCursorIsFoundWithinEightPixelsOverItsDiameter)
+{
+    const auto& tacke = m_prikaz.DajTacke();
+    ASSERT_GT(tacke.GetSize(), 0);
+    int dno = 0;
+    for (int i = 1; i < tacke.GetSize(); ++i)
+        if (Ekran(tacke[i].m_tacka).y > Ekran(tacke[dno].m_tacka).y) dno = i;
+    const CPoint bar = Ekran(tacke[dno].m_tacka);
+    const double piksel = m_prikaz.GetGC()->ToWorld(1L, 1);
+    const double d = tacke[dno].m_dPrecnik / piksel;
+    const double granica = std::sqrt(64 + d * d);
+    ASSERT_LT(bar.y + granica + 2, 300);
+    const struct
+    {
+        int dole;
+        bool nadjena;
+    } koraci[] = {
+        {static_cast<int>(std::floor(granica)) - 1, true},
+        {static_cast<int>(std::ceil(granica)) + 1, false},
+        {static_cast<int>(std::floor(granica)) - 1, true},
+    };
+    for (const auto& k : koraci)
+    {
+        SCOPED_TRACE(k.dole);
+        ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x, bar.y + k.dole});
+        EXPECT_EQ(k.nadjena ? tacke[dno].m_idPozicije : CId(), m_vlasnik.podKursorom);
+    }
 }
 
 // Puts the dialog colours back at the end of a test.

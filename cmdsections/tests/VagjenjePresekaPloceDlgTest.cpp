@@ -802,6 +802,26 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThan
         });
 }
 
+// A side cover of its own empties "a ="; all four equal again show it.
+TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverOfItsOwnEmptiesTheCommonCover)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+            for (int id : {Dlg::kLevo, Dlg::kDesno})
+            {
+                SCOPED_TRACE(id);
+                Kucaj(d, id, L"3", Dlg::kLabela);
+                EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+                EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+                Kucaj(d, id, L"2", Dlg::kLabela);
+                EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dRastojanjeOplate, 2);
+            }
+        });
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, OkChecksTheScaleAndRemembersTheChoices)
 {
     struct SSlucaj
