@@ -696,6 +696,34 @@ TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
         });
 }
 
+// A cover typed for a segment that the outline cannot take goes back, with the outline it had.
+TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d pre = d.m_pregled.DajOplatuBezPloce()[0];
+            CTacka sredina((pre.GetCvor(0).GetX() + pre.GetCvor(1).GetX()) / 2,
+                           (pre.GetCvor(0).GetY() + pre.GetCvor(1).GetY()) / 2, 0);
+            sredina.Transformisi(d.m_pregled.DajTransformaciju());
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+            const CPoint q = (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+            uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+            ASSERT_EQ(0, d.m_pregled.DajSegment());
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"-100", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d& posle = d.m_pregled.DajOplatuBezPloce()[0];
+            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
+            for (int i = 0; i < pre.BrojCvorova(); ++i)
+                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+        });
+}
+
 // The slab joins the outline along the chosen side with the typed thickness, past the beam by
 // 0.4 of the side's length on the chosen ends; a thickness the outline cannot take goes back.
 // The schedule box turns the command's flag.

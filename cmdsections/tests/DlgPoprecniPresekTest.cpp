@@ -529,6 +529,37 @@ TEST_F(DlgPoprecniPresekTest, QuantityByStateAndTypedValueWrittenOnOk)
     }
 }
 
+// The comment by its state: the common one, the mark of differing ones, empty by default;
+// a comment that cannot be changed is off.
+TEST_F(DlgPoprecniPresekTest, CommentByState)
+{
+    struct
+    {
+        int stanje;
+        bool omogucen;
+    } const slucajevi[] = {
+        {P::esRazliciti, true}, {P::esPoznat, true}, {P::esPodrazumevan, true}, {P::esNeizmenljiv, false}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.stanje);
+        P p = Postojeci(m_konst);
+        p.m_nStanjeKomentara = s.stanje;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(s.omogucen, Omogucen(d, Dlg::kKomentar));
+                    if (s.stanje == P::esPoznat)
+                    {
+                        EXPECT_EQ(L"levo", Tekst(d, Dlg::kKomentar));
+                    }
+                    if (s.stanje == P::esPodrazumevan)
+                    {
+                        EXPECT_EQ(L"", Tekst(d, Dlg::kKomentar));
+                    }
+                });
+    }
+}
+
 TEST_F(DlgPoprecniPresekTest, TheRunFunctionCopiesBackOnlyOnOk)
 {
     P p = Postojeci(m_konst);
