@@ -529,33 +529,39 @@ TEST_F(DlgPoprecniPresekTest, QuantityByStateAndTypedValueWrittenOnOk)
     }
 }
 
-// The comment by its state: the common one, the mark of differing ones, empty by default;
-// a comment that cannot be changed is off.
-TEST_F(DlgPoprecniPresekTest, CommentByState)
+// The comment and the label style by their state: a value that cannot be changed is off, the
+// others are on; the comment shows the common one, empty by default.
+TEST_F(DlgPoprecniPresekTest, CommentAndStyleByState)
 {
-    struct
+    const int stanja[] = {P::esRazliciti, P::esPoznat, P::esPodrazumevan, P::esNeizmenljiv};
+    for (int stanje : stanja)
     {
-        int stanje;
-        bool omogucen;
-    } const slucajevi[] = {
-        {P::esRazliciti, true}, {P::esPoznat, true}, {P::esPodrazumevan, true}, {P::esNeizmenljiv, false}};
-    for (const auto& s : slucajevi)
-    {
-        SCOPED_TRACE(s.stanje);
+        SCOPED_TRACE(stanje);
+        const bool omogucen = stanje != P::esNeizmenljiv;
         P p = Postojeci(m_konst);
-        p.m_nStanjeKomentara = s.stanje;
+        p.m_nStanjeKomentara = stanje;
         Pokreni(p,
                 [&](Dlg& d)
                 {
-                    EXPECT_EQ(s.omogucen, Omogucen(d, Dlg::kKomentar));
-                    if (s.stanje == P::esPoznat)
+                    EXPECT_EQ(omogucen, Omogucen(d, Dlg::kKomentar));
+                    if (stanje == P::esPoznat)
                     {
                         EXPECT_EQ(L"levo", Tekst(d, Dlg::kKomentar));
                     }
-                    if (s.stanje == P::esPodrazumevan)
+                    if (stanje == P::esPodrazumevan)
                     {
                         EXPECT_EQ(L"", Tekst(d, Dlg::kKomentar));
                     }
+                    EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+                    EXPECT_TRUE(Omogucen(d, Dlg::kStilKote));
+                });
+        p = Postojeci(m_konst);
+        p.m_nStanjeStila = stanje;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(omogucen, Omogucen(d, Dlg::kStilKote));
+                    EXPECT_TRUE(Omogucen(d, Dlg::kKomentar));
                 });
     }
 }
