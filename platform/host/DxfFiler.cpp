@@ -117,7 +117,7 @@ std::string_view Trim(std::string_view s)
 // A finite number: "nan", "inf" and values too large for a double are refused; the smallest
 // ones, which reach zero or below the normal range, are taken. The forms from_chars does not
 // read (a leading '+', hexadecimal) are read as strtod reads them.
-bool ParseReal(std::string_view s, double& v)
+bool ParseRealSlow(std::string_view s, double& v)
 {
     s = Trim(s);
     if (s.empty()) return false;
@@ -132,7 +132,42 @@ bool ParseReal(std::string_view s, double& v)
     return std::isfinite(v);
 }
 
-bool ParseInt(std::string_view s, int64_t& v)
+// Digits after spaces, with or without '-', no more than 15 of them, and nothing after them:
+// the form of nearly every code and number of a drawing, read exactly (the value is below 2^53)
+// and at once.
+inline bool ParseShortInteger(std::string_view s, int64_t& n)
+{
+    const char* p = s.data();
+    const char* const limit = p + s.size();
+    while (p < limit && *p == ' ')
+        ++p;
+    const bool negative = p < limit && *p == '-';
+    p += negative;
+    if (p == limit || limit - p > 15) return false;
+    n = 0;
+    for (; p < limit; ++p)
+    {
+        const unsigned d = (unsigned)(unsigned char)*p - '0';
+        if (d > 9) return false;
+        n = n * 10 + d;
+    }
+    if (negative) n = -n;
+    return true;
+}
+
+inline bool ParseReal(std::string_view s, double& v)
+{
+    int64_t n;
+    // "-0" is the negative zero.
+    if (ParseShortInteger(s, n))
+    {
+        v = n == 0 && s.find('-') != std::string_view::npos ? -0.0 : (double)n;
+        return true;
+    }
+    return ParseRealSlow(s, v);
+}
+
+bool ParseIntSlow(std::string_view s, int64_t& v)
 {
     // Digits after spaces, with or without '-', then spaces: the form of nearly every code and
     // integer, read here at once; the rest as below.
@@ -163,6 +198,11 @@ bool ParseInt(std::string_view s, int64_t& v)
     errno = 0;
     v = std::strtoll(text.c_str(), &stop, 10);
     return stop == text.c_str() + text.size() && errno == 0;
+}
+
+inline bool ParseInt(std::string_view s, int64_t& v)
+{
+    return ParseShortInteger(s, v) || ParseIntSlow(s, v);
 }
 
 // The value of each byte as a hex digit, -1 for a byte that is none.
@@ -227,8 +267,18 @@ struct SLines
     bool next(uint32_t& at, uint32_t& size)
     {
         if (pos >= text.size()) return false;
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
+        // Most lines are short: their first bytes are looked at here, the rest of a long one
+        // searched.
+        const char* const bytes = text.data();
+        const size_t quick = std::min(text.size(), pos + 16);
+        size_t end = pos;
+        while (end < quick && bytes[end] != '\n')
+            ++end;
+        if (end == quick && end < text.size())
+        {
+            const void* found = std::memchr(bytes + end, '\n', text.size() - end);
+            end = found ? (size_t)((const char*)found - bytes) : text.size();
+        }
         at = (uint32_t)pos;
         size = (uint32_t)(end - pos);
         if (size && text[end - 1] == '\r') --size;
