@@ -922,13 +922,38 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id
 
 Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)
 {
-    resbuf rb;
-    if (Acad::ErrorStatus es = readResBuf(&rb)) return es;
-    if (!In(rb.restype, 330, 369)) return m_status = Acad::eInvalidDxfCode;
-    AcDbHandle handle;
-    if (!AcDbHandle::fromText(rb.resval.rstring, handle)) return m_status = Acad::eInvalidDxfCode;
+    if (m_status != Acad::eOk) return m_status;
+    if (m_pos < m_end && !In(m_pos->code, 330, 369))
+    {
+        resbuf rb;
+        readResBuf(&rb);
+        return m_status = Acad::eInvalidDxfCode;
+    }
+    if (m_pos >= m_end) return m_status = Acad::eEndOfFile;
+    m_last = m_pos++;
+    // The hex digits of the handle, read from the bytes: no escape decodes to a digit, so the
+    // decoded text is a handle exactly when they are.
+    const std::string_view digits = valueOf(m_text, *m_last);
+    if (digits.empty() || digits.size() > 16) return m_status = Acad::eInvalidDxfCode;
+    uint64_t value = 0;
+    for (char c : digits)
+    {
+        const int d = kHexDigits[(unsigned char)c];
+        if (d < 0) return m_status = Acad::eInvalidDxfCode;
+        value = value * 16 + (uint64_t)d;
+    }
+    const AcDbHandle handle(value);
     id = AcDbObjectId();
     if (handle.isNull()) return Acad::eOk;
+    if (m_ids)
+    {
+        auto it = m_ids->find(value);
+        if (it != m_ids->end())
+        {
+            id = it->second;
+            return Acad::eOk;
+        }
+    }
     if (!m_database || m_database->getAcDbObjectId(id, false, handle) != Acad::eOk)
     {
         id = AcDbObjectId();
