@@ -56,6 +56,12 @@ bool IsRecordSection(const std::wstring& name)
     return false;
 }
 
+// The codes of binary chunks.
+bool IsBinary(short code)
+{
+    return (code >= 310 && code <= 319) || code == 1004;
+}
+
 int TableIndex(const std::wstring& name)
 {
     for (int i = 0; i < kTableCount; ++i)
@@ -117,6 +123,8 @@ const DxfDrawingReader::SType* DxfDrawingReader::typeAt(size_t group)
         type.name = text(group);
         type.isName = IsName(type.name);
         type.cls = acrxFindClassByDxfName(type.name.c_str());
+        type.dimension = type.name == L"DIMENSION";
+        type.sequencePart = type.name == L"POLYLINE" || type.name == L"VERTEX" || type.name == L"SEQEND";
         it = m_typeOf.emplace(type.bytes, &type).first;
     }
     return m_lastType = it->second;
@@ -389,29 +397,19 @@ bool DxfDrawingReader::objectOf(AcDbHandle handle, AcDbObjectId& id) const
 {
     auto it = m_ids.find(handle.value());
     id = it == m_ids.end() ? AcDbObjectId() : it->second;
-    return it != m_ids.end();
+    return !id.isNull();
 }
 
 // Makes an object of each record under its handle; a handle twice or an owner that names no
 // record refuses the file.
 bool DxfDrawingReader::makeObjects(std::wstring& why)
 {
-    // The first record whose handle an earlier one has.
-    // Handles that rise from record to record, as a drawing writes them, are each used once.
+    // The first record whose handle an earlier one has; the handles of block marks are noted
+    // too, without an object.
     size_t twice = m_records.size();
-    bool rising = true;
-    for (size_t i = 1; rising && i < m_records.size(); ++i)
-        rising = m_records[i - 1].handle.value() < m_records[i].handle.value();
-    if (!rising)
-    {
-        std::vector<std::pair<uint64_t, size_t>> handles(m_records.size());
-        for (size_t i = 0; i < m_records.size(); ++i)
-            handles[i] = {m_records[i].handle.value(), i};
-        std::sort(handles.begin(), handles.end());
-        for (size_t i = 1; i < handles.size(); ++i)
-            if (handles[i].first == handles[i - 1].first) twice = std::min(twice, handles[i].second);
-    }
     m_ids.reserve(m_records.size());
+    for (size_t i = 0; i < m_records.size() && twice == m_records.size(); ++i)
+        if (!m_ids.emplace(m_records[i].handle.value(), AcDbObjectId()).second) twice = i;
     for (size_t i = 0; i < m_records.size(); ++i)
     {
         SRecord& r = m_records[i];
@@ -436,7 +434,7 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
         {
             AcRxClass* cls = r.type->cls;
             // The kinds of dimension share their type name; the first group 70 tells them apart.
-            for (size_t k = r.data; r.type->name == L"DIMENSION" && k < r.last; ++k)
+            for (size_t k = r.data; r.type->dimension && k < r.last; ++k)
                 if (m_groups[k].code == 70)
                 {
                     cls = host::DimensionClassOfType((int)m_groups[k].integer);
@@ -444,9 +442,7 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
                 }
             // Vertices and sequence ends only within a whole sequence, a POLYLINE only heading one.
             const bool inSequence = r.sequence >= 0 && !m_records[r.sequence].broken;
-            if (!inSequence &&
-                (r.type->name == L"POLYLINE" || r.type->name == L"VERTEX" || r.type->name == L"SEQEND"))
-                cls = nullptr;
+            if (!inSequence && r.type->sequencePart) cls = nullptr;
             AcRxObject* made = cls ? cls->create() : nullptr;
             r.object = r.kind == kEntity ? (AcDbObject*)AcDbEntity::cast(made) : AcDbObject::cast(made);
             if (r.object && r.kind == kObject && AcDbEntity::cast(made)) r.object = nullptr;
@@ -459,7 +455,7 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
             }
         }
         m_db.addWithHandle(r.object, r.handle);
-        m_ids.emplace(r.handle.value(), r.object->objectId());
+        m_ids[r.handle.value()] = r.object->objectId();
         if (r.kind == kTable) m_db.m_tables[r.table] = r.object->objectId();
     }
     for (const SRecord& r : m_records)
@@ -489,7 +485,7 @@ void DxfDrawingReader::readObjects()
             const SRecord& next = m_records[i + 1];
             size_t line = SIZE_MAX;
             for (size_t k = next.data; k < next.last; ++k)
-                if (AcDbDxfFiler::valueKind(m_groups[k].code) != -1 && m_groups[k].value / 64 != line)
+                if (!IsBinary(m_groups[k].code) && m_groups[k].value / 64 != line)
                 {
                     line = m_groups[k].value / 64;
                     __builtin_prefetch(m_text.data() + m_groups[k].value);

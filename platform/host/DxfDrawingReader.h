@@ -47,6 +47,8 @@ private:
         std::wstring name;
         bool isName = false;
         AcRxClass* cls = nullptr;
+        bool dimension = false;    // the class is told by the first group 70
+        bool sequencePart = false; // read as its class only within a whole sequence
     };
     struct SRecord
     {
@@ -97,7 +99,8 @@ private:
     std::deque<SType> m_types;
     std::unordered_map<std::string_view, const SType*> m_typeOf; // by the bytes of each type
     const SType* m_lastType = nullptr;
-    std::unordered_map<uint64_t, AcDbObjectId> m_ids; // the objects made, by their handles
+    // The objects made, by their handles (the null id for a block's marks).
+    std::unordered_map<uint64_t, AcDbObjectId> m_ids;
     std::map<std::wstring, SClass> m_classes;
     std::vector<std::wstring> m_reports;
     std::wstring m_clayer;

@@ -383,7 +383,9 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         if (lines.pos >= text.size()) return fail("a group code without a value");
         if (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767)
             return fail("a group code must be a number");
-        SItem item{};
+        // Made in place, not put together beside and copied in.
+        const size_t first = out.size();
+        SItem& item = out.emplace_back();
         item.code = (short)c;
         lines.next(item.value, size);
         const std::string_view value = lines.view(item.value, size);
@@ -402,15 +404,14 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         {
             if (!ParseReal(value, item.real)) return fail("a coordinate must be a number");
             item.dimensions = 3;
-            const size_t first = out.size();
-            out.push_back(item);
+            const short code = item.code;
             for (int k = 1; k < 3; ++k)
             {
                 // A point of two coordinates ends where no z group follows.
                 SLines ahead = lines;
                 SItem coordinate{};
                 int64_t ck = -1;
-                if (!group(ahead, ck, coordinate) || ck != item.code + 10 * k)
+                if (!group(ahead, ck, coordinate) || ck != code + 10 * k)
                 {
                     if (k == 2)
                     {
@@ -426,7 +427,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
                     return fail("a coordinate must be a number");
                 out.push_back(coordinate);
             }
-            continue;
+            break;
         }
         case RTREAL:
             if (!ParseReal(value, item.real)) return fail("a real value must be a number");
@@ -444,7 +445,6 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         default:
             if (!ValidEscapes(value)) return fail("a malformed '^' escape in text");
         }
-        out.push_back(item);
     }
     items.swap(out);
     return true;
@@ -948,7 +948,7 @@ Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)
     if (m_ids)
     {
         auto it = m_ids->find(value);
-        if (it != m_ids->end())
+        if (it != m_ids->end() && !it->second.isNull())
         {
             id = it->second;
             return Acad::eOk;
