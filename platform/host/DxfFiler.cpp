@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -155,6 +158,17 @@ inline bool ParseShortInteger(std::string_view s, int64_t& n)
     return true;
 }
 
+// A code line of three places, as drawings write them: digits right-aligned after spaces.
+inline bool ParseCode3(const char* line, int64_t& code)
+{
+    const unsigned d0 = (unsigned)(unsigned char)line[0] - '0', d1 = (unsigned)(unsigned char)line[1] - '0',
+                   d2 = (unsigned)(unsigned char)line[2] - '0';
+    const bool space0 = line[0] == ' ', space1 = line[1] == ' ';
+    if (d2 > 9 || !(d1 <= 9 || (space1 && space0)) || !(d0 <= 9 || space0)) return false;
+    code = (int64_t)((space0 ? 0 : d0 * 100) + (space1 ? 0 : d1 * 10) + d2);
+    return true;
+}
+
 inline bool ParseReal(std::string_view s, double& v)
 {
     int64_t n;
@@ -267,14 +281,25 @@ struct SLines
     bool next(uint32_t& at, uint32_t& size)
     {
         if (pos >= text.size()) return false;
-        // Most lines are short: their first bytes are looked at here, the rest of a long one
-        // searched.
+        // Most lines are short: their first sixteen bytes are looked at here at once, the rest
+        // of a long one searched.
         const char* const bytes = text.data();
-        const size_t quick = std::min(text.size(), pos + 16);
         size_t end = pos;
-        while (end < quick && bytes[end] != '\n')
-            ++end;
-        if (end == quick && end < text.size())
+#if defined(__SSE2__)
+        if (pos + 16 <= text.size())
+        {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos));
+            const unsigned ends = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')));
+            end = ends ? pos + (size_t)__builtin_ctz(ends) : pos + 16;
+        }
+        else
+#endif
+        {
+            const size_t quick = std::min(text.size(), pos + 16);
+            while (end < quick && bytes[end] != '\n')
+                ++end;
+        }
+        if (end == pos + 16 && end < text.size())
         {
             const void* found = std::memchr(bytes + end, '\n', text.size() - end);
             end = found ? (size_t)((const char*)found - bytes) : text.size();
@@ -286,7 +311,10 @@ struct SLines
         ++number;
         return true;
     }
-    std::string_view view(uint32_t at, uint32_t size) const { return text.substr(at, size); }
+    std::string_view view(uint32_t at, uint32_t size) const
+    {
+        return text.substr(at, size);
+    }
 };
 } // namespace
 
@@ -381,7 +409,8 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         failLine = lines.number;
         int64_t c;
         if (lines.pos >= text.size()) return fail("a group code without a value");
-        if (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767)
+        if (!(size == 3 && ParseCode3(text.data() + at, c)) &&
+            (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767))
             return fail("a group code must be a number");
         // Made in place, not put together beside and copied in.
         const size_t first = out.size();
