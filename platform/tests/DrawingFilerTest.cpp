@@ -1,11 +1,15 @@
 #include "host/DwgFiler.h"
+#include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
 #include "host/DxfFiler.h"
+#include "os/CodePage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -471,3 +475,59 @@ TEST(DxfFiler, HandlesAreWrittenAsUpperCaseHexDigits)
 } // namespace
 
 } // namespace DrawingFilerTests
+
+// An id is read from the hex digits of its handle, in either case, through the map a reader
+// gives or the database: the null handle is the null id, a handle no object has is noted, and a
+// value that is no handle or a group outside 330-369 fails the filer.
+TEST(DxfFiler, IdsAreReadFromTheirHandles)
+{
+    AcDbDatabase db(false);
+    AcDbObjectId kept, mapped;
+    auto* object = new AcDbDictionary;
+    ASSERT_EQ(Acad::eOk, db.addAcDbObject(kept, object));
+    object->close();
+    auto* other = new AcDbDictionary;
+    ASSERT_EQ(Acad::eOk, db.addAcDbObject(mapped, other));
+    other->close();
+    std::wstring lower = kept.handle().text();
+    std::transform(lower.begin(), lower.end(), lower.begin(), ::towlower);
+    const std::unordered_map<uint64_t, AcDbObjectId> ids{{mapped.handle().value(), mapped}};
+    struct SCase
+    {
+        std::string value;
+        Acad::ErrorStatus status;
+        AcDbObjectId id;
+        bool missing;
+    };
+    const SCase cases[] = {
+        {os::WideToUtf8(kept.handle().text()), Acad::eOk, kept, false},
+        {os::WideToUtf8(lower), Acad::eOk, kept, false},
+        {os::WideToUtf8(mapped.handle().text()), Acad::eOk, mapped, false},
+        {"0", Acad::eOk, AcDbObjectId(), false},
+        {"ABCDEF", Acad::eOk, AcDbObjectId(), true},
+        {"FFFFFFFFFFFFFFFF", Acad::eOk, AcDbObjectId(), true},
+        {"10000000000000000", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"1G", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"^A", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {" 1", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string text = "330\n" + c.value + "\n 70\n1\n";
+        std::vector<AcDbDxfFiler::SItem> items;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::scan(text, items, why)) << c.value << why;
+        AcDbDxfFiler in(text, items.data(), items.data() + items.size());
+        in.setDatabase(&db);
+        in.setObjectIds(&ids);
+        AcDbObjectId id = kept;
+        EXPECT_EQ(c.status, in.readObjectId(id)) << c.value;
+        EXPECT_EQ(c.missing, !in.missingHandles().empty()) << c.value;
+        if (c.status != Acad::eOk) continue;
+        EXPECT_EQ(c.id, id) << c.value;
+        // The group after it is no handle; it is passed over as any read does.
+        EXPECT_EQ(Acad::eInvalidDxfCode, in.readObjectId(id));
+        EXPECT_TRUE(in.atEOF()) << c.value;
+    }
+}
