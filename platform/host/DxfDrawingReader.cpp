@@ -478,18 +478,24 @@ void DxfDrawingReader::readObjects()
     for (size_t i = 0; i < m_records.size(); ++i)
     {
         SRecord& r = m_records[i];
-        // The text of the next record is asked for while this one is read, but for its binary
-        // chunks, which are not read.
+        // The text of the next record is asked for while this one is read: its beginning and
+        // where its groups go on after the binary chunks near it, which are not read.
         if (i + 1 < m_records.size())
         {
             const SRecord& next = m_records[i + 1];
-            size_t line = SIZE_MAX;
-            for (size_t k = next.data; k < next.last; ++k)
-                if (!IsBinary(m_groups[k].code) && m_groups[k].value / 64 != line)
+            __builtin_prefetch(m_text.data() + m_groups[next.data].value);
+            bool binary = false;
+            for (size_t k = next.data; k < next.last && k < next.data + 16; ++k)
+            {
+                if (IsBinary(m_groups[k].code))
+                    binary = true;
+                else if (binary)
                 {
-                    line = m_groups[k].value / 64;
                     __builtin_prefetch(m_text.data() + m_groups[k].value);
+                    __builtin_prefetch(m_text.data() + m_groups[k].value + 64);
+                    break;
                 }
+            }
         }
         if (!r.object || r.proxy) continue;
         AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
