@@ -78,6 +78,12 @@ std::wstring DxfDrawingReader::at(size_t group, const std::wstring& reason) cons
     return L"line " + std::to_wstring(line) + L": " + reason;
 }
 
+// The bytes of a text group's value (group 0 among them).
+std::string_view DxfDrawingReader::stringAt(size_t group) const
+{
+    return std::string_view(m_text).substr(m_groups[group].value, m_groups[group].size);
+}
+
 std::wstring DxfDrawingReader::text(size_t group) const
 {
     return AcDbDxfFiler::textOf(m_text, m_groups[group]);
@@ -113,7 +119,7 @@ bool DxfDrawingReader::is(size_t group, short code, std::string_view value) cons
 // class looked up once.
 const DxfDrawingReader::SType* DxfDrawingReader::typeAt(size_t group)
 {
-    const std::string_view bytes = AcDbDxfFiler::valueOf(m_text, m_groups[group]);
+    const std::string_view bytes = stringAt(group);
     if (m_lastType && m_lastType->bytes == bytes) return m_lastType;
     auto it = m_typeOf.find(bytes);
     if (it == m_typeOf.end())
@@ -194,13 +200,15 @@ bool DxfDrawingReader::readSections(std::wstring& why)
             return false;
         }
         std::wstring name = text(i + 1);
-        size_t first = i + 2, last = first;
+        size_t first = i + 2, last = first, records = 0;
         for (; last < m_groups.size(); ++last)
             if (m_groups[last].code == 0)
             {
-                const std::string_view type = AcDbDxfFiler::valueOf(m_text, m_groups[last]);
+                const std::string_view type = stringAt(last);
                 if (type == "ENDSEC" || type == "SECTION" || type == "EOF") break;
+                ++records;
             }
+        m_records.reserve(m_records.size() + records);
         if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");

@@ -85,6 +85,7 @@ private:
     AcDbObject* proxyFor(SRecord& record) const;
     const SType* typeAt(size_t group);
     std::wstring at(size_t group, const std::wstring& reason) const;
+    std::string_view stringAt(size_t group) const;
     std::wstring text(size_t group) const;
     bool is(size_t group, short code, std::string_view value) const;
     bool handleAt(size_t group, AcDbHandle& handle) const;
