@@ -4,10 +4,30 @@
 #include <algorithm>
 #include <utility>
 
-// A primitive of the kind with the traits in force.
-AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) const
+void AcGiWorldGeometry::clear()
+{
+    for (Primitive& p : m_primitives)
+        m_spare.push_back(std::move(p));
+    m_primitives.clear();
+}
+
+// A primitive of the kind with the traits in force, in the room of a spare one where there is one.
+AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind)
 {
     Primitive p;
+    if (!m_spare.empty())
+    {
+        Primitive& spare = m_spare.back();
+        p.points = std::move(spare.points);
+        p.points.clear();
+        p.bulges = std::move(spare.bulges);
+        p.bulges.clear();
+        p.widths = std::move(spare.widths);
+        p.widths.clear();
+        p.text = std::move(spare.text);
+        p.text.clear();
+        m_spare.pop_back();
+    }
     p.kind = kind;
     p.selectionMarker = m_traits.selectionMarker();
     p.color = m_traits.color();
@@ -47,7 +67,7 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
                                               const AcGePoint3d& end, AcGiArcType arcType)
 {
     Primitive p = traced(Primitive::kCircularArc);
-    p.points = {start, point, end};
+    p.points.assign({start, point, end});
     p.arcType = arcType;
     push(std::move(p));
     return false;
@@ -56,7 +76,7 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
 Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal)
 {
     Primitive p = traced(Primitive::kCircle);
-    p.points = {center};
+    p.points.assign(1, center);
     p.radius = radius;
     p.fillType = m_traits.fillType();
     p.hasNormal = true;
@@ -70,14 +90,14 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
                                        double oblique, const wchar_t* pMsg)
 {
     Primitive p = traced(Primitive::kText);
-    p.points = {position};
+    p.points.assign(1, position);
     p.hasNormal = true;
     p.normal = normal;
     p.direction = direction;
     p.height = height;
     p.widthFactor = width;
     p.oblique = oblique;
-    p.text = pMsg ? pMsg : L"";
+    p.text.assign(pMsg ? pMsg : L"");
     push(std::move(p));
     return false;
 }

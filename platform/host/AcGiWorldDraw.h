@@ -115,14 +115,19 @@ public:
     const std::vector<Primitive>& primitives() const { return m_primitives; }
     // A primitive drawn as it stands (a proxy's recorded graphics).
     void add(const Primitive& primitive) { m_primitives.push_back(primitive); }
+    // Forgets what was drawn; the room of the primitives' points and texts is kept for the next
+    // ones drawn.
+    void clear();
 
 private:
-    Primitive traced(Primitive::Kind kind) const;
+    Primitive traced(Primitive::Kind kind);
     // Kept, room made for a few at the first.
     void push(Primitive&& primitive);
 
     const AcGiSubEntityTraits& m_traits;
     std::vector<Primitive> m_primitives;
+    // Primitives cleared, whose room is taken again.
+    std::vector<Primitive> m_spare;
 };
 
 // What world and viewport drawing share.
@@ -143,6 +148,12 @@ public:
 
     AcGiWorldGeometry& geometry() { return m_geometry; }
     AcGiSubEntityTraits& subEntityTraits() override { return m_traits; }
+    // As it was made, for another entity's drawing; the geometry keeps its room.
+    void clear()
+    {
+        m_traits = AcGiSubEntityTraits();
+        m_geometry.clear();
+    }
     AcGiWorldGeometry* rawGeometry() override { return &m_geometry; }
 
 private:

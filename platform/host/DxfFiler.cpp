@@ -741,6 +741,7 @@ bool AcDbDxfFiler::flush()
 
 void AcDbDxfFiler::clear()
 {
+    m_commonGroupsEnd = nullptr;
     m_out.clear();
     m_groupsOf = std::string::npos;
     m_status = Acad::eOk;
