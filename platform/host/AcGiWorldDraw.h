@@ -120,14 +120,14 @@ public:
     void clear();
 
 private:
-    Primitive traced(Primitive::Kind kind);
-    // Kept, room made for a few at the first.
-    void push(Primitive&& primitive);
+    // Added at the end, room made for a few at the first.
+    Primitive& traced(Primitive::Kind kind);
 
     const AcGiSubEntityTraits& m_traits;
     std::vector<Primitive> m_primitives;
-    // Primitives cleared, whose room is taken again.
+    // Primitives cleared, whose room is taken again, the first m_spareTaken of them taken.
     std::vector<Primitive> m_spare;
+    size_t m_spareTaken = 0;
 };
 
 // What world and viewport drawing share.

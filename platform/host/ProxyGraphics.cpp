@@ -44,7 +44,8 @@ public:
     const BYTE* data() const { return m_buffer.data(); }
     BYTE* Room(size_t n)
     {
-        if (m_size + n > m_buffer.size()) m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 256));
+        if (m_size + n > m_buffer.size()) [[unlikely]]
+            Grow(n);
         BYTE* at = m_buffer.data() + m_size;
         m_size += n;
         return at;
@@ -98,6 +99,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void Grow(size_t n)
+    {
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 256));
+    }
+
     std::vector<BYTE>& m_buffer;
     size_t m_size = 0;
 };
