@@ -79,6 +79,8 @@ struct SVrsta
 {
     const std::type_info* tip = nullptr;
     bool proxyObject = false, proxyEntity = false, entity = false, table = false;
+    // Of a class that is not a proxy: its type name is one of the format's own.
+    bool standard = false;
 };
 
 const SVrsta& VrstaOf(const AcDbObject* object)
@@ -86,11 +88,15 @@ const SVrsta& VrstaOf(const AcDbObject* object)
     thread_local SVrsta poslednja;
     const std::type_info* tip = &typeid(*object);
     if (poslednja.tip != tip)
+    {
         poslednja = {tip, dynamic_cast<const AcDbProxyObject*>(object) != nullptr,
                      dynamic_cast<const AcDbProxyEntity*>(object) != nullptr,
                      dynamic_cast<const AcDbEntity*>(object) != nullptr,
                      dynamic_cast<const AcDbSymbolTable*>(object) != nullptr ||
                          dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
+        AcRxClass* cls = object->isA();
+        poslednja.standard = cls && IsStandardType(cls->dxfName());
+    }
     return poslednja;
 }
 
@@ -127,13 +133,21 @@ std::wstring DxfDrawingWriter::typeName(const AcDbObject* object)
 // An object is saved when neither it nor an owner of it is erased.
 bool DxfDrawingWriter::saved(const AcDbObject* object) const
 {
+    // Objects mostly share their owner with the one asked about before.
+    if (object && !object->isErased() && !m_savedOwner.isNull() && object->ownerId() == m_savedOwner)
+        return true;
+    const AcDbObjectId owner = object ? object->ownerId() : AcDbObjectId();
     for (int depth = 0; object && depth < 64; ++depth)
     {
         if (object->isErased()) return false;
-        AcDbObjectId owner = object->ownerId();
-        if (owner.isNull()) return true;
-        if (owner.database() != &m_db) return false;
-        object = owner.object();
+        const AcDbObjectId up = object->ownerId();
+        if (up.isNull())
+        {
+            m_savedOwner = owner;
+            return true;
+        }
+        if (up.database() != &m_db) return false;
+        object = up.object();
     }
     return object != nullptr;
 }
@@ -154,7 +168,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     else
         filer.writeString(0, name);
     const AcDbEntity* entity = EntityOf(object);
-    if (!entity || proxy || IsStandardType(name))
+    if (!entity || proxy || VrstaOf(object).standard)
     {
         object->dxfOutFields(&filer);
         checked(filer, name, object);
@@ -407,6 +421,7 @@ void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
 
 Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
 {
+    m_savedOwner = AcDbObjectId();
     filer.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     writeHeader(filer);
     writeClasses(filer);

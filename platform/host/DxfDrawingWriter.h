@@ -44,4 +44,5 @@ private:
     mutable std::vector<BYTE> m_graphics; // the bytes of one entity's graphics, and room
     mutable std::string m_moved;          // graphics moved within a record
     mutable std::wstring m_failedRecord;  // "<type> <handle>"
+    mutable AcDbObjectId m_savedOwner;    // an owner found saved in this write
 };
