@@ -310,10 +310,41 @@ char* HexDigits(const BYTE* in, size_t n, char* out)
     return out;
 }
 
+// The code lines of the codes that have a kind of their own, made once.
+struct SCodeLines
+{
+    char line[kKindedCodes][8] = {};
+    uint8_t size[kKindedCodes] = {};
+    constexpr SCodeLines()
+    {
+        for (int c = 0; c < kKindedCodes; ++c)
+        {
+            char digits[4] = {};
+            int n = 0;
+            for (int v = c; n == 0 || v > 0; v /= 10)
+                digits[n++] = (char)('0' + v % 10);
+            int at = 0;
+            for (int pad = n; pad < 3; ++pad)
+                line[c][at++] = ' ';
+            while (n > 0)
+                line[c][at++] = digits[--n];
+            line[c][at++] = '\n';
+            size[c] = (uint8_t)at;
+        }
+    }
+};
+constexpr SCodeLines gCodeLines;
+
 // Writes the code line of a group (the code right-aligned in three places) into buf, which holds
 // at least 12 characters; returns where it begins, the line ending at end.
 inline char* CodeLine(char* buf, short code, char*& end)
 {
+    if ((unsigned short)code < kKindedCodes)
+    {
+        std::memcpy(buf, gCodeLines.line[code], 8);
+        end = buf + gCodeLines.size[code];
+        return buf;
+    }
     char* digits = buf + 3;
     buf[0] = buf[1] = buf[2] = ' ';
     end = std::to_chars(digits, buf + 11, (int)code).ptr;
