@@ -64,7 +64,10 @@ public:
             kText,
             kPolygon,
         };
-        Kind kind;
+        // Provided, so that a primitive made in place is not first filled with zeros.
+        Primitive() {}
+
+        Kind kind = kPolyline;
         std::vector<AcGePoint3d> points;
         bool hasNormal = false;
         AcGeVector3d normal;
