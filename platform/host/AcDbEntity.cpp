@@ -167,7 +167,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(8, m_layer.c_str());
     filer->writeString(6, m_linetype.c_str());
     if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
-    return filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
+    const Acad::ErrorStatus es = filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
+    filer->commonGroupsEnd();
+    return es;
 }
 
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)

@@ -4,10 +4,42 @@
 #include <algorithm>
 #include <utility>
 
-// A primitive of the kind with the traits in force.
-AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) const
+void AcGiWorldGeometry::clear()
 {
-    Primitive p;
+    if (m_spareTaken == m_spare.size())
+    {
+        // Every spare's room was taken: the primitives drawn are the spares now.
+        m_spare.swap(m_primitives);
+        m_primitives.clear();
+    }
+    else
+    {
+        m_spare.erase(m_spare.begin(), m_spare.begin() + (std::ptrdiff_t)m_spareTaken);
+        for (Primitive& p : m_primitives)
+            m_spare.push_back(std::move(p));
+        m_primitives.clear();
+    }
+    m_spareTaken = 0;
+}
+
+// A new primitive of the kind with the traits in force, in the room of a spare one where there
+// is one.
+AcGiWorldGeometry::Primitive& AcGiWorldGeometry::traced(Primitive::Kind kind)
+{
+    if (m_primitives.capacity() == 0) m_primitives.reserve(16);
+    Primitive& p = m_primitives.emplace_back();
+    if (m_spareTaken < m_spare.size())
+    {
+        Primitive& spare = m_spare[m_spareTaken++];
+        p.points.swap(spare.points);
+        p.points.clear();
+        p.bulges.swap(spare.bulges);
+        p.bulges.clear();
+        p.widths.swap(spare.widths);
+        p.widths.clear();
+        p.text.swap(spare.text);
+        p.text.clear();
+    }
     p.kind = kind;
     p.selectionMarker = m_traits.selectionMarker();
     p.color = m_traits.color();
@@ -16,52 +48,42 @@ AcGiWorldGeometry::Primitive AcGiWorldGeometry::traced(Primitive::Kind kind) con
     return p;
 }
 
-void AcGiWorldGeometry::push(Primitive&& primitive)
-{
-    if (m_primitives.capacity() == 0) m_primitives.reserve(16);
-    m_primitives.push_back(std::move(primitive));
-}
-
 Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
                                            const AcGeVector3d* pNormal, Adesk::LongPtr lBaseSubEntMarker)
 {
-    Primitive p = traced(Primitive::kPolyline);
+    Primitive& p = traced(Primitive::kPolyline);
     if (pVertexList) p.points.assign(pVertexList, pVertexList + nbPoints);
     p.hasNormal = pNormal != nullptr;
     if (pNormal) p.normal = *pNormal;
     p.baseSubEntMarker = lBaseSubEntMarker;
-    push(std::move(p));
     return false;
 }
 
 Adesk::Boolean AcGiWorldGeometry::polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList)
 {
-    Primitive p = traced(Primitive::kPolygon);
+    Primitive& p = traced(Primitive::kPolygon);
     if (pVertexList) p.points.assign(pVertexList, pVertexList + nbPoints);
     p.fillType = m_traits.fillType();
-    push(std::move(p));
     return false;
 }
 
 Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
                                               const AcGePoint3d& end, AcGiArcType arcType)
 {
-    Primitive p = traced(Primitive::kCircularArc);
-    p.points = {start, point, end};
+    Primitive& p = traced(Primitive::kCircularArc);
+    p.points.assign({start, point, end});
     p.arcType = arcType;
-    push(std::move(p));
     return false;
 }
 
 Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal)
 {
-    Primitive p = traced(Primitive::kCircle);
-    p.points = {center};
+    Primitive& p = traced(Primitive::kCircle);
+    p.points.assign(1, center);
     p.radius = radius;
     p.fillType = m_traits.fillType();
     p.hasNormal = true;
     p.normal = normal;
-    push(std::move(p));
     return false;
 }
 
@@ -69,23 +91,24 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
                                        const AcGeVector3d& direction, double height, double width,
                                        double oblique, const wchar_t* pMsg)
 {
-    Primitive p = traced(Primitive::kText);
-    p.points = {position};
+    // The text may be one drawn before, which a new primitive can move.
+    std::wstring message = pMsg ? pMsg : L"";
+    Primitive& p = traced(Primitive::kText);
+    p.points.assign(1, position);
     p.hasNormal = true;
     p.normal = normal;
     p.direction = direction;
     p.height = height;
     p.widthFactor = width;
     p.oblique = oblique;
-    p.text = pMsg ? pMsg : L"";
-    push(std::move(p));
+    p.text.swap(message);
     return false;
 }
 
 Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex,
                                         Adesk::UInt32 numSegs)
 {
-    Primitive p = traced(Primitive::kPline);
+    Primitive& p = traced(Primitive::kPline);
     const unsigned n = lwBuf.numVerts();
     const unsigned last = numSegs == 0 ? n : std::min(n, fromIndex + numSegs + 1);
     for (unsigned i = fromIndex; i < last; i++)
@@ -118,6 +141,5 @@ Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32
     p.hasNormal = true;
     p.normal = lwBuf.normal();
     p.fillType = m_traits.fillType();
-    push(std::move(p));
     return false;
 }

@@ -64,7 +64,10 @@ public:
             kText,
             kPolygon,
         };
-        Kind kind;
+        // Provided, so that a primitive made in place is not first filled with zeros.
+        Primitive() {}
+
+        Kind kind = kPolyline;
         std::vector<AcGePoint3d> points;
         bool hasNormal = false;
         AcGeVector3d normal;
@@ -115,14 +118,19 @@ public:
     const std::vector<Primitive>& primitives() const { return m_primitives; }
     // A primitive drawn as it stands (a proxy's recorded graphics).
     void add(const Primitive& primitive) { m_primitives.push_back(primitive); }
+    // Forgets what was drawn; the room of the primitives' points and texts is kept for the next
+    // ones drawn.
+    void clear();
 
 private:
-    Primitive traced(Primitive::Kind kind) const;
-    // Kept, room made for a few at the first.
-    void push(Primitive&& primitive);
+    // Added at the end, room made for a few at the first.
+    Primitive& traced(Primitive::Kind kind);
 
     const AcGiSubEntityTraits& m_traits;
     std::vector<Primitive> m_primitives;
+    // Primitives cleared, whose room is taken again, the first m_spareTaken of them taken.
+    std::vector<Primitive> m_spare;
+    size_t m_spareTaken = 0;
 };
 
 // What world and viewport drawing share.
@@ -143,6 +151,12 @@ public:
 
     AcGiWorldGeometry& geometry() { return m_geometry; }
     AcGiSubEntityTraits& subEntityTraits() override { return m_traits; }
+    // As it was made, for another entity's drawing; the geometry keeps its room.
+    void clear()
+    {
+        m_traits = AcGiSubEntityTraits();
+        m_geometry.clear();
+    }
     AcGiWorldGeometry* rawGeometry() override { return &m_geometry; }
 
 private:

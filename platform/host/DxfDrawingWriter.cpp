@@ -54,6 +54,24 @@ size_t EndOfCommonGroups(std::string_view text)
     return text.size();
 }
 
+// Whether the groups put in after prefix (a record's text up to them, rest after them) stand
+// where EndOfCommonGroups finds the end of the common groups of the record without them.
+bool EndsCommonGroups(std::string_view prefix, std::string_view rest)
+{
+    const std::string_view line = "\n100\nAcDbEntity\n", marker = line.substr(1);
+    size_t at = prefix.starts_with(marker) ? 0 : prefix.find(line);
+    if (at == std::string_view::npos) return false;
+    at += at ? line.size() : marker.size();
+    while (at < prefix.size())
+    {
+        const size_t code = prefix.find('\n', at);
+        const size_t value = code == std::string_view::npos ? code : prefix.find('\n', code + 1);
+        if (value == std::string_view::npos || prefix.substr(at, code - at) == "100") return false;
+        at = value + 1;
+    }
+    return at == prefix.size() && (rest.empty() || rest.starts_with("100\n"));
+}
+
 // What the writer asks of an object's class. A dynamic cast across the modules compares type
 // names up the hierarchy, so the answers are kept for the last dynamic type asked about (objects
 // of one class mostly come in a run).
@@ -61,6 +79,8 @@ struct SVrsta
 {
     const std::type_info* tip = nullptr;
     bool proxyObject = false, proxyEntity = false, entity = false, table = false;
+    // Of a class that is not a proxy: its type name is one of the format's own.
+    bool standard = false;
 };
 
 const SVrsta& VrstaOf(const AcDbObject* object)
@@ -68,11 +88,15 @@ const SVrsta& VrstaOf(const AcDbObject* object)
     thread_local SVrsta poslednja;
     const std::type_info* tip = &typeid(*object);
     if (poslednja.tip != tip)
+    {
         poslednja = {tip, dynamic_cast<const AcDbProxyObject*>(object) != nullptr,
                      dynamic_cast<const AcDbProxyEntity*>(object) != nullptr,
                      dynamic_cast<const AcDbEntity*>(object) != nullptr,
                      dynamic_cast<const AcDbSymbolTable*>(object) != nullptr ||
                          dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
+        AcRxClass* cls = object->isA();
+        poslednja.standard = cls && IsStandardType(cls->dxfName());
+    }
     return poslednja;
 }
 
@@ -109,13 +133,21 @@ std::wstring DxfDrawingWriter::typeName(const AcDbObject* object)
 // An object is saved when neither it nor an owner of it is erased.
 bool DxfDrawingWriter::saved(const AcDbObject* object) const
 {
+    // Objects mostly share their owner with the one asked about before.
+    if (object && !object->isErased() && !m_savedOwner.isNull() && object->ownerId() == m_savedOwner)
+        return true;
+    const AcDbObjectId owner = object ? object->ownerId() : AcDbObjectId();
     for (int depth = 0; object && depth < 64; ++depth)
     {
         if (object->isErased()) return false;
-        AcDbObjectId owner = object->ownerId();
-        if (owner.isNull()) return true;
-        if (owner.database() != &m_db) return false;
-        object = owner.object();
+        const AcDbObjectId up = object->ownerId();
+        if (up.isNull())
+        {
+            m_savedOwner = owner;
+            return true;
+        }
+        if (up.database() != &m_db) return false;
+        object = up.object();
     }
     return object != nullptr;
 }
@@ -136,7 +168,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     else
         filer.writeString(0, name);
     const AcDbEntity* entity = EntityOf(object);
-    if (!entity || proxy || IsStandardType(name))
+    if (!entity || proxy || VrstaOf(object).standard)
     {
         object->dxfOutFields(&filer);
         checked(filer, name, object);
@@ -144,42 +176,74 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
     // common groups, as the format's proxy graphics. The record goes straight into the output,
-    // held there unflushed until the graphics are in.
+    // held there unflushed until the graphics are known to stand where they belong.
+    struct SGraphics : AcDbDxfFiler::CCommonGroupsEnd
+    {
+        const DxfDrawingWriter* writer;
+        AcDbEntity* entity;
+        size_t at = std::string::npos, size = 0;
+
+        SGraphics(const DxfDrawingWriter* w, AcDbEntity* e) : writer(w), entity(e) {}
+        void atCommonGroupsEnd(AcDbDxfFiler& f) override
+        {
+            if (f.filerStatus() != Acad::eOk) return;
+            at = f.text().size();
+            writer->writeGraphics(f, entity);
+            size = f.text().size() - at;
+        }
+    } graphics(this, const_cast<AcDbEntity*>(entity));
     filer.holdFlush(true);
     const size_t start = filer.text().size();
+    filer.setCommonGroupsEnd(&graphics);
     const Acad::ErrorStatus es = object->dxfOutFields(&filer);
+    filer.setCommonGroupsEnd(nullptr);
     if (es == Acad::eOk && filer.filerStatus() == Acad::eOk)
     {
-        AcDbDxfFiler& graphics = m_own;
-        graphics.clear();
-        host::WriteProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
         const std::string_view text = std::string_view(filer.text()).substr(start);
-        filer.insertText(start + EndOfCommonGroups(text), graphics.text());
+        if (graphics.at == std::string::npos)
+        {
+            // Not told where the common groups end: the graphics go in where they are found to.
+            AcDbDxfFiler& own = m_own;
+            own.clear();
+            writeGraphics(own, const_cast<AcDbEntity*>(entity));
+            filer.insertText(start + EndOfCommonGroups(text), own.text());
+        }
+        else if (const size_t at = graphics.at - start;
+                 !EndsCommonGroups(text.substr(0, at), text.substr(at + graphics.size)))
+        {
+            // Written elsewhere (an entity within the record's groups): moved to their place.
+            m_moved.assign(text.substr(at, graphics.size));
+            filer.eraseText(graphics.at, graphics.size);
+            filer.insertText(start + EndOfCommonGroups(std::string_view(filer.text()).substr(start)),
+                             m_moved);
+        }
     }
     filer.holdFlush(false);
     if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
     checked(filer, name, object);
 }
 
-// What the entity draws; nothing when its drawing fails.
-std::vector<BYTE> DxfDrawingWriter::proxyGraphics(AcDbEntity* entity) const
+void DxfDrawingWriter::writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) const
 {
+    size_t size = 0;
     try
     {
-        AcGiWorldDraw wd;
-        entity->worldDraw(&wd);
-        if (wd.geometry().primitives().empty()) return {};
+        m_draw.clear();
+        entity->worldDraw(&m_draw);
+        const std::vector<AcGiWorldGeometry::Primitive>& primitives = m_draw.geometry().primitives();
+        if (primitives.empty()) return;
         if (!m_tablesKnown)
         {
             m_tables = host::ProxyTablesOf(const_cast<AcDbDatabase*>(&m_db));
             m_tablesKnown = true;
         }
-        return host::WriteProxyGraphics(wd.geometry().primitives(), m_tables);
+        size = host::WriteProxyGraphics(primitives, m_tables, m_graphics);
     }
     catch (...)
     {
-        return {};
+        return;
     }
+    host::WriteProxyGraphicsGroups(m_graphics.data(), size, filer);
 }
 
 void DxfDrawingWriter::writeHeader(AcDbDxfFiler& filer) const
@@ -357,6 +421,7 @@ void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
 
 Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
 {
+    m_savedOwner = AcDbObjectId();
     filer.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     writeHeader(filer);
     writeClasses(filer);

@@ -3,6 +3,7 @@
 // the graphics of its world drawing (groups 92 and 310).
 #pragma once
 
+#include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DxfFiler.h"
 #include "host/ProxyGraphics.h"
@@ -26,7 +27,8 @@ private:
     void checked(const AcDbDxfFiler& filer, const wchar_t* type, const AcDbObject* object) const;
     // Writes nothing for an object that has no type name.
     void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
-    std::vector<BYTE> proxyGraphics(AcDbEntity* entity) const;
+    // The groups of what the entity draws; none when its drawing fails.
+    void writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;
     void writeClasses(AcDbDxfFiler& filer) const;
     void writeTables(AcDbDxfFiler& filer) const;
@@ -37,6 +39,10 @@ private:
     const AcDbDatabase& m_db;
     mutable host::SProxyTables m_tables;
     mutable bool m_tablesKnown = false;
-    mutable AcDbDxfFiler m_own;          // the graphics groups of one record
-    mutable std::wstring m_failedRecord; // "<type> <handle>"
+    mutable AcDbDxfFiler m_own;           // the graphics groups of one record
+    mutable AcGiWorldDraw m_draw;         // one entity's drawing, its room kept for the next
+    mutable std::vector<BYTE> m_graphics; // the bytes of one entity's graphics, and room
+    mutable std::string m_moved;          // graphics moved within a record
+    mutable std::wstring m_failedRecord;  // "<type> <handle>"
+    mutable AcDbObjectId m_savedOwner;    // an owner found saved in this write
 };

@@ -361,10 +361,65 @@ constexpr auto kCifre = []
     return cifre;
 }();
 
+// The two digits of each of the n bytes into out; returns their end.
+char* HexDigits(const BYTE* in, size_t n, char* out)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: each half byte to its digit, '0' + v, and 7 more past '9'.
+    const __m128i low = _mm_set1_epi8(0x0F), nine = _mm_set1_epi8(9), zero = _mm_set1_epi8('0'),
+                  letters = _mm_set1_epi8('A' - '0' - 10);
+    auto digits = [&](__m128i v)
+    { return _mm_add_epi8(_mm_add_epi8(v, zero), _mm_and_si128(_mm_cmpgt_epi8(v, nine), letters)); };
+    for (; i + 16 <= n; i += 16, out += 32)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low));
+        const __m128i lowDigits = digits(_mm_and_si128(bytes, low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(high, lowDigits));
+    }
+#endif
+    for (; i < n; ++i, out += 2)
+        std::memcpy(out, kCifre[in[i]].data(), 2);
+    return out;
+}
+
+// The code lines of the codes that have a kind of their own, made once.
+struct SCodeLines
+{
+    char line[kKindedCodes][8] = {};
+    uint8_t size[kKindedCodes] = {};
+    constexpr SCodeLines()
+    {
+        for (int c = 0; c < kKindedCodes; ++c)
+        {
+            char digits[4] = {};
+            int n = 0;
+            for (int v = c; n == 0 || v > 0; v /= 10)
+                digits[n++] = (char)('0' + v % 10);
+            int at = 0;
+            for (int pad = n; pad < 3; ++pad)
+                line[c][at++] = ' ';
+            while (n > 0)
+                line[c][at++] = digits[--n];
+            line[c][at++] = '\n';
+            size[c] = (uint8_t)at;
+        }
+    }
+};
+constexpr SCodeLines gCodeLines;
+
 // Writes the code line of a group (the code right-aligned in three places) into buf, which holds
 // at least 12 characters; returns where it begins, the line ending at end.
 inline char* CodeLine(char* buf, short code, char*& end)
 {
+    if ((unsigned short)code < kKindedCodes)
+    {
+        std::memcpy(buf, gCodeLines.line[code], 8);
+        end = buf + gCodeLines.size[code];
+        return buf;
+    }
     char* digits = buf + 3;
     buf[0] = buf[1] = buf[2] = ' ';
     end = std::to_chars(digits, buf + 11, (int)code).ptr;
@@ -722,10 +777,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     const auto* in = (const unsigned char*)chunk.buf;
     const size_t at = m_out.size();
     m_out.resize(at + 2 * n + 1);
-    char* out = m_out.data() + at;
-    for (size_t i = 0; i < n; ++i)
-        std::memcpy(out + 2 * i, kCifre[in[i]].data(), 2);
-    out[2 * n] = '\n';
+    *HexDigits(in, n, m_out.data() + at) = '\n';
     return Acad::eOk;
 }
 
@@ -746,8 +798,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunks(short code, const BYTE* data, 
     {
         std::memcpy(out, begin, codeLine);
         out += codeLine;
-        for (size_t i = from; i < std::min(size, from + chunk); ++i, out += 2)
-            std::memcpy(out, kCifre[data[i]].data(), 2);
+        out = HexDigits(data + from, std::min(size, from + chunk) - from, out);
         *out++ = '\n';
     }
     return Acad::eOk;
@@ -820,6 +871,7 @@ bool AcDbDxfFiler::flush()
 
 void AcDbDxfFiler::clear()
 {
+    m_commonGroupsEnd = nullptr;
     m_out.clear();
     m_groupsOf = std::string::npos;
     m_status = Acad::eOk;

@@ -112,6 +112,29 @@ public:
     Acad::ErrorStatus writeText(std::string_view groups);
     // Groups in the text form put in at an offset of text() (the start of a code line).
     Acad::ErrorStatus insertText(size_t at, std::string_view groups);
+    // Takes out size bytes of text() from an offset (whole groups).
+    void eraseText(size_t at, size_t size) { m_out.erase(at, size); }
+
+    // Told where an entity's common groups (subclass AcDbEntity) end, once, by the next entity
+    // whose groups are written after it is set: for groups that go there.
+    class CCommonGroupsEnd
+    {
+    public:
+        virtual void atCommonGroupsEnd(AcDbDxfFiler& filer) = 0;
+
+    protected:
+        ~CCommonGroupsEnd() = default;
+    };
+    void setCommonGroupsEnd(CCommonGroupsEnd* hook) { m_commonGroupsEnd = hook; }
+    // Written by an entity at the end of its common groups.
+    void commonGroupsEnd()
+    {
+        if (CCommonGroupsEnd* hook = m_commonGroupsEnd)
+        {
+            m_commonGroupsEnd = nullptr;
+            hook->atCommonGroupsEnd(*this);
+        }
+    }
     // Ids travel as handles, in the groups 330-369 (soft pointer, hard pointer, soft owner,
     // hard owner); the null id as "0".
     Acad::ErrorStatus writeObjectId(short code, const AcDbObjectId& id);
@@ -225,6 +248,7 @@ private:
     FILE* m_file = nullptr;
     bool m_fileFailed = false;
     bool m_holdFlush = false;
+    CCommonGroupsEnd* m_commonGroupsEnd = nullptr;
     mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size
     mutable size_t m_groupsOf = std::string::npos;
 };

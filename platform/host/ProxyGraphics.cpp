@@ -17,20 +17,18 @@ using Primitive = AcGiWorldGeometry::Primitive;
 // Graphics larger than this are refused on read.
 constexpr size_t kMaxGraphics = 64u << 20;
 
+// Little-endian, as the format stores numbers, into a buffer that is only ever grown: the bytes
+// written are its first size() bytes.
 class CByteWriter
 {
-    // Little-endian, as the format stores numbers.
     template <class T> void Put(T v)
     {
-        BYTE b[sizeof(T)];
+        BYTE* at = Room(sizeof(T));
         if constexpr (std::endian::native == std::endian::little)
-            std::memcpy(b, &v, sizeof(T));
+            std::memcpy(at, &v, sizeof(T));
         else
             for (size_t i = 0; i < sizeof(T); ++i)
-                b[i] = (BYTE)(v >> (8 * i));
-        const size_t at = bytes.size();
-        bytes.resize(at + sizeof(T));
-        std::memcpy(bytes.data() + at, b, sizeof(T));
+                at[i] = (BYTE)(v >> (8 * i));
     }
     void Doubles(double x, double y, double z)
     {
@@ -40,9 +38,29 @@ class CByteWriter
     }
 
 public:
-    std::vector<BYTE> bytes;
+    explicit CByteWriter(std::vector<BYTE>& buffer) : m_buffer(buffer) {}
 
+    size_t size() const { return m_size; }
+    const BYTE* data() const { return m_buffer.data(); }
+    BYTE* Room(size_t n)
+    {
+        if (m_size + n > m_buffer.size()) [[unlikely]]
+            Grow(n);
+        BYTE* at = m_buffer.data() + m_size;
+        m_size += n;
+        return at;
+    }
+    void Bytes(const BYTE* bytes, size_t n)
+    {
+        if (n) std::memcpy(Room(n), bytes, n);
+    }
     void Long(uint32_t v) { Put(v); }
+    // A number put in at an offset already written.
+    void LongAt(size_t at, uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_buffer[at + i] = (BYTE)(v >> (8 * i));
+    }
     void Double(double d)
     {
         uint64_t v;
@@ -51,13 +69,14 @@ public:
     }
     void Point(const AcGePoint3d& p) { Doubles(p.x, p.y, p.z); }
     void Vector(const AcGeVector3d& v) { Doubles(v.x, v.y, v.z); }
-    // UTF-16 LE with its terminating zero, padded to a multiple of 4 bytes.
-    void UnicodeString(const std::wstring& text)
+    // UTF-16 LE with its terminating zero, padded to a multiple of 4 bytes from origin.
+    void UnicodeString(const std::wstring& text, size_t origin)
     {
         auto unit = [&](uint32_t u)
         {
-            bytes.push_back((BYTE)u);
-            bytes.push_back((BYTE)(u >> 8));
+            BYTE* at = Room(2);
+            at[0] = (BYTE)u;
+            at[1] = (BYTE)(u >> 8);
         };
         for (wchar_t c : text)
         {
@@ -71,13 +90,22 @@ public:
                 unit(cp > 0x10FFFF ? 0xFFFD : cp);
         }
         unit(0);
-        Pad();
+        Pad(origin);
     }
-    void Pad()
+    void Pad(size_t origin)
     {
-        while (bytes.size() % 4)
-            bytes.push_back(0);
+        while ((m_size - origin) % 4)
+            *Room(1) = 0;
     }
+
+private:
+    [[gnu::noinline]] void Grow(size_t n)
+    {
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_size + n + 256));
+    }
+
+    std::vector<BYTE>& m_buffer;
+    size_t m_size = 0;
 };
 
 // The bit-coded values of the format's lightweight polyline record, first bit highest.
@@ -386,7 +414,7 @@ AcGeVector3d UnitOrZ(const AcGeVector3d& n)
 
 // The lightweight polyline as the format's bit-coded record: the vertices in the plane of its
 // normal, bulges and widths where there are any.
-std::vector<BYTE> LwPolylineData(const Primitive& p)
+void LwPolylineData(const Primitive& p, CByteWriter& out)
 {
     const AcGeVector3d n = p.hasNormal ? UnitOrZ(p.normal) : AcGeVector3d(0, 0, 1);
     std::vector<AcGePoint3d> ocs;
@@ -442,11 +470,10 @@ std::vector<BYTE> LwPolylineData(const Primitive& p)
             w.BitDouble(s);
             w.BitDouble(e);
         }
-    CByteWriter out;
+    const size_t origin = out.size();
     out.Long((uint32_t)w.bytes.size());
-    out.bytes.insert(out.bytes.end(), w.bytes.begin(), w.bytes.end());
-    out.Pad();
-    return out.bytes;
+    out.Bytes(w.bytes.data(), w.bytes.size());
+    out.Pad(origin);
 }
 
 bool ReadLwPolyline(const BYTE* data, size_t size, Primitive& p)
@@ -554,10 +581,17 @@ bool CircleThrough(const AcGePoint3d& a, const AcGePoint3d& m, const AcGePoint3d
 
 namespace
 {
+// At most the ends and two extremes along each axis.
+struct SArcBox
+{
+    AcGePoint3d points[8];
+    int count = 0;
+    void push_back(const AcGePoint3d& q) { points[count++] = q; }
+};
+
 // The points of the arc from start through mid to end that bound it: its ends and the extremes
 // along each axis that lie on it.
-void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end,
-            std::vector<AcGePoint3d>& out)
+void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end, SArcBox& out)
 {
     out.push_back(start);
     out.push_back(end);
@@ -637,10 +671,10 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
         case Primitive::kCircularArc:
             if (p.points.size() == 3)
             {
-                std::vector<AcGePoint3d> box;
+                SArcBox box;
                 ArcBox(p.points[0], p.points[1], p.points[2], box);
-                for (const AcGePoint3d& q : box)
-                    add(q);
+                for (int i = 0; i < box.count; ++i)
+                    add(box.points[i]);
             }
             break;
         case Primitive::kCircle:
@@ -658,21 +692,21 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
         {
             // Each bulge bends its segment into an arc through the point the bulge puts off
             // the chord's middle.
-            std::vector<AcGePoint3d> box;
             const size_t n = p.points.size();
             const size_t segments = p.closed && n > 1 ? n : (n > 0 ? n - 1 : 0);
             for (size_t i = 0; i < n; ++i)
-                box.push_back(p.points[i]);
+                add(p.points[i]);
             for (size_t i = 0; i < segments && i < p.bulges.size(); ++i)
                 if (p.bulges[i] != 0.0)
                 {
                     const AcGePoint3d &a = p.points[i], &b = p.points[(i + 1) % n];
                     const AcGeVector3d chord = b - a;
                     const AcGeVector3d side = UnitOrZ(UnitOrZ(p.normal).crossProduct(chord));
+                    SArcBox box;
                     ArcBox(a, a + chord * 0.5 - side * (p.bulges[i] * chord.length() / 2), b, box);
+                    for (int k = 0; k < box.count; ++k)
+                        add(box.points[k]);
                 }
-            for (const AcGePoint3d& q : box)
-                add(q);
             break;
         }
         case Primitive::kText:
@@ -695,8 +729,8 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
     return any;
 }
 
-std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& drawn,
-                                           const SProxyTables& tables)
+size_t host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& drawn,
+                                const SProxyTables& tables, std::vector<BYTE>& buffer)
 {
     // The primitives written: all of them unless some are left out.
     const auto written = [](const Primitive& p)
@@ -707,15 +741,20 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
         for (const Primitive& p : drawn)
             if (written(p)) kept.push_back(p);
     const std::vector<Primitive>& primitives = all ? drawn : kept;
-    if (primitives.empty()) return {};
-    CByteWriter out;
-    out.bytes.reserve(64 * primitives.size() + 64);
-    int records = 0;
-    auto record = [&](int kind, const std::vector<BYTE>& data)
+    if (primitives.empty()) return 0;
+    CByteWriter out(buffer);
+    uint32_t records = 0;
+    // A record: its length, put in at its end, its kind and its data.
+    size_t recordAt = 0;
+    auto begin = [&](int kind)
     {
-        out.Long((uint32_t)(8 + data.size()));
+        recordAt = out.size();
+        out.Long(0);
         out.Long((uint32_t)kind);
-        out.bytes.insert(out.bytes.end(), data.begin(), data.end());
+    };
+    auto end = [&]
+    {
+        out.LongAt(recordAt, (uint32_t)(out.size() - recordAt));
         ++records;
     };
     auto number = [&](int kind, uint32_t value)
@@ -730,17 +769,15 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
     AcGePoint3d min, max;
     if (PrimitiveExtents(primitives, min, max))
     {
-        CByteWriter d;
-        d.Point(min);
-        d.Point(max);
-        record(kProxyExtents, d.bytes);
+        begin(kProxyExtents);
+        out.Point(min);
+        out.Point(max);
+        end();
     }
     // The traits in force, as a reader starts: by layer, no marker, no fill.
     int color = 256, layer = -1, linetype = -1;
     Adesk::LongPtr marker = 0;
     bool fill = false;
-    // Each primitive's data, its room kept from one to the next.
-    CByteWriter d;
     for (const Primitive& p : primitives)
     {
         if (p.color != color) number(kProxyColor, color = p.color);
@@ -753,61 +790,70 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
             (p.kind == Primitive::kCircle || p.kind == Primitive::kPolygon || p.kind == Primitive::kPline) &&
             p.fillType == kAcGiFillAlways;
         if (filled != fill) number(kProxyFill, (fill = filled) ? 1 : 0);
-        d.bytes.clear();
         switch (p.kind)
         {
         case Primitive::kPolyline:
         case Primitive::kPolygon:
-            d.Long((uint32_t)p.points.size());
+        {
+            const bool normal = p.kind == Primitive::kPolyline && p.hasNormal;
+            begin(normal                          ? kProxyPolylineWithNormal
+                  : p.kind == Primitive::kPolygon ? kProxyPolygon
+                                                  : kProxyPolyline);
+            out.Long((uint32_t)p.points.size());
             for (const AcGePoint3d& q : p.points)
-                d.Point(q);
-            if (p.kind == Primitive::kPolyline && p.hasNormal)
-            {
-                d.Vector(p.normal);
-                record(kProxyPolylineWithNormal, d.bytes);
-            }
-            else
-                record(p.kind == Primitive::kPolygon ? kProxyPolygon : kProxyPolyline, d.bytes);
+                out.Point(q);
+            if (normal) out.Vector(p.normal);
+            end();
             break;
+        }
         case Primitive::kCircularArc:
         {
             // Counter-clockwise seen from above, as readers of the format take the three points.
             const std::vector<AcGePoint3d>& q = p.points;
             const bool turned = q.size() == 3 && (q[1] - q[0]).crossProduct(q[2] - q[0]).z < 0;
+            begin(kProxyCircularArc3P);
             for (size_t i = 0; i < q.size(); ++i)
-                d.Point(turned && i != 1 ? q[2 - i] : q[i]);
-            d.Long((uint32_t)p.arcType);
-            record(kProxyCircularArc3P, d.bytes);
+                out.Point(turned && i != 1 ? q[2 - i] : q[i]);
+            out.Long((uint32_t)p.arcType);
+            end();
             break;
         }
         case Primitive::kCircle:
-            d.Point(p.points.empty() ? AcGePoint3d() : p.points[0]);
-            d.Double(p.radius);
-            d.Vector(p.normal);
-            record(kProxyCircle, d.bytes);
+            begin(kProxyCircle);
+            out.Point(p.points.empty() ? AcGePoint3d() : p.points[0]);
+            out.Double(p.radius);
+            out.Vector(p.normal);
+            end();
             break;
         case Primitive::kText:
-            d.Point(p.points.empty() ? AcGePoint3d() : p.points[0]);
-            d.Vector(p.normal);
-            d.Vector(p.direction);
-            d.Double(p.height);
-            d.Double(p.widthFactor);
-            d.Double(p.oblique);
-            d.UnicodeString(p.text);
-            record(kProxyUnicodeText, d.bytes);
+            begin(kProxyUnicodeText);
+            out.Point(p.points.empty() ? AcGePoint3d() : p.points[0]);
+            out.Vector(p.normal);
+            out.Vector(p.direction);
+            out.Double(p.height);
+            out.Double(p.widthFactor);
+            out.Double(p.oblique);
+            out.UnicodeString(p.text, recordAt + 8);
+            end();
             break;
         case Primitive::kPline:
-            record(kProxyLwPolyline, LwPolylineData(p));
+            begin(kProxyLwPolyline);
+            LwPolylineData(p, out);
+            end();
             break;
         }
     }
-    const uint32_t size = (uint32_t)out.bytes.size();
-    for (int i = 0; i < 4; ++i)
-    {
-        out.bytes[i] = (BYTE)(size >> (8 * i));
-        out.bytes[4 + i] = (BYTE)((uint32_t)records >> (8 * i));
-    }
-    return out.bytes;
+    out.LongAt(0, (uint32_t)out.size());
+    out.LongAt(4, records);
+    return out.size();
+}
+
+std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& primitives,
+                                           const SProxyTables& tables)
+{
+    std::vector<BYTE> bytes;
+    bytes.resize(WriteProxyGraphics(primitives, tables, bytes));
+    return bytes;
 }
 
 namespace
@@ -1009,11 +1055,16 @@ bool host::ReadProxyGraphics(const std::vector<BYTE>& data, const SProxyTables& 
     return true;
 }
 
+void host::WriteProxyGraphicsGroups(const BYTE* data, size_t size, AcDbDxfFiler& filer)
+{
+    if (!size) return;
+    filer.writeInt32(92, (int32_t)size);
+    filer.writeBinaryChunks(310, data, size, 127);
+}
+
 void host::WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler& filer)
 {
-    if (data.empty()) return;
-    filer.writeInt32(92, (int32_t)data.size());
-    filer.writeBinaryChunks(310, data.data(), data.size(), 127);
+    WriteProxyGraphicsGroups(data.data(), data.size(), filer);
 }
 
 std::vector<BYTE> host::ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups)

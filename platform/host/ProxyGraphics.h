@@ -50,6 +50,10 @@ enum EProxyRecord
 // no primitives.
 std::vector<BYTE> WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& primitives,
                                      const SProxyTables& tables);
+// The same bytes into the first bytes of the buffer, which is grown as needed and never shrunk
+// (for one buffer used again); their number is returned.
+size_t WriteProxyGraphics(const std::vector<AcGiWorldGeometry::Primitive>& primitives,
+                          const SProxyTables& tables, std::vector<BYTE>& buffer);
 
 // The primitives of the graphics, with the traits in force. Records of kinds that draw nothing
 // here (meshes, shells, clips, transforms, ...) are passed over. False with a reason for
@@ -62,6 +66,7 @@ bool ProxyRecordKinds(const std::vector<BYTE>& data, std::vector<int>& kinds);
 
 // The groups of the graphics: 92 with the byte count, then 310 with at most 127 bytes each.
 void WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler& filer);
+void WriteProxyGraphicsGroups(const BYTE* data, size_t size, AcDbDxfFiler& filer);
 // The bytes of the 310 groups in the common part (subclass AcDbEntity) of a record's groups;
 // empty when they are malformed.
 std::vector<BYTE> ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups);

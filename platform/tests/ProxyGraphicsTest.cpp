@@ -17,17 +17,31 @@ class CDrawnEntity : public AcDbEntity
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CDrawnEntity)
+    // Drawn as everything: with its common groups written by hand, or with a group of its own
+    // after them, before its subclass.
     enum EMode
     {
         kEverything,
         kNothing,
-        kFails
+        kFails,
+        kCommonGroupsByHand,
+        kGroupBeforeSubclass,
     };
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
     {
-        AcDbEntity::dxfOutFields(filer);
+        if (m_mode == kCommonGroupsByHand)
+        {
+            AcDbObject::dxfOutFields(filer);
+            filer->writeString(100, L"AcDbEntity");
+            filer->writeString(8, layer());
+            filer->writeString(6, linetype());
+            filer->writeInt16(62, (Adesk::Int16)colorIndex());
+        }
+        else
+            AcDbEntity::dxfOutFields(filer);
+        if (m_mode == kGroupBeforeSubclass) filer->writeInt16(71, 1);
         filer->writeString(100, L"CDrawnEntity");
         return filer->writeInt16(70, (Adesk::Int16)m_mode);
     }
@@ -347,6 +361,125 @@ TEST_F(ProxyGraphicsTest, SavedEntitiesCarryTheirGraphicsAndDrawingsSaveTheSameB
     ASSERT_EQ(drawn.size(), wd.geometry().primitives().size());
     EXPECT_EQ(L"Ø12 Ž 𝄞", wd.geometry().primitives()[5].text);
     CDrawnEntity::rxInit();
+}
+// However an entity writes its common groups, its graphics follow them: after the last of them,
+// or after a group it adds there, and before its own subclass; the same bytes whether the entity's
+// base class writes them or the entity does by hand.
+TEST_F(ProxyGraphicsTest, GraphicsFollowTheCommonGroupsHoweverTheEntityWritesThem)
+{
+    std::vector<AcDbDxfFiler::SGroup> records[3];
+    const CDrawnEntity::EMode modes[] = {CDrawnEntity::kEverything, CDrawnEntity::kCommonGroupsByHand,
+                                         CDrawnEntity::kGroupBeforeSubclass};
+    for (int m = 0; m < 3; ++m)
+    {
+        SCOPED_TRACE(m);
+        AcDbDatabase db;
+        auto* entity = new CDrawnEntity;
+        entity->m_mode = modes[m];
+        const AcDbObjectId id = Add(db, entity);
+        const std::string text = Save(db, "m.dxf");
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+        size_t at = 0;
+        while (at < groups.size() && !(groups[at].code == 0 && groups[at].text == L"STVDRAWN"))
+            ++at;
+        ASSERT_LT(at, groups.size());
+        size_t end = at + 1;
+        while (end < groups.size() && groups[end].code != 0)
+            ++end;
+        records[m].assign(groups.begin() + (std::ptrdiff_t)at, groups.begin() + (std::ptrdiff_t)end);
+        const std::vector<AcDbDxfFiler::SGroup>& record = records[m];
+        size_t graphics = 0;
+        while (graphics < record.size() && record[graphics].code != 92)
+            ++graphics;
+        ASSERT_LT(graphics, record.size());
+        EXPECT_EQ(modes[m] == CDrawnEntity::kGroupBeforeSubclass ? 71 : 62, record[graphics - 1].code);
+        std::vector<BYTE> bytes;
+        size_t k = graphics + 1;
+        for (; k < record.size() && record[k].code == 310; ++k)
+            bytes.insert(bytes.end(), record[k].binary.begin(), record[k].binary.end());
+        ASSERT_LT(k, record.size());
+        EXPECT_EQ(100, record[k].code);
+        EXPECT_EQ(L"CDrawnEntity", record[k].text);
+        EXPECT_EQ(host::WriteProxyGraphics(Drawn(id), host::ProxyTablesOf(&db)), bytes);
+    }
+    // By hand or not, the same groups but the mode's.
+    ASSERT_EQ(records[0].size(), records[1].size());
+    for (size_t i = 0; i < records[0].size(); ++i)
+    {
+        const AcDbDxfFiler::SGroup &a = records[0][i], &b = records[1][i];
+        EXPECT_EQ(a.code, b.code) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        EXPECT_EQ(a.binary, b.binary) << i;
+        if (a.code != 70)
+        {
+            EXPECT_EQ(a.integer, b.integer) << i;
+        }
+    }
+}
+
+// A world drawing cleared and drawn into again records what a new one records: after a drawing of
+// more primitives, of fewer, of none, and of more again.
+TEST(WorldDraw, ClearedDrawingRecordsWhatANewOneRecords)
+{
+    const AcGePoint3d points[] = {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    const AcGeVector3d up(0, 0, 1);
+    // Drawings of 4, 1 and no primitives.
+    auto draw = [&](AcGiWorldDraw& wd, int which)
+    {
+        AcGiWorldGeometry& g = wd.geometry();
+        if (which == 0)
+        {
+            wd.subEntityTraits().setColor(3);
+            wd.subEntityTraits().setSelectionMarker(7);
+            g.polyline(4, points, &up, 5);
+            g.text(points[1], up, AcGeVector3d(1, 0, 0), 2, 1, 0, L"a text longer than a short one");
+            wd.subEntityTraits().setFillType(kAcGiFillAlways);
+            g.circle(points[2], 1.5, up);
+            AcDbPolyline pline;
+            pline.addVertexAt(0, AcGePoint2d(0, 0), 0.5, 0.25, 0.75);
+            pline.addVertexAt(1, AcGePoint2d(3, 0));
+            g.pline(pline);
+        }
+        else if (which == 1)
+            g.circularArc(points[0], points[1], points[3]);
+    };
+    auto same = [](const std::vector<Primitive>& a, const std::vector<Primitive>& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(a[i].kind, b[i].kind);
+            ASSERT_EQ(a[i].points.size(), b[i].points.size());
+            for (size_t k = 0; k < a[i].points.size(); ++k)
+            {
+                EXPECT_EQ(a[i].points[k].x, b[i].points[k].x);
+                EXPECT_EQ(a[i].points[k].y, b[i].points[k].y);
+                EXPECT_EQ(a[i].points[k].z, b[i].points[k].z);
+            }
+            EXPECT_EQ(a[i].hasNormal, b[i].hasNormal);
+            EXPECT_EQ(a[i].baseSubEntMarker, b[i].baseSubEntMarker);
+            EXPECT_EQ(a[i].selectionMarker, b[i].selectionMarker);
+            EXPECT_EQ(a[i].color, b[i].color);
+            EXPECT_EQ(a[i].fillType, b[i].fillType);
+            EXPECT_EQ(a[i].radius, b[i].radius);
+            EXPECT_EQ(a[i].bulges, b[i].bulges);
+            EXPECT_EQ(a[i].widths, b[i].widths);
+            EXPECT_EQ(a[i].text, b[i].text);
+        }
+    };
+    AcGiWorldDraw reused;
+    for (int which : {0, 1, 2, 0, 0, 1})
+    {
+        SCOPED_TRACE(which);
+        reused.clear();
+        draw(reused, which);
+        AcGiWorldDraw fresh;
+        draw(fresh, which);
+        same(fresh.geometry().primitives(), reused.geometry().primitives());
+    }
 }
 } // namespace
 } // namespace ProxyGraphicsTests
