@@ -165,12 +165,13 @@ int CGeometrijaSipke::PogodnaZaNastavljanje(int lukovi, int krug) const
     CToler const& tol = CToler::gDefltTol;
     int najbolji = -1;
     double najduzi = 0.0;
+    CDuz duz;
+    CLuk luk;
     for (int i = 0; i < m_PoliLinija3d.BrojSegmenata(); i++)
     {
         if (!lukovi && m_PoliLinija3d.GetTipSegmenta(i) == ASegment3d::SG_LUK3D) continue;
-        ASegment3d* s = nullptr;
-        m_PoliLinija3d.GetSegment(i, s);
-        const double d = std::unique_ptr<ASegment3d>(s)->Duzina();
+        const bool jeLuk = m_PoliLinija3d.GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D;
+        const double d = jeLuk ? luk.Duzina() : duz.Duzina();
         if (najbolji < 0 || CToler::Veci(d, najduzi, tol))
         {
             najbolji = i;

@@ -78,26 +78,24 @@ struct SRaspored
     int osa[3];
     double znak[3];
 };
-SRaspored const& Raspored(int k)
+// Triple k takes frame axes 0 and 1 onto world axes a and b, axis 2 onto their product, which
+// is world axis c, negated unless a, b, c run cyclically.
+constexpr int kOseTrojki[6][2] = {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
+constexpr std::array<SRaspored, 6> kRaspored = []
 {
-    static const std::array<SRaspored, 6> tabela = []
+    std::array<SRaspored, 6> r{};
+    for (int t = 0; t < 6; t++)
     {
-        std::array<SRaspored, 6> r{};
-        for (int t = 0; t < 6; t++)
-        {
-            const CVektor cilj[3] = {kTrojke[t].prva, kTrojke[t].druga, kTrojke[t].prva * kTrojke[t].druga};
-            for (int j = 0; j < 3; j++)
-                for (int i = 0; i < 3; i++)
-                {
-                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
-                    if (v == 0) continue;
-                    r[t].osa[i] = j;
-                    r[t].znak[i] = v;
-                }
-        }
-        return r;
-    }();
-    return tabela[k];
+        const int a = kOseTrojki[t][0], b = kOseTrojki[t][1], c = 3 - a - b;
+        r[t].osa[a] = 0, r[t].znak[a] = 1;
+        r[t].osa[b] = 1, r[t].znak[b] = 1;
+        r[t].osa[c] = 2, r[t].znak[c] = (b - a + 3) % 3 == 1 ? 1 : -1;
+    }
+    return r;
+}();
+constexpr SRaspored const& Raspored(int k)
+{
+    return kRaspored[k];
 }
 
 // No candidate yet.

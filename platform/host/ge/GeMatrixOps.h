@@ -66,40 +66,61 @@ template <int N> double Det(const Entries<N>& e)
 }
 
 // Gauss-Jordan elimination; false, out untouched, when a pivot vanishes (or is not a number).
+// Rows are swapped by their indices, not moved.
 template <int N> bool Invert(const Entries<N>& e, Entries<N>& out)
 {
     Entries<N> a, inv;
+    int row[N];
+#pragma GCC unroll 4
     for (int r = 0; r < N; ++r)
+    {
+        row[r] = r;
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
+        {
             a[r][c] = e[r][c];
-    SetIdentity<N>(inv);
+            inv[r][c] = r == c ? 1.0 : 0.0;
+        }
+    }
+#pragma GCC unroll 4
     for (int k = 0; k < N; ++k)
     {
         int p = k;
+#pragma GCC unroll 4
         for (int r = k + 1; r < N; ++r)
-            if (std::fabs(a[r][k]) > std::fabs(a[p][k])) p = r;
-        if (!(std::fabs(a[p][k]) > 0.0)) return false;
-        std::swap(a[p], a[k]);
-        std::swap(inv[p], inv[k]);
+            if (std::fabs(a[row[r]][k]) > std::fabs(a[row[p]][k])) p = r;
+        if (!(std::fabs(a[row[p]][k]) > 0.0)) return false;
+        std::swap(row[p], row[k]);
+        double* ak = a[row[k]];
+        double* ik = inv[row[k]];
         // Columns up to k of a are not read again: only those after it are kept up.
-        const double d = a[k][k];
+        const double d = ak[k];
+#pragma GCC unroll 4
         for (int c = k + 1; c < N; ++c)
-            a[k][c] /= d;
+            ak[c] /= d;
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
-            inv[k][c] /= d;
-        for (int r = 0; r < N; ++r)
+            ik[c] /= d;
+#pragma GCC unroll 4
+        for (int i = 0; i < N; ++i)
         {
-            if (r == k) continue;
-            const double f = a[r][k];
+            if (i == k) continue;
+            double* ar = a[row[i]];
+            double* ir = inv[row[i]];
+            const double f = ar[k];
+#pragma GCC unroll 4
             for (int c = k + 1; c < N; ++c)
-                a[r][c] -= f * a[k][c];
+                ar[c] -= f * ak[c];
+#pragma GCC unroll 4
             for (int c = 0; c < N; ++c)
-                inv[r][c] -= f * inv[k][c];
+                ir[c] -= f * ik[c];
         }
     }
+#pragma GCC unroll 4
     for (int r = 0; r < N; ++r)
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
-            out[r][c] = inv[r][c];
+            out[r][c] = inv[row[r]][c];
     return true;
 }
 
