@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "host/ge/GeVectorTests.h"
 
 CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
 
@@ -69,7 +70,9 @@ double CTacka::KvadratOdstojanjaTacaka(CTacka const& a, CTacka const& b)
 
 bool CTacka::IsEqual(CTacka const& q, CToler const& tol) const
 {
-    return m_Tacka.isEqualTo(q.m_Tacka, tol.GetAcGeTol());
+    // What m_Tacka.isEqualTo(q.m_Tacka) gives, mostly without its root.
+    const AcGeVector3d d = m_Tacka - q.m_Tacka;
+    return ge::LengthAtMost(d.x, d.y, d.z, tol.GetAcGeTol().equalPoint());
 }
 
 int CTacka::operator==(CTacka const& q) const

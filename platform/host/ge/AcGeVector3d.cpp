@@ -18,7 +18,7 @@ double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& ref) con
 
 bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const
 {
-    return ge::IsZeroLength(*this, tol);
+    return ge::LengthAtMost(x, y, z, tol.equalVector());
 }
 
 bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const
