@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
-#include <optional>
 
 namespace
 {
@@ -96,6 +96,24 @@ constexpr std::array<SRaspored, 6> kRaspored = []
 constexpr SRaspored const& Raspored(int k)
 {
     return kRaspored[k];
+}
+
+// The map onto triple k after the inverse of a frame, as the identity's PrevediSistemUSistem onto
+// the triple's axes at the origin makes it: the two products only reorder and negate the rows
+// of a finite inverse, each sum keeping its one term or, when that is a zero, giving +0. False
+// when an entry is not finite.
+bool NaTrojku(CMatrica const& inverz, int k, CMatrica& C)
+{
+    SRaspored const& r = Raspored(k);
+    for (int i = 0; i < 4; i++)
+        for (int c = 0; c < 4; c++)
+        {
+            const double v = inverz.GetKoef(i == 3 ? 3 : r.osa[i], c);
+            if (!std::isfinite(v)) return false;
+            const double z = i == 3 ? v : r.znak[i] * v;
+            C.SetKoef(i, c, z == 0 ? 0.0 : z);
+        }
+    return true;
 }
 
 // No candidate yet.
@@ -186,18 +204,21 @@ struct SKandidati
         if (prvaFaza && p.BrojLukova() == 0 && SigurnoOdbijeni(ose, o, broj)) return;
         CMatrica inverz;
         const bool okvir = CTransform::InverzSistema(ose, o, inverz);
-        auto naTrojku = [&](STrojka const& t)
+        auto naTrojku = [&](int k)
         {
-            CTransform C;
-            const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
-            if (okvir) C.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
-            return C;
+            if (!okvir) return CTransform();
+            CMatrica C;
+            if (NaTrojku(inverz, k, C)) return CTransform(C);
+            CTransform T;
+            const CVektor cilj[3] = {kTrojke[k].prva, kTrojke[k].druga, kTrojke[k].prva * kTrojke[k].druga};
+            T.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
+            return T;
         };
         if (p.BrojLukova() > 0)
         {
             for (int k = 0; k < broj; k++)
             {
-                const CTransform C = naTrojku(kTrojke[k]);
+                const CTransform C = naTrojku(k);
                 const CPoliLinija3d kopija = Transformisana(p, C);
                 CGabarit const& g = kopija.GetGabarit();
                 Uzmi(Velicine(g.GetDeltaX(), g.GetDeltaY(), g.GetDeltaZ(), tol),
@@ -208,11 +229,15 @@ struct SKandidati
         // The frame's coordinates; a zero in them may differ in sign from the maps' own.
         if (!okvir) inverz.SetJed();
         double lo[3] = {}, hi[3] = {}, ua[3] = {};
+        // The nodes mapped as AcGePoint3d::transformBy maps them.
+        const auto& e = inverz.GetAcGeMatrix3d().entry;
         for (int i = 0; i < p.BrojCvorova(); i++)
         {
-            AcGePoint3d c = p.GetCvor(i).GetAcGePoint();
-            c.transformBy(inverz.GetAcGeMatrix3d());
-            const double u[3] = {c.x, c.y, c.z};
+            CTacka const& c = p.GetCvor(i);
+            const double x = c.GetX(), y = c.GetY(), z = c.GetZ();
+            const double u[3] = {e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3],
+                                 e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3],
+                                 e[2][0] * x + e[2][1] * y + e[2][2] * z + e[2][3]};
             for (int j = 0; j < 3; j++)
             {
                 if (i == 0 || u[j] < lo[j]) lo[j] = u[j];
@@ -227,7 +252,7 @@ struct SKandidati
             double const(&znak)[3] = (okvir ? Raspored(k) : kJednak).znak;
             auto delta = [&](int i) { return hi[osa[i]] - lo[osa[i]]; };
             Uzmi(Velicine(delta(0), delta(1), delta(2), tol), znak[0] * ua[osa[0]],
-                 [&] { return naTrojku(kTrojke[k]); });
+                 [&] { return naTrojku(k); });
         }
     }
 };
@@ -246,9 +271,9 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     SVelicine najbolje = kBezKandidata;
     CDuz duz;
     // The arc objects are made at the first arc.
-    std::optional<CLuk> lukovi[2];
-    auto luk1 = [&]() -> CLuk& { return lukovi[0] ? *lukovi[0] : lukovi[0].emplace(); };
-    auto luk2 = [&]() -> CLuk& { return lukovi[1] ? *lukovi[1] : lukovi[1].emplace(); };
+    std::unique_ptr<CLuk> lukovi[2];
+    auto luk1 = [&]() -> CLuk& { return *(lukovi[0] ? lukovi[0] : lukovi[0] = std::make_unique<CLuk>()); };
+    auto luk2 = [&]() -> CLuk& { return *(lukovi[1] ? lukovi[1] : lukovi[1] = std::make_unique<CLuk>()); };
     for (int e = 0; e < S; e++)
     {
         const int f = e + 1;

@@ -185,4 +185,43 @@ TEST(AcGeVector, LengthAtMostAsTheRoot)
         EXPECT_EQ(AcGeVector3d(x, y, z).isZeroLength(tol), l <= t);
     }
 }
+
+// The direction tests decide as the angle does: for angles about 0, pi/2 and pi at the
+// tolerance, at a quarter and four times it and between, vectors of other lengths, zero,
+// non-finite components, and tolerances out of the range decided without the angle.
+TEST(AcGeVector, DirectionTestsAsTheAngle)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (double t : {1e-12, 1e-10, 1e-6, 0.05, 0.1, 1e-14, 0.3})
+    {
+        AcGeTol tol;
+        tol.setEqualVector(t);
+        std::vector<AcGeVector3d> b;
+        for (double base : {0.0, pi / 2, pi})
+            for (double f : {0.0, 0.2, 0.25, 0.26, 0.5, 0.99, 1.0, 1.01, 2.0, 3.9, 4.0, 4.1, 10.0})
+                for (double s : {1.0, -1.0})
+                {
+                    const double u = base + s * f * t;
+                    b.push_back(AcGeVector3d(std::cos(u), std::sin(u), 0) * 3.7);
+                    b.push_back(AcGeVector3d(std::cos(u) * 1e-3, 0, std::sin(u) * 1e-3));
+                }
+        b.push_back(AcGeVector3d(0, 0, 0));
+        b.push_back(AcGeVector3d(1e-13, 0, 0));
+        b.push_back(AcGeVector3d(inf, 1, 0));
+        b.push_back(AcGeVector3d(nan, 1, 0));
+        b.push_back(AcGeVector3d(1e200, 1e200, 0));
+        const AcGeVector3d a(1, 0, 0), az(0.8, 0, 0.6);
+        for (const AcGeVector3d& v : b)
+            for (const AcGeVector3d& u : {a, az, v})
+            {
+                using ge::EDirection;
+                EXPECT_EQ(u.isParallelTo(v, tol), ge::HasDirection(u, v, EDirection::Parallel, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+                EXPECT_EQ(u.isCodirectionalTo(v, tol), ge::HasDirection(u, v, EDirection::Codirectional, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+                EXPECT_EQ(u.isPerpendicularTo(v, tol), ge::HasDirection(u, v, EDirection::Perpendicular, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+            }
+    }
+}
 } // namespace GeVectorTests
