@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace
@@ -152,9 +151,9 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                                       CToler const& tol) const
 {
     // Built aside when deo is this polyline.
-    std::optional<CPoliLinija3d> zasebno;
+    std::unique_ptr<CPoliLinija3d> zasebno;
     if (&deo == this)
-        zasebno.emplace();
+        zasebno = std::make_unique<CPoliLinija3d>();
     else
         deo.BrisiSve();
     CPoliLinija3d& rez = zasebno ? *zasebno : deo;
@@ -228,11 +227,11 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
         tacka(a, i1, t1);
         tacka(b, i2, t2);
         CDuz duz;
-        std::optional<CLuk> luk; // made at the first arc
+        std::unique_ptr<CLuk> luk; // made at the first arc
         for (int i = i1; i <= i2; i++)
         {
             const double g = i == i1 ? t1 : 0, h = i == i2 ? t2 : 1;
-            if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk.emplace();
+            if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk = std::make_unique<CLuk>();
             ASegment3d const& seg =
                 luk ? Segment(i, duz, *luk, tol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
             if (g == 0 && h == 1)
