@@ -14,6 +14,13 @@
 
 namespace
 {
+// The point at t along the line from a to b, as CDuz::Linear gives it.
+CTacka Linear(CTacka const& a, CTacka const& b, double t)
+{
+    return CTacka(a.GetX() + (b.GetX() - a.GetX()) * t, a.GetY() + (b.GetY() - a.GetY()) * t,
+                  a.GetZ() + (b.GetZ() - a.GetZ()) * t);
+}
+
 // A new object for segment i of p.
 std::unique_ptr<ASegment3d> NoviSegment(CPoliLinija3d const& p, int i)
 {
@@ -200,10 +207,9 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                 if (pre + d >= cilj)
                 {
                     u = d > 0 ? std::clamp((cilj - pre) / d, 0.0, 1.0) : 0;
-                    const CDuz seg(m_Cvorovi[i], m_Cvorovi[i + 1]);
-                    const CTacka q = seg.Linear(u);
+                    const CTacka q = Linear(m_Cvorovi[i], m_Cvorovi[i + 1], u);
                     segment = i;
-                    if (q.IsEqual(seg.GetTeme1(), CToler::gDefltTol))
+                    if (q.IsEqual(m_Cvorovi[i], CToler::gDefltTol))
                     {
                         if (i > 0)
                         {
@@ -213,7 +219,7 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                         else
                             u = 0;
                     }
-                    else if (q.IsEqual(seg.GetTeme2(), CToler::gDefltTol))
+                    else if (q.IsEqual(m_Cvorovi[i + 1], CToler::gDefltTol))
                         u = 1;
                     return;
                 }
@@ -231,6 +237,13 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
         for (int i = i1; i <= i2; i++)
         {
             const double g = i == i1 ? t1 : 0, h = i == i2 ? t2 : 1;
+            if (linije && (g != 0 || h != 1))
+            {
+                const CDuz komad(Linear(m_Cvorovi[i], m_Cvorovi[i + 1], g),
+                                 Linear(m_Cvorovi[i], m_Cvorovi[i + 1], h));
+                if (!komad.IsEmpty(tol) && !rez.DodajSegment(komad, TPL_KRAJ, 0, tol)) return 0;
+                continue;
+            }
             if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk = std::make_unique<CLuk>();
             ASegment3d const& seg =
                 luk ? Segment(i, duz, *luk, tol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
