@@ -322,16 +322,28 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     // A cut piece shorter than the first share of the stock grows to the second, when the
     // division stays sound.
     double t = 0, g = 0;
+    bool provereno = false;
+    Duzine a(&mem);
     if (!sveIste && UdeliRazlomaka(razlomci, Ls, t, g))
     {
         SRaspored r2{Duzine(r.p, &mem), std::pmr::vector<char>(r.cela, &mem)};
-        if (ProduziSecene(r2, t, g, tol) &&
-            Proveri(r2.p, Pocetci(r2.p, l), Ls, l, hc, kukaPocetak, kukaKraj, s, tol) == 0)
-            r = r2;
+        if (ProduziSecene(r2, t, g, tol))
+        {
+            Duzine a2 = Pocetci(r2.p, l);
+            if (Proveri(r2.p, a2, Ls, l, hc, kukaPocetak, kukaKraj, s, tol) == 0)
+            {
+                r = r2;
+                a = a2;
+                provereno = true;
+            }
+        }
     }
     const Duzine& p = r.p;
-    const Duzine a = Pocetci(p, l);
-    if (const int greska = Proveri(p, a, Ls, l, hc, kukaPocetak, kukaKraj, s, tol)) return greska;
+    if (!provereno)
+    {
+        a = Pocetci(p, l);
+        if (const int greska = Proveri(p, a, Ls, l, hc, kukaPocetak, kukaKraj, s, tol)) return greska;
+    }
 
     // The pieces are made in place; the plane of the bar that straight pieces take their
     // normal from is worked out once for all of them.

@@ -318,8 +318,16 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 6);
     }
 
-    // Flat along a world axis: phase 1 decides.
-    CGabarit const& g = GetGabarit();
+    // Flat along a world axis: phase 1 decides. A polyline of lines takes its extents as
+    // NadjiGabarit does, without its lock.
+    CGabarit lokalni;
+    if (S > 0 && BrojLukova() == 0)
+    {
+        lokalni.SetTemena(m_Cvorovi[0], m_Cvorovi[1]);
+        for (int i = 2; i < N; i++)
+            lokalni.ProsiriZaTacku(m_Cvorovi[i]);
+    }
+    CGabarit const& g = S > 0 && BrojLukova() == 0 ? lokalni : GetGabarit();
     if (!CToler::Razliciti(g.GetDeltaX(), 0, tol) || !CToler::Razliciti(g.GetDeltaY(), 0, tol) ||
         !CToler::Razliciti(g.GetDeltaZ(), 0, tol))
         return;
