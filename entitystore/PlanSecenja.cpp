@@ -601,16 +601,34 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             oplate.emplace_back(o.id, o.naziv);
     const double tol = kTolerancija / podaci.u;
     std::map<std::pair<int, int>, SUnosi> unosi; // by entry and stock type
+    auto ulaz = [&](const CStokTable& lista)
+    {
+        const int prvo = lista.Table()[0].mesta[0].parce;
+        return podaci.jedinstven ? 0 : podaci.pozicije[podaci.parcad[prvo].pozicija].oplata;
+    };
+    // Room for every sheet and piece of an entry's lists at once, before the first: the lists
+    // of one entry (a formwork's positions each their own) rehash nothing on the way.
+    std::map<std::pair<int, int>, std::pair<size_t, size_t>> mesta;
     for (const auto& [kljuc, lista] : r.liste)
     {
         if (lista.Table().empty()) continue;
-        const int prvo = lista.Table()[0].mesta[0].parce;
-        const int io = podaci.jedinstven ? 0 : podaci.pozicije[podaci.parcad[prvo].pozicija].oplata;
+        auto& [table, parcad] = mesta[{ulaz(lista), kljuc.second}];
+        table += lista.Table().size();
+        for (const SStokTabla& t : lista.Table())
+            parcad += t.mesta.size();
+    }
+    for (const auto& [kljuc, lista] : r.liste)
+    {
+        if (lista.Table().empty()) continue;
+        const int io = ulaz(lista);
         auto& mreze = oplate[io].GetArrMreza();
         auto [it, nova] = unosi.try_emplace({io, kljuc.second});
         SUnosi& u = it->second;
         if (nova)
         {
+            const auto& [table, parcad] = mesta[{io, kljuc.second}];
+            u.table.reserve(table);
+            u.parcad.reserve(parcad);
             const SVrsta& v = podaci.vrste[kljuc.second];
             SPlanSecenjaMreze m;
             m.strNaziv = v.mreza.GetNaziv();
@@ -619,20 +637,21 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             m.dTezina = v.mreza.GetTezina();
             m.nKljuc = Kljuc(v.mreza.GetNaziv());
             m.dMetaraPoJedinici = podaci.u;
+            // Grown once: each large block taken anew makes the allocator gather all freed
+            // small ones.
+            m.aTable.reserve(table);
+            m.aParcad.reserve(parcad);
             u.mreza = (int)mreze.size();
             mreze.push_back(std::move(m));
         }
         SPlanSecenjaMreze& m = mreze[u.mreza];
-        // Room for every sheet and piece of the list at once: no rehash on the way.
-        size_t mesta = 0;
-        for (const SStokTabla& t : lista.Table())
-            mesta += t.mesta.size();
-        u.table.reserve(u.table.size() + lista.Table().size());
-        u.parcad.reserve(u.parcad.size() + mesta);
+        // Each sheet's description and piece entries, in storage kept from sheet to sheet.
+        std::vector<long long> opis;
+        std::vector<int> ids;
         for (const SStokTabla& t : lista.Table())
         {
-            std::vector<long long> opis = {t.preveliko ? 1 : 0};
-            std::vector<int> ids;
+            opis.assign(1, t.preveliko ? 1 : 0);
+            ids.clear();
             for (const SMesto& mesto : t.mesta)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
@@ -653,8 +672,10 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             }
             CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
             cut.SetPrevelikoParce(t.preveliko);
+            cut.PostaviBrojParcadi((int)t.mesta.size());
             for (size_t k = 0; k < t.mesta.size(); ++k)
-                NaMesto(cut.DodajParce(*podaci.parcad[t.mesta[k].parce].povrsina, ids[k]), t.mesta[k]);
+                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]),
+                        t.mesta[k]);
         }
     }
     return oplate;
