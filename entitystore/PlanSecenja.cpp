@@ -21,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -562,32 +561,74 @@ void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
 }
 
-struct SHesOpisa
+// Keys, each a run of numbers, numbered in the order first met: the runs kept end to end in one
+// array, their numbers in an open-addressing table with room for twice the keys expected (grown
+// should more come). No node per key: filling and freeing it touch little memory.
+class CRedniBrojevi
 {
-    size_t operator()(const std::vector<long long>& v) const
+public:
+    explicit CRedniBrojevi(size_t ocekivano = 0) { Prostor(ocekivano); }
+
+    // The key's number, and whether it is new (then one more than the last).
+    std::pair<int, bool> Broj(const long long* kljuc, size_t duzina)
+    {
+        if (2 * (m_pocetak.size() + 1) > m_slotovi.size()) Prostor(2 * m_pocetak.size());
+        for (size_t i = Hes(kljuc, duzina) & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
+        {
+            const int broj = m_slotovi[i];
+            if (broj < 0)
+            {
+                m_slotovi[i] = (int)m_pocetak.size() - 1;
+                m_kljucevi.insert(m_kljucevi.end(), kljuc, kljuc + duzina);
+                m_pocetak.push_back(m_kljucevi.size());
+                return {m_slotovi[i], true};
+            }
+            const size_t od = m_pocetak[broj], do_ = m_pocetak[broj + 1];
+            if (do_ - od == duzina && std::equal(kljuc, kljuc + duzina, m_kljucevi.begin() + (ptrdiff_t)od))
+                return {broj, false};
+        }
+    }
+
+private:
+    static size_t Hes(const long long* k, size_t duzina)
     {
         uint64_t h = 0xcbf29ce484222325ull;
-        for (long long x : v)
-            h = (h ^ static_cast<uint64_t>(x)) * 0x100000001b3ull;
-        return static_cast<size_t>(h ^ (h >> 29));
+        for (size_t i = 0; i < duzina; ++i)
+            h = (h ^ static_cast<uint64_t>(k[i])) * 0x100000001b3ull;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        return static_cast<size_t>(h ^ (h >> 33));
     }
-};
-struct SHesPara
-{
-    size_t operator()(const std::pair<int, int>& p) const
+    // Room for so many keys: the table made again from the keys kept.
+    void Prostor(size_t kljuceva)
     {
-        return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
-                                     static_cast<uint32_t>(p.second));
+        size_t n = 16;
+        while (n < 2 * kljuceva)
+            n *= 2;
+        m_slotovi.assign(n, -1);
+        for (int broj = 0; broj + 1 < (int)m_pocetak.size(); ++broj)
+        {
+            const size_t od = m_pocetak[broj];
+            size_t i = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od) & (n - 1);
+            while (m_slotovi[i] >= 0)
+                i = (i + 1) & (n - 1);
+            m_slotovi[i] = broj;
+        }
     }
+
+    std::vector<int> m_slotovi;
+    std::vector<long long> m_kljucevi;
+    std::vector<size_t> m_pocetak = {0};
 };
 
 // A sheet type of the answer while it is filled: its piece entries by position and index, its
-// cut sheets by their pieces' places (looked up only, so hashed).
+// cut sheets by their pieces' places, numbered as they come.
 struct SUnosi
 {
+    SUnosi(size_t table, size_t parcad) : parcad(parcad), table(table) {}
     int mreza = 0;
-    std::unordered_map<std::pair<int, int>, int, SHesPara> parcad;
-    std::unordered_map<std::vector<long long>, int, SHesOpisa> table;
+    CRedniBrojevi parcad;
+    CRedniBrojevi table;
 };
 
 // The answer's entries from the laid sheets: one per formwork, or one for the drawing.
@@ -622,13 +663,11 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         if (lista.Table().empty()) continue;
         const int io = ulaz(lista);
         auto& mreze = oplate[io].GetArrMreza();
-        auto [it, nova] = unosi.try_emplace({io, kljuc.second});
+        const auto& [table, parcad] = mesta[{io, kljuc.second}];
+        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table, parcad);
         SUnosi& u = it->second;
         if (nova)
         {
-            const auto& [table, parcad] = mesta[{io, kljuc.second}];
-            u.table.reserve(table);
-            u.parcad.reserve(parcad);
             const SVrsta& v = podaci.vrste[kljuc.second];
             SPlanSecenjaMreze m;
             m.strNaziv = v.mreza.GetNaziv();
@@ -656,18 +695,21 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
                 const SPozicija& poz = podaci.pozicije[parce.pozicija];
-                auto [e, nov] = u.parcad.try_emplace({parce.pozicija, parce.indeks}, (int)m.aParcad.size());
+                const long long kljucParceta =
+                    (long long)((static_cast<uint64_t>(static_cast<uint32_t>(parce.pozicija)) << 32) |
+                                static_cast<uint32_t>(parce.indeks));
+                const auto [unos, nov] = u.parcad.Broj(&kljucParceta, 1);
                 if (nov)
                     m.aParcad.push_back({parce.b * podaci.u, parce.l * podaci.u, poz.redniBroj, poz.oznaka,
                                          parce.indeks, poz.id});
-                ids.push_back(e->second);
-                opis.insert(opis.end(), {e->second, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
+                ids.push_back(unos);
+                opis.insert(opis.end(), {unos, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
                                          mesto.okrenuto ? 1 : 0});
             }
-            auto [isti, prva] = u.table.try_emplace(opis, (int)m.aTable.size());
+            const auto [isti, prva] = u.table.Broj(opis.data(), opis.size());
             if (!prva)
             {
-                m.aTable[isti->second].SetBrojTabli(m.aTable[isti->second].GetBrojTabli() + 1);
+                m.aTable[isti].SetBrojTabli(m.aTable[isti].GetBrojTabli() + 1);
                 continue;
             }
             CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
