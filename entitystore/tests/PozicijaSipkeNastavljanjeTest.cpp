@@ -848,8 +848,14 @@ CPoliLinija3d SlucajnaSipka(Niz& niz)
             ugao += niz.Realan(-2.5, 2.5);
     }
     CTransform T;
-    T.Rotiraj(CTacka(niz.Realan(-50, 50), niz.Realan(-50, 50), niz.Realan(-5, 5)),
-              CVektor(niz.Realan(-1, 1), niz.Realan(-1, 1), niz.Realan(-1, 1)), niz.Realan(-3.2, 3.2));
+    // Drawn one by one: the order of a call's arguments is the compiler's.
+    double v[7];
+    for (int i = 0; i < 7; i++)
+        v[i] = i < 2    ? niz.Realan(-50, 50)
+               : i == 2 ? niz.Realan(-5, 5)
+               : i < 6  ? niz.Realan(-1, 1)
+                        : niz.Realan(-3.2, 3.2);
+    T.Rotiraj(CTacka(v[0], v[1], v[2]), CVektor(v[3], v[4], v[5]), v[6]);
     if (niz.Ceo(4) != 0) p.Transformisi(T);
     return p;
 }
@@ -885,7 +891,7 @@ TEST(PodelaSipke, RandomBarsSameResultsBitForBit)
     }
     // Most of them divide, so the pieces are what the fingerprint covers.
     EXPECT_GT(podeljenih, 2000) << podeljenih;
-    EXPECT_EQ(otisak, 0x4a878d6983e62dbdull) << "0x" << std::hex << otisak << "ull";
+    EXPECT_EQ(otisak, 0x2861e7915f3d7f7cull) << "0x" << std::hex << otisak << "ull";
 }
 
 // A bar divided again after it changed in place takes its new plane: each change gives what a
