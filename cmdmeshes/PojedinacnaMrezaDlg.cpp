@@ -348,8 +348,9 @@ BOOL CPojedinacnaMrezaDlg::OnInitDialog()
         m_cbM1.SetCurSel(z.m_nMreza1);
         if (m_cbM1.GetCurSel() >= 0) PromenaM1();
         m_edN1.SetValue(z.m_nKolicina1);
-        m_menadzerPozicija.SetSelM2(z.m_nMreza2);
-        m_menadzerPozicija.SetSelM3(z.m_nMreza3);
+        // By name: the second list loses its empty entry once a third mesh is chosen.
+        m_menadzerPozicija.SetSelM2(m_menadzerPozicija.FindData(2, z.m_strMreza2));
+        m_menadzerPozicija.SelectM3ByName(z.m_strMreza3);
         FillM3List();
         PromenaM3();
         FillM2List();
@@ -370,6 +371,8 @@ BOOL CPojedinacnaMrezaDlg::OnInitDialog()
         m_chkObostrano.SetCheck(z.m_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         m_chkSpecifikacija.SetCheck(z.m_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
         m_chkPravacNosenja.SetCheck(z.m_bPravacNosenja ? BST_CHECKED : BST_UNCHECKED);
+        // The label sample of the values as they came back.
+        RefreshLabelPreview();
     }
     UpdateSheetPreview(true);
     m_previewTable.SetZoomAllGabarit(1);

@@ -1,5 +1,18 @@
 // The module answers the loader with one object; its Setup registers the three editing hooks
 // and the command table of menu and toolbar "Mreza".
+#include "cmdmeshes/BamTecPodaciZaIspisDlg.h"
+#include "cmdmeshes/BazaPozicijaMrezaDlg.h"
+#include "cmdmeshes/DlgMrezaUPreseku.h"
+#include "cmdmeshes/DlgMrezaUPresekuTipska.h"
+#include "cmdmeshes/PodesavanjePlanaSecenjaDlg.h"
+#include "cmdmeshes/PojedinacnaMrezaDlg.h"
+#include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
+#include "cmdmeshes/PromenaPozicijeMrezeDlg.h"
+#include "cmdmeshes/RazliciteVrednostiGamaDlg.h"
+#include "cmdmeshes/SerijaMrezeDlg.h"
+#include "cmdmeshes/SidrenjeMrezeDlg.h"
+#include "cmdmeshes/SortPozicijaMrezaDlg.h"
+#include "cmdmeshes/ZadavanjeCelogBrojaTabliDlg.h"
 #include "cmdmeshes/KomandaEditMreze.h"
 #include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/OblastZaBamTecDlg.h"
@@ -64,8 +77,15 @@ TEST(CmdMeshesInterfaceTest, OneInterfaceWithoutRegistriesAndAnExtensionModule)
     interfejs->Cleanup(&podatak);
     interfejs->InitDocument(nullptr);
     EXPECT_EQ(interfejs, Ulaz()());
-    // The single sheet dialog is the module's own resource.
-    EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, 2004));
+    // Every dialog of the module, those its dialogs open included, is the module's own resource.
+    for (int idd :
+         {(int)CPojedinacnaMrezaDlg::IDD, (int)CBazaPozicijaMrezaDlg::IDD,
+          (int)CRazliciteVrednostiGamaDlg::IDD, (int)CPodesavanjePlanaSecenjaDlg::IDD,
+          (int)CPromenaPozicijeMrezeDlg::IDD, (int)CSortPozicijaMrezaDlg::IDD, (int)CSerijaMrezeDlg::IDD,
+          (int)CZadavanjeCelogBrojaTabliDlg::IDD, (int)CSidrenjeMrezeDlg::IDD,
+          (int)CBamTecPodaciZaIspisDlg::IDD, (int)CPomeranjeStranicaKontureDlg::IDD,
+          (int)CDlgMrezaUPresekuTipska::IDD, (int)CDlgMrezaUPreseku::IDD, (int)COblastZaBamTecDlg::IDD})
+        EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, idd)) << idd;
 }
 
 TEST(CmdMeshesInterfaceTest, SetupAddsTheNineteenRecordsOfTheTable)

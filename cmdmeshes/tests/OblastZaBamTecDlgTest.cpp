@@ -21,6 +21,7 @@
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/grid/GridCellCheck.h"
+#include "uicontrols/grid/GridCellCombo.h"
 #include "uicontrols/MixedFontGridCell.h"
 #include "cmdmeshes/EditWithCmndGCOblastZaBamTec.h"
 #include "cmdmeshes/PomeranjeStranicaKontureDlg.h"
@@ -828,39 +829,41 @@ TEST_F(OblastZaBamTecDlgTest, TheObstacleAlwaysKeepsTheCurrentDirection)
 TEST_F(OblastZaBamTecDlgTest, AnObstaclesKindAndDeltaLComeFromTheirNames)
 {
     const CId id = Oblast();
-    Pokreni({id}, {[&](Dlg& d)
-                   {
-                       CGridCtrl& g = d.m_gridPrepreka;
-                       auto p = [&] { return d.m_pOblast->DajPrepreke()[0]; };
-                       const struct
-                       {
-                           int kolona;
-                           const wchar_t* tekst;
-                           int vrsta, deltaL;
-                           bool deltaLUredjiv;
-                       } slucajevi[] = {
-                           {2, L"Rupa", 1, 50, false},
-                           {2, L"nista", 1, 50, false},
-                           {2, L"Prepreka \u0394L", 3, 50, true},
-                           {4, L"75 %", 3, 75, true},
-                           {4, L"100 %", 3, 100, true},
-                           {4, L"33 %", 3, 100, true},
-                           {2, L"Prepreka", 0, 100, false},
-                       };
-                       for (const auto& s : slucajevi)
-                       {
-                           SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
-                           uit::EditCell(g.m_hWnd, 1, s.kolona, s.tekst);
-                           EXPECT_EQ(s.vrsta, p().DajVrstuPrepreke());
-                           EXPECT_EQ(s.deltaL, p().DajPostotakDeltaL());
-                           EXPECT_EQ(s.deltaLUredjiv, (g.GetItemState(1, 4) & GVIS_READONLY) == 0);
-                           EXPECT_EQ(s.deltaLUredjiv ? T(Broj(s.deltaL)) + L" %" : L"",
-                                     T(g.GetItemText(1, 4)));
-                       }
-                       uit::EditCell(g.m_hWnd, 1, 1, L"zid");
-                       EXPECT_EQ(L"zid", T(p().DajStrOpis()));
-                       OK(d);
-                   }});
+    Pokreni({id},
+            {[&](Dlg& d)
+             {
+                 CGridCtrl& g = d.m_gridPrepreka;
+                 auto p = [&] { return d.m_pOblast->DajPrepreke()[0]; };
+                 const struct
+                 {
+                     int kolona;
+                     const wchar_t* tekst;
+                     int vrsta, deltaL;
+                     bool deltaLUredjiv;
+                 } slucajevi[] = {
+                     {2, L"Rupa", 1, 50, false},
+                     {2, L"nista", 1, 50, false},
+                     {2, L"Prepreka \u0394L", 3, 50, true},
+                     {4, L"75 %", 3, 75, true},
+                     {4, L"100 %", 3, 100, true},
+                     {4, L"33 %", 3, 100, true},
+                     {2, L"Prepreka", 0, 100, false},
+                 };
+                 for (const auto& s : slucajevi)
+                 {
+                     SCOPED_TRACE(testing::Message() << s.kolona << " " << T(s.tekst));
+                     uit::EditCell(g.m_hWnd, 1, s.kolona, s.tekst);
+                     EXPECT_EQ(s.vrsta, p().DajVrstuPrepreke());
+                     EXPECT_EQ(s.deltaL, p().DajPostotakDeltaL());
+                     EXPECT_EQ(s.deltaLUredjiv, (g.GetItemState(1, 4) & GVIS_READONLY) == 0);
+                     // Without a delta L the cell is a plain one, no list to open.
+                     EXPECT_EQ(s.deltaLUredjiv, g.GetCell(1, 4)->IsKindOf(RUNTIME_CLASS(CGridCellCombo)));
+                     EXPECT_EQ(s.deltaLUredjiv ? T(Broj(s.deltaL)) + L" %" : L"", T(g.GetItemText(1, 4)));
+                 }
+                 uit::EditCell(g.m_hWnd, 1, 1, L"zid");
+                 EXPECT_EQ(L"zid", T(p().DajStrOpis()));
+                 OK(d);
+             }});
     EXPECT_EQ(L"zid", T(Procitaj(id)->DajPrepreke()[0].DajStrOpis()));
 }
 

@@ -398,6 +398,55 @@ TEST_F(PojedinacnaMrezaDlgTest, ExitsAndTheReopeningAfterAPick)
                      }));
 }
 
+// A pick keeps the third mesh and its count, the overlap along L, the comment typed and the
+// schedule and bearing switches.
+TEST_F(PojedinacnaMrezaDlgTest, APickKeepsTheThirdMeshTheCommentAndTheSwitches)
+{
+    Novi();
+    EXPECT_EQ(7, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 2056, 2);
+                         Kucaj(d, 1149, L"2");
+                         Izaberi(d, 2057, 3);
+                         Kucaj(d, 1150, L"4");
+                         Kucaj(d, 2074, L"12");
+                         d.m_cbKomentar.SetWindowText(L"donja zona");
+                         Klik(d, 2069);
+                         d.m_chkPravacNosenja.SetCheck(BST_CHECKED);
+                         Klik(d, 2087);
+                     }));
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         EXPECT_EQ(L"Q188", Tekst(d, 2055));
+                         EXPECT_EQ(L"R131", Tekst(d, 2056));
+                         EXPECT_EQ(2, d.m_edN2.GetValue());
+                         EXPECT_EQ(L"Q257", Tekst(d, 2057));
+                         EXPECT_TRUE(Omogucen(d, 1150));
+                         EXPECT_EQ(4, d.m_edN3.GetValue());
+                         // With a third mesh the second has no empty entry.
+                         EXPECT_EQ(3, d.m_cbM2.GetCount());
+                         EXPECT_EQ(CB_ERR, d.m_cbM2.FindStringExact(-1, L""));
+                         EXPECT_NEAR(12, d.m_edDL.GetValue(), 1e-9);
+                         EXPECT_EQ(L"donja zona", Tekst(d, 1033));
+                         EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+                         EXPECT_EQ(BST_CHECKED, d.m_chkPravacNosenja.GetCheck());
+                         // The label sample shows the meshes with their counts and the overlap.
+                         EXPECT_NEAR(0.12, d.m_previewKota.PodaciMreza().m_dPreklopPoDuzini, 1e-9);
+                         EXPECT_EQ(L"Q188+2R131+4Q257",
+                                   std::wstring(d.m_previewKota.PodaciMreza().m_sOznakaMreze.GetString()));
+                         Klik(d, IDOK);
+                     }));
+    const SZadnjiUnosMreza& z = gZadnjiUnosPojedinacneMreze;
+    EXPECT_EQ(L"Q257", std::wstring(z.m_strMreza3.GetString()));
+    EXPECT_EQ(4, z.m_nKolicina3);
+    EXPECT_NEAR(0.12, z.m_dDL, 1e-9);
+    EXPECT_FALSE(z.m_bSpecifikacija);
+    EXPECT_TRUE(z.m_bPravacNosenja);
+    EXPECT_EQ(L"donja zona", std::wstring(z.m_strKomentar.GetString()));
+}
+
 TEST_F(PojedinacnaMrezaDlgTest, AFormworkChangeKeepsTheQuantitiesTyped)
 {
     NovaOplata();

@@ -327,6 +327,29 @@ TEST_F(SerijaMrezeDlgTest, KillFocusRules)
             EXPECT_FALSE(Omogucen(d, 2044));
             d.OnSegmentIzabran(0);
             EXPECT_TRUE(Omogucen(d, 2044));
+            // Another side shows its own offset in aseg, focused with its text selected.
+            d.m_pregled.m_nIzabraniSegment = 1;
+            Kucaj(d, 2042, L"3");
+            d.m_pregled.m_ofseti.SetAt(1, 7);
+            d.m_pregled.m_nIzabraniSegment = 1;
+            d.OnSegmentIzabran(0);
+            EXPECT_NEAR(7, d.m_edOfsetSegmenta.GetValue(), 1e-12);
+            EXPECT_TRUE(d.m_edOfset.IsEmpty());
+            EXPECT_EQ(Dlg::kRazliciti, d.m_dZajednickiOfset);
+            EXPECT_EQ(::GetDlgItem(d.m_hWnd, 2044), ::GetFocus());
+            {
+                int od = -1, doo = -1;
+                d.m_edOfsetSegmenta.GetSel(od, doo);
+                CString t;
+                d.m_edOfsetSegmenta.GetWindowText(t);
+                EXPECT_EQ(0, od);
+                EXPECT_EQ(t.GetLength(), doo);
+                EXPECT_GT(doo, 0);
+            }
+            // A circle takes no focus to the disabled aseg.
+            uit::Focus(::GetDlgItem(d.m_hWnd, 2042));
+            d.OnSegmentIzabran(1);
+            EXPECT_EQ(::GetDlgItem(d.m_hWnd, 2042), ::GetFocus());
             Klik(d, IDCANCEL);
         });
 }
@@ -384,6 +407,52 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(
                 L"X1",
                 std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Another typical mesh brings its sizes and marks them, with the slope, to be applied; a
+// comment chosen reaches the label sample; the schedule switch toggles and marks itself to be
+// applied.
+TEST_F(SerijaMrezeDlgTest, AnotherMeshACommentAndTheSwitchesAreApplied)
+{
+    gBazaKomentara.Add(L"donja zona");
+    gBazaKomentara.Add(L"gornja zona");
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            z.m_bPrimeniMreza1 = z.m_bPrimeniDB = z.m_bPrimeniDL = false;
+            z.m_bPrimeniUgaoNagiba = z.m_bPrimeniPravacNagiba = false;
+            Izaberi(d, 2055, 2);
+            EXPECT_EQ(L"Q257", Tekst(d, 2055));
+            EXPECT_NEAR(230, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(650, d.m_edL.GetValue(), 1e-9);
+            EXPECT_NEAR(35, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_TRUE(z.m_bPrimeniMreza1);
+            EXPECT_TRUE(z.m_bPrimeniDB);
+            EXPECT_TRUE(z.m_bPrimeniDL);
+            EXPECT_TRUE(z.m_bPrimeniUgaoNagiba);
+            EXPECT_TRUE(z.m_bPrimeniPravacNagiba);
+            EXPECT_NEAR(0.35, z.m_dDB, 1e-12);
+            EXPECT_NEAR(0.3, z.m_dDL, 1e-12);
+            EXPECT_EQ(L"Q257", std::wstring(d.m_previewKota.PodaciMreza().m_sOznakaMreze.GetString()));
+
+            z.m_bPrimeniKomentar = false;
+            Izaberi(d, 1033, 1);
+            EXPECT_TRUE(z.m_bPrimeniKomentar);
+            EXPECT_EQ(L"gornja zona", std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+
+            // The schedule switch (the bearing and everywhere switches stay hidden).
+            z.m_bPrimeniSpecifikacija = false;
+            d.m_chkSpecifikacija.SetCheck(BST_UNCHECKED);
+            Klik(d, 2069);
+            EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_TRUE(z.m_bPrimeniSpecifikacija);
+            Klik(d, 2069);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
             Klik(d, IDCANCEL);
         });
 }
@@ -1059,6 +1128,8 @@ TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePrevi
             s.m_vUpravan = CVektor2d(-600, 0);
             s.m_dUgaoNagiba = 0.1;
             s.m_nPravacNagiba = 0;
+            s.m_dB = 2.4;
+            s.m_dL = 5.5;
             jig.m_nKorakUnosa = kraj;
         };
         const bool postavljen = kraj == CJigRefTabla::ekPostavljen;
@@ -1073,9 +1144,13 @@ TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePrevi
                               {
                                   const CReferentnaTabla& r = d.m_pregled.m_mreze[0].m_refTabla;
                                   EXPECT_NEAR(postavljen ? 40 : 0, r.GetRefTacka().GetX(), 1e-9);
-                                  EXPECT_NEAR(postavljen ? 215 : 0, r.GetOrijentacija().GetY(), 1e-9);
+                                  // The orientation of the placed sheet is as long as its B.
+                                  EXPECT_NEAR(postavljen ? 240 : 0, r.GetOrijentacija().GetY(), 1e-9);
                                   EXPECT_NEAR(postavljen ? 0.1 : ugao, r.GetUgaoNagiba(), 1e-9);
                                   EXPECT_EQ(postavljen ? 0 : 1, r.GetPravacNagiba());
+                                  // The sides of the placed sheet come back into their fields.
+                                  EXPECT_NEAR(postavljen ? 240 : 215, d.m_edB.GetValue(), 1e-9);
+                                  EXPECT_NEAR(postavljen ? 550 : 600, d.m_edL.GetValue(), 1e-9);
                                   Klik(d, IDOK);
                               }},
                              {}));
@@ -1084,6 +1159,8 @@ TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePrevi
         EXPECT_NEAR(postavljen ? 30 : 0, z.m_refTacka.GetY(), 1e-9);
         EXPECT_NEAR(postavljen ? 0.1 : ugao, z.m_dUgaoNagiba, 1e-12);
         EXPECT_EQ(postavljen ? 0 : 1, z.m_nPravacNagiba);
+        EXPECT_NEAR(postavljen ? 2.4 : 2.15, z.m_dB, 1e-12);
+        EXPECT_NEAR(postavljen ? 5.5 : 6.0, z.m_dL, 1e-12);
     }
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "entitystore/Propis.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
 #include "os/System.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -592,6 +595,30 @@ TEST_F(CeoPresekDlgTest, TheLegFieldsFollowTheChosenLeg)
         });
 }
 
+// Choosing a leg gives "n =" the focus with its whole text selected; without leg fields the
+// focus stays where it was.
+TEST_F(CeoPresekDlgTest, ChoosingALegFocusesTheCountWithItsTextSelected)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ::SetFocus(Item(d, Dlg::kRazmera));
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kBrojSipki));
+            DWORD od = 1, doo = 0;
+            ::SendMessageW(Item(d, Dlg::kBrojSipki), EM_GETSEL, (WPARAM)&od, (LPARAM)&doo);
+            EXPECT_EQ(0u, od);
+            EXPECT_EQ(Tekst(d, Dlg::kBrojSipki).size(), (size_t)doo);
+            EXPECT_FALSE(Tekst(d, Dlg::kBrojSipki).empty());
+            Izaberi(d, Dlg::kNacinPrikaza, 1);
+            ::SetFocus(Item(d, Dlg::kRazmera));
+            d.IzabranaLinija();
+            EXPECT_EQ(::GetFocus(), Item(d, Dlg::kRazmera));
+        });
+}
+
 TEST_F(CeoPresekDlgTest, ThePositionTextNamesNumberStirrupMarkAndDiameter)
 {
     m_nSledeciBroj = 12;
@@ -690,6 +717,120 @@ TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
             EXPECT_TRUE(Cekiran(d, Dlg::kGore));
             EXPECT_TRUE(Cekiran(d, Dlg::kLevoIDesno));
             EXPECT_TRUE(Omogucen(d, Dlg::kDpl));
+        });
+}
+
+// A cover typed for a segment that the outline cannot take goes back, with the outline it had.
+TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d pre = d.m_pregled.DajOplatuBezPloce()[0];
+            CTacka sredina((pre.GetCvor(0).GetX() + pre.GetCvor(1).GetX()) / 2,
+                           (pre.GetCvor(0).GetY() + pre.GetCvor(1).GetY()) / 2, 0);
+            sredina.Transformisi(d.m_pregled.DajTransformaciju());
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+            const CPoint q = (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+            uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+            ASSERT_EQ(0, d.m_pregled.DajSegment());
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"-100", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CPoliLinija3d& posle = d.m_pregled.DajOplatuBezPloce()[0];
+            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
+            for (int i = 0; i < pre.BrojCvorova(); ++i)
+                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
+            EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+        });
+}
+
+// The slab joins the outline along the chosen side with the typed thickness, past the beam by
+// 0.4 of the side's length on the chosen ends; a thickness the outline cannot take goes back.
+// The schedule box turns the command's flag.
+TEST_F(CeoPresekDlgTest, TheSlabFollowsItsSideExtentAndThickness)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CGabarit bez = d.m_pregled.DajOplatuBezPloce()[0].GetGabarit();
+            const double x0 = bez.GetMinTeme().GetX(), x1 = bez.GetMaxTeme().GetX();
+            const double y0 = bez.GetMinTeme().GetY(), y1 = bez.GetMaxTeme().GetY();
+            const double van = 0.4 * (y1 - y0);
+            // The outline's extent, and the x span of its corners past the beam's low end.
+            struct SOplata
+            {
+                CGabarit g;
+                double xMin = 1e9, xMax = -1e9;
+            };
+            auto oplata = [&]
+            {
+                SOplata o;
+                o.g.SetEmpty();
+                for (int i = 0; i < d.m_pregled.DajOplatu().GetSize(); ++i)
+                {
+                    const CPoliLinija3d& p = d.m_pregled.DajOplatu()[i];
+                    o.g.Prosiri(p.GetGabarit());
+                    for (int k = 0; k < p.BrojCvorova(); ++k)
+                        if (p.GetCvor(k).GetY() < y0 - 1e-6)
+                            o.xMin = std::min(o.xMin, p.GetCvor(k).GetX()),
+                            o.xMax = std::max(o.xMax, p.GetCvor(k).GetX());
+                }
+                return o;
+            };
+            // Without a thickness the slab is refused: the outline stays as it is.
+            Klik(d, Dlg::kPloca);
+            ASSERT_EQ(1, Dlg::gm_bPloca);
+            SOplata o = oplata();
+            EXPECT_NEAR(y0, o.g.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(y1, o.g.GetMaxTeme().GetY(), 1e-6);
+            // On the first side, past both ends, 10 thick.
+            Kucaj(d, Dlg::kDpl, L"10", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(10, Dlg::gm_dDebljinaPloce);
+            o = oplata();
+            EXPECT_NEAR(y0 - van, o.g.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(y1 + van, o.g.GetMaxTeme().GetY(), 1e-6);
+            EXPECT_NEAR(x0, o.g.GetMinTeme().GetX(), 1e-6);
+            EXPECT_NEAR(x1, o.g.GetMaxTeme().GetX(), 1e-6);
+            EXPECT_NEAR(10, o.xMax - o.xMin, 1e-6);
+            const bool uzMax = std::fabs(o.xMax - x1) < 1e-6;
+            EXPECT_TRUE(uzMax || std::fabs(o.xMin - x0) < 1e-6);
+            // A thickness of 0 is refused and goes back.
+            Kucaj(d, Dlg::kDpl, L"0", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(10, Dlg::gm_dDebljinaPloce);
+            EXPECT_DOUBLE_EQ(10, std::stod(Tekst(d, Dlg::kDpl)));
+            EXPECT_NEAR(y0 - van, oplata().g.GetMinTeme().GetY(), 1e-6);
+            // Past one end only.
+            Klik(d, Dlg::kLevoIDesno + 1);
+            EXPECT_EQ(1, Dlg::gm_nObimPloce);
+            o = oplata();
+            EXPECT_NEAR(y0 - van, o.g.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(y1, o.g.GetMaxTeme().GetY(), 1e-6);
+            // On the opposite side.
+            Klik(d, Dlg::kGore + 1);
+            EXPECT_EQ(1, Dlg::gm_nStranaPloce);
+            o = oplata();
+            EXPECT_NEAR(y0 - van, o.g.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(10, o.xMax - o.xMin, 1e-6);
+            EXPECT_NEAR(uzMax ? x0 : x1 - 10, o.xMin, 1e-6);
+            // The slab off: the outline without it.
+            Klik(d, Dlg::kPloca);
+            EXPECT_EQ(0, Dlg::gm_bPloca);
+            EXPECT_FALSE(Omogucen(d, Dlg::kDpl));
+            EXPECT_NEAR(y0, oplata().g.GetMinTeme().GetY(), 1e-6);
+
+            EXPECT_EQ(0, d.m_bSpecifikacija);
+            Klik(d, Dlg::kSpecifikacija);
+            EXPECT_EQ(1, d.m_bSpecifikacija);
+            EXPECT_TRUE(Cekiran(d, Dlg::kSpecifikacija));
+            Klik(d, Dlg::kSpecifikacija);
+            EXPECT_EQ(0, d.m_bSpecifikacija);
+            EXPECT_FALSE(Cekiran(d, Dlg::kSpecifikacija));
         });
 }
 

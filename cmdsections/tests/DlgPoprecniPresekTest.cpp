@@ -529,6 +529,43 @@ TEST_F(DlgPoprecniPresekTest, QuantityByStateAndTypedValueWrittenOnOk)
     }
 }
 
+// The comment and the label style by their state: a value that cannot be changed is off, the
+// others are on; the comment shows the common one, empty by default.
+TEST_F(DlgPoprecniPresekTest, CommentAndStyleByState)
+{
+    const int stanja[] = {P::esRazliciti, P::esPoznat, P::esPodrazumevan, P::esNeizmenljiv};
+    for (int stanje : stanja)
+    {
+        SCOPED_TRACE(stanje);
+        const bool omogucen = stanje != P::esNeizmenljiv;
+        P p = Postojeci(m_konst);
+        p.m_nStanjeKomentara = stanje;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(omogucen, Omogucen(d, Dlg::kKomentar));
+                    if (stanje == P::esPoznat)
+                    {
+                        EXPECT_EQ(L"levo", Tekst(d, Dlg::kKomentar));
+                    }
+                    if (stanje == P::esPodrazumevan)
+                    {
+                        EXPECT_EQ(L"", Tekst(d, Dlg::kKomentar));
+                    }
+                    EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+                    EXPECT_TRUE(Omogucen(d, Dlg::kStilKote));
+                });
+        p = Postojeci(m_konst);
+        p.m_nStanjeStila = stanje;
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(omogucen, Omogucen(d, Dlg::kStilKote));
+                    EXPECT_TRUE(Omogucen(d, Dlg::kKomentar));
+                });
+    }
+}
+
 TEST_F(DlgPoprecniPresekTest, TheRunFunctionCopiesBackOnlyOnOk)
 {
     P p = Postojeci(m_konst);

@@ -587,6 +587,29 @@ TEST_F(EditWithCmndGCceoPresekTest, LegsThenOutlineSegmentsAreChosenNearTheClick
     EXPECT_NEAR(-3, duz.GetTeme2().GetY(), 1e-6);
 }
 
+// The chosen outline segment is painted over in the highlight colour; the rest of the outline
+// keeps its own.
+TEST_F(EditWithCmndGCceoPresekTest, TheChosenOutlineSegmentIsPaintedInTheHighlightColour)
+{
+    Napravi(m_raspored);
+    const COLORREF oplata = 0x00FFFF, isticanje = 0x0000FF;
+    const CPoint dole = Ekran(15, -3);
+    const CRect kolona(dole.x, dole.y - 4, dole.x + 1, dole.y + 5);
+    EXPECT_EQ(1, Broj(oplata, kolona));
+    EXPECT_EQ(0, Broj(isticanje, kolona));
+    const int sva = Broj(oplata);
+    // The leg first, then the outline below it.
+    Klik(Ekran(15, -5.8 * Piksel()));
+    Klik(Ekran(15, -3));
+    ASSERT_GE(edit->DajSegment(), 0);
+    Paint();
+    EXPECT_EQ(0, Broj(oplata, kolona));
+    EXPECT_GE(Broj(isticanje, kolona), 1);
+    const int ostalo = Broj(oplata);
+    EXPECT_LT(ostalo, sva);
+    EXPECT_GT(ostalo, sva / 2);
+}
+
 TEST_F(EditWithCmndGCceoPresekTest, ACircularStirrupOffersNoLegsSegmentsOrMenu)
 {
     CRasporedSipkiPreseka r = m_raspored;

@@ -13,6 +13,7 @@
 #include "coresvc/Translator.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
+#include "settings/DialogDrawSettings.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -469,6 +471,116 @@ TEST_F(PrikazUProzoru, LosingTheFocusForgetsTheBarUnderTheCursor)
     ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x + 3, bar.y});
     EXPECT_EQ(jednom + 1, m_vlasnik.kursor);
     EXPECT_EQ(pozicija, m_vlasnik.podKursorom);
+}
+
+// A bar is under the cursor within eight pixels over its diameter (squares added); the bar
+// below the others is approached from below.
+TEST_F(PrikazUProzoru, TheBarUnderTheCursorIsFoundWithinEightPixelsOverItsDiameter)
+{
+    const auto& tacke = m_prikaz.DajTacke();
+    ASSERT_GT(tacke.GetSize(), 0);
+    int dno = 0;
+    for (int i = 1; i < tacke.GetSize(); ++i)
+        if (Ekran(tacke[i].m_tacka).y > Ekran(tacke[dno].m_tacka).y) dno = i;
+    const CPoint bar = Ekran(tacke[dno].m_tacka);
+    const double piksel = m_prikaz.GetGC()->ToWorld(1L, 1);
+    const double d = tacke[dno].m_dPrecnik / piksel;
+    const double granica = std::sqrt(64 + d * d);
+    ASSERT_LT(bar.y + granica + 2, 300);
+    const struct
+    {
+        int dole;
+        bool nadjena;
+    } koraci[] = {
+        {static_cast<int>(std::floor(granica)) - 1, true},
+        {static_cast<int>(std::ceil(granica)) + 1, false},
+        {static_cast<int>(std::floor(granica)) - 1, true},
+    };
+    for (const auto& k : koraci)
+    {
+        SCOPED_TRACE(k.dole);
+        ui::test::MouseMove(m_prikaz.m_hWnd, POINT{bar.x, bar.y + k.dole});
+        EXPECT_EQ(k.nadjena ? tacke[dno].m_idPozicije : CId(), m_vlasnik.podKursorom);
+    }
+}
+
+// Puts the dialog colours back at the end of a test.
+struct VratiBoje
+{
+    CEntPrDataSet_Dijalog& d;
+    CEntPrDataSet_Dijalog staro;
+    ~VratiBoje() { d = staro; }
+};
+
+// The outline without the slab is drawn in the secondary colour only while the slab is on; the
+// outline with it in the normal colour.
+TEST_F(PrikazUProzoru, TheOutlineWithoutTheSlabIsDrawnOnlyWithTheSlab)
+{
+    CEntPrDataSet_Dijalog& d = gEntDrawSett.getW().m_Dijalog;
+    const VratiBoje vrati{d, d};
+    d.m_NormalnaLinija = 0x00FFFF;
+    d.m_SekundarnaLinija = 0xFF00FF;
+    struct SSlucaj
+    {
+        int ploca;
+        bool sekundarna;
+    } const slucajevi[] = {{0, false}, {1, true}, {0, false}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ploca);
+        ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, s.ploca, 10, 10, 0, 0));
+        m_prikaz.SetZoomAllGabarit(1);
+        ui::test::Paint(m_prikaz.m_hWnd);
+        EXPECT_EQ(s.sekundarna, Broj(0xFF00FF) > 0);
+        EXPECT_GT(Broj(0x00FFFF), 0);
+    }
+}
+
+// A chosen bar rings every bar of its position in its group's colour; bars of other positions
+// get no ring.
+TEST_F(PrikazUProzoru, AChosenBarRingsTheBarsOfItsPosition)
+{
+    const auto& tacke = m_prikaz.DajTacke();
+    int izabrana = -1, ista = -1, druga = -1;
+    for (int i = 0; i < tacke.GetSize(); ++i)
+    {
+        if (tacke[i].m_idPozicije != m_p16)
+            druga = druga < 0 ? i : druga;
+        else if (izabrana < 0)
+            izabrana = i;
+        else if (ista < 0)
+            ista = i;
+    }
+    ASSERT_GE(izabrana, 0);
+    ASSERT_GE(ista, 0);
+    ASSERT_GE(druga, 0);
+    const std::vector<unsigned long> paleta =
+        CEditWithCmndGCvadjenjePresekaPoduzna::PaletaSkupina(CDialogDrawSettings::Instance().Get_Pozadina());
+    ASSERT_FALSE(paleta.empty());
+    const COLORREF prsten = paleta[tacke[ista].m_nSkupina % paleta.size()];
+    // The chosen bar in a colour of no group.
+    CEntPrDataSet_Dijalog& d = gEntDrawSett.getW().m_Dijalog;
+    const VratiBoje vrati{d, d};
+    d.m_SelektovanaLinija = RGB(1, 2, 3);
+    ASSERT_NE(prsten, AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke));
+    auto oko = [&](int i)
+    {
+        const CPoint q = Ekran(tacke[i].m_tacka);
+        HDC dc = ui::test::ComposeWindow(m_prikaz.m_hWnd);
+        int n = 0;
+        for (int y = q.y - 12; y <= q.y + 12; ++y)
+            for (int x = q.x - 12; x <= q.x + 12; ++x)
+                n += ::GetPixel(dc, x, y) == paleta[tacke[i].m_nSkupina % paleta.size()];
+        DeleteDC(dc);
+        return n;
+    };
+    EXPECT_EQ(0, oko(ista));
+    Klik(Ekran(tacke[izabrana].m_tacka));
+    ASSERT_EQ(izabrana, m_prikaz.DajIzabranuTacku());
+    ui::test::Paint(m_prikaz.m_hWnd);
+    EXPECT_GT(oko(ista), 0);
+    EXPECT_GT(oko(izabrana), 0);
+    EXPECT_EQ(0, oko(druga));
 }
 
 TEST_F(PrikazUProzoru, RightClickMenu)

@@ -97,6 +97,58 @@ TEST(LinijaArm, EqualityIgnoresCountsTemplateDirectionAndGeometry)
     }
 }
 
+// A copy and an assignment carry every value of the line and their own legs.
+TEST(LinijaArm, CopiesCarryEveryValueAndBothLegs)
+{
+    CLinijaArm a;
+    a.SetSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(20, 0)));
+    a.SetKrakPre(CDuz2d(CTacka2d(0, 0), CTacka2d(0, 30)));
+    a.SetKrakPosle(CDuz2d(CTacka2d(20, 0), CTacka2d(20, 30)));
+    a.SetRedova(3);
+    a.SetRazmakRedova(4.5);
+    a.SetSipkiURedu(5);
+    a.SetZavisnaPocetak(2, true);
+    a.SetZavisnaKraj(4, false);
+    a.SetKrsticPocetka(6);
+    a.SetKrsticKraja(7);
+    a.SetSimetricna(8);
+    a.SetGrupa(9);
+    a.SetUnutraPlus(true);
+    a.SetVlasnikKraja(true);
+    CLinijaArm b(a), c;
+    c = a;
+    for (CLinijaArm const* l : {&b, &c})
+    {
+        EXPECT_EQ(3, l->GetRedova());
+        EXPECT_DOUBLE_EQ(4.5, l->GetRazmakRedova());
+        EXPECT_EQ(5, l->GetSipkiURedu());
+        EXPECT_EQ(2, l->GetZavisnaPocetak());
+        EXPECT_EQ(4, l->GetZavisnaKraj());
+        EXPECT_EQ(6, l->GetKrsticPocetka());
+        EXPECT_EQ(7, l->GetKrsticKraja());
+        EXPECT_EQ(8, l->GetSimetricna());
+        EXPECT_EQ(9, l->GetGrupa());
+        EXPECT_EQ(a.GetFlags(), l->GetFlags());
+        EXPECT_TRUE(l->PocetakOdPocetka());
+        EXPECT_FALSE(l->KrajOdPocetka());
+        ASSERT_NE(nullptr, l->GetSegment());
+        ASSERT_NE(nullptr, l->GetKrakPre());
+        ASSERT_NE(nullptr, l->GetKrakPosle());
+        EXPECT_NE(a.GetKrakPre(), l->GetKrakPre());
+        EXPECT_NE(a.GetKrakPosle(), l->GetKrakPosle());
+        EXPECT_TRUE(l->GetKrakPre()->GetTeme2().IsEqual(CTacka2d(0, 30), CToler()));
+        EXPECT_TRUE(l->GetKrakPosle()->GetTeme2().IsEqual(CTacka2d(20, 30), CToler()));
+        EXPECT_TRUE(*l == a);
+    }
+    // A line without legs copies none.
+    CLinijaArm bez;
+    bez.SetSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)));
+    c = bez;
+    EXPECT_EQ(nullptr, c.GetKrakPre());
+    EXPECT_EQ(nullptr, c.GetKrakPosle());
+    EXPECT_TRUE(c == bez);
+}
+
 TEST(LinijaArm, CopiesOwnTheirSegmentsAndSelfAssignmentKeepsThem)
 {
     CLinijaArm a;

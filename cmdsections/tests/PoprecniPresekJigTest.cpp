@@ -386,6 +386,55 @@ TEST_F(PoprecniPresekJigTest, TheSectionGoesToItsPositionAndBecomesCurrent)
     }
 }
 
+// The section takes the schedule flag and the appearance the data set; an unset value (-1)
+// leaves the entity's own, and the own colour only when it is to be painted with it.
+TEST_F(PoprecniPresekJigTest, TheSectionTakesTheAppearanceSetInItsData)
+{
+    const struct
+    {
+        const char* ime;
+        int specifikacija, debljina, zaobljen;
+        double koef;
+        int farbaj, boja;
+        int uDebljina, uZaobljen;
+        double uKoef;
+        int uBoja;
+    } slucajevi[] = {
+        {"nothing set", 0, -1, -1, -1.0, -1, -1, 0, 0, 1.0, -1},
+        {"all set", 1, 1, 1, 1.5, 1, 3, 1, 1, 1.5, 3},
+        {"a colour not painted", 1, 0, 1, 0.5, 0, 3, 0, 1, 0.5, -1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciPojedinacnogPreseka podaci = Podaci(tkppBezKote);
+        podaci.m_bSpecifikacija = s.specifikacija;
+        podaci.m_parametriPrikaza.m_nPrikazSaDebljinom = s.debljina;
+        podaci.m_parametriPrikaza.m_bPrikazZaobljen = s.zaobljen;
+        podaci.m_parametriPrikaza.m_dKoefVelKote = s.koef;
+        podaci.m_parametriPrikaza.m_bFarbajSopstvenomBojom = s.farbaj;
+        podaci.m_parametriPrikaza.m_nSopstvenaBoja = s.boja;
+        CId id;
+        {
+            CPoprecniPresekJig jig(podaci);
+            TriSipke(jig);
+            ASSERT_EQ(0, jig.Izvrsi());
+            id = jig.GetPresekId();
+            ASSERT_FALSE(id.IsNull());
+        }
+        CBaseManager mgr;
+        auto* p = dynamic_cast<const CPoprecniPresek*>(mgr.getentR(id));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(s.specifikacija, p->GetSpecifikacija());
+        EXPECT_EQ(tkppBezKote, p->GetTipKotiranja());
+        EXPECT_EQ(s.uDebljina, p->GetPrikazSaDebljinom());
+        EXPECT_EQ(s.uZaobljen, p->GetPrikazZaobljen());
+        EXPECT_DOUBLE_EQ(s.uKoef, p->GetKoefVelKote());
+        EXPECT_EQ(s.uBoja, p->GetSopstvenaBoja());
+        mgr.closeent(p);
+    }
+}
+
 TEST_F(PoprecniPresekJigTest, AnErasedPositionTakesNothing)
 {
     const size_t pre = ModelSpace(*m_db).size();

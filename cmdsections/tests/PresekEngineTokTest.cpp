@@ -902,6 +902,19 @@ TEST_F(SkupineTest, GroupsPerRowAndOverTheSection)
     for (int k = 0; k < 4; ++k)
         e.ZameniSkupinu(0, k, dole[k] == dole16 ? 0 : 1);
     EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
+    // One group per row and position, a new one in each row: grouping 0; two groups of the
+    // position in the upper row after one in the lower: 2.
+    const std::vector<CId> gore = Sipke(e.DajNizPravaca()[1]);
+    for (int k = 0; k < 4; ++k)
+        e.ZameniSkupinu(0, k, 0);
+    for (int k = 0; k < static_cast<int>(gore.size()); ++k)
+        e.ZameniSkupinu(1, k, 1);
+    EXPECT_EQ(0, e.DajNacinGrupisanjaIstihPoz());
+    int drugi = 0;
+    for (int k = 0; k < static_cast<int>(gore.size()); ++k)
+        if (gore[k] == gore16) e.ZameniSkupinu(1, k, 1 + drugi++);
+    ASSERT_EQ(2, drugi);
+    EXPECT_EQ(2, e.DajNacinGrupisanjaIstihPoz());
 
     CPreseciSipkiSaUzengijom prazan;
     EXPECT_EQ(1, prazan.DajNacinGrupisanjaIstihPoz());

@@ -157,6 +157,10 @@ TEST_F(RasporedSipkiPresekaCrtez, OrientationsListDrawnBarsAndSeriesBeforeTheCan
     auto* serija = new CKonstSerijaUpoduznomPreseku;
     serija->SetUgao(0.25);
     U(poz, 1, serija);
+    // A variable series counts by its angle as well.
+    auto* promenljiva = new CPromSerijaUpoduznomPreseku;
+    promenljiva->SetUgao(-0.5);
+    U(poz, 1, promenljiva);
 
     OCArray<CTransform> o;
     CTopoloskaMapaSipki::DajOrijentacijePozicije(poz, o, kTol);
@@ -166,23 +170,26 @@ TEST_F(RasporedSipkiPresekaCrtez, OrientationsListDrawnBarsAndSeriesBeforeTheCan
     ASSERT_TRUE(Ci.InvertujTransformaciju());
     CTransform uSeriji = Ci;
     uSeriji.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), 0.25);
+    CTransform uPromenljivoj = Ci;
+    uPromenljivoj.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), -0.5);
     CPoliLinija3d kanonska = g.GetPoliLinija3d();
     kanonska.Transformisi(C);
     OCArray<CTransform> rotacije;
     CTopoloskaMapaSipki::DajRotacijeUOse(kanonska, rotacije, kTol);
     ASSERT_EQ(2u, Lista(poz, 0).size());
-    ASSERT_EQ(1u, Lista(poz, 1).size());
-    ASSERT_EQ(3 + rotacije.GetSize(), o.GetSize());
+    ASSERT_EQ(2u, Lista(poz, 1).size());
+    ASSERT_EQ(4 + rotacije.GetSize(), o.GetSize());
     CTransform bezRazmere = uvecana;
     bezRazmere.Skaliraj(CTacka(0, 0, 0), 0.5);
     EXPECT_TRUE(o[0].IsEqual(bezRazmere, kTol));
     EXPECT_TRUE(o[1].IsEqual(uSeriji, kTol));
-    EXPECT_TRUE(o[2].IsEqual(C, kTol));
+    EXPECT_TRUE(o[2].IsEqual(uPromenljivoj, kTol));
+    EXPECT_TRUE(o[3].IsEqual(C, kTol));
     for (int i = 0; i < rotacije.GetSize(); ++i)
     {
         CTransform r = C;
         r.DodajTransform(rotacije[i]);
-        EXPECT_TRUE(o[3 + i].IsEqual(r, kTol)) << i;
+        EXPECT_TRUE(o[4 + i].IsEqual(r, kTol)) << i;
     }
     // An id that is no position gives nothing.
     CTopoloskaMapaSipki::DajOrijentacijePozicije(m_oplata, o, kTol);

@@ -150,6 +150,28 @@ TEST(TopoloskaMapaSipki, CatalogueHasTheTabledTrimmedGridsAndTurnsAndMirrorsBack
     EXPECT_EQ((std::set<int>{5, 6, 9, 10, 11, 12}), saOplatom);
 }
 
+// The twin of a line is another line of its template whose twin it is in turn.
+TEST(TopoloskaMapaSipki, TwinLinesOfTheCatalogueAreMutual)
+{
+    CTopoloskaMapaSipki::NapraviKatalog();
+    int blizanaca = 0;
+    for (int k = 0; k < gKatalogTopoloskihMapa.GetSize(); ++k)
+    {
+        CTopoloskaMapaSipki const& t = gKatalogTopoloskihMapa[k];
+        const int n = t.m_aLinije.GetSize();
+        for (int a = 0; a < n; ++a)
+        {
+            const int b = t.m_aLinije[a].GetSimetricna();
+            if (b < 0) continue;
+            ++blizanaca;
+            ASSERT_LT(b, n) << k << " " << a;
+            EXPECT_NE(a, b) << k << " " << a;
+            EXPECT_EQ(a, t.m_aLinije[b].GetSimetricna()) << k << " " << a;
+        }
+    }
+    EXPECT_GT(blizanaca, 0);
+}
+
 TEST(TopoloskaMapaSipki, LinesRebuildUpwardsOrRightwardsOnePastTheEntries)
 {
     CTopoloskaMapaSipki::NapraviKatalog();

@@ -109,6 +109,64 @@ TEST_F(UgaoneSipke, ABarAtACrossingOfTwoLegsGoesIntoTheQuadrantTheNeighboursTurn
     EXPECT_NA_TACKI(1.4, 1.4, r.m_aKrstici[k].GetTacka());
 }
 
+// The crossing of the first and the last leg at each corner of the stirrup, walked either way:
+// the bar goes into the stirrup's quadrant, on the bisector.
+TEST_F(UgaoneSipke, ACrossingAtAnyCornerWalkedEitherWayPutsTheBarInsideTheStirrup)
+{
+    const struct
+    {
+        const char* ime;
+        CTacka t[5];
+        double x, y;
+    } slucajevi[] = {
+        {"lower left",
+         {CTacka(-5, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0), CTacka(0, 50, 0), CTacka(0, -5, 0)},
+         1.4,
+         1.4},
+        {"lower left back",
+         {CTacka(0, -5, 0), CTacka(0, 50, 0), CTacka(30, 50, 0), CTacka(30, 0, 0), CTacka(-5, 0, 0)},
+         1.4,
+         1.4},
+        {"lower right",
+         {CTacka(35, 0, 0), CTacka(0, 0, 0), CTacka(0, 50, 0), CTacka(30, 50, 0), CTacka(30, -5, 0)},
+         28.6,
+         1.4},
+        {"lower right back",
+         {CTacka(30, -5, 0), CTacka(30, 50, 0), CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(35, 0, 0)},
+         28.6,
+         1.4},
+        {"upper right",
+         {CTacka(30, 55, 0), CTacka(30, 0, 0), CTacka(0, 0, 0), CTacka(0, 50, 0), CTacka(35, 50, 0)},
+         28.6,
+         48.6},
+        {"upper right back",
+         {CTacka(35, 50, 0), CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 55, 0)},
+         28.6,
+         48.6},
+        {"upper left",
+         {CTacka(-5, 50, 0), CTacka(30, 50, 0), CTacka(30, 0, 0), CTacka(0, 0, 0), CTacka(0, 55, 0)},
+         1.4,
+         48.6},
+        {"upper left back",
+         {CTacka(0, 55, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0), CTacka(-5, 50, 0)},
+         1.4,
+         48.6},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPoliLinija3d const u = Poli({s.t[0], s.t[1], s.t[2], s.t[3], s.t[4]});
+        CRasporedSipkiPreseka r;
+        ASSERT_TRUE(Raspored(u, Uzengija(u), r));
+        r.PostaviPozicijuUglova(Sipka(20), m_tol, false);
+        int k = -1;
+        for (int i = 0; i < r.m_aKrstici.GetSize(); ++i)
+            if (r.m_aKrstici[i].GetCvor() < 0) k = i;
+        ASSERT_LE(0, k);
+        EXPECT_NA_TACKI(s.x, s.y, r.m_aKrstici[k].GetTacka());
+    }
+}
+
 TEST_F(UgaoneSipke, CornersFollowTheCurrentPositionUnlessAssignedAndARemovedAssignmentTakesItAgain)
 {
     CRasporedSipkiPreseka r;

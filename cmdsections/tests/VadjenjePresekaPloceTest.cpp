@@ -31,6 +31,8 @@
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
+#include "host/CoordSystems.h"
+#include "host/ge/AcGeMatrix3d.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
@@ -177,6 +179,45 @@ TEST_F(VadjenjePresekaPloceTest, TheDialogGetsTheLineOrientedAndCancelCreatesNot
         EXPECT_TRUE(otvoren);
         EXPECT_EQ(pre, UModelu());
     }
+}
+
+// The line is oriented in the current UCS: with its x axis along the world y axis a world
+// vertical line is the horizontal one, and a world horizontal one goes as given.
+TEST_F(VadjenjePresekaPloceTest, TheLineIsOrientedInTheCurrentUcs)
+{
+    Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15);
+    const AcGeMatrix3d okrenut = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), AcGePoint3d(),
+        AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1));
+    ASSERT_EQ(Acad::eOk, acedSetCurrentUCS(okrenut));
+    const CTacka l(-20, 250, 0), d(520, 250, 0), dole(250, -20, 0), gore(250, 520, 0);
+    struct
+    {
+        const char* ime;
+        CDuz linija;
+        CTacka pocetak;
+        int obrnuta;
+    } const slucajevi[] = {
+        {"upward", CDuz(dole, gore), dole, 0},
+        {"downward", CDuz(gore, dole), dole, 1},
+        {"downward near the end", CDuz(CTacka(450, 520, 0), CTacka(450, -20, 0)), CTacka(450, -20, 0), 1},
+        {"right to left", CDuz(d, l), d, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        bool otvoren = false;
+        EXPECT_EQ(1, Pokreni(s.linija,
+                             [&](Dlg& dlg)
+                             {
+                                 otvoren = true;
+                                 EXPECT_TRUE(
+                                     Otvoren::Linija(dlg).GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
+                                 EXPECT_EQ(s.obrnuta, Otvoren::Obrnuta(dlg));
+                             }));
+        EXPECT_TRUE(otvoren);
+    }
+    acedSetCurrentUCS(AcGeMatrix3d());
 }
 
 // Refusals before the dialog, in their order: bars alone make nothing and say nothing; a scale

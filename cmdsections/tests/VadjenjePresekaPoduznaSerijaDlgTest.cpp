@@ -277,6 +277,27 @@ TEST_F(VadjenjePresekaDlgTest, SlabSidesDecideWhichThicknessIsTypedAndCopied)
         });
 }
 
+// The schedule box opens off each run and each click turns the flag the command reads.
+TEST_F(VadjenjePresekaDlgTest, TheScheduleBoxOpensOffAndTurnsTheFlag)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        Pokreni(
+            [&](Dlg& d)
+            {
+                EXPECT_FALSE(Cekiran(d, Dlg::kSpecifikacija));
+                EXPECT_EQ(0, d.m_bSpecifikacija);
+                for (int klik = 1; klik <= 3; ++klik)
+                {
+                    Klik(d, Dlg::kSpecifikacija);
+                    EXPECT_EQ(klik % 2, d.m_bSpecifikacija) << klik;
+                    EXPECT_EQ(klik % 2 == 1, Cekiran(d, Dlg::kSpecifikacija)) << klik;
+                }
+            });
+    }
+}
+
 TEST_F(VadjenjePresekaDlgTest, OkChecksTheScaleAndRemembersTheChoices)
 {
     struct

@@ -6,6 +6,9 @@
 #include "coresvc/Translator.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/KarakteristikeMreze.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Sipka.h"
 #include "host/AcDbEntity.h"
 #include "host/DbDatabase.h"
@@ -199,6 +202,7 @@ const COLORREF kIzabran = RGB(224, 224, 255), kBeo = RGB(255, 255, 255);
 class Otvoren : public CVagjenjePresekaPloceDlg
 {
 public:
+    using CVagjenjePresekaPloceDlg::m_aPozMreza;
     using CVagjenjePresekaPloceDlg::m_aPozParalelnih;
     using CVagjenjePresekaPloceDlg::m_aPozUpravnih;
     using CVagjenjePresekaPloceDlg::m_aRedoviMreza;
@@ -798,6 +802,26 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThan
         });
 }
 
+// A side cover of its own empties "a ="; all four equal again show it.
+TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverOfItsOwnEmptiesTheCommonCover)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+            for (int id : {Dlg::kLevo, Dlg::kDesno})
+            {
+                SCOPED_TRACE(id);
+                Kucaj(d, id, L"3", Dlg::kLabela);
+                EXPECT_EQ(Tekst(d, Dlg::kRastojanje), L"");
+                EXPECT_EQ(Dlg::gm_dRastojanjeOplate, 0);
+                Kucaj(d, id, L"2", Dlg::kLabela);
+                EXPECT_NEAR(std::stod(Tekst(d, Dlg::kRastojanje)), 2, 1e-9);
+                EXPECT_DOUBLE_EQ(Dlg::gm_dRastojanjeOplate, 2);
+            }
+        });
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, OkChecksTheScaleAndRemembersTheChoices)
 {
     struct SSlucaj
@@ -1037,6 +1061,201 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OkWithoutADimensionStyleStaysOpenOnItsLis
     EXPECT_TRUE(otvoren);
     EXPECT_TRUE(fokus);
     EXPECT_EQ(Dlg::gm_dRazmera, -1);
+}
+
+// A mesh position of the number and its mesh name, with its added quantity and, when it has one,
+// a mesh drawn in plan that the schedule counts or not.
+CId PozicijaMreze(CId const& oplata, int broj, const wchar_t* naziv, int kolicina, int dodata, int mreza)
+{
+    CBaseManager mgr;
+    auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+    auto* p = new CPozicijaMreze;
+    EXPECT_TRUE(p->SetRedniBroj(broj));
+    CKarakteristikeMreze q;
+    q.SetNaziv(naziv);
+    q.SetSipke1(0.008, 0.15);
+    q.SetSipke2(0.006, 0.15);
+    p->SetKarakteristikeMreze1(q);
+    p->SetKolicina1(kolicina);
+    p->SetDodataKolicina(dodata);
+    const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+    mgr.closeobj(o);
+    if (mreza >= 0)
+    {
+        auto* m = new CMreza;
+        m->SetSpecifikacija(mreza);
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(id));
+        EXPECT_TRUE(s);
+        if (s)
+        {
+            std::unique_ptr<AEntityIdArray>(s->EntityArrayW(0))->DodajNovi(m, mgr);
+            mgr.closeobj(s);
+        }
+    }
+    return id;
+}
+
+// The mesh grid: each mesh record a row by the position's number (equal numbers in record
+// order), with its picture (0 in the schedule, 1 drawn but not counted, 2 not drawn), the mesh
+// name and the zone; a right click on the zone turns a one-sided mesh between the faces, a
+// left click selects the row after the bars' rows.
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheMeshGridListsTheMeshesByNumberAndTurnsTheirZone)
+{
+    const CId m5 = PozicijaMreze(m_oplata, 5, L"Q188", 1, 0, -1);
+    const CId m2 = PozicijaMreze(m_oplata, 2, L"R131", 2, 1, -1);
+    const CId m7 = PozicijaMreze(m_oplata, 7, L"Q257", 1, 0, 0);
+    auto mreza = [&](CId const& poz, int zona)
+    {
+        Rec r;
+        CDuz u;
+        EXPECT_GT(r.PresekTabli({Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 500, 0),
+                                       CTacka(0, 500, 0), CTacka(0, 0, 0)})},
+                                CVektor(0, 0, 1), kLinija, u),
+                  0);
+        r.SetPrecnik(0.8);
+        r.SetZona(zona);
+        r.SetIdPoz(poz);
+        r.SetIdEntiteta(Entitet(1, L"0"));
+        return r;
+    };
+    // Records 3..6.
+    m_podaci.Add(mreza(m5, 1));
+    m_podaci.Add(mreza(m2, 2));
+    m_podaci.Add(mreza(m7, 1));
+    m_podaci.Add(mreza(m5, 3));
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Kolona(d, Dlg::kGridMreza, 0), (std::vector<std::wstring>{L"2", L"5", L"5", L"7"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridMreza, 1),
+                      (std::vector<std::wstring>{L"2R131", L"Q188", L"Q188", L"Q257"}));
+            EXPECT_EQ(Kolona(d, Dlg::kGridMreza, 2),
+                      (std::vector<std::wstring>{L"gornja", L"donja", L"Obostrano", L"donja"}));
+            CGridCtrl& g = Grid(d, Dlg::kGridMreza);
+            ASSERT_EQ(g.GetRowCount(), 5);
+            EXPECT_EQ(g.GetColumnCount(), 3);
+            EXPECT_EQ(g.GetItemText(0, 2), CString(L"Zona"));
+            const int slike[] = {0, 2, 2, 1};
+            for (int r = 1; r <= 4; ++r)
+            {
+                EXPECT_EQ(g.GetItemImage(r, 0), slike[r - 1]) << r;
+                for (int c = 1; c < 3; ++c)
+                    EXPECT_EQ(g.GetItemBkColour(r, c), kBeo) << r << " " << c;
+            }
+            ASSERT_EQ(d.m_aRedoviMreza.GetSize(), 4);
+            const int zapisi[] = {4, 3, 6, 5};
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(d.m_aRedoviMreza[r], zapisi[r]) << r;
+            ASSERT_EQ(d.m_aPozMreza.GetSize(), 4);
+            EXPECT_EQ(d.m_aPozMreza[0], m2);
+            EXPECT_EQ(d.m_aPozMreza[3], m7);
+
+            auto const& p = d.m_presek.Raspored().Podaci();
+            struct SKlik
+            {
+                int red, kolona, zapis, zona;
+                const wchar_t* tekst;
+            } const klikovi[] = {
+                {1, 2, 4, 1, L"donja"},  {1, 2, 4, 2, L"gornja"}, {1, 1, 4, 2, L"gornja"},
+                {1, 0, 4, 2, L"gornja"}, {2, 2, 3, 2, L"gornja"}, {3, 2, 6, 3, L"Obostrano"},
+                {4, 2, 5, 2, L"gornja"},
+            };
+            for (SKlik const& k : klikovi)
+            {
+                SCOPED_TRACE(testing::Message() << k.red << " " << k.kolona);
+                EXPECT_TRUE(uit::RClickCell(g.m_hWnd, k.red, k.kolona));
+                EXPECT_EQ(p[k.zapis].GetZona(), k.zona);
+                EXPECT_EQ(std::wstring(g.GetItemText(k.red, 2).GetString()), k.tekst);
+            }
+            // The header row turns nothing.
+            EXPECT_TRUE(uit::RClickCell(g.m_hWnd, 0, 2));
+            EXPECT_EQ(p[4].GetZona(), 2);
+
+            // Rows 0..2 are the bars'; the second mesh row is row 4, its record 3.
+            Klik(g, 2, 1);
+            EXPECT_EQ(d.m_nSelektovanRed, 4);
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 3);
+            EXPECT_EQ(d.DajIdSelektovanog(), m_podaci[3].GetIdEntiteta());
+            for (int r = 1; r <= 4; ++r)
+                for (int c = 1; c < 3; ++c)
+                    EXPECT_EQ(g.GetItemBkColour(r, c), r == 2 ? kIzabran : kBeo) << r << " " << c;
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemBkColour(1, 1), kBeo);
+        });
+    // Cancel: the command's records keep their zones.
+    EXPECT_EQ(m_podaci[4].GetZona(), 2);
+    EXPECT_EQ(m_podaci[3].GetZona(), 1);
+}
+
+// Without bars the first mesh row is the selected one.
+TEST_F(VagjenjePresekaPloceDlgRunTest, WithOnlyMeshesTheFirstMeshRowIsSelected)
+{
+    m_podaci.RemoveAll();
+    const CId m4 = PozicijaMreze(m_oplata, 4, L"Q188", 1, 0, 1);
+    Rec r;
+    CDuz u;
+    EXPECT_GT(r.PresekTabli({Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 500, 0), CTacka(0, 500, 0),
+                                   CTacka(0, 0, 0)})},
+                            CVektor(0, 0, 1), kLinija, u),
+              0);
+    r.SetPrecnik(0.8);
+    r.SetIdPoz(m4);
+    r.SetIdEntiteta(Entitet(1, L"0"));
+    m_podaci.Add(r);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(d.m_nSelektovanRed, 0);
+            EXPECT_EQ(d.DajIndeksSelektovanog(), 0);
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemBkColour(1, 1), kIzabran);
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemBkColour(1, 2), kIzabran);
+            EXPECT_EQ(Grid(d, Dlg::kGridMreza).GetItemImage(1, 0), 0);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetRowCount(), 1);
+        });
+}
+
+// The partial section, the plan's display and the element kind open as the last run left them;
+// ticking the partial section lays the extent out from the partial geometry (the bar along has
+// no pieces: only the bars across count), a new display choice goes to the plan at once.
+TEST_F(VagjenjePresekaPloceDlgRunTest, PartialSectionAndPlanDisplayOpenAsLeftAndTakeEffect)
+{
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kParcijalni), 0u);
+            EXPECT_FALSE(d.ParcijalniPresek());
+            EXPECT_EQ(d.m_osnova.DajNacinPrikaza(), 0);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMinX(), 18, 1e-9);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMaxX(), 522, 1e-9);
+            uit::Click(Item(d, Dlg::kParcijalni));
+            EXPECT_EQ(Dlg::gm_bParcijalniPresek, 1);
+            EXPECT_TRUE(d.ParcijalniPresek());
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kParcijalni), 1u);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMinX(), 30 - 0.6, 1e-9);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMaxX(), 510 + 0.6, 1e-9);
+            uit::Click(Item(d, Dlg::kParcijalni));
+            EXPECT_EQ(Dlg::gm_bParcijalniPresek, 0);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMinX(), 18, 1e-9);
+            uit::Click(Item(d, Dlg::kParcijalni));
+            uit::SelectItem(Item(d, Dlg::kPrikaz), 1);
+            EXPECT_EQ(d.m_osnova.DajNacinPrikaza(), 1);
+            uit::SelectItem(Item(d, Dlg::kPrikaz), 0);
+            EXPECT_EQ(d.m_osnova.DajNacinPrikaza(), 0);
+        });
+    // The partial section is written at once, the display by OK only.
+    EXPECT_EQ(Dlg::gm_bParcijalniPresek, 1);
+    EXPECT_EQ(Dlg::gm_nPrikazUOsnovi, 0);
+    Dlg::gm_nPrikazUOsnovi = 1;
+    Dlg::gm_nVrstaElementa = 1;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(::IsDlgButtonChecked(d.m_hWnd, Dlg::kParcijalni), 1u);
+            EXPECT_NEAR(d.m_presek.Raspored().DajMinX(), 30 - 0.6, 1e-9);
+            EXPECT_EQ(Izbor(d, Dlg::kPrikaz), 1);
+            EXPECT_EQ(d.m_osnova.DajNacinPrikaza(), 1);
+            EXPECT_EQ(Izbor(d, Dlg::kVrstaElementa), 1);
+            EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"iza"}));
+        });
 }
 
 } // namespace

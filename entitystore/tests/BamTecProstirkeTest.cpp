@@ -378,6 +378,41 @@ TEST(BamTecProstirke, BindingStripsStopClearOfObstacles)
     }
 }
 
+// Bars turned along y: the binding strips are laid in the turned frame and come back into the
+// area's own, across the bars from their first row to their last, spread over y 25 to 375.
+TEST(BamTecProstirke, TheBindingStripsOfATurnedDirectionLieInTheArea)
+{
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+    o.PostaviVektor2dX(CVektor2d(0, 1));
+    o.PostaviVektor2dY(CVektor2d(-1, 0));
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    OCArray<CDuz2d> trake;
+    o.DajVezneTrakeBamTeca(kD, 0, kU, trake);
+    ASSERT_EQ(4, trake.GetSize());
+    // The rows of the bars across x.
+    const CDobijeneSipkePravca& d = o.DajPodatkeDobijenihSipaka(kD);
+    double x0 = 1e9, x1 = -1e9;
+    for (int i = 0; i < d.DajSipke().GetSize(); ++i)
+    {
+        x0 = std::min(x0, d.DajSipke()[i].pocetak.GetX());
+        x1 = std::max(x1, d.DajSipke()[i].pocetak.GetX());
+    }
+    ASSERT_LT(x0, 20);
+    ASSERT_GT(x1, 580);
+    std::vector<double> y;
+    for (int i = 0; i < trake.GetSize(); ++i)
+    {
+        const CTacka2d a = trake[i].GetTeme1(), b = trake[i].GetTeme2();
+        EXPECT_NEAR(a.GetY(), b.GetY(), 1e-6) << i;
+        EXPECT_NEAR(x0, std::min(a.GetX(), b.GetX()), 1e-6) << i;
+        EXPECT_NEAR(x1, std::max(a.GetX(), b.GetX()), 1e-6) << i;
+        y.push_back(a.GetY());
+    }
+    std::sort(y.begin(), y.end());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(25 + 350.0 / 3 * i, y[i], 1e-6) << i;
+}
+
 // A carpet index outside the direction's carpets answers 0 or false and changes nothing;
 // reversing toggles the start side.
 TEST(BamTecProstirke, AnIndexOutsideTheCarpetsChangesNothing)

@@ -190,17 +190,105 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbObject::dwgOutFields(filer);
-    return filer->writeString(m_name.c_str());
+    filer->writeString(m_name.c_str());
+    dwgOutRecord(filer);
+    return filer->filerStatus();
 }
+
+namespace
+{
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::wstring& text)
+{
+    wchar_t* read = nullptr;
+    Acad::ErrorStatus es = filer->readString(&read);
+    if (es == Acad::eOk) text = read;
+    acutDelBuffer(read);
+    return es;
+}
+} // namespace
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer)) return es;
-    wchar_t* name = nullptr;
-    Acad::ErrorStatus es = filer->readString(&name);
-    if (es == Acad::eOk) m_name = name;
-    acutDelBuffer(name);
-    return es;
+    if (Acad::ErrorStatus es = ReadText(filer, m_name)) return es;
+    return dwgInRecord(filer);
+}
+
+void AcDbLayerTableRecord::dwgOutRecord(AcDbDwgFiler* filer) const
+{
+    filer->writeInt16((Adesk::Int16)m_colorIndex);
+    for (bool b : {m_off, m_locked, m_frozen})
+        filer->writeBool(b);
+    filer->writeString(m_linetype.c_str());
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dwgInRecord(AcDbDwgFiler* filer)
+{
+    Adesk::Int16 color = 7;
+    filer->readInt16(&color);
+    m_colorIndex = color;
+    for (bool* b : {&m_off, &m_locked, &m_frozen})
+    {
+        Adesk::Boolean v = false;
+        filer->readBool(&v);
+        *b = v;
+    }
+    return ReadText(filer, m_linetype);
+}
+
+void AcDbLinetypeTableRecord::dwgOutRecord(AcDbDwgFiler* filer) const
+{
+    filer->writeDouble(m_patternLength);
+    filer->writeInt32((Adesk::Int32)m_dashes.size());
+    for (double dash : m_dashes)
+        filer->writeDouble(dash);
+}
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInRecord(AcDbDwgFiler* filer)
+{
+    filer->readDouble(&m_patternLength);
+    Adesk::Int32 n = 0;
+    if (Acad::ErrorStatus es = filer->readInt32(&n)) return es;
+    if (n < 0 || (size_t)n > filer->bytes().size() / 8)
+    {
+        filer->setFilerStatus(Acad::eEndOfFile);
+        return Acad::eEndOfFile;
+    }
+    m_dashes.assign(n, 0.0);
+    for (double& dash : m_dashes)
+        filer->readDouble(&dash);
+    return filer->filerStatus();
+}
+
+void AcDbTextStyleTableRecord::dwgOutRecord(AcDbDwgFiler* filer) const
+{
+    for (const std::wstring* text : {&m_typeface, &m_fileName, &m_bigFontFileName})
+        filer->writeString(text->c_str());
+    filer->writeBool(m_bold);
+    filer->writeBool(m_italic);
+    filer->writeInt32(m_charset);
+    filer->writeInt32(m_pitchAndFamily);
+    for (double v : {m_textSize, m_xScale, m_obliquingAngle})
+        filer->writeDouble(v);
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInRecord(AcDbDwgFiler* filer)
+{
+    for (std::wstring* text : {&m_typeface, &m_fileName, &m_bigFontFileName})
+        if (Acad::ErrorStatus es = ReadText(filer, *text)) return es;
+    Adesk::Boolean bold = false, italic = false;
+    filer->readBool(&bold);
+    filer->readBool(&italic);
+    m_bold = bold;
+    m_italic = italic;
+    Adesk::Int32 charset = 0, pitch = 0;
+    filer->readInt32(&charset);
+    filer->readInt32(&pitch);
+    m_charset = charset;
+    m_pitchAndFamily = pitch;
+    for (double* v : {&m_textSize, &m_xScale, &m_obliquingAngle})
+        filer->readDouble(v);
+    return filer->filerStatus();
 }
 
 void AcDbLayerTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const

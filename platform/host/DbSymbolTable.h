@@ -42,6 +42,9 @@ protected:
     virtual bool dxfInGroup(const resbuf&) { return false; }
     // Called after every group was read; false when the groups do not make a record.
     virtual bool dxfInDone() { return true; }
+    // The record's own fields in the binary form (undo, copies), after the name.
+    virtual void dwgOutRecord(AcDbDwgFiler*) const {}
+    virtual Acad::ErrorStatus dwgInRecord(AcDbDwgFiler*) { return Acad::eOk; }
 
 private:
     std::wstring m_name;
@@ -74,6 +77,8 @@ protected:
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
     bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
+    void dwgOutRecord(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInRecord(AcDbDwgFiler* filer) override;
 
 private:
     int m_colorIndex = 7;
@@ -101,6 +106,8 @@ protected:
     bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
     bool dxfInDone() override;
+    void dwgOutRecord(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInRecord(AcDbDwgFiler* filer) override;
 
 private:
     std::vector<double> m_dashes;
@@ -137,6 +144,8 @@ protected:
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
     bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
+    void dwgOutRecord(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInRecord(AcDbDwgFiler* filer) override;
 
 private:
     std::wstring m_typeface;

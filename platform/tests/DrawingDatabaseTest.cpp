@@ -1,11 +1,13 @@
 #include "testkit/DrawingTestClasses.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbMText.h"
 #include "host/Arx.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
 #include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 #include "host/HostAppServices.h"
 #include "os/CodePage.h"
 
@@ -527,6 +529,78 @@ TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
     copy.worldDraw(&wd);
     ASSERT_EQ(1u, wd.geometry().primitives().size());
     EXPECT_EQ(2u, wd.geometry().primitives()[0].points.size());
+}
+
+// The drawing's groups of an entity, to compare two of them field by field.
+std::string DxfGroups(const AcDbEntity& e)
+{
+    AcDbDxfFiler filer;
+    e.dxfOutFields(&filer);
+    return filer.toText();
+}
+
+// A multiline text filed and read back keeps contents, place, height, turn, attachment,
+// style and plane.
+TEST(DrawingDatabaseTest, DwgFilingKeepsEveryFieldOfAMultilineText)
+{
+    AcDbDatabase db;
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getTextStyleTable(table, AcDb::kForWrite));
+    auto* record = new AcDbTextStyleTableRecord;
+    record->setName(L"Natpisi");
+    AcDbObjectId style;
+    ASSERT_EQ(Acad::eOk, table->add(style, record));
+    record->close();
+    table->close();
+
+    const struct
+    {
+        const wchar_t* contents;
+        AcGePoint3d location;
+        double height, rotation;
+        AcDbMText::AttachmentPoint attachment;
+        AcGeVector3d normal;
+        bool styled;
+    } cases[] = {
+        {L"", AcGePoint3d(0, 0, 0), 1.0, 0.0, AcDbMText::kTopLeft, AcGeVector3d(0, 0, 1), false},
+        {L"Poz 12", AcGePoint3d(1.5, -2, 3), 2.5, 0.7, AcDbMText::kMiddleCenter, AcGeVector3d(0, 0, 1), true},
+        {L"{\\fArial;12}\\P\u0160ipka \u00d810", AcGePoint3d(-40, 7.25, 0), 0.18, 5.5,
+         AcDbMText::kBottomRight, AcGeVector3d(0, 1, 1), true},
+        {L"x\\Py", AcGePoint3d(100, 200, -5), 10.0, 3.1, AcDbMText::kBottomLeft, AcGeVector3d(1, 0, 0),
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.height);
+        AcDbMText text;
+        text.setContents(c.contents);
+        ASSERT_EQ(Acad::eOk, text.setLocation(c.location));
+        ASSERT_EQ(Acad::eOk, text.setTextHeight(c.height));
+        ASSERT_EQ(Acad::eOk, text.setNormal(c.normal));
+        ASSERT_EQ(Acad::eOk, text.setRotation(c.rotation));
+        ASSERT_EQ(Acad::eOk, text.setAttachment(c.attachment));
+        if (c.styled)
+        {
+            ASSERT_EQ(Acad::eOk, text.setTextStyle(style));
+        }
+
+        AcDbDwgFiler out(AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+        ASSERT_EQ(Acad::eOk, text.dwgOutFields(&out));
+        AcDbDwgFiler in(out.bytes(), AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+        AcDbMText copy;
+        ASSERT_EQ(Acad::eOk, copy.dwgInFields(&in));
+        EXPECT_STREQ(c.contents, copy.contents());
+        EXPECT_TRUE(c.location.isEqualTo(copy.location()));
+        EXPECT_DOUBLE_EQ(c.height, copy.textHeight());
+        EXPECT_NEAR(c.rotation, copy.rotation(), 1e-12);
+        EXPECT_EQ(c.attachment, copy.attachment());
+        EXPECT_TRUE(c.normal.normal().isEqualTo(copy.normal()));
+        EXPECT_EQ(DxfGroups(text), DxfGroups(copy));
+        EXPECT_EQ(c.styled, DxfGroups(copy).find("Natpisi") != std::string::npos);
+        // Nothing is left over for a later field.
+        Adesk::Int16 more = 0;
+        EXPECT_EQ(Acad::eEndOfFile, in.readInt16(&more));
+    }
 }
 
 // A drawing opened where a closed one lay may get its address; its serial is new all the same.

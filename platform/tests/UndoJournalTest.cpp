@@ -1,5 +1,6 @@
 #include "host/AcDbLine.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/DxfDrawingWriter.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,60 @@ TEST(UndoJournalTest, RollbackGivesTheDrawingBack)
     EXPECT_EQ(added.handle(), again.handle());
     EXPECT_EQ(4.0, StartX(again));
     EXPECT_EQ(-1.0, StartX(added));
+}
+
+// A rollback gives back the fields every entity has.
+TEST(UndoJournalTest, RollbackGivesBackTheCommonFieldsOfAnEntity)
+{
+    AcDbDatabase db;
+    AcDbObjectId id = AddLine(db, 1);
+    const std::string before = Text(db);
+    int mark = db.beginUndoMark();
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(line, id, AcDb::kForWrite));
+    line->setColorIndex(5);
+    line->setLinetype(L"DASHED");
+    line->close();
+    ASSERT_NE(before, Text(db));
+
+    ASSERT_EQ(Acad::eOk, db.rollBackToUndoMark(mark));
+    EXPECT_EQ(before, Text(db));
+}
+
+// A rollback gives back what a command changed on a layer: its colour, on, locked, frozen.
+TEST(UndoJournalTest, RollbackGivesBackTheStateOfALayer)
+{
+    AcDbDatabase db;
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getLayerTable(layers, AcDb::kForWrite));
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(L"Armatura");
+    layer->setColorIndex(3);
+    layer->setIsOff(true);
+    layer->setIsLocked(true);
+    AcDbObjectId id;
+    layers->add(id, layer);
+    layer->close();
+    layers->close();
+    const std::string before = Text(db);
+
+    int mark = db.beginUndoMark();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(layer, id, AcDb::kForWrite));
+    layer->setColorIndex(1);
+    layer->setIsOff(false);
+    layer->setIsLocked(false);
+    layer->setIsFrozen(true);
+    layer->close();
+    ASSERT_NE(before, Text(db));
+
+    ASSERT_EQ(Acad::eOk, db.rollBackToUndoMark(mark));
+    EXPECT_EQ(before, Text(db));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(layer, id, AcDb::kForRead));
+    EXPECT_EQ(3, layer->colorIndex());
+    EXPECT_TRUE(layer->isOff());
+    EXPECT_TRUE(layer->isLocked());
+    EXPECT_FALSE(layer->isFrozen());
+    layer->close();
 }
 
 TEST(UndoJournalTest, MarksNest)

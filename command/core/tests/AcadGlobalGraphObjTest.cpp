@@ -1,4 +1,6 @@
 #include "command/core/AcadGlobalGraphObj.h"
+#include "command/core/CrtanjeLanca.h"
+#include "host/ge/AcGeCircArc3d.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -176,6 +178,36 @@ TEST_F(AcadGlobalGraphObjTest, CirclesAndTextsAreSavedAndReadBack)
     EXPECT_EQ(readStandard, text->textStyle());
     text->close();
 }
+// A chain drawn from its current point: each line and arc shown as it is taken, a piece that
+// does not meet the chain refused, and each step back taking the last piece and its entity.
+TEST_F(AcadGlobalGraphObjTest, AChainShowsEachPieceAndStepsBackToItsFirstNode)
+{
+    CCrtanjeLanca c;
+    c.m_tekuca = CTacka(0, 0, 0);
+    EXPECT_FALSE(c.Nazad());
+    ASSERT_TRUE(c.DodajDuz(CTacka(10, 0, 0)));
+    EXPECT_TRUE(c.m_tekuca == CTacka(10, 0, 0));
+    ASSERT_TRUE(
+        c.DodajLuk(AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(10, 10, 0))));
+    EXPECT_TRUE(c.m_tekuca.IsEqual(CTacka(10, 10, 0), CToler::gDefltTol));
+    EXPECT_EQ(2, c.m_lanac.BrojSegmenata());
+    EXPECT_EQ((std::vector<std::wstring>{L"LINE", L"ARC"}), Types());
+    // Away from both ends of the chain: refused, nothing shown.
+    c.m_tekuca = CTacka(50, 50, 0);
+    EXPECT_FALSE(c.DodajDuz(CTacka(60, 50, 0)));
+    EXPECT_TRUE(c.m_tekuca == CTacka(50, 50, 0));
+    EXPECT_EQ(2, c.m_lanac.BrojSegmenata());
+    EXPECT_EQ(2u, Types().size());
+    ASSERT_TRUE(c.Nazad());
+    EXPECT_TRUE(c.m_tekuca.IsEqual(CTacka(10, 0, 0), CToler::gDefltTol));
+    EXPECT_EQ((std::vector<std::wstring>{L"LINE"}), Types());
+    ASSERT_TRUE(c.Nazad());
+    EXPECT_TRUE(c.m_tekuca == CTacka(0, 0, 0));
+    EXPECT_EQ(0, c.m_lanac.BrojSegmenata());
+    EXPECT_TRUE(Types().empty());
+    EXPECT_FALSE(c.Nazad());
+}
+
 } // namespace
 
 } // namespace AcadGlobalGraphObjTests

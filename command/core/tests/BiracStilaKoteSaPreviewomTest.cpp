@@ -206,6 +206,36 @@ TEST_F(BiracStilaKoteSaPreviewomTest, RefreshWithoutSelectionAndZoomFactors)
     dialog.DestroyWindow();
 }
 
+// Enabling takes the combo and the preview together; the focus goes to the combo; a choice of
+// no line tells the receiver nothing.
+TEST_F(BiracStilaKoteSaPreviewomTest, EnableTakesComboAndPreviewAndTheFocusGoesToTheCombo)
+{
+    Primalac primalac;
+    CBiracStilaKoteSaPreviewom b(Sipka, tiSipka, tgsPoli, kCombo, kPreview, &primalac);
+    Init(b);
+    ASSERT_TRUE(b.m_preview.m_hWnd);
+    for (int enable : {0, 1, 0})
+    {
+        b.Enable(enable);
+        EXPECT_EQ(enable != 0, b.m_combo.IsWindowEnabled() != 0) << enable;
+        EXPECT_EQ(enable != 0, b.m_preview.IsWindowEnabled() != 0) << enable;
+    }
+    b.Enable(1);
+    ::SetFocus(dialog.m_hWnd);
+    b.Fokusiraj();
+    EXPECT_EQ(b.m_combo.m_hWnd, ::GetFocus());
+    b.OnExtComboBoxSelChanged(kCombo, -1);
+    b.OnExtComboBoxSelChanged(kCombo, m_nStilova);
+    EXPECT_TRUE(primalac.obavestenja.empty());
+    b.m_combo.SetCurSel(1);
+    b.OnExtComboBoxSelChanged(kCombo, 1);
+    ASSERT_EQ(1u, primalac.obavestenja.size());
+    EXPECT_EQ(Sipka, primalac.obavestenja[0].klasa);
+    EXPECT_EQ(L"Drugi", primalac.obavestenja[0].naziv);
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
 TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
 {
     Primalac primalac;

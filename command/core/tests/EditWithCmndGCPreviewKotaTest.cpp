@@ -144,6 +144,60 @@ TEST_F(EditWithCmndGCPreviewKotaTest, SeriesAndMeshLayouts)
     dialog.DestroyWindow();
 }
 
+// A spiral's dimension is written smaller than a bar's, a spiral's specifier a little larger
+// than a bar's; the mesh shows its plan dimensions side by side without the section one.
+TEST_F(EditWithCmndGCPreviewKotaTest, EachKindTakesItsTextHeightAndTheMeshItsSwitches)
+{
+    const struct
+    {
+        EKlasaStilaKotiranja klasa;
+        ETipInstance tip;
+        double odnos;
+    } slucajevi[] = {{Sipka, tiSipka, 0.2 / 0.25}, {Specifikator, tiSipka, 0.15 / 0.14}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.klasa);
+        double visine[2] = {0, 0};
+        for (int i = 0; i < 2; ++i)
+        {
+            dialog.DestroyWindow();
+            ASSERT_TRUE(
+                dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+            Probe p(c.klasa, c.tip, i ? tgsSpirala : tgsPoli);
+            Create(p);
+            Red(p.m_kota.m_nizTekstovaGore, L"GORE");
+            auto t = Paint(p);
+            ASSERT_TRUE(t.count(L"GORE"));
+            visine[i] = t[L"GORE"].visina;
+            dialog.DestroyWindow();
+        }
+        ASSERT_GT(visine[0], 0);
+        EXPECT_NEAR(c.odnos, visine[1] / visine[0], 0.05);
+    }
+
+    ASSERT_TRUE(dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+    Probe m(Mreza, tiMreza, tgsPoli);
+    Create(m);
+    Red(m.m_kotaMrezeUPreseku.m_nizTekstovaGore, L"PRESEK");
+    Red(m.m_kotaMreze1.m_nizTekstovaGore, L"OSNOVA");
+    Red(m.m_kotaMreze2.m_nizTekstovaGore, L"DRUGA");
+    auto obe = Paint(m);
+    ASSERT_TRUE(obe.count(L"PRESEK") && obe.count(L"OSNOVA") && obe.count(L"DRUGA"));
+    m.m_bKotaMrezeUPreseku = false;
+    auto osnova = Paint(m);
+    EXPECT_FALSE(osnova.count(L"PRESEK"));
+    ASSERT_TRUE(osnova.count(L"OSNOVA") && osnova.count(L"DRUGA"));
+    EXPECT_LT(osnova[L"OSNOVA"].x, osnova[L"DRUGA"].x);
+    EXPECT_NEAR(osnova[L"OSNOVA"].y, osnova[L"DRUGA"].y, 1.0);
+    // Alone, the plan row sits 3X higher than below the section one, in larger text.
+    EXPECT_GT(osnova[L"OSNOVA"].y, obe[L"OSNOVA"].y + 20);
+    EXPECT_NEAR(0.2 / 0.12, osnova[L"OSNOVA"].visina / obe[L"OSNOVA"].visina, 0.1);
+    m.m_bKoteMrezeUOsnovi = false;
+    EXPECT_TRUE(Paint(m).empty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
 TEST_F(EditWithCmndGCPreviewKotaTest, AKindWithoutStylesDrawsNothing)
 {
     // A specifier of assembly reinforcement has no dimension styles.

@@ -3,7 +3,11 @@
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 
+#include "host/CoordSystems.h"
+#include "host/ge/AcGeMatrix3d.h"
+
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace MiscTests
@@ -67,6 +71,35 @@ TEST_F(MiscTest, CancellingBothLimitsChangesNothing)
     double t = 0;
     EXPECT_FALSE(Stored(L"CitljTxt_Otklon90", t));
     EXPECT_FALSE(Stored(L"CitljTxt_Otklon270", t));
+}
+class CPomak : public CPointModifierBase
+{
+public:
+    double dx() override { return 2.0; }
+    double dy() override { return -3.0; }
+};
+
+// The shift is turned into the world with the user system when asked; a point is taken only
+// when, shifted, it differs from the last one taken.
+TEST_F(MiscTest, AShiftedPointFollowsTheUserSystemAndIsTakenOnlyWhenItMoved)
+{
+    CPomak pomak;
+    CMisc::pointModifier = &pomak;
+    host::SetUcsMatrix(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)));
+    const AcGePoint3d u = CMisc::GMP(AcGePoint3d(1, 1, 1), 1);
+    const AcGePoint3d s = CMisc::GMP(AcGePoint3d(1, 1, 1), 0);
+    host::SetUcsMatrix(AcGeMatrix3d());
+    EXPECT_TRUE(u.isEqualTo(AcGePoint3d(4, 3, 1))) << u.x << " " << u.y;
+    EXPECT_TRUE(s.isEqualTo(AcGePoint3d(3, -2, 1))) << s.x << " " << s.y;
+
+    AcGePoint3d poslednja(3, -2, 0);
+    EXPECT_FALSE(CMisc::TakeModifiedPoint(AcGePoint3d(1, 1, 0), 0, poslednja));
+    EXPECT_TRUE(CMisc::TakeModifiedPoint(AcGePoint3d(1, 2, 0), 0, poslednja));
+    EXPECT_TRUE(poslednja.isEqualTo(AcGePoint3d(3, -1, 0)));
+    EXPECT_FALSE(CMisc::TakeModifiedPoint(AcGePoint3d(1, 2, 0), 0, poslednja));
+    CMisc::pointModifier = nullptr;
+    EXPECT_TRUE(CMisc::TakeModifiedPoint(AcGePoint3d(1, 2, 0), 0, poslednja));
+    EXPECT_TRUE(poslednja.isEqualTo(AcGePoint3d(1, 2, 0)));
 }
 } // namespace
 

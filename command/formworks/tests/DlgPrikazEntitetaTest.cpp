@@ -651,6 +651,28 @@ TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
     EXPECT_EQ((std::vector<int>{-1, 0, 1}), stanja);
 }
 
+// Picking a configuration from the list takes its values, and OK gives them.
+TEST_F(DlgPrikazEntitetaTest, APickedConfigurationIsTaken)
+{
+    const P k = SkupSipke();
+    SacuvajK1(k);
+    P p = k;
+    p.m_bPrikazZaobljen = 0;
+    EXPECT_TRUE(IzDijaloga(p, P::evpSipka,
+                           [&](CDialog& d)
+                           {
+                               EXPECT_EQ(-1, Izabrano(d, Dlg::kKonfiguracije));
+                               EXPECT_EQ(BST_UNCHECKED, Stanje(d, Dlg::kZaobljen));
+                               uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije), 0);
+                               EXPECT_EQ(BST_CHECKED, Stanje(d, Dlg::kZaobljen));
+                               EXPECT_EQ(0, Izabrano(d, Dlg::kKonfiguracije));
+                               EXPECT_TRUE(Omogucen(d, Dlg::kBrisi));
+                               Klik(d, IDOK);
+                           }));
+    EXPECT_EQ(1, p.m_bPrikazZaobljen);
+    EXPECT_TRUE(p.JednakaPodesavanja(k));
+}
+
 // Each kind of entity offers the groups of its mask: the controls of the others stay disabled.
 TEST_F(DlgPrikazEntitetaTest, EachEntityOffersTheGroupsOfItsMask)
 {

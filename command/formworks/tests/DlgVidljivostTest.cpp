@@ -7,6 +7,7 @@
 #include "gfx/Gdi.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "ui/CClientDC.h"
+#include "entitystore/KarakteristikeMreze.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Propis.h"
 #include "testkit/CmndPreview.h"
@@ -692,6 +693,124 @@ TEST_F(DlgIzborPrecnikovTest, OkNeedsOneDiameter)
                 });
         EXPECT_EQ((std::vector<std::wstring>{L"Bar jedan precnik mora biti odabran.", L""}), poruke) << n;
     }
+}
+
+// Picking mesh positions: one row is highlighted, takes the focus and sizes the preview's sheet
+// by its mesh; a second row with the scope on the position's geometry turns the scope to the
+// formwork's meshes and highlights both; back to one row it is a single choice again.
+TEST_F(DlgVidljivostTest, PickedMeshRowsHighlightAndSizeTheSheet)
+{
+    const CId m1 = PozicijaMreze(1), m2 = PozicijaMreze(2);
+    auto Mreza = [&](const CId& id, double b, double l)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
+        CKarakteristikeMreze k = p->GetKarakteristikeMreze1();
+        k.SetB(b);
+        k.SetL(l);
+        p->SetKarakteristikeMreze1(k);
+        mgr.closeobj(p);
+    };
+    Mreza(m1, 2.15, 6);
+    Mreza(m2, 2.5, 5);
+    Dlg::gm_nSipkeIliMreze = 1;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            ASSERT_EQ(2, d.m_arrPozicijeMreza.GetSize());
+            ASSERT_EQ(m2, d.m_arrPozicijeMreza[1]);
+            int x = -1;
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            Klik(d.m_gridMreze, 2, 1);
+            ui::test::Pump();
+            EXPECT_EQ(2, d.m_gridMreze.GetFocusCell().row);
+            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m2.AsInt64(), x));
+            EXPECT_NEAR(250, v.m_CrtezMreze.m_dSirina, 1e-9);
+            EXPECT_NEAR(500, v.m_CrtezMreze.m_dVisina, 1e-9);
+            EXPECT_EQ(0, d.m_bViseMreza);
+
+            ui::test::SelectItem(d.m_cmbOpseg.m_hWnd, 0);
+            ASSERT_EQ(1, v.m_bGeometrijaPozicije);
+            Klik(d.m_gridMreze, 1, 1, true);
+            ui::test::Pump();
+            EXPECT_EQ(1, d.m_bViseMreza);
+            EXPECT_EQ(2, d.m_nIzabranihMreza);
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            EXPECT_EQ(0, v.m_bGeometrijaPozicije);
+            EXPECT_EQ(2, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            EXPECT_NEAR(250, v.m_CrtezMreze.m_dSirina, 1e-9) << "no sheet of its own for two";
+
+            Klik(d.m_gridMreze, 1, 1);
+            ui::test::Pump();
+            EXPECT_EQ(0, d.m_bViseMreza);
+            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            EXPECT_NEAR(215, v.m_CrtezMreze.m_dSirina, 1e-9);
+            EXPECT_NEAR(600, v.m_CrtezMreze.m_dVisina, 1e-9);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Two bar rows picked with the scope on the position's geometry turn it to the formwork's bars.
+TEST_F(DlgVidljivostTest, TwoPickedBarRowsLeaveTheGeometryScope)
+{
+    const CId p1 = Pozicija(1), p2 = Pozicija(2);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            ui::test::SelectItem(d.m_cmbOpseg.m_hWnd, 0);
+            ASSERT_EQ(CEditWithCmndGCVidljivost::kGeometrija, v.m_nRezim);
+            Klik(d.m_gridSipke, 2, 1, true);
+            ui::test::Pump();
+            EXPECT_EQ(1, d.m_bViseSipki);
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            EXPECT_EQ(CEditWithCmndGCVidljivost::kSipke, v.m_nRezim);
+            EXPECT_EQ(2, v.m_mapIstaknuteSipke.GetCount());
+            int x = -1;
+            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p1.AsInt64(), x));
+            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), x));
+            Klik(d.m_gridSipke, 2, 1);
+            ui::test::Pump();
+            EXPECT_EQ(0, d.m_bViseSipki);
+            EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), x));
+            EXPECT_EQ(2, d.m_gridSipke.GetFocusCell().row);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Another grade offers its own diameters, every one of them chosen.
+TEST_F(DlgVidljivostTest, AnotherGradeOffersAllItsDiameters)
+{
+    Dlg::gm_nDodatniFilter = 11;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_GE(d.m_cmbCelik.GetCount(), 2);
+            d.m_arrPrecnici[0].m_bIzabran = 0;
+            d.OsveziTekstPrecnika();
+            EXPECT_NE(L"Svi precnici", Tekst(d, Dlg::kPrecnici));
+            ui::test::SelectItem(d.m_cmbCelik.m_hWnd, 1);
+            CString naziv;
+            d.m_cmbCelik.GetLBText(1, naziv);
+            CBaseManager mgr;
+            CDokument* doc = CDokument::getR(mgr);
+            const CCelikItem* celik = doc->GetPropis().GetCelik(naziv);
+            ASSERT_TRUE(celik);
+            ASSERT_EQ(celik->m_oaiArr.GetSize(), d.m_arrPrecnici.GetSize());
+            for (int i = 0; i < d.m_arrPrecnici.GetSize(); ++i)
+            {
+                EXPECT_EQ(celik->m_oaiArr[i].GetNaziv(), d.m_arrPrecnici[i].m_strNaziv) << i;
+                EXPECT_EQ(1, d.m_arrPrecnici[i].m_bIzabran) << i;
+            }
+            mgr.closeobj(doc);
+            EXPECT_EQ(L"Svi precnici", Tekst(d, Dlg::kPrecnici));
+            d.EndDialog(IDCANCEL);
+        });
 }
 
 // The output calls of one drawing pass of the preview: name, points and pen colour.

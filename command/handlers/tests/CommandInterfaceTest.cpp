@@ -94,6 +94,52 @@ TEST(CommandInterfaceTest, SetupRegistersTheCommandTableInOrder)
             EXPECT_EQ(r.m_toolbar.m_strSmallImage, r.m_toolbar.m_strLargeImage);
         }
     }
+    // Menu and item, toolbar, button, picture and further text of each row ("-": no such record).
+    const wchar_t* const texts[] = {
+        L"Oplata/Pozicije oplata | Oplata/Pozicije oplata/PozicijeOplata/",
+        L"Sipka/Tipska | Sipka/Tipska/Tipska/Tipska",
+        L"/ | -",
+        L"/Uredjivanje entiteta | Uredjivanje/Uredjivanje/EditSipke/",
+        L"/Promena pozicije | Uredjivanje/Promena pozicije/PromenaPozicije/Promena pozicije",
+        L"/Promena razmere | Uredjivanje/Promena razmere/PromenaRazmere/",
+        L"/Promena UCS | Uredjivanje/Promena UCS/PromenaUCS/",
+        L"/ | -",
+        L"Sipka/ | -",
+        L"- | Sipka///",
+        L"Sipka/Baza pozicija | Sipka/Baza pozicija/BazaPozicija/Baza pozicija",
+        L"Sipka/ | -",
+        L"- | Sipka///",
+        L"Baze/Baza tipskih sipki | Baze/Baza tipskih sipki/BazaTipskihSipki/",
+        L"Baze/Baza tipskih oplata | Baze/Baza tipskih oplata/BazaTipskihOplata/",
+        L"Baze/Baza tipskih mreza u preseku | Baze/Baza tipskih mreza u preseku/BazaTipskihMrezaPres/",
+        L"Oplata/Tipska oplata | Oplata/Tipska oplata/TipskaOplata/",
+        L"Oplata/Pomocne linije | Oplata/Pomocne linije/PomocneLinije/",
+        L"Oplata/Pregledac oplata | Oplata/Pregledac oplata/IzborOplate/",
+        L"/Izgled entiteta | Uredjivanje/Izgled entiteta/IzgledEntiteta/Izgled entiteta",
+        L"/Vidljivost entiteta | Uredjivanje/Vidljivost entiteta/VidljivostEntiteta/",
+        L"/Sakrivanje entiteta | Uredjivanje/Sakrivanje entiteta/SakrivanjeEntiteta/",
+        L"/Proracun sipki | Razno/Proracun sipki/ProracunSipki/",
+        L"Sipka/Sidrenje armature | Sipka/Sidrenje armature/SidrenjeArmature/",
+        L"Sipka/Dodavanje segmenata | Sipka/Dodavanje segmenata/DodavanjeSegmenata/",
+        L"Mreza/Dodavanje segmenata | Mreza/Dodavanje segmenata/DodavanjeSegmenata/",
+        L"/Okvir crteza | Razno/Okvir crteza/OkvirCrteza/",
+        L"/Grupisanje oplata | Razno/Grupisanje oplata/GrupisanjeOplata/Grupisanje oplata",
+        L"- | -",
+        L"- | -",
+    };
+    for (size_t i = 0; i < std::size(texts); ++i)
+    {
+        SCOPED_TRACE(i + 1);
+        const CAcadInfo& r = records[i];
+        CString text = r.m_bHasMenu ? r.m_strMenu + L"/" + r.m_strItem : CString(L"-");
+        text += L" | ";
+        text += r.m_bHasToolbar ? r.m_toolbar.m_strToolbar + L"/" + r.m_toolbar.m_strButton + L"/" +
+                                      r.m_toolbar.m_strSmallImage + L"/" + r.m_toolbar.m_strExtra
+                                : CString(L"-");
+        EXPECT_EQ(CString(texts[i]), text);
+        // Every command of a menu or toolbar says what it does.
+        EXPECT_EQ(r.m_bHasCommand && (r.m_bHasMenu || r.m_bHasToolbar), !r.m_strDescription.IsEmpty());
+    }
     // Both "Dodseg" records run one handler; the hidden tilt command is Command's own.
     EXPECT_EQ(records[24].m_pfnHandler, records[25].m_pfnHandler);
     EXPECT_EQ(&CMisc::UnosPodatakaOtklonaCitljivihTekstovaUReg, records[29].m_pfnHandler);

@@ -255,6 +255,16 @@ TEST_F(DlgBazaPozicijaTest, DrugiRedPrebacujePrikazNaSipkeOplate)
             EXPECT_FALSE(Vidljiv(d, 1156));
             KlikNaRed(d, 1);
             EXPECT_EQ(0, prikaz.GetCurSel());
+            // The geometry chosen over two rows keeps only the first one, shown for editing.
+            KlikNaRed(d, 2, true);
+            ASSERT_EQ(1, prikaz.GetCurSel());
+            ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, 0);
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(4, Grid(d).GetSelectedCount());
+            EXPECT_TRUE(Grid(d).IsCellSelected(1, 2));
+            EXPECT_TRUE(Vidljiv(d, 1156));
+            EXPECT_EQ(1, dlg.m_pregled.m_mapPozicija.GetCount());
+            EXPECT_TRUE(dlg.m_pregled.m_bUredjivanje);
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
@@ -514,6 +524,46 @@ TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
     dlg.DoModal();
 }
 
+// The list buttons follow the selection: up not on the first row, down not on the last, neither
+// for several rows; a variable position has no count, and without its own laws no copy.
+TEST_F(DlgBazaPozicijaTest, TheListButtonsFollowTheSelection)
+{
+    Pozicija(1), Pozicija(2), Pozicija(3);
+    auto* saZakonima = new CVarPozicijaSipke;
+    saZakonima->m_bZakoniNaPoziciji = 1;
+    Pozicija(4, 100, L"", saZakonima);
+    Pozicija(5, 100, L"", new CVarPozicijaSipke);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            const struct
+            {
+                int red;
+                bool dodaj;
+                bool gore, dole, kolicina, kopija;
+            } slucajevi[] = {
+                {1, false, false, true, true, true},   {2, false, true, true, true, true},
+                {3, false, true, true, true, true},    {1, true, false, false, true, true},
+                {4, false, true, true, false, true},   {5, false, true, false, false, false},
+                {3, true, false, false, false, false},
+            };
+            for (const auto& c : slucajevi)
+            {
+                SCOPED_TRACE(testing::Message() << c.red << (c.dodaj ? " added" : ""));
+                KlikNaRed(d, c.red, c.dodaj);
+                EXPECT_EQ(c.gore, Omogucen(d, 10005));
+                EXPECT_EQ(c.dole, Omogucen(d, 10006));
+                EXPECT_EQ(c.kolicina, Omogucen(d, 1127));
+                EXPECT_EQ(c.kopija, Omogucen(d, 10003));
+                for (int id : {10004, 1102, 1103, 1104, 1009, 1010, 1003, 1004, 1106})
+                    EXPECT_TRUE(Omogucen(d, id)) << id;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
 {
     Pozicija(1);
@@ -736,6 +786,66 @@ TEST(GridCellOblikPozTest, GreskaOblikovanjaLevoOdPosebnog)
     ASSERT_GT(np, 0);
     EXPECT_LT(xc, xp);
     EXPECT_LT(xc, x);
+}
+
+// Each mark has its corner: 3D top left, length over or given and the length correction bottom
+// left (the correction beside a length mark), the schedule place and the polar or diameter mark
+// bottom right (polar or diameter beside the place, and before the correction).
+TEST(GridCellOblikPozTest, EachMarkInItsCorner)
+{
+    typedef CGridCellOblikPoz C;
+    const auto kutija = [](COLORREF c) { return c == 0xF5F5F5; };
+    // The mean place of the box pixels and their count.
+    struct SKutije
+    {
+        int n;
+        double x, y;
+    };
+    const auto kutije = [&](int oznake)
+    {
+        CelijaSlika slika(oznake, false);
+        const auto [n, x] = slika.Pikseli(kutija);
+        double y = 0;
+        for (int j = 0; j < CelijaSlika::kH; ++j)
+            for (int i = 0; i < CelijaSlika::kW; ++i)
+                if (kutija(slika.m_dc.GetPixel(i, j))) y += j;
+        return SKutije{n, x, n ? y / n : -1};
+    };
+    const double sx = CelijaSlika::kW / 2.0, sy = CelijaSlika::kH / 2.0;
+    const struct
+    {
+        int oznake;
+        bool levo, gore;
+    } uglovi[] = {
+        {C::kOzn3d, true, true},
+        {C::kOznPrekoracenaDuzina, true, false},
+        {C::kOznZadataDuzina, true, false},
+        {C::kOznPopravkaDuzine, true, false},
+        {C::kOznZadatPolozaj, false, false},
+        {C::kOznPolarno, false, false},
+        {C::kOznPrecnik, false, false},
+        {C::kOznPolarno | C::kOznPopravkaDuzine, false, false},
+    };
+    for (const auto& u : uglovi)
+    {
+        SCOPED_TRACE(u.oznake);
+        const SKutije k = kutije(u.oznake);
+        ASSERT_GT(k.n, 20);
+        EXPECT_EQ(u.levo, k.x < sx) << k.x;
+        EXPECT_EQ(u.gore, k.y < sy) << k.y;
+    }
+    // Two marks of a corner side by side: the second one further in.
+    const SKutije popravka = kutije(C::kOznPopravkaDuzine);
+    const SKutije uz = kutije(C::kOznPopravkaDuzine | C::kOznPrekoracenaDuzina);
+    EXPECT_GT(uz.n, popravka.n * 3 / 2);
+    EXPECT_GT(uz.x, popravka.x + 5);
+    const SKutije polozaj = kutije(C::kOznZadatPolozaj);
+    const SKutije oba = kutije(C::kOznZadatPolozaj | C::kOznPolarno);
+    EXPECT_GT(oba.n, polozaj.n * 3 / 2);
+    EXPECT_LT(oba.x, polozaj.x - 5);
+    // Over and given at once: only the over mark.
+    EXPECT_NEAR(kutije(C::kOznPrekoracenaDuzina | C::kOznZadataDuzina).n, kutije(C::kOznPrekoracenaDuzina).n,
+                5);
 }
 
 // A position without geometry shows the crossed box; selected, the marks take the highlight.
@@ -1050,6 +1160,77 @@ protected:
             KlikNaRed(d, r, true);
     }
 };
+
+// The shape cell of a position: its marks from the length given or over, the added marks, a
+// spatial shape and a given schedule place; threaded ends draw their symbols beside the shape.
+TEST_F(SvojstvaTest, TheShapeCellMarksAndThreadsFollowThePosition)
+{
+    typedef CGridCellOblikPoz C;
+    const CId navoj = Pozicija(1, L"A", L"a8"), kuka = Pozicija(2, L"A", L"a8", etkKuka);
+    const CId prostorna = Pozicija(3, L"A", L"a8", etkKuka);
+    Izmeni(
+        prostorna,
+        [](APozicijaSipke& p)
+        {
+            CPoliLinija3d poli;
+            const CTacka t[] = {CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(100, 50, 40)};
+            for (int i = 0; i < 3; ++i)
+                poli.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(poli, CToler::gDefltTol);
+            p.SetGeometrijuSipke(g);
+        });
+    const CId mesto = Pozicija(4, L"A", L"a8", etkKuka);
+    Izmeni(mesto,
+           [](APozicijaSipke& p) { static_cast<CPozicijaSipke&>(p).PostaviIndexTransfZaCrtezSpecif(0); });
+    // Dark pixels of the cell drawn alone on white.
+    auto tamni = [](C& celija)
+    {
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(160, 48));
+        dc.FillSolidRect(0, 0, 160, 48, 0xFFFFFF);
+        celija.Draw(&dc, 1, 2, CRect(0, 0, 160, 48));
+        int n = 0;
+        for (int j = 0; j < 48; ++j)
+            for (int i = 0; i < 160; ++i)
+                n += dc.GetPixel(i, j) == 0 ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const CId* pozicija;
+        bool staje, zadata;
+        int dodatne, oznake;
+    } slucajevi[] = {
+        {&kuka, true, false, 0, 0},
+        {&kuka, false, false, 0, C::kOznPrekoracenaDuzina},
+        {&kuka, false, true, 0, C::kOznPrekoracenaDuzina},
+        {&kuka, true, true, 0, C::kOznZadataDuzina},
+        {&kuka, true, false, C::kOznPolarno | C::kOznPrecnik, C::kOznPolarno | C::kOznPrecnik},
+        {&prostorna, true, false, 0, C::kOzn3d},
+        {&mesto, true, false, 0, C::kOznZadatPolozaj},
+        {&navoj, true, false, 0, 0},
+    };
+    int saNavojem = 0, bezNavoja = 0;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << (c.pozicija - &navoj) << " " << c.staje << c.zadata << " " << c.dodatne);
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(*c.pozicija));
+        ASSERT_TRUE(p);
+        C celija;
+        const int oznake = celija.PostaviPoziciju(*p, c.staje, c.zadata, c.dodatne);
+        mgr.closeobj(p);
+        EXPECT_EQ(c.oznake, oznake & ~C::kOznGreskaOblikovanja);
+        EXPECT_EQ(oznake, celija.DajOznake());
+        EXPECT_EQ(1, celija.m_bProstorniPrikaz);
+        if (c.pozicija == &navoj) saNavojem = tamni(celija);
+        if (c.pozicija == &kuka && c.oznake == 0) bezNavoja = tamni(celija);
+    }
+    EXPECT_GT(bezNavoja, 0);
+    EXPECT_GT(saNavojem, bezNavoja + 10);
+}
 
 TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
 {
@@ -1726,6 +1907,72 @@ TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
     dlg.DoModal();
     EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
     EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// "Koriste se" toggles; automatic off frees Kr, Kd and the code; back on it takes the code's
+// multipliers again over what was typed.
+TEST_F(OpcijeTest, TheChecksToggleAndAutomaticTakesTheCodeAgain)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      auto* m = dlg.DajMnozioce();
+                      ASSERT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      ASSERT_EQ(BST_UNCHECKED, Stanje(dlg, 1281));
+                      for (int ocekivano : {1, 0})
+                      {
+                          ui::test::Click(dlg.GetDlgItem(1281)->m_hWnd);
+                          EXPECT_EQ(ocekivano ? BST_CHECKED : BST_UNCHECKED, Stanje(dlg, 1281));
+                          EXPECT_EQ(ocekivano, m->DajKoristeSeMnozioci());
+                      }
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(0, m->DajAutomatskoOdregjivanje());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_TRUE(Omogucen(dlg, id)) << id;
+                      ui::test::ReplaceText(dlg.GetDlgItem(1280)->m_hWnd, L"0.8");
+                      ui::test::Focus(dlg.GetDlgItem(1279)->m_hWnd);
+                      EXPECT_EQ(0.8, m->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = 0.8 \u00b7 2.4 - 1 \u00b7 1.2 = 0.72 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(1, m->DajAutomatskoOdregjivanje());
+                      EXPECT_EQ(-0.5, m->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(-1, m->DajMnozilacUzPrecnikSipke());
+                      EXPECT_EQ(L"-0.500", Tekst(dlg, 1280));
+                      EXPECT_EQ(L"-1.000", Tekst(dlg, 1279));
+                      EXPECT_EQ(2, dlg.m_cmbKod.GetCurSel());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                  });
+}
+
+// Positions apart in the automatic choice and in Kd open on the third state and an empty Kd;
+// a click makes the choice automatic for all.
+TEST_F(OpcijeTest, AutomaticApartOpensIndeterminateAndAClickTicksIt)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Mnozioci(a, 1, 1, -0.5, -1);
+    Mnozioci(b, 1, 0, -0.5, -2);
+    DijalogDuzine({a, b},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(BST_INDETERMINATE, Stanje(dlg, 1283));
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1281));
+                      EXPECT_EQ(L"", Tekst(dlg, 1279));
+                      EXPECT_EQ(L"-0.500", Tekst(dlg, 1280));
+                      EXPECT_EQ(-1, dlg.m_cmbKod.GetCurSel());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1283));
+                      EXPECT_EQ(1, dlg.m_bZajednickoAutomatsko);
+                      EXPECT_EQ(1, dlg.DajMnozioce()->DajAutomatskoOdregjivanje());
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                  });
 }
 
 // The marking boxes: the indeterminate state counts as clear, so a click ticks every position.

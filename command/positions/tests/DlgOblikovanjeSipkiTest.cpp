@@ -161,6 +161,11 @@ TEST_F(DlgOblikovanjeSipkiTest, UskladjivanjeSaSacuvanim)
                 EXPECT_EQ(-1, Izbor(d));
                 Upisi(d, 2, L"4");
                 EXPECT_EQ(0, Izbor(d));
+                // Choosing a set shows its values, "Default" the standard's again.
+                ui::test::SelectItem(d.GetDlgItem(1221)->m_hWnd, 1);
+                EXPECT_EQ(L"5.00", Tekst(d, kKorisnika[2]));
+                ui::test::SelectItem(d.GetDlgItem(1221)->m_hWnd, 0);
+                EXPECT_EQ(L"4.00", Tekst(d, kKorisnika[2]));
             });
     // A set saved for another item is not listed.
     Pokreni(

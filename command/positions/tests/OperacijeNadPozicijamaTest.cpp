@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -278,6 +280,10 @@ TEST_F(OperacijeNadPozicijamaTest, PomeranjeMenjaBrojeveSuseda)
             EXPECT_EQ(ids[1], dlg.TekucaPozicija());
             COperacijeNadPozicijama::Pomeri(dlg, false);
             EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(dlg, ids));
+            EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+            // The down button moves it further down.
+            ui::test::Click(dlg.GetDlgItem(10006)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 3, 2}), Brojevi(dlg, ids));
             EXPECT_EQ(ids[1], dlg.TekucaPozicija());
         });
 }
@@ -695,6 +701,114 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogJednaOperacija)
             ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
         },
         &v);
+}
+
+// Each operation frees only its own number fields; the group list is for a group or all
+// formworks; the joint choice frees the first number and, with equal numbers, its two boxes.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPoljaPrateOperaciju)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                const std::vector<int> svi = {1148, 1149, 1150, 1151, 1152, 1153, 1255, 1247,
+                                              1248, 1249, 1250, 1251, 1265, 1266, 1267, 1268};
+                const struct
+                {
+                    int klik;
+                    std::vector<int> omoguceni, oznaceni;
+                } koraci[] = {
+                    {0, {1247, 1248, 1249, 1250, 1251}, {}},
+                    {1250, {1148, 1149, 1150, 1247, 1248, 1249, 1250, 1251}, {1250}},
+                    {1251, {1151, 1152, 1247, 1248, 1249, 1250, 1251}, {1251}},
+                    {1272, {1151, 1152, 1255, 1247, 1248, 1249, 1250, 1251}, {1251}},
+                    {1273, {1255, 1265, 1266}, {}},
+                    {1265, {1153, 1255, 1265, 1266}, {1265}},
+                    {1266, {1153, 1255, 1265, 1266, 1267, 1268}, {1266}},
+                    {1267, {1153, 1255, 1265, 1266, 1267, 1268}, {1266, 1267}},
+                    {1271, {1247, 1248, 1249, 1250, 1251}, {}},
+                };
+                for (const auto& k : koraci)
+                {
+                    SCOPED_TRACE(k.klik);
+                    if (k.klik) ui::test::Click(d.GetDlgItem(k.klik)->m_hWnd);
+                    for (int id : svi)
+                    {
+                        const bool omogucen = std::count(k.omoguceni.begin(), k.omoguceni.end(), id) > 0;
+                        EXPECT_EQ(omogucen, Omogucen(d, id)) << id;
+                        if (id < 1247) continue;
+                        const bool oznacen = std::count(k.oznaceni.begin(), k.oznaceni.end(), id) > 0;
+                        EXPECT_EQ(oznacen, Oznacen(d, id)) << id;
+                    }
+                }
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
+// OK runs the checked operation: the unused positions leave the formwork; over a group the
+// consecutive numbering, or the equal numbers (notes ignored when ticked), from the first number.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
+{
+    const struct
+    {
+        const char* opis;
+        std::vector<int> klikovi;
+        std::vector<int> a, b;
+    } slucajevi[] = {
+        {"unused", {1248}, {2, 4}, {1, 3, 5, 6}},
+        {"group numbering", {1273, 1265}, {1, 2, 3}, {4, 5, 6, 7}},
+        {"equal numbers", {1273, 1266}, {1, 2, 3}, {4, 2, 5, 6}},
+        {"equal numbers without notes", {1273, 1266, 1267}, {1, 2, 3}, {4, 2, 5, 3}},
+        {"equal numbers without marks", {1273, 1266, 1268}, {1, 2, 3}, {4, 2, 5, 6}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        gSortPodesavanja = {};
+        Grupa(m_oplata, L"G");
+        const CId druga = Oplata(L"G");
+        const std::vector<CId> a = {Pozicija(2, 100), Pozicija(4, 200), Pozicija(9, 300)};
+        Sipka(a[0], 1);
+        Sipka(a[1], 1);
+        const std::vector<CId> b = {Pozicija(1, 500, druga), Pozicija(3, 200, druga), Pozicija(5, 200, druga),
+                                    Pozicija(6, 300, druga)};
+        Izmeni(b[3], [](APozicijaSipke& z) { z.SetStrKomentar(L"druga"); });
+        Vozac v;
+        int otvoren = 0;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    ++otvoren;
+                    for (int id : c.klikovi)
+                    {
+                        ui::test::Click(d.GetDlgItem(id)->m_hWnd);
+                        if (id == 1273) ui::test::SelectItem(d.GetDlgItem(1255)->m_hWnd, 1);
+                    }
+                    if (::IsWindowEnabled(d.GetDlgItem(1153)->m_hWnd))
+                    {
+                        ui::test::ReplaceText(d.GetDlgItem(1153)->m_hWnd, L"1");
+                        ui::test::Focus(d.GetDlgItem(IDOK)->m_hWnd);
+                    }
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+                EXPECT_EQ(c.a, BrojeviOplate(dlg, m_oplata));
+                EXPECT_EQ(c.b, Brojevi(dlg, b));
+            },
+            &v);
+        EXPECT_EQ(1, otvoren);
+    }
 }
 
 // A shift onto a number outside its range is refused with a message; a free one is made.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -577,6 +578,129 @@ TEST_F(DlgNastavljanjeArmatureTest, AutoFractions)
         EXPECT_EQ(c.autom, m_P.m_bAuto);
         EXPECT_EQ(c.delovi, Delovi(m_P));
     }
+}
+
+// Under auto each entry of the fractions list becomes the record's fractions and divides anew.
+TEST_F(DlgNastavljanjeArmatureTest, EachFractionsEntryDividesAnew)
+{
+    const std::vector<std::vector<int>> liste = {{4, 3}, {3, 2}, {4}, {3}, {2}, {1}};
+    std::vector<std::vector<double>> podele;
+    std::vector<double> uDijalogu;
+    for (int i = 0; i < (int)liste.size(); i++)
+    {
+        SCOPED_TRACE(i);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(2335, 0, 0)}));
+        EXPECT_EQ(1, Pokreni(
+                         [&](D& d)
+                         {
+                             Klik(d, D::kAuto);
+                             Izaberi(d, D::kRazlomci, i);
+                             EXPECT_EQ(i, d.m_cmbRazlomci.GetCurSel());
+                             // At once, for the preview.
+                             uDijalogu = Delovi(d.m_podaci);
+                             Ok(d);
+                         }));
+        EXPECT_EQ(uDijalogu, Delovi(m_P));
+        std::vector<int> r;
+        for (int k = 0; k < m_P.m_razlomci.GetSize(); k++)
+            r.push_back(m_P.m_razlomci[k]);
+        EXPECT_EQ(liste[i], r);
+        podele.push_back(Delovi(m_P));
+    }
+    EXPECT_EQ((std::vector<double>{400, 881, 1200}), podele[0]);
+    EXPECT_NE(podele[0], podele[1]);
+    EXPECT_NE(podele[4], podele[5]);
+}
+
+// Mode 8 over a position with a hook, thread or coupler at both ends keeps those ends: the end
+// list and its side are locked; threads and couplers leave no lap to choose.
+TEST_F(DlgNastavljanjeArmatureTest, EqualPartsKeepTheEndsOfThePosition)
+{
+    struct Slucaj
+    {
+        int k1, k2;
+        bool kraj, preklop;
+    } const slucajevi[] = {
+        {etkKuka, etkKuka, false, true},        {etkKukaObrnuta, etkKuka, false, true},
+        {etkNavoj, etkNavoj, false, false},     {etkSpojnica, etkSpojnica, false, false},
+        {etkSlobodan, etkSlobodan, true, true},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.k1 << " " << c.k2);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}));
+        m_P.m_tipKukePocetka = c.k1;
+        m_P.m_tipKukeKraja = c.k2;
+        Pokreni(
+            [&](D& d)
+            {
+                EXPECT_TRUE(Omogucen(d, D::kKraj));
+                Nacin(d, 8);
+                EXPECT_EQ(c.kraj, Omogucen(d, D::kKraj));
+                if (!c.kraj)
+                {
+                    EXPECT_FALSE(Omogucen(d, D::kKuka));
+                }
+                EXPECT_EQ(c.preklop, Omogucen(d, D::kUmanjenje));
+                EXPECT_EQ(c.preklop, Omogucen(d, D::kDeo));
+                for (int id : {D::kLs1, D::kLs2, D::kLsN})
+                    EXPECT_EQ(c.preklop, Omogucen(d, id)) << id;
+                EXPECT_EQ(c.preklop, Vidljiv(d, D::kLsNOznaka));
+                EXPECT_EQ(c.preklop, Omogucen(d, D::kBeton));
+                EXPECT_FALSE(Omogucen(d, D::kAuto));
+                EXPECT_TRUE(Omogucen(d, D::kBroj));
+                Otkazi(d);
+            });
+    }
+    // A thread or a coupler at one end only: no equal parts.
+    for (int k2 : {etkSlobodan, etkNavoj})
+    {
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}));
+        m_P.m_tipKukePocetka = k2 == etkNavoj ? etkSpojnica : etkNavoj;
+        m_P.m_tipKukeKraja = k2;
+        Pokreni(
+            [&](D& d)
+            {
+                const std::vector<int> n = Nacini(d);
+                EXPECT_FALSE(n.empty());
+                EXPECT_EQ(n.end(), std::find(n.begin(), n.end(), 8)) << k2;
+                Otkazi(d);
+            });
+    }
+}
+
+// Another concrete class gives the standard's lap of that class; back on C25/30 it is 73 cm again.
+// A record without grade and item opens on the grade nearest to 400000 and its item nearest to
+// 0.01.
+TEST_F(DlgNastavljanjeArmatureTest, TheConcreteClassAndTheGradeOfTheLap)
+{
+    double drugi = 0;
+    EXPECT_EQ(1, Pokreni(
+                     [&](D& d)
+                     {
+                         EXPECT_NEAR(0.73, Ls(d), 1e-9);
+                         const int c25 = d.m_cmbBeton.GetCurSel();
+                         ASSERT_GT(c25, 0);
+                         Izaberi(d, D::kBeton, 0);
+                         drugi = Ls(d);
+                         EXPECT_GT(drugi, 0);
+                         EXPECT_NE(0.73, drugi);
+                         EXPECT_NEAR(drugi * 100, d.m_podaci.m_dDuzinaPreklopa, 1e-9);
+                         Izaberi(d, D::kBeton, c25);
+                         EXPECT_NEAR(0.73, Ls(d), 1e-9);
+                         Izaberi(d, D::kBeton, 0);
+                         Ok(d);
+                     }));
+    EXPECT_NEAR(drugi * 100, m_P.m_dDuzinaPreklopa, 1e-9);
+
+    m_P.m_strCelik.Empty();
+    m_P.m_strOblArm.Empty();
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(L"POZ:7, n=3, \u00d8 10  [RA400/500]", Tekst(d, D::kNaslov));
+            Otkazi(d);
+        });
 }
 
 // OK takes what is typed even when the focus never left the edit.

@@ -7,13 +7,17 @@
 #include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace DlgTipSidrenjaArmatureTests
 {
@@ -491,6 +495,228 @@ TEST_F(DlgTipSidrenjaArmatureTest, ModeTwoDivision)
     EXPECT_EQ(3, m_data.m_nBrojDelova);
     EXPECT_NEAR(500, m_data.m_dDuzinaDela, 1e-9);
     EXPECT_NEAR(73, m_data.m_dPreklop, 1e-9);
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, WholePositionBox)
+{
+    // Shown when asked for (never in mode 1, whose buttons move over it); ticked when obligatory
+    // or remembered for the mode, and then locked.
+    // OK leaves its state in the record and in the mode's default, the other modes' untouched.
+    struct Slucaj
+    {
+        int mod, prikazi, obavezno, zapamceno, klik;
+        bool vidljiv, cekiran, omogucen;
+    } slucajevi[] = {
+        {0, 1, 0, 0, 0, true, false, true},  {0, 1, 0, 1, 0, true, true, true},
+        {0, 1, 1, 0, 0, true, true, false},  {0, 0, 1, 0, 0, false, true, true},
+        {1, 0, 0, 1, 0, false, true, true},  {2, 1, 0, 1, 0, true, true, true},
+        {2, 1, 0, 0, 1, true, true, true},   {2, 1, 1, 0, 0, true, true, false},
+        {1, 0, 0, 0, 0, false, false, true},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.mod << " " << c.prikazi << " " << c.obavezno << " "
+                                        << c.zapamceno << " " << c.klik);
+        gDefaultSidrenjeData = CDefaultPodaciZaDlgTipSidrenja();
+        gDefaultSidrenjeData.m_strBeton = L"C25/30";
+        gDefaultSidrenjeData.m_bCelaPozicijaMod0 = c.mod == 0 ? c.zapamceno : 7;
+        gDefaultSidrenjeData.m_bCelaPozicijaMod1 = c.mod == 1 ? c.zapamceno : 7;
+        gDefaultSidrenjeData.m_bCelaPozicijaMod2 = c.mod == 2 ? c.zapamceno : 7;
+        m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+        m_data.m_nMod = c.mod;
+        m_data.m_bPrikaziCeluPoziciju = c.prikazi;
+        m_data.m_bCelaPozicijaObavezno = c.obavezno;
+        m_data.m_bCelaPozicija = -1;
+        bool kraj = false;
+        EXPECT_TRUE(Pokreni(
+            [&](D& d)
+            {
+                EXPECT_EQ(c.vidljiv, Vidljiv(d, 1162));
+                EXPECT_EQ(c.omogucen, Omogucen(d, 1162));
+                const bool prvo = c.klik ? !c.cekiran : c.cekiran;
+                EXPECT_EQ(prvo ? BST_CHECKED : BST_UNCHECKED, d.IsDlgButtonChecked(1162));
+                if (c.klik) ui::test::Click(H(d, 1162));
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                Ok(d);
+                kraj = true;
+            }));
+        ASSERT_TRUE(kraj);
+        EXPECT_EQ(c.cekiran ? 1 : 0, m_data.m_bCelaPozicija);
+        const int zapamceni[] = {gDefaultSidrenjeData.m_bCelaPozicijaMod0,
+                                 gDefaultSidrenjeData.m_bCelaPozicijaMod1,
+                                 gDefaultSidrenjeData.m_bCelaPozicijaMod2};
+        for (int mod = 0; mod < 3; ++mod)
+            EXPECT_EQ(mod == c.mod ? (c.cekiran ? 1 : 0) : 7, zapamceni[mod]) << mod;
+    }
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, DefaultsOfEachMode)
+{
+    // Mode 0: shape, flip, the other pair and the legs; a change clears "Postavi za default",
+    // ticking it stores them and the box stays ticked.
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            d.OnEnumChosen(1050, 3);
+            EXPECT_EQ(4, d.m_pregled.m_nOblik);
+            EXPECT_TRUE(Vidljiv(d, 1160));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1173));
+            EXPECT_TRUE(d.m_pregled.m_bObrni);
+            ui::test::Click(H(d, 1164));
+            ui::test::ReplaceText(H(d, 1159), L"20");
+            EXPECT_NEAR(20, d.m_pregled.m_dD1, 1e-9);
+            ui::test::ReplaceText(H(d, 1160), L"15");
+            EXPECT_NEAR(15, d.m_pregled.m_dD2, 1e-9);
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            Ok(d);
+        }));
+    EXPECT_EQ(4, gDefaultSidrenjeData.m_nOblik);
+    EXPECT_EQ(1, gDefaultSidrenjeData.m_bObrni);
+    EXPECT_EQ(1, gDefaultSidrenjeData.m_bPreklopMod0);
+    EXPECT_NEAR(0.2, gDefaultSidrenjeData.m_dD1, 1e-9);
+    EXPECT_NEAR(0.15, gDefaultSidrenjeData.m_dD2, 1e-9);
+    EXPECT_NEAR(0.73, gDefaultSidrenjeData.m_dLs, 1e-9);
+    // They open as stored.
+    m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(4, d.m_pregled.m_nOblik);
+            EXPECT_TRUE(d.m_pregled.m_bObrni);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1164));
+            EXPECT_NEAR(0.2, d.m_editD1.GetValue(), 1e-9);
+            EXPECT_NEAR(20, d.m_pregled.m_dD1, 1e-9);
+            EXPECT_NEAR(15, d.m_pregled.m_dD2, 1e-9);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, IDCANCEL));
+        });
+
+    // Mode 1: the other pair alone.
+    m_data.m_nMod = 1;
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1164));
+            ui::test::Click(H(d, 1164));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            Ok(d);
+        }));
+    EXPECT_EQ(1, gDefaultSidrenjeData.m_bSidrenjeMod1);
+    EXPECT_NEAR(49, m_data.m_dDuzina, 1e-9);
+
+    // Mode 2: unticking "Uniformna podela" locks the count and is what the default keeps.
+    m_data.m_nMod = 2;
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            EXPECT_TRUE(Omogucen(d, 1163));
+            ui::test::Click(H(d, 1165));
+            EXPECT_FALSE(Omogucen(d, 1163));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            Ok(d);
+        }));
+    EXPECT_EQ(0, gDefaultSidrenjeData.m_bUniformnoMod2);
+    EXPECT_EQ(0, m_data.m_bUniformno);
+}
+
+// The preview's context and scale, protected in the preview.
+struct Pristup : CEditWithCmndGCTipSidrenja
+{
+    static CCmndGfxContext* GC(CEditWithCmndGCTipSidrenja& p)
+    {
+        return (p.*static_cast<CCmndGfxContext* (CEditWithCmndGC::*)()>(&Pristup::GetGC))();
+    }
+    static double Razmera(CEditWithCmndGCTipSidrenja& p) { return (p.*&Pristup::GetRazmera)(); }
+};
+
+// The output calls of one drawing pass of the dialog's preview.
+std::vector<gfx::SOutputCall> Crtez(D& d)
+{
+    CEditWithCmndGCTipSidrenja& p = d.m_pregled;
+    return cmnd_preview::OutputCallsOfPass(
+        *Pristup::GC(p), p, [&] { p.Draw(); }, Pristup::Razmera(p));
+}
+
+std::vector<std::wstring> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    std::vector<std::wstring> t;
+    for (const gfx::SOutputCall& c : pozivi)
+        if (c.name == "TextOut") t.push_back(c.text.text);
+    return t;
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
+{
+    // Each leg of the anchorage carries its label; an invalid shape draws the bar alone.
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    struct Slucaj
+    {
+        int oblik;
+        std::vector<std::wstring> oznake;
+    } slucajevi[] = {{1, {L"ls"}}, {2, {L"ls"}}, {3, {L"d1", L"ls-d1"}}, {4, {L"d1", L"ls-d1-d2", L"d2"}}};
+    for (const Slucaj& c : slucajevi)
+    {
+        gDefaultSidrenjeData.m_nOblik = c.oblik;
+        Pokreni(
+            [&](D& d)
+            {
+                ASSERT_TRUE(Pristup::GC(d.m_pregled));
+                const auto pozivi = Crtez(d);
+                std::vector<std::wstring> t = Tekstovi(pozivi);
+                t.erase(std::remove(t.begin(), t.end(), std::wstring()), t.end());
+                EXPECT_EQ(c.oznake, t) << c.oblik;
+                EXPECT_TRUE(d.m_pregled.m_bIspravno);
+                ui::test::ReplaceText(H(d, 1074), L"0");
+                if (c.oblik == 2)
+                {
+                    const auto bez = Crtez(d);
+                    EXPECT_FALSE(d.m_pregled.m_bIspravno);
+                    EXPECT_TRUE(Tekstovi(bez).empty());
+                    EXPECT_FALSE(bez.empty());
+                    EXPECT_LT(bez.size(), pozivi.size());
+                }
+                ui::test::Click(H(d, IDCANCEL));
+            });
+    }
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, PreviewDrawsEachPartOfTheDivision)
+{
+    // Mode 2: the whole bar, then each of the three parts, uniform or not; the length mode
+    // draws nothing.
+    for (int uniformno : {1, 0})
+    {
+        SCOPED_TRACE(uniformno);
+        gDefaultSidrenjeData.m_bUniformnoMod2 = uniformno;
+        m_data.m_nMod = 2;
+        Pokreni(
+            [&](D& d)
+            {
+                ASSERT_TRUE(Pristup::GC(d.m_pregled));
+                const size_t cela = Crtez(d).size();
+                EXPECT_GT(cela, 0u);
+                ui::test::ReplaceText(H(d, 1160), L"500");
+                ASSERT_EQ(3, d.m_editDelovi.GetValue());
+                EXPECT_EQ(3 * cela, Crtez(d).size());
+                ui::test::Click(H(d, IDCANCEL));
+            });
+    }
+    m_data.m_nMod = 1;
+    Pokreni(
+        [&](D& d)
+        {
+            ASSERT_TRUE(Pristup::GC(d.m_pregled));
+            EXPECT_TRUE(Crtez(d).empty());
+            ui::test::Click(H(d, IDCANCEL));
+        });
 }
 } // namespace
 } // namespace DlgTipSidrenjaArmatureTests

@@ -314,6 +314,10 @@ TEST_F(DlgBazaTipskihObjekataTest, StraniceDugmadimaIMisem)
                d.GCNotify_OnLeftMouseButton(5);
                EXPECT_EQ(5, d.m_idxActive);
                EXPECT_EQ(d.m_celije[5].m_hWnd, ::GetFocus());
+               // The matrix taking the focus gives it to the active cell.
+               d.GetDlgItem(IDCANCEL)->SetFocus();
+               d.GCNotify_OnSetFocus(0);
+               EXPECT_EQ(d.m_celije[5].m_hWnd, ::GetFocus());
                d.EndDialog(IDCANCEL);
            });
 }

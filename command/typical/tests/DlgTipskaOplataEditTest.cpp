@@ -33,7 +33,7 @@ protected:
     }
 };
 
-// The caption of each mode; the mesh's is set after the translation.
+// The caption of each mode (the mesh's is set after the translation) and the name to edit.
 TEST_F(DlgTipskaOplataEditTest, NaslovObaNacina)
 {
     for (int mreza : {0, 1})
@@ -47,6 +47,9 @@ TEST_F(DlgTipskaOplataEditTest, NaslovObaNacina)
                       naslov)
                       << mreza;
                   EXPECT_EQ(CString(L"O"), Tekst(d.m_edNaziv));
+                  // The name is focused for typing, no longer than a name may be.
+                  EXPECT_EQ(d.m_edNaziv.m_hWnd, ::GetFocus());
+                  EXPECT_EQ((UINT)CTipskiLinEnt::kNajduzeIme, d.m_edNaziv.GetLimitText());
                   EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
                   d.EndDialog(IDCANCEL);
               });

@@ -239,6 +239,10 @@ TEST_F(DlgTipskaOplataTest, StraniceIKljucevi)
             EXPECT_EQ(15, d.m_nPocetakStrane);
             Posalji(d, CDlgTipskaOplata::kIdPrethodna, BN_CLICKED);
             EXPECT_EQ(0, d.m_nPocetakStrane);
+            // The matrix taking the focus gives it to the active cell.
+            d.GetDlgItem(IDCANCEL)->SetFocus();
+            d.GCNotify_OnSetFocus(0);
+            EXPECT_EQ(d.m_celije[d.m_idxActive].m_hWnd, ::GetFocus());
             d.EndDialog(IDCANCEL);
         });
 }
@@ -299,11 +303,17 @@ TEST_F(DlgTipskaOplataTest, SimetrijaIUsvajanje)
                 if (i == 0) preslikani = Cvorovi(d.GetTipskiLinEnt());
             }
             EXPECT_NE(izvorni, preslikani);
+            // The X box mirrors across the Y axis, the Y box across the X axis.
+            CTipskiLinEnt poY = Stepenik(), poX = Stepenik();
+            poY.ObrniPoY();
+            poX.ObrniPoX();
+            EXPECT_EQ(Cvorovi(poY), preslikani);
             EXPECT_EQ(izvorni, Cvorovi(d.GetTipskiLinEnt()));
             d.m_chkSimY.SetCheck(BST_CHECKED);
             Posalji(d, CDlgTipskaOplata::kIdSimetrijaY, BN_CLICKED);
             preslikani = Cvorovi(d.GetTipskiLinEnt());
             EXPECT_NE(izvorni, preslikani);
+            EXPECT_EQ(Cvorovi(poX), preslikani);
             Ok(d);
         });
     EXPECT_EQ(0, CDlgTipskaOplata::m_bInitSimX);
@@ -339,6 +349,13 @@ TEST_F(DlgTipskaOplataTest, PoljeZaUnos)
             Izaberi(d, 0, 0, -1);
             EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
             EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+            EXPECT_EQ(d.m_edUnos.m_hWnd, ::GetFocus());
+            // A text that is no value stays in the field, and the pick with it.
+            Upisi(d, d.m_edUnos, L"x?");
+            EXPECT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+            EXPECT_EQ(CString(L"x?"), Tekst(d.m_edUnos));
+            EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
+            EXPECT_EQ(0, d.m_pregled.m_nSelPoli);
             d.m_edUnos.SetWindowText(L"7");
             Izaberi(d, -1, -1, -1);
             EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
@@ -353,6 +370,10 @@ TEST_F(DlgTipskaOplataTest, PoljeZaUnos)
             EXPECT_EQ(tvpPromenljiva, p.GetTip());
             EXPECT_EQ(1, p.GetIndexSlova());
             EXPECT_DOUBLE_EQ(1.5, p.GetKoef());
+            // Picked again, the field shows the value and takes the focus.
+            Izaberi(d, -1, -1, 0);
+            EXPECT_EQ(d.GetTipskiLinEnt().GetNizVrednostiProjX()[0].GetStringZaEdit(), Tekst(d.m_edUnos));
+            EXPECT_EQ(d.m_edUnos.m_hWnd, ::GetFocus());
             d.EndDialog(IDCANCEL);
         });
 }

@@ -812,6 +812,10 @@ TEST_F(DlgTipskaTest, DugmadStranica)
                 EXPECT_EQ(16, d.m_nPocetakStrane);
                 EXPECT_EQ(4, d.m_idxActive);
                 EXPECT_EQ(d.m_celije[4].m_hWnd, ::GetFocus());
+                // The matrix taking the focus gives it to the active cell.
+                d.GetDlgItem(IDCANCEL)->SetFocus();
+                d.GCNotify_OnSetFocus(0);
+                EXPECT_EQ(d.m_celije[4].m_hWnd, ::GetFocus());
                 d.EndDialog(IDCANCEL);
             });
 }
@@ -1058,6 +1062,7 @@ TEST_F(DlgTipskaTest, LabelePoljaZaUnos)
                 auto Labela = [](CVrednostProjekcije const& p)
                 { return p.GetStringZaLabelu().IsEmpty() ? CString() : p.GetStringZaLabelu() + L" ="; };
                 const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                int selektovanih = 0;
                 for (int i : {0, 1, 2})
                 {
                     Izaberi(d, -1, -1, i);
@@ -1066,7 +1071,14 @@ TEST_F(DlgTipskaTest, LabelePoljaZaUnos)
                     EXPECT_EQ(Labela(p), Tekst(d.m_stLabelaUnosa)) << i;
                     EXPECT_EQ(p.GetStringZaEdit(), Tekst(d.m_edUnos)) << i;
                     EXPECT_EQ(d.m_edUnos.m_hWnd, ::GetFocus()) << i;
+                    // The whole value is selected, to be typed over.
+                    int od = -1, do_ = -1;
+                    d.m_edUnos.GetSel(od, do_);
+                    EXPECT_EQ(0, od) << i;
+                    EXPECT_EQ(Tekst(d.m_edUnos).GetLength(), do_) << i;
+                    if (!Tekst(d.m_edUnos).IsEmpty()) ++selektovanih;
                 }
+                EXPECT_LT(0, selektovanih);
                 Izaberi(d, 0, 0, -1);
                 EXPECT_EQ(CString(L"Duzina ="), Tekst(d.m_stLabelaUnosa));
                 Izaberi(d, 0, 1, -1);
@@ -1203,6 +1215,46 @@ TEST_F(DlgTipskaTest, SidrenjeStrane)
                 Posalji(d, CDlgTipska::kIdSidrenjeDesno, BN_CLICKED);
                 EXPECT_EQ(0.0, d.m_edADesno.GetValue());
                 EXPECT_EQ(0.0, t.GetOfsetDesno());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Each side's button sets that side's field and offset only.
+TEST_F(DlgTipskaTest, SidrenjeSvakeStrane)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const CTipskiLinEnt& t = d.GetTipskiLinEnt();
+                const struct
+                {
+                    int dugme;
+                    double duzina;
+                } strane[] = {{CDlgTipska::kIdSidrenjeGore, 0.1},
+                              {CDlgTipska::kIdSidrenjeDole, 0.2},
+                              {CDlgTipska::kIdSidrenjeLevo, 0.3},
+                              {CDlgTipska::kIdSidrenjeDesno, 0.4}};
+                for (const auto& s : strane)
+                {
+                    const double duzina = s.duzina;
+                    s_vozac->ExpectDialog(CDlgTipSidrenjaArmature::IDD,
+                                          [duzina](CDialog& dlg)
+                                          {
+                                              static_cast<CDlgTipSidrenjaArmature&>(dlg).m_data.m_dDuzina =
+                                                  duzina;
+                                              dlg.EndDialog(IDOK);
+                                          });
+                    Posalji(d, s.dugme, BN_CLICKED);
+                }
+                EXPECT_EQ(-0.1, d.m_edAGore.GetValue());
+                EXPECT_EQ(-0.2, d.m_edADole.GetValue());
+                EXPECT_EQ(-0.3, d.m_edALevo.GetValue());
+                EXPECT_EQ(-0.4, d.m_edADesno.GetValue());
+                EXPECT_EQ(-0.1, t.GetOfsetGore());
+                EXPECT_EQ(-0.2, t.GetOfsetDole());
+                EXPECT_EQ(-0.3, t.GetOfsetLevo());
+                EXPECT_EQ(-0.4, t.GetOfsetDesno());
                 d.EndDialog(IDCANCEL);
             });
 }
