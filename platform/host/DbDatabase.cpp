@@ -271,7 +271,8 @@ void AcDbDatabase::unappend(AcDbStub* stub)
 
 bool AcDbDatabase::addWithHandle(AcDbObject* object, AcDbHandle handle)
 {
-    auto& stub = m_stubs[handle.value()];
+    // Handles read from a file mostly rise: each goes in after the last at once.
+    auto& stub = m_stubs.emplace_hint(m_stubs.end(), handle.value(), nullptr)->second;
     if (stub) return false;
     stub = std::make_unique<AcDbStub>();
     stub->object = object;

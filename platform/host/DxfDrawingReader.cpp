@@ -56,6 +56,12 @@ bool IsRecordSection(const std::wstring& name)
     return false;
 }
 
+// The codes of binary chunks.
+bool IsBinary(short code)
+{
+    return (code >= 310 && code <= 319) || code == 1004;
+}
+
 int TableIndex(const std::wstring& name)
 {
     for (int i = 0; i < kTableCount; ++i)
@@ -70,6 +76,12 @@ std::wstring DxfDrawingReader::at(size_t group, const std::wstring& reason) cons
                               ? AcDbDxfFiler::lineOf(m_text, m_groups[group])
                               : (m_groups.empty() ? 1 : AcDbDxfFiler::lineOf(m_text, m_groups.back()) + 2);
     return L"line " + std::to_wstring(line) + L": " + reason;
+}
+
+// The bytes of a text group's value (group 0 among them).
+std::string_view DxfDrawingReader::stringAt(size_t group) const
+{
+    return std::string_view(m_text).substr(m_groups[group].value, m_groups[group].size);
 }
 
 std::wstring DxfDrawingReader::text(size_t group) const
@@ -101,6 +113,27 @@ bool DxfDrawingReader::is(size_t group, short code, std::string_view value) cons
 {
     return group < m_groups.size() && m_groups[group].code == code &&
            AcDbDxfFiler::valueOf(m_text, m_groups[group]) == value;
+}
+
+// The type of the record that a group 0 begins, the same for each record of that type; its
+// class looked up once.
+const DxfDrawingReader::SType* DxfDrawingReader::typeAt(size_t group)
+{
+    const std::string_view bytes = stringAt(group);
+    if (m_lastType && m_lastType->bytes == bytes) return m_lastType;
+    auto it = m_typeOf.find(bytes);
+    if (it == m_typeOf.end())
+    {
+        SType& type = m_types.emplace_back();
+        type.bytes = bytes;
+        type.name = text(group);
+        type.isName = IsName(type.name);
+        type.cls = acrxFindClassByDxfName(type.name.c_str());
+        type.dimension = type.name == L"DIMENSION";
+        type.sequencePart = type.name == L"POLYLINE" || type.name == L"VERTEX" || type.name == L"SEQEND";
+        it = m_typeOf.emplace(type.bytes, &type).first;
+    }
+    return m_lastType = it->second;
 }
 
 Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstring* why)
@@ -167,13 +200,15 @@ bool DxfDrawingReader::readSections(std::wstring& why)
             return false;
         }
         std::wstring name = text(i + 1);
-        size_t first = i + 2, last = first;
+        size_t first = i + 2, last = first, records = 0;
         for (; last < m_groups.size(); ++last)
             if (m_groups[last].code == 0)
             {
-                const std::string_view type = AcDbDxfFiler::valueOf(m_text, m_groups[last]);
+                const std::string_view type = stringAt(last);
                 if (type == "ENDSEC" || type == "SECTION" || type == "EOF") break;
+                ++records;
             }
+        m_records.reserve(m_records.size() + records);
         if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");
@@ -231,12 +266,8 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
     for (size_t k = first; k < last;)
     {
         SRecord r;
-        if (m_groups[k].code == 0)
-        {
-            r.type = text(k);
-            r.typeBytes = AcDbDxfFiler::valueOf(m_text, m_groups[k]);
-        }
-        if (m_groups[k].code != 0 || !IsName(r.type))
+        if (m_groups[k].code == 0) r.type = typeAt(k);
+        if (!r.type || !r.type->isName)
         {
             why = at(k, L"a record must begin with its type name (group 0)");
             return false;
@@ -258,7 +289,7 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
                 if (code == 3) cls.appName = text(j);
                 if (code == 90) cls.proxyFlags = (int)m_groups[j].integer;
             }
-            if (r.type != L"CLASS" || dxfName.empty())
+            if (r.type->name != L"CLASS" || dxfName.empty())
             {
                 why = at(k, L"a class record needs its DXF name");
                 return false;
@@ -269,13 +300,13 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
         }
         if (tables)
         {
-            if (r.type == L"ENDTAB")
+            if (r.type->name == L"ENDTAB")
             {
                 table = -1;
                 k = next;
                 continue;
             }
-            if (r.type == L"TABLE")
+            if (r.type->name == L"TABLE")
             {
                 if (r.first >= r.last || m_groups[r.first].code != 2 || TableIndex(text(r.first)) < 0)
                 {
@@ -286,25 +317,25 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
                 table = r.table = TableIndex(text(r.first));
                 r.data = r.first + 1;
             }
-            else if (table >= 0 && r.type == kTableNames[table])
+            else if (table >= 0 && r.type->name == kTableNames[table])
             {
                 r.kind = kTableRecord;
                 r.table = table;
             }
             else
             {
-                why = at(k, L"a " + r.type + L" record outside its table");
+                why = at(k, L"a " + r.type->name + L" record outside its table");
                 return false;
             }
         }
-        else if (blocks && (r.type == L"BLOCK" || r.type == L"ENDBLK"))
-            r.kind = r.type == L"BLOCK" ? kBlockBegin : kBlockEnd;
+        else if (blocks && (r.type->name == L"BLOCK" || r.type->name == L"ENDBLK"))
+            r.kind = r.type->name == L"BLOCK" ? kBlockBegin : kBlockEnd;
         else if (blocks || section == L"ENTITIES")
         {
             // A block's marks among the entities would be read as marks once written into a block.
-            if (r.type == L"BLOCK" || r.type == L"ENDBLK")
+            if (r.type->name == L"BLOCK" || r.type->name == L"ENDBLK")
             {
-                why = at(k, L"a " + r.type + L" record outside the blocks section");
+                why = at(k, L"a " + r.type->name + L" record outside the blocks section");
                 return false;
             }
             r.kind = kEntity;
@@ -312,7 +343,7 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
         else
             r.kind = kObject;
         // The handle (105 in a dimension style), then the owner.
-        const short handleCode = r.kind == kTableRecord && r.type == L"DIMSTYLE" ? 105 : 5;
+        const short handleCode = r.kind == kTableRecord && r.type->name == L"DIMSTYLE" ? 105 : 5;
         if (r.data < r.last && m_groups[r.data].code == handleCode) m_groups[r.data].code = 5;
         if (r.data >= r.last || m_groups[r.data].code != 5 || !handleAt(r.data, r.handle) ||
             r.handle.isNull())
@@ -337,10 +368,10 @@ void DxfDrawingReader::findSequences()
 {
     for (size_t i = 0; i < m_records.size(); ++i)
     {
-        if (m_records[i].kind != kEntity || m_records[i].type != L"POLYLINE") continue;
+        if (m_records[i].kind != kEntity || m_records[i].type->name != L"POLYLINE") continue;
         auto owned = [&](size_t k, const wchar_t* type)
         {
-            return k < m_records.size() && m_records[k].kind == kEntity && m_records[k].type == type &&
+            return k < m_records.size() && m_records[k].kind == kEntity && m_records[k].type->name == type &&
                    m_records[k].owner == m_records[i].handle;
         };
         size_t end = i + 1;
@@ -357,8 +388,8 @@ void DxfDrawingReader::findSequences()
 AcDbObject* DxfDrawingReader::proxyFor(SRecord& r) const
 {
     r.proxy = true;
-    SProxyClass cls{r.type, r.type, L"", 0, r.typeBytes};
-    auto it = m_classes.find(r.type);
+    SProxyClass cls{r.type->name, r.type->name, L"", 0, r.type->bytes};
+    auto it = m_classes.find(r.type->name);
     if (it != m_classes.end())
     {
         cls.className = it->second.className;
@@ -370,18 +401,23 @@ AcDbObject* DxfDrawingReader::proxyFor(SRecord& r) const
     return new AcDbProxyObject(cls, std::move(groups));
 }
 
+bool DxfDrawingReader::objectOf(AcDbHandle handle, AcDbObjectId& id) const
+{
+    auto it = m_ids.find(handle.value());
+    id = it == m_ids.end() ? AcDbObjectId() : it->second;
+    return !id.isNull();
+}
+
 // Makes an object of each record under its handle; a handle twice or an owner that names no
 // record refuses the file.
 bool DxfDrawingReader::makeObjects(std::wstring& why)
 {
-    // The first record whose handle an earlier one has.
-    std::vector<std::pair<uint64_t, size_t>> handles(m_records.size());
-    for (size_t i = 0; i < m_records.size(); ++i)
-        handles[i] = {m_records[i].handle.value(), i};
-    std::sort(handles.begin(), handles.end());
+    // The first record whose handle an earlier one has; the handles of block marks are noted
+    // too, without an object.
     size_t twice = m_records.size();
-    for (size_t i = 1; i < handles.size(); ++i)
-        if (handles[i].first == handles[i - 1].first) twice = std::min(twice, handles[i].second);
+    m_ids.reserve(m_records.size());
+    for (size_t i = 0; i < m_records.size() && twice == m_records.size(); ++i)
+        if (!m_ids.emplace(m_records[i].handle.value(), AcDbObjectId()).second) twice = i;
     for (size_t i = 0; i < m_records.size(); ++i)
     {
         SRecord& r = m_records[i];
@@ -404,9 +440,9 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
             r.object = static_cast<AcDbSymbolTable*>(m_db.m_tables[r.table].object())->newRecord();
         else
         {
-            AcRxClass* cls = acrxFindClassByDxfName(r.type.c_str());
+            AcRxClass* cls = r.type->cls;
             // The kinds of dimension share their type name; the first group 70 tells them apart.
-            for (size_t k = r.data; r.type == L"DIMENSION" && k < r.last; ++k)
+            for (size_t k = r.data; r.type->dimension && k < r.last; ++k)
                 if (m_groups[k].code == 70)
                 {
                     cls = host::DimensionClassOfType((int)m_groups[k].integer);
@@ -414,8 +450,7 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
                 }
             // Vertices and sequence ends only within a whole sequence, a POLYLINE only heading one.
             const bool inSequence = r.sequence >= 0 && !m_records[r.sequence].broken;
-            if (!inSequence && (r.type == L"POLYLINE" || r.type == L"VERTEX" || r.type == L"SEQEND"))
-                cls = nullptr;
+            if (!inSequence && r.type->sequencePart) cls = nullptr;
             AcRxObject* made = cls ? cls->create() : nullptr;
             r.object = r.kind == kEntity ? (AcDbObject*)AcDbEntity::cast(made) : AcDbObject::cast(made);
             if (r.object && r.kind == kObject && AcDbEntity::cast(made)) r.object = nullptr;
@@ -423,18 +458,19 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
             {
                 delete made;
                 r.object = proxyFor(r);
-                m_reports.push_back(r.type + L" " + r.handle.text() + L": status " +
+                m_reports.push_back(r.type->name + L" " + r.handle.text() + L": status " +
                                     std::to_wstring((int)Acad::eMakeMeProxy));
             }
         }
         m_db.addWithHandle(r.object, r.handle);
+        m_ids[r.handle.value()] = r.object->objectId();
         if (r.kind == kTable) m_db.m_tables[r.table] = r.object->objectId();
     }
     for (const SRecord& r : m_records)
     {
         if (r.owner.isNull()) continue;
         AcDbObjectId owner;
-        if (m_db.getAcDbObjectId(owner, false, r.owner) != Acad::eOk)
+        if (!objectOf(r.owner, owner))
         {
             why = at(r.data + 1, L"the owner " + r.owner.text() + L" names no record");
             return false;
@@ -447,17 +483,39 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
 // Each object reads its groups; one that cannot becomes a proxy of them.
 void DxfDrawingReader::readObjects()
 {
-    for (SRecord& r : m_records)
+    for (size_t i = 0; i < m_records.size(); ++i)
     {
+        SRecord& r = m_records[i];
+        // The text of the next record is asked for while this one is read: its beginning and
+        // where its groups go on after the binary chunks near it, which are not read.
+        if (i + 1 < m_records.size())
+        {
+            const SRecord& next = m_records[i + 1];
+            __builtin_prefetch(m_text.data() + m_groups[next.data].value);
+            bool binary = false;
+            for (size_t k = next.data; k < next.last && k < next.data + 16; ++k)
+            {
+                if (IsBinary(m_groups[k].code))
+                    binary = true;
+                else if (binary)
+                {
+                    __builtin_prefetch(m_text.data() + m_groups[k].value);
+                    __builtin_prefetch(m_text.data() + m_groups[k].value + 64);
+                    break;
+                }
+            }
+        }
         if (!r.object || r.proxy) continue;
         AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
         filer.setDatabase(&m_db);
+        filer.setObjectIds(&m_ids);
         filer.setReadingNewObjects(true);
         Acad::ErrorStatus es = r.object->dxfInFields(&filer);
         if (es == Acad::eOk && !filer.atEOF()) es = Acad::eInvalidDxfCode;
         if (es != Acad::eOk)
         {
-            m_reports.push_back(r.type + L" " + r.handle.text() + L": status " + std::to_wstring((int)es));
+            m_reports.push_back(r.type->name + L" " + r.handle.text() + L": status " +
+                                std::to_wstring((int)es));
             if (r.kind == kEntity || r.kind == kObject)
             {
                 AcDbObject* proxy = proxyFor(r);
@@ -469,7 +527,8 @@ void DxfDrawingReader::readObjects()
             continue;
         }
         for (const std::wstring& missing : filer.missingHandles())
-            m_reports.push_back(r.type + L" " + r.handle.text() + L": no object has the handle " + missing);
+            m_reports.push_back(r.type->name + L" " + r.handle.text() + L": no object has the handle " +
+                                missing);
     }
 }
 
@@ -489,7 +548,7 @@ void DxfDrawingReader::keepSequencesWhole()
             AcDbObject* proxy = proxyFor(r);
             m_db.replace(r.object->objectId(), proxy);
             r.object = proxy;
-            m_reports.push_back(r.type + L" " + r.handle.text() + L": status " +
+            m_reports.push_back(r.type->name + L" " + r.handle.text() + L": status " +
                                 std::to_wstring((int)Acad::eMakeMeProxy));
         }
         i = end - 1;
@@ -510,20 +569,20 @@ bool DxfDrawingReader::link(std::wstring& why)
         }
         if (r.kind == kTable) continue;
         AcDbObjectId owner;
-        m_db.getAcDbObjectId(owner, false, r.owner);
+        objectOf(r.owner, owner);
         if (r.kind == kTableRecord)
         {
             auto* table = static_cast<AcDbSymbolTable*>(m_db.m_tables[r.table].object());
             auto* record = static_cast<AcDbSymbolTableRecord*>(r.object);
             if (!record)
             {
-                why = at(r.first - 1, L"a " + r.type + L" record that cannot be read");
+                why = at(r.first - 1, L"a " + r.type->name + L" record that cannot be read");
                 return false;
             }
             if (owner.object() != table || !table->adopt(record))
             {
                 why = at(r.first - 1,
-                         L"the " + r.type + L" record " + record->name() + L" does not fit its table");
+                         L"the " + r.type->name + L" record " + record->name() + L" does not fit its table");
                 return false;
             }
             continue;
@@ -534,7 +593,7 @@ bool DxfDrawingReader::link(std::wstring& why)
             const AcDbObject* head = m_records[r.sequence].object;
             if (auto* polyline = AcDb3dPolyline::cast(head))
             {
-                (r.type == L"VERTEX" ? polyline->m_vertices.emplace_back() : polyline->m_seqend) =
+                (r.type->name == L"VERTEX" ? polyline->m_vertices.emplace_back() : polyline->m_seqend) =
                     r.object->objectId();
                 continue;
             }
@@ -543,7 +602,7 @@ bool DxfDrawingReader::link(std::wstring& why)
         auto* block = dynamic_cast<AcDbBlockTableRecord*>(owner.object());
         if (!block)
         {
-            why = at(r.first - 1, L"a " + r.type + L" that no block owns");
+            why = at(r.first - 1, L"a " + r.type->name + L" that no block owns");
             return false;
         }
         if (r.kind == kBlockBegin)

@@ -8,8 +8,11 @@
 #include "host/DbDatabase.h"
 #include "host/DxfFiler.h"
 
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class DxfDrawingReader
@@ -37,10 +40,19 @@ private:
         kEntity,
         kObject,
     };
+    // The type of a record: its name as read and decoded, and the class of that DXF name.
+    struct SType
+    {
+        std::string bytes;
+        std::wstring name;
+        bool isName = false;
+        AcRxClass* cls = nullptr;
+        bool dimension = false;    // the class is told by the first group 70
+        bool sequencePart = false; // read as its class only within a whole sequence
+    };
     struct SRecord
     {
-        std::wstring type;
-        std::string typeBytes; // as read
+        const SType* type = nullptr;
         EKind kind;
         size_t first, last; // the groups after the type
         size_t data;        // the first group given to the object (the handle)
@@ -71,16 +83,25 @@ private:
     bool link(std::wstring& why);
     bool finish(std::wstring& why);
     AcDbObject* proxyFor(SRecord& record) const;
+    const SType* typeAt(size_t group);
     std::wstring at(size_t group, const std::wstring& reason) const;
+    std::string_view stringAt(size_t group) const;
     std::wstring text(size_t group) const;
     bool is(size_t group, short code, std::string_view value) const;
     bool handleAt(size_t group, AcDbHandle& handle) const;
+    // The object made of the record with the handle.
+    bool objectOf(AcDbHandle handle, AcDbObjectId& id) const;
 
     AcDbDatabase& m_db;
     // The file, and its groups as views into it.
     std::string m_text;
     std::vector<AcDbDxfFiler::SItem> m_groups;
     std::vector<SRecord> m_records;
+    std::deque<SType> m_types;
+    std::unordered_map<std::string_view, const SType*> m_typeOf; // by the bytes of each type
+    const SType* m_lastType = nullptr;
+    // The objects made, by their handles (the null id for a block's marks).
+    std::unordered_map<uint64_t, AcDbObjectId> m_ids;
     std::map<std::wstring, SClass> m_classes;
     std::vector<std::wstring> m_reports;
     std::wstring m_clayer;

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -117,7 +120,7 @@ std::string_view Trim(std::string_view s)
 // A finite number: "nan", "inf" and values too large for a double are refused; the smallest
 // ones, which reach zero or below the normal range, are taken. The forms from_chars does not
 // read (a leading '+', hexadecimal) are read as strtod reads them.
-bool ParseReal(std::string_view s, double& v)
+bool ParseRealSlow(std::string_view s, double& v)
 {
     s = Trim(s);
     if (s.empty()) return false;
@@ -132,7 +135,53 @@ bool ParseReal(std::string_view s, double& v)
     return std::isfinite(v);
 }
 
-bool ParseInt(std::string_view s, int64_t& v)
+// Digits after spaces, with or without '-', no more than 15 of them, and nothing after them:
+// the form of nearly every code and number of a drawing, read exactly (the value is below 2^53)
+// and at once.
+inline bool ParseShortInteger(std::string_view s, int64_t& n)
+{
+    const char* p = s.data();
+    const char* const limit = p + s.size();
+    while (p < limit && *p == ' ')
+        ++p;
+    const bool negative = p < limit && *p == '-';
+    p += negative;
+    if (p == limit || limit - p > 15) return false;
+    n = 0;
+    for (; p < limit; ++p)
+    {
+        const unsigned d = (unsigned)(unsigned char)*p - '0';
+        if (d > 9) return false;
+        n = n * 10 + d;
+    }
+    if (negative) n = -n;
+    return true;
+}
+
+// A code line of three places, as drawings write them: digits right-aligned after spaces.
+inline bool ParseCode3(const char* line, int64_t& code)
+{
+    const unsigned d0 = (unsigned)(unsigned char)line[0] - '0', d1 = (unsigned)(unsigned char)line[1] - '0',
+                   d2 = (unsigned)(unsigned char)line[2] - '0';
+    const bool space0 = line[0] == ' ', space1 = line[1] == ' ';
+    if (d2 > 9 || !(d1 <= 9 || (space1 && space0)) || !(d0 <= 9 || space0)) return false;
+    code = (int64_t)((space0 ? 0 : d0 * 100) + (space1 ? 0 : d1 * 10) + d2);
+    return true;
+}
+
+inline bool ParseReal(std::string_view s, double& v)
+{
+    int64_t n;
+    // "-0" is the negative zero.
+    if (ParseShortInteger(s, n))
+    {
+        v = n == 0 && s.find('-') != std::string_view::npos ? -0.0 : (double)n;
+        return true;
+    }
+    return ParseRealSlow(s, v);
+}
+
+bool ParseIntSlow(std::string_view s, int64_t& v)
 {
     // Digits after spaces, with or without '-', then spaces: the form of nearly every code and
     // integer, read here at once; the rest as below.
@@ -163,6 +212,11 @@ bool ParseInt(std::string_view s, int64_t& v)
     errno = 0;
     v = std::strtoll(text.c_str(), &stop, 10);
     return stop == text.c_str() + text.size() && errno == 0;
+}
+
+inline bool ParseInt(std::string_view s, int64_t& v)
+{
+    return ParseShortInteger(s, v) || ParseIntSlow(s, v);
 }
 
 // The value of each byte as a hex digit, -1 for a byte that is none.
@@ -227,8 +281,29 @@ struct SLines
     bool next(uint32_t& at, uint32_t& size)
     {
         if (pos >= text.size()) return false;
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
+        // Most lines are short: their first sixteen bytes are looked at here at once, the rest
+        // of a long one searched.
+        const char* const bytes = text.data();
+        size_t end = pos;
+#if defined(__SSE2__)
+        if (pos + 16 <= text.size())
+        {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos));
+            const unsigned ends = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')));
+            end = ends ? pos + (size_t)__builtin_ctz(ends) : pos + 16;
+        }
+        else
+#endif
+        {
+            const size_t quick = std::min(text.size(), pos + 16);
+            while (end < quick && bytes[end] != '\n')
+                ++end;
+        }
+        if (end == pos + 16 && end < text.size())
+        {
+            const void* found = std::memchr(bytes + end, '\n', text.size() - end);
+            end = found ? (size_t)((const char*)found - bytes) : text.size();
+        }
         at = (uint32_t)pos;
         size = (uint32_t)(end - pos);
         if (size && text[end - 1] == '\r') --size;
@@ -236,7 +311,10 @@ struct SLines
         ++number;
         return true;
     }
-    std::string_view view(uint32_t at, uint32_t size) const { return text.substr(at, size); }
+    std::string_view view(uint32_t at, uint32_t size) const
+    {
+        return text.substr(at, size);
+    }
 };
 } // namespace
 
@@ -331,9 +409,12 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         failLine = lines.number;
         int64_t c;
         if (lines.pos >= text.size()) return fail("a group code without a value");
-        if (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767)
+        if (!(size == 3 && ParseCode3(text.data() + at, c)) &&
+            (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767))
             return fail("a group code must be a number");
-        SItem item{};
+        // Made in place, not put together beside and copied in.
+        const size_t first = out.size();
+        SItem& item = out.emplace_back();
         item.code = (short)c;
         lines.next(item.value, size);
         const std::string_view value = lines.view(item.value, size);
@@ -352,15 +433,14 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         {
             if (!ParseReal(value, item.real)) return fail("a coordinate must be a number");
             item.dimensions = 3;
-            const size_t first = out.size();
-            out.push_back(item);
+            const short code = item.code;
             for (int k = 1; k < 3; ++k)
             {
                 // A point of two coordinates ends where no z group follows.
                 SLines ahead = lines;
                 SItem coordinate{};
                 int64_t ck = -1;
-                if (!group(ahead, ck, coordinate) || ck != item.code + 10 * k)
+                if (!group(ahead, ck, coordinate) || ck != code + 10 * k)
                 {
                     if (k == 2)
                     {
@@ -376,7 +456,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
                     return fail("a coordinate must be a number");
                 out.push_back(coordinate);
             }
-            continue;
+            break;
         }
         case RTREAL:
             if (!ParseReal(value, item.real)) return fail("a real value must be a number");
@@ -394,7 +474,6 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         default:
             if (!ValidEscapes(value)) return fail("a malformed '^' escape in text");
         }
-        out.push_back(item);
     }
     items.swap(out);
     return true;
@@ -872,13 +951,38 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id
 
 Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)
 {
-    resbuf rb;
-    if (Acad::ErrorStatus es = readResBuf(&rb)) return es;
-    if (!In(rb.restype, 330, 369)) return m_status = Acad::eInvalidDxfCode;
-    AcDbHandle handle;
-    if (!AcDbHandle::fromText(rb.resval.rstring, handle)) return m_status = Acad::eInvalidDxfCode;
+    if (m_status != Acad::eOk) return m_status;
+    if (m_pos < m_end && !In(m_pos->code, 330, 369))
+    {
+        resbuf rb;
+        readResBuf(&rb);
+        return m_status = Acad::eInvalidDxfCode;
+    }
+    if (m_pos >= m_end) return m_status = Acad::eEndOfFile;
+    m_last = m_pos++;
+    // The hex digits of the handle, read from the bytes: no escape decodes to a digit, so the
+    // decoded text is a handle exactly when they are.
+    const std::string_view digits = valueOf(m_text, *m_last);
+    if (digits.empty() || digits.size() > 16) return m_status = Acad::eInvalidDxfCode;
+    uint64_t value = 0;
+    for (char c : digits)
+    {
+        const int d = kHexDigits[(unsigned char)c];
+        if (d < 0) return m_status = Acad::eInvalidDxfCode;
+        value = value * 16 + (uint64_t)d;
+    }
+    const AcDbHandle handle(value);
     id = AcDbObjectId();
     if (handle.isNull()) return Acad::eOk;
+    if (m_ids)
+    {
+        auto it = m_ids->find(value);
+        if (it != m_ids->end() && !it->second.isNull())
+        {
+            id = it->second;
+            return Acad::eOk;
+        }
+    }
     if (!m_database || m_database->getAcDbObjectId(id, false, handle) != Acad::eOk)
     {
         id = AcDbObjectId();

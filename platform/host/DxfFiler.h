@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class AcDbDxfFiler
@@ -121,6 +122,9 @@ public:
     // The code of the next group, -1 at the end.
     int peekCode() const { return m_pos < m_end ? m_pos->code : -1; }
     void setDatabase(AcDbDatabase* database) { m_database = database; }
+    // Objects of the database by the values of their handles, looked up before the database
+    // (by a reader that knows them); must outlive the filer.
+    void setObjectIds(const std::unordered_map<uint64_t, AcDbObjectId>* ids) { m_ids = ids; }
     AcDbDatabase* database() const { return m_database; }
     const std::vector<std::wstring>& missingHandles() const { return m_missing; }
     // True when a real that is not a finite number was given to be written; that write failed
@@ -213,6 +217,7 @@ private:
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::AcDbDwgVersion m_version;
     AcDbDatabase* m_database = nullptr;
+    const std::unordered_map<uint64_t, AcDbObjectId>* m_ids = nullptr;
     std::vector<std::wstring> m_missing;
     bool m_nonFinite = false;
     bool m_checkOnly = false;

@@ -1,10 +1,15 @@
 #include "host/DwgFiler.h"
+#include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
 #include "host/DxfFiler.h"
+#include "os/CodePage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +152,18 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
         {" 90\n2147483647\n", true, INT32_MAX},
         {" 90\n-2147483649\n", false, 0},
         {" 90\n2147483648\n", false, 0},
+        {" 40\n999999999999999\n", true, 999999999999999.0},
+        {" 40\n-999999999999999\n", true, -999999999999999.0},
+        {" 40\n9007199254740993\n", true, 9007199254740992.0},
+        {" 40\n007\n", true, 7},
+        {" 40\n   12\n", true, 12},
+        {" 40\n12 \n", true, 12},
+        {" 40\n1-2\n", false, 0},
+        {"062\n1\n", true, 1},
+        {" -1\nx\n", true, 0},
+        {"1 2\nx\n", false, 0},
+        {" 7 \nx\n", true, 0},
+        {"  \nx\n", false, 0},
         {"-32768\nx\n", true, 0},
         {"32767\nx\n", true, 0},
         {"-32769\nx\n", false, 0},
@@ -165,10 +182,42 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
                                             : (double)groups[0].integer;
         EXPECT_EQ(c.value, read) << c.text;
     }
+    // The negative zero keeps its sign, short or long.
+    for (const char* text : {" 40\n-0\n", " 40\n-0.0\n"})
+    {
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+        EXPECT_TRUE(std::signbit(groups[0].real[0])) << text;
+    }
     AcDbDxfFiler out;
     for (double v : {0.1, 1e20, -2.5, 100.0, 1.0 / 3})
         out.writeDouble(40, v);
     EXPECT_EQ(" 40\n0.1\n 40\n1e+20\n 40\n-2.5\n 40\n100\n 40\n0.3333333333333333\n", out.text());
+}
+
+// Lines of every length around the sixteen bytes looked at first, in the middle of a text and
+// at its end, with and without a last line end or a '\r' before it (an empty last value needs
+// its line end).
+TEST(DxfFiler, LinesOfEveryLengthEndWhereTheirLineEnds)
+{
+    for (size_t length = 0; length <= 40; ++length)
+        for (const char* end : {"\n", "\r\n", ""})
+        {
+            const std::string value(length, 'a');
+            for (const std::string& text :
+                 {"  1\n" + value + "\n 70\n5" + end, " 70\n5\n  1\n" + value + end})
+            {
+                std::vector<AcDbDxfFiler::SGroup> groups;
+                std::string why;
+                if (text.ends_with("  1\n")) continue;
+                ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << length << why;
+                ASSERT_EQ(2u, groups.size()) << length;
+                const bool first = groups[0].code == 1;
+                EXPECT_EQ(std::wstring(length, L'a'), groups[first ? 0 : 1].text) << length;
+                EXPECT_EQ(5, groups[first ? 1 : 0].integer) << length;
+            }
+        }
 }
 
 // The groups of a filer, each once: those written so far, again after more are written, and
@@ -426,3 +475,59 @@ TEST(DxfFiler, HandlesAreWrittenAsUpperCaseHexDigits)
 } // namespace
 
 } // namespace DrawingFilerTests
+
+// An id is read from the hex digits of its handle, in either case, through the map a reader
+// gives or the database: the null handle is the null id, a handle no object has is noted, and a
+// value that is no handle or a group outside 330-369 fails the filer.
+TEST(DxfFiler, IdsAreReadFromTheirHandles)
+{
+    AcDbDatabase db(false);
+    AcDbObjectId kept, mapped;
+    auto* object = new AcDbDictionary;
+    ASSERT_EQ(Acad::eOk, db.addAcDbObject(kept, object));
+    object->close();
+    auto* other = new AcDbDictionary;
+    ASSERT_EQ(Acad::eOk, db.addAcDbObject(mapped, other));
+    other->close();
+    std::wstring lower = kept.handle().text();
+    std::transform(lower.begin(), lower.end(), lower.begin(), ::towlower);
+    const std::unordered_map<uint64_t, AcDbObjectId> ids{{mapped.handle().value(), mapped}};
+    struct SCase
+    {
+        std::string value;
+        Acad::ErrorStatus status;
+        AcDbObjectId id;
+        bool missing;
+    };
+    const SCase cases[] = {
+        {os::WideToUtf8(kept.handle().text()), Acad::eOk, kept, false},
+        {os::WideToUtf8(lower), Acad::eOk, kept, false},
+        {os::WideToUtf8(mapped.handle().text()), Acad::eOk, mapped, false},
+        {"0", Acad::eOk, AcDbObjectId(), false},
+        {"ABCDEF", Acad::eOk, AcDbObjectId(), true},
+        {"FFFFFFFFFFFFFFFF", Acad::eOk, AcDbObjectId(), true},
+        {"10000000000000000", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"1G", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {"^A", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+        {" 1", Acad::eInvalidDxfCode, AcDbObjectId(), false},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string text = "330\n" + c.value + "\n 70\n1\n";
+        std::vector<AcDbDxfFiler::SItem> items;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::scan(text, items, why)) << c.value << why;
+        AcDbDxfFiler in(text, items.data(), items.data() + items.size());
+        in.setDatabase(&db);
+        in.setObjectIds(&ids);
+        AcDbObjectId id = kept;
+        EXPECT_EQ(c.status, in.readObjectId(id)) << c.value;
+        EXPECT_EQ(c.missing, !in.missingHandles().empty()) << c.value;
+        if (c.status != Acad::eOk) continue;
+        EXPECT_EQ(c.id, id) << c.value;
+        // The group after it is no handle; it is passed over as any read does.
+        EXPECT_EQ(Acad::eInvalidDxfCode, in.readObjectId(id));
+        EXPECT_TRUE(in.atEOF()) << c.value;
+    }
+}
