@@ -21,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -562,32 +561,74 @@ void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
 }
 
-struct SHesOpisa
+// Keys, each a run of numbers, numbered in the order first met: the runs kept end to end in one
+// array, their numbers in an open-addressing table with room for twice the keys expected (grown
+// should more come). No node per key: filling and freeing it touch little memory.
+class CRedniBrojevi
 {
-    size_t operator()(const std::vector<long long>& v) const
+public:
+    explicit CRedniBrojevi(size_t ocekivano = 0) { Prostor(ocekivano); }
+
+    // The key's number, and whether it is new (then one more than the last).
+    std::pair<int, bool> Broj(const long long* kljuc, size_t duzina)
+    {
+        if (2 * (m_pocetak.size() + 1) > m_slotovi.size()) Prostor(2 * m_pocetak.size());
+        for (size_t i = Hes(kljuc, duzina) & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
+        {
+            const int broj = m_slotovi[i];
+            if (broj < 0)
+            {
+                m_slotovi[i] = (int)m_pocetak.size() - 1;
+                m_kljucevi.insert(m_kljucevi.end(), kljuc, kljuc + duzina);
+                m_pocetak.push_back(m_kljucevi.size());
+                return {m_slotovi[i], true};
+            }
+            const size_t od = m_pocetak[broj], do_ = m_pocetak[broj + 1];
+            if (do_ - od == duzina && std::equal(kljuc, kljuc + duzina, m_kljucevi.begin() + (ptrdiff_t)od))
+                return {broj, false};
+        }
+    }
+
+private:
+    static size_t Hes(const long long* k, size_t duzina)
     {
         uint64_t h = 0xcbf29ce484222325ull;
-        for (long long x : v)
-            h = (h ^ static_cast<uint64_t>(x)) * 0x100000001b3ull;
-        return static_cast<size_t>(h ^ (h >> 29));
+        for (size_t i = 0; i < duzina; ++i)
+            h = (h ^ static_cast<uint64_t>(k[i])) * 0x100000001b3ull;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        return static_cast<size_t>(h ^ (h >> 33));
     }
-};
-struct SHesPara
-{
-    size_t operator()(const std::pair<int, int>& p) const
+    // Room for so many keys: the table made again from the keys kept.
+    void Prostor(size_t kljuceva)
     {
-        return std::hash<uint64_t>()((static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
-                                     static_cast<uint32_t>(p.second));
+        size_t n = 16;
+        while (n < 2 * kljuceva)
+            n *= 2;
+        m_slotovi.assign(n, -1);
+        for (int broj = 0; broj + 1 < (int)m_pocetak.size(); ++broj)
+        {
+            const size_t od = m_pocetak[broj];
+            size_t i = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od) & (n - 1);
+            while (m_slotovi[i] >= 0)
+                i = (i + 1) & (n - 1);
+            m_slotovi[i] = broj;
+        }
     }
+
+    std::vector<int> m_slotovi;
+    std::vector<long long> m_kljucevi;
+    std::vector<size_t> m_pocetak = {0};
 };
 
 // A sheet type of the answer while it is filled: its piece entries by position and index, its
-// cut sheets by their pieces' places (looked up only, so hashed).
+// cut sheets by their pieces' places, numbered as they come.
 struct SUnosi
 {
+    SUnosi(size_t table, size_t parcad) : parcad(parcad), table(table) {}
     int mreza = 0;
-    std::unordered_map<std::pair<int, int>, int, SHesPara> parcad;
-    std::unordered_map<std::vector<long long>, int, SHesOpisa> table;
+    CRedniBrojevi parcad;
+    CRedniBrojevi table;
 };
 
 // The answer's entries from the laid sheets: one per formwork, or one for the drawing.
@@ -601,13 +642,29 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             oplate.emplace_back(o.id, o.naziv);
     const double tol = kTolerancija / podaci.u;
     std::map<std::pair<int, int>, SUnosi> unosi; // by entry and stock type
+    auto ulaz = [&](const CStokTable& lista)
+    {
+        const int prvo = lista.Table()[0].mesta[0].parce;
+        return podaci.jedinstven ? 0 : podaci.pozicije[podaci.parcad[prvo].pozicija].oplata;
+    };
+    // Room for every sheet and piece of an entry's lists at once, before the first: the lists
+    // of one entry (a formwork's positions each their own) rehash nothing on the way.
+    std::map<std::pair<int, int>, std::pair<size_t, size_t>> mesta;
     for (const auto& [kljuc, lista] : r.liste)
     {
         if (lista.Table().empty()) continue;
-        const int prvo = lista.Table()[0].mesta[0].parce;
-        const int io = podaci.jedinstven ? 0 : podaci.pozicije[podaci.parcad[prvo].pozicija].oplata;
+        auto& [table, parcad] = mesta[{ulaz(lista), kljuc.second}];
+        table += lista.Table().size();
+        for (const SStokTabla& t : lista.Table())
+            parcad += t.mesta.size();
+    }
+    for (const auto& [kljuc, lista] : r.liste)
+    {
+        if (lista.Table().empty()) continue;
+        const int io = ulaz(lista);
         auto& mreze = oplate[io].GetArrMreza();
-        auto [it, nova] = unosi.try_emplace({io, kljuc.second});
+        const auto& [table, parcad] = mesta[{io, kljuc.second}];
+        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table, parcad);
         SUnosi& u = it->second;
         if (nova)
         {
@@ -619,42 +676,48 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             m.dTezina = v.mreza.GetTezina();
             m.nKljuc = Kljuc(v.mreza.GetNaziv());
             m.dMetaraPoJedinici = podaci.u;
+            // Grown once: each large block taken anew makes the allocator gather all freed
+            // small ones.
+            m.aTable.reserve(table);
+            m.aParcad.reserve(parcad);
             u.mreza = (int)mreze.size();
             mreze.push_back(std::move(m));
         }
         SPlanSecenjaMreze& m = mreze[u.mreza];
-        // Room for every sheet and piece of the list at once: no rehash on the way.
-        size_t mesta = 0;
-        for (const SStokTabla& t : lista.Table())
-            mesta += t.mesta.size();
-        u.table.reserve(u.table.size() + lista.Table().size());
-        u.parcad.reserve(u.parcad.size() + mesta);
+        // Each sheet's description and piece entries, in storage kept from sheet to sheet.
+        std::vector<long long> opis;
+        std::vector<int> ids;
         for (const SStokTabla& t : lista.Table())
         {
-            std::vector<long long> opis = {t.preveliko ? 1 : 0};
-            std::vector<int> ids;
+            opis.assign(1, t.preveliko ? 1 : 0);
+            ids.clear();
             for (const SMesto& mesto : t.mesta)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
                 const SPozicija& poz = podaci.pozicije[parce.pozicija];
-                auto [e, nov] = u.parcad.try_emplace({parce.pozicija, parce.indeks}, (int)m.aParcad.size());
+                const long long kljucParceta =
+                    (long long)((static_cast<uint64_t>(static_cast<uint32_t>(parce.pozicija)) << 32) |
+                                static_cast<uint32_t>(parce.indeks));
+                const auto [unos, nov] = u.parcad.Broj(&kljucParceta, 1);
                 if (nov)
                     m.aParcad.push_back({parce.b * podaci.u, parce.l * podaci.u, poz.redniBroj, poz.oznaka,
                                          parce.indeks, poz.id});
-                ids.push_back(e->second);
-                opis.insert(opis.end(), {e->second, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
+                ids.push_back(unos);
+                opis.insert(opis.end(), {unos, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
                                          mesto.okrenuto ? 1 : 0});
             }
-            auto [isti, prva] = u.table.try_emplace(opis, (int)m.aTable.size());
+            const auto [isti, prva] = u.table.Broj(opis.data(), opis.size());
             if (!prva)
             {
-                m.aTable[isti->second].SetBrojTabli(m.aTable[isti->second].GetBrojTabli() + 1);
+                m.aTable[isti].SetBrojTabli(m.aTable[isti].GetBrojTabli() + 1);
                 continue;
             }
             CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
             cut.SetPrevelikoParce(t.preveliko);
+            cut.PostaviBrojParcadi((int)t.mesta.size());
             for (size_t k = 0; k < t.mesta.size(); ++k)
-                NaMesto(cut.DodajParce(*podaci.parcad[t.mesta[k].parce].povrsina, ids[k]), t.mesta[k]);
+                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]),
+                        t.mesta[k]);
         }
     }
     return oplate;

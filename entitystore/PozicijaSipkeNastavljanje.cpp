@@ -12,7 +12,10 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 namespace
@@ -27,19 +30,22 @@ double Plafon(double x, CToler const& tol)
     return n - 1.0 >= x - tol.GetTackaToler() ? n - 1.0 : n;
 }
 
+// The lists of one division take their storage from a buffer on the stack.
+using Duzine = std::pmr::vector<double>;
+
 // The pieces of one layout and which of them are whole stock lengths.
 struct SRaspored
 {
-    std::vector<double> p;
-    std::vector<char> cela;
+    Duzine p;
+    std::pmr::vector<char> cela;
 };
 
 // The piece lengths of the mode for n pieces lapped by l over the bar L; empty for a mode
 // without a layout.
-SRaspored Raspored(int nacin, int n, double L, double Ls, double l)
+SRaspored Raspored(int nacin, int n, double L, double Ls, double l, std::pmr::memory_resource* mem)
 {
     const double R = L + (n - 1) * l;
-    SRaspored r{std::vector<double>(n, Ls), std::vector<char>(n, 1)};
+    SRaspored r{Duzine(n, Ls, mem), std::pmr::vector<char>(n, 1, mem)};
     auto secen = [&](int k, double duzina)
     {
         r.p[k] = duzina;
@@ -89,7 +95,7 @@ SRaspored Raspored(int nacin, int n, double L, double Ls, double l)
 bool ProduziSecene(SRaspored& r, double t, double g, CToler const& tol)
 {
     const int n = static_cast<int>(r.p.size());
-    std::vector<double> q = r.p;
+    Duzine q(r.p, r.p.get_allocator());
     bool promena = false;
     for (int k = 0; k < n; k++)
     {
@@ -114,8 +120,8 @@ bool ProduziSecene(SRaspored& r, double t, double g, CToler const& tol)
 // developed length lies at its bends (shared when it has two), so lengths along it stay.
 struct SRazvijenaSipka
 {
-    std::vector<double> pocetakSegmenta; // along the polyline
-    double f0 = 0, f1 = 0;               // the splice segment, developed, hooks included
+    Duzine pocetakSegmenta; // along the polyline
+    double f0 = 0, f1 = 0;  // the splice segment, developed, hooks included
     int f = -1;
 
     double NaPoliliniji(double s) const
@@ -130,8 +136,8 @@ struct SRazvijenaSipka
 
 // 0 when the pieces starting at a fit the stock, each has some bar, no inner piece is shorter
 // than two laps and every lap lies on the splice segment; else the error.
-int Proveri(const std::vector<double>& p, const std::vector<double>& a, double Ls, double l, double hc,
-            double kukaPocetak, double kukaKraj, const SRazvijenaSipka& s, CToler const& tol)
+int Proveri(const Duzine& p, const Duzine& a, double Ls, double l, double hc, double kukaPocetak,
+            double kukaKraj, const SRazvijenaSipka& s, CToler const& tol)
 {
     const int n = static_cast<int>(p.size());
     for (int k = 0; k < n; k++)
@@ -150,9 +156,9 @@ int Proveri(const std::vector<double>& p, const std::vector<double>& a, double L
     return 0;
 }
 
-std::vector<double> Pocetci(const std::vector<double>& p, double l)
+Duzine Pocetci(const Duzine& p, double l)
 {
-    std::vector<double> a(p.size(), 0.0);
+    Duzine a(p.size(), 0.0, p.get_allocator());
     for (size_t k = 1; k < p.size(); k++)
         a[k] = a[k - 1] + p[k - 1] - l;
     return a;
@@ -169,6 +175,8 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     CArray<int, int>& prviSegmenti, CArray<double, double>& preklopi, int /*p1*/, int /*p2*/,
     const CToler& tol)
 {
+    std::array<std::byte, 4096> prostor;
+    std::pmr::monotonic_buffer_resource mem(prostor.data(), prostor.size());
     // The pieces of an earlier call are set anew in place, keeping their storage.
     OCArray<CGeometrijaSipke> stari;
     stari.Swap(delovi);
@@ -274,7 +282,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
 
     // The splice segment as a stretch of the developed bar: the callers' developed segment
     // lengths (metres, brought to the bar's units by its total) when there is one per segment.
-    SRazvijenaSipka s;
+    SRazvijenaSipka s{Duzine(&mem)};
     s.f = geometrija.GetTip() == tgsPoli ? geometrija.PogodnaZaNastavljanje(0, 0) : -1;
     if (s.f < 0) return -9;
     const int brojSegmenata = poli.BrojSegmenata();
@@ -292,7 +300,7 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
         }
         s.pocetakSegmenta[i + 1] = s.pocetakSegmenta[i] + duzina;
     }
-    std::vector<double> razvijen = s.pocetakSegmenta;
+    Duzine razvijen(s.pocetakSegmenta, &mem);
     if (duzineSegmenata.GetSize() == brojSegmenata)
     {
         double zbir = 0;
@@ -309,21 +317,33 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     if (CToler::Veci(L - s.f1, Ls - lsNajmanje, tol)) return -10;
 
     const int N = static_cast<int>(n);
-    SRaspored r = Raspored(nacin2, N, L, Ls, l);
+    SRaspored r = Raspored(nacin2, N, L, Ls, l, &mem);
     if (r.p.empty()) return -6;
     // A cut piece shorter than the first share of the stock grows to the second, when the
     // division stays sound.
     double t = 0, g = 0;
+    bool provereno = false;
+    Duzine a(&mem);
     if (!sveIste && UdeliRazlomaka(razlomci, Ls, t, g))
     {
-        SRaspored r2 = r;
-        if (ProduziSecene(r2, t, g, tol) &&
-            Proveri(r2.p, Pocetci(r2.p, l), Ls, l, hc, kukaPocetak, kukaKraj, s, tol) == 0)
-            r = r2;
+        SRaspored r2{Duzine(r.p, &mem), std::pmr::vector<char>(r.cela, &mem)};
+        if (ProduziSecene(r2, t, g, tol))
+        {
+            Duzine a2 = Pocetci(r2.p, l);
+            if (Proveri(r2.p, a2, Ls, l, hc, kukaPocetak, kukaKraj, s, tol) == 0)
+            {
+                r = r2;
+                a = a2;
+                provereno = true;
+            }
+        }
     }
-    const std::vector<double>& p = r.p;
-    const std::vector<double> a = Pocetci(p, l);
-    if (const int greska = Proveri(p, a, Ls, l, hc, kukaPocetak, kukaKraj, s, tol)) return greska;
+    const Duzine& p = r.p;
+    if (!provereno)
+    {
+        a = Pocetci(p, l);
+        if (const int greska = Proveri(p, a, Ls, l, hc, kukaPocetak, kukaKraj, s, tol)) return greska;
+    }
 
     // The pieces are made in place; the plane of the bar that straight pieces take their
     // normal from is worked out once for all of them.

@@ -40,6 +40,17 @@ public:
         m_idovi.push_back(id);
         return m_parcad[m_parcad.Add(parce)];
     }
+    // Room for n pieces at once, each then set by PostaviParce and so copied only once.
+    void PostaviBrojParcadi(int n)
+    {
+        m_parcad.SetSize(n);
+        m_idovi.assign(n, 0);
+    }
+    CPovrsina2dSDuzimaSavijanja& PostaviParce(int k, const CPovrsina2dSDuzimaSavijanja& parce, int id)
+    {
+        m_idovi[k] = id;
+        return m_parcad[k] = parce;
+    }
     // A piece larger than the stock sheet, given a stock sheet of its own.
     bool GetPrevelikoParce() const { return m_bPrevelikoParce; }
     void SetPrevelikoParce(bool preveliko) { m_bPrevelikoParce = preveliko; }

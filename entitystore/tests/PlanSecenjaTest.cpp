@@ -511,4 +511,15 @@ TEST(TablaIsecenaNaParcad, MovesTakeThePiecesAlongAndCopiesKeepTheirOwn)
         red.push_back(tabla(i % 4, i + 1, i % 2 == 0));
     for (int i = 0; i < 40; ++i)
         isto(red[i], tabla(i % 4, i + 1, i % 2 == 0));
+    // Pieces set at once, over a sheet that held others, are those added one by one; what
+    // PostaviParce hands back is the piece kept.
+    for (int n : {0, 1, 3})
+    {
+        CTablaIsecenaNaParcad t = tabla(2, 4, true);
+        t.PostaviBrojParcadi(n);
+        for (int k = n - 1; k >= 0; --k)
+            EXPECT_EQ(&t.PostaviParce(k, Tabla(0.5 + k, 2, k).GetPovrsina(), 10 + k),
+                      &t.DajNizIsecenihParcadi()[k]);
+        isto(t, tabla(n, 4, true));
+    }
 }

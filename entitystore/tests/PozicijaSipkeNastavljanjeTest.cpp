@@ -820,6 +820,109 @@ TEST(PodelaSipke, SameResultsBitForBit)
         }
 }
 
+namespace
+{
+// A fixed stream of numbers (splitmix64), the same on every machine.
+class Niz
+{
+public:
+    explicit Niz(unsigned long long seme) : m_s(seme) {}
+    unsigned long long Sledeci()
+    {
+        unsigned long long z = (m_s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // In [a, b).
+    double Realan(double a, double b) { return a + (b - a) * static_cast<double>(Sledeci() >> 11) * 0x1p-53; }
+    int Ceo(int n) { return static_cast<int>(Sledeci() % static_cast<unsigned long long>(n)); }
+
+private:
+    unsigned long long m_s;
+};
+
+// A bar of 1 to 6 legs, one of them long, bent in its plane, a third of them with an arc between two legs, a
+// fifth bent out of the plane at one node, turned about a random axis through a random point.
+CPoliLinija3d SlucajnaSipka(Niz& niz)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    const int kraka = 1 + niz.Ceo(6);
+    const int luk = kraka > 1 && niz.Ceo(3) == 0 ? niz.Ceo(kraka - 1) : -1;
+    const int izvan = kraka > 2 && niz.Ceo(5) == 0 ? 1 + niz.Ceo(kraka - 1) : -1;
+    const int dugi = niz.Ceo(kraka);
+    CTacka t(0, 0, 0);
+    double ugao = 0, z = 0;
+    for (int i = 0; i < kraka; i++)
+    {
+        const double d = i == dugi ? niz.Realan(8.0, 40.0) : niz.Realan(0.2, 2.5);
+        if (i == izvan) z = niz.Realan(0.3, 2.0);
+        const CTacka sledeca(t.GetX() + d * std::cos(ugao), t.GetY() + d * std::sin(ugao), z);
+        p.DodajSegment(CDuz(t, sledeca), TPL_KRAJ, 0, tol);
+        t = sledeca;
+        if (i == luk)
+        {
+            // Half a turn of radius r to the left.
+            const double r = niz.Realan(0.1, 1.0);
+            const CVektor levo(-std::sin(ugao) * r, std::cos(ugao) * r, 0);
+            const CVektor napred(std::cos(ugao) * r, std::sin(ugao) * r, 0);
+            int err = 1;
+            const CTacka kraj = t + levo * 2.0;
+            p.DodajSegment(CLuk(t, t + levo + napred, kraj, err), TPL_KRAJ, 0, tol);
+            t = kraj;
+            ugao += std::numbers::pi;
+        }
+        else
+            ugao += niz.Realan(-2.5, 2.5);
+    }
+    CTransform T;
+    // Drawn one by one: the order of a call's arguments is the compiler's.
+    double v[7];
+    for (int i = 0; i < 7; i++)
+        v[i] = i < 2    ? niz.Realan(-50, 50)
+               : i == 2 ? niz.Realan(-5, 5)
+               : i < 6  ? niz.Realan(-1, 1)
+                        : niz.Realan(-3.2, 3.2);
+    T.Rotiraj(CTacka(v[0], v[1], v[2]), CVektor(v[3], v[4], v[5]), v[6]);
+    if (niz.Ceo(4) != 0) p.Transformisi(T);
+    return p;
+}
+} // namespace
+
+// Bars drawn at random (a fixed stream: legs, bends, arcs, out of plane, turned anywhere)
+// divided in every mode with random laps, shares, hooks and stock lengths give the very same
+// pieces, placements and laps, bit for bit, as they always have.
+TEST(PodelaSipke, RandomBarsSameResultsBitForBit)
+{
+    Niz niz(242);
+    unsigned long long otisak = 0;
+    int podeljenih = 0;
+    for (int i = 0; i < 3000; i++)
+    {
+        const CPoliLinija3d sipka = SlucajnaSipka(niz);
+        Ulaz u;
+        u.nacin = niz.Ceo(11) - 1;
+        u.preklop = niz.Realan(0.3, 1.2);
+        u.nabavna = niz.Ceo(2) ? 12.0 : niz.Realan(4.0, 14.0);
+        if (niz.Ceo(2)) u.razlomci = {4, 3};
+        if (niz.Ceo(4) == 0) u.smanjenje = niz.Realan(0.0, 0.3);
+        if (niz.Ceo(5) == 0)
+        {
+            u.kuka1 = niz.Realan(0.0, 0.3), u.kuka2 = niz.Realan(0.0, 0.3);
+            u.kukaNastavka = niz.Realan(0.0, 0.2);
+            u.tipNastavka = etkKuka;
+        }
+        if (u.nacin == 8 && niz.Ceo(2)) u.n1 = 1, u.n2 = 2 + niz.Ceo(4);
+        const Podela p = Podeli(sipka, u);
+        podeljenih += p.rezultat == 0;
+        otisak = otisak * 0x100000001B3ull ^ OtisakPodele(p).Vrednost();
+    }
+    // Most of them divide, so the pieces are what the fingerprint covers.
+    EXPECT_GT(podeljenih, 2000) << podeljenih;
+    EXPECT_EQ(otisak, 0x2861e7915f3d7f7cull) << "0x" << std::hex << otisak << "ull";
+}
+
 // A bar divided again after it changed in place takes its new plane: each change gives what a
 // bar built afresh from the changed polyline gives, bit for bit, and so does a copy.
 TEST(PodelaSipke, ABarChangedInPlaceIsDividedByItsNewPlane)

@@ -167,10 +167,17 @@ int CGeometrijaSipke::PogodnaZaNastavljanje(int lukovi, int krug) const
     double najduzi = 0.0;
     for (int i = 0; i < m_PoliLinija3d.BrojSegmenata(); i++)
     {
-        if (!lukovi && m_PoliLinija3d.GetTipSegmenta(i) == ASegment3d::SG_LUK3D) continue;
-        ASegment3d* s = nullptr;
-        m_PoliLinija3d.GetSegment(i, s);
-        const double d = std::unique_ptr<ASegment3d>(s)->Duzina();
+        const bool jeLuk = m_PoliLinija3d.GetTipSegmenta(i) == ASegment3d::SG_LUK3D;
+        if (!lukovi && jeLuk) continue;
+        // A line's length straight from its nodes, as its segment object measures it.
+        double d = CTacka::OdstojanjeTacaka(m_PoliLinija3d.GetCvor(i), m_PoliLinija3d.GetCvor(i + 1));
+        if (jeLuk)
+        {
+            CDuz duz;
+            CLuk luk;
+            d = m_PoliLinija3d.GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D ? luk.Duzina()
+                                                                                    : duz.Duzina();
+        }
         if (najbolji < 0 || CToler::Veci(d, najduzi, tol))
         {
             najbolji = i;

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
-#include <optional>
 
 namespace
 {
@@ -78,26 +78,42 @@ struct SRaspored
     int osa[3];
     double znak[3];
 };
-SRaspored const& Raspored(int k)
+// Triple k takes frame axes 0 and 1 onto world axes a and b, axis 2 onto their product, which
+// is world axis c, negated unless a, b, c run cyclically.
+constexpr int kOseTrojki[6][2] = {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
+constexpr std::array<SRaspored, 6> kRaspored = []
 {
-    static const std::array<SRaspored, 6> tabela = []
+    std::array<SRaspored, 6> r{};
+    for (int t = 0; t < 6; t++)
     {
-        std::array<SRaspored, 6> r{};
-        for (int t = 0; t < 6; t++)
+        const int a = kOseTrojki[t][0], b = kOseTrojki[t][1], c = 3 - a - b;
+        r[t].osa[a] = 0, r[t].znak[a] = 1;
+        r[t].osa[b] = 1, r[t].znak[b] = 1;
+        r[t].osa[c] = 2, r[t].znak[c] = (b - a + 3) % 3 == 1 ? 1 : -1;
+    }
+    return r;
+}();
+constexpr SRaspored const& Raspored(int k)
+{
+    return kRaspored[k];
+}
+
+// The map onto triple k after the inverse of a frame, as the identity's PrevediSistemUSistem onto
+// the triple's axes at the origin makes it: the two products only reorder and negate the rows
+// of a finite inverse, each sum keeping its one term or, when that is a zero, giving +0. False
+// when an entry is not finite.
+bool NaTrojku(CMatrica const& inverz, int k, CMatrica& C)
+{
+    SRaspored const& r = Raspored(k);
+    for (int i = 0; i < 4; i++)
+        for (int c = 0; c < 4; c++)
         {
-            const CVektor cilj[3] = {kTrojke[t].prva, kTrojke[t].druga, kTrojke[t].prva * kTrojke[t].druga};
-            for (int j = 0; j < 3; j++)
-                for (int i = 0; i < 3; i++)
-                {
-                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
-                    if (v == 0) continue;
-                    r[t].osa[i] = j;
-                    r[t].znak[i] = v;
-                }
+            const double v = inverz.GetKoef(i == 3 ? 3 : r.osa[i], c);
+            if (!std::isfinite(v)) return false;
+            const double z = i == 3 ? v : r.znak[i] * v;
+            C.SetKoef(i, c, z == 0 ? 0.0 : z);
         }
-        return r;
-    }();
-    return tabela[k];
+    return true;
 }
 
 // No candidate yet.
@@ -188,18 +204,21 @@ struct SKandidati
         if (prvaFaza && p.BrojLukova() == 0 && SigurnoOdbijeni(ose, o, broj)) return;
         CMatrica inverz;
         const bool okvir = CTransform::InverzSistema(ose, o, inverz);
-        auto naTrojku = [&](STrojka const& t)
+        auto naTrojku = [&](int k)
         {
-            CTransform C;
-            const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
-            if (okvir) C.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
-            return C;
+            if (!okvir) return CTransform();
+            CMatrica C;
+            if (NaTrojku(inverz, k, C)) return CTransform(C);
+            CTransform T;
+            const CVektor cilj[3] = {kTrojke[k].prva, kTrojke[k].druga, kTrojke[k].prva * kTrojke[k].druga};
+            T.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
+            return T;
         };
         if (p.BrojLukova() > 0)
         {
             for (int k = 0; k < broj; k++)
             {
-                const CTransform C = naTrojku(kTrojke[k]);
+                const CTransform C = naTrojku(k);
                 const CPoliLinija3d kopija = Transformisana(p, C);
                 CGabarit const& g = kopija.GetGabarit();
                 Uzmi(Velicine(g.GetDeltaX(), g.GetDeltaY(), g.GetDeltaZ(), tol),
@@ -210,11 +229,15 @@ struct SKandidati
         // The frame's coordinates; a zero in them may differ in sign from the maps' own.
         if (!okvir) inverz.SetJed();
         double lo[3] = {}, hi[3] = {}, ua[3] = {};
+        // The nodes mapped as AcGePoint3d::transformBy maps them.
+        const auto& e = inverz.GetAcGeMatrix3d().entry;
         for (int i = 0; i < p.BrojCvorova(); i++)
         {
-            AcGePoint3d c = p.GetCvor(i).GetAcGePoint();
-            c.transformBy(inverz.GetAcGeMatrix3d());
-            const double u[3] = {c.x, c.y, c.z};
+            CTacka const& c = p.GetCvor(i);
+            const double x = c.GetX(), y = c.GetY(), z = c.GetZ();
+            const double u[3] = {e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3],
+                                 e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3],
+                                 e[2][0] * x + e[2][1] * y + e[2][2] * z + e[2][3]};
             for (int j = 0; j < 3; j++)
             {
                 if (i == 0 || u[j] < lo[j]) lo[j] = u[j];
@@ -229,7 +252,7 @@ struct SKandidati
             double const(&znak)[3] = (okvir ? Raspored(k) : kJednak).znak;
             auto delta = [&](int i) { return hi[osa[i]] - lo[osa[i]]; };
             Uzmi(Velicine(delta(0), delta(1), delta(2), tol), znak[0] * ua[osa[0]],
-                 [&] { return naTrojku(kTrojke[k]); });
+                 [&] { return naTrojku(k); });
         }
     }
 };
@@ -248,9 +271,9 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     SVelicine najbolje = kBezKandidata;
     CDuz duz;
     // The arc objects are made at the first arc.
-    std::optional<CLuk> lukovi[2];
-    auto luk1 = [&]() -> CLuk& { return lukovi[0] ? *lukovi[0] : lukovi[0].emplace(); };
-    auto luk2 = [&]() -> CLuk& { return lukovi[1] ? *lukovi[1] : lukovi[1].emplace(); };
+    std::unique_ptr<CLuk> lukovi[2];
+    auto luk1 = [&]() -> CLuk& { return *(lukovi[0] ? lukovi[0] : lukovi[0] = std::make_unique<CLuk>()); };
+    auto luk2 = [&]() -> CLuk& { return *(lukovi[1] ? lukovi[1] : lukovi[1] = std::make_unique<CLuk>()); };
     for (int e = 0; e < S; e++)
     {
         const int f = e + 1;
@@ -295,8 +318,16 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 6);
     }
 
-    // Flat along a world axis: phase 1 decides.
-    CGabarit const& g = GetGabarit();
+    // Flat along a world axis: phase 1 decides. A polyline of lines takes its extents as
+    // NadjiGabarit does, without its lock.
+    CGabarit lokalni;
+    if (S > 0 && BrojLukova() == 0)
+    {
+        lokalni.SetTemena(m_Cvorovi[0], m_Cvorovi[1]);
+        for (int i = 2; i < N; i++)
+            lokalni.ProsiriZaTacku(m_Cvorovi[i]);
+    }
+    CGabarit const& g = S > 0 && BrojLukova() == 0 ? lokalni : GetGabarit();
     if (!CToler::Razliciti(g.GetDeltaX(), 0, tol) || !CToler::Razliciti(g.GetDeltaY(), 0, tol) ||
         !CToler::Razliciti(g.GetDeltaZ(), 0, tol))
         return;

@@ -10,10 +10,17 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace
 {
+// The point at t along the line from a to b, as CDuz::Linear gives it.
+CTacka Linear(CTacka const& a, CTacka const& b, double t)
+{
+    return CTacka(a.GetX() + (b.GetX() - a.GetX()) * t, a.GetY() + (b.GetY() - a.GetY()) * t,
+                  a.GetZ() + (b.GetZ() - a.GetZ()) * t);
+}
+
 // A new object for segment i of p.
 std::unique_ptr<ASegment3d> NoviSegment(CPoliLinija3d const& p, int i)
 {
@@ -151,27 +158,93 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                                       CToler const& tol) const
 {
     // Built aside when deo is this polyline.
-    CPoliLinija3d zasebno;
-    if (&deo != this) deo = CPoliLinija3d();
-    CPoliLinija3d& rez = &deo == this ? zasebno : deo;
+    std::unique_ptr<CPoliLinija3d> zasebno;
+    if (&deo == this)
+        zasebno = std::make_unique<CPoliLinija3d>();
+    else
+        deo.BrisiSve();
+    CPoliLinija3d& rez = zasebno ? *zasebno : deo;
     const int rezultat = [&]
     {
-        if (BrojSegmenata() == 0) return 1;
-        const double L = Duzina();
+        const int S = BrojSegmenata();
+        if (S == 0) return 1;
+        // A polyline of lines measures its segments once; the points at the two lengths are
+        // found as GetTackuOdParam finds them.
+        const bool linije = BrojLukova() == 0;
+        double mali[16];
+        std::vector<double> veliki;
+        double* duzine = mali;
+        if (linije && S > 16)
+        {
+            veliki.resize(S);
+            duzine = veliki.data();
+        }
+        double L = 0;
+        if (linije)
+            for (int i = 0; i < S; i++)
+                L += duzine[i] = CTacka::OdstojanjeTacaka(m_Cvorovi[i], m_Cvorovi[i + 1]);
+        else
+            L = Duzina();
         if (CToler::Jednaki(L, 0, tol)) return 1;
         const double a = duzinaOd / L;
         if (CToler::VeciJednak(a, 1, tol)) return 1;
         const double b = std::min(duzinaDo / L, 1.0);
+        auto tacka = [&](double t, int& segment, double& u)
+        {
+            if (!linije)
+            {
+                GetTackuOdParam(t, L, segment, u, tol);
+                return;
+            }
+            segment = t == 1 ? S - 1 : 0;
+            u = t == 1 ? 1 : 0;
+            if (t == 1 || t == 0 || !(L > 0)) return;
+            const double cilj = t * L;
+            double pre = 0;
+            for (int i = 0; i < S; i++)
+            {
+                const double d = duzine[i];
+                if (pre + d >= cilj)
+                {
+                    u = d > 0 ? std::clamp((cilj - pre) / d, 0.0, 1.0) : 0;
+                    const CTacka q = Linear(m_Cvorovi[i], m_Cvorovi[i + 1], u);
+                    segment = i;
+                    if (q.IsEqual(m_Cvorovi[i], CToler::gDefltTol))
+                    {
+                        if (i > 0)
+                        {
+                            segment = i - 1;
+                            u = 1;
+                        }
+                        else
+                            u = 0;
+                    }
+                    else if (q.IsEqual(m_Cvorovi[i + 1], CToler::gDefltTol))
+                        u = 1;
+                    return;
+                }
+                pre += d;
+            }
+            segment = S - 1;
+            u = 1;
+        };
         int i1 = 0, i2 = 0;
         double t1 = 0, t2 = 0;
-        GetTackuOdParam(a, L, i1, t1, tol);
-        GetTackuOdParam(b, L, i2, t2, tol);
+        tacka(a, i1, t1);
+        tacka(b, i2, t2);
         CDuz duz;
-        std::optional<CLuk> luk; // made at the first arc
+        std::unique_ptr<CLuk> luk; // made at the first arc
         for (int i = i1; i <= i2; i++)
         {
             const double g = i == i1 ? t1 : 0, h = i == i2 ? t2 : 1;
-            if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk.emplace();
+            if (linije && (g != 0 || h != 1))
+            {
+                const CDuz komad(Linear(m_Cvorovi[i], m_Cvorovi[i + 1], g),
+                                 Linear(m_Cvorovi[i], m_Cvorovi[i + 1], h));
+                if (!komad.IsEmpty(tol) && !rez.DodajSegment(komad, TPL_KRAJ, 0, tol)) return 0;
+                continue;
+            }
+            if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk = std::make_unique<CLuk>();
             ASegment3d const& seg =
                 luk ? Segment(i, duz, *luk, tol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
             if (g == 0 && h == 1)
@@ -191,7 +264,7 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
         }
         return 1;
     }();
-    if (&deo == this) deo = rez;
+    if (zasebno) deo = *zasebno;
     return rezultat;
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <optional>
 
@@ -424,11 +425,11 @@ CTacka const CPoliLinija3d::GetTackuOdParam(double t, double duzina, int& segmen
     }
     const double cilj = t * L;
     CDuz duz;
-    std::optional<CLuk> luk; // made at the first arc
+    std::unique_ptr<CLuk> luk; // made at the first arc
     double pre = 0;
     for (int i = 0; i < S; i++)
     {
-        if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk.emplace();
+        if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk = std::make_unique<CLuk>();
         ASegment3d const& seg =
             luk ? Segment(i, duz, *luk, CToler::gDefltTol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
         const double d = seg.Duzina();

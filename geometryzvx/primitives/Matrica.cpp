@@ -122,7 +122,10 @@ bool CMatrica::GetInverzna(CMatrica& out) const
 
 bool CMatrica::InvertujMatricu()
 {
-    return GetInverzna(*this);
+    if (!gfnRegularnaMatrica<4>(m_Matrix.entry, DeterminantaBloka(), CToler::gDefltTol.GetMatToler()))
+        return false;
+    m_Matrix.invert();
+    return true;
 }
 
 CMatrica CMatrica::operator*(CMatrica const& b) const

@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "host/ge/GeVectorTests.h"
 
 CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
 
@@ -69,7 +70,9 @@ double CTacka::KvadratOdstojanjaTacaka(CTacka const& a, CTacka const& b)
 
 bool CTacka::IsEqual(CTacka const& q, CToler const& tol) const
 {
-    return m_Tacka.isEqualTo(q.m_Tacka, tol.GetAcGeTol());
+    // What m_Tacka.isEqualTo(q.m_Tacka) gives, mostly without its root.
+    const AcGeVector3d d = m_Tacka - q.m_Tacka;
+    return ge::LengthAtMost(d.x, d.y, d.z, tol.GetAcGeTol().equalPoint());
 }
 
 int CTacka::operator==(CTacka const& q) const
@@ -155,5 +158,10 @@ Acad::ErrorStatus CTacka::ReadFromDXF(AcDbDxfFiler* filer)
 
 void CTacka::Transformisi(CTransform const& t)
 {
-    m_Tacka.transformBy(t.GetAcGeMatrix3d());
+    // AcGePoint3d::transformBy's sums, here without the call.
+    const auto& e = t.GetAcGeMatrix3d().entry;
+    const double x = m_Tacka.x, y = m_Tacka.y, z = m_Tacka.z;
+    m_Tacka.x = e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3];
+    m_Tacka.y = e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3];
+    m_Tacka.z = e[2][0] * x + e[2][1] * y + e[2][2] * z + e[2][3];
 }

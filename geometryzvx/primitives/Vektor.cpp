@@ -294,7 +294,12 @@ Acad::ErrorStatus CVektor::ReadFromDXF(AcDbDxfFiler* filer)
 
 void CVektor::Transformisi(CTransform const& t)
 {
-    m_Vektor.transformBy(t.GetAcGeMatrix3d());
+    // AcGeVector3d::transformBy's sums, here without the call.
+    const auto& e = t.GetAcGeMatrix3d().entry;
+    const double x = m_Vektor.x, y = m_Vektor.y, z = m_Vektor.z;
+    m_Vektor.x = e[0][0] * x + e[0][1] * y + e[0][2] * z;
+    m_Vektor.y = e[1][0] * x + e[1][1] * y + e[1][2] * z;
+    m_Vektor.z = e[2][0] * x + e[2][1] * y + e[2][2] * z;
 }
 
 int CVektor::GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor const& w, double ugao,

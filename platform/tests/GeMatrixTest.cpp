@@ -108,8 +108,9 @@ bool FullInverse(const double (&e)[4][4], double (&out)[4][4])
 }
 } // namespace
 
-// The inverse skips the columns it has done with and still gives every bit, the signs of
-// zeros, infinities and NaNs included, that the whole elimination gives.
+// The inverse skips the columns it has done with, and an affine matrix its last row and last
+// pivot, and still gives every bit, the signs of zeros, infinities and NaNs included, that the
+// whole elimination gives.
 TEST(AcGeMatrix, InverseBitForBitWithTheWholeElimination)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
@@ -136,6 +137,32 @@ TEST(AcGeMatrix, InverseBitForBitWithTheWholeElimination)
             m.entry[i / 4][i % 4] = n % 3 == 0 && i % 5 == 1 ? -0.0 : value(random);
         table.push_back(m);
     }
+    // Affine: random, with signed zeros and zero pivots; orthonormal frames; a pivot that
+    // overflows on the way; a last row with a negative zero, which the whole elimination takes.
+    for (int n = 0; n < 300; ++n)
+    {
+        AcGeMatrix3d m;
+        for (int i = 0; i < 12; ++i)
+            m.entry[i / 4][i % 4] = n % 4 == 1 && i % 5 == 2   ? -0.0
+                                    : n % 4 == 2 && i % 5 == 0 ? 0.0
+                                                               : value(random);
+        if (n % 4 == 3)
+        {
+            AcGeVector3d x(value(random), value(random), value(random)), y(value(random), value(random), 0);
+            x.normalize();
+            AcGeVector3d z = x.crossProduct(y).normal();
+            y = z.crossProduct(x).normal();
+            const AcGeVector3d ose[3] = {x, y, z};
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    m.entry[r][c] = r == 0 ? ose[c].x : r == 1 ? ose[c].y : ose[c].z;
+        }
+        table.push_back(m);
+    }
+    with({{0, 1e-300}, {5, 1e300}, {3, 1e300}});
+    with({{4, 0.0}, {8, 0.0}, {0, 0.0}});
+    with({{12, -0.0}});
+    with({{14, -0.0}, {15, 1.0}});
     for (size_t n = 0; n < table.size(); ++n)
     {
         double expected[4][4];

@@ -1,10 +1,15 @@
 #include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/ge/GeVectorTests.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace GeVectorTests
 {
@@ -150,4 +155,73 @@ TEST(AcGe, RotateToTurnsOneDirectionOntoAnother)
     }
 }
 
+// The length test without the root decides as the rounded root does: at t and one unit in the
+// last place either side, at half and twice t and just inside them, for zero, huge components
+// (the root overflows), infinities, NaN and tolerances out of the range it shortcuts.
+TEST(AcGeVector, LengthAtMostAsTheRoot)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    std::vector<std::array<double, 4>> table;
+    for (double t : {1e-10, 1e-6, 0.37, 1.0, 3e7, 1e-120, 1e120})
+        for (double f : {0.0, 0.25, 0.4999999999999999, 0.5, 0.5000000000000001, 0.9999999999999999, 1.0,
+                         1.0000000000000002, 1.9999999999999998, 2.0, 2.0000000000000004, 1e3})
+            for (const auto& d :
+                 {std::array<double, 3>{1, 0, 0}, {0.6, 0.8, 0}, {0.48, 0.6, 0.64}, {-1, 1, 1}})
+                table.push_back({d[0] * f * t, d[1] * f * t, d[2] * f * t, t});
+    for (double t : {1e-10, 1e200})
+    {
+        table.push_back({1e200, 1e200, 0, t});
+        table.push_back({1e160, 0, 0, t});
+        table.push_back({inf, 0, 0, t});
+        table.push_back({nan, 0, 0, t});
+        table.push_back({-0.0, 0, 0, t});
+    }
+    for (const auto& [x, y, z, t] : table)
+    {
+        const double l = AcGeVector3d(x, y, z).length();
+        EXPECT_EQ(ge::LengthAtMost(x, y, z, t), l <= t) << x << " " << y << " " << z << " " << t;
+        AcGeTol tol;
+        tol.setEqualVector(t);
+        EXPECT_EQ(AcGeVector3d(x, y, z).isZeroLength(tol), l <= t);
+    }
+}
+
+// The direction tests decide as the angle does: for angles about 0, pi/2 and pi at the
+// tolerance, at a quarter and four times it and between, vectors of other lengths, zero,
+// non-finite components, and tolerances out of the range decided without the angle.
+TEST(AcGeVector, DirectionTestsAsTheAngle)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (double t : {1e-12, 1e-10, 1e-6, 0.05, 0.1, 1e-14, 0.3})
+    {
+        AcGeTol tol;
+        tol.setEqualVector(t);
+        std::vector<AcGeVector3d> b;
+        for (double base : {0.0, pi / 2, pi})
+            for (double f : {0.0, 0.2, 0.25, 0.26, 0.5, 0.99, 1.0, 1.01, 2.0, 3.9, 4.0, 4.1, 10.0})
+                for (double s : {1.0, -1.0})
+                {
+                    const double u = base + s * f * t;
+                    b.push_back(AcGeVector3d(std::cos(u), std::sin(u), 0) * 3.7);
+                    b.push_back(AcGeVector3d(std::cos(u) * 1e-3, 0, std::sin(u) * 1e-3));
+                }
+        b.push_back(AcGeVector3d(0, 0, 0));
+        b.push_back(AcGeVector3d(1e-13, 0, 0));
+        b.push_back(AcGeVector3d(inf, 1, 0));
+        b.push_back(AcGeVector3d(nan, 1, 0));
+        b.push_back(AcGeVector3d(1e200, 1e200, 0));
+        const AcGeVector3d a(1, 0, 0), az(0.8, 0, 0.6);
+        for (const AcGeVector3d& v : b)
+            for (const AcGeVector3d& u : {a, az, v})
+            {
+                using ge::EDirection;
+                EXPECT_EQ(u.isParallelTo(v, tol), ge::HasDirection(u, v, EDirection::Parallel, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+                EXPECT_EQ(u.isCodirectionalTo(v, tol), ge::HasDirection(u, v, EDirection::Codirectional, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+                EXPECT_EQ(u.isPerpendicularTo(v, tol), ge::HasDirection(u, v, EDirection::Perpendicular, tol))
+                    << t << " " << v.x << " " << v.y << " " << v.z;
+            }
+    }
+}
 } // namespace GeVectorTests

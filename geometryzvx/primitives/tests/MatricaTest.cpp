@@ -1,5 +1,6 @@
 #include "geometryzvx/primitives/Matrica.h"
 #include "geometryzvx/primitives/Matrica2d.h"
+#include "geometryzvx/primitives/RegularnaMatrica.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace MatricaTests
@@ -205,6 +207,36 @@ TEST(Matrica, Inversion)
     EXPECT_TRUE(pre.IsEqual(linija, kFina));
     EXPECT_FALSE(linija.GetInverzna(inv2));
     EXPECT_TRUE((r2 * inv2).IsEqual(CMatrica2d(), CToler(1e-9, 1e-9, 1e-9, nullptr)));
+}
+
+// The regularity test decides as the product of the columns' roots does: determinants at a
+// quarter, half, once, twice and four times the bound and one unit in the last place about it,
+// columns of other lengths, tolerances and determinants out of the range decided by squares.
+TEST(Matrica, RegularityAsTheRoots)
+{
+    auto korenima = [](double const(&e)[4][4], double det, double tol)
+    {
+        double proizvod = 1.0;
+        for (int c = 0; c < 3; ++c)
+            proizvod *= std::sqrt(e[0][c] * e[0][c] + e[1][c] * e[1][c] + e[2][c] * e[2][c]);
+        return std::fabs(det) > tol * proizvod;
+    };
+    for (double duzina : {1.0, 0.3, 7e4, 1e-30, 1e30})
+        for (double tol : {1e-10, 1e-6, 1e-60, 0.5})
+            for (double k : {0.0, 0.25, 0.5, 0.9999999999999999, 1.0, 1.0000000000000002, 2.0, 4.0, 1e3})
+                for (double znak : {1.0, -1.0})
+                {
+                    const double e[4][4] = {{duzina, 0.6 * duzina, 0, 1},
+                                            {0, 0.8 * duzina, 0.1, 2},
+                                            {0, 0, 2 * duzina, 3},
+                                            {0, 0, 0, 1}};
+                    const double granica = tol * duzina *
+                                           std::sqrt(0.36 * duzina * duzina + 0.64 * duzina * duzina) *
+                                           std::sqrt(0.01 + 4 * duzina * duzina);
+                    const double det = znak * k * granica;
+                    EXPECT_EQ(gfnRegularnaMatrica<4>(e, det, tol), korenima(e, det, tol))
+                        << duzina << " " << tol << " " << k;
+                }
 }
 
 TEST(Matrica, ProductsAndComparison)

@@ -45,7 +45,10 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const
 
 AcGeMatrix3d& AcGeMatrix3d::invert()
 {
-    ge::Invert<4>(entry, entry);
+    if (ge::AffineRow(entry[3]))
+        ge::InvertAffine(entry, entry);
+    else
+        ge::Invert<4>(entry, entry);
     return *this;
 }
 

@@ -18,7 +18,7 @@ double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& ref) con
 
 bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const
 {
-    return ge::IsZeroLength(*this, tol);
+    return ge::LengthAtMost(x, y, z, tol.equalVector());
 }
 
 bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const
@@ -31,19 +31,53 @@ bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const
     return ge::IsEqual(*this, v, tol);
 }
 
+namespace
+{
+// What ge::HasDirection gives, without the angle when the cross product's length c and the dot
+// product d put it far from the bounds: an angle whose tangent is beyond four times the
+// tolerance t (below 0.1) is beyond three times t, one within a quarter of t is within half
+// of it, and the angle's rounding (a few units in the last place of pi) stays far below t.
+bool HasDirection(const AcGeVector3d& a, const AcGeVector3d& b, ge::EDirection kind, const AcGeTol& tol)
+{
+    const double t = tol.equalVector();
+    if (!(t >= 1e-12 && t <= 0.1) || a.isZeroLength(tol) || b.isZeroLength(tol))
+        return ge::HasDirection(a, b, kind, tol);
+    const double c = a.crossProduct(b).length(), d = a.dotProduct(b);
+    if (!std::isfinite(c) || !std::isfinite(d) || (c == 0 && d == 0))
+        return ge::HasDirection(a, b, kind, tol);
+    const double ad = std::fabs(d);
+    switch (kind)
+    {
+    case ge::EDirection::Parallel:
+        if (c >= 4 * t * ad) return false;
+        if (c <= 0.25 * t * ad) return true;
+        break;
+    case ge::EDirection::Codirectional:
+        if (d <= 0 || c >= 4 * t * ad) return false;
+        if (c <= 0.25 * t * ad) return true;
+        break;
+    case ge::EDirection::Perpendicular:
+        if (ad >= 4 * t * c) return false;
+        if (ad <= 0.25 * t * c) return true;
+        break;
+    }
+    return ge::HasDirection(a, b, kind, tol);
+}
+} // namespace
+
 bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const
 {
-    return ge::HasDirection(*this, v, ge::EDirection::Parallel, tol);
+    return HasDirection(*this, v, ge::EDirection::Parallel, tol);
 }
 
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const
 {
-    return ge::HasDirection(*this, v, ge::EDirection::Codirectional, tol);
+    return HasDirection(*this, v, ge::EDirection::Codirectional, tol);
 }
 
 bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const
 {
-    return ge::HasDirection(*this, v, ge::EDirection::Perpendicular, tol);
+    return HasDirection(*this, v, ge::EDirection::Perpendicular, tol);
 }
 
 AcGeMatrix3d AcGeVector3d::rotateTo(const AcGeVector3d& vec, const AcGeVector3d& axis) const

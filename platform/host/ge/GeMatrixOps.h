@@ -65,41 +65,149 @@ template <int N> double Det(const Entries<N>& e)
     return det;
 }
 
+template <int N> bool Invert(const Entries<N>& e, Entries<N>& out);
+
+// Invert for an affine 4 x 4 matrix, its last row exactly (+0, +0, +0, 1): the same operations
+// on the other rows. The last row stays as it is, its factor being +0, while what it is
+// multiplied by stays finite; at the first value that is not the whole elimination takes over.
+// Its last pivot is 1: the last step only takes the translation out.
+inline bool InvertAffine(const Entries<4>& e, Entries<4>& out)
+{
+    double a[3][4], inv[3][4];
+    int row[3] = {0, 1, 2};
+#pragma GCC unroll 3
+    for (int r = 0; r < 3; ++r)
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c)
+        {
+            a[r][c] = e[r][c];
+            inv[r][c] = r == c ? 1.0 : 0.0;
+        }
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k)
+    {
+        int p = k;
+#pragma GCC unroll 2
+        for (int r = k + 1; r < 3; ++r)
+            if (std::fabs(a[row[r]][k]) > std::fabs(a[row[p]][k])) p = r;
+        if (!(std::fabs(a[row[p]][k]) > 0.0)) return false;
+        std::swap(row[p], row[k]);
+        double* ak = a[row[k]];
+        double* ik = inv[row[k]];
+        const double d = ak[k];
+        bool finite = true;
+#pragma GCC unroll 3
+        for (int c = k + 1; c < 4; ++c)
+        {
+            ak[c] /= d;
+            finite &= std::isfinite(ak[c]);
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c)
+        {
+            ik[c] /= d;
+            finite &= std::isfinite(ik[c]);
+        }
+        if (!finite) return Invert<4>(e, out);
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i)
+        {
+            if (i == k) continue;
+            double* ar = a[row[i]];
+            double* ir = inv[row[i]];
+            const double f = ar[k];
+#pragma GCC unroll 3
+            for (int c = k + 1; c < 4; ++c)
+                ar[c] -= f * ak[c];
+#pragma GCC unroll 4
+            for (int c = 0; c < 4; ++c)
+                ir[c] -= f * ik[c];
+        }
+    }
+    // The last row of the inverse so far is (+0, +0, +0, 1).
+#pragma GCC unroll 3
+    for (int i = 0; i < 3; ++i)
+    {
+        const double f = a[row[i]][3];
+        double* ir = inv[row[i]];
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c)
+            ir[c] -= f * 0.0;
+        ir[3] -= f * 1.0;
+    }
+#pragma GCC unroll 3
+    for (int r = 0; r < 3; ++r)
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c)
+            out[r][c] = inv[row[r]][c];
+    out[3][0] = out[3][1] = out[3][2] = 0.0;
+    out[3][3] = 1.0;
+    return true;
+}
+
+// Whether the last row is exactly (+0, +0, +0, 1), the sign of each zero included.
+inline bool AffineRow(const double (&r)[4])
+{
+    return !std::signbit(r[0]) && r[0] == 0.0 && !std::signbit(r[1]) && r[1] == 0.0 && !std::signbit(r[2]) &&
+           r[2] == 0.0 && r[3] == 1.0;
+}
+
 // Gauss-Jordan elimination; false, out untouched, when a pivot vanishes (or is not a number).
+// Rows are swapped by their indices, not moved.
 template <int N> bool Invert(const Entries<N>& e, Entries<N>& out)
 {
     Entries<N> a, inv;
+    int row[N];
+#pragma GCC unroll 4
     for (int r = 0; r < N; ++r)
+    {
+        row[r] = r;
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
+        {
             a[r][c] = e[r][c];
-    SetIdentity<N>(inv);
+            inv[r][c] = r == c ? 1.0 : 0.0;
+        }
+    }
+#pragma GCC unroll 4
     for (int k = 0; k < N; ++k)
     {
         int p = k;
+#pragma GCC unroll 4
         for (int r = k + 1; r < N; ++r)
-            if (std::fabs(a[r][k]) > std::fabs(a[p][k])) p = r;
-        if (!(std::fabs(a[p][k]) > 0.0)) return false;
-        std::swap(a[p], a[k]);
-        std::swap(inv[p], inv[k]);
+            if (std::fabs(a[row[r]][k]) > std::fabs(a[row[p]][k])) p = r;
+        if (!(std::fabs(a[row[p]][k]) > 0.0)) return false;
+        std::swap(row[p], row[k]);
+        double* ak = a[row[k]];
+        double* ik = inv[row[k]];
         // Columns up to k of a are not read again: only those after it are kept up.
-        const double d = a[k][k];
+        const double d = ak[k];
+#pragma GCC unroll 4
         for (int c = k + 1; c < N; ++c)
-            a[k][c] /= d;
+            ak[c] /= d;
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
-            inv[k][c] /= d;
-        for (int r = 0; r < N; ++r)
+            ik[c] /= d;
+#pragma GCC unroll 4
+        for (int i = 0; i < N; ++i)
         {
-            if (r == k) continue;
-            const double f = a[r][k];
+            if (i == k) continue;
+            double* ar = a[row[i]];
+            double* ir = inv[row[i]];
+            const double f = ar[k];
+#pragma GCC unroll 4
             for (int c = k + 1; c < N; ++c)
-                a[r][c] -= f * a[k][c];
+                ar[c] -= f * ak[c];
+#pragma GCC unroll 4
             for (int c = 0; c < N; ++c)
-                inv[r][c] -= f * inv[k][c];
+                ir[c] -= f * ik[c];
         }
     }
+#pragma GCC unroll 4
     for (int r = 0; r < N; ++r)
+#pragma GCC unroll 4
         for (int c = 0; c < N; ++c)
-            out[r][c] = inv[r][c];
+            out[r][c] = inv[row[r]][c];
     return true;
 }
 

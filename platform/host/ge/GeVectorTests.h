@@ -1,4 +1,5 @@
-// The tolerant tests that the 2D and the 3D vector share (used by their sources only).
+// The tolerant tests that the 2D and the 3D vector share (used by their sources and the point
+// comparisons of the geometry only).
 #pragma once
 
 #include "host/ge/AcGeTol.h"
@@ -13,6 +14,21 @@ namespace ge
 inline double AngleFrom(double crossLength, double dot)
 {
     return std::atan2(crossLength, dot);
+}
+
+// Whether the length of (x, y, z), as AcGeVector3d::length gives it, is at most t. A sum of
+// squares far below or above t squared decides without the root: the rounded root lies on the
+// same side of t.
+inline bool LengthAtMost(double x, double y, double z, double t)
+{
+    const double s = x * x + y * y + z * z;
+    if (t >= 1e-100 && t <= 1e100)
+    {
+        if (s <= 0.25 * t * t) return true;
+        if (s >= 4.0 * t * t && s < HUGE_VAL) return false;
+    }
+    const double l = std::sqrt(s);
+    return (std::isinf(l) ? std::hypot(x, y, z) : l) <= t;
 }
 
 template <class V> bool IsZeroLength(const V& v, const AcGeTol& tol)
