@@ -130,6 +130,25 @@ TEST_F(EditWithCmndGCSimbolPresekaTest, LoadsTheSymbolsValues)
     EXPECT_DOUBLE_EQ(12.5, edit->InfoOdredista()[1].m_dRazmera);
 }
 
+// The target's upper row from the style's first format ("%p-%p"), the lower from its second
+// ("R=1:%f", the scale shown at the target); the source's from its own format ("%p").
+TEST_F(EditWithCmndGCSimbolPresekaTest, TheTargetsTwoRowsComeFromTheStylesTwoFormats)
+{
+    Par(L"A", 0);
+    Par(L"B", 200, -1, 0, 2);
+    Postavi();
+    const struct
+    {
+        const wchar_t *gore, *dole, *izvoriste;
+    } ocekivano[] = {{L"A|-|A|", L"R=1:|25|", L"A|"}, {L"B|-|B|", L"R=1:|12.5|", L"B|"}};
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(ocekivano[i].gore, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaGore)) << i;
+        EXPECT_EQ(ocekivano[i].dole, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaDole)) << i;
+        EXPECT_EQ(ocekivano[i].izvoriste, Tekst(edit->CrteziIzvorista()[i].m_nizTekstova)) << i;
+    }
+}
+
 TEST_F(EditWithCmndGCSimbolPresekaTest, OnePartOffRestoresTheSymbolsOwnGap)
 {
     Par(L"A", 0, 0.1, 0.3);

@@ -551,6 +551,35 @@ TEST(PodelaSipke, LapsOfABentBarLieOnItsSpliceSegment)
     EXPECT_TRUE(drugi.GetCvor(drugi.BrojCvorova() - 1).IsEqual(CTacka(2, 16.00, 0), CToler::gDefltTol));
 }
 
+// A line of 5, a half circle of radius 2.5 (7.85 long) and a line of 2: the lap goes on the
+// longest straight segment, the first line, never on the longer arc.
+TEST(PodelaSipke, TheSpliceSegmentIsTheLongestLineEvenBesideALongerArc)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d poli;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(5, 0, 0)), TPL_KRAJ, 0, tol);
+    int err = 1;
+    poli.DodajSegment(CLuk(CTacka(5, 0, 0), CTacka(7.5, 2.5, 0), CTacka(5, 5, 0), err), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, err);
+    poli.DodajSegment(CDuz(CTacka(5, 5, 0), CTacka(3, 5, 0)), TPL_KRAJ, 0, tol);
+    Ulaz u;
+    u.preklop = Preklop12();
+    u.nacin = 0;
+    const Podela p = Podeli(poli, u);
+    ASSERT_EQ(p.rezultat, 0);
+    ASSERT_GE(p.delovi.GetSize(), 2);
+    for (int k = 1; k < p.delovi.GetSize(); k++)
+    {
+        const CPoliLinija3d prethodni = p.Deo(k - 1), deo = p.Deo(k);
+        for (const CTacka& t : {deo.GetCvor(0), prethodni.GetCvor(prethodni.BrojCvorova() - 1)})
+        {
+            EXPECT_NEAR(t.GetY(), 0.0, 1e-9) << k;
+            EXPECT_GE(t.GetX(), -1e-9) << k;
+            EXPECT_LE(t.GetX(), 5 + 1e-9) << k;
+        }
+    }
+}
+
 TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
 {
     // 0.2 hooks at the bar's ends, 0.1 hooks at the cut ends: mode 8 gives three pieces of

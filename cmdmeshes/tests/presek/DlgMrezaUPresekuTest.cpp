@@ -875,6 +875,24 @@ TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap
           });
 }
 
+// One mesh edited: its dimension appearance is the common one but for the mesh's own colour.
+TEST_F(DlgMrezaUPresekuTest, OneEditedMeshStartsItsDimensionAppearanceFromTheCommonOne)
+{
+    const CId a = Mreza(m_p1, Linija(), L"", -1);
+    const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
+    g_parametriIzgledaMrezePopPresek.m_dKoefVelKote = 2.5;
+    g_parametriIzgledaMrezePopPresek.m_bCrtajOkvir = !sacuvani.m_bCrtajOkvir;
+    Edit({a},
+         [&](Dlg& d)
+         {
+             EXPECT_DOUBLE_EQ(2.5, d.m_parametriKote.m_dKoefVelKote);
+             EXPECT_EQ(!sacuvani.m_bCrtajOkvir, d.m_parametriKote.m_bCrtajOkvir);
+             EXPECT_EQ(0, d.m_parametriKote.m_bFarbajSopstvenomBojom);
+             Klik(d, IDCANCEL);
+         });
+    g_parametriIzgledaMrezePopPresek = sacuvani;
+}
+
 TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
 {
     const CId a = Mreza(m_p1, Linija(), L"", -1);
