@@ -93,24 +93,9 @@ TEST_F(UgaoneSipke, FreeEndsWithoutAHookBendTakeTheBarBesideTheEndIntoTheStirrup
     EXPECT_NA_TACKI(Od(2.0), Od(2.0), r.m_aKrstici[Krstic(r, CTacka2d(0, 0))].GetTacka());
 }
 
-TEST_F(UgaoneSipke, ABarAtACrossingOfTwoLegsGoesIntoTheQuadrantTheNeighboursTurnInto)
-{
-    // The first and the last leg of an open stirrup cross at (0,0), which is no node.
-    CPoliLinija3d const u =
-        Poli({CTacka(-5, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0), CTacka(0, 50, 0), CTacka(0, -5, 0)});
-    CRasporedSipkiPreseka r;
-    ASSERT_TRUE(Raspored(u, Uzengija(u), r));
-    r.PostaviPozicijuUglova(Sipka(20), m_tol, false);
-    int k = -1;
-    for (int i = 0; i < r.m_aKrstici.GetSize(); ++i)
-        if (r.m_aKrstici[i].GetCvor() < 0) k = i;
-    ASSERT_LE(0, k);
-    // (ds + d) / 2 / sin 45 from the crossing on the bisector into the stirrup.
-    EXPECT_NA_TACKI(1.4, 1.4, r.m_aKrstici[k].GetTacka());
-}
-
-// The crossing of the first and the last leg at each corner of the stirrup, walked either way:
-// the bar goes into the stirrup's quadrant, on the bisector.
+// The crossing of the first and the last leg at each corner of the stirrup (no node there),
+// walked either way: the bar goes into the quadrant the neighbours turn into, on the bisector,
+// (ds + d) / 2 / sin 45 from the crossing.
 TEST_F(UgaoneSipke, ACrossingAtAnyCornerWalkedEitherWayPutsTheBarInsideTheStirrup)
 {
     const struct

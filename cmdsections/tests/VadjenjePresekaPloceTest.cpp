@@ -113,6 +113,21 @@ protected:
         s->SetScaleFactor(faktor);
         return U(Pozicija(L"B500B", L"16", &m_ravna), 0, s);
     }
+    // The dialog opens on the line drawn from pocetak, reversed or not.
+    void OtvaraOrijentisanu(const CDuz& linija, const CTacka& pocetak, int obrnuta)
+    {
+        bool otvoren = false;
+        EXPECT_EQ(1, Pokreni(linija,
+                             [&](Dlg& dlg)
+                             {
+                                 otvoren = true;
+                                 EXPECT_TRUE(
+                                     Otvoren::Linija(dlg).GetTeme1().IsEqual(pocetak, CToler::gDefltTol));
+                                 EXPECT_EQ(obrnuta, Otvoren::Obrnuta(dlg));
+                             }));
+        EXPECT_TRUE(otvoren);
+    }
+
     int Pokreni(const CDuz& linija, std::function<void(Dlg&)> koraci)
     {
         m_vozac.m_koraci.push_back(
@@ -167,16 +182,7 @@ TEST_F(VadjenjePresekaPloceTest, TheDialogGetsTheLineOrientedAndCancelCreatesNot
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
-        bool otvoren = false;
-        EXPECT_EQ(1, Pokreni(s.linija,
-                             [&](Dlg& dlg)
-                             {
-                                 otvoren = true;
-                                 EXPECT_TRUE(
-                                     Otvoren::Linija(dlg).GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
-                                 EXPECT_EQ(s.obrnuta, Otvoren::Obrnuta(dlg));
-                             }));
-        EXPECT_TRUE(otvoren);
+        OtvaraOrijentisanu(s.linija, s.pocetak, s.obrnuta);
         EXPECT_EQ(pre, UModelu());
     }
 }
@@ -206,16 +212,7 @@ TEST_F(VadjenjePresekaPloceTest, TheLineIsOrientedInTheCurrentUcs)
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
-        bool otvoren = false;
-        EXPECT_EQ(1, Pokreni(s.linija,
-                             [&](Dlg& dlg)
-                             {
-                                 otvoren = true;
-                                 EXPECT_TRUE(
-                                     Otvoren::Linija(dlg).GetTeme1().IsEqual(s.pocetak, CToler::gDefltTol));
-                                 EXPECT_EQ(s.obrnuta, Otvoren::Obrnuta(dlg));
-                             }));
-        EXPECT_TRUE(otvoren);
+        OtvaraOrijentisanu(s.linija, s.pocetak, s.obrnuta);
     }
     acedSetCurrentUCS(AcGeMatrix3d());
 }
