@@ -10,6 +10,7 @@ The report goes to build/mutate/ (or --build's folder); nothing else in the tree
 
 --skip N continues a stopped sample: the first N draws that compile (same seed, same order) are
 only compiled, not tested, and the report counts from draw N + 1 (same --count: the draws tested).
+--tests REGEX runs only the matching tests (ctest -R): a quicker look at one module, not a figure.
 """
 
 import argparse
@@ -267,6 +268,7 @@ def main():
     ap.add_argument("--test-timeout", type=int, default=600, help="seconds for one test")
     ap.add_argument("--skip", type=int, default=0, help="draws that compile to pass over first")
     ap.add_argument("--list", action="store_true", help="print the draw and stop")
+    ap.add_argument("--tests", help="run only the tests matching this regex (ctest -R)")
     args = ap.parse_args()
 
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True).stdout.strip()
@@ -295,6 +297,8 @@ def main():
     if run(["cmake", "--build", build], log, 3600) != 0:
         sys.exit(f"mutate: the unchanged tree does not build; see {log}")
     ctest = ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", str(args.test_timeout)]
+    if args.tests:
+        ctest += ["-R", args.tests]
     if run(ctest, log, 4 * 3600) != 0:
         sys.exit(f"mutate: the unchanged tree fails its tests ({', '.join(failing_tests(log))}); see {log}")
     results, skipped, passed_over = [], 0, 0
@@ -347,6 +351,8 @@ def main():
     run(["cmake", "--build", build], log, 3600)
 
     summary = []
+    if args.tests:
+        summary.append(f"tests matching {args.tests} only")
     summary.append(f"seed {args.seed}, {len(results)} faults after {passed_over} skipped, "
                    f"{skipped} that did not compile replaced, {time.time() - started:.0f} s")
     summary.append(f"{'folder':<20} {'killed':>6} {'survived':>8}")
