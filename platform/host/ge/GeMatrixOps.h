@@ -73,16 +73,23 @@ template <int N> bool Invert(const Entries<N>& e, Entries<N>& out);
 // Its last pivot is 1: the last step only takes the translation out.
 inline bool InvertAffine(const Entries<4>& e, Entries<4>& out)
 {
-    double a[3][4], inv[3][4];
+    // A row as two pairs of columns: each operation is the scalar one, two lanes at a time.
+    using Par = double __attribute__((vector_size(16)));
+    struct Red
+    {
+        Par p[2];
+        double operator[](int c) const { return p[c / 2][c % 2]; }
+    };
+    Red a[3], inv[3];
     int row[3] = {0, 1, 2};
 #pragma GCC unroll 3
     for (int r = 0; r < 3; ++r)
-#pragma GCC unroll 4
-        for (int c = 0; c < 4; ++c)
-        {
-            a[r][c] = e[r][c];
-            inv[r][c] = r == c ? 1.0 : 0.0;
-        }
+    {
+        a[r].p[0] = Par{e[r][0], e[r][1]};
+        a[r].p[1] = Par{e[r][2], e[r][3]};
+        inv[r].p[0] = Par{r == 0 ? 1.0 : 0.0, r == 1 ? 1.0 : 0.0};
+        inv[r].p[1] = Par{r == 2 ? 1.0 : 0.0, 0.0};
+    }
 #pragma GCC unroll 3
     for (int k = 0; k < 3; ++k)
     {
@@ -92,36 +99,35 @@ inline bool InvertAffine(const Entries<4>& e, Entries<4>& out)
             if (std::fabs(a[row[r]][k]) > std::fabs(a[row[p]][k])) p = r;
         if (!(std::fabs(a[row[p]][k]) > 0.0)) return false;
         std::swap(row[p], row[k]);
-        double* ak = a[row[k]];
-        double* ik = inv[row[k]];
+        Red& ak = a[row[k]];
+        Red& ik = inv[row[k]];
         const double d = ak[k];
+        const Par dd = {d, d};
+        // Columns up to k of a are not read again: the pair holding only such columns is left.
+        if (k == 0) ak.p[0] /= dd;
+        ak.p[1] /= dd;
+        ik.p[0] /= dd;
+        ik.p[1] /= dd;
         bool finite = true;
 #pragma GCC unroll 3
         for (int c = k + 1; c < 4; ++c)
-        {
-            ak[c] /= d;
             finite &= std::isfinite(ak[c]);
-        }
 #pragma GCC unroll 4
         for (int c = 0; c < 4; ++c)
-        {
-            ik[c] /= d;
             finite &= std::isfinite(ik[c]);
-        }
         if (!finite) return Invert<4>(e, out);
 #pragma GCC unroll 3
         for (int i = 0; i < 3; ++i)
         {
             if (i == k) continue;
-            double* ar = a[row[i]];
-            double* ir = inv[row[i]];
+            Red& ar = a[row[i]];
+            Red& ir = inv[row[i]];
             const double f = ar[k];
-#pragma GCC unroll 3
-            for (int c = k + 1; c < 4; ++c)
-                ar[c] -= f * ak[c];
-#pragma GCC unroll 4
-            for (int c = 0; c < 4; ++c)
-                ir[c] -= f * ik[c];
+            const Par ff = {f, f};
+            if (k == 0) ar.p[0] -= ff * ak.p[0];
+            ar.p[1] -= ff * ak.p[1];
+            ir.p[0] -= ff * ik.p[0];
+            ir.p[1] -= ff * ik.p[1];
         }
     }
     // The last row of the inverse so far is (+0, +0, +0, 1).
@@ -129,11 +135,10 @@ inline bool InvertAffine(const Entries<4>& e, Entries<4>& out)
     for (int i = 0; i < 3; ++i)
     {
         const double f = a[row[i]][3];
-        double* ir = inv[row[i]];
-#pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c)
-            ir[c] -= f * 0.0;
-        ir[3] -= f * 1.0;
+        const Par ff = {f, f};
+        Red& ir = inv[row[i]];
+        ir.p[0] -= ff * Par{0.0, 0.0};
+        ir.p[1] -= ff * Par{0.0, 1.0};
     }
 #pragma GCC unroll 3
     for (int r = 0; r < 3; ++r)
