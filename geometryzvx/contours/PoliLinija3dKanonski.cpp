@@ -274,10 +274,14 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     std::unique_ptr<CLuk> lukovi[2];
     auto luk1 = [&]() -> CLuk& { return *(lukovi[0] ? lukovi[0] : lukovi[0] = std::make_unique<CLuk>()); };
     auto luk2 = [&]() -> CLuk& { return *(lukovi[1] ? lukovi[1] : lukovi[1] = std::make_unique<CLuk>()); };
+    // The direction of the next segment, when the one before has worked it out.
+    CVektor sledeci;
+    bool imaSledeci = false;
     for (int e = 0; e < S; e++)
     {
         const int f = e + 1;
-        const CVektor X = (m_Cvorovi[f] - m_Cvorovi[e]).Normal(tol);
+        const CVektor X = imaSledeci ? sledeci : (m_Cvorovi[f] - m_Cvorovi[e]).Normal(tol);
+        imaSledeci = false;
         CVektor Y, Z;
         bool nadjen = false;
         // Z from P off the line of X, seen from node o.
@@ -285,7 +289,13 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         {
             const CVektor D = P - o;
             if (D.IsNull(tol)) return false;
-            const CVektor z = X * D.Normal(tol);
+            const CVektor Dn = D.Normal(tol);
+            if (f + 1 < N && &P == &m_Cvorovi[f + 1] && &o == &m_Cvorovi[f])
+            {
+                sledeci = Dn;
+                imaSledeci = true;
+            }
+            const CVektor z = X * Dn;
             if (z.IsNull(tol)) return false;
             Z = z.Normal(tol);
             Y = (Z * X).Normal(tol);

@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "hostcadsvc/ZapisPolja.h"
+#include "host/ge/GeVectorTests.h"
 
 #include <cmath>
 #include <numbers>
@@ -120,7 +121,8 @@ bool CVektor::GetBeta(double& beta) const
 
 bool CVektor::IsNull(CToler const& tol) const
 {
-    return m_Vektor.isZeroLength(tol.GetAcGeTol());
+    // What m_Vektor.isZeroLength gives, without the call.
+    return ge::LengthAtMost(m_Vektor.x, m_Vektor.y, m_Vektor.z, tol.GetAcGeTol().equalVector());
 }
 
 bool CVektor::IsUnit(CToler const& tol) const
