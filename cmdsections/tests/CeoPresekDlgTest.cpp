@@ -748,6 +748,30 @@ TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
         });
 }
 
+// A cover typed into "a =" is the outline's at once: every side moves out by the difference and
+// the segments' extra covers go.
+TEST_F(CeoPresekDlgTest, ATypedCoverRebuildsTheOutlineAtOnce)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_DOUBLE_EQ(2, Dlg::gm_dRastojanje);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CGabarit pre = d.m_pregled.DajOplatuBezPloce()[0].GetGabarit();
+            Kucaj(d, Dlg::kRastojanje, L"3.5", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(3.5, Dlg::gm_dRastojanje);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CGabarit posle = d.m_pregled.DajOplatuBezPloce()[0].GetGabarit();
+            EXPECT_NEAR(pre.GetMinTeme().GetX() - 1.5, posle.GetMinTeme().GetX(), 1e-6);
+            EXPECT_NEAR(pre.GetMinTeme().GetY() - 1.5, posle.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(pre.GetMaxTeme().GetX() + 1.5, posle.GetMaxTeme().GetX(), 1e-6);
+            EXPECT_NEAR(pre.GetMaxTeme().GetY() + 1.5, posle.GetMaxTeme().GetY(), 1e-6);
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            EXPECT_DOUBLE_EQ(3.5, std::stod(Tekst(d, Dlg::kRastojanje)));
+        });
+}
+
 // The slab joins the outline along the chosen side with the typed thickness, past the beam by
 // 0.4 of the side's length on the chosen ends; a thickness the outline cannot take goes back.
 // The schedule box turns the command's flag.

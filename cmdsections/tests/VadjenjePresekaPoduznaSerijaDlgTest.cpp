@@ -670,6 +670,28 @@ TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
         });
 }
 
+// A segment distance the outline cannot take goes back, with the outline it had.
+TEST_F(VadjenjeGredeDlgTest, ASegmentDistanceTheOutlineRefusesGoesBack)
+{
+    Dlg::gm_dRastojanjeOplate = 3;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(1, d.m_pregled.DajKonacnuOplatu().GetSize());
+            const CPoliLinija3d pre = d.m_pregled.DajKonacnuOplatu()[0];
+            d.m_pregled.IzaberiSegment(0, 1, true);
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"-1000", Dlg::kLabela);
+            EXPECT_EQ(0, d.m_pregled.DajOfset(0, 1));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanje)));
+            ASSERT_EQ(1, d.m_pregled.DajKonacnuOplatu().GetSize());
+            const CPoliLinija3d& posle = d.m_pregled.DajKonacnuOplatu()[0];
+            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
+            for (int i = 0; i < pre.BrojCvorova(); ++i)
+                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
+        });
+}
+
 TEST_F(VadjenjePresekaDlgTest, TheNextRunStartsFromTheConfirmedValues)
 {
     Pokreni(
