@@ -231,6 +231,7 @@ TEST_F(CeoPresekDlgTest, TheCombosAndFieldsStartFromTheStatics)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_EQ(std::wstring(prikazi[i]), Linija(prikaz, i));
                 EXPECT_EQ(s.prikaz, (int)::SendMessageW(prikaz, CB_GETCURSEL, 0, 0));
+                EXPECT_EQ(s.prikaz, d.m_pregled.DajNacinPrikaza());
                 const HWND tip = Item(d, Dlg::kTipKotiranja);
                 ASSERT_EQ(5, (int)::SendMessageW(tip, CB_GETCOUNT, 0, 0));
                 for (int i = 0; i < 5; ++i)

@@ -708,11 +708,17 @@ TEST_F(EditWithCmndGCceoPresekTest, TheSymmetricItemNeedsALegAndItsTwin)
     ASSERT_EQ(3, r.m_aLinije[dole].GetSipkiURedu());
     edit->PostaviRaspored(r);
     Paint();
-    // The menu shows with the arrow, whatever the cursor was.
+    // The menu shows with the arrow, whatever the cursor was, at the click on the screen.
+    ::SetWindowPos(dialog.m_hWnd, nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::SetCursor(::LoadCursor(nullptr, IDC_IBEAM));
     Klik(Ekran(15, 0), ui::test::Button::Right);
     ASSERT_EQ(1u, vozac.meniji.size());
     EXPECT_EQ(::LoadCursor(nullptr, IDC_ARROW), vozac.kursori[0]);
+    POINT naEkranu = Ekran(15, 0);
+    ::ClientToScreen(edit->m_hWnd, &naEkranu);
+    EXPECT_NE(Ekran(15, 0).x, naEkranu.x);
+    EXPECT_EQ(naEkranu.x, vozac.meniji[0].position.x);
+    EXPECT_EQ(naEkranu.y, vozac.meniji[0].position.y);
     ASSERT_EQ(1u, vozac.meniji[0].items.size());
     EXPECT_EQ(CEditWithCmndGCceoPresek::kSimetricno, vozac.meniji[0].items[0].id);
     EXPECT_EQ(L"Simetricno", vozac.meniji[0].items[0].text);
