@@ -231,6 +231,7 @@ TEST_F(CeoPresekDlgTest, TheCombosAndFieldsStartFromTheStatics)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_EQ(std::wstring(prikazi[i]), Linija(prikaz, i));
                 EXPECT_EQ(s.prikaz, (int)::SendMessageW(prikaz, CB_GETCURSEL, 0, 0));
+                EXPECT_EQ(s.prikaz, d.m_pregled.DajNacinPrikaza());
                 const HWND tip = Item(d, Dlg::kTipKotiranja);
                 ASSERT_EQ(5, (int)::SendMessageW(tip, CB_GETCOUNT, 0, 0));
                 for (int i = 0; i < 5; ++i)
@@ -745,6 +746,30 @@ TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
             for (int i = 0; i < pre.BrojCvorova(); ++i)
                 EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
             EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+        });
+}
+
+// A cover typed into "a =" is the outline's at once: every side moves out by the difference and
+// the segments' extra covers go.
+TEST_F(CeoPresekDlgTest, ATypedCoverRebuildsTheOutlineAtOnce)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_DOUBLE_EQ(2, Dlg::gm_dRastojanje);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CGabarit pre = d.m_pregled.DajOplatuBezPloce()[0].GetGabarit();
+            Kucaj(d, Dlg::kRastojanje, L"3.5", Dlg::kRazmera);
+            EXPECT_DOUBLE_EQ(3.5, Dlg::gm_dRastojanje);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const CGabarit posle = d.m_pregled.DajOplatuBezPloce()[0].GetGabarit();
+            EXPECT_NEAR(pre.GetMinTeme().GetX() - 1.5, posle.GetMinTeme().GetX(), 1e-6);
+            EXPECT_NEAR(pre.GetMinTeme().GetY() - 1.5, posle.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(pre.GetMaxTeme().GetX() + 1.5, posle.GetMaxTeme().GetX(), 1e-6);
+            EXPECT_NEAR(pre.GetMaxTeme().GetY() + 1.5, posle.GetMaxTeme().GetY(), 1e-6);
+            EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
+            EXPECT_DOUBLE_EQ(3.5, std::stod(Tekst(d, Dlg::kRastojanje)));
         });
 }
 

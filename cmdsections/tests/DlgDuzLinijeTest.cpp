@@ -630,5 +630,98 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
         EXPECT_EQ(potvrdi ? 5 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
     }
 }
+
+// The style's sample shows the count in the edit (three while there is none) and the comment.
+TEST_F(DlgDuzLinijeTest, TheStyleSampleShowsTheCountAndTheComment)
+{
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        int broj; // the sample's count on opening
+    } slucajevi[] = {
+        {"straight line of 100 at 10", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 11},
+        {"polyline off one plane, no segment",
+         Otvorena({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 10, 0), CTacka(0, 10, 10)}), 3},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciDuzLinije p = Podaci(s.g);
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(s.broj, d.BiracStila().m_nBrojKomada);
+                    EXPECT_EQ(L"", std::wstring(d.BiracStila().m_strKomentar.GetString()));
+                    Kucaj(d, Dlg::kKomentar, L"levo", Dlg::kTipKotiranja);
+                    EXPECT_EQ(L"levo", std::wstring(d.m_podaci.m_strKomentar.GetString()));
+                    EXPECT_EQ(L"levo", std::wstring(d.BiracStila().m_strKomentar.GetString()));
+                    EXPECT_EQ(s.broj, d.BiracStila().m_nBrojKomada);
+                    if (s.broj == 3) return;
+                    Upisi(d, Dlg::kBrojKomada, L"4");
+                    EXPECT_EQ(4, d.BiracStila().m_nBrojKomada);
+                    Upisi(d, Dlg::kRazmak, L"25");
+                    EXPECT_EQ(5, d.BiracStila().m_nBrojKomada);
+                });
+    }
+}
+
+// Another row of the picker moves the record, the style's sample and the preview to its
+// position; a variable one leaves the schedule off and disabled, a constant one brings the
+// remembered tick back. OK keeps the last one.
+TEST_F(DlgDuzLinijeTest, APickedPositionMovesRecordSampleAndPreviewAndTheScheduleFollowsItsKind)
+{
+    CId promenljiva;
+    {
+        auto* v = new CVarPozicijaSipke;
+        v->SetRedniBr(m_nSledeciBroj++);
+        v->SetStrCelik(L"B500B");
+        v->SetStrOblArm(L"8");
+        v->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, 30, 0)})));
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        promenljiva = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(v, mgr);
+        mgr.closeobj(o);
+    }
+    const CId treca = Pozicija(L"B500B", L"16");
+    auto red = [](Dlg& d, int r)
+    {
+        d.BiracPozicije().GridFocusChanged(Dlg::kPozicije, r, d.BiracPozicije().LastRow());
+        uit::Pump();
+    };
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                                Klik(d, Dlg::kSpecifikacija);
+                                ASSERT_EQ((UINT)BST_CHECKED, d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                                const struct
+                                {
+                                    int red;
+                                    CId pozicija;
+                                    bool omogucen;
+                                    UINT stanje;
+                                } koraci[] = {
+                                    {2, promenljiva, false, BST_UNCHECKED},
+                                    {3, treca, true, BST_CHECKED},
+                                    {1, m_pozicija, true, BST_CHECKED},
+                                    {3, treca, true, BST_CHECKED},
+                                };
+                                for (const auto& k : koraci)
+                                {
+                                    SCOPED_TRACE(k.red);
+                                    red(d, k.red);
+                                    EXPECT_EQ(k.pozicija, d.m_podaci.m_idPozicije);
+                                    EXPECT_EQ(k.pozicija, d.BiracStila().m_idPozicije);
+                                    EXPECT_EQ(k.pozicija, d.m_pregled.DajPoziciju());
+                                    EXPECT_EQ(k.omogucen, Omogucen(d, Dlg::kSpecifikacija));
+                                    EXPECT_EQ(k.stanje, d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                                }
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(treca, p.m_idPozicije);
+    EXPECT_EQ(1, p.m_bSpecifikacija);
+}
 } // namespace
 } // namespace DlgDuzLinijeTests

@@ -130,6 +130,65 @@ TEST_F(EditWithCmndGCSimbolPresekaTest, LoadsTheSymbolsValues)
     EXPECT_DOUBLE_EQ(12.5, edit->InfoOdredista()[1].m_dRazmera);
 }
 
+// Every value of a source and its target reaches the info and the drawing: the end marks, the
+// upright text, the normal, the style and the target's place and direction.
+TEST_F(EditWithCmndGCSimbolPresekaTest, LoadsEveryValueOfTheSourceAndTheTarget)
+{
+    const CString stil = DrugiStil();
+    ASSERT_FALSE(stil.IsEmpty());
+    const SSimbolPresekaPar par = Par(L"C", 40, 0.2, 0.5);
+    {
+        CBaseManager mgr;
+        auto* izv = dynamic_cast<CSimbolPresekaIzvoriste*>(mgr.getentW(par.izvoriste));
+        ASSERT_TRUE(izv);
+        izv->SetZavrsetak1(ezObrnutSimbol);
+        izv->SetZavrsetak2(ezBez);
+        izv->SetUpravanTekst(1);
+        izv->SetNormala(CVektor(-1, 0, 0));
+        mgr.closeent(izv);
+        auto* odr = dynamic_cast<CSimbolPresekaOdrediste*>(mgr.getentW(par.odrediste));
+        ASSERT_TRUE(odr);
+        odr->SetStilKotiranja(stil);
+        odr->SetPravacOdredista(CVektor(0, 1, 0));
+        mgr.closeent(odr);
+    }
+    Postavi();
+    ASSERT_EQ(1, edit->InfoIzvorista().GetSize());
+    const SSimbolPresekaIzvoristeInfo& ii = edit->InfoIzvorista()[0];
+    EXPECT_EQ(ezObrnutSimbol, ii.m_nZavrsetak1);
+    EXPECT_EQ(ezBez, ii.m_nZavrsetak2);
+    EXPECT_EQ(1, ii.m_bUpravanTekst);
+    EXPECT_DOUBLE_EQ(0.2, ii.m_dPocetakRupe);
+    EXPECT_DOUBLE_EQ(0.5, ii.m_dDuzinaRupe);
+    EXPECT_EQ(std::wstring(stil.GetString()), std::wstring(ii.m_strStil.GetString()));
+    EXPECT_EQ(L"C", std::wstring(ii.m_strLabela.GetString()));
+
+    const CCrtezSimbolaPresekaIzvorista& ci = edit->CrteziIzvorista()[0];
+    EXPECT_TRUE(ci.m_tPocetak.IsEqual(CTacka(40, 0, 0), CToler::gDefltTol));
+    EXPECT_TRUE(ci.m_tKraj.IsEqual(CTacka(40, 100, 0), CToler::gDefltTol));
+    EXPECT_TRUE(ci.m_vNormala.IsEqual(CVektor(-1, 0, 0), CToler::gDefltTol));
+    EXPECT_DOUBLE_EQ(0.2, ci.m_dPocetakPrekida);
+    EXPECT_DOUBLE_EQ(0.5, ci.m_dDuzinaPrekida);
+    EXPECT_EQ(ezObrnutSimbol, ci.m_nSimbolPocetka);
+    EXPECT_EQ(ezBez, ci.m_nSimbolKraja);
+    EXPECT_TRUE(ci.m_bTekstDuzStrelice);
+    EXPECT_EQ(CPodaciStilaKote_SimbolPreseka::epIspred, ci.m_ePolozajLabele);
+    EXPECT_EQ(&gEntDrawSett.getR().m_SimbolPreseka.m_Izvoriste, ci.m_pPodesavanja);
+    EXPECT_DOUBLE_EQ(0.01 / 25, ci.m_dRazmera);
+    EXPECT_DOUBLE_EQ(1.0, ci.m_dFaktorSimbola);
+
+    ASSERT_EQ(1, edit->InfoOdredista().GetSize());
+    const SSimbolPresekaOdredisteInfo& io = edit->InfoOdredista()[0];
+    EXPECT_EQ(std::wstring(stil.GetString()), std::wstring(io.m_strStil.GetString()));
+    EXPECT_EQ(L"C", std::wstring(io.m_strLabela.GetString()));
+    EXPECT_DOUBLE_EQ(25.0, io.m_dRazmera);
+    const CCrtezSimbolaPresekaOdredista& co = edit->CrteziOdredista()[0];
+    EXPECT_TRUE(co.m_tacka.IsEqual(CTacka(40, -50, 0), CToler::gDefltTol));
+    EXPECT_TRUE(co.m_vPravac.IsEqual(CVektor(0, 1, 0), CToler::gDefltTol));
+    EXPECT_EQ(&gEntDrawSett.getR().m_SimbolPreseka.m_Odrediste, co.m_pPodesavanja);
+    EXPECT_DOUBLE_EQ(0.01 / 25, co.m_dRazmera);
+}
+
 // The target's upper row from the style's first format ("%p-%p"), the lower from its second
 // ("R=1:%f", the scale shown at the target); the source's from its own format ("%p").
 TEST_F(EditWithCmndGCSimbolPresekaTest, TheTargetsTwoRowsComeFromTheStylesTwoFormats)

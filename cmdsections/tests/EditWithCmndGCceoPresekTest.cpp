@@ -11,10 +11,12 @@
 #include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/ASegment3d.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Segment2d.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
+#include "ui/Cursor.h"
 #include "ui/Driver.h"
 #include "ui/Menu.h"
 #include "ui/Mouse.h"
@@ -96,12 +98,15 @@ public:
     int OnPopupMenu(const ui::ShownMenu& meni) override
     {
         meniji.push_back(meni);
+        kursori.push_back(::GetCursor());
         if (izbori.empty()) return -1;
         const int izbor = izbori.back();
         izbori.pop_back();
         return izbor;
     }
     std::vector<ui::ShownMenu> meniji;
+    // The cursor while each menu shows.
+    std::vector<HCURSOR> kursori;
     std::vector<int> izbori;
 
 private:
@@ -522,6 +527,29 @@ TEST_F(EditWithCmndGCceoPresekTest, ASpotIsHitWithinAPixelOfItsCircleAndToggles)
     EXPECT_TRUE(dlg.pozivi.empty());
 }
 
+// Two Ctrl + clicks about a spot are the preview's zoom window: the view closes in on them and
+// the spot keeps its assignment.
+TEST_F(EditWithCmndGCceoPresekTest, CtrlClicksZoomToTheirWindowAndLeaveTheSpots)
+{
+    Napravi(m_raspored);
+    ASSERT_GT(edit->DajTacke().GetSize(), 0);
+    const CTacka t = edit->DajTacke()[0];
+    const int kljuc = edit->DajKljuceve()[0];
+    const CGabarit2d pre = edit->GetGC()->GetWorldWindow();
+    const CPoint c = Ekran(t.GetX(), t.GetY());
+    Klik(CPoint(c.x - 10, c.y - 10), ui::test::Button::Left, MK_CONTROL);
+    Klik(CPoint(c.x + 10, c.y + 10), ui::test::Button::Left, MK_CONTROL);
+    Paint();
+    const CGabarit2d& posle = edit->GetGC()->GetWorldWindow();
+    EXPECT_LT(posle.GetDeltaX(), pre.GetDeltaX() / 2);
+    EXPECT_LT(posle.GetDeltaY(), pre.GetDeltaY() / 2);
+    CId id;
+    double fi = 0;
+    int uzengija = 0;
+    EXPECT_FALSE(edit->DajRaspored().m_Dodela.Daj(kljuc, id, fi, uzengija));
+    EXPECT_TRUE(dlg.pozivi.empty());
+}
+
 TEST_F(EditWithCmndGCceoPresekTest, AClickBeforeTheNextPaintFindsTheSpotsOfThatPaint)
 {
     Napravi(m_raspored);
@@ -680,8 +708,17 @@ TEST_F(EditWithCmndGCceoPresekTest, TheSymmetricItemNeedsALegAndItsTwin)
     ASSERT_EQ(3, r.m_aLinije[dole].GetSipkiURedu());
     edit->PostaviRaspored(r);
     Paint();
+    // The menu shows with the arrow, whatever the cursor was, at the click on the screen.
+    ::SetWindowPos(dialog.m_hWnd, nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::SetCursor(::LoadCursor(nullptr, IDC_IBEAM));
     Klik(Ekran(15, 0), ui::test::Button::Right);
     ASSERT_EQ(1u, vozac.meniji.size());
+    EXPECT_EQ(::LoadCursor(nullptr, IDC_ARROW), vozac.kursori[0]);
+    POINT naEkranu = Ekran(15, 0);
+    ::ClientToScreen(edit->m_hWnd, &naEkranu);
+    EXPECT_NE(Ekran(15, 0).x, naEkranu.x);
+    EXPECT_EQ(naEkranu.x, vozac.meniji[0].position.x);
+    EXPECT_EQ(naEkranu.y, vozac.meniji[0].position.y);
     ASSERT_EQ(1u, vozac.meniji[0].items.size());
     EXPECT_EQ(CEditWithCmndGCceoPresek::kSimetricno, vozac.meniji[0].items[0].id);
     EXPECT_EQ(L"Simetricno", vozac.meniji[0].items[0].text);

@@ -596,6 +596,30 @@ TEST_F(VadjenjeGredeDlgTest, OrderingButtonsFollowThePlaceInTheRow)
         });
 }
 
+// A turn lays the bars anew: the picked bar is let go and its ordering buttons with it.
+TEST_F(VadjenjeGredeDlgTest, ATurnLetsThePickedBarGoWithItsOrderingButtons)
+{
+    Sipke();
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_TRUE(Vidljiv(d, Dlg::kRotacija));
+            const int dugmad[] = {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj};
+            const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+            int i = 0;
+            while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == m_p16 && tacke[i].m_nIndeksURedu == 1))
+                ++i;
+            ASSERT_LT(i, tacke.GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            for (int id : dugmad)
+                ASSERT_TRUE(Omogucen(d, id)) << id;
+            Klik(d, Dlg::kRotacija);
+            EXPECT_EQ(-1, d.m_pregled.DajIzabranuTacku());
+            for (int id : dugmad)
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+        });
+}
+
 // Equal offsets on every segment fold into a when the empty "a =" is left: a grows by them and
 // they return to zero; zero offsets change nothing, and differing ones leave a, the offsets and
 // the edit empty.
@@ -649,6 +673,11 @@ TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
             EXPECT_TRUE(Omogucen(d, Dlg::kRastojanjeSegmenta));
             EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
             EXPECT_EQ(::GetFocus(), Item(d, Dlg::kRastojanjeSegmenta));
+            // Its whole text selected, for typing over.
+            DWORD od = 1, doo = 0;
+            ::SendMessageW(Item(d, Dlg::kRastojanjeSegmenta), EM_GETSEL, (WPARAM)&od, (LPARAM)&doo);
+            EXPECT_EQ(0u, od);
+            EXPECT_EQ(Tekst(d, Dlg::kRastojanjeSegmenta).size(), (size_t)doo);
             // A straight side takes 5 - a as its offset; the sides now differ, so "a =" is empty.
             Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
             EXPECT_EQ(2, d.m_pregled.DajOfset(0, 1));
@@ -667,6 +696,28 @@ TEST_F(VadjenjeGredeDlgTest, SegmentDistanceIsAPlusItsOffset)
             d.m_pregled.IzaberiSegment(0, -1, false);
             EXPECT_FALSE(Omogucen(d, Dlg::kRastojanjeSegmenta));
             EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanjeSegmenta));
+        });
+}
+
+// A segment distance the outline cannot take goes back, with the outline it had.
+TEST_F(VadjenjeGredeDlgTest, ASegmentDistanceTheOutlineRefusesGoesBack)
+{
+    Dlg::gm_dRastojanjeOplate = 3;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(1, d.m_pregled.DajKonacnuOplatu().GetSize());
+            const CPoliLinija3d pre = d.m_pregled.DajKonacnuOplatu()[0];
+            d.m_pregled.IzaberiSegment(0, 1, true);
+            Kucaj(d, Dlg::kRastojanjeSegmenta, L"-1000", Dlg::kLabela);
+            EXPECT_EQ(0, d.m_pregled.DajOfset(0, 1));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
+            EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanje)));
+            ASSERT_EQ(1, d.m_pregled.DajKonacnuOplatu().GetSize());
+            const CPoliLinija3d& posle = d.m_pregled.DajKonacnuOplatu()[0];
+            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
+            for (int i = 0; i < pre.BrojCvorova(); ++i)
+                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
         });
 }
 

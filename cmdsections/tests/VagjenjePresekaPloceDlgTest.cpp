@@ -907,6 +907,20 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TurningTheSideMirrorsOnlyAWallsSection)
     EXPECT_EQ(Dlg::gm_bObrniStranu, 0);
 }
 
+// A remembered wall with its side turned opens mirrored, as it was left.
+TEST_F(VagjenjePresekaPloceDlgRunTest, ARememberedTurnedWallOpensMirrored)
+{
+    Dlg::gm_nVrstaElementa = 1;
+    Dlg::gm_bObrniStranu = 1;
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(d.DajObrniStranu(), 1);
+            Kucaj(d, Dlg::kDebljina, L"20", Dlg::kLabela);
+            EXPECT_NEAR(Visina(d, 1), 8, 1e-9);
+        });
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, EnterInAFieldDoesNotCloseTheDialog)
 {
     bool otvoren = false;
