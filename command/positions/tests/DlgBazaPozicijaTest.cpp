@@ -1371,6 +1371,13 @@ TEST_F(SvojstvaTest, IzmenaPrecrtavaSipkeSamoIzabranePozicije)
                          EXPECT_EQ(1, p.DajObelezavanjeSkretnihUglova());
                      });
             Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(L"A", p.GetStrCelik()); });
+            // Over both rows the ends are left alone: the stirrup change itself redraws both.
+            SviRedovi(dlg, 2);
+            CBaseManager::ClearRedrawLog();
+            klik(1009)();
+            EXPECT_TRUE(u(sa));
+            EXPECT_TRUE(u(sb));
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(1, p.GetUzengija()); });
         });
 }
 
