@@ -35,8 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 namespace DlgBazaPozicijaTests
@@ -294,6 +297,55 @@ TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
     Pozicija(1, 100, L"", new CVarPozicijaSipke);
     Vozac v;
     v.m_koraci.push_back([&](CDialog& d) { EXPECT_FALSE(Vidljiv(d, 1156)); });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The next-view button steps through the turns of the position's drawn bars (their moves left
+// out), the creating one first; a bar turned anew opens on its view. The schedule view steps
+// nothing.
+TEST_F(DlgBazaPozicijaTest, SledeciPogledKrozOkreteSipki)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    const CId okrenuta = Sipka(p, 1);
+    {
+        CBaseManager mgr;
+        auto* b = static_cast<CSipka*>(mgr.getentW(okrenuta));
+        CTransform T;
+        T.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), std::numbers::pi / 2);
+        CTransform pomak;
+        pomak.Transliraj(CVektor(500, 300, 0));
+        T.DodajTransform(pomak);
+        b->SetTransform(T);
+        mgr.closeent(b);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            // The second node of the L bar (100, 0) as the view shows it.
+            const auto cvor = [&] { return dlg.m_pregled.GeometrijaUPogledu().GetPoliLinija3d().GetCvor(1); };
+            const auto klik = [&] {
+                ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1162, BN_CLICKED),
+                               (LPARAM)d.GetDlgItem(1162)->m_hWnd);
+            };
+            ASSERT_TRUE(Vidljiv(d, 1162));
+            EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
+            EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            klik();
+            EXPECT_EQ(0, dlg.m_pregled.m_nTekuciPogled);
+            EXPECT_NEAR(0, CVektor(cvor(), CTacka(100, 0, 0)).Duzina(), 1e-9);
+            klik();
+            EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
+            EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, 3);
+            EXPECT_FALSE(Vidljiv(d, 1162));
+            const int pre = dlg.m_pregled.m_nTekuciPogled;
+            klik();
+            EXPECT_EQ(pre, dlg.m_pregled.m_nTekuciPogled);
+        });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
 }
@@ -1265,6 +1317,67 @@ TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
                              EXPECT_EQ(etkNavoj, p.GetTipKuke(1)) << i;
                              EXPECT_EQ(etkNavoj, p.GetTipKuke(2)) << i;
                          });
+        });
+}
+
+// A change of grade, shape class, an end kind or the stirrup flag redraws the drawn bars of the
+// selected position and no other; a marking box changes the position without a redraw.
+TEST_F(SvojstvaTest, IzmenaPrecrtavaSipkeSamoIzabranePozicije)
+{
+    const CId a = Pozicija(1, L"A", L"a8", etkSlobodan), b = Pozicija(2, L"A", L"a8", etkSlobodan);
+    const CId sa = Sipka(a, 1), sb = Sipka(b, 1);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            const auto izaberi = [&](int id, int red)
+            { return [&dlg, id, red] { ui::test::SelectItem(dlg.GetDlgItem(id)->m_hWnd, red); }; };
+            const auto klik = [&](int id)
+            {
+                return [&dlg, id] {
+                    ::SendMessageW(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                                   (LPARAM)dlg.GetDlgItem(id)->m_hWnd);
+                };
+            };
+            const struct
+            {
+                const char* ime;
+                std::function<void()> izmena;
+                bool precrtava;
+            } slucajevi[] = {
+                {"shape class", izaberi(1011, 1), true}, {"grade", izaberi(1010, 1), true},
+                {"start kind", izaberi(1003, 2), true},  {"end kind", izaberi(1004, 3), true},
+                {"stirrup", klik(1009), true},           {"bend radius mark", klik(1197), false},
+                {"angle mark", klik(1198), false},
+            };
+            const auto u = [](const CId& id)
+            {
+                const std::vector<CId>& log = CBaseManager::RedrawLog();
+                return std::find(log.begin(), log.end(), id) != log.end();
+            };
+            for (const auto& c : slucajevi)
+            {
+                SCOPED_TRACE(c.ime);
+                CBaseManager::ClearRedrawLog();
+                c.izmena();
+                EXPECT_EQ(c.precrtava, u(sa));
+                EXPECT_FALSE(u(sb));
+            }
+            Procitaj(dlg, a,
+                     [](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(L"B", p.GetStrCelik());
+                         EXPECT_EQ(1, p.GetUzengija());
+                         EXPECT_EQ(1, p.DajObelezavanjeRadijusaPovijanja());
+                         EXPECT_EQ(1, p.DajObelezavanjeSkretnihUglova());
+                     });
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(L"A", p.GetStrCelik()); });
+            // Over both rows the ends are left alone: the stirrup change itself redraws both.
+            SviRedovi(dlg, 2);
+            CBaseManager::ClearRedrawLog();
+            klik(1009)();
+            EXPECT_TRUE(u(sa));
+            EXPECT_TRUE(u(sb));
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(1, p.GetUzengija()); });
         });
 }
 

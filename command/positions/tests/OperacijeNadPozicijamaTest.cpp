@@ -234,6 +234,71 @@ TEST_F(OperacijeNadPozicijamaTest, KopijaBezNapomeneIKolicine)
         });
 }
 
+// A copy of either kind keeps the kind and the members that make the position: end kinds,
+// steel, shape class, stirrup flag, creating transform and marks; a variable one also its angle
+// and the hand-made series.
+TEST_F(OperacijeNadPozicijamaTest, KopijaZadrzavaVrstuIClanovePozicije)
+{
+    for (const bool promenljiva : {false, true})
+    {
+        SCOPED_TRACE(promenljiva);
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        const CId p = promenljiva ? Pozicija(1, 250, CId(), new CVarPozicijaSipke) : Pozicija(1, 250);
+        CTransform tvorac;
+        tvorac.Transliraj(CVektor(10, 20, 30));
+        Izmeni(p,
+               [&](APozicijaSipke& z)
+               {
+                   z.SetTipKuke(1, 2);
+                   z.SetTipKuke(2, 1);
+                   z.SetStrCelik(L"GA240/360");
+                   z.SetStrOblArm(L"14");
+                   z.SetUzengija(1);
+                   z.SetStvoriteljskuTr(tvorac);
+                   z.PostaviObelezavanjeRadijusaPovijanja(1);
+                   z.PostaviObelezavanjeSkretnihUglova(1);
+                   if (auto* v = dynamic_cast<CVarPozicijaSipke*>(&z))
+                   {
+                       v->SetUgao(0.25);
+                       v->SetRucnoPravljena(1);
+                       v->SetBrojSerijaZaRucnoPravljene(3);
+                   }
+               });
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                Izaberi(dlg, {1});
+                COperacijeNadPozicijama::Dodaj(dlg);
+                ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
+                auto* k = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.m_PozicijeIdArr[1]));
+                ASSERT_TRUE(k);
+                EXPECT_EQ(2, k->GetRedniBroj());
+                EXPECT_EQ(promenljiva, k->Konstantna() == 0);
+                EXPECT_EQ(2, k->GetTipKuke(1));
+                EXPECT_EQ(1, k->GetTipKuke(2));
+                EXPECT_EQ(L"GA240/360", k->GetStrCelik());
+                EXPECT_EQ(L"14", k->GetStrOblArm());
+                EXPECT_EQ(1, k->GetUzengija());
+                CTacka t(0, 0, 0);
+                t.Transformisi(k->GetStvoriteljskuTr());
+                EXPECT_NEAR(0, CVektor(t, CTacka(10, 20, 30)).Duzina(), 1e-9);
+                EXPECT_EQ(1, k->DajObelezavanjeRadijusaPovijanja());
+                EXPECT_EQ(1, k->DajObelezavanjeSkretnihUglova());
+                EXPECT_DOUBLE_EQ(250.0 + 50.0, k->GetGeometrijuSipke().Duzina());
+                auto* v = dynamic_cast<CVarPozicijaSipke*>(k);
+                EXPECT_EQ(promenljiva, v != nullptr);
+                if (v)
+                {
+                    EXPECT_EQ(0.25, v->GetUgao());
+                    EXPECT_EQ(1, v->GetRucnoPravljena());
+                    EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
+                }
+                dlg.m_manager.closeobj(k);
+            });
+    }
+}
+
 TEST_F(OperacijeNadPozicijamaTest, BrisanjePitaIBiraSusednuPoziciju)
 {
     const auto ids = Pozicije({1, 2, 3, 4, 5});

@@ -249,12 +249,23 @@ TEST_F(DlgNastavljanjeArmatureTest, StockLength)
 // coupler, the free ends; a thread disables the lap and divides without it.
 TEST_F(DlgNastavljanjeArmatureTest, SpliceEnds)
 {
+    // The hook button's icon, none for the coupler.
+    struct Ikona : CButtonST
+    {
+        static HICON Od(CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
     struct Slucaj
     {
         int kod, cek;
         int tipKuke, pokazivac;
+        HICON* ikona;
     } const slucajevi[] = {
-        {0, 0, 1, 0}, {0, 1, 2, 0}, {1, 0, 0, 1}, {5, 0, 0, 9}, {7, 0, 4, 0}, {8, 0, 0, 0},
+        {0, 0, 1, 0, &CButtonST::hIconKuka},
+        {0, 1, 2, 0, &CButtonST::hIconKukaDole},
+        {1, 0, 0, 1, &CButtonST::hIconPokazivac},
+        {5, 0, 0, 9, &CButtonST::hIconKruzic},
+        {7, 0, 4, 0, nullptr},
+        {8, 0, 0, 0, &CButtonST::hIconSlobodan},
     };
     Pokreni(
         [&](D& d)
@@ -269,6 +280,7 @@ TEST_F(DlgNastavljanjeArmatureTest, SpliceEnds)
                 EXPECT_EQ(c.pokazivac, d.m_podaci.m_tipPokazivacaNastavka);
                 EXPECT_EQ(c.kod != 6, Vidljiv(d, D::kKuka));
                 EXPECT_EQ(c.kod == 6, Vidljiv(d, D::kSpojnica));
+                EXPECT_EQ(c.ikona ? *c.ikona : nullptr, Ikona::Od(d.m_btnKuka));
             }
             // The thread's pointer follows the coupler kind of its button.
             const int pokazivaci[] = {0, 10, 11, 12};

@@ -674,6 +674,11 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
                 t.erase(std::remove(t.begin(), t.end(), std::wstring()), t.end());
                 EXPECT_EQ(c.oznake, t) << c.oblik;
                 EXPECT_TRUE(d.m_pregled.m_bIspravno);
+                // The bar and its anchorage in pens two pixels wide.
+                EXPECT_TRUE(std::any_of(pozivi.begin(), pozivi.end(),
+                                        [](const gfx::SOutputCall& k)
+                                        { return k.name != "TextOut" && k.pen.lopnWidth.x == 2; }))
+                    << c.oblik;
                 ui::test::ReplaceText(H(d, 1074), L"0");
                 if (c.oblik == 2)
                 {

@@ -1,6 +1,7 @@
 // The command Sidr on single bars and representative bars: the anchored end, the whole position
 // or a new one, and the picks it refuses.
 #include "testkit/ArmaturaFixture.h"
+#include "command/splicing/DlgTipSidrenjaArmature.h"
 #include "command/splicing/KomandaSidrenje.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Reprezent.h"
@@ -189,6 +190,33 @@ TEST_F(KomandaSidrenjeTest, CancelChangesNothingAndAsksAgain)
             {[&](CDialog& d) { ui::test::Click(H(d, IDCANCEL)); }});
     EXPECT_NEAR(1200, Stanje(m_poli).kraj, 1e-6);
     EXPECT_EQ(L"\nSelektujte sipku za sidrenje:\nSelektujte sipku za sidrenje:", Output());
+}
+
+// The dialog opens on the picked position's steel, shape class, stirrup flag and end kinds.
+TEST_F(KomandaSidrenjeTest, TheRecordTakesThePositionsMembers)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+        p->SetStrCelik(L"GA240/360");
+        p->SetStrOblArm(L"14");
+        p->SetUzengija(1);
+        p->SetTipKuke(1, etkKukaObrnuta);
+        p->SetTipKuke(2, etkKuka);
+        mgr.closeobj(p);
+    }
+    Pokreni({Pick(m_sipke[0], L"1190,0").c_str(), L"esc"},
+            {[&](CDialog& d)
+             {
+                 const CPodaciZaDlgTipSidrenja& r = static_cast<CDlgTipSidrenjaArmature&>(d).m_data;
+                 EXPECT_EQ(CPodaciZaDlgTipSidrenja::kSidrenje, r.m_nMod);
+                 EXPECT_EQ(L"GA240/360", r.m_strCelik);
+                 EXPECT_EQ(L"14", r.m_strOblArm);
+                 EXPECT_EQ(1, r.m_bUzengija);
+                 EXPECT_EQ(etkKukaObrnuta, r.m_nKukaPocetak);
+                 EXPECT_EQ(etkKuka, r.m_nKukaKraj);
+                 ui::test::Click(H(d, IDCANCEL));
+             }});
 }
 
 TEST_F(KomandaSidrenjeTest, RepresentativeBars)

@@ -299,6 +299,45 @@ TEST_F(KonstPozicijaTest, TheOnlyBarTakesItsPositionAlong)
     EXPECT_EQ(Niz(c.pozicije), Ids(m_idOplata, 0));
 }
 
+// Every part of a drawn bar keeps the bar's note, quantity, both-sides and schedule flags and
+// its own display: thickness, rounding and colour.
+TEST_F(KonstPozicijaTest, PartsKeepTheBarsDataAndDisplay)
+{
+    const CId poz = Pozicija1(1);
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CSipka*>(mgr.getentW(Ids(poz, 0)[0]));
+        ASSERT_TRUE(s);
+        s->SetObostrano(1);
+        s->SetSpecifikacija(0);
+        s->SetPrikazSaDebljinom(2);
+        s->SetPrikazZaobljen(1);
+        s->SetSopstvenaBoja(3);
+        mgr.closeent(s);
+    }
+    const SCela c = Cela(poz);
+    ASSERT_EQ(0, c.r);
+    int delova = 0;
+    for (int k = 0; k < c.pozicije.GetSize(); k++)
+        for (const CId& id : Ids(c.pozicije[k], 0))
+        {
+            SCOPED_TRACE(delova);
+            CBaseManager mgr;
+            auto* s = dynamic_cast<CSipka*>(mgr.getentR(id));
+            ASSERT_TRUE(s);
+            EXPECT_EQ(CString(L"k"), s->GetKomentar());
+            EXPECT_EQ(3, s->GetKolicina());
+            EXPECT_EQ(1, s->GetObostrano());
+            EXPECT_EQ(0, s->GetSpecifikacija());
+            EXPECT_EQ(2, s->GetPrikazSaDebljinom());
+            EXPECT_EQ(1, s->GetPrikazZaobljen());
+            EXPECT_EQ(3, s->GetSopstvenaBoja());
+            mgr.closeent(s);
+            ++delova;
+        }
+    EXPECT_EQ(3, delova);
+}
+
 TEST_F(KonstPozicijaTest, CutEndsTakeTheirPointerFromTheEndKindThere)
 {
     // The bar's own ends keep 5 and 7; a hook at a cut shows no pointer, as the preview does.

@@ -143,4 +143,67 @@ TEST_F(KukeTest, APositionSharedByPiecesChangesOnce)
     EXPECT_EQ(etkKuka, Kuka(1, 1));
     EXPECT_EQ(StranaKuke(0), StranaKuke(1));
 }
+
+// The same splice with the pieces as single bars placed by their transforms, at scale 1 and
+// drawn at twice the size: the hooks are read from the bars' bent geometry without the scale.
+class KukeSipkeTest : public KukeTest
+{
+protected:
+    void SetUp() override
+    {
+        KukeTest::SetUp();
+        m_komadi.RemoveAll();
+        for (int i : {0, 1})
+            m_komadi.Add(Sipka(m_pozicije[i]));
+    }
+    // Bar i moved to x0 across at y 100, drawn at scale r.
+    void Postavi(int i, double x0, double r)
+    {
+        CTransform T;
+        T.Skaliraj(CTacka(0, 0, 0), r);
+        CTransform pomak;
+        pomak.Transliraj(CVektor(x0 * r, 100 * r, 0));
+        T.DodajTransform(pomak);
+        CBaseManager mgr;
+        auto* s = static_cast<CSipka*>(mgr.getentW(m_komadi[i]));
+        s->SetTransform(T);
+        mgr.closeent(s);
+    }
+    int StranaKukeSipke(int i)
+    {
+        CBaseManager mgr;
+        const auto* s = static_cast<const CSipka*>(mgr.getentR(m_komadi[i]));
+        CGeometrijaSipke savijena;
+        s->DajSavijenuGeometriju(savijena, nullptr);
+        mgr.closeent(s);
+        savijena.PoliLinearizuj();
+        const CPoliLinija3d p = savijena.GetPoliLinija3d();
+        const double vrh = i == 0 ? p.GetCvor(p.BrojCvorova() - 1).GetY() : p.GetCvor(0).GetY();
+        return vrh > 0.01 ? 1 : vrh < -0.01 ? -1 : 0;
+    }
+};
+
+TEST_F(KukeSipkeTest, BarPiecesTurnTheirHooksToOneSideAtAnyScale)
+{
+    for (double r : {1.0, 2.0})
+    {
+        SCOPED_TRACE(r);
+        Postavi(0, 0, r);
+        Postavi(1, 400, r);
+        Kuke(1, etkKuka, etkSlobodan);
+        const int prva = StranaKukeSipke(0), druga = StranaKukeSipke(1);
+        ASSERT_NE(0, prva);
+        ASSERT_NE(0, druga);
+        const bool razlicite = prva != druga;
+        EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+        EXPECT_EQ(StranaKukeSipke(0), StranaKukeSipke(1));
+        EXPECT_EQ(etkKuka, Kuka(0, 2));
+        EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+    }
+    // Bars off the area's ends (moved along by half the area) do not reach the sides.
+    Postavi(0, 500, 1);
+    Postavi(1, 900, 1);
+    Kuke(1, etkKuka, etkSlobodan);
+    EXPECT_EQ(0, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+}
 } // namespace PodaciZaDlgNastavljanjeArmKukeTests
