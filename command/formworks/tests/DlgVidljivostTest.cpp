@@ -172,6 +172,66 @@ TEST_F(DlgVidljivostTest, OpeningPresetsTheRememberedChoices)
         });
 }
 
+// The header row of each list: its columns fill the grid's width beside the scroll bar with the
+// three switch columns alike, the titles, the kind, copy and switch images, and the alignment
+// (the bar list's number, shape, grade and diameter centred).
+TEST_F(DlgVidljivostTest, TheHeaderRowOfEachList)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const struct
+            {
+                const char* ime;
+                CGridCtrl& grid;
+                int prva; // the first switch column
+                std::vector<std::wstring> naslovi;
+                int centrirano; // the last centred column, -1 for none
+            } liste[] = {
+                {"formworks", d.m_gridOplate, 2, {L"", L"Naziv"}, -1},
+                {"bars", d.m_gridSipke, 4, {L"", L"Oblik", L"Arm", L"\u00D8"}, 3},
+                {"meshes", d.m_gridMreze, 2, {L"", L"Tip mreze"}, -1},
+            };
+            for (const auto& l : liste)
+            {
+                CGridCtrl& g = l.grid;
+                ASSERT_EQ(l.prva + 3, g.GetColumnCount()) << l.ime;
+                CRect klijent;
+                g.GetClientRect(&klijent);
+                int zbir = 0;
+                for (int c = 0; c < g.GetColumnCount(); ++c)
+                {
+                    EXPECT_GT(g.GetColumnWidth(c), 0) << l.ime << " column " << c;
+                    zbir += g.GetColumnWidth(c);
+                }
+                EXPECT_EQ(klijent.Width() - GetSystemMetrics(SM_CXVSCROLL), zbir) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva)) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva + 1)) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva + 2)) << l.ime;
+                for (int c = 1; c < (int)l.naslovi.size(); ++c)
+                    EXPECT_EQ(l.naslovi[c], g.GetItemText(0, c).GetString()) << l.ime << " column " << c;
+                EXPECT_EQ(L"E", std::wstring(g.GetItemText(0, l.prva + 1).GetString())) << l.ime;
+                EXPECT_EQ(L"K", std::wstring(g.GetItemText(0, l.prva + 2).GetString())) << l.ime;
+                const std::vector<int> slike = [&]
+                {
+                    std::vector<int> s(g.GetColumnCount(), -1);
+                    s[0] = 2;
+                    s[l.prva] = 18;
+                    s[l.prva + 1] = s[l.prva + 2] = 20;
+                    return s;
+                }();
+                for (int c = 0; c < g.GetColumnCount(); ++c)
+                {
+                    EXPECT_EQ(slike[c], g.GetItemImage(0, c)) << l.ime << " column " << c;
+                    const UINT poravnanje = c <= l.centrirano ? DT_CENTER : DT_LEFT;
+                    EXPECT_EQ(poravnanje | DT_VCENTER | DT_SINGLELINE, g.GetItemFormat(0, c))
+                        << l.ime << " column " << c;
+                }
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // Without a remembered grade the first is selected, and L is 1 when the registry has none.
 TEST_F(DlgVidljivostTest, FirstGradeAndDefaultLength)
 {
