@@ -582,9 +582,20 @@ TEST_F(DlgVidljivostTest, TwoFormworksSwitchTheScopeToAll)
             // Rows of a multiple selection toggle together.
             d.OnRClick(Dlg::kListaOplata, 1, 3);
             EXPECT_EQ(2u, d.m_arrZakljucaneOplate.size());
+            // One formwork picked again is the preview's, with its own positions listed.
+            for (int red : {2, 1})
+            {
+                d.m_gridOplate.SetSelectedRange(red, 1, red, 4);
+                ::SendMessageW(d.m_hWnd, WM_NOTIFY, Dlg::kGridOplate, (LPARAM)&nm);
+                ui::test::Pump();
+                EXPECT_EQ(0, d.m_bViseOplata) << red;
+                EXPECT_EQ(red == 1 ? m_oplata : druga, d.m_pregled.m_idOplata) << red;
+                EXPECT_EQ(red, d.m_gridOplate.GetFocusCell().row) << red;
+                EXPECT_EQ(red == 1 ? 1 : 0, d.m_arrPozicijeSipki.GetSize()) << red;
+                EXPECT_EQ(red == 1 ? 1 : 0, d.m_arrPozicijeMreza.GetSize()) << red;
+            }
             d.EndDialog(IDCANCEL);
         });
-    (void)druga;
 }
 
 // A document whose formwork does not open: empty lists, and OK writes nothing.
@@ -665,6 +676,11 @@ protected:
         ui::test::RClickCell(d.m_grid.m_hWnd, 0, 2);
         std::vector<std::wstring> stavke;
         if (m_vozac.m_meniji.empty()) return {L"(none)"};
+        // The menu opens where the cursor is.
+        POINT kursor{};
+        ::GetCursorPos(&kursor);
+        EXPECT_EQ(kursor.x, m_vozac.m_meniji.back().position.x);
+        EXPECT_EQ(kursor.y, m_vozac.m_meniji.back().position.y);
         for (const auto& s : m_vozac.m_meniji.back().items)
             stavke.push_back(s.text);
         return stavke;

@@ -491,6 +491,26 @@ TEST_F(DlgTipskaTest, SavijacBezSpojnicaINavoja)
     EXPECT_EQ(0, sav.m_ePokazivacPocetak);
 }
 
+// Each end's coupler button shows and sets that end's coupler: the start's on the left.
+TEST_F(DlgTipskaTest, EachCouplerButtonIsBoundToItsEnd)
+{
+    STipskaTrBuffer buf;
+    CDlgTipska dlg(buf, nullptr);
+    Pokreni(dlg,
+            [&](CDlgTipska& t)
+            {
+                t.m_nSpojnica1 = 2;
+                t.m_nSpojnica2 = 1;
+                EXPECT_EQ(2, t.m_btnSpojnica1.GetEnumSource());
+                EXPECT_EQ(1, t.m_btnSpojnica2.GetEnumSource());
+                t.m_nSpojnica1 = 0;
+                t.m_nSpojnica2 = 2;
+                EXPECT_EQ(0, t.m_btnSpojnica1.GetEnumSource());
+                EXPECT_EQ(2, t.m_btnSpojnica2.GetEnumSource());
+                t.EndDialog(IDCANCEL);
+            });
+}
+
 TEST_F(DlgTipskaTest, ObeOseNistaNeMenjaju)
 {
     STipskaTrBuffer buf;

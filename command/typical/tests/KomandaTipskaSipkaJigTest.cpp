@@ -143,6 +143,35 @@ TEST_F(KomandaTipskaSipkaJigTest, TheSecondPointSetsTheFreeLengthAndTheNewPositi
     EXPECT_NE(std::wstring::npos, Output().find(L"\nTacka 1:\nTacka 2:"));
 }
 
+// The new position takes the number, steel, diameter, stirrup flag and end kinds the dialog set.
+TEST_F(KomandaTipskaSipkaJigTest, TheNewPositionTakesTheDialogsData)
+{
+    m_buf.m_nBrojPozicije = 7;
+    m_buf.m_strCelik = L"GA240/360";
+    m_buf.m_strOblArm = L"16";
+    m_buf.m_bUzengija = 1;
+    m_buf.m_eTipKuke1 = etkNavoj;
+    m_buf.m_eTipKuke2 = etkSpojnica;
+    m_buf.m_strDodatnaOznaka = L"a";
+    Answer({L"pt 0,0", L"pt 250,0"});
+    CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+    ASSERT_EQ(1, jig.DoIt(nullptr));
+    CId tekuca;
+    const auto v = Postavljene(tekuca);
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(7, v[0].broj);
+    CBaseManager mgr;
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(tekuca));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(CString(L"GA240/360"), p->GetStrCelik());
+    EXPECT_EQ(CString(L"16"), p->GetStrOblArm());
+    EXPECT_EQ(1, p->GetUzengija());
+    EXPECT_EQ(etkNavoj, p->GetTipKuke(1));
+    EXPECT_EQ(etkSpojnica, p->GetTipKuke(2));
+    EXPECT_EQ(CString(L"a"), p->DajStrDodatnuOznaku());
+    mgr.closeobj(p);
+}
+
 TEST_F(KomandaTipskaSipkaJigTest, CancelInAnyStageMakesNothing)
 {
     for (auto odgovori : {std::initializer_list<const wchar_t*>{L"esc"}, {L"pt 0,0", L"esc"}, {L"pt 0,0"}})
@@ -356,6 +385,14 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
     ASSERT_EQ(1, konst.DodeliProjekcijiKonstVrednost(0, 100));
     const CTipskiLinEnt L = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}});
     const CTipskiLinEnt Z = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
+    // A special shape rises from its first node to its start height, from its last to its end.
+    CTipskiLinEnt specijalna = konst;
+    specijalna.SetSpecijalna(1);
+    specijalna.SetPocZ(20);
+    specijalna.SetKrajZ(30);
+    CTipskiLinEnt specijalnaKraj = konst;
+    specijalnaKraj.SetSpecijalna(1);
+    specijalnaKraj.SetKrajZ(-15);
     const struct
     {
         const char* ime;
@@ -364,6 +401,16 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
         std::wstring upiti;
         std::vector<CTacka> cvorovi;
     } slucajevi[] = {
+        {"special, both heights",
+         specijalna,
+         {L"pt 5,5", L"pt 5,50"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:",
+         {CTacka(5, 5, 20), CTacka(5, 5, 0), CTacka(5, 105, 0), CTacka(5, 105, 30)}},
+        {"special, end height only",
+         specijalnaKraj,
+         {L"pt 5,5", L"pt 5,50"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:",
+         {CTacka(5, 5, 0), CTacka(5, 105, 0), CTacka(5, 105, -15)}},
         {"constant",
          konst,
          {L"pt 5,5", L"pt 5,50"},
