@@ -859,6 +859,46 @@ TEST_F(DlgVidljivostTest, TwoPickedBarRowsLeaveTheGeometryScope)
         });
 }
 
+// A selection changed in a list (by the keyboard as well as by a click) highlights the row's
+// position once the lists are filled.
+TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)
+{
+    const CId p1 = Pozicija(1), p2 = Pozicija(2);
+    const CId m1 = PozicijaMreze(1), m2 = PozicijaMreze(2);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            auto promena = [&](CGridCtrl& g, int id, int red, int zadnja)
+            {
+                g.SetSelectedRange(red, 1, red, zadnja);
+                NM_GRIDVIEW nm{};
+                nm.hdr.hwndFrom = g.m_hWnd;
+                nm.hdr.idFrom = id;
+                nm.hdr.code = GVN_SELCHANGED;
+                nm.iRow = red;
+                nm.iColumn = 1;
+                ::SendMessageW(d.m_hWnd, WM_NOTIFY, id, (LPARAM)&nm);
+                ui::test::Pump();
+            };
+            int x = -1;
+            promena(d.m_gridSipke, Dlg::kGridSipke, 2, 6);
+            EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), x));
+            promena(d.m_gridSipke, Dlg::kGridSipke, 1, 6);
+            EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p1.AsInt64(), x));
+            ui::test::Click(d.GetDlgItem(Dlg::kMreze)->m_hWnd);
+            promena(d.m_gridMreze, Dlg::kGridMreze, 2, 4);
+            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m2.AsInt64(), x));
+            promena(d.m_gridMreze, Dlg::kGridMreze, 1, 4);
+            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // Another grade offers its own diameters, every one of them chosen.
 TEST_F(DlgVidljivostTest, AnotherGradeOffersAllItsDiameters)
 {
