@@ -863,8 +863,10 @@ TEST_F(DlgVidljivostTest, TwoPickedBarRowsLeaveTheGeometryScope)
 // position once the lists are filled.
 TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)
 {
-    const CId p1 = Pozicija(1), p2 = Pozicija(2);
-    const CId m1 = PozicijaMreze(1), m2 = PozicijaMreze(2);
+    Pozicija(1);
+    Pozicija(2);
+    PozicijaMreze(1);
+    PozicijaMreze(2);
     Pokreni(
         [&](Dlg& d)
         {
@@ -882,19 +884,21 @@ TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)
                 ui::test::Pump();
             };
             int x = -1;
-            promena(d.m_gridSipke, Dlg::kGridSipke, 2, 6);
-            EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
-            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), x));
-            promena(d.m_gridSipke, Dlg::kGridSipke, 1, 6);
-            EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
-            EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p1.AsInt64(), x));
+            ASSERT_EQ(2, d.m_arrPozicijeSipki.GetSize());
+            ASSERT_EQ(2, d.m_arrPozicijeMreza.GetSize());
+            for (int red : {2, 1})
+            {
+                promena(d.m_gridSipke, Dlg::kGridSipke, red, 6);
+                EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount()) << red;
+                EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(d.m_arrPozicijeSipki[red - 1].AsInt64(), x)) << red;
+            }
             ui::test::Click(d.GetDlgItem(Dlg::kMreze)->m_hWnd);
-            promena(d.m_gridMreze, Dlg::kGridMreze, 2, 4);
-            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
-            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m2.AsInt64(), x));
-            promena(d.m_gridMreze, Dlg::kGridMreze, 1, 4);
-            EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
-            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            for (int red : {2, 1})
+            {
+                promena(d.m_gridMreze, Dlg::kGridMreze, red, 4);
+                EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount()) << red;
+                EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(d.m_arrPozicijeMreza[red - 1].AsInt64(), x)) << red;
+            }
             d.EndDialog(IDCANCEL);
         });
 }
