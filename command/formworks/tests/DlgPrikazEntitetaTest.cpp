@@ -335,6 +335,52 @@ TEST_F(DlgPrikazEntitetaTest, ValuesNotSetShowMixedAndAClickClearsThem)
     EXPECT_EQ((std::vector<int>{0, 0, 1}), posle);
 }
 
+// The button that turns everything off shows what a freshly reset set of the same mask shows.
+TEST_F(DlgPrikazEntitetaTest, TurningAllOffShowsAResetSet)
+{
+    auto stanje = [](CDialog& d)
+    {
+        auto& dlg = static_cast<Dlg&>(d);
+        std::vector<int> s;
+        for (int id : {1097, 1197, 1199, 1201, 1203, 1205, 1168, 1169, 23085, 23086, 1274, 1198, 1202, 1206})
+            s.push_back(Stanje(d, id));
+        for (int id : {1274, 1097, 1197, 1198, 1168, 1169, 23085, 23086, 1256, 1199, 1201, 1202, 1203, 1205,
+                       1206, 17000})
+            s.push_back(Omogucen(d, id));
+        s.push_back(Izabrano(d, Dlg::kDebljina));
+        s.push_back(dlg.m_v.boja);
+        s.push_back(dlg.m_v.bojaRBR);
+        s.push_back(dlg.m_v.bojaSimbola);
+        s.push_back(dlg.m_v.bojaTekstaKote);
+        s.push_back(dlg.m_v.vrstaSimbola);
+        s.push_back(TekstKontrole(d, Dlg::kKoef).IsEmpty() ? 1 : 0);
+        s.push_back(Izabrano(d, Dlg::kKonfiguracije));
+        return s;
+    };
+    P reset;
+    reset.m_nImaPodatke = SkupSipke().m_nImaPodatke;
+    std::vector<int> ocekivano, pre, posle;
+    IzDijaloga(reset, P::evpSipka,
+               [&](CDialog& d)
+               {
+                   ocekivano = stanje(d);
+                   d.EndDialog(IDCANCEL);
+               });
+    P p = SkupSipke();
+    IzDijaloga(p, P::evpSipka,
+               [&](CDialog& d)
+               {
+                   pre = stanje(d);
+                   // The button is hidden: its command is sent.
+                   ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(Dlg::kIskljuciSve, BN_CLICKED),
+                                  (LPARAM)::GetDlgItem(d.m_hWnd, Dlg::kIskljuciSve));
+                   posle = stanje(d);
+                   d.EndDialog(IDCANCEL);
+               });
+    EXPECT_NE(ocekivano, pre);
+    EXPECT_EQ(ocekivano, posle);
+}
+
 TEST_F(DlgPrikazEntitetaTest, TheMultiplierEditTakesThreeDecimalsFromAThousandthToAThousand)
 {
     P p = SkupSipke();

@@ -172,6 +172,66 @@ TEST_F(DlgVidljivostTest, OpeningPresetsTheRememberedChoices)
         });
 }
 
+// The header row of each list: its columns fill the grid's width beside the scroll bar with the
+// three switch columns alike, the titles, the kind, copy and switch images, and the alignment
+// (the bar list's number, shape, grade and diameter centred).
+TEST_F(DlgVidljivostTest, TheHeaderRowOfEachList)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const struct
+            {
+                const char* ime;
+                CGridCtrl& grid;
+                int prva; // the first switch column
+                std::vector<std::wstring> naslovi;
+                int centrirano; // the last centred column, -1 for none
+            } liste[] = {
+                {"formworks", d.m_gridOplate, 2, {L"", L"Naziv"}, -1},
+                {"bars", d.m_gridSipke, 4, {L"", L"Oblik", L"Arm", L"\u00D8"}, 3},
+                {"meshes", d.m_gridMreze, 2, {L"", L"Tip mreze"}, -1},
+            };
+            for (const auto& l : liste)
+            {
+                CGridCtrl& g = l.grid;
+                ASSERT_EQ(l.prva + 3, g.GetColumnCount()) << l.ime;
+                CRect klijent;
+                g.GetClientRect(&klijent);
+                int zbir = 0;
+                for (int c = 0; c < g.GetColumnCount(); ++c)
+                {
+                    EXPECT_GT(g.GetColumnWidth(c), 0) << l.ime << " column " << c;
+                    zbir += g.GetColumnWidth(c);
+                }
+                EXPECT_EQ(klijent.Width() - GetSystemMetrics(SM_CXVSCROLL), zbir) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva)) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva + 1)) << l.ime;
+                EXPECT_EQ(35, g.GetColumnWidth(l.prva + 2)) << l.ime;
+                for (int c = 1; c < (int)l.naslovi.size(); ++c)
+                    EXPECT_EQ(l.naslovi[c], g.GetItemText(0, c).GetString()) << l.ime << " column " << c;
+                EXPECT_EQ(L"E", std::wstring(g.GetItemText(0, l.prva + 1).GetString())) << l.ime;
+                EXPECT_EQ(L"K", std::wstring(g.GetItemText(0, l.prva + 2).GetString())) << l.ime;
+                const std::vector<int> slike = [&]
+                {
+                    std::vector<int> s(g.GetColumnCount(), -1);
+                    s[0] = 2;
+                    s[l.prva] = 18;
+                    s[l.prva + 1] = s[l.prva + 2] = 20;
+                    return s;
+                }();
+                for (int c = 0; c < g.GetColumnCount(); ++c)
+                {
+                    EXPECT_EQ(slike[c], g.GetItemImage(0, c)) << l.ime << " column " << c;
+                    const UINT poravnanje = c <= l.centrirano ? DT_CENTER : DT_LEFT;
+                    EXPECT_EQ(poravnanje | DT_VCENTER | DT_SINGLELINE, g.GetItemFormat(0, c))
+                        << l.ime << " column " << c;
+                }
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // Without a remembered grade the first is selected, and L is 1 when the registry has none.
 TEST_F(DlgVidljivostTest, FirstGradeAndDefaultLength)
 {
@@ -522,9 +582,20 @@ TEST_F(DlgVidljivostTest, TwoFormworksSwitchTheScopeToAll)
             // Rows of a multiple selection toggle together.
             d.OnRClick(Dlg::kListaOplata, 1, 3);
             EXPECT_EQ(2u, d.m_arrZakljucaneOplate.size());
+            // One formwork picked again is the preview's, with its own positions listed.
+            for (int red : {2, 1})
+            {
+                d.m_gridOplate.SetSelectedRange(red, 1, red, 4);
+                ::SendMessageW(d.m_hWnd, WM_NOTIFY, Dlg::kGridOplate, (LPARAM)&nm);
+                ui::test::Pump();
+                EXPECT_EQ(0, d.m_bViseOplata) << red;
+                EXPECT_EQ(red == 1 ? m_oplata : druga, d.m_pregled.m_idOplata) << red;
+                EXPECT_EQ(red, d.m_gridOplate.GetFocusCell().row) << red;
+                EXPECT_EQ(red == 1 ? 1 : 0, d.m_arrPozicijeSipki.GetSize()) << red;
+                EXPECT_EQ(red == 1 ? 1 : 0, d.m_arrPozicijeMreza.GetSize()) << red;
+            }
             d.EndDialog(IDCANCEL);
         });
-    (void)druga;
 }
 
 // A document whose formwork does not open: empty lists, and OK writes nothing.
@@ -605,6 +676,11 @@ protected:
         ui::test::RClickCell(d.m_grid.m_hWnd, 0, 2);
         std::vector<std::wstring> stavke;
         if (m_vozac.m_meniji.empty()) return {L"(none)"};
+        // The menu opens where the cursor is.
+        POINT kursor{};
+        ::GetCursorPos(&kursor);
+        EXPECT_EQ(kursor.x, m_vozac.m_meniji.back().position.x);
+        EXPECT_EQ(kursor.y, m_vozac.m_meniji.back().position.y);
         for (const auto& s : m_vozac.m_meniji.back().items)
             stavke.push_back(s.text);
         return stavke;
@@ -779,6 +855,50 @@ TEST_F(DlgVidljivostTest, TwoPickedBarRowsLeaveTheGeometryScope)
             EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
             EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), x));
             EXPECT_EQ(2, d.m_gridSipke.GetFocusCell().row);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// A selection changed in a list (by the keyboard as well as by a click) highlights the row's
+// position once the lists are filled.
+TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)
+{
+    Pozicija(1);
+    Pozicija(2);
+    PozicijaMreze(1);
+    PozicijaMreze(2);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            auto promena = [&](CGridCtrl& g, int id, int red, int zadnja)
+            {
+                g.SetSelectedRange(red, 1, red, zadnja);
+                NM_GRIDVIEW nm{};
+                nm.hdr.hwndFrom = g.m_hWnd;
+                nm.hdr.idFrom = id;
+                nm.hdr.code = GVN_SELCHANGED;
+                nm.iRow = red;
+                nm.iColumn = 1;
+                ::SendMessageW(d.m_hWnd, WM_NOTIFY, id, (LPARAM)&nm);
+                ui::test::Pump();
+            };
+            int x = -1;
+            ASSERT_EQ(2, d.m_arrPozicijeSipki.GetSize());
+            ASSERT_EQ(2, d.m_arrPozicijeMreza.GetSize());
+            for (int red : {2, 1})
+            {
+                promena(d.m_gridSipke, Dlg::kGridSipke, red, 6);
+                EXPECT_EQ(1, v.m_mapIstaknuteSipke.GetCount()) << red;
+                EXPECT_TRUE(v.m_mapIstaknuteSipke.Lookup(d.m_arrPozicijeSipki[red - 1].AsInt64(), x)) << red;
+            }
+            ui::test::Click(d.GetDlgItem(Dlg::kMreze)->m_hWnd);
+            for (int red : {2, 1})
+            {
+                promena(d.m_gridMreze, Dlg::kGridMreze, red, 4);
+                EXPECT_EQ(1, v.m_mapIstaknuteMreze.GetCount()) << red;
+                EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(d.m_arrPozicijeMreza[red - 1].AsInt64(), x)) << red;
+            }
             d.EndDialog(IDCANCEL);
         });
 }

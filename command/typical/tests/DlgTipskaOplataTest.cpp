@@ -243,6 +243,15 @@ TEST_F(DlgTipskaOplataTest, StraniceIKljucevi)
             d.GetDlgItem(IDCANCEL)->SetFocus();
             d.GCNotify_OnSetFocus(0);
             EXPECT_EQ(d.m_celije[d.m_idxActive].m_hWnd, ::GetFocus());
+            // A click on the active cell gives it the focus; one on another cell makes it active.
+            d.GetDlgItem(IDCANCEL)->SetFocus();
+            d.GCNotify_OnLeftMouseButton(d.m_idxActive);
+            EXPECT_EQ(d.m_celije[d.m_idxActive].m_hWnd, ::GetFocus());
+            const int prethodna = d.m_idxActive, druga = d.m_idxActive == 0 ? 1 : 0;
+            d.GCNotify_OnLeftMouseButton(druga);
+            EXPECT_EQ(druga, d.m_idxActive);
+            EXPECT_EQ(1, d.m_celije[druga].m_bAktivna);
+            EXPECT_EQ(0, d.m_celije[prethodna].m_bAktivna);
             d.EndDialog(IDCANCEL);
         });
 }

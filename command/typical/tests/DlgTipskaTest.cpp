@@ -491,6 +491,29 @@ TEST_F(DlgTipskaTest, SavijacBezSpojnicaINavoja)
     EXPECT_EQ(0, sav.m_ePokazivacPocetak);
 }
 
+// Each end's coupler button shows and sets that end's coupler: the start's on the left.
+TEST_F(DlgTipskaTest, EachCouplerButtonIsBoundToItsEnd)
+{
+    STipskaTrBuffer buf;
+    CDlgTipska dlg(buf, nullptr);
+    Pokreni(dlg,
+            [&](CDlgTipska& t)
+            {
+                t.m_nSpojnica1 = 2;
+                t.m_nSpojnica2 = 1;
+                EXPECT_EQ(2, t.m_btnSpojnica1.GetEnumSource());
+                EXPECT_EQ(1, t.m_btnSpojnica2.GetEnumSource());
+                t.m_nSpojnica1 = 0;
+                t.m_nSpojnica2 = 2;
+                EXPECT_EQ(0, t.m_btnSpojnica1.GetEnumSource());
+                EXPECT_EQ(2, t.m_btnSpojnica2.GetEnumSource());
+                // Neither redraws the dialog on its own.
+                EXPECT_EQ(0, t.m_btnSpojnica1.DajOsveziRoditelja());
+                EXPECT_EQ(0, t.m_btnSpojnica2.DajOsveziRoditelja());
+                t.EndDialog(IDCANCEL);
+            });
+}
+
 TEST_F(DlgTipskaTest, ObeOseNistaNeMenjaju)
 {
     STipskaTrBuffer buf;
@@ -563,6 +586,13 @@ TEST_F(DlgTipskaTest, SerijaBezSlobodnogOdredjenjaIzabranaPozicija)
             EXPECT_FALSE(::IsWindowEnabled(d.m_edKolicina.m_hWnd));
             EXPECT_FALSE(::IsWindowEnabled(d.m_chkSpecifikacija.m_hWnd));
             EXPECT_FALSE(::IsWindowEnabled(d.m_edA.m_hWnd));
+            // The series keeps its own offsets, anchorage, label and display.
+            int i = 0;
+            for (CWnd* w : std::initializer_list<CWnd*>{
+                     &d.m_edAGore, &d.m_edALevo, &d.m_edADesno, &d.m_edADole, &d.m_btnSidrenje[0],
+                     &d.m_btnSidrenje[1], &d.m_btnSidrenje[2], &d.m_btnSidrenje[3], &d.m_cmbStilKote,
+                     &d.m_cmbKomentar, &d.m_btnFavorit, &d.m_chkObostrano, &d.m_btnIzgled})
+                EXPECT_FALSE(::IsWindowEnabled(w->m_hWnd)) << i++;
             std::vector<CString> kratak = Stavke(d.m_cmbPozicija);
             EXPECT_EQ(std::find(kratak.begin(), kratak.end(), CString(L"    7")), kratak.end());
             d.UspostaviSpisakSlobodnihPozicija(0);

@@ -19,6 +19,9 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "coresvc/RegUtility.h"
@@ -138,6 +141,35 @@ TEST_F(KomandaTipskaSipkaJigTest, TheSecondPointSetsTheFreeLengthAndTheNewPositi
         EXPECT_LT(v.back().poli.GetCvor(1).GetAcGePoint().distanceTo(c.kraj.GetAcGePoint()), 1e-4) << n;
     }
     EXPECT_NE(std::wstring::npos, Output().find(L"\nTacka 1:\nTacka 2:"));
+}
+
+// The new position takes the number, steel, diameter, stirrup flag and end kinds the dialog set.
+TEST_F(KomandaTipskaSipkaJigTest, TheNewPositionTakesTheDialogsData)
+{
+    m_buf.m_nBrojPozicije = 7;
+    m_buf.m_strCelik = L"GA240/360";
+    m_buf.m_strOblArm = L"16";
+    m_buf.m_bUzengija = 1;
+    m_buf.m_eTipKuke1 = etkNavoj;
+    m_buf.m_eTipKuke2 = etkSpojnica;
+    m_buf.m_strDodatnaOznaka = L"a";
+    Answer({L"pt 0,0", L"pt 250,0"});
+    CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+    ASSERT_EQ(1, jig.DoIt(nullptr));
+    CId tekuca;
+    const auto v = Postavljene(tekuca);
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(7, v[0].broj);
+    CBaseManager mgr;
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(tekuca));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(CString(L"GA240/360"), p->GetStrCelik());
+    EXPECT_EQ(CString(L"16"), p->GetStrOblArm());
+    EXPECT_EQ(1, p->GetUzengija());
+    EXPECT_EQ(etkNavoj, p->GetTipKuke(1));
+    EXPECT_EQ(etkSpojnica, p->GetTipKuke(2));
+    EXPECT_EQ(CString(L"a"), p->DajStrDodatnuOznaku());
+    mgr.closeobj(p);
 }
 
 TEST_F(KomandaTipskaSipkaJigTest, CancelInAnyStageMakesNothing)
@@ -353,6 +385,14 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
     ASSERT_EQ(1, konst.DodeliProjekcijiKonstVrednost(0, 100));
     const CTipskiLinEnt L = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}});
     const CTipskiLinEnt Z = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50)}});
+    // A special shape rises from its first node to its start height, from its last to its end.
+    CTipskiLinEnt specijalna = konst;
+    specijalna.SetSpecijalna(1);
+    specijalna.SetPocZ(20);
+    specijalna.SetKrajZ(30);
+    CTipskiLinEnt specijalnaKraj = konst;
+    specijalnaKraj.SetSpecijalna(1);
+    specijalnaKraj.SetKrajZ(-15);
     const struct
     {
         const char* ime;
@@ -361,6 +401,16 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
         std::wstring upiti;
         std::vector<CTacka> cvorovi;
     } slucajevi[] = {
+        {"special, both heights",
+         specijalna,
+         {L"pt 5,5", L"pt 5,50"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:",
+         {CTacka(5, 5, 20), CTacka(5, 5, 0), CTacka(5, 105, 0), CTacka(5, 105, 30)}},
+        {"special, end height only",
+         specijalnaKraj,
+         {L"pt 5,5", L"pt 5,50"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:",
+         {CTacka(5, 5, 0), CTacka(5, 105, 0), CTacka(5, 105, -15)}},
         {"constant",
          konst,
          {L"pt 5,5", L"pt 5,50"},
@@ -517,6 +567,87 @@ TEST_F(KomandaTipskaSipkaJigTest, TheGuideLineShowsOnlyForInnerPoints)
     EXPECT_NEAR(70, vodilja[1].x, 1e-6);
     EXPECT_NEAR(0, vodilja[0].y, 1e-6);
     EXPECT_NEAR(60, vodilja[1].y, 1e-6);
+}
+
+// Lengths left to inner points are picked on their own axis: along Y for a shape whose X is
+// constant, along X and then Y for a shape free on both; the yellow guide line runs across the
+// shape where the dragged projection ends. A pending arc takes its middle point last.
+TEST_F(KomandaTipskaSipkaJigTest, InnerPointsOnEitherAxisAndAnArcsMiddlePoint)
+{
+    CTipskiLinEnt uspravna =
+        Oblik({{CTacka2d(0, 0), CTacka2d(0, 100), CTacka2d(50, 100), CTacka2d(50, 250)}}, 0);
+    ASSERT_EQ(1, uspravna.DodeliProjekcijiKonstVrednost(0, 50));
+    const CTipskiLinEnt stepenice =
+        Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50), CTacka2d(250, 50), CTacka2d(250, 120)}});
+    CTipskiLinEnt luk = Prava();
+    ASSERT_EQ(1, luk.DodeliProjekcijiKonstVrednost(0, 100));
+    luk.GetSegmentTLE_W(0, 0).PostaviVrstuSegmenta(3);
+    ASSERT_EQ(0, luk.ImaLiNeodregjenihSrednjihTacakaLukova());
+    const struct
+    {
+        const char* ime;
+        CTipskiLinEnt oblik;
+        std::initializer_list<const wchar_t*> odgovori;
+        std::wstring upiti;
+        std::vector<CTacka> cvorovi;
+        std::vector<AcGePoint3d> vodilja; // the last drawing's guide line, empty for none
+        bool saLukom;
+        CTacka sredinaLuka;
+    } slucajevi[] = {
+        {"inner point along Y",
+         uspravna,
+         {L"pt 0,0", L"pt 0,300", L"drag 0,70", L"pt 0,120"},
+         L"\nTacka 1:\nTacka 2:\nUnutrasnja tacka:",
+         {CTacka(0, 0, 0), CTacka(0, 120, 0), CTacka(50, 120, 0), CTacka(50, 300, 0)},
+         {AcGePoint3d(0, 70, 0), AcGePoint3d(50, 70, 0)},
+         false,
+         CTacka()},
+        {"inner points along X then Y",
+         stepenice,
+         {L"pt 0,0", L"pt 300,0", L"pt 300,200", L"pt 80,0", L"drag 0,70", L"pt 0,60"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:\nTacka 2:\nUnutrasnja tacka:",
+         {CTacka(0, 0, 0), CTacka(80, 0, 0), CTacka(80, 60, 0), CTacka(300, 60, 0), CTacka(300, 200, 0)},
+         {AcGePoint3d(0, 70, 0), AcGePoint3d(300, 70, 0)},
+         false,
+         CTacka()},
+        {"arc by its middle point",
+         luk,
+         {L"pt 5,5", L"pt 50,5", L"drag 55,15", L"pt 55,25"},
+         L"\nTacka 1:\nTacka koja odredjuje ugao:",
+         {CTacka(5, 5, 0), CTacka(105, 5, 0)},
+         {},
+         true,
+         CTacka(55, 25, 0)},
+    };
+    for (const auto& c : slucajevi)
+    {
+        host::TakeJigDrawings();
+        Answer(c.odgovori);
+        CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        ASSERT_EQ(1, jig.DoIt(nullptr)) << c.ime;
+        EXPECT_NE(std::wstring::npos, Output().find(c.upiti)) << c.ime;
+        const auto crtezi = host::TakeJigDrawings();
+        ASSERT_FALSE(crtezi.empty()) << c.ime;
+        const auto vodilja = Tacke(crtezi.back(), 2);
+        ASSERT_EQ(c.vodilja.size(), vodilja.size()) << c.ime;
+        for (size_t i = 0; i < vodilja.size(); ++i)
+            EXPECT_TRUE(vodilja[i].isEqualTo(c.vodilja[i], AcGeTol())) << c.ime << " guide " << i;
+        CId tekuca;
+        const auto v = Postavljene(tekuca);
+        ASSERT_FALSE(v.empty()) << c.ime;
+        CPoliLinija3d const& poli = v.back().poli;
+        ASSERT_EQ((int)c.cvorovi.size(), poli.BrojCvorova()) << c.ime;
+        for (int i = 0; i < (int)c.cvorovi.size(); ++i)
+            EXPECT_TRUE(Blizu(c.cvorovi[i], poli.GetCvor(i))) << c.ime << " node " << i;
+        ASSERT_EQ(c.saLukom ? 1 : 0, poli.BrojLukova()) << c.ime;
+        if (c.saLukom)
+        {
+            CDuz duz;
+            CLuk l;
+            ASSERT_EQ(ASegment3d::SG_LUK3D, poli.GetSegment(0, duz, l, CToler::gDefltTol)) << c.ime;
+            EXPECT_TRUE(Blizu(c.sredinaLuka, l.SrednjaTacka())) << c.ime;
+        }
+    }
 }
 
 // The bar takes the display parameters that are set; a stirrup is always rounded.
