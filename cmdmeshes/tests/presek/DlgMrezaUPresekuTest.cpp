@@ -242,6 +242,7 @@ TEST_F(DlgMrezaUPresekuTest, LayoutNarrowsByTheGapOfThePanelsAndMovesTheTilingPa
             EXPECT_NEAR(k * (671 - 117), klijent.Width(), 2 * k + 2);
             EXPECT_TRUE(Vidljiv(d, 2028));
             EXPECT_FALSE(Vidljiv(d, 1025));
+            EXPECT_EQ(1025, LOWORD(d.GetDefID()));
             // Enter in an edit goes to the hidden default button, which does nothing.
             uit::Focus(Item(d, 1033));
             uit::Key(VK_RETURN);
@@ -845,6 +846,11 @@ TEST_F(DlgMrezaUPresekuTest, EditingMeshesOfTwoFormworksMovesNoneAndChangesTheRe
              EXPECT_FALSE(Omogucen(d, 1096));
              EXPECT_EQ(1, d.m_grid.GetRowCount());
              EXPECT_FALSE(::IsWindowEnabled(d.m_grid.m_hWnd));
+             // No position of their own: the sheet and overlaps the meshes share, in centimetres.
+             EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+             EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+             EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+             EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
              d.m_cbKomentar.SetWindowText(L"B");
              Klik(d, IDOK);
          });

@@ -483,6 +483,12 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
 {
     Baza({Prava(0), Stepenik()});
     const CId pozicija = Pozicija();
+    // What an earlier tiled mesh left in the buffer: an OK without a tiling area clears it all.
+    m_bafer.m_dUpravnaDuzina = 150;
+    m_bafer.m_tabli.Add(CTabla());
+    m_bafer.m_nStanjePoplocanosti = 1;
+    m_bafer.m_bUpravnoPoplocavanje = 1;
+    m_bafer.m_bObrniGeometrijuZaPopl = 1;
     std::vector<std::pair<long long, long long>> cvorovi;
     const int r = Pokreni(
         [&](Dlg& d)
@@ -503,6 +509,9 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
     EXPECT_EQ(CString(L"kom"), m_bafer.m_strKomentar);
     EXPECT_EQ(0, m_bafer.m_dUpravnaDuzina);
     EXPECT_EQ(0, m_bafer.m_tabli.GetSize());
+    EXPECT_EQ(0, m_bafer.m_nStanjePoplocanosti);
+    EXPECT_EQ(0, m_bafer.m_bUpravnoPoplocavanje);
+    EXPECT_EQ(0, m_bafer.m_bObrniGeometrijuZaPopl);
     {
         CBaseManager mgr;
         const CDokument* d = CDokument::getR(mgr);
