@@ -1291,6 +1291,9 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
                     mgr.closeent(m);
                 }
                 Izaberi(d, 2055, 1);
+                // The fields show the new type's sheet at once.
+                EXPECT_NEAR(200, d.m_edB.GetValue(), 1e-9);
+                EXPECT_NEAR(500, d.m_edL.GetValue(), 1e-9);
                 Klik(d, IDOK);
             });
         for (const CId& id : {p1, p2})

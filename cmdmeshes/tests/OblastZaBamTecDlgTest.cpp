@@ -1747,6 +1747,8 @@ TEST_F(OblastZaBamTecDlgTest, TheHeadersMixFontsAndAppendTheirUnits)
                        {
                            SCOPED_TRACE(i);
                            ASSERT_EQ((int)naslovi[i].size(), g->GetColumnCount());
+                           EXPECT_EQ(1, g->GetFixedRowCount());
+                           EXPECT_EQ(1, g->GetFixedColumnCount());
                            int zbir = 0;
                            for (int c = 0; c < g->GetColumnCount(); ++c)
                            {

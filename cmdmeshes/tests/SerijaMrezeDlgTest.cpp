@@ -492,6 +492,18 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(
                 L"X1",
                 std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
+            // The sheet and its overlaps in metres, the overlaps as typed.
+            Kucaj(d, 2073, L"35");
+            Kucaj(d, 2074, L"20");
+            EXPECT_NEAR(2.15, osnova.m_dSirinaTable, 1e-9);
+            EXPECT_NEAR(6.0, osnova.m_dDuzinaTable, 1e-9);
+            EXPECT_NEAR(0.35, osnova.m_dPreklopPoSirini, 1e-9);
+            EXPECT_NEAR(0.2, osnova.m_dPreklopPoDuzini, 1e-9);
+            // Another free position keeps the chosen M2 and M3.
+            Izaberi(d, 2088, 10);
+            EXPECT_EQ(L"R131", Tekst(d, 2056));
+            EXPECT_EQ(L"Q257", Tekst(d, 2057));
+            EXPECT_EQ(11, osnova.m_nPozicija);
             Klik(d, IDCANCEL);
         });
 }
@@ -709,6 +721,8 @@ TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
             m.SetKomentar(L"Ploca 2");
             m.SetObostrano(1);
             m.SetSpecifikacija(0);
+            m.SetPravacNosenja(1);
+            m.SetSvudaGlavnaKota(1);
             m.SetDijagonal(CTabla::edTDD);
             m.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 12);
             m.GetRefTablaW().SetPravacNagiba(1);
@@ -751,6 +765,9 @@ TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
             EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
             EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
             EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            // The hidden bearing and everywhere switches carry the mesh's states too.
+            EXPECT_EQ(BST_CHECKED, d.m_chkPravacNosenja.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSvudaGlavnaKota.GetCheck());
             EXPECT_EQ(1, d.m_nDijagonala);
             EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
             EXPECT_EQ(2, d.m_cbAutoB.GetCurSel());
