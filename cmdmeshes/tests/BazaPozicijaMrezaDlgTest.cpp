@@ -392,14 +392,21 @@ TEST_F(BazaPozicijaMrezaDlgTest, RefreshShowsWhatTheSelectedPositionsShare)
 {
     Pozicija(m_oplata, SPozicija{1, kQ188, &kR131, nullptr, 2.15, 6.0, 1, 2});
     Pozicija(m_oplata, SPozicija{2, kQ188, &kR131, nullptr, 2.15, 5.0, 2, 2});
-    Pozicija(m_oplata, SPozicija{3, kQ188, &kR131, &kQ257, 2.15, 6.0, 1, 2});
+    const CId p3 = Pozicija(m_oplata, SPozicija{3, kQ188, &kR131, &kQ257, 2.15, 6.0, 1, 2});
     Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 6.0, 1});
+    {
+        CBaseManager mgr;
+        Izmeni(mgr, p3, [](CPozicijaMreze& p) { p.SetKolicina3(4); });
+    }
     Novi();
     Prikazi(
         [&](Dlg& d)
         {
             Izaberi(d, {1});
             EXPECT_EQ(0, d.m_bVisestrukiIzbor);
+            // No M3: its count stays empty and disabled.
+            EXPECT_FALSE(Omogucen(d, 1150));
+            EXPECT_TRUE(d.m_edN3.IsEmpty());
             EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
             EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
             EXPECT_EQ(0, d.m_cbM1.GetCurSel());
@@ -431,12 +438,20 @@ TEST_F(BazaPozicijaMrezaDlgTest, RefreshShowsWhatTheSelectedPositionsShare)
             EXPECT_EQ(1, d.m_cbM2.GetCurSel());
             EXPECT_EQ(3, d.m_cbM3.GetCurSel());
             EXPECT_EQ(L"Q257", std::wstring(d.m_strM3.GetString()));
+            // Its M3 enables n3 with the position's count.
+            EXPECT_TRUE(Omogucen(d, 1150));
+            ASSERT_FALSE(d.m_edN3.IsEmpty());
+            EXPECT_EQ(4, d.m_edN3.GetValue());
+            EXPECT_TRUE(Omogucen(d, 1149));
+            EXPECT_TRUE(Omogucen(d, 2057));
 
             // Without M2: n2 empty and disabled, M3 disabled, their weights hidden.
             Izaberi(d, {4});
             EXPECT_TRUE(d.m_edN2.IsEmpty());
             EXPECT_FALSE(Omogucen(d, 1149));
             EXPECT_FALSE(Omogucen(d, 2057));
+            EXPECT_FALSE(Omogucen(d, 1150));
+            EXPECT_TRUE(d.m_edN3.IsEmpty());
             EXPECT_FALSE(Vidljiv(d, 1152));
             EXPECT_FALSE(Vidljiv(d, 1153));
             EXPECT_TRUE(Vidljiv(d, 1151));
@@ -977,8 +992,13 @@ TEST_F(BazaPozicijaMrezaDlgTest, QuantitiesGoToEverySelectedPosition)
     a.n1 = b.n1 = 5;
     a.dodata = 1;
     b.dodata = 2;
+    a.m2 = b.m2 = &kR131;
+    a.m3 = b.m3 = &kQ257;
     const CId p1 = Pozicija(m_oplata, a), p2 = Pozicija(m_oplata, b);
     auto n1 = [](const CPozicijaMreze& p) { return p.GetKolicina1(); };
+    auto n2 = [](const CPozicijaMreze& p) { return p.GetKolicina2(); };
+    auto n3 = [](const CPozicijaMreze& p) { return p.GetKolicina3(); };
+    auto napomena = [](const CPozicijaMreze& p) { return std::wstring(p.GetStrKomentar().GetString()); };
     auto dodata = [](const CPozicijaMreze& p) { return p.GetDodataKolicina(); };
     auto komada = [](const CPozicijaMreze& p) { return p.BrojKomadaZaSpecifikaciju(); };
     Novi();
@@ -994,6 +1014,19 @@ TEST_F(BazaPozicijaMrezaDlgTest, QuantitiesGoToEverySelectedPosition)
             Kucaj(d, 2042, L"4");
             EXPECT_EQ(4, Procitaj(p1, dodata));
             EXPECT_EQ(4, Procitaj(p2, dodata));
+            // Both hold M2 and M3: their counts and the note go to both as well.
+            ASSERT_TRUE(Omogucen(d, 1149));
+            ASSERT_TRUE(Omogucen(d, 1150));
+            Kucaj(d, 1149, L"6");
+            Kucaj(d, 1150, L"8");
+            Kucaj(d, 2014, L"donja zona");
+            for (const CId& id : {p1, p2})
+            {
+                EXPECT_EQ(5, Procitaj(id, n1));
+                EXPECT_EQ(6, Procitaj(id, n2));
+                EXPECT_EQ(8, Procitaj(id, n3));
+                EXPECT_EQ(L"donja zona", Procitaj(id, napomena));
+            }
             Klik(d, IDOK);
         });
     // Whatever is entered, no total goes below zero.
@@ -1031,6 +1064,76 @@ TEST_F(BazaPozicijaMrezaDlgTest, ANewBAdaptsTheOverlapsAndRetilesTheMeshes)
     // d = min(dB, dL) = 0.1667 m: the tolerance above d / (2m) becomes d / (3m).
     EXPECT_NEAR(0.5 / 3 / kU / 3, m->GetPoplocavanje().GetToler(), 1e-9);
     mgr.closeent(m);
+}
+
+// A new B or L (typed in centimetres) of a position of 215 x 600 with overlaps 30 and 25: the
+// overlap at or above half the new side becomes a third of it, on the position and its mesh; the
+// mesh's sheet takes the sizes and its tolerance a third of the overlap it depends on once it
+// exceeds half of it (both overlaps, or the one across which its zig-zag runs).
+TEST_F(BazaPozicijaMrezaDlgTest, ANewBOrLAdaptsTheOverlapsTheSheetAndTheTolerance)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int polje;
+        const wchar_t* tekst;
+        int cikcak, strana;
+        double toler;
+        double B, L, dB, dL, ocekivanaToler;
+    };
+    const Slucaj slucajevi[] = {
+        {"L 40: dL", 2018, L"40", 0, 0, 100, 2.15, 0.4, 0.3, 0.4 / 3, 0.4 / 3 / kU / 3},
+        {"L 50 at twice dL", 2018, L"50", 0, 0, 100, 2.15, 0.5, 0.3, 0.5 / 3, 0.5 / 3 / kU / 3},
+        {"L 51 keeps dL", 2018, L"51", 0, 0, 100, 2.15, 0.51, 0.3, 0.25, 0.25 / kU / 3},
+        {"B 60 at twice dB", 2040, L"60", 0, 0, 100, 0.6, 6.0, 0.2, 0.25, 0.2 / kU / 3},
+        {"B 61 keeps dB", 2040, L"61", 0, 0, 100, 0.61, 6.0, 0.3, 0.25, 0.25 / kU / 3},
+        {"zig-zag across B", 2018, L"40", 1, 0, 100, 2.15, 0.4, 0.3, 0.4 / 3, 0.3 / kU / 3},
+        {"zig-zag across L", 2018, L"40", 1, 1, 100, 2.15, 0.4, 0.3, 0.4 / 3, 0.4 / 3 / kU / 3},
+        {"a small tolerance stays", 2018, L"40", 1, 0, 5, 2.15, 0.4, 0.3, 0.4 / 3, 5},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        NovaTekuca();
+        const CId p1 = Pozicija(1), p2 = Pozicija(2);
+        const CId mreza = Mreza(p1);
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<CMreza*>(mgr.getentW(mreza));
+            m->GetPoplocavanje().SetDB(0.3);
+            m->GetPoplocavanje().SetDL(0.25);
+            m->GetPoplocavanje().SetCikCakPop(s.cikcak);
+            m->GetPoplocavanje().SetCikCakStrana(s.strana);
+            m->GetPoplocavanje().SetToler(s.toler);
+            mgr.closeent(m);
+        }
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, {1});
+                Kucaj(d, s.polje, s.tekst);
+                // The grid and the fields show the new size at once.
+                EXPECT_NEAR((s.polje == 2040 ? s.B : s.L) / kU,
+                            (s.polje == 2040 ? d.m_edB : d.m_edL).GetValue(), 1e-9);
+                Klik(d, IDOK);
+            });
+        EXPECT_NEAR(s.B, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetB(); }), 1e-9);
+        EXPECT_NEAR(s.L, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetL(); }), 1e-9);
+        EXPECT_NEAR(s.dB, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDB(); }), 1e-9);
+        EXPECT_NEAR(s.dL, Procitaj(p1, [](const CPozicijaMreze& p) { return p.GetDL(); }), 1e-9);
+        // The unselected position keeps its sizes.
+        EXPECT_DOUBLE_EQ(2.15, Procitaj(p2, [](const CPozicijaMreze& p) { return p.GetB(); }));
+        EXPECT_DOUBLE_EQ(6.0, Procitaj(p2, [](const CPozicijaMreze& p) { return p.GetL(); }));
+        CBaseManager mgr;
+        const auto* m = static_cast<const CMreza*>(mgr.getentR(mreza));
+        EXPECT_NEAR(s.B / kU, m->GetRefTablaR().GetOrijentacija().Duzina(), 1e-9);
+        EXPECT_NEAR(s.L / kU, m->GetRefTablaR().GetUpravan().Duzina(), 1e-9);
+        EXPECT_NEAR(s.dB, m->GetPoplocavanje().GetDB(), 1e-9);
+        EXPECT_NEAR(s.dL, m->GetPoplocavanje().GetDL(), 1e-9);
+        EXPECT_NEAR(s.ocekivanaToler, m->GetPoplocavanje().GetToler(), 1e-9);
+        mgr.closeent(m);
+    }
 }
 
 TEST_F(BazaPozicijaMrezaDlgTest, SectionMeshesAcrossTheCutAreRetiledWithTheBendSwitchAndReindexed)
@@ -1188,6 +1291,9 @@ TEST_F(PodDijalozi, AnotherM1GivesThePositionsItsSizesAndRetilesTheirMeshes)
                     mgr.closeent(m);
                 }
                 Izaberi(d, 2055, 1);
+                // The fields show the new type's sheet at once.
+                EXPECT_NEAR(200, d.m_edB.GetValue(), 1e-9);
+                EXPECT_NEAR(500, d.m_edL.GetValue(), 1e-9);
                 Klik(d, IDOK);
             });
         for (const CId& id : {p1, p2})

@@ -17,6 +17,7 @@
 #include "cmdmeshes/KomandaEditOblastiZaBamTec.h"
 #include "cmdmeshes/OblastZaBamTecDlg.h"
 #include "cmdmeshes/KomandaEditMrezeUPreseku.h"
+#include "cmdmeshes/KukicaUredjivanjaMreza.h"
 #include "command/handlers/UredjivanjeEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
 #include "testkit/UlazModula.h"
@@ -320,5 +321,34 @@ TEST_F(CmdMeshesEditTest, TheGeneralEditReachesTheHookOfEachKindWithItsEntities)
     idovi.Add(U(m_mreze, 1, new CMrezaUPreseku));
     EXPECT_TRUE(presek->Edit(idovi, OCArray<SEditRefInfo>()));
 }
+
+// The stand-in editing hooks keep the type they were made for and the ids they were given.
+TEST_F(CmdMeshesEditTest, TheStandInHooksKeepTheirTypeAndTheIdsGiven)
+{
+    struct Slucaj
+    {
+        std::unique_ptr<AKomandaEditInterface> kukica;
+        eEntityEditingType tip;
+        int broj;
+    };
+    Slucaj slucajevi[] = {
+        {std::unique_ptr<AKomandaEditInterface>(CKukicaUredjivanjaMreza::NapraviZaMrezeUPreseku()), 10, 2},
+        {std::make_unique<CKukicaUredjivanjaMreza>(15), 15, 1},
+        {std::make_unique<CKukicaUredjivanjaMreza>(9), 9, 0},
+    };
+    for (Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.tip);
+        OCArray<CId> ids;
+        for (int i = 0; i < s.broj; ++i)
+            ids.Add(U(m_oplata, 0, new COblastZaPravljenjeBamTecProstiraka));
+        EXPECT_TRUE(s.kukica->Edit(ids, OCArray<SEditRefInfo>()));
+        EXPECT_EQ(s.tip, CKukicaUredjivanjaMreza::PoslednjiTip());
+        ASSERT_EQ(s.broj, CKukicaUredjivanjaMreza::PoslednjiEntiteti().GetSize());
+        for (int i = 0; i < s.broj; ++i)
+            EXPECT_TRUE(CKukicaUredjivanjaMreza::PoslednjiEntiteti()[i] == ids[i]) << i;
+    }
+}
+
 } // namespace
 } // namespace CmdMeshesInterfaceTests

@@ -9,8 +9,12 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Vektor.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace KomandaEditMrezeTests
 {
@@ -147,6 +151,89 @@ TEST_F(KomandaEditMrezeTest, OnlyFlaggedValuesAndTheGeometryOfOneMeshAreWritten)
         EXPECT_EQ(1, r.svuda);
         EXPECT_EQ(2, r.b);
         EXPECT_EQ(3, r.l);
+    }
+}
+
+// Each flagged value alone goes to every edited mesh and changes nothing else of them; the
+// style also becomes the default of new meshes.
+TEST_F(KomandaEditMrezeTest, EachFlaggedValueAloneGoesToEveryMesh)
+{
+    auto opis = [](const ::CMreza& m)
+    {
+        const CReferentnaTabla& r = m.GetRefTablaR();
+        return std::wstring(m.GetStilKotiranja().GetString()) + L"|" + m.GetKomentar().GetString() + L"|" +
+               std::to_wstring(m.GetDijagonala()) + L"|" + std::to_wstring(m.GetObostrano()) + L"|" +
+               std::to_wstring(m.GetSpecifikacija()) + L"|" + std::to_wstring(m.GetPravacNosenja()) + L"|" +
+               std::to_wstring(std::lround(r.GetUgaoNagiba() * 1000)) + L"|" +
+               std::to_wstring(r.GetPravacNagiba());
+    };
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<void(SZadnjiUnosMreza&)> postavi;
+        int polje;
+        const wchar_t* vrednost;
+    };
+    const Slucaj slucajevi[] = {
+        {"style", [](SZadnjiUnosMreza& z) { z.m_bPrimeniStilKotiranja = true, z.m_strStilKotiranja = L"S2"; },
+         0, L"S2"},
+        {"comment", [](SZadnjiUnosMreza& z) { z.m_bPrimeniKomentar = true, z.m_strKomentar = L"K"; }, 1,
+         L"K"},
+        {"diagonal", [](SZadnjiUnosMreza& z) { z.m_bPrimeniDijagonala = true, z.m_nDijagonala = 2; }, 2,
+         L"2"},
+        {"both sides", [](SZadnjiUnosMreza& z) { z.m_bPrimeniObostrano = true, z.m_bObostrano = true; }, 3,
+         L"1"},
+        {"schedule",
+         [](SZadnjiUnosMreza& z) { z.m_bPrimeniSpecifikacija = true, z.m_bSpecifikacija = false; }, 4, L"0"},
+        {"bearing", [](SZadnjiUnosMreza& z) { z.m_bPrimeniPravacNosenja = true, z.m_bPravacNosenja = true; },
+         5, L"1"},
+        {"slope", [](SZadnjiUnosMreza& z) { z.m_bPrimeniUgaoNagiba = true, z.m_dUgaoNagiba = 0.25; }, 6,
+         L"250"},
+        {"slope direction",
+         [](SZadnjiUnosMreza& z) { z.m_bPrimeniPravacNagiba = true, z.m_nPravacNagiba = 1; }, 7, L"1"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId poz = Pozicija(1, kQ188);
+        const CId a = Mreza(poz, 1000, 750), b = Mreza(poz, 400, 300);
+        for (const CId& id : {a, b})
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<::CMreza*>(mgr.getentW(id));
+            m->SetStilKotiranja(L"S1");
+            m->SetKomentar(L"A");
+            m->SetSpecifikacija(1);
+            mgr.closeent(m);
+        }
+        std::wstring pre;
+        Citaj(a, [&](const ::CMreza& m) { pre = opis(m); });
+        CDefaultStilKoteEntiteta::Objekat().Postavi(::Mreza, L"S1", 0);
+        EXPECT_TRUE(Edit({a, b},
+                         [&](Dlg& d)
+                         {
+                             SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                             BezZastavica(z);
+                             s.postavi(z);
+                             ZavrsiSaOK(d);
+                         }));
+        // The expected description: the one field replaced.
+        std::vector<std::wstring> polja;
+        for (size_t i = 0, j; i <= pre.size(); i = j + 1)
+        {
+            j = pre.find(L'|', i);
+            if (j == std::wstring::npos) j = pre.size();
+            polja.push_back(pre.substr(i, j - i));
+        }
+        polja[s.polje] = s.vrednost;
+        std::wstring ocekivano;
+        for (size_t i = 0; i < polja.size(); ++i)
+            ocekivano += (i ? L"|" : L"") + polja[i];
+        ASSERT_NE(pre, ocekivano);
+        for (const CId& id : {a, b})
+            Citaj(id, [&](const ::CMreza& m) { EXPECT_EQ(ocekivano, opis(m)); });
+        EXPECT_EQ(s.polje == 0 ? L"S2" : L"S1",
+                  std::wstring(CDefaultStilKoteEntiteta::Objekat().Daj(::Mreza, 0).GetString()));
     }
 }
 

@@ -172,10 +172,25 @@ TEST_F(KomandaSerijeMrezeTest, TheStoredFractionsStartTheSeriesAndCancelWritesNo
     {
         SCOPED_TRACE(s.sacuvan);
         UpisiRegistar({1, s.sacuvan, 6 - s.sacuvan});
+        // What an earlier run left: a new series starts without it.
+        {
+            SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            z.m_nDijagonala = 2;
+            z.m_dUgaoNagiba = 0.3;
+            z.m_nPravacNagiba = 1;
+            z.m_dToler = 5;
+            z.m_bAutoPop = z.m_bCikCakPop = true;
+            z.m_bCikCakPoB = false;
+        }
         int autoB = -100, autoL = -100, svuda = -100;
         Pokreni({[&](Dlg& d)
                  {
                      const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                     EXPECT_EQ(0, z.m_nDijagonala);
+                     EXPECT_EQ(0, z.m_dUgaoNagiba);
+                     EXPECT_EQ(0, z.m_nPravacNagiba);
+                     EXPECT_EQ(0, z.m_dToler);
+                     EXPECT_FALSE(z.m_bCikCakPop);
                      autoB = z.m_nAutoB;
                      autoL = z.m_nAutoL;
                      svuda = z.m_nSvudaGlavnaKota;

@@ -1733,11 +1733,29 @@ TEST_F(OblastZaBamTecDlgTest, TheHeadersMixFontsAndAppendTheirUnits)
                            EXPECT_EQ(s.sirina, s.grid->GetColumnWidth(s.kolona));
                            EXPECT_TRUE(dynamic_cast<CMixedFontGridCell*>(s.grid->GetCell(0, s.kolona)));
                        }
+                       // Every header, and the widths of all columns but 1, which add up to what
+                       // column 1 leaves.
+                       const std::vector<const wchar_t*> naslovi[] = {
+                           {L"", L"Naziv", L"Vrsta", L"L", L"#gD#gL", L"1", L"2"},
+                           {L"", L"Opis", L"a poc", L"a kraj", L"L", L"e", L"n", L"Arm", L"\u00d8 [mm]"},
+                           {L"", L"Opis", L"n", L"Masa [kg]", L"Ozn.", L"Smer", L"Vid."},
+                       };
                        // Column 1 takes the rest of the client width.
                        const int ostaju[] = {265, 395, 235};
                        int i = 0;
                        for (CGridCtrl* g : {&d.m_gridPrepreka, &d.m_gridNizki, &d.m_gridBamTeca})
                        {
+                           SCOPED_TRACE(i);
+                           ASSERT_EQ((int)naslovi[i].size(), g->GetColumnCount());
+                           EXPECT_EQ(1, g->GetFixedRowCount());
+                           EXPECT_EQ(1, g->GetFixedColumnCount());
+                           int zbir = 0;
+                           for (int c = 0; c < g->GetColumnCount(); ++c)
+                           {
+                               EXPECT_EQ(naslovi[i][c], T(g->GetItemText(0, c))) << c;
+                               if (c != 1) zbir += g->GetColumnWidth(c);
+                           }
+                           EXPECT_EQ(ostaju[i], zbir);
                            CRect r;
                            g->GetClientRect(&r);
                            EXPECT_EQ(std::max(40, r.Width() - GetSystemMetrics(SM_CXVSCROLL) - ostaju[i++]),

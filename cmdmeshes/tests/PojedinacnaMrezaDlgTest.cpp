@@ -447,6 +447,48 @@ TEST_F(PojedinacnaMrezaDlgTest, APickKeepsTheThirdMeshTheCommentAndTheSwitches)
     EXPECT_EQ(L"donja zona", std::wstring(z.m_strKomentar.GetString()));
 }
 
+// The comment list: one empty entry without comments, else the comments of the base; a chosen
+// one reaches the label sample and is chosen again after a pick.
+TEST_F(PojedinacnaMrezaDlgTest, TheCommentListAndAChosenCommentAfterAPick)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(1, d.m_cbKomentar.GetCount());
+            CString t;
+            d.m_cbKomentar.GetLBText(0, t);
+            EXPECT_TRUE(t.IsEmpty());
+            Klik(d, IDCANCEL);
+        });
+    gBazaKomentara.Add(L"donja zona");
+    gBazaKomentara.Add(L"gornja zona");
+    Novi();
+    EXPECT_EQ(7, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         ASSERT_EQ(2, d.m_cbKomentar.GetCount());
+                         CString t;
+                         d.m_cbKomentar.GetLBText(0, t);
+                         EXPECT_EQ(L"donja zona", std::wstring(t.GetString()));
+                         d.m_cbKomentar.GetLBText(1, t);
+                         EXPECT_EQ(L"gornja zona", std::wstring(t.GetString()));
+                         Izaberi(d, 1033, 1);
+                         EXPECT_EQ(L"gornja zona",
+                                   std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+                         Klik(d, 2087);
+                     }));
+    EXPECT_EQ(1, gZadnjiUnosPojedinacneMreze.m_nKomentar);
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(1, d.m_cbKomentar.GetCurSel());
+            EXPECT_EQ(L"gornja zona", Tekst(d, 1033));
+            EXPECT_EQ(L"gornja zona", std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(PojedinacnaMrezaDlgTest, AFormworkChangeKeepsTheQuantitiesTyped)
 {
     NovaOplata();

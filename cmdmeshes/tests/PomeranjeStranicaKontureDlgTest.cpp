@@ -147,6 +147,30 @@ protected:
     int m_nKraj = -1;
 };
 
+// One dialog given a polyline and then an area works on the area: its rings, their sides and one
+// offset and rise per side; and the other way round.
+TEST_F(PomeranjeStranicaKontureDlgTest, TheLastOutlineGivenDecidesItsRingsAndSides)
+{
+    Dlg d;
+    d.PostaviPoliliniju(Linija({CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}, false));
+    EXPECT_FALSE(d.m_bPovrsina);
+    EXPECT_EQ(1, d.BrojKontura());
+    EXPECT_EQ(2, d.BrojStranica(-1));
+    EXPECT_EQ(2, d.m_ofseti.GetSize());
+    d.PostaviPovrsinu(Oblast());
+    EXPECT_TRUE(d.m_bPovrsina);
+    EXPECT_EQ(2, d.BrojKontura());
+    EXPECT_EQ(4, d.BrojStranica(-1));
+    EXPECT_EQ(4, d.BrojStranica(0));
+    EXPECT_EQ(0, d.BrojStranica(1));
+    EXPECT_EQ(8, d.m_ofseti.GetSize());
+    EXPECT_EQ(8, d.m_uzdizanja.GetSize());
+    d.PostaviPoliliniju(Linija({CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(100, 50)}, false));
+    EXPECT_EQ(1, d.BrojKontura());
+    EXPECT_EQ(0, d.BrojStranica(0));
+    EXPECT_EQ(2, d.m_ofseti.GetSize());
+}
+
 TEST_F(PomeranjeStranicaKontureDlgTest, OpensOnTheFirstOuterSideWithTheFieldsInCentimetres)
 {
     Pokreni(

@@ -271,6 +271,91 @@ TEST_F(SerijaMrezeDlgTest, AFormworkWithEveryOrdinalStoredSelectsTheFirst)
         });
 }
 
+// Another formwork (positions 1 and 2 stored) brings its own positions: the first free one is
+// chosen and applied (the type unlocked, nothing highlighted), and a stored one highlights its own
+// position; back on the first formwork its first
+// free ordinal again. With the position not to be applied, the list keeps no selection.
+TEST_F(SerijaMrezeDlgTest, AnotherFormworkBringsItsPositionsAndItsFirstFreeOrdinal)
+{
+    const CId prva = m_oplata;
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        druga = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+    }
+    m_oplata = druga;
+    Pozicija(1, kR131, 2.5, 5.5, 0.25, 0.2);
+    Pozicija(2, kQ257, 2.3, 6.5, 0.35, 0.3);
+    m_oplata = prva;
+    CId prvaPozicijaDruge;
+    {
+        CBaseManager mgr;
+        const auto* o = static_cast<const COplata*>(mgr.getobjR(druga));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+        {
+            const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+            if (p->GetRedniBroj() == 1) prvaPozicijaDruge = lista->DajId(i);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    auto slika = [](Dlg& d, int i)
+    {
+        COMBOBOXEXITEM item{};
+        item.mask = CBEIF_IMAGE;
+        item.iItem = i;
+        EXPECT_TRUE(d.m_cbPozicija.GetItem(&item));
+        return item.iImage;
+    };
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_cbOplata.GetCount());
+            EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            // A stored position first: its type locked and its position highlighted.
+            Izaberi(d, 2088, 0);
+            EXPECT_FALSE(Omogucen(d, 2055));
+            EXPECT_EQ(1, d.m_pregled.m_istaknute.GetCount());
+            Izaberi(d, 1096, 1);
+            EXPECT_TRUE(d.m_idOplata == druga);
+            EXPECT_EQ(0, d.m_pregled.m_istaknute.GetCount());
+            EXPECT_TRUE(d.m_pregled.m_idOplate == druga);
+            ASSERT_EQ(500, d.m_cbPozicija.GetCount());
+            EXPECT_EQ(0, slika(d, 0));
+            EXPECT_EQ(0, slika(d, 1));
+            EXPECT_EQ(1, slika(d, 2));
+            EXPECT_EQ(2, d.m_cbPozicija.GetCurSel());
+            EXPECT_EQ(L"3", Tekst(d, 2088));
+            EXPECT_TRUE(Omogucen(d, 2055));
+            // The stored first position of this formwork: its sizes, locked, highlighted.
+            Izaberi(d, 2088, 0);
+            EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+            EXPECT_NEAR(550, d.m_edL.GetValue(), 1e-9);
+            EXPECT_FALSE(Omogucen(d, 2055));
+            ASSERT_EQ(1, d.m_pregled.m_istaknute.GetCount());
+            int istaknuta = 0;
+            EXPECT_TRUE(d.m_pregled.m_istaknute.Lookup(prvaPozicijaDruge.AsInt64(), istaknuta));
+            // Back on the first formwork.
+            Izaberi(d, 1096, 0);
+            EXPECT_TRUE(d.m_idOplata == prva);
+            EXPECT_EQ(0, slika(d, 2));
+            EXPECT_EQ(1, slika(d, 3));
+            EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
+            EXPECT_TRUE(Omogucen(d, 2055));
+            // Not to be applied: no position chosen on the other formwork.
+            gZadnjiUnosSerijeMreza.m_bPrimeniPozicija = false;
+            Izaberi(d, 1096, 1);
+            EXPECT_TRUE(d.m_idOplata == druga);
+            EXPECT_EQ(-1, d.m_cbPozicija.GetCurSel());
+            Klik(d, IDCANCEL);
+        });
+}
+
 // Each numeric edit's rule on leaving it.
 TEST_F(SerijaMrezeDlgTest, KillFocusRules)
 {
@@ -407,6 +492,18 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(
                 L"X1",
                 std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
+            // The sheet and its overlaps in metres, the overlaps as typed.
+            Kucaj(d, 2073, L"35");
+            Kucaj(d, 2074, L"20");
+            EXPECT_NEAR(2.15, osnova.m_dSirinaTable, 1e-9);
+            EXPECT_NEAR(6.0, osnova.m_dDuzinaTable, 1e-9);
+            EXPECT_NEAR(0.35, osnova.m_dPreklopPoSirini, 1e-9);
+            EXPECT_NEAR(0.2, osnova.m_dPreklopPoDuzini, 1e-9);
+            // Another free position keeps the chosen M2 and M3.
+            Izaberi(d, 2088, 10);
+            EXPECT_EQ(L"R131", Tekst(d, 2056));
+            EXPECT_EQ(L"Q257", Tekst(d, 2057));
+            EXPECT_EQ(11, osnova.m_nPozicija);
             Klik(d, IDCANCEL);
         });
 }
@@ -624,6 +721,8 @@ TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
             m.SetKomentar(L"Ploca 2");
             m.SetObostrano(1);
             m.SetSpecifikacija(0);
+            m.SetPravacNosenja(1);
+            m.SetSvudaGlavnaKota(1);
             m.SetDijagonal(CTabla::edTDD);
             m.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 12);
             m.GetRefTablaW().SetPravacNagiba(1);
@@ -666,6 +765,9 @@ TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
             EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
             EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
             EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            // The hidden bearing and everywhere switches carry the mesh's states too.
+            EXPECT_EQ(BST_CHECKED, d.m_chkPravacNosenja.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkSvudaGlavnaKota.GetCheck());
             EXPECT_EQ(1, d.m_nDijagonala);
             EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
             EXPECT_EQ(2, d.m_cbAutoB.GetCurSel());
@@ -933,6 +1035,57 @@ TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferenc
             });
         EXPECT_EQ(s.sirina != 300, otvoren);
     }
+}
+
+// "$$n" of L over a 2000-unit column of Q188 sheets (600, overlap 25 now): 4 or 5 sheets, 4 the
+// first whose overlap (133.33) is not below the current one; the sheets then start every 466.67
+// from y = 0 and the nearest start to the reference point's 300 is 466.67.
+TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsAlongLSetsDLAndMovesTheReferencePointAlongL)
+{
+    Novi();
+    CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
+    int greska = 0;
+    r.m_oblast = CPovrsina3d(
+        CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(300, 2000))), greska), CTransform());
+    r.m_pocetnaOblast = r.m_oblast;
+    r.m_dB = 2.15;
+    r.m_dL = 6.0;
+    r.m_refTabla.SetRefTacka(CTacka2d(50, 300));
+    r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
+    r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
+    gZadnjiUnosSerijeMreza.m_dB = 2.15;
+    gZadnjiUnosSerijeMreza.m_dL = 6.0;
+    bool otvoren = false;
+    m_vozac.m_celi = [&](CZadavanjeCelogBrojaTabliDlg& c)
+    {
+        otvoren = true;
+        EXPECT_EQ(L"nL = ", Tekst(c, 2110));
+        EXPECT_EQ(L"dL = ", Tekst(c, 2107));
+        EXPECT_EQ(L"4 - 5", Tekst(c, 2109));
+        EXPECT_EQ(L"25.00", Tekst(c, 2112));
+        EXPECT_EQ(4, c.m_edBroj.GetValue());
+        EXPECT_NEAR(400.0 / 3, c.m_edPreklop.GetValue(), 1e-9);
+        Klik(c, IDOK);
+    };
+    Prikazi(
+        [&](Dlg& d)
+        {
+            SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+            z.m_refTacka = CTacka2d(50, 300);
+            Kucaj(d, 2074, L"25");
+            z.m_bPrimeniDL = false;
+            Klik(d, 2084);
+            EXPECT_TRUE(z.m_bPrimeniDL);
+            EXPECT_NEAR(400.0 / 3, d.m_edDL.GetValue(), 1e-9);
+            EXPECT_NEAR(4.0 / 3, z.m_dDL, 1e-9);
+            EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+            EXPECT_NEAR(50, z.m_refTacka.GetX(), 1e-6);
+            EXPECT_NEAR(1400.0 / 3, z.m_refTacka.GetY(), 1e-6);
+            EXPECT_NEAR(1400.0 / 3, d.m_pregled.m_mreze[0].m_refTabla.GetRefTacka().GetY(), 1e-6);
+            EXPECT_NEAR(4.0 / 3, d.m_pregled.m_mreze[0].m_poplocavanje.GetDL(), 1e-9);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_TRUE(otvoren);
 }
 
 // The runners: the module's resources are the test's, the record filled as the commands fill

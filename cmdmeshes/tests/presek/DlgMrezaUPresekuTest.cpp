@@ -242,6 +242,7 @@ TEST_F(DlgMrezaUPresekuTest, LayoutNarrowsByTheGapOfThePanelsAndMovesTheTilingPa
             EXPECT_NEAR(k * (671 - 117), klijent.Width(), 2 * k + 2);
             EXPECT_TRUE(Vidljiv(d, 2028));
             EXPECT_FALSE(Vidljiv(d, 1025));
+            EXPECT_EQ(1025, LOWORD(d.GetDefID()));
             // Enter in an edit goes to the hidden default button, which does nothing.
             uit::Focus(Item(d, 1033));
             uit::Key(VK_RETURN);
@@ -845,6 +846,11 @@ TEST_F(DlgMrezaUPresekuTest, EditingMeshesOfTwoFormworksMovesNoneAndChangesTheRe
              EXPECT_FALSE(Omogucen(d, 1096));
              EXPECT_EQ(1, d.m_grid.GetRowCount());
              EXPECT_FALSE(::IsWindowEnabled(d.m_grid.m_hWnd));
+             // No position of their own: the sheet and overlaps the meshes share, in centimetres.
+             EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+             EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+             EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+             EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
              d.m_cbKomentar.SetWindowText(L"B");
              Klik(d, IDOK);
          });
@@ -891,6 +897,61 @@ TEST_F(DlgMrezaUPresekuTest, OneEditedMeshStartsItsDimensionAppearanceFromTheCom
              Klik(d, IDCANCEL);
          });
     g_parametriIzgledaMrezePopPresek = sacuvani;
+}
+
+// Two tiled meshes with overlaps 30 and 25 edited together: a typed overlap goes to both and the
+// other one stays; a tolerance is taken once both overlaps are common.
+TEST_F(DlgMrezaUPresekuTest, TypedOverlapsAndTheToleranceGoToEveryEditedMesh)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<std::pair<int, const wchar_t*>> unosi;
+        double dB, dL;
+        bool toler;
+    };
+    const Slucaj slucajevi[] = {
+        {"dB", {{2073, L"40"}}, 0.4, 0.25, false},
+        {"dL", {{2074, L"35"}}, 0.3, 0.35, false},
+        {"both and the tolerance", {{2073, L"40"}, {2074, L"35"}, {2094, L"5"}}, 0.4, 0.35, true},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId a = Mreza(m_p1, Linija(), L"", -1, 600);
+        const CId b = Mreza(m_p1, Linija(), L"", -1, 600);
+        double toler = 0;
+        Citaj(a, [&](const CMrezaUPreseku& m) { toler = m.GetPodatkePoplocavanja().GetToler(); });
+        ASSERT_NE(5, toler);
+        gZapamcenoPoplocavanjeUPreseku = CPodaciPoplocavanja();
+        Edit({a, b},
+             [&](Dlg& d)
+             {
+                 EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
+                 EXPECT_NEAR(25, d.m_edDL.GetValue(), 1e-9);
+                 // The sheet of their position Q188.
+                 EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+                 EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+                 for (const auto& [id, tekst] : s.unosi)
+                     Kucaj(d, id, tekst);
+                 // The preview's records take the values at once.
+                 for (int i = 0; i < d.m_pregled.m_zapisi.GetSize(); ++i)
+                 {
+                     EXPECT_NEAR(s.dB, d.m_pregled.m_zapisi[i].m_poplocavanje.GetDB(), 1e-9) << i;
+                     EXPECT_NEAR(s.dL, d.m_pregled.m_zapisi[i].m_poplocavanje.GetDL(), 1e-9) << i;
+                 }
+                 Klik(d, IDOK);
+             });
+        for (const CId& id : {a, b})
+            Citaj(id,
+                  [&](const CMrezaUPreseku& m)
+                  {
+                      EXPECT_NEAR(s.dB, m.GetPodatkePoplocavanja().GetDB(), 1e-9);
+                      EXPECT_NEAR(s.dL, m.GetPodatkePoplocavanja().GetDL(), 1e-9);
+                      EXPECT_NEAR(s.toler ? 5 : toler, m.GetPodatkePoplocavanja().GetToler(), 1e-9);
+                      EXPECT_GT(m.GetArrayTabli().GetSize(), 0);
+                  });
+    }
 }
 
 TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)

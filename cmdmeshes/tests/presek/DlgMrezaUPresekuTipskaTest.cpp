@@ -483,6 +483,12 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
 {
     Baza({Prava(0), Stepenik()});
     const CId pozicija = Pozicija();
+    // What an earlier tiled mesh left in the buffer: an OK without a tiling area clears it all.
+    m_bafer.m_dUpravnaDuzina = 150;
+    m_bafer.m_tabli.Add(CTabla());
+    m_bafer.m_nStanjePoplocanosti = 1;
+    m_bafer.m_bUpravnoPoplocavanje = 1;
+    m_bafer.m_bObrniGeometrijuZaPopl = 1;
     std::vector<std::pair<long long, long long>> cvorovi;
     const int r = Pokreni(
         [&](Dlg& d)
@@ -503,6 +509,9 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
     EXPECT_EQ(CString(L"kom"), m_bafer.m_strKomentar);
     EXPECT_EQ(0, m_bafer.m_dUpravnaDuzina);
     EXPECT_EQ(0, m_bafer.m_tabli.GetSize());
+    EXPECT_EQ(0, m_bafer.m_nStanjePoplocanosti);
+    EXPECT_EQ(0, m_bafer.m_bUpravnoPoplocavanje);
+    EXPECT_EQ(0, m_bafer.m_bObrniGeometrijuZaPopl);
     {
         CBaseManager mgr;
         const CDokument* d = CDokument::getR(mgr);
@@ -1339,6 +1348,53 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingAreaEditAndTheTilingView)
     EXPECT_EQ(0, m_bafer.m_dUpravnaDuzina);
     EXPECT_EQ(0, m_bafer.m_tabli.GetSize());
     EXPECT_EQ(0, m_bafer.m_nStanjePoplocanosti);
+}
+
+// With a tiling area, Auto and zig-zag toggle with their pair of controls, go to the remembered
+// tiling and reach the preview's record at once, and so does the side of the zig-zag.
+TEST_F(DlgMrezaUPresekuTipskaTest, AutoZigZagAndItsSideReachTheRecordAtOnce)
+{
+    Baza({U()});
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kIdOblast);
+            Upisi(d, Dlg::kIdEdOblast, L"150");
+            ASSERT_TRUE(d.m_pregled.m_zapisi[0].ImaOblast());
+            auto zapis = [&d]() -> const CPodaciPoplocavanja&
+            { return d.m_pregled.m_zapisi[0].m_poplocavanje; };
+            for (int ukljucen : {1, 0})
+            {
+                SCOPED_TRACE(ukljucen);
+                Posalji(d, Dlg::kIdAuto, BN_CLICKED);
+                EXPECT_EQ(ukljucen ? BST_CHECKED : BST_UNCHECKED, d.m_chkAuto.GetCheck());
+                EXPECT_EQ(ukljucen != 0, Omogucen(d, Dlg::kIdAutoB));
+                EXPECT_EQ(ukljucen != 0, Omogucen(d, Dlg::kIdAutoL));
+                EXPECT_EQ(ukljucen, Dlg::m_poplocavanje.GetAutoPop());
+                EXPECT_EQ(ukljucen, zapis().GetAutoPop());
+            }
+            Posalji(d, Dlg::kIdCikCak, BN_CLICKED);
+            EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_TRUE(Omogucen(d, Dlg::kIdCikCakB));
+            EXPECT_TRUE(Omogucen(d, Dlg::kIdCikCakL));
+            EXPECT_EQ(1, Dlg::m_poplocavanje.GetCikCakPop());
+            EXPECT_EQ(1, zapis().GetCikCakPop());
+            for (int strana : {1, 0})
+            {
+                SCOPED_TRACE(strana);
+                d.m_rbCikCakB.SetCheck(strana ? BST_UNCHECKED : BST_CHECKED);
+                d.m_rbCikCakL.SetCheck(strana ? BST_CHECKED : BST_UNCHECKED);
+                Posalji(d, strana ? Dlg::kIdCikCakL : Dlg::kIdCikCakB, BN_CLICKED);
+                EXPECT_EQ(strana, zapis().GetCikCakStrana());
+            }
+            Posalji(d, Dlg::kIdCikCak, BN_CLICKED);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkCikCak.GetCheck());
+            EXPECT_FALSE(Omogucen(d, Dlg::kIdCikCakB));
+            EXPECT_EQ(0, zapis().GetCikCakPop());
+            Klik(d, IDCANCEL);
+        });
 }
 
 // The overlap edits rebuild only for a value other than the remembered overlap in drawing
