@@ -292,6 +292,13 @@ TEST_F(SelectPolylineTest, BackRemovesThePickedLastAtItsEnd)
         Output().find(L"Nazad]:\nSelektujte poliliniju [Izlaz]:\nSelektujte poliliniju [Izlaz/Nazad]:"));
     for (AcDbObjectId id : {m_line1, m_arc})
         EXPECT_FALSE(Highlighted(id));
+
+    // The entity taken back can be picked again at once.
+    EXPECT_EQ(1, Select({Pick(m_line1), Pick(m_line2), L"kw Nazad", Pick(m_line2), L"kw Izlaz"}, bar));
+    EXPECT_TRUE(host::Input().Empty());
+    ExpectNodes({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, bar.GetPoliLinija3d());
+    for (AcDbObjectId id : {m_line1, m_line2})
+        EXPECT_FALSE(Highlighted(id));
 }
 
 TEST_F(BarGeometryInputTest, SegmentsJoinAtTheChosenEnd)
