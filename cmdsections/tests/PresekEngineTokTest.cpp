@@ -352,6 +352,72 @@ TEST_F(PresekEngineTokTest, RowAtAnApexTurnsAlongAGentleLeg)
     }
 }
 
+// The point an oblique row gains at the far node of its leg, by where that node lies in the
+// stirrup: its first or last node (a free end without a hook, a corner with one or when the
+// stirrup is closed) or a node inside it. The stirrup is the second one, behind a small closed
+// one far below, so its index is 1; the leg to the far node rises at about 26.6°.
+TEST_F(PresekEngineTokTest, FarNodeOfAnObliqueRowByItsPlaceInTheStirrup)
+{
+    ProcTol() = 0;
+    const CId fi20 = Pozicija(L"B500B", L"20");
+    const CId kuke = Pozicija(L"B500B", L"8");
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(kuke));
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkKukaObrnuta);
+        mgr.closeobj(p);
+    }
+    const CPoliLinija3d daleko = Poli({T(200, -60), T(210, -60), T(210, -50), T(200, -50), T(200, -60)});
+    struct SSlucaj
+    {
+        const char* ime;
+        CPoliLinija3d uzengija;
+        bool saKukama;
+        std::vector<SOcekivanaTacka> tacke;
+    };
+    // Open (0,0) (30,15) (60,0): the apex's incoming leg reaches node 0. With a steep first
+    // leg (20,0) (30,15) (60,0) the outgoing leg reaches the last node. Closed, the steep leg
+    // first, the last node is the closing corner. Nodes below the legs' ends put the far node
+    // inside the polyline.
+    const std::vector<SSlucaj> slucajevi = {
+        {"first node, free end",
+         Poli({T(0, 0), T(30, 15), T(60, 0)}),
+         false,
+         {{0, 0, 3, 0, -1, 1, -1}, {30, 15, 1, 0, 1, 1, 1}}},
+        {"first node, hooked",
+         Poli({T(0, 0), T(30, 15), T(60, 0)}),
+         true,
+         {{0, 0, 1, -1, 0, -1, 1}, {30, 15, 1, 0, 1, 1, 1}}},
+        {"last node, free end",
+         Poli({T(20, 0), T(30, 15), T(60, 0)}),
+         false,
+         {{30, 15, 1, 0, 1, 1, 1}, {60, 0, 3, 1, -1, 1, -1}}},
+        {"last node, hooked",
+         Poli({T(20, 0), T(30, 15), T(60, 0)}),
+         true,
+         {{30, 15, 1, 0, 1, 1, 1}, {60, 0, 1, 1, -1, 1, -1}}},
+        {"last node closing the stirrup",
+         Poli({T(0, 0), T(40, 0), T(30, 15), T(0, 0)}),
+         false,
+         {{0, 0, 1, 2, 0, 1, 1}, {30, 15, 1, 1, 2, 1, 1}}},
+        {"a node inside the stirrup",
+         Poli({T(0, -20), T(0, 0), T(30, 15), T(60, 0), T(60, -20)}),
+         false,
+         {{0, 0, 1, 0, 1, 1, 1}, {30, 15, 1, 1, 2, 1, 1}}},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const OCArray<CPravac> r =
+            Redovi({daleko, s.uzengija}, {1}, fi20, {CId(), s.saKukama ? kuke : CId()});
+        ASSERT_EQ(1, r.GetSize());
+        EXPECT_TRUE(r[0].Kos());
+        EXPECT_NEAR(15, r[0].m_dNivo, 1e-9);
+        OcekujTacke(s.tacke, r[0]);
+    }
+}
+
 // An open stirrup whose start lies on a row: a free end without a hook, a corner with one.
 TEST_F(PresekEngineTokTest, FreeEndOfAnOpenStirrup)
 {

@@ -1,6 +1,8 @@
 #include "command/core/Ads.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -290,6 +292,13 @@ TEST_F(SelectPolylineTest, BackRemovesThePickedLastAtItsEnd)
         Output().find(L"Nazad]:\nSelektujte poliliniju [Izlaz]:\nSelektujte poliliniju [Izlaz/Nazad]:"));
     for (AcDbObjectId id : {m_line1, m_arc})
         EXPECT_FALSE(Highlighted(id));
+
+    // The entity taken back can be picked again at once.
+    EXPECT_EQ(1, Select({Pick(m_line1), Pick(m_line2), L"kw Nazad", Pick(m_line2), L"kw Izlaz"}, bar));
+    EXPECT_TRUE(host::Input().Empty());
+    ExpectNodes({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, bar.GetPoliLinija3d());
+    for (AcDbObjectId id : {m_line1, m_line2})
+        EXPECT_FALSE(Highlighted(id));
 }
 
 TEST_F(BarGeometryInputTest, SegmentsJoinAtTheChosenEnd)
@@ -318,6 +327,91 @@ TEST_F(BarGeometryInputTest, SegmentsJoinAtTheChosenEnd)
     }
     EXPECT_NE(std::wstring::npos,
               Output().find(L"\nSledeca tacka [Luk]:\nSledeca tacka [Luk/Nazad/Kraj] <Kraj>:"));
+}
+
+// Extending a bar: an arc from the chosen end, Back removing the last piece, the end taken by
+// Enter or its keyword, and a cancel at any step leaving the bar as it was.
+TEST_F(BarGeometryInputTest, ExtendingABarTakesArcsBackAndEnd)
+{
+    const struct
+    {
+        const char* name;
+        bool atStart;
+        std::vector<const wchar_t*> answers;
+        int rc;
+        std::vector<AcGePoint3d> nodes;
+        int arc; // the index of the one arc segment, -1 for none
+    } cases[] = {
+        {"arc at the end",
+         false,
+         {L"kw Luk", L"pt 6,2", L"pt 4,4", L"kw Kraj"},
+         1,
+         {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}},
+         1},
+        {"arc at the start",
+         true,
+         {L"kw Luk", L"pt -2,2", L"pt 0,4", L"enter"},
+         1,
+         {{0, 4, 0}, {0, 0, 0}, {4, 0, 0}},
+         0},
+        {"line after an arc",
+         false,
+         {L"kw Luk", L"pt 6,2", L"pt 4,4", L"pt 0,4", L"enter"},
+         1,
+         {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+         1},
+        {"back removes the last line",
+         false,
+         {L"pt 8,0", L"pt 8,3", L"kw Nazad", L"enter"},
+         1,
+         {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}},
+         -1},
+        {"back to nothing asks the first point again",
+         false,
+         {L"pt 8,0", L"kw Nazad", L"pt 4,3", L"enter"},
+         1,
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}},
+         -1},
+        {"the point the chain stands on is no segment",
+         false,
+         {L"pt 4,0", L"pt 4,3", L"enter"},
+         1,
+         {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}},
+         -1},
+        {"arc cancelled", false, {L"kw Luk", L"esc"}, 0, {{0, 0, 0}, {4, 0, 0}}, -1},
+        {"cancel after an arc",
+         false,
+         {L"kw Luk", L"pt 6,2", L"pt 4,4", L"esc"},
+         0,
+         {{0, 0, 0}, {4, 0, 0}},
+         -1},
+        {"enter before any segment", false, {L"enter"}, 0, {{0, 0, 0}, {4, 0, 0}}, -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host::Input().Clear();
+        for (const wchar_t* a : c.answers)
+            Answer({a});
+        CGeometrijaSipke bar(CPoliLinija3d(AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0))));
+        EXPECT_EQ(c.rc, CAds::DodajSegmenteSipki(bar, c.atStart));
+        EXPECT_TRUE(host::Input().Empty());
+        const CPoliLinija3d& poli = bar.GetPoliLinija3d();
+        ExpectNodes(c.nodes, poli);
+        for (int i = 0; i < poli.BrojSegmenata(); ++i)
+            EXPECT_EQ(i == c.arc ? ASegment3d::SG_LUK3D : ASegment3d::SG_DUZ3D, poli.GetTipSegmenta(i)) << i;
+        if (c.arc >= 0)
+        {
+            CDuz duz;
+            CLuk luk;
+            ASSERT_EQ(ASegment3d::SG_LUK3D, poli.GetSegment(c.arc, duz, luk, CToler::gDefltTol));
+            // Through (6,2) or (-2,2) from a corner at x 4 or 0: a half circle of radius 2.
+            EXPECT_NEAR(2, luk.GetRadius(), 1e-9);
+            EXPECT_NEAR(c.atStart ? 0 : 4, luk.GetCentar().GetX(), 1e-9);
+            EXPECT_NEAR(2, luk.GetCentar().GetY(), 1e-9);
+        }
+        EXPECT_EQ(0, Live());
+    }
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
@@ -22,7 +23,9 @@
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "settings/TumacJezikaKote_SpecifikatorSipka.h"
 #include "ui/CDialog.h"
 #include "ui/Window.h"
 
@@ -273,6 +276,77 @@ TEST_F(BiracStilaKoteSaPreviewomTest, SpecifierSamplesOnlyForBarsAndSeries)
         EXPECT_EQ(s.brojKomada < 0, b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty()) << s.tip;
         NoviDijalog();
     }
+}
+
+// Every sample takes the rules' example steel and diameter, the stirrup mark, a formwork mark
+// and count, and the position format of the entity it stands for (a specifier's that of the
+// bar or series it labels).
+TEST_F(BiracStilaKoteSaPreviewomTest, EverySampleTakesTheRulesTextsAndItsPositionFormat)
+{
+    CString uzengija;
+    {
+        CBaseManager mgr(&m_db);
+        const CDokument* d = CDokument::getR(mgr);
+        uzengija = d->GetPropis().GetCelikOznakaZaUzengijuUKotiStr();
+        mgr.closeobj(d);
+    }
+    const struct
+    {
+        const char* ime;
+        EKlasaStilaKotiranja klasa;
+        ETipInstance tip;
+        EKlasaStilaKotiranja klasaFormata;
+        ETipInstance tipFormata;
+    } slucajevi[] = {
+        {"bar", Sipka, tiSipka, Sipka, tiSipka},
+        {"series in plan", SerijaUOsnovi, tiKonstSerijaUOsnovi, SerijaUOsnovi, tiKonstSerijaUOsnovi},
+        {"variable series in cross section", SerijaUPoprecnomPreseku, tiPromSerijaUPoprecnomPreseku,
+         SerijaUPoprecnomPreseku, tiPromSerijaUPoprecnomPreseku},
+        {"cross section", PoprecniPresek, tiSipka, PoprecniPresek, tiSipka},
+        {"specifier of a bar", Specifikator, tiSipka, Sipka, tiSipka},
+        {"specifier of a variable series in longitudinal section", Specifikator, tiPromSerijaUPoduznomPreseku,
+         SerijaUPoduznomPreseku, tiKonstSerijaUPoduznomPreseku},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CBiracStilaKoteSaPreviewom b(s.klasa, s.tip, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        const epgFormatPozicije format =
+            CEntityDrawSettings::GetTekstKote(s.klasaFormata, s.tipFormata).m_FormatPozicije;
+        auto ocekuj = [&](const auto& t)
+        {
+            EXPECT_EQ(L"B500B", t.m_sVrstaArmature);
+            EXPECT_EQ(L"12", t.m_sPrecnik);
+            if constexpr (requires { t.m_sOznakaUzengije; })
+            {
+                EXPECT_EQ(uzengija, t.m_sOznakaUzengije);
+            }
+            EXPECT_EQ(L"form", t.m_sOznakaOplate);
+            EXPECT_EQ(3, t.m_nBrojOplata);
+            EXPECT_TRUE(format == t.m_FormatPozicije);
+        };
+        if (s.klasa == Sipka)
+            ocekuj(b.m_preview.PodaciSipka());
+        else if (s.klasa == PoprecniPresek)
+            ocekuj(b.m_preview.PodaciPoprecniPresek());
+        else if (s.klasa != Specifikator)
+            ocekuj(b.m_preview.PodaciSerija());
+        else if (s.tip == tiSipka)
+            ocekuj(b.m_preview.PodaciSpecSipka());
+        else
+            ocekuj(b.m_preview.PodaciSpecSerija());
+        // A series sample fills its own rows, the others the one dimension.
+        if (s.klasa >= SerijaUOsnovi && s.klasa <= SerijaUPoprecnomPreseku)
+            EXPECT_FALSE(b.m_preview.m_kotaSerije1.m_nizTekstovaGore.IsEmpty());
+        else
+            EXPECT_FALSE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+        NoviDijalog();
+    }
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition)

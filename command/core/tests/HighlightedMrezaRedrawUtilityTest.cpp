@@ -158,4 +158,71 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, CallersColoursComeBackAndDimmedMeshesL
     EXPECT_FALSE(Has(boje, kDijagonala));
     EXPECT_EQ(m_crtez.m_olovka.m_crBoja, kOkvir);
 }
+// The colour a mesh or a mesh in section is drawn in: its own colour when it has one, else the
+// setting of its kind; highlighted, a flat mesh without its own colour keeps the caller's pen,
+// and what is not highlighted is dimmed.
+TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
+{
+    auto& boje = gEntDrawSett.getW().m_Mreza.m_Boja;
+    const int mreze = boje.m_nBojaMreze, preseci = boje.m_nBojaSimbolaUPreseku;
+    boje.m_nBojaMreze = 3;
+    boje.m_nBojaSimbolaUPreseku = 4;
+    auto Rgb = [](int indeks) { return static_cast<COLORREF>(AcedGetRGB(indeks)); };
+    const struct
+    {
+        const char* ime;
+        bool presek;
+        int sopstvena;
+        int nacin; // 0: drawn by id, 1: highlighted, 2: not highlighted
+        COLORREF boja;
+    } slucajevi[] = {
+        {"mesh, own colour", false, 5, 0, Rgb(5)},
+        {"mesh, the setting", false, -1, 0, Rgb(3)},
+        {"mesh in section, own colour", true, 6, 0, Rgb(6)},
+        {"mesh in section, the setting", true, -1, 0, Rgb(4)},
+        {"highlighted mesh, own colour", false, 5, 1, Rgb(5)},
+        {"highlighted mesh, the caller's pen", false, -1, 1, kOkvir},
+        {"highlighted mesh in section, own colour", true, 6, 1, Rgb(6)},
+        {"highlighted mesh in section, the setting", true, -1, 1, Rgb(4)},
+        {"dimmed mesh", false, 5, 2, kPrigusena},
+        {"dimmed mesh in section", true, 6, 2, kPrigusena},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        // Drawing by id leaves its colour in the pen: each case starts from the caller's.
+        m_crtez.m_olovka.m_crBoja = kOkvir;
+        const CId id = s.presek ? Presek(0) : Mreza(0);
+        {
+            CBaseManager mgr(&m_db);
+            auto* e = dynamic_cast<AInstanca*>(mgr.getentW(id));
+            ASSERT_NE(nullptr, e);
+            e->SetSopstvenaBoja(s.sopstvena);
+            mgr.closeent(e);
+        }
+        std::vector<gfx::SOutputCall> calls;
+        if (s.nacin == 0)
+        {
+            CArray<CId> ids;
+            ids.Add(id);
+            calls = Calls([&] { U::Redraw(Gc(), ids, m_crtez); });
+        }
+        else if (s.nacin == 1)
+            calls = Istaknuto(2, CId());
+        else
+        {
+            U::CIstaknute nista;
+            CId bilo;
+            calls = Calls([&] { U::HighlightedRedraw(Gc(), 2, bilo, nista, m_crtez, nullptr, -1); });
+        }
+        const auto olovke = PenColours(calls);
+        EXPECT_TRUE(Has(olovke, s.boja));
+        for (COLORREF druga : std::vector<COLORREF>{Rgb(3), Rgb(4), Rgb(5), Rgb(6), kPrigusena})
+            EXPECT_EQ(druga == s.boja, Has(olovke, druga)) << druga;
+        CBaseManager mgr(&m_db);
+        mgr.removeent(id);
+    }
+    boje.m_nBojaMreze = mreze;
+    boje.m_nBojaSimbolaUPreseku = preseci;
+}
 } // namespace HighlightedMrezaRedrawUtilityTests
