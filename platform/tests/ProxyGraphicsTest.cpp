@@ -422,6 +422,50 @@ TEST_F(ProxyGraphicsTest, GraphicsFollowTheCommonGroupsHoweverTheEntityWritesThe
     }
 }
 
+// A drawing written out in several pieces as it grows: every record still carries its own
+// graphics where they belong, however its entity writes its common groups.
+TEST_F(ProxyGraphicsTest, RecordsOfALargeDrawingKeepTheirGraphicsAcrossTheFilesPieces)
+{
+    AcDbDatabase db;
+    const CDrawnEntity::EMode modes[] = {CDrawnEntity::kEverything, CDrawnEntity::kCommonGroupsByHand,
+                                         CDrawnEntity::kGroupBeforeSubclass};
+    const int count = 1500;
+    AcDbObjectId first;
+    for (int i = 0; i < count; ++i)
+    {
+        auto* entity = new CDrawnEntity;
+        entity->m_mode = modes[i % 3];
+        const AcDbObjectId id = Add(db, entity);
+        if (i == 0) first = id;
+    }
+    const std::string text = Save(db, "large.dxf");
+    ASSERT_GT(text.size(), 2u << 20); // more than one piece of the output
+    EXPECT_EQ("", ValidateDxf(text));
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+    // All draw the same; each record holds those bytes once, before its subclass.
+    const std::vector<BYTE> expected = host::WriteProxyGraphics(Drawn(first), host::ProxyTablesOf(&db));
+    int records = 0;
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        if (!(groups[i].code == 0 && groups[i].text == L"STVDRAWN")) continue;
+        ++records;
+        std::vector<BYTE> bytes;
+        int graphics = 0;
+        for (size_t k = i + 1; k < groups.size() && groups[k].code != 0; ++k)
+        {
+            if (groups[k].code == 92) ++graphics;
+            if (groups[k].code == 310)
+                bytes.insert(bytes.end(), groups[k].binary.begin(), groups[k].binary.end());
+            if (groups[k].code == 100 && groups[k].text == L"CDrawnEntity") break;
+        }
+        ASSERT_EQ(1, graphics) << "record " << records;
+        ASSERT_EQ(expected, bytes) << "record " << records;
+    }
+    EXPECT_EQ(count, records);
+}
+
 // A lightweight polyline of each kind the bit-coded record tells apart reads back the same: open or
 // closed, flat or at an elevation under a tilted normal, with and without bulges, with no width, one
 // width or widths of their own (1, 0 and others coded apart), and counts at both sides of a byte.
