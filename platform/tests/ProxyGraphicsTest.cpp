@@ -558,6 +558,11 @@ public:
             m_record.push_back((BYTE)(v >> (8 * i)));
         return *this;
     }
+    CGraphicsBytes& Byte(BYTE b)
+    {
+        m_record.push_back(b);
+        return *this;
+    }
     CGraphicsBytes& Triple(double x, double y, double z) { return Double(x).Double(y).Double(z); }
     CGraphicsBytes& String(const std::string& text)
     {
@@ -711,6 +716,72 @@ TEST(ProxyGraphics, RecordsOfOtherProgramsReadAsTheirPrimitives)
         EXPECT_EQ(7, t.selectionMarker);
         EXPECT_EQ(3, t.color);
     }
+}
+
+// A lightweight polyline whose vertices are coded against the one before, as other programs
+// write them: the low four bytes of x replaced, bytes 4 and 5 and then the low four of y.
+TEST(ProxyGraphics, PolylineVerticesCodedAgainstTheOneBeforeReadWhole)
+{
+    std::vector<BYTE> bits;
+    int at = 0;
+    auto put = [&](uint64_t v, int n)
+    {
+        for (int i = n - 1; i >= 0; --i, at = (at + 1) % 8)
+        {
+            if (at == 0) bits.push_back(0);
+            if ((v >> i) & 1) bits.back() |= (BYTE)(0x80 >> at);
+        }
+    };
+    auto bytes = [&](uint64_t v, int from, int to)
+    {
+        for (int i = from; i < to; ++i)
+            put((v >> (8 * i)) & 0xFF, 8);
+    };
+    auto raw = [](double d)
+    {
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        return v;
+    };
+    put(2, 2);            // no flags
+    put(1, 2), put(3, 8); // three vertices
+    bytes(raw(1.0), 0, 8), bytes(raw(2.0), 0, 8);
+    put(1, 2), bytes(0x0000000000000001ull, 0, 4);                 // x: 1 with its last bit set
+    put(2, 2), bytes(0x0000800000000000ull, 4, 6), bytes(0, 0, 4); // y: 2.0625
+    put(0, 2);                                                     // x as before
+    put(3, 2), bytes(raw(-4.5), 0, 8);                             // y whole
+    CGraphicsBytes g;
+    g.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
+    for (BYTE b : bits)
+        g.Byte(b);
+    g.End();
+    std::vector<Primitive> read;
+    std::wstring why;
+    ASSERT_TRUE(host::ReadProxyGraphics(g.Data(), {}, read, why)) << os::WideToUtf8(why);
+    ASSERT_EQ(1u, read.size());
+    const Primitive& p = read[0];
+    EXPECT_EQ(Primitive::kPline, p.kind);
+    EXPECT_FALSE(p.closed);
+    ASSERT_EQ(3u, p.points.size());
+    const double x1 = std::nextafter(1.0, 2.0);
+    ExpectNear(AcGePoint3d(1, 2, 0), p.points[0]);
+    EXPECT_EQ(x1, p.points[1].x);
+    EXPECT_EQ(2.0625, p.points[1].y);
+    EXPECT_EQ(x1, p.points[2].x);
+    EXPECT_EQ(-4.5, p.points[2].y);
+    EXPECT_EQ(std::vector<double>(3, 0.0), p.bulges);
+
+    // A vertex count of the code no value has is refused.
+    bits.clear(), at = 0;
+    put(2, 2), put(3, 2);
+    CGraphicsBytes bad;
+    bad.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
+    for (BYTE b : bits)
+        bad.Byte(b);
+    bad.End();
+    std::vector<Primitive> none(1);
+    EXPECT_FALSE(host::ReadProxyGraphics(bad.Data(), {}, none, why));
+    EXPECT_EQ(1u, none.size());
 }
 
 // A world drawing cleared and drawn into again records what a new one records: after a drawing of
