@@ -1,8 +1,13 @@
 #include "host/Aced.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
+#include "host/DrawingFileName.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace DocManagerTests
 {
@@ -54,6 +59,44 @@ TEST(DocManagerTest, ReactorsVetoCommandsAndSendInput)
 
     AcApDocument other;
     EXPECT_EQ(acDocManager->sendStringToExecute(&other, L"x"), Acad::eInvalidInput);
+}
+
+// The working drawing's folder, with its closing slash, and its file name: of its own name made
+// absolute and plain, or of the name a new drawing has.
+TEST(DocManagerTest, DrawingFolderAndNameVariables)
+{
+    AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
+    AcDbDatabase drawing;
+    AcDbDatabase* db = &drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+    const std::wstring here = std::filesystem::current_path().lexically_normal().wstring();
+    const struct
+    {
+        const wchar_t* file;
+        std::wstring prefix, name;
+    } cases[] = {
+        {L"/plans/floor 1/plan.dwg", L"/plans/floor 1/", L"plan.dwg"},
+        {L"/plans/a/../b/./ploca.dwg", L"/plans/b/", L"ploca.dwg"},
+        {L"nacrt.dwg", here + L"/", L"nacrt.dwg"},
+        {L"", here + L"/", L"Drawing1.dwg"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.file)));
+        SetDrawingFileName(db, c.file);
+        for (const wchar_t* variable : {L"DWGPREFIX", L"dwgname"})
+        {
+            resbuf rb{};
+            ASSERT_EQ(RTNORM, acedGetVar(variable, &rb));
+            EXPECT_EQ(RTSTR, rb.restype);
+            EXPECT_EQ(nullptr, rb.rbnext);
+            ASSERT_NE(nullptr, rb.resval.rstring);
+            EXPECT_EQ(variable[0] == L'D' ? c.prefix : c.name, std::wstring(rb.resval.rstring));
+            acutDelBuffer(rb.resval.rstring);
+        }
+    }
+    SetDrawingFileName(db, nullptr);
+    acdbHostApplicationServices()->setWorkingDatabase(working);
 }
 
 TEST(DocManagerTest, SystemVariablesAndMenuGroups)

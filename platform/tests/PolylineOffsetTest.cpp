@@ -1,12 +1,16 @@
 // Offsets of lightweight polylines: lines move across, inner corners are trimmed, outer ones
 // rounded, arcs change radius and vanish at 0.
 #include "host/AcDbPolyline.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePlane.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -164,4 +168,95 @@ TEST(PolylineOffset, ClosedOutlinesFallIntoTheirLoops)
     EXPECT_NEAR(27, p[0].x1, 1e-9);
     EXPECT_NEAR(47, p[0].y1, 1e-9);
     EXPECT_TRUE(Petlje(r, -16).empty());
+}
+
+// A polyline moved, turned, scaled or mirrored as a whole: every vertex and the middle of every
+// arc go where the map takes them, the widths scale and the plane follows; a map that is not a
+// uniform scale is refused and changes nothing.
+TEST(PolylineTransform, VerticesArcsWidthsAndPlaneFollowTheMap)
+{
+    auto shifted = [](double x, double y, double z)
+    {
+        AcGeMatrix3d m;
+        m.entry[0][3] = x, m.entry[1][3] = y, m.entry[2][3] = z;
+        return m;
+    };
+    AcGeMatrix3d stretch;
+    stretch.entry[0][0] = 2;
+    const struct
+    {
+        const char* what;
+        AcGeMatrix3d map;
+        double scale;
+        bool taken;
+    } cases[] = {
+        {"moved", shifted(3, -2, 5), 1, true},
+        {"turned about z", AcGeMatrix3d::rotation(std::numbers::pi / 2, {0, 0, 1}, {1, 1, 0}), 1, true},
+        {"turned over about x", AcGeMatrix3d::rotation(std::numbers::pi, {1, 0, 0}), 1, true},
+        {"tilted", AcGeMatrix3d::rotation(0.3, {1, 1, 0}, {0, 0, 4}), 1, true},
+        {"scaled", AcGeMatrix3d::scaling(2.5, {1, 2, 0}), 2.5, true},
+        {"mirrored across x = 0", AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0})), 1, true},
+        {"mirrored in its own plane", AcGeMatrix3d::mirroring(AcGePlane({0, 0, 2}, {0, 0, 1})), 1, true},
+        {"stretched along x", stretch, 1, false},
+    };
+    struct SVertex
+    {
+        double x, y, bulge, start, end;
+    } const vertices[] = {{0, 0, 0.5, 1, 2}, {10, 0, 0, 0.5, 0.5}, {10, 5, -1, 0, 0}, {2, 6, 0.25, 0, 3}};
+    // The middle of segment i in the world: the chord's middle, off it across by the bulge.
+    auto middle = [](const AcDbPolyline& p, unsigned i)
+    {
+        AcGePoint3d a, b;
+        double bulge = 0;
+        p.getPointAt(i, a);
+        p.getPointAt((i + 1) % p.numVerts(), b);
+        p.getBulgeAt(i, bulge);
+        const AcGeVector3d chord = b - a, side = p.normal().crossProduct(chord).normal();
+        return a + chord * 0.5 - side * (bulge * chord.length() / 2);
+    };
+    auto near = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-9; };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AcDbPolyline p;
+        for (unsigned i = 0; i < std::size(vertices); ++i)
+            p.addVertexAt(i, AcGePoint2d(vertices[i].x, vertices[i].y), vertices[i].bulge, vertices[i].start,
+                          vertices[i].end);
+        p.setClosed(true);
+        p.setElevation(2);
+        std::vector<AcGePoint3d> points, middles;
+        for (unsigned i = 0; i < p.numVerts(); ++i)
+        {
+            AcGePoint3d q;
+            p.getPointAt(i, q);
+            points.push_back(q);
+            middles.push_back(middle(p, i));
+        }
+        EXPECT_EQ(c.taken ? Acad::eOk : Acad::eInvalidInput, p.transformBy(c.map));
+        AcGeVector3d normal(0, 0, 1);
+        if (c.taken) normal.transformBy(c.map);
+        normal.normalize();
+        EXPECT_TRUE(p.normal().isEqualTo(normal))
+            << p.normal().x << " " << p.normal().y << " " << p.normal().z;
+        ASSERT_EQ(std::size(vertices), p.numVerts());
+        EXPECT_TRUE(p.isClosed());
+        for (unsigned i = 0; i < p.numVerts(); ++i)
+        {
+            SCOPED_TRACE(i);
+            AcGePoint3d q;
+            p.getPointAt(i, q);
+            AcGePoint3d expected = points[i], expectedMiddle = middles[i];
+            if (c.taken) expected.transformBy(c.map), expectedMiddle.transformBy(c.map);
+            EXPECT_TRUE(near(expected, q)) << q.x << " " << q.y << " " << q.z;
+            EXPECT_TRUE(near(expectedMiddle, middle(p, i)));
+            double start = 0, end = 0;
+            p.getWidthsAt(i, start, end);
+            EXPECT_NEAR(vertices[i].start * c.scale, start, 1e-12);
+            EXPECT_NEAR(vertices[i].end * c.scale, end, 1e-12);
+        }
+        // The elevation is the plane's distance from the origin along its normal.
+        AcGePoint3d first;
+        p.getPointAt(0u, first);
+        EXPECT_NEAR((first - AcGePoint3d()).dotProduct(p.normal()), p.elevation(), 1e-9);
+    }
 }

@@ -1,11 +1,14 @@
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/TempFolderTest.h"
+#include "host/AcDbArc.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbProxy.h"
 #include "host/ProxyGraphics.h"
 
 #include <cmath>
+#include <cstring>
+#include <numbers>
 #include <stdexcept>
 
 namespace ProxyGraphicsTests
@@ -417,6 +420,368 @@ TEST_F(ProxyGraphicsTest, GraphicsFollowTheCommonGroupsHoweverTheEntityWritesThe
             EXPECT_EQ(a.integer, b.integer) << i;
         }
     }
+}
+
+// A drawing written out in several pieces as it grows: every record still carries its own
+// graphics where they belong, however its entity writes its common groups.
+TEST_F(ProxyGraphicsTest, RecordsOfALargeDrawingKeepTheirGraphicsAcrossTheFilesPieces)
+{
+    AcDbDatabase db;
+    const CDrawnEntity::EMode modes[] = {CDrawnEntity::kEverything, CDrawnEntity::kCommonGroupsByHand,
+                                         CDrawnEntity::kGroupBeforeSubclass};
+    const int count = 1500;
+    AcDbObjectId first;
+    for (int i = 0; i < count; ++i)
+    {
+        auto* entity = new CDrawnEntity;
+        entity->m_mode = modes[i % 3];
+        const AcDbObjectId id = Add(db, entity);
+        if (i == 0) first = id;
+    }
+    const std::string text = Save(db, "large.dxf");
+    ASSERT_GT(text.size(), 2u << 20); // more than one piece of the output
+    EXPECT_EQ("", ValidateDxf(text));
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+    // All draw the same; each record holds those bytes once, before its subclass.
+    const std::vector<BYTE> expected = host::WriteProxyGraphics(Drawn(first), host::ProxyTablesOf(&db));
+    int records = 0;
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        if (!(groups[i].code == 0 && groups[i].text == L"STVDRAWN")) continue;
+        ++records;
+        std::vector<BYTE> bytes;
+        int graphics = 0;
+        for (size_t k = i + 1; k < groups.size() && groups[k].code != 0; ++k)
+        {
+            if (groups[k].code == 92) ++graphics;
+            if (groups[k].code == 310)
+                bytes.insert(bytes.end(), groups[k].binary.begin(), groups[k].binary.end());
+            if (groups[k].code == 100 && groups[k].text == L"CDrawnEntity") break;
+        }
+        ASSERT_EQ(1, graphics) << "record " << records;
+        ASSERT_EQ(expected, bytes) << "record " << records;
+    }
+    EXPECT_EQ(count, records);
+}
+
+// A lightweight polyline of each kind the bit-coded record tells apart reads back the same: open or
+// closed, flat or at an elevation under a tilted normal, with and without bulges, with no width, one
+// width or widths of their own (1, 0 and others coded apart), and counts at both sides of a byte.
+TEST(ProxyGraphics, LightweightPolylinesReadBackTheSameWhateverTheirFlags)
+{
+    struct SCase
+    {
+        const char* what;
+        int points;
+        bool closed;
+        AcGeVector3d normal;
+        double elevation;
+        bool bulged;
+        int widthKind; // 0 none, 1 one for all, 2 each its own
+    } const cases[] = {
+        {"open, flat, plain", 3, false, {0, 0, 1}, 0.0, false, 0},
+        {"closed only", 4, true, {0, 0, 1}, 0.0, false, 0},
+        {"one width, at an elevation", 3, true, {0, 0, 1}, 2.5, false, 1},
+        {"tilted, bulged, widths", 5, false, {0, 0.6, 0.8}, -1.25, true, 2},
+        {"255 vertices", 255, false, {0, 0, 1}, 0.0, true, 2},
+        {"256 vertices", 256, true, {0, 0, 1}, 0.0, true, 0},
+        {"300 vertices, tilted", 300, true, {0.6, 0, 0.8}, 3.0, false, 1},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Primitive p;
+        p.kind = Primitive::kPline;
+        p.hasNormal = true;
+        p.normal = c.normal;
+        p.closed = c.closed;
+        for (int i = 0; i < c.points; ++i)
+        {
+            // Every third vertex keeps the x of the one before, every fourth its y.
+            const double x = i % 3 == 2 ? 0.125 * (i - 1) : 0.125 * i;
+            const double y = i % 4 == 3 ? std::sin(i - 1.0) : std::sin((double)i);
+            p.points.push_back(AcDbArc::fromOcs(AcGePoint3d(x, y, c.elevation), c.normal));
+            const double bulges[] = {0.0, 1.0, -0.5, 0.25};
+            p.bulges.push_back(c.bulged ? bulges[i % 4] : 0.0);
+            const std::pair<double, double> own[] = {{0.0, 1.0}, {1.0, 0.0}, {0.5, 2.75}, {0.0, 0.0}};
+            p.widths.push_back(c.widthKind == 0   ? std::pair(0.0, 0.0)
+                               : c.widthKind == 1 ? std::pair(0.75, 0.75)
+                                                  : own[i % 4]);
+        }
+        p.width = p.widths[0].first;
+        const std::vector<BYTE> data = host::WriteProxyGraphics({p}, {});
+        std::vector<Primitive> read;
+        std::wstring why;
+        ASSERT_TRUE(host::ReadProxyGraphics(data, {}, read, why)) << os::WideToUtf8(why);
+        ASSERT_EQ(1u, read.size());
+        const Primitive& q = read[0];
+        EXPECT_EQ(Primitive::kPline, q.kind);
+        EXPECT_EQ(c.closed, q.closed);
+        EXPECT_TRUE(q.hasNormal);
+        EXPECT_NEAR(c.normal.x, q.normal.x, 1e-12);
+        EXPECT_NEAR(c.normal.y, q.normal.y, 1e-12);
+        EXPECT_NEAR(c.normal.z, q.normal.z, 1e-12);
+        ASSERT_EQ(p.points.size(), q.points.size());
+        for (size_t i = 0; i < p.points.size(); ++i)
+            ExpectNear(p.points[i], q.points[i]);
+        EXPECT_EQ(p.bulges, q.bulges);
+        EXPECT_EQ(p.widths, q.widths);
+        EXPECT_EQ(p.width, q.width);
+    }
+}
+
+// Graphics as other programs write them, record by record: little-endian values, each record
+// padded to four bytes.
+class CGraphicsBytes
+{
+public:
+    CGraphicsBytes& Begin(int kind)
+    {
+        m_at = m_record.size();
+        Long(0);
+        Long((uint32_t)kind);
+        return *this;
+    }
+    CGraphicsBytes& Long(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_record.push_back((BYTE)(v >> (8 * i)));
+        return *this;
+    }
+    CGraphicsBytes& Double(double d)
+    {
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        for (int i = 0; i < 8; ++i)
+            m_record.push_back((BYTE)(v >> (8 * i)));
+        return *this;
+    }
+    CGraphicsBytes& Byte(BYTE b)
+    {
+        m_record.push_back(b);
+        return *this;
+    }
+    CGraphicsBytes& Triple(double x, double y, double z) { return Double(x).Double(y).Double(z); }
+    CGraphicsBytes& String(const std::string& text)
+    {
+        for (char c : text)
+            m_record.push_back((BYTE)c);
+        m_record.push_back(0);
+        return Pad();
+    }
+    CGraphicsBytes& UnicodeString(const std::u16string& text)
+    {
+        for (char16_t c : text)
+            m_record.push_back((BYTE)c), m_record.push_back((BYTE)(c >> 8));
+        m_record.push_back(0), m_record.push_back(0);
+        return Pad();
+    }
+    CGraphicsBytes& End()
+    {
+        const uint32_t length = (uint32_t)(m_record.size() - m_at);
+        for (int i = 0; i < 4; ++i)
+            m_record[m_at + i] = (BYTE)(length >> (8 * i));
+        ++m_count;
+        return *this;
+    }
+    std::vector<BYTE> Data() const
+    {
+        std::vector<BYTE> d;
+        const uint32_t size = (uint32_t)(m_record.size() + 8);
+        for (uint32_t v : {size, m_count})
+            for (int i = 0; i < 4; ++i)
+                d.push_back((BYTE)(v >> (8 * i)));
+        d.insert(d.end(), m_record.begin(), m_record.end());
+        return d;
+    }
+
+private:
+    CGraphicsBytes& Pad()
+    {
+        while ((m_record.size() - m_at) % 4)
+            m_record.push_back(0);
+        return *this;
+    }
+    std::vector<BYTE> m_record;
+    size_t m_at = 0;
+    uint32_t m_count = 0;
+};
+
+// The records this system never writes but reads: a circle through three points (none for three
+// on a line), an arc by its centre, radius, start direction and sweep, and the texts of both
+// layouts in 8-bit and wide characters; each with the traits in force.
+TEST(ProxyGraphics, RecordsOfOtherProgramsReadAsTheirPrimitives)
+{
+    CGraphicsBytes g;
+    g.Begin(host::kProxyColor).Long(3).End();
+    g.Begin(host::kProxyFill).Long(1).End();
+    g.Begin(host::kProxyCircle3P).Triple(6, 2, 1).Triple(2, 6, 1).Triple(-2, 2, 1).End();
+    g.Begin(host::kProxyCircle3P).Triple(0, 0, 0).Triple(1, 1, 0).Triple(2, 2, 0).End();
+    g.Begin(host::kProxyFill).Long(0).End();
+    g.Begin(host::kProxyCircularArc)
+        .Triple(10, 20, 0)
+        .Double(2)
+        .Triple(0, 0, 2)
+        .Triple(0, 3, 0)
+        .Double(std::numbers::pi)
+        .Long(4)
+        .End();
+    g.Begin(host::kProxyMarker).Long(7).End();
+    g.Begin(host::kProxyText)
+        .Triple(1, 2, 3)
+        .Triple(0, 0, 1)
+        .Triple(1, 0, 0)
+        .Double(2.5)
+        .Double(0.8)
+        .Double(0.25)
+        .String("A\xD8"
+                "B")
+        .End();
+    g.Begin(host::kProxyText2)
+        .Triple(4, 5, 6)
+        .Triple(0, 0, 1)
+        .Triple(0, 1, 0)
+        .String("abcd")
+        .Long(4)
+        .Long(0)
+        .Double(1.5)
+        .Double(1.0)
+        .Double(0.0)
+        .End();
+    g.Begin(host::kProxyUnicodeText2)
+        .Triple(7, 8, 9)
+        .Triple(0, 0, 1)
+        .Triple(1, 0, 0)
+        .UnicodeString(u"\u017D12")
+        .Long(3)
+        .Long(0)
+        .Double(3.0)
+        .Double(0.5)
+        .Double(-0.1)
+        .End();
+    std::vector<Primitive> read;
+    std::wstring why;
+    ASSERT_TRUE(host::ReadProxyGraphics(g.Data(), {}, read, why)) << os::WideToUtf8(why);
+    ASSERT_EQ(5u, read.size());
+
+    const Primitive& circle = read[0];
+    EXPECT_EQ(Primitive::kCircle, circle.kind);
+    ASSERT_EQ(1u, circle.points.size());
+    ExpectNear(AcGePoint3d(2, 2, 1), circle.points[0]);
+    EXPECT_NEAR(4.0, circle.radius, 1e-12);
+    EXPECT_TRUE(circle.hasNormal);
+    EXPECT_NEAR(1.0, circle.normal.z, 1e-12); // counter-clockwise seen from above
+    EXPECT_EQ(kAcGiFillAlways, circle.fillType);
+    EXPECT_EQ(3, circle.color);
+
+    const Primitive& arc = read[1];
+    EXPECT_EQ(Primitive::kCircularArc, arc.kind);
+    ASSERT_EQ(3u, arc.points.size());
+    ExpectNear(AcGePoint3d(10, 22, 0), arc.points[0]);
+    ExpectNear(AcGePoint3d(8, 20, 0), arc.points[1]);
+    ExpectNear(AcGePoint3d(10, 18, 0), arc.points[2]);
+    EXPECT_EQ(kAcGiArcSector, arc.arcType); // its kind taken modulo the three there are
+    EXPECT_EQ(kAcGiFillNever, arc.fillType);
+    EXPECT_EQ(0, arc.selectionMarker);
+
+    struct STextCase
+    {
+        AcGePoint3d at;
+        AcGeVector3d direction;
+        double height, widthFactor, oblique;
+        const wchar_t* text;
+    } const texts[] = {
+        {{1, 2, 3}, {1, 0, 0}, 2.5, 0.8, 0.25, L"A\u00D8B"},
+        {{4, 5, 6}, {0, 1, 0}, 1.5, 1.0, 0.0, L"abcd"},
+        {{7, 8, 9}, {1, 0, 0}, 3.0, 0.5, -0.1, L"\u017D12"},
+    };
+    for (size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const Primitive& t = read[2 + i];
+        const STextCase& c = texts[i];
+        EXPECT_EQ(Primitive::kText, t.kind);
+        ASSERT_EQ(1u, t.points.size());
+        ExpectNear(c.at, t.points[0]);
+        EXPECT_TRUE(t.hasNormal);
+        EXPECT_EQ(1.0, t.normal.z);
+        EXPECT_EQ(c.direction.x, t.direction.x);
+        EXPECT_EQ(c.direction.y, t.direction.y);
+        EXPECT_EQ(c.height, t.height);
+        EXPECT_EQ(c.widthFactor, t.widthFactor);
+        EXPECT_EQ(c.oblique, t.oblique);
+        EXPECT_EQ(std::wstring(c.text), t.text);
+        EXPECT_EQ(7, t.selectionMarker);
+        EXPECT_EQ(3, t.color);
+    }
+}
+
+// A lightweight polyline whose vertices are coded against the one before, as other programs
+// write them: the low four bytes of x replaced, bytes 4 and 5 and then the low four of y.
+TEST(ProxyGraphics, PolylineVerticesCodedAgainstTheOneBeforeReadWhole)
+{
+    std::vector<BYTE> bits;
+    int at = 0;
+    auto put = [&](uint64_t v, int n)
+    {
+        for (int i = n - 1; i >= 0; --i, at = (at + 1) % 8)
+        {
+            if (at == 0) bits.push_back(0);
+            if ((v >> i) & 1) bits.back() |= (BYTE)(0x80 >> at);
+        }
+    };
+    auto bytes = [&](uint64_t v, int from, int to)
+    {
+        for (int i = from; i < to; ++i)
+            put((v >> (8 * i)) & 0xFF, 8);
+    };
+    auto raw = [](double d)
+    {
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        return v;
+    };
+    put(2, 2);            // no flags
+    put(1, 2), put(3, 8); // three vertices
+    bytes(raw(1.0), 0, 8), bytes(raw(2.0), 0, 8);
+    put(1, 2), bytes(0x0000000000000001ull, 0, 4);                 // x: 1 with its last bit set
+    put(2, 2), bytes(0x0000800000000000ull, 4, 6), bytes(0, 0, 4); // y: 2.0625
+    put(0, 2);                                                     // x as before
+    put(3, 2), bytes(raw(-4.5), 0, 8);                             // y whole
+    CGraphicsBytes g;
+    g.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
+    for (BYTE b : bits)
+        g.Byte(b);
+    g.End();
+    std::vector<Primitive> read;
+    std::wstring why;
+    ASSERT_TRUE(host::ReadProxyGraphics(g.Data(), {}, read, why)) << os::WideToUtf8(why);
+    ASSERT_EQ(1u, read.size());
+    const Primitive& p = read[0];
+    EXPECT_EQ(Primitive::kPline, p.kind);
+    EXPECT_FALSE(p.closed);
+    ASSERT_EQ(3u, p.points.size());
+    const double x1 = std::nextafter(1.0, 2.0);
+    ExpectNear(AcGePoint3d(1, 2, 0), p.points[0]);
+    EXPECT_EQ(x1, p.points[1].x);
+    EXPECT_EQ(2.0625, p.points[1].y);
+    EXPECT_EQ(x1, p.points[2].x);
+    EXPECT_EQ(-4.5, p.points[2].y);
+    EXPECT_EQ(std::vector<double>(3, 0.0), p.bulges);
+
+    // A vertex count of the code no value has is refused.
+    bits.clear(), at = 0;
+    put(2, 2), put(3, 2);
+    CGraphicsBytes bad;
+    bad.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
+    for (BYTE b : bits)
+        bad.Byte(b);
+    bad.End();
+    std::vector<Primitive> none(1);
+    EXPECT_FALSE(host::ReadProxyGraphics(bad.Data(), {}, none, why));
+    EXPECT_EQ(1u, none.size());
 }
 
 // A world drawing cleared and drawn into again records what a new one records: after a drawing of

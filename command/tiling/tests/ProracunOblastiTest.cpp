@@ -357,6 +357,75 @@ TEST(ProracunOblasti, CollinearSegmentsWithEqualDataAreIroned)
     }
 }
 
+// Two arcs of one circle in a row with equal data become one arc that runs the way the outline
+// runs; with different data, or of another circle, they stay apart.
+TEST(ProracunOblasti, ArcsOfOneCircleWithEqualDataAreJoined)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        bool oslonac;
+        bool istiKrug;
+        int segmenata;
+    };
+    const Slucaj slucajevi[] = {
+        {"one arc in two", false, true, 4},
+        {"different support", true, true, 5},
+        {"another circle", false, false, 5},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        // A 4 x 2 rectangle under a half circle about (2, 2) cut at its top (2, 4); the second
+        // arc bulges less where it is of another circle through the same ends.
+        const double h = std::sqrt(2.0);
+        auto T = [](double x, double y) { return CTacka2d(x * U, y * U); };
+        int e1 = 0, e2 = 0;
+        CPoliLinija2d k;
+        ASSERT_TRUE(k.DodajSegment(CDuz2d(T(0, 0), T(4, 0)), Tol(), false));
+        ASSERT_TRUE(k.DodajSegment(CDuz2d(T(4, 0), T(4, 2)), Tol(), false));
+        ASSERT_TRUE(k.DodajSegment(CLuk2d(T(4, 2), T(2 + h, 2 + h), T(2, 4), e1), Tol(), false));
+        ASSERT_TRUE(k.DodajSegment(CLuk2d(T(2, 4), s.istiKrug ? T(2 - h, 2 + h) : T(0.9, 3.1), T(0, 2), e2),
+                                   Tol(), false));
+        ASSERT_TRUE(k.DodajSegment(CDuz2d(T(0, 2), T(0, 0)), Tol(), false));
+        ASSERT_EQ(0, e1 + e2);
+        CPodaciZaPoplSerSipki p;
+        Pripremi(p, Oblast(k));
+        CPodaciSegmentaOblArm drugi;
+        drugi.m_bOslonac = s.oslonac;
+        p.m_mapSegmenti[3] = drugi;
+        bool uspeh = false;
+        CProracunOblasti(uspeh, &p);
+        EXPECT_TRUE(uspeh);
+        CPoliLinija2d const& n = *p.m_PovrsinaOrto1.GetKontura();
+        ASSERT_EQ(s.segmenata, n.BrojSegmenata());
+        EXPECT_EQ(s.segmenata, p.m_mapSegmentiOblasti.GetCount());
+        // Joined or not, the outline and its pieces cover the same area.
+        const double povrsina = std::abs(k.Povrsina(Tol())) / (U * U);
+        EXPECT_NEAR(povrsina, std::abs(n.Povrsina(Tol())) / (U * U), 1e-6);
+        EXPECT_NEAR(povrsina, UkupnaPovrsina(p.m_arrKomadi1), 1e-3);
+        if (!s.istiKrug || s.oslonac) continue;
+        // The half circle from the right side's top over (2, 4) to the left side's top, its data
+        // those of its first part.
+        int lukova = 0;
+        for (int j = 0; j < n.BrojSegmenata(); j++)
+        {
+            CSegment2d* seg = nullptr;
+            n.GetSegment(j, seg);
+            const std::unique_ptr<CSegment2d> deo(seg);
+            if (deo->tip() != CSegment2d::SG_LUK2D) continue;
+            ++lukova;
+            CLuk2d const& luk = static_cast<CLuk2d const&>(*deo);
+            EXPECT_NEAR(2 * U, luk.GetRadius(), 1e-9);
+            EXPECT_TRUE(luk.GetCentar().IsEqual(T(2, 2), Tol()));
+            EXPECT_TRUE(luk.GetTeme1().IsEqual(T(4, 2), Tol()));
+            EXPECT_TRUE(luk.GetTeme2().IsEqual(T(0, 2), Tol()));
+            EXPECT_TRUE(luk.SrednjaTacka().IsEqual(T(2, 4), Tol()));
+        }
+        EXPECT_EQ(1, lukova);
+    }
+}
+
 TEST(ProracunOblasti, VariablePiecesAreSplitAndPutLast)
 {
     // A constant strip on the left, a strip with a sloped top on the right.
