@@ -1056,26 +1056,46 @@ TEST_F(VarPozicijaCrtezTest, ASpecifierOfAVariableSeriesGetsARowPerBar)
     CSpecifikator::fnVratiTablicuSpecifikatora = nullptr;
 }
 
-// A bar drawn from right to left over the trapezoid gives the bars of one drawn left to right.
+// A bar drawn from right to left over the trapezoid gives the bars of one drawn left to right:
+// an L-bar's body spans the area, 4.50 to 3.00 m, its leg stays 30.
 TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
 {
     const STrapez t;
+    std::vector<std::vector<double>> sipke[2];
     std::vector<double> duzine[2];
     int k = 0;
-    for (const CPoliLinija3d& sipka :
-         {Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), Poli({CTacka(100, 0, 0), CTacka(0, 0, 0)})})
+    for (const CPoliLinija3d& sipka : {Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}),
+                                       Poli({CTacka(100, 30, 0), CTacka(100, 0, 0), CTacka(0, 0, 0)})})
     {
+        SCOPED_TRACE(k);
         auto p = Pozicija(sipka, t);
-        EXPECT_EQ(1, p->DaLiOdgovaraFunkciji()) << k;
+        EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
         CArray<double, double> metri;
         p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
         for (int i = 0; i < metri.GetSize(); ++i)
             duzine[k].push_back(metri[i]);
+        OCArray<CPoliLinija3d> izracunate;
+        int ok = -1;
+        p->GetIzracunateGeometrijeSipki(izracunate, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                        &ok);
+        EXPECT_EQ(1, ok);
+        for (int i = 0; i < izracunate.GetSize(); ++i)
+        {
+            std::vector<double> segmenti;
+            for (int j = 0; j + 1 < izracunate[i].BrojCvorova(); ++j)
+                segmenti.push_back(std::round(CTacka::OdstojanjeTacaka(izracunate[i].GetCvor(j),
+                                                                       izracunate[i].GetCvor(j + 1)) *
+                                              100) /
+                                   100);
+            std::sort(segmenti.begin(), segmenti.end());
+            sipke[k].push_back(segmenti);
+        }
         ++k;
     }
-    ASSERT_EQ(11u, duzine[0].size());
-    EXPECT_DOUBLE_EQ(4.5, duzine[0][0]);
-    EXPECT_DOUBLE_EQ(3.0, duzine[0][10]);
+    ASSERT_EQ(11u, sipke[0].size());
+    EXPECT_EQ((std::vector<double>{30, 450}), sipke[0][0]);
+    EXPECT_EQ((std::vector<double>{30, 300}), sipke[0][10]);
+    EXPECT_EQ(sipke[0], sipke[1]);
     EXPECT_EQ(duzine[0], duzine[1]);
 }
 
