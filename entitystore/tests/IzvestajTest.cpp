@@ -18,6 +18,7 @@
 #include "entitystore/creation/PlanKreiranja.h"
 #include "classlib/CStringArray.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -30,6 +31,7 @@
 #include "testkit/PromenljivaPozicija.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 #include <numbers>
@@ -618,6 +620,34 @@ TEST_F(IzvestajTest, BlockReferencesWithProductEntitiesAreExploded)
     EXPECT_EQ(1, sipki);
     EXPECT_EQ(1, linija);
     EXPECT_EQ(0, referenci);
+}
+// A drawn arc of the bar is a leg of its own: its length, its radius and its turn, to the left
+// positive, to the right negative; the joint from a straight leg along its tangent turns by 0.
+TEST_F(IzvestajTest, AnArcOfTheBarIsALegWithItsRadiusAndTurn)
+{
+    const double s = std::sqrt(0.5);
+    for (const auto& [y, noge] :
+         {std::pair{50.0, L"@Gl400@w0@l785@r500@w90@C"}, std::pair{-50.0, L"@Gl400@w0@l785@r500@w-90@C"}})
+    {
+        SCOPED_TRACE(y);
+        CPoliLinija3d poli;
+        int greska = 0;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(40, 0, 0)), TPL_KRAJ, 0, tol);
+        const double sredina = y > 0 ? y - 50 * s : y + 50 * s;
+        poli.DodajSegment(CLuk(CTacka(40, 0, 0), CTacka(40 + 50 * s, sredina, 0), CTacka(90, y, 0), greska),
+                          TPL_KRAJ, 0, tol);
+        ASSERT_EQ(0, greska);
+        auto p = std::make_unique<CPozicijaSipke>();
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(poli, tol);
+        g.SetNormala(CVektor::zVektor, tol);
+        p->SetGeometrijuSipke(g);
+        const std::vector<std::wstring> redovi = Redovi(Bvbs(Dodaj(std::move(p), L"12", 1)));
+        ASSERT_EQ(1u, redovi.size());
+        EXPECT_NE(std::wstring::npos, redovi[0].find(L"@l1185@n3@")) << redovi[0];
+        EXPECT_NE(std::wstring::npos, redovi[0].find(noge)) << redovi[0];
+        OcekujZbir(redovi[0]);
+    }
 }
 } // namespace
 } // namespace IzvestajTests

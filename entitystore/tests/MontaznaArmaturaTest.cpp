@@ -4,6 +4,7 @@
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Referenca.h"
+#include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_MontArm.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "gfxcontext/GfxContext.h"
@@ -16,6 +17,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
+#include "host/ColorIndex.h"
 #include "settings/ZakonPromene.h"
 
 #include <gtest/gtest.h>
@@ -472,26 +474,27 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 }
 
 // The dialog drawing covers the bars and, with the series line, the line across them.
+// Draws into a fresh 200 x 100 preview of (-50, -50)-(350, 250); the pixels at the points.
+std::vector<COLORREF> Pikseli(const CMontaznaArmatura& m, int boja, int saLinijom, CGabarit2d& gabarit,
+                              std::vector<CTacka2d> tacke)
+{
+    CDC prozor;
+    prozor.Attach(gfx::CreateSurfaceDC(200, 100));
+    CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
+                   CGraphicDevice(CRect(0, 0, 200, 100)), 0);
+    gc.SetBackgroundColor(RGB(255, 255, 255));
+    gc.InitializePaintDC(&prozor, 1.0);
+    m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, boja, saLinijom);
+    std::vector<COLORREF> boje;
+    for (const CTacka2d& t : tacke)
+        boje.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
+    gc.ReleaseSafeDC();
+    gc.Flush();
+    return boje;
+}
+
 TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
 {
-    // Draws into a fresh 200 x 100 preview of (-50, -50)-(350, 250); the pixels at the points.
-    auto crtaj = [](const CMontaznaArmatura& m, int boja, int saLinijom, CGabarit2d& gabarit,
-                    std::vector<CTacka2d> tacke)
-    {
-        CDC prozor;
-        prozor.Attach(gfx::CreateSurfaceDC(200, 100));
-        CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
-                       CGraphicDevice(CRect(0, 0, 200, 100)), 0);
-        gc.SetBackgroundColor(RGB(255, 255, 255));
-        gc.InitializePaintDC(&prozor, 1.0);
-        m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, boja, saLinijom);
-        std::vector<COLORREF> boje;
-        for (const CTacka2d& t : tacke)
-            boje.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
-        gc.ReleaseSafeDC();
-        gc.Flush();
-        return boje;
-    };
     // A bar in colour 1; the series line runs across the bars at x = 0, and only with it is the
     // gap between two bars drawn there.
     const CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
@@ -499,7 +502,7 @@ TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
     {
         CGabarit2d gabarit;
         EXPECT_EQ((std::vector<COLORREF>{RGB(255, 0, 0), saLinijom ? RGB(255, 0, 0) : RGB(255, 255, 255)}),
-                  crtaj(m, 1, saLinijom, gabarit, {CTacka2d(150, 100), CTacka2d(0, 112.5)}))
+                  Pikseli(m, 1, saLinijom, gabarit, {CTacka2d(150, 100), CTacka2d(0, 112.5)}))
             << saLinijom;
         EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
         EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
@@ -510,9 +513,53 @@ TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
     presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
     presek.SetRazmak(25);
     CGabarit2d g2;
-    crtaj(presek, -1, 0, g2, {});
+    Pikseli(presek, -1, 0, g2, {});
     EXPECT_NEAR(0, g2.GetMinTeme().GetX(), 10) << "crosses on the stations 0 to 100";
     EXPECT_NEAR(100, g2.GetMaxTeme().GetX(), 10);
+}
+
+// With its frame on, an area draws its outline and its opening's in the frame colour, its bars in
+// the bar colour; a section draws its line in the section colour only with the series line, its
+// crosses always.
+TEST(MontaznaArmaturaTest, ThePreviewDrawsTheFrameAndTheSectionLineInTheirColours)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    CEntPrDataSet_MontArm& boje = gEntDrawSett.getW().m_MontArm;
+    boje.m_BojaSipke.m_nBoja = 1;
+    boje.m_BojaOkvira.m_nBoja = 3;
+    boje.m_BojaPoprecnogPreseka.m_nBoja = 5;
+    const COLORREF bela = RGB(255, 255, 255), sipka = acedGetRGB(1), okvir = acedGetRGB(3),
+                   presek = acedGetRGB(5);
+    CPovrsina2d oblast = Pravougaonik(300, 200);
+    oblast.DodajRupu(Kontura({CTacka(100, 50, 0), CTacka(200, 50, 0), CTacka(200, 150, 0),
+                              CTacka(100, 150, 0), CTacka(100, 50, 0)}));
+    CMontaznaArmatura m = UOblasti(oblast, CVektor2d(1, 0), 25);
+    // The opening's left side and the outline's right side between two bars; a bar.
+    const std::vector<CTacka2d> tacke = {CTacka2d(100, 112.5), CTacka2d(300, 112.5), CTacka2d(50, 100)};
+    for (int saOkvirom : {1, 0})
+    {
+        m.PostaviCrtajOkvir(saOkvirom);
+        CGabarit2d g;
+        EXPECT_EQ((std::vector<COLORREF>{saOkvirom ? okvir : bela, saOkvirom ? okvir : bela, sipka}),
+                  Pikseli(m, -1, 0, g, tacke))
+            << saOkvirom;
+        EXPECT_TRUE(g.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol)) << saOkvirom;
+        EXPECT_TRUE(g.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol)) << saOkvirom;
+    }
+
+    CMontaznaArmatura s;
+    s.PostaviVrstu(CMontaznaArmatura::evPresek);
+    s.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
+    s.SetRazmak(25);
+    // Between two stations, and a station's cross.
+    for (int saLinijom : {1, 0})
+    {
+        CGabarit2d g;
+        EXPECT_EQ((std::vector<COLORREF>{saLinijom ? presek : bela, presek}),
+                  Pikseli(s, -1, saLinijom, g, {CTacka2d(37.5, 0), CTacka2d(50, 0)}))
+            << saLinijom;
+    }
+    gEntDrawSett.getW() = sacuvana;
 }
 
 // Assembly reinforcement in entity list 0 of the current formwork, every member set.

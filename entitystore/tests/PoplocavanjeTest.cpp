@@ -296,6 +296,36 @@ TEST(PoplocavanjeTest, ZigZag)
     EXPECT_EQ("2.000x6.000 2.000x1.800", uska.Table());
 }
 
+// A zig-zag tiled automatically moves the short end sheet of the shifted columns or rows inward
+// too: along B the shifted columns end 0.40 short of 11.40 and take a third of B (0.717); along
+// L the shifted rows end 0.45 short of 9 and take a third of L (2.00).
+TEST(PoplocavanjeTest, AutomaticZigZagMovesTheShiftedEndSheetToo)
+{
+    SPloca b(11.4, 7.5);
+    b.mreza.GetPoplocavanje().SetCikCakPop(1);
+    b.mreza.GetPoplocavanje().SetCikCakStrana(0);
+    b.mreza.GetPoplocavanje().SetAutoPop(1);
+    b.mreza.GetPoplocavanje().SetAutoB(1);
+    b.mreza.GetPoplocavanje().SetAutoL(0);
+    EXPECT_EQ(1, b.Poplocaj());
+    EXPECT_EQ(1, b.mreza.IsCikCak());
+    EXPECT_EQ(1, b.mreza.IsAuto());
+    EXPECT_EQ("0.000-2.150 2.000-4.150 4.000-6.150 6.000-8.150 8.000-10.150 10.000-11.400 0.000-1.150 "
+              "1.000-3.150 3.000-5.150 5.000-7.150 7.000-9.150 9.000-11.150 10.683-11.400",
+              b.PlanX());
+
+    SPloca l(4, 9);
+    l.mreza.GetPoplocavanje().SetCikCakPop(1);
+    l.mreza.GetPoplocavanje().SetCikCakStrana(1);
+    l.mreza.GetPoplocavanje().SetAutoPop(1);
+    l.mreza.GetPoplocavanje().SetAutoB(0);
+    l.mreza.GetPoplocavanje().SetAutoL(1);
+    EXPECT_EQ(1, l.Poplocaj());
+    EXPECT_EQ(1, l.mreza.IsCikCak());
+    EXPECT_EQ(1, l.mreza.IsAuto());
+    EXPECT_EQ("2.000x3.150 2.150x6.000* 2.000x6.000 2.150x3.300 2.000x2.000", l.Table());
+}
+
 TEST(PoplocavanjeTest, Diagonals)
 {
     SPloca p(10, 6);

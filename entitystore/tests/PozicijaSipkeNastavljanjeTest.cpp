@@ -1021,7 +1021,12 @@ TEST(DuzinaSegmenta, SegmentsAndHooksMakeTheScheduleLength)
         u.SetGeometrijuSipke(CGeometrijaSipke(Kraci({50, 300, 50})));
         u.SetTipKuke(1, kuka1);
         u.SetTipKuke(2, kuka2);
+        // An end leg has half its rounding arc; a hooked end gives the hook's bend its r too.
+        EXPECT_NEAR(u.DuzinaSegmentaZaSpecifikaciju(0).Konstanta(),
+                    0.50 - r + cetvrt / 2 - (kuka1 != etkSlobodan ? r : 0), 1e-9);
         EXPECT_NEAR(u.DuzinaSegmentaZaSpecifikaciju(1).Konstanta(), 3.00 - 2 * r + cetvrt, 1e-9);
+        EXPECT_NEAR(u.DuzinaSegmentaZaSpecifikaciju(2).Konstanta(),
+                    0.50 - r + cetvrt / 2 - (kuka2 != etkSlobodan ? r : 0), 1e-9);
         double h1 = 0, h2 = 0;
         u.DuzineKukaZaSpecifikaciju(h1, h2);
         double zbir = h1 + h2;

@@ -804,4 +804,125 @@ TEST_F(SpecifikatorCrtezTest, TheDocumentKeepsTheSpecifierDefaults)
     EXPECT_EQ(0, stari.DajTablicaBezPratecihRedova());
     EXPECT_EQ(0, stari.DajShirinuTabliceACU());
 }
+// The table's texts: each column's title (its second line after a space) and cells placed by the
+// column's alignment, an unknown alignment as left, at the print data's header and row heights;
+// a footer row, its label and value joined, closes the table below the cells, the column lines
+// stop above it.
+TEST_F(SpecifikatorCrtezTest, TheTableWritesTitlesCellsAndFooterInTheirRows)
+{
+    CSpecifikator s;
+    s.PostaviSaTablicom(1);
+    CPodaciIspisaTablice podaci;
+    podaci.m_dVisinaTeksta = kT;
+    // 30 and 25 units at 1 : 50.
+    podaci.m_dVisinaZaglavlja = 0.6;
+    podaci.m_dVisinaReda = 0.5;
+    const struct
+    {
+        double sirina;
+        int ravnanje;
+        const wchar_t *naslov, *naslov2, *celija;
+    } kolone[] = {{2, 0, L"Poz", L"", L"3"},
+                  {3, 1, L"L", L"m", L"45"},
+                  {2, 2, L"", L"kom", L"12"},
+                  {1, 7, L"", L"", L"x"}};
+    for (const auto& k : kolone)
+    {
+        CPodaciIspisaStubicaTablice kolona;
+        kolona.m_dSirina = k.sirina;
+        kolona.m_nRavnanje = k.ravnanje;
+        kolona.m_strNaslov = k.naslov;
+        kolona.m_strNaslov2 = k.naslov2;
+        kolona.m_celije.Add(k.celija);
+        podaci.m_kolone.Add(kolona);
+    }
+    // Columns at 0, 100, 250 and 350, 400 wide in all; the header's texts 8.75 above its foot
+    // and in from its side, the row's 6.25; a character 0.9 of the 12.5 text height wide.
+    struct STekst
+    {
+        std::wstring tekst;
+        double x, y;
+    };
+    const std::vector<STekst> celije = {{L"Poz", 8.75, -21.25},
+                                        {L"3", 6.25, -48.75},
+                                        {L"L m", 100 + (150 - 33.75) / 2, -21.25},
+                                        {L"45", 100 + (150 - 22.5) / 2, -48.75},
+                                        {L"kom", 350 - 8.75 - 33.75, -21.25},
+                                        {L"12", 350 - 6.25 - 22.5, -48.75},
+                                        {L"x", 356.25, -48.75}};
+    using D = std::pair<CTacka, CTacka>;
+    const double W = 400, l = 50, yc = -55;
+    const struct
+    {
+        const char* ime;
+        const wchar_t *oznaka, *vrednost;
+        std::wstring podnozje;
+    } slucajevi[] = {
+        {"no footer", L"", L"", L""},
+        {"label and value", L"Ukupno", L"12.5", L"Ukupno 12.5"},
+        {"label alone", L"Ukupno", L"", L"Ukupno"},
+        {"value alone", L"", L"12.5", L"12.5"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        podaci.m_strOznakaPodnozja = c.oznaka;
+        podaci.m_strVrednostPodnozja = c.vrednost;
+        const bool podnozje = !c.podnozje.empty();
+        const double yk = podnozje ? yc - 25 : yc;
+        std::vector<D> ocekivane = {
+            {CTacka(0, 0, 0), CTacka(W, 0, 0)},     {CTacka(W, 0, 0), CTacka(W, l, 0)},
+            {CTacka(W, l, 0), CTacka(0, l, 0)},     {CTacka(0, l, 0), CTacka(0, 0, 0)},
+            {CTacka(0, -30, 0), CTacka(W, -30, 0)}, {CTacka(0, yc, 0), CTacka(W, yc, 0)}};
+        if (podnozje) ocekivane.push_back({CTacka(0, yk, 0), CTacka(W, yk, 0)});
+        for (const D& d : std::vector<D>{{CTacka(0, 0, 0), CTacka(0, yk, 0)},
+                                         {CTacka(W, 0, 0), CTacka(W, yk, 0)},
+                                         {CTacka(100, 0, 0), CTacka(100, yc, 0)},
+                                         {CTacka(250, 0, 0), CTacka(250, yc, 0)},
+                                         {CTacka(350, 0, 0), CTacka(350, yc, 0)}})
+            ocekivane.push_back(d);
+        std::vector<STekst> tekstovi = celije;
+        if (podnozje) tekstovi.push_back({c.podnozje, 6.25, yk + 6.25});
+
+        OCArray<CDuz> duzi;
+        AcGiWorldDraw wd;
+        s.NacrtajTablicu(&wd, nullptr, podaci, CTacka(), l, CSpecifikator::gm_cdCinilacUvelVisinaTablice, 50,
+                         &duzi);
+        ASSERT_EQ(ocekivane.size(), (size_t)duzi.GetSize());
+        for (size_t i = 0; i < ocekivane.size(); ++i)
+        {
+            EXPECT_TRUE(Blizu(ocekivane[i].first, duzi[i].GetTeme1())) << i;
+            EXPECT_TRUE(Blizu(ocekivane[i].second, duzi[i].GetTeme2())) << i;
+        }
+        const auto napisani = Vrste(wd.geometry().primitives(), Primitiv::kText);
+        ASSERT_EQ(tekstovi.size(), napisani.size());
+        for (size_t i = 0; i < tekstovi.size(); ++i)
+        {
+            EXPECT_EQ(tekstovi[i].tekst, napisani[i].text) << i;
+            EXPECT_NEAR(kTekst, napisani[i].height, 1e-9) << i;
+            EXPECT_TRUE(Blizu(CTacka(tekstovi[i].x, tekstovi[i].y, 0), CTacka(napisani[i].points[0])))
+                << i << ": " << napisani[i].points[0].x << ", " << napisani[i].points[0].y;
+        }
+    }
+}
+
+// A specifier whose entity is not there lays out by its drawing's document: the row height of
+// its units and scale, the frame of one empty row; outside a drawing it has no layout.
+TEST_F(SpecifikatorCrtezTest, WithoutItsEntityTheDrawingsDocumentGivesTheRows)
+{
+    CSpecifikator slobodan;
+    CSpecifikator::SRaspored r;
+    EXPECT_FALSE(slobodan.DajRaspored(r));
+    const CId id = Dodaj(new CSpecifikator);
+    CBaseManager mgr(&m_db);
+    auto* s = static_cast<CSpecifikator*>(mgr.getentR(id));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->DajRaspored(r));
+    EXPECT_DOUBLE_EQ(kT, r.t);
+    EXPECT_DOUBLE_EQ(kH, r.h);
+    EXPECT_EQ(0, r.redovi.GetSize());
+    EXPECT_NEAR(kH, r.sirina, 1e-9);
+    EXPECT_NEAR(kH, r.visina, 1e-9);
+    mgr.closeent(s);
+}
 } // namespace SpecifikatorCrtezTests

@@ -4,13 +4,16 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/HostAppServices.h"
 #include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -1001,5 +1004,128 @@ TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongThe
         EXPECT_TRUE(sipke[k].GetCvor(0).IsEqual(CTacka(500 - 50.0 * k, 150, 0), tol)) << k;
         EXPECT_TRUE(sipke[k].GetCvor(1).IsEqual(CTacka(500 - 50.0 * k, 150, 100), tol)) << k;
     }
+}
+namespace
+{
+CArray<CPodaciPodoblikaPozicije> g_redoviSpecifikatora;
+void ZapamtiRedove(int, const CArray<CPodaciPodoblikaPozicije>& redovi, CPodaciIspisaTablice&)
+{
+    g_redoviSpecifikatora.Copy(redovi);
+}
+} // namespace
+
+// A specifier with a table of a variable series hands the table one row per bar: the position's
+// number, variants 1 to 11, the pieces shared out (at least one), the bar's length and its one
+// straight segment in metres.
+TEST_F(VarPozicijaCrtezTest, ASpecifierOfAVariableSeriesGetsARowPerBar)
+{
+    CSpecifikator::fnVratiTablicuSpecifikatora = ZapamtiRedove;
+    for (const auto& [rucna, komada] : {std::pair{1, 3}, std::pair{0, 1}})
+    {
+        SCOPED_TRACE(rucna);
+        auto* p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), m_trapez).release();
+        p->SetStrCelik(L"B500B");
+        p->SetRucnoPravljena(rucna);
+        p->SetBrojSerijaZaRucnoPravljene(3);
+        const CId serija = Serija(Dodaj(p, 7), new CPromSerijaUosnovi);
+        g_redoviSpecifikatora.RemoveAll();
+        CSpecifikator* s = nullptr;
+        CTransform t;
+        int redova = 0;
+        double razmera = 0;
+        ASSERT_EQ(1, CSpecifikator::NapraviSpecifikatora(serija, CTacka(), 1, 1, 0.0, 1, 1, 1, 1, 0, 5, L"",
+                                                         ehrLevo, eurGore, 0, 0, s, t, redova, razmera, 0));
+        delete s;
+        ASSERT_EQ(11, g_redoviSpecifikatora.GetSize());
+        for (int i = 0; i < 11; ++i)
+        {
+            const CPodaciPodoblikaPozicije& red = g_redoviSpecifikatora[i];
+            const double duzina = 4.5 - 0.15 * i;
+            EXPECT_EQ(7, red.m_nRedniBroj) << i;
+            EXPECT_EQ(i + 1, red.m_nVarijanta) << i;
+            EXPECT_EQ(komada, red.m_nBrojKomada) << i;
+            EXPECT_NEAR(duzina, red.m_dDuzina, 1e-9) << i;
+            ASSERT_EQ(1, red.m_duzineSegmenata.GetSize()) << i;
+            EXPECT_NEAR(duzina, red.m_duzineSegmenata[0], 1e-6) << i;
+            ASSERT_EQ(1, red.m_poluprecnici.GetSize()) << i;
+            EXPECT_EQ(0, red.m_poluprecnici[0]) << i;
+            ASSERT_EQ(1, red.m_tetive.GetSize()) << i;
+            EXPECT_EQ(0, red.m_tetive[0]) << i;
+        }
+    }
+    CSpecifikator::fnVratiTablicuSpecifikatora = nullptr;
+}
+
+// A bar drawn from right to left over the trapezoid gives the bars of one drawn left to right:
+// an L-bar's body spans the area, 4.50 to 3.00 m, its leg stays 30.
+TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
+{
+    const STrapez t;
+    std::vector<std::vector<double>> sipke[2];
+    std::vector<double> duzine[2];
+    int k = 0;
+    for (const CPoliLinija3d& sipka : {Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}),
+                                       Poli({CTacka(100, 30, 0), CTacka(100, 0, 0), CTacka(0, 0, 0)})})
+    {
+        SCOPED_TRACE(k);
+        auto p = Pozicija(sipka, t);
+        EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+        CArray<double, double> metri;
+        p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
+        for (int i = 0; i < metri.GetSize(); ++i)
+            duzine[k].push_back(metri[i]);
+        OCArray<CPoliLinija3d> izracunate;
+        int ok = -1;
+        p->GetIzracunateGeometrijeSipki(izracunate, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                        &ok);
+        EXPECT_EQ(1, ok);
+        for (int i = 0; i < izracunate.GetSize(); ++i)
+        {
+            std::vector<double> segmenti;
+            for (int j = 0; j + 1 < izracunate[i].BrojCvorova(); ++j)
+                segmenti.push_back(std::round(CTacka::OdstojanjeTacaka(izracunate[i].GetCvor(j),
+                                                                       izracunate[i].GetCvor(j + 1)) *
+                                              100) /
+                                   100);
+            std::sort(segmenti.begin(), segmenti.end());
+            sipke[k].push_back(segmenti);
+        }
+        ++k;
+    }
+    ASSERT_EQ(11u, sipke[0].size());
+    EXPECT_EQ((std::vector<double>{30, 450}), sipke[0][0]);
+    EXPECT_EQ((std::vector<double>{30, 300}), sipke[0][10]);
+    EXPECT_EQ(sipke[0], sipke[1]);
+    EXPECT_EQ(duzine[0], duzine[1]);
+}
+
+// A variable series in plan is dimensioned on its representative bar where the series line
+// crosses it, along the bar upwards.
+TEST_F(VarPozicijaCrtezTest, AVariableSeriesIsDimensionedWhereItsLineCrossesItsRepresentative)
+{
+    auto* p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), m_trapez).release();
+    p->SetStrCelik(L"B500B");
+    auto* s = new CPromSerijaUosnovi;
+    s->SetLinijaSerije(m_trapez.linija);
+    s->SetOblastSerije(m_trapez.oblast);
+    s->SetParamLS(0.5);
+    const CId id = Serija(Dodaj(p, 8), s);
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* bio = servisi->workingDatabase();
+    servisi->setWorkingDatabase(&m_db);
+    const bool napravljena = CKota::KotirajSerijuUOsnovi(id);
+    servisi->setWorkingDatabase(bio);
+    ASSERT_TRUE(napravljena);
+    CBaseManager mgr(&m_db);
+    CKota* kota = PrviUModelu<CKota>(mgr);
+    ASSERT_TRUE(kota);
+    ASSERT_EQ(1, kota->CountEntities());
+    EXPECT_EQ(id, kota->GetEntity(0));
+    // The middle bar of the eleven, at x 250, from y 0 to 375.
+    const CTacka tacka = kota->GetEntityPos(0);
+    EXPECT_TRUE(tacka.IsEqual(CTacka(250, 150, 0), tol)) << tacka.GetX() << ", " << tacka.GetY();
+    EXPECT_TRUE(kota->GetPolozajTeksta().isEqualTo(AcGePoint3d(250, 150, 0)));
+    EXPECT_TRUE(kota->GetPravacTeksta().normal().isEqualTo(AcGeVector3d(0, 1, 0)));
+    mgr.closeent(kota);
 }
 } // namespace VarPozicijaSipkeTests
