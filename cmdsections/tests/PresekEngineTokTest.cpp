@@ -1119,6 +1119,11 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
     const CId uzengija = sipka({T(140, 5), T(160, 5), T(160, 20), T(140, 20), T(140, 5)});
     koso(25, 17.9);
     const CId koso18 = koso(30, 18);
+    {
+        // Drawn against the direction, 10 degrees off it: still along it.
+        const double d = 10 * std::tan(10 * std::numbers::pi / 180);
+        sipka({T(150 + d, 37), T(150 - d, 17)});
+    }
     sipka({T(0, 35), T(300, 35)}, 0);
     const CId ispod = duz(-2.2), tikIspod = duz(-t / 2);
     duz(52.8);

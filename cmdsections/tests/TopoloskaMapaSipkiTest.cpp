@@ -172,6 +172,71 @@ TEST(TopoloskaMapaSipki, TwinLinesOfTheCatalogueAreMutual)
     EXPECT_GT(blizanaca, 0);
 }
 
+// A line's start and end hang on another line of its template or on none (-1), and are marked
+// dependent only then.
+TEST(TopoloskaMapaSipki, DependentEndsOfTheCatalogueNameALineOfTheirTemplateOrNone)
+{
+    CTopoloskaMapaSipki::NapraviKatalog();
+    int zavisnih = 0;
+    for (int k = 0; k < gKatalogTopoloskihMapa.GetSize(); ++k)
+    {
+        CTopoloskaMapaSipki const& t = gKatalogTopoloskihMapa[k];
+        const int n = t.m_aLinije.GetSize();
+        for (int a = 0; a < n; ++a)
+        {
+            CLinijaArm const& l = t.m_aLinije[a];
+            for (const auto& [z, zavisan] : {std::pair{l.GetZavisnaPocetak(), l.PocetakZavisan()},
+                                             std::pair{l.GetZavisnaKraj(), l.KrajZavisan()}})
+            {
+                EXPECT_GE(z, -1) << k << " " << a;
+                EXPECT_LT(z, n) << k << " " << a;
+                EXPECT_NE(a, z) << k << " " << a;
+                EXPECT_TRUE(z >= 0 || !zavisan) << k << " " << a;
+                zavisnih += zavisan;
+            }
+        }
+    }
+    EXPECT_GT(zavisnih, 0);
+}
+
+// The turns that bring each side of a polyline onto an axis, for a side in every quarter, one
+// side alone (its smallest turn kept), sides in one direction counted once, a point side none.
+TEST(TopoloskaMapaSipki, TurnsIntoTheAxesForSidesInEveryQuarter)
+{
+    auto smer = [](double stepeni, double duzina = 10)
+    {
+        const double a = stepeni * kPi / 180;
+        return CTacka(duzina * std::cos(a), duzina * std::sin(a), 0);
+    };
+    const CTacka O(0, 0, 0);
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d poli;
+        std::vector<double> stepeni;
+    } slucajevi[] = {
+        {"first quarter", Poli({O, smer(30)}), {-30, 60}},
+        {"along x", Poli({O, CTacka(10, 0, 0)}), {0, 90}},
+        {"second quarter", Poli({O, smer(120)}), {-30, 60}},
+        {"along y", Poli({O, CTacka(0, 10, 0)}), {0, 90}},
+        {"third quarter", Poli({O, smer(-150)}), {330, 420}},
+        {"fourth quarter", Poli({O, smer(-60)}), {-30, 60}},
+        {"straight on", Poli({O, smer(30), smer(30, 25)}), {-30, 60}},
+        {"two directions", Poli({O, smer(30), smer(30) + CVektor(smer(80))}), {-80, -30, 10, 60}},
+        {"point side only", Poli({O, O}), {}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        std::vector<double> uglovi;
+        uglovi.push_back(1);
+        UgloviUOse(c.poli, uglovi, kTol);
+        ASSERT_EQ(c.stepeni.size(), uglovi.size());
+        for (size_t i = 0; i < uglovi.size(); ++i)
+            EXPECT_NEAR(c.stepeni[i], uglovi[i] * 180 / kPi, 1e-9) << i;
+    }
+}
+
 TEST(TopoloskaMapaSipki, LinesRebuildUpwardsOrRightwardsOnePastTheEntries)
 {
     CTopoloskaMapaSipki::NapraviKatalog();
