@@ -15,6 +15,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
 #include "os/System.h"
+#include "testkit/IstiCvorovi.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/TestDriver.h"
@@ -741,10 +742,7 @@ TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
             EXPECT_DOUBLE_EQ(0, d.m_pregled.DajOfsetSegmenta(0, 0));
             EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
             ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
-            const CPoliLinija3d& posle = d.m_pregled.DajOplatuBezPloce()[0];
-            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
-            for (int i = 0; i < pre.BrojCvorova(); ++i)
-                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
+            EXPECT_TRUE(IstiCvorovi(pre, d.m_pregled.DajOplatuBezPloce()[0]));
             EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
         });
 }

@@ -13,6 +13,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
 #include "host/HostAppServices.h"
+#include "testkit/IstiCvorovi.h"
 #include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,16 @@ CTacka T(double x, double y)
 double& ProcTol()
 {
     return CFunkcionalnost::getW().m_PoprecniPresek.m_VadjenjePreseka.m_dTolerancija;
+}
+
+// The position's bars get hooks of the given kinds at their start and end.
+void PostaviKuke(const CId& pozicija, ETipKuke pocetak, ETipKuke kraj)
+{
+    CBaseManager mgr;
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+    p->SetTipKuke(1, pocetak);
+    p->SetTipKuke(2, kraj);
+    mgr.closeobj(p);
 }
 
 class PresekEngineTokTest : public PresekFixture
@@ -361,13 +372,7 @@ TEST_F(PresekEngineTokTest, FarNodeOfAnObliqueRowByItsPlaceInTheStirrup)
     ProcTol() = 0;
     const CId fi20 = Pozicija(L"B500B", L"20");
     const CId kuke = Pozicija(L"B500B", L"8");
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(kuke));
-        p->SetTipKuke(1, etkKuka);
-        p->SetTipKuke(2, etkKukaObrnuta);
-        mgr.closeobj(p);
-    }
+    PostaviKuke(kuke, etkKuka, etkKukaObrnuta);
     const CPoliLinija3d daleko = Poli({T(200, -60), T(210, -60), T(210, -50), T(200, -50), T(200, -60)});
     struct SSlucaj
     {
@@ -433,13 +438,7 @@ TEST_F(PresekEngineTokTest, FreeEndOfAnOpenStirrup)
     {
         SCOPED_TRACE("hooks at both ends");
         const CId kuke = Pozicija(L"B500B", L"8");
-        {
-            CBaseManager mgr;
-            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(kuke));
-            p->SetTipKuke(1, etkKuka);
-            p->SetTipKuke(2, etkKuka);
-            mgr.closeobj(p);
-        }
+        PostaviKuke(kuke, etkKuka, etkKuka);
         const OCArray<CPravac> r = Redovi({u}, {1}, fi20, {kuke});
         ASSERT_EQ(1, r.GetSize());
         OcekujTacke({{0, 10, 1, -1, 0, 0, 0}, {20, 10, 1, 2, -1, 0, 0}}, r[0]);
@@ -858,9 +857,7 @@ TEST_F(PresekEngineTokTest, VariableSeriesTurnsAboutZ)
         OCArray<CPoliLinija3d> prave, savijene;
         ASSERT_EQ(
             1, CPodaciSerijeZaPresek::GetIzracunatePodatke(serije, prave, savijene, nullptr, nullptr, true));
-        ASSERT_EQ(o.BrojCvorova(), prave[0].BrojCvorova());
-        for (int i = 0; i < o.BrojCvorova(); ++i)
-            EXPECT_TRUE(o.GetCvor(i).IsEqual(prave[0].GetCvor(i), CToler::gDefltTol)) << i;
+        EXPECT_TRUE(IstiCvorovi(o, prave[0]));
         EXPECT_GT(savijene[0].BrojCvorova(), 0);
 
         // A bar index the position lacks is input the engine cannot place.

@@ -23,6 +23,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/IstiCvorovi.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
@@ -386,6 +387,16 @@ TEST_F(VadjenjePresekaDlgTest, ProposesTheLabelAfterTheLastOneOrHidesIt)
 // A 24 x 44 stirrup series without bars: its formwork has straight sides between arc corners.
 typedef TDijalogFixture<PresekFixture> PresekDlgTest;
 
+// The index of the preview point of the bar of the position at the place in its row; past the
+// end when there is none.
+int TackaSipke(const OCArray<CPodaciTackeZaCrtanje>& tacke, const CId& pozicija, int uRedu)
+{
+    int i = 0;
+    while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == pozicija && tacke[i].m_nIndeksURedu == uRedu))
+        ++i;
+    return i;
+}
+
 class VadjenjeGredeDlgTest : public TDijalogFixture<PresekFixture>
 {
 protected:
@@ -573,9 +584,7 @@ TEST_F(VadjenjeGredeDlgTest, OrderingButtonsFollowThePlaceInTheRow)
                 poslednja{true, true, false, false};
             EXPECT_EQ(nista, stanje());
             const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
-            int i = 0;
-            while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == m_p16 && tacke[i].m_nIndeksURedu == 0))
-                ++i;
+            const int i = TackaSipke(tacke, m_p16, 0);
             ASSERT_LT(i, tacke.GetSize());
             d.m_pregled.IzaberiTacku(i);
             EXPECT_EQ(prva, stanje());
@@ -606,9 +615,7 @@ TEST_F(VadjenjeGredeDlgTest, ATurnLetsThePickedBarGoWithItsOrderingButtons)
             ASSERT_TRUE(Vidljiv(d, Dlg::kRotacija));
             const int dugmad[] = {Dlg::kNaPocetak, Dlg::kNazad, Dlg::kNapred, Dlg::kNaKraj};
             const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
-            int i = 0;
-            while (i < tacke.GetSize() && !(tacke[i].m_idPozicije == m_p16 && tacke[i].m_nIndeksURedu == 1))
-                ++i;
+            const int i = TackaSipke(tacke, m_p16, 1);
             ASSERT_LT(i, tacke.GetSize());
             d.m_pregled.IzaberiTacku(i);
             for (int id : dugmad)
@@ -714,10 +721,7 @@ TEST_F(VadjenjeGredeDlgTest, ASegmentDistanceTheOutlineRefusesGoesBack)
             EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta)));
             EXPECT_EQ(3, std::stod(Tekst(d, Dlg::kRastojanje)));
             ASSERT_EQ(1, d.m_pregled.DajKonacnuOplatu().GetSize());
-            const CPoliLinija3d& posle = d.m_pregled.DajKonacnuOplatu()[0];
-            ASSERT_EQ(pre.BrojCvorova(), posle.BrojCvorova());
-            for (int i = 0; i < pre.BrojCvorova(); ++i)
-                EXPECT_TRUE(pre.GetCvor(i).IsEqual(posle.GetCvor(i), CToler::gDefltTol)) << i;
+            EXPECT_TRUE(IstiCvorovi(pre, d.m_pregled.DajKonacnuOplatu()[0]));
         });
 }
 
