@@ -915,6 +915,14 @@ protected:
             t.PostaviPodatke(tip, 0, 0, RedniBroj(Roditelj(sipka)), L"B500B", oblik, skupina);
         return t;
     }
+    // The bar index of each place of the row.
+    static std::vector<int> Mesta(const CPravac& r)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < r.DajNizPodatakaTacaka().GetSize(); ++i)
+            v.push_back(r.DajNizPodatakaTacaka()[i].m_nSipka);
+        return v;
+    }
     static std::vector<int> Skupine(const CPravac& r)
     {
         std::vector<int> v;
@@ -1051,7 +1059,8 @@ TEST_F(SkupineTest, NewCutTakesOverTheRememberedRow)
 }
 
 // An empty remembered key place changes nothing; a remembered row without secondary places
-// leaves the row's run as it is.
+// leaves the row's run as it is. A key place that fits keeps its bar: a later key place of the
+// same bar that does not fit (another offset) takes its own bar, not the settled one.
 TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
 {
     SPresek p(Serije(), {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh});
@@ -1062,10 +1071,13 @@ TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
     {
         const char* ime;
         CId prvi;
+        double drugiOfset;
+        int drugaSkupina;
         std::vector<int> skupine;
     } slucajevi[] = {
-        {"empty first key place", CId(), {0, 0, 0, 7}},
-        {"P14 at both key places", m_fi14, {7, 0, 0, 7}},
+        {"empty first key place", CId(), 0, 7, {0, 0, 0, 7}},
+        {"P14 at both key places", m_fi14, 0, 7, {7, 0, 0, 7}},
+        {"the second off its offset", m_fi14, 1, 5, {7, 0, 0, 5}},
     };
     for (const auto& s : slucajevi)
     {
@@ -1076,10 +1088,15 @@ TEST_F(SkupineTest, EmptyKeyPlaceAndMissingRun)
         e.DajNizPravaca()[1].PopuniRasporedSipaka(c, Serije());
         zapamcen.PostaviPodatke(c.DajCrtez(), 44);
         zapamcen.Dodaj(Zapamceno(1, s.prvi, 7, L"14"));
-        zapamcen.Dodaj(Zapamceno(1, m_fi14, 7, L"14"));
+        CPodaciTackeSipkeRasporeda drugi;
+        drugi.PostaviPodatke(1, s.drugiOfset, 0, RedniBroj(Roditelj(m_fi14)), L"B500B", L"14",
+                             s.drugaSkupina);
+        zapamcen.Dodaj(drugi);
         zapamcen.OdrediIndekseKljucnih();
+        const std::vector<int> mesta = Mesta(e.DajNizPravaca()[1]);
         e.PreuzmiRasporedOdNajslicnijega(1, c, zapamcen);
         EXPECT_EQ(prije, Sipke(e.DajNizPravaca()[1]));
+        EXPECT_EQ(mesta, Mesta(e.DajNizPravaca()[1]));
         EXPECT_EQ(s.skupine, Skupine(e.DajNizPravaca()[1]));
     }
 }

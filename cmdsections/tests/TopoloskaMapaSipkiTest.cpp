@@ -173,7 +173,7 @@ TEST(TopoloskaMapaSipki, TwinLinesOfTheCatalogueAreMutual)
 }
 
 // A line's start and end hang on another line of its template or on none (-1), and are marked
-// dependent only then.
+// dependent only then; a line without a twin names none (-1).
 TEST(TopoloskaMapaSipki, DependentEndsOfTheCatalogueNameALineOfTheirTemplateOrNone)
 {
     CTopoloskaMapaSipki::NapraviKatalog();
@@ -194,6 +194,7 @@ TEST(TopoloskaMapaSipki, DependentEndsOfTheCatalogueNameALineOfTheirTemplateOrNo
                 EXPECT_TRUE(z >= 0 || !zavisan) << k << " " << a;
                 zavisnih += zavisan;
             }
+            EXPECT_GE(l.GetSimetricna(), -1) << k << " " << a;
         }
     }
     EXPECT_GT(zavisnih, 0);

@@ -550,6 +550,29 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, WithoutTheUsualLayersNoneIsChosenAndNoFac
         });
 }
 
+// The usual layer first in the list is chosen too: the lower face's record on it goes down.
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheUsualLayerFirstInTheListIsChosen)
+{
+    Lejer(L"S3_DZ");
+    m_podaci.RemoveAll();
+    m_podaci.Add(Popreko(1, {100}, 1.2, L"S3_DZ"));
+    m_podaci[0].SetZona(2);
+    m_podaci.Add(Popreko(1, {300}, 1.2, L"S3_DZ"));
+    m_podaci[1].SetZona(3);
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            EXPECT_EQ(Stavke(d, Dlg::kDonjaZona), (std::vector<std::wstring>{L"Nijedan", L"S3_DZ"}));
+            EXPECT_EQ(Izbor(d, Dlg::kGornjaZona), 0);
+            EXPECT_EQ(Izbor(d, Dlg::kDonjaZona), 1);
+            auto const& p = d.m_presek.Raspored().Podaci();
+            std::vector<int> zone;
+            for (int i = 0; i < p.GetSize(); ++i)
+                zone.push_back(p[i].GetZona());
+            EXPECT_EQ(zone, (std::vector<int>{1, 3}));
+        });
+}
+
 // A left click on the check box of a grid cell.
 void KlikNaPolje(CGridCtrl& g, int red, int kolona)
 {
