@@ -176,6 +176,10 @@ TEST_F(DlgPoprecniPresekTest, ANewSectionOpensOnTheCurrentFormworkAndPosition)
                 EXPECT_EQ(m_pozicijaB, d.m_podaci.m_idPozicije);
                 EXPECT_EQ(P::esPoznat, d.m_podaci.m_nStanjePozicije);
                 EXPECT_EQ(m_pozicijaB, d.m_pregled.DajPoziciju());
+                // The preview is the dialog's own shown control.
+                ASSERT_TRUE(d.m_pregled.m_hWnd);
+                EXPECT_EQ(d.m_pregled.m_hWnd, ::GetDlgItem(d.m_hWnd, Dlg::kPregled));
+                EXPECT_TRUE(::IsWindowVisible(d.m_pregled.m_hWnd));
                 // The picker's grid over its placeholder, a header and the formwork's one row.
                 const CExtGridCtrl& grid = d.BiracPozicije().Grid();
                 ASSERT_TRUE(grid.m_hWnd);
