@@ -183,6 +183,40 @@ TEST_F(CeoPresekDlgTest, OpensOnTheCurrentFormworkWithBothGridsAndThePreviewAtta
     EXPECT_TRUE(radio);
 }
 
+// Forgetting what the dialog remembered brings every setting back to its first-run value.
+TEST_F(CeoPresekDlgTest, ForgettingTheRememberedRestoresTheFirstRunSettings)
+{
+    Dlg::gm_dRazmera = 25;
+    Dlg::gm_bCrtaSe = Dlg::gm_bKote = 0;
+    Dlg::gm_dRastojanje = 3.5;
+    Dlg::gm_nStranaPloce = 2;
+    Dlg::gm_nObimPloce = 1;
+    Dlg::gm_bGrupisi = Dlg::gm_bPloca = 1;
+    Dlg::gm_dDebljinaPloce = 20;
+    Dlg::gm_nNacinPrikaza = 3;
+    Dlg::gm_nTipKotiranja = 4;
+    Dlg::ZapamcenRaspored().m_nTip = 5;
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), 0.5);
+    Dlg::gm_pogled = Dlg::gm_kandidat = okret;
+
+    Dlg::PonistiZapamceno();
+    EXPECT_EQ(-1, Dlg::gm_dRazmera);
+    EXPECT_EQ(1, Dlg::gm_bCrtaSe);
+    EXPECT_EQ(1, Dlg::gm_bKote);
+    EXPECT_EQ(2.0, Dlg::gm_dRastojanje);
+    EXPECT_EQ(-1, Dlg::gm_nStranaPloce);
+    EXPECT_EQ(-1, Dlg::gm_nObimPloce);
+    EXPECT_EQ(0, Dlg::gm_bGrupisi);
+    EXPECT_EQ(0, Dlg::gm_bPloca);
+    EXPECT_EQ(0.0, Dlg::gm_dDebljinaPloce);
+    EXPECT_EQ(0, Dlg::gm_nNacinPrikaza);
+    EXPECT_EQ(0, Dlg::gm_nTipKotiranja);
+    EXPECT_EQ(CRasporedSipkiPreseka().m_nTip, Dlg::ZapamcenRaspored().m_nTip);
+    EXPECT_TRUE(Dlg::gm_pogled.IsEqual(CTransform(), m_tol));
+    EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(CTransform(), m_tol));
+}
+
 TEST_F(CeoPresekDlgTest, TheCurrentPositionIsPreselectedWhereEachGridListsIt)
 {
     struct
