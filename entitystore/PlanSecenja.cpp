@@ -573,19 +573,22 @@ public:
     std::pair<int, bool> Broj(const long long* kljuc, size_t duzina)
     {
         if (2 * (m_pocetak.size() + 1) > m_slotovi.size()) Prostor(2 * m_pocetak.size());
-        for (size_t i = Hes(kljuc, duzina) & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
+        const size_t h = Hes(kljuc, duzina);
+        const auto deo = static_cast<uint32_t>(h >> 32);
+        for (size_t i = h & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
         {
-            const int broj = m_slotovi[i];
-            if (broj < 0)
+            const SSlot slot = m_slotovi[i];
+            if (slot.broj < 0)
             {
-                m_slotovi[i] = (int)m_pocetak.size() - 1;
+                m_slotovi[i] = {(int)m_pocetak.size() - 1, deo};
                 m_kljucevi.insert(m_kljucevi.end(), kljuc, kljuc + duzina);
                 m_pocetak.push_back(m_kljucevi.size());
-                return {m_slotovi[i], true};
+                return {m_slotovi[i].broj, true};
             }
-            const size_t od = m_pocetak[broj], do_ = m_pocetak[broj + 1];
+            if (slot.deo != deo) continue;
+            const size_t od = m_pocetak[slot.broj], do_ = m_pocetak[slot.broj + 1];
             if (do_ - od == duzina && std::equal(kljuc, kljuc + duzina, m_kljucevi.begin() + (ptrdiff_t)od))
-                return {broj, false};
+                return {slot.broj, false};
         }
     }
 
@@ -605,29 +608,36 @@ private:
         size_t n = 16;
         while (n < 2 * kljuceva)
             n *= 2;
-        m_slotovi.assign(n, -1);
+        m_slotovi.assign(n, SSlot());
         for (int broj = 0; broj + 1 < (int)m_pocetak.size(); ++broj)
         {
             const size_t od = m_pocetak[broj];
-            size_t i = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od) & (n - 1);
-            while (m_slotovi[i] >= 0)
+            const size_t h = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od);
+            size_t i = h & (n - 1);
+            while (m_slotovi[i].broj >= 0)
                 i = (i + 1) & (n - 1);
-            m_slotovi[i] = broj;
+            m_slotovi[i] = {broj, static_cast<uint32_t>(h >> 32)};
         }
     }
 
-    std::vector<int> m_slotovi;
+    // A key's number and the high half of its hash: most other keys met on the way are told
+    // apart without reading them.
+    struct SSlot
+    {
+        int broj = -1;
+        uint32_t deo = 0;
+    };
+    std::vector<SSlot> m_slotovi;
     std::vector<long long> m_kljucevi;
     std::vector<size_t> m_pocetak = {0};
 };
 
-// A sheet type of the answer while it is filled: its piece entries by position and index, its
-// cut sheets by their pieces' places, numbered as they come.
+// A sheet type of the answer while it is filled: its cut sheets by their pieces' places,
+// numbered as they come.
 struct SUnosi
 {
-    SUnosi(size_t table, size_t parcad) : parcad(parcad), table(table) {}
+    explicit SUnosi(size_t table) : table(table) {}
     int mreza = 0;
-    CRedniBrojevi parcad;
     CRedniBrojevi table;
 };
 
@@ -642,6 +652,16 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             oplate.emplace_back(o.id, o.naziv);
     const double tol = kTolerancija / podaci.u;
     std::map<std::pair<int, int>, SUnosi> unosi; // by entry and stock type
+    // A piece's entry in its sheet type: pieces of one position and index share one, kept at
+    // the first of them, beside each of the position's (at most three) stock types.
+    std::vector<int> prvo(podaci.parcad.size());
+    for (const SPozicija& p : podaci.pozicije)
+        for (size_t k = 0; k < p.parcad.size(); ++k)
+            prvo[p.parcad[k]] =
+                k > 0 && podaci.parcad[p.parcad[k - 1]].indeks == podaci.parcad[p.parcad[k]].indeks
+                    ? prvo[p.parcad[k - 1]]
+                    : p.parcad[k];
+    std::vector<int> brojParceta(3 * podaci.parcad.size(), -1);
     auto ulaz = [&](const CStokTable& lista)
     {
         const int prvo = lista.Table()[0].mesta[0].parce;
@@ -664,7 +684,7 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         const int io = ulaz(lista);
         auto& mreze = oplate[io].GetArrMreza();
         const auto& [table, parcad] = mesta[{io, kljuc.second}];
-        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table, parcad);
+        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table);
         SUnosi& u = it->second;
         if (nova)
         {
@@ -695,13 +715,16 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
                 const SPozicija& poz = podaci.pozicije[parce.pozicija];
-                const long long kljucParceta =
-                    (long long)((static_cast<uint64_t>(static_cast<uint32_t>(parce.pozicija)) << 32) |
-                                static_cast<uint32_t>(parce.indeks));
-                const auto [unos, nov] = u.parcad.Broj(&kljucParceta, 1);
-                if (nov)
+                size_t vrsta = 0;
+                while (poz.vrste[vrsta].first != kljuc.second)
+                    ++vrsta;
+                int& unos = brojParceta[3 * (size_t)prvo[mesto.parce] + vrsta];
+                if (unos < 0)
+                {
+                    unos = (int)m.aParcad.size();
                     m.aParcad.push_back({parce.b * podaci.u, parce.l * podaci.u, poz.redniBroj, poz.oznaka,
                                          parce.indeks, poz.id});
+                }
                 ids.push_back(unos);
                 opis.insert(opis.end(), {unos, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
                                          mesto.okrenuto ? 1 : 0});
