@@ -232,8 +232,11 @@ private:
 
 // The shelves of a growing row of stock sheets, each a length and the room left across it,
 // and the first sheet from an index on with one shelf at least so long with at least so much
-// room. Each node of the tree keeps the shelves of its sheets that no other is both longer
-// and roomier than: lengths falling, rooms rising.
+// room. Each node of the tree keeps shelves that no other is both longer and roomier than
+// (lengths falling, rooms rising), covering every shelf of its sheets: a leaf holds its sheet's
+// own. A shelf that grows narrower leaves the nodes above as they were, a new one is taken up
+// as far as it is not covered; a node found to cover a shelf none of its sheets has is made
+// again from its two below.
 class CPolice
 {
 public:
@@ -259,16 +262,20 @@ public:
         std::sort(police.begin(), police.end(), Pre);
         int k = m_kapacitet + i;
         Spoji(police, Stepenice(), m_drvo[k]);
-        // Up to the first node the change leaves as it was.
+        const Stepenice& list = m_drvo[k];
+        // Up to the first node covering the sheet's shelves: those above cover it.
         for (k /= 2; k > 0; k /= 2)
         {
-            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
-            if (m_nova == m_drvo[k]) break;
+            if (std::all_of(list.begin(), list.end(),
+                            [&](const std::pair<double, double>& p)
+                            { return Ima(m_drvo[k], p.first, p.second); }))
+                break;
+            Spoji(m_drvo[k], list, m_nova);
             m_drvo[k].swap(m_nova);
         }
     }
     // −1 when none.
-    int Prvi(double duzina, double soba, int od) const
+    int Prvi(double duzina, double soba, int od)
     {
         return od < m_n ? Trazi(1, 0, m_kapacitet, duzina, soba, od) : -1;
     }
@@ -297,13 +304,20 @@ private:
             s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
         return kraj != s.begin() && std::prev(kraj)->second >= soba;
     }
-    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi) const
+    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi)
     {
         if (do_ <= prvi || !Ima(m_drvo[k], duzina, soba)) return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        const int i = Trazi(2 * k, od, sredina, duzina, soba, prvi);
-        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi);
+        int i = Trazi(2 * k, od, sredina, duzina, soba, prvi);
+        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi);
+        // None of its sheets has such a shelf: the node made again no longer claims one.
+        if (i < 0 && od >= prvi)
+        {
+            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
+            m_drvo[k].swap(m_nova);
+        }
+        return i;
     }
 
     int m_n = 0;
