@@ -721,8 +721,33 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         // Each sheet's description and piece entries, in storage kept from sheet to sheet.
         std::vector<long long> opis;
         std::vector<int> ids;
-        for (const SStokTabla& t : lista.Table())
+        const std::vector<SStokTabla>& listaTabli = lista.Table();
+        // The sheets' pieces lie anywhere in the row of pieces: those of the sheets next but
+        // one are fetched ahead, and through them the outlines and entries of the next.
+        auto unapred = [&](size_t s, bool dublje)
         {
+            if (s >= listaTabli.size()) return;
+            for (const SMesto& mesto : listaTabli[s].mesta)
+            {
+                const SParce& parce = podaci.parcad[mesto.parce];
+                if (!dublje)
+                {
+                    __builtin_prefetch(&parce);
+                    __builtin_prefetch(&prvo[mesto.parce]);
+                    continue;
+                }
+                __builtin_prefetch(parce.povrsina.get());
+                __builtin_prefetch(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
+            }
+        };
+        unapred(0, false);
+        unapred(1, false);
+        unapred(0, true);
+        for (size_t s = 0; s < listaTabli.size(); ++s)
+        {
+            const SStokTabla& t = listaTabli[s];
+            unapred(s + 2, false);
+            unapred(s + 1, true);
             opis.assign(1, t.preveliko ? 1 : 0);
             ids.clear();
             for (const SMesto& mesto : t.mesta)
