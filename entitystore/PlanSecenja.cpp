@@ -209,20 +209,20 @@ public:
         }
     }
     double Vrednost(int i) const { return m_drvo[m_kapacitet + i]; }
-    // The first index from od on holding at least najmanje; −1 when none.
-    int Prvi(double najmanje, int od = 0) const
+    // The first index from od on, before pre, holding at least najmanje; −1 when none.
+    int Prvi(double najmanje, int od = 0, int pre = std::numeric_limits<int>::max()) const
     {
-        return od < m_n ? Trazi(1, 0, m_kapacitet, najmanje, od) : -1;
+        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, najmanje, od, pre) : -1;
     }
 
 private:
-    int Trazi(int k, int od, int do_, double najmanje, int prvi) const
+    int Trazi(int k, int od, int do_, double najmanje, int prvi, int pre) const
     {
-        if (do_ <= prvi || m_drvo[k] < najmanje) return -1;
+        if (do_ <= prvi || od >= pre || m_drvo[k] < najmanje) return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        const int i = Trazi(2 * k, od, sredina, najmanje, prvi);
-        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi);
+        const int i = Trazi(2 * k, od, sredina, najmanje, prvi, pre);
+        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi, pre);
     }
 
     int m_n = 0;
@@ -274,10 +274,10 @@ public:
             m_drvo[k].swap(m_nova);
         }
     }
-    // −1 when none.
-    int Prvi(double duzina, double soba, int od)
+    // From od on, before pre; −1 when none.
+    int Prvi(double duzina, double soba, int od, int pre)
     {
-        return od < m_n ? Trazi(1, 0, m_kapacitet, duzina, soba, od) : -1;
+        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, duzina, soba, od, pre) : -1;
     }
 
 private:
@@ -304,15 +304,15 @@ private:
             s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
         return kraj != s.begin() && std::prev(kraj)->second >= soba;
     }
-    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi)
+    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi, int pre)
     {
-        if (do_ <= prvi || !Ima(m_drvo[k], duzina, soba)) return -1;
+        if (do_ <= prvi || od >= pre || !Ima(m_drvo[k], duzina, soba)) return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        int i = Trazi(2 * k, od, sredina, duzina, soba, prvi);
-        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi);
+        int i = Trazi(2 * k, od, sredina, duzina, soba, prvi, pre);
+        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi, pre);
         // None of its sheets has such a shelf: the node made again no longer claims one.
-        if (i < 0 && od >= prvi)
+        if (i < 0 && od >= prvi && do_ <= pre)
         {
             Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
             m_drvo[k].swap(m_nova);
@@ -397,12 +397,17 @@ public:
         const double greska = 1e-9 * (m_dB + m_dL + b + l);
         for (int od = 0;;)
         {
+            // Each search looks only before the first sheet found so far.
             int i = -1;
-            for (int k : {stajeUspravno ? m_slobodno.Prvi(l - m_dTol, od) : -1,
-                          stajeOkrenuto ? m_slobodno.Prvi(b - m_dTol, od) : -1,
-                          stajeUspravno ? m_police.Prvi(l - m_dTol - greska, b - m_dTol - greska, od) : -1,
-                          stajeOkrenuto ? m_police.Prvi(b - m_dTol - greska, l - m_dTol - greska, od) : -1})
-                if (k >= 0 && (i < 0 || k < i)) i = k;
+            auto pre = [&] { return i < 0 ? (int)m_table.size() : i; };
+            auto uzmi = [&](int k)
+            {
+                if (k >= 0) i = k;
+            };
+            if (stajeUspravno) uzmi(m_slobodno.Prvi(l - m_dTol, od, pre()));
+            if (stajeOkrenuto) uzmi(m_slobodno.Prvi(b - m_dTol, od, pre()));
+            if (stajeUspravno) uzmi(m_police.Prvi(l - m_dTol - greska, b - m_dTol - greska, od, pre()));
+            if (stajeOkrenuto) uzmi(m_police.Prvi(b - m_dTol - greska, l - m_dTol - greska, od, pre()));
             if (i < 0) break;
             if (Kandidat(i, b, l, stajeUspravno, stajeOkrenuto) &&
                 NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
