@@ -727,8 +727,8 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         std::vector<long long> opis;
         std::vector<int> ids;
         const std::vector<SStokTabla>& listaTabli = lista.Table();
-        // The sheets' pieces lie anywhere in the row of pieces: those of the sheets next but
-        // one are fetched ahead, and through them the outlines and entries of the next.
+        // The sheets' pieces lie anywhere in the row of pieces: those of the fourth sheet ahead
+        // are fetched, and through them the outlines and entries of the second.
         auto unapred = [&](size_t s, bool dublje)
         {
             if (s >= listaTabli.size()) return;
@@ -745,14 +745,15 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
                 __builtin_prefetch(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
             }
         };
-        unapred(0, false);
-        unapred(1, false);
+        for (size_t s = 0; s < 4; ++s)
+            unapred(s, false);
         unapred(0, true);
+        unapred(1, true);
         for (size_t s = 0; s < listaTabli.size(); ++s)
         {
             const SStokTabla& t = listaTabli[s];
-            unapred(s + 2, false);
-            unapred(s + 1, true);
+            unapred(s + 4, false);
+            unapred(s + 2, true);
             opis.assign(1, t.preveliko ? 1 : 0);
             ids.clear();
             for (const SMesto& mesto : t.mesta)
