@@ -274,10 +274,12 @@ public:
             m_drvo[k].swap(m_nova);
         }
     }
-    // From od on, before pre; −1 when none.
-    int Prvi(double duzina, double soba, int od, int pre)
+    // With a shelf of at least one of the two lengths and rooms, from od on, before pre; −1
+    // when none.
+    using Uslov = std::pair<double, double>;
+    int Prvi(const Uslov& a, const Uslov& b, int od, int pre)
     {
-        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, duzina, soba, od, pre) : -1;
+        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, a, b, od, pre) : -1;
     }
 
 private:
@@ -304,13 +306,15 @@ private:
             s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
         return kraj != s.begin() && std::prev(kraj)->second >= soba;
     }
-    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi, int pre)
+    int Trazi(int k, int od, int do_, const Uslov& a, const Uslov& b, int prvi, int pre)
     {
-        if (do_ <= prvi || od >= pre || !Ima(m_drvo[k], duzina, soba)) return -1;
+        if (do_ <= prvi || od >= pre ||
+            !(Ima(m_drvo[k], a.first, a.second) || Ima(m_drvo[k], b.first, b.second)))
+            return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        int i = Trazi(2 * k, od, sredina, duzina, soba, prvi, pre);
-        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi, pre);
+        int i = Trazi(2 * k, od, sredina, a, b, prvi, pre);
+        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, a, b, prvi, pre);
         // None of its sheets has such a shelf: the node made again no longer claims one.
         if (i < 0 && od >= prvi && do_ <= pre)
         {
@@ -404,10 +408,14 @@ public:
             {
                 if (k >= 0) i = k;
             };
-            if (stajeUspravno) uzmi(m_slobodno.Prvi(l - m_dTol, od, pre()));
-            if (stajeOkrenuto) uzmi(m_slobodno.Prvi(b - m_dTol, od, pre()));
-            if (stajeUspravno) uzmi(m_police.Prvi(l - m_dTol - greska, b - m_dTol - greska, od, pre()));
-            if (stajeOkrenuto) uzmi(m_police.Prvi(b - m_dTol - greska, l - m_dTol - greska, od, pre()));
+            // Free length for the piece either way: at least the shorter of the two sides.
+            const double nema = std::numeric_limits<double>::infinity();
+            uzmi(m_slobodno.Prvi(std::min(stajeUspravno ? l : nema, stajeOkrenuto ? b : nema) - m_dTol, od,
+                                 pre()));
+            // A shelf either way, in one walk down the tree (a way the piece cannot lie asks
+            // for an endless shelf).
+            uzmi(m_police.Prvi({stajeUspravno ? l - m_dTol - greska : nema, b - m_dTol - greska},
+                               {stajeOkrenuto ? b - m_dTol - greska : nema, l - m_dTol - greska}, od, pre()));
             if (i < 0) break;
             if (Kandidat(i, b, l, stajeUspravno, stajeOkrenuto) &&
                 NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
