@@ -209,20 +209,20 @@ public:
         }
     }
     double Vrednost(int i) const { return m_drvo[m_kapacitet + i]; }
-    // The first index from od on holding at least najmanje; −1 when none.
-    int Prvi(double najmanje, int od = 0) const
+    // The first index from od on, before pre, holding at least najmanje; −1 when none.
+    int Prvi(double najmanje, int od = 0, int pre = std::numeric_limits<int>::max()) const
     {
-        return od < m_n ? Trazi(1, 0, m_kapacitet, najmanje, od) : -1;
+        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, najmanje, od, pre) : -1;
     }
 
 private:
-    int Trazi(int k, int od, int do_, double najmanje, int prvi) const
+    int Trazi(int k, int od, int do_, double najmanje, int prvi, int pre) const
     {
-        if (do_ <= prvi || m_drvo[k] < najmanje) return -1;
+        if (do_ <= prvi || od >= pre || m_drvo[k] < najmanje) return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        const int i = Trazi(2 * k, od, sredina, najmanje, prvi);
-        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi);
+        const int i = Trazi(2 * k, od, sredina, najmanje, prvi, pre);
+        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, najmanje, prvi, pre);
     }
 
     int m_n = 0;
@@ -232,8 +232,11 @@ private:
 
 // The shelves of a growing row of stock sheets, each a length and the room left across it,
 // and the first sheet from an index on with one shelf at least so long with at least so much
-// room. Each node of the tree keeps the shelves of its sheets that no other is both longer
-// and roomier than: lengths falling, rooms rising.
+// room. Each node of the tree keeps shelves that no other is both longer and roomier than
+// (lengths falling, rooms rising), covering every shelf of its sheets: a leaf holds its sheet's
+// own. A shelf that grows narrower leaves the nodes above as they were, a new one is taken up
+// as far as it is not covered; a node found to cover a shelf none of its sheets has is made
+// again from its two below.
 class CPolice
 {
 public:
@@ -259,18 +262,24 @@ public:
         std::sort(police.begin(), police.end(), Pre);
         int k = m_kapacitet + i;
         Spoji(police, Stepenice(), m_drvo[k]);
-        // Up to the first node the change leaves as it was.
+        const Stepenice& list = m_drvo[k];
+        // Up to the first node covering the sheet's shelves: those above cover it.
         for (k /= 2; k > 0; k /= 2)
         {
-            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
-            if (m_nova == m_drvo[k]) break;
+            if (std::all_of(list.begin(), list.end(),
+                            [&](const std::pair<double, double>& p)
+                            { return Ima(m_drvo[k], p.first, p.second); }))
+                break;
+            Spoji(m_drvo[k], list, m_nova);
             m_drvo[k].swap(m_nova);
         }
     }
-    // −1 when none.
-    int Prvi(double duzina, double soba, int od) const
+    // With a shelf of at least one of the two lengths and rooms, from od on, before pre; −1
+    // when none.
+    using Uslov = std::pair<double, double>;
+    int Prvi(const Uslov& a, const Uslov& b, int od, int pre)
     {
-        return od < m_n ? Trazi(1, 0, m_kapacitet, duzina, soba, od) : -1;
+        return od < std::min(m_n, pre) ? Trazi(1, 0, m_kapacitet, a, b, od, pre) : -1;
     }
 
 private:
@@ -297,13 +306,22 @@ private:
             s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
         return kraj != s.begin() && std::prev(kraj)->second >= soba;
     }
-    int Trazi(int k, int od, int do_, double duzina, double soba, int prvi) const
+    int Trazi(int k, int od, int do_, const Uslov& a, const Uslov& b, int prvi, int pre)
     {
-        if (do_ <= prvi || !Ima(m_drvo[k], duzina, soba)) return -1;
+        if (do_ <= prvi || od >= pre ||
+            !(Ima(m_drvo[k], a.first, a.second) || Ima(m_drvo[k], b.first, b.second)))
+            return -1;
         if (do_ - od == 1) return od;
         const int sredina = (od + do_) / 2;
-        const int i = Trazi(2 * k, od, sredina, duzina, soba, prvi);
-        return i >= 0 ? i : Trazi(2 * k + 1, sredina, do_, duzina, soba, prvi);
+        int i = Trazi(2 * k, od, sredina, a, b, prvi, pre);
+        if (i < 0) i = Trazi(2 * k + 1, sredina, do_, a, b, prvi, pre);
+        // None of its sheets has such a shelf: the node made again no longer claims one.
+        if (i < 0 && od >= prvi && do_ <= pre)
+        {
+            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
+            m_drvo[k].swap(m_nova);
+        }
+        return i;
     }
 
     int m_n = 0;
@@ -383,12 +401,21 @@ public:
         const double greska = 1e-9 * (m_dB + m_dL + b + l);
         for (int od = 0;;)
         {
+            // Each search looks only before the first sheet found so far.
             int i = -1;
-            for (int k : {stajeUspravno ? m_slobodno.Prvi(l - m_dTol, od) : -1,
-                          stajeOkrenuto ? m_slobodno.Prvi(b - m_dTol, od) : -1,
-                          stajeUspravno ? m_police.Prvi(l - m_dTol - greska, b - m_dTol - greska, od) : -1,
-                          stajeOkrenuto ? m_police.Prvi(b - m_dTol - greska, l - m_dTol - greska, od) : -1})
-                if (k >= 0 && (i < 0 || k < i)) i = k;
+            auto pre = [&] { return i < 0 ? (int)m_table.size() : i; };
+            auto uzmi = [&](int k)
+            {
+                if (k >= 0) i = k;
+            };
+            // Free length for the piece either way: at least the shorter of the two sides.
+            const double nema = std::numeric_limits<double>::infinity();
+            uzmi(m_slobodno.Prvi(std::min(stajeUspravno ? l : nema, stajeOkrenuto ? b : nema) - m_dTol, od,
+                                 pre()));
+            // A shelf either way, in one walk down the tree (a way the piece cannot lie asks
+            // for an endless shelf).
+            uzmi(m_police.Prvi({stajeUspravno ? l - m_dTol - greska : nema, b - m_dTol - greska},
+                               {stajeOkrenuto ? b - m_dTol - greska : nema, l - m_dTol - greska}, od, pre()));
             if (i < 0) break;
             if (Kandidat(i, b, l, stajeUspravno, stajeOkrenuto) &&
                 NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
@@ -573,19 +600,22 @@ public:
     std::pair<int, bool> Broj(const long long* kljuc, size_t duzina)
     {
         if (2 * (m_pocetak.size() + 1) > m_slotovi.size()) Prostor(2 * m_pocetak.size());
-        for (size_t i = Hes(kljuc, duzina) & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
+        const size_t h = Hes(kljuc, duzina);
+        const auto deo = static_cast<uint32_t>(h >> 32);
+        for (size_t i = h & (m_slotovi.size() - 1);; i = (i + 1) & (m_slotovi.size() - 1))
         {
-            const int broj = m_slotovi[i];
-            if (broj < 0)
+            const SSlot slot = m_slotovi[i];
+            if (slot.broj < 0)
             {
-                m_slotovi[i] = (int)m_pocetak.size() - 1;
+                m_slotovi[i] = {(int)m_pocetak.size() - 1, deo};
                 m_kljucevi.insert(m_kljucevi.end(), kljuc, kljuc + duzina);
                 m_pocetak.push_back(m_kljucevi.size());
-                return {m_slotovi[i], true};
+                return {m_slotovi[i].broj, true};
             }
-            const size_t od = m_pocetak[broj], do_ = m_pocetak[broj + 1];
+            if (slot.deo != deo) continue;
+            const size_t od = m_pocetak[slot.broj], do_ = m_pocetak[slot.broj + 1];
             if (do_ - od == duzina && std::equal(kljuc, kljuc + duzina, m_kljucevi.begin() + (ptrdiff_t)od))
-                return {broj, false};
+                return {slot.broj, false};
         }
     }
 
@@ -605,29 +635,36 @@ private:
         size_t n = 16;
         while (n < 2 * kljuceva)
             n *= 2;
-        m_slotovi.assign(n, -1);
+        m_slotovi.assign(n, SSlot());
         for (int broj = 0; broj + 1 < (int)m_pocetak.size(); ++broj)
         {
             const size_t od = m_pocetak[broj];
-            size_t i = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od) & (n - 1);
-            while (m_slotovi[i] >= 0)
+            const size_t h = Hes(m_kljucevi.data() + od, m_pocetak[broj + 1] - od);
+            size_t i = h & (n - 1);
+            while (m_slotovi[i].broj >= 0)
                 i = (i + 1) & (n - 1);
-            m_slotovi[i] = broj;
+            m_slotovi[i] = {broj, static_cast<uint32_t>(h >> 32)};
         }
     }
 
-    std::vector<int> m_slotovi;
+    // A key's number and the high half of its hash: most other keys met on the way are told
+    // apart without reading them.
+    struct SSlot
+    {
+        int broj = -1;
+        uint32_t deo = 0;
+    };
+    std::vector<SSlot> m_slotovi;
     std::vector<long long> m_kljucevi;
     std::vector<size_t> m_pocetak = {0};
 };
 
-// A sheet type of the answer while it is filled: its piece entries by position and index, its
-// cut sheets by their pieces' places, numbered as they come.
+// A sheet type of the answer while it is filled: its cut sheets by their pieces' places,
+// numbered as they come.
 struct SUnosi
 {
-    SUnosi(size_t table, size_t parcad) : parcad(parcad), table(table) {}
+    explicit SUnosi(size_t table) : table(table) {}
     int mreza = 0;
-    CRedniBrojevi parcad;
     CRedniBrojevi table;
 };
 
@@ -642,6 +679,16 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             oplate.emplace_back(o.id, o.naziv);
     const double tol = kTolerancija / podaci.u;
     std::map<std::pair<int, int>, SUnosi> unosi; // by entry and stock type
+    // A piece's entry in its sheet type: pieces of one position and index share one, kept at
+    // the first of them, beside each of the position's (at most three) stock types.
+    std::vector<int> prvo(podaci.parcad.size());
+    for (const SPozicija& p : podaci.pozicije)
+        for (size_t k = 0; k < p.parcad.size(); ++k)
+            prvo[p.parcad[k]] =
+                k > 0 && podaci.parcad[p.parcad[k - 1]].indeks == podaci.parcad[p.parcad[k]].indeks
+                    ? prvo[p.parcad[k - 1]]
+                    : p.parcad[k];
+    std::vector<int> brojParceta(3 * podaci.parcad.size(), -1);
     auto ulaz = [&](const CStokTable& lista)
     {
         const int prvo = lista.Table()[0].mesta[0].parce;
@@ -664,7 +711,7 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         const int io = ulaz(lista);
         auto& mreze = oplate[io].GetArrMreza();
         const auto& [table, parcad] = mesta[{io, kljuc.second}];
-        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table, parcad);
+        auto [it, nova] = unosi.try_emplace({io, kljuc.second}, table);
         SUnosi& u = it->second;
         if (nova)
         {
@@ -687,21 +734,50 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         // Each sheet's description and piece entries, in storage kept from sheet to sheet.
         std::vector<long long> opis;
         std::vector<int> ids;
-        for (const SStokTabla& t : lista.Table())
+        const std::vector<SStokTabla>& listaTabli = lista.Table();
+        // The sheets' pieces lie anywhere in the row of pieces: those of the fourth sheet ahead
+        // are fetched, and through them the outlines and entries of the second.
+        auto unapred = [&](size_t s, bool dublje)
         {
+            if (s >= listaTabli.size()) return;
+            for (const SMesto& mesto : listaTabli[s].mesta)
+            {
+                const SParce& parce = podaci.parcad[mesto.parce];
+                if (!dublje)
+                {
+                    __builtin_prefetch(&parce);
+                    __builtin_prefetch(&prvo[mesto.parce]);
+                    continue;
+                }
+                __builtin_prefetch(parce.povrsina.get());
+                __builtin_prefetch(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
+            }
+        };
+        for (size_t s = 0; s < 4; ++s)
+            unapred(s, false);
+        unapred(0, true);
+        unapred(1, true);
+        for (size_t s = 0; s < listaTabli.size(); ++s)
+        {
+            const SStokTabla& t = listaTabli[s];
+            unapred(s + 4, false);
+            unapred(s + 2, true);
             opis.assign(1, t.preveliko ? 1 : 0);
             ids.clear();
             for (const SMesto& mesto : t.mesta)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
                 const SPozicija& poz = podaci.pozicije[parce.pozicija];
-                const long long kljucParceta =
-                    (long long)((static_cast<uint64_t>(static_cast<uint32_t>(parce.pozicija)) << 32) |
-                                static_cast<uint32_t>(parce.indeks));
-                const auto [unos, nov] = u.parcad.Broj(&kljucParceta, 1);
-                if (nov)
+                size_t vrsta = 0;
+                while (poz.vrste[vrsta].first != kljuc.second)
+                    ++vrsta;
+                int& unos = brojParceta[3 * (size_t)prvo[mesto.parce] + vrsta];
+                if (unos < 0)
+                {
+                    unos = (int)m.aParcad.size();
                     m.aParcad.push_back({parce.b * podaci.u, parce.l * podaci.u, poz.redniBroj, poz.oznaka,
                                          parce.indeks, poz.id});
+                }
                 ids.push_back(unos);
                 opis.insert(opis.end(), {unos, std::llround(mesto.x / tol), std::llround(mesto.y / tol),
                                          mesto.okrenuto ? 1 : 0});
