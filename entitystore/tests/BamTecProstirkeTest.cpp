@@ -1,5 +1,6 @@
 // The carpets of a BAMTEC area: forming, masses, errors, order, unrolling sides, binding strips,
 // serial numbers through a formwork's areas and element numbers.
+#include "PregledUDijalogu.h"
 #include "CrtezTest.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
@@ -569,23 +570,13 @@ TEST(BamTecProstirke, ThePreviewDrawsTheCarpetsAndTheirStrips)
     podaci.m_simbol.m_nBoja1 = 5;
     auto crtaj = [&](const COblastZaPravljenjeBamTecProstiraka& oblast, int nizka, int prostirka)
     {
-        CDC prozor;
-        prozor.Attach(gfx::CreateSurfaceDC(300, 500));
-        CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(600, 1000)), CGfxContext::OffScreen,
-                       CGraphicDevice(CRect(0, 0, 300, 500)), 0);
-        gc.SetBackgroundColor(RGB(255, 255, 255));
-        gc.InitializePaintDC(&prozor, 1.0);
-        oblast.CrtajSeURazgovoru(&gc, podaci, -1, kD, nizka, prostirka, kU, 1.0, CPropis::Ugradjeni(), 0,
-                                 kTol);
+        CPregledUDijalogu pregled(CGabarit2d(CTacka2d(0, 0), CTacka2d(600, 1000)), 300, 500);
+        oblast.CrtajSeURazgovoru(pregled.gc(), podaci, -1, kD, nizka, prostirka, kU, 1.0,
+                                 CPropis::Ugradjeni(), 0, kTol);
         // A strip of carpet 0 between two bars, a bar of carpet 0, a bar of carpet 1, a strip of
         // carpet 1 between two bars (cm).
-        std::vector<COLORREF> b;
-        for (const CTacka2d& t :
-             {CTacka2d(300, 102.5), CTacka2d(100, 200), CTacka2d(100, 700), CTacka2d(300, 752.5)})
-            b.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
-        gc.ReleaseSafeDC();
-        gc.Flush();
-        return b;
+        return pregled.Boje(
+            {CTacka2d(300, 102.5), CTacka2d(100, 200), CTacka2d(100, 700), CTacka2d(300, 752.5)});
     };
     const COLORREF plava = RGB(0, 0, 255), cijan = RGB(0, 255, 255), ljub = RGB(255, 0, 255),
                    bela = RGB(255, 255, 255);

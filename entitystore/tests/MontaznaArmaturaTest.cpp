@@ -1,3 +1,4 @@
+#include "PregledUDijalogu.h"
 #include "CrtezTest.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
@@ -467,6 +468,20 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
     b.PrekopirajBitneClanove(a);
     b.SetCelikOblArm(L"B500B", L"10");
     EXPECT_FALSE(b.JednakiParametriZaIzvestaj(a)) << "another bar type";
+    // As many bars, each of another length; the same area made again is the same.
+    const auto oblast = [](double sirina)
+    {
+        CMontaznaArmatura m = UOblasti(Pravougaonik(sirina, 200), CVektor2d(1, 0), 25);
+        m.SetCelikOblArm(L"B500B", L"8");
+        return m;
+    };
+    const CMontaznaArmatura prva = oblast(300);
+    for (double sirina : {300.0, 310.0})
+    {
+        const CMontaznaArmatura c = oblast(sirina);
+        EXPECT_EQ(prva.KolicinaZaSpecifikaciju(), c.KolicinaZaSpecifikaciju()) << sirina;
+        EXPECT_EQ(sirina == 300.0, c.JednakiParametriZaIzvestaj(prva)) << sirina;
+    }
     // The switches off are copied too.
     b.PrekopirajBitneClanove(CMontaznaArmatura());
     EXPECT_EQ(0, b.DajPunPrikaz());
@@ -478,19 +493,9 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 std::vector<COLORREF> Pikseli(const CMontaznaArmatura& m, int boja, int saLinijom, CGabarit2d& gabarit,
                               std::vector<CTacka2d> tacke)
 {
-    CDC prozor;
-    prozor.Attach(gfx::CreateSurfaceDC(200, 100));
-    CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
-                   CGraphicDevice(CRect(0, 0, 200, 100)), 0);
-    gc.SetBackgroundColor(RGB(255, 255, 255));
-    gc.InitializePaintDC(&prozor, 1.0);
-    m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, boja, saLinijom);
-    std::vector<COLORREF> boje;
-    for (const CTacka2d& t : tacke)
-        boje.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
-    gc.ReleaseSafeDC();
-    gc.Flush();
-    return boje;
+    CPregledUDijalogu pregled(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), 200, 100);
+    m.CrtajSeUdijalogu(pregled.gc(), gabarit, 0, nullptr, boja, saLinijom);
+    return pregled.Boje(tacke);
 }
 
 TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)

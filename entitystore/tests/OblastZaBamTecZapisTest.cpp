@@ -1,4 +1,5 @@
 // The stored BAMTEC area, the formwork's list of areas, and the file of named output data.
+#include "PregledUDijalogu.h"
 #include "CrtezTest.h"
 #include "ProksiZapis.h"
 #include "testkit/UzorciEntiteta.h"
@@ -288,20 +289,10 @@ TEST_F(OblastZaBamTecZapisTest, TheAreaDrawsItselfIntoAPreview)
     std::copy(boje, boje + 5, podaci.m_nBoja);
     auto crtaj = [&](int prepreka, int nizka, std::vector<CTacka2d> tacke)
     {
-        CDC prozor;
-        prozor.Attach(gfx::CreateSurfaceDC(350, 250));
-        CGfxContext gc(CGabarit2d(CTacka2d(-0.5, -0.5), CTacka2d(6.5, 4.5)), CGfxContext::OffScreen,
-                       CGraphicDevice(CRect(0, 0, 350, 250)), 0);
-        gc.SetBackgroundColor(RGB(255, 255, 255));
-        gc.InitializePaintDC(&prozor, 1.0);
-        o->CrtajSeURazgovoru(&gc, podaci, prepreka, eppDonjaZonaPravac1, nizka, -1, 1.0, 1.0,
+        CPregledUDijalogu pregled(CGabarit2d(CTacka2d(-0.5, -0.5), CTacka2d(6.5, 4.5)), 350, 250);
+        o->CrtajSeURazgovoru(pregled.gc(), podaci, prepreka, eppDonjaZonaPravac1, nizka, -1, 1.0, 1.0,
                              CPropis::Ugradjeni(), 0, CToler::gDefltTol);
-        std::vector<COLORREF> b;
-        for (const CTacka2d& t : tacke)
-            b.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
-        gc.ReleaseSafeDC();
-        gc.Flush();
-        return b;
+        return pregled.Boje(tacke);
     };
     // The contour's lower edge, the hole's right edge, the first obstacle's lower edge (beside
     // the carpet's binding strip at x 3 m), a bar at 0.20 m and empty space between bars.

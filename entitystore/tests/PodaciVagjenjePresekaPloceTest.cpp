@@ -380,6 +380,15 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
         1, r.PresekTabli({tabla(0), tabla(200)}, kZ, CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0)), uRavni));
     ASSERT_EQ(2, r.GetNizDuzi().GetSize());
     EXPECT_EQ(0.0, r.GetNizDuzi()[1].GetTeme1().GetY());
+    // Each sheet reaches an end of the line; without a length per unit there are none.
+    OCArray<CDuz> d;
+    r.GetNizDuziDelimicni(d, 0.01);
+    EXPECT_EQ(2, d.GetSize());
+    for (double metara : {0.0, -0.01})
+    {
+        r.GetNizDuziDelimicni(d, metara);
+        EXPECT_EQ(0, d.GetSize()) << metara;
+    }
 }
 
 TEST(PodaciVagjenjePresekaPloceTest, ThicknessByKind)

@@ -58,6 +58,19 @@ struct SPloca
         oblast.DodajRupu(Pravougaonik(x0, y0, x1, y1));
         mreza.GetOblast().SetPovrsinaPO(CPovrsina3d(oblast, CTransform()));
     }
+    // Zig-zag, the shift along B (0) or along L (1).
+    void CikCak(int strana)
+    {
+        mreza.GetPoplocavanje().SetCikCakPop(1);
+        mreza.GetPoplocavanje().SetCikCakStrana(strana);
+    }
+    // Automatic, the short end sheet moved inward by the fraction of that code along B and L.
+    void Automatski(int b, int l)
+    {
+        mreza.GetPoplocavanje().SetAutoPop(1);
+        mreza.GetPoplocavanje().SetAutoB(b);
+        mreza.GetPoplocavanje().SetAutoL(l);
+    }
     int Poplocaj(double toler = 0.05)
     {
         return CPoplocavanje(mreza, pozicija, 1.0, toler).Poplocaj(nullptr, nullptr, nullptr);
@@ -252,9 +265,7 @@ TEST(PoplocavanjeTest, AutomaticEndSheets)
     {
         SCOPED_TRACE(s.ime);
         SPloca p(s.a, 6, CTacka2d(s.px, 0));
-        p.mreza.GetPoplocavanje().SetAutoPop(1);
-        p.mreza.GetPoplocavanje().SetAutoB(s.razlomak);
-        p.mreza.GetPoplocavanje().SetAutoL(0);
+        p.Automatski(s.razlomak, 0);
         EXPECT_EQ(1, p.Poplocaj());
         EXPECT_EQ(s.auto_, p.mreza.IsAuto());
         EXPECT_EQ(s.planX, p.PlanX());
@@ -271,8 +282,7 @@ TEST(PoplocavanjeTest, AutomaticEndSheets)
 TEST(PoplocavanjeTest, ZigZag)
 {
     SPloca p(10, 7.5);
-    p.mreza.GetPoplocavanje().SetCikCakPop(1);
-    p.mreza.GetPoplocavanje().SetCikCakStrana(0);
+    p.CikCak(0);
     EXPECT_EQ(1, p.Poplocaj());
     EXPECT_EQ(1, p.mreza.IsCikCak());
     ASSERT_EQ(11, p.mreza.GetBrojTabli());
@@ -283,8 +293,7 @@ TEST(PoplocavanjeTest, ZigZag)
     // Along L every second column has its own rows shifted by 2.85, still listed row by row:
     // column 1 starts at -2.85 and ends 0.15 beyond 8.85.
     SPloca l(4, 9);
-    l.mreza.GetPoplocavanje().SetCikCakPop(1);
-    l.mreza.GetPoplocavanje().SetCikCakStrana(1);
+    l.CikCak(1);
     EXPECT_EQ(1, l.Poplocaj());
     EXPECT_EQ(1, l.mreza.IsCikCak());
     EXPECT_EQ("2.000x3.150 2.150x6.000* 2.000x6.000 2.150x3.300 2.000x0.450", l.Table());
@@ -302,11 +311,8 @@ TEST(PoplocavanjeTest, ZigZag)
 TEST(PoplocavanjeTest, AutomaticZigZagMovesTheShiftedEndSheetToo)
 {
     SPloca b(11.4, 7.5);
-    b.mreza.GetPoplocavanje().SetCikCakPop(1);
-    b.mreza.GetPoplocavanje().SetCikCakStrana(0);
-    b.mreza.GetPoplocavanje().SetAutoPop(1);
-    b.mreza.GetPoplocavanje().SetAutoB(1);
-    b.mreza.GetPoplocavanje().SetAutoL(0);
+    b.CikCak(0);
+    b.Automatski(1, 0);
     EXPECT_EQ(1, b.Poplocaj());
     EXPECT_EQ(1, b.mreza.IsCikCak());
     EXPECT_EQ(1, b.mreza.IsAuto());
@@ -315,11 +321,8 @@ TEST(PoplocavanjeTest, AutomaticZigZagMovesTheShiftedEndSheetToo)
               b.PlanX());
 
     SPloca l(4, 9);
-    l.mreza.GetPoplocavanje().SetCikCakPop(1);
-    l.mreza.GetPoplocavanje().SetCikCakStrana(1);
-    l.mreza.GetPoplocavanje().SetAutoPop(1);
-    l.mreza.GetPoplocavanje().SetAutoB(0);
-    l.mreza.GetPoplocavanje().SetAutoL(1);
+    l.CikCak(1);
+    l.Automatski(0, 1);
     EXPECT_EQ(1, l.Poplocaj());
     EXPECT_EQ(1, l.mreza.IsCikCak());
     EXPECT_EQ(1, l.mreza.IsAuto());

@@ -6,6 +6,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
+#include "geometryzvx/bars/GeometrijaInstance.h"
 #include "host/DbDatabase.h"
 #include "host/ge/AcGeMatrix3d.h"
 
@@ -324,6 +325,48 @@ TEST_F(SipkaTest, RecordStampsMoveOnlyWithTheData)
         EXPECT_EQ(c.pozicijaMenja, pre.first != posle.first);
         EXPECT_EQ(c.pravilaMenja, pre.second != posle.second);
         EXPECT_EQ(posle, pecati());
+    }
+}
+
+// The instance's geometry is what it draws, in place: one polyline for each drawn leg and for
+// the rounded corner's arc, and its bent geometry moved by the transform; a bar has no single
+// points.
+TEST_F(SipkaTest, TheInstanceGeometryIsItsDrawingInPlace)
+{
+    using P = AcGiWorldGeometry::Primitive;
+    const CId id = Sipka(etkSlobodan, etkSlobodan);
+    const std::vector<P> crtez = Primitivi(id);
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
+    ASSERT_TRUE(s);
+    CGeometrijaInstance g;
+    s->DajGeometrijuInstance(g);
+    CGeometrijaSipke savijena;
+    s->DajSavijenuGeometriju(savijena, nullptr);
+    mgr.closeent(s);
+    savijena.Transformisi(s->GetTransform());
+    EXPECT_TRUE(g.GetPoliLinija3d().PodudarniCvorovi(savijena.GetPoliLinija3d(), CToler::gDefltTol));
+    EXPECT_EQ(0, g.m_NizTacaka.GetSize());
+
+    // Two legs and the corner's arc.
+    int lukova = 0;
+    for (const P& p : crtez)
+        lukova += p.kind == P::kCircularArc;
+    EXPECT_EQ(1, lukova);
+    ASSERT_EQ(3u, crtez.size());
+    ASSERT_EQ(3, g.m_NizPoliLinija.GetSize());
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const P& p = crtez[i];
+        const CPoliLinija3d& poli = g.m_NizPoliLinija[i];
+        ASSERT_EQ(1, poli.BrojSegmenata());
+        EXPECT_EQ(p.kind == P::kCircularArc ? ASegment3d::SG_LUK3D : ASegment3d::SG_DUZ3D,
+                  poli.GetTipSegmenta(0));
+        EXPECT_TRUE(poli.GetCvor(0).IsEqual(CTacka(p.points.front()), CToler::gDefltTol));
+        EXPECT_TRUE(poli.GetCvor(1).IsEqual(CTacka(p.points.back()), CToler::gDefltTol));
+        // In place: the transform moved the bar by 1000.
+        EXPECT_GT(poli.GetCvor(0).GetX(), 900);
     }
 }
 

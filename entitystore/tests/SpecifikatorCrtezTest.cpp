@@ -446,6 +446,36 @@ TEST_F(SpecifikatorCrtezTest, TheTableFunctionGetsThePositionsRowsAndItsTableIsD
     const double x = t[5].points[0].x + 1 * 0.9 * kTekst;
     EXPECT_NEAR(250 - (kH - kTekst) / 2, x, 1e-9);
 
+    // The extents hold everything drawn but the texts: the band, the table's cells and the
+    // bar's picture; the placement at the origin keeps the leader inside the band.
+    CGabarit nacrtano;
+    bool prvi = true;
+    for (const Primitiv& p : svi)
+        if (p.kind != Primitiv::kText)
+            for (const AcGePoint3d& q : p.points)
+            {
+                if (prvi)
+                    nacrtano = CGabarit(CTacka(q), CTacka(q));
+                else
+                    nacrtano.ProsiriZaTacku(CTacka(q));
+                prvi = false;
+            }
+    ASSERT_FALSE(prvi);
+    for (int flag : {0, 1})
+    {
+        SCOPED_TRACE(flag);
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<const CSpecifikator*>(mgr.getentR(id));
+        ASSERT_TRUE(s);
+        CGabarit g;
+        EXPECT_EQ(0, s->DajGabarit(g, flag));
+        mgr.closeent(s);
+        EXPECT_TRUE(g.GetMinTeme().IsEqual(nacrtano.GetMinTeme(), CToler(1e-6, 1e-6, 1e-6, nullptr)));
+        EXPECT_TRUE(g.GetMaxTeme().IsEqual(nacrtano.GetMaxTeme(), CToler(1e-6, 1e-6, 1e-6, nullptr)));
+        // Wider than the band alone: the table reaches 250 to the right.
+        EXPECT_NEAR(250, g.GetDeltaX(), 1e-6);
+    }
+
     // A mesh in section hands the kind 1 and its one row.
     auto* presek = new CMrezaUPreseku;
     const CId idPreseka = Dodaj(presek);

@@ -981,6 +981,28 @@ TEST(VarPozicijaSipkeTest, CopyingFromNoPositionOrItselfKeepsTheLaws)
     EXPECT_EQ(1, p->SveFunkcijeKonstantne());
 }
 
+// From another variable position every own field is taken: its laws, its area, the angle and
+// the hand-made data.
+TEST(VarPozicijaSipkeTest, CopyingFromAnotherVariablePositionTakesItsOwnFields)
+{
+    const STrapez t;
+    auto od = Pozicija(kU, t);
+    od->InitFunSeg();
+    od->SetUgao(0.25);
+    od->SetRucnoPravljena(1);
+    od->SetBrojSerijaZaRucnoPravljene(7);
+    ASSERT_NE(nullptr, od->GetFunSeg(1));
+    CVarPozicijaSipke p;
+    p.PrekopirajBitneClanove(od.get());
+    EXPECT_DOUBLE_EQ(0.25, p.GetUgao());
+    EXPECT_EQ(1, p.GetRucnoPravljena());
+    EXPECT_EQ(7, p.GetBrojSerijaZaRucnoPravljene());
+    EXPECT_EQ(1, p.ImaOblast());
+    ASSERT_NE(nullptr, p.GetFunSeg(1));
+    EXPECT_EQ(0, p.GetFunSeg(1)->Konstantna());
+    EXPECT_EQ(od->GetFunSeg(1)->GetDsp(), p.GetFunSeg(1)->GetDsp());
+}
+
 TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)
 {
     auto* v = Promenljiva();

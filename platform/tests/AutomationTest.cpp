@@ -133,6 +133,46 @@ TEST_F(AutomationTest, LoadAndFaults)
     EXPECT_EQ(count, 2);
 }
 
+// Unloading a group takes it off the list and its pop-ups off the group and the menu bar; the
+// client keeps a working handle, a second unload of it fails, and all references come back.
+TEST_F(AutomationTest, AnUnloadedGroupLeavesTheListWithItsMenus)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        WriteFile(Path("menus/S7Stavrix.mnu"), "**POP1\n**POP2\n");
+        CComBSTR file(os::Utf8ToWide(Path("menus/S7Stavrix.mnu")).c_str());
+        CComPtr<IAcadMenuGroup> group;
+        ASSERT_EQ(groups->Load(file, Int(0), &group), S_OK);
+        CComPtr<IAcadPopupMenus> menus;
+        ASSERT_EQ(group->get_Menus(&menus), S_OK);
+        CComPtr<IAcadToolbars> toolbars;
+        ASSERT_EQ(group->get_Toolbars(&toolbars), S_OK);
+        CComPtr<IAcadPopupMenu> second;
+        ASSERT_EQ(menus->Item(Int(1), &second), S_OK);
+        ASSERT_EQ(second->InsertInMenuBar(Int(0)), S_OK);
+        EXPECT_EQ(host::automation::MenuBarNames(), (std::vector<std::wstring>{L"POP2"}));
+        EXPECT_EQ(host::automation::MenuGroupNames(), (std::vector<std::wstring>{L"ACAD", L"S7Stavrix"}));
+
+        EXPECT_EQ(group->Unload(), S_OK);
+        EXPECT_EQ(host::automation::MenuGroupNames(), (std::vector<std::wstring>{L"ACAD"}));
+        EXPECT_TRUE(host::automation::MenuBarNames().empty());
+        LONG count = -1;
+        EXPECT_EQ(groups->get_Count(&count), S_OK);
+        EXPECT_EQ(count, 1);
+        CComPtr<IAcadMenuGroup> first;
+        EXPECT_EQ(groups->Item(Int(0), &first), S_OK);
+        EXPECT_EQ(Name(first), L"ACAD");
+        IAcadMenuGroup* none = nullptr;
+        EXPECT_EQ(groups->Item(Int(1), &none), E_INVALIDARG);
+        IAcadPopupMenu* gone = nullptr;
+        EXPECT_EQ(menus->Item(Int(0), &gone), E_INVALIDARG);
+        EXPECT_EQ(Name(group), L"S7Stavrix");
+        EXPECT_EQ(group->Unload(), E_FAIL);
+        EXPECT_EQ(host::automation::MenuGroupNames(), (std::vector<std::wstring>{L"ACAD"}));
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
 TEST(SystemTextsTest, MessagesAndEnvironment)
 {
     wchar_t buffer[64];

@@ -11,6 +11,7 @@
 #include "host/Arx.h"
 #include "host/DbProxy.h"
 #include "host/DxfDrawingReader.h"
+#include "host/DwgFiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1212,6 +1213,11 @@ TEST_F(DxfDrawingTest, ThreeDPolylinesKeepTheirVerticesThroughASavedDrawing)
         ASSERT_EQ(Acad::eOk, acdbOpenObject(polyline, readId, AcDb::kForRead));
         EXPECT_EQ(cases[i].type, polyline->polyType());
         EXPECT_EQ(cases[i].closed, polyline->isClosed());
+        // Its record for a drawing file is the original's, curve type and all.
+        AcDbDwgFiler readRecord, originalRecord;
+        EXPECT_EQ(Acad::eOk, polyline->dwgOutFields(&readRecord));
+        EXPECT_EQ(Acad::eOk, static_cast<AcDb3dPolyline*>(ids[i].object())->dwgOutFields(&originalRecord));
+        EXPECT_EQ(originalRecord.bytes(), readRecord.bytes());
         std::unique_ptr<AcDbObjectIterator> it(polyline->vertexIterator());
         polyline->close();
         std::unique_ptr<AcDbObjectIterator> original(

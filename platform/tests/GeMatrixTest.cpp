@@ -1,5 +1,6 @@
 #include "host/CoordSystems.h"
 #include "host/ge/AcGeMatrix2d.h"
+#include "host/ge/AcGeLine2d.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,15 @@ TEST(AcGeMatrix, ElementaryMatricesAboutACentre)
         {"rotation", AcGeMatrix2d::rotation(pi / 2, c2), AcGePoint2d(2, 2), AcGePoint2d(1, 3)},
         {"scaling", AcGeMatrix2d::scaling(0.5, c2), AcGePoint2d(3, 4), AcGePoint2d(2, 3)},
         {"point reflection", AcGeMatrix2d::mirroring(c2), AcGePoint2d(3, 4), AcGePoint2d(-1, 0)},
+        {"reflection in a level line",
+         AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(0, 3), AcGeVector2d(1, 0))), AcGePoint2d(1, 1),
+         AcGePoint2d(1, 5)},
+        {"reflection in an upright line",
+         AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(5, 0), AcGeVector2d(0, 1))), AcGePoint2d(1, 2),
+         AcGePoint2d(9, 2)},
+        {"reflection in y = x + 1",
+         AcGeMatrix2d::mirroring(AcGeLine2d(AcGePoint2d(0, 1), AcGeVector2d(std::sqrt(0.5), std::sqrt(0.5)))),
+         AcGePoint2d(2, 0), AcGePoint2d(-1, 3)},
     };
     for (auto const& k : cases2)
     {

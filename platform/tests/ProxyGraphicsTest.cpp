@@ -117,6 +117,15 @@ struct SKindRecord
 static_assert(Primitive::kPolygon == 5,
               "a new primitive kind needs its record in the proxy graphics and here");
 
+// What graphics that must read give.
+std::vector<Primitive> Read(const std::vector<BYTE>& data)
+{
+    std::vector<Primitive> read;
+    std::wstring why;
+    EXPECT_TRUE(host::ReadProxyGraphics(data, {}, read, why)) << os::WideToUtf8(why);
+    return read;
+}
+
 void ExpectNear(const AcGePoint3d& a, const AcGePoint3d& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-9);
@@ -661,9 +670,7 @@ TEST(ProxyGraphics, RecordsOfOtherProgramsReadAsTheirPrimitives)
         .Double(0.5)
         .Double(-0.1)
         .End();
-    std::vector<Primitive> read;
-    std::wstring why;
-    ASSERT_TRUE(host::ReadProxyGraphics(g.Data(), {}, read, why)) << os::WideToUtf8(why);
+    const std::vector<Primitive> read = Read(g.Data());
     ASSERT_EQ(5u, read.size());
 
     const Primitive& circle = read[0];
@@ -750,14 +757,17 @@ TEST(ProxyGraphics, PolylineVerticesCodedAgainstTheOneBeforeReadWhole)
     put(2, 2), bytes(0x0000800000000000ull, 4, 6), bytes(0, 0, 4); // y: 2.0625
     put(0, 2);                                                     // x as before
     put(3, 2), bytes(raw(-4.5), 0, 8);                             // y whole
-    CGraphicsBytes g;
-    g.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
-    for (BYTE b : bits)
-        g.Byte(b);
-    g.End();
-    std::vector<Primitive> read;
-    std::wstring why;
-    ASSERT_TRUE(host::ReadProxyGraphics(g.Data(), {}, read, why)) << os::WideToUtf8(why);
+    // The lightweight polyline record of the bits put so far.
+    auto record = [&]
+    {
+        CGraphicsBytes g;
+        g.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
+        for (BYTE b : bits)
+            g.Byte(b);
+        g.End();
+        return g.Data();
+    };
+    const std::vector<Primitive> read = Read(record());
     ASSERT_EQ(1u, read.size());
     const Primitive& p = read[0];
     EXPECT_EQ(Primitive::kPline, p.kind);
@@ -774,13 +784,9 @@ TEST(ProxyGraphics, PolylineVerticesCodedAgainstTheOneBeforeReadWhole)
     // A vertex count of the code no value has is refused.
     bits.clear(), at = 0;
     put(2, 2), put(3, 2);
-    CGraphicsBytes bad;
-    bad.Begin(host::kProxyLwPolyline).Long((uint32_t)bits.size());
-    for (BYTE b : bits)
-        bad.Byte(b);
-    bad.End();
     std::vector<Primitive> none(1);
-    EXPECT_FALSE(host::ReadProxyGraphics(bad.Data(), {}, none, why));
+    std::wstring why;
+    EXPECT_FALSE(host::ReadProxyGraphics(record(), {}, none, why));
     EXPECT_EQ(1u, none.size());
 }
 
