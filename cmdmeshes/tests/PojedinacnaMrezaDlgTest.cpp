@@ -568,5 +568,37 @@ TEST_F(PojedinacnaMrezaDlgTest, WithoutFormworksThereIsNoPositionAndNoOK)
                          Klik(d, IDCANCEL);
                      }));
 }
+
+// Both overlap ranges follow the sides that a stored position or another first mesh brings.
+TEST_F(PojedinacnaMrezaDlgTest, TheSidesAPositionOrAMeshBringsBoundBothOverlaps)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int polje, izbor;
+        double B, L;
+    };
+    const Slucaj slucajevi[] = {
+        {"stored position", 2088, 1, 250, 550},
+        {"first mesh", 2055, 1, 200, 500},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, s.polje, s.izbor);
+                EXPECT_NEAR(s.B, d.m_edB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L, d.m_edL.GetValue(), 1e-9);
+                Kucaj(d, 2073, L"100000");
+                Kucaj(d, 2074, L"100000");
+                EXPECT_NEAR(s.B / 2 - 0.1, d.m_edDB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L / 2 - 0.1, d.m_edDL.GetValue(), 1e-9);
+                Klik(d, IDCANCEL);
+            });
+    }
+}
 } // namespace
 } // namespace PojedinacnaMrezaDlgTests
