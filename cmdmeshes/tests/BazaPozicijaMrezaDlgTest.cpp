@@ -970,6 +970,38 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
     EXPECT_EQ(5, Procitaj(p9, rb));
 }
 
+// The grid opens with the focus on the first position's mark and keeps the focused cell's
+// column when a move or a deletion fills it again.
+TEST_F(BazaPozicijaMrezaDlgTest, TheGridsFocusCellSurvivesItsRefill)
+{
+    Pozicija(2), Pozicija(5), Pozicija(9);
+    gPyLang.Do(L"");
+    m_vozac.m_odgovori = {1};
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CCellID f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(1, f.row);
+            EXPECT_EQ(1, f.col);
+            d.m_grid.SetFocusCell(3, 2);
+            Izaberi(d, {3});
+            Klik(d, 10005);
+            f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(2, f.row);
+            EXPECT_EQ(2, f.col);
+            // The focused last row deleted: the focus goes to the first row, same column.
+            d.m_grid.SetFocusCell(3, 2);
+            Izaberi(d, {3});
+            Klik(d, 10004);
+            ASSERT_EQ(3, d.m_grid.GetRowCount());
+            f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(1, f.row);
+            EXPECT_EQ(2, f.col);
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(BazaPozicijaMrezaDlgTest, AMarkTypedInTheGridIsCutToEightAndStored)
 {
     const CId p1 = Pozicija(1);
