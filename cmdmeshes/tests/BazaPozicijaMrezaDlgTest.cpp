@@ -157,6 +157,14 @@ struct SLokalnaFascikla
     bool m_bImao = false;
 };
 
+// The text of the combo's item i.
+std::wstring Stavka(const CComboBox& k, int i)
+{
+    CString t;
+    k.GetLBText(i, t);
+    return t.GetString();
+}
+
 class BazaPozicijaMrezaDlgTest : public CrtezFixture
 {
 protected:
@@ -360,11 +368,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, RowImagesAndTheTypesTheBaseLacksFirst)
                 EXPECT_EQ(slike[r - 1], Grid(d).GetItemImage(r, 0)) << r;
             ASSERT_EQ(1, d.m_bntm.GetSize());
             ASSERT_EQ(4, d.m_cbM1.GetCount());
-            CString tekst;
-            d.m_cbM1.GetLBText(0, tekst);
-            EXPECT_EQ(L"X500*", std::wstring(tekst.GetString()));
-            d.m_cbM1.GetLBText(1, tekst);
-            EXPECT_EQ(L"Q188", std::wstring(tekst.GetString()));
+            EXPECT_EQ(L"X500*", Stavka(d.m_cbM1, 0));
+            EXPECT_EQ(L"Q188", Stavka(d.m_cbM1, 1));
             CKarakteristikeMreze t;
             EXPECT_TRUE(d.GetCombinedType(0, t));
             EXPECT_EQ(L"X500", std::wstring(t.GetNaziv().GetString()));

@@ -1340,5 +1340,25 @@ TEST_F(SerijaMrezeDlgTest, AnOffsetTheAreaCannotTakeDisablesOk)
             Klik(d, IDCANCEL);
         });
 }
+
+// B and L are bounded by 0.1 m below and 1000000 above, in the edits' units (cm here).
+TEST_F(SerijaMrezeDlgTest, TheSidesAreBoundedBelowAndAbove)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            for (int polje : {2040, 2018})
+            {
+                SCOPED_TRACE(polje);
+                CEditDoubleWithRange& e = polje == 2040 ? d.m_edB : d.m_edL;
+                Kucaj(d, polje, L"0.00001");
+                EXPECT_NEAR(10, e.GetValue(), 1e-9);
+                Kucaj(d, polje, L"5000000");
+                EXPECT_NEAR(1000000, e.GetValue(), 1e-6);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
 } // namespace
 } // namespace SerijaMrezeDlgTests
