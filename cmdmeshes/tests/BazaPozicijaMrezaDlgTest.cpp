@@ -157,6 +157,14 @@ struct SLokalnaFascikla
     bool m_bImao = false;
 };
 
+// The text of the combo's item i.
+std::wstring Stavka(const CComboBox& k, int i)
+{
+    CString t;
+    k.GetLBText(i, t);
+    return t.GetString();
+}
+
 class BazaPozicijaMrezaDlgTest : public CrtezFixture
 {
 protected:
@@ -360,11 +368,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, RowImagesAndTheTypesTheBaseLacksFirst)
                 EXPECT_EQ(slike[r - 1], Grid(d).GetItemImage(r, 0)) << r;
             ASSERT_EQ(1, d.m_bntm.GetSize());
             ASSERT_EQ(4, d.m_cbM1.GetCount());
-            CString tekst;
-            d.m_cbM1.GetLBText(0, tekst);
-            EXPECT_EQ(L"X500*", std::wstring(tekst.GetString()));
-            d.m_cbM1.GetLBText(1, tekst);
-            EXPECT_EQ(L"Q188", std::wstring(tekst.GetString()));
+            EXPECT_EQ(L"X500*", Stavka(d.m_cbM1, 0));
+            EXPECT_EQ(L"Q188", Stavka(d.m_cbM1, 1));
             CKarakteristikeMreze t;
             EXPECT_TRUE(d.GetCombinedType(0, t));
             EXPECT_EQ(L"X500", std::wstring(t.GetNaziv().GetString()));
@@ -968,6 +973,38 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
     EXPECT_EQ(2, Procitaj(p2, rb));
     EXPECT_EQ(9, Procitaj(p5, rb));
     EXPECT_EQ(5, Procitaj(p9, rb));
+}
+
+// The grid opens with the focus on the first position's mark and keeps the focused cell's
+// column when a move or a deletion fills it again.
+TEST_F(BazaPozicijaMrezaDlgTest, TheGridsFocusCellSurvivesItsRefill)
+{
+    Pozicija(2), Pozicija(5), Pozicija(9);
+    gPyLang.Do(L"");
+    m_vozac.m_odgovori = {1};
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            CCellID f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(1, f.row);
+            EXPECT_EQ(1, f.col);
+            d.m_grid.SetFocusCell(3, 2);
+            Izaberi(d, {3});
+            Klik(d, 10005);
+            f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(2, f.row);
+            EXPECT_EQ(2, f.col);
+            // The focused last row deleted: the focus goes to the first row, same column.
+            d.m_grid.SetFocusCell(3, 2);
+            Izaberi(d, {3});
+            Klik(d, 10004);
+            ASSERT_EQ(3, d.m_grid.GetRowCount());
+            f = d.m_grid.GetFocusCell();
+            EXPECT_EQ(1, f.row);
+            EXPECT_EQ(2, f.col);
+            Klik(d, IDCANCEL);
+        });
 }
 
 TEST_F(BazaPozicijaMrezaDlgTest, AMarkTypedInTheGridIsCutToEightAndStored)

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -727,5 +728,27 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, HighlightModeDrawsTheDrawingsMeshesWithThe
     EXPECT_EQ(0, Broj(s, kPomocna));
     const COLORREF okvir = pregled->m_crtez.m_olovka.m_crBoja;
     EXPECT_TRUE(Ima(s, 2.15, 3, okvir) || Ima(s, 2.15, 3, AcedGetRGB(kBojaZapisa)));
+}
+
+// Retiling lays the sheets from the record's reference sheet: with its corner at x = 1 the
+// columns (B 2.15, lap 0.15) start every 2.00 from there, not from the area's corner.
+TEST_F(EditWithCmndGCSerijaMrezeTest, RetileLaysTheSheetsFromTheRecordsReferenceSheet)
+{
+    for (double x : {0.0, 1.0})
+    {
+        SCOPED_TRACE(x);
+        pregled->m_mreze.RemoveAll();
+        CEditMrezeData z = Zapis(Oblast(10, 7.5));
+        z.m_refTabla.SetRefTacka(CTacka2d(x, 0));
+        Dodaj(z);
+        pregled->Retile();
+        std::set<long> kolone;
+        for (const CTabla& t : Prva().m_tabli)
+            kolone.insert(std::lround(
+                t.GetGeometrijaCeleTable(Prva().m_refTabla).GetGabarit().GetMinTeme().GetX() * 100));
+        const std::set<long> ocekivano =
+            x == 0 ? std::set<long>{0, 200, 400, 600, 800} : std::set<long>{-100, 100, 300, 500, 700, 900};
+        EXPECT_EQ(ocekivano, kolone);
+    }
 }
 } // namespace EditWithCmndGCSerijaMrezeTests

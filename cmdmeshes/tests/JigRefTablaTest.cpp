@@ -307,5 +307,32 @@ TEST_F(JigRefTablaTest, TheSampleIsNoPlanarEntity)
     AcDb::Planarity vrsta = AcDb::kPlanar;
     EXPECT_EQ(Acad::eNotApplicable, sample.getPlane(ravan, vrsta));
 }
+
+// Records the input controls each sample asks of the host.
+struct JigSaKontrolama : CJigRefTabla
+{
+    JigSaKontrolama() : CJigRefTabla(CTransform(), kU) {}
+    DragStatus sampler() override
+    {
+        const int korak = m_nKorakUnosa;
+        const DragStatus s = CJigRefTabla::sampler();
+        kontrole.push_back({korak, (int)userInputControls()});
+        return s;
+    }
+    std::vector<std::pair<int, int>> kontrole;
+};
+
+// Every step takes Enter as Back; only the angle point follows the ortho mode.
+TEST_F(JigRefTablaTest, OnlyTheAnglePointFollowsTheOrthoMode)
+{
+    JigSaKontrolama jig;
+    Pripremi(jig);
+    host::Input().Clear();
+    Answer({L"pt 0,0", L"pt 100,100", L"pt 20,300"});
+    jig.Unos();
+    const int enter = AcEdJig::kNullResponseAccepted, orto = enter | AcEdJig::kGovernedByOrthoMode;
+    const std::vector<std::pair<int, int>> ocekivano = {{1, enter}, {2, orto}, {3, enter}};
+    EXPECT_EQ(ocekivano, jig.kontrole);
+}
 } // namespace
 } // namespace JigRefTablaTests

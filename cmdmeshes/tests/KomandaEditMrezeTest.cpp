@@ -446,5 +446,69 @@ TEST_F(KomandaEditMrezeTest, AMeshOutsideAPositionIsSkipped)
     Citaj(losa, [](const ::CMreza& m) { EXPECT_EQ(L"", std::wstring(m.GetKomentar())); });
     EXPECT_EQ(L"\nMreza bez pozicije mreze je preskocena.\n", Output());
 }
+
+// A new position takes the second and third mesh of the record, their counts and the sheet's
+// sides and overlaps only where flagged; otherwise it keeps a new position's own values.
+TEST_F(KomandaEditMrezeTest, ANewPositionTakesOnlyTheFlaggedCountsAndSheet)
+{
+    struct Slucaj
+    {
+        bool primeni;
+        int redniBroj, n1, n2, n3;
+        double b, l, dB, dL;
+    };
+    const Slucaj slucajevi[] = {
+        {true, 7, 2, 3, 4, 2.5, 5.0, 0.2, 0.25},
+        {false, 8, 1, 0, 0, 2.15, 6.0, 0.3, 0.3},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.primeni);
+        const CId a = Mreza(Pozicija(1, kQ188), 400, 300);
+        EXPECT_TRUE(Edit({a},
+                         [&](Dlg& d)
+                         {
+                             SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                             BezZastavica(z);
+                             z.m_bPrimeniOplata = z.m_bPrimeniPozicija = true;
+                             z.m_bPrimeniKolicina1 = z.m_bPrimeniKolicina2 = z.m_bPrimeniKolicina3 =
+                                 s.primeni;
+                             z.m_bPrimeniB = z.m_bPrimeniL = z.m_bPrimeniDB = z.m_bPrimeniDL = s.primeni;
+                             z.m_nOplata = 0;
+                             z.m_nRedniBroj = s.redniBroj;
+                             z.m_nMreza1 = 0;
+                             z.m_strMreza1 = L"Q188";
+                             z.m_strMreza2 = L"R131";
+                             z.m_strMreza3 = L"Q257";
+                             z.m_nKolicina1 = 2;
+                             z.m_nKolicina2 = 3;
+                             z.m_nKolicina3 = 4;
+                             z.m_dB = 2.5;
+                             z.m_dL = 5.0;
+                             z.m_dDB = 0.2;
+                             z.m_dDL = 0.25;
+                             ZavrsiSaOK(d);
+                         }));
+        const auto pozicije = Pozicije();
+        ASSERT_FALSE(pozicije.empty());
+        EXPECT_EQ(s.redniBroj, pozicije.back().redniBroj);
+        EXPECT_EQ((std::vector<CId>{a}), pozicije.back().mreze);
+        CBaseManager mgr;
+        const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije.back().id));
+        EXPECT_EQ(L"Q188", std::wstring(p->GetKarakteristikeMreze1().GetNaziv().GetString()));
+        ASSERT_TRUE(p->GetKarakteristikeMreze2());
+        ASSERT_TRUE(p->GetKarakteristikeMreze3());
+        EXPECT_EQ(L"R131", std::wstring(p->GetKarakteristikeMreze2()->GetNaziv().GetString()));
+        EXPECT_EQ(L"Q257", std::wstring(p->GetKarakteristikeMreze3()->GetNaziv().GetString()));
+        EXPECT_EQ(s.n1, p->GetKolicina1());
+        EXPECT_EQ(s.n2, p->GetKolicina2());
+        EXPECT_EQ(s.n3, p->GetKolicina3());
+        EXPECT_NEAR(s.b, p->GetB(), 1e-12);
+        EXPECT_NEAR(s.l, p->GetL(), 1e-12);
+        EXPECT_NEAR(s.dB, p->GetDB(), 1e-12);
+        EXPECT_NEAR(s.dL, p->GetDL(), 1e-12);
+        mgr.closeobj(p);
+    }
+}
 } // namespace
 } // namespace KomandaEditMrezeTests

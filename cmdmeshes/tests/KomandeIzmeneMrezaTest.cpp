@@ -21,6 +21,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbSymbolTable.h"
+#include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
@@ -705,6 +706,7 @@ TEST_F(KomandeIzmeneMrezaTest, ContourCorrectionStraightensArcsThatMay)
         EXPECT_EQ((int)c.rupe.size(), m[0].rupa);
     }
 }
+
 // The selection of the meshes, in the order given.
 std::wstring Izbor(const std::vector<CId>& ids)
 {
@@ -860,6 +862,7 @@ TEST_F(KomandeIzmeneMrezaTest, JoinedHolesKeepOnlyWhatNeitherMeshCovers)
         EXPECT_EQ(c.rupe, rupe);
     }
 }
+
 // The side of the point from the centre (5.00, 3.00) of the mesh in its sheet's frame: B when
 // it lies farther along x than along y, a tie L; each direction to the point's side, -x at the
 // centre's x.
@@ -993,6 +996,45 @@ TEST_F(KomandeIzmeneMrezaTest, AnchorageNeedsAMeshAndAPoint)
         EXPECT_NEAR(10, Mreze()[0].x1, 1e-9);
     }
     EXPECT_NE(std::wstring::npos, m_izlaz.find(L"Odaberite mrezu")) << m_izlaz;
+}
+
+// The anchorage preview shows the picked mesh in its own colour, else in the mesh colour of the
+// drawing, with its position's counts and its dimension style.
+TEST_F(KomandeIzmeneMrezaTest, TheAnchoragePreviewShowsTheMeshInItsColourWithItsCounts)
+{
+    typedef CSidrenjeMrezeDlg Dlg;
+    const int podrazumevana = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
+    for (int sopstvena : {-1, 0, 5})
+    {
+        SCOPED_TRACE(sopstvena);
+        ObrisiMreze();
+        const CId id = DodajDeset();
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<::CMreza*>(mgr.getentW(id));
+            m->SetSopstvenaBoja(sopstvena);
+            m->SetStilKotiranja(L"S1");
+            mgr.closeent(m);
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+            p->SetKolicina1(2);
+            mgr.closeobj(p);
+        }
+        vozacdijaloga::TVozac<Dlg> vozac(false);
+        vozac.m_koraci = {[&](Dlg& d)
+                          {
+                              ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
+                              const CEditMrezeData& z = d.m_pregled.m_mreze[0];
+                              EXPECT_EQ(sopstvena >= 0 ? sopstvena : podrazumevana, z.m_nBoja);
+                              EXPECT_EQ(2, z.m_nKolicina1);
+                              EXPECT_EQ(0, z.m_nKolicina2);
+                              EXPECT_EQ(0, z.m_nKolicina3);
+                              EXPECT_EQ(L"S1", std::wstring(z.m_strStilKotiranja.GetString()));
+                              EXPECT_EQ(0, d.m_pregled.m_nRezimIsticanja);
+                              vozacdijaloga::Klik(d, IDCANCEL);
+                          }};
+        Pokreni(KomandeMreza::Sidmr, {NaTabli(1), Pt(1100, 300)});
+        EXPECT_TRUE(vozac.m_koraci.empty()) << "the dialog opened";
+    }
 }
 } // namespace
 } // namespace KomandeIzmeneMrezaTests

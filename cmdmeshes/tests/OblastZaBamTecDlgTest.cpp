@@ -891,6 +891,27 @@ TEST_F(OblastZaBamTecDlgTest, AnAnchorageThatCannotBeReadOrIsTheSameIsRefused)
                    }});
 }
 
+// A stored anchorage comes back in its own column when the area is opened again; an obstacle
+// without delta L leaves the delta L column empty.
+TEST_F(OblastZaBamTecDlgTest, AStoredAnchorageIsShownInItsColumnOnTheNextOpening)
+{
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       uit::EditCell(d.m_gridPrepreka.m_hWnd, 1, 3, L"12d");
+                       OK(d);
+                   }});
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       CGridCtrl& g = d.m_gridPrepreka;
+                       ASSERT_EQ(2, g.GetRowCount());
+                       EXPECT_EQ(L"stub", T(g.GetItemText(1, 1)));
+                       EXPECT_EQ(L"12d", T(g.GetItemText(1, 3)));
+                       EXPECT_EQ(L"", T(g.GetItemText(1, 4)));
+                       Cancel(d);
+                   }});
+}
+
 TEST_F(OblastZaBamTecDlgTest, StripLengthsAreTypedInDrawingUnitsAndGivenAsTheStripDecides)
 {
     const CId id = Oblast();

@@ -47,6 +47,14 @@ void Kucaj(Dlg& d, int id, const wchar_t* tekst)
     vozacdijaloga::Kucaj(d, id, tekst, 2081);
 }
 
+// The text of the combo's item i.
+std::wstring Stavka(const CComboBox& k, int i)
+{
+    CString t;
+    k.GetLBText(i, t);
+    return t.GetString();
+}
+
 class PojedinacnaMrezaDlgTest : public CrtezFixture
 {
 protected:
@@ -154,9 +162,7 @@ TEST_F(PojedinacnaMrezaDlgTest, TitleAndThePositionListWithTheFirstFreeOrdinalSe
                 EXPECT_EQ(item.iImage, item.iSelectedImage) << i;
             }
             EXPECT_EQ(3, d.m_cbPozicija.GetCurSel());
-            CString tekst;
-            d.m_cbPozicija.GetLBText(3, tekst);
-            EXPECT_EQ(L"4", std::wstring(tekst.GetString()));
+            EXPECT_EQ(L"4", Stavka(d.m_cbPozicija, 3));
             // A free position takes the last chosen mesh and its sides.
             EXPECT_EQ(L"Q188", Tekst(d, 2055));
             EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
@@ -456,9 +462,7 @@ TEST_F(PojedinacnaMrezaDlgTest, TheCommentListAndAChosenCommentAfterAPick)
         [&](Dlg& d)
         {
             ASSERT_EQ(1, d.m_cbKomentar.GetCount());
-            CString t;
-            d.m_cbKomentar.GetLBText(0, t);
-            EXPECT_TRUE(t.IsEmpty());
+            EXPECT_EQ(L"", Stavka(d.m_cbKomentar, 0));
             Klik(d, IDCANCEL);
         });
     gBazaKomentara.Add(L"donja zona");
@@ -468,11 +472,8 @@ TEST_F(PojedinacnaMrezaDlgTest, TheCommentListAndAChosenCommentAfterAPick)
                      [&](Dlg& d)
                      {
                          ASSERT_EQ(2, d.m_cbKomentar.GetCount());
-                         CString t;
-                         d.m_cbKomentar.GetLBText(0, t);
-                         EXPECT_EQ(L"donja zona", std::wstring(t.GetString()));
-                         d.m_cbKomentar.GetLBText(1, t);
-                         EXPECT_EQ(L"gornja zona", std::wstring(t.GetString()));
+                         EXPECT_EQ(L"donja zona", Stavka(d.m_cbKomentar, 0));
+                         EXPECT_EQ(L"gornja zona", Stavka(d.m_cbKomentar, 1));
                          Izaberi(d, 1033, 1);
                          EXPECT_EQ(L"gornja zona",
                                    std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
@@ -567,6 +568,55 @@ TEST_F(PojedinacnaMrezaDlgTest, WithoutFormworksThereIsNoPositionAndNoOK)
                          EXPECT_FALSE(Omogucen(d, IDOK));
                          Klik(d, IDCANCEL);
                      }));
+}
+
+// Both overlap ranges follow the sides that a stored position or another first mesh brings.
+TEST_F(PojedinacnaMrezaDlgTest, TheSidesAPositionOrAMeshBringsBoundBothOverlaps)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int polje, izbor;
+        double B, L;
+    };
+    const Slucaj slucajevi[] = {
+        {"stored position", 2088, 1, 250, 550},
+        {"first mesh", 2055, 1, 200, 500},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, s.polje, s.izbor);
+                EXPECT_NEAR(s.B, d.m_edB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L, d.m_edL.GetValue(), 1e-9);
+                Kucaj(d, 2073, L"100000");
+                Kucaj(d, 2074, L"100000");
+                EXPECT_NEAR(s.B / 2 - 0.1, d.m_edDB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L / 2 - 0.1, d.m_edDL.GetValue(), 1e-9);
+                Klik(d, IDCANCEL);
+            });
+    }
+}
+
+// A style chosen in its list is taken at once: the label rows are written again in it.
+TEST_F(PojedinacnaMrezaDlgTest, AStyleChosenInTheListWritesTheLabelRows)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_GT(d.m_cbStil.GetCount(), 0);
+            d.m_cbStil.SetCurSel(-1);
+            d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.RemoveAll();
+            Izaberi(d, 1032, 0);
+            EXPECT_EQ(0, d.m_cbStil.GetCurSel());
+            EXPECT_FALSE(d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
+            Klik(d, IDCANCEL);
+        });
 }
 } // namespace
 } // namespace PojedinacnaMrezaDlgTests

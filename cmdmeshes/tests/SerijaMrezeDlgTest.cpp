@@ -188,6 +188,25 @@ protected:
         m_dlg->m_pregled.m_mreze.Add(zapis);
         return *m_dlg;
     }
+    // A new dialog whose one record covers the sirina x visina area with Q188 sheets (215 x 600)
+    // from the reference point, the sizes in the record as the command fills it.
+    void NoviNaOblasti(double sirina, double visina, CTacka2d ref)
+    {
+        Novi();
+        CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
+        int greska = 0;
+        r.m_oblast = CPovrsina3d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(sirina, visina))), greska),
+            CTransform());
+        r.m_pocetnaOblast = r.m_oblast;
+        r.m_dB = 2.15;
+        r.m_dL = 6.0;
+        r.m_refTabla.SetRefTacka(ref);
+        r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
+        r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
+        gZadnjiUnosSerijeMreza.m_dB = 2.15;
+        gZadnjiUnosSerijeMreza.m_dL = 6.0;
+    }
     int Prikazi(Koraci k)
     {
         m_vozac.m_koraci.push_back(k);
@@ -955,22 +974,8 @@ TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferenc
     for (const Slucaj& s : {Slucaj{1000, true}, Slucaj{1000, false}, Slucaj{300, true}})
     {
         SCOPED_TRACE(s.sirina * 10 + s.potvrda);
-        Novi();
+        NoviNaOblasti(s.sirina, 300, CTacka2d(100, 0));
         m_vozac.m_poruke.clear();
-        CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
-        int greska = 0;
-        r.m_oblast = CPovrsina3d(
-            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(s.sirina, 300))), greska),
-            CTransform());
-        r.m_pocetnaOblast = r.m_oblast;
-        r.m_dB = 2.15;
-        r.m_dL = 6.0;
-        r.m_refTabla.SetRefTacka(CTacka2d(100, 0));
-        r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
-        r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
-        // As the command fills the record.
-        gZadnjiUnosSerijeMreza.m_dB = 2.15;
-        gZadnjiUnosSerijeMreza.m_dL = 6.0;
         bool otvoren = false;
         m_vozac.m_celi = [&](CZadavanjeCelogBrojaTabliDlg& c)
         {
@@ -1042,19 +1047,7 @@ TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsSetsTheOverlapAndMovesTheReferenc
 // from y = 0 and the nearest start to the reference point's 300 is 466.67.
 TEST_F(SerijaMrezeDlgTest, AWholeNumberOfSheetsAlongLSetsDLAndMovesTheReferencePointAlongL)
 {
-    Novi();
-    CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
-    int greska = 0;
-    r.m_oblast = CPovrsina3d(
-        CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(300, 2000))), greska), CTransform());
-    r.m_pocetnaOblast = r.m_oblast;
-    r.m_dB = 2.15;
-    r.m_dL = 6.0;
-    r.m_refTabla.SetRefTacka(CTacka2d(50, 300));
-    r.m_refTabla.SetOrijentacija(CVektor(215, 0, 0));
-    r.m_refTabla.SetUpravan(CVektor(0, 600, 0));
-    gZadnjiUnosSerijeMreza.m_dB = 2.15;
-    gZadnjiUnosSerijeMreza.m_dL = 6.0;
+    NoviNaOblasti(300, 2000, CTacka2d(50, 300));
     bool otvoren = false;
     m_vozac.m_celi = [&](CZadavanjeCelogBrojaTabliDlg& c)
     {
@@ -1315,6 +1308,57 @@ TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePrevi
         EXPECT_NEAR(postavljen ? 2.4 : 2.15, z.m_dB, 1e-12);
         EXPECT_NEAR(postavljen ? 5.5 : 6.0, z.m_dL, 1e-12);
     }
+}
+
+// The preview reports every applied side offset: the bottom side pushed into the hole
+// (100 .. 150) disables OK, an offset the area can take enables it again.
+TEST_F(SerijaMrezeDlgTest, AnOffsetTheAreaCannotTakeDisablesOk)
+{
+    NoviNaOblasti(400, 300, CTacka2d(0, 0));
+    CEditMrezeData& r = m_dlg->m_pregled.m_mreze[0];
+    int greska = 0;
+    CPovrsina2d povrsina(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(400, 300))), greska);
+    povrsina.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(100, 100), CTacka2d(150, 150))));
+    r.m_oblast = r.m_pocetnaOblast = CPovrsina3d(povrsina, CTransform());
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            d.m_pregled.m_nIzabraniSegment = CEditWithCmndGCSerijaMreze::Kljuc(0, 0);
+            struct Korak
+            {
+                const wchar_t* ofset;
+                bool ok;
+            };
+            for (const Korak& k : {Korak{L"-5", true}, Korak{L"120", false}, Korak{L"10", true}})
+            {
+                SCOPED_TRACE(k.ofset);
+                Kucaj(d, 2044, k.ofset);
+                EXPECT_EQ(k.ok ? 1 : 0, d.m_pregled.m_bIspravnaGeometrija);
+                EXPECT_EQ(k.ok, Omogucen(d, IDOK));
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// B and L are bounded by 0.1 m below and 1000000 above, in the edits' units (cm here).
+TEST_F(SerijaMrezeDlgTest, TheSidesAreBoundedBelowAndAbove)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            for (int polje : {2040, 2018})
+            {
+                SCOPED_TRACE(polje);
+                CEditDoubleWithRange& e = polje == 2040 ? d.m_edB : d.m_edL;
+                Kucaj(d, polje, L"0.00001");
+                EXPECT_NEAR(10, e.GetValue(), 1e-9);
+                Kucaj(d, polje, L"5000000");
+                EXPECT_NEAR(1000000, e.GetValue(), 1e-6);
+            }
+            Klik(d, IDCANCEL);
+        });
 }
 } // namespace
 } // namespace SerijaMrezeDlgTests

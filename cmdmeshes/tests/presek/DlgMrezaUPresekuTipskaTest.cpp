@@ -265,6 +265,13 @@ protected:
         mgr.closeobj(o);
         return id;
     }
+    // The base of one U shape, centimetres and position 1 of Q188 in the current formwork.
+    static CId JedanUSaQ188()
+    {
+        Baza({U()});
+        Centimetri();
+        return Q188(TekucaOplata(), 1);
+    }
     static void Tekuce(const CId& oplata, const CId& pozicija)
     {
         CBaseManager mgr;
@@ -1216,9 +1223,7 @@ struct SRefTabla
 // from (0, 215); the tolerance may reach the smaller overlap.
 TEST_F(DlgMrezaUPresekuTipskaTest, TheReferenceSheetFollowsUpravno)
 {
-    Baza({U()});
-    Centimetri();
-    Q188(TekucaOplata(), 1);
+    JedanUSaQ188();
     const SRefTabla slucajevi[] = {
         {true, CTacka2d(0, 0), CVektor(215, 0, 0), CVektor(0, 600, 0)},
         {false, CTacka2d(0, 215), CVektor(0, -215, 0), CVektor(600, 0, 0)},
@@ -1256,9 +1261,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheReferenceSheetFollowsUpravno)
 // flags.
 TEST_F(DlgMrezaUPresekuTipskaTest, TheUAcross250GetsTwoSheetsAndOkHandsThemOn)
 {
-    Baza({U()});
-    Centimetri();
-    const CId p = Q188(TekucaOplata(), 1);
+    const CId p = JedanUSaQ188();
     for (int savijanje : {0, 1})
     {
         SCOPED_TRACE(savijanje);
@@ -1317,9 +1320,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheUAcross250GetsTwoSheetsAndOkHandsThemOn)
 // tiling view.
 TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingAreaEditAndTheTilingView)
 {
-    Baza({U()});
-    Centimetri();
-    Q188(TekucaOplata(), 1);
+    JedanUSaQ188();
     Pokreni(
         [&](Dlg& d)
         {
@@ -1354,9 +1355,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheTilingAreaEditAndTheTilingView)
 // tiling and reach the preview's record at once, and so does the side of the zig-zag.
 TEST_F(DlgMrezaUPresekuTipskaTest, AutoZigZagAndItsSideReachTheRecordAtOnce)
 {
-    Baza({U()});
-    Centimetri();
-    Q188(TekucaOplata(), 1);
+    JedanUSaQ188();
     Pokreni(
         [&](Dlg& d)
         {
@@ -1401,9 +1400,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, AutoZigZagAndItsSideReachTheRecordAtOnce)
 // units, and the tolerance only for one other than the remembered tolerance.
 TEST_F(DlgMrezaUPresekuTipskaTest, OverlapsAndToleranceRebuildOnlyWhenChanged)
 {
-    Baza({U()});
-    Centimetri();
-    Q188(TekucaOplata(), 1);
+    JedanUSaQ188();
     Pokreni(
         [&](Dlg& d)
         {
