@@ -120,6 +120,26 @@ TEST(BaseManagerTest, EndingCloseWhatTheCallerLeftOpen)
     EXPECT_EQ(3.0, e->m_dDuzina);
 }
 
+// A close ends that open only: the manager's end does not close the object again under another
+// manager's open of it.
+TEST(BaseManagerTest, AClosedObjectIsNotClosedAgainAtTheEnd)
+{
+    SCrtez c;
+    CBaseManager drugi(&c.db, etlLevel1);
+    S4Object* w = nullptr;
+    {
+        CBaseManager prvi(&c.db, etlLevel1);
+        S4Object* r = prvi.getobjR(c.objekat);
+        ASSERT_NE(nullptr, r);
+        prvi.closeobj(r);
+        w = drugi.getobjW(c.objekat);
+        ASSERT_NE(nullptr, w);
+    }
+    EXPECT_TRUE(w->isWriteEnabled());
+    drugi.closeobj(w);
+    EXPECT_FALSE(w->isWriteEnabled());
+}
+
 TEST(BaseManagerTest, AddentFalseLeavesTheEntityWithTheCaller)
 {
     SCrtez c;
