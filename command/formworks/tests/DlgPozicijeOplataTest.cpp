@@ -3,6 +3,7 @@
 #include "entitystore/Referenca.h"
 #include "host/DbObject.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/LimitedIntCell.h"
@@ -584,4 +585,49 @@ TEST_F(DlgPozicijeOplataTest, AFormworkThatCannotLeaveTheListIsNotErased)
         mgr.closeobj(dok);
     }
 }
+// A clicked row takes the highlight: only it shows highlighted, in each of its columns.
+TEST_F(DlgPozicijeOplataTest, AClickedRowTakesTheHighlightFromTheOldOne)
+{
+    NovaOplata(L"B", 1);
+    NovaOplata(L"C", 2);
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            CGridCtrl& g = d.m_grid;
+            ASSERT_EQ(4, g.GetRowCount());
+            for (int red : {3, 1, 2})
+            {
+                CRect r;
+                ASSERT_TRUE(g.GetCellRect(red, 2, &r));
+                ui::test::MouseClick(g.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+                EXPECT_EQ(red, d.m_nIstaknutiRed);
+                for (int rr = 1; rr <= 3; ++rr)
+                    for (int k = 2; k <= 4; ++k)
+                        EXPECT_EQ(rr == red ? 0xffe0e0u : 0xffffffu, g.GetItemBkColour(rr, k))
+                            << "clicked " << red << ", row " << rr << ", column " << k;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The formwork grid: one header row, the number and image columns fixed, cells picked one by
+// one, Tab left to the dialog, rows and columns that keep their sizes.
+TEST_F(DlgPozicijeOplataTest, TheGridLeavesTabToTheDialogAndKeepsItsSizes)
+{
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            CGridCtrl& g = d.m_grid;
+            EXPECT_EQ(1, g.GetFixedRowCount());
+            EXPECT_EQ(2, g.GetFixedColumnCount());
+            EXPECT_FALSE(g.GetListMode());
+            EXPECT_FALSE(g.GetHandleTabKey());
+            EXPECT_FALSE(g.GetColumnResize());
+            EXPECT_FALSE(g.GetRowResize());
+            EXPECT_FALSE(g.GetTitleTips());
+            EXPECT_FALSE(g.GetTrackFocusCell());
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 } // namespace DlgPozicijeOplataTests
