@@ -630,4 +630,39 @@ TEST_F(DlgPozicijeOplataTest, TheGridLeavesTabToTheDialogAndKeepsItsSizes)
         });
 }
 
+// Without a focus cell OK makes the highlighted row's formwork current, the first row's and the
+// last row's alike.
+TEST_F(DlgPozicijeOplataTest, WithoutAFocusTheHighlightedRowBecomesCurrent)
+{
+    NovaOplata(L"Druga", 1);
+    const struct
+    {
+        int pre, istaknut;
+        std::vector<std::wstring> stanje;
+    } slucajevi[] = {
+        {2, 1, {L"*0 Oplata 1", L"1 Druga 1"}},
+        {1, 2, {L"0 Oplata 1", L"*1 Druga 1"}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        Pokreni(
+            [&](CDlgPozicijeOplata& d)
+            {
+                d.m_grid.SetFocusCell(c.pre, 2);
+                Klik(d, IDOK);
+            });
+        Pokreni(
+            [&](CDlgPozicijeOplata& d)
+            {
+                CRect r;
+                ASSERT_TRUE(d.m_grid.GetCellRect(c.istaknut, 2, &r));
+                ui::test::MouseClick(d.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+                ASSERT_EQ(c.istaknut, d.m_nIstaknutiRed);
+                d.m_grid.SetFocusCell(-1, -1);
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(c.stanje, Stanje()) << c.istaknut;
+    }
+}
+
 } // namespace DlgPozicijeOplataTests

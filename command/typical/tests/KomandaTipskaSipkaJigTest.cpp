@@ -697,6 +697,44 @@ TEST_F(KomandaTipskaSipkaJigTest, TheBarTakesTheDisplayParametersThatAreSet)
     }
 }
 
+// The new bar's dimension style becomes the default of bars; a stirrup's that of stirrups when
+// the settings keep stirrups apart, else that of bars too.
+TEST_F(KomandaTipskaSipkaJigTest, TheDimensionStyleBecomesTheDefaultOfItsKind)
+{
+    CDefaultStilKoteEntiteta& stilovi = CDefaultStilKoteEntiteta::Objekat();
+    const auto sipke = EKlasaStilaKotiranja::Sipka;
+    const CString bioSipke = stilovi.Daj(sipke, (EPodRazredStilaKotiranja)0);
+    const CString bioUzengije = stilovi.Daj(sipke, (EPodRazredStilaKotiranja)1);
+    const int biloOdvojeno = CFunkcionalnost::getR().m_Generalno.DajOdvojenPoslKoriscenUzengija();
+    const struct
+    {
+        const char* ime;
+        int uzengija, odvojeno;
+        const wchar_t* zaSipke;
+        const wchar_t* zaUzengije;
+    } slucajevi[] = {
+        {"bar", 0, 1, L"NOVI", L"U0"},
+        {"stirrup kept apart", 1, 1, L"S0", L"NOVI"},
+        {"stirrup with the bars", 1, 0, L"NOVI", L"U0"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        stilovi.Postavi(sipke, L"S0", (EPodRazredStilaKotiranja)0);
+        stilovi.Postavi(sipke, L"U0", (EPodRazredStilaKotiranja)1);
+        CFunkcionalnost::getW().m_Generalno.PostaviOdvojenPoslKoriscenUzengija(c.odvojeno);
+        m_buf.m_strStilKote = L"NOVI";
+        m_buf.m_bUzengija = c.uzengija;
+        Answer({L"pt 0,0", L"pt 100,0"});
+        CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        EXPECT_EQ(1, jig.DoIt(nullptr)) << c.ime;
+        EXPECT_EQ(CString(c.zaSipke), stilovi.Daj(sipke, (EPodRazredStilaKotiranja)0)) << c.ime;
+        EXPECT_EQ(CString(c.zaUzengije), stilovi.Daj(sipke, (EPodRazredStilaKotiranja)1)) << c.ime;
+    }
+    CFunkcionalnost::getW().m_Generalno.PostaviOdvojenPoslKoriscenUzengija(biloOdvojeno);
+    stilovi.Postavi(sipke, bioSipke, (EPodRazredStilaKotiranja)0);
+    stilovi.Postavi(sipke, bioUzengije, (EPodRazredStilaKotiranja)1);
+}
+
 // A registered dimensioning receives the new bar; without one the bar is made undimensioned.
 class CZapisnikKota : public AKotiranjeInterface
 {
