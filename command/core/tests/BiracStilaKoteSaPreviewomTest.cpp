@@ -274,6 +274,18 @@ TEST_F(BiracStilaKoteSaPreviewomTest, SpecifierSamplesOnlyForBarsAndSeries)
         CTumacJezikaKote_SpecifikatorSerija& t = b.m_preview.PodaciSpecSerija();
         EXPECT_EQ(s.brojKomada, t.m_nBrojKomada) << s.tip;
         EXPECT_EQ(s.brojKomada < 0, b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty()) << s.tip;
+        if (s.brojKomada > 0)
+        {
+            // A two-sided series of plain bars, all of it in the drawing, its spacing filling
+            // its length.
+            EXPECT_EQ(1, t.m_nPozicija) << s.tip;
+            EXPECT_EQ(s.brojKomada, t.m_nUkupnoNaCrtezu) << s.tip;
+            EXPECT_TRUE(t.m_bObostrano) << s.tip;
+            EXPECT_FALSE(t.m_bUzengija) << s.tip;
+            ASSERT_EQ(1, t.m_arrRazmaci.GetSize()) << s.tip;
+            EXPECT_GT(t.m_arrRazmaci[0], 0) << s.tip;
+            EXPECT_DOUBLE_EQ(t.m_ZakonDuzine.Konstanta(), (s.brojKomada - 1) * t.m_arrRazmaci[0]) << s.tip;
+        }
         NoviDijalog();
     }
 }

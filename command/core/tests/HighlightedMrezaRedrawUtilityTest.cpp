@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace HighlightedMrezaRedrawUtilityTests
 {
 using U = CHighlightedMrezaRedrawUtility;
@@ -225,4 +230,23 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
     boje.m_nBojaMreze = mreze;
     boje.m_nBojaSimbolaUPreseku = preseci;
 }
+// Drawing the dots gives the preview's drawing surface back: another thread can take it.
+TEST_F(HighlightedMrezaRedrawUtilityTest, TheDotsGiveTheDrawingSurfaceBack)
+{
+    Presek(1);
+    ASSERT_EQ(Tacke(Istaknuto(2, CId())), 3);
+    auto uzeta = std::make_shared<std::promise<void>>();
+    std::future<void> gotovo = uzeta->get_future();
+    CCmndGfxContext* gc = Gc();
+    std::thread(
+        [gc, uzeta]
+        {
+            gc->GetSafeDC();
+            gc->ReleaseSafeDC();
+            uzeta->set_value();
+        })
+        .detach();
+    ASSERT_EQ(std::future_status::ready, gotovo.wait_for(std::chrono::seconds(30)));
+}
+
 } // namespace HighlightedMrezaRedrawUtilityTests

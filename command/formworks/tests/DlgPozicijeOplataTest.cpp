@@ -3,6 +3,7 @@
 #include "entitystore/Referenca.h"
 #include "host/DbObject.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/LimitedIntCell.h"
@@ -584,4 +585,84 @@ TEST_F(DlgPozicijeOplataTest, AFormworkThatCannotLeaveTheListIsNotErased)
         mgr.closeobj(dok);
     }
 }
+// A clicked row takes the highlight: only it shows highlighted, in each of its columns.
+TEST_F(DlgPozicijeOplataTest, AClickedRowTakesTheHighlightFromTheOldOne)
+{
+    NovaOplata(L"B", 1);
+    NovaOplata(L"C", 2);
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            CGridCtrl& g = d.m_grid;
+            ASSERT_EQ(4, g.GetRowCount());
+            for (int red : {3, 1, 2})
+            {
+                CRect r;
+                ASSERT_TRUE(g.GetCellRect(red, 2, &r));
+                ui::test::MouseClick(g.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+                EXPECT_EQ(red, d.m_nIstaknutiRed);
+                for (int rr = 1; rr <= 3; ++rr)
+                    for (int k = 2; k <= 4; ++k)
+                        EXPECT_EQ(rr == red ? 0xffe0e0u : 0xffffffu, g.GetItemBkColour(rr, k))
+                            << "clicked " << red << ", row " << rr << ", column " << k;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The formwork grid: one header row, the number and image columns fixed, cells picked one by
+// one, Tab left to the dialog, rows and columns that keep their sizes.
+TEST_F(DlgPozicijeOplataTest, TheGridLeavesTabToTheDialogAndKeepsItsSizes)
+{
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            CGridCtrl& g = d.m_grid;
+            EXPECT_EQ(1, g.GetFixedRowCount());
+            EXPECT_EQ(2, g.GetFixedColumnCount());
+            EXPECT_FALSE(g.GetListMode());
+            EXPECT_FALSE(g.GetHandleTabKey());
+            EXPECT_FALSE(g.GetColumnResize());
+            EXPECT_FALSE(g.GetRowResize());
+            EXPECT_FALSE(g.GetTitleTips());
+            EXPECT_FALSE(g.GetTrackFocusCell());
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// Without a focus cell OK makes the highlighted row's formwork current, the first row's and the
+// last row's alike.
+TEST_F(DlgPozicijeOplataTest, WithoutAFocusTheHighlightedRowBecomesCurrent)
+{
+    NovaOplata(L"Druga", 1);
+    const struct
+    {
+        int pre, istaknut;
+        std::vector<std::wstring> stanje;
+    } slucajevi[] = {
+        {2, 1, {L"*0 Oplata 1", L"1 Druga 1"}},
+        {1, 2, {L"0 Oplata 1", L"*1 Druga 1"}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        Pokreni(
+            [&](CDlgPozicijeOplata& d)
+            {
+                d.m_grid.SetFocusCell(c.pre, 2);
+                Klik(d, IDOK);
+            });
+        Pokreni(
+            [&](CDlgPozicijeOplata& d)
+            {
+                CRect r;
+                ASSERT_TRUE(d.m_grid.GetCellRect(c.istaknut, 2, &r));
+                ui::test::MouseClick(d.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+                ASSERT_EQ(c.istaknut, d.m_nIstaknutiRed);
+                d.m_grid.SetFocusCell(-1, -1);
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(c.stanje, Stanje()) << c.istaknut;
+    }
+}
+
 } // namespace DlgPozicijeOplataTests

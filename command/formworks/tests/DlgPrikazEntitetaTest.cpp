@@ -839,4 +839,71 @@ TEST_F(DlgPrikazEntitetaTest, AFailedSaveDoesNotRefillTheList)
     EXPECT_EQ(0, stavki);
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Stavrix7.$pren"));
 }
+// A thickness mixed over the selection shows no choice only until the controls are set again:
+// a picked configuration then shows its own thickness.
+TEST_F(DlgPrikazEntitetaTest, AMixedThicknessShowsNoChoiceUntilTheControlsAreSetAgain)
+{
+    P k = SkupSipke();
+    k.m_nPrikazSaDebljinom = 2;
+    SacuvajK1(k);
+    const CId a = Sipka(1), b = Sipka(1);
+    for (const auto& [id, debljina] : {std::pair{a, 1}, std::pair{b, 3}})
+    {
+        CBaseManager mgr(&m_db);
+        auto* i = dynamic_cast<AInstanca*>(mgr.getentW(id));
+        ASSERT_TRUE(i);
+        i->SetPrikazSaDebljinom(debljina);
+        mgr.closeent(i);
+    }
+    std::vector<int> izabrano;
+    EXPECT_FALSE(NaSelekciji(Lista({a, b}),
+                             [&](CDialog& d)
+                             {
+                                 izabrano.push_back(Izabrano(d, Dlg::kDebljina));
+                                 uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije), 0);
+                                 izabrano.push_back(Izabrano(d, Dlg::kDebljina));
+                                 d.EndDialog(IDCANCEL);
+                             }));
+    EXPECT_EQ((std::vector<int>{-1, 2}), izabrano);
+}
+
+// Series whose display switches differ show them mixed; a switch the parameter set gives shows
+// the set's value instead, the others stay mixed.
+TEST_F(DlgPrikazEntitetaTest, AParameterSetsSwitchReplacesTheMixedState)
+{
+    const CId a = SerijaUOsnovi(1, 0, 1), b = SerijaUOsnovi(0, 1, 0);
+    const struct
+    {
+        const char* ime;
+        int P::*polje;
+        int vrednost;
+        std::vector<int> stanja; // full, sparse, bending
+    } slucajevi[] = {
+        {"none", nullptr, 0, {2, 2, 2}},
+        {"full", &P::m_bPunPrikaz, 1, {1, 2, 2}},
+        {"sparse", &P::m_bRetko, 0, {2, 0, 2}},
+        {"bending", &P::m_bPravaGeometrijaReprezenta, 1, {2, 2, 1}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        P p;
+        if (c.polje) p.*c.polje = c.vrednost;
+        std::vector<int> stanja;
+        CString koef;
+        NaSelekciji(
+            Lista({a, b}),
+            [&](CDialog& d)
+            {
+                stanja = {Stanje(d, Dlg::kPun), Stanje(d, Dlg::kRetko), Stanje(d, Dlg::kSavijanje)};
+                koef = TekstKontrole(d, Dlg::kKoef);
+                d.EndDialog(IDCANCEL);
+            },
+            &p);
+        EXPECT_EQ(c.stanja, stanja);
+        // A set without a multiplier leaves the series' own.
+        EXPECT_EQ(L"1.000", koef);
+    }
+}
+
 } // namespace DlgPrikazEntitetaTests

@@ -374,4 +374,43 @@ TEST_F(DlgVidljivostFilterTest, OkAppliesTheChosenFilter)
     Dlg::gm_strCelik.Empty();
     Dlg::gm_arrPrecnici.RemoveAll();
 }
+// The dialog's OK filters by each picked diameter, the grade's first and last ones too.
+TEST_F(DlgVidljivostFilterTest, OkFiltersByEveryPickedDiameter)
+{
+    Ubaci("s6", Pozicija(new CPozicijaSipke, 2.0, L"6"), NovaSipka(1, 1));
+    Ubaci("s32", Pozicija(new CPozicijaSipke, 2.0, L"32"), NovaSipka(1, 1));
+    const struct
+    {
+        std::set<std::wstring> precnici;
+        Skup vidljive;
+    } slucajevi[] = {
+        {{L"6"}, {"s6"}},
+        {{L"32"}, {"s32"}},
+        {{L"6", L"12", L"32"}, {"s6", "s7", "s5", "r", "s32"}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        PostaviVidljive(Sve());
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(Dlg::IDD,
+                           [&](CDialog& dialog)
+                           {
+                               auto& d = static_cast<Dlg&>(dialog);
+                               d.m_cmbFilter.SetCurSel(11);
+                               d.m_cmbCelik.SetCurSel(d.m_cmbCelik.FindStringExact(-1, L"B500B"));
+                               d.PopuniPrecnike(false);
+                               for (int i = 0; i < d.m_arrPrecnici.GetSize(); ++i)
+                                   d.m_arrPrecnici[i].m_bIzabran =
+                                       c.precnici.count(d.m_arrPrecnici[i].m_strNaziv.GetString()) ? 1 : 0;
+                               ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                           });
+        KomandaVidljivostEntiteta();
+        EXPECT_EQ(0u, vozac.Pending());
+        EXPECT_EQ(c.vidljive, Vidljive());
+    }
+    Dlg::gm_nDodatniFilter = 0;
+    Dlg::gm_strCelik.Empty();
+    Dlg::gm_arrPrecnici.RemoveAll();
+}
+
 } // namespace DlgVidljivostFilterTests

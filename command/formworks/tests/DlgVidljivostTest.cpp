@@ -1007,6 +1007,38 @@ TEST_F(DlgVidljivostTest, PreviewDrawsByMode)
         });
 }
 
+// The geometry preview draws the position as placed: with its own transform applied, it draws
+// what the same geometry already transformed draws.
+TEST_F(DlgVidljivostTest, TheGeometryPreviewTakesThePositionsOwnTransform)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), M_PI / 2);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            v.m_nRezim = CEditWithCmndGCVidljivost::kGeometrija;
+            ASSERT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            const auto ravna = Pozivi(v, [&] { v.Draw(); });
+            ASSERT_FALSE(ravna.empty());
+            Izmeni(p, [&](APozicijaSipke& q) { q.SetStvoriteljskuTr(okret); });
+            const auto okrenuta = Pozivi(v, [&] { v.Draw(); });
+            EXPECT_NE(ravna, okrenuta);
+            Izmeni(p,
+                   [&](APozicijaSipke& q)
+                   {
+                       CGeometrijaSipke g = q.GetGeometrijuSipke();
+                       g.Transformisi(okret);
+                       q.SetGeometrijuSipke(g);
+                       q.SetStvoriteljskuTr(CTransform());
+                   });
+            EXPECT_EQ(okrenuta, Pozivi(v, [&] { v.Draw(); }));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // When the host drawing makes sense behind the preview.
 TEST_F(DlgVidljivostTest, HostDrawingApplicable)
 {

@@ -455,4 +455,27 @@ TEST_F(GrupisanjeOplataDlgTest, TheModelsRenewalOfADrawingWithoutMeshesChangesNo
     EXPECT_TRUE(m_poruke.empty());
     EXPECT_EQ(L":3", Grupe(ids)[0]);
 }
+// The focus starts on the first formwork's name; refilling the table after an edit keeps it on
+// the edited cell.
+TEST_F(GrupisanjeOplataDlgTest, TheFocusStartsOnTheFirstNameAndStaysOnTheEditedCell)
+{
+    Oplate({{L"", 0}, {L"", 0}});
+    std::vector<std::pair<int, int>> fokusi;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            auto fokus = [&]
+            { fokusi.emplace_back(d.m_grid.GetFocusCell().row, d.m_grid.GetFocusCell().col); };
+            fokus();
+            Upisi(d, 2, Dlg::kKolGrupa, L"A");
+            fokus();
+            Upisi(d, 1, Dlg::kKolRedosled, L"3");
+            fokus();
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    EXPECT_EQ(
+        (std::vector<std::pair<int, int>>{{1, Dlg::kKolNaziv}, {2, Dlg::kKolGrupa}, {1, Dlg::kKolRedosled}}),
+        fokusi);
+}
+
 } // namespace GrupisanjeOplataDlgTests

@@ -357,6 +357,28 @@ TEST_F(NemodalDijalogIzboraOplateTest, ReportButtonsCallTheHookWithTheSelectedFo
     EXPECT_TRUE(gIzvestaji.empty());
 }
 
+// Each button shows its own icon.
+TEST_F(NemodalDijalogIzboraOplateTest, EachButtonShowsItsIcon)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    Dlg& d = Otvori();
+    const std::pair<const CButtonST*, HICON> dugmad[] = {
+        {&d.m_btnIzvestaj, CButtonST::hIconIzvestajOplate},
+        {&d.m_btnIzvestajJednog, CButtonST::hIconIzvestajJedneOplate},
+        {&d.m_btnSveVidljive, CButtonST::hIconVidljivoSve},
+        {&d.m_btnSveNevidljive, CButtonST::hIconNevidljivoSve},
+        {&d.m_btnSaCrteza, CButtonST::hIconPotraga},
+    };
+    for (size_t i = 0; i < std::size(dugmad); ++i)
+    {
+        EXPECT_TRUE(dugmad[i].second) << i;
+        EXPECT_EQ(dugmad[i].second, Ikona::Od(*dugmad[i].first)) << i;
+    }
+}
+
 TEST_F(NemodalDijalogIzboraOplateTest, RenameRefreshesThroughTheReactorUnchangedOnlyReselects)
 {
     Dlg& d = Otvori();

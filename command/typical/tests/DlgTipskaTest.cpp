@@ -1689,4 +1689,36 @@ TEST_F(DlgTipskaTest, IzgledSipke)
     g_parametriIzgledaSipke = pre;
     CParametriPrikazaEntiteta::SnimiUReg(0);
 }
+// Every button of the dialog shows its own icon.
+TEST_F(DlgTipskaTest, IkoneDugmadi)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const std::pair<const CButtonST*, HICON> dugmad[] = {
+                    {&d.m_btnOk, CButtonST::hIconOk},
+                    {&d.m_btnCancel, CButtonST::hIconCancel},
+                    {&d.m_btnPrethodna, CButtonST::hIconGore2},
+                    {&d.m_btnSledeca, CButtonST::hIconDole2},
+                    {&d.m_btnSidrenje[0], CButtonST::hIconSidrenje},
+                    {&d.m_btnSidrenje[3], CButtonST::hIconSidrenje},
+                    {&d.m_btnOplata, CButtonST::hIconOplata},
+                    {&d.m_btnFavorit, CButtonST::hIconFavoritAktivan},
+                    {&d.m_btnKota, CButtonST::hIconStiloviKot},
+                    {&d.m_btnIzgled, CButtonST::hIconIzgledEnt},
+                };
+                for (size_t i = 0; i < std::size(dugmad); ++i)
+                {
+                    EXPECT_TRUE(dugmad[i].second) << i;
+                    EXPECT_EQ(dugmad[i].second, Ikona::Od(*dugmad[i].first)) << i;
+                }
+                d.EndDialog(IDCANCEL);
+            });
+}
+
 } // namespace DlgTipskaTests

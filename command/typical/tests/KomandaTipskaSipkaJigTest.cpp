@@ -107,6 +107,11 @@ protected:
         mgr.closeobj(d);
         return v;
     }
+    // The jig run on the shape with the answers places a bar: its prompts hold upiti and the
+    // placed polyline, into poli, has the nodes cvorovi.
+    void Postavi(const char* ime, const CTipskiLinEnt& oblik, std::initializer_list<const wchar_t*> odgovori,
+                 const std::wstring& upiti, const std::vector<CTacka>& cvorovi, CPoliLinija3d& poli);
+
     STipskaTrBuffer m_buf;
     STipskaMrezaUPresekuTrBuffer m_mreza;
     CSavijacGeometrijeSipke m_savijac;
@@ -367,6 +372,24 @@ bool Blizu(CTacka const& a, CTacka const& b)
     return a.GetAcGePoint().distanceTo(b.GetAcGePoint()) < 1e-4;
 }
 
+void KomandaTipskaSipkaJigTest::Postavi(const char* ime, const CTipskiLinEnt& oblik,
+                                        std::initializer_list<const wchar_t*> odgovori,
+                                        const std::wstring& upiti, const std::vector<CTacka>& cvorovi,
+                                        CPoliLinija3d& poli)
+{
+    Answer(odgovori);
+    CKomandaTipskaSipkaJig jig(oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+    ASSERT_EQ(1, jig.DoIt(nullptr)) << ime;
+    EXPECT_NE(std::wstring::npos, Output().find(upiti)) << ime;
+    CId tekuca;
+    const auto v = Postavljene(tekuca);
+    ASSERT_FALSE(v.empty()) << ime;
+    poli = v.back().poli;
+    ASSERT_EQ((int)cvorovi.size(), poli.BrojCvorova()) << ime;
+    for (int i = 0; i < (int)cvorovi.size(); ++i)
+        EXPECT_TRUE(Blizu(cvorovi[i], poli.GetCvor(i))) << ime << " node " << i;
+}
+
 // The points of a drawing's primitives of the colour.
 std::vector<AcGePoint3d> Tacke(std::vector<AcGiWorldGeometry::Primitive> const& crtez, int boja)
 {
@@ -429,16 +452,8 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
     };
     for (const auto& c : slucajevi)
     {
-        Answer(c.odgovori);
-        CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
-        ASSERT_EQ(1, jig.DoIt(nullptr)) << c.ime;
-        EXPECT_NE(std::wstring::npos, Output().find(c.upiti)) << c.ime;
-        CId tekuca;
-        const auto v = Postavljene(tekuca);
-        ASSERT_FALSE(v.empty()) << c.ime;
-        ASSERT_EQ((int)c.cvorovi.size(), v.back().poli.BrojCvorova()) << c.ime;
-        for (int i = 0; i < (int)c.cvorovi.size(); ++i)
-            EXPECT_TRUE(Blizu(c.cvorovi[i], v.back().poli.GetCvor(i))) << c.ime << " node " << i;
+        CPoliLinija3d poli;
+        ASSERT_NO_FATAL_FAILURE(Postavi(c.ime, c.oblik, c.odgovori, c.upiti, c.cvorovi, poli));
         host::TakeJigDrawings();
     }
 }
@@ -622,23 +637,14 @@ TEST_F(KomandaTipskaSipkaJigTest, InnerPointsOnEitherAxisAndAnArcsMiddlePoint)
     for (const auto& c : slucajevi)
     {
         host::TakeJigDrawings();
-        Answer(c.odgovori);
-        CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
-        ASSERT_EQ(1, jig.DoIt(nullptr)) << c.ime;
-        EXPECT_NE(std::wstring::npos, Output().find(c.upiti)) << c.ime;
+        CPoliLinija3d poli;
+        ASSERT_NO_FATAL_FAILURE(Postavi(c.ime, c.oblik, c.odgovori, c.upiti, c.cvorovi, poli));
         const auto crtezi = host::TakeJigDrawings();
         ASSERT_FALSE(crtezi.empty()) << c.ime;
         const auto vodilja = Tacke(crtezi.back(), 2);
         ASSERT_EQ(c.vodilja.size(), vodilja.size()) << c.ime;
         for (size_t i = 0; i < vodilja.size(); ++i)
             EXPECT_TRUE(vodilja[i].isEqualTo(c.vodilja[i], AcGeTol())) << c.ime << " guide " << i;
-        CId tekuca;
-        const auto v = Postavljene(tekuca);
-        ASSERT_FALSE(v.empty()) << c.ime;
-        CPoliLinija3d const& poli = v.back().poli;
-        ASSERT_EQ((int)c.cvorovi.size(), poli.BrojCvorova()) << c.ime;
-        for (int i = 0; i < (int)c.cvorovi.size(); ++i)
-            EXPECT_TRUE(Blizu(c.cvorovi[i], poli.GetCvor(i))) << c.ime << " node " << i;
         ASSERT_EQ(c.saLukom ? 1 : 0, poli.BrojLukova()) << c.ime;
         if (c.saLukom)
         {
@@ -689,6 +695,44 @@ TEST_F(KomandaTipskaSipkaJigTest, TheBarTakesTheDisplayParametersThatAreSet)
         EXPECT_EQ(c.ocekKoef, b->GetKoefVelKote()) << c.koef;
         mgr.closeent(b);
     }
+}
+
+// The new bar's dimension style becomes the default of bars; a stirrup's that of stirrups when
+// the settings keep stirrups apart, else that of bars too.
+TEST_F(KomandaTipskaSipkaJigTest, TheDimensionStyleBecomesTheDefaultOfItsKind)
+{
+    CDefaultStilKoteEntiteta& stilovi = CDefaultStilKoteEntiteta::Objekat();
+    const auto sipke = EKlasaStilaKotiranja::Sipka;
+    const CString bioSipke = stilovi.Daj(sipke, (EPodRazredStilaKotiranja)0);
+    const CString bioUzengije = stilovi.Daj(sipke, (EPodRazredStilaKotiranja)1);
+    const int biloOdvojeno = CFunkcionalnost::getR().m_Generalno.DajOdvojenPoslKoriscenUzengija();
+    const struct
+    {
+        const char* ime;
+        int uzengija, odvojeno;
+        const wchar_t* zaSipke;
+        const wchar_t* zaUzengije;
+    } slucajevi[] = {
+        {"bar", 0, 1, L"NOVI", L"U0"},
+        {"stirrup kept apart", 1, 1, L"S0", L"NOVI"},
+        {"stirrup with the bars", 1, 0, L"NOVI", L"U0"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        stilovi.Postavi(sipke, L"S0", (EPodRazredStilaKotiranja)0);
+        stilovi.Postavi(sipke, L"U0", (EPodRazredStilaKotiranja)1);
+        CFunkcionalnost::getW().m_Generalno.PostaviOdvojenPoslKoriscenUzengija(c.odvojeno);
+        m_buf.m_strStilKote = L"NOVI";
+        m_buf.m_bUzengija = c.uzengija;
+        Answer({L"pt 0,0", L"pt 100,0"});
+        CKomandaTipskaSipkaJig jig(Prava(), m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+        EXPECT_EQ(1, jig.DoIt(nullptr)) << c.ime;
+        EXPECT_EQ(CString(c.zaSipke), stilovi.Daj(sipke, (EPodRazredStilaKotiranja)0)) << c.ime;
+        EXPECT_EQ(CString(c.zaUzengije), stilovi.Daj(sipke, (EPodRazredStilaKotiranja)1)) << c.ime;
+    }
+    CFunkcionalnost::getW().m_Generalno.PostaviOdvojenPoslKoriscenUzengija(biloOdvojeno);
+    stilovi.Postavi(sipke, bioSipke, (EPodRazredStilaKotiranja)0);
+    stilovi.Postavi(sipke, bioUzengije, (EPodRazredStilaKotiranja)1);
 }
 
 // A registered dimensioning receives the new bar; without one the bar is made undimensioned.

@@ -117,4 +117,44 @@ TEST(TipskiPregledTest, DozvoljenSaUdelomL)
         EXPECT_TRUE(CTipskiPregled::Dozvoljen(bez, s.mx, s.my)) << s.mx << "," << s.my;
     }
 }
+// Moving the mouse: reaching another point or leaving every point asks for a redraw, staying
+// does not; a point the share of L forbids counts as none. The element's markers stay as they
+// were.
+TEST(TipskiPregledTest, PomeriMarker)
+{
+    struct Slucaj
+    {
+        bool udeoL;
+        int podX, podY, mx, my;
+        bool crtaj;
+        int posleX, posleY;
+    };
+    const Slucaj slucajevi[] = {
+        {false, 1, 0, -2, -2, true, -2, -2},    {false, -1, 0, -2, -2, true, -2, -2},
+        {false, -2, -2, -2, -2, false, -2, -2}, {false, 1, 0, 1, 0, false, 1, 0},
+        {false, 1, 0, 1, 1, true, 1, 1},        {false, -2, -2, 2, 1, true, 2, 1},
+        {false, 2, 1, 4, 2, true, 4, 2},        {true, 0, 0, 1, 0, true, -2, -2},
+        {true, -2, -2, 1, 0, false, -2, -2},    {true, -2, -2, 4, 2, true, 4, 2},
+    };
+    for (Slucaj const& s : slucajevi)
+    {
+        CTipskiLinEnt t = Stepenik();
+        if (s.udeoL)
+        {
+            ASSERT_TRUE(t.DodeliProjekcijiProcL(0, 0.5));
+        }
+        const int px = t.GetPocMarkerX(), py = t.GetPocMarkerY();
+        const int kx = t.GetKrajMarkerX(), ky = t.GetKrajMarkerY();
+        int podX = s.podX, podY = s.podY, samoPocetni = 7;
+        EXPECT_EQ(s.crtaj, CTipskiPregled::PomeriMarker(t, s.mx, s.my, podX, podY, samoPocetni))
+            << s.udeoL << " " << s.podX << "," << s.podY << " -> " << s.mx << "," << s.my;
+        EXPECT_EQ(s.posleX, podX) << s.podX << "," << s.podY << " -> " << s.mx << "," << s.my;
+        EXPECT_EQ(s.posleY, podY) << s.podX << "," << s.podY << " -> " << s.mx << "," << s.my;
+        EXPECT_EQ(px, t.GetPocMarkerX());
+        EXPECT_EQ(py, t.GetPocMarkerY());
+        EXPECT_EQ(kx, t.GetKrajMarkerX());
+        EXPECT_EQ(ky, t.GetKrajMarkerY());
+    }
+}
+
 } // namespace TipskiPregledTests
