@@ -146,6 +146,28 @@ TEST_F(PoplocavanjeUPresekuTest, NewMeshRegionReferenceSheetAndSheets)
     }
 }
 
+// The result reports the last tiled mesh's automatic and zig-zag outcome, each on its own.
+TEST_F(PoplocavanjeUPresekuTest, TheResultTellsTheAutomaticAndZigZagOutcome)
+{
+    for (int automatski : {0, 1})
+        for (int cikCak : {0, 1})
+        {
+            SCOPED_TRACE(testing::Message() << automatski << " " << cikCak);
+            SPanelPoplocavanjaUPreseku panel = NoviPanel(1);
+            OsveziPodatkePoplocavanja(m_zapisi, panel, Linija(500), {}, kU);
+            ASSERT_EQ(1, m_zapisi.GetSize());
+            CPodaciPoplocavanja& p = m_zapisi[0].m_poplocavanje;
+            p.SetAutoPop(automatski);
+            p.SetAutoB(1);
+            p.SetCikCakPop(cikCak);
+            p.SetCikCakStrana(0);
+            const SRezultatPoplocavanjaUPreseku r = IzracunajPoplocavanja(m_zapisi, kU, 0);
+            EXPECT_TRUE(r.bPoplocano);
+            EXPECT_EQ(automatski, r.bAuto);
+            EXPECT_EQ(cikCak, r.bCikCak);
+        }
+}
+
 // No region: F or the developed length not above 0 (within the tolerance), or the region box
 // unchecked; indeterminate keeps F. Such a record is neither laid out nor tiled.
 TEST_F(PoplocavanjeUPresekuTest, NoRegionNoSheets)
