@@ -343,9 +343,12 @@ TEST_F(OperacijeNadPozicijamaTest, PomeranjeMenjaBrojeveSuseda)
             ui::test::Click(dlg.GetDlgItem(10005)->m_hWnd);
             EXPECT_EQ((std::vector<int>{2, 1, 3}), Brojevi(dlg, ids));
             EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+            // The preview keeps the chosen reference of the same position.
+            dlg.m_pregled.m_bReferentniSredina = 1;
             COperacijeNadPozicijama::Pomeri(dlg, false);
             EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(dlg, ids));
             EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+            EXPECT_EQ(1, dlg.m_pregled.m_bReferentniSredina);
             // The down button moves it further down.
             ui::test::Click(dlg.GetDlgItem(10006)->m_hWnd);
             EXPECT_EQ((std::vector<int>{1, 3, 2}), Brojevi(dlg, ids));
