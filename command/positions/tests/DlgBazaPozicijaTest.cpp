@@ -2205,6 +2205,32 @@ TEST_F(OpcijeTest, KonstantnaPozicijaPostajePromenljivaURedu)
     APromPozDlgInterface::Register(nullptr);
 }
 
+// The variable-position button follows the selected row: on for a constant position and for a
+// variable one with its own laws, off for a variable one without them and over several rows.
+TEST_F(OpcijeTest, PromenljivaPozicijaSamoZaJedanRedKojiToMoze)
+{
+    Pozicija(1);
+    auto* saZakonima = new CVarPozicijaSipke;
+    saZakonima->m_bZakoniNaPoziciji = 1;
+    DlgBazaPozicijaTest::Pozicija(2, 100, L"B500B", saZakonima);
+    DlgBazaPozicijaTest::Pozicija(3, 100, L"B500B", new CVarPozicijaSipke);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            const struct
+            {
+                int red;
+                bool ctrl, omogucen;
+            } koraci[] = {{3, false, false}, {1, false, true}, {3, false, false},
+                          {2, false, true},  {1, true, false}, {1, false, true}};
+            for (const auto& k : koraci)
+            {
+                KlikNaRed(dlg, k.red, k.ctrl);
+                EXPECT_EQ(k.omogucen, Omogucen(dlg, 1163)) << k.red << " " << k.ctrl;
+            }
+        });
+}
+
 // Special shaping over three positions whose R1 differs: R1 shows empty, and left empty each
 // position keeps its own R1 while taking the typed L1. Cancel of the positions dialog takes
 // all of it back.

@@ -119,6 +119,22 @@ protected:
         EXPECT_EQ(pre, Dxf());
     }
 
+    // The copy of the first row made by Add, number 2 in the dialog, given to f.
+    void KopijaPrvog(const std::function<void(APozicijaSipke&)>& f)
+    {
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                Izaberi(dlg, {1});
+                COperacijeNadPozicijama::Dodaj(dlg);
+                ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
+                auto* k = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.m_PozicijeIdArr[1]));
+                ASSERT_TRUE(k);
+                EXPECT_EQ(2, k->GetRedniBroj());
+                f(*k);
+                dlg.m_manager.closeobj(k);
+            });
+    }
     static int Broj(CDlgBazaPozicija& dlg, const CId& id)
     {
         auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
@@ -210,27 +226,21 @@ TEST_F(OperacijeNadPozicijamaTest, KopijaBezNapomeneIKolicine)
                z.SetOblikovanje(posebno, 1);
            });
     Sipka(p, 7);
-    UDijalogu(
-        [&](CDlgBazaPozicija& dlg)
+    KopijaPrvog(
+        [&](APozicijaSipke& k)
         {
-            Izaberi(dlg, {1});
-            COperacijeNadPozicijama::Dodaj(dlg);
-            ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
-            auto* k = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.m_PozicijeIdArr[1]));
-            EXPECT_EQ(2, k->GetRedniBroj());
-            EXPECT_EQ(L"", k->GetStrKomentar());
-            EXPECT_EQ(0, k->GetDeltaKomada());
-            EXPECT_EQ(0, k->BrojKomadaZaSpecifikaciju());
-            EXPECT_EQ(1, k->GetUzengija());
-            EXPECT_EQ(L"A", k->DajStrDodatnuOznaku());
-            EXPECT_EQ(1, k->DajObelezavanjeSkretnihUglova());
-            EXPECT_EQ(3, k->DajIndexTransfZaCrtezSpecif());
-            EXPECT_EQ(1, k->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci());
-            EXPECT_DOUBLE_EQ(250.0 + 50.0, k->GetGeometrijuSipke().Duzina());
+            EXPECT_EQ(L"", k.GetStrKomentar());
+            EXPECT_EQ(0, k.GetDeltaKomada());
+            EXPECT_EQ(0, k.BrojKomadaZaSpecifikaciju());
+            EXPECT_EQ(1, k.GetUzengija());
+            EXPECT_EQ(L"A", k.DajStrDodatnuOznaku());
+            EXPECT_EQ(1, k.DajObelezavanjeSkretnihUglova());
+            EXPECT_EQ(3, k.DajIndexTransfZaCrtezSpecif());
+            EXPECT_EQ(1, k.DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci());
+            EXPECT_DOUBLE_EQ(250.0 + 50.0, k.GetGeometrijuSipke().Duzina());
             COblikovanjeArmatureItem o;
-            EXPECT_TRUE(k->GetPosebnoOblikovanje(o));
+            EXPECT_TRUE(k.GetPosebnoOblikovanje(o));
             EXPECT_DOUBLE_EQ(0.012, o.GetPrecnik());
-            dlg.m_manager.closeobj(k);
         });
 }
 
@@ -265,28 +275,22 @@ TEST_F(OperacijeNadPozicijamaTest, KopijaZadrzavaVrstuIClanovePozicije)
                        v->SetBrojSerijaZaRucnoPravljene(3);
                    }
                });
-        UDijalogu(
-            [&](CDlgBazaPozicija& dlg)
+        KopijaPrvog(
+            [&](APozicijaSipke& k)
             {
-                Izaberi(dlg, {1});
-                COperacijeNadPozicijama::Dodaj(dlg);
-                ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
-                auto* k = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.m_PozicijeIdArr[1]));
-                ASSERT_TRUE(k);
-                EXPECT_EQ(2, k->GetRedniBroj());
-                EXPECT_EQ(promenljiva, k->Konstantna() == 0);
-                EXPECT_EQ(2, k->GetTipKuke(1));
-                EXPECT_EQ(1, k->GetTipKuke(2));
-                EXPECT_EQ(L"GA240/360", k->GetStrCelik());
-                EXPECT_EQ(L"14", k->GetStrOblArm());
-                EXPECT_EQ(1, k->GetUzengija());
+                EXPECT_EQ(promenljiva, k.Konstantna() == 0);
+                EXPECT_EQ(2, k.GetTipKuke(1));
+                EXPECT_EQ(1, k.GetTipKuke(2));
+                EXPECT_EQ(L"GA240/360", k.GetStrCelik());
+                EXPECT_EQ(L"14", k.GetStrOblArm());
+                EXPECT_EQ(1, k.GetUzengija());
                 CTacka t(0, 0, 0);
-                t.Transformisi(k->GetStvoriteljskuTr());
+                t.Transformisi(k.GetStvoriteljskuTr());
                 EXPECT_NEAR(0, CVektor(t, CTacka(10, 20, 30)).Duzina(), 1e-9);
-                EXPECT_EQ(1, k->DajObelezavanjeRadijusaPovijanja());
-                EXPECT_EQ(1, k->DajObelezavanjeSkretnihUglova());
-                EXPECT_DOUBLE_EQ(250.0 + 50.0, k->GetGeometrijuSipke().Duzina());
-                auto* v = dynamic_cast<CVarPozicijaSipke*>(k);
+                EXPECT_EQ(1, k.DajObelezavanjeRadijusaPovijanja());
+                EXPECT_EQ(1, k.DajObelezavanjeSkretnihUglova());
+                EXPECT_DOUBLE_EQ(250.0 + 50.0, k.GetGeometrijuSipke().Duzina());
+                auto* v = dynamic_cast<CVarPozicijaSipke*>(&k);
                 EXPECT_EQ(promenljiva, v != nullptr);
                 if (v)
                 {
@@ -294,7 +298,6 @@ TEST_F(OperacijeNadPozicijamaTest, KopijaZadrzavaVrstuIClanovePozicije)
                     EXPECT_EQ(1, v->GetRucnoPravljena());
                     EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
                 }
-                dlg.m_manager.closeobj(k);
             });
     }
 }

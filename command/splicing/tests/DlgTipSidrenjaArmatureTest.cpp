@@ -723,5 +723,44 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewDrawsEachPartOfTheDivision)
             ui::test::Click(H(d, IDCANCEL));
         });
 }
+
+TEST_F(DlgTipSidrenjaArmatureTest, PreviewZoomsOnTheAnchorageOrTheAnchoredEnd)
+{
+    // A valid anchorage: its box widened on every side by its diagonal. None (ls 0 for shape 2):
+    // a square around the anchored end of the bar 0..1200, a quarter of the bar's extent to each
+    // side. The context adds its zoom margin around the centre.
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    const struct
+    {
+        int oblik;
+        double ls;
+        int naPocetku;
+        double x0, x1, y0, y1;
+    } slucajevi[] = {
+        {2, 0, 0, 900, 1500, -300, 300}, {2, 0, 1, -300, 300, -300, 300},  {1, 0.5, 0, 1150, 1300, -50, 50},
+        {1, 0.5, 1, -100, 50, -50, 50},  {4, 0.5, 0, 1140, 1230, -30, 30},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.oblik << " " << c.ls << " " << c.naPocetku);
+        gDefaultSidrenjeData.m_nOblik = c.oblik;
+        gDefaultSidrenjeData.m_dLs = c.ls;
+        m_data.m_bNaPocetku = c.naPocetku;
+        Pokreni(
+            [&](D& d)
+            {
+                ASSERT_TRUE(Pristup::GC(d.m_pregled));
+                const double m = Pristup::GC(d.m_pregled)->GetZoomAllMargin();
+                const CGabarit2d z = d.m_pregled.ComputeZoomAllGabarit();
+                const double cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2;
+                const double hx = (c.x1 - c.x0) / 2 * m, hy = (c.y1 - c.y0) / 2 * m;
+                EXPECT_NEAR(cx - hx, z.GetMinTeme().GetX(), 1e-6);
+                EXPECT_NEAR(cx + hx, z.GetMaxTeme().GetX(), 1e-6);
+                EXPECT_NEAR(cy - hy, z.GetMinTeme().GetY(), 1e-6);
+                EXPECT_NEAR(cy + hy, z.GetMaxTeme().GetY(), 1e-6);
+                ui::test::Click(H(d, IDCANCEL));
+            });
+    }
+}
 } // namespace
 } // namespace DlgTipSidrenjaArmatureTests

@@ -325,6 +325,38 @@ TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
     EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
 }
 
+// A series drawn at twice its size: picked near the drawn end of its symbol, the position's bar
+// takes the anchorage at its own size.
+TEST_F(KomandaSidrenjeTest, AScaledSeriesIsAnchoredAtItsOwnSize)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(600, 200, 0), CTacka(600, 0, 0)), CVektor(0, 0, 1), tol);
+    linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
+    linija.SetRazmakNaSegmentu(0, 50);
+    auto* nova = new CKonstSerijaUosnovi;
+    nova->SetLinijaSerije(linija);
+    nova->SetScaleFactor(2);
+    const CId serija = U(m_poli, 1, nova);
+    CPoliLinija3d simbol;
+    {
+        CBaseManager mgr(&m_db);
+        const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_poli));
+        simbol = s->GetGeometrijuSimbolaSipke(-1, nullptr, p, 0, -1, -1, 0, 0);
+        mgr.closeobj(p);
+        mgr.closeent(s);
+    }
+    ASSERT_EQ(1, simbol.BrojSegmenata());
+    EXPECT_NEAR(2400, simbol.Duzina(), 1e-6);
+    const CTacka kraj = simbol.GetCvor(1) + CVektor(simbol.GetCvor(1), simbol.GetCvor(0)) * 0.01;
+    const std::wstring tacka = std::to_wstring(kraj.GetX()) + L"," + std::to_wstring(kraj.GetY());
+    Pokreni({Pick(serija, tacka.c_str()).c_str(), L"esc"}, {Ok});
+    EXPECT_NEAR(0, Stanje(m_poli).od, 1e-6);
+    EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+    EXPECT_EQ(m_poli, Roditelj(serija));
+}
+
 // The trapezoid of variable bars 450 at x 500 down to 300 at x 0 running up from y 0: its
 // representative bar is anchored and the series moves into a new position of longer bars.
 TEST_F(KomandaSidrenjeTest, AVariableSeriesMovesIntoAnAnchoredPosition)

@@ -159,6 +159,55 @@ TEST_F(SeckanjeTest, ASeriesShowingItsTrueGeometryKeepsTheLinesAndAngleOfStraigh
     }
 }
 
+// A bar straight from 0 to 150, then an arc up to 60 above, to 300: its longest segment is the
+// arc, its splice segment the straight one. A series showing the true geometry, cut with a stock
+// length of 300, gives a straight first part at the bar's start, its representative moved an
+// eighth of the line, and a second part of the last 300, its symbol on the bar's own: the arc
+// bulging the same way and ending at the bar's end.
+TEST_F(SeckanjeTest, ArcPartsOfATrueGeometrySeriesLieOnTheCutBarsSymbol)
+{
+    CPoliLinija3d luk;
+    int e = 0;
+    luk.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(150, 0, 0)), TPL_KRAJ, 0, Tol());
+    luk.DodajSegment(CLuk(CTacka(150, 0, 0), CTacka(225, 60, 0), CTacka(300, 0, 0), e), TPL_KRAJ, 0, Tol());
+    ASSERT_EQ(0, e);
+    CPodaciZaDlgNastavljanjeArm P;
+    m_poz = Pozicija(luk, 1);
+    Sipka(m_poz);
+    const CId serija = Serija(m_poz, 300, 500, 50);
+    Menjaj(serija, [](CKonstSerijaUosnovi& s) { s.PostaviJeLiPravaGeometrijaReprezenta(1); });
+    P.m_idPozicije = m_poz;
+    Podeli(P, luk, 300, 0);
+    P.OdrediBrojNovihPozicija(false, m_reprezenti, m_mapa);
+    ASSERT_EQ(1, P.JeLiGlavniSegmentLucni());
+    const double L = luk.Duzina();
+    ASSERT_EQ((std::vector<double>{std::round((L - 300 + 73) * 1e6) / 1e6, 300}), Duzine(P.m_geomDelova));
+    const SRez z = Seci(serija, P);
+    ASSERT_EQ(1, z.r) << z.greska;
+    ASSERT_EQ(2, z.serije.GetSize());
+    const struct
+    {
+        std::vector<CTacka> cvorovi;
+        double vrh;
+    } delovi[] = {
+        {{CTacka(0, 500 - 62.5, 0), CTacka(L - 300 + 73, 500 - 62.5, 0)}, 500 - 62.5},
+        {{CTacka(L - 300, 500, 0), CTacka(150, 500, 0), CTacka(300, 500, 0)}, 560},
+    };
+    for (int j = 0; j < 2; j++)
+    {
+        SCOPED_TRACE(j);
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(z.serije[j]));
+        ASSERT_TRUE(s);
+        const CPoliLinija3d simbol = s->GetGeometrijuSimbolaSipke(0, nullptr, nullptr, 0, -1, -1, 0, 0);
+        mgr.closeent(s);
+        ASSERT_EQ((int)delovi[j].cvorovi.size(), simbol.BrojCvorova());
+        for (int i = 0; i < simbol.BrojCvorova(); i++)
+            EXPECT_NEAR(0, CVektor(simbol.GetCvor(i), delovi[j].cvorovi[i]).Duzina(), 1e-6) << i;
+        EXPECT_NEAR(delovi[j].vrh, simbol.GetGabarit().GetMaxTeme().GetY(), 1e-6);
+    }
+}
+
 TEST_F(SeckanjeTest, APartRunningAgainstTheBarGetsMirroredParametersAndATurnedAngle)
 {
     CPodaciZaDlgNastavljanjeArm P;

@@ -56,6 +56,20 @@ protected:
         return vrh > y + 0.01 ? 1 : vrh < y - 0.01 ? -1 : 0;
     }
 
+    // The two splice hooks, on the sides strana reads, turned to one side: the first piece's hook
+    // stays, the second's turns where they differed (razlicite).
+    template <class F> void NaJednuStranu(F strana, bool& razlicite)
+    {
+        const int prva = strana(0), druga = strana(1);
+        ASSERT_NE(0, prva);
+        ASSERT_NE(0, druga);
+        razlicite = prva != druga;
+        EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+        EXPECT_EQ(strana(0), strana(1));
+        EXPECT_EQ(etkKuka, Kuka(0, 2));
+        EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+    }
+
     CPodaciZaDlgNastavljanjeArm m_P;
     CId m_pozicije[2];
     OCArray<CId> m_komadi;
@@ -65,14 +79,8 @@ TEST_F(KukeTest, HooksThatPointApartAreTurnedToOneSide)
 {
     // Hooks of kind 1 at opposite ends of straight bars bend to opposite sides; the second piece's
     // hook turns to the first one's.
-    const int prva = StranaKuke(0), druga = StranaKuke(1);
-    ASSERT_NE(0, prva);
-    ASSERT_NE(0, druga);
-    const bool razlicite = prva != druga;
-    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
-    EXPECT_EQ(StranaKuke(0), StranaKuke(1));
-    EXPECT_EQ(etkKuka, Kuka(0, 2));
-    EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+    bool razlicite = false;
+    ASSERT_NO_FATAL_FAILURE(NaJednuStranu([&](int i) { return StranaKuke(i); }, razlicite));
     // Once on one side nothing changes.
     EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
     EXPECT_EQ(StranaKuke(0), StranaKuke(1));
@@ -191,14 +199,8 @@ TEST_F(KukeSipkeTest, BarPiecesTurnTheirHooksToOneSideAtAnyScale)
         Postavi(0, 0, r);
         Postavi(1, 400, r);
         Kuke(1, etkKuka, etkSlobodan);
-        const int prva = StranaKukeSipke(0), druga = StranaKukeSipke(1);
-        ASSERT_NE(0, prva);
-        ASSERT_NE(0, druga);
-        const bool razlicite = prva != druga;
-        EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
-        EXPECT_EQ(StranaKukeSipke(0), StranaKukeSipke(1));
-        EXPECT_EQ(etkKuka, Kuka(0, 2));
-        EXPECT_EQ(razlicite ? etkKukaObrnuta : etkKuka, Kuka(1, 1));
+        bool razlicite = false;
+        ASSERT_NO_FATAL_FAILURE(NaJednuStranu([&](int i) { return StranaKukeSipke(i); }, razlicite));
     }
     // Bars off the area's ends (moved along by half the area) do not reach the sides.
     Postavi(0, 500, 1);

@@ -1014,77 +1014,71 @@ TEST_F(PoplOblastiSerTest, DistributionStripAtTheEnds)
         Poli({CTacka(0, 0, 0), CTacka(400, 0, 0), CTacka(400, 16, 0), CTacka(370, 16, 0)});
     const CPoliLinija3d pocetak =
         Poli({CTacka(30, 16, 0), CTacka(0, 16, 0), CTacka(0, 0, 0), CTacka(400, 0, 0)});
+    // Each case at the finish and at the start.
     const struct
     {
         const char* slucaj;
-        bool pocetak;
         double bok1, bok2, ofset;
         int ivica; // 0 square line, 1 slanted line, 2 arc
         bool popreko;
         bool ima;
         double sirina, stvarna;
     } slucajevi[] = {
-        {"finish, square edge", false, 200, 200, 0, 0, false, true, 30, 200},
-        {"finish, offset shortens the strip", false, 200, 200, 10, 0, false, true, 20, 200},
-        {"finish, slope across the bars", false, 200, 200, 0, 0, true, true, 30,
-         200 / std::cos(std::numbers::pi / 6)},
-        {"finish, strip wider than the first side", false, 25, 200, 0, 0, false, false, 0, 0},
-        {"finish, strip wider than the second side", false, 200, 29, 0, 0, false, false, 0, 0},
-        {"finish, sides just as wide as the strip", false, 30, 30, 0, 0, false, true, 30, 200},
-        {"finish, edge not square to the strip", false, 200, 200, 0, 1, false, false, 0, 0},
-        {"finish, arc edge", false, 200, 200, 0, 2, false, false, 0, 0},
-        {"finish, offset as long as the leg", false, 200, 200, 30, 0, false, false, 0, 0},
-        {"start, square edge", true, 200, 200, 0, 0, false, true, 30, 200},
-        {"start, offset shortens the strip", true, 200, 200, 10, 0, false, true, 20, 200},
-        {"start, slope across the bars", true, 200, 200, 0, 0, true, true, 30,
-         200 / std::cos(std::numbers::pi / 6)},
-        {"start, strip wider than the second side", true, 200, 25, 0, 0, false, false, 0, 0},
-        {"start, edge not square to the strip", true, 200, 200, 0, 1, false, false, 0, 0},
-        {"start, arc edge", true, 200, 200, 0, 2, false, false, 0, 0},
+        {"square edge", 200, 200, 0, 0, false, true, 30, 200},
+        {"offset shortens the strip", 200, 200, 10, 0, false, true, 20, 200},
+        {"slope across the bars", 200, 200, 0, 0, true, true, 30, 200 / std::cos(std::numbers::pi / 6)},
+        {"strip wider than the first side", 25, 200, 0, 0, false, false, 0, 0},
+        {"strip wider than the second side", 200, 29, 0, 0, false, false, 0, 0},
+        {"strip much wider than the second side", 200, 25, 0, 0, false, false, 0, 0},
+        {"sides just as wide as the strip", 30, 30, 0, 0, false, true, 30, 200},
+        {"edge not square to the strip", 200, 200, 0, 1, false, false, 0, 0},
+        {"arc edge", 200, 200, 0, 2, false, false, 0, 0},
+        {"offset as long as the leg", 200, 200, 30, 0, false, false, 0, 0},
     };
-    for (const auto& s : slucajevi)
-    {
-        SCOPED_TRACE(s.slucaj);
-        auto o = Prazan();
-        PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
-        CPodaciSidrenjaSerije r;
-        r.m_bPocetak = s.pocetak ? 1 : 0;
-        r.m_duzBok1 = CDuz(CTacka(0, -100, 0), CTacka(s.bok1, -100, 0));
-        r.m_duzBok2 = CDuz(CTacka(0, 100, 0), CTacka(s.bok2, 100, 0));
-        // The edge at the bent end; the other end's edge is a slanted line that takes no strip.
-        const double x = s.pocetak ? 0 : 400, nagnuta = s.pocetak ? -10 : 10;
-        int err = 0;
-        ASegment3d* ivica = nullptr;
-        if (s.ivica == 2)
-            ivica = new CLuk(CTacka(x, -100, 0), CTacka(x + nagnuta * 2, 0, 0), CTacka(x, 100, 0), err);
-        else
-            ivica = new CDuz(CTacka(x, -100, 0), CTacka(s.ivica == 1 ? x + nagnuta : x, 100, 0));
-        const double y = s.pocetak ? 400 : 0;
-        ASegment3d* druga = new CDuz(CTacka(y, -100, 0), CTacka(y + 5, 100, 0));
-        r.m_pSegment1 = s.pocetak ? ivica : druga;
-        r.m_pSegment2 = s.pocetak ? druga : ivica;
-        PoplOblastiSerUvid::OblastPodeone(*o, r, s.pocetak ? pocetak : kraj, s.ofset);
-        const auto trake = PoplOblastiSerUvid::Podeone(*o);
-        ASSERT_EQ(trake.size(), s.ima ? 1u : 0u);
-        if (!s.ima) continue;
-        const CPodaciPodeonaSerije& t = trake[0];
-        // The strip runs from the leg's end (less the offset) to the edge, the bar in its middle.
-        const double unutra = s.pocetak ? s.sirina : 400 - s.sirina;
-        const double sredina = (unutra + x) / 2;
-        ASSERT_EQ(t.m_SipkaUOsnovi.BrojCvorova(), 2);
-        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(0) == CTacka(sredina, -100, 0));
-        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(1) == CTacka(sredina, 100, 0));
-        EXPECT_TRUE(t.m_SipkaStvarna.GetCvor(0) == CTacka(sredina, -100, 0));
-        EXPECT_NEAR(t.m_SipkaStvarna.Duzina(), s.stvarna, 1e-9);
-        EXPECT_TRUE(t.m_duzRaspodele.GetTeme1() == CTacka(unutra, 0, 0));
-        EXPECT_TRUE(t.m_duzRaspodele.GetTeme2() == CTacka(x, 0, 0));
-        EXPECT_EQ(t.m_dRazmakGlavnih, 20);
-        EXPECT_EQ(t.m_dDuzinaSidrenja, 60);
-        EXPECT_EQ(t.m_dFiGlavnih, 1);
-        EXPECT_TRUE(t.m_bIvicaPrava);
-        EXPECT_EQ(t.m_bNagibPopreko, s.popreko);
-        EXPECT_EQ(t.m_nPravac, 1);
-    }
+    for (const bool naPocetku : {false, true})
+        for (const auto& s : slucajevi)
+        {
+            SCOPED_TRACE(testing::Message() << (naPocetku ? "start, " : "finish, ") << s.slucaj);
+            auto o = Prazan();
+            PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
+            CPodaciSidrenjaSerije r;
+            r.m_bPocetak = naPocetku ? 1 : 0;
+            r.m_duzBok1 = CDuz(CTacka(0, -100, 0), CTacka(s.bok1, -100, 0));
+            r.m_duzBok2 = CDuz(CTacka(0, 100, 0), CTacka(s.bok2, 100, 0));
+            // The edge at the bent end; the other end's edge is a slanted line that takes no strip.
+            const double x = naPocetku ? 0 : 400, nagnuta = naPocetku ? -10 : 10;
+            int err = 0;
+            ASegment3d* ivica = nullptr;
+            if (s.ivica == 2)
+                ivica = new CLuk(CTacka(x, -100, 0), CTacka(x + nagnuta * 2, 0, 0), CTacka(x, 100, 0), err);
+            else
+                ivica = new CDuz(CTacka(x, -100, 0), CTacka(s.ivica == 1 ? x + nagnuta : x, 100, 0));
+            const double y = naPocetku ? 400 : 0;
+            ASegment3d* druga = new CDuz(CTacka(y, -100, 0), CTacka(y + 5, 100, 0));
+            r.m_pSegment1 = naPocetku ? ivica : druga;
+            r.m_pSegment2 = naPocetku ? druga : ivica;
+            PoplOblastiSerUvid::OblastPodeone(*o, r, naPocetku ? pocetak : kraj, s.ofset);
+            const auto trake = PoplOblastiSerUvid::Podeone(*o);
+            ASSERT_EQ(trake.size(), s.ima ? 1u : 0u);
+            if (!s.ima) continue;
+            const CPodaciPodeonaSerije& t = trake[0];
+            // The strip runs from the leg's end (less the offset) to the edge, the bar in its middle.
+            const double unutra = naPocetku ? s.sirina : 400 - s.sirina;
+            const double sredina = (unutra + x) / 2;
+            ASSERT_EQ(t.m_SipkaUOsnovi.BrojCvorova(), 2);
+            EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(0) == CTacka(sredina, -100, 0));
+            EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(1) == CTacka(sredina, 100, 0));
+            EXPECT_TRUE(t.m_SipkaStvarna.GetCvor(0) == CTacka(sredina, -100, 0));
+            EXPECT_NEAR(t.m_SipkaStvarna.Duzina(), s.stvarna, 1e-9);
+            EXPECT_TRUE(t.m_duzRaspodele.GetTeme1() == CTacka(unutra, 0, 0));
+            EXPECT_TRUE(t.m_duzRaspodele.GetTeme2() == CTacka(x, 0, 0));
+            EXPECT_EQ(t.m_dRazmakGlavnih, 20);
+            EXPECT_EQ(t.m_dDuzinaSidrenja, 60);
+            EXPECT_EQ(t.m_dFiGlavnih, 1);
+            EXPECT_TRUE(t.m_bIvicaPrava);
+            EXPECT_EQ(t.m_bNagibPopreko, s.popreko);
+            EXPECT_EQ(t.m_nPravac, 1);
+        }
 }
 
 // A bar bent in the span lays its strip of distribution bars under the returned leg: the whole
