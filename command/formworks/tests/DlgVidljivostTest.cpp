@@ -138,6 +138,9 @@ TEST_F(DlgVidljivostTest, OpeningPresetsTheRememberedChoices)
             CString caption;
             d.GetWindowText(caption);
             EXPECT_EQ(L"Vidljivost entiteta", caption);
+            // The current formwork's row is the chosen one.
+            EXPECT_TRUE(d.m_gridOplate.IsCellSelected(1, 1));
+            EXPECT_EQ(1, d.m_gridOplate.GetFocusCell().row);
             EXPECT_EQ(celici.GetSize(), d.m_cmbCelik.GetCount());
             EXPECT_EQ(1, d.m_cmbCelik.GetCurSel());
             EXPECT_DOUBLE_EQ(2.5, d.m_editDuzina.GetValue());
