@@ -17,6 +17,8 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "settings/TumacJezikaKote_Mreza.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "entitystore/EntityIdArray.h"
@@ -274,6 +276,23 @@ TEST_F(SerijaMrezeDlgTest, ANewSeriesOpensOnTheFirstFreeOrdinalWithTheLastChosen
             EXPECT_TRUE(uit::SavePng(d.m_hWnd, (bin / "cmdmeshes_serija_mreza_dlg.png").string()));
             Klik(d, IDCANCEL);
         });
+}
+
+// Every control worked in turn on a new series: what each step changes in the whole dialog.
+TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurn)
+{
+    Registar(1, 3, 9);
+    Novi();
+    std::string zapis;
+    Prikazi(
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            o.slike = {1016};
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            Klik(d, IDCANCEL);
+        });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlg.txt", zapis);
 }
 
 TEST_F(SerijaMrezeDlgTest, AFormworkWithEveryOrdinalStoredSelectsTheFirst)
