@@ -269,6 +269,7 @@ def main():
     ap.add_argument("--skip", type=int, default=0, help="draws that compile to pass over first")
     ap.add_argument("--list", action="store_true", help="print the draw and stop")
     ap.add_argument("--tests", help="run only the tests matching this regex (ctest -R)")
+    ap.add_argument("--files", help="draw only from the files whose path matches this regex")
     args = ap.parse_args()
 
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True).stdout.strip()
@@ -280,6 +281,8 @@ def main():
             sys.exit(f"mutate: {folder} has uncommitted changes; commit or stash them first")
 
     lines = logic_lines(root, args.folders)
+    if args.files:
+        lines = [entry for entry in lines if re.search(args.files, entry[1])]
     rng = random.Random(args.seed)
     order = list(range(len(lines)))
     rng.shuffle(order)
