@@ -427,6 +427,17 @@ inline char* CodeLine(char* buf, short code, char*& end)
     *end++ = '\n';
     return begin;
 }
+
+// Writes the code line of a group at at, which has room for at least 16 characters; returns its
+// end.
+inline char* PutCodeLine(char* at, short code)
+{
+    char* end;
+    const char* begin = CodeLine(at, code, end);
+    if (begin == at) return end;
+    std::memmove(at, begin, (size_t)(end - begin));
+    return at + (end - begin);
+}
 } // namespace
 
 int AcDbDxfFiler::valueKind(short c)
@@ -625,6 +636,7 @@ AcDbDxfFiler::AcDbDxfFiler(const std::vector<SGroup>& groups, AcDb::AcDbDwgVersi
 {
     for (const SGroup& g : groups)
         writeGroup(g);
+    spill();
     std::string why;
     if (m_status == Acad::eOk && !scan(m_out, m_ownItems, why)) m_status = Acad::eInvalidDxfCode;
     m_text = m_out;
@@ -646,27 +658,33 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
     return Acad::eOk;
 }
 
+void AcDbDxfFiler::newBlock()
+{
+    spill();
+    if (!m_block)
+    {
+        m_block = std::make_unique_for_overwrite<char[]>(kBlock);
+        m_blockRoom = kBlock;
+    }
+}
+
 void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
     flushIfFull();
-    char buf[16];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    m_out.append(begin, end);
+    used(PutCodeLine(room(16), code));
 }
 
 // A group's code line and its value line, which format writes into [at, last) and returns its
-// end, in one append.
+// end.
 template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 {
     flushIfFull();
-    char buf[48];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    end = format(end, buf + sizeof buf - 1);
+    constexpr size_t kRoom = 64;
+    char* const at = room(kRoom);
+    char* end = format(PutCodeLine(at, code), at + kRoom - 1);
     *end++ = '\n';
-    m_out.append(begin, end);
+    used(end);
 }
 
 // The shortest text that reads back as the same double.
@@ -698,9 +716,20 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
     const wchar_t* c = text;
     while (*c >= 32 && *c < 0x80 && *c != '^')
         ++c;
+    if (!*c && (size_t)(c - text) <= kBlock - 16)
+    {
+        flushIfFull();
+        char* out = PutCodeLine(room((size_t)(c - text) + 16), code);
+        for (const wchar_t* t = text; t < c; ++t)
+            *out++ = (char)*t;
+        *out++ = '\n';
+        used(out);
+        return Acad::eOk;
+    }
     if (!*c)
     {
         flushIfFull();
+        spill();
         char buf[256];
         char* out;
         char* begin = CodeLine(buf, code, out);
@@ -716,6 +745,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
         return Acad::eOk;
     }
     putCode(code);
+    spill();
     PutText(m_out, text);
     m_out += '\n';
     return Acad::eOk;
@@ -775,6 +805,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     if (m_checkOnly) return Acad::eOk;
     const size_t n = (size_t)chunk.clen;
     const auto* in = (const unsigned char*)chunk.buf;
+    spill();
     const size_t at = m_out.size();
     m_out.resize(at + 2 * n + 1);
     *HexDigits(in, n, m_out.data() + at) = '\n';
@@ -790,16 +821,15 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunks(short code, const BYTE* data, 
     char buf[16];
     char* end;
     const char* begin = CodeLine(buf, code, end);
-    const size_t codeLine = (size_t)(end - begin), groups = (size + chunk - 1) / chunk;
-    const size_t at = m_out.size();
-    m_out.resize(at + groups * (codeLine + 1) + 2 * size);
-    char* out = m_out.data() + at;
+    const size_t codeLine = (size_t)(end - begin);
     for (size_t from = 0; from < size; from += chunk)
     {
+        const size_t n = std::min(size, from + chunk) - from;
+        char* out = room(codeLine + 2 * n + 1);
         std::memcpy(out, begin, codeLine);
-        out += codeLine;
-        out = HexDigits(data + from, std::min(size, from + chunk) - from, out);
+        out = HexDigits(data + from, n, out + codeLine);
         *out++ = '\n';
+        used(out);
     }
     return Acad::eOk;
 }
@@ -834,6 +864,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
     for (size_t i = 0; i < groups.size(); ++i)
     {
         putCode(groups.code(i));
+        spill();
         const std::string_view value = groups.value(i);
         m_out.append(value);
         // A value that ends in '\r' keeps it through the reading of the line.
@@ -846,6 +877,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
 Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
+    spill();
     m_out.append(groups);
     return m_status;
 }
@@ -853,6 +885,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
+    spill();
     if (at > m_out.size()) return m_status = Acad::eInvalidInput;
     m_out.insert(at, groups);
     return m_status;
@@ -860,6 +893,7 @@ Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
 
 bool AcDbDxfFiler::flush()
 {
+    spill();
     if (m_file && !m_out.empty())
     {
         m_fileFailed = m_fileFailed || std::fwrite(m_out.data(), 1, m_out.size(), m_file) != m_out.size();
@@ -873,6 +907,7 @@ void AcDbDxfFiler::clear()
 {
     m_commonGroupsEnd = nullptr;
     m_out.clear();
+    m_blockSize = 0;
     m_groupsOf = std::string::npos;
     m_status = Acad::eOk;
     m_nonFinite = false;
@@ -952,6 +987,7 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* name)
 
 const std::vector<AcDbDxfFiler::SGroup>& AcDbDxfFiler::groups() const
 {
+    spill();
     if (m_groupsOf == m_out.size()) return m_groups;
     m_groups.clear();
     if (!m_end)
