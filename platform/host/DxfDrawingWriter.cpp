@@ -78,7 +78,7 @@ bool EndsCommonGroups(std::string_view prefix, std::string_view rest)
 struct SVrsta
 {
     const std::type_info* tip = nullptr;
-    bool proxyObject = false, proxyEntity = false, entity = false, table = false;
+    bool proxyObject = false, proxyEntity = false, entity = false, table = false, polyline3d = false;
     // Of a class that is not a proxy: its type name is one of the format's own.
     bool standard = false;
 };
@@ -96,6 +96,7 @@ const SVrsta& VrstaOf(const AcDbObject* object)
                          dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
         AcRxClass* cls = object->isA();
         poslednja.standard = cls && IsStandardType(cls->dxfName());
+        poslednja.polyline3d = AcDb3dPolyline::cast(object) != nullptr;
     }
     return poslednja;
 }
@@ -278,10 +279,12 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     // The class of the object before and its use: objects of one class mostly come in a run.
     const AcRxClass* lastClass = nullptr;
     SUse* lastUse = nullptr;
+    m_objects.clear();
     for (const auto& [handle, stub] : m_db.m_stubs)
     {
         const AcDbObject* object = stub->object;
         if (!object || !saved(object)) continue;
+        if (const SVrsta& vrsta = VrstaOf(object); !vrsta.entity && !vrsta.table) m_objects.push_back(object);
         const SProxyClass* proxy = ProxyClass(object);
         AcRxClass* cls = object->isA();
         if (!proxy && cls && cls == lastClass)
@@ -355,6 +358,7 @@ void DxfDrawingWriter::writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRe
         AcDbObject* entity = id.object();
         if (!entity || !saved(entity)) continue;
         writeRecord(filer, entity);
+        if (!VrstaOf(entity).polyline3d) continue;
         if (const AcDb3dPolyline* polyline = AcDb3dPolyline::cast(entity))
         {
             std::vector<AcDbObjectId> sequence(polyline->m_vertices);
@@ -408,14 +412,10 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
 void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
 {
     Section(filer, L"OBJECTS");
-    if (const AcDbObject* named = m_db.m_namedObjects.object()) writeRecord(filer, named);
-    for (const auto& [handle, stub] : m_db.m_stubs)
-    {
-        const AcDbObject* object = stub->object;
-        if (!object || object == m_db.m_namedObjects.object()) continue;
-        if (const SVrsta& vrsta = VrstaOf(object); vrsta.entity || vrsta.table) continue;
-        if (saved(object)) writeRecord(filer, object);
-    }
+    const AcDbObject* named = m_db.m_namedObjects.object();
+    if (named) writeRecord(filer, named);
+    for (const AcDbObject* object : m_objects)
+        if (object != named) writeRecord(filer, object);
     EndSection(filer);
 }
 

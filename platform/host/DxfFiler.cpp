@@ -690,7 +690,13 @@ template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 // The shortest text that reads back as the same double.
 void AcDbDxfFiler::putReal(short code, double v)
 {
-    if (!m_checkOnly) putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
+    if (m_checkOnly) return;
+    // A whole number of at most five digits is its digits (shorter than with an exponent), as
+    // the shortest form of a double writes it; the sign of a zero is kept.
+    if (v > -1e5 && v < 1e5 && v == (double)(int)v && (v != 0 || !std::signbit(v)))
+        putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, (int)v).ptr; });
+    else
+        putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
 void AcDbDxfFiler::putInteger(short code, int64_t v)
@@ -711,24 +717,27 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
     if (!writable(code, RTSTR) || m_checkOnly) return m_status;
     if (!text) text = L"";
-    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line,
-    // through a buffer.
+    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line:
+    // a short one checked as it is copied, the copy kept when it ends the text.
+    flushIfFull();
+    {
+        constexpr size_t kShort = 240;
+        char* out = PutCodeLine(room(kShort + 16), code);
+        const wchar_t* t = text;
+        for (const char* const last = out + kShort; out < last && *t >= 32 && *t < 0x80 && *t != '^';)
+            *out++ = (char)*t++;
+        if (!*t)
+        {
+            *out++ = '\n';
+            used(out);
+            return Acad::eOk;
+        }
+    }
     const wchar_t* c = text;
     while (*c >= 32 && *c < 0x80 && *c != '^')
         ++c;
-    if (!*c && (size_t)(c - text) <= kBlock - 16)
-    {
-        flushIfFull();
-        char* out = PutCodeLine(room((size_t)(c - text) + 16), code);
-        for (const wchar_t* t = text; t < c; ++t)
-            *out++ = (char)*t;
-        *out++ = '\n';
-        used(out);
-        return Acad::eOk;
-    }
     if (!*c)
     {
-        flushIfFull();
         spill();
         char buf[256];
         char* out;
