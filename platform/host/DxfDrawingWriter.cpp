@@ -55,21 +55,33 @@ size_t EndOfCommonGroups(std::string_view text)
 }
 
 // Whether the groups put in after prefix (a record's text up to them, rest after them) stand
-// where EndOfCommonGroups finds the end of the common groups of the record without them.
+// where EndOfCommonGroups finds the end of the common groups of the record without them: after
+// the subclass marker AcDbEntity with no other marker between. The prefix is walked group by
+// group (its code lines are numbers, its values hold no line end), a byte at a time: its lines
+// are a few bytes each.
 bool EndsCommonGroups(std::string_view prefix, std::string_view rest)
 {
-    const std::string_view line = "\n100\nAcDbEntity\n", marker = line.substr(1);
-    size_t at = prefix.starts_with(marker) ? 0 : prefix.find(line);
-    if (at == std::string_view::npos) return false;
-    at += at ? line.size() : marker.size();
-    while (at < prefix.size())
+    const char* at = prefix.data();
+    const char* const end = at + prefix.size();
+    auto line = [&](std::string_view& out)
     {
-        const size_t code = prefix.find('\n', at);
-        const size_t value = code == std::string_view::npos ? code : prefix.find('\n', code + 1);
-        if (value == std::string_view::npos || prefix.substr(at, code - at) == "100") return false;
-        at = value + 1;
+        const char* from = at;
+        while (at < end && *at != '\n')
+            ++at;
+        if (at == end) return false;
+        out = std::string_view(from, (size_t)(at++ - from));
+        return true;
+    };
+    bool common = false;
+    while (at < end)
+    {
+        std::string_view code, value;
+        if (!line(code) || !line(value)) return false;
+        if (code != "100") continue;
+        if (common) return false;
+        common = value == "AcDbEntity";
     }
-    return at == prefix.size() && (rest.empty() || rest.starts_with("100\n"));
+    return common && (rest.empty() || rest.starts_with("100\n"));
 }
 
 // What the writer asks of an object's class. A dynamic cast across the modules compares type
