@@ -371,13 +371,21 @@ char* HexDigits(const BYTE* in, size_t n, char* out)
                   letters = _mm_set1_epi8('A' - '0' - 10);
     auto digits = [&](__m128i v)
     { return _mm_add_epi8(_mm_add_epi8(v, zero), _mm_and_si128(_mm_cmpgt_epi8(v, nine), letters)); };
-    for (; i + 16 <= n; i += 16, out += 32)
+    auto sixteen = [&](const BYTE* from, char* to)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low));
         const __m128i lowDigits = digits(_mm_and_si128(bytes, low));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(high, lowDigits));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi8(high, lowDigits));
+    };
+    for (; i + 16 <= n; i += 16, out += 32)
+        sixteen(in + i, out);
+    // The last bytes of a longer run as the sixteen that end it, written again alike.
+    if (i < n && n >= 16)
+    {
+        sixteen(in + n - 16, out - 2 * (i - (n - 16)));
+        return out + 2 * (n - i);
     }
 #endif
     for (; i < n; ++i, out += 2)
