@@ -9,12 +9,37 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 ACRX_DEFINE_MEMBERS(AInstanca)
 
 const APozicijaSipke* AInstanca::Pozicija() const
 {
-    auto* pozicija = dynamic_cast<const APozicijaSipke*>(GetParent().GetObjectId().object());
-    return pozicija && !pozicija->isErased() ? pozicija : nullptr;
+    const AcDbObject* roditelj = GetParent().GetObjectId().object();
+    if (!roditelj) return nullptr;
+    // A cast across the modules compares type names up the hierarchy, so its outcome is kept
+    // for the last dynamic type asked about (the bars of a drawing mostly share their kind of
+    // parent): the cast's offset, or none.
+    struct SIshod
+    {
+        const std::type_info* tip = nullptr;
+        bool pozicija = false;
+        std::ptrdiff_t pomak = 0;
+    };
+    thread_local SIshod poslednji;
+    const std::type_info* tip = &typeid(*roditelj);
+    if (poslednji.tip != tip)
+    {
+        const auto* pozicija = dynamic_cast<const APozicijaSipke*>(roditelj);
+        poslednji = {
+            tip, pozicija != nullptr,
+            pozicija ? reinterpret_cast<const char*>(pozicija) - reinterpret_cast<const char*>(roditelj) : 0};
+    }
+    if (!poslednji.pozicija) return nullptr;
+    const auto* pozicija =
+        reinterpret_cast<const APozicijaSipke*>(reinterpret_cast<const char*>(roditelj) + poslednji.pomak);
+    return !pozicija->isErased() ? pozicija : nullptr;
 }
 
 void AInstanca::PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor)

@@ -203,7 +203,15 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const
 {
-    filer->writeString(5, getDbHandle().text().c_str());
+    // The handle as AcDbHandle::text() gives it, without a string of its own.
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, getDbHandle().value(), 16).ptr;
+    wchar_t handle[20];
+    wchar_t* h = handle;
+    for (const char* d = digits; d < end; ++d)
+        *h++ = *d >= 'a' ? (wchar_t)(*d - 'a' + 'A') : (wchar_t)*d;
+    *h = 0;
+    filer->writeString(5, handle);
     return filer->writeObjectId(330, m_ownerId);
 }
 

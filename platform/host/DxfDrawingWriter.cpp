@@ -55,21 +55,33 @@ size_t EndOfCommonGroups(std::string_view text)
 }
 
 // Whether the groups put in after prefix (a record's text up to them, rest after them) stand
-// where EndOfCommonGroups finds the end of the common groups of the record without them.
+// where EndOfCommonGroups finds the end of the common groups of the record without them: after
+// the subclass marker AcDbEntity with no other marker between. The prefix is walked group by
+// group (its code lines are numbers, its values hold no line end), a byte at a time: its lines
+// are a few bytes each.
 bool EndsCommonGroups(std::string_view prefix, std::string_view rest)
 {
-    const std::string_view line = "\n100\nAcDbEntity\n", marker = line.substr(1);
-    size_t at = prefix.starts_with(marker) ? 0 : prefix.find(line);
-    if (at == std::string_view::npos) return false;
-    at += at ? line.size() : marker.size();
-    while (at < prefix.size())
+    const char* at = prefix.data();
+    const char* const end = at + prefix.size();
+    auto line = [&](std::string_view& out)
     {
-        const size_t code = prefix.find('\n', at);
-        const size_t value = code == std::string_view::npos ? code : prefix.find('\n', code + 1);
-        if (value == std::string_view::npos || prefix.substr(at, code - at) == "100") return false;
-        at = value + 1;
+        const char* from = at;
+        while (at < end && *at != '\n')
+            ++at;
+        if (at == end) return false;
+        out = std::string_view(from, (size_t)(at++ - from));
+        return true;
+    };
+    bool common = false;
+    while (at < end)
+    {
+        std::string_view code, value;
+        if (!line(code) || !line(value)) return false;
+        if (code != "100") continue;
+        if (common) return false;
+        common = value == "AcDbEntity";
     }
-    return at == prefix.size() && (rest.empty() || rest.starts_with("100\n"));
+    return common && (rest.empty() || rest.starts_with("100\n"));
 }
 
 // What the writer asks of an object's class. A dynamic cast across the modules compares type
@@ -78,7 +90,7 @@ bool EndsCommonGroups(std::string_view prefix, std::string_view rest)
 struct SVrsta
 {
     const std::type_info* tip = nullptr;
-    bool proxyObject = false, proxyEntity = false, entity = false, table = false;
+    bool proxyObject = false, proxyEntity = false, entity = false, table = false, polyline3d = false;
     // Of a class that is not a proxy: its type name is one of the format's own.
     bool standard = false;
 };
@@ -96,6 +108,7 @@ const SVrsta& VrstaOf(const AcDbObject* object)
                          dynamic_cast<const AcDbSymbolTableRecord*>(object) != nullptr};
         AcRxClass* cls = object->isA();
         poslednja.standard = cls && IsStandardType(cls->dxfName());
+        poslednja.polyline3d = AcDb3dPolyline::cast(object) != nullptr;
     }
     return poslednja;
 }
@@ -278,10 +291,12 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     // The class of the object before and its use: objects of one class mostly come in a run.
     const AcRxClass* lastClass = nullptr;
     SUse* lastUse = nullptr;
+    m_objects.clear();
     for (const auto& [handle, stub] : m_db.m_stubs)
     {
         const AcDbObject* object = stub->object;
         if (!object || !saved(object)) continue;
+        if (const SVrsta& vrsta = VrstaOf(object); !vrsta.entity && !vrsta.table) m_objects.push_back(object);
         const SProxyClass* proxy = ProxyClass(object);
         AcRxClass* cls = object->isA();
         if (!proxy && cls && cls == lastClass)
@@ -355,6 +370,7 @@ void DxfDrawingWriter::writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRe
         AcDbObject* entity = id.object();
         if (!entity || !saved(entity)) continue;
         writeRecord(filer, entity);
+        if (!VrstaOf(entity).polyline3d) continue;
         if (const AcDb3dPolyline* polyline = AcDb3dPolyline::cast(entity))
         {
             std::vector<AcDbObjectId> sequence(polyline->m_vertices);
@@ -408,14 +424,10 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
 void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
 {
     Section(filer, L"OBJECTS");
-    if (const AcDbObject* named = m_db.m_namedObjects.object()) writeRecord(filer, named);
-    for (const auto& [handle, stub] : m_db.m_stubs)
-    {
-        const AcDbObject* object = stub->object;
-        if (!object || object == m_db.m_namedObjects.object()) continue;
-        if (const SVrsta& vrsta = VrstaOf(object); vrsta.entity || vrsta.table) continue;
-        if (saved(object)) writeRecord(filer, object);
-    }
+    const AcDbObject* named = m_db.m_namedObjects.object();
+    if (named) writeRecord(filer, named);
+    for (const AcDbObject* object : m_objects)
+        if (object != named) writeRecord(filer, object);
     EndSection(filer);
 }
 

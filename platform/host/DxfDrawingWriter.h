@@ -30,6 +30,7 @@ private:
     // The groups of what the entity draws; none when its drawing fails.
     void writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;
+    // Also finds the objects for writeObjects.
     void writeClasses(AcDbDxfFiler& filer) const;
     void writeTables(AcDbDxfFiler& filer) const;
     void writeBlocks(AcDbDxfFiler& filer) const;
@@ -45,4 +46,7 @@ private:
     mutable std::string m_moved;          // graphics moved within a record
     mutable std::wstring m_failedRecord;  // "<type> <handle>"
     mutable AcDbObjectId m_savedOwner;    // an owner found saved in this write
+    // The saved objects that are neither entities nor of the tables, in the order of their
+    // handles, found by writeClasses for writeObjects.
+    mutable std::vector<const AcDbObject*> m_objects;
 };

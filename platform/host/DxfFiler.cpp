@@ -371,13 +371,21 @@ char* HexDigits(const BYTE* in, size_t n, char* out)
                   letters = _mm_set1_epi8('A' - '0' - 10);
     auto digits = [&](__m128i v)
     { return _mm_add_epi8(_mm_add_epi8(v, zero), _mm_and_si128(_mm_cmpgt_epi8(v, nine), letters)); };
-    for (; i + 16 <= n; i += 16, out += 32)
+    auto sixteen = [&](const BYTE* from, char* to)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const __m128i high = digits(_mm_and_si128(_mm_srli_epi16(bytes, 4), low));
         const __m128i lowDigits = digits(_mm_and_si128(bytes, low));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(high, lowDigits));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(high, lowDigits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), _mm_unpackhi_epi8(high, lowDigits));
+    };
+    for (; i + 16 <= n; i += 16, out += 32)
+        sixteen(in + i, out);
+    // The last bytes of a longer run as the sixteen that end it, written again alike.
+    if (i < n && n >= 16)
+    {
+        sixteen(in + n - 16, out - 2 * (i - (n - 16)));
+        return out + 2 * (n - i);
     }
 #endif
     for (; i < n; ++i, out += 2)
@@ -426,6 +434,17 @@ inline char* CodeLine(char* buf, short code, char*& end)
     char* begin = end - digits >= 3 ? digits : buf + (end - digits);
     *end++ = '\n';
     return begin;
+}
+
+// Writes the code line of a group at at, which has room for at least 16 characters; returns its
+// end.
+inline char* PutCodeLine(char* at, short code)
+{
+    char* end;
+    const char* begin = CodeLine(at, code, end);
+    if (begin == at) return end;
+    std::memmove(at, begin, (size_t)(end - begin));
+    return at + (end - begin);
 }
 } // namespace
 
@@ -625,6 +644,7 @@ AcDbDxfFiler::AcDbDxfFiler(const std::vector<SGroup>& groups, AcDb::AcDbDwgVersi
 {
     for (const SGroup& g : groups)
         writeGroup(g);
+    spill();
     std::string why;
     if (m_status == Acad::eOk && !scan(m_out, m_ownItems, why)) m_status = Acad::eInvalidDxfCode;
     m_text = m_out;
@@ -646,33 +666,45 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
     return Acad::eOk;
 }
 
+void AcDbDxfFiler::newBlock()
+{
+    spill();
+    if (!m_block)
+    {
+        m_block = std::make_unique_for_overwrite<char[]>(kBlock);
+        m_blockRoom = kBlock;
+    }
+}
+
 void AcDbDxfFiler::putCode(short code)
 {
     if (m_checkOnly) return;
     flushIfFull();
-    char buf[16];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    m_out.append(begin, end);
+    used(PutCodeLine(room(16), code));
 }
 
 // A group's code line and its value line, which format writes into [at, last) and returns its
-// end, in one append.
+// end.
 template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 {
     flushIfFull();
-    char buf[48];
-    char* end;
-    char* begin = CodeLine(buf, code, end);
-    end = format(end, buf + sizeof buf - 1);
+    constexpr size_t kRoom = 64;
+    char* const at = room(kRoom);
+    char* end = format(PutCodeLine(at, code), at + kRoom - 1);
     *end++ = '\n';
-    m_out.append(begin, end);
+    used(end);
 }
 
 // The shortest text that reads back as the same double.
 void AcDbDxfFiler::putReal(short code, double v)
 {
-    if (!m_checkOnly) putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
+    if (m_checkOnly) return;
+    // A whole number of at most five digits is its digits (shorter than with an exponent), as
+    // the shortest form of a double writes it; the sign of a zero is kept.
+    if (v > -1e5 && v < 1e5 && v == (double)(int)v && (v != 0 || !std::signbit(v)))
+        putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, (int)v).ptr; });
+    else
+        putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
 void AcDbDxfFiler::putInteger(short code, int64_t v)
@@ -693,14 +725,28 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
     if (!writable(code, RTSTR) || m_checkOnly) return m_status;
     if (!text) text = L"";
-    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line,
-    // through a buffer.
+    // Plain printable ASCII, the most of a drawing's text, goes in as it is, after its code line:
+    // a short one checked as it is copied, the copy kept when it ends the text.
+    flushIfFull();
+    {
+        constexpr size_t kShort = 240;
+        char* out = PutCodeLine(room(kShort + 16), code);
+        const wchar_t* t = text;
+        for (const char* const last = out + kShort; out < last && *t >= 32 && *t < 0x80 && *t != '^';)
+            *out++ = (char)*t++;
+        if (!*t)
+        {
+            *out++ = '\n';
+            used(out);
+            return Acad::eOk;
+        }
+    }
     const wchar_t* c = text;
     while (*c >= 32 && *c < 0x80 && *c != '^')
         ++c;
     if (!*c)
     {
-        flushIfFull();
+        spill();
         char buf[256];
         char* out;
         char* begin = CodeLine(buf, code, out);
@@ -716,6 +762,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
         return Acad::eOk;
     }
     putCode(code);
+    spill();
     PutText(m_out, text);
     m_out += '\n';
     return Acad::eOk;
@@ -775,6 +822,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& c
     if (m_checkOnly) return Acad::eOk;
     const size_t n = (size_t)chunk.clen;
     const auto* in = (const unsigned char*)chunk.buf;
+    spill();
     const size_t at = m_out.size();
     m_out.resize(at + 2 * n + 1);
     *HexDigits(in, n, m_out.data() + at) = '\n';
@@ -790,16 +838,15 @@ Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunks(short code, const BYTE* data, 
     char buf[16];
     char* end;
     const char* begin = CodeLine(buf, code, end);
-    const size_t codeLine = (size_t)(end - begin), groups = (size + chunk - 1) / chunk;
-    const size_t at = m_out.size();
-    m_out.resize(at + groups * (codeLine + 1) + 2 * size);
-    char* out = m_out.data() + at;
+    const size_t codeLine = (size_t)(end - begin);
     for (size_t from = 0; from < size; from += chunk)
     {
+        const size_t n = std::min(size, from + chunk) - from;
+        char* out = room(codeLine + 2 * n + 1);
         std::memcpy(out, begin, codeLine);
-        out += codeLine;
-        out = HexDigits(data + from, std::min(size, from + chunk) - from, out);
+        out = HexDigits(data + from, n, out + codeLine);
         *out++ = '\n';
+        used(out);
     }
     return Acad::eOk;
 }
@@ -834,6 +881,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
     for (size_t i = 0; i < groups.size(); ++i)
     {
         putCode(groups.code(i));
+        spill();
         const std::string_view value = groups.value(i);
         m_out.append(value);
         // A value that ends in '\r' keeps it through the reading of the line.
@@ -846,6 +894,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
 Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
+    spill();
     m_out.append(groups);
     return m_status;
 }
@@ -853,6 +902,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
 {
     if (m_status != Acad::eOk) return m_status;
+    spill();
     if (at > m_out.size()) return m_status = Acad::eInvalidInput;
     m_out.insert(at, groups);
     return m_status;
@@ -860,6 +910,7 @@ Acad::ErrorStatus AcDbDxfFiler::insertText(size_t at, std::string_view groups)
 
 bool AcDbDxfFiler::flush()
 {
+    spill();
     if (m_file && !m_out.empty())
     {
         m_fileFailed = m_fileFailed || std::fwrite(m_out.data(), 1, m_out.size(), m_file) != m_out.size();
@@ -873,6 +924,7 @@ void AcDbDxfFiler::clear()
 {
     m_commonGroupsEnd = nullptr;
     m_out.clear();
+    m_blockSize = 0;
     m_groupsOf = std::string::npos;
     m_status = Acad::eOk;
     m_nonFinite = false;
@@ -952,6 +1004,7 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* name)
 
 const std::vector<AcDbDxfFiler::SGroup>& AcDbDxfFiler::groups() const
 {
+    spill();
     if (m_groupsOf == m_out.size()) return m_groups;
     m_groups.clear();
     if (!m_end)

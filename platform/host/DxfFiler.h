@@ -7,6 +7,7 @@
 #include "host/DbObject.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,7 +114,11 @@ public:
     // Groups in the text form put in at an offset of text() (the start of a code line).
     Acad::ErrorStatus insertText(size_t at, std::string_view groups);
     // Takes out size bytes of text() from an offset (whole groups).
-    void eraseText(size_t at, size_t size) { m_out.erase(at, size); }
+    void eraseText(size_t at, size_t size)
+    {
+        spill();
+        m_out.erase(at, size);
+    }
 
     // Told where an entity's common groups (subclass AcDbEntity) end, once, by the next entity
     // whose groups are written after it is set: for groups that go there.
@@ -191,8 +196,12 @@ public:
     // The groups written or to be read; valid until the next write.
     const std::vector<SGroup>& groups() const;
     // The DXF text form of the groups written: a code line and a value line for each group.
-    const std::string& text() const { return m_out; }
-    std::string toText() const { return m_out; }
+    const std::string& text() const
+    {
+        spill();
+        return m_out;
+    }
+    std::string toText() const { return text(); }
     // Splits a DXF text into its items, checking every value; false with "line <n>: <reason>"
     // on malformed text, the items unchanged.
     static bool scan(std::string_view text, std::vector<SItem>& items, std::string& why);
@@ -219,6 +228,27 @@ private:
     {
         if (m_file && !m_holdFlush && m_out.size() >= (1 << 20)) flush();
     }
+    // Groups are formatted straight into a block of the filer's own, which goes into the text a
+    // block at a time: no call and no copy of a few bytes for each group.
+    static constexpr size_t kBlock = 1 << 14;
+    // Room for n (at most kBlock) bytes at the end of the block; used() tells where they end.
+    char* room(size_t n)
+    {
+        if (m_blockRoom - m_blockSize < n) [[unlikely]]
+            newBlock();
+        return m_block.get() + m_blockSize;
+    }
+    void used(const char* end) { m_blockSize = (size_t)(end - m_block.get()); }
+    void newBlock();
+    // The block's bytes put into the text.
+    void spill() const
+    {
+        if (m_blockSize)
+        {
+            m_out.append(m_block.get(), m_blockSize);
+            m_blockSize = 0;
+        }
+    }
     bool writable(short code, int kind);
     void putCode(short code);
     // A group's code line and value line.
@@ -227,8 +257,12 @@ private:
     void putInteger(short code, int64_t v);
     SGroup groupAt(const SItem* item) const;
 
-    // Written text; for a filer made from groups, the text it reads.
-    std::string m_out;
+    // Written text, but for the bytes still in m_block; for a filer made from groups, the text
+    // it reads.
+    mutable std::string m_out;
+    std::unique_ptr<char[]> m_block;
+    mutable size_t m_blockSize = 0;
+    size_t m_blockRoom = 0; // kBlock once there is a block
     std::vector<SItem> m_ownItems;
     std::string_view m_text;
     const SItem* m_begin = nullptr;

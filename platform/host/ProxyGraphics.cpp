@@ -612,7 +612,11 @@ void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d&
         const double axis = std::atan2(wc[i], uc[i]);
         for (double t : {axis, axis + std::numbers::pi})
         {
-            t = std::fmod(t + 4 * std::numbers::pi, 2 * std::numbers::pi);
+            // fmod(t + 4 pi, 2 pi) for t in [-pi, 2 pi], each subtraction exact.
+            constexpr double kTurn = 2 * std::numbers::pi;
+            t += 4 * std::numbers::pi;
+            t -= t >= 2 * kTurn ? 2 * kTurn : kTurn;
+            if (t >= kTurn) t -= kTurn;
             if (t <= sweep) out.push_back(c + u * (r * std::cos(t)) + w * (r * std::sin(t)));
         }
     }
