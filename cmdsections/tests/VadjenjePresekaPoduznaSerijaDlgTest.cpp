@@ -1261,6 +1261,7 @@ TEST_F(PresekDlgTest, ASpiralIsASpecialSection)
 // command copies (the formwork values and the bar places) closes the record.
 TEST_F(VadjenjeGredeDlgTest, EveryControlWorkedInTurnWithABarPickedAndItsOk)
 {
+    const zapispreseka::SPodrazumevaniSimbol simbol;
     DvaReda();
     Broj(m_p16, 1, 0);
     Broj(m_uzengija, 12, 1);

@@ -1302,6 +1302,7 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, PartialSectionAndPlanDisplayOpenAsLeftAnd
 // click on each grid row and OK; the records the command receives close the record.
 TEST_F(VagjenjePresekaPloceDlgRunTest, EveryControlWorkedInTurnAndTheRecordsOkHandsOn)
 {
+    const zapispreseka::SPodrazumevaniSimbol simbol;
     const CId m5 = PozicijaMreze(m_oplata, 5, L"Q188", 1, 0, -1);
     {
         Rec r;

@@ -2,6 +2,7 @@
 // polylines, transformations, the bar arrangement of a whole section, a grid's cells.
 #pragma once
 
+#include "cmdsections/PodaciSimbolaPreseka.h"
 #include "cmdsections/kernel/RasporedSipkiPreseka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -103,4 +104,13 @@ inline std::string Raspored(const CRasporedSipkiPreseka& a)
     }
     return r;
 }
+// The section symbol settings at their defaults (no last label) for the guard's life, then back:
+// the label a dialog proposes does not depend on the runs before.
+struct SPodrazumevaniSimbol
+{
+    SPodrazumevaniSimbol() { Simbol() = CPodaciSimbolaPreseka(); }
+    ~SPodrazumevaniSimbol() { Simbol() = m_pre; }
+    static CPodaciSimbolaPreseka& Simbol() { return CPerzistentniPodaciSimbolaPreseka::Instance(); }
+    CPodaciSimbolaPreseka m_pre = CPerzistentniPodaciSimbolaPreseka::Instance();
+};
 } // namespace zapispreseka
