@@ -1398,6 +1398,9 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, EveryControlWorkedInTurnAndTheRecordsOkHa
             uit::ReplaceText(Item(d, Dlg::kRazmera), L"20");
             uit::Click(Item(d, IDOK));
             posle = "ended=" + std::to_string(d.IsEnded()) + "\n" + o.dodatno();
+            CTransform presek;
+            d.DajTransformacijuPreseka(kLinija, CVektor(0, 0, 1), presek);
+            posle += "section " + zapispreseka::Transform(presek) + "\n";
         });
     EXPECT_EQ(IDOK, kraj);
     posle += "label \"" + uzorak::Utf8(m_strLabela) + "\" style=" + std::to_string(!m_idStila.isNull()) +
