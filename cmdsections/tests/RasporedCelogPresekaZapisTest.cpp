@@ -1,0 +1,148 @@
+// The whole-section engine written out for a table of stirrup layouts: the arrangement built
+// from the stirrups and through the outline templates, the bars of every line at three a row
+// (two rows where the rows can change), again with the corners swapped, the outline about the stirrups and
+// the template outline at a 2 cm cover.
+#include "CeoPresekFixture.h"
+#include "ZapisPreseka.h"
+#include "cmdsections/kernel/KljucMesta.h"
+#include "cmdsections/kernel/OplataOkoUzengija.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "testkit/Uzorak.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace RasporedCelogPresekaZapisTests
+{
+namespace
+{
+using namespace zapispreseka;
+
+class RasporedCelogPresekaZapis : public CeoPresekFixture
+{
+protected:
+    // The arrangement of the stirrups written out, each step after the one before.
+    std::string Zapis(const OCArray<CPoliLinija3d>& uzengije, const OCArray<CId>& pozicije, bool sablon)
+    {
+        CRasporedSipkiPreseka r;
+        std::string t;
+        if (sablon)
+        {
+            CTopoloskaMapaSipki::NapraviKatalog();
+            CTopoloskaMapaSipki mapa;
+            t += "template " + std::to_string(mapa.NapraviIPrepoznaj(uzengije, r, false, m_tol)) + "\n";
+            r.UcitajPozicijeUzengija(pozicije);
+        }
+        else
+        {
+            t += "built " + std::to_string(r.NapraviOdUzengija(uzengije, pozicije, m_tol)) + "\n";
+        }
+        // The current position, a 12 mm bar, as the dialog sets it.
+        r.PostaviPozicijuUglova(m_pozicija, m_tol, false);
+        t += zapispreseka::Raspored(r);
+        const auto tacke = [&](const CRasporedSipkiPreseka& a)
+        {
+            OCArray<CTacka> p;
+            CArray<int, int> k;
+            CArray<double, double> fi;
+            if (a.m_bKruzna)
+                a.RasporediSipkeUKrugu(p, k, fi, m_tol);
+            else
+                a.DajTackeSipki(p, k, fi, m_tol);
+            std::string s = "  bars " + std::to_string(p.GetSize()) + "\n";
+            for (int i = 0; i < p.GetSize(); ++i)
+                s += "    " + Tacka(p[i]) + " line=" + std::to_string(KljucMesta::Linija(k[i])) +
+                     " row=" + std::to_string(KljucMesta::Red(k[i])) + " d=" + Broj(fi[i]) + "\n";
+            return s;
+        };
+        t += "corners only\n" + tacke(r);
+        const auto triURedu = [&]
+        {
+            for (int i = 0; i < r.m_aLinije.GetSize(); ++i)
+            {
+                CLinijaArm l = r.m_aLinije[i];
+                l.SetSipkiURedu(3);
+                if (l.RedoviIzmenljivi())
+                {
+                    l.SetRedova(2);
+                    l.SetRazmakRedova(4);
+                }
+                r.PostaviLiniju(i, l);
+            }
+        };
+        triURedu();
+        t += "three a line\n" + tacke(r);
+        r.ZameniVlasnistvoUglova();
+        triURedu();
+        t += "corners swapped, three a line\n" + tacke(r);
+        OCArray<CPoliLinija3d> oplata;
+        t += "outline " +
+             std::to_string(DajOplatuOkoUzengija(uzengije, pozicije, oplata, 2, r.m_nTip, nullptr, m_tol)) +
+             "\n";
+        for (int i = 0; i < oplata.GetSize(); ++i)
+            t += "  " + zapispreseka::Poli(oplata[i]) + "\n";
+        oplata.RemoveAll();
+        t += "template outline " + std::to_string(r.DajOplatuTipskogOblika(oplata, 2, m_tol)) + "\n";
+        for (int i = 0; i < oplata.GetSize(); ++i)
+            t += "  " + zapispreseka::Poli(oplata[i]) + "\n";
+        return t;
+    }
+};
+
+TEST_F(RasporedCelogPresekaZapis, ATableOfStirrupLayouts)
+{
+    const CPoliLinija3d pravougaonik = Pravougaonik();
+    const CPoliLinija3d elOblik =
+        Poli({CTacka(0, 0, 0), CTacka(60, 0, 0), CTacka(60, 20, 0), CTacka(20, 20, 0), CTacka(20, 50, 0),
+              CTacka(0, 50, 0), CTacka(0, 0, 0)});
+    const CPoliLinija3d trougao =
+        Poli({CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(20, 30, 0), CTacka(0, 0, 0)});
+    const CPoliLinija3d siroki =
+        Poli({CTacka(0, 0, 0), CTacka(60, 0, 0), CTacka(60, 40, 0), CTacka(0, 40, 0), CTacka(0, 0, 0)});
+    const CPoliLinija3d unutrasnji =
+        Poli({CTacka(20, 0, 0), CTacka(40, 0, 0), CTacka(40, 40, 0), CTacka(20, 40, 0), CTacka(20, 0, 0)});
+    const CPoliLinija3d otvoreni =
+        Poli({CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0)});
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 5, CVektor(0, 0, 1)));
+    CId const krugId = Pozicija(L"B500B", L"8", &krug);
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(krugId));
+        ASSERT_TRUE(p);
+        p->SetUzengija(1);
+        mgr.closeobj(p);
+    }
+    struct
+    {
+        const char* ime;
+        std::vector<CPoliLinija3d> uzengije;
+        std::vector<CId> pozicije;
+    } const slucajevi[] = {
+        {"rectangle", {pravougaonik}, {Uzengija(pravougaonik)}},
+        {"rectangle hooked", {pravougaonik}, {Uzengija(pravougaonik, etkKuka, etkKuka)}},
+        {"L shape", {elOblik}, {Uzengija(elOblik)}},
+        {"triangle", {trougao}, {Uzengija(trougao)}},
+        {"two stirrups", {siroki, unutrasnji}, {Uzengija(siroki), Uzengija(unutrasnji)}},
+        {"open U", {otvoreni}, {Uzengija(otvoreni)}},
+        {"circle", {krug.GetPoliLinija3d()}, {krugId}},
+    };
+    std::string zapis;
+    for (const auto& s : slucajevi)
+    {
+        OCArray<CPoliLinija3d> u;
+        OCArray<CId> ids;
+        for (const CPoliLinija3d& p : s.uzengije)
+            u.Add(p);
+        for (const CId& id : s.pozicije)
+            ids.Add(id);
+        for (bool sablon : {false, true})
+            zapis += std::string("=== ") + s.ime + (sablon ? " through the templates\n" : "\n") +
+                     Zapis(u, ids, sablon);
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/RasporedCelogPreseka.txt", zapis);
+}
+} // namespace
+} // namespace RasporedCelogPresekaZapisTests
