@@ -42,11 +42,12 @@ protected:
         // The current position, a 12 mm bar, as the dialog sets it.
         r.PostaviPozicijuUglova(m_pozicija, m_tol, false);
         t += zapispreseka::Raspored(r);
+        // Filled again by each call, as the preview does.
+        OCArray<CTacka> p;
+        CArray<int, int> k;
+        CArray<double, double> fi;
         const auto tacke = [&](const CRasporedSipkiPreseka& a)
         {
-            OCArray<CTacka> p;
-            CArray<int, int> k;
-            CArray<double, double> fi;
             if (a.m_bKruzna)
                 a.RasporediSipkeUKrugu(p, k, fi, m_tol);
             else
@@ -77,6 +78,41 @@ protected:
         r.ZameniVlasnistvoUglova();
         triURedu();
         t += "corners swapped, three a line\n" + tacke(r);
+        // As the preview assigns: the first corner and the first line's second bar to the current
+        // 12 mm position, the line copied to its twin, then a 16 mm position made current (the
+        // assigned corner keeps its diameter) and the corner taken back (it takes the new one).
+        r.m_Dodela.Postavi(KljucMesta::Ugao(0), m_pozicija, 1.2, 0);
+        r.m_Dodela.Postavi(KljucMesta::Napravi(0, 0, 1), m_pozicija, 1.2, 0);
+        if (r.m_aLinije.GetSize() > 0) r.PrenesiNaSimetricnu(0);
+        r.PostaviPozicijuUglova(Sipka(16), m_tol, true);
+        t += "assigned " + std::to_string(r.m_Dodela.GetSize()) + "\n";
+        for (int linija = -1; linija < r.m_aLinije.GetSize(); ++linija)
+        {
+            CArray<int, int> kljucevi;
+            r.m_Dodela.KljuceviLinije(linija < 0 ? KljucMesta::kUgao : linija, kljucevi);
+            for (int i = 0; i < kljucevi.GetSize(); ++i)
+                t += "  line " + std::to_string(KljucMesta::Linija(kljucevi[i])) + " row " +
+                     std::to_string(KljucMesta::Red(kljucevi[i])) + " bar " +
+                     std::to_string(KljucMesta::Sipka(kljucevi[i])) + "\n";
+        }
+        // Only the diameters in bar order, runs of equal ones counted.
+        const auto precnici = [&]
+        {
+            tacke(r);
+            std::string d = "  d";
+            for (int i = 0; i < fi.GetSize();)
+            {
+                int j = i;
+                while (j < fi.GetSize() && fi[j] == fi[i])
+                    ++j;
+                d += " " + Broj(fi[i]) + "x" + std::to_string(j - i);
+                i = j;
+            }
+            return d + "\n";
+        };
+        t += precnici();
+        r.UkloniDodelu(KljucMesta::Ugao(0), m_tol);
+        t += "corner 0 taken back, assigned " + std::to_string(r.m_Dodela.GetSize()) + "\n" + precnici();
         OCArray<CPoliLinija3d> oplata;
         t += "outline " +
              std::to_string(DajOplatuOkoUzengija(uzengije, pozicije, oplata, 2, r.m_nTip, nullptr, m_tol)) +
