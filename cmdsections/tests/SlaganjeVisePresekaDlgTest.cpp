@@ -215,6 +215,8 @@ TEST_F(SlaganjeVisePresekaDlgTest, EveryControlWorkedInTurnAndTheRecordsOkHandsO
 {
     Duz(4.2);
     Duz(46);
+    // The first section opens turned about x, the second about y.
+    m_serije[0].m_bRotiranOkoX = 1;
     m_serije[1].m_bRotiranOkoY = 1;
     const auto zapisi = [](const OCArray<CPodaciSerijeZaPresek>& serije)
     {
