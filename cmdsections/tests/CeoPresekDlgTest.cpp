@@ -1168,6 +1168,17 @@ TEST_F(CeoPresekDlgTest, EveryControlWorkedInTurnOnATemplateStirrup)
                 Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRedovi);
                 korak("leg " + std::to_string(linija) + " n 3");
             }
+            // Two rows on the last leg chosen, their distance at the bounds: 0.01 is the least.
+            if (::IsWindowEnabled(Item(d, Dlg::kRedovi)))
+            {
+                Kucaj(d, Dlg::kRedovi, L"2", Dlg::kBrojSipki);
+                korak("rows 2");
+                for (const wchar_t* e : {L"0.01", L"0.009", L"7.5"})
+                {
+                    Kucaj(d, Dlg::kRazmakRedova, e, Dlg::kBrojSipki);
+                    korak("row distance " + uzorak::Utf8(e));
+                }
+            }
             Klik(d, IDOK);
             posle = "ended=" + std::to_string(d.IsEnded()) +
                     " style=" + uzorak::Utf8(d.DajStilKote().GetString()) + "\n" + o.dodatno();
