@@ -7,10 +7,13 @@
 #include "cmdsections/kernel/KljucMesta.h"
 #include "cmdsections/kernel/OplataOkoUzengija.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -141,6 +144,19 @@ TEST_F(RasporedCelogPresekaZapis, ATableOfStirrupLayouts)
         Poli({CTacka(20, 0, 0), CTacka(40, 0, 0), CTacka(40, 40, 0), CTacka(20, 40, 0), CTacka(20, 0, 0)});
     const CPoliLinija3d otvoreni =
         Poli({CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 50, 0)});
+    // The rectangle with its top right corner rounded at radius 10.
+    CPoliLinija3d zaobljen;
+    {
+        int greska = 0;
+        const CLuk luk(CTacka(30, 40, 0), CTacka(20 + 10 * std::sqrt(0.5), 40 + 10 * std::sqrt(0.5), 0),
+                       CTacka(20, 50, 0), greska);
+        ASSERT_EQ(0, greska);
+        const CTacka t[] = {CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 40, 0)};
+        for (int i = 0; i + 1 < 4; ++i)
+            ASSERT_TRUE(zaobljen.DodajSegment(CDuz(t[i], t[i + 1]), TPL_KRAJ, 0, m_tol));
+        ASSERT_TRUE(zaobljen.DodajSegment(luk, TPL_KRAJ, 0, m_tol));
+        ASSERT_TRUE(zaobljen.DodajSegment(CDuz(CTacka(20, 50, 0), CTacka(0, 50, 0)), TPL_KRAJ, 0, m_tol));
+    }
     CGeometrijaSipke krug;
     ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(15, 0, 0), 5, CVektor(0, 0, 1)));
     CId const krugId = Pozicija(L"B500B", L"8", &krug);
@@ -160,6 +176,7 @@ TEST_F(RasporedCelogPresekaZapis, ATableOfStirrupLayouts)
         {"rectangle", {pravougaonik}, {Uzengija(pravougaonik)}},
         {"rectangle hooked", {pravougaonik}, {Uzengija(pravougaonik, etkKuka, etkKuka)}},
         {"L shape", {elOblik}, {Uzengija(elOblik)}},
+        {"rectangle with a rounded corner", {zaobljen}, {Uzengija(zaobljen)}},
         {"triangle", {trougao}, {Uzengija(trougao)}},
         {"two stirrups", {siroki, unutrasnji}, {Uzengija(siroki), Uzengija(unutrasnji)}},
         {"open U", {otvoreni}, {Uzengija(otvoreni)}},
