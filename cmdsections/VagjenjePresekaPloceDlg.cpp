@@ -150,11 +150,11 @@ void CVagjenjePresekaPloceDlg::RegistrujResurse(HINSTANCE module)
     s_hModul = module;
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Vadjenje preseka"), 520, 340, 40);
     s.DodajGrupu(ZA_PREVOD(L"Paralelni preseci"), 5, 5, 150, 75);
-    s.DodajTekst(kGridParalelnih, L"", 10, 16, 140, 60);
+    s.Dodaj({L"Static", L"", kGridParalelnih, WS_CHILD, 0, RECT{10, 16, 140, 60}});
     s.DodajGrupu(ZA_PREVOD(L"Upravni preseci"), 5, 82, 150, 75);
-    s.DodajTekst(kGridUpravnih, L"", 10, 93, 140, 60);
+    s.Dodaj({L"Static", L"", kGridUpravnih, WS_CHILD, 0, RECT{10, 93, 140, 60}});
     s.DodajGrupu(ZA_PREVOD(L"Mreze"), 5, 159, 150, 75);
-    s.DodajTekst(kGridMreza, L"", 10, 170, 140, 60);
+    s.Dodaj({L"Static", L"", kGridMreza, WS_CHILD, 0, RECT{10, 170, 140, 60}});
     s.DodajPregled(kPresek, 160, 5, 355, 110);
     s.DodajPregled(kOsnova, 160, 120, 200, 160);
     s.DodajGrupu(ZA_PREVOD(L"Lejer"), 5, 236, 150, 44);

@@ -17,6 +17,9 @@
 #include "os/System.h"
 #include "testkit/IstiCvorovi.h"
 #include "testkit/VozacDijaloga.h"
+#include "ZapisPreseka.h"
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
@@ -1075,6 +1078,121 @@ TEST_F(CeoPresekDlgTest, TheCalculatorOpensAndAStylesDialogWithoutChoiceChangesN
     EXPECT_EQ(IDCANCEL, (int)dlg.Prikazi());
     EXPECT_EQ(0u, vozac.Pending());
     EXPECT_TRUE(vozac.Failures().empty());
+}
+
+// The whole dialog on the stirrup position (its template arrangement) with its first leg chosen,
+// every control worked in turn, then the grid rows, the legs and OK.
+TEST_F(CeoPresekDlgTest, EveryControlWorkedInTurnOnATemplateStirrup)
+{
+    CKalkulacijaSipkiDlg::RegistrujResurse(
+        os::ModuleOfAddress(reinterpret_cast<const void*>(&gfnKalkulacijaSipkiDlg)));
+    TekucaPozicija(m_uzengija);
+    const auto ime = [&](const CId& id) -> std::string
+    {
+        const CId pozicije[] = {m_pozicija, m_spirala, m_uzengija, m_van};
+        for (int i = 0; i < 4; ++i)
+            if (id == pozicije[i]) return std::to_string(i + 1);
+        return id.IsNull() ? "-" : "?";
+    };
+    std::string zapis, posle;
+    const int kraj = Pokreni(
+        [&](Dlg& d)
+        {
+            d.PostaviTipskuSipku([](CId&, CId&, CTransform&, int) { return false; });
+            stanje::SOpcije o;
+            o.dugmad = {Dlg::kReset, Dlg::kPromenaOse, Dlg::kProracun, Dlg::kStilovi, Dlg::kTipska};
+            o.stavki = 4;
+            o.slike = {Dlg::kPregled};
+            o.dodatno = [&]
+            {
+                std::string r = "stirrup=" + ime(d.DajUzengiju()) + " bar=" + ime(d.DajSipku()) +
+                                " rows=" + std::to_string(d.MrezaUzengija().IstaknutiRed()) + "/" +
+                                std::to_string(d.MrezaSipki().IstaknutiRed()) +
+                                " main=" + ime(d.m_pregled.DajGlavnu()) +
+                                " typical=" + std::to_string(d.TipskeUzengije().GetSize()) + "\n";
+                r += "preview kind=" + std::to_string(d.m_pregled.DajNacinPrikaza()) +
+                     " leg=" + std::to_string(d.m_pregled.DajIzabranuLiniju()) +
+                     " spots=" + std::to_string(d.m_pregled.DajTacke().GetSize()) + "\n";
+                for (int i = 0; i < d.m_pregled.DajTacke().GetSize(); ++i)
+                    r += "  spot " + zapispreseka::Tacka(d.m_pregled.DajTacke()[i]) +
+                         " key=" + std::to_string(d.m_pregled.DajKljuceve()[i]) +
+                         " d=" + zapispreseka::Broj(d.m_pregled.DajPrecnike()[i]) + "\n";
+                for (int i = 0; i < d.m_pregled.DajOplatu().GetSize(); ++i)
+                    r += "  outline " + zapispreseka::Poli(d.m_pregled.DajOplatu()[i]) + "\n";
+                r += zapispreseka::Raspored(d.m_pregled.DajRaspored());
+                r += "statics scale=" + zapispreseka::Broj(Dlg::gm_dRazmera) +
+                     " outline=" + std::to_string(Dlg::gm_bCrtaSe) +
+                     " dims=" + std::to_string(Dlg::gm_bKote) +
+                     " a=" + zapispreseka::Broj(Dlg::gm_dRastojanje) +
+                     " slab=" + std::to_string(Dlg::gm_bPloca) +
+                     " side=" + std::to_string(Dlg::gm_nStranaPloce) +
+                     " extent=" + std::to_string(Dlg::gm_nObimPloce) +
+                     " Dpl=" + zapispreseka::Broj(Dlg::gm_dDebljinaPloce) +
+                     " group=" + std::to_string(Dlg::gm_bGrupisi) +
+                     " display=" + std::to_string(Dlg::gm_nNacinPrikaza) +
+                     " dimkind=" + std::to_string(Dlg::gm_nTipKotiranja) +
+                     " schedule=" + std::to_string(d.m_bSpecifikacija) + "\n";
+                r += zapispreseka::Grid(d.MrezaUzengija().Grid(), "stirrup grid");
+                r += zapispreseka::Grid(d.MrezaSipki().Grid(), "bar grid");
+                return r;
+            };
+            d.m_pregled.PostaviIzabranuLiniju(0);
+            d.IzabranaLinija();
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            // The grids and the legs, each step with what it changed.
+            std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+            const auto korak = [&](const std::string& opis)
+            {
+                uit::Pump();
+                std::vector<std::string> sada = stanje::Stanje(d.m_hWnd, o);
+                zapis += "== " + opis + "\n" + stanje::Promene(pre, sada);
+                pre = std::move(sada);
+            };
+            Izaberi(d, Dlg::kNacinPrikaza, 0);
+            korak("display 0");
+            for (int red : {1, 2})
+            {
+                Red(d, true, red);
+                korak("stirrup row " + std::to_string(red));
+            }
+            for (int red : {4, 3})
+            {
+                Red(d, false, red);
+                korak("bar row " + std::to_string(red));
+            }
+            for (int linija = 0; linija < d.m_pregled.DajRaspored().m_aLinije.GetSize(); linija += 2)
+            {
+                d.m_pregled.PostaviIzabranuLiniju(linija);
+                d.IzabranaLinija();
+                korak("leg " + std::to_string(linija));
+                Kucaj(d, Dlg::kBrojSipki, L"3", Dlg::kRedovi);
+                korak("leg " + std::to_string(linija) + " n 3");
+            }
+            // Two rows on the last leg chosen, their distance at the bounds: 0.01 is the least.
+            if (::IsWindowEnabled(Item(d, Dlg::kRedovi)))
+            {
+                Kucaj(d, Dlg::kRedovi, L"2", Dlg::kBrojSipki);
+                korak("rows 2");
+                for (const wchar_t* e : {L"0.01", L"0.009", L"7.5"})
+                {
+                    Kucaj(d, Dlg::kRazmakRedova, e, Dlg::kBrojSipki);
+                    korak("row distance " + uzorak::Utf8(e));
+                }
+            }
+            Klik(d, IDOK);
+            posle = "ended=" + std::to_string(d.IsEnded()) +
+                    " style=" + uzorak::Utf8(d.DajStilKote().GetString()) + "\n" + o.dodatno();
+            OCArray<CPoliLinija3d> oplata;
+            bool ploca = false;
+            posle += "placed outline " +
+                     std::to_string(d.DajOplatuZaPostavljanje(CTransform(), oplata, &ploca)) +
+                     " slab=" + std::to_string(ploca) + "\n";
+            for (int i = 0; i < oplata.GetSize(); ++i)
+                posle += "  " + zapispreseka::Poli(oplata[i]) + "\n";
+        });
+    EXPECT_EQ(IDOK, kraj);
+    posle += "remembered " + zapispreseka::Raspored(Dlg::ZapamcenRaspored());
+    uzorak::Proveri("cmdsections/tests/uzorci/CeoPresekDlg.txt", zapis + "== OK\n" + posle);
 }
 
 } // namespace

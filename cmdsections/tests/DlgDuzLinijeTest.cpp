@@ -15,6 +15,9 @@
 #include "settings/EntityDrawSettings.h"
 #include "testkit/CmndPreview.h"
 #include "testkit/VozacDijaloga.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+#include "ZapisPreseka.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
@@ -723,5 +726,100 @@ TEST_F(DlgDuzLinijeTest, APickedPositionMovesRecordSampleAndPreviewAndTheSchedul
     EXPECT_EQ(treca, p.m_idPozicije);
     EXPECT_EQ(1, p.m_bSpecifikacija);
 }
+// The whole dialog on an open polyline of two segments: every control worked in turn (a typical
+// bar placed once), then each segment chosen with its own offset and length, and OK; the record
+// the command receives closes the record.
+TEST_F(DlgDuzLinijeTest, EveryControlWorkedInTurnOnTwoSegmentsAndTheRecordOkHandsOn)
+{
+    gBazaKomentara.Add(L"gore");
+    gBazaKomentara.Add(L"dole");
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 40, 0)}));
+    CId tipska;
+    const auto opis = [&](const CPodaciDuzLinije& r)
+    {
+        const CLinijaPoprecnogPreseka& l = r.m_linija;
+        std::string t = "record position=" +
+                        std::string(r.m_idPozicije == m_pozicija ? "1"
+                                    : r.m_idPozicije == tipska   ? "typical"
+                                    : r.m_idPozicije.IsNull()    ? "-"
+                                                                 : "?") +
+                        " comment=\"" + uzorak::Utf8(r.m_strKomentar.GetString()) + "\" style=\"" +
+                        uzorak::Utf8(r.m_strStilKotiranja.GetString()) +
+                        "\" dimkind=" + std::to_string(r.m_nTipKotiranja) +
+                        " schedule=" + std::to_string(r.m_bSpecifikacija) + "\n";
+        t += "  line " + uzorak::Utf8(l.Dump().TrimRight().GetString()) +
+             " valid=" + std::to_string(l.ValidanOfset()) + "\n";
+        for (int i = 0; i < l.BrojSegmenata(); ++i)
+            t += "  segment " + std::to_string(i) + " length=" + zapispreseka::Broj(l.DuzinaSegmenta(i)) +
+                 " n=" + std::to_string(l.DajSegment(i).GetBrojKomada()) +
+                 " step=" + zapispreseka::Broj(l.DajSegment(i).GetRazmak()) + "\n";
+        OCArray<CTacka> tacke;
+        l.IzracunajMestaPreseka(tacke);
+        t += "  sections";
+        for (int i = 0; i < tacke.GetSize(); ++i)
+            t += " " + zapispreseka::Tacka(tacke[i]);
+        return t + "\n";
+    };
+    std::string zapis, posle;
+    const int kraj =
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    d.PostaviTipskuSipku(
+                        [&](CId& oplata, CId& pozicija, CTransform&, int)
+                        {
+                            if (!tipska.IsNull()) return false;
+                            oplata = m_oplata;
+                            pozicija = tipska = Pozicija(L"B500B", L"16");
+                            return true;
+                        });
+                    stanje::SOpcije o;
+                    o.dugmad = {Dlg::kListaOplata, Dlg::kTipska, Dlg::kIzgled, Dlg::kStilovi};
+                    o.stavki = 4;
+                    // The content kinds come last: the line's edits take input with the line shown only.
+                    o.preskoci = {Dlg::kSadrzaj};
+                    o.slike = {Dlg::kPregled, Dlg::kPregledStila};
+                    o.dodatno = [&]
+                    {
+                        return opis(d.m_podaci) +
+                               "preview content=" + std::to_string(d.m_pregled.DajSadrzaj()) +
+                               " segment=" + std::to_string(d.m_pregled.IzabraniSegment()) +
+                               " valid=" + std::to_string(d.m_pregled.ValidnaGeometrija()) + "\n" +
+                               zapispreseka::Grid(d.BiracPozicije().Grid(), "positions");
+                    };
+                    zapis = stanje::Isprobaj(d.m_hWnd, o);
+                    std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+                    const auto korak = [&](const std::string& t)
+                    {
+                        uit::Pump();
+                        std::vector<std::string> sada = stanje::Stanje(d.m_hWnd, o);
+                        zapis += "== " + t + "\n" + stanje::Promene(pre, sada);
+                        pre = std::move(sada);
+                    };
+                    for (int s : {0, 1, -1})
+                    {
+                        Segment(d, s);
+                        korak("segment " + std::to_string(s));
+                        if (s < 0) break;
+                        for (int id : {Dlg::kOfsetSegmenta, Dlg::kDuzinaSegmenta, Dlg::kBrojKomada})
+                            if (::IsWindowVisible(Item(d, id)) && ::IsWindowEnabled(Item(d, id)))
+                            {
+                                Upisi(d, id, id == Dlg::kBrojKomada ? L"4" : L"7.5");
+                                korak("segment " + std::to_string(s) + " type " + std::to_string(id));
+                            }
+                    }
+                    for (int k : {0, 2, 3, 1})
+                    {
+                        Izaberi(d, Dlg::kSadrzaj, k);
+                        korak("content " + std::to_string(k));
+                    }
+                    Klik(d, IDOK);
+                    posle = "ended=" + std::to_string(d.IsEnded()) + "\n";
+                });
+    EXPECT_EQ(IDOK, kraj);
+    posle += opis(p);
+    uzorak::Proveri("cmdsections/tests/uzorci/DlgDuzLinije.txt", zapis + "== OK\n" + posle);
+}
+
 } // namespace
 } // namespace DlgDuzLinijeTests

@@ -9,6 +9,10 @@
 #include "settings/KonfigListaStilaKote_SimbolPreseka.h"
 #include "ui/TestDriver.h"
 
+#include "ZapisPreseka.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -396,5 +400,57 @@ TEST_F(DlgEditSimbolaPresekaTest, ATypedLabelRunsOverThePairs)
            });
     EXPECT_EQ(L"C", std::wstring(Labela(a.odrediste).GetString()));
 }
+// The whole dialog on two pairs with a gap in the second, every control worked in turn, then
+// OK: the marks, gaps, labels and styles of the symbols and the settings of new ones.
+TEST_F(DlgEditSimbolaPresekaTest, EveryControlWorkedInTurnAndWhatOkWrites)
+{
+    const SSimbolPresekaPar a = Par(L"1");
+    const SSimbolPresekaPar b = Par(L"2", 200, 0.3, 0.2);
+    const auto simboli = [&]
+    {
+        std::string t;
+        for (const SSimbolPresekaPar& p : {a, b})
+        {
+            const SIzvoriste s = Izvoriste(p.izvoriste);
+            t += "pair marks=" + std::to_string(s.z1) + "/" + std::to_string(s.z2) +
+                 " upright=" + std::to_string(s.upravan) + " gap=" + std::to_string(s.rupa) + " " +
+                 zapispreseka::Broj(s.pocetak) + "+" + zapispreseka::Broj(s.duzina) + " label=\"" +
+                 uzorak::Utf8(Labela(p.odrediste).GetString()) + "\" style=\"" +
+                 uzorak::Utf8(Stil(p.odrediste).GetString()) + "\"\n";
+        }
+        const CPodaciSimbolaPreseka& n = CPerzistentniPodaciSimbolaPreseka::Instance();
+        return t + "settings marks=" + std::to_string(n.m_nZavrsetak1) + "/" +
+               std::to_string(n.m_nZavrsetak2) + " one-part=" + std::to_string(n.m_bJednodelan) +
+               " upright=" + std::to_string(n.m_bUpravanTekst) +
+               " alphabet=" + std::to_string(n.m_nTipAlfabeta) + " label=\"" +
+               uzorak::Utf8(n.m_strLabela.GetString()) + "\"\n";
+    };
+    std::string zapis = simboli();
+    Edituj(Sve(),
+           [&](Dlg& d)
+           {
+               stanje::SOpcije o;
+               o.dugmad = {Dlg::kPrikazi1,     Dlg::kObrni1,     Dlg::kPrikazi2,        Dlg::kObrni2,
+                           Dlg::kUpravanTekst, Dlg::kJednodelan, Dlg::kPostaviZaDefault};
+               o.unosi = {L"B", L"7", L""};
+               o.slike = {Dlg::kPregled};
+               o.dodatno = [&]
+               {
+                   CPodaciSimbolaPreseka p;
+                   const bool procitan = d.ProcitajStanje(p);
+                   return "state read=" + std::to_string(procitan) +
+                          " marks=" + std::to_string(p.m_nZavrsetak1) + "/" +
+                          std::to_string(p.m_nZavrsetak2) + " one-part=" + std::to_string(d.m_nJednodelan) +
+                          " upright=" + std::to_string(d.m_nUpravanTekst) +
+                          " alphabet=" + std::to_string(p.m_nTipAlfabeta) + " label=\"" +
+                          uzorak::Utf8(p.m_strLabela.GetString()) + "\"\n";
+               };
+               zapis += "== the dialog\n" + stanje::Isprobaj(d.m_hWnd, o);
+               Ok(d);
+               zapis += "== OK ended=" + std::to_string(!::IsWindow(d.m_hWnd) || d.IsEnded()) + "\n";
+           });
+    uzorak::Proveri("cmdsections/tests/uzorci/DlgEditSimbolaPreseka.txt", zapis + simboli());
+}
+
 } // namespace
 } // namespace DlgEditSimbolaPresekaTests

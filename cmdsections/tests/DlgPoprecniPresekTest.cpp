@@ -7,6 +7,9 @@
 #include "entitystore/BazaKomentara.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+#include "ZapisPreseka.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
@@ -748,5 +751,98 @@ TEST_F(DlgPoprecniPresekTest, AStylesDialogAnsweringNoStyleChangesNothing)
     EXPECT_EQ(1, pozvan);
     EXPECT_EQ(P::esPoznat, dlg.m_podaci.m_nStanjeStila);
 }
+// The whole dialog in both modes, every control worked in turn (a typical bar placed once, the
+// positions grid's rows chosen), then OK: a new section on the current position, and two
+// existing sections with differing comments and counts.
+TEST_F(DlgPoprecniPresekTest, EveryControlWorkedInTurnForANewSectionAndForTwoExisting)
+{
+    gBazaKomentara.Add(L"levo");
+    gBazaKomentara.Add(L"desno");
+    TekucaPozicija(m_oplataA, m_konst);
+    CId tipska;
+    const auto ime = [&](const CId& id) -> std::string
+    {
+        const std::pair<CId, const char*> imena[] = {
+            {m_konst, "1"},  {m_prom, "2 variable"}, {m_krug, "3 ring"}, {m_spirala, "4 spiral"},
+            {m_prazna, "5"}, {m_pozicijaB, "B1"},    {tipska, "typical"}};
+        for (const auto& [i, t] : imena)
+            if (!id.IsNull() && id == i) return t;
+        return id.IsNull() ? "-" : "?";
+    };
+    const auto opis = [&](const P& r)
+    {
+        std::string t =
+            "record position=" + ime(r.m_idPozicije) + "/" + std::to_string(r.m_nStanjePozicije) +
+            " count=" + std::to_string(r.m_nBrojPreseka) + "/" + std::to_string(r.m_nStanjeBrojaPreseka) +
+            " comment=\"" + uzorak::Utf8(r.m_strKomentar.GetString()) + "\"/" +
+            std::to_string(r.m_nStanjeKomentara) + " dimkind=" + std::to_string(r.m_nTipKotiranja) + "/" +
+            std::to_string(r.m_nStanjeTipaKotiranja) + " schedule=" + std::to_string(r.m_bSpecifikacija) +
+            "/" + std::to_string(r.m_nStanjeSpecifikacije) + " style=\"" +
+            uzorak::Utf8(r.m_strStilKotiranja.GetString()) + "\"/" + std::to_string(r.m_nStanjeStila) +
+            " joined=" + std::to_string(r.m_nBrojSpojenih) + " positions=";
+        for (int i = 0; i < r.m_nizPozicija.GetSize(); ++i)
+            t += (i ? "," : "") + ime(r.m_nizPozicija[i]);
+        return t + "\n";
+    };
+    std::string zapis;
+    for (int slucaj = 0; slucaj < 2; ++slucaj)
+    {
+        P p = NoviPresek(1);
+        if (slucaj == 1)
+        {
+            p = Postojeci(m_konst);
+            p.DodajPoziciju(m_krug);
+            p.m_nStanjeKomentara = P::esRazliciti;
+            p.m_nStanjeBrojaPreseka = P::esRazliciti;
+            p.m_nStanjePozicije = P::esRazliciti;
+        }
+        zapis += slucaj == 0 ? "=== a new section\n" : "=== two existing sections\n";
+        const int kraj = Pokreni(
+            p,
+            [&](Dlg& d)
+            {
+                d.PostaviTipskuSipku(
+                    [&](CId& oplata, CId& pozicija, CTransform&, int)
+                    {
+                        if (!tipska.IsNull()) return false;
+                        oplata = m_oplataA;
+                        pozicija = tipska =
+                            Pozicija(m_oplataA, SaCelikom(new CPozicijaSipke), 9, SavijenaSipka());
+                        return true;
+                    });
+                stanje::SOpcije o;
+                o.dugmad = {Dlg::kListaOplata, Dlg::kTipska, Dlg::kIzgled, Dlg::kStilovi};
+                o.stavki = 4;
+                o.unosi = {L"0", L"3", L"-3"};
+                o.slike = {Dlg::kPregled, Dlg::kPregledStila};
+                o.dodatno = [&]
+                {
+                    std::string t =
+                        opis(d.m_podaci) + "preview content=" + std::to_string(d.m_pregled.DajSadrzaj()) +
+                        " position=" + ime(d.m_pregled.DajPoziciju()) +
+                        " stirrup=" + std::to_string(d.m_pregled.JeUzengija()) +
+                        " highlighted=" + std::to_string(d.m_pregled.DajIstaknute().GetSize()) + " offered=[";
+                    for (int i = 0; i < d.PonudjeniTipovi().GetSize(); ++i)
+                        t += (i ? " " : "") + std::to_string(d.PonudjeniTipovi()[i]);
+                    t += "] differing=\"" + uzorak::Utf8(d.RazlicitiKomentari().GetString()) + "\"\n";
+                    return t + zapispreseka::Grid(d.BiracPozicije().Grid(), "positions");
+                };
+                zapis += stanje::Isprobaj(d.m_hWnd, o);
+                std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+                for (int r : {2, 3, 1})
+                {
+                    Red(d, r);
+                    std::vector<std::string> sada = stanje::Stanje(d.m_hWnd, o);
+                    zapis += "== row " + std::to_string(r) + "\n" + stanje::Promene(pre, sada);
+                    pre = std::move(sada);
+                }
+                Klik(d, IDOK);
+                zapis += "== OK\nended=" + std::to_string(d.IsEnded()) + "\n";
+            });
+        zapis += "answer=" + std::to_string(kraj) + "\n" + opis(p);
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/DlgPoprecniPresek.txt", zapis);
+}
+
 } // namespace
 } // namespace DlgPoprecniPresekTests

@@ -7,6 +7,10 @@
 #include "command/core/Misc.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include "host/AcGiWorldDraw.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -449,5 +453,44 @@ TEST_F(PoprecniPresekJigTest, AnErasedPositionTakesNothing)
     }
     EXPECT_EQ(pre, ModelSpace(*m_db).size());
 }
+// What the section placed by the jig draws for each kind of dimensioning, three bars along x:
+// the temporary entity's primitives after the points are answered.
+TEST_F(PoprecniPresekJigTest, WhatTheSectionDrawsForEachDimensioningKind)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int tip;
+        std::vector<const wchar_t*> odgovori;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"none", tkppBezKote, {}},
+        {"star", tkppZvezdasto, {L"pt 10,10", L"pt 20,20"}},
+        {"parallel", tkppParalelno, {L"pt 10,10", L"pt 20,20"}},
+        {"one label per bar", tkppPojedinacno, {L"pt 1,5", L"pt 2,5", L"pt 3,5"}},
+        {"unconnected at 90 degrees", tkppNepovezano, {L"pt 10,10", L"angle 90"}},
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPoprecniPresekJig jig(Podaci());
+        TriSipke(jig);
+        jig.SetTipKotiranja((ETipKotiranjaPoprecnogPreseka)s.tip);
+        for (const wchar_t* o : s.odgovori)
+            host::Input().Push(o);
+        EXPECT_EQ(0, jig.Izvrsi());
+        zapis += std::string("=== ") + s.ime + "\n" +
+                 Privremeni<std::string>(
+                     [](const CPoprecniPresek& t)
+                     {
+                         AcGiWorldDraw crtez;
+                         const_cast<CPoprecniPresek&>(t).worldDraw(&crtez);
+                         return uzorak::Opis(crtez.geometry().primitives());
+                     });
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/PoprecniPresekJig.txt", zapis);
+}
+
 } // namespace
 } // namespace PoprecniPresekJigTests

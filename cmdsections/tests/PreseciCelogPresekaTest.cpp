@@ -9,6 +9,7 @@
 #include "host/AcDbLine.h"
 #include "host/DbSymbolTable.h"
 
+#include <string>
 #include <vector>
 
 namespace PreseciCelogPresekaTests
@@ -22,6 +23,8 @@ struct SPresek
     int tip;
     double razmera;
     CVektor normala;
+    int specifikacija = -1;
+    std::wstring stil;
 };
 
 class PreseciCelogPreseka : public CeoPresekFixture
@@ -56,7 +59,13 @@ protected:
             auto const* p = dynamic_cast<CPoprecniPresek const*>(mgr.getentR(CId(ids[i])));
             EXPECT_TRUE(p);
             if (!p) continue;
-            SPresek s{p->GetParent(), {}, p->GetTipKotiranja(), p->GetScaleFactor(), p->GetNormala()};
+            SPresek s{p->GetParent(),
+                      {},
+                      p->GetTipKotiranja(),
+                      p->GetScaleFactor(),
+                      p->GetNormala(),
+                      p->GetSpecifikacija(),
+                      p->GetStilKotiranja().GetString()};
             for (int k = 0; k < p->BrojPreseka(); ++k)
                 s.tacke.push_back(p->GetPresek(k));
             mgr.closeent(p);
@@ -116,6 +125,9 @@ TEST_F(PreseciCelogPreseka, OneSectionPerPositionAndSideGroupOrPerPositionAllInO
             EXPECT_EQ(tkppBezKote, p[i].tip);
             EXPECT_EQ(2.0, p[i].razmera);
             EXPECT_EQ(CVektor(0, 0, 1), p[i].normala);
+            // The schedule flag and the style as the dialog gave them.
+            EXPECT_EQ(1, p[i].specifikacija) << i;
+            EXPECT_EQ(L"Stil", p[i].stil) << i;
         }
     }
     // Group 0 is the top line with its two corners, group 1 the bottom line.

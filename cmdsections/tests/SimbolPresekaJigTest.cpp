@@ -17,6 +17,11 @@
 #include "os/Registry.h"
 #include "settings/Funkcionalnost.h"
 
+#include "ZapisPreseka.h"
+#include "host/AcGiWorldDraw.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -447,4 +452,54 @@ TEST(SimbolPresekaPodesavanjaTest, SettingsInBothRegistryBranches)
         RegCloseKey(k);
     }
 }
+// What a placed pair draws, its source and its target, for a table of settings: both end marks,
+// none at the start, turned at the end, a two-part line, upright text and letters.
+TEST_F(SimbolPresekaJigTest, WhatAPlacedPairDrawsForEachSetting)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<void(CPodaciSimbolaPreseka&)> f;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"defaults", [](CPodaciSimbolaPreseka&) {}},
+        {"no start mark", [](CPodaciSimbolaPreseka& p) { p.m_nZavrsetak1 = 0; }},
+        {"end mark turned", [](CPodaciSimbolaPreseka& p) { p.m_nZavrsetak2 = 2; }},
+        {"two-part line", [](CPodaciSimbolaPreseka& p) { p.m_bJednodelan = 0; }},
+        {"upright text", [](CPodaciSimbolaPreseka& p) { p.m_bUpravanTekst = 1; }},
+        {"letters", [](CPodaciSimbolaPreseka& p) { p.m_nTipAlfabeta = 1; }},
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+        {
+            // Erasing one of a pair erases its partner.
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+            e->erase();
+            e->close();
+        }
+        Podesavanja() = CPodaciSimbolaPreseka();
+        s.f(Podesavanja());
+        SPresekSa({L"pt 0,0", L"pt 100,0", L"pt 50,30", L"angle 30"});
+        const SPar p = Par();
+        zapis += std::string("=== ") + s.ime + " label \"" + uzorak::Utf8(p.labela.GetString()) +
+                 "\" marks " + std::to_string(p.zavrsetak1) + "/" + std::to_string(p.zavrsetak2) + " gap " +
+                 zapispreseka::Broj(p.pocetakRupe) + "+" + zapispreseka::Broj(p.duzinaRupe) + "\n";
+        for (const CId& id : {p.izvoriste, p.odrediste})
+        {
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(e, id.GetObjectId(), AcDb::kForRead));
+            AcGiWorldDraw crtez;
+            e->worldDraw(&crtez);
+            e->close();
+            zapis +=
+                (id == p.izvoriste ? "source\n" : "target\n") + uzorak::Opis(crtez.geometry().primitives());
+        }
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/SimbolPresekaJig.txt", zapis);
+}
+
 } // namespace SimbolPresekaJigTests

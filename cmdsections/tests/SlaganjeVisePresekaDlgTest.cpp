@@ -7,6 +7,10 @@
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
+#include "ZapisPreseka.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -205,5 +209,55 @@ TEST_F(SlaganjeVisePresekaDlgTest, OkNormalisesTheTranslations)
     Ocekuj(m_posle[0].m_translacija, 0, 1);
     Ocekuj(m_posle[1].m_translacija, 2, 0);
 }
+// The whole dialog on two series with bars at the bottom and the top, every control worked in
+// turn (the turn and both section buttons too), then OK: the records the command aligns.
+TEST_F(SlaganjeVisePresekaDlgTest, EveryControlWorkedInTurnAndTheRecordsOkHandsOn)
+{
+    Duz(4.2);
+    Duz(46);
+    // The first section opens turned about x, the second about y.
+    m_serije[0].m_bRotiranOkoX = 1;
+    m_serije[1].m_bRotiranOkoY = 1;
+    const auto zapisi = [](const OCArray<CPodaciSerijeZaPresek>& serije)
+    {
+        std::string t;
+        for (int i = 0; i < serije.GetSize(); ++i)
+            t += "series " + std::to_string(i) + " bar=" + std::to_string(serije[i].m_nIndeksSipke) +
+                 " move=" + zapispreseka::Broj(serije[i].m_translacija.GetX()) + "," +
+                 zapispreseka::Broj(serije[i].m_translacija.GetY()) + "," +
+                 zapispreseka::Broj(serije[i].m_translacija.GetZ()) +
+                 " turned=" + std::to_string(serije[i].m_bRotiranOkoX) + "/" +
+                 std::to_string(serije[i].m_bRotiranOkoY) +
+                 " step=" + zapispreseka::Broj(serije[i].m_dRazmak) + "\n";
+        return t;
+    };
+    std::string zapis;
+    const int r = Pokreni(
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            o.dugmad = {Dlg::kRotacija, Dlg::kPrethodni, Dlg::kSledeci};
+            o.unosi = {L"0", L"5", L"-3"};
+            o.slike = {Dlg::kPregled};
+            o.dodatno = [&]
+            {
+                std::string t = "current section=" + std::to_string(d.m_pregled.DajTekuciPresek()) +
+                                " bar=" + std::to_string(d.m_pregled.DajTekucuTacku()) + "\n" +
+                                zapisi(d.m_pregled.DajSerije());
+                for (int i = 0; i < d.m_pregled.DajPrave().GetSize(); ++i)
+                    t += "  " + zapispreseka::Poli(d.m_pregled.DajPrave()[i]) + "\n";
+                for (int i = 0; i < d.m_pregled.DajTacke().GetSize(); ++i)
+                    t += "  bar " + zapispreseka::Tacka(d.m_pregled.DajTacke()[i].m_tacka) +
+                         " d=" + zapispreseka::Broj(d.m_pregled.DajTacke()[i].m_dPrecnik) + "\n";
+                return t;
+            };
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            Klik(d, IDOK);
+            zapis += "== OK ended=" + std::to_string(d.IsEnded()) + "\n";
+        });
+    EXPECT_EQ(IDOK, r);
+    uzorak::Proveri("cmdsections/tests/uzorci/SlaganjeVisePresekaDlg.txt", zapis + zapisi(m_posle));
+}
+
 } // namespace
 } // namespace SlaganjeVisePresekaDlgTests

@@ -36,6 +36,10 @@
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
+#include "host/AcGiWorldDraw.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -891,5 +895,32 @@ TEST_F(VadjenjePresekaPloceRunTest, ASingleBarCutAcrossBecomesASectionInTheDefau
     }
     EXPECT_EQ(1, preseka);
 }
+// What a run draws for a plan series and a single bar cut across, placed at 0 degrees in a 1:50
+// drawing at scale 25: every new entity's kind and primitives.
+TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForASeriesAndABarCutAcross)
+{
+    Razmera50();
+    SerijaPlana();
+    Sipka(500, 1);
+    const size_t pre = ModelSpace(*m_db).size();
+    Answer({L"pt 800,0", L"angle 0", L"pt 820,1100", L"pt 860,1100"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    std::string zapis;
+    const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+    for (size_t i = pre; i < ids.size(); ++i)
+    {
+        if (ids[i].isErased()) continue;
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
+        AcGiWorldDraw crtez;
+        e->worldDraw(&crtez);
+        zapis += "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
+        e->close();
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloce.txt", zapis);
+}
+
 } // namespace
 } // namespace VadjenjePresekaPloceTests

@@ -25,6 +25,10 @@
 #include "testkit/CrtezFixture.h"
 #include "testkit/IstiCvorovi.h"
 #include "testkit/VozacDijaloga.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+#include "ZapisPreseka.h"
+#include "cmdsections/engine/PodaciZaOplatu.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -1252,5 +1256,103 @@ TEST_F(PresekDlgTest, ASpiralIsASpecialSection)
     ASSERT_EQ(1, dlg.m_pregled.DajSerije().GetSize());
     EXPECT_EQ(id, dlg.m_pregled.DajSerije()[0].m_idSerije);
 }
+// The whole dialog on a stirrup series with bars in two rows: every control worked in turn with
+// a bar picked for the ordering buttons, then a segment chosen and typed, and OK; what the
+// command copies (the formwork values and the bar places) closes the record.
+TEST_F(VadjenjeGredeDlgTest, EveryControlWorkedInTurnWithABarPickedAndItsOk)
+{
+    const zapispreseka::SPodrazumevaniSimbol simbol;
+    DvaReda();
+    Broj(m_p16, 1, 0);
+    Broj(m_uzengija, 12, 1);
+    const auto ime = [&](const CId& id) -> std::string
+    {
+        if (id == m_p16) return "p16";
+        if (id == m_uzengija) return "stirrup";
+        return id.IsNull() ? "-" : "p12";
+    };
+    std::string zapis, posle;
+    const int kraj = Pokreni(
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            o.dugmad = {Dlg::kNaPocetak, Dlg::kNazad,    Dlg::kNapred,
+                        Dlg::kNaKraj,    Dlg::kRotacija, Dlg::kStilovi};
+            o.stavki = 4;
+            o.slike = {Dlg::kPregled};
+            o.dodatno = [&]
+            {
+                std::string r =
+                    "statics outline=" + std::to_string(Dlg::gm_bCrtaSe) +
+                    " dims=" + std::to_string(Dlg::gm_bKote) +
+                    " a=" + zapispreseka::Broj(Dlg::gm_dRastojanjeOplate) +
+                    " scale=" + zapispreseka::Broj(Dlg::gm_dRazmera) +
+                    " slab=" + std::to_string(Dlg::gm_bPloca) +
+                    " place=" + std::to_string(Dlg::gm_nPolozajPloce) +
+                    " sides=" + std::to_string(Dlg::gm_nStranePloce) +
+                    " Dpl=" + zapispreseka::Broj(Dlg::gm_dDplLevo) + "/" +
+                    zapispreseka::Broj(Dlg::gm_dDplDesno) + " turn=" + std::to_string(Dlg::gm_bRotacijaX) +
+                    "/" + std::to_string(Dlg::gm_bRotacijaY) +
+                    " whole=" + std::to_string(Dlg::gm_bGrupisanjePoCelomPreseku) +
+                    " schedule=" + std::to_string(d.m_bSpecifikacija) +
+                    " grouping=" + std::to_string(d.DajRaspored().DajNacinGrupisanjaIstihPoz()) + "\n";
+                r += "picked bar=" + std::to_string(d.m_pregled.DajIzabranuTacku()) +
+                     " segment=" + std::to_string(d.m_pregled.DajIzabranuOplatu()) + ":" +
+                     std::to_string(d.m_pregled.DajIzabraniSegment()) + " offsets=[";
+                for (int i = 0; i < d.m_pregled.DajOfsete().GetSize(); ++i)
+                    r += (i ? " " : "") + zapispreseka::Broj(d.m_pregled.DajOfsete()[i]);
+                r += "]\n";
+                const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+                for (int i = 0; i < tacke.GetSize(); ++i)
+                    r += "  bar " + zapispreseka::Tacka(tacke[i].m_tacka) + " " + ime(tacke[i].m_idPozicije) +
+                         " d=" + zapispreseka::Broj(tacke[i].m_dPrecnik) +
+                         " row=" + std::to_string(tacke[i].m_nRed) +
+                         " place=" + std::to_string(tacke[i].m_nIndeksURedu) +
+                         " group=" + std::to_string(tacke[i].m_nSkupina) + "\n";
+                return r;
+            };
+            const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+            const int i = TackaSipke(tacke, m_p16, 0);
+            ASSERT_LT(i, tacke.GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+            const auto korak = [&](const std::string& opis)
+            {
+                uit::Pump();
+                std::vector<std::string> sada = stanje::Stanje(d.m_hWnd, o);
+                zapis += "== " + opis + "\n" + stanje::Promene(pre, sada);
+                pre = std::move(sada);
+            };
+            if (!Tekst(d, Dlg::kRazmera).empty() && d.m_pregled.DajOfsete().GetSize() > 2)
+            {
+                d.m_pregled.IzaberiSegment(0, 1, true);
+                korak("segment 1");
+                Kucaj(d, Dlg::kRastojanjeSegmenta, L"5", Dlg::kLabela);
+                korak("segment 1 a 5");
+            }
+            uit::ReplaceText(Item(d, Dlg::kRazmera), L"20");
+            Klik(d, IDOK);
+            posle = "ended=" + std::to_string(d.IsEnded()) + " label=\"" +
+                    uzorak::Utf8(d.m_strLabela.GetString()) +
+                    "\" style=" + uzorak::Utf8(d.DajStilKote().GetString()) +
+                    " dimstyle=" + uzorak::Utf8(d.m_strStilDimenzija.GetString()) + "\n" + o.dodatno();
+            CPodaciZaOplatu p;
+            d.PopuniPodatkeZaOplatu(p);
+            posle += "formwork a=" + zapispreseka::Broj(p.DajRastojanje()) +
+                     " slab=" + std::to_string(p.DajPlocu()) +
+                     " Dpl=" + zapispreseka::Broj(p.DajPlocuLevo()) + "/" +
+                     zapispreseka::Broj(p.DajPlocuDesno()) + " place=" + std::to_string(p.DajPolozajPloce()) +
+                     " sides=" + std::to_string(p.DajStranePloce()) +
+                     " style=" + uzorak::Utf8(p.DajStilKote().GetString()) + " segments=[";
+            for (int j = 0; j < p.DajRastojanjaSegmenata().GetSize(); ++j)
+                posle += (j ? " " : "") + zapispreseka::Broj(p.DajRastojanjaSegmenata()[j]);
+            posle += "]\n";
+        });
+    EXPECT_EQ(IDOK, kraj);
+    uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPoduznaSerijaDlg.txt",
+                    zapis + "== OK\n" + posle);
+}
+
 } // namespace
 } // namespace VadjenjePresekaPoduznaSerijaDlgTests

@@ -14,6 +14,9 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "testkit/VozacDijaloga.h"
+#include "ZapisPreseka.h"
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "ui/TestDriver.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -1293,6 +1296,116 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, PartialSectionAndPlanDisplayOpenAsLeftAnd
             EXPECT_EQ(Izbor(d, Dlg::kVrstaElementa), 1);
             EXPECT_EQ(Kolona(d, Dlg::kGridParalelnih, 1), (std::vector<std::wstring>{L"iza"}));
         });
+}
+
+// The whole dialog on bars along and across and a mesh, every control worked in turn, then a
+// click on each grid row and OK; the records the command receives close the record.
+TEST_F(VagjenjePresekaPloceDlgRunTest, EveryControlWorkedInTurnAndTheRecordsOkHandsOn)
+{
+    const zapispreseka::SPodrazumevaniSimbol simbol;
+    const CId m5 = PozicijaMreze(m_oplata, 5, L"Q188", 1, 0, -1);
+    {
+        Rec r;
+        CDuz u;
+        ASSERT_GT(r.PresekTabli({Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 500, 0),
+                                       CTacka(0, 500, 0), CTacka(0, 0, 0)})},
+                                CVektor(0, 0, 1), kLinija, u),
+                  0);
+        r.SetPrecnik(0.8);
+        r.SetZona(1);
+        r.SetIdPoz(m5);
+        r.SetIdEntiteta(Entitet(1, L"0"));
+        m_podaci.Add(r);
+    }
+    const auto zapisi = [](const OCArray<Rec>& podaci)
+    {
+        std::string r;
+        for (int i = 0; i < podaci.GetSize(); ++i)
+        {
+            const Rec& p = podaci[i];
+            r += "record " + std::to_string(i) + " kind=" + std::to_string(p.GetVrsta()) +
+                 " zone=" + std::to_string(p.GetZona()) + " both=" + std::to_string(p.GetObostrano()) +
+                 " main=" + std::to_string(p.GetGlavnaArm()) + " d=" + zapispreseka::Broj(p.GetPrecnik()) +
+                 " step=" + zapispreseka::Broj(p.GetRazmak()) + " hooks=" + std::to_string(p.GetKukaPoc()) +
+                 "/" + std::to_string(p.GetKukaKraj()) + " turned=" + std::to_string(p.GetObrniStranu()) +
+                 " constant=" + std::to_string(p.GetKonstSerija()) +
+                 " Dpl=" + zapispreseka::Broj(p.GetDebljinaPloce()) +
+                 " points=" + std::to_string(p.GetTacke().GetSize()) +
+                 " lines=" + std::to_string(p.GetNizDuzi().GetSize()) +
+                 " placements=" + std::to_string(p.GetTransformacije().GetSize()) + "\n";
+            for (int j = 0; j < p.GetTransformacije().GetSize();
+                 j += std::max(1, p.GetTransformacije().GetSize() - 1))
+                r += "  " + zapispreseka::Transform(p.GetTransformacije()[j]) + "\n";
+        }
+        return r;
+    };
+    std::string zapis, posle;
+    const int kraj = Pokreni(
+        [&](Otvoren& d)
+        {
+            // Each grid fills its group, a few rows high.
+            for (int id : {Dlg::kGridParalelnih, Dlg::kGridUpravnih, Dlg::kGridMreza})
+            {
+                CRect r;
+                VagjenjePresekaPloceDlgRunTest::Grid(d, id).GetWindowRect(&r);
+                EXPECT_GT(r.Height(), 60) << id;
+            }
+            stanje::SOpcije o;
+            o.stavki = 4;
+            o.slike = {Dlg::kPresek, Dlg::kOsnova};
+            o.dodatno = [&]
+            {
+                std::string r = "selected row=" + std::to_string(d.m_nSelektovanRed) +
+                                " record=" + std::to_string(d.DajIndeksSelektovanog()) +
+                                " Dpl=" + zapispreseka::Broj(d.m_dDebljinaPloce) +
+                                " turned=" + std::to_string(d.DajObrniStranu()) + "\n";
+                r += "statics outline=" + std::to_string(Dlg::gm_bCrtaSe) +
+                     " dims=" + std::to_string(Dlg::gm_bKote) +
+                     " a=" + zapispreseka::Broj(Dlg::gm_dRastojanjeOplate) +
+                     " scale=" + zapispreseka::Broj(Dlg::gm_dRazmera) +
+                     " covers=" + zapispreseka::Broj(Dlg::gm_dLevo) + "/" +
+                     zapispreseka::Broj(Dlg::gm_dDesno) + "/" + zapispreseka::Broj(Dlg::gm_dGore) + "/" +
+                     zapispreseka::Broj(Dlg::gm_dDole) + " plan=" + std::to_string(Dlg::gm_nPrikazUOsnovi) +
+                     " partial=" + std::to_string(Dlg::gm_bParcijalniPresek) +
+                     " element=" + std::to_string(Dlg::gm_nVrstaElementa) +
+                     " turn=" + std::to_string(Dlg::gm_bObrniStranu) + "\n";
+                CPoliLinija3d kontura;
+                d.DajKonturuOplate(kontura);
+                r += "outline " + zapispreseka::Poli(kontura) + "\n";
+                r += "extent x " + zapispreseka::Broj(d.m_presek.Raspored().DajMinX()) + " .. " +
+                     zapispreseka::Broj(d.m_presek.Raspored().DajMaxX()) + "\n";
+                r += zapisi(d.m_presek.Raspored().Podaci());
+                for (int id : {Dlg::kGridParalelnih, Dlg::kGridUpravnih, Dlg::kGridMreza})
+                    r += zapispreseka::Grid(VagjenjePresekaPloceDlgRunTest::Grid(d, id),
+                                            "grid " + std::to_string(id));
+                return r;
+            };
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+            for (int id : {Dlg::kGridUpravnih, Dlg::kGridMreza, Dlg::kGridParalelnih})
+            {
+                CGridCtrl& g = VagjenjePresekaPloceDlgRunTest::Grid(d, id);
+                for (int red = g.GetRowCount() - 1; red >= 1; --red)
+                {
+                    Klik(g, red, 1);
+                    uit::Pump();
+                    std::vector<std::string> sada = stanje::Stanje(d.m_hWnd, o);
+                    zapis += "== click grid " + std::to_string(id) + " row " + std::to_string(red) + "\n" +
+                             stanje::Promene(pre, sada);
+                    pre = std::move(sada);
+                }
+            }
+            uit::ReplaceText(Item(d, Dlg::kRazmera), L"20");
+            uit::Click(Item(d, IDOK));
+            posle = "ended=" + std::to_string(d.IsEnded()) + "\n" + o.dodatno();
+            CTransform presek;
+            d.DajTransformacijuPreseka(kLinija, CVektor(0, 0, 1), presek);
+            posle += "section " + zapispreseka::Transform(presek) + "\n";
+        });
+    EXPECT_EQ(IDOK, kraj);
+    posle += "label \"" + uzorak::Utf8(m_strLabela) + "\" style=" + std::to_string(!m_idStila.isNull()) +
+             "\n" + zapisi(m_posle);
+    uzorak::Proveri("cmdsections/tests/uzorci/VagjenjePresekaPloceDlg.txt", zapis + "== OK\n" + posle);
 }
 
 } // namespace
