@@ -1095,8 +1095,30 @@ TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
             c.obrtY, c.redova, L"", c.vodoravnoRavnanje, c.uspravnoRavnanje, c.bez, c.sirina, spec, t,
             redovaNatpisa, razmera, 0));
         ASSERT_TRUE(spec);
+        std::string redovi;
+        if (c.tablica)
+            for (int i = 0; i < g_redovi.GetSize(); ++i)
+            {
+                const CPodaciPodoblikaPozicije& red = g_redovi[i];
+                redovi += std::string("table row of kind ") + std::to_string(g_vrsta) + ": number " +
+                          std::to_string(red.m_nRedniBroj) + " variant " + std::to_string(red.m_nVarijanta) +
+                          " pieces " + std::to_string(red.m_nBrojKomada) + " length " + Broj(red.m_dDuzina) +
+                          " across " + Broj(red.m_dPoprecnaDuzina) + " segments";
+                for (int k = 0; k < red.m_duzineSegmenata.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_duzineSegmenata[k]);
+                redovi += " radii";
+                for (int k = 0; k < red.m_poluprecnici.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_poluprecnici[k]);
+                redovi += " chords";
+                for (int k = 0; k < red.m_tetive.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_tetive[k]);
+                redovi += "\n";
+            }
+        g_redovi.RemoveAll();
+        g_vrsta = -1;
         zapis += std::string("== ") + c.ime + ": label rows less one " + std::to_string(redovaNatpisa) +
                  ", scale " + Broj(razmera) + "\n";
+        zapis += redovi;
         CSpecifikator::SRaspored r;
         ASSERT_TRUE(spec->DajRaspored(r));
         zapis += "layout t " + Broj(r.t) + " scale " + Broj(r.razmera) + " h " + Broj(r.h) + " text width " +
@@ -1133,7 +1155,29 @@ TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
         zapis += "leader from 40,20: " + Tacka(w->DajTackuUmetanja()) + " -> " +
                  Tacka(w->DajKrajPokazivaca()) + ", extents " + Tacka(g.GetMinTeme()) + " .. " +
                  Tacka(g.GetMaxTeme()) + "\n";
+        zapis += std::string("linked ") + (w->ManageLinkToEntity(&mgr, true) ? "yes" : "no") + "\n";
+        if (c.redova)
+        {
+            // Back to a picture's height that follows the picture.
+            w->PostaviBrojRedovaZaSliku(0);
+            CSpecifikator::SRaspored a;
+            ASSERT_TRUE(w->DajRaspored(a));
+            zapis +=
+                "rows for the picture 0: band " + Broj(a.W) + " x " + Broj(a.l) + " s " + Broj(a.s) + "\n";
+        }
         mgr.closeent(w);
+    }
+    {
+        // A specifier of nothing, and of an entity erased.
+        CSpecifikator sam;
+        CBaseManager mgr(&m_db);
+        zapis +=
+            std::string("linked without an entity ") + (sam.ManageLinkToEntity(&mgr, true) ? "yes" : "no");
+        const CId obrisana = Sipka(m_pozicija);
+        ASSERT_TRUE(mgr.removeent(obrisana));
+        sam.SetEntity(obrisana);
+        zapis += std::string(", to an erased one ") + (sam.ManageLinkToEntity(&mgr, true) ? "yes" : "no") +
+                 ", with no manager " + (sam.ManageLinkToEntity(nullptr, true) ? "yes" : "no") + "\n";
     }
     // The geometry a picture shows, turned a quarter and moved: of a bar, a mesh in section; none
     // of a position or of nothing.
