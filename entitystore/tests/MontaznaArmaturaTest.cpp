@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -868,6 +869,13 @@ TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
              m.SetRazmak(20);
              return m;
          }},
+        {"line, own colour 0",
+         [&]
+         {
+             CMontaznaArmatura m = linija(CVektor(0, 0, 1), 50, 25, 3);
+             m.SetSopstvenaBoja(0);
+             return m;
+         }},
         {"area with an opening", [&] { return UOblasti(saRupom, CVektor2d(1, 0), 50); }},
         {"area on a slope, no frame",
          [&]
@@ -881,6 +889,7 @@ TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
          {
              CMontaznaArmatura m = UOblasti(Pravougaonik(200, 100), CVektor2d(0, 1), 40);
              m.SetObostrano(1);
+             m.SetSpecifikacija(0);
              m.PostaviRastur(1.1);
              m.PostaviBrojKomada(5);
              m.PostaviCrtajOkvir(1);
@@ -917,6 +926,33 @@ TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
         AcGiWorldDraw wd;
         m->worldDraw(&wd);
         zapis += std::string("== ") + s.ime + "\n" + Opis(*m, wd.geometry().primitives());
+        // The dialog's preview with the series line: its extent and the pixels of each colour.
+        CPregledUDijalogu pregled(CGabarit2d(CTacka2d(-60, -110), CTacka2d(440, 290)), 250, 200);
+        CGabarit2d g;
+        m->CrtajSeUdijalogu(pregled.gc(), g, 0, nullptr, -1, 1);
+        std::vector<CTacka2d> tacke;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 250; ++x)
+                tacke.emplace_back(-59 + 2 * x, -109 + 2 * y);
+        std::map<COLORREF, int> boje;
+        for (COLORREF b : pregled.Boje(tacke))
+            if (b != RGB(255, 255, 255) && b <= 0xffffff) ++boje[b];
+        zapis += "preview " + Broj(g.GetMinTeme().GetX()) + "," + Broj(g.GetMinTeme().GetY()) + " .. " +
+                 Broj(g.GetMaxTeme().GetX()) + "," + Broj(g.GetMaxTeme().GetY());
+        for (auto [b, n] : boje)
+        {
+            char t[48];
+            std::snprintf(t, sizeof t, " %02x%02x%02x ~%d", GetRValue(b), GetGValue(b), GetBValue(b), n);
+            zapis += t;
+        }
+        zapis += "\n";
+        // What a dialog copies.
+        CMontaznaArmatura kopija;
+        kopija.PrekopirajBitneClanove(*m);
+        zapis += "copy: schedule " + std::to_string(kopija.GetSpecifikacija()) + " two-sided " +
+                 std::to_string(kopija.GetObostrano()) + " colour " +
+                 std::to_string(kopija.GetSopstvenaBoja()) +
+                 (Opis(kopija, {}) == Opis(*m, {}) ? ", the same bars" : ", other bars") + "\n";
         mgr.closeent(m);
     }
     uzorak::Proveri("entitystore/tests/uzorci/MontaznaArmatura.txt", zapis);
