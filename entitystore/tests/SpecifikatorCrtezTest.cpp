@@ -13,6 +13,7 @@
 #include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "testkit/OpisPrimitiva.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromenljivaPozicija.h"
 
 #include <gtest/gtest.h>
 
@@ -996,7 +997,7 @@ struct SPodesavanje
     double ugao = 0;
     int obrtY = 0;
     bool tablica = false;
-    int entitet = 0; // 0 the bent bar, 2 a mesh in section
+    int entitet = 0; // 0 the bent bar, 2 a mesh in section, 3 a bar of a variable position
 };
 } // namespace
 
@@ -1009,6 +1010,21 @@ struct SPodesavanje
 TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
 {
     const CId presek = Dodaj(new CMrezaUPreseku);
+    // A bar of a variable position: five straight bars 25 apart of heights 100 down to 50.
+    CId promenljiva;
+    {
+        auto p = PromenljivaPozicija(50, 100, 25);
+        p->SetRedniBr(5);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p.release(), mgr);
+        mgr.closeobj(o);
+        auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+        promenljiva = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(w);
+    }
     const double pi = std::numbers::pi;
     std::vector<SPodesavanje> slucajevi;
     auto dodaj = [&](SPodesavanje s) { slucajevi.push_back(s); };
@@ -1079,13 +1095,16 @@ TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
     s.entitet = 2;
     s.ime = "table function, mesh in section";
     dodaj(s);
+    s.entitet = 3;
+    s.ime = "table function, variable position";
+    dodaj(s);
 
     std::string zapis;
     for (const SPodesavanje& c : slucajevi)
     {
         SCOPED_TRACE(c.ime);
         CSpecifikator::fnVratiTablicuSpecifikatora = c.tablica ? TestnaTablica : nullptr;
-        const CId entitet = c.entitet == 0 ? m_sipka : presek;
+        const CId entitet = c.entitet == 0 ? m_sipka : c.entitet == 2 ? presek : promenljiva;
         CSpecifikator* spec = nullptr;
         CTransform t;
         int redovaNatpisa = -5;
