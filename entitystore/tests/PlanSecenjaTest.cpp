@@ -527,7 +527,7 @@ TEST(TablaIsecenaNaParcad, MovesTakeThePiecesAlongAndCopiesKeepTheirOwn)
 
 namespace
 {
-std::string Broj(double x)
+std::string BrojUPlanu(double x)
 {
     char b[32];
     std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 5e-10 ? 0.0 : x);
@@ -535,7 +535,7 @@ std::string Broj(double x)
 }
 
 // Of an id, its place among the known ones ("-" for none, "?" for one unknown).
-std::string Mesto(const CId& id, const std::vector<CId>& poznati, const char* ime)
+std::string MestoUPlanu(const CId& id, const std::vector<CId>& poznati, const char* ime)
 {
     if (id.IsNull()) return "-";
     for (size_t i = 0; i < poznati.size(); ++i)
@@ -604,24 +604,25 @@ TEST_F(PlanSecenjaTest, WholePlansOfATableOfDrawings)
         zapis += "\n";
         for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
         {
-            zapis += "formwork " + Mesto(o.GetId(), oplate, "F") + " \"" +
+            zapis += "formwork " + MestoUPlanu(o.GetId(), oplate, "F") + " \"" +
                      uzorak::Utf8(o.GetNaziv().GetString()) + "\"\n";
             for (const SPlanSecenjaMreze& m : o.GetArrMreza())
             {
-                zapis += " type " + uzorak::Utf8(m.strNaziv.GetString()) + " " + Broj(m.dB) + " x " +
-                         Broj(m.dL) + " weight " + Broj(m.dTezina) + " key " +
+                zapis += " type " + uzorak::Utf8(m.strNaziv.GetString()) + " " + BrojUPlanu(m.dB) + " x " +
+                         BrojUPlanu(m.dL) + " weight " + BrojUPlanu(m.dTezina) + " key " +
                          (m.nKljuc == SPlanSecenjaMreze::kNemaUBazi
                               ? std::string("none")
                               : uzorak::Utf8(gBazaTipskihMreza.Get(m.nKljuc).GetNaziv().GetString())) +
-                         " m/unit " + Broj(m.dMetaraPoJedinici) + " stock " + std::to_string(m.BrojTabli()) +
-                         "\n";
+                         " m/unit " + BrojUPlanu(m.dMetaraPoJedinici) + " stock " +
+                         std::to_string(m.BrojTabli()) + "\n";
                 for (size_t k = 0; k < m.aParcad.size(); ++k)
                 {
                     const SParceMreze& p = m.aParcad[k];
-                    zapis += "  piece " + std::to_string(k) + ": " + Broj(p.dDimenzija1) + " x " +
-                             Broj(p.dDimenzija2) + " pos " + std::to_string(p.nBrojPozicije) + " \"" +
+                    zapis += "  piece " + std::to_string(k) + ": " + BrojUPlanu(p.dDimenzija1) + " x " +
+                             BrojUPlanu(p.dDimenzija2) + " pos " + std::to_string(p.nBrojPozicije) + " \"" +
                              uzorak::Utf8(p.strOznaka.GetString()) + "\" index " +
-                             std::to_string(p.nPodbroj) + " " + Mesto(p.idPozicije, pozicije, "P") + "\n";
+                             std::to_string(p.nPodbroj) + " " + MestoUPlanu(p.idPozicije, pozicije, "P") +
+                             "\n";
                 }
                 for (const CTablaIsecenaNaParcad& t : m.aTable)
                 {
@@ -632,13 +633,15 @@ TEST_F(PlanSecenjaTest, WholePlansOfATableOfDrawings)
                         const CPovrsina2dSDuzimaSavijanja& p = t.DajNizIsecenihParcadi()[k];
                         const CGabarit2d g = p.DajPovrsinu2d().GetGabarit();
                         zapis += " " + std::to_string(t.DajNizIdovaIsecenihParcadi()[k]) + "@" +
-                                 Broj(g.GetMinTeme().GetX()) + "," + Broj(g.GetMinTeme().GetY()) + ".." +
-                                 Broj(g.GetMaxTeme().GetX()) + "," + Broj(g.GetMaxTeme().GetY());
+                                 BrojUPlanu(g.GetMinTeme().GetX()) + "," + BrojUPlanu(g.GetMinTeme().GetY()) +
+                                 ".." + BrojUPlanu(g.GetMaxTeme().GetX()) + "," +
+                                 BrojUPlanu(g.GetMaxTeme().GetY());
                         const auto& duzi = p.DajNizDuzijSavijanja2d();
                         for (int d = 0; d < duzi.GetSize(); ++d)
-                            zapis += " bend " + Broj(duzi[d].GetTeme1().GetX()) + "," +
-                                     Broj(duzi[d].GetTeme1().GetY()) + "-" + Broj(duzi[d].GetTeme2().GetX()) +
-                                     "," + Broj(duzi[d].GetTeme2().GetY());
+                            zapis += " bend " + BrojUPlanu(duzi[d].GetTeme1().GetX()) + "," +
+                                     BrojUPlanu(duzi[d].GetTeme1().GetY()) + "-" +
+                                     BrojUPlanu(duzi[d].GetTeme2().GetX()) + "," +
+                                     BrojUPlanu(duzi[d].GetTeme2().GetY());
                     }
                     zapis += "\n";
                 }
