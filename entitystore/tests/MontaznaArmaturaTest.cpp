@@ -20,14 +20,19 @@
 #include "host/Arx.h"
 #include "host/ColorIndex.h"
 #include "settings/ZakonPromene.h"
+#include "testkit/OpisPrimitiva.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace MontaznaArmaturaTests
@@ -771,6 +776,188 @@ TEST_F(MontaznaArmaturaCrtezTest, ASecondVersionRecordReadsWithoutANumber)
         EXPECT_EQ(9, m->DajBrojKomada());
     }
 }
+
+std::string Broj(double x)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 5e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string Tacka(const CTacka& p)
+{
+    return Broj(p.GetX()) + "," + Broj(p.GetY()) + "," + Broj(p.GetZ());
+}
+
+// Coordinates within a billionth of 0 written as 0 (compilers round them apart).
+std::vector<AcGiWorldGeometry::Primitive> Ocisceni(std::vector<AcGiWorldGeometry::Primitive> primitivi)
+{
+    for (AcGiWorldGeometry::Primitive& p : primitivi)
+        for (AcGePoint3d& t : p.points)
+            for (double* x : {&t.x, &t.y, &t.z})
+                if (std::fabs(*x) < 1e-9) *x = 0;
+    return primitivi;
+}
+
+// Everything the entity computes and shows: its bar parameters, the bars, stations and series
+// line, the figures of its schedule and labels, its length law and what it draws.
+std::string Opis(const CMontaznaArmatura& m, const std::vector<AcGiWorldGeometry::Primitive>& nacrtano)
+{
+    std::string r = "kind " + std::to_string(m.DajVrstu()) + " width " + Broj(m.GetSirina()) + " spacing " +
+                    Broj(m.GetRazmak()) + " actual " + Broj(m.GetStvarniRazmak()) + " pieces " +
+                    std::to_string(m.DajBrojKomada()) + " bars " + std::to_string(m.DajBrojSipaka()) +
+                    " length " + Broj(m.GetDuzinaSipke()) + "\n";
+    r += "sum " + Broj(m.DajPribliznuDuzinuSipaka()) + " schedule " + Broj(m.DajDuzinuZaSpecifikacijuACU()) +
+         " x" + std::to_string(m.KolicinaZaSpecifikaciju()) + " area " + Broj(m.DajPovrshinuOblasti()) + "\n";
+    int komada = 0;
+    double serija = 0, razmak = 0;
+    m.DajBrojKomadaDuzinuSerijeRazmakZaKote(0.01, komada, serija, razmak);
+    const SZakonPromene z = m.DajZakonPromeneSipke(0.01);
+    r += "label " + std::to_string(komada) + " over " + Broj(serija) + " at " + Broj(razmak) + "; law " +
+         std::to_string(z.m_nTip) + " " + Broj(z.m_dVrednosti[0][0]) + " " + Broj(z.m_dVrednosti[0][1]) +
+         " " + Broj(z.m_dVrednosti[0][2]) + "\n";
+    const CDuz2d linija = m.DajDuz2dLinijeSerije();
+    r += "series line " + Broj(linija.GetTeme1().GetX()) + "," + Broj(linija.GetTeme1().GetY()) + " - " +
+         Broj(linija.GetTeme2().GetX()) + "," + Broj(linija.GetTeme2().GetY()) + "\n";
+    std::vector<CDuz> sipke;
+    m.DajSipke(sipke);
+    for (const CDuz& s : sipke)
+        r += " bar " + Tacka(s.GetTeme1()) + " - " + Tacka(s.GetTeme2()) + "\n";
+    OCArray<CTacka> tacke;
+    m.DajTackiceZaCrtanje(tacke);
+    for (int i = 0; i < tacke.GetSize(); ++i)
+        r += " station " + Tacka(tacke[i]) + "\n";
+    r += uzorak::Opis(Ocisceni(nacrtano)) + "markers of the lines' segments";
+    for (const AcGiWorldGeometry::Primitive& p : nacrtano)
+        r += " " + std::to_string((long long)p.baseSubEntMarker);
+    return r + "\n";
+}
+// A table of assembly reinforcement and all it shows: along a line (normal across it, along
+// it, one piece, a set count), over an area (with an opening, a slope, the frame off, two-sided
+// with wastage, a set width, scaled by two), along a section line of two segments.
+TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
+{
+    const CPovrsina2d saRupom = []
+    {
+        CPovrsina2d o = Pravougaonik(300, 200);
+        o.DodajRupu(Kontura({CTacka(100, 50, 0), CTacka(200, 50, 0), CTacka(200, 150, 0), CTacka(100, 150, 0),
+                             CTacka(100, 50, 0)}));
+        return o;
+    }();
+    struct SSlucaj
+    {
+        const char* ime;
+        std::function<CMontaznaArmatura()> napravi;
+    };
+    auto linija = [](const CVektor& normala, double sirina, double razmak, int komada)
+    {
+        CMontaznaArmatura m;
+        m.PostaviVrstu(CMontaznaArmatura::evLinija);
+        m.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(110, 20, 0)), normala);
+        m.SetDuzinaSipke(80);
+        m.SetLEN(sirina, razmak, komada);
+        return m;
+    };
+    const SSlucaj slucajevi[] = {
+        {"line, normal up", [&] { return linija(CVektor(0, 0, 1), 50, 25, 3); }},
+        {"line, normal along it", [&] { return linija(CVektor(1, 0, 0), 50, 25, 3); }},
+        {"line, one piece", [&] { return linija(CVektor(0, 0, 1), 50, 25, 1); }},
+        {"line, spacing 20 over 50",
+         [&]
+         {
+             CMontaznaArmatura m = linija(CVektor(0, 0, 1), 50, 25, 3);
+             m.SetRazmak(20);
+             return m;
+         }},
+        {"line, own colour 0",
+         [&]
+         {
+             CMontaznaArmatura m = linija(CVektor(0, 0, 1), 50, 25, 3);
+             m.SetSopstvenaBoja(0);
+             return m;
+         }},
+        {"area with an opening", [&] { return UOblasti(saRupom, CVektor2d(1, 0), 50); }},
+        {"area on a slope, no frame",
+         [&]
+         {
+             CMontaznaArmatura m = UOblasti(Pravougaonik(200, 100), CVektor2d(1, 1), 40);
+             m.PostaviCrtajOkvir(0);
+             return m;
+         }},
+        {"area two-sided with wastage, 5 pieces",
+         [&]
+         {
+             CMontaznaArmatura m = UOblasti(Pravougaonik(200, 100), CVektor2d(0, 1), 40);
+             m.SetObostrano(1);
+             m.SetSpecifikacija(0);
+             m.PostaviRastur(1.1);
+             m.PostaviBrojKomada(5);
+             m.PostaviCrtajOkvir(1);
+             return m;
+         }},
+        {"area scaled by two",
+         [&]
+         {
+             CMontaznaArmatura m = UOblasti(Pravougaonik(200, 100), CVektor2d(1, 0), 50);
+             m.transformBy(AcGeMatrix3d::scaling(2.0));
+             return m;
+         }},
+        {"section of two segments",
+         [&]
+         {
+             CMontaznaArmatura m;
+             m.PostaviVrstu(CMontaznaArmatura::evPresek);
+             m.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(60, 0, 0), CTacka(60, 40, 0)}),
+                                     CVektor(0, 0, 1));
+             m.SetDuzinaSipke(30);
+             m.SetRazmak(25);
+             m.OsveziParametreSipakaZaSlucaj3();
+             return m;
+         }},
+    };
+    std::string zapis;
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId id = Dodaj(new CMontaznaArmatura(s.napravi()));
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMontaznaArmatura*>(mgr.getentR(id));
+        ASSERT_TRUE(m);
+        AcGiWorldDraw wd;
+        m->worldDraw(&wd);
+        zapis += std::string("== ") + s.ime + "\n" + Opis(*m, wd.geometry().primitives());
+        // The dialog's preview with the series line: its extent and the pixels of each colour.
+        CPregledUDijalogu pregled(CGabarit2d(CTacka2d(-60, -110), CTacka2d(440, 290)), 250, 200);
+        CGabarit2d g;
+        m->CrtajSeUdijalogu(pregled.gc(), g, 0, nullptr, -1, 1);
+        std::vector<CTacka2d> tacke;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 250; ++x)
+                tacke.emplace_back(-59 + 2 * x, -109 + 2 * y);
+        std::map<COLORREF, int> boje;
+        for (COLORREF b : pregled.Boje(tacke))
+            if (b != RGB(255, 255, 255) && b <= 0xffffff) ++boje[b];
+        zapis += "preview " + Broj(g.GetMinTeme().GetX()) + "," + Broj(g.GetMinTeme().GetY()) + " .. " +
+                 Broj(g.GetMaxTeme().GetX()) + "," + Broj(g.GetMaxTeme().GetY());
+        for (auto [b, n] : boje)
+        {
+            char t[48];
+            std::snprintf(t, sizeof t, " %02x%02x%02x ~%d", GetRValue(b), GetGValue(b), GetBValue(b), n);
+            zapis += t;
+        }
+        zapis += "\n";
+        // What a dialog copies.
+        CMontaznaArmatura kopija;
+        kopija.PrekopirajBitneClanove(*m);
+        zapis += "copy: schedule " + std::to_string(kopija.GetSpecifikacija()) + " two-sided " +
+                 std::to_string(kopija.GetObostrano()) + " colour " +
+                 std::to_string(kopija.GetSopstvenaBoja()) +
+                 (Opis(kopija, {}) == Opis(*m, {}) ? ", the same bars" : ", other bars") + "\n";
+        mgr.closeent(m);
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/MontaznaArmatura.txt", zapis);
+}
+
 } // namespace
 
 } // namespace MontaznaArmaturaTests

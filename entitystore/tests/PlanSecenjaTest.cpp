@@ -2,6 +2,7 @@
 #include "entitystore/PlanSecenja.h"
 #include "entitystore/TablaIsecenaNaParcad.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
@@ -522,4 +523,221 @@ TEST(TablaIsecenaNaParcad, MovesTakeThePiecesAlongAndCopiesKeepTheirOwn)
                       &t.DajNizIsecenihParcadi()[k]);
         isto(t, tabla(n, 4, true));
     }
+}
+
+namespace
+{
+std::string BrojUPlanu(double x)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 5e-10 ? 0.0 : x);
+    return b;
+}
+
+// Of an id, its place among the known ones ("-" for none, "?" for one unknown).
+std::string MestoUPlanu(const CId& id, const std::vector<CId>& poznati, const char* ime)
+{
+    if (id.IsNull()) return "-";
+    for (size_t i = 0; i < poznati.size(); ++i)
+        if (poznati[i] == id) return ime + std::to_string(i + 1);
+    return "?";
+}
+} // namespace
+
+// A table of drawings and their whole plans, every field of every entry, sheet type, piece and
+// cut sheet (the pieces' places and bend lines), and the search's counts and order: strips and
+// shelves, pieces turned, bent, too large and within the tolerance, three mesh types of one
+// position, two-sided meshes and quantities, the sharing scopes, the answer for a formwork or a
+// position, a drawing in centimetres.
+TEST_F(PlanSecenjaTest, WholePlansOfATableOfDrawings)
+{
+    std::vector<CId> oplate, pozicije;
+    std::string zapis;
+    auto nova = [&](int kolicina, const wchar_t* naziv)
+    {
+        const CId id = NovaOplata(kolicina);
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(id));
+        o->SetNaziv(naziv);
+        mgr.closeobj(o);
+        oplate.push_back(id);
+        return id;
+    };
+    auto pozicija =
+        [&](int redniBroj, const CId& oplata, const wchar_t* mreza = L"Q188", const wchar_t* oznaka = L"")
+    {
+        const CId id = Pozicija(redniBroj, oplata, mreza);
+        if (*oznaka)
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(id));
+            p->PostaviStrDodatnuOznaku(oznaka);
+            mgr.closeobj(p);
+        }
+        pozicije.push_back(id);
+        return id;
+    };
+    auto jos = [&](const CId& p, const wchar_t* mreza2, int kolicina2, const wchar_t* mreza3, int kolicina3)
+    {
+        CBaseManager mgr(&m_db);
+        auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(p));
+        CKarakteristikeMreze k2, k3;
+        EXPECT_TRUE(gBazaTipskihMreza.Get(mreza2, k2));
+        w->SetKarakteristikeMreze2(&k2);
+        w->SetKolicina2(kolicina2);
+        if (mreza3)
+        {
+            EXPECT_TRUE(gBazaTipskihMreza.Get(mreza3, k3));
+            w->SetKarakteristikeMreze3(&k3);
+            w->SetKolicina3(kolicina3);
+        }
+        mgr.closeobj(w);
+    };
+    auto opisi = [&](const char* ime, const CPlanSecenja& plan)
+    {
+        zapis += std::string("== ") + ime + ": sheets " + std::to_string(plan.DajBrojTabliTekuciRaspored()) +
+                 " -> " + std::to_string(plan.DajBrojTabliNajboljiRaspored()) + ", order";
+        CArray<int, int> r;
+        plan.DajNajboljiRaspored(r);
+        for (int i = 0; i < r.GetSize(); ++i)
+            zapis += " " + std::to_string(r[i]);
+        zapis += "\n";
+        for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
+        {
+            zapis += "formwork " + MestoUPlanu(o.GetId(), oplate, "F") + " \"" +
+                     uzorak::Utf8(o.GetNaziv().GetString()) + "\"\n";
+            for (const SPlanSecenjaMreze& m : o.GetArrMreza())
+            {
+                zapis += " type " + uzorak::Utf8(m.strNaziv.GetString()) + " " + BrojUPlanu(m.dB) + " x " +
+                         BrojUPlanu(m.dL) + " weight " + BrojUPlanu(m.dTezina) + " key " +
+                         (m.nKljuc == SPlanSecenjaMreze::kNemaUBazi
+                              ? std::string("none")
+                              : uzorak::Utf8(gBazaTipskihMreza.Get(m.nKljuc).GetNaziv().GetString())) +
+                         " m/unit " + BrojUPlanu(m.dMetaraPoJedinici) + " stock " +
+                         std::to_string(m.BrojTabli()) + "\n";
+                for (size_t k = 0; k < m.aParcad.size(); ++k)
+                {
+                    const SParceMreze& p = m.aParcad[k];
+                    zapis += "  piece " + std::to_string(k) + ": " + BrojUPlanu(p.dDimenzija1) + " x " +
+                             BrojUPlanu(p.dDimenzija2) + " pos " + std::to_string(p.nBrojPozicije) + " \"" +
+                             uzorak::Utf8(p.strOznaka.GetString()) + "\" index " +
+                             std::to_string(p.nPodbroj) + " " + MestoUPlanu(p.idPozicije, pozicije, "P") +
+                             "\n";
+                }
+                for (const CTablaIsecenaNaParcad& t : m.aTable)
+                {
+                    zapis += "  sheet x" + std::to_string(t.GetBrojTabli()) +
+                             (t.GetPrevelikoParce() ? " too large" : "") + ":";
+                    for (int k = 0; k < t.DajNizIsecenihParcadi().GetSize(); ++k)
+                    {
+                        const CPovrsina2dSDuzimaSavijanja& p = t.DajNizIsecenihParcadi()[k];
+                        const CGabarit2d g = p.DajPovrsinu2d().GetGabarit();
+                        zapis += " " + std::to_string(t.DajNizIdovaIsecenihParcadi()[k]) + "@" +
+                                 BrojUPlanu(g.GetMinTeme().GetX()) + "," + BrojUPlanu(g.GetMinTeme().GetY()) +
+                                 ".." + BrojUPlanu(g.GetMaxTeme().GetX()) + "," +
+                                 BrojUPlanu(g.GetMaxTeme().GetY());
+                        const auto& duzi = p.DajNizDuzijSavijanja2d();
+                        for (int d = 0; d < duzi.GetSize(); ++d)
+                            zapis += " bend " + BrojUPlanu(duzi[d].GetTeme1().GetX()) + "," +
+                                     BrojUPlanu(duzi[d].GetTeme1().GetY()) + "-" +
+                                     BrojUPlanu(duzi[d].GetTeme2().GetX()) + "," +
+                                     BrojUPlanu(duzi[d].GetTeme2().GetY());
+                    }
+                    zapis += "\n";
+                }
+            }
+        }
+    };
+    auto isprazni = [&]
+    {
+        for (const CId& o : oplate)
+            Kolicina(0, o);
+    };
+    // The drawing's own formwork, empty.
+    Kolicina(0);
+    oplate.push_back(Oplata());
+
+    {
+        const CId o = nova(1, L"Slab");
+        m_pozicija = pozicija(1, o);
+        Ploca();
+        opisi("slab in strips", Plan(0, o, o));
+        opisi("slab on shelves", Plan(1, o, o));
+        isprazni();
+    }
+    {
+        const CId o = nova(2, L"Two of them");
+        m_pozicija = pozicija(7, o, L"Q188", L"ab");
+        Ploca(1);
+        opisi("two-sided, quantity 2", Plan(0, CId(), o));
+        isprazni();
+    }
+    {
+        const CId o = nova(1, L"Types");
+        const CId p = pozicija(3, o, L"Q188", L"c");
+        jos(p, L"Q257", 2, L"R188", 1);
+        Mreza(
+            {Tabla(2.0, 3.0), Tabla(3.0, 1.0, 3, 0), Tabla(1.0, 2.0, 7, 0, 0, 0.5), Tabla(2.15, 6.01, 9, 0)},
+            p);
+        opisi("three types in strips", Plan(0, CId(), o));
+        opisi("three types on shelves", Plan(1, CId(), o));
+        isprazni();
+    }
+    {
+        const CId o = nova(1, L"Pieces");
+        const CId p = pozicija(2, o);
+        Mreza({Tabla(2.1505, 5.0), Tabla(2.1505, 1.0009, 3, 0), Tabla(0.5, 1.0, 6, 0),
+               Tabla(0.5, 1.0004, 7, 0), Tabla(1.8, 6.5, 9, 0), Tabla(0.3, 2.0, 12, 0, 0, 1.2)},
+              p);
+        opisi("pieces in strips", Plan(0, CId(), o));
+        opisi("pieces on shelves", Plan(1, CId(), o));
+        isprazni();
+    }
+    {
+        const CId o = nova(1, L"Shared");
+        const CId p1 = pozicija(1, o), p2 = pozicija(2, o);
+        Mreza({Tabla(2.15, 2.5), Tabla(1.0, 1.0, 3, 0)}, p1);
+        Mreza({Tabla(2.15, 3.0), Tabla(1.0, 1.0, 3, 0)}, p2);
+        opisi("each position apart", Plan(0, CId(), o));
+        Postavi(0, 1);
+        opisi("within the formwork", Plan(0, CId(), o));
+        opisi("within the formwork, position 2", Plan(0, CId(), CId(), p2));
+        const CId d = nova(1, L"Other");
+        const CId p3 = pozicija(1, d);
+        Mreza({Tabla(2.15, 0.5), Tabla(1.0, 1.0, 3, 0)}, p3);
+        opisi("two formworks", Plan(0, CId(), CId(), p3));
+        Postavi(1, 0);
+        opisi("within the drawing", Plan(0, CId(), CId()));
+        opisi("within the drawing, formwork Shared", Plan(0, CId(), o));
+        opisi("within the drawing, position 3", Plan(1, CId(), CId(), p3));
+        Postavi(0, 0);
+        isprazni();
+    }
+    {
+        const CId o = nova(1, L"Search");
+        Postavi(0, 1);
+        const double duzine[] = {2.35, 2.95, 2.35, 1.75, 1.15, 1.15};
+        for (int i = 0; i < 6; ++i)
+            Mreza({Tabla(2.15, duzine[i])}, pozicija(i + 1, o));
+        opisi("search in strips", Plan(0, o, o));
+        opisi("search on shelves", Plan(1, o, o));
+        opisi("search of another formwork", Plan(0, oplate[1], o));
+        Postavi(0, 0);
+        isprazni();
+    }
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d && d->SetKolikoJeMetaraACADUnit(0.01));
+        mgr.closeobj(d);
+    }
+    {
+        const CId o = nova(1, L"Centimetres");
+        const CId p = pozicija(4, o);
+        Mreza({Tabla(200, 300), Tabla(215, 300, 300, 0), Tabla(100, 100.05, 600, 0), Tabla(100, 100, 800, 0)},
+              p);
+        opisi("centimetres", Plan(0, CId(), o));
+        opisi("centimetres on shelves", Plan(1, o, o));
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/PlanSecenja.txt", zapis);
 }

@@ -11,14 +11,19 @@
 #include "entitystore/TekstUCrtezu.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Specifikator.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromenljivaPozicija.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace SpecifikatorCrtezTests
@@ -954,5 +959,273 @@ TEST_F(SpecifikatorCrtezTest, WithoutItsEntityTheDrawingsDocumentGivesTheRows)
     EXPECT_NEAR(kH, r.sirina, 1e-9);
     EXPECT_NEAR(kH, r.visina, 1e-9);
     mgr.closeent(s);
+}
+namespace
+{
+std::string Broj(double x)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 5e-9 ? 0.0 : x);
+    return b;
+}
+
+// Coordinates within a billionth of 0 written as 0 (compilers round them apart).
+std::vector<AcGiWorldGeometry::Primitive> Ocisceni(std::vector<AcGiWorldGeometry::Primitive> primitivi)
+{
+    for (AcGiWorldGeometry::Primitive& p : primitivi)
+        for (AcGePoint3d& t : p.points)
+            for (double* x : {&t.x, &t.y, &t.z})
+                if (std::fabs(*x) < 1e-9) *x = 0;
+    return primitivi;
+}
+
+std::string Tacka(const CTacka& p)
+{
+    return Broj(p.GetX()) + "," + Broj(p.GetY()) + "," + Broj(p.GetZ());
+}
+
+// A specifier's settings, as made and set after.
+struct SPodesavanje
+{
+    const char* ime;
+    int saTablicom = 0, vodoravno = 1, redova = 0;
+    EHorzRavnanjeUTablici vodoravnoRavnanje = ehrLevo;
+    EUspravnoRavnanjeUTablici uspravnoRavnanje = eurGore;
+    int bez = 0;
+    double sirina = 0;
+    int gore = 1, dole = 1, levo = 1, desno = 1;
+    double ugao = 0;
+    int obrtY = 0;
+    bool tablica = false;
+    int entitet = 0; // 0 the bent bar, 2 a mesh in section, 3 a bar of a variable position
+};
+} // namespace
+
+// A table of specifiers and all they show: the layout's numbers, every primitive drawn, the
+// block preview's outline, the extents without and with the leader, and the leader's ends:
+// plain and with a table, horizontal and vertical, each alignment of the picture, fixed and
+// automatic band heights, a set band width, the band without the table's rows, each frame side
+// left out, a turned and a turned-over picture, with and without the table function, a straight
+// bar and a mesh in section.
+TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
+{
+    const CId presek = Dodaj(new CMrezaUPreseku);
+    // A bar of a variable position: five straight bars 25 apart of heights 100 down to 50.
+    CId promenljiva;
+    {
+        auto p = PromenljivaPozicija(50, 100, 25);
+        p->SetRedniBr(5);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p.release(), mgr);
+        mgr.closeobj(o);
+        auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+        promenljiva = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(w);
+    }
+    const double pi = std::numbers::pi;
+    std::vector<SPodesavanje> slucajevi;
+    auto dodaj = [&](SPodesavanje s) { slucajevi.push_back(s); };
+    SPodesavanje s;
+    s.ime = "plain";
+    dodaj(s);
+    s.ime = "plain, no top or left";
+    s.gore = 0;
+    s.levo = 0;
+    dodaj(s);
+    s = SPodesavanje();
+    s.ime = "plain, no bottom or right";
+    s.dole = 0;
+    s.desno = 0;
+    dodaj(s);
+    s = SPodesavanje();
+    s.ime = "plain, mesh in section";
+    s.entitet = 2;
+    dodaj(s);
+    s = SPodesavanje();
+    s.saTablicom = 1;
+    s.ime = "table, automatic height";
+    dodaj(s);
+    s.redova = 5;
+    for (auto [v, u, ime] : {std::tuple{ehrLevo, eurGore, "table, 5 rows, left top"},
+                             std::tuple{ehrSredina, eurSredina, "table, 5 rows, middle middle"},
+                             std::tuple{ehrDesno, eurDole, "table, 5 rows, right bottom"}})
+    {
+        s.vodoravnoRavnanje = v;
+        s.uspravnoRavnanje = u;
+        s.ime = ime;
+        dodaj(s);
+    }
+    s = SPodesavanje();
+    s.saTablicom = 1;
+    s.redova = 4;
+    s.sirina = 300;
+    s.ime = "table, width 300";
+    dodaj(s);
+    s.bez = 1;
+    s.ime = "table, width 300, without its rows";
+    s.tablica = true;
+    dodaj(s);
+    s = SPodesavanje();
+    s.saTablicom = 1;
+    s.redova = 5;
+    s.tablica = true;
+    s.ime = "table function";
+    dodaj(s);
+    s.vodoravno = 0;
+    s.ime = "table function, vertical";
+    dodaj(s);
+    s.vodoravno = 1;
+    s.ugao = pi / 2;
+    s.ime = "table function, picture turned";
+    dodaj(s);
+    s.ugao = 0;
+    s.obrtY = 1;
+    s.ime = "table function, picture turned over";
+    dodaj(s);
+    s.obrtY = 0;
+    s.gore = s.dole = s.levo = s.desno = 0;
+    s.ime = "table function, no frame";
+    dodaj(s);
+    s = SPodesavanje();
+    s.saTablicom = 1;
+    s.tablica = true;
+    s.entitet = 2;
+    s.ime = "table function, mesh in section";
+    dodaj(s);
+    s.entitet = 3;
+    s.ime = "table function, variable position";
+    dodaj(s);
+
+    std::string zapis;
+    for (const SPodesavanje& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CSpecifikator::fnVratiTablicuSpecifikatora = c.tablica ? TestnaTablica : nullptr;
+        const CId entitet = c.entitet == 0 ? m_sipka : c.entitet == 2 ? presek : promenljiva;
+        CSpecifikator* spec = nullptr;
+        CTransform t;
+        int redovaNatpisa = -5;
+        double razmera = -5;
+        ASSERT_TRUE(CSpecifikator::NapraviSpecifikatora(
+            entitet, CTacka(100, 50, 0), c.saTablicom, c.vodoravno, c.ugao, c.levo, c.desno, c.gore, c.dole,
+            c.obrtY, c.redova, L"", c.vodoravnoRavnanje, c.uspravnoRavnanje, c.bez, c.sirina, spec, t,
+            redovaNatpisa, razmera, 0));
+        ASSERT_TRUE(spec);
+        std::string redovi;
+        if (c.tablica)
+            for (int i = 0; i < g_redovi.GetSize(); ++i)
+            {
+                const CPodaciPodoblikaPozicije& red = g_redovi[i];
+                redovi += std::string("table row of kind ") + std::to_string(g_vrsta) + ": number " +
+                          std::to_string(red.m_nRedniBroj) + " variant " + std::to_string(red.m_nVarijanta) +
+                          " pieces " + std::to_string(red.m_nBrojKomada) + " length " + Broj(red.m_dDuzina) +
+                          " across " + Broj(red.m_dPoprecnaDuzina) + " segments";
+                for (int k = 0; k < red.m_duzineSegmenata.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_duzineSegmenata[k]);
+                redovi += " radii";
+                for (int k = 0; k < red.m_poluprecnici.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_poluprecnici[k]);
+                redovi += " chords";
+                for (int k = 0; k < red.m_tetive.GetSize(); ++k)
+                    redovi += " " + Broj(red.m_tetive[k]);
+                redovi += "\n";
+            }
+        g_redovi.RemoveAll();
+        g_vrsta = -1;
+        zapis += std::string("== ") + c.ime + ": label rows less one " + std::to_string(redovaNatpisa) +
+                 ", scale " + Broj(razmera) + "\n";
+        zapis += redovi;
+        CSpecifikator::SRaspored r;
+        ASSERT_TRUE(spec->DajRaspored(r));
+        zapis += "layout t " + Broj(r.t) + " scale " + Broj(r.razmera) + " h " + Broj(r.h) + " text width " +
+                 Broj(r.sirinaTeksta) + (r.uzengija ? " stirrup" : "") + " frame " + Broj(r.sirina) + " x " +
+                 Broj(r.visina) + "\n";
+        for (int i = 0; i < r.redovi.GetSize(); ++i)
+            zapis += " row \"" + uzorak::Utf8(r.redovi[i].GetString()) + "\"\n";
+        if (c.saTablicom)
+            zapis += " band " + Broj(r.W) + " x " + Broj(r.l) + " at " + Tacka(r.P) + " room " +
+                     Broj(r.slobodnaSirina) + " x " + Broj(r.slobodnaVisina) + " offsets " + Broj(r.pomakX) +
+                     "," + Broj(r.pomakY) + " K0 " + std::to_string(r.K0) + " K " + std::to_string(r.K) +
+                     " s " + Broj(r.s) + " columns " + std::to_string(r.tablica.m_kolone.GetSize()) + "\n";
+        const CId id = Dodaj(spec);
+        zapis += uzorak::Opis(Ocisceni(Primitivi(id)));
+        CBaseManager mgr(&m_db);
+        auto* w = static_cast<CSpecifikator*>(mgr.getentW(id));
+        ASSERT_TRUE(w);
+        AcGiWorldDraw okvir;
+        w->subWorldDrawZaNaredbuSpecCeleOplate(&okvir, 0);
+        zapis += "outline " + uzorak::Opis(Ocisceni(okvir.geometry().primitives()));
+        for (int flag : {0, 1})
+        {
+            CGabarit g;
+            EXPECT_EQ(0, w->DajGabarit(g, flag));
+            zapis += "extents " + std::to_string(flag) + ": " + Tacka(g.GetMinTeme()) + " .. " +
+                     Tacka(g.GetMaxTeme()) + "\n";
+        }
+        zapis += "leader " + Tacka(w->DajTackuUmetanja()) + " -> " + Tacka(w->DajKrajPokazivaca()) + "\n";
+        // Placed for a point below and left of the frame.
+        CTacka dalje(40, 20, 0);
+        w->SetDefaultKote(&dalje);
+        CGabarit g;
+        EXPECT_EQ(0, w->DajGabarit(g, 1));
+        zapis += "leader from 40,20: " + Tacka(w->DajTackuUmetanja()) + " -> " +
+                 Tacka(w->DajKrajPokazivaca()) + ", extents " + Tacka(g.GetMinTeme()) + " .. " +
+                 Tacka(g.GetMaxTeme()) + "\n";
+        zapis += std::string("linked ") + (w->ManageLinkToEntity(&mgr, true) ? "yes" : "no") + "\n";
+        if (c.redova)
+        {
+            // Back to a picture's height that follows the picture.
+            w->PostaviBrojRedovaZaSliku(0);
+            CSpecifikator::SRaspored a;
+            ASSERT_TRUE(w->DajRaspored(a));
+            zapis +=
+                "rows for the picture 0: band " + Broj(a.W) + " x " + Broj(a.l) + " s " + Broj(a.s) + "\n";
+        }
+        mgr.closeent(w);
+    }
+    {
+        // A specifier of nothing, and of an entity erased.
+        CSpecifikator sam;
+        CBaseManager mgr(&m_db);
+        zapis +=
+            std::string("linked without an entity ") + (sam.ManageLinkToEntity(&mgr, true) ? "yes" : "no");
+        const CId obrisana = Sipka(m_pozicija);
+        ASSERT_TRUE(mgr.removeent(obrisana));
+        sam.SetEntity(obrisana);
+        zapis += std::string(", to an erased one ") + (sam.ManageLinkToEntity(&mgr, true) ? "yes" : "no") +
+                 ", with no manager " + (sam.ManageLinkToEntity(nullptr, true) ? "yes" : "no") + "\n";
+    }
+    // The geometry a picture shows, turned a quarter and moved: of a bar, a mesh in section; none
+    // of a position or of nothing.
+    CTransform obrt;
+    obrt.Rotiraj(CTacka(), CVektor::zVektor, pi / 2);
+    obrt.Transliraj(CVektor(10, 20, 0));
+    for (auto [ime, id] : {std::pair{"bar", m_sipka}, std::pair{"mesh in section", presek},
+                           std::pair{"position", m_pozicija}, std::pair{"nothing", CId()}})
+    {
+        CGeometrijaSipke g;
+        bool kanonska = false;
+        {
+            CBaseManager mgr(&m_db);
+            const auto* instanca = dynamic_cast<const AInstanca*>(id.IsNull() ? nullptr : mgr.getentR(id));
+            const auto* pozicija =
+                instanca ? dynamic_cast<const APozicijaSipke*>(mgr.getobjR(instanca->GetParent())) : nullptr;
+            kanonska = CSpecifikator::GetKanonskuGeometriju(g, instanca, pozicija);
+            if (pozicija) mgr.closeobj(pozicija);
+            if (instanca) mgr.closeent(instanca);
+        }
+        if (!kanonska) g = CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(5, 0, 0)}));
+        const bool ok = CSpecifikator::ModifikujGeometriju(g, id, 1, obrt, nullptr, 0, nullptr);
+        zapis += std::string("geometry of ") + ime + ": " + (kanonska ? "its own, " : "none, ") +
+                 (ok ? "drawn" : "refused");
+        const CPoliLinija3d& poli = g.GetPoliLinija3d();
+        for (int i = 0; i < poli.BrojCvorova(); ++i)
+            zapis += " " + Tacka(poli.GetCvor(i));
+        zapis += "\n";
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/Specifikator.txt", zapis);
 }
 } // namespace SpecifikatorCrtezTests
