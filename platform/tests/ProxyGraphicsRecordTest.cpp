@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -427,5 +429,172 @@ TEST_F(ProxyGraphicsRecordTest, GroupsOfTheGraphicsAndTheirBytesBack)
              (std::equal(back.begin(), back.end(), data.begin()) ? " the same" : " different") + "\n";
     }
     uzorak::Proveri("platform/tests/uzorci/ProxyGraphicsGroups.txt", r);
+}
+} // namespace ProxyGraphicsRecordTests
+
+namespace ProxyGraphicsRecordTests
+{
+// Bits of the lightweight polyline record, first bit highest, as other programs code them.
+class CBits
+{
+public:
+    CBits& Put(uint64_t v, int n)
+    {
+        for (int i = n - 1; i >= 0; --i, m_at = (m_at + 1) % 8)
+        {
+            if (m_at == 0) m_bytes.push_back(0);
+            if ((v >> i) & 1) m_bytes.back() |= (BYTE)(0x80 >> m_at);
+        }
+        return *this;
+    }
+    // The bytes from..to of v, lowest first.
+    CBits& Bytes(uint64_t v, int from, int to)
+    {
+        for (int i = from; i < to; ++i)
+            Put((v >> (8 * i)) & 0xFF, 8);
+        return *this;
+    }
+    static uint64_t Raw(double d)
+    {
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        return v;
+    }
+    // The graphics of one lightweight polyline record of these bits.
+    std::vector<BYTE> Graphics() const
+    {
+        std::vector<BYTE> record;
+        auto put = [&](uint32_t v)
+        {
+            for (int i = 0; i < 4; ++i)
+                record.push_back((BYTE)(v >> (8 * i)));
+        };
+        const uint32_t padded = (uint32_t)(4 + m_bytes.size() + 3) / 4 * 4;
+        put(16 + padded);
+        put(1);
+        put(8 + padded);
+        put(host::kProxyLwPolyline);
+        put((uint32_t)m_bytes.size());
+        record.insert(record.end(), m_bytes.begin(), m_bytes.end());
+        record.resize(16 + padded, 0);
+        return record;
+    }
+
+private:
+    std::vector<BYTE> m_bytes;
+    int m_at = 0;
+};
+
+// Lightweight polylines coded in every form the record has: flags and counts of each width,
+// vertices coded against the one before in each of the four ways, thickness and ids passed over.
+TEST(ProxyGraphicsRecord, LightweightPolylinesOfEveryCodingRead)
+{
+    const uint64_t prevX = CBits::Raw(1.1), prevY = CBits::Raw(-2.2);
+    struct SCase
+    {
+        const char* name;
+        CBits bits;
+    };
+    std::vector<SCase> cases;
+    // Two vertices: the first raw, the second in the given coding of x and y.
+    auto two = [&](int flagCode, uint64_t flag, std::function<void(CBits&)> second)
+    {
+        CBits b;
+        if (flagCode == 0)
+            b.Put(0, 2).Bytes(flag, 0, 2);
+        else if (flagCode == 1)
+            b.Put(1, 2).Put(flag, 8);
+        else
+            b.Put(2, 2);
+        b.Put(1, 2).Put(2, 8); // two vertices
+        b.Bytes(prevX, 0, 8).Bytes(prevY, 0, 8);
+        second(b);
+        return b;
+    };
+    cases.push_back({"x and y as before", two(2, 0, [](CBits& b) { b.Put(0, 2).Put(0, 2); })});
+    cases.push_back(
+        {"the low four bytes new",
+         two(2, 0, [](CBits& b) { b.Put(1, 2).Bytes(0x11223344, 0, 4).Put(1, 2).Bytes(0x55667788, 0, 4); })});
+    cases.push_back({"bytes four and five and the low four new",
+                     two(2, 0,
+                         [](CBits& b)
+                         {
+                             b.Put(2, 2).Bytes(0x123400000000ull, 4, 6).Bytes(0x0A0B0C0D, 0, 4);
+                             b.Put(2, 2).Bytes(0xFEDC00000000ull, 4, 6).Bytes(0, 0, 4);
+                         })});
+    cases.push_back({"whole values", two(2, 0,
+                                         [](CBits& b)
+                                         {
+                                             b.Put(3, 2).Bytes(CBits::Raw(7.5), 0, 8);
+                                             b.Put(3, 2).Bytes(CBits::Raw(-0.25), 0, 8);
+                                         })});
+    cases.push_back(
+        {"flag 512 as a raw short: closed", two(0, 512, [](CBits& b) { b.Put(0, 2).Put(0, 2); })});
+    cases.push_back({"flag 0 as a byte", two(1, 0, [](CBits& b) { b.Put(0, 2).Put(0, 2); })});
+    {
+        // Thickness (flag 2), elevation 3 (8), constant width 1 (4), a normal along x (1), ids
+        // (1024): thickness and ids passed over.
+        CBits b;
+        b.Put(0, 2).Bytes(2 | 8 | 4 | 1 | 1024, 0, 2);
+        b.Put(1, 2);                              // constant width 1.0
+        b.Put(0, 2).Bytes(CBits::Raw(3.0), 0, 8); // elevation
+        b.Put(0, 2).Bytes(CBits::Raw(0.5), 0, 8); // thickness
+        b.Put(1, 2).Put(2, 2).Put(2, 2);          // normal 1,0,0
+        b.Put(1, 2).Put(2, 8);                    // two vertices
+        b.Put(1, 2).Put(2, 8);                    // two ids
+        b.Bytes(CBits::Raw(4.0), 0, 8).Bytes(CBits::Raw(5.0), 0, 8);
+        b.Put(3, 2).Bytes(CBits::Raw(6.0), 0, 8).Put(0, 2); // x 6, y as before
+        b.Put(1, 2).Put(9, 8).Put(0, 2).Bytes(300, 0, 4);   // ids 9 and 300
+        cases.push_back({"elevation, thickness, width, normal and ids", b});
+    }
+    {
+        // Counts as raw longs: three vertices, bulges and widths of three.
+        CBits b;
+        b.Put(1, 2).Put(16 | 32, 8);
+        b.Put(0, 2).Bytes(3, 0, 4).Put(0, 2).Bytes(3, 0, 4).Put(0, 2).Bytes(3, 0, 4);
+        b.Bytes(CBits::Raw(0.0), 0, 8).Bytes(CBits::Raw(0.0), 0, 8);
+        b.Put(3, 2).Bytes(CBits::Raw(10.0), 0, 8).Put(0, 2);
+        b.Put(0, 2).Put(3, 2).Bytes(CBits::Raw(10.0), 0, 8);
+        b.Put(1, 2).Put(2, 2).Put(0, 2).Bytes(CBits::Raw(-0.5), 0, 8); // bulges 1, 0, -0.5
+        for (int i = 0; i < 3; ++i)
+            b.Put(1, 2).Put(2, 2); // widths 1/0
+        cases.push_back({"counts as raw longs, bulges and widths", b});
+    }
+    {
+        CBits b;
+        b.Put(2, 2).Put(2, 2);
+        cases.push_back({"no vertices", b});
+    }
+    {
+        CBits b;
+        b.Put(2, 2).Put(3, 2);
+        cases.push_back({"a count of the code no value has", b});
+    }
+    {
+        CBits b;
+        b.Put(2, 2).Put(1, 2).Put(200, 8).Bytes(0, 0, 8);
+        cases.push_back({"more vertices than bits", b});
+    }
+    {
+        CBits b;
+        b.Put(2, 2).Put(1, 2).Put(1, 2).Bytes(CBits::Raw(1.0), 0, 8).Bytes(0x7FF0000000000000ull, 0, 8);
+        cases.push_back({"a vertex not finite", b});
+    }
+    std::string r;
+    for (const SCase& c : cases)
+    {
+        std::vector<Primitive> read{Primitive()};
+        std::wstring why;
+        r += std::string(c.name) + ": ";
+        if (host::ReadProxyGraphics(c.bits.Graphics(), {}, read, why))
+        {
+            r += std::to_string(read.size()) + " read\n";
+            for (const Primitive& p : read)
+                r += "  " + Whole(p, {}) + "\n";
+        }
+        else
+            r += "refused, " + uzorak::Utf8(why) + "\n";
+    }
+    uzorak::Proveri("platform/tests/uzorci/ProxyGraphicsPlineCodings.txt", r);
 }
 } // namespace ProxyGraphicsRecordTests

@@ -9,6 +9,7 @@
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Menu.h"
+#include "ui/Print.h"
 #include "ui/TreeView.h"
 #include "ui/UpDown.h"
 
