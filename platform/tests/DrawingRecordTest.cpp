@@ -394,6 +394,12 @@ TEST_F(DrawingRecordTest, EachEntityHitAndCrossedAroundItsBox)
     }
     delete it;
     model->close();
+    // A line wholly below and left of the origin, the box given filled with other numbers.
+    AcDbLine below(AcGePoint3d(-3, -5, 0), AcGePoint3d(-1, -2, 0));
+    double box[4] = {9, 9, 9, 9};
+    const bool boxed = host::PlanBox(below, box);
+    r += "a line below the origin: box " + std::to_string(boxed) + " " + n(box[0]) + "," + n(box[1]) +
+         " .. " + n(box[2]) + "," + n(box[3]) + "\n";
     uzorak::Proveri("platform/tests/uzorci/DrawingHits.txt", r);
 }
 } // namespace DrawingRecordTests

@@ -256,6 +256,16 @@ TEST(GeMatrixRecord, MapsOfEveryKindAndWhatTheyAnswer)
              ", inverted the same as the inverse " + std::to_string(inverted.isEqualTo(m.inverse())) +
              ", the same as itself " + std::to_string(m.isEqualTo(maps[0].m)) + "\n";
     }
+    // Nearly flat maps about the singularity tolerance: a shear whose columns span a volume of 1.5
+    // and 0.5 times the tolerance of their lengths' product.
+    for (double height : {1.5e-12, 0.5e-12})
+    {
+        AcGeMatrix3d flat;
+        flat(0, 1) = 1;
+        flat(1, 1) = height;
+        r += "shear of height " + std::to_string(height / 1e-12).substr(0, 3) +
+             " tolerances: " + (flat.isSingular() ? "singular" : "not singular") + "\n";
+    }
     // Products in both orders and the product taken in place.
     const AcGeMatrix3d a = maps[1].m, b = maps[5].m;
     AcGeMatrix3d ab = a, pre = a;
