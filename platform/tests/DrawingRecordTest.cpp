@@ -403,3 +403,33 @@ TEST_F(DrawingRecordTest, EachEntityHitAndCrossedAroundItsBox)
     uzorak::Proveri("platform/tests/uzorci/DrawingHits.txt", r);
 }
 } // namespace DrawingRecordTests
+
+namespace DrawingRecordTests
+{
+// A table record of another program with a second group of its flags' code: the first gives the
+// flags, the second is kept and written back.
+TEST_F(DrawingRecordTest, ATableRecordsSecondFlagsGroupIsKept)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    Fill(db);
+    std::string text = Save(db, "a.dxf");
+    const std::string layer = "  2\nA\n 70\n4\n 62\n3\n  6\nContinuous\n";
+    const size_t at = text.find(layer);
+    ASSERT_NE(std::string::npos, at);
+    text.insert(at + layer.size(), " 70\n9\n");
+    WriteFile(Path("b.dxf"), text);
+    AcDbDatabase read(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(os::Utf8ToWide(Path("b.dxf")).c_str(), &why)) << os::WideToUtf8(why);
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Acad::eOk, read.getLayerTable(layers, AcDb::kForRead));
+    AcDbLayerTableRecord* a = nullptr;
+    ASSERT_EQ(Acad::eOk, layers->getAt(L"A", a, AcDb::kForRead));
+    EXPECT_TRUE(a->isLocked());
+    EXPECT_FALSE(a->isFrozen());
+    a->close();
+    layers->close();
+    EXPECT_EQ(text, Save(read, "c.dxf"));
+}
+} // namespace DrawingRecordTests
