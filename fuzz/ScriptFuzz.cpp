@@ -360,6 +360,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Ticking ticking;
         ticking.DoModal();
         fuzz::Check(!ticking.m_hWnd, "a dialog stayed open");
+        // As the line that names the dialog: one that names another or none stops the script.
+        input.Clear();
+        input.Push(line.text, line.number);
+        input.Push(L"ok", line.number + 1);
+        Ticking named;
+        named.DoModal();
+        fuzz::Check(!named.m_hWnd, "a dialog stayed open");
         // As the answer of an open modeless window, and as a window line itself: the block
         // takes its lines and leaves the window usable, open or closed.
         for (bool asWindowLine : {false, true})

@@ -596,7 +596,9 @@ void ScriptDriver::OnDialog(CDialog& dialog)
     }
     if (words.size() != 2 || !Matches(dialog, words[1], quoted[1]))
     {
-        input.Fail(front->number, L"the dialog is " + Describe(dialog) + L", not " + front->text.substr(7));
+        // The words after "dialog"; none on a line of that word alone.
+        const std::wstring named = front->text.size() > 7 ? front->text.substr(7) : L"";
+        input.Fail(front->number, L"the dialog is " + Describe(dialog) + L", not " + named);
         ui::CancelAsByEscape(dialog);
         return;
     }

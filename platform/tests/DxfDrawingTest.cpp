@@ -12,6 +12,8 @@
 #include "host/DbProxy.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DwgFiler.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 #include <algorithm>
 #include <cmath>

@@ -564,6 +564,33 @@ TEST_F(FilteredSelectionTest, TheFilterLetsThroughTheNamedTypes)
     }
 }
 
+// Filters nested as deep as allowed select as the filter inside them does; one level deeper they
+// are refused.
+TEST_F(FilteredSelectionTest, FiltersNestedToTheDeepestAllowedStillSelect)
+{
+    const struct
+    {
+        int depth;
+        std::vector<int> selected;
+    } cases[] = {{32, {0, 3}}, {33, {-1}}};
+    const wchar_t* prompts[2] = {L"\nOdaberi:", L"\nUkloni:"};
+    for (const auto& c : cases)
+    {
+        std::vector<resbuf*> nodes;
+        for (int i = 0; i < c.depth; ++i)
+            nodes.push_back(acutBuildList(-4, L"<and", 0));
+        nodes.push_back(acutBuildList(RTDXF0, L"LINE", 0));
+        for (int i = 0; i < c.depth; ++i)
+            nodes.push_back(acutBuildList(-4, L"and>", 0));
+        for (size_t i = 0; i + 1 < nodes.size(); ++i)
+            nodes[i]->rbnext = nodes[i + 1];
+        List filter(nodes[0]);
+        host::Input().Clear();
+        Answer({L"select all:LINE all:CIRCLE all:LWPOLYLINE"});
+        EXPECT_EQ(c.selected, Selected(L"_:$", prompts, filter.get())) << c.depth;
+    }
+}
+
 TEST_F(FilteredSelectionTest, ApertureAndFenceTakeTheEntitiesTheyTouch)
 {
     struct Case

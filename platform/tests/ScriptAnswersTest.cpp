@@ -1,5 +1,7 @@
 #include "testkit/TempFolderTest.h"
+#include "testkit/StanjeDijaloga.h"
 #include "testkit/UiFixture.h"
+#include "testkit/Uzorak.h"
 #include "host/ColorIndex.h"
 #include "host/ScriptInput.h"
 #include "os/Clock.h"
@@ -7,12 +9,15 @@
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Menu.h"
+#include "ui/Print.h"
 #include "ui/TreeView.h"
 #include "ui/UpDown.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -454,4 +459,210 @@ TEST_F(ScriptAnswersTest, ControlIdsReachTheShownPageOfADialogWithPages)
     other.DoModal();
     EXPECT_EQ(L"Script line 2: dialog 401 \"Strane\" (CDialog) has no control 1002", host::Input().Failure());
 }
+namespace
+{
+// Template 400 whose OK and Cancel write the dialog's whole state first.
+class RecordedControls : public Controls
+{
+public:
+    void OnOK() override
+    {
+        state = stanje::Stanje(m_hWnd);
+        Controls::OnOK();
+    }
+    void OnCancel() override
+    {
+        state = stanje::Stanje(m_hWnd);
+        CDialog::OnCancel();
+    }
+    std::vector<std::string> state;
+};
+
+std::string Utf8(const std::wstring& text)
+{
+    return os::WideToUtf8(text);
+}
+
+// The failure, if any, and the lines left in the queue.
+std::string Outcome()
+{
+    std::string r = host::Input().Failed() ? "  failed: " + Utf8(host::Input().Failure()) + "\n" : "";
+    r += "  left:";
+    if (host::Input().Empty()) r += " nothing";
+    for (const host::InputLine* line = host::Input().Front(); line; line = host::Input().Front())
+    {
+        r += " [" + std::to_string(line->number) + "] " + Utf8(line->text);
+        host::Input().Pop();
+    }
+    return r + "\n";
+}
+} // namespace
+
+// Each script runs on template 400 from its dialog line on: the answer, the state at its end,
+// the failure and the lines left.
+TEST_F(ScriptAnswersTest, EveryDialogAnswerWithTheStateItLeaves)
+{
+    const std::vector<std::vector<const wchar_t*>> scripts = {
+        {L"dialog 400", L"set 1001 \"a b\"", L"ok"},
+        {L"dialog 400", L"type 1001 xy", L"type 1001 z", L"OK"},
+        {L"dialog 400", L"set 1001", L"ok"},
+        {L"dialog 400", L"set 1001 a b", L"ok"},
+        {L"dialog 400", L"set x y", L"ok"},
+        {L"dialog 400", L"set 1009 y", L"ok"},
+        {L"dialog 400", L"set 1001/5 y", L"ok"},
+        {L"dialog 400", L"focus 1004", L"ok"},
+        {L"dialog 400", L"focus 1004 1", L"ok"},
+        {L"dialog 400", L"click 1"},
+        {L"dialog 400", L"key tab", L"key SHIFT+TAB", L"key down", L"ok"},
+        {L"dialog 400", L"key f1", L"ok"},
+        {L"dialog 400", L"key", L"ok"},
+        {L"dialog 400", L"item 1004 0", L"ok"},
+        {L"dialog 400", L"item 1004 \"beton\"", L"ok"},
+        {L"dialog 400", L"item 1004 1", L"ok"},
+        {L"dialog 400", L"item 1005 \"Temelj\"", L"item 1005", L"ok"},
+        {L"dialog 400", L"item 1003 \"sipke\"", L"ok"},
+        {L"dialog 400", L"item 1003 0 1", L"ok"},
+        {L"dialog 400", L"spin 1002 -1", L"spin 1002 -1", L"ok"},
+        {L"dialog 400", L"spin 1002 +1 2", L"ok"},
+        {L"dialog 400", L"end 7"},
+        {L"dialog 400", L"end x"},
+        {L"dialog 400", L"end"},
+        {L"dialog 400", L"command 5"},
+        {L"dialog 400", L"command x"},
+        {L"dialog 400", L"cell 1001 0 0 x"},
+        {L"dialog 400", L"cell 1003 0 0 x"},
+        {L"dialog 400", L"rcell 1003 0 0"},
+        {L"dialog 400", L"rcell 1003 0"},
+        {L"dialog 400", L"png 1001"},
+        {L"dialog 400", L"png 1009 a.png"},
+        {L"dialog 400", L"set 1001 \"open", L"ok"},
+        {L"dialog 400", L"set 1001 q", L"LINE 0,0", L"ok"},
+        {L"dialog 400", L"set 1001 q"},
+        {L"dialog 401", L"ok"},
+        {L"dialog \"Kontrole\"", L"ok"},
+        {L"dialog \"kontrole\"", L"ok"},
+        {L"dialog CDialog", L"ok"},
+        {L"dialog CWnd", L"ok"},
+        {L"dialog Controls", L"ok"},
+        {L"DIALOG 400", L"ok"},
+        {L"dialog 400 400", L"ok"},
+        {L"dialog", L"ok"},
+        {L"dialog \"400", L"ok"},
+        {L"LINE 0,0", L"ok"},
+        {},
+    };
+    std::string r;
+    for (const auto& script : scripts)
+    {
+        host::Input().Clear();
+        int n = 1;
+        for (const wchar_t* line : script)
+            host::Input().Push(line, n++);
+        r += "==";
+        for (const wchar_t* line : script)
+            r += " [" + Utf8(line) + "]";
+        RecordedControls dialog;
+        const INT_PTR answer = dialog.DoModal();
+        r += "\n  answer " + std::to_string((long long)answer) + " spin " + std::to_string(dialog.position) +
+             " tree " + std::to_string(dialog.selected) + " list " + std::to_string(dialog.listed) + "\n";
+        for (const std::string& line : dialog.state)
+            if (line.rfind("1001 ", 0) == 0 || line.rfind("1004 ", 0) == 0 || line.rfind("1005 ", 0) == 0)
+                r += "  " + line + "\n";
+        r += Outcome();
+    }
+    uzorak::Proveri("platform/tests/uzorci/ScriptDialogAnswers.txt", r);
+}
+
+// The answers of message boxes, numbered message boxes, the colour dialogs and the printer
+// dialog, each line alone: what the caller gets, the failure and the lines left.
+TEST_F(ScriptAnswersTest, EveryOtherAnswerWithWhatTheCallerGets)
+{
+    std::string r;
+    auto run = [&](const std::string& what, const wchar_t* line, const std::function<std::string()>& ask)
+    {
+        host::Input().Clear();
+        if (line) Push({line, L"NEXT"});
+        const std::string answer = ask();
+        r += what + " [" + (line ? Utf8(line) : "") + "]: " + answer + "\n" + Outcome();
+    };
+    for (const wchar_t* line :
+         {L"msgbox ok", L"msgbox CANCEL", L"msgbox yes", L"msgbox no", L"msgbox abort", L"msgbox retry",
+          L"msgbox ignore", L"msgbox 0", L"msgbox 12", L"msgbox 1234567890", L"msgbox maybe", L"msgbox",
+          L"msgbox yes no", L"MSGBOX \"yes\"", L"menu 0", (const wchar_t*)nullptr})
+        run("message box", line, [&] { return std::to_string(script.OnMessageBox(L"t", L"c", MB_YESNO)); });
+    for (const wchar_t* line : {L"msgbox yes", L"msgbox ok", L"msgbox no", L"msgbox cancel", L"msgbox 3",
+                                L"msgbox abort", L"msgbox 0"})
+        run("numbered box", line, [&] { return std::to_string(script.OnNumberedMessageBox(L"c")); });
+    for (const wchar_t* line : {L"rgb 0,0,0", L"rgb 255,255,255", L"rgb 1,2,3,4", L"rgb cancel",
+                                L"rgb CANCEL", L"rgb ,2,3", L"rgb 1,2,3 4", L"rgb"})
+        run("colour", line,
+            [&]
+            {
+                COLORREF colour = RGB(9, 9, 9);
+                const bool ok = script.OnColorDialog(colour);
+                char b[32];
+                std::snprintf(b, sizeof b, "%d %06lx", ok ? 1 : 0, (unsigned long)colour);
+                return std::string(b);
+            });
+    for (bool meta : {false, true})
+        for (const wchar_t* line : {L"color 0", L"color 1", L"color 255", L"color 256", L"color 257",
+                                    L"color x", L"color cancel", L"color 5 6"})
+            run(meta ? "index with by layer" : "index", line,
+                [&]
+                {
+                    int index = -1;
+                    const bool ok = script.OnColorIndexDialog(index, meta);
+                    return std::to_string(ok) + " " + std::to_string(index);
+                });
+    for (const wchar_t* line :
+         {L"printer cancel", L"printer NONE", L"printer \"none\"", L"printer \"a.pdf\"",
+          L"printer \"a.pdf\" 1,2,3.5,4", L"printer \"a.pdf\" 0,0,0,0", L"printer a.pdf", L"printer \"\"",
+          L"printer \"a.pdf\" 1,2,3", L"printer \"a.pdf\" 1,2,3,4,5", L"printer \"a.pdf\" 1,2,.,4",
+          L"printer \"a.pdf\" 1,2,3..5,4", L"printer \"a.pdf\" 1,-2,3,4",
+          L"printer \"a.pdf\" 1,2,3,1234567890123", L"printer \"a.pdf\" 1,2,3,4 5", L"printer"})
+        run("printer", line,
+            [&]
+            {
+                ui::SPrinterProfile p;
+                p.path = L"old";
+                p.top = 9;
+                const bool ok = script.OnPrintDialog(p);
+                char b[160];
+                std::snprintf(b, sizeof b, "%d connected %d path \"%s\" strips %g %g %g %g", ok ? 1 : 0,
+                              p.connected ? 1 : 0, Utf8(p.path).c_str(), p.top, p.bottom, p.left, p.right);
+                return std::string(b);
+            });
+    uzorak::Proveri("platform/tests/uzorci/ScriptOtherAnswers.txt", r);
+}
+
+// Lines split into words, trimmed and queued.
+TEST(ScriptWords, LinesSplitTrimmedAndQueued)
+{
+    std::string r;
+    for (const wchar_t* line : {L"", L"   ", L"a", L"  a  b\tc ", L"\"a b\" c", L"a\"b c", L"\"\"",
+                                L"\"a\"\"b\"", L"x \"open", L"\"", L"a\u00a0b"})
+    {
+        std::vector<std::wstring> words{L"old"};
+        std::vector<bool> quoted{true};
+        const bool ok = host::SplitWords(line, words, &quoted);
+        r += "[" + Utf8(line) + "] " + (ok ? "ok" : "unclosed") + ":";
+        for (size_t i = 0; i < words.size(); ++i)
+            r += " <" + Utf8(words[i]) + ">" + (i < quoted.size() && quoted[i] ? "q" : "");
+        r += " trimmed <" + Utf8(host::Trim(line)) + ">\n";
+    }
+    host::InputQueue queue;
+    for (const wchar_t* line : {L"  ZOOM  ", L"", L" ; note", L";", L"\tLINE\r\n", L"a;b"})
+        queue.Push(line, 7);
+    r += "queued:";
+    for (; !queue.Empty(); queue.Pop())
+        r += " [" + std::to_string(queue.Front()->number) + "] " + Utf8(queue.Front()->text);
+    queue.Pop();
+    queue.Fail(3, L"first");
+    queue.Fail(4, L"second");
+    r += "\nfailure: " + Utf8(queue.Failure()) + "\n";
+    queue.Clear();
+    r += std::string("cleared: ") + (queue.Failed() ? "failed" : "not failed") + "\n";
+    uzorak::Proveri("platform/tests/uzorci/ScriptWords.txt", r);
+}
+
 } // namespace ScriptAnswersTests
