@@ -2462,10 +2462,28 @@ protected:
         DlgBazaPozicijaTest::SetUp();
         const CId p1 = Pozicija(1, 100, L"B500B"), p2 = Pozicija(2, 250, L"B500B");
         Pozicija(3, 100, L"", new CVarPozicijaSipke);
-        Pozicija(4, 80, L"", nullptr, true);
+        // 4 leaves its plane with a third leg; 1 has its length corrected.
+        const CId p4 = Pozicija(4, 80, L"", nullptr, true);
         Sipka(p1, 3);
         Sipka(p2, 2);
         Izmeni(p2, [](APozicijaSipke& p) { p.SetUzengija(1); });
+        Izmeni(p4,
+               [](APozicijaSipke& p)
+               {
+                   CGeometrijaSipke g;
+                   g.SetPoliLinija3d(
+                       ::Poli({CTacka(0, 0, 0), CTacka(80, 0, 80), CTacka(80, 50, 80), CTacka(80, 50, 20)}),
+                       CToler::gDefltTol);
+                   p.SetGeometrijuSipke(g);
+               });
+        Izmeni(p1,
+               [](APozicijaSipke& p)
+               {
+                   CMnoziociPopravkeDuzineSipke m;
+                   m.PostaviKoristeSeMnozioci(1);
+                   m.PostaviMnozilacUzPrecnikSipke(-1);
+                   p.PostaviMnoziocePopravkeDuzineSipke(m);
+               });
     }
     static std::string Broj(double x)
     {
@@ -2538,6 +2556,10 @@ protected:
              " values";
         for (double v : dlg.m_dSegmentVrednosti)
             r += " " + Broj(v);
+        r += " straight stirrups";
+        for (int i = 0; i < dlg.m_PraveUzengijeArr.GetSize(); ++i)
+            r += " " + std::to_string(dlg.m_PraveUzengijeArr[i]);
+        r += " marks " + std::to_string(dlg.m_mapOznake.GetCount());
         const auto& pr = dlg.m_pregled;
         r += "\npreview editing=" + std::to_string(pr.m_bUredjivanje) +
              " kind=" + std::to_string(pr.m_nVrstaPrikaza) +

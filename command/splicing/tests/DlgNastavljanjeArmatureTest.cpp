@@ -825,6 +825,12 @@ std::string Opis(const CPodaciZaDlgNastavljanjeArm& P)
         }
     };
     delovi("part", P.m_geomDelova, P.m_trDelova, P.m_kukePocetka, P.m_kukeKraja, P.m_prviSegmentDelova);
+    r += "arrays " + std::to_string(P.m_geomDelova.GetSize()) + "/" + std::to_string(P.m_trDelova.GetSize()) +
+         "/" + std::to_string(P.m_kukePocetka.GetSize()) + "/" + std::to_string(P.m_kukeKraja.GetSize()) +
+         "/" + std::to_string(P.m_prviSegmentDelova.GetSize()) + " second " +
+         std::to_string(P.m_geomDelova2.GetSize()) + "/" + std::to_string(P.m_trDelova2.GetSize()) + "/" +
+         std::to_string(P.m_kukePocetka2.GetSize()) + "/" + std::to_string(P.m_kukeKraja2.GetSize()) + "/" +
+         std::to_string(P.m_prviSegmentDelova2.GetSize()) + "\n";
     delovi("second", P.m_geomDelova2, P.m_trDelova2, P.m_kukePocetka2, P.m_kukeKraja2,
            P.m_prviSegmentDelova2);
     return r;
@@ -862,7 +868,7 @@ std::string Opis(const D& d)
 class DlgNastavljanjeStanjeTest : public DlgNastavljanjeArmatureTest
 {
 protected:
-    std::string SvakaKontrola(const std::vector<int>& preskoci = {})
+    std::string SvakaKontrola(const std::vector<int>& preskoci = {}, const std::function<void(D&)>& pre = {})
     {
         std::string zapis;
         const int r = Pokreni(
@@ -872,6 +878,7 @@ protected:
                 o.dugmad = {D::kPlanSecenja};
                 o.unosi = {L"0", L"4", L"1250.5", L"-3"};
                 o.preskoci = preskoci;
+                if (pre) pre(d), ui::test::Pump();
                 o.dodatno = [&] { return Opis(d); };
                 zapis = stanje::Isprobaj(d.m_hWnd, o);
                 // A stock length left invalid is typed again, so that OK divides.
@@ -949,5 +956,43 @@ TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverABentBarWithHooks)
     gDefaultNastavljanjeArm.m_nN = 50;
     gDefaultNastavljanjeArm.m_bPrekoN = 1;
     uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeSavijena.txt", SvakaKontrola({D::kNacin}));
+}
+// Equal parts: three of them typed first, kept while the lap is typed.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlInEqualParts)
+{
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 8;
+    const auto triDela = [](D& d)
+    {
+        ui::test::ReplaceText(d.GetDlgItem(D::kBroj)->m_hWnd, L"3");
+        ui::test::Focus(d.GetDlgItem(D::kUmanjenje)->m_hWnd);
+    };
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeJednakiDelovi.txt",
+                    SvakaKontrola({}, triDela));
+}
+
+// Threads or couplers at both ends: equal parts leave no lap.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverABarWithThreadsOrCouplers)
+{
+    const struct
+    {
+        ETipKuke kraj;
+        const char* zapis;
+    } slucajevi[] = {{etkNavoj, "NastavljanjeNavoji"}, {etkSpojnica, "NastavljanjeSpojnice"}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.zapis);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+            ASSERT_TRUE(p);
+            p->SetTipKuke(1, c.kraj);
+            p->SetTipKuke(2, c.kraj);
+            mgr.closeobj(p);
+        }
+        m_P.m_tipKukePocetka = c.kraj;
+        m_P.m_tipKukeKraja = c.kraj;
+        uzorak::Proveri(std::string("command/splicing/tests/uzorci/") + c.zapis + ".txt", SvakaKontrola());
+    }
 }
 } // namespace DlgNastavljanjeArmatureTests

@@ -815,9 +815,20 @@ protected:
             {
                 stanje::SOpcije o;
                 o.dugmad = {1050, 1173};
-                o.unosi = {L"0", L"35", L"250.5", L"-3"};
+                o.unosi = {L"0", L"-3", L"250.5", L"35"};
                 o.dodatno = [&] { return Opis(d); };
                 zapis = stanje::Isprobaj(d.m_hWnd, o);
+                // Legs left too long for the anchorage are typed short again, so that OK builds it.
+                for (int id : {1159, 1160})
+                    if (!Omogucen(d, IDOK) && Vidljiv(d, id) && Omogucen(d, id))
+                    {
+                        const auto pre = stanje::Stanje(d.m_hWnd, o);
+                        ui::test::ReplaceText(H(d, id), L"10");
+                        ui::test::Focus(H(d, 1161));
+                        ui::test::Pump();
+                        zapis += "== type " + std::to_string(id) + " \"10\"\n" +
+                                 stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                    }
                 Ok(d);
                 zapis += d.IsEnded() ? "== ok\n" : "== ok refused, cancel\n";
                 if (!d.IsEnded()) ui::test::Click(H(d, IDCANCEL));
