@@ -2677,7 +2677,16 @@ protected:
                           stanje::SOpcije o;
                           o.slike = {1290};
                           o.unosi = {L"0", L"1.5", L"-2.25"};
-                          o.dodatno = [&] { return mnozioci(dlg); };
+                          o.dodatno = [&]
+                          {
+                              wchar_t naslov[128] = {};
+                              ::GetWindowTextW(dlg.m_hWnd, naslov, 128);
+                              RECT w{};
+                              ::GetWindowRect(dlg.m_hWnd, &w);
+                              return mnozioci(dlg) + "window \"" + uzorak::Utf8(naslov) + "\" " +
+                                     std::to_string(w.right - w.left) + "x" +
+                                     std::to_string(w.bottom - w.top) + "\n";
+                          };
                           zapis = stanje::Isprobaj(dlg.m_hWnd, o);
                           ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
                           zapis += "== ok\n" + mnozioci(dlg);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -796,6 +797,22 @@ protected:
                " item=" + uzorak::Utf8(p.m_strOblArm.GetString()) + "\nbar" +
                Cvorovi(p.m_geometrija.GetPoliLinija3d()) + "\nanchorage" + Cvorovi(p.m_sidrenje) + "\n";
     }
+    // What the preview draws: its output calls by kind and its labels.
+    static std::string Crtanje(D& d)
+    {
+        if (!Pristup::GC(d.m_pregled)) return "preview not drawn\n";
+        std::map<std::string, int> vrste;
+        std::string oznake;
+        for (const gfx::SOutputCall& c : Crtez(d))
+        {
+            ++vrste[c.name];
+            if (c.name == "TextOut" && !c.text.text.empty()) oznake += " " + uzorak::Utf8(c.text.text);
+        }
+        std::string r = "preview draws";
+        for (const auto& [ime, n] : vrste)
+            r += " " + ime + "=" + std::to_string(n);
+        return r + " labels" + oznake + "\n";
+    }
     static std::string Opis(D& d)
     {
         const auto& g = d.m_pregled;
@@ -805,7 +822,7 @@ protected:
                " part=" + Broj(g.m_dDuzinaDela) + " lap=" + Broj(g.m_dPreklop) + "\npreview bar" +
                Cvorovi(g.m_geometrija.GetPoliLinija3d()) + "\ndialog lap=" + Broj(d.m_dPreklop) +
                " ls by n=" + Broj(d.m_dLsOdN) + " choice=" + std::to_string(d.m_nIzborDuzine) + "\n" +
-               Opis(d.m_data);
+               Crtanje(d) + Opis(d.m_data);
     }
     void SvakaKontrola(const char* ime)
     {
@@ -845,7 +862,7 @@ TEST_F(StanjeSidrenjaTest, EveryControlAnchoringAStraightEnd)
     SvakaKontrola("SidrenjeKraja");
 }
 
-// Anchoring the start of an L-shaped bar with the two-leg shape and ls by n x diameter.
+// Anchoring the start of an L-shaped bar with the two-leg shape flipped and ls by n x diameter.
 TEST_F(StanjeSidrenjaTest, EveryControlAnchoringTheStartOfABentBar)
 {
     m_data.m_nMod = 0;
@@ -855,6 +872,7 @@ TEST_F(StanjeSidrenjaTest, EveryControlAnchoringTheStartOfABentBar)
     gDefaultSidrenjeData.m_nOblik = 4;
     gDefaultSidrenjeData.m_nIzborDuzine = 2;
     gDefaultSidrenjeData.m_bLsOdN = 1;
+    gDefaultSidrenjeData.m_bObrni = 1;
     SvakaKontrola("SidrenjePocetka");
 }
 
