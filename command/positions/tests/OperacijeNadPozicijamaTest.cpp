@@ -1185,9 +1185,9 @@ TEST_F(OperacijeNadPozicijamaTest, TheNumberEditsOfTheSortDialogWithTheirOperati
                                 {1251, "SortUzastopni", {{1151, L"2"}, {1152, L"7"}}}};
     // The positions dialog's Cancel leaves them as they were for the next case.
     const std::vector<CId> ids = Pozicije({2, 4, 7});
-    for (const auto& [operacija, ime, konacno] : slucajevi)
+    for (const Slucaj& c : slucajevi)
     {
-        SCOPED_TRACE(ime);
+        SCOPED_TRACE(c.ime);
         gSortPodesavanja = {};
         std::string zapis;
         Vozac v;
@@ -1196,14 +1196,14 @@ TEST_F(OperacijeNadPozicijamaTest, TheNumberEditsOfTheSortDialogWithTheirOperati
             {
                 v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
                 {
-                    ui::test::Click(d.GetDlgItem(operacija)->m_hWnd);
+                    ui::test::Click(d.GetDlgItem(c.operacija)->m_hWnd);
                     stanje::SOpcije o;
                     o.preskoci = {1271, 1272, 1273, 1247, 1248, 1249, 1250,
                                   1251, 1264, 1265, 1266, 1255, 10001};
                     o.unosi = {L"0", L"3", L"-3", L"9999", L"5"};
                     zapis = stanje::Isprobaj(d.m_hWnd, o);
                     // Then the numbers the operation is run with.
-                    for (const auto& [id, tekst] : konacno)
+                    for (const auto& [id, tekst] : c.konacno)
                     {
                         const auto pre = stanje::Stanje(d.m_hWnd, o);
                         ui::test::ReplaceText(d.GetDlgItem(id)->m_hWnd, tekst);
@@ -1228,7 +1228,7 @@ TEST_F(OperacijeNadPozicijamaTest, TheNumberEditsOfTheSortDialogWithTheirOperati
             &v);
         for (const auto& p : v.m_poruke)
             zapis += "\nmessage \"" + uzorak::Utf8(p.tekst) + "\" " + uzorak::Utf8(p.naslov);
-        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + ime + ".txt", zapis + "\n");
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + c.ime + ".txt", zapis + "\n");
     }
 }
 } // namespace OperacijeNadPozicijamaTests
