@@ -32,9 +32,14 @@
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "uicontrols/grid/GridCtrl.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <algorithm>
 #include <functional>
 #include <fstream>
@@ -2445,5 +2450,271 @@ TEST_F(OpcijeTest, PreklapanjeUzengijeMenjaGeometriju)
     auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
     EXPECT_EQ(4, p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
     mgr.closeobj(p);
+}
+// The whole state of the positions database: each control worked in turn from a starting
+// selection, with the grid's cells, the dialog's members, the preview's and the positions as the
+// dialog's transaction holds them; then OK and the positions and current ones the drawing keeps.
+class StanjeBazeTest : public DlgBazaPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgBazaPozicijaTest::SetUp();
+        const CId p1 = Pozicija(1, 100, L"B500B"), p2 = Pozicija(2, 250, L"B500B");
+        Pozicija(3, 100, L"", new CVarPozicijaSipke);
+        // 4 leaves its plane with a third leg; 1 has its length corrected.
+        const CId p4 = Pozicija(4, 80, L"", nullptr, true);
+        Sipka(p1, 3);
+        Sipka(p2, 2);
+        Izmeni(p2, [](APozicijaSipke& p) { p.SetUzengija(1); });
+        Izmeni(p4,
+               [](APozicijaSipke& p)
+               {
+                   CGeometrijaSipke g;
+                   g.SetPoliLinija3d(
+                       ::Poli({CTacka(0, 0, 0), CTacka(80, 0, 80), CTacka(80, 50, 80), CTacka(80, 50, 20)}),
+                       CToler::gDefltTol);
+                   p.SetGeometrijuSipke(g);
+               });
+        Izmeni(p1,
+               [](APozicijaSipke& p)
+               {
+                   CMnoziociPopravkeDuzineSipke m;
+                   m.PostaviKoristeSeMnozioci(1);
+                   m.PostaviMnozilacUzPrecnikSipke(-1);
+                   p.PostaviMnoziocePopravkeDuzineSipke(m);
+               });
+    }
+    static std::string Broj(double x)
+    {
+        // Rounding noise about zero prints as zero.
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return b;
+    }
+    // Each position of the formworks: number, grade, diameter, ends, stirrup, added pieces,
+    // marks, comment and the nodes of its bar.
+    static std::string Pozicije(CBaseManager& mgr)
+    {
+        std::string r;
+        CDokument* d = CDokument::getR(mgr);
+        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+
+        const CId tekuca = d->GetTekucaPozicija(), tekucaOplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        for (int i = 0; i < oplate->BrojElemenata(); ++i)
+        {
+            const auto* o = static_cast<const COplata*>(mgr.getobjR(oplate->DajId(i)));
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+            r += std::string(oplate->DajId(i) == tekucaOplata ? "*" : "") + "formwork " +
+                 uzorak::Utf8(o->GetNaziv().GetString()) + " n=" + std::to_string(o->GetKolicina()) + "\n";
+            mgr.closeobj(o);
+            for (int j = 0; j < pozicije->BrojElemenata(); ++j)
+            {
+                const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(pozicije->DajId(j)));
+                r += (pozicije->DajId(j) == tekuca ? " *pos " : "  pos ") +
+                     std::to_string(p->GetRedniBroj()) + " " + uzorak::Utf8(p->GetStrCelik().GetString()) +
+                     " " + uzorak::Utf8(p->GetStrOblArm().GetString()) +
+                     " ends=" + std::to_string(p->GetTipKuke(1)) + "/" + std::to_string(p->GetTipKuke(2)) +
+                     " stirrup=" + std::to_string(p->GetUzengija()) +
+                     " delta=" + std::to_string(p->GetDeltaKomada()) + " mark=\"" +
+                     uzorak::Utf8(p->DajStrDodatnuOznaku().GetString()) + "\" comment=\"" +
+                     uzorak::Utf8(p->GetStrKomentar().GetString()) +
+                     "\" angles=" + std::to_string(p->DajObelezavanjeSkretnihUglova()) +
+                     " radii=" + std::to_string(p->DajObelezavanjeRadijusaPovijanja()) + " nodes";
+                const CPoliLinija3d& poli = p->GetGeometrijuSipke().GetPoliLinija3d();
+                for (int k = 0; k < poli.BrojCvorova(); ++k)
+                    r += " " + Broj(poli.GetCvor(k).GetX()) + "," + Broj(poli.GetCvor(k).GetY()) + "," +
+                         Broj(poli.GetCvor(k).GetZ());
+                r += "\n";
+                mgr.closeobj(p);
+            }
+        }
+        return r;
+    }
+    static std::string Clanovi(CDlgBazaPozicija& dlg)
+    {
+        std::string r;
+        CGridCtrl& g = dlg.m_grid;
+        for (int red = 0; red < g.GetRowCount(); ++red)
+        {
+            r += "row " + std::to_string(red);
+            for (int k = 0; k < g.GetColumnCount(); ++k)
+                r += std::string(" |") + (g.IsCellSelected(red, k) ? "*" : "") +
+                     uzorak::Utf8(g.GetItemText(red, k).GetString()) + " i" +
+                     std::to_string(g.GetItemImage(red, k));
+            r += "\n";
+        }
+        CArray<int, int> redovi;
+        const int n = dlg.IzabraniRedovi(redovi);
+        r += "selected " + std::to_string(n) + ":";
+        for (int i = 0; i < redovi.GetSize(); ++i)
+            r += " " + std::to_string(redovi[i]);
+        r += " geometry=" + std::to_string(dlg.m_nTipGeometrije) +
+             " several=" + std::to_string(dlg.m_bVisePozicija) +
+             " count=" + std::to_string(dlg.m_nBrojIzabranih) + " added=" + Broj(dlg.m_dDodataKolicina) +
+             " values";
+        for (double v : dlg.m_dSegmentVrednosti)
+            r += " " + Broj(v);
+        r += " straight stirrups";
+        for (int i = 0; i < dlg.m_PraveUzengijeArr.GetSize(); ++i)
+            r += " " + std::to_string(dlg.m_PraveUzengijeArr[i]);
+        r += " marks " + std::to_string(dlg.m_mapOznake.GetCount());
+        const auto& pr = dlg.m_pregled;
+        r += "\npreview editing=" + std::to_string(pr.m_bUredjivanje) +
+             " kind=" + std::to_string(pr.m_nVrstaPrikaza) +
+             " highlighted=" + std::to_string(pr.m_mapPozicija.GetCount()) +
+             " variable=" + std::to_string(pr.m_bPromenljiva) + " stirrup=" + std::to_string(pr.m_bUzengija) +
+             " segment=" + std::to_string(pr.m_nTekuciSegment) +
+             " reference=" + std::to_string(pr.m_nReferentni) + "/" +
+             std::to_string(pr.m_bReferentniSredina) + " view=" + std::to_string(pr.m_nTekuciPogled) + "/" +
+             std::to_string(pr.m_pogledi.GetSize()) +
+             " report views=" + std::to_string(pr.m_nIzabraniPogledZaIzvestaj) + "/" +
+             std::to_string(pr.m_poglediZaIzvestaj.GetSize()) +
+             " ends=" + std::to_string(pr.m_crtezSipke.m_eZavrsetakPocetka) + "/" +
+             std::to_string(pr.m_crtezSipke.m_eZavrsetakKraja) + "\n";
+        return r + Pozicije(dlg.m_manager);
+    }
+    // Works the dialog from the rows selected by izbor; the record with OK's outcome after it.
+    // Without sviTasteri the list's buttons, the formwork and the display lists are left alone, so that the
+    // selection stays and the segment's edits are worked on it.
+    void SvakaKontrola(const char* ime, const std::function<void(CDialog&)>& izbor, bool sviTasteri = false)
+    {
+        std::string zapis;
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                izbor(d);
+                stanje::SOpcije o;
+                // Not the buttons that take a value or the position from the drawing.
+                o.dugmad = {1102, 1103, 1104, 1163, 1199, 1164, 1162, 1165, 1166, 1167};
+                if (sviTasteri)
+                    o.dugmad.insert(o.dugmad.end(), {10003, 10004, 10005, 10006});
+                else
+                    o.preskoci = {1096, 1106};
+                o.unosi = {L"0", L"2", L"-3", L"137.5"};
+                o.stavki = 4;
+                o.dodatno = [&] { return Clanovi(dlg); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                for (const auto& p : v.m_poruke)
+                    zapis += "message \"" + uzorak::Utf8(p.tekst) + "\" " + uzorak::Utf8(p.naslov) + "\n";
+                zapis += "== ok\n";
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        gfnPozS();
+        CBaseManager mgr;
+        zapis += "dialogs " + std::to_string(v.m_dijalozi) + "\n" + Pozicije(mgr);
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + ime + ".txt", zapis);
+    }
+};
+
+// The first row as it opens, the list's buttons and every display with it.
+TEST_F(StanjeBazeTest, EveryControlOverTheFirstPosition)
+{
+    SvakaKontrola(
+        "BazaPrvaPozicija", [](CDialog&) {}, true);
+}
+
+// The first row's segments.
+TEST_F(StanjeBazeTest, EveryControlOverTheSegmentsOfTheFirstPosition)
+{
+    SvakaKontrola("BazaSegmenti", [](CDialog&) {});
+}
+
+// The stirrup of position 2 with its drawn bars.
+TEST_F(StanjeBazeTest, EveryControlOverAStirrup)
+{
+    SvakaKontrola("BazaUzengija", [](CDialog& d) { KlikNaRed(d, 2); });
+}
+
+// The variable position 3.
+TEST_F(StanjeBazeTest, EveryControlOverAVariablePosition)
+{
+    SvakaKontrola("BazaPromenljiva", [](CDialog& d) { KlikNaRed(d, 3); });
+}
+
+// The spatial bar of position 4.
+TEST_F(StanjeBazeTest, EveryControlOverASpatialBar)
+{
+    SvakaKontrola("BazaProstorna", [](CDialog& d) { KlikNaRed(d, 4); });
+}
+
+// Rows 1, 2 and 4 selected together.
+TEST_F(StanjeBazeTest, EveryControlOverSeveralPositions)
+{
+    SvakaKontrola("BazaVisePozicija",
+                  [](CDialog& d)
+                  {
+                      KlikNaRed(d, 2, true);
+                      KlikNaRed(d, 4, true);
+                  });
+}
+// The length correction dialog worked control by control over the positions, its common flags
+// and multipliers beside the controls, then OK and the multipliers it hands on.
+class StanjeDuzineTest : public OpcijeTest
+{
+protected:
+    void SvakaKontrola(const char* ime, std::initializer_list<CId> ids)
+    {
+        std::string zapis;
+        const auto mnozioci = [](CDlgDodatakDuzinePoz& dlg)
+        {
+            const CMnoziociPopravkeDuzineSipke& m = *dlg.DajMnozioce();
+            char b[200];
+            std::snprintf(b, sizeof b,
+                          "multipliers used=%d automatic=%d kr=%.6g kd=%.6g code=%d common=%d/%d/%d/%d\n",
+                          m.DajKoristeSeMnozioci(), m.DajAutomatskoOdregjivanje(),
+                          m.DajMnozilacUzPoluprecnikKrivineKuke(), m.DajMnozilacUzPrecnikSipke(),
+                          dlg.m_nKodOblika, dlg.m_bZajednickoKoristeSe, dlg.m_bZajednickoAutomatsko,
+                          dlg.m_bZajednickoKr, dlg.m_bZajednickoKd);
+            return std::string(b);
+        };
+        DijalogDuzine(ids,
+                      [&](CDlgDodatakDuzinePoz& dlg)
+                      {
+                          stanje::SOpcije o;
+                          o.slike = {1290};
+                          o.unosi = {L"0", L"1.5", L"-2.25"};
+                          o.dodatno = [&]
+                          {
+                              wchar_t naslov[128] = {};
+                              ::GetWindowTextW(dlg.m_hWnd, naslov, 128);
+                              RECT w{};
+                              ::GetWindowRect(dlg.m_hWnd, &w);
+                              return mnozioci(dlg) + "window \"" + uzorak::Utf8(naslov) + "\" " +
+                                     std::to_string(w.right - w.left) + "x" +
+                                     std::to_string(w.bottom - w.top) + "\n";
+                          };
+                          zapis = stanje::Isprobaj(dlg.m_hWnd, o);
+                          ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
+                          zapis += "== ok\n" + mnozioci(dlg);
+                      });
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + ime + ".txt", zapis);
+    }
+};
+
+// One L-shaped position of code 11, automatic.
+TEST_F(StanjeDuzineTest, EveryControlOverOnePosition)
+{
+    SvakaKontrola("DodatakDuzineJedna", {Pozicija(1)});
+}
+
+// A straight position with its multipliers typed and not used.
+TEST_F(StanjeDuzineTest, EveryControlOverATypedStraightPosition)
+{
+    const CId a = Pozicija(1, true);
+    Mnozioci(a, 0, 0, 0.75, -2);
+    SvakaKontrola("DodatakDuzineRavna", {a});
+}
+
+// Two positions of different multipliers and automatic flags.
+TEST_F(StanjeDuzineTest, EveryControlOverTwoDifferentPositions)
+{
+    const CId a = Pozicija(1), b = Pozicija(2, true);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 0, 1, -1, -1);
+    SvakaKontrola("DodatakDuzineDve", {a, b});
 }
 } // namespace DlgBazaPozicijaTests

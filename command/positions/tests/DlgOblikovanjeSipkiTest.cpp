@@ -6,9 +6,13 @@
 #include "ui/Driver.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/NazivComboDlg.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -291,6 +295,72 @@ TEST_F(DlgOblikovanjeSipkiTest, CelikVanPropisa)
         },
         L"X", L"Ø16");
     EXPECT_NE(std::wstring::npos, Output().find(L"nije u propisu"));
+}
+std::string Opis(const char* ime, const COblikovanjeArmatureItem& o)
+{
+    char b[240];
+    std::snprintf(b, sizeof b,
+                  "%s \"%s\" d=%.6g alpha=%.6g alpha_u=%.6g l1=%.6g l2=%.6g r1=%.6g r2=%.6g r3=%.6g\n", ime,
+                  uzorak::Utf8(o.GetNaziv().GetString()).c_str(), o.GetPrecnik(), o.GetAlfaBezZamene(),
+                  o.GetAlfa_uBezZamene(), o.GetL1(), o.GetL2(), o.GetR1(), o.GetR2(), o.GetR3());
+    return b;
+}
+
+// The shaping dialog worked control by control (the stored sets in the test's folder), with the
+// values it holds beside the controls, then OK and what it hands back.
+class StanjeOblikovanjaTest : public DlgOblikovanjeSipkiTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgOblikovanjeSipkiTest::SetUp();
+        CPodaciOblikovanjaSipke sacuvan;
+        sacuvan.PreuzmiIzOblikovanja(Item(L"", 0, 0.05));
+        sacuvan.m_strKljuc1 = L"B500B", sacuvan.m_strKljuc2 = L"Ø12", sacuvan.m_strNaziv = L"pet";
+        OCArray<CPodaciOblikovanjaSipke> lista;
+        lista.Add(sacuvan);
+        ASSERT_TRUE(SnimiSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), L"B500B", L"Ø12", lista));
+    }
+    void SvakaKontrola(const char* ime, const COblikovanjeArmatureItem& u)
+    {
+        std::string zapis;
+        const int r = Pokreni(u,
+                              [&](CDlgOblikovanjeSipki& d)
+                              {
+                                  stanje::SOpcije o;
+                                  o.dugmad = {1222, 10004};
+                                  o.unosi = {L"0", L"5", L"-3"};
+                                  o.dodatno = [&]
+                                  {
+                                      return Opis("user", d.m_oblikovanje) +
+                                             Opis("standard", d.m_oblikovanjePropisa) + "grade \"" +
+                                             uzorak::Utf8(d.m_strCelik.GetString()) + "\" chosen " +
+                                             std::to_string(d.m_nIzabraniCelik) + "/" +
+                                             std::to_string(d.m_nIzabranoOblikovanje) + " stored " +
+                                             std::to_string(d.m_sacuvana.GetSize()) + " standard's " +
+                                             std::to_string(d.m_bIzborPropisa) + "\n";
+                                  };
+                                  zapis = stanje::Isprobaj(d.m_hWnd, o);
+                                  for (const auto& p : m_vozac.m_poruke)
+                                      zapis += "message \"" + uzorak::Utf8(p) + "\"\n";
+                                  ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                              });
+        zapis += "== ok " + std::to_string(r) + "\n" + Opis("user", m_izlaz) +
+                 Opis("standard", m_izlazPropisa) + "grade \"" + uzorak::Utf8(m_celik.GetString()) + "\"\n";
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + ime + ".txt", zapis);
+    }
+};
+
+// The standard's values of B500B Ø12.
+TEST_F(StanjeOblikovanjaTest, EveryControlFromTheStandard)
+{
+    SvakaKontrola("OblikovanjePropis", m_propis.GetOblArm(L"B500B", L"Ø12"));
+}
+
+// Values not common to the positions (-1).
+TEST_F(StanjeOblikovanjaTest, EveryControlFromValuesNotCommon)
+{
+    SvakaKontrola("OblikovanjeRazlicito", Item(L"Ø12", 0.012, -1));
 }
 } // namespace
 } // namespace DlgOblikovanjeSipkiTests

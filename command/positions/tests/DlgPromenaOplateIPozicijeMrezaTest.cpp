@@ -17,6 +17,8 @@
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Paint.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -278,5 +280,61 @@ TEST_F(DlgMrezaTest, PreviewDrawsTheMeshInTheSettingsColour)
         EXPECT_GE(s, sedmih + crvenih / 2) << "the mesh moves to the colour of 7";
     }
     gEntDrawSett.getW().m_Mreza.m_Boja = pre;
+}
+// The mesh change dialog worked control by control over one mesh or two of two positions, its
+// members beside the controls, then OK over formwork B's number 2 and the meshes' positions.
+class StanjeMrezeTest : public DlgMrezaTest
+{
+protected:
+    void SvakaKontrola(const char* ime, const std::vector<CId>& mreze)
+    {
+        std::string zapis;
+        const auto roditelji = [&]
+        {
+            std::string r = "parents";
+            CBaseManager mgr(&m_db);
+            for (const CId& m : mreze)
+            {
+                const CId p = Roditelj(m);
+                auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjR(p));
+                int oplata = -1;
+                for (size_t i = 0; i < m_oplate.size(); ++i)
+                    if (poz->GetParent() == m_oplate[i]) oplata = (int)i;
+                r += " " + std::to_string(oplata) + ":" + std::to_string(poz->GetRedniBroj());
+                mgr.closeobj(poz);
+            }
+            return r + "\n";
+        };
+        const int r =
+            Pokreni(mreze,
+                    [&](Dlg& d)
+                    {
+                        stanje::SOpcije o;
+                        o.dodatno = [&]
+                        {
+                            return "several=" + std::to_string(d.m_bViseOdJednePozicije) +
+                                   " filter=" + std::to_string(d.m_manager.GetFilter()) + " initial=" +
+                                   std::to_string(!d.m_manager.IdInicijalnePozicije().IsNull()) + "\n";
+                        };
+                        zapis = stanje::Isprobaj(d.m_hWnd, o);
+                        IzaberiOplatu(d, 1);
+                        IzaberiBroj(d, 2);
+                        zapis += "== ok over formwork 1, 2\n";
+                        ::SendMessageW(d.m_hWnd, WM_COMMAND, IDOK, 0);
+                    });
+        zapis += "returned " + std::to_string(r == IDOK) + "\n" + roditelji() + "tilings " +
+                 std::to_string(!CPoplocavanje::gm_svaPoplocavanja.empty()) + "\n";
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + ime + ".txt", zapis);
+    }
+};
+
+TEST_F(StanjeMrezeTest, EveryControlOverOneMesh)
+{
+    SvakaKontrola("PromenaMrezeJedna", {m_m0});
+}
+
+TEST_F(StanjeMrezeTest, EveryControlOverMeshesOfTwoPositions)
+{
+    SvakaKontrola("PromenaMrezeDve", {m_m0, m_m1});
 }
 } // namespace DlgPromenaOplateIPozicijeMrezaTests

@@ -11,6 +11,8 @@
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
@@ -487,6 +489,47 @@ TEST_F(DlgPromenaOplateIPozicijeOkTest, TooFewFreeNumbersForTheGroupsCallNothing
         EXPECT_TRUE(gPozivi.empty());
         EXPECT_EQ(preB, Pozicije(m_oplataB));
     }
+}
+// The change dialog worked control by control over bars of two positions, the groups of its
+// selection beside the controls, then OK and the positions of formwork B after it.
+TEST_F(DlgPromenaOplateIPozicijeTest, EveryControlOverBarsOfTwoPositions)
+{
+    const CId sipka5 = U(m_prazna, 0, new CSipka);
+    const auto brojevi = [&](const CId& oplata)
+    {
+        std::string r;
+        CBaseManager mgr(&m_db);
+        for (const CId& p : Pozicije(oplata))
+        {
+            auto* poz = static_cast<APozicijaSipke*>(mgr.getobjR(p));
+            r += " " + std::to_string(poz->GetRedniBroj()) + "(" + std::to_string(Lista(p, 0).size()) + ")";
+            mgr.closeobj(poz);
+        }
+        return r;
+    };
+    std::string zapis;
+    const int r = Pokreni({m_sipka, sipka5},
+                          [&](Dlg& d)
+                          {
+                              stanje::SOpcije o;
+                              o.dodatno = [&]
+                              {
+                                  return "groups " + std::to_string(d.m_aKonstantni.GetSize()) + "/" +
+                                         std::to_string(d.m_aPromenljivi.GetSize()) + "/" +
+                                         std::to_string(d.m_aPromenljiviZavisni.GetSize()) + " set aside " +
+                                         std::to_string(d.m_mapIzuzeti.GetCount()) + " selected " +
+                                         std::to_string(d.m_aSelektovani.GetSize()) + " formworks " +
+                                         std::to_string(d.m_aOplate.GetSize()) + "\n";
+                              };
+                              zapis = stanje::Isprobaj(d.m_hWnd, o);
+                              IzaberiOplatu(d, 1);
+                              IzaberiBroj(d, 7);
+                              zapis += "== ok over B, 7\n";
+                              ::SendMessageW(d.m_hWnd, WM_COMMAND, IDOK, 0);
+                          });
+    zapis += "returned " + std::to_string(r == IDOK) + "\nA" + brojevi(m_oplataA) + "\nB" +
+             brojevi(m_oplataB) + "\n";
+    uzorak::Proveri("command/positions/tests/uzorci/PromenaOplateIPozicije.txt", zapis);
 }
 } // namespace DlgPromenaOplateIPozicijeTests
 

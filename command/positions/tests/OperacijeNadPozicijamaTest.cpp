@@ -20,9 +20,13 @@
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/grid/GridCtrl.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <algorithm>
 
 #include <fstream>
@@ -1069,5 +1073,162 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupe)
         },
         &v);
     EXPECT_EQ((std::vector<std::wstring>{L"<sve oplate>", L"G", L"H"}), grupe);
+}
+// The sort dialog worked control by control over three formworks (two of a group), with its
+// criteria grid and members beside the controls; its OK over the choices left, and the positions
+// of the positions dialog's transaction after it.
+TEST_F(OperacijeNadPozicijamaTest, EveryControlOfTheSortDialog)
+{
+    gSortPodesavanja = {};
+    const CId druga = Oplata(L"G"), treca = Oplata(L"G");
+    Pozicija(3, 250), Pozicija(1, 120), Pozicija(2, 180);
+    Pozicija(2, 90, druga), Pozicija(5, 300, druga);
+    Pozicija(1, 70, treca), Pozicija(4, 60, treca);
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", x);
+        return std::string(b);
+    };
+    const auto popis = [&](CBaseManager& mgr)
+    {
+        std::string r;
+        CDokument* d = CDokument::getR(mgr);
+        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+        mgr.closeobj(d);
+        for (int i = 0; i < oplate->BrojElemenata(); ++i)
+        {
+            const auto* o = static_cast<const COplata*>(mgr.getobjR(oplate->DajId(i)));
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+            r += "formwork " + std::to_string(i);
+            mgr.closeobj(o);
+            for (int j = 0; j < pozicije->BrojElemenata(); ++j)
+            {
+                const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(pozicije->DajId(j)));
+                r += " " + std::to_string(p->GetRedniBroj()) + ":" + broj(p->GetGeometrijuSipke().Duzina());
+                mgr.closeobj(p);
+            }
+            r += "\n";
+        }
+        return r;
+    };
+    std::string zapis;
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                stanje::SOpcije o;
+                o.dugmad = {1253, 1252};
+                o.unosi = {L"0", L"7", L"-3"};
+                o.dodatno = [&]
+                {
+                    std::string r;
+                    for (int red = 0; red < s.m_grid.GetRowCount(); ++red)
+                    {
+                        r += "row " + std::to_string(red);
+                        for (int k = 0; k < s.m_grid.GetColumnCount(); ++k)
+                            r += std::string(" |") + (s.m_grid.IsCellSelected(red, k) ? "*" : "") +
+                                 uzorak::Utf8(s.m_grid.GetItemText(red, k).GetString());
+                        r += "\n";
+                    }
+                    r += "operations";
+                    for (int x : s.m_operacije)
+                        r += " " + std::to_string(x);
+                    r += " criteria";
+                    for (size_t i = 0; i < s.m_KriterijumiArr.size(); ++i)
+                        r += " " + std::to_string(s.m_KriterijumiArr[i]) + (s.m_ObrnutoArr[i] ? "r" : "");
+                    r += " chosen=" + std::to_string(s.m_nIzabraniKriterijum) +
+                         " formworks=" + std::to_string(s.m_nIzborOplata) +
+                         " ignore=" + std::to_string(s.m_bZanemaritiNapomene) + "/" +
+                         std::to_string(s.m_bZanemaritiOznake) +
+                         " total=" + std::to_string(s.m_nUkupnoPozicija) + "\n";
+                    return r;
+                };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                for (const auto& p : v.m_poruke)
+                    zapis += "message \"" + uzorak::Utf8(p.tekst) + "\" " + uzorak::Utf8(p.naslov) + "\n";
+                // The steps leave no operation ticked: sorting is ticked again for OK.
+                if (!d.IsDlgButtonChecked(1264))
+                {
+                    const auto pre = stanje::Stanje(d.m_hWnd, o);
+                    ui::test::Click(d.GetDlgItem(1264)->m_hWnd);
+                    zapis += "== click 1264\n" + stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                }
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                zapis += d.IsEnded() ? "== ok\n" : "== ok refused, cancel\n";
+                if (!d.IsEnded()) ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            zapis += popis(dlg.m_manager);
+        },
+        &v);
+    zapis += "kept formworks=" + std::to_string(gSortPodesavanja.m_nIzborOplata) + " criteria";
+    for (size_t i = 0; i < gSortPodesavanja.m_kriterijumi.size(); ++i)
+        zapis += " " + std::to_string(gSortPodesavanja.m_kriterijumi[i]) +
+                 (i < gSortPodesavanja.m_obrnuto.size() && gSortPodesavanja.m_obrnuto[i] ? "r" : "");
+    uzorak::Proveri("command/positions/tests/uzorci/SortPozicija.txt", zapis + "\n");
+}
+// The number edits of the increment and of the consecutive numbering, each worked with its box
+// ticked (the other boxes left alone), then OK and the numbers of the current formwork.
+TEST_F(OperacijeNadPozicijamaTest, TheNumberEditsOfTheSortDialogWithTheirOperation)
+{
+    struct Slucaj
+    {
+        int operacija;
+        const char* ime;
+        std::vector<std::pair<int, const wchar_t*>> konacno;
+    };
+    const Slucaj slucajevi[] = {{1250, "SortUvecanje", {{1148, L"2"}, {1149, L"4"}, {1150, L"10"}}},
+                                {1251, "SortUzastopni", {{1151, L"2"}, {1152, L"7"}}}};
+    // The positions dialog's Cancel leaves them as they were for the next case.
+    const std::vector<CId> ids = Pozicije({2, 4, 7});
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        gSortPodesavanja = {};
+        std::string zapis;
+        Vozac v;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    ui::test::Click(d.GetDlgItem(c.operacija)->m_hWnd);
+                    stanje::SOpcije o;
+                    o.preskoci = {1271, 1272, 1273, 1247, 1248, 1249, 1250,
+                                  1251, 1264, 1265, 1266, 1255, 10001};
+                    o.unosi = {L"0", L"3", L"-3", L"9999", L"5"};
+                    zapis = stanje::Isprobaj(d.m_hWnd, o);
+                    // Then the numbers the operation is run with.
+                    for (const auto& [id, tekst] : c.konacno)
+                    {
+                        const auto pre = stanje::Stanje(d.m_hWnd, o);
+                        ui::test::ReplaceText(d.GetDlgItem(id)->m_hWnd, tekst);
+                        ui::test::Focus(d.GetDlgItem(1264)->m_hWnd);
+                        ui::test::Pump();
+                        zapis += "== type " + std::to_string(id) + " \"" + uzorak::Utf8(tekst) + "\"\n" +
+                                 stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                    }
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                    zapis += d.IsEnded() ? "== ok\n" : "== ok refused, cancel\n";
+                    if (!d.IsEnded()) ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+                zapis += "numbers";
+                for (const CId& id : ids)
+                {
+                    auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
+                    zapis += " " + std::to_string(p ? p->GetRedniBroj() : -1);
+                    dlg.m_manager.closeobj(p);
+                }
+            },
+            &v);
+        for (const auto& p : v.m_poruke)
+            zapis += "\nmessage \"" + uzorak::Utf8(p.tekst) + "\" " + uzorak::Utf8(p.naslov);
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + c.ime + ".txt", zapis + "\n");
+    }
 }
 } // namespace OperacijeNadPozicijamaTests

@@ -13,9 +13,12 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cmath>
 #include <algorithm>
 #include <functional>
@@ -786,5 +789,210 @@ TEST_F(DlgNastavljanjeArmatureTest, WholePositionDecidesTheStaggeredModes)
         });
     EXPECT_EQ(0, m_P.m_eNacinNastavljanja);
     EXPECT_EQ(0, m_P.m_geomDelova2.GetSize());
+}
+// What the record holds for the commands after the dialog: the mode, laps, stock, ends and each
+// part's length, its first and last point in the position's frame, end kinds and first segment.
+std::string Opis(const CPodaciZaDlgNastavljanjeArm& P)
+{
+    char b[256];
+    std::snprintf(b, sizeof b,
+                  "record mode=%d parts=%d part=%.6g lap=%.6g reduction=%.6g whole=%d auto=%d stock=%.6g "
+                  "end=%d pointer=%d reserve=%d/%.6g\n",
+                  P.m_eNacinNastavljanja, P.m_nBrojDelova, P.m_dDuzinaDela, P.m_dDuzinaPreklopa,
+                  P.m_dUmanjenjePreklopa, P.m_bCelaPozicija, P.m_bAuto, P.m_dNabavnaDuzina,
+                  P.m_tipKukeNastavka, P.m_tipPokazivacaNastavka, P.m_nRezerva, P.m_dRezerva);
+    std::string r = b;
+    r += "fractions";
+    for (int i = 0; i < P.m_razlomci.GetSize(); i++)
+        r += " " + std::to_string(P.m_razlomci[i]);
+    r += "\n";
+    const auto delovi = [&](const char* ime, const OCArray<CGeometrijaSipke>& g, const OCArray<CTransform>& t,
+                            const OCArray<ETipKuke>& k1, const OCArray<ETipKuke>& k2, const CArray<int>& prvi)
+    {
+        for (int i = 0; i < g.GetSize(); i++)
+        {
+            const CPoliLinija3d& poli = g[i].GetPoliLinija3d();
+            // A part of a circle bar has no polyline: its ends are left at the origin.
+            CTacka a, z;
+            if (poli.BrojCvorova() > 0) a = poli.GetCvor(0), z = poli.GetCvor(poli.BrojCvorova() - 1);
+            if (i < t.GetSize()) a.Transformisi(t[i]), z.Transformisi(t[i]);
+            std::snprintf(b, sizeof b,
+                          "%s %d length=%.6g from %.6g,%.6g,%.6g to %.6g,%.6g,%.6g ends=%d/%d first=%d\n",
+                          ime, i, g[i].Duzina(), a.GetX(), a.GetY(), a.GetZ(), z.GetX(), z.GetY(), z.GetZ(),
+                          i < k1.GetSize() ? (int)k1[i] : -1, i < k2.GetSize() ? (int)k2[i] : -1,
+                          i < prvi.GetSize() ? prvi[i] : -1);
+            r += b;
+        }
+    };
+    delovi("part", P.m_geomDelova, P.m_trDelova, P.m_kukePocetka, P.m_kukeKraja, P.m_prviSegmentDelova);
+    r += "arrays " + std::to_string(P.m_geomDelova.GetSize()) + "/" + std::to_string(P.m_trDelova.GetSize()) +
+         "/" + std::to_string(P.m_kukePocetka.GetSize()) + "/" + std::to_string(P.m_kukeKraja.GetSize()) +
+         "/" + std::to_string(P.m_prviSegmentDelova.GetSize()) + " second " +
+         std::to_string(P.m_geomDelova2.GetSize()) + "/" + std::to_string(P.m_trDelova2.GetSize()) + "/" +
+         std::to_string(P.m_kukePocetka2.GetSize()) + "/" + std::to_string(P.m_kukeKraja2.GetSize()) + "/" +
+         std::to_string(P.m_prviSegmentDelova2.GetSize()) + "\n";
+    delovi("second", P.m_geomDelova2, P.m_trDelova2, P.m_kukePocetka2, P.m_kukeKraja2,
+           P.m_prviSegmentDelova2);
+    return r;
+}
+
+// The dialog's own state beside its record: the results of the last division, ls, the modes
+// offered and the end code.
+std::string Opis(const D& d)
+{
+    char b[200];
+    std::snprintf(b, sizeof b, "dialog results=%d/%d error=%d ls=%.6g valid=%d end code=%d modes",
+                  d.m_nRezultat, d.m_nRezultat2, d.m_nGreska, d.m_dLs, d.Ispravno() ? 1 : 0, d.KodKraja());
+    std::string r = b;
+    for (int i = 0; i < d.m_spisakNacina.GetSize(); i++)
+        r += " " + std::to_string((int)d.m_spisakNacina[i]);
+    r += "\nlaps";
+    for (int i = 0; i < d.m_preklopi.GetSize(); i++)
+        std::snprintf(b, sizeof b, " %.6g", d.m_preklopi[i]), r += b;
+    r += " /";
+    for (int i = 0; i < d.m_preklopi2.GetSize(); i++)
+        std::snprintf(b, sizeof b, " %.6g", d.m_preklopi2[i]), r += b;
+    wchar_t naslov[128] = {};
+    ::GetWindowTextW(d.m_hWnd, naslov, 128);
+    RECT w{};
+    ::GetWindowRect(d.m_hWnd, &w);
+    return r + "\nwindow \"" + uzorak::Utf8(naslov) + "\" " + std::to_string(w.right - w.left) + "x" +
+           std::to_string(w.bottom - w.top) + " style " +
+           std::to_string((GetWindowLongW(d.m_hWnd, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) !=
+                          0) +
+           "\n" + Opis(d.m_podaci);
+}
+
+// The dialog worked control by control from the starting record, then OK over what the steps
+// left (Cancel when they left no valid division), in one record with what OK handed on.
+class DlgNastavljanjeStanjeTest : public DlgNastavljanjeArmatureTest
+{
+protected:
+    std::string SvakaKontrola(const std::vector<int>& preskoci = {}, const std::function<void(D&)>& pre = {})
+    {
+        std::string zapis;
+        const int r = Pokreni(
+            [&](D& d)
+            {
+                stanje::SOpcije o;
+                o.dugmad = {D::kPlanSecenja};
+                o.unosi = {L"0", L"4", L"1250.5", L"-3"};
+                o.preskoci = preskoci;
+                if (pre) pre(d), ui::test::Pump();
+                o.dodatno = [&] { return Opis(d); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                // A stock length left invalid is typed again, so that OK divides.
+                if (!d.Ispravno() && Omogucen(d, D::kNabavna))
+                {
+                    const auto pre = stanje::Stanje(d.m_hWnd, o);
+                    ui::test::ReplaceText(d.GetDlgItem(D::kNabavna)->m_hWnd, L"1200");
+                    ui::test::Focus(d.GetDlgItem(D::kUmanjenje)->m_hWnd);
+                    ui::test::Pump();
+                    zapis += "== type 1078 \"1200\"\n" + stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                }
+                Klik(d, IDOK);
+                zapis += d.IsEnded() ? "== ok\n" : "== ok refused, cancel\n";
+                if (!d.IsEnded()) Klik(d, IDCANCEL);
+            });
+        return zapis + "returned " + std::to_string(r) + " results " + std::to_string(m_r) + "/" +
+               std::to_string(m_r2) + "\n" + Opis(m_P);
+    }
+};
+
+// A single straight bar of three of position 7.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverAStraightBar)
+{
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjePrava.txt", SvakaKontrola());
+}
+
+// A series of the position: the staggered modes offered and the whole position.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverASeries)
+{
+    CPodaciZaDlgNastavljanjeArm P;
+    P.m_idPozicije = Pozicija(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}), 8);
+    P.m_idEntiteta = Serija(P.m_idPozicije, 2996, 100, 20);
+    P.m_strCelik = L"B500B";
+    P.m_strOblArm = L"12";
+    P.m_geomSipke = CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
+    P.m_dDuzinaSipke = 2996;
+    m_P = P;
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 5;
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeSerija.txt", SvakaKontrola());
+}
+
+// A circle bar: only the modes that fit it, equal parts first, and the short list of ends.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverACircle)
+{
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(0, 0, 0), CTacka(100, 0, 0), 73, CVektor::zVektor));
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+        ASSERT_TRUE(p);
+        p->SetGeometrijuSipke(krug);
+        mgr.closeobj(p);
+    }
+    m_P.m_geomSipke = krug;
+    Registar(2);
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeKrug.txt", SvakaKontrola());
+}
+
+// A bent bar (L of 1800 and 900) with hooks at both ends, its lap by n x diameter remembered;
+// the mode left as it opens, so that the stock length and the reduction are worked too.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverABentBarWithHooks)
+{
+    m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(1800, 0, 0), CTacka(1800, 900, 0)}));
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+        ASSERT_TRUE(p);
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkKuka);
+        mgr.closeobj(p);
+    }
+    m_P.m_tipKukePocetka = etkKuka;
+    m_P.m_tipKukeKraja = etkKuka;
+    gDefaultNastavljanjeArm.m_nNacinPreklopa = 2;
+    gDefaultNastavljanjeArm.m_nN = 50;
+    gDefaultNastavljanjeArm.m_bPrekoN = 1;
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeSavijena.txt", SvakaKontrola({D::kNacin}));
+}
+// Equal parts: three of them typed first, kept while the lap is typed.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlInEqualParts)
+{
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 8;
+    const auto triDela = [](D& d)
+    {
+        ui::test::ReplaceText(d.GetDlgItem(D::kBroj)->m_hWnd, L"3");
+        ui::test::Focus(d.GetDlgItem(D::kUmanjenje)->m_hWnd);
+    };
+    uzorak::Proveri("command/splicing/tests/uzorci/NastavljanjeJednakiDelovi.txt",
+                    SvakaKontrola({}, triDela));
+}
+
+// Threads or couplers at both ends: equal parts leave no lap.
+TEST_F(DlgNastavljanjeStanjeTest, EveryControlOverABarWithThreadsOrCouplers)
+{
+    const struct
+    {
+        ETipKuke kraj;
+        const char* zapis;
+    } slucajevi[] = {{etkNavoj, "NastavljanjeNavoji"}, {etkSpojnica, "NastavljanjeSpojnice"}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.zapis);
+        m_P = Zapis(Poli({CTacka(0, 0, 0), CTacka(2996, 0, 0)}));
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(m_P.m_idPozicije));
+            ASSERT_TRUE(p);
+            p->SetTipKuke(1, c.kraj);
+            p->SetTipKuke(2, c.kraj);
+            mgr.closeobj(p);
+        }
+        m_P.m_tipKukePocetka = c.kraj;
+        m_P.m_tipKukeKraja = c.kraj;
+        uzorak::Proveri(std::string("command/splicing/tests/uzorci/") + c.zapis + ".txt", SvakaKontrola());
+    }
 }
 } // namespace DlgNastavljanjeArmatureTests

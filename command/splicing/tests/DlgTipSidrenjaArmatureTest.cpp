@@ -10,12 +10,16 @@
 #include "testkit/CmndPreview.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/TestDriver.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -761,6 +765,129 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewZoomsOnTheAnchorageOrTheAnchoredEnd)
                 ui::test::Click(H(d, IDCANCEL));
             });
     }
+}
+// The anchoring dialog worked control by control in each mode, with the preview's values and
+// the record beside the controls, then OK and the record the command receives.
+class StanjeSidrenjaTest : public DlgTipSidrenjaArmatureTest
+{
+protected:
+    static std::string Broj(double x)
+    {
+        // Rounding noise about zero prints as zero.
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return b;
+    }
+    static std::string Cvorovi(const CPoliLinija3d& poli)
+    {
+        std::string r;
+        for (int k = 0; k < poli.BrojCvorova(); ++k)
+            r += " " + Broj(poli.GetCvor(k).GetX()) + "," + Broj(poli.GetCvor(k).GetY()) + "," +
+                 Broj(poli.GetCvor(k).GetZ());
+        return r;
+    }
+    static std::string Opis(const P& p)
+    {
+        return "record mode=" + std::to_string(p.m_nMod) + " length=" + Broj(p.m_dDuzina) +
+               " lap=" + Broj(p.m_dPreklop) + " parts=" + std::to_string(p.m_nBrojDelova) +
+               " uniform=" + std::to_string(p.m_bUniformno) + " part=" + Broj(p.m_dDuzinaDela) +
+               " whole=" + std::to_string(p.m_bCelaPozicija) + " swap=" + std::to_string(p.m_bZameniKuku) +
+               " hooks=" + std::to_string(p.m_nKukaPocetak) + "/" + std::to_string(p.m_nKukaKraj) +
+               " grade=" + uzorak::Utf8(p.m_strCelik.GetString()) +
+               " item=" + uzorak::Utf8(p.m_strOblArm.GetString()) + "\nbar" +
+               Cvorovi(p.m_geometrija.GetPoliLinija3d()) + "\nanchorage" + Cvorovi(p.m_sidrenje) + "\n";
+    }
+    // What the preview draws: its output calls by kind and its labels.
+    static std::string Crtanje(D& d)
+    {
+        if (!Pristup::GC(d.m_pregled)) return "preview not drawn\n";
+        std::map<std::string, int> vrste;
+        std::string oznake;
+        for (const gfx::SOutputCall& c : Crtez(d))
+        {
+            ++vrste[c.name];
+            if (c.name == "TextOut" && !c.text.text.empty()) oznake += " " + uzorak::Utf8(c.text.text);
+        }
+        std::string r = "preview draws";
+        for (const auto& [ime, n] : vrste)
+            r += " " + ime + "=" + std::to_string(n);
+        return r + " labels" + oznake + "\n";
+    }
+    static std::string Opis(D& d)
+    {
+        const auto& g = d.m_pregled;
+        return "preview shape=" + std::to_string(g.m_nOblik) + " flip=" + std::to_string(g.m_bObrni) +
+               " valid=" + std::to_string(g.m_bIspravno) + " ls=" + Broj(g.m_dLs) + " d1=" + Broj(g.m_dD1) +
+               " d2=" + Broj(g.m_dD2) + " parts=" + std::to_string(g.m_nBrojDelova) +
+               " part=" + Broj(g.m_dDuzinaDela) + " lap=" + Broj(g.m_dPreklop) + "\npreview bar" +
+               Cvorovi(g.m_geometrija.GetPoliLinija3d()) + "\ndialog lap=" + Broj(d.m_dPreklop) +
+               " ls by n=" + Broj(d.m_dLsOdN) + " choice=" + std::to_string(d.m_nIzborDuzine) + "\n" +
+               Crtanje(d) + Opis(d.m_data);
+    }
+    void SvakaKontrola(const char* ime)
+    {
+        std::string zapis;
+        const int r = Pokreni(
+            [&](D& d)
+            {
+                stanje::SOpcije o;
+                o.dugmad = {1050, 1173};
+                o.unosi = {L"0", L"-3", L"250.5", L"35"};
+                o.dodatno = [&] { return Opis(d); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                // Legs left too long for the anchorage are typed short again, so that OK builds it.
+                for (int id : {1159, 1160})
+                    if (!Omogucen(d, IDOK) && Vidljiv(d, id) && Omogucen(d, id))
+                    {
+                        const auto pre = stanje::Stanje(d.m_hWnd, o);
+                        ui::test::ReplaceText(H(d, id), L"10");
+                        ui::test::Focus(H(d, 1161));
+                        ui::test::Pump();
+                        zapis += "== type " + std::to_string(id) + " \"10\"\n" +
+                                 stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                    }
+                Ok(d);
+                zapis += d.IsEnded() ? "== ok\n" : "== ok refused, cancel\n";
+                if (!d.IsEnded()) ui::test::Click(H(d, IDCANCEL));
+            });
+        zapis += "returned " + std::to_string(r) + "\n" + Opis(m_data);
+        uzorak::Proveri(std::string("command/splicing/tests/uzorci/") + ime + ".txt", zapis);
+    }
+};
+
+// Anchoring the end of a straight bar with the default hook shape.
+TEST_F(StanjeSidrenjaTest, EveryControlAnchoringAStraightEnd)
+{
+    m_data.m_nMod = 0;
+    SvakaKontrola("SidrenjeKraja");
+}
+
+// Anchoring the start of an L-shaped bar with the two-leg shape flipped and ls by n x diameter.
+TEST_F(StanjeSidrenjaTest, EveryControlAnchoringTheStartOfABentBar)
+{
+    m_data.m_nMod = 0;
+    m_data.m_bNaPocetku = 1;
+    m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(800, 0, 0), CTacka(800, 400, 0)}),
+                                        CToler::gDefltTol);
+    gDefaultSidrenjeData.m_nOblik = 4;
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_bLsOdN = 1;
+    gDefaultSidrenjeData.m_bObrni = 1;
+    SvakaKontrola("SidrenjePocetka");
+}
+
+// The lap of a splice.
+TEST_F(StanjeSidrenjaTest, EveryControlSplicing)
+{
+    m_data.m_nMod = 1;
+    SvakaKontrola("SidrenjeNastavak");
+}
+
+// The division into equal lapped parts.
+TEST_F(StanjeSidrenjaTest, EveryControlDividingUniformly)
+{
+    m_data.m_nMod = 2;
+    SvakaKontrola("SidrenjeRavnomerno");
 }
 } // namespace
 } // namespace DlgTipSidrenjaArmatureTests
