@@ -2449,7 +2449,7 @@ std::string ProbajSve(Dlg& d)
     stanje::SOpcije o;
     o.dugmad = {Dlg::kDugmeOplata,    Dlg::kPodaciZaIspis,   Dlg::kDugmeStilKote, Dlg::kSracunajBamTece,
                 Dlg::kOblikujKonturu, Dlg::kOblikujPrepreku, Dlg::kDodajNizku};
-    o.unosi = {L"30", L"0", L"-3"};
+    o.unosi = {L"30", L"0", L"-3", L"400"};
     o.slike = {Dlg::kPregled};
     o.dodatno = [&] { return Clanovi(d) + "formwork dialogs=" + std::to_string(oplate) + "\n"; };
     auto stanje = stanje::Stanje(d.m_hWnd, o);
@@ -2500,10 +2500,10 @@ std::string ProbajSve(Dlg& d)
     return zapis;
 }
 
+// The area in the second formwork: the first chosen from the list moves it there.
 TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnOneArea)
 {
-    DrugaOplata();
-    const CId id = Oblast();
+    const CId id = Oblast({.oplata = DrugaOplata()});
     std::string zapis;
     Pokreni({id}, {[&](Dlg& d)
                    {
@@ -2512,6 +2512,35 @@ TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnOneArea)
                    }});
     zapis += "== after OK\n" + OpisOblasti(*Procitaj(id));
     uzorak::Proveri("cmdmeshes/tests/uzorci/OblastZaBamTecDlgJedna.txt", zapis);
+}
+
+// A pick ends the dialog at once, its step remembered for the run.
+TEST_F(OblastZaBamTecDlgTest, EachPickEndsTheDialogAtOnce)
+{
+    const CId id = Oblast();
+    const struct
+    {
+        int dugme, korak;
+    } slucajevi[] = {{Dlg::kDodajPrepreku, Dlg::ekPrepreka},
+                     {Dlg::kDodajRupu, Dlg::ekRupa},
+                     {Dlg::kXPravac, Dlg::ekXPravac},
+                     {Dlg::kPostaviOblastNizke, Dlg::ekOblastNizke}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.dugme);
+        Pokreni({id},
+                {[&](Dlg& d)
+                 {
+                     d.m_gridNizki.SetFocusCell(1, 1);
+                     uit::Pump();
+                     EXPECT_FALSE(d.IsEnded());
+                     Klik(d, s.dugme);
+                     EXPECT_TRUE(d.IsEnded());
+                     EXPECT_EQ(s.korak, d.m_nSledeciKorak);
+                 },
+                 Cancel},
+                {L"esc"});
+    }
 }
 
 TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnSeveralAreas)
