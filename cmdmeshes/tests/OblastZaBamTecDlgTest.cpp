@@ -21,6 +21,7 @@
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/System.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/grid/GridCellCheck.h"
 #include "uicontrols/grid/GridCellCombo.h"
@@ -2312,6 +2313,8 @@ TEST_F(OblastZaBamTecKukicaTest, WithoutReinforcementForCarpetsNoDialogOpensAndN
 
 std::string Broj6(double x)
 {
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
     char b[40];
     std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
     return b;
@@ -2437,6 +2440,8 @@ std::string Clanovi(Dlg& d)
 // dialogs are stood in for: the output data one renames the data, the style one chooses the first.
 std::string ProbajSve(Dlg& d)
 {
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
     int oplate = 0;
     d.m_fnOplate = [&] { ++oplate; };
     d.m_fnPodaciZaIspis = [](CBamTecPodaciZaIspis& p)
@@ -2500,13 +2505,19 @@ std::string ProbajSve(Dlg& d)
     return zapis;
 }
 
-// The area in the second formwork: the first chosen from the list moves it there.
+// The area in the second formwork (the first chosen from the list moves it there), its band bounded.
 TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnOneArea)
 {
     const CId id = Oblast({.oplata = DrugaOplata()});
     std::string zapis;
     Pokreni({id}, {[&](Dlg& d)
                    {
+                       // The band of the lower zone's first direction bounded, so that its bound
+                       // may be removed.
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       uit::Pump();
+                       EXPECT_EQ(1,
+                                 d.PostaviOblastNizke(Pravougaonik(100, 100, 300, 200), CTransform(), kTol));
                        zapis = ProbajSve(d);
                        OK(d);
                    }});

@@ -26,6 +26,7 @@
 #include "settings/EntityDrawSettings.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -1385,6 +1386,8 @@ TEST_F(SerijaMrezeDlgTest, TheSidesAreBoundedBelowAndAbove)
 
 std::string Broj6(double x)
 {
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
     char b[40];
     std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
     return b;
@@ -1493,6 +1496,8 @@ std::string Clanovi(Dlg& d, const CId& prva)
 // The buttons that open a nested dialog or act inside this one (the picks and exits are not).
 stanje::SOpcije Opcije(Dlg& d, const CId& prva)
 {
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
     stanje::SOpcije o;
     o.slike = {1016};
     o.dugmad = {22012, 22011, 2028, 2080, 2084, 2081, 2102};
@@ -1542,6 +1547,7 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
     const CId a = Mreza(1,
                         [](CMreza& m)
                         {
+                            m.SetKomentar(L"Ploca 1");
                             m.SetObostrano(1);
                             m.SetSopstvenaBoja(3);
                             m.GetPoplocavanje().SetDB(0.3);
@@ -1552,6 +1558,7 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
     const CId b = Mreza(2,
                         [](CMreza& m)
                         {
+                            m.SetKomentar(L"Ploca 2");
                             m.SetSopstvenaBoja(5);
                             m.GetPoplocavanje().SetDB(0.25);
                             m.GetPoplocavanje().SetDL(0.25);
@@ -1563,7 +1570,14 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
     const int izlaz = Prikazi(
         [&](Dlg& d)
         {
-            zapis = stanje::Isprobaj(d.m_hWnd, Opcije(d, m_oplata));
+            // A comment typed over the two different ones is applied when the list is left.
+            zapis = "comment typed: before " + Unos(gZadnjiUnosSerijeMreza);
+            d.m_cbKomentar.SetWindowText(L"Zid");
+            ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                           (LPARAM)d.m_cbKomentar.m_hWnd);
+            uit::Pump();
+            zapis += "comment typed: after " + Unos(gZadnjiUnosSerijeMreza);
+            zapis += stanje::Isprobaj(d.m_hWnd, Opcije(d, m_oplata));
             Klik(d, IDOK);
         });
     zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);

@@ -24,6 +24,7 @@
 #include "testkit/Uzorak.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -1026,6 +1027,8 @@ TEST_F(DlgMrezaUPresekuTest, AnUndecidedRegionKeepsTheTilingOfEachMesh)
 
 std::string Broj6(double x)
 {
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
     char b[40];
     std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
     return b;
@@ -1130,6 +1133,8 @@ stanje::SOpcije Opcije(Dlg& d, const std::vector<CId>& oplate)
 // content of the preview in turn.
 std::string ProbajSve(Dlg& d, const std::vector<CId>& oplate)
 {
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
     const stanje::SOpcije o = Opcije(d, oplate);
     auto pre = stanje::Stanje(d.m_hWnd, o);
     std::string zapis;
