@@ -229,7 +229,10 @@ std::string Isprobaj(HWND dijalog, const SOpcije& opcije)
                                  : 1;
             for (int p = 0; p < puta; ++p)
             {
-                ui::test::Click(w);
+                if (opcije.klikPorukom)
+                    SendMessageW(w, BM_CLICK, 0, 0);
+                else
+                    ui::test::Click(w);
                 korak("click " + ime);
             }
         }

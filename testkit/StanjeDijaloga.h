@@ -29,6 +29,10 @@ struct SOpcije
     bool slikeOstalih = true;
     // Lines of the state that no control shows (a preview's drawing, the dialog's members).
     std::function<std::string()> dodatno;
+    // Buttons are clicked by a BM_CLICK sent to them, not by the mouse at their middle: for a
+    // dialog where another control's rectangle lies over them (a combo box is as high as its
+    // open list).
+    bool klikPorukom = false;
 };
 
 // One line per child control, in the order of the children: its id (or #n for one without),

@@ -17,8 +17,11 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/System.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/grid/GridCellCheck.h"
 #include "uicontrols/grid/GridCellCombo.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -2303,6 +2307,296 @@ TEST_F(OblastZaBamTecKukicaTest, WithoutReinforcementForCarpetsNoDialogOpensAndN
     m_vozac.m_koraci.clear();
     EXPECT_EQ(pre, Osvezavanja(m_oplata));
     EXPECT_EQ(1, Procitaj(id)->DajPrepreke().GetSize());
+}
+
+// ---- Whole states: every control worked in turn, the grids' rows chosen, the area after OK.
+
+std::string Broj6(double x)
+{
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string Tacka(const CTacka2d& t)
+{
+    return Broj6(t.GetX()) + "," + Broj6(t.GetY());
+}
+
+// Each row of the grid, its cells separated by '|', a ticked check cell as [x], an empty as [ ].
+std::string Celije(const char* ime, CGridCtrl& g)
+{
+    const CCellID f = g.GetFocusCell();
+    std::string r = std::string(ime) + " rows=" + std::to_string(g.GetRowCount()) +
+                    " cols=" + std::to_string(g.GetColumnCount()) + " focus=" + std::to_string(f.row) + "," +
+                    std::to_string(f.col) + "\n";
+    for (int red = 0; red < g.GetRowCount() && red < 12; ++red)
+    {
+        r += std::string(ime) + " " + std::to_string(red) + ":";
+        for (int k = 0; k < g.GetColumnCount(); ++k)
+        {
+            auto* cek = dynamic_cast<CGridCellCheck*>(g.GetCell(red, k));
+            r += (k ? "|" : " ") + (cek ? std::string(cek->GetCheck() ? "[x]" : "[ ]") : std::string()) +
+                 uzorak::Utf8(T(g.GetItemText(red, k)));
+        }
+        r += "\n";
+    }
+    return r;
+}
+
+// What the area holds: its settings, each direction's bands, bars and carpets, its obstacles.
+std::string OpisOblasti(const COblastZaPravljenjeBamTecProstiraka& o)
+{
+    std::string r = "area comment=\"" + uzorak::Utf8(T(o.GetKomentar())) + "\" concrete=\"" +
+                    uzorak::Utf8(T(o.DajStrBeton())) + "\" lower=" + std::to_string(o.DajRadiSeDonjaZona()) +
+                    " xLower=" + std::to_string(o.DajXPravacJeDonji()) +
+                    " xLowerUpper=" + std::to_string(o.DajXPravacJeDonjiUGornjojZoni()) +
+                    " thickness=" + Broj6(o.DajDebljinuPloceM()) +
+                    " stretch=" + std::to_string(o.DajStaSeRazvlaci()) +
+                    " schedule=" + std::to_string(o.GetSpecifikacija()) +
+                    " x=" + Broj6(o.DajVektor2dX().GetX()) + "," + Broj6(o.DajVektor2dX().GetY()) +
+                    " y=" + Broj6(o.DajVektor2dY().GetX()) + "," + Broj6(o.DajVektor2dY().GetY()) +
+                    " data=\"" + uzorak::Utf8(T(o.DajPodatkeZaIspis().DajNaziv())) + "\"\n";
+    for (int p = 0; p < eppBrojPravaca; ++p)
+    {
+        const OCArray<CNizkaOsaPravca>& nizke = o.DajPodatkePravca(p).DajNizNizkiOsa();
+        for (int i = 0; i < nizke.GetSize(); ++i)
+        {
+            const CNizkaOsaPravca& n = nizke[i];
+            r += "  dir" + std::to_string(p) + " band" + std::to_string(i) + " \"" +
+                 uzorak::Utf8(T(n.DajStrOpis())) + "\" " + uzorak::Utf8(T(n.DajStrCelik())) + " fi" +
+                 uzorak::Utf8(T(n.DajStrFiArm())) + " unset=" + std::to_string(n.DajNezadatPodatakZaL()) +
+                 " given=" + std::to_string(n.DajZadatRazmakIliBrojKomada()) +
+                 " a0=" + Broj6(n.DajPomerajOdPocetkaM()) + " a1=" + Broj6(n.DajPomerajOdKrajaM()) +
+                 " L=" + Broj6(n.DajDuzinuM()) + " s=" + Broj6(n.DajRazmakM()) +
+                 " n=" + std::to_string(n.DajBrojKomada()) +
+                 " bounded=" + std::to_string(n.DajPov2dGranice().GetKontura()->BrojSegmenata() > 0) + "\n";
+        }
+        const CDobijeneSipkePravca& s = o.DajPodatkeDobijenihSipaka(p);
+        const auto& sipke = s.DajSipke();
+        r += "  dir" + std::to_string(p) + " bars=" + std::to_string(sipke.GetSize());
+        if (sipke.GetSize())
+            r += " first " + Tacka(sipke[0].pocetak) + " " + Tacka(sipke[0].kraj) + " last " +
+                 Tacka(sipke[sipke.GetSize() - 1].pocetak) + " " + Tacka(sipke[sipke.GetSize() - 1].kraj);
+        r += " computed=" + std::to_string(s.DajSracunatiBamTeci()) + "\n";
+        const auto& b = s.DajNizDobijenihBamTecov();
+        for (int i = 0; i < b.GetSize() && i < 6; ++i)
+            r += "  dir" + std::to_string(p) + " carpet" + std::to_string(i) +
+                 " bars=" + std::to_string(b[i].DajNizIndeksovSipaka().GetSize()) +
+                 " serial=" + std::to_string(b[i].DajSerialElementNo()) +
+                 " error=" + std::to_string(b[i].DajGresku()) +
+                 " startDown=" + std::to_string(b[i].DajPocetnaTackaDole()) +
+                 " drawn=" + std::to_string(b[i].DajCrtaSe()) + "\n";
+    }
+    for (int i = 0; i < o.DajPrepreke().GetSize(); ++i)
+    {
+        const CKonturaPrepreke& p = o.DajPrepreke()[i];
+        r += "  obstacle" + std::to_string(i) + " kind=" + std::to_string(p.DajVrstuPrepreke()) + " \"" +
+             uzorak::Utf8(T(p.DajStrOpis())) + "\" dL%=" + std::to_string(p.DajPostotakDeltaL()) +
+             " anchorage=" + std::to_string(p.DajVrstuSidrenja()) +
+             " closed=" + std::to_string(p.JeLiZatvorena()) + " dirs=";
+        for (int d = 0; d < eppBrojPravaca; ++d)
+            r += p.JeLiOdabranPravac(d) ? "1" : "0";
+        r += "\n";
+    }
+    return r;
+}
+
+// The members no control shows, the grids' cells and the working copy.
+std::string Clanovi(Dlg& d)
+{
+    int oplata = -1;
+    for (int i = 0; i < d.m_nizIdovOplata.GetSize(); ++i)
+        if (d.m_nizIdovOplata[i] == d.m_idOplate) oplata = i;
+    const auto& v = d.m_vrednosti;
+    std::string r =
+        "members formwork=" + std::to_string(oplata) + " direction=" + std::to_string(d.m_nPravac) +
+        " extent=" + Broj6(d.m_dOpseg) + " rows=" + std::to_string(d.m_nRedPrepreke) + "," +
+        std::to_string(d.m_nRedNizke) + "," + std::to_string(d.m_nRedBamTeca) +
+        " carpets=" + std::to_string(d.m_nBrojBamTeca[0]) + "," + std::to_string(d.m_nBrojBamTeca[1]) +
+        " first=" + std::to_string(d.m_nPrviSerijski[0]) + "," + std::to_string(d.m_nPrviSerijski[1]) + "\n";
+    r += "same formwork=" + std::to_string(d.m_bIstaOplata) + " style=" + std::to_string(d.m_bIstiStil) +
+         " schedule=" + std::to_string(d.m_bIstaSpecifikacija) +
+         " concrete=" + std::to_string(d.m_bIstiBeton) + " comment=" + std::to_string(d.m_bIstiKomentar) +
+         " xUpper=" + std::to_string(d.m_bIstiXGornjaZona) + " xLower=" + std::to_string(d.m_bIstiXDonji) +
+         " thickness=" + std::to_string(d.m_bIstaDebljina) +
+         " stretch=" + std::to_string(d.m_bIstoRazvlacenje) +
+         " data=" + std::to_string(d.m_bIstiPodaciZaIspis) + "\n";
+    r += "values schedule=" + std::to_string(v.specifikacija) + " xUpper=" + std::to_string(v.xGornjaZona) +
+         " xLower=" + std::to_string(v.xDonji) + " thickness=" + Broj6(v.debljinaM) +
+         " stretch=" + std::to_string(v.razvlaci) + " comment=\"" + uzorak::Utf8(T(v.komentar)) +
+         "\" steel=\"" + uzorak::Utf8(T(v.celik)) + "\" fi=\"" + uzorak::Utf8(T(v.fiArm)) + "\" concrete=\"" +
+         uzorak::Utf8(T(v.beton)) + "\"\n";
+    r += Celije("obstacles", d.m_gridPrepreka) + Celije("bands", d.m_gridNizki) +
+         Celije("carpets", d.m_gridBamTeca);
+    if (d.m_pOblast) r += OpisOblasti(*d.m_pOblast);
+    return r;
+}
+
+// Chooses each row of each grid in turn, works the dialog's controls, then chooses the rows again
+// and clicks the buttons that act on the chosen row, writing what each step changed. The nested
+// dialogs are stood in for: the output data one renames the data, the style one chooses the first.
+std::string ProbajSve(Dlg& d)
+{
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
+    int oplate = 0;
+    d.m_fnOplate = [&] { ++oplate; };
+    d.m_fnPodaciZaIspis = [](CBamTecPodaciZaIspis& p)
+    {
+        p.PostaviNaziv(L"ispis");
+        return true;
+    };
+    d.m_fnStiloviKote = [](const CString&) { return 0; };
+    d.m_fnOblikovanje = [](CPomeranjeStranicaKontureDlg&) { return false; };
+    stanje::SOpcije o;
+    o.dugmad = {Dlg::kDugmeOplata,    Dlg::kPodaciZaIspis,   Dlg::kDugmeStilKote, Dlg::kSracunajBamTece,
+                Dlg::kOblikujKonturu, Dlg::kOblikujPrepreku, Dlg::kDodajNizku};
+    o.unosi = {L"30", L"0", L"-3", L"400"};
+    o.slike = {Dlg::kPregled};
+    o.dodatno = [&] { return Clanovi(d) + "formwork dialogs=" + std::to_string(oplate) + "\n"; };
+    auto stanje = stanje::Stanje(d.m_hWnd, o);
+    std::string zapis;
+    for (const auto& red : stanje)
+        zapis += red + "\n";
+    const auto korak = [&](const std::string& opis)
+    {
+        uit::Pump();
+        auto novo = stanje::Stanje(d.m_hWnd, o);
+        zapis += "== " + opis + "\n" + stanje::Promene(stanje, novo);
+        stanje = std::move(novo);
+    };
+    const auto redovi = [&](bool dugmad)
+    {
+        const struct
+        {
+            const char* ime;
+            CGridCtrl& grid;
+            std::vector<int> dugmad;
+        } gridovi[] = {
+            {"obstacles", d.m_gridPrepreka, {Dlg::kBrisiPrepreku}},
+            {"bands", d.m_gridNizki, {Dlg::kObrisiOblastNizke, Dlg::kBrisiNizku}},
+            {"carpets", d.m_gridBamTeca, {}},
+        };
+        for (const auto& g : gridovi)
+        {
+            for (int red = 1; red < g.grid.GetRowCount() && red < 4; ++red)
+            {
+                g.grid.SetFocusCell(red, 1);
+                korak(std::string("choose ") + g.ime + " row " + std::to_string(red));
+            }
+            for (int id : g.dugmad)
+                if (dugmad && Omogucen(d, id))
+                {
+                    Klik(d, id);
+                    korak("click " + std::to_string(id));
+                }
+        }
+    };
+    redovi(false);
+    // The worked controls, without the whole state they begin with: the state is written above.
+    const std::string radjeno = stanje::Isprobaj(d.m_hWnd, o);
+    const size_t prvi = radjeno.find("\n== ");
+    zapis += prvi == std::string::npos ? std::string() : radjeno.substr(prvi + 1);
+    stanje = stanje::Stanje(d.m_hWnd, o);
+    redovi(true);
+    return zapis;
+}
+
+// The area in the second formwork (the first chosen from the list moves it there), its band bounded.
+TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnOneArea)
+{
+    const CId id = Oblast({.oplata = DrugaOplata()});
+    std::string zapis;
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       // The band of the lower zone's first direction bounded, so that its bound
+                       // may be removed.
+                       d.m_gridNizki.SetFocusCell(1, 1);
+                       uit::Pump();
+                       EXPECT_EQ(1,
+                                 d.PostaviOblastNizke(Pravougaonik(100, 100, 300, 200), CTransform(), kTol));
+                       zapis = ProbajSve(d);
+                       OK(d);
+                   }});
+    zapis += "== after OK\n" + OpisOblasti(*Procitaj(id));
+    uzorak::Proveri("cmdmeshes/tests/uzorci/OblastZaBamTecDlgJedna.txt", zapis);
+}
+
+// A pick ends the dialog at once, its step remembered for the run.
+TEST_F(OblastZaBamTecDlgTest, EachPickEndsTheDialogAtOnce)
+{
+    const CId id = Oblast();
+    const struct
+    {
+        int dugme, korak;
+    } slucajevi[] = {{Dlg::kDodajPrepreku, Dlg::ekPrepreka},
+                     {Dlg::kDodajRupu, Dlg::ekRupa},
+                     {Dlg::kXPravac, Dlg::ekXPravac},
+                     {Dlg::kPostaviOblastNizke, Dlg::ekOblastNizke}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.dugme);
+        Pokreni({id},
+                {[&](Dlg& d)
+                 {
+                     d.m_gridNizki.SetFocusCell(1, 1);
+                     uit::Pump();
+                     EXPECT_FALSE(d.IsEnded());
+                     Klik(d, s.dugme);
+                     EXPECT_TRUE(d.IsEnded());
+                     EXPECT_EQ(s.korak, d.m_nSledeciKorak);
+                 },
+                 Cancel},
+                {L"esc"});
+    }
+}
+
+TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnSeveralAreas)
+{
+    const CId druga = DrugaOplata();
+    const CId a = Oblast(),
+              b = Oblast({.komentar = L"zid", .beton = L"C20/25", .xDonji = 0, .debljina = 0.30}),
+              c = Oblast({.razvlaci = 2, .specifikacija = 1, .oplata = druga, .prepreka = false});
+    std::string zapis;
+    Pokreni({a, b, c}, {[&](Dlg& d)
+                        {
+                            zapis = ProbajSve(d);
+                            OK(d);
+                        }});
+    for (const CId& id : {a, b, c})
+        zapis += "== after OK\n" + OpisOblasti(*Procitaj(id));
+    uzorak::Proveri("cmdmeshes/tests/uzorci/OblastZaBamTecDlgVise.txt", zapis);
+}
+
+TEST_F(OblastZaBamTecDlgTest, EveryControlWorkedInTurnOnANewArea)
+{
+    Dlg::gZapamceno.specifikacija = 0;
+    Dlg::gZapamceno.xDonji = 0;
+    Dlg::gZapamceno.razvlaci = 2;
+    Dlg::gZapamceno.debljinaM = 0.3;
+    Dlg::gZapamceno.komentar = L"zid";
+    Dlg::gZapamceno.beton = L"C40/50";
+    COblastZaPravljenjeBamTecProstiraka oblast;
+    int greska = 0;
+    oblast.SetOblast(CPovrsina3d(CPovrsina2d(Pravougaonik(0, 0, 500, 300), greska), CTransform()));
+    std::string zapis;
+    {
+        Dlg d;
+        d.m_pOblast = &oblast;
+        m_vozac.m_koraci = {[&](Dlg& d)
+                            {
+                                zapis = ProbajSve(d);
+                                OK(d);
+                            }};
+        PrikaziDijalogMreza(d);
+        EXPECT_TRUE(m_vozac.m_koraci.empty());
+        EXPECT_EQ(Dlg::ekPrihvaceno, d.m_nSledeciKorak);
+    }
+    zapis += "== after OK\n" + OpisOblasti(oblast);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/OblastZaBamTecDlgNova.txt", zapis);
 }
 } // namespace
 } // namespace OblastZaBamTecDlgTests

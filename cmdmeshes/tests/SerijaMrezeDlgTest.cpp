@@ -26,11 +26,13 @@
 #include "settings/EntityDrawSettings.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -1378,6 +1380,242 @@ TEST_F(SerijaMrezeDlgTest, TheSidesAreBoundedBelowAndAbove)
             }
             Klik(d, IDCANCEL);
         });
+}
+
+// ---- Whole states of the other openings: the dialog's members and the input the command gets.
+
+std::string Broj6(double x)
+{
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string U8(const CString& s)
+{
+    return "\"" + uzorak::Utf8(s.GetString()) + "\"";
+}
+
+// The input the command receives, its apply flags as a row of 0 and 1.
+std::string Unos(const SZadnjiUnosMreza& z)
+{
+    std::string r = "input formwork=" + std::to_string(z.m_nOplata) + " style=" + U8(z.m_strStilKotiranja) +
+                    " meshes=" + U8(z.m_strMreza1) + "," + U8(z.m_strMreza2) + "," + U8(z.m_strMreza3) +
+                    " picks=" + std::to_string(z.m_nMreza1) + "," + std::to_string(z.m_nMreza2) + "," +
+                    std::to_string(z.m_nMreza3) + " n=" + std::to_string(z.m_nKolicina1) + "," +
+                    std::to_string(z.m_nKolicina2) + "," + std::to_string(z.m_nKolicina3) + "\n";
+    r += "input ordinal=" + std::to_string(z.m_nRedniBroj) + " position=" + std::to_string(z.m_nPozicija) +
+         " mark=" + U8(z.m_strDodatnaOznaka) + " comment=" + std::to_string(z.m_nKomentar) +
+         U8(z.m_strKomentar) + " both=" + std::to_string(z.m_bObostrano) +
+         " schedule=" + std::to_string(z.m_bSpecifikacija) +
+         " bearing=" + std::to_string(z.m_bPravacNosenja) + " main=" + std::to_string(z.m_nSvudaGlavnaKota) +
+         " reopened=" + std::to_string(z.m_bPonovoOtvoren) +
+         " retile=" + std::to_string(z.m_bPonovoPoplocati) + "\n";
+    r += "input B=" + Broj6(z.m_dB) + " L=" + Broj6(z.m_dL) + " dB=" + Broj6(z.m_dDB) +
+         " dL=" + Broj6(z.m_dDL) + " diagonal=" + std::to_string(z.m_nDijagonala) +
+         " offset=" + Broj6(z.m_dOfset) + "," + Broj6(z.m_dOfsetSegmenta) +
+         " slope=" + std::to_string(z.m_nPravacNagiba) + "," + Broj6(z.m_dUgaoNagiba) +
+         " tolerance=" + Broj6(z.m_dToler) + " auto=" + std::to_string(z.m_bAutoPop) + "," +
+         std::to_string(z.m_nAutoB) + "," + std::to_string(z.m_nAutoL) +
+         " zigzag=" + std::to_string(z.m_bCikCakPop) + "," + std::to_string(z.m_bCikCakPoB) +
+         " ref=" + Broj6(z.m_refTacka.GetX()) + "," + Broj6(z.m_refTacka.GetY()) +
+         " along=" + Broj6(z.m_vOrijentacija.GetX()) + "," + Broj6(z.m_vOrijentacija.GetY()) + "\n";
+    const bool SZadnjiUnosMreza::*primeni[] = {
+        &SZadnjiUnosMreza::m_bPrimeniStilKotiranja,
+        &SZadnjiUnosMreza::m_bPrimeniKomentar,
+        &SZadnjiUnosMreza::m_bPrimeniOplata,
+        &SZadnjiUnosMreza::m_bPrimeniMreza1,
+        &SZadnjiUnosMreza::m_bPrimeniMreza2,
+        &SZadnjiUnosMreza::m_bPrimeniMreza3,
+        &SZadnjiUnosMreza::m_bPrimeniB,
+        &SZadnjiUnosMreza::m_bPrimeniL,
+        &SZadnjiUnosMreza::m_bPrimeniDB,
+        &SZadnjiUnosMreza::m_bPrimeniDL,
+        &SZadnjiUnosMreza::m_bPrimeniKolicina1,
+        &SZadnjiUnosMreza::m_bPrimeniKolicina2,
+        &SZadnjiUnosMreza::m_bPrimeniKolicina3,
+        &SZadnjiUnosMreza::m_bPrimeniPozicija,
+        &SZadnjiUnosMreza::m_bPrimeniDodatnaOznaka,
+        &SZadnjiUnosMreza::m_bPrimeniUgaoNagiba,
+        &SZadnjiUnosMreza::m_bPrimeniPravacNagiba,
+        &SZadnjiUnosMreza::m_bPrimeniObostrano,
+        &SZadnjiUnosMreza::m_bPrimeniSpecifikacija,
+        &SZadnjiUnosMreza::m_bPrimeniPravacNosenja,
+        &SZadnjiUnosMreza::m_bPrimeniSvudaGlavnaKota,
+        &SZadnjiUnosMreza::m_bPrimeniToler,
+        &SZadnjiUnosMreza::m_bPrimeniAutoPop,
+        &SZadnjiUnosMreza::m_bPrimeniAutoB,
+        &SZadnjiUnosMreza::m_bPrimeniAutoL,
+        &SZadnjiUnosMreza::m_bPrimeniCikCakPop,
+        &SZadnjiUnosMreza::m_bPrimeniCikCakStrana,
+        &SZadnjiUnosMreza::m_bPrimeniDijagonala,
+    };
+    r += "input apply ";
+    for (const auto p : primeni)
+        r += z.*p ? "1" : "0";
+    r += " colour=" + std::to_string(z.m_prikaz.m_bFarbajSopstvenomBojom) + "," +
+         std::to_string(z.m_prikaz.m_nSopstvenaBoja) + "\n";
+    return r;
+}
+
+// The dialog's members no control shows and the preview's records.
+std::string Clanovi(Dlg& d, const CId& prva)
+{
+    std::string r = "members diagonal=" + std::to_string(d.m_nDijagonala) +
+                    " editing=" + std::to_string(d.m_bIzmena) + "," + std::to_string(d.m_bViseMreza) + "," +
+                    std::to_string(d.m_nOplataIzmene) + "," + std::to_string(d.m_nRedniBrojIzmene) +
+                    " formwork=" + std::string(d.m_idOplata == prva ? "first" : "other") +
+                    " look=" + std::to_string(d.m_bIzgledPromenjen) + "," +
+                    std::to_string(d.m_prikaz.m_bFarbajSopstvenomBojom) + "," +
+                    std::to_string(d.m_prikaz.m_nSopstvenaBoja) + " offset=" + Broj6(d.m_dZajednickiOfset) +
+                    "\n";
+    const auto& p = d.m_pregled;
+    r += "preview highlight=" + std::to_string(p.m_nRezimIsticanja) + "," +
+         std::to_string(p.m_istaknute.GetCount()) + " offsets=" + std::to_string(p.m_ofseti.GetCount()) +
+         " side=" + std::to_string(p.m_nIzabraniSegment) +
+         " valid=" + std::to_string(p.m_bIspravnaGeometrija) +
+         " formwork=" + std::string(p.m_idOplate == prva ? "first" : "other") + "\n";
+    for (int i = 0; i < p.m_mreze.GetSize(); ++i)
+    {
+        const CEditMrezeData& m = p.m_mreze[i];
+        const CPodaciPoplocavanja& t = m.m_poplocavanje;
+        r += "preview mesh" + std::to_string(i) + " B=" + Broj6(m.m_dB) + " L=" + Broj6(m.m_dL) +
+             " n=" + std::to_string(m.m_nKolicina1) + "," + std::to_string(m.m_nKolicina2) + "," +
+             std::to_string(m.m_nKolicina3) + " auto=" + std::to_string(m.m_bAuto) +
+             " zigzag=" + std::to_string(m.m_bCikCak) + " dB=" + Broj6(t.GetDB()) +
+             " dL=" + Broj6(t.GetDL()) + " diagonal=" + std::to_string(m.m_nDijagonala) +
+             " tiled=" + std::to_string(m.m_nStanjePoplocanosti) +
+             " sheets=" + std::to_string(m.m_tabli.GetSize()) + " colour=" + std::to_string(m.m_nBoja) +
+             " style=" + U8(m.m_strStilKotiranja) + "\n";
+    }
+    return r + Unos(gZadnjiUnosSerijeMreza);
+}
+
+// The buttons that open a nested dialog or act inside this one (the picks and exits are not).
+stanje::SOpcije Opcije(Dlg& d, const CId& prva)
+{
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
+    stanje::SOpcije o;
+    o.slike = {1016};
+    o.dugmad = {22012, 22011, 2028, 2080, 2084, 2081, 2102};
+    o.dodatno = [&d, prva] { return Clanovi(d, prva); };
+    return o;
+}
+
+TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingOneMesh)
+{
+    gBazaKomentara.Add(L"Ploca 1");
+    gBazaKomentara.Add(L"Ploca 2");
+    const CId id = Mreza(
+        2,
+        [](CMreza& m)
+        {
+            m.SetKomentar(L"Ploca 2");
+            m.SetObostrano(1);
+            m.SetSpecifikacija(0);
+            m.SetDijagonal(CTabla::edTDD);
+            m.GetRefTablaW().SetUgaoNagiba(std::numbers::pi / 12);
+            m.GetRefTablaW().SetPravacNagiba(1);
+            CPodaciPoplocavanja& p = m.GetPoplocavanje();
+            p.SetDB(0.2);
+            p.SetDL(0.1);
+            p.SetToler(4);
+            p.SetAutoPop(1);
+            p.SetAutoB(2);
+            p.SetAutoL(5);
+            p.SetCikCakPop(1);
+            p.SetCikCakStrana(0);
+        },
+        true);
+    Izmena({id});
+    std::string zapis;
+    const int izlaz = Prikazi(
+        [&](Dlg& d)
+        {
+            zapis = stanje::Isprobaj(d.m_hWnd, Opcije(d, m_oplata));
+            Klik(d, IDOK);
+        });
+    zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgIzmenaJedne.txt", zapis);
+}
+
+TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
+{
+    const CId a = Mreza(1,
+                        [](CMreza& m)
+                        {
+                            m.SetKomentar(L"Ploca 1");
+                            m.SetObostrano(1);
+                            m.SetSopstvenaBoja(3);
+                            m.GetPoplocavanje().SetDB(0.3);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(0);
+                        });
+    const CId b = Mreza(2,
+                        [](CMreza& m)
+                        {
+                            m.SetKomentar(L"Ploca 2");
+                            m.SetSopstvenaBoja(5);
+                            m.GetPoplocavanje().SetDB(0.25);
+                            m.GetPoplocavanje().SetDL(0.25);
+                            m.GetPoplocavanje().SetCikCakPop(1);
+                            m.GetPoplocavanje().SetCikCakStrana(1);
+                        });
+    Izmena({a, b}, 215, 550, 25);
+    std::string zapis;
+    const int izlaz = Prikazi(
+        [&](Dlg& d)
+        {
+            // A comment typed over the two different ones is applied when the list is left.
+            zapis = "comment typed: before " + Unos(gZadnjiUnosSerijeMreza);
+            d.m_cbKomentar.SetWindowText(L"Zid");
+            ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                           (LPARAM)d.m_cbKomentar.m_hWnd);
+            uit::Pump();
+            zapis += "comment typed: after " + Unos(gZadnjiUnosSerijeMreza);
+            zapis += stanje::Isprobaj(d.m_hWnd, Opcije(d, m_oplata));
+            Klik(d, IDOK);
+        });
+    zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgIzmenaDve.txt", zapis);
+}
+
+// A new series shown again after the reference sheet's pick on a stored position, with a second formwork
+// whose positions differ.
+TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnOnAStoredPositionShownAgain)
+{
+    const CId prva = m_oplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        m_oplata = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+    }
+    Pozicija(1, kR131, 2.5, 5.5, 0.25, 0.2);
+    Pozicija(4, kQ257, 2.3, 6.5, 0.35, 0.3);
+    m_oplata = prva;
+    Registar(0, 2, 4);
+    NoviNaOblasti(800, 500, CTacka2d(0, 0));
+    EXPECT_EQ(9, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 2088, 1);
+                         Kucaj(d, 1005, L"A");
+                         Klik(d, 2103);
+                     }));
+    std::string zapis;
+    const int izlaz = Prikazi(
+        [&](Dlg& d)
+        {
+            zapis = stanje::Isprobaj(d.m_hWnd, Opcije(d, prva));
+            Klik(d, IDOK);
+        });
+    zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgPonovo.txt", zapis);
 }
 } // namespace
 } // namespace SerijaMrezeDlgTests

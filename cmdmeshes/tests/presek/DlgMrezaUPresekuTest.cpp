@@ -20,12 +20,17 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/VozacDijaloga.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -1016,6 +1021,226 @@ TEST_F(DlgMrezaUPresekuTest, AnUndecidedRegionKeepsTheTilingOfEachMesh)
               EXPECT_EQ(0, m.GetUpravnuDuzinu());
               EXPECT_EQ(0, m.GetArrayTabli().GetSize());
           });
+}
+
+// ---- Whole states: every control worked in turn, the grid's rows, the meshes after OK.
+
+std::string Broj6(double x)
+{
+    // An empty edit's value.
+    if (std::isnan(x)) return "empty";
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string U8(const CString& s)
+{
+    return "\"" + uzorak::Utf8(s.GetString()) + "\"";
+}
+
+// Each row of the grid, its cells separated by '|'.
+std::string Celije(CGridCtrl& g)
+{
+    const CCellID f = g.GetFocusCell();
+    std::string r = "grid rows=" + std::to_string(g.GetRowCount()) +
+                    " cols=" + std::to_string(g.GetColumnCount()) + " focus=" + std::to_string(f.row) + "," +
+                    std::to_string(f.col) +
+                    " enabled=" + std::to_string(::IsWindowEnabled(g.m_hWnd) ? 1 : 0) + "\n";
+    for (int red = 0; red < g.GetRowCount() && red < 10; ++red)
+    {
+        r += "grid " + std::to_string(red) + ":";
+        for (int k = 0; k < g.GetColumnCount(); ++k)
+            r += (k ? "|" : " ") + uzorak::Utf8(g.GetItemText(red, k).GetString());
+        r += "\n";
+    }
+    return r;
+}
+
+std::string OpisMreze(const CMrezaUPreseku& m)
+{
+    const CGeometrijaSipke& g = m.GetGeometriju();
+    const CPoliLinija3d& p = g.GetPoliLinija3d();
+    std::string r = "mesh comment=" + U8(m.GetKomentar()) + " index=" + std::to_string(m.GetIndeksSecenja()) +
+                    " sides=" + std::to_string(m.DajBocneTacke()) + " across=" + Broj6(m.GetUpravnuDuzinu()) +
+                    " upright=" + std::to_string(m.GetUpravno()) +
+                    " reversed=" + std::to_string(m.GetObrnutiSmer()) +
+                    " tiled=" + std::to_string(m.GetStanjePoplocanosti()) +
+                    " sheets=" + std::to_string(m.GetArrayTabli().GetSize()) +
+                    " style=" + std::string(m.GetStilKotiranja().IsEmpty() ? "none" : "set") + "\n";
+    const CPodaciPoplocavanja& t = m.GetPodatkePoplocavanja();
+    r += "  tiling dB=" + Broj6(t.GetDB()) + " dL=" + Broj6(t.GetDL()) + " tolerance=" + Broj6(t.GetToler()) +
+         " auto=" + std::to_string(t.GetAutoPop()) + "," + std::to_string(t.GetAutoB()) + "," +
+         std::to_string(t.GetAutoL()) + " zigzag=" + std::to_string(t.GetCikCakPop()) + "," +
+         std::to_string(t.GetCikCakStrana()) + "\n";
+    r += "  geometry kind=" + std::to_string((int)g.GetTip()) + " length=" + Broj6(g.Duzina()) +
+         " lap=" + Broj6(g.GetDuzinaPreklopa()) + " points";
+    for (int i = 0; i < p.BrojCvorova() && i < 8; ++i)
+        r += " " + Broj6(p.GetCvor(i).GetX()) + "," + Broj6(p.GetCvor(i).GetY());
+    return r + "\n";
+}
+
+// The dialog's members no control shows and its grid.
+std::string Clanovi(Dlg& d, const std::vector<CId>& oplate)
+{
+    const auto koja = [&](const CId& id)
+    {
+        for (size_t i = 0; i < oplate.size(); ++i)
+            if (oplate[i] == id) return std::to_string(i);
+        return std::string(id.IsNull() ? "none" : "?");
+    };
+    const auto& z = d.m_zajednicke;
+    std::string r =
+        "members editing=" + std::to_string(d.m_bRezimEditovanja) + " formwork=" + koja(d.m_idOplate) +
+        " row=" + std::to_string(d.m_nIzabraniRed) + " positions=" + std::to_string(d.m_pozicije.GetSize()) +
+        " differ=" + std::to_string(d.m_bRazlicitePozicije) + " sides=" + std::to_string(d.m_nBocneTacke) +
+        " lastIndex=" + std::to_string(d.m_nZadnjiIndeksSecenja) +
+        " sampleIndex=" + std::to_string(d.m_nIndeksSecenjaUzorka) +
+        " across=" + Broj6(d.m_dZapamcenaUpravnaDuzina) + " circleMoved=" + std::to_string(d.m_bKrugPomeren) +
+        " ownLook=" + std::to_string(d.m_bSopstveniParametriKote) + "\n";
+    r += "common index=" + std::to_string(z.indeksSecenja.bIsta) + ":" + std::to_string(z.indeksSecenja.v) +
+         " upright=" + std::to_string(z.upravno.bIsta) + ":" + std::to_string(z.upravno.v) +
+         " reversed=" + std::to_string(z.obrnutiSmer.bIsta) + ":" + std::to_string(z.obrnutiSmer.v) +
+         " hasAcross=" + std::to_string(z.imaUpravnuDuzinu.bIsta) + ":" +
+         std::to_string(z.imaUpravnuDuzinu.v) + " zigzag=" + std::to_string(z.cikCak.bIsta) + ":" +
+         std::to_string(z.cikCak.v) + " auto=" + std::to_string(z.autoPop.bIsta) + ":" +
+         std::to_string(z.autoPop.v) + "," + std::to_string(z.autoB.v) + "," + std::to_string(z.autoL.v) +
+         "\n";
+    r += "common across=" + std::to_string(z.upravnaDuzina.bIsta) + ":" + Broj6(z.upravnaDuzina.v) +
+         " dB=" + std::to_string(z.dB.bIsta) + ":" + Broj6(z.dB.v) + " dL=" + std::to_string(z.dL.bIsta) +
+         ":" + Broj6(z.dL.v) + " B=" + std::to_string(z.B.bIsta) + ":" + Broj6(z.B.v) +
+         " L=" + std::to_string(z.L.bIsta) + ":" + Broj6(z.L.v) +
+         " tolerance=" + std::to_string(z.toler.bIsta) + ":" + Broj6(z.toler.v) +
+         " style=" + std::to_string(z.bIstiStil) + " comment=" + std::to_string(z.bIstiKomentar) +
+         U8(z.komentar) + " sides=" + std::to_string(z.bIsteBocneTacke) +
+         " circles=" + std::to_string(z.bImaKrugova) + " lap=" + Broj6(z.dPreklop) + "\n";
+    return r + Celije(d.m_grid);
+}
+
+stanje::SOpcije Opcije(Dlg& d, const std::vector<CId>& oplate)
+{
+    stanje::SOpcije o;
+    o.dugmad = {22011, 22012, 2028, 2030};
+    // The preview's content and the length across are worked last: another content (which a
+    // length across chooses) disables the geometry panel.
+    o.preskoci = {1106, 2015};
+    o.dodatno = [&d, oplate] { return Clanovi(d, oplate); };
+    return o;
+}
+
+// With the cutting index and the tiling area on (so that their edits are worked too), works the
+// dialog's controls, then chooses each row of the grid, types lengths across and chooses each
+// content of the preview in turn.
+std::string ProbajSve(Dlg& d, const std::vector<CId>& oplate)
+{
+    // A preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
+    const stanje::SOpcije o = Opcije(d, oplate);
+    auto pre = stanje::Stanje(d.m_hWnd, o);
+    std::string zapis;
+    for (const auto& red : pre)
+        zapis += red + "\n";
+    const auto korak = [&](const std::string& opis)
+    {
+        uit::Pump();
+        auto posle = stanje::Stanje(d.m_hWnd, o);
+        zapis += "== " + opis + "\n" + stanje::Promene(pre, posle);
+        pre = std::move(posle);
+    };
+    for (int id : {1071, 1072})
+        if (Omogucen(d, id) && static_cast<CButton*>(d.GetDlgItem(id))->GetCheck() != BST_CHECKED)
+        {
+            Klik(d, id);
+            korak("click " + std::to_string(id));
+        }
+    const std::string radjeno = stanje::Isprobaj(d.m_hWnd, o);
+    const size_t prvi = radjeno.find("\n== ");
+    zapis += prvi == std::string::npos ? std::string() : radjeno.substr(prvi + 1);
+    pre = stanje::Stanje(d.m_hWnd, o);
+    for (int red = 1; red < d.m_grid.GetRowCount() && red < 4; ++red)
+    {
+        KlikNaRed(d, red);
+        korak("choose row " + std::to_string(red));
+    }
+    for (const wchar_t* t : {L"600", L"-3", L"0"})
+    {
+        Kucaj(d, 2015, t);
+        korak("type 2015 \"" + uzorak::Utf8(t) + "\"");
+    }
+    for (int i : {1, 2, 0})
+    {
+        Izaberi(d, 1106, i);
+        korak("pick 1106 item " + std::to_string(i));
+    }
+    return zapis;
+}
+
+TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedInTurnOnANewLine)
+{
+    gBazaKomentara.Add(L"Zid A");
+    std::string zapis;
+    CId novi;
+    const int r = Novi(
+        [&](Dlg& d)
+        {
+            zapis = ProbajSve(d, {m_oplata0, m_oplata1});
+            Klik(d, IDOK);
+        },
+        novi);
+    zapis += "== OK: " + std::to_string(r) + "\n";
+    if (!novi.IsNull()) Citaj(novi, [&](const CMrezaUPreseku& m) { zapis += OpisMreze(m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuNova.txt", zapis);
+}
+
+TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedInTurnOnANewCircle)
+{
+    std::string zapis;
+    CId novi;
+    const int r = Novi(
+        [&](Dlg& d)
+        {
+            zapis = ProbajSve(d, {m_oplata0, m_oplata1});
+            Klik(d, IDOK);
+        },
+        novi, Krug(5));
+    zapis += "== OK: " + std::to_string(r) + "\n";
+    if (!novi.IsNull()) Citaj(novi, [&](const CMrezaUPreseku& m) { zapis += OpisMreze(m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuNoviKrug.txt", zapis);
+}
+
+TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedInTurnEditingOneTiledMesh)
+{
+    gBazaKomentara.Add(L"A");
+    const CId a = Mreza(m_p1, Linija(), L"A", 3, 600);
+    std::string zapis;
+    Edit({a},
+         [&](Dlg& d)
+         {
+             zapis = ProbajSve(d, {m_oplata0, m_oplata1});
+             Klik(d, IDOK);
+         });
+    zapis += "== OK\n";
+    Citaj(a, [&](const CMrezaUPreseku& m) { zapis += OpisMreze(m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuIzmenaJedne.txt", zapis);
+}
+
+// A line and a circle on positions of two formworks.
+TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedInTurnEditingMeshesOfTwoFormworks)
+{
+    const CId q = Pozicija(m_oplata0, 1, kQ188);
+    const CId a = Mreza(m_p2, Linija(), L"A", 2, 400);
+    const CId b = Mreza(q, Krug(5), L"B", -1);
+    std::string zapis;
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             zapis = ProbajSve(d, {m_oplata0, m_oplata1});
+             Klik(d, IDOK);
+         });
+    zapis += "== OK\n";
+    for (const CId& id : {a, b})
+        Citaj(id, [&](const CMrezaUPreseku& m) { zapis += OpisMreze(m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuIzmenaDve.txt", zapis);
 }
 } // namespace
 } // namespace DlgMrezaUPresekuTests

@@ -20,6 +20,8 @@
 #include "testkit/CrtezFixture.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -1551,6 +1554,166 @@ TEST_F(TPMrezaTest, TheUPlacedByItsPointsAndTheNextRunStartsFromIt)
     KomandeMreza::TPMreza();
     EXPECT_TRUE(m_vozac.m_koraci.empty());
     EXPECT_EQ(1u, MrezeUPreseku(p).size());
+}
+
+// ---- Whole states: every control worked in turn, the cells, places and rows chosen, the buffer.
+
+std::string Broj6(double x)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string OpisOblika(CTipskiLinEnt const& t)
+{
+    std::string r = "shape \"" + uzorak::Utf8(t.GetIme().GetString()) +
+                    "\" offsets=" + Broj6(t.GetOfsetGore()) + "," + Broj6(t.GetOfsetDole()) + "," +
+                    Broj6(t.GetOfsetLevo()) + "," + Broj6(t.GetOfsetDesno()) + " data";
+    for (const SPodatak& p : Podaci(t))
+        r += " " + std::to_string(std::get<0>(p)) + ":" + std::to_string(std::get<1>(p)) + ":" +
+             Broj6(std::get<2>(p));
+    r += " nodes";
+    for (auto [x, y] : Cvorovi(t))
+        r += " " + Broj6(x * 1e-6) + "," + Broj6(y * 1e-6);
+    return r + "\n";
+}
+
+std::string OpisBafera(STipskaMrezaUPresekuTrBuffer const& b, const CId& pozicija)
+{
+    const CPodaciPoplocavanja& p = b.m_poplocavanje;
+    return "buffer index=" + std::to_string(b.m_nIndeksSecenja) +
+           " sides=" + std::to_string(b.m_nBocneTacke) + " comment=\"" +
+           uzorak::Utf8(b.m_strKomentar.GetString()) +
+           "\" style=" + std::string(b.m_strStilKote.IsEmpty() ? "none" : "set") +
+           " across=" + Broj6(b.m_dUpravnaDuzina) + " sheets=" + std::to_string(b.m_tabli.GetSize()) +
+           " tiled=" + std::to_string(b.m_nStanjePoplocanosti) +
+           " upright=" + std::to_string(b.m_bUpravnoPoplocavanje) +
+           " reversed=" + std::to_string(b.m_bObrniGeometrijuZaPopl) + " position=" +
+           std::string(b.m_idPozicijaMreze == pozicija ? "Q188"
+                       : b.m_idPozicijaMreze.IsNull()  ? "none"
+                                                       : "other") +
+           " tiling dB=" + Broj6(p.GetDB()) + " dL=" + Broj6(p.GetDL()) +
+           " tolerance=" + Broj6(p.GetToler()) + " auto=" + std::to_string(p.GetAutoPop()) + "," +
+           std::to_string(p.GetAutoB()) + "," + std::to_string(p.GetAutoL()) +
+           " zigzag=" + std::to_string(p.GetCikCakPop()) + "," + std::to_string(p.GetCikCakStrana()) + "\n";
+}
+
+std::string Clanovi(Dlg& d)
+{
+    std::string r = "members page=" + std::to_string(d.m_nPocetakStrane) +
+                    " active=" + std::to_string(d.m_idxActive) + " row=" + std::to_string(d.m_nIzabraniRed) +
+                    " positions=" + std::to_string(d.m_pozicije.GetSize()) +
+                    " common=" + Broj6(d.m_dZajednicki) + " sides=" + std::to_string(d.m_nBocneTacke) +
+                    " place=" + std::to_string(d.m_pregled.m_nIzabranaTipskaPoli) + "," +
+                    std::to_string(d.m_pregled.m_nIzabraniTipskiSegment) + "," +
+                    std::to_string(d.m_pregled.m_nIzabraniGabarit) + "\ncells";
+    for (int i = 0; i < Dlg::kBrojCelija; ++i)
+        r += " " + uzorak::Utf8(d.m_celije[i].m_strNaziv.GetString()) + (d.m_celije[i].m_bAktivna ? "*" : "");
+    r += "\ngrid rows=" + std::to_string(d.m_grid.GetRowCount()) + "\n";
+    for (int red = 0; red < d.m_grid.GetRowCount() && red < 6; ++red)
+    {
+        r += "grid " + std::to_string(red) + ":";
+        for (int k = 0; k < d.m_grid.GetColumnCount(); ++k)
+            r += (k ? "|" : " ") + uzorak::Utf8(d.m_grid.GetItemText(red, k).GetString());
+        r += "\n";
+    }
+    return r + OpisOblika(d.m_pregled.m_tipskiOblik);
+}
+
+class DlgMrezaUPresekuTipskaStanjeTest : public DlgMrezaUPresekuTipskaTest
+{
+protected:
+    // Chooses the position row, works the controls (the preview's content last), then chooses
+    // cells and places of the preview with a value typed into each.
+    std::string Probaj(Dlg& d)
+    {
+        // A preview marks what lies under the mouse: the mouse away.
+        ::SetCursorPos(-500, -500);
+        stanje::SOpcije o;
+        o.dugmad = {Dlg::kIdPrethodna, Dlg::kIdSledeca, Dlg::kIdOplate,
+                    Dlg::kIdStilovi,   Dlg::kIdIzgled,  Dlg::kIdBocneTacke};
+        o.preskoci = {Dlg::kIdPrikaz, Dlg::kIdEdOblast};
+        // No pictures: the preview's labels are drawn or not after other tests (the shape it
+        // shows is written with the members).
+        o.slikeOstalih = false;
+        o.dodatno = [&d] { return Clanovi(d); };
+        auto pre = stanje::Stanje(d.m_hWnd, o);
+        std::string zapis;
+        for (const auto& red : pre)
+            zapis += red + "\n";
+        const auto korak = [&](const std::string& opis)
+        {
+            uit::Pump();
+            auto posle = stanje::Stanje(d.m_hWnd, o);
+            zapis += "== " + opis + "\n" + stanje::Promene(pre, posle);
+            pre = std::move(posle);
+        };
+        Red(d, 1);
+        korak("choose row 1");
+        for (int id : {Dlg::kIdIndeksSecenja, Dlg::kIdOblast})
+        {
+            Klik(d, id);
+            korak("click " + std::to_string(id));
+        }
+        const std::string radjeno = stanje::Isprobaj(d.m_hWnd, o);
+        const size_t prvi = radjeno.find("\n== ");
+        zapis += prvi == std::string::npos ? std::string() : radjeno.substr(prvi + 1);
+        pre = stanje::Stanje(d.m_hWnd, o);
+        for (const wchar_t* t : {L"600", L"-3", L"450"})
+        {
+            Upisi(d, Dlg::kIdEdOblast, t);
+            korak("type 2015 \"" + uzorak::Utf8(t) + "\"");
+        }
+        for (int i : {1, 2, 0})
+        {
+            Izaberi(d, Dlg::kIdPrikaz, i);
+            korak("pick 1106 item " + std::to_string(i));
+        }
+        for (int c : {1, 2, 3})
+        {
+            d.GCNotify_OnLeftMouseButton(c);
+            korak("choose cell " + std::to_string(c));
+        }
+        d.GCNotify_OnLButtonDblClk(3);
+        korak("double click cell 3");
+        const struct
+        {
+            int poli, segment, gabarit;
+            const wchar_t* tekst;
+        } mesta[] = {{0, 1, -1, L"250"}, {0, 0, -1, L"80"}, {-1, -1, 0, L"120"}, {-1, -1, 1, L"-5"}};
+        for (const auto& m : mesta)
+        {
+            Izberi(d, m.poli, m.segment, m.gabarit);
+            korak("choose place " + std::to_string(m.poli) + "," + std::to_string(m.segment) + "," +
+                  std::to_string(m.gabarit));
+            Upisi(d, Dlg::kIdVrednost, m.tekst);
+            korak("type \"" + uzorak::Utf8(m.tekst) + "\"");
+        }
+        return zapis;
+    }
+};
+
+// A new mesh over four shapes and position 1 of Q188; then the next opening, which starts from
+// the first's choices.
+TEST_F(DlgMrezaUPresekuTipskaStanjeTest, EveryControlWorkedInTurnOnTheFirstAndTheNextOpening)
+{
+    Baza({Prava(0), Kosa(), Stepenik(), U()});
+    Centimetri();
+    const CId pozicija = Q188(TekucaOplata(), 1);
+    std::string zapis;
+    for (int otvaranje = 1; otvaranje <= 2; ++otvaranje)
+    {
+        const int r = Pokreni(
+            [&](Dlg& d)
+            {
+                zapis += "==== opening " + std::to_string(otvaranje) + "\n" + Probaj(d);
+                Posalji(d, IDOK, BN_CLICKED);
+            });
+        zapis += "== OK: " + std::to_string(r) + "\n" + OpisBafera(m_bafer, pozicija) + "remembered " +
+                 OpisOblika(Dlg::m_zadnjiOblik);
+    }
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuTipska.txt", zapis);
 }
 } // namespace
 } // namespace DlgMrezaUPresekuTipskaTests

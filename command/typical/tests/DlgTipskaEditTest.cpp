@@ -1,10 +1,17 @@
 #include "command/typical/DlgTipskaEdit.h"
 
 #include "DijalogTipskeFixture.h"
+#include "ui/Mouse.h"
 #include "TipskiPregledFixture.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace DlgTipskaEditTests
 {
@@ -218,5 +225,76 @@ TEST_F(DlgTipskaEditTest, SavijanjeUzengije)
               EXPECT_GT(d.m_pregled.m_savijenePoli[0].BrojSegmenata(), bezKuka);
               d.EndDialog(IDCANCEL);
           });
+}
+
+// ---- Whole states: each kind of entry worked control by control, places of the preview chosen
+// with a value typed into each, and the entry after OK.
+
+std::string Broj6(double x)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string OpisUnosa(CTipskiLinEnt const& t)
+{
+    std::string r = "entry \"" + uzorak::Utf8(t.GetIme().GetString()) +
+                    "\" stirrup=" + std::to_string(t.GetUzengija()) +
+                    " special=" + std::to_string(t.GetSpecijalna()) + " legs=" + Broj6(t.GetPocZ()) + "," +
+                    Broj6(t.GetKrajZ()) + " x";
+    for (int i = 0; i < t.GetNizVrednostiProjX().GetSize(); ++i)
+        r += " " + uzorak::Utf8(t.GetNizVrednostiProjX()[i].GetStringZaIspis().GetString());
+    r += " y";
+    for (int i = 0; i < t.GetNizVrednostiProjY().GetSize(); ++i)
+        r += " " + uzorak::Utf8(t.GetNizVrednostiProjY()[i].GetStringZaIspis().GetString());
+    r += " segments";
+    for (int p = 0; p < t.DajBrojPoliLinija(); ++p)
+        for (int s = 0; s < t.DajBrojSegmenataPoliLinije(p); ++s)
+            r += " " + uzorak::Utf8(t.GetSegmentTLE(p, s).GetStringZaIspis().GetString());
+    return r + "\n";
+}
+
+TEST_F(DlgTipskaEditTest, EveryControlWorkedInTurnOnEachKind)
+{
+    // The preview marks what lies under the mouse: the mouse away.
+    ::SetCursorPos(-500, -500);
+    CTipskiLinEnt uzengija = Oblik({{CTacka2d(0, 60), CTacka2d(0, 0), CTacka2d(40, 0), CTacka2d(40, 60)}});
+    uzengija.SetIme(L"U");
+    uzengija.SetUzengija(1);
+    CTipskiLinEnt sipka = Oblik({{CTacka2d(0, 0), CTacka2d(100, 0), CTacka2d(150, 50)}});
+    sipka.SetIme(L"V");
+    std::string zapis;
+    for (const CTipskiLinEnt& ulaz : {Specijalna(100, -50), uzengija, sipka})
+    {
+        zapis += "==== " + OpisUnosa(ulaz);
+        const CTipskiLinEnt izlaz =
+            Uredi(ulaz,
+                  [&](CDlgTipskaEdit& d)
+                  {
+                      stanje::SOpcije o;
+                      o.slike = {CDlgTipskaEdit::kIdPregled};
+                      o.unosi = {L"30", L"-20", L"0"};
+                      // The kind list's rectangle reaches over the boxes.
+                      o.klikPorukom = true;
+                      o.dodatno = [&d] { return OpisUnosa(d.m_pregled.GetTipskiLinEnt()); };
+                      zapis += stanje::Isprobaj(d.m_hWnd, o);
+                      auto pre = stanje::Stanje(d.m_hWnd, o);
+                      const int mesta[][3] = {{0, 0, -1}, {0, 1, -1}, {-1, -1, 0}, {-1, -1, 1}};
+                      for (const auto& m : mesta)
+                      {
+                          Izaberi(d, m[0], m[1], m[2]);
+                          Upisi(d, d.m_edUnos, L"75");
+                          ui::test::Pump();
+                          auto posle = stanje::Stanje(d.m_hWnd, o);
+                          zapis += "== place " + std::to_string(m[0]) + "," + std::to_string(m[1]) + "," +
+                                   std::to_string(m[2]) + " typed 75\n" + stanje::Promene(pre, posle);
+                          pre = std::move(posle);
+                      }
+                      Ok(d);
+                  });
+        zapis += "== OK\n" + OpisUnosa(izlaz);
+    }
+    uzorak::Proveri("command/typical/tests/uzorci/DlgTipskaEdit.txt", zapis);
 }
 } // namespace DlgTipskaEditTests

@@ -21,10 +21,15 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+#include "ui/Mouse.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 
@@ -1721,4 +1726,208 @@ TEST_F(DlgTipskaTest, IkoneDugmadi)
             });
 }
 
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// ---- Whole states: every control worked in turn, the cells and places chosen, the record.
+
+std::string Broj6(double x)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
+    return b;
+}
+
+std::string U8(const CString& s)
+{
+    return "\"" + uzorak::Utf8(s.GetString()) + "\"";
+}
+
+// A shape: its name, kind, legs, offsets, mirror positions and each segment's length.
+std::string OpisOblika(const CTipskiLinEnt& t)
+{
+    std::string r = "shape " + U8(t.GetIme()) + " stirrup=" + std::to_string(t.GetUzengija()) +
+                    " special=" + std::to_string(t.GetSpecijalna()) + " legs=" + Broj6(t.GetPocZ()) + "," +
+                    Broj6(t.GetKrajZ()) + " offsets=" + Broj6(t.GetOfsetGore()) + "," +
+                    Broj6(t.GetOfsetDole()) + "," + Broj6(t.GetOfsetLevo()) + "," + Broj6(t.GetOfsetDesno()) +
+                    " x=";
+    for (int i = 0; i < t.GetNizPozX().GetSize(); ++i)
+        r += (i ? "," : "") + Broj6(t.GetNizPozX()[i]);
+    r += " y=";
+    for (int i = 0; i < t.GetNizPozY().GetSize(); ++i)
+        r += (i ? "," : "") + Broj6(t.GetNizPozY()[i]);
+    r += " segments";
+    for (int p = 0; p < t.DajBrojPoliLinija(); ++p)
+        for (int s = 0; s < t.DajBrojSegmenataPoliLinije(p); ++s)
+        {
+            const CSegmentTLE& g = t.GetSegmentTLE(p, s);
+            r += " " + Broj6(g.GetDuz().Duzina()) + ":" + std::to_string((int)g.GetTipSetovanogPodatka()) +
+                 ":" + Broj6(g.GetSetedValue());
+        }
+    return r + "\n";
+}
+
+std::string OpisZapisa(const STipskaTrBuffer& b, const CId& oplata)
+{
+    return "record position=" + std::to_string(b.m_nBrojPozicije) +
+           " stirrup=" + std::to_string(b.m_bUzengija) + " ends=" + std::to_string((int)b.m_eTipKuke1) + "," +
+           std::to_string((int)b.m_eTipKuke2) + " pointers=" + std::to_string((int)b.m_eTipPokazivaca1) +
+           "," + std::to_string((int)b.m_eTipPokazivaca2) + " steel=" + U8(b.m_strCelik) + U8(b.m_strOblArm) +
+           " mark=" + U8(b.m_strDodatnaOznaka) + " comment=" + U8(b.m_strKomentar) +
+           " n=" + std::to_string(b.m_nKolicina) + " both=" + std::to_string(b.m_bObostrano) +
+           " schedule=" + std::to_string(b.m_bSpecifikacija) + " formwork=" +
+           std::string(b.m_idOplata == oplata  ? "current"
+                       : b.m_idOplata.IsNull() ? "none"
+                                               : "other") +
+           " style=" + std::string(b.m_strStilKote.IsEmpty() ? "none" : "set") + "\n";
+}
+
+std::string Clanovi(CDlgTipska& d)
+{
+    std::string r = "members page=" + std::to_string(d.m_nPocetakStrane) +
+                    " active=" + std::to_string(d.m_idxActive) + " place=" + std::to_string(d.m_nSelPoli) +
+                    "," + std::to_string(d.m_nSelSegment) + "," + std::to_string(d.m_nSelLabela) +
+                    " a=" + Broj6(d.m_dA) + " couplers=" + std::to_string(d.m_nSpojnica1) + "," +
+                    std::to_string(d.m_nSpojnica2) + " n=" + std::to_string(d.m_nKolicina) + "," +
+                    std::to_string(d.m_nFavoritKolicina) + " more=" + std::to_string(d.m_nJosIndex) +
+                    " ownStyle=" + std::to_string(d.m_bKorisnikIzabraoStil) +
+                    " preview ends=" + std::to_string((int)d.m_pregled.m_eTipKuke1) + "," +
+                    std::to_string((int)d.m_pregled.m_eTipKuke2) +
+                    " pointers=" + std::to_string((int)d.m_pregled.m_eTipPokazivaca1) + "," +
+                    std::to_string((int)d.m_pregled.m_eTipPokazivaca2) + "\n";
+    r += "cells";
+    for (int i = 0; i < CDlgTipska::kBrojCelija; ++i)
+        r += " " + uzorak::Utf8(d.m_celije[i].m_strNaziv.GetString()) + (d.m_celije[i].m_bAktivna ? "*" : "");
+    return r + "\n" + OpisOblika(d.GetTipskiLinEnt());
+}
+
+class DlgTipskaStanjeTest : public DlgTipskaTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DlgTipskaTest::SetUp());
+        CBazaTipskihObjekata b;
+        b.m_niz.Add(Oblik(L"S", {{0, 0}, {100, 0}}));
+        b.m_niz.Add(Oblik(L"L", {{0, 0}, {100, 0}, {100, 60}}));
+        b.m_niz.Add(Oblik(L"U", {{0, 60}, {0, 0}, {40, 0}, {40, 60}}, 1));
+        b.m_niz.Add(SpecijalniOblik(100, 50));
+        b.m_niz.Add(OblikZaUnos());
+        for (int i = 0; i < 12; ++i)
+        {
+            CString ime;
+            ime.Format(L"R%d", i);
+            b.m_niz.Add(Oblik(ime, {{0, 0}, {100.0 + 10 * i, 0}}));
+        }
+        ASSERT_EQ(1, b.Save(etoSipka));
+        m_komentari = gBazaKomentara;
+        gBazaKomentara.RemoveAll();
+        gBazaKomentara.Add(L"ploca");
+        Vrati();
+    }
+    void TearDown() override
+    {
+        Vrati();
+        gBazaKomentara = m_komentari;
+        DlgTipskaTest::TearDown();
+    }
+    OCArray<CString> m_komentari;
+    // What OK and the favourite button keep for the next opening, as a first opening finds it.
+    static void Vrati()
+    {
+        CDlgTipska::m_dInitA = CDlgTipska::m_dInitAGore = CDlgTipska::m_dInitADole = 0;
+        CDlgTipska::m_dInitALevo = CDlgTipska::m_dInitADesno = 0;
+        CDlgTipska::m_bInitSimX = CDlgTipska::m_bInitSimY = 0;
+        CDlgTipska::m_initTLE = CTipskiLinEnt();
+        CDlgTipska::m_comboFilterSel = 3;
+        CPropis::SetTekuciCelikIOblArm(L"B500B", L"12");
+        CRegUtility().WriteInt(L"Sipka", L"TipskaFavoritKolicina", 0, 3, 1);
+    }
+    // Works the controls, then chooses cells (a double click on the last), then places of the
+    // preview with a value typed into each.
+    std::string Probaj(CDlgTipska& d)
+    {
+        // A preview marks what lies under the mouse: the mouse away.
+        ::SetCursorPos(-500, -500);
+        stanje::SOpcije o;
+        o.dugmad = {CDlgTipska::kIdPrethodna, CDlgTipska::kIdSledeca,      CDlgTipska::kIdObrnut1,
+                    CDlgTipska::kIdObrnut2,   CDlgTipska::kIdSidrenjeGore, CDlgTipska::kIdSidrenjeDesno,
+                    CDlgTipska::kIdFavorit,   CDlgTipska::kIdDugmeKota,    CDlgTipska::kIdSpojnica1};
+        o.unosi = {L"5", L"-3", L"0"};
+        o.stavki = 5;
+        o.slikeOstalih = false;
+        o.slike = {CDlgTipska::kIdPregled};
+        // The lists' rectangles reach over the boxes and buttons under them.
+        o.klikPorukom = true;
+        o.dodatno = [&d] { return Clanovi(d); };
+        std::string zapis = stanje::Isprobaj(d.m_hWnd, o);
+        auto pre = stanje::Stanje(d.m_hWnd, o);
+        const auto korak = [&](const std::string& opis)
+        {
+            ui::test::Pump();
+            auto posle = stanje::Stanje(d.m_hWnd, o);
+            zapis += "== " + opis + "\n" + stanje::Promene(pre, posle);
+            pre = std::move(posle);
+        };
+        for (int i : {1, 2, 3, 4})
+        {
+            d.GCNotify_OnLeftMouseButton(i);
+            korak("choose cell " + std::to_string(i));
+        }
+        ::SendMessageW(d.m_celije[4].m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        korak("double click cell 4");
+        const struct
+        {
+            int poli, segment, labela;
+            const wchar_t* tekst;
+        } mesta[] = {{0, 0, -1, L"120"}, {0, 1, -1, L"45"}, {-1, -1, 0, L"80"}, {-1, -1, 1, L"-5"}};
+        for (const auto& m : mesta)
+        {
+            Izaberi(d, m.poli, m.segment, m.labela);
+            korak("choose place " + std::to_string(m.poli) + "," + std::to_string(m.segment) + "," +
+                  std::to_string(m.labela));
+            Upisi(d, d.m_edUnos, m.tekst);
+            korak("type " + uzorak::Utf8(m.tekst));
+        }
+        return zapis;
+    }
+};
+
+TEST_F(DlgTipskaStanjeTest, EveryControlWorkedInTurnOnTheFirstOpening)
+{
+    STipskaTrBuffer buf;
+    std::string zapis;
+    const int r = Pokreni(buf,
+                          [&](CDlgTipska& d)
+                          {
+                              zapis = Probaj(d);
+                              Potvrdi(d);
+                          });
+    zapis += "== OK: " + std::to_string(r) + "\n" + OpisZapisa(buf, m_oplata);
+    zapis += "== remembered " + OpisOblika(CDlgTipska::m_initTLE);
+    uzorak::Proveri("command/typical/tests/uzorci/DlgTipskaPrvo.txt", zapis);
+}
+
+// Opened on a remembered shape of the second page with its offsets and mirrors, for a series.
+TEST_F(DlgTipskaStanjeTest, EveryControlWorkedInTurnOnARememberedShapeForASeries)
+{
+    CBazaTipskihObjekata::idxActiveSipka = 16;
+    CDlgTipska::m_dInitAGore = 0.05;
+    CDlgTipska::m_dInitALevo = 0.02;
+    CDlgTipska::m_bInitSimX = 1;
+    STipskaTrBuffer buf;
+    std::string zapis;
+    const int r = Pokreni(
+        buf,
+        [&](CDlgTipska& d)
+        {
+            zapis = Probaj(d);
+            Potvrdi(d);
+        },
+        [&](CDlgTipska& d) { d.SetPozvanaZaSeriju(m_oplata); });
+    zapis += "== OK: " + std::to_string(r) + "\n" + OpisZapisa(buf, m_oplata);
+    zapis += "== remembered " + OpisOblika(CDlgTipska::m_initTLE);
+    uzorak::Proveri("command/typical/tests/uzorci/DlgTipskaSerija.txt", zapis);
+}
 } // namespace DlgTipskaTests
