@@ -1118,13 +1118,18 @@ protected:
         m_imena[Sipka(q1, 1)] = "S1/O2 bar";
         const CId m1 = PozicijaMreze(1, 2), m2 = PozicijaMreze(2);
         Izmeni<CPozicijaMreze>(m2, [](CPozicijaMreze& p) { p.SetVidljiv(0); });
-        for (auto [id, b, l] : {std::tuple{m1, 2.15, 6.0}, std::tuple{m2, 2.5, 5.0}})
-            Izmeni<CPozicijaMreze>(id,
+        const struct
+        {
+            CId id;
+            double b, l;
+        } listovi[] = {{m1, 2.15, 6.0}, {m2, 2.5, 5.0}};
+        for (const auto& t : listovi)
+            Izmeni<CPozicijaMreze>(t.id,
                                    [&](CPozicijaMreze& p)
                                    {
                                        CKarakteristikeMreze k = p.GetKarakteristikeMreze1();
-                                       k.SetB(b);
-                                       k.SetL(l);
+                                       k.SetB(t.b);
+                                       k.SetL(t.l);
                                        p.SetKarakteristikeMreze1(k);
                                    });
         m_imena[m1] = "M1";
