@@ -688,6 +688,8 @@ TEST_F(PomocneLinijeTest, EverySessionRecorded)
         {"side cancelled", {L"real 2", L"select " + L1, L"esc"}},
         {"zero distance", {L"real 0", L"esc"}},
     };
+    // The remembered distance is the module's: 2 before, as the other tests leave it, and after.
+    Pokreni({L"real 2", L"esc", L"esc"});
     std::string zapis;
     for (const auto& s : sesije)
     {
@@ -732,6 +734,7 @@ TEST_F(PomocneLinijeTest, EverySessionRecorded)
         delete it;
         model->close();
     }
+    Pokreni({L"real 2", L"esc", L"esc"});
     uzorak::Proveri("command/formworks/tests/uzorci/PomocneLinije.txt", zapis);
 }
 
