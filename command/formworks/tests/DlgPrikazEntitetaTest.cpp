@@ -972,6 +972,11 @@ protected:
         korak("click save");
         uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije), 0);
         korak("pick configuration item 0");
+        if (::IsWindowEnabled(::GetDlgItem(d.m_hWnd, Dlg::kBrisi)))
+        {
+            Klik(d, Dlg::kBrisi);
+            korak("click delete, answered Yes");
+        }
         return zapis + korak.Zapis();
     }
     // The lines of the drawing's text that differ.
@@ -988,6 +993,7 @@ protected:
 TEST_F(DlgPrikazEntitetaStanjeTest, FromADialogOnABarSetEveryControlWorkedInTurn)
 {
     P p = SkupSipke();
+    std::vector<std::pair<CString, CString>> poruke;
     std::string zapis = "before " + Opis(p);
     const bool odgovor = IzDijaloga(
         p, P::evpSipka,
@@ -996,8 +1002,15 @@ TEST_F(DlgPrikazEntitetaStanjeTest, FromADialogOnABarSetEveryControlWorkedInTurn
             zapis += Isprobaj(d);
             Klik(d, IDOK);
         },
-        [](uit::Driver& d) { OcekujNaziv(d, L"Moja"); });
+        [&](uit::Driver& d)
+        {
+            OcekujNaziv(d, L"Moja");
+            OcekujPoruku(d, poruke, kDa);
+        });
     zapis += "answer " + std::to_string(odgovor) + "\nafter " + Opis(p);
+    for (const auto& [poruka, naslov] : poruke)
+        zapis += "message \"" + uzorak::Utf8(naslov.GetString()) + "\": " + uzorak::Utf8(poruka.GetString()) +
+                 "\n";
     uzorak::Proveri("command/formworks/tests/uzorci/DlgPrikazEntitetaSipka.txt", zapis);
 }
 
