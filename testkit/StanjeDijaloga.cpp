@@ -193,6 +193,19 @@ std::string Promene(const std::vector<std::string>& pre, const std::vector<std::
     return r;
 }
 
+Koraci::Koraci(HWND dijalog, const SOpcije& opcije)
+    : m_dijalog(dijalog), m_opcije(opcije), m_stanje(Stanje(dijalog, opcije))
+{
+}
+
+void Koraci::operator()(const std::string& opis)
+{
+    ui::test::Pump();
+    std::vector<std::string> novo = Stanje(m_dijalog, m_opcije);
+    m_zapis += "== " + opis + "\n" + Promene(m_stanje, novo);
+    m_stanje = std::move(novo);
+}
+
 std::string Isprobaj(HWND dijalog, const SOpcije& opcije)
 {
     std::vector<std::string> stanje = Stanje(dijalog, opcije);

@@ -47,4 +47,21 @@ std::string Isprobaj(HWND dijalog, const SOpcije& opcije = {});
 
 // The changed lines between two states, as Isprobaj writes them.
 std::string Promene(const std::vector<std::string>& pre, const std::vector<std::string>& posle);
+
+// Further steps a test takes by hand (grid cells, drawing picks, a control Isprobaj left in
+// another state), written as Isprobaj writes its own: each call after a step pumps the messages
+// and adds the step's name with the lines of the state that it changed.
+class Koraci
+{
+public:
+    Koraci(HWND dijalog, const SOpcije& opcije);
+    void operator()(const std::string& opis);
+    const std::string& Zapis() const { return m_zapis; }
+
+private:
+    HWND m_dijalog;
+    const SOpcije& m_opcije;
+    std::vector<std::string> m_stanje;
+    std::string m_zapis;
+};
 } // namespace stanje

@@ -1,6 +1,7 @@
 // The flow of the section engine: rows built from the bars' heights and pulled onto the stirrup
 // corner levels, the primary points where they meet the stirrups, oblique rows, the stirrups
 // placed in the section plane and the arranging of a whole section.
+#include "testkit/Uzorak.h"
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "PresekFixture.h"
@@ -1259,4 +1260,100 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAVariableSeries)
                                                       CToler::gDefltTol);
     EXPECT_EQ(0, sipke.GetSize());
 }
+// The whole state of the engine over a table of cuts of the beam: every row with its bars,
+// remaining pieces, primary points and places (as found and as moved), and the stirrups and
+// diameters it hands on, as one record.
+TEST_F(GredaTest, EveryCutRecorded)
+{
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 5e-10 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto tacka = [&](const CTacka& t) { return broj(t.GetX()) + "," + broj(t.GetY()); };
+    const auto ime = [&](const CId& id) {
+        return id == m_fi16 ? std::string("fi16") : id == m_fi12 ? "fi12" : id == m_fi14 ? "fi14" : "?";
+    };
+    const struct
+    {
+        const char* naziv;
+        std::vector<CId> sipke;
+        std::vector<double> visine;
+        int spirala;
+        double tolerancija;
+    } slucajevi[] = {
+        {"at 150", {m_fi16, m_fi12}, {kDno, kVrh}, 0, -1},
+        {"at 60", {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh}, 0, -1},
+        {"at 150 without tolerance", {m_fi16, m_fi12}, {kDno, kVrh}, 0, 0},
+        {"at 60 without tolerance", {m_fi16, m_fi12, m_fi14}, {kDno, kVrh, kVrh}, 0, 0},
+        {"on the stirrup's levels", {m_fi16, m_fi14}, {0, 1}, 0, -1},
+        {"one row in the middle", {m_fi16, m_fi12}, {0.5, 0.5}, 0, -1},
+        {"rows close together", {m_fi16, m_fi12, m_fi14}, {0.3, 0.31, 0.7}, 0, -1},
+        {"outside the stirrup", {m_fi16, m_fi12}, {-0.1, 1.1}, 0, 0},
+        {"too few heights", {m_fi16, m_fi12}, {kDno}, 0, -1},
+        {"in a spiral", {m_fi16, m_fi12}, {kDno, kVrh}, 1, -1},
+    };
+    const double tolerancija = ProcTol();
+    std::string zapis;
+    for (const auto& s : slucajevi)
+    {
+        ProcTol() = s.tolerancija < 0 ? tolerancija : s.tolerancija;
+        zapis += std::string("== ") + s.naziv + "\n";
+        SPresek p(Serije(), s.sipke, s.visine, s.spirala);
+        const OCArray<CPravac>& redovi = p.engine.DajNizPravaca();
+        zapis += "records " + std::to_string(p.engine.DajPodatkeSerijaZaPresek().GetSize()) + " rows " +
+                 std::to_string(redovi.GetSize()) + "\n";
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            const CPravac& r = redovi[i];
+            zapis += "row " + std::to_string(i) + " level " + broj(r.m_dNivo) + " shift " +
+                     broj(r.m_dPomeraj) + " move " + broj(r.m_dPomak) + " oblique " +
+                     std::to_string(r.m_bKos) + " bars";
+            for (int k = 0; k < r.m_nizSipki.GetSize(); ++k)
+                zapis += " " + ime(r.m_nizSipki[k]);
+            zapis += " left";
+            for (int k = 0; k < r.m_nizPreostalihKomada.GetSize(); ++k)
+                zapis += " " + std::to_string(r.m_nizPreostalihKomada[k]);
+            zapis += "\n";
+            for (int k = 0; k < r.m_nizPrimarnihTacaka.GetSize(); ++k)
+            {
+                const CPrimarnaTacka& t = r.m_nizPrimarnihTacaka[k];
+                zapis += "  primary " + std::to_string(t.m_nTip) + " " + tacka(t.m_tacka) + " segments " +
+                         std::to_string(t.m_nPrviSegment) + "," + std::to_string(t.m_nDrugiSegment) +
+                         " stirrups " + std::to_string(t.m_nPrvaUzengija) + "," +
+                         std::to_string(t.m_nDrugaUzengija) + "\n";
+            }
+            const OCArray<CPodaciTackePravca>& m = r.DajNizPodatakaTacaka();
+            for (int k = 0; k < m.GetSize(); ++k)
+                zapis += "  place bar " + std::to_string(m[k].m_nSipka) + " kind " +
+                         std::to_string(m[k].DajTipTacke()) + " at " + tacka(m[k].DajTacku()) + " moved " +
+                         tacka(m[k].DajPomerenuTacku()) + " group " +
+                         std::to_string(m[k].DajIndeksSkupine()) + "\n";
+        }
+        OCArray<CPoliLinija3d> prave, savijene;
+        OCArray<int>* mape = nullptr;
+        CArray<double> precnici;
+        p.engine.NagjiPoliLinije(prave, savijene, mape, precnici);
+        zapis += "stirrups " + std::to_string(prave.GetSize()) + " bent " +
+                 std::to_string(savijene.GetSize()) + " diameters";
+        for (int i = 0; i < precnici.GetSize(); ++i)
+            zapis += " " + broj(precnici[i]);
+        zapis += "\n";
+        for (int i = 0; i < savijene.GetSize(); ++i)
+        {
+            zapis += "  bent " + std::to_string(i) + " nodes";
+            for (int k = 0; k < savijene[i].BrojCvorova(); ++k)
+                zapis += " " + tacka(savijene[i].GetCvor(k));
+            zapis += " map";
+            for (int k = 0; mape && k < mape[i].GetSize(); ++k)
+                zapis += " " + std::to_string(mape[i][k]);
+            zapis += "\n";
+        }
+        delete[] mape;
+    }
+    ProcTol() = tolerancija;
+    uzorak::Proveri("cmdsections/tests/uzorci/PresekGrede.txt", zapis);
+}
+
 } // namespace PresekEngineTokTests

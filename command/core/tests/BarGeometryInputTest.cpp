@@ -1,3 +1,4 @@
+#include "testkit/Uzorak.h"
 #include "command/core/Ads.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -413,6 +414,184 @@ TEST_F(BarGeometryInputTest, ExtendingABarTakesArcsBackAndEnd)
         EXPECT_EQ(0, Live());
     }
 }
+// The bar input and the adding of segments over a table of sessions, every kind set and every
+// keyword: the prompts, the result, the chain's nodes and segments, the circle or spiral, the
+// highlights and the entities left in the drawing, as one record.
+class BarInputSessionsTest : public SelectPolylineTest
+{
+protected:
+    static std::string Broj(double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return b;
+    }
+    static std::string Tacka(const CTacka& t)
+    {
+        return Broj(t.GetX()) + "," + Broj(t.GetY()) + "," + Broj(t.GetZ());
+    }
+    static std::string Vektor(const CVektor& v)
+    {
+        return Broj(v.GetX()) + "," + Broj(v.GetY()) + "," + Broj(v.GetZ());
+    }
+    static std::string Opis(const CGeometrijaSipke& g)
+    {
+        std::string s =
+            "kind=" + std::to_string((int)g.GetTip()) + " normal " + Vektor(g.GetNormala()) + "\n";
+        if (g.GetTip() == tgsKrug)
+            s += "circle centre " + Tacka(g.GetCentarKruga()) + " on " + Tacka(g.GetTackaNaKrugu()) + " r" +
+                 Broj(g.GetPoluprecnikKruga()) + " overlap " + Broj(g.GetDuzinaPreklopa()) + "\n";
+        if (g.GetTip() == tgsSpirala)
+            s += "spiral axis " + Tacka(g.GetPocetakOseSpirale()) + " to " + Tacka(g.GetKrajOseSpirale()) +
+                 " r" + Broj(g.GetPoluprecnikOsnoveSpirale()) + " pitch " + Broj(g.GetVisinuFazeSpirale()) +
+                 "\n";
+        const CPoliLinija3d& p = g.GetPoliLinija3d();
+        s += "nodes";
+        for (int i = 0; i < p.BrojCvorova(); ++i)
+            s += " " + Tacka(p.GetCvor(i));
+        s += "\n";
+        for (int i = 0; i < p.BrojSegmenata(); ++i)
+        {
+            CDuz duz;
+            CLuk luk;
+            if (p.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D)
+                s += "segment " + std::to_string(i) + " arc centre " + Tacka(luk.GetCentar()) + "\n";
+        }
+        return s;
+    }
+    std::string Odgovori(const std::vector<std::wstring>& odgovori)
+    {
+        std::string s;
+        for (const std::wstring& a : odgovori)
+        {
+            std::wstring t = a;
+            for (auto [id, ime] : {std::pair{m_line1, L"line1"},
+                                   {m_line2, L"line2"},
+                                   {m_arc, L"arc"},
+                                   {m_poly, L"poly"},
+                                   {m_circle, L"circle"}})
+                if (a == Pick(id)) t = std::wstring(L"pick ") + ime;
+            s += " [" + uzorak::Utf8(t) + "]";
+        }
+        for (const std::wstring& a : odgovori)
+            host::Input().Push(a.c_str());
+        return s;
+    }
+    std::string Posle()
+    {
+        std::string s;
+        std::wstring izlaz = Output();
+        std::replace(izlaz.begin(), izlaz.end(), L'\n', L'|');
+        s += "prompts " + uzorak::Utf8(izlaz) + "\n";
+        s += "left answers=" + std::to_string(!host::Input().Empty()) +
+             " entities=" + std::to_string(Live()) + " highlighted";
+        for (auto [id, ime] : {std::pair{m_line1, "line1"},
+                               {m_line2, "line2"},
+                               {m_arc, "arc"},
+                               {m_poly, "poly"},
+                               {m_circle, "circle"}})
+            if (Highlighted(id)) s += std::string(" ") + ime;
+        s += "\n";
+        host::Input().Clear();
+        return s;
+    }
+};
+
+TEST_F(BarInputSessionsTest, EverySessionRecorded)
+{
+    const std::wstring l1 = Pick(m_line1), l2 = Pick(m_line2), a = Pick(m_arc), p = Pick(m_poly),
+                       c = Pick(m_circle);
+    const struct
+    {
+        unsigned vrste;
+        std::vector<std::wstring> odgovori;
+    } sesije[] = {
+        {1, {L"pt 0,0", L"pt 4,0", L"enter"}},
+        {1, {L"pt 0,0", L"pt 0,0", L"pt 4,0", L"pt 4,0", L"pt 4,3", L"kw Kraj"}},
+        {1, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"kw Nazad", L"kw Nazad", L"pt 0,5", L"enter"}},
+        {1, {L"pt 0,0", L"kw Nazad", L"pt 1,1", L"pt 1,4", L"enter"}},
+        {1, {L"pt 0,0", L"kw Luk", L"pt 2,2", L"pt 4,0", L"enter"}},
+        {1, {L"pt 0,0", L"pt 4,0", L"kw Luk", L"pt 6,2", L"pt 4,4", L"pt 0,4", L"enter"}},
+        {1, {L"pt 0,0", L"pt 4,0", L"kw Luk", L"esc", L"enter"}},
+        {1, {L"pt 0,0", L"pt 4,0", L"esc"}},
+        {1, {L"pt 0,0", L"esc"}},
+        {1, {L"esc"}},
+        {1, {L"enter", L"pt 0,0", L"pt 0,3", L"enter"}},
+        {1, {L"pt 0,0,0", L"pt 0,0,5", L"enter"}},
+        {1, {L"kw Krug", L"pt 5,5", L"pt 8,5"}},
+        {1, {L"kw Krug", L"enter", L"pt 1,1", L"pt 1,3"}},
+        {1, {L"kw Krug", L"pt 5,5", L"esc"}},
+        {1, {L"kw Krug", L"esc"}},
+        {1, {L"kw Polilinija", l1, l1, L"pick none", c, l2, L"kw Izlaz"}},
+        {1, {L"kw Polilinija", l1, a, L"kw Nazad", l2, p}},
+        {1, {L"kw Polilinija", a, L"kw Nazad", L"kw Izlaz"}},
+        {1, {L"kw Polilinija", L"esc"}},
+        {1, {L"kw Polilinija", l2, L"esc"}},
+        {2, {L"kw Pravougaonik", L"pt 0,0", L"pt 4,3"}},
+        {2, {L"kw Pravougaonik", L"esc"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"enter"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"kw Zatvori"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"pt 0,0"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"kw Luk", L"pt 2,2", L"pt 0,0"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"enter"}},
+        {2, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"kw Nazad", L"kw Nazad", L"kw Nazad", L"esc"}},
+        {2, {L"kw Krug", L"pt 0,0", L"pt 0,2"}},
+        {3, {L"kw postojecA"}},
+        {3, {L"kw Spirala", L"pt 0,0", L"pt 100,0", L"pt 50,20", L"dist 10"}},
+        {3, {L"kw Spirala", L"esc"}},
+        {3, {L"kw Polilinija", p}},
+        {0, {L"kw Spirala", L"pt 0,0", L"pt 0,100", L"pt 20,50", L"dist 15"}},
+        {0, {L"pt 0,0", L"pt 0,4", L"kw Kraj"}},
+    };
+    std::string zapis;
+    for (const auto& s : sesije)
+    {
+        Output();
+        zapis += "== kinds " + std::to_string(s.vrste) + Odgovori(s.odgovori) + "\n";
+        CGeometrijaSipke bar;
+        int postojeca = -1;
+        const int rc = CAds::GetGeometrijaSipke(bar, s.vrste, &postojeca);
+        zapis += "result " + std::to_string(rc) + " existing=" + std::to_string(postojeca) + "\n";
+        if (rc == 1) zapis += Opis(bar);
+        zapis += Posle();
+    }
+    // Segments added at either end of an L bar.
+    const struct
+    {
+        bool naPocetku;
+        std::vector<std::wstring> odgovori;
+    } dodavanja[] = {
+        {false, {L"pt 4,3", L"enter"}},
+        {true, {L"pt -3,0", L"pt -3,2", L"kw Kraj"}},
+        {false, {L"pt 4,0", L"pt 6,0", L"pt 6,2", L"kw Nazad", L"enter"}},
+        {false, {L"kw Luk", L"pt 6,2", L"pt 4,4", L"enter"}},
+        {true, {L"kw Luk", L"pt -2,-2", L"pt -4,0", L"pt -4,3", L"enter"}},
+        {false, {L"kw Luk", L"esc"}},
+        {false, {L"pt 8,0", L"esc"}},
+        {false, {L"enter"}},
+        {false, {L"kw Nazad", L"esc"}},
+        {true, {L"esc"}},
+    };
+    for (const auto& s : dodavanja)
+    {
+        Output();
+        zapis += "== add at " + std::string(s.naPocetku ? "start" : "end") + Odgovori(s.odgovori) + "\n";
+        CGeometrijaSipke bar;
+        CPoliLinija3d poli;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(4, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        bar.SetPoliLinija3d(poli, CToler::gDefltTol);
+        const int rc = CAds::DodajSegmenteSipki(bar, s.naPocetku);
+        zapis += "result " + std::to_string(rc) + "\n" + Opis(bar) + Posle();
+    }
+    {
+        Output();
+        CGeometrijaSipke prazna;
+        zapis += "== add to an empty bar\nresult " + std::to_string(CAds::DodajSegmenteSipki(prazna, false)) +
+                 "\n" + Posle();
+    }
+    uzorak::Proveri("command/core/tests/uzorci/UnosSipke.txt", zapis);
+}
+
 } // namespace
 
 } // namespace BarGeometryInputTests

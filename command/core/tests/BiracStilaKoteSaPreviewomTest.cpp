@@ -1,5 +1,7 @@
 // The dimension-style pickers on a dialog of a combo and a preview, over a working drawing
 // whose bar style list has a second style.
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/core/BiracStilaKoteMrezeSaPreviewom.h"
 #include "command/core/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
 #include "command/core/BiracStilaKoteSaPreviewom.h"
@@ -545,4 +547,52 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheMeshPickerTakesTheBaseOrTheGivenMeshPos
     EXPECT_EQ(4, t.m_nBrojKomada);
     dialog.DestroyWindow();
 }
+// Every class's picker with its sample drawn, its combo worked item by item: the combo, the
+// picture of the preview at each style and the notices the dialog receives, as one record.
+TEST_F(BiracStilaKoteSaPreviewomTest, EveryClassesPickerWorkedInTurn)
+{
+    const struct
+    {
+        const char* ime;
+        EKlasaStilaKotiranja klasa;
+        ETipInstance tip;
+    } slucajevi[] = {
+        {"bar", Sipka, tiSipka},
+        {"series in plan", SerijaUOsnovi, tiKonstSerijaUOsnovi},
+        {"variable series in plan", SerijaUOsnovi, tiPromSerijaUOsnovi},
+        {"series in longitudinal section", SerijaUPoduznomPreseku, tiKonstSerijaUPoduznomPreseku},
+        {"variable series in cross section", SerijaUPoprecnomPreseku, tiPromSerijaUPoprecnomPreseku},
+        {"cross section", PoprecniPresek, tiSipka},
+        {"specifier of a bar", Specifikator, tiSipka},
+        {"specifier of a series", Specifikator, tiKonstSerijaUOsnovi},
+        {"mesh", Mreza, tiNema},
+        {"assembly reinforcement", MontArm, tiNema},
+    };
+    std::string zapis;
+    for (const auto& s : slucajevi)
+    {
+        zapis += std::string("== ") + s.ime + "\n";
+        Primalac primalac;
+        CBiracStilaKoteSaPreviewom b(s.klasa, s.tip, tgsPoli, kCombo, kPreview, &primalac);
+        Init(b);
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        stanje::SOpcije o;
+        o.slike = {kPreview};
+        o.dodatno = [&]
+        {
+            std::string r = "chosen \"" + uzorak::Utf8(b.UzmiIzabraniStil().GetString()) + "\" notices";
+            for (const auto& n : primalac.obavestenja)
+                r += " " + std::to_string((int)n.klasa) + ":" + std::to_string(n.indeks) + ":" +
+                     uzorak::Utf8(n.naziv.GetString());
+            return r + "\n";
+        };
+        zapis += stanje::Isprobaj(dialog.m_hWnd, o);
+        NoviDijalog();
+    }
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+    uzorak::Proveri("command/core/tests/uzorci/BiracStilaKote.txt", zapis);
+}
+
 } // namespace BiracStilaKoteSaPreviewomTests

@@ -1,5 +1,6 @@
 // Existing meshes drawn into a preview: the display modes, the marker diagonals of the sheets,
 // the side points of meshes in section and the caller's mesh drawing left as it was.
+#include "testkit/Uzorak.h"
 #include "command/core/HighlightedMrezaRedrawUtility.h"
 #include "command/core/tests/RedrawFixture.h"
 #include "gfxcontext/CrtezEntiteta.h"
@@ -247,6 +248,53 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, TheDotsGiveTheDrawingSurfaceBack)
         })
         .detach();
     ASSERT_EQ(std::future_status::ready, gotovo.wait_for(std::chrono::seconds(30)));
+}
+
+// The meshes of the drawing, a tiled sheet of each diagonal kind and a mesh in section, drawn in
+// every display mode with and without highlights and side-point overrides: every output call as
+// one record.
+TEST_F(HighlightedMrezaRedrawUtilityTest, EveryModeRecorded)
+{
+    const auto opis = [](const std::vector<gfx::SOutputCall>& pozivi)
+    {
+        std::string s;
+        for (const gfx::SOutputCall& p : pozivi)
+        {
+            if (p.name == "SelectObject") continue;
+            char b[64];
+            std::snprintf(b, sizeof b, " pen %d/%d/%06lx", (int)p.pen.lopnStyle, (int)p.pen.lopnWidth.x,
+                          (unsigned long)p.pen.lopnColor);
+            s += "  " + p.name + b;
+            for (const POINT& t : p.points)
+                s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+            s += "\n";
+        }
+        return s;
+    };
+    std::string zapis;
+    for (int dijagonala : {0, 1, 2})
+    {
+        const CId id = Mreza(dijagonala);
+        CArray<CId> ids;
+        ids.Add(id);
+        zapis += "== sheet of diagonal kind " + std::to_string(dijagonala) + "\n" +
+                 opis(Calls([&] { U::Redraw(Gc(), ids, m_crtez); }));
+        CBaseManager mgr(&m_db);
+        mgr.removeent(id);
+    }
+    const CId mreza = Mreza(1), presek = Presek(1);
+    CArray<CId> bocne;
+    bocne.Add(presek);
+    for (int mod : {0, 1, 2, 3})
+        for (int broj : {-1, 0})
+        {
+            zapis += "== mode " + std::to_string(mod) + " side points " + std::to_string(broj) + "\n";
+            for (const CId& oplata : {m_oplata, CId()})
+                zapis += (oplata.IsNull() ? " no formwork\n" : " formwork\n") +
+                         opis(Istaknuto(mod, oplata, broj < 0 ? nullptr : &bocne, broj));
+        }
+    (void)mreza;
+    uzorak::Proveri("command/core/tests/uzorci/MrezeUPregledu.txt", zapis);
 }
 
 } // namespace HighlightedMrezaRedrawUtilityTests

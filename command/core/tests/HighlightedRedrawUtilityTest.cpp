@@ -1,5 +1,6 @@
 // Existing bars, sections and series drawn into a preview, with highlighting, and the marking
 // of a bar geometry with the values of its laws.
+#include "testkit/Uzorak.h"
 #include "command/core/HighlightedRedrawUtility.h"
 #include "command/core/tests/RedrawFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -259,4 +260,100 @@ TEST_F(HighlightedRedrawUtilityTest, LawsOfAVariablePosition)
     EXPECT_EQ(zakoni[0].m_nTip, SZakonPromene::etKonstanta);
     EXPECT_GT(zakoni[0].Konstanta(), zakoni[1].Konstanta());
 }
+// The marking of a bar geometry over a table of geometries and switches (current segment, values
+// above, segment numbers), and the redraw of the drawing in each display mode with and without
+// highlights: every output call (kind, pen, brush, points, text and its alignment) as one record.
+TEST_F(HighlightedRedrawUtilityTest, EveryMarkingAndRedrawRecorded)
+{
+    const auto opis = [](const std::vector<gfx::SOutputCall>& pozivi)
+    {
+        std::string s;
+        for (const gfx::SOutputCall& p : pozivi)
+        {
+            if (p.name == "SelectObject") continue;
+            char b[64];
+            std::snprintf(b, sizeof b, " pen %d/%d/%06lx", (int)p.pen.lopnStyle, (int)p.pen.lopnWidth.x,
+                          (unsigned long)p.pen.lopnColor);
+            s += "  " + p.name + b;
+            for (const POINT& t : p.points)
+                s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+            if (p.name == "TextOut")
+                s += " at " + std::to_string(p.text.x) + "," + std::to_string(p.text.y) + " \"" +
+                     uzorak::Utf8(p.text.text) + "\" align " + std::to_string(p.text.align) + " h" +
+                     std::to_string(p.text.font.lfHeight) + " e" + std::to_string(p.text.font.lfEscapement);
+            s += "\n";
+        }
+        return s;
+    };
+    const auto zakoni = [](std::initializer_list<double> v)
+    {
+        CArray<SZakonPromene> z;
+        for (double x : v)
+            z.Add(SZakonPromene(x));
+        return z;
+    };
+    CGeometrijaSipke ravna, slovoL, krug, krugSaPreklopom, spirala;
+    ravna.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0)}), CToler::gDefltTol);
+    slovoL.SetPoliLinija3d(Poli({CTacka(20, 50, 0), CTacka(180, 50, 0), CTacka(180, 90, 0)}),
+                           CToler::gDefltTol);
+    krug.SetKrug(CTacka(100, 50, 0), CTacka(130, 50, 0), 0, CVektor::zVektor);
+    krugSaPreklopom.SetKrug(CTacka(100, 50, 0), CTacka(130, 50, 0), 20, CVektor::zVektor);
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(20, 50, 0), CTacka(180, 50, 0), 10, 20, CVektor::yVektor));
+    SZakonPromene odDo(12, 8, 0);
+    odDo.m_nTip = SZakonPromene::etOdDo;
+    CArray<SZakonPromene> promenljivi = zakoni({160});
+    promenljivi.Add(odDo);
+    const struct
+    {
+        const char* naziv;
+        const CGeometrijaSipke& g;
+        CArray<SZakonPromene> zakoni;
+        int tekuci, iznad, brojevi;
+    } slucajevi[] = {
+        {"line", ravna, zakoni({160}), -1, 0, 0},
+        {"line current above", ravna, zakoni({160}), 0, 1, 0},
+        {"L", slovoL, zakoni({160, 40}), -1, 0, 1},
+        {"L second current above numbered", slovoL, zakoni({160, 40}), 1, 1, 1},
+        {"L with a range", slovoL, promenljivi, -1, 1, 0},
+        {"circle", krug, zakoni({60, 0}), -1, 1, 0},
+        {"circle with lap", krugSaPreklopom, zakoni({60, 20}), 0, 0, 1},
+        {"spiral", spirala, zakoni({160, 10, 20}), -1, 1, 0},
+        {"spiral current", spirala, zakoni({160, 10, 20}), 2, 0, 1},
+    };
+    std::string zapis;
+    for (const auto& c : slucajevi)
+    {
+        CArray<SZakonPromene> z;
+        z.Copy(c.zakoni);
+        zapis +=
+            std::string("== marking ") + c.naziv + "\n" +
+            opis(Calls(
+                [&]
+                { U::ObelezavanjeGeometrijeSipke(Gc(), 1, c.g, 0, 0.01, z, c.tekuci, c.iznad, c.brojevi); }));
+        // The texts' colours show only in the pixels: the current segment's and the others'.
+        const std::vector<COLORREF> pikseli = m_preview->Buffer();
+        zapis += "  pixels current ~" +
+                 std::to_string(std::count(pikseli.begin(), pikseli.end(), kPrvaOznaka)) + " other ~" +
+                 std::to_string(std::count(pikseli.begin(), pikseli.end(), kDrugaOznaka)) + "\n";
+    }
+    // The drawing: a bar of the fixture's position and one of a second formwork.
+    const CId druga = NovaOplata();
+    const CId pozicija2 = NovaPozicija(druga, new CPozicijaSipke);
+    PostaviGeometriju(pozicija2, Poli({CTacka(20, 20, 0), CTacka(180, 20, 0)}));
+    Sipka(m_poli, 3);
+    Sipka(pozicija2);
+    U::CIstaknute bez, istaknute;
+    istaknute.SetAt(m_poli.AsInt64(), 1);
+    U::CSavijanja savijanja;
+    for (int tip : {0, 1, 2})
+        for (bool sa : {false, true})
+        {
+            CId oplata = m_oplata;
+            zapis += "== redraw mode " + std::to_string(tip) + (sa ? " highlighted" : "") + "\n" +
+                     opis(Calls(
+                         [&] { U::HighlightedRedraw(Gc(), tip, oplata, sa ? istaknute : bez, savijanja); }));
+        }
+    uzorak::Proveri("command/core/tests/uzorci/OznakeGeometrije.txt", zapis);
+}
+
 } // namespace HighlightedRedrawUtilityTests

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include "testkit/Uzorak.h"
 #include "command/core/Ads.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/areas/Povrsina2d.h"
@@ -158,6 +160,115 @@ TEST_F(PlanarAreaInputTest, CancelAnywhereGivesNothing)
         EXPECT_EQ(0, Live());
     }
 }
+// The area input over a table of sessions, each entry point and keyword: the result, the
+// outline in its plane with its arcs, the outline placed back, the prompts and what is left, as
+// one record.
+TEST_F(PlanarAreaInputTest, EverySessionRecorded)
+{
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 5e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto kontura = [&](const CPoliLinija2d& k)
+    {
+        std::string s =
+            "outline nodes " + std::to_string(k.BrojCvorova()) + " arcs " + std::to_string(k.BrojLukova());
+        for (int i = 0; i < k.BrojCvorova(); ++i)
+            s += " " + broj(k.GetCvor(i).GetX()) + "," + broj(k.GetCvor(i).GetY());
+        return s + "\n";
+    };
+    const auto mesto = [&](const CPoliLinija3d& p)
+    {
+        std::string s = "placed";
+        for (int i = 0; i < p.BrojCvorova(); ++i)
+            s += " " + broj(p.GetCvor(i).GetX()) + "," + broj(p.GetCvor(i).GetY()) + "," +
+                 broj(p.GetCvor(i).GetZ());
+        return s + "\n";
+    };
+    enum
+    {
+        kPovrsina,
+        kSaPrefiksom,
+        kIliOpcija,
+        kIliPoli
+    };
+    const struct
+    {
+        int nacin;
+        std::vector<const wchar_t*> odgovori;
+    } sesije[] = {
+        {kPovrsina, {L"kw Pravougaonik", L"pt 0,0", L"pt 4,3"}},
+        {kPovrsina, {L"kw Krug", L"pt 1,1", L"pt 3,1"}},
+        {kPovrsina, {L"pt 10,20", L"pt 14,20", L"pt 14,23", L"enter"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"pt 0,0"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"pt 0,3,5", L"pt 0,3", L"enter"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"pt 2,-1", L"pt 0,3", L"enter"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"kw Luk", L"pt 6,2", L"pt 4,4", L"enter"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"kw Nazad", L"pt 2,5", L"kw Zatvori"}},
+        {kPovrsina, {L"pt 0,0,0", L"pt 4,0,0", L"pt 4,0,3", L"enter"}},
+        {kPovrsina, {L"pt 0,0", L"pt 4,0", L"enter", L"esc"}},
+        {kPovrsina, {L"pt 0,0", L"kw Luk", L"esc", L"esc"}},
+        {kPovrsina, {L"esc"}},
+        {kSaPrefiksom, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"enter"}},
+        {kSaPrefiksom, {L"pt 0,0", L"esc"}},
+        {kIliOpcija, {L"kw Postojeca"}},
+        {kIliOpcija, {L"kw Pravougaonik", L"pt 0,0", L"pt 2,2"}},
+        {kIliOpcija, {L"esc"}},
+        {kIliPoli, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"enter"}},
+        {kIliPoli, {L"pt 0,0", L"pt 4,0", L"pt 4,3", L"kw Zatvori"}},
+        {kIliPoli, {L"pt 0,0", L"pt 4,0", L"kw Kraj"}},
+        {kIliPoli, {L"pt 0,0", L"esc"}},
+    };
+    const char* const nacini[] = {"area", "area with prefix", "area or option", "area or polyline"};
+    std::string zapis;
+    for (const auto& s : sesije)
+    {
+        Answers(s.odgovori);
+        Output();
+        zapis += std::string("== ") + nacini[s.nacin];
+        for (const wchar_t* a : s.odgovori)
+            zapis += " [" + uzorak::Utf8(a) + "]";
+        zapis += "\n";
+        CPovrsina3d povrsina;
+        int rezultat = 0;
+        if (s.nacin == kIliPoli)
+        {
+            CPoliLinija2d k;
+            CTransform uRavan;
+            rezultat = CAds::GetPovrsina3d_ili_Poli3d(k, uRavan);
+            if (rezultat)
+            {
+                zapis += kontura(k);
+                CPoliLinija3d nazad(k, CToler::gDefltTol);
+                nazad.Transformisi(uRavan);
+                zapis += mesto(nazad);
+            }
+        }
+        else
+        {
+            rezultat = s.nacin == kIliOpcija
+                           ? CAds::GetPovrsina3d_ili_Opcija(povrsina, L"Pravougaonik/Krug/Postojeca")
+                           : CAds::GetPovrsina3d(povrsina, s.nacin == kSaPrefiksom ? L"Ploca" : L"");
+            if (rezultat == 1)
+            {
+                zapis +=
+                    "area " + broj(Area(povrsina)) + "\n" + kontura(*povrsina.GetPovrsina2d().GetKontura());
+                CPoliLinija3d p;
+                povrsina.GetKaoPoli3d(-1, p, CToler::gDefltTol);
+                zapis += mesto(p);
+            }
+        }
+        std::wstring izlaz = Output();
+        std::replace(izlaz.begin(), izlaz.end(), L'\n', L'|');
+        zapis += "result " + std::to_string(rezultat) +
+                 " left answers=" + std::to_string(!host::Input().Empty()) +
+                 " entities=" + std::to_string(Live()) + "\nprompts " + uzorak::Utf8(izlaz) + "\n";
+    }
+    uzorak::Proveri("command/core/tests/uzorci/UnosPovrsine.txt", zapis);
+}
+
 } // namespace
 
 } // namespace PlanarAreaInputTests

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include "testkit/OpisPrimitiva.h"
 #include "command/core/PravougaonikJig.h"
 #include "command/core/RectOriginJig.h"
 #include "testkit/CommandLineFixture.h"
@@ -155,6 +157,54 @@ TEST_F(RectangleJigTest, TheOriginRectangleAnswersKeywordsEnterAndCancel)
     }
     EXPECT_NE(std::wstring::npos, Output().find(L"\nPolozaj [Kraj/Ponovo] <Kraj>:"));
 }
+// The rectangle jig over a table of sessions, every way and keyword, with drags between the
+// picks: the result, the corners, the prompts and every drawing the jig made, as one record.
+TEST_F(RectangleJigTest, EverySessionRecorded)
+{
+    const std::vector<std::vector<const wchar_t*>> sesije = {
+        {L"pt 0,0", L"drag 2,2", L"pt 4,3"},
+        {L"pt 4,3", L"drag -1,-1", L"pt 0,0"},
+        {L"pt 0,0", L"drag 4,3", L"pt 6,0", L"pt 6,2"},
+        {L"kw Centar", L"pt 0,0", L"drag 1,1", L"pt 3,2"},
+        {L"kw Traka", L"pt 0,0", L"drag 5,5", L"pt 10,0", L"drag 4,2", L"pt 4,2"},
+        {L"kw t", L"pt 0,0", L"pt 10,0", L"kw Sirina", L"text \"3\""},
+        {L"kw t", L"pt 0,0", L"pt 10,10", L"kw s", L"text \"abc\"", L"text \"-1\"", L"text \"0\"",
+         L"text \"2.5\""},
+        {L"kw Traka", L"pt 0,0", L"pt 10,0", L"kw Sirina", L"esc"},
+        {L"kw Traka", L"pt 0,0", L"esc"},
+        {L"kw Centar", L"esc"},
+        {L"pt 0,0", L"esc"},
+        {L"esc"},
+        {L"enter", L"pt 0,0", L"pt 2,2"},
+    };
+    std::string zapis;
+    for (const auto& s : sesije)
+    {
+        host::Input().Clear();
+        Output();
+        host::TakeJigDrawings();
+        zapis += "==";
+        for (const wchar_t* a : s)
+        {
+            zapis += " [" + uzorak::Utf8(a) + "]";
+            Answer({a});
+        }
+        CPravougaonikJig jig;
+        const int rc = jig.Do();
+        zapis += "\nresult " + std::to_string(rc) + " corners";
+        if (rc == 0)
+            for (const std::wstring& t : Temena(jig.GetPravougaonik()))
+                zapis += " " + uzorak::Utf8(t);
+        std::wstring izlaz = Output();
+        std::replace(izlaz.begin(), izlaz.end(), L'\n', L'|');
+        zapis += "\nprompts " + uzorak::Utf8(izlaz) +
+                 "\nleft answers=" + std::to_string(!host::Input().Empty()) + "\n";
+        for (const auto& crtez : host::TakeJigDrawings())
+            zapis += "drawing\n" + uzorak::Opis(crtez);
+    }
+    uzorak::Proveri("command/core/tests/uzorci/PravougaonikJig.txt", zapis);
+}
+
 } // namespace
 
 } // namespace RectangleJigTests

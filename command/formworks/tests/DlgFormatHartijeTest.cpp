@@ -1,3 +1,5 @@
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/DlgFormatHartije.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
@@ -512,5 +514,107 @@ TEST_F(DlgFormatHartijeTest, ThePictureShowsSheetFrameFoldsAndPage)
             }
         });
 }
+// The whole dialog worked control by control from a first start and with the folding plan
+// stored, ended with OK: every control, the picture, the members OK writes and the registry.
+class DlgFormatHartijeStanjeTest : public DlgFormatHartijeTest
+{
+protected:
+    static std::string Broj(double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", x);
+        return b;
+    }
+    static std::string Clanovi(CDlgFormatHartije& d)
+    {
+        const CSlikaFormataHartije& s = d.m_Slika;
+        std::string r = "size " + Broj(d.m_Velicina.GetX()) + "x" + Broj(d.m_Velicina.GetY()) +
+                        " orientation=" + std::to_string(d.m_nOrijentacija) +
+                        " kind=" + std::to_string(d.m_nVrstaFormata) +
+                        " pageKind=" + std::to_string(d.m_nVrstaFormataStrane) +
+                        " plan=" + std::to_string(d.m_bPlanSavijanja) + " page " + Broj(d.m_dSirinaStrane) +
+                        "x" + Broj(d.m_dVisinaStrane) + " din=" + std::to_string(d.m_nVrstaDin) +
+                        " format=" + std::to_string(d.m_nFormat) +
+                        " pageFormat=" + std::to_string(d.m_nFormatStrane) + "\n";
+        r += "picture sheet " + Broj(s.m_Velicina.GetX()) + "x" + Broj(s.m_Velicina.GetY()) + " margins " +
+             Broj(s.m_dMarginaGore) + " " + Broj(s.m_dMarginaDole) + " " + Broj(s.m_dMarginaLevo) + " " +
+             Broj(s.m_dMarginaDesno) + " page " + Broj(s.m_dSirinaStrane) + "x" + Broj(s.m_dVisinaStrane) +
+             "\n";
+        r += "picture folds x";
+        for (int i = 0; i < s.m_PregibiX.GetSize(); ++i)
+            r += " " + Broj(s.m_PregibiX[i]);
+        r += " y";
+        for (int i = 0; i < s.m_PregibiY.GetSize(); ++i)
+            r += " " + Broj(s.m_PregibiY[i]);
+        return r + "\n";
+    }
+    void Radi(const std::string& ime)
+    {
+        std::string zapis;
+        const int r = Pokreni(
+            [&](CDlgFormatHartije& d)
+            {
+                stanje::SOpcije o;
+                o.stavki = 5;
+                o.unosi = {L"0", L"12.5", L"-3", L"30"};
+                o.dodatno = [&] { return Clanovi(d); };
+                o.slike = {1075};
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                // The standard formats, of the frame and of the page, which the free format
+                // clicked last left disabled.
+                stanje::Koraci korak(d.m_hWnd, o);
+                const auto izaberi = [&](int id, int stavka)
+                {
+                    ui::test::SelectItem(d.GetDlgItem(id)->m_hWnd, stavka);
+                    korak("pick " + std::to_string(id) + " item " + std::to_string(stavka));
+                };
+                ui::test::Click(d.GetDlgItem(1093)->m_hWnd);
+                korak("click 1093");
+                for (int stavka : {0, 10, 11, 21, 32, 4})
+                    izaberi(1000, stavka);
+                ui::test::Click(d.GetDlgItem(1091)->m_hWnd);
+                korak("click 1091");
+                if (!d.IsDlgButtonChecked(1197))
+                {
+                    ui::test::Click(d.GetDlgItem(1197)->m_hWnd);
+                    korak("click 1197");
+                }
+                ui::test::Click(d.GetDlgItem(1095)->m_hWnd);
+                korak("click 1095");
+                for (int stavka : {3, 4, 5, 15})
+                    izaberi(1001, stavka);
+                for (int stavka : {1, 0})
+                    izaberi(1002, stavka);
+                zapis += korak.Zapis();
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        zapis += "answer " + std::to_string(r) + "\n";
+        for (const wchar_t* k : {L"Sirina", L"Visina", L"Margina Gore", L"Margina Dole", L"Margina Levo",
+                                 L"Margina Desno", L"SirinaStrane", L"VisinaStrane"})
+            zapis += uzorak::Utf8(k) + " = " + Broj(Procitaj(k)) + "\n";
+        for (const wchar_t* k : {L"Polozeno", L"VrstaDin", L"PlanSav"})
+            zapis += uzorak::Utf8(k) + " = " + std::to_string(ProcitajInt(k)) + "\n";
+        uzorak::Proveri("command/formworks/tests/uzorci/" + ime, zapis);
+    }
+};
+
+TEST_F(DlgFormatHartijeStanjeTest, FirstStartEveryControlWorkedInTurn)
+{
+    Radi("DlgFormatHartije.txt");
+}
+
+TEST_F(DlgFormatHartijeStanjeTest, StoredPortraitWithFoldingPlanEveryControlWorkedInTurn)
+{
+    CRegUtility reg;
+    ASSERT_TRUE(reg.WriteDouble(kSekcija, L"Sirina", 0.594, 3, 1));
+    ASSERT_TRUE(reg.WriteDouble(kSekcija, L"Visina", 0.42, 3, 1));
+    ASSERT_TRUE(reg.WriteInt(kSekcija, L"Polozeno", 0, 3, 1));
+    ASSERT_TRUE(reg.WriteDouble(kSekcija, L"SirinaStrane", 0.21, 3, 1));
+    ASSERT_TRUE(reg.WriteDouble(kSekcija, L"VisinaStrane", 0.297, 3, 1));
+    ASSERT_TRUE(reg.WriteInt(kSekcija, L"VrstaDin", 1, 3, 1));
+    ASSERT_TRUE(reg.WriteInt(kSekcija, L"PlanSav", 1, 3, 1));
+    Radi("DlgFormatHartijePlan.txt");
+}
+
 } // namespace
 } // namespace DlgFormatHartijeTests

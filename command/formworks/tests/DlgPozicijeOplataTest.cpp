@@ -1,3 +1,5 @@
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/DlgPozicijeOplata.h"
 #include "command/positions/tests/BazaPozicijaFixture.h"
 #include "entitystore/Referenca.h"
@@ -663,6 +665,145 @@ TEST_F(DlgPozicijeOplataTest, WithoutAFocusTheHighlightedRowBecomesCurrent)
             });
         EXPECT_EQ(c.stanje, Stanje()) << c.istaknut;
     }
+}
+
+// The whole dialog worked control by control, then its grid cell by cell, ended with OK: every
+// control, the grid's cells, the rows the dialog holds, and the formworks written.
+class DlgPozicijeOplataStanjeTest : public DlgPozicijeOplataTest
+{
+protected:
+    static std::string Grid(CGridCtrl& g)
+    {
+        const CCellID fokus = g.GetFocusCell();
+        std::string s = "grid rows=" + std::to_string(g.GetRowCount()) +
+                        " focus=" + std::to_string(fokus.row) + "," + std::to_string(fokus.col) + "\n";
+        for (int r = 0; r < g.GetRowCount(); ++r)
+        {
+            s += "grid r" + std::to_string(r) + ":";
+            for (int c = 0; c < g.GetColumnCount(); ++c)
+            {
+                s += " [" + uzorak::Utf8(g.GetItemText(r, c).GetString());
+                const int slika = g.GetItemImage(r, c);
+                if (slika >= 0) s += " i" + std::to_string(slika);
+                if (g.GetItemBkColour(r, c) == CDlgPozicijeOplata::kBojaIstaknutog) s += " hl";
+                s += "]";
+            }
+            s += "\n";
+        }
+        return s;
+    }
+    static std::string Redovi(const CArray<CDlgItem>& redovi)
+    {
+        std::string s;
+        for (int i = 0; i < redovi.GetSize(); ++i)
+        {
+            const CDlgItem& r = redovi[i];
+            char b[64];
+            std::snprintf(b, sizeof b, "%.6g", r.m_dZapremina);
+            s += "row " + std::to_string(i) + ": \"" + uzorak::Utf8(r.m_strNaziv.GetString()) +
+                 "\" n=" + std::to_string(r.m_nKolicina) + " ordinal=" + std::to_string(r.m_nRedniBroj) +
+                 " reinforced=" + std::to_string(r.m_bImaArmaturu) +
+                 " withinLimit=" + std::to_string(r.m_bDuzineUGranici) + " \"" +
+                 uzorak::Utf8(r.m_strOpis.GetString()) + "\" \"" + uzorak::Utf8(r.m_strMarka.GetString()) +
+                 "\" V=" + b + (r.m_id.IsNull() ? " new" : "") + "\n";
+        }
+        return s;
+    }
+    // The formworks of the document: the list, then each one's concrete.
+    std::string Oplate()
+    {
+        std::string s;
+        for (const std::wstring& o : Stanje())
+            s += "formwork " + uzorak::Utf8(o) + "\n";
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+        for (int i = 0; i < oplate->BrojElemenata(); ++i)
+        {
+            auto* o = static_cast<COplata*>(mgr.getobjR(oplate->DajId(i)));
+            char b[64];
+            std::snprintf(b, sizeof b, "%.6g", o->GetZapremina());
+            s += "concrete \"" + uzorak::Utf8(o->GetOpis().GetString()) + "\" \"" +
+                 uzorak::Utf8(o->GetMarka().GetString()) + "\" " + b + "\n";
+            mgr.closeobj(o);
+        }
+        oplate.reset();
+        mgr.closeobj(d);
+        return s;
+    }
+};
+
+TEST_F(DlgPozicijeOplataStanjeTest, EveryControlAndCellWorkedInTurn)
+{
+    const CId y = NovaOplata(L"Y", 0);
+    NovaOplata(L"Z", 2);
+    Oplata(m_oplata, L"X", 1);
+    Sipka(Pozicija(1, 1300), 1);
+    Pozicija(1, 100, L"", nullptr, false, y);
+    Izmeni<COplata>(y,
+                    [](COplata& o)
+                    {
+                        o.SetMarka(L"MB30");
+                        o.SetZapremina(2.5);
+                    });
+    std::string zapis;
+    Pokreni(
+        [&](CDlgPozicijeOplata& d)
+        {
+            stanje::SOpcije o;
+            o.dugmad = {CDlgPozicijeOplata::kGore, CDlgPozicijeOplata::kDole, CDlgPozicijeOplata::kDodaj,
+                        CDlgPozicijeOplata::kDodeliSvima};
+            o.unosi = {L"MB40", L"0", L"7.25"};
+            o.dodatno = [&]
+            {
+                return Grid(d.m_grid) + Redovi(d.m_dlgItemArr) + "highlighted row " +
+                       std::to_string(d.m_nIstaknutiRed) + "\n";
+            };
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            stanje::Koraci korak(d.m_hWnd, o);
+            const struct
+            {
+                int red, kolona;
+                const wchar_t* tekst;
+            } celije[] = {
+                {1, 2, L"Prva"}, {1, 3, L"Zid"}, {1, 4, L"3"}, {2, 4, L"0"}, {3, 2, L""}, {3, 4, L"1000"},
+            };
+            for (const auto& c : celije)
+            {
+                EXPECT_TRUE(ui::test::EditCell(d.m_grid.m_hWnd, c.red, c.kolona, c.tekst));
+                korak("cell " + std::to_string(c.red) + "," + std::to_string(c.kolona) + " \"" +
+                      uzorak::Utf8(c.tekst) + "\"");
+            }
+            for (int red : {3, 1})
+            {
+                CRect r;
+                ASSERT_TRUE(d.m_grid.GetCellRect(red, 2, &r));
+                ui::test::MouseClick(d.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+                korak("click row " + std::to_string(red));
+                Klik(d, CDlgPozicijeOplata::kDole);
+                korak("click down");
+                Klik(d, CDlgPozicijeOplata::kGore);
+                korak("click up");
+            }
+            Klik(d, CDlgPozicijeOplata::kDodaj);
+            korak("click add");
+            CRect r;
+            ASSERT_TRUE(d.m_grid.GetCellRect(3, 2, &r));
+            ui::test::MouseClick(d.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Left, 0);
+            korak("click row 3");
+            Klik(d, CDlgPozicijeOplata::kBrisi);
+            korak("click delete");
+            // The rows added get names, so that OK takes the list.
+            for (int red : {2, 3})
+            {
+                EXPECT_TRUE(ui::test::EditCell(d.m_grid.m_hWnd, red, 2, L"Nova " + std::to_wstring(red)));
+                korak("cell " + std::to_string(red) + ",2 \"Nova " + std::to_string(red) + "\"");
+            }
+            zapis += korak.Zapis();
+            Klik(d, IDOK);
+        });
+    zapis += "after OK\n" + Oplate();
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPozicijeOplata.txt", zapis);
 }
 
 } // namespace DlgPozicijeOplataTests

@@ -1,6 +1,9 @@
 // The entity appearance dialog: from another dialog on one parameter set, on a selection of the
 // working drawing (merged values, only the changes written back), and its named configurations
 // kept in the local folder.
+#include <sstream>
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/DlgPrikazEntiteta.h"
 #include "testkit/ArmaturaFixture.h"
 #include "coresvc/Path.h"
@@ -904,6 +907,136 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetsSwitchReplacesTheMixedState)
         // A set without a multiplier leaves the series' own.
         EXPECT_EQ(L"1.000", koef);
     }
+}
+
+// The whole dialog worked control by control from another dialog and on a selection, ended with
+// OK: every control, the values and masks the dialog holds, and the set or the drawing after.
+class DlgPrikazEntitetaStanjeTest : public DlgPrikazEntitetaTest
+{
+protected:
+    static std::string Opis(const P& p)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", p.m_dKoefVelKote);
+        return "set kind=" + std::to_string((int)p.DajVrstuPodesavanja()) +
+               " has=" + std::to_string(p.m_nImaPodatke) +
+               " thickness=" + std::to_string(p.m_nPrikazSaDebljinom) +
+               " rounded=" + std::to_string(p.m_bPrikazZaobljen) + " full=" + std::to_string(p.m_bPunPrikaz) +
+               " bending=" + std::to_string(p.m_bPravaGeometrijaReprezenta) +
+               " ownColour=" + std::to_string(p.m_bFarbajSopstvenomBojom) + "/" +
+               std::to_string(p.m_nSopstvenaBoja) + " k=" + b + " frame=" + std::to_string(p.m_bCrtajOkvir) +
+               " sparse=" + std::to_string(p.m_bRetko) +
+               " number=" + std::to_string(p.m_bSopstvenaBojaRBRPoz) + "/" +
+               std::to_string(p.m_nSopstvenaBojaRBRPoz) +
+               " symbol=" + std::to_string(p.m_bSopstvenaVrstaSimbola) + "/" +
+               std::to_string(p.m_nVrstaSimbola) +
+               " symbolColour=" + std::to_string(p.m_bSopstvenaBojaSimbola) + "/" +
+               std::to_string(p.m_nSopstvenaBojaSimbola) +
+               " text=" + std::to_string(p.m_bSopstvenaBojaTekstaKote) + "/" +
+               std::to_string(p.m_nSopstvenaBojaTekstaKote) + "\n";
+    }
+    static std::string Clanovi(Dlg& d)
+    {
+        const SVrednostiPrikaza& v = d.m_v;
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", v.koef);
+        std::string s = "kind=" + std::to_string(d.m_nVrsta) + " shown=" + std::to_string(d.m_nMaskaPrikaza) +
+                        " written=" + std::to_string(d.m_nMaskaUpisa) +
+                        " series=" + std::to_string(d.m_bSerija) +
+                        " mixedThickness=" + std::to_string(d.m_bDebljinaMesovita) + "\n";
+        s += "values thickness=" + std::to_string(v.debljina) + " rounded=" + std::to_string(v.zaobljen) +
+             " full=" + std::to_string(v.pun) + " bending=" + std::to_string(v.savijanje) +
+             " own=" + std::to_string(v.sopstvenaBoja) + "/" + std::to_string(v.boja) + " k=" + b +
+             " frame=" + std::to_string(v.okvir) + " sparse=" + std::to_string(v.retko) +
+             " number=" + std::to_string(v.rbr) + "/" + std::to_string(v.bojaRBR) +
+             " symbol=" + std::to_string(v.simbol) + "/" + std::to_string(v.vrstaSimbola) +
+             " symbolColour=" + std::to_string(v.simbolBoja) + "/" + std::to_string(v.bojaSimbola) +
+             " text=" + std::to_string(v.tekstKote) + "/" + std::to_string(v.bojaTekstaKote) + "\n";
+        s += "configurations";
+        for (int i = 0; i < d.m_konfiguracije.GetSize(); ++i)
+            s += " " + uzorak::Utf8(d.m_konfiguracije[i].DajNaziv().GetString());
+        s += "; others " + std::to_string(d.m_ostale.GetSize()) + "\n";
+        return s;
+    }
+    static std::string Isprobaj(CDialog& dijalog)
+    {
+        auto& d = static_cast<Dlg&>(dijalog);
+        stanje::SOpcije o;
+        o.dugmad = {Dlg::kIskljuciSve};
+        o.unosi = {L"0", L"0.001", L"2.5", L"1000.5", L"-3"};
+        o.dodatno = [&d] { return Clanovi(d); };
+        std::string zapis = stanje::Isprobaj(d.m_hWnd, o);
+        // A configuration saved under a name and picked back.
+        stanje::Koraci korak(d.m_hWnd, o);
+        Klik(d, Dlg::kSnimi);
+        korak("click save");
+        uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije), 0);
+        korak("pick configuration item 0");
+        if (::IsWindowEnabled(::GetDlgItem(d.m_hWnd, Dlg::kBrisi)))
+        {
+            Klik(d, Dlg::kBrisi);
+            korak("click delete, answered Yes");
+        }
+        return zapis + korak.Zapis();
+    }
+    // The lines of the drawing's text that differ.
+    static std::vector<std::string> Redovi(const std::string& tekst)
+    {
+        std::vector<std::string> r;
+        std::istringstream s(tekst);
+        for (std::string red; std::getline(s, red);)
+            r.push_back(red);
+        return r;
+    }
+};
+
+TEST_F(DlgPrikazEntitetaStanjeTest, FromADialogOnABarSetEveryControlWorkedInTurn)
+{
+    P p = SkupSipke();
+    std::vector<std::pair<CString, CString>> poruke;
+    std::string zapis = "before " + Opis(p);
+    const bool odgovor = IzDijaloga(
+        p, P::evpSipka,
+        [&](CDialog& d)
+        {
+            zapis += Isprobaj(d);
+            Klik(d, IDOK);
+        },
+        [&](uit::Driver& d)
+        {
+            OcekujNaziv(d, L"Moja");
+            OcekujPoruku(d, poruke, kDa);
+        });
+    zapis += "answer " + std::to_string(odgovor) + "\nafter " + Opis(p);
+    for (const auto& [poruka, naslov] : poruke)
+        zapis += "message \"" + uzorak::Utf8(naslov.GetString()) + "\": " + uzorak::Utf8(poruka.GetString()) +
+                 "\n";
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPrikazEntitetaSipka.txt", zapis);
+}
+
+TEST_F(DlgPrikazEntitetaStanjeTest, OnASelectionOfTwoSeriesEveryControlWorkedInTurn)
+{
+    SerijaUOsnovi(1, 0, 1);
+    SerijaUOsnovi(0, 1, 0);
+    const CId a = SerijaUOsnovi(1, 0, 0);
+    const CId b = SerijaUOsnovi(0, 1, 1);
+    const std::vector<std::string> pre = Redovi(Tekst(m_db));
+    std::string zapis;
+    const bool odgovor = NaSelekciji(
+        Lista({a, b}),
+        [&](CDialog& d)
+        {
+            zapis += Isprobaj(d);
+            Klik(d, IDOK);
+        },
+        nullptr);
+    // The DXF values OK changed, each after its group code.
+    const std::vector<std::string> posle = Redovi(Tekst(m_db));
+    zapis += "answer " + std::to_string(odgovor) + "\ndrawing after, lines " + std::to_string(pre.size()) +
+             " -> " + std::to_string(posle.size()) + "\n";
+    for (size_t i = 1; i < std::min(pre.size(), posle.size()); ++i)
+        if (pre[i] != posle[i]) zapis += "  code " + posle[i - 1] + ": " + pre[i] + " -> " + posle[i] + "\n";
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPrikazEntitetaSerije.txt", zapis);
 }
 
 } // namespace DlgPrikazEntitetaTests

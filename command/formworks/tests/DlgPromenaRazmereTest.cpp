@@ -1,5 +1,7 @@
 // The scale change dialog: the common factor of a selection, the dimensions that go with it, the
 // scale offered and the scaling applied about the base point.
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/DlgPromenaRazmere.h"
 #include "command/core/DodavanjeUModelSpace.h"
 #include "testkit/ArmaturaFixture.h"
@@ -329,4 +331,46 @@ TEST_F(DlgPromenaRazmereTest, TheItemPickedFromTheList)
     EXPECT_NEAR(2.5, PocetakLinije(linija).x, 1e-9);
 }
 } // namespace
+// The whole dialog worked control by control on a selection of two bars of one factor and a host
+// line (a dimension of one bar follows), then ended with OK: every control, the factors the
+// dialog holds, and each entity's place after.
+TEST_F(DlgPromenaRazmereTest, EveryControlWorkedInTurn)
+{
+    const CId a = Sipka(2.5), b = Sipka(2.5);
+    const AcDbObjectId linija = Linija();
+    const CId kota = KotaEntiteta({a});
+    CDlgPromenaRazmere dlg(Ids({a.GetObjectId(), b.GetObjectId(), linija}), nullptr);
+    dlg.AnalizirajSelekciju();
+    dlg.m_ptBazna = CTacka(10, 0, 0);
+    const auto broj = [](double x)
+    {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.6g", std::abs(x) < 5e-10 ? 0.0 : x);
+        return std::string(t);
+    };
+    std::string zapis = "factor " + broj(dlg.m_dFaktor) + " entities " +
+                        std::to_string(dlg.m_idsEntiteti.length()) + " factors " +
+                        std::to_string(dlg.m_mapFaktori.size()) + "\n";
+    Prikazi(dlg,
+            [&](CDialog& d)
+            {
+                stanje::SOpcije o;
+                o.stavki = 12;
+                o.unosi = {L"0", L"12.5", L"-3", L"abc", L"25"};
+                zapis += stanje::Isprobaj(d.m_hWnd, o);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+    const auto tr = [&](const CTransform& t)
+    {
+        CTacka p(100, 50, 0);
+        p.Transformisi(t);
+        return broj(p.GetX()) + "," + broj(p.GetY());
+    };
+    zapis += "after OK: (100,50) of bar a at " + tr(TransformSipke(a)) + ", of bar b at " +
+             tr(TransformSipke(b)) + "\nline from " + broj(PocetakLinije(linija).x) + "," +
+             broj(PocetakLinije(linija).y) + "\ndimension text at " + broj(TekstKote(kota).x) + "," +
+             broj(TekstKote(kota).y) + "\n";
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPromenaRazmere.txt", zapis);
+}
+
 } // namespace DlgPromenaRazmereTests

@@ -1,3 +1,5 @@
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/AcadDrawingSwitch_Vidljivost.h"
 #include "command/formworks/DlgVidljivost.h"
 #include "command/positions/GridCellOblikPoz.h"
@@ -1072,4 +1074,318 @@ TEST_F(DlgVidljivostTest, HostDrawingApplicable)
             d.EndDialog(IDCANCEL);
         });
 }
+// The whole dialog worked control by control and grid by grid, in the bar and the mesh mode,
+// then ended with OK: the record holds every control, the preview's picture and members, the
+// lists' cells and the switches; the objects' switches and the instances' visibility after.
+class DlgVidljivostStanjeTest : public DlgVidljivostTest
+{
+protected:
+    // A scene of two formworks: bars (one a stirrup, one variable, one not drawn) and meshes in
+    // the first, one bar position in the second, hidden and locked.
+    void Scena()
+    {
+        m_imena.clear();
+        m_imena[m_oplata] = "O1";
+        m_druga = Oplata();
+        m_imena[m_druga] = "O2";
+        Izmeni<COplata>(m_druga,
+                        [](COplata& o)
+                        {
+                            o.SetVidljiv(0);
+                            o.SetZakljucan(1);
+                        });
+        const CCelikItem& celik = CPropis::Ugradjeni().m_celikItemArr[0];
+        const CId p1 = Pozicija(1, 100), p2 = Pozicija(2, 300),
+                  p3 = Pozicija(3, 100, L"", new CVarPozicijaSipke);
+        const CId p4 = Pozicija(4, 250), q1 = Pozicija(1, 120, L"", nullptr, false, m_druga);
+        for (const CId& id : {p1, p2, p4})
+            Izmeni(id,
+                   [&](APozicijaSipke& p)
+                   {
+                       p.SetStrCelik(celik.GetNaziv());
+                       p.SetStrOblArm(celik.m_oaiArr[0].GetNaziv());
+                   });
+        Izmeni(p2, [](APozicijaSipke& p) { static_cast<CPozicijaSipke&>(p).SetUzengija(1); });
+        Izmeni(p4, [](APozicijaSipke& p) { p.SetZakljucan(1); });
+        m_imena[p1] = "S1";
+        m_imena[p2] = "S2";
+        m_imena[p3] = "S3";
+        m_imena[p4] = "S4";
+        m_imena[q1] = "S1/O2";
+        m_imena[Sipka(p1, 2)] = "S1 bar";
+        m_imena[Sipka(p2, 1)] = "S2 bar";
+        m_imena[Sipka(p3, 1)] = "S3 bar";
+        m_imena[Sipka(q1, 1)] = "S1/O2 bar";
+        const CId m1 = PozicijaMreze(1, 2), m2 = PozicijaMreze(2);
+        Izmeni<CPozicijaMreze>(m2, [](CPozicijaMreze& p) { p.SetVidljiv(0); });
+        const struct
+        {
+            CId id;
+            double b, l;
+        } listovi[] = {{m1, 2.15, 6.0}, {m2, 2.5, 5.0}};
+        for (const auto& t : listovi)
+            Izmeni<CPozicijaMreze>(t.id,
+                                   [&](CPozicijaMreze& p)
+                                   {
+                                       CKarakteristikeMreze k = p.GetKarakteristikeMreze1();
+                                       k.SetB(t.b);
+                                       k.SetL(t.l);
+                                       p.SetKarakteristikeMreze1(k);
+                                   });
+        m_imena[m1] = "M1";
+        m_imena[m2] = "M2";
+    }
+    std::string Ime(const CId& id) const
+    {
+        auto it = m_imena.find(id);
+        return it == m_imena.end() ? (id.IsNull() ? "-" : "?") : it->second;
+    }
+    // The names of the ids, in name order.
+    template <class C> std::string Imena(const C& ids) const
+    {
+        std::vector<std::string> v;
+        for (const auto& e : ids)
+        {
+            if constexpr (requires { e.first; })
+                v.push_back(Ime(e.first) + ">" + Ime(e.second));
+            else
+                v.push_back(Ime(e));
+        }
+        std::sort(v.begin(), v.end());
+        std::string s;
+        for (const auto& x : v)
+            s += " " + x;
+        return s;
+    }
+    std::string Istaknute(const CHighlightedRedrawUtility::CIstaknute& m) const
+    {
+        std::vector<std::string> v;
+        for (const auto& [id, ime] : m_imena)
+        {
+            int x = 0;
+            if (m.Lookup(id.AsInt64(), x)) v.push_back(ime);
+        }
+        std::sort(v.begin(), v.end());
+        std::string s;
+        for (const auto& x : v)
+            s += " " + x;
+        return s + " (" + std::to_string(m.GetCount()) + ")";
+    }
+    static std::string Grid(const char* ime, CGridCtrl& g)
+    {
+        std::string s;
+        const CCellID fokus = g.GetFocusCell();
+        s += std::string(ime) + " rows=" + std::to_string(g.GetRowCount()) +
+             " cols=" + std::to_string(g.GetColumnCount()) + " focus=" + std::to_string(fokus.row) + "," +
+             std::to_string(fokus.col) + "\n";
+        for (int r = 0; r < g.GetRowCount(); ++r)
+        {
+            s += std::string(ime) + " r" + std::to_string(r) + ":";
+            for (int c = 0; c < g.GetColumnCount(); ++c)
+            {
+                s += " [" + uzorak::Utf8(g.GetItemText(r, c).GetString());
+                const int slika = g.GetItemImage(r, c);
+                if (slika >= 0) s += " i" + std::to_string(slika);
+                if (g.GetItemFgColour(r, c) == Dlg::kSivo) s += " grey";
+                if (r > 0 && g.IsCellSelected(r, c)) s += " sel";
+                s += "]";
+            }
+            s += "\n";
+        }
+        return s;
+    }
+    std::string Clanovi(Dlg& d) const
+    {
+        const CEditWithCmndGCVidljivost& v = d.m_pregled;
+        std::string s;
+        s += "preview mode=" + std::to_string(v.m_nRezim) +
+             " geometry=" + std::to_string(v.m_bGeometrijaPozicije) +
+             " bars=" + std::to_string(v.m_bImaPozicijaSipki) +
+             " meshes=" + std::to_string(v.m_bImaPozicijaMreza) +
+             " showBars=" + std::to_string(v.m_nPrikazSipki) +
+             " showMeshes=" + std::to_string(v.m_nPrikazMreza) + " formwork=" + Ime(v.m_idOplata) + "\n";
+        s += "preview highlighted bars" + Istaknute(v.m_mapIstaknuteSipke) + " meshes" +
+             Istaknute(v.m_mapIstaknuteMreze) + "\n";
+        s += "preview sheet " + std::to_string(v.m_CrtezMreze.m_dSirina) + "x" +
+             std::to_string(v.m_CrtezMreze.m_dVisina) +
+             " kind=" + std::to_string((int)v.m_CrtezMreze.m_eTip) +
+             " host=" + std::to_string(v.Prekidac() && v.Prekidac()->GetDrawStatus()) + "\n";
+        s += "lists formworks" +
+             Imena(std::vector<CId>(d.m_arrOplate.GetData(),
+                                    d.m_arrOplate.GetData() + d.m_arrOplate.GetSize())) +
+             " bars";
+        for (int i = 0; i < d.m_arrPozicijeSipki.GetSize(); ++i)
+            s += " " + Ime(d.m_arrPozicijeSipki[i]);
+        s += " meshes";
+        for (int i = 0; i < d.m_arrPozicijeMreza.GetSize(); ++i)
+            s += " " + Ime(d.m_arrPozicijeMreza[i]);
+        s += "\n";
+        s += "many formworks=" + std::to_string(d.m_bViseOplata) + "/" +
+             std::to_string(d.m_nIzabranihOplata) + " bars=" + std::to_string(d.m_bViseSipki) + "/" +
+             std::to_string(d.m_nIzabranihSipki) + " meshes=" + std::to_string(d.m_bViseMreza) + "/" +
+             std::to_string(d.m_nIzabranihMreza) + "\n";
+        s += "hidden formworks" + Imena(d.m_arrSakriveneOplate) + "; locked" +
+             Imena(d.m_arrZakljucaneOplate) + "; dims" + Imena(d.m_arrOplateSaZakljucanimKotama) + "\n";
+        s += "hidden bars" + Imena(d.m_mapSakrivenePozicijeSipki) + "; locked" +
+             Imena(d.m_mapZakljucanePozicijeSipki) + "; dims" +
+             Imena(d.m_mapPozicijeSipkiSaZakljucanimKotama) + "\n";
+        s += "hidden meshes" + Imena(d.m_mapSakrivenePozicijeMreza) + "; locked" +
+             Imena(d.m_mapZakljucanePozicijeMreza) + "; dims" +
+             Imena(d.m_mapPozicijeMrezaSaZakljucanimKotama) + "\n";
+        s += "in specifiers" + Imena(d.m_mapPozicijeUSpecifikatorima) + "\n";
+        s += "diameters";
+        for (int i = 0; i < d.m_arrPrecnici.GetSize(); ++i)
+            s += " " + uzorak::Utf8(d.m_arrPrecnici[i].m_strNaziv.GetString()) +
+                 (d.m_arrPrecnici[i].m_bIzabran ? "+" : "-");
+        s += "\n";
+        return s;
+    }
+    stanje::SOpcije Opcije(Dlg& d)
+    {
+        stanje::SOpcije o;
+        o.preskoci = {Dlg::kPregled};
+        o.dugmad = {Dlg::kPrecnici};
+        o.slike = {Dlg::kPregled};
+        o.unosi = {L"0", L"2.5", L"-3", L"1.5"};
+        o.dodatno = [this, &d]
+        {
+            return Grid("formworks", d.m_gridOplate) + Grid("bars", d.m_gridSipke) +
+                   Grid("meshes", d.m_gridMreze) + Clanovi(d);
+        };
+        return o;
+    }
+    // The grids worked by clicks, Ctrl+clicks and right clicks on their switches, each a step.
+    std::string Gridovi(Dlg& d, const stanje::SOpcije& o)
+    {
+        stanje::Koraci korak(d.m_hWnd, o);
+        const auto desni = [&](CGridCtrl& g, const char* ime, int red, int kolona)
+        {
+            EXPECT_TRUE(ui::test::RClickCell(g.m_hWnd, red, kolona)) << ime << red << kolona;
+            korak(std::string("right click ") + ime + " " + std::to_string(red) + "," +
+                  std::to_string(kolona));
+        };
+        const auto levi = [&](CGridCtrl& g, const char* ime, int red, bool dodaj)
+        {
+            Klik(g, red, 1, dodaj);
+            korak(std::string(dodaj ? "ctrl click " : "click ") + ime + " row " + std::to_string(red));
+        };
+        const auto filter = [&](int n)
+        {
+            ui::test::SelectItem(d.m_cmbFilter.m_hWnd, n);
+            korak("pick filter item " + std::to_string(n));
+        };
+        // The length and the grade filters with their own controls.
+        filter(8);
+        ui::test::ReplaceText(d.m_editDuzina.m_hWnd, L"3.25");
+        ui::test::Focus(d.m_cmbCelik.m_hWnd);
+        korak("type L \"3.25\"");
+        filter(11);
+        ui::test::SelectItem(d.m_cmbCelik.m_hWnd, d.m_cmbCelik.GetCount() - 1);
+        korak("pick the last grade");
+        ui::test::SelectItem(d.m_cmbCelik.m_hWnd, 0);
+        korak("pick the first grade");
+        d.m_arrPrecnici[0].m_bIzabran = 0;
+        d.OsveziTekstPrecnika();
+        korak("the first diameter left out");
+        ui::test::Click(d.GetDlgItem(Dlg::kPrecnici)->m_hWnd);
+        korak("click the diameters, cancelled");
+        filter(m_filter);
+        const bool mreze = Dlg::gm_nSipkeIliMreze == 1;
+        ui::test::Click(d.GetDlgItem(mreze ? Dlg::kMreze : Dlg::kSipke)->m_hWnd);
+        korak(mreze ? "click 1185" : "click 1184");
+        CGridCtrl& pozicije = mreze ? d.m_gridMreze : d.m_gridSipke;
+        const char* ime = mreze ? "meshes" : "bars";
+        const int prva = mreze ? 2 : 4;
+        levi(pozicije, ime, 2, false);
+        levi(pozicije, ime, 1, true);
+        levi(pozicije, ime, pozicije.GetRowCount() - 1, false);
+        for (int k = prva; k < prva + 3; ++k)
+            desni(pozicije, ime, 1, k);
+        desni(pozicije, ime, 0, prva);
+        desni(pozicije, ime, 0, prva);
+        desni(pozicije, ime, 0, prva + 1);
+        levi(d.m_gridOplate, "formworks", 2, false);
+        for (int k = 2; k < 5; ++k)
+            desni(d.m_gridOplate, "formworks", 2, k);
+        desni(d.m_gridOplate, "formworks", 0, 2);
+        levi(d.m_gridOplate, "formworks", 1, true);
+        levi(d.m_gridOplate, "formworks", 1, false);
+        desni(pozicije, ime, 2, prva + 2);
+        return korak.Zapis();
+    }
+    // The switches of every object and the visibility of every instance, by name.
+    std::string Crtez()
+    {
+        std::vector<std::pair<std::string, CId>> poImenu;
+        for (const auto& [id, ime] : m_imena)
+            poImenu.push_back({ime, id});
+        std::sort(poImenu.begin(), poImenu.end());
+        std::string s;
+        for (const auto& [ime, id] : poImenu)
+        {
+            CBaseManager mgr;
+            S4Object* o = mgr.getobjR(id);
+            if (o)
+            {
+                s += ime + " " + Prekidaci(id) + "\n";
+                mgr.closeobj(o);
+                continue;
+            }
+            S4Entity* e = mgr.getentR(id);
+            if (auto* i = dynamic_cast<AInstanca*>(e))
+                s += ime + " visible=" + std::to_string(i->GetVidljiv()) + "\n";
+            mgr.closeent(e);
+        }
+        return s;
+    }
+    std::string Posle()
+    {
+        double L = 0;
+        CRegUtility().ReadDouble(L"Init", L"maxL", L, 1, 1);
+        std::string s = "after OK\n" + Crtez();
+        s += "remembered filter=" + std::to_string(Dlg::gm_nDodatniFilter) +
+             " meshes=" + std::to_string(Dlg::gm_nSipkeIliMreze) +
+             " grade=" + uzorak::Utf8(Dlg::gm_strCelik.GetString()) +
+             " diameters=" + std::to_string(Dlg::gm_arrPrecnici.GetSize()) + " L=" + std::to_string(L) + "\n";
+        return s;
+    }
+    void Radi(const char* zapisIme)
+    {
+        std::string zapis;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                const stanje::SOpcije o = Opcije(d);
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                zapis += Gridovi(d, o);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        zapis += Posle();
+        uzorak::Proveri(std::string("command/formworks/tests/uzorci/") + zapisIme, zapis);
+    }
+
+    std::map<CId, std::string> m_imena;
+    CId m_druga;
+    // The filter chosen last, for OK.
+    int m_filter = 0;
+};
+
+TEST_F(DlgVidljivostStanjeTest, BarsEveryControlWorkedInTurn)
+{
+    Scena();
+    CRegUtility().WriteDouble(L"Init", L"maxL", 2, 3, 1);
+    Dlg::gm_nDodatniFilter = 11;
+    m_filter = 11;
+    Radi("DlgVidljivostSipke.txt");
+}
+
+TEST_F(DlgVidljivostStanjeTest, MeshesEveryControlWorkedInTurn)
+{
+    Scena();
+    Dlg::gm_nSipkeIliMreze = 1;
+    Dlg::gm_nDodatniFilter = 9;
+    m_filter = 13;
+    Radi("DlgVidljivostMreze.txt");
+}
+
 } // namespace DlgVidljivostTests

@@ -1,6 +1,8 @@
 // The formwork grouping dialog: the current group and its combo, group and order cells, the
 // group and order menus, and OK, which writes only changed formworks and renews the mesh
 // cutting plan of a drawing that keeps one plan.
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/GrupisanjeOplataDlg.h"
 #include "command/positions/tests/BazaPozicijaFixture.h"
 #include "entitystore/PlanSecenja.h"
@@ -476,6 +478,90 @@ TEST_F(GrupisanjeOplataDlgTest, TheFocusStartsOnTheFirstNameAndStaysOnTheEditedC
     EXPECT_EQ(
         (std::vector<std::pair<int, int>>{{1, Dlg::kKolNaziv}, {2, Dlg::kKolGrupa}, {1, Dlg::kKolRedosled}}),
         fokusi);
+}
+
+// The whole dialog worked control by control and cell by cell, ended with OK: every control, the
+// grid, the rows and groups the dialog holds, and the formworks and current group written.
+class GrupisanjeOplataDlgStanjeTest : public GrupisanjeOplataDlgTest
+{
+protected:
+    static std::string Clanovi(Dlg& d)
+    {
+        CGridCtrl& g = d.m_grid;
+        const CCellID fokus = g.GetFocusCell();
+        std::string s = "grid rows=" + std::to_string(g.GetRowCount()) +
+                        " focus=" + std::to_string(fokus.row) + "," + std::to_string(fokus.col) + "\n";
+        for (int r = 0; r < g.GetRowCount(); ++r)
+        {
+            s += "grid r" + std::to_string(r) + ":";
+            for (int c = 0; c < g.GetColumnCount(); ++c)
+                s += " [" + uzorak::Utf8(g.GetItemText(r, c).GetString()) +
+                     (r > 0 && g.IsCellSelected(r, c) ? " sel" : "") + "]";
+            s += "\n";
+        }
+        for (int i = 0; i < d.m_arrRedovi.GetSize(); ++i)
+            s += "row " + std::to_string(i) + ": \"" + uzorak::Utf8(d.m_arrRedovi[i].m_strNaziv.GetString()) +
+                 "\" group \"" + uzorak::Utf8(d.m_arrRedovi[i].m_strGrupa.GetString()) + "\" order " +
+                 std::to_string(d.m_arrRedovi[i].m_nRedosled) + "\n";
+        s += "current \"" + uzorak::Utf8(d.m_strTekucaGrupa.GetString()) + "\" groups";
+        for (int i = 0; i < d.m_arrGrupe.GetSize(); ++i)
+            s += " \"" + uzorak::Utf8(d.m_arrGrupe[i].GetString()) + "\"";
+        return s + "\n";
+    }
+};
+
+TEST_F(GrupisanjeOplataDlgStanjeTest, EveryControlAndCellWorkedInTurn)
+{
+    const std::vector<CId> ids = Oplate({{L"A", 3}, {L"A", 2}, {L"", 0}, {L"B", 5}});
+    std::string zapis;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            o.dodatno = [&d] { return Clanovi(d); };
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            stanje::Koraci korak(d.m_hWnd, o);
+            const struct
+            {
+                int red, kolona;
+                const wchar_t* tekst;
+            } celije[] = {
+                {3, Dlg::kKolGrupa, L"C"},
+                {1, Dlg::kKolGrupa, L"B"},
+                {2, Dlg::kKolRedosled, L"7"},
+                {4, Dlg::kKolRedosled, L"0"},
+                {3, Dlg::kKolRedosled, L"999999999"},
+                {3, Dlg::kKolRedosled, L"x"},
+            };
+            for (const auto& c : celije)
+            {
+                Upisi(d, c.red, c.kolona, c.tekst);
+                korak("cell " + std::to_string(c.red) + "," + std::to_string(c.kolona) + " \"" +
+                      uzorak::Utf8(c.tekst) + "\"");
+            }
+            for (int komanda : {Dlg::kDodeliGrupi, Dlg::kBrisiRedosled, Dlg::kDodeliOdabranima,
+                                Dlg::kDodeliSvima, Dlg::kBrisiSveRedoslede})
+            {
+                Izaberi(d, 1, 2);
+                m_vozac.ExpectMenu(-1);
+                EXPECT_TRUE(ui::test::RClickCell(d.m_grid.m_hWnd, 1, Dlg::kKolRedosled));
+                ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(komanda, 0), 0);
+                korak("rows 1-2, order menu command " + std::to_string(komanda));
+            }
+            Upisi(d, 2, Dlg::kKolRedosled, L"4");
+            korak("cell 2,3 \"4\"");
+            m_vozac.ExpectMenu(1);
+            EXPECT_TRUE(ui::test::RClickCell(d.m_grid.m_hWnd, 4, Dlg::kKolGrupa));
+            korak("group menu on row 4, item 1");
+            zapis += korak.Zapis();
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    zapis += "after OK\n";
+    for (const std::wstring& g : Grupe(ids))
+        zapis += "formwork " + uzorak::Utf8(g) + "\n";
+    zapis +=
+        "current \"" + uzorak::Utf8(TekucaGrupa()) + "\" renewals " + std::to_string(gnResetovanja) + "\n";
+    uzorak::Proveri("command/formworks/tests/uzorci/GrupisanjeOplataDlg.txt", zapis);
 }
 
 } // namespace GrupisanjeOplataDlgTests

@@ -1,5 +1,7 @@
 // The bar calculator: the count for a required area, the form for a count, the adopted area and
 // the form kept across a change of steel grade.
+#include "testkit/Uzorak.h"
+#include "testkit/StanjeDijaloga.h"
 #include "command/formworks/KalkulacijaSipkiDlg.h"
 #include "testkit/ArmaturaFixture.h"
 #include "ui/TestDriver.h"
@@ -181,5 +183,31 @@ TEST_F(KalkulacijaSipkiDlgTest, SteelChangeKeepsTheFormOfTheSameName)
             EXPECT_EQ(L"9.42", Tekst(d, CKalkulacijaSipkiDlg::kIdPredlogPovrsina));
         });
 }
+// The whole calculator worked control by control: every control after each grade, form, area
+// and count, as one record.
+TEST_F(KalkulacijaSipkiDlgTest, EveryControlWorkedInTurn)
+{
+    std::string zapis;
+    Prikazi(
+        [&](CKalkulacijaSipkiDlg& d)
+        {
+            stanje::SOpcije o;
+            o.stavki = 12;
+            o.unosi = {L"0", L"12.5", L"-3", L"3.39", L"100000", L"7"};
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            stanje::Koraci korak(d.m_hWnd, o);
+            for (int celik = 0; celik < d.m_comboCelik.GetCount(); ++celik)
+            {
+                ui::test::SelectItem(H(d, CKalkulacijaSipkiDlg::kIdCelik), celik);
+                korak("pick grade " + std::to_string(celik));
+                Unesi(d, CKalkulacijaSipkiDlg::kIdPotrebno, L"10");
+                korak("type required \"10\"");
+                Unesi(d, CKalkulacijaSipkiDlg::kIdBrojKomada, L"5");
+                korak("type count \"5\"");
+            }
+        });
+    uzorak::Proveri("command/formworks/tests/uzorci/KalkulacijaSipkiDlg.txt", zapis);
+}
+
 } // namespace
 } // namespace KalkulacijaSipkiDlgTests

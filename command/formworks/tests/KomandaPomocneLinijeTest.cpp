@@ -1,5 +1,7 @@
 // Auxiliary lines: the selection condition, the conversion of entities into polylines and the
 // command LPom on hand-made drawings.
+#include <numbers>
+#include "testkit/Uzorak.h"
 #include "command/formworks/KomandaPomocneLinije.h"
 #include "command/formworks/SelectionConditionPomocneLinije.h"
 #include "entitystore/Id.h"
@@ -647,5 +649,94 @@ TEST_F(PomocneLinijeSipkeTest, MeshWithTwoHolesGivesThreeContours)
         EXPECT_NEAR(7, out[i].GetCvor(0).GetAcGePoint().z, 1e-9) << i;
     }
 }
+// The command over a table of selections, distances and side points: the prompts and every
+// polyline it made (vertices in order), as one record.
+TEST_F(PomocneLinijeTest, EverySessionRecorded)
+{
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 5e-7 ? 0.0 : x);
+        return std::string(b);
+    };
+    const std::wstring L1 = Linija(0, 0, 100, 0), L2 = Linija(100, 0, 100, 50), L3 = Linija(0, -100, 0, 100),
+                       L4 = Linija(-100, 20, 100, 20);
+    const std::wstring krug =
+        Dodaj(new AcDbCircle(AcGePoint3d(300, 0, 0), AcGeVector3d(0, 0, 1), 20)).handle().text();
+    const std::wstring luk =
+        Dodaj(new AcDbArc(AcGePoint3d(300, 100, 0), 30, 0, std::numbers::pi / 2)).handle().text();
+    auto* poli = new AcDbPolyline;
+    poli->addVertexAt(0, AcGePoint2d(400, 0), 0.5);
+    poli->addVertexAt(1, AcGePoint2d(450, 0));
+    poli->addVertexAt(2, AcGePoint2d(450, 40));
+    const std::wstring polilinija = Dodaj(poli).handle().text();
+    const struct
+    {
+        const char* naziv;
+        std::vector<std::wstring> odgovori;
+    } sesije[] = {
+        {"L inside", {L"real 2", L"select " + L1 + L" " + L2, L"pt 50,10"}},
+        {"L outside", {L"real 5", L"select " + L1 + L" " + L2, L"pt 50,-10"}},
+        {"L remembered distance", {L"enter", L"select " + L1 + L" " + L2, L"pt 110,25"}},
+        {"crossing lines", {L"real 3", L"select " + L3 + L" " + L4, L"pt 10,30"}},
+        {"crossing lines other side", {L"real 3", L"select " + L3 + L" " + L4, L"pt -10,10"}},
+        {"circle outside", {L"real 4", L"select " + krug, L"pt 350,0"}},
+        {"circle inside", {L"real 4", L"select " + krug, L"pt 305,0"}},
+        {"arc", {L"real 4", L"select " + luk, L"pt 300,100"}},
+        {"polyline with a bulge", {L"real 2", L"select " + polilinija, L"pt 440,10"}},
+        {"nothing selected", {L"real 2", L"esc"}},
+        {"side cancelled", {L"real 2", L"select " + L1, L"esc"}},
+        {"zero distance", {L"real 0", L"esc"}},
+    };
+    // The remembered distance is the module's: 2 before, as the other tests leave it, and after.
+    Pokreni({L"real 2", L"esc", L"esc"});
+    std::string zapis;
+    for (const auto& s : sesije)
+    {
+        const size_t pre = Napravljene().size();
+        Output();
+        host::Input().Clear();
+        zapis += std::string("== ") + s.naziv + "\n";
+        for (const std::wstring& o : s.odgovori)
+            host::Input().Push(o.c_str());
+        KomandaPomocneLinije();
+        std::wstring izlaz = Output();
+        std::replace(izlaz.begin(), izlaz.end(), L'\n', L'|');
+        zapis += "prompts " + uzorak::Utf8(izlaz) + "\n";
+        // The polylines made, with the bulge of each vertex's segment.
+        AcDbBlockTable* blokovi = nullptr;
+        m_db.getBlockTable(blokovi, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blokovi->close();
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it);
+        size_t redni = 0;
+        for (; !it->done(); it->step())
+        {
+            AcDbEntity* e = nullptr;
+            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+            if (const AcDbPolyline* pl = AcDbPolyline::cast(e); pl && redni++ >= pre)
+            {
+                zapis += std::string("polyline") + (pl->isClosed() ? " closed" : "");
+                for (unsigned i = 0; i < pl->numVerts(); ++i)
+                {
+                    AcGePoint3d t;
+                    pl->getPointAt(i, t);
+                    double b = 0;
+                    pl->getBulgeAt(i, b);
+                    zapis += " " + broj(t.x) + "," + broj(t.y) + (b != 0 ? " b" + broj(b) : "");
+                }
+                zapis += "\n";
+            }
+            e->close();
+        }
+        delete it;
+        model->close();
+    }
+    Pokreni({L"real 2", L"esc", L"esc"});
+    uzorak::Proveri("command/formworks/tests/uzorci/PomocneLinije.txt", zapis);
+}
+
 } // namespace
 } // namespace KomandaPomocneLinijeTests
