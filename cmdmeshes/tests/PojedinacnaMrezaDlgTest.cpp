@@ -654,22 +654,46 @@ std::string Dodatno(Dlg& d)
     return r + b;
 }
 
-// The whole dialog worked control by control from a new sheet and from a stored position, then
-// OK and the input the command receives.
-TEST_F(PojedinacnaMrezaDlgTest, EveryControlWorkedForANewSheetAndAStoredPosition)
+// The whole dialog worked control by control from a new sheet, from a stored position and when
+// it comes back after a pick, then OK and the input the command receives.
+TEST_F(PojedinacnaMrezaDlgTest, EveryControlWorkedForANewSheetAStoredPositionAndAReopening)
 {
     const struct
     {
         const char* ime;
         int pozicija;
-    } slucajevi[] = {{"Nova", -1}, {"Sacuvana", 1}};
+        bool ponovo;
+    } slucajevi[] = {{"Nova", -1, false}, {"Sacuvana", 1, false}, {"Ponovo", -1, true}};
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.ime);
         gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
         gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        if (s.ponovo)
+        {
+            // Back after the pick of B: the ordinal, the second mesh and both counts, a comment
+            // typed in, both sides, the diagonal, and the picked length.
+            Novi();
+            EXPECT_EQ(SKomandaPojedinacneMreze::ekUzmiB, Prikazi(
+                                                             [&](Dlg& d)
+                                                             {
+                                                                 Izaberi(d, 2088, 7);
+                                                                 Kucaj(d, 1148, L"3");
+                                                                 Izaberi(d, 2056, 2);
+                                                                 Kucaj(d, 1149, L"2");
+                                                                 d.m_cbKomentar.SetWindowText(L"ploca");
+                                                                 Kucaj(d, 2092, L"15");
+                                                                 Klik(d, 2083);
+                                                                 Klik(d, 2067);
+                                                                 Klik(d, 2081);
+
+                                                                 Klik(d, 2085);
+                                                             }));
+            gZadnjiUnosPojedinacneMreze.m_dB = 2.4;
+        }
         std::string zapis;
-        Novi();
+        // The command shows the same dialog object again after a pick.
+        if (!s.ponovo) Novi();
         const int korak = Prikazi(
             [&](Dlg& d)
             {
