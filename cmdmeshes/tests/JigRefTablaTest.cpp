@@ -348,6 +348,8 @@ TEST_F(JigRefTablaTest, WholeOutputOfEachInput)
         double B = 2, L = 5, ugao = 0;
         int pravac = 0;
         CTransform ravan = CTransform();
+        // The caller's starting sides of unit length.
+        bool jedinicne = false;
     };
     CTransform nagnuta;
     nagnuta.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), std::numbers::pi / 6);
@@ -375,6 +377,15 @@ TEST_F(JigRefTablaTest, WholeOutputOfEachInput)
         {"escape at the angle", {L"pt 0,0", L"esc"}},
         {"back at the first point", {L"enter"}},
         {"a tilted plane", {L"pt 0,0", L"pt 100,100", L"drag -100,300", L"pt -100,300"}, 2, 5, 0, 0, nagnuta},
+        {"on the diagonal", {L"pt 0,0", L"pt 100,0", L"drag 40,40", L"drag -40,40", L"pt -40,-40"}},
+        {"unit starting sides",
+         {L"pt 0,0", L"pt 100,0", L"drag 30,-20", L"pt 30,-20"},
+         2,
+         5,
+         0,
+         0,
+         CTransform(),
+         true},
     };
     const auto broj = [](double x)
     {
@@ -391,6 +402,11 @@ TEST_F(JigRefTablaTest, WholeOutputOfEachInput)
         jig.m_transformacija = s.ravan;
         ASSERT_TRUE(jig.m_transformacija.InvertujTransformaciju());
         Pripremi(jig, s.B, s.L, s.ugao, s.pravac);
+        if (s.jedinicne)
+        {
+            jig.m_vOrijentacijaPolazna = jig.m_sample.m_vOrijentacija = CVektor2d(1, 0);
+            jig.m_vUpravanPolazni = jig.m_sample.m_vUpravan = CVektor2d(0, 1);
+        }
         host::Input().Clear();
         Output();
         host::TakeJigDrawings();
@@ -408,7 +424,7 @@ TEST_F(JigRefTablaTest, WholeOutputOfEachInput)
         for (const auto& crtez : host::TakeJigDrawings())
             zapis += "drawn\n" + uzorak::Opis(crtez);
     }
-    uzorak::Proveri("cmdmeshes/tests/uzorci/JigRefTabla.txt", zapis);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/JigRefTabla.txt", uzorak::BezSitnih(zapis));
 }
 } // namespace
 } // namespace JigRefTablaTests

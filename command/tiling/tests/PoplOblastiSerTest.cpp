@@ -2148,6 +2148,8 @@ TEST_F(PoplocavanjeTest, WholeOutputOfEachSlab)
         {"trapezoid", trapez, false, 0, 0.2, {}},
         {"trapezoid on a support", trapez, false, 0, 0.2, {{0, Oslonac(0.1)}}},
         {"L both ways", slovoL, true, 0, 0.2, {{1, Oslonac(0.2)}}},
+        {"L bent ends", slovoL, true, 1, 0.2, {}},
+        {"U bent ends", {{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, true, 1, 0.2, {}},
         {"inside edges",
          pravougaonik,
          true,
@@ -2262,7 +2264,7 @@ TEST_F(PoplocavanjeTest, WholeOutputOfEachSlab)
         }
         mgr.closeobj(o);
     }
-    uzorak::Proveri("command/tiling/tests/uzorci/PoplOblastiSer.txt", zapis);
+    uzorak::Proveri("command/tiling/tests/uzorci/PoplOblastiSer.txt", uzorak::BezSitnih(zapis));
 }
 // The series of each slab as the tiling command leaves them: joined where they continue each
 // other, their lines staggered and their representatives moved into free stretches.
@@ -2339,7 +2341,7 @@ TEST_F(PoplocavanjeTest, AdjustedSeriesOfEachSlab)
             }
         }
     }
-    uzorak::Proveri("command/tiling/tests/uzorci/PodesavanjePolozajaSerija.txt", zapis);
+    uzorak::Proveri("command/tiling/tests/uzorci/PodesavanjePolozajaSerija.txt", uzorak::BezSitnih(zapis));
 }
 } // namespace
 } // namespace PoplOblastiSerTests
