@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -156,6 +157,33 @@ std::string Utf8(std::wstring_view tekst)
             r += (char)(0x80 | ((c >> 6) & 0x3F));
             r += (char)(0x80 | (c & 0x3F));
         }
+    }
+    return r;
+}
+
+std::string BezSitnih(std::string_view tekst)
+{
+    std::string r;
+    size_t i = 0;
+    while (i < tekst.size())
+    {
+        const char c = tekst[i];
+        const bool pocetak =
+            (std::isdigit((unsigned char)c) ||
+             (c == '-' && i + 1 < tekst.size() && std::isdigit((unsigned char)tekst[i + 1]))) &&
+            (i == 0 || !(std::isalnum((unsigned char)tekst[i - 1]) || tekst[i - 1] == '.'));
+        if (!pocetak)
+        {
+            r += c;
+            ++i;
+            continue;
+        }
+        const std::string broj(tekst.substr(i, 40));
+        char* kraj = nullptr;
+        const double x = std::strtod(broj.c_str(), &kraj);
+        const size_t n = (size_t)(kraj - broj.c_str());
+        r += x != 0 && std::abs(x) < 1e-9 ? std::string("0") : std::string(tekst.substr(i, n));
+        i += n;
     }
     return r;
 }

@@ -20,4 +20,8 @@ void Proveri(const std::string& putanja, const std::string& tekst);
 
 // UTF-8 of a wide text.
 std::string Utf8(std::wstring_view tekst);
+
+// The text with every number below 1e-9 in size written as 0: the rounding left over from a
+// turn or a transformation, which compilers leave apart.
+std::string BezSitnih(std::string_view tekst);
 } // namespace uzorak

@@ -5,6 +5,8 @@
 #include "cmdmeshes/ResursiMreza.h"
 #include "cmdmeshes/tests/PodVozacDijaloga.h"
 #include "testkit/LokalniFolderTest.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/NazivComboDlg.h"
@@ -320,6 +322,58 @@ TEST_F(BamTecPodaciZaIspisDlgTest, TheStartFunctionCopiesBackOnlyOnOkAndPopsTheR
         EXPECT_EQ(dugme == IDOK ? L"novo" : L"staro", Tekst(p.DajPodatak(0, 0)));
         EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
     }
+}
+// The whole dialog worked control by control over two saved configurations (the second equal
+// to the data), with a value edited in the grid too, then OK: the data it hands on and the file.
+TEST_F(BamTecPodaciZaIspisDlgTest, EveryControlWorkedOverTwoConfigurations)
+{
+    CBamTecPodaciZaIspis jedna = Podaci(L"Jedna", L"a1");
+    jedna.PostaviPodatak(4, 1, L"R1");
+    const CBamTecPodaciZaIspis druga = Podaci(L"Druga", L"b2");
+    Snimi({jedna, druga});
+    const auto podaci = [](const CBamTecPodaciZaIspis& p)
+    {
+        std::string r = "data \"" + uzorak::Utf8(p.DajNaziv().GetString()) + "\":";
+        for (int g = 0; g < CBamTecPodaciZaIspis::kBrojGrupa; ++g)
+            for (int s = 0; s < CBamTecPodaciZaIspis::BrojStavki(g); ++s)
+                if (!p.DajPodatak(g, s).IsEmpty())
+                    r += " " + std::to_string(g) + "." + std::to_string(s) + "=" +
+                         uzorak::Utf8(p.DajPodatak(g, s).GetString());
+        return r + "\n";
+    };
+    std::string zapis;
+    Pokreni(
+        Podaci(L"", L"b2"),
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            // Saving asks for a name (cancelled), deleting asks first (the default answer).
+            o.dugmad = {Dlg::kSnimi, Dlg::kBrisi};
+            o.dodatno = [&]
+            {
+                std::string r;
+                for (int red = 0; red < d.m_grid.GetRowCount(); ++red)
+                {
+                    r += "grid " + std::to_string(red) + ": [" +
+                         uzorak::Utf8(d.m_grid.GetItemText(red, 0).GetString()) + "] [" +
+                         uzorak::Utf8(d.m_grid.GetItemText(red, 1).GetString()) + "] [" +
+                         uzorak::Utf8(d.m_grid.GetItemText(red, 2).GetString()) + "]\n";
+                }
+                return r + podaci(d.Podaci());
+            };
+            zapis = stanje::Isprobaj(d.m_hWnd, o);
+            const std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+            EXPECT_TRUE(uit::EditCell(d.m_grid.m_hWnd, 34, 2, L"R2"));
+            zapis += "== grid 34 edited\n" + stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+        },
+        IDOK);
+    zapis += "== after OK: " + std::to_string(m_nKraj) + "\n" + podaci(m_podaci) + "file:";
+    for (const std::wstring& n : NaziviUFajlu())
+        zapis += " " + uzorak::Utf8(n);
+    zapis += "\nmessages:";
+    for (const auto& [tekst, naslov] : m_vozac.m_poruke)
+        zapis += " \"" + uzorak::Utf8(tekst) + "\" \"" + uzorak::Utf8(naslov) + "\"";
+    uzorak::Proveri("cmdmeshes/tests/uzorci/BamTecPodaciZaIspisDlg.txt", zapis + "\n");
 }
 } // namespace
 } // namespace BamTecPodaciZaIspisDlgTests

@@ -23,6 +23,8 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
@@ -2353,4 +2355,164 @@ TEST_F(PromenaISort, OkAfterAShiftBuildsTheNewPlan)
     EXPECT_EQ((std::vector<int>{5, 6}), Redni(m_oplata, 0));
     EXPECT_EQ(1, CPlanSecenja::BrojKonstrukcija() - planovi);
 }
+// The whole dialog worked control by control from each way it opens: one position selected,
+// several, a formwork without positions; then OK and the positions the drawing keeps.
+class CeloStanje : public PodDijalozi
+{
+protected:
+    void SetUp() override
+    {
+        PodDijalozi::SetUp();
+        m_druga = NovaOplata(2, 3);
+        Mreza(Pozicija(m_oplata, SPozicija{1, kQ188}));
+        Mreza(Pozicija(m_oplata, SPozicija{2, kR131, &kQ257, nullptr, 2.0, 5.0, 2, 3}), 0, 200);
+        Pozicija(m_oplata, SPozicija{4, kQ257, &kQ188, &kR131, 2.3, 6.5, 1, 1, 2});
+        Pozicija(m_druga, SPozicija{1, kR131, nullptr, nullptr, 2.0, 5.0, 5});
+    }
+
+    // What no control shows: the grid's cells, the members OK hands on, the preview's drawing.
+    static std::string Dodatno(Dlg& d)
+    {
+        std::string r;
+        CGridCtrl& g = d.m_grid;
+        for (int red = 0; red < g.GetRowCount(); ++red)
+        {
+            r += "grid " + std::to_string(red) + ":";
+            for (int k = 0; k < g.GetColumnCount(); ++k)
+                r += " [" + uzorak::Utf8(g.GetItemText(red, k).GetString()) + "]";
+            r += " img" + std::to_string(g.GetItemImage(red, 0));
+            r += g.IsCellSelected(red, 2) ? " selected" : "";
+            r += "\n";
+        }
+        CArray<int, int> izabrani;
+        d.GetSelectedRows(izabrani);
+        r += "selected rows:";
+        for (int i = 0; i < izabrani.GetSize(); ++i)
+            r += " " + std::to_string(izabrani[i]);
+        char b[400];
+        std::snprintf(b, sizeof b,
+                      "\nmembers: multi %d count %d sameM3 %d allM2 %d allM3 %d sameN2 %d sameN3 %d order %d "
+                      "plan %d positions %d mark %d base %d previous %d,%d,%d shown %g,%g,%g,%g\n",
+                      d.m_bVisestrukiIzbor, d.m_nBrojIzabranih, d.m_bIstaM3, d.m_bSviImajuM2, d.m_bSviImajuM3,
+                      d.m_bIstoN2, d.m_bIstoN3, d.m_bPromenjenRedosled, d.m_bPromenjenaPodesavanjaPlana,
+                      d.m_bPromenjenePozicije, d.m_bPromenjenaDodatnaOznaka, d.m_bPromenjenaBazaTipskihMreza,
+                      d.m_nPrethodniM1, d.m_nPrethodniM2, d.m_nPrethodniM3, d.m_dPrikazanoN1,
+                      d.m_dPrikazanoN2, d.m_dPrikazanoN3, d.m_dPrikazanaDodataKolicina);
+        r += b;
+        const CEditWithCmndGCBazaPozMreza& p = d.m_pregled;
+        std::snprintf(b, sizeof b, "preview: mode %d content %d geometry %d sheet %g x %g highlighted %d\n",
+                      p.m_nRezimPrikaza, p.m_bImaSadrzaj, p.m_bGeometrija, p.m_crtezMreze.m_dSirina,
+                      p.m_crtezMreze.m_dVisina, (int)p.m_mapIstaknute.GetCount());
+        r += b;
+        r += "types:";
+        for (int i = 0; i < d.m_bntm.GetSize(); ++i)
+            r += " " + uzorak::Utf8(d.m_bntm.Get(i).GetNaziv().GetString());
+        r += "\n";
+        return r;
+    }
+
+    // The positions of both formworks and the base of types, as the drawing keeps them.
+    std::string Crtez()
+    {
+        std::string r;
+        CBaseManager mgr;
+        for (const CId& oplata : {m_oplata, m_druga})
+        {
+            const auto* o = static_cast<const COplata*>(mgr.getobjR(oplata));
+            r += "formwork " + std::to_string(o->GetRedniBroj()) + "\n";
+            std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+            for (int i = 0; i < lista->BrojElemenata(); ++i)
+            {
+                const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+                const auto naziv = [](const CKarakteristikeMreze* t)
+                { return t ? uzorak::Utf8(t->GetNaziv().GetString()) : std::string("-"); };
+                char b[300];
+                std::snprintf(
+                    b, sizeof b,
+                    "  %d %s/%s/%s n %d,%d,%d added %d B %g L %g dB %g dL %g meshes %d note \"%s\"\n",
+                    p->GetRedniBroj(), naziv(&p->GetKarakteristikeMreze1()).c_str(),
+                    naziv(p->GetKarakteristikeMreze2()).c_str(), naziv(p->GetKarakteristikeMreze3()).c_str(),
+                    p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(),
+                    p->GetB(), p->GetL(), p->GetDB(), p->GetDL(), p->PotpunoPrazna() ? 0 : 1,
+                    uzorak::Utf8(p->GetStrKomentar().GetString()).c_str());
+                r += b;
+                mgr.closeobj(p);
+            }
+            mgr.closeobj(o);
+        }
+        r += "base:";
+        for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+        {
+            const CKarakteristikeMreze& t = gBazaTipskihMreza.Get(i);
+            char b[120];
+            std::snprintf(b, sizeof b, " %s %g x %g %g", uzorak::Utf8(t.GetNaziv().GetString()).c_str(),
+                          t.GetB(), t.GetL(), t.GetTezina());
+            r += b;
+        }
+        return r + "\n";
+    }
+
+    // Works the dialog with the rows selected (none: as it opens), the formworks' combo too when
+    // asked, the buttons that change the rows unless told not to, and leaves with OK; the record
+    // and the drawing after it.
+    void Isprobaj(std::vector<int> redovi, const std::string& ime, bool oplate = false, bool nizovi = true)
+    {
+        std::string zapis;
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                bool prvi = true;
+                for (int r : redovi)
+                    KlikNaRed(d, r, !prvi), prvi = false;
+                stanje::SOpcije o;
+                // Every button that stays in the dialog: add, delete, up, down (unless the rows are
+                // to stay as selected), change, sort, the plan's settings and the four difference
+                // warnings; not the pick from the drawing.
+                o.dugmad = {1102, 1103, 2028, 10007, 10008, 10009, 10010};
+                if (nizovi) o.dugmad.insert(o.dugmad.end(), {10003, 10004, 10005, 10006});
+                o.stavki = 4;
+                // Another formwork picked first would leave the selection behind.
+                if (!oplate) o.preskoci = {1096};
+                // A whole number too, for the counts.
+                o.unosi = {L"0", L"12.5", L"-3", L"7"};
+                o.dodatno = [&d] { return Dodatno(d); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                // The lists end on their last type: M3 and then M2 taken off again.
+                for (int kombo : {2057, 2056})
+                {
+                    if (!Omogucen(d, kombo)) continue;
+                    const std::vector<std::string> pre = stanje::Stanje(d.m_hWnd, o);
+                    uit::SelectItem(Item(d, kombo), 0);
+                    uit::Pump();
+                    zapis += "== then " + std::to_string(kombo) + " emptied\n" +
+                             stanje::Promene(pre, stanje::Stanje(d.m_hWnd, o));
+                }
+                Klik(d, IDOK);
+            });
+        m_dlg.reset();
+        zapis += "== after OK\n" + Crtez();
+        uzorak::Proveri("cmdmeshes/tests/uzorci/BazaPozicijaMrezaDlg_" + ime + ".txt", zapis);
+    }
+    CId m_druga;
+};
+
+TEST_F(CeloStanje, EveryControlWorkedOnOnePosition)
+{
+    Isprobaj({}, "Jedna");
+}
+
+TEST_F(CeloStanje, EveryControlWorkedOnSeveralPositions)
+{
+    // The refill after adding or deleting keeps the selected rows, not the positions: those
+    // buttons are worked on one position.
+    Isprobaj({1, 2, 3}, "Vise", false, false);
+}
+
+TEST_F(CeloStanje, EveryControlWorkedInAFormworkWithoutPositions)
+{
+    TekucaOplata(NovaOplata(3));
+    Isprobaj({}, "Prazna", true);
+}
+
 } // namespace BazaPozicijaMrezaPodDijaloziTests

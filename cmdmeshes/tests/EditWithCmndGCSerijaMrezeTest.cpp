@@ -16,6 +16,7 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/MaliRecnik.h"
+#include "testkit/Uzorak.h"
 #include "ui/Paint.h"
 #include "ui/Window.h"
 
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -750,5 +752,147 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, RetileLaysTheSheetsFromTheRecordsReference
             x == 0 ? std::set<long>{0, 200, 400, 600, 800} : std::set<long>{-100, 100, 300, 500, 700, 900};
         EXPECT_EQ(ocekivano, kolone);
     }
+}
+// The whole output of the preview for a table of inputs: every mesh's values, area and sheets
+// after the values, the tiling, the diagonal and the side offsets, its picture and its notices.
+TEST_F(EditWithCmndGCSerijaMrezeTest, WholeOutputOfEachInput)
+{
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto tacka = [&](const CTacka2d& t) { return broj(t.GetX()) + "," + broj(t.GetY()); };
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<CEditMrezeData> mreze;
+        std::function<void(SZadnjiUnosMreza&)> unos;
+        unsigned stranica;
+        double ofset;
+    };
+    const unsigned bez = 0xFFFFFFFF;
+    CEditMrezeData cikcak = Zapis(Oblast(10, 7.5));
+    cikcak.m_poplocavanje.SetCikCakPop(1);
+    const Slucaj slucajevi[] = {
+        {"plain", {Zapis(Oblast(10, 7.5))}, [](SZadnjiUnosMreza&) {}, bez, 0},
+        {"with a hole and B 2.5",
+         {Zapis(Oblast(10, 7.5, {Pravougaonik(4, 3, 6, 5)}))},
+         [](SZadnjiUnosMreza& g)
+         {
+             g.m_bPrimeniB = true;
+             g.m_dB = 2.5;
+         },
+         bez,
+         0},
+        {"zig-zag along B", {cikcak}, [](SZadnjiUnosMreza&) {}, bez, 0},
+        {"zig-zag asked",
+         {Zapis(Oblast(10, 7.5))},
+         [](SZadnjiUnosMreza& g)
+         {
+             g.m_bPrimeniCikCakPop = g.m_bCikCakPop = true;
+             g.m_bPrimeniCikCakStrana = true;
+             g.m_bCikCakPoB = true;
+         },
+         bez,
+         0},
+        {"diagonal and laps",
+         {Zapis(Oblast(10, 7.5))},
+         [](SZadnjiUnosMreza& g)
+         {
+             g.m_bPrimeniDijagonala = true;
+             g.m_nDijagonala = 1;
+             g.m_bPrimeniDB = g.m_bPrimeniDL = true;
+             g.m_dDB = 0.3;
+             g.m_dDL = 0.5;
+         },
+         bez,
+         0},
+        {"top side raised",
+         {Zapis(Oblast(10, 7.5))},
+         [](SZadnjiUnosMreza&) {},
+         CEditWithCmndGCSerijaMreze::Kljuc(0, 2),
+         -1.5},
+        {"hole side onto the outline",
+         {Zapis(Oblast(10, 7.5, {Pravougaonik(4, 3, 6, 5)}))},
+         [](SZadnjiUnosMreza&) {},
+         CEditWithCmndGCSerijaMreze::Kljuc(1, 0),
+         5},
+        {"two meshes", {Zapis(Oblast(10, 7.5)), Zapis(Oblast(4, 6))}, [](SZadnjiUnosMreza&) {}, bez, 0},
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        pregled->m_mreze.RemoveAll();
+        pregled->m_ofseti.RemoveAll();
+        pregled->m_nIzabraniSegment = s.stranica == bez ? 0 : s.stranica;
+        pregled->m_bIspravnaGeometrija = 1;
+        obavestenja.ispravnaPriObavestenju.clear();
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = 1.0;
+        s.unos(gZadnjiUnosSerijeMreza);
+        for (const CEditMrezeData& z : s.mreze)
+            Dodaj(z);
+        pregled->ApplyValues();
+        if (s.stranica != bez)
+        {
+            pregled->m_ofseti[s.stranica] = s.ofset;
+            pregled->ApplySideOffsets();
+        }
+        pregled->Retile();
+        pregled->ApplyDiagonal();
+        zapis += "== " + std::string(s.ime) + ": valid " + std::to_string(pregled->m_bIspravnaGeometrija) +
+                 " sheets shown " + std::to_string(pregled->GetShowSheets()) + " notices";
+        for (int n : obavestenja.ispravnaPriObavestenju)
+            zapis += " " + std::to_string(n);
+        zapis += "\n";
+        for (int i = 0; i < pregled->m_mreze.GetSize(); ++i)
+        {
+            const CEditMrezeData& z = pregled->m_mreze[i];
+            const CPodaciPoplocavanja& p = z.m_poplocavanje;
+            const CGabarit2d g = Gabarit(z.m_oblast);
+            char b[300];
+            std::snprintf(b, sizeof b,
+                          "mesh %d: B %g L %g diagonal %d auto %d zigzag %d state %d laps %g,%g tolerance %g "
+                          "zigzag asked %d,%d area %s..%s sheets %d\n",
+                          i, z.m_dB, z.m_dL, z.m_nDijagonala, z.m_bAuto, z.m_bCikCak, z.m_nStanjePoplocanosti,
+                          p.GetDB(), p.GetDL(), p.GetToler(), p.GetCikCakPop(), p.GetCikCakStrana(),
+                          tacka(g.GetMinTeme()).c_str(), tacka(g.GetMaxTeme()).c_str(),
+                          (int)z.m_tabli.GetSize());
+            zapis += b;
+            for (int k = 0; k < (int)z.m_tabli.GetSize(); ++k)
+            {
+                const CTabla& t = z.m_tabli[k];
+                const CGabarit2d gt = t.GetGeometrija(z.m_refTabla).GetGabarit();
+                char bt[160];
+                std::snprintf(bt, sizeof bt, "  sheet %s..%s %g x %g d%d whole %d\n",
+                              tacka(gt.GetMinTeme()).c_str(), tacka(gt.GetMaxTeme()).c_str(), t.GetB(),
+                              t.GetL(), t.GetDijagonala(), t.GetCela());
+                zapis += bt;
+            }
+        }
+        Nacrtaj();
+        // The picture: its most used colours and their pixels.
+        const SnimakProzora slika(pregled->m_hWnd);
+        std::map<COLORREF, int> boje;
+        for (int y = 0; y < kVisina; ++y)
+            for (int x = 0; x < kSirina; ++x)
+                ++boje[slika(x, y)];
+        std::vector<std::pair<int, COLORREF>> po;
+        for (auto [c, n] : boje)
+            po.push_back({-n, c});
+        std::sort(po.begin(), po.end());
+        zapis += "picture";
+        for (size_t k = 0; k < po.size() && k < 6; ++k)
+        {
+            char b[40];
+            std::snprintf(b, sizeof b, " %06lx~%d", (unsigned long)po[k].second, -po[k].first);
+            zapis += b;
+        }
+        zapis += "\n";
+    }
+    uzorak::Proveri("cmdmeshes/tests/uzorci/EditWithCmndGCSerijaMreze.txt", zapis);
 }
 } // namespace EditWithCmndGCSerijaMrezeTests

@@ -8,10 +8,13 @@
 #include "host/Aced.h"
 #include "host/ge/AcGePlane.h"
 #include "testkit/CommandLineFixture.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -333,6 +336,95 @@ TEST_F(JigRefTablaTest, OnlyTheAnglePointFollowsTheOrthoMode)
     const int enter = AcEdJig::kNullResponseAccepted, orto = enter | AcEdJig::kGovernedByOrthoMode;
     const std::vector<std::pair<int, int>> ocekivano = {{1, enter}, {2, orto}, {3, enter}};
     EXPECT_EQ(ocekivano, jig.kontrole);
+}
+// The whole output of the placement for a table of inputs: the prompts, every drawing of the
+// sheet under the cursor, the result and the sample it leaves.
+TEST_F(JigRefTablaTest, WholeOutputOfEachInput)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<const wchar_t*> ulaz;
+        double B = 2, L = 5, ugao = 0;
+        int pravac = 0;
+        CTransform ravan = CTransform();
+        // The caller's starting sides of unit length.
+        bool jedinicne = false;
+    };
+    CTransform nagnuta;
+    nagnuta.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), std::numbers::pi / 6);
+    nagnuta.Transliraj(CVektor(10, 20, 30));
+    const Slucaj slucajevi[] = {
+        {"dragged into the first quadrant",
+         {L"pt 0,0", L"drag 100,100", L"pt 100,100", L"drag 30,20", L"pt 10,50"}},
+        {"each side of the axes",
+         {L"pt 0,0", L"pt 100,0", L"drag 50,10", L"drag -10,50", L"drag -50,-10", L"drag 10,-50",
+          L"pt 50,-10"}},
+        {"slope along B",
+         {L"pt 0,0", L"pt 100,0", L"drag -10,50", L"pt -10,50"},
+         2,
+         5,
+         std::numbers::pi / 3,
+         0},
+        {"slope along L",
+         {L"pt 0,0", L"pt 100,0", L"drag -10,50", L"pt -10,50"},
+         2,
+         5,
+         std::numbers::pi / 3,
+         1},
+        {"no side B", {L"pt 10,20", L"pt 10,120", L"pt -50,-10"}, 0, 5},
+        {"back from the third step", {L"pt 5,5", L"pt 105,105", L"kw Nazad", L"pt 105,5", L"pt 20,300"}},
+        {"escape at the angle", {L"pt 0,0", L"esc"}},
+        {"back at the first point", {L"enter"}},
+        {"a tilted plane", {L"pt 0,0", L"pt 100,100", L"drag -100,300", L"pt -100,300"}, 2, 5, 0, 0, nagnuta},
+        {"on the diagonal", {L"pt 0,0", L"pt 100,0", L"drag 40,40", L"drag -40,40", L"pt -40,-40"}},
+        {"unit starting sides",
+         {L"pt 0,0", L"pt 100,0", L"drag 30,-20", L"pt 30,-20"},
+         2,
+         5,
+         0,
+         0,
+         CTransform(),
+         true},
+    };
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CJigRefTabla jig(s.ravan, kU);
+        // Space into the plane, as the commands set it.
+        jig.m_transformacija = s.ravan;
+        ASSERT_TRUE(jig.m_transformacija.InvertujTransformaciju());
+        Pripremi(jig, s.B, s.L, s.ugao, s.pravac);
+        if (s.jedinicne)
+        {
+            jig.m_vOrijentacijaPolazna = jig.m_sample.m_vOrijentacija = CVektor2d(1, 0);
+            jig.m_vUpravanPolazni = jig.m_sample.m_vUpravan = CVektor2d(0, 1);
+        }
+        host::Input().Clear();
+        Output();
+        host::TakeJigDrawings();
+        for (const wchar_t* u : s.ulaz)
+            host::Input().Push(u);
+        jig.Unos();
+        const CRefTablaSample& t = jig.m_sample;
+        zapis += "== " + std::string(s.ime) + ": step " + std::to_string(jig.m_nKorakUnosa) + " case " +
+                 std::to_string(jig.m_nOrijentacija) + " corner " + broj(t.m_refTacka.GetX()) + "," +
+                 broj(t.m_refTacka.GetY()) + " B side " + broj(t.m_vOrijentacija.GetX()) + "," +
+                 broj(t.m_vOrijentacija.GetY()) + " L side " + broj(t.m_vUpravan.GetX()) + "," +
+                 broj(t.m_vUpravan.GetY()) + " B " + broj(t.m_dB) + " L " + broj(t.m_dL) + " osmode " +
+                 std::to_string(Osmode()) + "\n";
+        zapis += "prompts \"" + uzorak::Utf8(Output()) + "\"\n";
+        for (const auto& crtez : host::TakeJigDrawings())
+            zapis += "drawn\n" + uzorak::Opis(crtez);
+    }
+    uzorak::Proveri("cmdmeshes/tests/uzorci/JigRefTabla.txt", uzorak::BezSitnih(zapis));
 }
 } // namespace
 } // namespace JigRefTablaTests

@@ -5,6 +5,7 @@
 #include "cmdmeshes/KomandaPojedinacneMreze.h"
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
+#include "cmdmeshes/tests/OpisUnosaMreze.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/ObjectIdArray.h"
@@ -13,6 +14,8 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
 #include "ui/TestDriver.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -617,6 +621,100 @@ TEST_F(PojedinacnaMrezaDlgTest, AStyleChosenInTheListWritesTheLabelRows)
             EXPECT_FALSE(d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
             Klik(d, IDCANCEL);
         });
+}
+// What no control shows: the label preview's data and rows, the sheet preview's drawing.
+std::string Dodatno(Dlg& d)
+{
+    const auto t = [](const CString& s) { return "\"" + uzorak::Utf8(s.GetString()) + "\""; };
+    const CTumacJezikaKote_Mreza& osnova = d.m_previewKota.PodaciMreza();
+    const CTumacJezikaKote_MrezaUPoprecnomPreseku& presek = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
+    std::string r;
+    char b[400];
+    for (const SPoljaTable* p : {(const SPoljaTable*)&osnova, (const SPoljaTable*)&presek})
+    {
+        std::snprintf(b, sizeof b, "label %s: position %d text %s comment %s sheet %g x %g laps %g, %g\n",
+                      p == &osnova ? "plan" : "section", p->m_nPozicija, t(p->m_sTekstPozicije).c_str(),
+                      t(p->m_sKomentar).c_str(), p->m_dSirinaTable, p->m_dDuzinaTable, p->m_dPreklopPoSirini,
+                      p->m_dPreklopPoDuzini);
+        r += b;
+    }
+    std::snprintf(
+        b, sizeof b, "label plan: mark %s pieces %d bracket %d both %d sub %d; section: mark %s pieces %d\n",
+        t(osnova.m_sOznakaMreze).c_str(), osnova.m_nBrojKomada, osnova.m_bOznakaUZagradi, osnova.m_bObostrano,
+        osnova.m_nPodbroj, t(presek.m_sOznakaMreze).c_str(), presek.m_nBrojKomada);
+    r += b;
+    r += "label rows: " +
+         t(d.m_previewKota.m_kotaMreze1.m_nizTekstovaGore.TekstualniOpis(STipSimbolaTekstaKote::etsKrug)) +
+         " / " +
+         t(d.m_previewKota.m_kotaMreze1.m_nizTekstovaDole.TekstualniOpis(STipSimbolaTekstaKote::etsKrug)) +
+         "\n";
+    const auto& c = d.m_previewTable.m_crtez;
+    std::snprintf(b, sizeof b, "sheet preview: %g x %g diagonal %d drawn %d; dialog diagonal %d\n",
+                  c.m_dSirina, c.m_dVisina, c.m_nDijagonala, d.m_previewTable.m_bCrtaj, d.m_nDijagonala);
+    return r + b;
+}
+
+// The whole dialog worked control by control from a new sheet, from a stored position and when
+// it comes back after a pick, then OK and the input the command receives.
+TEST_F(PojedinacnaMrezaDlgTest, EveryControlWorkedForANewSheetAStoredPositionAndAReopening)
+{
+    const struct
+    {
+        const char* ime;
+        int pozicija;
+        bool ponovo;
+    } slucajevi[] = {{"Nova", -1, false}, {"Sacuvana", 1, false}, {"Ponovo", -1, true}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
+        gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        if (s.ponovo)
+        {
+            // Back after the pick of B: the ordinal, the second mesh and both counts, a comment
+            // typed in, both sides, the diagonal, and the picked length.
+            Novi();
+            EXPECT_EQ(SKomandaPojedinacneMreze::ekUzmiB, Prikazi(
+                                                             [&](Dlg& d)
+                                                             {
+                                                                 Izaberi(d, 2088, 7);
+                                                                 Kucaj(d, 1148, L"3");
+                                                                 Izaberi(d, 2056, 2);
+                                                                 Kucaj(d, 1149, L"2");
+                                                                 d.m_cbKomentar.SetWindowText(L"ploca");
+                                                                 Kucaj(d, 2092, L"15");
+                                                                 Klik(d, 2083);
+                                                                 Klik(d, 2067);
+                                                                 Klik(d, 2081);
+
+                                                                 Klik(d, 2085);
+                                                             }));
+            gZadnjiUnosPojedinacneMreze.m_dB = 2.4;
+        }
+        std::string zapis;
+        // The command shows the same dialog object again after a pick.
+        if (!s.ponovo) Novi();
+        const int korak = Prikazi(
+            [&](Dlg& d)
+            {
+                if (s.pozicija >= 0) Izaberi(d, 2088, s.pozicija);
+                stanje::SOpcije o;
+                // The diagonal and the buttons of the formworks, styles and appearance; not the
+                // picks in the drawing (the "!" buttons), which end the dialog.
+                o.dugmad = {2081, 22012, 22011, 2028};
+                o.stavki = 4;
+                // A stored position stays chosen: the formwork picked again and the formworks'
+                // dialog fill the positions anew, on the first free one.
+                if (s.pozicija >= 0) o.preskoci = {1096, 22012, 2088};
+                o.unosi = {L"0", L"12.5", L"-3", L"7"};
+                o.dodatno = [&d] { return Dodatno(d); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                Klik(d, IDOK);
+            });
+        zapis += "== after OK: step " + std::to_string(korak) + "\n" +
+                 opisunosa::Opis(gZadnjiUnosPojedinacneMreze);
+        uzorak::Proveri("cmdmeshes/tests/uzorci/PojedinacnaMrezaDlg_" + std::string(s.ime) + ".txt", zapis);
+    }
 }
 } // namespace
 } // namespace PojedinacnaMrezaDlgTests

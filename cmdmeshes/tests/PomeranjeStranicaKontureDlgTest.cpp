@@ -12,6 +12,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/CEdit.h"
 #include "ui/Paint.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -467,6 +470,85 @@ TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePrevie
             EXPECT_EQ(L"3.0", Tekst(d, Dlg::kOfsetIzabrane));
             EXPECT_EQ(0, d.m_pregled.m_nKontura);
         });
+}
+// The whole dialog worked control by control on the area's outer side, on the hole's side and on
+// a polyline, then OK and the shaped outline the command receives.
+TEST_F(PomeranjeStranicaKontureDlgTest, EveryControlWorkedOnAnOuterSideAHoleSideAndAPolyline)
+{
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto linija = [&](const CPoliLinija2d& p)
+    {
+        std::string r;
+        for (int i = 0; i < p.BrojSegmenata(); ++i)
+        {
+            CDuz2d duz;
+            CLuk2d luk;
+            const bool jeLuk = p.GetSegment(i, duz, luk, CToler::gDefltTol) == CSegment2d::SG_LUK2D;
+            const CSegment2d& s = jeLuk ? (const CSegment2d&)luk : (const CSegment2d&)duz;
+            r += " " + broj(s.GetTeme1().GetX()) + "," + broj(s.GetTeme1().GetY());
+            if (jeLuk)
+                r += " (arc " + broj(s.SrednjaTacka().GetX()) + "," + broj(s.SrednjaTacka().GetY()) + ")";
+        }
+        // An open polyline's last node too.
+        if (p.BrojSegmenata() > 0 && !p.Zatvoren(CToler::gDefltTol))
+            r += " " + broj(p.GetCvor(p.BrojCvorova() - 1).GetX()) + "," +
+                 broj(p.GetCvor(p.BrojCvorova() - 1).GetY());
+        return r + "\n";
+    };
+    const auto oblik = [&](const Dlg& d)
+    {
+        std::string r;
+        if (!d.m_bPovrsina) return "polyline:" + linija(d.m_pomerenaLinija);
+        if (d.m_pomerena.GetKontura()) r += "outer:" + linija(*d.m_pomerena.GetKontura());
+        for (int h = 0; h < d.m_pomerena.BrojRupa(); ++h)
+            r += "hole " + std::to_string(h) + ":" + linija(*d.m_pomerena.GetRupu(h));
+        return r;
+    };
+    const struct
+    {
+        const char* ime;
+        int stranica, kontura;
+        bool polilinija;
+    } slucajevi[] = {{"Spoljna", 2, -1, false}, {"Rupa", 1, 0, false}, {"Polilinija", 1, -1, true}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CPoliLinija2d otvorena =
+            Linija({CTacka2d(0, 0), CTacka2d(200, 0), CTacka2d(200, 100), CTacka2d(300, 150)}, false);
+        std::string zapis;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                d.IzaberiStranicu(s.stranica, s.kontura, true);
+                uit::Pump();
+                stanje::SOpcije o;
+                o.unosi = {L"0", L"12.5", L"-3", L"500"};
+                o.dodatno = [&]
+                {
+                    std::string r = "selected side " + std::to_string(d.m_pregled.m_nStranica) +
+                                    " of contour " + std::to_string(d.m_pregled.m_nKontura) + "\noffsets:";
+                    for (int i = 0; i < d.m_ofseti.GetSize(); ++i)
+                        r += " " + broj(d.m_ofseti[i]);
+                    r += "\nrises:";
+                    for (int i = 0; i < d.m_uzdizanja.GetSize(); ++i)
+                        r += " " + broj(d.m_uzdizanja[i]);
+                    return r + "\n" + oblik(d);
+                };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+            },
+            s.polilinija ? &otvorena : nullptr);
+        zapis += "== after OK: " + std::to_string(m_nKraj) + "\n" + oblik(*m_dlg);
+        for (const auto& [tekst, naslov] : m_vozac.m_poruke)
+            zapis += "message \"" + uzorak::Utf8(tekst) + "\" \"" + uzorak::Utf8(naslov) + "\"\n";
+        m_vozac.m_poruke.clear();
+        uzorak::Proveri("cmdmeshes/tests/uzorci/PomeranjeStranicaKontureDlg_" + std::string(s.ime) + ".txt",
+                        zapis);
+    }
 }
 } // namespace
 } // namespace PomeranjeStranicaKontureDlgTests

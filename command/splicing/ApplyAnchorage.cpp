@@ -306,7 +306,8 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     s->PrekopirajBitneClanove(serija.get());
     s->SetOblastSerije(oblast);
     s->SetLinijaSerije(linija);
-    s->setLayer(serija->layerId());
+    // Added to the drawing the series takes the current layer; the plan gives it the old one's.
+    const CId lejer(serija->layerId());
     if (z.GetZ() < 0) s->SetOkoYose(!serija->GetOkoYose());
     zatvori();
 
@@ -314,9 +315,9 @@ int MoveSeriesToAnchoredPosition(SAnchorageRequest& zahtev, const COblastSerije&
     CPlanKreiranja plan;
     plan.Obrisi(zahtev.m_idSerije);
     if (nova)
-        plan.DodajEntitet(plan.DodajPoziciju(idOplate, std::move(nova)), 1, std::move(s));
+        plan.DodajEntitet(plan.DodajPoziciju(idOplate, std::move(nova)), 1, std::move(s), lejer);
     else
-        plan.DodajEntitet(idPozicije, 1, std::move(s));
+        plan.DodajEntitet(idPozicije, 1, std::move(s), lejer);
     const CPlanKreiranja::SRezultat napravljeno = plan.Primeni(mgr);
     if (!napravljeno) return 0;
     if (!napravljeno.pozicije.empty()) idPozicije = napravljeno.pozicije[0];

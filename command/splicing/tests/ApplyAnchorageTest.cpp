@@ -5,10 +5,12 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "settings/AcadLayers.h"
 #include "testkit/PromSerijaUCrtezu.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ApplyAnchorageTests
@@ -290,6 +292,34 @@ TEST_F(ApplyAnchorageTest, ABarShorterThanItsLegIsDoubled)
         SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, 150, 0)}), 0), spojena, spoj, Tol()));
     EXPECT_TRUE(BuildAnchoredPositionPolyline(
         SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, 50, 0)}), 0), spojena, spoj, Tol()));
+}
+// The anchored series takes the old one's place on the old one's layer, not on the current one.
+TEST_F(ApplyAnchorageTest, TheAnchoredSeriesKeepsItsLayer)
+{
+    const AcDbObjectId lejer = StandardniLejerId(eslGornjaZona);
+    std::wstring ime;
+    {
+        CBaseManager mgr;
+        S4Entity* s = mgr.getentW(m_serija);
+        ASSERT_TRUE(s);
+        s->setLayer(lejer);
+        ime = s->layer();
+        mgr.closeent(s);
+    }
+    ASSERT_NE(L"0", ime);
+    SAnchorageRequest z(m_serija, 1, Ravno(), 0);
+    CId nova;
+    ASSERT_EQ(1, ApplyAnchorage(z, nova, 0, Tol()));
+    CBaseManager mgr;
+    const auto* p = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(nova));
+    ASSERT_TRUE(p);
+    std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1));
+    ASSERT_EQ(1, serije->BrojElemenata());
+    S4Entity* s = mgr.getentR(serije->DajId(0));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ime, std::wstring(s->layer()));
+    mgr.closeent(s);
+    mgr.closeobj(p);
 }
 } // namespace
 } // namespace ApplyAnchorageTests

@@ -1,5 +1,6 @@
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PodaciPodeonaSerije.h"
+#include "command/tiling/PodesavanjePolozajaSerija.h"
 #include "command/tiling/PoplOblastiSer.h"
 #include "command/tiling/ProracunOblasti.h"
 #include "testkit/DokumentFixture.h"
@@ -15,6 +16,8 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/TestKlase.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -36,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -1303,7 +1307,8 @@ class PoplocavanjeTest : public NapraviSerijuTest
 protected:
     // ivice: conditions of edges other than the free one, by edge index.
     void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac, int varijanta = 0,
-                  std::vector<std::pair<int, CPodaciSegmentaOblArm>> const& ivice = {})
+                  std::vector<std::pair<int, CPodaciSegmentaOblArm>> const& ivice = {},
+                  double ugao1 = std::numbers::pi / 2, int zona = 0)
     {
         std::vector<std::pair<double, double>> u;
         for (auto [x, y] : tacke)
@@ -1312,12 +1317,12 @@ protected:
         CPovrsina2d oblast(Poligon(u), err);
         ASSERT_EQ(err, 0);
         m_p.m_Povrsina = CPovrsina3d(oblast, CTransform());
-        m_p.m_Armatura1.m_dUgao = std::numbers::pi / 2;
+        m_p.m_Armatura1.m_dUgao = ugao1;
         m_p.m_Armatura2.m_dUgao = 0;
         if (!drugiPravac) m_p.m_Armatura2.PostaviFi(0);
         m_p.m_nVarijantaPovijanja = varijanta;
         m_p.EnumToFlags();
-        m_p.m_nZona = 0;
+        m_p.m_nZona = zona;
         m_p.m_mapSegmenti.RemoveAll();
         for (int j = 0; j < (int)tacke.size(); j++)
             m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = Slobodna();
@@ -2097,6 +2102,246 @@ TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
         EXPECT_EQ(poz->GetTipKuke(2), s.kuke ? 1 : 0);
         mgr.closeobj(poz);
     }
+}
+// The whole output of the tiling for a table of slabs: every series it made with what it draws,
+// its initial data, the positions of the formwork with their bars, and the messages.
+TEST_F(PoplocavanjeTest, WholeOutputOfEachSlab)
+{
+    const double fi2 = m_p.m_Armatura2.DajFi();
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<std::pair<double, double>> tacke;
+        bool drugiPravac;
+        int varijanta;
+        double debljina;
+        std::vector<std::pair<int, CPodaciSegmentaOblArm>> ivice;
+        double ugao = std::numbers::pi / 2;
+        int zona = 0;
+        bool temeljna = false;
+    };
+    // An edge's condition: at the slab's edge or inside it, touching another slab (of a reduced
+    // thickness), on a support of that width or not.
+    const auto uslov = [](bool ivica, bool unutar, bool dodir, bool smanjena, double oslonac)
+    {
+        CPodaciSegmentaOblArm a = Slobodna();
+        a.m_bIvica = ivica;
+        a.m_bUnutar = unutar;
+        a.m_bDodir = dodir;
+        a.m_bSmanjenaDebljina = smanjena;
+        a.m_bOslonac = oslonac > 0;
+        a.m_dSirinaOslUnutra = oslonac;
+        return a;
+    };
+    const std::vector<std::pair<double, double>> pravougaonik = {{0, 0}, {3, 0}, {3, 2}, {0, 2}},
+                                                 trapez = {{0, 0}, {3, 0}, {3, 1.5}, {0, 2}},
+                                                 slovoL = {{0, 0},   {3, 0},   {3, 1},
+                                                           {1.5, 1}, {1.5, 2}, {0, 2}};
+    const Slucaj slucajevi[] = {
+        {"rectangle both ways", pravougaonik, true, 0, 0.2, {}},
+        {"rectangle bent ends", pravougaonik, true, 1, 0.2, {}},
+        {"rectangle variant 2", pravougaonik, false, 2, 0.2, {}},
+        {"rectangle variant 3", pravougaonik, false, 3, 0.2, {}},
+        {"rectangle variant 4", pravougaonik, false, 4, 0.2, {}},
+        {"rectangle open stirrups", pravougaonik, false, 5, 0.2, {}},
+        {"rectangle on two supports", pravougaonik, true, 0, 0.2, {{0, Oslonac(0.1)}, {2, Oslonac(0.25)}}},
+        {"trapezoid", trapez, false, 0, 0.2, {}},
+        {"trapezoid on a support", trapez, false, 0, 0.2, {{0, Oslonac(0.1)}}},
+        {"L both ways", slovoL, true, 0, 0.2, {{1, Oslonac(0.2)}}},
+        {"L bent ends", slovoL, true, 1, 0.2, {}},
+        {"U bent ends", {{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, true, 1, 0.2, {}},
+        {"inside edges",
+         pravougaonik,
+         true,
+         1,
+         0.2,
+         {{0, uslov(false, true, false, false, 0)}, {2, uslov(false, true, false, false, 0.2)}}},
+        {"touching edges",
+         pravougaonik,
+         true,
+         1,
+         0.2,
+         {{0, uslov(false, true, true, false, 0)}, {2, uslov(false, true, true, false, 0.2)}}},
+        {"touching a thinner slab",
+         pravougaonik,
+         true,
+         1,
+         0.3,
+         {{0, uslov(false, true, true, true, 0)}, {2, uslov(false, true, true, true, 0.2)}}},
+        {"touching a thinner foundation",
+         pravougaonik,
+         true,
+         1,
+         0.3,
+         {{0, uslov(false, true, true, true, 0)}, {2, uslov(false, true, true, true, 0.2)}},
+         std::numbers::pi / 2,
+         0,
+         true},
+        {"bars turned", pravougaonik, false, 1, 0.2, {{1, Oslonac(0.2)}}, 2.0},
+        {"top zone", trapez, true, 1, 0.2, {{0, Oslonac(0.1)}}, std::numbers::pi / 2, 1},
+    };
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto poli = [&](const CPoliLinija3d& p)
+    {
+        std::string r;
+        for (int k = 0; k < p.BrojCvorova(); k++)
+            r += " " + broj(p.GetCvor(k).GetX()) + "," + broj(p.GetCvor(k).GetY()) + "," +
+                 broj(p.GetCvor(k).GetZ());
+        return r;
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        // Each slab into a fresh formwork.
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            m_p.m_idOplata = d->DodajOplatu(mgr, new COplata);
+            mgr.closeobj(d);
+        }
+        // A case of one direction left the second one without bars.
+        m_p.m_Armatura2.PostaviFi(fi2);
+        m_p.m_dDebljinaPloce = s.debljina;
+        m_p.m_bTemeljna = s.temeljna;
+        Poplocaj(s.tacke, s.drugiPravac, s.varijanta, s.ivice, s.ugao, s.zona);
+        zapis += "== " + std::string(s.ime) + "\n";
+        for (const CPoplOblastiSer::SPoruka& p : m_popl->GetPoruke())
+            zapis += "message \"" + uzorak::Utf8(p.m_strPoruka.GetString()) + "\" \"" +
+                     uzorak::Utf8(p.m_strNaslov.GetString()) + "\" " + std::to_string(p.m_nIkona) + "\n";
+        CBaseManager mgr;
+        for (bool podeona : {false, true})
+        {
+            const auto& ids = podeona ? m_popl->GetArrIdPodeona() : m_popl->GetArrId();
+            const CMapaPocPodataka& pocetni =
+                podeona ? m_popl->GetMapPocPodatakaPodeona() : m_popl->GetMapPocPodataka();
+            for (int i = 0; i < ids.GetSize(); i++)
+            {
+                CCuvaPocPodSerije poc;
+                const bool ima = pocetni.Lookup(ids[i].m_id, poc);
+                S4Entity* e = mgr.getentR(ids[i].m_id);
+                ASSERT_TRUE(e);
+                std::vector<CPoliLinija3d> sipke;
+                std::string vrsta = "other";
+                if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(e))
+                    vrsta = "constant", k->DajSipke(sipke);
+                else if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(e))
+                    vrsta = "variable", v->DajSipke(sipke);
+                zapis +=
+                    std::string(podeona ? "distribution " : "series ") + vrsta + " direction " +
+                    std::to_string(ids[i].m_nPravac) + " layer " + uzorak::Utf8(e->layer()) +
+                    (ima ? " spacing " + broj(poc.m_dRazmak) + " lap " + broj(poc.m_dPreklop) : " no data") +
+                    " bars " + std::to_string(sipke.size()) + "\n";
+                if (!sipke.empty())
+                    zapis += "  first" + poli(sipke.front()) + "\n  last" + poli(sipke.back()) + "\n";
+                AcGiWorldDraw wd;
+                e->worldDraw(&wd);
+                mgr.closeent(e);
+                zapis += uzorak::Opis(wd.geometry().primitives());
+            }
+        }
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int i = 0; i < pozicije->BrojElemenata(); i++)
+        {
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicije->DajId(i)));
+            ASSERT_TRUE(p);
+            CPoliLinija3d sipka = p->GetGeometrijuSipke().GetPoliLinija3d();
+            sipka.Transformisi(p->GetStvoriteljskuTr());
+            zapis += "position " + std::to_string(p->GetRedniBroj()) +
+                     (dynamic_cast<CVarPozicijaSipke*>(p) ? " variable" : "") + " series";
+            for (int k = 0; k < p->CountEntityArrays(); k++)
+                zapis += " " +
+                         std::to_string(std::unique_ptr<AEntityIdArray>(p->EntityArrayR(k))->BrojElemenata());
+            zapis += " bar" + poli(sipka) + "\n";
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    uzorak::Proveri("command/tiling/tests/uzorci/PoplOblastiSer.txt", uzorak::BezSitnih(zapis));
+}
+// The series of each slab as the tiling command leaves them: joined where they continue each
+// other, their lines staggered and their representatives moved into free stretches.
+TEST_F(PoplocavanjeTest, AdjustedSeriesOfEachSlab)
+{
+    const double fi2 = m_p.m_Armatura2.DajFi();
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<std::pair<double, double>> tacke;
+        bool drugiPravac;
+        int varijanta;
+    };
+    const Slucaj slucajevi[] = {
+        {"rectangle both ways", {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, true, 0},
+        {"rectangle bent ends", {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, true, 1},
+        {"L both ways", {{0, 0}, {3, 0}, {3, 1}, {1.5, 1}, {1.5, 2}, {0, 2}}, true, 0},
+        {"U both ways", {{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, true, 0},
+        {"trapezoid", {{0, 0}, {3, 0}, {3, 1.5}, {0, 2}}, false, 0},
+    };
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 1e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const auto poli = [&](const CPoliLinija3d& p)
+    {
+        std::string r;
+        for (int k = 0; k < p.BrojCvorova(); k++)
+            r += " " + broj(p.GetCvor(k).GetX()) + "," + broj(p.GetCvor(k).GetY());
+        return r;
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            m_p.m_idOplata = d->DodajOplatu(mgr, new COplata);
+            mgr.closeobj(d);
+        }
+        m_p.m_Armatura2.PostaviFi(fi2);
+        m_p.m_dDebljinaPloce = 0.2;
+        Poplocaj(s.tacke, s.drugiPravac, s.varijanta);
+        zapis += "== " + std::string(s.ime) + "\n";
+        for (bool podeona : {false, true})
+        {
+            const auto& napravljene = podeona ? m_popl->GetArrIdPodeona() : m_popl->GetArrId();
+            CArray<CId, CId const&> ids;
+            for (int i = 0; i < napravljene.GetSize(); i++)
+                ids.Add(napravljene[i].m_id);
+            CPodesavanjePolozajaSerija::PodesavanjePolozaja(
+                ids, podeona ? m_popl->GetMapPocPodatakaPodeona() : m_popl->GetMapPocPodataka(), 1);
+            CBaseManager mgr;
+            for (int i = 0; i < ids.GetSize(); i++)
+            {
+                S4Entity* e = mgr.getentR(ids[i]);
+                ASSERT_TRUE(e);
+                std::vector<CPoliLinija3d> sipke;
+                if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(e))
+                    k->DajSipke(sipke);
+                else if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(e))
+                    v->DajSipke(sipke);
+                zapis += std::string(podeona ? "distribution" : "series") + " bars " +
+                         std::to_string(sipke.size());
+                if (!sipke.empty()) zapis += " first" + poli(sipke.front()) + " last" + poli(sipke.back());
+                zapis += "\n";
+                AcGiWorldDraw wd;
+                e->worldDraw(&wd);
+                mgr.closeent(e);
+                zapis += uzorak::Opis(wd.geometry().primitives());
+            }
+        }
+    }
+    uzorak::Proveri("command/tiling/tests/uzorci/PodesavanjePolozajaSerija.txt", uzorak::BezSitnih(zapis));
 }
 } // namespace
 } // namespace PoplOblastiSerTests
