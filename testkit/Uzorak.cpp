@@ -1,5 +1,7 @@
 #include "testkit/Uzorak.h"
 
+#include "os/CodePage.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -133,32 +135,7 @@ void Proveri(const std::string& putanja, const std::string& tekst)
 
 std::string Utf8(std::wstring_view tekst)
 {
-    std::string r;
-    for (wchar_t w : tekst)
-    {
-        const auto c = (unsigned long)w;
-        if (c < 0x80)
-            r += (char)c;
-        else if (c < 0x800)
-        {
-            r += (char)(0xC0 | (c >> 6));
-            r += (char)(0x80 | (c & 0x3F));
-        }
-        else if (c < 0x10000)
-        {
-            r += (char)(0xE0 | (c >> 12));
-            r += (char)(0x80 | ((c >> 6) & 0x3F));
-            r += (char)(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            r += (char)(0xF0 | (c >> 18));
-            r += (char)(0x80 | ((c >> 12) & 0x3F));
-            r += (char)(0x80 | ((c >> 6) & 0x3F));
-            r += (char)(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
+    return os::WideToUtf8(std::wstring(tekst));
 }
 
 std::string BezSitnih(std::string_view tekst)
