@@ -930,6 +930,31 @@ TEST_F(KomandaVPresekTest, WithoutALongitudinalCutASlabInPlanTakesTheSlabRoad)
     CVagjenjePresekaPloceDlg::PonistiZapamceno();
 }
 
+// A beam cut takes the longitudinal road only: a slab in plan the same line crosses is left to
+// its own command.
+TEST_F(KomandaVPresekTest, ACutBeamLeavesASlabInPlanAlone)
+{
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+    CVagjenjePresekaPloceDlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+    const CGeometrijaSipke duz(Poli({T(100, 20), T(200, 20)}));
+    const CId poz = Pozicija(L"B500B", L"12", &duz);
+    CLinijaSerije ls;
+    ls.SetDuz(CDuz(T(150, 10), T(150, 40)), CVektor::zVektor, CToler::gDefltTol);
+    ls.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+    ls.SetRazmakNaSegmentu(0, 15);
+    ls.SetParamPresekaLS(0.5);
+    ls.PostaviRedakPrikazNaPodrazumevano(0);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(ls);
+    U(poz, 1, serija);
+    Dijalog();
+    Rez(150);
+    EXPECT_EQ(1, m_vozac.m_otvaranja[Dlg::IDD]);
+    EXPECT_EQ(0, m_vozac.m_otvaranja[CVagjenjePresekaPloceDlg::IDD]);
+    host::Input().Clear();
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+}
+
 // The model-space walk keeps the entities it was made with: one appended while it runs is not
 // visited, one erased before it is reached is skipped.
 TEST_F(KomandaVPresekTest, TheModelSpaceWalkToleratesEntitiesMadeMeanwhile)
