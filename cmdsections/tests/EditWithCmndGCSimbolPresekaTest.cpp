@@ -3,6 +3,8 @@
 // scale shown at the target, and the painted symbols over a bar that stays out of the zoom.
 #include "cmdsections/EditWithCmndGCSimbolPreseka.h"
 #include "cmdsections/tests/SimbolPresekaFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/Sipka.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -332,5 +336,83 @@ TEST_F(EditWithCmndGCSimbolPresekaTest, TheBarsAroundStayOutOfTheZoom)
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(ui::test::SavePng(edit->m_hWnd, (folder / "pregled.png").string()));
 }
+
+std::string B6(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string T3(const CTacka& t)
+{
+    return B6(t.GetX()) + "," + B6(t.GetY()) + "," + B6(t.GetZ());
+}
+
+// Three pairs through every setting the preview takes, each state whole: the picture and every
+// value of what each source and target draws.
+TEST_F(EditWithCmndGCSimbolPresekaTest, EverySettingAsAWhole)
+{
+    Par(L"A", 0, 0.1, 0.3);
+    Par(L"B", 200, -1, 0, 2);
+    Par(L"C", 400);
+    Postavi();
+    edit->SetZoomAllGabarit(1);
+    stanje::SOpcije o;
+    o.slike = {24023};
+    o.slikeOstalih = false;
+    o.dodatno = [&]
+    {
+        std::string t;
+        for (int i = 0; i < edit->CrteziIzvorista().GetSize(); ++i)
+        {
+            const CCrtezSimbolaPresekaIzvorista& c = edit->CrteziIzvorista()[i];
+            t += " source " + std::to_string(i) + " " + T3(c.m_tPocetak) + " to " + T3(c.m_tKraj) +
+                 " normal " + B6(c.m_vNormala.GetX()) + "," + B6(c.m_vNormala.GetY()) + "," +
+                 B6(c.m_vNormala.GetZ()) + " gap " + B6(c.m_dPocetakPrekida) + "+" + B6(c.m_dDuzinaPrekida) +
+                 " label place " + std::to_string(c.m_ePolozajLabele) + " upright " +
+                 std::to_string(c.m_bTekstDuzStrelice) + " marks " + std::to_string(c.m_nSimbolPocetka) +
+                 "/" + std::to_string(c.m_nSimbolKraja) + " scale " + B6(c.m_dRazmera) + " factor " +
+                 B6(c.m_dFaktorSimbola) + " texts \"" + uzorak::Utf8(Tekst(c.m_nizTekstova)) + "\"\n";
+        }
+        for (int i = 0; i < edit->CrteziOdredista().GetSize(); ++i)
+        {
+            const CCrtezSimbolaPresekaOdredista& c = edit->CrteziOdredista()[i];
+            t += " target " + std::to_string(i) + " " + T3(c.m_tacka) + " dir " + B6(c.m_vPravac.GetX()) +
+                 "," + B6(c.m_vPravac.GetY()) + " line " + std::to_string(c.m_bCrtajLiniju) + " scale " +
+                 B6(c.m_dRazmera) + " up \"" + uzorak::Utf8(Tekst(c.m_nizTekstovaGore)) + "\" down \"" +
+                 uzorak::Utf8(Tekst(c.m_nizTekstovaDole)) + "\" label \"" +
+                 uzorak::Utf8(edit->InfoOdredista()[i].m_strLabela.GetString()) + "\" shown scale " +
+                 B6(edit->InfoOdredista()[i].m_dRazmera) + "\n";
+        }
+        return t;
+    };
+    std::string zapis;
+    auto snimi = [&](const char* ime)
+    {
+        edit->RequestRedraw();
+        ui::test::Paint(edit->m_hWnd);
+        zapis += std::string("=== ") + ime + "\n";
+        for (auto const& red : stanje::Stanje(dialog.m_hWnd, o))
+            zapis += red + "\n";
+    };
+    snimi("loaded");
+    edit->PostaviJednodelan(1);
+    snimi("one part");
+    edit->PostaviJednodelan(0);
+    snimi("two parts again");
+    edit->PostaviZavrsetak1(0);
+    snimi("no start mark");
+    edit->PostaviZavrsetak2(2);
+    snimi("end mark 2");
+    edit->PostaviUpravanTekst(1);
+    snimi("upright text");
+    edit->PostaviLabelu(1, L"Q");
+    snimi("pair 1 labelled Q");
+    edit->PostaviStil(DrugiStil());
+    snimi("the second style");
+    uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCSimbolPreseka.txt", zapis);
+}
+
 } // namespace
 } // namespace EditWithCmndGCSimbolPresekaTests

@@ -2,6 +2,8 @@
 // folding the covers, the pixels of the section kind, the "+" marks of the bar-line direction,
 // picking spots, legs and segments, the position under the cursor and the symmetric-leg menu.
 #include "CeoPresekFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "cmdsections/AcadDrawingSwitch_ceoPresek.h"
 #include "cmdsections/EditWithCmndGCceoPresek.h"
 #include "cmdsections/IDijalogCeoPresek.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -735,5 +738,89 @@ TEST_F(EditWithCmndGCceoPresekTest, TheSymmetricItemNeedsALegAndItsTwin)
     ASSERT_EQ(2u, vozac.meniji.size());
     EXPECT_NE(0u, vozac.meniji[1].items[0].state & MFS_GRAYED);
 }
+namespace
+{
+std::string Broj6(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string Poli(OCArray<CPoliLinija3d> const& a)
+{
+    std::string t;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        t += "  poly " + std::to_string(i) + ":";
+        for (int j = 0; j < a[i].BrojCvorova(); ++j)
+            t += " (" + Broj6(a[i].GetCvor(j).GetX()) + "," + Broj6(a[i].GetCvor(j).GetY()) + ")" +
+                 (j < a[i].BrojSegmenata() ? std::to_string((int)a[i].GetTipSegmenta(j)) : "");
+        t += "\n";
+    }
+    return t;
+}
+} // namespace
+
+TEST_F(EditWithCmndGCceoPresekTest, EveryKindAndStateAsAWhole)
+{
+    auto opis = [&]
+    {
+        std::string t =
+            "kind " + std::to_string(edit->DajNacinPrikaza()) + " chosen leg " +
+            std::to_string(edit->DajIzabranuLiniju()) + " outline segment " +
+            std::to_string(edit->DajPoliSegmenta()) + "/" + std::to_string(edit->DajSegment()) + " drawing " +
+            (edit->DajPrekidac() && edit->DajPrekidac()->IsDrawingApplicable() ? "yes" : "no") + "\n";
+        for (int i = 0; i < edit->DajTacke().GetSize(); ++i)
+            t += "  spot key " + std::to_string(edit->DajKljuceve()[i]) + " at " +
+                 Broj6(edit->DajTacke()[i].GetX()) + "," + Broj6(edit->DajTacke()[i].GetY()) + " d " +
+                 Broj6(edit->DajPrecnike()[i]) + "\n";
+        t += " outline without slab\n" + Poli(edit->DajOplatuBezPloce());
+        t += " outline\n" + Poli(edit->DajOplatu());
+        t += " calls";
+        for (int p : dlg.pozivi)
+            if (p != 4) t += " " + std::to_string(p);
+        t += "\n";
+        return t;
+    };
+    stanje::SOpcije o;
+    o.dodatno = opis;
+    o.slike = {1105};
+    o.slikeOstalih = false;
+    std::string zapis;
+    auto snimi = [&](const char* ime)
+    {
+        zapis += std::string("=== ") + ime + "\n";
+        for (auto const& red : stanje::Stanje(dialog.m_hWnd, o))
+            zapis += red + "\n";
+        dlg.pozivi.clear();
+    };
+    Napravi(m_raspored);
+    snimi("the section, nothing assigned");
+    CRasporedSipkiPreseka r = edit->DajRaspored();
+    r.m_Dodela.Postavi(edit->DajKljuceve()[0], m_sipka, 1.6, 0);
+    edit->PostaviRaspored(r);
+    Paint();
+    snimi("corner 0 assigned");
+    dlg.ploca = true;
+    ASSERT_EQ(1, Obnovi(3, false));
+    Paint();
+    snimi("with the slab");
+    Klik(Ekran(15, 0.1));
+    Paint();
+    snimi("the bottom leg chosen");
+    ASSERT_TRUE(edit->PostaviOfsetSegmenta(0, 0, 1.5));
+    ASSERT_EQ(1, Obnovi(3, false));
+    Paint();
+    snimi("extra cover on segment 0");
+    dlg.oplata = m_oplata;
+    for (int vrsta = 1; vrsta < 4; ++vrsta)
+    {
+        Napravi(r, vrsta);
+        snimi(("kind " + std::to_string(vrsta)).c_str());
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCceoPresek.txt", zapis);
+}
+
 } // namespace
 } // namespace EditWithCmndGCceoPresekTests

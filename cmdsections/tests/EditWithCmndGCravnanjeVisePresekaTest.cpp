@@ -2,6 +2,8 @@
 // touch, stepping, snapping with the mouse and the drawing.
 #include "cmdsections/EditWithCmndGCravnanjeVisePreseka.h"
 #include "RavnanjeVisePresekaFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "geometryzvx/primitives/Ravan.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/Mapping2d3d.h"
@@ -12,6 +14,10 @@
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace EditWithCmndGCravnanjeVisePresekaTests
 {
@@ -277,6 +283,97 @@ TEST_F(PrikazRavnanjaUProzoru, ASnapMoveShowsAtTheNextPaint)
     ASSERT_TRUE(m_prikaz.PrivuciPodKursorom());
     ui::test::Paint(m_prikaz.m_hWnd);
     EXPECT_EQ(0, Broj(oznaka));
+}
+
+std::string Broj6(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string Poli(const OCArray<CPoliLinija3d>& a)
+{
+    std::string t;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        t += "  poly " + std::to_string(i) + ":";
+        for (int j = 0; j < a[i].BrojCvorova(); ++j)
+            t += " (" + Broj6(a[i].GetCvor(j).GetX()) + "," + Broj6(a[i].GetCvor(j).GetY()) + ")" +
+                 (j < a[i].BrojSegmenata() ? std::to_string((int)a[i].GetTipSegmenta(j)) : "");
+        t += "\n";
+    }
+    return t;
+}
+
+// The mouse and the steps of the alignment, each state whole: the picture, the current and
+// hovered places, each section's placement and snap points, the stirrups and the bars.
+TEST_F(PrikazRavnanjaUProzoru, EveryStepAsAWhole)
+{
+    stanje::SOpcije o;
+    o.slike = {1105};
+    o.slikeOstalih = false;
+    o.dodatno = [&]
+    {
+        std::string t = "current " + std::to_string(m_prikaz.DajTekuciPresek()) + "." +
+                        std::to_string(m_prikaz.DajTekucuTacku()) + " hovered " +
+                        std::to_string(m_prikaz.DajPresekPodKursorom()) + "." +
+                        std::to_string(m_prikaz.DajTackuPodKursorom()) + " connected " +
+                        std::to_string(m_prikaz.Povezani()) + " dialog told " +
+                        std::to_string(m_dijalog.promena) + "\n";
+        for (int i = 0; i < m_prikaz.DajSerije().GetSize(); ++i)
+        {
+            const CPodaciSerijeZaPresek& z = m_prikaz.DajSerije()[i];
+            t += " section " + std::to_string(i) + " moved " + Broj6(z.m_translacija.GetX()) + "," +
+                 Broj6(z.m_translacija.GetY()) + " flips " + std::to_string(z.m_bRotiranOkoX) + "/" +
+                 std::to_string(z.m_bRotiranOkoY) + " snaps";
+            for (int k = 0; k < m_prikaz.BrojTacaka(i); ++k)
+                t += " " + Broj6(Tacka(i, k).GetX()) + "," + Broj6(Tacka(i, k).GetY());
+            t += "\n";
+        }
+        t += " straight\n" + Poli(m_prikaz.DajPrave()) + " bent\n" + Poli(m_prikaz.DajSavijene());
+        for (int i = 0; i < m_prikaz.DajTacke().GetSize(); ++i)
+        {
+            const CPodaciTackeZaCrtanje& b = m_prikaz.DajTacke()[i];
+            t += "  bar at " + Broj6(b.m_tacka.GetX()) + "," + Broj6(b.m_tacka.GetY()) + " d " +
+                 Broj6(b.m_dPrecnik) + " row " + std::to_string(b.m_nRed) + "." +
+                 std::to_string(b.m_nIndeksURedu) + "\n";
+        }
+        return t;
+    };
+    std::string zapis;
+    // Zoomed to all with a margin before each picture: a moved section and the bars at the
+    // bottom stay in view.
+    m_prikaz.GetGC()->SetZoomAllMargin(1.4);
+    auto snimi = [&](const char* ime)
+    {
+        m_prikaz.SetZoomAllGabarit(1);
+        m_prikaz.RequestRedraw();
+        ui::test::Paint(m_prikaz.m_hWnd);
+        zapis += std::string("=== ") + ime + "\n";
+        for (auto const& red : stanje::Stanje(m_roditelj.m_hWnd, o))
+            zapis += red + "\n";
+    };
+    snimi("loaded");
+    ui::test::MouseClick(m_prikaz.m_hWnd, Ekran(Tacka(0, 6)), ui::test::Button::Left, 0);
+    snimi("a click at snap point 6 of section 0");
+    ui::test::MouseMove(m_prikaz.m_hWnd, Ekran(CTacka2d(22.5, 30.5)));
+    snimi("hovering over section 1");
+    ui::test::MouseClick(m_prikaz.m_hWnd, Ekran(CTacka2d(22.5, 30.5)), ui::test::Button::Right, 0);
+    snimi("the right click carries it");
+    m_prikaz.Korak(1);
+    snimi("a step forward");
+    m_prikaz.Obrni(true);
+    snimi("flipped about X");
+    m_prikaz.Obrni(false);
+    snimi("flipped about Y");
+    EXPECT_FALSE(m_prikaz.Pomeri(1, CVektor(40, 0, 0)));
+    snimi("a move that would part them");
+    EXPECT_TRUE(m_prikaz.Pomeri(1, CVektor(-5, 0, 0)));
+    snimi("moved 5 to the left");
+    m_prikaz.Korak(-1);
+    snimi("a step back");
+    uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCravnanjeVisePreseka.txt", zapis);
 }
 } // namespace
 } // namespace EditWithCmndGCravnanjeVisePresekaTests

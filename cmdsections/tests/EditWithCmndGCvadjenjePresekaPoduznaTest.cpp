@@ -3,6 +3,8 @@
 // a row.
 #include "cmdsections/EditWithCmndGCvadjenjePresekaPoduzna.h"
 #include "PresekFixture.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -604,5 +608,86 @@ TEST_F(PrikazUProzoru, RightClickMenu)
     ASSERT_GE(i, 0);
     EXPECT_EQ(1, m_prikaz.DajTacke()[i].m_nSkupina);
 }
+
+std::string Broj6(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string Poli(const OCArray<CPoliLinija3d>& a)
+{
+    std::string t;
+    for (int i = 0; i < a.GetSize(); ++i)
+    {
+        t += "  poly " + std::to_string(i) + ":";
+        for (int j = 0; j < a[i].BrojCvorova(); ++j)
+            t += " (" + Broj6(a[i].GetCvor(j).GetX()) + "," + Broj6(a[i].GetCvor(j).GetY()) + ")" +
+                 (j < a[i].BrojSegmenata() ? std::to_string((int)a[i].GetTipSegmenta(j)) : "");
+        t += "\n";
+    }
+    return t;
+}
+
+TEST_F(PrikazUProzoru, EveryStateAsAWhole)
+{
+    stanje::SOpcije o;
+    o.slike = {1105};
+    o.slikeOstalih = false;
+    o.dodatno = [&]
+    {
+        std::string t = "chosen bar " + std::to_string(m_prikaz.DajIzabranuTacku()) + " outline " +
+                        std::to_string(m_prikaz.DajIzabranuOplatu()) + "/" +
+                        std::to_string(m_prikaz.DajIzabraniSegment()) + " special " +
+                        std::to_string(m_prikaz.JePosebanPresek()) + " circle " +
+                        Broj6(m_prikaz.DajPrecnikKruga()) + "\n";
+        for (int i = 0; i < m_prikaz.DajTacke().GetSize(); ++i)
+        {
+            const CPodaciTackeZaCrtanje& b = m_prikaz.DajTacke()[i];
+            t += "  bar at " + Broj6(b.m_tacka.GetX()) + "," + Broj6(b.m_tacka.GetY()) + " d " +
+                 Broj6(b.m_dPrecnik) + " row " + std::to_string(b.m_nRed) + "." +
+                 std::to_string(b.m_nIndeksURedu) + " group " + std::to_string(b.m_nSkupina) +
+                 (b.m_idPozicije == m_p16 ? " fi16" : "") + "\n";
+        }
+        t += " offsets";
+        for (int i = 0; i < m_prikaz.DajOfsete().GetSize(); ++i)
+            t += " " + Broj6(m_prikaz.DajOfsete()[i]);
+        t += "\n outline\n" + Poli(m_prikaz.DajOplate()) + " final outline\n" +
+             Poli(m_prikaz.DajKonacnuOplatu()) + " stirrups\n" + Poli(m_prikaz.DajUzengije());
+        t += " owner told segment " + std::to_string(m_vlasnik.segment) + " bar " +
+             std::to_string(m_vlasnik.sipka) + " groups " + std::to_string(m_vlasnik.skupine) + "\n";
+        return t;
+    };
+    std::string zapis;
+    auto snimi = [&](const char* ime)
+    {
+        m_prikaz.RequestRedraw();
+        ui::test::Paint(m_prikaz.m_hWnd);
+        zapis += std::string("=== ") + ime + "\n";
+        for (auto const& red : stanje::Stanje(m_dijalog.m_hWnd, o))
+            zapis += red + "\n";
+    };
+    snimi("the beam");
+    Klik(Ekran(m_prikaz.DajTacke()[0].m_tacka));
+    snimi("bar 0 chosen");
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, m_prikaz.DajOplate()[0].GetSegment(0, duz, luk, CToler::gDefltTol));
+    Klik(Ekran(duz.SrednjaTacka()));
+    snimi("outline segment 0 chosen");
+    m_prikaz.PostaviOfset(0, 0, 2);
+    ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, 0, 0, 0, 0, 0));
+    snimi("extra cover 2 on segment 0");
+    ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 3, 0, 1, 20, 10, 0, 0));
+    snimi("with a slab 20 left 10 right");
+    ASSERT_EQ(1, m_prikaz.IzracunajOplatu(0, 3, 1, 0, 0, 0, 0, 0));
+    snimi("no outline");
+    Ucitaj(m_serija, false);
+    ASSERT_EQ(1, m_prikaz.IzracunajOplatu(1, 2, 1, 0, 0, 0, 0, 0));
+    snimi("stirrups only at cover 2");
+    uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCvadjenjePresekaPoduzna.txt", zapis);
+}
+
 } // namespace
 } // namespace EditWithCmndGCvadjenjePresekaPoduznaTests

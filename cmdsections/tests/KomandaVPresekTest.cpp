@@ -31,8 +31,11 @@
 #include "host/AcDbDimension.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcDbCircle.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbExtents.h"
 #include "settings/Funkcionalnost.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Driver.h"
 #include "ui/TestDriver.h"
@@ -428,6 +431,40 @@ TEST_F(KomandaVPresekTest, TheBeamCutAt150BecomesItsSection)
         EXPECT_EQ(CString(L"R=1:25"), dole);
     }
     EXPECT_TRUE(gKotirane.empty());
+}
+
+// Two cuts of the beam, at 150 and at 300 (the second one from the memory): everything each
+// adds to the drawing, as it draws.
+TEST_F(KomandaVPresekTest, EveryEntityOfTwoCutsAsItDraws)
+{
+    std::string zapis;
+    auto snimi = [&](size_t od, const char* ime)
+    {
+        zapis += std::string("##### ") + ime + "\n";
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = od; i < ids.size(); ++i)
+        {
+            if (ids[i].isErased()) continue;
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
+            AcGiWorldDraw crtez;
+            e->worldDraw(&crtez);
+            zapis +=
+                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
+            e->close();
+        }
+    };
+    size_t pre = Broj();
+    Dijalog();
+    Rez(150);
+    EXPECT_TRUE(m_vozac.Prazan());
+    snimi(pre, "the cut at 150");
+    pre = Broj();
+    Dijalog();
+    Rez(300, 1000);
+    EXPECT_TRUE(m_vozac.Prazan());
+    snimi(pre, "the cut at 300");
+    uzorak::Proveri("cmdsections/tests/uzorci/KomandaVPresek.txt", zapis);
 }
 
 // The beam's stirrup record as the memory keys it.
@@ -890,6 +927,31 @@ TEST_F(KomandaVPresekTest, WithoutALongitudinalCutASlabInPlanTakesTheSlabRoad)
         EXPECT_TRUE(m_vozac.m_kutije.empty());
         host::Input().Clear();
     }
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+}
+
+// A beam cut takes the longitudinal road only: a slab in plan the same line crosses is left to
+// its own command.
+TEST_F(KomandaVPresekTest, ACutBeamLeavesASlabInPlanAlone)
+{
+    CVagjenjePresekaPloceDlg::PonistiZapamceno();
+    CVagjenjePresekaPloceDlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+    const CGeometrijaSipke duz(Poli({T(100, 20), T(200, 20)}));
+    const CId poz = Pozicija(L"B500B", L"12", &duz);
+    CLinijaSerije ls;
+    ls.SetDuz(CDuz(T(150, 10), T(150, 40)), CVektor::zVektor, CToler::gDefltTol);
+    ls.SetUgao(std::numbers::pi / 2, -1, CToler::gDefltTol, 0);
+    ls.SetRazmakNaSegmentu(0, 15);
+    ls.SetParamPresekaLS(0.5);
+    ls.PostaviRedakPrikazNaPodrazumevano(0);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(ls);
+    U(poz, 1, serija);
+    Dijalog();
+    Rez(150);
+    EXPECT_EQ(1, m_vozac.m_otvaranja[Dlg::IDD]);
+    EXPECT_EQ(0, m_vozac.m_otvaranja[CVagjenjePresekaPloceDlg::IDD]);
+    host::Input().Clear();
     CVagjenjePresekaPloceDlg::PonistiZapamceno();
 }
 

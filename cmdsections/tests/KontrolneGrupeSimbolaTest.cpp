@@ -9,6 +9,8 @@
 #include "coresvc/Translator.h"
 #include "ui/CDialog.h"
 #include "ui/TestDriver.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "uicontrols/ResourceScope.h"
 
 #include <gtest/gtest.h>
@@ -419,5 +421,52 @@ TEST_F(KontrolneGrupeSimbolaTest, EndMarkClicks)
                     d.m_zavrsetak.PostaviZavrsetak(s.pocetak);
             });
 }
+
+std::string Niz(const CStringArray& a, int n)
+{
+    std::string t;
+    for (int i = 0; i < a.GetSize() && i < n; ++i)
+        t += " " + uzorak::Utf8(a[i].GetString());
+    return t;
+}
+
+// Each starting set of labels, every control worked in turn: the labels the targets get, the
+// proposals of both kinds and what the owner is told after each step (the pairs of the earlier
+// starts stay in the drawing and take their labels from the proposals).
+TEST_F(KontrolneGrupeSimbolaTest, EveryControlWorkedInTurnForEachStart)
+{
+    struct SSlucaj
+    {
+        const char* ime;
+        Labele labele, ostale;
+    } const slucajevi[] = {
+        {"letters, one in common", {L"B", L"A", L"C"}, {}},
+        {"numbers, others carry 1 and B", {L"1", L"2", L"3"}, {L"B", L"1"}},
+        {"mixed kinds", {L"A", L"1"}, {}},
+        {"one target", {L"D"}, {L"E"}},
+    };
+    std::string zapis;
+    for (const SSlucaj& s : slucajevi)
+        Pokreni(s.labele, s.ostale,
+                [&](CProbniDlg& d)
+                {
+                    stanje::SOpcije o;
+                    o.unosi = {L"7", L"Y", L"", L"x1", L"Z"};
+                    o.dugmad = {kDekadni, kSlova};
+                    o.dodatno = [&]
+                    {
+                        return "labels" + Niz(d.m_labela.Labele(), 10) + "\nproposed numbers" +
+                               Niz(d.m_labela.PredloziDekadni(), 4) + "\nproposed letters" +
+                               Niz(d.m_labela.PredloziSlova(), 4) + "\nkind " +
+                               std::to_string(d.m_labela.GetTip()) + " buttons " +
+                               std::to_string(d.Check(kDekadni)) + "/" + std::to_string(d.Check(kSlova)) +
+                               " told " + std::to_string(d.m_nPromenaLabela) + " ends " +
+                               std::to_string(d.m_zavrsetci.size()) + "\n";
+                    };
+                    zapis += std::string("##### ") + s.ime + "\n" + stanje::Isprobaj(d.m_hWnd, o);
+                });
+    uzorak::Proveri("cmdsections/tests/uzorci/LabelaCtrlGroup.txt", zapis);
+}
+
 } // namespace
 } // namespace KontrolneGrupeSimbolaTests
