@@ -10,10 +10,13 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -280,6 +283,155 @@ TEST(PodaciVagjenjePresekaPloceTest, TheBarAlongTheLineIsTheNearestWithinItsBoun
 }
 
 // One cut line per sheet crossed; a sheet lapped over one laid before lies a layer of wires
+std::string Br(double v)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string T(const CTacka& t)
+{
+    return Br(t.GetX()) + "," + Br(t.GetY()) + "," + Br(t.GetZ());
+}
+
+std::string Poli3d(const CPoliLinija3d& p)
+{
+    std::string r;
+    for (int i = 0; i < p.BrojCvorova(); ++i)
+        r += " " + T(p.GetCvor(i));
+    return r;
+}
+
+// Every field the record shows, the partial parts, the thickness and the step.
+std::string Sve(const Rec& r, double metara)
+{
+    std::string z = "kind " + std::to_string(r.GetVrsta()) + " zone " + std::to_string(r.GetZona()) +
+                    " both " + std::to_string(r.GetObostrano()) + " main " + std::to_string(r.GetGlavnaArm()) +
+                    " d " + Br(r.GetPrecnik()) + " e " + Br(r.GetRazmak()) + " hooks " +
+                    std::to_string(r.GetKukaPoc()) + "/" + std::to_string(r.GetKukaKraj()) + " turn " +
+                    std::to_string(r.GetObrniStranu()) + " const " + std::to_string(r.GetKonstSerija()) +
+                    " normal " + T(CTacka() + r.GetNormala()) + " thickness " + Br(r.GetDebljinaPloce());
+    double korak = -1;
+    const bool jednak = r.JednakKorak(korak);
+    z += " step " + (jednak ? Br(korak) : std::string("none")) + "\n";
+    z += "  points";
+    for (int i = 0; i < r.GetTacke().GetSize(); ++i)
+        z += " " + T(r.GetTacke()[i]);
+    OCArray<CTacka> delimicne;
+    r.GetDelimicneTacke(delimicne);
+    z += "\n  partial points";
+    for (int i = 0; i < delimicne.GetSize(); ++i)
+        z += " " + T(delimicne[i]);
+    z += "\n  lines";
+    for (int i = 0; i < r.GetNizDuzi().GetSize(); ++i)
+        z += " " + T(r.GetNizDuzi()[i].GetTeme1()) + "-" + T(r.GetNizDuzi()[i].GetTeme2());
+    OCArray<CDuz> duzi;
+    r.GetNizDuziDelimicni(duzi, metara);
+    z += "\n  partial lines";
+    for (int i = 0; i < duzi.GetSize(); ++i)
+        z += " " + T(duzi[i].GetTeme1()) + "-" + T(duzi[i].GetTeme2());
+    z += "\n  unbent" + Poli3d(r.GetPoliLinija3d()) + "\n  bent" + Poli3d(r.GetPoliLinija3dSav()) + "\n";
+    for (int i = 0; i < r.GetDelimicnePoliLinije().GetSize(); ++i)
+        z += "  piece " + std::to_string(i) + Poli3d(r.GetDelimicnePoliLinije()[i]) + " |" +
+             Poli3d(r.GetDelimicnePoliLinijeSav()[i]) + "\n";
+    return z;
+}
+
+// Cuts across, along and through mesh sheets, each record written whole.
+TEST(PodaciVagjenjePresekaPloceTest, EveryKindOfCutMatchesTheRecord)
+{
+    std::string zapis;
+    const CDuz ab(CTacka(250, -20, 0), CTacka(250, 520, 0));
+    const struct
+    {
+        const char* ime;
+        std::vector<CPoliLinija3d> sipke;
+        CDuz linija;
+    } popreko[] = {
+        {"across position 1", Poz1(), ab},
+        {"position 2 along the line", Poz2(), ab},
+        {"a single bar", {Poli({CTacka(100, 250, 0), CTacka(400, 250, 0)})}, ab},
+        {"bars at 60 degrees", Pod60(), CDuz(CTacka(250, 0, 0), CTacka(250, 500, 0))},
+        {"a line of no length", Poz1(), CDuz(CTacka(250, 20, 0), CTacka(250, 20, 0))},
+        {"a bar met at its end", {Poli({CTacka(250, 100, 0), CTacka(400, 100, 0)})}, ab},
+    };
+    for (const auto& c : popreko)
+    {
+        Rec r;
+        CDuz uRavni;
+        const int ok = r.PresekPopreko(c.sipke, kZ, c.linija, Rec::kTolUgla, uRavni);
+        zapis += "== across, " + std::string(c.ime) + ": " + std::to_string(ok) + " line in plane " +
+                 T(uRavni.GetTeme1()) + "-" + T(uRavni.GetTeme2()) + "\n" + Sve(r, 0.01);
+    }
+    auto tabla = [](double x0, double b = 215)
+    {
+        return Poli({CTacka(x0, 0, 0), CTacka(x0 + b, 0, 0), CTacka(x0 + b, 600, 0), CTacka(x0, 600, 0),
+                     CTacka(x0, 0, 0)});
+    };
+    const struct
+    {
+        const char* ime;
+        std::vector<CPoliLinija3d> table;
+        CDuz linija;
+    } mreze[] = {
+        {"one sheet", {tabla(0)}, CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0))},
+        {"two sheets lapped", {tabla(0), tabla(200)}, CDuz(CTacka(-20, 300, 0), CTacka(450, 300, 0))},
+        {"three sheets", {tabla(0), tabla(200), tabla(400)}, CDuz(CTacka(-20, 300, 0), CTacka(700, 300, 0))},
+        {"a line that misses", {tabla(0)}, CDuz(CTacka(-20, 700, 0), CTacka(450, 700, 0))},
+        {"a line ending inside", {tabla(0), tabla(200)}, CDuz(CTacka(-20, 300, 0), CTacka(300, 300, 0))},
+    };
+    for (const auto& c : mreze)
+    {
+        Rec r;
+        r.SetPrecniciZica(0.8, 0.6);
+        CDuz uRavni;
+        const int ok = r.PresekTabli(c.table, kZ, c.linija, uRavni);
+        zapis += "== mesh, " + std::string(c.ime) + ": " + std::to_string(ok) + "\n" + Sve(r, 0.01);
+    }
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d savijena, nesavijena;
+        CVektor osa;
+        int kukaPoc, kukaKraj;
+    } poDuzini[] = {
+        {"a long bar with the line",
+         Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 30, 0)}),
+         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}),
+         CVektor(1, 0, 0),
+         1,
+         2},
+        {"a long bar whose axis runs against the line",
+         Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 30, 0)}),
+         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}),
+         CVektor(-1, 0, 0),
+         1,
+         2},
+        {"a long bar drawn right to left",
+         Poli({CTacka(500, 30, 0), CTacka(500, 0, 0), CTacka(0, 0, 0), CTacka(0, 30, 0)}),
+         Poli({CTacka(500, 0, 0), CTacka(0, 0, 0)}),
+         CVektor(-1, 0, 0),
+         1,
+         2},
+        {"a short bar", Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}), Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}),
+         CVektor(1, 0, 0), 0, 3},
+    };
+    for (const auto& c : poDuzini)
+    {
+        Rec r;
+        CDuz uRavni;
+        std::vector<CPoliLinija3d> nesavijene{c.nesavijena};
+        const int nadjena = r.NajblizaSipkaUzLiniju(nesavijene, {25.0}, kZ,
+                                                    CDuz(CTacka(-10, 5, 0), CTacka(510, 5, 0)), Rec::kTolUgla,
+                                                    uRavni);
+        r.PostaviPoDuzini(c.savijena, c.nesavijena, c.osa, c.kukaPoc, c.kukaKraj, 0.01);
+        zapis += "== along, " + std::string(c.ime) + ": nearest " + std::to_string(nadjena) + "\n" +
+                 Sve(r, 0.01);
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/PodaciVagjenjePresekaPloce.txt", zapis);
+}
+
 // (0.8 + 0.6) higher, and the cut mesh is as thick as its layers.
 TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
 {

@@ -11,6 +11,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/TempFolderTest.h"
+#include "testkit/OpisPrimitiva.h"
+#include "settings/KonfigListaStilaKote_PoprecniPresek.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 
@@ -703,6 +705,122 @@ TEST_F(PresekPozicijeTest, EveryTypeSavesTheSameBytesAfterOpening)
             mgr.closeent(s);
         }
     EXPECT_EQ(5, tip);
+}
+std::string Redovi(const OCArray<COznaceniTekst>& red)
+{
+    std::string r;
+    for (int i = 0; i < red.GetSize(); ++i)
+        r += std::string(" [") + (red[i].m_bOznacen ? "*" : "") + uzorak::Utf8(red[i].m_sTekst.GetString()) + "]";
+    return r;
+}
+
+// Every type in each drawing mode and the variants of colour, scale, normal, missing points and
+// a label template that prints the comment, drawn whole.
+TEST_F(PresekPozicijeTest, EveryTypeModeAndVariantDrawsItsRecord)
+{
+    std::string zapis;
+    const char* const tipovi[] = {"star", "parallel", "single", "loose", "none"};
+    const char* const rezimi[] = {"all", "bars only", "existing points"};
+    auto nacrtaj = [&](const std::string& ime, CPoprecniPresek* s, ERezimCrtanjaPoprecnogPreseka rezim, int vuceni)
+    {
+        const CId id = Dodaj(m_pozicija, s);
+        CBaseManager mgr(&m_db);
+        auto* w = static_cast<CPoprecniPresek*>(mgr.getentW(id));
+        w->SetRezimCrtanja(rezim);
+        CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek = vuceni;
+        AcGiWorldDraw wd;
+        w->worldDraw(&wd);
+        CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek = -1;
+        OCArray<COznaceniTekst> prvi, drugi;
+        w->DajTekstoveKote(w->BrojPreseka(), prvi, drugi);
+        char b[64];
+        std::snprintf(b, sizeof b, "%.6g", w->DuzinaTekstaKote());
+        zapis += "== " + ime + " (" + rezimi[rezim] + (vuceni >= 0 ? ", dragging " + std::to_string(vuceni) : "") +
+                 "): type " + std::to_string(w->GetTipKotiranja()) + " bars " + std::to_string(w->BrojPreseka()) +
+                 " points " + std::to_string(w->BrojKota()) + " label length " + b + " rows" + Redovi(prvi) + " |" +
+                 Redovi(drugi) + "\n";
+        zapis += uzorak::Opis(wd.geometry().primitives());
+        for (const Prim& p : wd.geometry().primitives())
+            if (p.kind == Prim::kCircle)
+            {
+                std::snprintf(b, sizeof b, "%.6g,%.6g,%.6g", p.normal.x, p.normal.y, p.normal.z);
+                zapis += std::string("circle normal ") + b + "\n";
+            }
+        mgr.closeent(w);
+    };
+    for (int t = tkppZvezdasto; t <= tkppBezKote; ++t)
+        for (int r = rcppSve; r <= rcppPostojeceTacke; ++r)
+            nacrtaj(tipovi[t], TriSipke((ETipKotiranjaPoprecnogPreseka)t), (ERezimCrtanjaPoprecnogPreseka)r, -1);
+    nacrtaj("single", TriSipke(tkppPojedinacno), rcppPostojeceTacke, 0);
+    nacrtaj("single", TriSipke(tkppPojedinacno), rcppPostojeceTacke, 5);
+    nacrtaj("single, dragging outside its mode", TriSipke(tkppPojedinacno), rcppSve, 0);
+    {
+        auto* s = TriSipke(tkppZvezdasto);
+        s->SetSopstvenaBoja(3);
+        s->SetScaleFactor(2);
+        nacrtaj("star, own colour 3, scale 2", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppParalelno);
+        s->SetPresek(2, CTacka(2, 9, 0));
+        nacrtaj("parallel, spread along y", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppZvezdasto);
+        s->BrisiSveKote();
+        s->DodajKotu(CTacka(3, 6, 0));
+        nacrtaj("star, start point only", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppParalelno);
+        s->BrisiSveKote();
+        nacrtaj("parallel, no points", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppNepovezano);
+        s->SetKota(1, CTacka(3, 9, 0));
+        nacrtaj("loose, reading along y", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppNepovezano);
+        s->BrisiSveKote();
+        s->DodajKotu(CTacka(3, 6, 0));
+        nacrtaj("loose, base only", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppPojedinacno);
+        s->BrisiPresek(2);
+        nacrtaj("single, last bar removed", s, rcppSve, -1);
+    }
+    {
+        auto* s = TriSipke(tkppZvezdasto);
+        s->SetNormala(CVektor(0, -2, 0));
+        nacrtaj("star, normal -y", s, rcppSve, -1);
+    }
+    nacrtaj("star, no bars", new CPoprecniPresek, rcppSve, -1);
+    {
+        auto* s = TriSipke(tkppZvezdasto);
+        s->SetKomentar(L"gornja zona");
+        s->SetStilKotiranja(L"nepostojeci");
+        nacrtaj("star, commented, unknown style", s, rcppSve, -1);
+    }
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_PoprecniPresek*>(
+            d->GetStilKoteW().ConfigListW(EKlasaStilaKotiranja::PoprecniPresek));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%n%p%%c%f (%c)"));
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_drugiFormat.Postavi(ejskPoprecniPresek, L"%c"));
+        mgr.closeobj(d);
+    }
+    for (int t : {tkppZvezdasto, tkppPojedinacno, tkppNepovezano})
+    {
+        auto* s = TriSipke((ETipKotiranjaPoprecnogPreseka)t);
+        s->SetKomentar(L"gornja zona");
+        nacrtaj(std::string(tipovi[t]) + ", template with the comment", s, rcppSve, -1);
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/PoprecniPresek.txt", zapis);
 }
 } // namespace
 

@@ -1,6 +1,11 @@
 #include "entitystore/Propis.h"
 
+#include "testkit/Uzorak.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 #include <cmath>
 #include <utility>
@@ -263,6 +268,132 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
     const_cast<COblikovanjeArmatureItem*>(bezPrecnika.GetCelik(L"B500B")->GetOblArm(L"12"))->SetPrecnik(1e-6);
     EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, 0, 1, &bezPrecnika));
     EXPECT_NEAR(0.10, a, 1e-9);
+}
+std::string Br(double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.9g", v);
+    return b;
+}
+
+std::string Ime(const CString& s)
+{
+    return "\"" + uzorak::Utf8(s.GetString()) + "\"";
+}
+
+std::string Stavka(const COblikovanjeArmatureItem& o)
+{
+    return Ime(o.GetNaziv()) + " d " + Br(o.GetPrecnik()) + " m " + Br(o.GetMasa()) + " r " + Br(o.GetR1()) +
+           " " + Br(o.GetR2()) + " " + Br(o.GetR3()) + " l " + Br(o.GetL1()) + " " + Br(o.GetL2()) + " alfa " +
+           Br(o.GetAlfa()) + " " + Br(o.GetAlfa_u()) + " (" + Br(o.GetAlfaBezZamene()) + " " +
+           Br(o.GetAlfa_uBezZamene()) + ")";
+}
+
+std::string Ukazivac(const COblikovanjeArmatureItem* o)
+{
+    return o ? Ime(o->GetNaziv()) + " d " + Br(o->GetPrecnik()) : std::string("none");
+}
+
+// The whole built-in standard, each concrete's lengths and the lookups with their fallbacks.
+TEST(PropisTest, WholeStandardAndLookupsMatchTheRecord)
+{
+    std::string zapis = "standard " + Ime(P().GetNaziv()) + " example grade " + Ime(P().m_strCelikExample) +
+                        " example concrete " + Ime(P().m_strBetonExample) + " laps " +
+                        std::to_string(P().GetSidrenjeIliPreklop()) + " stirrup mark " +
+                        Ime(P().GetCelikOznakaZaUzengijuUKotiStr()) + "\n";
+    for (int i = 0; i < P().m_celikItemArr.GetSize(); ++i)
+    {
+        const CCelikItem& c = P().m_celikItemArr[i];
+        zapis += "grade " + std::to_string(i) + " " + Ime(c.GetNaziv()) + " fy " + Br(c.GetGranicaRazvlacenja()) +
+                 " hook " + std::to_string(c.GetKuka()) + " stirrup " + Ime(c.GetOznakaUzengije()) +
+                 " examples " + Ukazivac(c.GetOblArmExampleZaSipke()) + " / " +
+                 Ukazivac(c.GetOblArmExampleZaUzengije()) + " items " + std::to_string(c.m_oaiArr.GetSize()) +
+                 "\n";
+        for (int j = 0; j < c.m_oaiArr.GetSize(); ++j)
+            zapis += "  item " + std::to_string(j) + " " + Stavka(c.m_oaiArr[j]) + " index " +
+                     std::to_string(c.GetOblArmIndex(c.m_oaiArr[j].GetNaziv())) + "\n";
+    }
+    const wchar_t* stavke[] = {L"6", L"12", L"16", L"18", L"32"};
+    for (int i = 0; i < P().m_betonArr.GetSize(); ++i)
+    {
+        const CBeton& b = P().m_betonArr[i];
+        zapis += "concrete " + std::to_string(i) + " " + Ime(b.GetNaziv()) + " fck " + Br(b.GetFck()) + " fctk " +
+                 Br(b.GetFctk005()) + " fabric laps";
+        for (double d : {0.0, 0.004, 0.006, 0.01, 0.012})
+            zapis += " " + Br(b.GetPreklopZiceMreze(d));
+        zapis += "\n";
+        for (int g = 0; g < P().m_celikItemArr.GetSize(); ++g)
+        {
+            const CString& celik = P().m_celikItemArr[g].GetNaziv();
+            zapis += "  " + Ime(celik);
+            for (const wchar_t* oblArm : stavke)
+            {
+                zapis += " " + uzorak::Utf8(oblArm) + ":";
+                for (int drugiPar : {0, 1})
+                    for (int prianjanje : {1, 0})
+                    {
+                        double a = -1, b2 = -1;
+                        bool ok = b.GetDuzineSidrenja(celik, oblArm, a, b2, drugiPar, prianjanje);
+                        zapis += ok ? " " + Br(a) + "/" + Br(b2) : std::string(" no");
+                    }
+            }
+            zapis += "\n";
+        }
+    }
+    // Items by grade and item name: known, an unknown grade (grade 0), an unknown item (item 0).
+    const struct
+    {
+        const wchar_t *celik, *oblArm;
+    } parovi[] = {{L"B500B", L"12"},     {L"RA400/500", L"25"}, {L"GA240/360", L"8"}, {L"X", L"14"},
+                  {L"GA240/360", L"99"}, {L"X", L"Y"},          {L"", L""},           {L"b500b", L"12"},
+                  {L"GA240/360", L"32"}, {L"RA400/500", L"6"}};
+    for (const auto& s : parovi)
+    {
+        CString celik = s.celik, oblArm = s.oblArm;
+        bool valjan = P().ValidCelikIOblArm(celik, oblArm);
+        zapis += "pair " + Ime(s.celik) + " " + Ime(s.oblArm) + ": item " + Stavka(P().GetOblArm(s.celik, s.oblArm)) +
+                 " valid " + (valjan ? "yes" : "no") + " -> " + Ime(celik) + " " + Ime(oblArm) + " grade index " +
+                 std::to_string(P().GetCelikIndex(s.celik)) + "\n";
+    }
+    for (double granica : {0.0, 240000.0, 320000.0, 320001.0, 399999.0, 450000.0, 450001.0, 1e9})
+    {
+        const CCelikItem* c = P().NajslicnijiCelik(CCelikItem(L"", granica, 0, L""));
+        zapis += "nearest grade to " + Br(granica) + ": " + (c ? Ime(c->GetNaziv()) : std::string("none")) + "\n";
+    }
+    for (double d : {0.0, 0.007, 0.009, 0.0155, 0.017, 0.0235, 0.0265, 0.1})
+        zapis += "nearest item to " + Br(d) + ": " +
+                 Ukazivac(P().GetCelik(L"B500B")->NajslicnijiOblArm(COblikovanjeArmatureItem(L"", d, 0), 0)) + "\n";
+    for (const wchar_t* b : {L"C20/25", L"C40/50", L"C45/55", L"", L"c25/30"})
+        zapis += "concrete " + Ime(b) + ": " + (P().GetBeton(b) ? Br(P().GetBeton(b)->GetFck()) : std::string("none")) +
+                 "\n";
+    const CPropis prazan;
+    CString celik = L"B500B", oblArm = L"12";
+    bool valjan = prazan.ValidCelikIOblArm(celik, oblArm);
+    zapis += "empty standard: example grade " + std::string(prazan.GetCelikExample() ? "some" : "none") +
+             " example concrete " + (prazan.GetBetonExample() ? "some" : "none") + " stirrup mark " +
+             Ime(prazan.GetCelikOznakaZaUzengijuUKotiStr()) + " item " + Stavka(prazan.GetOblArm(L"B500B", L"12")) +
+             " valid " + (valjan ? "yes" : "no") + " -> " + Ime(celik) + " " + Ime(oblArm) + " laps " +
+             std::to_string(prazan.GetSidrenjeIliPreklop()) + "\n";
+    // A standard whose example names match nothing takes the first grade and concrete.
+    CPropis bezPrimera = P();
+    bezPrimera.m_strCelikExample = L"X";
+    bezPrimera.m_strBetonExample = L"Y";
+    celik = L"X";
+    oblArm = L"Y";
+    valjan = bezPrimera.ValidCelikIOblArm(celik, oblArm);
+    zapis += "unknown examples: grade " + Ime(bezPrimera.GetCelikExample()->GetNaziv()) + " concrete " +
+             Ime(bezPrimera.GetBetonExample()->GetNaziv()) + " valid " + (valjan ? "yes" : "no") + " -> " +
+             Ime(celik) + " " + Ime(oblArm) + "\n";
+    // An example other than grade 0 is what an unknown grade becomes.
+    bezPrimera.m_strCelikExample = L"GA240/360";
+    const_cast<CCelikItem*>(bezPrimera.GetCelik(L"GA240/360"))->m_strExampleZaSipke = L"20";
+    celik = L"X";
+    oblArm = L"Y";
+    valjan = bezPrimera.ValidCelikIOblArm(celik, oblArm);
+    zapis += "example GA240/360 bars 20: grade " + Ime(bezPrimera.GetCelikExample()->GetNaziv()) + " valid " +
+             (valjan ? "yes" : "no") + " -> " + Ime(celik) + " " + Ime(oblArm) + " item " +
+             Stavka(bezPrimera.GetOblArm(L"X", L"Y")) + "\n";
+    uzorak::Proveri("entitystore/tests/uzorci/Propis.txt", zapis);
 }
 } // namespace
 

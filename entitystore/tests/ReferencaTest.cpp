@@ -13,6 +13,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/TempFolderTest.h"
+#include "testkit/OpisPrimitiva.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
@@ -1209,6 +1210,101 @@ TEST_F(KotaCrtezTest, TheDrawingIsTheLabelOnItsUnderlineWithALeaderPerEntity)
             EXPECT_EQ(5, krugovi[i].color);
         }
     }
+}
+
+// A table of dimensions drawn whole: by point on either side, by a line, merged, without a
+// pointer, each drag mode along y, a direction out of the plane, no entity that opens, and the
+// built-in template with the comment, an empty upper row and two empty rows.
+TEST_F(KotaCrtezTest, EveryKindOfDimensionDrawsItsRecord)
+{
+    const CTacka T(100, 50, 0);
+    std::string zapis;
+    auto nacrtaj = [&](const std::string& ime, const std::function<void(CKota&)>& napravi)
+    {
+        auto* k = new CKota;
+        k->SetPolozajTeksta(T.GetAcGePoint());
+        napravi(*k);
+        const CId id = Dodaj(k);
+        CBaseManager mgr(&m_db);
+        auto* kota = static_cast<CKota*>(mgr.getentR(id));
+        zapis += "== " + ime + ": \"" + uzorak::Utf8(kota->TekstualniOpis().GetString()) + "\" entities " +
+                 std::to_string(kota->CountEntities()) + "\n";
+        mgr.closeent(kota);
+        zapis += uzorak::Opis(Primitivi(id));
+    };
+    nacrtaj("by point, left", [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    nacrtaj("by point, right, size 2",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(5000, 0, 0));
+                k.SetKoefVelKote(2);
+            });
+    nacrtaj("by a line of three points",
+            [&](CKota& k)
+            { k.AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 30, 0), CTacka(50, 30, 0)})); });
+    nacrtaj("merged",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                CKota druga;
+                druga.AddEntity(m_sipke[1], Linija({CTacka(0, 80, 0), CTacka(60, 80, 0)}));
+                ASSERT_TRUE(k.MergeWith(druga));
+            });
+    nacrtaj("pointer off",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                k.CrtajPokazivac(false);
+            });
+    for (auto mod : {CAcadCrtezKoteSipkeStd::etdmSve, CAcadCrtezKoteSipkeStd::etdmBezPokazivaca,
+                     CAcadCrtezKoteSipkeStd::etdmBezPokazivacaSaPravcem})
+    {
+        CAcadCrtezKoteSipkeStd::s_eDefaultTipDragModa = mod;
+        nacrtaj("along y, drag mode " + std::to_string(mod),
+                [&](CKota& k)
+                {
+                    k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                    k.SetPravacTeksta(AcGeVector3d(0, 2, 0));
+                });
+    }
+    CAcadCrtezKoteSipkeStd::s_eDefaultTipDragModa = CAcadCrtezKoteSipkeStd::etdmSve;
+    nacrtaj("direction out of the plane",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                k.SetPravacTeksta(AcGeVector3d(0, 0, 1));
+            });
+    nacrtaj("reading backwards",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                k.SetPravacTeksta(AcGeVector3d(-1, 0, 0));
+            });
+    nacrtaj("no entity that opens", [&](CKota& k) { k.AddEntity(m_pozicija, CTacka(0, 0, 0)); });
+    Redovi(L"%p%+%u%%c%f", L"%c");
+    nacrtaj("built-in template, comment below",
+            [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    nacrtaj("built-in template, merged bars",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                k.AddEntity(m_sipke[1], CTacka(20, 0, 0));
+            });
+    nacrtaj("built-in template, the other position",
+            [&](CKota& k) { k.AddEntity(m_sipkaDruge, CTacka(0, 0, 0)); });
+    Redovi(L"%n%p%%c%f", L"L=%L (%c)");
+    nacrtaj("count and length, one bar", [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    nacrtaj("count and length, merged bars",
+            [&](CKota& k)
+            {
+                k.AddEntity(m_sipke[0], CTacka(0, 0, 0));
+                k.AddEntity(m_sipke[1], CTacka(20, 0, 0));
+            });
+    Redovi(L"", L"EF");
+    nacrtaj("empty upper row", [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    Redovi(L"", L"");
+    nacrtaj("both rows empty", [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    uzorak::Proveri("entitystore/tests/uzorci/Referenca.txt", zapis);
 }
 
 // The text height follows the drawing: 2.5 mm at 1 : 50 and 0.01 m a unit is 12.5 units.

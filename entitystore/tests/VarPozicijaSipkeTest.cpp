@@ -15,10 +15,13 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/HostAppServices.h"
 #include "testkit/TempFolderTest.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -154,6 +157,112 @@ TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
             EXPECT_NEAR(c.doVrednosti, z.m_dVrednosti[0][1], 0.005);
         }
     }
+}
+
+std::string Br(double v)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, "%.6g", std::fabs(v) < 1e-9 ? 0.0 : v);
+    return b;
+}
+
+std::string Cvorovi(const CPoliLinija3d& p)
+{
+    std::string r;
+    for (int i = 0; i < p.BrojCvorova(); ++i)
+        r += " " + Br(p.GetCvor(i).GetX()) + "," + Br(p.GetCvor(i).GetY()) + "," + Br(p.GetCvor(i).GetZ());
+    return r;
+}
+
+// Straight and U bars over the trapezoid with each kind of law: the laws and their ranges, the
+// bars at every station (and turned about x and y), the representatives, the middle bar and the
+// schedule lengths.
+TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
+{
+    const STrapez t;
+    auto zakon = [](double dsp, double dsk, double fna, double L)
+    {
+        CFunkcijaSegmenta f;
+        EXPECT_EQ(1, f.Init(dsp, dsk, fna, 0, L, tol));
+        return f;
+    };
+    CFunkcijaSegmenta polovina;
+    polovina.InitProcL(0.5);
+    const CPoliLinija3d prava = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)});
+    const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+    const CPoliLinija3d kosa =
+        Poli({CTacka(0, 40, 0), CTacka(30, 0, 0), CTacka(130, 0, 0), CTacka(160, 40, 0)});
+    const struct
+    {
+        const char* ime;
+        const CPoliLinija3d* sipka;
+        std::vector<std::pair<int, CFunkcijaSegmenta>> zakoni;
+        std::vector<int> izCrteza;
+    } slucajevi[] = {
+        {"straight, default law", &prava, {}, {}},
+        {"straight, over a longer L", &prava, {{0, zakon(450, 300, 0, 1000)}}, {}},
+        {"straight, a rise of 50", &prava, {{0, zakon(300, 300, 50, 500)}}, {}},
+        {"straight, half the width", &prava, {{0, polovina}}, {}},
+        {"straight, equal values", &prava, {{0, zakon(300, 300, 0, 500)}}, {}},
+        {"U, body from the drawing", &u, {}, {1}},
+        {"sloped U, own leg laws", &kosa, {{0, zakon(100, 100, 0, 500)}, {2, zakon(50, 50, 0, 500)}}, {1}},
+    };
+    std::string zapis;
+    for (const auto& c : slucajevi)
+    {
+        auto p = Pozicija(*c.sipka, t);
+        for (const auto& [j, f] : c.zakoni)
+            EXPECT_EQ(1, p->SetFunSeg(j, f)) << c.ime;
+        if (!c.izCrteza.empty())
+        {
+            CArray<int, int> segmenti;
+            for (int j : c.izCrteza)
+                segmenti.Add(j);
+            int razlog = -1;
+            EXPECT_EQ(1, p->SetFunSegNull(segmenti, razlog)) << c.ime;
+        }
+        zapis += "== " + std::string(c.ime) + ": fits " + std::to_string(p->DaLiOdgovaraFunkciji()) + " laps " +
+                 std::to_string(p->ProveraPreklopaKruznih()) + " laws " + std::to_string(p->GetBrojFunSeg()) + "\n";
+        for (int j = 0; j < c.sipka->BrojCvorova() - 1; ++j)
+        {
+            SZakonPromene z;
+            const int ok = p->DajZakonPromeneSegmenta(j, z);
+            zapis += "segment " + std::to_string(j) + (p->GetFunSeg(j) ? "" : " from the drawing") + ": " +
+                     std::to_string(ok) + " kind " + std::to_string(z.m_nTip) + " values " +
+                     Br(z.m_dVrednosti[0][0]) + " " + Br(z.m_dVrednosti[0][1]) + "\n";
+        }
+        for (auto [okoX, okoY] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}})
+        {
+            OCArray<CPoliLinija3d> sipke;
+            OCArray<CTransform> polozaji;
+            int ok = -1;
+            p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, &polozaji, 0, 0, tol, 0, nullptr, nullptr, false,
+                                            &ok);
+            zapis += "bars turned " + std::to_string(okoX) + std::to_string(okoY) + ": " + std::to_string(ok) +
+                     " count " + std::to_string(sipke.GetSize()) + " placements " +
+                     std::to_string(polozaji.GetSize()) + "\n";
+            for (int k = 0; k < sipke.GetSize(); ++k)
+                if (okoX + okoY == 0 || k == 0 || k == sipke.GetSize() - 1)
+                    zapis += "  bar " + std::to_string(k) + Cvorovi(sipke[k]) + "\n";
+        }
+        for (double par : {0.0, 0.3, 1.0})
+        {
+            CPoliLinija3d r;
+            double osnovni = -1;
+            p->GetReprezentaNaParam(par, 0, 0, r, osnovni, tol);
+            zapis += "representative at " + Br(par) + ": station " + Br(osnovni) + Cvorovi(r) + "\n";
+        }
+        CGeometrijaSipke srednja;
+        const int imaSrednju = p->DajSrednjuGeometriju(srednja);
+        zapis += "middle " + std::to_string(imaSrednju) + Cvorovi(srednja.GetPoliLinija3d()) + "\n";
+        CArray<double, double> metri;
+        p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
+        zapis += "schedule m";
+        for (int k = 0; k < metri.GetSize(); ++k)
+            zapis += " " + Br(metri[k]);
+        zapis += "\n";
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/VarPozicijaSipke.txt", zapis);
 }
 
 // The body from the drawing takes the width the legs leave: vertical legs leave all of it, sloped
