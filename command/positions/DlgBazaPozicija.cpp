@@ -869,6 +869,9 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     }
     m_manager.closeobj(pp);
     if (nov) m_pregled.SledeciPogled();
+    // The preview holds the position's geometry again before the orbit takes the middle of its
+    // view (without it the view's geometry would be the untransformed one).
+    m_pregled.m_bImaGeometriju = 1;
     m_pregled.OsveziGeometrijuUPogledu();
     m_pregled.OrbitSetCentar(m_pregled.GeometrijaUPogledu().GetCentarGabarita());
     if (m_cmbPrikaz.GetCurSel() == kGeometrija && promenjena) m_pregled.OrbitReset();
@@ -895,7 +898,6 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
         cetvrta.EnableWindow(TRUE);
         break;
     }
-    m_pregled.m_bImaGeometriju = 1;
     m_editTezina.EnableWindow(FALSE);
     if (isti[iTezina])
         m_editTezina.SetValue(w);

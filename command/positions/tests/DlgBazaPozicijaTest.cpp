@@ -355,6 +355,54 @@ TEST_F(DlgBazaPozicijaTest, SledeciPogledKrozOkreteSipki)
     dlg.DoModal();
 }
 
+// The orbit turns the preview about the middle of the bar as the current view shows it: the
+// front view chosen from the orbit's menu keeps that middle in its place, after the next view
+// as on opening (where the panel's second update, for the same position, once took the middle
+// of the untransformed bar).
+TEST_F(DlgBazaPozicijaTest, OrbitCentreFollowsTheNextView)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    const CId okrenuta = Sipka(p, 1);
+    {
+        CBaseManager mgr;
+        auto* b = static_cast<CSipka*>(mgr.getentW(okrenuta));
+        CTransform T;
+        T.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), std::numbers::pi / 2);
+        b->SetTransform(T);
+        mgr.closeent(b);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            std::vector<CTacka> centri;
+            for (int korak = 0; korak < 3; ++korak)
+            {
+                SCOPED_TRACE(korak);
+                if (korak > 0)
+                    ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1162, BN_CLICKED),
+                                   (LPARAM)d.GetDlgItem(1162)->m_hWnd);
+                const CTacka centar = dlg.m_pregled.GeometrijaUPogledu().GetCentarGabarita();
+                centri.push_back(centar);
+                ::SendMessageW(dlg.m_pregled.m_hWnd, WM_COMMAND, MAKEWPARAM(15003, 0), 0);
+                CTacka t = centar;
+                t.Transformisi(dlg.m_pregled.DajTr());
+                EXPECT_NEAR(0, CVektor(t, centar).Duzina(), 1e-6)
+                    << centar.GetX() << ", " << centar.GetY() << ", " << centar.GetZ() << " moved to " << t.GetX()
+                    << ", " << t.GetY() << ", " << t.GetZ();
+                // A turn about the x axis through the middle, not the identity.
+                EXPECT_NEAR(0, std::fabs(dlg.m_pregled.DajTr().GetKoef(1, 2)) - 1, 1e-9);
+            }
+            // The two views' middles differ across the x axis, so the turn tells them apart.
+            EXPECT_GT(std::fabs(centri[0].GetY() - centri[1].GetY()), 1.0);
+            EXPECT_NEAR(0, CVektor(centri[0], centri[2]).Duzina(), 1e-9);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
 {
     std::vector<unsigned char> zauzeti(10000, 0);

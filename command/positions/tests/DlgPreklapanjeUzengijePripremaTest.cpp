@@ -5,6 +5,11 @@
 #include "command/positions/DlgPreklapanjeUzengije.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
+#include "ui/TestDriver.h"
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +178,68 @@ TEST_F(DlgPreklapanjeUzengijePripremaTest, OwnShapingBendsThePreviews)
     const CGeometrijaSipke g = p->GetGeometrijuSipke();
     mgr.closeobj(p);
     OcekujIste(Savijena(g), svoja.m_pregledi[0].DajPoliliniju(), "own");
+}
+// The polyline of a preview as record lines: its nodes and the kind of each segment.
+std::string OpisPoli(const char* ime, const CPoliLinija3d& poli)
+{
+    char b[160];
+    std::snprintf(b, sizeof b, "%s nodes %d arcs %d length %.6g\n", ime, poli.BrojCvorova(), poli.BrojLukova(),
+                  poli.Duzina());
+    std::string s = b;
+    for (int i = 0; i < poli.BrojCvorova(); ++i)
+    {
+        const CTacka& t = poli.GetCvor(i);
+        std::snprintf(b, sizeof b, "  %d (%.4f, %.4f, %.4f)%s\n", i, t.GetX(), t.GetY(), t.GetZ(),
+                      i + 1 < poli.BrojCvorova() ? (poli.GetTipSegmenta(i) == ASegment3d::SG_LUK3D ? " arc" : " line")
+                                                 : "");
+        s += b;
+    }
+    return s;
+}
+
+std::string OpisNiza(const char* ime, const CArray<int, int>& a)
+{
+    std::string s = ime;
+    for (int v : Niz(a))
+        s += " " + std::to_string(v);
+    return s + "\n";
+}
+
+// The overlap dialog worked control by control for a closed stirrup: the three previews' drawn
+// polylines and the shapes' maps beside the controls; then OK and the shape chosen.
+TEST_F(DlgPreklapanjeUzengijePripremaTest, EveryControlWorkedInTurn)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    Izmeni([&](APozicijaSipke& p) { p.SetGeometrijuSipke(Geometrija(Poli({A, B, C, D, A}))); });
+    std::string zapis;
+    ui::test::Driver driver;
+    driver.ExpectDialog(CDlgPreklapanjeUzengije::IDD,
+                        [&](CDialog& d)
+                        {
+                            auto& dlg = static_cast<CDlgPreklapanjeUzengije&>(d);
+                            stanje::SOpcije o;
+                            o.preskoci = {1245, 1246, 1247};
+                            o.slike = {1245, 1246, 1247};
+                            o.dodatno = [&]
+                            {
+                                std::string s = OpisNiza("map 1", dlg.m_mapa1) + OpisNiza("map 2", dlg.m_mapa2);
+                                for (int i = 0; i < 2; ++i)
+                                    s += OpisPoli(i ? "shape 2" : "shape 1", dlg.m_oblici[i].GetPoliLinija3d());
+                                const char* imena[3] = {"preview now", "preview 1", "preview 2"};
+                                for (int i = 0; i < 3; ++i)
+                                    s += OpisPoli(imena[i], dlg.m_pregledi[i].DajPoliliniju());
+                                return s;
+                            };
+                            zapis = stanje::Isprobaj(d.m_hWnd, o);
+                            ui::test::Click(d.GetDlgItem(1166)->m_hWnd);
+                            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                        });
+    CDlgPreklapanjeUzengije dlg;
+    dlg.PostaviPoziciju(m_poli);
+    const int r = (int)dlg.DoModal();
+    EXPECT_EQ(0u, driver.Pending());
+    zapis += "== ok " + std::to_string(r == IDOK) + " shape " + std::to_string(dlg.m_nOblik) + "\n";
+    uzorak::Proveri("command/positions/tests/uzorci/PreklapanjeUzengije.txt", zapis);
 }
 } // namespace
 } // namespace DlgPreklapanjeUzengijePripremaTests

@@ -1231,4 +1231,66 @@ TEST_F(OperacijeNadPozicijamaTest, TheNumberEditsOfTheSortDialogWithTheirOperati
         uzorak::Proveri(std::string("command/positions/tests/uzorci/") + c.ime + ".txt", zapis + "\n");
     }
 }
+// The position change dialog worked control by control from one selected position and from
+// two, with the formwork and number it would hand on; then OK and the numbers of each formwork.
+TEST_F(OperacijeNadPozicijamaTest, EveryControlOfThePositionChangeDialog)
+{
+    const struct
+    {
+        const char* ime;
+        std::vector<int> redovi;
+    } slucajevi[] = {{"PromenaJedne", {1}}, {"PromenaDve", {1, 2}}};
+    Pozicije({1, 2, 5});
+    const CId druga = Oplata();
+    Pozicije({1, 9999}, druga);
+    const CId prazna = Oplata();
+    const std::vector<CId> oplate = {m_oplata, druga, prazna};
+    const auto indeks = [&](const CId& id)
+    {
+        for (size_t i = 0; i < oplate.size(); ++i)
+            if (oplate[i] == id) return std::to_string(i);
+        return std::string(id.IsNull() ? "none" : "other");
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        std::string zapis;
+        Vozac v;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+                {
+                    auto& p = static_cast<CDlgPromenaPozicije&>(d);
+                    stanje::SOpcije o;
+                    o.stavki = 4;
+                    o.dodatno = [&]
+                    {
+                        std::string r = "offered";
+                        for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                            r += " " + indeks(p.m_arrOplata[i]);
+                        return r + " target " + indeks(p.m_idOdredisneOplate) + " numbers " +
+                               std::to_string(p.m_cmbBroj.GetCount()) + "\n";
+                    };
+                    zapis = stanje::Isprobaj(d.m_hWnd, o);
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                    zapis += "== ok target " + indeks(p.m_idOdredisneOplate) + " number " +
+                             std::to_string(p.m_nNoviRedniBroj) + "\n";
+                };
+                Izaberi(dlg, c.redovi);
+                ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+                for (size_t i = 0; i < oplate.size(); ++i)
+                {
+                    zapis += "formwork " + std::to_string(i);
+                    for (int b : BrojeviOplate(dlg, oplate[i]))
+                        zapis += " " + std::to_string(b);
+                    zapis += "\n";
+                }
+            },
+            &v);
+        for (const auto& p : v.m_poruke)
+            zapis += "message \"" + uzorak::Utf8(p.tekst) + "\" " + uzorak::Utf8(p.naslov) + "\n";
+        uzorak::Proveri(std::string("command/positions/tests/uzorci/") + c.ime + ".txt", zapis);
+    }
+}
 } // namespace OperacijeNadPozicijamaTests

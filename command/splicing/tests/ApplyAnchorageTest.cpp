@@ -7,6 +7,10 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "settings/AcadLayers.h"
 #include "testkit/PromSerijaUCrtezu.h"
+#include "testkit/Uzorak.h"
+
+#include <cstdio>
+#include <string>
 
 #include <algorithm>
 #include <functional>
@@ -320,6 +324,82 @@ TEST_F(ApplyAnchorageTest, TheAnchoredSeriesKeepsItsLayer)
     EXPECT_EQ(ime, std::wstring(s->layer()));
     mgr.closeent(s);
     mgr.closeobj(p);
+}
+
+// The whole new position as record lines: its number and place, the bar with its hooks, the
+// area, each segment's law and every computed bar's length.
+class ZapisSidrenjaTest : public ApplyAnchorageTest
+{
+protected:
+    static std::string Poli3d(const char* ime, const CPoliLinija3d& poli)
+    {
+        std::string s = ime;
+        char b[96];
+        for (int i = 0; i < poli.BrojCvorova(); ++i)
+        {
+            const CTacka& t = poli.GetCvor(i);
+            std::snprintf(b, sizeof b, " (%.4f, %.4f, %.4f)", t.GetX(), t.GetY(), t.GetZ());
+            s += b;
+            if (i + 1 < poli.BrojCvorova() && poli.GetTipSegmenta(i) == ASegment3d::SG_LUK3D) s += " arc";
+        }
+        return s + "\n";
+    }
+    void Snimi(const char* ime, SAnchorageRequest z, int sveSerije = 0)
+    {
+        CId nova;
+        std::string r = "applied " + std::to_string(ApplyAnchorage(z, nova, sveSerije, Tol())) + "\n";
+        r += "old in formwork " + std::to_string(PozicijaUOplati(m_pozicija)) + " new in formwork " +
+             std::to_string(!nova.IsNull() && PozicijaUOplati(nova)) + "\n";
+        CBaseManager mgr;
+        const auto* p = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(nova));
+        if (p)
+        {
+            char b[160];
+            r += "number " + std::to_string(p->GetRedniBroj()) + " hooks " +
+                 std::to_string(p->GetTipKuke(1)) + " " + std::to_string(p->GetTipKuke(2)) + " series " +
+                 std::to_string(std::unique_ptr<AEntityIdArray>(p->EntityArrayR(1))->BrojElemenata()) + "\n";
+            const CPoliLinija3d& bar = p->GetGeometrijuSipke().GetPoliLinija3d();
+            r += Poli3d("bar", bar);
+            r += Poli3d("area", CPoliLinija3d(p->GetOblastSerije().GetPoli2d(), Tol()));
+            for (int i = 0; i < bar.BrojSegmenata(); ++i)
+                if (const auto* f = p->GetFunSeg(i))
+                {
+                    std::snprintf(b, sizeof b, "law %d %.4f %.4f\n", i, f->GetDsp(), f->GetDsk());
+                    r += b;
+                }
+                else
+                    r += "law " + std::to_string(i) + " none\n";
+            OCArray<CPoliLinija3d> sipke;
+            p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, Tol(), 0, nullptr, nullptr, false,
+                                            nullptr);
+            r += "bars";
+            for (int i = 0; i < sipke.GetSize(); i++)
+            {
+                std::snprintf(b, sizeof b, " %.4f", sipke[i].Duzina());
+                r += b;
+            }
+            r += "\n";
+            mgr.closeobj(p);
+        }
+        uzorak::Proveri(std::string("command/splicing/tests/uzorci/") + ime + ".txt", r);
+    }
+};
+
+TEST_F(ZapisSidrenjaTest, StraightAtTheStart)
+{
+    Snimi("SidrenjePocetak", SAnchorageRequest(m_serija, 1, Ravno(), 0));
+}
+
+TEST_F(ZapisSidrenjaTest, StraightAtTheEnd)
+{
+    Snimi("SidrenjeKraj", SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(30, 0, 0)}), 0));
+}
+
+TEST_F(ZapisSidrenjaTest, OutOfThePlanWithEverySeries)
+{
+    JosJednaSerija();
+    Snimi("SidrenjeVanRavni", SAnchorageRequest(m_serija, 0, Poli({CTacka(0, 0, 0), CTacka(0, 0, 20)}), 0),
+          1);
 }
 } // namespace
 } // namespace ApplyAnchorageTests
