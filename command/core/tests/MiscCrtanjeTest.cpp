@@ -41,6 +41,12 @@ using MiscCrtanjeTest = CrtezFixture;
 TEST_F(MiscCrtanjeTest, LineArcAndTextAreSavedAndReadBack)
 {
     epgFont font = GetSettingsFont(ES4StilTeksta(3));
+    // The font of the style is a setting of the session: given back for the tests that follow.
+    struct SVrati
+    {
+        epgFont staro;
+        ~SVrati() { SetSettingsFont(ES4StilTeksta(3), staro); }
+    } const vrati{font};
     font.m_strImeFonta = L"Arial";
     font.m_bPodebljan = 1;
     font.m_bKurziv = 0;
