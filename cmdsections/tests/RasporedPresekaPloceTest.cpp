@@ -557,6 +557,7 @@ TEST(RasporedPresekaPloceTest, WholeLayoutOverATable)
         {"wall not turned", {PoDuzini(u, 1.0, 1), Popreko(1.2, 1, 1)}, 2, 2, 2, 2, 20, 1, 0, 0},
         {"partial", {Popreko(1.2, 1, 0), PoDuzini(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 1.0, 1)},
          0, 0, 2, 2, 20, 0, 0, 1},
+        {"main bar first", {Popreko(1.2, 1, 1), PoDuzini(ravna, 1.0, 1)}, 2, 2, 2, 2, 20, 0, 0, 0},
         {"empty", {}, 1, 1, 2, 2, 20, 0, 0, 0},
     };
     std::string z;
