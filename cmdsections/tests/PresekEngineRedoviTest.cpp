@@ -3,6 +3,7 @@
 // and the engine's corrections of rows that touch no stirrup.
 #include "cmdsections/engine/PreseciSipkiSaUzengijom.h"
 #include "PresekFixture.h"
+#include "testkit/Uzorak.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -663,6 +665,54 @@ TEST_F(PresekEngineRedoviTest, BarsInsideASpiralThatTheCutLineCrosses)
     EXPECT_TACKA(CTacka(0, 15, 0), luk.SrednjaTacka());
     ASSERT_EQ(ASegment3d::SG_LUK3D, obris.GetSegment(1, duz, luk, CToler::gDefltTol));
     EXPECT_TACKA(CTacka(0, -15, 0), luk.SrednjaTacka());
+}
+// Every corner, free end and side a single bar lands on, in the stirrup with and without hooks
+// and bent with two radii: where each place moves and whether the row counts as moved.
+TEST_F(PresekEngineRedoviTest, EveryKindOfPlaceInTheStirrupRecorded)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        CPrimarnaTacka t;
+    };
+    const Slucaj slucajevi[] = {
+        {"corner 0,1", Pt(1, T(0, 0), 0, 1)},
+        {"corner 1,2", Pt(1, T(24, 0), 1, 2)},
+        {"corner 2,3", Pt(1, T(24, 44), 2, 3)},
+        {"closing corner 3,0", Pt(1, T(0, 44), 3, 0)},
+        {"free start -,0", Pt(1, T(0, 44), -1, 0)},
+        {"free start -,1", Pt(1, T(0, 0), -1, 1)},
+        {"free end 3,-", Pt(1, T(0, 44), 3, -1)},
+        {"free end 0,-", Pt(1, T(0, 0), 0, -1)},
+        {"no segments", Pt(1, T(0, 0), -1, -1)},
+        {"side 0", Pt(3, T(0, 20), 0)},
+        {"side 1", Pt(3, T(12, 0), 1)},
+        {"side 3", Pt(3, T(12, 44), 3)},
+        {"secondary", Pt(4, T(8, 0), 1)},
+    };
+    auto broj = [](double v)
+    {
+        if (std::fabs(v) < 5e-10) v = 0;
+        char b[40];
+        std::snprintf(b, sizeof b, "%.6g", v);
+        return std::string(b);
+    };
+    std::string zapis;
+    for (double r : {2.0, 1.5})
+        for (bool kuke : {true, false})
+        {
+            const Uzengija u(r, kuke);
+            zapis += "stirrup r " + broj(r) + (kuke ? " with hooks\n" : " without hooks\n");
+            for (const Slucaj& s : slucajevi)
+            {
+                CPravac red = Red({s.t}, {Sipka(m_fi16)});
+                Pomeri(red, u);
+                const CTacka p = red.DajNizPodatakaTacaka()[0].DajTacku();
+                zapis += "  " + std::string(s.ime) + ": (" + broj(p.GetX()) + " " + broj(p.GetY()) + ")" +
+                         (red.m_dPomeraj > 0 ? " moved\n" : "\n");
+            }
+        }
+    uzorak::Proveri("cmdsections/tests/uzorci/MestaUUzengiji.txt", zapis);
 }
 } // namespace
 } // namespace PresekEngineRedoviTests

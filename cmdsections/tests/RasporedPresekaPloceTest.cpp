@@ -1,5 +1,6 @@
 #include "cmdsections/engine/RasporedPresekaPloce.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/Uzorak.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Prava.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace RasporedPresekaPloceTests
@@ -487,6 +490,89 @@ TEST(RasporedPresekaPloceTest, TurnedWallIsMirrored)
             EXPECT_TRUE(o.GetCvor(0).IsEqual(CTacka(18, z * -10, 0), CToler::gDefltTol));
             EXPECT_TRUE(o.GetCvor(2).IsEqual(CTacka(522, z * 10, 0), CToler::gDefltTol));
         }
+}
+std::string Broj(double v)
+{
+    if (std::fabs(v) < 5e-10) v = 0;
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+std::string Tacka(CTacka const& p) { return "(" + Broj(p.GetX()) + " " + Broj(p.GetY()) + ")"; }
+
+// The whole layout: thickness, every placement of every record (the origin and the unit points
+// it moves to), the extent, the outline and the main bars under each bar record.
+std::string Zapis(CRasporedPresekaPloce& l, double aLevo, double aDesno, double aGore, double aDole, double Dpl)
+{
+    std::string z;
+    l.RasporediPodatke(aLevo, aDesno, aGore, aDole, Dpl);
+    z += " thickness " + Broj(Dpl) + "\n";
+    for (int i = 0; i < l.Podaci().GetSize(); ++i)
+    {
+        Rec const& r = l.Podaci()[i];
+        z += "  record " + std::to_string(i) + " kind " + std::to_string(r.GetVrsta()) + " zone " +
+             std::to_string(r.GetZona()) + " d " + Broj(r.GetPrecnik()) + "\n";
+        for (int k = 0; k < r.GetTransformacije().GetSize(); ++k)
+            z += "   placed " + Tacka(Postavljena(CTacka(0, 0, 0), r.GetTransformacije()[k])) + " " +
+                 Tacka(Postavljena(CTacka(1, 0, 0), r.GetTransformacije()[k])) + " " +
+                 Tacka(Postavljena(CTacka(0, 1, 0), r.GetTransformacije()[k])) + "\n";
+        if (r.GetVrsta() == Rec::evPoDuzini)
+            z += "   main bars under upper " + Broj(l.MaxPrecnikGlavneArmature(i, 1)) + " lower " +
+                 Broj(l.MaxPrecnikGlavneArmature(i, 0)) + "\n";
+    }
+    l.OdrediOpseg();
+    z += "  extent " + Broj(l.DajMinX()) + " " + Broj(l.DajMaxX()) + "\n  outline";
+    CPoliLinija3d o;
+    l.DajKonturuOplate(o, aLevo, aDesno, aGore, aDole, Dpl);
+    for (int k = 0; k < o.BrojCvorova(); ++k)
+        z += " " + Tacka(o.GetCvor(k));
+    z += "\n";
+    return z;
+}
+
+// Every kind in every zone, with and without main bars, the thickness raised or kept, the side
+// covers, a turned wall and a partial section: the whole layout of each.
+TEST(RasporedPresekaPloceTest, WholeLayoutOverATable)
+{
+    CPoliLinija3d const u =
+        Poli({CTacka(20, -5, 0), CTacka(20, 0, 0), CTacka(520, 0, 0), CTacka(520, -5, 0)});
+    CPoliLinija3d const ravna = Poli({CTacka(20, 0, 0), CTacka(520, 0, 0)});
+    struct SSlucaj
+    {
+        char const* ime;
+        std::vector<Rec> podaci;
+        double aLevo, aDesno, aGore, aDole, Dpl;
+        int tip, obrni, parcijalni;
+    } const slucajevi[] = {
+        {"the example, no main bar", {PoDuzini(ravna, 1.0, 1), Popreko(1.2, 1, 0)}, 2, 2, 2, 2, 20, 0, 0, 0},
+        {"the example, main bar", {PoDuzini(ravna, 1.0, 1), Popreko(1.2, 1, 1)}, 2, 2, 2, 2, 20, 0, 0, 0},
+        {"upper face, main bar", {PoDuzini(u, 1.0, 2), Popreko(1.2, 2, 1)}, 0, 0, 3, 2, 20, 0, 0, 0},
+        {"both faces, main bars", {PoDuzini(u, 1.0, 3), Popreko(1.4, 3, 1)}, 1, 3, 2, 2, 20, 0, 0, 0},
+        {"mesh and main bar", {Mreza(0.8, 1), Popreko(1.2, 1, 1)}, 0, 0, 2, 2, 20, 0, 0, 0},
+        {"mesh both faces", {Mreza(0.8, 3), PoDuzini(ravna, 1.0, 2)}, 0, 0, 2, 2, 20, 0, 0, 0},
+        {"thickness raised", {PoDuzini(ravna, 1.0, 3)}, 0, 0, 3, 4, 5, 0, 0, 0},
+        {"thickness at the covers", {PoDuzini(ravna, 1.0, 3)}, 0, 0, 3, 4, 7, 0, 0, 0},
+        {"turned wall", {PoDuzini(u, 1.0, 1), Popreko(1.2, 1, 1)}, 2, 2, 2, 2, 20, 1, 1, 0},
+        {"wall not turned", {PoDuzini(u, 1.0, 1), Popreko(1.2, 1, 1)}, 2, 2, 2, 2, 20, 1, 0, 0},
+        {"partial", {Popreko(1.2, 1, 0), PoDuzini(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0)}), 1.0, 1)},
+         0, 0, 2, 2, 20, 0, 0, 1},
+        {"main bar first", {Popreko(1.2, 1, 1), PoDuzini(ravna, 1.0, 1)}, 2, 2, 2, 2, 20, 0, 0, 0},
+        {"empty", {}, 1, 1, 2, 2, 20, 0, 0, 0},
+    };
+    std::string z;
+    for (SSlucaj const& s : slucajevi)
+    {
+        z += std::string(s.ime) + "\n";
+        CRasporedPresekaPloce l;
+        for (Rec const& r : s.podaci)
+            l.Podaci().Add(r);
+        l.PostaviTipElementa(s.tip);
+        l.PostaviObrniStranu(s.obrni);
+        l.PostaviParcijalni(s.parcijalni, 0.01);
+        z += Zapis(l, s.aLevo, s.aDesno, s.aGore, s.aDole, s.Dpl);
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/RasporedPresekaPloce.txt", z);
 }
 } // namespace
 } // namespace RasporedPresekaPloceTests

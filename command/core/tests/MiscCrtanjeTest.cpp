@@ -8,6 +8,7 @@
 #include "testkit/TestKlase.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/Uzorak.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -23,6 +24,8 @@
 #include "ui/CComboBox.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -38,6 +41,12 @@ using MiscCrtanjeTest = CrtezFixture;
 TEST_F(MiscCrtanjeTest, LineArcAndTextAreSavedAndReadBack)
 {
     epgFont font = GetSettingsFont(ES4StilTeksta(3));
+    // The font of the style is a setting of the session: given back for the tests that follow.
+    struct SVrati
+    {
+        epgFont staro;
+        ~SVrati() { SetSettingsFont(ES4StilTeksta(3), staro); }
+    } const vrati{font};
     font.m_strImeFonta = L"Arial";
     font.m_bPodebljan = 1;
     font.m_bKurziv = 0;
@@ -401,6 +410,76 @@ TEST_F(MiscCrtanjeTest, BendingMarksEndsAtTheDrawingScaleAndMapsOnlyPolylineBars
                                 true, &segments);
     EXPECT_GT(out.BrojSegmenata(), 0);
     EXPECT_EQ(0, segments.GetSize());
+}
+
+// The whole bent polyline (nodes, bulges, the segment map) over the end kinds, the pointers,
+// bar and stirrup, rounding on and off, and the drawing unit.
+TEST_F(MiscCrtanjeTest, BentPolylinesOverATable)
+{
+    const SSavijanje s;
+    const auto broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", std::abs(x) < 5e-9 ? 0.0 : x);
+        return std::string(b);
+    };
+    const struct
+    {
+        const char* ime;
+        int pokazivacPocetka, pokazivacKraja;
+        ETipKuke pocetak, kraj;
+        int uzengija;
+        bool zaobljen;
+    } slucajevi[] = {
+        {"free ends, rounded", 0, 0, etkSlobodan, etkSlobodan, 0, true},
+        {"free ends, sharp", 0, 0, etkSlobodan, etkSlobodan, 0, false},
+        {"hooks, bar", 0, 0, etkKuka, etkKuka, 0, true},
+        {"hooks, stirrup", 0, 0, etkKuka, etkKuka, 1, true},
+        {"turned hooks", 0, 0, etkKukaObrnuta, etkKukaObrnuta, 0, true},
+        {"hook and free end", 0, 0, etkKuka, etkSlobodan, 0, true},
+        {"thread and coupler", 0, 0, etkNavoj, etkSpojnica, 0, true},
+        {"pointer 1 at the start", 1, 0, etkSlobodan, etkSlobodan, 0, true},
+        {"pointer 2 at the end", 0, 2, etkSlobodan, etkSlobodan, 0, true},
+        {"circle pointer both", tpKruzic, tpKruzic, etkSlobodan, etkSlobodan, 0, true},
+        {"couplers both", tpPrvaSpojnica, tpPoslednjaSpojnica, etkSlobodan, etkSlobodan, 0, true},
+        {"pointer and hook", 1, 0, etkKuka, etkSlobodan, 0, true},
+    };
+    std::string zapis;
+    for (double jedinica : {0.01, 0.001})
+    {
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->SetKolikoJeMetaraACADUnit(jedinica);
+            mgr.closeobj(d);
+        }
+        zapis += "unit " + broj(jedinica) + "\n";
+        for (const auto& c : slucajevi)
+        {
+            CPoliLinija3d out;
+            OCArray<int> segments;
+            CMisc::SaviProizvoljnuSipku(s.bar, ETipPokazivaca(c.pokazivacPocetka), ETipPokazivaca(c.pokazivacKraja),
+                                        c.pocetak, c.kraj, out, c.uzengija, s.item, c.zaobljen, &segments);
+            zapis += std::string(" ") + c.ime + ": segments " + std::to_string(out.BrojSegmenata()) + " map";
+            for (int i = 0; i < segments.GetSize(); ++i)
+                zapis += " " + std::to_string(segments[i]);
+            zapis += "\n ";
+            for (int i = 0; i < out.BrojSegmenata(); ++i)
+            {
+                CDuz duz;
+                CLuk luk;
+                if (out.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D)
+                    zapis += " arc " + broj(luk.GetTeme1().GetX()) + "," + broj(luk.GetTeme1().GetY()) + " r " +
+                             broj(Poluprecnik(luk)) + " to " + broj(luk.GetTeme2().GetX()) + "," +
+                             broj(luk.GetTeme2().GetY());
+                else
+                    zapis += " line " + broj(duz.GetTeme1().GetX()) + "," + broj(duz.GetTeme1().GetY()) + " to " +
+                             broj(duz.GetTeme2().GetX()) + "," + broj(duz.GetTeme2().GetY());
+            }
+            zapis += "\n";
+        }
+    }
+    uzorak::Proveri("command/core/tests/uzorci/SavijanjeSipke.txt", zapis);
 }
 } // namespace
 

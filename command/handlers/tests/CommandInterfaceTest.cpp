@@ -4,6 +4,10 @@
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/RegUtility.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/Uzorak.h"
+#include "command/formworks/DlgPozicijeOplata.h"
+#include "command/handlers/UredjivanjeEntiteta.h"
+#include "command/core/NovaVerzija.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "tvdll/TvDllInterface.h"
 #include "host/DbDatabase.h"
@@ -149,6 +153,51 @@ TEST(CommandInterfaceTest, SetupRegistersTheCommandTableInOrder)
 
     EXPECT_EQ(nullptr, TvGetDllInterface()->GetCommandRegistry());
     EXPECT_EQ(nullptr, TvGetDllInterface()->GetClassRegistry());
+    TvGetDllInterface()->Cleanup(nullptr);
+}
+
+// Every field of every record Setup adds, the handler named by the command it is declared as.
+TEST(CommandInterfaceTest, EveryRecordOfTheCommandTable)
+{
+    CScratchFolder folder;
+    const std::vector<CAcadInfo> records = RecordsOfSetup();
+    const struct
+    {
+        TCmndHandler f;
+        const char* ime;
+    } handlers[] = {
+        {gfnStartDlgPozicijeOplata, "gfnStartDlgPozicijeOplata"},
+        {TSipka, "TSipka"}, {EEdit, "EEdit"}, {PPoz, "PPoz"}, {PRazm, "PRazm"}, {PUcs, "PUcs"},
+        {PozS, "PozS"}, {SBaza, "SBaza"}, {OBaza, "OBaza"}, {MPBaza, "MPBaza"}, {TOplata, "TOplata"},
+        {LPom, "LPom"}, {Preopl, "Preopl"}, {Izgled, "Izgled"}, {Vident, "Vident"}, {Sakr, "Sakr"},
+        {SKalk, "SKalk"}, {Sidr, "Sidr"}, {Dodseg, "Dodseg"}, {OCrt, "OCrt"}, {GOplata, "GOplata"},
+        {ZVXPKOPL, "ZVXPKOPL"}, {CMisc::UnosPodatakaOtklonaCitljivihTekstovaUReg, "tilt limits"},
+        {NovaVerzija::Komanda, "new version"},
+    };
+    const auto t = [](const CString& s) { return "[" + uzorak::Utf8(std::wstring_view(s.GetString())) + "]"; };
+    std::string zapis;
+    for (const CAcadInfo& r : records)
+    {
+        if (r.m_bHasCommand)
+        {
+            std::string h = "none";
+            for (const auto& x : handlers)
+                if (x.f == r.m_pfnHandler) h = x.ime;
+            zapis += "command " + t(r.m_strName) + " " + t(r.m_strDescription) + " transparent " +
+                     std::to_string(r.m_bTransparent) + " handler " + h + "\n";
+        }
+        else
+            zapis += "separator\n";
+        if (r.m_bHasMenu)
+            zapis += "  menu " + t(r.m_strMenu) + " item " + t(r.m_strItem) + " order " +
+                     std::to_string(r.m_nMenuOrder) + " show name " + std::to_string(r.m_bShowCommandName) + "\n";
+        if (r.m_bHasToolbar)
+            zapis += "  toolbar " + t(r.m_toolbar.m_strToolbar) + " button " + t(r.m_toolbar.m_strButton) +
+                     " images " + t(r.m_toolbar.m_strSmallImage) + " " + t(r.m_toolbar.m_strLargeImage) +
+                     " order " + std::to_string(r.m_toolbar.m_nOrder) + " extra " + t(r.m_toolbar.m_strExtra) +
+                     "\n";
+    }
+    uzorak::Proveri("command/handlers/tests/uzorci/TabelaKomandi.txt", zapis);
     TvGetDllInterface()->Cleanup(nullptr);
 }
 
