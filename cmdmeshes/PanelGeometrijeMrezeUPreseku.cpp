@@ -34,6 +34,7 @@ bool CPanelGeometrijeMrezeUPreseku::Primeni()
 
 bool CPanelGeometrijeMrezeUPreseku::UnesiPocetniOfset(double v)
 {
+    m_aPoc = v;
     if (v == m_pregled.m_dPocetniOfset) return false;
     m_pregled.m_dPocetniOfset = v;
     Primeni();
@@ -43,6 +44,7 @@ bool CPanelGeometrijeMrezeUPreseku::UnesiPocetniOfset(double v)
 
 bool CPanelGeometrijeMrezeUPreseku::UnesiKrajnjiOfset(double v)
 {
+    m_aKraj = v;
     if (v == m_pregled.m_dKrajnjiOfset) return false;
     m_pregled.m_dKrajnjiOfset = v;
     Primeni();
@@ -54,7 +56,9 @@ bool CPanelGeometrijeMrezeUPreseku::UnesiOfsetSegmenta(double v)
 {
     CEditWithCmndGCMrezaUPreseku& p = m_pregled;
     const int s = p.m_nIzabraniSegment;
-    if (s < 0 || s >= p.m_ofsetiSegmenata.GetSize() || v == p.m_ofsetiSegmenata[s]) return false;
+    if (s < 0 || s >= p.m_ofsetiSegmenata.GetSize()) return false;
+    m_aSeg = v;
+    if (v == p.m_ofsetiSegmenata[s]) return false;
     p.m_ofsetiSegmenata[s] = v;
     Primeni();
     ProveriZajednickiOfset();
@@ -75,6 +79,7 @@ bool CPanelGeometrijeMrezeUPreseku::UnesiZajednickiOfset(std::optional<double> v
 
 bool CPanelGeometrijeMrezeUPreseku::UnesiOfsetKruga(double v)
 {
+    m_aKruga = v;
     if (v == m_pregled.m_dOfsetKruga) return false;
     m_pregled.m_dOfsetKruga = v;
     return Primeni();
@@ -85,6 +90,7 @@ bool CPanelGeometrijeMrezeUPreseku::UnesiPreklop(double v)
     CEditWithCmndGCMrezaUPreseku& p = m_pregled;
     if (!p.m_bRezimEditovanja)
     {
+        m_preklop = v;
         if (v == p.m_dPreklopKruga) return false;
         p.m_dPreklopKruga = v;
         return Primeni();

@@ -10,8 +10,10 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "testkit/Uzorak.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -509,6 +511,199 @@ TEST_F(KomandaEditMrezeTest, ANewPositionTakesOnlyTheFlaggedCountsAndSheet)
         EXPECT_NEAR(s.dL, p->GetDL(), 1e-12);
         mgr.closeobj(p);
     }
+}
+// The whole drawing after an edit: every position of the formwork with its types, counts and
+// sheet, every mesh with all it keeps and its sheets, the registry, the groups renewed and what
+// the command wrote, for everything flagged on two meshes and on one, nothing flagged, Cancel
+// and a new ordinal taking meshes of two positions.
+TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
+{
+    const auto t = [](const CString& s) { return "\"" + uzorak::Utf8(s.GetString()) + "\""; };
+    const auto tacka = [](double x, double y)
+    {
+        char b[60];
+        std::snprintf(b, sizeof b, "%g,%g", x, y);
+        return std::string(b);
+    };
+    // Everything flagged with values none of the meshes has.
+    const auto sve = [](SZadnjiUnosMreza& z, int redniBroj)
+    {
+        z.m_bPrimeniStilKotiranja = z.m_bPrimeniKomentar = z.m_bPrimeniOplata = z.m_bPrimeniMreza1 = true;
+        z.m_bPrimeniMreza2 = z.m_bPrimeniMreza3 = z.m_bPrimeniB = z.m_bPrimeniL = z.m_bPrimeniDB = true;
+        z.m_bPrimeniDL = z.m_bPrimeniKolicina1 = z.m_bPrimeniKolicina2 = z.m_bPrimeniKolicina3 = true;
+        z.m_bPrimeniPozicija = z.m_bPrimeniDodatnaOznaka = z.m_bPrimeniUgaoNagiba = true;
+        z.m_bPrimeniPravacNagiba = z.m_bPrimeniObostrano = z.m_bPrimeniSpecifikacija = true;
+        z.m_bPrimeniPravacNosenja = z.m_bPrimeniSvudaGlavnaKota = z.m_bPrimeniToler = true;
+        z.m_bPrimeniAutoPop = z.m_bPrimeniAutoB = z.m_bPrimeniAutoL = z.m_bPrimeniCikCakPop = true;
+        z.m_bPrimeniCikCakStrana = z.m_bPrimeniDijagonala = true;
+        z.m_strStilKotiranja = L"S2";
+        z.m_strKomentar = L"K";
+        z.m_nOplata = 0;
+        z.m_nRedniBroj = redniBroj;
+        z.m_strDodatnaOznaka = L"N";
+        z.m_nMreza1 = 0;
+        z.m_strMreza1 = L"Q188";
+        z.m_strMreza2 = L"R131";
+        z.m_strMreza3 = L"";
+        z.m_nKolicina1 = 2;
+        z.m_nKolicina2 = 3;
+        z.m_nKolicina3 = 0;
+        z.m_dB = 2.5;
+        z.m_dL = 5.0;
+        z.m_dDB = 0.2;
+        z.m_dDL = 0.25;
+        z.m_dUgaoNagiba = 0.25;
+        z.m_nPravacNagiba = 1;
+        z.m_bObostrano = true;
+        z.m_bSpecifikacija = false;
+        z.m_bPravacNosenja = true;
+        z.m_nSvudaGlavnaKota = 1;
+        z.m_dToler = 0.05;
+        z.m_bAutoPop = true;
+        z.m_nAutoB = 5;
+        z.m_nAutoL = 4;
+        z.m_bCikCakPop = true;
+        z.m_bCikCakPoB = true;
+        z.m_nDijagonala = 2;
+        int greska = 0;
+        z.m_oblast = CPovrsina3d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(600, 450))), greska), CTransform());
+        z.m_refTacka = CTacka2d(10, 20);
+    };
+    struct Slucaj
+    {
+        const char* ime;
+        int mreza; // 0 both meshes of position 1, 1 the first alone, 2 one mesh of each position
+        std::function<void(Dlg&)> korak;
+    };
+    const Slucaj slucajevi[] = {
+        {"everything flagged, two meshes", 0,
+         [&](Dlg& d)
+         {
+             sve(gZadnjiUnosSerijeMreza, 1);
+             ZavrsiSaOK(d);
+         }},
+        {"everything flagged, one mesh", 1,
+         [&](Dlg& d)
+         {
+             sve(gZadnjiUnosSerijeMreza, 1);
+             ZavrsiSaOK(d);
+         }},
+        {"nothing flagged", 0,
+         [](Dlg& d)
+         {
+             BezZastavica(gZadnjiUnosSerijeMreza);
+             ZavrsiSaOK(d);
+         }},
+        {"Cancel", 0,
+         [](Dlg& d)
+         {
+             vozacdijaloga::Kucaj(d, 2073, L"15", 2081);
+             Klik(d, IDCANCEL);
+         }},
+        {"a new ordinal, a mesh of each position", 2,
+         [&](Dlg& d)
+         {
+             sve(gZadnjiUnosSerijeMreza, 9);
+             ZavrsiSaOK(d);
+         }},
+    };
+    std::string zapis;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        if (&s != slucajevi)
+        {
+            TearDown();
+            SetUp();
+        }
+        const CId p1 = Pozicija(1, kQ188), p2 = Pozicija(2, kR131);
+        const CId a = Mreza(p1, 1000, 750), b = Mreza(p1, 400, 300), c = Mreza(p2, 500, 250);
+        UpisiRegistar({0, 6, 6});
+        ::CMreza::gm_sviRegeni.clear();
+        Output();
+        const std::vector<CId> mreze = s.mreza == 0 ? std::vector<CId>{a, b}
+                                       : s.mreza == 1 ? std::vector<CId>{a}
+                                                      : std::vector<CId>{b, c};
+        const bool ok = Edit(mreze, s.korak);
+        const std::vector<CId> sveMreze{a, b, c};
+        const auto ime = [&](const CId& id)
+        {
+            for (size_t i = 0; i < sveMreze.size(); ++i)
+                if (sveMreze[i] == id)
+                    return std::string(1, char('a' + i));
+            return std::string("?");
+        };
+        zapis += "== " + std::string(s.ime) + ": answer " + std::to_string(ok) + " groups dirty " +
+                 std::to_string(SuZaprljane()) + "\n";
+        for (const auto& poz : Pozicije())
+        {
+            CBaseManager mgr;
+            const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(poz.id));
+            char bp[400];
+            std::snprintf(bp, sizeof bp,
+                          "position %d mark %s types %s/%s/%s counts %d,%d,%d added %d sheet %g x %g laps %g,%g "
+                          "comment %s meshes",
+                          p->GetRedniBroj(), t(poz.oznaka).c_str(),
+                          t(p->GetKarakteristikeMreze1().GetNaziv()).c_str(),
+                          p->GetKarakteristikeMreze2() ? t(p->GetKarakteristikeMreze2()->GetNaziv()).c_str() : "-",
+                          p->GetKarakteristikeMreze3() ? t(p->GetKarakteristikeMreze3()->GetNaziv()).c_str() : "-",
+                          p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(),
+                          p->GetB(), p->GetL(), p->GetDB(), p->GetDL(), t(p->GetStrKomentar()).c_str());
+            mgr.closeobj(p);
+            zapis += bp;
+            for (const CId& id : poz.mreze)
+                zapis += " " + ime(id);
+            zapis += "\n";
+        }
+        for (const CId& id : sveMreze)
+            Citaj(id,
+                  [&](const ::CMreza& m)
+                  {
+                      const CPodaciPoplocavanja& p = m.GetPoplocavanje();
+                      const CReferentnaTabla& r = m.GetRefTablaR();
+                      const auto g = m.GetOblast().GetPovrsinaPO().GetGabarit();
+                      char bm[700];
+                      std::snprintf(
+                          bm, sizeof bm,
+                          "mesh %s: style %s comment %s diagonal %d both %d schedule %d bearing %d main "
+                          "everywhere %d auto %d zigzag %d state %d laps %g,%g tolerance %g isotropic %d "
+                          "auto asked %d %d,%d zigzag asked %d,%d sheet %g x %g at %s slope %g side %d area "
+                          "%s..%s sheets %d\n",
+                          ime(id).c_str(), t(m.GetStilKotiranja()).c_str(), t(m.GetKomentar()).c_str(),
+                          m.GetDijagonala(), m.GetObostrano(), m.GetSpecifikacija(), m.GetPravacNosenja(),
+                          m.GetSvudaGlavnaKota(), m.IsAuto(), m.IsCikCak(), m.GetStanjePoplocanosti(), p.GetDB(),
+                          p.GetDL(), p.GetToler(), p.GetIzotropna(), p.GetAutoPop(), p.GetAutoB(), p.GetAutoL(),
+                          p.GetCikCakPop(), p.GetCikCakStrana(), r.GetOrijentacija().Duzina(),
+                          r.GetUpravan().Duzina(), tacka(r.GetRefTacka().GetX(), r.GetRefTacka().GetY()).c_str(),
+                          r.GetUgaoNagiba(), r.GetPravacNagiba(),
+                          tacka(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()).c_str(),
+                          tacka(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()).c_str(), m.GetBrojTabli());
+                      zapis += bm;
+                      for (const CTabla& tb : m.GetArrTabli())
+                      {
+                          const CGabarit2d gt = tb.GetGeometrija(r).GetGabarit();
+                          char bt[200];
+                          std::snprintf(bt, sizeof bt, "  sheet %s..%s %g x %g d%d whole %d cut %d\n",
+                                        tacka(gt.GetMinTeme().GetX(), gt.GetMinTeme().GetY()).c_str(),
+                                        tacka(gt.GetMaxTeme().GetX(), gt.GetMaxTeme().GetY()).c_str(), tb.GetB(),
+                                        tb.GetL(), tb.GetDijagonala(), tb.GetCela(), tb.GetIndexSecenja());
+                          zapis += bt;
+                      }
+                  });
+        const SRegistar reg = CitajRegistar();
+        zapis += "registry: main everywhere " + std::to_string(reg.svuda) + " auto B " + std::to_string(reg.b) +
+                 " auto L " + std::to_string(reg.l) + "\n";
+        for (const auto& u : ::CMreza::gm_sviRegeni)
+        {
+            char br[200];
+            std::snprintf(br, sizeof br, "renewed: %s %g x %g same formwork %d\n", t(u.strNaziv).c_str(), u.dB,
+                          u.dL, u.idOplate == m_oplata);
+            zapis += br;
+        }
+        zapis += "written: " + uzorak::Utf8(Output()) + "\n";
+    }
+    uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaEditMreze.txt", uzorak::BezSitnih(zapis));
 }
 } // namespace
 } // namespace KomandaEditMrezeTests

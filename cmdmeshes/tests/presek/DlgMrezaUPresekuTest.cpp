@@ -23,6 +23,8 @@
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
 #include "ui/TestDriver.h"
@@ -1241,6 +1243,123 @@ TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedInTurnEditingMeshesOfTwoFormworks
     for (const CId& id : {a, b})
         Citaj(id, [&](const CMrezaUPreseku& m) { zapis += OpisMreze(m); });
     uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuIzmenaDve.txt", zapis);
+}
+
+// The whole dialog worked control by control for a new mesh and for editing a tiled one, then
+// OK and what the drawing holds: the grid's rows, the chosen row and the preview's position and
+// content as extra lines.
+TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedForANewMeshAndAnEditedOne)
+{
+    const auto rb = [](const CId& id)
+    {
+        if (id.IsNull()) return std::string("none");
+        CBaseManager mgr;
+        const auto* p = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(id));
+        if (!p) return std::string("?");
+        const std::string r = std::to_string(p->GetRedniBroj());
+        mgr.closeobj(p);
+        return r;
+    };
+    const auto dodatno = [&](Dlg& d)
+    {
+        std::string r;
+        for (int red = 0; red < d.m_grid.GetRowCount(); ++red)
+        {
+            char b[200];
+            std::snprintf(b, sizeof b, "grid row %d: %s | %s image %d colour %06lx\n", red,
+                          uzorak::Utf8(d.m_grid.GetItemText(red, 0).GetString()).c_str(),
+                          uzorak::Utf8(d.m_grid.GetItemText(red, 1).GetString()).c_str(),
+                          d.m_grid.GetItemImage(red, 0), (unsigned long)d.m_grid.GetItemBkColour(red, 1));
+            r += b;
+        }
+        r += "chosen row " + std::to_string(d.m_nIzabraniRed) + " preview position " +
+             rb(d.m_pregled.m_idPozicije) + " content " + std::to_string(d.m_pregled.m_nSadrzaj) +
+             " same formwork " + std::to_string(d.m_pregled.m_idOplate == d.m_idOplate) + "\n";
+        return r;
+    };
+    const auto mreza = [&](const CId& id)
+    {
+        std::string r;
+        Citaj(id,
+              [&](const CMrezaUPreseku& m)
+              {
+                  const CPodaciPoplocavanja& p = m.GetPodatkePoplocavanja();
+                  char b[400];
+                  std::snprintf(
+                      b, sizeof b,
+                      "mesh: position %s comment \"%s\" index %d across %g upright %d reversed %d state %d "
+                      "laps %g,%g tolerance %g auto %d zigzag %d sheets %d\n",
+                      rb(m.GetParent()).c_str(), uzorak::Utf8(m.GetKomentar().GetString()).c_str(),
+                      m.GetIndeksSecenja(), m.GetUpravnuDuzinu(), m.GetUpravno(), m.GetObrnutiSmer(),
+                      m.GetStanjePoplocanosti(), p.GetDB(), p.GetDL(), p.GetToler(), p.GetAutoPop(),
+                      p.GetCikCakPop(), (int)m.GetArrayTabli().GetSize());
+                  r = b;
+              });
+        return r;
+    };
+    stanje::SOpcije o;
+    // The styles', formworks' and appearance dialogs; not the side points' menu.
+    o.dugmad = {22011, 22012, 2028};
+    o.preskoci = {2030};
+    o.stavki = 4;
+    o.unosi = {L"0", L"600", L"-3"};
+    {
+        // The content list stays on the geometry, whose offsets are then typed; the edited mesh
+        // below goes through the contents.
+        o.preskoci = {2030, 1106};
+        std::string zapis;
+        CId novi;
+        const int r = Novi(
+            [&](Dlg& d)
+            {
+                o.dodatno = [&] { return dodatno(d); };
+                zapis = stanje::Isprobaj(d.m_hWnd, o);
+                Klik(d, IDOK);
+            },
+            novi);
+        zapis += "== after OK: answer " + std::to_string(r == IDOK) + " new " +
+                 std::to_string(!novi.IsNull()) + "\n";
+        if (!novi.IsNull()) zapis += mreza(novi);
+        uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPreseku_Nova.txt", uzorak::BezSitnih(zapis));
+    }
+    {
+        o.preskoci = {2030};
+        const CId t = Mreza(m_p2, Linija(), L"Zid", 4, 600);
+        std::string zapis;
+        Edit({t},
+             [&](Dlg& d)
+             {
+                 o.dodatno = [&] { return dodatno(d); };
+                 zapis = stanje::Isprobaj(d.m_hWnd, o);
+                 Klik(d, IDOK);
+             });
+        zapis += "== after OK\n" + mreza(t);
+        uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPreseku_Izmena.txt", uzorak::BezSitnih(zapis));
+    }
+}
+// A start, end or segment offset typed in stays shown, as the preview takes it: the redrawn
+// panel once brought back the common offset typed before.
+TEST_F(DlgMrezaUPresekuTest, ATypedOffsetStaysShownAfterTheCommonOne)
+{
+    CId novi;
+    Novi(
+        [&](Dlg& d)
+        {
+            Kucaj(d, 2042, L"-3");
+            EXPECT_EQ(L"506.00", Tekst(d, 1059));
+            Kucaj(d, 1051, L"0");
+            EXPECT_EQ(L"0.00", Tekst(d, 1051));
+            EXPECT_EQ(L"-3.00", Tekst(d, 1052));
+            EXPECT_EQ(L"", Tekst(d, 2042));
+            EXPECT_EQ(L"503.00", Tekst(d, 1059));
+            Kucaj(d, 1052, L"2");
+            EXPECT_EQ(L"2.00", Tekst(d, 1052));
+            EXPECT_EQ(L"498.00", Tekst(d, 1059));
+            Kucaj(d, 1053, L"5");
+            EXPECT_EQ(L"5.00", Tekst(d, 1053));
+            Klik(d, IDCANCEL);
+        },
+        novi);
 }
 } // namespace
 } // namespace DlgMrezaUPresekuTests

@@ -13,6 +13,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/TestKlase.h"
+#include "testkit/Uzorak.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -382,6 +385,117 @@ TEST_F(PoduznoTest, ShortAndCoveredStripsAreDropped)
             ostaju.push_back(t.m_dFiGlavnih);
         EXPECT_EQ(ostaju, s.ostaju);
     }
+}
+
+// A strip in a record: its bar in plan and in truth (nodes and segment kinds), its distribution
+// line and its data.
+std::string Opis(CPodaciPodeonaSerije const& t)
+{
+    const auto poli = [](CPoliLinija3d const& p)
+    {
+        std::string r;
+        char b[120];
+        for (int i = 0; i < p.BrojCvorova(); ++i)
+        {
+            const CTacka& c = p.GetCvor(i);
+            std::snprintf(b, sizeof b, "%s%g,%g,%g", i ? " " : "", c.GetX(), c.GetY(), c.GetZ());
+            r += b;
+            if (i + 1 < p.BrojCvorova()) r += p.GetTipSegmenta(i) == ASegment3d::SG_LUK3D ? " ~" : " -";
+        }
+        std::snprintf(b, sizeof b, " (%g)", p.Duzina());
+        return r + b;
+    };
+    const CTacka a = t.m_duzRaspodele.GetTeme1(), b = t.m_duzRaspodele.GetTeme2();
+    char d[400];
+    std::snprintf(d, sizeof d,
+                  "  strip: distribution %g,%g,%g..%g,%g,%g spacing %g lap %g bar %g straight %d slope along %d "
+                  "across %d pass %d\n",
+                  a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ(), t.m_dRazmakGlavnih,
+                  t.m_dDuzinaSidrenja, t.m_dFiGlavnih, t.m_bIvicaPrava, t.m_bNagibDuz, t.m_bNagibPopreko,
+                  t.m_nPravac);
+    return std::string(d) + "    plan " + poli(t.m_SipkaUOsnovi) + "\n    true " + poli(t.m_SipkaStvarna) + "\n";
+}
+
+// The strips of a table of sets after each step along the bars in the order the tiling takes
+// them: joined, sorted, cut by the bands before them, the short ones dropped, the covered ones
+// dropped.
+TEST_F(PoduznoTest, EveryStepAlongTheBarsForATableOfStrips)
+{
+    const CTacka O(0, 0, 0);
+    const auto sa = [](CPodaciPodeonaSerije t, double fi, double sidrenje, int pravac, double produzenje)
+    {
+        t.m_dFiGlavnih = fi;
+        t.m_dDuzinaSidrenja = sidrenje;
+        t.m_nPravac = pravac;
+        if (produzenje != 1)
+        {
+            const CTacka p = t.m_SipkaUOsnovi.GetCvor(0), q = t.m_SipkaUOsnovi.GetCvor(1);
+            t.m_SipkaStvarna = Poli({p, p + (q - p) * produzenje});
+            t.m_bNagibDuz = true;
+        }
+        return t;
+    };
+    CTransform nagnuta;
+    nagnuta.Rotiraj(CTacka(0, 0, 0), CVektor::xVektor, std::numbers::pi / 6);
+    nagnuta.Transliraj(CVektor(5, 0, 10));
+    const auto uSvet = [&nagnuta](CPodaciPodeonaSerije t)
+    {
+        t.m_SipkaUOsnovi.Transformisi(nagnuta);
+        t.m_SipkaStvarna.Transformisi(nagnuta);
+        t.m_duzRaspodele.Transformisi(nagnuta);
+        return t;
+    };
+    const struct
+    {
+        const char* naziv;
+        bool nagnuta;
+        std::vector<CPodaciPodeonaSerije> trake;
+    } slucajevi[] = {
+        {"three in a row and one apart",
+         false,
+         {sa(Prava({0, 0, 0}, {10, 0, 0}, 0.3), 10, 40, 1, 1.2), sa(Prava({20.4, 0, 0}, {30, 0, 0}, 0.4), 8, 30, 1, 1),
+          sa(Prava({10.2, 0, 0}, {20.2, 0, 0}, 0.3), 12, 50, 0, 1), sa(Prava({0, 60, 0}, {30, 60, 0}, 0.3), 8, 30, 0, 1)}},
+        {"a band crossed, entered and holding one",
+         false,
+         {sa(Prava({0, 15, 0}, {100, 15, 0}, 0.3), 10, 40, 1, 1), sa(Prava({50, -50, 0}, {50, 80, 0}, 0.25), 12, 45, 0, 1.25),
+          sa(Prava({70, 10, 0}, {70, 80, 0}, 0.25), 12, 45, 0, 1), sa(Prava({90, 5, 0}, {90, 25, 0}, 0.25), 12, 45, 0, 1)}},
+        {"the same on a tilted plane",
+         true,
+         {uSvet(sa(Prava({0, 15, 0}, {100, 15, 0}, 0.3), 10, 40, 1, 1)),
+          uSvet(sa(Prava({50, -50, 0}, {50, 80, 0}, 0.25), 12, 45, 0, 1.25))}},
+        {"an arc band, a radial strip and a smaller band of the arc",
+         false,
+         {Luk(O, 100, 0, 1, 0.3), Prava(NaKrugu(O, 50, 0.5), NaKrugu(O, 150, 0.5), 0.3), Luk(O, 100, 0.2, 0.8, 0.3)}},
+        {"short, just long enough and covered",
+         false,
+         {Prava({0, 0, 0}, {0.3, 0, 0}, 0.3), Prava({0, 50, 0}, {0.31, 50, 0}, 0.3),
+          Prava({20, 15, 0}, {60, 15, 0}, 0.3, 10), Prava({0, 15, 0}, {100, 15, 0}, 0.3),
+          Prava({0, 200, 0}, {100, 200, 0}, 0.3)}},
+    };
+    const std::pair<const char*, std::function<void(CPoplOblastiSer&)>> koraci[] = {
+        {"joined", Uvid::Spoji},
+        {"sorted", Uvid::Sortiraj},
+        {"cut", Uvid::Iseckaj},
+        {"short dropped", Uvid::IzbaciPrekratke},
+        {"covered dropped", Uvid::IzbaciPreklopljene},
+    };
+    std::string zapis;
+    for (auto const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.naziv);
+        m_p.m_Povrsina.SetTransform(s.nagnuta ? nagnuta : CTransform());
+        Uvid::Postavi(*m_o, s.trake);
+        zapis += "== " + std::string(s.naziv) + "\n";
+        for (auto const& [ime, korak] : koraci)
+        {
+            korak(*m_o);
+            const auto trake = Uvid::Trake(*m_o);
+            zapis += std::string(ime) + ": " + std::to_string(trake.size()) + " strips\n";
+            for (CPodaciPodeonaSerije const& t : trake)
+                zapis += Opis(t);
+        }
+    }
+    uzorak::Proveri("command/tiling/tests/uzorci/PoplOblastiSerPoduzno.txt", uzorak::BezSitnih(zapis));
 }
 
 // Bar positions of the current formwork with series in plan.
