@@ -108,6 +108,20 @@ std::string Slika(HWND w)
         std::snprintf(b, sizeof b, " %06lx~%d", (unsigned long)po[i].second, po[i].first);
         t += b;
     }
+    // Where the ink lies: the pixels other than the background in each cell of a 5 x 5 grid (an
+    // odd count, so that a drawing's axes through the middle lie inside a cell, not on an edge).
+    // A text or shape moved across a cell shows where the colour counts stay the same.
+    const int sirina = r.right - r.left, visina = r.bottom - r.top;
+    if (po.empty() || sirina <= 0 || visina <= 0) return t;
+    const COLORREF pozadina = po[0].second;
+    int celije[5][5] = {};
+    for (int y = 0; y < visina; ++y)
+        for (int x = 0; x < sirina; ++x)
+            if (s(x, y) != pozadina) ++celije[y * 5 / visina][x * 5 / sirina];
+    t += " ink";
+    for (const auto& red : celije)
+        for (int n : red)
+            t += "~" + std::to_string(n);
     return t;
 }
 

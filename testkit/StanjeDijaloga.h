@@ -23,7 +23,8 @@ struct SOpcije
     std::vector<std::wstring> unosi{L"0", L"12.5", L"-3"};
     // Items picked in a list: at most this many, spread over the list, the last one always.
     int stavki = 6;
-    // Controls whose picture is part of the state: the counts of its most used colours.
+    // Controls whose picture is part of the state: the counts of its most used colours and where
+    // its ink lies.
     std::vector<int> slike;
     // And of every control of a class other than the standard controls' (previews, grids).
     bool slikeOstalih = true;
