@@ -570,7 +570,8 @@ int Kljuc(const CString& naziv)
     return SPlanSecenjaMreze::kNemaUBazi;
 }
 
-// The piece's outline p moved (and turned) to its place on the stock sheet.
+// The piece's outline p moved (and turned) to its place on the stock sheet, its extents (which
+// the readers of the plan ask for) found while its nodes are at hand.
 void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
 {
     auto pomeri = [&p](const CTacka2d& u)
@@ -587,6 +588,7 @@ void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
         p.Transformisi(t);
     }
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
+    p.DajPovrsinu2d().GetGabarit();
 }
 
 // Keys, each a run of numbers, numbered in the order first met: the runs kept end to end in one
