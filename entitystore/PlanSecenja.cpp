@@ -75,8 +75,9 @@ struct SParce
     double l = 0;
     bool savijeno = false;
     int puta = 0;
-    // Held apart so that the row of pieces grows without copying outlines.
-    std::unique_ptr<const CPovrsina2dSDuzimaSavijanja> povrsina;
+    // Held apart so that the row of pieces grows without copying outlines; the plan moves it
+    // into the last cut sheet that holds the piece.
+    std::unique_ptr<CPovrsina2dSDuzimaSavijanja> povrsina;
 };
 
 struct SPodaci
@@ -132,7 +133,7 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
             parce.l = t.GetL();
             parce.savijeno = t.DajNizDuzijSavijanja2d().GetSize() > 0;
             parce.puta = kolicina * (instanca->GetObostrano() ? 2 : 1);
-            parce.povrsina = std::make_unique<const CPovrsina2dSDuzimaSavijanja>(t.GetPovrsina());
+            parce.povrsina = std::make_unique<CPovrsina2dSDuzimaSavijanja>(t.GetPovrsina());
             podaci.parcad.push_back(std::move(parce));
         }
         if (e) mgr.closeent(e);
@@ -569,7 +570,8 @@ int Kljuc(const CString& naziv)
     return SPlanSecenjaMreze::kNemaUBazi;
 }
 
-// The piece's outline p moved (and turned) to its place on the stock sheet.
+// The piece's outline p moved (and turned) to its place on the stock sheet, its extents (which
+// the readers of the plan ask for) found while its nodes are at hand.
 void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
 {
     auto pomeri = [&p](const CTacka2d& u)
@@ -586,6 +588,7 @@ void NaMesto(CPovrsina2dSDuzimaSavijanja& p, const SMesto& m)
         p.Transformisi(t);
     }
     if (p.DajPovrsinu2d().GetKontura()->BrojCvorova()) pomeri(CTacka2d(m.x, m.y));
+    p.DajPovrsinu2d().GetGabarit();
 }
 
 // Keys, each a run of numbers, numbered in the order first met: the runs kept end to end in one
@@ -668,8 +671,9 @@ struct SUnosi
     CRedniBrojevi table;
 };
 
-// The answer's entries from the laid sheets: one per formwork, or one for the drawing.
-std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
+// The answer's entries from the laid sheets: one per formwork, or one for the drawing. Each
+// piece's outline is copied into its cut sheets but the last, which takes it.
+std::vector<CPlanSecenjaOplate> Plan(SPodaci& podaci, const SRaspored& r)
 {
     std::vector<CPlanSecenjaOplate> oplate;
     if (podaci.jedinstven)
@@ -697,13 +701,19 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
     // Room for every sheet and piece of an entry's lists at once, before the first: the lists
     // of one entry (a formwork's positions each their own) rehash nothing on the way.
     std::map<std::pair<int, int>, std::pair<size_t, size_t>> mesta;
+    // The places of each piece still to come.
+    std::vector<int> ostalo(podaci.parcad.size());
     for (const auto& [kljuc, lista] : r.liste)
     {
         if (lista.Table().empty()) continue;
         auto& [table, parcad] = mesta[{ulaz(lista), kljuc.second}];
         table += lista.Table().size();
         for (const SStokTabla& t : lista.Table())
+        {
             parcad += t.mesta.size();
+            for (const SMesto& mesto : t.mesta)
+                ++ostalo[mesto.parce];
+        }
     }
     for (const auto& [kljuc, lista] : r.liste)
     {
@@ -786,14 +796,21 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             if (!prva)
             {
                 m.aTable[isti].SetBrojTabli(m.aTable[isti].GetBrojTabli() + 1);
+                for (const SMesto& mesto : t.mesta)
+                    --ostalo[mesto.parce];
                 continue;
             }
             CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
             cut.SetPrevelikoParce(t.preveliko);
             cut.PostaviBrojParcadi((int)t.mesta.size());
             for (size_t k = 0; k < t.mesta.size(); ++k)
-                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]),
+            {
+                const int i = t.mesta[k].parce;
+                CPovrsina2dSDuzimaSavijanja& povrsina = *podaci.parcad[i].povrsina;
+                NaMesto(--ostalo[i] > 0 ? cut.PostaviParce((int)k, povrsina, ids[k])
+                                        : cut.PostaviParce((int)k, std::move(povrsina), ids[k]),
                         t.mesta[k]);
+            }
         }
     }
     return oplate;
@@ -1099,7 +1116,7 @@ CPlanSecenja::CPlanSecenja(const CId& idPretrage, int algoritam, int, int, const
     if (!db) return;
     if (idPretrage.IsNull() && idOplate.IsNull() && idPozicije.IsNull()) CIndeksiSecenja::ObnoviSve(db);
     algoritam = algoritam == eaPolice ? eaPolice : eaTrake;
-    const SPodaci podaci = Citaj(db);
+    SPodaci podaci = Citaj(db); // the plan takes the outlines
     if (!(podaci.u > 0)) return;
     const SRaspored r = Rasporedi(podaci, PoRednimBrojevima(podaci), algoritam,
                                   [&](int p)

@@ -51,6 +51,11 @@ public:
         m_idovi[k] = id;
         return m_parcad[k] = parce;
     }
+    CPovrsina2dSDuzimaSavijanja& PostaviParce(int k, CPovrsina2dSDuzimaSavijanja&& parce, int id)
+    {
+        m_idovi[k] = id;
+        return m_parcad[k] = std::move(parce);
+    }
     // A piece larger than the stock sheet, given a stock sheet of its own.
     bool GetPrevelikoParce() const { return m_bPrevelikoParce; }
     void SetPrevelikoParce(bool preveliko) { m_bPrevelikoParce = preveliko; }

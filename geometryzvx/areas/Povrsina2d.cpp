@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <utility>
 #include <vector>
 
 CPovrsina2d::CPovrsina2d() = default;
@@ -16,6 +17,11 @@ CPovrsina2d::CPovrsina2d() = default;
 CPovrsina2d::CPovrsina2d(CPovrsina2d const& p)
 {
     Copy(p);
+}
+
+CPovrsina2d::CPovrsina2d(CPovrsina2d&& p) noexcept : m_Kontura(std::move(p.m_Kontura))
+{
+    m_Rupe.Swap(p.m_Rupe);
 }
 
 CPovrsina2d::CPovrsina2d(CPoliLinija2d const& kontura, int& greska)
@@ -34,6 +40,16 @@ CPovrsina2d::~CPovrsina2d() = default;
 CPovrsina2d& CPovrsina2d::operator=(CPovrsina2d const& p)
 {
     Copy(p);
+    return *this;
+}
+
+CPovrsina2d& CPovrsina2d::operator=(CPovrsina2d&& p) noexcept
+{
+    if (this == &p) return *this;
+    m_Kontura = std::move(p.m_Kontura);
+    OCArray<CPoliLinija2d> stare;
+    stare.Swap(m_Rupe);
+    m_Rupe.Swap(p.m_Rupe);
     return *this;
 }
 

@@ -29,10 +29,13 @@ public:
 
     CPovrsina2d();
     CPovrsina2d(CPovrsina2d const& p);
+    // p is left empty.
+    CPovrsina2d(CPovrsina2d&& p) noexcept;
     // greska 1, and an empty contour, when kontura has nodes but is no contour.
     CPovrsina2d(CPoliLinija2d const& kontura, int& greska);
     ~CPovrsina2d();
     CPovrsina2d& operator=(CPovrsina2d const& p);
+    CPovrsina2d& operator=(CPovrsina2d&& p) noexcept;
 
     // Equal contours and the holes paired off one to one, in any order.
     int operator==(CPovrsina2d const& p) const;

@@ -3,10 +3,28 @@
 #include "coresvc/FilerUser.h"
 #include "hostcadsvc/ZapisPolja.h"
 
+#include <utility>
+
 CPovrsina2dSDuzimaSavijanja::CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p)
     : m_Povrsina2d(p.m_Povrsina2d)
 {
     m_NizDuzijSavijanja2d.Copy(p.m_NizDuzijSavijanja2d);
+}
+
+CPovrsina2dSDuzimaSavijanja::CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja&& p) noexcept
+    : m_Povrsina2d(std::move(p.m_Povrsina2d))
+{
+    m_NizDuzijSavijanja2d.Swap(p.m_NizDuzijSavijanja2d);
+}
+
+CPovrsina2dSDuzimaSavijanja& CPovrsina2dSDuzimaSavijanja::operator=(CPovrsina2dSDuzimaSavijanja&& p) noexcept
+{
+    if (this == &p) return *this;
+    m_Povrsina2d = std::move(p.m_Povrsina2d);
+    CArray<CDuz2d, CDuz2d const&> stare;
+    stare.Swap(m_NizDuzijSavijanja2d);
+    m_NizDuzijSavijanja2d.Swap(p.m_NizDuzijSavijanja2d);
+    return *this;
 }
 
 CPovrsina2dSDuzimaSavijanja& CPovrsina2dSDuzimaSavijanja::operator=(CPovrsina2dSDuzimaSavijanja const& p)

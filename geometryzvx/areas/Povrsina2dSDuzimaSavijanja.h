@@ -22,8 +22,11 @@ public:
 
     CPovrsina2dSDuzimaSavijanja() = default;
     CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p);
+    // p is left empty.
+    CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja&& p) noexcept;
     ~CPovrsina2dSDuzimaSavijanja() = default;
     CPovrsina2dSDuzimaSavijanja& operator=(CPovrsina2dSDuzimaSavijanja const& p);
+    CPovrsina2dSDuzimaSavijanja& operator=(CPovrsina2dSDuzimaSavijanja&& p) noexcept;
 
     CPovrsina2d const& DajPovrsinu2d() const { return m_Povrsina2d; }
     CPovrsina2d& DajPovrsinu2dP() { return m_Povrsina2d; }

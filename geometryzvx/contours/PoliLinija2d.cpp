@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -68,6 +69,11 @@ CPoliLinija2d::CPoliLinija2d(CPoliLinija2d const& p) : CPoliLinija2d()
     Copy(p);
 }
 
+CPoliLinija2d::CPoliLinija2d(CPoliLinija2d&& p) noexcept : CPoliLinija2d()
+{
+    PreuzmiOd(p);
+}
+
 CPoliLinija2d::CPoliLinija2d(CSegment2d const& seg, CToler const& tol) : CPoliLinija2d()
 {
     DodajSegmentBezProvereSamopresec(seg, tol, true);
@@ -109,6 +115,53 @@ CPoliLinija2d& CPoliLinija2d::operator=(CPoliLinija2d const& p)
     OslobodiStareKopije();
     Copy(p);
     return *this;
+}
+
+CPoliLinija2d& CPoliLinija2d::operator=(CPoliLinija2d&& p) noexcept
+{
+    if (this == &p) return *this;
+    delete m_pBezLukova;
+    m_pBezLukova = nullptr;
+    OslobodiStareKopije();
+    PreuzmiOd(p);
+    return *this;
+}
+
+namespace
+{
+// a takes b's elements, b is left without any (nor their storage).
+template <class A> void Prenesi(A& a, A& b) noexcept
+{
+    A stari;
+    stari.Swap(a);
+    a.Swap(b);
+}
+} // namespace
+
+void CPoliLinija2d::PreuzmiOd(CPoliLinija2d& p) noexcept
+{
+    Prenesi(m_Cvorovi, p.m_Cvorovi);
+    Prenesi(m_IndeksiLukova, p.m_IndeksiLukova);
+    Prenesi(m_saLuka, p.m_saLuka);
+    Prenesi(m_ParentSegmentIndex, p.m_ParentSegmentIndex);
+    m_bDirtySamopresecanje = p.m_bDirtySamopresecanje;
+    m_bSamopresecanje = p.m_bSamopresecanje;
+    m_bDirtyGab = p.m_bDirtyGab;
+    m_bDirtyBezLukova = p.m_bDirtyBezLukova;
+    m_nTolSamopresecanja = p.m_nTolSamopresecanja;
+    m_dTolSamopresecanja = p.m_dTolSamopresecanja;
+    m_Gabarit = p.m_Gabarit;
+    m_pBezLukova = std::exchange(p.m_pBezLukova, nullptr);
+    m_dUgaoBezLukova = std::exchange(p.m_dUgaoBezLukova, 0.0);
+    m_pKesLukova = std::move(p.m_pKesLukova);
+    // p as newly made.
+    p.m_bDirtySamopresecanje = 1;
+    p.m_bSamopresecanje = 0;
+    p.m_bDirtyGab = 1;
+    p.m_bDirtyBezLukova = 1;
+    p.PostaviTolSamopresecanja(0, 0.0);
+    p.m_Gabarit = CGabarit2d();
+    p.OslobodiStareKopije();
 }
 
 void CPoliLinija2d::Copy(CPoliLinija2d const& p)

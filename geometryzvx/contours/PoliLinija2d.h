@@ -52,8 +52,11 @@ public:
     // Two half circles, clockwise from the leftmost point; a radius not above the point
     // tolerance becomes four times the tolerance.
     CPoliLinija2d(CKrug2d const& k, CToler const& tol);
+    // p is left empty, as newly made.
+    CPoliLinija2d(CPoliLinija2d&& p) noexcept;
     ~CPoliLinija2d();
     CPoliLinija2d& operator=(CPoliLinija2d const& p);
+    CPoliLinija2d& operator=(CPoliLinija2d&& p) noexcept;
 
     // 1 when a > e, -1 when a < -e, else 0.
     static int Sgn(double a, double e);
@@ -362,6 +365,8 @@ private:
 
 protected:
     void Copy(CPoliLinija2d const& p);
+    // Takes over p's nodes, entries, arc points and caches, leaving p empty.
+    void PreuzmiOd(CPoliLinija2d& p) noexcept;
 
 private:
     friend struct PoliLinija2dStanje;

@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Povrsina2dSDuzimaSavijanjaTests
@@ -78,6 +80,51 @@ TEST(Povrsina2dSDuzimaSavijanja, TransformisiIBrisiSve)
     EXPECT_EQ(0, p.DajPovrsinu2d().GetKontura()->BrojCvorova());
     EXPECT_EQ(0, p.DajPovrsinu2d().BrojRupa());
     EXPECT_EQ(0, p.DajNizDuzijSavijanja2d().GetSize());
+}
+
+// A move carries the contour, the holes and the bend lines, and leaves the source empty; the
+// area alone moves the same way. A move onto itself changes nothing.
+TEST(Povrsina2dSDuzimaSavijanja, Move)
+{
+    static_assert(std::is_nothrow_move_constructible_v<CPovrsina2dSDuzimaSavijanja>);
+    static_assert(std::is_nothrow_move_assignable_v<CPovrsina2dSDuzimaSavijanja>);
+    static_assert(std::is_nothrow_move_constructible_v<CPovrsina2d>);
+    static_assert(std::is_nothrow_move_assignable_v<CPovrsina2d>);
+    const CPovrsina2dSDuzimaSavijanja kopija = SaSavijanjem({d1, d2});
+    auto jePrazna = [](CPovrsina2dSDuzimaSavijanja const& p, const char* kako)
+    {
+        EXPECT_EQ(0, p.DajPovrsinu2d().GetKontura()->BrojCvorova()) << kako;
+        EXPECT_EQ(0, p.DajPovrsinu2d().BrojRupa()) << kako;
+        EXPECT_EQ(0, p.DajNizDuzijSavijanja2d().GetSize()) << kako;
+    };
+    CPovrsina2dSDuzimaSavijanja izvor = SaSavijanjem({d1, d2});
+    CPovrsina2dSDuzimaSavijanja p(std::move(izvor));
+    EXPECT_EQ(1, p == kopija);
+    jePrazna(izvor, "moved from");
+    izvor.PostaviPovrsinu2d(Oblast(Pravougaonik(0, 0, 1, 1)));
+    EXPECT_TRUE(Gabarit(izvor.DajPovrsinu2d(), 0, 0, 1, 1));
+
+    CPovrsina2dSDuzimaSavijanja q = SaSavijanjem({d2});
+    q.DajPovrsinu2dP().DodajRupu(Pravougaonik(6, 6, 8, 8));
+    q = std::move(p);
+    EXPECT_EQ(1, q == kopija);
+    jePrazna(p, "assigned from");
+    CPovrsina2dSDuzimaSavijanja& isti = q;
+    q = std::move(isti);
+    EXPECT_EQ(1, q == kopija);
+
+    CPovrsina2d a = kopija.DajPovrsinu2d();
+    CPovrsina2d b(std::move(a));
+    EXPECT_EQ(1, b == kopija.DajPovrsinu2d());
+    EXPECT_EQ(0, a.GetKontura()->BrojCvorova());
+    EXPECT_EQ(0, a.BrojRupa());
+    CPovrsina2d c = Oblast(Pravougaonik(0, 0, 1, 1), {Pravougaonik(0.2, 0.2, 0.4, 0.4)});
+    c = std::move(b);
+    EXPECT_EQ(1, c == kopija.DajPovrsinu2d());
+    EXPECT_EQ(0, b.BrojRupa());
+    CPovrsina2d& ista = c;
+    c = std::move(ista);
+    EXPECT_EQ(1, c == kopija.DajPovrsinu2d());
 }
 
 // The 2005 forms hold the whole object in filers and drawings alike, and read back.

@@ -18,6 +18,8 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace PoliLinija2dTests
@@ -565,6 +567,67 @@ TEST(PoliLinija2d, SelfIntersectionCache)
     p.ForceSamopresecanje(false);
     p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(-1, 0)), tol, false);
     EXPECT_TRUE(p.ImaSamopresecanja(tol10));
+}
+
+// A move carries the nodes, the arcs and the caches (the arc-free copy itself) and leaves the
+// source as newly made, fit to be filled again; a move onto itself changes nothing.
+TEST(PoliLinija2d, Move)
+{
+    static_assert(std::is_nothrow_move_constructible_v<CPoliLinija2d>);
+    static_assert(std::is_nothrow_move_assignable_v<CPoliLinija2d>);
+    const CPoliLinija2d prazna;
+    auto kruzna = [&]
+    {
+        CPoliLinija2d p(CKrug2d(CTacka2d(1, 2), 3), tol);
+        p.GetGabarit();
+        EXPECT_FALSE(p.ImaSamopresecanja(tol));
+        return p;
+    };
+    auto jePrazna = [&](CPoliLinija2d const& p, const char* kako)
+    {
+        EXPECT_EQ(0, p.BrojCvorova()) << kako;
+        EXPECT_EQ(0, p.BrojLukova()) << kako;
+        EXPECT_TRUE(S::Indeksi(p).empty()) << kako;
+        EXPECT_EQ(S::Bitovi(prazna), S::Bitovi(p)) << kako;
+        EXPECT_EQ(0, S::Kod(p)) << kako;
+        EXPECT_TRUE(p.GetGabarit().IsEmptyPoX()) << kako;
+    };
+    CPoliLinija2d izvor = kruzna();
+    const CPoliLinija2d kopija = izvor;
+    CPoliLinija2d const* bezLukova = nullptr;
+    izvor.GetPoliLinijuBezLukova(bezLukova);
+    ASSERT_NE(&izvor, bezLukova);
+    const unsigned bitovi = S::Bitovi(izvor);
+
+    CPoliLinija2d p(std::move(izvor));
+    EXPECT_EQ(1, p.Jednaki(kopija, tol));
+    EXPECT_EQ(bitovi, S::Bitovi(p));
+    CPoliLinija2d const* posle = nullptr;
+    p.GetPoliLinijuBezLukova(posle);
+    EXPECT_EQ(bezLukova, posle);
+    EXPECT_TRUE(Blizu(p.GetGabarit().GetMaxTeme(), 4, 5));
+    jePrazna(izvor, "moved from");
+    izvor.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)), tol, false);
+    EXPECT_EQ(2, izvor.BrojCvorova());
+    EXPECT_TRUE(Blizu(izvor.GetGabarit().GetMaxTeme(), 1, 0));
+
+    // Onto a polyline of its own: its nodes and arc-free copy give way.
+    CPoliLinija2d q = Linije({{5, 5}, {6, 5}, {6, 6}});
+    q = std::move(p);
+    EXPECT_EQ(1, q.Jednaki(kopija, tol));
+    q.GetPoliLinijuBezLukova(posle);
+    EXPECT_EQ(bezLukova, posle);
+    jePrazna(p, "assigned from");
+    CPoliLinija2d& isti = q;
+    q = std::move(isti);
+    EXPECT_EQ(1, q.Jednaki(kopija, tol));
+
+    // Arrays of polylines grow by moving them.
+    std::vector<CPoliLinija2d> niz;
+    for (int i = 0; i < 9; i++)
+        niz.push_back(kruzna());
+    for (CPoliLinija2d const& k : niz)
+        EXPECT_EQ(1, k.Jednaki(kopija, tol));
 }
 
 TEST(PoliLinija2d, PartialCopies)
