@@ -685,7 +685,7 @@ void AcDbDxfFiler::putCode(short code)
 
 // A group's code line and its value line, which format writes into [at, last) and returns its
 // end.
-template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
+template <class Format> inline void AcDbDxfFiler::putLines(short code, Format format)
 {
     flushIfFull();
     constexpr size_t kRoom = 64;
@@ -696,7 +696,7 @@ template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 }
 
 // The shortest text that reads back as the same double.
-void AcDbDxfFiler::putReal(short code, double v)
+[[gnu::always_inline]] inline void AcDbDxfFiler::putReal(short code, double v)
 {
     if (m_checkOnly) return;
     // A whole number of at most five digits is its digits (shorter than with an exponent), as
@@ -707,12 +707,12 @@ void AcDbDxfFiler::putReal(short code, double v)
         putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
-void AcDbDxfFiler::putInteger(short code, int64_t v)
+inline void AcDbDxfFiler::putInteger(short code, int64_t v)
 {
     putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
-bool AcDbDxfFiler::writable(short code, int kind)
+inline bool AcDbDxfFiler::writable(short code, int kind)
 {
     if (m_status != Acad::eOk) return false;
     const int k = KindOf(code);
