@@ -6,6 +6,7 @@
 #include "host/AcDb.h"
 #include "host/DbObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -245,6 +246,9 @@ private:
     {
         if (m_blockSize)
         {
+            // The text of a drawing is large, and each growth copies it: it grows fourfold.
+            if (m_out.capacity() - m_out.size() < m_blockSize) [[unlikely]]
+                m_out.reserve(std::max(m_out.size() + m_blockSize, 4 * m_out.capacity()));
             m_out.append(m_block.get(), m_blockSize);
             m_blockSize = 0;
         }
