@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -1045,11 +1046,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id
     // The handle in upper-case hex digits, as AcDbHandle::text() gives it.
     const uint64_t handle = id.handle().value();
     putLines(code,
-             [handle](char* at, char* last)
+             [handle](char* at, char*)
              {
-                 char* end = std::to_chars(at, last, handle, 16).ptr;
-                 std::transform(at, end, at, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
-                 return end;
+                 // Its digits from the last, in as many places as the value takes (one for 0).
+                 const int places = handle ? (std::bit_width(handle) + 3) / 4 : 1;
+                 uint64_t rest = handle;
+                 for (int i = places - 1; i >= 0; --i, rest >>= 4)
+                     at[i] = "0123456789ABCDEF"[rest & 15];
+                 return at + places;
              });
     return Acad::eOk;
 }
