@@ -5,67 +5,6 @@
 
 #include <algorithm>
 
-CDxfWriteStream::CDxfWriteStream(AcDbDxfFiler* filer, const wchar_t* subclass, unsigned short version)
-    : m_filer(filer)
-{
-    if (subclass) m_status = m_filer->writeItem(100, subclass);
-    if (m_status == Acad::eOk && version != 0) m_status = m_filer->writeUInt16(70, version);
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(char v)
-{
-    m_status = m_filer->writeInt8(280, (Adesk::Int8)v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(unsigned char v)
-{
-    m_status = m_filer->writeUInt8(280, v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(short v)
-{
-    m_status = m_filer->writeInt16(70, v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(unsigned short v)
-{
-    m_status = m_filer->writeUInt16(70, v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(int v)
-{
-    m_status = m_filer->writeInt32(90, v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(long v)
-{
-    m_status = m_filer->writeInt32(90, (Adesk::Int32)v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(unsigned int v)
-{
-    m_status = m_filer->writeUInt32(90, v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(unsigned long v)
-{
-    m_status = m_filer->writeUInt32(90, (Adesk::UInt32)v);
-    return *this;
-}
-
-CDxfWriteStream& CDxfWriteStream::operator<<(double v)
-{
-    m_status = m_filer->writeDouble(40, v);
-    return *this;
-}
-
 CDxfWriteStream& CDxfWriteStream::operator<<(const AcGeMatrix3d& v)
 {
     for (int i = 0; i < 16 && (i == 0 || m_status == Acad::eOk); ++i)

@@ -4,8 +4,8 @@
 
 #include "hostcadsvc/HostCadSvcApi.h"
 #include "host/AcDb.h"
+#include "host/DxfFiler.h"
 
-class AcDbDxfFiler;
 class AcGeMatrix3d;
 class CString;
 class CByteArray;
@@ -18,17 +18,22 @@ public:
 
     // Writes the subclass as group 100 unless it is null, and the version as group 70 unless it
     // is 0.
-    CDxfWriteStream(AcDbDxfFiler* filer, const wchar_t* subclass, unsigned short version);
+    CDxfWriteStream(AcDbDxfFiler* filer, const wchar_t* subclass, unsigned short version) : m_filer(filer)
+    {
+        if (subclass) m_status = m_filer->writeItem(100, subclass);
+        if (m_status == Acad::eOk && version != 0) m_status = m_filer->writeUInt16(70, version);
+    }
 
-    CDxfWriteStream& operator<<(char v);
-    CDxfWriteStream& operator<<(unsigned char v);
-    CDxfWriteStream& operator<<(short v);
-    CDxfWriteStream& operator<<(unsigned short v);
-    CDxfWriteStream& operator<<(int v);
-    CDxfWriteStream& operator<<(long v);
-    CDxfWriteStream& operator<<(unsigned int v);
-    CDxfWriteStream& operator<<(unsigned long v);
-    CDxfWriteStream& operator<<(double v);
+    // The numbers go straight to the filer: a record writes many of them.
+    CDxfWriteStream& operator<<(char v) { return put(m_filer->writeInt8(280, (Adesk::Int8)v)); }
+    CDxfWriteStream& operator<<(unsigned char v) { return put(m_filer->writeUInt8(280, v)); }
+    CDxfWriteStream& operator<<(short v) { return put(m_filer->writeInt16(70, v)); }
+    CDxfWriteStream& operator<<(unsigned short v) { return put(m_filer->writeUInt16(70, v)); }
+    CDxfWriteStream& operator<<(int v) { return put(m_filer->writeInt32(90, v)); }
+    CDxfWriteStream& operator<<(long v) { return put(m_filer->writeInt32(90, (Adesk::Int32)v)); }
+    CDxfWriteStream& operator<<(unsigned int v) { return put(m_filer->writeUInt32(90, v)); }
+    CDxfWriteStream& operator<<(unsigned long v) { return put(m_filer->writeUInt32(90, (Adesk::UInt32)v)); }
+    CDxfWriteStream& operator<<(double v) { return put(m_filer->writeDouble(40, v)); }
     // 16 reals, row by row.
     CDxfWriteStream& operator<<(const AcGeMatrix3d& v);
     CDxfWriteStream& operator<<(const CString& v);
@@ -39,6 +44,12 @@ public:
     Acad::ErrorStatus Status() const { return m_status; }
 
 private:
+    CDxfWriteStream& put(Acad::ErrorStatus status)
+    {
+        m_status = status;
+        return *this;
+    }
+
     AcDbDxfFiler* m_filer;
     Acad::ErrorStatus m_status = Acad::eOk;
 };

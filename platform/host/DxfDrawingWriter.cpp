@@ -113,14 +113,14 @@ const SVrsta& VrstaOf(const AcDbObject* object)
     return poslednja;
 }
 
-const AcDbEntity* EntityOf(const AcDbObject* object)
+// Of an object whose class is vrsta.
+const AcDbEntity* EntityOf(const AcDbObject* object, const SVrsta& vrsta)
 {
-    return VrstaOf(object).entity ? static_cast<const AcDbEntity*>(object) : nullptr;
+    return vrsta.entity ? static_cast<const AcDbEntity*>(object) : nullptr;
 }
 
-const SProxyClass* ProxyClass(const AcDbObject* object)
+const SProxyClass* ProxyClass(const AcDbObject* object, const SVrsta& vrsta)
 {
-    const SVrsta& vrsta = VrstaOf(object);
     if (vrsta.proxyObject) return &static_cast<const AcDbProxyObject*>(object)->originalClass();
     if (vrsta.proxyEntity) return &static_cast<const AcDbProxyEntity*>(object)->originalClass();
     return nullptr;
@@ -128,9 +128,9 @@ const SProxyClass* ProxyClass(const AcDbObject* object)
 
 // The type name of an object in a file (empty for one that is not saved) and, for a proxy, the
 // class it keeps.
-const wchar_t* TypeOf(const AcDbObject* object, const SProxyClass*& proxy)
+const wchar_t* TypeOf(const AcDbObject* object, const SVrsta& vrsta, const SProxyClass*& proxy)
 {
-    proxy = ProxyClass(object);
+    proxy = ProxyClass(object, vrsta);
     if (proxy) return proxy->dxfName.c_str();
     AcRxClass* cls = object->isA();
     return cls ? cls->dxfName() : L"";
@@ -140,7 +140,7 @@ const wchar_t* TypeOf(const AcDbObject* object, const SProxyClass*& proxy)
 std::wstring DxfDrawingWriter::typeName(const AcDbObject* object)
 {
     const SProxyClass* proxy;
-    return TypeOf(object, proxy);
+    return TypeOf(object, VrstaOf(object), proxy);
 }
 
 // An object is saved when neither it nor an owner of it is erased.
@@ -173,15 +173,17 @@ void DxfDrawingWriter::checked(const AcDbDxfFiler& filer, const wchar_t* type, c
 
 void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
 {
+    // Asked once: the answers are kept in a thread's own variable.
+    const SVrsta vrsta = VrstaOf(object);
     const SProxyClass* proxy;
-    const wchar_t* name = TypeOf(object, proxy);
+    const wchar_t* name = TypeOf(object, vrsta, proxy);
     if (!*name) return;
     if (proxy && !proxy->dxfNameBytes.empty())
         filer.writeText("  0\n" + proxy->dxfNameBytes + "\n");
     else
         filer.writeString(0, name);
-    const AcDbEntity* entity = EntityOf(object);
-    if (!entity || proxy || VrstaOf(object).standard)
+    const AcDbEntity* entity = EntityOf(object, vrsta);
+    if (!entity || proxy || vrsta.standard)
     {
         object->dxfOutFields(&filer);
         checked(filer, name, object);
@@ -296,13 +298,14 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     {
         const AcDbObject* object = stub->object;
         if (!object || !saved(object)) continue;
-        if (const SVrsta& vrsta = VrstaOf(object); !vrsta.entity && !vrsta.table) m_objects.push_back(object);
-        const SProxyClass* proxy = ProxyClass(object);
+        const SVrsta vrsta = VrstaOf(object);
+        if (!vrsta.entity && !vrsta.table) m_objects.push_back(object);
+        const SProxyClass* proxy = ProxyClass(object, vrsta);
         AcRxClass* cls = object->isA();
         if (!proxy && cls && cls == lastClass)
         {
             ++lastUse->count;
-            lastUse->entity = EntityOf(object) != nullptr;
+            lastUse->entity = vrsta.entity;
             continue;
         }
         lastClass = nullptr;
@@ -318,7 +321,7 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
                        cls->proxyFlags(),
                        {}};
         ++use.count;
-        use.entity = EntityOf(object) != nullptr;
+        use.entity = vrsta.entity;
         if (!proxy) lastClass = cls, lastUse = &use;
     }
     Section(filer, L"CLASSES");

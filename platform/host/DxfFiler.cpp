@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -685,7 +686,7 @@ void AcDbDxfFiler::putCode(short code)
 
 // A group's code line and its value line, which format writes into [at, last) and returns its
 // end.
-template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
+template <class Format> inline void AcDbDxfFiler::putLines(short code, Format format)
 {
     flushIfFull();
     constexpr size_t kRoom = 64;
@@ -696,7 +697,7 @@ template <class Format> void AcDbDxfFiler::putLines(short code, Format format)
 }
 
 // The shortest text that reads back as the same double.
-void AcDbDxfFiler::putReal(short code, double v)
+[[gnu::always_inline]] inline void AcDbDxfFiler::putReal(short code, double v)
 {
     if (m_checkOnly) return;
     // A whole number of at most five digits is its digits (shorter than with an exponent), as
@@ -707,12 +708,12 @@ void AcDbDxfFiler::putReal(short code, double v)
         putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
-void AcDbDxfFiler::putInteger(short code, int64_t v)
+inline void AcDbDxfFiler::putInteger(short code, int64_t v)
 {
     putLines(code, [v](char* at, char* last) { return std::to_chars(at, last, v).ptr; });
 }
 
-bool AcDbDxfFiler::writable(short code, int kind)
+inline bool AcDbDxfFiler::writable(short code, int kind)
 {
     if (m_status != Acad::eOk) return false;
     const int k = KindOf(code);
@@ -1045,11 +1046,14 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id
     // The handle in upper-case hex digits, as AcDbHandle::text() gives it.
     const uint64_t handle = id.handle().value();
     putLines(code,
-             [handle](char* at, char* last)
+             [handle](char* at, char*)
              {
-                 char* end = std::to_chars(at, last, handle, 16).ptr;
-                 std::transform(at, end, at, [](char d) { return d >= 'a' ? (char)(d - 'a' + 'A') : d; });
-                 return end;
+                 // Its digits from the last, in as many places as the value takes (one for 0).
+                 const int places = handle ? (std::bit_width(handle) + 3) / 4 : 1;
+                 uint64_t rest = handle;
+                 for (int i = places - 1; i >= 0; --i, rest >>= 4)
+                     at[i] = "0123456789ABCDEF"[rest & 15];
+                 return at + places;
              });
     return Acad::eOk;
 }

@@ -6,6 +6,7 @@
 #include "host/AcDb.h"
 #include "host/DbObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -245,16 +246,20 @@ private:
     {
         if (m_blockSize)
         {
+            // The text of a drawing is large, and each growth copies it: it grows fourfold.
+            if (m_out.capacity() - m_out.size() < m_blockSize) [[unlikely]]
+                m_out.reserve(std::max(m_out.size() + m_blockSize, 4 * m_out.capacity()));
             m_out.append(m_block.get(), m_blockSize);
             m_blockSize = 0;
         }
     }
-    bool writable(short code, int kind);
+    // Inline: the writers of values are these and little more.
+    inline bool writable(short code, int kind);
     void putCode(short code);
     // A group's code line and value line.
-    template <class Format> void putLines(short code, Format format);
-    void putReal(short code, double v);
-    void putInteger(short code, int64_t v);
+    template <class Format> inline void putLines(short code, Format format);
+    inline void putReal(short code, double v);
+    inline void putInteger(short code, int64_t v);
     SGroup groupAt(const SItem* item) const;
 
     // Written text, but for the bytes still in m_block; for a filer made from groups, the text

@@ -581,13 +581,25 @@ bool CircleThrough(const AcGePoint3d& a, const AcGePoint3d& m, const AcGePoint3d
 
 namespace
 {
-// At most the ends and two extremes along each axis.
+// At most the ends and two extremes along each axis; the room is not cleared first.
 struct SArcBox
 {
-    AcGePoint3d points[8];
+    struct SXyz
+    {
+        double x, y, z;
+    };
+    SXyz points[8];
     int count = 0;
-    void push_back(const AcGePoint3d& q) { points[count++] = q; }
+    void push_back(const AcGePoint3d& q) { points[count++] = {q.x, q.y, q.z}; }
+    AcGePoint3d operator[](int i) const { return AcGePoint3d(points[i].x, points[i].y, points[i].z); }
 };
+
+// atan2(y, x), which for two zeros is a zero or pi by their signs, taken without a call.
+double Atan2(double y, double x)
+{
+    if (y == 0 && x == 0) return std::signbit(x) ? std::copysign(std::numbers::pi, y) : y;
+    return std::atan2(y, x);
+}
 
 // The points of the arc from start through mid to end that bound it: its ends and the extremes
 // along each axis that lie on it.
@@ -609,7 +621,8 @@ void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d&
     const double uc[3] = {u.x, u.y, u.z}, wc[3] = {w.x, w.y, w.z};
     for (int i = 0; i < 3; ++i)
     {
-        const double axis = std::atan2(wc[i], uc[i]);
+        // In the plane of two axes the third one's components are zeros.
+        const double axis = Atan2(wc[i], uc[i]);
         for (double t : {axis, axis + std::numbers::pi})
         {
             // fmod(t + 4 pi, 2 pi) for t in [-pi, 2 pi], each subtraction exact.
@@ -678,7 +691,7 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
                 SArcBox box;
                 ArcBox(p.points[0], p.points[1], p.points[2], box);
                 for (int i = 0; i < box.count; ++i)
-                    add(box.points[i]);
+                    add(box[i]);
             }
             break;
         case Primitive::kCircle:
@@ -709,7 +722,7 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
                     SArcBox box;
                     ArcBox(a, a + chord * 0.5 - side * (p.bulges[i] * chord.length() / 2), b, box);
                     for (int k = 0; k < box.count; ++k)
-                        add(box.points[k]);
+                        add(box[k]);
                 }
             break;
         }

@@ -268,6 +268,46 @@ TEST_F(ProxyGraphicsTest, EveryPrimitiveKindWritesItsRecordAfterItsTraitsAndRead
     EXPECT_TRUE(host::WriteProxyGraphics({}, tables).empty());
 }
 
+// Arcs of a unit circle about the origin in the plane z = 0, whose points give the components
+// along z as zeros of either sign: the box holds the ends and the extremes on the arc, and no
+// other points of the circle.
+TEST(ProxyGraphics, TheBoxOfAnArcInAPlaneOfTwoAxesHoldsItsExtremesOnly)
+{
+    const double h = std::sqrt(0.5);
+    struct SCase
+    {
+        const char* name;
+        AcGePoint3d start, mid, end, min, max;
+    } const cases[] = {
+        {"a quarter from x to y", {1, 0, 0}, {h, h, 0}, {0, 1, 0}, {0, 0, 0}, {1, 1, 0}},
+        {"the same quarter clockwise", {0, 1, 0}, {h, h, 0}, {1, 0, 0}, {0, 0, 0}, {1, 1, 0}},
+        {"a quarter from -x to -y", {-1, 0, 0}, {-h, -h, 0}, {0, -1, 0}, {-1, -1, 0}, {0, 0, 0}},
+        {"a half over y", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {-1, 0, 0}, {1, 1, 0}},
+        {"a half under y, clockwise", {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {-1, -1, 0}, {1, 0, 0}},
+        {"three quarters past -x", {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {-1, -1, 0}, {1, 1, 0}},
+        {"an eighth inside the first quarter",
+         {h, h, 0},
+         {std::cos(0.5), std::sin(0.5), 0},
+         {1, 0, 0},
+         {h, 0, 0},
+         {1, h, 0}},
+        {"a negative zero z", {1, 0, -0.0}, {h, h, -0.0}, {0, 1, -0.0}, {0, 0, 0}, {1, 1, 0}},
+    };
+    for (const SCase& c : cases)
+    {
+        Primitive arc;
+        arc.kind = Primitive::kCircularArc;
+        arc.points = {c.start, c.mid, c.end};
+        AcGePoint3d min, max;
+        ASSERT_TRUE(host::PrimitiveExtents({arc}, min, max)) << c.name;
+        SCOPED_TRACE(c.name);
+        ExpectNear(min, c.min);
+        ExpectNear(max, c.max);
+        EXPECT_EQ(0.0, min.z);
+        EXPECT_EQ(0.0, max.z);
+    }
+}
+
 TEST_F(ProxyGraphicsTest, MalformedGraphicsAreRefusedAndLeaveThePrimitives)
 {
     AcDbDatabase db;
