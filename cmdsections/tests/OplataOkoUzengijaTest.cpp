@@ -96,6 +96,11 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
 {
     CPoliLinija3d const drugi =
         Poli({CTacka(20, 10, 0), CTacka(50, 10, 0), CTacka(50, 40, 0), CTacka(20, 40, 0), CTacka(20, 10, 0)});
+    // Apart from the outer one: the largest of the contours is taken, whichever comes first.
+    CPoliLinija3d const unutra =
+        Poli({CTacka(5, 5, 0), CTacka(25, 5, 0), CTacka(25, 45, 0), CTacka(5, 45, 0), CTacka(5, 5, 0)});
+    CPoliLinija3d const obrnut =
+        Poli({CTacka(0, 0, 0), CTacka(0, 50, 0), CTacka(30, 50, 0), CTacka(30, 0, 0), CTacka(0, 0, 0)});
     struct
     {
         char const* ime;
@@ -108,6 +113,10 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
         {"on the axes", {Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
         {"two overlapping at 0", {Pravougaonik(), drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
         {"two overlapping outside", {Pravougaonik(), drugi}, 1, -1, -1, 51, 51, 32 * 52 + 20 * 32},
+        {"one inside, the outer first", {Pravougaonik(), unutra}, 0, 0, 0, 30, 50, 1500},
+        {"one inside, the inner first", {unutra, Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
+        {"two overlapping, the first clockwise", {obrnut, drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
+        {"two overlapping, the second clockwise", {drugi, obrnut}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
     };
     for (auto const& s : slucajevi)
     {

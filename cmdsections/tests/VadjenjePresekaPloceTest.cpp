@@ -222,7 +222,8 @@ TEST_F(VadjenjePresekaPloceTest, TheLineIsOrientedInTheCurrentUcs)
 }
 
 // Refusals before the dialog, in their order: bars alone make nothing and say nothing; a scale
-// difference met before any series ends silently, after one it is told; series in planes 5°
+// difference met before any series ends silently, after one it is told (objects all of one scale
+// other than 1 are no difference); series in planes 5°
 // apart are told. A bar counted three times in the schedule gives three records.
 TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
 {
@@ -250,6 +251,13 @@ TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
              Sipka(500, 1, 2);
          },
          1, L"Preseceni objekti su u razlicitim razmerama.", -1},
+        {"a series and a bar both at scale 2",
+         [&]
+         {
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15, 2);
+             Sipka(500, 1, 2);
+         },
+         1, nullptr, 2},
         {"slopes 5 degrees apart",
          [&]
          {
