@@ -186,6 +186,29 @@ TEST_F(CeoPresekDlgTest, OpensOnTheCurrentFormworkWithBothGridsAndThePreviewAtta
     EXPECT_TRUE(radio);
 }
 
+// Every control the dialog works through a member is bound to that member, the buttons with
+// icons drawn by their owner.
+TEST_F(CeoPresekDlgTest, EveryControlOfAMemberIsBoundToIt)
+{
+    EXPECT_EQ(IDCANCEL,
+              Pokreni(
+                  [&](Dlg& d)
+                  {
+                      for (int id : {(int)IDOK, (int)IDCANCEL, (int)Dlg::kListaOplata, (int)Dlg::kStilovi})
+                      {
+                          const HWND w = Item(d, id);
+                          EXPECT_EQ(BS_OWNERDRAW, GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) << id;
+                      }
+                      for (int id : {(int)IDOK, (int)IDCANCEL, (int)Dlg::kPregled, (int)Dlg::kOplata,
+                                     (int)Dlg::kBrojSipki, (int)Dlg::kRedovi, (int)Dlg::kRazmakRedova,
+                                     (int)Dlg::kNacinPrikaza, (int)Dlg::kTipKotiranja, (int)Dlg::kRazmera,
+                                     (int)Dlg::kStilKote, (int)Dlg::kRastojanje,
+                                     (int)Dlg::kRastojanjeSegmenta, (int)Dlg::kDpl, (int)Dlg::kStilDimenzija,
+                                     (int)Dlg::kListaOplata, (int)Dlg::kStilovi})
+                          EXPECT_NE(nullptr, CWnd::FromHandlePermanent(Item(d, id))) << id;
+                  }));
+}
+
 // Forgetting what the dialog remembered brings every setting back to its first-run value.
 TEST_F(CeoPresekDlgTest, ForgettingTheRememberedRestoresTheFirstRunSettings)
 {
