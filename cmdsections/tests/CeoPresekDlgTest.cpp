@@ -540,6 +540,9 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
     // Unlike any candidate of the position itself.
     okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi);
     okret.Transliraj(CVektor(10, 20, 0));
+    // The second one placed elsewhere: its own placement is tried, not the first one's.
+    CTransform drugi = okret;
+    drugi.Transliraj(CVektor(5, 7, 0));
     for (int kraj : {IDCANCEL, IDOK})
     {
         SCOPED_TRACE(kraj);
@@ -558,7 +561,7 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
                         pozicija = Uzengija(Pravougaonik());
                         // A bar of its own offers a matching candidate too.
                         U(pozicija, 0, new CSipka);
-                        polozaj = okret;
+                        polozaj = napravljene.empty() ? okret : drugi;
                         napravljene.push_back(pozicija);
                         return true;
                     });
@@ -571,7 +574,7 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
                 EXPECT_EQ(napravljene[1], d.MrezaUzengija().IzabranaPozicija());
                 ASSERT_EQ(1, d.TipskeUzengije().GetSize());
                 EXPECT_EQ(napravljene[1], d.TipskeUzengije()[0]);
-                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(okret, m_tol));
+                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(drugi, m_tol));
                 EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
                 // Nothing placed: nothing changes.
                 d.PostaviTipskuSipku([](CId&, CId&, CTransform&, int) { return false; });
