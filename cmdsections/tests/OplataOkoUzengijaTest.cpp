@@ -240,6 +240,19 @@ TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInIts
     EXPECT_NEAR(2, g.GetMaxTeme().GetX(), kEps);
     EXPECT_NEAR(-2, g.GetMinTeme().GetY(), kEps);
     EXPECT_NEAR(42, g.GetMaxTeme().GetY(), kEps);
+    // Every corner, in the stirrup's own frame: the top 2 past the upper legs' ends, the pitched
+    // legs moved out by 2 (2√2 along y), the base rectangle by 2.
+    double const w = 2 * std::numbers::sqrt2;
+    std::vector<CTacka> const uglovi = {CTacka(8, 42, 0),     CTacka(32, 42, 0),    CTacka(32, 18 + w, 0),
+                                        CTacka(42, 8 + w, 0), CTacka(42, -2, 0),    CTacka(-2, -2, 0),
+                                        CTacka(-2, 8 + w, 0), CTacka(8, 18 + w, 0), CTacka(8, 42, 0)};
+    ASSERT_EQ(9, m_oplata[0].BrojCvorova());
+    for (int i = 0; i < 9; ++i)
+    {
+        CTacka c = uglovi[i];
+        c.Transformisi(okret);
+        EXPECT_TRUE(c.IsEqual(m_oplata[0].GetCvor(i), m_tol)) << i;
+    }
 
     ASSERT_EQ(1, Oplata({u}, 2, -1));
     EXPECT_EQ(0, m_oplata[0].BrojLukova());
