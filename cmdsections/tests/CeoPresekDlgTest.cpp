@@ -186,6 +186,29 @@ TEST_F(CeoPresekDlgTest, OpensOnTheCurrentFormworkWithBothGridsAndThePreviewAtta
     EXPECT_TRUE(radio);
 }
 
+// Every control the dialog works through a member is bound to that member, the buttons with
+// icons drawn by their owner.
+TEST_F(CeoPresekDlgTest, EveryControlOfAMemberIsBoundToIt)
+{
+    EXPECT_EQ(IDCANCEL,
+              Pokreni(
+                  [&](Dlg& d)
+                  {
+                      for (int id : {(int)IDOK, (int)IDCANCEL, (int)Dlg::kListaOplata, (int)Dlg::kStilovi})
+                      {
+                          const HWND w = Item(d, id);
+                          EXPECT_EQ(BS_OWNERDRAW, GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) << id;
+                      }
+                      for (int id : {(int)IDOK, (int)IDCANCEL, (int)Dlg::kPregled, (int)Dlg::kOplata,
+                                     (int)Dlg::kBrojSipki, (int)Dlg::kRedovi, (int)Dlg::kRazmakRedova,
+                                     (int)Dlg::kNacinPrikaza, (int)Dlg::kTipKotiranja, (int)Dlg::kRazmera,
+                                     (int)Dlg::kStilKote, (int)Dlg::kRastojanje,
+                                     (int)Dlg::kRastojanjeSegmenta, (int)Dlg::kDpl, (int)Dlg::kStilDimenzija,
+                                     (int)Dlg::kListaOplata, (int)Dlg::kStilovi})
+                          EXPECT_NE(nullptr, CWnd::FromHandlePermanent(Item(d, id))) << id;
+                  }));
+}
+
 // Forgetting what the dialog remembered brings every setting back to its first-run value.
 TEST_F(CeoPresekDlgTest, ForgettingTheRememberedRestoresTheFirstRunSettings)
 {
@@ -517,6 +540,9 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
     // Unlike any candidate of the position itself.
     okret.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi);
     okret.Transliraj(CVektor(10, 20, 0));
+    // The second one placed elsewhere: its own placement is tried, not the first one's.
+    CTransform drugi = okret;
+    drugi.Transliraj(CVektor(5, 7, 0));
     for (int kraj : {IDCANCEL, IDOK})
     {
         SCOPED_TRACE(kraj);
@@ -535,7 +561,7 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
                         pozicija = Uzengija(Pravougaonik());
                         // A bar of its own offers a matching candidate too.
                         U(pozicija, 0, new CSipka);
-                        polozaj = okret;
+                        polozaj = napravljene.empty() ? okret : drugi;
                         napravljene.push_back(pozicija);
                         return true;
                     });
@@ -548,7 +574,7 @@ TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
                 EXPECT_EQ(napravljene[1], d.MrezaUzengija().IzabranaPozicija());
                 ASSERT_EQ(1, d.TipskeUzengije().GetSize());
                 EXPECT_EQ(napravljene[1], d.TipskeUzengije()[0]);
-                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(okret, m_tol));
+                EXPECT_TRUE(Dlg::gm_kandidat.IsEqual(drugi, m_tol));
                 EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
                 // Nothing placed: nothing changes.
                 d.PostaviTipskuSipku([](CId&, CId&, CTransform&, int) { return false; });

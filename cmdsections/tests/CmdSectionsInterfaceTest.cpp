@@ -1,12 +1,20 @@
 // The module answers the loader with one object; its Setup registers the editing hooks and the
 // command table and opens the lock of the remembered arrangements, which Cleanup closes.
 #include "cmdsections/CmdSectionsInterface.h"
+#include "cmdsections/CeoPresekDlg.h"
+#include "cmdsections/DlgDuzLinije.h"
+#include "cmdsections/DlgEditSimbolaPreseka.h"
+#include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/SlaganjeVisePresekaDlg.h"
+#include "cmdsections/VadjenjePresekaPoduznaSerijaDlg.h"
+#include "cmdsections/VagjenjePresekaPloceDlg.h"
 #include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
 #include "command/core/KomandaEditInterface.h"
 #include "coresvc/Assert.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "tvdll/TvDllInterface.h"
 #include "testkit/UlazModula.h"
+#include "ui/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +44,19 @@ TEST(CmdSectionsInterfaceTest, OneInterfaceWithoutRegistriesBeforeAndAfterSetup)
     EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
     EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
     interfejs->Cleanup(nullptr);
+}
+
+// Loaded as the loader does, the module is an extension module whose resources are its own, and
+// every dialog of the module is among them.
+TEST(CmdSectionsInterfaceTest, EveryDialogOfTheModuleIsItsOwnResource)
+{
+    const HMODULE modul = OcekujInterfejsModula(Ulaz());
+    ASSERT_NE(nullptr, modul);
+    for (int idd :
+         {(int)CVadjenjePresekaPoduznaSerijaDlg::IDD, (int)CCeoPresekDlg::IDD, (int)CDlgPoprecniPresek::IDD,
+          (int)CSlaganjeVisePresekaDlg::IDD, (int)CDlgEditSimbolaPreseka::IDD,
+          (int)CVagjenjePresekaPloceDlg::IDD, (int)CDlgDuzLinije::IDD})
+        EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, idd)) << idd;
 }
 
 TEST(CmdSectionsInterfaceTest, SetupRegistersTheSixCommandsInOrder)

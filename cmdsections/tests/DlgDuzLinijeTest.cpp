@@ -3,6 +3,7 @@
 // of a circle, the edits of each mode, the offsets, the segment picked in the preview, the
 // preview's drawing and what OK and Cancel leave.
 #include "cmdsections/DlgDuzLinije.h"
+#include "entitystore/Sipka.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
@@ -23,6 +24,8 @@
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <cmath>
 #include <filesystem>
@@ -480,6 +483,47 @@ TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
                 d.m_podaci.m_idPozicije = CId();
                 EXPECT_DOUBLE_EQ(0.5, d.m_pregled.PoluprecnikPreseka());
             });
+}
+
+// With the drawing's bars shown (of the formwork, or all), the dialog's position is drawn in its
+// colour over the others, which are dimmed: every output call of one pass, per content.
+TEST_F(DlgDuzLinijeTest, TheDrawingsBarsShowThePositionHighlighted)
+{
+    // The other position's bar 30 higher.
+    double y = 0;
+    for (const CId& pozicija : {m_pozicija, Pozicija(L"B500B", L"16")})
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(0, y, 0));
+        s->SetTransform(t);
+        s->SetKolicina(1);
+        U(pozicija, 0, s);
+        y += 30;
+    }
+    std::string zapis;
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                d.m_pregled.PostaviPoziciju(m_pozicija);
+                for (int k : {2, 3})
+                {
+                    Izaberi(d, Dlg::kSadrzaj, k);
+                    zapis += "== content " + std::to_string(k) + "\n";
+                    for (const gfx::SOutputCall& c : SKontekst::Pozivi(d.m_pregled))
+                    {
+                        char boja[32];
+                        std::snprintf(boja, sizeof boja, " pen %06x/%d brush %06x", (unsigned)c.pen.lopnColor,
+                                      (int)c.pen.lopnWidth.x, (unsigned)c.brush.lbColor);
+                        zapis += c.name + boja;
+                        for (const POINT& t : c.points)
+                            zapis += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+                        zapis += "\n";
+                    }
+                }
+            });
+    uzorak::Proveri("cmdsections/tests/uzorci/DlgDuzLinijeIstaknute.txt", zapis);
 }
 
 TEST_F(DlgDuzLinijeTest, AnOffsetTheLineCannotTakeShowsTheNotice)

@@ -2,6 +2,7 @@
 // folding the covers, the pixels of the section kind, the "+" marks of the bar-line direction,
 // picking spots, legs and segments, the position under the cursor and the symmetric-leg menu.
 #include "CeoPresekFixture.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "cmdsections/AcadDrawingSwitch_ceoPresek.h"
@@ -83,7 +84,9 @@ struct Dijalog : IDijalogCeoPresek
 class Preview : public CEditWithCmndGCceoPresek
 {
 public:
+    using CEditWithCmndGCceoPresek::Draw;
     using CEditWithCmndGCceoPresek::GetGC;
+    using CEditWithCmndGCceoPresek::GetRazmera;
     ~Preview() override
     {
         if (m_hWnd) DestroyWindow();
@@ -416,6 +419,43 @@ TEST_F(EditWithCmndGCceoPresekTest, TheSectionKindDrawsSpotsLegsAndOutlinesInThe
     const long w = edit->GetGC()->ToDevice(0.8, 1);
     EXPECT_GT(Broj(isticanje), prije);
     EXPECT_GE(Broj(isticanje, CRect(sredina.x, sredina.y - w, sredina.x + 1, sredina.y + w + 1)), w);
+}
+
+// Every output call of one drawing pass of the section kind, with its pen and brush: the
+// stirrup, the free spots' crosses and an assigned spot's disc, the outline, then with the slab
+// and a leg chosen.
+TEST_F(EditWithCmndGCceoPresekTest, WhatOnePassOfTheSectionKindDraws)
+{
+    Napravi(m_raspored);
+    std::string zapis;
+    auto snimi = [&](const char* ime)
+    {
+        zapis += std::string("== ") + ime + "\n";
+        for (const gfx::SOutputCall& c : cmnd_preview::OutputCallsOfPass(
+                 *edit->GetGC(), *edit, [&] { edit->Draw(); }, edit->GetRazmera()))
+        {
+            char opis[64];
+            std::snprintf(opis, sizeof opis, " pen %d/%06x/%d brush %d/%06x", (int)c.pen.lopnStyle,
+                          (unsigned)c.pen.lopnColor, (int)c.pen.lopnWidth.x, (int)c.brush.lbStyle,
+                          (unsigned)c.brush.lbColor);
+            zapis += c.name + opis;
+            for (const POINT& t : c.points)
+                zapis += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+            zapis += "\n";
+        }
+    };
+    CRasporedSipkiPreseka r = edit->DajRaspored();
+    r.m_Dodela.Postavi(edit->DajKljuceve()[0], m_sipka, 1.6, 0);
+    edit->PostaviRaspored(r);
+    Paint();
+    snimi("corner 0 assigned");
+    dlg.ploca = true;
+    ASSERT_EQ(1, Obnovi(3, false));
+    Klik(Ekran(15, 0.1));
+    ASSERT_GE(edit->DajIzabranuLiniju(), 0);
+    Paint();
+    snimi("with the slab and the bottom leg chosen");
+    uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCceoPresekPozivi.txt", zapis);
 }
 
 TEST_F(EditWithCmndGCceoPresekTest, FourKindsArePaintedForAPersonToLookAt)

@@ -96,6 +96,11 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
 {
     CPoliLinija3d const drugi =
         Poli({CTacka(20, 10, 0), CTacka(50, 10, 0), CTacka(50, 40, 0), CTacka(20, 40, 0), CTacka(20, 10, 0)});
+    // Apart from the outer one: the largest of the contours is taken, whichever comes first.
+    CPoliLinija3d const unutra =
+        Poli({CTacka(5, 5, 0), CTacka(25, 5, 0), CTacka(25, 45, 0), CTacka(5, 45, 0), CTacka(5, 5, 0)});
+    CPoliLinija3d const obrnut =
+        Poli({CTacka(0, 0, 0), CTacka(0, 50, 0), CTacka(30, 50, 0), CTacka(30, 0, 0), CTacka(0, 0, 0)});
     struct
     {
         char const* ime;
@@ -108,6 +113,10 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
         {"on the axes", {Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
         {"two overlapping at 0", {Pravougaonik(), drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
         {"two overlapping outside", {Pravougaonik(), drugi}, 1, -1, -1, 51, 51, 32 * 52 + 20 * 32},
+        {"one inside, the outer first", {Pravougaonik(), unutra}, 0, 0, 0, 30, 50, 1500},
+        {"one inside, the inner first", {unutra, Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
+        {"two overlapping, the first clockwise", {obrnut, drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
+        {"two overlapping, the second clockwise", {drugi, obrnut}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
     };
     for (auto const& s : slucajevi)
     {
@@ -231,6 +240,19 @@ TEST_F(OplataOkoUzengija, OneStirrupOfAKnownTemplateTakesTheTemplateOutlineInIts
     EXPECT_NEAR(2, g.GetMaxTeme().GetX(), kEps);
     EXPECT_NEAR(-2, g.GetMinTeme().GetY(), kEps);
     EXPECT_NEAR(42, g.GetMaxTeme().GetY(), kEps);
+    // Every corner, in the stirrup's own frame: the top 2 past the upper legs' ends, the pitched
+    // legs moved out by 2 (2√2 along y), the base rectangle by 2.
+    double const w = 2 * std::numbers::sqrt2;
+    std::vector<CTacka> const uglovi = {CTacka(8, 42, 0),     CTacka(32, 42, 0),    CTacka(32, 18 + w, 0),
+                                        CTacka(42, 8 + w, 0), CTacka(42, -2, 0),    CTacka(-2, -2, 0),
+                                        CTacka(-2, 8 + w, 0), CTacka(8, 18 + w, 0), CTacka(8, 42, 0)};
+    ASSERT_EQ(9, m_oplata[0].BrojCvorova());
+    for (int i = 0; i < 9; ++i)
+    {
+        CTacka c = uglovi[i];
+        c.Transformisi(okret);
+        EXPECT_TRUE(c.IsEqual(m_oplata[0].GetCvor(i), m_tol)) << i;
+    }
 
     ASSERT_EQ(1, Oplata({u}, 2, -1));
     EXPECT_EQ(0, m_oplata[0].BrojLukova());

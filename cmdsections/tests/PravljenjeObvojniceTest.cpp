@@ -331,6 +331,24 @@ TEST(PravljenjeObvojnice, ClosingTheHookedStartReachesTheDrawnSecondNode)
             EXPECT_NEAR(9, CVektor(luk.SrednjaTacka()).Duzina(), 1e-9) << s.ime;
         }
     }
+    // Stood up in a vertical plane and moved, each closes the same, turned and moved with it.
+    CTransform okret;
+    okret.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), std::numbers::pi / 2);
+    okret.Transliraj(CVektor(3, 4, 5));
+    for (Slucaj const& s : slucajevi)
+    {
+        CPoliLinija3d o(s.osnovna), b(s.savijena);
+        o.Transformisi(okret);
+        b.Transformisi(okret);
+        CPravljenjeObvojniceZatvPoli::ZatvoriPocetakUzengije(o, b, kTol);
+        ASSERT_EQ(static_cast<int>(s.cvorovi.size()), b.BrojCvorova()) << s.ime;
+        for (int i = 0; i < b.BrojCvorova(); ++i)
+        {
+            CTacka c(s.cvorovi[i].GetX(), s.cvorovi[i].GetY(), 0);
+            c.Transformisi(okret);
+            EXPECT_TRUE(c.IsEqual(b.GetCvor(i), kTol)) << s.ime << " node " << i;
+        }
+    }
 }
 
 TEST(PravljenjeObvojnice, ClosingLeavesAStartArcOfAnotherKindAlone)

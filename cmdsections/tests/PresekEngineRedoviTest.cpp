@@ -401,6 +401,56 @@ TEST_F(PresekEngineRedoviTest, SecondaryPlacesMoveOffTheirSideAndGiveTheMeanDisp
     EXPECT_NEAR(0.3, r.m_dPomeraj, 1e-12);
 }
 
+// On an arc side a secondary place moves into the stirrup by half the bar and stirrup diameters:
+// towards the arc's centre, or away from it for an arc bulging inwards, whichever way it runs.
+TEST_F(PresekEngineRedoviTest, SecondaryPlacesOnAnArcSideMoveTowardsItsCentre)
+{
+    const double r = 20, h = (1.6 + 0.8) / 2;
+    const double k = std::sqrt(0.5);
+    for (bool obrnuta : {false, true})
+    {
+        SCOPED_TRACE(obrnuta);
+        CPoliLinija3d prava;
+        Dodaj(prava, CDuz(T(0, 0), T(20, 0)));
+        Dodaj(prava, Luk(T(20, 20), r, 270, 450));
+        Dodaj(prava, CDuz(T(20, 40), T(0, 40)));
+        Dodaj(prava, CDuz(T(0, 40), T(0, 0)));
+        if (obrnuta) prava.Obrni();
+        CPravac::Poligoni prave;
+        prave.Add(prava);
+        CPravac::Precnici fi;
+        fi.Add(0.8);
+        CPravac red;
+        red.m_nizSipki.Add(Sipka(m_fi16));
+        red.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(40, 20)));
+        red.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(20 + r * k, 20 - r * k)));
+        red.PomeranjeSekundarnihTacaka(prave, fi, CToler::gDefltTol, -1);
+        EXPECT_TACKA(T(40 - h, 20), red.DajNizPodatakaTacaka()[0].DajTacku());
+        EXPECT_TACKA(T(20 + (r - h) * k, 20 - (r - h) * k), red.DajNizPodatakaTacaka()[1].DajTacku());
+    }
+    // An arc bulging into the stirrup: the place moves away from its centre.
+    const double R = 20 * std::numbers::sqrt2;
+    for (bool obrnuta : {false, true})
+    {
+        SCOPED_TRACE(obrnuta);
+        CPoliLinija3d prava;
+        Dodaj(prava, Luk(T(20, 60), R, 225, 315));
+        Dodaj(prava, CDuz(T(40, 40), T(40, 0)));
+        Dodaj(prava, CDuz(T(40, 0), T(0, 0)));
+        Dodaj(prava, CDuz(T(0, 0), T(0, 40)));
+        if (obrnuta) prava.Obrni();
+        CPravac::Poligoni prave;
+        prave.Add(prava);
+        CPravac::Precnici fi;
+        fi.Add(0.8);
+        CPravac red;
+        red.m_nizSipki.Add(Sipka(m_fi16));
+        red.m_nizPodatakaTacaka.Add(Mesto(0, 4, T(20, 60 - R)));
+        red.PomeranjeSekundarnihTacaka(prave, fi, CToler::gDefltTol, -1);
+        EXPECT_TACKA(T(20, 60 - R - h), red.DajNizPodatakaTacaka()[0].DajTacku());
+    }
+}
+
 TEST_F(PresekEngineRedoviTest, RunsOfSecondaryPlacesAreSpacedBetweenTheirNeighbours)
 {
     const CId a = Sipka(m_pozicija);

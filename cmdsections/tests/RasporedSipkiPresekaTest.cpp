@@ -410,6 +410,15 @@ TEST(RasporedSipkiPreseka, CopyToTwinCarriesOwnedCorners)
     EXPECT_EQ(20, Fi(r, KljucMesta::Ugao(r.m_aLinije[2].GetKrsticKraja())));
     EXPECT_EQ(-1, Fi(r, KljucMesta::Ugao(r.m_aLinije[2].GetKrsticPocetka())));
     EXPECT_EQ(20, Fi(r, KljucMesta::Ugao(r.m_aLinije[0].GetKrsticPocetka())));
+
+    // And the bottom's end corner goes to the top's start corner.
+    CRasporedSipkiPreseka k = Pravougaoni();
+    k.m_Dodela.Postavi(KljucMesta::Ugao(k.m_aLinije[0].GetKrsticKraja()), CId(), 22, 0);
+    k.m_Dodela.Postavi(KljucMesta::Ugao(k.m_aLinije[2].GetKrsticKraja()), CId(), 23, 0);
+    k.PrenesiNaSimetricnu(0);
+    EXPECT_EQ(22, Fi(k, KljucMesta::Ugao(k.m_aLinije[2].GetKrsticPocetka())));
+    EXPECT_EQ(-1, Fi(k, KljucMesta::Ugao(k.m_aLinije[2].GetKrsticKraja())));
+    EXPECT_EQ(22, Fi(k, KljucMesta::Ugao(k.m_aLinije[0].GetKrsticKraja())));
 }
 
 TEST(RasporedSipkiPreseka, SwappingCornerOwnershipTwiceRestoresItAndResetsTheLayout)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -349,6 +351,22 @@ TEST(TopoloskaMapaSipki, EveryTemplateDrawnUnevenlyMatchesInAllEightOrientations
             }
         }
     }
+}
+
+// In a process that has not built the catalogue yet, the first recognition builds it.
+TEST(TopoloskaMapaSipki, TheFirstRecognitionOfAProcessBuildsTheCatalogue)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the catalogue as a new process has it
+    EXPECT_EXIT(
+        {
+            bool ok = gKatalogTopoloskihMapa.GetSize() == 0;
+            CTopoloskaMapaSipki mapa;
+            CRasporedSipkiPreseka r;
+            ok = mapa.NapraviIPrepoznaj(Jedna(Pravougaonik(), Orijentacija(1)), r, false, kTol) &&
+                 r.m_nTip == 0 && gKatalogTopoloskihMapa.GetSize() == 14 && ok;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TopoloskaMapaSipki, RectangleInAnyQuarterTurnIsTemplateZeroWithItsNodesAsCorners)

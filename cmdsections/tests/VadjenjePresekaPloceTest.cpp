@@ -222,7 +222,8 @@ TEST_F(VadjenjePresekaPloceTest, TheLineIsOrientedInTheCurrentUcs)
 }
 
 // Refusals before the dialog, in their order: bars alone make nothing and say nothing; a scale
-// difference met before any series ends silently, after one it is told; series in planes 5°
+// difference met before any series ends silently, after one it is told (objects all of one scale
+// other than 1 are no difference); series in planes 5°
 // apart are told. A bar counted three times in the schedule gives three records.
 TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
 {
@@ -250,6 +251,13 @@ TEST_F(VadjenjePresekaPloceTest, RefusalsBeforeTheDialogAndTheRecordsOfABar)
              Sipka(500, 1, 2);
          },
          1, L"Preseceni objekti su u razlicitim razmerama.", -1},
+        {"a series and a bar both at scale 2",
+         [&]
+         {
+             Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15, 2);
+             Sipka(500, 1, 2);
+         },
+         1, nullptr, 2},
         {"slopes 5 degrees apart",
          [&]
          {
@@ -920,6 +928,82 @@ TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForASeriesAndABarCutAcross)
         e->close();
     }
     uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloce.txt", zapis);
+}
+
+// A variable position of Ø12 bars along y over the trapezoid (0,0) (500,0) (500,450) (0,300),
+// its series line at y 150 spaced 50, with its series in plan cut across at y 100, whole and
+// partial: a series in cross section in list 1 of the position (out of the schedule, not the
+// original one) and what the run draws, every new entity's kind and primitives.
+TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForAVariableSeriesCutAcross)
+{
+    Razmera50();
+    COblastSerije oblast;
+    ASSERT_TRUE(oblast.Init(
+        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)}),
+        1, CToler::gDefltTol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+    ASSERT_TRUE(linija.SetRazmakNaSegmentu(0, 50));
+    auto* p = new CVarPozicijaSipke;
+    p->SetRedniBr(m_nSledeciBroj++);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"12");
+    p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)})));
+    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    CId poz;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    auto* s = new CPromSerijaUosnovi;
+    s->SetOblastSerije(oblast);
+    s->SetLinijaSerije(linija);
+    U(poz, 1, s);
+    std::string zapis;
+    for (int delimicno : {0, 1})
+    {
+        SCOPED_TRACE(delimicno);
+        const size_t pre = ModelSpace(*m_db).size();
+        const size_t serijaPre = Lista(poz, 1).size();
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(CDuz(CTacka(-20, 100, 0), CTacka(520, 100, 0)),
+                             [delimicno](Dlg& d)
+                             {
+                                 uit::ReplaceText(Item(d, Dlg::kRazmera), L"25");
+                                 if (delimicno != Dlg::gm_bParcijalniPresek)
+                                     uit::Click(Item(d, Dlg::kParcijalni));
+                                 uit::Click(Item(d, IDOK));
+                             }));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        const std::vector<CId> serije = Lista(poz, 1);
+        ASSERT_EQ(serijaPre + 1, serije.size());
+        {
+            CBaseManager mgr;
+            auto* u = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(serije.back()));
+            ASSERT_TRUE(u);
+            EXPECT_EQ(0, u->GetSpecifikacija());
+            EXPECT_EQ(0, u->GetOriginalna());
+            mgr.closeent(u);
+        }
+        zapis += delimicno ? "== partial\n" : "== whole\n";
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = pre; i < ids.size(); ++i)
+        {
+            if (ids[i].isErased()) continue;
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
+            AcGiWorldDraw crtez;
+            e->worldDraw(&crtez);
+            zapis +=
+                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
+            e->close();
+        }
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloceVarijabilna.txt", uzorak::BezSitnih(zapis));
 }
 
 } // namespace
