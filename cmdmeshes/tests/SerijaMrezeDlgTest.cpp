@@ -124,7 +124,8 @@ protected:
         CrtezFixture::TearDown();
     }
 
-    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL)
+    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL,
+                  const std::function<void(CPozicijaMreze&)>& f = nullptr)
     {
         CBaseManager mgr;
         auto* p = new CPozicijaMreze;
@@ -134,6 +135,7 @@ protected:
         p->SetL(L);
         p->SetDB(dB);
         p->SetDL(dL);
+        if (f) f(*p);
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
@@ -1398,6 +1400,52 @@ std::string U8(const CString& s)
     return "\"" + uzorak::Utf8(s.GetString()) + "\"";
 }
 
+// The apply flags of the command's input, in the order Unos writes them.
+struct SPrimeni
+{
+    bool SZadnjiUnosMreza::*clan;
+    const char* ime;
+};
+const SPrimeni kPrimeni[] = {
+    {&SZadnjiUnosMreza::m_bPrimeniStilKotiranja, "style"},
+    {&SZadnjiUnosMreza::m_bPrimeniKomentar, "comment"},
+    {&SZadnjiUnosMreza::m_bPrimeniOplata, "formwork"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza1, "mesh1"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza2, "mesh2"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza3, "mesh3"},
+    {&SZadnjiUnosMreza::m_bPrimeniB, "B"},
+    {&SZadnjiUnosMreza::m_bPrimeniL, "L"},
+    {&SZadnjiUnosMreza::m_bPrimeniDB, "dB"},
+    {&SZadnjiUnosMreza::m_bPrimeniDL, "dL"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina1, "n1"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina2, "n2"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina3, "n3"},
+    {&SZadnjiUnosMreza::m_bPrimeniPozicija, "position"},
+    {&SZadnjiUnosMreza::m_bPrimeniDodatnaOznaka, "mark"},
+    {&SZadnjiUnosMreza::m_bPrimeniUgaoNagiba, "angle"},
+    {&SZadnjiUnosMreza::m_bPrimeniPravacNagiba, "slope"},
+    {&SZadnjiUnosMreza::m_bPrimeniObostrano, "both"},
+    {&SZadnjiUnosMreza::m_bPrimeniSpecifikacija, "schedule"},
+    {&SZadnjiUnosMreza::m_bPrimeniPravacNosenja, "bearing"},
+    {&SZadnjiUnosMreza::m_bPrimeniSvudaGlavnaKota, "main"},
+    {&SZadnjiUnosMreza::m_bPrimeniToler, "tolerance"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoPop, "auto"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoB, "autoB"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoL, "autoL"},
+    {&SZadnjiUnosMreza::m_bPrimeniCikCakPop, "zigzag"},
+    {&SZadnjiUnosMreza::m_bPrimeniCikCakStrana, "zigzagSide"},
+    {&SZadnjiUnosMreza::m_bPrimeniDijagonala, "diagonal"},
+};
+
+// The names of the flags cleared.
+std::string Ocisceni(const SZadnjiUnosMreza& z)
+{
+    std::string r;
+    for (const SPrimeni& p : kPrimeni)
+        if (!(z.*p.clan)) r += (r.empty() ? "" : " ") + std::string(p.ime);
+    return r;
+}
+
 // The input the command receives, its apply flags as a row of 0 and 1.
 std::string Unos(const SZadnjiUnosMreza& z)
 {
@@ -1422,39 +1470,9 @@ std::string Unos(const SZadnjiUnosMreza& z)
          " zigzag=" + std::to_string(z.m_bCikCakPop) + "," + std::to_string(z.m_bCikCakPoB) +
          " ref=" + Broj6(z.m_refTacka.GetX()) + "," + Broj6(z.m_refTacka.GetY()) +
          " along=" + Broj6(z.m_vOrijentacija.GetX()) + "," + Broj6(z.m_vOrijentacija.GetY()) + "\n";
-    const bool SZadnjiUnosMreza::*primeni[] = {
-        &SZadnjiUnosMreza::m_bPrimeniStilKotiranja,
-        &SZadnjiUnosMreza::m_bPrimeniKomentar,
-        &SZadnjiUnosMreza::m_bPrimeniOplata,
-        &SZadnjiUnosMreza::m_bPrimeniMreza1,
-        &SZadnjiUnosMreza::m_bPrimeniMreza2,
-        &SZadnjiUnosMreza::m_bPrimeniMreza3,
-        &SZadnjiUnosMreza::m_bPrimeniB,
-        &SZadnjiUnosMreza::m_bPrimeniL,
-        &SZadnjiUnosMreza::m_bPrimeniDB,
-        &SZadnjiUnosMreza::m_bPrimeniDL,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina1,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina2,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina3,
-        &SZadnjiUnosMreza::m_bPrimeniPozicija,
-        &SZadnjiUnosMreza::m_bPrimeniDodatnaOznaka,
-        &SZadnjiUnosMreza::m_bPrimeniUgaoNagiba,
-        &SZadnjiUnosMreza::m_bPrimeniPravacNagiba,
-        &SZadnjiUnosMreza::m_bPrimeniObostrano,
-        &SZadnjiUnosMreza::m_bPrimeniSpecifikacija,
-        &SZadnjiUnosMreza::m_bPrimeniPravacNosenja,
-        &SZadnjiUnosMreza::m_bPrimeniSvudaGlavnaKota,
-        &SZadnjiUnosMreza::m_bPrimeniToler,
-        &SZadnjiUnosMreza::m_bPrimeniAutoPop,
-        &SZadnjiUnosMreza::m_bPrimeniAutoB,
-        &SZadnjiUnosMreza::m_bPrimeniAutoL,
-        &SZadnjiUnosMreza::m_bPrimeniCikCakPop,
-        &SZadnjiUnosMreza::m_bPrimeniCikCakStrana,
-        &SZadnjiUnosMreza::m_bPrimeniDijagonala,
-    };
     r += "input apply ";
-    for (const auto p : primeni)
-        r += z.*p ? "1" : "0";
+    for (const SPrimeni& p : kPrimeni)
+        r += z.*p.clan ? "1" : "0";
     r += " colour=" + std::to_string(z.m_prikaz.m_bFarbajSopstvenomBojom) + "," +
          std::to_string(z.m_prikaz.m_nSopstvenaBoja) + "\n";
     return r;
@@ -1582,6 +1600,86 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
         });
     zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
     uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgIzmenaDve.txt", zapis);
+}
+
+// Two meshes that differ in one value: the dialog opens with that value's apply flag cleared (and
+// the position's when they lie on different positions), every other flag kept. (The style's flag
+// is set again by the style rule the opening ends with.)
+TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesClearsTheApplyFlagOfEachValueTheyDisagreeOn)
+{
+    struct Slucaj
+    {
+        const char* ocisceni;
+        // The second mesh's change, on the first one's position.
+        std::function<void(CMreza&)> mreza;
+        // Or a new position like the first one, changed so.
+        std::function<void(CPozicijaMreze&)> pozicija;
+    };
+    const Slucaj slucajevi[] = {
+        {"", [](CMreza&) {}, nullptr},
+        {"comment", [](CMreza& m) { m.SetKomentar(L"Zid"); }, nullptr},
+        {"both", [](CMreza& m) { m.SetObostrano(!m.GetObostrano()); }, nullptr},
+        {"schedule", [](CMreza& m) { m.SetSpecifikacija(!m.GetSpecifikacija()); }, nullptr},
+        {"bearing", [](CMreza& m) { m.SetPravacNosenja(!m.GetPravacNosenja()); }, nullptr},
+        {"main", [](CMreza& m) { m.SetSvudaGlavnaKota(!m.GetSvudaGlavnaKota()); }, nullptr},
+        {"diagonal", [](CMreza& m) { m.SetDijagonal(CTabla::edNema); }, nullptr},
+        {"angle", [](CMreza& m) { m.GetRefTablaW().SetUgaoNagiba(0.1); }, nullptr},
+        {"slope", [](CMreza& m) { m.GetRefTablaW().SetPravacNagiba(1 - m.GetRefTablaR().GetPravacNagiba()); },
+         nullptr},
+        {"dB", [](CMreza& m) { m.GetPoplocavanje().SetDB(0.4); }, nullptr},
+        {"dL", [](CMreza& m) { m.GetPoplocavanje().SetDL(0.4); }, nullptr},
+        {"tolerance", [](CMreza& m) { m.GetPoplocavanje().SetToler(0.05); }, nullptr},
+        {"auto", [](CMreza& m) { m.GetPoplocavanje().SetAutoPop(!m.GetPoplocavanje().GetAutoPop()); },
+         nullptr},
+        {"autoB", [](CMreza& m) { m.GetPoplocavanje().SetAutoB(3); }, nullptr},
+        {"autoL", [](CMreza& m) { m.GetPoplocavanje().SetAutoL(3); }, nullptr},
+        {"zigzag", [](CMreza& m) { m.GetPoplocavanje().SetCikCakPop(!m.GetPoplocavanje().GetCikCakPop()); },
+         nullptr},
+        {"zigzagSide",
+         [](CMreza& m) { m.GetPoplocavanje().SetCikCakStrana(1 - m.GetPoplocavanje().GetCikCakStrana()); },
+         nullptr},
+        {"position", nullptr, [](CPozicijaMreze&) {}},
+        {"mesh1 position", nullptr, [](CPozicijaMreze& p) { p.SetKarakteristikeMreze1(kR131); }},
+        {"mesh2 position", nullptr, [](CPozicijaMreze& p) { p.SetKarakteristikeMreze2(&kR131); }},
+        {"mesh2 mesh3 position", nullptr,
+         [](CPozicijaMreze& p)
+         {
+             p.SetKarakteristikeMreze2(&kR131);
+             p.SetKarakteristikeMreze3(&kQ257);
+         }},
+        {"B position", nullptr, [](CPozicijaMreze& p) { p.SetB(2.3); }},
+        {"L position", nullptr, [](CPozicijaMreze& p) { p.SetL(5.0); }},
+        {"n1 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina1(2); }},
+        {"n2 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina2(2); }},
+        {"n3 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina3(2); }},
+        {"position mark", nullptr, [](CPozicijaMreze& p) { p.PostaviStrDodatnuOznaku(L"a"); }},
+    };
+    int rb = 4;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ocisceni);
+        const CId a = Mreza(1, [](CMreza&) {});
+        CId b;
+        if (s.pozicija)
+        {
+            Pozicija(rb, kQ188, 2.15, 6.0, 0.3, 0.25, s.pozicija);
+            b = Mreza(rb++, [](CMreza&) {});
+        }
+        else
+            b = Mreza(1, s.mreza);
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        Izmena({a, b}, 215, 550, 25);
+        std::string ocisceni;
+        Prikazi(
+            [&](Dlg& d)
+            {
+                ocisceni = Ocisceni(gZadnjiUnosSerijeMreza);
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(s.ocisceni, ocisceni);
+    }
 }
 
 // A new series shown again after the reference sheet's pick on a stored position, with a second formwork
