@@ -960,7 +960,10 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
         [&](Dlg& d)
         {
             Izaberi(d, {3});
+            EXPECT_FALSE(d.m_bPromenjenePozicije);
             Klik(d, 10005);
+            // OK renews the cutting indices.
+            EXPECT_TRUE(d.m_bPromenjenePozicije);
             CArray<int, int> redovi;
             ASSERT_EQ(1, d.GetSelectedRows(redovi));
             EXPECT_EQ(1, redovi[0]);
@@ -975,6 +978,16 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
     EXPECT_EQ(2, Procitaj(p2, rb));
     EXPECT_EQ(9, Procitaj(p5, rb));
     EXPECT_EQ(5, Procitaj(p9, rb));
+    // Down alone marks the positions changed too.
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            Klik(d, 10006);
+            EXPECT_TRUE(d.m_bPromenjenePozicije);
+            Klik(d, IDCANCEL);
+        });
 }
 
 // The grid opens with the focus on the first position's mark and keeps the focused cell's

@@ -309,6 +309,38 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(1u, ModelSpace(*m_db).size());
 }
 
+// The mesh goes into the formwork chosen in the dialog, which becomes the current one.
+TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCurrentOne)
+{
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"Druga");
+        o->SetRedniBroj(2);
+        druga = d->DodajOplatu(mgr, o);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
+    Pokreni({[](Dlg& d)
+             {
+                 EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+                 uit::SelectItem(Item(d, 1096), 0);
+                 PozicijaIOK(7)(d);
+             }},
+            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    EXPECT_EQ(7, pozicije.back().redniBroj);
+    EXPECT_EQ(1u, pozicije.back().mreze.size());
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(m_oplata, d->GetTekucaOplata());
+    EXPECT_EQ(pozicije.back().id, d->GetTekucaPozicijaMreze());
+    mgr.closeobj(d);
+}
+
 TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
 {
     Pokreni({[](Dlg& d) { Klik(d, 2085); },
