@@ -682,6 +682,10 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          Klik(d, 2101);
                          Klik(d, 2085);
                          Kucaj(d, 2094, L"3");
+                         // A comment the list does not hold.
+                         d.m_cbKomentar.SetWindowText(L"Zid");
+                         ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                                        (LPARAM)d.m_cbKomentar.m_hWnd);
                          Klik(d, 2104);
                      }));
     EXPECT_EQ(1, Prikazi(
@@ -707,8 +711,11 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
                          EXPECT_EQ(BST_CHECKED, d.m_rbCikCakB.GetCheck());
                          EXPECT_NEAR(3, d.m_edToler.GetValue(), 1e-9);
+                         EXPECT_EQ(L"Zid", Tekst(d, 1033));
+                         EXPECT_EQ(-1, d.m_cbKomentar.GetCurSel());
                          Klik(d, IDOK);
                      }));
+    EXPECT_EQ(L"Zid", std::wstring(gZadnjiUnosSerijeMreza.m_strKomentar.GetString()));
 }
 
 TEST_F(SerijaMrezeDlgTest, TheAppearanceOfANewSeriesEditsTheGlobalParameters)
