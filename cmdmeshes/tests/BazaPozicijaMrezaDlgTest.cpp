@@ -2128,7 +2128,15 @@ TEST_F(PromenaISort, SeveralPositionsTakeTheFirstFreeOrdinalsOrKeepTheirs)
                 if (s.redni) uit::SelectItem(Item(p, 1001), Nadji(p.m_cbRedniBroj, s.redni));
                 Klik(p, IDOK);
             },
-            [&](Dlg& d) { EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije); });
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije);
+                // A change leaves the first row alone selected; no change keeps the selection.
+                CArray<int, int> redovi;
+                const bool promena = s.redni || s.drugaOplata;
+                ASSERT_EQ(promena ? 1 : (int)std::size(s.redovi), d.GetSelectedRows(redovi));
+                EXPECT_EQ(promena ? 0 : *s.redovi.begin() - 1, redovi[0]);
+            });
         EXPECT_EQ(s.ocekivana, Redni(tekuca, 0));
         if (s.drugaOplata)
         {
@@ -2318,6 +2326,7 @@ TEST_F(PromenaISort, SortingByTypeAndByArea)
         {"by area reversed", 1077, true, {L"Q131", L"Q257", L"Q188"}, {L"Q257", L"Q188", L"Q131"}},
         {"second direction decides", 1077, false, {L"Q188b", L"Q188"}, {L"Q188", L"Q188b"}},
         {"a spacing of 0 counts 0", 1077, false, {L"Q131", L"X0"}, {L"X0", L"Q131"}},
+        {"already in order", 1076, false, {L"A", L"B", L"C"}, {L"A", L"B", L"C"}},
     };
     std::map<std::wstring, CKarakteristikeMreze> tipovi;
     auto tip = [&](const wchar_t* ime, double d1, double s1, double d2, double s2)
@@ -2335,13 +2344,19 @@ TEST_F(PromenaISort, SortingByTypeAndByArea)
         std::vector<CId> p;
         for (size_t i = 0; i < s.pre.size(); ++i)
             p.push_back(Popuni(m_oplata, {(int)i + 1}, tipovi[s.pre[i]])[0]);
+        bool promenjene = false;
         Sortiraj(
             [&](S& g)
             {
                 Klik(g, s.radio);
                 if (s.obrnuto) Klik(g, 1161);
                 Klik(g, IDOK);
-            });
+            },
+            [&](Dlg& d) { promenjene = d.m_bPromenjenePozicije; });
+        // Only a sort that renumbers marks the positions changed.
+        const std::vector<std::wstring> pre(s.pre.begin(), s.pre.end()),
+            posle(s.posle.begin(), s.posle.end());
+        EXPECT_EQ(pre != posle, promenjene);
         std::vector<std::wstring> redom(p.size());
         for (const CId& id : p)
             redom[Redni(id) - 1] =
