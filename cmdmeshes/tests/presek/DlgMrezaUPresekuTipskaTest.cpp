@@ -546,6 +546,29 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
         });
 }
 
+// The side points chosen on their button go to the preview's record and, with OK, to the buffer.
+TEST_F(DlgMrezaUPresekuTipskaTest, SidePointsFromTheButtonReachTheRecordAndTheBuffer)
+{
+    Baza({Prava(0)});
+    const CId pozicija = Pozicija();
+    m_bafer.m_nBocneTacke = 0;
+    const int r = Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(d.GetDlgItem(2030)->m_hWnd, d.m_btnBocneTacke.m_hWnd);
+            d.m_btnBocneTacke.SendMessage(WM_COMMAND,
+                                          MAKEWPARAM(d.m_btnBocneTacke.GetStartWindowMsg() + 2, 0), 0);
+            uit::Pump();
+            EXPECT_EQ(2, d.m_nBocneTacke);
+            EXPECT_EQ(2, d.m_pregled.m_zapisi[0].m_nBocneTacke);
+            d.m_pozicije.Add(pozicija);
+            d.m_nIzabraniRed = 1;
+            Posalji(d, IDOK, BN_CLICKED);
+        });
+    ASSERT_EQ(IDOK, r);
+    EXPECT_EQ(2, m_bafer.m_nBocneTacke);
+}
+
 // OK hands on the cutting index only with its box checked and a value in its edit, else -1.
 TEST_F(DlgMrezaUPresekuTipskaTest, OkHandsOnTheCuttingIndexOnlyWhenCheckedAndGiven)
 {
