@@ -329,6 +329,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, FormworksByOrdinalWithTheCurrentOneAndThePositi
             EXPECT_EQ(Dlg::kSlikaZaglavlje, g.GetItemImage(0, 0));
             EXPECT_EQ(L"D.o.", std::wstring(g.GetItemText(0, 1).GetString()));
             EXPECT_EQ(L"Tip mreze", std::wstring(g.GetItemText(0, 2).GetString()));
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ((UINT)(DT_CENTER | DT_VCENTER | DT_SINGLELINE), g.GetItemFormat(0, c)) << c;
             for (int r = 1; r <= 3; ++r)
             {
                 EXPECT_EQ(std::to_wstring(r == 1 ? 2 : (r == 2 ? 5 : 9)), g.GetItemText(r, 0).GetString());

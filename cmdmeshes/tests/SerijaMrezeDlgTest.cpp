@@ -519,6 +519,8 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(10, osnova.m_nBrojKomada);
             Kucaj(d, 1148, L"2");
             Izaberi(d, 2056, 2);
+            // The sample follows M2 at once.
+            EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));
             Kucaj(d, 1149, L"1");
             EXPECT_TRUE(Omogucen(d, 2057));
             EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));

@@ -289,6 +289,8 @@ TEST_F(DlgMrezaUPresekuTest, NewModeListsFormworksWithMeshPositionsAndTheirPosit
             EXPECT_EQ(L"2", std::wstring(d.m_grid.GetItemText(2, 0).GetString()));
             EXPECT_EQ(Dlg::kSlikaZaglavlje, d.m_grid.GetItemImage(0, 0));
             EXPECT_EQ(L"Tip", std::wstring(d.m_grid.GetItemText(0, 1).GetString()));
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ((UINT)(DT_CENTER | DT_VCENTER | DT_SINGLELINE), d.m_grid.GetItemFormat(0, c)) << c;
             // No current mesh position: row 1.
             EXPECT_EQ(1, d.m_nIzabraniRed);
             EXPECT_EQ(Dlg::kBojaIzabranogReda, d.m_grid.GetItemBkColour(1, 1));
