@@ -1274,6 +1274,34 @@ TEST_F(PokretacSerijeMrezaTest, EditingTwoMeshesShowsTheOutlineForTheSidesOnly)
     EXPECT_NEAR(2.4, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
 }
 
+// An edited mesh's record takes the three counts of its position.
+TEST_F(PokretacSerijeMrezaTest, AnEditedMeshsRecordTakesItsPositionsCounts)
+{
+    Pozicija(4, kQ188, 2.15, 6.0, 0.3, 0.25,
+             [](CPozicijaMreze& p)
+             {
+                 p.SetKarakteristikeMreze2(&kR131);
+                 p.SetKarakteristikeMreze3(&kQ257);
+                 p.SetKolicina1(2);
+                 p.SetKolicina2(3);
+                 p.SetKolicina3(4);
+             });
+    CArray<CId, const CId&> ids;
+    ids.Add(Mreza(4, [](CMreza&) {}));
+    CPokretacSerijeMreza p;
+    Pokreni(p,
+            {[&](Dlg& d)
+             {
+                 ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
+                 const CEditMrezeData& r = d.m_pregled.m_mreze[0];
+                 EXPECT_EQ(2, r.m_nKolicina1);
+                 EXPECT_EQ(3, r.m_nKolicina2);
+                 EXPECT_EQ(4, r.m_nKolicina3);
+                 Klik(d, IDCANCEL);
+             }},
+            {}, &ids);
+}
+
 // The reference sheet: the jig gets the record's slope, sides, start vectors and the area's
 // planes; placed (5) it moves the record and every preview record; cancelled (4) nothing.
 TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePreview)
