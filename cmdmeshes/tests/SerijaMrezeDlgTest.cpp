@@ -536,6 +536,10 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(
                 L"X1",
                 std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
+            // A longer one is cut to eight characters, then given back.
+            Kucaj(d, 1005, L"ABCDEFGHIJKL");
+            EXPECT_EQ(L"ABCDEFGH", Tekst(d, 1005));
+            Kucaj(d, 1005, L"X1");
             // The sheet and its overlaps in metres, the overlaps as typed.
             Kucaj(d, 2073, L"35");
             Kucaj(d, 2074, L"20");
