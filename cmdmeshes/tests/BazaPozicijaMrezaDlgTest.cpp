@@ -329,6 +329,8 @@ TEST_F(BazaPozicijaMrezaDlgTest, FormworksByOrdinalWithTheCurrentOneAndThePositi
             EXPECT_EQ(Dlg::kSlikaZaglavlje, g.GetItemImage(0, 0));
             EXPECT_EQ(L"D.o.", std::wstring(g.GetItemText(0, 1).GetString()));
             EXPECT_EQ(L"Tip mreze", std::wstring(g.GetItemText(0, 2).GetString()));
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ((UINT)(DT_CENTER | DT_VCENTER | DT_SINGLELINE), g.GetItemFormat(0, c)) << c;
             for (int r = 1; r <= 3; ++r)
             {
                 EXPECT_EQ(std::to_wstring(r == 1 ? 2 : (r == 2 ? 5 : 9)), g.GetItemText(r, 0).GetString());
@@ -960,7 +962,10 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
         [&](Dlg& d)
         {
             Izaberi(d, {3});
+            EXPECT_FALSE(d.m_bPromenjenePozicije);
             Klik(d, 10005);
+            // OK renews the cutting indices.
+            EXPECT_TRUE(d.m_bPromenjenePozicije);
             CArray<int, int> redovi;
             ASSERT_EQ(1, d.GetSelectedRows(redovi));
             EXPECT_EQ(1, redovi[0]);
@@ -975,6 +980,16 @@ TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFol
     EXPECT_EQ(2, Procitaj(p2, rb));
     EXPECT_EQ(9, Procitaj(p5, rb));
     EXPECT_EQ(5, Procitaj(p9, rb));
+    // Down alone marks the positions changed too.
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            Klik(d, 10006);
+            EXPECT_TRUE(d.m_bPromenjenePozicije);
+            Klik(d, IDCANCEL);
+        });
 }
 
 // The grid opens with the focus on the first position's mark and keeps the focused cell's
@@ -2115,7 +2130,15 @@ TEST_F(PromenaISort, SeveralPositionsTakeTheFirstFreeOrdinalsOrKeepTheirs)
                 if (s.redni) uit::SelectItem(Item(p, 1001), Nadji(p.m_cbRedniBroj, s.redni));
                 Klik(p, IDOK);
             },
-            [&](Dlg& d) { EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije); });
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(s.ocekivana != s.tekuca, d.m_bPromenjenePozicije);
+                // A change leaves the first row alone selected; no change keeps the selection.
+                CArray<int, int> redovi;
+                const bool promena = s.redni || s.drugaOplata;
+                ASSERT_EQ(promena ? 1 : (int)std::size(s.redovi), d.GetSelectedRows(redovi));
+                EXPECT_EQ(promena ? 0 : *s.redovi.begin() - 1, redovi[0]);
+            });
         EXPECT_EQ(s.ocekivana, Redni(tekuca, 0));
         if (s.drugaOplata)
         {
@@ -2305,6 +2328,7 @@ TEST_F(PromenaISort, SortingByTypeAndByArea)
         {"by area reversed", 1077, true, {L"Q131", L"Q257", L"Q188"}, {L"Q257", L"Q188", L"Q131"}},
         {"second direction decides", 1077, false, {L"Q188b", L"Q188"}, {L"Q188", L"Q188b"}},
         {"a spacing of 0 counts 0", 1077, false, {L"Q131", L"X0"}, {L"X0", L"Q131"}},
+        {"already in order", 1076, false, {L"A", L"B", L"C"}, {L"A", L"B", L"C"}},
     };
     std::map<std::wstring, CKarakteristikeMreze> tipovi;
     auto tip = [&](const wchar_t* ime, double d1, double s1, double d2, double s2)
@@ -2322,13 +2346,19 @@ TEST_F(PromenaISort, SortingByTypeAndByArea)
         std::vector<CId> p;
         for (size_t i = 0; i < s.pre.size(); ++i)
             p.push_back(Popuni(m_oplata, {(int)i + 1}, tipovi[s.pre[i]])[0]);
+        bool promenjene = false;
         Sortiraj(
             [&](S& g)
             {
                 Klik(g, s.radio);
                 if (s.obrnuto) Klik(g, 1161);
                 Klik(g, IDOK);
-            });
+            },
+            [&](Dlg& d) { promenjene = d.m_bPromenjenePozicije; });
+        // Only a sort that renumbers marks the positions changed.
+        const std::vector<std::wstring> pre(s.pre.begin(), s.pre.end()),
+            posle(s.posle.begin(), s.posle.end());
+        EXPECT_EQ(pre != posle, promenjene);
         std::vector<std::wstring> redom(p.size());
         for (const CId& id : p)
             redom[Redni(id) - 1] =

@@ -704,6 +704,9 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, TheAnchorageArrowPointsOutOfTheViewTenPixe
         EXPECT_FALSE(Ima(s, nazad(0.25 * u + 3, 0), crvena));
         EXPECT_TRUE(Ima(s, nazad(0.1 * u * k, 0.1 * u * z), crvena));
         EXPECT_TRUE(Ima(s, nazad(0.1 * u * k, -0.1 * u * z), crvena));
+        // And end there.
+        EXPECT_FALSE(Ima(s, nazad(0.1 * u * k + 4 * k, 0.1 * u * z + 4 * z), crvena));
+        EXPECT_FALSE(Ima(s, nazad(0.1 * u * k + 4 * k, -0.1 * u * z - 4 * z), crvena));
         EXPECT_EQ(0,
                   Broj(s, crvena, izbor == 1 ? CRect(0, 0, c.x, kVisina) : CRect(0, c.y, kSirina, kVisina)));
         EXPECT_EQ(0, Broj(s, kIzabrana));

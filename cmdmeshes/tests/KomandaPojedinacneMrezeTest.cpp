@@ -309,6 +309,38 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(1u, ModelSpace(*m_db).size());
 }
 
+// The mesh goes into the formwork chosen in the dialog, which becomes the current one.
+TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCurrentOne)
+{
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"Druga");
+        o->SetRedniBroj(2);
+        druga = d->DodajOplatu(mgr, o);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
+    Pokreni({[](Dlg& d)
+             {
+                 EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+                 uit::SelectItem(Item(d, 1096), 0);
+                 PozicijaIOK(7)(d);
+             }},
+            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    EXPECT_EQ(7, pozicije.back().redniBroj);
+    EXPECT_EQ(1u, pozicije.back().mreze.size());
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(m_oplata, d->GetTekucaOplata());
+    EXPECT_EQ(pozicije.back().id, d->GetTekucaPozicijaMreze());
+    mgr.closeobj(d);
+}
+
 TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
 {
     Pokreni({[](Dlg& d) { Klik(d, 2085); },
@@ -484,25 +516,42 @@ TEST_F(KomandaPojedinacneMrezeTest, ANewOrdinalEqualToAStoredPositionAsksWhether
 
 TEST_F(KomandaPojedinacneMrezeTest, ASlopeAlongLShortensThePlanNotTheSheet)
 {
-    Pokreni({[](Dlg& d)
-             {
-                 uit::SelectItem(Item(d, 2088), 6);
-                 Kucaj(d, 2092, L"30");
-                 Klik(d, 2083);
-                 Klik(d, IDOK);
-             }},
-            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
-    int rb = 0;
-    const auto m = JedinaMreza(rb);
-    ASSERT_TRUE(m);
-    EXPECT_NEAR(std::numbers::pi / 6, m->GetRefTablaR().GetUgaoNagiba(), 1e-9);
-    EXPECT_EQ(1, m->GetRefTablaR().GetPravacNagiba());
-    const CGabarit g = m->GetOblast().GetPovrsinaPO().GetGabarit();
-    EXPECT_NEAR(215, g.GetMaxTeme().GetX() - g.GetMinTeme().GetX(), 1e-6);
-    EXPECT_NEAR(600 * std::cos(std::numbers::pi / 6), g.GetMaxTeme().GetY() - g.GetMinTeme().GetY(), 1e-6);
-    ASSERT_EQ(1, m->GetBrojTabli());
-    EXPECT_NEAR(215, m->GetArrTabli()[0].GetB(), 1e-9);
-    EXPECT_NEAR(600, m->GetArrTabli()[0].GetL(), 1e-9);
+    const double c = std::cos(std::numbers::pi / 6);
+    const struct
+    {
+        int radio, prethodni, pravac;
+        double sirina, visina;
+    } slucajevi[] = {
+        {2083, 0, 1, 215, 600 * c},
+        // B after a run along L: the direction goes back to B.
+        {2082, 1, 0, 215 * c, 600},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.radio);
+        TearDown();
+        SetUp();
+        gZadnjiUnosPojedinacneMreze.m_nPravacNagiba = s.prethodni;
+        Pokreni({[&](Dlg& d)
+                 {
+                     uit::SelectItem(Item(d, 2088), 6);
+                     Kucaj(d, 2092, L"30");
+                     Klik(d, s.radio);
+                     Klik(d, IDOK);
+                 }},
+                {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+        int rb = 0;
+        const auto m = JedinaMreza(rb);
+        ASSERT_TRUE(m);
+        EXPECT_NEAR(std::numbers::pi / 6, m->GetRefTablaR().GetUgaoNagiba(), 1e-9);
+        EXPECT_EQ(s.pravac, m->GetRefTablaR().GetPravacNagiba());
+        const CGabarit g = m->GetOblast().GetPovrsinaPO().GetGabarit();
+        EXPECT_NEAR(s.sirina, g.GetMaxTeme().GetX() - g.GetMinTeme().GetX(), 1e-6);
+        EXPECT_NEAR(s.visina, g.GetMaxTeme().GetY() - g.GetMinTeme().GetY(), 1e-6);
+        ASSERT_EQ(1, m->GetBrojTabli());
+        EXPECT_NEAR(215, m->GetArrTabli()[0].GetB(), 1e-9);
+        EXPECT_NEAR(600, m->GetArrTabli()[0].GetL(), 1e-9);
+    }
 }
 
 TEST_F(KomandaPojedinacneMrezeTest, AFarOutlineWarnsAndTheMeshIsCreated)
@@ -524,8 +573,9 @@ TEST_F(KomandaPojedinacneMrezeTest, TheMeshIsIsotropicOnlyWhenEveryMeshOfItsPosi
     {
         int m2; // the entry of the list M2, 0 none
         int izotropna;
+        const wchar_t* zadnja2; // the base's last chosen second mesh afterwards
     };
-    for (const Slucaj& s : {Slucaj{0, 1}, Slucaj{2, 0}})
+    for (const Slucaj& s : {Slucaj{0, 1, L""}, Slucaj{2, 0, L"R131"}})
     {
         SCOPED_TRACE(s.m2);
         TearDown();
@@ -544,6 +594,7 @@ TEST_F(KomandaPojedinacneMrezeTest, TheMeshIsIsotropicOnlyWhenEveryMeshOfItsPosi
         const auto m = JedinaMreza(rb);
         ASSERT_TRUE(m);
         EXPECT_EQ(s.izotropna, m->GetPoplocavanje().GetIzotropna());
+        EXPECT_EQ(s.zadnja2, std::wstring(gBazaTipskihMreza.GetZadnjiIzabraniStr2().GetString()));
     }
 }
 

@@ -843,6 +843,26 @@ TEST_F(KomandeIzmeneMrezaTest, JoinedHolesKeepOnlyWhatNeitherMeshCovers)
          Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(450, 250, 550, 350)}),
          Oblast(Pravougaonik(400, 200, 1200, 400), {Pravougaonik(450, 250, 550, 350)}),
          {100}},
+        {"a hole half under a hole of the second keeps the common half",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(450, 250, 550, 350)}),
+         Oblast(Pravougaonik(400, 200, 1200, 400), {Pravougaonik(500, 250, 600, 350)}),
+         {50}},
+        {"a hole of the second within a hole of the first stays",
+         Oblast(Pravougaonik(0, 0, 1000, 600), {Pravougaonik(400, 200, 600, 400)}),
+         Oblast(Pravougaonik(300, 100, 1200, 500), {Pravougaonik(450, 250, 550, 350)}),
+         {100}},
+        {"the joined contour closes a ring round a new hole",
+         Oblast(Kontura({{0, 0},
+                         {1000, 0},
+                         {1000, 600},
+                         {800, 600},
+                         {800, 200},
+                         {200, 200},
+                         {200, 600},
+                         {0, 600},
+                         {0, 0}})),
+         Oblast(Pravougaonik(0, 500, 1000, 700)),
+         {600}},
     };
     for (const SSlucaj& c : slucajevi)
     {
@@ -889,6 +909,45 @@ TEST_F(KomandeIzmeneMrezaTest, TheAnchorageDirectionFollowsThePoint)
         EXPECT_NEAR(c.bx, b.GetX(), 1e-9);
         EXPECT_NEAR(0, b.GetY(), 1e-9);
         EXPECT_NEAR(0, l.GetX(), 1e-9);
+        EXPECT_NEAR(c.ly, l.GetY(), 1e-9);
+    }
+    mgr.closeent(m);
+}
+
+// A sheet turned a quarter (B along y): the point's side is decided in the sheet's frame, so the
+// centre is that of the turned contour, and the directions come back turned.
+TEST_F(KomandeIzmeneMrezaTest, TheAnchorageDirectionOfATurnedSheetIsDecidedInItsFrame)
+{
+    const CId id = DodajDeset();
+    {
+        CBaseManager mgr;
+        auto* w = static_cast<::CMreza*>(mgr.getentW(id));
+        w->GetRefTablaW().SetOrijentacija(CVektor(0, 215, 0));
+        w->GetRefTablaW().SetUpravan(CVektor(-600, 0, 0));
+        mgr.closeent(w);
+    }
+    struct SSlucaj
+    {
+        double x, y;
+        int pravac;
+        double bx, by, lx, ly;
+    };
+    const SSlucaj slucajevi[] = {
+        {1100, 350, 0, 0, 1, 1, 0},
+        {-100, 250, 0, 0, -1, -1, 0},
+        {450, 900, 1, 0, 1, -1, 0},
+        {550, -100, 1, 0, -1, 1, 0},
+    };
+    CBaseManager mgr;
+    const auto* m = static_cast<const ::CMreza*>(mgr.getentR(id));
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        CVektor2d b, l;
+        EXPECT_EQ(c.pravac, OdrediPravacSidrenja(CTacka(c.x, c.y, 0), *m, b, l));
+        EXPECT_NEAR(c.bx, b.GetX(), 1e-9);
+        EXPECT_NEAR(c.by, b.GetY(), 1e-9);
+        EXPECT_NEAR(c.lx, l.GetX(), 1e-9);
         EXPECT_NEAR(c.ly, l.GetY(), 1e-9);
     }
     mgr.closeent(m);

@@ -124,7 +124,8 @@ protected:
         CrtezFixture::TearDown();
     }
 
-    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL)
+    void Pozicija(int rb, const CKarakteristikeMreze& m, double B, double L, double dB, double dL,
+                  const std::function<void(CPozicijaMreze&)>& f = nullptr)
     {
         CBaseManager mgr;
         auto* p = new CPozicijaMreze;
@@ -134,6 +135,7 @@ protected:
         p->SetL(L);
         p->SetDB(dB);
         p->SetDL(dL);
+        if (f) f(*p);
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
@@ -517,6 +519,8 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(10, osnova.m_nBrojKomada);
             Kucaj(d, 1148, L"2");
             Izaberi(d, 2056, 2);
+            // The sample follows M2 at once.
+            EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));
             Kucaj(d, 1149, L"1");
             EXPECT_TRUE(Omogucen(d, 2057));
             EXPECT_EQ(L"2Q188+R131", std::wstring(osnova.m_sOznakaMreze.GetString()));
@@ -532,6 +536,10 @@ TEST_F(SerijaMrezeDlgTest, MeshRulesAndTheLabelSample)
             EXPECT_EQ(
                 L"X1",
                 std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sTekstPozicije.GetString()));
+            // A longer one is cut to eight characters, then given back.
+            Kucaj(d, 1005, L"ABCDEFGHIJKL");
+            EXPECT_EQ(L"ABCDEFGH", Tekst(d, 1005));
+            Kucaj(d, 1005, L"X1");
             // The sheet and its overlaps in metres, the overlaps as typed.
             Kucaj(d, 2073, L"35");
             Kucaj(d, 2074, L"20");
@@ -680,6 +688,10 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          Klik(d, 2101);
                          Klik(d, 2085);
                          Kucaj(d, 2094, L"3");
+                         // A comment the list does not hold.
+                         d.m_cbKomentar.SetWindowText(L"Zid");
+                         ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                                        (LPARAM)d.m_cbKomentar.m_hWnd);
                          Klik(d, 2104);
                      }));
     EXPECT_EQ(1, Prikazi(
@@ -705,8 +717,11 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          EXPECT_EQ(BST_CHECKED, d.m_chkCikCak.GetCheck());
                          EXPECT_EQ(BST_CHECKED, d.m_rbCikCakB.GetCheck());
                          EXPECT_NEAR(3, d.m_edToler.GetValue(), 1e-9);
+                         EXPECT_EQ(L"Zid", Tekst(d, 1033));
+                         EXPECT_EQ(-1, d.m_cbKomentar.GetCurSel());
                          Klik(d, IDOK);
                      }));
+    EXPECT_EQ(L"Zid", std::wstring(gZadnjiUnosSerijeMreza.m_strKomentar.GetString()));
 }
 
 TEST_F(SerijaMrezeDlgTest, TheAppearanceOfANewSeriesEditsTheGlobalParameters)
@@ -1263,6 +1278,34 @@ TEST_F(PokretacSerijeMrezaTest, EditingTwoMeshesShowsTheOutlineForTheSidesOnly)
     EXPECT_NEAR(2.4, gZadnjiUnosSerijeMreza.m_dB, 1e-12);
 }
 
+// An edited mesh's record takes the three counts of its position.
+TEST_F(PokretacSerijeMrezaTest, AnEditedMeshsRecordTakesItsPositionsCounts)
+{
+    Pozicija(4, kQ188, 2.15, 6.0, 0.3, 0.25,
+             [](CPozicijaMreze& p)
+             {
+                 p.SetKarakteristikeMreze2(&kR131);
+                 p.SetKarakteristikeMreze3(&kQ257);
+                 p.SetKolicina1(2);
+                 p.SetKolicina2(3);
+                 p.SetKolicina3(4);
+             });
+    CArray<CId, const CId&> ids;
+    ids.Add(Mreza(4, [](CMreza&) {}));
+    CPokretacSerijeMreza p;
+    Pokreni(p,
+            {[&](Dlg& d)
+             {
+                 ASSERT_EQ(1, d.m_pregled.m_mreze.GetSize());
+                 const CEditMrezeData& r = d.m_pregled.m_mreze[0];
+                 EXPECT_EQ(2, r.m_nKolicina1);
+                 EXPECT_EQ(3, r.m_nKolicina2);
+                 EXPECT_EQ(4, r.m_nKolicina3);
+                 Klik(d, IDCANCEL);
+             }},
+            {}, &ids);
+}
+
 // The reference sheet: the jig gets the record's slope, sides, start vectors and the area's
 // planes; placed (5) it moves the record and every preview record; cancelled (4) nothing.
 TEST_F(PokretacSerijeMrezaTest, ThePlacedReferenceSheetMovesTheRecordAndThePreview)
@@ -1398,6 +1441,52 @@ std::string U8(const CString& s)
     return "\"" + uzorak::Utf8(s.GetString()) + "\"";
 }
 
+// The apply flags of the command's input, in the order Unos writes them.
+struct SPrimeni
+{
+    bool SZadnjiUnosMreza::*clan;
+    const char* ime;
+};
+const SPrimeni kPrimeni[] = {
+    {&SZadnjiUnosMreza::m_bPrimeniStilKotiranja, "style"},
+    {&SZadnjiUnosMreza::m_bPrimeniKomentar, "comment"},
+    {&SZadnjiUnosMreza::m_bPrimeniOplata, "formwork"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza1, "mesh1"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza2, "mesh2"},
+    {&SZadnjiUnosMreza::m_bPrimeniMreza3, "mesh3"},
+    {&SZadnjiUnosMreza::m_bPrimeniB, "B"},
+    {&SZadnjiUnosMreza::m_bPrimeniL, "L"},
+    {&SZadnjiUnosMreza::m_bPrimeniDB, "dB"},
+    {&SZadnjiUnosMreza::m_bPrimeniDL, "dL"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina1, "n1"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina2, "n2"},
+    {&SZadnjiUnosMreza::m_bPrimeniKolicina3, "n3"},
+    {&SZadnjiUnosMreza::m_bPrimeniPozicija, "position"},
+    {&SZadnjiUnosMreza::m_bPrimeniDodatnaOznaka, "mark"},
+    {&SZadnjiUnosMreza::m_bPrimeniUgaoNagiba, "angle"},
+    {&SZadnjiUnosMreza::m_bPrimeniPravacNagiba, "slope"},
+    {&SZadnjiUnosMreza::m_bPrimeniObostrano, "both"},
+    {&SZadnjiUnosMreza::m_bPrimeniSpecifikacija, "schedule"},
+    {&SZadnjiUnosMreza::m_bPrimeniPravacNosenja, "bearing"},
+    {&SZadnjiUnosMreza::m_bPrimeniSvudaGlavnaKota, "main"},
+    {&SZadnjiUnosMreza::m_bPrimeniToler, "tolerance"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoPop, "auto"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoB, "autoB"},
+    {&SZadnjiUnosMreza::m_bPrimeniAutoL, "autoL"},
+    {&SZadnjiUnosMreza::m_bPrimeniCikCakPop, "zigzag"},
+    {&SZadnjiUnosMreza::m_bPrimeniCikCakStrana, "zigzagSide"},
+    {&SZadnjiUnosMreza::m_bPrimeniDijagonala, "diagonal"},
+};
+
+// The names of the flags cleared.
+std::string Ocisceni(const SZadnjiUnosMreza& z)
+{
+    std::string r;
+    for (const SPrimeni& p : kPrimeni)
+        if (!(z.*p.clan)) r += (r.empty() ? "" : " ") + std::string(p.ime);
+    return r;
+}
+
 // The input the command receives, its apply flags as a row of 0 and 1.
 std::string Unos(const SZadnjiUnosMreza& z)
 {
@@ -1422,39 +1511,9 @@ std::string Unos(const SZadnjiUnosMreza& z)
          " zigzag=" + std::to_string(z.m_bCikCakPop) + "," + std::to_string(z.m_bCikCakPoB) +
          " ref=" + Broj6(z.m_refTacka.GetX()) + "," + Broj6(z.m_refTacka.GetY()) +
          " along=" + Broj6(z.m_vOrijentacija.GetX()) + "," + Broj6(z.m_vOrijentacija.GetY()) + "\n";
-    const bool SZadnjiUnosMreza::*primeni[] = {
-        &SZadnjiUnosMreza::m_bPrimeniStilKotiranja,
-        &SZadnjiUnosMreza::m_bPrimeniKomentar,
-        &SZadnjiUnosMreza::m_bPrimeniOplata,
-        &SZadnjiUnosMreza::m_bPrimeniMreza1,
-        &SZadnjiUnosMreza::m_bPrimeniMreza2,
-        &SZadnjiUnosMreza::m_bPrimeniMreza3,
-        &SZadnjiUnosMreza::m_bPrimeniB,
-        &SZadnjiUnosMreza::m_bPrimeniL,
-        &SZadnjiUnosMreza::m_bPrimeniDB,
-        &SZadnjiUnosMreza::m_bPrimeniDL,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina1,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina2,
-        &SZadnjiUnosMreza::m_bPrimeniKolicina3,
-        &SZadnjiUnosMreza::m_bPrimeniPozicija,
-        &SZadnjiUnosMreza::m_bPrimeniDodatnaOznaka,
-        &SZadnjiUnosMreza::m_bPrimeniUgaoNagiba,
-        &SZadnjiUnosMreza::m_bPrimeniPravacNagiba,
-        &SZadnjiUnosMreza::m_bPrimeniObostrano,
-        &SZadnjiUnosMreza::m_bPrimeniSpecifikacija,
-        &SZadnjiUnosMreza::m_bPrimeniPravacNosenja,
-        &SZadnjiUnosMreza::m_bPrimeniSvudaGlavnaKota,
-        &SZadnjiUnosMreza::m_bPrimeniToler,
-        &SZadnjiUnosMreza::m_bPrimeniAutoPop,
-        &SZadnjiUnosMreza::m_bPrimeniAutoB,
-        &SZadnjiUnosMreza::m_bPrimeniAutoL,
-        &SZadnjiUnosMreza::m_bPrimeniCikCakPop,
-        &SZadnjiUnosMreza::m_bPrimeniCikCakStrana,
-        &SZadnjiUnosMreza::m_bPrimeniDijagonala,
-    };
     r += "input apply ";
-    for (const auto p : primeni)
-        r += z.*p ? "1" : "0";
+    for (const SPrimeni& p : kPrimeni)
+        r += z.*p.clan ? "1" : "0";
     r += " colour=" + std::to_string(z.m_prikaz.m_bFarbajSopstvenomBojom) + "," +
          std::to_string(z.m_prikaz.m_nSopstvenaBoja) + "\n";
     return r;
@@ -1582,6 +1641,86 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnEditingTwoMeshes)
         });
     zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
     uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgIzmenaDve.txt", zapis);
+}
+
+// Two meshes that differ in one value: the dialog opens with that value's apply flag cleared (and
+// the position's when they lie on different positions), every other flag kept. (The style's flag
+// is set again by the style rule the opening ends with.)
+TEST_F(SerijaMrezeDlgTest, EditingTwoMeshesClearsTheApplyFlagOfEachValueTheyDisagreeOn)
+{
+    struct Slucaj
+    {
+        const char* ocisceni;
+        // The second mesh's change, on the first one's position.
+        std::function<void(CMreza&)> mreza;
+        // Or a new position like the first one, changed so.
+        std::function<void(CPozicijaMreze&)> pozicija;
+    };
+    const Slucaj slucajevi[] = {
+        {"", [](CMreza&) {}, nullptr},
+        {"comment", [](CMreza& m) { m.SetKomentar(L"Zid"); }, nullptr},
+        {"both", [](CMreza& m) { m.SetObostrano(!m.GetObostrano()); }, nullptr},
+        {"schedule", [](CMreza& m) { m.SetSpecifikacija(!m.GetSpecifikacija()); }, nullptr},
+        {"bearing", [](CMreza& m) { m.SetPravacNosenja(!m.GetPravacNosenja()); }, nullptr},
+        {"main", [](CMreza& m) { m.SetSvudaGlavnaKota(!m.GetSvudaGlavnaKota()); }, nullptr},
+        {"diagonal", [](CMreza& m) { m.SetDijagonal(CTabla::edNema); }, nullptr},
+        {"angle", [](CMreza& m) { m.GetRefTablaW().SetUgaoNagiba(0.1); }, nullptr},
+        {"slope", [](CMreza& m) { m.GetRefTablaW().SetPravacNagiba(1 - m.GetRefTablaR().GetPravacNagiba()); },
+         nullptr},
+        {"dB", [](CMreza& m) { m.GetPoplocavanje().SetDB(0.4); }, nullptr},
+        {"dL", [](CMreza& m) { m.GetPoplocavanje().SetDL(0.4); }, nullptr},
+        {"tolerance", [](CMreza& m) { m.GetPoplocavanje().SetToler(0.05); }, nullptr},
+        {"auto", [](CMreza& m) { m.GetPoplocavanje().SetAutoPop(!m.GetPoplocavanje().GetAutoPop()); },
+         nullptr},
+        {"autoB", [](CMreza& m) { m.GetPoplocavanje().SetAutoB(3); }, nullptr},
+        {"autoL", [](CMreza& m) { m.GetPoplocavanje().SetAutoL(3); }, nullptr},
+        {"zigzag", [](CMreza& m) { m.GetPoplocavanje().SetCikCakPop(!m.GetPoplocavanje().GetCikCakPop()); },
+         nullptr},
+        {"zigzagSide",
+         [](CMreza& m) { m.GetPoplocavanje().SetCikCakStrana(1 - m.GetPoplocavanje().GetCikCakStrana()); },
+         nullptr},
+        {"position", nullptr, [](CPozicijaMreze&) {}},
+        {"mesh1 position", nullptr, [](CPozicijaMreze& p) { p.SetKarakteristikeMreze1(kR131); }},
+        {"mesh2 position", nullptr, [](CPozicijaMreze& p) { p.SetKarakteristikeMreze2(&kR131); }},
+        {"mesh2 mesh3 position", nullptr,
+         [](CPozicijaMreze& p)
+         {
+             p.SetKarakteristikeMreze2(&kR131);
+             p.SetKarakteristikeMreze3(&kQ257);
+         }},
+        {"B position", nullptr, [](CPozicijaMreze& p) { p.SetB(2.3); }},
+        {"L position", nullptr, [](CPozicijaMreze& p) { p.SetL(5.0); }},
+        {"n1 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina1(2); }},
+        {"n2 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina2(2); }},
+        {"n3 position", nullptr, [](CPozicijaMreze& p) { p.SetKolicina3(2); }},
+        {"position mark", nullptr, [](CPozicijaMreze& p) { p.PostaviStrDodatnuOznaku(L"a"); }},
+    };
+    int rb = 4;
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ocisceni);
+        const CId a = Mreza(1, [](CMreza&) {});
+        CId b;
+        if (s.pozicija)
+        {
+            Pozicija(rb, kQ188, 2.15, 6.0, 0.3, 0.25, s.pozicija);
+            b = Mreza(rb++, [](CMreza&) {});
+        }
+        else
+            b = Mreza(1, s.mreza);
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        Izmena({a, b}, 215, 550, 25);
+        std::string ocisceni;
+        Prikazi(
+            [&](Dlg& d)
+            {
+                ocisceni = Ocisceni(gZadnjiUnosSerijeMreza);
+                Klik(d, IDCANCEL);
+            });
+        EXPECT_EQ(s.ocisceni, ocisceni);
+    }
 }
 
 // A new series shown again after the reference sheet's pick on a stored position, with a second formwork

@@ -289,6 +289,8 @@ TEST_F(DlgMrezaUPresekuTest, NewModeListsFormworksWithMeshPositionsAndTheirPosit
             EXPECT_EQ(L"2", std::wstring(d.m_grid.GetItemText(2, 0).GetString()));
             EXPECT_EQ(Dlg::kSlikaZaglavlje, d.m_grid.GetItemImage(0, 0));
             EXPECT_EQ(L"Tip", std::wstring(d.m_grid.GetItemText(0, 1).GetString()));
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ((UINT)(DT_CENTER | DT_VCENTER | DT_SINGLELINE), d.m_grid.GetItemFormat(0, c)) << c;
             // No current mesh position: row 1.
             EXPECT_EQ(1, d.m_nIzabraniRed);
             EXPECT_EQ(Dlg::kBojaIzabranogReda, d.m_grid.GetItemBkColour(1, 1));
@@ -1337,6 +1339,50 @@ TEST_F(DlgMrezaUPresekuTest, EveryControlWorkedForANewMeshAndAnEditedOne)
         uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPreseku_Izmena.txt", uzorak::BezSitnih(zapis));
     }
 }
+// A length typed into the geometry panel tiles the area again at once while the area is on; with
+// the area off nothing is tiled.
+TEST_F(DlgMrezaUPresekuTest, AGeometryTypedInThePanelTilesTheAreaAgainWhileTheAreaIsOn)
+{
+    const auto table = [](Dlg& d)
+    {
+        std::string r;
+        const OCArray<CTabla>& t = d.m_pregled.m_zapisi[0].DajTable();
+        for (int i = 0; i < t.GetSize(); ++i)
+        {
+            char b[80];
+            std::snprintf(b, sizeof b, " %g", t[i].GetB());
+            r += b;
+        }
+        return std::to_string(t.GetSize()) + ":" + r;
+    };
+    for (bool oblast : {true, false})
+    {
+        SCOPED_TRACE(oblast);
+        CId novi;
+        Novi(
+            [&](Dlg& d)
+            {
+                if (oblast)
+                {
+                    Klik(d, 1072);
+                    Kucaj(d, 2015, L"600");
+                    Izaberi(d, 1106, 0);
+                }
+                ASSERT_EQ(0, d.m_pregled.m_nSadrzaj);
+                const std::string pre = table(d);
+                Kucaj(d, 1059, L"1500");
+                EXPECT_EQ(L"1500.00", Tekst(d, 1059));
+                const std::string posle = table(d);
+                if (oblast)
+                    EXPECT_NE(pre, posle);
+                else
+                    EXPECT_EQ("0:", posle);
+                Klik(d, IDCANCEL);
+            },
+            novi);
+    }
+}
+
 // A start, end or segment offset typed in stays shown, as the preview takes it: the redrawn
 // panel once brought back the common offset typed before.
 TEST_F(DlgMrezaUPresekuTest, ATypedOffsetStaysShownAfterTheCommonOne)

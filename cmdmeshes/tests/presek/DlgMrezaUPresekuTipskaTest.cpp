@@ -13,6 +13,7 @@
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
 #include "host/DocManager.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
@@ -545,6 +546,68 @@ TEST_F(DlgMrezaUPresekuTipskaTest, OkFillsTheBufferAndTheNextOpeningStartsFromIt
         });
 }
 
+// The side points chosen on their button go to the preview's record and, with OK, to the buffer.
+TEST_F(DlgMrezaUPresekuTipskaTest, SidePointsFromTheButtonReachTheRecordAndTheBuffer)
+{
+    Baza({Prava(0)});
+    const CId pozicija = Pozicija();
+    m_bafer.m_nBocneTacke = 0;
+    const int r = Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(d.GetDlgItem(2030)->m_hWnd, d.m_btnBocneTacke.m_hWnd);
+            d.m_btnBocneTacke.SendMessage(WM_COMMAND,
+                                          MAKEWPARAM(d.m_btnBocneTacke.GetStartWindowMsg() + 2, 0), 0);
+            uit::Pump();
+            EXPECT_EQ(2, d.m_nBocneTacke);
+            EXPECT_EQ(2, d.m_pregled.m_zapisi[0].m_nBocneTacke);
+            d.m_pozicije.Add(pozicija);
+            d.m_nIzabraniRed = 1;
+            Posalji(d, IDOK, BN_CLICKED);
+        });
+    ASSERT_EQ(IDOK, r);
+    EXPECT_EQ(2, m_bafer.m_nBocneTacke);
+}
+
+// OK hands on the cutting index only with its box checked and a value in its edit, else -1.
+TEST_F(DlgMrezaUPresekuTipskaTest, OkHandsOnTheCuttingIndexOnlyWhenCheckedAndGiven)
+{
+    Baza({Prava(0)});
+    const CId pozicija = Pozicija();
+    const struct
+    {
+        const char* ime;
+        bool cekiraj;
+        const wchar_t* tekst;
+        int indeks;
+    } slucajevi[] = {
+        {"unchecked", false, nullptr, -1},
+        {"checked, emptied", true, L"", -1},
+        {"checked, 7", true, L"7", 7},
+        {"checked, 9999", true, L"9999", 9999},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        m_bafer.m_nIndeksSecenja = 3;
+        const int r = Pokreni(
+            [&](Dlg& d)
+            {
+                if (s.cekiraj) Klik(d, Dlg::kIdIndeksSecenja);
+                if (s.tekst)
+                {
+                    d.m_edIndeks.SetEmpty(true);
+                    if (*s.tekst) Upisi(d, 2014, s.tekst);
+                }
+                d.m_pozicije.Add(pozicija);
+                d.m_nIzabraniRed = 1;
+                Posalji(d, IDOK, BN_CLICKED);
+            });
+        ASSERT_EQ(IDOK, r);
+        EXPECT_EQ(s.indeks, m_bafer.m_nIndeksSecenja);
+    }
+}
+
 // The page over databases of 0, 8, 9 and 16 shapes: keys and page buttons, from the active
 // cell 0 of page 0.
 TEST_F(DlgMrezaUPresekuTipskaTest, ThePageFollowsTheKeysAndTheButtonsOverEachDatabaseSize)
@@ -628,6 +691,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, ThePageFollowsTheKeysAndTheButtonsOverEachDat
 TEST_F(DlgMrezaUPresekuTipskaTest, AnEmptyDatabaseGetsTheDefaultStraightLineAndKeepsIt)
 {
     Prave(0);
+    host::ClearCommandLineOutput();
     Pokreni(
         [&](Dlg& d)
         {
@@ -651,6 +715,8 @@ TEST_F(DlgMrezaUPresekuTipskaTest, AnEmptyDatabaseGetsTheDefaultStraightLineAndK
     EXPECT_EQ(1, t.DajBrojPoliLinija());
     EXPECT_EQ(1, t.DajBrojSegmenataPoliLinije(0));
     EXPECT_EQ(Cvorovi(prava), Cvorovi(t));
+    // Saved: nothing reported.
+    EXPECT_EQ(L"", host::CommandLineOutput());
 }
 
 // The cells: ids, 4 columns by 2 rows over the placeholder, 7 pt labels, red for a shape with

@@ -109,7 +109,15 @@ TEST_F(PanelGeometrijeTest, SegmentLengthOfFirstMiddleAndLast)
         SCOPED_TRACE(s.segment);
         m_pregled.m_dPocetniOfset = m_pregled.m_dKrajnjiOfset = 0;
         m_pregled.OsveziOfsetGeometrije();
+        // Each segment an offset of its own: the chosen one's is shown.
+        Panel().m_aSeg.reset();
+        const auto ofseti = m_pregled.m_ofsetiSegmenata;
+        for (int i = 0; i < m_pregled.m_ofsetiSegmenata.GetSize(); ++i)
+            m_pregled.m_ofsetiSegmenata[i] = 0.5 * (i + 1);
         m_pregled.m_nIzabraniSegment = s.segment;
+        m_dijalog.PromenjenIzabraniSegment();
+        EXPECT_EQ(0.5 * (s.segment + 1), Panel().m_aSeg);
+        m_pregled.m_ofsetiSegmenata.Copy(ofseti);
         m_dijalog.PromenjenIzabraniSegment();
         EXPECT_EQ(s.omogucena, Panel().m_bDuzinaSegmentaOmogucena);
         EXPECT_NEAR(100, *Panel().m_duzinaSegmenta, 1e-9);
