@@ -411,16 +411,28 @@ TEST_F(PodesavanjePolozajaSerijaTest, ALongSeriesSeesTheBarsCrossingItsChord)
 
 TEST_F(PodesavanjePolozajaSerijaTest, TouchingParallelSeriesAreStaggered)
 {
-    Poplocaj(6, 4, false);
-    const CId prva = m_ids[0];
-    const double L = Procitaj(prva).tetiva.Duzina();
-    const CId druga = Kopija(prva, Pomak(L, 0));
-    m_ids.Add(druga);
-    CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
-    ASSERT_EQ(m_ids.GetSize(), 2);
-    EXPECT_TRUE(Postoji(druga));
-    EXPECT_NEAR(Procitaj(m_ids[0]).sred, 0.5, 1e-9);
-    EXPECT_NEAR(Procitaj(m_ids[1]).sred, 0.225, 1e-9);
+    // The copy continues the first series' line a gap further: up to 0.1 m apart they touch and
+    // the second is staggered, further apart both stay in the middle.
+    const struct
+    {
+        double razmak;
+        double sred;
+    } slucajevi[] = {{0, 0.225}, {9, 0.225}, {11, 0.5}, {15, 0.5}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.razmak);
+        m_ids.RemoveAll();
+        Poplocaj(6, 4, false);
+        const CId prva = m_ids[0];
+        const double L = Procitaj(prva).tetiva.Duzina();
+        const CId druga = Kopija(prva, Pomak(L + c.razmak, 0));
+        m_ids.Add(druga);
+        CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
+        ASSERT_EQ(m_ids.GetSize(), 2);
+        EXPECT_TRUE(Postoji(druga));
+        EXPECT_NEAR(Procitaj(m_ids[0]).sred, 0.5, 1e-9);
+        EXPECT_NEAR(Procitaj(m_ids[1]).sred, c.sred, 1e-9);
+    }
 }
 
 // A series whose bar has an arc keeps its line where it was, yet stands in the way of the
