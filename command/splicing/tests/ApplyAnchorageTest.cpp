@@ -129,6 +129,44 @@ TEST_F(ApplyAnchorageTest, AStraightAnchorageAtTheStartExtendsTheAreaAndMergesTh
     mgr.closeobj(p);
 }
 
+// The option of the request swaps the kind of the anchored end's hook on the new position, a
+// hook of either side and nothing else; the other end keeps its kind.
+TEST_F(ApplyAnchorageTest, TheOptionSwapsTheAnchoredEndsHook)
+{
+    const struct
+    {
+        int kuka, opcija, rezultat;
+    } slucajevi[] = {
+        {etkKuka, 1, etkKukaObrnuta},  {etkKukaObrnuta, 1, etkKuka}, {etkKuka, 0, etkKuka},
+        {etkSlobodan, 1, etkSlobodan}, {etkNavoj, 1, etkNavoj},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kuka << " " << c.opcija);
+        CId pozicija, serija;
+        PromSerijaUCrtezu(m_idOplata, m_oblast, m_linija, Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}),
+                          pozicija, serija);
+        ASSERT_FALSE(serija.IsNull());
+        {
+            CBaseManager mgr;
+            auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(pozicija));
+            ASSERT_TRUE(p);
+            p->SetTipKuke(1, c.kuka);
+            p->SetTipKuke(2, etkKukaObrnuta);
+            mgr.closeobj(p);
+        }
+        SAnchorageRequest z(serija, 1, Ravno(), c.opcija);
+        CId nova;
+        ASSERT_EQ(1, ApplyAnchorage(z, nova, 0, Tol()));
+        CBaseManager mgr;
+        const auto* p = dynamic_cast<const CVarPozicijaSipke*>(mgr.getobjR(nova));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(c.rezultat, p->GetTipKuke(1));
+        EXPECT_EQ(etkKukaObrnuta, p->GetTipKuke(2));
+        mgr.closeobj(p);
+    }
+}
+
 TEST_F(ApplyAnchorageTest, RefusalsChangeNothing)
 {
     // Each case sets its condition up and takes it back after the call.

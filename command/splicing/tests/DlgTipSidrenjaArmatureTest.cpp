@@ -766,6 +766,42 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewZoomsOnTheAnchorageOrTheAnchoredEnd)
             });
     }
 }
+TEST_F(DlgTipSidrenjaArmatureTest, DivisionPreviewDrawsTheHooksOfEachEnd)
+{
+    // Each part of the division is drawn with the bar's end kinds: a hook at either end, or at
+    // both, changes the drawing.
+    m_data.m_nMod = 2;
+    using Tacke = std::vector<std::vector<std::pair<long, long>>>;
+    auto tacke = [&](int pocetak, int kraj)
+    {
+        m_data.m_nKukaPocetak = pocetak;
+        m_data.m_nKukaKraj = kraj;
+        Tacke r;
+        Pokreni(
+            [&](D& d)
+            {
+                ASSERT_TRUE(Pristup::GC(d.m_pregled));
+                ui::test::ReplaceText(H(d, 1160), L"500");
+                for (const gfx::SOutputCall& c : Crtez(d))
+                {
+                    r.emplace_back();
+                    for (const POINT& t : c.points)
+                        r.back().emplace_back(t.x, t.y);
+                }
+                ui::test::Click(H(d, IDCANCEL));
+            });
+        return r;
+    };
+    const Tacke crtezi[] = {tacke(etkSlobodan, etkSlobodan), tacke(etkKuka, etkSlobodan),
+                            tacke(etkSlobodan, etkKuka), tacke(etkKuka, etkKuka)};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(crtezi[i].empty()) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(crtezi[i], crtezi[j]) << i << " " << j;
+    }
+}
+
 // The anchoring dialog worked control by control in each mode, with the preview's values and
 // the record beside the controls, then OK and the record the command receives.
 class StanjeSidrenjaTest : public DlgTipSidrenjaArmatureTest

@@ -321,8 +321,69 @@ TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
     CBaseManager mgr(&m_db);
     const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(druga));
     EXPECT_NEAR(pre + 49, s->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d().Duzina(), 1e-6);
+    // The series line keeps crossing the bar where it did, at its old middle 624.5 of the longer
+    // bar, for the representative's three key bars and the line's bar parameters alike.
+    const double t = 624.5 / (pre + 49);
+    for (double x :
+         {s->GetParamPresekRepPoc(), s->GetParamPresekRepSred(), s->GetParamPresekRepKraj(),
+          s->GetLinijaSerije().GetParamPresekaSipkePoc(), s->GetLinijaSerije().GetParamPresekaSipkeSred(),
+          s->GetLinijaSerije().GetParamPresekaSipkeKraj()})
+        EXPECT_NEAR(t, x, 1e-9);
+    EXPECT_EQ(1, s->GetReprPoX());
+    EXPECT_EQ(0, s->GetObrnutoKanonskoZ());
     mgr.closeent(s);
     EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+}
+
+// A bar ending in an arc anchored at that end by the shape that turns back swaps that end's hook
+// kind on the position, for the whole position or the bar alone; another shape, or the other
+// end, leaves both kinds.
+TEST_F(KomandaSidrenjeTest, AnchoringAnArcEndBackSwapsItsHook)
+{
+    int err = 0;
+    CPoliLinija3d luk = Poli({CTacka(0, 0, 0), CTacka(1000, 0, 0)});
+    luk.DodajSegment(CLuk(CTacka(1000, 0, 0), CTacka(1100, 100, 0), CTacka(1200, 0, 0), err), TPL_KRAJ, 0,
+                     CToler::gDefltTol);
+    ASSERT_EQ(0, err);
+    const struct
+    {
+        int oblik;
+        const wchar_t* tacka;
+        bool cela;
+        int sipka, pocetak, kraj;
+    } slucajevi[] = {
+        {3, L"1195,5", true, 0, etkKuka, etkKukaObrnuta},
+        {3, L"1195,5", false, 1, etkKuka, etkKukaObrnuta},
+        {2, L"1195,5", true, 0, etkKuka, etkKuka},
+        {3, L"5,0", true, 0, etkKuka, etkKuka},
+    };
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.oblik << " " << c.cela << " " << uzorak::Utf8(c.tacka));
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(luk, CToler::gDefltTol);
+            p->SetGeometrijuSipke(g);
+            p->SetTipKuke(1, etkKuka);
+            p->SetTipKuke(2, etkKuka);
+            mgr.closeobj(p);
+        }
+        gDefaultSidrenjeData.m_nOblik = c.oblik;
+        gDefaultSidrenjeData.m_bCelaPozicijaMod0 = c.cela;
+        Pokreni({Pick(m_sipke[c.sipka], c.tacka).c_str(), L"esc"}, {Ok});
+        const CId cilj = Roditelj(m_sipke[c.sipka]);
+        EXPECT_EQ(c.cela, cilj == m_poli);
+        CBaseManager mgr(&m_db);
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(cilj));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(c.pocetak, p->GetTipKuke(1));
+        EXPECT_EQ(c.kraj, p->GetTipKuke(2));
+        mgr.closeobj(p);
+    }
 }
 
 // A series drawn at twice its size: picked near the drawn end of its symbol, the position's bar

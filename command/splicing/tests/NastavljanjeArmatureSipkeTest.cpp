@@ -255,6 +255,44 @@ TEST_F(NastavljanjeArmatureSipkeTest, ABarIsDividedIntoEqualLappedParts)
     }
 }
 
+// A straight bar along y in the plane x = 0: each part keeps the plane, its position's normal
+// carried by its bar's placement back onto the bar's own.
+TEST_F(NastavljanjeArmatureSipkeTest, DividedPartsOfABarAlongYKeepItsPlane)
+{
+    Kapacitet(9999, false);
+    m_poz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(0, 1000, 0)}), 1);
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(m_poz));
+        CGeometrijaSipke g = p->GetGeometrijuSipke();
+        g.SetNormala(CVektor(1, 0, 0), Tol());
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    const CId sipka = Sipka(m_poz);
+    int greska = -1;
+    CId poz, nova;
+    ASSERT_EQ(1, N::PodelaSipkeNaDelove(sipka, 3, 40, greska, poz, nova));
+    const std::vector<CId> sipke = Sipke(nova);
+    ASSERT_EQ(3u, sipke.size());
+    CBaseManager mgr;
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(nova));
+    ASSERT_TRUE(p);
+    const CVektor normala = p->GetGeometrijuSipke().GetNormala();
+    mgr.closeobj(p);
+    for (int i = 0; i < 3; i++)
+    {
+        auto* s = dynamic_cast<CSipka*>(mgr.getentR(sipke[i]));
+        ASSERT_TRUE(s);
+        CVektor n = normala;
+        n.Transformisi(s->GetTransform());
+        mgr.closeent(s);
+        EXPECT_NEAR(1, std::fabs(n.GetX()), 1e-9) << i;
+        EXPECT_NEAR(0, n.GetY(), 1e-9) << i;
+        EXPECT_NEAR(0, n.GetZ(), 1e-9) << i;
+    }
+}
+
 TEST_F(NastavljanjeArmatureSipkeTest, DividedPartsKeepTheScaleAndTheHookOnlyAtTheBarsOwnEnd)
 {
     const CId sipka = Bar(2, 2.0, 0, etkKuka, 1000);

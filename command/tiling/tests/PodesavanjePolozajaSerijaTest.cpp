@@ -358,18 +358,81 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
 
 // Without joining (the splitting path: empty map, switch 0) touching series stay apart and the
 // second in the list is staggered to 0.5 - (1 * 0.25 / 2 + 0.15) of its bars.
+// The representative of a long series goes to the middle of the widest stretch that the bars of
+// the others leave on its chord, found in a search grid; a series whose box covers too many cells
+// of the grid is looked at against every other. Many small series far away make the grid fine.
+TEST_F(PodesavanjePolozajaSerijaTest, ALongSeriesSeesTheBarsCrossingItsChord)
+{
+    const auto okret = [](CTacka const& o)
+    {
+        return AcGeMatrix3d::rotation(std::numbers::pi / 4, AcGeVector3d(0, 0, 1),
+                                      AcGePoint3d(o.GetX(), o.GetY(), 0));
+    };
+    Poplocaj(12, 8, false);
+    ASSERT_EQ(1, m_ids.GetSize());
+    const CId izvorna = m_ids[0];
+    m_ids.RemoveAll();
+    Poplocaj(0.1, 0.1, false);
+    ASSERT_EQ(1, m_ids.GetSize());
+    const CId mala = m_ids[0];
+    const CTacka p = Procitaj(izvorna).tetiva.GetTeme1(), q = Procitaj(mala).tetiva.GetTeme1();
+    // The long series and the place of its representative: alone; crossed at a quarter of its
+    // chord by the bars of a small series turned with it; the same among many far away.
+    double ls[3] = {};
+    for (int slucaj = 0; slucaj < 3; slucaj++)
+    {
+        SCOPED_TRACE(slucaj);
+        m_ids.RemoveAll();
+        const CId duga = Kopija(izvorna, okret(p));
+        m_ids.Add(duga);
+        if (slucaj > 0)
+        {
+            const Stanje d = Procitaj(duga);
+            const CTacka c = d.tetiva.GetTeme1() + (d.tetiva.GetTeme2() - d.tetiva.GetTeme1()) * 0.25;
+            const CId probna = Kopija(mala, okret(q));
+            const CTacka r =
+                Procitaj(probna).reprezent.GetTeme1() +
+                (Procitaj(probna).reprezent.GetTeme2() - Procitaj(probna).reprezent.GetTeme1()) * 0.5;
+            m_ids.Add(Kopija(mala, Pomak(c.GetX() - r.GetX(), c.GetY() - r.GetY()) * okret(q)));
+        }
+        if (slucaj > 1)
+            for (int i = 0; i < 300; i++)
+                m_ids.Add(Kopija(mala, Pomak(1e5 + 50 * i, 0)));
+        const int n = m_ids.GetSize();
+        CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
+        ASSERT_EQ(n, m_ids.GetSize());
+        ls[slucaj] = Procitaj(duga).ls;
+    }
+    // Alone in the middle; crossed, in the middle of the three quarters beyond the bars.
+    EXPECT_NEAR(0.5, ls[0], 1e-9);
+    EXPECT_NEAR(0.625, ls[1], 0.005);
+    EXPECT_NEAR(ls[1], ls[2], 1e-9);
+}
+
 TEST_F(PodesavanjePolozajaSerijaTest, TouchingParallelSeriesAreStaggered)
 {
-    Poplocaj(6, 4, false);
-    const CId prva = m_ids[0];
-    const double L = Procitaj(prva).tetiva.Duzina();
-    const CId druga = Kopija(prva, Pomak(L, 0));
-    m_ids.Add(druga);
-    CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
-    ASSERT_EQ(m_ids.GetSize(), 2);
-    EXPECT_TRUE(Postoji(druga));
-    EXPECT_NEAR(Procitaj(m_ids[0]).sred, 0.5, 1e-9);
-    EXPECT_NEAR(Procitaj(m_ids[1]).sred, 0.225, 1e-9);
+    // The copy continues the first series' line a gap further: up to 0.1 m apart they touch and
+    // the second is staggered, further apart both stay in the middle.
+    const struct
+    {
+        double razmak;
+        double sred;
+    } slucajevi[] = {{0, 0.225}, {9, 0.225}, {11, 0.5}, {15, 0.5}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.razmak);
+        m_ids.RemoveAll();
+        Poplocaj(6, 4, false);
+        const CId prva = m_ids[0];
+        const double L = Procitaj(prva).tetiva.Duzina();
+        const CId druga = Kopija(prva, Pomak(L + c.razmak, 0));
+        m_ids.Add(druga);
+        CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
+        ASSERT_EQ(m_ids.GetSize(), 2);
+        EXPECT_TRUE(Postoji(druga));
+        EXPECT_NEAR(Procitaj(m_ids[0]).sred, 0.5, 1e-9);
+        EXPECT_NEAR(Procitaj(m_ids[1]).sred, c.sred, 1e-9);
+    }
 }
 
 // A series whose bar has an arc keeps its line where it was, yet stands in the way of the

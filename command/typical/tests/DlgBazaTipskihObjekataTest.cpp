@@ -318,6 +318,10 @@ TEST_F(DlgBazaTipskihObjekataTest, StraniceDugmadimaIMisem)
                d.GetDlgItem(IDCANCEL)->SetFocus();
                d.GCNotify_OnSetFocus(0);
                EXPECT_EQ(d.m_celije[5].m_hWnd, ::GetFocus());
+               // Already focused, the active cell is still repainted.
+               d.m_celije[5].ValidateRect(nullptr);
+               d.GCNotify_OnSetFocus(0);
+               EXPECT_TRUE(d.m_celije[5].GetUpdateRect(nullptr));
                d.EndDialog(IDCANCEL);
            });
 }

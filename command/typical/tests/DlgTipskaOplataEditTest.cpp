@@ -100,18 +100,21 @@ TEST_F(DlgTipskaOplataEditTest, Vrednosti)
     };
     for (const Slucaj& k : slucajevi)
     {
-        const CTipskiLinEnt t =
-            Uredi(Obris(), 0,
-                  [&](CDlgTipskaOplataEdit& d)
-                  {
-                      Izaberi(d, k.segment < 0 ? -1 : 0, k.segment, k.labela);
-                      ASSERT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
-                      Upisi(d, d.m_edUnos, k.tekst);
-                      EXPECT_EQ(!k.prihvacen, ::IsWindowEnabled(d.m_edUnos.m_hWnd) != 0) << Uzak(k.tekst);
-                      EXPECT_EQ(k.prihvacen ? CString() : CString(k.tekst), Tekst(d.m_edUnos))
-                          << Uzak(k.tekst);
-                      Posalji(d, IDOK, BN_CLICKED);
-                  });
+        const CTipskiLinEnt t = Uredi(
+            Obris(), 0,
+            [&](CDlgTipskaOplataEdit& d)
+            {
+                Izaberi(d, k.segment < 0 ? -1 : 0, k.segment, k.labela);
+                ASSERT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+                Upisi(d, d.m_edUnos, k.tekst);
+                EXPECT_EQ(!k.prihvacen, ::IsWindowEnabled(d.m_edUnos.m_hWnd) != 0) << Uzak(k.tekst);
+                EXPECT_EQ(k.prihvacen ? CString() : CString(k.tekst), Tekst(d.m_edUnos)) << Uzak(k.tekst);
+                // A value taken clears the pick in the preview; one refused keeps it.
+                EXPECT_EQ(k.prihvacen || k.segment < 0 ? -1 : 0, d.m_pregled.m_nSelPoli) << Uzak(k.tekst);
+                EXPECT_EQ(k.prihvacen ? -1 : k.segment, d.m_pregled.m_nSelSegment) << Uzak(k.tekst);
+                EXPECT_EQ(k.prihvacen ? -1 : k.labela, d.m_pregled.m_nSelLabela) << Uzak(k.tekst);
+                Posalji(d, IDOK, BN_CLICKED);
+            });
         if (k.labela >= 0)
         {
             const CVrednostProjekcije& p = t.GetNizVrednostiProjX()[0];

@@ -243,6 +243,10 @@ TEST_F(DlgTipskaOplataTest, StraniceIKljucevi)
             d.GetDlgItem(IDCANCEL)->SetFocus();
             d.GCNotify_OnSetFocus(0);
             EXPECT_EQ(d.m_celije[d.m_idxActive].m_hWnd, ::GetFocus());
+            // Already focused, the active cell is still repainted.
+            d.m_celije[d.m_idxActive].ValidateRect(nullptr);
+            d.GCNotify_OnSetFocus(0);
+            EXPECT_TRUE(d.m_celije[d.m_idxActive].GetUpdateRect(nullptr));
             // A click on the active cell gives it the focus; one on another cell makes it active.
             d.GetDlgItem(IDCANCEL)->SetFocus();
             d.GCNotify_OnLeftMouseButton(d.m_idxActive);

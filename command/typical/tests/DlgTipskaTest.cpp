@@ -851,6 +851,10 @@ TEST_F(DlgTipskaTest, DugmadStranica)
                 d.GetDlgItem(IDCANCEL)->SetFocus();
                 d.GCNotify_OnSetFocus(0);
                 EXPECT_EQ(d.m_celije[4].m_hWnd, ::GetFocus());
+                // Already focused, the active cell is still repainted.
+                d.m_celije[4].ValidateRect(nullptr);
+                d.GCNotify_OnSetFocus(0);
+                EXPECT_TRUE(d.m_celije[4].GetUpdateRect(nullptr));
                 d.EndDialog(IDCANCEL);
             });
 }

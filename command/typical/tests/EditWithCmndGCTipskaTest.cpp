@@ -439,6 +439,9 @@ TEST_F(EditWithCmndGCTipskaTest, VrednostiSegmenataSpecijalnog)
             for (int j = 1; j < (int)sredine.size(); ++j)
                 if (odstojanje(j) < odstojanje(najblizi)) najblizi = j;
             vrednosti.push_back({najblizi, tekstovi[i].text});
+            // Written on the segment's midpoint, no offset from it: the alignment sets it above.
+            EXPECT_EQ(sredine[najblizi].x, tekstovi[i].x) << s.pocZ << "/" << s.krajZ << " " << i;
+            EXPECT_EQ(sredine[najblizi].y, tekstovi[i].y) << s.pocZ << "/" << s.krajZ << " " << i;
         }
         EXPECT_EQ(s.vrednosti, vrednosti) << s.pocZ << "/" << s.krajZ;
     }

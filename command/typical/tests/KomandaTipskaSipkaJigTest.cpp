@@ -213,6 +213,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(KomandaTipskaSipkaJigTest::SetUp());
+        // The dialog opens on the shape and filter of its last OK: another test's.
+        CDlgTipska::m_initTLE = CTipskiLinEnt();
+        CDlgTipska::m_comboFilterSel = 3;
         wchar_t lokalni[260];
         CRegUtility().ReadText(L"Path", L"LocalPath", lokalni, 260, L"", 1);
         m_strLokalni = lokalni;
@@ -967,6 +970,89 @@ TEST_F(KomandaTipskaSipkaOdbijanjeTest, ForASeriesOnlyAPositionIsMade)
         EXPECT_NEAR(0, poli.GetCvor(2).GetY(), 1e-6);
         EXPECT_NEAR(0, poli.GetCvor(2).GetZ(), 1e-6);
         EXPECT_NEAR(200, poli.GetCvor(2).GetX(), 1e-6);
+    }
+}
+
+// Called for a whole section the dialog refuses a special shape: OK stays disabled for it and
+// only for it.
+TEST_F(KomandaTipskaSipkaOdbijanjeTest, ForAWholeSectionASpecialShapeIsRefused)
+{
+    const struct
+    {
+        int ceoPresek, specijalna;
+        bool ok;
+    } slucajevi[] = {{0, 1, true}, {1, 1, false}, {1, 0, true}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.ceoPresek << " " << c.specijalna);
+        CTipskiLinEnt oblik = Prava();
+        ASSERT_EQ(1, oblik.DodeliProjekcijiKonstVrednost(0, 200));
+        oblik.SetSpecijalna(c.specijalna);
+        CBazaTipskihObjekata baza;
+        baza.m_niz.Add(oblik);
+        ASSERT_EQ(1, baza.Save(etoSipka));
+        int dijalog = 0;
+        bool ok = false;
+        ui::test::Driver vozac;
+        vozac.ExpectDialog(CDlgTipska::IDD,
+                           [&](CDialog& d)
+                           {
+                               ++dijalog;
+                               ok = ::IsWindowEnabled(d.GetDlgItem(IDOK)->m_hWnd);
+                               // The series sets the quantity.
+                               EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(CDlgTipska::kIdKolicina)->m_hWnd));
+                               d.EndDialog(IDCANCEL);
+                           });
+        CId oplata, pozicija;
+        CTransform polozaj;
+        EXPECT_EQ(0, gfnStartKomandaTipskaSipkaZaSerije(oplata, pozicija, polozaj, c.ceoPresek));
+        EXPECT_TRUE(vozac.Failures().empty());
+        EXPECT_EQ(1, dijalog);
+        EXPECT_EQ(c.ok, ok);
+    }
+}
+
+// For a series the dialog works in the formwork it is given, not the current one: the position is
+// made there and that formwork becomes the current one.
+TEST_F(KomandaTipskaSipkaOdbijanjeTest, ForASeriesThePositionGoesIntoTheGivenFormwork)
+{
+    CTipskiLinEnt oblik = Prava();
+    ASSERT_EQ(1, oblik.DodeliProjekcijiKonstVrednost(0, 200));
+    CBazaTipskihObjekata baza;
+    baza.m_niz.Add(oblik);
+    ASSERT_EQ(1, baza.Save(etoSipka));
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    const CId druga = d->DodajOplatu(mgr, new COplata);
+    d->SetTekucaOplata(m_buf.m_idOplata);
+    mgr.closeobj(d);
+    ASSERT_FALSE(druga.IsNull());
+    ASSERT_NE(m_buf.m_idOplata, druga);
+    ui::test::Driver vozac;
+    vozac.ExpectDialog(CDlgTipska::IDD,
+                       [&](CDialog& dlg)
+                       {
+                           ::SendMessageW(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                          (LPARAM)dlg.GetDlgItem(IDOK)->m_hWnd);
+                       });
+    CId oplata = druga, pozicija;
+    CTransform polozaj;
+    ASSERT_EQ(1, gfnStartKomandaTipskaSipkaZaSerije(oplata, pozicija, polozaj, 0));
+    EXPECT_TRUE(vozac.Failures().empty());
+    EXPECT_EQ(druga, oplata);
+    d = CDokument::getR(mgr);
+    EXPECT_EQ(druga, d->GetTekucaOplata());
+    mgr.closeobj(d);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(druga, p->GetParent());
+    mgr.closeobj(p);
+    for (const CId& id : {m_buf.m_idOplata, druga})
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(id));
+        ASSERT_TRUE(o);
+        EXPECT_EQ(id == druga ? 1 : 0, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata());
+        mgr.closeobj(o);
     }
 }
 
