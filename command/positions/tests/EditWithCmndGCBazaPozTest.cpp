@@ -484,6 +484,36 @@ TEST_F(PregledUProzoruTest, DesniKlikBiraReferentnuTacku)
     EXPECT_EQ(0, m_obavestenja.m_broj) << "the dialog is not told of the reference point";
 }
 
+// The preview's own right button stays: a click takes the focus, and with Ctrl it zooms back to
+// the view before the zoom window, picking neither a reference point nor opening a menu.
+TEST_F(PregledUProzoruTest, DesniKlikSaCtrlVracaPrethodniPogled)
+{
+    MeniVozac vozac;
+    Prikazi(Kuka());
+    const CGabarit2d pre = m_prozor.GetGC()->GetWorldWindow();
+    const CPoint a = Tacka(10, 10), b = Tacka(40, 30);
+    ui::test::MouseClick(m_prozor.m_hWnd, a, ui::test::Button::Left, MK_CONTROL);
+    ui::test::MouseClick(m_prozor.m_hWnd, b, ui::test::Button::Left);
+    ui::test::Paint(m_prozor.m_hWnd);
+    ASSERT_LT(m_prozor.GetGC()->GetWorldWindow().GetDeltaX(), pre.GetDeltaX() / 2);
+
+    ::SetFocus(m_dijalog.m_hWnd);
+    ui::test::MouseClick(m_prozor.m_hWnd, Tacka(1, 49), ui::test::Button::Right, MK_CONTROL);
+    ui::test::Paint(m_prozor.m_hWnd);
+    CGabarit2d const& posle = m_prozor.GetGC()->GetWorldWindow();
+    EXPECT_NEAR(pre.GetDeltaX(), posle.GetDeltaX(), 1e-6);
+    EXPECT_NEAR(pre.GetMinTeme().GetX(), posle.GetMinTeme().GetX(), 1e-6);
+    EXPECT_NEAR(pre.GetMinTeme().GetY(), posle.GetMinTeme().GetY(), 1e-6);
+    EXPECT_EQ(m_prozor.m_hWnd, ::GetFocus());
+    EXPECT_EQ(0, m_prozor.m_nReferentni);
+    EXPECT_TRUE(vozac.m_meniji.empty());
+
+    ::SetFocus(m_dijalog.m_hWnd);
+    Klik(1, 49, ui::test::Button::Right);
+    EXPECT_EQ(m_prozor.m_hWnd, ::GetFocus());
+    EXPECT_EQ(3, m_prozor.m_nReferentni);
+}
+
 // Away from the bar the right button opens the segment menu; its items step, insert and delete.
 TEST_F(PregledUProzoruTest, MeniSegmenata)
 {
