@@ -206,6 +206,25 @@ TEST_F(EditWithCmndGCBazaPozTest, PodaciTekucegSegmenta)
     EXPECT_NEAR(0.0, v[3], 1e-9);
     EXPECT_NEAR(-1.0, v[4], 1e-9);
 
+    // Out of the plane an arc gives its chord's Dz and its unsigned rise: a half circle from
+    // (3,0,0) to (3,0,4) bulging to +x.
+    CPoliLinija3d prostorna;
+    prostorna.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    prostorna.DodajSegment(CLuk(CTacka(3, 0, 0), CTacka(5, 0, 2), CTacka(3, 0, 4), err), TPL_KRAJ, 0,
+                           CToler::gDefltTol);
+    prostorna.DodajSegment(CDuz(CTacka(3, 0, 4), CTacka(3, 5, 4)), TPL_KRAJ, 0, CToler::gDefltTol);
+    ASSERT_EQ(0, err);
+    g.SetPoliLinija3d(prostorna, CToler::gDefltTol);
+    m_pregled->PostaviGeometriju(g, CTransform(), CId(), 0);
+    m_pregled->m_nTekuciSegment = 1;
+    m_pregled->PodaciTekucegSegmenta(v[0], v[1], v[2], v[3], v[4]);
+    EXPECT_NEAR(2 * M_PI, v[0], 1e-9);
+    EXPECT_NEAR(0.0, v[1], 1e-9);
+    EXPECT_NEAR(0.0, v[2], 1e-9);
+    EXPECT_NEAR(4.0, v[3], 1e-9);
+    EXPECT_NEAR(2.0, v[4], 1e-9);
+    m_pregled->m_nTekuciSegment = 0;
+
     // A ring: its diameter and overlap.
     ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
     m_pregled->PostaviGeometriju(g, CTransform(), CId(), 0);
@@ -645,6 +664,16 @@ TEST_F(PregledUProzoruTest, CrtezUredjivanja)
     EXPECT_EQ(kReferentna, Piksel(referentna));
     EXPECT_EQ(kReferentna, Piksel(CPoint(referentna.x - 3, referentna.y)));
     EXPECT_NE(kReferentna, Piksel(CPoint(referentna.x - 5, referentna.y)));
+    // The disc of radius 4 pixels: its box, from the point 4 left and up, 8 wide and high.
+    CRect disk(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx)
+            if (Piksel(CPoint(referentna.x + dx, referentna.y + dy)) == kReferentna)
+            {
+                disk.left = std::min<int>(disk.left, dx), disk.right = std::max<int>(disk.right, dx + 1);
+                disk.top = std::min<int>(disk.top, dy), disk.bottom = std::max<int>(disk.bottom, dy + 1);
+            }
+    EXPECT_EQ(CRect(-4, -4, 4, 4), disk);
     EXPECT_TRUE(Ima(Tacka(100, 12), kTekuciSegment));
     EXPECT_FALSE(Ima(Tacka(30, 0), kTekuciSegment));
     EXPECT_FALSE(Ima(Tacka(30, 50), kTekuciSegment));
