@@ -1015,6 +1015,35 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomerajGrupe)
     }
 }
 
+// The buttons that move a criterion show their arrows.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogIkoneStrelica)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Vozac v;
+    int otvoren = 0;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                ++otvoren;
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                ASSERT_TRUE(CButtonST::hIconGore && CButtonST::hIconDole);
+                EXPECT_EQ(CButtonST::hIconGore, Ikona::Od(s.m_btnGore));
+                EXPECT_EQ(CButtonST::hIconDole, Ikona::Od(s.m_btnDole));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ(1, otvoren);
+}
+
 // Reversing marks the criterion; the order and the marks come back after OK, not after Cancel.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogKriterijumi)
 {
