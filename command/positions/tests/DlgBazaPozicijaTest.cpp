@@ -2084,6 +2084,49 @@ TEST_F(OpcijeTest, TabelaKodova)
                   });
 }
 
+// Every sketch of the code table and the outline without a code, as a grid of 10 by 10 pixel
+// cells: '#' where a cell holds ink.
+TEST_F(OpcijeTest, SkiceKodova)
+{
+    const CId a = Pozicija(1);
+    std::string zapis;
+    DijalogDuzine(
+        {a},
+        [&](CDlgDodatakDuzinePoz& dlg)
+        {
+            const int n = (int)dlg.m_nKodovi.GetSize();
+            for (int i = 0; i <= n; ++i)
+            {
+                const int id = i < n ? dlg.m_slikeKodova[i] : dlg.m_slikeKodova[n - 1] + 1;
+                zapis += "code " + (i < n ? std::to_string(dlg.m_nKodovi[i]) : std::string("none")) +
+                         " picture " + std::to_string(id) + "\n";
+                CBitmap slika;
+                ASSERT_TRUE(slika.LoadBitmap(id)) << id;
+                BITMAP opis{};
+                ::GetObjectW((HBITMAP)slika, sizeof opis, &opis);
+                zapis += std::to_string(opis.bmWidth) + "x" + std::to_string(opis.bmHeight) + "\n";
+                HDC dc = CreateCompatibleDC(nullptr);
+                HGDIOBJ pre = SelectObject(dc, (HBITMAP)slika);
+                for (int y0 = 0; y0 < opis.bmHeight; y0 += 10)
+                {
+                    std::string red;
+                    for (int x0 = 0; x0 < opis.bmWidth; x0 += 10)
+                    {
+                        bool mastilo = false;
+                        for (int y = y0; y < std::min(y0 + 10, (int)opis.bmHeight) && !mastilo; ++y)
+                            for (int x = x0; x < std::min(x0 + 10, (int)opis.bmWidth) && !mastilo; ++x)
+                                mastilo = GetPixel(dc, x, y) == RGB(0, 0, 0);
+                        red += mastilo ? '#' : '.';
+                    }
+                    zapis += red + "\n";
+                }
+                SelectObject(dc, pre);
+                DeleteDC(dc);
+            }
+        });
+    uzorak::Proveri("command/positions/tests/uzorci/SkiceKodova.txt", zapis);
+}
+
 // One position of code 11 with the automatic determination on takes the code's multipliers.
 TEST_F(OpcijeTest, JednaPozicijaPokazujeFormuluSaBrojevima)
 {
