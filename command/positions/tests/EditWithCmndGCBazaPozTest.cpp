@@ -446,6 +446,16 @@ CGeometrijaSipke Kuka()
     return Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0)});
 }
 
+// The whole bar is shown with a margin: the view is 1.15 times the bar across its tighter side.
+TEST_F(PregledUProzoruTest, CeoPrikazSaMarginom)
+{
+    Prikazi(Kuka());
+    CGabarit2d const& w = m_prozor.GetGC()->GetWorldWindow();
+    EXPECT_NEAR(1.15, std::min(w.GetDeltaX() / 100.0, w.GetDeltaY() / 50.0), 1e-6);
+    EXPECT_NEAR(50.0, (w.GetMinTeme().GetX() + w.GetMaxTeme().GetX()) / 2, 1e-6);
+    EXPECT_NEAR(25.0, (w.GetMinTeme().GetY() + w.GetMaxTeme().GetY()) / 2, 1e-6);
+}
+
 // The left button picks the nearest segment and tells the dialog only of a change; with Ctrl, or
 // for a variable position, it picks nothing.
 TEST_F(PregledUProzoruTest, LeviKlikBiraNajbliziSegment)
