@@ -1436,6 +1436,44 @@ TEST_F(SvojstvaTest, TheShapeCellMarksAndThreadsFollowThePosition)
     EXPECT_GT(saNavojem, bezNavoja + 10);
 }
 
+// Each end kind: its combo item, the box ticked for a turned hook, and the icon beside it.
+TEST_F(SvojstvaTest, KrajeviBirajuStavkuIIkonu)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    struct Slucaj
+    {
+        int kraj, stavka, cekiran;
+        HICON pocetak, krajIkona;
+    };
+    const Slucaj slucajevi[] = {
+        {etkKuka, 0, BST_UNCHECKED, CButtonST::hIconKuka, CButtonST::hIconKuka2},
+        {etkKukaObrnuta, 0, BST_CHECKED, CButtonST::hIconKukaDole, CButtonST::hIconKuka2Dole},
+        {etkSlobodan, 1, BST_UNCHECKED, CButtonST::hIconSlobodan, CButtonST::hIconSlobodan},
+        {etkNavoj, 2, BST_UNCHECKED, CButtonST::hIconNavojLevo, CButtonST::hIconNavojDesno},
+        {etkSpojnica, 3, BST_UNCHECKED, CButtonST::hIconSpojnicaZvezdicaLevo,
+         CButtonST::hIconSpojnicaZvezdicaDesno},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        TearDown();
+        SetUp();
+        Pozicija(1, L"B", L"b10", s.kraj);
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                EXPECT_EQ(s.stavka, dlg.m_cmbPocetak.GetCurSel()) << s.kraj;
+                EXPECT_EQ(s.stavka, dlg.m_cmbKraj.GetCurSel()) << s.kraj;
+                EXPECT_EQ(s.cekiran, dlg.m_btn1014.GetCheck()) << s.kraj;
+                EXPECT_EQ(s.cekiran, dlg.m_btn1015.GetCheck()) << s.kraj;
+                EXPECT_EQ(s.pocetak, Ikona::Od(dlg.m_btn1014)) << s.kraj;
+                EXPECT_EQ(s.krajIkona, Ikona::Od(dlg.m_btn1015)) << s.kraj;
+            });
+    }
+}
+
 TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
 {
     struct Slucaj
