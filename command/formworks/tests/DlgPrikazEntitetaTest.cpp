@@ -267,6 +267,26 @@ TEST_F(DlgPrikazEntitetaTest, OkFromADialogWritesAResetSetOfTheDeterminedValues)
     EXPECT_EQ(7, p.m_nSopstvenaBojaTekstaKote);
 }
 
+// Over a parameter set the first colour of the palette is a determined colour for the dimension
+// text too, and taken into the set.
+TEST_F(DlgPrikazEntitetaTest, AParameterSetTakesTheFirstColourOfTheDimensionText)
+{
+    const CId a = Sipka(1);
+    P p;
+    p.m_bSopstvenaBojaTekstaKote = 1;
+    p.m_nSopstvenaBojaTekstaKote = 7;
+    ASSERT_TRUE(NaSelekciji(
+        Lista({a}),
+        [&](CDialog& d)
+        {
+            Klik(d, 1206);
+            Klik(d, IDOK);
+        },
+        &p, [](uit::Driver& d) { d.ExpectColorIndex(1); }));
+    EXPECT_EQ(1, p.m_bSopstvenaBojaTekstaKote);
+    EXPECT_EQ(1, p.m_nSopstvenaBojaTekstaKote);
+}
+
 // For the series kinds bending in plane follows full or sparse display, which exclude each other.
 TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
 {

@@ -374,6 +374,38 @@ TEST_F(DlgVidljivostFilterTest, OkAppliesTheChosenFilter)
     Dlg::gm_strCelik.Empty();
     Dlg::gm_arrPrecnici.RemoveAll();
 }
+// A length typed and confirmed with OK at once is the one the filter takes, and the one the
+// dialog offers the next time.
+TEST_F(DlgVidljivostFilterTest, OkTakesTheTypedLength)
+{
+    Dlg::gm_nDodatniFilter = 0;
+    ui::test::Driver vozac;
+    vozac.ExpectDialog(Dlg::IDD,
+                       [](CDialog& dialog)
+                       {
+                           auto& d = static_cast<Dlg&>(dialog);
+                           ui::test::SelectItem(d.m_cmbFilter.m_hWnd, 8);
+                           ASSERT_TRUE(d.m_editDuzina.IsWindowEnabled());
+                           // In the drawing's unit, centimetres: 5 m.
+                           ui::test::ReplaceText(d.m_editDuzina.m_hWnd, L"500");
+                           ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                       });
+    KomandaVidljivostEntiteta();
+    EXPECT_EQ(0u, vozac.Pending());
+    EXPECT_EQ((Skup{"s7", "r"}), Vidljive());
+    double ponudjena = 0;
+    vozac.ExpectDialog(Dlg::IDD,
+                       [&](CDialog& dialog)
+                       {
+                           auto& d = static_cast<Dlg&>(dialog);
+                           ponudjena = d.m_editDuzina.GetValue();
+                           ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+                       });
+    KomandaVidljivostEntiteta();
+    EXPECT_DOUBLE_EQ(5.0, ponudjena);
+    Dlg::gm_nDodatniFilter = 0;
+}
+
 // The dialog's OK filters by each picked diameter, the grade's first and last ones too.
 TEST_F(DlgVidljivostFilterTest, OkFiltersByEveryPickedDiameter)
 {

@@ -908,6 +908,39 @@ TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)
         });
 }
 
+// Picking the formwork again keeps the one selected bar position, the last row too, even with
+// the focus on another row.
+TEST_F(DlgVidljivostTest, TheSelectedBarPositionOutlivesTheFormworkPick)
+{
+    Pozicija(1);
+    Pozicija(2);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_arrPozicijeSipki.GetSize());
+            const CId druga = d.m_arrPozicijeSipki[1];
+            d.m_gridSipke.SetSelectedRange(2, 1, 2, 6);
+            d.m_gridSipke.SetFocusCell(1, 1);
+            ASSERT_EQ(druga, d.DajIzabranuPozicijuSipke());
+            d.m_gridOplate.SetSelectedRange(1, 1, 1, 4);
+            NM_GRIDVIEW nm{};
+            nm.hdr.hwndFrom = d.m_gridOplate.m_hWnd;
+            nm.hdr.idFrom = Dlg::kGridOplate;
+            nm.hdr.code = GVN_SELCHANGED;
+            nm.iRow = 1;
+            nm.iColumn = 1;
+            ::SendMessageW(d.m_hWnd, WM_NOTIFY, Dlg::kGridOplate, (LPARAM)&nm);
+            ui::test::Pump();
+            ASSERT_EQ(2, d.m_arrPozicijeSipki.GetSize());
+            EXPECT_EQ(druga, d.m_arrPozicijeSipki[1]);
+            EXPECT_TRUE(d.m_gridSipke.IsCellSelected(2, 1));
+            EXPECT_FALSE(d.m_gridSipke.IsCellSelected(1, 1));
+            int x = -1;
+            EXPECT_TRUE(d.m_pregled.m_mapIstaknuteSipke.Lookup(druga.AsInt64(), x));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // Another grade offers its own diameters, every one of them chosen.
 TEST_F(DlgVidljivostTest, AnotherGradeOffersAllItsDiameters)
 {

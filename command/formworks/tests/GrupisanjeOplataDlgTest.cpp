@@ -179,6 +179,9 @@ TEST_F(GrupisanjeOplataDlgTest, ADrawingWithoutGroupsShowsOnlyThePseudoEntry)
     Pokreni(
         [](Dlg& d)
         {
+            CString naslov;
+            d.GetWindowText(naslov);
+            EXPECT_EQ(CString(L"Grupisanje oplata"), naslov);
             EXPECT_EQ(std::wstring(kSve), d.m_strSveOplate.GetString());
             EXPECT_EQ((std::vector<std::wstring>{kSve}), Kombo(d));
             EXPECT_EQ(std::wstring(kSve), Izabrana(d));

@@ -16,6 +16,8 @@
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
+#include "testkit/StanjeDijaloga.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,15 @@ TEST_F(NemodalDijalogIzboraOplateTest, ListsFormworksWithTheCurrentSelected)
     EXPECT_EQ(adsw_acadMainWnd(), ::GetFocus());
     // Making B current changed the document, yet the list was not rebuilt in the middle.
     EXPECT_EQ(1, d.BrojPopuna());
+}
+
+// The whole browser: its controls where they lie, their icons, and each formwork picked in
+// the list.
+TEST_F(NemodalDijalogIzboraOplateTest, ZapisPregledaca)
+{
+    Dlg& d = Otvori();
+    const std::string zapis = stanje::Isprobaj(d.m_hWnd);
+    uzorak::Proveri("command/formworks/tests/uzorci/PregledacOplata.txt", zapis);
 }
 
 TEST_F(NemodalDijalogIzboraOplateTest, QuantityShownUnlessOneOrNothingSelected)

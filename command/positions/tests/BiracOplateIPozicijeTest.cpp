@@ -219,11 +219,12 @@ TEST_F(BiracOplateIPozicijeTest, StartingFromAPositionLeavesTheCurrentFormworkAl
 TEST_F(BiracOplateIPozicijeTest, ASecondTypicalBarReplacesTheFirstAndCancelDeletesIt)
 {
     const CId nova = NovaOplata();
-    std::vector<CId> napravljene;
+    std::vector<CId> napravljene, predate;
     CBiracOplateIPozicije b(&m_primalac, 22000, 10001, 24022);
     b.PostaviTipskuSipku(
         [&](CId& oplata, CId& pozicija, CTransform&, int)
         {
+            predate.push_back(pozicija);
             oplata = nova;
             pozicija = Pozicija(nova, new CPozicijaSipke, int(napravljene.size()) + 1, SavijenaSipka());
             napravljene.push_back(pozicija);
@@ -244,10 +245,17 @@ TEST_F(BiracOplateIPozicijeTest, ASecondTypicalBarReplacesTheFirstAndCancelDelet
     EXPECT_EQ(napravljene[1], b.PozicijaId());
     EXPECT_EQ(nova, b.OplataId());
 
+    // Each call is handed the typical bar before it, the replaced ones are gone.
+    b.OnButtonClicked(24022);
+    ASSERT_EQ(3u, napravljene.size());
+    EXPECT_EQ((std::vector<CId>{CId(), napravljene[0], napravljene[1]}), predate);
+    EXPECT_EQ(std::vector<CId>{napravljene[2]}, Pozicije(nova));
+    EXPECT_EQ(napravljene, m_primalac.tipske);
+
     b.BrisiPozicijeTipskaSipka();
     EXPECT_TRUE(Pozicije(nova).empty());
     CBaseManager mgr(&m_db);
-    EXPECT_EQ(nullptr, mgr.getobjR(napravljene[1]));
+    EXPECT_EQ(nullptr, mgr.getobjR(napravljene[2]));
 }
 
 TEST_F(BiracOplateIPozicijeTest, AFailedTypicalBarChangesNothing)

@@ -390,8 +390,8 @@ TEST_F(DlgBazaPozicijaTest, OrbitCentreFollowsTheNextView)
                 CTacka t = centar;
                 t.Transformisi(dlg.m_pregled.DajTr());
                 EXPECT_NEAR(0, CVektor(t, centar).Duzina(), 1e-6)
-                    << centar.GetX() << ", " << centar.GetY() << ", " << centar.GetZ() << " moved to " << t.GetX()
-                    << ", " << t.GetY() << ", " << t.GetZ();
+                    << centar.GetX() << ", " << centar.GetY() << ", " << centar.GetZ() << " moved to "
+                    << t.GetX() << ", " << t.GetY() << ", " << t.GetZ();
                 // A turn about the x axis through the middle, not the identity.
                 EXPECT_NEAR(0, std::fabs(dlg.m_pregled.DajTr().GetKoef(1, 2)) - 1, 1e-9);
             }
@@ -1174,6 +1174,105 @@ TEST_F(SegmentiTest, KrugISpirala)
               });
 }
 
+// A line, a half circle of radius 2 from (10, 0) to (10, 4) bulging to +x, two lines.
+CGeometrijaSipke SaLukom()
+{
+    CPoliLinija3d poli;
+    const CToler& tol = CToler::gDefltTol;
+    int greska = 0;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CLuk(CTacka(10, 0, 0), CTacka(12, 2, 0), CTacka(10, 4, 0), greska), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(10, 4, 0), CTacka(0, 4, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(0, 4, 0), CTacka(0, 8, 0)), TPL_KRAJ, 0, tol);
+    EXPECT_EQ(0, greska);
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, tol);
+    return g;
+}
+
+// The values of an arc: the length scales its chord and keeps its shape, Dx, Dy and the angle
+// turn and stretch the chord with the arc on it, the rise bends it anew over the same chord; the
+// segments behind the reference point follow. Values beyond a bar's bounds change nothing.
+TEST_F(SegmentiTest, VrednostiLuka)
+{
+    const double pi = 3.14159265358979323846;
+    struct Slucaj
+    {
+        const char* opis;
+        int i;
+        double x;
+        int referentni;
+        std::vector<CTacka> cvorovi; // empty: refused
+        CTacka sredina;
+    };
+    const std::vector<CTacka> pocetni = {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0), CTacka(0, 4, 0),
+                                         CTacka(0, 8, 0)};
+    const Slucaj slucajevi[] = {
+        {"half the length",
+         0,
+         pi,
+         0,
+         {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 2, 0), CTacka(0, 2, 0), CTacka(0, 6, 0)},
+         CTacka(11, 1, 0)},
+        {"half the length, the end stays",
+         0,
+         pi,
+         4,
+         {CTacka(0, 2, 0), CTacka(10, 2, 0), CTacka(10, 4, 0), CTacka(0, 4, 0), CTacka(0, 8, 0)},
+         CTacka(11, 3, 0)},
+        {"Dy turned back",
+         2,
+         -6,
+         0,
+         {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, -6, 0), CTacka(0, -6, 0), CTacka(0, -2, 0)},
+         CTacka(7, -3, 0)},
+        {"Dx turns the chord by 45 degrees",
+         1,
+         4,
+         0,
+         {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(14, 4, 0), CTacka(4, 4, 0), CTacka(4, 8, 0)},
+         CTacka(14, 0, 0)},
+        {"angle 0",
+         3,
+         0,
+         0,
+         {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(14, 0, 0), CTacka(4, 0, 0), CTacka(4, 4, 0)},
+         CTacka(12, -2, 0)},
+        {"rise 1 to the left", 4, 1, 0, pocetni, CTacka(9, 2, 0)},
+        {"rise -3 to the right", 4, -3, 0, pocetni, CTacka(13, 2, 0)},
+        {"length beyond 100 m", 0, 20000, 0, {}, CTacka()},
+        {"Dy makes the chord null", 2, 0, 0, {}, CTacka()},
+        {"Dx beyond 100 m", 1, 10001, 0, {}, CTacka()},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        TearDown();
+        SetUp();
+        UDijalogu(SaLukom(),
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      Tekuci(dlg, 1, s.referentni);
+                      const std::vector<CTacka>& cvorovi = s.cvorovi.empty() ? pocetni : s.cvorovi;
+                      ASSERT_EQ(s.cvorovi.empty() ? 0 : 1, dlg.PromeniVrednostSegmenta(s.i, s.x)) << s.opis;
+                      const CGeometrijaSipke g = Sacuvana(dlg);
+                      CPoliLinija3d const& p = g.GetPoliLinija3d();
+                      ASSERT_EQ(4, p.BrojSegmenata()) << s.opis;
+                      for (int k = 0; k < 5; ++k)
+                          EXPECT_TRUE(p.GetCvor(k).IsEqual(cvorovi[k], CToler::gDefltTol))
+                              << s.opis << " " << k << ": " << p.GetCvor(k).GetX() << ","
+                              << p.GetCvor(k).GetY();
+                      CDuz d;
+                      CLuk a;
+                      ASSERT_EQ(ASegment3d::SG_LUK3D, p.GetSegment(1, d, a, CToler::gDefltTol)) << s.opis;
+                      const CTacka sredina = s.cvorovi.empty() ? CTacka(12, 2, 0) : s.sredina;
+                      EXPECT_TRUE(a.SrednjaTacka().IsEqual(sredina, CToler::gDefltTol))
+                          << s.opis << ": " << a.SrednjaTacka().GetX() << "," << a.SrednjaTacka().GetY();
+                      EXPECT_NEAR(a.Duzina(), dlg.m_editSegment[0].GetValue(), 1e-9) << s.opis;
+                      EXPECT_EQ(1, dlg.m_pregled.m_nTekuciSegment) << s.opis;
+                  });
+    }
+}
+
 // A straight copy of the chord of segment 2 goes after it; the segments behind move by it.
 TEST_F(SegmentiTest, UmetanjeIzaLuka)
 {
@@ -1335,6 +1434,44 @@ TEST_F(SvojstvaTest, TheShapeCellMarksAndThreadsFollowThePosition)
     }
     EXPECT_GT(bezNavoja, 0);
     EXPECT_GT(saNavojem, bezNavoja + 10);
+}
+
+// Each end kind: its combo item, the box ticked for a turned hook, and the icon beside it.
+TEST_F(SvojstvaTest, KrajeviBirajuStavkuIIkonu)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    struct Slucaj
+    {
+        int kraj, stavka, cekiran;
+        HICON pocetak, krajIkona;
+    };
+    const Slucaj slucajevi[] = {
+        {etkKuka, 0, BST_UNCHECKED, CButtonST::hIconKuka, CButtonST::hIconKuka2},
+        {etkKukaObrnuta, 0, BST_CHECKED, CButtonST::hIconKukaDole, CButtonST::hIconKuka2Dole},
+        {etkSlobodan, 1, BST_UNCHECKED, CButtonST::hIconSlobodan, CButtonST::hIconSlobodan},
+        {etkNavoj, 2, BST_UNCHECKED, CButtonST::hIconNavojLevo, CButtonST::hIconNavojDesno},
+        {etkSpojnica, 3, BST_UNCHECKED, CButtonST::hIconSpojnicaZvezdicaLevo,
+         CButtonST::hIconSpojnicaZvezdicaDesno},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        TearDown();
+        SetUp();
+        Pozicija(1, L"B", L"b10", s.kraj);
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                EXPECT_EQ(s.stavka, dlg.m_cmbPocetak.GetCurSel()) << s.kraj;
+                EXPECT_EQ(s.stavka, dlg.m_cmbKraj.GetCurSel()) << s.kraj;
+                EXPECT_EQ(s.cekiran, dlg.m_btn1014.GetCheck()) << s.kraj;
+                EXPECT_EQ(s.cekiran, dlg.m_btn1015.GetCheck()) << s.kraj;
+                EXPECT_EQ(s.pocetak, Ikona::Od(dlg.m_btn1014)) << s.kraj;
+                EXPECT_EQ(s.krajIkona, Ikona::Od(dlg.m_btn1015)) << s.kraj;
+            });
+    }
 }
 
 TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
@@ -1983,6 +2120,49 @@ TEST_F(OpcijeTest, TabelaKodova)
                       EXPECT_EQ(L"1.500", Tekst(dlg, 1280));
                       EXPECT_TRUE(Slika(dlg, 1053));
                   });
+}
+
+// Every sketch of the code table and the outline without a code, as a grid of 10 by 10 pixel
+// cells: '#' where a cell holds ink.
+TEST_F(OpcijeTest, SkiceKodova)
+{
+    const CId a = Pozicija(1);
+    std::string zapis;
+    DijalogDuzine(
+        {a},
+        [&](CDlgDodatakDuzinePoz& dlg)
+        {
+            const int n = (int)dlg.m_nKodovi.GetSize();
+            for (int i = 0; i <= n; ++i)
+            {
+                const int id = i < n ? dlg.m_slikeKodova[i] : dlg.m_slikeKodova[n - 1] + 1;
+                zapis += "code " + (i < n ? std::to_string(dlg.m_nKodovi[i]) : std::string("none")) +
+                         " picture " + std::to_string(id) + "\n";
+                CBitmap slika;
+                ASSERT_TRUE(slika.LoadBitmap(id)) << id;
+                BITMAP opis{};
+                ::GetObjectW((HBITMAP)slika, sizeof opis, &opis);
+                zapis += std::to_string(opis.bmWidth) + "x" + std::to_string(opis.bmHeight) + "\n";
+                HDC dc = CreateCompatibleDC(nullptr);
+                HGDIOBJ pre = SelectObject(dc, (HBITMAP)slika);
+                for (int y0 = 0; y0 < opis.bmHeight; y0 += 10)
+                {
+                    std::string red;
+                    for (int x0 = 0; x0 < opis.bmWidth; x0 += 10)
+                    {
+                        bool mastilo = false;
+                        for (int y = y0; y < std::min(y0 + 10, (int)opis.bmHeight) && !mastilo; ++y)
+                            for (int x = x0; x < std::min(x0 + 10, (int)opis.bmWidth) && !mastilo; ++x)
+                                mastilo = GetPixel(dc, x, y) == RGB(0, 0, 0);
+                        red += mastilo ? '#' : '.';
+                    }
+                    zapis += red + "\n";
+                }
+                SelectObject(dc, pre);
+                DeleteDC(dc);
+            }
+        });
+    uzorak::Proveri("command/positions/tests/uzorci/SkiceKodova.txt", zapis);
 }
 
 // One position of code 11 with the automatic determination on takes the code's multipliers.

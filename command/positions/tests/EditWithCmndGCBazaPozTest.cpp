@@ -206,6 +206,25 @@ TEST_F(EditWithCmndGCBazaPozTest, PodaciTekucegSegmenta)
     EXPECT_NEAR(0.0, v[3], 1e-9);
     EXPECT_NEAR(-1.0, v[4], 1e-9);
 
+    // Out of the plane an arc gives its chord's Dz and its unsigned rise: a half circle from
+    // (3,0,0) to (3,0,4) bulging to +x.
+    CPoliLinija3d prostorna;
+    prostorna.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    prostorna.DodajSegment(CLuk(CTacka(3, 0, 0), CTacka(5, 0, 2), CTacka(3, 0, 4), err), TPL_KRAJ, 0,
+                           CToler::gDefltTol);
+    prostorna.DodajSegment(CDuz(CTacka(3, 0, 4), CTacka(3, 5, 4)), TPL_KRAJ, 0, CToler::gDefltTol);
+    ASSERT_EQ(0, err);
+    g.SetPoliLinija3d(prostorna, CToler::gDefltTol);
+    m_pregled->PostaviGeometriju(g, CTransform(), CId(), 0);
+    m_pregled->m_nTekuciSegment = 1;
+    m_pregled->PodaciTekucegSegmenta(v[0], v[1], v[2], v[3], v[4]);
+    EXPECT_NEAR(2 * M_PI, v[0], 1e-9);
+    EXPECT_NEAR(0.0, v[1], 1e-9);
+    EXPECT_NEAR(0.0, v[2], 1e-9);
+    EXPECT_NEAR(4.0, v[3], 1e-9);
+    EXPECT_NEAR(2.0, v[4], 1e-9);
+    m_pregled->m_nTekuciSegment = 0;
+
     // A ring: its diameter and overlap.
     ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
     m_pregled->PostaviGeometriju(g, CTransform(), CId(), 0);
@@ -427,6 +446,16 @@ CGeometrijaSipke Kuka()
     return Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0)});
 }
 
+// The whole bar is shown with a margin: the view is 1.15 times the bar across its tighter side.
+TEST_F(PregledUProzoruTest, CeoPrikazSaMarginom)
+{
+    Prikazi(Kuka());
+    CGabarit2d const& w = m_prozor.GetGC()->GetWorldWindow();
+    EXPECT_NEAR(1.15, std::min(w.GetDeltaX() / 100.0, w.GetDeltaY() / 50.0), 1e-6);
+    EXPECT_NEAR(50.0, (w.GetMinTeme().GetX() + w.GetMaxTeme().GetX()) / 2, 1e-6);
+    EXPECT_NEAR(25.0, (w.GetMinTeme().GetY() + w.GetMaxTeme().GetY()) / 2, 1e-6);
+}
+
 // The left button picks the nearest segment and tells the dialog only of a change; with Ctrl, or
 // for a variable position, it picks nothing.
 TEST_F(PregledUProzoruTest, LeviKlikBiraNajbliziSegment)
@@ -482,6 +511,36 @@ TEST_F(PregledUProzoruTest, DesniKlikBiraReferentnuTacku)
     }
     EXPECT_TRUE(vozac.m_meniji.empty());
     EXPECT_EQ(0, m_obavestenja.m_broj) << "the dialog is not told of the reference point";
+}
+
+// The preview's own right button stays: a click takes the focus, and with Ctrl it zooms back to
+// the view before the zoom window, picking neither a reference point nor opening a menu.
+TEST_F(PregledUProzoruTest, DesniKlikSaCtrlVracaPrethodniPogled)
+{
+    MeniVozac vozac;
+    Prikazi(Kuka());
+    const CGabarit2d pre = m_prozor.GetGC()->GetWorldWindow();
+    const CPoint a = Tacka(10, 10), b = Tacka(40, 30);
+    ui::test::MouseClick(m_prozor.m_hWnd, a, ui::test::Button::Left, MK_CONTROL);
+    ui::test::MouseClick(m_prozor.m_hWnd, b, ui::test::Button::Left);
+    ui::test::Paint(m_prozor.m_hWnd);
+    ASSERT_LT(m_prozor.GetGC()->GetWorldWindow().GetDeltaX(), pre.GetDeltaX() / 2);
+
+    ::SetFocus(m_dijalog.m_hWnd);
+    ui::test::MouseClick(m_prozor.m_hWnd, Tacka(1, 49), ui::test::Button::Right, MK_CONTROL);
+    ui::test::Paint(m_prozor.m_hWnd);
+    CGabarit2d const& posle = m_prozor.GetGC()->GetWorldWindow();
+    EXPECT_NEAR(pre.GetDeltaX(), posle.GetDeltaX(), 1e-6);
+    EXPECT_NEAR(pre.GetMinTeme().GetX(), posle.GetMinTeme().GetX(), 1e-6);
+    EXPECT_NEAR(pre.GetMinTeme().GetY(), posle.GetMinTeme().GetY(), 1e-6);
+    EXPECT_EQ(m_prozor.m_hWnd, ::GetFocus());
+    EXPECT_EQ(0, m_prozor.m_nReferentni);
+    EXPECT_TRUE(vozac.m_meniji.empty());
+
+    ::SetFocus(m_dijalog.m_hWnd);
+    Klik(1, 49, ui::test::Button::Right);
+    EXPECT_EQ(m_prozor.m_hWnd, ::GetFocus());
+    EXPECT_EQ(3, m_prozor.m_nReferentni);
 }
 
 // Away from the bar the right button opens the segment menu; its items step, insert and delete.
@@ -615,6 +674,16 @@ TEST_F(PregledUProzoruTest, CrtezUredjivanja)
     EXPECT_EQ(kReferentna, Piksel(referentna));
     EXPECT_EQ(kReferentna, Piksel(CPoint(referentna.x - 3, referentna.y)));
     EXPECT_NE(kReferentna, Piksel(CPoint(referentna.x - 5, referentna.y)));
+    // The disc of radius 4 pixels: its box, from the point 4 left and up, 8 wide and high.
+    CRect disk(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx)
+            if (Piksel(CPoint(referentna.x + dx, referentna.y + dy)) == kReferentna)
+            {
+                disk.left = std::min<int>(disk.left, dx), disk.right = std::max<int>(disk.right, dx + 1);
+                disk.top = std::min<int>(disk.top, dy), disk.bottom = std::max<int>(disk.bottom, dy + 1);
+            }
+    EXPECT_EQ(CRect(-4, -4, 4, 4), disk);
     EXPECT_TRUE(Ima(Tacka(100, 12), kTekuciSegment));
     EXPECT_FALSE(Ima(Tacka(30, 0), kTekuciSegment));
     EXPECT_FALSE(Ima(Tacka(30, 50), kTekuciSegment));

@@ -886,6 +886,42 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
     }
 }
 
+// When the operation takes away the current position, the row that takes its place fills the
+// panel and the preview.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPanelSledecePozicije)
+{
+    gSortPodesavanja = {};
+    const CId sa = Pozicija(2, 100), bez = Pozicija(4, 300);
+    Sipka(sa, 1);
+    Izmeni(sa, [](APozicijaSipke& z) { z.SetStrKomentar(L"sa sipkom"); });
+    Izmeni(bez, [](APozicijaSipke& z) { z.SetStrKomentar(L"bez sipke"); });
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {2});
+            CString napomena;
+            dlg.m_editNapomena.GetWindowText(napomena);
+            ASSERT_EQ(CString(L"bez sipke"), napomena);
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                ui::test::Click(d.GetDlgItem(1248)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            ASSERT_EQ(1, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(sa, dlg.TekucaPozicija());
+            EXPECT_EQ(sa, dlg.m_idPozicijeZaIzbor);
+            dlg.m_editNapomena.GetWindowText(napomena);
+            EXPECT_EQ(CString(L"sa sipkom"), napomena);
+            auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(sa));
+            const double duzina = p->GetGeometrijuSipke().Duzina();
+            dlg.m_manager.closeobj(p);
+            EXPECT_NEAR(duzina, dlg.m_pregled.DajGeometriju().Duzina(), 1e-9);
+        },
+        &v);
+}
+
 // A shift onto a number outside its range is refused with a message; a free one is made.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
 {
@@ -921,6 +957,91 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
             EXPECT_EQ(1u, v.m_poruke.size());
         },
         &v);
+}
+
+// The numbers a shift vacates are free for it. Over a group it is checked in every formwork of
+// it: numbers free in the current one but taken in another refuse it; a free target shifts the
+// range in all of them.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomerajGrupe)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        bool grupa;
+        int na;
+        std::vector<int> a, b;
+        size_t poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"the current formwork alone", false, 4, {4, 5, 6}, {2, 5}, 0},
+        {"onto the range itself", false, 2, {2, 3, 4}, {2, 5}, 0},
+        {"the group, taken in the other formwork", true, 4, {1, 2, 3}, {2, 5}, 1},
+        {"the group, free", true, 11, {11, 12, 13}, {12, 5}, 0},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        gSortPodesavanja = {};
+        Grupa(m_oplata, L"G");
+        const CId druga = Oplata(L"G");
+        const std::vector<CId> a = Pozicije({1, 2, 3});
+        const std::vector<CId> b = {Pozicija(2, 500, druga), Pozicija(5, 200, druga)};
+        Vozac v;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    auto& s = static_cast<CDlgSortPozicija&>(d);
+                    if (c.grupa)
+                    {
+                        ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                        ui::test::SelectItem(d.GetDlgItem(1255)->m_hWnd, 1);
+                    }
+                    ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+                    s.m_edit[0].SetValue(1);
+                    s.m_edit[1].SetValue(3);
+                    s.m_edit[2].SetValue(c.na);
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+                EXPECT_EQ(c.poruka, v.m_poruke.size());
+                EXPECT_EQ(c.a, Brojevi(dlg, a));
+                EXPECT_EQ(c.b, Brojevi(dlg, b));
+            },
+            &v);
+    }
+}
+
+// The buttons that move a criterion show their arrows.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogIkoneStrelica)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Vozac v;
+    int otvoren = 0;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                ++otvoren;
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                ASSERT_TRUE(CButtonST::hIconGore && CButtonST::hIconDole);
+                EXPECT_EQ(CButtonST::hIconGore, Ikona::Od(s.m_btnGore));
+                EXPECT_EQ(CButtonST::hIconDole, Ikona::Od(s.m_btnDole));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ(1, otvoren);
 }
 
 // Reversing marks the criterion; the order and the marks come back after OK, not after Cancel.
