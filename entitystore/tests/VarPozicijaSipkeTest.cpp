@@ -192,6 +192,7 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
     const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
     const CPoliLinija3d kosa =
         Poli({CTacka(0, 40, 0), CTacka(30, 0, 0), CTacka(130, 0, 0), CTacka(160, 40, 0)});
+    const CPoliLinija3d l = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
     const struct
     {
         const char* ime;
@@ -206,6 +207,7 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
         {"straight, equal values", &prava, {{0, zakon(300, 300, 0, 500)}}, {}},
         {"U, body from the drawing", &u, {}, {1}},
         {"sloped U, own leg laws", &kosa, {{0, zakon(100, 100, 0, 500)}, {2, zakon(50, 50, 0, 500)}}, {1}},
+        {"L drawn left to right", &l, {}, {}},
     };
     std::string zapis;
     for (const auto& c : slucajevi)
