@@ -223,8 +223,9 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
             int razlog = -1;
             EXPECT_EQ(1, p->SetFunSegNull(segmenti, razlog)) << c.ime;
         }
-        zapis += "== " + std::string(c.ime) + ": fits " + std::to_string(p->DaLiOdgovaraFunkciji()) + " laps " +
-                 std::to_string(p->ProveraPreklopaKruznih()) + " laws " + std::to_string(p->GetBrojFunSeg()) + "\n";
+        zapis += "== " + std::string(c.ime) + ": fits " + std::to_string(p->DaLiOdgovaraFunkciji()) +
+                 " laps " + std::to_string(p->ProveraPreklopaKruznih()) + " laws " +
+                 std::to_string(p->GetBrojFunSeg()) + "\n";
         for (int j = 0; j < c.sipka->BrojCvorova() - 1; ++j)
         {
             SZakonPromene z;
@@ -238,10 +239,10 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
             OCArray<CPoliLinija3d> sipke;
             OCArray<CTransform> polozaji;
             int ok = -1;
-            p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, &polozaji, 0, 0, tol, 0, nullptr, nullptr, false,
-                                            &ok);
-            zapis += "bars turned " + std::to_string(okoX) + std::to_string(okoY) + ": " + std::to_string(ok) +
-                     " count " + std::to_string(sipke.GetSize()) + " placements " +
+            p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, &polozaji, 0, 0, tol, 0, nullptr, nullptr,
+                                            false, &ok);
+            zapis += "bars turned " + std::to_string(okoX) + std::to_string(okoY) + ": " +
+                     std::to_string(ok) + " count " + std::to_string(sipke.GetSize()) + " placements " +
                      std::to_string(polozaji.GetSize()) + "\n";
             for (int k = 0; k < sipke.GetSize(); ++k)
                 if (okoX + okoY == 0 || k == 0 || k == sipke.GetSize() - 1)
