@@ -516,6 +516,18 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
         EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-9);
     }
 
+    {
+        // A record cut again holds the cut lines of its last cut only.
+        Rec r;
+        r.SetPrecniciZica(0.8, 0.6);
+        CDuz uRavni;
+        const CDuz linija(CTacka(-20, 300, 0), CTacka(450, 300, 0));
+        ASSERT_EQ(1, r.PresekTabli({tabla(0), tabla(200)}, kZ, linija, uRavni));
+        ASSERT_EQ(1, r.PresekTabli({tabla(0)}, kZ, linija, uRavni));
+        ASSERT_EQ(1, r.GetNizDuzi().GetSize());
+        EXPECT_NEAR(235, r.GetNizDuzi()[0].GetTeme2().GetX(), 1e-6);
+    }
+
     // Without wire diameters the lapped sheets stay on one line.
     Rec r;
     CDuz uRavni;
