@@ -414,6 +414,52 @@ TEST(BamTecProstirke, TheBindingStripsOfATurnedDirectionLieInTheArea)
         EXPECT_NEAR(25 + 350.0 / 3 * i, y[i], 1e-6) << i;
 }
 
+// Bars turned along y meet an open obstacle edge across them in the direction's own frame: every
+// bar is cut in two at the edge (an obstacle without anchorage leaves no gap).
+TEST(BamTecProstirke, AnOpenObstacleCutsTheBarsOfATurnedDirection)
+{
+    auto sipke = [](bool saPreprekom)
+    {
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+        o.PostaviVektor2dX(CVektor2d(0, 1));
+        o.PostaviVektor2dY(CVektor2d(-1, 0));
+        if (saPreprekom)
+        {
+            CPoliLinija3d ivica3d;
+            ivica3d.DodajSegment(CDuz(CTacka(-10, 200, 0), CTacka(610, 200, 0)), TPL_KRAJ, 0, kTol);
+            CPoliLinija2d ivica;
+            ivica3d.GetProjektovanuPoli2d(ivica, kTol);
+            CKonturaPrepreke p;
+            EXPECT_TRUE(p.PokusajDodatiPrepreku(ivica, CTransform(), o.DajPovrsinu3d(), 0.0, kU, kTol));
+            EXPECT_FALSE(p.JeLiZatvorena());
+            p.PostaviOdabranPravac(kD);
+            OCArray<CKonturaPrepreke> prepreke;
+            prepreke.Add(p);
+            o.PostaviPrepreke(prepreke);
+        }
+        EXPECT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        std::vector<std::pair<double, double>> y;
+        const CDobijeneSipkePravca& d = o.DajPodatkeDobijenihSipaka(kD);
+        for (int i = 0; i < d.DajSipke().GetSize(); ++i)
+        {
+            const double a = d.DajSipke()[i].pocetak.GetY(), b = d.DajSipke()[i].kraj.GetY();
+            y.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        return y;
+    };
+    const std::vector<std::pair<double, double>> cele = sipke(false), secene = sipke(true);
+    ASSERT_FALSE(cele.empty());
+    ASSERT_EQ(2 * cele.size(), secene.size());
+    int ispod = 0;
+    for (const auto& [od, ka] : secene)
+    {
+        const bool dole = std::fabs(ka - 200) < 1e-6, gore = std::fabs(od - 200) < 1e-6;
+        EXPECT_TRUE(dole != gore) << od << " .. " << ka;
+        ispod += dole ? 1 : 0;
+    }
+    EXPECT_EQ(cele.size(), (size_t)ispod);
+}
+
 // A carpet index outside the direction's carpets answers 0 or false and changes nothing;
 // reversing toggles the start side.
 TEST(BamTecProstirke, AnIndexOutsideTheCarpetsChangesNothing)

@@ -130,6 +130,7 @@ TEST(BazaTipskihMrezaTest, TheMostSimilarMeshIsTheSameTypeThenTheNameThenTheWeig
         {Tip(L"Q188", 0.010, 0.15, 0.010, 0.15), 0}, // the name when no type matches
         {Tip(L"X", 0.005, 0.15, 0.005, 0.25), 1},    // else the nearest weight, the first of equals
         {Tip(L"X", 0.008, 0.15, 0.008, 0.15), 2},
+        {Tip(L"X", 0.0059, 0.15, 0.0059, 0.15), 0}, // the first of the catalogue by its weight
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(c.indeks, baza.NagjiNajslicniju(c.tip)) << c.tip.GetNaziv().Str();

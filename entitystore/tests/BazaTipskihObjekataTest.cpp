@@ -75,6 +75,7 @@ TEST_F(BazaTipskihObjekataTest, AMissingFileGivesTheSeedsOfItsKind)
             const CTipskiLinEnt& t = baza.m_niz[i];
             EXPECT_EQ(s.imena[i], t.GetIme().Str());
             EXPECT_EQ(s.linija[i], t.DajBrojPoliLinija());
+            EXPECT_EQ(1, t.GetOsaL()) << "the length runs along x";
             int segmenata = 0;
             for (int p = 0; p < t.DajBrojPoliLinija(); ++p)
                 segmenata += t.DajBrojSegmenataPoliLinije(p);

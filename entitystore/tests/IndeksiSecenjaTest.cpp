@@ -91,6 +91,8 @@ TEST(IndeksiSecenja, NewPiecesContinueThePosition)
     std::vector<const CTabla*> postojece = {&stare[0], &stare[1], &stare[2]};
     std::vector<CTabla> nove = {Tabla(1.0, 1.0), Tabla(2.15, 6.0, 0, 0, 1), Tabla(2.15, 1.8, 4, 4),
                                 Tabla(2.15, 1.0)};
+    // A whole sheet loses the number it had as a piece.
+    nove[1].SetIndexSecenja(7);
     kQ188.Dodeli(postojece, Pokazivaci(nove));
     EXPECT_EQ((std::vector<int>{5, -1, 2, 4}), Indeksi(nove));
 }

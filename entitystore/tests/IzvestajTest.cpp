@@ -649,5 +649,32 @@ TEST_F(IzvestajTest, AnArcOfTheBarIsALegWithItsRadiusAndTurn)
         OcekujZbir(redovi[0]);
     }
 }
+
+// The turns are signed about the bar's own normal; a bent bar without one takes its plane's.
+TEST_F(IzvestajTest, TheTurnsOfTheLegsFollowTheNormalOfTheBar)
+{
+    struct SSlucaj
+    {
+        double y;    // the second leg's end: left (+) or right (-) of the first leg
+        int normala; // +1 z, -1 -z, 0 none given
+        const wchar_t* noge;
+    };
+    for (const SSlucaj& c :
+         {SSlucaj{60, 1, L"@Gl400@w90@l600@w0@C"}, SSlucaj{-60, 1, L"@Gl400@w-90@l600@w0@C"},
+          SSlucaj{60, -1, L"@Gl400@w-90@l600@w0@C"}, SSlucaj{-60, -1, L"@Gl400@w90@l600@w0@C"},
+          SSlucaj{60, 0, L"@Gl400@w90@l600@w0@C"}, SSlucaj{-60, 0, L"@Gl400@w-90@l600@w0@C"}})
+    {
+        SCOPED_TRACE(testing::Message() << c.y << " normal " << c.normala);
+        auto p = std::make_unique<CPozicijaSipke>();
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, c.y, 0)}), tol);
+        if (c.normala != 0) g.SetNormala(CVektor(0, 0, c.normala), tol);
+        p->SetGeometrijuSipke(g);
+        const std::vector<std::wstring> redovi = Redovi(Bvbs(Dodaj(std::move(p), L"12", 1)));
+        ASSERT_EQ(1u, redovi.size());
+        EXPECT_NE(std::wstring::npos, redovi[0].find(c.noge)) << redovi[0];
+        OcekujZbir(redovi[0]);
+    }
+}
 } // namespace
 } // namespace IzvestajTests

@@ -56,6 +56,10 @@ TEST(NizkaOsaPravcaTest, CountGivenSpreadsTheBarsOverTheLength)
     EXPECT_NEAR(3.95, n.DajKoordinateSipaka(4.0).back(), 1e-9);
     ASSERT_TRUE(n.PostaviBrojKomada(1, 4.0));
     EXPECT_EQ(std::vector<double>{2.0}, n.DajKoordinateSipaka(4.0));
+    // A spacing given after the count makes the count derived again.
+    ASSERT_TRUE(n.PostaviRazmakM(0.15, 4.0));
+    EXPECT_EQ(CNizkaOsaPravca::ezRazmak, n.DajZadatRazmakIliBrojKomada());
+    OcekujVrednosti({0.05, 3.90, 0.05, 0.15, 27}, Sracunate(n, 4.0));
 }
 
 // Which length becomes derived: a derived one set becomes given and the length derived (the

@@ -307,11 +307,12 @@ std::string Poli3d(const CPoliLinija3d& p)
 std::string Sve(const Rec& r, double metara)
 {
     std::string z = "kind " + std::to_string(r.GetVrsta()) + " zone " + std::to_string(r.GetZona()) +
-                    " both " + std::to_string(r.GetObostrano()) + " main " + std::to_string(r.GetGlavnaArm()) +
-                    " d " + Br(r.GetPrecnik()) + " e " + Br(r.GetRazmak()) + " hooks " +
-                    std::to_string(r.GetKukaPoc()) + "/" + std::to_string(r.GetKukaKraj()) + " turn " +
-                    std::to_string(r.GetObrniStranu()) + " const " + std::to_string(r.GetKonstSerija()) +
-                    " normal " + T(CTacka() + r.GetNormala()) + " thickness " + Br(r.GetDebljinaPloce());
+                    " both " + std::to_string(r.GetObostrano()) + " main " +
+                    std::to_string(r.GetGlavnaArm()) + " d " + Br(r.GetPrecnik()) + " e " +
+                    Br(r.GetRazmak()) + " hooks " + std::to_string(r.GetKukaPoc()) + "/" +
+                    std::to_string(r.GetKukaKraj()) + " turn " + std::to_string(r.GetObrniStranu()) +
+                    " const " + std::to_string(r.GetKonstSerija()) + " normal " +
+                    T(CTacka() + r.GetNormala()) + " thickness " + Br(r.GetDebljinaPloce());
     double korak = -1;
     const bool jednak = r.JednakKorak(korak);
     z += " step " + (jednak ? Br(korak) : std::string("none")) + "\n";
@@ -398,36 +399,26 @@ TEST(PodaciVagjenjePresekaPloceTest, EveryKindOfCutMatchesTheRecord)
     } poDuzini[] = {
         {"a long bar with the line",
          Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 30, 0)}),
-         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}),
-         CVektor(1, 0, 0),
-         1,
-         2},
+         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}), CVektor(1, 0, 0), 1, 2},
         {"a long bar whose axis runs against the line",
          Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 30, 0)}),
-         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}),
-         CVektor(-1, 0, 0),
-         1,
-         2},
+         Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)}), CVektor(-1, 0, 0), 1, 2},
         {"a long bar drawn right to left",
          Poli({CTacka(500, 30, 0), CTacka(500, 0, 0), CTacka(0, 0, 0), CTacka(0, 30, 0)}),
-         Poli({CTacka(500, 0, 0), CTacka(0, 0, 0)}),
-         CVektor(-1, 0, 0),
-         1,
-         2},
-        {"a short bar", Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}), Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}),
-         CVektor(1, 0, 0), 0, 3},
+         Poli({CTacka(500, 0, 0), CTacka(0, 0, 0)}), CVektor(-1, 0, 0), 1, 2},
+        {"a short bar", Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}),
+         Poli({CTacka(0, 0, 0), CTacka(120, 0, 0)}), CVektor(1, 0, 0), 0, 3},
     };
     for (const auto& c : poDuzini)
     {
         Rec r;
         CDuz uRavni;
         std::vector<CPoliLinija3d> nesavijene{c.nesavijena};
-        const int nadjena = r.NajblizaSipkaUzLiniju(nesavijene, {25.0}, kZ,
-                                                    CDuz(CTacka(-10, 5, 0), CTacka(510, 5, 0)), Rec::kTolUgla,
-                                                    uRavni);
+        const int nadjena = r.NajblizaSipkaUzLiniju(
+            nesavijene, {25.0}, kZ, CDuz(CTacka(-10, 5, 0), CTacka(510, 5, 0)), Rec::kTolUgla, uRavni);
         r.PostaviPoDuzini(c.savijena, c.nesavijena, c.osa, c.kukaPoc, c.kukaKraj, 0.01);
-        zapis += "== along, " + std::string(c.ime) + ": nearest " + std::to_string(nadjena) + "\n" +
-                 Sve(r, 0.01);
+        zapis +=
+            "== along, " + std::string(c.ime) + ": nearest " + std::to_string(nadjena) + "\n" + Sve(r, 0.01);
     }
     uzorak::Proveri("entitystore/tests/uzorci/PodaciVagjenjePresekaPloce.txt", zapis);
 }
@@ -523,6 +514,18 @@ TEST(PodaciVagjenjePresekaPloceTest, MeshSheetsGiveOneCutLineEach)
             EXPECT_NEAR(d[i].GetTeme1().GetX(), s.od[s.delimicne[i]], 1e-6);
         EXPECT_DOUBLE_EQ(r.GetPrecnik(), 0.8);
         EXPECT_NEAR(r.GetDebljinaPloce(), s.debljina, 1e-9);
+    }
+
+    {
+        // A record cut again holds the cut lines of its last cut only.
+        Rec r;
+        r.SetPrecniciZica(0.8, 0.6);
+        CDuz uRavni;
+        const CDuz linija(CTacka(-20, 300, 0), CTacka(450, 300, 0));
+        ASSERT_EQ(1, r.PresekTabli({tabla(0), tabla(200)}, kZ, linija, uRavni));
+        ASSERT_EQ(1, r.PresekTabli({tabla(0)}, kZ, linija, uRavni));
+        ASSERT_EQ(1, r.GetNizDuzi().GetSize());
+        EXPECT_NEAR(235, r.GetNizDuzi()[0].GetTeme2().GetX(), 1e-6);
     }
 
     // Without wire diameters the lapped sheets stay on one line.
@@ -656,6 +659,25 @@ TEST_F(VagjenjeSipkeTest, ASingleBarGivesOnePointPerCrossing)
     OcekujX(Xs(r.GetTacke()), {270});
     EXPECT_GT(r.GetPrecnik(), 0.0);
     EXPECT_EQ(kraj.GetTacke().GetSize(), 0);
+}
+
+// A bar placed in a wall, its plane turned upright about x, is cut in its own plane: the upright
+// line at x 150 crosses it once, 20 from the line's start.
+TEST_F(VagjenjeSipkeTest, ABarInAnUprightPlaneIsCutInItsOwnPlane)
+{
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor::xVektor, M_PI / 2);
+    const CId id = Sipka(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)}), t);
+    CBaseManager mgr(&m_db);
+    auto* sipka = dynamic_cast<CSipka*>(mgr.getentR(id));
+    ASSERT_TRUE(sipka);
+    Rec r;
+    EXPECT_EQ(1, r.VagjenjePresekaSipke(*sipka, CDuz(CTacka(150, 0, -20), CTacka(150, 0, 520))));
+    EXPECT_EQ(Rec::evPopreko, r.GetVrsta());
+    OcekujX(Xs(r.GetTacke()), {20});
+    const CVektor n = r.GetNormala();
+    EXPECT_NEAR(1, std::fabs(n.GetY()), 1e-9) << n.GetX() << " " << n.GetY() << " " << n.GetZ();
+    mgr.closeent(sipka);
 }
 
 // The bar of position 3 lies along a line within 0.05 m of it: cut along, laid from the

@@ -439,6 +439,25 @@ TEST_F(PoplocavanjeCrtezTest, ExtractMiddleSheets)
     EXPECT_NEAR(6.0, y1, 1e-9);
 }
 
+// Sheets apart from each other leave as meshes of their own, each over its own part of the area;
+// the sheets between them stay with this mesh over what is left.
+TEST_F(PoplocavanjeCrtezTest, ExtractSheetsApart)
+{
+    const CPoliLinija3d kontura = Izvadi({8, 40});
+    EXPECT_EQ((std::vector<std::string>{"1 [2.15-8.00] 2.00 4.00 6.00", "1 [0.00-2.15] 0.00",
+                                        "1 [8.00-10.00] 8.00"}),
+              Mreze());
+    ASSERT_GT(kontura.BrojCvorova(), 3);
+    double x0 = 1e9, x1 = -1e9;
+    for (int i = 0; i < kontura.BrojCvorova(); ++i)
+    {
+        x0 = std::min(x0, kontura.GetCvor(i).GetX());
+        x1 = std::max(x1, kontura.GetCvor(i).GetX());
+    }
+    EXPECT_NEAR(0.0, x0, 1e-9);
+    EXPECT_NEAR(2.15, x1, 1e-9);
+}
+
 TEST_F(PoplocavanjeCrtezTest, ExtractNothingOrEverything)
 {
     const std::vector<std::string> prije = Mreze();

@@ -416,12 +416,15 @@ TEST_F(PresekPozicijeTest, TheLabelLengthReachesTheEndOfItsLongerRow)
 
 // The position number of a drawn label stands inside the style's mark, drawn in the mark's
 // colour; the rest of the row follows past the mark; a style without a mark writes the texts only.
+// Each text takes the colour of its font.
 TEST_F(PresekPozicijeTest, TheLabelFramesThePositionNumberByTheStylesMark)
 {
     using ETip = STipSimbolaTekstaKote::ETipSimbola;
     const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
     epgTekstKote& stil = gEntDrawSett.getW().m_PoprecniPresek.m_TekstKote;
     stil.m_nBojaSimbola = 3;
+    stil.m_FontPozicije.m_nBoja = 2;
+    stil.m_FontKote.m_nBoja = 4;
     const CId dvanaest = NovaPozicija(12, L"B500B", L"16");
     struct
     {
@@ -449,6 +452,10 @@ TEST_F(PresekPozicijeTest, TheLabelFramesThePositionNumberByTheStylesMark)
                                 linije = Vrste(prim, Prim::kPolyline);
         ASSERT_EQ(3u, tekstovi.size());
         EXPECT_EQ(c.dveCifre ? L"12" : L"1", tekstovi[0].text);
+        // The number in the position font's colour, the rest in the dimension font's.
+        EXPECT_EQ(2, tekstovi[0].color);
+        EXPECT_EQ(4, tekstovi[1].color);
+        EXPECT_EQ(4, tekstovi[2].color);
         EXPECT_EQ(c.lukova, lukovi.size());
         EXPECT_EQ(c.linija, linije.size());
         if (c.tip == ETip::etsBezSimbola) continue;
@@ -710,7 +717,8 @@ std::string Redovi(const OCArray<COznaceniTekst>& red)
 {
     std::string r;
     for (int i = 0; i < red.GetSize(); ++i)
-        r += std::string(" [") + (red[i].m_bOznacen ? "*" : "") + uzorak::Utf8(red[i].m_sTekst.GetString()) + "]";
+        r += std::string(" [") + (red[i].m_bOznacen ? "*" : "") + uzorak::Utf8(red[i].m_sTekst.GetString()) +
+             "]";
     return r;
 }
 
@@ -721,7 +729,8 @@ TEST_F(PresekPozicijeTest, EveryTypeModeAndVariantDrawsItsRecord)
     std::string zapis;
     const char* const tipovi[] = {"star", "parallel", "single", "loose", "none"};
     const char* const rezimi[] = {"all", "bars only", "existing points"};
-    auto nacrtaj = [&](const std::string& ime, CPoprecniPresek* s, ERezimCrtanjaPoprecnogPreseka rezim, int vuceni)
+    auto nacrtaj =
+        [&](const std::string& ime, CPoprecniPresek* s, ERezimCrtanjaPoprecnogPreseka rezim, int vuceni)
     {
         const CId id = Dodaj(m_pozicija, s);
         CBaseManager mgr(&m_db);
@@ -735,10 +744,11 @@ TEST_F(PresekPozicijeTest, EveryTypeModeAndVariantDrawsItsRecord)
         w->DajTekstoveKote(w->BrojPreseka(), prvi, drugi);
         char b[64];
         std::snprintf(b, sizeof b, "%.6g", w->DuzinaTekstaKote());
-        zapis += "== " + ime + " (" + rezimi[rezim] + (vuceni >= 0 ? ", dragging " + std::to_string(vuceni) : "") +
-                 "): type " + std::to_string(w->GetTipKotiranja()) + " bars " + std::to_string(w->BrojPreseka()) +
-                 " points " + std::to_string(w->BrojKota()) + " label length " + b + " rows" + Redovi(prvi) + " |" +
-                 Redovi(drugi) + "\n";
+        zapis += "== " + ime + " (" + rezimi[rezim] +
+                 (vuceni >= 0 ? ", dragging " + std::to_string(vuceni) : "") + "): type " +
+                 std::to_string(w->GetTipKotiranja()) + " bars " + std::to_string(w->BrojPreseka()) +
+                 " points " + std::to_string(w->BrojKota()) + " label length " + b + " rows" + Redovi(prvi) +
+                 " |" + Redovi(drugi) + "\n";
         zapis += uzorak::Opis(wd.geometry().primitives());
         for (const Prim& p : wd.geometry().primitives())
             if (p.kind == Prim::kCircle)
@@ -750,7 +760,8 @@ TEST_F(PresekPozicijeTest, EveryTypeModeAndVariantDrawsItsRecord)
     };
     for (int t = tkppZvezdasto; t <= tkppBezKote; ++t)
         for (int r = rcppSve; r <= rcppPostojeceTacke; ++r)
-            nacrtaj(tipovi[t], TriSipke((ETipKotiranjaPoprecnogPreseka)t), (ERezimCrtanjaPoprecnogPreseka)r, -1);
+            nacrtaj(tipovi[t], TriSipke((ETipKotiranjaPoprecnogPreseka)t), (ERezimCrtanjaPoprecnogPreseka)r,
+                    -1);
     nacrtaj("single", TriSipke(tkppPojedinacno), rcppPostojeceTacke, 0);
     nacrtaj("single", TriSipke(tkppPojedinacno), rcppPostojeceTacke, 5);
     nacrtaj("single, dragging outside its mode", TriSipke(tkppPojedinacno), rcppSve, 0);

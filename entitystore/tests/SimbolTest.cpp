@@ -9,6 +9,8 @@
 #include "settings/EntityDrawSettings.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/Arx.h"
+#include "testkit/OpisPrimitiva.h"
+#include "testkit/Uzorak.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,25 @@ TEST_F(SimbolParTest, BothDrawTheirLabelsFromTheTargetsStyle)
     ASSERT_EQ(2u, oznake.size());
     for (const Prim& p : oznake)
         EXPECT_EQ(L"A", p.text);
+}
+
+// Every kind of end mark of the settings, and a kind out of the range that draws none: the cutting
+// line with its gap, each end's mark (the second turned to the other side) in the mark colour,
+// outlined or filled, and the end texts.
+TEST_F(SimbolParTest, EveryKindOfEndMarkDrawsItsRecord)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    epgSimbolPresekaIzvoriste& podesavanja = gEntDrawSett.getW().m_SimbolPreseka.m_Izvoriste;
+    podesavanja.m_Linija.m_nBoja = 5;
+    podesavanja.m_Zavrsetak.m_nBoja = 3;
+    std::string zapis;
+    for (int vrsta = 0; vrsta <= 11; ++vrsta)
+    {
+        podesavanja.m_Zavrsetak.m_nTipSimbola = vrsta;
+        zapis += "== mark kind " + std::to_string(vrsta) + "\n" + uzorak::Opis(Primitivi(m_izvoriste));
+    }
+    gEntDrawSett.getW() = sacuvana;
+    uzorak::Proveri("entitystore/tests/uzorci/SimbolIzvoriste.txt", zapis);
 }
 
 // Erasing either symbol erases its partner.

@@ -6,6 +6,7 @@
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/Specifikator.h"
 #include "entitystore/TekstUCrtezu.h"
@@ -997,7 +998,8 @@ struct SPodesavanje
     double ugao = 0;
     int obrtY = 0;
     bool tablica = false;
-    int entitet = 0; // 0 the bent bar, 2 a mesh in section, 3 a bar of a variable position
+    int entitet = 0; // 0 the bent bar, 2 a mesh in section, 3 a bar of a variable position, 4 a
+                     // mesh in section of a mesh position
 };
 } // namespace
 
@@ -1023,6 +1025,22 @@ TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
         mgr.closeobj(o);
         auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(id));
         promenljiva = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(w);
+    }
+    // A mesh in section of mesh position 7: 5.00 along its line, 6.00 across.
+    CId presekPozicije;
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        EXPECT_TRUE(p->SetRedniBroj(7));
+        const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* m = new CMrezaUPreseku;
+        m->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0)})));
+        m->SetUpravnuDuzinu(600);
+        auto* w = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+        presekPozicije = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(1))->DodajNovi(m, mgr);
         mgr.closeobj(w);
     }
     const double pi = std::numbers::pi;
@@ -1098,13 +1116,19 @@ TEST_F(SpecifikatorCrtezTest, WholeStatesOfATableOfSpecifiers)
     s.entitet = 3;
     s.ime = "table function, variable position";
     dodaj(s);
+    s.entitet = 4;
+    s.ime = "table function, mesh in section of a position";
+    dodaj(s);
 
     std::string zapis;
     for (const SPodesavanje& c : slucajevi)
     {
         SCOPED_TRACE(c.ime);
         CSpecifikator::fnVratiTablicuSpecifikatora = c.tablica ? TestnaTablica : nullptr;
-        const CId entitet = c.entitet == 0 ? m_sipka : c.entitet == 2 ? presek : promenljiva;
+        const CId entitet = c.entitet == 0   ? m_sipka
+                            : c.entitet == 2 ? presek
+                            : c.entitet == 3 ? promenljiva
+                                             : presekPozicije;
         CSpecifikator* spec = nullptr;
         CTransform t;
         int redovaNatpisa = -5;

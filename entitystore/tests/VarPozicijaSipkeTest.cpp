@@ -192,6 +192,7 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
     const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
     const CPoliLinija3d kosa =
         Poli({CTacka(0, 40, 0), CTacka(30, 0, 0), CTacka(130, 0, 0), CTacka(160, 40, 0)});
+    const CPoliLinija3d l = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
     const struct
     {
         const char* ime;
@@ -206,6 +207,7 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
         {"straight, equal values", &prava, {{0, zakon(300, 300, 0, 500)}}, {}},
         {"U, body from the drawing", &u, {}, {1}},
         {"sloped U, own leg laws", &kosa, {{0, zakon(100, 100, 0, 500)}, {2, zakon(50, 50, 0, 500)}}, {1}},
+        {"L drawn left to right", &l, {}, {}},
     };
     std::string zapis;
     for (const auto& c : slucajevi)
@@ -221,8 +223,9 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
             int razlog = -1;
             EXPECT_EQ(1, p->SetFunSegNull(segmenti, razlog)) << c.ime;
         }
-        zapis += "== " + std::string(c.ime) + ": fits " + std::to_string(p->DaLiOdgovaraFunkciji()) + " laps " +
-                 std::to_string(p->ProveraPreklopaKruznih()) + " laws " + std::to_string(p->GetBrojFunSeg()) + "\n";
+        zapis += "== " + std::string(c.ime) + ": fits " + std::to_string(p->DaLiOdgovaraFunkciji()) +
+                 " laps " + std::to_string(p->ProveraPreklopaKruznih()) + " laws " +
+                 std::to_string(p->GetBrojFunSeg()) + "\n";
         for (int j = 0; j < c.sipka->BrojCvorova() - 1; ++j)
         {
             SZakonPromene z;
@@ -236,10 +239,10 @@ TEST(VarPozicijaSipkeTest, EveryBarOfEachLawMatchesTheRecord)
             OCArray<CPoliLinija3d> sipke;
             OCArray<CTransform> polozaji;
             int ok = -1;
-            p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, &polozaji, 0, 0, tol, 0, nullptr, nullptr, false,
-                                            &ok);
-            zapis += "bars turned " + std::to_string(okoX) + std::to_string(okoY) + ": " + std::to_string(ok) +
-                     " count " + std::to_string(sipke.GetSize()) + " placements " +
+            p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, &polozaji, 0, 0, tol, 0, nullptr, nullptr,
+                                            false, &ok);
+            zapis += "bars turned " + std::to_string(okoX) + std::to_string(okoY) + ": " +
+                     std::to_string(ok) + " count " + std::to_string(sipke.GetSize()) + " placements " +
                      std::to_string(polozaji.GetSize()) + "\n";
             for (int k = 0; k < sipke.GetSize(); ++k)
                 if (okoX + okoY == 0 || k == 0 || k == sipke.GetSize() - 1)
