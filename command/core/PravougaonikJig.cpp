@@ -226,13 +226,14 @@ Adesk::Boolean CPravougaonikJig::update()
         break;
     case 3:
     {
-        m_R = L;
-        s.m_P1 = s.m_P2 = m_C;
+        // Along the UCS axes from the centre; a corner refused keeps the rectangle dragged before.
+        const AcGeVector3d dX = UcsOse().x, dY = UcsOse().z.crossProduct(dX).normal();
         AcGePoint3d I;
-        if (!Presek(m_C, PravacX(), L, PravacY(), I)) return false;
-        s.m_P2 = I;
+        if (!Presek(m_C, dX, L, dY, I)) return false;
         if ((I - m_C).length() < Eps() || (L - I).length() < Eps()) return false;
+        m_R = L;
         s.m_P1 = m_C + (m_C - I);
+        s.m_P2 = I;
         s.m_W = L - I;
         break;
     }

@@ -13,6 +13,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -376,6 +377,10 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
         o->SetKolicina(4);
         auto* p = new CPozicijaSipke;
         p->SetUzengija(1);
+        CGeometrijaSipke geometrija;
+        geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(250, 0, 0), CTacka(250, 40, 0)}),
+                                   CToler::gDefltTol);
+        p->SetGeometrijuSipke(geometrija);
         pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
         mgr.closeobj(o);
     }
@@ -399,6 +404,10 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
     b.m_nBrojKomada = 2;
     b.AzurirajPreview();
     EXPECT_TRUE(t.m_bUzengija);
+    // The position's own length in metres, 2.5 + 0.4 less the bend, in place of the sample's 1.
+    EXPECT_EQ(SZakonPromene::etKonstanta, t.m_ZakonDuzine.m_nTip);
+    EXPECT_GT(t.m_ZakonDuzine.Konstanta(), 2.85);
+    EXPECT_LT(t.m_ZakonDuzine.Konstanta(), 2.9);
     EXPECT_EQ(2, t.m_nBrojKomada);
     EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
     EXPECT_EQ(4, t.m_nBrojOplata);

@@ -94,6 +94,20 @@ TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
     EXPECT_EQ((std::vector<std::wstring>{L"0,0", L"4,0", L"4,3", L"0,3"}), Temena(jig.GetPravougaonik()));
 }
 
+// The same for a corner on the centre's line: the rectangle stays centred where it was dragged.
+TEST_F(RectangleJigTest, ACornerOnTheCentresLineIsNotTaken)
+{
+    for (const wchar_t* corner : {L"pt 8,5", L"pt 5,7"})
+    {
+        host::Input().Clear();
+        Answer({L"kw Centar", L"pt 5,5", L"drag 7,6", corner});
+        CPravougaonikJig jig;
+        EXPECT_EQ(0, jig.Do());
+        EXPECT_EQ((std::vector<std::wstring>{L"7,6", L"3,6", L"3,4", L"7,4"}), Temena(jig.GetPravougaonik()))
+            << uzorak::Utf8(corner);
+    }
+}
+
 TEST_F(RectangleJigTest, CancelAtEachStepEnds)
 {
     const std::vector<std::vector<const wchar_t*>> steps = {{},
@@ -176,6 +190,11 @@ TEST_F(RectangleJigTest, EverySessionRecorded)
         {L"pt 0,0", L"esc"},
         {L"esc"},
         {L"enter", L"pt 0,0", L"pt 2,2"},
+        {L"kw Centar", L"pt 5,5", L"drag 6,6", L"pt 8,7"},
+        {L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5", L"pt 8,7"},
+        {L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 5,3", L"pt 5,3"},
+        {L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 5,2", L"pt 6,1", L"pt 6,4"},
+        {L"kw Traka", L"pt 1,1", L"drag 4,1", L"pt 1,1", L"drag 4,3", L"pt 4,3"},
     };
     std::string zapis;
     for (const auto& s : sesije)
