@@ -252,18 +252,10 @@ Adesk::Boolean CPravougaonikJig::update()
         const AcGeVector3d dX = PravacX(), dY = PravacY();
         AcGePoint3d I1, I2;
         if (!Presek(L, dX, s.m_P1, dY, I1) || !Presek(L, dX, s.m_P2, dY, I2)) return false;
-        double Q = 0.0;
-        if ((L - I1).length() < (L - I2).length())
-        {
-            m_R = I1;
-            Q = (I1 - s.m_P1).length();
-        }
-        else
-        {
-            m_R = I2;
-            Q = (I2 - s.m_P2).length();
-        }
+        const bool blizaPrvoj = (L - I1).length() < (L - I2).length();
+        const double Q = blizaPrvoj ? (I1 - s.m_P1).length() : (I2 - s.m_P2).length();
         if (Q * dY.length() < Eps()) return false;
+        m_R = blizaPrvoj ? I1 : I2;
         s.m_W = dY * Q;
         break;
     }

@@ -94,17 +94,28 @@ TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
     EXPECT_EQ((std::vector<std::wstring>{L"0,0", L"4,0", L"4,3", L"0,3"}), Temena(jig.GetPravougaonik()));
 }
 
-// The same for a corner on the centre's line: the rectangle stays centred where it was dragged.
-TEST_F(RectangleJigTest, ACornerOnTheCentresLineIsNotTaken)
+// The same for a corner on the centre's line, and for a strip's width point on its line: the
+// rectangle stays as dragged, from the corner dragged to.
+TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
 {
-    for (const wchar_t* corner : {L"pt 8,5", L"pt 5,7"})
+    struct SCase
+    {
+        std::vector<const wchar_t*> answers;
+        std::vector<std::wstring> corners;
+    } const cases[] = {
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 5,7"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 2,2", L"pt 6,1"}, {L"1,2", L"1,0", L"11,0", L"11,2"}},
+        {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 10,3", L"pt 2,1"}, {L"11,3", L"1,3", L"1,-1", L"11,-1"}},
+    };
+    for (const SCase& k : cases)
     {
         host::Input().Clear();
-        Answer({L"kw Centar", L"pt 5,5", L"drag 7,6", corner});
+        for (const wchar_t* a : k.answers)
+            Answer({a});
         CPravougaonikJig jig;
         EXPECT_EQ(0, jig.Do());
-        EXPECT_EQ((std::vector<std::wstring>{L"7,6", L"3,6", L"3,4", L"7,4"}), Temena(jig.GetPravougaonik()))
-            << uzorak::Utf8(corner);
+        EXPECT_EQ(k.corners, Temena(jig.GetPravougaonik())) << uzorak::Utf8(k.answers.back());
     }
 }
 
