@@ -27,6 +27,7 @@
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_Serija.h"
+#include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSipka.h"
 #include "ui/CDialog.h"
@@ -441,8 +442,13 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolSeparatorIsTheLeaderOfItsS
         b.m_preview.m_kota.m_bCrtajLinijuISimbol = 1 - separator;
         b.PostaviStil(nullptr);
         ASSERT_EQ(0, b.m_combo.GetCurSel());
+        // The sample's label and scale replace whatever the preview held.
+        b.m_preview.PodaciSimbolPreseka().m_sLabela = L"Q";
+        b.m_preview.PodaciSimbolPreseka().m_dRazmera = 7.0;
         b.AzurirajPreview();
         EXPECT_EQ(separator, b.m_preview.m_kota.m_bCrtajLinijuISimbol);
+        EXPECT_EQ(L"A", b.m_preview.PodaciSimbolPreseka().m_sLabela);
+        EXPECT_EQ(50.0, b.m_preview.PodaciSimbolPreseka().m_dRazmera);
         NoviDijalog();
     }
 }
