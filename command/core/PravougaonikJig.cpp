@@ -226,13 +226,14 @@ Adesk::Boolean CPravougaonikJig::update()
         break;
     case 3:
     {
-        m_R = L;
-        s.m_P1 = s.m_P2 = m_C;
+        // Along the UCS axes from the centre; a corner refused keeps the rectangle dragged before.
+        const AcGeVector3d dX = UcsOse().x, dY = UcsOse().z.crossProduct(dX).normal();
         AcGePoint3d I;
-        if (!Presek(m_C, PravacX(), L, PravacY(), I)) return false;
-        s.m_P2 = I;
+        if (!Presek(m_C, dX, L, dY, I)) return false;
         if ((I - m_C).length() < Eps() || (L - I).length() < Eps()) return false;
+        m_R = L;
         s.m_P1 = m_C + (m_C - I);
+        s.m_P2 = I;
         s.m_W = L - I;
         break;
     }
@@ -251,18 +252,10 @@ Adesk::Boolean CPravougaonikJig::update()
         const AcGeVector3d dX = PravacX(), dY = PravacY();
         AcGePoint3d I1, I2;
         if (!Presek(L, dX, s.m_P1, dY, I1) || !Presek(L, dX, s.m_P2, dY, I2)) return false;
-        double Q = 0.0;
-        if ((L - I1).length() < (L - I2).length())
-        {
-            m_R = I1;
-            Q = (I1 - s.m_P1).length();
-        }
-        else
-        {
-            m_R = I2;
-            Q = (I2 - s.m_P2).length();
-        }
+        const bool blizaPrvoj = (L - I1).length() < (L - I2).length();
+        const double Q = blizaPrvoj ? (I1 - s.m_P1).length() : (I2 - s.m_P2).length();
         if (Q * dY.length() < Eps()) return false;
+        m_R = blizaPrvoj ? I1 : I2;
         s.m_W = dY * Q;
         break;
     }

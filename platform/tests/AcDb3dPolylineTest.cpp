@@ -205,5 +205,56 @@ TEST(AcDb3dPolylineTest, DrawsItsVerticesClosedFromThree)
     vertex->close();
     ExpectPoints({a, c}, Positions(id));
 }
+// Before the polyline is in a drawing its vertices are its own: appended, moved, closed and
+// opened there, they enter the drawing as they stand; with no vertex it has no ends.
+TEST(AcDb3dPolylineTest, APolylineOutsideTheDrawingKeepsItsVerticesUntilAdded)
+{
+    const AcGePoint3d a(0, 0, 0), b(10, 0, 2), c(10, 10, 4);
+    AcDb3dPolyline empty;
+    AcGePoint3d end;
+    EXPECT_EQ(Acad::eInvalidInput, empty.getStartPoint(end));
+    EXPECT_EQ(Acad::eInvalidInput, empty.getEndPoint(end));
+
+    auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, Points({a}), false);
+    EXPECT_EQ(Acad::eInvalidInput, polyline->appendVertex(nullptr));
+    ASSERT_EQ(Acad::eOk, polyline->appendVertex(new AcDb3dPolylineVertex(b)));
+    ASSERT_EQ(Acad::eOk, polyline->appendVertex(new AcDb3dPolylineVertex(c)));
+    const AcGeVector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    const AcGePoint3d to(1, 2, 3);
+    ASSERT_EQ(Acad::eOk,
+              polyline->transformBy(AcGeMatrix3d::alignCoordSys(AcGePoint3d(), x, y, z, to, x, y, z)));
+    const AcGePoint3d a1 = a + (to - AcGePoint3d()), b1 = b + (to - AcGePoint3d()),
+                      c1 = c + (to - AcGePoint3d());
+    AcGePoint3d start;
+    ASSERT_EQ(Acad::eOk, polyline->getStartPoint(start));
+    EXPECT_TRUE(a1.isEqualTo(start));
+    ASSERT_EQ(Acad::eOk, polyline->makeClosed());
+    EXPECT_TRUE(polyline->isClosed());
+    ASSERT_EQ(Acad::eOk, polyline->getEndPoint(end));
+    EXPECT_TRUE(a1.isEqualTo(end));
+    ASSERT_EQ(Acad::eOk, polyline->makeOpen());
+    EXPECT_FALSE(polyline->isClosed());
+    ASSERT_EQ(Acad::eOk, polyline->getEndPoint(end));
+    EXPECT_TRUE(c1.isEqualTo(end));
+    ASSERT_EQ(Acad::eOk, polyline->makeClosed());
+    {
+        AcGiWorldDraw wd;
+        polyline->worldDraw(&wd);
+        ASSERT_EQ(1u, wd.geometry().primitives().size());
+        ExpectPoints({a1, b1, c1, a1}, wd.geometry().primitives()[0].points);
+    }
+
+    AcDbDatabase db;
+    const AcDbObjectId id = Add(db, polyline);
+    ExpectPoints({a1, b1, c1}, Positions(id));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(polyline, id, AcDb::kForRead));
+    EXPECT_TRUE(polyline->isClosed());
+    polyline->close();
+    // Closed and a 3D polyline: 1 + 8.
+    const std::string text = Text(db);
+    const size_t at = text.find("AcDb3dPolyline\n");
+    ASSERT_NE(std::string::npos, at);
+    EXPECT_NE(std::string::npos, text.find("\n 70\n9\n", at)) << text.substr(at, 120);
+}
 } // namespace
 } // namespace AcDb3dPolylineTests

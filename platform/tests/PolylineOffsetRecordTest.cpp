@@ -56,6 +56,8 @@ TEST(PolylineOffsetRecord, OutlinesOffsetToBothSidesByLittleAndMuch)
          {{0, 0, 0}, {30, 0, 0}, {30, 40, 0}, {20, 40, 0}, {20, 4, 0}, {10, 4, 0}, {10, 40, 0}, {0, 40, 0}},
          true},
         {"a single vertex", {{3, 3, 0}}, false},
+        {"two arcs sagging into a peak", {{0, 0, 0.5}, {10, 0, 0.5}, {20, 0, 0}}, false},
+        {"a lens of two arcs", {{0, 0, 0.5}, {10, 0, 0.5}}, true},
     };
     std::string r;
     for (const SOutline& o : outlines)

@@ -830,6 +830,62 @@ TEST(ProxyGraphics, PolylineVerticesCodedAgainstTheOneBeforeReadWhole)
     EXPECT_EQ(1u, none.size());
 }
 
+// The extents of an arc or a bulged segment reach its two ends and the extremes along each axis
+// that lie on it, whichever way it runs.
+TEST(ProxyGraphics, ArcExtentsReachTheEndsAndTheExtremesOnTheArc)
+{
+    using Primitive = AcGiWorldGeometry::Primitive;
+    const double h = std::sqrt(0.5) * 10;
+    auto arc = [](AcGePoint3d a, AcGePoint3d m, AcGePoint3d b)
+    {
+        Primitive p;
+        p.kind = Primitive::kCircularArc;
+        p.points = {a, m, b};
+        return p;
+    };
+    auto pline = [](std::vector<AcGePoint3d> points, std::vector<double> bulges, bool closed)
+    {
+        Primitive p;
+        p.kind = Primitive::kPline;
+        p.points = points;
+        p.bulges = bulges;
+        p.closed = closed;
+        p.normal = AcGeVector3d(0, 0, 1);
+        return p;
+    };
+    struct SCase
+    {
+        const char* name;
+        Primitive primitive;
+        AcGePoint3d min, max;
+    } const cases[] = {
+        {"a shallow arc: its ends across, its top up",
+         arc({0, 0, 0}, {5, 1, 0}, {10, 0, 0}),
+         {0, 0, 0},
+         {10, 1, 0}},
+        {"the same backwards", arc({10, 0, 0}, {5, 1, 0}, {0, 0, 0}), {0, 0, 0}, {10, 1, 0}},
+        {"a half circle", arc({10, 0, 0}, {0, 10, 0}, {-10, 0, 0}), {-10, 0, 0}, {10, 10, 0}},
+        {"three quarters", arc({10, 0, 0}, {-h, h, 0}, {0, -10, 0}), {-10, -10, 0}, {10, 10, 0}},
+        {"a quarter below", arc({0, -10, 0}, {h, -h, 0}, {10, 0, 0}), {0, -10, 0}, {10, 0, 0}},
+        {"a tilted arc", arc({0, 0, 0}, {5, 0, 5}, {10, 0, 0}), {0, 0, 0}, {10, 0, 5}},
+        {"a half circle bulge", pline({{0, 0, 0}, {10, 0, 0}}, {1, 0}, false), {0, -5, 0}, {10, 0, 0}},
+        {"a bulge the other way", pline({{0, 0, 0}, {10, 0, 0}}, {-0.5, 0}, false), {0, 0, 0}, {10, 2.5, 0}},
+        {"a half circle bulge closing the outline, out over the top left",
+         pline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {0, 0, 1}, true),
+         {5 - h, 0, 0},
+         {10, 5 + h, 0}},
+    };
+    for (const SCase& k : cases)
+    {
+        AcGePoint3d min, max;
+        ASSERT_TRUE(host::PrimitiveExtents({k.primitive}, min, max)) << k.name;
+        EXPECT_TRUE(min.isEqualTo(k.min, AcGeTol()))
+            << k.name << ": " << min.x << "," << min.y << "," << min.z;
+        EXPECT_TRUE(max.isEqualTo(k.max, AcGeTol()))
+            << k.name << ": " << max.x << "," << max.y << "," << max.z;
+    }
+}
+
 // A world drawing cleared and drawn into again records what a new one records: after a drawing of
 // more primitives, of fewer, of none, and of more again.
 TEST(WorldDraw, ClearedDrawingRecordsWhatANewOneRecords)

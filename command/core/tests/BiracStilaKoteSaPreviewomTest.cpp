@@ -13,6 +13,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -26,6 +27,7 @@
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_Serija.h"
+#include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSipka.h"
 #include "ui/CDialog.h"
@@ -376,6 +378,10 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
         o->SetKolicina(4);
         auto* p = new CPozicijaSipke;
         p->SetUzengija(1);
+        CGeometrijaSipke geometrija;
+        geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(250, 0, 0), CTacka(250, 40, 0)}),
+                                   CToler::gDefltTol);
+        p->SetGeometrijuSipke(geometrija);
         pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
         mgr.closeobj(o);
     }
@@ -399,6 +405,10 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
     b.m_nBrojKomada = 2;
     b.AzurirajPreview();
     EXPECT_TRUE(t.m_bUzengija);
+    // The position's own length in metres, 2.5 + 0.4 less the bend, in place of the sample's 1.
+    EXPECT_EQ(SZakonPromene::etKonstanta, t.m_ZakonDuzine.m_nTip);
+    EXPECT_GT(t.m_ZakonDuzine.Konstanta(), 2.85);
+    EXPECT_LT(t.m_ZakonDuzine.Konstanta(), 2.9);
     EXPECT_EQ(2, t.m_nBrojKomada);
     EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
     EXPECT_EQ(4, t.m_nBrojOplata);
@@ -432,8 +442,13 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolSeparatorIsTheLeaderOfItsS
         b.m_preview.m_kota.m_bCrtajLinijuISimbol = 1 - separator;
         b.PostaviStil(nullptr);
         ASSERT_EQ(0, b.m_combo.GetCurSel());
+        // The sample's label and scale replace whatever the preview held.
+        b.m_preview.PodaciSimbolPreseka().m_sLabela = L"Q";
+        b.m_preview.PodaciSimbolPreseka().m_dRazmera = 7.0;
         b.AzurirajPreview();
         EXPECT_EQ(separator, b.m_preview.m_kota.m_bCrtajLinijuISimbol);
+        EXPECT_EQ(L"A", b.m_preview.PodaciSimbolPreseka().m_sLabela);
+        EXPECT_EQ(50.0, b.m_preview.PodaciSimbolPreseka().m_dRazmera);
         NoviDijalog();
     }
 }

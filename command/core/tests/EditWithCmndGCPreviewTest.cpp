@@ -11,7 +11,13 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "command/core/BackgroundRender.h"
+#include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/ColorIndex.h"
+#include "host/ColorSettings.h"
 #include "host/AcGs.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
@@ -136,6 +142,90 @@ TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsHostEntitiesInOneColourWithoutT
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(d->GetVidljiv(), 1);
     mgr.closeobj(d);
+}
+
+// Circles, arcs and light polylines of the drawing show behind the preview along their whole
+// course, in the one colour, and nothing where they do not pass.
+TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsCirclesArcsAndPolylinesAlongTheirCourse)
+{
+    LineAndBar();
+    AcDbBlockTable* blocks = nullptr;
+    m_db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    const double pi = std::acos(-1.0);
+    auto* polyline = new AcDbPolyline;
+    polyline->addVertexAt(0, AcGePoint2d(20, 5));
+    polyline->addVertexAt(1, AcGePoint2d(32, 5));
+    polyline->addVertexAt(2, AcGePoint2d(32, 15));
+    AcDbEntity* const entities[] = {new AcDbCircle(AcGePoint3d(0, 8, 0), AcGeVector3d(0, 0, 1), 6),
+                                    new AcDbArc(AcGePoint3d(-25, 8, 0), 6, 0, pi), polyline};
+    for (AcDbEntity* e : entities)
+    {
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(e));
+        e->close();
+    }
+    model->close();
+    Create();
+    Paint();
+    const COLORREF shade = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija;
+    struct SCase
+    {
+        double x, y;
+        bool shown;
+    } const cases[] = {
+        {6, 8, true},    {-6, 8, true},  {0, 14, true},   {0, 2, true}, // the circle
+        {0, 8, false},                                                  // its centre
+        {-19, 8, true},  {-31, 8, true}, {-25, 14, true},               // the upper half arc
+        {-25, 2, false},                                                // not its lower half
+        {26, 5, true},   {32, 10, true}, {26, 10, false},               // the polyline's two legs
+    };
+    for (const SCase& k : cases)
+        EXPECT_EQ(k.shown, Shows(CTacka2d(k.x, k.y), shade)) << k.x << "," << k.y;
+}
+
+// The waiting notice fills the window with the model background and writes its text in the
+// colour of index 7, centred across and standing on the middle line; a window that is gone is
+// left alone when asked to check.
+TEST_F(EditWithCmndGCPreviewTest, TheWaitingNoticeCentresItsTextOnTheModelBackground)
+{
+    const int width = 220, height = 80;
+    CWnd window;
+    ASSERT_TRUE(window.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &dialog, 101));
+    CBackgroundRender::PaintWaitingNotice(&window, true);
+    AcColorSettings colours{};
+    acedGetCurrentColors(&colours);
+    const COLORREF background = colours.dwGfxModelBkColor, text = acedGetRGB(7);
+    ASSERT_NE(background, text);
+    HDC dc = ui::test::ComposeWindow(window.m_hWnd);
+    ASSERT_TRUE(dc);
+    int left = width, right = -1, top = height, bottom = -1, inked = 0, other = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const COLORREF c = ::GetPixel(dc, x, y);
+            if (c == background) continue;
+            if (c == text)
+                ++inked;
+            else
+                ++other;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    DeleteDC(dc);
+    EXPECT_GT(inked, 20);
+    EXPECT_EQ(other, 0);
+    // The text's middle on the window's middle; the letters above the middle line, only the
+    // descender below it.
+    EXPECT_NEAR((left + right) / 2.0, width / 2.0, 2.0) << left << ".." << right;
+    EXPECT_GT(right - left, 40);
+    EXPECT_LT(top, height / 2 - 5) << top;
+    EXPECT_GE(bottom, height / 2) << bottom;
+    EXPECT_LE(bottom, height / 2 + 5) << bottom;
+    window.DestroyWindow();
+    CBackgroundRender::PaintWaitingNotice(&window, true);
+    CBackgroundRender::PaintWaitingNotice(nullptr, false);
 }
 
 // The preview keeps the mouse command of a control with a context menu behind it.
@@ -319,6 +409,13 @@ TEST_F(EditWithCmndGCPreviewTest, SnapshotShowsTheHostEntitiesWithoutTheProducts
         EXPECT_EQ(c, empty[1]);
     EXPECT_TRUE(m_db.productVisible());
     EXPECT_FALSE(drawing->GetPaucina());
+    // The snapshot leaves the drawing's space closed, open to a command's writing.
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
+    AcDbBlockTableRecord* model = nullptr;
+    EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+    blocks->close();
+    if (model) model->close();
 }
 
 TEST(StandardPaletteTest, EveryEntryFollowsTheHostsColourWheel)

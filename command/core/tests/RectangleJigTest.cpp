@@ -94,6 +94,31 @@ TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
     EXPECT_EQ((std::vector<std::wstring>{L"0,0", L"4,0", L"4,3", L"0,3"}), Temena(jig.GetPravougaonik()));
 }
 
+// The same for a corner on the centre's line, and for a strip's width point on its line: the
+// rectangle stays as dragged, from the corner dragged to.
+TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
+{
+    struct SCase
+    {
+        std::vector<const wchar_t*> answers;
+        std::vector<std::wstring> corners;
+    } const cases[] = {
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 5,7"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 2,2", L"pt 6,1"}, {L"1,2", L"1,0", L"11,0", L"11,2"}},
+        {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 10,3", L"pt 2,1"}, {L"11,3", L"1,3", L"1,-1", L"11,-1"}},
+    };
+    for (const SCase& k : cases)
+    {
+        host::Input().Clear();
+        for (const wchar_t* a : k.answers)
+            Answer({a});
+        CPravougaonikJig jig;
+        EXPECT_EQ(0, jig.Do());
+        EXPECT_EQ(k.corners, Temena(jig.GetPravougaonik())) << uzorak::Utf8(k.answers.back());
+    }
+}
+
 TEST_F(RectangleJigTest, CancelAtEachStepEnds)
 {
     const std::vector<std::vector<const wchar_t*>> steps = {{},
@@ -176,6 +201,11 @@ TEST_F(RectangleJigTest, EverySessionRecorded)
         {L"pt 0,0", L"esc"},
         {L"esc"},
         {L"enter", L"pt 0,0", L"pt 2,2"},
+        {L"kw Centar", L"pt 5,5", L"drag 6,6", L"pt 8,7"},
+        {L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5", L"pt 8,7"},
+        {L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 5,3", L"pt 5,3"},
+        {L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 5,2", L"pt 6,1", L"pt 6,4"},
+        {L"kw Traka", L"pt 1,1", L"drag 4,1", L"pt 1,1", L"drag 4,3", L"pt 4,3"},
     };
     std::string zapis;
     for (const auto& s : sesije)
