@@ -215,10 +215,10 @@ def logic_lines(root, folders):
     return result
 
 
-def run(cmd, log, timeout):
+def run(cmd, log, timeout, env=None):
     # In a process group of its own: a timeout or an interrupt ends the compilers it started too.
     with open(log, "w") as out:
-        p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+        p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, start_new_session=True, env=env)
         try:
             return p.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -302,7 +302,12 @@ def main():
     ctest = ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", str(args.test_timeout)]
     if args.tests:
         ctest += ["-R", args.tests]
-    if run(ctest, log, 4 * 3600) != 0:
+    # The tests' temporary files in a folder of this run's own: samples run side by side in other
+    # work trees, and some tests use fixed names under the temporary folder.
+    tmp = os.path.join(report_dir, "tmp")
+    os.makedirs(tmp, exist_ok=True)
+    test_env = dict(os.environ, TMPDIR=tmp)
+    if run(ctest, log, 4 * 3600, test_env) != 0:
         sys.exit(f"mutate: the unchanged tree fails its tests ({', '.join(failing_tests(log))}); see {log}")
     results, skipped, passed_over = [], 0, 0
     started = time.time()
@@ -327,7 +332,7 @@ def main():
                 passed_over += 1
                 print(f"[skip {passed_over}/{args.skip}] {path}:{k + 1} {kind}", flush=True)
                 continue
-            rc = run(ctest, log, 4 * 3600)
+            rc = run(ctest, log, 4 * 3600, test_env)
             failed = failing_tests(log) if rc != 0 else []
             if rc != 0 and not failed:
                 failed = ["(ctest stopped)"]
