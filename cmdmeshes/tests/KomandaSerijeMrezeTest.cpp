@@ -234,6 +234,41 @@ TEST_F(KomandaSerijeMrezeTest, OkWritesTheRunsSettingsToTheRegistry)
         });
 }
 
+// Zig-zag tiling along B or along L, as chosen in the dialog, reaches the placed mesh: side 0
+// along B, 1 along L; without the switch no zig-zag.
+TEST_F(KomandaSerijeMrezeTest, TheZigZagSideChosenReachesTheMesh)
+{
+    const struct
+    {
+        const char* ime;
+        bool cikCak;
+        int dugme, pop, strana;
+    } slucajevi[] = {{"along B", true, 2085, 1, 0}, {"along L", true, 2087, 1, 1}, {"off", false, 0, 0, -1}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        UpisiRegistar({1, 2, 3});
+        Pokreni({RedniBrojIOK(1,
+                              [&](Dlg& d)
+                              {
+                                  if (!s.cikCak) return;
+                                  Klik(d, 2101);
+                                  Klik(d, s.dugme);
+                              })});
+        JedinaMreza(
+            [&](const ::CMreza& m, const CPozicijaMreze&)
+            {
+                EXPECT_EQ(s.pop, m.GetPoplocavanje().GetCikCakPop());
+                if (s.strana >= 0)
+                {
+                    EXPECT_EQ(s.strana, m.GetPoplocavanje().GetCikCakStrana());
+                }
+            });
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(KomandaSerijeMrezeTest, EscAtTheAreaEndsTheRunWithoutTheDialog)
 {
     UpisiRegistar({1, 2, 3});
