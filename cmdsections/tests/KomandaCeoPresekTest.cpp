@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Gabarit.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbPolyline.h"
+#include "host/DbExtents.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
@@ -264,6 +265,17 @@ TEST_F(KomandaCeoPresekTest, ARunCreatesTheStirrupOutlineDimensionsAndSections)
         EXPECT_LE(gab.GetMinTeme().GetX(), 500 + 1e-6);
         EXPECT_LE(gab.GetMinTeme().GetY(), 500 + 1e-6);
         e->close();
+    }
+    {
+        // The outline about the stirrup at the cover (34 x 54) enlarged by the same factor.
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, c.oplate[0], AcDb::kForRead));
+        AcDbExtents ext;
+        ASSERT_EQ(Acad::eOk, e->getGeomExtents(ext));
+        e->close();
+        const double dx = ext.maxPoint().x - ext.minPoint().x, dy = ext.maxPoint().y - ext.minPoint().y;
+        EXPECT_NEAR(85, std::min(dx, dy), 1e-6);
+        EXPECT_NEAR(135, std::max(dx, dy), 1e-6);
     }
     ASSERT_EQ(1u, gKotirane.size());
     EXPECT_EQ(CId(c.reprezenti[0]), gKotirane[0]);
