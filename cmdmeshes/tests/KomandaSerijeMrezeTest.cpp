@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -263,6 +264,44 @@ TEST_F(KomandaSerijeMrezeTest, TheZigZagSideChosenReachesTheMesh)
                 {
                     EXPECT_EQ(s.strana, m.GetPoplocavanje().GetCikCakStrana());
                 }
+            });
+        TearDown();
+        SetUp();
+    }
+}
+
+// The slope, its direction, the tolerance and the overlaps typed in the dialog reach the placed
+// mesh's reference sheet and tiling (overlaps typed in cm, kept in m).
+TEST_F(KomandaSerijeMrezeTest, TheTypedSlopeToleranceAndOverlapsReachTheMesh)
+{
+    const struct
+    {
+        const char* ime;
+        int dugme, pravac;
+    } slucajevi[] = {{"slope along B", 2082, 0}, {"slope along L", 2083, 1}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        UpisiRegistar({1, 2, 3});
+        Pokreni({RedniBrojIOK(1,
+                              [&](Dlg& d)
+                              {
+                                  Kucaj(d, 2092, L"5");
+                                  Klik(d, s.dugme);
+                                  Kucaj(d, 2094, L"2");
+                                  Kucaj(d, 2073, L"15");
+                                  Kucaj(d, 2074, L"25");
+                              })});
+        JedinaMreza(
+            [&](const ::CMreza& m, const CPozicijaMreze&)
+            {
+                const CReferentnaTabla& ref = m.GetRefTablaR();
+                const CPodaciPoplocavanja& pop = m.GetPoplocavanje();
+                EXPECT_NEAR(5 * std::numbers::pi / 180, ref.GetUgaoNagiba(), 1e-12);
+                EXPECT_EQ(s.pravac, ref.GetPravacNagiba());
+                EXPECT_NEAR(2, pop.GetToler(), 1e-12);
+                EXPECT_NEAR(0.15, pop.GetDB(), 1e-12);
+                EXPECT_NEAR(0.25, pop.GetDL(), 1e-12);
             });
         TearDown();
         SetUp();
