@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -231,6 +232,76 @@ private:
     std::vector<double> m_drvo;
 };
 
+// A short row of shelves (length, room) kept in place, a longer one on the heap: most nodes of
+// the shelves' tree hold a few, read without a second fetch.
+class CKratkeStepenice
+{
+public:
+    using T = std::pair<double, double>;
+
+    CKratkeStepenice() = default;
+    CKratkeStepenice(CKratkeStepenice&& s) noexcept { Uzmi(s); }
+    CKratkeStepenice& operator=(CKratkeStepenice&& s) noexcept
+    {
+        if (this != &s)
+        {
+            delete[] m_pVelike;
+            Uzmi(s);
+        }
+        return *this;
+    }
+    CKratkeStepenice(const CKratkeStepenice&) = delete;
+    CKratkeStepenice& operator=(const CKratkeStepenice&) = delete;
+    ~CKratkeStepenice() { delete[] m_pVelike; }
+
+    const T* begin() const { return Podaci(); }
+    const T* end() const { return Podaci() + m_n; }
+    size_t size() const { return m_n; }
+    bool empty() const { return m_n == 0; }
+    const T& operator[](size_t i) const { return Podaci()[i]; }
+    const T& back() const { return Podaci()[m_n - 1]; }
+    void clear() { m_n = 0; }
+    void push_back(const T& v)
+    {
+        if (m_n == m_kapacitet)
+        {
+            const uint32_t kapacitet = 2 * m_kapacitet;
+            T* velike = new T[kapacitet];
+            std::copy(begin(), end(), velike);
+            delete[] m_pVelike;
+            m_pVelike = velike;
+            m_kapacitet = kapacitet;
+        }
+        Podaci()[m_n++] = v;
+    }
+    void swap(CKratkeStepenice& s) noexcept
+    {
+        CKratkeStepenice t(std::move(s));
+        s = std::move(*this);
+        *this = std::move(t);
+    }
+
+private:
+    static constexpr uint32_t kMesta = 3;
+    T* Podaci() { return m_pVelike ? m_pVelike : m_mesta; }
+    const T* Podaci() const { return m_pVelike ? m_pVelike : m_mesta; }
+    // Takes s's shelves, s left empty.
+    void Uzmi(CKratkeStepenice& s) noexcept
+    {
+        m_n = s.m_n;
+        m_kapacitet = s.m_kapacitet;
+        m_pVelike = std::exchange(s.m_pVelike, nullptr);
+        if (!m_pVelike) std::copy(s.m_mesta, s.m_mesta + m_n, m_mesta);
+        s.m_n = 0;
+        s.m_kapacitet = kMesta;
+    }
+
+    T m_mesta[kMesta];
+    T* m_pVelike = nullptr;
+    uint32_t m_n = 0;
+    uint32_t m_kapacitet = kMesta;
+};
+
 // The shelves of a growing row of stock sheets, each a length and the room left across it,
 // and the first sheet from an index on with one shelf at least so long with at least so much
 // room. Each node of the tree keeps shelves that no other is both longer and roomier than
@@ -247,9 +318,12 @@ public:
     {
         if (m_n == m_kapacitet)
         {
-            std::vector<Stepenice> stari(m_drvo.begin() + m_kapacitet, m_drvo.begin() + m_kapacitet + m_n);
+            std::vector<CKratkeStepenice> stari(m_n);
+            for (int i = 0; i < m_n; ++i)
+                stari[i] = std::move(m_drvo[m_kapacitet + i]);
             m_kapacitet = std::max(1, 2 * m_kapacitet);
-            m_drvo.assign(2 * m_kapacitet, Stepenice());
+            m_drvo.clear();
+            m_drvo.resize(2 * m_kapacitet);
             for (int i = 0; i < m_n; ++i)
                 m_drvo[m_kapacitet + i] = std::move(stari[i]);
             for (int i = m_kapacitet - 1; i > 0; --i)
@@ -263,7 +337,7 @@ public:
         std::sort(police.begin(), police.end(), Pre);
         int k = m_kapacitet + i;
         Spoji(police, Stepenice(), m_drvo[k]);
-        const Stepenice& list = m_drvo[k];
+        const CKratkeStepenice& list = m_drvo[k];
         // Up to the first node covering the sheet's shelves: those above cover it.
         for (k /= 2; k > 0; k /= 2)
         {
@@ -290,7 +364,7 @@ private:
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     }
     // The shelves of both that no other is both longer and roomier than.
-    static void Spoji(const Stepenice& a, const Stepenice& b, Stepenice& s)
+    template <class A, class B> static void Spoji(const A& a, const B& b, CKratkeStepenice& s)
     {
         s.clear();
         auto dodaj = [&s](const std::pair<double, double>& p)
@@ -301,7 +375,7 @@ private:
         while (i < a.size() || j < b.size())
             dodaj(j == b.size() || (i < a.size() && !Pre(b[j], a[i])) ? a[i++] : b[j++]);
     }
-    static bool Ima(const Stepenice& s, double duzina, double soba)
+    static bool Ima(const CKratkeStepenice& s, double duzina, double soba)
     {
         const auto kraj = std::partition_point(
             s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
@@ -327,31 +401,38 @@ private:
 
     int m_n = 0;
     int m_kapacitet = 0;
-    std::vector<Stepenice> m_drvo;
-    Stepenice m_nova;
+    std::vector<CKratkeStepenice> m_drvo;
+    CKratkeStepenice m_nova;
 };
 
 // A piece laid on a stock sheet: its corner there and whether it was turned by 90°.
 struct SMesto
 {
     int parce = 0;
+    int tabla = 0;
     double x = 0;
     double y = 0;
     bool okrenuto = false;
 };
 
+// A shelf of a stock sheet, and the next one of its sheet (−1 for none).
 struct SPolica
 {
     double y = 0;
     double duzina = 0;
     double sirina = 0;
+    int sledeca = -1;
 };
 
+// A stock sheet: its shelves a chain through the list's shelves; its places, in the order laid,
+// are known once the list is closed.
 struct SStokTabla
 {
     double zauzeto = 0;
-    std::vector<SPolica> police;
-    std::vector<SMesto> mesta;
+    int prvaPolica = -1;
+    int poslednjaPolica = -1;
+    int brojMesta = 0;
+    std::span<const SMesto> mesta;
     bool preveliko = false;
 };
 
@@ -377,8 +458,8 @@ public:
             SStokTabla t;
             t.preveliko = true;
             t.zauzeto = m_dL;
-            t.mesta.push_back({parce, 0, 0, false});
-            Nova(std::move(t));
+            Nova(t);
+            Mesto((int)m_table.size() - 1, {parce, 0, 0, 0, false});
             return;
         }
         if (m_nAlgoritam != CPlanSecenja::eaPolice)
@@ -390,7 +471,7 @@ public:
                 i = (int)m_table.size() - 1;
             }
             SStokTabla& t = m_table[i];
-            t.mesta.push_back({parce, 0, t.zauzeto, false});
+            Mesto(i, {parce, 0, 0, t.zauzeto, false});
             t.zauzeto += l;
             m_slobodno.Postavi(i, m_dL - t.zauzeto);
             return;
@@ -419,7 +500,7 @@ public:
                                {stajeOkrenuto ? b - m_dTol - greska : nema, l - m_dTol - greska}, od, pre()));
             if (i < 0) break;
             if (Kandidat(i, b, l, stajeUspravno, stajeOkrenuto) &&
-                NaPolicu(m_table[i], parce, b, l, stajeUspravno, stajeOkrenuto))
+                NaPolicu(i, parce, b, l, stajeUspravno, stajeOkrenuto))
             {
                 Osvezi(i);
                 return;
@@ -427,19 +508,42 @@ public:
             od = i + 1;
         }
         Nova(SStokTabla());
-        NaPolicu(m_table.back(), parce, b, l, stajeUspravno, stajeOkrenuto);
+        NaPolicu((int)m_table.size() - 1, parce, b, l, stajeUspravno, stajeOkrenuto);
         Osvezi((int)m_table.size() - 1);
+    }
+
+    // Closes the list: each sheet's places, in the order laid, side by side.
+    void Zatvori()
+    {
+        std::vector<int> od(m_table.size() + 1, 0);
+        for (const SMesto& m : m_svaMesta)
+            ++od[m.tabla + 1];
+        for (size_t i = 0; i < m_table.size(); ++i)
+            od[i + 1] += od[i];
+        m_mesta.resize(m_svaMesta.size());
+        std::vector<int> sledece(od.begin(), od.end() - 1);
+        for (const SMesto& m : m_svaMesta)
+            m_mesta[sledece[m.tabla]++] = m;
+        m_svaMesta = std::vector<SMesto>();
+        for (size_t i = 0; i < m_table.size(); ++i)
+            m_table[i].mesta = std::span<const SMesto>(m_mesta.data() + od[i], m_mesta.data() + od[i + 1]);
     }
 
     const std::vector<SStokTabla>& Table() const { return m_table; }
 
 private:
-    void Nova(SStokTabla t)
+    void Mesto(int tabla, SMesto m)
+    {
+        m.tabla = tabla;
+        m_svaMesta.push_back(m);
+        ++m_table[tabla].brojMesta;
+    }
+    void Nova(const SStokTabla& t)
     {
         m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
         m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
         if (m_nAlgoritam == CPlanSecenja::eaPolice) m_police.Dodaj();
-        m_table.push_back(std::move(t));
+        m_table.push_back(t);
     }
     // A sheet with room for a new shelf either way, or with a shelf wide enough.
     bool Kandidat(int i, double b, double l, bool uspravno, bool okrenuto) const
@@ -454,8 +558,9 @@ private:
         const SStokTabla& t = m_table[i];
         double soba = -std::numeric_limits<double>::infinity();
         m_stepenice.clear();
-        for (const SPolica& p : t.police)
+        for (int k = t.prvaPolica; k >= 0; k = m_svePolice[k].sledeca)
         {
+            const SPolica& p = m_svePolice[k];
             soba = std::max(soba, m_dB - p.sirina);
             // A shelf too full for any piece to come is left out of the search.
             if (m_dB - p.sirina >= m_dMrtva) m_stepenice.emplace_back(p.duzina, m_dB - p.sirina);
@@ -464,23 +569,30 @@ private:
         m_siriPolice.Postavi(i, soba);
         m_police.Postavi(i, m_stepenice);
     }
-    bool NaPolicu(SStokTabla& t, int parce, double b, double l, bool uspravno, bool okrenuto)
+    bool NaPolicu(int i, int parce, double b, double l, bool uspravno, bool okrenuto)
     {
-        if (t.preveliko) return false;
-        return (uspravno && UPolicu(t, parce, b, l, false)) || (okrenuto && UPolicu(t, parce, l, b, true));
+        if (m_table[i].preveliko) return false;
+        return (uspravno && UPolicu(i, parce, b, l, false)) || (okrenuto && UPolicu(i, parce, l, b, true));
     }
-    bool UPolicu(SStokTabla& t, int parce, double b, double l, bool okrenuto)
+    bool UPolicu(int i, int parce, double b, double l, bool okrenuto)
     {
-        for (SPolica& p : t.police)
+        SStokTabla& t = m_table[i];
+        for (int k = t.prvaPolica; k >= 0; k = m_svePolice[k].sledeca)
+        {
+            SPolica& p = m_svePolice[k];
             if (l <= p.duzina + m_dTol && p.sirina + b <= m_dB + m_dTol)
             {
-                t.mesta.push_back({parce, p.sirina, p.y, okrenuto});
+                Mesto(i, {parce, 0, p.sirina, p.y, okrenuto});
                 p.sirina += b;
                 return true;
             }
+        }
         if (m_dL - t.zauzeto < l - m_dTol) return false;
-        t.police.push_back({t.zauzeto, l, b});
-        t.mesta.push_back({parce, 0, t.zauzeto, okrenuto});
+        const int nova = (int)m_svePolice.size();
+        m_svePolice.push_back({t.zauzeto, l, b});
+        (t.poslednjaPolica < 0 ? t.prvaPolica : m_svePolice[t.poslednjaPolica].sledeca) = nova;
+        t.poslednjaPolica = nova;
+        Mesto(i, {parce, 0, 0, t.zauzeto, okrenuto});
         t.zauzeto += l;
         return true;
     }
@@ -492,6 +604,9 @@ private:
     double m_dTol;
     double m_dMrtva; // a shelf with less room than this takes no piece
     std::vector<SStokTabla> m_table;
+    std::vector<SPolica> m_svePolice;
+    std::vector<SMesto> m_svaMesta; // in the order laid, until the list is closed
+    std::vector<SMesto> m_mesta;    // by sheet
     CNajveci m_slobodno;
     CNajveci m_siriPolice;
     CPolice m_police;
@@ -510,6 +625,12 @@ struct SRaspored
         for (const auto& [kljuc, l] : liste)
             n += (int)l.Table().size();
         return n;
+    }
+    // Each sheet's places at hand, for the plan.
+    void Zatvori()
+    {
+        for (auto& [kljuc, l] : liste)
+            l.Zatvori();
     }
 };
 
@@ -1118,13 +1239,14 @@ CPlanSecenja::CPlanSecenja(const CId& idPretrage, int algoritam, int, int, const
     algoritam = algoritam == eaPolice ? eaPolice : eaTrake;
     SPodaci podaci = Citaj(db); // the plan takes the outlines
     if (!(podaci.u > 0)) return;
-    const SRaspored r = Rasporedi(podaci, PoRednimBrojevima(podaci), algoritam,
-                                  [&](int p)
-                                  {
-                                      if (podaci.jedinstven) return 0;
-                                      if (podaci.iskoristi) return podaci.pozicije[p].oplata;
-                                      return p;
-                                  });
+    SRaspored r = Rasporedi(podaci, PoRednimBrojevima(podaci), algoritam,
+                            [&](int p)
+                            {
+                                if (podaci.jedinstven) return 0;
+                                if (podaci.iskoristi) return podaci.pozicije[p].oplata;
+                                return p;
+                            });
+    r.Zatvori();
     m_oplate = Plan(podaci, r);
     if (!idOplate.IsNull())
     {

@@ -127,6 +127,8 @@ void PlanPoliceRast(benchmark::State& state)
     for (auto _ : state)
     {
         CPlanSecenja plan(CId(), CPlanSecenja::eaPolice, 0, 0, CId(), CId(), db.get());
+        // The counters read the plan outside the time; its freeing at the end is timed.
+        state.PauseTiming();
         table = 0;
         double povrsina = 0, parcad = 0, otisak = 0;
         for (const CPlanSecenjaOplate& o : plan.GetArrOplata())
@@ -149,6 +151,7 @@ void PlanPoliceRast(benchmark::State& state)
         state.counters["table"] = table;
         state.counters["otpad"] = povrsina > 0 ? 1 - parcad / povrsina : 0;
         state.counters["otisak"] = otisak;
+        state.ResumeTiming();
     }
     if (table == 0) state.SkipWithError("no stock sheet used");
     state.SetComplexityN(n);
