@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -772,6 +773,72 @@ void Upisi(CDlgTipska& d, CWnd& edit, const wchar_t* tekst)
     edit.SetFocus();
     edit.SetWindowText(tekst);
     d.GetDlgItem(IDCANCEL)->SetFocus();
+}
+
+// Choosing another formwork lists its free numbers as the opening lists them: those up to a
+// hundred past its last taken one, then "Jos...", the first past the last taken chosen. OK
+// hands on that formwork and number.
+TEST_F(DlgTipskaTest, DrugaOplataNudiSvojeSlobodneBrojeve)
+{
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        druga = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        auto* b = dynamic_cast<COplata*>(mgr.getobjW(druga));
+        ASSERT_TRUE(b);
+        std::unique_ptr<AObjectIdArray> pozicije(b->ObjectArrayW(0));
+        for (int broj : {1, 2, 3, 4, 5, 8})
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(broj);
+            ASSERT_FALSE(pozicije->DodajNovi(p, mgr).IsNull());
+        }
+        pozicije.reset();
+        mgr.closeobj(b);
+    }
+    STipskaTrBuffer buf;
+    const int r = Pokreni(buf,
+                          [&](CDlgTipska& d)
+                          {
+                              const std::vector<CString> oplate = Stavke(d.m_cmbOplata);
+                              const auto i = std::find(oplate.begin(), oplate.end(), CString(L"3 - B"));
+                              ASSERT_NE(oplate.end(), i);
+                              const int b = static_cast<int>(i - oplate.begin());
+                              for (int k : {b, 1 - b, b})
+                              {
+                                  SCOPED_TRACE(k);
+                                  Izbor(d, d.m_cmbOplata, k);
+                                  const std::vector<CString> s = Stavke(d.m_cmbPozicija);
+                                  if (k != b)
+                                  {
+                                      // The empty formwork: 1 to 101, then "Jos...".
+                                      EXPECT_EQ(m_oplata, d.m_idOplata);
+                                      ASSERT_EQ(102u, s.size());
+                                      EXPECT_EQ(CString(L"    101"), s[100]);
+                                      EXPECT_EQ(0, d.m_cmbPozicija.GetCurSel());
+                                      EXPECT_EQ(101, d.m_nJosIndex);
+                                      continue;
+                                  }
+                                  EXPECT_EQ(druga, d.m_idOplata);
+                                  ASSERT_EQ(104u, s.size());
+                                  EXPECT_EQ(CString(L"    6"), s[0]);
+                                  EXPECT_EQ(CString(L"    7"), s[1]);
+                                  EXPECT_EQ(CString(L"    9"), s[2]);
+                                  EXPECT_EQ(CString(L"    109"), s[102]);
+                                  EXPECT_EQ(CString(L"Jos..."), s[103]);
+                                  EXPECT_EQ(103, d.m_nJosIndex);
+                                  EXPECT_EQ(2, d.m_cmbPozicija.GetCurSel());
+                              }
+                              Potvrdi(d);
+                          });
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(druga, buf.m_idOplata);
+    EXPECT_EQ(9, buf.m_nBrojPozicije);
 }
 
 // n shapes, page start p and cell s; a key pressed on the cell gives page start and cell.
