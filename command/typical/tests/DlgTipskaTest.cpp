@@ -2002,3 +2002,81 @@ TEST_F(DlgTipskaStanjeTest, EveryControlWorkedInTurnOnARememberedShapeForASeries
     uzorak::Proveri("command/typical/tests/uzorci/DlgTipskaSerija.txt", zapis);
 }
 } // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// The shape kept from the last OK comes back at the next opening, a straight bar across or
+// along too (one x or one y position), with its stirrup flag; with none kept the active entry
+// is shown.
+TEST_F(DlgTipskaTest, ZapamcenOblikNaSledecemOtvaranju)
+{
+    CBazaTipskihObjekata::idxActiveSipka = 3;
+    struct Slucaj
+    {
+        CTipskiLinEnt zapamcen;
+        int x, y;
+        const wchar_t* prikazan;
+        int uzengija;
+    } const slucajevi[] = {
+        {Oblik(L"Uspravna", {{0, 0}, {0, 80}}), 1, 2, L"Uspravna", 0},
+        {Oblik(L"Vodoravna", {{0, 0}, {80, 0}}), 2, 1, L"Vodoravna", 0},
+        {Oblik(L"Ugao", {{0, 0}, {80, 0}, {80, 40}}, 1), 2, 2, L"Ugao", 1},
+        {CTipskiLinEnt(), 0, 0, L"S3", 1},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(Uzak(c.prikazan));
+        CDlgTipska::m_initTLE = c.zapamcen;
+        ASSERT_EQ(c.x, CDlgTipska::m_initTLE.GetNizPozX().GetSize());
+        ASSERT_EQ(c.y, CDlgTipska::m_initTLE.GetNizPozY().GetSize());
+        STipskaTrBuffer buf;
+        Pokreni(buf,
+                [&](CDlgTipska& d)
+                {
+                    EXPECT_EQ(CString(c.prikazan), d.GetTipskiLinEnt().GetIme());
+                    EXPECT_EQ(c.uzengija ? BST_CHECKED : BST_UNCHECKED, d.m_chkUzengija.GetCheck());
+                    d.EndDialog(IDCANCEL);
+                });
+    }
+}
+
+// For a series, adopting a shape decides OK again: a shape whose lengths are all given allows
+// it, one with a length still free does not, back and forth. The bent preview follows the
+// chosen shape to its free end.
+TEST_F(DlgTipskaTest, SerijaOkPoIzabranomObliku)
+{
+    CBazaTipskihObjekata b;
+    b.m_niz.Add(Oblik(L"Slobodna", {{0, 0}, {100, 0}}));
+    CTipskiLinEnt zadata = Oblik(L"Zadata", {{0, 0}, {100, 0}, {100, 60}});
+    for (int i = 0; i < zadata.GetNizVrednostiProjX().GetSize() + zadata.GetNizVrednostiProjY().GetSize();
+         ++i)
+        ASSERT_TRUE(zadata.DodeliProjekcijiKonstVrednost(i, 100));
+    b.m_niz.Add(zadata);
+    ASSERT_EQ(1, b.Save(etoSipka));
+    CBazaTipskihObjekata::idxActiveSipka = 0;
+    STipskaTrBuffer buf;
+    Pokreni(
+        buf,
+        [&](CDlgTipska& d)
+        {
+            EXPECT_FALSE(::IsWindowEnabled(d.m_btnOk.m_hWnd));
+            for (int celija : {1, 0, 1})
+            {
+                d.PromenaSelektovanog(celija);
+                d.GCNotify_OnLButtonDblClk(0);
+                ASSERT_EQ(CString(celija ? L"Zadata" : L"Slobodna"), d.GetTipskiLinEnt().GetIme());
+                EXPECT_EQ(celija == 1, ::IsWindowEnabled(d.m_btnOk.m_hWnd) != 0) << celija;
+                const OCArray<CPoliLinija2d>& savijene = d.m_pregled.m_savijenePoli;
+                const OCArray<CPoliLinija2d>& poli = d.m_pregled.m_poliZaDijalog;
+                ASSERT_EQ(1, savijene.GetSize());
+                ASSERT_EQ(1, poli.GetSize());
+                const CTacka2d kraj = poli[0].GetCvor(poli[0].BrojCvorova() - 1);
+                EXPECT_TRUE(
+                    kraj.IsEqual(savijene[0].GetCvor(savijene[0].BrojCvorova() - 1), CToler::gDefltTol))
+                    << kraj.GetX() << " " << kraj.GetY();
+            }
+            d.EndDialog(IDCANCEL);
+        },
+        [&](CDlgTipska& d) { d.SetPozvanaZaSeriju(m_oplata); });
+}
+} // namespace DlgTipskaTests
