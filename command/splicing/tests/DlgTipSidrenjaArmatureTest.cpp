@@ -808,7 +808,7 @@ TEST_F(DlgTipSidrenjaArmatureTest, DivisionPreviewDrawsTheHooksOfEachEnd)
 // The division preview's ends seen through a window 0.6 units wide, each drawn point given back
 // in drawing units: every part carries the bar's hooks at both its ends, their length, bend and
 // angle those of the steel's shaping item at the drawing scale (the hooks are sized by L / 300
-// and so is the scale: a tenth of a pixel at the zoom of the whole bar).
+// and so is the scale: well under a pixel at the zoom of the whole bar).
 TEST_F(DlgTipSidrenjaArmatureTest, DivisionPreviewHooksInDrawingUnits)
 {
     m_data.m_nMod = 2;
