@@ -82,6 +82,9 @@ TEST(DlgTipSidrenjaArmature, DivideUniformly)
         {"by part length above L", 0.73, 0, 12.5, 0, 1, false, 0, 12.5, 0},
         {"by part length = lap", 0.73, 0, 0.73, 0, 1, false, 0, 0.73, 0},
         {"by part length without a lap", 0, 0, 5, 0, 1, true, 3, 5, 0},
+        // The counts tried end at L / ls + 1 (9 here).
+        {"by part length: the last count tried", 1.5, 0, 2.75, 0, 1, true, 9, 2.75, 1.59375},
+        {"by part length: a lap long enough only at 10 parts", 1.5, 0, 2.6, 0, 1, false, 0, 2.6, 0},
         {"not uniform, p 5", 0.73, 0, 5, 0, 0, true, 3, 5, 0.73},
         {"not uniform, p 5, lap 0.6", 0.6, 0, 5, 0, 0, true, 3, 5, 0.6},
         {"not uniform, p = L", 0.73, 0, 12, 0, 0, true, 1, 12, 0},
@@ -800,6 +803,53 @@ TEST_F(DlgTipSidrenjaArmatureTest, DivisionPreviewDrawsTheHooksOfEachEnd)
         for (int j = 0; j < i; ++j)
             EXPECT_NE(crtezi[i], crtezi[j]) << i << " " << j;
     }
+}
+
+// The division preview's ends seen through a window 0.6 units wide, each drawn point given back
+// in drawing units: every part carries the bar's hooks at both its ends, their length, bend and
+// angle those of the steel's shaping item at the drawing scale (the hooks are sized by L / 300
+// and so is the scale: well under a pixel at the zoom of the whole bar).
+TEST_F(DlgTipSidrenjaArmatureTest, DivisionPreviewHooksInDrawingUnits)
+{
+    m_data.m_nMod = 2;
+    m_data.m_nKukaPocetak = etkKuka;
+    m_data.m_nKukaKraj = etkKukaObrnuta;
+    const auto Broj = [](double x)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.3f", std::round(x * 1000) / 1000 + 0.0);
+        return std::string(b);
+    };
+    std::string zapis;
+    Pokreni(
+        [&](D& d)
+        {
+            CCmndGfxContext* gc = Pristup::GC(d.m_pregled);
+            ASSERT_TRUE(gc);
+            ui::test::ReplaceText(H(d, 1160), L"500");
+            ASSERT_EQ(3, d.m_editDelovi.GetValue());
+            // Parts 0..500, 350..850 and 700..1200: the bar's ends and the first lap's two.
+            for (double x : {0.0, 350.0, 500.0, 1200.0})
+            {
+                const CGabarit2d prozor(CTacka2d(x - 0.3, -0.3), CTacka2d(x + 0.3, 0.3));
+                ASSERT_TRUE(gc->SetWorldWindow(prozor));
+                zapis += "window at " + Broj(x) + "\n";
+                for (const gfx::SOutputCall& c : Crtez(d))
+                {
+                    std::string tacke;
+                    int unutra = 0;
+                    for (const POINT& t : c.points)
+                    {
+                        const CTacka2d w = gc->ToWorldFromMemDC(CPoint(t.x, t.y));
+                        unutra += std::abs(w.GetX() - x) < 0.3 && std::abs(w.GetY()) < 0.3;
+                        tacke += " " + Broj(w.GetX()) + "," + Broj(w.GetY());
+                    }
+                    if (unutra) zapis += c.name + tacke + "\n";
+                }
+            }
+            ui::test::Click(H(d, IDCANCEL));
+        });
+    uzorak::Proveri("command/splicing/tests/uzorci/PodelaSidrenjaKuke.txt", zapis);
 }
 
 // The anchoring dialog worked control by control in each mode, with the preview's values and

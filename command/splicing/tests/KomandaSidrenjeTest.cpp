@@ -333,6 +333,22 @@ TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
     EXPECT_EQ(0, s->GetObrnutoKanonskoZ());
     mgr.closeent(s);
     EXPECT_NEAR(1249, Stanje(m_poli).kraj, 1e-6);
+
+    // A representative off its canonical place (moved 300 along itself) grows where it lies: its
+    // start stays at 300.
+    const CId treca = serija();
+    {
+        auto* w = static_cast<CKonstSerijaUosnovi*>(mgr.getentW(treca));
+        w->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(Ravna(300, 1549), 0, 0, 0, 0));
+        mgr.closeent(w);
+    }
+    Pokreni({Pick(treca, L"1240,100").c_str(), L"esc"}, {[&](CDialog& d) { Ok(d); }});
+    const auto* t3 = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(treca));
+    const CPoliLinija3d r = t3->GetPodatkeReprezenta().GetGeometriju().GetPoliLinija3d();
+    mgr.closeent(t3);
+    ASSERT_EQ(2, r.BrojCvorova());
+    EXPECT_TRUE(r.GetCvor(0).IsEqual(CTacka(300, 0, 0), tol)) << r.GetCvor(0).GetX();
+    EXPECT_TRUE(r.GetCvor(1).IsEqual(CTacka(1598, 0, 0), tol)) << r.GetCvor(1).GetX();
 }
 
 // A bar ending in an arc anchored at that end by the shape that turns back swaps that end's hook

@@ -836,17 +836,23 @@ TEST_F(KomadiPromSerijeOblikTest, VariablePiecesAreRefusedBeforeAnythingIsMade)
 TEST_F(KomadiPromSerijeOblikTest, ANewPositionTurnsByTheAngleOfItsOwnSpliceSegment)
 {
     // The spliced bar's splice segment lies along x in canonical position: the reference is 0.
+    // The piece's segment is measured in the piece's own canonical position, wherever the piece
+    // lies.
     const CPoliLinija3d L = Poli({CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 30, 0)});
+    const CPoliLinija3d okrenut = Poli({CTacka(50, 20, 0), CTacka(50, 220, 0), CTacka(20, 220, 0)});
     struct Slucaj
     {
         const char* sta;
+        const CPoliLinija3d* deo;
         int segment;
         double ugao;
     };
     const Slucaj slucajevi[] = {
-        {"the splice on the long leg", 0, 0},
-        {"the splice on the short leg, across", 1, std::numbers::pi / 2},
-        {"no splice segment", -1, 0},
+        {"the splice on the long leg", &L, 0, 0},
+        {"the splice on the short leg, across", &L, 1, std::numbers::pi / 2},
+        {"no splice segment", &L, -1, 0},
+        {"the long leg of a piece turned a quarter", &okrenut, 0, 0},
+        {"the short leg of a piece turned a quarter", &okrenut, 1, std::numbers::pi / 2},
     };
     for (const Slucaj& c : slucajevi)
     {
@@ -854,7 +860,7 @@ TEST_F(KomadiPromSerijeOblikTest, ANewPositionTurnsByTheAngleOfItsOwnSpliceSegme
         CPodaciZaDlgNastavljanjeArm P = m_P;
         CArray<int, int> repr, mapa;
         CArray<CTransform, const CTransform&> tr;
-        Delovi(P, L, c.segment, repr, mapa, tr);
+        Delovi(P, *c.deo, c.segment, repr, mapa, tr);
         int greska = 0;
         EXPECT_EQ(1, ProbaProm(P, 0, repr, mapa, tr, greska,
                                [&](const OCArray<CVarPozicijaSipke*>& pp, const OCArray<CPromSerijaUosnovi*>&)

@@ -12,6 +12,7 @@
 #include "testkit/CrtezFixture.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 
 #include <gtest/gtest.h>
@@ -516,5 +517,50 @@ TEST_F(DlgTipskaOplataTest, SkriptaUProgramuDomacinu)
     }
     EXPECT_LT(0, obris);
     EXPECT_EQ(2, kote);
+}
+} // namespace DlgTipskaOplataTests
+
+namespace DlgTipskaOplataTests
+{
+// The shape confirmed last comes back at the next opening whatever its extent, down to a line
+// of one x or one y position; with none kept the active entry is shown.
+TEST_F(DlgTipskaOplataTest, ZapamcenOblikNaSledecemOtvaranju)
+{
+    Baza(3);
+    CBazaTipskihObjekata::idxActiveOplata = 2;
+    CTipskiLinEnt uspravna = Oblik({{CTacka2d(0, 0), CTacka2d(0, 80)}});
+    uspravna.SetIme(L"Uspravna");
+    CTipskiLinEnt vodoravna = Oblik({{CTacka2d(0, 0), CTacka2d(80, 0)}});
+    vodoravna.SetIme(L"Vodoravna");
+    CTipskiLinEnt kosa = Oblik({{CTacka2d(0, 0), CTacka2d(60, 80)}});
+    kosa.SetIme(L"Kosa");
+    struct Slucaj
+    {
+        const CTipskiLinEnt* zapamcen;
+        int x, y;
+        const wchar_t* prikazan;
+    } const slucajevi[] = {
+        {&uspravna, 1, 2, L"Uspravna"},
+        {&vodoravna, 2, 1, L"Vodoravna"},
+        {&kosa, 2, 2, L"Kosa"},
+        {nullptr, 0, 0, L"O2"},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(uzorak::Utf8(c.prikazan));
+        CDlgTipskaOplata::m_initTLE = c.zapamcen ? *c.zapamcen : CTipskiLinEnt();
+        ASSERT_EQ(c.x, CDlgTipskaOplata::m_initTLE.GetNizPozX().GetSize());
+        ASSERT_EQ(c.y, CDlgTipskaOplata::m_initTLE.GetNizPozY().GetSize());
+        Otvori(
+            [&](CDlgTipskaOplata& d)
+            {
+                EXPECT_EQ(CString(c.prikazan), d.GetTipskiLinEnt().GetIme());
+                if (c.zapamcen)
+                {
+                    EXPECT_EQ(Cvorovi(*c.zapamcen), Cvorovi(d.GetTipskiLinEnt()));
+                }
+                d.EndDialog(IDCANCEL);
+            });
+    }
 }
 } // namespace DlgTipskaOplataTests

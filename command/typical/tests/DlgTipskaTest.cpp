@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -772,6 +773,72 @@ void Upisi(CDlgTipska& d, CWnd& edit, const wchar_t* tekst)
     edit.SetFocus();
     edit.SetWindowText(tekst);
     d.GetDlgItem(IDCANCEL)->SetFocus();
+}
+
+// Choosing another formwork lists its free numbers as the opening lists them: those up to a
+// hundred past its last taken one, then "Jos...", the first past the last taken chosen. OK
+// hands on that formwork and number.
+TEST_F(DlgTipskaTest, DrugaOplataNudiSvojeSlobodneBrojeve)
+{
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        druga = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        auto* b = dynamic_cast<COplata*>(mgr.getobjW(druga));
+        ASSERT_TRUE(b);
+        std::unique_ptr<AObjectIdArray> pozicije(b->ObjectArrayW(0));
+        for (int broj : {1, 2, 3, 4, 5, 8})
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(broj);
+            ASSERT_FALSE(pozicije->DodajNovi(p, mgr).IsNull());
+        }
+        pozicije.reset();
+        mgr.closeobj(b);
+    }
+    STipskaTrBuffer buf;
+    const int r = Pokreni(buf,
+                          [&](CDlgTipska& d)
+                          {
+                              const std::vector<CString> oplate = Stavke(d.m_cmbOplata);
+                              const auto i = std::find(oplate.begin(), oplate.end(), CString(L"3 - B"));
+                              ASSERT_NE(oplate.end(), i);
+                              const int b = static_cast<int>(i - oplate.begin());
+                              for (int k : {b, 1 - b, b})
+                              {
+                                  SCOPED_TRACE(k);
+                                  Izbor(d, d.m_cmbOplata, k);
+                                  const std::vector<CString> s = Stavke(d.m_cmbPozicija);
+                                  if (k != b)
+                                  {
+                                      // The empty formwork: 1 to 101, then "Jos...".
+                                      EXPECT_EQ(m_oplata, d.m_idOplata);
+                                      ASSERT_EQ(102u, s.size());
+                                      EXPECT_EQ(CString(L"    101"), s[100]);
+                                      EXPECT_EQ(0, d.m_cmbPozicija.GetCurSel());
+                                      EXPECT_EQ(101, d.m_nJosIndex);
+                                      continue;
+                                  }
+                                  EXPECT_EQ(druga, d.m_idOplata);
+                                  ASSERT_EQ(104u, s.size());
+                                  EXPECT_EQ(CString(L"    6"), s[0]);
+                                  EXPECT_EQ(CString(L"    7"), s[1]);
+                                  EXPECT_EQ(CString(L"    9"), s[2]);
+                                  EXPECT_EQ(CString(L"    109"), s[102]);
+                                  EXPECT_EQ(CString(L"Jos..."), s[103]);
+                                  EXPECT_EQ(103, d.m_nJosIndex);
+                                  EXPECT_EQ(2, d.m_cmbPozicija.GetCurSel());
+                              }
+                              Potvrdi(d);
+                          });
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(druga, buf.m_idOplata);
+    EXPECT_EQ(9, buf.m_nBrojPozicije);
 }
 
 // n shapes, page start p and cell s; a key pressed on the cell gives page start and cell.
@@ -1933,5 +2000,83 @@ TEST_F(DlgTipskaStanjeTest, EveryControlWorkedInTurnOnARememberedShapeForASeries
     zapis += "== OK: " + std::to_string(r) + "\n" + OpisZapisa(buf, m_oplata);
     zapis += "== remembered " + OpisOblika(CDlgTipska::m_initTLE);
     uzorak::Proveri("command/typical/tests/uzorci/DlgTipskaSerija.txt", zapis);
+}
+} // namespace DlgTipskaTests
+
+namespace DlgTipskaTests
+{
+// The shape kept from the last OK comes back at the next opening, a straight bar across or
+// along too (one x or one y position), with its stirrup flag; with none kept the active entry
+// is shown.
+TEST_F(DlgTipskaTest, ZapamcenOblikNaSledecemOtvaranju)
+{
+    CBazaTipskihObjekata::idxActiveSipka = 3;
+    struct Slucaj
+    {
+        CTipskiLinEnt zapamcen;
+        int x, y;
+        const wchar_t* prikazan;
+        int uzengija;
+    } const slucajevi[] = {
+        {Oblik(L"Uspravna", {{0, 0}, {0, 80}}), 1, 2, L"Uspravna", 0},
+        {Oblik(L"Vodoravna", {{0, 0}, {80, 0}}), 2, 1, L"Vodoravna", 0},
+        {Oblik(L"Ugao", {{0, 0}, {80, 0}, {80, 40}}, 1), 2, 2, L"Ugao", 1},
+        {CTipskiLinEnt(), 0, 0, L"S3", 1},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(Uzak(c.prikazan));
+        CDlgTipska::m_initTLE = c.zapamcen;
+        ASSERT_EQ(c.x, CDlgTipska::m_initTLE.GetNizPozX().GetSize());
+        ASSERT_EQ(c.y, CDlgTipska::m_initTLE.GetNizPozY().GetSize());
+        STipskaTrBuffer buf;
+        Pokreni(buf,
+                [&](CDlgTipska& d)
+                {
+                    EXPECT_EQ(CString(c.prikazan), d.GetTipskiLinEnt().GetIme());
+                    EXPECT_EQ(c.uzengija ? BST_CHECKED : BST_UNCHECKED, d.m_chkUzengija.GetCheck());
+                    d.EndDialog(IDCANCEL);
+                });
+    }
+}
+
+// For a series, adopting a shape decides OK again: a shape whose lengths are all given allows
+// it, one with a length still free does not, back and forth. The bent preview follows the
+// chosen shape to its free end.
+TEST_F(DlgTipskaTest, SerijaOkPoIzabranomObliku)
+{
+    CBazaTipskihObjekata b;
+    b.m_niz.Add(Oblik(L"Slobodna", {{0, 0}, {100, 0}}));
+    CTipskiLinEnt zadata = Oblik(L"Zadata", {{0, 0}, {100, 0}, {100, 60}});
+    for (int i = 0; i < zadata.GetNizVrednostiProjX().GetSize() + zadata.GetNizVrednostiProjY().GetSize();
+         ++i)
+        ASSERT_TRUE(zadata.DodeliProjekcijiKonstVrednost(i, 100));
+    b.m_niz.Add(zadata);
+    ASSERT_EQ(1, b.Save(etoSipka));
+    CBazaTipskihObjekata::idxActiveSipka = 0;
+    STipskaTrBuffer buf;
+    Pokreni(
+        buf,
+        [&](CDlgTipska& d)
+        {
+            EXPECT_FALSE(::IsWindowEnabled(d.m_btnOk.m_hWnd));
+            for (int celija : {1, 0, 1})
+            {
+                d.PromenaSelektovanog(celija);
+                d.GCNotify_OnLButtonDblClk(0);
+                ASSERT_EQ(CString(celija ? L"Zadata" : L"Slobodna"), d.GetTipskiLinEnt().GetIme());
+                EXPECT_EQ(celija == 1, ::IsWindowEnabled(d.m_btnOk.m_hWnd) != 0) << celija;
+                const OCArray<CPoliLinija2d>& savijene = d.m_pregled.m_savijenePoli;
+                const OCArray<CPoliLinija2d>& poli = d.m_pregled.m_poliZaDijalog;
+                ASSERT_EQ(1, savijene.GetSize());
+                ASSERT_EQ(1, poli.GetSize());
+                const CTacka2d kraj = poli[0].GetCvor(poli[0].BrojCvorova() - 1);
+                EXPECT_TRUE(
+                    kraj.IsEqual(savijene[0].GetCvor(savijene[0].BrojCvorova() - 1), CToler::gDefltTol))
+                    << kraj.GetX() << " " << kraj.GetY();
+            }
+            d.EndDialog(IDCANCEL);
+        },
+        [&](CDlgTipska& d) { d.SetPozvanaZaSeriju(m_oplata); });
 }
 } // namespace DlgTipskaTests

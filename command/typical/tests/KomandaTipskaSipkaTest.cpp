@@ -309,6 +309,16 @@ TEST_F(KotiranjeOplateJigTest, TheKeywordEnterAndCancelAnswerZero)
         CKotiranjeOplateJig jig(m_konture, CTransform(), CVektor2d(1, 0), 0, CToler::gDefltTol, nullptr);
         EXPECT_EQ(0, jig.DoIt()) << odgovor;
     }
+    // Enter is taken as the end, not asked again: the point after it is not placed.
+    host::Input().Clear();
+    Answer({L"drag -20,-30", L"enter", L"pt 100,-30"});
+    CKotiranjeOplateJig jig(m_konture, CTransform(), CVektor2d(1, 0), 0, CToler::gDefltTol, nullptr);
+    EXPECT_EQ(0, jig.DoIt());
+    // The same point answered first is placed.
+    host::Input().Clear();
+    Answer({L"drag -20,-30", L"pt 100,-30"});
+    CKotiranjeOplateJig drugi(m_konture, CTransform(), CVektor2d(1, 0), 0, CToler::gDefltTol, nullptr);
+    EXPECT_NE(0, drugi.DoIt());
 }
 
 // The L: a horizontal chain 100, 200 below and a vertical one 100, 100 on the left; the trimmed
