@@ -661,20 +661,35 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
             EXPECT_EQ(CParametriPrikazaEntiteta::evpPoprecniPresek, v);
             if (!potvrdi) return false;
             p.m_bFarbajSopstvenomBojom = 1;
-            p.m_nSopstvenaBoja = 5;
+            p.m_nSopstvenaBoja = 3;
             return true;
         };
         CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
         Pokreni(p,
                 [&](Dlg& d)
                 {
+                    // The preview's picture: the section's bars drawn in the colour set (green, not the
+                    // default blue).
+                    const auto slika = [&]
+                    {
+                        uit::Pump();
+                        stanje::SOpcije o;
+                        o.slike = {Dlg::kPregled};
+                        o.slikeOstalih = false;
+                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                            if (l.rfind(std::to_string(Dlg::kPregled) + " picture", 0) == 0) return l;
+                        return std::string();
+                    };
+                    const std::string pre = slika();
+                    ASSERT_FALSE(pre.empty());
                     Klik(d, Dlg::kIzgled);
-                    EXPECT_EQ(potvrdi ? 5 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
+                    EXPECT_EQ(!potvrdi, pre == slika()) << pre;
+                    EXPECT_EQ(potvrdi ? 3 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
                     EXPECT_EQ(potvrdi ? 1 : 0, d.m_podaci.m_parametriPrikaza.m_bFarbajSopstvenomBojom);
                     Klik(d, IDOK);
                 });
-        EXPECT_EQ(potvrdi ? 5 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
-        EXPECT_EQ(potvrdi ? 5 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 3 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 3 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
     }
 }
 
