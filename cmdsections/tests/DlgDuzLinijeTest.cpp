@@ -3,6 +3,7 @@
 // of a circle, the edits of each mode, the offsets, the segment picked in the preview, the
 // preview's drawing and what OK and Cancel leave.
 #include "cmdsections/DlgDuzLinije.h"
+#include "uicontrols/ButtonST.h"
 #include "entitystore/Sipka.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "coresvc/Translator.h"
@@ -691,6 +692,44 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
         EXPECT_EQ(potvrdi ? 3 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
         EXPECT_EQ(potvrdi ? 3 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
     }
+}
+
+// OK, Cancel and the styles and appearance buttons each show their icon.
+TEST_F(DlgDuzLinijeTest, EveryIconButtonShowsItsIcon)
+{
+    const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
+                                            {IDCANCEL, CButtonST::hIconCancel},
+                                            {Dlg::kStilovi, CButtonST::hIconStiloviKot},
+                                            {Dlg::kIzgled, CButtonST::hIconIzgledEnt}};
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                // The button's picture as it is, with the icon set again and with none.
+                for (const auto& [id, ikona] : dugmad)
+                {
+                    const HWND h = ::GetDlgItem(d.m_hWnd, id);
+                    auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
+                    ASSERT_NE(nullptr, b) << id;
+                    ASSERT_NE(nullptr, ikona) << id;
+                    const auto slika = [&]
+                    {
+                        ::InvalidateRect(h, nullptr, TRUE);
+                        uit::Pump();
+                        stanje::SOpcije o;
+                        o.slike = {id};
+                        o.slikeOstalih = false;
+                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                            if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
+                        return std::string();
+                    };
+                    const std::string pre = slika();
+                    b->SetIcon(ikona);
+                    EXPECT_EQ(pre, slika()) << id;
+                    b->SetIcon(nullptr);
+                    EXPECT_NE(pre, slika()) << id;
+                }
+            });
 }
 
 // The style's sample shows the count in the edit (three while there is none) and the comment.

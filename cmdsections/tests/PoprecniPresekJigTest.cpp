@@ -420,6 +420,8 @@ TEST_F(PoprecniPresekJigTest, TheSectionGoesToItsPositionAndBecomesCurrent)
         auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_pozicija));
         // A section outside the schedule adds without refreshing the position's record.
         EXPECT_EQ(osvezavanja + specifikacija, p->BrojOsvezavanjaZapisaTabele());
+        // And the position refreshes it again for what comes after.
+        EXPECT_EQ(0, p->GetSkipZapTab());
         mgr.closeobj(p);
         const CDokument* d = CDokument::getR(mgr);
         EXPECT_EQ(m_pozicija, d->GetTekucaPozicija());
