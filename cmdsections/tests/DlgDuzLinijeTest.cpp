@@ -694,7 +694,8 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
     }
 }
 
-// OK, Cancel and the styles and appearance buttons each show their icon.
+// OK, Cancel and the styles and appearance buttons each show their icon; the window has the
+// product icon.
 TEST_F(DlgDuzLinijeTest, EveryIconButtonShowsItsIcon)
 {
     const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
@@ -705,6 +706,9 @@ TEST_F(DlgDuzLinijeTest, EveryIconButtonShowsItsIcon)
     Pokreni(p,
             [&](Dlg& d)
             {
+                // The window's small icon is the product's.
+                EXPECT_EQ(CButtonST::hIconStavrix,
+                          (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
                 // The button's picture as it is, with the icon set again and with none.
                 for (const auto& [id, ikona] : dugmad)
                 {

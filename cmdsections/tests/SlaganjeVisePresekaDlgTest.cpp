@@ -113,7 +113,8 @@ TEST_F(SlaganjeVisePresekaDlgTest, OpeningAndLoading)
         });
 }
 
-// OK, Cancel, the turn and the previous and next buttons each show their icon.
+// OK, Cancel, the turn and the previous and next buttons each show their icon; the window has
+// the product icon.
 TEST_F(SlaganjeVisePresekaDlgTest, EveryIconButtonShowsItsIcon)
 {
     const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
@@ -124,6 +125,8 @@ TEST_F(SlaganjeVisePresekaDlgTest, EveryIconButtonShowsItsIcon)
     Pokreni(
         [&](Dlg& d)
         {
+            // The window's small icon is the product's.
+            EXPECT_EQ(CButtonST::hIconStavrix, (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
             // The button's picture as it is, with the icon set again and with none.
             for (const auto& [id, ikona] : dugmad)
             {
