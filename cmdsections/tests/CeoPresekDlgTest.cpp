@@ -6,6 +6,7 @@
 #include "command/positions/BiracOplateIPozicije.h"
 #include "command/formworks/DlgPozicijeOplata.h"
 #include "command/formworks/KalkulacijaSipkiDlg.h"
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Propis.h"
@@ -15,6 +16,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
 #include "os/System.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "testkit/IstiCvorovi.h"
 #include "testkit/VozacDijaloga.h"
 #include "ZapisPreseka.h"
@@ -1031,6 +1033,48 @@ TEST_F(CeoPresekDlgTest, OkTakesTheHostDimensionStyleOfItsCombo)
     o->erase();
     o->close();
     EXPECT_EQ(pocetni, m_db->dimstyle());
+}
+
+// OK makes the label style chosen in combo 1032 the ordinary default of the section class; the
+// other subclass keeps its own.
+TEST_F(CeoPresekDlgTest, OkMakesTheChosenLabelStyleTheSectionsDefault)
+{
+    std::vector<std::wstring> imena;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
+        ASSERT_TRUE(lista);
+        while (lista->Count() < 3)
+            ASSERT_TRUE(lista->Add(-1));
+        for (int i = 0; i < lista->Count(); ++i)
+            imena.push_back(lista->Name(i).GetString());
+        mgr.closeobj(d);
+    }
+    CDefaultStilKoteEntiteta& podrazumevani = CDefaultStilKoteEntiteta::Objekat();
+    const CString staro = podrazumevani.Daj(PoprecniPresek, 0),
+                  staroDrugo = podrazumevani.Daj(PoprecniPresek, 1);
+    podrazumevani.Postavi(PoprecniPresek, imena[0].c_str(), 0);
+    podrazumevani.Postavi(PoprecniPresek, imena[1].c_str(), 1);
+    std::wstring izabran;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const HWND kombo = Item(d, Dlg::kStilKote);
+            const int i =
+                (int)::SendMessageW(kombo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)imena[2].c_str());
+            ASSERT_LE(0, i);
+            Izaberi(d, Dlg::kStilKote, i);
+            izabran = Tekst(d, Dlg::kStilKote);
+            Klik(d, IDOK);
+            EXPECT_TRUE(d.IsEnded());
+            EXPECT_EQ(imena[2], d.DajStilKote().GetString());
+        });
+    EXPECT_EQ(imena[2], izabran);
+    EXPECT_EQ(imena[2], podrazumevani.Daj(PoprecniPresek, 0).GetString());
+    EXPECT_EQ(imena[1], podrazumevani.Daj(PoprecniPresek, 1).GetString());
+    podrazumevani.Postavi(PoprecniPresek, staro, 0);
+    podrazumevani.Postavi(PoprecniPresek, staroDrugo, 1);
 }
 
 // Button 22012 opens the formwork list; the formwork it leaves current is chosen and listed.

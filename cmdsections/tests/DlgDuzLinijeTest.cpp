@@ -3,6 +3,7 @@
 // of a circle, the edits of each mode, the offsets, the segment picked in the preview, the
 // preview's drawing and what OK and Cancel leave.
 #include "cmdsections/DlgDuzLinije.h"
+#include "uicontrols/ButtonST.h"
 #include "entitystore/Sipka.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "coresvc/Translator.h"
@@ -661,21 +662,78 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
             EXPECT_EQ(CParametriPrikazaEntiteta::evpPoprecniPresek, v);
             if (!potvrdi) return false;
             p.m_bFarbajSopstvenomBojom = 1;
-            p.m_nSopstvenaBoja = 5;
+            p.m_nSopstvenaBoja = 3;
             return true;
         };
         CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
         Pokreni(p,
                 [&](Dlg& d)
                 {
+                    // The preview's picture: the section's bars drawn in the colour set (green, not the
+                    // default blue).
+                    const auto slika = [&]
+                    {
+                        uit::Pump();
+                        stanje::SOpcije o;
+                        o.slike = {Dlg::kPregled};
+                        o.slikeOstalih = false;
+                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                            if (l.rfind(std::to_string(Dlg::kPregled) + " picture", 0) == 0) return l;
+                        return std::string();
+                    };
+                    const std::string pre = slika();
+                    ASSERT_FALSE(pre.empty());
                     Klik(d, Dlg::kIzgled);
-                    EXPECT_EQ(potvrdi ? 5 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
+                    EXPECT_EQ(!potvrdi, pre == slika()) << pre;
+                    EXPECT_EQ(potvrdi ? 3 : 1, d.m_podaci.m_parametriPrikaza.m_nSopstvenaBoja);
                     EXPECT_EQ(potvrdi ? 1 : 0, d.m_podaci.m_parametriPrikaza.m_bFarbajSopstvenomBojom);
                     Klik(d, IDOK);
                 });
-        EXPECT_EQ(potvrdi ? 5 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
-        EXPECT_EQ(potvrdi ? 5 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 3 : 1, p.m_parametriPrikaza.m_nSopstvenaBoja);
+        EXPECT_EQ(potvrdi ? 3 : 1, g_parametriIzgledaSipkePopPresek.m_nSopstvenaBoja);
     }
+}
+
+// OK, Cancel and the styles and appearance buttons each show their icon; the window has the
+// product icon.
+TEST_F(DlgDuzLinijeTest, EveryIconButtonShowsItsIcon)
+{
+    const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
+                                            {IDCANCEL, CButtonST::hIconCancel},
+                                            {Dlg::kStilovi, CButtonST::hIconStiloviKot},
+                                            {Dlg::kIzgled, CButtonST::hIconIzgledEnt}};
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                // The window's small icon is the product's.
+                EXPECT_EQ(CButtonST::hIconStavrix,
+                          (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
+                // The button's picture as it is, with the icon set again and with none.
+                for (const auto& [id, ikona] : dugmad)
+                {
+                    const HWND h = ::GetDlgItem(d.m_hWnd, id);
+                    auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
+                    ASSERT_NE(nullptr, b) << id;
+                    ASSERT_NE(nullptr, ikona) << id;
+                    const auto slika = [&]
+                    {
+                        ::InvalidateRect(h, nullptr, TRUE);
+                        uit::Pump();
+                        stanje::SOpcije o;
+                        o.slike = {id};
+                        o.slikeOstalih = false;
+                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                            if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
+                        return std::string();
+                    };
+                    const std::string pre = slika();
+                    b->SetIcon(ikona);
+                    EXPECT_EQ(pre, slika()) << id;
+                    b->SetIcon(nullptr);
+                    EXPECT_NE(pre, slika()) << id;
+                }
+            });
 }
 
 // The style's sample shows the count in the edit (three while there is none) and the comment.

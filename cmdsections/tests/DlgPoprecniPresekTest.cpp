@@ -3,6 +3,7 @@
 // sections, the schedule box of variable positions, what OK writes back, Cancel's removal of
 // typical-bar positions, a drawing without positions and the appearance and style buttons.
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "uicontrols/ButtonST.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
 #include "testkit/PozicijeOplataFixture.h"
@@ -216,6 +217,48 @@ TEST_F(DlgPoprecniPresekTest, ANewSectionOpensOnTheCurrentFormworkAndPosition)
             });
 }
 
+// OK, Cancel and the styles and appearance buttons each show their icon; the window has the
+// product icon.
+TEST_F(DlgPoprecniPresekTest, EveryIconButtonShowsItsIcon)
+{
+    const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
+                                            {IDCANCEL, CButtonST::hIconCancel},
+                                            {Dlg::kStilovi, CButtonST::hIconStiloviKot},
+                                            {Dlg::kIzgled, CButtonST::hIconIzgledEnt}};
+    P p = NoviPresek(3);
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                // The window's small icon is the product's.
+                EXPECT_EQ(CButtonST::hIconStavrix,
+                          (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
+                // The button's picture as it is, with the icon set again and with none.
+                for (const auto& [id, ikona] : dugmad)
+                {
+                    const HWND h = ::GetDlgItem(d.m_hWnd, id);
+                    auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
+                    ASSERT_NE(nullptr, b) << id;
+                    ASSERT_NE(nullptr, ikona) << id;
+                    const auto slika = [&]
+                    {
+                        ::InvalidateRect(h, nullptr, TRUE);
+                        uit::Pump();
+                        stanje::SOpcije o;
+                        o.slike = {id};
+                        o.slikeOstalih = false;
+                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                            if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
+                        return std::string();
+                    };
+                    const std::string pre = slika();
+                    b->SetIcon(ikona);
+                    EXPECT_EQ(pre, slika()) << id;
+                    b->SetIcon(nullptr);
+                    EXPECT_NE(pre, slika()) << id;
+                }
+            });
+}
+
 TEST_F(DlgPoprecniPresekTest, TheCommentListIsTheDrawingsCommentsInOrder)
 {
     gBazaKomentara.Add(L"gore");
@@ -389,12 +432,14 @@ TEST_F(DlgPoprecniPresekTest, OkRefusesAPositionWithoutSteelOrDiameter)
     for (const auto& s : slucajevi)
     {
         Celik(m_prazna, s.celik, s.precnik);
-        // 0 a new section, 1 sections of position 1 moved to it (row 5), 2 sections of it.
-        for (const int nacin : {0, 1, 2})
+        // 0 a new section, 1 sections of position 1 moved to it (row 5), 2 sections of it, 3
+        // sections of it merged as one position merges (no list: it holds differing ones only).
+        for (const int nacin : {0, 1, 2, 3})
         {
             m_vozac.m_poruke.clear();
             TekucaPozicija(m_oplataA, m_prazna);
             P p = nacin == 0 ? NoviPresek(0) : Postojeci(nacin == 1 ? m_konst : m_prazna);
+            if (nacin == 3) p.m_nizPozicija.RemoveAll();
             bool otvoren = false;
             const int odgovor = Pokreni(p,
                                         [&](Dlg& d)
@@ -404,7 +449,7 @@ TEST_F(DlgPoprecniPresekTest, OkRefusesAPositionWithoutSteelOrDiameter)
                                             Klik(d, IDOK);
                                             otvoren = ::IsWindow(d.m_hWnd);
                                         });
-            const bool prihvacena = s.prihvacena || nacin == 2;
+            const bool prihvacena = s.prihvacena || nacin >= 2;
             EXPECT_EQ(prihvacena ? IDOK : IDCANCEL, odgovor) << s.celik << "|" << s.precnik << " " << nacin;
             EXPECT_TRUE(prihvacena || otvoren);
             if (prihvacena)

@@ -283,6 +283,35 @@ TEST_F(OplataTipskogOblika, BottomEdgeOfTheNarrowingTemplateRunningBackIsLeftOut
         EXPECT_EQ(s.dno, levi) << s.c;
     }
 }
+// The stirrup bent by its position takes each end's own hook: two segments added at that end
+// only.
+TEST_F(OplataTipskogOblika, EachEndOfTheBentStirrupTakesItsOwnHook)
+{
+    OCArray<CPoliLinija3d> u;
+    u.Add(Poli({CTacka(10, 40, 0), CTacka(20, 30, 0), CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(40, 0, 0),
+                CTacka(40, 10, 0), CTacka(20, 30, 0), CTacka(30, 40, 0)}));
+    const struct
+    {
+        int kuka1, kuka2;
+    } slucajevi[] = {
+        {etkKuka, etkSlobodan}, {etkSlobodan, etkKuka}, {etkKuka, etkKuka}, {etkSlobodan, etkSlobodan}};
+    for (const auto& k : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << k.kuka1 << " " << k.kuka2);
+        CRasporedSipkiPreseka r;
+        ASSERT_TRUE(Prepoznaj(u, r, k.kuka1, k.kuka2));
+        CPoliLinija3d savijena;
+        OCArray<int> mapa;
+        ASSERT_TRUE(SaviUzengijuPozicijom(u[0], m_pozicija, false, savijena, mapa));
+        const int s = savijena.BrojSegmenata();
+        ASSERT_EQ(s, mapa.GetSize());
+        const int dodato = (k.kuka1 == etkKuka ? 2 : 0) + (k.kuka2 == etkKuka ? 2 : 0);
+        EXPECT_EQ(u[0].BrojSegmenata() + dodato, s);
+        EXPECT_EQ(k.kuka1 == etkKuka, mapa[0] < 0 && mapa[1] < 0);
+        EXPECT_EQ(k.kuka2 == etkKuka, mapa[s - 1] < 0 && mapa[s - 2] < 0);
+    }
+}
+
 TEST_F(OplataTipskogOblika, PitchedStirrupWithoutHookBendsIsFlatBetweenItsEndsMovedOutByTheCover)
 {
     OCArray<CPoliLinija3d> u;

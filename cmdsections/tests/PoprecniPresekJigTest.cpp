@@ -222,6 +222,23 @@ TEST_F(PoprecniPresekJigTest, DimensionPointsOfEachType)
          {{8, 8, 0}, {9, 9, 0}},
          L"\nPocetna tacka kotne linije [",
          2},
+        // Leaving the labels for a dimension line drops those placed; back to labels, each bar
+        // takes one again.
+        {"Paralelno after a label, then pOjedinacno again",
+         tkppPojedinacno,
+         {L"pt 1,5", L"kw P", L"kw O", L"pt 1,6", L"pt 2,6", L"pt 3,6"},
+         tkppPojedinacno,
+         {{1, 6, 0}, {2, 6, 0}, {3, 6, 0}},
+         L"\nPozicija oznake [",
+         5},
+        // Enter finds no line start left from the labels either.
+        {"Zvezdasto after two labels",
+         tkppPojedinacno,
+         {L"pt 1,5", L"pt 2,5", L"kw Z", L"enter", L"pt 10,10", L"pt 20,20"},
+         tkppZvezdasto,
+         {{10, 10, 0}, {20, 20, 0}},
+         L"\nPocetna tacka kotne linije [",
+         2},
         {"Bez kote while placing labels",
          tkppPojedinacno,
          {L"pt 1,5", L"kw B"},
@@ -277,6 +294,26 @@ TEST_F(PoprecniPresekJigTest, DimensionPointsOfEachType)
         EXPECT_EQ(p.BrojKota(), Privremeni<int>([](const CPoprecniPresek& t) { return t.BrojKota(); }));
         EXPECT_EQ(s.tipPosle,
                   Privremeni<int>([](const CPoprecniPresek& t) { return (int)t.GetTipKotiranja(); }));
+    }
+}
+
+// On four bars, three labels placed and then a dimension line: the line has its two points
+// only, none of the labels is left behind.
+TEST_F(PoprecniPresekJigTest, ALineAfterSomeLabelsKeepsNoneOfThem)
+{
+    for (const wchar_t* kw : {L"kw Z", L"kw P"})
+    {
+        SCOPED_TRACE(kw);
+        CPoprecniPresekJig jig(Podaci(tkppPojedinacno));
+        const OCArray<CTacka> t = Tacke({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 1, 0), CTacka(0, 1, 0)});
+        ASSERT_EQ(0, jig.PomeriPresek(&t));
+        for (const wchar_t* o : {L"pt 1,5", L"pt 2,5", L"pt 3,5", kw, L"pt 10,10", L"pt 20,20"})
+            host::Input().Push(o);
+        EXPECT_EQ(0, jig.Izvrsi());
+        ASSERT_EQ(2, jig.Presek().BrojKota());
+        EXPECT_TRUE(Isti(CTacka(10, 10, 0), jig.GetKota(0)));
+        EXPECT_TRUE(Isti(CTacka(20, 20, 0), jig.GetKota(1)));
+        EXPECT_EQ(2, Privremeni<int>([](const CPoprecniPresek& p) { return p.BrojKota(); }));
     }
 }
 
@@ -383,6 +420,8 @@ TEST_F(PoprecniPresekJigTest, TheSectionGoesToItsPositionAndBecomesCurrent)
         auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_pozicija));
         // A section outside the schedule adds without refreshing the position's record.
         EXPECT_EQ(osvezavanja + specifikacija, p->BrojOsvezavanjaZapisaTabele());
+        // And the position refreshes it again for what comes after.
+        EXPECT_EQ(0, p->GetSkipZapTab());
         mgr.closeobj(p);
         const CDokument* d = CDokument::getR(mgr);
         EXPECT_EQ(m_pozicija, d->GetTekucaPozicija());

@@ -360,4 +360,82 @@ TEST(PravljenjeObvojnice, ClosingLeavesAStartArcOfAnotherKindAlone)
     CPravljenjeObvojniceZatvPoli::ZatvoriPocetakUzengije(osnovna, b, kTol);
     EXPECT_TRUE(pre.PodudarniCvorovi(b, kTol));
 }
+namespace
+{
+// A circle as two half arcs from its lowest point, counter-clockwise unless told.
+CPoliLinija3d Krug(double cx, double cy, double r, bool ccw = true)
+{
+    CPoliLinija3d k = Poli3({L(CTacka2d(cx, cy - r), CTacka2d(cx + r, cy), CTacka2d(cx, cy + r)),
+                             L(CTacka2d(cx, cy + r), CTacka2d(cx - r, cy), CTacka2d(cx, cy - r))});
+    if (!ccw) k.Obrni();
+    return k;
+}
+} // namespace
+
+TEST(PravljenjeObvojnice, FacesOfArcStirrupsTouchingAndSharingArcs)
+{
+    double const pi = std::numbers::pi;
+    // The right half of the circle of radius 10 about the origin, upwards.
+    auto polukrug = [] { return L(CTacka2d(0, -10), CTacka2d(10, 0), CTacka2d(0, 10)); };
+    std::vector<Slucaj> const slucajevi = {
+        // Circles touching at (0,0): every walk there turns back onto the other arc.
+        {"inner circle touching",
+         {Krug(0, 10, 10), Krug(0, 5, 5)},
+         4,
+         {25 * pi, 75 * pi, 100 * pi},
+         100 * pi,
+         false},
+        {"inner circle touching, run the other way",
+         {Krug(0, 10, 10), Krug(0, 5, 5, false)},
+         4,
+         {25 * pi, 75 * pi, 100 * pi},
+         100 * pi,
+         false},
+        {"larger circle inside",
+         {Krug(0, 5, 5, false), Krug(0, 10, 10)},
+         4,
+         {25 * pi, 75 * pi, 100 * pi},
+         100 * pi,
+         false},
+        {"outer circles touching",
+         {Krug(0, 5, 5), Krug(0, -5, 5)},
+         4,
+         {25 * pi, 25 * pi, 50 * pi},
+         50 * pi,
+         false},
+        {"outer circles touching, run apart",
+         {Krug(0, 5, 5), Krug(0, -5, 5, false)},
+         4,
+         {25 * pi, 25 * pi, 50 * pi},
+         50 * pi,
+         false},
+        // A half disc whose arc a square stirrup repeats: the arc is kept once.
+        {"shared arc",
+         {Poli3({polukrug(), D(0, 10, 0, -10)}),
+          Poli3({polukrug(), D(0, 10, 20, 10), D(20, 10, 20, -10), D(20, -10, 0, -10)})},
+         5,
+         {50 * pi, 400 - 50 * pi, 400},
+         400,
+         false},
+    };
+    for (Slucaj const& s : slucajevi)
+    {
+        OCArray<CPoliLinija3d> u;
+        for (CPoliLinija3d const& p : s.uzengije)
+            u.Add(p);
+        CPravljenjeObvojniceZatvPoli o(u, CToler::gDefltTol);
+        EXPECT_EQ(s.segmenata, o.BrojSegmenata()) << s.ime;
+        o.Napravi();
+        std::vector<double> const p = Povrsine(o);
+        ASSERT_FALSE(p.empty()) << s.ime;
+        EXPECT_NEAR(s.najveca, p.back(), 1e-6) << s.ime;
+        // Each face once, the outline once more: as many contours as the areas listed.
+        EXPECT_EQ(s.moraju.size(), p.size()) << s.ime;
+        for (double a : s.moraju)
+            EXPECT_TRUE(Ima(p, a)) << s.ime << " lacks " << a;
+        for (int i = 0; i < o.m_aKonture.GetSize(); ++i)
+            EXPECT_TRUE(o.m_aKonture[i].Zatvoren(kTol)) << s.ime;
+    }
+}
+
 } // namespace ObvojnicaTests

@@ -549,6 +549,39 @@ TEST_F(PresekEngineRedoviTest, PointsForDrawingDropTheEmptyPlacesAndForwardingRe
     EXPECT_EQ(3, skupine[1]);
 }
 
+// Empty places go wherever they lie in the row, the first and the last too; the others keep
+// their order.
+TEST_F(PresekEngineRedoviTest, PointsForDrawingDropEmptyPlacesAtEitherEnd)
+{
+    const CId a = Sipka(m_pozicija);
+    const std::vector<std::vector<int>> slucajevi = {{-1, 0, 0, -1}, {-1, -1, 0}, {0, -1, -1},      {-1},
+                                                     {-1, -1},       {0},         {0, -1, 0, -1, 0}};
+    for (const std::vector<int>& sipke : slucajevi)
+    {
+        CPravac r;
+        r.m_nizSipki.Add(a);
+        std::vector<double> ostaju;
+        for (size_t i = 0; i < sipke.size(); ++i)
+        {
+            r.m_nizPodatakaTacaka.Add(Mesto(sipke[i], 1, T(10.0 * i, 2)));
+            if (sipke[i] >= 0) ostaju.push_back(10.0 * i);
+        }
+        OCArray<CTacka> tacke;
+        OCArray<CId> pozicije;
+        CArray<int> indeksi, skupine;
+        r.DajTackeZaCrtanje(tacke, pozicije, indeksi, skupine, CToler::gDefltTol);
+        const std::string ime = testing::PrintToString(sipke);
+        ASSERT_EQ((int)ostaju.size(), r.DajNizPodatakaTacaka().GetSize()) << ime;
+        ASSERT_EQ((int)ostaju.size(), tacke.GetSize()) << ime;
+        for (size_t i = 0; i < ostaju.size(); ++i)
+        {
+            EXPECT_TACKA(T(ostaju[i], 2), tacke[(int)i]) << ime;
+            EXPECT_EQ(m_pozicija, pozicije[(int)i]) << ime;
+            EXPECT_EQ((int)i, indeksi[(int)i]) << ime;
+        }
+    }
+}
+
 TEST_F(PresekEngineRedoviTest, RowsWithoutStirrupContactFollowTheNearestMovedRow)
 {
     // Per row: level, type of its one place (1 corner, 3 side, 4 secondary), displacement.

@@ -9,6 +9,7 @@
 #include "command/core/KotiranjeInterface.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
+#include "host/AcEdJig.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/ScratchFolder.h"
 #include "entitystore/Simbol.h"
@@ -204,6 +205,26 @@ TEST_F(SimbolPresekaJigTest, SPresekPlacesALinkedPair)
     }
     EXPECT_EQ(1, izvorista);
     EXPECT_EQ(1, odredista);
+}
+
+// While the text's direction is dragged, the target drawn turns with the cursor: the same
+// direction from two points draws the same, a quarter turn draws otherwise.
+TEST_F(SimbolPresekaJigTest, TheDraggedDirectionTurnsTheTargetDrawn)
+{
+    host::TakeJigDrawings();
+    SPresekSa({L"pt 0,0", L"pt 100,0", L"pt 50,30", L"drag 50,60", L"drag 80,30", L"drag 50,100",
+               L"drag 90,30", L"angle 30"});
+    const auto slike = host::TakeJigDrawings();
+    ASSERT_EQ(4u, slike.size());
+    std::vector<std::string> opisi;
+    for (const auto& s : slike)
+        opisi.push_back(uzorak::Opis(s));
+    EXPECT_EQ(opisi[0], opisi[2]);
+    EXPECT_EQ(opisi[1], opisi[3]);
+    EXPECT_NE(opisi[0], opisi[1]);
+    // The typed angle ends it: the placed target points at 30 degrees.
+    const double ugao = std::numbers::pi / 6;
+    EXPECT_TRUE(Par().pravac.IsEqual(CVektor(std::cos(ugao), std::sin(ugao), 0), CToler::gDefltTol));
 }
 
 // Letters propose the first letter of the interface alphabet, then the second.

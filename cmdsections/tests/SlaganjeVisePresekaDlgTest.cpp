@@ -2,6 +2,7 @@
 // their difference and refused when the sections would part, stepping, flips, the turn of a
 // constant series with Cancel restoring the angles, and OK normalising the translations.
 #include "cmdsections/SlaganjeVisePresekaDlg.h"
+#include "uicontrols/ButtonST.h"
 #include "RavnanjeVisePresekaFixture.h"
 #include "coresvc/Translator.h"
 #include "testkit/VozacDijaloga.h"
@@ -109,6 +110,47 @@ TEST_F(SlaganjeVisePresekaDlgTest, OpeningAndLoading)
             EXPECT_FALSE(Cekiran(d, Dlg::kOkoY));
             Klik(d, Dlg::kPrethodni);
             EXPECT_EQ(1, d.m_pregled.DajTekuciPresek());
+        });
+}
+
+// OK, Cancel, the turn and the previous and next buttons each show their icon; the window has
+// the product icon.
+TEST_F(SlaganjeVisePresekaDlgTest, EveryIconButtonShowsItsIcon)
+{
+    const std::pair<int, HICON> dugmad[] = {{IDOK, CButtonST::hIconOk},
+                                            {IDCANCEL, CButtonST::hIconCancel},
+                                            {Dlg::kRotacija, CButtonST::hIconGoreDole},
+                                            {Dlg::kPrethodni, CButtonST::hIconLevo2},
+                                            {Dlg::kSledeci, CButtonST::hIconDesno2}};
+    Pokreni(
+        [&](Dlg& d)
+        {
+            // The window's small icon is the product's.
+            EXPECT_EQ(CButtonST::hIconStavrix, (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
+            // The button's picture as it is, with the icon set again and with none.
+            for (const auto& [id, ikona] : dugmad)
+            {
+                const HWND h = ::GetDlgItem(d.m_hWnd, id);
+                auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
+                ASSERT_NE(nullptr, b) << id;
+                ASSERT_NE(nullptr, ikona) << id;
+                const auto slika = [&]
+                {
+                    ::InvalidateRect(h, nullptr, TRUE);
+                    uit::Pump();
+                    stanje::SOpcije o;
+                    o.slike = {id};
+                    o.slikeOstalih = false;
+                    for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                        if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
+                    return std::string();
+                };
+                const std::string pre = slika();
+                b->SetIcon(ikona);
+                EXPECT_EQ(pre, slika()) << id;
+                b->SetIcon(nullptr);
+                EXPECT_NE(pre, slika()) << id;
+            }
         });
 }
 
