@@ -1064,6 +1064,7 @@ TEST(VarPozicijaSipkeTest, ASpiralHasNoMiddleGeometry)
     CGeometrijaSipke spirala;
     ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 100), 20, 10, CVektor::xVektor));
     p->SetGeometrijuSipke(spirala);
+    EXPECT_EQ(0, p->GetBrojFunSeg());
     CGeometrijaSipke srednja(Poli({CTacka(0, 0, 0), CTacka(7, 0, 0)}));
     EXPECT_EQ(0, p->DajSrednjuGeometriju(srednja));
     EXPECT_NEAR(7, srednja.GetPoliLinija3d().Duzina(), 1e-9);
