@@ -379,6 +379,38 @@ TEST(BamTecProstirke, BindingStripsStopClearOfObstacles)
     }
 }
 
+// A C-shaped column crossed twice by the middle strip: the strip keeps clear of both arms and runs
+// on through the opening between them.
+TEST(BamTecProstirke, ABindingStripRunsThroughTheOpeningOfAnObstacle)
+{
+    const CTacka2d t[] = {{280, 100}, {320, 100}, {320, 140}, {285, 140}, {285, 260},
+                          {320, 260}, {320, 300}, {280, 300}, {280, 100}};
+    CPoliLinija3d p3;
+    for (int i = 0; i + 1 < (int)std::size(t); ++i)
+        p3.DodajSegment(
+            CDuz(CTacka(t[i].GetX(), t[i].GetY(), 0), CTacka(t[i + 1].GetX(), t[i + 1].GetY(), 0)), TPL_KRAJ,
+            0, kTol);
+    CPoliLinija2d kontura;
+    p3.GetProjektovanuPoli2d(kontura, kTol);
+    COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+    CKonturaPrepreke p;
+    ASSERT_TRUE(p.PokusajDodatiPrepreku(kontura, CTransform(), o.DajPovrsinu3d(), 0.0, kU, kTol));
+    ASSERT_TRUE(p.PostaviVrstuPrepreke(CKonturaPrepreke::evpPrepreka));
+    p.PostaviOdabranPravac(kD, 1);
+    OCArray<CKonturaPrepreke> prepreke;
+    prepreke.Add(p);
+    o.PostaviPrepreke(prepreke);
+    ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+    OCArray<CDuz2d> trake;
+    o.DajVezneTrakeBamTeca(kD, 0, kU, trake);
+    std::vector<std::pair<double, double>> srednja;
+    for (int i = 0; i < trake.GetSize(); ++i)
+        if (std::abs(trake[i].GetTeme1().GetX() - 300) < 1e-6)
+            srednja.emplace_back(std::round(trake[i].GetTeme1().GetY() * 1e6) / 1e6,
+                                 std::round(trake[i].GetTeme2().GetY() * 1e6) / 1e6);
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{5, 90}, {150, 250}, {310, 395}}), srednja);
+}
+
 // Bars turned along y: the binding strips are laid in the turned frame and come back into the
 // area's own, across the bars from their first row to their last, spread over y 25 to 375.
 TEST(BamTecProstirke, TheBindingStripsOfATurnedDirectionLieInTheArea)

@@ -231,6 +231,32 @@ TEST(DokumentTest, FontsByIndexAtTheEndsOfTheTable)
     }
 }
 
+// A group name is found on any formwork of the drawing, the first and the last included, and only
+// as written.
+TEST(DokumentTest, AGroupNameIsFoundOnAnyFormwork)
+{
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    CBaseManager mgr(&db);
+    DodajOplatu(mgr, L"B");
+    DodajOplatu(mgr, L"C");
+    const wchar_t* const grupe[] = {L"prva", L"", L"zadnja"};
+    int i = 0;
+    for (const CId& id : Oplate(mgr))
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(id));
+        ASSERT_NE(nullptr, o);
+        o->SetImeGrupe(grupe[i++]);
+        mgr.closeobj(o);
+    }
+    ASSERT_EQ(3, i);
+    const CDokument* d = CDokument::getR(mgr);
+    for (const auto& [ime, ima] :
+         {std::pair{L"prva", true}, {L"zadnja", true}, {L"Prva", false}, {L"druga", false}})
+        EXPECT_EQ(ima, d->PostojiGrupaOplataSaOvimImenom(mgr, ime)) << ime;
+    mgr.closeobj(d);
+}
+
 TEST(DokumentTest, FreePositionNumbers)
 {
     const struct

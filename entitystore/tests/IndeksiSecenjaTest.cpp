@@ -80,6 +80,21 @@ TEST(IndeksiSecenja, PiecesAndEqualPieces)
         EXPECT_EQ(s.iste, kQ188.IstoParce(s.a, s.b)) << s.a.GetB() << " " << s.b.GetB();
         EXPECT_EQ(s.iste, kQ188.IstoParce(s.b, s.a));
     }
+
+    // A difference of just the tolerance still counts as equal, along either side (values exact
+    // in binary, so the boundary is met exactly).
+    const CIndeksiSecenja grub(2.15, 6.0, 0, 0.25);
+    const Slucaj naGranici[] = {
+        {Tabla(2.0, 1.5), Tabla(2.25, 1.5, 4, 4), true}, // longer by the tolerance
+        {Tabla(2.0, 1.5), Tabla(2.0, 1.75, 4, 4), true}, // wider by the tolerance
+        {Tabla(2.0, 1.5), Tabla(2.5, 1.5, 4, 4), false}, // longer by twice the tolerance
+        {Tabla(2.0, 1.5), Tabla(2.0, 2.0, 4, 4), false}, // wider by twice the tolerance
+    };
+    for (const Slucaj& s : naGranici)
+    {
+        EXPECT_EQ(s.iste, grub.IstoParce(s.a, s.b)) << s.b.GetB() << " " << s.b.GetL();
+        EXPECT_EQ(s.iste, grub.IstoParce(s.b, s.a)) << s.b.GetB() << " " << s.b.GetL();
+    }
 }
 
 // New pieces take an equal piece's number, else the next ones after the highest, in the

@@ -268,6 +268,36 @@ TEST_F(IzvestajTest, AVariableSeriesOneSidedAndTwoSided)
     }
 }
 
+// The length correction of a variable series is that of one bar, added to its shortest and
+// longest bar and to each of its pieces in the total.
+TEST_F(IzvestajTest, AVariableSeriesTakesTheCorrectionOnEveryBar)
+{
+    const CId id = Promenljiva(200, 300, 0);
+    Pozicija(id,
+             [](APozicijaSipke& p)
+             {
+                 CMnoziociPopravkeDuzineSipke m;
+                 m.PostaviKoristeSeMnozioci(1);
+                 m.PostaviMnozilacUzPrecnikSipke(1);
+                 m.PostaviMnozilacUzPoluprecnikKrivineKuke(1);
+                 p.PostaviMnoziocePopravkeDuzineSipke(m);
+             });
+    CBaseManager mgr;
+    const TOtvoreno<const APozicijaSipke> p(mgr, id);
+    ASSERT_TRUE(p);
+    // Kd d + Kr D / 2 = 0.010 + 0.040 / 2 for the bars of 10.
+    for (const auto& [k, popravka] : {std::pair{0, 0.0}, {1, 0.03}})
+    {
+        SCOPED_TRACE(k);
+        const SZakonPromene l = CVirtualInterface::DuzinaGeometrijeZaSpecifikaciju(p.get(), k);
+        EXPECT_EQ(SZakonPromene::etOdDo, l.m_nTip);
+        EXPECT_NEAR(2.00 + popravka, l.m_dVrednosti[0][0], 1e-9);
+        EXPECT_NEAR(3.00 + popravka, l.m_dVrednosti[0][1], 1e-9);
+        EXPECT_NEAR(12.50 + 5 * popravka, CVirtualInterface::UkupnaDuzinaPozicijeZaSpecifikaciju(p.get(), k),
+                    1e-9);
+    }
+}
+
 TEST_F(IzvestajTest, ThreadsAndCouplersCountEveryPiece)
 {
     struct SSlucaj

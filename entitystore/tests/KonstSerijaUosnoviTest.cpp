@@ -350,6 +350,8 @@ TEST_F(KonstSerijaUosnoviTest, RetroLookPlacesTheGivenBar)
 {
     const CPoliLinija3d prava = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)});
     const CPoliLinija3d kuka = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0), CTacka(100, 300, 0)});
+    const CPoliLinija3d dugaNoga =
+        Poli({CTacka(0, 300, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 300, 0)});
     const struct
     {
         const char* ime;
@@ -363,6 +365,7 @@ TEST_F(KonstSerijaUosnoviTest, RetroLookPlacesTheGivenBar)
         {"a hooked bar", kuka, 0, false, std::numbers::pi / 2},
         {"a hooked bar turned over", kuka, 1, false, std::numbers::pi / 2},
         {"a straight bar reversed", prava, 0, true, -std::numbers::pi / 2},
+        {"a U whose legs are longer than its body", dugaNoga, 0, false, std::numbers::pi / 2},
     };
     for (const auto& c : slucajevi)
     {

@@ -724,6 +724,35 @@ std::string Redovi(const OCArray<COznaceniTekst>& red)
 
 // Every type in each drawing mode and the variants of colour, scale, normal, missing points and
 // a label template that prints the comment, drawn whole.
+// The bars take the section's own colour, ByBlock (0) included, and the settings' colour only
+// without one; the label keeps its own colours.
+TEST_F(PresekPozicijeTest, TheBarsTakeTheOwnColourOrElseTheSettings)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    gEntDrawSett.getW().m_PoprecniPresek.m_BojaSipke.m_nBoja = 5;
+    for (const auto& [sopstvena, ocekivana] : {std::pair{-1, 5}, {0, 0}, {1, 1}, {7, 7}})
+    {
+        SCOPED_TRACE(sopstvena);
+        CPoprecniPresek* s = TriSipke(tkppBezKote);
+        s->SetSopstvenaBoja(sopstvena);
+        const CId id = Dodaj(m_pozicija, s);
+        CBaseManager mgr(&m_db);
+        auto* w = static_cast<CPoprecniPresek*>(mgr.getentW(id));
+        AcGiWorldDraw wd;
+        w->worldDraw(&wd);
+        int krugova = 0;
+        for (const Prim& p : wd.geometry().primitives())
+            if (p.kind == Prim::kCircle)
+            {
+                ++krugova;
+                EXPECT_EQ(ocekivana, p.color);
+            }
+        EXPECT_EQ(3, krugova);
+        mgr.closeent(w);
+    }
+    gEntDrawSett.getW() = sacuvana;
+}
+
 TEST_F(PresekPozicijeTest, EveryTypeModeAndVariantDrawsItsRecord)
 {
     std::string zapis;

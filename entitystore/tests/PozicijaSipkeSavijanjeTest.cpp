@@ -6,6 +6,8 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -417,6 +419,40 @@ TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportL
     oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
     EXPECT_FALSE(oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100));
     mgr.closeobj(oplata);
+}
+
+// A variable position fits the limit only when its longest bar does: over the trapezoid its bars
+// run from 4.50 m down to 3.00 m while its own drawn bar is 1.00 m.
+TEST(PozicijaSipkeSavijanjeTest, AVariablePositionFitsTheLimitByItsLongestBar)
+{
+    const CToler& tol = CToler::gDefltTol;
+    Crtez crtez;
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, tol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, tol);
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    std::unique_ptr<CPozicijaSipke> izvor(Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+    auto* var = new CVarPozicijaSipke;
+    var->PrekopirajBitneClanove(izvor.get());
+    var->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    crtez.Dodaj(var);
+    CArray<double, double> duzine;
+    var->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
+    ASSERT_EQ(11, duzine.GetSize());
+    EXPECT_DOUBLE_EQ(4.5, duzine[0]);
+    EXPECT_DOUBLE_EQ(3.0, duzine[10]);
+    for (const auto& [nabavna, staje] : {std::pair{4.49, false}, {4.5, true}, {2.0, false}, {0.99, false}})
+    {
+        CPodaciSipkiPlanaSecenja podaci;
+        podaci.PostaviDuzinu(L"B500B", L"12", nabavna);
+        int zadata = -1;
+        EXPECT_EQ(staje, var->JeLiDuzinaSipkeUGraniciZaPrevoz(podaci, zadata, 100)) << nabavna;
+        EXPECT_EQ(1, zadata) << nabavna;
+    }
 }
 
 TEST(PozicijaSipkeSavijanjeTest, EqualPositionsAreCongruentWithMatchingEnds)

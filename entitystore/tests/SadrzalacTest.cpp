@@ -189,6 +189,13 @@ TEST(SadrzalacTest, RedrawsGoDownToTheEntities)
     RegenEntities(true);
     EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi, idLinije}), CBaseManager::RedrawLog());
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    // Each entity drawn is closed again: it opens for writing.
+    for (const AcDbObjectId& id : {c.prvi.GetObjectId(), c.drugi.GetObjectId(), idLinije})
+    {
+        AcDbObject* o = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
+        if (o) o->close();
+    }
 
     S4Entity* e = mgr.getentR(c.prvi);
     for (bool vidljiv : {true, false})

@@ -107,6 +107,49 @@ TEST_F(ServisZaPodesavanjeKSOPriPromeniGeometrijePozicijeTest, DrawnBarKeepsItsU
     }
 }
 
+// The representative's start, middle and end stay at the points of the bar they stood on, as
+// shares of the changed bar, and stop at its ends.
+TEST_F(ServisZaPodesavanjeKSOPriPromeniGeometrijePozicijeTest, TheRepresentativesPointsKeepTheirPlaces)
+{
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija3d nova;
+        double poc, sred, kraj;
+    } slucajevi[] = {
+        // At y 60, 150 and 240 of the bar.
+        {"unchanged", Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}), 0.2, 0.5, 0.8},
+        {"start lengthened", Poli({CTacka(0, -60, 0), CTacka(0, 300, 0)}), 120.0 / 360, 210.0 / 360,
+         300.0 / 360},
+        {"finish shortened past the end", Poli({CTacka(0, 0, 0), CTacka(0, 200, 0)}), 0.3, 0.75, 1},
+        {"start shortened past the start", Poli({CTacka(0, 100, 0), CTacka(0, 300, 0)}), 0, 0.25, 0.7},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        Napravi();
+        CBaseManager mgr(&m_db);
+        {
+            auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_serija));
+            ASSERT_TRUE(serija);
+            serija->SetParamPresekRepPoc(0.2);
+            serija->SetParamPresekRepSred(0.5);
+            serija->SetParamPresekRepKraj(0.8);
+            mgr.closeent(serija);
+        }
+        {
+            CServisZaPodesavanjeKSOPriPromeniGeometrijePozicije servis(mgr, m_pozicija);
+            PromeniGeometriju(mgr, s.nova);
+        }
+        auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+        ASSERT_TRUE(serija);
+        EXPECT_NEAR(s.poc, serija->GetParamPresekRepPoc(), 1e-9);
+        EXPECT_NEAR(s.sred, serija->GetParamPresekRepSred(), 1e-9);
+        EXPECT_NEAR(s.kraj, serija->GetParamPresekRepKraj(), 1e-9);
+        mgr.closeent(serija);
+    }
+}
+
 // Without the scope the series keeps its parameter and the lengthened bar moves off its place;
 // a position with no series and one that cannot be opened are left alone.
 TEST_F(ServisZaPodesavanjeKSOPriPromeniGeometrijePozicijeTest, OnlyTheScopeMovesTheCrossing)

@@ -252,6 +252,45 @@ TEST_F(SimbolParTest, EveryKindOfEndMarkDrawsItsRecord)
     uzorak::Proveri("entitystore/tests/uzorci/SimbolIzvoriste.txt", zapis);
 }
 
+// A cutting line set anywhere is kept end to end and drawn there, in two parts around its gap.
+TEST_F(SimbolParTest, TheCuttingLineIsKeptAndDrawnWhereItWasSet)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    gEntDrawSett.getW().m_SimbolPreseka.m_Izvoriste.m_Linija.m_nBoja = 5;
+    gEntDrawSett.getW().m_SimbolPreseka.m_Izvoriste.m_Zavrsetak.m_nBoja = 3;
+    const struct
+    {
+        CTacka a, b;
+    } slucajevi[] = {{CTacka(3, 4, 0), CTacka(13, 4, 0)}, {CTacka(-2, 6, 0), CTacka(-2, -2, 0)}};
+    for (const auto& c : slucajevi)
+    {
+        {
+            CBaseManager mgr(&m_db);
+            auto* w = static_cast<CSimbolPresekaIzvoriste*>(mgr.getentW(m_izvoriste));
+            w->SetIzvoriste(CDuz(c.a, c.b));
+            mgr.closeent(w);
+            auto* r = static_cast<const CSimbolPresekaIzvoriste*>(mgr.getentR(m_izvoriste));
+            EXPECT_TRUE(r->GetIzvoriste().GetTeme1() == c.a);
+            EXPECT_TRUE(r->GetIzvoriste().GetTeme2() == c.b);
+            mgr.closeent(r);
+        }
+        // The gap from a quarter to three quarters of the line.
+        const CVektor d(c.a, c.b);
+        const CTacka delovi[2][2] = {{c.a, c.a + d * 0.25}, {c.a + d * 0.75, c.b}};
+        std::vector<Prim> linije;
+        for (const Prim& p : Primitivi(m_izvoriste))
+            if (p.kind == Prim::kPolyline && p.points.size() == 2 && p.color == 5) linije.push_back(p);
+        EXPECT_EQ(2u, linije.size());
+        for (int i = 0; i < 2 && linije.size() == 2; ++i)
+            for (int k = 0; k < 2; ++k)
+            {
+                EXPECT_NEAR(delovi[i][k].GetX(), linije[i].points[k].x, 1e-9) << i << k;
+                EXPECT_NEAR(delovi[i][k].GetY(), linije[i].points[k].y, 1e-9) << i << k;
+            }
+    }
+    gEntDrawSett.getW() = sacuvana;
+}
+
 // Erasing either symbol erases its partner.
 TEST_F(SimbolParTest, ErasingEitherErasesItsPartner)
 {

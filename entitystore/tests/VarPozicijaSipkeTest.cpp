@@ -1064,6 +1064,7 @@ TEST(VarPozicijaSipkeTest, ASpiralHasNoMiddleGeometry)
     CGeometrijaSipke spirala;
     ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 100), 20, 10, CVektor::xVektor));
     p->SetGeometrijuSipke(spirala);
+    EXPECT_EQ(0, p->GetBrojFunSeg());
     CGeometrijaSipke srednja(Poli({CTacka(0, 0, 0), CTacka(7, 0, 0)}));
     EXPECT_EQ(0, p->DajSrednjuGeometriju(srednja));
     EXPECT_NEAR(7, srednja.GetPoliLinija3d().Duzina(), 1e-9);
@@ -1262,4 +1263,80 @@ TEST_F(VarPozicijaCrtezTest, AVariableSeriesIsDimensionedWhereItsLineCrossesItsR
     EXPECT_TRUE(kota->GetPravacTeksta().normal().isEqualTo(AcGeVector3d(0, 1, 0)));
     mgr.closeent(kota);
 }
+
+// A new position (the default series line, no area) stands a bar at each end of the line along
+// its normal: each the own bar in the line's plane, bent or not, for the bending list, the laws'
+// ranges, the representative, the middle bar and the schedule.
+TEST(VarPozicijaSipkeTest, ANewPositionStandsItsBarsOnTheDefaultLine)
+{
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+    } slucajevi[] = {
+        {"straight", Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})},
+        {"U", kU},
+        {"L drawn right to left", Poli({CTacka(100, 30, 0), CTacka(100, 0, 0), CTacka(0, 0, 0)})},
+    };
+    std::string zapis;
+    for (const auto& c : slucajevi)
+    {
+        auto p = std::make_unique<CVarPozicijaSipke>();
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(c.sipka, tol);
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+        p->SetGeometrijuSipke(g);
+        zapis += "== " + std::string(c.ime) + ": laws " + std::to_string(p->GetBrojFunSeg()) + "\n";
+        for (int savijene : {0, 1})
+        {
+            OCArray<CPoliLinija3d> sipke;
+            OCArray<CTransform> polozaji;
+            int ok = -1;
+            p->GetIzracunateGeometrijeSipki(sipke, savijene, 0, 0, &polozaji, 0, 0, tol, 0, nullptr, nullptr,
+                                            false, &ok);
+            zapis += "bars bent " + std::to_string(savijene) + ": " + std::to_string(ok) + " count " +
+                     std::to_string(sipke.GetSize()) + " placements " + std::to_string(polozaji.GetSize()) +
+                     "\n";
+            for (int k = 0; k < sipke.GetSize(); ++k)
+                zapis += "  bar length " + Br(sipke[k].Duzina()) + Cvorovi(sipke[k]) + "\n";
+            for (int k = 0; k < polozaji.GetSize(); ++k)
+            {
+                CTacka o = CTacka::origin;
+                o.Transformisi(polozaji[k]);
+                zapis += "  placement moves the origin to " + Br(o.GetX()) + "," + Br(o.GetY()) + "," +
+                         Br(o.GetZ()) + "\n";
+            }
+        }
+        OCArray<CGeometrijaSipke> zaListu;
+        int ok = -1;
+        p->GetIzracunateGeometrijeSipkiZaBVBS(zaListu, tol, &ok);
+        zapis += "bending list: " + std::to_string(ok) + " count " + std::to_string(zaListu.GetSize()) + "\n";
+        for (int k = 0; k < zaListu.GetSize(); ++k)
+            zapis += " " + Cvorovi(zaListu[k].GetPoliLinija3d()) + "\n";
+        for (int j = 0; j <= c.sipka.BrojCvorova() - 1; ++j)
+        {
+            SZakonPromene z;
+            const int ok = p->DajZakonPromeneSegmenta(j, z);
+            zapis += "segment " + std::to_string(j) + ": " + std::to_string(ok) + " kind " +
+                     std::to_string(z.m_nTip) + " values " + Br(z.m_dVrednosti[0][0]) + " " +
+                     Br(z.m_dVrednosti[0][1]) + "\n";
+        }
+        CPoliLinija3d r = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+        double osnovni = -1;
+        p->GetReprezentaNaParam(0.5, 0, 0, r, osnovni, tol);
+        zapis +=
+            "representative: station " + Br(osnovni) + " nodes " + std::to_string(r.BrojCvorova()) + "\n";
+        CGeometrijaSipke srednja;
+        const int imaSrednju = p->DajSrednjuGeometriju(srednja);
+        zapis += "middle " + std::to_string(imaSrednju) + Cvorovi(srednja.GetPoliLinija3d()) + "\n";
+        CArray<double, double> metri;
+        p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
+        zapis += "schedule m";
+        for (int k = 0; k < metri.GetSize(); ++k)
+            zapis += " " + Br(metri[k]);
+        zapis += "\n";
+    }
+    uzorak::Proveri("entitystore/tests/uzorci/VarPozicijaSipkeNova.txt", zapis);
+}
+
 } // namespace VarPozicijaSipkeTests
