@@ -929,6 +929,130 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetsSwitchReplacesTheMixedState)
     }
 }
 
+// On two bars that differ in every value, one control changed and OK: each bar after it. Only the
+// field worked changes, on both bars; every mixed value stays each bar's own.
+TEST_F(DlgPrikazEntitetaTest, OneControlOnBarsThatDifferChangesOnlyItsField)
+{
+    struct SBar
+    {
+        int debljina, zaobljen, boja;
+        double koef;
+        int rbr, bojaRBR, simbol, vrsta, simbolBoja, bojaSimbola, tekst, bojaTeksta;
+    };
+    const SBar bars[2] = {{1, 1, 4, 1.0, 1, 5, 1, 3, 0, 6, 1, 7}, {2, 0, -1, 2.0, 0, 2, 0, 5, 1, 3, 0, 1}};
+    const auto opis = [&](const CId& id)
+    {
+        std::string r;
+        Procitaj<CSipka>(id,
+                         [&](CSipka& b)
+                         {
+                             char k[32];
+                             std::snprintf(k, sizeof k, "%.6g", b.GetKoefVelKote());
+                             r = "thickness=" + std::to_string(b.GetPrikazSaDebljinom()) +
+                                 " rounded=" + std::to_string(b.GetPrikazZaobljen()) +
+                                 " colour=" + std::to_string(b.GetSopstvenaBoja()) + " k=" + k +
+                                 " number=" + std::to_string(b.DajJeLiSopstvenaBojaRBRPoz()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuRBRPoz()) +
+                                 " symbol=" + std::to_string(b.DajJeLiSopstvenaVrstaSimbola()) + "/" +
+                                 std::to_string(b.DajVrstuSimbola()) +
+                                 " symbolColour=" + std::to_string(b.DajJeLiSopstvenaBojaSimbola()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuSimbola()) +
+                                 " text=" + std::to_string(b.DajJeLiSopstvenaBojaTekstaKote()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuTekstaKote());
+                         });
+        return r;
+    };
+    struct SKorak
+    {
+        const char* opis;
+        std::function<void(CDialog&)> radi;
+        int boja; // the colour the chooser answers, 0 none
+    };
+    const auto klik = [](int id) { return [id](CDialog& d) { Klik(d, id); }; };
+    const SKorak koraci[] = {
+        {"nothing", [](CDialog&) {}, 0},
+        {"thickness item 3", [](CDialog& d) { uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 3); },
+         0},
+        {"click rounded", klik(Dlg::kZaobljen), 0},
+        {"click own colour", klik(Dlg::kSopstvenaBoja), 0},
+        {"click own colour twice",
+         [](CDialog& d)
+         {
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kSopstvenaBoja);
+         },
+         0},
+        {"own colour on, colour 2",
+         [](CDialog& d)
+         {
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kBoja);
+         },
+         2},
+        {"click number colour", klik(1199), 0},
+        {"click symbol kind", klik(1201), 0},
+        {"click symbol colour", klik(1203), 0},
+        {"click text colour", klik(1205), 0},
+        {"click text colour twice",
+         [](CDialog& d)
+         {
+             Klik(d, 1205);
+             Klik(d, 1205);
+         },
+         0},
+        {"text colour on, colour 9",
+         [](CDialog& d)
+         {
+             Klik(d, 1205);
+             Klik(d, 1205);
+             Klik(d, 1206);
+         },
+         9},
+        {"multiplier 3", [](CDialog& d) { uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), L"3"); }, 0},
+    };
+    std::string zapis;
+    for (const SKorak& k : koraci)
+    {
+        TearDown();
+        SetUp();
+        OCArray<CId> ids;
+        for (const SBar& b : bars)
+        {
+            auto* s = new CSipka;
+            s->SetPrikazSaDebljinom(b.debljina);
+            s->SetPrikazZaobljen(b.zaobljen);
+            s->SetSopstvenaBoja(b.boja);
+            s->SetKoefVelKote(b.koef);
+            s->PostaviJeLiSopstvenaBojaRBRPoz(b.rbr);
+            s->PostaviSopstvenuBojuRBRPoz(b.bojaRBR);
+            s->PostaviJeLiSopstvenaVrstaSimbola(b.simbol);
+            s->PostaviVrstuSimbola(b.vrsta);
+            s->PostaviJeLiSopstvenaBojaSimbola(b.simbolBoja);
+            s->PostaviSopstvenuBojuSimbola(b.bojaSimbola);
+            s->PostaviJeLiSopstvenaBojaTekstaKote(b.tekst);
+            s->PostaviSopstvenuBojuTekstaKote(b.bojaTeksta);
+            ids.Add(U(m_poli, 0, s));
+        }
+        const bool odgovor = NaSelekciji(
+            ids,
+            [&](CDialog& d)
+            {
+                k.radi(d);
+                Klik(d, IDOK);
+            },
+            nullptr,
+            [&](uit::Driver& d)
+            {
+                if (k.boja) d.ExpectColorIndex(k.boja);
+            });
+        zapis += std::string("== ") + k.opis + ": answer " + std::to_string(odgovor) + "\n";
+        for (int i = 0; i < ids.GetSize(); ++i)
+            zapis += "  " + opis(ids[i]) + "\n";
+    }
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPrikazEntitetaJednaKontrola.txt", zapis);
+}
+
 // The whole dialog worked control by control from another dialog and on a selection, ended with
 // OK: every control, the values and masks the dialog holds, and the set or the drawing after.
 class DlgPrikazEntitetaStanjeTest : public DlgPrikazEntitetaTest
