@@ -669,6 +669,35 @@ TEST_F(DlgBazaPozicijaTest, TheListButtonsFollowTheSelection)
     dlg.DoModal();
 }
 
+// Switching to a formwork without positions clears what the panel showed of the last one: the
+// quantities read 0 and the note is empty.
+TEST_F(DlgBazaPozicijaTest, AFormworkWithoutPositionsShowsZeroQuantitiesAndNoNote)
+{
+    const CId a = Pozicija(1);
+    Izmeni(a,
+           [](APozicijaSipke& p)
+           {
+               p.SetDeltaKomada(4);
+               p.SetStrKomentar(L"napomena");
+           });
+    Oplata();
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            ASSERT_EQ(L"4", Tekst(d, 1127));
+            ASSERT_EQ(L"napomena", Tekst(d, 1002));
+            ui::test::SelectItem(d.GetDlgItem(1096)->m_hWnd, 1);
+            ui::test::Pump();
+            ASSERT_EQ(1, Grid(d).GetRowCount());
+            for (int id : {1019, 1127, 1129})
+                EXPECT_EQ(L"0", Tekst(d, id)) << id;
+            EXPECT_EQ(L"", Tekst(d, 1002));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
 {
     Pozicija(1);
