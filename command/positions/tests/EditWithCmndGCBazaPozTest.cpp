@@ -322,15 +322,14 @@ TEST_F(EditWithCmndGCBazaPozTest, InsertingOrDeletingASegmentKeepsTheIndicesOnTh
         int tekuci, referentni;
         int tekuciPosle, referentniPosle;
     } slucajevi[] = {
-        {eIza, 1, 0, 2, 0},      {eIza, 1, 1, 2, 1},      {eIza, 1, 3, 2, 3},
-        {eIspred, 1, 0, 1, 0},   {eIspred, 1, 1, 1, 2},   {eIspred, 1, 3, 1, 4},
-        {eBrisanje, 1, 0, 0, 0}, {eBrisanje, 1, 1, 0, 1}, {eBrisanje, 1, 3, 0, 2},
-        {eBrisanje, 0, 0, 0, 0}, {eBrisanje, 0, 2, 0, 1}, {eBrisanje, 2, 1, 1, 1},
+        {eIza, 1, 0, 2, 0},      {eIza, 1, 1, 2, 1},      {eIza, 1, 3, 2, 3},      {eIspred, 1, 0, 1, 0},
+        {eIspred, 1, 1, 1, 2},   {eIspred, 1, 3, 1, 4},   {eBrisanje, 1, 0, 0, 0}, {eBrisanje, 1, 1, 0, 1},
+        {eBrisanje, 1, 3, 0, 2}, {eBrisanje, 0, 0, 0, 0}, {eBrisanje, 0, 2, 0, 1}, {eBrisanje, 2, 1, 1, 1},
     };
     for (const auto& s : slucajevi)
     {
-        SCOPED_TRACE(testing::Message() << "change " << s.promena << " at " << s.tekuci << ", reference "
-                                        << s.referentni);
+        SCOPED_TRACE(testing::Message()
+                     << "change " << s.promena << " at " << s.tekuci << ", reference " << s.referentni);
         m_pregled->m_nTekuciSegment = s.tekuci;
         m_pregled->m_nReferentni = s.referentni;
         m_pregled->m_nHoverIndeks = 2;
