@@ -287,6 +287,60 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetTakesTheFirstColourOfTheDimensionText
     EXPECT_EQ(1, p.m_nSopstvenaBojaTekstaKote);
 }
 
+// The first colour of the palette is a determined colour for each own colour: chosen over a
+// parameter set it goes into the set, chosen on a bar it goes into the bar.
+TEST_F(DlgPrikazEntitetaTest, TheFirstColourIsTakenForEachOwnColour)
+{
+    struct SBoja
+    {
+        const char* opis;
+        int dugme;
+        int P::*prekidac;
+        int P::*boja;
+        int (CSopstveniPrikaz::*citaj)() const;
+        void (CSopstveniPrikaz::*ukljuci)(int);
+        void (CSopstveniPrikaz::*postavi)(int);
+    };
+    const SBoja boje[] = {
+        {"own", Dlg::kBoja, &P::m_bFarbajSopstvenomBojom, &P::m_nSopstvenaBoja,
+         &CSopstveniPrikaz::GetSopstvenaBoja, nullptr, &CSopstveniPrikaz::SetSopstvenaBoja},
+        {"number", 1200, &P::m_bSopstvenaBojaRBRPoz, &P::m_nSopstvenaBojaRBRPoz,
+         &CSopstveniPrikaz::DajSopstvenuBojuRBRPoz, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaRBRPoz,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuRBRPoz},
+        {"symbol", 1204, &P::m_bSopstvenaBojaSimbola, &P::m_nSopstvenaBojaSimbola,
+         &CSopstveniPrikaz::DajSopstvenuBojuSimbola, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaSimbola,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuSimbola},
+        {"text", 1206, &P::m_bSopstvenaBojaTekstaKote, &P::m_nSopstvenaBojaTekstaKote,
+         &CSopstveniPrikaz::DajSopstvenuBojuTekstaKote, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaTekstaKote,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuTekstaKote},
+    };
+    const auto izaberi = [](int dugme)
+    {
+        return [dugme](CDialog& d)
+        {
+            Klik(d, dugme);
+            Klik(d, IDOK);
+        };
+    };
+    const auto prvaBoja = [](uit::Driver& d) { d.ExpectColorIndex(1); };
+    for (const SBoja& b : boje)
+    {
+        SCOPED_TRACE(b.opis);
+        auto* s = new CSipka;
+        if (b.ukljuci) (s->*b.ukljuci)(1);
+        (s->*b.postavi)(7);
+        const CId sipka = U(m_poli, 0, s);
+        P p;
+        p.*b.prekidac = 1;
+        p.*b.boja = 7;
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), izaberi(b.dugme), &p, prvaBoja));
+        EXPECT_EQ(1, p.*b.prekidac);
+        EXPECT_EQ(1, p.*b.boja);
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), izaberi(b.dugme), nullptr, prvaBoja));
+        Procitaj<CSipka>(sipka, [&](CSipka& e) { EXPECT_EQ(1, (e.*b.citaj)()); });
+    }
+}
+
 // For the series kinds bending in plane follows full or sparse display, which exclude each other.
 TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
 {
