@@ -341,6 +341,28 @@ TEST_F(DlgPrikazEntitetaTest, TheFirstColourIsTakenForEachOwnColour)
     }
 }
 
+// A typed multiplier at either end of its range and below 1 is taken, into a parameter set and
+// into a bar.
+TEST_F(DlgPrikazEntitetaTest, TheMultiplierIsTakenAcrossItsRange)
+{
+    for (const auto& [tekst, koef] : {std::pair{L"0.001", 0.001}, {L"0.5", 0.5}, {L"1000", 1000.0}})
+    {
+        SCOPED_TRACE(koef);
+        const CId sipka = Sipka(-1, 2.0);
+        const auto upisi = [t = tekst](CDialog& d)
+        {
+            uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), t);
+            Klik(d, IDOK);
+        };
+        P p;
+        p.m_dKoefVelKote = 2.0;
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi, &p));
+        EXPECT_DOUBLE_EQ(koef, p.m_dKoefVelKote);
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi));
+        Procitaj<CSipka>(sipka, [&](CSipka& s) { EXPECT_DOUBLE_EQ(koef, s.GetKoefVelKote()); });
+    }
+}
+
 // For the series kinds bending in plane follows full or sparse display, which exclude each other.
 TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
 {
