@@ -2151,6 +2151,45 @@ TEST_F(OpcijeTest, TabelaKodova)
                   });
 }
 
+// Every shape code in the combo, in order, with its multipliers of the bend radius and of the
+// bar diameter.
+TEST_F(OpcijeTest, EveryShapeCodeCarriesItsMultipliers)
+{
+    const struct
+    {
+        const wchar_t* tekst;
+        int kod;
+        double kr, kd;
+    } kodovi[] = {
+        {L"00", 0, 0, 0},      {L"01", 1, 0, 0},      {L"11", 11, -0.5, -1}, {L"12", 12, -0.43, -1.2},
+        {L"13", 13, 0, -1.6},  {L"14", 14, 0, -4},    {L"15", 15, 0, 0},     {L"21", 21, -1, -2},
+        {L"22", 22, -1.5, -3}, {L"23", 23, -1, -2},   {L"24", 24, 0, 0},     {L"25", 25, 0, 0},
+        {L"26", 26, 0, 0},     {L"27", 27, -0.5, -1}, {L"28", 28, -0.5, -1}, {L"29", 29, -1, -2},
+        {L"31", 31, -1.5, -3}, {L"32", 32, -1.5, -3}, {L"33", 33, 0, -4},    {L"34", 34, -0.5, -1},
+        {L"35", 35, -0.5, -1}, {L"36", 36, -1, -2},   {L"41", 41, -2, -4},   {L"44", 44, -2, -4},
+        {L"46", 46, 0, 0},     {L"47", 47, 1.5, -3},  {L"51", 51, -2.5, -5}, {L"56", 56, -2.5, -5},
+        {L"63", 63, -3, -6},   {L"64", 64, -3, -6},   {L"67", 67, 0, 0},     {L"75", 75, 0, -3.14159},
+        {L"77", 77, 0, 0},     {L"98", 98, -2, -4},
+    };
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      ASSERT_EQ((int)std::size(kodovi), dlg.m_cmbKod.GetCount());
+                      for (int i = 0; i < (int)std::size(kodovi); ++i)
+                      {
+                          SCOPED_TRACE(i);
+                          CString tekst;
+                          dlg.m_cmbKod.GetLBText(i, tekst);
+                          tekst.Trim();
+                          EXPECT_EQ(CString(kodovi[i].tekst), tekst);
+                          EXPECT_EQ(kodovi[i].kod, dlg.m_nKodovi[i]);
+                          EXPECT_EQ(kodovi[i].kr, dlg.m_Kr[i]);
+                          EXPECT_EQ(kodovi[i].kd, dlg.m_Kd[i]);
+                      }
+                  });
+}
+
 // Every sketch of the code table and the outline without a code, as a grid of 10 by 10 pixel
 // cells: '#' where a cell holds ink.
 TEST_F(OpcijeTest, SkiceKodova)
