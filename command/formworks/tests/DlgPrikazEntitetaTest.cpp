@@ -287,6 +287,82 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetTakesTheFirstColourOfTheDimensionText
     EXPECT_EQ(1, p.m_nSopstvenaBojaTekstaKote);
 }
 
+// The first colour of the palette is a determined colour for each own colour: chosen over a
+// parameter set it goes into the set, chosen on a bar it goes into the bar.
+TEST_F(DlgPrikazEntitetaTest, TheFirstColourIsTakenForEachOwnColour)
+{
+    struct SBoja
+    {
+        const char* opis;
+        int dugme;
+        int P::*prekidac;
+        int P::*boja;
+        int (CSopstveniPrikaz::*citaj)() const;
+        void (CSopstveniPrikaz::*ukljuci)(int);
+        void (CSopstveniPrikaz::*postavi)(int);
+    };
+    const SBoja boje[] = {
+        {"own", Dlg::kBoja, &P::m_bFarbajSopstvenomBojom, &P::m_nSopstvenaBoja,
+         &CSopstveniPrikaz::GetSopstvenaBoja, nullptr, &CSopstveniPrikaz::SetSopstvenaBoja},
+        {"number", 1200, &P::m_bSopstvenaBojaRBRPoz, &P::m_nSopstvenaBojaRBRPoz,
+         &CSopstveniPrikaz::DajSopstvenuBojuRBRPoz, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaRBRPoz,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuRBRPoz},
+        {"symbol", 1204, &P::m_bSopstvenaBojaSimbola, &P::m_nSopstvenaBojaSimbola,
+         &CSopstveniPrikaz::DajSopstvenuBojuSimbola, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaSimbola,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuSimbola},
+        {"text", 1206, &P::m_bSopstvenaBojaTekstaKote, &P::m_nSopstvenaBojaTekstaKote,
+         &CSopstveniPrikaz::DajSopstvenuBojuTekstaKote, &CSopstveniPrikaz::PostaviJeLiSopstvenaBojaTekstaKote,
+         &CSopstveniPrikaz::PostaviSopstvenuBojuTekstaKote},
+    };
+    const auto izaberi = [](int dugme)
+    {
+        return [dugme](CDialog& d)
+        {
+            Klik(d, dugme);
+            Klik(d, IDOK);
+        };
+    };
+    const auto prvaBoja = [](uit::Driver& d) { d.ExpectColorIndex(1); };
+    for (const SBoja& b : boje)
+    {
+        SCOPED_TRACE(b.opis);
+        auto* s = new CSipka;
+        if (b.ukljuci) (s->*b.ukljuci)(1);
+        (s->*b.postavi)(7);
+        const CId sipka = U(m_poli, 0, s);
+        P p;
+        p.*b.prekidac = 1;
+        p.*b.boja = 7;
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), izaberi(b.dugme), &p, prvaBoja));
+        EXPECT_EQ(1, p.*b.prekidac);
+        EXPECT_EQ(1, p.*b.boja);
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), izaberi(b.dugme), nullptr, prvaBoja));
+        Procitaj<CSipka>(sipka, [&](CSipka& e) { EXPECT_EQ(1, (e.*b.citaj)()); });
+    }
+}
+
+// A typed multiplier at either end of its range and below 1 is taken, into a parameter set and
+// into a bar.
+TEST_F(DlgPrikazEntitetaTest, TheMultiplierIsTakenAcrossItsRange)
+{
+    for (const auto& [tekst, koef] : {std::pair{L"0.001", 0.001}, {L"0.5", 0.5}, {L"1000", 1000.0}})
+    {
+        SCOPED_TRACE(koef);
+        const CId sipka = Sipka(-1, 2.0);
+        const auto upisi = [t = tekst](CDialog& d)
+        {
+            uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), t);
+            Klik(d, IDOK);
+        };
+        P p;
+        p.m_dKoefVelKote = 2.0;
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi, &p));
+        EXPECT_DOUBLE_EQ(koef, p.m_dKoefVelKote);
+        ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi));
+        Procitaj<CSipka>(sipka, [&](CSipka& s) { EXPECT_DOUBLE_EQ(koef, s.GetKoefVelKote()); });
+    }
+}
+
 // For the series kinds bending in plane follows full or sparse display, which exclude each other.
 TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
 {
@@ -927,6 +1003,130 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetsSwitchReplacesTheMixedState)
         // A set without a multiplier leaves the series' own.
         EXPECT_EQ(L"1.000", koef);
     }
+}
+
+// On two bars that differ in every value, one control changed and OK: each bar after it. Only the
+// field worked changes, on both bars; every mixed value stays each bar's own.
+TEST_F(DlgPrikazEntitetaTest, OneControlOnBarsThatDifferChangesOnlyItsField)
+{
+    struct SBar
+    {
+        int debljina, zaobljen, boja;
+        double koef;
+        int rbr, bojaRBR, simbol, vrsta, simbolBoja, bojaSimbola, tekst, bojaTeksta;
+    };
+    const SBar bars[2] = {{1, 1, 4, 1.0, 1, 5, 1, 3, 0, 6, 1, 7}, {2, 0, -1, 2.0, 0, 2, 0, 5, 1, 3, 0, 1}};
+    const auto opis = [&](const CId& id)
+    {
+        std::string r;
+        Procitaj<CSipka>(id,
+                         [&](CSipka& b)
+                         {
+                             char k[32];
+                             std::snprintf(k, sizeof k, "%.6g", b.GetKoefVelKote());
+                             r = "thickness=" + std::to_string(b.GetPrikazSaDebljinom()) +
+                                 " rounded=" + std::to_string(b.GetPrikazZaobljen()) +
+                                 " colour=" + std::to_string(b.GetSopstvenaBoja()) + " k=" + k +
+                                 " number=" + std::to_string(b.DajJeLiSopstvenaBojaRBRPoz()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuRBRPoz()) +
+                                 " symbol=" + std::to_string(b.DajJeLiSopstvenaVrstaSimbola()) + "/" +
+                                 std::to_string(b.DajVrstuSimbola()) +
+                                 " symbolColour=" + std::to_string(b.DajJeLiSopstvenaBojaSimbola()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuSimbola()) +
+                                 " text=" + std::to_string(b.DajJeLiSopstvenaBojaTekstaKote()) + "/" +
+                                 std::to_string(b.DajSopstvenuBojuTekstaKote());
+                         });
+        return r;
+    };
+    struct SKorak
+    {
+        const char* opis;
+        std::function<void(CDialog&)> radi;
+        int boja; // the colour the chooser answers, 0 none
+    };
+    const auto klik = [](int id) { return [id](CDialog& d) { Klik(d, id); }; };
+    const SKorak koraci[] = {
+        {"nothing", [](CDialog&) {}, 0},
+        {"thickness item 3", [](CDialog& d) { uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 3); },
+         0},
+        {"click rounded", klik(Dlg::kZaobljen), 0},
+        {"click own colour", klik(Dlg::kSopstvenaBoja), 0},
+        {"click own colour twice",
+         [](CDialog& d)
+         {
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kSopstvenaBoja);
+         },
+         0},
+        {"own colour on, colour 2",
+         [](CDialog& d)
+         {
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kSopstvenaBoja);
+             Klik(d, Dlg::kBoja);
+         },
+         2},
+        {"click number colour", klik(1199), 0},
+        {"click symbol kind", klik(1201), 0},
+        {"click symbol colour", klik(1203), 0},
+        {"click text colour", klik(1205), 0},
+        {"click text colour twice",
+         [](CDialog& d)
+         {
+             Klik(d, 1205);
+             Klik(d, 1205);
+         },
+         0},
+        {"text colour on, colour 9",
+         [](CDialog& d)
+         {
+             Klik(d, 1205);
+             Klik(d, 1205);
+             Klik(d, 1206);
+         },
+         9},
+        {"multiplier 3", [](CDialog& d) { uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), L"3"); }, 0},
+    };
+    std::string zapis;
+    for (const SKorak& k : koraci)
+    {
+        TearDown();
+        SetUp();
+        OCArray<CId> ids;
+        for (const SBar& b : bars)
+        {
+            auto* s = new CSipka;
+            s->SetPrikazSaDebljinom(b.debljina);
+            s->SetPrikazZaobljen(b.zaobljen);
+            s->SetSopstvenaBoja(b.boja);
+            s->SetKoefVelKote(b.koef);
+            s->PostaviJeLiSopstvenaBojaRBRPoz(b.rbr);
+            s->PostaviSopstvenuBojuRBRPoz(b.bojaRBR);
+            s->PostaviJeLiSopstvenaVrstaSimbola(b.simbol);
+            s->PostaviVrstuSimbola(b.vrsta);
+            s->PostaviJeLiSopstvenaBojaSimbola(b.simbolBoja);
+            s->PostaviSopstvenuBojuSimbola(b.bojaSimbola);
+            s->PostaviJeLiSopstvenaBojaTekstaKote(b.tekst);
+            s->PostaviSopstvenuBojuTekstaKote(b.bojaTeksta);
+            ids.Add(U(m_poli, 0, s));
+        }
+        const bool odgovor = NaSelekciji(
+            ids,
+            [&](CDialog& d)
+            {
+                k.radi(d);
+                Klik(d, IDOK);
+            },
+            nullptr,
+            [&](uit::Driver& d)
+            {
+                if (k.boja) d.ExpectColorIndex(k.boja);
+            });
+        zapis += std::string("== ") + k.opis + ": answer " + std::to_string(odgovor) + "\n";
+        for (int i = 0; i < ids.GetSize(); ++i)
+            zapis += "  " + opis(ids[i]) + "\n";
+    }
+    uzorak::Proveri("command/formworks/tests/uzorci/DlgPrikazEntitetaJednaKontrola.txt", zapis);
 }
 
 // The whole dialog worked control by control from another dialog and on a selection, ended with

@@ -59,7 +59,8 @@ protected:
     {
         return Dodaj(new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0))).handle().text();
     }
-    // The vertices of the created polylines, each polyline's in order.
+    // The vertices of the created polylines, each polyline's in order; each is on the current
+    // layer, coloured by layer.
     std::vector<std::vector<AcGePoint3d>> Napravljene()
     {
         std::vector<std::vector<AcGePoint3d>> out;
@@ -77,6 +78,7 @@ protected:
             if (const AcDbPolyline* pl = AcDbPolyline::cast(e))
             {
                 EXPECT_EQ(256, pl->colorIndex());
+                EXPECT_EQ(m_db.clayer(), pl->layerId());
                 std::vector<AcGePoint3d> v(pl->numVerts());
                 for (unsigned i = 0; i < pl->numVerts(); ++i)
                     pl->getPointAt(i, v[i]);

@@ -372,6 +372,38 @@ TEST_F(BiracOplateIPozicijeTest, TheGridIsAReadOnlyListWithRowIconsAndTranslated
     EXPECT_EQ(4, b.LastRow());
 }
 
+// Each row's icon by what the position has: no bars placed, bars with pieces, bars whose added
+// quantity leaves no piece, a variable position.
+TEST_F(BiracOplateIPozicijeTest, EachRowsIconFollowsItsPlacedBarsAndPieces)
+{
+    static int modul;
+    CDlgBazaPozicija::RegistrujResurse(reinterpret_cast<HINSTANCE>(&modul));
+    const auto ikone = [&]
+    {
+        ProzorPrimalac dlg;
+        CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+        dlg.Povezi(b);
+        b.OnInitDialog(m_konst, true);
+        std::vector<int> r;
+        for (int red = 1; red < b.Grid().GetRowCount(); ++red)
+            r.push_back(b.Grid().GetItemImage(red, 0));
+        return r;
+    };
+    const std::vector<int> pre = ikone();
+    ASSERT_EQ(5u, pre.size());
+    EXPECT_EQ(5, pre[4]) << "the empty position";
+    int komada = 0;
+    MenjajObjekat<APozicijaSipke>(m_konst,
+                                  [&](APozicijaSipke& p) { komada = p.BrojKomadaZaSpecifikaciju(); });
+    ASSERT_GT(komada, 0);
+    EXPECT_EQ(6, pre[0]);
+    MenjajObjekat<APozicijaSipke>(m_konst, [&](APozicijaSipke& p) { p.SetDeltaKomada(-komada); });
+    const std::vector<int> posle = ikone();
+    ASSERT_EQ(5u, posle.size());
+    EXPECT_EQ(9, posle[0]) << "placed, no pieces";
+    EXPECT_EQ(std::vector<int>(pre.begin() + 1, pre.end()), std::vector<int>(posle.begin() + 1, posle.end()));
+}
+
 TEST_F(BiracOplateIPozicijeTest, ARefilledGridKeepsTheFocusRowWithinItsRows)
 {
     {

@@ -669,6 +669,35 @@ TEST_F(DlgBazaPozicijaTest, TheListButtonsFollowTheSelection)
     dlg.DoModal();
 }
 
+// Switching to a formwork without positions clears what the panel showed of the last one: the
+// quantities read 0 and the note is empty.
+TEST_F(DlgBazaPozicijaTest, AFormworkWithoutPositionsShowsZeroQuantitiesAndNoNote)
+{
+    const CId a = Pozicija(1);
+    Izmeni(a,
+           [](APozicijaSipke& p)
+           {
+               p.SetDeltaKomada(4);
+               p.SetStrKomentar(L"napomena");
+           });
+    Oplata();
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            ASSERT_EQ(L"4", Tekst(d, 1127));
+            ASSERT_EQ(L"napomena", Tekst(d, 1002));
+            ui::test::SelectItem(d.GetDlgItem(1096)->m_hWnd, 1);
+            ui::test::Pump();
+            ASSERT_EQ(1, Grid(d).GetRowCount());
+            for (int id : {1019, 1127, 1129})
+                EXPECT_EQ(L"0", Tekst(d, id)) << id;
+            EXPECT_EQ(L"", Tekst(d, 1002));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
 {
     Pozicija(1);
@@ -2119,6 +2148,45 @@ TEST_F(OpcijeTest, TabelaKodova)
                       EXPECT_EQ(1.5, dlg.DajMnozioce()->DajMnozilacUzPoluprecnikKrivineKuke());
                       EXPECT_EQ(L"1.500", Tekst(dlg, 1280));
                       EXPECT_TRUE(Slika(dlg, 1053));
+                  });
+}
+
+// Every shape code in the combo, in order, with its multipliers of the bend radius and of the
+// bar diameter.
+TEST_F(OpcijeTest, EveryShapeCodeCarriesItsMultipliers)
+{
+    const struct
+    {
+        const wchar_t* tekst;
+        int kod;
+        double kr, kd;
+    } kodovi[] = {
+        {L"00", 0, 0, 0},      {L"01", 1, 0, 0},      {L"11", 11, -0.5, -1}, {L"12", 12, -0.43, -1.2},
+        {L"13", 13, 0, -1.6},  {L"14", 14, 0, -4},    {L"15", 15, 0, 0},     {L"21", 21, -1, -2},
+        {L"22", 22, -1.5, -3}, {L"23", 23, -1, -2},   {L"24", 24, 0, 0},     {L"25", 25, 0, 0},
+        {L"26", 26, 0, 0},     {L"27", 27, -0.5, -1}, {L"28", 28, -0.5, -1}, {L"29", 29, -1, -2},
+        {L"31", 31, -1.5, -3}, {L"32", 32, -1.5, -3}, {L"33", 33, 0, -4},    {L"34", 34, -0.5, -1},
+        {L"35", 35, -0.5, -1}, {L"36", 36, -1, -2},   {L"41", 41, -2, -4},   {L"44", 44, -2, -4},
+        {L"46", 46, 0, 0},     {L"47", 47, 1.5, -3},  {L"51", 51, -2.5, -5}, {L"56", 56, -2.5, -5},
+        {L"63", 63, -3, -6},   {L"64", 64, -3, -6},   {L"67", 67, 0, 0},     {L"75", 75, 0, -3.14159},
+        {L"77", 77, 0, 0},     {L"98", 98, -2, -4},
+    };
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      ASSERT_EQ((int)std::size(kodovi), dlg.m_cmbKod.GetCount());
+                      for (int i = 0; i < (int)std::size(kodovi); ++i)
+                      {
+                          SCOPED_TRACE(i);
+                          CString tekst;
+                          dlg.m_cmbKod.GetLBText(i, tekst);
+                          tekst.Trim();
+                          EXPECT_EQ(CString(kodovi[i].tekst), tekst);
+                          EXPECT_EQ(kodovi[i].kod, dlg.m_nKodovi[i]);
+                          EXPECT_EQ(kodovi[i].kr, dlg.m_Kr[i]);
+                          EXPECT_EQ(kodovi[i].kd, dlg.m_Kd[i]);
+                      }
                   });
 }
 

@@ -248,6 +248,29 @@ TEST_F(DlgPromenaOplateIPozicijeTest, RadiosForATakenNumberThatIsNotTheInitialOn
             });
 }
 
+// Another formwork shows the radios by its own positions: 3 is taken in A, free in B, and 1 of B
+// is neither A's initial number nor free.
+TEST_F(DlgPromenaOplateIPozicijeTest, TheRadiosFollowTheChosenFormwork)
+{
+    Pokreni({m_sipka},
+            [&](Dlg& d)
+            {
+                IzaberiBroj(d, 3);
+                ASSERT_TRUE(Vidljiv(d, 1165));
+                IzaberiOplatu(d, 1);
+                const int n = d.m_manager.GetCurPozNo();
+                for (int id : {1165, 1166, 1167})
+                    EXPECT_FALSE(Vidljiv(d, id)) << "B, number " << n << ", " << id;
+                IzaberiBroj(d, 1);
+                for (int id : {1165, 1166, 1167})
+                    EXPECT_TRUE(Vidljiv(d, id)) << "B, number 1, " << id;
+                IzaberiOplatu(d, 0);
+                EXPECT_EQ(1, d.m_manager.GetCurPozNo());
+                for (int id : {1165, 1166, 1167})
+                    EXPECT_FALSE(Vidljiv(d, id)) << "A, the initial number, " << id;
+            });
+}
+
 // OK moves each group with its decision; the change lands in the chosen formwork.
 TEST_F(DlgPromenaOplateIPozicijeTest, OkMovesTheGroupsAndCancelChangesNothing)
 {

@@ -306,6 +306,51 @@ TEST_F(EditWithCmndGCBazaPozTest, MozeSeBrisatiSegment)
     EXPECT_EQ(0, m_pregled->MozeSeBrisatiSegment()) << "the only segment";
 }
 
+// A segment inserted after or before the current one, or the current one deleted: the current
+// segment and the reference point keep pointing at the same segments, and the hover goes.
+TEST_F(EditWithCmndGCBazaPozTest, InsertingOrDeletingASegmentKeepsTheIndicesOnTheirSegments)
+{
+    enum EPromena
+    {
+        eIza,
+        eIspred,
+        eBrisanje
+    };
+    const struct
+    {
+        EPromena promena;
+        int tekuci, referentni;
+        int tekuciPosle, referentniPosle;
+    } slucajevi[] = {
+        {eIza, 1, 0, 2, 0},      {eIza, 1, 1, 2, 1},      {eIza, 1, 3, 2, 3},      {eIspred, 1, 0, 1, 0},
+        {eIspred, 1, 1, 1, 2},   {eIspred, 1, 3, 1, 4},   {eBrisanje, 1, 0, 0, 0}, {eBrisanje, 1, 1, 0, 1},
+        {eBrisanje, 1, 3, 0, 2}, {eBrisanje, 0, 0, 0, 0}, {eBrisanje, 0, 2, 0, 1}, {eBrisanje, 2, 1, 1, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "change " << s.promena << " at " << s.tekuci << ", reference " << s.referentni);
+        m_pregled->m_nTekuciSegment = s.tekuci;
+        m_pregled->m_nReferentni = s.referentni;
+        m_pregled->m_nHoverIndeks = 2;
+        switch (s.promena)
+        {
+        case eIza:
+            m_pregled->PosleUmetanjaIza();
+            break;
+        case eIspred:
+            m_pregled->PosleUmetanjaIspred();
+            break;
+        case eBrisanje:
+            m_pregled->PosleBrisanjaSegmenta();
+            break;
+        }
+        EXPECT_EQ(s.tekuciPosle, m_pregled->m_nTekuciSegment);
+        EXPECT_EQ(s.referentniPosle, m_pregled->m_nReferentni);
+        EXPECT_EQ(-1, m_pregled->m_nHoverIndeks);
+    }
+}
+
 // The preview as a window of a dialog, driven by the mouse.
 class Pregled : public CEditWithCmndGCBazaPoz
 {

@@ -169,6 +169,45 @@ TEST_F(ManagerZaPromenuPozicijaTest, StateWordsOfTheFormwork)
     EXPECT_EQ(m_oplataB, m.IdTekuceOplate());
 }
 
+// Each series kind alone on a position marks the view it lies in, constant or variable, and the
+// filter of that view leaves the position out.
+TEST_F(ManagerZaPromenuPozicijaTest, EachSeriesKindMarksItsView)
+{
+    const struct
+    {
+        const char* opis;
+        std::function<S4Entity*()> nova;
+        int bit;
+    } slucajevi[] = {
+        {"constant in plan", [] { return new CKonstSerijaUosnovi; }, 0x40},
+        {"constant in longitudinal section", [] { return new CKonstSerijaUpoduznomPreseku; }, 0x80},
+        {"constant in cross section", [] { return new CKonstSerijaUpoprecnomPreseku; }, 0x100},
+        {"variable in plan", [] { return new CPromSerijaUosnovi; }, 0x40},
+        {"variable in longitudinal section", [] { return new CPromSerijaUpoduznomPreseku; }, 0x80},
+        {"variable in cross section", [] { return new CPromSerijaUpoprecnomPreseku; }, 0x100},
+    };
+    // The filters of constant positions without series in plan, longitudinal and cross section.
+    const std::pair<int, int> filteri[] = {{0x40, 0x82}, {0x80, 0x102}, {0x100, 0x202}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        TearDown();
+        SetUp();
+        U(m_prazna, 1, c.nova());
+        CManagerZaPromenuPozicija m(m_kombo);
+        m.Init(m_oplataA, CId(), 0x2);
+        m.PromeniOplatu(m_oplataA);
+        EXPECT_EQ(0x1 | c.bit, m.StanjePozicije(5));
+        for (const auto& [bit, filter] : filteri)
+        {
+            m.Init(m_oplataA, CId(), filter);
+            m.PromeniOplatu(m_oplataA);
+            const std::vector<int> izlistani = Izlistani();
+            EXPECT_EQ(bit != c.bit, std::count(izlistani.begin(), izlistani.end(), 5) == 1) << filter;
+        }
+    }
+}
+
 TEST_F(ManagerZaPromenuPozicijaTest, InitialPositionIsListedUnlessHidden)
 {
     CManagerZaPromenuPozicija m(m_kombo);

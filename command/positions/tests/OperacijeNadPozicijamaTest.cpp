@@ -828,7 +828,8 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPoljaPrateOperaciju)
 }
 
 // OK runs the checked operation: the unused positions leave the formwork; over a group the
-// consecutive numbering, or the equal numbers (notes ignored when ticked), from the first number.
+// consecutive numbering, or the equal numbers (notes ignored when ticked), from the first number;
+// the sort by the criteria numbers the formwork anew. The list shows the numbers after it.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
 {
     const struct
@@ -842,6 +843,7 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
         {"equal numbers", {1273, 1266}, {1, 2, 3}, {4, 2, 5, 6}},
         {"equal numbers without notes", {1273, 1266, 1267}, {1, 2, 3}, {4, 2, 5, 3}},
         {"equal numbers without marks", {1273, 1266, 1268}, {1, 2, 3}, {4, 2, 5, 6}},
+        {"sorted by the criteria", {1264}, {1, 2, 3}, {1, 3, 5, 6}},
     };
     for (const auto& c : slucajevi)
     {
@@ -880,6 +882,14 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
                 ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
                 EXPECT_EQ(c.a, BrojeviOplate(dlg, m_oplata));
                 EXPECT_EQ(c.b, Brojevi(dlg, b));
+                // The list shows the numbers the operation left.
+                std::vector<int> uListi;
+                for (int r = 1; r < dlg.m_grid.GetRowCount(); ++r)
+                    uListi.push_back(std::stoi(std::wstring(dlg.m_grid.GetItemText(r, 0).GetString())));
+                std::vector<int> ocekivani = c.a;
+                std::sort(ocekivani.begin(), ocekivani.end());
+                std::sort(uListi.begin(), uListi.end());
+                EXPECT_EQ(ocekivani, uListi);
             },
             &v);
         EXPECT_EQ(1, otvoren);
