@@ -159,10 +159,8 @@ TEST(DocManagerTest, AVariableReadIsASingleValue)
         const wchar_t* ime;
         short tip;
     } slucajevi[] = {
-        {L"CPROFILE", RTSTR},
-        {L"OSMODE", RTSHORT},
-        {L"LASTPOINT", RT3DPOINT},
-        {L"PICKBOX", RTSHORT},
+        {L"CPROFILE", RTSTR},   {L"OSMODE", RTSHORT},  {L"LASTPOINT", RT3DPOINT}, {L"PICKBOX", RTSHORT},
+        {L"SAVETIME", RTSHORT}, {L"DWGPREFIX", RTSTR}, {L"DWGNAME", RTSTR},
     };
     for (const auto& s : slucajevi)
     {
