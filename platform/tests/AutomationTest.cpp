@@ -173,6 +173,59 @@ TEST_F(AutomationTest, AnUnloadedGroupLeavesTheListWithItsMenus)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 
+// A pop-up's items tell their place in it, which moves as items are put before them, and their
+// menu; an item a client keeps after its menu is gone has no place and no menu.
+TEST_F(AutomationTest, MenuItemsKnowTheirPlaceAndMenuUntilTheMenuGoes)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        WriteFile(Path("menus/S7Stavrix.mnu"), "**POP1\n");
+        CComBSTR file(os::Utf8ToWide(Path("menus/S7Stavrix.mnu")).c_str());
+        CComPtr<IAcadMenuGroup> group;
+        ASSERT_EQ(groups->Load(file, Int(0), &group), S_OK);
+        CComPtr<IAcadPopupMenus> menus;
+        ASSERT_EQ(group->get_Menus(&menus), S_OK);
+        CComPtr<IAcadPopupMenu> menu;
+        ASSERT_EQ(menus->Item(Int(0), &menu), S_OK);
+        CComBSTR label(L"Prva"), macro(L"^C^CPRVA");
+        CComPtr<IAcadPopupMenuItem> first, second, separator;
+        ASSERT_EQ(menu->AddMenuItem(Int(0), label, macro, &first), S_OK);
+        ASSERT_EQ(menu->AddMenuItem(Int(1), label, macro, &second), S_OK);
+        ASSERT_EQ(menu->AddSeparator(Int(0), &separator), S_OK);
+        const auto place = [](IAcadPopupMenuItem* item)
+        {
+            LONG index = -7;
+            EXPECT_EQ(item->get_Index(&index), S_OK);
+            return index;
+        };
+        EXPECT_EQ(0, place(separator));
+        EXPECT_EQ(1, place(first));
+        EXPECT_EQ(2, place(second));
+        for (IAcadPopupMenuItem* item :
+             {(IAcadPopupMenuItem*)first, (IAcadPopupMenuItem*)second, (IAcadPopupMenuItem*)separator})
+        {
+            CComPtr<IAcadPopupMenu> parent;
+            ASSERT_EQ(item->get_Parent(&parent), S_OK);
+            EXPECT_EQ((IAcadPopupMenu*)menu, (IAcadPopupMenu*)parent);
+        }
+        // Unloaded, the menu the client holds keeps its items; once it lets the menu go too,
+        // they have neither.
+        EXPECT_EQ(group->Unload(), S_OK);
+        EXPECT_EQ(2, place(second));
+        menu.Release();
+        menus.Release();
+        for (IAcadPopupMenuItem* item :
+             {(IAcadPopupMenuItem*)first, (IAcadPopupMenuItem*)second, (IAcadPopupMenuItem*)separator})
+        {
+            EXPECT_EQ(-1, place(item));
+            IAcadPopupMenu* parent = menu;
+            EXPECT_EQ(item->get_Parent(&parent), E_FAIL);
+            EXPECT_EQ(nullptr, parent);
+        }
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
 TEST(SystemTextsTest, MessagesAndEnvironment)
 {
     wchar_t buffer[64];
