@@ -405,4 +405,32 @@ TEST_F(HighlightedRedrawUtilityTest, EachEndOfABarDrawsItsOwnKindAndPointer)
     uzorak::Proveri("command/core/tests/uzorci/KrajeviSipke.txt", zapis);
 }
 
+// A bar's layer symbol is drawn in the colour of its settings when they say so, in the bar's
+// colour otherwise.
+TEST_F(HighlightedRedrawUtilityTest, TheLayerSymbolTakesTheColourOfItsSettingsWhenTheySaySo)
+{
+    const epgSimbolSloja sacuvan = gEntDrawSett.getR().m_Sipka.m_SimbolSloja;
+    auto* s = new CSipka;
+    s->SetSopstvenaBoja(3);
+    s->PostaviSlojSipke(2);
+    ArmaturaFixture::U(m_poli, 0, s);
+    U::CIstaknute istaknute;
+    istaknute.SetAt(m_poli.AsInt64(), 1);
+    U::CSavijanja savijanja;
+    for (int svoja : {0, 1})
+    {
+        SCOPED_TRACE(svoja);
+        epgSimbolSloja& simbol = gEntDrawSett.getW().m_Sipka.m_SimbolSloja;
+        simbol.m_bSopstvenaBoja = svoja;
+        simbol.m_nBoja = 5;
+        CId oplata = m_oplata;
+        const std::vector<COLORREF> boje =
+            PenColours(Calls([&] { U::HighlightedRedraw(Gc(), 0, oplata, istaknute, savijanja); }));
+        ASSERT_GE(boje.size(), 2u);
+        EXPECT_EQ(AcedGetRGB(3), boje.front());
+        EXPECT_EQ(svoja ? AcedGetRGB(5) : AcedGetRGB(3), boje.back());
+    }
+    gEntDrawSett.getW().m_Sipka.m_SimbolSloja = sacuvan;
+}
+
 } // namespace HighlightedRedrawUtilityTests
