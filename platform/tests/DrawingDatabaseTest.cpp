@@ -650,6 +650,39 @@ TEST(DrawingDatabaseTest, DwgFilingKeepsEveryFieldOfAMultilineText)
     }
 }
 
+// A multiline text draws one text a paragraph, without its format codes and braces; an escaped
+// backslash or brace is drawn as itself, and a backslash closing the contents stays.
+TEST(DrawingDatabaseTest, AMultilineTextDrawsItsParagraphsWithoutTheirFormatCodes)
+{
+    const struct
+    {
+        const wchar_t* contents;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {L"Poz 12", {L"Poz 12"}},
+        {L"x\\Py", {L"x", L"y"}},
+        {L"{\\fArial;12}\\P\\H2.5;A\\W0.8;B", {L"12", L"AB"}},
+        {L"a\\\\b\\{c\\}", {L"a\\b{c}"}},
+        {L"{\\C1;red} end\\", {L"red end\\"}},
+        {L"\\Pz\\P", {L"", L"z", L""}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(os::WideToUtf8(c.contents));
+        AcDbMText text;
+        text.setContents(c.contents);
+        AcGiWorldDraw wd;
+        text.worldDraw(&wd);
+        std::vector<std::wstring> drawn;
+        for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+        {
+            EXPECT_EQ(AcGiWorldGeometry::Primitive::kText, p.kind);
+            drawn.push_back(p.text);
+        }
+        EXPECT_EQ(c.lines, drawn);
+    }
+}
+
 // A drawing opened where a closed one lay may get its address; its serial is new all the same.
 TEST(DrawingDatabaseTest, SerialsAreNeverReusedAndNameTheWorkingDrawing)
 {
