@@ -173,6 +173,123 @@ TEST_F(AutomationTest, AnUnloadedGroupLeavesTheListWithItsMenus)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 
+// A pop-up's items tell their place in it, which moves as items are put before them, and their
+// menu; an item a client keeps after its menu is gone has no place and no menu.
+TEST_F(AutomationTest, MenuItemsKnowTheirPlaceAndMenuUntilTheMenuGoes)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        WriteFile(Path("menus/S7Stavrix.mnu"), "**POP1\n");
+        CComBSTR file(os::Utf8ToWide(Path("menus/S7Stavrix.mnu")).c_str());
+        CComPtr<IAcadMenuGroup> group;
+        ASSERT_EQ(groups->Load(file, Int(0), &group), S_OK);
+        CComPtr<IAcadPopupMenus> menus;
+        ASSERT_EQ(group->get_Menus(&menus), S_OK);
+        CComPtr<IAcadPopupMenu> menu;
+        ASSERT_EQ(menus->Item(Int(0), &menu), S_OK);
+        CComBSTR label(L"Prva"), macro(L"^C^CPRVA");
+        CComPtr<IAcadPopupMenuItem> first, second, separator;
+        ASSERT_EQ(menu->AddMenuItem(Int(0), label, macro, &first), S_OK);
+        ASSERT_EQ(menu->AddMenuItem(Int(1), label, macro, &second), S_OK);
+        ASSERT_EQ(menu->AddSeparator(Int(0), &separator), S_OK);
+        const auto place = [](IAcadPopupMenuItem* item)
+        {
+            LONG index = -7;
+            EXPECT_EQ(item->get_Index(&index), S_OK);
+            return index;
+        };
+        EXPECT_EQ(0, place(separator));
+        EXPECT_EQ(1, place(first));
+        EXPECT_EQ(2, place(second));
+        for (IAcadPopupMenuItem* item :
+             {(IAcadPopupMenuItem*)first, (IAcadPopupMenuItem*)second, (IAcadPopupMenuItem*)separator})
+        {
+            CComPtr<IAcadPopupMenu> parent;
+            ASSERT_EQ(item->get_Parent(&parent), S_OK);
+            EXPECT_EQ((IAcadPopupMenu*)menu, (IAcadPopupMenu*)parent);
+        }
+        // Unloaded, the menu the client holds keeps its items; once it lets the menu go too,
+        // they have neither.
+        EXPECT_EQ(group->Unload(), S_OK);
+        EXPECT_EQ(2, place(second));
+        menu.Release();
+        menus.Release();
+        for (IAcadPopupMenuItem* item :
+             {(IAcadPopupMenuItem*)first, (IAcadPopupMenuItem*)second, (IAcadPopupMenuItem*)separator})
+        {
+            EXPECT_EQ(-1, place(item));
+            IAcadPopupMenu* parent = menu;
+            EXPECT_EQ(item->get_Parent(&parent), E_FAIL);
+            EXPECT_EQ(nullptr, parent);
+        }
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
+// The host's own menu bar set again is replaced whole: only the names set last show, and every
+// reference comes back.
+TEST_F(AutomationTest, TheHostsMenuBarSetAgainIsReplacedWhole)
+{
+    host::automation::SetMenuBar({L"A", L"B"});
+    EXPECT_EQ(host::automation::MenuBarNames(), (std::vector<std::wstring>{L"A", L"B"}));
+    host::automation::SetMenuBar({L"C"});
+    EXPECT_EQ(host::automation::MenuBarNames(), (std::vector<std::wstring>{L"C"}));
+    host::automation::SetMenuBar({});
+    EXPECT_TRUE(host::automation::MenuBarNames().empty());
+    host::automation::SetMenuBar({L"D"});
+    EXPECT_EQ(host::automation::MenuBarNames(), (std::vector<std::wstring>{L"D"}));
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
+// A group's pop-ups are found by their names: an item asked by name is that menu, adding a name
+// the group has gives its menu again, a new name adds one, and a name it lacks is refused.
+TEST_F(AutomationTest, PopupMenusAreFoundByTheirNames)
+{
+    CComPtr<IAcadMenuGroups> groups = Groups();
+    WriteFile(Path("menus/S7Stavrix.mnu"), "**POP1\n**POP2\n");
+    CComBSTR file(os::Utf8ToWide(Path("menus/S7Stavrix.mnu")).c_str());
+    CComPtr<IAcadMenuGroup> group;
+    ASSERT_EQ(groups->Load(file, Int(0), &group), S_OK);
+    CComPtr<IAcadPopupMenus> menus;
+    ASSERT_EQ(group->get_Menus(&menus), S_OK);
+    const auto named = [&](const wchar_t* name, IAcadPopupMenu** menu)
+    {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_BSTR;
+        v.bstrVal = SysAllocString(name);
+        const HRESULT hr = menus->Item(v, menu);
+        VariantClear(&v);
+        return hr;
+    };
+    const auto name = [](IAcadPopupMenu* menu)
+    {
+        CComBSTR text;
+        EXPECT_EQ(menu->get_Name(&text), S_OK);
+        return std::wstring(text);
+    };
+    for (const wchar_t* ime : {L"POP1", L"POP2"})
+    {
+        CComPtr<IAcadPopupMenu> menu;
+        ASSERT_EQ(named(ime, &menu), S_OK) << os::WideToUtf8(ime);
+        EXPECT_EQ(ime, name(menu));
+    }
+    CComPtr<IAcadPopupMenu> second, again, added;
+    ASSERT_EQ(named(L"POP2", &second), S_OK);
+    ASSERT_EQ(menus->Add(CComBSTR(L"POP2"), &again), S_OK);
+    EXPECT_EQ((IAcadPopupMenu*)second, (IAcadPopupMenu*)again);
+    IAcadPopupMenu* third = nullptr;
+    EXPECT_EQ(menus->Item(Int(2), &third), E_INVALIDARG);
+    ASSERT_EQ(menus->Add(CComBSTR(L"POP3"), &added), S_OK);
+    EXPECT_EQ(L"POP3", name(added));
+    CComPtr<IAcadPopupMenu> last;
+    ASSERT_EQ(menus->Item(Int(2), &last), S_OK);
+    EXPECT_EQ((IAcadPopupMenu*)added, (IAcadPopupMenu*)last);
+    IAcadPopupMenu* none = nullptr;
+    EXPECT_EQ(named(L"NEMA", &none), E_INVALIDARG);
+    EXPECT_EQ(nullptr, none);
+}
+
 TEST(SystemTextsTest, MessagesAndEnvironment)
 {
     wchar_t buffer[64];

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace DocManagerTests
 {
@@ -147,6 +149,31 @@ TEST(DocManagerTest, SystemVariablesAndMenuGroups)
     EXPECT_FALSE(acedIsMenuGroupLoaded(L"STAVRIX7"));
 }
 
+// The drawings open beside the current one replace those set before: each shows as a document
+// with its drawing, and an empty list leaves the current document alone.
+TEST(DocManagerTest, DocumentsBesideReplaceThoseSetBefore)
+{
+    AcDbDatabase a(false), b(false), c(false);
+    const auto beside = []
+    {
+        std::vector<AcDbDatabase*> drawings;
+        std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
+        for (; !it->done(); it->step())
+            if (it->document() != acDocManager->curDocument()) drawings.push_back(it->document()->database());
+        return drawings;
+    };
+    const int alone = acDocManager->documentCount();
+    acDocManager->setDocumentsBeside({&a, nullptr, &b});
+    EXPECT_EQ(alone + 2, acDocManager->documentCount());
+    EXPECT_EQ((std::vector<AcDbDatabase*>{&a, &b}), beside());
+    acDocManager->setDocumentsBeside({&c});
+    EXPECT_EQ(alone + 1, acDocManager->documentCount());
+    EXPECT_EQ((std::vector<AcDbDatabase*>{&c}), beside());
+    acDocManager->setDocumentsBeside({});
+    EXPECT_EQ(alone, acDocManager->documentCount());
+    EXPECT_TRUE(beside().empty());
+}
+
 // A variable read into a buffer left from a list is one value: the buffer's link to a next one is
 // cleared whatever the variable holds, a default of the host included.
 TEST(DocManagerTest, AVariableReadIsASingleValue)
@@ -159,10 +186,8 @@ TEST(DocManagerTest, AVariableReadIsASingleValue)
         const wchar_t* ime;
         short tip;
     } slucajevi[] = {
-        {L"CPROFILE", RTSTR},
-        {L"OSMODE", RTSHORT},
-        {L"LASTPOINT", RT3DPOINT},
-        {L"PICKBOX", RTSHORT},
+        {L"CPROFILE", RTSTR},   {L"OSMODE", RTSHORT},  {L"LASTPOINT", RT3DPOINT}, {L"PICKBOX", RTSHORT},
+        {L"SAVETIME", RTSHORT}, {L"DWGPREFIX", RTSTR}, {L"DWGNAME", RTSTR},
     };
     for (const auto& s : slucajevi)
     {

@@ -119,6 +119,53 @@ AcDbBlockTableRecord* OpenModelSpace(AcDbDatabase& db, AcDb::OpenMode mode)
     blocks->close();
     return model;
 }
+// An entity that draws one circle.
+class CCircleDrawer : public AcDbEntity
+{
+public:
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override
+    {
+        return wd->geometry().circle(AcGePoint3d(10, 7, 0), 2, AcGeVector3d(0, 0, 1));
+    }
+};
+
+// The drawing's extents are the box of all its model space draws: a line by its ends, a circle by
+// the box of its radius around its centre, and the origin for an empty drawing.
+TEST(DrawingDatabaseTest, TheExtentsBoxEverythingTheModelSpaceDraws)
+{
+    struct SCase
+    {
+        const char* name;
+        bool line, circle;
+        AcGePoint3d low, high;
+    } const cases[] = {
+        {"empty", false, false, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0)},
+        {"a line", true, false, AcGePoint3d(-2, 1, 0), AcGePoint3d(6, 4, 3)},
+        {"a circle", false, true, AcGePoint3d(8, 5, -2), AcGePoint3d(12, 9, 2)},
+        {"both", true, true, AcGePoint3d(-2, 1, -2), AcGePoint3d(12, 9, 3)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AcDbDatabase db;
+        AcDbBlockTableRecord* model = OpenModelSpace(db, AcDb::kForWrite);
+        ASSERT_TRUE(model);
+        std::vector<AcDbEntity*> entities;
+        if (c.line) entities.push_back(new AcDbLine(AcGePoint3d(6, 1, 3), AcGePoint3d(-2, 4, 0)));
+        if (c.circle) entities.push_back(new CCircleDrawer);
+        for (AcDbEntity* e : entities)
+        {
+            ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(e));
+            e->close();
+        }
+        model->close();
+        EXPECT_TRUE(c.low.isEqualTo(db.extmin()))
+            << db.extmin().x << "," << db.extmin().y << "," << db.extmin().z;
+        EXPECT_TRUE(c.high.isEqualTo(db.extmax()))
+            << db.extmax().x << "," << db.extmax().y << "," << db.extmax().z;
+    }
+}
 
 TEST(DrawingDatabaseTest, DefaultDrawingHasItsRecordsUnderHandlesThatFindThem)
 {
@@ -600,6 +647,39 @@ TEST(DrawingDatabaseTest, DwgFilingKeepsEveryFieldOfAMultilineText)
         // Nothing is left over for a later field.
         Adesk::Int16 more = 0;
         EXPECT_EQ(Acad::eEndOfFile, in.readInt16(&more));
+    }
+}
+
+// A multiline text draws one text a paragraph, without its format codes and braces; an escaped
+// backslash or brace is drawn as itself, and a backslash closing the contents stays.
+TEST(DrawingDatabaseTest, AMultilineTextDrawsItsParagraphsWithoutTheirFormatCodes)
+{
+    const struct
+    {
+        const wchar_t* contents;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {L"Poz 12", {L"Poz 12"}},
+        {L"x\\Py", {L"x", L"y"}},
+        {L"{\\fArial;12}\\P\\H2.5;A\\W0.8;B", {L"12", L"AB"}},
+        {L"a\\\\b\\{c\\}", {L"a\\b{c}"}},
+        {L"{\\C1;red} end\\", {L"red end\\"}},
+        {L"\\Pz\\P", {L"", L"z", L""}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(os::WideToUtf8(c.contents));
+        AcDbMText text;
+        text.setContents(c.contents);
+        AcGiWorldDraw wd;
+        text.worldDraw(&wd);
+        std::vector<std::wstring> drawn;
+        for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+        {
+            EXPECT_EQ(AcGiWorldGeometry::Primitive::kText, p.kind);
+            drawn.push_back(p.text);
+        }
+        EXPECT_EQ(c.lines, drawn);
     }
 }
 

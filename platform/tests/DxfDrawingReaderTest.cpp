@@ -9,6 +9,7 @@
 #include "host/DxfFiler.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -423,6 +424,29 @@ TEST_F(DxfDrawingReaderTest, TheFirstRecordWithAHandleTakenIsTheOneRefused)
     const size_t third = text.find(withHandle("5A"), text.find(withHandle("5A")) + 1);
     const auto lineNumber = 1 + std::count(text.begin(), text.begin() + (std::ptrdiff_t)third, '\n') + 2;
     EXPECT_EQ("line " + std::to_string(lineNumber) + ": the handle 5A is used twice", os::WideToUtf8(why));
+}
+
+// Groups a table carries after its count, as other programs write them, are kept and written
+// back after the count of the table saved.
+TEST_F(DxfDrawingReaderTest, ATablesGroupsAfterItsCountAreKept)
+{
+    const std::string from = "100\nAcDbSymbolTable\n 70\n2\n";
+    const std::string text = Replace(Fixture("minimal.dxf"), from, from + " 71\n5\n340\n1\n");
+    ASSERT_NE(std::string::npos, text.find(" 71\n5\n340\n1\n"));
+    AcDbDatabase db(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, Read(db, text, &why)) << os::WideToUtf8(why);
+    const std::string saved = Save(db, "out.dxf");
+    // The layer table's header, up to its first record.
+    const size_t table = saved.find("  0\nTABLE\n  2\nLAYER\n");
+    ASSERT_NE(std::string::npos, table);
+    const size_t end = saved.find("  0\n", table + 1);
+    const std::string header = saved.substr(table, end - table);
+    const std::string kept = " 71\n5\n340\n1\n";
+    ASSERT_GE(header.size(), kept.size());
+    EXPECT_EQ(kept, header.substr(header.size() - kept.size())) << header;
+    EXPECT_NE(std::string::npos, header.find("100\nAcDbSymbolTable\n 70\n")) << header;
+    EXPECT_EQ("", ValidateDxf(saved));
 }
 } // namespace
 

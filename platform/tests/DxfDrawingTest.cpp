@@ -1240,6 +1240,74 @@ TEST_F(DxfDrawingTest, ThreeDPolylinesKeepTheirVerticesThroughASavedDrawing)
     EXPECT_EQ(saved, Save(read, "again.dxf"));
 }
 
+// The sections of a drawing stand in any order: with its entities first, a 3D polyline heading
+// the first record of the file still reads whole, and with them last as well, saving the text
+// the drawing was saved with.
+TEST_F(DxfDrawingTest, AThreeDPolylineReadsWholeWhereverItsSectionStands)
+{
+    AcDbDatabase db;
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)})
+        points.append(p);
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
+    AcDbObjectId id, lineId;
+    auto* polyline = new AcDb3dPolyline(AcDb::k3dSimplePoly, points, false);
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, polyline));
+    polyline->close();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(7, 8, 0));
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(lineId, line));
+    line->close();
+    model->close();
+    const std::string saved = Save(db, "polyline.dxf");
+    const size_t begin = saved.find("  0\nSECTION\n  2\nENTITIES\n");
+    ASSERT_NE(std::string::npos, begin);
+    const std::string endsec = "  0\nENDSEC\n";
+    const size_t end = saved.find(endsec, begin) + endsec.size();
+    const std::string entities = saved.substr(begin, end - begin);
+    ASSERT_EQ(0u, entities.find("  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n"));
+    std::string without = saved;
+    without.erase(begin, end - begin);
+    const size_t eof = without.rfind("  0\nEOF");
+    ASSERT_NE(std::string::npos, eof);
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"entities first", entities + without},
+        {"entities last", without.substr(0, eof) + entities + without.substr(eof)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path("moved.dxf"), c.text);
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("moved.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        AcDbObjectId readId;
+        ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(readId, false, id.handle()));
+        AcDb3dPolyline* readPolyline = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(readPolyline, readId, AcDb::kForRead));
+        std::vector<AcGePoint3d> positions;
+        std::unique_ptr<AcDbObjectIterator> it(readPolyline->vertexIterator());
+        for (; !it->done(); it->step())
+        {
+            AcDb3dPolylineVertex* vertex = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(vertex, it->objectId(), AcDb::kForRead));
+            positions.push_back(vertex->position());
+            vertex->close();
+        }
+        readPolyline->close();
+        ASSERT_EQ(3u, positions.size());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(points[i].isEqualTo(positions[i])) << i;
+        ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(readId, false, lineId.handle()));
+        EXPECT_TRUE(AcDbLine::cast(readId.object()));
+        EXPECT_EQ(saved, Save(read, "again.dxf"));
+    }
+}
+
 // A POLYLINE of another kind (2D, mesh, faces), a vertex this class does not read or a
 // sequence without its end stays proxies, POLYLINE, VERTEX and SEQEND alike, and saves the
 // bytes it was read with.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -180,6 +181,28 @@ TEST(EntityFilingTest, EveryFieldSurvivesTheBinaryForm)
         EXPECT_EQ(Dxf(*e), Dxf(*copy));
         EXPECT_EQ(bytes, Dwg(*copy));
     }
+}
+
+// A multiline record whose vertex count is below zero or more than its bytes could hold is
+// refused at the count, and the filer says so for the reads after it.
+TEST(EntityFilingTest, AMultilineOfAnImpossibleVertexCountIsRefused)
+{
+    const std::string bytes = Dwg(AcDbMline());
+    ASSERT_GE(bytes.size(), 4u);
+    for (const int32_t n : {-1, 0x7fffffff, (int32_t)bytes.size()})
+    {
+        SCOPED_TRACE(n);
+        std::vector<BYTE> broken(bytes.begin(), bytes.end());
+        std::memcpy(broken.data() + broken.size() - 4, &n, 4);
+        AcDbDwgFiler in(broken);
+        AcDbMline copy;
+        EXPECT_EQ(Acad::eEndOfFile, copy.dwgInFields(&in));
+        EXPECT_EQ(Acad::eEndOfFile, in.filerStatus());
+    }
+    // The count of none as written reads.
+    AcDbDwgFiler in(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    AcDbMline copy;
+    EXPECT_EQ(Acad::eOk, copy.dwgInFields(&in));
 }
 
 TEST(EntityFilingTest, EveryFieldSurvivesTheDrawingFileForm)

@@ -76,16 +76,19 @@ TEST(GsDeviceTest, ASnapshotCopiesFromTheOffsetAsFarAsBothReach)
         for (int x = 0; x < 4; ++x)
             SetPixel(surface, x, y, RGB(10 + x, 20 + y, 30));
 
+    // A fill is a packed value, its lowest byte first in each pixel, to the image's last pixel.
     const struct
     {
         int bits;
         bool copied;
-    } slucajevi[] = {{24, true}, {32, true}, {16, false}, {8, false}};
+        unsigned fill;
+    } slucajevi[] = {{24, true, 0}, {32, true, 0},         {16, false, 0},
+                     {8, false, 0}, {24, true, 0x405060u}, {32, true, 0x80405060u}};
     for (const auto& c : slucajevi)
     {
-        SCOPED_TRACE(c.bits);
+        SCOPED_TRACE(testing::Message() << c.bits << " fill " << c.fill);
         const Atil::RgbModel model(c.bits);
-        Atil::Image image(Atil::Size(4, 3), &model, Atil::ImagePixel(0));
+        Atil::Image image(Atil::Size(4, 3), &model, Atil::ImagePixel(c.fill));
         view->getSnapShot(&image, AcGsDCPoint{1, 1});
         std::unique_ptr<Atil::ImageContext> context(
             image.createContext(Atil::ImageContext::kRead, image.size(), Atil::Offset(0, 0)));
@@ -100,6 +103,8 @@ TEST(GsDeviceTest, ASnapshotCopiesFromTheOffsetAsFarAsBothReach)
                 // Three columns and two rows of the surface lie from the offset (1, 1).
                 const bool inside = c.copied && x < 3 && y < 2;
                 std::vector<int> expected(bytes, 0);
+                for (int b = 0; b < bytes; ++b)
+                    expected[b] = (int)((c.fill >> (8 * b)) & 0xff);
                 if (inside)
                 {
                     expected[0] = 30;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -293,6 +294,29 @@ TEST_F(ScriptAnswersTest, FileAnswers)
     }
     EXPECT_EQ(L"Script line 1: \"file\" needs a path and may have a filter number from 1, or takes cancel",
               host::Input().Failure());
+}
+
+// Several quoted names on a file line are typed into the name field each in its quotes: an open
+// dialog that takes several files gets every one of them, in their order, the first included.
+TEST_F(ScriptAnswersTest, AFileLineOfSeveralNamesSelectsEachOfThem)
+{
+    const std::string folder = Path("vise");
+    std::filesystem::create_directories(folder);
+    for (const char* ime : {"a.dxf", "b.dxf", "c.dxf"})
+        WriteFile(folder + "/" + ime, "x");
+    const std::wstring wfolder = os::Utf8ToWide(folder);
+    Push({L"file \"c\" \"a\" \"b\""});
+    std::vector<wchar_t> bafer(300, L'\0');
+    CFileDialog open(TRUE, L"dxf", nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, L"DXF|*.dxf||");
+    open.m_ofn.lpstrInitialDir = wfolder.c_str();
+    open.m_ofn.lpstrFile = bafer.data();
+    open.m_ofn.nMaxFile = (DWORD)bafer.size();
+    EXPECT_EQ(IDOK, open.DoModal());
+    std::wstring delovi;
+    for (const wchar_t* p = bafer.data(); *p; p += wcslen(p) + 1)
+        delovi += std::wstring(p) + L"|";
+    EXPECT_EQ(wfolder + L"|c.dxf|a.dxf|b.dxf|", delovi);
+    EXPECT_FALSE(host::Input().Failed());
 }
 
 TEST_F(ScriptAnswersTest, MouseWheelAndWaitLinesDriveAControl)

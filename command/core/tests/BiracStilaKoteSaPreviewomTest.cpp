@@ -20,6 +20,7 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/KonfigListaStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settings/TumacJezikaKote_Mreza.h"
@@ -421,6 +422,41 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
     EXPECT_EQ(2, t.m_nBrojKomada);
     EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
     EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+
+// The cross-section sample writes its length in the format of the style chosen, each style its
+// own.
+TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleTakesTheLengthFormatOfTheChosenStyle)
+{
+    CFormatJedinice mm;
+    mm.m_eJedinica = eLength_mm;
+    mm.m_bPrikazSimbola = 0;
+    mm.m_iBrojDecimala = 3;
+    CFormatJedinice prvi;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_PoprecniPresek*>(
+            d->GetStilKoteW().ConfigListW(PoprecniPresek));
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Milimetri"));
+        lista->DataSetW(lista->Count() - 1).m_formatDuzine = mm;
+        prvi = lista->DataSetR(0).m_formatDuzine;
+        mgr.closeobj(d);
+    }
+    ASSERT_FALSE(prvi == mm);
+    CBiracStilaKotePoprecnogPresekaSaPreviewom b(kCombo, kPreview, nullptr);
+    Init(b);
+    CTumacJezikaKote_PoprecniPresek& t = b.m_preview.PodaciPoprecniPresek();
+    b.PostaviStil(L"Milimetri");
+    b.AzurirajPreview();
+    EXPECT_TRUE(mm == t.m_FormatDuzine);
+    b.PostaviStil(nullptr);
+    b.AzurirajPreview();
+    EXPECT_TRUE(prvi == t.m_FormatDuzine);
     // The windows go before the controls that subclass them.
     dialog.DestroyWindow();
 }

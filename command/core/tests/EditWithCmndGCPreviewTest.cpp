@@ -144,6 +144,24 @@ TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsHostEntitiesInOneColourWithoutT
     mgr.closeobj(d);
 }
 
+// Once the preview has shown the drawing behind it, the drawing's block table and model space
+// are closed again: a command may open them for writing and add to the drawing.
+TEST_F(EditWithCmndGCPreviewTest, TheBackgroundLeavesTheDrawingOpenToWriting)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    ASSERT_TRUE(edit.GetRender().GetView());
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForWrite));
+    AcDbBlockTableRecord* model = nullptr;
+    EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+    blocks->close();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Acad::eOk, model->appendAcDbEntity(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0))));
+    model->close();
+}
+
 // Circles, arcs and light polylines of the drawing show behind the preview along their whole
 // course, in the one colour, and nothing where they do not pass.
 TEST_F(EditWithCmndGCPreviewTest, BackgroundShowsCirclesArcsAndPolylinesAlongTheirCourse)

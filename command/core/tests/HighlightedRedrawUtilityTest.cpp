@@ -260,31 +260,34 @@ TEST_F(HighlightedRedrawUtilityTest, LawsOfAVariablePosition)
     EXPECT_EQ(zakoni[0].m_nTip, SZakonPromene::etKonstanta);
     EXPECT_GT(zakoni[0].Konstanta(), zakoni[1].Konstanta());
 }
+// Every output call but the pen selections: kind, pen, points, and a text with its alignment.
+std::string Opis(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    std::string s;
+    for (const gfx::SOutputCall& p : pozivi)
+    {
+        if (p.name == "SelectObject") continue;
+        char b[64];
+        std::snprintf(b, sizeof b, " pen %d/%d/%06lx", (int)p.pen.lopnStyle, (int)p.pen.lopnWidth.x,
+                      (unsigned long)p.pen.lopnColor);
+        s += "  " + p.name + b;
+        for (const POINT& t : p.points)
+            s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+        if (p.name == "TextOut")
+            s += " at " + std::to_string(p.text.x) + "," + std::to_string(p.text.y) + " \"" +
+                 uzorak::Utf8(p.text.text) + "\" align " + std::to_string(p.text.align) + " h" +
+                 std::to_string(p.text.font.lfHeight) + " e" + std::to_string(p.text.font.lfEscapement);
+        s += "\n";
+    }
+    return s;
+}
+
 // The marking of a bar geometry over a table of geometries and switches (current segment, values
 // above, segment numbers), and the redraw of the drawing in each display mode with and without
 // highlights: every output call (kind, pen, brush, points, text and its alignment) as one record.
 TEST_F(HighlightedRedrawUtilityTest, EveryMarkingAndRedrawRecorded)
 {
-    const auto opis = [](const std::vector<gfx::SOutputCall>& pozivi)
-    {
-        std::string s;
-        for (const gfx::SOutputCall& p : pozivi)
-        {
-            if (p.name == "SelectObject") continue;
-            char b[64];
-            std::snprintf(b, sizeof b, " pen %d/%d/%06lx", (int)p.pen.lopnStyle, (int)p.pen.lopnWidth.x,
-                          (unsigned long)p.pen.lopnColor);
-            s += "  " + p.name + b;
-            for (const POINT& t : p.points)
-                s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
-            if (p.name == "TextOut")
-                s += " at " + std::to_string(p.text.x) + "," + std::to_string(p.text.y) + " \"" +
-                     uzorak::Utf8(p.text.text) + "\" align " + std::to_string(p.text.align) + " h" +
-                     std::to_string(p.text.font.lfHeight) + " e" + std::to_string(p.text.font.lfEscapement);
-            s += "\n";
-        }
-        return s;
-    };
+    const auto opis = Opis;
     const auto zakoni = [](std::initializer_list<double> v)
     {
         CArray<SZakonPromene> z;
@@ -354,6 +357,80 @@ TEST_F(HighlightedRedrawUtilityTest, EveryMarkingAndRedrawRecorded)
                          [&] { U::HighlightedRedraw(Gc(), tip, oplata, sa ? istaknute : bez, savijanja); }));
         }
     uzorak::Proveri("command/core/tests/uzorci/OznakeGeometrije.txt", zapis);
+}
+
+// Each end of a bar is drawn with its own kind, its position's (free, hook, turned hook, thread,
+// coupler), and its own pointer symbol, in the plain redraw and in the highlighted one alike.
+TEST_F(HighlightedRedrawUtilityTest, EachEndOfABarDrawsItsOwnKindAndPointer)
+{
+    const struct
+    {
+        const char* naziv;
+        int kuka1, kuka2, pokazivac1, pokazivac2;
+    } slucajevi[] = {
+        {"free ends", etkSlobodan, etkSlobodan, tpBezSimbola, tpBezSimbola},
+        {"hook at the start", etkKuka, etkSlobodan, tpBezSimbola, tpBezSimbola},
+        {"hook at the end", etkSlobodan, etkKuka, tpBezSimbola, tpBezSimbola},
+        {"turned hook, thread", etkKukaObrnuta, etkNavoj, tpBezSimbola, tpBezSimbola},
+        {"coupler, hook", etkSpojnica, etkKuka, tpBezSimbola, tpBezSimbola},
+        {"pointers 1 and 3", etkSlobodan, etkSlobodan, 1, 3},
+        {"circle, coupler symbol", etkSlobodan, etkSlobodan, tpKruzic, tpPrvaSpojnica},
+    };
+    std::string zapis;
+    for (const auto& c : slucajevi)
+    {
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_poli));
+            ASSERT_TRUE(p);
+            p->SetTipKuke(1, c.kuka1);
+            p->SetTipKuke(2, c.kuka2);
+            mgr.closeobj(p);
+        }
+        auto* s = new CSipka;
+        s->SetTipPokazivaca(1, c.pokazivac1);
+        s->SetTipPokazivaca(2, c.pokazivac2);
+        CArray<CId> ids;
+        ids.Add(ArmaturaFixture::U(m_poli, 0, s));
+        U::CIstaknute istaknute;
+        istaknute.SetAt(m_poli.AsInt64(), 1);
+        U::CSavijanja savijanja;
+        CId oplata = m_oplata;
+        zapis += std::string("== ") + c.naziv + "\n" + Opis(Calls([&] { U::Redraw(Gc(), ids, nullptr); })) +
+                 "  -- highlighted\n" +
+                 Opis(Calls([&] { U::HighlightedRedraw(Gc(), 0, oplata, istaknute, savijanja); }));
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(ids[0]));
+    }
+    uzorak::Proveri("command/core/tests/uzorci/KrajeviSipke.txt", zapis);
+}
+
+// A bar's layer symbol is drawn in the colour of its settings when they say so, in the bar's
+// colour otherwise.
+TEST_F(HighlightedRedrawUtilityTest, TheLayerSymbolTakesTheColourOfItsSettingsWhenTheySaySo)
+{
+    const epgSimbolSloja sacuvan = gEntDrawSett.getR().m_Sipka.m_SimbolSloja;
+    auto* s = new CSipka;
+    s->SetSopstvenaBoja(3);
+    s->PostaviSlojSipke(2);
+    ArmaturaFixture::U(m_poli, 0, s);
+    U::CIstaknute istaknute;
+    istaknute.SetAt(m_poli.AsInt64(), 1);
+    U::CSavijanja savijanja;
+    for (int svoja : {0, 1})
+    {
+        SCOPED_TRACE(svoja);
+        epgSimbolSloja& simbol = gEntDrawSett.getW().m_Sipka.m_SimbolSloja;
+        simbol.m_bSopstvenaBoja = svoja;
+        simbol.m_nBoja = 5;
+        CId oplata = m_oplata;
+        const std::vector<COLORREF> boje =
+            PenColours(Calls([&] { U::HighlightedRedraw(Gc(), 0, oplata, istaknute, savijanja); }));
+        ASSERT_GE(boje.size(), 2u);
+        EXPECT_EQ(AcedGetRGB(3), boje.front());
+        EXPECT_EQ(svoja ? AcedGetRGB(5) : AcedGetRGB(3), boje.back());
+    }
+    gEntDrawSett.getW().m_Sipka.m_SimbolSloja = sacuvan;
 }
 
 } // namespace HighlightedRedrawUtilityTests
