@@ -7,6 +7,8 @@
 #include "cmdmeshes/tests/SerijaMrezaFixture.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "host/CoordSystems.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
+#include "testkit/Uzorak.h"
 #include "ui/TestDriver.h"
 
 #include <algorithm>
@@ -306,6 +308,30 @@ TEST_F(KomandaSerijeMrezeTest, TheTypedSlopeToleranceAndOverlapsReachTheMesh)
         TearDown();
         SetUp();
     }
+}
+
+// Every field typed or chosen in the dialog shows in what the command leaves: the stored fields
+// of the placed mesh and of its position.
+TEST_F(KomandaSerijeMrezeTest, EveryFieldSetInTheDialogReachesThePlacedMeshAndItsPosition)
+{
+    UpisiRegistar({1, 2, 3});
+    Pokreni({RedniBrojIOK(1,
+                          [&](Dlg& d)
+                          {
+                              Kucaj(d, 1005, L"A7");
+                              Klik(d, 2067);
+                              Klik(d, 2069);
+                              Kucaj(d, 1033, L"uz ivicu");
+                              uit::SelectItem(Item(d, 2056), 2);
+                              Kucaj(d, 1149, L"2");
+                              Kucaj(d, 2042, L"3");
+                              Kucaj(d, 2044, L"4");
+                              Kucaj(d, 2094, L"1.5");
+                          })});
+    std::string zapis;
+    JedinaMreza([&](const ::CMreza& m, const CPozicijaMreze& p)
+                { zapis = "mesh:\n" + poljaobjekta::Polja(&m) + "position:\n" + poljaobjekta::Polja(&p); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaSerijeMreza_SvaPolja.txt", uzorak::BezSitnih(zapis));
 }
 
 TEST_F(KomandaSerijeMrezeTest, EscAtTheAreaEndsTheRunWithoutTheDialog)
