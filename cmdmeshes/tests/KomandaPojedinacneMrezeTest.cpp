@@ -341,22 +341,55 @@ TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCu
     mgr.closeobj(d);
 }
 
+// Each length picked from the dialog comes back into its own field, kept in metres; a cancelled
+// pick keeps it.
 TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
 {
-    Pokreni({[](Dlg& d) { Klik(d, 2085); },
-             [](Dlg& d)
-             {
-                 EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
-                 Klik(d, 2085);
-             },
-             [](Dlg& d)
-             {
-                 EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
-                 Klik(d, IDCANCEL);
-             }},
-            {L"pt 0,0", L"pt 250,0", L"esc"});
-    EXPECT_NEAR(2.5, gZadnjiUnosPojedinacneMreze.m_dB, 1e-12);
-    OcekujNistaNovo();
+    const struct
+    {
+        const char* ime;
+        int dugme;
+        CEditDoubleWithRange Dlg::*polje;
+        double SZadnjiUnosMreza::*unos;
+        const wchar_t* tacka;
+        double duzina;
+    } slucajevi[] = {{"B", 2085, &Dlg::m_edB, &SZadnjiUnosMreza::m_dB, L"pt 250,0", 250},
+                     {"L", 2087, &Dlg::m_edL, &SZadnjiUnosMreza::m_dL, L"pt 0,250", 250},
+                     {"dB", 2077, &Dlg::m_edDB, &SZadnjiUnosMreza::m_dDB, L"pt 40,0", 40},
+                     {"dL", 2078, &Dlg::m_edDL, &SZadnjiUnosMreza::m_dDL, L"pt 0,35", 35}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        std::vector<double> ostala;
+        const auto Ostala = [&](Dlg& d)
+        {
+            std::vector<double> v;
+            for (auto polje : {&Dlg::m_edB, &Dlg::m_edL, &Dlg::m_edDB, &Dlg::m_edDL})
+                if (polje != s.polje) v.push_back((d.*polje).GetValue());
+            return v;
+        };
+        Pokreni({[&](Dlg& d)
+                 {
+                     ostala = Ostala(d);
+                     Klik(d, s.dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     EXPECT_NEAR(s.duzina, (d.*s.polje).GetValue(), 1e-9);
+                     EXPECT_EQ(ostala, Ostala(d));
+                     Klik(d, s.dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     EXPECT_NEAR(s.duzina, (d.*s.polje).GetValue(), 1e-9);
+                     Klik(d, IDCANCEL);
+                 }},
+                {L"pt 0,0", s.tacka, L"esc"});
+        EXPECT_NEAR(s.duzina / 100, gZadnjiUnosPojedinacneMreze.*s.unos, 1e-12);
+        OcekujNistaNovo();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(KomandaPojedinacneMrezeTest, BackAtTheFirstPointReopensTheDialogAndEscEndsTheRun)

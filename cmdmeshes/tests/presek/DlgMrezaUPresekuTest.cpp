@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -961,6 +962,99 @@ TEST_F(DlgMrezaUPresekuTest, TypedOverlapsAndTheToleranceGoToEveryEditedMesh)
                       EXPECT_GT(m.GetArrayTabli().GetSize(), 0);
                   });
     }
+}
+
+// Two edited meshes that differ in one tiling field: its control shows no common value (an empty
+// edit, a third-state box, no fraction), and OK with it untouched leaves each mesh its own.
+TEST_F(DlgMrezaUPresekuTest, AFieldTheEditedMeshesDoNotShareShowsNoValueAndEachKeepsItsOwn)
+{
+    typedef CPodaciPoplocavanja P;
+    const struct
+    {
+        const char* ime;
+        std::function<void(CMrezaUPreseku&)> promeni;
+        std::function<bool(Dlg&)> bezVrednosti;
+        std::function<double(const CMrezaUPreseku&)> vrednost;
+    } slucajevi[] = {
+        {"tolerance",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetToler(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_edToler.IsEmpty(); },
+         [](const CMrezaUPreseku& m) { return m.GetPodatkePoplocavanja().GetToler(); }},
+        {"zig-zag",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetCikCakPop(1);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_chkCikCak.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetCikCakPop(); }},
+        {"automatic tiling",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoPop(1);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_chkAuto.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoPop(); }},
+        {"fraction of B",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoB(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_cbRazlomakB.GetCurSel() == -1; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoB(); }},
+        {"fraction of L",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoL(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_cbRazlomakL.GetCurSel() == -1; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoL(); }},
+        {"reversed", [](CMrezaUPreseku& m) { m.SetObrnutiSmer(1); },
+         [](Dlg& d) { return d.m_chkObrnuti.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetObrnutiSmer(); }},
+        {"perpendicular", [](CMrezaUPreseku& m) { m.SetUpravno(0); },
+         [](Dlg& d) { return d.m_chkUpravno.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetUpravno(); }},
+    };
+    for (const auto& s : slucajevi)
+        for (const bool razlicite : {false, true})
+        {
+            SCOPED_TRACE(std::string(s.ime) + (razlicite ? ", differing" : ", alike"));
+            const CId a = Mreza(m_p1, Linija(), L"", -1, 600);
+            const CId b = Mreza(m_p1, Linija(), L"", -1, 600);
+            if (razlicite)
+            {
+                CBaseManager mgr;
+                auto* m = dynamic_cast<CMrezaUPreseku*>(mgr.getentW(b));
+                ASSERT_TRUE(m);
+                s.promeni(*m);
+                mgr.closeent(m);
+            }
+            double pre[2] = {0, 0};
+            Citaj(a, [&](const CMrezaUPreseku& m) { pre[0] = s.vrednost(m); });
+            Citaj(b, [&](const CMrezaUPreseku& m) { pre[1] = s.vrednost(m); });
+            EXPECT_EQ(razlicite, pre[0] != pre[1]);
+            Edit({a, b},
+                 [&](Dlg& d)
+                 {
+                     EXPECT_EQ(razlicite, s.bezVrednosti(d));
+                     Klik(d, IDOK);
+                 });
+            Citaj(a, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[0], s.vrednost(m)); });
+            Citaj(b, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[1], s.vrednost(m)); });
+        }
 }
 
 TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
