@@ -19,7 +19,9 @@
 #include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
+#include "testkit/Uzorak.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -307,6 +309,42 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(L"Q188", std::wstring(gBazaTipskihMreza.GetZadnjiIzabraniStr().GetString()));
     EXPECT_TRUE(m_vozac.m_kutije.empty());
     EXPECT_EQ(1u, ModelSpace(*m_db).size());
+}
+
+// Every field typed or chosen in the dialog shows in what the command leaves: the stored fields
+// of the placed mesh and of its new position.
+TEST_F(KomandaPojedinacneMrezeTest, EveryFieldSetInTheDialogReachesThePlacedMeshAndItsPosition)
+{
+    Pokreni({[](Dlg& d)
+             {
+                 uit::SelectItem(Item(d, 2088), 6);
+                 Kucaj(d, 1005, L"B3");
+                 Klik(d, 2067);
+                 Klik(d, 2069);
+                 Kucaj(d, 1033, L"kod stuba");
+                 Kucaj(d, 1148, L"3");
+                 uit::SelectItem(Item(d, 2056), 2);
+                 Kucaj(d, 1149, L"2");
+                 Kucaj(d, 2040, L"200");
+                 Kucaj(d, 2018, L"500");
+                 Kucaj(d, 2073, L"20");
+                 Kucaj(d, 2074, L"15");
+                 Kucaj(d, 2092, L"4");
+                 Klik(d, 2083);
+                 Klik(d, IDOK);
+             }},
+            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    ASSERT_EQ(1u, pozicije.back().mreze.size());
+    CBaseManager mgr;
+    const auto* m = mgr.getentR(pozicije.back().mreze[0]);
+    const auto* p = mgr.getobjR(pozicije.back().id);
+    ASSERT_TRUE(m && p);
+    const std::string zapis = "mesh:\n" + poljaobjekta::Polja(m) + "position:\n" + poljaobjekta::Polja(p);
+    mgr.closeent(m);
+    mgr.closeobj(p);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaPojedinacneMreze_SvaPolja.txt", uzorak::BezSitnih(zapis));
 }
 
 // The mesh goes into the formwork chosen in the dialog, which becomes the current one.

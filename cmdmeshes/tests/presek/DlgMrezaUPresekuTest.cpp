@@ -27,6 +27,7 @@
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -558,6 +559,40 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
     }
 }
 
+// Every field set for a new mesh shows in what OK leaves: the stored fields of the new mesh in
+// section, on the position of the chosen row.
+TEST_F(DlgMrezaUPresekuTest, EveryFieldSetForANewMeshReachesTheStoredMesh)
+{
+    // The direction box shows only with the document's bending.
+    Savijanje(1);
+    CId novi;
+    const int r = Novi(
+        [&](Dlg& d)
+        {
+            KlikNaRed(d, 2);
+            d.m_cbKomentar.SetWindowText(L"Zid B");
+            Klik(d, 1071);
+            Kucaj(d, 2014, L"7");
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            Kucaj(d, 2042, L"10");
+            Kucaj(d, 2073, L"20");
+            Kucaj(d, 2074, L"15");
+            Kucaj(d, 2094, L"3");
+            Klik(d, 2101);
+            Klik(d, 2087);
+            Klik(d, 1074);
+            EXPECT_EQ(BST_CHECKED, d.m_chkObrnuti.GetCheck());
+            Klik(d, IDOK);
+        },
+        novi);
+    ASSERT_EQ(IDOK, r);
+    EXPECT_EQ(std::vector<CId>{novi}, Mreze(m_p2));
+    std::string zapis;
+    Citaj(novi, [&](const CMrezaUPreseku& m) { zapis = poljaobjekta::Polja(&m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuNova_SvaPolja.txt", uzorak::BezSitnih(zapis));
+}
+
 TEST_F(DlgMrezaUPresekuTest, PMrezaDimensionsTheNewMeshAndCancelWritesNothing)
 {
     AKotiranjeInterface::Register([]() -> AKotiranjeInterface* { return new SKotiranje; });
@@ -1055,6 +1090,32 @@ TEST_F(DlgMrezaUPresekuTest, AFieldTheEditedMeshesDoNotShareShowsNoValueAndEachK
             Citaj(a, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[0], s.vrednost(m)); });
             Citaj(b, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[1], s.vrednost(m)); });
         }
+}
+
+// Every field set while editing two meshes shows in what OK leaves: the stored fields of both.
+TEST_F(DlgMrezaUPresekuTest, EveryFieldSetWhileEditingTwoMeshesReachesBoth)
+{
+    Savijanje(1);
+    const CId a = Mreza(m_p1, Linija(), L"", -1, 600);
+    const CId b = Mreza(m_p1, Linija(), L"Stari", 4, 600);
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             d.m_cbKomentar.SetWindowText(L"Zid C");
+             Kucaj(d, 2073, L"20");
+             Kucaj(d, 2074, L"15");
+             Kucaj(d, 2094, L"3");
+             Klik(d, 2101);
+             Klik(d, 2087);
+             Klik(d, 1074);
+             EXPECT_EQ(BST_CHECKED, d.m_chkObrnuti.GetCheck());
+             Klik(d, 1073);
+             Klik(d, IDOK);
+         });
+    std::string zapis;
+    for (const CId& id : {a, b})
+        Citaj(id, [&](const CMrezaUPreseku& m) { zapis += "mesh:\n" + poljaobjekta::Polja(&m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuIzmena_SvaPolja.txt", uzorak::BezSitnih(zapis));
 }
 
 TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
