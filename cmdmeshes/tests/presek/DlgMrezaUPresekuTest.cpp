@@ -673,6 +673,16 @@ TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
 
 TEST_F(DlgMrezaUPresekuTest, LabelSampleIsTheInterpreterOnTheSameSample)
 {
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata1));
+        o->PostaviOpis(L"Ploca P1");
+        o->SetKolicina(3);
+        mgr.closeobj(o);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_p1));
+        p->PostaviStrDodatnuOznaku(L"A");
+        mgr.closeobj(p);
+    }
     CId novi;
     Novi(
         [&](Dlg& d)
@@ -682,6 +692,10 @@ TEST_F(DlgMrezaUPresekuTest, LabelSampleIsTheInterpreterOnTheSameSample)
                 CTumacJezikaKote_MrezaUPoprecnomPreseku t = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
                 EXPECT_EQ(komentar, std::wstring(t.m_sKomentar.GetString()));
                 EXPECT_EQ(1, t.m_nPozicija);
+                EXPECT_EQ(L"A", std::wstring(t.m_sTekstPozicije.GetString()));
+                EXPECT_EQ(L"Ploca P1", std::wstring(t.m_sOznakaOplate.GetString()));
+                EXPECT_EQ(3, t.m_nBrojOplata);
+                EXPECT_EQ(0, t.m_nBrojKomada);
                 EXPECT_EQ(L"Q188", std::wstring(t.m_sOznakaMreze.GetString()));
                 EXPECT_NEAR(2.15, t.m_dSirinaTable, 1e-12);
                 EXPECT_NEAR(6.0, t.m_dDuzinaTable, 1e-12);
