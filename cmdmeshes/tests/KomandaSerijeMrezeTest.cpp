@@ -185,7 +185,7 @@ TEST_F(KomandaSerijeMrezeTest, TheStoredFractionsStartTheSeriesAndCancelWritesNo
             z.m_bAutoPop = z.m_bCikCakPop = true;
             z.m_bCikCakPoB = false;
         }
-        int autoB = -100, autoL = -100, svuda = -100;
+        int autoB = -100, autoL = -100, svuda = -100, prikazanB = -100, prikazanL = -100;
         Pokreni({[&](Dlg& d)
                  {
                      const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
@@ -197,14 +197,19 @@ TEST_F(KomandaSerijeMrezeTest, TheStoredFractionsStartTheSeriesAndCancelWritesNo
                      autoB = z.m_nAutoB;
                      autoL = z.m_nAutoL;
                      svuda = z.m_nSvudaGlavnaKota;
+                     // The fraction lists show the same.
+                     prikazanB = d.m_cbAutoB.GetCurSel();
+                     prikazanL = d.m_cbAutoL.GetCurSel();
                      EXPECT_TRUE(z.m_pMreza);
                      EXPECT_TRUE(z.m_bCikCakPoB);
                      EXPECT_FALSE(z.m_bAutoPop);
                      Klik(d, IDCANCEL);
                  }});
         EXPECT_EQ(s.ocekivan, autoB);
+        EXPECT_EQ(s.ocekivan, prikazanB);
         const int l = 6 - s.sacuvan;
         EXPECT_EQ(l < 0 || l > 6 ? 0 : l, autoL);
+        EXPECT_EQ(l < 0 || l > 6 ? 0 : l, prikazanL);
         EXPECT_EQ(1, svuda);
         const SRegistar r = CitajRegistar();
         EXPECT_EQ(1, r.svuda);
