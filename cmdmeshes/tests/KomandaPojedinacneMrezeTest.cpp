@@ -379,6 +379,44 @@ TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCu
     mgr.closeobj(d);
 }
 
+// A formwork chosen before a pick is still the chosen one after it: its positions are listed and
+// it takes the mesh.
+TEST_F(KomandaPojedinacneMrezeTest, TheFormworkChosenBeforeAPickTakesTheMeshAfterIt)
+{
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"Druga");
+        o->SetRedniBroj(2);
+        druga = d->DodajOplatu(mgr, o);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
+    int pozicija = -1;
+    Pokreni({[](Dlg& d)
+             {
+                 EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+                 uit::SelectItem(Item(d, 1096), 0);
+                 Klik(d, 2085);
+             },
+             [&](Dlg& d)
+             {
+                 EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+                 EXPECT_EQ(m_oplata, d.m_idOplata);
+                 // The first formwork's stored positions 1 to 3 and its free ones.
+                 pozicija = d.m_cbPozicija.GetCurSel();
+                 PozicijaIOK(7)(d);
+             }},
+            {L"pt 0,0", L"pt 250,0", L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    EXPECT_EQ(3, pozicija);
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    EXPECT_EQ(7, pozicije.back().redniBroj);
+    EXPECT_EQ(1u, pozicije.back().mreze.size());
+}
+
 // Each length picked from the dialog comes back into its own field, kept in metres; a cancelled
 // pick keeps it.
 TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
