@@ -19,7 +19,9 @@
 #include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
+#include "testkit/Uzorak.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -309,6 +311,42 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(1u, ModelSpace(*m_db).size());
 }
 
+// Every field typed or chosen in the dialog shows in what the command leaves: the stored fields
+// of the placed mesh and of its new position.
+TEST_F(KomandaPojedinacneMrezeTest, EveryFieldSetInTheDialogReachesThePlacedMeshAndItsPosition)
+{
+    Pokreni({[](Dlg& d)
+             {
+                 uit::SelectItem(Item(d, 2088), 6);
+                 Kucaj(d, 1005, L"B3");
+                 Klik(d, 2067);
+                 Klik(d, 2069);
+                 Kucaj(d, 1033, L"kod stuba");
+                 Kucaj(d, 1148, L"3");
+                 uit::SelectItem(Item(d, 2056), 2);
+                 Kucaj(d, 1149, L"2");
+                 Kucaj(d, 2040, L"200");
+                 Kucaj(d, 2018, L"500");
+                 Kucaj(d, 2073, L"20");
+                 Kucaj(d, 2074, L"15");
+                 Kucaj(d, 2092, L"4");
+                 Klik(d, 2083);
+                 Klik(d, IDOK);
+             }},
+            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    ASSERT_EQ(1u, pozicije.back().mreze.size());
+    CBaseManager mgr;
+    const auto* m = mgr.getentR(pozicije.back().mreze[0]);
+    const auto* p = mgr.getobjR(pozicije.back().id);
+    ASSERT_TRUE(m && p);
+    const std::string zapis = "mesh:\n" + poljaobjekta::Polja(m) + "position:\n" + poljaobjekta::Polja(p);
+    mgr.closeent(m);
+    mgr.closeobj(p);
+    uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaPojedinacneMreze_SvaPolja.txt", uzorak::BezSitnih(zapis));
+}
+
 // The mesh goes into the formwork chosen in the dialog, which becomes the current one.
 TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCurrentOne)
 {
@@ -341,22 +379,93 @@ TEST_F(KomandaPojedinacneMrezeTest, TheChosenFormworkTakesTheMeshAndBecomesTheCu
     mgr.closeobj(d);
 }
 
-TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
+// A formwork chosen before a pick is still the chosen one after it: its positions are listed and
+// it takes the mesh.
+TEST_F(KomandaPojedinacneMrezeTest, TheFormworkChosenBeforeAPickTakesTheMeshAfterIt)
 {
-    Pokreni({[](Dlg& d) { Klik(d, 2085); },
-             [](Dlg& d)
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"Druga");
+        o->SetRedniBroj(2);
+        druga = d->DodajOplatu(mgr, o);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
+    int pozicija = -1;
+    Pokreni({[](Dlg& d)
              {
-                 EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
+                 EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+                 uit::SelectItem(Item(d, 1096), 0);
                  Klik(d, 2085);
              },
-             [](Dlg& d)
+             [&](Dlg& d)
              {
-                 EXPECT_NEAR(250, d.m_edB.GetValue(), 1e-9);
-                 Klik(d, IDCANCEL);
+                 EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+                 EXPECT_EQ(m_oplata, d.m_idOplata);
+                 // The first formwork's stored positions 1 to 3 and its free ones.
+                 pozicija = d.m_cbPozicija.GetCurSel();
+                 PozicijaIOK(7)(d);
              }},
-            {L"pt 0,0", L"pt 250,0", L"esc"});
-    EXPECT_NEAR(2.5, gZadnjiUnosPojedinacneMreze.m_dB, 1e-12);
-    OcekujNistaNovo();
+            {L"pt 0,0", L"pt 250,0", L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    EXPECT_EQ(3, pozicija);
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    EXPECT_EQ(7, pozicije.back().redniBroj);
+    EXPECT_EQ(1u, pozicije.back().mreze.size());
+}
+
+// Each length picked from the dialog comes back into its own field, kept in metres; a cancelled
+// pick keeps it.
+TEST_F(KomandaPojedinacneMrezeTest, APickedLengthIsKeptInMetresAndACancelledPickKeepsIt)
+{
+    const struct
+    {
+        const char* ime;
+        int dugme;
+        CEditDoubleWithRange Dlg::*polje;
+        double SZadnjiUnosMreza::*unos;
+        const wchar_t* tacka;
+        double duzina;
+    } slucajevi[] = {{"B", 2085, &Dlg::m_edB, &SZadnjiUnosMreza::m_dB, L"pt 250,0", 250},
+                     {"L", 2087, &Dlg::m_edL, &SZadnjiUnosMreza::m_dL, L"pt 0,250", 250},
+                     {"dB", 2077, &Dlg::m_edDB, &SZadnjiUnosMreza::m_dDB, L"pt 40,0", 40},
+                     {"dL", 2078, &Dlg::m_edDL, &SZadnjiUnosMreza::m_dDL, L"pt 0,35", 35}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        std::vector<double> ostala;
+        const auto Ostala = [&](Dlg& d)
+        {
+            std::vector<double> v;
+            for (auto polje : {&Dlg::m_edB, &Dlg::m_edL, &Dlg::m_edDB, &Dlg::m_edDL})
+                if (polje != s.polje) v.push_back((d.*polje).GetValue());
+            return v;
+        };
+        Pokreni({[&](Dlg& d)
+                 {
+                     ostala = Ostala(d);
+                     Klik(d, s.dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     EXPECT_NEAR(s.duzina, (d.*s.polje).GetValue(), 1e-9);
+                     EXPECT_EQ(ostala, Ostala(d));
+                     Klik(d, s.dugme);
+                 },
+                 [&](Dlg& d)
+                 {
+                     EXPECT_NEAR(s.duzina, (d.*s.polje).GetValue(), 1e-9);
+                     Klik(d, IDCANCEL);
+                 }},
+                {L"pt 0,0", s.tacka, L"esc"});
+        EXPECT_NEAR(s.duzina / 100, gZadnjiUnosPojedinacneMreze.*s.unos, 1e-12);
+        OcekujNistaNovo();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(KomandaPojedinacneMrezeTest, BackAtTheFirstPointReopensTheDialogAndEscEndsTheRun)

@@ -7,6 +7,8 @@
 #include "cmdmeshes/tests/SerijaMrezaFixture.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "host/CoordSystems.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
+#include "testkit/Uzorak.h"
 #include "ui/TestDriver.h"
 
 #include <algorithm>
@@ -183,7 +185,7 @@ TEST_F(KomandaSerijeMrezeTest, TheStoredFractionsStartTheSeriesAndCancelWritesNo
             z.m_bAutoPop = z.m_bCikCakPop = true;
             z.m_bCikCakPoB = false;
         }
-        int autoB = -100, autoL = -100, svuda = -100;
+        int autoB = -100, autoL = -100, svuda = -100, prikazanB = -100, prikazanL = -100;
         Pokreni({[&](Dlg& d)
                  {
                      const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
@@ -195,14 +197,19 @@ TEST_F(KomandaSerijeMrezeTest, TheStoredFractionsStartTheSeriesAndCancelWritesNo
                      autoB = z.m_nAutoB;
                      autoL = z.m_nAutoL;
                      svuda = z.m_nSvudaGlavnaKota;
+                     // The fraction lists show the same.
+                     prikazanB = d.m_cbAutoB.GetCurSel();
+                     prikazanL = d.m_cbAutoL.GetCurSel();
                      EXPECT_TRUE(z.m_pMreza);
                      EXPECT_TRUE(z.m_bCikCakPoB);
                      EXPECT_FALSE(z.m_bAutoPop);
                      Klik(d, IDCANCEL);
                  }});
         EXPECT_EQ(s.ocekivan, autoB);
+        EXPECT_EQ(s.ocekivan, prikazanB);
         const int l = 6 - s.sacuvan;
         EXPECT_EQ(l < 0 || l > 6 ? 0 : l, autoL);
+        EXPECT_EQ(l < 0 || l > 6 ? 0 : l, prikazanL);
         EXPECT_EQ(1, svuda);
         const SRegistar r = CitajRegistar();
         EXPECT_EQ(1, r.svuda);
@@ -306,6 +313,30 @@ TEST_F(KomandaSerijeMrezeTest, TheTypedSlopeToleranceAndOverlapsReachTheMesh)
         TearDown();
         SetUp();
     }
+}
+
+// Every field typed or chosen in the dialog shows in what the command leaves: the stored fields
+// of the placed mesh and of its position.
+TEST_F(KomandaSerijeMrezeTest, EveryFieldSetInTheDialogReachesThePlacedMeshAndItsPosition)
+{
+    UpisiRegistar({1, 2, 3});
+    Pokreni({RedniBrojIOK(1,
+                          [&](Dlg& d)
+                          {
+                              Kucaj(d, 1005, L"A7");
+                              Klik(d, 2067);
+                              Klik(d, 2069);
+                              Kucaj(d, 1033, L"uz ivicu");
+                              uit::SelectItem(Item(d, 2056), 2);
+                              Kucaj(d, 1149, L"2");
+                              Kucaj(d, 2042, L"3");
+                              Kucaj(d, 2044, L"4");
+                              Kucaj(d, 2094, L"1.5");
+                          })});
+    std::string zapis;
+    JedinaMreza([&](const ::CMreza& m, const CPozicijaMreze& p)
+                { zapis = "mesh:\n" + poljaobjekta::Polja(&m) + "position:\n" + poljaobjekta::Polja(&p); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaSerijeMreza_SvaPolja.txt", uzorak::BezSitnih(zapis));
 }
 
 TEST_F(KomandaSerijeMrezeTest, EscAtTheAreaEndsTheRunWithoutTheDialog)

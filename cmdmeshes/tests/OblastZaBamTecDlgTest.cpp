@@ -1086,6 +1086,46 @@ TEST_F(OblastZaBamTecDlgTest, DeletingAndAddingRowsMovesTheSelection)
     EXPECT_EQ(1, o->DajPrepreke().GetSize());
 }
 
+// Deleting an obstacle keeps the selection on its row unless that was the last row, when the row
+// above takes it.
+TEST_F(OblastZaBamTecDlgTest, DeletingAnObstacleLeavesTheSelectionOnItsRowOrTheOneAbove)
+{
+    const struct
+    {
+        const char* ime;
+        int red, posle;
+        const wchar_t* ostaje;
+    } slucajevi[] = {{"the first of three", 1, 0, L"drugi"},
+                     {"the middle one", 2, 1, L"treci"},
+                     {"the last one", 3, 1, L"drugi"}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        const CId id = Oblast();
+        Pokreni({id}, {[&](Dlg& d)
+                       {
+                           OCArray<CKonturaPrepreke> prepreke = d.m_pOblast->DajPrepreke();
+                           ASSERT_EQ(1, prepreke.GetSize());
+                           for (const wchar_t* opis : {L"drugi", L"treci"})
+                           {
+                               CKonturaPrepreke p = prepreke[0];
+                               p.PostaviStrOpis(opis);
+                               prepreke.Add(p);
+                           }
+                           d.m_pOblast->PostaviPrepreke(prepreke);
+                           d.NapuniGridPrepreka();
+                           d.m_gridPrepreka.SetFocusCell(s.red, 1);
+                           EXPECT_EQ(s.red - 1, d.m_nRedPrepreke);
+                           Klik(d, Dlg::kBrisiPrepreku);
+                           ASSERT_EQ(2, d.m_pOblast->DajPrepreke().GetSize());
+                           EXPECT_EQ(s.posle, d.m_nRedPrepreke);
+                           EXPECT_EQ(s.ostaje, T(d.m_pOblast->DajPrepreke()[s.posle].DajStrOpis()));
+                           EXPECT_EQ(Dlg::kBojaTekucegReda, d.m_gridPrepreka.GetItemBkColour(s.posle + 1, 1));
+                           OK(d);
+                       }});
+    }
+}
+
 TEST_F(OblastZaBamTecDlgTest, ComputingCarpetsNumbersThem)
 {
     const CId id = Oblast();

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ protected:
     }
 
     // The dialog on the area (or the polyline), worked by the steps, then closed with OK.
-    void Pokreni(std::function<void(Dlg&)> koraci, const CPoliLinija2d* linija = nullptr)
+    void Pokreni(std::function<void(Dlg&)> koraci, const CPoliLinija2d* linija = nullptr,
+                 const CTransform2d& t = CTransform2d())
     {
         m_vozac.m_koraci.push_back(
             [&](Dlg& d)
@@ -103,7 +105,7 @@ protected:
             m_dlg->PostaviPovrsinu(Oblast());
         OCArray<CPoliLinija2d> pozadina;
         pozadina.Add(Pravougaonik(-50, -50, 450, 350));
-        m_dlg->PostaviTransformaciju(CTransform2d(), pozadina);
+        m_dlg->PostaviTransformaciju(t, pozadina);
         m_nKraj = (int)PrikaziDijalogMreza(*m_dlg);
     }
     // The field gets the text and loses the focus.
@@ -471,6 +473,36 @@ TEST_F(PomeranjeStranicaKonturePregledTest, HoverAndClickSelectASideAndThePrevie
             EXPECT_EQ(0, d.m_pregled.m_nKontura);
         });
 }
+// The outline is shown moved by the transformation given; the mouse over the moved sides still
+// finds them.
+TEST_F(PomeranjeStranicaKonturePregledTest, TheMouseFindsTheSidesWhereTheTransformationShowsThem)
+{
+    CTransform2d t;
+    t.Rotiraj(CTacka2d(0, 0), std::numbers::pi / 2);
+    t.Transliraj(CVektor2d(1000, 500));
+    const auto Mis = [&](Dlg& d, double x, double y, bool klik)
+    {
+        CTacka2d p(x, y);
+        p.Transformisi(t);
+        PomeranjeStranicaKonturePregledTest::Mis(d, p.GetX(), p.GetY(), klik);
+    };
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Nacrtaj(d);
+            Mis(d, 410, 150, false);
+            EXPECT_EQ(1, d.m_pregled.m_nStranicaPodMisem);
+            EXPECT_EQ(-1, d.m_pregled.m_nKonturaPodMisem);
+            Mis(d, 200, 100, true);
+            EXPECT_EQ(0, d.m_pregled.m_nStranica);
+            EXPECT_EQ(0, d.m_pregled.m_nKontura);
+            // Where the untransformed outline would lie there is no side.
+            PomeranjeStranicaKonturePregledTest::Mis(d, 410, 150, false);
+            EXPECT_EQ(-1, d.m_pregled.m_nStranicaPodMisem);
+        },
+        nullptr, t);
+}
+
 // The whole dialog worked control by control on the area's outer side, on the hole's side and on
 // a polyline, then OK and the shaped outline the command receives.
 TEST_F(PomeranjeStranicaKontureDlgTest, EveryControlWorkedOnAnOuterSideAHoleSideAndAPolyline)

@@ -481,6 +481,35 @@ TEST_F(SerijaMrezeDlgTest, KillFocusRules)
         });
 }
 
+// Each mesh type chosen brings its overlaps, and the tolerance is bounded anew by half the smaller
+// of them.
+TEST_F(SerijaMrezeDlgTest, TheToleranceIsBoundedByTheOverlapsOfTheChosenMeshType)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const struct
+            {
+                const char* ime;
+                int tip;
+                double dB, dL, najvise;
+            } slucajevi[] = {{"R131", 1, 20, 15, 7.5}, {"Q257", 2, 35, 30, 15}, {"Q188", 0, 30, 25, 12.5}};
+            for (const auto& s : slucajevi)
+            {
+                SCOPED_TRACE(s.ime);
+                Izaberi(d, 2055, s.tip);
+                EXPECT_NEAR(s.dB, d.m_edDB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.dL, d.m_edDL.GetValue(), 1e-9);
+                Kucaj(d, 2094, L"100");
+                EXPECT_NEAR(s.najvise, d.m_edToler.GetValue(), 1e-9);
+                Kucaj(d, 2094, L"1");
+                EXPECT_NEAR(1, d.m_edToler.GetValue(), 1e-9);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(SerijaMrezeDlgTest, AStoredPositionLocksTheMeshTypeAndAFreeOneUnlocksIt)
 {
     Novi();

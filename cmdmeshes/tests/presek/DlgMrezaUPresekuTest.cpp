@@ -27,12 +27,14 @@
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Mouse.h"
+#include "cmdmeshes/tests/PoljaObjekta.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -557,6 +559,40 @@ TEST_F(DlgMrezaUPresekuTest, OkCreatesTheMeshInSectionOnTheChosenPosition)
     }
 }
 
+// Every field set for a new mesh shows in what OK leaves: the stored fields of the new mesh in
+// section, on the position of the chosen row.
+TEST_F(DlgMrezaUPresekuTest, EveryFieldSetForANewMeshReachesTheStoredMesh)
+{
+    // The direction box shows only with the document's bending.
+    Savijanje(1);
+    CId novi;
+    const int r = Novi(
+        [&](Dlg& d)
+        {
+            KlikNaRed(d, 2);
+            d.m_cbKomentar.SetWindowText(L"Zid B");
+            Klik(d, 1071);
+            Kucaj(d, 2014, L"7");
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            Kucaj(d, 2042, L"10");
+            Kucaj(d, 2073, L"20");
+            Kucaj(d, 2074, L"15");
+            Kucaj(d, 2094, L"3");
+            Klik(d, 2101);
+            Klik(d, 2087);
+            Klik(d, 1074);
+            EXPECT_EQ(BST_CHECKED, d.m_chkObrnuti.GetCheck());
+            Klik(d, IDOK);
+        },
+        novi);
+    ASSERT_EQ(IDOK, r);
+    EXPECT_EQ(std::vector<CId>{novi}, Mreze(m_p2));
+    std::string zapis;
+    Citaj(novi, [&](const CMrezaUPreseku& m) { zapis = poljaobjekta::Polja(&m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuNova_SvaPolja.txt", uzorak::BezSitnih(zapis));
+}
+
 TEST_F(DlgMrezaUPresekuTest, PMrezaDimensionsTheNewMeshAndCancelWritesNothing)
 {
     AKotiranjeInterface::Register([]() -> AKotiranjeInterface* { return new SKotiranje; });
@@ -637,6 +673,16 @@ TEST_F(DlgMrezaUPresekuTest, ThreeStateBoxesToggle)
 
 TEST_F(DlgMrezaUPresekuTest, LabelSampleIsTheInterpreterOnTheSameSample)
 {
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata1));
+        o->PostaviOpis(L"Ploca P1");
+        o->SetKolicina(3);
+        mgr.closeobj(o);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(m_p1));
+        p->PostaviStrDodatnuOznaku(L"A");
+        mgr.closeobj(p);
+    }
     CId novi;
     Novi(
         [&](Dlg& d)
@@ -646,6 +692,10 @@ TEST_F(DlgMrezaUPresekuTest, LabelSampleIsTheInterpreterOnTheSameSample)
                 CTumacJezikaKote_MrezaUPoprecnomPreseku t = d.m_previewKota.PodaciMrezaUPoprecnomPreseku();
                 EXPECT_EQ(komentar, std::wstring(t.m_sKomentar.GetString()));
                 EXPECT_EQ(1, t.m_nPozicija);
+                EXPECT_EQ(L"A", std::wstring(t.m_sTekstPozicije.GetString()));
+                EXPECT_EQ(L"Ploca P1", std::wstring(t.m_sOznakaOplate.GetString()));
+                EXPECT_EQ(3, t.m_nBrojOplata);
+                EXPECT_EQ(0, t.m_nBrojKomada);
                 EXPECT_EQ(L"Q188", std::wstring(t.m_sOznakaMreze.GetString()));
                 EXPECT_NEAR(2.15, t.m_dSirinaTable, 1e-12);
                 EXPECT_NEAR(6.0, t.m_dDuzinaTable, 1e-12);
@@ -961,6 +1011,125 @@ TEST_F(DlgMrezaUPresekuTest, TypedOverlapsAndTheToleranceGoToEveryEditedMesh)
                       EXPECT_GT(m.GetArrayTabli().GetSize(), 0);
                   });
     }
+}
+
+// Two edited meshes that differ in one tiling field: its control shows no common value (an empty
+// edit, a third-state box, no fraction), and OK with it untouched leaves each mesh its own.
+TEST_F(DlgMrezaUPresekuTest, AFieldTheEditedMeshesDoNotShareShowsNoValueAndEachKeepsItsOwn)
+{
+    typedef CPodaciPoplocavanja P;
+    const struct
+    {
+        const char* ime;
+        std::function<void(CMrezaUPreseku&)> promeni;
+        std::function<bool(Dlg&)> bezVrednosti;
+        std::function<double(const CMrezaUPreseku&)> vrednost;
+    } slucajevi[] = {
+        {"tolerance",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetToler(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_edToler.IsEmpty(); },
+         [](const CMrezaUPreseku& m) { return m.GetPodatkePoplocavanja().GetToler(); }},
+        {"zig-zag",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetCikCakPop(1);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_chkCikCak.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetCikCakPop(); }},
+        {"automatic tiling",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoPop(1);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_chkAuto.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoPop(); }},
+        {"fraction of B",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoB(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_cbRazlomakB.GetCurSel() == -1; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoB(); }},
+        {"fraction of L",
+         [](CMrezaUPreseku& m)
+         {
+             P pp = m.GetPodatkePoplocavanja();
+             pp.SetAutoL(2);
+             m.SetPodatkePoplocavanja(pp);
+         },
+         [](Dlg& d) { return d.m_cbRazlomakL.GetCurSel() == -1; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetPodatkePoplocavanja().GetAutoL(); }},
+        {"reversed", [](CMrezaUPreseku& m) { m.SetObrnutiSmer(1); },
+         [](Dlg& d) { return d.m_chkObrnuti.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetObrnutiSmer(); }},
+        {"perpendicular", [](CMrezaUPreseku& m) { m.SetUpravno(0); },
+         [](Dlg& d) { return d.m_chkUpravno.GetCheck() == BST_INDETERMINATE; },
+         [](const CMrezaUPreseku& m) { return (double)m.GetUpravno(); }},
+    };
+    for (const auto& s : slucajevi)
+        for (const bool razlicite : {false, true})
+        {
+            SCOPED_TRACE(std::string(s.ime) + (razlicite ? ", differing" : ", alike"));
+            const CId a = Mreza(m_p1, Linija(), L"", -1, 600);
+            const CId b = Mreza(m_p1, Linija(), L"", -1, 600);
+            if (razlicite)
+            {
+                CBaseManager mgr;
+                auto* m = dynamic_cast<CMrezaUPreseku*>(mgr.getentW(b));
+                ASSERT_TRUE(m);
+                s.promeni(*m);
+                mgr.closeent(m);
+            }
+            double pre[2] = {0, 0};
+            Citaj(a, [&](const CMrezaUPreseku& m) { pre[0] = s.vrednost(m); });
+            Citaj(b, [&](const CMrezaUPreseku& m) { pre[1] = s.vrednost(m); });
+            EXPECT_EQ(razlicite, pre[0] != pre[1]);
+            Edit({a, b},
+                 [&](Dlg& d)
+                 {
+                     EXPECT_EQ(razlicite, s.bezVrednosti(d));
+                     Klik(d, IDOK);
+                 });
+            Citaj(a, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[0], s.vrednost(m)); });
+            Citaj(b, [&](const CMrezaUPreseku& m) { EXPECT_EQ(pre[1], s.vrednost(m)); });
+        }
+}
+
+// Every field set while editing two meshes shows in what OK leaves: the stored fields of both.
+TEST_F(DlgMrezaUPresekuTest, EveryFieldSetWhileEditingTwoMeshesReachesBoth)
+{
+    Savijanje(1);
+    const CId a = Mreza(m_p1, Linija(), L"", -1, 600);
+    const CId b = Mreza(m_p1, Linija(), L"Stari", 4, 600);
+    Edit({a, b},
+         [&](Dlg& d)
+         {
+             d.m_cbKomentar.SetWindowText(L"Zid C");
+             Kucaj(d, 2073, L"20");
+             Kucaj(d, 2074, L"15");
+             Kucaj(d, 2094, L"3");
+             Klik(d, 2101);
+             Klik(d, 2087);
+             Klik(d, 1074);
+             EXPECT_EQ(BST_CHECKED, d.m_chkObrnuti.GetCheck());
+             Klik(d, 1073);
+             Klik(d, IDOK);
+         });
+    std::string zapis;
+    for (const CId& id : {a, b})
+        Citaj(id, [&](const CMrezaUPreseku& m) { zapis += "mesh:\n" + poljaobjekta::Polja(&m); });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/DlgMrezaUPresekuIzmena_SvaPolja.txt", uzorak::BezSitnih(zapis));
 }
 
 TEST_F(DlgMrezaUPresekuTest, AChosenRowMovesEveryMeshKeepingItsId)
