@@ -14,6 +14,8 @@
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
+#include "cmdsections/tests/IkoneDugmadi.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -226,37 +228,7 @@ TEST_F(DlgPoprecniPresekTest, EveryIconButtonShowsItsIcon)
                                             {Dlg::kStilovi, CButtonST::hIconStiloviKot},
                                             {Dlg::kIzgled, CButtonST::hIconIzgledEnt}};
     P p = NoviPresek(3);
-    Pokreni(p,
-            [&](Dlg& d)
-            {
-                // The window's small icon is the product's.
-                EXPECT_EQ(CButtonST::hIconStavrix,
-                          (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
-                // The button's picture as it is, with the icon set again and with none.
-                for (const auto& [id, ikona] : dugmad)
-                {
-                    const HWND h = ::GetDlgItem(d.m_hWnd, id);
-                    auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
-                    ASSERT_NE(nullptr, b) << id;
-                    ASSERT_NE(nullptr, ikona) << id;
-                    const auto slika = [&]
-                    {
-                        ::InvalidateRect(h, nullptr, TRUE);
-                        uit::Pump();
-                        stanje::SOpcije o;
-                        o.slike = {id};
-                        o.slikeOstalih = false;
-                        for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
-                            if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
-                        return std::string();
-                    };
-                    const std::string pre = slika();
-                    b->SetIcon(ikona);
-                    EXPECT_EQ(pre, slika()) << id;
-                    b->SetIcon(nullptr);
-                    EXPECT_NE(pre, slika()) << id;
-                }
-            });
+    Pokreni(p, [&](Dlg& d) { ProveriIkone(d.m_hWnd, {std::begin(dugmad), std::end(dugmad)}); });
 }
 
 TEST_F(DlgPoprecniPresekTest, TheCommentListIsTheDrawingsCommentsInOrder)

@@ -12,6 +12,8 @@
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
+#include "cmdsections/tests/IkoneDugmadi.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,36 +124,7 @@ TEST_F(SlaganjeVisePresekaDlgTest, EveryIconButtonShowsItsIcon)
                                             {Dlg::kRotacija, CButtonST::hIconGoreDole},
                                             {Dlg::kPrethodni, CButtonST::hIconLevo2},
                                             {Dlg::kSledeci, CButtonST::hIconDesno2}};
-    Pokreni(
-        [&](Dlg& d)
-        {
-            // The window's small icon is the product's.
-            EXPECT_EQ(CButtonST::hIconStavrix, (HICON)::SendMessageW(d.m_hWnd, WM_GETICON, ICON_SMALL, 0));
-            // The button's picture as it is, with the icon set again and with none.
-            for (const auto& [id, ikona] : dugmad)
-            {
-                const HWND h = ::GetDlgItem(d.m_hWnd, id);
-                auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
-                ASSERT_NE(nullptr, b) << id;
-                ASSERT_NE(nullptr, ikona) << id;
-                const auto slika = [&]
-                {
-                    ::InvalidateRect(h, nullptr, TRUE);
-                    uit::Pump();
-                    stanje::SOpcije o;
-                    o.slike = {id};
-                    o.slikeOstalih = false;
-                    for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
-                        if (l.rfind(std::to_string(id) + " picture ", 0) == 0) return l;
-                    return std::string();
-                };
-                const std::string pre = slika();
-                b->SetIcon(ikona);
-                EXPECT_EQ(pre, slika()) << id;
-                b->SetIcon(nullptr);
-                EXPECT_NE(pre, slika()) << id;
-            }
-        });
+    Pokreni([&](Dlg& d) { ProveriIkone(d.m_hWnd, {std::begin(dugmad), std::end(dugmad)}); });
 }
 
 // Xp 5 moves B by 5, then 7 by 2 more, 7 again by nothing; 40 would part the sections: refused,
