@@ -15,8 +15,10 @@
 inline void ProveriIkone(HWND dijalog, const std::vector<std::pair<int, HICON>>& dugmad)
 {
     EXPECT_EQ(CButtonST::hIconStavrix, (HICON)::SendMessageW(dijalog, WM_GETICON, ICON_SMALL, 0));
-    for (const auto& [id, ikona] : dugmad)
+    for (const auto& dugme : dugmad)
     {
+        const int id = dugme.first;
+        const HICON ikona = dugme.second;
         const HWND h = ::GetDlgItem(dijalog, id);
         auto* b = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(h));
         ASSERT_NE(nullptr, b) << id;

@@ -359,7 +359,7 @@ TEST_F(DlgPrikazEntitetaTest, TheMultiplierIsTakenAcrossItsRange)
         ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi, &p));
         EXPECT_DOUBLE_EQ(koef, p.m_dKoefVelKote);
         ASSERT_TRUE(NaSelekciji(Lista({sipka}), upisi));
-        Procitaj<CSipka>(sipka, [&](CSipka& s) { EXPECT_DOUBLE_EQ(koef, s.GetKoefVelKote()); });
+        Procitaj<CSipka>(sipka, [k = koef](CSipka& s) { EXPECT_DOUBLE_EQ(k, s.GetKoefVelKote()); });
     }
 }
 
