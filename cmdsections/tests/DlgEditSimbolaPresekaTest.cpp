@@ -235,6 +235,64 @@ TEST_F(DlgEditSimbolaPresekaTest, DifferingMarksAreLeftAlone)
     EXPECT_EQ(1, Izvoriste(b.izvoriste).upravan);
 }
 
+// Each end shows the mark its symbols share, none (0) included, and the indeterminate state when
+// they differ; OK keeps every symbol's own marks.
+TEST_F(DlgEditSimbolaPresekaTest, EachEndShowsTheSharedMark)
+{
+    const SSimbolPresekaPar a = Par(L"A"), b = Par(L"B", 200);
+    const int n = BST_UNCHECKED, c = BST_CHECKED, x = BST_INDETERMINATE;
+    struct SSlucaj
+    {
+        int a1, b1, a2, b2;
+        // show and turn boxes of the first end, then of the second; whether each turn box is enabled
+        int prikazi1, obrni1, prikazi2, obrni2;
+        bool obrni1Aktivan, obrni2Aktivan;
+    } const slucajevi[] = {
+        {ezBez, ezBez, ezBez, ezBez, n, n, n, n, false, false},
+        {ezSimbol, ezSimbol, ezObrnutSimbol, ezObrnutSimbol, c, n, c, c, true, true},
+        {ezObrnutSimbol, ezObrnutSimbol, ezSimbol, ezSimbol, c, c, c, n, true, true},
+        {ezSimbol, ezSimbol, ezBez, ezBez, c, n, n, n, true, false},
+        {ezBez, ezObrnutSimbol, ezSimbol, ezSimbol, x, x, c, n, true, true},
+        {ezBez, ezBez, ezSimbol, ezObrnutSimbol, n, n, x, x, false, true},
+        {ezSimbol, ezObrnutSimbol, ezBez, ezSimbol, x, x, x, x, true, true},
+        {ezObrnutSimbol, ezObrnutSimbol, ezObrnutSimbol, ezBez, c, c, x, x, true, true},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.a1) + std::to_string(s.b1) + "/" + std::to_string(s.a2) +
+                     std::to_string(s.b2));
+        Menjaj(a.izvoriste,
+               [&](CSimbolPresekaIzvoriste& z)
+               {
+                   z.SetZavrsetak1((EZavrsetakIzvorista)s.a1);
+                   z.SetZavrsetak2((EZavrsetakIzvorista)s.a2);
+               });
+        Menjaj(b.izvoriste,
+               [&](CSimbolPresekaIzvoriste& z)
+               {
+                   z.SetZavrsetak1((EZavrsetakIzvorista)s.b1);
+                   z.SetZavrsetak2((EZavrsetakIzvorista)s.b2);
+               });
+        Edituj(Sve(),
+               [&](Dlg& d)
+               {
+                   EXPECT_EQ(s.prikazi1, Check(d, Dlg::kPrikazi1));
+                   EXPECT_EQ(s.obrni1, Check(d, Dlg::kObrni1));
+                   EXPECT_EQ(s.prikazi2, Check(d, Dlg::kPrikazi2));
+                   EXPECT_EQ(s.obrni2, Check(d, Dlg::kObrni2));
+                   EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kPrikazi1)));
+                   EXPECT_TRUE(::IsWindowEnabled(Item(d, Dlg::kPrikazi2)));
+                   EXPECT_EQ(s.obrni1Aktivan, !!::IsWindowEnabled(Item(d, Dlg::kObrni1)));
+                   EXPECT_EQ(s.obrni2Aktivan, !!::IsWindowEnabled(Item(d, Dlg::kObrni2)));
+                   Ok(d);
+               });
+        EXPECT_EQ(s.a1, Izvoriste(a.izvoriste).z1);
+        EXPECT_EQ(s.b1, Izvoriste(b.izvoriste).z1);
+        EXPECT_EQ(s.a2, Izvoriste(a.izvoriste).z2);
+        EXPECT_EQ(s.b2, Izvoriste(b.izvoriste).z2);
+    }
+}
+
 TEST_F(DlgEditSimbolaPresekaTest, TheGapKeptRemovedOrGiven)
 {
     struct SSlucaj

@@ -1219,6 +1219,70 @@ TEST_F(PresekEngineTokTest, BarsCutInsideAConstantSeries)
     EXPECT_EQ(vrh, sipke[1]);
     EXPECT_NEAR(43.0 / 44, visine[1], 1e-9);
 }
+
+// Without a relative tolerance a crossing counts up to the point tolerance beyond either end of
+// the range, the edge itself included. The cut is 64 long from y 0, so the ends and the edges
+// (16 - t, 32 + t over 64) are the same doubles as the bars' parameters.
+TEST_F(PresekEngineTokTest, TheRangeTakesCrossingsUpToThePointTolerance)
+{
+    CLinijaSerije linija;
+    ASSERT_EQ(1, linija.SetDuz(CDuz(T(0, 0), T(300, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_EQ(1, linija.SetDuzinaVisine(44, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetLinijaSerije(linija);
+    const CId serija = U(m_pozicija, 1, s);
+    auto duz = [&](double y)
+    {
+        const CGeometrijaSipke g(Poli({T(0, y), T(300, y)}));
+        auto* b = new CSipka;
+        b->SetKolicina(1);
+        return U(Pozicija(L"B500B", L"16", &g), 0, b);
+    };
+    const double t = CToler::gDefltTol.GetTackaToler();
+    const CId ispodIzvan = duz(16 - 2 * t), ispodNaIvici = duz(16 - t), naPocetku = duz(16);
+    const CId naKraju = duz(32), iznadNaIvici = duz(32 + t), iznadIzvan = duz(32 + 2 * t);
+    const CDuz rez(T(150, 0), T(150, 64));
+    const double a = 0.25, b = 0.5;
+    ASSERT_EQ(16 - t, (a - t / 64) * 64);
+    ASSERT_EQ(32 + t, (b + t / 64) * 64);
+    const struct
+    {
+        const char* ime;
+        double p, a, b;
+        std::vector<std::pair<CId, double>> nadjene;
+    } slucajevi[] = {
+        {"range", 0, a, b, {{ispodNaIvici, 0}, {naPocetku, 0}, {naKraju, 1}, {iznadNaIvici, 1}}},
+        {"relative tolerance over the edges",
+         0.1,
+         a,
+         b,
+         {{ispodIzvan, 0},
+          {ispodNaIvici, 0},
+          {naPocetku, 0},
+          {naKraju, 1},
+          {iznadNaIvici, 1},
+          {iznadIzvan, 1}}},
+        {"no range at the start", 0, a, a, {{ispodNaIvici, 0}, {naPocetku, 0}}},
+        {"no range at the start, relative tolerance", 0.1, a, a, {{ispodNaIvici, 0}, {naPocetku, 0}}},
+        {"no range at the end", 0, b, b, {{naKraju, 0}, {iznadNaIvici, 0}}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        ProcTol() = c.p;
+        OCArray<CId> sipke;
+        CArray<double> visine;
+        CPreseciSipkiSaUzengijom::NadjiSipkeKojeSekuKSPod(rez, serija, sipke, visine, 0, c.a, c.b,
+                                                          CToler::gDefltTol);
+        ASSERT_EQ(static_cast<int>(c.nadjene.size()), sipke.GetSize());
+        ASSERT_EQ(sipke.GetSize(), visine.GetSize());
+        for (int i = 0; i < sipke.GetSize(); ++i)
+        {
+            EXPECT_EQ(c.nadjene[i].first, sipke[i]) << i;
+            EXPECT_NEAR(c.nadjene[i].second, visine[i], 1e-9) << i;
+        }
+    }
+}
 } // namespace PresekEngineTokTests
 
 namespace PresekEngineTokTests
