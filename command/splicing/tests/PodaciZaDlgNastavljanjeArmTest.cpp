@@ -137,6 +137,62 @@ TEST_F(PromSerijeTest, EqualRunsShareANewVariablePositionAndEachRunKeepsItsPlace
         mgr.closeent(s);
     }
 }
+
+TEST_F(PromSerijeTest, TheChoiceOfTheCurrentFormworkMakesThePositionsFormworkCurrent)
+{
+    const CId poz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(12, 0, 0)}), 1);
+    const CId sablon = Serija(poz, 12, 1, 0.15);
+    const CPodaciZaDlgNastavljanjeArm S = Nizovi({{10, 11, 12}, {10, 12, 14}});
+    CArray<int, int> klase, koja;
+    CArray<CTransform, const CTransform&> tr;
+    ASSERT_EQ(S.OdrediBrojNovihPromenljivihPozicij(klase, koja, tr, Tol()), 2);
+    // Another formwork, current while the pieces are made in the spliced position's one.
+    CId druga;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        druga = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+    }
+    ASSERT_FALSE(druga.IsNull());
+    ASSERT_NE(druga, m_idOplata);
+
+    struct Slucaj
+    {
+        int tekuca;
+        CId ocekivana;
+    };
+    for (const Slucaj& k : {Slucaj{1, m_idOplata}, Slucaj{0, druga}})
+    {
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->SetTekucaOplata(druga);
+            mgr.closeobj(d);
+        }
+        int greska = 0;
+        OCArray<CId> nove, pozicije;
+        CTransform I;
+        I.SetJed();
+        ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, nullptr, nullptr,
+                                      nullptr, 0, k.tekuca),
+                  1)
+            << k.tekuca;
+        ASSERT_EQ(pozicije.GetSize(), 2) << k.tekuca;
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(d->GetTekucaOplata(), k.ocekivana) << k.tekuca;
+        mgr.closeobj(d);
+        // Either way the new positions go into the spliced position's formwork.
+        for (int c = 0; c < 2; c++)
+        {
+            S4Object* p = mgr.getobjR(pozicije[c]);
+            ASSERT_TRUE(p) << k.tekuca << " " << c;
+            EXPECT_EQ(p->GetParent(), m_idOplata) << k.tekuca << " " << c;
+            mgr.closeobj(p);
+        }
+    }
+}
 } // namespace PodaciZaDlgNastavljanjeArmTests
 
 // Classes of the constant parts of a spliced variable series: equal canonical shapes with equal
