@@ -216,6 +216,36 @@ TEST(PropisTest, CurrentPairFallsBackToTheExamplesWhileNotValid)
     EXPECT_EQ(oblArm, L"12");
 }
 
+// A valid current pair is given as it is; any other gives the example grade with its example
+// item for bars, also where the item alone would fit the example grade.
+TEST(PropisTest, CurrentPairIsValidOrTheExamplePair)
+{
+    CString staroC, staroO;
+    CPropis::GetTekuciCelikIOblArm(staroC, staroO);
+    const struct
+    {
+        const wchar_t *celik, *oblArm, *celikPosle, *oblArmPosle;
+    } slucajevi[] = {{L"B500B", L"6", L"B500B", L"6"},
+                     {L"RA400/500", L"32", L"RA400/500", L"32"},
+                     {L"GA240/360", L"20", L"GA240/360", L"20"},
+                     {L"RA400/500", L"34", L"B500B", L"12"},
+                     {L"B500B", L"", L"B500B", L"12"},
+                     {L"X", L"20", L"B500B", L"12"},
+                     {L"", L"8", L"B500B", L"12"},
+                     {L"X", L"Y", L"B500B", L"12"}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << CString(s.celik).GetString() << " / " << CString(s.oblArm).GetString());
+        CPropis::SetTekuciCelikIOblArm(s.celik, s.oblArm);
+        CString celik, oblArm;
+        CPropis::GetTekuciCelikIOblArm(celik, oblArm);
+        EXPECT_EQ(celik, s.celikPosle);
+        EXPECT_EQ(oblArm, s.oblArmPosle);
+    }
+    CPropis::SetTekuciCelikIOblArm(staroC, staroO);
+}
+
 TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
 {
     const CBeton* c25 = P().GetBeton(L"C25/30");
@@ -284,8 +314,8 @@ std::string Ime(const CString& s)
 std::string Stavka(const COblikovanjeArmatureItem& o)
 {
     return Ime(o.GetNaziv()) + " d " + Br(o.GetPrecnik()) + " m " + Br(o.GetMasa()) + " r " + Br(o.GetR1()) +
-           " " + Br(o.GetR2()) + " " + Br(o.GetR3()) + " l " + Br(o.GetL1()) + " " + Br(o.GetL2()) + " alfa " +
-           Br(o.GetAlfa()) + " " + Br(o.GetAlfa_u()) + " (" + Br(o.GetAlfaBezZamene()) + " " +
+           " " + Br(o.GetR2()) + " " + Br(o.GetR3()) + " l " + Br(o.GetL1()) + " " + Br(o.GetL2()) +
+           " alfa " + Br(o.GetAlfa()) + " " + Br(o.GetAlfa_u()) + " (" + Br(o.GetAlfaBezZamene()) + " " +
            Br(o.GetAlfa_uBezZamene()) + ")";
 }
 
@@ -304,9 +334,9 @@ TEST(PropisTest, WholeStandardAndLookupsMatchTheRecord)
     for (int i = 0; i < P().m_celikItemArr.GetSize(); ++i)
     {
         const CCelikItem& c = P().m_celikItemArr[i];
-        zapis += "grade " + std::to_string(i) + " " + Ime(c.GetNaziv()) + " fy " + Br(c.GetGranicaRazvlacenja()) +
-                 " hook " + std::to_string(c.GetKuka()) + " stirrup " + Ime(c.GetOznakaUzengije()) +
-                 " examples " + Ukazivac(c.GetOblArmExampleZaSipke()) + " / " +
+        zapis += "grade " + std::to_string(i) + " " + Ime(c.GetNaziv()) + " fy " +
+                 Br(c.GetGranicaRazvlacenja()) + " hook " + std::to_string(c.GetKuka()) + " stirrup " +
+                 Ime(c.GetOznakaUzengije()) + " examples " + Ukazivac(c.GetOblArmExampleZaSipke()) + " / " +
                  Ukazivac(c.GetOblArmExampleZaUzengije()) + " items " + std::to_string(c.m_oaiArr.GetSize()) +
                  "\n";
         for (int j = 0; j < c.m_oaiArr.GetSize(); ++j)
@@ -317,8 +347,8 @@ TEST(PropisTest, WholeStandardAndLookupsMatchTheRecord)
     for (int i = 0; i < P().m_betonArr.GetSize(); ++i)
     {
         const CBeton& b = P().m_betonArr[i];
-        zapis += "concrete " + std::to_string(i) + " " + Ime(b.GetNaziv()) + " fck " + Br(b.GetFck()) + " fctk " +
-                 Br(b.GetFctk005()) + " fabric laps";
+        zapis += "concrete " + std::to_string(i) + " " + Ime(b.GetNaziv()) + " fck " + Br(b.GetFck()) +
+                 " fctk " + Br(b.GetFctk005()) + " fabric laps";
         for (double d : {0.0, 0.004, 0.006, 0.01, 0.012})
             zapis += " " + Br(b.GetPreklopZiceMreze(d));
         zapis += "\n";
@@ -351,29 +381,33 @@ TEST(PropisTest, WholeStandardAndLookupsMatchTheRecord)
     {
         CString celik = s.celik, oblArm = s.oblArm;
         bool valjan = P().ValidCelikIOblArm(celik, oblArm);
-        zapis += "pair " + Ime(s.celik) + " " + Ime(s.oblArm) + ": item " + Stavka(P().GetOblArm(s.celik, s.oblArm)) +
-                 " valid " + (valjan ? "yes" : "no") + " -> " + Ime(celik) + " " + Ime(oblArm) + " grade index " +
+        zapis += "pair " + Ime(s.celik) + " " + Ime(s.oblArm) + ": item " +
+                 Stavka(P().GetOblArm(s.celik, s.oblArm)) + " valid " + (valjan ? "yes" : "no") + " -> " +
+                 Ime(celik) + " " + Ime(oblArm) + " grade index " +
                  std::to_string(P().GetCelikIndex(s.celik)) + "\n";
     }
     for (double granica : {0.0, 240000.0, 320000.0, 320001.0, 399999.0, 450000.0, 450001.0, 1e9})
     {
         const CCelikItem* c = P().NajslicnijiCelik(CCelikItem(L"", granica, 0, L""));
-        zapis += "nearest grade to " + Br(granica) + ": " + (c ? Ime(c->GetNaziv()) : std::string("none")) + "\n";
+        zapis +=
+            "nearest grade to " + Br(granica) + ": " + (c ? Ime(c->GetNaziv()) : std::string("none")) + "\n";
     }
     for (double d : {0.0, 0.007, 0.009, 0.0155, 0.017, 0.0235, 0.0265, 0.1})
         zapis += "nearest item to " + Br(d) + ": " +
-                 Ukazivac(P().GetCelik(L"B500B")->NajslicnijiOblArm(COblikovanjeArmatureItem(L"", d, 0), 0)) + "\n";
-    for (const wchar_t* b : {L"C20/25", L"C40/50", L"C45/55", L"", L"c25/30"})
-        zapis += "concrete " + Ime(b) + ": " + (P().GetBeton(b) ? Br(P().GetBeton(b)->GetFck()) : std::string("none")) +
+                 Ukazivac(P().GetCelik(L"B500B")->NajslicnijiOblArm(COblikovanjeArmatureItem(L"", d, 0), 0)) +
                  "\n";
+    for (const wchar_t* b : {L"C20/25", L"C40/50", L"C45/55", L"", L"c25/30"})
+        zapis += "concrete " + Ime(b) + ": " +
+                 (P().GetBeton(b) ? Br(P().GetBeton(b)->GetFck()) : std::string("none")) + "\n";
     const CPropis prazan;
     CString celik = L"B500B", oblArm = L"12";
     bool valjan = prazan.ValidCelikIOblArm(celik, oblArm);
     zapis += "empty standard: example grade " + std::string(prazan.GetCelikExample() ? "some" : "none") +
              " example concrete " + (prazan.GetBetonExample() ? "some" : "none") + " stirrup mark " +
-             Ime(prazan.GetCelikOznakaZaUzengijuUKotiStr()) + " item " + Stavka(prazan.GetOblArm(L"B500B", L"12")) +
-             " valid " + (valjan ? "yes" : "no") + " -> " + Ime(celik) + " " + Ime(oblArm) + " laps " +
-             std::to_string(prazan.GetSidrenjeIliPreklop()) + "\n";
+             Ime(prazan.GetCelikOznakaZaUzengijuUKotiStr()) + " item " +
+             Stavka(prazan.GetOblArm(L"B500B", L"12")) + " valid " + (valjan ? "yes" : "no") + " -> " +
+             Ime(celik) + " " + Ime(oblArm) + " laps " + std::to_string(prazan.GetSidrenjeIliPreklop()) +
+             "\n";
     // A standard whose example names match nothing takes the first grade and concrete.
     CPropis bezPrimera = P();
     bezPrimera.m_strCelikExample = L"X";

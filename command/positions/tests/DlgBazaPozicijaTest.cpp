@@ -2630,6 +2630,84 @@ TEST_F(OpcijeTest, PosebnoOblikovanjeKaoPropis)
     dlg.DoModal();
 }
 
+// Seven distinct shaping values, each in its own field: the dialog shows those of the positions
+// and the positions take the typed ones, over one position and over two with common values.
+TEST_F(OpcijeTest, PosebnoOblikovanjeSvakaVrednostUSvojePolje)
+{
+    using Citac = double (COblikovanjeArmatureItem::*)() const;
+    const double step = std::numbers::pi / 180;
+    const struct
+    {
+        int edit;
+        Citac polje;
+        double pre;
+        const wchar_t* prikazano;
+        const wchar_t* uneto;
+        double posle;
+    } vrednosti[] = {
+        {1003, &COblikovanjeArmatureItem::GetAlfaBezZamene, 100 * step, L"100.00", L"110", 110 * step},
+        {1207, &COblikovanjeArmatureItem::GetL1, 0.11, L"11.00", L"21", 0.21},
+        {1208, &COblikovanjeArmatureItem::GetR1, 0.03, L"3.00", L"22", 0.22},
+        {1209, &COblikovanjeArmatureItem::GetR2, 0.04, L"4.00", L"23", 0.23},
+        {1210, &COblikovanjeArmatureItem::GetAlfa_uBezZamene, 120 * step, L"120.00", L"130", 130 * step},
+        {1211, &COblikovanjeArmatureItem::GetL2, 0.13, L"13.00", L"24", 0.24},
+        {1212, &COblikovanjeArmatureItem::GetR3, 0.05, L"5.00", L"25", 0.25},
+    };
+    for (int n : {1, 2})
+    {
+        SCOPED_TRACE(testing::Message() << n << " positions");
+        // The new positions head the list: numbers below those of the earlier run.
+        std::vector<CId> ids;
+        for (int i = 0; i < n; ++i)
+            ids.push_back(Pozicija(n == 1 ? 5 : i + 1));
+        for (const CId& id : ids)
+            Izmeni(id,
+                   [&](APozicijaSipke& p)
+                   {
+                       COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+                       o.SetAlfa(vrednosti[0].pre), o.SetL1(vrednosti[1].pre), o.SetR1(vrednosti[2].pre),
+                           o.SetR2(vrednosti[3].pre), o.SetAlfa_u(vrednosti[4].pre),
+                           o.SetL2(vrednosti[5].pre), o.SetR3(vrednosti[6].pre);
+                       p.SetOblikovanje(o, 1);
+                   });
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                // The dialog reopens on the position kept at the last OK.
+                KlikNaRed(dlg, 1);
+                SviRedovi(dlg, n);
+                ASSERT_TRUE(Omogucen(dlg, 1199));
+                ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+                ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
+            });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                for (const auto& r : vrednosti)
+                {
+                    EXPECT_EQ(CString(r.prikazano), Tekst(d, r.edit)) << r.edit;
+                    ui::test::ReplaceText(d.GetDlgItem(r.edit)->m_hWnd, r.uneto);
+                }
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        for (const CId& id : ids)
+        {
+            CBaseManager mgr;
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+            COblikovanjeArmatureItem o;
+            EXPECT_TRUE(p->GetPosebnoOblikovanje(o));
+            EXPECT_EQ(L"Ø12", o.GetNaziv());
+            for (const auto& r : vrednosti)
+                EXPECT_NEAR(r.posle, (o.*r.polje)(), 1e-9) << r.edit;
+            mgr.closeobj(p);
+        }
+    }
+}
+
 // A stirrup position of the polyline through the points.
 CGeometrijaSipke Uzengija(std::initializer_list<CTacka> tacke)
 {
