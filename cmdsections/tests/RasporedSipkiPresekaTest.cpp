@@ -5,6 +5,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 #include <utility>
 #include <vector>
@@ -293,6 +296,141 @@ TEST(RasporedSipkiPreseka, RefusesStirrupsOffThePlaneAndTooManyLines)
             EXPECT_TRUE(r.m_aLinije.GetSize() == 0 && r.m_aUzengije.GetSize() == 0 &&
                         r.m_aKrstici.GetSize() == 0);
         }
+    }
+}
+
+namespace
+{
+// The arc about c of radius r from angle a to angle b in degrees (b < a: clockwise).
+CLuk Luk(double cx, double cy, double r, double a, double b)
+{
+    auto na = [&](double u)
+    {
+        double const x = u * std::numbers::pi / 180;
+        return CTacka(cx + r * std::cos(x), cy + r * std::sin(x), 0);
+    };
+    int err = 0;
+    CLuk l(na(a), na((a + b) / 2), na(b), err);
+    EXPECT_EQ(0, err);
+    return l;
+}
+
+// A circle from angle 0 as two half arcs, the upper one first when counter-clockwise.
+CPoliLinija3d Krug(double cx, double cy, double r, bool ccw = true)
+{
+    double const d = ccw ? 180 : -180;
+    CPoliLinija3d p;
+    p.DodajSegment(Luk(cx, cy, r, 0, d), TPL_KRAJ, 0, kTol);
+    p.DodajSegment(Luk(cx, cy, r, d, 2 * d), TPL_KRAJ, 0, kTol);
+    return p;
+}
+} // namespace
+
+TEST(RasporedSipkiPreseka, CrossingOfSegmentsTellsArcsAndSkipsArcsAboutOneCentre)
+{
+    CPoliLinija3d const prava = Poli({CTacka(-20, 6, 0), CTacka(20, 6, 0)});
+    struct
+    {
+        char const* ime;
+        std::vector<CPoliLinija3d> uzengije;
+        CTacka p;
+        bool nadjen;
+        bool luk;
+        int u, s, u2, s2;
+    } const slucajevi[] = {
+        {"arc then leg", {Krug(0, 0, 10), prava}, CTacka(8, 6, 0), true, true, 0, 0, 1, 0},
+        {"arc then leg, left", {Krug(0, 0, 10), prava}, CTacka(-8, 6, 0), true, true, 0, 0, 1, 0},
+        {"leg then arc", {prava, Krug(0, 0, 10)}, CTacka(8, 6, 0), true, true, 0, 0, 1, 0},
+        {"two circles, upper", {Krug(0, 0, 10), Krug(12, 0, 10)}, CTacka(6, 8, 0), true, true, 0, 0, 1, 0},
+        {"two circles, lower", {Krug(0, 0, 10), Krug(12, 0, 10)}, CTacka(6, -8, 0), true, true, 0, 1, 1, 1},
+        {"one circle twice",
+         {Krug(0, 0, 10), Krug(0, 0, 10, false)},
+         CTacka(0, 10, 0),
+         false,
+         true,
+         0,
+         0,
+         -1,
+         -1},
+        {"an arc alone", {Krug(0, 0, 10), prava}, CTacka(0, 10, 0), false, true, 0, 0, -1, -1},
+        {"a leg alone", {Krug(0, 0, 10), prava}, CTacka(15, 6, 0), false, false, 1, 0, -1, -1},
+        {"off both", {Krug(0, 0, 10), prava}, CTacka(15, 15, 0), false, false, -1, -1, -1, -1},
+    };
+    for (auto const& c : slucajevi)
+    {
+        CRasporedSipkiPreseka r;
+        for (auto const& u : c.uzengije)
+            r.m_aUzengije.Add(u);
+        int u = -1, s = -1, u2 = -1, s2 = -1;
+        bool luk = !c.luk;
+        EXPECT_EQ(c.nadjen, r.NadjiPresekSegmenata(c.p, u, s, u2, s2, luk, kTol)) << c.ime;
+        EXPECT_EQ(c.luk, luk) << c.ime;
+        EXPECT_EQ(c.u, u) << c.ime;
+        EXPECT_EQ(c.s, s) << c.ime;
+        EXPECT_EQ(c.u2, u2) << c.ime;
+        EXPECT_EQ(c.s2, s2) << c.ime;
+    }
+}
+
+TEST(RasporedSipkiPreseka, ArcLegsHaveFixedRowsAreSharedOnceAndOnlyCrossingsOfOneStirrupOnThemRefused)
+{
+    // An upper half circle closed by a leg that crosses it again at (8.615, 5.077).
+    CPoliLinija3d sopstveni;
+    sopstveni.DodajSegment(Luk(0, 0, 10, 0, 180), TPL_KRAJ, 0, kTol);
+    sopstveni.DodajSegment(CDuz(CTacka(-10, 0, 0), CTacka(12, 6, 0)), TPL_KRAJ, 0, kTol);
+    struct
+    {
+        char const* ime;
+        std::vector<CPoliLinija3d> uzengije;
+        bool uspeh;
+        int linija, krstica, izmenljivih;
+        // The nodes the last stirrup is stored with: the crossings with the earlier ones among them.
+        int cvorova;
+    } const slucajevi[] = {
+        {"rectangle", {Pravougaonik(0, 0, 30, 50)}, true, 4, 4, 4, 5},
+        {"circle", {Krug(0, 0, 10)}, true, 2, 2, 0, 3},
+        {"circle twice", {Krug(0, 0, 10), Krug(0, 0, 10)}, true, 2, 2, 0, 3},
+        {"circle and its reverse", {Krug(0, 0, 10), Krug(0, 0, 10, false)}, true, 2, 2, 0, 3},
+        {"a leg across a circle",
+         {Krug(0, 0, 10), Poli({CTacka(-20, 6, 0), CTacka(20, 6, 0)})},
+         true,
+         7,
+         6,
+         3,
+         4},
+        {"a circle across a leg",
+         {Poli({CTacka(-20, 6, 0), CTacka(20, 6, 0)}), Krug(0, 0, 10)},
+         true,
+         7,
+         6,
+         3,
+         5},
+        {"two crossing circles", {Krug(0, 0, 10), Krug(12, 0, 10)}, true, 8, 6, 0, 5},
+        {"a leg across its own arc", {sopstveni}, false, 0, 0, 0, 0},
+    };
+    for (auto const& c : slucajevi)
+    {
+        OCArray<CPoliLinija3d> u;
+        for (auto const& p : c.uzengije)
+            u.Add(p);
+        CRasporedSipkiPreseka r;
+        EXPECT_EQ(c.uspeh, r.NapraviOdUzengija(u, Pozicije(static_cast<int>(c.uzengije.size())), kTol))
+            << c.ime;
+        EXPECT_EQ(c.linija, r.m_aLinije.GetSize()) << c.ime;
+        EXPECT_EQ(c.krstica, r.m_aKrstici.GetSize()) << c.ime;
+        ASSERT_EQ(c.uspeh ? static_cast<int>(c.uzengije.size()) : 0, r.m_aUzengije.GetSize()) << c.ime;
+        EXPECT_EQ(c.cvorova, c.uspeh ? r.m_aUzengije[r.m_aUzengije.GetSize() - 1].BrojCvorova() : 0) << c.ime;
+        int izmenljivih = 0;
+        for (int i = 0; i < r.m_aLinije.GetSize(); ++i)
+        {
+            CLinijaArm const& l = r.m_aLinije[i];
+            izmenljivih += l.RedoviIzmenljivi() ? 1 : 0;
+            EXPECT_EQ(l.RedoviIzmenljivi(), l.GetSegment()->tip() == CSegment2d::SG_DUZ2D)
+                << c.ime << ' ' << i;
+            // Every line runs between two distinct crosses.
+            EXPECT_NE(l.GetKrsticPocetka(), l.GetKrsticKraja()) << c.ime << ' ' << i;
+        }
+        EXPECT_EQ(c.izmenljivih, izmenljivih) << c.ime;
     }
 }
 
