@@ -1,6 +1,7 @@
 // Secondary places of a row spread over the gaps between its primary places, the free places
 // filled from the pieces left, and the bars of a circular stirrup or a spiral laid on a circle.
 #include "cmdsections/engine/Pravac.h"
+#include "cmdsections/engine/SusediSegmenta.h"
 #include "PresekFixture.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PravacSekundarnaMestaTests
@@ -318,6 +320,83 @@ TEST_F(PravacSekundarnaMestaTest, ACircularStirrupStartsHalfItsLapOnOrInsideItsS
             Blizu(c.uKuki ? uKuki : T(rho * std::cos(fi0), rho * std::sin(fi0)), mesta[0].DajTacku()));
         const double u = fi0 + std::numbers::pi / 2;
         EXPECT_TRUE(Blizu(T(rho * std::cos(u), rho * std::sin(u)), mesta[1].DajTacku()));
+    }
+}
+
+// A stirrup bar moved off its side: towards an arc's centre where the stirrup turns that way,
+// away from it where the next (else the previous) leg turns the other way; a straight side by
+// the normal it is given.
+TEST(SusediSegmenta, ABarMovesOffAnArcSideTheWayTheStirrupTurns)
+{
+    double const k = std::sqrt(0.5);
+    // A quarter arc about (20, 10) from (20, 0) to (30, 10), counter-clockwise.
+    CLuk const ugao = Luk(T(20, 10), 10, -90, 0);
+    CLuk const nazad = Luk(T(20, 10), 10, 0, -90);
+    auto poli = [](std::vector<std::pair<CTacka, CLuk const*>> const& delovi, CTacka kraj)
+    {
+        CPoliLinija3d p;
+        for (size_t i = 0; i < delovi.size(); ++i)
+        {
+            CTacka const sledeca = i + 1 < delovi.size() ? delovi[i + 1].first : kraj;
+            if (delovi[i].second)
+                p.DodajSegment(*delovi[i].second, TPL_KRAJ, 0, CToler::gDefltTol);
+            else
+                p.DodajSegment(CDuz(delovi[i].first, sledeca), TPL_KRAJ, 0, CToler::gDefltTol);
+        }
+        return p;
+    };
+    auto gore = [](const CVektor&, const SSusediSegmenta&, const CToler&, CVektor& n)
+    {
+        n = CVektor(0, 1, 0);
+        return true;
+    };
+    auto nema = [](const CVektor&, const SSusediSegmenta&, const CToler&, CVektor&) { return false; };
+    CTacka const naLuku = T(20 + 10 * k, 10 - 10 * k);
+    CTacka const unutra = T(20 + 8 * k, 10 - 8 * k);
+    CTacka const spolja = T(20 + 12 * k, 10 - 12 * k);
+    struct
+    {
+        char const* ime;
+        CPoliLinija3d stremen;
+        int segment;
+        CTacka p;
+        SSusediSegmenta::NormalaDuzi normala;
+        bool ima;
+        CTacka ocekivana;
+    } const slucajevi[] = {
+        {"closed, counter-clockwise",
+         poli({{T(0, 0), nullptr},
+               {T(20, 0), &ugao},
+               {T(30, 10), nullptr},
+               {T(30, 30), nullptr},
+               {T(0, 30), nullptr}},
+              T(0, 0)),
+         1, naLuku, nema, true, unutra},
+        {"closed, clockwise",
+         poli({{T(0, 0), nullptr},
+               {T(0, 30), nullptr},
+               {T(30, 30), nullptr},
+               {T(30, 10), &nazad},
+               {T(20, 0), nullptr}},
+              T(0, 0)),
+         3, naLuku, nema, true, unutra},
+        {"the last arc of an open one", poli({{T(0, 0), nullptr}, {T(20, 0), &ugao}}, T(30, 10)), 1, naLuku,
+         nema, true, unutra},
+        {"the next leg turns away", poli({{T(20, 0), &ugao}, {T(30, 10), nullptr}}, T(40, 10)), 0, naLuku,
+         nema, true, spolja},
+        {"an arc alone", poli({{T(20, 0), &ugao}}, T(30, 10)), 0, naLuku, nema, true, unutra},
+        {"a straight side", poli({{T(0, 0), nullptr}, {T(20, 0), &ugao}}, T(30, 10)), 0, T(10, 0), gore, true,
+         T(10, 2)},
+        {"a straight side without a normal", poli({{T(0, 0), nullptr}, {T(20, 0), &ugao}}, T(30, 10)), 0,
+         T(10, 0), nema, false, T(10, 0)},
+    };
+    for (auto const& c : slucajevi)
+    {
+        CTacka p = c.p;
+        EXPECT_EQ(c.ima,
+                  SSusediSegmenta::PomeriOdStrane(p, c.stremen, c.segment, 2, CToler::gDefltTol, c.normala))
+            << c.ime;
+        EXPECT_TRUE(Blizu(c.ocekivana, p)) << c.ime;
     }
 }
 } // namespace
