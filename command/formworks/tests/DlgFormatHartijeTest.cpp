@@ -93,6 +93,18 @@ TEST(IzracunajPregibe, FoldsAcrossTheWidthAndTheHeight)
         {"five page heights", 0.21, 1.485, 0.21, 0.297, 0, false, {}, {0.297, 0.594, 0.891, 1.188}},
         {"a wide top strip", 0.21, 0.7, 0.21, 0.297, 0, false, {}, {0.297, 0.594}},
         {"a page larger than the sheet", 0.2, 0.2, 0.21, 0.297, 0, true, {}, {}},
+        // Sides no longer than the tolerance still count as one panel: no fold.
+        {"a sheet of no height", 0.21, 0, 0.21, 0.297, 0, false, {}, {}},
+        {"a sheet of no width", 0, 0.297, 0.21, 0.297, 0, false, {}, {}},
+        {"a page high and a page wide within the tolerance",
+         0.2100000001,
+         0.2970000001,
+         0.21,
+         0.297,
+         0,
+         false,
+         {},
+         {}},
         // A1 to A4, form C: five panels, two of them full, two 0.1055 wide.
         {"A1 landscape, form C",
          0.841,

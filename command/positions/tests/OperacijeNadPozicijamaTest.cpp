@@ -1205,6 +1205,39 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupe)
         &v);
     EXPECT_EQ((std::vector<std::wstring>{L"<sve oplate>", L"G", L"H"}), grupe);
 }
+// The formworks choice kept from the last OK opens the sort dialog: its radio ticked, the
+// group list open to it only past the current formwork.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogOtvaraZadrzaniIzborOplata)
+{
+    Pozicije({1});
+    Grupa(m_oplata, L"G");
+    for (int izbor : {0, 1, 2})
+    {
+        gSortPodesavanja = {};
+        gSortPodesavanja.m_nIzborOplata = izbor;
+        Vozac v;
+        int radio = -1, clan = -1;
+        bool grupa = false;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    auto& s = static_cast<CDlgSortPozicija&>(d);
+                    for (int id = 1271; id <= 1273; ++id)
+                        if (d.IsDlgButtonChecked(id)) radio = id - 1271;
+                    clan = s.m_nIzborOplata;
+                    grupa = ::IsWindowEnabled(s.m_cmbGrupa.m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            },
+            &v);
+        EXPECT_EQ(izbor, radio) << izbor;
+        EXPECT_EQ(izbor, clan) << izbor;
+        EXPECT_EQ(izbor > 0, grupa) << izbor;
+    }
+    gSortPodesavanja = {};
+}
 // The sort dialog worked control by control over three formworks (two of a group), with its
 // criteria grid and members beside the controls; its OK over the choices left, and the positions
 // of the positions dialog's transaction after it.
