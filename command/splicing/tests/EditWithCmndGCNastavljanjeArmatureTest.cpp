@@ -348,6 +348,42 @@ TEST_F(PregledNastavljanjaTest, AConstantSeriesWholeOrCut)
            });
 }
 
+// A whole constant series is drawn with its own position's number; a series whose position
+// cannot be opened is still drawn whole, numbered 0, with no marker.
+TEST_F(PregledNastavljanjaTest, AWholeConstantSeriesNumberedByItsPosition)
+{
+    const CPoliLinija3d bar = Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)});
+    for (const bool otvara : {true, false})
+    {
+        SCOPED_TRACE(otvara ? "position opens" : "position missing");
+        const CId poz = Pozicija(bar, 4);
+        NastavljanjeFixture::Sipka(poz);
+        const CId serija = Serija(poz, 300, 500, 50);
+        if (!otvara)
+        {
+            CBaseManager mgr;
+            S4Entity* s = mgr.getentW(serija);
+            ASSERT_TRUE(s);
+            s->SetParent(CId());
+            mgr.closeent(s);
+        }
+        Nabavna(0.5);
+        Otvori(Zapis(poz, serija, bar, 12),
+               [&](D& d)
+               {
+                   ASSERT_EQ(0, d.m_podaci.m_geomDelova.GetSize());
+                   const G::SNacrtano& n = Oboji(d);
+                   ASSERT_EQ(1u, n.serije.size());
+                   EXPECT_EQ(0, n.serije[0].promenljiva);
+                   EXPECT_EQ(1, n.serije[0].postojeci);
+                   EXPECT_EQ(otvara ? 4 : 0, n.serije[0].brojPozicije);
+                   EXPECT_EQ(11, n.serije[0].sipki);
+                   // The marker lies on the bar's symbol, which needs the position.
+                   EXPECT_EQ(otvara ? 1 : 0, n.marker);
+               });
+    }
+}
+
 // A variable series (the trapezoid rising from 3 m to 4.5 m, stock 4 m): two variable series
 // and one constant series of the four bars above 4 m, none entering the drawing; when the
 // division fails the lists are empty and the series is drawn as it is, under the notice.
