@@ -8,7 +8,9 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/PromSerijaUCrtezu.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
@@ -26,6 +28,16 @@ namespace EditWithCmndGCNastavljanjeArmatureTests
 using D = CDlgNastavljanjeArmature;
 using G = CEditWithCmndGCNastavljanjeArmature;
 using vozacdijaloga::Izaberi;
+
+// The preview's context and drawing, protected in the preview.
+struct Pristup : G
+{
+    static CCmndGfxContext* GC(G& p)
+    {
+        return (p.*static_cast<CCmndGfxContext* (CEditWithCmndGC::*)()>(&Pristup::GetGC))();
+    }
+    static void Crtaj(G& p) { (p.*&Pristup::Draw)(); }
+};
 
 class PregledNastavljanjaTest : public DlgNastavljanjeFixture
 {
@@ -382,6 +394,37 @@ TEST_F(PregledNastavljanjaTest, AWholeConstantSeriesNumberedByItsPosition)
                    EXPECT_EQ(otvara ? 1 : 0, n.marker);
                });
     }
+}
+
+// The series a staggered cut makes are drawn each with its built position: the position's
+// label and its bars, as a record of what one pass outputs (points in pixels).
+TEST_F(PregledNastavljanjaTest, TheCutSeriesDrawnWithTheirPositions)
+{
+    const CPoliLinija3d bar = Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)});
+    const CId poz = Pozicija(bar, 1);
+    NastavljanjeFixture::Sipka(poz);
+    const CId serija = Serija(poz, 300, 500, 50);
+    Nabavna(2.0);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 2;
+    std::string zapis;
+    Otvori(Zapis(poz, serija, bar, 12),
+           [&](D& d)
+           {
+               ASSERT_TRUE(d.Ispravno());
+               d.m_pregled.SetZoomAllGabarit(1);
+               ui::test::Paint(d.m_pregled.m_hWnd);
+               CCmndGfxContext& gc = *Pristup::GC(d.m_pregled);
+               for (const gfx::SOutputCall& c :
+                    cmnd_preview::OutputCallsOfPass(gc, d.m_pregled, [&] { Pristup::Crtaj(d.m_pregled); }))
+               {
+                   zapis += c.name;
+                   for (const POINT& t : c.points)
+                       zapis += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+                   if (c.name == "TextOut") zapis += " " + uzorak::Utf8(c.text.text);
+                   zapis += "\n";
+               }
+           });
+    uzorak::Proveri("command/splicing/tests/uzorci/PregledSeckaneSerije.txt", zapis);
 }
 
 // A variable series (the trapezoid rising from 3 m to 4.5 m, stock 4 m): two variable series
