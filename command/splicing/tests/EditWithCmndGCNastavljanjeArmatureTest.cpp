@@ -8,7 +8,9 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/PromSerijaUCrtezu.h"
+#include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
@@ -26,6 +28,16 @@ namespace EditWithCmndGCNastavljanjeArmatureTests
 using D = CDlgNastavljanjeArmature;
 using G = CEditWithCmndGCNastavljanjeArmature;
 using vozacdijaloga::Izaberi;
+
+// The preview's context and drawing, protected in the preview.
+struct Pristup : G
+{
+    static CCmndGfxContext* GC(G& p)
+    {
+        return (p.*static_cast<CCmndGfxContext* (CEditWithCmndGC::*)()>(&Pristup::GetGC))();
+    }
+    static void Crtaj(G& p) { (p.*&Pristup::Draw)(); }
+};
 
 class PregledNastavljanjaTest : public DlgNastavljanjeFixture
 {
@@ -346,6 +358,73 @@ TEST_F(PregledNastavljanjaTest, AConstantSeriesWholeOrCut)
                }
                Slika(d, "series_staggered");
            });
+}
+
+// A whole constant series is drawn with its own position's number; a series whose position
+// cannot be opened is still drawn whole, numbered 0, with no marker.
+TEST_F(PregledNastavljanjaTest, AWholeConstantSeriesNumberedByItsPosition)
+{
+    const CPoliLinija3d bar = Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)});
+    for (const bool otvara : {true, false})
+    {
+        SCOPED_TRACE(otvara ? "position opens" : "position missing");
+        const CId poz = Pozicija(bar, 4);
+        NastavljanjeFixture::Sipka(poz);
+        const CId serija = Serija(poz, 300, 500, 50);
+        if (!otvara)
+        {
+            CBaseManager mgr;
+            S4Entity* s = mgr.getentW(serija);
+            ASSERT_TRUE(s);
+            s->SetParent(CId());
+            mgr.closeent(s);
+        }
+        Nabavna(0.5);
+        Otvori(Zapis(poz, serija, bar, 12),
+               [&](D& d)
+               {
+                   ASSERT_EQ(0, d.m_podaci.m_geomDelova.GetSize());
+                   const G::SNacrtano& n = Oboji(d);
+                   ASSERT_EQ(1u, n.serije.size());
+                   EXPECT_EQ(0, n.serije[0].promenljiva);
+                   EXPECT_EQ(1, n.serije[0].postojeci);
+                   EXPECT_EQ(otvara ? 4 : 0, n.serije[0].brojPozicije);
+                   EXPECT_EQ(11, n.serije[0].sipki);
+                   // The marker lies on the bar's symbol, which needs the position.
+                   EXPECT_EQ(otvara ? 1 : 0, n.marker);
+               });
+    }
+}
+
+// The series a staggered cut makes are drawn each with its built position: the position's
+// label and its bars, as a record of what one pass outputs (points in pixels).
+TEST_F(PregledNastavljanjaTest, TheCutSeriesDrawnWithTheirPositions)
+{
+    const CPoliLinija3d bar = Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)});
+    const CId poz = Pozicija(bar, 1);
+    NastavljanjeFixture::Sipka(poz);
+    const CId serija = Serija(poz, 300, 500, 50);
+    Nabavna(2.0);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 2;
+    std::string zapis;
+    Otvori(Zapis(poz, serija, bar, 12),
+           [&](D& d)
+           {
+               ASSERT_TRUE(d.Ispravno());
+               d.m_pregled.SetZoomAllGabarit(1);
+               ui::test::Paint(d.m_pregled.m_hWnd);
+               CCmndGfxContext& gc = *Pristup::GC(d.m_pregled);
+               for (const gfx::SOutputCall& c :
+                    cmnd_preview::OutputCallsOfPass(gc, d.m_pregled, [&] { Pristup::Crtaj(d.m_pregled); }))
+               {
+                   zapis += c.name;
+                   for (const POINT& t : c.points)
+                       zapis += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+                   if (c.name == "TextOut") zapis += " " + uzorak::Utf8(c.text.text);
+                   zapis += "\n";
+               }
+           });
+    uzorak::Proveri("command/splicing/tests/uzorci/PregledSeckaneSerije.txt", zapis);
 }
 
 // A variable series (the trapezoid rising from 3 m to 4.5 m, stock 4 m): two variable series
