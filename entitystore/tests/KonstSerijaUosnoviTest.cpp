@@ -237,7 +237,10 @@ TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
         ASSERT_NE(nullptr, serija);
         std::vector<int> indeksi{99};
         serija->DajPrikazaneSipke(indeksi);
+        std::vector<CPoliLinija3d> sipke(1);
+        serija->DajSipke(sipke);
         mgr.closeent(s);
+        EXPECT_EQ(11u, sipke.size());
         EXPECT_EQ(c.x.size(), indeksi.size());
         EXPECT_TRUE(std::find(indeksi.begin(), indeksi.end(), 99) == indeksi.end());
         const auto& p = wd.geometry().primitives();
