@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -230,7 +232,17 @@ TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
         ASSERT_TRUE(s);
         AcGiWorldDraw wd;
         s->worldDraw(&wd);
+        // Asked alone, the drawn bars replace what the list held.
+        auto* serija = dynamic_cast<const CKonstSerijaUosnovi*>(s);
+        ASSERT_NE(nullptr, serija);
+        std::vector<int> indeksi{99};
+        serija->DajPrikazaneSipke(indeksi);
+        std::vector<CPoliLinija3d> sipke(1);
+        serija->DajSipke(sipke);
         mgr.closeent(s);
+        EXPECT_EQ(11u, sipke.size());
+        EXPECT_EQ(c.x.size(), indeksi.size());
+        EXPECT_TRUE(std::find(indeksi.begin(), indeksi.end(), 99) == indeksi.end());
         const auto& p = wd.geometry().primitives();
         ASSERT_EQ(c.x.size() + 1, p.size());
         // The line first, then the bars.

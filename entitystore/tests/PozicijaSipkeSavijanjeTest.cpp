@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace PozicijaSipkeSavijanjeTests
 {
@@ -419,6 +420,38 @@ TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportL
     oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
     EXPECT_FALSE(oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100));
     mgr.closeobj(oplata);
+}
+
+// The formwork fits the transport limit only when each of its positions does, wherever the
+// long one stands in its list.
+TEST(PozicijaSipkeSavijanjeTest, AFormworkFitsTheTransportLimitOnlyWhenEachPositionDoes)
+{
+    const struct
+    {
+        std::vector<double> duzine;
+        bool staje;
+    } slucajevi[] = {
+        {{}, true},
+        {{250}, true},
+        {{1300}, false},
+        {{1300, 250}, false},
+        {{250, 1300}, false},
+        {{250, 250, 1300}, false},
+        {{250, 1300, 250}, false},
+        {{250, 250}, true},
+    };
+    CPodaciSipkiPlanaSecenja plan;
+    for (const auto& s : slucajevi)
+    {
+        Crtez crtez;
+        for (double d : s.duzine)
+            crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(d, 0, 0)})));
+        CBaseManager mgr(&crtez.db);
+        auto* oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
+        ASSERT_NE(nullptr, oplata);
+        EXPECT_EQ(s.staje, oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100)) << s.duzine.size();
+        mgr.closeobj(oplata);
+    }
 }
 
 // A variable position fits the limit only when its longest bar does: over the trapezoid its bars

@@ -34,6 +34,7 @@
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "MrezeCrtezTest.h"
 
+#include "host/DbSymbolTable.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -301,6 +302,10 @@ TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
     EXPECT_FALSE(Postoji(kota));
     EXPECT_FALSE(Postoji(drugaKota));
     EXPECT_TRUE(Postoji(provera));
+    // The erasing left the drawing's block table closed: it opens for writing.
+    AcDbBlockTable* blokovi = nullptr;
+    EXPECT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForWrite));
+    if (blokovi) blokovi->close();
 }
 
 TEST_F(ReferencaCrtezTest, ErasingThePositionErasesItsBarsAndThenTheirDimensions)
