@@ -1245,8 +1245,9 @@ TEST_F(KotaCrtezTest, EveryKindOfDimensionDrawsItsRecord)
                 k.SetKoefVelKote(2);
             });
     nacrtaj("by a line of three points",
-            [&](CKota& k)
-            { k.AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 30, 0), CTacka(50, 30, 0)})); });
+            [&](CKota& k) {
+                k.AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 30, 0), CTacka(50, 30, 0)}));
+            });
     nacrtaj("merged",
             [&](CKota& k)
             {
@@ -1287,8 +1288,7 @@ TEST_F(KotaCrtezTest, EveryKindOfDimensionDrawsItsRecord)
             });
     nacrtaj("no entity that opens", [&](CKota& k) { k.AddEntity(m_pozicija, CTacka(0, 0, 0)); });
     Redovi(L"%p%+%u%%c%f", L"%c");
-    nacrtaj("built-in template, comment below",
-            [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
+    nacrtaj("built-in template, comment below", [&](CKota& k) { k.AddEntity(m_sipke[0], CTacka(0, 0, 0)); });
     nacrtaj("built-in template, merged bars",
             [&](CKota& k)
             {
