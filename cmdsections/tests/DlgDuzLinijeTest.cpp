@@ -683,6 +683,8 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
                             if (l.rfind(std::to_string(Dlg::kPregled) + " picture", 0) == 0) return l;
                         return std::string();
                     };
+                    // The first picture once the preview is painted whole.
+                    ::InvalidateRect(::GetDlgItem(d.m_hWnd, Dlg::kPregled), nullptr, TRUE);
                     const std::string pre = slika();
                     ASSERT_FALSE(pre.empty());
                     Klik(d, Dlg::kIzgled);
