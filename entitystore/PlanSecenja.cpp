@@ -8,6 +8,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Tabla.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -65,9 +66,9 @@ struct SPozicija
     std::vector<int> parcad;
 };
 
-// A piece drawn once: its outline in its sheet's frame, its extents b x l (drawing units), how
-// many times each typical mesh of the position needs it (two-sided meshes and the formwork's
-// quantity in).
+// A piece drawn once: its outline in its sheet's frame (in its mesh, open while the plan is
+// made), its extents b x l (drawing units), how many times each typical mesh of the position
+// needs it (two-sided meshes and the formwork's quantity in).
 struct SParce
 {
     int pozicija = 0;
@@ -76,9 +77,21 @@ struct SParce
     double l = 0;
     bool savijeno = false;
     int puta = 0;
-    // Held apart so that the row of pieces grows without copying outlines; the plan moves it
-    // into the last cut sheet that holds the piece.
-    std::unique_ptr<CPovrsina2dSDuzimaSavijanja> povrsina;
+    const CPovrsina2dSDuzimaSavijanja* povrsina = nullptr;
+};
+
+// The meshes read, open until the plan is made; the last opened closes first.
+struct SOtvoreneMreze
+{
+    SOtvoreneMreze() = default;
+    SOtvoreneMreze(SOtvoreneMreze&&) = default;
+    SOtvoreneMreze& operator=(SOtvoreneMreze&&) = default;
+    ~SOtvoreneMreze()
+    {
+        while (!mreze.empty())
+            mreze.pop_back();
+    }
+    std::vector<TOtvoreno<const S4Entity>> mreze;
 };
 
 struct SPodaci
@@ -90,6 +103,7 @@ struct SPodaci
     std::vector<SOplata> oplate;
     std::vector<SPozicija> pozicije;
     std::vector<SParce> parcad;
+    SOtvoreneMreze otvorene;
 };
 
 int Vrsta(std::vector<SVrsta>& vrste, const CKarakteristikeMreze& mreza, double b, double l)
@@ -120,9 +134,10 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
     for (const CId& id : CIndeksiSecenja::MrezePozicije(p))
     {
         if (!pravila || kolicina <= 0) break;
-        S4Entity* e = mgr.getentR(id);
-        const OCArray<CTabla>* table = CIndeksiSecenja::TableMreze(e);
-        const auto* instanca = dynamic_cast<const AInstanca*>(e);
+        TOtvoreno<const S4Entity> e(mgr, id);
+        const OCArray<CTabla>* table = CIndeksiSecenja::TableMreze(e.get());
+        const auto* instanca = dynamic_cast<const AInstanca*>(e.get());
+        const size_t pre = podaci.parcad.size();
         for (int i = 0; table && i < (int)table->GetSize(); ++i)
         {
             const CTabla& t = (*table)[i];
@@ -134,10 +149,11 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
             parce.l = t.GetL();
             parce.savijeno = t.DajNizDuzijSavijanja2d().GetSize() > 0;
             parce.puta = kolicina * (instanca->GetObostrano() ? 2 : 1);
-            parce.povrsina = std::make_unique<CPovrsina2dSDuzimaSavijanja>(t.GetPovrsina());
-            podaci.parcad.push_back(std::move(parce));
+            parce.povrsina = &t.GetPovrsina();
+            podaci.parcad.push_back(parce);
         }
-        if (e) mgr.closeent(e);
+        // Its pieces' outlines are read from it when the plan is made.
+        if (podaci.parcad.size() > pre) podaci.otvorene.mreze.push_back(std::move(e));
     }
     for (int i = broj0; i < (int)podaci.parcad.size(); ++i)
         poz.parcad.push_back(i);
@@ -146,10 +162,9 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
     podaci.pozicije.push_back(std::move(poz));
 }
 
-SPodaci Citaj(AcDbDatabase* db)
+SPodaci Citaj(CBaseManager& mgr)
 {
     SPodaci podaci;
-    CBaseManager mgr(db);
     const CDokument* d = CDokument::getR(mgr);
     if (!d) return podaci;
     podaci.u = d->GetKolikoJeMetaraACADUnit();
@@ -792,9 +807,9 @@ struct SUnosi
     CRedniBrojevi table;
 };
 
-// The answer's entries from the laid sheets: one per formwork, or one for the drawing. Each
-// piece's outline is copied into its cut sheets but the last, which takes it.
-std::vector<CPlanSecenjaOplate> Plan(SPodaci& podaci, const SRaspored& r)
+// The answer's entries from the laid sheets: one per formwork, or one for the drawing, each
+// piece's outline copied from its mesh into its cut sheets.
+std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
 {
     std::vector<CPlanSecenjaOplate> oplate;
     if (podaci.jedinstven)
@@ -822,19 +837,13 @@ std::vector<CPlanSecenjaOplate> Plan(SPodaci& podaci, const SRaspored& r)
     // Room for every sheet and piece of an entry's lists at once, before the first: the lists
     // of one entry (a formwork's positions each their own) rehash nothing on the way.
     std::map<std::pair<int, int>, std::pair<size_t, size_t>> mesta;
-    // The places of each piece still to come.
-    std::vector<int> ostalo(podaci.parcad.size());
     for (const auto& [kljuc, lista] : r.liste)
     {
         if (lista.Table().empty()) continue;
         auto& [table, parcad] = mesta[{ulaz(lista), kljuc.second}];
         table += lista.Table().size();
         for (const SStokTabla& t : lista.Table())
-        {
             parcad += t.mesta.size();
-            for (const SMesto& mesto : t.mesta)
-                ++ostalo[mesto.parce];
-        }
     }
     for (const auto& [kljuc, lista] : r.liste)
     {
@@ -880,7 +889,7 @@ std::vector<CPlanSecenjaOplate> Plan(SPodaci& podaci, const SRaspored& r)
                     __builtin_prefetch(&prvo[mesto.parce]);
                     continue;
                 }
-                __builtin_prefetch(parce.povrsina.get());
+                __builtin_prefetch(parce.povrsina);
                 __builtin_prefetch(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
             }
         };
@@ -917,21 +926,13 @@ std::vector<CPlanSecenjaOplate> Plan(SPodaci& podaci, const SRaspored& r)
             if (!prva)
             {
                 m.aTable[isti].SetBrojTabli(m.aTable[isti].GetBrojTabli() + 1);
-                for (const SMesto& mesto : t.mesta)
-                    --ostalo[mesto.parce];
                 continue;
             }
             CTablaIsecenaNaParcad& cut = m.aTable.emplace_back();
             cut.SetPrevelikoParce(t.preveliko);
             cut.PostaviBrojParcadi((int)t.mesta.size());
             for (size_t k = 0; k < t.mesta.size(); ++k)
-            {
-                const int i = t.mesta[k].parce;
-                CPovrsina2dSDuzimaSavijanja& povrsina = *podaci.parcad[i].povrsina;
-                NaMesto(--ostalo[i] > 0 ? cut.PostaviParce((int)k, povrsina, ids[k])
-                                        : cut.PostaviParce((int)k, std::move(povrsina), ids[k]),
-                        t.mesta[k]);
-            }
+                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]), t.mesta[k]);
         }
     }
     return oplate;
@@ -1237,7 +1238,8 @@ CPlanSecenja::CPlanSecenja(const CId& idPretrage, int algoritam, int, int, const
     if (!db) return;
     if (idPretrage.IsNull() && idOplate.IsNull() && idPozicije.IsNull()) CIndeksiSecenja::ObnoviSve(db);
     algoritam = algoritam == eaPolice ? eaPolice : eaTrake;
-    SPodaci podaci = Citaj(db); // the plan takes the outlines
+    CBaseManager mgr(db);
+    SPodaci podaci = Citaj(mgr);
     if (!(podaci.u > 0)) return;
     SRaspored r = Rasporedi(podaci, PoRednimBrojevima(podaci), algoritam,
                             [&](int p)
