@@ -932,7 +932,8 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
             cut.SetPrevelikoParce(t.preveliko);
             cut.PostaviBrojParcadi((int)t.mesta.size());
             for (size_t k = 0; k < t.mesta.size(); ++k)
-                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]), t.mesta[k]);
+                NaMesto(cut.PostaviParce((int)k, *podaci.parcad[t.mesta[k].parce].povrsina, ids[k]),
+                        t.mesta[k]);
         }
     }
     return oplate;
