@@ -444,6 +444,7 @@ struct SPolica
 struct SStokTabla
 {
     double zauzeto = 0;
+    double soba = -std::numeric_limits<double>::infinity(); // left on the widest shelf
     int prvaPolica = -1;
     int poslednjaPolica = -1;
     int brojMesta = 0;
@@ -556,21 +557,20 @@ private:
     void Nova(const SStokTabla& t)
     {
         m_slobodno.Dodaj(t.preveliko ? -std::numeric_limits<double>::infinity() : m_dL - t.zauzeto);
-        m_siriPolice.Dodaj(-std::numeric_limits<double>::infinity());
         if (m_nAlgoritam == CPlanSecenja::eaPolice) m_police.Dodaj();
         m_table.push_back(t);
     }
     // A sheet with room for a new shelf either way, or with a shelf wide enough.
     bool Kandidat(int i, double b, double l, bool uspravno, bool okrenuto) const
     {
-        const double slobodno = m_slobodno.Vrednost(i), soba = m_siriPolice.Vrednost(i);
+        const double slobodno = m_slobodno.Vrednost(i), soba = m_table[i].soba;
         return (uspravno && (!(slobodno < l - m_dTol) || !(soba < b - m_dTol))) ||
                (okrenuto && (!(slobodno < b - m_dTol) || !(soba < l - m_dTol)));
     }
     // The free length and the room left on the widest shelf of a sheet of shelves.
     void Osvezi(int i)
     {
-        const SStokTabla& t = m_table[i];
+        SStokTabla& t = m_table[i];
         double soba = -std::numeric_limits<double>::infinity();
         m_stepenice.clear();
         for (int k = t.prvaPolica; k >= 0; k = m_svePolice[k].sledeca)
@@ -581,7 +581,7 @@ private:
             if (m_dB - p.sirina >= m_dMrtva) m_stepenice.emplace_back(p.duzina, m_dB - p.sirina);
         }
         m_slobodno.Postavi(i, m_dL - t.zauzeto);
-        m_siriPolice.Postavi(i, soba);
+        t.soba = soba;
         m_police.Postavi(i, m_stepenice);
     }
     bool NaPolicu(int i, int parce, double b, double l, bool uspravno, bool okrenuto)
@@ -623,7 +623,6 @@ private:
     std::vector<SMesto> m_svaMesta; // in the order laid, until the list is closed
     std::vector<SMesto> m_mesta;    // by sheet
     CNajveci m_slobodno;
-    CNajveci m_siriPolice;
     CPolice m_police;
     CPolice::Stepenice m_stepenice; // reused by Osvezi
 };
