@@ -3,6 +3,7 @@
 // bands touch, the default stacking of the sections and the flat formwork outlines of a cut.
 #include "cmdsections/PresekSerijaPoduzno.h"
 #include "cmdsections/engine/PodaciSerijeZaPresek.h"
+#include "cmdsections/engine/PruzanjaSipki.h"
 #include "PresekFixture.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Serija.h"
@@ -11,6 +12,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "host/DbSymbolTable.h"
@@ -244,6 +246,56 @@ TEST_F(PresekSerijaPoduznoTest, VariableSeriesCut)
         ASSERT_EQ(2, par.GetSize());
         EXPECT_NEAR(s.a, par[0], 1e-9);
         EXPECT_NEAR(s.b, par[1], 1e-9);
+    }
+}
+
+// The bar spans of a variable series come in drawing coordinates wherever its area lies: over
+// the rectangle (0,0) (300,80) with the line from (300,20) to (0,20) spaced 15, the bars at
+// x 300, 285, ..., 0 across the whole height, the whole turned and moved as a table gives.
+TEST(PruzanjaSipkiTest, TheSpansLieWhereTheAreaIs)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const struct
+    {
+        const char* ime;
+        double stepeni, dx, dy;
+    } slucajevi[] = {
+        {"as drawn", 0, 0, 0},
+        {"moved", 0, 1000, -400},
+        {"turned 30 degrees about the origin", 30, 0, 0},
+        {"turned 90 degrees and moved", 90, -250, 700},
+        {"turned 200 degrees and moved", 200, 50, 50},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CTransform t;
+        t.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, c.stepeni * std::numbers::pi / 180);
+        t.Transliraj(CVektor(c.dx, c.dy, 0));
+        CPoliLinija3d kontura = Poli({T(0, 0), T(300, 0), T(300, 80), T(0, 80), T(0, 0)});
+        kontura.Transformisi(t);
+        CDuz duz(T(300, 20), T(0, 20));
+        duz.Transformisi(t);
+        COblastSerije oblast;
+        ASSERT_EQ(1, oblast.Init(kontura, 1, tol));
+        CLinijaSerije ls;
+        ASSERT_EQ(1, ls.SetDuz(duz, CVektor::zVektor, tol));
+        ASSERT_EQ(1, ls.SetRazmakNaSegmentu(0, 15));
+        const OCArray<CDuz> pruzanja = DajPruzanjaSipki(oblast, ls, tol);
+        ASSERT_EQ(21, pruzanja.GetSize());
+        for (int i = 0; i < pruzanja.GetSize(); ++i)
+        {
+            CTacka a = T(300 - 15 * i, 0), b = T(300 - 15 * i, 80);
+            a.Transformisi(t);
+            b.Transformisi(t);
+            const CTacka p = pruzanja[i].GetTeme1(), k = pruzanja[i].GetTeme2();
+            auto blizu = [](const CTacka& x, const CTacka& y)
+            { return std::hypot(x.GetX() - y.GetX(), x.GetY() - y.GetY(), x.GetZ() - y.GetZ()) < 1e-6; };
+            const bool ab = blizu(p, a) && blizu(k, b), ba = blizu(p, b) && blizu(k, a);
+            EXPECT_TRUE(ab || ba) << i << ": " << p.GetX() << "," << p.GetY() << " " << k.GetX() << ","
+                                  << k.GetY() << " for " << a.GetX() << "," << a.GetY() << " " << b.GetX()
+                                  << "," << b.GetY();
+        }
     }
 }
 

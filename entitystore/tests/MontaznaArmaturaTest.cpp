@@ -350,17 +350,23 @@ TEST(MontaznaArmaturaTest, ChordsOfAreasWithOpeningsSlopesAndArcs)
         EXPECT_NEAR(450, zakon.m_dVrednosti[0][1], kTol);
     }
 
-    // A half disc of radius 100: chords 2 sqrt(100² - t²); the top touches in a point only.
-    CPoliLinija2d polukrug;
-    int greska = 0;
-    ASSERT_TRUE(polukrug.DodajSegment(CDuz2d(CTacka2d(-100, 0), CTacka2d(100, 0)), CToler::gDefltTol, false));
-    ASSERT_TRUE(polukrug.DodajSegment(CLuk2d(CTacka2d(100, 0), CTacka2d(0, 100), CTacka2d(-100, 0), greska),
-                                      CToler::gDefltTol, false));
-    ASSERT_EQ(0, greska);
-    CMontaznaArmatura k = UOblasti(CPovrsina2d(polukrug, greska), CVektor2d(1, 0), 25);
-    EXPECT_EQ(5, k.DajBrojKomada());
-    auto tetiva = [](double t) { return 2 * std::sqrt(100 * 100 - t * t); };
-    OcekujDuzine({tetiva(0), tetiva(25), tetiva(50), tetiva(75)}, Duzine(k));
+    // A half disc of radius 100: chords 2 sqrt(100² - t²); the top touches in a point only. The
+    // same moved off the origin, its arc's stations then far from 0.
+    for (const CTacka2d& c : {CTacka2d(0, 0), CTacka2d(40, 300), CTacka2d(-500, -250)})
+    {
+        SCOPED_TRACE(c.GetY());
+        CPoliLinija2d polukrug;
+        int greska = 0;
+        const CTacka2d levo(c.GetX() - 100, c.GetY()), desno(c.GetX() + 100, c.GetY()),
+            vrh(c.GetX(), c.GetY() + 100);
+        ASSERT_TRUE(polukrug.DodajSegment(CDuz2d(levo, desno), CToler::gDefltTol, false));
+        ASSERT_TRUE(polukrug.DodajSegment(CLuk2d(desno, vrh, levo, greska), CToler::gDefltTol, false));
+        ASSERT_EQ(0, greska);
+        CMontaznaArmatura k = UOblasti(CPovrsina2d(polukrug, greska), CVektor2d(1, 0), 25);
+        EXPECT_EQ(5, k.DajBrojKomada());
+        auto tetiva = [](double t) { return 2 * std::sqrt(100 * 100 - t * t); };
+        OcekujDuzine({tetiva(0), tetiva(25), tetiva(50), tetiva(75)}, Duzine(k));
+    }
 
     // No chords of an empty area, for no count or without a direction; one chord alone stands in
     // the middle of the area.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -221,6 +222,43 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
                 EXPECT_NEAR(uRavni.GetTeme(k).GetZ(), 0.0, 1e-9);
             }
         }
+    }
+}
+
+// A plan series cut across takes the spacing of the bar at its middle crossing (of 33 bars the
+// 17th, at y 250), whatever the bars before it have.
+TEST(PodaciVagjenjePresekaPloceTest, ASeriesCutAcrossTakesTheSpacingAtTheMiddleCrossing)
+{
+    // The first n bars spaced a, the others b.
+    auto razmaci = [](int n, double a, double b)
+    {
+        std::vector<double> r(33, b);
+        std::fill(r.begin(), r.begin() + n, a);
+        return r;
+    };
+    const CDuz ab(CTacka(250, -20, 0), CTacka(250, 520, 0)), ba(ab.GetTeme2(), ab.GetTeme1());
+    const struct
+    {
+        const char* ime;
+        std::vector<double> razmaci;
+        CDuz linija;
+        double razmak;
+    } slucajevi[] = {
+        {"one spacing", razmaci(0, 10, 15), ab, 15},
+        {"the middle bar first of the wider part", razmaci(16, 10, 20), ab, 20},
+        {"the middle bar last of the narrower part", razmaci(17, 10, 20), ab, 10},
+        {"the line reversed", razmaci(16, 10, 20), ba, 20},
+        {"the wider part first", razmaci(16, 20, 10), ab, 10},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Rec r;
+        CDuz uRavni;
+        ASSERT_EQ(1, r.PresekSerije(Poz1(), c.razmaci, kZ, c.linija, Rec::kTolUgla, {}, 0, 0, 0.01, uRavni));
+        EXPECT_EQ(Rec::evPopreko, r.GetVrsta());
+        EXPECT_EQ(33, r.GetTacke().GetSize());
+        EXPECT_DOUBLE_EQ(c.razmak, r.GetRazmak());
     }
 }
 

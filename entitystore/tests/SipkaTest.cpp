@@ -171,6 +171,25 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
                               Poli({CTacka(0, 200, 0), CTacka(0, 0, 0), CTacka(300, 0, 0)})));
                       });
          }},
+        {"the position's geometry changed twice while open, the bar drawn after each",
+         [&](const CId& id)
+         {
+             // A dialog's preview: the position stays open for writing, its bars drawn as it
+             // changes; nothing kept from one of those drawings shows in the next.
+             pozicija(id,
+                      [&](APozicijaSipke& p)
+                      {
+                          p.SetGeometrijuSipke(CGeometrijaSipke(
+                              Poli({CTacka(0, 150, 0), CTacka(0, 0, 0), CTacka(300, 0, 0)})));
+                          const std::vector<P> a = crtano(id);
+                          EXPECT_TRUE(isti(a, sveze(id)));
+                          p.SetGeometrijuSipke(CGeometrijaSipke(
+                              Poli({CTacka(0, 250, 0), CTacka(0, 0, 0), CTacka(400, 0, 0)})));
+                          const std::vector<P> b = crtano(id);
+                          EXPECT_TRUE(isti(b, sveze(id)));
+                          EXPECT_FALSE(isti(a, b));
+                      });
+         }},
         {"the position's hook",
          [&](const CId& id) { pozicija(id, [](APozicijaSipke& p) { p.SetTipKuke(2, etkSlobodan); }); }},
         {"the position's item",

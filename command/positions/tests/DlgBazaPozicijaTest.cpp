@@ -1142,6 +1142,26 @@ TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
               });
 }
 
+// Deleting the rising segment of a bar in space leaves it flat in the plan: the panel turns to
+// the flat bar's fields (the angle of the fourth field up to 360, its label).
+TEST_F(SegmentiTest, BrisanjeKosogSegmentaDajeRavanskuSipku)
+{
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 0, 3), CTacka(2, 4, 3)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(1, dlg.m_nTipGeometrije);
+                  EXPECT_FALSE(dlg.m_editSegment[3].IsRangeCheckingEnabled());
+                  Tekuci(dlg, 1);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 4, 0)});
+                  EXPECT_EQ(0, dlg.m_nTipGeometrije);
+                  EXPECT_TRUE(dlg.m_editSegment[3].IsRangeCheckingEnabled());
+                  EXPECT_EQ(360.0, dlg.m_editSegment[3].GetMaxRange());
+                  EXPECT_EQ(2, dlg.m_editSegment[3].GetDecimals());
+                  EXPECT_EQ(L"#ga#g =", Labela(dlg, 1155));
+              });
+}
+
 // A rise bends a line into an arc through its ends; rise 0 straightens it again.
 TEST_F(SegmentiTest, StrelaSavijaIIspravlja)
 {
