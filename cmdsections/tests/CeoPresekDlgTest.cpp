@@ -534,6 +534,40 @@ TEST_F(CeoPresekDlgTest, AnArrangementOfAnotherDrawingIsNeverOpened)
     }
 }
 
+// A circular stirrup's arrangement is remembered too: the next run opens on it with its count
+// of bars and the bar it was given.
+TEST_F(CeoPresekDlgTest, TheRememberedCircularArrangementComesBackWithItsCountAndBar)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId kruzna = Pozicija(L"B500B", L"8", &krug);
+    int prvobitno = 0;
+    EXPECT_EQ(IDOK, Pokreni(
+                        [&](Dlg& d)
+                        {
+                            Red(d, true, 3);
+                            ASSERT_EQ(kruzna, d.DajUzengiju());
+                            ASSERT_EQ(1, d.m_pregled.DajRaspored().m_aLinije.GetSize());
+                            prvobitno = d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu();
+                            Kucaj(d, Dlg::kBrojSipki, L"7", Dlg::kRedovi);
+                            Dodeli(d, m_pozicija);
+                            Klik(d, IDOK);
+                        }));
+    ASSERT_NE(7, prvobitno);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(kruzna, d.DajUzengiju());
+            const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+            EXPECT_TRUE(r.m_bKruzna);
+            ASSERT_EQ(1, r.m_aLinije.GetSize());
+            EXPECT_EQ(7, r.m_aLinije[0].GetSipkiURedu());
+            EXPECT_EQ(L"7", Tekst(d, Dlg::kBrojSipki));
+            EXPECT_EQ(m_pozicija, Dodeljena(r));
+            EXPECT_EQ(0, d.m_pregled.DajIzabranuLiniju());
+        });
+}
+
 // Each placed typical stirrup replaces the one before and is chosen with its placement tried
 // first; Cancel takes the last one out of the drawing, OK keeps it.
 TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
