@@ -8,6 +8,8 @@
 #include "cmdsections/tests/PresekFixture.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -801,6 +803,38 @@ TEST_F(DlgDuzLinijeTest, APickedPositionMovesRecordSampleAndPreviewAndTheSchedul
                             }));
     EXPECT_EQ(treca, p.m_idPozicije);
     EXPECT_EQ(1, p.m_bSpecifikacija);
+}
+
+// The styles button takes the style the styles dialog answers, and OK hands it on.
+TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
+{
+    std::vector<std::wstring> imena;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
+        ASSERT_TRUE(lista);
+        while (lista->Count() < 3)
+            ASSERT_TRUE(lista->Add(-1));
+        for (int i = 0; i < lista->Count(); ++i)
+            imena.push_back(lista->Name(i).GetString());
+        mgr.closeobj(d);
+    }
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    std::wstring prikazan;
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_NE(imena[2], Tekst(d, Dlg::kStilKote));
+                                d.m_fnStilovi = [&](EKlasaStilaKotiranja klasa, CString const&)
+                                { return klasa == PoprecniPresek ? 2 : -1; };
+                                Klik(d, Dlg::kStilovi);
+                                prikazan = Tekst(d, Dlg::kStilKote);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(imena[2], prikazan);
+    EXPECT_EQ(imena[2], p.m_strStilKotiranja.GetString());
+    EXPECT_EQ(m_pozicija, p.m_idPozicije);
 }
 // The whole dialog on an open polyline of two segments: every control worked in turn (a typical
 // bar placed once), then each segment chosen with its own offset and length, and OK; the record
