@@ -481,6 +481,8 @@ TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInIts
         EXPECT_EQ(2, d.MrezaUzengija().IstaknutiRed());
         EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
         EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored()));
+        // Recognised in its remembered orientation: the axis switch of a rectangle shows.
+        EXPECT_TRUE(Vidljiv(d, Dlg::kPromenaOse));
         Klik(d, IDOK);
     };
     EXPECT_EQ(IDOK, Pokreni(prvi));
