@@ -1015,7 +1015,7 @@ TEST_F(VadjenjeGredeDlgTest, TurnsTheSeriesByQuartersAndCancelTurnsItBack)
             e->SetUgao(s.pocetni);
             mgr.closeent(e);
         }
-        Pokreni(
+        const int kraj = Pokreni(
             [&](Dlg& d)
             {
                 EXPECT_TRUE(Vidljiv(d, Dlg::kRotacija));
@@ -1032,8 +1032,11 @@ TEST_F(VadjenjeGredeDlgTest, TurnsTheSeriesByQuartersAndCancelTurnsItBack)
                     EXPECT_NEAR(pre.GetDeltaX(), posle.GetDeltaY(), 1e-6);
                     EXPECT_NEAR(pre.GetDeltaY(), posle.GetDeltaX(), 1e-6);
                 }
-                if (s.ok) Klik(d, IDOK);
+                // Either button closes the dialog itself.
+                Klik(d, s.ok ? IDOK : IDCANCEL);
+                EXPECT_TRUE(d.IsEnded());
             });
+        EXPECT_EQ(s.ok ? IDOK : IDCANCEL, kraj);
         EXPECT_NEAR(s.posle, Ugao(serija), 1e-12) << s.pocetni << " " << s.klikova << s.ok;
     }
 }
