@@ -1083,6 +1083,32 @@ TEST_F(VadjenjeGredeDlgTest, TheTurnIsOfferedOnlyForOneSeriesOfABentBar)
     }
 }
 
+// A thickness deeper than the outline fails the slab: the typed side goes back, and the empty
+// side it was copied to is empty again.
+TEST_F(VadjenjeGredeDlgTest, AThicknessTheOutlineCannotTakeGoesBackWithItsCopy)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kPloca);
+            ASSERT_EQ(0, Dlg::gm_nStranePloce);
+            Dlg::gm_dDplLevo = Dlg::gm_dDplDesno = 0;
+            for (int id : {Dlg::kDplLevo, Dlg::kDplDesno})
+            {
+                SCOPED_TRACE(id);
+                Kucaj(d, id, L"100000", Dlg::kRastojanje);
+                EXPECT_EQ(0, Dlg::gm_dDplLevo);
+                EXPECT_EQ(0, Dlg::gm_dDplDesno);
+                EXPECT_EQ(0, std::stod(Tekst(d, Dlg::kDplLevo)));
+                EXPECT_EQ(0, std::stod(Tekst(d, Dlg::kDplDesno)));
+            }
+            // A thickness it takes is copied as before.
+            Kucaj(d, Dlg::kDplDesno, L"10", Dlg::kRastojanje);
+            EXPECT_EQ(10, Dlg::gm_dDplLevo);
+            EXPECT_EQ(10, Dlg::gm_dDplDesno);
+        });
+}
+
 // A formwork that fails after a turn zeroes both slab thicknesses when the slab is one-sided or
 // both were set; a formwork that holds keeps them.
 TEST_F(VadjenjeGredeDlgTest, AFailingFormworkAfterATurnZeroesTheSlab)
