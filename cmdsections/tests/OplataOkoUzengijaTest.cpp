@@ -60,9 +60,19 @@ TEST_F(OplataOkoUzengija, OneCircularStirrupGivesTheCircleGrownByTheCover)
         double x;
         int sablon;
         double r, centar;
-    } const slucajevi[] = {{2, -1, 12, 0},     {-2, -1, 8, 0},     {0, -1, 10, 0},
-                           {2 * t, -1, 10, 0}, {2, -2, 12, 10},    {-2, -2, 8, 10},
-                           {0, -2, 10, 10},    {-9.5, -1, 0.5, 0}, {12, 0, 22, 0}};
+    } const slucajevi[] = {{2, -1, 12, 0},
+                           {-2, -1, 8, 0},
+                           {0, -1, 10, 0},
+                           {2 * t, -1, 10, 0},
+                           {2, -2, 12, 10},
+                           {-2, -2, 8, 10},
+                           {0, -2, 10, 10},
+                           {-9.5, -1, 0.5, 0},
+                           {12, 0, 22, 0},
+                           // Covers under a unit grow or shrink the circle as well.
+                           {0.5, -1, 10.5, 0},
+                           {1, -1, 11, 0},
+                           {-0.5, -1, 9.5, 0}};
     for (auto const& s : slucajevi)
     {
         SCOPED_TRACE(testing::Message() << s.x << " " << s.sablon);
