@@ -10,6 +10,8 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -836,6 +838,41 @@ TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
     EXPECT_EQ(imena[2], p.m_strStilKotiranja.GetString());
     EXPECT_EQ(m_pozicija, p.m_idPozicije);
 }
+
+// Another formwork chosen in the combo: its first position goes into the record and the preview.
+TEST_F(DlgDuzLinijeTest, AnotherFormworkMovesRecordAndPreviewToItsPosition)
+{
+    CId novaOplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        novaOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+    }
+    std::swap(m_oplata, novaOplata);
+    const CId nova = Pozicija(L"B500B", L"16");
+    std::swap(m_oplata, novaOplata);
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_EQ(m_pozicija, d.m_pregled.DajPoziciju());
+                                Izaberi(d, Dlg::kOplata, 1);
+                                EXPECT_EQ(nova, d.m_podaci.m_idPozicije);
+                                EXPECT_EQ(nova, d.m_pregled.DajPoziciju());
+                                EXPECT_EQ(novaOplata, d.m_pregled.DajOplatu());
+                                Izaberi(d, Dlg::kOplata, 0);
+                                EXPECT_EQ(m_pozicija, d.m_pregled.DajPoziciju());
+                                EXPECT_EQ(m_oplata, d.m_pregled.DajOplatu());
+                                Izaberi(d, Dlg::kOplata, 1);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(nova, p.m_idPozicije);
+}
+
 // The whole dialog on an open polyline of two segments: every control worked in turn (a typical
 // bar placed once), then each segment chosen with its own offset and length, and OK; the record
 // the command receives closes the record.
