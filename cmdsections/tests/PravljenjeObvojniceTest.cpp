@@ -298,6 +298,13 @@ TEST(PravljenjeObvojnice, ClosingTheHookedStartReachesTheDrawnSecondNode)
          kukaPravo(),
          {t1, CTacka2d(50, 40), CTacka2d(20, 10), CTacka2d(10, 0), CTacka2d(35, 0)},
          -1},
+        // x = 40 crosses the half circle about (30,15) at 15 -+ sqrt 125: the crossing nearer
+        // the hook's start (40,30), not the one nearer its second node (40,10).
+        {"second leg an arc crossed twice",
+         Poli3({D(0, 0, 30, 0), L(CTacka2d(30, 0), CTacka2d(45, 15), CTacka2d(30, 30))}),
+         Poli3({D(40, 30, 40, 10), D(40, 10, 25, -5)}),
+         {t1, CTacka2d(40, 15 + std::sqrt(125.0)), CTacka2d(40, 30), CTacka2d(40, 10), CTacka2d(25, -5)},
+         -1},
         {"arc start, one segment",
          Poli3({L(CTacka2d(10, 0), Polarna(10, 45), CTacka2d(0, 10))}),
          kukaLuk(),
