@@ -478,6 +478,7 @@ TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInIts
     auto isti = [&](Dlg& d)
     {
         EXPECT_EQ(m_uzengija, d.DajUzengiju());
+        EXPECT_EQ(m_oplata, d.DajOplatu());
         EXPECT_EQ(2, d.MrezaUzengija().IstaknutiRed());
         EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
         EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored()));
@@ -489,7 +490,21 @@ TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInIts
     EXPECT_EQ(IDOK, Pokreni(isti));
     // Cancel remembers too.
     Pokreni([&](Dlg& d) { EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored())); });
+    // Another formwork made current meanwhile: the run opens on the stirrup's own.
+    {
+        const CId druga = NovaOplata(L"Druga");
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
     EXPECT_EQ(IDOK, Pokreni(isti));
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(m_oplata);
+        mgr.closeobj(d);
+    }
 
     CBiracOplateIPozicije::ObrisiPozicije({m_uzengija});
     ASSERT_TRUE(Obrisana(m_uzengija));
