@@ -1055,6 +1055,55 @@ void OcekujCvorove(CGeometrijaSipke const& g, std::initializer_list<CTacka> tack
     }
 }
 
+// The fourth field keeps the angle's range only for a bar in the view's plane: a spiral shown
+// after a straight position shows its whole length, a bar in space its Dz below 0 or above 360.
+TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostBezOpsegaPosleRavanske)
+{
+    Pozicija(1);
+    auto* spirala = new CPozicijaSipke;
+    const CId sp = Pozicija(2, 100, L"", spirala);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 20, 10, CVektor::zVektor));
+    const double duzinaSpirale = g.Duzina();
+    ASSERT_GT(duzinaSpirale, 360.0);
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    const CId visoka = Pozicija(3), niska = Pozicija(4);
+    Izmeni(visoka,
+           [&](APozicijaSipke& p) {
+               p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(100, 0, 500), CTacka(100, 50, 500)}));
+           });
+    Izmeni(niska,
+           [&](APozicijaSipke& p) {
+               p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(100, 0, -40), CTacka(100, 50, -40)}));
+           });
+    struct SSlucaj
+    {
+        int red, tip;
+        double cetvrta;
+        bool omogucena;
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            for (const SSlucaj& s :
+                 {SSlucaj{2, 3, duzinaSpirale, false}, SSlucaj{3, 1, 500, true}, SSlucaj{4, 1, -40, true}})
+            {
+                KlikNaRed(d, 1);
+                ASSERT_EQ(0, dlg.m_nTipGeometrije);
+                EXPECT_TRUE(dlg.m_editSegment[3].IsRangeCheckingEnabled());
+                KlikNaRed(d, s.red);
+                EXPECT_EQ(s.tip, dlg.m_nTipGeometrije) << s.red;
+                EXPECT_FALSE(dlg.m_editSegment[3].IsRangeCheckingEnabled()) << s.red;
+                EXPECT_NEAR(s.cetvrta, dlg.m_editSegment[3].GetValue(), 1e-6) << s.red;
+                EXPECT_EQ(s.omogucena, Omogucen(d, 1150)) << s.red;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 // The angle turns the first segment; the rest follows its end and the reference point stays.
 TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
 {
