@@ -297,6 +297,54 @@ TEST_F(DlgBazaPozicijaTest, RavanskaIKosaSipka)
     dlg.DoModal();
 }
 
+// Each button of the kit shows its own icon; the variable position's button none.
+TEST_F(DlgBazaPozicijaTest, EachButtonShowsItsIcon)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    Pozicija(1);
+    const struct
+    {
+        int id;
+        HICON ikona;
+    } dugmad[] = {
+        {IDOK, CButtonST::hIconOk},
+        {IDCANCEL, CButtonST::hIconCancel},
+        {10005, CButtonST::hIconGore},
+        {10006, CButtonST::hIconDole},
+        {10004, CButtonST::hIconBrisi},
+        {10003, CButtonST::hIconDodaj},
+        {1103, CButtonST::hIconSort},
+        {1102, CButtonST::hIconPromeni},
+        {1163, nullptr},
+        {1164, CButtonST::hIconSeizmickaUzengija},
+        {1199, CButtonST::hIconPosebnoOblikovanje},
+        {1162, CButtonST::hIconPromenaUgla},
+        {1288, CButtonST::hIconPotraga},
+        {1165, CButtonST::hIconNazad},
+        {1166, CButtonST::hIconNapred},
+        {1167, CButtonST::hIconHome},
+        {1104, CButtonST::hIconDeltaL1},
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            for (const auto& b : dugmad)
+            {
+                auto* dugme = dynamic_cast<CButtonST*>(d.GetDlgItem(b.id));
+                ASSERT_TRUE(dugme) << b.id;
+                EXPECT_EQ(b.ikona, Ikona::Od(*dugme)) << b.id;
+                // The kit's icons are loaded: a missing one would match a button without.
+                EXPECT_EQ(b.id != 1163, b.ikona != nullptr) << b.id;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
 {
     Pozicija(1, 100, L"", new CVarPozicijaSipke);

@@ -969,6 +969,50 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
         &v);
 }
 
+// Leaving the first or the last number of the shifted range bounds the target by the range's
+// width: first + 9999 - last; another edit left bounds nothing anew.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGornjaGranicaPomeraja)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2, 20});
+    const struct
+    {
+        const char* opis;
+        int edit;
+        const wchar_t* tekst;
+        double najvise;
+    } slucajevi[] = {
+        {"as opened", -1, L"", 1 - 20 + 9999},    {"first 5", 1148, L"5", 5 - 20 + 9999},
+        {"last 8", 1149, L"8", 5 - 8 + 9999},     {"first 1", 1148, L"1", 1 - 8 + 9999},
+        {"the target", 1150, L"3", 1 - 8 + 9999},
+    };
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+                for (const auto& c : slucajevi)
+                {
+                    SCOPED_TRACE(c.opis);
+                    if (c.edit > 0)
+                    {
+                        ui::test::Focus(d.GetDlgItem(c.edit)->m_hWnd);
+                        ui::test::ReplaceText(d.GetDlgItem(c.edit)->m_hWnd, c.tekst);
+                        ui::test::Focus(d.GetDlgItem(IDOK)->m_hWnd);
+                    }
+                    EXPECT_DOUBLE_EQ(1, s.m_edit[2].GetMinRange());
+                    EXPECT_DOUBLE_EQ(c.najvise, s.m_edit[2].GetMaxRange());
+                }
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
 // The numbers a shift vacates are free for it. Over a group it is checked in every formwork of
 // it: numbers free in the current one but taken in another refuse it; a free target shifts the
 // range in all of them.
