@@ -15,6 +15,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "ui/CComboBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mouse.h"
 #include "ui/System.h"
@@ -1011,6 +1012,50 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogGornjaGranicaPomeraja)
             ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
         },
         &v);
+}
+
+// A group whose formworks hold no positions offers no range: once the scope is chosen again the
+// shift and the consecutive numbering and their edits are disabled (the group's combo alone sets
+// only the ranges); back on a group with positions they are enabled again.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupaBezPozicija)
+{
+    gSortPodesavanja = {};
+    Grupa(m_oplata, L"G");
+    Oplata(L"H");
+    Pozicije({1, 2, 3});
+    std::vector<std::string> stanja;
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto omoguceni = [&]
+                {
+                    std::string s;
+                    for (int id : {1250, 1251, 1148, 1149, 1150})
+                        s += ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd) ? '1' : '0';
+                    return s;
+                };
+                ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                auto* grupe = static_cast<CComboBox*>(d.GetDlgItem(1255));
+                const int g = grupe->FindStringExact(-1, L"G"), h = grupe->FindStringExact(-1, L"H");
+                ASSERT_TRUE(g >= 0 && h >= 0);
+                ui::test::SelectItem(grupe->m_hWnd, h);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::SelectItem(grupe->m_hWnd, g);
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::string>{"11111", "11111", "00000", "11111"}), stanja);
 }
 
 // The numbers a shift vacates are free for it. Over a group it is checked in every formwork of
