@@ -45,6 +45,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 namespace DlgBazaPozicijaTests
@@ -2129,6 +2130,50 @@ TEST_F(SegmentiTest, MisemUPregledu)
     dlg.DoModal();
     ASSERT_EQ(2u, v.m_meniji.size());
     EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
+}
+
+// A click picks the segment nearest to it as the view shows the bar: a U drawn turned by a
+// quarter is shown turned, and clicks by the middle of each side of the preview reach each of its
+// three segments, the bottom one the first leg.
+TEST_F(SegmentiTest, MisemUPogleduUzdignuteSipke)
+{
+    std::set<int> izabrani;
+    int poslednji = -1;
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            const CPoint s = r.CenterPoint();
+            for (const CPoint& p :
+                 {CPoint(4, s.y), CPoint(s.x, 4), CPoint(r.right - 4, s.y), CPoint(s.x, r.bottom - 4)})
+            {
+                ui::test::MouseClick(dlg.m_pregled.m_hWnd, p, ui::test::Button::Left);
+                izabrani.insert(dlg.m_pregled.m_nTekuciSegment);
+                poslednji = dlg.m_pregled.m_nTekuciSegment;
+            }
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(3, 0, 0)}));
+        });
+    const CId nacrtana = Sipka(m_id, 1);
+    {
+        CBaseManager mgr;
+        auto* b = static_cast<CSipka*>(mgr.getentW(nacrtana));
+        CTransform T;
+        T.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), std::numbers::pi / 2);
+        b->SetTransform(T);
+        mgr.closeent(b);
+    }
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ((std::set<int>{0, 1, 2}), izabrani);
+    EXPECT_EQ(0, poslednji);
 }
 
 // The per-position options: marking flags, length multipliers.
