@@ -1272,6 +1272,10 @@ TEST_F(SegmentiTest, KrugISpirala)
               [&](CDlgBazaPozicija& dlg)
               {
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  // Any diameter above 0 is taken, one below 1 too (the overlap 1 still fits).
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.5));
+                  EXPECT_DOUBLE_EQ(0.25, Sacuvana(dlg).GetPoluprecnikKruga());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 2.0));
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, 6.3));
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, -1));
                   EXPECT_DOUBLE_EQ(1.0, Sacuvana(dlg).GetDuzinaPreklopa());
