@@ -5,6 +5,7 @@
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "coresvc/RegUtility.h"
+#include "coresvc/RegistryNames.h"
 #include "coresvc/Translator.h"
 #include "coresvc/UnitsConvertor.h"
 #include "entitystore/BaseManager.h"
@@ -13,6 +14,7 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
+#include "os/Registry.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
@@ -347,6 +349,42 @@ TEST_F(DlgNastavljanjeArmatureTest, RememberedEndInTheRegistry)
         });
     EXPECT_EQ(0x8000, Registar());
     EXPECT_EQ(2, m_P.m_tipKukeNastavka);
+}
+
+// OK stores the end code in the low byte and 0x8000 only for a checked 1241, in both the user's
+// and the machine's copy.
+TEST_F(DlgNastavljanjeArmatureTest, OkStoresTheEndAndTheSideInBothHives)
+{
+    const auto sacuvano = [](HKEY hive)
+    {
+        HKEY kljuc = nullptr;
+        if (RegOpenKeyExW(hive, gstrProductKey + L"\\NastavArm", 0, KEY_READ, &kljuc) != ERROR_SUCCESS)
+            return -1L;
+        DWORD v = 0, tip = 0, velicina = sizeof v;
+        const LONG s = RegQueryValueExW(kljuc, L"KukaUnutr", nullptr, &tip, (BYTE*)&v, &velicina);
+        RegCloseKey(kljuc);
+        return s == ERROR_SUCCESS && tip == REG_DWORD ? long(v) : -1L;
+    };
+    struct Slucaj
+    {
+        int kraj, cek;
+        long zapis;
+    } const slucajevi[] = {{0, 0, 0}, {1, 0, 1}, {8, 0, 8}, {0, 1, 0x8000}, {1, 1, 0x8001}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kraj << " " << c.cek);
+        Registar(0x00F0);
+        Pokreni(
+            [&](D& d)
+            {
+                Izaberi(d, D::kKraj, c.kraj);
+                if (d.m_btnKuka.GetCheck() != c.cek) Klik(d, D::kKuka);
+                ASSERT_EQ(c.cek, d.m_btnKuka.GetCheck());
+                Ok(d);
+            });
+        EXPECT_EQ(c.zapis, sacuvano(HKEY_CURRENT_USER));
+        EXPECT_EQ(c.zapis, sacuvano(HKEY_LOCAL_MACHINE));
+    }
 }
 
 // "Postavi za default" with OK keeps the values for the next opening; without it only "Cela
