@@ -108,6 +108,7 @@ struct PoplOblastiSerUvid
         return o.NadjiSegment(&s, kljuc);
     }
     static CString OblArmPodeone(CPoplOblastiSer const& o) { return o.m_strOblArmPodeone; }
+    static bool Proveri(CPoplOblastiSer& o) { return o.Proveri(); }
     static bool ZaOslonac(CPoplOblastiSer& o, CSegment2d const& s, unsigned long& kljuc)
     {
         return o.ProveriZaOslonac(&s, kljuc);
@@ -1337,6 +1338,41 @@ TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 
 // A formwork with room for one position: the first piece is made, the second gives one box,
 // no position, and stops the driver.
+// The check that every position of the formwork opens for writing: two positions, either of
+// them held open elsewhere, and a formwork that is not there.
+TEST_F(NapraviSerijuTest, CheckThatEveryPositionOfTheFormworkOpensForWriting)
+{
+    CId pozicije[2];
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> a(o->ObjectArrayW(0));
+        for (CId& id : pozicije)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(a->BrojElemenata() + 1);
+            id = a->DodajNovi(p, mgr);
+        }
+        a.reset();
+        mgr.closeobj(o);
+    }
+    auto o = Prazan();
+    EXPECT_TRUE(PoplOblastiSerUvid::Proveri(*o));
+    for (const CId& id : pozicije)
+    {
+        CBaseManager drugi;
+        S4Object* w = drugi.getobjW(id);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(PoplOblastiSerUvid::Proveri(*o));
+        drugi.closeobj(w);
+    }
+    // Each was closed again: it passes once more.
+    EXPECT_TRUE(PoplOblastiSerUvid::Proveri(*o));
+    m_p.m_idOplata = CId();
+    EXPECT_FALSE(PoplOblastiSerUvid::Proveri(*o));
+}
+
 TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 {
     OgraniciOplatu(1);
