@@ -651,6 +651,30 @@ TEST_F(PoplOblastiSerTest, JoinsOfALineAndAnArcAreTrimmedToTheirCrossing)
     ASSERT_EQ(s->tip(), CSegment2d::SG_LUK2D);
     EXPECT_NEAR(static_cast<CLuk2d*>(s)->GetRadius(), std::sqrt(13.0), 1e-9);
 
+    // The same outline the other way round: the arc comes before the line it crosses.
+    const CLuk2d natrag(CTacka2d(15, 5), CTacka2d(12, 3 - std::sqrt(13.0)), CTacka2d(10, 0), err);
+    ASSERT_EQ(err, 0);
+    CPoliLinija2d r;
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(0, 5)), Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 5), CTacka2d(15, 5)), Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(natrag, Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(10, 0), CTacka2d(0, 0)), Tol(), false));
+    ASSERT_TRUE(PoplOblastiSerUvid::Uskladi(*o, r));
+    ASSERT_EQ(r.BrojSegmenata(), 4);
+    EXPECT_TRUE(r.GetCvor(2).IsEqual(CTacka2d(15, 5), Tol()));
+    EXPECT_TRUE(r.GetCvor(3).IsEqual(CTacka2d(14, 0), Tol()));
+    EXPECT_TRUE(r.GetCvor(4).IsEqual(CTacka2d(0, 0), Tol()));
+    CSegment2d* t = nullptr;
+    r.GetSegment(2, t);
+    std::unique_ptr<CSegment2d> drziT(t);
+    ASSERT_EQ(t->tip(), CSegment2d::SG_LUK2D);
+    EXPECT_NEAR(static_cast<CLuk2d*>(t)->GetRadius(), std::sqrt(13.0), 1e-9);
+    EXPECT_TRUE(t->GetTeme2().IsEqual(CTacka2d(14, 0), Tol()));
+    r.GetSegment(3, t);
+    std::unique_ptr<CSegment2d> drziD(t);
+    ASSERT_EQ(t->tip(), CSegment2d::SG_DUZ2D);
+    EXPECT_TRUE(t->GetTeme1().IsEqual(CTacka2d(14, 0), Tol()));
+
     // Only four-sided contours are handled.
     CPoliLinija2d pet = Poligon({{0, 0}, {10, 0}, {15, 5}, {5, 8}, {0, 5}});
     const CPoliLinija2d pre = pet;
