@@ -474,6 +474,32 @@ TEST_F(DlgNastavljanjeArmatureTest, EqualParts)
     EXPECT_EQ((std::vector<double>{354.75, 354.75, 354.75, 354.75}), Delovi(m_P));
 }
 
+// A stock length of 1.2 m leaves no room for two laps of 73 cm; an allowed reduction that makes
+// room enables OK at once, one taken back disables it again.
+TEST_F(DlgNastavljanjeArmatureTest, TheLapReductionDecidesWhetherAShortStockLengthDivides)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Kucaj(d, D::kNabavna, L"120", D::kLs1);
+            const struct
+            {
+                const wchar_t* umanjenje;
+                bool ispravno;
+            } koraci[] = {{L"5", false}, {L"20", true}, {L"40", true}, {L"0", false}, {L"20", true}};
+            for (const auto& k : koraci)
+            {
+                SCOPED_TRACE(testing::PrintToString(std::wstring(k.umanjenje)));
+                Kucaj(d, D::kUmanjenje, k.umanjenje, D::kLs1);
+                EXPECT_EQ(k.ispravno, d.Ispravno());
+                EXPECT_EQ(k.ispravno, Omogucen(d, IDOK));
+            }
+            Ok(d);
+        });
+    EXPECT_NEAR(20, m_P.m_dUmanjenjePreklopa, 1e-9);
+    EXPECT_LT(0, m_P.m_geomDelova.GetSize());
+}
+
 // A U-bar whose legs leave no room for a lap in mode 0 disables OK; mode 4 divides it.
 TEST_F(DlgNastavljanjeArmatureTest, InvalidDivisionDisablesOk)
 {
