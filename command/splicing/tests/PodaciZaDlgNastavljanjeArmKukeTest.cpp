@@ -153,6 +153,30 @@ TEST_F(KukeTest, APositionSharedByPiecesChangesOnce)
     EXPECT_EQ(StranaKuke(0), StranaKuke(1));
 }
 
+// A piece whose symbol has more than one segment sets the side even when a straight piece comes
+// before it: with the second piece bent up at its far end, the first piece's hook turns.
+TEST_F(KukeTest, ABentPieceSetsTheSideBeforeAStraightOne)
+{
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicije[1]));
+        CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0), CTacka(600, 30, 0)}));
+        g.SetNormala(CVektor(0, 0, 1), Tol());
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    Kuke(1, etkKukaObrnuta, etkSlobodan);
+    const int prva = StranaKuke(0), druga = StranaKuke(1);
+    ASSERT_NE(0, prva);
+    ASSERT_NE(0, druga);
+    ASSERT_NE(prva, druga);
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(etkKukaObrnuta, Kuka(0, 2));
+    EXPECT_EQ(etkKukaObrnuta, Kuka(1, 1));
+    EXPECT_EQ(druga, StranaKuke(0));
+    EXPECT_EQ(druga, StranaKuke(1));
+}
+
 // A variable series spliced: its area's contour gives the sides, its segment 0 the first and
 // segment 2 the second. The area runs from x a (the second side) to x b (the first) across the
 // pieces 0..600 and 400..1000. The first side counts as reached where a piece's end lies near it
