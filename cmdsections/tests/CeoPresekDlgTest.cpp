@@ -478,16 +478,33 @@ TEST_F(CeoPresekDlgTest, TheRememberedArrangementComesBackOnlyForItsStirrupInIts
     auto isti = [&](Dlg& d)
     {
         EXPECT_EQ(m_uzengija, d.DajUzengiju());
+        EXPECT_EQ(m_oplata, d.DajOplatu());
         EXPECT_EQ(2, d.MrezaUzengija().IstaknutiRed());
         EXPECT_EQ(0, d.m_pregled.DajRaspored().m_nTip);
         EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored()));
+        // Recognised in its remembered orientation: the axis switch of a rectangle shows.
+        EXPECT_TRUE(Vidljiv(d, Dlg::kPromenaOse));
         Klik(d, IDOK);
     };
     EXPECT_EQ(IDOK, Pokreni(prvi));
     EXPECT_EQ(IDOK, Pokreni(isti));
     // Cancel remembers too.
     Pokreni([&](Dlg& d) { EXPECT_EQ(m_pozicija, Dodeljena(d.m_pregled.DajRaspored())); });
+    // Another formwork made current meanwhile: the run opens on the stirrup's own.
+    {
+        const CId druga = NovaOplata(L"Druga");
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(druga);
+        mgr.closeobj(d);
+    }
     EXPECT_EQ(IDOK, Pokreni(isti));
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(m_oplata);
+        mgr.closeobj(d);
+    }
 
     CBiracOplateIPozicije::ObrisiPozicije({m_uzengija});
     ASSERT_TRUE(Obrisana(m_uzengija));
@@ -532,6 +549,40 @@ TEST_F(CeoPresekDlgTest, AnArrangementOfAnotherDrawingIsNeverOpened)
         // Back in the first drawing for the closed case.
         if (!zatvoren) acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     }
+}
+
+// A circular stirrup's arrangement is remembered too: the next run opens on it with its count
+// of bars and the bar it was given.
+TEST_F(CeoPresekDlgTest, TheRememberedCircularArrangementComesBackWithItsCountAndBar)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId kruzna = Pozicija(L"B500B", L"8", &krug);
+    int prvobitno = 0;
+    EXPECT_EQ(IDOK, Pokreni(
+                        [&](Dlg& d)
+                        {
+                            Red(d, true, 3);
+                            ASSERT_EQ(kruzna, d.DajUzengiju());
+                            ASSERT_EQ(1, d.m_pregled.DajRaspored().m_aLinije.GetSize());
+                            prvobitno = d.m_pregled.DajRaspored().m_aLinije[0].GetSipkiURedu();
+                            Kucaj(d, Dlg::kBrojSipki, L"7", Dlg::kRedovi);
+                            Dodeli(d, m_pozicija);
+                            Klik(d, IDOK);
+                        }));
+    ASSERT_NE(7, prvobitno);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(kruzna, d.DajUzengiju());
+            const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+            EXPECT_TRUE(r.m_bKruzna);
+            ASSERT_EQ(1, r.m_aLinije.GetSize());
+            EXPECT_EQ(7, r.m_aLinije[0].GetSipkiURedu());
+            EXPECT_EQ(L"7", Tekst(d, Dlg::kBrojSipki));
+            EXPECT_EQ(m_pozicija, Dodeljena(r));
+            EXPECT_EQ(0, d.m_pregled.DajIzabranuLiniju());
+        });
 }
 
 // Each placed typical stirrup replaces the one before and is chosen with its placement tried

@@ -8,6 +8,10 @@
 #include "cmdsections/tests/PresekFixture.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -802,6 +806,73 @@ TEST_F(DlgDuzLinijeTest, APickedPositionMovesRecordSampleAndPreviewAndTheSchedul
     EXPECT_EQ(treca, p.m_idPozicije);
     EXPECT_EQ(1, p.m_bSpecifikacija);
 }
+
+// The styles button takes the style the styles dialog answers, and OK hands it on.
+TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
+{
+    std::vector<std::wstring> imena;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
+        ASSERT_TRUE(lista);
+        while (lista->Count() < 3)
+            ASSERT_TRUE(lista->Add(-1));
+        for (int i = 0; i < lista->Count(); ++i)
+            imena.push_back(lista->Name(i).GetString());
+        mgr.closeobj(d);
+    }
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    std::wstring prikazan;
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_NE(imena[2], Tekst(d, Dlg::kStilKote));
+                                d.m_fnStilovi = [&](EKlasaStilaKotiranja klasa, CString const&)
+                                { return klasa == PoprecniPresek ? 2 : -1; };
+                                Klik(d, Dlg::kStilovi);
+                                prikazan = Tekst(d, Dlg::kStilKote);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(imena[2], prikazan);
+    EXPECT_EQ(imena[2], p.m_strStilKotiranja.GetString());
+    EXPECT_EQ(m_pozicija, p.m_idPozicije);
+}
+
+// Another formwork chosen in the combo: its first position goes into the record and the preview.
+TEST_F(DlgDuzLinijeTest, AnotherFormworkMovesRecordAndPreviewToItsPosition)
+{
+    CId novaOplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        novaOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+    }
+    std::swap(m_oplata, novaOplata);
+    const CId nova = Pozicija(L"B500B", L"16");
+    std::swap(m_oplata, novaOplata);
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    ASSERT_EQ(IDOK, Pokreni(p,
+                            [&](Dlg& d)
+                            {
+                                ASSERT_EQ(m_pozicija, d.m_pregled.DajPoziciju());
+                                Izaberi(d, Dlg::kOplata, 1);
+                                EXPECT_EQ(nova, d.m_podaci.m_idPozicije);
+                                EXPECT_EQ(nova, d.m_pregled.DajPoziciju());
+                                EXPECT_EQ(novaOplata, d.m_pregled.DajOplatu());
+                                Izaberi(d, Dlg::kOplata, 0);
+                                EXPECT_EQ(m_pozicija, d.m_pregled.DajPoziciju());
+                                EXPECT_EQ(m_oplata, d.m_pregled.DajOplatu());
+                                Izaberi(d, Dlg::kOplata, 1);
+                                Klik(d, IDOK);
+                            }));
+    EXPECT_EQ(nova, p.m_idPozicije);
+}
+
 // The whole dialog on an open polyline of two segments: every control worked in turn (a typical
 // bar placed once), then each segment chosen with its own offset and length, and OK; the record
 // the command receives closes the record.

@@ -6,6 +6,8 @@
 #include "uicontrols/ButtonST.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "testkit/VozacDijaloga.h"
 #include "testkit/StanjeDijaloga.h"
@@ -768,6 +770,42 @@ TEST_F(DlgPoprecniPresekTest, AStylesDialogAnsweringNoStyleChangesNothing)
     EXPECT_EQ(1, pozvan);
     EXPECT_EQ(P::esPoznat, dlg.m_podaci.m_nStanjeStila);
 }
+
+// A style chosen in the styles dialog is shown in the combo and handed on after OK.
+TEST_F(DlgPoprecniPresekTest, AStyleChosenInTheStylesDialogIsShownAndHandedOn)
+{
+    std::vector<std::wstring> imena;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
+        ASSERT_TRUE(lista);
+        while (lista->Count() < 3)
+            ASSERT_TRUE(lista->Add(-1));
+        for (int i = 0; i < lista->Count(); ++i)
+            imena.push_back(lista->Name(i).GetString());
+        mgr.closeobj(d);
+    }
+    P p = Postojeci(m_konst);
+    p.m_strStilKotiranja = imena[0].c_str();
+    std::wstring prikazan;
+    m_vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            d.m_fnStilovi = [&](EKlasaStilaKotiranja klasa, CString const&)
+            { return klasa == PoprecniPresek ? 2 : -1; };
+            Klik(d, Dlg::kStilovi);
+            prikazan = Tekst(d, Dlg::kStilKote);
+            Klik(d, IDOK);
+        });
+    Dlg dlg;
+    dlg.m_podaci = p;
+    ASSERT_EQ(IDOK, dlg.Prikazi());
+    EXPECT_EQ(imena[2], prikazan);
+    EXPECT_EQ(imena[2], dlg.m_podaci.m_strStilKotiranja.GetString());
+    EXPECT_EQ(P::esPoznat, dlg.m_podaci.m_nStanjeStila);
+}
+
 // The whole dialog in both modes, every control worked in turn (a typical bar placed once, the
 // positions grid's rows chosen), then OK: a new section on the current position, and two
 // existing sections with differing comments and counts.

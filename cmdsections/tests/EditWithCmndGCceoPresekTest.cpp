@@ -423,7 +423,7 @@ TEST_F(EditWithCmndGCceoPresekTest, TheSectionKindDrawsSpotsLegsAndOutlinesInThe
 
 // Every output call of one drawing pass of the section kind, with its pen and brush: the
 // stirrup, the free spots' crosses and an assigned spot's disc, the outline, then with the slab
-// and a leg chosen.
+// and a leg chosen, then an outline segment chosen.
 TEST_F(EditWithCmndGCceoPresekTest, WhatOnePassOfTheSectionKindDraws)
 {
     Napravi(m_raspored);
@@ -455,6 +455,12 @@ TEST_F(EditWithCmndGCceoPresekTest, WhatOnePassOfTheSectionKindDraws)
     ASSERT_GE(edit->DajIzabranuLiniju(), 0);
     Paint();
     snimi("with the slab and the bottom leg chosen");
+    // A click below the chosen leg takes the outline's segment there.
+    Klik(Ekran(15, -3));
+    ASSERT_EQ(0, edit->DajPoliSegmenta());
+    ASSERT_GE(edit->DajSegment(), 0);
+    Paint();
+    snimi("the outline segment below chosen");
     uzorak::Proveri("cmdsections/tests/uzorci/EditWithCmndGCceoPresekPozivi.txt", zapis);
 }
 

@@ -595,7 +595,11 @@ TEST_F(PrikazUProzoru, RightClickMenu)
     {
         ui::test::Driver meni;
         meni.ExpectMenu(-1);
+        // The right button takes the focus as the left one does.
+        ::SetFocus(m_dijalog.m_hWnd);
+        ASSERT_NE(m_prikaz.m_hWnd, ::GetFocus());
         Klik(bar, ui::test::Button::Right);
+        EXPECT_EQ(m_prikaz.m_hWnd, ::GetFocus());
         EXPECT_EQ(0u, meni.Pending());
         EXPECT_EQ(0, m_vlasnik.skupine);
         meni.ExpectMenu(0); // "Nova grupa": the bar's group has several members

@@ -60,9 +60,19 @@ TEST_F(OplataOkoUzengija, OneCircularStirrupGivesTheCircleGrownByTheCover)
         double x;
         int sablon;
         double r, centar;
-    } const slucajevi[] = {{2, -1, 12, 0},     {-2, -1, 8, 0},     {0, -1, 10, 0},
-                           {2 * t, -1, 10, 0}, {2, -2, 12, 10},    {-2, -2, 8, 10},
-                           {0, -2, 10, 10},    {-9.5, -1, 0.5, 0}, {12, 0, 22, 0}};
+    } const slucajevi[] = {{2, -1, 12, 0},
+                           {-2, -1, 8, 0},
+                           {0, -1, 10, 0},
+                           {2 * t, -1, 10, 0},
+                           {2, -2, 12, 10},
+                           {-2, -2, 8, 10},
+                           {0, -2, 10, 10},
+                           {-9.5, -1, 0.5, 0},
+                           {12, 0, 22, 0},
+                           // Covers under a unit grow or shrink the circle as well.
+                           {0.5, -1, 10.5, 0},
+                           {1, -1, 11, 0},
+                           {-0.5, -1, 9.5, 0}};
     for (auto const& s : slucajevi)
     {
         SCOPED_TRACE(testing::Message() << s.x << " " << s.sablon);
@@ -94,6 +104,18 @@ TEST_F(OplataOkoUzengija, OneCircularStirrupGivesTheCircleGrownByTheCover)
 
 TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
 {
+    // A ring of two half arcs about (15,25), radius 10.
+    CPoliLinija3d prsten;
+    {
+        int greska = 0;
+        CPoliLinija2d p;
+        EXPECT_TRUE(p.DodajSegmentBezProvereSamopresec(
+            CLuk2d(CTacka2d(15, 15), CTacka2d(25, 25), CTacka2d(15, 35), greska), m_tol, false));
+        EXPECT_TRUE(p.DodajSegmentBezProvereSamopresec(
+            CLuk2d(CTacka2d(15, 35), CTacka2d(5, 25), CTacka2d(15, 15), greska), m_tol, false));
+        EXPECT_EQ(0, greska);
+        prsten = CPoliLinija3d(p, m_tol);
+    }
     CPoliLinija3d const drugi =
         Poli({CTacka(20, 10, 0), CTacka(50, 10, 0), CTacka(50, 40, 0), CTacka(20, 40, 0), CTacka(20, 10, 0)});
     // Apart from the outer one: the largest of the contours is taken, whichever comes first.
@@ -117,6 +139,7 @@ TEST_F(OplataOkoUzengija, StirrupsAnyHowGiveTheirEnvelopeMovedOutOrInByTheCover)
         {"one inside, the inner first", {unutra, Pravougaonik()}, 0, 0, 0, 30, 50, 1500},
         {"two overlapping, the first clockwise", {obrnut, drugi}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
         {"two overlapping, the second clockwise", {drugi, obrnut}, 0, 0, 0, 50, 50, 1500 + 900 - 300},
+        {"a ring of two arcs", {prsten}, 2, 3, 13, 27, 37, std::numbers::pi * 144},
     };
     for (auto const& s : slucajevi)
     {

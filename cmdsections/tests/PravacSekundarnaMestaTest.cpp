@@ -213,8 +213,18 @@ TEST_F(PravacSekundarnaMestaTest, FreePlacesAreFilledPairsFromBothEndsFirst)
         int mesta;
         std::string raspored;
     } slucajevi[] = {
-        {{4, 2}, 6, "ABAABA"}, {{1, 1}, 2, "AB"}, {{3}, 3, "AAA"}, {{1, 1, 1}, 3, "ACB"},
-        {{1}, 3, "A--"},       {{5}, 2, "AA"},    {{0, 2}, 0, ""},
+        {{4, 2}, 6, "ABAABA"},
+        {{1, 1}, 2, "AB"},
+        {{3}, 3, "AAA"},
+        {{1, 1, 1}, 3, "ACB"},
+        {{1}, 3, "A--"},
+        {{5}, 2, "AA"},
+        {{0, 2}, 0, ""},
+        // Pairs from both ends go round until no bar has two pieces left, only then singles.
+        {{4, 3}, 7, "ABABABA"},
+        {{6, 1}, 6, "AAAAAA"},
+        {{2, 2, 2}, 6, "ABCCBA"},
+        {{2, 1, 1}, 5, "AB-CA"},
     };
     for (const auto& s : slucajevi)
     {

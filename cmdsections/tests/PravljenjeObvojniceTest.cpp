@@ -298,6 +298,13 @@ TEST(PravljenjeObvojnice, ClosingTheHookedStartReachesTheDrawnSecondNode)
          kukaPravo(),
          {t1, CTacka2d(50, 40), CTacka2d(20, 10), CTacka2d(10, 0), CTacka2d(35, 0)},
          -1},
+        // x = 40 crosses the half circle about (30,15) at 15 -+ sqrt 125: the crossing nearer
+        // the hook's start (40,30), not the one nearer its second node (40,10).
+        {"second leg an arc crossed twice",
+         Poli3({D(0, 0, 30, 0), L(CTacka2d(30, 0), CTacka2d(45, 15), CTacka2d(30, 30))}),
+         Poli3({D(40, 30, 40, 10), D(40, 10, 25, -5)}),
+         {t1, CTacka2d(40, 15 + std::sqrt(125.0)), CTacka2d(40, 30), CTacka2d(40, 10), CTacka2d(25, -5)},
+         -1},
         {"arc start, one segment",
          Poli3({L(CTacka2d(10, 0), Polarna(10, 45), CTacka2d(0, 10))}),
          kukaLuk(),
@@ -435,6 +442,101 @@ TEST(PravljenjeObvojnice, FacesOfArcStirrupsTouchingAndSharingArcs)
             EXPECT_TRUE(Ima(p, a)) << s.ime << " lacks " << a;
         for (int i = 0; i < o.m_aKonture.GetSize(); ++i)
             EXPECT_TRUE(o.m_aKonture[i].Zatvoren(kTol)) << s.ime;
+    }
+}
+
+namespace
+{
+// A quarter arc from the origin, tangent to the x axis there, about the centre (0, cy) of
+// radius |cy|, towards +x (smer 1) or -x (smer -1); with nazad it is stored ending at the origin.
+CLuk2d* Cetvrt(double cy, double smer, bool nazad = false)
+{
+    double const r = std::fabs(cy), k = std::numbers::sqrt2 / 2;
+    double const s = cy > 0 ? 1 : -1;
+    CTacka2d const o(0, 0), m(smer * r * k, cy - s * r * k), e(smer * r, cy);
+    return nazad ? L(e, m, o) : L(o, m, e);
+}
+} // namespace
+
+TEST(PravljenjeObvojnice, LinesAndArcsLeavingAlongOneTangentTieOnCurvature)
+{
+    // Segment 0 arrives at (0,0) heading +x; every other leaves along +x. Left takes the
+    // sharpest left bend, right the sharpest right: ccw r5, ccw r20, line, cw r20, cw r5.
+    auto ccw5 = [] { return Cetvrt(5, 1); };
+    auto ccw20 = [] { return Cetvrt(20, 1); };
+    auto cw5 = [] { return Cetvrt(-5, 1); };
+    auto cw20 = [] { return Cetvrt(-20, 1); };
+    auto pravo = [] { return D(0, 0, 10, 0); };
+    struct Slucaj
+    {
+        char const* ime;
+        std::vector<CSegment2d*> segmenti;
+        int levo;
+        int desno;
+    };
+    std::vector<Slucaj> const slucajevi = {
+        {"line, then sharper left arcs", {D(-10, 0, 0, 0), pravo(), ccw20(), ccw5()}, 3, 1},
+        {"left order", {D(-10, 0, 0, 0), ccw5(), ccw20(), pravo(), cw20(), cw5()}, 1, 5},
+        {"right order", {D(-10, 0, 0, 0), cw5(), cw20(), pravo(), ccw20(), ccw5()}, 5, 1},
+        {"two right arcs", {D(-10, 0, 0, 0), cw20(), cw5()}, 1, 2},
+        {"two left arcs", {D(-10, 0, 0, 0), ccw5(), ccw20()}, 1, 2},
+        {"left arc, then line", {D(-10, 0, 0, 0), ccw20(), pravo()}, 1, 2},
+        {"right arc, then line", {D(-10, 0, 0, 0), cw20(), pravo()}, 2, 1},
+        {"left arc run backward", {D(-10, 0, 0, 0), pravo(), Cetvrt(5, 1, true)}, -3, 1},
+        {"right arc run backward", {D(-10, 0, 0, 0), pravo(), Cetvrt(-5, 1, true)}, 1, -3},
+    };
+    for (Slucaj const& s : slucajevi)
+    {
+        Proba const p(s.segmenti);
+        EXPECT_EQ(s.levo, p.Izbor(true)) << s.ime;
+        EXPECT_EQ(s.desno, p.Izbor(false)) << s.ime;
+    }
+}
+
+TEST(PravljenjeObvojnice, TurningBackAlongATangentArcIsSettledByCurvature)
+{
+    // Segment 0 arrives at (0,0) heading +x, segment 1 leaves it heading -x. Left goes back
+    // first (-pi) only onto what bends further up than segment 0 run back; right the opposite.
+    double const pi = std::numbers::pi;
+    auto gore = [](double r) { return Cetvrt(r, -1); };  // bends up: cw
+    auto dole = [](double r) { return Cetvrt(-r, -1); }; // bends down: ccw
+    auto ccw10 = []
+    {
+        return L(CTacka2d(-10, 10),
+                 CTacka2d(-10 * std::numbers::sqrt2 / 2, 10 - 10 * std::numbers::sqrt2 / 2), CTacka2d(0, 0));
+    };
+    auto cw10 = []
+    {
+        return L(CTacka2d(-10, -10),
+                 CTacka2d(-10 * std::numbers::sqrt2 / 2, -10 + 10 * std::numbers::sqrt2 / 2), CTacka2d(0, 0));
+    };
+    struct Slucaj
+    {
+        char const* ime;
+        CSegment2d* dolazni;
+        CSegment2d* nazad;
+        double levo;
+        int kod = 1; // -2: segment 1 is stored ending at the vertex
+    };
+    for (Slucaj const& s : {
+             Slucaj{"ccw arc in, line back", ccw10(), D(0, 0, -5, 0), pi},
+             Slucaj{"ccw arc in, sharper arc up", ccw10(), gore(5), -pi},
+             Slucaj{"ccw arc in, flatter arc up", ccw10(), gore(20), pi},
+             Slucaj{"ccw arc in, arc down", ccw10(), dole(5), pi},
+             Slucaj{"cw arc in, line back", cw10(), D(0, 0, -5, 0), -pi},
+             Slucaj{"cw arc in, arc up", cw10(), gore(5), -pi},
+             Slucaj{"cw arc in, sharper arc down", cw10(), dole(5), pi},
+             Slucaj{"cw arc in, flatter arc down", cw10(), dole(20), -pi},
+             Slucaj{"line in, arc up", D(-10, 0, 0, 0), gore(5), -pi},
+             Slucaj{"line in, arc down", D(-10, 0, 0, 0), dole(5), pi},
+             Slucaj{"line in, arc up run backward", D(-10, 0, 0, 0), Cetvrt(5, -1, true), -pi, -2},
+             Slucaj{"line in, arc down run backward", D(-10, 0, 0, 0), Cetvrt(-5, -1, true), pi, -2},
+             Slucaj{"ccw arc in, sharper arc up run backward", ccw10(), Cetvrt(5, -1, true), -pi, -2},
+         })
+    {
+        Proba const p({s.dolazni, s.nazad});
+        EXPECT_DOUBLE_EQ(s.levo, p.Ugao(s.kod, true)) << s.ime;
+        EXPECT_DOUBLE_EQ(-s.levo, p.Ugao(s.kod, false)) << s.ime;
     }
 }
 

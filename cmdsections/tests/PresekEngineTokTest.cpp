@@ -190,6 +190,10 @@ TEST_F(PresekEngineTokTest, RowsMergeAndSnapToCornerLevels)
         // The lowest row moves to 0 only within 0.1 * 10.
         {"lowest within p", nivoi, 0.1, {1.0 / 40, 0.5}, {0, 20}},
         {"lowest beyond p", nivoi, 0.1, {1.1 / 40, 0.5}, {1.1, 20}},
+        // Rows that moved merge again within 0.95 dmax: 12 moves to 10, 1.5 above 8.5; 0.5
+        // moves to 0, 3 below the row at 3, which stays apart.
+        {"moved within 1.9 merges", nivoi, 0.1, {8.5 / 40, 0.3}, {8.5}},
+        {"moved 3 apart stays", nivoi, 0.1, {0.5 / 40, 3.0 / 40}, {0, 3}},
         {"p 0 no proportional step", nivoi, 0, {0.3, 0.95}, {12, 38}},
         // Within 10 t = 0.001 of the level 10 the row snaps, just beyond it stays.
         {"p 0 snaps within 10 t", nivoi, 0, {10.0009 / 40, 0.875}, {10, 35}},

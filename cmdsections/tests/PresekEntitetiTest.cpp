@@ -598,6 +598,22 @@ TEST_F(PresekEntitetiTest, SlabSectionsPerInstance)
         }
     }
 
+    // A turned placement turns the sections' normal with it.
+    CTransform okret;
+    okret.Rotiraj(T(0, 0), CVektor(1, 0, 0), std::numbers::pi / 2);
+    OCArray<AcDbObjectId> okrenuti;
+    EXPECT_EQ(1, NapraviPresekePloce(0, rez, okret, tkppBezKote, L"Stil", okrenuti));
+    ASSERT_EQ(3, okrenuti.GetSize());
+    for (int i = 0; i < 3; ++i)
+        Otvori(okrenuti[i],
+               [&](const CPoprecniPresek& p)
+               {
+                   const CVektor n = p.GetNormala();
+                   EXPECT_NEAR(0, n.GetX(), 1e-9) << i;
+                   EXPECT_NEAR(-1, n.GetY() / CVektor(n).Duzina(), 1e-9) << i;
+                   EXPECT_NEAR(0, n.GetZ(), 1e-9) << i;
+               });
+
     OCArray<AcDbObjectId> ids;
     Answer({L"pt 1,1", L"pt 2,2", L"esc"});
     EXPECT_EQ(0, NapraviPresekePloce(0, rez, t, tkppZvezdasto, L"Stil", ids));

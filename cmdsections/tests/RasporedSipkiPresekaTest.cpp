@@ -507,6 +507,8 @@ TEST(RasporedSipkiPreseka, CopyToTwinMapsBarsByTheTwinsDirection)
         {CDuz2d(CTacka2d(0, 0), CTacka2d(10, 30)), CDuz2d(CTacka2d(40, 30), CTacka2d(30, 0)), true},
         {CDuz2d(CTacka2d(0, 0), CTacka2d(30, 10)), CDuz2d(CTacka2d(0, 50), CTacka2d(30, 40)), false},
         {CDuz2d(CTacka2d(0, 0), CTacka2d(30, 10)), CDuz2d(CTacka2d(30, 40), CTacka2d(0, 50)), true},
+        // Midpoints on a diagonal count as one above the other.
+        {CDuz2d(CTacka2d(0, 0), CTacka2d(10, 30)), CDuz2d(CTacka2d(40, 30), CTacka2d(30, 60)), true},
     };
     for (auto const& s : slucajevi)
     {

@@ -1015,7 +1015,7 @@ TEST_F(VadjenjeGredeDlgTest, TurnsTheSeriesByQuartersAndCancelTurnsItBack)
             e->SetUgao(s.pocetni);
             mgr.closeent(e);
         }
-        Pokreni(
+        const int kraj = Pokreni(
             [&](Dlg& d)
             {
                 EXPECT_TRUE(Vidljiv(d, Dlg::kRotacija));
@@ -1032,8 +1032,11 @@ TEST_F(VadjenjeGredeDlgTest, TurnsTheSeriesByQuartersAndCancelTurnsItBack)
                     EXPECT_NEAR(pre.GetDeltaX(), posle.GetDeltaY(), 1e-6);
                     EXPECT_NEAR(pre.GetDeltaY(), posle.GetDeltaX(), 1e-6);
                 }
-                if (s.ok) Klik(d, IDOK);
+                // Either button closes the dialog itself.
+                Klik(d, s.ok ? IDOK : IDCANCEL);
+                EXPECT_TRUE(d.IsEnded());
             });
+        EXPECT_EQ(s.ok ? IDOK : IDCANCEL, kraj);
         EXPECT_NEAR(s.posle, Ugao(serija), 1e-12) << s.pocetni << " " << s.klikova << s.ok;
     }
 }
@@ -1078,6 +1081,32 @@ TEST_F(VadjenjeGredeDlgTest, TheTurnIsOfferedOnlyForOneSeriesOfABentBar)
                 Klik(d, IDOK);
             });
     }
+}
+
+// A thickness deeper than the outline fails the slab: the typed side goes back, and the empty
+// side it was copied to is empty again.
+TEST_F(VadjenjeGredeDlgTest, AThicknessTheOutlineCannotTakeGoesBackWithItsCopy)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kPloca);
+            ASSERT_EQ(0, Dlg::gm_nStranePloce);
+            Dlg::gm_dDplLevo = Dlg::gm_dDplDesno = 0;
+            for (int id : {Dlg::kDplLevo, Dlg::kDplDesno})
+            {
+                SCOPED_TRACE(id);
+                Kucaj(d, id, L"100000", Dlg::kRastojanje);
+                EXPECT_EQ(0, Dlg::gm_dDplLevo);
+                EXPECT_EQ(0, Dlg::gm_dDplDesno);
+                EXPECT_EQ(0, std::stod(Tekst(d, Dlg::kDplLevo)));
+                EXPECT_EQ(0, std::stod(Tekst(d, Dlg::kDplDesno)));
+            }
+            // A thickness it takes is copied as before.
+            Kucaj(d, Dlg::kDplDesno, L"10", Dlg::kRastojanje);
+            EXPECT_EQ(10, Dlg::gm_dDplLevo);
+            EXPECT_EQ(10, Dlg::gm_dDplDesno);
+        });
 }
 
 // A formwork that fails after a turn zeroes both slab thicknesses when the slab is one-sided or

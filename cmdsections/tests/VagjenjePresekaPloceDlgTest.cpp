@@ -198,6 +198,38 @@ using namespace vozacdijaloga;
 typedef CVagjenjePresekaPloceDlg Dlg;
 
 int gModul = 0;
+
+// The twelve row pictures of the grids as the registered strip holds them, a character a pixel:
+// '.' the mask, g green, r red, k black, b blue, s grey, ? any other colour.
+TEST(VagjenjePresekaPloceDlgSlikaTest, TheRowPicturesPixelByPixel)
+{
+    Dlg::RegistrujResurse(reinterpret_cast<HINSTANCE>(&gModul));
+    HBITMAP slike = ::LoadBitmapW(reinterpret_cast<HINSTANCE>(&gModul), MAKEINTRESOURCEW(Dlg::kSlikeRedova));
+    ASSERT_TRUE(slike);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ staro = ::SelectObject(dc, slike);
+    const std::pair<COLORREF, char> boje[] = {{RGB(255, 0, 255), '.'}, {RGB(0, 150, 0), 'g'},
+                                              {RGB(210, 0, 0), 'r'},   {RGB(0, 0, 0), 'k'},
+                                              {RGB(0, 0, 170), 'b'},   {RGB(150, 150, 150), 's'}};
+    std::string zapis;
+    for (int y = 0; y < 16; ++y)
+    {
+        for (int x = 0; x < 12 * 16; ++x)
+        {
+            if (x > 0 && x % 16 == 0) zapis += ' ';
+            const COLORREF c = ::GetPixel(dc, x, y);
+            char z = '?';
+            for (const auto& b : boje)
+                if (b.first == c) z = b.second;
+            zapis += z;
+        }
+        zapis += '\n';
+    }
+    ::SelectObject(dc, staro);
+    ::DeleteDC(dc);
+    ::DeleteObject(slike);
+    uzorak::Proveri("cmdsections/tests/uzorci/VagjenjePresekaPloceDlgSlike.txt", zapis);
+}
 const CDuz kLinija(CTacka(250, -20, 0), CTacka(250, 520, 0));
 const COLORREF kIzabran = RGB(224, 224, 255), kBeo = RGB(255, 255, 255);
 

@@ -667,8 +667,8 @@ bool CPoplOblastiSer::ProveriZaOslonac(CSegment2d const* segment, unsigned long&
     int err = 0;
     CPrava2d prava(segment->GetTeme1(), segment->GetTeme2(), err, Tol());
     if (err) return false;
-    CToler visa(0.001, 0.001, 0.001, nullptr);
-    CToler tol(0.01, 0.01, 0.01, &visa);
+    // The tolerance owns its higher one.
+    CToler tol(0.01, 0.01, 0.01, new CToler(0.001, 0.001, 0.001, nullptr));
     const CMapaPodatakaSegmenata& mapa = m_pPodaci->m_mapSegmentiOblasti;
     bool nadjen = false, oslonac = false;
     double w = 0.0;

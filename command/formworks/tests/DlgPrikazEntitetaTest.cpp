@@ -966,6 +966,47 @@ TEST_F(DlgPrikazEntitetaTest, AMixedThicknessShowsNoChoiceUntilTheControlsAreSet
     EXPECT_EQ((std::vector<int>{-1, 2}), izabrano);
 }
 
+// Only bars that differ in their thickness show it mixed: bars of one thickness that differ in
+// another switch (rounded) show their common thickness.
+TEST_F(DlgPrikazEntitetaTest, OnlyADifferentThicknessShowsTheThicknessMixed)
+{
+    const struct
+    {
+        const char* ime;
+        int debljina[2], zaobljen[2];
+        int izabrano;
+    } slucajevi[] = {
+        {"thickness differs", {1, 3}, {0, 0}, -1},
+        {"rounded differs", {2, 2}, {0, 1}, 2},
+        {"both differ", {1, 3}, {1, 0}, -1},
+        {"neither differs", {3, 3}, {1, 1}, 3},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        DlgPrikazEntitetaTest::TearDown();
+        DlgPrikazEntitetaTest::SetUp();
+        const CId ids[2] = {Sipka(1), Sipka(1)};
+        for (int k = 0; k < 2; ++k)
+        {
+            CBaseManager mgr(&m_db);
+            auto* i = dynamic_cast<AInstanca*>(mgr.getentW(ids[k]));
+            ASSERT_TRUE(i);
+            i->SetPrikazSaDebljinom(c.debljina[k]);
+            i->SetPrikazZaobljen(c.zaobljen[k]);
+            mgr.closeent(i);
+        }
+        int izabrano = -2;
+        NaSelekciji(Lista({ids[0], ids[1]}),
+                    [&](CDialog& d)
+                    {
+                        izabrano = Izabrano(d, Dlg::kDebljina);
+                        d.EndDialog(IDCANCEL);
+                    });
+        EXPECT_EQ(c.izabrano, izabrano);
+    }
+}
+
 // Series whose display switches differ show them mixed; a switch the parameter set gives shows
 // the set's value instead, the others stay mixed.
 TEST_F(DlgPrikazEntitetaTest, AParameterSetsSwitchReplacesTheMixedState)

@@ -7,6 +7,7 @@
 #include "testkit/ArmaturaFixture.h"
 #include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"
+#include "entitystore/Simbol.h"
 #include "host/DbSymbolTable.h"
 #include "ui/TestDriver.h"
 
@@ -195,6 +196,54 @@ TEST_F(DlgPromenaRazmereTest, TheCommonFactorAndTheScalesShown)
                     ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
                 });
     }
+}
+
+// A section's target symbol takes part with its own factor (that of the uniform scaling it was
+// drawn with): shown alone, common with a bar of that factor, mixed with another; OK scales it
+// to the scale typed about the base point.
+TEST_F(DlgPromenaRazmereTest, ASectionTargetTakesPartWithItsFactor)
+{
+    auto simbol = [&](double faktor)
+    {
+        auto* o = new CSimbolPresekaOdrediste;
+        o->SetLabela(L"A");
+        o->SetPozicijaOdredista(CTacka(2, 5, 0));
+        o->SetPravacOdredista(CVektor(1, 0, 0));
+        o->transformBy(AcGeMatrix3d::scaling(faktor, AcGePoint3d(2, 5, 0)));
+        return Dodaj(o);
+    };
+    const struct
+    {
+        const char* opis;
+        double simbola, sipke; // 0: no bar
+        double faktor;
+    } slucajevi[] = {
+        {"alone", 2.5, 0, 2.5},
+        {"with a bar of its factor", 2.5, 2.5, 2.5},
+        {"with a bar of another", 2.5, 1, -1},
+        {"unscaled with a scaled bar", 1, 2.5, -1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        AcDbObjectIdArray ids;
+        ids.append(simbol(c.simbola).GetObjectId());
+        if (c.sipke > 0) ids.append(Sipka(c.sipke).GetObjectId());
+        CDlgPromenaRazmere dlg(ids, nullptr);
+        dlg.AnalizirajSelekciju();
+        EXPECT_DOUBLE_EQ(c.faktor, dlg.m_dFaktor);
+        EXPECT_EQ(c.sipke > 0 ? 2u : 1u, dlg.m_mapFaktori.size());
+    }
+    const CId s = simbol(2.5);
+    Promeni({s.GetObjectId()}, L"40", CTacka(0, 5, 0));
+    Procitaj<CSimbolPresekaOdrediste>(
+        s,
+        [](const CSimbolPresekaOdrediste& o)
+        {
+            EXPECT_NEAR(1.25, o.GetScaleFactor(), 1e-9);
+            EXPECT_TRUE(o.GetPozicijaOdredista().IsEqual(CTacka(1, 5, 0), CToler::gDefltTol));
+            return 0;
+        });
 }
 
 // Dimensions follow the entities to scale: a dimension of a selected bar comes with its other

@@ -201,6 +201,18 @@ TEST_F(DlgVidljivostTest, TheHeaderRowOfEachList)
             {
                 CGridCtrl& g = l.grid;
                 ASSERT_EQ(l.prva + 3, g.GetColumnCount()) << l.ime;
+                // A read-only list of several rows whose sizes the user cannot drag, Tab moving
+                // the focus on in the dialog.
+                EXPECT_EQ(1, g.GetFixedRowCount()) << l.ime;
+                EXPECT_EQ(1, g.GetFixedColumnCount()) << l.ime;
+                EXPECT_TRUE(g.GetListMode()) << l.ime;
+                EXPECT_FALSE(g.IsEditable()) << l.ime;
+                EXPECT_FALSE(g.GetColumnResize()) << l.ime;
+                EXPECT_FALSE(g.GetRowResize()) << l.ime;
+                EXPECT_FALSE(g.GetHandleTabKey()) << l.ime;
+                EXPECT_FALSE(g.GetTitleTips()) << l.ime;
+                EXPECT_FALSE(g.GetTrackFocusCell()) << l.ime;
+                EXPECT_FALSE(g.GetSingleRowSelection()) << l.ime;
                 CRect klijent;
                 g.GetClientRect(&klijent);
                 int zbir = 0;

@@ -153,8 +153,8 @@ TEST(SelectionConditionPomocneLinije, FilterPromptsAndCopies)
     EXPECT_EQ(nullptr, CSelectionConditionPomocneLinije::fnPokreniIzvestajOplate);
 }
 
-// Host curves give one polyline each and 1; what cannot be opened gives 0; nothing already in
-// the list is removed.
+// Host curves give one polyline each and 1, and are closed after; what cannot be opened gives 0;
+// nothing already in the list is removed.
 TEST_F(PomocneLinijeTest, ConversionOfHostCurves)
 {
     auto* pl = new AcDbPolyline;
@@ -185,13 +185,18 @@ TEST_F(PomocneLinijeTest, ConversionOfHostCurves)
         EXPECT_EQ(s.segmenata, out[pre].BrojSegmenata());
         EXPECT_EQ(s.zatvorena, out[pre].Zatvorena(CToler::gDefltTol) != 0);
         EXPECT_NEAR(s.duzina, out[pre].Duzina(), 1e-6);
+        // The curve is closed again: it can be opened for writing.
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, s.id, AcDb::kForWrite));
+        o->close();
     }
     EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, CId()));
     EXPECT_EQ(5, out.GetSize());
 }
 
 // A multiline and a simple 3D polyline give their vertices in order: never the closing
-// segment, a repeated vertex skipped, and 1 even when there is no segment to give.
+// segment, a repeated vertex skipped, and 1 even when there is no segment to give; what was
+// opened is closed again.
 TEST_F(PomocneLinijeTest, MultilinesAnd3dPolylinesGiveTheirVerticesInOrder)
 {
     struct Slucaj
@@ -230,6 +235,20 @@ TEST_F(PomocneLinijeTest, MultilinesAnd3dPolylinesGiveTheirVerticesInOrder)
             const AcDbObjectId id = Dodaj(napravi(s));
             OCArray<CPoliLinija3d> out;
             EXPECT_EQ(1, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, id)) << s.ime;
+            // The curve and its vertices are closed again: each can be opened for writing.
+            std::vector<AcDbObjectId> otvarani{id};
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForWrite)) << s.ime;
+            if (auto* poli = AcDb3dPolyline::cast(e))
+                for (std::unique_ptr<AcDbObjectIterator> it(poli->vertexIterator()); !it->done(); it->step())
+                    otvarani.push_back(it->objectId());
+            e->close();
+            for (const AcDbObjectId& t : otvarani)
+            {
+                AcDbObject* o = nullptr;
+                ASSERT_EQ(Acad::eOk, acdbOpenObject(o, t, AcDb::kForWrite)) << s.ime;
+                o->close();
+            }
             if (s.cvorovi.empty())
             {
                 EXPECT_EQ(0, out.GetSize()) << s.ime;

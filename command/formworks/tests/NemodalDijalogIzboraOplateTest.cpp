@@ -549,6 +549,27 @@ TEST_F(NemodalDijalogIzboraOplateTest, ADrawingThatGoesTakesTheReactorAlong)
     EXPECT_EQ(1, CloseFormworkBrowser());
 }
 
+// Detaching takes the reactor only from its own drawing; either way the prompt is posted again.
+TEST_F(NemodalDijalogIzboraOplateTest, DetachingTakesTheReactorOnlyFromItsDrawing)
+{
+    Otvori();
+    auto druga = std::make_unique<AcDbDatabase>();
+    ASSERT_TRUE(CDokument::InitDocument(druga.get()));
+    const size_t naDrugoj = druga->reactors().size();
+    AttachDatabaseReactor(druga.get());
+    ASSERT_EQ(naDrugoj + 1, druga->reactors().size());
+    const int prompts = host::PostedCommandPrompts();
+    DetachDatabaseReactor(m_db.get());
+    EXPECT_EQ(druga.get(), BazaReaktoraPregledaca());
+    EXPECT_EQ(naDrugoj + 1, druga->reactors().size());
+    EXPECT_EQ(prompts + 1, host::PostedCommandPrompts());
+    DetachDatabaseReactor(druga.get());
+    EXPECT_EQ(nullptr, BazaReaktoraPregledaca());
+    EXPECT_EQ(naDrugoj, druga->reactors().size());
+    EXPECT_EQ(prompts + 2, host::PostedCommandPrompts());
+    EXPECT_EQ(1, CloseFormworkBrowser());
+}
+
 TEST_F(NemodalDijalogIzboraOplateTest, ModuleCleanupLeavesNoReactorAndNoWindow)
 {
     const int prompts = host::PostedCommandPrompts();

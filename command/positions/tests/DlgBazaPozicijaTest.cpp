@@ -45,6 +45,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 namespace DlgBazaPozicijaTests
@@ -292,6 +293,54 @@ TEST_F(DlgBazaPozicijaTest, RavanskaIKosaSipka)
             KlikNaRed(d, 2);
             EXPECT_EQ(1, dlg.m_nTipGeometrije);
             EXPECT_EQ(L"Dz =", Labela(d, 1155));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// Each button of the kit shows its own icon; the variable position's button none.
+TEST_F(DlgBazaPozicijaTest, EachButtonShowsItsIcon)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+    };
+    Pozicija(1);
+    const struct
+    {
+        int id;
+        HICON ikona;
+    } dugmad[] = {
+        {IDOK, CButtonST::hIconOk},
+        {IDCANCEL, CButtonST::hIconCancel},
+        {10005, CButtonST::hIconGore},
+        {10006, CButtonST::hIconDole},
+        {10004, CButtonST::hIconBrisi},
+        {10003, CButtonST::hIconDodaj},
+        {1103, CButtonST::hIconSort},
+        {1102, CButtonST::hIconPromeni},
+        {1163, nullptr},
+        {1164, CButtonST::hIconSeizmickaUzengija},
+        {1199, CButtonST::hIconPosebnoOblikovanje},
+        {1162, CButtonST::hIconPromenaUgla},
+        {1288, CButtonST::hIconPotraga},
+        {1165, CButtonST::hIconNazad},
+        {1166, CButtonST::hIconNapred},
+        {1167, CButtonST::hIconHome},
+        {1104, CButtonST::hIconDeltaL1},
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            for (const auto& b : dugmad)
+            {
+                auto* dugme = dynamic_cast<CButtonST*>(d.GetDlgItem(b.id));
+                ASSERT_TRUE(dugme) << b.id;
+                EXPECT_EQ(b.ikona, Ikona::Od(*dugme)) << b.id;
+                // The kit's icons are loaded: a missing one would match a button without.
+                EXPECT_EQ(b.id != 1163, b.ikona != nullptr) << b.id;
+            }
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
@@ -1055,6 +1104,55 @@ void OcekujCvorove(CGeometrijaSipke const& g, std::initializer_list<CTacka> tack
     }
 }
 
+// The fourth field keeps the angle's range only for a bar in the view's plane: a spiral shown
+// after a straight position shows its whole length, a bar in space its Dz below 0 or above 360.
+TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostBezOpsegaPosleRavanske)
+{
+    Pozicija(1);
+    auto* spirala = new CPozicijaSipke;
+    const CId sp = Pozicija(2, 100, L"", spirala);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 20, 10, CVektor::zVektor));
+    const double duzinaSpirale = g.Duzina();
+    ASSERT_GT(duzinaSpirale, 360.0);
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    const CId visoka = Pozicija(3), niska = Pozicija(4);
+    Izmeni(visoka,
+           [&](APozicijaSipke& p) {
+               p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(100, 0, 500), CTacka(100, 50, 500)}));
+           });
+    Izmeni(niska,
+           [&](APozicijaSipke& p) {
+               p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(100, 0, -40), CTacka(100, 50, -40)}));
+           });
+    struct SSlucaj
+    {
+        int red, tip;
+        double cetvrta;
+        bool omogucena;
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            for (const SSlucaj& s :
+                 {SSlucaj{2, 3, duzinaSpirale, false}, SSlucaj{3, 1, 500, true}, SSlucaj{4, 1, -40, true}})
+            {
+                KlikNaRed(d, 1);
+                ASSERT_EQ(0, dlg.m_nTipGeometrije);
+                EXPECT_TRUE(dlg.m_editSegment[3].IsRangeCheckingEnabled());
+                KlikNaRed(d, s.red);
+                EXPECT_EQ(s.tip, dlg.m_nTipGeometrije) << s.red;
+                EXPECT_FALSE(dlg.m_editSegment[3].IsRangeCheckingEnabled()) << s.red;
+                EXPECT_NEAR(s.cetvrta, dlg.m_editSegment[3].GetValue(), 1e-6) << s.red;
+                EXPECT_EQ(s.omogucena, Omogucen(d, 1150)) << s.red;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
 // The angle turns the first segment; the rest follows its end and the reference point stays.
 TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
 {
@@ -1194,6 +1292,10 @@ TEST_F(SegmentiTest, KrugISpirala)
               [&](CDlgBazaPozicija& dlg)
               {
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  // Any diameter above 0 is taken, one below 1 too (the overlap 1 still fits).
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.5));
+                  EXPECT_DOUBLE_EQ(0.25, Sacuvana(dlg).GetPoluprecnikKruga());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 2.0));
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, 6.3));
                   EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, -1));
                   EXPECT_DOUBLE_EQ(1.0, Sacuvana(dlg).GetDuzinaPreklopa());
@@ -2052,6 +2154,50 @@ TEST_F(SegmentiTest, MisemUPregledu)
     dlg.DoModal();
     ASSERT_EQ(2u, v.m_meniji.size());
     EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
+}
+
+// A click picks the segment nearest to it as the view shows the bar: a U drawn turned by a
+// quarter is shown turned, and clicks by the middle of each side of the preview reach each of its
+// three segments, the bottom one the first leg.
+TEST_F(SegmentiTest, MisemUPogleduUzdignuteSipke)
+{
+    std::set<int> izabrani;
+    int poslednji = -1;
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            const CPoint s = r.CenterPoint();
+            for (const CPoint& p :
+                 {CPoint(4, s.y), CPoint(s.x, 4), CPoint(r.right - 4, s.y), CPoint(s.x, r.bottom - 4)})
+            {
+                ui::test::MouseClick(dlg.m_pregled.m_hWnd, p, ui::test::Button::Left);
+                izabrani.insert(dlg.m_pregled.m_nTekuciSegment);
+                poslednji = dlg.m_pregled.m_nTekuciSegment;
+            }
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(3, 0, 0)}));
+        });
+    const CId nacrtana = Sipka(m_id, 1);
+    {
+        CBaseManager mgr;
+        auto* b = static_cast<CSipka*>(mgr.getentW(nacrtana));
+        CTransform T;
+        T.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), std::numbers::pi / 2);
+        b->SetTransform(T);
+        mgr.closeent(b);
+    }
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ((std::set<int>{0, 1, 2}), izabrani);
+    EXPECT_EQ(0, poslednji);
 }
 
 // The per-position options: marking flags, length multipliers.

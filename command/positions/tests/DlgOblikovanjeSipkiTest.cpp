@@ -296,6 +296,24 @@ TEST_F(DlgOblikovanjeSipkiTest, CelikVanPropisa)
         L"X", L"Ø16");
     EXPECT_NE(std::wstring::npos, Output().find(L"nije u propisu"));
 }
+// The row labels as painted: the two angles' "#g" marks give the Greek letter (a label that
+// showed its marks as text would paint about twice the ink), the lengths and radii plain text.
+TEST_F(DlgOblikovanjeSipkiTest, TheAngleRowsPaintTheGreekLetter)
+{
+    std::string zapis;
+    Pokreni(m_propis.GetOblArm(L"B500B", L"Ø12"),
+            [&](CDlgOblikovanjeSipki& d)
+            {
+                stanje::SOpcije o;
+                o.slike = {1214, 1215, 1216, 1217, 1218, 1219, 1220};
+                o.slikeOstalih = false;
+                for (const std::string& l : stanje::Stanje(d.m_hWnd, o))
+                    for (int id : o.slike)
+                        if (l.rfind(std::to_string(id) + " ", 0) == 0) zapis += l + "\n";
+            });
+    uzorak::Proveri("command/positions/tests/uzorci/OblikovanjeOznake.txt", zapis);
+}
+
 std::string Opis(const char* ime, const COblikovanjeArmatureItem& o)
 {
     char b[240];

@@ -15,6 +15,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "ui/CComboBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mouse.h"
 #include "ui/System.h"
@@ -967,6 +968,94 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
             EXPECT_EQ(1u, v.m_poruke.size());
         },
         &v);
+}
+
+// Leaving the first or the last number of the shifted range bounds the target by the range's
+// width: first + 9999 - last; another edit left bounds nothing anew.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGornjaGranicaPomeraja)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2, 20});
+    const struct
+    {
+        const char* opis;
+        int edit;
+        const wchar_t* tekst;
+        double najvise;
+    } slucajevi[] = {
+        {"as opened", -1, L"", 1 - 20 + 9999},    {"first 5", 1148, L"5", 5 - 20 + 9999},
+        {"last 8", 1149, L"8", 5 - 8 + 9999},     {"first 1", 1148, L"1", 1 - 8 + 9999},
+        {"the target", 1150, L"3", 1 - 8 + 9999},
+    };
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+                for (const auto& c : slucajevi)
+                {
+                    SCOPED_TRACE(c.opis);
+                    if (c.edit > 0)
+                    {
+                        ui::test::Focus(d.GetDlgItem(c.edit)->m_hWnd);
+                        ui::test::ReplaceText(d.GetDlgItem(c.edit)->m_hWnd, c.tekst);
+                        ui::test::Focus(d.GetDlgItem(IDOK)->m_hWnd);
+                    }
+                    EXPECT_DOUBLE_EQ(1, s.m_edit[2].GetMinRange());
+                    EXPECT_DOUBLE_EQ(c.najvise, s.m_edit[2].GetMaxRange());
+                }
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
+// A group whose formworks hold no positions offers no range: once the scope is chosen again the
+// shift and the consecutive numbering and their edits are disabled (the group's combo alone sets
+// only the ranges); back on a group with positions they are enabled again.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupaBezPozicija)
+{
+    gSortPodesavanja = {};
+    Grupa(m_oplata, L"G");
+    Oplata(L"H");
+    Pozicije({1, 2, 3});
+    std::vector<std::string> stanja;
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto omoguceni = [&]
+                {
+                    std::string s;
+                    for (int id : {1250, 1251, 1148, 1149, 1150})
+                        s += ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd) ? '1' : '0';
+                    return s;
+                };
+                ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                auto* grupe = static_cast<CComboBox*>(d.GetDlgItem(1255));
+                const int g = grupe->FindStringExact(-1, L"G"), h = grupe->FindStringExact(-1, L"H");
+                ASSERT_TRUE(g >= 0 && h >= 0);
+                ui::test::SelectItem(grupe->m_hWnd, h);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::SelectItem(grupe->m_hWnd, g);
+                ui::test::Click(d.GetDlgItem(1272)->m_hWnd);
+                stanja.push_back(omoguceni());
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::string>{"11111", "11111", "00000", "11111"}), stanja);
 }
 
 // The numbers a shift vacates are free for it. Over a group it is checked in every formwork of

@@ -5,6 +5,7 @@
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "command/splicing/tests/DlgNastavljanjeFixture.h"
 #include "coresvc/RegUtility.h"
+#include "coresvc/RegistryNames.h"
 #include "coresvc/Translator.h"
 #include "coresvc/UnitsConvertor.h"
 #include "entitystore/BaseManager.h"
@@ -13,6 +14,7 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
+#include "os/Registry.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
@@ -349,6 +351,42 @@ TEST_F(DlgNastavljanjeArmatureTest, RememberedEndInTheRegistry)
     EXPECT_EQ(2, m_P.m_tipKukeNastavka);
 }
 
+// OK stores the end code in the low byte and 0x8000 only for a checked 1241, in both the user's
+// and the machine's copy.
+TEST_F(DlgNastavljanjeArmatureTest, OkStoresTheEndAndTheSideInBothHives)
+{
+    const auto sacuvano = [](HKEY hive)
+    {
+        HKEY kljuc = nullptr;
+        if (RegOpenKeyExW(hive, gstrProductKey + L"\\NastavArm", 0, KEY_READ, &kljuc) != ERROR_SUCCESS)
+            return -1L;
+        DWORD v = 0, tip = 0, velicina = sizeof v;
+        const LONG s = RegQueryValueExW(kljuc, L"KukaUnutr", nullptr, &tip, (BYTE*)&v, &velicina);
+        RegCloseKey(kljuc);
+        return s == ERROR_SUCCESS && tip == REG_DWORD ? long(v) : -1L;
+    };
+    struct Slucaj
+    {
+        int kraj, cek;
+        long zapis;
+    } const slucajevi[] = {{0, 0, 0}, {1, 0, 1}, {8, 0, 8}, {0, 1, 0x8000}, {1, 1, 0x8001}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kraj << " " << c.cek);
+        Registar(0x00F0);
+        Pokreni(
+            [&](D& d)
+            {
+                Izaberi(d, D::kKraj, c.kraj);
+                if (d.m_btnKuka.GetCheck() != c.cek) Klik(d, D::kKuka);
+                ASSERT_EQ(c.cek, d.m_btnKuka.GetCheck());
+                Ok(d);
+            });
+        EXPECT_EQ(c.zapis, sacuvano(HKEY_CURRENT_USER));
+        EXPECT_EQ(c.zapis, sacuvano(HKEY_LOCAL_MACHINE));
+    }
+}
+
 // "Postavi za default" with OK keeps the values for the next opening; without it only "Cela
 // pozicija" is remembered. The box follows whether the values equal the defaults.
 TEST_F(DlgNastavljanjeArmatureTest, Defaults)
@@ -434,6 +472,32 @@ TEST_F(DlgNastavljanjeArmatureTest, EqualParts)
             Ok(d);
         });
     EXPECT_EQ((std::vector<double>{354.75, 354.75, 354.75, 354.75}), Delovi(m_P));
+}
+
+// A stock length of 1.2 m leaves no room for two laps of 73 cm; an allowed reduction that makes
+// room enables OK at once, one taken back disables it again.
+TEST_F(DlgNastavljanjeArmatureTest, TheLapReductionDecidesWhetherAShortStockLengthDivides)
+{
+    Pokreni(
+        [&](D& d)
+        {
+            Kucaj(d, D::kNabavna, L"120", D::kLs1);
+            const struct
+            {
+                const wchar_t* umanjenje;
+                bool ispravno;
+            } koraci[] = {{L"5", false}, {L"20", true}, {L"40", true}, {L"0", false}, {L"20", true}};
+            for (const auto& k : koraci)
+            {
+                SCOPED_TRACE(testing::PrintToString(std::wstring(k.umanjenje)));
+                Kucaj(d, D::kUmanjenje, k.umanjenje, D::kLs1);
+                EXPECT_EQ(k.ispravno, d.Ispravno());
+                EXPECT_EQ(k.ispravno, Omogucen(d, IDOK));
+            }
+            Ok(d);
+        });
+    EXPECT_NEAR(20, m_P.m_dUmanjenjePreklopa, 1e-9);
+    EXPECT_LT(0, m_P.m_geomDelova.GetSize());
 }
 
 // A U-bar whose legs leave no room for a lap in mode 0 disables OK; mode 4 divides it.

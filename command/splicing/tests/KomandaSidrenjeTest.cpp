@@ -354,6 +354,52 @@ TEST_F(KomandaSidrenjeTest, ConstantSeriesInPlan)
 // A bar ending in an arc anchored at that end by the shape that turns back swaps that end's hook
 // kind on the position, for the whole position or the bar alone; another shape, or the other
 // end, leaves both kinds.
+// A constant series drawn as its representative line, or one of a bar out of a plane, is not
+// anchored: no dialog, the position and the series as they were.
+TEST_F(KomandaSidrenjeTest, ConstantSeriesThatAreNotAnchored)
+{
+    const CToler& tol = CToler::gDefltTol;
+    for (int prostorna : {0, 1})
+    {
+        SCOPED_TRACE(prostorna);
+        const CPoliLinija3d bar =
+            prostorna
+                ? Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0), CTacka(1200, 300, 0), CTacka(1200, 300, 300)})
+                : Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)});
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(bar, tol);
+            p->SetGeometrijuSipke(g);
+            mgr.closeobj(p);
+        }
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(600, 200, 0), CTacka(600, 0, 0)), CVektor(0, 0, 1), tol);
+        linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
+        linija.SetRazmakNaSegmentu(0, 50);
+        auto* novi = new CKonstSerijaUosnovi;
+        novi->SetLinijaSerije(linija);
+        novi->SetReprezentskaDuz(!prostorna);
+        const CId serija = U(m_poli, 1, novi);
+        Pokreni({Pick(serija, L"1190,100").c_str(), L"esc"}, {});
+        EXPECT_EQ(m_poli, Roditelj(serija));
+        CBaseManager mgr(&m_db);
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_poli));
+        EXPECT_TRUE(p->GetGeometrijuSipke().GetPoliLinija3d() == bar);
+        mgr.closeobj(p);
+        const auto* s = static_cast<const CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        EXPECT_EQ(!prostorna, s->GetReprezentskaDuz());
+        EXPECT_FALSE(s->ImaPodatkeReprezenta());
+        // Closed again: it opens for writing.
+        mgr.closeent(s);
+        CBaseManager drugi(&m_db);
+        S4Entity* w = drugi.getentW(serija);
+        EXPECT_NE(nullptr, w);
+        drugi.closeent(w);
+    }
+}
+
 TEST_F(KomandaSidrenjeTest, AnchoringAnArcEndBackSwapsItsHook)
 {
     int err = 0;

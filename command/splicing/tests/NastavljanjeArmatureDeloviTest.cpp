@@ -241,6 +241,50 @@ TEST_F(NastavljanjeArmatureDeloviTest, TheSpliceEndOfASeriesPieceTakesTheHookOfT
         }
 }
 
+// A series piece takes the template's display, schedule and dimensioning data, whichever way
+// each flag is set.
+TEST_F(NastavljanjeArmatureDeloviTest, ASeriesPieceTakesTheTemplatesData)
+{
+    CId sablonPoz;
+    const CId sablon = Sablon(sablonPoz);
+    for (int v : {0, 1})
+    {
+        SCOPED_TRACE(v);
+        {
+            CBaseManager mgr;
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(sablon));
+            ASSERT_TRUE(s);
+            s->SetPunPrikaz(v);
+            s->SetSpecifikacija(!v);
+            s->SetObostrano(v);
+            s->SetKomentar(v ? L"k1" : L"k0");
+            s->SetStilKotiranja(v ? L"Stil1" : L"Stil0");
+            s->SetSopstvenaBoja(v ? 5 : 6);
+            s->PostaviJeLiSopstvenaBojaSimbola(1);
+            s->PostaviSopstvenuBojuSimbola(v ? 3 : 4);
+            mgr.closeent(s);
+        }
+        CId poz, serija;
+        int pomeren = 1;
+        Napravi(sablon, 0, pomeren, poz, serija);
+        ASSERT_FALSE(serija.IsNull());
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(v, s->GetPunPrikaz());
+        EXPECT_EQ(!v, s->GetSpecifikacija());
+        EXPECT_EQ(v, s->GetObostrano());
+        EXPECT_EQ(CString(v ? L"k1" : L"k0"), s->GetKomentar());
+        EXPECT_EQ(CString(v ? L"Stil1" : L"Stil0"), s->GetStilKotiranja());
+        EXPECT_EQ(v ? 5 : 6, s->GetSopstvenaBoja());
+        EXPECT_EQ(1, s->DajJeLiSopstvenaBojaSimbola());
+        EXPECT_EQ(v ? 3 : 4, s->DajSopstvenuBojuSimbola());
+        EXPECT_EQ(5, s->DajTipPokazivaca(1));
+        EXPECT_EQ(5, s->DajTipPokazivaca(2));
+        mgr.closeent(s);
+    }
+}
+
 TEST_F(NastavljanjeArmatureDeloviTest, TheMiddleRepresentativeMovesOnceAmongTheCallsSharingTheFlag)
 {
     // Before the crossing first, after it when that leaves the line.

@@ -289,6 +289,56 @@ TEST_F(KonstPozicijaTest, EveryBarAndPlanSeriesOfThePositionIsReplacedByItsParts
     EXPECT_EQ(3u, Ids(c.pozicije[0], 1).size() + Ids(c.pozicije[1], 1).size());
 }
 
+// The staggered modes cut each plan series into two alternating ones, every other bar of the
+// line in each; the other modes keep every bar of the line in each new series.
+TEST_F(KonstPozicijaTest, OnlyTheStaggeredModesAlternateTheSeriesBars)
+{
+    // The bars of each new series of the 11 of the line; a staggered mode's second variant by mode 1.
+    const struct
+    {
+        int nacin;
+        bool cikCak;
+        const char* sipke;
+    } slucajevi[] = {
+        {0, false, " 11 11 11"},     {1, false, " 11 11 11"},     {2, true, " 6 6 6 5 5 5"},
+        {3, false, " 11 11 11"},     {4, false, " 11 11 11"},     {5, true, " 6 6 6 5 5 5"},
+        {6, true, " 6 6 6 6 5 5 5"}, {7, true, " 6 6 6 6 5 5 5"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.nacin);
+        const int nacin = c.nacin;
+        const bool cikCak = c.cikCak;
+        const CId poz = Pozicija1(1);
+        Serija(poz, 2996, 500, 50);
+        CPodaciZaDlgNastavljanjeArm P;
+        P.m_idPozicije = poz;
+        ASSERT_NO_FATAL_FAILURE(Podeli(P, Bar2996(), 1200, nacin));
+        if (cikCak)
+        {
+            ASSERT_NO_FATAL_FAILURE(Podeli(P, Bar2996(), 1200, 1, 0, 0, 1));
+        }
+        CArray<int, int> reprezenti, mapa;
+        P.OdrediBrojNovihPozicija(cikCak, reprezenti, mapa);
+        OCArray<CId> serije, pozicije;
+        CId id = poz;
+        EXPECT_EQ(0, N::PodeliCeluPozicijuZaNastavljanje(P, serije, pozicije, id, reprezenti, mapa));
+        ASSERT_LT(0, serije.GetSize());
+        std::string sipke;
+        for (int i = 0; i < serije.GetSize(); i++)
+        {
+            CBaseManager mgr;
+            const auto* s = dynamic_cast<const CKonstSerijaUosnovi*>(mgr.getentR(serije[i]));
+            ASSERT_TRUE(s);
+            std::vector<CPoliLinija3d> b;
+            s->DajSipke(b);
+            sipke += " " + std::to_string(b.size());
+            mgr.closeent(s);
+        }
+        EXPECT_EQ(c.sipke, sipke);
+    }
+}
+
 TEST_F(KonstPozicijaTest, TheOnlyBarTakesItsPositionAlong)
 {
     const CId poz = Pozicija1(1);

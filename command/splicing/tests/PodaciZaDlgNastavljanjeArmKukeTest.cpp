@@ -2,6 +2,7 @@
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "command/splicing/tests/SerijeUOsnoviFixture.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/PromSerijaUCrtezu.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,79 @@ TEST_F(KukeTest, APositionSharedByPiecesChangesOnce)
     EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
     EXPECT_EQ(etkKuka, Kuka(1, 1));
     EXPECT_EQ(StranaKuke(0), StranaKuke(1));
+}
+
+// A piece whose symbol has more than one segment sets the side even when a straight piece comes
+// before it: with the second piece bent up at its far end, the first piece's hook turns.
+TEST_F(KukeTest, ABentPieceSetsTheSideBeforeAStraightOne)
+{
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicije[1]));
+        CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(600, 0, 0), CTacka(600, 30, 0)}));
+        g.SetNormala(CVektor(0, 0, 1), Tol());
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    Kuke(1, etkKukaObrnuta, etkSlobodan);
+    const int prva = StranaKuke(0), druga = StranaKuke(1);
+    ASSERT_NE(0, prva);
+    ASSERT_NE(0, druga);
+    ASSERT_NE(prva, druga);
+    EXPECT_EQ(1, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+    EXPECT_EQ(etkKukaObrnuta, Kuka(0, 2));
+    EXPECT_EQ(etkKukaObrnuta, Kuka(1, 1));
+    EXPECT_EQ(druga, StranaKuke(0));
+    EXPECT_EQ(druga, StranaKuke(1));
+}
+
+// A variable series spliced: its area's contour gives the sides, its segment 0 the first and
+// segment 2 the second. The area runs from x a (the second side) to x b (the first) across the
+// pieces 0..600 and 400..1000. The first side counts as reached where a piece's end lies near it
+// or where either side crosses a piece (touching included); the second only where a piece's end
+// lies near it. Near is within 5 point tolerances: 3 of them off is near without touching.
+TEST_F(KukeTest, TheAreaOfAVariableSeriesGivesTheSides)
+{
+    const double blizu = -3 * Tol().GetTackaToler();
+    const struct
+    {
+        double a, b;
+        int rezultat;
+    } slucajevi[] = {
+        {0, 1000, 1},             // both sides at the pieces' far ends
+        {0, 1100, 1},             // touching the second side meets the first too
+        {blizu, 900, 1},          // the first side crosses the second piece
+        {blizu, 1000 - blizu, 1}, // both near without touching
+        {blizu, 1100, 0},         // the first side beyond every piece, the second not touched
+        {100, 1000, 0},           // the second side crosses the first piece: not reached
+        {-100, 1000, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.a << ".." << c.b);
+        COblastSerije oblast;
+        const CTacka p0(c.b, 200, 0), p1(c.b, 0, 0), p2(c.a, 0, 0), p3(c.a, 200, 0);
+        ASSERT_EQ(1, oblast.Init(Poli({p0, p1, p2, p3, p0}), 1, Tol()));
+        const CPoliLinija2d kontura = oblast.GetPoli2d();
+        ASSERT_EQ(4, kontura.BrojSegmenata());
+        ASSERT_NEAR(c.b, kontura.GetCvor(0).GetX(), 1e-9);
+        ASSERT_NEAR(c.b, kontura.GetCvor(1).GetX(), 1e-9);
+        ASSERT_NEAR(c.a, kontura.GetCvor(2).GetX(), 1e-9);
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(500, 200, 0), CTacka(500, 0, 0)), CVektor(0, 0, 1), Tol());
+        ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
+        CId pozicija, serija;
+        PromSerijaUCrtezu(m_idOplata, oblast, linija, Poli({CTacka(c.a, 0, 0), CTacka(c.b, 0, 0)}), pozicija,
+                          serija);
+        ASSERT_FALSE(serija.IsNull());
+        m_P.m_idEntiteta = serija;
+        Kuke(1, etkKukaObrnuta, etkSlobodan);
+        ASSERT_NE(StranaKuke(0), StranaKuke(1));
+        EXPECT_EQ(c.rezultat, m_P.UrediStraneSimvolaKuka(m_komadi, Tol()));
+        EXPECT_EQ(c.rezultat == 1, StranaKuke(0) == StranaKuke(1));
+        EXPECT_EQ(etkKuka, Kuka(0, 2));
+        EXPECT_EQ(c.rezultat == 1 ? etkKuka : etkKukaObrnuta, Kuka(1, 1));
+    }
 }
 
 // The same splice with the pieces as single bars placed by their transforms, at scale 1 and

@@ -108,6 +108,11 @@ struct PoplOblastiSerUvid
         return o.NadjiSegment(&s, kljuc);
     }
     static CString OblArmPodeone(CPoplOblastiSer const& o) { return o.m_strOblArmPodeone; }
+    static bool Proveri(CPoplOblastiSer& o) { return o.Proveri(); }
+    static bool ZaOslonac(CPoplOblastiSer& o, CSegment2d const& s, unsigned long& kljuc)
+    {
+        return o.ProveriZaOslonac(&s, kljuc);
+    }
     static bool Cetvorougao(CPoplOblastiSer& o, CPoliLinija2d& k, double otvor, bool posle)
     {
         return o.OdrediCetvorougao(k, otvor, posle);
@@ -646,6 +651,30 @@ TEST_F(PoplOblastiSerTest, JoinsOfALineAndAnArcAreTrimmedToTheirCrossing)
     ASSERT_EQ(s->tip(), CSegment2d::SG_LUK2D);
     EXPECT_NEAR(static_cast<CLuk2d*>(s)->GetRadius(), std::sqrt(13.0), 1e-9);
 
+    // The same outline the other way round: the arc comes before the line it crosses.
+    const CLuk2d natrag(CTacka2d(15, 5), CTacka2d(12, 3 - std::sqrt(13.0)), CTacka2d(10, 0), err);
+    ASSERT_EQ(err, 0);
+    CPoliLinija2d r;
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(0, 5)), Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 5), CTacka2d(15, 5)), Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(natrag, Tol(), false));
+    ASSERT_TRUE(r.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(10, 0), CTacka2d(0, 0)), Tol(), false));
+    ASSERT_TRUE(PoplOblastiSerUvid::Uskladi(*o, r));
+    ASSERT_EQ(r.BrojSegmenata(), 4);
+    EXPECT_TRUE(r.GetCvor(2).IsEqual(CTacka2d(15, 5), Tol()));
+    EXPECT_TRUE(r.GetCvor(3).IsEqual(CTacka2d(14, 0), Tol()));
+    EXPECT_TRUE(r.GetCvor(4).IsEqual(CTacka2d(0, 0), Tol()));
+    CSegment2d* t = nullptr;
+    r.GetSegment(2, t);
+    std::unique_ptr<CSegment2d> drziT(t);
+    ASSERT_EQ(t->tip(), CSegment2d::SG_LUK2D);
+    EXPECT_NEAR(static_cast<CLuk2d*>(t)->GetRadius(), std::sqrt(13.0), 1e-9);
+    EXPECT_TRUE(t->GetTeme2().IsEqual(CTacka2d(14, 0), Tol()));
+    r.GetSegment(3, t);
+    std::unique_ptr<CSegment2d> drziD(t);
+    ASSERT_EQ(t->tip(), CSegment2d::SG_DUZ2D);
+    EXPECT_TRUE(t->GetTeme1().IsEqual(CTacka2d(14, 0), Tol()));
+
     // Only four-sided contours are handled.
     CPoliLinija2d pet = Poligon({{0, 0}, {10, 0}, {15, 5}, {5, 8}, {0, 5}});
     const CPoliLinija2d pre = pet;
@@ -737,6 +766,58 @@ TEST_F(PoplOblastiSerTest, SideFindsTheWidestSupportAmongOverlappingSegments)
     auto o = Prazan();
     unsigned long kljuc = 0;
     EXPECT_FALSE(PoplOblastiSerUvid::NadjiSegment(*o, CDuz2d(CTacka2d(0, 50), CTacka2d(600, 50)), kljuc));
+}
+
+// The support check of a side: the segments of every contour on the side's line are the
+// candidates; the first gives the key and the answer, a later one only with a wider support.
+TEST_F(PoplOblastiSerTest, SupportCheckOfASideTakesTheWidestSupportOnItsLine)
+{
+    const unsigned long spolja = CPodaciZaPoplSerSipki::KljucSegmenta(0, 0),
+                        rupa1 = CPodaciZaPoplSerSipki::KljucSegmenta(1, 0),
+                        rupa2 = CPodaciZaPoplSerSipki::KljucSegmenta(2, 0);
+    const struct
+    {
+        double spolja, sirina1, sirina2; // 0: a free segment
+        bool oslonac;
+        unsigned long kljuc;
+    } slucajevi[] = {
+        {0, 0.1, 0.05, true, rupa1}, {0, 0.05, 0.1, true, rupa2},  {0, 0.1, 0.1, true, rupa1},
+        {0, 0, 0, false, spolja},    {0.2, 0.1, 0.3, true, rupa2}, {0.2, 0.1, 0.2, true, spolja},
+        {0, 0, 0.1, true, rupa2},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.spolja << " " << c.sirina1 << " " << c.sirina2);
+        Oblast(Pravougaonik(0, 0, 600, 400),
+               {c.spolja ? Oslonac(c.spolja) : Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+        m_p.m_PovrsinaOrto1.DodajRupu(Pravougaonik(100, 0, 500, 100));
+        m_p.m_PovrsinaOrto1.DodajRupu(Pravougaonik(200, 0, 400, 100));
+        if (c.sirina1) m_p.m_mapSegmentiOblasti[rupa1] = Oslonac(c.sirina1);
+        if (c.sirina2) m_p.m_mapSegmentiOblasti[rupa2] = Oslonac(c.sirina2);
+        auto o = Prazan();
+        // Any stretch of the line will do, even one off the segments.
+        for (double x : {0.0, 700.0})
+        {
+            unsigned long kljuc = 7;
+            EXPECT_EQ(c.oslonac,
+                      PoplOblastiSerUvid::ZaOslonac(*o, CDuz2d(CTacka2d(x, 0), CTacka2d(x + 50, 0)), kljuc));
+            EXPECT_EQ(c.kljuc, kljuc) << x;
+        }
+    }
+    // No segment on the line, or a side that is an arc: no support and the key untouched.
+    Oblast(Pravougaonik(0, 0, 600, 400), {Oslonac(0.2), Oslonac(0.2), Oslonac(0.2), Oslonac(0.2)});
+    auto o = Prazan();
+    unsigned long kljuc = 7;
+    EXPECT_FALSE(PoplOblastiSerUvid::ZaOslonac(*o, CDuz2d(CTacka2d(0, 50), CTacka2d(600, 50)), kljuc));
+    EXPECT_FALSE(PoplOblastiSerUvid::ZaOslonac(*o, CDuz2d(CTacka2d(0, 0.1), CTacka2d(600, 0.1)), kljuc));
+    int err = 0;
+    const CLuk2d luk(CTacka2d(0, 0), CTacka2d(300, -100), CTacka2d(600, 0), err);
+    ASSERT_EQ(0, err);
+    EXPECT_FALSE(PoplOblastiSerUvid::ZaOslonac(*o, luk, kljuc));
+    EXPECT_EQ(7u, kljuc);
+    // Within the looser tolerance of 0.01 the line still holds the outer segment.
+    EXPECT_TRUE(PoplOblastiSerUvid::ZaOslonac(*o, CDuz2d(CTacka2d(0, 0.005), CTacka2d(600, 0.005)), kljuc));
+    EXPECT_EQ(spolja, kljuc);
 }
 
 TEST_F(PoplOblastiSerTest, PiecesLeftBareGiveOneWarningAtTheEnd)
@@ -1281,6 +1362,41 @@ TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 
 // A formwork with room for one position: the first piece is made, the second gives one box,
 // no position, and stops the driver.
+// The check that every position of the formwork opens for writing: two positions, either of
+// them held open elsewhere, and a formwork that is not there.
+TEST_F(NapraviSerijuTest, CheckThatEveryPositionOfTheFormworkOpensForWriting)
+{
+    CId pozicije[2];
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> a(o->ObjectArrayW(0));
+        for (CId& id : pozicije)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(a->BrojElemenata() + 1);
+            id = a->DodajNovi(p, mgr);
+        }
+        a.reset();
+        mgr.closeobj(o);
+    }
+    auto o = Prazan();
+    EXPECT_TRUE(PoplOblastiSerUvid::Proveri(*o));
+    for (const CId& id : pozicije)
+    {
+        CBaseManager drugi;
+        S4Object* w = drugi.getobjW(id);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(PoplOblastiSerUvid::Proveri(*o));
+        drugi.closeobj(w);
+    }
+    // Each was closed again: it passes once more.
+    EXPECT_TRUE(PoplOblastiSerUvid::Proveri(*o));
+    m_p.m_idOplata = CId();
+    EXPECT_FALSE(PoplOblastiSerUvid::Proveri(*o));
+}
+
 TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 {
     OgraniciOplatu(1);
