@@ -771,6 +771,8 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         lista->DataSetW(0).m_formatDuzine.m_eJedinica = eLength_mm;
         lista->DataSetW(0).m_formatDuzine.m_iBrojDecimala = 0;
         lista->DataSetW(0).m_strObostrano = L"2x";
+        ASSERT_TRUE(
+            lista->DataSetW(0).m_zajednickaKota.m_drugiFormat.Postavi(ejskMreza, L"%Lx%B %dL/%dB %n"));
         mgr.closeobj(d);
     }
     for (const auto& c : slucajevi)
@@ -783,6 +785,8 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         p->SetKarakteristikeMreze1(karakteristike);
         p->SetB(2.15);
         p->SetL(6.0);
+        p->SetDL(0.45);
+        p->SetDB(0.3);
         ASSERT_TRUE(p->SetRedniBroj(c.broj));
         const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
@@ -823,7 +827,9 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         kota.RemoveAllEntities();
         EXPECT_EQ(ocekivano, opis) << c.table << " " << c.obostrano;
         EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
-        EXPECT_NE(-1, opis.Find(L"6000 mmx2150 mm")) << opis.GetString();
+        CString mere;
+        mere.Format(L"6000 mmx2150 mm 450 mm/300 mm %d", c.komada);
+        EXPECT_NE(-1, opis.Find(mere)) << opis.GetString();
         EXPECT_EQ(c.obostrano != 0, opis.Find(L"2xQ188") != -1) << opis.GetString();
         EXPECT_EQ(-1, opis.Find(L"-1")) << opis.GetString();
     }
