@@ -902,6 +902,14 @@ TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
              m.transformBy(AcGeMatrix3d::scaling(2.0));
              return m;
          }},
+        {"area with an opening and its frame, scaled by two",
+         [&]
+         {
+             CMontaznaArmatura m = UOblasti(saRupom, CVektor2d(1, 0), 50);
+             m.PostaviCrtajOkvir(1);
+             m.transformBy(AcGeMatrix3d::scaling(2.0));
+             return m;
+         }},
         {"section of two segments",
          [&]
          {
