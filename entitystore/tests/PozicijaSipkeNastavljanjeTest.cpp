@@ -238,6 +238,8 @@ TEST(PodelaSipke, DivisionTable)
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
         {"bar within the stock length, mode 8", Prava(12), u(8), -4, {12}, 0, {}, {0}},
         {"bar within the stock length, mode 9", Prava(12), u(9), -4, {12}, 0, {}, {0}},
+        {"three stock lengths to the tolerance", Prava(34.8 + 1e-10), u(0), 0, {12, 12, 12}, 0.6, {}, {}},
+        {"three stock lengths and a centimetre", Prava(34.81), u(0), 0, {0.61, 12, 12, 12}, 0.6, {}, {}},
         {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
         {"bar over the stock by less than the count's tolerance, mode 0",
          Prava(12.0002),

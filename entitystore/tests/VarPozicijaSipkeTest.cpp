@@ -743,6 +743,7 @@ TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelResto
         mgr.closeobj(d);
     }
     std::unique_ptr<CVarPozicijaSipke> radna(Promenljiva());
+    radna->m_bZakoniNaPoziciji = 1;
     const std::string pre = Tekst(m_db);
 
     CBaseManager nivo3(&m_db, etlLevel3);
@@ -759,6 +760,7 @@ TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelResto
         EXPECT_EQ(nullptr, v->GetFunSeg(1));
         EXPECT_EQ(0.5, v->GetUgao());
         EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
+        EXPECT_EQ(1, v->m_bZakoniNaPoziciji);
         std::unique_ptr<AEntityIdArray> serije(v->EntityArrayR(1));
         ASSERT_EQ(1, serije->BrojElemenata());
         EXPECT_EQ(serija, serije->DajId(0));
