@@ -378,6 +378,15 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     EXPECT_EQ(L"%%c", prvi[1].m_sTekst);
     EXPECT_EQ(L"16", prvi[2].m_sTekst);
     EXPECT_EQ(0, drugi.GetSize());
+    // Asked again into the same rows: they are replaced; out of a drawing there are none.
+    w->DajTekstoveKote(1, prvi, drugi);
+    EXPECT_EQ(3, prvi.GetSize());
+    EXPECT_EQ(0, drugi.GetSize());
+    drugi.Add(prvi[0]);
+    CPoprecniPresek van;
+    van.DajTekstoveKote(1, prvi, drugi);
+    EXPECT_EQ(0, prvi.GetSize());
+    EXPECT_EQ(0, drugi.GetSize());
 
     w->SetRezimCrtanja(rcppSamoPreseci);
     AcGiWorldDraw samo;

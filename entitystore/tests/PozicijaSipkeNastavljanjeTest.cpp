@@ -1036,6 +1036,31 @@ TEST(DuzinaSegmenta, SegmentsAndHooksMakeTheScheduleLength)
             zbir += u.DuzinaSegmentaZaSpecifikaciju(i).Konstanta();
         EXPECT_NEAR(zbir, u.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
     }
+
+    // A ring of radius 20 with a lap of 5 counts as the polyline it is drawn as, segment by
+    // segment.
+    CPozicijaSipke krug;
+    krug.SetStrCelik(L"B500B");
+    krug.SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    krug.SetGeometrijuSipke(g);
+    CGeometrijaSipke poli(g);
+    poli.PoliLinearizuj();
+    const CPoliLinija3d& p = poli.GetPoliLinija3d();
+    ASSERT_GT(p.BrojSegmenata(), 0);
+    double ukupno = 0;
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        CDuz duz;
+        CLuk luk;
+        const double d = p.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? luk.Duzina()
+                                                                                              : duz.Duzina();
+        EXPECT_NEAR(0.01 * d, krug.DuzinaSegmentaZaSpecifikaciju(i).Konstanta(), 1e-9) << i;
+        ukupno += d;
+    }
+    EXPECT_EQ(0.0, krug.DuzinaSegmentaZaSpecifikaciju(p.BrojSegmenata()).Konstanta());
+    EXPECT_NEAR(2 * std::numbers::pi * 20 + 5, ukupno, 1e-6) << "the ring and its lap";
 }
 
 } // namespace PozicijaSipkeNastavljanjeTests
