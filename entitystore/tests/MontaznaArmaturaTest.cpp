@@ -483,6 +483,23 @@ TEST(MontaznaArmaturaTest, ATurnOrMirrorCarriesTheBarsAcrossTheLine)
     }
 }
 
+// Without its line a section has no bars, and a line without length none either.
+TEST(MontaznaArmaturaTest, WithoutALineThereAreNoBars)
+{
+    CMontaznaArmatura presek;
+    presek.PostaviVrstu(CMontaznaArmatura::evPresek);
+    presek.SetRazmak(25);
+    EXPECT_EQ(0, presek.DajBrojSipaka());
+    presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
+    EXPECT_EQ(presek.DajBrojKomada(), presek.DajBrojSipaka());
+    EXPECT_GT(presek.DajBrojSipaka(), 0);
+
+    CMontaznaArmatura linija;
+    linija.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(10, 20, 0)), CVektor(0, 0, 1));
+    linija.SetLEN(280, 20, 15);
+    EXPECT_EQ(0, linija.DajBrojSipaka());
+}
+
 // The copy takes what the dialog edits; the schedule comparison sees counts, lengths, steel.
 TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 {

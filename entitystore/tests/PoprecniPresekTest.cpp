@@ -532,6 +532,18 @@ TEST_F(PresekPozicijeTest, ALabelThatWouldReadUpsideDownIsTurned)
 TEST_F(PresekPozicijeTest, ArbitrarySectionsAndRemovalsKeepEachLabelWithItsBar)
 {
     auto* s = TriSipke(tkppPojedinacno);
+    ASSERT_EQ(3, s->BrojKota());
+    // Only the points that are there take a place: the first and the last too.
+    for (auto [i, moze] : {std::pair{-1, false}, {0, true}, {2, true}, {3, false}})
+    {
+        const CTacka staro = s->GetKota(std::clamp(i, 0, 2));
+        EXPECT_EQ(moze, s->SetKota(i, CTacka(40 + i, 1, 0))) << i;
+        if (moze)
+        {
+            EXPECT_TRUE(s->GetKota(i) == CTacka(40 + i, 1, 0)) << i;
+            s->SetKota(i, staro);
+        }
+    }
     s->SetKota(2, CTacka(6, 6, 0));
     const CId id = Dodaj(m_pozicija, s);
     CBaseManager mgr(&m_db);
