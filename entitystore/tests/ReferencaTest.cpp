@@ -375,6 +375,25 @@ TEST_F(ReferencaCrtezTest, TheEraseHookFollowsEveryChangeOfADimensionsList)
     EXPECT_FALSE(Postoji(kota));
 }
 
+// The drawing of a dimension for a preview: its text at its place and along its direction, the
+// symbol at the first labelled entity, a line per entity; drawn whole while its entity opens.
+TEST_F(ReferencaCrtezTest, TheDimensionsDrawingStartsAtItsTextAndMarksItsFirstEntity)
+{
+    CKota kota;
+    kota.AddEntity(m_sipke[0], AcGePoint3d(3, 4, 0));
+    kota.AddEntity(m_sipke[1], AcGePoint3d(8, 1, 0));
+    kota.SetPolozajTeksta(AcGePoint3d(20, 30, 0));
+    kota.SetPravacTeksta(AcGeVector3d(0, 1, 0));
+    CAcadCrtezKoteSipkeStd crtez;
+    EXPECT_TRUE(kota.DajCrtez(crtez));
+    EXPECT_TRUE(crtez.m_tPocetak == CTacka(20, 30, 0));
+    EXPECT_TRUE(crtez.m_vPravac == CVektor(0, 1, 0));
+    EXPECT_TRUE(crtez.m_tSimbol == CTacka(3, 4, 0));
+    EXPECT_EQ(2, crtez.m_linije.GetSize());
+    EXPECT_FALSE(crtez.m_bSamoPodvlaka);
+    kota.RemoveAllEntities();
+}
+
 TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntity)
 {
     CBaseManager mgr(&m_db);
