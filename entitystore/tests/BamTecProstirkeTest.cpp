@@ -18,6 +18,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "settings/EntityDrawSettings.h"
 
 #include <gtest/gtest.h>
@@ -789,6 +790,43 @@ TEST_F(BamTecBrojevi, TheAreaDrawsItsCarpetsAndStretchesThemByTheirStrips)
     o->PostaviPodatkeDobijenihSipaka(kD, d);
     EXPECT_EQ((std::pair<int, int>{0, 0}), linije());
     mgr.closeent(o);
+}
+// The carpet dialog's view: the base transform, then moved so that the lowest corner of the bars
+// lands at the origin; without bars the base alone.
+TEST(DobijeneSipkePravcaTest, TheViewMovesTheBarsLowestCornerToTheOrigin)
+{
+    CTransform2d osnova;
+    osnova.Rotiraj(CTacka2d(0, 0), std::numbers::pi / 2);
+    osnova.Transliraj(CVektor2d(3, 4));
+    CDobijeneSipkePravca d;
+    CTacka2d t(2, 5), u = t;
+    u.Transformisi(osnova);
+    CTacka2d p = t;
+    p.Transformisi(d.DajNormalizacionuZaOblast(osnova));
+    EXPECT_TRUE(p.IsEqual(u, CToler::gDefltTol));
+
+    // Turned a quarter: (x, y) becomes (3 - y, 4 + x); the bars reach x 3 - 7 and y 4 + 1 least.
+    OCArray<CDobijeneSipkePravca::SSipka> sipke;
+    for (auto [a, b] : {std::pair{CTacka2d(1, 2), CTacka2d(9, 2)}, std::pair{CTacka2d(6, 7), CTacka2d(2, 7)}})
+    {
+        CDobijeneSipkePravca::SSipka s;
+        s.pocetak = a;
+        s.kraj = b;
+        sipke.Add(s);
+    }
+    d.PostaviSipke(sipke);
+    const CTransform2d n = d.DajNormalizacionuZaOblast(osnova);
+    struct
+    {
+        CTacka2d iz, u;
+    } const slucajevi[] = {
+        {CTacka2d(1, 7), CTacka2d(0, 0)}, {CTacka2d(9, 2), CTacka2d(5, 8)}, {CTacka2d(2, 5), CTacka2d(2, 1)}};
+    for (const auto& c : slucajevi)
+    {
+        CTacka2d q = c.iz;
+        q.Transformisi(n);
+        EXPECT_TRUE(q.IsEqual(c.u, CToler::gDefltTol)) << q.GetX() << "," << q.GetY();
+    }
 }
 } // namespace
 } // namespace BamTecProstirkeTests

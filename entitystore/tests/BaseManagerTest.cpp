@@ -2,10 +2,13 @@
 #include "testkit/TempFolderTest.h"
 #include "entitystore/EntityIterator.h"
 #include "classlib/CMap.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace BaseManagerTests
 {
@@ -181,6 +184,48 @@ TEST_F(CTempFolderTest, IdKeysSurviveSaveAndOpen)
     EXPECT_TRUE(CId() < c.prvi || c.prvi < CId());
     EXPECT_NE(c.prvi, c.drugi);
     EXPECT_EQ(c.prvi, CId(c.prvi.GetObjectId()));
+}
+std::vector<CId> Redom(CEntityIterator it)
+{
+    std::vector<CId> ids;
+    for (; !it.is_done(); it.next())
+        ids.push_back(it.getId());
+    EXPECT_TRUE(it.getId().IsNull());
+    return ids;
+}
+
+// The block table is closed again once the ids are taken.
+void OcekujZatvorenuTabelu(AcDbDatabase& db)
+{
+    AcDbBlockTable* blokovi = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getBlockTable(blokovi, AcDb::kForWrite));
+    blokovi->close();
+}
+
+// The model space's entities in order, of the drawing given or else the working one; an unknown
+// block or no drawing gives none; an entity erased meanwhile is skipped.
+TEST(EntityIteratorTest, WalksTheBlocksEntitiesInOrderAndClosesTheTable)
+{
+    SCrtez c;
+    const std::vector<CId> oba = {c.prvi, c.drugi};
+    EXPECT_EQ(oba, Redom(CEntityIterator(&c.db, ACDB_MODEL_SPACE)));
+    OcekujZatvorenuTabelu(c.db);
+    EXPECT_EQ(oba, Redom(CEntityIterator(&c.db, nullptr)));
+    EXPECT_TRUE(Redom(CEntityIterator(&c.db, L"Nema")).empty());
+    OcekujZatvorenuTabelu(c.db);
+
+    acdbHostApplicationServices()->setWorkingDatabase(&c.db);
+    EXPECT_EQ(oba, Redom(CEntityIterator(nullptr, ACDB_MODEL_SPACE)));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_TRUE(Redom(CEntityIterator(nullptr, ACDB_MODEL_SPACE)).empty());
+
+    CEntityIterator it(&c.db, ACDB_MODEL_SPACE);
+    {
+        CBaseManager mgr(&c.db);
+        ASSERT_TRUE(mgr.removeent(c.drugi));
+    }
+    EXPECT_EQ(std::vector<CId>{c.prvi}, Redom(it));
+    EXPECT_EQ(std::vector<CId>{c.prvi}, Redom(CEntityIterator(&c.db, ACDB_MODEL_SPACE)));
 }
 } // namespace
 

@@ -293,6 +293,36 @@ TEST_F(BazaTipskihObjekataTest, SavesOfTwoBasesKeepEachOthersChanges)
     EXPECT_EQ(std::vector<std::wstring>{L"samo"}, Imena(a.m_niz));
 }
 
+// A base that adds a second copy of a shape the file holds adds just that one copy to what
+// another base saved meanwhile.
+TEST_F(BazaTipskihObjekataTest, ASecondCopyOfAShapeIsAddedOnce)
+{
+    const CString fajl = WidePath("d.$bts");
+    const OCArray<CTipskiLinEnt> pocetni = Oblici(etoSipka);
+    ASSERT_GE(pocetni.GetSize(), 1);
+    const CTipskiLinEnt& uzorak = pocetni[0];
+    {
+        CBazaTipskihObjekata seme;
+        seme.m_niz = pocetni;
+        seme.m_niz.Add(Nazvan(uzorak, L"D"));
+        ASSERT_EQ(1, seme.Save(etoSipka, fajl));
+    }
+    CBazaTipskihObjekata a, b;
+    ASSERT_EQ(1, a.Load(etoSipka, fajl));
+    ASSERT_EQ(1, b.Load(etoSipka, fajl));
+    b.m_niz.Add(Nazvan(uzorak, L"D"));
+    a.m_niz.Add(Nazvan(uzorak, L"A1"));
+    ASSERT_EQ(1, a.Save(etoSipka, fajl));
+    ASSERT_EQ(1, b.Save(etoSipka, fajl));
+
+    std::vector<std::wstring> ocekivana = Imena(pocetni);
+    for (const wchar_t* ime : {L"D", L"A1", L"D"})
+        ocekivana.push_back(ime);
+    CBazaTipskihObjekata procitana;
+    ASSERT_EQ(1, procitana.Load(etoSipka, fajl));
+    EXPECT_EQ(ocekivana, Imena(procitana.m_niz));
+}
+
 // Processes adding shapes to one file at once, each reading and saving the base per shape: the
 // file ends with every shape.
 TEST_F(BazaTipskihObjekataTest, ProcessesAddingAtOnceLoseNoShape)

@@ -298,6 +298,70 @@ TEST_F(IzvestajTest, AVariableSeriesTakesTheCorrectionOnEveryBar)
     }
 }
 
+// Every series of a variable position counts in its schedule: equal counts add their factors,
+// different ones give a plain total; a copy, a series left out of the schedule and an erased
+// one count nothing.
+TEST_F(IzvestajTest, EverySeriesOfAVariablePositionAddsToItsCount)
+{
+    enum EDruga
+    {
+        Originalna,
+        Kopija,
+        BezSpecifikacije,
+        Obrisana
+    };
+    struct SSlucaj
+    {
+        int obostranoPrve, obostranoDruge, serijaDruge;
+        EDruga druga;
+        int oblik, broj, faktor;
+        const wchar_t* tekst;
+    } const slucajevi[] = {
+        {0, 0, 1, Originalna, 0, 5, 2, L"10"},          {1, 1, 1, Originalna, 1, 5, 4, L"4 x 5"},
+        {1, 0, 1, Originalna, 1, 5, 3, L"3 x 5"},       {0, 0, 2, Originalna, 0, 15, 1, L"15"},
+        {1, 1, 2, Originalna, 0, 30, 1, L"30"},         {0, 1, 1, Kopija, 0, 5, 1, L"5"},
+        {1, 0, 1, BezSpecifikacije, 1, 5, 2, L"2 x 5"}, {0, 0, 1, Obrisana, 0, 5, 1, L"5"},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.obostranoPrve << s.obostranoDruge << s.serijaDruge << s.druga);
+        CLinijaSerije linija;
+        PromenljivaPozicija(200, 300, 25, &linija);
+        const CId id = Promenljiva(200, 300, s.obostranoPrve);
+        auto druga = std::make_unique<CPromSerijaUosnovi>();
+        druga->SetLinijaSerije(linija);
+        druga->SetOriginalna(s.druga != Kopija);
+        druga->SetObostrano(s.obostranoDruge);
+        druga->SetBrojSerija(s.serijaDruge);
+        druga->SetSpecifikacija(s.druga != BezSpecifikacije);
+        CId idDruge;
+        {
+            CPlanKreiranja plan;
+            plan.DodajEntitet(id, 1, std::move(druga));
+            CBaseManager mgr;
+            const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+            ASSERT_TRUE(r);
+            ASSERT_EQ(1u, r.entiteti.size());
+            idDruge = r.entiteti[0];
+        }
+        if (s.druga == Obrisana)
+        {
+            CPlanKreiranja plan;
+            plan.Obrisi(idDruge);
+            CBaseManager mgr;
+            ASSERT_TRUE(plan.Primeni(mgr));
+        }
+        CBaseManager mgr;
+        const TOtvoreno<const APozicijaSipke> p(mgr, id);
+        ASSERT_TRUE(p);
+        const SBrojKomada n = CVirtualInterface::SBrojKomadaZaSpecifikaciju(p.get());
+        EXPECT_EQ(s.oblik, n.m_iOblik);
+        EXPECT_EQ(s.broj, n.m_iBroj);
+        EXPECT_EQ(s.faktor, n.m_iFaktor);
+        EXPECT_EQ(CString(s.tekst), n.Formatiraj());
+    }
+}
+
 TEST_F(IzvestajTest, ThreadsAndCouplersCountEveryPiece)
 {
     struct SSlucaj

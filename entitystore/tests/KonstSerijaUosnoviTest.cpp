@@ -104,6 +104,44 @@ TEST_F(KonstSerijaUosnoviTest, BarsStandOnTheStationsAtTheBarAngle)
     mgr.closeent(s);
 }
 
+// Along a radial arc of radius 100 each bar lies on the radius through its station, centred on it.
+TEST_F(KonstSerijaUosnoviTest, OnARadialArcEachBarLiesOnItsRadius)
+{
+    Napravi(Poli({CTacka(0, 0, 0), CTacka(0, 30, 0)}),
+            [](CKonstSerijaUosnovi& s)
+            {
+                CLinijaSerije luk;
+                int greska = 0;
+                luk.SetLuk(CLuk(CTacka(0, 0, 0), CTacka(100, 100, 0), CTacka(200, 0, 0), greska), Tol());
+                luk.SetRadijalno(1, -1, Tol(), 0);
+                luk.SetRazmakNaSegmentu(0, 40);
+                luk.PostaviRedakPrikazNaPodrazumevano(0);
+                s.SetLinijaSerije(luk);
+            });
+    const std::vector<CPoliLinija3d> sipke = Sipke();
+    ASSERT_EQ(9u, sipke.size());
+    const CTacka centar(100, 0, 0);
+    for (size_t k = 0; k < sipke.size(); ++k)
+    {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(1, sipke[k].BrojSegmenata());
+        const CVektor a = sipke[k].GetCvor(0) - centar, b = sipke[k].GetCvor(1) - centar;
+        EXPECT_NEAR(0, (a * b).Duzina(), 1e-6) << "on a line through the centre";
+        EXPECT_NEAR(30, std::fabs(a.Duzina() - b.Duzina()), 1e-6) << "along the radius";
+        // Centred on its station of the arc; a spacing of 40 gives eight equal steps of the half
+        // circle.
+        const CTacka sredina = sipke[k].GetCvor(0) + (sipke[k].GetCvor(1) - sipke[k].GetCvor(0)) * 0.5;
+        EXPECT_NEAR(100, CTacka::OdstojanjeTacaka(sredina, centar), 1e-6);
+        if (k > 0)
+        {
+            const CTacka prethodna =
+                sipke[k - 1].GetCvor(0) + (sipke[k - 1].GetCvor(1) - sipke[k - 1].GetCvor(0)) * 0.5;
+            EXPECT_NEAR(200 * std::sin(std::numbers::pi / 16), CTacka::OdstojanjeTacaka(sredina, prethodna),
+                        1e-6);
+        }
+    }
+}
+
 // How the series places its bar: scale, crossing parameters, the bar's axis and turning over.
 TEST_F(KonstSerijaUosnoviTest, PlacementFollowsTheSeriesParameters)
 {

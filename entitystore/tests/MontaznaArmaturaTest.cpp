@@ -447,6 +447,65 @@ TEST(MontaznaArmaturaTest, ScaleAndMoveActOnTheDrawnGeometry)
     EXPECT_TRUE(sipke[2].GetTeme2().IsEqual(CTacka(205, 7 + 40, 0), CToler::gDefltTol));
 }
 
+// A turn or a mirror moves the line and its normal with it: the bars across the line land where
+// the transform takes the bars of before.
+TEST(MontaznaArmaturaTest, ATurnOrMirrorCarriesTheBarsAcrossTheLine)
+{
+    struct
+    {
+        const char* ime;
+        CTransform t;
+    } slucajevi[] = {{"about x", {}}, {"about z", {}}, {"about a slanted axis", {}}, {"mirrored in y", {}}};
+    slucajevi[0].t.Rotiraj(CTacka(0, 0, 0), CVektor(1, 0, 0), std::acos(-1.0) / 2);
+    slucajevi[1].t.Rotiraj(CTacka(30, 10, 0), CVektor(0, 0, 1), std::acos(-1.0) / 3);
+    slucajevi[2].t.Rotiraj(CTacka(5, 0, 0), CVektor(1, 1, 1), 1.0);
+    slucajevi[3].t.SetKoef(1, 1, -1);
+    for (const auto& c : slucajevi)
+    {
+        CMontaznaArmatura m;
+        m.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor(0, 0, 1));
+        m.SetDuzinaSipke(100);
+        m.SetLEN(40, 20, 3);
+        std::vector<CDuz> pre, posle;
+        m.DajSipke(pre);
+        ASSERT_EQ(Acad::eOk, m.transformBy(c.t.GetAcGeMatrix3d())) << c.ime;
+        m.DajSipke(posle);
+        ASSERT_EQ(pre.size(), posle.size()) << c.ime;
+        // A mirror keeps the side of the normal: the same bars, in the other order.
+        for (size_t i = 0; i < pre.size(); ++i)
+        {
+            CDuz ocekivana = pre[i];
+            ocekivana.Transformisi(c.t);
+            const bool ima =
+                std::any_of(posle.begin(), posle.end(),
+                            [&](const CDuz& d)
+                            {
+                                return d.GetTeme1().IsEqual(ocekivana.GetTeme1(), CToler::gDefltTol) &&
+                                       d.GetTeme2().IsEqual(ocekivana.GetTeme2(), CToler::gDefltTol);
+                            });
+            EXPECT_TRUE(ima) << c.ime << " " << i;
+        }
+        EXPECT_DOUBLE_EQ(1.0, m.GetScaleFactor()) << c.ime;
+    }
+}
+
+// Without its line a section has no bars, and a line without length none either.
+TEST(MontaznaArmaturaTest, WithoutALineThereAreNoBars)
+{
+    CMontaznaArmatura presek;
+    presek.PostaviVrstu(CMontaznaArmatura::evPresek);
+    presek.SetRazmak(25);
+    EXPECT_EQ(0, presek.DajBrojSipaka());
+    presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
+    EXPECT_EQ(presek.DajBrojKomada(), presek.DajBrojSipaka());
+    EXPECT_GT(presek.DajBrojSipaka(), 0);
+
+    CMontaznaArmatura linija;
+    linija.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(10, 20, 0)), CVektor(0, 0, 1));
+    linija.SetLEN(280, 20, 15);
+    EXPECT_EQ(0, linija.DajBrojSipaka());
+}
+
 // The copy takes what the dialog edits; the schedule comparison sees counts, lengths, steel.
 TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 {
@@ -905,6 +964,14 @@ TEST_F(MontaznaArmaturaCrtezTest, WholeStatesOfATableOfKinds)
          [&]
          {
              CMontaznaArmatura m = UOblasti(Pravougaonik(200, 100), CVektor2d(1, 0), 50);
+             m.transformBy(AcGeMatrix3d::scaling(2.0));
+             return m;
+         }},
+        {"area with an opening and its frame, scaled by two",
+         [&]
+         {
+             CMontaznaArmatura m = UOblasti(saRupom, CVektor2d(1, 0), 50);
+             m.PostaviCrtajOkvir(1);
              m.transformBy(AcGeMatrix3d::scaling(2.0));
              return m;
          }},

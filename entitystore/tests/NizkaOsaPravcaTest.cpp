@@ -46,6 +46,25 @@ TEST(NizkaOsaPravcaTest, SpacingGivenLaysBarsFromTheStartOffset)
     EXPECT_NEAR(3.95, k.back(), 1e-9);
 }
 
+// A length a rounding (below 1e-9 of a spacing) short of whole spacings still takes the last bar;
+// more than that short it does not.
+TEST(NizkaOsaPravcaTest, ALengthARoundingShortOfWholeSpacingsKeepsTheLastBar)
+{
+    const struct
+    {
+        double manjka;
+        int broj;
+    } slucajevi[] = {{0, 27}, {5e-10, 27}, {2e-9, 26}, {0.5, 26}};
+    for (const auto& c : slucajevi)
+    {
+        CNizkaOsaPravca n;
+        ASSERT_TRUE(n.PostaviRazmakM(0.15, 4.0));
+        const double E = 4.0 - 0.15 * c.manjka;
+        EXPECT_EQ(c.broj, Sracunate(n, E).broj) << c.manjka;
+        EXPECT_EQ((size_t)c.broj, n.DajKoordinateSipaka(E).size()) << c.manjka;
+    }
+}
+
 // Count given: the spacing is the length over n - 1; one bar lies in the middle of the length.
 TEST(NizkaOsaPravcaTest, CountGivenSpreadsTheBarsOverTheLength)
 {

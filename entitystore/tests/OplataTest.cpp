@@ -126,5 +126,26 @@ TEST_F(ObrisiSvePrikazeTest, ErasingAgainOrOutsideADrawingChangesNothing)
     nova.ObrisiSvePrikaze();
     EXPECT_EQ(0, nova.GetBrojIskoriscenihPozSipki());
 }
+// A formwork takes up to 9999 bar positions and 500 mesh positions: the next mesh position is
+// refused and the list keeps its 500.
+class OplataKapacitetTest : public PozicijeOplataFixture
+{
+};
+
+TEST_F(OplataKapacitetTest, AFormworkHoldsAtMostFiveHundredMeshPositions)
+{
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjW(m_oplataB));
+    ASSERT_TRUE(o);
+    std::unique_ptr<AObjectIdArray> sipke(o->ObjectArrayW(0)), mreze(o->ObjectArrayW(1));
+    EXPECT_EQ(9999, sipke->Kapacitet());
+    EXPECT_EQ(500, mreze->Kapacitet());
+    for (int i = mreze->BrojElemenata(); i < 500; ++i)
+        ASSERT_FALSE(mreze->DodajNovi(new CPozicijaMreze, mgr).IsNull()) << i;
+    EXPECT_TRUE(mreze->DodajNovi(new CPozicijaMreze, mgr).IsNull());
+    EXPECT_EQ(500, mreze->BrojElemenata());
+    EXPECT_FALSE(sipke->DodajNovi(new CPozicijaSipke, mgr).IsNull()) << "the bar positions' list is apart";
+    mgr.closeobj(o);
+}
 } // namespace
 } // namespace OplataTests

@@ -210,6 +210,31 @@ TEST(PoplocavanjeTest, NoSheets)
     }
 }
 
+// A lap as wide or as long as the sheet leaves no pitch: no tiling; just under it tiles.
+TEST(PoplocavanjeTest, ALapOfTheWholeSheetGivesNoTiling)
+{
+    const struct
+    {
+        const char* ime;
+        double dB, dL;
+        int tiled;
+    } slucajevi[] = {
+        {"lap across the whole width", 2.15, 0.30, 0},
+        {"lap along the whole length", 0.15, 6.0, 0},
+        {"laps just under both", 2.05, 5.9, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        SPloca p(10, 6);
+        p.mreza.GetPoplocavanje().SetDB(s.dB);
+        p.mreza.GetPoplocavanje().SetDL(s.dL);
+        EXPECT_EQ(s.tiled, p.Poplocaj());
+        EXPECT_EQ(s.tiled ? 1 : 2, p.mreza.GetStanjePoplocanosti());
+        EXPECT_EQ(s.tiled != 0, p.mreza.GetBrojTabli() > 0);
+    }
+}
+
 // An area of more sheets than are kept, or whose cells lie beyond the int range from the
 // reference point, gets none; the largest kept stays tiled.
 TEST(PoplocavanjeTest, SheetCountBounded)

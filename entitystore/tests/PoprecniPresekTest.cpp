@@ -378,6 +378,15 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     EXPECT_EQ(L"%%c", prvi[1].m_sTekst);
     EXPECT_EQ(L"16", prvi[2].m_sTekst);
     EXPECT_EQ(0, drugi.GetSize());
+    // Asked again into the same rows: they are replaced; out of a drawing there are none.
+    w->DajTekstoveKote(1, prvi, drugi);
+    EXPECT_EQ(3, prvi.GetSize());
+    EXPECT_EQ(0, drugi.GetSize());
+    drugi.Add(prvi[0]);
+    CPoprecniPresek van;
+    van.DajTekstoveKote(1, prvi, drugi);
+    EXPECT_EQ(0, prvi.GetSize());
+    EXPECT_EQ(0, drugi.GetSize());
 
     w->SetRezimCrtanja(rcppSamoPreseci);
     AcGiWorldDraw samo;
@@ -523,6 +532,18 @@ TEST_F(PresekPozicijeTest, ALabelThatWouldReadUpsideDownIsTurned)
 TEST_F(PresekPozicijeTest, ArbitrarySectionsAndRemovalsKeepEachLabelWithItsBar)
 {
     auto* s = TriSipke(tkppPojedinacno);
+    ASSERT_EQ(3, s->BrojKota());
+    // Only the points that are there take a place: the first and the last too.
+    for (auto [i, moze] : {std::pair{-1, false}, {0, true}, {2, true}, {3, false}})
+    {
+        const CTacka staro = s->GetKota(std::clamp(i, 0, 2));
+        EXPECT_EQ(moze, s->SetKota(i, CTacka(40 + i, 1, 0))) << i;
+        if (moze)
+        {
+            EXPECT_TRUE(s->GetKota(i) == CTacka(40 + i, 1, 0)) << i;
+            s->SetKota(i, staro);
+        }
+    }
     s->SetKota(2, CTacka(6, 6, 0));
     const CId id = Dodaj(m_pozicija, s);
     CBaseManager mgr(&m_db);

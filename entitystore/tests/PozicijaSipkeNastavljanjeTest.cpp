@@ -238,6 +238,8 @@ TEST(PodelaSipke, DivisionTable)
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
         {"bar within the stock length, mode 8", Prava(12), u(8), -4, {12}, 0, {}, {0}},
         {"bar within the stock length, mode 9", Prava(12), u(9), -4, {12}, 0, {}, {0}},
+        {"three stock lengths to the tolerance", Prava(34.8 + 1e-10), u(0), 0, {12, 12, 12}, 0.6, {}, {}},
+        {"three stock lengths and a centimetre", Prava(34.81), u(0), 0, {0.61, 12, 12, 12}, 0.6, {}, {}},
         {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
         {"bar over the stock by less than the count's tolerance, mode 0",
          Prava(12.0002),
@@ -1034,6 +1036,31 @@ TEST(DuzinaSegmenta, SegmentsAndHooksMakeTheScheduleLength)
             zbir += u.DuzinaSegmentaZaSpecifikaciju(i).Konstanta();
         EXPECT_NEAR(zbir, u.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
     }
+
+    // A ring of radius 20 with a lap of 5 counts as the polyline it is drawn as, segment by
+    // segment.
+    CPozicijaSipke krug;
+    krug.SetStrCelik(L"B500B");
+    krug.SetStrOblArm(L"12");
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    krug.SetGeometrijuSipke(g);
+    CGeometrijaSipke poli(g);
+    poli.PoliLinearizuj();
+    const CPoliLinija3d& p = poli.GetPoliLinija3d();
+    ASSERT_GT(p.BrojSegmenata(), 0);
+    double ukupno = 0;
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        CDuz duz;
+        CLuk luk;
+        const double d = p.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? luk.Duzina()
+                                                                                              : duz.Duzina();
+        EXPECT_NEAR(0.01 * d, krug.DuzinaSegmentaZaSpecifikaciju(i).Konstanta(), 1e-9) << i;
+        ukupno += d;
+    }
+    EXPECT_EQ(0.0, krug.DuzinaSegmentaZaSpecifikaciju(p.BrojSegmenata()).Konstanta());
+    EXPECT_NEAR(2 * std::numbers::pi * 20 + 5, ukupno, 1e-6) << "the ring and its lap";
 }
 
 } // namespace PozicijaSipkeNastavljanjeTests

@@ -173,6 +173,31 @@ TEST(PozicijaSipkeTest, SpecialShapingAndTheCopyOfTheEssentialMembers)
     EXPECT_FALSE(b.GetPosebnoOblikovanje(dobijeno));
 }
 
+// The end choice of the dialog from an end kind and a pointer: a hook (reversed or not), a thread
+// or a coupler by the kind, a free end by its pointer in pairs (the even one reversed), else none;
+// the kind comes back from the choice.
+TEST(PozicijaSipkeTest, TheEndChoiceComesFromTheKindAndThePointer)
+{
+    const struct
+    {
+        int kuka, pokazivac, odabir, obrnuto;
+    } slucajevi[] = {
+        {etkKuka, 0, 0, 0},     {etkKuka, 2, 0, 0},     {etkKukaObrnuta, 1, 0, 1}, {etkNavoj, 2, 6, 0},
+        {etkSpojnica, 4, 7, 0}, {etkSlobodan, 1, 1, 0}, {etkSlobodan, 2, 1, 1},    {etkSlobodan, 3, 3, 0},
+        {etkSlobodan, 4, 3, 1}, {etkSlobodan, 5, 2, 0}, {etkSlobodan, 6, 2, 1},    {etkSlobodan, 7, 4, 0},
+        {etkSlobodan, 8, 4, 1}, {etkSlobodan, 9, 5, 0}, {etkSlobodan, 0, 8, 0},    {etkSlobodan, 10, 8, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        int odabir = -1, obrnuto = -1;
+        APozicijaSipke::DajOdabirOdVrsteKukeIPokazivaca(s.kuka, s.pokazivac, odabir, obrnuto);
+        EXPECT_EQ(s.odabir, odabir) << s.kuka << " " << s.pokazivac;
+        EXPECT_EQ(s.obrnuto, obrnuto) << s.kuka << " " << s.pokazivac;
+        const int kuka = APozicijaSipke::DajVrstuKukeOdOdabira(odabir, obrnuto, 0);
+        EXPECT_EQ(s.kuka, kuka) << s.kuka << " " << s.pokazivac;
+    }
+}
+
 TEST(PozicijaSipkeTest, PiecesForTheScheduleCountBarsInItAndTheAddedQuantity)
 {
     Crtez c;

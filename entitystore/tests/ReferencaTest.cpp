@@ -375,6 +375,25 @@ TEST_F(ReferencaCrtezTest, TheEraseHookFollowsEveryChangeOfADimensionsList)
     EXPECT_FALSE(Postoji(kota));
 }
 
+// The drawing of a dimension for a preview: its text at its place and along its direction, the
+// symbol at the first labelled entity, a line per entity; drawn whole while its entity opens.
+TEST_F(ReferencaCrtezTest, TheDimensionsDrawingStartsAtItsTextAndMarksItsFirstEntity)
+{
+    CKota kota;
+    kota.AddEntity(m_sipke[0], AcGePoint3d(3, 4, 0));
+    kota.AddEntity(m_sipke[1], AcGePoint3d(8, 1, 0));
+    kota.SetPolozajTeksta(AcGePoint3d(20, 30, 0));
+    kota.SetPravacTeksta(AcGeVector3d(0, 1, 0));
+    CAcadCrtezKoteSipkeStd crtez;
+    EXPECT_TRUE(kota.DajCrtez(crtez));
+    EXPECT_TRUE(crtez.m_tPocetak == CTacka(20, 30, 0));
+    EXPECT_TRUE(crtez.m_vPravac == CVektor(0, 1, 0));
+    EXPECT_TRUE(crtez.m_tSimbol == CTacka(3, 4, 0));
+    EXPECT_EQ(2, crtez.m_linije.GetSize());
+    EXPECT_FALSE(crtez.m_bSamoPodvlaka);
+    kota.RemoveAllEntities();
+}
+
 TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntity)
 {
     CBaseManager mgr(&m_db);
@@ -771,6 +790,8 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         lista->DataSetW(0).m_formatDuzine.m_eJedinica = eLength_mm;
         lista->DataSetW(0).m_formatDuzine.m_iBrojDecimala = 0;
         lista->DataSetW(0).m_strObostrano = L"2x";
+        ASSERT_TRUE(
+            lista->DataSetW(0).m_zajednickaKota.m_drugiFormat.Postavi(ejskMreza, L"%Lx%B %dL/%dB %n"));
         mgr.closeobj(d);
     }
     for (const auto& c : slucajevi)
@@ -783,6 +804,8 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         p->SetKarakteristikeMreze1(karakteristike);
         p->SetB(2.15);
         p->SetL(6.0);
+        p->SetDL(0.45);
+        p->SetDB(0.3);
         ASSERT_TRUE(p->SetRedniBroj(c.broj));
         const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
@@ -823,7 +846,9 @@ TEST_F(ReferencaCrtezTest, AMeshInPlanPrintsItsPositionsMeshSizesAndCount)
         kota.RemoveAllEntities();
         EXPECT_EQ(ocekivano, opis) << c.table << " " << c.obostrano;
         EXPECT_NE(-1, opis.Find(L"Q188")) << opis.GetString();
-        EXPECT_NE(-1, opis.Find(L"6000 mmx2150 mm")) << opis.GetString();
+        CString mere;
+        mere.Format(L"6000 mmx2150 mm 450 mm/300 mm %d", c.komada);
+        EXPECT_NE(-1, opis.Find(mere)) << opis.GetString();
         EXPECT_EQ(c.obostrano != 0, opis.Find(L"2xQ188") != -1) << opis.GetString();
         EXPECT_EQ(-1, opis.Find(L"-1")) << opis.GetString();
     }

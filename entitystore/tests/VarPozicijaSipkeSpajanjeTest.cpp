@@ -187,6 +187,33 @@ TEST(PokusajSpojitiUSerije, APieceDrawnBackwardsTurnsItsEnds)
     }
 }
 
+// No pieces, or a placement of the rows that cannot be undone: nothing is written.
+TEST(PokusajSpojitiUSerije, NoPiecesOrASingularPlacementWriteNothing)
+{
+    for (bool bezDelova : {true, false})
+    {
+        OCArray<CPodaciDelaPodeljeneSipke> delovi;
+        if (!bezDelova)
+            for (int k = 0; k < 3; ++k)
+            {
+                CPodaciDelaPodeljeneSipke d;
+                d.m_Geometrija = CGeometrijaSipke(Poli({CTacka(0, 0.15 * k, 0), CTacka(12, 0.15 * k, 0)}));
+                d.m_nSipka = k;
+                d.m_nBrojDelova = 1;
+                delovi.Add(d);
+            }
+        CTransform T;
+        T.SetJed();
+        if (!bezDelova) T.SetNull();
+        OCArray<CPodaciZaPotrebnuKonstSeriju> konst, pojedinacne;
+        OCArray<CPodaciZaPotrebnuPromSeriju> prom;
+        EXPECT_EQ(0, CVarPozicijaSipke::PokusajSpojitiUSerije(delovi, T, 1, 0, konst, prom, pojedinacne, 0,
+                                                              CToler::gDefltTol, 0.15))
+            << bezDelova;
+        EXPECT_EQ(0, konst.GetSize() + prom.GetSize() + pojedinacne.GetSize()) << bezDelova;
+    }
+}
+
 // A straight piece from x0 to x1 at y, the piece deo of delova of bar k.
 CPodaciDelaPodeljeneSipke Komad(double x0, double x1, double y, int k, int deo = 0, int delova = 1)
 {

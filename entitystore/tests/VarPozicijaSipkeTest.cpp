@@ -743,6 +743,7 @@ TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelResto
         mgr.closeobj(d);
     }
     std::unique_ptr<CVarPozicijaSipke> radna(Promenljiva());
+    radna->m_bZakoniNaPoziciji = 1;
     const std::string pre = Tekst(m_db);
 
     CBaseManager nivo3(&m_db, etlLevel3);
@@ -759,6 +760,7 @@ TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelResto
         EXPECT_EQ(nullptr, v->GetFunSeg(1));
         EXPECT_EQ(0.5, v->GetUgao());
         EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
+        EXPECT_EQ(1, v->m_bZakoniNaPoziciji);
         std::unique_ptr<AEntityIdArray> serije(v->EntityArrayR(1));
         ASSERT_EQ(1, serije->BrojElemenata());
         EXPECT_EQ(serija, serije->DajId(0));
@@ -769,6 +771,16 @@ TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelResto
         CDokument* d = CDokument::getR(mgr);
         EXPECT_EQ(var, d->GetTekucaPozicija());
         mgr.closeobj(d);
+        // The formwork lists the new position in place of the old one.
+        auto* o = static_cast<COplata*>(mgr.getobjR(Oplata()));
+        ASSERT_NE(nullptr, o);
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        std::vector<CId> ids;
+        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+            ids.push_back(pozicije->DajId(i));
+        mgr.closeobj(o);
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), var));
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), konst));
     }
     // Not from a series dialog while formed by hand; from the manual dialog it may.
     EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(

@@ -15,6 +15,7 @@
 #include "host/DbProxy.h"
 #include "host/HostAppServices.h"
 #include "os/MessageBox.h"
+#include "ui/CComboBox.h"
 
 #include <gtest/gtest.h>
 
@@ -578,6 +579,70 @@ TEST(EntityStoreUtilsTest, DimensionStylesAreFoundByNameAndTheDefaultIsTheCurren
     AcDbDatabase prazan(false);
     EXPECT_TRUE(CEntityStoreUtils::GetIdStilDimenz(L"Standard", &prazan).isNull());
     EXPECT_EQ(CString(), CEntityStoreUtils::GetDefaultIdStilDimenz(&prazan));
+}
+// The style combo lists the styles of the drawing given, else of the working one, selects the
+// current style and is enabled as asked.
+TEST(EntityStoreUtilsTest, TheStyleComboListsTheDrawingsStylesWithTheCurrentOneSelected)
+{
+    AcDbDatabase db, radni;
+    AcDbObjectId standard, kota;
+    {
+        AcDbDimStyleTable* stilovi = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getDimStyleTable(stilovi, AcDb::kForWrite));
+        ASSERT_EQ(Acad::eOk, stilovi->getAt(L"Standard", standard));
+        auto* r = new AcDbDimStyleTableRecord;
+        r->setName(L"Kota");
+        ASSERT_EQ(Acad::eOk, stilovi->add(kota, r));
+        r->close();
+        stilovi->close();
+    }
+    ASSERT_EQ(Acad::eOk, db.setDimstyle(kota));
+    CWnd dijalog;
+    ASSERT_TRUE(dijalog.CreateEx(0, L"Dialog", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CComboBox kombo;
+    ASSERT_TRUE(kombo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dijalog, 100));
+    auto redovi = [&]
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < kombo.GetCount(); ++i)
+        {
+            CString t;
+            kombo.GetLBText(i, t);
+            out.push_back(os::WideToUtf8(t.GetString()));
+        }
+        return out;
+    };
+    const std::vector<std::string> oba = {"Standard", "Kota"};
+    CArray<AcDbObjectId> idovi;
+    idovi.Add(AcDbObjectId());
+
+    // Another working drawing does not matter when one is given.
+    acdbHostApplicationServices()->setWorkingDatabase(&radni);
+    EXPECT_EQ(1, CEntityStoreUtils::InitComboStilDimenz(kombo, idovi, 0, &db));
+    EXPECT_EQ(oba, redovi());
+    ASSERT_EQ(2, idovi.GetSize());
+    EXPECT_EQ(standard, idovi[0]);
+    EXPECT_EQ(kota, idovi[1]);
+    EXPECT_EQ(1, kombo.GetCurSel());
+    EXPECT_FALSE(kombo.IsWindowEnabled());
+
+    // Without one the working drawing's; filling again replaces the rows.
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ASSERT_EQ(Acad::eOk, db.setDimstyle(standard));
+    EXPECT_EQ(0, CEntityStoreUtils::InitComboStilDimenz(kombo, idovi, 1));
+    EXPECT_EQ(oba, redovi());
+    EXPECT_EQ(2, idovi.GetSize());
+    EXPECT_EQ(0, kombo.GetCurSel());
+    EXPECT_TRUE(kombo.IsWindowEnabled());
+
+    // No drawing at all: nothing to choose.
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(-1, CEntityStoreUtils::InitComboStilDimenz(kombo, idovi, 1));
+    EXPECT_TRUE(redovi().empty());
+    EXPECT_EQ(0, idovi.GetSize());
+    EXPECT_EQ(-1, kombo.GetCurSel());
+    kombo.DestroyWindow();
+    dijalog.DestroyWindow();
 }
 } // namespace
 } // namespace WizardTests
