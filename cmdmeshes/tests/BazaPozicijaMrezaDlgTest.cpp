@@ -1024,6 +1024,31 @@ TEST_F(BazaPozicijaMrezaDlgTest, TheGridsFocusCellSurvivesItsRefill)
         });
 }
 
+// Tab in the grid moves on to the dialog's next control and Shift+Tab back, as from any other
+// control; the grid's focus cell stays where it was.
+TEST_F(BazaPozicijaMrezaDlgTest, TabLeavesTheGridForTheNextControl)
+{
+    Pozicija(2), Pozicija(5);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            for (bool nazad : {false, true})
+            {
+                SCOPED_TRACE(nazad);
+                ::SetFocus(d.m_grid.m_hWnd);
+                d.m_grid.SetFocusCell(1, 1);
+                ui::test::Key(VK_TAB, nazad);
+                const HWND fokus = ::GetFocus();
+                EXPECT_NE(d.m_grid.m_hWnd, fokus);
+                EXPECT_EQ(::GetNextDlgTabItem(d.m_hWnd, d.m_grid.m_hWnd, nazad), fokus);
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().row);
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().col);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(BazaPozicijaMrezaDlgTest, AMarkTypedInTheGridIsCutToEightAndStored)
 {
     const CId p1 = Pozicija(1);
