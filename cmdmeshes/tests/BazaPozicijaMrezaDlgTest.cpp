@@ -2191,6 +2191,9 @@ TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
         [&](S& g)
         {
             EXPECT_FALSE(Omogucen(g, IDOK));
+            // OK's command with no way chosen yet (as Enter may send it) does nothing.
+            ::SendMessageW(g.m_hWnd, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd));
             EXPECT_EQ(std::pair(1.0, 492.0), opseg(g.m_ed[2]));
             EXPECT_EQ(std::pair(1.0, 9.0), opseg(g.m_ed[0]));
             EXPECT_DOUBLE_EQ(9, g.m_ed[1].GetValue());
