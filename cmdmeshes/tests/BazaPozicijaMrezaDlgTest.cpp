@@ -1024,6 +1024,31 @@ TEST_F(BazaPozicijaMrezaDlgTest, TheGridsFocusCellSurvivesItsRefill)
         });
 }
 
+// Tab in the grid moves on to the dialog's next control and Shift+Tab back, as from any other
+// control; the grid's focus cell stays where it was.
+TEST_F(BazaPozicijaMrezaDlgTest, TabLeavesTheGridForTheNextControl)
+{
+    Pozicija(2), Pozicija(5);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            for (bool nazad : {false, true})
+            {
+                SCOPED_TRACE(nazad);
+                ::SetFocus(d.m_grid.m_hWnd);
+                d.m_grid.SetFocusCell(1, 1);
+                ui::test::Key(VK_TAB, nazad);
+                const HWND fokus = ::GetFocus();
+                EXPECT_NE(d.m_grid.m_hWnd, fokus);
+                EXPECT_EQ(::GetNextDlgTabItem(d.m_hWnd, d.m_grid.m_hWnd, nazad), fokus);
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().row);
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().col);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
 TEST_F(BazaPozicijaMrezaDlgTest, AMarkTypedInTheGridIsCutToEightAndStored)
 {
     const CId p1 = Pozicija(1);
@@ -2166,6 +2191,9 @@ TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
         [&](S& g)
         {
             EXPECT_FALSE(Omogucen(g, IDOK));
+            // OK's command with no way chosen yet (as Enter may send it) does nothing.
+            ::SendMessageW(g.m_hWnd, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd));
             EXPECT_EQ(std::pair(1.0, 492.0), opseg(g.m_ed[2]));
             EXPECT_EQ(std::pair(1.0, 9.0), opseg(g.m_ed[0]));
             EXPECT_DOUBLE_EQ(9, g.m_ed[1].GetValue());

@@ -716,8 +716,9 @@ TEST_F(BamTecBrojevi, TheAreaDrawsItsCarpetsAndStretchesThemByTheirStrips)
 {
     auto* nova = new COblastZaPravljenjeBamTecProstiraka(Oblast(6, 4, {{0.05, 0.05}}));
     ASSERT_TRUE(nova->OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
-    // Turned by 90 degrees about the origin: (x, y) lies at (-y, x).
-    nova->transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)));
+    // Turned by 90 degrees about (250, 750): (x, y) lies at (1000 - y, 500 + x).
+    nova->transformBy(
+        AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1), AcGePoint3d(250, 750, 0)));
     CId id;
     {
         CBaseManager mgr(&m_db);
@@ -760,7 +761,7 @@ TEST_F(BamTecBrojevi, TheAreaDrawsItsCarpetsAndStretchesThemByTheirStrips)
         std::vector<std::pair<double, double>> v;
         for (int i = 0; i < 5; ++i)
             for (const double y : {5.0, 395.0})
-                v.push_back({-(y + pomak), 25 + 137.5 * i});
+                v.push_back({1000 - (y + pomak), 500 + 25 + 137.5 * i});
         return v;
     };
     EXPECT_EQ(ocekivane(0), tacke());
