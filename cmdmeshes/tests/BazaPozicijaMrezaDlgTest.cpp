@@ -23,6 +23,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/IkoneDugmadi.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
@@ -1498,6 +1499,7 @@ protected:
                 EXPECT_EQ(L"4.200", Tekst(g, 2140));
                 EXPECT_FALSE(Omogucen(g, 2139));
                 EXPECT_FALSE(Omogucen(g, 2140));
+                ProveriIkone(g.m_hWnd, {{IDOK, CButtonST::hIconOk}, {IDCANCEL, CButtonST::hIconCancel}});
                 Klik(g, izbor == CRazliciteVrednostiGamaDlg::kBazaUPoziciju ? 2138 : 2137);
                 Klik(g, IDOK);
             });
@@ -2191,6 +2193,7 @@ TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
         [&](S& g)
         {
             EXPECT_FALSE(Omogucen(g, IDOK));
+            ProveriIkone(g.m_hWnd, {{IDOK, CButtonST::hIconOk}, {IDCANCEL, CButtonST::hIconCancel}});
             // OK's command with no way chosen yet (as Enter may send it) does nothing.
             ::SendMessageW(g.m_hWnd, WM_COMMAND, IDOK, 0);
             EXPECT_TRUE(::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd));

@@ -28,7 +28,7 @@
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
-#include "cmdsections/tests/IkoneDugmadi.h"
+#include "testkit/IkoneDugmadi.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
-#include "cmdsections/tests/IkoneDugmadi.h"
+#include "testkit/IkoneDugmadi.h"
 
 #include <gtest/gtest.h>
 
