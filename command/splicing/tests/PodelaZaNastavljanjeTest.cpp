@@ -312,6 +312,20 @@ TEST_F(PodelaPromSerijeTest, TheCutBarsAndTheWholeOnesFormSeriesRowByRow)
     EXPECT_EQ(0, N.NapraviPodeluPromSerije(100, greska, 1, Tol()));
     EXPECT_EQ(-6, greska);
     EXPECT_EQ(0, N.m_potrebneKonstSerije.GetSize() + N.m_potrebnePromSerije.GetSize());
+
+    // No variable series to divide: no entity, or a position without one; what the record held
+    // from a division before goes.
+    for (const bool bezPozicije : {false, true})
+    {
+        SCOPED_TRACE(bezPozicije);
+        CPodaciZaDlgNastavljanjeArm B = Zapis(1);
+        ASSERT_EQ(1, B.NapraviPodeluPromSerije(100, greska, 1, Tol()));
+        ASSERT_EQ(3, B.m_potrebneKonstSerije.GetSize() + B.m_potrebnePromSerije.GetSize());
+        (bezPozicije ? B.m_idPozicije : B.m_idEntiteta) = CId();
+        EXPECT_EQ(0, B.NapraviPodeluPromSerije(100, greska, 1, Tol()));
+        EXPECT_EQ(0, B.m_potrebneKonstSerije.GetSize() + B.m_potrebnePromSerije.GetSize() +
+                         B.m_potrebneKonstSerije2.GetSize());
+    }
 }
 
 TEST_F(PodelaPromSerijeTest, AlongAnArcEveryPartBecomesASingleBar)
