@@ -439,7 +439,7 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TilingOfATypicalShapeDevelopsItsPolyline
 }
 
 // Content 0 with a typical parent draws the typical shape in the mesh-in-section colour, or in
-// the appearance's own colour when it has one, and not the input line.
+// the appearance's own colour when it has one (colour 0 too), and not the input line.
 TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
 {
     struct Roditelj : IParentTipskaMrezaDlg
@@ -447,15 +447,18 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
         void SelectionChanged() override {}
     } roditelj;
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
-    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku), sopstvena = (COLORREF)AcedGetRGB(4);
-    for (bool saSopstvenom : {false, true})
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    // No own colour (-1), or own colours 4 and 0.
+    for (int boja : {-1, 4, 0})
     {
-        SCOPED_TRACE(saSopstvenom);
+        SCOPED_TRACE(boja);
+        const bool saSopstvenom = boja >= 0;
+        const COLORREF sopstvena = (COLORREF)AcedGetRGB(saSopstvenom ? boja : 4);
         CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
         if (saSopstvenom)
         {
             p.m_nImaPodatke |= CParametriPrikazaEntiteta::eipSopstvenaBoja;
-            p.m_nSopstvenaBoja = 4;
+            p.m_nSopstvenaBoja = boja;
         }
         else
             p.m_nImaPodatke &= ~CParametriPrikazaEntiteta::eipSopstvenaBoja;
