@@ -940,6 +940,33 @@ TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap
           });
 }
 
+// Circles edited together show their overlap only while it is common to all of them.
+TEST_F(DlgMrezaUPresekuTest, EditedCirclesShowTheirOverlapOnlyWhenItIsCommon)
+{
+    const struct
+    {
+        std::vector<double> preklopi;
+        double prikazan; // -1 empty
+    } slucajevi[] = {{{5, 5}, 5}, {{5, 7}, -1}, {{5, 5, 7}, -1}, {{7, 5, 5}, -1}, {{0, 0}, 0}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.preklopi.size() << " " << s.preklopi.back());
+        std::vector<CId> idovi;
+        for (double p : s.preklopi)
+            idovi.push_back(Mreza(m_p1, Krug(p), L"", -1));
+        Edit(idovi,
+             [&](Dlg& d)
+             {
+                 EXPECT_EQ(s.prikazan < 0, d.m_edPreklop.IsEmpty());
+                 if (s.prikazan >= 0)
+                 {
+                     EXPECT_NEAR(s.prikazan, d.m_edPreklop.GetValue(), 1e-9);
+                 }
+                 Klik(d, IDCANCEL);
+             });
+    }
+}
+
 // One mesh edited: its dimension appearance is the common one but for the mesh's own colour.
 TEST_F(DlgMrezaUPresekuTest, OneEditedMeshStartsItsDimensionAppearanceFromTheCommonOne)
 {
