@@ -622,7 +622,7 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
         UpisiRegistar({0, 6, 6});
         ::CMreza::gm_sviRegeni.clear();
         Output();
-        const std::vector<CId> mreze = s.mreza == 0   ? std::vector<CId>{a, b}
+        const std::vector<CId> mreze = s.mreza == 0 ? std::vector<CId>{a, b}
                                        : s.mreza == 1 ? std::vector<CId>{a}
                                                       : std::vector<CId>{b, c};
         const bool ok = Edit(mreze, s.korak);
@@ -630,7 +630,8 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
         const auto ime = [&](const CId& id)
         {
             for (size_t i = 0; i < sveMreze.size(); ++i)
-                if (sveMreze[i] == id) return std::string(1, char('a' + i));
+                if (sveMreze[i] == id)
+                    return std::string(1, char('a' + i));
             return std::string("?");
         };
         zapis += "== " + std::string(s.ime) + ": answer " + std::to_string(ok) + " groups dirty " +
@@ -640,15 +641,15 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
             CBaseManager mgr;
             const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(poz.id));
             char bp[400];
-            std::snprintf(
-                bp, sizeof bp,
-                "position %d mark %s types %s/%s/%s counts %d,%d,%d added %d sheet %g x %g laps %g,%g "
-                "comment %s meshes",
-                p->GetRedniBroj(), t(poz.oznaka).c_str(), t(p->GetKarakteristikeMreze1().GetNaziv()).c_str(),
-                p->GetKarakteristikeMreze2() ? t(p->GetKarakteristikeMreze2()->GetNaziv()).c_str() : "-",
-                p->GetKarakteristikeMreze3() ? t(p->GetKarakteristikeMreze3()->GetNaziv()).c_str() : "-",
-                p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(), p->GetB(),
-                p->GetL(), p->GetDB(), p->GetDL(), t(p->GetStrKomentar()).c_str());
+            std::snprintf(bp, sizeof bp,
+                          "position %d mark %s types %s/%s/%s counts %d,%d,%d added %d sheet %g x %g laps %g,%g "
+                          "comment %s meshes",
+                          p->GetRedniBroj(), t(poz.oznaka).c_str(),
+                          t(p->GetKarakteristikeMreze1().GetNaziv()).c_str(),
+                          p->GetKarakteristikeMreze2() ? t(p->GetKarakteristikeMreze2()->GetNaziv()).c_str() : "-",
+                          p->GetKarakteristikeMreze3() ? t(p->GetKarakteristikeMreze3()->GetNaziv()).c_str() : "-",
+                          p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(),
+                          p->GetB(), p->GetL(), p->GetDB(), p->GetDL(), t(p->GetStrKomentar()).c_str());
             mgr.closeobj(p);
             zapis += bp;
             for (const CId& id : poz.mreze)
@@ -671,12 +672,12 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
                           "%s..%s sheets %d\n",
                           ime(id).c_str(), t(m.GetStilKotiranja()).c_str(), t(m.GetKomentar()).c_str(),
                           m.GetDijagonala(), m.GetObostrano(), m.GetSpecifikacija(), m.GetPravacNosenja(),
-                          m.GetSvudaGlavnaKota(), m.IsAuto(), m.IsCikCak(), m.GetStanjePoplocanosti(),
-                          p.GetDB(), p.GetDL(), p.GetToler(), p.GetIzotropna(), p.GetAutoPop(), p.GetAutoB(),
-                          p.GetAutoL(), p.GetCikCakPop(), p.GetCikCakStrana(), r.GetOrijentacija().Duzina(),
-                          r.GetUpravan().Duzina(),
-                          tacka(r.GetRefTacka().GetX(), r.GetRefTacka().GetY()).c_str(), r.GetUgaoNagiba(),
-                          r.GetPravacNagiba(), tacka(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()).c_str(),
+                          m.GetSvudaGlavnaKota(), m.IsAuto(), m.IsCikCak(), m.GetStanjePoplocanosti(), p.GetDB(),
+                          p.GetDL(), p.GetToler(), p.GetIzotropna(), p.GetAutoPop(), p.GetAutoB(), p.GetAutoL(),
+                          p.GetCikCakPop(), p.GetCikCakStrana(), r.GetOrijentacija().Duzina(),
+                          r.GetUpravan().Duzina(), tacka(r.GetRefTacka().GetX(), r.GetRefTacka().GetY()).c_str(),
+                          r.GetUgaoNagiba(), r.GetPravacNagiba(),
+                          tacka(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()).c_str(),
                           tacka(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()).c_str(), m.GetBrojTabli());
                       zapis += bm;
                       for (const CTabla& tb : m.GetArrTabli())
@@ -685,20 +686,19 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
                           char bt[200];
                           std::snprintf(bt, sizeof bt, "  sheet %s..%s %g x %g d%d whole %d cut %d\n",
                                         tacka(gt.GetMinTeme().GetX(), gt.GetMinTeme().GetY()).c_str(),
-                                        tacka(gt.GetMaxTeme().GetX(), gt.GetMaxTeme().GetY()).c_str(),
-                                        tb.GetB(), tb.GetL(), tb.GetDijagonala(), tb.GetCela(),
-                                        tb.GetIndexSecenja());
+                                        tacka(gt.GetMaxTeme().GetX(), gt.GetMaxTeme().GetY()).c_str(), tb.GetB(),
+                                        tb.GetL(), tb.GetDijagonala(), tb.GetCela(), tb.GetIndexSecenja());
                           zapis += bt;
                       }
                   });
         const SRegistar reg = CitajRegistar();
-        zapis += "registry: main everywhere " + std::to_string(reg.svuda) + " auto B " +
-                 std::to_string(reg.b) + " auto L " + std::to_string(reg.l) + "\n";
+        zapis += "registry: main everywhere " + std::to_string(reg.svuda) + " auto B " + std::to_string(reg.b) +
+                 " auto L " + std::to_string(reg.l) + "\n";
         for (const auto& u : ::CMreza::gm_sviRegeni)
         {
             char br[200];
-            std::snprintf(br, sizeof br, "renewed: %s %g x %g same formwork %d\n", t(u.strNaziv).c_str(),
-                          u.dB, u.dL, u.idOplate == m_oplata);
+            std::snprintf(br, sizeof br, "renewed: %s %g x %g same formwork %d\n", t(u.strNaziv).c_str(), u.dB,
+                          u.dL, u.idOplate == m_oplata);
             zapis += br;
         }
         zapis += "written: " + uzorak::Utf8(Output()) + "\n";

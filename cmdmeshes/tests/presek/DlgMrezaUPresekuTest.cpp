@@ -30,6 +30,10 @@
 #include "cmdmeshes/tests/PoljaObjekta.h"
 #include "ui/TestDriver.h"
 
+#include "testkit/SnimakProzora.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "ui/Paint.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -938,6 +942,49 @@ TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap
               EXPECT_EQ(tgsPoli, m.GetGeometriju().GetTip());
               EXPECT_NEAR(500, m.GetGeometriju().Duzina(), 1e-9);
           });
+}
+
+// The label sample opens in the own text and symbol colours of the section meshes' appearance,
+// for a new mesh and for an edited one.
+TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
+{
+    const CId postojeca = Mreza(m_p1, Linija(), L"", -1);
+    const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
+    const COLORREF boja = (COLORREF)AcedGetRGB(30);
+    enum
+    {
+        Nijedna,
+        Tekst,
+        Simbol
+    };
+    for (bool nova : {true, false})
+        for (int sopstvena : {Nijedna, Tekst, Simbol})
+        {
+            SCOPED_TRACE(testing::Message() << nova << " " << sopstvena);
+            CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
+            p = sacuvani;
+            p.m_bSopstvenaBojaTekstaKote = sopstvena == Tekst;
+            p.m_nSopstvenaBojaTekstaKote = 30;
+            p.m_bSopstvenaBojaSimbola = sopstvena == Simbol;
+            p.m_nSopstvenaBojaSimbola = 30;
+            const auto korak = [&](Dlg& d)
+            {
+                ui::test::Paint(d.m_previewKota.m_hWnd);
+                const SnimakProzora s(d.m_previewKota.m_hWnd);
+                RECT r;
+                ::GetClientRect(d.m_previewKota.m_hWnd, &r);
+                EXPECT_EQ(sopstvena != Nijedna, s.Broj(boja, r) > 0);
+                Klik(d, IDCANCEL);
+            };
+            if (nova)
+            {
+                CId id;
+                Novi(korak, id);
+            }
+            else
+                Edit({postojeca}, korak);
+        }
+    g_parametriIzgledaMrezePopPresek = sacuvani;
 }
 
 // Circles edited together show their overlap only while it is common to all of them.
