@@ -1750,6 +1750,23 @@ TEST_F(PlanSecenja, TheChecksReadTheDrawingAndTheFirstTwoExcludeEachOther)
     EXPECT_FALSE(m_dlg->m_bPromenjenaPodesavanjaPlana);
 }
 
+// The settings dialog's whole state, each check worked in turn (the search button left alone):
+// what each tick enables, disables and where each control lies.
+TEST_F(PlanSecenja, EveryCheckWorkedInTurn)
+{
+    NovaTekuca();
+    Pozicija(1);
+    Postavi({0, 0, 0, 0});
+    std::string zapis;
+    Otvori(
+        [&](P& p)
+        {
+            zapis = stanje::Isprobaj(p.m_hWnd);
+            Klik(p, IDCANCEL);
+        });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/PodesavanjePlanaSecenjaDlg.txt", uzorak::BezSitnih(zapis));
+}
+
 TEST_F(PlanSecenja, OkWritesOnlyAChangeAndItOutlivesTheCancelOfThePositions)
 {
     const CId mreza = Komad(Pozicija(1), 2.5);
