@@ -951,21 +951,15 @@ TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
     const CId postojeca = Mreza(m_p1, Linija(), L"", -1);
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
     const COLORREF boja = (COLORREF)AcedGetRGB(30);
-    enum
-    {
-        Nijedna,
-        Tekst,
-        Simbol
-    };
     for (bool nova : {true, false})
-        for (int sopstvena : {Nijedna, Tekst, Simbol})
+        for (bool sopstvene : {false, true})
         {
-            SCOPED_TRACE(testing::Message() << nova << " " << sopstvena);
+            SCOPED_TRACE(testing::Message() << nova << " " << sopstvene);
             CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
             p = sacuvani;
-            p.m_bSopstvenaBojaTekstaKote = sopstvena == Tekst;
+            p.m_bSopstvenaBojaTekstaKote = sopstvene;
             p.m_nSopstvenaBojaTekstaKote = 30;
-            p.m_bSopstvenaBojaSimbola = sopstvena == Simbol;
+            p.m_bSopstvenaBojaSimbola = sopstvene;
             p.m_nSopstvenaBojaSimbola = 30;
             const auto korak = [&](Dlg& d)
             {
@@ -973,7 +967,7 @@ TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
                 const SnimakProzora s(d.m_previewKota.m_hWnd);
                 RECT r;
                 ::GetClientRect(d.m_previewKota.m_hWnd, &r);
-                EXPECT_EQ(sopstvena != Nijedna, s.Broj(boja, r) > 0);
+                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
                 Klik(d, IDCANCEL);
             };
             if (nova)

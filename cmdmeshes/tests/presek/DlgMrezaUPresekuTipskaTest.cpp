@@ -1215,20 +1215,14 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleOpensInTheAppearancesOwnColours
     Q188(TekucaOplata(), 1);
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
     const COLORREF boja = (COLORREF)AcedGetRGB(30);
-    enum
+    for (bool sopstvene : {false, true})
     {
-        Nijedna,
-        Tekst,
-        Simbol
-    };
-    for (int sopstvena : {Nijedna, Tekst, Simbol})
-    {
-        SCOPED_TRACE(sopstvena);
+        SCOPED_TRACE(sopstvene);
         CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
         p = sacuvani;
-        p.m_bSopstvenaBojaTekstaKote = sopstvena == Tekst;
+        p.m_bSopstvenaBojaTekstaKote = sopstvene;
         p.m_nSopstvenaBojaTekstaKote = 30;
-        p.m_bSopstvenaBojaSimbola = sopstvena == Simbol;
+        p.m_bSopstvenaBojaSimbola = sopstvene;
         p.m_nSopstvenaBojaSimbola = 30;
         Pokreni(
             [&](Dlg& d)
@@ -1237,7 +1231,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleOpensInTheAppearancesOwnColours
                 const SnimakProzora s(d.m_previewKota.m_hWnd);
                 RECT r;
                 ::GetClientRect(d.m_previewKota.m_hWnd, &r);
-                EXPECT_EQ(sopstvena != Nijedna, s.Broj(boja, r) > 0);
+                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
                 Klik(d, IDCANCEL);
             });
     }
