@@ -10,9 +10,11 @@
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/NazivComboDlg.h"
+#include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -230,6 +232,32 @@ TEST_F(BamTecPodaciZaIspisDlgTest, SavingAsksAgainForAnUnfitNameAndWritesAtOnce)
     // Cancelled, and the file keeps it.
     EXPECT_EQ(IDCANCEL, m_nKraj);
     EXPECT_EQ((std::vector<std::wstring>{L"A=a", L"N=n"}), NaziviUFajlu());
+}
+
+// A save that cannot write the file says so on the command line; one that writes it says nothing.
+TEST_F(BamTecPodaciZaIspisDlgTest, OnlyASaveThatFailsIsReported)
+{
+    for (bool blokiran : {false, true})
+    {
+        SCOPED_TRACE(blokiran);
+        Snimi({Podaci(L"A", L"a")});
+        const std::filesystem::path fajl(CBamTecPodaciZaIspis::ImeFajla().GetString());
+        if (blokiran)
+        {
+            std::filesystem::remove(fajl);
+            std::filesystem::create_directory(fajl);
+        }
+        Naziv(L"N");
+        host::ClearCommandLineOutput();
+        Pokreni(Podaci(L"", L"n"), [&](Dlg& d) { Klik(d, Dlg::kSnimi); });
+        EXPECT_TRUE(m_pod.m_koraci.empty());
+        EXPECT_EQ(blokiran, host::CommandLineOutput().find(L"could not be saved") != std::wstring::npos)
+            << Tekst(CString(host::CommandLineOutput().c_str()));
+        if (blokiran)
+            std::filesystem::remove_all(fajl);
+        else
+            EXPECT_EQ((std::vector<std::wstring>{L"A=a", L"N=n"}), NaziviUFajlu());
+    }
 }
 
 TEST_F(BamTecPodaciZaIspisDlgTest, AnExistingNameIsReplacedAtTheEndOnlyAfterYes)

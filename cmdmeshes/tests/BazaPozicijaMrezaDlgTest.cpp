@@ -955,6 +955,38 @@ TEST_F(BazaPozicijaMrezaDlgTest, DeleteAsksOnceAndYesErasesTheSelectedPositionsW
     EXPECT_EQ(nullptr, mgr.getentR(mreza));
 }
 
+// Several rows deleted: the first remaining row alone is selected and focused, the multiple
+// selection ends and the dialog shows that position.
+TEST_F(BazaPozicijaMrezaDlgTest, DeletingSeveralRowsSelectsTheFirstRemainingOne)
+{
+    Pozicija(m_oplata, SPozicija{1, kQ188, nullptr, nullptr, 2.15, 6.0, 1});
+    Pozicija(m_oplata, SPozicija{2, kQ188, nullptr, nullptr, 2.15, 5.0, 2});
+    Pozicija(m_oplata, SPozicija{3, kQ188, nullptr, nullptr, 2.15, 4.0, 3});
+    Pozicija(m_oplata, SPozicija{4, kQ188, nullptr, nullptr, 2.15, 3.0, 4});
+    gPyLang.Do(L"");
+    m_vozac.m_odgovori = {1};
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {2, 3});
+            ASSERT_EQ(1, d.m_bVisestrukiIzbor);
+            Klik(d, 10004);
+            ASSERT_EQ(3, d.m_grid.GetRowCount());
+            CArray<int, int> redovi;
+            ASSERT_EQ(1, d.GetSelectedRows(redovi));
+            EXPECT_EQ(0, redovi[0]);
+            EXPECT_EQ(1, d.m_grid.GetFocusCell().row);
+            EXPECT_EQ(0, d.m_bVisestrukiIzbor);
+            EXPECT_EQ(1, d.m_nBrojIzabranih);
+            EXPECT_NEAR(600, d.m_edL.GetValue(), 1e-9);
+            EXPECT_EQ(1, d.m_edN1.GetValue());
+
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ((std::vector<int>{1, 4}), RedniBrojevi(m_oplata));
+}
+
 TEST_F(BazaPozicijaMrezaDlgTest, UpAndDownExchangeOrdinalsWithTheNeighbourAndFollowThePosition)
 {
     const CId p2 = Pozicija(2), p5 = Pozicija(5), p9 = Pozicija(9);
@@ -1743,6 +1775,23 @@ TEST_F(PlanSecenja, TheChecksReadTheDrawingAndTheFirstTwoExcludeEachOther)
             Klik(p, IDOK);
         });
     EXPECT_FALSE(m_dlg->m_bPromenjenaPodesavanjaPlana);
+}
+
+// The settings dialog's whole state, each check worked in turn (the search button left alone):
+// what each tick enables, disables and where each control lies.
+TEST_F(PlanSecenja, EveryCheckWorkedInTurn)
+{
+    NovaTekuca();
+    Pozicija(1);
+    Postavi({0, 0, 0, 0});
+    std::string zapis;
+    Otvori(
+        [&](P& p)
+        {
+            zapis = stanje::Isprobaj(p.m_hWnd);
+            Klik(p, IDCANCEL);
+        });
+    uzorak::Proveri("cmdmeshes/tests/uzorci/PodesavanjePlanaSecenjaDlg.txt", uzorak::BezSitnih(zapis));
 }
 
 TEST_F(PlanSecenja, OkWritesOnlyAChangeAndItOutlivesTheCancelOfThePositions)

@@ -110,6 +110,49 @@ TEST_F(KomandaEditMrezeTest, ANewOverlapReTilesTheMeshAndRenewsItsIndices)
     EXPECT_TRUE(::CMreza::gm_sviRegeni.empty());
 }
 
+// The record the dialog opens on takes the first mesh's tiling: tolerance, automatic tiling and
+// its fractions along B and L, the zig-zag and its side, the diagonal and the slope.
+TEST_F(KomandaEditMrezeTest, TheRecordStartsFromTheFirstMeshsTiling)
+{
+    const struct
+    {
+        int autoPop, autoB, autoL, cikCak, strana, dijagonala;
+        double toler;
+    } slucajevi[] = {{1, 2, 5, 1, 1, 1, 2.5}, {0, 5, 2, 0, 0, 0, 0}};
+    const CId poz = Pozicija(1, kQ188);
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.autoB);
+        const CId id = Mreza(poz, 1000, 750);
+        {
+            CBaseManager mgr;
+            auto* m = static_cast<::CMreza*>(mgr.getentW(id));
+            CPodaciPoplocavanja& pop = m->GetPoplocavanje();
+            pop.SetToler(s.toler);
+            pop.SetAutoPop(s.autoPop);
+            pop.SetAutoB(s.autoB);
+            pop.SetAutoL(s.autoL);
+            pop.SetCikCakPop(s.cikCak);
+            pop.SetCikCakStrana(s.strana);
+            m->SetDijagonal(s.dijagonala);
+            mgr.closeent(m);
+        }
+        Edit({id},
+             [&](Dlg& d)
+             {
+                 const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                 EXPECT_NEAR(s.toler, z.m_dToler, 1e-12);
+                 EXPECT_EQ(s.autoPop != 0, z.m_bAutoPop);
+                 EXPECT_EQ(s.autoB, z.m_nAutoB);
+                 EXPECT_EQ(s.autoL, z.m_nAutoL);
+                 EXPECT_EQ(s.cikCak != 0, z.m_bCikCakPop);
+                 EXPECT_EQ(s.strana == 0, z.m_bCikCakPoB);
+                 EXPECT_EQ(s.dijagonala, z.m_nDijagonala);
+                 Klik(d, IDCANCEL);
+             });
+    }
+}
+
 // Several meshes: only the flagged values are written, each keeps its geometry and the
 // registry keeps what the record does not apply; with one mesh the geometry is written.
 TEST_F(KomandaEditMrezeTest, OnlyFlaggedValuesAndTheGeometryOfOneMeshAreWritten)
@@ -622,7 +665,7 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
         UpisiRegistar({0, 6, 6});
         ::CMreza::gm_sviRegeni.clear();
         Output();
-        const std::vector<CId> mreze = s.mreza == 0 ? std::vector<CId>{a, b}
+        const std::vector<CId> mreze = s.mreza == 0   ? std::vector<CId>{a, b}
                                        : s.mreza == 1 ? std::vector<CId>{a}
                                                       : std::vector<CId>{b, c};
         const bool ok = Edit(mreze, s.korak);
@@ -630,8 +673,7 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
         const auto ime = [&](const CId& id)
         {
             for (size_t i = 0; i < sveMreze.size(); ++i)
-                if (sveMreze[i] == id)
-                    return std::string(1, char('a' + i));
+                if (sveMreze[i] == id) return std::string(1, char('a' + i));
             return std::string("?");
         };
         zapis += "== " + std::string(s.ime) + ": answer " + std::to_string(ok) + " groups dirty " +
@@ -641,15 +683,15 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
             CBaseManager mgr;
             const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(poz.id));
             char bp[400];
-            std::snprintf(bp, sizeof bp,
-                          "position %d mark %s types %s/%s/%s counts %d,%d,%d added %d sheet %g x %g laps %g,%g "
-                          "comment %s meshes",
-                          p->GetRedniBroj(), t(poz.oznaka).c_str(),
-                          t(p->GetKarakteristikeMreze1().GetNaziv()).c_str(),
-                          p->GetKarakteristikeMreze2() ? t(p->GetKarakteristikeMreze2()->GetNaziv()).c_str() : "-",
-                          p->GetKarakteristikeMreze3() ? t(p->GetKarakteristikeMreze3()->GetNaziv()).c_str() : "-",
-                          p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(),
-                          p->GetB(), p->GetL(), p->GetDB(), p->GetDL(), t(p->GetStrKomentar()).c_str());
+            std::snprintf(
+                bp, sizeof bp,
+                "position %d mark %s types %s/%s/%s counts %d,%d,%d added %d sheet %g x %g laps %g,%g "
+                "comment %s meshes",
+                p->GetRedniBroj(), t(poz.oznaka).c_str(), t(p->GetKarakteristikeMreze1().GetNaziv()).c_str(),
+                p->GetKarakteristikeMreze2() ? t(p->GetKarakteristikeMreze2()->GetNaziv()).c_str() : "-",
+                p->GetKarakteristikeMreze3() ? t(p->GetKarakteristikeMreze3()->GetNaziv()).c_str() : "-",
+                p->GetKolicina1(), p->GetKolicina2(), p->GetKolicina3(), p->GetDodataKolicina(), p->GetB(),
+                p->GetL(), p->GetDB(), p->GetDL(), t(p->GetStrKomentar()).c_str());
             mgr.closeobj(p);
             zapis += bp;
             for (const CId& id : poz.mreze)
@@ -672,12 +714,12 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
                           "%s..%s sheets %d\n",
                           ime(id).c_str(), t(m.GetStilKotiranja()).c_str(), t(m.GetKomentar()).c_str(),
                           m.GetDijagonala(), m.GetObostrano(), m.GetSpecifikacija(), m.GetPravacNosenja(),
-                          m.GetSvudaGlavnaKota(), m.IsAuto(), m.IsCikCak(), m.GetStanjePoplocanosti(), p.GetDB(),
-                          p.GetDL(), p.GetToler(), p.GetIzotropna(), p.GetAutoPop(), p.GetAutoB(), p.GetAutoL(),
-                          p.GetCikCakPop(), p.GetCikCakStrana(), r.GetOrijentacija().Duzina(),
-                          r.GetUpravan().Duzina(), tacka(r.GetRefTacka().GetX(), r.GetRefTacka().GetY()).c_str(),
-                          r.GetUgaoNagiba(), r.GetPravacNagiba(),
-                          tacka(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()).c_str(),
+                          m.GetSvudaGlavnaKota(), m.IsAuto(), m.IsCikCak(), m.GetStanjePoplocanosti(),
+                          p.GetDB(), p.GetDL(), p.GetToler(), p.GetIzotropna(), p.GetAutoPop(), p.GetAutoB(),
+                          p.GetAutoL(), p.GetCikCakPop(), p.GetCikCakStrana(), r.GetOrijentacija().Duzina(),
+                          r.GetUpravan().Duzina(),
+                          tacka(r.GetRefTacka().GetX(), r.GetRefTacka().GetY()).c_str(), r.GetUgaoNagiba(),
+                          r.GetPravacNagiba(), tacka(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()).c_str(),
                           tacka(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()).c_str(), m.GetBrojTabli());
                       zapis += bm;
                       for (const CTabla& tb : m.GetArrTabli())
@@ -686,19 +728,20 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
                           char bt[200];
                           std::snprintf(bt, sizeof bt, "  sheet %s..%s %g x %g d%d whole %d cut %d\n",
                                         tacka(gt.GetMinTeme().GetX(), gt.GetMinTeme().GetY()).c_str(),
-                                        tacka(gt.GetMaxTeme().GetX(), gt.GetMaxTeme().GetY()).c_str(), tb.GetB(),
-                                        tb.GetL(), tb.GetDijagonala(), tb.GetCela(), tb.GetIndexSecenja());
+                                        tacka(gt.GetMaxTeme().GetX(), gt.GetMaxTeme().GetY()).c_str(),
+                                        tb.GetB(), tb.GetL(), tb.GetDijagonala(), tb.GetCela(),
+                                        tb.GetIndexSecenja());
                           zapis += bt;
                       }
                   });
         const SRegistar reg = CitajRegistar();
-        zapis += "registry: main everywhere " + std::to_string(reg.svuda) + " auto B " + std::to_string(reg.b) +
-                 " auto L " + std::to_string(reg.l) + "\n";
+        zapis += "registry: main everywhere " + std::to_string(reg.svuda) + " auto B " +
+                 std::to_string(reg.b) + " auto L " + std::to_string(reg.l) + "\n";
         for (const auto& u : ::CMreza::gm_sviRegeni)
         {
             char br[200];
-            std::snprintf(br, sizeof br, "renewed: %s %g x %g same formwork %d\n", t(u.strNaziv).c_str(), u.dB,
-                          u.dL, u.idOplate == m_oplata);
+            std::snprintf(br, sizeof br, "renewed: %s %g x %g same formwork %d\n", t(u.strNaziv).c_str(),
+                          u.dB, u.dL, u.idOplate == m_oplata);
             zapis += br;
         }
         zapis += "written: " + uzorak::Utf8(Output()) + "\n";

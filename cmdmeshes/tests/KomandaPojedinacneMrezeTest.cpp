@@ -311,6 +311,38 @@ TEST_F(KomandaPojedinacneMrezeTest, OneWholeSheetInANewPosition)
     EXPECT_EQ(1u, ModelSpace(*m_db).size());
 }
 
+// The looks of new meshes give the placed mesh its own colour (none without the switch), its
+// rounded and thick display and its dimension size factor.
+TEST_F(KomandaPojedinacneMrezeTest, TheLooksOfNewMeshesReachThePlacedMesh)
+{
+    const CParametriPrikazaEntiteta bilo = g_parametriIzgledaMreze;
+    const struct
+    {
+        int farbaj, boja, zaobljen, debljina;
+        double koef;
+    } slucajevi[] = {{1, 3, 1, 1, 2.5}, {0, -1, 0, 0, 1}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.farbaj);
+        g_parametriIzgledaMreze.m_bFarbajSopstvenomBojom = s.farbaj;
+        g_parametriIzgledaMreze.m_nSopstvenaBoja = 3;
+        g_parametriIzgledaMreze.m_bPrikazZaobljen = s.zaobljen;
+        g_parametriIzgledaMreze.m_nPrikazSaDebljinom = s.debljina;
+        g_parametriIzgledaMreze.m_dKoefVelKote = s.koef;
+        Pokreni({PozicijaIOK(7)}, {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+        int rb = 0;
+        const auto m = JedinaMreza(rb);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(s.boja, m->GetSopstvenaBoja());
+        EXPECT_EQ(s.zaobljen, m->GetPrikazZaobljen());
+        EXPECT_EQ(s.debljina, m->GetPrikazSaDebljinom());
+        EXPECT_DOUBLE_EQ(s.koef, m->GetKoefVelKote());
+        TearDown();
+        SetUp();
+    }
+    g_parametriIzgledaMreze = bilo;
+}
+
 // Every field typed or chosen in the dialog shows in what the command leaves: the stored fields
 // of the placed mesh and of its new position.
 TEST_F(KomandaPojedinacneMrezeTest, EveryFieldSetInTheDialogReachesThePlacedMeshAndItsPosition)

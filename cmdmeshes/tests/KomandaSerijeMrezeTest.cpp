@@ -140,23 +140,33 @@ TEST_F(KomandaSerijeMrezeTest, TheAreaIsTiledWithTheSheetsOfTheChosenPosition)
     }
 }
 
-// The looks chosen for new meshes give the placed mesh its own colour; without the switch it
-// has none.
+// The looks chosen for new meshes give the placed mesh its own colour (none without the switch),
+// its rounded and thick display and its dimension size factor.
 TEST_F(KomandaSerijeMrezeTest, TheLooksOfNewMeshesGiveTheMeshItsOwnColour)
 {
     const CParametriPrikazaEntiteta bilo = g_parametriIzgledaMreze;
     const struct
     {
-        int farbaj, boja;
-    } slucajevi[] = {{1, 3}, {0, -1}};
+        int farbaj, boja, zaobljen, debljina;
+        double koef;
+    } slucajevi[] = {{1, 3, 1, 1, 2.5}, {0, -1, 0, 0, 1}};
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.farbaj);
         g_parametriIzgledaMreze.m_bFarbajSopstvenomBojom = s.farbaj;
         g_parametriIzgledaMreze.m_nSopstvenaBoja = 3;
+        g_parametriIzgledaMreze.m_bPrikazZaobljen = s.zaobljen;
+        g_parametriIzgledaMreze.m_nPrikazSaDebljinom = s.debljina;
+        g_parametriIzgledaMreze.m_dKoefVelKote = s.koef;
         Pokreni({RedniBrojIOK(5)});
-        JedinaMreza([&](const ::CMreza& m, const CPozicijaMreze&)
-                    { EXPECT_EQ(s.boja, m.GetSopstvenaBoja()); });
+        JedinaMreza(
+            [&](const ::CMreza& m, const CPozicijaMreze&)
+            {
+                EXPECT_EQ(s.boja, m.GetSopstvenaBoja());
+                EXPECT_EQ(s.zaobljen, m.GetPrikazZaobljen());
+                EXPECT_EQ(s.debljina, m.GetPrikazSaDebljinom());
+                EXPECT_DOUBLE_EQ(s.koef, m.GetKoefVelKote());
+            });
         TearDown();
         SetUp();
     }

@@ -258,5 +258,31 @@ TEST_F(MenadzerPozicijaMrezaTest, SelectionsIgnoreNegativeIndicesAndAThirdMeshTa
     m.SetSelM1(5);
     EXPECT_TRUE(Odbija([&] { m.GetSelM1(); }));
 }
+
+// A third mesh chosen takes the empty second entry away and keeps the chosen second mesh; the
+// empty entry chosen moves to the first type. Choosing no third mesh again brings it back.
+TEST_F(MenadzerPozicijaMrezaTest, AThirdMeshKeepsTheChosenSecondMesh)
+{
+    const struct
+    {
+        int m2;
+        const wchar_t* posle;
+        const wchar_t* bezTrece;
+    } slucajevi[] = {{0, L"Q188", L"Q188"}, {1, L"Q188", L"Q188"}, {2, L"R131", L"R131"}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.m2);
+        CMenadzerPozicijaMreza m;
+        m.AddEntry(kQ188);
+        m.AddEntry(kR131);
+        m.Refresh();
+        ASSERT_EQ((V{L"", L"Q188", L"R131"}), Nazivi(m.GetM2Data()));
+        m.SetSelM2(s.m2);
+        m.SetSelM3(1);
+        EXPECT_EQ(CString(s.posle), m.GetSelM2().m_strNaziv);
+        m.SetSelM3(0);
+        EXPECT_EQ(CString(s.bezTrece), m.GetSelM2().m_strNaziv);
+    }
+}
 } // namespace
 } // namespace MenadzerPozicijaMrezaTests

@@ -1685,6 +1685,26 @@ TEST_F(OblastZaBamTecDlgTest, TheStretchChosenForSeveralAreasReachesEachOnlyWhen
 
 // The hidden style controls: the drawing's mesh styles listed, the style dialog run on the one
 // selected, the list filled again only when a style was chosen there.
+// The icons of the buttons.
+TEST_F(OblastZaBamTecDlgTest, TheButtonsShowTheirIcons)
+{
+    struct Ikona : CButtonST
+    {
+        static HICON Od(const CButtonST& dugme) { return dugme.*(&Ikona::m_hIconIn); }
+    };
+    const CId id = Oblast();
+    Pokreni({id}, {[&](Dlg& d)
+                   {
+                       EXPECT_EQ(CButtonST::hIconStiloviKot, Ikona::Od(d.m_btnStilKote));
+                       EXPECT_EQ(CButtonST::hIconOplata, Ikona::Od(d.m_btnOplata));
+                       EXPECT_EQ(CButtonST::hIconIzgledEnt, Ikona::Od(d.m_btnIzgled));
+                       EXPECT_EQ(CButtonST::hIconBrisi, Ikona::Od(d.m_btnBrisiPrepreku));
+                       EXPECT_EQ(CButtonST::hIconOk, Ikona::Od(d.m_btnOK));
+                       EXPECT_EQ(CButtonST::hIconCancel, Ikona::Od(d.m_btnCancel));
+                       Cancel(d);
+                   }});
+}
+
 TEST_F(OblastZaBamTecDlgTest, TheStyleButtonRunsTheStyleDialogAndListsTheStylesAgain)
 {
     const CId id = Oblast();

@@ -457,6 +457,45 @@ TEST_F(PojedinacnaMrezaDlgTest, APickKeepsTheThirdMeshTheCommentAndTheSwitches)
     EXPECT_EQ(L"donja zona", std::wstring(z.m_strKomentar.GetString()));
 }
 
+// A second mesh without a third keeps its count over a pick and over another formwork's free
+// position; the label sample shows both.
+TEST_F(PojedinacnaMrezaDlgTest, ASecondMeshWithoutAThirdKeepsItsCount)
+{
+    const auto provera = [](Dlg& d)
+    {
+        EXPECT_EQ(L"R131", Tekst(d, 2056));
+        ASSERT_FALSE(d.m_edN2.IsEmpty());
+        EXPECT_EQ(3, d.m_edN2.GetValue());
+        EXPECT_TRUE(d.m_edN3.IsEmpty());
+        EXPECT_EQ(L"Q188+3R131", std::wstring(d.m_previewKota.PodaciMreza().m_sOznakaMreze.GetString()));
+    };
+    NovaOplata();
+    Novi();
+    EXPECT_EQ(7, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 2056, 2);
+                         Kucaj(d, 1149, L"3");
+                         Klik(d, 2087);
+                     }));
+    EXPECT_EQ(1, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         {
+                             SCOPED_TRACE("after the pick");
+                             provera(d);
+                         }
+                         Izaberi(d, 1096, 1);
+                         ASSERT_EQ(1, d.m_cbOplata.GetCurSel());
+                         {
+                             SCOPED_TRACE("in the other formwork");
+                             provera(d);
+                         }
+                         Klik(d, IDOK);
+                     }));
+    EXPECT_EQ(3, gZadnjiUnosPojedinacneMreze.m_nKolicina2);
+}
+
 // The comment list: one empty entry without comments, else the comments of the base; a chosen
 // one reaches the label sample and is chosen again after a pick.
 TEST_F(PojedinacnaMrezaDlgTest, TheCommentListAndAChosenCommentAfterAPick)

@@ -30,6 +30,10 @@
 #include "cmdmeshes/tests/PoljaObjekta.h"
 #include "ui/TestDriver.h"
 
+#include "testkit/SnimakProzora.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "ui/Paint.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -938,6 +942,70 @@ TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap
               EXPECT_EQ(tgsPoli, m.GetGeometriju().GetTip());
               EXPECT_NEAR(500, m.GetGeometriju().Duzina(), 1e-9);
           });
+}
+
+// The label sample opens in the own text and symbol colours of the section meshes' appearance,
+// for a new mesh and for an edited one.
+TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
+{
+    const CId postojeca = Mreza(m_p1, Linija(), L"", -1);
+    const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
+    const COLORREF boja = (COLORREF)AcedGetRGB(30);
+    for (bool nova : {true, false})
+        for (bool sopstvene : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << nova << " " << sopstvene);
+            CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
+            p = sacuvani;
+            p.m_bSopstvenaBojaTekstaKote = sopstvene;
+            p.m_nSopstvenaBojaTekstaKote = 30;
+            p.m_bSopstvenaBojaSimbola = sopstvene;
+            p.m_nSopstvenaBojaSimbola = 30;
+            const auto korak = [&](Dlg& d)
+            {
+                ui::test::Paint(d.m_previewKota.m_hWnd);
+                const SnimakProzora s(d.m_previewKota.m_hWnd);
+                RECT r;
+                ::GetClientRect(d.m_previewKota.m_hWnd, &r);
+                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
+                Klik(d, IDCANCEL);
+            };
+            if (nova)
+            {
+                CId id;
+                Novi(korak, id);
+            }
+            else
+                Edit({postojeca}, korak);
+        }
+    g_parametriIzgledaMrezePopPresek = sacuvani;
+}
+
+// Circles edited together show their overlap only while it is common to all of them.
+TEST_F(DlgMrezaUPresekuTest, EditedCirclesShowTheirOverlapOnlyWhenItIsCommon)
+{
+    const struct
+    {
+        std::vector<double> preklopi;
+        double prikazan; // -1 empty
+    } slucajevi[] = {{{5, 5}, 5}, {{5, 7}, -1}, {{5, 5, 7}, -1}, {{7, 5, 5}, -1}, {{0, 0}, 0}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.preklopi.size() << " " << s.preklopi.back());
+        std::vector<CId> idovi;
+        for (double p : s.preklopi)
+            idovi.push_back(Mreza(m_p1, Krug(p), L"", -1));
+        Edit(idovi,
+             [&](Dlg& d)
+             {
+                 EXPECT_EQ(s.prikazan < 0, d.m_edPreklop.IsEmpty());
+                 if (s.prikazan >= 0)
+                 {
+                     EXPECT_NEAR(s.prikazan, d.m_edPreklop.GetValue(), 1e-9);
+                 }
+                 Klik(d, IDCANCEL);
+             });
+    }
 }
 
 // One mesh edited: its dimension appearance is the common one but for the mesh's own colour.

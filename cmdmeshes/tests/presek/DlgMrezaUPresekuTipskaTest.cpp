@@ -12,6 +12,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
 #include "host/DocManager.h"
@@ -21,6 +22,7 @@
 #include "testkit/CrtezFixture.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
@@ -1203,6 +1205,37 @@ TEST_F(DlgMrezaUPresekuTipskaTest, WithoutAFormworkHoldingPositionsTheComboIsDis
             EXPECT_EQ(0, d.m_pozicije.GetSize());
             Klik(d, IDCANCEL);
         });
+}
+
+// The label sample opens in the own text and symbol colours of the section meshes' appearance.
+TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleOpensInTheAppearancesOwnColours)
+{
+    Prave(1);
+    Centimetri();
+    Q188(TekucaOplata(), 1);
+    const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
+    const COLORREF boja = (COLORREF)AcedGetRGB(30);
+    for (bool sopstvene : {false, true})
+    {
+        SCOPED_TRACE(sopstvene);
+        CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
+        p = sacuvani;
+        p.m_bSopstvenaBojaTekstaKote = sopstvene;
+        p.m_nSopstvenaBojaTekstaKote = 30;
+        p.m_bSopstvenaBojaSimbola = sopstvene;
+        p.m_nSopstvenaBojaSimbola = 30;
+        Pokreni(
+            [&](Dlg& d)
+            {
+                ui::test::Paint(d.m_previewKota.m_hWnd);
+                const SnimakProzora s(d.m_previewKota.m_hWnd);
+                RECT r;
+                ::GetClientRect(d.m_previewKota.m_hWnd, &r);
+                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
+                Klik(d, IDCANCEL);
+            });
+    }
+    g_parametriIzgledaMrezePopPresek = sacuvani;
 }
 
 // The cutting index check and edit give the label sample's index; the sample shows the width

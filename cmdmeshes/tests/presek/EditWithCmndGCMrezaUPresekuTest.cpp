@@ -11,6 +11,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -239,6 +241,20 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, Tiling)
         const SnimakProzora s(pregled->m_hWnd);
         EXPECT_EQ(c.ravneVidljive, Broj(s, ravne) > 0);
         EXPECT_EQ(c.koseVidljive, Broj(s, kose) > 0);
+        // Each sheet's diagonal runs between opposite corners of its own outline in the area.
+        const auto& table = pregled->m_crtezPoplocavanja.m_table;
+        for (int k = 0; c.prikazane && k < table.GetSize(); ++k)
+        {
+            SCOPED_TRACE(k);
+            const CGabarit2d g = table[k].m_povrsina.DajPovrsinu2d().GetGabarit();
+            const CTacka2d &a = table[k].m_dijagonala1, &b = table[k].m_dijagonala2;
+            EXPECT_TRUE(table[k].m_bDijagonala);
+            EXPECT_NEAR((g.GetMinTeme().GetX() + g.GetMaxTeme().GetX()) / 2, (a.GetX() + b.GetX()) / 2, 1e-6);
+            EXPECT_NEAR((g.GetMinTeme().GetY() + g.GetMaxTeme().GetY()) / 2, (a.GetY() + b.GetY()) / 2, 1e-6);
+            EXPECT_NEAR(std::hypot(g.GetMaxTeme().GetX() - g.GetMinTeme().GetX(),
+                                   g.GetMaxTeme().GetY() - g.GetMinTeme().GetY()),
+                        std::hypot(b.GetX() - a.GetX(), b.GetY() - a.GetY()), 1e-6);
+        }
         // The reference sheet's outline, 5 pixels wide, along its far side at y 600.
         EXPECT_GE(BrojOko(s, 100, 600, kPomocna, 3), 10);
         // The developed line from 0 to 500 along y 0.
@@ -423,7 +439,7 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TilingOfATypicalShapeDevelopsItsPolyline
 }
 
 // Content 0 with a typical parent draws the typical shape in the mesh-in-section colour, or in
-// the appearance's own colour when it has one, and not the input line.
+// the appearance's own colour when it has one (colour 0 too), and not the input line.
 TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
 {
     struct Roditelj : IParentTipskaMrezaDlg
@@ -431,15 +447,18 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
         void SelectionChanged() override {}
     } roditelj;
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
-    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku), sopstvena = (COLORREF)AcedGetRGB(4);
-    for (bool saSopstvenom : {false, true})
+    const COLORREF uPreseku = (COLORREF)AcedGetRGB(kBojaUPreseku);
+    // No own colour (-1), or own colours 4 and 0.
+    for (int boja : {-1, 4, 0})
     {
-        SCOPED_TRACE(saSopstvenom);
+        SCOPED_TRACE(boja);
+        const bool saSopstvenom = boja >= 0;
+        const COLORREF sopstvena = (COLORREF)AcedGetRGB(saSopstvenom ? boja : 4);
         CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
         if (saSopstvenom)
         {
             p.m_nImaPodatke |= CParametriPrikazaEntiteta::eipSopstvenaBoja;
-            p.m_nSopstvenaBoja = 4;
+            p.m_nSopstvenaBoja = boja;
         }
         else
             p.m_nImaPodatke &= ~CParametriPrikazaEntiteta::eipSopstvenaBoja;
