@@ -290,6 +290,60 @@ TEST_F(AutomationTest, PopupMenusAreFoundByTheirNames)
     EXPECT_EQ(nullptr, none);
 }
 
+// A sub-menu takes the place asked among the pop-up's items, carries its label, is the item's
+// sub-menu there and holds items of its own; a place beyond the end is refused, adding nothing.
+TEST_F(AutomationTest, SubMenusTakeTheirPlaceAmongThePopupsItems)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        WriteFile(Path("menus/S7Stavrix.mnu"), "**POP1\n");
+        CComBSTR file(os::Utf8ToWide(Path("menus/S7Stavrix.mnu")).c_str());
+        CComPtr<IAcadMenuGroup> group;
+        ASSERT_EQ(groups->Load(file, Int(0), &group), S_OK);
+        CComPtr<IAcadPopupMenus> menus;
+        ASSERT_EQ(group->get_Menus(&menus), S_OK);
+        CComPtr<IAcadPopupMenu> menu;
+        ASSERT_EQ(menus->Item(Int(0), &menu), S_OK);
+        CComPtr<IAcadPopupMenuItem> item;
+        ASSERT_EQ(menu->AddMenuItem(Int(0), CComBSTR(L"Stavka"), CComBSTR(L"^C^CSTAVKA"), &item), S_OK);
+        CComPtr<IAcadPopupMenu> first, last;
+        ASSERT_EQ(menu->AddSubMenu(Int(0), CComBSTR(L"Prvi"), &first), S_OK);
+        ASSERT_EQ(menu->AddSubMenu(Int(2), CComBSTR(L"Poslednji"), &last), S_OK);
+        IAcadPopupMenu* none = nullptr;
+        EXPECT_EQ(menu->AddSubMenu(Int(4), CComBSTR(L"Van"), &none), E_INVALIDARG);
+        EXPECT_EQ(nullptr, none);
+        CComPtr<IAcadPopupMenuItem> innerItem;
+        ASSERT_EQ(first->AddMenuItem(Int(0), CComBSTR(L"Unutra"), CComBSTR(L"^C^CUNUTRA"), &innerItem), S_OK);
+
+        std::wstring entries;
+        for (const host::automation::SEntry& e : host::automation::PopupEntries(Name(group), L"POP1"))
+            entries += std::to_wstring(e.type) + L" " + e.label + L";";
+        EXPECT_EQ(std::to_wstring(acMenuSubMenu) + L" Prvi;" + std::to_wstring(acMenuItem) + L" Stavka;" +
+                      std::to_wstring(acMenuSubMenu) + L" Poslednji;",
+                  entries);
+        LONG count = 0;
+        EXPECT_EQ(menu->get_Count(&count), S_OK);
+        EXPECT_EQ(3, count);
+        for (const auto& place :
+             {std::make_pair(0, (IAcadPopupMenu*)first), std::make_pair(2, (IAcadPopupMenu*)last)})
+        {
+            CComPtr<IAcadPopupMenuItem> at;
+            ASSERT_EQ(menu->Item(Int(place.first), &at), S_OK);
+            CComPtr<IAcadPopupMenu> sub;
+            ASSERT_EQ(at->get_SubMenu(&sub), S_OK);
+            EXPECT_EQ(place.second, (IAcadPopupMenu*)sub) << place.first;
+        }
+        CComBSTR name;
+        EXPECT_EQ(last->get_Name(&name), S_OK);
+        EXPECT_EQ(std::wstring(L"Poslednji"), (const wchar_t*)name);
+        EXPECT_EQ(first->get_Count(&count), S_OK);
+        EXPECT_EQ(1, count);
+        EXPECT_EQ(last->get_Count(&count), S_OK);
+        EXPECT_EQ(0, count);
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
 TEST(SystemTextsTest, MessagesAndEnvironment)
 {
     wchar_t buffer[64];

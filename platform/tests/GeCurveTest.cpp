@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace GeCurveTests
 {
@@ -267,6 +269,47 @@ TEST(AcGePlane, FormsAndRelations)
     EXPECT_TRUE(p.isOn(l.pointOnLine(), Tol(1e-12)));
     EXPECT_TRUE(kosa.isOn(l.pointOnLine(), Tol(1e-12)));
     EXPECT_TRUE(kosa.isOn(l.evalPoint(7), Tol(1e-12)));
+}
+
+// Two circles meet in their own planes wherever these lie: side by side in a plane off the
+// origin, in two parallel planes (never), and across, one upright on the other's plane.
+TEST(AcGeCircArc3d, CirclesMeetInTheirOwnPlanes)
+{
+    const double pi2 = 2 * std::numbers::pi;
+    const AcGeVector3d z(0, 0, 1), x(1, 0, 0), y(0, 1, 0);
+    const struct
+    {
+        const char* name;
+        AcGeCircArc3d a, b;
+        std::vector<AcGePoint3d> hits; // by rising y
+    } cases[] = {
+        {"side by side at z 5",
+         AcGeCircArc3d(AcGePoint3d(0, 0, 5), z, x, 5, 0, pi2),
+         AcGeCircArc3d(AcGePoint3d(6, 0, 5), z, x, 5, 0, pi2),
+         {AcGePoint3d(3, -4, 5), AcGePoint3d(3, 4, 5)}},
+        {"in parallel planes",
+         AcGeCircArc3d(AcGePoint3d(0, 0, 5), z, x, 5, 0, pi2),
+         AcGeCircArc3d(AcGePoint3d(6, 0, 0), z, x, 5, 0, pi2),
+         {}},
+        {"upright on the other's plane",
+         AcGeCircArc3d(AcGePoint3d(2, 0, 0), x, y, 3, 0, pi2),
+         AcGeCircArc3d(AcGePoint3d(0, 0, 0), z, x, std::sqrt(13.0), 0, pi2),
+         {AcGePoint3d(2, -3, 0), AcGePoint3d(2, 3, 0)}},
+    };
+    for (const auto& c : cases)
+        for (const bool swapped : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (swapped ? " swapped" : ""));
+            int n = -1;
+            AcGePoint3d p1, p2;
+            const bool any = (swapped ? c.b : c.a).intersectWith(swapped ? c.a : c.b, n, p1, p2, kTol);
+            EXPECT_EQ(!c.hits.empty(), any);
+            ASSERT_EQ((int)c.hits.size(), n);
+            if (n < 2) continue;
+            if (p1.y > p2.y) std::swap(p1, p2);
+            EXPECT_POINT(p1, c.hits[0]);
+            EXPECT_POINT(p2, c.hits[1]);
+        }
 }
 
 TEST(AcGeCircArc, ThroughThreePoints)

@@ -45,6 +45,40 @@ TEST(AcGePlane, CoefficientForm)
     EXPECT_TRUE(nula.normal().isZeroLength());
 }
 
+// A point-normal plane's first axis is the coordinate axis least parallel to the normal crossed
+// with it (x before y before z on a tie); the second completes the right-handed set.
+TEST(AcGePlane, PointNormalAxesFollowTheLeastParallelCoordinateAxis)
+{
+    const double r = std::sqrt(0.5);
+    const struct
+    {
+        AcGeVector3d normal, axis1, axis2;
+    } cases[] = {
+        {{0, 0, 1}, {0, -1, 0}, {1, 0, 0}},
+        {{0, 0, -4}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{-2, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, -3, 0}, {0, 0, -1}, {1, 0, 0}},
+        // y smallest, z not: the y axis.
+        {{1, 0, 1}, {r, 0, -r}, {0, 1, 0}},
+        // z smallest: the z axis.
+        {{1, 1, 0}, {-r, r, 0}, {0, 0, 1}},
+        // x smallest: the x axis.
+        {{0, 1, 1}, {0, -r, r}, {1, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        AcGePoint3d o;
+        AcGeVector3d u, v;
+        AcGePlane(AcGePoint3d(1, 2, 3), c.normal).getCoordSystem(o, u, v);
+        SCOPED_TRACE(testing::Message() << c.normal.x << "," << c.normal.y << "," << c.normal.z);
+        ExpectPoint(o, 1, 2, 3);
+        ExpectVector(u, c.axis1.x, c.axis1.y, c.axis1.z);
+        ExpectVector(v, c.axis2.x, c.axis2.y, c.axis2.z);
+    }
+}
+
 TEST(AcGePlane, TransformAndLineCrossing)
 {
     AcGePlane p;

@@ -2,6 +2,7 @@
 // image from an offset as far as both reach; and the host's bitmap image, drawn stretched.
 #include "host/AcGs.h"
 #include "host/AcTcImage.h"
+#include "host/ColorSettings.h"
 #include "host/Atil.h"
 #include "gfx/Gdi.h"
 #include "ui/Paint.h"
@@ -118,6 +119,62 @@ TEST(GsDeviceTest, ASnapshotCopiesFromTheOffsetAsFarAsBothReach)
         }
     }
     EXPECT_TRUE(device.erase(view.get()));
+}
+
+// A view paints its device's surface once until something changes: a pixel set on it stays
+// through another snapshot, while a new size (a fresh surface) or a new palette has the view
+// paint the whole surface again in the background colour.
+TEST(GsDeviceTest, ANewSizeOrPaletteHasTheViewPaintItsSurfaceAgain)
+{
+    AcColorSettings bio{};
+    ASSERT_TRUE(acedGetCurrentColors(&bio));
+    AcColorSettings boje = bio;
+    boje.dwGfxModelBkColor = RGB(250, 240, 230);
+    ASSERT_TRUE(acedSetCurrentColors(&boje));
+    std::unique_ptr<AcGsView> view(acgsGetGsManager()->getGSClassFactory()->createView());
+    SWindow window(4, 3);
+    ASSERT_TRUE(window.hwnd);
+    AcGsDevice device(window.hwnd);
+    ASSERT_TRUE(device.add(view.get()));
+    // How many pixels of a snapshot of the given size are the background, and whether (0, 0) is red.
+    const auto snimak = [&](int w, int h, bool& crven)
+    {
+        const Atil::RgbModel model(24);
+        Atil::Image image(Atil::Size(w, h), &model, Atil::ImagePixel(0));
+        view->getSnapShot(&image, AcGsDCPoint{0, 0});
+        std::unique_ptr<Atil::ImageContext> context(
+            image.createContext(Atil::ImageContext::kRead, image.size(), Atil::Offset(0, 0)));
+        int pozadina = 0;
+        for (int y = 0; y < h; ++y)
+        {
+            const Atil::Data8* row = context->getRow(h - 1 - y);
+            for (int x = 0; x < w; ++x)
+            {
+                const Atil::Data8* p = row + 3 * x;
+                if (p[0] == 230 && p[1] == 240 && p[2] == 250) ++pozadina;
+                if (x == 0 && y == 0) crven = p[0] == 0 && p[1] == 0 && p[2] == 255;
+            }
+        }
+        return pozadina;
+    };
+    bool crven = false;
+    EXPECT_EQ(12, snimak(4, 3, crven));
+    SetPixel(device.surface(), 0, 0, kRed);
+    EXPECT_EQ(11, snimak(4, 3, crven));
+    EXPECT_TRUE(crven);
+
+    device.onSize(6, 5);
+    EXPECT_EQ(30, snimak(6, 5, crven));
+    EXPECT_FALSE(crven);
+
+    SetPixel(device.surface(), 0, 0, kRed);
+    AcGsColor paleta[2] = {};
+    device.setLogicalPalette(paleta, 2);
+    EXPECT_EQ(30, snimak(6, 5, crven));
+    EXPECT_FALSE(crven);
+
+    EXPECT_TRUE(device.erase(view.get()));
+    acedSetCurrentColors(&bio);
 }
 
 // The image keeps its own copy of the bitmap and stretches the whole of it onto the rectangle.

@@ -121,6 +121,23 @@ TEST_F(PrintTest, TheProfileGivesTheWholePageAndItsPrintableArea)
     mode->dmOrientation = DMORIENT_PORTRAIT;
 }
 
+// The application's printer defaults: its own printer mode, and no device names (whatever the
+// caller's record held), so the printer is the default one.
+TEST_F(PrintTest, PrinterDefaultsAreTheApplicationsModeAndNoDeviceNames)
+{
+    DEVMODEW held{};
+    PRINTDLGW pd{};
+    pd.hDevNames = (HGLOBAL)&held;
+    pd.hDevMode = (HGLOBAL)&held;
+    EXPECT_FALSE(AfxGetApp()->GetPrinterDeviceDefaults(nullptr));
+    ASSERT_TRUE(AfxGetApp()->GetPrinterDeviceDefaults(&pd));
+    EXPECT_EQ(nullptr, pd.hDevNames);
+    auto* mode = (DEVMODEW*)GlobalLock(pd.hDevMode);
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(220, mode->dmSize);
+    EXPECT_EQ(DMORIENT_PORTRAIT, mode->dmOrientation);
+}
+
 TEST_F(PrintTest, NoneCancelAndBadLines)
 {
     const struct

@@ -1,5 +1,7 @@
 #include "testkit/Uzorak.h"
 #include "command/core/Ads.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
+#include "settings/Funkcionalnost.h"
 #include "testkit/CrtezFixture.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -590,6 +592,48 @@ TEST_F(BarInputSessionsTest, EverySessionRecorded)
                  "\n" + Posle();
     }
     uzorak::Proveri("command/core/tests/uzorci/UnosSipke.txt", zapis);
+}
+
+// With the check of large coordinates on, a point or an arc added to a bar that reaches past the
+// limit is told and ends the input with nothing added; up to the limit itself both are taken. An
+// arc whose three points lie inside but whose bulge passes the limit is refused too.
+TEST_F(BarGeometryInputTest, SegmentsAddedPastTheCoordinateLimitAreRefused)
+{
+    CPodaciFunk_Generalno& opcije = CFunkcionalnost::getW().m_Generalno;
+    const CPodaciFunk_Generalno bile = opcije;
+    const int iskljucena = CProveraVelikihKoordinata::m_bIskljuciProveru;
+    opcije.PostaviGranicuVelikihKoordACU(100);
+    opcije.PostaviProveruVelikihKoord(1);
+    CProveraVelikihKoordinata::m_bIskljuciProveru = 0;
+    const struct
+    {
+        const char* ime;
+        std::vector<const wchar_t*> odgovori;
+        int rc;
+    } cases[] = {
+        {"a point at the limit", {L"pt 100,0", L"enter"}, 1},
+        {"a point past the limit", {L"pt 100.5,0"}, 0},
+        {"an arc to the limit", {L"kw Luk", L"pt 52,48", L"pt 100,0", L"enter"}, 1},
+        {"an arc bulging past the limit", {L"kw Luk", L"pt 90,80", L"pt 4,90"}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ime);
+        host::Input().Clear();
+        Output();
+        for (const wchar_t* a : c.odgovori)
+            Answer({a});
+        CGeometrijaSipke bar(CPoliLinija3d(AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0))));
+        EXPECT_EQ(c.rc, CAds::DodajSegmenteSipki(bar, false));
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(c.rc == 1 ? 2 : 1, bar.GetPoliLinija3d().BrojSegmenata());
+        EXPECT_EQ(c.rc == 0,
+                  Output().find(L"Upozorenje: koordinate su vece od granice velikih koordinata.") !=
+                      std::wstring::npos);
+        EXPECT_EQ(0, Live());
+    }
+    opcije = bile;
+    CProveraVelikihKoordinata::m_bIskljuciProveru = iskljucena;
 }
 
 } // namespace

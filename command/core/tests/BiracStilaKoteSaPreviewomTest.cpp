@@ -31,6 +31,9 @@
 #include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSipka.h"
+#include "settings/JezikStilaKote.h"
+#include "settings/TipSimbolaTekstaKote.h"
+#include "settings/TumacJezikaKote_MontArm.h"
 #include "ui/CDialog.h"
 #include "ui/Window.h"
 
@@ -644,6 +647,98 @@ TEST_F(BiracStilaKoteSaPreviewomTest, EveryClassesPickerWorkedInTurn)
     // The windows go before the controls that subclass them.
     dialog.DestroyWindow();
     uzorak::Proveri("command/core/tests/uzorci/BiracStilaKote.txt", zapis);
+}
+
+// What every class's sample writes: the texts above and below the line of each of the preview's
+// dimensions, as one record, so every value a sample sets shows where it is drawn.
+TEST_F(BiracStilaKoteSaPreviewomTest, EveryClassesSampleWritesItsValues)
+{
+    const struct
+    {
+        const char* ime;
+        EKlasaStilaKotiranja klasa;
+        ETipInstance tip;
+    } slucajevi[] = {
+        {"bar", Sipka, tiSipka},
+        {"series in plan", SerijaUOsnovi, tiKonstSerijaUOsnovi},
+        {"variable series in plan", SerijaUOsnovi, tiPromSerijaUOsnovi},
+        {"series in longitudinal section", SerijaUPoduznomPreseku, tiKonstSerijaUPoduznomPreseku},
+        {"variable series in longitudinal section", SerijaUPoduznomPreseku, tiPromSerijaUPoduznomPreseku},
+        {"series in cross section", SerijaUPoprecnomPreseku, tiKonstSerijaUPoprecnomPreseku},
+        {"variable series in cross section", SerijaUPoprecnomPreseku, tiPromSerijaUPoprecnomPreseku},
+        {"cross section", PoprecniPresek, tiSipka},
+        {"specifier of a bar", Specifikator, tiSipka},
+        {"specifier of a series", Specifikator, tiKonstSerijaUOsnovi},
+        {"specifier of a variable series", Specifikator, tiPromSerijaUPoduznomPreseku},
+        {"mesh", Mreza, tiNema},
+        {"assembly reinforcement", MontArm, tiNema},
+    };
+    std::string zapis;
+    for (const auto& s : slucajevi)
+    {
+        zapis += std::string("== ") + s.ime + "\n";
+        CBiracStilaKoteSaPreviewom b(s.klasa, s.tip, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        const struct
+        {
+            const char* ime;
+            const CCrtezKoteSipkeStd& kota;
+        } kote[] = {
+            {"dimension", b.m_preview.m_kota},       {"series 1", b.m_preview.m_kotaSerije1},
+            {"series 2", b.m_preview.m_kotaSerije2}, {"mesh 1", b.m_preview.m_kotaMreze1},
+            {"mesh 2", b.m_preview.m_kotaMreze2},    {"mesh in section", b.m_preview.m_kotaMrezeUPreseku},
+        };
+        for (const auto& k : kote)
+        {
+            const CString gore = k.kota.m_nizTekstovaGore.TekstualniOpis(STipSimbolaTekstaKote::etsKrug);
+            const CString dole = k.kota.m_nizTekstovaDole.TekstualniOpis(STipSimbolaTekstaKote::etsKrug);
+            if (gore.IsEmpty() && dole.IsEmpty()) continue;
+            zapis += std::string(k.ime) + ": above \"" + uzorak::Utf8(gore.GetString()) + "\" below \"" +
+                     uzorak::Utf8(dole.GetString()) + "\"\n";
+        }
+        // Every value the sample holds, through a template of every code of its language.
+        const auto vrednosti = [&](const char* ime, const ATumacJezikaKote& t, EJezikStilaKote jezik)
+        {
+            std::unique_ptr<AJezikStilaKote> j(AJezikStilaKote::Factory(jezik));
+            OCArray<CString> kodovi, opisi;
+            j->EnumerisiEscapeSekvence(kodovi, opisi);
+            CString sablon;
+            for (const CString& k : kodovi)
+                sablon += k + L"|";
+            CFormatTekstaKote format;
+            EXPECT_TRUE(format.Postavi(jezik, sablon)) << uzorak::Utf8(sablon.GetString());
+            OCArray<COznaceniTekst> niz;
+            zapis += std::string(ime) + " values:";
+            if (!t.DajNizOznacenihTekstova(format, niz, nullptr)) zapis += " refused";
+            for (const COznaceniTekst& d : niz)
+                zapis += " [" + uzorak::Utf8(d.m_sTekst.Str()) + (d.m_bOznacen ? "*]" : "]");
+            zapis += "\n";
+        };
+        if (s.klasa == Sipka)
+            vrednosti("bar", b.m_preview.PodaciSipka(), ejskSipka);
+        else if (s.klasa == PoprecniPresek)
+            vrednosti("cross section", b.m_preview.PodaciPoprecniPresek(), ejskPoprecniPresek);
+        else if (s.klasa == Specifikator && s.tip == tiSipka)
+            vrednosti("specifier", b.m_preview.PodaciSpecSipka(), ejskSpecifikatorSipka);
+        else if (s.klasa == Specifikator)
+            vrednosti("specifier", b.m_preview.PodaciSpecSerija(), ejskSpecifikatorSerija);
+        else if (s.klasa == Mreza)
+        {
+            vrednosti("mesh", b.m_preview.PodaciMreza(), ejskMreza);
+            vrednosti("mesh in section", b.m_preview.PodaciMrezaUPoprecnomPreseku(),
+                      ejskMrezaUPoprecnomPreseku);
+        }
+        else if (s.klasa == MontArm)
+            vrednosti("assembly", b.m_preview.PodaciMontArm(), ejskMontArm);
+        else
+            vrednosti("series", b.m_preview.PodaciSerija(), ejskSerija);
+        NoviDijalog();
+    }
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+    uzorak::Proveri("command/core/tests/uzorci/UzorciKota.txt", zapis);
 }
 
 } // namespace BiracStilaKoteSaPreviewomTests

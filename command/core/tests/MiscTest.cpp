@@ -72,6 +72,42 @@ TEST_F(MiscTest, CancellingBothLimitsChangesNothing)
     EXPECT_FALSE(Stored(L"CitljTxt_Otklon90", t));
     EXPECT_FALSE(Stored(L"CitljTxt_Otklon270", t));
 }
+// Each limit is read back from the registry when it lies in 0 .. 1 (both ends taken); one out of
+// that range leaves the limit held. Saved, a limit out of range is stored as 0.
+TEST_F(MiscTest, EachTiltLimitIsReadBackWhenStoredInRange)
+{
+    const struct
+    {
+        const char* ime;
+        double sacuvan;
+        double procitan;
+    } slucajevi[] = {
+        {"zero", 0.0, 0.0},         {"one", 1.0, 1.0},        {"inside", 0.4, 0.4},
+        {"below zero", -0.01, 0.3}, {"above one", 1.01, 0.3},
+    };
+    for (const auto& s : slucajevi)
+        for (const bool gornja : {true, false})
+        {
+            SCOPED_TRACE(std::string(s.ime) + (gornja ? " at +Y" : " at -Y"));
+            CRegUtility registar;
+            registar.WriteDouble(L"ParamPrikaza", L"CitljTxt_Otklon90", gornja ? s.sacuvan : 0.7, 3, 1);
+            registar.WriteDouble(L"ParamPrikaza", L"CitljTxt_Otklon270", gornja ? 0.7 : s.sacuvan, 3, 1);
+            CPravciTekstova::sd_TgOtklonaOko90 = CPravciTekstova::sd_TgOtklonaOko270 = 0.3;
+            CMisc::UcitajPodatkeOtklonaCitljivihTekstovaIzReg();
+            EXPECT_EQ(gornja ? s.procitan : 0.7, CPravciTekstova::sd_TgOtklonaOko90);
+            EXPECT_EQ(gornja ? 0.7 : s.procitan, CPravciTekstova::sd_TgOtklonaOko270);
+
+            (gornja ? CPravciTekstova::sd_TgOtklonaOko90 : CPravciTekstova::sd_TgOtklonaOko270) = s.sacuvan;
+            CMisc::SnimiPodatkeOtklonaCitljivihTekstovaUReg();
+            double t90 = -1, t270 = -1;
+            ASSERT_TRUE(Stored(L"CitljTxt_Otklon90", t90));
+            ASSERT_TRUE(Stored(L"CitljTxt_Otklon270", t270));
+            const double snimljen = s.procitan == 0.3 ? 0.0 : s.sacuvan;
+            EXPECT_EQ(gornja ? snimljen : 0.7, t90);
+            EXPECT_EQ(gornja ? 0.7 : snimljen, t270);
+        }
+}
+
 class CPomak : public CPointModifierBase
 {
 public:
