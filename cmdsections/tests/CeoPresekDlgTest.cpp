@@ -3,6 +3,7 @@
 #include "cmdsections/CeoPresekDlg.h"
 #include "CeoPresekFixture.h"
 #include "cmdsections/kernel/KljucMesta.h"
+#include "cmdsections/tests/StiloviPreseka.h"
 #include "command/positions/BiracOplateIPozicije.h"
 #include "command/formworks/DlgPozicijeOplata.h"
 #include "command/formworks/KalkulacijaSipkiDlg.h"
@@ -1090,18 +1091,8 @@ TEST_F(CeoPresekDlgTest, OkTakesTheHostDimensionStyleOfItsCombo)
 // other subclass keeps its own.
 TEST_F(CeoPresekDlgTest, OkMakesTheChosenLabelStyleTheSectionsDefault)
 {
-    std::vector<std::wstring> imena;
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
-        ASSERT_TRUE(lista);
-        while (lista->Count() < 3)
-            ASSERT_TRUE(lista->Add(-1));
-        for (int i = 0; i < lista->Count(); ++i)
-            imena.push_back(lista->Name(i).GetString());
-        mgr.closeobj(d);
-    }
+    const std::vector<std::wstring> imena = TriStilaPreseka();
+    ASSERT_GE(imena.size(), 3u);
     CDefaultStilKoteEntiteta& podrazumevani = CDefaultStilKoteEntiteta::Objekat();
     const CString staro = podrazumevani.Daj(PoprecniPresek, 0),
                   staroDrugo = podrazumevani.Daj(PoprecniPresek, 1);

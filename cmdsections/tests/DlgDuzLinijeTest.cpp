@@ -6,6 +6,7 @@
 #include "uicontrols/ButtonST.h"
 #include "entitystore/Sipka.h"
 #include "cmdsections/tests/PresekFixture.h"
+#include "cmdsections/tests/StiloviPreseka.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
@@ -810,18 +811,8 @@ TEST_F(DlgDuzLinijeTest, APickedPositionMovesRecordSampleAndPreviewAndTheSchedul
 // The styles button takes the style the styles dialog answers, and OK hands it on.
 TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
 {
-    std::vector<std::wstring> imena;
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
-        ASSERT_TRUE(lista);
-        while (lista->Count() < 3)
-            ASSERT_TRUE(lista->Add(-1));
-        for (int i = 0; i < lista->Count(); ++i)
-            imena.push_back(lista->Name(i).GetString());
-        mgr.closeobj(d);
-    }
+    const std::vector<std::wstring> imena = TriStilaPreseka();
+    ASSERT_GE(imena.size(), 3u);
     CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
     std::wstring prikazan;
     ASSERT_EQ(IDOK, Pokreni(p,

@@ -3,6 +3,7 @@
 // sections, the schedule box of variable positions, what OK writes back, Cancel's removal of
 // typical-bar positions, a drawing without positions and the appearance and style buttons.
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/tests/StiloviPreseka.h"
 #include "uicontrols/ButtonST.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BazaKomentara.h"
@@ -774,18 +775,8 @@ TEST_F(DlgPoprecniPresekTest, AStylesDialogAnsweringNoStyleChangesNothing)
 // A style chosen in the styles dialog is shown in the combo and handed on after OK.
 TEST_F(DlgPoprecniPresekTest, AStyleChosenInTheStylesDialogIsShownAndHandedOn)
 {
-    std::vector<std::wstring> imena;
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
-        ASSERT_TRUE(lista);
-        while (lista->Count() < 3)
-            ASSERT_TRUE(lista->Add(-1));
-        for (int i = 0; i < lista->Count(); ++i)
-            imena.push_back(lista->Name(i).GetString());
-        mgr.closeobj(d);
-    }
+    const std::vector<std::wstring> imena = TriStilaPreseka();
+    ASSERT_GE(imena.size(), 3u);
     P p = Postojeci(m_konst);
     p.m_strStilKotiranja = imena[0].c_str();
     std::wstring prikazan;

@@ -29,6 +29,7 @@
 #include "testkit/Uzorak.h"
 #include "ZapisPreseka.h"
 #include "cmdsections/engine/PodaciZaOplatu.h"
+#include "cmdsections/tests/StiloviPreseka.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -817,18 +818,8 @@ TEST_F(VadjenjePresekaDlgTest, FormworkDimensionStyleComesFromTheDrawingAndOkMak
 // makes the selected style the class's default.
 TEST_F(VadjenjePresekaDlgTest, LabelStyleListTheStylesButtonAndTheDefaultMadeOnOk)
 {
-    std::vector<std::wstring> imena;
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        AConfigList* lista = d->GetStilKoteW().ConfigListW(PoprecniPresek);
-        ASSERT_TRUE(lista);
-        while (lista->Count() < 3)
-            ASSERT_TRUE(lista->Add(-1));
-        for (int i = 0; i < lista->Count(); ++i)
-            imena.push_back(lista->Name(i).GetString());
-        mgr.closeobj(d);
-    }
+    const std::vector<std::wstring> imena = TriStilaPreseka();
+    ASSERT_GE(imena.size(), 3u);
     CDefaultStilKoteEntiteta& podrazumevani = CDefaultStilKoteEntiteta::Objekat();
     const CString staro = podrazumevani.Daj(PoprecniPresek, 0);
     podrazumevani.Postavi(PoprecniPresek, imena[1].c_str(), 0);
