@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -280,6 +281,41 @@ TEST(EntityFilingTest, GroupValuesAreTakenToTheEndsOfTheirRangeAndRefusedBeyond)
         text.replace(at, std::string(c.from).size(), c.to);
         std::unique_ptr<AcDbEntity> copy(static_cast<AcDbEntity*>(e->isA()->create()));
         EXPECT_EQ(c.taken, ReadDxf(*copy, text));
+    }
+}
+
+// A circle or an arc without its normal's groups lies in the plan: normal +z, its centre as the
+// file gives it.
+TEST(EntityFilingTest, ACircleOrArcWithoutItsNormalLiesInThePlan)
+{
+    const std::vector<SSample> samples = Samples();
+    for (int i : {1, 2})
+    {
+        SCOPED_TRACE(samples[i].name);
+        std::unique_ptr<AcDbEntity> e = samples[i].make();
+        std::string text = Dxf(*e);
+        const std::string normala = "210\n0\n220\n0\n230\n-1\n";
+        const size_t at = text.find(normala);
+        ASSERT_NE(std::string::npos, at) << text;
+        text.erase(at, normala.size());
+        std::unique_ptr<AcDbEntity> copy(static_cast<AcDbEntity*>(e->isA()->create()));
+        ASSERT_TRUE(ReadDxf(*copy, text)) << text;
+        auto* c = dynamic_cast<AcDbCircle*>(copy.get());
+        auto* a = dynamic_cast<AcDbArc*>(copy.get());
+        ASSERT_TRUE(c || a);
+        const AcGeVector3d n = c ? c->normal() : a->normal();
+        const AcGePoint3d o = c ? c->center() : a->center();
+        EXPECT_EQ(0, n.x);
+        EXPECT_EQ(0, n.y);
+        EXPECT_EQ(1, n.z);
+        // The file's centre, written in the frame of the normal -z, read in the plan's.
+        AcGePoint3d u;
+        const size_t p = text.find(" 10\n");
+        ASSERT_NE(std::string::npos, p);
+        ASSERT_EQ(3, std::sscanf(text.c_str() + p, " 10\n%lf\n 20\n%lf\n 30\n%lf\n", &u.x, &u.y, &u.z));
+        EXPECT_DOUBLE_EQ(u.x, o.x);
+        EXPECT_DOUBLE_EQ(u.y, o.y);
+        EXPECT_DOUBLE_EQ(u.z, o.z);
     }
 }
 
