@@ -136,11 +136,19 @@ TEST_F(KomandaEditMrezeTest, TheRecordStartsFromTheFirstMeshsTiling)
             pop.SetCikCakStrana(s.strana);
             m->SetDijagonal(s.dijagonala);
             mgr.closeent(m);
+            // The stock sheet of the position, unlike the record's before.
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(poz));
+            p->SetB(1.5 + s.autoB / 10.0);
+            p->SetL(4 + s.autoL / 10.0);
+            mgr.closeobj(p);
         }
+        gZadnjiUnosSerijeMreza.m_dB = gZadnjiUnosSerijeMreza.m_dL = 9;
         Edit({id},
              [&](Dlg& d)
              {
                  const SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                 EXPECT_DOUBLE_EQ(1.5 + s.autoB / 10.0, z.m_dB);
+                 EXPECT_DOUBLE_EQ(4 + s.autoL / 10.0, z.m_dL);
                  EXPECT_NEAR(s.toler, z.m_dToler, 1e-12);
                  EXPECT_EQ(s.autoPop != 0, z.m_bAutoPop);
                  EXPECT_EQ(s.autoB, z.m_nAutoB);
