@@ -210,6 +210,20 @@ TEST_F(PresekSerijaPoduznoTest, VariableSeriesCut)
 {
     const CId primarna = Prom();
     const CId dalja = Prom(0, 0);
+    // Its line drawn sparse (bars 0, 10 and 20 only): the cut still finds the nearest of all bars.
+    const CId retka = Prom();
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(Roditelj(retka)));
+        ASSERT_TRUE(p);
+        CLinijaSerije ls = p->GetLinijaSerije();
+        CArray<int> niz;
+        for (int i : {0, 10, 20})
+            niz.Add(i);
+        ls.PostaviNizIndeksovZaRedakPrikaz(0, niz);
+        p->SetOblastLinijuSerije(p->GetOblastSerije(), ls, 1, 0);
+        mgr.closeobj(p);
+    }
     const struct
     {
         const char* ime;
@@ -223,6 +237,8 @@ TEST_F(PresekSerijaPoduznoTest, VariableSeriesCut)
         // x 160 lies nearer to bar 9 at x 165 than to bar 10.
         {"near bar 9", primarna, Rez(T(160, -10), T(160, 100)), 1, 9, 10.0 / 110, 76.0 / 110},
         {"first bar", primarna, Rez(T(299, -10), T(299, 100)), 1, 0, 10.0 / 110, 89.9 / 110},
+        {"near bar 9, the line drawn sparse", retka, Rez(T(160, -10), T(160, 100)), 1, 9, 10.0 / 110,
+         76.0 / 110},
         {"side 0 only", primarna, Rez(T(152, -10), T(152, 30)), 0, -1, 0, 0},
         {"side 2 only", primarna, Rez(T(152, 30), T(152, 100)), 0, -1, 0, 0},
         {"30 degrees", primarna, Rez(T(152 - 110 * std::tan(std::numbers::pi / 6), -10), T(152, 100)), 0, -1,
