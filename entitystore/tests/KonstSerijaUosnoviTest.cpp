@@ -459,6 +459,19 @@ TEST_F(KonstSerijaUosnoviTest, RetroLookPlacesTheGivenBar)
 // start of the first bar through the end of the middle one back to the start of the last one
 // turn back across a bar of 300 on a line of 500, not across one of 100. Without the position
 // it sees no bar and keeps them.
+// A series with neither a position nor its representative's data has no canonical bar: the map
+// is refused and comes back as the identity, whatever the caller held.
+TEST(KonstSerijaUosnoviSamostalna, WithoutABarTheCanonicalToSymbolMapIsTheIdentity)
+{
+    CKonstSerijaUosnovi s;
+    CTransform T;
+    T.Transliraj(CVektor(100, 50, 0));
+    EXPECT_FALSE(s.GetTransformKanonToSimvolSipke(T, 0, nullptr));
+    CTransform I;
+    I.SetJed();
+    EXPECT_TRUE(T.IsEqual(I, CToler::gDefltTol));
+}
+
 TEST(KonstSerijaUosnoviSamostalna, APositionChangeReadsTheGivenPosition)
 {
     const struct
