@@ -796,6 +796,33 @@ TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
     EXPECT_EQ((std::vector<int>{-1, 0, 1}), stanja);
 }
 
+// Choosing the symbol kind from the symbol button's menu selects the configuration it now
+// matches, and none once it differs again.
+TEST_F(DlgPrikazEntitetaTest, ASymbolKindChosenSelectsTheMatchingConfiguration)
+{
+    const P k = SkupSipke();
+    SacuvajK1(k);
+    P p = k;
+    p.m_nVrstaSimbola = 1;
+    std::vector<CString> izabrane;
+    IzDijaloga(p, P::evpSipka,
+               [&](CDialog& d)
+               {
+                   const HWND dugme = ::GetDlgItem(d.m_hWnd, 1202);
+                   auto* simbol = dynamic_cast<CBitmapBtnST*>(CWnd::FromHandlePermanent(dugme));
+                   ASSERT_TRUE(simbol);
+                   const UINT prva = simbol->GetStartWindowMsg();
+                   izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+                   for (int vrsta : {k.m_nVrstaSimbola, 2})
+                   {
+                       ::SendMessageW(dugme, WM_COMMAND, prva + vrsta, 0);
+                       izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+                   }
+                   d.EndDialog(IDCANCEL);
+               });
+    EXPECT_EQ((std::vector<CString>{L"", L"K1", L""}), izabrane);
+}
+
 // Picking a configuration from the list takes its values, and OK gives them.
 TEST_F(DlgPrikazEntitetaTest, APickedConfigurationIsTaken)
 {
