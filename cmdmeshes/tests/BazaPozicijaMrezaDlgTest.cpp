@@ -2128,7 +2128,16 @@ TEST_F(PromenaISort, OnePositionGetsTheChosenOrdinalOrFormwork)
     // Within its formwork: its own ordinal is not offered, so it always changes.
     std::vector<CId> p = Popuni(m_oplata, {1, 2});
     Promeni(
-        {1}, [](P& d) { Klik(d, IDOK); }, [](Dlg& d) { EXPECT_TRUE(d.m_bPromenjenePozicije); });
+        {1}, [](P& d) { Klik(d, IDOK); },
+        [](Dlg& d)
+        {
+            EXPECT_TRUE(d.m_bPromenjenePozicije);
+            // The grid shows the new ordinal at once, the positions ascending.
+            CGridCtrl& g = Grid(d);
+            ASSERT_EQ(3, g.GetRowCount());
+            EXPECT_EQ(L"2", std::wstring(g.GetItemText(1, 0).GetString()));
+            EXPECT_EQ(L"3", std::wstring(g.GetItemText(2, 0).GetString()));
+        });
     EXPECT_EQ(3, Redni(p[0]));
     EXPECT_EQ(2, Redni(p[1]));
     // Into formwork B with its meshes.
