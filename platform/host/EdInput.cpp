@@ -313,8 +313,8 @@ bool PassesFilter(const resbuf* filter, std::wstring_view name)
     return Passes(filter, name, L"", false, valid, 0);
 }
 
-// The radius of the pick aperture: the system variable APERTURE (10 when not set), in pixels
-// of a view that shows one drawing unit per pixel.
+// The radius of the pick aperture: the system variable PICKBOX (3 when not set or not a whole
+// number), in pixels of a view that shows one drawing unit per pixel.
 double PickBoxRadius()
 {
     resbuf rb{};

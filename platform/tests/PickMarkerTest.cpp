@@ -131,6 +131,25 @@ TEST_F(PickMarkerTest, ASinglePickGivesTheEntityAndTheMarkerUnderIt)
     EXPECT_EQ(16, lista->rbnext->resval.rlong) << "both lines are 5 off: the later one";
     acutRelRb(lista);
     acedSSFree(skup);
+    // A pick box that is not a number reaches as far as the default 3.
+    for (const bool tacka : {false, true})
+    {
+        SCOPED_TRACE(tacka);
+        if (tacka)
+            host::SetSystemVariablePoint(L"PICKBOX", 5, 5, 0);
+        else
+            host::SetSystemVariable(L"PICKBOX", L"5");
+        for (const wchar_t* odgovor : {L"pick @5,10", L"pick @-3,10"})
+        {
+            Answer({odgovor});
+            const wchar_t* p[2] = {L"", L""};
+            ads_name s = {0, 0};
+            const int rc = acedSSGet(L"_:S:$", p, nullptr, nullptr, s);
+            EXPECT_EQ(odgovor[6] == '5' ? RTERROR : RTNORM, rc) << odgovor;
+            if (rc == RTNORM) acedSSFree(s);
+            host::Input().Clear();
+        }
+    }
     host::SetSystemVariableInt(L"PICKBOX", 3);
     const double tacka[3] = {0, 10, 0};
     ASSERT_EQ(RTNORM, acedSSGet(L"_:E", tacka, nullptr, nullptr, skup));
