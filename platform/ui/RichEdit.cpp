@@ -11,7 +11,9 @@
 #include "ui/Window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -654,12 +656,15 @@ bool IzPodataka(UINT format, const STGMEDIUM& medium, const ui::SRtfFormat& okol
         HENHMETAFILE emf = (HENHMETAFILE)medium.hGlobal;
         ENHMETAHEADER h{};
         if (!GetEnhMetaFileHeader(emf, sizeof h, &h)) return false;
+        // The span of the bounds, taken in 64 bits and held to what an int holds.
+        auto raspon = [](LONG a, LONG b)
+        { return (int)std::clamp<int64_t>((int64_t)b - a + 1, INT_MIN, INT_MAX); };
         auto slika = std::make_shared<ui::SRtfPicture>();
         slika->emf = true;
         slika->bytes.resize(GetEnhMetaFileBits(emf, 0, nullptr));
         GetEnhMetaFileBits(emf, (UINT)slika->bytes.size(), (BYTE*)slika->bytes.data());
-        slika->width = h.rclBounds.right - h.rclBounds.left + 1;
-        slika->height = h.rclBounds.bottom - h.rclBounds.top + 1;
+        slika->width = raspon(h.rclBounds.left, h.rclBounds.right);
+        slika->height = raspon(h.rclBounds.top, h.rclBounds.bottom);
         ui::SRtfFormat f = okolni;
         f.picture = std::move(slika);
         d.text = L"\uFFFC";
