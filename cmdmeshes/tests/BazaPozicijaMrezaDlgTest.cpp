@@ -1503,6 +1503,63 @@ TEST_F(PodDijalozi, SecondAndThirdMeshesAndTheIsotropyOfAllThree)
     EXPECT_EQ(L"Q188", Procitaj(p1, ime(2)));
 }
 
+// The section meshes of a position show its types' names: a second or third type chosen marks
+// each of them changed (their drawing is renewed), those of an unselected position stay.
+TEST_F(PodDijalozi, AChosenSecondOrThirdTypeMarksThePositionsSectionMeshesChanged)
+{
+    gBazaTipskihMreza.BrisiSve();
+    const CKarakteristikeMreze q = Sipke(kQ188, 6, 150, 6, 150), r = Sipke(kR131, 6, 150, 5, 250);
+    for (const CKarakteristikeMreze& t : {q, r, Sipke(kQ257, 7, 150, 7, 150)})
+        gBazaTipskihMreza.DodajNaKraj(t);
+    const CId p1 = Pozicija(m_oplata, SPozicija{1, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    const CId p2 = Pozicija(m_oplata, SPozicija{2, q, &q, nullptr, 2.15, 6.0, 1, 3});
+    auto preseci = [](const CId& pozicija)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        std::unique_ptr<AEntityIdArray> niz(p->EntityArrayW(1));
+        std::vector<CId> idovi{niz->DodajNovi(new CMrezaUPreseku, mgr),
+                               niz->DodajNovi(new CMrezaUPreseku, mgr)};
+        niz.reset();
+        mgr.closeobj(p);
+        return idovi;
+    };
+    const std::vector<CId> prvi = preseci(p1), drugi = preseci(p2);
+    struct SIzmene : AcDbDatabaseReactor
+    {
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            ids.push_back(o->objectId());
+        }
+        std::vector<AcDbObjectId> ids;
+        bool Bio(const CId& id) const { return std::count(ids.begin(), ids.end(), id.GetObjectId()) > 0; }
+    } izmene;
+    AcDbDatabase* db = CDefaultBaseAutoSwitch::Podrazumevana();
+    db->addReactor(&izmene);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, {1});
+            const struct
+            {
+                int kombo, izbor;
+            } izbori[] = {{2056, 2}, {2056, 1}, {2057, 2}};
+            for (const auto& i : izbori)
+            {
+                SCOPED_TRACE(i.kombo * 10 + i.izbor);
+                izmene.ids.clear();
+                Izaberi(d, i.kombo, i.izbor);
+                for (const CId& id : prvi)
+                    EXPECT_TRUE(izmene.Bio(id));
+                for (const CId& id : drugi)
+                    EXPECT_FALSE(izmene.Bio(id));
+            }
+            Klik(d, IDCANCEL);
+        });
+    db->removeReactor(&izmene);
+}
+
 // Two positions of one type weighing 4.200 and 4.500 against 4.200 in the base.
 class RazlikaTezine : public PodDijalozi
 {

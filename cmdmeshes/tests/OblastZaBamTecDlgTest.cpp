@@ -871,6 +871,7 @@ TEST_F(OblastZaBamTecDlgTest, AnObstaclesKindAndDeltaLComeFromTheirNames)
     EXPECT_EQ(L"zid", T(Procitaj(id)->DajPrepreke()[0].DajStrOpis()));
 }
 
+// Twice and half the stored length are new values: the text is compared in the drawing's unit.
 TEST_F(OblastZaBamTecDlgTest, AnAnchorageThatCannotBeReadOrIsTheSameIsRefused)
 {
     const CId id = Oblast();
@@ -881,8 +882,8 @@ TEST_F(OblastZaBamTecDlgTest, AnAnchorageThatCannotBeReadOrIsTheSameIsRefused)
                        {
                            const wchar_t* tekst;
                            const wchar_t* posle;
-                       } slucajevi[] = {{L"abc", L""},  {L"", L""},       {L"10", L"10"},
-                                        {L"10", L"10"}, {L"12d", L"12d"}, {L"x1", L"12d"}};
+                       } slucajevi[] = {{L"abc", L""},  {L"", L""},     {L"10", L"10"},   {L"10", L"10"},
+                                        {L"20", L"20"}, {L"10", L"10"}, {L"12d", L"12d"}, {L"x1", L"12d"}};
                        for (const auto& s : slucajevi)
                        {
                            SCOPED_TRACE(T(s.tekst));

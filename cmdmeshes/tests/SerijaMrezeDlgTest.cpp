@@ -618,6 +618,16 @@ TEST_F(SerijaMrezeDlgTest, AnotherMeshACommentAndTheSwitchesAreApplied)
             Izaberi(d, 1033, 1);
             EXPECT_TRUE(z.m_bPrimeniKomentar);
             EXPECT_EQ(L"gornja zona", std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+            // A comment typed in reaches the label when the list is left.
+            z.m_bPrimeniKomentar = false;
+            d.m_cbKomentar.SetCurSel(-1);
+            d.m_cbKomentar.SetWindowText(L"Zid");
+            ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                           (LPARAM)d.m_cbKomentar.m_hWnd);
+            EXPECT_TRUE(z.m_bPrimeniKomentar);
+            EXPECT_EQ(L"Zid", std::wstring(d.m_previewKota.PodaciMreza().m_sKomentar.GetString()));
+            EXPECT_EQ(L"Zid",
+                      std::wstring(d.m_previewKota.PodaciMrezaUPoprecnomPreseku().m_sKomentar.GetString()));
 
             // The schedule switch (the bearing and everywhere switches stay hidden).
             z.m_bPrimeniSpecifikacija = false;
