@@ -2344,6 +2344,72 @@ TEST_F(PromenaISort, TheSortDialogsRadiosAndRanges)
     EXPECT_TRUE(m_pod->m_koraci.empty());
 }
 
+// The sort and the change dialogs worked control by control (their layout and what each control
+// enables), then OK: the ordinals and formworks the positions are left with.
+TEST_F(PromenaISort, TheSortAndChangeDialogsWorkedControlByControl)
+{
+    const CId druga = NovaOplata(2);
+    Popuni(m_oplata, {1, 2, 3, 5, 8});
+    Popuni(druga, {1, 2});
+    const auto crtez = [&]()
+    {
+        std::string r;
+        for (const CId& oplata : {m_oplata, druga})
+        {
+            r += "formwork:";
+            for (int rb : Redni(oplata, 0))
+                r += " " + std::to_string(rb);
+            r += "\n";
+        }
+        return r;
+    };
+    // OK, or Cancel where the state left refuses it.
+    const auto zavrsi = [](CDialog& g)
+    {
+        Klik(g, IDOK);
+        if (::IsWindow(g.m_hWnd) && ::IsWindowVisible(g.m_hWnd)) Klik(g, IDCANCEL);
+    };
+    std::string zapis = "== sort\n";
+    stanje::SOpcije o;
+    o.unosi = {L"0", L"2", L"4", L"600"};
+    Pod<S>(
+        [&](S& g)
+        {
+            zapis += stanje::Isprobaj(g.m_hWnd, o);
+            // The ranges' edits, enabled only by their own way.
+            stanje::Koraci k(g.m_hWnd, o);
+            Klik(g, 1074);
+            k("click 1074");
+            Kucaj(g, 1148, L"2", 1149);
+            k("type 1148 2");
+            Kucaj(g, 1149, L"9", 1150);
+            k("type 1149 9");
+            Kucaj(g, 1150, L"600", 1148);
+            k("type 1150 600");
+            Klik(g, 1075);
+            k("click 1075");
+            Kucaj(g, 1151, L"2", 1152);
+            k("type 1151 2");
+            Kucaj(g, 1152, L"0", 1151);
+            k("type 1152 0");
+            Kucaj(g, 1152, L"8", 1151);
+            k("type 1152 8");
+            zapis += k.Zapis();
+            zavrsi(g);
+        });
+    Otvori(1103, {1}, nullptr, IDOK);
+    zapis += "== after OK\n" + crtez() + "== change of the second and third\n";
+    Pod<P>(
+        [&](P& g)
+        {
+            zapis += stanje::Isprobaj(g.m_hWnd, o);
+            zavrsi(g);
+        });
+    Otvori(1102, {2, 3}, nullptr, IDOK);
+    zapis += "== after OK\n" + crtez();
+    uzorak::Proveri("cmdmeshes/tests/uzorci/SortIPromenaPozicijaMreza.txt", zapis);
+}
+
 TEST_F(PromenaISort, AShiftThatOverlapsIsRefusedAndTheDialogStaysOpen)
 {
     struct Slucaj

@@ -1464,6 +1464,33 @@ TEST_F(SerijaMrezeDlgTest, TheSidesAreBoundedBelowAndAbove)
         });
 }
 
+// Each mesh type chosen bounds both overlaps anew by half its own sides less the overlap step.
+TEST_F(SerijaMrezeDlgTest, AChosenTypeBoundsBothOverlapsByHalfItsSides)
+{
+    const struct
+    {
+        int izbor;
+        double B, L;
+    } slucajevi[] = {{2, 230, 650}, {0, 215, 600}, {1, 200, 500}, {2, 230, 650}};
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            for (const auto& s : slucajevi)
+            {
+                SCOPED_TRACE(s.izbor);
+                Izaberi(d, 2055, s.izbor);
+                EXPECT_NEAR(s.B, d.m_edB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L, d.m_edL.GetValue(), 1e-9);
+                Kucaj(d, 2073, L"100000");
+                Kucaj(d, 2074, L"100000");
+                EXPECT_NEAR(s.B / 2 - 0.1, d.m_edDB.GetValue(), 1e-9);
+                EXPECT_NEAR(s.L / 2 - 0.1, d.m_edDL.GetValue(), 1e-9);
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
 // ---- Whole states of the other openings: the dialog's members and the input the command gets.
 
 std::string Broj6(double x)

@@ -200,6 +200,18 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, SidePoints)
     }
 }
 
+// Zoom all leaves a margin about the drawing: its 200 wide line spans the 400 pixels less the
+// margin of 1.15, centred.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, ZoomAllLeavesAMarginAboutTheLine)
+{
+    Linija(10);
+    Nacrtaj();
+    EXPECT_DOUBLE_EQ(1.15, pregled->GetGC()->GetZoomAllMargin());
+    const CPoint a = Tacka(0, 0), b = Tacka(200, 0);
+    EXPECT_NEAR(kSirina / 1.15, b.x - a.x, 3);
+    EXPECT_NEAR(kSirina - b.x, a.x, 3);
+}
+
 // Without a notifier the geometry content is an internal error.
 TEST_F(EditWithCmndGCMrezaUPresekuTest, NullNotifierIsAnInternalError)
 {
