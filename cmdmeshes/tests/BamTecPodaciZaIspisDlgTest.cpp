@@ -116,6 +116,11 @@ TEST_F(BamTecPodaciZaIspisDlgTest, ShowsTheThirtyFourItemsWithOnlyTheValuesEdita
                 ASSERT_EQ(35, d.m_grid.GetRowCount());
                 EXPECT_EQ(L"Naziv", Tekst(d.m_grid.GetItemText(0, 1)));
                 EXPECT_EQ(L"Podatak", Tekst(d.m_grid.GetItemText(0, 2)));
+                // The header: the numbers' column to the right, the names and values centred.
+                const UINT sredina = DT_VCENTER | DT_SINGLELINE;
+                const UINT poravnanje[] = {DT_RIGHT | sredina, DT_CENTER | sredina, DT_CENTER | sredina};
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(poravnanje[k], d.m_grid.GetItemFormat(0, k)) << k;
                 // Both ends of every group and the last row.
                 const struct
                 {

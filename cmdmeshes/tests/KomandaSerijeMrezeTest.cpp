@@ -416,6 +416,42 @@ TEST_F(KomandaSerijeMrezeTest, AViewWithoutAReferenceSheetStillMakesTheMesh)
         });
 }
 
+// In a UCS turned and moved off the origin the sheets start along the UCS's x and y axes (past a
+// quarter turn too), from the area's first corner, and keep their sizes.
+TEST_F(KomandaSerijeMrezeTest, ATurnedAndMovedUcsLaysTheSheetsAlongItsAxes)
+{
+    for (double stepeni : {30.0, 150.0})
+    {
+        SCOPED_TRACE(stepeni);
+        const double c = std::cos(stepeni * std::numbers::pi / 180),
+                     s = std::sin(stepeni * std::numbers::pi / 180);
+        host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(
+            AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+            AcGePoint3d(300, 200, 0), AcGeVector3d(c, s, 0), AcGeVector3d(-s, c, 0), AcGeVector3d(0, 0, 1)));
+        Pokreni({RedniBrojIOK(1)});
+        host::SetUcsMatrix(AcGeMatrix3d());
+        JedinaMreza(
+            [&](const ::CMreza& m, const CPozicijaMreze&)
+            {
+                const CReferentnaTabla& ref = m.GetRefTablaR();
+                const CTransform uRavan = m.GetOblast().GetPovrsinaPO().GetInvTransform();
+                CTacka pocetak(300, 200, 0);
+                pocetak.Transformisi(uRavan);
+                EXPECT_NEAR(pocetak.GetX(), ref.GetRefTacka().GetX(), 1e-6);
+                EXPECT_NEAR(pocetak.GetY(), ref.GetRefTacka().GetY(), 1e-6);
+                CVektor x(215 * c, 215 * s, 0), y(-600 * s, 600 * c, 0);
+                x.Transformisi(uRavan);
+                y.Transformisi(uRavan);
+                EXPECT_NEAR(x.GetX(), ref.GetOrijentacija().GetX(), 1e-6);
+                EXPECT_NEAR(x.GetY(), ref.GetOrijentacija().GetY(), 1e-6);
+                EXPECT_NEAR(y.GetX(), ref.GetUpravan().GetX(), 1e-6);
+                EXPECT_NEAR(y.GetY(), ref.GetUpravan().GetY(), 1e-6);
+            });
+        TearDown();
+        SetUp();
+    }
+}
+
 // A formwork gone from the document by the time of the creation creates nothing.
 TEST_F(KomandaSerijeMrezeTest, AFormworkGoneByTheCreationCreatesNothing)
 {

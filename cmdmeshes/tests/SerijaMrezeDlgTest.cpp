@@ -727,6 +727,8 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          Klik(d, 2101);
                          Klik(d, 2085);
                          Kucaj(d, 2094, L"3");
+                         // The schedule switch off (a new series starts with it on).
+                         Klik(d, 2069);
                          // A comment the list does not hold.
                          d.m_cbKomentar.SetWindowText(L"Zid");
                          ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
@@ -748,6 +750,7 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
                          EXPECT_EQ(L"X1", Tekst(d, 1005));
                          EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+                         EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
                          EXPECT_EQ(1, d.m_nDijagonala);
                          EXPECT_EQ(BST_CHECKED, d.m_chkAuto.GetCheck());
                          EXPECT_EQ(4, d.m_cbAutoB.GetCurSel());
@@ -876,6 +879,25 @@ TEST_F(SerijaMrezeDlgTest, EditingOneMeshShowsItsValues)
             EXPECT_TRUE(d.m_pregled.m_ofseti.Lookup(CEditWithCmndGCSerijaMreze::Kljuc(1, 3), ofset));
             EXPECT_TRUE(Omogucen(d, 2103));
             EXPECT_TRUE(Omogucen(d, 2044));
+            Klik(d, IDCANCEL);
+        });
+}
+
+// Two meshes of different types that share B and dB: the type, L and dL are emptied, B and dB
+// show the shared values.
+TEST_F(SerijaMrezeDlgTest, EditingTwoTypesWithTheSameBShowsThatB)
+{
+    Pozicija(3, kR131, 2.15, 5.0, 0.3, 0.15);
+    const CId a = Mreza(1, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.3); });
+    const CId b = Mreza(3, [](CMreza& m) { m.GetPoplocavanje().SetDB(0.3); });
+    Izmena({a, b});
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(-1, d.m_cbM1.GetCurSel());
+            EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
+            EXPECT_TRUE(d.m_edL.IsEmpty());
+            EXPECT_NEAR(30, d.m_edDB.GetValue(), 1e-9);
             Klik(d, IDCANCEL);
         });
 }
