@@ -216,18 +216,34 @@ TEST_F(BamTecPodaciZaIspisDlgTest, TheLaterEqualConfigurationIsSelectedAndEditsF
 
 TEST_F(BamTecPodaciZaIspisDlgTest, SavingAsksAgainForAnUnfitNameAndWritesAtOnce)
 {
-    Snimi({Podaci(L"A", L"a")});
-    Naziv(L"");
+    Snimi({Podaci(L"A", L"a"), Podaci(L"B", L"b")});
+    // The name dialog offers the stored configurations' names.
+    std::vector<std::wstring> ponudjeni;
+    m_pod.m_koraci.push_back({CNazivComboDlg::IDD, [&](CDialog& d)
+                              {
+                                  HWND kombo = d.GetDlgItem(CNazivComboDlg::kCombo)->m_hWnd;
+                                  const int n = (int)::SendMessageW(kombo, CB_GETCOUNT, 0, 0);
+                                  for (int i = 0; i < n; ++i)
+                                  {
+                                      wchar_t b[100] = {};
+                                      ::SendMessageW(kombo, CB_GETLBTEXT, i, (LPARAM)b);
+                                      ponudjeni.push_back(b);
+                                  }
+                                  d.GetDlgItem(CNazivComboDlg::kCombo)->SetWindowText(L"");
+                                  d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                                (LPARAM)d.GetDlgItem(IDOK)->m_hWnd);
+                              }});
     Naziv(L"Default");
     Naziv(L"N");
     Pokreni(Podaci(L"", L"n"),
             [&](Dlg& d)
             {
                 Klik(d, Dlg::kSnimi);
-                EXPECT_EQ(1, d.m_kombo.GetCurSel());
+                EXPECT_EQ(2, d.m_kombo.GetCurSel());
                 EXPECT_TRUE(Omogucen(d, Dlg::kBrisi));
             });
     EXPECT_TRUE(m_pod.m_koraci.empty());
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"B"}), ponudjeni);
     ASSERT_EQ(2u, m_vozac.m_poruke.size());
     for (const auto& p : m_vozac.m_poruke)
     {
@@ -236,7 +252,7 @@ TEST_F(BamTecPodaciZaIspisDlgTest, SavingAsksAgainForAnUnfitNameAndWritesAtOnce)
     }
     // Cancelled, and the file keeps it.
     EXPECT_EQ(IDCANCEL, m_nKraj);
-    EXPECT_EQ((std::vector<std::wstring>{L"A=a", L"N=n"}), NaziviUFajlu());
+    EXPECT_EQ((std::vector<std::wstring>{L"A=a", L"B=b", L"N=n"}), NaziviUFajlu());
 }
 
 // A save that cannot write the file says so on the command line; one that writes it says nothing.

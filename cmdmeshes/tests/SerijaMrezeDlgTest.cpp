@@ -761,6 +761,11 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          EXPECT_NEAR(3, d.m_edToler.GetValue(), 1e-9);
                          EXPECT_EQ(L"Zid", Tekst(d, 1033));
                          EXPECT_EQ(-1, d.m_cbKomentar.GetCurSel());
+                         // The overlaps are bounded again by half the sheet's sides less the step.
+                         Kucaj(d, 2073, L"100000");
+                         Kucaj(d, 2074, L"100000");
+                         EXPECT_NEAR(107.4, d.m_edDB.GetValue(), 1e-9);
+                         EXPECT_NEAR(299.9, d.m_edDL.GetValue(), 1e-9);
                          Klik(d, IDOK);
                      }));
     EXPECT_EQ(L"Zid", std::wstring(gZadnjiUnosSerijeMreza.m_strKomentar.GetString()));
