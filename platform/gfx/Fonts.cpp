@@ -607,6 +607,17 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     std::lock_guard lock(f.mutex);
     cairo_font_face_t* face = CairoFace(f, *Resolved(f, font).face);
     if (!face || run.glyphs.empty()) return;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, run.em * run.xScale, run.em);
+    // FreeType sizes a face up to 65535 pixels; a larger size would leave the shared face in error,
+    // and no text of it would be drawn again. Such a glyph is not drawn.
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    cairo_matrix_multiply(&device, &matrix, &device);
+    const double kLargestPixelSize = 65535;
+    if (std::hypot(device.xx, device.yx) > kLargestPixelSize ||
+        std::hypot(device.xy, device.yy) > kLargestPixelSize)
+        return;
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -614,8 +625,6 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     cairo_set_font_face(cr, face);
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, run.em * run.xScale, run.em);
     cairo_set_font_matrix(cr, &matrix);
     std::vector<cairo_glyph_t> glyphs;
     for (const STextRun::SGlyph& g : run.glyphs)

@@ -389,3 +389,26 @@ TEST_F(GdiTextPixelsTest, AbsurdFontSizesStayInsideTheSurface)
 } // namespace
 
 } // namespace GdiTextPixelsTests
+
+namespace GdiTextPixelsTests
+{
+// A text too large for the font engine (above 65535 pixels, in height or in width) is not drawn,
+// and the face goes on drawing every later text; one at the largest size leaves it as well.
+TEST_F(GdiTextPixelsTest, ATextTooLargeToDrawLeavesItsFaceDrawingLaterTexts)
+{
+    const struct
+    {
+        LONG height, width;
+    } slucajevi[] = {{-65535, 0}, {-65536, 0}, {-1000000, 0}, {-16, 2000000}, {-16, 0}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.height << " " << s.width);
+        HDC dc = Surface(300, 100);
+        Select(dc, Font(L"Arial", s.height, 0, s.width));
+        EXPECT_TRUE(TextOutW(dc, 10, 10, L"12.5", 4));
+        const RECT ink = Ink(Font(L"Arial", -16), L"HHHH", 20, 20);
+        EXPECT_GT(ink.right - ink.left, 30);
+        EXPECT_GT(ink.bottom - ink.top, 8);
+    }
+}
+} // namespace GdiTextPixelsTests

@@ -944,22 +944,29 @@ TEST_F(DlgMrezaUPresekuTest, EditingACircleAndAPolylineSetsOnlyTheCirclesOverlap
           });
 }
 
-// The label sample opens in the own text and symbol colours of the section meshes' appearance,
-// for a new mesh and for an edited one.
+// The label sample opens in the own text colour, the own symbol colour or both of the section
+// meshes' appearance, for a new mesh and for an edited one.
 TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
 {
     const CId postojeca = Mreza(m_p1, Linija(), L"", -1);
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
     const COLORREF boja = (COLORREF)AcedGetRGB(30);
+    enum
+    {
+        Nijedna,
+        Tekst,
+        Simbol,
+        Oboje
+    };
     for (bool nova : {true, false})
-        for (bool sopstvene : {false, true})
+        for (int sopstvena : {Nijedna, Tekst, Simbol, Oboje})
         {
-            SCOPED_TRACE(testing::Message() << nova << " " << sopstvene);
+            SCOPED_TRACE(testing::Message() << nova << " " << sopstvena);
             CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
             p = sacuvani;
-            p.m_bSopstvenaBojaTekstaKote = sopstvene;
+            p.m_bSopstvenaBojaTekstaKote = sopstvena == Tekst || sopstvena == Oboje;
             p.m_nSopstvenaBojaTekstaKote = 30;
-            p.m_bSopstvenaBojaSimbola = sopstvene;
+            p.m_bSopstvenaBojaSimbola = sopstvena == Simbol || sopstvena == Oboje;
             p.m_nSopstvenaBojaSimbola = 30;
             const auto korak = [&](Dlg& d)
             {
@@ -967,7 +974,7 @@ TEST_F(DlgMrezaUPresekuTest, TheLabelSampleOpensInTheAppearancesOwnColours)
                 const SnimakProzora s(d.m_previewKota.m_hWnd);
                 RECT r;
                 ::GetClientRect(d.m_previewKota.m_hWnd, &r);
-                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
+                EXPECT_EQ(sopstvena != Nijedna, s.Broj(boja, r) > 0);
                 Klik(d, IDCANCEL);
             };
             if (nova)

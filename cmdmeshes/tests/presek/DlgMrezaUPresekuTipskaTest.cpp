@@ -1215,14 +1215,21 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleOpensInTheAppearancesOwnColours
     Q188(TekucaOplata(), 1);
     const CParametriPrikazaEntiteta sacuvani = g_parametriIzgledaMrezePopPresek;
     const COLORREF boja = (COLORREF)AcedGetRGB(30);
-    for (bool sopstvene : {false, true})
+    enum
     {
-        SCOPED_TRACE(sopstvene);
+        Nijedna,
+        Tekst,
+        Simbol,
+        Oboje
+    };
+    for (int sopstvena : {Nijedna, Tekst, Simbol, Oboje})
+    {
+        SCOPED_TRACE(sopstvena);
         CParametriPrikazaEntiteta& p = g_parametriIzgledaMrezePopPresek;
         p = sacuvani;
-        p.m_bSopstvenaBojaTekstaKote = sopstvene;
+        p.m_bSopstvenaBojaTekstaKote = sopstvena == Tekst || sopstvena == Oboje;
         p.m_nSopstvenaBojaTekstaKote = 30;
-        p.m_bSopstvenaBojaSimbola = sopstvene;
+        p.m_bSopstvenaBojaSimbola = sopstvena == Simbol || sopstvena == Oboje;
         p.m_nSopstvenaBojaSimbola = 30;
         Pokreni(
             [&](Dlg& d)
@@ -1231,7 +1238,7 @@ TEST_F(DlgMrezaUPresekuTipskaTest, TheLabelSampleOpensInTheAppearancesOwnColours
                 const SnimakProzora s(d.m_previewKota.m_hWnd);
                 RECT r;
                 ::GetClientRect(d.m_previewKota.m_hWnd, &r);
-                EXPECT_EQ(sopstvene, s.Broj(boja, r) > 0);
+                EXPECT_EQ(sopstvena != Nijedna, s.Broj(boja, r) > 0);
                 Klik(d, IDCANCEL);
             });
     }
