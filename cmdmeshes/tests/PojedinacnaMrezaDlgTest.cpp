@@ -6,6 +6,8 @@
 #include "cmdmeshes/PojedinacnaMrezaDlg.h"
 #include "cmdmeshes/ZadnjiUnosMreza.h"
 #include "cmdmeshes/tests/OpisUnosaMreze.h"
+#include "cmdmeshes/tests/PodVozacDijaloga.h"
+#include "command/formworks/DlgPrikazEntiteta.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/ObjectIdArray.h"
@@ -14,10 +16,12 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "testkit/VozacDijaloga.h"
 #include "cmdmeshes/tests/TipskeMrezeZaTest.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -575,6 +579,42 @@ TEST_F(PojedinacnaMrezaDlgTest, TheFormworkStyleAndAppearanceButtonsKeepTheInput
             EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
             Klik(d, IDCANCEL);
         });
+}
+
+// The appearance dialog left with OK gives the label sample the own text colour it holds.
+TEST_F(PojedinacnaMrezaDlgTest, TheAppearanceTakenWithOkColoursTheLabelSample)
+{
+    const COLORREF boja = (COLORREF)AcedGetRGB(30);
+    CParametriPrikazaEntiteta& p = g_parametriIzgledaMreze;
+    const CParametriPrikazaEntiteta pre = p;
+    p.m_bSopstvenaBojaTekstaKote = false;
+    p.m_nSopstvenaBojaTekstaKote = 30;
+    SPodVozacDijaloga pod(&m_vozac);
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            const auto obojeno = [&]
+            {
+                ui::test::Paint(d.m_previewKota.m_hWnd);
+                const SnimakProzora s(d.m_previewKota.m_hWnd);
+                RECT r;
+                ::GetClientRect(d.m_previewKota.m_hWnd, &r);
+                return s.Broj(boja, r);
+            };
+            EXPECT_EQ(0, obojeno());
+            p.m_bSopstvenaBojaTekstaKote = true;
+            pod.m_koraci.push_back(
+                {CDlgPrikazEntiteta::IDD, [](CDialog& i) { ui::test::Click(i.GetDlgItem(IDOK)->m_hWnd); }});
+            Klik(d, 2028);
+            EXPECT_TRUE(pod.m_koraci.empty());
+            EXPECT_TRUE(g_parametriIzgledaMreze.m_bSopstvenaBojaTekstaKote);
+            EXPECT_GT(obojeno(), 0);
+            Klik(d, IDCANCEL);
+        });
+    // OK saved the appearance: the registry gets the one from before again.
+    p = pre;
+    CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpMreza);
 }
 
 // A remembered style that the drawing no longer has leaves the list without a selection and is
