@@ -1703,6 +1703,11 @@ TEST_F(PodDijalozi, SizeDifferencesEitherWay)
         {
             EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetB(); }));
             EXPECT_DOUBLE_EQ(5.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetL(); }));
+            // Its type takes the base's sizes too.
+            EXPECT_DOUBLE_EQ(
+                2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetKarakteristikeMreze1().GetB(); }));
+            EXPECT_DOUBLE_EQ(
+                5.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetKarakteristikeMreze1().GetL(); }));
             // Overlaps of half the new side or more become a third of it.
             EXPECT_NEAR(2.0 / 3, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDB(); }), 1e-9);
             EXPECT_DOUBLE_EQ(2.0, Procitaj(p, [](const CPozicijaMreze& x) { return x.GetDL(); }));

@@ -17,6 +17,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "settings/TumacJezikaKote_Mreza.h"
+#include "testkit/IkoneDugmadi.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 #include "testkit/CrtezFixture.h"
@@ -1467,6 +1468,43 @@ TEST_F(SerijaMrezeDlgTest, AnOffsetTheAreaCannotTakeDisablesOk)
                 EXPECT_EQ(k.ok ? 1 : 0, d.m_pregled.m_bIspravnaGeometrija);
                 EXPECT_EQ(k.ok, Omogucen(d, IDOK));
             }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The second and third meshes chosen stay when another free position is chosen.
+TEST_F(SerijaMrezeDlgTest, TheSecondAndThirdMeshesStayAcrossAFreePosition)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            Izaberi(d, 2088, 5);
+            for (int izbor : {1, 2, 3})
+            {
+                SCOPED_TRACE(izbor);
+                Izaberi(d, 2056, izbor);
+                const std::wstring m2 = Tekst(d, 2056);
+                Izaberi(d, 2057, izbor);
+                const std::wstring m3 = Tekst(d, 2057);
+                Izaberi(d, 2088, 6 + izbor);
+                EXPECT_EQ(m2, Tekst(d, 2056));
+                EXPECT_EQ(m3, Tekst(d, 2057));
+            }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The styles, formworks and appearance buttons show their own icons.
+TEST_F(SerijaMrezeDlgTest, TheStylesFormworksAndAppearanceButtonsShowTheirIcons)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ProveriIkone(d.m_hWnd, {{22011, CButtonST::hIconStiloviKot},
+                                    {22012, CButtonST::hIconOplata},
+                                    {2028, CButtonST::hIconIzgledEnt}});
             Klik(d, IDCANCEL);
         });
 }
