@@ -1495,6 +1495,53 @@ TEST_F(SerijaMrezeDlgTest, TheSecondAndThirdMeshesStayAcrossAFreePosition)
         });
 }
 
+// Shown again after a pick, the dialog lists the positions of the formwork chosen before.
+TEST_F(SerijaMrezeDlgTest, AfterAPickThePositionsAreThoseOfTheChosenFormwork)
+{
+    const CId prva = m_oplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        m_oplata = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+    }
+    Pozicija(1, kR131, 2.5, 5.5, 0.25, 0.2);
+    Pozicija(4, kQ257, 2.3, 6.5, 0.35, 0.3);
+    m_oplata = prva;
+    const auto pozicije = [](Dlg& d)
+    {
+        std::vector<std::wstring> v;
+        for (int i = 0; i < d.m_cbPozicija.GetCount(); ++i)
+        {
+            CString t;
+            d.m_cbPozicija.GetLBText(i, t);
+            v.push_back(t.GetString());
+        }
+        return v;
+    };
+    std::vector<std::wstring> pre;
+    std::wstring izabrana;
+    NoviNaOblasti(800, 500, CTacka2d(0, 0));
+    EXPECT_EQ(9, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         Izaberi(d, 1096, 1);
+                         Izaberi(d, 2088, 3);
+                         pre = pozicije(d);
+                         izabrana = Tekst(d, 2088);
+                         Klik(d, 2103);
+                     }));
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(1, d.m_cbOplata.GetCurSel());
+            EXPECT_EQ(pre, pozicije(d));
+            EXPECT_EQ(izabrana, Tekst(d, 2088));
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_FALSE(pre.empty());
+}
+
 // The styles, formworks and appearance buttons show their own icons.
 TEST_F(SerijaMrezeDlgTest, TheStylesFormworksAndAppearanceButtonsShowTheirIcons)
 {
