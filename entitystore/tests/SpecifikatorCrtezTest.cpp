@@ -351,6 +351,34 @@ TEST_F(SpecifikatorCrtezTest, APictureWithoutSizeKeepsScaleOne)
     }
 }
 
+// A short straight bar turned upright: a picture of height only takes the scale of the free
+// height (56.25 for 20 in five rows), larger than 1 too; lying, the free width's (168.75).
+TEST_F(SpecifikatorCrtezTest, AnUprightPictureOfHeightOnlyIsScaledToTheFreeHeight)
+{
+    const CId kratka = Sipka(Pozicija(6, {CTacka(0, 0, 0), CTacka(20, 0, 0)}));
+    const struct
+    {
+        double ugao, s, sirina, visina;
+    } slucajevi[] = {
+        {std::numbers::pi / 2, 56.25 / 20, 0, 56.25},
+        {-std::numbers::pi / 2, 56.25 / 20, 0, 56.25},
+        {0, 168.75 / 20, 168.75, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ugao);
+        auto spec = Napravi(kratka, {1, 1, 5});
+        ASSERT_TRUE(spec);
+        spec->PostaviUgaoObrtanjaSpec(c.ugao);
+        CSpecifikator::SRaspored r;
+        ASSERT_TRUE(spec->DajRaspored(r));
+        const CGabarit& g = r.slika.GetGabarit();
+        EXPECT_NEAR(c.s, r.s, 1e-9);
+        EXPECT_NEAR(c.sirina, g.GetDeltaX(), 1e-9);
+        EXPECT_NEAR(c.visina, g.GetDeltaY(), 1e-9);
+    }
+}
+
 // The table's lines: the band alone from empty print data or without the table's rows; with
 // the test table a header and two rows (the shorter column counts) under it, column lines at the
 // columns' widths; frame sides left out by their flags.
