@@ -327,6 +327,28 @@ TEST_F(PresekPozicijeTest, TheFiveTypesDrawTheirDimensionsOverFilledBars)
     }
 }
 
+// The discs take the bar's diameter in the units of the drawing's document: Φ16 is a radius of
+// 0.8 cm, 8 mm or 0.008 m.
+TEST_F(PresekPozicijeTest, TheBarsDiscsFollowTheDocumentsUnits)
+{
+    for (const auto& [metara, poluprecnik] :
+         std::vector<std::pair<double, double>>{{0.001, 8}, {1, 0.008}, {0.01, 0.8}})
+    {
+        SCOPED_TRACE(metara);
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            d->SetKolikoJeMetaraACADUnit(metara);
+            mgr.closeobj(d);
+        }
+        const std::vector<Prim> krugovi =
+            Vrste(Primitivi(Dodaj(m_pozicija, TriSipke(tkppBezKote))), Prim::kCircle);
+        ASSERT_EQ(3u, krugovi.size());
+        for (const Prim& k : krugovi)
+            EXPECT_NEAR(poluprecnik, k.radius, 1e-9);
+    }
+}
+
 // Type 1 turns its dimension line along y when the bars spread further along y; type 3 reads
 // along d1 - d0.
 TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelItsDirection)
