@@ -635,7 +635,7 @@ TEST_F(PresekPozicijeTest, CopiesTakeEveryStoredFieldAndTheParent)
 // With Specifikacija on a section adds its bars to the position's count. Adding and removing
 // through the position's list refreshes its schedule record, except under SetSkipZapTab(1);
 // the count is right either way. Erasing a section shortens list 2 and the count; a section
-// moved to another position keeps its id.
+// moved to another position keeps its id; emptying the list refreshes the record.
 TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
 {
     auto stanje = [this](const CId& pozicija, int& komada, int& osvezavanja, int& zapis, int& uListi)
@@ -723,6 +723,22 @@ TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
     EXPECT_EQ(0, komada);
     EXPECT_EQ(0, uListi);
     EXPECT_EQ(0, zapis);
+
+    // Emptying the list at once refreshes the record once; emptying it again changes nothing.
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayW(2));
+        lista->UkloniSve();
+        lista->UkloniSve();
+        lista.reset();
+        mgr.closeobj(p);
+    }
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(0, komada);
+    EXPECT_EQ(5, osvezavanja);
+    EXPECT_EQ(0, zapis);
+    EXPECT_EQ(0, uListi);
 }
 
 // SAVEAS and a fresh open of a section of each type with every field set save the same bytes
