@@ -703,6 +703,29 @@ TEST_F(BamTecBrojevi, CarpetsAreNumberedThroughTheFormworksAreas)
     mgr.closeobj(f);
 }
 
+// A formwork's only area, with carpets or without, stays its list's only entry, numbered from 1.
+TEST_F(BamTecBrojevi, ASingleAreaStaysTheListsOnlyEntry)
+{
+    for (const int prostirki : {2, 0})
+    {
+        SCOPED_TRACE(prostirki);
+        const CId a = DodajOblast(prostirki, 0);
+        Popravi();
+        {
+            CBaseManager mgr(&m_db);
+            auto* f = static_cast<COplata*>(mgr.getobjR(Oplata()));
+            std::unique_ptr<AEntityIdArray> lista(f->EntityArrayR(1));
+            ASSERT_EQ(1, lista->BrojElemenata());
+            EXPECT_TRUE(lista->DajId(0) == a);
+            lista.reset();
+            mgr.closeobj(f);
+        }
+        EXPECT_EQ(prostirki ? std::vector<int>({1, 2}) : std::vector<int>(), Brojevi(a, eppDonjaZonaPravac1));
+        CBaseManager mgr(&m_db);
+        mgr.removeent(a);
+    }
+}
+
 // The preview draws the bars of the direction and the binding strips of each drawn carpet: the
 // strips in the symbol's first colour, the current carpet's bars and strips and the current
 // band's bars highlighted, nothing of a carpet not drawn.

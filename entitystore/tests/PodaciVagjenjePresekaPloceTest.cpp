@@ -1011,7 +1011,8 @@ TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
             OCArray<CGabarit2d> gabariti;
             for (const CGabarit2d& zauzeto : p.gabariti)
                 gabariti.Add(zauzeto);
-            CPoliLinija3d poli;
+            // What the outline held before is replaced.
+            CPoliLinija3d poli = Poli({CTacka(-5, -5, 0), CTacka(-1, -1, 0)});
             ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
             OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
             OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});
