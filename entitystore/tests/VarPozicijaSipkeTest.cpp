@@ -1217,7 +1217,9 @@ TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
         SCOPED_TRACE(k);
         auto p = Pozicija(sipka, t);
         EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+        // What the array held before is replaced.
         CArray<double, double> metri;
+        metri.Add(-1);
         p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
         for (int i = 0; i < metri.GetSize(); ++i)
             duzine[k].push_back(metri[i]);
@@ -1243,6 +1245,7 @@ TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
     EXPECT_EQ((std::vector<double>{30, 450}), sipke[0][0]);
     EXPECT_EQ((std::vector<double>{30, 300}), sipke[0][10]);
     EXPECT_EQ(sipke[0], sipke[1]);
+    ASSERT_EQ(11u, duzine[0].size());
     EXPECT_EQ(duzine[0], duzine[1]);
 }
 
