@@ -85,7 +85,7 @@ TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
     a.SetKolicina2(2);
     a.SetB(2.0);
     a.SetL(4.5);
-    a.SetDB(0.3);
+    a.SetDB(0.35);
     a.SetDL(0.25);
     a.PostaviStrDodatnuOznaku(L"x");
     a.SetStrKomentar(L"a");
@@ -131,7 +131,7 @@ TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
     // The copy takes the sizes, overlaps, counts, mark and note, not the number.
     CPozicijaMreze kopija;
     kopija.PrekopirajBitneClanove(&a);
-    EXPECT_EQ((std::vector<double>{2.0, 4.5, 0.3, 0.25}),
+    EXPECT_EQ((std::vector<double>{2.0, 4.5, 0.35, 0.25}),
               (std::vector<double>{kopija.GetB(), kopija.GetL(), kopija.GetDB(), kopija.GetDL()}));
     EXPECT_EQ((std::vector<int>{a.GetKolicina1(), 2}),
               (std::vector<int>{kopija.GetKolicina1(), kopija.GetKolicina2()}));
