@@ -349,6 +349,31 @@ TEST_F(PresekPozicijeTest, TheBarsDiscsFollowTheDocumentsUnits)
     }
 }
 
+// A label template with the formwork's mark writes the name and number of its position's formwork.
+TEST_F(PresekPozicijeTest, TheLabelWritesTheFormworksMark)
+{
+    CString oznaka;
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        o->SetNaziv(L"Ploca");
+        o->SetRedniBroj(7);
+        oznaka = o->GetNazivSaRbr();
+        mgr.closeobj(o);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_PoprecniPresek*>(
+            d->GetStilKoteW().ConfigListW(EKlasaStilaKotiranja::PoprecniPresek));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%p %w"));
+        mgr.closeobj(d);
+    }
+    ASSERT_NE(std::wstring::npos, std::wstring(oznaka.GetString()).find(L"Ploca"));
+    std::wstring red;
+    for (const Prim& t : Vrste(Primitivi(Dodaj(m_pozicija, TriSipke(tkppNepovezano))), Prim::kText))
+        red += t.text;
+    EXPECT_EQ(L"1 " + std::wstring(oznaka.GetString()), red);
+}
+
 // Type 1 turns its dimension line along y when the bars spread further along y; type 3 reads
 // along d1 - d0.
 TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelItsDirection)
