@@ -147,13 +147,17 @@ protected:
                                            const CTacka& tacka = CTacka(), int* redovaNatpisa = nullptr,
                                            double* razmera = nullptr)
     {
-        CSpecifikator* s = nullptr;
+        // What the pointer held before is never handed back.
+        CSpecifikator staro;
+        CSpecifikator* s = &staro;
         CTransform t;
         int k0 = -5;
         double r = -5;
         const int ok = CSpecifikator::NapraviSpecifikatora(
             entitet, tacka, u.saTablicom, u.vodoravno, 0.0, 1, 1, 1, 1, 0, u.redova, L"", u.vodoravnoRavnanje,
             u.uspravnoRavnanje, u.bez, u.sirina, s, t, k0, r, 0);
+        EXPECT_NE(&staro, s);
+        if (s == &staro) s = nullptr;
         EXPECT_EQ(ok != 0, s != nullptr);
         if (s)
         {
