@@ -306,6 +306,75 @@ TEST(BamTecProstirke, AnOpenObstacleIsMeasuredAlongEachOfItsSegments)
     }
 }
 
+// A column that lets the bars run through it (the full length through: 100 % ΔL) and holds a
+// side's row wholly, its outline 0.10 m or more from every bar, takes that side: only the inside
+// test sees it, also with outline vertices at the row's height beyond the bars' ends. A plain
+// column round the first row cuts its bars away, and the new first row 0.15 m clear is free; a
+// column passing the row by at 0.10 m leaves it free, at 0.09 m not.
+TEST(BamTecProstirke, AClosedObstacleHoldingARowTakesItsSide)
+{
+    constexpr int kProlaz = CKonturaPrepreke::evpPreprekaDeltaL, kStub = CKonturaPrepreke::evpPrepreka;
+    const std::vector<CTacka2d> oko5 = {{-10, -10}, {610, -10}, {610, 20}, {-10, 20}};
+    const std::vector<CTacka2d> sestougao5 = {{-20, 5}, {-10, -10}, {610, -10},
+                                              {620, 5}, {610, 20},  {-10, 20}};
+    const struct
+    {
+        const char* naziv;
+        std::vector<CTacka2d> obris;
+        int vrsta, prvi, drugi;
+    } slucajevi[] = {
+        {"rectangle round the first row", oko5, kProlaz, 0, 1},
+        {"hexagon round the first row, vertices at its height", sestougao5, kProlaz, 0, 1},
+        {"hexagon round the last row, vertices at its height",
+         {{-10, 380}, {610, 380}, {620, 395}, {610, 410}, {-10, 410}, {-20, 395}},
+         kProlaz,
+         1,
+         0},
+        {"hexagon round the first row, reversed",
+         std::vector<CTacka2d>(sestougao5.rbegin(), sestougao5.rend()), kProlaz, 0, 1},
+        {"plain column round the first row", sestougao5, kStub, 1, 1},
+        {"rectangle 0.10 m below the first row",
+         {{-10, -30}, {610, -30}, {610, -5}, {-10, -5}},
+         kProlaz,
+         1,
+         1},
+        {"rectangle 0.09 m below the first row",
+         {{-10, -30}, {610, -30}, {610, -4}, {-10, -4}},
+         kProlaz,
+         0,
+         1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.naziv);
+        COblastZaPravljenjeBamTecProstiraka o = Oblast(6, 4, {{0.05, 0.05}});
+        CPoliLinija3d obris3d;
+        for (size_t i = 0; i < s.obris.size(); ++i)
+        {
+            const CTacka2d &a = s.obris[i], &b = s.obris[(i + 1) % s.obris.size()];
+            obris3d.DodajSegment(CDuz(CTacka(a.GetX(), a.GetY(), 0), CTacka(b.GetX(), b.GetY(), 0)), TPL_KRAJ,
+                                 0, kTol);
+        }
+        CPoliLinija2d obris;
+        obris3d.GetProjektovanuPoli2d(obris, kTol);
+        CKonturaPrepreke p;
+        ASSERT_TRUE(p.PokusajDodatiPrepreku(obris, CTransform(), o.DajPovrsinu3d(), 0.0, kU, kTol));
+        ASSERT_TRUE(p.PostaviVrstuPrepreke(s.vrsta));
+        ASSERT_TRUE(p.PostaviPostotakDeltaL(100));
+        p.PostaviOdabranPravac(kD);
+        OCArray<CKonturaPrepreke> prepreke;
+        prepreke.Add(p);
+        o.PostaviPrepreke(prepreke);
+        ASSERT_TRUE(o.OdrediDobSipkeBamTecePravca(kD, CPropis::Ugradjeni(), kU, nullptr, CId(), kTol));
+        ASSERT_EQ(1, o.DajPodatkeDobijenihSipaka(kD).DajNizDobijenihBamTecov().GetSize());
+        EXPECT_EQ(s.vrsta == kStub ? 25 : 27, RedoviISirina(o, 0).first);
+        int prvi = -1, drugi = -1;
+        ASSERT_TRUE(o.OdrediSlobodnePravceZaOdmotavanje(kD, 0, prvi, drugi, kU, kTol));
+        EXPECT_EQ(s.prvi, prvi);
+        EXPECT_EQ(s.drugi, drugi);
+    }
+}
+
 // Binding strips keep 0.10 m clear of the closed obstacles of the direction: the strip at
 // x = 3 m is cut at each obstacle's outline offset by 0.10 m (rounded about its corners), the
 // others, farther than that, run whole from the first row (y 5) to the last (y 395).
@@ -632,6 +701,29 @@ TEST_F(BamTecBrojevi, CarpetsAreNumberedThroughTheFormworksAreas)
     f->OsveziPrikaze(1);
     EXPECT_EQ(1, f->DajBrojOsvezavanjaPrikaza());
     mgr.closeobj(f);
+}
+
+// A formwork's only area, with carpets or without, stays its list's only entry, numbered from 1.
+TEST_F(BamTecBrojevi, ASingleAreaStaysTheListsOnlyEntry)
+{
+    for (const int prostirki : {2, 0})
+    {
+        SCOPED_TRACE(prostirki);
+        const CId a = DodajOblast(prostirki, 0);
+        Popravi();
+        {
+            CBaseManager mgr(&m_db);
+            auto* f = static_cast<COplata*>(mgr.getobjR(Oplata()));
+            std::unique_ptr<AEntityIdArray> lista(f->EntityArrayR(1));
+            ASSERT_EQ(1, lista->BrojElemenata());
+            EXPECT_TRUE(lista->DajId(0) == a);
+            lista.reset();
+            mgr.closeobj(f);
+        }
+        EXPECT_EQ(prostirki ? std::vector<int>({1, 2}) : std::vector<int>(), Brojevi(a, eppDonjaZonaPravac1));
+        CBaseManager mgr(&m_db);
+        mgr.removeent(a);
+    }
 }
 
 // The preview draws the bars of the direction and the binding strips of each drawn carpet: the

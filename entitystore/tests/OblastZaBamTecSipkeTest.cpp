@@ -255,9 +255,13 @@ TEST(KonturaPreprekeTest, AnchorageTexts)
         EXPECT_NEAR(s.prima ? s.duzina : 0.07, p.DajDuzinuSidrenjaM(L"B500B", L"12", L"C25/30", propis),
                     1e-9);
     }
-    CKonturaPrepreke lb;
+    // A grade, diameter or concrete the standard lacks gives no length.
+    CKonturaPrepreke lb, d;
     ASSERT_TRUE(lb.ProtumaciZapisPodatkaSidrenja(L"lb", propis, kU));
     EXPECT_EQ(0, lb.DajDuzinuSidrenjaM(L"B500B", L"12", L"C99", propis));
+    ASSERT_TRUE(d.ProtumaciZapisPodatkaSidrenja(L"5d", propis, kU));
+    EXPECT_EQ(0, d.DajDuzinuSidrenjaM(L"B500B", L"13", L"C25/30", propis));
+    EXPECT_EQ(0, d.DajDuzinuSidrenjaM(L"X1", L"12", L"C25/30", propis));
 }
 
 // The kinds and ΔL choices offered, and which kinds an obstacle takes.

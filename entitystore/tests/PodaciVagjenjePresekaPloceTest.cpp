@@ -12,6 +12,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/Uzorak.h"
 
+#include "host/HostAppServices.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -978,7 +980,14 @@ TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
 {
     Rec r1;
     ASSERT_EQ(Vagjenje(m_ser1, Linija(250), r1), 1);
+    // The room of the dimension line is read from the working drawing's document.
+    struct SRadni
+    {
+        explicit SRadni(AcDbDatabase* db) { acdbHostApplicationServices()->setWorkingDatabase(db); }
+        ~SRadni() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+    } radni(&m_db);
     const double g = ASerija::VertGabKote(eKonstSerijaUPoprecnomPreseku, 1.0);
+    EXPECT_GT(g, 1);
     CString stil;
     {
         CBaseManager mgr(&m_db);
@@ -1011,7 +1020,8 @@ TEST_F(VagjenjeSerijeTest, MakersOfTheSectionSeries)
             OCArray<CGabarit2d> gabariti;
             for (const CGabarit2d& zauzeto : p.gabariti)
                 gabariti.Add(zauzeto);
-            CPoliLinija3d poli;
+            // What the outline held before is replaced.
+            CPoliLinija3d poli = Poli({CTacka(-5, -5, 0), CTacka(-1, -1, 0)});
             ASSERT_TRUE(s.NapraviKSPop(delimicno, *plan, r1, gabariti, poli));
             OcekujPoli(poli, {CTacka(30, 0, 0), CTacka(510, 0, 0)});
             OcekujPoli(s.GetLinijaSerije().GetPoli3d(), {CTacka(30, 0, 0), CTacka(510, 0, 0)});

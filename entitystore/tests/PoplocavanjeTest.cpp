@@ -483,6 +483,23 @@ TEST_F(PoplocavanjeCrtezTest, ExtractSheetsApart)
     EXPECT_NEAR(2.15, x1, 1e-9);
 }
 
+// After the area shrank to x 0 to 7.00, the last sheet (8.00 to 10.00) lies outside it: taken
+// out, it leaves as a mesh over its own outline.
+TEST_F(PoplocavanjeCrtezTest, ASheetOutsideTheAreaLeavesOverItsOwnOutline)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
+        int greska = 0;
+        m->GetOblast().SetPovrsinaPO(
+            CPovrsina3d(CPovrsina2d(Pravougaonik(0, 0, 7, 6), greska), CTransform()));
+        mgr.closeent(m);
+    }
+    Izvadi({40});
+    EXPECT_EQ((std::vector<std::string>{"1 [0.00-7.00] 0.00 2.00 4.00 6.00", "1 [8.00-10.00] 8.00"}),
+              Mreze());
+}
+
 TEST_F(PoplocavanjeCrtezTest, ExtractNothingOrEverything)
 {
     const std::vector<std::string> prije = Mreze();

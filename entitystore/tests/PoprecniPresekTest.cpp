@@ -327,6 +327,53 @@ TEST_F(PresekPozicijeTest, TheFiveTypesDrawTheirDimensionsOverFilledBars)
     }
 }
 
+// The discs take the bar's diameter in the units of the drawing's document: Φ16 is a radius of
+// 0.8 cm, 8 mm or 0.008 m.
+TEST_F(PresekPozicijeTest, TheBarsDiscsFollowTheDocumentsUnits)
+{
+    for (const auto& [metara, poluprecnik] :
+         std::vector<std::pair<double, double>>{{0.001, 8}, {1, 0.008}, {0.01, 0.8}})
+    {
+        SCOPED_TRACE(metara);
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            d->SetKolikoJeMetaraACADUnit(metara);
+            mgr.closeobj(d);
+        }
+        const std::vector<Prim> krugovi =
+            Vrste(Primitivi(Dodaj(m_pozicija, TriSipke(tkppBezKote))), Prim::kCircle);
+        ASSERT_EQ(3u, krugovi.size());
+        for (const Prim& k : krugovi)
+            EXPECT_NEAR(poluprecnik, k.radius, 1e-9);
+    }
+}
+
+// A label template with the formwork's mark writes the name and number of its position's formwork.
+TEST_F(PresekPozicijeTest, TheLabelWritesTheFormworksMark)
+{
+    CString oznaka;
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        o->SetNaziv(L"Ploca");
+        o->SetRedniBroj(7);
+        oznaka = o->GetNazivSaRbr();
+        mgr.closeobj(o);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_PoprecniPresek*>(
+            d->GetStilKoteW().ConfigListW(EKlasaStilaKotiranja::PoprecniPresek));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        ASSERT_TRUE(lista->DataSetW(0).m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%p %w"));
+        mgr.closeobj(d);
+    }
+    ASSERT_NE(std::wstring::npos, std::wstring(oznaka.GetString()).find(L"Ploca"));
+    std::wstring red;
+    for (const Prim& t : Vrste(Primitivi(Dodaj(m_pozicija, TriSipke(tkppNepovezano))), Prim::kText))
+        red += t.text;
+    EXPECT_EQ(L"1 " + std::wstring(oznaka.GetString()), red);
+}
+
 // Type 1 turns its dimension line along y when the bars spread further along y; type 3 reads
 // along d1 - d0.
 TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelItsDirection)
@@ -613,7 +660,7 @@ TEST_F(PresekPozicijeTest, CopiesTakeEveryStoredFieldAndTheParent)
 // With Specifikacija on a section adds its bars to the position's count. Adding and removing
 // through the position's list refreshes its schedule record, except under SetSkipZapTab(1);
 // the count is right either way. Erasing a section shortens list 2 and the count; a section
-// moved to another position keeps its id.
+// moved to another position keeps its id; emptying the list refreshes the record.
 TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
 {
     auto stanje = [this](const CId& pozicija, int& komada, int& osvezavanja, int& zapis, int& uListi)
@@ -701,6 +748,22 @@ TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
     EXPECT_EQ(0, komada);
     EXPECT_EQ(0, uListi);
     EXPECT_EQ(0, zapis);
+
+    // Emptying the list at once refreshes the record once; emptying it again changes nothing.
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayW(2));
+        lista->UkloniSve();
+        lista->UkloniSve();
+        lista.reset();
+        mgr.closeobj(p);
+    }
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(0, komada);
+    EXPECT_EQ(5, osvezavanja);
+    EXPECT_EQ(0, zapis);
+    EXPECT_EQ(0, uListi);
 }
 
 // SAVEAS and a fresh open of a section of each type with every field set save the same bytes

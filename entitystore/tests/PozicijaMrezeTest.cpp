@@ -84,6 +84,9 @@ TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
     a.SetKarakteristikeMreze2(&r);
     a.SetKolicina2(2);
     a.SetB(2.0);
+    a.SetL(4.5);
+    a.SetDB(0.35);
+    a.SetDL(0.25);
     a.PostaviStrDodatnuOznaku(L"x");
     a.SetStrKomentar(L"a");
     a.SetDodataKolicina(3);
@@ -125,6 +128,16 @@ TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
         EXPECT_EQ(s.jednake, b.UporediBitneClanove(&a)) << s.sta;
     }
     EXPECT_FALSE(a.UporediBitneClanove(nullptr));
+    // The copy takes the sizes, overlaps, counts, mark and note, not the number.
+    CPozicijaMreze kopija;
+    kopija.PrekopirajBitneClanove(&a);
+    EXPECT_EQ((std::vector<double>{2.0, 4.5, 0.35, 0.25}),
+              (std::vector<double>{kopija.GetB(), kopija.GetL(), kopija.GetDB(), kopija.GetDL()}));
+    EXPECT_EQ((std::vector<int>{a.GetKolicina1(), 2}),
+              (std::vector<int>{kopija.GetKolicina1(), kopija.GetKolicina2()}));
+    EXPECT_EQ(CString(L"x"), kopija.DajStrDodatnuOznaku());
+    EXPECT_EQ(CString(L"a"), kopija.GetStrKomentar());
+    EXPECT_NE(3, kopija.GetRedniBroj());
 }
 
 // One out-of-date flag per kind of tables: 0 mesh, 1 bar; other kinds change nothing.

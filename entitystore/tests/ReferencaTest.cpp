@@ -1438,17 +1438,28 @@ TEST_F(KotaCrtezTest, SavingAndOpeningKeepsPointsLinesAndThePointer)
     EXPECT_EQ(opisi, procitani);
 }
 
-// A move takes the points, the lines and the text along; the extents and a fence over a leader
-// come from the drawing.
+// A move takes the points, the lines and the text and its direction along; the extents and a fence over a
+// leader come from the drawing.
 TEST_F(KotaCrtezTest, AMoveTakesTheLinesAndPicksFollowTheDrawing)
 {
     auto* k = new CKota;
     k->AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
     k->SetPolozajTeksta(AcGePoint3d(200, 300, 0));
+    k->SetPravacTeksta(AcGeVector3d(1, 0, 0));
     k->transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(500, 0, 0))); // the half-turn about (500,0)
     EXPECT_TRUE(AcGePoint3d(1000, 0, 0).isEqualTo(k->GetEntityPos(0).GetAcGePoint()));
     EXPECT_EQ(CString(L"{2:(1000,0,0)(1000,-300,0)}"), k->GetKotnaLinija(0).Dump());
     EXPECT_TRUE(AcGePoint3d(800, -300, 0).isEqualTo(k->GetPolozajTeksta()));
+    EXPECT_TRUE(AcGeVector3d(-1, 0, 0).isEqualTo(k->GetPravacTeksta()));
+    // A quarter turn about a point off the origin turns the text's direction too.
+    CKota okrenuta;
+    okrenuta.AddEntity(m_sipke[0], Linija({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
+    okrenuta.SetPolozajTeksta(AcGePoint3d(200, 300, 0));
+    okrenuta.SetPravacTeksta(AcGeVector3d(1, 0, 0));
+    okrenuta.transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d(0, 0, 1), AcGePoint3d(100, 50, 0)));
+    EXPECT_TRUE(AcGePoint3d(150, -50, 0).isEqualTo(okrenuta.GetEntityPos(0).GetAcGePoint()));
+    EXPECT_TRUE(AcGePoint3d(-150, 150, 0).isEqualTo(okrenuta.GetPolozajTeksta()));
+    EXPECT_TRUE(AcGeVector3d(0, 1, 0).isEqualTo(okrenuta.GetPravacTeksta()));
     const CId id = Dodaj(k);
 
     CBaseManager mgr(&m_db);

@@ -231,8 +231,8 @@ TEST_F(SerijaUKomandnomDijaloguTest, ThePositionNumberIsWrittenInItsColour)
     }
 }
 
-// A one-pixel circle of the marker radius; style 1 adds the cross; the DC's raster operation
-// is used.
+// A one-pixel circle of the marker radius (36 pixels); style 1 adds the cross (21 more); the
+// DC's raster operation is used.
 TEST(KruzniMarkerTest, CircleAndCrossInTheRasterOperation)
 {
     EXPECT_EQ(6, ASerija::m_nMarkerR);
@@ -242,11 +242,12 @@ TEST(KruzniMarkerTest, CircleAndCrossInTheRasterOperation)
         const char* ime;
         int stil, rop;
         COLORREF rub, centar, polaKraka;
+        int obojenih;
     };
     const COLORREF bela = RGB(255, 255, 255);
-    for (const Slucaj& c : {Slucaj{"circle", 0, R2_COPYPEN, crvena, bela, bela},
-                            Slucaj{"circle and cross", 1, R2_COPYPEN, crvena, crvena, crvena},
-                            Slucaj{"inverted", 0, R2_NOT, RGB(0, 0, 0), bela, bela}})
+    for (const Slucaj& c : {Slucaj{"circle", 0, R2_COPYPEN, crvena, bela, bela, 36},
+                            Slucaj{"circle and cross", 1, R2_COPYPEN, crvena, crvena, crvena, 57},
+                            Slucaj{"inverted", 0, R2_NOT, RGB(0, 0, 0), bela, bela, 36}})
     {
         SCOPED_TRACE(c.ime);
         CDC dc;
@@ -259,6 +260,19 @@ TEST(KruzniMarkerTest, CircleAndCrossInTheRasterOperation)
         EXPECT_EQ(c.centar, dc.GetPixel(20, 20));
         EXPECT_EQ(c.polaKraka, dc.GetPixel(17, 20));
         EXPECT_EQ(bela, dc.GetPixel(23, 23));
+        // One pixel wide: the pixels just inside and outside the rim stay white.
+        for (const POINT p : {POINT{25, 20}, POINT{27, 20}, POINT{20, 15}, POINT{20, 13}})
+        {
+            if (c.stil == 0)
+            {
+                EXPECT_EQ(bela, dc.GetPixel(p.x, p.y)) << p.x << " " << p.y;
+            }
+        }
+        int obojenih = 0;
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+                obojenih += dc.GetPixel(x, y) != bela;
+        EXPECT_EQ(c.obojenih, obojenih);
         EXPECT_EQ(c.rop, dc.GetROP2());
     }
 }

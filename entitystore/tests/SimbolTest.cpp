@@ -305,8 +305,8 @@ TEST_F(SimbolParTest, ErasingEitherErasesItsPartner)
     }
 }
 
-// Changing the target's label or style asks the source to be drawn anew, and the source draws
-// the new label while the target is still open.
+// Changing the target's label or style, or moving it, asks the source to be drawn anew, and the
+// source draws the new label while the target is still open.
 TEST_F(SimbolParTest, ChangingTheTargetRedrawsTheSource)
 {
     CBaseManager mgr(&m_db);
@@ -322,6 +322,9 @@ TEST_F(SimbolParTest, ChangingTheTargetRedrawsTheSource)
     for (const Prim& p : wd.geometry().primitives())
         b += p.kind == Prim::kText && p.text == L"B";
     EXPECT_EQ(2, b);
+    // Turning the target too.
+    t->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d(0, 0, 1), AcGePoint3d(10, 20, 0)));
+    EXPECT_EQ(pre + 3, i->graphicsModifiedCount());
     mgr.closeent(i);
     mgr.closeent(t);
 }

@@ -347,6 +347,44 @@ TEST_F(SipkaTest, RecordStampsMoveOnlyWithTheData)
     }
 }
 
+// The bending rules read again from the kept copy, or after another object changed, are those
+// first read from the document: its units, scale and its own standard, with the same stamp.
+TEST_F(SipkaTest, TheKeptBendingRulesAreTheDocumentsOwn)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(0.001);
+        ASSERT_TRUE(d->SetRazmera(25));
+        mgr.closeobj(d);
+    }
+    uint64_t pecat = 0;
+    const SDokumentSavijanja prva = SDokumentSavijanja::Procitaj(&m_db, &pecat);
+    ASSERT_NE(0u, pecat);
+    ASSERT_TRUE(prva.propis);
+    const struct
+    {
+        const char* ime;
+        std::function<void()> izmena;
+    } slucajevi[] = {
+        {"read again", [] {}},
+        {"after another object changed", [&] { Sipka(etkKuka, etkSlobodan); }},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        c.izmena();
+        uint64_t ponovo = 0;
+        const SDokumentSavijanja druga = SDokumentSavijanja::Procitaj(&m_db, &ponovo);
+        EXPECT_EQ(pecat, ponovo);
+        EXPECT_EQ(0.001, druga.metaraPoJedinici);
+        EXPECT_EQ(25, druga.razmera);
+        ASSERT_TRUE(druga.propis);
+        EXPECT_EQ(prva.propis->GetNaziv(), druga.propis->GetNaziv());
+        EXPECT_EQ(&druga.Propis(), druga.propis.get());
+    }
+}
+
 // The instance's geometry is what it draws, in place: one polyline for each drawn leg and for
 // the rounded corner's arc, and its bent geometry moved by the transform; a bar has no single
 // points.

@@ -147,13 +147,17 @@ protected:
                                            const CTacka& tacka = CTacka(), int* redovaNatpisa = nullptr,
                                            double* razmera = nullptr)
     {
-        CSpecifikator* s = nullptr;
+        // What the pointer held before is never handed back.
+        CSpecifikator staro;
+        CSpecifikator* s = &staro;
         CTransform t;
         int k0 = -5;
         double r = -5;
         const int ok = CSpecifikator::NapraviSpecifikatora(
             entitet, tacka, u.saTablicom, u.vodoravno, 0.0, 1, 1, 1, 1, 0, u.redova, L"", u.vodoravnoRavnanje,
             u.uspravnoRavnanje, u.bez, u.sirina, s, t, k0, r, 0);
+        EXPECT_NE(&staro, s);
+        if (s == &staro) s = nullptr;
         EXPECT_EQ(ok != 0, s != nullptr);
         if (s)
         {
@@ -348,6 +352,34 @@ TEST_F(SpecifikatorCrtezTest, APictureWithoutSizeKeepsScaleOne)
         CSpecifikator::SRaspored r;
         ASSERT_TRUE(spec->DajRaspored(r));
         EXPECT_TRUE(std::isfinite(r.l)) << redova;
+    }
+}
+
+// A short straight bar turned upright: a picture of height only takes the scale of the free
+// height (56.25 for 20 in five rows), larger than 1 too; lying, the free width's (168.75).
+TEST_F(SpecifikatorCrtezTest, AnUprightPictureOfHeightOnlyIsScaledToTheFreeHeight)
+{
+    const CId kratka = Sipka(Pozicija(6, {CTacka(0, 0, 0), CTacka(20, 0, 0)}));
+    const struct
+    {
+        double ugao, s, sirina, visina;
+    } slucajevi[] = {
+        {std::numbers::pi / 2, 56.25 / 20, 0, 56.25},
+        {-std::numbers::pi / 2, 56.25 / 20, 0, 56.25},
+        {0, 168.75 / 20, 168.75, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ugao);
+        auto spec = Napravi(kratka, {1, 1, 5});
+        ASSERT_TRUE(spec);
+        spec->PostaviUgaoObrtanjaSpec(c.ugao);
+        CSpecifikator::SRaspored r;
+        ASSERT_TRUE(spec->DajRaspored(r));
+        const CGabarit& g = r.slika.GetGabarit();
+        EXPECT_NEAR(c.s, r.s, 1e-9);
+        EXPECT_NEAR(c.sirina, g.GetDeltaX(), 1e-9);
+        EXPECT_NEAR(c.visina, g.GetDeltaY(), 1e-9);
     }
 }
 

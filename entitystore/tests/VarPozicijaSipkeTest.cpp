@@ -547,6 +547,35 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
     EXPECT_NEAR(20, z.Konstanta(), 1e-9);
 }
 
+// Without an area the bars stand on the line, each as long as the law gives at its own station:
+// 100 at the line's start to 200 at its end, in steps of 10.
+TEST(VarPozicijaSipkeTest, WithoutAnAreaEachBarTakesTheLawAtItsStation)
+{
+    CVarPozicijaSipke p;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    p.SetGeometrijuSipke(g);
+    CLinijaSerije linija;
+    ASSERT_TRUE(linija.SetDuz(CDuz(CTacka(20, 40, 0), CTacka(20, 540, 0)), CVektor::zVektor, tol));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    p.SetOblastLinijuSerije(COblastSerije(), linija, 1, 0);
+    CFunkcijaSegmenta f;
+    ASSERT_EQ(1, f.Init(100, 200, 0, 0, 500, tol));
+    p.SetFunSeg(0, f);
+    OCArray<CPoliLinija3d> sipke;
+    p.GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, nullptr);
+    std::vector<double> duzine;
+    for (int i = 0; i < sipke.GetSize(); ++i)
+        duzine.push_back(std::round(sipke[i].Duzina() * 1000) / 1000);
+    EXPECT_EQ((std::vector<double>{100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200}), duzine);
+    SZakonPromene z;
+    ASSERT_EQ(1, p.DajZakonPromeneSegmenta(0, z));
+    EXPECT_EQ(SZakonPromene::etOdDo, z.m_nTip);
+    EXPECT_NEAR(100, z.m_dVrednosti[0][0], 1e-9);
+    EXPECT_NEAR(200, z.m_dVrednosti[0][1], 1e-9);
+}
+
 const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
 
 class VarPozicijaCrtezTest : public CCrtezTest
@@ -1217,7 +1246,9 @@ TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
         SCOPED_TRACE(k);
         auto p = Pozicija(sipka, t);
         EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+        // What the array held before is replaced.
         CArray<double, double> metri;
+        metri.Add(-1);
         p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
         for (int i = 0; i < metri.GetSize(); ++i)
             duzine[k].push_back(metri[i]);
@@ -1243,6 +1274,7 @@ TEST(VarPozicijaSipkeTest, ABarDrawnRightToLeftGivesTheSameBars)
     EXPECT_EQ((std::vector<double>{30, 450}), sipke[0][0]);
     EXPECT_EQ((std::vector<double>{30, 300}), sipke[0][10]);
     EXPECT_EQ(sipke[0], sipke[1]);
+    ASSERT_EQ(11u, duzine[0].size());
     EXPECT_EQ(duzine[0], duzine[1]);
 }
 

@@ -273,6 +273,15 @@ TEST_F(WizardTest, ARecordIsRebuiltByItsFactoryOrKeptAsItWasRead)
         EXPECT_TRUE(Dwg(&kopija, m_db) == zapis);
     }
 
+    // Kept data is never read as itself, not even from an empty image; what it holds stays.
+    for (const CByteArray* b : {&prazna, &slika})
+    {
+        CNeprocitaniWizardData sacuvan(9, slika);
+        EXPECT_FALSE(sacuvan.IzBajtova(*b)) << b->GetSize();
+        EXPECT_EQ(9, sacuvan.DajZapisaniID());
+        EXPECT_EQ(Bajtovi(slika), Bajtovi(sacuvan.DajBajtove()));
+    }
+
     // An empty wizard reads back empty.
     CWizard prazan, procitan;
     ASSERT_TRUE(CitajDwg(&procitan, m_db, Dwg(&prazan, m_db)));
