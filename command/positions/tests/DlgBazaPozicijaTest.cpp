@@ -13,6 +13,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/S4Entity.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -881,6 +882,50 @@ TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(p1, d->GetTekucaPozicija());
     mgr.closeobj(d);
+}
+
+// OK after another formwork and a row of it makes them the document's current formwork and
+// position and redraws the drawing's entities once; Cancel after the same choice keeps the
+// document's and redraws nothing.
+TEST_F(DlgBazaPozicijaTest, OKPosleDrugeOplateJeTekucaIPrecrtava)
+{
+    const CId prva = Pozicija(1);
+    const CId druga = Oplata();
+    Pozicija(1, 100, L"", nullptr, false, druga);
+    const CId trazena = Pozicija(2, 100, L"", nullptr, false, druga);
+    Sipka(trazena, 1);
+    auto vrati = [&]
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(m_oplata);
+        d->SetTekucaPozicija(prva);
+        mgr.closeobj(d);
+    };
+    vrati();
+    for (const int dugme : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(dugme);
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                ui::test::SelectItem(d.GetDlgItem(1096)->m_hWnd, 1);
+                ui::test::Pump();
+                KlikNaRed(d, 2);
+                ui::test::Click(d.GetDlgItem(dugme)->m_hWnd);
+            });
+        const int regeneracije = BrojRegenerisanja();
+        gfnPozS();
+        EXPECT_EQ(1, v.m_dijalozi);
+        EXPECT_EQ(dugme == IDOK ? 1 : 0, BrojRegenerisanja() - regeneracije);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(dugme == IDOK ? trazena : prva, d->GetTekucaPozicija());
+        EXPECT_EQ(dugme == IDOK ? druga : m_oplata, d->GetTekucaOplata());
+        mgr.closeobj(d);
+        vrati();
+    }
 }
 
 // The corner marks of the shape cell from the record of a position.
@@ -2487,6 +2532,69 @@ TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
     dlg.DoModal();
     EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
     EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// After OK of the length dialog over two positions, a value they held apart and left untouched
+// stays each position's own; made common by a click it reaches both.
+TEST_F(OpcijeTest, MnoziociRazlicitiOstajuZajednickiSePostavljaju)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int koristeA, koristeB, autoA, autoB;
+        double krA, krB;
+        int klik;
+        int koristeA2, koristeB2, autoA2, autoB2;
+        double krA2, krB2;
+    };
+    const Slucaj slucajevi[] = {
+        {"used apart, untouched", 1, 0, 0, 0, -0.5, -0.5, 0, 1, 0, 0, 0, -0.5, -0.5},
+        {"used apart, ticked", 1, 0, 0, 0, -0.5, -0.5, 1281, 1, 1, 0, 0, -0.5, -0.5},
+        {"automatic apart, untouched", 1, 1, 1, 0, -0.5, -1.5, 0, 1, 1, 1, 0, -0.5, -1.5},
+        {"automatic apart, ticked", 1, 1, 1, 0, -0.5, -1.5, 1283, 1, 1, 1, 1, -0.5, -1.5},
+        {"Kr apart, untouched", 0, 0, 0, 0, -0.5, -1.5, 0, 0, 0, 0, 0, -0.5, -1.5},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        OpcijeTest::TearDown();
+        OpcijeTest::SetUp();
+        const CId a = Pozicija(1), b = Pozicija(2);
+        Mnozioci(a, s.koristeA, s.autoA, s.krA, -1);
+        Mnozioci(b, s.koristeB, s.autoB, s.krB, -1);
+        std::vector<CMnoziociPopravkeDuzineSipke> posle;
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                SviRedovi(dlg, 2);
+                ui::test::Click(dlg.GetDlgItem(1104)->m_hWnd);
+                for (const CId& id : {a, b})
+                    Procitaj(dlg, id,
+                             [&](APozicijaSipke& p) { posle.push_back(p.DajMnoziocePopravkeDuzineSipke()); });
+                ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
+            });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                if (s.klik) ui::test::Click(d.GetDlgItem(s.klik)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        ASSERT_EQ(2u, posle.size());
+        EXPECT_EQ(s.koristeA2, posle[0].DajKoristeSeMnozioci());
+        EXPECT_EQ(s.koristeB2, posle[1].DajKoristeSeMnozioci());
+        EXPECT_EQ(s.autoA2, posle[0].DajAutomatskoOdregjivanje());
+        EXPECT_EQ(s.autoB2, posle[1].DajAutomatskoOdregjivanje());
+        EXPECT_EQ(s.krA2, posle[0].DajMnozilacUzPoluprecnikKrivineKuke());
+        EXPECT_EQ(s.krB2, posle[1].DajMnozilacUzPoluprecnikKrivineKuke());
+        EXPECT_EQ(-1.0, posle[1].DajMnozilacUzPrecnikSipke());
+        // OK keeps them.
+        EXPECT_EQ(s.koristeB2, Procitani(b).DajKoristeSeMnozioci());
+        EXPECT_EQ(s.autoB2, Procitani(b).DajAutomatskoOdregjivanje());
+    }
 }
 
 // "Koriste se" toggles; automatic off frees Kr, Kd and the code; back on it takes the code's
