@@ -347,6 +347,53 @@ TEST_F(DlgBazaPozicijaTest, EachButtonShowsItsIcon)
     dlg.DoModal();
 }
 
+// The strip of row icons: every image draws something; 5 to 8 each a shape of its own, the
+// others the straight bar; 9 to 11 are 6 to 8 in grey, 2 the straight bar in blue.
+TEST_F(DlgBazaPozicijaTest, IkoneRedova)
+{
+    const COLORREF magenta = RGB(255, 0, 255);
+    CBitmap traka;
+    ASSERT_TRUE(traka.LoadBitmap(CDlgBazaPozicija::kBitmapaIkona));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ staro = SelectObject(dc, (HBITMAP)traka);
+    std::vector<std::string> maske(23);
+    std::vector<std::set<COLORREF>> boje(23);
+    for (int i = 0; i < 23; ++i)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                const COLORREF c = GetPixel(dc, i * 16 + x, y);
+                maske[i] += c == magenta ? '.' : '#';
+                if (c != magenta) boje[i].insert(c);
+            }
+    SelectObject(dc, staro);
+    DeleteDC(dc);
+    const std::set<COLORREF> crna = {RGB(0, 0, 0)}, siva = {RGB(160, 160, 160)};
+    std::string ravna(16 * 16, '.');
+    for (int x = 2; x < 14; ++x)
+        ravna[8 * 16 + x] = '#';
+    for (int i = 0; i < 23; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NE(std::string::npos, maske[i].find('#'));
+        if (i >= 5 && i <= 11)
+            EXPECT_NE(ravna, maske[i]);
+        else
+            EXPECT_EQ(ravna, maske[i]);
+        if (i == 2)
+            EXPECT_EQ(std::set<COLORREF>{RGB(0, 80, 200)}, boje[i]);
+        else if (i == 5)
+            EXPECT_EQ(std::set<COLORREF>{RGB(200, 0, 0)}, boje[i]);
+        else
+            EXPECT_EQ(i >= 9 && i <= 11 ? siva : crna, boje[i]);
+    }
+    for (int i = 6; i <= 8; ++i)
+        EXPECT_EQ(maske[i], maske[i + 3]) << i;
+    for (int i = 5; i <= 8; ++i)
+        for (int j = i + 1; j <= 8; ++j)
+            EXPECT_NE(maske[i], maske[j]) << i << " " << j;
+}
+
 TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
 {
     Pozicija(1, 100, L"", new CVarPozicijaSipke);

@@ -692,6 +692,33 @@ TEST_F(OperacijeNadPozicijamaTest, PromenaPozicijeIOplate)
         &v);
 }
 
+// With the current formwork alone it is offered alone, chosen as opened with OK enabled, and OK
+// renumbers the position.
+TEST_F(OperacijeNadPozicijamaTest, PromenaUJedinojOplati)
+{
+    Pozicije({1, 2, 3});
+    Vozac v;
+    bool omogucen = false;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+            {
+                auto& p = static_cast<CDlgPromenaPozicije&>(d);
+                EXPECT_EQ(1, p.m_arrOplata.GetSize());
+                EXPECT_EQ(m_oplata, p.m_idOdredisneOplate);
+                omogucen = ::IsWindowEnabled(d.GetDlgItem(IDOK)->m_hWnd);
+                p.m_cmbBroj.SetCurSel(p.m_cmbBroj.FindStringExact(-1, L"    7"));
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{7, 2, 3}), BrojeviOplate(dlg, m_oplata));
+        },
+        &v);
+    EXPECT_TRUE(omogucen);
+}
+
 // A formwork whose positions and the selected ones would pass 9999 is not offered.
 TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
 {
