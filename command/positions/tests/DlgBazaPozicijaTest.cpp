@@ -2173,6 +2173,25 @@ TEST_F(SvojstvaTest, PogledZaIzvestaj)
         });
 }
 
+// With the selected row clicked off no row is selected: stepping the schedule orientation
+// stores it in no position.
+TEST_F(SvojstvaTest, PogledZaIzvestajBezIzabranogReda)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            KlikNaRed(dlg, 1, true);
+            CArray<int, int> redovi;
+            EXPECT_EQ(0, dlg.IzabraniRedovi(redovi));
+
+            ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(-1, p.DajIndexTransfZaCrtezSpecif()); });
+        });
+}
+
 TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
 {
     const CId k = Pozicija(1, L"A", L"a8");
