@@ -2185,7 +2185,7 @@ TEST_F(SvojstvaTest, PogledZaIzvestajBezIzabranogReda)
             KlikNaRed(dlg, 1, true);
             CArray<int, int> redovi;
             EXPECT_EQ(0, dlg.IzabraniRedovi(redovi));
-
+            ASSERT_TRUE(Omogucen(dlg, 1166));
             ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
             for (const CId& id : {a, b})
                 Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(-1, p.DajIndexTransfZaCrtezSpecif()); });
