@@ -28,6 +28,7 @@
 #include "ui/Mouse.h"
 #include "ui/CComboBox.h"
 #include "ui/System.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "ui/TestDriver.h"
 #include "gfx/CBitmap.h"
 #include "gfx/CDC.h"
@@ -436,12 +437,32 @@ TEST_F(DlgBazaPozicijaTest, SledeciPogledKrozOkreteSipki)
             ASSERT_TRUE(Vidljiv(d, 1162));
             EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            // Each view is zoomed to the bar as it shows it.
+            struct Gc : CEditWithCmndGCBazaPoz
+            {
+                static CCmndGfxContext* Od(CEditWithCmndGCBazaPoz& p)
+                {
+                    CCmndGfxContext* (CEditWithCmndGC::*f)() = &Gc::GetGC;
+                    return (p.*f)();
+                }
+            };
+            const auto uSredini = [&]
+            {
+                ui::test::Pump();
+                const CGabarit2d& w = Gc::Od(dlg.m_pregled)->GetWorldWindow();
+                const CTacka c = dlg.m_pregled.GeometrijaUPogledu().GetCentarGabarita();
+                EXPECT_NEAR(c.GetX(), (w.GetMinTeme().GetX() + w.GetMaxTeme().GetX()) / 2, 1e-6);
+                EXPECT_NEAR(c.GetY(), (w.GetMinTeme().GetY() + w.GetMaxTeme().GetY()) / 2, 1e-6);
+            };
+            uSredini();
             klik();
             EXPECT_EQ(0, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(100, 0, 0)).Duzina(), 1e-9);
+            uSredini();
             klik();
             EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            uSredini();
             ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, 3);
             EXPECT_FALSE(Vidljiv(d, 1162));
             const int pre = dlg.m_pregled.m_nTekuciPogled;
