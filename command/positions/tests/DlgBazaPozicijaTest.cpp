@@ -2124,8 +2124,17 @@ TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
             dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
             EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
             Tekuci(dlg, 1, 0, 1);
+            dlg.m_editSegment[0].SetValue(-1);
             dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
-            EXPECT_EQ(2, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+            const CPoliLinija3d posle = Sacuvana(dlg).GetPoliLinija3d();
+            EXPECT_EQ(2, posle.BrojSegmenata());
+            // The panel shows the segment now current.
+            const int k = dlg.m_pregled.m_nTekuciSegment;
+            ASSERT_TRUE(k >= 0 && k < posle.BrojSegmenata());
+            CDuz duz;
+            CLuk luk;
+            posle.GetSegment(k, duz, luk, CToler::gDefltTol);
+            EXPECT_NEAR(duz.Duzina(), dlg.m_editSegment[0].GetValue(), 1e-6);
         });
     m_id = Pozicija(1);
     Izmeni(

@@ -646,6 +646,19 @@ TEST_F(PregledUProzoruTest, MeniSegmenata)
     EXPECT_EQ(1, m_obavestenja.m_brisanja);
 }
 
+// Delete in segment editing, confirmed, has the dialog delete the current segment and tells it
+// the current segment changed.
+TEST_F(PregledUProzoruTest, DeleteJaviDijalogu)
+{
+    MeniVozac vozac;
+    const CId id = PozicijaSaSipkom(Kuka());
+    m_prozor.m_nTekuciSegment = 1;
+    Prikazi(Kuka(), 0, id);
+    m_prozor.OnKeyDown(VK_DELETE, 1, 0);
+    EXPECT_EQ(1, m_obavestenja.m_brisanja);
+    EXPECT_EQ(1, m_obavestenja.m_broj);
+}
+
 // Near a spiral the right button picks one of its nine candidates; away from them nothing, and
 // no menu opens for a spiral.
 TEST_F(PregledUProzoruTest, SpiralaDevetKandidata)
