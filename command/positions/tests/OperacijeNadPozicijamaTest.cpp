@@ -719,6 +719,39 @@ TEST_F(OperacijeNadPozicijamaTest, PromenaUJedinojOplati)
     EXPECT_TRUE(omogucen);
 }
 
+// A position moved to another formwork leaves the list: the row that takes its place fills the
+// panel.
+TEST_F(OperacijeNadPozicijamaTest, PromenaOplatePanelSledecePozicije)
+{
+    const CId prva = Pozicija(1, 100), druga = Pozicija(2, 300);
+    Izmeni(prva, [](APozicijaSipke& z) { z.SetStrKomentar(L"prva"); });
+    Izmeni(druga, [](APozicijaSipke& z) { z.SetStrKomentar(L"druga"); });
+    const CId oplata = Oplata();
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            CString napomena;
+            dlg.m_editNapomena.GetWindowText(napomena);
+            ASSERT_EQ(CString(L"prva"), napomena);
+            v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+            {
+                auto& p = static_cast<CDlgPromenaPozicije&>(d);
+                for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                    if (p.m_arrOplata[i] == oplata)
+                        p.m_cmbOplata.SetCurSel(i), p.OnExtComboBoxSelChanged(1122, i);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            ASSERT_EQ(1, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(druga, dlg.TekucaPozicija());
+            dlg.m_editNapomena.GetWindowText(napomena);
+            EXPECT_EQ(CString(L"druga"), napomena);
+        },
+        &v);
+}
+
 // A formwork whose positions and the selected ones would pass 9999 is not offered.
 TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
 {
