@@ -709,7 +709,22 @@ TEST_F(DlgPrikazEntitetaTest, SavingAConfigurationAsksForAFitNameAndBeforeReplac
         p, P::evpSipka,
         [&](CDialog& d)
         {
+            // The list offers the configurations of the kind, the saved one with them.
+            const auto stavke = [&]
+            {
+                auto* lista = static_cast<CComboBox*>(d.GetDlgItem(Dlg::kKonfiguracije));
+                std::vector<CString> t;
+                for (int i = 0; i < lista->GetCount(); ++i)
+                {
+                    CString s;
+                    lista->GetLBText(i, s);
+                    t.push_back(s);
+                }
+                return t;
+            };
+            EXPECT_EQ(std::vector<CString>{}, stavke());
             Klik(d, Dlg::kSnimi);
+            EXPECT_EQ(std::vector<CString>{L"K1"}, stavke());
             izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
             Klik(d, Dlg::kZaobljen); // now other than K1
             izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));

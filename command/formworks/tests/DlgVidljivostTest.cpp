@@ -20,6 +20,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/Mouse.h"
 #include "ui/System.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "uicontrols/grid/GridCellCheck.h"
@@ -734,6 +735,43 @@ TEST_F(DlgIzborPrecnikovTest, CheckClickSetsTheDiameter)
             });
     EXPECT_EQ((std::vector<int>{1, 1, 0}), Izabrani(m_lista));
     EXPECT_EQ(L"8,10", m_dugme);
+}
+
+// The diameters' names cannot be edited, in the first row and the last: OK takes them back as
+// they were.
+TEST_F(DlgIzborPrecnikovTest, NamesAreReadOnly)
+{
+    Pokreni(3, 1,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                for (int r : {1, 3})
+                {
+                    EXPECT_FALSE(ui::test::EditCell(d.m_grid.m_hWnd, r, 1, L"99")) << r;
+                    EXPECT_EQ(CString(std::to_wstring(8 + 2 * (r - 1)).c_str()), d.m_grid.GetItemText(r, 1));
+                }
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+    ASSERT_EQ(3, m_lista.GetSize());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CString(std::to_wstring(8 + 2 * i).c_str()), m_lista[i].m_strNaziv) << i;
+}
+
+// The list opens with the focus on the first row's name, and repaints: a command of the header
+// menu redraws the grid with the new ticks.
+TEST_F(DlgIzborPrecnikovTest, OpensFocusedOnTheFirstNameAndRepaints)
+{
+    Pokreni(3, 1,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().row);
+                EXPECT_EQ(1, d.m_grid.GetFocusCell().col);
+                ui::test::Pump();
+                const int pre = ui::test::Invalidations(d.m_grid.m_hWnd);
+                d.SendMessage(WM_COMMAND, CDlgIzborPrecnikov::kUkljuciSve);
+                EXPECT_GT(ui::test::Invalidations(d.m_grid.m_hWnd), pre);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), Izabrani(m_lista));
 }
 
 // The header menu offers what changes something; its commands set every diameter.

@@ -79,6 +79,15 @@ TEST_F(KalkulacijaSipkiDlgTest, OpensWithTheRegulationAndTheDiameterSign)
             EXPECT_EQ(L"0", Tekst(d, CKalkulacijaSipkiDlg::kIdPredlogBroj));
             EXPECT_EQ(L"6", Tekst(d, CKalkulacijaSipkiDlg::kIdPredlogOblik));
             EXPECT_EQ(L"0.00", Tekst(d, CKalkulacijaSipkiDlg::kIdPredlogPovrsina));
+            // The OK button is the kit's, with its icon.
+            struct Ikona : CButtonST
+            {
+                static HICON Od(const CButtonST& b) { return b.*&Ikona::m_hIconIn; }
+            };
+            auto* ok = dynamic_cast<CButtonST*>(d.GetDlgItem(IDOK));
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(CButtonST::hIconOk, Ikona::Od(*ok));
+            EXPECT_TRUE(CButtonST::hIconOk);
         });
 }
 

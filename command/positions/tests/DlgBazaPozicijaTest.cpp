@@ -13,6 +13,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/S4Entity.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -27,6 +28,7 @@
 #include "ui/Mouse.h"
 #include "ui/CComboBox.h"
 #include "ui/System.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "ui/TestDriver.h"
 #include "gfx/CBitmap.h"
 #include "gfx/CDC.h"
@@ -346,6 +348,53 @@ TEST_F(DlgBazaPozicijaTest, EachButtonShowsItsIcon)
     dlg.DoModal();
 }
 
+// The strip of row icons: every image draws something; 5 to 8 each a shape of its own, the
+// others the straight bar; 9 to 11 are 6 to 8 in grey, 2 the straight bar in blue.
+TEST_F(DlgBazaPozicijaTest, IkoneRedova)
+{
+    const COLORREF magenta = RGB(255, 0, 255);
+    CBitmap traka;
+    ASSERT_TRUE(traka.LoadBitmap(CDlgBazaPozicija::kBitmapaIkona));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ staro = SelectObject(dc, (HBITMAP)traka);
+    std::vector<std::string> maske(23);
+    std::vector<std::set<COLORREF>> boje(23);
+    for (int i = 0; i < 23; ++i)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                const COLORREF c = GetPixel(dc, i * 16 + x, y);
+                maske[i] += c == magenta ? '.' : '#';
+                if (c != magenta) boje[i].insert(c);
+            }
+    SelectObject(dc, staro);
+    DeleteDC(dc);
+    const std::set<COLORREF> crna = {RGB(0, 0, 0)}, siva = {RGB(160, 160, 160)};
+    std::string ravna(16 * 16, '.');
+    for (int x = 2; x < 14; ++x)
+        ravna[8 * 16 + x] = '#';
+    for (int i = 0; i < 23; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NE(std::string::npos, maske[i].find('#'));
+        if (i >= 5 && i <= 11)
+            EXPECT_NE(ravna, maske[i]);
+        else
+            EXPECT_EQ(ravna, maske[i]);
+        if (i == 2)
+            EXPECT_EQ(std::set<COLORREF>{RGB(0, 80, 200)}, boje[i]);
+        else if (i == 5)
+            EXPECT_EQ(std::set<COLORREF>{RGB(200, 0, 0)}, boje[i]);
+        else
+            EXPECT_EQ(i >= 9 && i <= 11 ? siva : crna, boje[i]);
+    }
+    for (int i = 6; i <= 8; ++i)
+        EXPECT_EQ(maske[i], maske[i + 3]) << i;
+    for (int i = 5; i <= 8; ++i)
+        for (int j = i + 1; j <= 8; ++j)
+            EXPECT_NE(maske[i], maske[j]) << i << " " << j;
+}
+
 TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
 {
     Pozicija(1, 100, L"", new CVarPozicijaSipke);
@@ -388,12 +437,32 @@ TEST_F(DlgBazaPozicijaTest, SledeciPogledKrozOkreteSipki)
             ASSERT_TRUE(Vidljiv(d, 1162));
             EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            // Each view is zoomed to the bar as it shows it.
+            struct Gc : CEditWithCmndGCBazaPoz
+            {
+                static CCmndGfxContext* Od(CEditWithCmndGCBazaPoz& p)
+                {
+                    CCmndGfxContext* (CEditWithCmndGC::*f)() = &Gc::GetGC;
+                    return (p.*f)();
+                }
+            };
+            const auto uSredini = [&]
+            {
+                ui::test::Pump();
+                const CGabarit2d& w = Gc::Od(dlg.m_pregled)->GetWorldWindow();
+                const CTacka c = dlg.m_pregled.GeometrijaUPogledu().GetCentarGabarita();
+                EXPECT_NEAR(c.GetX(), (w.GetMinTeme().GetX() + w.GetMaxTeme().GetX()) / 2, 1e-6);
+                EXPECT_NEAR(c.GetY(), (w.GetMinTeme().GetY() + w.GetMaxTeme().GetY()) / 2, 1e-6);
+            };
+            uSredini();
             klik();
             EXPECT_EQ(0, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(100, 0, 0)).Duzina(), 1e-9);
+            uSredini();
             klik();
             EXPECT_EQ(1, dlg.m_pregled.m_nTekuciPogled);
             EXPECT_NEAR(0, CVektor(cvor(), CTacka(0, 100, 0)).Duzina(), 1e-9);
+            uSredini();
             ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, 3);
             EXPECT_FALSE(Vidljiv(d, 1162));
             const int pre = dlg.m_pregled.m_nTekuciPogled;
@@ -881,6 +950,50 @@ TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
     CDokument* d = CDokument::getR(mgr);
     EXPECT_EQ(p1, d->GetTekucaPozicija());
     mgr.closeobj(d);
+}
+
+// OK after another formwork and a row of it makes them the document's current formwork and
+// position and redraws the drawing's entities once; Cancel after the same choice keeps the
+// document's and redraws nothing.
+TEST_F(DlgBazaPozicijaTest, OKPosleDrugeOplateJeTekucaIPrecrtava)
+{
+    const CId prva = Pozicija(1);
+    const CId druga = Oplata();
+    Pozicija(1, 100, L"", nullptr, false, druga);
+    const CId trazena = Pozicija(2, 100, L"", nullptr, false, druga);
+    Sipka(trazena, 1);
+    auto vrati = [&]
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(m_oplata);
+        d->SetTekucaPozicija(prva);
+        mgr.closeobj(d);
+    };
+    vrati();
+    for (const int dugme : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(dugme);
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                ui::test::SelectItem(d.GetDlgItem(1096)->m_hWnd, 1);
+                ui::test::Pump();
+                KlikNaRed(d, 2);
+                ui::test::Click(d.GetDlgItem(dugme)->m_hWnd);
+            });
+        const int regeneracije = BrojRegenerisanja();
+        gfnPozS();
+        EXPECT_EQ(1, v.m_dijalozi);
+        EXPECT_EQ(dugme == IDOK ? 1 : 0, BrojRegenerisanja() - regeneracije);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(dugme == IDOK ? trazena : prva, d->GetTekucaPozicija());
+        EXPECT_EQ(dugme == IDOK ? druga : m_oplata, d->GetTekucaOplata());
+        mgr.closeobj(d);
+        vrati();
+    }
 }
 
 // The corner marks of the shape cell from the record of a position.
@@ -2011,8 +2124,17 @@ TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
             dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
             EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
             Tekuci(dlg, 1, 0, 1);
+            dlg.m_editSegment[0].SetValue(-1);
             dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
-            EXPECT_EQ(2, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+            const CPoliLinija3d posle = Sacuvana(dlg).GetPoliLinija3d();
+            EXPECT_EQ(2, posle.BrojSegmenata());
+            // The panel shows the segment now current.
+            const int k = dlg.m_pregled.m_nTekuciSegment;
+            ASSERT_TRUE(k >= 0 && k < posle.BrojSegmenata());
+            CDuz duz;
+            CLuk luk;
+            posle.GetSegment(k, duz, luk, CToler::gDefltTol);
+            EXPECT_NEAR(duz.Duzina(), dlg.m_editSegment[0].GetValue(), 1e-6);
         });
     m_id = Pozicija(1);
     Izmeni(
@@ -2078,6 +2200,25 @@ TEST_F(SvojstvaTest, PogledZaIzvestaj)
             ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
             EXPECT_EQ(-1, indeks(a));
             EXPECT_EQ(-1, indeks(b));
+        });
+}
+
+// With the selected row clicked off no row is selected: stepping the schedule orientation
+// stores it in no position.
+TEST_F(SvojstvaTest, PogledZaIzvestajBezIzabranogReda)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            KlikNaRed(dlg, 1, true);
+            CArray<int, int> redovi;
+            EXPECT_EQ(0, dlg.IzabraniRedovi(redovi));
+            ASSERT_TRUE(Omogucen(dlg, 1166));
+            ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(-1, p.DajIndexTransfZaCrtezSpecif()); });
         });
 }
 
@@ -2487,6 +2628,69 @@ TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
     dlg.DoModal();
     EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
     EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// After OK of the length dialog over two positions, a value they held apart and left untouched
+// stays each position's own; made common by a click it reaches both.
+TEST_F(OpcijeTest, MnoziociRazlicitiOstajuZajednickiSePostavljaju)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int koristeA, koristeB, autoA, autoB;
+        double krA, krB;
+        int klik;
+        int koristeA2, koristeB2, autoA2, autoB2;
+        double krA2, krB2;
+    };
+    const Slucaj slucajevi[] = {
+        {"used apart, untouched", 1, 0, 0, 0, -0.5, -0.5, 0, 1, 0, 0, 0, -0.5, -0.5},
+        {"used apart, ticked", 1, 0, 0, 0, -0.5, -0.5, 1281, 1, 1, 0, 0, -0.5, -0.5},
+        {"automatic apart, untouched", 1, 1, 1, 0, -0.5, -1.5, 0, 1, 1, 1, 0, -0.5, -1.5},
+        {"automatic apart, ticked", 1, 1, 1, 0, -0.5, -1.5, 1283, 1, 1, 1, 1, -0.5, -1.5},
+        {"Kr apart, untouched", 0, 0, 0, 0, -0.5, -1.5, 0, 0, 0, 0, 0, -0.5, -1.5},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        OpcijeTest::TearDown();
+        OpcijeTest::SetUp();
+        const CId a = Pozicija(1), b = Pozicija(2);
+        Mnozioci(a, s.koristeA, s.autoA, s.krA, -1);
+        Mnozioci(b, s.koristeB, s.autoB, s.krB, -1);
+        std::vector<CMnoziociPopravkeDuzineSipke> posle;
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                SviRedovi(dlg, 2);
+                ui::test::Click(dlg.GetDlgItem(1104)->m_hWnd);
+                for (const CId& id : {a, b})
+                    Procitaj(dlg, id,
+                             [&](APozicijaSipke& p) { posle.push_back(p.DajMnoziocePopravkeDuzineSipke()); });
+                ui::test::Click(dlg.GetDlgItem(IDOK)->m_hWnd);
+            });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                if (s.klik) ui::test::Click(d.GetDlgItem(s.klik)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        ASSERT_EQ(2u, posle.size());
+        EXPECT_EQ(s.koristeA2, posle[0].DajKoristeSeMnozioci());
+        EXPECT_EQ(s.koristeB2, posle[1].DajKoristeSeMnozioci());
+        EXPECT_EQ(s.autoA2, posle[0].DajAutomatskoOdregjivanje());
+        EXPECT_EQ(s.autoB2, posle[1].DajAutomatskoOdregjivanje());
+        EXPECT_EQ(s.krA2, posle[0].DajMnozilacUzPoluprecnikKrivineKuke());
+        EXPECT_EQ(s.krB2, posle[1].DajMnozilacUzPoluprecnikKrivineKuke());
+        EXPECT_EQ(-1.0, posle[1].DajMnozilacUzPrecnikSipke());
+        // OK keeps them.
+        EXPECT_EQ(s.koristeB2, Procitani(b).DajKoristeSeMnozioci());
+        EXPECT_EQ(s.autoB2, Procitani(b).DajAutomatskoOdregjivanje());
+    }
 }
 
 // "Koriste se" toggles; automatic off frees Kr, Kd and the code; back on it takes the code's

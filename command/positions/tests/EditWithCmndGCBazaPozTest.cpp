@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -644,6 +646,19 @@ TEST_F(PregledUProzoruTest, MeniSegmenata)
     EXPECT_EQ(1, m_obavestenja.m_brisanja);
 }
 
+// Delete in segment editing, confirmed, has the dialog delete the current segment and tells it
+// the current segment changed.
+TEST_F(PregledUProzoruTest, DeleteJaviDijalogu)
+{
+    MeniVozac vozac;
+    const CId id = PozicijaSaSipkom(Kuka());
+    m_prozor.m_nTekuciSegment = 1;
+    Prikazi(Kuka(), 0, id);
+    m_prozor.OnKeyDown(VK_DELETE, 1, 0);
+    EXPECT_EQ(1, m_obavestenja.m_brisanja);
+    EXPECT_EQ(1, m_obavestenja.m_broj);
+}
+
 // Near a spiral the right button picks one of its nine candidates; away from them nothing, and
 // no menu opens for a spiral.
 TEST_F(PregledUProzoruTest, SpiralaDevetKandidata)
@@ -747,6 +762,56 @@ TEST_F(PregledUProzoruTest, CrtezUredjivanja)
     Prikazi(Kuka(), 1, id);
     EXPECT_FALSE(Ima(Tacka(100, 12), kTekuciSegment));
     EXPECT_NE(kReferentna, Piksel(referentna));
+}
+
+// After an orbit the view shows the bar turned: the left button picks the segment drawn under
+// the pointer, the right button the node there, and the current segment is drawn where the
+// turned segment lies.
+TEST_F(PregledUProzoruTest, KlikoviPosleOrbite)
+{
+    MeniVozac vozac;
+    const CId id = PozicijaSaSipkom(Kuka());
+    Prikazi(Kuka(), 0, id);
+    CTransform okret;
+    okret.SetJed();
+    okret.Rotiraj(CTacka(50, 25, 0), CVektor(0, 0, 1), -M_PI / 2);
+    okret.Transliraj(CVektor(30, -20, 0));
+    m_prozor.PromenaTransformacijeOrbite(okret, 1);
+    ui::test::Paint(m_prozor.m_hWnd);
+    CTransform uPogled(okret);
+    uPogled.InvertujTransformaciju();
+    // The screen point of the bar's point (x, y).
+    auto naEkranu = [&](double x, double y)
+    {
+        CTacka p(x, y, 0);
+        p.Transformisi(uPogled);
+        return m_prozor.GetGC()->ToDisplayDevice(CTacka2d(p.GetX(), p.GetY()));
+    };
+    struct Slucaj
+    {
+        double x, y;
+        int tekuci;
+    };
+    const Slucaj segmenti[] = {{100, 25, 1}, {50, 50, 2}, {40, 0, 0}, {100, 40, 1}};
+    for (const Slucaj& s : segmenti)
+    {
+        ui::test::MouseClick(m_prozor.m_hWnd, naEkranu(s.x, s.y), ui::test::Button::Left, 0);
+        EXPECT_EQ(s.tekuci, m_prozor.m_nTekuciSegment) << s.x << "," << s.y;
+    }
+    EXPECT_EQ(4, m_obavestenja.m_broj);
+    ui::test::Paint(m_prozor.m_hWnd);
+    EXPECT_TRUE(Ima(naEkranu(100, 12), kTekuciSegment));
+    EXPECT_FALSE(Ima(naEkranu(30, 0), kTekuciSegment));
+    EXPECT_FALSE(Ima(naEkranu(30, 50), kTekuciSegment));
+    const Slucaj cvorovi[] = {{1, 49, 3}, {99, 1, 1}};
+    for (const Slucaj& s : cvorovi)
+    {
+        ui::test::MouseClick(m_prozor.m_hWnd, naEkranu(s.x, s.y), ui::test::Button::Right, 0);
+        EXPECT_EQ(s.tekuci, m_prozor.m_nReferentni) << s.x << "," << s.y;
+        EXPECT_EQ(0, m_prozor.m_bReferentniSredina) << s.x << "," << s.y;
+    }
+    ui::test::Paint(m_prozor.m_hWnd);
+    EXPECT_EQ(kReferentna, Piksel(naEkranu(100, 0)));
 }
 
 // The schedule sketch with a chosen orientation: the notice over it and no hover marker; with

@@ -692,6 +692,66 @@ TEST_F(OperacijeNadPozicijamaTest, PromenaPozicijeIOplate)
         &v);
 }
 
+// With the current formwork alone it is offered alone, chosen as opened with OK enabled, and OK
+// renumbers the position.
+TEST_F(OperacijeNadPozicijamaTest, PromenaUJedinojOplati)
+{
+    Pozicije({1, 2, 3});
+    Vozac v;
+    bool omogucen = false;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+            {
+                auto& p = static_cast<CDlgPromenaPozicije&>(d);
+                EXPECT_EQ(1, p.m_arrOplata.GetSize());
+                EXPECT_EQ(m_oplata, p.m_idOdredisneOplate);
+                omogucen = ::IsWindowEnabled(d.GetDlgItem(IDOK)->m_hWnd);
+                p.m_cmbBroj.SetCurSel(p.m_cmbBroj.FindStringExact(-1, L"    7"));
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{7, 2, 3}), BrojeviOplate(dlg, m_oplata));
+        },
+        &v);
+    EXPECT_TRUE(omogucen);
+}
+
+// A position moved to another formwork leaves the list: the row that takes its place fills the
+// panel.
+TEST_F(OperacijeNadPozicijamaTest, PromenaOplatePanelSledecePozicije)
+{
+    const CId prva = Pozicija(1, 100), druga = Pozicija(2, 300);
+    Izmeni(prva, [](APozicijaSipke& z) { z.SetStrKomentar(L"prva"); });
+    Izmeni(druga, [](APozicijaSipke& z) { z.SetStrKomentar(L"druga"); });
+    const CId oplata = Oplata();
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            CString napomena;
+            dlg.m_editNapomena.GetWindowText(napomena);
+            ASSERT_EQ(CString(L"prva"), napomena);
+            v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+            {
+                auto& p = static_cast<CDlgPromenaPozicije&>(d);
+                for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                    if (p.m_arrOplata[i] == oplata)
+                        p.m_cmbOplata.SetCurSel(i), p.OnExtComboBoxSelChanged(1122, i);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            ASSERT_EQ(1, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(druga, dlg.TekucaPozicija());
+            dlg.m_editNapomena.GetWindowText(napomena);
+            EXPECT_EQ(CString(L"druga"), napomena);
+        },
+        &v);
+}
+
 // A formwork whose positions and the selected ones would pass 9999 is not offered.
 TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
 {
