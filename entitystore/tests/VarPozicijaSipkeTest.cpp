@@ -12,6 +12,7 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/HostAppServices.h"
 #include "testkit/TempFolderTest.h"
@@ -321,6 +322,46 @@ TEST(VarPozicijaSipkeTest, AUBarTakesItsBodyFromTheDrawingAndKeepsItsLegs)
             EXPECT_NEAR(c.noga2, druga[k], 1e-6) << k;
         }
         EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    }
+}
+
+// A body that is an arc, taken from the drawing: each bar's arc is the drawn one scaled about
+// its start to span the area (450 down to 300 across the trapezoid), the legs kept.
+TEST(VarPozicijaSipkeTest, AnArcBodyFromTheDrawingIsScaledToTheArea)
+{
+    const STrapez t;
+    CPoliLinija3d sipka;
+    int greska = 0;
+    sipka.DodajSegment(CDuz(CTacka(0, 30, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, tol);
+    sipka.DodajSegment(CLuk(CTacka(0, 0, 0), CTacka(50, -20, 0), CTacka(100, 0, 0), greska), TPL_KRAJ, 0,
+                       tol);
+    sipka.DodajSegment(CDuz(CTacka(100, 0, 0), CTacka(100, 30, 0)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, greska);
+    auto p = Pozicija(sipka, t);
+    CArray<int, int> telo;
+    telo.Add(1);
+    int razlog = -1;
+    ASSERT_EQ(1, p->SetFunSegNull(telo, razlog));
+    OCArray<CPoliLinija3d> sipke;
+    int ok = -1;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, &ok);
+    ASSERT_EQ(1, ok);
+    ASSERT_EQ(11, sipke.GetSize());
+    CDuz d;
+    CLuk luk0;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, sipka.GetSegment(1, d, luk0, tol));
+    for (int k : {0, 5, 10})
+    {
+        SCOPED_TRACE(k);
+        const double sirina = 450 - 15 * k, faktor = sirina / 100;
+        const CPoliLinija3d& b = sipke[k];
+        ASSERT_EQ(3, b.BrojSegmenata());
+        CLuk luk;
+        ASSERT_EQ(ASegment3d::SG_LUK3D, b.GetSegment(1, d, luk, tol));
+        EXPECT_NEAR(sirina, CTacka::OdstojanjeTacaka(luk.GetTeme1(), luk.GetTeme2()), 1e-6);
+        EXPECT_NEAR(luk0.Duzina() * faktor, luk.Duzina(), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(b.GetCvor(0), b.GetCvor(1)), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(b.GetCvor(2), b.GetCvor(3)), 1e-6);
     }
 }
 
