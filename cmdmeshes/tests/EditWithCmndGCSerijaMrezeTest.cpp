@@ -17,6 +17,7 @@
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/MaliRecnik.h"
 #include "testkit/Uzorak.h"
+#include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/Window.h"
 
@@ -514,6 +515,21 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, ALeftClickPicksASideOnlyOfASingleMeshInThe
     klik(5, 0.1);
     EXPECT_EQ(CEditWithCmndGCSerijaMreze::Kljuc(1, 0), pregled->m_nIzabraniSegment);
     EXPECT_EQ((std::vector<int>{0, 1}), obavestenja.izabrani);
+}
+
+// A left click with Ctrl starts the view's zoom window, which the next click closes.
+TEST_F(EditWithCmndGCSerijaMrezeTest, ACtrlClickZoomsAWindow)
+{
+    Dodaj(Zapis(Oblast(10, 6)));
+    Nacrtaj();
+    const CGabarit2d pre = pregled->GetGC()->GetWorldWindow();
+    ui::test::MouseClick(pregled->m_hWnd, Tacka(2, 1), ui::test::Button::Left, MK_CONTROL);
+    ui::test::MouseClick(pregled->m_hWnd, Tacka(4, 3));
+    ui::test::Paint(pregled->m_hWnd);
+    const CGabarit2d& posle = pregled->GetGC()->GetWorldWindow();
+    EXPECT_LT(posle.GetDeltaX(), pre.GetDeltaX() / 2);
+    EXPECT_NEAR(3, (posle.GetMinTeme().GetX() + posle.GetMaxTeme().GetX()) / 2, 0.5);
+    EXPECT_NEAR(2, (posle.GetMinTeme().GetY() + posle.GetMaxTeme().GetY()) / 2, 0.5);
 }
 
 TEST_F(EditWithCmndGCSerijaMrezeTest, SideOffsetsAreAbsoluteFromTheInitialRingAndRefusedOntoTheContour)

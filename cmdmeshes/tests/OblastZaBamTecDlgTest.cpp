@@ -1748,16 +1748,24 @@ TEST_F(OblastZaBamTecDlgTest, TheDemoDrawingIsTheAreaOfTheseTests)
         << "scripts/demo-bamtec.dxf is the drawing this test saves";
 }
 
-// A new area a caller hands to the dialog takes the module's choices by OK.
+// A new area a caller hands to the dialog takes the module's choices and the meshes' look by OK.
 TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
 {
     Dlg::gZapamceno.specifikacija = 1;
     Dlg::gZapamceno.xDonji = 0;
     Dlg::gZapamceno.razvlaci = 2;
     Dlg::gZapamceno.beton = L"C40/50";
+    // The look is the meshes' one.
+    const CParametriPrikazaEntiteta izgled = g_parametriIzgledaMreze;
+    g_parametriIzgledaMreze.m_bPrikazZaobljen = 1;
+    g_parametriIzgledaMreze.m_nPrikazSaDebljinom = 1;
+    g_parametriIzgledaMreze.m_dKoefVelKote = 1.75;
     COblastZaPravljenjeBamTecProstiraka oblast;
     oblast.SetSpecifikacija(0);
     oblast.PostaviXPravacJeDonji(1);
+    oblast.SetPrikazZaobljen(0);
+    oblast.SetPrikazSaDebljinom(0);
+    oblast.SetKoefVelKote(1);
     {
         Dlg d;
         d.m_pOblast = &oblast;
@@ -1770,6 +1778,10 @@ TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
     EXPECT_EQ(0, oblast.DajXPravacJeDonji());
     EXPECT_EQ(2, oblast.DajStaSeRazvlaci());
     EXPECT_EQ(L"C40/50", T(oblast.DajStrBeton()));
+    EXPECT_EQ(1, oblast.GetPrikazZaobljen());
+    EXPECT_EQ(1, oblast.GetPrikazSaDebljinom());
+    EXPECT_DOUBLE_EQ(1.75, oblast.GetKoefVelKote());
+    g_parametriIzgledaMreze = izgled;
 }
 
 // ---- Headers, carpets, band boundary, shaping, temporary graphics and the preview.

@@ -887,6 +887,16 @@ TEST_F(MrezaZapisTest, ACommonDiagonalStyleGivesOnlySheetZeroTheAreasDiagonal)
         EXPECT_EQ(c.markeri, markeri) << CString(c.stil).GetString() << " " << c.dijagonala;
     }
     EXPECT_EQ(0, CMreza().JeLiZajednickaDijagonala()) << "outside a drawing";
+    // A document with no mesh styles at all: no common diagonal.
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::Mreza)->RemoveAll());
+        mgr.closeobj(d);
+        auto* m = static_cast<CMreza*>(mgr.getentR(m_mreza));
+        EXPECT_EQ(0, m->JeLiZajednickaDijagonala()) << "no styles";
+        mgr.closeent(m);
+    }
 }
 
 // The tilings and the renewal of cutting indices take what they are given.

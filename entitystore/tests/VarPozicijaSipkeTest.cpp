@@ -12,6 +12,7 @@
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/HostAppServices.h"
 #include "testkit/TempFolderTest.h"
@@ -321,6 +322,79 @@ TEST(VarPozicijaSipkeTest, AUBarTakesItsBodyFromTheDrawingAndKeepsItsLegs)
             EXPECT_NEAR(c.noga2, druga[k], 1e-6) << k;
         }
         EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    }
+}
+
+// A body that is an arc, taken from the drawing: each bar's arc is the drawn one scaled about
+// its start to span the area (450 down to 300 across the trapezoid), the legs kept; an arc leg
+// after a body from the drawing starts where the body ends.
+TEST(VarPozicijaSipkeTest, AnArcFromTheDrawingIsScaledAndAnArcLegFollowsTheBody)
+{
+    const STrapez t;
+    CPoliLinija3d sipka;
+    int greska = 0;
+    sipka.DodajSegment(CDuz(CTacka(0, 30, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, tol);
+    sipka.DodajSegment(CLuk(CTacka(0, 0, 0), CTacka(50, -20, 0), CTacka(100, 0, 0), greska), TPL_KRAJ, 0,
+                       tol);
+    sipka.DodajSegment(CDuz(CTacka(100, 0, 0), CTacka(100, 30, 0)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, greska);
+    auto p = Pozicija(sipka, t);
+    CArray<int, int> telo;
+    telo.Add(1);
+    int razlog = -1;
+    ASSERT_EQ(1, p->SetFunSegNull(telo, razlog));
+    OCArray<CPoliLinija3d> sipke;
+    int ok = -1;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, &ok);
+    ASSERT_EQ(1, ok);
+    ASSERT_EQ(11, sipke.GetSize());
+    CDuz d;
+    CLuk luk0;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, sipka.GetSegment(1, d, luk0, tol));
+    for (int k : {0, 5, 10})
+    {
+        SCOPED_TRACE(k);
+        const double sirina = 450 - 15 * k, faktor = sirina / 100;
+        const CPoliLinija3d& b = sipke[k];
+        ASSERT_EQ(3, b.BrojSegmenata());
+        CLuk luk;
+        ASSERT_EQ(ASegment3d::SG_LUK3D, b.GetSegment(1, d, luk, tol));
+        EXPECT_NEAR(sirina, CTacka::OdstojanjeTacaka(luk.GetTeme1(), luk.GetTeme2()), 1e-6);
+        EXPECT_NEAR(luk0.Duzina() * faktor, luk.Duzina(), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(b.GetCvor(0), b.GetCvor(1)), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(b.GetCvor(2), b.GetCvor(3)), 1e-6);
+    }
+    // An arc leg of its own length after a straight body from the drawing: the arc as drawn,
+    // from where the body ends.
+    CPoliLinija3d kuka;
+    kuka.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0, tol);
+    kuka.DodajSegment(CLuk(CTacka(100, 0, 0), CTacka(120, 8, 0), CTacka(130, 30, 0), greska), TPL_KRAJ, 0,
+                      tol);
+    ASSERT_EQ(0, greska);
+    auto q = Pozicija(kuka, t);
+    ASSERT_EQ(ASegment3d::SG_LUK3D, kuka.GetSegment(1, d, luk0, tol));
+    CFunkcijaSegmenta svoja;
+    ASSERT_EQ(1, svoja.Init(luk0.Duzina(), luk0.Duzina(), 0, 0, 500, tol));
+    ASSERT_EQ(1, q->SetFunSeg(1, svoja));
+    CArray<int, int> prvi;
+    prvi.Add(0);
+    ASSERT_EQ(1, q->SetFunSegNull(prvi, razlog));
+    sipke.RemoveAll();
+    q->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, &ok);
+    ASSERT_EQ(1, ok);
+    ASSERT_EQ(11, sipke.GetSize());
+    for (int k : {0, 5, 10})
+    {
+        SCOPED_TRACE(k);
+        const CPoliLinija3d& b = sipke[k];
+        ASSERT_EQ(2, b.BrojSegmenata());
+        CLuk luk;
+        ASSERT_EQ(ASegment3d::SG_LUK3D, b.GetSegment(1, d, luk, tol));
+        EXPECT_TRUE(luk.GetTeme1().IsEqual(b.GetCvor(1), tol));
+        EXPECT_NEAR(luk0.Duzina(), luk.Duzina(), 1e-6);
+        EXPECT_NEAR(CTacka::OdstojanjeTacaka(luk0.GetTeme1(), luk0.GetTeme2()),
+                    CTacka::OdstojanjeTacaka(luk.GetTeme1(), luk.GetTeme2()), 1e-6);
+        EXPECT_GT(CTacka::OdstojanjeTacaka(b.GetCvor(0), b.GetCvor(1)), 150);
     }
 }
 

@@ -394,6 +394,18 @@ TEST(DrawingDatabaseTest, DictionaryOwnsItsEntriesInInsertionOrder)
     dictionary->setAt(L"M", replacement, replacementId);
     replacement->close();
     EXPECT_TRUE(replacedId.isErased());
+    // An object already in the drawing is taken as it is: its own id comes back, and it is owned.
+    auto* inDrawing = new AcDbDictionary;
+    AcDbObjectId ownId, returned;
+    ASSERT_EQ(Acad::eOk, db.addAcDbObject(ownId, inDrawing));
+    ASSERT_EQ(Acad::eOk, dictionary->setAt(L"B", inDrawing, returned));
+    EXPECT_EQ(ownId, returned);
+    EXPECT_EQ(dictionary->objectId(), inDrawing->ownerId());
+    inDrawing->close();
+    AcDbObjectId foundId;
+    EXPECT_EQ(Acad::eOk, dictionary->getAt(L"B", foundId));
+    EXPECT_EQ(ownId, foundId);
+    EXPECT_EQ(Acad::eOk, dictionary->remove(L"B"));
     EXPECT_EQ(3u, dictionary->numEntries());
     EXPECT_EQ(Acad::eOk, dictionary->remove(L"Z"));
     EXPECT_EQ(Acad::eKeyNotFound, dictionary->remove(L"Z"));

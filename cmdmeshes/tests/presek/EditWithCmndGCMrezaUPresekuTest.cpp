@@ -339,6 +339,23 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalClickTellsTheParent)
     pregled->m_pTipskiRoditelj = nullptr;
 }
 
+// A left click with Ctrl is the view's: it starts a zoom window that the next click closes,
+// and picks nothing.
+TEST_F(EditWithCmndGCMrezaUPresekuTest, CtrlClickZoomsAWindow)
+{
+    Linija(0);
+    Nacrtaj();
+    const CGabarit2d pre = pregled->GetGC()->GetWorldWindow();
+    ui::test::MouseClick(pregled->m_hWnd, Tacka(90, 40), ui::test::Button::Left, MK_CONTROL);
+    EXPECT_EQ(0, obavestenja.izabran);
+    ui::test::MouseClick(pregled->m_hWnd, Tacka(130, 80));
+    ui::test::Paint(pregled->m_hWnd);
+    const CGabarit2d& posle = pregled->GetGC()->GetWorldWindow();
+    EXPECT_LT(posle.GetDeltaX(), pre.GetDeltaX() / 2);
+    EXPECT_NEAR(110, (posle.GetMinTeme().GetX() + posle.GetMaxTeme().GetX()) / 2, 5);
+    EXPECT_NEAR(60, (posle.GetMinTeme().GetY() + posle.GetMaxTeme().GetY()) / 2, 5);
+}
+
 // Contents 1 and 2: the meshes in section of the chosen formwork, or of all, the chosen
 // position's drawn in their colour and the others dimmed; without a chosen position the map
 // still holds one (empty) id and nothing is highlighted. The owner's edited meshes take its

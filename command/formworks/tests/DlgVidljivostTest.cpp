@@ -714,6 +714,47 @@ protected:
     CString m_dugme;
 };
 
+// The picker's grid: a header row (the name's title, the two columns' icons, centred where they
+// are icons), then a row per diameter, its name read-only and its check centred and set as the
+// list says; the focus on the first diameter.
+TEST_F(DlgIzborPrecnikovTest, GridShowsTheHeaderAndADiameterPerRow)
+{
+    std::vector<std::string> redovi;
+    Pokreni(3, 2,
+            [&](CDlgIzborPrecnikov& d)
+            {
+                CGridCtrl& g = d.m_grid;
+                const CCellID fokus = g.GetFocusCell();
+                redovi.push_back("rows=" + std::to_string(g.GetRowCount()) +
+                                 " cols=" + std::to_string(g.GetColumnCount()) +
+                                 " fixed=" + std::to_string(g.GetFixedRowCount()) + "," +
+                                 std::to_string(g.GetFixedColumnCount()) +
+                                 " focus=" + std::to_string(fokus.row) + "," + std::to_string(fokus.col));
+                for (int r = 0; r < g.GetRowCount(); ++r)
+                {
+                    std::string s = "r" + std::to_string(r) + ":";
+                    for (int c = 0; c < g.GetColumnCount(); ++c)
+                    {
+                        s += " [" + uzorak::Utf8(g.GetItemText(r, c).GetString());
+                        if (const int slika = g.GetItemImage(r, c); slika >= 0)
+                            s += " i" + std::to_string(slika);
+                        if (g.GetItemFormat(r, c) & DT_CENTER) s += " centre";
+                        if (r > 0 && (g.GetItemState(r, c) & GVIS_READONLY)) s += " ro";
+                        if (auto* k = dynamic_cast<CGridCellCheck*>(g.GetCell(r, c)))
+                            s += k->GetCheck() ? " on" : " off";
+                        s += "]";
+                    }
+                    redovi.push_back(s);
+                }
+                d.EndDialog(IDCANCEL);
+            });
+    EXPECT_EQ(
+        (std::vector<std::string>{"rows=4 cols=3 fixed=1,1 focus=1,1",
+                                  "r0: [ i2 centre] [Naziv] [ i22 centre]", "r1: [] [8 ro] [ centre on]",
+                                  "r2: [] [10 ro] [ centre on]", "r3: [] [12 ro] [ centre off]"}),
+        redovi);
+}
+
 // A check-cell click sets the diameter; OK takes the list back and updates the caption.
 TEST_F(DlgIzborPrecnikovTest, CheckClickSetsTheDiameter)
 {

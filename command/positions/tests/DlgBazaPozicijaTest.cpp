@@ -1734,8 +1734,41 @@ TEST_F(SvojstvaTest, KrajeviBirajuStavkuIIkonu)
                 EXPECT_EQ(s.cekiran, dlg.m_btn1015.GetCheck()) << s.kraj;
                 EXPECT_EQ(s.pocetak, Ikona::Od(dlg.m_btn1014)) << s.kraj;
                 EXPECT_EQ(s.krajIkona, Ikona::Od(dlg.m_btn1015)) << s.kraj;
+                // The box turns a hook only: enabled with the hook item alone.
+                EXPECT_EQ(s.stavka == 0, dlg.m_btn1014.IsWindowEnabled() != FALSE) << s.kraj;
+                EXPECT_EQ(s.stavka == 0, dlg.m_btn1015.IsWindowEnabled() != FALSE) << s.kraj;
             });
     }
+    // Picking each item of either end's combo: the box cleared and disabled but for a hook, and
+    // the end's icon; the other end untouched.
+    TearDown();
+    SetUp();
+    Pozicija(1, L"B", L"b10", etkKukaObrnuta);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            // Back at the hook, unturned: its box was cleared on the way.
+            const HICON pocetak[] = {CButtonST::hIconKuka, CButtonST::hIconSlobodan,
+                                     CButtonST::hIconNavojLevo, CButtonST::hIconSpojnicaZvezdicaLevo};
+            const HICON kraj[] = {CButtonST::hIconKuka2Dole, CButtonST::hIconSlobodan,
+                                  CButtonST::hIconNavojDesno, CButtonST::hIconSpojnicaZvezdicaDesno};
+            for (int stavka : {1, 2, 3, 0})
+            {
+                ui::test::SelectItem(dlg.m_cmbPocetak.m_hWnd, stavka);
+                EXPECT_EQ(stavka == 0, dlg.m_btn1014.IsWindowEnabled() != FALSE) << stavka;
+                EXPECT_EQ(pocetak[stavka], Ikona::Od(dlg.m_btn1014)) << stavka;
+                EXPECT_TRUE(dlg.m_btn1015.IsWindowEnabled()) << stavka;
+                EXPECT_EQ(kraj[0], Ikona::Od(dlg.m_btn1015)) << stavka;
+            }
+            EXPECT_EQ(BST_UNCHECKED, dlg.m_btn1014.GetCheck());
+            for (int stavka : {1, 2, 3})
+            {
+                ui::test::SelectItem(dlg.m_cmbKraj.m_hWnd, stavka);
+                EXPECT_EQ(stavka == 0, dlg.m_btn1015.IsWindowEnabled() != FALSE) << stavka;
+                EXPECT_EQ(kraj[stavka], Ikona::Od(dlg.m_btn1015)) << stavka;
+                EXPECT_TRUE(dlg.m_btn1014.IsWindowEnabled()) << stavka;
+            }
+        });
 }
 
 TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)

@@ -253,8 +253,13 @@ TEST_F(DlgOblikovanjeSipkiTest, SnimanjePodImenom)
                 ASSERT_TRUE(UcitajSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), L"B500B", L"Ø12", lista));
                 ASSERT_EQ(1, lista.GetSize());
                 EXPECT_NEAR(0.08, lista[0].m_dR1, 1e-12);
+                EXPECT_EQ(1, Izbor(d));
+                EXPECT_TRUE(d.m_btnBrisi.IsWindowEnabled());
                 ui::test::Click(d.GetDlgItem(10004)->m_hWnd);
                 EXPECT_EQ(1, d.m_cmbSacuvana.GetCount());
+                // The values shown match no set left: none chosen, nothing to remove.
+                EXPECT_EQ(-1, Izbor(d));
+                EXPECT_FALSE(d.m_btnBrisi.IsWindowEnabled());
             });
     ASSERT_TRUE(UcitajSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), L"B500B", L"Ø12", lista));
     EXPECT_EQ(0, lista.GetSize());

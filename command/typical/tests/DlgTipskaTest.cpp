@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace DlgTipskaTests
 {
@@ -258,16 +259,17 @@ protected:
         return v;
     }
     // Positions 1 to 9999 in the formwork.
-    static void Napuni(CId const& oplata)
+    // The formwork given positions 1 to broj (all it takes by default).
+    static void Napuni(CId const& oplata, int broj = COplata::m_cnMaxPozPoOplati)
     {
         CBaseManager mgr;
         auto* o = dynamic_cast<COplata*>(mgr.getobjW(oplata));
         ASSERT_TRUE(o);
         std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
-        for (int broj = 1; broj <= COplata::m_cnMaxPozPoOplati; ++broj)
+        for (int i = 1; i <= broj; ++i)
         {
             auto* p = new CPozicijaSipke;
-            p->SetRedniBr(broj);
+            p->SetRedniBr(i);
             ASSERT_FALSE(pozicije->DodajNovi(p, mgr).IsNull());
         }
         mgr.closeobj(o);
@@ -676,20 +678,25 @@ TEST_F(DlgTipskaTest, UzengijaPredlazeStilUzengija)
 
 namespace DlgTipskaTests
 {
-// A full formwork is not offered; the current one when it is, else the first.
+// A full formwork is not offered, one with room for one more position is; the current one
+// when it is offered, else the first.
 TEST_F(DlgTipskaTest, PuneOplateSeNeNude)
 {
-    CId puna;
+    CId puna, skoro;
     {
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
-        auto* o = new COplata;
-        o->SetNaziv(L"B");
-        o->SetRedniBroj(2);
-        puna = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        for (auto [id, naziv, broj] : {std::tuple{&puna, L"B", 2}, std::tuple{&skoro, L"C", 3}})
+        {
+            auto* o = new COplata;
+            o->SetNaziv(naziv);
+            o->SetRedniBroj(broj);
+            *id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        }
         mgr.closeobj(d);
     }
     Napuni(puna);
+    Napuni(skoro, COplata::m_cnMaxPozPoOplati - 1);
     for (const CId& tekuca : {m_oplata, puna})
     {
         STipskaTrBuffer buf;
@@ -697,7 +704,10 @@ TEST_F(DlgTipskaTest, PuneOplateSeNeNude)
             buf,
             [&](CDlgTipska& d)
             {
-                EXPECT_EQ(std::vector<CString>{L"1 - Oplata"}, Stavke(d.m_cmbOplata));
+                const std::vector<CString> stavke = Stavke(d.m_cmbOplata);
+                ASSERT_EQ(2u, stavke.size());
+                EXPECT_EQ(L"1 - Oplata", stavke[0]);
+                EXPECT_NE(-1, stavke[1].Find(L" - C")) << stavke[1].GetString();
                 EXPECT_EQ(0, d.m_cmbOplata.GetCurSel());
                 EXPECT_EQ(m_oplata, d.m_idOplata);
                 d.EndDialog(IDCANCEL);

@@ -216,6 +216,30 @@ TEST_F(EditWithCmndGCTipskaGeometrijaTest, CrtezUzengije)
     }
 }
 
+// The cell draws its shapes with the bar drawing it sets up: in its line colour, as a bar and
+// as a stirrup.
+TEST_F(EditWithCmndGCTipskaGeometrijaTest, CrtaOblikBojomLinije)
+{
+    Pozadina(RGB(20, 20, 20));
+    Celija& c = m_celije[0];
+    Oblik(c);
+    c.m_bojaLinije = RGB(1, 200, 3);
+    int tacaka[2] = {};
+    for (int uzengija : {0, 1})
+    {
+        c.m_bUzengija = uzengija;
+        c.RequestRedraw();
+        ui::test::Paint(c.m_hWnd);
+        CRect r;
+        c.GetClientRect(&r);
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x)
+                tacaka[uzengija] += Piksel(c, x, y) == RGB(1, 200, 3);
+    }
+    EXPECT_GT(tacaka[0], 60) << "the bar in its colour";
+    EXPECT_GT(tacaka[1], 60) << "the stirrup in its colour";
+}
+
 // With characters 6 px wide (9 points) the caption has the client width - 9 px: kept when it
 // fits, else as many characters as fit before "...", or nothing.
 TEST_F(EditWithCmndGCTipskaGeometrijaTest, SkracenNaziv)
