@@ -659,6 +659,72 @@ std::vector<std::wstring> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
     return t;
 }
 
+// Whether the anchorage can be built is known once the preview draws it: OK follows each drawing,
+// after a leg is typed or a shape is chosen, and the shape chosen is zoomed as it opens.
+TEST_F(DlgTipSidrenjaArmatureTest, OkFollowsEachDrawingOfThePreview)
+{
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    const auto prozor = [](D& d)
+    {
+        const CGabarit2d g = Pristup::GC(d.m_pregled)->GetWorldWindow();
+        return std::vector<double>{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(),
+                                   g.GetMaxTeme().GetY()};
+    };
+    std::vector<double> otvoren;
+    gDefaultSidrenjeData.m_nOblik = 4;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            otvoren = prozor(d);
+            ui::test::Click(H(d, IDCANCEL));
+        });
+    gDefaultSidrenjeData.m_nOblik = 1;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            const std::vector<double> pre = prozor(d);
+            d.OnEnumChosen(1050, 3);
+            ui::test::Pump();
+            EXPECT_EQ(4, d.m_pregled.m_nOblik);
+            const std::vector<double> z = prozor(d);
+            ASSERT_EQ(otvoren.size(), z.size());
+            for (size_t i = 0; i < z.size(); i++)
+                EXPECT_NEAR(otvoren[i], z[i], 1e-6) << i;
+            EXPECT_NE(pre, z);
+            ui::test::Click(H(d, IDCANCEL));
+        });
+    // Shape 3 takes a first leg of 40 but not 60; shape 4 only a short one.
+    const struct
+    {
+        int oblik; // chosen, or 0 to type the leg
+        const wchar_t* d1;
+        bool ok;
+    } koraci[] = {{0, L"40", true},    {0, L"60", false}, {1, nullptr, true},
+                  {4, nullptr, false}, {0, L"5", true},   {0, L"40", false}};
+    gDefaultSidrenjeData.m_nOblik = 3;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            for (const auto& k : koraci)
+            {
+                SCOPED_TRACE(testing::Message() << k.oblik << " " << (k.d1 ? k.d1 : L""));
+                if (k.oblik)
+                    d.OnEnumChosen(1050, k.oblik - 1);
+                else
+                    ui::test::ReplaceText(H(d, 1159), k.d1);
+                ui::test::Pump();
+                EXPECT_EQ(k.ok, Omogucen(d, IDOK));
+                EXPECT_EQ(k.ok, d.m_pregled.m_bIspravno);
+            }
+            ui::test::Click(H(d, IDCANCEL));
+        });
+}
+
 TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
 {
     // Each leg of the anchorage carries its label; an invalid shape draws the bar alone.
