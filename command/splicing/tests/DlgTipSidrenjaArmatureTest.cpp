@@ -747,6 +747,29 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
                 t.erase(std::remove(t.begin(), t.end(), std::wstring()), t.end());
                 EXPECT_EQ(c.oznake, t) << c.oblik;
                 EXPECT_TRUE(d.m_pregled.m_bIspravno);
+                // Each label is nearer the middle of its own leg than of any other: the anchorage
+                // is the first wide polyline, drawn before its labels.
+                const auto sidrenje = std::find_if(
+                    pozivi.begin(), pozivi.end(),
+                    [](const gfx::SOutputCall& k) { return k.name == "Polyline" && k.pen.lopnWidth.x == 2; });
+                ASSERT_NE(sidrenje, pozivi.end());
+                const std::vector<POINT>& noge = sidrenje->points;
+                ASSERT_EQ(c.oznake.size() + 1, noge.size()) << c.oblik;
+                int oznaka = 0;
+                for (const gfx::SOutputCall& k : pozivi)
+                {
+                    if (k.name != "TextOut" || k.text.text.empty()) continue;
+                    double najbliza = 1e300;
+                    int noga = -1;
+                    for (size_t i = 0; i + 1 < noge.size(); i++)
+                    {
+                        const double dx = k.text.x - (noge[i].x + noge[i + 1].x) / 2.0,
+                                     dy = k.text.y - (noge[i].y + noge[i + 1].y) / 2.0;
+                        if (dx * dx + dy * dy < najbliza) najbliza = dx * dx + dy * dy, noga = (int)i;
+                    }
+                    EXPECT_EQ(oznaka, noga) << c.oblik << " " << uzorak::Utf8(k.text.text.c_str());
+                    oznaka++;
+                }
                 // The bar and its anchorage in pens two pixels wide.
                 EXPECT_TRUE(std::any_of(pozivi.begin(), pozivi.end(),
                                         [](const gfx::SOutputCall& k)
