@@ -557,6 +557,35 @@ TEST_F(DlgTipSidrenjaArmatureTest, WholePositionBox)
     }
 }
 
+// A lap chosen as n diameters is stored as the default with its n, and opens so again.
+TEST_F(DlgTipSidrenjaArmatureTest, TheLapByNDiametersIsStoredAsTheDefault)
+{
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::Click(H(d, 1093));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::ReplaceText(H(d, 1124), L"47");
+            EXPECT_NEAR(0.564, d.m_editLs.GetValue(), 1e-9);
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            Ok(d);
+        }));
+    EXPECT_EQ(2, gDefaultSidrenjeData.m_nIzborDuzine);
+    EXPECT_EQ(47, gDefaultSidrenjeData.m_nN);
+    EXPECT_NEAR(0.564, gDefaultSidrenjeData.m_dLs, 1e-9);
+    EXPECT_EQ(1, gDefaultSidrenjeData.m_bLsOdN);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1093));
+            EXPECT_NEAR(47, d.m_editN.GetValue(), 1e-9);
+            EXPECT_NEAR(0.564, d.m_editLs.GetValue(), 1e-9);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, IDCANCEL));
+        });
+}
+
 TEST_F(DlgTipSidrenjaArmatureTest, DefaultsOfEachMode)
 {
     // Mode 0: shape, flip, the other pair and the legs; a change clears "Postavi za default",
