@@ -4,6 +4,7 @@
 #include "command/splicing/DlgNastavljanjeArmature.h"
 #include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "command/splicing/tests/DlgNastavljanjeFixture.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
 #include "coresvc/Translator.h"
@@ -854,6 +855,53 @@ TEST_F(DlgNastavljanjeArmatureTest, WholePositionDecidesTheStaggeredModes)
     EXPECT_EQ(0, m_P.m_eNacinNastavljanja);
     EXPECT_EQ(0, m_P.m_geomDelova2.GetSize());
 }
+// The preview's view after a change of mode: zoomed on the new division as if the dialog had
+// opened in that mode.
+struct PregledUvid : CEditWithCmndGCNastavljanjeArmature
+{
+    static std::vector<double> Prozor(CEditWithCmndGCNastavljanjeArmature& p)
+    {
+        const CGabarit2d g = (p.*static_cast<CCmndGfxContext* (CEditWithCmndGC::*)()>(&PregledUvid::GetGC))()
+                                 ->GetWorldWindow();
+        return {g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()};
+    }
+};
+
+TEST_F(DlgNastavljanjeArmatureTest, AChangedModeIsZoomedAsItOpens)
+{
+    m_P.m_idEntiteta = Serija(m_P.m_idPozicije, 2996, 100, 20);
+    std::vector<double> otvoren[2];
+    for (int nacin : {0, 5})
+    {
+        gDefaultNastavljanjeArm.m_eNacinNastavljanja = nacin;
+        Pokreni(
+            [&](D& d)
+            {
+                ui::test::Pump();
+                otvoren[nacin ? 1 : 0] = PregledUvid::Prozor(d.m_pregled);
+                Otkazi(d);
+            });
+    }
+    ASSERT_NE(otvoren[0], otvoren[1]);
+    gDefaultNastavljanjeArm.m_eNacinNastavljanja = 0;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            for (int k : {1, 0})
+            {
+                SCOPED_TRACE(k);
+                Nacin(d, k ? 5 : 0);
+                ui::test::Pump();
+                const std::vector<double> z = PregledUvid::Prozor(d.m_pregled);
+                ASSERT_EQ(4u, z.size());
+                for (size_t i = 0; i < z.size(); i++)
+                    EXPECT_NEAR(otvoren[k][i], z[i], 1e-6) << i;
+            }
+            Otkazi(d);
+        });
+}
+
 // What the record holds for the commands after the dialog: the mode, laps, stock, ends and each
 // part's length, its first and last point in the position's frame, end kinds and first segment.
 std::string Opis(const CPodaciZaDlgNastavljanjeArm& P)

@@ -557,6 +557,35 @@ TEST_F(DlgTipSidrenjaArmatureTest, WholePositionBox)
     }
 }
 
+// A lap chosen as n diameters is stored as the default with its n, and opens so again.
+TEST_F(DlgTipSidrenjaArmatureTest, TheLapByNDiametersIsStoredAsTheDefault)
+{
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::Click(H(d, 1093));
+            EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::ReplaceText(H(d, 1124), L"47");
+            EXPECT_NEAR(0.564, d.m_editLs.GetValue(), 1e-9);
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            Ok(d);
+        }));
+    EXPECT_EQ(2, gDefaultSidrenjeData.m_nIzborDuzine);
+    EXPECT_EQ(47, gDefaultSidrenjeData.m_nN);
+    EXPECT_NEAR(0.564, gDefaultSidrenjeData.m_dLs, 1e-9);
+    EXPECT_EQ(1, gDefaultSidrenjeData.m_bLsOdN);
+    Pokreni(
+        [&](D& d)
+        {
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1093));
+            EXPECT_NEAR(47, d.m_editN.GetValue(), 1e-9);
+            EXPECT_NEAR(0.564, d.m_editLs.GetValue(), 1e-9);
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, IDCANCEL));
+        });
+}
+
 TEST_F(DlgTipSidrenjaArmatureTest, DefaultsOfEachMode)
 {
     // Mode 0: shape, flip, the other pair and the legs; a change clears "Postavi za default",
@@ -659,6 +688,72 @@ std::vector<std::wstring> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
     return t;
 }
 
+// Whether the anchorage can be built is known once the preview draws it: OK follows each drawing,
+// after a leg is typed or a shape is chosen, and the shape chosen is zoomed as it opens.
+TEST_F(DlgTipSidrenjaArmatureTest, OkFollowsEachDrawingOfThePreview)
+{
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    const auto prozor = [](D& d)
+    {
+        const CGabarit2d g = Pristup::GC(d.m_pregled)->GetWorldWindow();
+        return std::vector<double>{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(),
+                                   g.GetMaxTeme().GetY()};
+    };
+    std::vector<double> otvoren;
+    gDefaultSidrenjeData.m_nOblik = 4;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            otvoren = prozor(d);
+            ui::test::Click(H(d, IDCANCEL));
+        });
+    gDefaultSidrenjeData.m_nOblik = 1;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            const std::vector<double> pre = prozor(d);
+            d.OnEnumChosen(1050, 3);
+            ui::test::Pump();
+            EXPECT_EQ(4, d.m_pregled.m_nOblik);
+            const std::vector<double> z = prozor(d);
+            ASSERT_EQ(otvoren.size(), z.size());
+            for (size_t i = 0; i < z.size(); i++)
+                EXPECT_NEAR(otvoren[i], z[i], 1e-6) << i;
+            EXPECT_NE(pre, z);
+            ui::test::Click(H(d, IDCANCEL));
+        });
+    // Shape 3 takes a first leg of 40 but not 60; shape 4 only a short one.
+    const struct
+    {
+        int oblik; // chosen, or 0 to type the leg
+        const wchar_t* d1;
+        bool ok;
+    } koraci[] = {{0, L"40", true},    {0, L"60", false}, {1, nullptr, true},
+                  {4, nullptr, false}, {0, L"5", true},   {0, L"40", false}};
+    gDefaultSidrenjeData.m_nOblik = 3;
+    Pokreni(
+        [&](D& d)
+        {
+            ui::test::Pump();
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            for (const auto& k : koraci)
+            {
+                SCOPED_TRACE(testing::Message() << k.oblik << " " << (k.d1 ? k.d1 : L""));
+                if (k.oblik)
+                    d.OnEnumChosen(1050, k.oblik - 1);
+                else
+                    ui::test::ReplaceText(H(d, 1159), k.d1);
+                ui::test::Pump();
+                EXPECT_EQ(k.ok, Omogucen(d, IDOK));
+                EXPECT_EQ(k.ok, d.m_pregled.m_bIspravno);
+            }
+            ui::test::Click(H(d, IDCANCEL));
+        });
+}
+
 TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
 {
     // Each leg of the anchorage carries its label; an invalid shape draws the bar alone.
@@ -681,6 +776,29 @@ TEST_F(DlgTipSidrenjaArmatureTest, PreviewLabelsTheLegsOfAValidShape)
                 t.erase(std::remove(t.begin(), t.end(), std::wstring()), t.end());
                 EXPECT_EQ(c.oznake, t) << c.oblik;
                 EXPECT_TRUE(d.m_pregled.m_bIspravno);
+                // Each label is nearer the middle of its own leg than of any other: the anchorage
+                // is the first wide polyline, drawn before its labels.
+                const auto sidrenje = std::find_if(
+                    pozivi.begin(), pozivi.end(),
+                    [](const gfx::SOutputCall& k) { return k.name == "Polyline" && k.pen.lopnWidth.x == 2; });
+                ASSERT_NE(sidrenje, pozivi.end());
+                const std::vector<POINT>& noge = sidrenje->points;
+                ASSERT_EQ(c.oznake.size() + 1, noge.size()) << c.oblik;
+                int oznaka = 0;
+                for (const gfx::SOutputCall& k : pozivi)
+                {
+                    if (k.name != "TextOut" || k.text.text.empty()) continue;
+                    double najbliza = 1e300;
+                    int noga = -1;
+                    for (size_t i = 0; i + 1 < noge.size(); i++)
+                    {
+                        const double dx = k.text.x - (noge[i].x + noge[i + 1].x) / 2.0,
+                                     dy = k.text.y - (noge[i].y + noge[i + 1].y) / 2.0;
+                        if (dx * dx + dy * dy < najbliza) najbliza = dx * dx + dy * dy, noga = (int)i;
+                    }
+                    EXPECT_EQ(oznaka, noga) << c.oblik << " " << uzorak::Utf8(k.text.text.c_str());
+                    oznaka++;
+                }
                 // The bar and its anchorage in pens two pixels wide.
                 EXPECT_TRUE(std::any_of(pozivi.begin(), pozivi.end(),
                                         [](const gfx::SOutputCall& k)

@@ -183,6 +183,29 @@ TEST_F(PodelaSipkeTest, ANullStockLengthIsAnErrorAndDividesNothing)
     EXPECT_EQ(0u, Velicine2(P));
 }
 
+// A record without a position, or naming an object that is no position (here the formwork), fails
+// both variants with the same code, its laps emptied.
+TEST_F(PodelaSipkeTest, AMissingPositionIsAnErrorAndDividesNothing)
+{
+    for (bool oplata : {false, true})
+    {
+        SCOPED_TRACE(oplata);
+        CPodaciZaDlgNastavljanjeArm P = Zapis(2996, 2);
+        ASSERT_EQ(0, Podeli(P).r);
+        ASSERT_GT(P.m_geomDelova.GetSize(), 0);
+        if (oplata)
+            P.m_idPozicije = m_idOplata;
+        else
+            P.m_idPozicije = CId();
+        const SRez z = Podeli(P);
+        EXPECT_EQ(1, z.r);
+        EXPECT_EQ(1, z.r2);
+        EXPECT_EQ(-6, z.greska);
+        EXPECT_EQ(0, z.preklopi.GetSize());
+        EXPECT_EQ(0, z.preklopi2.GetSize());
+    }
+}
+
 TEST_F(PodelaSipkeTest, AFailureOfEitherVariantIsReportedWithItsCode)
 {
     // An L-bar (a leg of 4 m, then the long leg) in mode 2: mode 0 for the main variant and

@@ -2295,6 +2295,15 @@ TEST_F(PoplocavanjeTest, WholeOutputOfEachSlab)
          true},
         {"bars turned", pravougaonik, false, 1, 0.2, {{1, Oslonac(0.2)}}, 2.0},
         {"top zone", trapez, true, 1, 0.2, {{0, Oslonac(0.1)}}, std::numbers::pi / 2, 1},
+        // Bars longer than the stock length are cut into lapped parts, and the series of the
+        // parts that continue each other are joined.
+        {"longer than the stock length", {{0, 0}, {1, 0}, {1, 30}, {0, 30}}, false, 0, 0.2, {}},
+        {"L longer than the stock length",
+         {{0, 0}, {2, 0}, {2, 30}, {1, 30}, {1, 14}, {0, 14}},
+         false,
+         0,
+         0.2,
+         {}},
     };
     const auto broj = [](double x)
     {

@@ -37,6 +37,10 @@ struct ProracunOblastiUvid
         }
         return r;
     }
+    static bool PreklapaRupu(CProracunOblasti const& p, CPoliLinija2d const& kontura, int h)
+    {
+        return p.PreklapaRupu(kontura, h);
+    }
 };
 
 namespace ProracunOblastiTests
@@ -283,6 +287,38 @@ TEST(ProracunOblasti, PiecesTouchingAnOpeningInOneNodeAreKept)
                                         "-4 2 -3 4 /4", "-6 0 -4 4 /4"}),
               Komadi(p.m_arrKomadi1));
     EXPECT_NEAR(22.0, UkupnaPovrsina(p.m_arrKomadi1), 1e-6);
+}
+
+// A piece shares interior with an opening when it holds, lies in, crosses or equals it (also when
+// it lies in it touching its side in a node, which the contours' relation leaves undecided); one
+// that only touches it from outside, in a node, along a whole side or along part of one, does not.
+TEST(ProracunOblasti, APieceOverlapsAnOpeningOnlyWhereTheirInteriorsMeet)
+{
+    CPodaciZaPoplSerSipki p;
+    Pripremi(p, Oblast(Pravougaonik(0, 0, 6, 4), {Pravougaonik(2, 1, 3, 2)}));
+    bool uspeh = false;
+    CProracunOblasti proracun(uspeh, &p);
+    ASSERT_TRUE(uspeh);
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d komad;
+        bool preklapa;
+    } slucajevi[] = {
+        {"apart", Pravougaonik(4, 0, 6, 1), false},
+        {"around it", Pravougaonik(1, 0, 4, 3), true},
+        {"inside it", Pravougaonik(2.2, 1.2, 2.8, 1.8), true},
+        {"inside, along part of its side", Pravougaonik(2, 1.2, 2.5, 1.8), true},
+        {"inside, touching its side in a node", Poligon({{3, 1.5}, {2.5, 1.2}, {2.5, 1.8}}), true},
+        {"across its side", Pravougaonik(2.5, 0, 4, 1.5), true},
+        {"equal", Pravougaonik(2, 1, 3, 2), true},
+        {"in a corner only", Pravougaonik(3, 2, 4, 3), false},
+        {"along its whole side", Pravougaonik(3, 1, 4, 2), false},
+        {"along part of its side", Pravougaonik(3, 0, 4, 1.5), false},
+        {"along a side longer than its own", Pravougaonik(3, 0, 4, 4), false},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(c.preklapa, ProracunOblastiUvid::PreklapaRupu(proracun, c.komad, 0)) << c.ime;
 }
 
 TEST(ProracunOblasti, NarrowPiecesAreRefused)

@@ -12,6 +12,7 @@
 #include "command/core/KotiranjeInterface.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "host/AcEdJig.h"
+#include "host/CoordSystems.h"
 #include "host/AcDbPolyline.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
@@ -453,12 +454,31 @@ TEST_F(KomandaTipskaSipkaJigTest, TheStagesFollowTheFreedomOfTheShape)
          L"\nTacka 1:\nTacka koja odredjuje ugao:\nTacka 2:\nUnutrasnja tacka:",
          {CTacka(0, 0, 0), CTacka(80, 0, 0), CTacka(80, 60, 0), CTacka(250, 60, 0)}},
     };
-    for (const auto& c : slucajevi)
-    {
-        CPoliLinija3d poli;
-        ASSERT_NO_FATAL_FAILURE(Postavi(c.ime, c.oblik, c.odgovori, c.upiti, c.cvorovi, poli));
-        host::TakeJigDrawings();
-    }
+    // The points are typed in the UCS: in one turned a quarter about its Z, moved off the origin
+    // and raised, the bar lies where the same points and heights are in that UCS.
+    const AcGeMatrix3d okrenut = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+        AcGePoint3d(1000, 500, 40), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1));
+    for (const AcGeMatrix3d& ucs : {AcGeMatrix3d(), okrenut})
+        for (const auto& c : slucajevi)
+        {
+            host::SetUcsMatrix(ucs);
+            std::vector<CTacka> cvorovi;
+            for (const CTacka& t : c.cvorovi)
+                cvorovi.push_back(CTacka(AcGePoint3d(t.GetX(), t.GetY(), t.GetZ()).transformBy(ucs)));
+            CPoliLinija3d poli;
+            Postavi(c.ime, c.oblik, c.odgovori, c.upiti, cvorovi, poli);
+            host::SetUcsMatrix(AcGeMatrix3d());
+            host::TakeJigDrawings();
+            // A fresh formwork, so that an equal bar of the other UCS is not taken as its position.
+            CBaseManager mgr;
+            auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_buf.m_idOplata));
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+            while (pozicije->BrojElemenata() > 0)
+                pozicije->UkloniId(pozicije->DajId(0), mgr);
+            pozicije.reset();
+            mgr.closeobj(o);
+        }
 }
 
 // The preview runs towards the cursor: a shape whose end marker lies left of its start is turned
