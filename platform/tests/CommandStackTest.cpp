@@ -87,6 +87,7 @@ TEST(CommandStack, NamesAreTakenByAddedCommandsOnly)
     } adds[] = {
         {"first", L"G", L"TVS7_A", L"A", Acad::eOk},
         {"its global name again", L"g", L"tvs7_a", L"B", Acad::eDuplicateKey},
+        {"its global name, still taken", L"G", L"TVS7_A", L"Z", Acad::eDuplicateKey},
         {"its local name again", L"G", L"TVS7_B", L"a", Acad::eDuplicateKey},
         {"the refused local name", L"G", L"TVS7_C", L"B", Acad::eOk},
         {"the refused global name", L"G", L"TVS7_B", L"C", Acad::eOk},
