@@ -98,7 +98,8 @@ TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
 }
 
 // The same for a corner on the centre's line, and for a strip's width point on its line: the
-// rectangle stays as dragged, from the corner dragged to.
+// rectangle stays as dragged, from the corner dragged to. A text where the corner is asked
+// drops the rectangle dragged before, so a refused corner after it leaves none.
 TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
 {
     struct SCase
@@ -108,6 +109,8 @@ TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
     } const cases[] = {
         {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
         {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 5,7"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"text x", L"pt 8,5"}, {}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"text x", L"pt 9,7"}, {L"9,7", L"1,7", L"1,3", L"9,3"}},
         {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 2,2", L"pt 6,1"}, {L"1,2", L"1,0", L"11,0", L"11,2"}},
         {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 10,3", L"pt 2,1"}, {L"11,3", L"1,3", L"1,-1", L"11,-1"}},
     };
