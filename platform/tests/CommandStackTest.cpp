@@ -14,6 +14,7 @@ void Count()
 
 TEST(CommandStack, GroupsNamesAndLookup)
 {
+    gRuns = 0; // a repeated run counts afresh
     AcEdCommandStack* stack = acedRegCmds;
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->addCommand(L"TVS7_COMMANDS", L"TVS7_Izv", L"Izv", ACRX_CMD_MODAL, Count), Acad::eOk);
