@@ -344,6 +344,50 @@ TEST_F(AutomationTest, SubMenusTakeTheirPlaceAmongThePopupsItems)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 
+// A group's pop-ups given again are replaced whole: the earlier ones leave the group and the
+// menu bar; a group that is not loaded is refused.
+TEST_F(AutomationTest, AGroupsPopupsSetAgainAreReplacedWhole)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        CComPtr<IAcadMenuGroup> acad;
+        ASSERT_EQ(groups->Item(Int(0), &acad), S_OK);
+        CComPtr<IAcadPopupMenus> menus;
+        ASSERT_EQ(acad->get_Menus(&menus), S_OK);
+        // The names of the group's pop-ups, by place until one is refused.
+        const auto names = [&]
+        {
+            std::vector<std::wstring> result;
+            for (LONG i = 0; i < 10; ++i)
+            {
+                CComPtr<IAcadPopupMenu> menu;
+                if (menus->Item(Int(i), &menu) != S_OK) break;
+                CComBSTR text;
+                EXPECT_EQ(menu->get_Name(&text), S_OK);
+                result.push_back((const wchar_t*)text);
+            }
+            return result;
+        };
+        ASSERT_TRUE(host::automation::SetPopupMenus(L"ACAD", {L"A", L"B"}));
+        EXPECT_EQ(names(), (std::vector<std::wstring>{L"A", L"B"}));
+        {
+            CComPtr<IAcadPopupMenu> b;
+            ASSERT_EQ(menus->Item(Int(1), &b), S_OK);
+            ASSERT_EQ(b->InsertInMenuBar(Int(0)), S_OK);
+        }
+        EXPECT_EQ(host::automation::MenuBarNames(), (std::vector<std::wstring>{L"B"}));
+
+        ASSERT_TRUE(host::automation::SetPopupMenus(L"ACAD", {L"C"}));
+        EXPECT_EQ(names(), (std::vector<std::wstring>{L"C"}));
+        EXPECT_TRUE(host::automation::MenuBarNames().empty());
+        EXPECT_TRUE(host::automation::PopupEntries(L"ACAD", L"A").empty());
+        ASSERT_TRUE(host::automation::SetPopupMenus(L"ACAD", {}));
+        EXPECT_TRUE(names().empty());
+        EXPECT_FALSE(host::automation::SetPopupMenus(L"NEMA", {L"D"}));
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+}
+
 TEST(SystemTextsTest, MessagesAndEnvironment)
 {
     wchar_t buffer[64];

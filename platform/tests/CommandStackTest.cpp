@@ -14,6 +14,7 @@ void Count()
 
 TEST(CommandStack, GroupsNamesAndLookup)
 {
+    gRuns = 0; // a repeated run counts afresh
     AcEdCommandStack* stack = acedRegCmds;
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->addCommand(L"TVS7_COMMANDS", L"TVS7_Izv", L"Izv", ACRX_CMD_MODAL, Count), Acad::eOk);
@@ -87,6 +88,7 @@ TEST(CommandStack, NamesAreTakenByAddedCommandsOnly)
     } adds[] = {
         {"first", L"G", L"TVS7_A", L"A", Acad::eOk},
         {"its global name again", L"g", L"tvs7_a", L"B", Acad::eDuplicateKey},
+        {"its global name, still taken", L"G", L"TVS7_A", L"Z", Acad::eDuplicateKey},
         {"its local name again", L"G", L"TVS7_B", L"a", Acad::eDuplicateKey},
         {"the refused local name", L"G", L"TVS7_C", L"B", Acad::eOk},
         {"the refused global name", L"G", L"TVS7_B", L"C", Acad::eOk},

@@ -313,6 +313,13 @@ TEST_F(EntityPickTest, EntityPicksFromTheScript)
         }
         const std::wstring out = host::CommandLineOutput();
         EXPECT_EQ(c.invalid != 0, out.find(L"Invalid input.") != std::wstring::npos) << out;
+        // The pick left the drawing's tables and model space closed: they open for writing.
+        AcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForWrite));
+        AcDbBlockTableRecord* model = nullptr;
+        EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        if (model) model->close();
+        blocks->close();
     }
 
     // A keyword where the pick takes keywords; any text where it takes arbitrary input.

@@ -147,6 +147,11 @@ TEST(PolylineOffset, ClosedOutlinesFallIntoTheirLoops)
     EXPECT_NEAR(37, p[0].y1, 1e-9);
     EXPECT_NEAR(20 + std::sqrt(8.0), p[1].x0, 1e-9);
     EXPECT_NEAR(27, p[1].x1, 1e-9);
+    // Each arm whole, from where it meets the bottom: the rounding about its inner corner (a
+    // clockwise arc of asin 1/3), up its inner side, across the top and back down.
+    const double koren8 = std::sqrt(8.0), luk = -std::tan(std::asin(1.0 / 3) / 4);
+    Isto({{10 - koren8, 3, luk}, {7, 4, 0}, {7, 37, 0}, {3, 37, 0}, {3, 3, 0}}, p[0].v);
+    Isto({{20 + koren8, 3, 0}, {27, 3, 0}, {27, 37, 0}, {23, 37, 0}, {23, 4, luk}}, p[1].v);
     // With a thin offset the U stays whole.
     EXPECT_EQ(1u, Petlje(u, -1).size());
     // Outwards the gap of 10 between the arms closes over them.

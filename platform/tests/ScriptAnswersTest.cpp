@@ -201,6 +201,45 @@ TEST_F(ScriptAnswersTest, BadSpinAndTreeLinesStopTheScript)
     }
 }
 
+// A control that is disabled or hidden takes no answer, and a line whose quote is not closed is
+// none: either stops the script and cancels the dialog; the same answers to a control that is
+// shown and enabled are taken.
+TEST_F(ScriptAnswersTest, ADisabledOrHiddenControlOrAnOpenQuoteStopsTheScript)
+{
+    // The combo box disabled, the list box hidden.
+    class Limited : public Controls
+    {
+    public:
+        BOOL OnInitDialog() override
+        {
+            Controls::OnInitDialog();
+            ::EnableWindow(::GetDlgItem(m_hWnd, 1004), FALSE);
+            ::ShowWindow(::GetDlgItem(m_hWnd, 1005), SW_HIDE);
+            return TRUE;
+        }
+    };
+    struct
+    {
+        const wchar_t* line;
+        const wchar_t* failure; // empty: taken
+    } const cases[] = {
+        {L"item 1004 0", L"Script line 2: control 1004 is disabled or hidden"},
+        {L"item 1005 0", L"Script line 2: control 1005 is disabled or hidden"},
+        {L"item 1003 \"Zid", L"Script line 2: a quote is not closed"},
+        {L"item 1003 \"Zid\"", L""},
+        {L"item 1003 1", L""},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Push({L"dialog 400", c.line, L"ok"});
+        Limited dialog;
+        const bool taken = std::wstring(c.failure).empty();
+        EXPECT_EQ(taken ? IDOK : IDCANCEL, dialog.DoModal()) << os::WideToUtf8(c.line);
+        EXPECT_EQ(c.failure, host::Input().Failure()) << os::WideToUtf8(c.line);
+    }
+}
+
 TEST_F(ScriptAnswersTest, MenuColourAndIndexAnswers)
 {
     HMENU menu = CreatePopupMenu();

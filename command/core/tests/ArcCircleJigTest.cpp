@@ -241,6 +241,47 @@ TEST_F(ArcCircleJigTest, TheTemporaryCircleAndLineGoAndALockedLayerStaysLocked)
         EXPECT_EQ(ever, TypesEver()) << lap;
     }
 }
+
+// Off the origin, in a UCS moved to (100, 50, 7) and turned 30 degrees: the jig starts with the
+// point on the circle and the lap's end at its centre, the circle is drawn about that centre
+// through the picked point, and the lap turns the picked point about the UCS Z axis there.
+TEST_F(ArcCircleJigTest, OffTheOriginInATurnedUcsTheCircleAndTheLapKeepTheirCentre)
+{
+    const double a = std::numbers::pi / 6;
+    const AcGeVector3d x(std::cos(a), std::sin(a), 0), y(-std::sin(a), std::cos(a), 0);
+    const AcGePoint3d o(100, 50, 7);
+    host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(AcGePoint3d(), AcGeVector3d(1, 0, 0),
+                                                   AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), o, x, y,
+                                                   AcGeVector3d(0, 0, 1)));
+    const auto u = [&](double ux, double uy) { return o + x * ux + y * uy; };
+    // Radius 5 from (1, 1) to (4, 5); a lap of half the circumference turns the point a quarter.
+    wchar_t half[64];
+    std::swprintf(half, 64, L"real %.12f", 5 * std::numbers::pi);
+    Answer({L"drag 4,5", L"pt 4,5", half});
+    CCircleJig jig(u(1, 1));
+    const auto* sample = static_cast<CCircleJigSample*>(jig.entity());
+    EXPECT_TRUE(sample->center().isEqualTo(u(1, 1)));
+    EXPECT_TRUE(sample->Get_tr().isEqualTo(u(1, 1)));
+    EXPECT_TRUE(sample->Get_ts().isEqualTo(u(1, 1)));
+    EXPECT_EQ(0.0, jig.GetDuzinaPreklopa());
+    const int rc = jig.Do(0, nullptr);
+    host::SetUcsMatrix(AcGeMatrix3d());
+    EXPECT_EQ(0, rc);
+    const auto drawings = host::TakeJigDrawings();
+    ASSERT_EQ(1u, drawings.size());
+    ASSERT_EQ(1u, drawings[0].size());
+    const P& circle = drawings[0][0];
+    EXPECT_EQ(P::kCircle, circle.kind);
+    ASSERT_FALSE(circle.points.empty());
+    EXPECT_TRUE(circle.points[0].isEqualTo(u(1, 1)));
+    EXPECT_NEAR(5.0, circle.radius, 1e-9);
+    EXPECT_TRUE(circle.normal.isEqualTo(AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(sample->center().isEqualTo(u(1, 1)));
+    EXPECT_TRUE(jig.Get_tr().isEqualTo(u(4, 5)));
+    // (3, 4) from the centre turned a quarter is (-4, 3).
+    EXPECT_TRUE(sample->Get_ts().isEqualTo(u(-3, 4), AcGeContext::gTol));
+    EXPECT_NEAR(5 * std::numbers::pi, jig.GetDuzinaPreklopa(), 1e-9);
+}
 } // namespace
 
 } // namespace ArcCircleJigTests

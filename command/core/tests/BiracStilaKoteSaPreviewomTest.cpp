@@ -19,7 +19,9 @@
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/KonfigListaStilaKote_MontArm.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/KonfigListaStilaKote_Specifikator.h"
 #include "settings/KonfigListaStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
@@ -739,6 +741,65 @@ TEST_F(BiracStilaKoteSaPreviewomTest, EveryClassesSampleWritesItsValues)
     // The windows go before the controls that subclass them.
     dialog.DestroyWindow();
     uzorak::Proveri("command/core/tests/uzorci/UzorciKota.txt", zapis);
+}
+
+// The sample of a bar, a bar's specifier and assembly reinforcement writes the both-sides mark
+// of the chosen style; the drawing's default style leaves the plus-minus sign.
+TEST_F(BiracStilaKoteSaPreviewomTest, TheSampleWritesTheBothSidesMarkOfTheChosenStyle)
+{
+    const auto dodaj = [&](EKlasaStilaKotiranja klasa)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(klasa);
+        ASSERT_TRUE(lista->Add(0));
+        const int i = lista->Count() - 1;
+        ASSERT_TRUE(lista->SetName(i, L"Obostrano"));
+        if (auto* l = dynamic_cast<CKonfigListaStilaKote_Sipka*>(lista))
+            l->DataSetW(i).m_strObostrano = L"ob.";
+        else if (auto* s = dynamic_cast<CKonfigListaStilaKote_Specifikator*>(lista))
+            s->DataSetW(i).m_strObostrano = L"ob.";
+        else if (auto* m = dynamic_cast<CKonfigListaStilaKote_MontArm*>(lista))
+            m->DataSetW(i).m_strObostrano = L"ob.";
+        else
+            ADD_FAILURE() << "no list of its class";
+        mgr.closeobj(d);
+    };
+    const struct
+    {
+        const char* ime;
+        EKlasaStilaKotiranja klasa;
+        ETipInstance tip;
+        const char* podrazumevani;
+        const char* obostrano;
+    } slucajevi[] = {
+        {"bar", Sipka, tiSipka, "(1)±%%c12", "(1)ob.%%c12"},
+        {"specifier of a bar", Specifikator, tiSipka, "(1)±1B500B%%c12 L=100 cm (1)",
+         "(1)ob.1B500B%%c12 L=100 cm (1)"},
+        {"assembly reinforcement", MontArm, tiNema, "±15B500B%%c12/20 cm", "ob.15B500B%%c12/20 cm"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        dodaj(s.klasa);
+        CBiracStilaKoteSaPreviewom b(s.klasa, s.tip, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        const auto gore = [&]
+        {
+            return uzorak::Utf8(
+                b.m_preview.m_kota.m_nizTekstovaGore.TekstualniOpis(STipSimbolaTekstaKote::etsKrug)
+                    .GetString());
+        };
+        b.PostaviStil(L"Obostrano");
+        b.AzurirajPreview();
+        EXPECT_EQ(s.obostrano, gore());
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        EXPECT_EQ(s.podrazumevani, gore());
+        NoviDijalog();
+    }
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 } // namespace BiracStilaKoteSaPreviewomTests

@@ -164,15 +164,18 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, CallersColoursComeBackAndDimmedMeshesL
     EXPECT_FALSE(Has(boje, kDijagonala));
     EXPECT_EQ(m_crtez.m_olovka.m_crBoja, kOkvir);
 }
-// The colour a mesh or a mesh in section is drawn in: its own colour when it has one, else the
-// setting of its kind; highlighted, a flat mesh without its own colour keeps the caller's pen,
-// and what is not highlighted is dimmed.
+// The colour a mesh or a mesh in section is drawn in: its own colour when it has one (0 the
+// lowest), else the setting of its kind; highlighted, a tilted mesh takes the representatives'
+// colour, a flat mesh without its own colour keeps the caller's pen, and what is not highlighted
+// is dimmed.
 TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
 {
     auto& boje = gEntDrawSett.getW().m_Mreza.m_Boja;
-    const int mreze = boje.m_nBojaMreze, preseci = boje.m_nBojaSimbolaUPreseku;
+    const int mreze = boje.m_nBojaMreze, preseci = boje.m_nBojaSimbolaUPreseku,
+              reprezenti = boje.m_nBojaReprezenta;
     boje.m_nBojaMreze = 3;
     boje.m_nBojaSimbolaUPreseku = 4;
+    boje.m_nBojaReprezenta = 2;
     auto Rgb = [](int indeks) { return static_cast<COLORREF>(AcedGetRGB(indeks)); };
     const struct
     {
@@ -181,16 +184,23 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
         int sopstvena;
         int nacin; // 0: drawn by id, 1: highlighted, 2: not highlighted
         COLORREF boja;
+        double nagib = 0; // of the mesh's reference sheet
     } slucajevi[] = {
         {"mesh, own colour", false, 5, 0, Rgb(5)},
+        {"mesh, own colour 0", false, 0, 0, Rgb(0)},
         {"mesh, the setting", false, -1, 0, Rgb(3)},
         {"mesh in section, own colour", true, 6, 0, Rgb(6)},
         {"mesh in section, the setting", true, -1, 0, Rgb(4)},
         {"highlighted mesh, own colour", false, 5, 1, Rgb(5)},
+        {"highlighted mesh, own colour 0", false, 0, 1, Rgb(0)},
         {"highlighted mesh, the caller's pen", false, -1, 1, kOkvir},
+        {"highlighted tilted mesh, the representatives' colour", false, 5, 1, Rgb(2), 0.3},
+        {"highlighted mesh tilted the other way", false, -1, 1, Rgb(2), -0.3},
+        {"highlighted mesh tilted within the tolerance, own colour", false, 5, 1, Rgb(5), 1e-9},
         {"highlighted mesh in section, own colour", true, 6, 1, Rgb(6)},
         {"highlighted mesh in section, the setting", true, -1, 1, Rgb(4)},
         {"dimmed mesh", false, 5, 2, kPrigusena},
+        {"dimmed tilted mesh", false, 5, 2, kPrigusena, 0.3},
         {"dimmed mesh in section", true, 6, 2, kPrigusena},
     };
     for (const auto& s : slucajevi)
@@ -204,6 +214,7 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
             auto* e = dynamic_cast<AInstanca*>(mgr.getentW(id));
             ASSERT_NE(nullptr, e);
             e->SetSopstvenaBoja(s.sopstvena);
+            if (auto* m = dynamic_cast<CMreza*>(e)) m->GetRefTablaW().SetUgaoNagiba(s.nagib);
             mgr.closeent(e);
         }
         std::vector<gfx::SOutputCall> calls;
@@ -223,13 +234,15 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, OwnColourOrTheSettingOfItsKind)
         }
         const auto olovke = PenColours(calls);
         EXPECT_TRUE(Has(olovke, s.boja));
-        for (COLORREF druga : std::vector<COLORREF>{Rgb(3), Rgb(4), Rgb(5), Rgb(6), kPrigusena})
+        for (COLORREF druga :
+             std::vector<COLORREF>{Rgb(0), Rgb(2), Rgb(3), Rgb(4), Rgb(5), Rgb(6), kPrigusena})
             EXPECT_EQ(druga == s.boja, Has(olovke, druga)) << druga;
         CBaseManager mgr(&m_db);
         mgr.removeent(id);
     }
     boje.m_nBojaMreze = mreze;
     boje.m_nBojaSimbolaUPreseku = preseci;
+    boje.m_nBojaReprezenta = reprezenti;
 }
 // Drawing the dots gives the preview's drawing surface back: another thread can take it.
 TEST_F(HighlightedMrezaRedrawUtilityTest, TheDotsGiveTheDrawingSurfaceBack)

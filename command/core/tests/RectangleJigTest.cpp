@@ -5,8 +5,11 @@
 #include "testkit/CommandLineFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/CoordSystems.h"
+#include "host/EdInput.h"
 #include "host/ge/AcGeMatrix3d.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -95,7 +98,8 @@ TEST_F(RectangleJigTest, ACornerOnTheLineOfTheFirstIsNotTaken)
 }
 
 // The same for a corner on the centre's line, and for a strip's width point on its line: the
-// rectangle stays as dragged, from the corner dragged to.
+// rectangle stays as dragged, from the corner dragged to. A text where the corner is asked
+// drops the rectangle dragged before, so a refused corner after it leaves none.
 TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
 {
     struct SCase
@@ -105,6 +109,8 @@ TEST_F(RectangleJigTest, APointOnTheCentresOrTheStripsLineIsNotTaken)
     } const cases[] = {
         {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 8,5"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
         {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"pt 5,7"}, {L"7,6", L"3,6", L"3,4", L"7,4"}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"text x", L"pt 8,5"}, {}},
+        {{L"kw Centar", L"pt 5,5", L"drag 7,6", L"text x", L"pt 9,7"}, {L"9,7", L"1,7", L"1,3", L"9,3"}},
         {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 2,2", L"pt 6,1"}, {L"1,2", L"1,0", L"11,0", L"11,2"}},
         {{L"kw Traka", L"pt 1,1", L"pt 11,1", L"drag 10,3", L"pt 2,1"}, {L"11,3", L"1,3", L"1,-1", L"11,-1"}},
     };
@@ -237,4 +243,67 @@ TEST_F(RectangleJigTest, EverySessionRecorded)
 
 } // namespace
 
+// Off the origin, in a UCS moved to (100, 50, 7) and turned 30 degrees or standing in the
+// world's XZ plane, every way gives the rectangle it gives in the world, shifted with its points
+// and lying in the UCS plane: the corners read back in the UCS, from the same reference corner.
+// Only the opposite corner takes the height of the first corner in the world, so in the standing
+// UCS it falls on the first corner's line and gives no rectangle.
+TEST_F(RectangleJigTest, InATurnedUcsEachWayGivesItsRectangleInThatUcs)
+{
+    const double a = std::numbers::pi / 6;
+    const struct
+    {
+        const char* ime;
+        AcGeVector3d x, y, z;
+        bool standing;
+    } ucsovi[] = {
+        {"turned", AcGeVector3d(std::cos(a), std::sin(a), 0), AcGeVector3d(-std::sin(a), std::cos(a), 0),
+         AcGeVector3d(0, 0, 1), false},
+        {"standing", AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, -1, 0), true},
+    };
+    const struct
+    {
+        std::vector<const wchar_t*> answers;
+        std::vector<std::wstring> corners; // UCS x,y,z
+        bool standing;                     // given in the standing UCS too
+    } cases[] = {
+        {{L"pt 5,3", L"drag 7,5", L"pt 9,6"}, {L"5,3,0", L"9,3,0", L"9,6,0", L"5,6,0"}, false},
+        {{L"kw Centar", L"pt 5,3", L"drag 6,4", L"pt 8,5"}, {L"8,5,0", L"2,5,0", L"2,1,0", L"8,1,0"}, true},
+        {{L"kw Traka", L"pt 5,3", L"pt 15,3", L"drag 9,5", L"pt 9,5"},
+         {L"5,5,0", L"5,1,0", L"15,1,0", L"15,5,0"},
+         true},
+        {{L"kw t", L"pt 5,3", L"pt 15,3", L"kw Sirina", L"text \"3\""},
+         {L"5,1.5,0", L"15,1.5,0", L"15,4.5,0", L"5,4.5,0"},
+         true},
+    };
+    for (const auto& u : ucsovi)
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << u.ime << " " << c.answers[0]);
+            host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(AcGePoint3d(), AcGeVector3d(1, 0, 0),
+                                                           AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+                                                           AcGePoint3d(100, 50, 7), u.x, u.y, u.z));
+            host::Input().Clear();
+            for (const wchar_t* answer : c.answers)
+                Answer({answer});
+            CPravougaonikJig jig;
+            EXPECT_EQ(0, jig.Do());
+            const CPoliLinija3d poli = jig.GetPravougaonik();
+            const bool given = !u.standing || c.standing;
+            EXPECT_EQ(given ? 4 : 0, poli.BrojSegmenata());
+            EXPECT_EQ(given, poli.Zatvorena(CToler::gDefltTol));
+            std::vector<std::wstring> corners;
+            for (int i = 0; i < poli.BrojSegmenata(); ++i)
+            {
+                const AcGePoint3d p = host::WorldToUcs(poli.GetCvor(i).GetAcGePoint());
+                const auto round = [](double v)
+                { return std::fabs(v) < 1e-9 ? 0.0 : std::round(v * 1e6) / 1e6; };
+                wchar_t t[96];
+                std::swprintf(t, 96, L"%g,%g,%g", round(p.x), round(p.y), round(p.z));
+                corners.push_back(t);
+            }
+            EXPECT_EQ(given ? c.corners : std::vector<std::wstring>(), corners);
+            host::SetUcsMatrix(AcGeMatrix3d());
+        }
+}
 } // namespace RectangleJigTests

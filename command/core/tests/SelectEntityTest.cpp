@@ -1,9 +1,16 @@
 #include "command/core/Ads.h"
+#include "command/core/PonavljanjeIzbora.h"
+#include "host/CoordSystems.h"
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ScriptInput.h"
+#include "geometryzvx/primitives/Tacka.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/TestKlase.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbLine.h"
 #include "host/HostAppServices.h"
+
+#include <vector>
 
 namespace SelectEntityTests
 {
@@ -121,4 +128,50 @@ TEST_F(SelectEntityTest, SelectionOfSeveralEntities)
 }
 } // namespace
 
+// The pick loop hands each EntityStore entity picked, its kind and the picked point in the world
+// (here a UCS moved to (100, 50, 7) and turned a quarter) until the handler says to stop; a failed
+// pick prints its message and asks again, a host entity is passed over silently, a cancel ends.
+TEST_F(SelectEntityTest, RepeatedPicksHandEachEntityWithItsWorldPointUntilTold)
+{
+    host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+        AcGePoint3d(100, 50, 7), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1)));
+    const std::wstring line = L"pick " + m_line.handle().text() + L" @1,1,0";
+    const std::wstring first = Pick(m_crtez->prvi) + L" @3,4,5";
+    const std::wstring second = Pick(m_crtez->drugi) + L" @-2,6,1";
+    Answer({line.c_str(), L"enter", first.c_str(), second.c_str(), L"pick none"});
+    struct SIzbor
+    {
+        AcDbObjectId id;
+        int tip;
+        CTacka tacka;
+    };
+    std::vector<SIzbor> izbori;
+    PonavljajIzborEntiteta(L"Izbor", L"\nPogresan izbor",
+                           [&](CBaseManager&, const AcDbObjectId& id, int tip, const CTacka& tacka)
+                           {
+                               izbori.push_back({id, tip, tacka});
+                               return izbori.size() < 2;
+                           });
+    host::SetUcsMatrix(AcGeMatrix3d());
+    ASSERT_EQ(2u, izbori.size());
+    EXPECT_EQ(m_crtez->prvi.GetObjectId(), izbori[0].id);
+    EXPECT_EQ(m_crtez->drugi.GetObjectId(), izbori[1].id);
+    EXPECT_EQ(1, izbori[0].tip);
+    // UCS (x, y, z) lies at world (100 - y, 50 + x, 7 + z).
+    EXPECT_TRUE(izbori[0].tacka.IsEqual(CTacka(96, 53, 12), CToler::gDefltTol));
+    EXPECT_TRUE(izbori[1].tacka.IsEqual(CTacka(94, 48, 8), CToler::gDefltTol));
+    EXPECT_EQ(L"IzborIzbor\nPogresan izborIzborIzbor", Output());
+    // The last pick was not asked for.
+    EXPECT_FALSE(host::Input().Empty());
+
+    host::Input().Clear();
+    Answer({L"esc"});
+    PonavljajIzborEntiteta(L"Izbor", L"\nPogresan izbor",
+                           [&](CBaseManager&, const AcDbObjectId&, int, const CTacka&)
+                           {
+                               ADD_FAILURE() << "no pick was made";
+                               return false;
+                           });
+}
 } // namespace SelectEntityTests
