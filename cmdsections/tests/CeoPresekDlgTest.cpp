@@ -839,6 +839,42 @@ TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
         });
 }
 
+// A later segment chosen (the second, the last) takes its own extra cover and gives it back when
+// the cover is typed again: the other segments keep none.
+TEST_F(CeoPresekDlgTest, ALaterSegmentsCoverIsSetAndTakenBack)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const int n = d.m_pregled.DajOplatuBezPloce()[0].BrojSegmenata();
+            ASSERT_LE(4, n);
+            for (const int segment : {1, n - 1})
+            {
+                SCOPED_TRACE(segment);
+                const CPoliLinija3d& oplata = d.m_pregled.DajOplatuBezPloce()[0];
+                CTacka sredina((oplata.GetCvor(segment).GetX() + oplata.GetCvor(segment + 1).GetX()) / 2,
+                               (oplata.GetCvor(segment).GetY() + oplata.GetCvor(segment + 1).GetY()) / 2, 0);
+                sredina.Transformisi(d.m_pregled.DajTransformaciju());
+                CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+                const CPoint q =
+                    (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+                ASSERT_EQ(segment, d.m_pregled.DajSegment());
+                for (const auto& [tekst, ofset] : {std::pair{L"3", 1.0}, std::pair{L"2", 0.0}})
+                {
+                    Kucaj(d, Dlg::kRastojanjeSegmenta, tekst, Dlg::kRazmera);
+                    for (int s = 0; s < n; ++s)
+                        EXPECT_DOUBLE_EQ(s == segment ? ofset : 0, d.m_pregled.DajOfsetSegmenta(0, s))
+                            << tekst << " " << s;
+                    EXPECT_DOUBLE_EQ(2 + ofset, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta))) << tekst;
+                }
+                EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+            }
+        });
+}
+
 // A cover typed for a segment that the outline cannot take goes back, with the outline it had.
 TEST_F(CeoPresekDlgTest, ASegmentCoverTheOutlineRefusesGoesBack)
 {
