@@ -176,7 +176,9 @@ TEST_F(VadjenjePresekaDlgTest, FirstRunProposesTwoCentimetresAndTheDrawingScale)
                 EXPECT_EQ(3, (int)::SendMessageW(tip, CB_GETCURSEL, 0, 0));
                 EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
                 EXPECT_TRUE(Cekiran(d, Dlg::kKote));
+                // No segment chosen: its cover is off and shows nothing.
                 EXPECT_FALSE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+                EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanjeSegmenta));
                 EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaX));
                 EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaY));
                 // No slab yet: the radios and both thickness edits are off.
