@@ -854,6 +854,8 @@ TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOut
             auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
             ASSERT_TRUE(r);
             kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
+            // Whole or in pieces, the representative is drawn with sharp bends.
+            EXPECT_EQ(0, r->GetPrikazZaobljen());
             mgr.closeent(r);
         }
         std::sort(kuke.begin(), kuke.end());
