@@ -586,6 +586,36 @@ TEST_F(CeoPresekDlgTest, TheRememberedCircularArrangementComesBackWithItsCountAn
         });
 }
 
+// An arrangement built without a template (the straight bar of row 1) is remembered too: the
+// next run opens on it with its lines and the bar it was given.
+TEST_F(CeoPresekDlgTest, TheRememberedArrangementWithoutATemplateComesBackWithItsBar)
+{
+    CRasporedSipkiPreseka dato;
+    EXPECT_EQ(IDOK, Pokreni(
+                        [&](Dlg& d)
+                        {
+                            Red(d, true, 2);
+                            Red(d, true, 1);
+                            ASSERT_EQ(m_pozicija, d.DajUzengiju());
+                            ASSERT_EQ(-1, d.m_pregled.DajRaspored().m_nTip);
+                            Dodeli(d, m_uzengija);
+                            dato = d.m_pregled.DajRaspored();
+                            Klik(d, IDOK);
+                        }));
+    ASSERT_LT(0, dato.m_aLinije.GetSize());
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+            EXPECT_EQ(-1, r.m_nTip);
+            ASSERT_EQ(dato.m_aLinije.GetSize(), r.m_aLinije.GetSize());
+            for (int i = 0; i < r.m_aLinije.GetSize(); ++i)
+                EXPECT_TRUE(dato.m_aLinije[i] == r.m_aLinije[i]) << i;
+            EXPECT_EQ(m_uzengija, Dodeljena(r));
+        });
+}
+
 // Each placed typical stirrup replaces the one before and is chosen with its placement tried
 // first; Cancel takes the last one out of the drawing, OK keeps it.
 TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
