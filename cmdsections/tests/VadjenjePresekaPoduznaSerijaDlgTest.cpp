@@ -1214,6 +1214,8 @@ TEST_F(VadjenjeGredeDlgTest, GroupingByRowSplitsAPositionOverTwoRows)
 // over the whole section) and a change back repaints the first picture.
 TEST_F(VadjenjeGredeDlgTest, AGroupingChangeRepaintsTheRingsOfThePickedPosition)
 {
+    // The label field proposes the one after the last placed: none here.
+    const zapispreseka::SPodrazumevaniSimbol simbol;
     DvaReda();
     std::string zapis;
     Pokreni(
