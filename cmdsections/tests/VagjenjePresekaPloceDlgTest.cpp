@@ -861,6 +861,49 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TheCommonCoverAndTheThickness)
     EXPECT_DOUBLE_EQ(Dlg::gm_dDole, 3);
 }
 
+// The covers and the thickness show as many decimals as the drawing unit needs, in metres,
+// centimetres and millimetres alike (the thickness as the covers do).
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheCoversAndTheThicknessShowTheDecimalsOfTheDrawingUnit)
+{
+    const struct
+    {
+        double metara;
+        const wchar_t* a;
+        const wchar_t* debljina;
+    } slucajevi[] = {
+        // The records' diameters stay 1.6 and 1.2 whatever the unit; the covers are 2 cm.
+        {1, L"0.0200", L"1.6400"},
+        {0.01, L"2.00", L"5.60"},
+        {0.001, L"20.0", L"41.6"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.metara);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(c.metara));
+            mgr.closeobj(d);
+        }
+        Dlg::PonistiZapamceno();
+        Pokreni(
+            [&](Otvoren& d)
+            {
+                const std::wstring a = Tekst(d, Dlg::kRastojanje), debljina = Tekst(d, Dlg::kDebljina);
+                EXPECT_EQ(c.a, a);
+                EXPECT_EQ(c.debljina, debljina);
+                const auto decimala = [](const std::wstring& t)
+                {
+                    const size_t tacka = t.find(L'.');
+                    return tacka == std::wstring::npos ? 0 : (int)(t.size() - tacka - 1);
+                };
+                EXPECT_EQ(decimala(a), decimala(debljina)) << a << " " << debljina;
+                for (int id : {Dlg::kGore, Dlg::kDole, Dlg::kLevo, Dlg::kDesno})
+                    EXPECT_EQ(decimala(a), decimala(Tekst(d, id))) << id;
+            });
+    }
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThanFiveCentimetresIsRefused)
 {
     // Position 3 alone: one point of d 1.6.
