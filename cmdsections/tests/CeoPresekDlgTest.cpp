@@ -586,6 +586,36 @@ TEST_F(CeoPresekDlgTest, TheRememberedCircularArrangementComesBackWithItsCountAn
         });
 }
 
+// An arrangement built without a template (the straight bar of row 1) is remembered too: the
+// next run opens on it with its lines and the bar it was given.
+TEST_F(CeoPresekDlgTest, TheRememberedArrangementWithoutATemplateComesBackWithItsBar)
+{
+    CRasporedSipkiPreseka dato;
+    EXPECT_EQ(IDOK, Pokreni(
+                        [&](Dlg& d)
+                        {
+                            Red(d, true, 2);
+                            Red(d, true, 1);
+                            ASSERT_EQ(m_pozicija, d.DajUzengiju());
+                            ASSERT_EQ(-1, d.m_pregled.DajRaspored().m_nTip);
+                            Dodeli(d, m_uzengija);
+                            dato = d.m_pregled.DajRaspored();
+                            Klik(d, IDOK);
+                        }));
+    ASSERT_LT(0, dato.m_aLinije.GetSize());
+    Pokreni(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(m_pozicija, d.DajUzengiju());
+            const CRasporedSipkiPreseka& r = d.m_pregled.DajRaspored();
+            EXPECT_EQ(-1, r.m_nTip);
+            ASSERT_EQ(dato.m_aLinije.GetSize(), r.m_aLinije.GetSize());
+            for (int i = 0; i < r.m_aLinije.GetSize(); ++i)
+                EXPECT_TRUE(dato.m_aLinije[i] == r.m_aLinije[i]) << i;
+            EXPECT_EQ(m_uzengija, Dodeljena(r));
+        });
+}
+
 // Each placed typical stirrup replaces the one before and is chosen with its placement tried
 // first; Cancel takes the last one out of the drawing, OK keeps it.
 TEST_F(CeoPresekDlgTest, ATypicalStirrupReplacesTheEarlierOneAndCancelDeletesIt)
@@ -836,6 +866,42 @@ TEST_F(CeoPresekDlgTest, TheOutlineGroupFollowsCoverAndSwitches)
             EXPECT_TRUE(Cekiran(d, Dlg::kGore));
             EXPECT_TRUE(Cekiran(d, Dlg::kLevoIDesno));
             EXPECT_TRUE(Omogucen(d, Dlg::kDpl));
+        });
+}
+
+// A later segment chosen (the second, the last) takes its own extra cover and gives it back when
+// the cover is typed again: the other segments keep none.
+TEST_F(CeoPresekDlgTest, ALaterSegmentsCoverIsSetAndTakenBack)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            Red(d, true, 2);
+            ASSERT_EQ(1, d.m_pregled.DajOplatuBezPloce().GetSize());
+            const int n = d.m_pregled.DajOplatuBezPloce()[0].BrojSegmenata();
+            ASSERT_LE(4, n);
+            for (const int segment : {1, n - 1})
+            {
+                SCOPED_TRACE(segment);
+                const CPoliLinija3d& oplata = d.m_pregled.DajOplatuBezPloce()[0];
+                CTacka sredina((oplata.GetCvor(segment).GetX() + oplata.GetCvor(segment + 1).GetX()) / 2,
+                               (oplata.GetCvor(segment).GetY() + oplata.GetCvor(segment + 1).GetY()) / 2, 0);
+                sredina.Transformisi(d.m_pregled.DajTransformaciju());
+                CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Kontekst::GetGC;
+                const CPoint q =
+                    (d.m_pregled.*gc)()->ToDisplayDevice(CTacka2d(sredina.GetX(), sredina.GetY()));
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{q.x, q.y}, uit::Button::Left, 0);
+                ASSERT_EQ(segment, d.m_pregled.DajSegment());
+                for (const auto& [tekst, ofset] : {std::pair{L"3", 1.0}, std::pair{L"2", 0.0}})
+                {
+                    Kucaj(d, Dlg::kRastojanjeSegmenta, tekst, Dlg::kRazmera);
+                    for (int s = 0; s < n; ++s)
+                        EXPECT_DOUBLE_EQ(s == segment ? ofset : 0, d.m_pregled.DajOfsetSegmenta(0, s))
+                            << tekst << " " << s;
+                    EXPECT_DOUBLE_EQ(2 + ofset, std::stod(Tekst(d, Dlg::kRastojanjeSegmenta))) << tekst;
+                }
+                EXPECT_DOUBLE_EQ(2, std::stod(Tekst(d, Dlg::kRastojanje)));
+            }
         });
 }
 

@@ -16,6 +16,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "gfxcontext/CmndBar.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfx/Gdi.h"
 #include "ui/CClientDC.h"
@@ -58,6 +59,13 @@ struct SKontekst : CEditWithCmndGCDuzLinije
     {
         CCmndGfxContext* (CEditWithCmndGC::*f)() = &SKontekst::GetGC;
         return (p.*f)();
+    }
+    // The caret of the preview's command line steady: its blink on the bar's timer changes the
+    // picture between two looks taken a tick apart.
+    static void BezTreptanja(CEditWithCmndGCDuzLinije& p)
+    {
+        CCmndBar* (CEditWithCmndGC::*f)() const = &SKontekst::GetCmndBar;
+        (p.*f)()->SetCursor(0, 0);
     }
     // The output calls of one drawing pass of the preview.
     static std::vector<gfx::SOutputCall> Pozivi(CEditWithCmndGCDuzLinije& p)
@@ -689,6 +697,7 @@ TEST_F(DlgDuzLinijeTest, TheAppearanceButtonChangesTheGlobalSetAndTheRecord)
                         return std::string();
                     };
                     // The first picture once the preview is painted whole.
+                    SKontekst::BezTreptanja(d.m_pregled);
                     ::InvalidateRect(::GetDlgItem(d.m_hWnd, Dlg::kPregled), nullptr, TRUE);
                     const std::string pre = slika();
                     ASSERT_FALSE(pre.empty());
@@ -960,4 +969,5 @@ TEST_F(DlgDuzLinijeTest, EveryControlWorkedInTurnOnTwoSegmentsAndTheRecordOkHand
 }
 
 } // namespace
+
 } // namespace DlgDuzLinijeTests

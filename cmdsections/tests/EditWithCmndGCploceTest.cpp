@@ -296,6 +296,33 @@ TEST_F(EditWithCmndGCploceTest, TheCuttingLineIsDashedAndTheArrowsFollowTheSide)
     EXPECT_EQ(0, Broj(kNormalna));
 }
 
+// The arrows are drawn for the current UCS: looking from below they stand on the other side of
+// the line, as turning the side does in the world's.
+TEST_F(EditWithCmndGCploceTest, TheArrowsStandOnTheSideTheCurrentUcsSeesFrom)
+{
+    const AcGeMatrix3d odozdo = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), AcGePoint3d(),
+        AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(0, 0, -1));
+    struct SSlucaj
+    {
+        bool odozdo;
+        int obrniStranu;
+        double x;
+    } const slucajevi[] = {{false, 0, 233.8}, {true, 0, 266.2}, {true, 1, 233.8}};
+    for (SSlucaj const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.odozdo * 10 + s.obrniStranu);
+        ASSERT_EQ(Acad::eOk, acedSetCurrentUCS(s.odozdo ? odozdo : AcGeMatrix3d()));
+        CVagjenjePresekaPloceDlg::gm_bObrniStranu = s.obrniStranu;
+        dlg = std::make_unique<Dijalog>();
+        edit->PostaviLinijuPreseka(kLinija, 0);
+        Paint();
+        EXPECT_GT(Oko(kNormalna, s.x, -10), 0);
+        EXPECT_EQ(Oko(kNormalna, 500 - s.x, -10), 0);
+    }
+    acedSetCurrentUCS(AcGeMatrix3d());
+}
+
 TEST_F(EditWithCmndGCploceTest, IsPaintedForAPersonToLookAt)
 {
     const auto folder = std::filesystem::path(STV_BIN_DIR).parent_path() / "png" / "presek_ploce";

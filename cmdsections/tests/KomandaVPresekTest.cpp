@@ -48,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -886,6 +887,80 @@ TEST_F(KomandaVPresekTest, SeveralSeriesOpenTheAlignmentDialogFirst)
     EXPECT_TRUE(m_vozac.m_otvaranja.empty());
     EXPECT_EQ(n, Broj());
     EXPECT_TRUE(m_vozac.m_kutije.empty());
+}
+
+// The stacking set in the alignment dialog is what the extraction dialog gets: the current
+// section moved 7 across is moved there too, not the default stacking.
+TEST_F(KomandaVPresekTest, TheAlignmentDialogsStackingReachesTheExtraction)
+{
+    Konst(Uzengija(24, 20), T(0, 47), T(300, 47), 20);
+    std::vector<CVektor> podrazumevano, slozeno, predato;
+    const auto translacije = [](const OCArray<CPodaciSerijeZaPresek>& serije)
+    {
+        std::vector<CVektor> t;
+        for (int i = 0; i < serije.GetSize(); ++i)
+            t.push_back(serije[i].m_translacija);
+        return t;
+    };
+    m_vozac.m_koraci[DlgSlaganja::IDD].push_back(
+        [&](CDialog& c)
+        {
+            DlgSlaganja& d = static_cast<DlgSlaganja&>(c);
+            podrazumevano = translacije(d.DajSerije());
+            Kucaj(d, DlgSlaganja::kXp, L"7", DlgSlaganja::kYp);
+            Klik(d, IDOK);
+            slozeno = translacije(d.DajSerije());
+        });
+    m_vozac.m_koraci[Dlg::IDD].push_back(
+        [&](CDialog& c)
+        {
+            predato = translacije(static_cast<Dlg&>(c).m_pregled.DajSerije());
+            uit::Click(::GetDlgItem(c.m_hWnd, IDCANCEL));
+        });
+    Answer({L"pt 150,80", L"pt 150,-10"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    ASSERT_EQ(2u, podrazumevano.size());
+    ASSERT_EQ(2u, slozeno.size());
+    ASSERT_EQ(2u, predato.size());
+    double razmak = 0;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE(slozeno[i].IsEqual(predato[i], CToler::gDefltTol)) << i;
+        razmak += std::fabs((slozeno[i] - podrazumevano[i]).GetX());
+    }
+    // Whichever section is current, the two stand 7 further apart across than by default.
+    const double predatRazmak = (predato[1] - predato[0]).GetX(),
+                 podrazumevanRazmak = (podrazumevano[1] - podrazumevano[0]).GetX();
+    EXPECT_NEAR(7, std::fabs(predatRazmak - podrazumevanRazmak), 1e-9);
+    EXPECT_GT(razmak, 0);
+}
+
+// With two stacked series the extraction takes the bars of both bands, the upper band's Ø12 pair
+// at 60 too, not only those of the first series; the pair at 75, above both bands, stays out.
+TEST_F(KomandaVPresekTest, StackedSeriesTakeOnlyTheBarsBetweenTheirCuts)
+{
+    Konst(Uzengija(24, 20), T(0, 47), T(300, 47), 20);
+    const CId iznad = Sipka(m_p12, 75, 2), uGornjoj = Sipka(m_p12, 60, 2);
+    std::set<CId> sipke;
+    m_vozac.m_koraci[DlgSlaganja::IDD].push_back([](CDialog& d) { Klik(d, IDOK); });
+    m_vozac.m_koraci[Dlg::IDD].push_back(
+        [&](CDialog& c)
+        {
+            const OCArray<CPravac>& redovi = static_cast<Dlg&>(c).m_pregled.DajEngine().DajNizPravaca();
+            for (int r = 0; r < redovi.GetSize(); ++r)
+                for (int i = 0; i < redovi[r].m_nizSipki.GetSize(); ++i)
+                    sipke.insert(redovi[r].m_nizSipki[i]);
+            uit::Click(::GetDlgItem(c.m_hWnd, IDCANCEL));
+        });
+    Answer({L"pt 150,80", L"pt 150,-10"});
+    VPresek();
+    EXPECT_TRUE(m_vozac.Prazan());
+    EXPECT_EQ(1u, sipke.count(m_dole));
+    EXPECT_EQ(1u, sipke.count(m_gore));
+    EXPECT_EQ(1u, sipke.count(uGornjoj));
+    EXPECT_EQ(0u, sipke.count(iznad));
+    EXPECT_EQ(3u, sipke.size());
 }
 
 // With no longitudinal object cut the slab road runs when model space holds a plan series,

@@ -230,6 +230,34 @@ TEST_F(KontrolneGrupeSimbolaTest, ProposalsSkipLabelsOtherSymbolsCarry)
             });
 }
 
+// A kind chosen for the label edit keeps a stored text it accepts and empties one it does not;
+// no kind takes every text, and the same kind again changes nothing.
+TEST(EditSadrzajLabele, AKindKeepsTheTextsItAcceptsAndEmptiesTheOthers)
+{
+    struct
+    {
+        const wchar_t* tekst;
+        const wchar_t* posle[3]; // after kind 0, 1 (decimal), 2 (letters)
+    } const slucajevi[] = {
+        {L"x-1", {L"x-1", L"", L""}},
+        {L"A", {L"A", L"", L"A"}},
+        {L"12", {L"12", L"12", L""}},
+        {L"", {L"", L"", L""}},
+    };
+    for (const auto& s : slucajevi)
+        for (int tip = 0; tip < 3; ++tip)
+        {
+            CEditSadrzajLabele e;
+            e.SetTekst(s.tekst, true);
+            ASSERT_EQ(CString(s.tekst), e.GetTekst());
+            e.SetTip(tip);
+            EXPECT_EQ(tip, e.GetTip());
+            EXPECT_EQ(CString(s.posle[tip]), e.GetTekst()) << s.tekst << " " << tip;
+            e.SetTip(tip);
+            EXPECT_EQ(CString(s.posle[tip]), e.GetTekst()) << s.tekst << " " << tip;
+        }
+}
+
 TEST_F(KontrolneGrupeSimbolaTest, TypedLabelStartsARun)
 {
     struct SSlucaj

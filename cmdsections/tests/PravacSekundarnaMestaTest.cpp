@@ -300,20 +300,33 @@ TEST_F(PravacSekundarnaMestaTest, ACircularStirrupStartsHalfItsLapOnOrInsideItsS
     CPoliLinija3d savijena;
     savijena.DodajSegment(CDuz(T(14, 6), T(10, 4)), TPL_KRAJ, 0, CToler::gDefltTol);
     savijena.DodajSegment(Luk(T(10, 2), 2, 90, 180), TPL_KRAJ, 0, CToler::gDefltTol);
+    // The same bend first, the hook's leg after it.
+    CPoliLinija3d savijenaOdLuka;
+    savijenaOdLuka.DodajSegment(Luk(T(10, 2), 2, 90, 180), TPL_KRAJ, 0, CToler::gDefltTol);
+    savijenaOdLuka.DodajSegment(CDuz(T(8, 2), T(8, -2)), TPL_KRAJ, 0, CToler::gDefltTol);
     const double s = std::numbers::sqrt2 / 2;
     const CTacka uKuki = T(10 - 2 * s, 2 + 2 * s) + CVektor(s, -s, 0) * 1.2;
     const double ugao = std::atan2(uKuki.GetY(), uKuki.GetX());
     const struct
     {
         const char* ime;
+        const CPoliLinija3d& savijena;
         std::vector<int> mapa;
         int kuka, spirala;
         bool uKuki;
     } slucajevi[] = {
-        {"the bend is the second segment", {-3, -4, 0}, 1, 0, true},
-        {"the bend comes from the straight stirrup", {-3, 0}, 1, 0, false},
-        {"without the hook flag", {-3, -4, 0}, 0, 0, false},
-        {"a spiral", {-3, -4, 0}, 1, 1, false},
+        {"the bend is the second segment", savijena, {-3, -4, 0}, 1, 0, true},
+        {"the bend is the second and last entry of the map", savijena, {-3, -4}, 1, 0, true},
+        {"the bend is the first segment", savijenaOdLuka, {-4, -3, 0}, 1, 0, true},
+        {"the bend comes from the straight stirrup", savijena, {-3, 0}, 1, 0, false},
+        {"the first arc from the stirrup, the second added but straight",
+         savijenaOdLuka,
+         {0, -3},
+         1,
+         0,
+         false},
+        {"without the hook flag", savijena, {-3, -4, 0}, 0, 0, false},
+        {"a spiral", savijena, {-3, -4, 0}, 1, 1, false},
     };
     for (const auto& c : slucajevi)
     {
@@ -322,7 +335,7 @@ TEST_F(PravacSekundarnaMestaTest, ACircularStirrupStartsHalfItsLapOnOrInsideItsS
         for (int m : c.mapa)
             mapa.Add(m);
         CPravac r = Red(0, {}, {4});
-        r.RasporediTackeNaKrugu(Krug(T(0, 0), 12, false), savijena, mapa, 0.8, 6, c.kuka, c.spirala,
+        r.RasporediTackeNaKrugu(Krug(T(0, 0), 12, false), c.savijena, mapa, 0.8, 6, c.kuka, c.spirala,
                                 CToler::gDefltTol);
         const double fi0 = c.uKuki ? ugao : 0.25;
         const auto& mesta = r.DajNizPodatakaTacaka();

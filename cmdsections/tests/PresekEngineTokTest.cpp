@@ -1023,6 +1023,13 @@ TEST_F(SkupineTest, RowRecord)
     EXPECT_TRUE(Zapamceno(4, CId(), 0, L"") == c.DajNizPodatakaTacaka()[2]);
     EXPECT_TRUE(c.DajNizPodatakaTacaka()[2].JeLiTackaPrazna());
     EXPECT_EQ(3, c.DajNizPodatakaTacaka()[1].DajIndeksSkupine());
+    // The second fill replaces the first's records: the same as a fresh record of the row.
+    ASSERT_EQ(1, c.DajNizUzengij().GetSize());
+    EXPECT_EQ(CPodaciUzengijeRasporeda(0, RedniBroj(m_uzengija)), c.DajNizUzengij()[0]);
+    EXPECT_EQ(4, c.DajNizPodatakaTacaka().GetSize());
+    CRasporedSipakaPravca svez;
+    red.PopuniRasporedSipaka(svez, Serije());
+    EXPECT_TRUE(svez == c);
 }
 
 // The top row of x = 60 remembered as the user swapped it (P12, P14, P14, P12, the Ø14 bars

@@ -561,6 +561,49 @@ TEST(RasporedSipkiPreseka, CopyToTwinCarriesOwnedCorners)
     EXPECT_EQ(22, Fi(k, KljucMesta::Ugao(k.m_aLinije[0].GetKrsticKraja())));
 }
 
+// A twin running alike takes the line's start corner at its start and the end corner at its end;
+// reversed, the other way round. A corner the twin does not own keeps what it had.
+TEST(RasporedSipkiPreseka, CopyToTwinPutsCornersOnlyOnTheTwinsOwnedEnds)
+{
+    struct
+    {
+        bool obrnuta, vlasnikPocetka, vlasnikKraja;
+    } const slucajevi[] = {
+        {false, true, true}, {false, true, false}, {false, false, true}, {false, false, false},
+        {true, true, true},  {true, true, false},  {true, false, true},  {true, false, false},
+    };
+    for (auto const& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.obrnuta << s.vlasnikPocetka << s.vlasnikKraja);
+        CRasporedSipkiPreseka r;
+        r.m_aLinije.SetSize(2);
+        CLinijaArm& L = r.m_aLinije[0];
+        CLinijaArm& t = r.m_aLinije[1];
+        L.SetSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(30, 0)));
+        t.SetSegment(s.obrnuta ? CDuz2d(CTacka2d(30, 50), CTacka2d(0, 50))
+                               : CDuz2d(CTacka2d(0, 50), CTacka2d(30, 50)));
+        L.SetSimetricna(1);
+        L.SetKrsticPocetka(0);
+        L.SetKrsticKraja(1);
+        t.SetKrsticPocetka(2);
+        t.SetKrsticKraja(3);
+        L.SetVlasnikPocetka(true);
+        L.SetVlasnikKraja(true);
+        t.SetVlasnikPocetka(s.vlasnikPocetka);
+        t.SetVlasnikKraja(s.vlasnikKraja);
+        r.m_Dodela.Postavi(KljucMesta::Ugao(0), CId(), 20, 0);
+        r.m_Dodela.Postavi(KljucMesta::Ugao(1), CId(), 22, 0);
+        r.m_Dodela.Postavi(KljucMesta::Ugao(2), CId(), 21, 0);
+        r.m_Dodela.Postavi(KljucMesta::Ugao(3), CId(), 23, 0);
+        r.PrenesiNaSimetricnu(0);
+        EXPECT_EQ(s.vlasnikPocetka ? (s.obrnuta ? 22 : 20) : 21, Fi(r, KljucMesta::Ugao(2)));
+        EXPECT_EQ(s.vlasnikKraja ? (s.obrnuta ? 20 : 22) : 23, Fi(r, KljucMesta::Ugao(3)));
+        EXPECT_EQ(20, Fi(r, KljucMesta::Ugao(0)));
+        EXPECT_EQ(22, Fi(r, KljucMesta::Ugao(1)));
+        EXPECT_EQ(4, r.m_Dodela.GetSize());
+    }
+}
+
 TEST(RasporedSipkiPreseka, SwappingCornerOwnershipTwiceRestoresItAndResetsTheLayout)
 {
     CRasporedSipkiPreseka r = Pravougaoni();

@@ -93,6 +93,38 @@ TEST_F(UgaoneSipke, FreeEndsWithoutAHookBendTakeTheBarBesideTheEndIntoTheStirrup
     EXPECT_NA_TACKI(Od(2.0), Od(2.0), r.m_aKrstici[Krstic(r, CTacka2d(0, 0))].GetTacka());
 }
 
+// A free end on an arc leg without a hook bend: the bar G/2 off the end towards the arc's
+// centre, walked either way; the free end on the straight leg stays beside that leg.
+TEST_F(UgaoneSipke, AFreeEndOnAnArcTakesTheBarTowardsTheArcsCentre)
+{
+    // The half circle about (30,25) from (30,0) to (30,50), counter-clockwise.
+    int err = 0;
+    CLuk const luk(CTacka(30, 0, 0), CTacka(55, 25, 0), CTacka(30, 50, 0), err);
+    ASSERT_EQ(0, err);
+    CLuk nazad(luk);
+    nazad.Obrni();
+    CPoliLinija3d napred;
+    napred.DodajSegment(CDuz(CTacka(0, 50, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, m_tol);
+    napred.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(30, 0, 0)), TPL_KRAJ, 0, m_tol);
+    napred.DodajSegment(luk, TPL_KRAJ, 0, m_tol);
+    CPoliLinija3d unazad;
+    unazad.DodajSegment(nazad, TPL_KRAJ, 0, m_tol);
+    unazad.DodajSegment(CDuz(CTacka(30, 0, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, m_tol);
+    unazad.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 50, 0)), TPL_KRAJ, 0, m_tol);
+    for (CPoliLinija3d const* u : {&napred, &unazad})
+    {
+        SCOPED_TRACE(u == &napred ? "arc last" : "arc first");
+        CRasporedSipkiPreseka r;
+        ASSERT_TRUE(Raspored(*u, Uzengija(*u), r));
+        r.PostaviPozicijuUglova(Sipka(20), m_tol, false);
+        int const naLuku = Krstic(r, CTacka2d(30, 50)), naDuzi = Krstic(r, CTacka2d(0, 50));
+        ASSERT_LE(0, naLuku);
+        ASSERT_LE(0, naDuzi);
+        EXPECT_NA_TACKI(30, 48.6, r.m_aKrstici[naLuku].GetTacka());
+        EXPECT_NA_TACKI(1.4, 50, r.m_aKrstici[naDuzi].GetTacka());
+    }
+}
+
 // The crossing of the first and the last leg at each corner of the stirrup (no node there),
 // walked either way: the bar goes into the quadrant the neighbours turn into, on the bisector,
 // (ds + d) / 2 / sin 45 from the crossing.

@@ -854,6 +854,8 @@ TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOut
             auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
             ASSERT_TRUE(r);
             kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
+            // Whole or in pieces, the representative is drawn with sharp bends.
+            EXPECT_EQ(0, r->GetPrikazZaobljen());
             mgr.closeent(r);
         }
         std::sort(kuke.begin(), kuke.end());
@@ -1004,6 +1006,87 @@ TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForAVariableSeriesCutAcross)
         }
     }
     uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloceVarijabilna.txt", uzorak::BezSitnih(zapis));
+}
+
+// The plan normal comes from the first cut series or mesh only: a plan series tilted 10 degrees
+// about y alone, the same series drawn before a flat mesh (its tilt holds) and after it (the
+// mesh's plane and the line as picked hold), cut across by the line at x 250; what each run
+// draws, every new entity's kind and primitives.
+TEST_F(VadjenjePresekaPloceRunTest, TheFirstCutSeriesOrMeshGivesThePlanNormal)
+{
+    Razmera50();
+    CId pozMreze;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze q;
+        q.SetSipke1(0.008, 0.15);
+        q.SetSipke2(0.006, 0.15);
+        p->SetKarakteristikeMreze1(q);
+        pozMreze = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    const auto mreza = [&]
+    {
+        auto* m = new CMreza;
+        m->SetOblast(CPovrsina3d(Pravougaonik(415, 600), CTransform()));
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(Pravougaonik(415, 600));
+        tabla.SetPovrsina(povrsina);
+        m->GetArrTabli().Add(tabla);
+        return U(pozMreze, 0, m);
+    };
+    const auto serija = [&]
+    { return Serija(m_poz1, CDuz(CTacka(250, 10, 0), CTacka(250, 490, 0)), 15, 1, 10); };
+    const struct
+    {
+        const char* ime;
+        std::function<std::vector<CId>()> crtez;
+    } slucajevi[] = {
+        {"tilted series alone", [&] { return std::vector<CId>{serija()}; }},
+        {"tilted series, then a flat mesh",
+         [&] {
+             return std::vector<CId>{serija(), mreza()};
+         }},
+        {"a flat mesh, then the tilted series",
+         [&] {
+             return std::vector<CId>{mreza(), serija()};
+         }},
+    };
+    std::string zapis;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+        {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenAcDbEntity(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+            e->erase();
+            e->close();
+        }
+        c.crtez();
+        const size_t pre = ModelSpace(*m_db).size();
+        Answer({L"pt 800,0", L"angle 0"});
+        EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
+        EXPECT_TRUE(host::Input().Empty());
+        host::Input().Clear();
+        zapis += std::string("== ") + c.ime + "\n";
+        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
+        for (size_t i = pre; i < ids.size(); ++i)
+        {
+            if (ids[i].isErased()) continue;
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
+            AcGiWorldDraw crtez;
+            e->worldDraw(&crtez);
+            zapis +=
+                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
+            e->close();
+        }
+    }
+    uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloceNormala.txt", uzorak::BezSitnih(zapis));
 }
 
 } // namespace

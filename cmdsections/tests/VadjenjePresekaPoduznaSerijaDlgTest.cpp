@@ -176,7 +176,9 @@ TEST_F(VadjenjePresekaDlgTest, FirstRunProposesTwoCentimetresAndTheDrawingScale)
                 EXPECT_EQ(3, (int)::SendMessageW(tip, CB_GETCURSEL, 0, 0));
                 EXPECT_TRUE(Cekiran(d, Dlg::kCrtaSe));
                 EXPECT_TRUE(Cekiran(d, Dlg::kKote));
+                // No segment chosen: its cover is off and shows nothing.
                 EXPECT_FALSE(Omogucen(d, Dlg::kRastojanjeSegmenta));
+                EXPECT_EQ(L"", Tekst(d, Dlg::kRastojanjeSegmenta));
                 EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaX));
                 EXPECT_FALSE(Vidljiv(d, Dlg::kRotacijaY));
                 // No slab yet: the radios and both thickness edits are off.
@@ -1205,6 +1207,60 @@ TEST_F(VadjenjeGredeDlgTest, GroupingByRowSplitsAPositionOverTwoRows)
             Izaberi(d, Dlg::kGrupisanje, 1);
         });
     Pokreni([&](Dlg& d) { celo(d); });
+}
+
+// With a bar of a position that lies in two rows picked, the preview rings every bar of the
+// position in the colour of its group: a grouping change repaints them (two colours by row, one
+// over the whole section) and a change back repaints the first picture.
+TEST_F(VadjenjeGredeDlgTest, AGroupingChangeRepaintsTheRingsOfThePickedPosition)
+{
+    // The label field proposes the one after the last placed: none here.
+    const zapispreseka::SPodrazumevaniSimbol simbol;
+    DvaReda();
+    std::string zapis;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            stanje::SOpcije o;
+            o.slike = {Dlg::kPregled};
+            o.slikeOstalih = false;
+            o.dodatno = [&]
+            {
+                std::string r = "picked bar=" + std::to_string(d.m_pregled.DajIzabranuTacku()) + "\n";
+                const OCArray<CPodaciTackeZaCrtanje>& tacke = d.m_pregled.DajTacke();
+                for (int i = 0; i < tacke.GetSize(); ++i)
+                    r += "  bar " + zapispreseka::Tacka(tacke[i].m_tacka) +
+                         (tacke[i].m_idPozicije == m_p16 ? " p16" : " other") +
+                         " row=" + std::to_string(tacke[i].m_nRed) +
+                         " group=" + std::to_string(tacke[i].m_nSkupina) + "\n";
+                return r;
+            };
+            const int i = TackaSipke(d.m_pregled.DajTacke(), m_p16, 0);
+            ASSERT_LT(i, d.m_pregled.DajTacke().GetSize());
+            d.m_pregled.IzaberiTacku(i);
+            uit::Pump();
+            const std::vector<std::string> poRedu = stanje::Stanje(d.m_hWnd, o);
+            zapis = "== by row, a p16 bar picked\n";
+            for (const std::string& red : poRedu)
+                zapis += red + "\n";
+            stanje::Koraci korak(d.m_hWnd, o);
+            Izaberi(d, Dlg::kGrupisanje, 1);
+            korak("whole section");
+            const std::vector<std::string> celo = stanje::Stanje(d.m_hWnd, o);
+            Izaberi(d, Dlg::kGrupisanje, 0);
+            korak("by row again");
+            zapis += korak.Zapis();
+            // The pictures themselves: the groups' colours differ, and the first comes back.
+            const auto slika = [](const std::vector<std::string>& stanje)
+            {
+                for (const std::string& red : stanje)
+                    if (red.rfind(std::to_string(Dlg::kPregled) + " picture", 0) == 0) return red;
+                return std::string();
+            };
+            EXPECT_NE(slika(poRedu), slika(celo));
+            EXPECT_EQ(slika(poRedu), slika(stanje::Stanje(d.m_hWnd, o)));
+        });
+    uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPoduznaSerijaDlgGrupisanje.txt", zapis);
 }
 
 // The engine the command copies after OK carries the order and groups the user gave.

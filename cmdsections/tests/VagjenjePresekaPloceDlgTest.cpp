@@ -486,6 +486,47 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, OpensWithTheRowsSortedTheFirstSelectedAnd
     EXPECT_EQ(Dlg::gm_dRazmera, -1);
 }
 
+// A row tells its position: number, steel, shape class, stirrup or not, constant, the bars drawn
+// and scheduled; a stirrup position shows the stirrup picture, the others the plain bar's.
+TEST_F(VagjenjePresekaPloceDlgRunTest, EveryRowCarriesItsPositionAndAStirrupShowsItsPicture)
+{
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicije[2]));
+        p->SetUzengija(1);
+        mgr.closeobj(p);
+    }
+    Pokreni(
+        [&](Otvoren& d)
+        {
+            ASSERT_EQ(d.m_aPozUpravnih.GetSize(), 2);
+            ASSERT_EQ(d.m_aPozParalelnih.GetSize(), 1);
+            const struct
+            {
+                const SPozInfo& red;
+                int broj, uzengija, slika;
+                const wchar_t* oblik;
+            } redovi[] = {{d.m_aPozUpravnih[0], 1, 0, 6, L"12"},
+                          {d.m_aPozUpravnih[1], 3, 1, 7, L"16"},
+                          {d.m_aPozParalelnih[0], 2, 0, 6, L"10"}};
+            for (const auto& r : redovi)
+            {
+                SCOPED_TRACE(r.broj);
+                EXPECT_EQ(r.red.m_nRedniBroj, r.broj);
+                EXPECT_EQ(r.red.m_bUzengija, r.uzengija);
+                EXPECT_EQ(r.red.m_strCelik, CString(L"B500B"));
+                EXPECT_EQ(r.red.m_strOblArm, CString(r.oblik));
+                EXPECT_EQ(r.red.m_bVarijabilna, 0);
+                EXPECT_EQ(r.red.m_nBrojPostavljenih, 1);
+                EXPECT_GE(r.red.m_nBrojZaSpecifikaciju, 1);
+                EXPECT_GT(r.red.m_poliOblik.BrojSegmenata(), 0);
+            }
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemImage(1, 0), 6);
+            EXPECT_EQ(Grid(d, Dlg::kGridUpravnih).GetItemImage(2, 0), 7);
+            EXPECT_EQ(Grid(d, Dlg::kGridParalelnih).GetItemImage(1, 0), 6);
+        });
+}
+
 TEST_F(VagjenjePresekaPloceDlgRunTest, EqualNumbersMapToDistinctRecordsOfTheirCutEntity)
 {
     // Position 1 cut three times, twice by one entity; position 3 once.
@@ -818,6 +859,49 @@ TEST_F(VagjenjePresekaPloceDlgRunTest, TheCommonCoverAndTheThickness)
     // Written at once: a cancelled run leaves them to the next.
     EXPECT_DOUBLE_EQ(Dlg::gm_dGore, 2);
     EXPECT_DOUBLE_EQ(Dlg::gm_dDole, 3);
+}
+
+// The covers and the thickness show as many decimals as the drawing unit needs, in metres,
+// centimetres and millimetres alike (the thickness as the covers do).
+TEST_F(VagjenjePresekaPloceDlgRunTest, TheCoversAndTheThicknessShowTheDecimalsOfTheDrawingUnit)
+{
+    const struct
+    {
+        double metara;
+        const wchar_t* a;
+        const wchar_t* debljina;
+    } slucajevi[] = {
+        // The records' diameters stay 1.6 and 1.2 whatever the unit; the covers are 2 cm.
+        {1, L"0.0200", L"1.6400"},
+        {0.01, L"2.00", L"5.60"},
+        {0.001, L"20.0", L"41.6"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.metara);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(c.metara));
+            mgr.closeobj(d);
+        }
+        Dlg::PonistiZapamceno();
+        Pokreni(
+            [&](Otvoren& d)
+            {
+                const std::wstring a = Tekst(d, Dlg::kRastojanje), debljina = Tekst(d, Dlg::kDebljina);
+                EXPECT_EQ(c.a, a);
+                EXPECT_EQ(c.debljina, debljina);
+                const auto decimala = [](const std::wstring& t)
+                {
+                    const size_t tacka = t.find(L'.');
+                    return tacka == std::wstring::npos ? 0 : (int)(t.size() - tacka - 1);
+                };
+                EXPECT_EQ(decimala(a), decimala(debljina)) << a << " " << debljina;
+                for (int id : {Dlg::kGore, Dlg::kDole, Dlg::kLevo, Dlg::kDesno})
+                    EXPECT_EQ(decimala(a), decimala(Tekst(d, id))) << id;
+            });
+    }
 }
 
 TEST_F(VagjenjePresekaPloceDlgRunTest, ASideCoverThatMakesTheSectionNarrowerThanFiveCentimetresIsRefused)
