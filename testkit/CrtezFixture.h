@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testkit/CommandLineFixture.h"
+#include "testkit/OpisPrimitiva.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "testkit/TestKlase.h"
@@ -11,6 +12,7 @@
 #include "host/HostAppServices.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CrtezFixture : public CommandLineFixture
@@ -56,6 +58,27 @@ protected:
         delete it;
         model->close();
         return ids;
+    }
+
+    // What the entities of model space from index od on draw: each one's class on a line of its
+    // own, then its primitives (erased ones left out).
+    static std::string OpisOd(AcDbDatabase& db, size_t od)
+    {
+        std::string opis;
+        const std::vector<AcDbObjectId> ids = ModelSpace(db);
+        for (size_t i = od; i < ids.size(); ++i)
+        {
+            if (ids[i].isErased()) continue;
+            AcDbEntity* e = nullptr;
+            EXPECT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
+            if (!e) continue;
+            AcGiWorldDraw crtez;
+            e->worldDraw(&crtez);
+            opis +=
+                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
+            e->close();
+        }
+        return opis;
     }
 
     // The drawing saved and read back into a new database.

@@ -442,18 +442,7 @@ TEST_F(KomandaVPresekTest, EveryEntityOfTwoCutsAsItDraws)
     auto snimi = [&](size_t od, const char* ime)
     {
         zapis += std::string("##### ") + ime + "\n";
-        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
-        for (size_t i = od; i < ids.size(); ++i)
-        {
-            if (ids[i].isErased()) continue;
-            AcDbEntity* e = nullptr;
-            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
-            AcGiWorldDraw crtez;
-            e->worldDraw(&crtez);
-            zapis +=
-                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
-            e->close();
-        }
+        zapis += OpisOd(*m_db, od);
     };
     size_t pre = Broj();
     Dijalog();

@@ -918,17 +918,7 @@ TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForASeriesAndABarCutAcross)
     EXPECT_TRUE(host::Input().Empty());
     host::Input().Clear();
     std::string zapis;
-    const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
-    for (size_t i = pre; i < ids.size(); ++i)
-    {
-        if (ids[i].isErased()) continue;
-        AcDbEntity* e = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
-        AcGiWorldDraw crtez;
-        e->worldDraw(&crtez);
-        zapis += "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
-        e->close();
-    }
+    zapis += OpisOd(*m_db, pre);
     uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloce.txt", zapis);
 }
 
@@ -992,18 +982,7 @@ TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForAVariableSeriesCutAcross)
             mgr.closeent(u);
         }
         zapis += delimicno ? "== partial\n" : "== whole\n";
-        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
-        for (size_t i = pre; i < ids.size(); ++i)
-        {
-            if (ids[i].isErased()) continue;
-            AcDbEntity* e = nullptr;
-            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
-            AcGiWorldDraw crtez;
-            e->worldDraw(&crtez);
-            zapis +=
-                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
-            e->close();
-        }
+        zapis += OpisOd(*m_db, pre);
     }
     uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloceVarijabilna.txt", uzorak::BezSitnih(zapis));
 }
@@ -1073,18 +1052,7 @@ TEST_F(VadjenjePresekaPloceRunTest, TheFirstCutSeriesOrMeshGivesThePlanNormal)
         EXPECT_TRUE(host::Input().Empty());
         host::Input().Clear();
         zapis += std::string("== ") + c.ime + "\n";
-        const std::vector<AcDbObjectId> ids = ModelSpace(*m_db);
-        for (size_t i = pre; i < ids.size(); ++i)
-        {
-            if (ids[i].isErased()) continue;
-            AcDbEntity* e = nullptr;
-            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, ids[i], AcDb::kForRead));
-            AcGiWorldDraw crtez;
-            e->worldDraw(&crtez);
-            zapis +=
-                "=== " + uzorak::Utf8(e->isA()->name()) + "\n" + uzorak::Opis(crtez.geometry().primitives());
-            e->close();
-        }
+        zapis += OpisOd(*m_db, pre);
     }
     uzorak::Proveri("cmdsections/tests/uzorci/VadjenjePresekaPloceNormala.txt", uzorak::BezSitnih(zapis));
 }
