@@ -448,6 +448,35 @@ TEST_F(DxfDrawingReaderTest, ATablesGroupsAfterItsCountAreKept)
     EXPECT_NE(std::string::npos, header.find("100\nAcDbSymbolTable\n 70\n")) << header;
     EXPECT_EQ("", ValidateDxf(saved));
 }
+
+// A table record's groups that are not its own (as other programs write them) are kept and
+// written back within the record, for every kind of record that owns groups of its own; a group
+// it owns is read as its own.
+TEST_F(DxfDrawingReaderTest, ARecordsGroupsOfOtherProgramsAreKept)
+{
+    AcDbDatabase db;
+    const std::string first = Save(db, "first.dxf");
+    const std::string extra = " 90\n7\n";
+    for (const char* subclass :
+         {"AcDbLayerTableRecord", "AcDbLinetypeTableRecord", "AcDbTextStyleTableRecord"})
+    {
+        SCOPED_TRACE(subclass);
+        const std::string marker = std::string("100\n") + subclass + "\n";
+        const size_t at = first.find(marker);
+        ASSERT_NE(std::string::npos, at);
+        std::string text = first;
+        text.insert(at + marker.size(), extra);
+        AcDbDatabase back(false);
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, Read(back, text, &why)) << os::WideToUtf8(why);
+        const std::string saved = Save(back, "saved.dxf");
+        const size_t record = saved.find(marker);
+        ASSERT_NE(std::string::npos, record);
+        const std::string body = saved.substr(record, saved.find("  0\n", record) - record);
+        EXPECT_NE(std::string::npos, body.find(extra)) << body;
+        EXPECT_EQ("", ValidateDxf(saved));
+    }
+}
 } // namespace
 
 } // namespace DxfDrawingReaderTests
