@@ -79,8 +79,9 @@ TEST_F(PickMarkerTest, ASinglePickGivesTheEntityAndTheMarkerUnderIt)
         int marker; // -1: no selection
     };
     const SSlucaj slucajevi[] = {
-        {L"pick @1,10", RTNORM, 8},   {L"pick @-3,10", RTNORM, 8}, // at the pick box's edge
-        {L"pick @9,10", RTNORM, 16},  {L"pick @0,0", RTNORM, 2},   // the line drawn last
+        {L"pick @1,10", RTNORM, 8},   {L"pick @-3,10", RTNORM, 8},  // at the pick box's edge
+        {L"pick @9,10", RTNORM, 16},  {L"pick @0,0", RTNORM, 2},    // the line drawn last
+        {L"pick @1,2", RTNORM, 8},    {L"pick @9,1.5", RTNORM, 16}, // the nearer of two in reach
         {L"pick @5,10", RTERROR, -1}, {L"pick @-3.5,10", RTERROR, -1},
         {L"enter", RTERROR, -1},      {L"esc", RTCAN, -1},
     };
