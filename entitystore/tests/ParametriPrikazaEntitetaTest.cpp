@@ -455,6 +455,23 @@ TEST_F(KonfiguracijePrikazaTest, EveryKindIsKeptInOrderInTheLocalFile)
         Niz({Konfiguracija(P::evpSipka, L"K1", 1), Konfiguracija(P::evpSerijaUOsnovi, L"Plan", 2),
              Konfiguracija(P::evpSipka, L"K \u010c", 3), svi});
     ASSERT_EQ(1, P::Snimi(niz));
+    // The file is of the layout's first version, the one UpisiFajl writes, and holds the count.
+    {
+        CDiskFiler filer(P::ImeFajlaKonfiguracija(), CFiler::SSaveInfo::s_lpszDefaultComment);
+        ASSERT_EQ(AFiler::rOk, filer.open(AFiler::omRead));
+        int verzija = 0, broj = -1, objekat = 0;
+        EXPECT_EQ(1, CZapisPolja::IzFileraUMestu(
+                         filer, objekat, 1,
+                         [&](int&, int v, auto& citac)
+                         {
+                             verzija = v;
+                             return citac(broj);
+                         },
+                         __FILE__, __LINE__));
+        filer.close();
+        EXPECT_EQ(1, verzija);
+        EXPECT_EQ(4, broj);
+    }
     ASSERT_TRUE(P::Ucitaj(procitan));
     ASSERT_EQ(4, procitan.GetSize());
     for (int i = 0; i < 4; ++i)
