@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace EditWithCmndGCTipskaGeometrijaTests
@@ -238,6 +242,30 @@ TEST_F(EditWithCmndGCTipskaGeometrijaTest, CrtaOblikBojomLinije)
     }
     EXPECT_GT(tacaka[0], 60) << "the bar in its colour";
     EXPECT_GT(tacaka[1], 60) << "the stirrup in its colour";
+}
+
+// Painting the caption gives the display back: another thread takes it at once after.
+TEST_F(EditWithCmndGCTipskaGeometrijaTest, NazivVracaPrikaz)
+{
+    Celija& c = m_celije[0];
+    Oblik(c);
+    c.m_strNaziv = L"Uzengija";
+    c.RequestRedraw();
+    ui::test::Paint(c.m_hWnd);
+    CCmndGfxContext* gc = c.GetGC();
+    ASSERT_TRUE(gc);
+    auto uzeto = std::make_shared<std::promise<void>>();
+    std::future<void> gotovo = uzeto->get_future();
+    // Left to itself should the display stay taken: the test fails instead of waiting.
+    std::thread(
+        [gc, uzeto]
+        {
+            CDC* dc = gc->GetSafeDisplayDC();
+            gc->ReleaseSafeDisplayDC(dc);
+            uzeto->set_value();
+        })
+        .detach();
+    EXPECT_EQ(std::future_status::ready, gotovo.wait_for(std::chrono::seconds(10)));
 }
 
 // With characters 6 px wide (9 points) the caption has the client width - 9 px: kept when it
