@@ -1770,7 +1770,7 @@ TEST_F(OblastZaBamTecDlgTest, ANewAreaTakesTheRememberedChoices)
         Dlg d;
         d.m_pOblast = &oblast;
         m_vozac.m_koraci = {OK};
-        PrikaziDijalogMreza(d);
+        EXPECT_EQ(IDOK, PrikaziDijalogMreza(d));
         EXPECT_TRUE(m_vozac.m_koraci.empty());
         EXPECT_EQ(Dlg::ekPrihvaceno, d.m_nSledeciKorak);
     }
