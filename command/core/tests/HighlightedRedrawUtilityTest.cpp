@@ -241,6 +241,8 @@ TEST_F(HighlightedRedrawUtilityTest, TooFewLawsAreRefused)
             e->Delete();
         }
         EXPECT_TRUE(odbijeno) << c.potrebno;
+        // The previews ask the same count before they mark a geometry.
+        EXPECT_EQ(c.potrebno, U::BrojZakona(*c.g));
         zakoni.Add(SZakonPromene(1.0));
         EXPECT_NO_THROW(
             Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0); }));
