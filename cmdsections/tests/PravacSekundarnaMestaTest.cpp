@@ -205,6 +205,33 @@ TEST_F(PravacSekundarnaMestaTest, AnObliqueRowPutsItsNewPlacesOnItsSecondLine)
     EXPECT_EQ(4, r.DajNizPodatakaTacaka()[1].DajTipTacke());
 }
 
+// A row copied, by construction or over another row, is the row: its level, offsets, bars and
+// oblique lines, so it fills the same places.
+TEST_F(PravacSekundarnaMestaTest, ACopiedRowIsTheRow)
+{
+    CPravac r = Red(3, {T(0, 0), T(10, 10)}, {1});
+    r.m_dPomeraj = 1.5;
+    r.m_dPomak = 2.5;
+    CTransform2d t;
+    t.Rotiraj(CTacka2d(0, 0), -std::numbers::pi / 4);
+    r.PostaviKosiPravac(CDuz2d(CTacka2d(0, 0), CTacka2d(10, 10)), CDuz2d(CTacka2d(0, 2), CTacka2d(10, 12)),
+                        t);
+    CPravac preko = Red(7, {T(1, 1)}, {2, 3});
+    preko = r;
+    for (CPravac kopija : {CPravac(r), preko})
+    {
+        EXPECT_EQ(3, kopija.m_dNivo);
+        EXPECT_EQ(1.5, kopija.m_dPomeraj);
+        EXPECT_EQ(2.5, kopija.m_dPomak);
+        EXPECT_EQ(1, kopija.m_bKos);
+        EXPECT_EQ(1, kopija.m_nizSipki.GetSize());
+        EXPECT_EQ(1, kopija.m_nizPreostalihKomada.GetSize());
+        kopija.NalazenjeIPopunjavanjeSekundarnihTacaka(CGabarit(T(0, 0), T(10, 10)));
+        ASSERT_EQ(3, kopija.DajNizPodatakaTacaka().GetSize());
+        EXPECT_TRUE(Blizu(T(4, 6), kopija.DajNizPodatakaTacaka()[1].DajTacku()));
+    }
+}
+
 TEST_F(PravacSekundarnaMestaTest, FreePlacesAreFilledPairsFromBothEndsFirst)
 {
     const struct
