@@ -747,6 +747,9 @@ TEST_F(SerijaMrezeDlgTest, EveryControlComesBackAfterAPick)
                          EXPECT_NEAR(215, d.m_edB.GetValue(), 1e-9);
                          EXPECT_NEAR(20, d.m_edDB.GetValue(), 1e-9);
                          EXPECT_NEAR(15, d.m_edUgao.GetValue(), 1e-9);
+                         // A slope short of a right angle either way.
+                         EXPECT_DOUBLE_EQ(-89.99, d.m_edUgao.GetMinRange());
+                         EXPECT_DOUBLE_EQ(89.99, d.m_edUgao.GetMaxRange());
                          EXPECT_EQ(BST_CHECKED, d.m_rbNagibL.GetCheck());
                          EXPECT_EQ(BST_UNCHECKED, d.m_rbNagibB.GetCheck());
                          EXPECT_EQ(L"X1", Tekst(d, 1005));
