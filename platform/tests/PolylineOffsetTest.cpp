@@ -173,6 +173,21 @@ TEST(PolylineOffset, ClosedOutlinesFallIntoTheirLoops)
     EXPECT_NEAR(27, p[0].x1, 1e-9);
     EXPECT_NEAR(47, p[0].y1, 1e-9);
     EXPECT_TRUE(Petlje(r, -16).empty());
+    // The same a hundred times smaller: the loops' turn does not depend on their size.
+    const std::vector<V> mali = {{0, 0, 0}, {0.3, 0, 0}, {0.3, 0.5, 0}, {0, 0.5, 0}};
+    p = Petlje(mali, -0.03);
+    ASSERT_EQ(1u, p.size());
+    EXPECT_NEAR(0.27, p[0].x1, 1e-9);
+    EXPECT_NEAR(0.47, p[0].y1, 1e-9);
+    EXPECT_TRUE(Petlje(mali, -0.16).empty());
+    p = Petlje(mali, 0.03);
+    ASSERT_EQ(1u, p.size());
+    EXPECT_NEAR(-0.03, p[0].x0, 1e-9);
+    std::vector<V> malo = u;
+    for (V& v : malo)
+        v.x /= 100, v.y /= 100;
+    p = Petlje(malo, -0.03);
+    ASSERT_EQ(2u, p.size());
 }
 
 // A polyline moved, turned, scaled or mirrored as a whole: every vertex and the middle of every
