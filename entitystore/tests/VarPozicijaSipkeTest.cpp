@@ -1457,4 +1457,43 @@ TEST(VarPozicijaSipkeTest, ANewPositionStandsItsBarsOnTheDefaultLine)
     uzorak::Proveri("entitystore/tests/uzorci/VarPozicijaSipkeNova.txt", zapis);
 }
 
+// Without an area a law that changes sets each bar's length by the bar's place along the series
+// line: 100 at the line's start (x 500) down to 40 at its end (x 0), on a line off the origin.
+TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionSetsEachBarByItsPlaceAlongTheLine)
+{
+    auto* v = Promenljiva();
+    v->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+    v->SetOblastSerije(COblastSerije(), 0);
+    v->InitFunSeg();
+    CFunkcijaSegmenta f;
+    ASSERT_EQ(1, f.Init(100, 40, 0, 0, 500, tol));
+    ASSERT_EQ(1, v->SetFunSeg(0, f));
+    const CId var = Dodaj(v, 5);
+    auto* s = new CPromSerijaUpoprecnomPreseku;
+    s->SetLinijaSerije(m_trapez.linija);
+    const CId id = Serija(var, s);
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(id));
+    ASSERT_NE(nullptr, p);
+    std::vector<CPoliLinija3d> sipke;
+    p->GetGeometrijeZa3dPrikaz(sipke);
+    mgr.closeent(p);
+    ASSERT_EQ(11u, sipke.size());
+    for (size_t k = 0; k < sipke.size(); ++k)
+    {
+        ASSERT_EQ(2, sipke[k].BrojCvorova());
+        EXPECT_TRUE(sipke[k].GetCvor(0).IsEqual(CTacka(500 - 50.0 * k, 150, 0), tol)) << k;
+        EXPECT_TRUE(sipke[k].GetCvor(1).IsEqual(CTacka(500 - 50.0 * k, 150, 100 - 6.0 * k), tol)) << k;
+    }
+    // The labels' law: from the shortest to the longest.
+    auto* pozicija = Otvori<CVarPozicijaSipke>(mgr, var);
+    ASSERT_NE(nullptr, pozicija);
+    SZakonPromene z;
+    ASSERT_EQ(1, pozicija->DajZakonPromeneSegmenta(0, z));
+    mgr.closeobj(pozicija);
+    EXPECT_EQ(SZakonPromene::etOdDo, z.m_nTip);
+    EXPECT_NEAR(40, z.m_dVrednosti[0][0], 1e-6);
+    EXPECT_NEAR(100, z.m_dVrednosti[0][1], 1e-6);
+}
+
 } // namespace VarPozicijaSipkeTests
