@@ -928,6 +928,75 @@ TEST_F(ReferencaCrtezTest, AMeshInSectionPrintsItsPositionsMeshAndCount)
     }
 }
 
+// A mesh's label prints the comment of the labelled mesh, in plan and in section alike.
+TEST_F(ReferencaCrtezTest, AMeshLabelPrintsTheCommentOfTheLabelledMesh)
+{
+    const struct
+    {
+        const char* ime;
+        bool presek;
+        const wchar_t* komentar;
+    } slucajevi[] = {
+        {"in plan", false, L"donja zona"},
+        {"in plan, no comment", false, L""},
+        {"in section", true, L"gornja zona"},
+        {"in section, no comment", true, L""},
+    };
+    int broj = 20;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Mreza*>(d->GetStilKoteW().ConfigListW(Mreza));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        CDvaFormataTekstaKote& sablon =
+            c.presek ? lista->DataSetW(0).m_kotaUPreseku : lista->DataSetW(0).m_zajednickaKota;
+        const EJezikStilaKote jezik = c.presek ? ejskMrezaUPoprecnomPreseku : ejskMreza;
+        ASSERT_TRUE(sablon.m_prviFormat.Postavi(jezik, L"%p <%c>"));
+        ASSERT_TRUE(sablon.m_drugiFormat.Postavi(jezik, L""));
+        mgr.closeobj(d);
+
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        CKarakteristikeMreze karakteristike;
+        ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", karakteristike));
+        p->SetKarakteristikeMreze1(karakteristike);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        ASSERT_TRUE(p->SetRedniBroj(++broj));
+        const CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        AInstanca* m = nullptr;
+        if (c.presek)
+        {
+            auto* presek = new CMrezaUPreseku;
+            presek->SetUpravnuDuzinu(1.0);
+            presek->GetArrayTabli().Add(Tabla(2.15, 6.0, 0));
+            m = presek;
+        }
+        else
+        {
+            auto* mreza = new CMreza;
+            mreza->GetArrTabli().Add(Tabla(2.15, 6.0, 0));
+            m = mreza;
+        }
+        m->SetKomentar(c.komentar);
+        p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(c.presek ? 1 : 0))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(Mreza);
+        kota.AddEntity(id, AcGePoint3d(0, 1, 0));
+        const CString opis = kota.TekstualniOpis();
+        kota.RemoveAllEntities();
+        CString ocekivano;
+        ocekivano.Format(L"%d <%s>", broj, c.komentar);
+        EXPECT_NE(-1, opis.Find(ocekivano)) << opis.GetString();
+    }
+}
+
 TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)
 {
     CBaseManager mgr(&m_db);
