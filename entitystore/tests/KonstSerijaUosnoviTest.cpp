@@ -503,6 +503,36 @@ TEST(KonstSerijaUosnoviSamostalna, APositionChangeReadsTheGivenPosition)
         EXPECT_EQ(azurirano, CKonstSerijaUosnovi::s_aAzurirane.size());
     }
 }
+// The symbol's map names for each piece of the drawn bar the bar segment it comes from, in
+// order, with the bends sharp and rounded (a rounded bend's arc marked -4); without a map asked
+// the symbol is the same.
+TEST_F(KonstSerijaUosnoviTest, TheSymbolsMapNamesEachPiecesBarSegment)
+{
+    const CPoliLinija3d U =
+        Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 100, 0)});
+    Napravi(U);
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+    ASSERT_TRUE(s);
+    for (const int zaobli : {0, 1})
+    {
+        SCOPED_TRACE(zaobli);
+        CArray<int> mapa;
+        mapa.Add(99);
+        const CPoliLinija3d simbol =
+            s->GetGeometrijuSimbolaSipke(0, &mapa, nullptr, zaobli, -1.0, -1.0, 1, 0);
+        EXPECT_TRUE(simbol.PodudarniCvorovi(
+            s->GetGeometrijuSimbolaSipke(0, nullptr, nullptr, zaobli, -1.0, -1.0, 1, 0), Tol()));
+        std::vector<int> m;
+        for (int i = 0; i < mapa.GetSize(); ++i)
+            m.push_back(mapa[i]);
+        const std::vector<int> ocekivana =
+            zaobli ? std::vector<int>{0, -4, 1, -4, 2} : std::vector<int>{0, 1, 2};
+        EXPECT_EQ(ocekivana, m);
+        EXPECT_EQ(simbol.BrojSegmenata(), mapa.GetSize());
+    }
+    mgr.closeent(s);
+}
 } // namespace
 
 } // namespace KonstSerijaUosnoviTests

@@ -421,6 +421,36 @@ TEST_F(SimbolParTest, TheTemporaryTargetAndATurn)
     EXPECT_EQ(2.0, t->GetScaleFactor());
     mgr.closeent(t);
 }
+
+// The target's label follows its scale down to a text height below one unit: halved (10 units a
+// row) and then a twentieth of that (0.5 units) it still draws its line and both rows, the scale
+// shown anew each time.
+TEST_F(SimbolParTest, ATargetScaledDownBelowAUnitStillDrawsItsLabel)
+{
+    for (const double skala : {0.5, 0.05})
+    {
+        SCOPED_TRACE(skala);
+        {
+            CBaseManager mgr(&m_db);
+            auto* t = static_cast<CSimbolPresekaOdrediste*>(mgr.getentW(m_odrediste));
+            ASSERT_TRUE(t);
+            t->transformBy(AcGeMatrix3d::scaling(skala, AcGePoint3d(2, 5, 0)));
+            mgr.closeent(t);
+        }
+        const std::vector<Prim> odr = Primitivi(m_odrediste);
+        std::vector<const Prim*> tekstovi;
+        for (const Prim& p : odr)
+            if (p.kind == Prim::kText) tekstovi.push_back(&p);
+        ASSERT_EQ(2u, tekstovi.size());
+        EXPECT_EQ(L"A-A", tekstovi[0]->text);
+        const double visina = skala == 0.5 ? 10.0 : 0.5;
+        for (const Prim* p : tekstovi)
+            EXPECT_NEAR(visina, p->height, 1e-9);
+        EXPECT_EQ(skala == 0.5 ? L"R=1:50" : L"R=1:1000", tekstovi[1]->text);
+        ASSERT_FALSE(odr.empty());
+        EXPECT_EQ(Prim::kPolyline, odr[0].kind);
+    }
+}
 } // namespace
 
 } // namespace SimbolTests
