@@ -306,6 +306,10 @@ TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
     s.transformBy(razvuceno);
     s.transformBy(pomak);
     EXPECT_EQ(2.0, s.GetScaleFactor());
+    // The scale as a transform, about the origin: a point off it goes twice as far.
+    CTacka daleko(3, -4, 5);
+    daleko.Transformisi(s.GetTransformSkal());
+    EXPECT_TRUE(daleko.IsEqual(CTacka(6, -8, 10), CToler::gDefltTol));
     EXPECT_TRUE(s.GetLinijaSerije().GetPoli3d().GetCvor(1).IsEqual(CTacka(410, 0, 0), CToler::gDefltTol));
     CPoliLinija3d oblast;
     s.GetOblastSerije().GetKaoPoli3d(oblast, CToler::gDefltTol);
