@@ -228,7 +228,7 @@ TEST(PodaciVagjenjePresekaPloceTest, BarsCutAcrossGiveOnePointPerCrossingAlongTh
 }
 
 // A plan series cut across takes the spacing of the bar at its middle crossing (of 33 bars the
-// 17th, at y 250), whatever the bars before it have.
+// 17th, at y 250), whatever the bars before it have; a later cut that misses leaves none.
 TEST(PodaciVagjenjePresekaPloceTest, ASeriesCutAcrossTakesTheSpacingAtTheMiddleCrossing)
 {
     // The first n bars spaced a, the others b.
@@ -261,6 +261,11 @@ TEST(PodaciVagjenjePresekaPloceTest, ASeriesCutAcrossTakesTheSpacingAtTheMiddleC
         EXPECT_EQ(Rec::evPopreko, r.GetVrsta());
         EXPECT_EQ(33, r.GetTacke().GetSize());
         EXPECT_DOUBLE_EQ(c.razmak, r.GetRazmak());
+        // A second cut that misses every bar keeps nothing of the first.
+        const CDuz mimo(CTacka(2000, -20, 0), CTacka(2000, 520, 0));
+        EXPECT_EQ(0, r.PresekSerije(Poz1(), c.razmaci, kZ, mimo, Rec::kTolUgla, {}, 0, 0, 0.01, uRavni));
+        EXPECT_EQ(0, r.GetTacke().GetSize());
+        EXPECT_EQ(0.0, r.GetRazmak());
     }
 }
 
