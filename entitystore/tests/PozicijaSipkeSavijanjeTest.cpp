@@ -573,6 +573,18 @@ TEST(PozicijaSipkeSavijanjeTest, ShapeCodesOfBentBars)
     CGeometrijaSipke krug, spirala;
     ASSERT_TRUE(krug.SetKrug(CTacka(5, 5, 0), CTacka(15, 5, 0), 5, CVektor(0, 0, 1)));
     ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 40), 10, 10, CVektor(1, 0, 0)));
+    // A hairpin: two legs of 100 joined by a half circle of radius 25, and the half circle alone.
+    CPoliLinija3d ukosnica, polukrug;
+    {
+        const CToler& tol = CToler::gDefltTol;
+        int greska = 1;
+        const CLuk luk(CTacka(100, 0, 0), CTacka(125, 25, 0), CTacka(100, 50, 0), greska);
+        ASSERT_EQ(0, greska);
+        ukosnica.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0, tol);
+        ukosnica.DodajSegment(luk, TPL_KRAJ, 0, tol);
+        ukosnica.DodajSegment(CDuz(CTacka(100, 50, 0), CTacka(0, 50, 0)), TPL_KRAJ, 0, tol);
+        polukrug.DodajSegment(luk, TPL_KRAJ, 0, tol);
+    }
     const struct
     {
         const char* ime;
@@ -618,6 +630,8 @@ TEST(PozicijaSipkeSavijanjeTest, ShapeCodesOfBentBars)
          etkKuka,
          -1,
          {}},
+        {"legs joined by an arc", CGeometrijaSipke(ukosnica), etkSlobodan, -1, {}},
+        {"one arc", CGeometrijaSipke(polukrug), etkSlobodan, -1, {}},
         {"ring", krug, etkSlobodan, 75, {21.2, 5}},
         {"spiral", spirala, etkSlobodan, 77, {21.2, 10, 4}},
     };
