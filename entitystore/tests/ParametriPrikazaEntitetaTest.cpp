@@ -111,6 +111,27 @@ TEST_F(ParametriPrikazaTest, ANewSetHasNothingSetAndTheResetKeepsKindAndName)
     EXPECT_EQ(Vrednosti(P()), Vrednosti(p));
 }
 
+// The defaults of every kind: thin lines with sharp bends in the layer's colour, dimensions at
+// their size, no own colour or symbol of any kind; full display only for a series in plan; the
+// mask offers the groups the kind has (the series in plan and assembly reinforcement more).
+TEST(ParametriPrikazaOpsezi, TheDefaultsOfEveryKind)
+{
+    constexpr int osnovne = P::eipDebljinaIZaobljenost | P::eipSopstvenaBoja | P::eipKoefVelKote;
+    for (int vrsta = P::evpSipka; vrsta < P::evpSve; ++vrsta)
+    {
+        SCOPED_TRACE(vrsta);
+        const P p = P::Podrazumevane(P::EVrstaParam(vrsta));
+        EXPECT_EQ(vrsta, p.DajVrstuPodesavanja());
+        int maska = osnovne;
+        if (vrsta == P::evpSerijaUOsnovi)
+            maska |= P::eipPunPrikaz | P::eipSavijanjeURavni | P::eipOkvir | P::eipRetko;
+        if (vrsta == P::evpKonstruktivnaArmatura) maska |= P::eipPunPrikaz | P::eipOkvir;
+        const int pun = vrsta == P::evpSerijaUOsnovi ? 1 : 0;
+        EXPECT_EQ((std::vector<int>{0, 0, maska, pun, 0, 0, -1, 1000, 0, 0, 0, -1, 0, -1, 0, -1, 0, -1}),
+                  Vrednosti(p));
+    }
+}
+
 TEST_F(ParametriPrikazaTest, SettingsCompareOnlyTheGroupsTheirMaskCarries)
 {
     P a = P::Podrazumevane(P::evpSipka), b = a;
