@@ -337,6 +337,43 @@ TEST_F(KonstSerijaPresekTest, TheIntermediateDimensionFollowsTheStyle)
     }
 }
 
+// The intermediate dimension's rows print the segment's own values: its length (100 units at
+// 0.01 m a unit), its spacing and its count of bars.
+TEST_F(KonstSerijaPresekTest, TheIntermediateDimensionPrintsItsSegmentsLengthSpacingAndCount)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+            d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::SerijaUPoduznomPreseku));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        for (int i = 0; i < lista->Count(); ++i)
+        {
+            lista->DataSetW(i).m_stilOznake.m_nMedjukota = 1;
+            ASSERT_TRUE(lista->DataSetW(i).m_medjukota.m_prviFormat.Postavi(ejskSerija, L"L=%L"));
+            ASSERT_TRUE(lista->DataSetW(i).m_medjukota.m_drugiFormat.Postavi(ejskSerija, L"%n/%e"));
+        }
+        mgr.closeobj(d);
+    }
+    CLinijaSerije linija = Linija(0, eKonstSerijaUPoduznomPreseku);
+    linija.SetPodatkeMedjukoteSegmenta(0, 0.5, 7);
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetLinijaSerije(linija);
+    s->SetCrtajKotnuLiniju(1);
+    const CId id = Dodaj(s);
+    CBaseManager mgr(&m_db);
+    auto* e = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(mgr.getentR(id));
+    ASSERT_TRUE(e);
+    AcGiWorldDraw wd;
+    e->worldDraw(&wd);
+    mgr.closeent(e);
+    std::vector<std::wstring> tekstovi;
+    for (const auto& p : wd.geometry().primitives())
+        if (p.kind == AcGiWorldGeometry::Primitive::kText) tekstovi.push_back(p.text);
+    EXPECT_EQ((std::vector<std::wstring>{L"L=100 cm", L"6/20 cm"}), tekstovi);
+}
+
 // Each kind of series against its switch of the dimension line, with the intermediate dimensions
 // of every style on: a series in a section by its own switch, a variable series in plan or in
 // longitudinal section by the switch of all of them (off while a jig places its area's line). Off,
