@@ -69,6 +69,33 @@ TEST(S4EntityTest, TheSelectionFilterNamesMakeTheModelsEntities)
     EXPECT_EQ(1, *tipovi.begin());
     EXPECT_EQ(18, *tipovi.rbegin());
 }
+
+// Setting the hiding mode redraws the drawing only when it asks to and the reveal mode starts or
+// ends; any other change, or a repeat, redraws nothing.
+TEST(S4EntityTest, TheHidingModeRedrawsOnlyWhenRevealStartsOrEnds)
+{
+    using E = S4Entity;
+    ASSERT_EQ(E::essNeRadi, E::TekuciStatusSakrivanja());
+    const struct
+    {
+        E::EStatusSakrivanja status;
+        bool regen;
+        int regenerisano;
+    } koraci[] = {
+        {E::essIzbor, true, 0},      {E::essOtkrivanje, true, 1},  {E::essOtkrivanje, true, 0},
+        {E::essSakrivanje, true, 1}, {E::essOtkrivanje, false, 0}, {E::essNeRadi, true, 1},
+        {E::essSakrivanje, true, 0}, {E::essNeRadi, true, 0},
+    };
+    int i = 0;
+    for (const auto& k : koraci)
+    {
+        SCOPED_TRACE(i++);
+        const int pre = BrojRegenerisanja();
+        E::StatusSakrivanja(k.status, k.regen);
+        EXPECT_EQ(k.status, E::TekuciStatusSakrivanja());
+        EXPECT_EQ(k.regenerisano, BrojRegenerisanja() - pre);
+    }
+}
 } // namespace
 
 } // namespace S4EntityTests
