@@ -427,6 +427,30 @@ TEST_F(SipkaTest, TheInstanceGeometryIsItsDrawingInPlace)
     }
 }
 
+// A bar is a stirrup by its position's flag, both ways; without a position it is none.
+TEST_F(SipkaTest, ABarIsAStirrupByItsPosition)
+{
+    EXPECT_EQ(0, CSipka().JeUzengija());
+    for (const int uzengija : {0, 1})
+    {
+        SCOPED_TRACE(uzengija);
+        const CId id = Sipka(etkSlobodan, etkSlobodan);
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
+        ASSERT_TRUE(s);
+        const CId pozicija = s->GetParent();
+        mgr.closeent(s);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        ASSERT_TRUE(p);
+        p->SetUzengija(uzengija);
+        mgr.closeobj(p);
+        s = dynamic_cast<ASipka*>(mgr.getentR(id));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(uzengija, s->JeUzengija());
+        mgr.closeent(s);
+    }
+}
+
 TEST(SipkaBezPozicije, HasNoBentGeometry)
 {
     CSipka s;
