@@ -423,7 +423,7 @@ TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportL
 }
 
 // The formwork fits the transport limit only when each of its positions does, wherever the
-// long one stands in its list.
+// long one stands in its list; it leaves none of them open.
 TEST(PozicijaSipkeSavijanjeTest, AFormworkFitsTheTransportLimitOnlyWhenEachPositionDoes)
 {
     const struct
@@ -444,13 +444,21 @@ TEST(PozicijaSipkeSavijanjeTest, AFormworkFitsTheTransportLimitOnlyWhenEachPosit
     for (const auto& s : slucajevi)
     {
         Crtez crtez;
+        std::vector<CId> pozicije;
         for (double d : s.duzine)
-            crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(d, 0, 0)})));
+            pozicije.push_back(crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(d, 0, 0)}))));
         CBaseManager mgr(&crtez.db);
         auto* oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
         ASSERT_NE(nullptr, oplata);
         EXPECT_EQ(s.staje, oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100)) << s.duzine.size();
         mgr.closeobj(oplata);
+        // Every position it looked at is closed again: each opens for writing.
+        for (const CId& id : pozicije)
+        {
+            AcDbObject* o = nullptr;
+            EXPECT_EQ(Acad::eOk, acdbOpenObject(o, id.GetObjectId(), AcDb::kForWrite));
+            if (o) o->close();
+        }
     }
 }
 
