@@ -412,7 +412,7 @@ TEST_F(KontrolneGrupeSimbolaTest, EndMarkClicks)
 {
     struct SSlucaj
     {
-        int pocetak; // -1 indeterminate
+        int pocetak; // -1 indeterminate, -2 indeterminate after 2
         std::vector<int> klikovi;
         std::vector<int> vrednosti;
     } const slucajevi[] = {
@@ -426,6 +426,9 @@ TEST_F(KontrolneGrupeSimbolaTest, EndMarkClicks)
         {1, {kObrni, kObrni}, {2, 1}},
         {0, {kPrikazi, kObrni}, {1, 2}},
         {2, {kObrni, kPrikazi, kPrikazi}, {1, 0, 1}},
+        // Made indeterminate after a value: the first click brings that value back.
+        {-2, {kPrikazi}, {2}},
+        {-2, {kObrni}, {2}},
     };
     for (const SSlucaj& s : slucajevi)
         Pokreni(
@@ -443,6 +446,7 @@ TEST_F(KontrolneGrupeSimbolaTest, EndMarkClicks)
             },
             [&](CProbniDlg& d)
             {
+                if (s.pocetak == -2) d.m_zavrsetak.PostaviZavrsetak(2);
                 if (s.pocetak < 0)
                     d.m_zavrsetak.PostaviNeodredjeno();
                 else

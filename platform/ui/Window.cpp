@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cwchar>
 #include <deque>
 #include <map>
 #include <memory>
@@ -729,11 +730,14 @@ HWND ChildWindowFromScreenPoint(HWND handle, POINT screen)
     RECT r;
     GetWindowRect(handle, &r);
     if (!CRect(r).PtInRect(screen)) return nullptr;
-    // The topmost child in z order (the first) that holds the point.
+    // The topmost child in z order (the first) that holds the point; a group box lets the point
+    // through to the controls it frames.
     for (HWND child : w->children)
     {
         Window* c = Live(child);
         if (!(c->style & WS_VISIBLE)) continue;
+        if ((c->style & BS_TYPEMASK) == BS_GROUPBOX && wcscasecmp(c->className.c_str(), L"Button") == 0)
+            continue;
         RECT cr;
         GetWindowRect(child, &cr);
         if (!CRect(cr).PtInRect(screen)) continue;

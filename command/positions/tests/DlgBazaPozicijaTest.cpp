@@ -2224,6 +2224,9 @@ TEST_F(SvojstvaTest, PogledZaIzvestaj)
             ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
             EXPECT_EQ(-1, indeks(a));
             EXPECT_FALSE(oznaka(a));
+            // Back to the automatic view: the label names no view again.
+            ocekivano.Format(L"?? / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
             ui::test::Click(dlg.GetDlgItem(1165)->m_hWnd);
             EXPECT_EQ(indeksi[n - 1], indeks(a));
             // Two selected: no stepping; 1167 resets both.

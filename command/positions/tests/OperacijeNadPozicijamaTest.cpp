@@ -839,6 +839,39 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogJednaOperacija)
         &v);
 }
 
+// The criteria are chosen with the buttons, not typed: a double click on a criterion opens no
+// editor and leaves its text.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogKriterijumiSeNeKucaju)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto* g = dynamic_cast<CGridCtrl*>(d.GetDlgItem(10001));
+                ASSERT_NE(nullptr, g);
+                ASSERT_GT(g->GetRowCount(), 1);
+                const CString tekst = g->GetItemText(1, 1);
+                CRect r;
+                ASSERT_TRUE(g->GetCellRect(1, 1, &r));
+                const CPoint c = r.CenterPoint();
+                ::SendMessageW(g->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+                ::SendMessageW(g->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+                ::SendMessageW(g->m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+                ui::test::Pump();
+                EXPECT_EQ(nullptr, ::GetDlgItem(g->m_hWnd, IDC_INPLACE_CONTROL));
+                EXPECT_FALSE(g->GetCell(1, 1)->IsEditing());
+                EXPECT_EQ(tekst, g->GetItemText(1, 1));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
 // Each operation frees only its own number fields; the group list is for a group or all
 // formworks; the joint choice frees the first number and, with equal numbers, its two boxes.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogPoljaPrateOperaciju)
