@@ -961,6 +961,7 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
 {
     // The part runs across the line; drawn the other way the bar's angle on the line turns to
     // its negative, and the crossing parameters are counted from the other end: the same bars.
+    // The series line gets the bar's crossings anew; the record's stale ones do not stay.
     std::vector<std::pair<CTacka, CTacka>> prve;
     for (int obrni : {0, 1})
     {
@@ -973,6 +974,10 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
         d.m_dParamRep[0] = 0.2;
         d.m_dParamRep[1] = 0.3;
         d.m_dParamRep[2] = 0.4;
+        d.m_Linija.SetParamPresekaSipkeSred(0.35);
+        d.m_Linija.SetParamPresekaSipkePoc(0.987);
+        d.m_Linija.SetParamPresekaSipkeKraj(0.987);
+        d.m_Linija.SetParamPresekaLS(0.45);
         CArray<int, int> repr, mapa;
         ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
         OCArray<CPozicijaSipke*> kp;
@@ -988,6 +993,12 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
         EXPECT_NEAR(obrni ? 0.8 : 0.2, s.GetParamPresekRepSred(), 1e-9);
         EXPECT_NEAR(obrni ? 0.7 : 0.3, s.GetParamPresekRepPoc(), 1e-9);
         EXPECT_NEAR(obrni ? 0.6 : 0.4, s.GetParamPresekRepKraj(), 1e-9);
+        // The line's crossings of the bar are those of the new bar, whatever the record held.
+        const CLinijaSerije& linija = s.GetLinijaSerije();
+        EXPECT_NEAR(0.45, linija.GetParamPresekaLS(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.8 : 0.2, linija.GetParamPresekaSipkeSred(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.7 : 0.3, linija.GetParamPresekaSipkePoc(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.6 : 0.4, linija.GetParamPresekaSipkeKraj(), 1e-9);
         // The bars' boxes: the same either way.
         auto* ss = const_cast<CKonstSerijaUosnovi*>(&s);
         ss->SetParent(CId());
