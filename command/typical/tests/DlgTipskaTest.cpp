@@ -1468,6 +1468,43 @@ TEST_F(DlgTipskaTest, Simetrija)
             });
 }
 
+// OK needs a grade, a diameter, a formwork and a position number: each one's first entry does,
+// none does not. The dialog opens with the chosen shape already bent in the preview.
+TEST_F(DlgTipskaTest, OkTraziSvaCetiriIzbora)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const OCArray<CPoliLinija2d>& savijene = d.m_pregled.m_savijenePoli;
+                const OCArray<CPoliLinija2d>& poli = d.m_pregled.m_poliZaDijalog;
+                ASSERT_EQ(1, savijene.GetSize());
+                ASSERT_EQ(1, poli.GetSize());
+                EXPECT_TRUE(poli[0].GetCvor(0).IsEqual(savijene[0].GetCvor(0), CToler::gDefltTol));
+
+                CComboBox* kombo[] = {&d.m_cmbCelik, &d.m_cmbOblArm, &d.m_cmbOplata, &d.m_cmbPozicija};
+                int izbor[4];
+                for (int k = 0; k < 4; ++k)
+                {
+                    izbor[k] = kombo[k]->GetCurSel();
+                    ASSERT_LE(0, izbor[k]) << k;
+                }
+                for (int k = 0; k < 4; ++k)
+                {
+                    for (int sel : {0, -1})
+                    {
+                        kombo[k]->SetCurSel(sel);
+                        d.ProveriDozvoljenostOK();
+                        EXPECT_EQ(sel == 0, ::IsWindowEnabled(d.m_btnOk.m_hWnd) != 0) << k << " " << sel;
+                    }
+                    kombo[k]->SetCurSel(izbor[k]);
+                }
+                d.ProveriDozvoljenostOK();
+                EXPECT_TRUE(::IsWindowEnabled(d.m_btnOk.m_hWnd));
+                d.EndDialog(IDCANCEL);
+            });
+}
+
 // Adopting a shape while a place's value is being entered ends the input: the field is emptied
 // and disabled, its label cleared, nothing stays picked in the preview.
 TEST_F(DlgTipskaTest, NoviOblikZavrsavaUnos)
