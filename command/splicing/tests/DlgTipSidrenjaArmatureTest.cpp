@@ -502,6 +502,21 @@ TEST_F(DlgTipSidrenjaArmatureTest, ModeTwoDivision)
     EXPECT_EQ(3, m_data.m_nBrojDelova);
     EXPECT_NEAR(500, m_data.m_dDuzinaDela, 1e-9);
     EXPECT_NEAR(73, m_data.m_dPreklop, 1e-9);
+
+    // Not uniform, a new lap after the part length: back to one part, the whole bar, which OK
+    // hands on in place of the part typed before.
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            ui::test::ReplaceText(H(d, 1160), L"500");
+            ASSERT_EQ(3, d.m_editDelovi.GetValue());
+            ui::test::ReplaceText(H(d, 1074), L"80");
+            EXPECT_EQ(1, d.m_editDelovi.GetValue());
+            Ok(d);
+        }));
+    EXPECT_EQ(0, m_data.m_bUniformno);
+    EXPECT_NEAR(1200, m_data.m_dDuzinaDela, 1e-9);
+    EXPECT_NEAR(80, m_data.m_dPreklop, 1e-9);
 }
 
 TEST_F(DlgTipSidrenjaArmatureTest, WholePositionBox)

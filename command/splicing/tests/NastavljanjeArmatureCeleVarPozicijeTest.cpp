@@ -685,52 +685,64 @@ TEST_F(KomadiPromSerijeTest, ASingleBarTakesItsSymbolsFromItsEndKindsAndLiesOnIt
         {"hook", etkKuka, 0, podrazumevan1, podrazumevan2},
         {"hook to the other side", etkKukaObrnuta, 0, podrazumevan1, podrazumevan2},
     };
-    const CPoliLinija3d G = Poli({CTacka(100, 50, 0), CTacka(350, 50, 0)});
+    // A straight part, and a stepped one whose longer run along x is its first: the bar of a bent
+    // part stands up on that run, the step rising out of the plane by its height.
+    const struct
+    {
+        CPoliLinija3d deo, stoji;
+    } delovi[] = {
+        {Poli({CTacka(100, 50, 0), CTacka(350, 50, 0)}), Poli({CTacka(100, 50, 0), CTacka(350, 50, 0)})},
+        {Poli({CTacka(100, 50, 0), CTacka(350, 50, 0), CTacka(350, 120, 0), CTacka(450, 120, 0)}),
+         Poli({CTacka(100, 50, 0), CTacka(350, 50, 0), CTacka(350, 50, 70), CTacka(450, 50, 70)})},
+    };
     CTransform T;
     T.SetJed();
     T.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, 0.7);
     T.Transliraj(CVektor(-300, 900, 0));
     T.Skaliraj(CTacka(0, 0, 0), 1.5);
-    for (const Slucaj& c : slucajevi)
-    {
-        SCOPED_TRACE(c.sta);
-        CPodaciZaDlgNastavljanjeArm P = m_P;
-        P.m_tipPokazivacaNastavka = tpKruzic;
-        P.m_potrebneKonstSerije.RemoveAll();
-        P.m_potrebnePromSerije.RemoveAll();
-        CPodaciZaPotrebnuKonstSeriju r;
-        r.m_Geometrija = CGeometrijaSipke(G);
-        r.m_eKuka1 = r.m_eKuka2 = c.kuka;
-        r.m_nKraj1 = c.kraj1;
-        P.m_potrebneKonstSerije2.RemoveAll();
-        P.m_potrebneKonstSerije2.Add(r);
-        CArray<int, int> repr, mapa;
-        ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
-        OCArray<CPozicijaSipke*> kp;
-        OCArray<CSipka*> sipke;
-        CArray<int, int> indeksi;
-        int greska = 0;
-        OCArray<CId> nove, pozicije;
-        ASSERT_EQ(1, P.NapraviKonstSerijeOdPromenljivih(P.m_idEntiteta, greska, pozicije, repr, mapa, T, nove,
-                                                        &kp, nullptr, &indeksi, &sipke, 0, 1));
-        ASSERT_EQ(1, sipke.GetSize());
-        ASSERT_EQ(1, kp.GetSize());
-        EXPECT_EQ(std::vector<int>{0}, Niz(indeksi));
-        const CSipka& b = *sipke[0];
-        EXPECT_EQ(c.simbol1, b.GetTipPokazivaca(1));
-        EXPECT_EQ(c.simbol2, b.GetTipPokazivaca(2));
-        EXPECT_EQ(1, b.GetKolicina());
-        // The position's bar carried by the bar's transform is the part placed by T.
-        CPoliLinija3d u = kp[0]->GetGeometrijuSipke().GetPoliLinija3d();
-        u.Transformisi(b.GetTransform());
-        CPoliLinija3d ocekivan = G;
-        ocekivan.Transformisi(T);
-        ASSERT_EQ(ocekivan.BrojCvorova(), u.BrojCvorova());
-        for (int n = 0; n < u.BrojCvorova(); n++)
-            EXPECT_TRUE(ocekivan.GetCvor(n).IsEqual(u.GetCvor(n), Tol())) << n;
-        delete sipke[0];
-        delete kp[0];
-    }
+    for (const auto& d : delovi)
+        for (const Slucaj& c : slucajevi)
+        {
+            SCOPED_TRACE(c.sta);
+            SCOPED_TRACE(d.deo.BrojSegmenata());
+            const CPoliLinija3d& G = d.deo;
+            CPodaciZaDlgNastavljanjeArm P = m_P;
+            P.m_tipPokazivacaNastavka = tpKruzic;
+            P.m_potrebneKonstSerije.RemoveAll();
+            P.m_potrebnePromSerije.RemoveAll();
+            CPodaciZaPotrebnuKonstSeriju r;
+            r.m_Geometrija = CGeometrijaSipke(G);
+            r.m_eKuka1 = r.m_eKuka2 = c.kuka;
+            r.m_nKraj1 = c.kraj1;
+            P.m_potrebneKonstSerije2.RemoveAll();
+            P.m_potrebneKonstSerije2.Add(r);
+            CArray<int, int> repr, mapa;
+            ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
+            OCArray<CPozicijaSipke*> kp;
+            OCArray<CSipka*> sipke;
+            CArray<int, int> indeksi;
+            int greska = 0;
+            OCArray<CId> nove, pozicije;
+            ASSERT_EQ(1, P.NapraviKonstSerijeOdPromenljivih(P.m_idEntiteta, greska, pozicije, repr, mapa, T,
+                                                            nove, &kp, nullptr, &indeksi, &sipke, 0, 1));
+            ASSERT_EQ(1, sipke.GetSize());
+            ASSERT_EQ(1, kp.GetSize());
+            EXPECT_EQ(std::vector<int>{0}, Niz(indeksi));
+            const CSipka& b = *sipke[0];
+            EXPECT_EQ(c.simbol1, b.GetTipPokazivaca(1));
+            EXPECT_EQ(c.simbol2, b.GetTipPokazivaca(2));
+            EXPECT_EQ(1, b.GetKolicina());
+            // The position's bar carried by the bar's transform is the part placed by T, standing.
+            CPoliLinija3d u = kp[0]->GetGeometrijuSipke().GetPoliLinija3d();
+            u.Transformisi(b.GetTransform());
+            CPoliLinija3d ocekivan = d.stoji;
+            ocekivan.Transformisi(T);
+            ASSERT_EQ(ocekivan.BrojCvorova(), u.BrojCvorova());
+            for (int n = 0; n < u.BrojCvorova(); n++)
+                EXPECT_TRUE(ocekivan.GetCvor(n).IsEqual(u.GetCvor(n), Tol())) << n;
+            delete sipke[0];
+            delete kp[0];
+        }
 }
 } // namespace NastavljanjeArmatureCeleVarPozicijeTests
 
@@ -961,6 +973,7 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
 {
     // The part runs across the line; drawn the other way the bar's angle on the line turns to
     // its negative, and the crossing parameters are counted from the other end: the same bars.
+    // The series line gets the bar's crossings anew; the record's stale ones do not stay.
     std::vector<std::pair<CTacka, CTacka>> prve;
     for (int obrni : {0, 1})
     {
@@ -973,6 +986,10 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
         d.m_dParamRep[0] = 0.2;
         d.m_dParamRep[1] = 0.3;
         d.m_dParamRep[2] = 0.4;
+        d.m_Linija.SetParamPresekaSipkeSred(0.35);
+        d.m_Linija.SetParamPresekaSipkePoc(0.987);
+        d.m_Linija.SetParamPresekaSipkeKraj(0.987);
+        d.m_Linija.SetParamPresekaLS(0.45);
         CArray<int, int> repr, mapa;
         ASSERT_EQ(1, P.OdrediBrojNovihPozKonstSerijaOdPromSerije(repr, mapa));
         OCArray<CPozicijaSipke*> kp;
@@ -988,6 +1005,12 @@ TEST_F(KomadiPromSerijeOblikTest, APartDrawnTheOtherWayCrossesItsLineMirrored)
         EXPECT_NEAR(obrni ? 0.8 : 0.2, s.GetParamPresekRepSred(), 1e-9);
         EXPECT_NEAR(obrni ? 0.7 : 0.3, s.GetParamPresekRepPoc(), 1e-9);
         EXPECT_NEAR(obrni ? 0.6 : 0.4, s.GetParamPresekRepKraj(), 1e-9);
+        // The line's crossings of the bar are those of the new bar, whatever the record held.
+        const CLinijaSerije& linija = s.GetLinijaSerije();
+        EXPECT_NEAR(0.45, linija.GetParamPresekaLS(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.8 : 0.2, linija.GetParamPresekaSipkeSred(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.7 : 0.3, linija.GetParamPresekaSipkePoc(), 1e-9);
+        EXPECT_NEAR(obrni ? 0.6 : 0.4, linija.GetParamPresekaSipkeKraj(), 1e-9);
         // The bars' boxes: the same either way.
         auto* ss = const_cast<CKonstSerijaUosnovi*>(&s);
         ss->SetParent(CId());

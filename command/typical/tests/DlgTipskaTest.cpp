@@ -34,6 +34,8 @@
 #include <functional>
 #include <numeric>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace DlgTipskaTests
 {
@@ -1461,6 +1463,115 @@ TEST_F(DlgTipskaTest, Simetrija)
                     EXPECT_EQ(pre.GetOfsetLevo(), t.GetOfsetLevo());
                     EXPECT_EQ(1.0, d.m_edAGore.GetValue());
                     EXPECT_EQ(3.0, d.m_edALevo.GetValue());
+                }
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// OK needs a grade, a diameter, a formwork and a position number: each one's first entry does,
+// none does not. The dialog opens with the chosen shape already bent in the preview.
+TEST_F(DlgTipskaTest, OkTraziSvaCetiriIzbora)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                const OCArray<CPoliLinija2d>& savijene = d.m_pregled.m_savijenePoli;
+                const OCArray<CPoliLinija2d>& poli = d.m_pregled.m_poliZaDijalog;
+                ASSERT_EQ(1, savijene.GetSize());
+                ASSERT_EQ(1, poli.GetSize());
+                EXPECT_TRUE(poli[0].GetCvor(0).IsEqual(savijene[0].GetCvor(0), CToler::gDefltTol));
+
+                CComboBox* kombo[] = {&d.m_cmbCelik, &d.m_cmbOblArm, &d.m_cmbOplata, &d.m_cmbPozicija};
+                int izbor[4];
+                for (int k = 0; k < 4; ++k)
+                {
+                    izbor[k] = kombo[k]->GetCurSel();
+                    ASSERT_LE(0, izbor[k]) << k;
+                }
+                for (int k = 0; k < 4; ++k)
+                {
+                    for (int sel : {0, -1})
+                    {
+                        kombo[k]->SetCurSel(sel);
+                        d.ProveriDozvoljenostOK();
+                        EXPECT_EQ(sel == 0, ::IsWindowEnabled(d.m_btnOk.m_hWnd) != 0) << k << " " << sel;
+                    }
+                    kombo[k]->SetCurSel(izbor[k]);
+                }
+                d.ProveriDozvoljenostOK();
+                EXPECT_TRUE(::IsWindowEnabled(d.m_btnOk.m_hWnd));
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Adopting a shape while a place's value is being entered ends the input: the field is emptied
+// and disabled, its label cleared, nothing stays picked in the preview.
+TEST_F(DlgTipskaTest, NoviOblikZavrsavaUnos)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PostaviLinEnt(OblikZaUnos());
+                Izaberi(d, 0, 1, -1);
+                ASSERT_TRUE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+                ASSERT_EQ(CString(L"Ugao ="), Tekst(d.m_stLabelaUnosa));
+                ASSERT_FALSE(Tekst(d.m_edUnos).IsEmpty());
+                d.PromenaSelektovanog(0);
+                d.GCNotify_OnLButtonDblClk(0);
+                ASSERT_EQ(d.GetArr()[0].GetIme(), d.GetTipskiLinEnt().GetIme());
+                EXPECT_FALSE(::IsWindowEnabled(d.m_edUnos.m_hWnd));
+                EXPECT_EQ(CString(), Tekst(d.m_edUnos));
+                EXPECT_EQ(CString(), Tekst(d.m_stLabelaUnosa));
+                EXPECT_EQ(-1, d.m_pregled.m_nSelPoli);
+                EXPECT_EQ(-1, d.m_pregled.m_nSelSegment);
+                EXPECT_EQ(-1, d.m_pregled.m_nSelLabela);
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+// Reversing either end's hook bends the preview anew; reversed back it gives the first bending.
+TEST_F(DlgTipskaTest, ObrnutaKukaSavijaPregled)
+{
+    STipskaTrBuffer buf;
+    Pokreni(buf,
+            [&](CDlgTipska& d)
+            {
+                d.PostaviLinEnt(Oblik(L"U", {{0, 100}, {0, 0}, {100, 0}, {100, 50}}));
+                auto Savijena = [&]
+                {
+                    std::vector<std::pair<double, double>> cvorovi;
+                    for (int i = 0; i < d.m_pregled.m_savijenePoli.GetSize(); ++i)
+                    {
+                        const CPoliLinija2d& p = d.m_pregled.m_savijenePoli[i];
+                        for (int j = 0; j < p.BrojCvorova(); ++j)
+                            cvorovi.emplace_back(std::round(p.GetCvor(j).GetX() * 1e6) / 1e6,
+                                                 std::round(p.GetCvor(j).GetY() * 1e6) / 1e6);
+                    }
+                    return cvorovi;
+                };
+                for (int kraj : {1, 2})
+                {
+                    SCOPED_TRACE(kraj);
+                    CComboBox& kombo = kraj == 1 ? d.m_cmbKuka1 : d.m_cmbKuka2;
+                    CButtonST& obrnut = kraj == 1 ? d.m_btnObrnut1 : d.m_btnObrnut2;
+                    const int id = kraj == 1 ? CDlgTipska::kIdObrnut1 : CDlgTipska::kIdObrnut2;
+                    obrnut.SetCheck(0);
+                    Izbor(d, kombo, 1);
+                    ASSERT_TRUE(::IsWindowEnabled(obrnut.m_hWnd));
+                    const auto pre = Savijena();
+                    ASSERT_FALSE(pre.empty());
+                    // The button turns itself on and off as it is clicked.
+                    Posalji(d, id, BN_CLICKED);
+                    ASSERT_EQ(1, obrnut.GetCheck());
+                    const auto obrnuta = Savijena();
+                    EXPECT_NE(pre, obrnuta);
+                    EXPECT_EQ(pre.size(), obrnuta.size());
+                    Posalji(d, id, BN_CLICKED);
+                    ASSERT_EQ(0, obrnut.GetCheck());
+                    EXPECT_EQ(pre, Savijena());
+                    Izbor(d, kombo, 8);
                 }
                 d.EndDialog(IDCANCEL);
             });

@@ -510,26 +510,36 @@ TEST_F(KomandaTipskaSipkaJigTest, ThePreviewRunsTowardsTheCursorAndRefusalsAreRe
         {"refused", stepenik, L"drag 50,0", 1, AcGePoint3d()},
         {"accepted", stepenik, L"drag 300,0", bojaSipke, AcGePoint3d(300, 50, 0)},
     };
-    for (const auto& c : slucajevi)
-    {
-        host::TakeJigDrawings();
-        Answer({L"pt 0,0", c.vuci, L"esc"});
-        CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
-        EXPECT_EQ(0, jig.DoIt(nullptr)) << c.ime;
-        const auto crtezi = host::TakeJigDrawings();
-        ASSERT_FALSE(crtezi.empty()) << c.ime;
-        const auto tacke = Tacke(crtezi.back(), c.boja);
-        ASSERT_FALSE(tacke.empty()) << c.ime;
-        EXPECT_TRUE(Tacke(crtezi.back(), 2).empty()) << c.ime;
-        if (c.boja != 1)
+    // The same in a UCS turned a quarter about its Z, moved off the origin and raised: the points
+    // are those of the UCS.
+    const AcGeMatrix3d okrenut = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+        AcGePoint3d(1000, 500, 40), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1));
+    for (const AcGeMatrix3d& ucs : {AcGeMatrix3d(), okrenut})
+        for (const auto& c : slucajevi)
         {
-            // The shape spans the insertion point and the cursor, in whichever order it runs.
-            const bool napred = tacke.front().isEqualTo(AcGePoint3d(0, 0, 0), AcGeTol());
-            EXPECT_TRUE((napred ? tacke.front() : tacke.back()).isEqualTo(AcGePoint3d(0, 0, 0), AcGeTol()))
-                << c.ime;
-            EXPECT_TRUE((napred ? tacke.back() : tacke.front()).isEqualTo(c.kraj, AcGeTol())) << c.ime;
+            SCOPED_TRACE(ucs.isEqualTo(AcGeMatrix3d()) ? "world" : "turned UCS");
+            host::SetUcsMatrix(ucs);
+            host::TakeJigDrawings();
+            Answer({L"pt 0,0", c.vuci, L"esc"});
+            CKomandaTipskaSipkaJig jig(c.oblik, m_buf, m_mreza, CKomandaTipskaSipkaJig::evSipka, m_savijac);
+            EXPECT_EQ(0, jig.DoIt(nullptr)) << c.ime;
+            host::SetUcsMatrix(AcGeMatrix3d());
+            const auto crtezi = host::TakeJigDrawings();
+            ASSERT_FALSE(crtezi.empty()) << c.ime;
+            const auto tacke = Tacke(crtezi.back(), c.boja);
+            ASSERT_FALSE(tacke.empty()) << c.ime;
+            EXPECT_TRUE(Tacke(crtezi.back(), 2).empty()) << c.ime;
+            if (c.boja != 1)
+            {
+                // The shape spans the insertion point and the cursor, in whichever order it runs.
+                const AcGePoint3d pocetak = AcGePoint3d(0, 0, 0).transformBy(ucs);
+                const AcGePoint3d kraj = AcGePoint3d(c.kraj).transformBy(ucs);
+                const bool napred = tacke.front().isEqualTo(pocetak, AcGeTol());
+                EXPECT_TRUE((napred ? tacke.front() : tacke.back()).isEqualTo(pocetak, AcGeTol())) << c.ime;
+                EXPECT_TRUE((napred ? tacke.back() : tacke.front()).isEqualTo(kraj, AcGeTol())) << c.ime;
+            }
         }
-    }
 }
 
 // The cursor back on the insertion point gives the second point no direction: the shape is still
