@@ -36,6 +36,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,11 @@ struct SKontekst : CEditWithCmndGCDuzLinije
     {
         CCmndBar* (CEditWithCmndGC::*f)() const = &SKontekst::GetCmndBar;
         (p.*f)()->SetCursor(0, 0);
+    }
+    static CCmndBar* Traka(CEditWithCmndGCDuzLinije& p)
+    {
+        CCmndBar* (CEditWithCmndGC::*f)() const = &SKontekst::GetCmndBar;
+        return (p.*f)();
     }
     // The output calls of one drawing pass of the preview.
     static std::vector<gfx::SOutputCall> Pozivi(CEditWithCmndGCDuzLinije& p)
@@ -455,6 +461,34 @@ TEST_F(DlgDuzLinijeTest, AClickInThePreviewPicksTheNearestSegmentUnlessCtrlIsHel
             });
 }
 
+// Ctrl and a click in the preview start a window zoom, the next click closes the window: the
+// view shows the window, larger.
+TEST_F(DlgDuzLinijeTest, CtrlAndAClickInThePreviewZoomToAWindow)
+{
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                uit::Paint(d.m_pregled.m_hWnd);
+                CCmndGfxContext* gc = SKontekst::Daj(d.m_pregled);
+                ASSERT_TRUE(gc);
+                const CPoint a = gc->ToDisplayDevice(CTacka2d(10, 10));
+                const CPoint b = gc->ToDisplayDevice(CTacka2d(40, 30));
+                const long pre = gc->ToDevice(10, 0);
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{a.x, a.y}, uit::Button::Left, MK_CONTROL);
+                EXPECT_EQ(pre, gc->ToDevice(10, 0));
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{b.x, b.y}, uit::Button::Left, 0);
+                uit::Paint(d.m_pregled.m_hWnd);
+                // The window of 30 x 20 fills the preview where the rectangle of 100 x 50 did.
+                EXPECT_GT(gc->ToDevice(10, 0), 3 * pre);
+                CRect r;
+                d.m_pregled.GetClientRect(&r);
+                const CPoint sredina = gc->ToDisplayDevice(CTacka2d(25, 20));
+                EXPECT_NEAR(r.Width() / 2, sredina.x, 3);
+                EXPECT_NEAR(r.Height() / 2, sredina.y, 3);
+            });
+}
+
 TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
 {
     CPodaciDuzLinije p = Podaci(Pravougaonik());
@@ -499,6 +533,48 @@ TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
                 d.m_podaci.m_idPozicije = CId();
                 EXPECT_DOUBLE_EQ(0.5, d.m_pregled.PoluprecnikPreseka());
             });
+}
+
+// A line in a plane the preview does not face (here upright) draws its 16 sections as circles
+// in that plane, seen edge-on; a plan line faces the preview either way round and draws discs.
+TEST_F(DlgDuzLinijeTest, SectionsOfALineOffThePlanAreCirclesInItsPlane)
+{
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        bool diskovi;
+    } slucajevi[] = {
+        {"plan", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0)}), true},
+        {"plan reversed", Otvorena({CTacka(100, 50, 0), CTacka(100, 0, 0), CTacka(0, 0, 0)}), true},
+        {"upright", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 50)}), false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        CPodaciDuzLinije p = Podaci(s.g);
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    uit::Paint(d.m_pregled.m_hWnd);
+                    const long c = SKontekst::Daj(d.m_pregled)->ToDevice(2 * 0.6, 0);
+                    int diskovi = 0, krugovi = 0;
+                    for (const gfx::SOutputCall& k : SKontekst::Pozivi(d.m_pregled))
+                    {
+                        diskovi += k.name == "Ellipse";
+                        if (k.name != "Polyline" || k.points.size() <= 8) continue;
+                        ++krugovi;
+                        auto [xa, xb] = std::minmax_element(k.points.begin(), k.points.end(),
+                                                            [](auto& a, auto& b) { return a.x < b.x; });
+                        auto [ya, yb] = std::minmax_element(k.points.begin(), k.points.end(),
+                                                            [](auto& a, auto& b) { return a.y < b.y; });
+                        // Edge-on: one row of the bar's diameter.
+                        EXPECT_EQ(0, yb->y - ya->y) << s.ime;
+                        EXPECT_NEAR(c, xb->x - xa->x, 1) << s.ime;
+                    }
+                    EXPECT_EQ(s.diskovi ? 16 : 0, diskovi) << s.ime;
+                    EXPECT_EQ(s.diskovi ? 0 : 16, krugovi) << s.ime;
+                });
+    }
 }
 
 // With the drawing's bars shown (of the formwork, or all), the dialog's position is drawn in its
