@@ -147,7 +147,10 @@ protected:
         dlg.m_podaci = podaci;
         dlg.m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
         { return m_fnIzgled ? m_fnIzgled(p, v) : false; };
-        dlg.m_fnListaOplata = [] {};
+        dlg.m_fnListaOplata = [&]
+        {
+            if (m_fnLista) m_fnLista();
+        };
         const int odgovor = (int)dlg.Prikazi();
         if (odgovor == IDOK) podaci = dlg.m_podaci;
         return odgovor;
@@ -185,6 +188,7 @@ protected:
     OCArray<CString> m_komentari;
     CParametriPrikazaEntiteta m_globalni;
     Dlg::FnIzgled m_fnIzgled;
+    std::function<void()> m_fnLista;
     double m_razmak = 10.0;
 };
 
@@ -916,6 +920,50 @@ TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
 }
 
 // Another formwork chosen in the combo: its first position goes into the record and the preview.
+// The formwork-list button (hidden, as in the template) runs the list of formworks and positions
+// on a click, not on another notification, then fills the picker again from the drawing: a
+// position the list added can be picked and the record takes it.
+TEST_F(DlgDuzLinijeTest, TheFormworkListButtonRunsTheListAndRefillsThePicker)
+{
+    int pozivi = 0;
+    CId nova;
+    m_fnLista = [&]
+    {
+        ++pozivi;
+        if (nova.IsNull()) nova = Pozicija(L"B500B", L"16");
+    };
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                auto red = [&](int r)
+                {
+                    d.BiracPozicije().GridFocusChanged(Dlg::kPozicije, r, d.BiracPozicije().LastRow());
+                    uit::Pump();
+                };
+                auto lista = [&](int kod)
+                {
+                    d.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kListaOplata, kod),
+                                  (LPARAM)Item(d, Dlg::kListaOplata));
+                    uit::Pump();
+                };
+                EXPECT_FALSE(::IsWindowVisible(Item(d, Dlg::kListaOplata)));
+                EXPECT_EQ(0, pozivi);
+                EXPECT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                lista(BN_SETFOCUS);
+                EXPECT_EQ(0, pozivi);
+                lista(BN_CLICKED);
+                EXPECT_EQ(1, pozivi);
+                EXPECT_EQ(d.BiracPozicije().PozicijaId(), d.m_podaci.m_idPozicije);
+                red(2);
+                EXPECT_EQ(nova, d.m_podaci.m_idPozicije);
+                red(1);
+                EXPECT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                lista(BN_CLICKED);
+                EXPECT_EQ(2, pozivi);
+            });
+}
+
 TEST_F(DlgDuzLinijeTest, AnotherFormworkMovesRecordAndPreviewToItsPosition)
 {
     CId novaOplata;

@@ -854,8 +854,9 @@ TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOut
             auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
             ASSERT_TRUE(r);
             kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
-            // Whole or in pieces, the representative is drawn with sharp bends.
+            // Whole or in pieces, the representative is drawn with sharp bends, out of the schedule.
             EXPECT_EQ(0, r->GetPrikazZaobljen());
+            EXPECT_EQ(0, r->GetSpecifikacija());
             mgr.closeent(r);
         }
         std::sort(kuke.begin(), kuke.end());
