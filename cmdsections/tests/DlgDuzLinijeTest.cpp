@@ -622,6 +622,50 @@ TEST_F(DlgDuzLinijeTest, TheDrawingsBarsShowThePositionHighlighted)
     uzorak::Proveri("cmdsections/tests/uzorci/DlgDuzLinijeIstaknute.txt", zapis);
 }
 
+// The formwork's bars show the bars of the dialog's formwork only; all bars show those of
+// another formwork too.
+TEST_F(DlgDuzLinijeTest, TheFormworksBarsLeaveOutAnotherFormworkAllBarsShowIt)
+{
+    CId drugaOplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        drugaOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+    }
+    std::swap(m_oplata, drugaOplata);
+    const CId druga = Pozicija(L"B500B", L"16");
+    std::swap(m_oplata, drugaOplata);
+    double y = 0;
+    for (const CId& pozicija : {m_pozicija, druga})
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(0, y, 0));
+        s->SetTransform(t);
+        s->SetKolicina(1);
+        U(pozicija, 0, s);
+        y += 30;
+    }
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                d.m_pregled.PostaviPoziciju(m_pozicija);
+                for (int k : {2, 3})
+                {
+                    Izaberi(d, Dlg::kSadrzaj, k);
+                    int linije = 0;
+                    for (const gfx::SOutputCall& c : SKontekst::Pozivi(d.m_pregled))
+                        linije += c.name == "Polyline";
+                    EXPECT_EQ(k == 2 ? 1 : 2, linije) << k;
+                }
+            });
+}
+
 TEST_F(DlgDuzLinijeTest, AnOffsetTheLineCannotTakeShowsTheNotice)
 {
     CPodaciDuzLinije p = Podaci(Pravougaonik());
