@@ -318,6 +318,10 @@ TEST_F(DlgDuzLinijeTest, ACircleShowsOneBarLessThanItStores)
                 stvarni.Format(L"(%.2f)", obim / 7);
                 EXPECT_EQ(std::wstring(stvarni.GetString()), Tekst(d, Dlg::kStvarniRazmak));
                 EXPECT_FALSE(Omogucen(d, Dlg::kDuzinaSegmenta));
+                // The length shown is the circumference, 125.66.
+                CString duzina;
+                duzina.Format(L"%.2f", obim);
+                EXPECT_EQ(std::wstring(duzina.GetString()), Tekst(d, Dlg::kDuzinaSegmenta));
                 Upisi(d, Dlg::kBrojKomada, L"5");
                 EXPECT_EQ(6, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
                 Upisi(d, Dlg::kBrojKomada, L"7");
