@@ -36,6 +36,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,11 @@ struct SKontekst : CEditWithCmndGCDuzLinije
     {
         CCmndBar* (CEditWithCmndGC::*f)() const = &SKontekst::GetCmndBar;
         (p.*f)()->SetCursor(0, 0);
+    }
+    static CCmndBar* Traka(CEditWithCmndGCDuzLinije& p)
+    {
+        CCmndBar* (CEditWithCmndGC::*f)() const = &SKontekst::GetCmndBar;
+        return (p.*f)();
     }
     // The output calls of one drawing pass of the preview.
     static std::vector<gfx::SOutputCall> Pozivi(CEditWithCmndGCDuzLinije& p)
@@ -141,7 +147,10 @@ protected:
         dlg.m_podaci = podaci;
         dlg.m_fnIzgled = [&](CParametriPrikazaEntiteta& p, CParametriPrikazaEntiteta::EVrstaParam v)
         { return m_fnIzgled ? m_fnIzgled(p, v) : false; };
-        dlg.m_fnListaOplata = [] {};
+        dlg.m_fnListaOplata = [&]
+        {
+            if (m_fnLista) m_fnLista();
+        };
         const int odgovor = (int)dlg.Prikazi();
         if (odgovor == IDOK) podaci = dlg.m_podaci;
         return odgovor;
@@ -179,6 +188,7 @@ protected:
     OCArray<CString> m_komentari;
     CParametriPrikazaEntiteta m_globalni;
     Dlg::FnIzgled m_fnIzgled;
+    std::function<void()> m_fnLista;
     double m_razmak = 10.0;
 };
 
@@ -308,6 +318,10 @@ TEST_F(DlgDuzLinijeTest, ACircleShowsOneBarLessThanItStores)
                 stvarni.Format(L"(%.2f)", obim / 7);
                 EXPECT_EQ(std::wstring(stvarni.GetString()), Tekst(d, Dlg::kStvarniRazmak));
                 EXPECT_FALSE(Omogucen(d, Dlg::kDuzinaSegmenta));
+                // The length shown is the circumference, 125.66.
+                CString duzina;
+                duzina.Format(L"%.2f", obim);
+                EXPECT_EQ(std::wstring(duzina.GetString()), Tekst(d, Dlg::kDuzinaSegmenta));
                 Upisi(d, Dlg::kBrojKomada, L"5");
                 EXPECT_EQ(6, d.m_podaci.m_linija.DajSegment(0).GetBrojKomada());
                 Upisi(d, Dlg::kBrojKomada, L"7");
@@ -455,6 +469,34 @@ TEST_F(DlgDuzLinijeTest, AClickInThePreviewPicksTheNearestSegmentUnlessCtrlIsHel
             });
 }
 
+// Ctrl and a click in the preview start a window zoom, the next click closes the window: the
+// view shows the window, larger.
+TEST_F(DlgDuzLinijeTest, CtrlAndAClickInThePreviewZoomToAWindow)
+{
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                uit::Paint(d.m_pregled.m_hWnd);
+                CCmndGfxContext* gc = SKontekst::Daj(d.m_pregled);
+                ASSERT_TRUE(gc);
+                const CPoint a = gc->ToDisplayDevice(CTacka2d(10, 10));
+                const CPoint b = gc->ToDisplayDevice(CTacka2d(40, 30));
+                const long pre = gc->ToDevice(10, 0);
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{a.x, a.y}, uit::Button::Left, MK_CONTROL);
+                EXPECT_EQ(pre, gc->ToDevice(10, 0));
+                uit::MouseClick(d.m_pregled.m_hWnd, POINT{b.x, b.y}, uit::Button::Left, 0);
+                uit::Paint(d.m_pregled.m_hWnd);
+                // The window of 30 x 20 fills the preview where the rectangle of 100 x 50 did.
+                EXPECT_GT(gc->ToDevice(10, 0), 3 * pre);
+                CRect r;
+                d.m_pregled.GetClientRect(&r);
+                const CPoint sredina = gc->ToDisplayDevice(CTacka2d(25, 20));
+                EXPECT_NEAR(r.Width() / 2, sredina.x, 3);
+                EXPECT_NEAR(r.Height() / 2, sredina.y, 3);
+            });
+}
+
 TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
 {
     CPodaciDuzLinije p = Podaci(Pravougaonik());
@@ -501,6 +543,48 @@ TEST_F(DlgDuzLinijeTest, ThePreviewDrawsTheLineTheSelectedSegmentAndTheSections)
             });
 }
 
+// A line in a plane the preview does not face (here upright) draws its 16 sections as circles
+// in that plane, seen edge-on; a plan line faces the preview either way round and draws discs.
+TEST_F(DlgDuzLinijeTest, SectionsOfALineOffThePlanAreCirclesInItsPlane)
+{
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        bool diskovi;
+    } slucajevi[] = {
+        {"plan", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0)}), true},
+        {"plan reversed", Otvorena({CTacka(100, 50, 0), CTacka(100, 0, 0), CTacka(0, 0, 0)}), true},
+        {"upright", Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 50)}), false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        CPodaciDuzLinije p = Podaci(s.g);
+        Pokreni(p,
+                [&](Dlg& d)
+                {
+                    uit::Paint(d.m_pregled.m_hWnd);
+                    const long c = SKontekst::Daj(d.m_pregled)->ToDevice(2 * 0.6, 0);
+                    int diskovi = 0, krugovi = 0;
+                    for (const gfx::SOutputCall& k : SKontekst::Pozivi(d.m_pregled))
+                    {
+                        diskovi += k.name == "Ellipse";
+                        if (k.name != "Polyline" || k.points.size() <= 8) continue;
+                        ++krugovi;
+                        auto [xa, xb] = std::minmax_element(k.points.begin(), k.points.end(),
+                                                            [](auto& a, auto& b) { return a.x < b.x; });
+                        auto [ya, yb] = std::minmax_element(k.points.begin(), k.points.end(),
+                                                            [](auto& a, auto& b) { return a.y < b.y; });
+                        // Edge-on: one row of the bar's diameter.
+                        EXPECT_EQ(0, yb->y - ya->y) << s.ime;
+                        EXPECT_NEAR(c, xb->x - xa->x, 1) << s.ime;
+                    }
+                    EXPECT_EQ(s.diskovi ? 16 : 0, diskovi) << s.ime;
+                    EXPECT_EQ(s.diskovi ? 0 : 16, krugovi) << s.ime;
+                });
+    }
+}
+
 // With the drawing's bars shown (of the formwork, or all), the dialog's position is drawn in its
 // colour over the others, which are dimmed: every output call of one pass, per content.
 TEST_F(DlgDuzLinijeTest, TheDrawingsBarsShowThePositionHighlighted)
@@ -540,6 +624,50 @@ TEST_F(DlgDuzLinijeTest, TheDrawingsBarsShowThePositionHighlighted)
                 }
             });
     uzorak::Proveri("cmdsections/tests/uzorci/DlgDuzLinijeIstaknute.txt", zapis);
+}
+
+// The formwork's bars show the bars of the dialog's formwork only; all bars show those of
+// another formwork too.
+TEST_F(DlgDuzLinijeTest, TheFormworksBarsLeaveOutAnotherFormworkAllBarsShowIt)
+{
+    CId drugaOplata;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetNaziv(L"B");
+        o->SetRedniBroj(2);
+        drugaOplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+    }
+    std::swap(m_oplata, drugaOplata);
+    const CId druga = Pozicija(L"B500B", L"16");
+    std::swap(m_oplata, drugaOplata);
+    double y = 0;
+    for (const CId& pozicija : {m_pozicija, druga})
+    {
+        auto* s = new CSipka;
+        CTransform t;
+        t.Transliraj(CVektor(0, y, 0));
+        s->SetTransform(t);
+        s->SetKolicina(1);
+        U(pozicija, 0, s);
+        y += 30;
+    }
+    CPodaciDuzLinije p = Podaci(Pravougaonik());
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                d.m_pregled.PostaviPoziciju(m_pozicija);
+                for (int k : {2, 3})
+                {
+                    Izaberi(d, Dlg::kSadrzaj, k);
+                    int linije = 0;
+                    for (const gfx::SOutputCall& c : SKontekst::Pozivi(d.m_pregled))
+                        linije += c.name == "Polyline";
+                    EXPECT_EQ(k == 2 ? 1 : 2, linije) << k;
+                }
+            });
 }
 
 TEST_F(DlgDuzLinijeTest, AnOffsetTheLineCannotTakeShowsTheNotice)
@@ -840,6 +968,50 @@ TEST_F(DlgDuzLinijeTest, TheStylesButtonTakesTheAnsweredStyle)
 }
 
 // Another formwork chosen in the combo: its first position goes into the record and the preview.
+// The formwork-list button (hidden, as in the template) runs the list of formworks and positions
+// on a click, not on another notification, then fills the picker again from the drawing: a
+// position the list added can be picked and the record takes it.
+TEST_F(DlgDuzLinijeTest, TheFormworkListButtonRunsTheListAndRefillsThePicker)
+{
+    int pozivi = 0;
+    CId nova;
+    m_fnLista = [&]
+    {
+        ++pozivi;
+        if (nova.IsNull()) nova = Pozicija(L"B500B", L"16");
+    };
+    CPodaciDuzLinije p = Podaci(Otvorena({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    Pokreni(p,
+            [&](Dlg& d)
+            {
+                auto red = [&](int r)
+                {
+                    d.BiracPozicije().GridFocusChanged(Dlg::kPozicije, r, d.BiracPozicije().LastRow());
+                    uit::Pump();
+                };
+                auto lista = [&](int kod)
+                {
+                    d.SendMessage(WM_COMMAND, MAKEWPARAM(Dlg::kListaOplata, kod),
+                                  (LPARAM)Item(d, Dlg::kListaOplata));
+                    uit::Pump();
+                };
+                EXPECT_FALSE(::IsWindowVisible(Item(d, Dlg::kListaOplata)));
+                EXPECT_EQ(0, pozivi);
+                EXPECT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                lista(BN_SETFOCUS);
+                EXPECT_EQ(0, pozivi);
+                lista(BN_CLICKED);
+                EXPECT_EQ(1, pozivi);
+                EXPECT_EQ(d.BiracPozicije().PozicijaId(), d.m_podaci.m_idPozicije);
+                red(2);
+                EXPECT_EQ(nova, d.m_podaci.m_idPozicije);
+                red(1);
+                EXPECT_EQ(m_pozicija, d.m_podaci.m_idPozicije);
+                lista(BN_CLICKED);
+                EXPECT_EQ(2, pozivi);
+            });
+}
+
 TEST_F(DlgDuzLinijeTest, AnotherFormworkMovesRecordAndPreviewToItsPosition)
 {
     CId novaOplata;

@@ -2,6 +2,8 @@
 // position's geometry in the bar colour or its own colour, the stirrup colour for a stirrup, the
 // drawing's bars for the other contents, and when the host drawing may show behind.
 #include "cmdsections/EditWithCmndGCPoprecniPresek.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "gfx/Gdi.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"
@@ -11,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace EditWithCmndGCPoprecniPresekTests
 {
@@ -114,6 +118,49 @@ TEST_F(EditWithCmndGCPoprecniPresekTest, ContentsArePaintedForAPersonToLookAt)
     Prikazi(m_konst, CEditWithCmndGCPoprecniPresek::kGeometrija);
     EXPECT_TRUE(edit->PrikazujeCrtez());
     EXPECT_TRUE(ui::test::SavePng(edit->m_hWnd, (folder / "istaknute.png").string()));
+}
+// The hooks follow the shaping of the position's steel in the standard, or the position's own
+// shaping where it has one: a bar of 32 takes longer hooks than a bar of 6.
+TEST_F(EditWithCmndGCPoprecniPresekTest, TheHooksFollowTheStandardsShapingOrThePositionsOwn)
+{
+    const COLORREF sipka = AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke);
+    const auto slika = [&](const wchar_t* oblArm, const wchar_t* posebno)
+    {
+        MenjajObjekat<APozicijaSipke>(
+            m_konst,
+            [&](APozicijaSipke& p)
+            {
+                p.SetStrCelik(L"B500B");
+                p.SetTipKuke(0, etkKuka);
+                p.SetTipKuke(1, etkKuka);
+                p.SetStrOblArm(oblArm);
+                p.SetOblikovanje(CPropis::Ugradjeni().GetOblArm(L"B500B", posebno ? posebno : L""),
+                                 posebno != nullptr);
+            });
+        Prikazi(m_konst, CEditWithCmndGCPoprecniPresek::kGeometrija);
+        HDC dc = ui::test::ComposeWindow(edit->m_hWnd);
+        std::vector<char> s;
+        for (int y = 0; y < kVisina; ++y)
+            for (int x = 0; x < kSirina; ++x)
+                s.push_back(::GetPixel(dc, x, y) == sipka);
+        if (dc) DeleteDC(dc);
+        return s;
+    };
+    const auto razlika = [](const std::vector<char>& a, const std::vector<char>& b)
+    {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    };
+    ASSERT_GT(CPropis::Ugradjeni().GetOblArm(L"B500B", L"32").GetL1(),
+              2 * CPropis::Ugradjeni().GetOblArm(L"B500B", L"6").GetL1());
+    const std::vector<char> tanka = slika(L"6", nullptr), debela = slika(L"32", nullptr);
+    EXPECT_GT(std::count(tanka.begin(), tanka.end(), 1), 50);
+    EXPECT_GT(razlika(tanka, debela), 20);
+    EXPECT_EQ(0, razlika(debela, slika(L"6", L"32")));
+    EXPECT_EQ(0, razlika(tanka, slika(L"32", L"6")));
+    EXPECT_EQ(0, razlika(debela, slika(L"32", nullptr)));
 }
 } // namespace
 } // namespace EditWithCmndGCPoprecniPresekTests

@@ -204,12 +204,22 @@ TEST_F(EditWithCmndGCSimbolPresekaTest, TheTargetsTwoRowsComeFromTheStylesTwoFor
     {
         const wchar_t *gore, *dole, *izvoriste;
     } ocekivano[] = {{L"A|-|A|", L"R=1:|25|", L"A|"}, {L"B|-|B|", L"R=1:|12.5|", L"B|"}};
-    for (int i = 0; i < 2; ++i)
+    const auto redovi = [&](const char* posle)
     {
-        EXPECT_EQ(ocekivano[i].gore, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaGore)) << i;
-        EXPECT_EQ(ocekivano[i].dole, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaDole)) << i;
-        EXPECT_EQ(ocekivano[i].izvoriste, Tekst(edit->CrteziIzvorista()[i].m_nizTekstova)) << i;
-    }
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(ocekivano[i].gore, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaGore)) << posle << i;
+            EXPECT_EQ(ocekivano[i].dole, Tekst(edit->CrteziOdredista()[i].m_nizTekstovaDole)) << posle << i;
+            EXPECT_EQ(ocekivano[i].izvoriste, Tekst(edit->CrteziIzvorista()[i].m_nizTekstova)) << posle << i;
+        }
+    };
+    redovi("loaded ");
+    // The rows made again, for the same label and style, replace the old ones.
+    edit->PostaviLabelu(0, L"A");
+    edit->PostaviLabelu(1, L"B");
+    redovi("labels again ");
+    edit->PostaviStil(edit->InfoOdredista()[0].m_strStil);
+    redovi("style again ");
 }
 
 TEST_F(EditWithCmndGCSimbolPresekaTest, OnePartOffRestoresTheSymbolsOwnGap)

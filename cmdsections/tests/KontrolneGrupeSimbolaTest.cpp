@@ -374,37 +374,48 @@ TEST_F(KontrolneGrupeSimbolaTest, KindButtonsAndValidation)
 
 TEST_F(KontrolneGrupeSimbolaTest, EndMarkButtonsShowTheState)
 {
-    // Show button, other-side button: check state and enabled.
+    // Show button, other-side button: check state and enabled, also after another state set
+    // before (the other-side button disabled by no mark comes back).
     struct SSlucaj
     {
         int vrednost; // -1 indeterminate
         int prikazi, obrni;
         bool obrniOmogucen;
+        std::vector<int> pre = {};
     } const slucajevi[] = {
         {0, BST_UNCHECKED, BST_UNCHECKED, false},
         {1, BST_CHECKED, BST_UNCHECKED, true},
         {2, BST_CHECKED, BST_CHECKED, true},
         {-1, BST_INDETERMINATE, BST_INDETERMINATE, true},
+        {-1, BST_INDETERMINATE, BST_INDETERMINATE, true, {0}},
+        {1, BST_CHECKED, BST_UNCHECKED, true, {0}},
+        {0, BST_UNCHECKED, BST_UNCHECKED, false, {2}},
+        {0, BST_UNCHECKED, BST_UNCHECKED, false, {-1}},
+        {2, BST_CHECKED, BST_CHECKED, true, {0, -1}},
     };
     for (const SSlucaj& s : slucajevi)
         Pokreni(
             {}, {},
             [&](CProbniDlg& d)
             {
-                EXPECT_EQ(s.prikazi, d.Check(kPrikazi)) << s.vrednost;
-                EXPECT_EQ(s.obrni, d.Check(kObrni)) << s.vrednost;
+                EXPECT_EQ(s.prikazi, d.Check(kPrikazi)) << s.vrednost << " after " << s.pre.size();
+                EXPECT_EQ(s.obrni, d.Check(kObrni)) << s.vrednost << " after " << s.pre.size();
                 EXPECT_TRUE(::IsWindowEnabled(d.Item(kPrikazi)));
-                EXPECT_EQ(s.obrniOmogucen, (bool)::IsWindowEnabled(d.Item(kObrni))) << s.vrednost;
+                EXPECT_EQ(s.obrniOmogucen, (bool)::IsWindowEnabled(d.Item(kObrni)))
+                    << s.vrednost << " after " << s.pre.size();
                 int z = 7;
                 EXPECT_EQ(s.vrednost >= 0, d.m_zavrsetak.GetZavrsetak(z));
                 EXPECT_EQ(s.vrednost >= 0 ? s.vrednost : 7, z);
             },
             [&](CProbniDlg& d)
             {
-                if (s.vrednost < 0)
-                    d.m_zavrsetak.PostaviNeodredjeno();
-                else
-                    d.m_zavrsetak.PostaviZavrsetak(s.vrednost);
+                std::vector<int> redom = s.pre;
+                redom.push_back(s.vrednost);
+                for (int v : redom)
+                    if (v < 0)
+                        d.m_zavrsetak.PostaviNeodredjeno();
+                    else
+                        d.m_zavrsetak.PostaviZavrsetak(v);
             });
 }
 

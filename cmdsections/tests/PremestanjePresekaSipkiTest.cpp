@@ -4,6 +4,7 @@
 // and the label point of a receiving section with one label per bar.
 #include "cmdsections/PremestanjePresekaSipki.h"
 #include "cmdsections/DlgPoprecniPresek.h"
+#include "cmdsections/KomandePoprecnogPreseka.h"
 #include "cmdsections/tests/PresekFixture.h"
 #include "entitystore/PoprecniPresek.h"
 #include "coresvc/Translator.h"
@@ -132,6 +133,18 @@ TEST_F(PremestanjePresekaSipkiTest, ABarMovesIntoTheReceivingSectionOfTheSamePos
     EXPECT_EQ(1u, Broj(izlaz, kPrijem));
     // After the move, after S3 and after S1 picked again.
     EXPECT_EQ(4u, Broj(izlaz, kDrugi));
+}
+
+// The module's EPresek command is this command: S1 takes S2's bar.
+TEST_F(PremestanjePresekaSipkiTest, TheEditSectionCommandMovesTheBar)
+{
+    host::Input().Push(Pick(m_s1, L"0,0"));
+    host::Input().Push(Pick(m_s2, L"20,0"));
+    host::Input().Push(L"kw Kraj");
+    EPresek();
+    Iste({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, Tacke(m_s1), "S1");
+    Iste({{30, 0, 0}}, Tacke(m_s2), "S2");
+    EXPECT_EQ(1u, Broj(Output(), kPrijem));
 }
 
 TEST_F(PremestanjePresekaSipkiTest, AClickCountsWithinTheBarRadiusAndTheNearerBarWins)

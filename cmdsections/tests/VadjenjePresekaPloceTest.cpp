@@ -36,6 +36,7 @@
 #include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
+#include "host/AcEdJig.h"
 #include "host/AcGiWorldDraw.h"
 #include "testkit/OpisPrimitiva.h"
 #include "testkit/Uzorak.h"
@@ -854,8 +855,9 @@ TEST_F(VadjenjePresekaPloceRunTest, APartialSectionDrawsTheEndPiecesWithTheirOut
             auto* r = dynamic_cast<CReprezent*>(mgr.getentR(id));
             ASSERT_TRUE(r);
             kuke.push_back({r->GetTipKuke(1), r->GetTipKuke(2)});
-            // Whole or in pieces, the representative is drawn with sharp bends.
+            // Whole or in pieces, the representative is drawn with sharp bends, out of the schedule.
             EXPECT_EQ(0, r->GetPrikazZaobljen());
+            EXPECT_EQ(0, r->GetSpecifikacija());
             mgr.closeent(r);
         }
         std::sort(kuke.begin(), kuke.end());
@@ -905,6 +907,28 @@ TEST_F(VadjenjePresekaPloceRunTest, ASingleBarCutAcrossBecomesASectionInTheDefau
     }
     EXPECT_EQ(1, preseka);
 }
+// While the section is placed, the jig drags the formwork outline and the outline of each
+// series cut across with it: one frame at the dragged point.
+TEST_F(VadjenjePresekaPloceRunTest, ThePlacementJigDragsTheFormworkAndTheCutSeries)
+{
+    Razmera50();
+    SerijaPlana();
+    host::TakeJigDrawings();
+    Answer({L"drag 800,0", L"pt 800,0", L"angle 0"});
+    EXPECT_EQ(1, Pokreni(CDuz(CTacka(250, -20, 0), CTacka(250, 520, 0)), Ok25));
+    host::Input().Clear();
+    const auto slike = host::TakeJigDrawings();
+    ASSERT_EQ(1u, slike.size());
+    // By layer: the outline of the bars' extents at scale 2, then the series' bar line in its
+    // middle, the bars' 480 drawn 960 long.
+    EXPECT_EQ("polyline c256 m0 810.4,0,0 810.4,970.4,0\n"
+              "polyline c256 m0 810.4,970.4,0 800,970.4,0\n"
+              "polyline c256 m0 800,970.4,0 800,0,0\n"
+              "polyline c256 m0 800,0,0 810.4,0,0\n"
+              "polyline c256 m0 805.2,5.2,0 805.2,965.2,0\n",
+              uzorak::Opis(slike[0]));
+}
+
 // What a run draws for a plan series and a single bar cut across, placed at 0 degrees in a 1:50
 // drawing at scale 25: every new entity's kind and primitives.
 TEST_F(VadjenjePresekaPloceRunTest, WhatARunDrawsForASeriesAndABarCutAcross)
