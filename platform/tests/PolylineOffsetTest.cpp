@@ -227,6 +227,38 @@ TEST(PolylineOffset, TheLoopsOfAnOutlineDoNotDependOnItsTurnOrSize)
         }
 }
 
+// A reset without reuse empties the polyline whatever count it is given; with reuse it keeps
+// that many vertices from the first, or all when it has no more.
+TEST(Polyline, AResetEmptiesOrKeepsTheFirstVertices)
+{
+    const struct
+    {
+        bool reuse;
+        unsigned count;
+        unsigned left;
+    } cases[] = {{false, 0, 0}, {false, 2, 0}, {false, 4, 0}, {true, 0, 0},
+                 {true, 2, 2},  {true, 3, 3},  {true, 4, 4},  {true, 5, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.reuse << " " << c.count);
+        AcDbPolyline pl;
+        for (unsigned i = 0; i < 4; ++i)
+            pl.addVertexAt(i, AcGePoint2d(i, 2.0 * i), 0.1 * i);
+        EXPECT_EQ(Acad::eOk, pl.reset(c.reuse, c.count));
+        ASSERT_EQ(c.left, pl.numVerts());
+        for (unsigned i = 0; i < c.left; ++i)
+        {
+            AcGePoint2d p;
+            double b = 0;
+            pl.getPointAt(i, p);
+            pl.getBulgeAt(i, b);
+            EXPECT_EQ((double)i, p.x);
+            EXPECT_EQ(2.0 * i, p.y);
+            EXPECT_DOUBLE_EQ(0.1 * i, b);
+        }
+    }
+}
+
 // A polyline moved, turned, scaled or mirrored as a whole: every vertex and the middle of every
 // arc go where the map takes them, the widths scale and the plane follows; a map that is not a
 // uniform scale is refused and changes nothing.
