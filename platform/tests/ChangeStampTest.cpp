@@ -4,6 +4,8 @@
 #include "host/ApertureIndex.h"
 #include "host/DbDatabase.h"
 #include "host/EntityHitTest.h"
+#include "os/CodePage.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,43 @@ TEST(ChangeStampTest, AddingUndoingAnAddAndTheProductsVisibilityMoveTheDrawingsS
     EXPECT_GT(db.changeStamp(), drawing);
     AcDbDatabase another;
     EXPECT_NE(another.changeStamp(), db.changeStamp());
+}
+
+// A drawing read in over the content leaves no undo mark of the content before: a roll back to
+// one is refused and the drawing read stays whole, its undo marks from 1 again.
+TEST(ChangeStampTest, ReadingADrawingInDropsTheUndoMarksOfTheOldContent)
+{
+    CScratchFolder folder;
+    const std::wstring file = os::Utf8ToWide((folder.Path() / "dva.dxf").string());
+    {
+        AcDbDatabase saved;
+        AddLine(saved, 0, 0, 1, 0);
+        AddLine(saved, 0, 1, 1, 1);
+        ASSERT_EQ(Acad::eOk, saved.dxfOut(file.c_str()));
+    }
+    AcDbDatabase db;
+    const int first = db.beginUndoMark();
+    AddLine(db, 5, 5, 6, 6);
+    const int second = db.beginUndoMark();
+    AddLine(db, 7, 7, 8, 8);
+    EXPECT_EQ(2, second);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(file.c_str()));
+    EXPECT_EQ(Acad::eInvalidInput, db.rollBackToUndoMark(second));
+    EXPECT_EQ(Acad::eInvalidInput, db.rollBackToUndoMark(first));
+    int lines = 0;
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    for (; !it->done(); it->step())
+        ++lines;
+    delete it;
+    model->close();
+    EXPECT_EQ(2, lines);
+    EXPECT_EQ(1, db.beginUndoMark());
 }
 
 // The index answers, in model-space order, every entity the aperture test finds over a grid of

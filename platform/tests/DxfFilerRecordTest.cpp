@@ -577,6 +577,43 @@ TEST(DxfFilerRecord, StepsThroughTheGroupsOfARecord)
 }
 
 // Hex bytes of values and angles between degrees and radians.
+// A subclass marker is matched whole, whatever its first character: plain, wide or a caret.
+TEST(DxfFilerRecord, ASubclassMarkerMatchesWholeWhateverItsFirstCharacter)
+{
+    const struct
+    {
+        const char* value;
+        const wchar_t* name;
+        bool same;
+    } cases[] = {
+        {"AcDbX", L"AcDbX", true},
+        {"AcDbX", L"cDbX", false},
+        {"AcDbX", L"BcDbX", false},
+        {"\xc3\x98"
+         "Db",
+         L"\u00d8Db", true},
+        {"\xc3\x98"
+         "Db",
+         L"ODb", false},
+        {"ODb", L"\u00d8Db", false},
+        {"Z\xc3\x98", L"Z\u00d8", true},
+        {"X", L"X", true},
+        {"X", L"Y", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const std::string text = std::string("100\n") + c.value + "\n  0\nEOF\n";
+        std::vector<AcDbDxfFiler::SItem> items;
+        std::string why;
+        ASSERT_TRUE(AcDbDxfFiler::scan(text, items, why)) << why;
+        AcDbDxfFiler f(text, items.data(), items.data() + items.size());
+        EXPECT_EQ(c.same, f.atSubclassData(c.name));
+        // Matched, the marker is passed; else it stays.
+        EXPECT_EQ(c.same ? 0 : 100, f.peekCode());
+    }
+}
+
 TEST(DxfFilerRecord, HexBytesAndAngles)
 {
     std::string r;

@@ -323,6 +323,47 @@ TEST(EntityFilingTest, ACircleOrArcWithoutItsNormalLiesInThePlan)
     }
 }
 
+// A circle's or an arc's normal is taken as the direction the file gives, whatever its length:
+// shorter than 1, of length 1, longer, in the plan's axis or aside.
+TEST(EntityFilingTest, ACircleOrArcTakesTheDirectionOfItsNormalAtAnyLength)
+{
+    const struct
+    {
+        const char* groups;
+        AcGeVector3d normal;
+    } cases[] = {
+        {"210\n0\n220\n0\n230\n-1e-3\n", AcGeVector3d(0, 0, -1)},
+        {"210\n0\n220\n0\n230\n-0.5\n", AcGeVector3d(0, 0, -1)},
+        {"210\n0\n220\n0\n230\n0.999\n", AcGeVector3d(0, 0, 1)},
+        {"210\n0\n220\n0.3\n230\n0.4\n", AcGeVector3d(0, 0.6, 0.8)},
+        {"210\n0.6\n220\n0\n230\n-0.8\n", AcGeVector3d(0.6, 0, -0.8)},
+        {"210\n0\n220\n6\n230\n8\n", AcGeVector3d(0, 0.6, 0.8)},
+        {"210\n-2\n220\n0\n230\n0\n", AcGeVector3d(-1, 0, 0)},
+        {"210\n0\n220\n-0.5\n230\n0\n", AcGeVector3d(0, -1, 0)},
+    };
+    const std::vector<SSample> samples = Samples();
+    for (int i : {1, 2})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(samples[i].name) + ": " + c.groups);
+            std::unique_ptr<AcDbEntity> e = samples[i].make();
+            std::string text = Dxf(*e);
+            const std::string normala = "210\n0\n220\n0\n230\n-1\n";
+            const size_t at = text.find(normala);
+            ASSERT_NE(std::string::npos, at) << text;
+            text.replace(at, normala.size(), c.groups);
+            std::unique_ptr<AcDbEntity> copy(static_cast<AcDbEntity*>(e->isA()->create()));
+            ASSERT_TRUE(ReadDxf(*copy, text)) << text;
+            auto* circle = dynamic_cast<AcDbCircle*>(copy.get());
+            auto* arc = dynamic_cast<AcDbArc*>(copy.get());
+            ASSERT_TRUE(circle || arc);
+            const AcGeVector3d n = circle ? circle->normal() : arc->normal();
+            EXPECT_NEAR(c.normal.x, n.x, 1e-12);
+            EXPECT_NEAR(c.normal.y, n.y, 1e-12);
+            EXPECT_NEAR(c.normal.z, n.z, 1e-12);
+        }
+}
+
 // The groups of the fields every entity has, in the order drawing files give them.
 TEST(EntityFilingTest, TheCommonFieldsAreWrittenAsTheirGroups)
 {

@@ -5,6 +5,7 @@
 #include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
+#include "host/AcGiPaths.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/AcGs.h"
 #include "host/Atil.h"
@@ -227,6 +228,50 @@ TEST(GsViewDrawingTest, EachPrimitiveIsDrawnInItsColourWhereTheCameraPutsIt)
 
 // A device going away leaves its views without a device; a view deleted through the factory
 // leaves its device first, so the device no longer draws it.
+// The paths a view draws: a circle about any normal, of any length, off the origin, runs round
+// its centre at its radius in its plane, counter-clockwise about the normal, closed, in the
+// segments asked; an arc through three points of such a circle runs from the first through the
+// middle one to the last.
+TEST(GsViewDrawingTest, CirclesAndArcsRunAtTheirRadiusInTheirPlane)
+{
+    const AcGePoint3d c(3, -2, 7);
+    const double r = 2.5;
+    for (const AcGeVector3d& n :
+         {AcGeVector3d(0, 0, 1), AcGeVector3d(0, 0, -3), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0.5, 0),
+          AcGeVector3d(0.6, 0, 0.8), AcGeVector3d(0.48, 0.6, 0.64), AcGeVector3d(-2, 1, 2)})
+    {
+        SCOPED_TRACE(testing::Message() << n.x << " " << n.y << " " << n.z);
+        const AcGeVector3d unit = n * (1 / n.length());
+        for (int segments : {3, 72})
+        {
+            const std::vector<AcGePoint3d> p = host::CirclePoints(c, r, n, segments);
+            ASSERT_EQ((size_t)segments + 1, p.size());
+            EXPECT_LT(p.front().distanceTo(p.back()), 1e-9);
+            for (const AcGePoint3d& q : p)
+            {
+                EXPECT_NEAR(r, q.distanceTo(c), 1e-9);
+                EXPECT_NEAR(0, (q - c).dotProduct(unit), 1e-9);
+            }
+            EXPECT_GT((p[0] - c).crossProduct(p[1] - c).dotProduct(unit), 0);
+        }
+        // A half circle from the first point of the circle through its quarter to the opposite.
+        const std::vector<AcGePoint3d> kruga = host::CirclePoints(c, r, n, 4);
+        const std::vector<AcGePoint3d> luk = host::ArcPoints(kruga[0], kruga[1], kruga[2]);
+        // Half the circle's segments, one more where the sweep rounds above a half.
+        EXPECT_GE(luk.size(), (size_t)host::kCircleSegments / 2 + 1);
+        EXPECT_LE(luk.size(), (size_t)host::kCircleSegments / 2 + 2);
+        EXPECT_LT(luk.front().distanceTo(kruga[0]), 1e-9);
+        EXPECT_LT(luk[luk.size() / 2].distanceTo(kruga[1]), r * std::numbers::pi / host::kCircleSegments);
+        EXPECT_LT(luk.back().distanceTo(kruga[2]), 1e-9);
+        for (const AcGePoint3d& q : luk)
+        {
+            EXPECT_NEAR(r, q.distanceTo(c), 1e-9);
+            EXPECT_NEAR(0, (q - c).dotProduct(unit), 1e-9);
+            EXPECT_GT((q - c).dotProduct(kruga[1] - c), -1e-9);
+        }
+    }
+}
+
 TEST(GsViewDrawingTest, AViewAndItsDeviceLetGoOfEachOther)
 {
     AcGsClassFactory* factory = acgsGetGsManager()->getGSClassFactory();

@@ -78,6 +78,21 @@ TEST(ModelessHostTest, DatabaseReactorsHearWritesAndErasesNotReads)
     db.removeReactor(&first);
 }
 
+// The host's frame is one window for the process: asked again it is the same; when its window
+// has gone, the next ask makes it anew in the same frame.
+TEST(ModelessHostTest, TheHostFrameComesBackAfterItsWindowIsGone)
+{
+    CWnd* frame = acedGetAcadFrame();
+    ASSERT_TRUE(::IsWindow(frame->m_hWnd));
+    EXPECT_EQ(frame, acedGetAcadFrame());
+    ::DestroyWindow(frame->m_hWnd);
+    ASSERT_FALSE(::IsWindow(frame->m_hWnd));
+    EXPECT_EQ(frame, acedGetAcadFrame());
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd));
+    EXPECT_EQ(frame->m_hWnd, adsw_acadMainWnd());
+    EXPECT_TRUE(::IsWindowVisible(frame->m_hWnd));
+}
+
 class ModelessHostUiTest : public ::testing::Test
 {
 protected:

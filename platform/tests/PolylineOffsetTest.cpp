@@ -190,6 +190,75 @@ TEST(PolylineOffset, ClosedOutlinesFallIntoTheirLoops)
     ASSERT_EQ(2u, p.size());
 }
 
+// Run either way round and at any size the U falls into the same two arms: scaled down until
+// each arm, and then the whole, encloses less than a unit square, the loops' turn is told by the
+// sign of their area alone.
+TEST(PolylineOffset, TheLoopsOfAnOutlineDoNotDependOnItsTurnOrSize)
+{
+    const std::vector<V> u = {{0, 0, 0},  {30, 0, 0}, {30, 40, 0}, {20, 40, 0},
+                              {20, 4, 0}, {10, 4, 0}, {10, 40, 0}, {0, 40, 0}};
+    // Each arm about 4 x 34: 136 at full size, 1.36 at a tenth, 0.77 and 0.34 below it.
+    for (double s : {1.0, 0.1, 0.075, 0.05})
+        for (bool clockwise : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << s << (clockwise ? " clockwise" : ""));
+            std::vector<V> v;
+            for (V t : u)
+                v.push_back({t.x * s, t.y * s, 0});
+            if (clockwise) std::reverse(v.begin(), v.end());
+            // Inwards is to the right of a clockwise outline.
+            std::vector<SPetlja> p = Petlje(v, (clockwise ? 3 : -3) * s);
+            ASSERT_EQ(2u, p.size());
+            std::sort(p.begin(), p.end(), [](const SPetlja& a, const SPetlja& b) { return a.x0 < b.x0; });
+            EXPECT_NEAR(3 * s, p[0].x0, 1e-9);
+            EXPECT_NEAR(3 * s, p[0].y0, 1e-9);
+            EXPECT_NEAR(37 * s, p[0].y1, 1e-9);
+            EXPECT_NEAR((10 - std::sqrt(8.0)) * s, p[0].x1, 1e-9);
+            EXPECT_NEAR((20 + std::sqrt(8.0)) * s, p[1].x0, 1e-9);
+            EXPECT_NEAR(27 * s, p[1].x1, 1e-9);
+            EXPECT_EQ(5u, p[0].v.size());
+            EXPECT_EQ(5u, p[1].v.size());
+            // Outwards the whole stays one loop; past the middle of the arms nothing is left.
+            p = Petlje(v, (clockwise ? -6 : 6) * s);
+            ASSERT_EQ(1u, p.size());
+            EXPECT_NEAR(-6 * s, p[0].x0, 1e-9);
+            EXPECT_NEAR(46 * s, p[0].y1, 1e-9);
+            EXPECT_TRUE(Petlje(v, (clockwise ? 6 : -6) * s).empty());
+        }
+}
+
+// A reset without reuse empties the polyline whatever count it is given; with reuse it keeps
+// that many vertices from the first, or all when it has no more.
+TEST(Polyline, AResetEmptiesOrKeepsTheFirstVertices)
+{
+    const struct
+    {
+        bool reuse;
+        unsigned count;
+        unsigned left;
+    } cases[] = {{false, 0, 0}, {false, 2, 0}, {false, 4, 0}, {true, 0, 0},
+                 {true, 2, 2},  {true, 3, 3},  {true, 4, 4},  {true, 5, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.reuse << " " << c.count);
+        AcDbPolyline pl;
+        for (unsigned i = 0; i < 4; ++i)
+            pl.addVertexAt(i, AcGePoint2d(i, 2.0 * i), 0.1 * i);
+        EXPECT_EQ(Acad::eOk, pl.reset(c.reuse, c.count));
+        ASSERT_EQ(c.left, pl.numVerts());
+        for (unsigned i = 0; i < c.left; ++i)
+        {
+            AcGePoint2d p;
+            double b = 0;
+            pl.getPointAt(i, p);
+            pl.getBulgeAt(i, b);
+            EXPECT_EQ((double)i, p.x);
+            EXPECT_EQ(2.0 * i, p.y);
+            EXPECT_DOUBLE_EQ(0.1 * i, b);
+        }
+    }
+}
+
 // A polyline moved, turned, scaled or mirrored as a whole: every vertex and the middle of every
 // arc go where the map takes them, the widths scale and the plane follows; a map that is not a
 // uniform scale is refused and changes nothing.

@@ -324,12 +324,15 @@ TEST_F(ScriptAnswersTest, FileAnswers)
     EXPECT_EQ(L"NEXT", Front());
     EXPECT_FALSE(host::Input().Failed());
 
+    // A bad file line fails and cancels the dialog at once: the line after it stays, the name too.
     for (const wchar_t* bad : {L"file", L"file \"a.rtf\" 0", L"file \"a.rtf\" 3", L"file a b c"})
     {
         host::Input().Clear();
-        Push({bad});
+        Push({bad, (L"file \"" + path + L"\"").c_str()});
         EXPECT_EQ(IDCANCEL, save.DoModal()) << os::WideToUtf8(bad);
         EXPECT_TRUE(host::Input().Failed()) << os::WideToUtf8(bad);
+        EXPECT_EQ(L"file \"" + path + L"\"", Front()) << os::WideToUtf8(bad);
+        EXPECT_EQ(CString(path.c_str()), save.GetPathName()) << os::WideToUtf8(bad);
     }
     EXPECT_EQ(L"Script line 1: \"file\" needs a path and may have a filter number from 1, or takes cancel",
               host::Input().Failure());

@@ -4,6 +4,7 @@
 #include "host/DxfDrawingWriter.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -117,6 +118,36 @@ TEST_F(ArcCircleJigTest, FromAStartNothingIsDrawnWhileThePointOnTheArcIsAtTheSta
     EXPECT_EQ(P::kPolyline, drawings[1][0].kind);
     EXPECT_TRUE(drawings[1][0].points[0].isEqualTo(AcGePoint3d(1, 1, 0)));
     EXPECT_TRUE(drawings[1][0].points[1].isEqualTo(AcGePoint3d(4, 1, 0)));
+}
+
+// Off the origin, whether the start comes with the jig or is picked: nothing is drawn while the
+// start is picked, a point on the arc at the start itself asks again, and the arc runs through
+// the points taken, not through the origin.
+TEST_F(ArcCircleJigTest, APickedStartOffTheOriginIsLeftByThePointOnTheArcToo)
+{
+    for (bool picked : {false, true})
+    {
+        SCOPED_TRACE(picked);
+        if (picked)
+            Answer({L"drag 6,1", L"pt 3,1", L"drag 3,1", L"pt 3,1", L"pt 7,5", L"pt 11,1"});
+        else
+            Answer({L"drag 3,1", L"pt 3,1", L"pt 7,5", L"pt 11,1"});
+        std::unique_ptr<CArcJig> jig(picked ? new CArcJig : new CArcJig(AcGePoint3d(3, 1, 0)));
+        EXPECT_EQ(0, jig->Do());
+        EXPECT_EQ(std::wstring(picked ? L"\nPrva tacka:" : L"") +
+                      L"\nTacka sa luka:\nTacka sa luka:\nKrajnja tacka:",
+                  Output());
+        const AcGeCircArc3d arc = jig->GetArc();
+        EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(3, 1, 0)));
+        EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(11, 1, 0)));
+        EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(7, 1, 0)));
+        EXPECT_NEAR(4.0, arc.radius(), 1e-9);
+        // Every drag before the point on the arc leaves the start draws nothing.
+        for (const auto& drawing : host::TakeJigDrawings())
+            for (const P& p : drawing)
+                for (const AcGePoint3d& q : p.points)
+                    EXPECT_FALSE(q.isEqualTo(AcGePoint3d(0, 0, 0)));
+    }
 }
 
 TEST_F(ArcCircleJigTest, CancelAtEachArcStepEnds)

@@ -2,6 +2,7 @@
 // output of its buffer in world units, and the colours it draws them in.
 #include "command/core/EditWithCmndGCPreviewKota.h"
 #include "testkit/ScratchFolder.h"
+#include "testkit/Uzorak.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -36,10 +38,13 @@ public:
         CDC* dc = gc->GetSafeDC();
         const HDC hdc = dc->m_hDC;
         gc->ReleaseSafeDC();
+        gfx::LogOutputCalls(hdc, TRUE);
         const size_t pre = gfx::OutputCalls(hdc).size();
         CEditWithCmndGCPreviewKota::Draw();
         const auto calls = gfx::OutputCalls(hdc);
+        gfx::LogOutputCalls(hdc, FALSE);
         texts.clear();
+        pozivi.assign(calls.begin() + (long)pre, calls.end());
         for (size_t i = pre; i < calls.size(); ++i)
         {
             if (calls[i].name != "TextOut") continue;
@@ -49,6 +54,8 @@ public:
         }
     }
     std::map<std::wstring, STekst> texts;
+    // Every output call of the last drawing.
+    std::vector<gfx::SOutputCall> pozivi;
 };
 
 void Red(CNizOznacenihTekstova& red, const wchar_t* tekst, bool oznacen = false)
@@ -142,6 +149,70 @@ TEST_F(EditWithCmndGCPreviewKotaTest, SeriesAndMeshLayouts)
     EXPECT_NEAR(0.2 / 0.12, jedna[L"PRESEK"].visina / obe[L"PRESEK"].visina, 0.1);
     // The windows go before the controls that subclass them.
     dialog.DestroyWindow();
+}
+
+// Every output call of one paint of the bar, series and mesh previews: the bar's dimension, the
+// series' bar dimensions and intermediate one and the mesh's, each with its lines, its texts' places, heights
+// and turn.
+TEST_F(EditWithCmndGCPreviewKotaTest, TheSeriesAndMeshLayoutsRecorded)
+{
+    std::string zapis;
+    const auto opis = [&](Probe& p)
+    {
+        p.RequestRedraw();
+        ui::test::Paint(p.m_hWnd);
+        for (const gfx::SOutputCall& c : p.pozivi)
+        {
+            if (c.name == "SelectObject") continue;
+            char b[96];
+            std::snprintf(b, sizeof b, " pen %d/%06lx", (int)c.pen.lopnStyle, (unsigned long)c.pen.lopnColor);
+            zapis += "  " + c.name + b;
+            for (const POINT& t : c.points)
+                zapis += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+            if (c.name == "TextOut")
+            {
+                std::snprintf(b, sizeof b, " %d,%d h%d e%d a%u ", c.text.x, c.text.y, c.text.font.lfHeight,
+                              c.text.font.lfEscapement, c.text.align);
+                zapis += b + uzorak::Utf8(c.text.text);
+            }
+            zapis += "\n";
+        }
+    };
+    {
+        Probe b(Sipka, tiSipka, tgsPoli);
+        Create(b);
+        Red(b.m_kota.m_nizTekstovaGore, L"GORE");
+        Red(b.m_kota.m_nizTekstovaDole, L"DOLE");
+        zapis += "== bar\n";
+        opis(b);
+        dialog.DestroyWindow();
+    }
+    {
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        Probe s(SerijaUOsnovi, tiKonstSerijaUOsnovi, tgsPoli);
+        Create(s);
+        Red(s.m_kotaSerije1.m_nizTekstovaGore, L"AAA");
+        Red(s.m_kotaSerije2.m_nizTekstovaGore, L"BBB");
+        Red(s.m_medjukotaSerije.m_nizTekstovaGore, L"CCC");
+        Red(s.m_medjukotaSerije.m_nizTekstovaDole, L"DDD");
+        zapis += "== series\n";
+        opis(s);
+        dialog.DestroyWindow();
+    }
+    {
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        Probe m(Mreza, tiMreza, tgsPoli);
+        Create(m);
+        Red(m.m_kotaMrezeUPreseku.m_nizTekstovaGore, L"PRESEK");
+        Red(m.m_kotaMreze1.m_nizTekstovaGore, L"OSNOVA");
+        Red(m.m_kotaMreze2.m_nizTekstovaDole, L"DRUGA");
+        zapis += "== mesh\n";
+        opis(m);
+        dialog.DestroyWindow();
+    }
+    uzorak::Proveri("command/core/tests/uzorci/PreviewKota.txt", zapis);
 }
 
 // A spiral's dimension is written smaller than a bar's, a spiral's specifier a little larger

@@ -19,12 +19,15 @@
 #include "host/ColorIndex.h"
 #include "host/ColorSettings.h"
 #include "host/AcGs.h"
+#include "host/Atil.h"
+#include "host/DbSymbolTable.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -434,6 +437,103 @@ TEST_F(EditWithCmndGCPreviewTest, SnapshotShowsTheHostEntitiesWithoutTheProducts
     EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
     blocks->close();
     if (model) model->close();
+}
+
+// The active viewport's view as the snapshot drawing sets it up, before anything draws over it:
+// the pixels of its device, top down.
+std::vector<COLORREF> SnapshotAtSetUp(CWnd& dialog, AcDbDatabase& db, const AcGeVector3d& direction,
+                                      double twist)
+{
+    AcDbViewportTable* table = nullptr;
+    EXPECT_EQ(Acad::eOk, db.getViewportTable(table, AcDb::kForRead));
+    AcDbViewportTableRecord* active = nullptr;
+    EXPECT_EQ(Acad::eOk, table->getAt(L"*Active", active, AcDb::kForWrite));
+    table->close();
+    active->setViewDirection(direction);
+    active->setViewTwist(twist);
+    active->close();
+
+    CWnd preview;
+    EXPECT_TRUE(preview.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 80), &dialog, 103));
+    CAcadDrawing drawing(&preview);
+    const int w = drawing.GetSize().cx, h = drawing.GetSize().cy;
+    const Atil::RgbModel model(24);
+    Atil::Image image(Atil::Size(w, h), &model, Atil::ImagePixel(0));
+    drawing.GetView()->getSnapShot(&image, AcGsDCPoint{0, 0});
+    std::unique_ptr<Atil::ImageContext> context(
+        image.createContext(Atil::ImageContext::kRead, image.size(), Atil::Offset(0, 0)));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < h; ++y)
+    {
+        const Atil::Data8* row = context->getRow(h - 1 - y);
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
+    }
+    context.reset();
+    preview.DestroyWindow();
+    return pixels;
+}
+
+size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    size_t n = a.size() == b.size() ? 0 : std::max(a.size(), b.size());
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        n += a[i] != b[i];
+    return n;
+}
+
+// The snapshot frames the drawing's extents as seen along the active viewport's direction and
+// twist: the length of that direction changes nothing, a short one no more than a long one,
+// in plan and obliquely; the twist and the direction themselves do turn the picture.
+TEST_F(EditWithCmndGCPreviewTest, SnapshotViewFollowsTheViewportsDirectionWhateverItsLength)
+{
+    LineAndBar();
+    // A circle, an arc and a polyline off the middle, so that a turn or a zoom shows.
+    {
+        AcDbBlockTable* blocks = nullptr;
+        m_db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        auto* polyline = new AcDbPolyline;
+        polyline->addVertexAt(0, AcGePoint2d(-35, -30));
+        polyline->addVertexAt(1, AcGePoint2d(-10, -30));
+        polyline->addVertexAt(2, AcGePoint2d(-10, -15));
+        const std::pair<AcDbEntity*, int> entities[] = {
+            {new AcDbCircle(AcGePoint3d(30, 25, 0), AcGeVector3d(0, 0, 1), 8), 3},
+            {new AcDbArc(AcGePoint3d(20, -20, 0), 10, 0, 3), 5},
+            {polyline, 2}};
+        for (const auto& [entity, colour] : entities)
+        {
+            ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(entity));
+            entity->setColorIndex(colour);
+            entity->close();
+        }
+        model->close();
+    }
+    const COLORREF background = SnapshotAtSetUp(dialog, m_db, AcGeVector3d(0, 0, 1), 0).front();
+    const AcGeVector3d oblique = AcGeVector3d(1, -2, 3).normal();
+    std::vector<std::vector<COLORREF>> pictures;
+    for (const AcGeVector3d& direction : {AcGeVector3d(0, 0, 1), oblique})
+        for (double twist : {0.0, 0.5})
+        {
+            SCOPED_TRACE(twist);
+            const std::vector<COLORREF> unit = SnapshotAtSetUp(dialog, m_db, direction, twist);
+            const size_t drawn =
+                (size_t)std::count_if(unit.begin(), unit.end(), [&](COLORREF c) { return c != background; });
+            EXPECT_GT(drawn, 100u);
+            for (double length : {0.001, 0.5, 0.999, 1.001, 4.0, 1000.0})
+                EXPECT_LE(Differing(SnapshotAtSetUp(dialog, m_db, direction * length, twist), unit),
+                          drawn / 50)
+                    << length;
+            // Every kind drawn in its colour: the line, the circle, the arc and the polyline.
+            for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)})
+                EXPECT_GT(std::count(unit.begin(), unit.end(), colour), 10) << std::hex << colour;
+            pictures.push_back(unit);
+        }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(Differing(pictures[i], pictures[j]), 20u) << i << " " << j;
 }
 
 TEST(StandardPaletteTest, EveryEntryFollowsTheHostsColourWheel)

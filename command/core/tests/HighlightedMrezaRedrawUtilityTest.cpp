@@ -146,6 +146,29 @@ TEST_F(HighlightedMrezaRedrawUtilityTest, DotsKeepTwoDeviceUnitsZoomedOut)
         }
 }
 
+// Zoomed in, a side point is drawn at the side bar's diameter: twice the zoom, twice the dot.
+TEST_F(HighlightedMrezaRedrawUtilityTest, DotsTakeTheSideBarsDiameterZoomedIn)
+{
+    Presek(1);
+    std::vector<long> sirine;
+    for (double pola : {0.02, 0.01})
+    {
+        ASSERT_TRUE(Gc()->SetWorldWindow(
+            CGabarit2d(CTacka2d(100 - pola, 50 - pola), CTacka2d(100 + pola, 50 + pola))));
+        const auto calls = Istaknuto(2, CId());
+        for (auto const& c : calls)
+            if (c.name == "Ellipse" && c.points.size() == 2u)
+            {
+                const CPoint sredina = Gc()->ToDevice(CTacka2d(100, 50));
+                if (std::abs((c.points[0].x + c.points[1].x) / 2 - sredina.x) > 1) continue;
+                sirine.push_back(c.points[1].x - c.points[0].x);
+            }
+    }
+    ASSERT_EQ(2u, sirine.size());
+    EXPECT_GT(sirine[0], 8);
+    EXPECT_NEAR(2.0 * sirine[0], sirine[1], 3.0);
+}
+
 TEST_F(HighlightedMrezaRedrawUtilityTest, CallersColoursComeBackAndDimmedMeshesLoseTheirs)
 {
     Mreza(0);

@@ -407,6 +407,56 @@ TEST_F(HighlightedRedrawUtilityTest, EachEndOfABarDrawsItsOwnKindAndPointer)
     uzorak::Proveri("command/core/tests/uzorci/KrajeviSipke.txt", zapis);
 }
 
+// A bending override of the position draws its bar as the position itself would with the
+// override's hook kinds, and only the position it names: without it the position's own ends.
+TEST_F(HighlightedRedrawUtilityTest, ABendingOverrideDrawsTheBarWithItsHookKinds)
+{
+    const struct
+    {
+        int kuka1, kuka2;
+    } slucajevi[] = {{etkKuka, etkSlobodan}, {etkSlobodan, etkKukaObrnuta}, {etkKukaObrnuta, etkKuka}};
+    const auto kuke = [&](int kuka1, int kuka2)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_poli));
+        ASSERT_TRUE(p);
+        p->SetTipKuke(1, kuka1);
+        p->SetTipKuke(2, kuka2);
+        mgr.closeobj(p);
+    };
+    Sipka(m_poli);
+    U::CIstaknute istaknute;
+    istaknute.SetAt(m_poli.AsInt64(), 1);
+    CId oplata = m_oplata;
+    const auto crtaj = [&](U::CSavijanja const& savijanja)
+    { return Opis(Calls([&] { U::HighlightedRedraw(Gc(), 0, oplata, istaknute, savijanja); })); };
+    SSavijanjePozInfo info;
+    {
+        CBaseManager mgr(&m_db);
+        const auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(m_poli));
+        info.m_strCelik = p->GetStrCelik();
+        info.m_strOblArm = p->GetStrOblArm();
+        mgr.closeobj(p);
+    }
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kuka1 << " " << c.kuka2);
+        kuke(c.kuka1, c.kuka2);
+        const std::string svoje = crtaj(U::CSavijanja());
+        kuke(etkSlobodan, etkSlobodan);
+        const std::string slobodni = crtaj(U::CSavijanja());
+        EXPECT_NE(svoje, slobodni);
+        info.m_nTipKukePocetak = c.kuka1;
+        info.m_nTipKukeKraj = c.kuka2;
+        U::CSavijanja savijanja;
+        savijanja.SetAt(m_poli.AsInt64(), info);
+        EXPECT_EQ(svoje, crtaj(savijanja));
+        U::CSavijanja druge;
+        druge.SetAt(m_oplata.AsInt64(), info);
+        EXPECT_EQ(slobodni, crtaj(druge));
+    }
+}
+
 // A bar's layer symbol is drawn in the colour of its settings when they say so, in the bar's
 // colour otherwise.
 TEST_F(HighlightedRedrawUtilityTest, TheLayerSymbolTakesTheColourOfItsSettingsWhenTheySaySo)
