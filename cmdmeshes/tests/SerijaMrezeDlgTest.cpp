@@ -2057,5 +2057,51 @@ TEST_F(SerijaMrezeDlgTest, TheMainDimensionEverywhereBoxIsCarriedThroughAndToggl
         EXPECT_EQ(s.izlaz, gZadnjiUnosSerijeMreza.m_nSvudaGlavnaKota);
     }
 }
+
+// Two edited meshes that differ in a hidden box's value show it undecided, and so again after a
+// pick; alike they show their common value both times.
+TEST_F(SerijaMrezeDlgTest, TheHiddenBoxesOfTwoEditedMeshesComeBackAfterAPick)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int id;
+        std::function<void(CMreza&, int)> postavi;
+        int prva, druga, stanje;
+    };
+    const auto nosenje = [](CMreza& m, int v) { m.SetPravacNosenja(v); };
+    const auto svuda = [](CMreza& m, int v) { m.SetSvudaGlavnaKota(v); };
+    const Slucaj slucajevi[] = {
+        {"bearing differ", 2071, nosenje, 1, 0, BST_INDETERMINATE},
+        {"bearing alike", 2071, nosenje, 1, 1, BST_CHECKED},
+        {"main differ", 2075, svuda, 0, 1, BST_INDETERMINATE},
+        {"main alike", 2075, svuda, 0, 0, BST_UNCHECKED},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        const CId a = Mreza(1, [&](CMreza& m) { s.postavi(m, s.prva); });
+        const CId b = Mreza(1, [&](CMreza& m) { s.postavi(m, s.druga); });
+        Izmena({a, b}, 215, 550, 25);
+        int pre = -1, posle = -1;
+        EXPECT_EQ(6, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             pre = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, s.id), BM_GETCHECK, 0, 0);
+                             Klik(d, 2078);
+                         }));
+        EXPECT_EQ(2, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             posle = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, s.id), BM_GETCHECK, 0, 0);
+                             Klik(d, IDCANCEL);
+                         }));
+        EXPECT_EQ(s.stanje, pre);
+        EXPECT_EQ(s.stanje, posle);
+    }
+}
 } // namespace
 } // namespace SerijaMrezeDlgTests
