@@ -772,6 +772,45 @@ TEST_F(EditWithCmndGCSerijaMrezeTest, RetileLaysTheSheetsFromTheRecordsReference
         EXPECT_EQ(ocekivano, kolone);
     }
 }
+// Retiling lays the sheets of each record's own sizes (B along x, L along y, the laps between):
+// a 10 x 7.5 area takes 5 columns of 2.15 and as many rows as L with its lap needs.
+TEST_F(EditWithCmndGCSerijaMrezeTest, RetileLaysSheetsOfTheRecordsSizes)
+{
+    struct Slucaj
+    {
+        double B, L;
+        int kolona, redova;
+    };
+    const Slucaj slucajevi[] = {{2.15, 6.0, 5, 2}, {2.15, 3.75, 5, 3}, {3.15, 6.0, 4, 2}, {2.15, 2.0, 5, 5}};
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.B) + " x " + std::to_string(s.L));
+        pregled->m_mreze.RemoveAll();
+        CEditMrezeData z = Zapis(Oblast(10, 7.5));
+        z.m_dB = s.B;
+        z.m_dL = s.L;
+        z.m_refTabla.SetOrijentacija(CVektor(s.B, 0, 0));
+        z.m_refTabla.SetUpravan(CVektor(0, s.L, 0));
+        z.m_tabli.RemoveAll();
+        z.m_nStanjePoplocanosti = 0;
+        Dodaj(z);
+        pregled->Retile();
+        EXPECT_EQ(1, Prva().m_nStanjePoplocanosti);
+        std::set<long> kolone, redovi;
+        for (const CTabla& t : Prva().m_tabli)
+        {
+            const CGabarit2d g = t.GetGeometrijaCeleTable(Prva().m_refTabla).GetGabarit();
+            kolone.insert(std::lround(g.GetMinTeme().GetX() * 100));
+            redovi.insert(std::lround(g.GetMinTeme().GetY() * 100));
+            EXPECT_NEAR(s.B, g.GetMaxTeme().GetX() - g.GetMinTeme().GetX(), 1e-9);
+            EXPECT_NEAR(s.L, g.GetMaxTeme().GetY() - g.GetMinTeme().GetY(), 1e-9);
+        }
+        EXPECT_EQ(s.kolona, (int)kolone.size());
+        EXPECT_EQ(s.redova, (int)redovi.size());
+        EXPECT_EQ(s.kolona * s.redova, (int)Prva().m_tabli.GetSize());
+    }
+}
+
 // The whole output of the preview for a table of inputs: every mesh's values, area and sheets
 // after the values, the tiling, the diagonal and the side offsets, its picture and its notices.
 TEST_F(EditWithCmndGCSerijaMrezeTest, WholeOutputOfEachInput)

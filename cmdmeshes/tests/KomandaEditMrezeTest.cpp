@@ -756,5 +756,40 @@ TEST_F(KomandaEditMrezeTest, TheWholeDrawingAfterEachKindOfEdit)
     }
     uzorak::Proveri("cmdmeshes/tests/uzorci/KomandaEditMreze.txt", uzorak::BezSitnih(zapis));
 }
+
+// The appearance of the record gives every edited mesh its own colour, or none when the own
+// colour is off or not set, whatever each had before.
+TEST_F(KomandaEditMrezeTest, TheAppearanceGivesEveryEditedMeshItsOwnColour)
+{
+    const CId poz = Pozicija(1, kQ188);
+    const CId prva = Mreza(poz, 1000, 750), druga = Mreza(poz, 400, 300);
+    struct Slucaj
+    {
+        int farbaj, boja, ocekivana;
+    };
+    for (const Slucaj& s : {Slucaj{1, 4, 4}, Slucaj{0, 4, -1}, Slucaj{1, -1, -1}, Slucaj{1, 0, 0}})
+    {
+        SCOPED_TRACE(std::to_string(s.farbaj) + "," + std::to_string(s.boja));
+        for (const CId& id : {prva, druga})
+        {
+            CBaseManager mgr;
+            auto* m = dynamic_cast<::CMreza*>(mgr.getentW(id));
+            ASSERT_TRUE(m);
+            m->SetSopstvenaBoja(id == prva ? 3 : 5);
+            mgr.closeent(m);
+        }
+        EXPECT_TRUE(Edit({prva, druga},
+                         [&](Dlg& d)
+                         {
+                             SZadnjiUnosMreza& z = gZadnjiUnosSerijeMreza;
+                             BezZastavica(z);
+                             z.m_prikaz.m_bFarbajSopstvenomBojom = s.farbaj;
+                             z.m_prikaz.m_nSopstvenaBoja = s.boja;
+                             ZavrsiSaOK(d);
+                         }));
+        for (const CId& id : {prva, druga})
+            Citaj(id, [&](const ::CMreza& m) { EXPECT_EQ(s.ocekivana, m.GetSopstvenaBoja()); });
+    }
+}
 } // namespace
 } // namespace KomandaEditMrezeTests

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -758,6 +759,98 @@ TEST_F(KomandaPojedinacneMrezeTest, ADialogThatCannotOpenEndsTheRun)
         ui::RegisterDialogTemplates(modul, sabloni.data(), (int)sabloni.size());
     EXPECT_EQ(0, m_vozac.m_nOtvaranja);
     OcekujNistaNovo();
+}
+
+// In a UCS turned (past a quarter turn too) and moved off the origin and up, the sheet lies at
+// the first point, along the UCS's x and y axes, in the UCS's plane, and keeps its sizes.
+TEST_F(KomandaPojedinacneMrezeTest, ATurnedMovedAndRaisedUcsPlacesTheSheetInItsPlaneAlongItsAxes)
+{
+    for (double stepeni : {30.0, 150.0})
+    {
+        SCOPED_TRACE(stepeni);
+        const double c = std::cos(stepeni * std::numbers::pi / 180),
+                     s = std::sin(stepeni * std::numbers::pi / 180);
+        host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(
+            AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+            AcGePoint3d(300, 200, 50), AcGeVector3d(c, s, 0), AcGeVector3d(-s, c, 0), AcGeVector3d(0, 0, 1)));
+        Pokreni({PozicijaIOK(7)}, {L"pt 40,30", L"pt 140,30", L"pt 90,330"});
+        host::SetUcsMatrix(AcGeMatrix3d());
+        int rb = 0;
+        const auto m = JedinaMreza(rb);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(7, rb);
+        const CReferentnaTabla& ref = m->GetRefTablaR();
+        const CPovrsina3d& ravan = m->GetOblast().GetPovrsinaPO();
+        // The first point (40, 30) of the UCS, in the world.
+        CTacka pocetak(ref.GetRefTacka().GetX(), ref.GetRefTacka().GetY(), 0);
+        pocetak.Transformisi(ravan.GetTransform());
+        EXPECT_NEAR(300 + 40 * c - 30 * s, pocetak.GetX(), 1e-6);
+        EXPECT_NEAR(200 + 40 * s + 30 * c, pocetak.GetY(), 1e-6);
+        EXPECT_NEAR(50, pocetak.GetZ(), 1e-6);
+        CVektor x(ref.GetOrijentacija().GetX(), ref.GetOrijentacija().GetY(), 0),
+            y(ref.GetUpravan().GetX(), ref.GetUpravan().GetY(), 0);
+        x.Transformisi(ravan.GetTransform());
+        y.Transformisi(ravan.GetTransform());
+        EXPECT_NEAR(215 * c, x.GetX(), 1e-6);
+        EXPECT_NEAR(215 * s, x.GetY(), 1e-6);
+        EXPECT_NEAR(0, x.GetZ(), 1e-6);
+        EXPECT_NEAR(-600 * s, y.GetX(), 1e-6);
+        EXPECT_NEAR(600 * c, y.GetY(), 1e-6);
+        EXPECT_NEAR(0, y.GetZ(), 1e-6);
+        // The area is the one sheet.
+        ASSERT_EQ(1, m->GetBrojTabli());
+        EXPECT_NEAR(215, m->GetArrTabli()[0].GetB(), 1e-9);
+        EXPECT_NEAR(600, m->GetArrTabli()[0].GetL(), 1e-9);
+        // Its bounds in the world are those of the turned sheet's corners, at the UCS's height.
+        double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+        for (double a : {0.0, 215.0})
+            for (double b : {0.0, 600.0})
+            {
+                const double x0 = 300 + 40 * c - 30 * s + a * c - b * s,
+                             y0 = 200 + 40 * s + 30 * c + a * s + b * c;
+                xMin = std::min(xMin, x0);
+                xMax = std::max(xMax, x0);
+                yMin = std::min(yMin, y0);
+                yMax = std::max(yMax, y0);
+            }
+        const CGabarit g = ravan.GetGabarit();
+        EXPECT_NEAR(xMin, g.GetMinTeme().GetX(), 1e-6);
+        EXPECT_NEAR(yMin, g.GetMinTeme().GetY(), 1e-6);
+        EXPECT_NEAR(50, g.GetMinTeme().GetZ(), 1e-6);
+        EXPECT_NEAR(xMax, g.GetMaxTeme().GetX(), 1e-6);
+        EXPECT_NEAR(yMax, g.GetMaxTeme().GetY(), 1e-6);
+        EXPECT_NEAR(50, g.GetMaxTeme().GetZ(), 1e-6);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A third mesh chosen for a new position reaches the position with its count.
+TEST_F(KomandaPojedinacneMrezeTest, ANewPositionTakesTheSecondAndThirdMeshesWithTheirCounts)
+{
+    Pokreni({[](Dlg& d)
+             {
+                 uit::SelectItem(Item(d, 2088), 6);
+                 uit::SelectItem(Item(d, 2056), 2);
+                 Kucaj(d, 1149, L"2");
+                 uit::SelectItem(Item(d, 2057), 3);
+                 Kucaj(d, 1150, L"5");
+                 Klik(d, IDOK);
+             }},
+            {L"pt 0,0", L"pt 100,0", L"pt 50,300"});
+    const auto pozicije = Pozicije();
+    ASSERT_EQ(4u, pozicije.size());
+    CBaseManager mgr;
+    const auto* p = static_cast<const CPozicijaMreze*>(mgr.getobjR(pozicije.back().id));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(7, p->GetRedniBroj());
+    ASSERT_TRUE(p->GetKarakteristikeMreze2());
+    EXPECT_EQ(L"R131", std::wstring(p->GetKarakteristikeMreze2()->GetNaziv().GetString()));
+    EXPECT_EQ(2, p->GetKolicina2());
+    ASSERT_TRUE(p->GetKarakteristikeMreze3());
+    EXPECT_EQ(L"Q257", std::wstring(p->GetKarakteristikeMreze3()->GetNaziv().GetString()));
+    EXPECT_EQ(5, p->GetKolicina3());
+    mgr.closeobj(p);
 }
 } // namespace
 } // namespace KomandaPojedinacneMrezeTests

@@ -502,5 +502,22 @@ TEST_F(KomandaSerijeMrezeTest, TheChecksBeforeTheAreaAskNothing)
         SetUp();
     }
 }
+
+// The main dimension everywhere switch comes from the registry, reaches the placed mesh and goes
+// back to the registry, either way.
+TEST_F(KomandaSerijeMrezeTest, TheMainDimensionEverywhereSwitchReachesTheMeshFromTheRegistry)
+{
+    for (int svuda : {0, 1})
+    {
+        SCOPED_TRACE(svuda);
+        UpisiRegistar({svuda, 2, 3});
+        Pokreni({RedniBrojIOK(1)});
+        JedinaMreza([&](const ::CMreza& m, const CPozicijaMreze&)
+                    { EXPECT_EQ(svuda, m.GetSvudaGlavnaKota()); });
+        EXPECT_EQ(svuda, CitajRegistar().svuda);
+        TearDown();
+        SetUp();
+    }
+}
 } // namespace
 } // namespace KomandaSerijeMrezeTests

@@ -16,6 +16,7 @@
 #include "settings/TumacJezikaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "testkit/CrtezFixture.h"
+#include "testkit/IkoneDugmadi.h"
 #include "testkit/SnimakProzora.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
@@ -793,6 +794,100 @@ TEST_F(PojedinacnaMrezaDlgTest, EveryControlWorkedForANewSheetAStoredPositionAnd
         zapis += "== after OK: step " + std::to_string(korak) + "\n" +
                  opisunosa::Opis(gZadnjiUnosPojedinacneMreze);
         uzorak::Proveri("cmdmeshes/tests/uzorci/PojedinacnaMrezaDlg_" + std::string(s.ime) + ".txt", zapis);
+    }
+}
+
+// Another position gives the second and third meshes the counts of the record again (not the ones
+// typed); without a third mesh its count stays empty. OK hands on what the edits show.
+TEST_F(PojedinacnaMrezaDlgTest, AnotherPositionGivesTheChosenMeshesTheRecordsCounts)
+{
+    struct Slucaj
+    {
+        int treca;         // the M3 entry chosen, 0 for none
+        const wchar_t* n3; // what the count of the third mesh shows
+    };
+    for (const Slucaj& s : {Slucaj{0, L""}, Slucaj{3, L"6"}})
+    {
+        SCOPED_TRACE(s.treca);
+        gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
+        gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        gZadnjiUnosPojedinacneMreze.m_nKolicina2 = 5;
+        gZadnjiUnosPojedinacneMreze.m_nKolicina3 = 6;
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, 2056, 2);
+                Kucaj(d, 1149, L"3");
+                if (s.treca)
+                {
+                    Izaberi(d, 2057, s.treca);
+                    Kucaj(d, 1150, L"4");
+                    EXPECT_EQ(L"4", Tekst(d, 1150));
+                }
+                EXPECT_EQ(L"3", Tekst(d, 1149));
+                Izaberi(d, 2088, 6);
+                EXPECT_EQ(L"7", Tekst(d, 2088));
+                EXPECT_EQ(L"R131", Tekst(d, 2056));
+                EXPECT_EQ(L"5", Tekst(d, 1149));
+                EXPECT_EQ(s.n3, Tekst(d, 1150));
+                EXPECT_EQ(s.treca != 0, Omogucen(d, 1150));
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(7, gZadnjiUnosPojedinacneMreze.m_nRedniBroj);
+        EXPECT_EQ(5, gZadnjiUnosPojedinacneMreze.m_nKolicina2);
+        if (s.treca)
+        {
+            EXPECT_EQ(6, gZadnjiUnosPojedinacneMreze.m_nKolicina3);
+        }
+    }
+}
+
+// OK, Cancel and the styles, formworks and appearance buttons show their icons.
+TEST_F(PojedinacnaMrezaDlgTest, EveryIconButtonShowsItsIcon)
+{
+    Novi();
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ProveriIkone(d.m_hWnd, {{IDOK, CButtonST::hIconOk},
+                                    {IDCANCEL, CButtonST::hIconCancel},
+                                    {22011, CButtonST::hIconStiloviKot},
+                                    {22012, CButtonST::hIconOplata},
+                                    {2028, CButtonST::hIconIzgledEnt}});
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The list opens on the first ordinal no stored position holds: before, between and after the
+// stored ones, and on the first when every ordinal is stored.
+TEST_F(PojedinacnaMrezaDlgTest, TheFirstFreeOrdinalAmongStoredOnes)
+{
+    struct Slucaj
+    {
+        int od, doKraja; // further stored positions od..doKraja in a new formwork
+        int izabran;     // the ordinal chosen
+    };
+    const Slucaj slucajevi[] = {{0, -1, 1}, {2, 3, 1}, {1, 1, 2}, {1, 2, 3}, {1, 499, 500}, {1, 500, 1}};
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.od) + ".." + std::to_string(s.doKraja));
+        // The run's end clears the record (a new dialog, not one shown again).
+        gZadnjiUnosPojedinacneMreze = SZadnjiUnosMreza();
+        gZadnjiUnosPojedinacneMreze.m_nKolicina1 = 1;
+        const CId oplata = NovaOplata();
+        for (int rb = s.od; rb <= s.doKraja; ++rb)
+            Pozicija(oplata, rb, kR131, 2.5, 5.5, 0.25, 0.2);
+        Novi();
+        Prikazi(
+            [&](Dlg& d)
+            {
+                Izaberi(d, 1096, d.m_cbOplata.GetCount() - 1);
+                EXPECT_EQ(s.izabran - 1, d.m_cbPozicija.GetCurSel());
+                EXPECT_EQ(std::to_wstring(s.izabran), Tekst(d, 2088));
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(s.izabran, gZadnjiUnosPojedinacneMreze.m_nRedniBroj);
     }
 }
 } // namespace

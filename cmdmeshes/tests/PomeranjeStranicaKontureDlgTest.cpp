@@ -582,5 +582,28 @@ TEST_F(PomeranjeStranicaKontureDlgTest, EveryControlWorkedOnAnOuterSideAHoleSide
                         zapis);
     }
 }
+
+// A given polyline's arc side shows its rise of 50 in the field and a straight side none.
+TEST_F(PomeranjeStranicaKontureDlgTest, AGivenArcSideShowsItsRise)
+{
+    int greska = 0;
+    CPoliLinija2d linija(CDuz2d(CTacka2d(0, 0), CTacka2d(400, 0)), CToler::gDefltTol);
+    linija.DodajSegment(CLuk2d(CTacka2d(400, 0), CTacka2d(450, 150), CTacka2d(400, 300), greska),
+                        CToler::gDefltTol, false);
+    ASSERT_EQ(0, greska);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            d.IzaberiStranicu(1, -1, false);
+            // The field holds metres (shown in centimetres): 50 units of 0.01 m.
+            EXPECT_NEAR(0.5, std::fabs(d.m_edUzdizanje.GetValue()), 1e-9);
+            d.IzaberiStranicu(0, -1, false);
+            EXPECT_NEAR(0, d.m_edUzdizanje.GetValue(), 1e-9);
+            ASSERT_EQ(2, d.m_uzdizanja.GetSize());
+            EXPECT_NEAR(50, std::fabs(d.m_uzdizanja[1]), 1e-6);
+        },
+        &linija);
+    EXPECT_TRUE(m_vozac.m_poruke.empty());
+}
 } // namespace
 } // namespace PomeranjeStranicaKontureDlgTests

@@ -1937,5 +1937,171 @@ TEST_F(SerijaMrezeDlgTest, EveryControlWorkedInTurnOnAStoredPositionShownAgain)
     zapis += "== OK: exit " + std::to_string(izlaz) + "\n" + Unos(gZadnjiUnosSerijeMreza);
     uzorak::Proveri("cmdmeshes/tests/uzorci/SerijaMrezeDlgPonovo.txt", zapis);
 }
+
+// A comment shown again after a pick while editing a mesh whose comment the list holds: a comment
+// chosen from the list comes back chosen, a typed one comes back typed with nothing chosen, and OK
+// hands on what came back.
+TEST_F(SerijaMrezeDlgTest, TheCommentOfAnEditedMeshComesBackAfterAPick)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int izbor;            // chosen in the list, or -1 to type the text
+        const wchar_t* tekst; // what the list shows and OK hands on
+    };
+    const Slucaj slucajevi[] = {
+        {"chosen", 0, L"Ploca 1"},
+        {"typed", -1, L"Zid"},
+    };
+    gBazaKomentara.Add(L"Ploca 1");
+    gBazaKomentara.Add(L"Ploca 2");
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        const CId id = Mreza(2, [](CMreza& m) { m.SetKomentar(L"Ploca 2"); });
+        Izmena({id});
+        EXPECT_EQ(6, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             EXPECT_EQ(1, d.m_cbKomentar.GetCurSel());
+                             if (s.izbor >= 0)
+                                 Izaberi(d, 1033, s.izbor);
+                             else
+                             {
+                                 // Typed over the edited mesh's comment: nothing chosen.
+                                 d.m_cbKomentar.SetCurSel(-1);
+                                 d.m_cbKomentar.SetWindowText(s.tekst);
+                                 ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(1033, CBN_KILLFOCUS),
+                                                (LPARAM)d.m_cbKomentar.m_hWnd);
+                             }
+                             Klik(d, 2078);
+                         }));
+        EXPECT_EQ(s.izbor, gZadnjiUnosSerijeMreza.m_nKomentar);
+        EXPECT_EQ(1, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             EXPECT_EQ(s.izbor, d.m_cbKomentar.GetCurSel());
+                             EXPECT_EQ(s.tekst, Tekst(d, 1033));
+                             Klik(d, IDOK);
+                         }));
+        EXPECT_EQ(s.izbor, gZadnjiUnosSerijeMreza.m_nKomentar);
+        EXPECT_EQ(s.tekst, std::wstring(gZadnjiUnosSerijeMreza.m_strKomentar.GetString()));
+    }
+}
+
+// Meshes of different positions keep the mesh type controls locked after a pick, as they opened.
+TEST_F(SerijaMrezeDlgTest, MeshesOfDifferentPositionsKeepTheTypeLockedAfterAPick)
+{
+    const CId a = Mreza(1, [](CMreza&) {});
+    const CId b = Mreza(2, [](CMreza&) {});
+    Izmena({a, b}, 215, 550, 25);
+    const int ids[] = {2088, 2055, 1148, 2040, 2018, 2104, 2105, 2056, 2057, 2080, 2084};
+    std::string prvo, drugo;
+    const auto omoguceni = [&](Dlg& d)
+    {
+        std::string r;
+        for (int id : ids)
+            r += std::to_string(id) + "=" + (Omogucen(d, id) ? "on " : "off ");
+        return r;
+    };
+    EXPECT_EQ(6, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         prvo = omoguceni(d);
+                         Klik(d, 2078);
+                     }));
+    EXPECT_EQ(2, Prikazi(
+                     [&](Dlg& d)
+                     {
+                         drugo = omoguceni(d);
+                         Klik(d, IDCANCEL);
+                     }));
+    EXPECT_EQ("2088=off 2055=off 1148=off 2040=off 2018=off 2104=off 2105=off 2056=off 2057=off 2080=off "
+              "2084=off ",
+              prvo);
+    EXPECT_EQ(prvo, drugo);
+}
+
+// The hidden "main dimension everywhere" box: a click makes its value uniform and toggles it, and OK
+// hands the state on, from an edited mesh's value either way.
+TEST_F(SerijaMrezeDlgTest, TheMainDimensionEverywhereBoxIsCarriedThroughAndToggles)
+{
+    struct Slucaj
+    {
+        int mreza, klikova, izlaz;
+    };
+    const Slucaj slucajevi[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 0}, {0, 2, 0}};
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(s.mreza) + " clicked " + std::to_string(s.klikova));
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        const CId id = Mreza(1, [&](CMreza& m) { m.SetSvudaGlavnaKota(s.mreza); });
+        Izmena({id});
+        EXPECT_EQ(1, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             EXPECT_FALSE(Vidljiv(d, 2075));
+                             for (int i = 0; i < s.klikova; ++i)
+                                 ::SendMessageW(d.m_hWnd, WM_COMMAND, MAKEWPARAM(2075, BN_CLICKED),
+                                                (LPARAM)d.m_chkSvudaGlavnaKota.m_hWnd);
+                             EXPECT_EQ(s.izlaz ? BST_CHECKED : BST_UNCHECKED,
+                                       d.m_chkSvudaGlavnaKota.GetCheck());
+                             Klik(d, IDOK);
+                         }));
+        EXPECT_TRUE(gZadnjiUnosSerijeMreza.m_bPrimeniSvudaGlavnaKota);
+        EXPECT_EQ(s.izlaz, gZadnjiUnosSerijeMreza.m_nSvudaGlavnaKota);
+    }
+}
+
+// Two edited meshes that differ in a hidden box's value show it undecided, and so again after a
+// pick; alike they show their common value both times.
+TEST_F(SerijaMrezeDlgTest, TheHiddenBoxesOfTwoEditedMeshesComeBackAfterAPick)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        int id;
+        std::function<void(CMreza&, int)> postavi;
+        int prva, druga, stanje;
+    };
+    const auto nosenje = [](CMreza& m, int v) { m.SetPravacNosenja(v); };
+    const auto svuda = [](CMreza& m, int v) { m.SetSvudaGlavnaKota(v); };
+    const Slucaj slucajevi[] = {
+        {"bearing differ", 2071, nosenje, 1, 0, BST_INDETERMINATE},
+        {"bearing alike", 2071, nosenje, 1, 1, BST_CHECKED},
+        {"main differ", 2075, svuda, 0, 1, BST_INDETERMINATE},
+        {"main alike", 2075, svuda, 0, 0, BST_UNCHECKED},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        gZadnjiUnosSerijeMreza = SZadnjiUnosMreza();
+        gZadnjiUnosSerijeMreza.m_dMetaraPoJedinici = kU;
+        gZadnjiUnosSerijeMreza.m_nKolicina1 = 1;
+        const CId a = Mreza(1, [&](CMreza& m) { s.postavi(m, s.prva); });
+        const CId b = Mreza(1, [&](CMreza& m) { s.postavi(m, s.druga); });
+        Izmena({a, b}, 215, 550, 25);
+        int pre = -1, posle = -1;
+        EXPECT_EQ(6, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             pre = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, s.id), BM_GETCHECK, 0, 0);
+                             Klik(d, 2078);
+                         }));
+        EXPECT_EQ(2, Prikazi(
+                         [&](Dlg& d)
+                         {
+                             posle = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, s.id), BM_GETCHECK, 0, 0);
+                             Klik(d, IDCANCEL);
+                         }));
+        EXPECT_EQ(s.stanje, pre);
+        EXPECT_EQ(s.stanje, posle);
+    }
+}
 } // namespace
 } // namespace SerijaMrezeDlgTests

@@ -1651,5 +1651,52 @@ TEST_F(DlgMrezaUPresekuTest, ATypedOffsetStaysShownAfterTheCommonOne)
         },
         novi);
 }
+
+// With the document's bending the direction box reverses the line the preview tiles along at
+// once, and a second click gives the first tiling back.
+TEST_F(DlgMrezaUPresekuTest, TheDirectionBoxTilesThePreviewFromTheOtherEnd)
+{
+    Savijanje(1);
+    // The sheets of the preview, one a line.
+    const auto table = [](Dlg& d)
+    {
+        std::string r;
+        for (int i = 0; i < d.m_pregled.m_zapisi.GetSize(); ++i)
+        {
+            const CMrezaUPresekuEditData& z = d.m_pregled.m_zapisi[i];
+            r += "record " + std::to_string(i) + " reversed=" + std::to_string(z.m_bObrnutiSmer) + "\n";
+            for (int k = 0; k < z.DajTable().GetSize(); ++k)
+            {
+                const CTabla& t = z.DajTable()[k];
+                r += uzorak::BezSitnih(std::to_string(t.GetRefTacka().GetX()) + "," +
+                                       std::to_string(t.GetRefTacka().GetY()) +
+                                       " B=" + std::to_string(t.GetB()) + " L=" + std::to_string(t.GetL()) +
+                                       " whole=" + std::to_string(t.GetCela())) +
+                     "\n";
+            }
+        }
+        return r;
+    };
+    CId novi;
+    std::string pre, obrnuto, ponovo;
+    Novi(
+        [&](Dlg& d)
+        {
+            KlikNaRed(d, 2);
+            Klik(d, 1072);
+            Kucaj(d, 2015, L"600");
+            pre = table(d);
+            Klik(d, 1074);
+            obrnuto = table(d);
+            Klik(d, 1074);
+            ponovo = table(d);
+            Klik(d, IDCANCEL);
+        },
+        novi);
+    EXPECT_NE(std::string::npos, pre.find("reversed=0"));
+    EXPECT_NE(std::string::npos, obrnuto.find("reversed=1"));
+    EXPECT_NE(pre, obrnuto);
+    EXPECT_EQ(pre, ponovo);
+}
 } // namespace
 } // namespace DlgMrezaUPresekuTests

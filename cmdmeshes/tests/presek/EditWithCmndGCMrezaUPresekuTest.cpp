@@ -508,4 +508,37 @@ TEST_F(EditWithCmndGCMrezaUPresekuTest, TypicalShapeInTheGeometryContent)
     g_parametriIzgledaMrezePopPresek = sacuvani;
     pregled->m_pTipskiRoditelj = nullptr;
 }
+
+// Editing one mesh its line carries the lengths of its segments; editing several, the same line
+// twice over carries none (the picture has fewer inked pixels though the lines coincide).
+TEST_F(EditWithCmndGCMrezaUPresekuTest, EditingOneMeshLabelsItsLineSeveralNone)
+{
+    const auto obojeni = [&](int zapisa)
+    {
+        pregled->m_zapisi.RemoveAll();
+        for (int i = 0; i < zapisa; ++i)
+        {
+            CMrezaUPresekuEditData z;
+            z.m_geometrija = CGeometrijaSipke(
+                Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 100, 0), CTacka(200, 100, 0)}));
+            z.m_nBoja = kBojaMreze;
+            pregled->m_zapisi.Add(z);
+        }
+        pregled->m_bRezimEditovanja = 1;
+        pregled->m_bPodaciSpremni = 1;
+        pregled->m_nSadrzaj = 0;
+        pregled->PostaviGeometrijuPreseka(pregled->m_zapisi[0].m_geometrija);
+        Nacrtaj();
+        const SnimakProzora s(pregled->m_hWnd);
+        const COLORREF pozadina = s(0, 0);
+        int n = 0;
+        for (int y = 0; y < kVisina; ++y)
+            for (int x = 0; x < kSirina; ++x)
+                n += s(x, y) != pozadina;
+        return n;
+    };
+    const int jedna = obojeni(1), dve = obojeni(2);
+    EXPECT_GT(dve, 0);
+    EXPECT_GT(jedna, dve + 20);
+}
 } // namespace EditWithCmndGCMrezaUPresekuTests
