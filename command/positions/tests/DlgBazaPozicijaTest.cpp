@@ -34,6 +34,7 @@
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "uicontrols/grid/GridCtrl.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
@@ -2033,6 +2034,36 @@ TEST_F(SvojstvaTest, KrugSamOdbijaNavojIPrikazujeSvojKraj)
 }
 
 // Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
+// The dialog draws a rule between the added quantity and the total, halfway down the gap between
+// their edits: from under the preview to the added quantity's edit it shows over the dialog's
+// background, with nothing above or below it.
+TEST_F(SvojstvaTest, ARuleSeparatesTheAddedQuantityFromTheTotal)
+{
+    Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::Paint(dlg.m_hWnd);
+            CRect dodata, ukupno, pregled;
+            dlg.m_editDodata.GetWindowRect(&dodata);
+            dlg.ScreenToClient(&dodata);
+            dlg.m_editUkupno.GetWindowRect(&ukupno);
+            dlg.ScreenToClient(&ukupno);
+            dlg.m_pregled.GetWindowRect(&pregled);
+            dlg.ScreenToClient(&pregled);
+            ASSERT_LT(dodata.bottom + 2, ukupno.top);
+            ASSERT_LT(pregled.right + 4, dodata.left);
+            ASSERT_GT(pregled.right, dodata.left - 100);
+            const int y = (dodata.bottom + ukupno.top) / 2;
+            const SnimakProzora slika(dlg.m_hWnd);
+            const COLORREF crna = RGB(0, 0, 0);
+            const RECT vidljiva{pregled.right, y, dodata.left, y + 1};
+            EXPECT_EQ(vidljiva.right - vidljiva.left, slika.Broj(crna, vidljiva));
+            for (const int red : {y - 1, y + 1})
+                EXPECT_EQ(0, slika.Broj(crna, RECT{pregled.right, red, dodata.left, red + 1})) << red;
+        });
+}
+
 TEST_F(SvojstvaTest, DodataKolicina)
 {
     const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
