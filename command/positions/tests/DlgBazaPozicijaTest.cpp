@@ -522,6 +522,42 @@ TEST_F(DlgBazaPozicijaTest, OrbitCentreFollowsTheNextView)
     dlg.DoModal();
 }
 
+// Each display kind chosen starts from the untransformed view: a front view taken from the
+// orbit's menu before it is dropped.
+TEST_F(DlgBazaPozicijaTest, EachDisplayKindDropsTheOrbit)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            auto jedinicna = [](const CTransform& t)
+            {
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        if (std::fabs(t.GetKoef(i, j) - (i == j ? 1 : 0)) > 1e-12) return false;
+                return true;
+            };
+            // The settings for the report first, so that every kind is a change.
+            for (const int prikaz : {3, 0, 1, 2, 0})
+            {
+                SCOPED_TRACE(prikaz);
+                ::SendMessageW(dlg.m_pregled.m_hWnd, WM_COMMAND, MAKEWPARAM(15003, 0), 0);
+                ASSERT_FALSE(jedinicna(dlg.m_pregled.DajTr()));
+                ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, prikaz);
+                ui::test::Pump();
+                ASSERT_EQ(prikaz, dlg.m_cmbPrikaz.GetCurSel());
+                EXPECT_TRUE(jedinicna(dlg.m_pregled.DajTr()));
+            }
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ(1, v.m_dijalozi);
+}
+
 TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
 {
     std::vector<unsigned char> zauzeti(10000, 0);

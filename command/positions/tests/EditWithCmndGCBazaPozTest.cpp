@@ -252,6 +252,8 @@ TEST_F(EditWithCmndGCBazaPozTest, ArcAndSpiralValuesOfTheCurrentSegment)
         {"flat, chord up, to the left", {0, 2, 0}, {-0.2, 1, 0}, 0, 2, 90, 0.2},
         {"flat, chord up, to the right", {0, 2, 0}, {0.2, 1, 0}, 0, 2, 90, -0.2},
         {"flat, chord back, to the left", {-2, 0, 0}, {-1, -0.2, 0}, -2, 0, 180, 0.2},
+        // The chord's angle is left below 0, unlike a line's.
+        {"flat, chord down, to the left", {0, -2, 0}, {0.2, -1, 0}, 0, -2, -90, 0.2},
         {"tiny, to the left", {0.5, 0, 0}, {0.25, 0.01, 0}, 0.5, 0, 0, 0.01},
         {"half circle, chord at 45 degrees, to the left", {2, 2, 0}, {0, 2, 0}, 2, 2, 45, std::sqrt(2.0)},
     };
