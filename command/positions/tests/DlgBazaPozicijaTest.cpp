@@ -1181,6 +1181,36 @@ TEST(GridCellOblikPozTest, EachMarkInItsCorner)
                 5);
 }
 
+// The second mark of a corner sits one box further in, next to the first: the polar, diameter
+// or both marks beside the schedule place bottom right, as the length correction beside a
+// length mark bottom left (which gives the box's width).
+TEST(GridCellOblikPozTest, TheSecondMarkOfACornerIsOneBoxIn)
+{
+    typedef CGridCellOblikPoz C;
+    // The first and last columns of the mark boxes' fill.
+    const auto kolone = [](int oznake)
+    {
+        CelijaSlika slika(oznake, false);
+        int prva = CelijaSlika::kW, poslednja = -1;
+        for (int j = 0; j < CelijaSlika::kH; ++j)
+            for (int i = 0; i < CelijaSlika::kW; ++i)
+                if (slika.m_dc.GetPixel(i, j) == 0xF5F5F5)
+                    prva = std::min(prva, i), poslednja = std::max(poslednja, i);
+        return std::pair{prva, poslednja};
+    };
+    const int kutija = kolone(C::kOznPopravkaDuzine | C::kOznPrekoracenaDuzina).second -
+                       kolone(C::kOznPopravkaDuzine).second;
+    ASSERT_GT(kutija, 10);
+    const int polozaj = kolone(C::kOznZadatPolozaj).first;
+    for (const int druga : {(int)C::kOznPolarno, (int)C::kOznPrecnik, C::kOznPolarno | C::kOznPrecnik})
+    {
+        SCOPED_TRACE(druga);
+        // Alone in the corner's first place; beside the place one box in.
+        EXPECT_NEAR(polozaj, kolone(druga).first, 1);
+        EXPECT_NEAR(polozaj - kutija, kolone(C::kOznZadatPolozaj | druga).first, 1);
+    }
+}
+
 // A position without geometry shows the crossed box; selected, the marks take the highlight.
 TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
 {
