@@ -558,6 +558,72 @@ TEST_F(DlgBazaPozicijaTest, EachDisplayKindDropsTheOrbit)
     EXPECT_EQ(1, v.m_dijalozi);
 }
 
+// The list marks each position by the cutting plan's transport limit: over it the over mark,
+// within it none, and the given mark where a stock length of the grade and diameter sets the
+// limit.
+TEST_F(DlgBazaPozicijaTest, TheListMarksThePositionsOverTheTransportLimit)
+{
+    const CId kratka = Pozicija(1, 100), duga = Pozicija(2, 400);
+    double Lk = 0, Ld = 0;
+    CString celik, oblArm;
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(kratka));
+        Lk = p->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+        celik = p->GetStrCelik();
+        oblArm = p->GetStrOblArm();
+        mgr.closeobj(p);
+        p = static_cast<APozicijaSipke*>(mgr.getobjR(duga));
+        Ld = p->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+        mgr.closeobj(p);
+    }
+    ASSERT_GT(Ld, 2 * Lk);
+    typedef CGridCellOblikPoz C;
+    const int duzine = C::kOznPrekoracenaDuzina | C::kOznZadataDuzina;
+    const struct
+    {
+        const char* opis;
+        double granica, nabavna;
+        int kratka, duga;
+    } slucajevi[] = {
+        {"limit between them", (Lk + Ld) / 2, 0, 0, C::kOznPrekoracenaDuzina},
+        {"limit above both", 2 * Ld, 0, 0, 0},
+        {"limit below both", Lk / 2, 0, C::kOznPrekoracenaDuzina, C::kOznPrekoracenaDuzina},
+        {"stock length between them", Lk / 2, (Lk + Ld) / 2, C::kOznZadataDuzina, C::kOznPrekoracenaDuzina},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        {
+            CPodaciSipkiPlanaSecenja plan;
+            plan.m_dGranicaZaPrevoz = s.granica;
+            if (s.nabavna)
+            {
+                ASSERT_TRUE(plan.PostaviDuzinu(celik, oblArm, s.nabavna));
+            }
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->PostaviPodatkePlanaSecenja(plan);
+            mgr.closeobj(d);
+        }
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                int k = -1, g = -1;
+                ASSERT_TRUE(dlg.m_mapOznake.Lookup(kratka.AsInt64(), k));
+                ASSERT_TRUE(dlg.m_mapOznake.Lookup(duga.AsInt64(), g));
+                EXPECT_EQ(s.kratka, k & duzine);
+                EXPECT_EQ(s.duga, g & duzine);
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        EXPECT_EQ(1, v.m_dijalozi);
+    }
+}
+
 TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
 {
     std::vector<unsigned char> zauzeti(10000, 0);
