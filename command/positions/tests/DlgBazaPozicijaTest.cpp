@@ -2196,6 +2196,53 @@ TEST_F(SvojstvaTest, ARuleSeparatesTheAddedQuantityFromTheTotal)
         });
 }
 
+// A window zoomed into in the preview stays through a change of an end kind or of the stirrup
+// box; choosing another row shows the whole bar again.
+TEST_F(SvojstvaTest, EndAndStirrupChangesKeepTheZoomedWindowAnotherRowZoomsAll)
+{
+    struct Pristup : CEditWithCmndGC
+    {
+        static CGabarit2d Prozor(CEditWithCmndGC& e)
+        {
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Pristup::GetGC;
+            // A window set or a zoom asked for takes effect at the next paint.
+            ui::test::Paint(e.m_hWnd);
+            return (e.*gc)()->GetWorldWindow();
+        }
+    };
+    Pozicija(1, L"A", L"a8");
+    Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            const CGabarit2d ceo = Pristup::Prozor(dlg.m_pregled);
+            const CTacka2d mn = ceo.GetMinTeme();
+            dlg.m_pregled.SetGabarit(
+                CGabarit2d(mn, CTacka2d(mn.GetX() + ceo.GetDeltaX() / 4, mn.GetY() + ceo.GetDeltaY() / 4)));
+            const CGabarit2d uvecan = Pristup::Prozor(dlg.m_pregled);
+            ASSERT_LT(uvecan.GetDeltaX(), ceo.GetDeltaX() / 2);
+            const auto isti = [&](const char* korak)
+            {
+                const CGabarit2d g = Pristup::Prozor(dlg.m_pregled);
+                EXPECT_TRUE(g.GetMinTeme().IsEqual(uvecan.GetMinTeme(), CToler::gDefltTol) &&
+                            g.GetMaxTeme().IsEqual(uvecan.GetMaxTeme(), CToler::gDefltTol))
+                    << korak << ": " << g.GetMinTeme().GetX() << ", " << g.GetMinTeme().GetY() << " .. "
+                    << g.GetMaxTeme().GetX() << ", " << g.GetMaxTeme().GetY();
+            };
+            ui::test::SelectItem(dlg.GetDlgItem(1003)->m_hWnd, 1);
+            ui::test::Pump();
+            isti("start kind");
+            ui::test::SelectItem(dlg.GetDlgItem(1004)->m_hWnd, 0);
+            ui::test::Pump();
+            isti("end kind");
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            ui::test::Pump();
+            isti("stirrup");
+            KlikNaRed(dlg, 2);
+            EXPECT_GT(Pristup::Prozor(dlg.m_pregled).GetDeltaX(), 2 * uvecan.GetDeltaX());
+        });
+}
+
 TEST_F(SvojstvaTest, DodataKolicina)
 {
     const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
