@@ -445,4 +445,68 @@ TEST_F(DlgVidljivostFilterTest, OkFiltersByEveryPickedDiameter)
     Dlg::gm_arrPrecnici.RemoveAll();
 }
 
+// A bar position whose schedule length law is chosen by its note: "n" undefined (holding 9 m
+// in its first value), "k" stepping from 2 to 6.5 m, "o" ranging from 6.5 to 2 m, else
+// constant 4 m.
+class CPozicijaSaZakonom : public CPozicijaSipke
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CPozicijaSaZakonom)
+    SZakonPromene DuzinaGeometrijeZaSpecifikaciju(int) const override
+    {
+        const CString vrsta = GetStrKomentar();
+        SZakonPromene z(4.0);
+        if (vrsta == L"n")
+        {
+            z = SZakonPromene();
+            z.m_dVrednosti[0][0] = 9;
+        }
+        else if (vrsta == L"k")
+            z = SZakonPromene(2, 6.5, 0.5);
+        else if (vrsta == L"o")
+        {
+            z = SZakonPromene(6.5, 2, 0.5);
+            z.m_nTip = SZakonPromene::etOdDo;
+        }
+        return z;
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(CPozicijaSaZakonom, CPozicijaSipke, 0, L"S4TESTPOZICIJASAZAKONOM", L"Stavrix7")
+
+// The length filters take a law's larger end, whichever end it is, and an undefined law as no
+// length at all; the stock-length filter the same against the 6 m stock length.
+TEST_F(DlgVidljivostFilterTest, TheLengthFiltersTakeTheLargerEndOfALawAndNothingOfAnUndefinedOne)
+{
+    ASSERT_TRUE(acrxFindClass(L"CPozicijaSaZakonom") || CPozicijaSaZakonom::rxInit());
+    const Skup zakoni = {"n", "k", "o", "c"};
+    for (const std::string& ime : zakoni)
+    {
+        auto* p = new CPozicijaSaZakonom;
+        p->SetStrKomentar(CString(ime.c_str()));
+        Ubaci(ime, Pozicija(p, 1.0, L"12"), NovaSipka(1, 1));
+    }
+    const struct
+    {
+        const char* ime;
+        SDodatniFilter filter;
+        Skup vidljive;
+    } slucajevi[] = {
+        {"8 longer than 0", Filter(8, 0.0), {"k", "o", "c"}},
+        {"8 longer than 4 m", Filter(8, 4.0), {"k", "o"}},
+        {"8 longer than 6.4 m", Filter(8, 6.4), {"k", "o"}},
+        {"8 longer than 6.5 m", Filter(8, 6.5), {}},
+        {"8 longer than 9 m", Filter(8, 9.0), {}},
+        {"12 above the stock length", Filter(12), {"k", "o"}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        PostaviVidljive(Sve());
+        Dlg::PrimeniDodatniFilter(c.filter);
+        Skup vidljive;
+        for (const std::string& ime : Vidljive())
+            if (zakoni.count(ime)) vidljive.insert(ime);
+        EXPECT_EQ(c.vidljive, vidljive);
+    }
+}
 } // namespace DlgVidljivostFilterTests

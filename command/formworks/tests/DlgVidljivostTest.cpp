@@ -955,6 +955,33 @@ TEST_F(DlgVidljivostTest, TwoPickedBarRowsLeaveTheGeometryScope)
         });
 }
 
+// Choosing the formwork again refills the mesh positions and keeps the focus row and its
+// highlighted position.
+TEST_F(DlgVidljivostTest, ARefilledMeshListKeepsItsFocusRow)
+{
+    const CId m1 = PozicijaMreze(1), m2 = PozicijaMreze(2);
+    Dlg::gm_nSipkeIliMreze = 1;
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            ASSERT_EQ(2, d.m_arrPozicijeMreza.GetSize());
+            ASSERT_EQ(m2, d.m_arrPozicijeMreza[1]);
+            Klik(d.m_gridMreze, 2, 1);
+            ui::test::Pump();
+            ASSERT_EQ(2, d.m_gridMreze.GetFocusCell().row);
+            v.m_mapIstaknuteMreze.RemoveAll();
+            Klik(d.m_gridOplate, 1, 1);
+            ui::test::Pump();
+            int x = -1;
+            ASSERT_EQ(1, v.m_mapIstaknuteMreze.GetCount());
+            EXPECT_TRUE(v.m_mapIstaknuteMreze.Lookup(m2.AsInt64(), x));
+            EXPECT_FALSE(v.m_mapIstaknuteMreze.Lookup(m1.AsInt64(), x));
+            EXPECT_EQ(2, d.m_gridMreze.GetFocusCell().row);
+            d.EndDialog(IDCANCEL);
+        });
+}
+
 // A selection changed in a list (by the keyboard as well as by a click) highlights the row's
 // position once the lists are filled.
 TEST_F(DlgVidljivostTest, ASelectionChangeHighlightsTheRowsPosition)

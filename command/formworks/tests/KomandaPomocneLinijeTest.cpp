@@ -6,6 +6,9 @@
 #include "command/formworks/SelectionConditionPomocneLinije.h"
 #include "entitystore/Id.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
@@ -643,6 +646,60 @@ TEST_F(PomocneLinijeSipkeTest, SeriesGiveTheirOutlines)
         ASSERT_EQ(s.ocekivana.BrojCvorova(), out[1].BrojCvorova()) << s.ime;
         for (int i = 0; i < s.ocekivana.BrojCvorova(); ++i)
             EXPECT_TRUE(s.ocekivana.GetCvor(i).IsEqual(out[1].GetCvor(i), tol)) << s.ime << " node " << i;
+    }
+}
+
+// Polyline shapes give their polyline, node for node: a bar of an L-shaped position placed
+// turned a quarter about z and moved to (100, 50, 3), a representative and a mesh in section,
+// each of the same L where it stands.
+TEST_F(PomocneLinijeSipkeTest, PolylineShapesGiveTheirPlacedPolyline)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d l;
+    l.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(40, 0, 0)), TPL_KRAJ, 0, tol);
+    l.DodajSegment(CDuz(CTacka(40, 0, 0), CTacka(40, 20, 0)), TPL_KRAJ, 0, tol);
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(l, tol);
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    auto* sipka = new CSipka;
+    CTransform t;
+    t.SetJed();
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), M_PI / 2);
+    t.Transliraj(CVektor(100, 50, 3));
+    sipka->SetTransform(t);
+    auto* reprezent = new CReprezent;
+    reprezent->SetPodatkeReprezenta(g, 0, 0);
+    auto* presek = new CMrezaUPreseku;
+    presek->SetGeometriju(g);
+    const struct
+    {
+        const char* ime;
+        CId id;
+        std::vector<CTacka> cvorovi;
+    } slucajevi[] = {
+        {"bar", U(m_poli, 0, sipka), {CTacka(100, 50, 3), CTacka(100, 90, 3), CTacka(80, 90, 3)}},
+        {"representative", U(m_poli, 0, reprezent), {CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, 20, 0)}},
+        {"mesh in section", U(m_mreze, 1, presek), {CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, 20, 0)}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        ASSERT_FALSE(s.id.IsNull());
+        OCArray<CPoliLinija3d> out;
+        out.Add(CPoliLinija3d());
+        EXPECT_EQ(0, CSelectionConditionPomocneLinije::PretvoriUPoliLinije(out, s.id));
+        ASSERT_EQ(2, out.GetSize());
+        EXPECT_EQ(0, out[0].BrojSegmenata());
+        ASSERT_EQ((int)s.cvorovi.size(), out[1].BrojCvorova());
+        for (int i = 0; i < out[1].BrojCvorova(); ++i)
+            EXPECT_TRUE(s.cvorovi[i].IsEqual(out[1].GetCvor(i), tol))
+                << i << ": " << out[1].GetCvor(i).GetX() << "," << out[1].GetCvor(i).GetY() << ","
+                << out[1].GetCvor(i).GetZ();
     }
 }
 

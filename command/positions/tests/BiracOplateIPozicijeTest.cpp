@@ -427,6 +427,27 @@ TEST_F(BiracOplateIPozicijeTest, ARefilledGridKeepsTheFocusRowWithinItsRows)
     EXPECT_EQ(m_pozicijaB, b.PozicijaId());
 }
 
+// A refill puts the focus on the selected row in the focus column it had, the first column
+// after the number when there was none.
+TEST_F(BiracOplateIPozicijeTest, ARefilledGridKeepsTheFocusColumn)
+{
+    ProzorPrimalac dlg;
+    CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+    dlg.Povezi(b);
+    b.OnInitDialog(m_krug, true);
+    ASSERT_GT(b.LastRow(), 0);
+    EXPECT_EQ(b.LastRow(), b.Grid().GetFocusCell().row);
+    EXPECT_EQ(1, b.Grid().GetFocusCell().col);
+    for (const int kolona : {3, 1, 2})
+    {
+        SCOPED_TRACE(kolona);
+        const_cast<CExtGridCtrl&>(b.Grid()).SetFocusCell(b.LastRow(), kolona);
+        b.OnExtComboBoxSelChanged(22000, 0);
+        EXPECT_EQ(b.LastRow(), b.Grid().GetFocusCell().row);
+        EXPECT_EQ(kolona, b.Grid().GetFocusCell().col);
+    }
+}
+
 TEST_F(BiracOplateIPozicijeTest, TransportMarksFollowTheCuttingPlan)
 {
     double L = 0;

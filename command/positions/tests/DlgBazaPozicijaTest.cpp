@@ -34,6 +34,7 @@
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "uicontrols/grid/GridCtrl.h"
+#include "testkit/SnimakProzora.h"
 #include "testkit/StanjeDijaloga.h"
 #include "testkit/Uzorak.h"
 
@@ -519,6 +520,108 @@ TEST_F(DlgBazaPozicijaTest, OrbitCentreFollowsTheNextView)
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
+}
+
+// Each display kind chosen starts from the untransformed view: a front view taken from the
+// orbit's menu before it is dropped.
+TEST_F(DlgBazaPozicijaTest, EachDisplayKindDropsTheOrbit)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            auto jedinicna = [](const CTransform& t)
+            {
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        if (std::fabs(t.GetKoef(i, j) - (i == j ? 1 : 0)) > 1e-12) return false;
+                return true;
+            };
+            // The settings for the report first, so that every kind is a change.
+            for (const int prikaz : {3, 0, 1, 2, 0})
+            {
+                SCOPED_TRACE(prikaz);
+                ::SendMessageW(dlg.m_pregled.m_hWnd, WM_COMMAND, MAKEWPARAM(15003, 0), 0);
+                ASSERT_FALSE(jedinicna(dlg.m_pregled.DajTr()));
+                ui::test::SelectItem(d.GetDlgItem(1106)->m_hWnd, prikaz);
+                ui::test::Pump();
+                ASSERT_EQ(prikaz, dlg.m_cmbPrikaz.GetCurSel());
+                EXPECT_TRUE(jedinicna(dlg.m_pregled.DajTr()));
+            }
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ(1, v.m_dijalozi);
+}
+
+// The list marks each position by the cutting plan's transport limit: over it the over mark,
+// within it none, and the given mark where a stock length of the grade and diameter sets the
+// limit.
+TEST_F(DlgBazaPozicijaTest, TheListMarksThePositionsOverTheTransportLimit)
+{
+    const CId kratka = Pozicija(1, 100), duga = Pozicija(2, 400);
+    double Lk = 0, Ld = 0;
+    CString celik, oblArm;
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(kratka));
+        Lk = p->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+        celik = p->GetStrCelik();
+        oblArm = p->GetStrOblArm();
+        mgr.closeobj(p);
+        p = static_cast<APozicijaSipke*>(mgr.getobjR(duga));
+        Ld = p->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+        mgr.closeobj(p);
+    }
+    ASSERT_GT(Ld, 2 * Lk);
+    typedef CGridCellOblikPoz C;
+    const int duzine = C::kOznPrekoracenaDuzina | C::kOznZadataDuzina;
+    const struct
+    {
+        const char* opis;
+        double granica, nabavna;
+        int kratka, duga;
+    } slucajevi[] = {
+        {"limit between them", (Lk + Ld) / 2, 0, 0, C::kOznPrekoracenaDuzina},
+        {"limit above both", 2 * Ld, 0, 0, 0},
+        {"limit below both", Lk / 2, 0, C::kOznPrekoracenaDuzina, C::kOznPrekoracenaDuzina},
+        {"stock length between them", Lk / 2, (Lk + Ld) / 2, C::kOznZadataDuzina, C::kOznPrekoracenaDuzina},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        {
+            CPodaciSipkiPlanaSecenja plan;
+            plan.m_dGranicaZaPrevoz = s.granica;
+            if (s.nabavna)
+            {
+                ASSERT_TRUE(plan.PostaviDuzinu(celik, oblArm, s.nabavna));
+            }
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            d->PostaviPodatkePlanaSecenja(plan);
+            mgr.closeobj(d);
+        }
+        Vozac v;
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+                int k = -1, g = -1;
+                ASSERT_TRUE(dlg.m_mapOznake.Lookup(kratka.AsInt64(), k));
+                ASSERT_TRUE(dlg.m_mapOznake.Lookup(duga.AsInt64(), g));
+                EXPECT_EQ(s.kratka, k & duzine);
+                EXPECT_EQ(s.duga, g & duzine);
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        EXPECT_EQ(1, v.m_dijalozi);
+    }
 }
 
 TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
@@ -1142,6 +1245,36 @@ TEST(GridCellOblikPozTest, EachMarkInItsCorner)
     // Over and given at once: only the over mark.
     EXPECT_NEAR(kutije(C::kOznPrekoracenaDuzina | C::kOznZadataDuzina).n, kutije(C::kOznPrekoracenaDuzina).n,
                 5);
+}
+
+// The second mark of a corner sits one box further in, next to the first: the polar, diameter
+// or both marks beside the schedule place bottom right, as the length correction beside a
+// length mark bottom left (which gives the box's width).
+TEST(GridCellOblikPozTest, TheSecondMarkOfACornerIsOneBoxIn)
+{
+    typedef CGridCellOblikPoz C;
+    // The first and last columns of the mark boxes' fill.
+    const auto kolone = [](int oznake)
+    {
+        CelijaSlika slika(oznake, false);
+        int prva = CelijaSlika::kW, poslednja = -1;
+        for (int j = 0; j < CelijaSlika::kH; ++j)
+            for (int i = 0; i < CelijaSlika::kW; ++i)
+                if (slika.m_dc.GetPixel(i, j) == 0xF5F5F5)
+                    prva = std::min(prva, i), poslednja = std::max(poslednja, i);
+        return std::pair{prva, poslednja};
+    };
+    const int kutija = kolone(C::kOznPopravkaDuzine | C::kOznPrekoracenaDuzina).second -
+                       kolone(C::kOznPopravkaDuzine).second;
+    ASSERT_GT(kutija, 10);
+    const int polozaj = kolone(C::kOznZadatPolozaj).first;
+    for (const int druga : {(int)C::kOznPolarno, (int)C::kOznPrecnik, C::kOznPolarno | C::kOznPrecnik})
+    {
+        SCOPED_TRACE(druga);
+        // Alone in the corner's first place; beside the place one box in.
+        EXPECT_NEAR(polozaj, kolone(druga).first, 1);
+        EXPECT_NEAR(polozaj - kutija, kolone(C::kOznZadatPolozaj | druga).first, 1);
+    }
 }
 
 // A position without geometry shows the crossed box; selected, the marks take the highlight.
@@ -2033,6 +2166,83 @@ TEST_F(SvojstvaTest, KrugSamOdbijaNavojIPrikazujeSvojKraj)
 }
 
 // Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
+// The dialog draws a rule between the added quantity and the total, halfway down the gap between
+// their edits: from under the preview to the added quantity's edit it shows over the dialog's
+// background, with nothing above or below it.
+TEST_F(SvojstvaTest, ARuleSeparatesTheAddedQuantityFromTheTotal)
+{
+    Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::Paint(dlg.m_hWnd);
+            CRect dodata, ukupno, pregled;
+            dlg.m_editDodata.GetWindowRect(&dodata);
+            dlg.ScreenToClient(&dodata);
+            dlg.m_editUkupno.GetWindowRect(&ukupno);
+            dlg.ScreenToClient(&ukupno);
+            dlg.m_pregled.GetWindowRect(&pregled);
+            dlg.ScreenToClient(&pregled);
+            ASSERT_LT(dodata.bottom + 2, ukupno.top);
+            ASSERT_LT(pregled.right + 4, dodata.left);
+            ASSERT_GT(pregled.right, dodata.left - 100);
+            const int y = (dodata.bottom + ukupno.top) / 2;
+            const SnimakProzora slika(dlg.m_hWnd);
+            const COLORREF crna = RGB(0, 0, 0);
+            const RECT vidljiva{pregled.right, y, dodata.left, y + 1};
+            EXPECT_EQ(vidljiva.right - vidljiva.left, slika.Broj(crna, vidljiva));
+            for (const int red : {y - 1, y + 1})
+                EXPECT_EQ(0, slika.Broj(crna, RECT{pregled.right, red, dodata.left, red + 1})) << red;
+        });
+}
+
+// A window zoomed into in the preview stays through a change of an end kind or of the stirrup
+// box; choosing another row shows the whole bar again.
+TEST_F(SvojstvaTest, EndAndStirrupChangesKeepTheZoomedWindowAnotherRowZoomsAll)
+{
+    struct Pristup : CEditWithCmndGC
+    {
+        static CGabarit2d Prozor(CEditWithCmndGC& e)
+        {
+            CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Pristup::GetGC;
+            // A window set or a zoom asked for takes effect at the next paint.
+            ui::test::Paint(e.m_hWnd);
+            return (e.*gc)()->GetWorldWindow();
+        }
+    };
+    Pozicija(1, L"A", L"a8");
+    Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            const CGabarit2d ceo = Pristup::Prozor(dlg.m_pregled);
+            const CTacka2d mn = ceo.GetMinTeme();
+            dlg.m_pregled.SetGabarit(
+                CGabarit2d(mn, CTacka2d(mn.GetX() + ceo.GetDeltaX() / 4, mn.GetY() + ceo.GetDeltaY() / 4)));
+            const CGabarit2d uvecan = Pristup::Prozor(dlg.m_pregled);
+            ASSERT_LT(uvecan.GetDeltaX(), ceo.GetDeltaX() / 2);
+            const auto isti = [&](const char* korak)
+            {
+                const CGabarit2d g = Pristup::Prozor(dlg.m_pregled);
+                EXPECT_TRUE(g.GetMinTeme().IsEqual(uvecan.GetMinTeme(), CToler::gDefltTol) &&
+                            g.GetMaxTeme().IsEqual(uvecan.GetMaxTeme(), CToler::gDefltTol))
+                    << korak << ": " << g.GetMinTeme().GetX() << ", " << g.GetMinTeme().GetY() << " .. "
+                    << g.GetMaxTeme().GetX() << ", " << g.GetMaxTeme().GetY();
+            };
+            ui::test::SelectItem(dlg.GetDlgItem(1003)->m_hWnd, 1);
+            ui::test::Pump();
+            isti("start kind");
+            ui::test::SelectItem(dlg.GetDlgItem(1004)->m_hWnd, 0);
+            ui::test::Pump();
+            isti("end kind");
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            ui::test::Pump();
+            isti("stirrup");
+            KlikNaRed(dlg, 2);
+            EXPECT_GT(Pristup::Prozor(dlg.m_pregled).GetDeltaX(), 2 * uvecan.GetDeltaX());
+        });
+}
+
 TEST_F(SvojstvaTest, DodataKolicina)
 {
     const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");

@@ -235,6 +235,66 @@ TEST_F(EditWithCmndGCBazaPozTest, PodaciTekucegSegmenta)
     EXPECT_NEAR(5.0, v[1], 1e-9);
 }
 
+// The values of an arc in plan: its length, its chord's Dx, Dy and angle, and its rise signed
+// by the side it bulges to (left of the chord positive), for arcs flat enough that the rise
+// times the chord stays below one and for a half circle; and those of a spiral.
+TEST_F(EditWithCmndGCBazaPozTest, ArcAndSpiralValuesOfTheCurrentSegment)
+{
+    struct SSlucaj
+    {
+        const char* opis;
+        CTacka kraj, sredina;
+        double Dx, Dy, cetvrta, Fn;
+    };
+    const SSlucaj slucajevi[] = {
+        {"flat, to the left", {2, 0, 0}, {1, 0.2, 0}, 2, 0, 0, 0.2},
+        {"flat, to the right", {2, 0, 0}, {1, -0.2, 0}, 2, 0, 0, -0.2},
+        {"flat, chord up, to the left", {0, 2, 0}, {-0.2, 1, 0}, 0, 2, 90, 0.2},
+        {"flat, chord up, to the right", {0, 2, 0}, {0.2, 1, 0}, 0, 2, 90, -0.2},
+        {"flat, chord back, to the left", {-2, 0, 0}, {-1, -0.2, 0}, -2, 0, 180, 0.2},
+        // The chord's angle is left below 0, unlike a line's.
+        {"flat, chord down, to the left", {0, -2, 0}, {0.2, -1, 0}, 0, -2, -90, 0.2},
+        {"tiny, to the left", {0.5, 0, 0}, {0.25, 0.01, 0}, 0.5, 0, 0, 0.01},
+        {"half circle, chord at 45 degrees, to the left", {2, 2, 0}, {0, 2, 0}, 2, 2, 45, std::sqrt(2.0)},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        int err = 0;
+        const CLuk luk(CTacka(0, 0, 0), s.sredina, s.kraj, err);
+        ASSERT_EQ(0, err);
+        CPoliLinija3d poli;
+        poli.DodajSegment(luk, TPL_KRAJ, 0, CToler::gDefltTol);
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(poli, CToler::gDefltTol);
+        m_pregled->PostaviGeometriju(g, CTransform(), CId(), 0);
+        // The arc's length from its chord c and rise h: radius (c^2/4 + h^2) / 2h, angle
+        // 4 atan(2h / c).
+        const double c = std::hypot(s.Dx, s.Dy), h = std::abs(s.Fn), r = (c * c / 4 + h * h) / (2 * h);
+        double v[5];
+        m_pregled->PodaciTekucegSegmenta(v[0], v[1], v[2], v[3], v[4]);
+        EXPECT_NEAR(r * 4 * std::atan(2 * h / c), v[0], 1e-9);
+        EXPECT_NEAR(s.Dx, v[1], 1e-9);
+        EXPECT_NEAR(s.Dy, v[2], 1e-9);
+        EXPECT_NEAR(s.cetvrta, v[3], 1e-9);
+        EXPECT_NEAR(s.Fn, v[4], 1e-9);
+    }
+
+    // A spiral: its axis length, pitch, diameter, length and the sum of its laps.
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(1, 2, 0), CTacka(1, 2, 30), 4, 5, CVektor::xVektor));
+    spirala.PostaviZbirPreklopaSpirale(7);
+    m_pregled->PostaviGeometriju(spirala, CTransform(), CId(), 0);
+    double v[5];
+    m_pregled->PodaciTekucegSegmenta(v[0], v[1], v[2], v[3], v[4]);
+    EXPECT_NEAR(30.0, v[0], 1e-9);
+    EXPECT_NEAR(5.0, v[1], 1e-9);
+    EXPECT_NEAR(8.0, v[2], 1e-9);
+    EXPECT_NEAR(spirala.Duzina(), v[3], 1e-9);
+    EXPECT_GT(v[3], 6 * 2 * M_PI * 4);
+    EXPECT_NEAR(7.0, v[4], 1e-9);
+}
+
 TEST_F(EditWithCmndGCBazaPozTest, PomeriPogledZaIzvestaj)
 {
     OCArray<CTransform> pogledi;

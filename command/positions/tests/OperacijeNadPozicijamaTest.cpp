@@ -501,6 +501,44 @@ TEST_F(OperacijeNadPozicijamaTest, NumerisanjeOpsega)
             });
 }
 
+// A shift and the consecutive numbering redraw the bars of each position they renumber, and
+// those alone; the unique numbering renumbers them all without a redraw.
+TEST_F(OperacijeNadPozicijamaTest, RenumberingRedrawsTheBarsOfTheKindsThatSaySo)
+{
+    const auto ids = Pozicije({2, 4, 7, 9});
+    std::vector<CId> sipke;
+    for (const CId& id : ids)
+        sipke.push_back(Sipka(id, 1));
+    struct Slucaj
+    {
+        const char* opis;
+        int vrsta, a, b, c;
+        std::vector<int> brojevi;
+        std::vector<bool> precrtane;
+    };
+    const Slucaj slucajevi[] = {
+        {"shift of 4 .. 7", 4, 4, 7, 100, {2, 104, 107, 9}, {false, true, true, false}},
+        {"consecutive over 3 .. 8", 5, 3, 8, -1, {2, 4, 5, 9}, {false, false, true, false}},
+        {"unique from 1", 6, 1, -1, -1, {1, 2, 3, 4}, {false, false, false, false}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                CBaseManager::ClearRedrawLog();
+                dlg.IzvrsiOperacijuNadPozicijama(s.vrsta, L"", s.a, s.b, s.c);
+                EXPECT_EQ(s.brojevi, Brojevi(dlg, ids));
+                const std::vector<CId>& log = CBaseManager::RedrawLog();
+                std::vector<bool> precrtane;
+                for (const CId& id : sipke)
+                    precrtane.push_back(std::find(log.begin(), log.end(), id) != log.end());
+                EXPECT_EQ(s.precrtane, precrtane);
+            });
+    }
+}
+
 TEST_F(OperacijeNadPozicijamaTest, JedinstvenoNumerisanjeGrupe)
 {
     Grupa(m_oplata, L"G");
@@ -987,6 +1025,57 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogOkIzvrsavaOznacenuOperaciju)
             },
             &v);
         EXPECT_EQ(1, otvoren);
+    }
+}
+
+// Equal numbers over a group: a position that differs from another only by its additional
+// mark or only by its note takes that one's number when the sort dialog's box says to ignore
+// that difference, and a number of its own otherwise.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogEqualNumbersIgnoreTheMarkOrTheNoteByTheirBoxes)
+{
+    const struct
+    {
+        const char* opis;
+        std::vector<int> kutije;
+        std::vector<int> b;
+    } slucajevi[] = {
+        {"neither ignored", {}, {3, 4}},
+        {"marks ignored", {1268}, {1, 3}},
+        {"notes ignored", {1267}, {3, 2}},
+        {"both ignored", {1267, 1268}, {1, 2}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        gSortPodesavanja = {};
+        Grupa(m_oplata, L"G");
+        const CId druga = Oplata(L"G");
+        const std::vector<CId> a = {Pozicija(1, 100), Pozicija(2, 200)};
+        Izmeni(a[0], [](APozicijaSipke& p) { p.PostaviStrDodatnuOznaku(L"x"); });
+        const std::vector<CId> b = {Pozicija(3, 100, druga), Pozicija(4, 200, druga)};
+        Izmeni(b[1], [](APozicijaSipke& p) { p.SetStrKomentar(L"n"); });
+        Vozac v;
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+                {
+                    ui::test::Click(d.GetDlgItem(1273)->m_hWnd);
+                    ui::test::SelectItem(d.GetDlgItem(1255)->m_hWnd, 1);
+                    ui::test::Click(d.GetDlgItem(1266)->m_hWnd);
+                    for (int id : c.kutije)
+                        ui::test::Click(d.GetDlgItem(id)->m_hWnd);
+                    ui::test::ReplaceText(d.GetDlgItem(1153)->m_hWnd, L"1");
+                    ui::test::Focus(d.GetDlgItem(IDOK)->m_hWnd);
+                    ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+                };
+                ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+                EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(dlg, a));
+                EXPECT_EQ(c.b, Brojevi(dlg, b));
+            },
+            &v);
     }
 }
 
