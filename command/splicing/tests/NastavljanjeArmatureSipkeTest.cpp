@@ -255,6 +255,61 @@ TEST_F(NastavljanjeArmatureSipkeTest, ABarIsDividedIntoEqualLappedParts)
     }
 }
 
+// The bar's own data go to every piece, cut at a point or divided: its comment, count, both
+// sides, schedule flag and display.
+TEST_F(NastavljanjeArmatureSipkeTest, EveryPieceKeepsTheBarsCommentCountAndDisplay)
+{
+    for (const bool podela : {false, true})
+    {
+        SCOPED_TRACE(podela ? "division" : "at a point");
+        const CId sipka = Bar(1, 1.0, 0, 0, 1000);
+        {
+            CBaseManager mgr;
+            auto* s = dynamic_cast<CSipka*>(mgr.getentW(sipka));
+            s->SetKomentar(L"uz ivicu");
+            s->SetKolicina(3);
+            s->SetObostrano(1);
+            s->SetSpecifikacija(0);
+            s->SetPrikazSaDebljinom(1);
+            s->SetPrikazZaobljen(1);
+            s->SetSopstvenaBoja(5);
+            mgr.closeent(s);
+        }
+        int greska = -1;
+        CId poz, par[2];
+        std::vector<CId> sipke;
+        if (podela)
+        {
+            ASSERT_EQ(1, N::PodelaSipkeNaDelove(sipka, 3, 40, greska, poz, par[0]));
+            sipke = Sipke(par[0]);
+            ASSERT_EQ(3u, sipke.size());
+        }
+        else
+        {
+            double t = -1;
+            ASSERT_EQ(1, N::NastavljanjeSipke(CTacka(500, 0, 0), 40, sipka, greska, t, poz, par));
+            for (const CId& p : par)
+                for (const CId& s : Sipke(p))
+                    sipke.push_back(s);
+            ASSERT_EQ(2u, sipke.size());
+        }
+        for (size_t i = 0; i < sipke.size(); i++)
+        {
+            CBaseManager mgr;
+            auto* s = dynamic_cast<CSipka*>(mgr.getentR(sipke[i]));
+            ASSERT_NE(nullptr, s) << i;
+            EXPECT_EQ(CString(L"uz ivicu"), s->GetKomentar()) << i;
+            EXPECT_EQ(3, s->GetKolicina()) << i;
+            EXPECT_EQ(1, s->GetObostrano()) << i;
+            EXPECT_EQ(0, s->GetSpecifikacija()) << i;
+            EXPECT_EQ(1, s->GetPrikazSaDebljinom()) << i;
+            EXPECT_EQ(1, s->GetPrikazZaobljen()) << i;
+            EXPECT_EQ(5, s->GetSopstvenaBoja()) << i;
+            mgr.closeent(s);
+        }
+    }
+}
+
 // A straight bar along y in the plane x = 0: each part keeps the plane, its position's normal
 // carried by its bar's placement back onto the bar's own.
 TEST_F(NastavljanjeArmatureSipkeTest, DividedPartsOfABarAlongYKeepItsPlane)
