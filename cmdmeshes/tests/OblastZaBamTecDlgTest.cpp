@@ -653,6 +653,9 @@ TEST_F(OblastZaBamTecDlgTest, TheLowerXCheckDecidesWhichDirectionIsNumberedFirst
                            const int ocekivan = stanje == BST_CHECKED ? 2 : 1;
                            EXPECT_EQ(ocekivan, prvi());
                            EXPECT_EQ(T(Broj(ocekivan)), T(d.m_gridBamTeca.GetItemText(1, 4)));
+                           // Whichever axis is lower, the lower direction comes first.
+                           EXPECT_EQ(0, d.m_pOblast->DajRedniBrojZaNizhiPravac()) << stanje;
+                           EXPECT_EQ(1, d.m_pOblast->DajRedniBrojZaVishiPravac()) << stanje;
                        }
                        // The loaded direction keeps its number: it has no more carpets than it had.
                        EXPECT_EQ(1, d.m_pOblast->DajPodatkeDobijenihSipaka(eppDonjaZonaPravac1)
