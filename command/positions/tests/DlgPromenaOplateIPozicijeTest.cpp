@@ -271,6 +271,31 @@ TEST_F(DlgPromenaOplateIPozicijeTest, TheRadiosFollowTheChosenFormwork)
             });
 }
 
+// Only a choice in the formwork list changes the formwork: focusing it and opening and closing
+// its list keep the number picked; picking another formwork in it shows that formwork's radios.
+TEST_F(DlgPromenaOplateIPozicijeTest, OnlyAChoiceInTheFormworkListChangesTheFormwork)
+{
+    Pokreni({m_sipka},
+            [&](Dlg& d)
+            {
+                HWND oplate = d.GetDlgItem(1096)->m_hWnd, pozicije = d.GetDlgItem(1089)->m_hWnd;
+                ui::test::SelectItem(pozicije, LinijaBroja(d, 3));
+                ASSERT_EQ(3, d.m_manager.GetCurPozNo());
+                ASSERT_TRUE(Vidljiv(d, 1165));
+                ui::test::Focus(oplate);
+                ui::test::DropDown(oplate, true);
+                ui::test::DropDown(oplate, false);
+                ui::test::Focus(pozicije);
+                EXPECT_EQ(3, d.m_manager.GetCurPozNo());
+                EXPECT_EQ(LinijaBroja(d, 3), d.m_comboPozicije.GetCurSel());
+                for (int id : {1165, 1166, 1167})
+                    EXPECT_TRUE(Vidljiv(d, id)) << id;
+                ui::test::SelectItem(oplate, 1);
+                for (int id : {1165, 1166, 1167})
+                    EXPECT_FALSE(Vidljiv(d, id)) << "B, " << id;
+            });
+}
+
 // OK moves each group with its decision; the change lands in the chosen formwork.
 TEST_F(DlgPromenaOplateIPozicijeTest, OkMovesTheGroupsAndCancelChangesNothing)
 {
