@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -347,17 +348,27 @@ std::vector<std::vector<CTabla*>> CIndeksiSecenja::Klase(const std::vector<CTabl
         else
             klase[k].push_back(t);
     }
-    // Classes are in first appearance, which the stable sort keeps among equal sizes.
-    std::stable_sort(klase.begin(), klase.end(),
-                     [this](const auto& a, const auto& b)
+    // Classes are in first appearance, which the stable sort keeps among equal sizes. Their
+    // numbers are sorted, by their first pieces' sizes read once.
+    std::vector<std::pair<double, double>> mere;
+    for (const auto& k : klase)
+        mere.emplace_back(k[0]->GetL(), k[0]->GetB());
+    std::vector<int> redosled(klase.size());
+    std::iota(redosled.begin(), redosled.end(), 0);
+    std::stable_sort(redosled.begin(), redosled.end(),
+                     [&](int a, int b)
                      {
-                         const CTabla& x = *a[0];
-                         const CTabla& y = *b[0];
-                         if (std::fabs(x.GetL() - y.GetL()) > m_dTol) return x.GetL() > y.GetL();
-                         if (std::fabs(x.GetB() - y.GetB()) > m_dTol) return x.GetB() > y.GetB();
+                         const auto& [la, ba] = mere[a];
+                         const auto& [lb, bb] = mere[b];
+                         if (std::fabs(la - lb) > m_dTol) return la > lb;
+                         if (std::fabs(ba - bb) > m_dTol) return ba > bb;
                          return false;
                      });
-    return klase;
+    std::vector<std::vector<CTabla*>> poredjane;
+    poredjane.reserve(klase.size());
+    for (int k : redosled)
+        poredjane.push_back(std::move(klase[k]));
+    return poredjane;
 }
 
 bool CIndeksiSecenja::Numerisi(const std::vector<CTabla*>& table) const

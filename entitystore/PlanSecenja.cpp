@@ -1,4 +1,5 @@
 #include "entitystore/PlanSecenja.h"
+#include "coresvc/DohvatiUnapred.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
@@ -155,10 +156,13 @@ void CitajPoziciju(CBaseManager& mgr, const CPozicijaMreze& p, int oplata, int k
         // Its pieces' outlines are read from it when the plan is made.
         if (podaci.parcad.size() > pre) podaci.otvorene.mreze.push_back(std::move(e));
     }
+    // By index, in reading order among equal ones.
+    std::vector<std::pair<int, int>> poIndeksu;
     for (int i = broj0; i < (int)podaci.parcad.size(); ++i)
+        poIndeksu.emplace_back(podaci.parcad[i].indeks, i);
+    std::sort(poIndeksu.begin(), poIndeksu.end());
+    for (const auto& [indeks, i] : poIndeksu)
         poz.parcad.push_back(i);
-    std::stable_sort(poz.parcad.begin(), poz.parcad.end(),
-                     [&](int a, int b) { return podaci.parcad[a].indeks < podaci.parcad[b].indeks; });
     podaci.pozicije.push_back(std::move(poz));
 }
 
@@ -291,9 +295,10 @@ public:
     }
     void swap(CKratkeStepenice& s) noexcept
     {
-        CKratkeStepenice t(std::move(s));
-        s = std::move(*this);
-        *this = std::move(t);
+        std::swap(m_mesta, s.m_mesta);
+        std::swap(m_pVelike, s.m_pVelike);
+        std::swap(m_n, s.m_n);
+        std::swap(m_kapacitet, s.m_kapacitet);
     }
 
 private:
@@ -392,9 +397,17 @@ private:
     }
     static bool Ima(const CKratkeStepenice& s, double duzina, double soba)
     {
-        const auto kraj = std::partition_point(
-            s.begin(), s.end(), [&](const std::pair<double, double>& p) { return p.first >= duzina; });
-        return kraj != s.begin() && std::prev(kraj)->second >= soba;
+        // Lengths fall: the last shelf at least so long is the roomiest of them, found by halving
+        // without a branch to mispredict.
+        if (s.empty() || !(s[0].first >= duzina)) return false;
+        const std::pair<double, double>* p = s.begin();
+        for (size_t n = s.size(); n > 1;)
+        {
+            const size_t pola = n / 2;
+            p = p[pola].first >= duzina ? p + pola : p;
+            n -= pola;
+        }
+        return p->second >= soba;
     }
     int Trazi(int k, int od, int do_, const Uslov& a, const Uslov& b, int prvi, int pre)
     {
@@ -406,11 +419,7 @@ private:
         int i = Trazi(2 * k, od, sredina, a, b, prvi, pre);
         if (i < 0) i = Trazi(2 * k + 1, sredina, do_, a, b, prvi, pre);
         // None of its sheets has such a shelf: the node made again no longer claims one.
-        if (i < 0 && od >= prvi && do_ <= pre)
-        {
-            Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_nova);
-            m_drvo[k].swap(m_nova);
-        }
+        if (i < 0 && od >= prvi && do_ <= pre) Spoji(m_drvo[2 * k], m_drvo[2 * k + 1], m_drvo[k]);
         return i;
     }
 
@@ -673,8 +682,11 @@ SRaspored Rasporedi(const SPodaci& podaci, const std::vector<int>& redosled, int
                                                        v.mreza.IsIzotropna(), tol, najmanje));
             }
             CStokTable& lista = r.liste[it->second].second;
-            for (int i : p.parcad)
+            // The pieces lie anywhere in the row of pieces: those ahead are fetched.
+            for (size_t k = 0; k < p.parcad.size(); ++k)
             {
+                if (k + 8 < p.parcad.size()) DohvatiUnapred(&podaci.parcad[p.parcad[k + 8]]);
+                const int i = p.parcad[k];
                 const SParce& parce = podaci.parcad[i];
                 for (int n = 0; n < broj * parce.puta; ++n)
                     lista.Postavi(i, parce.b, parce.l, parce.savijeno);
@@ -875,32 +887,41 @@ std::vector<CPlanSecenjaOplate> Plan(const SPodaci& podaci, const SRaspored& r)
         std::vector<int> ids;
         const std::vector<SStokTabla>& listaTabli = lista.Table();
         // The sheets' pieces lie anywhere in the row of pieces: those of the fourth sheet ahead
-        // are fetched, and through them the outlines and entries of the second.
-        auto unapred = [&](size_t s, bool dublje)
+        // are fetched, through them the outlines (every line of each) and entries of the second,
+        // and through those the nodes of the next.
+        auto unapred = [&](size_t s, int dubina)
         {
             if (s >= listaTabli.size()) return;
             for (const SMesto& mesto : listaTabli[s].mesta)
             {
                 const SParce& parce = podaci.parcad[mesto.parce];
-                if (!dublje)
+                if (dubina == 0)
                 {
-                    __builtin_prefetch(&parce);
-                    __builtin_prefetch(&prvo[mesto.parce]);
-                    continue;
+                    DohvatiUnapred(&parce);
+                    DohvatiUnapred(&prvo[mesto.parce]);
                 }
-                __builtin_prefetch(parce.povrsina);
-                __builtin_prefetch(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
+                else if (dubina == 1)
+                {
+                    const char* p = reinterpret_cast<const char*>(parce.povrsina);
+                    for (size_t b = 0; b < sizeof(*parce.povrsina); b += 64)
+                        DohvatiUnapred(p + b);
+                    DohvatiUnapred(&brojParceta[3 * (size_t)prvo[mesto.parce]]);
+                }
+                else
+                    parce.povrsina->DajPovrsinu2d().GetKontura()->Unapred();
             }
         };
         for (size_t s = 0; s < 4; ++s)
-            unapred(s, false);
-        unapred(0, true);
-        unapred(1, true);
+            unapred(s, 0);
+        unapred(0, 1);
+        unapred(1, 1);
+        unapred(0, 2);
         for (size_t s = 0; s < listaTabli.size(); ++s)
         {
             const SStokTabla& t = listaTabli[s];
-            unapred(s + 4, false);
-            unapred(s + 2, true);
+            unapred(s + 4, 0);
+            unapred(s + 2, 1);
+            unapred(s + 1, 2);
             opis.assign(1, t.preveliko ? 1 : 0);
             ids.clear();
             for (const SMesto& mesto : t.mesta)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "coresvc/DohvatiUnapred.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/GeometryZVXApi.h"
@@ -70,6 +71,12 @@ public:
     int BrojCvorova() const { return m_Cvorovi.GetSize(); }
     int BrojSegmenata() const { return m_Cvorovi.GetSize() < 2 ? 0 : m_Cvorovi.GetSize() - 1; }
     int BrojLukova() const { return m_saLuka.GetSize(); }
+    // Its nodes and arc entries fetched into the cache ahead of a copy.
+    void Unapred() const
+    {
+        DohvatiUnapred(m_Cvorovi.GetData());
+        DohvatiUnapred(m_IndeksiLukova.GetData());
+    }
 
     // Nodes and arc points.
     CTacka2d GetCvor(int n) const;
