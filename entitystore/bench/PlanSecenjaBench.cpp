@@ -18,10 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <dlfcn.h>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -63,8 +65,8 @@ void Pozicije(CBaseManager& mgr, const CId& oplata, int pozicija, int parcadi, s
     }
 }
 
-// A drawing in metres whose current formwork holds the positions.
-AcDbDatabase* Crtez(int pozicija, int parcadi, CId& oplata)
+// A drawing in metres whose current formwork holds the positions, its sizes drawn from the seed.
+AcDbDatabase* Crtez(int pozicija, int parcadi, CId& oplata, unsigned seme = 7)
 {
     if (void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD))
         if (auto fn = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface")) fn()->Setup(nullptr);
@@ -76,7 +78,7 @@ AcDbDatabase* Crtez(int pozicija, int parcadi, CId& oplata)
     d->SetIskoristiParcadUDrugojPoziciji(1);
     oplata = d->GetTekucaOplata();
     mgr.closeobj(d);
-    std::mt19937 slucaj(7);
+    std::mt19937 slucaj(seme);
     Pozicije(mgr, oplata, pozicija, parcadi, slucaj);
     return db;
 }
@@ -117,16 +119,26 @@ void PlanPretraga(benchmark::State& state)
     }
 }
 // Shelves over n pieces in 100 positions: growth from 1 000 to 80 000 pieces, with the stock
-// sheets used and the waste (the part of their area no piece covers).
+// sheets used and the waste (the part of their area no piece covers) of the first drawing's plan.
+// A plan is made once on a drawing: the iterations take turns over drawings of their size, as
+// many as hold 80 000 pieces together (at most 16), so that a small size is not timed on the
+// data and branches its last iteration left in the processor's caches.
 void PlanPoliceRast(benchmark::State& state)
 {
     const int n = (int)state.range(0);
-    CId oplata;
-    std::unique_ptr<AcDbDatabase> db(Crtez(100, n / 100, oplata));
+    std::vector<std::unique_ptr<AcDbDatabase>> crtezi;
+    for (int k = 0; k < std::clamp(80000 / n, 1, 16); ++k)
+    {
+        CId oplata;
+        crtezi.emplace_back(Crtez(100, n / 100, oplata, 7 + k));
+    }
     int table = 0;
+    size_t redom = 0;
     for (auto _ : state)
     {
-        CPlanSecenja plan(CId(), CPlanSecenja::eaPolice, 0, 0, CId(), CId(), db.get());
+        const size_t k = redom++ % crtezi.size();
+        CPlanSecenja plan(CId(), CPlanSecenja::eaPolice, 0, 0, CId(), CId(), crtezi[k].get());
+        if (k > 0) continue;
         // The counters read the plan outside the time; its freeing at the end is timed.
         state.PauseTiming();
         table = 0;
