@@ -194,7 +194,8 @@ template <class T> TConfigSet<T>& TConfigSet<T>::operator=(const TConfigSet& oth
 
 template <class T> TConfigSet<T>::~TConfigSet()
 {
-    if (m_bAutomatski && !m_bFajlNecitljiv && IsModified()) Save(nullptr);
+    if (m_bAutomatski && !m_bFajlNecitljiv && IsModified() && !Save(nullptr))
+        file_util::ReportNotSaved(DefaultFileName(nullptr));
 }
 
 template <class T> int TConfigSet<T>::Zapisi(AFiler& filer, bool u2005) const

@@ -133,7 +133,8 @@ TConfigSetExternal<T>::TConfigSetExternal(int eksterniFajl, T* podaci)
 
 template <class T> TConfigSetExternal<T>::~TConfigSetExternal()
 {
-    if (m_bEksterniFajl && !m_bFajlNecitljiv && IsModified()) Save(nullptr);
+    if (m_bEksterniFajl && !m_bFajlNecitljiv && IsModified() && !Save(nullptr))
+        file_util::ReportNotSaved(DefaultFileName());
     if (m_bVlasnikPodataka) delete m_pPodaci;
 }
 

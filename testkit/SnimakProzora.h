@@ -24,6 +24,18 @@ public:
                 n += (*this)(x, y) == c;
         return n;
     }
+    // Pixels darker than mid grey in every channel, as text is drawn.
+    int Tamnih(const RECT& r) const
+    {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+            {
+                const COLORREF c = (*this)(x, y);
+                n += c != CLR_INVALID && GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
+            }
+        return n;
+    }
     // The colour within a pixel of the point.
     bool Ima(POINT p, COLORREF c) const { return Broj(c, RECT{p.x - 1, p.y - 1, p.x + 2, p.y + 2}) > 0; }
 

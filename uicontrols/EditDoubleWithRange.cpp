@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <strings.h>
 #include <limits>
 
 namespace
@@ -268,6 +269,30 @@ CRect CEditDoubleWithRange::CalcUnitRect()
     return CRect(left, window.top, left + width, window.top + client.Height());
 }
 
+// Made after the dialog's own controls, the label would lie under the group frame drawn about its
+// edit: it goes just above the topmost frame it meets, and stays under every other control.
+void CEditDoubleWithRange::RaiseAboveFrames(HWND label)
+{
+    CRect mine;
+    ::GetWindowRect(label, mine);
+    HWND parent = ::GetParent(label);
+    for (HWND w = parent ? ::GetWindow(parent, GW_CHILD) : nullptr; w; w = ::GetWindow(w, GW_HWNDNEXT))
+    {
+        if (w == label) return;
+        wchar_t kind[16] = {};
+        ::GetClassNameW(w, kind, 16);
+        CRect frame, common;
+        ::GetWindowRect(w, frame);
+        if (wcscasecmp(kind, L"Button") != 0 ||
+            (::GetWindowLongPtrW(w, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX ||
+            !common.IntersectRect(mine, frame))
+            continue;
+        HWND above = ::GetWindow(w, GW_HWNDPREV);
+        ::SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+}
+
 void CEditDoubleWithRange::HandlerOnCreate()
 {
     CWnd* parent = GetParent();
@@ -288,6 +313,7 @@ void CEditDoubleWithRange::HandlerOnCreate()
                                      nullptr, nullptr);
         if (label && parent)
             ::SendMessageW(label, WM_SETFONT, (WPARAM)::SendMessageW(parentHandle, WM_GETFONT, 0, 0), 0);
+        if (label) RaiseAboveFrames(label);
     }
     CEditWithValidation::HandlerOnCreate();
     if (m_spinId != 0 && parent && m_spin.SubclassDlgItem(m_spinId, parent))

@@ -89,6 +89,7 @@ protected:
 
 private:
     CRect CalcUnitRect();
+    static void RaiseAboveFrames(HWND label);
     CString UnitText() const;
     // The number of the text in display units, when it holds one.
     bool ReadText(double& local) const;

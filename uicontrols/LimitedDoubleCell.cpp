@@ -51,9 +51,21 @@ BOOL CLimitedDoubleCell::ValidateEdit(LPCTSTR str)
 {
     double value = 0;
     if (!Read(str, value) || !m_limits.Allow(value)) return FALSE;
+    Accept(value);
+    return TRUE;
+}
+
+void CLimitedDoubleCell::Accept(double value)
+{
+    m_dPrethodna = m_dValue;
     m_dValue = value;
     SetText(Shown(value));
-    return TRUE;
+}
+
+void CLimitedDoubleCell::UndoEdit(LPCTSTR oldText)
+{
+    m_dValue = m_dPrethodna;
+    SetText(oldText);
 }
 
 void CLimitedDoubleCell::Set(int col, double value)
@@ -100,8 +112,7 @@ BOOL CLimitedQuestionMarkDoubleCell::ValidateEdit(LPCTSTR str)
     }
     else if (!Read(str, value))
         return FALSE;
-    m_dValue = value;
-    SetText(Shown(value));
+    Accept(value);
     return TRUE;
 }
 

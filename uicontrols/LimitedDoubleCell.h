@@ -22,6 +22,8 @@ public:
     // The typed number, refused when it is not one or is outside the limits; accepted, it is
     // stored and shown in the cell's format.
     BOOL ValidateEdit(LPCTSTR str) override;
+    // A refused edit gives back the number it replaced.
+    void UndoEdit(LPCTSTR oldText) override;
     // The cell keeps the grid's default font.
     void SetFont(const LOGFONTW*) override {}
 
@@ -37,8 +39,11 @@ protected:
     // Reads the text as a number; false when it holds none or has another character.
     bool Read(LPCTSTR str, double& value) const;
     CString Fixed(double value) const;
+    // Stores an accepted number, keeping the one it replaces for an undo.
+    void Accept(double value);
 
     double m_dValue = 0;
+    double m_dPrethodna = 0;
     cells::Limits<double> m_limits;
     int m_nDecimals = 2;
 };

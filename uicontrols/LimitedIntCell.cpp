@@ -17,6 +17,7 @@ BOOL CLimitedIntCell::ValidateEdit(LPCTSTR str)
     long long read = wcstoll(str, &end, 10);
     if (end == str || errno == ERANGE || read < INT_MIN || read > INT_MAX) return FALSE;
     if (!m_limits.Allow((int)read)) return FALSE;
+    m_nPrethodna = m_nValue;
     Set((int)read);
     return TRUE;
 }

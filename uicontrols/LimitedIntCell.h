@@ -14,6 +14,12 @@ public:
     using CGridCell::operator=;
 
     BOOL ValidateEdit(LPCTSTR str) override;
+    // A refused edit gives back the number it replaced.
+    void UndoEdit(LPCTSTR oldText) override
+    {
+        m_nValue = m_nPrethodna;
+        SetText(oldText);
+    }
     void SetFont(const LOGFONTW*) override {}
 
     void Set(int value);
@@ -24,5 +30,6 @@ public:
 
 private:
     int m_nValue = 0;
+    int m_nPrethodna = 0;
     cells::Limits<int> m_limits;
 };

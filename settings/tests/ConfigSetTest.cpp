@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -329,6 +331,34 @@ TEST_F(ConfigSetTest, FailedWriteKeepsTheFile)
         EXPECT_TRUE(skup.IsModified());
     }
     EXPECT_EQ(sadrzaj, Sadrzaj());
+}
+
+// Sets the run's end cannot save (a read-only folder, a set that cannot be written): one line
+// names the file, which stays byte for byte.
+TEST_F(ConfigSetTest, AFailedSaveAtTheRunsEndTellsAndKeepsTheFile)
+{
+    for (const bool samoCitanje : {true, false})
+    {
+        SCOPED_TRACE(samoCitanje ? "read-only folder" : "a set that cannot be written");
+        if (samoCitanje && geteuid() == 0) continue; // root writes into read-only folders
+        ZapisiFajl(CZapis().i(1).i(0).i(1).raw(Vrednost(u"A", 1)));
+        const std::string sadrzaj = Sadrzaj();
+        host::ClearCommandLineOutput();
+        if (samoCitanje) fs::permissions(m_folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            Skupovi skup;
+            skup.getW().m_nVrednost = samoCitanje ? 5 : SProba::kNeZapisuje;
+            ASSERT_TRUE(skup.ArrayAdd(L"B"));
+        }
+        fs::permissions(m_folder.Path(), fs::perms::owner_all);
+        EXPECT_EQ(sadrzaj, Sadrzaj());
+        const std::wstring izlaz = host::CommandLineOutput();
+        EXPECT_NE(std::wstring::npos, izlaz.find(gFajlSkupa + L" could not be saved"));
+        EXPECT_EQ(1, std::count(izlaz.begin(), izlaz.end(), L'\n'));
+        Skupovi sledeci(false);
+        ASSERT_TRUE(sledeci.Load(nullptr));
+        EXPECT_EQ(1, sledeci.CountDataSets(nullptr));
+    }
 }
 
 TEST_F(ConfigSetTest, CopiesLiveInMemory)

@@ -100,6 +100,9 @@ public:
     virtual void OnRClick(CPoint) {}
     virtual void OnDblClick(CPoint) {}
     virtual BOOL OnSetCursor() { return FALSE; }
+    // The edit just validated is refused by the grid's parent: the cell takes back the text and
+    // whatever it took from the edit.
+    virtual void UndoEdit(LPCTSTR oldText) { SetText(oldText); }
 
     // Drawn as an unfocused cell even with the focus.
     void SetIgnoreFocus(int ignore) { m_bIgnoreFocus = ignore; }

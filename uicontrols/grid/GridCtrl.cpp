@@ -881,7 +881,8 @@ void CGridCtrl::OnEndEditCell(int nRow, int nCol, CString str)
     if (!cell) return;
     CString old = cell->GetText();
     SetItemText(nRow, nCol, str);
-    if (str != old && !ValidateEdit(nRow, nCol, str))
+    const bool validated = str != old;
+    if (validated && !ValidateEdit(nRow, nCol, str))
     {
         SetItemText(nRow, nCol, old);
         return;
@@ -897,7 +898,14 @@ void CGridCtrl::OnEndEditCell(int nRow, int nCol, CString str)
     HWND parent = ::GetParent(m_hWnd);
     LRESULT answer = parent ? ::SendMessageW(parent, WM_NOTIFY, info.hdr.idFrom, (LPARAM)&info) : 0;
     // The parent may have changed the grid meanwhile.
-    if (answer == -1 && GetCell(nRow, nCol)) SetItemText(nRow, nCol, old);
+    if (answer != -1 || !GetCell(nRow, nCol)) return;
+    if (validated && GetCell(nRow, nCol) == cell)
+    {
+        cell->UndoEdit(old);
+        RedrawCell(nRow, nCol);
+    }
+    else
+        SetItemText(nRow, nCol, old);
 }
 
 void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const CString& text, UINT nLastKey, bool shift,

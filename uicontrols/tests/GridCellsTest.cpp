@@ -163,6 +163,52 @@ TEST(GridCells, ValuesPassInAndOutInTheColumnsUnit)
     EXPECT_EQ(grid.GetItemText(1, 1), CString(L"1.000000000000000"));
 }
 
+// An edit the parent refuses leaves the cell with the number it had, not only its text; one it
+// takes keeps the typed number.
+TEST(GridCells, AnEditRefusedByTheParentGivesBackTheNumber)
+{
+    Owner owner;
+    Grid grid(owner, 3, 4, 1, 1);
+    CComplexUnit cm(CMeasurementUnit(1, 0));
+    grid.SetColDescription(1, &cm, L"$$Duzina");
+    grid.SetCellType(1, 1, RUNTIME_CLASS(CLimitedDoubleCell));
+    grid.SetCellType(1, 2, RUNTIME_CLASS(CLimitedQuestionMarkDoubleCell));
+    grid.SetCellType(1, 3, RUNTIME_CLASS(CLimitedIntCell));
+    auto* duzina = static_cast<CLimitedDoubleCell*>(grid.GetCell(1, 1));
+    auto* upitnik = static_cast<CLimitedDoubleCell*>(grid.GetCell(1, 2));
+    auto* broj = static_cast<CLimitedIntCell*>(grid.GetCell(1, 3));
+    duzina->Set(1, 0.12345);
+    upitnik->Set(2, 3);
+    broj->Set(4);
+
+    owner.endEditAnswer = -1;
+    EXPECT_TRUE(uit::EditCell(grid, 1, 1, L"20"));
+    EXPECT_TRUE(uit::EditCell(grid, 1, 2, L"?"));
+    EXPECT_TRUE(uit::EditCell(grid, 1, 3, L"7"));
+    EXPECT_EQ(grid.GetItemText(1, 1), CString(L"12.35"));
+    EXPECT_DOUBLE_EQ(duzina->Get(1), 0.12345);
+    EXPECT_EQ(grid.GetItemText(1, 2), CString(L"3.00"));
+    EXPECT_DOUBLE_EQ(upitnik->Get(2), 3);
+    EXPECT_EQ(grid.GetItemText(1, 3), CString(L"4"));
+    EXPECT_EQ(broj->Get(), 4);
+    // The same text refused is no edit of the number.
+    EXPECT_TRUE(uit::EditCell(grid, 1, 1, L"12.35"));
+    EXPECT_DOUBLE_EQ(duzina->Get(1), 0.12345);
+
+    owner.endEditAnswer = 0;
+    EXPECT_TRUE(uit::EditCell(grid, 1, 1, L"20"));
+    EXPECT_TRUE(uit::EditCell(grid, 1, 3, L"7"));
+    EXPECT_DOUBLE_EQ(duzina->Get(1), 0.2);
+    EXPECT_EQ(broj->Get(), 7);
+    // A later refusal goes back to the number last taken.
+    owner.endEditAnswer = -1;
+    EXPECT_TRUE(uit::EditCell(grid, 1, 1, L"30"));
+    EXPECT_TRUE(uit::EditCell(grid, 1, 3, L"9"));
+    EXPECT_DOUBLE_EQ(duzina->Get(1), 0.2);
+    EXPECT_EQ(grid.GetItemText(1, 1), CString(L"20.00"));
+    EXPECT_EQ(broj->Get(), 7);
+}
+
 TEST(GridCells, TextCells)
 {
     Owner owner;

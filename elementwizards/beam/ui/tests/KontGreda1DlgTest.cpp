@@ -5,6 +5,8 @@
 #include "elementwizards/beam/ui/tests/StraniceFixture.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "testkit/SnimakProzora.h"
+#include "uicontrols/EditDoubleWithRange.h"
 
 #include <filesystem>
 
@@ -151,6 +153,31 @@ TEST_F(KontGreda1DlgTest, EditsShowAndStoreInTheDrawingsUnits)
                          Klik(d, IDCANCEL);
                      });
     }
+}
+
+// The cover's unit stands painted just right of its edit.
+TEST_F(KontGreda1DlgTest, TheCoversUnitIsPaintedBesideItsEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(PostaviJedinice(0.01, 1));
+    Dlg dlg(m_skupovi.get());
+    Pokreni<Dlg>(dlg,
+                 [&](Dlg& d)
+                 {
+                     auto* edit = dynamic_cast<CEditDoubleWithRange*>(d.GetDlgItem(Dlg::kZastitniSloj));
+                     ASSERT_TRUE(edit);
+                     CWnd* jedinica = d.GetDlgItem((int)edit->GetComplexUnitStaticId());
+                     ASSERT_TRUE(jedinica);
+                     CString tekst;
+                     jedinica->GetWindowText(tekst);
+                     EXPECT_EQ(CString(L"cm"), tekst);
+                     CRect r;
+                     edit->GetWindowRect(r);
+                     d.ScreenToClient(r);
+                     ui::test::Pump();
+                     const SnimakProzora slika(d.m_hWnd);
+                     EXPECT_GT(slika.Tamnih(RECT{r.right + 1, r.top, r.right + 30, r.bottom}), 10);
+                     Klik(d, IDCANCEL);
+                 });
 }
 
 TEST_F(KontGreda1DlgTest, SpansCantileversAndAnchorage)

@@ -5,6 +5,8 @@
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "testkit/SnimakProzora.h"
+#include "uicontrols/EditDoubleWithRange.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
@@ -245,6 +247,34 @@ TEST_F(StubDlg2Test, EachEditClampsToItsRangeAtBothEnds)
                 vozacdijaloga::Klik(d, IDCANCEL);
             });
     }
+}
+
+// The table sizes' units stand painted just right of their edits; the label distance, a plain
+// number, has none.
+TEST_F(StubDlg2Test, TheUnitsArePaintedBesideTheirEdits)
+{
+    Pokreni(
+        [&](CStubDlg2& d)
+        {
+            ui::test::Pump();
+            const SnimakProzora slika(d.m_hWnd);
+            for (int id : {CStubDlg2::kSirinaTabele, CStubDlg2::kVisinaTabele, CStubDlg2::kRastojanjeKote})
+            {
+                SCOPED_TRACE(id);
+                auto* edit = dynamic_cast<CEditDoubleWithRange*>(d.GetDlgItem(id));
+                ASSERT_TRUE(edit);
+                ASSERT_NE(0u, edit->GetComplexUnitStaticId());
+                CRect r;
+                edit->GetWindowRect(r);
+                d.ScreenToClient(r);
+                const int tinta = slika.Tamnih(RECT{r.right + 1, r.top, r.right + 30, r.bottom});
+                if (id == CStubDlg2::kRastojanjeKote)
+                    EXPECT_EQ(0, tinta);
+                else
+                    EXPECT_GT(tinta, 10);
+            }
+            vozacdijaloga::Klik(d, IDCANCEL);
+        });
 }
 
 TEST_F(StubDlg2Test, TheColumnHeightIsTakenOnlyAboveHeaderPlusTable)
