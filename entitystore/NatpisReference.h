@@ -2,6 +2,8 @@
 // style evaluated for that entity, as dimensions and specifiers both show it.
 #pragma once
 
+#include <vector>
+
 #include "entitystore/Id.h"
 #include "coresvc/OCArray.h"
 #include "settings/OznaceniTekst.h"
@@ -25,5 +27,7 @@ struct SNatpis
 // The rows of the style named stil of the class (the first style of the class's list when the
 // name is not in it); db is the reference's drawing (the entity's when null). Empty rows without
 // a style or a template the class's interpreter serves.
-SNatpis Natpis(AcDbDatabase* db, const CId& entitet, int klasa, const CString& stil);
+// komadaOstalih: the pieces of the further bars a joined bar label names, after the first.
+SNatpis Natpis(AcDbDatabase* db, const CId& entitet, int klasa, const CString& stil,
+               const std::vector<int>& komadaOstalih = {});
 } // namespace ReferencaDetalji

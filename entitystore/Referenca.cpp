@@ -49,7 +49,8 @@ struct SPodaci
     int ukupnoNaCrtezu = -1;
     // A series' spacings (metres), one per segment.
     OCArray<double> razmaci;
-    SZakonPromene duzina{-1.0};
+    // Never set without a position: printed as "~".
+    SZakonPromene duzina;
     CString celik, precnik, komentar;
     bool uzengija = false;
     // Assembly reinforcement: the width its bars cover and their spacing (metres), two-sided.
@@ -60,6 +61,9 @@ struct SPodaci
     CString mreza;
     double sirinaTable = -1, duzinaTable = -1;
     double preklopPoSirini = -1, preklopPoDuzini = -1;
+    // A spiral bar: pitch, coil diameter and total lap (metres).
+    bool spirala = false;
+    double hodSpirale = -1, precnikNavoja = -1, preklopSpirale = 0;
 };
 
 template <class T> void Popuni(T& t, const SPodaci& p)
@@ -79,11 +83,17 @@ template <class T> void Popuni(T& t, const SPodaci& p)
     if constexpr (requires { t.m_sKomentar; }) t.m_sKomentar = p.komentar;
     if constexpr (requires { t.m_nUkupnoNaCrtezu; }) t.m_nUkupnoNaCrtezu = p.ukupnoNaCrtezu;
     if constexpr (requires { t.m_arrRazmaci; }) t.m_arrRazmaci = p.razmaci;
-    if constexpr (requires { t.m_dDuzinaSerije, t.m_dRazmak, t.m_bObostrano; })
+    if constexpr (requires { t.m_bObostrano; }) t.m_bObostrano = p.obostrano;
+    if constexpr (requires { t.m_dDuzinaSerije, t.m_dRazmak; })
     {
         t.m_dDuzinaSerije = p.duzinaSerije;
         t.m_dRazmak = p.razmak;
-        t.m_bObostrano = p.obostrano;
+    }
+    if constexpr (requires { t.m_dHodSpirale; })
+    {
+        t.m_dHodSpirale = p.hodSpirale;
+        t.m_dPrecnikNavoja = p.precnikNavoja;
+        t.m_dPreklopSpirale = p.preklopSpirale;
     }
 }
 
@@ -130,29 +140,75 @@ template <class L, class F> const CDvaFormataTekstaKote* Formati(const AConfigLi
     return l && i >= 0 && i < l->Count() ? &formati(l->DataSetR(i)) : nullptr;
 }
 
-// The style's format of spacings, for the series classes and the specifier.
-void PostaviFormatRazmaka(const AConfigList* lista, int i, SPoljaRazmaka& polja)
+// The style's number formats and two-sided mark, into the fields the interpreter has.
+template <class S, class T> void FormatiBrojeva(const S& stil, T& t)
 {
-    auto uzmi = [&]<class L>(const L*)
-    {
-        auto* l = dynamic_cast<const L*>(lista);
-        if (!l || i < 0 || i >= l->Count()) return false;
-        polja.m_FormatRazmaka = l->DataSetR(i).m_formatRazmaka;
-        return true;
-    };
-    uzmi(static_cast<const CKonfigListaStilaKote_SerijaUOsnovi*>(nullptr)) ||
-        uzmi(static_cast<const CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(nullptr)) ||
-        uzmi(static_cast<const CKonfigListaStilaKote_SerijaUPoprecnomPreseku*>(nullptr)) ||
-        uzmi(static_cast<const CKonfigListaStilaKote_Specifikator*>(nullptr));
+    if constexpr (requires {
+                      stil.m_formatDuzine;
+                      t.m_FormatDuzine;
+                  })
+        t.m_FormatDuzine = stil.m_formatDuzine;
+    if constexpr (requires {
+                      stil.m_formatRazmaka;
+                      t.m_FormatRazmaka;
+                  })
+        t.m_FormatRazmaka = stil.m_formatRazmaka;
+    if constexpr (requires {
+                      stil.m_formatDuzineSerije;
+                      t.m_FormatDuzineSerije;
+                  })
+        t.m_FormatDuzineSerije = stil.m_formatDuzineSerije;
+    if constexpr (requires {
+                      stil.m_strObostrano;
+                      t.m_sOznakaObostrano;
+                  })
+        t.m_sOznakaObostrano = stil.m_strObostrano;
+    if constexpr (requires {
+                      stil.m_bNx1UN;
+                      t.m_bNx1KaoN;
+                  })
+        t.m_bNx1KaoN = stil.m_bNx1UN != 0;
 }
 
-const CDvaFormataTekstaKote* FormatiStila(const AConfigList* lista, int i, int klasa, int podrazred)
+template <class L, class... T>
+bool FormatiBrojevaListe(const AConfigList* lista, int i, ATumacJezikaKote& tumac)
+{
+    auto* l = dynamic_cast<const L*>(lista);
+    if (!l || i < 0 || i >= l->Count()) return false;
+    auto uzmi = [&]<class U>(U*)
+    {
+        auto* t = dynamic_cast<U*>(&tumac);
+        if (t) FormatiBrojeva(l->DataSetR(i), *t);
+        return t != nullptr;
+    };
+    (uzmi(static_cast<T*>(nullptr)) || ...);
+    return true;
+}
+
+void PostaviFormateStila(const AConfigList* lista, int i, ATumacJezikaKote& tumac)
+{
+    using Serija = CTumacJezikaKote_Serija;
+    FormatiBrojevaListe<CKonfigListaStilaKote_Sipka, CTumacJezikaKote_Sipka>(lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_SerijaUOsnovi, Serija>(lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_SerijaUPoduznomPreseku, Serija>(lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_SerijaUPoprecnomPreseku, Serija>(lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_Specifikator, CTumacJezikaKote_SpecifikatorSipka,
+                            CTumacJezikaKote_SpecifikatorSerija, CTumacJezikaKote_MrezaUPoprecnomPreseku>(
+            lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_Mreza, CTumacJezikaKote_Mreza,
+                            CTumacJezikaKote_MrezaUPoprecnomPreseku>(lista, i, tumac) ||
+        FormatiBrojevaListe<CKonfigListaStilaKote_MontArm, CTumacJezikaKote_MontArm>(lista, i, tumac);
+}
+
+// A spiral bar and its specifier take the style's spiral pair.
+const CDvaFormataTekstaKote* FormatiStila(const AConfigList* lista, int i, int klasa, int podrazred,
+                                          bool spirala)
 {
     switch (klasa)
     {
     case Sipka:
         return Formati<CKonfigListaStilaKote_Sipka>(
-            lista, i, [](auto& s) -> auto& { return s.m_kota; });
+            lista, i, [spirala](auto& s) -> auto& { return spirala ? s.m_kotaSpirale : s.m_kota; });
     case SerijaUOsnovi:
         return Formati<CKonfigListaStilaKote_SerijaUOsnovi>(
             lista, i, [](auto& s) -> auto& { return s.m_kotaBezMedjukote; });
@@ -167,10 +223,10 @@ const CDvaFormataTekstaKote* FormatiStila(const AConfigList* lista, int i, int k
             lista, i, [](auto& s) -> auto& { return s.m_kota; });
     case Specifikator:
         return Formati<CKonfigListaStilaKote_Specifikator>(
-            lista, i, [podrazred](auto& s) -> auto& {
+            lista, i, [ podrazred, spirala ](auto& s) -> auto& {
                 if (podrazred == 1) return s.m_kotaSerije;
                 if (podrazred == 2) return s.m_kotaMrezeUPreseku;
-                return s.m_kotaSipke;
+                return spirala ? s.m_kotaSpirale : s.m_kotaSipke;
             });
     case Mreza:
         return Formati<CKonfigListaStilaKote_Mreza>(
@@ -488,7 +544,7 @@ bool CKota::MergeWith(const CKota& druga)
 }
 
 ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& id, int klasa,
-                                                   const CString& stil)
+                                                   const CString& stil, const std::vector<int>& komadaOstalih)
 {
     SNatpis natpis;
     // An id that names no entity (a damaged drawing) does not open.
@@ -508,11 +564,21 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
     {
         SPodaci podaci;
         podaci.komentar = instanca->GetKomentar();
+        podaci.obostrano = instanca->GetObostrano() != 0;
+        // The label counts the pieces of what it labels; the drawing's total is "%zn".
+        podaci.komada = instanca->KolicinaZaSpecifikaciju();
         if (auto* pozicija = dynamic_cast<const APozicijaSipke*>(manager.getobjR(instanca->GetParent())))
         {
             podaci.pozicija = pozicija->GetRedniBroj();
-            podaci.komada = pozicija->BrojKomadaZaSpecifikaciju();
-            podaci.ukupnoNaCrtezu = podaci.komada;
+            podaci.ukupnoNaCrtezu = pozicija->BrojKomadaZaSpecifikaciju();
+            const CGeometrijaSipke& g = pozicija->GetGeometrijuSipke();
+            if (g.GetTip() == tgsSpirala)
+            {
+                podaci.spirala = true;
+                podaci.hodSpirale = g.GetVisinuFazeSpirale() * natpis.metara;
+                podaci.precnikNavoja = 2 * g.GetPoluprecnikOsnoveSpirale() * natpis.metara;
+                podaci.preklopSpirale = g.DajZbirPreklopaSpirale() * natpis.metara;
+            }
             podaci.duzina = pozicija->DuzinaGeometrijeZaSpecifikaciju(1);
             podaci.celik = pozicija->GetStrCelik();
             podaci.precnik = pozicija->GetStrOblArm();
@@ -525,6 +591,7 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         if (auto* montazna = dynamic_cast<const CMontaznaArmatura*>(instanca))
         {
             const double metara = dokument->GetKolikoJeMetaraACADUnit();
+            podaci.pozicija = montazna->GetRedniBroj();
             montazna->DajBrojKomadaDuzinuSerijeRazmakZaKote(metara, podaci.komada, podaci.duzinaSerije,
                                                             podaci.razmak);
             podaci.duzina = montazna->DajZakonPromeneSipke(metara);
@@ -561,27 +628,24 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         const int podrazred = Podrazred(klasa, instanca->TipInstance());
         const AConfigList* lista = dokument->GetStilKoteR().ConfigListR(klasa);
         const int indeks = lista ? std::max(lista->Find(stil), 0) : -1;
-        const CDvaFormataTekstaKote* formati = FormatiStila(lista, indeks, klasa, podrazred);
+        const CDvaFormataTekstaKote* formati = FormatiStila(lista, indeks, klasa, podrazred, podaci.spirala);
         std::unique_ptr<ATumacJezikaKote> tumac(
             ATumacJezikaKote::Factory((EKlasaStilaKotiranja)klasa, podrazred));
         if (formati && tumac)
         {
             PopuniTumaca(*tumac, podaci);
-            if (auto* t = dynamic_cast<SPoljaRazmaka*>(tumac.get())) PostaviFormatRazmaka(lista, indeks, *t);
-            // A mesh's sizes in the style's length format, its two-sided mark the style's.
-            auto* mreze = dynamic_cast<const CKonfigListaStilaKote_Mreza*>(lista);
-            if (auto* t = dynamic_cast<CTumacJezikaKote_Mreza*>(tumac.get()); t && mreze)
-            {
-                t->m_FormatDuzine = mreze->DataSetR(indeks).m_formatDuzine;
-                t->m_sOznakaObostrano = mreze->DataSetR(indeks).m_strObostrano;
-            }
-            // Without a position there is no count in the drawing to print.
+            if (auto* t = dynamic_cast<CTumacJezikaKote_Sipka*>(tumac.get()))
+                for (size_t i = 0; i < komadaOstalih.size(); ++i)
+                    t->m_BrojKomadaSipki.Dodaj(komadaOstalih[i], (double)(i + 1));
+            PostaviFormateStila(lista, indeks, *tumac);
+            // Without a position there is neither its number nor a count in the drawing to print.
             auto ispisi = [&](const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz)
             {
+                const bool bezPozicije = podaci.pozicija < 0;
                 const bool bezUkupnog = podaci.ukupnoNaCrtezu < 0;
-                if (!tumac->DajNizOznacenihTekstova(bezUkupnog ? format.BezKoda(eeskUkupnoNaCrtezu) : format,
-                                                    niz, dokument))
-                    niz.RemoveAll();
+                CFormatTekstaKote f = bezUkupnog ? format.BezKoda(eeskUkupnoNaCrtezu) : format;
+                if (bezPozicije) f = f.BezKoda(eeskPozicija);
+                if (!tumac->DajNizOznacenihTekstova(f, niz, dokument)) niz.RemoveAll();
             };
             ispisi(formati->m_prviFormat, natpis.gore);
             ispisi(formati->m_drugiFormat, natpis.dole);
@@ -594,7 +658,13 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
 
 ReferencaDetalji::SNatpis CKota::Natpis() const
 {
-    return ReferencaDetalji::Natpis(database(), GetEntity(0), m_nKlasa, GetStilKotiranja());
+    // A joined bar label counts each bar it names.
+    std::vector<int> ostali;
+    if (m_nKlasa == Sipka)
+        for (int i = 1; i < m_entiteti.GetSize(); ++i)
+            if (auto* e = dynamic_cast<const AInstanca*>(m_entiteti[i].id.GetObjectId().object()))
+                ostali.push_back(e->KolicinaZaSpecifikaciju());
+    return ReferencaDetalji::Natpis(database(), GetEntity(0), m_nKlasa, GetStilKotiranja(), ostali);
 }
 
 CString CKota::TekstualniOpis() const

@@ -246,7 +246,9 @@ int CSpecifikator::DajPodatkeZaSpecifikatora(const CId& entitet, const CTacka& t
     if (auto* sipka = dynamic_cast<const ASipka*>(e))
     {
         const CGeometrijaSipke g = sipka->GetGeometrijuSipke();
-        CVektor normala = g.GetNormala();
+        // A straight bar has no plane of its own: it lies in the one its transform gives.
+        const bool prava = g.GetTip() == tgsPoli && g.GetPoliLinija3d().DaLiJeLinija(tol);
+        CVektor normala = prava ? CVektor::zVektor : g.GetNormala();
         if (!normala.IsNull(tol))
         {
             const CTacka o = Transformisana(CTacka(), sipka->GetTransform());

@@ -479,7 +479,8 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
     CTumacJezikaKote_Serija tumac;
     tumac.m_nPozicija = 7;
-    tumac.m_nBrojKomada = 3 + 2 + 9;
+    // The series' own bars, not the position's.
+    tumac.m_nBrojKomada = 9;
     tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
     tumac.m_sVrstaArmature = L"B500B";
     tumac.m_sPrecnik = L"12";
@@ -601,6 +602,135 @@ TEST_F(ReferencaCrtezTest, TheSpecifierPrintsThePiecesOfThePositionInTheDrawing)
     }
 }
 
+// Labels of every kind print through their style's templates, formats and two-sided mark: "%n"
+// is what the label names, "%zn" the position's pieces in the drawing; a spiral takes the
+// spiral pair with its pitch. Without a position neither the number nor the total prints, and
+// the length shows as never set.
+TEST_F(ReferencaCrtezTest, LabelsOfEveryKindWithAndWithoutAPosition)
+{
+    CFormatJedinice metri;
+    metri.m_eJedinica = eLength_m;
+    metri.m_bPrikazSimbola = 0;
+    metri.m_iBrojDecimala = 2;
+    CFormatJedinice milimetri = metri;
+    milimetri.m_eJedinica = eLength_mm;
+    milimetri.m_iBrojDecimala = 0;
+    double metara = 0;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        metara = d->GetKolikoJeMetaraACADUnit();
+        CDokumentStilKote& stilovi = d->GetStilKoteW();
+        auto& sipka = dynamic_cast<CKonfigListaStilaKote_Sipka*>(stilovi.ConfigListW(Sipka))->DataSetW(0);
+        ASSERT_TRUE(sipka.m_kota.m_prviFormat.Postavi(ejskSipka, L"%p|%n|%+|L=%L"));
+        ASSERT_TRUE(sipka.m_kota.m_drugiFormat.Postavi(ejskSipka, L""));
+        ASSERT_TRUE(sipka.m_kotaSpirale.m_prviFormat.Postavi(ejskSipka, L"%p|%n|(t=%e)"));
+        ASSERT_TRUE(sipka.m_kotaSpirale.m_drugiFormat.Postavi(ejskSipka, L""));
+        sipka.m_formatDuzine = metri;
+        sipka.m_strObostrano = L"OB";
+        auto& serija = dynamic_cast<CKonfigListaStilaKote_SerijaUOsnovi*>(stilovi.ConfigListW(SerijaUOsnovi))
+                           ->DataSetW(0);
+        ASSERT_TRUE(serija.m_kotaBezMedjukote.m_prviFormat.Postavi(ejskSerija, L"%p|%n|%+|%e"));
+        ASSERT_TRUE(serija.m_kotaBezMedjukote.m_drugiFormat.Postavi(ejskSerija, L""));
+        serija.m_formatDuzine = metri;
+        serija.m_formatRazmaka = milimetri;
+        serija.m_strObostrano = L"OS";
+        auto& spec =
+            dynamic_cast<CKonfigListaStilaKote_Specifikator*>(stilovi.ConfigListW(Specifikator))->DataSetW(0);
+        ASSERT_TRUE(spec.m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"%p|%n|(%zn)|%+|L=%L"));
+        ASSERT_TRUE(spec.m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L""));
+        ASSERT_TRUE(spec.m_kotaSpirale.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"%p|%n|(t=%e)|(%zn)"));
+        ASSERT_TRUE(spec.m_kotaSpirale.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L""));
+        ASSERT_TRUE(spec.m_kotaSerije.m_prviFormat.Postavi(ejskSpecifikatorSerija, L"%p|%n|(%zn)|%e|L=%L"));
+        ASSERT_TRUE(spec.m_kotaSerije.m_drugiFormat.Postavi(ejskSpecifikatorSerija, L""));
+        spec.m_formatDuzine = metri;
+        spec.m_formatRazmaka = milimetri;
+        spec.m_strObostrano = L"OSP";
+        mgr.closeobj(d);
+    }
+    // A straight position of 2.50 m: a two-sided bar of 4, series of 8 and 4 bars.
+    const CId prava = NovaPozicija(3, L"B500B", L"12");
+    // Into the position's list, or into model space for no position.
+    auto naPoziciju = [&](AInstanca* e, const CId& pozicija)
+    {
+        if (pozicija.IsNull()) return Dodaj(e);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(dynamic_cast<ASerija*>(e) ? 1 : 0))
+                     ->DodajNovi(e, mgr);
+        mgr.closeobj(p);
+        return id;
+    };
+    auto serijaOd = [&](int komada, const CId& pozicija)
+    {
+        auto* s = new CKonstSerijaUosnovi;
+        CLinijaSerije linija;
+        linija.SetBrojKomadaNaSegmentu(0, komada);
+        s->SetLinijaSerije(linija);
+        return naPoziciju(s, pozicija);
+    };
+    auto sipkaOd = [&](int komada, const CId& pozicija)
+    {
+        auto* s = new CSipka;
+        s->SetKolicina(komada);
+        s->SetObostrano(1);
+        return naPoziciju(s, pozicija);
+    };
+    // A spiral of 5 cm pitch, its coil 20 cm across.
+    const CId spiralna = NovaPozicija(5, L"B500B", L"8");
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(prava));
+        CPoliLinija3d poli;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(2.5 / metara, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        p->SetGeometrijuSipke(CGeometrijaSipke(poli));
+        mgr.closeobj(p);
+        p = static_cast<APozicijaSipke*>(mgr.getobjW(spiralna));
+        CGeometrijaSipke g;
+        ASSERT_TRUE(
+            g.SetSpirala(CTacka(), CTacka(0, 0, 1 / metara), 0.1 / metara, 0.05 / metara, CVektor::xVektor));
+        g.PostaviZbirPreklopaSpirale(0.3 / metara);
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    const CId sipka = sipkaOd(4, prava);
+    const CId serija = serijaOd(8, prava);
+    serijaOd(4, prava);
+    const CId spirala = sipkaOd(1, spiralna);
+    const CId sipkaBez = sipkaOd(2, CId());
+    const CId serijaBez = serijaOd(8, CId());
+
+    const struct
+    {
+        const char* ime;
+        CId id;
+        EKlasaStilaKotiranja klasa;
+        const wchar_t* ocekivano;
+    } slucajevi[] = {
+        {"bar", sipka, Sipka, L"3|4|OB|L=2.5"},
+        {"bar, no position", sipkaBez, Sipka, L"|2|OB|L=~"},
+        {"spiral", spirala, Sipka, L"5|1|(t=0.05)"},
+        {"series", serija, SerijaUOsnovi, L"3|8||25"},
+        {"series, no position", serijaBez, SerijaUOsnovi, L"|8||25"},
+        {"specifier of a bar", sipka, Specifikator, L"3|4|(16)|OSP|L=2.5"},
+        {"specifier of a bar, no position", sipkaBez, Specifikator, L"|2|()|OSP|L=~"},
+        {"specifier of a spiral", spirala, Specifikator, L"5|1|(t=0.05)|(1)"},
+        {"specifier of a series", serija, Specifikator, L"3|8|(16)|25|L=2.5"},
+        {"specifier of a series, no position", serijaBez, Specifikator, L"|8|()|25|L=~"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CKota kota;
+        kota.SetKlasaStilaKotiranja(c.klasa);
+        kota.AddEntity(c.id, AcGePoint3d());
+        const CString opis = kota.TekstualniOpis();
+        EXPECT_EQ(CString(c.ocekivano), opis);
+        EXPECT_EQ(-1, opis.Find(L"-1"));
+        kota.RemoveAllEntities();
+    }
+}
+
 // "%e" of a series dimension prints the spacing of each segment in order, in the style's spacing
 // format (the unit after the last only), one value where all are alike.
 TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSpacingsOfTheSeries)
@@ -696,6 +826,7 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         CBaseManager mgr(&m_db);
         AInstanca* e = c.napravi();
         const int tip = e->TipInstance();
+        const int vlastitih = e->KolicinaZaSpecifikaciju();
         CId id;
         if (c.naPoziciji)
         {
@@ -721,25 +852,25 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         if (c.naPoziciji)
         {
             sipka.m_nPozicija = serija.m_nPozicija = 7;
-            sipka.m_nBrojKomada = serija.m_nBrojKomada = p->BrojKomadaZaSpecifikaciju();
             sipka.m_nUkupnoNaCrtezu = serija.m_nUkupnoNaCrtezu = p->BrojKomadaZaSpecifikaciju();
             sipka.m_ZakonDuzine = serija.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
             sipka.m_sVrstaArmature = serija.m_sVrstaArmature = L"B500B";
             sipka.m_sPrecnik = serija.m_sPrecnik = L"12";
         }
-        else
-            sipka.m_ZakonDuzine = serija.m_ZakonDuzine = SZakonPromene(-1.0);
+        sipka.m_nBrojKomada = serija.m_nBrojKomada = vlastitih;
         mgr.closeobj(p);
         if (auto* serijaBara = dynamic_cast<const ASerija*>(e))
             serija.m_arrRazmaci.Add(serijaBara->GetLinijaSerije().GetSegmenteLS()[0].GetRazmak() *
                                     d->GetKolikoJeMetaraACADUnit());
         serija.m_FormatRazmaka = stil.m_formatRazmaka;
-        // An entity of no position has no count in the drawing: its label leaves it out.
-        CDvaFormataTekstaKote sablonSipke = stil.m_kotaSipke, sablonSerije = stil.m_kotaSerije;
+        // An entity of no position has neither its number nor a count in the drawing: its label
+        // leaves them out.
+        CDvaFormataTekstaKote sablonSipke = stil.m_kotaSipke, sablonSerije = stil.m_kotaSerije,
+                              sablonMreze = stil.m_kotaMrezeUPreseku;
         if (!c.naPoziciji)
-            for (CDvaFormataTekstaKote* sablon : {&sablonSipke, &sablonSerije})
+            for (CDvaFormataTekstaKote* sablon : {&sablonSipke, &sablonSerije, &sablonMreze})
                 for (CFormatTekstaKote* format : {&sablon->m_prviFormat, &sablon->m_drugiFormat})
-                    *format = format->BezKoda(eeskUkupnoNaCrtezu);
+                    *format = format->BezKoda(eeskUkupnoNaCrtezu).BezKoda(eeskPozicija);
         const CString zaSipku = Ispis(sipka, sablonSipke, d);
         const CString zaSeriju = Ispis(serija, sablonSerije, d);
         mgr.closeobj(d);
@@ -764,8 +895,7 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
             std::unique_ptr<ATumacJezikaKote> mreza(ATumacJezikaKote::Factory(Specifikator, 2));
             ASSERT_TRUE(mreza);
             CDokument* dok = CDokument::getR(mgr);
-            const CString svoj = Ispis(*mreza, stil.m_kotaMrezeUPreseku, dok);
-            ASSERT_NE(svoj, Ispis(*mreza, stil.m_kotaSipke, dok));
+            const CString svoj = Ispis(*mreza, sablonMreze, dok);
             mgr.closeobj(dok);
             EXPECT_EQ(svoj, opis);
         }
