@@ -300,15 +300,19 @@ int ClGePolyline3d::AddHook(ClGePolyline3d& result, int atStart, double radius, 
     hooked.m_type = m_type;
     const AcGeCircArc3d whole(bend.E, bend.middle, bend.A);
     const double t0 = whole.paramOf(bend.E), t1 = whole.paramOf(bend.A), split = t1 - kPi / 2;
-    if (!(split - t0 > 1e-9)) return fail();
+    if (!(t1 - t0 > 1e-9)) return fail();
+    // The bend beyond its quarter next to the bar is an arc of its own; a bend of a quarter or
+    // hardly more is that quarter alone.
     const AcGePoint3d S = whole.evalPoint(split);
+    const bool quarter = !(split - t0 > 1e-9) || S.isEqualTo(bend.E, tol);
     ClGePolyline3d leg(*this);
     // A hook as long as its bend has no tail.
-    if ((!bend.T.isEqualTo(bend.E, tol) && !hooked.AppendSegment(AcGeLineSeg3d(bend.T, bend.E))) ||
-        !hooked.AppendSegment(AcGeCircArc3d(bend.E, whole.evalPoint((t0 + split) / 2), S)) ||
-        !hooked.AppendSegment(AcGeCircArc3d(S, whole.evalPoint((split + t1) / 2), bend.A)) ||
-        !leg.PSetAt(0, bend.A) || !hooked.AppendPolyline(leg))
+    if (!bend.T.isEqualTo(bend.E, tol) && !hooked.AppendSegment(AcGeLineSeg3d(bend.T, bend.E))) return fail();
+    if (quarter ? !hooked.AppendSegment(AcGeCircArc3d(bend.E, whole.evalPoint((t0 + t1) / 2), bend.A))
+                : !hooked.AppendSegment(AcGeCircArc3d(bend.E, whole.evalPoint((t0 + split) / 2), S)) ||
+                      !hooked.AppendSegment(AcGeCircArc3d(S, whole.evalPoint((split + t1) / 2), bend.A)))
         return fail();
+    if (!leg.PSetAt(0, bend.A) || !hooked.AppendPolyline(leg)) return fail();
     result = hooked;
     return 1;
 }

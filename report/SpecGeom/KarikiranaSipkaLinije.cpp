@@ -127,10 +127,11 @@ ClGePolyline3d ClKarikiranaSipka::BuildLayoutPolyline(ClGePolyline3d& plain,
         ClGePolyline3d hooked;
         if (!result.AddHook(hooked, hook->m_bAtStart, R, hook->m_dAngle, length, 0, hook->m_bReversed))
             continue;
+        const int bar = result.GetSegmentCount(), added = hooked.GetSegmentCount() - bar;
         result = hooked;
         if (!marks) continue;
-        // The quarter of the bend next to the bar.
-        const int bend = hook->m_bAtStart ? 2 : result.GetSegmentCount() - 3;
+        // The quarter of the bend next to the bar: the hook's last segment before the bar.
+        const int bend = hook->m_bAtStart ? added - 1 : bar;
         AcGePoint3d s, m, e;
         if (bend < 0 || !result.IsArcSegment(bend) || !result.SGetAtArc(bend, s, m, e)) continue;
         const AcGeCircArc3d arc(s, m, e);

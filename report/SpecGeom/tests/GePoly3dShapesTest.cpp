@@ -282,6 +282,51 @@ TEST_F(GePoly3dShapesTest, HookAtTheStartBendsBackWithItsTail)
     EXPECT_TRUE(Warnings().empty());
 }
 
+// A hook of a right angle or more, at either end of a line or an arc: a connected path of its
+// tail, its bend (a quarter next to the bar and, beyond a quarter, the rest) and the bar.
+TEST_F(GePoly3dShapesTest, HooksFromARightAngleOnLinesAndArcs)
+{
+    CTestPolyline arc;
+    arc.Add(OnCircle(50, 0)).Arc(OnCircle(50, kPi / 2), OnCircle(50, kPi));
+    const struct
+    {
+        const char* what;
+        ClGePolyline3d bar;
+    } bars[] = {{"line", Leg()}, {"arc", arc}};
+    for (const auto& b : bars)
+        for (double degrees : {90.0, 90.0 + 1e-9, 100.0, 135.0, 180.0})
+            for (int atStart : {1, 0})
+            {
+                SCOPED_TRACE(testing::Message() << b.what << " " << degrees << " " << atStart);
+                const double angle = degrees * kPi / 180;
+                ClGePolyline3d hooked;
+                ASSERT_EQ(1, b.bar.AddHook(hooked, atStart, 5, angle, 20, 0, 0));
+                EXPECT_TRUE(Finite(hooked));
+                const int added = hooked.GetSegmentCount() - b.bar.GetSegmentCount();
+                ASSERT_EQ(degrees < 90.5 ? 2 : 3, added);
+                std::vector<AcGePoint3d> s(hooked.GetSegmentCount()), e(s.size());
+                for (int i = 0; i < hooked.GetSegmentCount(); ++i)
+                {
+                    AcGePoint3d m;
+                    if (hooked.IsArcSegment(i))
+                        hooked.SGetAtArc(i, s[i], m, e[i]);
+                    else
+                        hooked.SGetAt(i, s[i], e[i]);
+                    if (i > 0) EXPECT_POINT(s[i], e[i - 1]);
+                }
+                // The tail, then the quarter that meets the bar.
+                const int tail = atStart ? 0 : hooked.GetSegmentCount() - 1;
+                const int quarter = atStart ? added - 1 : b.bar.GetSegmentCount();
+                ASSERT_FALSE(hooked.IsArcSegment(tail));
+                EXPECT_NEAR(std::abs(20 - (angle - kPi / 2) * 5), s[tail].distanceTo(e[tail]), 1e-6);
+                AcGeCircArc3d bend;
+                ASSERT_EQ(1, hooked.GetSegment(quarter, bend));
+                EXPECT_NEAR(5, bend.radius(), 1e-6);
+                EXPECT_NEAR(kPi / 2, bend.endAng() - bend.startAng(), 1e-6);
+            }
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(GePoly3dShapesTest, HookRefusalsGiveACopy)
 {
     CTestPolyline arc;

@@ -120,6 +120,54 @@ TEST_F(KarikiranaSipkaLinije, HooksComeFromTheFirstTwoSlotsAndMatchTheirLabels)
     }
 }
 
+// From a right angle on, every hook draws with its tail where its label lies and one bend mark
+// on the quarter next to the bar.
+TEST_F(KarikiranaSipkaLinije, EveryHookFromARightAngleHasItsTailAndOneMark)
+{
+    for (double degrees : {90.0, 90.0 + 1e-9, 100.0, 135.0, 180.0})
+        for (int atStart : {1, 0})
+        {
+            SCOPED_TRACE(testing::Message() << degrees << (atStart ? " at the start" : " at the end"));
+            StraightBar(atStart, !atStart);
+            const auto* hook = static_cast<CKukaSegment*>(
+                m_uvid.Put(0, Hook(atStart, degrees * kPi / 180), CSegmentBase::sfHook));
+            m_uvid.Put(1, new COrtoSegment(400, 0, 0, 1, 0, kText),
+                       CSegmentBase::sfFirst | CSegmentBase::sfLast);
+            m_uvid.HookBendDiameter() = 0.006;
+            ClGePolyline3d plain;
+            OCArray<CObelezavanjeOblikovanja> marks;
+            const ClGePolyline3d layout = m_sketch.BuildLayoutPolyline(plain, &marks);
+            const int n = layout.GetSegmentCount();
+            ASSERT_GE(n, 3);
+            // Each segment starts where the one before ends.
+            for (int i = 1; i < n; ++i)
+            {
+                AcGePoint3d a, b, c, d, m;
+                if (layout.IsArcSegment(i - 1))
+                    layout.SGetAtArc(i - 1, a, m, b);
+                else
+                    layout.SGetAt(i - 1, a, b);
+                if (layout.IsArcSegment(i))
+                    layout.SGetAtArc(i, c, m, d);
+                else
+                    layout.SGetAt(i, c, d);
+                EXPECT_LE(b.distanceTo(c), 1e-9) << i;
+            }
+            AcGePoint3d a, b;
+            const int tail = atStart ? 0 : n - 1;
+            ASSERT_FALSE(layout.IsArcSegment(tail));
+            ASSERT_TRUE(layout.SGetAt(tail, a, b));
+            const AcGeLineSeg3d label = hook->GetTailLine();
+            EXPECT_LE((atStart ? a : b).distanceTo(label.startPoint()), 1e-9);
+            EXPECT_LE((atStart ? b : a).distanceTo(label.endPoint()), 1e-9);
+            EXPECT_GT(label.length(), 1);
+            ASSERT_EQ(1, marks.GetSize());
+            EXPECT_NEAR(atStart ? 6 : 394, marks[0].m_point.x, 1e-9);
+            EXPECT_NEAR(6, std::abs(marks[0].m_point.y), 1e-9);
+            EXPECT_NEAR(std::abs(marks[0].m_direction.x), std::abs(marks[0].m_direction.y), 1e-9);
+        }
+}
+
 TEST_F(KarikiranaSipkaLinije, OnlySlotsZeroAndOneHook)
 {
     // An L with one start hook: the hook in slot 0, 1 or 2, the legs in the other two.

@@ -178,6 +178,28 @@ TEST_F(CKrugTest, HookLabelLiesBesideTheTailOnItsInnerSide)
     EXPECT_EQ(L"75", Label(both, 2));
 }
 
+// The start hook's label stands in its own frame beside the tail, on whichever side is inner:
+// the base as long as the text, the top a text height above it at right angles.
+TEST_F(CKrugTest, StartHookLabelFrameStandsSquareOnItsBase)
+{
+    for (int reversed : {0, 1})
+    {
+        SCOPED_TRACE(reversed);
+        CKrugSegment ring = Ring(0, 1, 0);
+        ring.m_bStartHookReversed = reversed;
+        AcGePoint3dArray points;
+        ring.GetLabelOutline(points);
+        ASSERT_EQ(2, ring.GetLabelCount());
+        const AcGePoint3d bl = ring.m_aTextBL[2], br = ring.m_aTextBR[2], tl = ring.m_aTextTL[2];
+        const AcGeVector3d base = br - bl, up = tl - bl;
+        EXPECT_NEAR(25, base.length(), 1e-9);
+        EXPECT_NEAR(10, up.length(), 1e-9);
+        EXPECT_NEAR(0, base.dotProduct(up), 1e-9);
+        // Upright text: the top lies to the left of the base.
+        EXPECT_GT(base.x * up.y - base.y * up.x, 0);
+    }
+}
+
 TEST_F(CKrugTest, LetterModeReadsR)
 {
     for (int letter : {0, 3, 25})
