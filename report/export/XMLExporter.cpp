@@ -331,7 +331,8 @@ void CXMLExportEngine::Exporter::CollectSheets(double u, const CId& formworkId, 
     if (!listed) return;
     TOtvoreno<const CPozicijaMreze> position(mgr, positionId);
     if (!position || !position->IdeUSpecifikaciju()) return;
-    const auto add = [&](const OCArray<CTabla>& table, double divideB, double divideL, int inc)
+    // Sheets are kept at their true size, sloped or not.
+    const auto add = [&](const OCArray<CTabla>& table, int inc)
     {
         for (int i = 0; i < table.GetSize(); ++i)
         {
@@ -339,8 +340,8 @@ void CXMLExportEngine::Exporter::CollectSheets(double u, const CId& formworkId, 
             auto [it, fresh] = sheets.try_emplace(t.GetIndexSecenja());
             if (fresh)
             {
-                it->second.width = t.GetB() / divideB * u;
-                it->second.length = t.GetL() / divideL * u;
+                it->second.width = t.GetB() * u;
+                it->second.length = t.GetL() * u;
                 it->second.area = it->second.length * it->second.width;
             }
             it->second.count += inc;
@@ -357,16 +358,12 @@ void CXMLExportEngine::Exporter::CollectSheets(double u, const CId& formworkId, 
     {
         TOtvoreno<const CMreza> mesh(mgr, id);
         if (!mesh || !mesh->GetSpecifikacija()) continue;
-        const CReferentnaTabla& ref = mesh->GetRefTablaR();
-        const double c = std::cos(ref.GetUgaoNagiba());
-        const int direction = ref.GetPravacNagiba();
-        add(mesh->GetArrTabli(), direction == 0 ? c : 1.0, direction == 1 ? c : 1.0,
-            mesh->GetObostrano() ? 2 : 1);
+        add(mesh->GetArrTabli(), mesh->GetObostrano() ? 2 : 1);
     }
     for (const CId& id : inSection)
     {
         TOtvoreno<const CMrezaUPreseku> mesh(mgr, id);
-        if (mesh && mesh->GetSpecifikacija()) add(mesh->GetArrayTabli(), 1.0, 1.0, 1);
+        if (mesh && mesh->GetSpecifikacija()) add(mesh->GetArrayTabli(), 1);
     }
 }
 

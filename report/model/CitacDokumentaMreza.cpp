@@ -241,8 +241,9 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
                     SPodaciIdxSec& z = mesto->second;
                     if (nov)
                     {
-                        z.m_dWidth = t.GetB() / f.fB * u;
-                        z.m_dLength = t.GetL() / f.fL * u;
+                        // The sheet is kept at its true size; only its drawing is foreshortened.
+                        z.m_dWidth = t.GetB() * u;
+                        z.m_dLength = t.GetL() * u;
                         z.m_dRectArea = z.m_dWidth * z.m_dLength;
                         z.m_dNetArea = a;
                     }
@@ -429,8 +430,8 @@ void CCitacDokumenta::CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja,
                             if (!cela(t)) continue;
                             const double a =
                                 Povrsina(t.GetGeometrija(m->GetRefTablaR())) * u * u / (f.fB * f.fL);
-                            DodajCele(redovi, bPerFormwork, slojevi, t.GetB() / f.fB * u, t.GetL() / f.fL * u,
-                                      a, strana * q);
+                            DodajCele(redovi, bPerFormwork, slojevi, t.GetB() * u, t.GetL() * u, a,
+                                      strana * q);
                         }
                     }
                 if (const auto uPreseku = Entiteti(*p, 1))

@@ -466,16 +466,18 @@ TEST_F(XMLItemsTest, WholeSheetsOfAMeshOnBothFacesAreOneItem)
     EXPECT_FALSE(items[0].image);
 }
 
-// A slope of 60°: direction 1 stretches the length, direction 0 the width.
-TEST_F(XMLItemsTest, ASlopeStretchesTheSideOfItsDirection)
+// A sloped sheet is exported at its true size, in either direction of the slope.
+TEST_F(XMLItemsTest, ASlopedSheetKeepsItsTrueSize)
 {
     Units(1);
-    Mesh(1, {Sheet(2.15, 6.0, 0, 0, 1)}, 0, 1, std::numbers::pi / 3);
-    Mesh(2, {Sheet(2.15, 6.0, 0, 0, 1)}, 0, 0, std::numbers::pi / 3);
+    int broj = 0;
+    for (const double slope : {0.0, std::numbers::pi / 6, std::numbers::pi / 3})
+        for (const int direction : {0, 1})
+            Mesh(++broj, {Sheet(2.15, 6.0, 0, 0, 1)}, 0, direction, slope);
     const std::vector<SItem> items = Items(Export());
-    ASSERT_EQ(2u, items.size());
-    EXPECT_EQ("12000 x 2150", items[0]["mmLengthTh"] + " x " + items[0]["mmNetWidth"]);
-    EXPECT_EQ("6000 x 4300", items[1]["mmLengthTh"] + " x " + items[1]["mmNetWidth"]);
+    ASSERT_EQ(6u, items.size());
+    for (const SItem& i : items)
+        EXPECT_EQ("6000 x 2150", i["mmLengthTh"] + " x " + i["mmNetWidth"]) << i["idItem"];
 }
 
 // The slab of four whole sheets and pieces cut from stock sheets: V-1 alone, V-2 three times on

@@ -206,6 +206,8 @@ TEST_F(CitacMrezaTest, WholeSheetsOfADoubleSidedMeshCountTwiceTimesTheQuantity)
     EXPECT_EQ(0, g_nPoruka);
 }
 
+// A sheet is kept at its true size whatever the slope of its surface: the schedule gives its own
+// width and length, the rectangle and the net area of the true sheet.
 TEST_F(CitacMrezaTest, SlopedSheetsShowTheirTrueSize)
 {
     const double pi = 3.14159265358979323846;
@@ -213,15 +215,17 @@ TEST_F(CitacMrezaTest, SlopedSheetsShowTheirTrueSize)
     {
         double nagib;
         int pravac;
-        double b, l;
         int poruka;
     } slucajevi[] = {
-        {pi / 3, 0, 4.30, 6.0, 0},
-        {pi / 3, 1, 2.15, 12.0, 0},
-        {-pi / 3, 0, 4.30, 6.0, 0},
-        // About a right angle: the drawn size, told once however many meshes.
-        {pi / 2 - 1e-9, 0, 2.15, 6.0, 1},
-        {pi / 2 - 1e-9, 1, 2.15, 6.0, 1},
+        {0, 0, 0},
+        {pi / 6, 0, 0},
+        {pi / 3, 0, 0},
+        {pi / 6, 1, 0},
+        {pi / 3, 1, 0},
+        {-pi / 3, 0, 0},
+        // About a right angle: the drawn outline has next to no area, told once however many meshes.
+        {pi / 2 - 1e-9, 0, 1},
+        {pi / 2 - 1e-9, 1, 1},
     };
     int indeks = 0;
     for (const auto& c : slucajevi)
@@ -234,15 +238,14 @@ TEST_F(CitacMrezaTest, SlopedSheetsShowTheirTrueSize)
         g_nPoruka = 0;
         const CPoglavlje p = Specifikacija(0, CReportSettings(), ++indeks);
         ASSERT_EQ(1, p.m_rows.GetSize());
-        EXPECT_NEAR(c.b, Red(p, 0).m_dWidth, 1e-6);
-        EXPECT_NEAR(c.l, Red(p, 0).m_dLength, 1e-6);
+        EXPECT_NEAR(2.15, Red(p, 0).m_dWidth, 1e-6);
+        EXPECT_NEAR(6.0, Red(p, 0).m_dLength, 1e-6);
         EXPECT_EQ(2, Red(p, 0).m_nCount);
         EXPECT_TRUE(std::isfinite(Red(p, 0).m_dNetWeight));
-        // The net area is the sheet's own: its outline in the plane shortened by cos a, divided
-        // by it again. At about a right angle the drawn outline has next to no area.
-        const double neto = c.poruka ? 0 : m_q188.GetTezina() * 2.15 * 6.0 * 2 * 2;
+        // 12.9 m² a sheet, two sheets of two layers' weight.
+        const double neto = c.poruka ? 0 : m_q188.GetTezina() * 12.9 * 2 * 2;
         EXPECT_NEAR(neto, Red(p, 0).m_dNetWeight, 1e-5);
-        EXPECT_NEAR(m_q188.GetTezina() * c.b * c.l * 2 * 2, Red(p, 0).m_dRectWeight, 1e-6);
+        EXPECT_NEAR(m_q188.GetTezina() * 12.9 * 2 * 2, Red(p, 0).m_dRectWeight, 1e-6);
         EXPECT_EQ(c.poruka, g_nPoruka);
     }
 }
@@ -399,6 +402,33 @@ TEST_F(CitacPlanaMrezaTest, WholeSheetsOfADoubleSidedMeshCountFourPerSheet)
     ASSERT_EQ(1, rekap.m_chapters[0].m_totalRows.GetSize());
     const ARed& prvi = *rekap.m_chapters[0].m_rows[0];
     EXPECT_EQ(typeid(CRedRekapitulacijeMreze), typeid(prvi));
+}
+
+// The recapitulation takes a sloped sheet at its true size too.
+TEST_F(CitacPlanaMrezaTest, SlopedSheetsAreRecapitulatedAtTheirTrueSize)
+{
+    const double pi = 3.14159265358979323846;
+    for (const double nagib : {0.0, pi / 6, pi / 3})
+        for (const int pravac : {0, 1})
+        {
+            SCOPED_TRACE(nagib);
+            SCOPED_TRACE(pravac);
+            const CId oplata = NovaOplata(2, L"F");
+            Mreza(Pozicija(1, oplata), Table(1), 0, 1, nagib, pravac);
+            CSkupIdova samo;
+            samo.SetAt(oplata, 1);
+            CTabela plan, rekap;
+            Citaj(plan, rekap, 0, &samo);
+            ASSERT_EQ(1, rekap.m_chapters.GetSize());
+            ASSERT_EQ(1, rekap.m_chapters[0].m_rows.GetSize());
+            const CRedRekapitulacijeMreze& r = Red(rekap, 0);
+            const int n = r.m_nCount;
+            ASSERT_GT(n, 0);
+            const double w = m_q188.GetTezina() * 2.15 * 6.0 * n;
+            EXPECT_NEAR(w, r.m_dWholeWeight, 1e-6);
+            EXPECT_NEAR(w, r.m_dNetWeight, 1e-6);
+            EXPECT_NEAR(w, r.m_dRectWeight, 1e-6);
+        }
 }
 
 TEST_F(CitacPlanaMrezaTest, SheetsJoinWithinATenthOfAMillimetre)
