@@ -85,6 +85,12 @@ int CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(const CId& pozicija
         var->DajZakonPromeneSegmenta(j, z);
         zakoni.Add(z);
     }
+    // A ring, as a constant one: its diameter (the law runs over the radius) and its lap.
+    if (var->GetGeometrijuSipke().GetTip() == tgsKrug && zakoni.GetSize() == 1)
+    {
+        zakoni[0] *= 2;
+        zakoni.Add(SZakonPromene(var->GetGeometrijuSipke().GetDuzinaPreklopa()));
+    }
     return 1;
 }
 

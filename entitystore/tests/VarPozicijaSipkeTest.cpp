@@ -1087,6 +1087,28 @@ TEST_F(VarPozicijaCrtezTest, RefreshingGivesTheDefiningSeriesTheLineAndAreaAndRe
     EXPECT_NE(log.end(), std::find(log.begin(), log.end(), s2));
 }
 
+// A variable ring gives the laws of a constant one: its diameter over the bars, then its lap.
+TEST_F(VarPozicijaCrtezTest, AVariableRingGivesItsDiameterAndItsLap)
+{
+    const STrapez t;
+    auto* p = new CVarPozicijaSipke;
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor));
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(t.oblast, t.linija, 1, 0);
+    CFunkcijaSegmenta f;
+    ASSERT_EQ(1, f.Init(20, 40, 0, 0, 500, tol));
+    p->SetFunSeg(0, f);
+    CArray<SZakonPromene> zakoni;
+    ASSERT_EQ(1, CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(Dodaj(p, 7), zakoni));
+    ASSERT_EQ(2, zakoni.GetSize());
+    EXPECT_EQ(SZakonPromene::etOdDo, zakoni[0].m_nTip);
+    EXPECT_NEAR(40, zakoni[0].m_dVrednosti[0][0], 1e-6);
+    EXPECT_NEAR(80, zakoni[0].m_dVrednosti[0][1], 1e-6);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[1].m_nTip);
+    EXPECT_NEAR(10, zakoni[1].Konstanta(), 1e-9);
+}
+
 TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
 {
     const CId var = Dodaj(Promenljiva(), 5);
