@@ -731,6 +731,55 @@ TEST_F(ReferencaCrtezTest, LabelsOfEveryKindWithAndWithoutAPosition)
     }
 }
 
+// A specifier of a straight bar lies in the plane the bar's transform gives (plan for a bar in
+// plan, whichever way it runs, upright for a bar set upright); a bent bar keeps its own.
+TEST_F(ReferencaCrtezTest, ASpecifierLiesInThePlaneOfItsBar)
+{
+    CTransform uspravna;
+    uspravna.Rotiraj(CTacka(), CVektor::xVektor, std::numbers::pi / 2);
+    const struct
+    {
+        const char* ime;
+        std::vector<CTacka> tacke;
+        CTransform transform;
+        bool okrenuta;
+    } slucajevi[] = {
+        {"straight along x", {CTacka(0, 0, 0), CTacka(100, 0, 0)}, CTransform(), false},
+        {"straight along y", {CTacka(0, 0, 0), CTacka(0, 100, 0)}, CTransform(), false},
+        {"straight diagonal", {CTacka(0, 0, 0), CTacka(100, 100, 0)}, CTransform(), false},
+        {"straight, set upright", {CTacka(0, 0, 0), CTacka(100, 0, 0)}, uspravna, true},
+        {"L in plan", {CTacka(0, 0, 0), CTacka(0, 10, 0), CTacka(5, 10, 0)}, CTransform(), false},
+        // A bent bar keeps what its geometry gives, as before.
+        {"L in a vertical plane",
+         {CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 50)},
+         CTransform(),
+         false},
+    };
+    int broj = 10;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CId pozicija = NovaPozicija(++broj, L"B500B", L"12");
+        CId sipka;
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+            CPoliLinija3d poli;
+            for (size_t i = 0; i + 1 < c.tacke.size(); ++i)
+                poli.DodajSegment(CDuz(c.tacke[i], c.tacke[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+            p->SetGeometrijuSipke(CGeometrijaSipke(poli));
+            auto* s = new CSipka;
+            s->SetTransform(c.transform);
+            sipka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
+            mgr.closeobj(p);
+        }
+        CTransform t;
+        int a = 0, b = 0, d = 0, e = 0;
+        ASSERT_EQ(1, CSpecifikator::DajPodatkeZaSpecifikatora(sipka, CTacka(1, 2, 3), t, a, b, d, e, 0));
+        EXPECT_EQ(c.okrenuta, t.DaLiRotiraZ(CToler::gDefltTol));
+    }
+}
+
 // "%e" of a series dimension prints the spacing of each segment in order, in the style's spacing
 // format (the unit after the last only), one value where all are alike.
 TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSpacingsOfTheSeries)
